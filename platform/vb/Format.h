@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/vb/Variant.h"
+
+#include <QString>
+
+namespace vb {
+
+// Formats a value by a pattern, as the windows use it:
+//  - number patterns ("#,##0.00", "0000", "#,##0", "###,###,###"): digits
+//    rounded at the last shown decimal with halves away from zero; numeric
+//    text is formatted as its number, other text comes back unchanged;
+//  - date patterns ("dd/mm/yyyy", "mm", "yyyy", " hh:MM:ss", "DD-MMM-yy"):
+//    letters in any case, "m" right after an hour means minutes; the year is
+//    always the Christian one and "/" and ":" are written as they stand.
+// Null and Empty give "".
+QString Format(const Variant& value, const QString& pattern);
+
+// A number pattern applied to a double (the fast path of Format).
+QString FormatNumber(double value, const QString& pattern);
+
+}  // namespace vb

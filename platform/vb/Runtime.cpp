@@ -1,0 +1,60 @@
+#include "platform/vb/Runtime.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace vb {
+
+namespace {
+int g_beeps = 0;
+int g_pointer = vbDefault;
+}  // namespace
+
+void DoEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+void Beep()
+{
+    ++g_beeps;
+    std::fputc('\a', stderr);
+}
+
+int BeepCount()
+{
+    return g_beeps;
+}
+
+void SetMousePointer(int pointer)
+{
+    if (pointer == g_pointer)
+        return;
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (gui) {
+        if (g_pointer == vbHourglass)
+            QGuiApplication::restoreOverrideCursor();
+        if (pointer == vbHourglass)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    g_pointer = pointer;
+}
+
+int MousePointer()
+{
+    return g_pointer;
+}
+
+void End(int exitCode)
+{
+    std::fflush(nullptr);
+    ::_exit(exitCode);
+}
+
+}  // namespace vb
