@@ -1,0 +1,74 @@
+# Checks the dependency arrows of the source tree by its include lines:
+#   subsystem code -> core -> platform -> Qt/SQLite.
+# The platform pieces may use only the pieces below them; core may use no
+# subsystem; nothing outside platform/ includes SQLite or Qt's widgets,
+# painting or printing directly.
+cmake_minimum_required(VERSION 3.25)
+
+set(allowed_platform_vb "platform/vb")
+set(allowed_platform_os "platform/vb;platform/os")
+set(allowed_platform_ado "platform/vb;platform/os;platform/ado")
+set(allowed_platform_printer "platform/vb;platform/os;platform/printer")
+set(allowed_platform_forms "platform/vb;platform/os;platform/ado;platform/forms")
+set(allowed_platform_reports
+    "platform/vb;platform/os;platform/ado;platform/forms;platform/printer;platform/reports")
+set(platform_all "platform/vb;platform/os;platform/ado;platform/forms;platform/reports;platform/printer")
+set(allowed_core "${platform_all};core")
+
+set(subsystems shell masterdata documents vat withholding socialsecurity cheques)
+set(own_folders platform core ${subsystems})
+set(raw_library_headers
+    "^<(sqlite3\\.h|QtWidgets/|QtPrintSupport/|QtSql/|QApplication|QGuiApplication|QWidget|QMainWindow|QDialog|QMessageBox|QPushButton|QLabel|QLineEdit|QTextEdit|QComboBox|QCheckBox|QRadioButton|QTable|QTree|QList(View|Widget)|QMdi|QMenu|QToolBar|QStatusBar|QPrinter|QPrintDialog|QPrintPreview|QPainter|QFileDialog|QDesktopServices)")
+
+set(failures "")
+file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
+     "${SOURCE_DIR}/platform/*.h" "${SOURCE_DIR}/platform/*.cpp"
+     "${SOURCE_DIR}/core/*.h" "${SOURCE_DIR}/core/*.cpp")
+foreach(s IN LISTS subsystems)
+  file(GLOB_RECURSE more RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${s}/*.h" "${SOURCE_DIR}/${s}/*.cpp")
+  list(APPEND files ${more})
+endforeach()
+
+foreach(f IN LISTS files)
+  # Which layer the file lies in, and what it may include of ours.
+  if(f MATCHES "^(platform/[a-z]+)/")
+    string(REPLACE "/" "_" layer "${CMAKE_MATCH_1}")
+    set(allowed "${allowed_${layer}}")
+    set(is_platform TRUE)
+  elseif(f MATCHES "^core/")
+    set(allowed "${allowed_core}")
+    set(is_platform FALSE)
+  else()
+    set(allowed "${platform_all};core;${subsystems}")
+    set(is_platform FALSE)
+  endif()
+  file(STRINGS "${SOURCE_DIR}/${f}" includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" target "${line}")
+    if(target MATCHES "^\"([a-z]+(/[a-z0-9]+)?)/")
+      set(dir "${CMAKE_MATCH_1}")
+      string(REGEX MATCH "^[a-z]+" top "${dir}")
+      if(top STREQUAL "platform")
+        set(piece "${dir}")
+      else()
+        set(piece "${top}")
+      endif()
+      list(FIND own_folders "${top}" is_ours)
+      if(is_ours GREATER -1)
+        list(FIND allowed "${piece}" ok)
+        if(ok EQUAL -1)
+          list(APPEND failures "${f}: ${line}")
+        endif()
+      endif()
+    elseif(NOT is_platform AND target MATCHES "${raw_library_headers}")
+      list(APPEND failures "${f}: ${line} (only platform/ uses this directly)")
+    endif()
+  endforeach()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "Includes against the layering:\n  ${text}")
+endif()
+list(LENGTH files count)
+message(STATUS "Layering holds in ${count} files")

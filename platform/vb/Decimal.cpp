@@ -1,7 +1,5 @@
 #include "platform/vb/Decimal.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <cstdio>
 
@@ -65,20 +63,59 @@ Decimal Decimal::fromDouble(double value)
 
 std::optional<Decimal> Decimal::parse(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral(
-        "^\\s*([+-]?)\\s*(\\d[\\d,]*)?(?:\\.(\\d*))?(?:[eE]([+-]?\\d{1,3}))?\\s*$"));
-    const QRegularExpressionMatch m = re.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    QString whole = m.captured(2);
-    const QString fraction = m.captured(3);
+    // [blanks] [sign] [blanks] digits-and-commas [. digits] [e [sign] digits] [blanks]
+    const QChar* p = text.constData();
+    const QChar* const end = p + text.size();
+    auto skipBlanks = [&] {
+        while (p < end && p->isSpace())
+            ++p;
+    };
+    auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+
+    skipBlanks();
+    bool negative = false;
+    if (p < end && (*p == QLatin1Char('+') || *p == QLatin1Char('-'))) {
+        negative = *p == QLatin1Char('-');
+        ++p;
+        skipBlanks();
+    }
+    QString whole;
+    if (p < end && isDigit(*p)) {
+        while (p < end && (isDigit(*p) || *p == QLatin1Char(','))) {
+            if (*p != QLatin1Char(','))
+                whole += *p;
+            ++p;
+        }
+    }
+    QString fraction;
+    if (p < end && *p == QLatin1Char('.')) {
+        ++p;
+        while (p < end && isDigit(*p))
+            fraction += *p++;
+    }
     if (whole.isEmpty() && fraction.isEmpty())
         return std::nullopt;  // "", "-", "."
-    whole.remove(QLatin1Char(','));
-    const int exponent = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
+    int exponent = 0;
+    if (p < end && (*p == QLatin1Char('e') || *p == QLatin1Char('E'))) {
+        ++p;
+        int sign = 1;
+        if (p < end && (*p == QLatin1Char('+') || *p == QLatin1Char('-')))
+            sign = *p++ == QLatin1Char('-') ? -1 : 1;
+        int digits = 0;
+        while (p < end && isDigit(*p) && digits < 4) {
+            exponent = exponent * 10 + p->digitValue();
+            ++p;
+            ++digits;
+        }
+        if (digits == 0 || digits > 3)
+            return std::nullopt;
+        exponent *= sign;
+    }
+    skipBlanks();
+    if (p != end)
+        return std::nullopt;
     const QString digits = whole + fraction;
-    Decimal d = fromDigits(m.captured(1) == QLatin1String("-"), digits.isEmpty() ? QStringLiteral("0") : digits,
-                           int(whole.size()) + exponent);
+    Decimal d = fromDigits(negative, digits, int(whole.size()) + exponent);
     d.normalise();
     return d;
 }
@@ -89,7 +126,9 @@ Decimal Decimal::rounded(int places, Rounding rounding) const
         return *this;
     QString digits = whole + fraction.left(places);
     const QChar next = fraction.at(places);
-    const bool restNonZero = fraction.mid(places + 1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+    bool restNonZero = false;
+    for (int i = places + 1; i < fraction.size() && !restNonZero; ++i)
+        restNonZero = fraction.at(i) != QLatin1Char('0');
     bool up = false;
     if (next > QLatin1Char('5') || (next == QLatin1Char('5') && restNonZero)) {
         up = true;

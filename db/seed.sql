@@ -1,0 +1,2 @@
+-- Rows every new database needs. The first administrator is added at
+-- set-up with a password the person setting up chooses.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+
+namespace forms {
+
+// The windowing run time of the process: created once at start, before any
+// window; installs the message-box window. Tests and the program both use it.
+class Application {
+public:
+    Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs the event loop until the last window closes.
+    int exec();
+
+private:
+    std::unique_ptr<QApplication> m_app;
+};
+
+}  // namespace forms

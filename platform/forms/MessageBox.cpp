@@ -1,0 +1,67 @@
+#include "platform/forms/MessageBox.h"
+
+#include "platform/vb/MsgBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace forms {
+
+namespace {
+
+QMessageBox::StandardButton standardButton(vb::MsgBoxResult r)
+{
+    switch (r) {
+    case vb::vbOK: return QMessageBox::Ok;
+    case vb::vbCancel: return QMessageBox::Cancel;
+    case vb::vbAbort: return QMessageBox::Abort;
+    case vb::vbRetry: return QMessageBox::Retry;
+    case vb::vbIgnore: return QMessageBox::Ignore;
+    case vb::vbYes: return QMessageBox::Yes;
+    case vb::vbNo: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon icon(int style)
+{
+    switch (style & 0xF0) {
+    case vb::vbCritical: return QMessageBox::Critical;
+    case vb::vbQuestion: return QMessageBox::Question;
+    case vb::vbExclamation: return QMessageBox::Warning;
+    case vb::vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+vb::MsgBoxResult show(const vb::MsgBoxRequest& request)
+{
+    QMessageBox box(icon(request.style), request.title, request.prompt, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    const auto answers = request.answers();
+    for (vb::MsgBoxResult a : answers)
+        box.addButton(standardButton(a));
+    box.setDefaultButton(standardButton(request.defaultAnswer()));
+    // Esc answers Cancel where there is one, else the single OK.
+    if (std::find(answers.begin(), answers.end(), vb::vbCancel) != answers.end())
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (answers.size() == 1)
+        box.setEscapeButton(standardButton(answers.front()));
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (vb::MsgBoxResult a : answers) {
+        if (standardButton(a) == clicked)
+            return a;
+    }
+    return request.defaultAnswer();
+}
+
+}  // namespace
+
+void InstallMessageBoxWindow()
+{
+    vb::setMsgBoxPresenter(show);
+}
+
+}  // namespace forms
