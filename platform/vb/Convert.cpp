@@ -192,36 +192,38 @@ QString Hex(qint64 v)
     return QString::number(bits, 16).toUpper();
 }
 
-qint16 AddInt(qint16 a, qint16 b)
+namespace {
+
+// Runs a builtin that reports overflow, raising 6 when it does.
+template <typename T, typename Op>
+T checked(T a, T b, Op op)
 {
-    qint16 r;
-    if (__builtin_add_overflow(a, b, &r))
+    T r;
+    if (op(a, b, &r))
         overflow();
     return r;
+}
+
+}  // namespace
+
+qint16 AddInt(qint16 a, qint16 b)
+{
+    return checked(a, b, [](qint16 x, qint16 y, qint16* r) { return __builtin_add_overflow(x, y, r); });
 }
 
 qint32 AddLng(qint32 a, qint32 b)
 {
-    qint32 r;
-    if (__builtin_add_overflow(a, b, &r))
-        overflow();
-    return r;
+    return checked(a, b, [](qint32 x, qint32 y, qint32* r) { return __builtin_add_overflow(x, y, r); });
 }
 
 qint32 SubLng(qint32 a, qint32 b)
 {
-    qint32 r;
-    if (__builtin_sub_overflow(a, b, &r))
-        overflow();
-    return r;
+    return checked(a, b, [](qint32 x, qint32 y, qint32* r) { return __builtin_sub_overflow(x, y, r); });
 }
 
 qint32 MulLng(qint32 a, qint32 b)
 {
-    qint32 r;
-    if (__builtin_mul_overflow(a, b, &r))
-        overflow();
-    return r;
+    return checked(a, b, [](qint32 x, qint32 y, qint32* r) { return __builtin_mul_overflow(x, y, r); });
 }
 
 qint32 Mod(qint32 a, qint32 b)
