@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// Dates are stored as "dd/mm/yyyy" texts with a Buddhist-era year; a year of
+// 2500 or less is taken as a Christian one wherever a function converts.
+// These functions raise run-time errors to the caller on texts they cannot
+// read (13 for a non-date or non-number, 9 for a missing part).
+
+// The date text in one of eight shapes (see the .cpp). Every "-" in `date`
+// becomes "/" in the caller's variable; mode 2 also changes "29/02" to
+// "01/02" there.
+QString FormatDateText(QString& date, qint16 mode);
+
+// An eight-character "dd/mm/yy" gets a four-digit Buddhist year ("50" -> "2550").
+QString ExpandBuddhistYear(const QString& date);
+
+// The year in the Buddhist era: 2500 or less counts as Christian and gets 543 added.
+QString ToBuddhistYear(const QString& year);
+
+// The date's year in the Buddhist era. Every "29/02" in `date` becomes
+// "01/02" in the caller's variable (only the year is wanted, and 29 February
+// of a Buddhist year is often no leap day in the Christian count).
+QString GetBuddhistYear(QString& date);
+
+// "มกราคม" for "01" ... "ธันวาคม" for "12"; empty for anything else.
+QString GetThaiMonthName(const QString& month);
+
+// The two-digit year of document numbers for a year of either era, by the
+// company's running-number era (0 Buddhist, other values Christian).
+QString DocYearDigits(qint16 year, qint16 runningNumberMode);

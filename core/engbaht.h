@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The amount in English words for cheques, ending in "Only" or in a cents
+// fraction ("One Thousand Two Hundred Thirty Four And 50/100"). Zero,
+// negative amounts and amounts of twelve whole digits or more give "".
+QString EngBahtText(double amount);

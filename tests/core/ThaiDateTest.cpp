@@ -1,0 +1,93 @@
+#include "core/ThaiDate.h"
+#include "core/modGen_Func.h"
+#include "platform/vb/Error.h"
+
+#include <gtest/gtest.h>
+
+TEST(FormatDateText, Modes)
+{
+    struct Case { const char* date; int mode; const char* result; const char* after; };
+    const Case cases[] = {
+        {"05-01-2550", 4, "05/01/2550", "05/01/2550"},
+        {"05-01-2550", 3, "05/01/50", "05/01/2550"},
+        {"05-01-2550", 2, "05 มกราคม 2550", "05/01/2550"},
+        {"05/01/2007", 4, "05/01/2550", "05/01/2007"},
+        {"05/01/2007", 3, "05/01/50", "05/01/2007"},
+        {"05/01/2550", 8, "2549", "05/01/2550"},
+        {"05/01/2550", 9, "", "05/01/2550"},
+        {"05/01/2550", 5, "05", "05/01/2550"},
+        {"05/01/2550", 6, "01", "05/01/2550"},
+        {"05/01/2550", 7, "2550", "05/01/2550"},
+        {"05/01/2550", 1, "05/01/50", "05/01/2550"},
+        {"05/01/50", 3, "05/01/50", "05/01/50"},
+        {"05/01/50", 4, "05/01/50", "05/01/50"},
+        {"29/02/2551", 2, "29 กุมภาพันธ์ 2551", "01/02/2551"},
+        {"15/07/2566", 2, "15 กรกฏาคม 2566", "15/07/2566"},
+    };
+    for (const Case& c : cases) {
+        QString date = QString::fromUtf8(c.date);
+        EXPECT_EQ(FormatDateText(date, qint16(c.mode)), QString::fromUtf8(c.result)) << c.date << " " << c.mode;
+        EXPECT_EQ(date, QString::fromUtf8(c.after)) << c.date << " " << c.mode;
+    }
+}
+
+TEST(FormatDateText, UnreadableTextsRaise)
+{
+    QString notADate = QStringLiteral("31/02/2023");
+    EXPECT_THROW(FormatDateText(notADate, 1), vb::Error);
+    QString twoParts = QStringLiteral("05/01");
+    EXPECT_THROW(FormatDateText(twoParts, 7), vb::Error);
+    QString badYear = QStringLiteral("05/01/25x0");
+    EXPECT_THROW(FormatDateText(badYear, 4), vb::Error);
+}
+
+TEST(BuddhistEra, YearsAndMonths)
+{
+    EXPECT_EQ(ToBuddhistYear(QStringLiteral("2500")), QStringLiteral("3043"));
+    EXPECT_EQ(ToBuddhistYear(QStringLiteral("2501")), QStringLiteral("2501"));
+    EXPECT_EQ(ToBuddhistYear(QStringLiteral("2023")), QStringLiteral("2566"));
+    EXPECT_EQ(ExpandBuddhistYear(QStringLiteral("05/01/50")), QStringLiteral("05/01/2550"));
+    EXPECT_EQ(ExpandBuddhistYear(QStringLiteral("5/1/2550")), QStringLiteral("5/1/2550"));
+    EXPECT_EQ(ExpandBuddhistYear(QStringLiteral("05/01/2550")), QStringLiteral("05/01/2550"));
+    QString leap = QStringLiteral("29/02/2551");
+    EXPECT_EQ(GetBuddhistYear(leap), QStringLiteral("2551"));
+    EXPECT_EQ(leap, QStringLiteral("01/02/2551"));
+    QString christian = QStringLiteral("01/02/2023");
+    EXPECT_EQ(GetBuddhistYear(christian), QStringLiteral("2566"));
+    EXPECT_EQ(GetThaiMonthName(QStringLiteral("1")), QString());
+    EXPECT_EQ(GetThaiMonthName(QStringLiteral("13")), QString());
+    EXPECT_EQ(GetThaiMonthName(QStringLiteral("12")), QStringLiteral("ธันวาคม"));
+}
+
+TEST(DocYearDigits, FollowsTheRunningNumberEra)
+{
+    EXPECT_EQ(DocYearDigits(2550, 0), QStringLiteral("50"));
+    EXPECT_EQ(DocYearDigits(2550, 1), QStringLiteral("07"));
+    EXPECT_EQ(DocYearDigits(2007, 0), QStringLiteral("50"));
+    EXPECT_EQ(DocYearDigits(2007, 1), QStringLiteral("07"));
+}
+
+TEST(ValueHelpers, RoundingBlanksAndFlags)
+{
+    EXPECT_EQ(RoundHalfUp(12.5), 13);
+    EXPECT_EQ(RoundHalfUp(12.49), 12);
+    EXPECT_EQ(RoundHalfUp(12), 12);
+    EXPECT_EQ(RoundHalfUp(82.5), 83);
+    EXPECT_EQ(RoundHalfUp(-12.5), -13);
+    EXPECT_TRUE(IsBlank(QStringLiteral("   ")));
+    EXPECT_TRUE(IsBlank(vb::Variant()));
+    EXPECT_FALSE(IsBlank(vb::Variant(vb::Null)));
+    EXPECT_FALSE(IsBlank(QStringLiteral(" x ")));
+    EXPECT_EQ(ToMoney(vb::Variant(vb::Null)), 0);
+    EXPECT_EQ(ToMoney(QStringLiteral("")), 0);
+    EXPECT_EQ(ToMoney(QStringLiteral("abc")), 0);
+    EXPECT_EQ(ToMoney(12.5), 12.5);
+    EXPECT_EQ(ToMoney(QStringLiteral("1,234.565")), 1234.57);
+    EXPECT_EQ(ToWholeNumber(QStringLiteral("12.5")), 13);
+    EXPECT_EQ(ToWholeNumber(QStringLiteral(" ")), 0);
+    EXPECT_EQ(TextToCheckValue(QStringLiteral("1 ")), 0);
+    EXPECT_EQ(TextToCheckValue(QStringLiteral("1")), 1);
+    EXPECT_TRUE(TextToOptionValue(QStringLiteral("1")));
+    EXPECT_EQ(NullToEmpty(vb::Variant(vb::Null)), QString());
+    EXPECT_EQ(NullToEmpty(qint16(5)), QStringLiteral("5"));
+}
