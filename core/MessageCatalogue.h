@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One message of the catalogue errmsg.txt: "code:detail:description", the
+// description running to the end of the line (colons included).
+struct CatalogueMessage {
+    QString code;
+    QString description;
+    QString detail;
+};
+
+// The message of `code` among the catalogue's lines: the first line whose
+// text before its first colon equals the code exactly. Lines without a
+// colon, and a matching line with only one, are passed over. A code with no
+// line gives the fallback message, code "-1".
+CatalogueMessage LookupMessage(const QString& code, const QStringList& lines);
+
+// The catalogue beside the program, read afresh at every call (raises the
+// file error when it is missing).
+CatalogueMessage ReadCatalogueMessage(const QString& code);
