@@ -1,5 +1,6 @@
 #include "platform/forms/Application.h"
 
+#include "platform/forms/FontSubstitution.h"
 #include "platform/forms/MessageBox.h"
 
 #include <QApplication>
@@ -9,6 +10,9 @@ namespace forms {
 Application::Application(int& argc, char** argv)
     : m_app(std::make_unique<QApplication>(argc, argv))
 {
+    // The windows were laid out for "MS Sans Serif" 8.25; every control
+    // without a font of its own draws in its Thai-capable substitute.
+    QApplication::setFont(FontSubstitution::defaultFont());
     InstallMessageBoxWindow();
 }
 
