@@ -1,0 +1,87 @@
+#include "platform/reports/Layout.h"
+
+#include "platform/vb/Error.h"
+
+namespace reports {
+
+namespace {
+
+QString key(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+[[noreturn]] void duplicate(const QString& source, int line, const QString& what, const QString& name)
+{
+    vb::Raise(321, QStringLiteral("%1 line %2: the %3 name \"%4\" is used twice")
+                       .arg(source).arg(line).arg(what, name));
+}
+
+}  // namespace
+
+void Layout::buildIndex()
+{
+    m_names.clear();
+    m_sections.clear();
+    m_usesPageCount = false;
+    for (int s = 0; s < int(sections.size()); ++s) {
+        const Section& section = sections[s];
+        if (m_sections.contains(key(section.name)))
+            duplicate(source, section.sourceLine, QStringLiteral("section"), section.name);
+        m_sections.insert(key(section.name), s);
+        for (int o = 0; o < int(section.objects.size()); ++o) {
+            const ReportObject& obj = section.objects[o];
+            if (obj.kind == ObjectKind::Special && obj.text.contains(QLatin1String("{pages}")))
+                m_usesPageCount = true;
+            auto add = [&](const QString& name, int cell) {
+                if (name.isEmpty())
+                    return;
+                if (m_names.contains(key(name)))
+                    duplicate(source, obj.sourceLine, QStringLiteral("object"), name);
+                m_names.insert(key(name), ObjectRef{s, o, cell});
+            };
+            add(obj.name, -1);
+            for (int c = 0; c < obj.cellNames.size(); ++c)
+                add(obj.cellNames.at(c), c);
+        }
+    }
+}
+
+std::optional<ObjectRef> Layout::find(const QString& objectName) const
+{
+    const auto it = m_names.constFind(key(objectName));
+    if (it == m_names.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+int Layout::sectionIndex(const QString& sectionName) const
+{
+    return m_sections.value(key(sectionName), -1);
+}
+
+QStringList Layout::groupFields() const
+{
+    QStringList fields;
+    for (const Section& s : sections) {
+        if ((s.kind == SectionKind::GroupHeader || s.kind == SectionKind::GroupFooter)
+            && !fields.contains(s.groupField, Qt::CaseInsensitive))
+            fields << s.groupField;
+    }
+    return fields;
+}
+
+QStringList Layout::objectNames() const
+{
+    QStringList names;
+    for (const Section& s : sections) {
+        for (const ReportObject& o : s.objects) {
+            if (!o.name.isEmpty())
+                names << o.name;
+            names << o.cellNames;
+        }
+    }
+    return names;
+}
+
+}  // namespace reports

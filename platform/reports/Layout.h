@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/reports/FontSpec.h"
+#include "platform/reports/PageSetup.h"
+#include "platform/reports/Section.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace reports {
+
+// Where a named object lives: its section, its place there, and for a
+// named cell of a char box the cell.
+struct ObjectRef {
+    int section = -1;
+    int object = -1;
+    int cell = -1;
+};
+
+// A report layout as read from its file: the paper, the default font, the
+// sections with their objects, and the index of object names. Names are
+// found ignoring letter case, as the windows spell them either way.
+class Layout {
+public:
+    QString title;
+    QString source;  // the file or resource it was read from
+    QString folder;  // pictures named by the layout are found from here
+    PageSetup page;
+    FontSpec font{QStringLiteral("AngsanaUPC"), 14};
+    std::vector<Section> sections;
+
+    // Builds the index of object and section names; raises 321 naming a
+    // name used twice.
+    void buildIndex();
+
+    std::optional<ObjectRef> find(const QString& objectName) const;
+    ReportObject& object(const ObjectRef& ref) { return sections[ref.section].objects[ref.object]; }
+    const ReportObject& object(const ObjectRef& ref) const
+    {
+        return sections[ref.section].objects[ref.object];
+    }
+    int sectionIndex(const QString& sectionName) const;  // -1 when absent
+
+    // The fields that group the rows, outermost first.
+    QStringList groupFields() const;
+    // Some text shows the page count, so every page must be laid out first.
+    bool usesPageCount() const { return m_usesPageCount; }
+    QStringList objectNames() const;
+
+private:
+    QHash<QString, ObjectRef> m_names;
+    QHash<QString, int> m_sections;
+    bool m_usesPageCount = false;
+};
+
+}  // namespace reports

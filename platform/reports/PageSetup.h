@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QMarginsF>
+#include <QSizeF>
+
+namespace reports {
+
+// The paper of a report and its margins, in millimetres. Objects are placed
+// from the left and top margins, so a form drawn with zero margins is
+// measured straight from the paper's corner.
+class PageSetup {
+public:
+    // Paper by the printer's size code (9 is A4); raises 380 for a code
+    // without a fixed size.
+    void setPaperCode(int code);
+    int paperCode() const { return m_code; }
+    // A paper of its own size (portrait width and height).
+    void setPaperSize(const QSizeF& portraitMillimetres);
+
+    void setLandscape(bool landscape) { m_landscape = landscape; }
+    bool landscape() const { return m_landscape; }
+
+    void setMargins(const QMarginsF& m) { m_margins = m; }
+    const QMarginsF& margins() const { return m_margins; }
+
+    // The paper as it lies: landscape swaps the sides.
+    QSizeF pageSize() const;
+    double bodyWidth() const;
+
+private:
+    QSizeF m_portrait{210, 297};
+    int m_code = 9;
+    bool m_landscape = false;
+    QMarginsF m_margins;
+};
+
+}  // namespace reports

@@ -1,0 +1,45 @@
+#include "platform/reports/ReportObject.h"
+
+#include <numeric>
+
+namespace reports {
+
+int ReportObject::cellCount() const
+{
+    return std::accumulate(groups.begin(), groups.end(), 0);
+}
+
+bool ReportObject::isTextual() const
+{
+    switch (kind) {
+    case ObjectKind::Text:
+    case ObjectKind::Field:
+    case ObjectKind::Special:
+    case ObjectKind::Sum:
+    case ObjectKind::Count:
+    case ObjectKind::CharBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString kindName(ObjectKind kind)
+{
+    switch (kind) {
+    case ObjectKind::Text: return QStringLiteral("text");
+    case ObjectKind::Field: return QStringLiteral("field");
+    case ObjectKind::Special: return QStringLiteral("special");
+    case ObjectKind::Sum: return QStringLiteral("sum");
+    case ObjectKind::Count: return QStringLiteral("count");
+    case ObjectKind::Line: return QStringLiteral("line");
+    case ObjectKind::Box: return QStringLiteral("box");
+    case ObjectKind::Ellipse: return QStringLiteral("ellipse");
+    case ObjectKind::CharBox: return QStringLiteral("charbox");
+    case ObjectKind::Picture: return QStringLiteral("picture");
+    case ObjectKind::Tick: return QStringLiteral("tick");
+    }
+    return {};
+}
+
+}  // namespace reports

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/reports/FontSpec.h"
+#include "platform/reports/Pen.h"
+
+#include <QColor>
+#include <QImage>
+#include <QLineF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+#include <optional>
+
+namespace reports {
+
+enum class ObjectKind { Text, Field, Special, Sum, Count, Line, Box, Ellipse, CharBox, Picture, Tick };
+
+enum class TickMark { Check, Cross, Fill };
+
+// One object of a layout section. Geometry is in millimetres, x from the
+// left margin and y from the top of the section; a line keeps its two ends.
+// The few members code changes at run time (the set text, the suppression,
+// the font, the picture) live here too, so a report opened twice never
+// shares them.
+class ReportObject {
+public:
+    ObjectKind kind = ObjectKind::Text;
+    QString name;  // empty for an object that code never addresses
+    QRectF rect;
+    QLineF line;
+    int sourceLine = 0;
+
+    // Texts, fields, specials, sums, counts, char boxes.
+    QString text;    // static text; the template of a special
+    QString source;  // the bound column
+    QString format;  // number or date pattern
+    bool numeric = false;  // a number column: numeric text prints through the format
+    FontSpec font;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    bool wrap = false;
+    bool canGrow = false;
+    QColor color = Qt::black;
+
+    // Lines, boxes, ellipses, char boxes, ticks.
+    Pen pen;
+    QColor fill;  // invalid: not filled
+    double radius = 0;
+    bool extend = false;  // reaches down to the bottom of a grown section
+
+    // Char boxes: one character a cell, cells in groups with gaps between.
+    QVector<int> groups;
+    double gap = 0;
+    bool groupDash = false;  // a short dash in each gap, as tax-id boxes have
+    LineStyle divider = LineStyle::Solid;
+    QStringList cellNames;
+    bool skipBlanks = false;
+
+    // Ticks: a drawn mark, shown unless suppressed; bound to a column it
+    // shows only when the value is `onValue`.
+    TickMark mark = TickMark::Check;
+    bool tickBox = false;
+    QString onValue = QStringLiteral("1");
+
+    // Pictures.
+    QString file;
+    bool keepAspect = false;
+    std::shared_ptr<const QImage> picture;
+
+    // Sums and counts start again at "report", "page" or a group's field.
+    QString reset = QStringLiteral("report");
+
+    // Run-time state.
+    bool suppress = false;
+    std::optional<QString> setText;
+    QVector<std::optional<QString>> cellTexts;
+
+    int cellCount() const;
+    bool isTextual() const;  // draws a text in a font
+};
+
+QString kindName(ObjectKind kind);
+
+}  // namespace reports
