@@ -1,0 +1,160 @@
+#include "platform/ado/Connection.h"
+
+#include "platform/ado/DataLink.h"
+#include "platform/ado/JetDialect.h"
+#include "platform/ado/ProviderError.h"
+#include "platform/ado/Savepoint.h"
+#include "platform/ado/SharedDatabase.h"
+#include "platform/ado/ValueConversion.h"
+#include "platform/os/App.h"
+#include "platform/os/Files.h"
+
+#include <QDir>
+
+#include <sqlite3.h>
+
+namespace ado {
+
+namespace {
+
+// A path as the data-link file or connection string writes it, with either
+// separator; a relative path (a bare file name) is read from the current folder.
+QString resolvedPath(const QString& path)
+{
+    const QString normal = os::NormalisePath(path.trimmed());
+    return QDir::isAbsolutePath(normal) ? normal : QDir(os::CurrentFolder()).filePath(normal);
+}
+
+}  // namespace
+
+Connection::~Connection()
+{
+    try {
+        Close();
+    } catch (...) {
+    }
+}
+
+void Connection::setConnectionString(const QString& connectionString)
+{
+    if (m_db)
+        raiseAdo(AdoErr::ObjectOpen);
+    const DataLink given = DataLink::fromInitString(connectionString);
+    m_connectionString = given.hasPassword() ? given.displayString() : connectionString;
+}
+
+void Connection::Open(const QString& connectionString, const QString&, const QString&, int)
+{
+    if (m_db)
+        raiseAdo(AdoErr::ObjectOpen);
+    if (!connectionString.isEmpty())
+        setConnectionString(connectionString);
+    // The password, when the string holds one, stays in this local object.
+    const DataLink given = DataLink::fromInitString(
+        connectionString.isEmpty() ? m_connectionString : connectionString);
+    const QString linkFile = given.property(QStringLiteral("File Name"));
+    const DataLink link = linkFile.isEmpty() ? given : DataLink::read(resolvedPath(linkFile));
+    const QString source = link.dataSource();
+    if (source.isEmpty())
+        raiseAdo(AdoErr::ProviderFailure,
+                 QStringLiteral("The connection settings name no database file (Data Source)."));
+    m_db = SharedDatabase::open(resolvedPath(source));
+}
+
+void Connection::Close()
+{
+    if (!m_db)
+        return;
+    std::shared_ptr<SharedDatabase> db = std::move(m_db);
+    db->rollbackAllOf(this);
+}
+
+void Connection::requireOpen() const
+{
+    if (!m_db)
+        raiseAdo(AdoErr::ObjectClosed);
+}
+
+qint64 Connection::Execute(const QString& sql, const std::vector<vb::Variant>& parameters)
+{
+    requireOpen();
+    const QString text = jet::translate(sql);
+    std::vector<SqlValue> values;
+    values.reserve(parameters.size());
+    for (const vb::Variant& p : parameters)
+        values.push_back(toBound(p));
+
+    auto run = [&](Statement& statement, size_t& nextValue) -> qint64 {
+        const int wanted = statement.parameterCount();
+        if (nextValue + wanted > values.size())
+            raiseAdo(AdoErr::InvalidArgument,
+                     QStringLiteral("The statement takes more values than were given (statement: %1)")
+                         .arg(sql.simplified()));
+        for (int i = 1; i <= wanted; ++i)
+            statement.bind(i, values[nextValue++]);
+        const bool changes = !sqlite3_stmt_readonly(statement.get());
+        // A query runs to its first row: enough to prove it can run.
+        const qint64 before = sqlite3_total_changes64(m_db->handle());
+        bool row = statement.step();
+        if (!changes)
+            return 0;
+        while (row)
+            row = statement.step();
+        return sqlite3_total_changes64(m_db->handle()) - before;
+    };
+
+    size_t nextValue = 0;
+    qint64 changed = 0;
+    if (!text.contains(QLatin1Char(';'))) {
+        Statement statement = m_db->prepare(text);
+        changed = run(statement, nextValue);
+    } else {
+        Savepoint group(*m_db);
+        qsizetype offset = 0;
+        while (std::optional<Statement> statement = m_db->prepareNext(text, offset))
+            changed += run(*statement, nextValue);
+        group.release();
+    }
+    if (nextValue != values.size())
+        raiseAdo(AdoErr::InvalidArgument,
+                 QStringLiteral("The statement takes %1 values and %2 were given (statement: %3)")
+                     .arg(nextValue)
+                     .arg(values.size())
+                     .arg(sql.simplified()));
+    return changed;
+}
+
+int Connection::BeginTrans()
+{
+    requireOpen();
+    return m_db->beginTransaction(this);
+}
+
+void Connection::CommitTrans()
+{
+    requireOpen();
+    m_db->commitTransaction(this);
+}
+
+void Connection::RollbackTrans()
+{
+    requireOpen();
+    m_db->rollbackTransaction(this);
+}
+
+QString Connection::DatabasePath() const
+{
+    return m_db ? m_db->path() : QString();
+}
+
+sqlite3* Connection::handle() const
+{
+    return m_db ? m_db->handle() : nullptr;
+}
+
+std::shared_ptr<SharedDatabase> Connection::database() const
+{
+    return m_db;
+}
+
+}  // namespace ado

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/ado/AdoConstants.h"
+#include "platform/vb/Variant.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace ado {
+
+class SharedDatabase;
+
+// A connection to the company's database. Opened from a connection string
+// naming a data-link file ("FILE NAME=<folder>\datalink.udl", "File Name=",
+// or a relative "FILE NAME=datalink.udl" read from the current folder), or
+// from an init string of its own ("Provider=...;Data Source=<file>;...").
+// Every Connection of the process that names the same database file shares
+// one SQLite handle with the others.
+class Connection {
+public:
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
+
+    // Opens the database; the user and password are accepted and unused.
+    // Raises a vb::Error (number -2147467259) naming the file on failure.
+    void Open(const QString& connectionString = {}, const QString& userId = {},
+              const QString& password = {}, int options = -1);
+    // Rolls back what transactions this connection left open, then lets go
+    // of the shared handle.
+    void Close();
+    ObjectStateEnum State() const { return m_db ? adStateOpen : adStateClosed; }
+
+    // The connection string as given, any password left out.
+    QString ConnectionString() const { return m_connectionString; }
+    void setConnectionString(const QString& connectionString);
+    CursorLocationEnum CursorLocation() const { return m_cursorLocation; }
+    void setCursorLocation(CursorLocationEnum location) { m_cursorLocation = location; }
+
+    // Runs a statement of the program's SQL, the values bound to its "?"
+    // placeholders in order. A translation that yields several statements
+    // runs them whole or not at all. Returns the number of rows changed.
+    qint64 Execute(const QString& sql, const std::vector<vb::Variant>& parameters = {});
+
+    // Transactions; they nest, and they hold on the shared handle, so they
+    // take in writes made through the other connections of the same file.
+    int BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+
+    // The database file in use, and the shared SQLite handle (for the
+    // catalogue and for tests).
+    QString DatabasePath() const;
+    sqlite3* handle() const;
+    std::shared_ptr<SharedDatabase> database() const;
+
+private:
+    void requireOpen() const;
+
+    QString m_connectionString;
+    CursorLocationEnum m_cursorLocation = adUseServer;
+    std::shared_ptr<SharedDatabase> m_db;
+};
+
+}  // namespace ado

@@ -1,0 +1,272 @@
+#include "AdoTestDatabase.h"
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/ProviderError.h"
+#include "platform/ado/SharedDatabase.h"
+#include "platform/os/App.h"
+#include "platform/vb/Error.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+using namespace ado;
+
+namespace {
+
+const QString kTable = QStringLiteral(
+    "CREATE TABLE Item (ItemId INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "ItemNo VARCHAR(10) COLLATE NOCASE NOT NULL UNIQUE, Price CURRENCY);");
+
+// Runs a step with another folder current, putting the old one back.
+template <typename F>
+void inFolder(const QString& folder, F step)
+{
+    const QString before = os::CurrentFolder();
+    os::SetCurrentFolder(folder);
+    try {
+        step();
+    } catch (...) {
+        os::SetCurrentFolder(before);
+        throw;
+    }
+    os::SetCurrentFolder(before);
+}
+
+int errorNumberOf(const std::function<void()>& step, QString* description = nullptr)
+{
+    try {
+        step();
+    } catch (const vb::Error& e) {
+        if (description)
+            *description = e.description();
+        return e.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(Connection, OpensFromEveryFormOfConnectionString)
+{
+    AdoTestDatabase db(kTable);
+    QString windowsStyle = db.connectionString();
+    windowsStyle.replace(QStringLiteral("/datalink.udl"), QStringLiteral("\\datalink.udl"));
+    const QString direct = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=")
+                           + db.databasePath() + QStringLiteral(";Mode=Share Deny None");
+    const QString bare = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Kestrova.db");
+    for (const QString& text : {db.connectionString(), windowsStyle,
+                                QStringLiteral("File Name=") + db.dataLinkPath(),
+                                QStringLiteral("FILE NAME=datalink.udl"), direct, bare}) {
+        inFolder(db.folder(), [&] {
+            Connection c;
+            c.setCursorLocation(adUseClient);
+            c.Open(text, QString(), QString());
+            EXPECT_EQ(c.State(), adStateOpen) << text.toStdString();
+            EXPECT_EQ(c.DatabasePath(), QFileInfo(db.databasePath()).canonicalFilePath());
+            EXPECT_EQ(c.ConnectionString(), text);
+            EXPECT_EQ(c.CursorLocation(), adUseClient);
+            c.Close();
+            EXPECT_EQ(c.State(), adStateClosed);
+        });
+    }
+}
+
+TEST(Connection, ReadsBackAConnectionStringWithoutItsPassword)
+{
+    AdoTestDatabase db(kTable);
+    Connection c;
+    c.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + db.databasePath()
+           + QStringLiteral(";Jet OLEDB:Database Password=Hobnob1"));
+    EXPECT_FALSE(c.ConnectionString().contains(QStringLiteral("Hobnob1")));
+    Connection again;
+    again.Open(c.ConnectionString());
+    EXPECT_EQ(again.handle(), c.handle());
+}
+
+TEST(Connection, OpenFailuresNameTheFileAndNeverThePassword)
+{
+    AdoTestDatabase db(kTable);
+    const QString jet = db.folder() + QStringLiteral("/Old.mdb");
+    const QString junk = db.folder() + QStringLiteral("/junk.db");
+    QFile j(jet);
+    j.open(QIODevice::WriteOnly);
+    j.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00\x01\x00\x00\x00", 24));
+    j.close();
+    QFile k(junk);
+    k.open(QIODevice::WriteOnly);
+    k.write(QByteArray(2048, 'x'));
+    k.close();
+    auto init = [](const QString& file) {
+        return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file
+               + QStringLiteral(";Jet OLEDB:Database Password=Hobnob1");
+    };
+    struct Case {
+        QString connectionString;
+        QString named;
+        QString says;
+    };
+    const Case cases[] = {
+        {QStringLiteral("FILE NAME=") + db.folder() + QStringLiteral("/missing.udl"),
+         QStringLiteral("missing.udl"), QStringLiteral("cannot be read")},
+        {init(db.folder() + QStringLiteral("/missing.db")), QStringLiteral("missing.db"),
+         QStringLiteral("Could not find")},
+        {init(jet), QStringLiteral("Old.mdb"), QStringLiteral("old Jet format")},
+        {init(junk), QStringLiteral("junk.db"), QStringLiteral("not a database")},
+        {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0"), QString(), QStringLiteral("Data Source")},
+    };
+    for (const Case& c : cases) {
+        Connection connection;
+        QString description;
+        EXPECT_EQ(errorNumberOf([&] { connection.Open(c.connectionString); }, &description),
+                  AdoErr::ProviderFailure);
+        EXPECT_TRUE(description.contains(c.named)) << description.toStdString();
+        EXPECT_TRUE(description.contains(c.says)) << description.toStdString();
+        EXPECT_FALSE(description.contains(QStringLiteral("Hobnob1")));
+        EXPECT_EQ(connection.State(), adStateClosed);
+    }
+}
+
+TEST(Connection, ConnectionsOfOneFileShareOneHandleAndItsTransactions)
+{
+    AdoTestDatabase db(kTable);
+    Connection global;
+    global.Open(db.connectionString());
+    auto control = std::make_unique<Connection>();
+    control->Open(db.connectionString());
+    ASSERT_EQ(global.handle(), control->handle());
+
+    char* mode = nullptr;
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(global.handle(), "PRAGMA journal_mode", -1, &s, nullptr);
+    sqlite3_step(s);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "wal");
+    sqlite3_finalize(s);
+    (void)mode;
+
+    // A header on the global connection and a line on the control's own,
+    // inside one transaction: neither blocks, both go or neither does.
+    EXPECT_EQ(global.BeginTrans(), 1);
+    global.Execute(QStringLiteral("INSERT INTO Item (ItemNo, Price) VALUES (?, ?)"),
+                   {QStringLiteral("A1"), 10.5});
+    control->Execute(QStringLiteral("INSERT INTO Item (ItemNo, Price) VALUES ('A2', 3)"));
+    global.RollbackTrans();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Item")), QStringLiteral("0"));
+
+    global.BeginTrans();
+    EXPECT_EQ(global.BeginTrans(), 2);
+    control->Execute(QStringLiteral("INSERT INTO Item (ItemNo) VALUES ('B1')"));
+    global.RollbackTrans();  // the inner level only
+    global.Execute(QStringLiteral("INSERT INTO Item (ItemNo) VALUES ('B2')"));
+    global.CommitTrans();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(ItemNo) FROM Item")), QStringLiteral("B2"));
+
+    // The handle outlives the connection that opened it, and closes with the last.
+    sqlite3* handle = global.handle();
+    global.Close();
+    EXPECT_EQ(control->handle(), handle);
+    control.reset();
+    Connection fresh;
+    fresh.Open(db.connectionString());
+    EXPECT_EQ(fresh.Execute(QStringLiteral("DELETE FROM Item")), 1);
+}
+
+TEST(Connection, ExecuteReportsEachKindOfFailureWithItsNumber)
+{
+    AdoTestDatabase db(kTable);
+    Connection c;
+    c.Open(db.connectionString());
+    c.Execute(QStringLiteral("INSERT INTO Item (ItemNo) VALUES ('K1')"));
+    struct Case {
+        QString sql;
+        std::vector<vb::Variant> values;
+        int number;
+        QString says;
+    };
+    const Case cases[] = {
+        {QStringLiteral("INSERT INTO Item (ItemNo) VALUES (?)"), {QStringLiteral("k1")},
+         AdoErr::ProviderFailure, QStringLiteral("Item.ItemNo")},
+        {QStringLiteral("INSERT INTO Item (Price) VALUES (1)"), {}, AdoErr::ProviderFailure,
+         QStringLiteral("Item.ItemNo")},
+        {QStringLiteral("SELEC * FROM Item"), {}, AdoErr::SyntaxError, QStringLiteral("SELEC")},
+        {QStringLiteral("select  count(Nope) from Item"), {}, AdoErr::UnknownColumn,
+         QStringLiteral("Nope")},
+        {QStringLiteral("select  count(ItemNo) from Nope"), {}, AdoErr::UnknownTable,
+         QStringLiteral("Nope")},
+        {QStringLiteral("DELETE FROM Item WHERE ItemNo = ?"), {}, AdoErr::InvalidArgument,
+         QStringLiteral("values")},
+    };
+    for (const Case& k : cases) {
+        QString description;
+        EXPECT_EQ(errorNumberOf([&] { c.Execute(k.sql, k.values); }, &description), k.number)
+            << k.sql.toStdString();
+        EXPECT_TRUE(description.contains(k.says)) << description.toStdString();
+    }
+    // The column probe of the schema upgrade runs when the column is there.
+    EXPECT_EQ(c.Execute(QStringLiteral("select  count(ItemNo) from Item")), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Item")), QStringLiteral("1"));
+}
+
+TEST(Connection, SeveralStatementsOfOneCommandTakeEffectWholeOrNotAtAll)
+{
+    AdoTestDatabase db(kTable);
+    Connection c;
+    c.Open(db.connectionString());
+    EXPECT_THROW(c.Execute(QStringLiteral("CREATE TABLE Extra (a LONG); INSERT INTO Extra VALUES (1); "
+                                          "INSERT INTO Missing VALUES (1);")),
+                 vb::Error);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Extra'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(c.Execute(QStringLiteral("CREATE TABLE Extra (a LONG); INSERT INTO Extra VALUES (?); "
+                                       "INSERT INTO Extra VALUES (?)"),
+                        {1, 2}),
+              2);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT sum(a) FROM Extra")), QStringLiteral("3"));
+}
+
+TEST(Connection, TransactionsEndOnlyWhereTheyBegan)
+{
+    AdoTestDatabase db(kTable);
+    Connection a;
+    Connection b;
+    a.Open(db.connectionString());
+    b.Open(db.connectionString());
+    EXPECT_EQ(errorNumberOf([&] { a.CommitTrans(); }), AdoErr::IllegalOperation);
+    a.BeginTrans();
+    EXPECT_EQ(errorNumberOf([&] { b.RollbackTrans(); }), AdoErr::IllegalOperation);
+    a.Execute(QStringLiteral("INSERT INTO Item (ItemNo) VALUES ('T1')"));
+    // Closing with the transaction open rolls it back.
+    a.Close();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Item")), QStringLiteral("0"));
+    EXPECT_EQ(errorNumberOf([&] { a.Execute(QStringLiteral("DELETE FROM Item")); }),
+              AdoErr::ObjectClosed);
+}
+
+TEST(Connection, AWriteThatMeetsAnotherProgramsLockFailsInsteadOfWaiting)
+{
+    AdoTestDatabase db(kTable);
+    const int before = SharedDatabase::busyTimeout();
+    SharedDatabase::setBusyTimeout(100);
+    Connection c;
+    c.Open(db.connectionString());
+    SharedDatabase::setBusyTimeout(before);
+
+    sqlite3* other = nullptr;
+    sqlite3_open(db.databasePath().toUtf8().constData(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO Item (ItemNo) VALUES ('X');", nullptr,
+                 nullptr, nullptr);
+    QString description;
+    EXPECT_EQ(errorNumberOf([&] { c.Execute(QStringLiteral("INSERT INTO Item (ItemNo) VALUES ('Y')")); },
+                            &description),
+              AdoErr::Locked);
+    EXPECT_TRUE(description.contains(QStringLiteral("locked"))) << description.toStdString();
+    EXPECT_EQ(errorNumberOf([&] { c.BeginTrans(); }), AdoErr::Locked);
+    // Reading goes on while the other program writes.
+    EXPECT_EQ(c.Execute(QStringLiteral("SELECT count(*) FROM Item")), 0);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    c.Execute(QStringLiteral("INSERT INTO Item (ItemNo) VALUES ('Y')"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Item")), QStringLiteral("2"));
+}
