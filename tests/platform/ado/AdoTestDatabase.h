@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 // A fresh database in a temporary folder for one test: the schema given
 // (or the shipped one), a data-link file beside it naming it, and the
 // connection string that reads that file.
@@ -22,7 +24,14 @@ public:
 
     // The text of the shipped empty database.
     static QString shippedSchema();
+    // A table with a column of every type the schema uses, and three rows:
+    // A-001 (all filled), a-002 (Nulls), B-003.
+    static QString invoiceSchema();
 
 private:
     QTemporaryDir m_dir;
 };
+
+// The number of the vb::Error a step raises (0 when it raises none), and
+// its description.
+int errorNumberOf(const std::function<void()>& step, QString* description = nullptr);

@@ -35,18 +35,6 @@ void inFolder(const QString& folder, F step)
     os::SetCurrentFolder(before);
 }
 
-int errorNumberOf(const std::function<void()>& step, QString* description = nullptr)
-{
-    try {
-        step();
-    } catch (const vb::Error& e) {
-        if (description)
-            *description = e.description();
-        return e.number();
-    }
-    return 0;
-}
-
 }  // namespace
 
 TEST(Connection, OpensFromEveryFormOfConnectionString)

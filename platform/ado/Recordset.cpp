@@ -1,0 +1,740 @@
+#include "platform/ado/Recordset.h"
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/JetDialect.h"
+#include "platform/ado/ProviderError.h"
+#include "platform/ado/QueryLoader.h"
+#include "platform/ado/Quoting.h"
+#include "platform/ado/Savepoint.h"
+#include "platform/ado/SharedDatabase.h"
+#include "platform/ado/ValueConversion.h"
+#include "platform/ado/WriteBack.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ado {
+
+namespace {
+
+using RowState = RecordCache::RowState;
+
+// A bare table name, as the update merge opens a table directly.
+bool isTableName(const QString& source)
+{
+    static const QRegularExpression name(QStringLiteral("^\\s*(\\[[^\\]]+\\]|[A-Za-z_][\\w$]*)\\s*$"));
+    return name.match(source).hasMatch();
+}
+
+QString tableSelect(const QString& source)
+{
+    QString name = source.trimmed();
+    if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
+        name = name.mid(1, name.size() - 2);
+    return QStringLiteral("SELECT * FROM ") + QuoteName(name);
+}
+
+}  // namespace
+
+Recordset::Recordset() : m_fieldCollection(*this) {}
+
+Recordset::~Recordset() = default;
+
+// ---- properties and fields ------------------------------------------------
+
+void Recordset::setCursorType(CursorTypeEnum type)
+{
+    if (m_open)
+        raiseAdo(AdoErr::ObjectOpen);
+    m_cursorType = type;
+}
+
+void Recordset::setLockType(LockTypeEnum type)
+{
+    if (m_open)
+        raiseAdo(AdoErr::ObjectOpen);
+    m_lockType = type;
+}
+
+void Recordset::setCursorLocation(CursorLocationEnum location)
+{
+    if (m_open)
+        raiseAdo(AdoErr::ObjectOpen);
+    m_cursorLocation = location;
+}
+
+void Recordset::appendField(FieldInfo field)
+{
+    if (m_open)
+        raiseAdo(AdoErr::ObjectOpen);
+    if (field.name.isEmpty() || fieldIndex(field.name) >= 0)
+        raiseAdo(AdoErr::IllegalOperation,
+                 QStringLiteral("A field named \"%1\" cannot be appended: the name is empty or "
+                                "taken.")
+                     .arg(field.name));
+    m_fields.push_back(std::move(field));
+    reindexFields();
+}
+
+void Recordset::reindexFields()
+{
+    m_fieldIndex.clear();
+    for (int i = int(m_fields.size()) - 1; i >= 0; --i)
+        m_fieldIndex.insert(m_fields[size_t(i)].name.toLower(), i);
+}
+
+int Recordset::fieldIndex(const QString& name) const
+{
+    return m_fieldIndex.value(name.toLower(), -1);
+}
+
+const FieldInfo& Recordset::fieldInfo(int index) const
+{
+    if (index < 0 || index >= fieldCount())
+        raiseAdo(AdoErr::ItemNotFound);
+    return m_fields[size_t(index)];
+}
+
+// ---- opening and closing --------------------------------------------------
+
+void Recordset::Open(const QString& source, Connection& connection, CursorTypeEnum cursorType,
+                     LockTypeEnum lockType, int options,
+                     const std::vector<vb::Variant>& parameters)
+{
+    if (m_open)
+        raiseAdo(AdoErr::ObjectOpen);
+    if (connection.State() != adStateOpen)
+        raiseAdo(AdoErr::ObjectClosed, QStringLiteral("The connection is not open."));
+    const bool table = options == adCmdTable || options == adCmdTableDirect
+                       || ((options == adCmdUnknown || options == adCmdUnspecified)
+                           && isTableName(source));
+    const QString sql = table ? tableSelect(source) : jet::translate(source);
+    std::vector<SqlValue> values;
+    values.reserve(parameters.size());
+    for (const vb::Variant& p : parameters)
+        values.push_back(toBound(p));
+
+    m_db = connection.database();
+    m_sql = sql;
+    m_parameters = std::move(values);
+    m_inMemory = false;
+    m_filterText.clear();
+    m_sortText.clear();
+    try {
+        load();
+    } catch (...) {
+        m_db.reset();
+        m_fields.clear();
+        reindexFields();
+        throw;
+    }
+    m_source = source;
+    if (cursorType != adOpenUnspecified)
+        m_cursorType = cursorType;
+    if (lockType != adLockUnspecified)
+        m_lockType = lockType;
+    if (m_cursorLocation == adUseServer)
+        m_cursorLocation = connection.CursorLocation();
+    finishOpen();
+}
+
+void Recordset::Open()
+{
+    if (m_open)
+        raiseAdo(AdoErr::ObjectOpen);
+    if (m_fields.empty())
+        raiseAdo(AdoErr::IllegalOperation,
+                 QStringLiteral("A recordset opened without a source needs its fields appended first."));
+    m_inMemory = true;
+    m_db.reset();
+    m_table.clear();
+    m_source.clear();
+    m_filterText.clear();
+    m_sortText.clear();
+    m_filter = ado::Filter();
+    m_sort = SortOrder();
+    m_bookmarkBase += m_cache.rowCount();
+    m_cache.reset(fieldCount());
+    finishOpen();
+}
+
+void Recordset::load()
+{
+    RecordCache cache;
+    QueryLoader::Result result = QueryLoader::load(*m_db, m_sql, m_parameters, cache);
+    // Filter and sort are read against the fields as they are now; a
+    // failure leaves the recordset as it was.
+    ado::Filter filter = ado::Filter(m_filterText, result.fields);
+    SortOrder sort(m_sortText, result.fields);
+    m_bookmarkBase += m_cache.rowCount();  // bookmarks of the old rows name nothing now
+    m_cache = std::move(cache);
+    m_fields = std::move(result.fields);
+    m_table = std::move(result.table);
+    m_filter = std::move(filter);
+    m_sort = std::move(sort);
+    reindexFields();
+}
+
+void Recordset::finishOpen()
+{
+    m_open = true;
+    endEdit();
+    m_rowBeforeAdd = -1;
+    rebuildView();
+    m_pos = 0;
+    m_currentDeleted = false;
+    m_moveComplete.notify(adRsnMove);
+}
+
+void Recordset::Close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    endEdit();
+    m_bookmarkBase += m_cache.rowCount();
+    m_cache.reset(0);
+    m_view.clear();
+    m_viewPos.clear();
+    m_filterText.clear();
+    m_sortText.clear();
+    m_filter = ado::Filter();
+    m_sort = SortOrder();
+    m_db.reset();
+    if (!m_inMemory) {
+        m_fields.clear();
+        reindexFields();
+    }
+}
+
+void Recordset::requireOpen() const
+{
+    if (!m_open)
+        raiseAdo(AdoErr::ObjectClosed);
+}
+
+bool Recordset::batchMode() const
+{
+    return m_lockType == adLockBatchOptimistic;
+}
+
+void Recordset::requireUpdatable(int field) const
+{
+    if (m_inMemory)
+        return;
+    if (m_lockType == adLockReadOnly || m_table.isEmpty())
+        raiseAdo(AdoErr::NotUpdatable);
+    if (field < 0)
+        return;
+    const FieldInfo& f = m_fields[size_t(field)];
+    if (f.autoIncrement)
+        raiseAdo(AdoErr::FieldValue,
+                 QStringLiteral("The field %1 is an auto-number: the database gives its value.")
+                     .arg(f.name));
+    if (f.baseTable != m_table)
+        raiseAdo(AdoErr::FieldValue,
+                 QStringLiteral("The field %1 cannot be changed here: it is not a column of the "
+                                "table %2.")
+                     .arg(f.name, m_table));
+}
+
+// ---- position -------------------------------------------------------------
+
+void Recordset::rebuildView()
+{
+    const int rows = m_cache.rowCount();
+    m_view.clear();
+    m_view.reserve(size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        if (m_cache.isLive(row) && m_filter.matches(m_cache.rowCells(row)))
+            m_view.push_back(row);
+    }
+    if (!m_sort.isEmpty())
+        std::stable_sort(m_view.begin(), m_view.end(), [this](int a, int b) {
+            return m_sort.before(m_cache.rowCells(a), m_cache.rowCells(b));
+        });
+    m_viewPos.assign(size_t(rows), -1);
+    for (int i = 0; i < int(m_view.size()); ++i)
+        m_viewPos[size_t(m_view[size_t(i)])] = i;
+}
+
+void Recordset::removeFromView(int row)
+{
+    const int at = m_viewPos[size_t(row)];
+    if (at < 0)
+        return;
+    m_view.erase(m_view.begin() + at);
+    m_viewPos[size_t(row)] = -1;
+    for (int i = at; i < int(m_view.size()); ++i)
+        m_viewPos[size_t(m_view[size_t(i)])] = i;
+}
+
+int Recordset::currentRow() const
+{
+    requireOpen();
+    if (m_pos < 0 || m_pos >= int(m_view.size()) || m_currentDeleted)
+        raiseAdo(AdoErr::NoCurrentRecord);
+    return m_view[size_t(m_pos)];
+}
+
+void Recordset::moveTo(int position, EventReasonEnum reason)
+{
+    m_pos = std::clamp(position, -1, int(m_view.size()));
+    m_currentDeleted = false;
+    m_moveComplete.notify(reason);
+}
+
+bool Recordset::IsBOF() const
+{
+    requireOpen();
+    return m_view.empty() || m_pos < 0;
+}
+
+bool Recordset::IsEOF() const
+{
+    requireOpen();
+    return m_view.empty() || m_pos >= int(m_view.size());
+}
+
+void Recordset::MoveFirst()
+{
+    requireOpen();
+    writeCurrentEdit();
+    moveTo(0, adRsnMoveFirst);
+}
+
+void Recordset::MoveLast()
+{
+    requireOpen();
+    writeCurrentEdit();
+    moveTo(m_view.empty() ? 0 : int(m_view.size()) - 1, adRsnMoveLast);
+}
+
+void Recordset::MoveNext()
+{
+    if (IsEOF())
+        raiseAdo(AdoErr::NoCurrentRecord);
+    writeCurrentEdit();
+    // After a Delete the position already stands on the next record.
+    moveTo(m_currentDeleted ? m_pos : m_pos + 1, adRsnMoveNext);
+}
+
+void Recordset::MovePrevious()
+{
+    if (IsBOF())
+        raiseAdo(AdoErr::NoCurrentRecord);
+    writeCurrentEdit();
+    moveTo(m_pos - 1, adRsnMovePrevious);
+}
+
+void Recordset::Move(int count, const vb::Variant& start)
+{
+    requireOpen();
+    int base = m_pos;
+    // Constants come as whole numbers, bookmarks as doubles.
+    const auto& kind = start.storage();
+    if (std::holds_alternative<qint32>(kind) || std::holds_alternative<qint16>(kind)) {
+        const int which = int(start.number());
+        if (which == adBookmarkFirst) {
+            base = 0;
+        } else if (which == adBookmarkLast) {
+            base = int(m_view.size()) - 1;
+        } else {
+            if ((count > 0 && IsEOF()) || (count < 0 && IsBOF()))
+                raiseAdo(AdoErr::NoCurrentRecord);
+            if (m_currentDeleted && count > 0)
+                base = m_pos - 1;
+        }
+    } else {
+        const double id = start.isNumeric() ? start.number() : -1;
+        const double row = id - m_bookmarkBase - 1;
+        if (row < 0 || row >= m_cache.rowCount() || row != std::floor(row)
+            || m_viewPos[size_t(row)] < 0)
+            raiseAdo(AdoErr::InvalidArgument);
+        base = m_viewPos[size_t(row)];
+    }
+    writeCurrentEdit();
+    moveTo(base + count, adRsnMove);
+}
+
+int Recordset::RecordCount() const
+{
+    requireOpen();
+    return int(m_view.size());
+}
+
+int Recordset::AbsolutePosition() const
+{
+    requireOpen();
+    if (m_view.empty())
+        return adPosUnknown;
+    if (m_pos < 0)
+        return adPosBOF;
+    if (m_pos >= int(m_view.size()))
+        return adPosEOF;
+    return m_pos + 1;
+}
+
+void Recordset::setAbsolutePosition(int position)
+{
+    requireOpen();
+    if (position < 1 || position > int(m_view.size()))
+        raiseAdo(AdoErr::InvalidArgument);
+    writeCurrentEdit();
+    moveTo(position - 1, adRsnMove);
+}
+
+vb::Variant Recordset::Bookmark() const
+{
+    return vb::Variant(m_bookmarkBase + currentRow() + 1);
+}
+
+void Recordset::setBookmark(const vb::Variant& bookmark)
+{
+    requireOpen();
+    const double id = bookmark.isNumeric() ? bookmark.number() : -1;
+    const double row = id - m_bookmarkBase - 1;
+    if (row < 0 || row >= m_cache.rowCount() || row != std::floor(row)
+        || m_viewPos[size_t(row)] < 0)
+        raiseAdo(AdoErr::InvalidArgument,
+                 QStringLiteral("The record of this bookmark is no longer among the records."));
+    const int position = m_viewPos[size_t(row)];
+    writeCurrentEdit();
+    moveTo(position, adRsnMove);
+}
+
+// ---- filter and sort ------------------------------------------------------
+
+void Recordset::setFilter(const QString& filter)
+{
+    requireOpen();
+    ado::Filter compiled(filter, m_fields);
+    writeCurrentEdit();
+    m_filter = std::move(compiled);
+    m_filterText = filter;
+    rebuildView();
+    moveTo(0, adRsnMove);
+}
+
+void Recordset::setSort(const QString& sort)
+{
+    requireOpen();
+    SortOrder compiled(sort, m_fields);
+    writeCurrentEdit();
+    m_sort = std::move(compiled);
+    m_sortText = sort;
+    rebuildView();
+    moveTo(0, adRsnMove);
+}
+
+// ---- values ---------------------------------------------------------------
+
+vb::Variant Recordset::value(int index) const
+{
+    const int row = currentRow();
+    if (index < 0 || index >= fieldCount())
+        raiseAdo(AdoErr::ItemNotFound);
+    return toVariant(m_cache.cell(row, index), m_fields[size_t(index)].type);
+}
+
+vb::Variant Recordset::value(const QString& name) const
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        raiseAdo(AdoErr::ItemNotFound, QStringLiteral("There is no field named %1.").arg(name));
+    return value(index);
+}
+
+vb::Variant Recordset::originalValue(int index) const
+{
+    const int row = currentRow();
+    if (index < 0 || index >= fieldCount())
+        raiseAdo(AdoErr::ItemNotFound);
+    const RecordCache::Change* change = m_cache.change(row);
+    if (m_cache.state(row) == RowState::Added)
+        return vb::Null;
+    const SqlValue& v = change ? change->original[size_t(index)] : m_cache.cell(row, index);
+    return toVariant(v, m_fields[size_t(index)].type);
+}
+
+void Recordset::setValue(const QString& name, const vb::Variant& value)
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        raiseAdo(AdoErr::ItemNotFound, QStringLiteral("There is no field named %1.").arg(name));
+    setValue(index, value);
+}
+
+void Recordset::setValue(int index, const vb::Variant& value)
+{
+    const int row = currentRow();
+    if (index < 0 || index >= fieldCount())
+        raiseAdo(AdoErr::ItemNotFound);
+    requireUpdatable(index);
+    SqlValue stored = toStored(value, m_fields[size_t(index)]);
+    if (m_editMode == adEditNone) {
+        m_willChangeRecord.notify(adRsnFirstChange, 1);
+        beginEdit(row);
+    }
+    if (!m_inMemory)
+        m_cache.noteChange(row, index);
+    if (m_cache.state(row) == RowState::Unchanged)
+        m_cache.setState(row, RowState::Modified);
+    m_cache.cell(row, index) = std::move(stored);
+    m_fieldChange.notify(index);
+}
+
+// ---- editing --------------------------------------------------------------
+
+void Recordset::beginEdit(int row)
+{
+    m_editMode = adEditInProgress;
+    m_editRow = row;
+    m_editCells.assign(m_cache.rowCells(row), m_cache.rowCells(row) + fieldCount());
+    m_editState = m_cache.state(row);
+    const RecordCache::Change* change = m_cache.change(row);
+    m_editChange = change ? std::optional<RecordCache::Change>(*change) : std::nullopt;
+}
+
+void Recordset::endEdit()
+{
+    m_editMode = adEditNone;
+    m_editRow = -1;
+    m_editCells.clear();
+    m_editChange.reset();
+}
+
+void Recordset::writeCurrentEdit()
+{
+    if (m_editMode != adEditNone)
+        Update();
+}
+
+void Recordset::AddNew()
+{
+    requireOpen();
+    requireUpdatable(-1);
+    writeCurrentEdit();
+    m_willChangeRecord.notify(adRsnAddNew, 1);
+    const bool onRecord = m_pos >= 0 && m_pos < int(m_view.size()) && !m_currentDeleted;
+    m_rowBeforeAdd = onRecord ? m_view[size_t(m_pos)] : -1;
+    const int row = m_cache.appendNew();
+    m_viewPos.push_back(int(m_view.size()));
+    m_view.push_back(row);
+    m_editMode = adEditAdd;
+    m_editRow = row;
+    m_editCells.clear();
+    m_editState = RowState::Added;
+    m_editChange.reset();
+    m_pos = int(m_view.size()) - 1;
+    m_currentDeleted = false;
+    m_moveComplete.notify(adRsnAddNew);
+}
+
+void Recordset::Update()
+{
+    requireOpen();
+    if (m_editMode == adEditNone)
+        return;
+    const int row = m_editRow;
+    if (m_inMemory) {
+        m_cache.setState(row, RowState::Unchanged);
+        m_cache.dropChange(row);
+    } else if (batchMode()) {
+        m_cache.markPending(row);
+    } else {
+        writeRows({row});  // on failure the edit stays open, nothing lost
+    }
+    endEdit();
+}
+
+void Recordset::UpdateBatch()
+{
+    requireOpen();
+    if (m_editMode != adEditNone) {
+        if (!batchMode() || m_inMemory) {
+            Update();
+            return;
+        }
+        m_cache.markPending(m_editRow);
+        endEdit();
+    }
+    if (!m_inMemory && !m_cache.pending().empty())
+        writeRows(m_cache.pending());
+}
+
+void Recordset::writeRows(const std::vector<int>& rows)
+{
+    const std::vector<int> toWrite = rows;  // the pending list changes below
+    WriteBack writer(*m_db, m_table, m_fields);
+    std::vector<WriteBack::Written> written;
+    written.reserve(toWrite.size());
+    {
+        Savepoint group(*m_db);
+        for (int row : toWrite) {
+            m_willChangeRecord.notify(adRsnUpdate, 1);
+            switch (m_cache.state(row)) {
+            case RowState::Added: written.push_back(writer.insert(m_cache, row)); break;
+            case RowState::Modified: written.push_back(writer.update(m_cache, row)); break;
+            case RowState::Deleted: written.push_back(writer.remove(m_cache, row)); break;
+            default: break;
+            }
+        }
+        group.release();
+    }
+    // Only now, with every row in the database, does the cache follow.
+    bool currentChanged = false;
+    const int current = (m_pos >= 0 && m_pos < int(m_view.size())) ? m_view[size_t(m_pos)] : -1;
+    for (const WriteBack::Written& w : written) {
+        if (w.deleted) {
+            m_cache.setState(w.row, RowState::Gone);
+        } else {
+            m_cache.setRowid(w.row, w.rowid);
+            for (const auto& [field, value] : w.values)
+                m_cache.cell(w.row, field) = value;
+            m_cache.setState(w.row, RowState::Unchanged);
+            currentChanged = currentChanged || w.row == current;
+        }
+        m_cache.dropChange(w.row);
+    }
+    if (toWrite == m_cache.pending()) {
+        m_cache.clearPending();
+    } else {
+        for (int row : toWrite)
+            m_cache.unmarkPending(row);
+    }
+    if (currentChanged)
+        m_fieldChange.notify(-1);
+}
+
+void Recordset::discardRow(int row)
+{
+    m_cache.setState(row, RowState::Gone);
+    m_cache.dropChange(row);
+    m_cache.unmarkPending(row);
+    removeFromView(row);
+}
+
+void Recordset::CancelUpdate()
+{
+    requireOpen();
+    if (m_editMode == adEditNone)
+        return;
+    const int row = m_editRow;
+    if (m_editMode == adEditAdd) {
+        m_willChangeRecord.notify(adRsnUndoAddNew, 1);
+        endEdit();
+        discardRow(row);
+        const int back = m_rowBeforeAdd >= 0 ? m_viewPos[size_t(m_rowBeforeAdd)] : -1;
+        moveTo(back >= 0 ? back : int(m_view.size()), adRsnUndoAddNew);
+        return;
+    }
+    m_willChangeRecord.notify(adRsnUndoUpdate, 1);
+    for (int i = 0; i < fieldCount(); ++i)
+        m_cache.cell(row, i) = m_editCells[size_t(i)];
+    m_cache.setState(row, m_editState);
+    m_cache.setChange(row, m_editChange ? &*m_editChange : nullptr);
+    endEdit();
+    m_fieldChange.notify(-1);
+}
+
+void Recordset::CancelBatch()
+{
+    requireOpen();
+    CancelUpdate();
+    const std::vector<int> pending = m_cache.pending();
+    for (int row : pending) {
+        const RecordCache::Change* change = m_cache.change(row);
+        if (m_cache.state(row) == RowState::Added) {
+            discardRow(row);
+            continue;
+        }
+        if (change && !change->original.empty()) {
+            for (int i = 0; i < fieldCount(); ++i)
+                m_cache.cell(row, i) = change->original[size_t(i)];
+        }
+        m_cache.setState(row, RowState::Unchanged);
+        m_cache.dropChange(row);
+    }
+    m_cache.clearPending();
+    rebuildView();
+    moveTo(0, adRsnMove);
+}
+
+void Recordset::Delete()
+{
+    const int row = currentRow();
+    requireUpdatable(-1);
+    m_willChangeRecord.notify(adRsnDelete, 1);
+    if (m_editMode == adEditAdd) {
+        endEdit();
+        discardRow(row);
+        m_currentDeleted = true;
+        return;
+    }
+    if (m_editMode == adEditInProgress)
+        CancelUpdate();
+    const RowState state = m_cache.state(row);
+    if (m_inMemory || state == RowState::Added) {
+        discardRow(row);
+    } else if (batchMode()) {
+        m_cache.setState(row, RowState::Deleted);
+        m_cache.markPending(row);
+        removeFromView(row);
+    } else {
+        m_cache.setState(row, RowState::Deleted);
+        try {
+            writeRows({row});
+        } catch (...) {
+            m_cache.setState(row, state);
+            throw;
+        }
+        removeFromView(row);
+    }
+    m_currentDeleted = true;
+}
+
+void Recordset::Requery()
+{
+    requireOpen();
+    writeCurrentEdit();
+    if (!m_cache.pending().empty())
+        raiseAdo(AdoErr::IllegalOperation,
+                 QStringLiteral("The records hold changes not yet written: write them with "
+                                "UpdateBatch or give them up with CancelBatch first."));
+    if (!m_inMemory)
+        load();
+    m_rowBeforeAdd = -1;
+    rebuildView();
+    moveTo(0, adRsnRequery);
+}
+
+// ---- events ---------------------------------------------------------------
+
+int Recordset::onMoveComplete(std::function<void(EventReasonEnum)> callback)
+{
+    m_moveComplete.add(m_nextListener, std::move(callback));
+    return m_nextListener++;
+}
+
+int Recordset::onWillChangeRecord(std::function<void(EventReasonEnum, int)> callback)
+{
+    m_willChangeRecord.add(m_nextListener, std::move(callback));
+    return m_nextListener++;
+}
+
+int Recordset::onFieldChange(std::function<void(int)> callback)
+{
+    m_fieldChange.add(m_nextListener, std::move(callback));
+    return m_nextListener++;
+}
+
+void Recordset::unsubscribe(int id)
+{
+    if (!m_moveComplete.remove(id) && !m_willChangeRecord.remove(id))
+        m_fieldChange.remove(id);
+}
+
+}  // namespace ado

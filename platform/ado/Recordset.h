@@ -1,0 +1,197 @@
+#pragma once
+
+#include "platform/ado/AdoConstants.h"
+#include "platform/ado/Field.h"
+#include "platform/ado/FieldCollection.h"
+#include "platform/ado/FieldInfo.h"
+#include "platform/ado/Filter.h"
+#include "platform/ado/Listeners.h"
+#include "platform/ado/RecordCache.h"
+#include "platform/ado/SortOrder.h"
+#include "platform/vb/Variant.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ado {
+
+class Connection;
+class SharedDatabase;
+
+// A set of records: the rows of a query read into the client at Open, or
+// rows built in memory field by field. One snapshot serves every cursor
+// and lock type: moves, RecordCount, AbsolutePosition and bookmarks work on
+// it in constant time, Filter and Sort rearrange it without going back to
+// the database, and changed rows are written back to their table by rowid,
+// at once (optimistic locking) or on UpdateBatch (batch-optimistic).
+//
+// A read-only lock refuses every change. A row being edited is written
+// when the recordset moves off it. Errors are vb::Error values with the
+// provider's numbers; a failed write leaves the change pending so that
+// nothing typed is lost.
+//
+// "EOF" is a macro of the C library, hence IsEOF() and IsBOF().
+class Recordset {
+public:
+    Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+    ~Recordset();
+
+    // Opens on SQL text of the program's dialect, or on a table's name with
+    // adCmdTable / adCmdTableDirect (or adCmdUnknown and a bare name); the
+    // values are bound to the statement's "?" placeholders in order.
+    // Unspecified cursor and lock types are forward-only and read-only.
+    void Open(const QString& source, Connection& connection,
+              CursorTypeEnum cursorType = adOpenUnspecified,
+              LockTypeEnum lockType = adLockUnspecified, int options = adCmdUnspecified,
+              const std::vector<vb::Variant>& parameters = {});
+    // Opens in memory, with no source, on the fields appended before.
+    void Open();
+    // Closes; changes not yet written are given up.
+    void Close();
+    ObjectStateEnum State() const { return m_open ? adStateOpen : adStateClosed; }
+
+    QString Source() const { return m_source; }
+    CursorTypeEnum CursorType() const { return m_cursorType; }
+    void setCursorType(CursorTypeEnum type);
+    LockTypeEnum LockType() const { return m_lockType; }
+    void setLockType(LockTypeEnum type);
+    CursorLocationEnum CursorLocation() const { return m_cursorLocation; }
+    void setCursorLocation(CursorLocationEnum location);
+
+    // Fields.
+    FieldCollection& Fields() { return m_fieldCollection; }
+    Field Fields(int index) { return m_fieldCollection.Item(index); }
+    Field Fields(const QString& name) { return m_fieldCollection.Item(name); }
+    int fieldCount() const { return int(m_fields.size()); }
+    // The position of the field of that name (letter case ignored), or -1.
+    int fieldIndex(const QString& name) const;
+    const FieldInfo& fieldInfo(int index) const;
+
+    // The current row's values. Reading raises when there is no current row.
+    vb::Variant value(int index) const;
+    vb::Variant value(const QString& name) const;
+    // Assigns to the current row: starts an edit (EditMode in progress)
+    // unless a new row is being added. The value is converted to the field's
+    // type; text that is no number into a numeric field, over-long text, a
+    // value out of range raise error -2147217887 and change nothing.
+    void setValue(int index, const vb::Variant& value);
+    void setValue(const QString& name, const vb::Variant& value);
+    vb::Variant originalValue(int index) const;
+
+    // Position.
+    bool IsBOF() const;
+    bool IsEOF() const;
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    // Moves `count` records from the current record, or from the first or
+    // last record (adBookmarkFirst / adBookmarkLast), or from a bookmark.
+    void Move(int count, const vb::Variant& start = vb::Variant(qint32(adBookmarkCurrent)));
+    int RecordCount() const;
+    // 1-based; adPosBOF, adPosEOF or adPosUnknown when there is no current record.
+    int AbsolutePosition() const;
+    void setAbsolutePosition(int position);
+    vb::Variant Bookmark() const;
+    // Raises when the bookmark's record is gone or hidden by the filter; the
+    // position is then unchanged.
+    void setBookmark(const vb::Variant& bookmark);
+
+    // Filter and sort; both survive Requery.
+    QString Filter() const { return m_filterText; }
+    void setFilter(const QString& filter);
+    QString Sort() const { return m_sortText; }
+    void setSort(const QString& sort);
+
+    // Editing.
+    EditModeEnum EditMode() const { return m_editMode; }
+    void AddNew();
+    void Update();
+    // Writes every pending row, also those the filter hides, all or none.
+    void UpdateBatch();
+    void CancelUpdate();
+    void CancelBatch();
+    void Delete();
+    void Requery();
+
+    // Events. MoveComplete follows every move, AddNew, Filter, Sort,
+    // Requery and Open; WillChangeRecord comes before a row changes (its
+    // first field assignment, AddNew, Update and each row UpdateBatch
+    // writes, Delete, CancelUpdate); FieldChange follows an assignment with
+    // the field's position, and follows a write or a cancel that changed
+    // values of the current row with -1. Each returns an id for unsubscribe.
+    int onMoveComplete(std::function<void(EventReasonEnum)> callback);
+    int onWillChangeRecord(std::function<void(EventReasonEnum, int)> callback);
+    int onFieldChange(std::function<void(int)> callback);
+    void unsubscribe(int id);
+
+private:
+    friend class FieldCollection;
+    void appendField(FieldInfo field);
+
+    void requireOpen() const;
+    void requireUpdatable(int field) const;
+    int currentRow() const;  // raises when there is none
+    bool batchMode() const;
+
+    void load();
+    void finishOpen();
+    void rebuildView();
+    void moveTo(int position, EventReasonEnum reason);
+    void writeCurrentEdit();
+    void beginEdit(int row);
+    void endEdit();
+    void writeRows(const std::vector<int>& rows);
+    void discardRow(int row);
+    void removeFromView(int row);
+    void reindexFields();
+
+    std::shared_ptr<SharedDatabase> m_db;
+    QString m_source;
+    QString m_sql;
+    std::vector<SqlValue> m_parameters;
+    QString m_table;
+    bool m_open = false;
+    bool m_inMemory = false;
+    CursorTypeEnum m_cursorType = adOpenForwardOnly;
+    LockTypeEnum m_lockType = adLockReadOnly;
+    CursorLocationEnum m_cursorLocation = adUseServer;
+
+    std::vector<FieldInfo> m_fields;
+    QHash<QString, int> m_fieldIndex;
+    FieldCollection m_fieldCollection;
+    RecordCache m_cache;
+
+    // The rows shown, in order, and each cache row's place among them (-1: hidden).
+    std::vector<int> m_view;
+    std::vector<int> m_viewPos;
+    int m_pos = 0;  // -1 before the first row, m_view.size() past the last
+    bool m_currentDeleted = false;
+    double m_bookmarkBase = 0;
+
+    QString m_filterText;
+    ado::Filter m_filter;
+    QString m_sortText;
+    SortOrder m_sort;
+
+    EditModeEnum m_editMode = adEditNone;
+    int m_editRow = -1;
+    std::vector<SqlValue> m_editCells;
+    RecordCache::RowState m_editState = RecordCache::RowState::Unchanged;
+    std::optional<RecordCache::Change> m_editChange;
+    int m_rowBeforeAdd = -1;
+
+    int m_nextListener = 1;
+    Listeners<EventReasonEnum> m_moveComplete;
+    Listeners<EventReasonEnum, int> m_willChangeRecord;
+    Listeners<int> m_fieldChange;
+};
+
+}  // namespace ado

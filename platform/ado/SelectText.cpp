@@ -1,0 +1,136 @@
+#include "platform/ado/SelectText.h"
+
+#include "platform/ado/Quoting.h"
+
+#include <QSet>
+
+#include <vector>
+
+namespace ado {
+
+namespace {
+
+struct Word {
+    QString text;       // as written, quotes taken off
+    bool quoted = false;
+    int depth = 0;      // parentheses around it
+    qsizetype end = 0;  // position after it in the statement
+};
+
+// The words and names of a statement, with their nesting; literals,
+// comments and punctuation other than "," are passed over.
+std::vector<Word> wordsOf(const QString& sql)
+{
+    std::vector<Word> words;
+    int depth = 0;
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    auto closing = [&](QChar close) {
+        const qsizetype start = ++i;
+        while (i < n && sql[i] != close)
+            ++i;
+        const QString text = sql.mid(start, i - start);
+        ++i;
+        return text;
+    };
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            while (i < n && sql[i] != QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            const qsizetype close = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = close < 0 ? n : close + 2;
+        } else if (c == QLatin1Char('\'')) {
+            closing(QLatin1Char('\''));
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            const QString name = closing(c == QLatin1Char('[') ? QLatin1Char(']') : c);
+            words.push_back({name, true, depth, i});
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+            ++i;
+        } else if (c == QLatin1Char(')')) {
+            --depth;
+            ++i;
+        } else if (c == QLatin1Char(',')) {
+            ++i;
+            words.push_back({QStringLiteral(","), false, depth, i});
+        } else if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
+            const qsizetype start = i;
+            while (i < n && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_')
+                             || sql[i] == QLatin1Char('$')))
+                ++i;
+            words.push_back({sql.mid(start, i - start), false, depth, i});
+        } else {
+            ++i;
+        }
+    }
+    return words;
+}
+
+bool is(const Word& w, const char* keyword)
+{
+    return !w.quoted && w.text.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
+}
+
+// Words that end a table reference rather than naming its alias.
+bool endsReference(const Word& w)
+{
+    static const QSet<QString> keywords = {
+        QStringLiteral("WHERE"), QStringLiteral("INNER"), QStringLiteral("LEFT"),
+        QStringLiteral("RIGHT"), QStringLiteral("FULL"), QStringLiteral("CROSS"),
+        QStringLiteral("NATURAL"), QStringLiteral("OUTER"), QStringLiteral("JOIN"),
+        QStringLiteral("ON"), QStringLiteral("USING"), QStringLiteral("ORDER"),
+        QStringLiteral("GROUP"), QStringLiteral("HAVING"), QStringLiteral("LIMIT"),
+        QStringLiteral("UNION"), QStringLiteral("WINDOW"), QStringLiteral(","),
+    };
+    return !w.quoted && keywords.contains(w.text.toUpper());
+}
+
+}  // namespace
+
+QStringList SelectText::withRowid(const QString& sql, const QString& table)
+{
+    const std::vector<Word> words = wordsOf(sql);
+    if (words.empty() || !is(words[0], "SELECT"))
+        return {};
+    for (const Word& w : words) {
+        if (w.depth == 0 && (is(w, "DISTINCT") || is(w, "GROUP") || is(w, "UNION")
+                             || is(w, "INTERSECT") || is(w, "EXCEPT")))
+            return {};
+    }
+    qsizetype insertAt = words[0].end;
+    if (words.size() > 1 && is(words[1], "ALL"))
+        insertAt = words[1].end;
+
+    // The table as a FROM clause names it: after FROM, JOIN, or a comma of
+    // the FROM list; an alias may follow it.
+    QString qualifier = QuoteName(table);
+    bool inFrom = false;
+    for (size_t i = 1; i + 1 < words.size(); ++i) {
+        const Word& before = words[i - 1];
+        if (is(before, "FROM"))
+            inFrom = true;
+        else if (is(before, "WHERE") || is(before, "ON"))
+            inFrom = false;
+        const bool named = is(before, "FROM") || is(before, "JOIN")
+                           || (inFrom && before.text == QLatin1String(","));
+        if (!named || words[i].text.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        size_t alias = i + 1;
+        if (is(words[alias], "AS") && alias + 1 < words.size())
+            ++alias;
+        if (!endsReference(words[alias]) && !is(words[alias], "AS"))
+            qualifier = QuoteName(words[alias].text);
+        break;
+    }
+    QStringList forms;
+    for (const QString& rowid : {QStringLiteral("rowid"), qualifier + QStringLiteral(".rowid")})
+        forms << sql.left(insertAt) + QLatin1Char(' ') + rowid + QStringLiteral(", ")
+                     + sql.mid(insertAt);
+    return forms;
+}
+
+}  // namespace ado

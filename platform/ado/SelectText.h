@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ado {
+
+// Reads just enough of a SELECT statement's text (in SQLite's dialect) to
+// let a recordset locate its rows again: whether each result row stands for
+// one row of a table, and the statement with that row's rowid put first.
+class SelectText {
+public:
+    // The statement with the rowid of `table` as an extra first column, in
+    // the forms worth trying (plain "rowid", then qualified by the name or
+    // alias the statement gives the table). Empty when the rows of the
+    // statement do not stand for table rows one by one (DISTINCT, GROUP BY,
+    // UNION, ...), or it is not a plain SELECT.
+    static QStringList withRowid(const QString& sql, const QString& table);
+};
+
+}  // namespace ado

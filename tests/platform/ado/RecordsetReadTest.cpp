@@ -1,0 +1,233 @@
+#include "AdoTestDatabase.h"
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/ProviderError.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
+
+#include <gtest/gtest.h>
+
+using namespace ado;
+
+namespace {
+
+class RecordsetRead : public ::testing::Test {
+protected:
+    RecordsetRead() : db(AdoTestDatabase::invoiceSchema())
+    {
+        connection.setCursorLocation(adUseClient);
+        connection.Open(db.connectionString());
+    }
+
+    AdoTestDatabase db;
+    Connection connection;
+};
+
+QStringList invoiceNumbers(Recordset& rs)
+{
+    QStringList numbers;
+    if (rs.RecordCount() == 0)
+        return numbers;
+    rs.MoveFirst();
+    while (!rs.IsEOF()) {
+        numbers << vb::CStr(rs.value(QStringLiteral("InvoiceNo")));
+        rs.MoveNext();
+    }
+    return numbers;
+}
+
+}  // namespace
+
+TEST_F(RecordsetRead, FieldsReportTheTypeCodesAndSizesOfTheirColumns)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Invoice WHERE 1 = 0"), connection, adOpenKeyset,
+            adLockOptimistic);
+    struct Expected {
+        const char* name;
+        int type;
+        int size;
+        bool autoNumber;
+    };
+    const Expected expected[] = {
+        {"InvoiceId", 3, 4, true},    {"InvoiceNo", 202, 13, false}, {"CustName", 202, 50, false},
+        {"Code", 129, 4, false},      {"Note", 203, 536870910, false}, {"Amount", 6, 8, false},
+        {"Qty", 3, 4, false},         {"Copies", 2, 2, false},       {"Rate", 5, 8, false},
+        {"IssuedOn", 7, 8, false},    {"PrintedAt", 135, 8, false},  {"Paid", 11, 2, false},
+        {"DocDate", 202, 10, false},
+    };
+    ASSERT_EQ(rs.Fields().Count(), int(std::size(expected)));
+    EXPECT_TRUE(rs.IsEOF() && rs.IsBOF());
+    for (int i = 0; i < rs.Fields().Count(); ++i) {
+        const Field f = rs.Fields(i);
+        EXPECT_EQ(f.Name(), QLatin1String(expected[i].name));
+        EXPECT_EQ(f.Type(), expected[i].type) << expected[i].name;
+        EXPECT_EQ(f.DefinedSize(), expected[i].size) << expected[i].name;
+        EXPECT_EQ(f.Properties(2).Value, vb::Variant(expected[i].autoNumber)) << expected[i].name;
+    }
+    // Looked up by name, letter case ignored.
+    EXPECT_EQ(rs.Fields(QStringLiteral("custname")).DefinedSize(), 50);
+    EXPECT_EQ(rs.Fields(QStringLiteral("CUSTNAME")).index(), 2);
+    EXPECT_EQ(errorNumberOf([&] { rs.Fields(QStringLiteral("Nope")); }), AdoErr::ItemNotFound);
+    EXPECT_EQ(errorNumberOf([&] { rs.Fields(13); }), AdoErr::ItemNotFound);
+}
+
+TEST_F(RecordsetRead, ExpressionColumnsAreTypedByTheirValues)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT count(*) AS n, sum(Rate) AS r, max(Qty) AS q, "
+                           "max(CustName) AS label, Null AS empty FROM Invoice"),
+            connection, adOpenStatic, adLockReadOnly);
+    const int types[] = {3, 5, 3, 202, 202};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(rs.Fields(i).Type(), types[i]) << i;
+    EXPECT_EQ(rs.Fields(3).DefinedSize(), 255);
+    EXPECT_EQ(rs.value(0), vb::Variant(qint32(3)));
+    EXPECT_TRUE(rs.value(QStringLiteral("EMPTY")).isNull());
+    // An expression cannot be written back.
+    EXPECT_NE(errorNumberOf([&] { rs.setValue(0, 4); }), 0);
+}
+
+TEST_F(RecordsetRead, ValuesComeAsTheKindsOfTheirTypes)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Invoice ORDER BY InvoiceId"), connection, adOpenKeyset,
+            adLockOptimistic);
+    ASSERT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.value(QStringLiteral("InvoiceId")), vb::Variant(qint32(1)));
+    EXPECT_EQ(rs.value(QStringLiteral("CustName")), vb::Variant(QStringLiteral("Somchai Co.")));
+    EXPECT_EQ(rs.value(QStringLiteral("Amount")), vb::Variant(vb::Currency::fromScaled(12345000)));
+    EXPECT_EQ(rs.value(QStringLiteral("Qty")), vb::Variant(qint32(12)));
+    EXPECT_EQ(rs.value(QStringLiteral("Copies")), vb::Variant(qint16(3)));
+    EXPECT_EQ(rs.value(QStringLiteral("Rate")), vb::Variant(0.07));
+    EXPECT_EQ(rs.value(QStringLiteral("IssuedOn")), vb::Variant(vb::Date::fromParts(2023, 3, 5)));
+    EXPECT_EQ(rs.value(QStringLiteral("PrintedAt")),
+              vb::Variant(vb::Date::fromParts(2023, 3, 5, 14, 7, 9)));
+    EXPECT_EQ(rs.value(QStringLiteral("Paid")), vb::Variant(true));
+    EXPECT_EQ(rs.value(QStringLiteral("DocDate")), vb::Variant(QStringLiteral("05/03/2566")));
+    rs.MoveNext();
+    for (const char* name : {"CustName", "Amount", "Qty", "IssuedOn", "Note"})
+        EXPECT_TRUE(rs.value(QLatin1String(name)).isNull()) << name;
+    EXPECT_EQ(rs.value(QStringLiteral("Paid")), vb::Variant(false));
+}
+
+TEST_F(RecordsetRead, MovesStopAtEitherEndAndReportThePosition)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT InvoiceNo FROM Invoice ORDER BY InvoiceId"), connection,
+            adOpenKeyset, adLockOptimistic);
+    EXPECT_FALSE(rs.IsBOF());
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+    rs.MoveLast();
+    EXPECT_EQ(rs.AbsolutePosition(), 3);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(rs.AbsolutePosition(), adPosEOF);
+    EXPECT_EQ(errorNumberOf([&] { rs.MoveNext(); }), AdoErr::NoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { rs.value(0); }), AdoErr::NoCurrentRecord);
+    rs.MoveFirst();
+    rs.MovePrevious();
+    EXPECT_TRUE(rs.IsBOF());
+    EXPECT_EQ(rs.AbsolutePosition(), adPosBOF);
+    EXPECT_EQ(errorNumberOf([&] { rs.MovePrevious(); }), AdoErr::NoCurrentRecord);
+
+    // Move counts from the first record or from the current one.
+    rs.Move(2, vb::Variant(qint32(adBookmarkFirst)));
+    EXPECT_EQ(rs.value(0), vb::Variant(QStringLiteral("B-003")));
+    rs.Move(-1);
+    EXPECT_EQ(rs.value(0), vb::Variant(QStringLiteral("a-002")));
+    rs.Move(5);
+    EXPECT_TRUE(rs.IsEOF());
+    rs.setAbsolutePosition(2);
+    EXPECT_EQ(rs.value(0), vb::Variant(QStringLiteral("a-002")));
+    EXPECT_EQ(errorNumberOf([&] { rs.setAbsolutePosition(4); }), AdoErr::InvalidArgument);
+}
+
+TEST_F(RecordsetRead, AnEmptyResultIsAtBothEnds)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Invoice WHERE InvoiceNo = ?"), connection, adOpenKeyset,
+            adLockOptimistic, adCmdText, {QStringLiteral("none")});
+    EXPECT_TRUE(rs.IsBOF());
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_LT(rs.AbsolutePosition(), 0);
+    rs.MoveFirst();
+    rs.MoveLast();
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(errorNumberOf([&] { rs.Bookmark(); }), AdoErr::NoCurrentRecord);
+}
+
+TEST_F(RecordsetRead, BookmarksReturnToTheirRecordUntilTheRecordsAreReadAgain)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT InvoiceNo FROM Invoice ORDER BY InvoiceId"), connection,
+            adOpenKeyset, adLockOptimistic);
+    rs.MoveNext();
+    const vb::Variant mark = rs.Bookmark();
+    rs.MoveLast();
+    rs.setBookmark(mark);
+    EXPECT_EQ(rs.value(0), vb::Variant(QStringLiteral("a-002")));
+    rs.Move(0, mark);
+    EXPECT_EQ(rs.AbsolutePosition(), 2);
+    // A record the filter hides cannot be made current; the position stays.
+    rs.setFilter(QStringLiteral("InvoiceNo LIKE 'A*'"));
+    rs.MoveLast();
+    rs.MoveFirst();
+    rs.setFilter(QStringLiteral("InvoiceNo = 'B-003'"));
+    EXPECT_EQ(errorNumberOf([&] { rs.setBookmark(mark); }), AdoErr::InvalidArgument);
+    EXPECT_EQ(rs.value(0), vb::Variant(QStringLiteral("B-003")));
+    rs.setFilter(QString());
+    rs.Requery();
+    EXPECT_EQ(errorNumberOf([&] { rs.setBookmark(mark); }), AdoErr::InvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { rs.setBookmark(vb::Variant()); }), AdoErr::InvalidArgument);
+}
+
+TEST_F(RecordsetRead, SortOrdersTheRecordsOnTheClient)
+{
+    struct Case {
+        QString sort;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {QStringLiteral(" InvoiceId asc"), {"A-001", "a-002", "B-003"}},
+        {QStringLiteral("InvoiceId DESC"), {"B-003", "a-002", "A-001"}},
+        {QStringLiteral("InvoiceNo"), {"A-001", "a-002", "B-003"}},   // letter case ignored
+        {QStringLiteral("CustName ASC, InvoiceNo DESC"), {"a-002", "B-003", "A-001"}},  // Null first
+        {QStringLiteral("Amount desc"), {"A-001", "B-003", "a-002"}},
+        {QStringLiteral("[IssuedOn] DESC"), {"B-003", "A-001", "a-002"}},
+    };
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Invoice"), connection, adOpenStatic, adLockOptimistic);
+    for (const Case& c : cases) {
+        rs.setSort(c.sort);
+        EXPECT_EQ(invoiceNumbers(rs), c.order) << c.sort.toStdString();
+        EXPECT_EQ(rs.Sort(), c.sort);
+    }
+    EXPECT_EQ(errorNumberOf([&] { rs.setSort(QStringLiteral("Nope ASC")); }), AdoErr::ItemNotFound);
+    EXPECT_EQ(errorNumberOf([&] { rs.setSort(QStringLiteral("InvoiceNo UP")); }),
+              AdoErr::InvalidArgument);
+}
+
+TEST_F(RecordsetRead, ATableOpensByNameAndQueriesTakeBoundValues)
+{
+    Recordset table;
+    table.Open(QStringLiteral("Invoice"), connection, adOpenKeyset, adLockOptimistic,
+               adCmdTableDirect);
+    EXPECT_EQ(table.RecordCount(), 3);
+    EXPECT_EQ(table.Source(), QStringLiteral("Invoice"));
+
+    Recordset query;
+    query.Open(QStringLiteral("SELECT InvoiceNo FROM Invoice WHERE CustName = ? AND Qty > ?"),
+               connection, adOpenStatic, adLockReadOnly, adCmdText,
+               {QStringLiteral("o'neil ltd"), 5});
+    EXPECT_EQ(invoiceNumbers(query), QStringList{QStringLiteral("B-003")});
+
+    Recordset broken;
+    EXPECT_EQ(errorNumberOf([&] { broken.Open(QStringLiteral("SELECT * FROM Nope"), connection); }),
+              AdoErr::UnknownTable);
+    EXPECT_EQ(broken.State(), adStateClosed);
+    Connection closed;
+    EXPECT_EQ(errorNumberOf([&] { broken.Open(QStringLiteral("Invoice"), closed); }),
+              AdoErr::ObjectClosed);
+}
