@@ -1,6 +1,7 @@
 #include "platform/forms/Application.h"
 
 #include "platform/forms/FontSubstitution.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageBox.h"
 
 #include <QApplication>
@@ -16,7 +17,11 @@ Application::Application(int& argc, char** argv)
     InstallMessageBoxWindow();
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    // Windows go before the application object their widgets need.
+    FormRegistry::instance().clear();
+}
 
 int Application::exec()
 {

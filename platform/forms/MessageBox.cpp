@@ -1,5 +1,6 @@
 #include "platform/forms/MessageBox.h"
 
+#include "platform/forms/ScriptedDialogs.h"
 #include "platform/vb/MsgBox.h"
 
 #include <QApplication>
@@ -37,6 +38,10 @@ QMessageBox::Icon icon(int style)
 
 vb::MsgBoxResult show(const vb::MsgBoxRequest& request)
 {
+    // Under test, a box nobody scripted fails the test instead of waiting.
+    if (ScriptedDialogs::reportUnscripted(QStringLiteral("message box [") + request.title
+                                          + QStringLiteral("] ") + request.prompt))
+        return request.defaultAnswer();
     QMessageBox box(icon(request.style), request.title, request.prompt, QMessageBox::NoButton,
                     QApplication::activeWindow());
     const auto answers = request.answers();

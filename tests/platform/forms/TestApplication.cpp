@@ -1,4 +1,6 @@
 #include "platform/forms/Application.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +9,8 @@
 namespace {
 
 // One application object for the whole test program, as the real program
-// has; windows and controls need it before they are created.
+// has. A dialog or message box that no test scripted fails the test that
+// raised it, naming itself, instead of waiting for a click.
 class ApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -16,8 +19,14 @@ public:
         static char name[] = "test_platform_forms";
         static char* argv[] = {name, nullptr};
         m_app = std::make_unique<forms::Application>(argc, argv);
+        forms::ScriptedDialogs::setUnscriptedHandler(
+            [](const QString& what) { ADD_FAILURE() << "unscripted " << qPrintable(what); });
     }
-    void TearDown() override { m_app.reset(); }
+    void TearDown() override
+    {
+        forms::ScriptedDialogs::setUnscriptedHandler({});
+        m_app.reset();
+    }
 
 private:
     std::unique_ptr<forms::Application> m_app;

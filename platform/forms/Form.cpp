@@ -1,0 +1,870 @@
+#include "platform/forms/Form.h"
+
+#include "platform/forms/AlignedControl.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/FormWidget.h"
+#include "platform/forms/KeyCodes.h"
+#include "platform/forms/KeyRouter.h"
+#include "platform/forms/MDIForm.h"
+#include "platform/forms/QtBridge.h"
+#include "platform/forms/ScriptedDialogs.h"
+#include "platform/vb/Error.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+#include <map>
+
+namespace forms {
+
+namespace {
+
+// The frame and caption of a window, which the original's Width and Height
+// include: a sizable border of 4 pixels each side and a 22-pixel caption.
+int frameWidthPx(int borderStyle)
+{
+    return borderStyle == vbBSNone ? 0 : 8;
+}
+
+int frameHeightPx(int borderStyle)
+{
+    switch (borderStyle) {
+    case vbBSNone: return 0;
+    case vbFixedToolWindow:
+    case vbSizableToolWindow: return 8 + 18;
+    default: return 8 + 22;
+    }
+}
+
+}  // namespace
+
+struct Member {
+    Form::Getter get;
+    Form::Setter let;
+    Form::Method method;
+};
+
+class Form::Impl {
+public:
+    explicit Impl(Form& form) : router(form), widget(new FormWidget(form)) {}
+
+    KeyRouter router;
+    QPointer<FormWidget> widget;
+    QPointer<QMdiSubWindow> sub;
+    QEventLoop* modalLoop = nullptr;
+    std::map<QString, Member> members;  // by lower-case name
+    QRect pendingOuter;                 // outer geometry of a child not yet shown, pixels
+    QSize lastResize;                   // the inside size Resize last reported
+};
+
+Form::Form(const QString& name) : Form(name, false) {}
+
+Form::Form(const QString& name, bool isMdiForm)
+    : m_name(name), d(std::make_unique<Impl>(*this)), m_isMdiForm(isMdiForm)
+{
+    d->widget->setObjectName(name);
+    d->widget->setWindowTitle(name);
+    d->pendingOuter = QRect(0, 0, 320, 240);
+}
+
+Form::~Form()
+{
+    FormRegistry::instance().formDestroyed(this);
+    if (d->modalLoop)
+        d->modalLoop->quit();
+    // Controls (members of the derived window) are gone by now; what is
+    // left are the window's own widgets.
+    if (d->sub) {
+        d->sub->setWidget(nullptr);
+        delete d->sub.data();
+    }
+    delete d->widget.data();
+}
+
+QWidget* Form::containerWidget()
+{
+    return d->widget->client();
+}
+
+QWidget* qtWidget(const Form& form)
+{
+    return form.d->widget.data();
+}
+
+void Form::registerControl(Control* control)
+{
+    control->m_tabIndex = int(m_controls.size());
+    m_controls.push_back(control);
+}
+
+void Form::unregisterControl(Control* control)
+{
+    std::erase(m_controls, control);
+    if (m_focusControl == control)
+        m_focusControl = nullptr;
+    if (m_defaultButton == control)
+        m_defaultButton = nullptr;
+    if (m_cancelButton == control)
+        m_cancelButton = nullptr;
+}
+
+void Form::registerArray(ControlArrayBase* array)
+{
+    m_arrays.push_back(array);
+}
+
+void Form::unregisterArray(ControlArrayBase* array)
+{
+    std::erase(m_arrays, array);
+}
+
+void Form::watchWidget(QWidget* widget, Control* control)
+{
+    d->router.watch(widget, control);
+}
+
+Control* Form::control(const QString& name) const
+{
+    for (Control* c : m_controls) {
+        if (c->Index() < 0 && c->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    return nullptr;
+}
+
+ControlArrayBase* Form::controlArray(const QString& name) const
+{
+    for (ControlArrayBase* a : m_arrays) {
+        if (a->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return a;
+    }
+    return nullptr;
+}
+
+Control* Form::ActiveControl() const
+{
+    return d->router.controlOf(QApplication::focusWidget()) ? m_focusControl : nullptr;
+}
+
+// --- appearance -----------------------------------------------------------
+
+QString Form::Caption() const
+{
+    return d->widget->windowTitle();
+}
+
+void Form::setCaption(const QString& caption)
+{
+    d->widget->setWindowTitle(caption);
+    if (d->sub)
+        d->sub->setWindowTitle(caption);
+}
+
+void Form::setIcon(const Picture& icon)
+{
+    m_icon = icon;
+    const QIcon qicon = icon.IsEmpty() ? QIcon() : QIcon(QPixmap::fromImage(icon.image()));
+    d->widget->setWindowIcon(qicon);
+    if (d->sub)
+        d->sub->setWindowIcon(qicon);
+}
+
+void Form::setBackColor(qint32 oleColor)
+{
+    m_backColor = oleColor;
+    QPalette p = d->widget->client()->palette();
+    p.setColor(QPalette::Window, toQColor(oleColor));
+    d->widget->client()->setPalette(p);
+    d->widget->client()->setAutoFillBackground(true);
+}
+
+void Form::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    d->widget->setEnabled(enabled);
+}
+
+void Form::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    // As the designer does: fixed dialogs and tool windows lose their
+    // minimise and maximise buttons.
+    if (style == vbFixedDialog || style == vbFixedToolWindow || style == vbSizableToolWindow
+        || style == vbBSNone) {
+        m_minButton = false;
+        m_maxButton = false;
+    }
+    if (m_everShown)
+        applyWindowFlags();
+}
+
+void Form::setControlBox(bool on)
+{
+    m_controlBox = on;
+    if (m_everShown)
+        applyWindowFlags();
+}
+
+void Form::setMinButton(bool on)
+{
+    m_minButton = on;
+    if (m_everShown)
+        applyWindowFlags();
+}
+
+void Form::setMaxButton(bool on)
+{
+    m_maxButton = on;
+    if (m_everShown)
+        applyWindowFlags();
+}
+
+void Form::setShowInTaskbar(bool show)
+{
+    m_showInTaskbar = show;
+    if (m_everShown)
+        applyWindowFlags();
+}
+
+void Form::setTopmost(bool topmost)
+{
+    m_topmost = topmost;
+    if (m_everShown)
+        applyWindowFlags();
+}
+
+void Form::setOpacity(int alpha)
+{
+    m_opacity = std::clamp(alpha, 0, 255);
+    d->widget->setWindowOpacity(m_opacity / 255.0);
+}
+
+void Form::applyWindowFlags()
+{
+    const bool fixed = m_borderStyle == vbFixedSingle || m_borderStyle == vbFixedDialog
+        || m_borderStyle == vbFixedToolWindow;
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint;
+    if (m_borderStyle == vbBSNone) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::WindowTitleHint;
+        if (m_controlBox)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (m_controlBox && m_minButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (m_controlBox && m_maxButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (d->sub) {
+        d->sub->setWindowFlags(flags | Qt::SubWindow);
+        return;
+    }
+    const bool tool = m_borderStyle == vbFixedToolWindow || m_borderStyle == vbSizableToolWindow
+        || !m_showInTaskbar;
+    flags |= tool ? Qt::Tool : Qt::Window;
+    if (m_topmost)
+        flags |= Qt::WindowStaysOnTopHint;
+    const bool wasVisible = d->widget->isVisible();
+    d->widget->setWindowFlags(flags);
+    if (fixed)
+        d->widget->setFixedSize(d->widget->size());
+    else
+        d->widget->setMinimumSize(0, 0), d->widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (wasVisible)
+        d->widget->show();
+}
+
+// --- geometry -------------------------------------------------------------
+
+int Form::Left() const
+{
+    if (d->sub)
+        return pixelsToTwips(d->sub->x());
+    if (m_mdiChild)
+        return pixelsToTwips(d->pendingOuter.x());
+    return pixelsToTwips(d->widget->x());
+}
+
+int Form::Top() const
+{
+    if (d->sub)
+        return pixelsToTwips(d->sub->y());
+    if (m_mdiChild)
+        return pixelsToTwips(d->pendingOuter.y());
+    return pixelsToTwips(d->widget->y());
+}
+
+int Form::Width() const
+{
+    if (d->sub)
+        return pixelsToTwips(d->sub->width());
+    if (m_mdiChild)
+        return pixelsToTwips(d->pendingOuter.width());
+    return pixelsToTwips(d->widget->width() + frameWidthPx(m_borderStyle));
+}
+
+int Form::Height() const
+{
+    if (d->sub)
+        return pixelsToTwips(d->sub->height());
+    if (m_mdiChild)
+        return pixelsToTwips(d->pendingOuter.height());
+    return pixelsToTwips(d->widget->height() + frameHeightPx(m_borderStyle));
+}
+
+void Form::Move(int left, int top, int width, int height)
+{
+    const int w = width >= 0 ? twipsToPixels(width) : -1;
+    const int h = height >= 0 ? twipsToPixels(height) : -1;
+    const QPoint pos(twipsToPixels(left), twipsToPixels(top));
+    if (d->sub) {
+        d->sub->move(pos);
+        if (w >= 0 || h >= 0)
+            d->sub->resize(w >= 0 ? w : d->sub->width(), h >= 0 ? h : d->sub->height());
+        return;
+    }
+    if (m_mdiChild) {
+        d->pendingOuter.moveTo(pos);
+        if (w >= 0)
+            d->pendingOuter.setWidth(w);
+        if (h >= 0)
+            d->pendingOuter.setHeight(h);
+        // Until it has its frame, the window's inside is sized as the
+        // frame will leave it.
+        d->widget->resize(std::max(1, d->pendingOuter.width() - frameWidthPx(vbSizable)),
+                          std::max(1, d->pendingOuter.height() - frameHeightPx(vbSizable)));
+        d->widget->layoutParts();
+        layoutClient();
+        return;
+    }
+    d->widget->move(pos);
+    if (w >= 0 || h >= 0) {
+        const QSize inside(w >= 0 ? std::max(1, w - frameWidthPx(m_borderStyle)) : d->widget->width(),
+                           h >= 0 ? std::max(1, h - frameHeightPx(m_borderStyle)) : d->widget->height());
+        if (d->widget->minimumSize() == d->widget->maximumSize())
+            d->widget->setFixedSize(inside);
+        else
+            d->widget->resize(inside);
+        d->widget->layoutParts();
+        layoutClient();
+    }
+}
+
+int Form::ScaleWidth() const
+{
+    return pixelsToTwips(d->widget->client()->width());
+}
+
+int Form::ScaleHeight() const
+{
+    return pixelsToTwips(d->widget->client()->height());
+}
+
+int Form::menuBarHeight() const
+{
+    return d->widget->hasMenuBar() ? d->widget->menuBar()->sizeHint().height() : 0;
+}
+
+void Form::layoutClient()
+{
+    // Aligned controls (toolbars, status bars) stretch along their edge.
+    int top = 0;
+    int bottom = d->widget->client()->height();
+    const int width = d->widget->client()->width();
+    for (Control* c : m_controls) {
+        auto* aligned = dynamic_cast<AlignedControl*>(c);
+        if (!aligned || !c->Visible() || &c->container() != this)
+            continue;
+        const int h = twipsToPixels(c->Height());
+        if (aligned->Align() == vbAlignTop) {
+            c->Move(0, pixelsToTwips(top), pixelsToTwips(width), c->Height());
+            top += h;
+        } else if (aligned->Align() == vbAlignBottom) {
+            bottom -= h;
+            c->Move(0, pixelsToTwips(bottom), pixelsToTwips(width), c->Height());
+        }
+    }
+}
+
+void Form::clientResized()
+{
+    layoutClient();
+    raiseResizeIfChanged();
+}
+
+void Form::raiseResizeIfChanged()
+{
+    if (!m_everShown || !m_loaded)
+        return;
+    const QSize size = d->widget->client()->size();
+    if (size == d->lastResize)
+        return;
+    d->lastResize = size;
+    Resize();
+}
+
+int Form::WindowState() const
+{
+    const Qt::WindowStates s = d->sub ? d->sub->windowState() : d->widget->windowState();
+    if (!d->sub && !d->widget->isVisible())
+        return m_pendingState;
+    if (s & Qt::WindowMinimized)
+        return vbMinimized;
+    if (s & Qt::WindowMaximized)
+        return vbMaximized;
+    return vbNormal;
+}
+
+void Form::setWindowState(int state)
+{
+    m_pendingState = state;
+    QWidget* w = d->sub ? static_cast<QWidget*>(d->sub.data()) : d->widget.data();
+    if (!w->isVisible())
+        return;
+    if (state == vbMaximized)
+        w->showMaximized();
+    else if (state == vbMinimized)
+        w->showMinimized();
+    else
+        w->showNormal();
+}
+
+// --- loading and showing --------------------------------------------------
+
+bool Form::Visible() const
+{
+    if (d->sub)
+        return d->sub->isVisible();
+    return d->widget->isVisible();
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible)
+        Show();
+    else
+        Hide();
+}
+
+void Form::doLoad()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    FormRegistry::instance().formLoaded(this);
+    Load();
+}
+
+void Load(Form& form)
+{
+    form.doLoad();
+}
+
+void Form::placeAtFirstShow(Form* owner)
+{
+    if (m_mdiChild)
+        return;
+    QRect area(0, 0, 1024, 768);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    const QSize outer(d->widget->width() + frameWidthPx(m_borderStyle),
+                      d->widget->height() + frameHeightPx(m_borderStyle));
+    QRect around;
+    if (m_startUpPosition == vbStartUpOwner && owner)
+        around = owner->d->sub ? QRect(owner->d->sub->mapToGlobal(QPoint(0, 0)), owner->d->sub->size())
+                               : owner->d->widget->frameGeometry();
+    else if (m_startUpPosition == vbStartUpOwner || m_startUpPosition == vbStartUpScreen)
+        around = area;
+    if (around.isValid())
+        d->widget->move(around.center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+void Form::applyTabOrder()
+{
+    if (!m_tabOrderDirty)
+        return;
+    m_tabOrderDirty = false;
+    std::vector<Control*> ordered = m_controls;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    QWidget* previous = nullptr;
+    for (Control* c : ordered) {
+        QWidget* w = c->widget();
+        if (!w || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void Form::showWidget()
+{
+    if (m_mdiChild && FormRegistry::instance().mdiForm() && m_modalDepth == 0) {
+        MDIForm* main = FormRegistry::instance().mdiForm();
+        if (!d->sub) {
+            d->sub = main->addChild(*this, d->pendingOuter);
+            applyWindowFlags();
+        }
+        if (m_pendingState == vbMaximized)
+            d->sub->showMaximized();
+        else if (m_pendingState == vbMinimized)
+            d->sub->showMinimized();
+        else
+            d->sub->show();
+        d->widget->show();
+        main->activateChild(*this);
+        return;
+    }
+    if (!d->widget->isVisible()) {
+        if (m_pendingState == vbMaximized)
+            d->widget->showMaximized();
+        else if (m_pendingState == vbMinimized)
+            d->widget->showMinimized();
+        else
+            d->widget->show();
+    }
+    // The offscreen platform (tests) has no stacking to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        d->widget->raise();
+    d->widget->activateWindow();
+    FormRegistry::instance().topLevelActivated(this);
+}
+
+void Form::Show(int modal, Form* owner)
+{
+    doLoad();
+    if (!m_loaded)
+        return;  // unloaded itself in Load
+    if (modal == vbModal && ScriptedDialogs::interceptModal(*this))
+        return;
+    const bool firstShow = !m_everShown;
+    if (firstShow) {
+        m_everShown = true;
+        applyTabOrder();
+        if (!(m_mdiChild && FormRegistry::instance().mdiForm()) || modal == vbModal)
+            applyWindowFlags();
+        if (!owner && modal == vbModal)
+            owner = FormRegistry::instance().activeWindow();
+        placeAtFirstShow(owner);
+    }
+    if (modal == vbModal) {
+        d->widget->setWindowModality(Qt::ApplicationModal);
+        ++m_modalDepth;
+    }
+    showWidget();
+    if (firstShow) {
+        d->widget->layoutParts();
+        layoutClient();
+        raiseResizeIfChanged();
+        if (!ActiveControl()) {
+            // The first control in tab order that takes the focus gets it;
+            // with none, the window itself.
+            std::vector<Control*> ordered = m_controls;
+            std::stable_sort(ordered.begin(), ordered.end(), [](const Control* a, const Control* b) {
+                return a->TabIndex() < b->TabIndex();
+            });
+            bool focused = false;
+            for (Control* c : ordered) {
+                QWidget* w = c->widget();
+                if (w && c->Visible() && w->isEnabled() && w->isVisible()
+                    && (w->focusPolicy() & Qt::TabFocus)) {
+                    w->setFocus(Qt::TabFocusReason);
+                    focused = true;
+                    break;
+                }
+            }
+            if (!focused)
+                focusSelf();
+        }
+    }
+    if (modal != vbModal)
+        return;
+    QEventLoop loop;
+    d->modalLoop = &loop;
+    QPointer<FormWidget> alive = d->widget;
+    if (Visible())
+        loop.exec(QEventLoop::DialogExec);
+    if (alive) {
+        d->modalLoop = nullptr;
+        d->widget->setWindowModality(Qt::NonModal);
+        --m_modalDepth;
+    }
+}
+
+void Form::Hide()
+{
+    if (d->sub)
+        d->sub->hide();
+    d->widget->hide();
+    if (d->modalLoop)
+        d->modalLoop->quit();
+}
+
+void Form::SetFocus()
+{
+    if (!Visible() || !m_enabled)
+        vb::Raise(5, {}, m_name);
+    if (d->sub) {
+        if (MDIForm* main = FormRegistry::instance().mdiForm())
+            main->activateChild(*this);
+    } else {
+        d->widget->activateWindow();
+        FormRegistry::instance().topLevelActivated(this);
+    }
+}
+
+void Form::ZOrder(int position)
+{
+    QWidget* w = d->sub ? static_cast<QWidget*>(d->sub.data()) : d->widget.data();
+    if (position == 0)
+        w->raise();
+    else
+        w->lower();
+}
+
+void Form::Refresh()
+{
+    d->widget->update();
+}
+
+void Form::focusSelf()
+{
+    d->widget->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::raiseActivate()
+{
+    m_active = true;
+    Activate();
+}
+
+void Form::raiseDeactivate()
+{
+    m_active = false;
+    Deactivate();
+}
+
+// --- unloading ------------------------------------------------------------
+
+bool Form::runQueryUnload(int mode)
+{
+    int cancel = 0;
+    QueryUnload(cancel, mode);
+    return cancel == 0;
+}
+
+bool Form::doUnload(int unloadMode)
+{
+    if (!m_loaded || m_unloading)
+        return true;
+    m_unloading = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_unloading};
+    return runQueryUnload(unloadMode) && runUnload();
+}
+
+bool Form::runUnload()
+{
+    int cancel = 0;
+    Unload(cancel);
+    if (cancel != 0)
+        return false;
+    finishUnload();
+    return true;
+}
+
+bool Unload(Form& form, int unloadMode)
+{
+    if (auto* main = dynamic_cast<MDIForm*>(&form))
+        return main->unloadWithChildren(unloadMode);
+    return form.doUnload(unloadMode);
+}
+
+void Form::finishUnload()
+{
+    m_loaded = false;
+    m_everShown = false;
+    m_active = false;
+    m_focusControl = nullptr;
+    d->lastResize = QSize();
+    if (d->sub) {
+        if (MDIForm* main = FormRegistry::instance().mdiForm())
+            main->removeChild(*this, d->sub);
+        d->sub = nullptr;
+    }
+    d->widget->setClosingByCode(true);
+    d->widget->hide();
+    d->widget->setClosingByCode(false);
+    if (d->modalLoop)
+        d->modalLoop->quit();
+    FormRegistry::instance().formUnloaded(this);
+}
+
+// --- keys -----------------------------------------------------------------
+
+void Form::setDefaultButton(Control* button, bool on)
+{
+    if (on)
+        m_defaultButton = button;
+    else if (m_defaultButton == button)
+        m_defaultButton = nullptr;
+}
+
+void Form::setCancelButton(Control* button, bool on)
+{
+    if (on)
+        m_cancelButton = button;
+    else if (m_cancelButton == button)
+        m_cancelButton = nullptr;
+}
+
+bool Form::pressButtonFor(Control* focused, int keyCode)
+{
+    const auto usable = [](Control* c) {
+        QWidget* w = c ? c->widget() : nullptr;
+        return w && c->Visible() && c->Enabled() && w->isEnabled();
+    };
+    // Enter on a button clicks it; elsewhere Enter clicks the default
+    // button, unless the focused control keeps Enter (a multi-line box).
+    if (keyCode == vbKeyReturn) {
+        if (auto* button = dynamic_cast<CommandButton*>(focused)) {
+            button->setValue(true);
+            return true;
+        }
+        if (usable(m_defaultButton) && !(focused && focused->wantsEnterKey())) {
+            static_cast<CommandButton*>(m_defaultButton)->setValue(true);
+            return true;
+        }
+    }
+    if (keyCode == vbKeyEscape && usable(m_cancelButton)) {
+        static_cast<CommandButton*>(m_cancelButton)->setValue(true);
+        return true;
+    }
+    return false;
+}
+
+bool Form::routeKeyPress(Control* control, QWidget* target, int keyCode, int keyAscii, int shift)
+{
+    if (keyCode == vbKeyTab && (shift & ~vbShiftMask) == 0)
+        return false;  // the focus moves; no key events
+    if (pressButtonFor(control, keyCode))
+        return true;
+    if (keyCode != 0) {
+        int code = keyCode;
+        if (m_keyPreview)
+            KeyDown(code, shift);
+        if (code != 0)
+            control->KeyDown(code, shift);
+    }
+    if (keyAscii == 0)
+        return false;
+    int ascii = keyAscii;
+    if (m_keyPreview)
+        KeyPress(ascii);
+    if (ascii != 0)
+        control->KeyPress(ascii);
+    if (ascii == 0)
+        return true;
+    if (ascii != keyAscii) {
+        control->typeReplacement(target, textOfKeyAscii(ascii));
+        return true;
+    }
+    return false;
+}
+
+void Form::routeKeyRelease(Control* control, int keyCode, int shift)
+{
+    if (keyCode == 0)
+        return;
+    int code = keyCode;
+    if (m_keyPreview)
+        KeyUp(code, shift);
+    control->KeyUp(code, shift);
+}
+
+bool Form::ownKeyPress(int keyCode, int keyAscii, int shift)
+{
+    if (pressButtonFor(nullptr, keyCode))
+        return true;
+    if (keyCode != 0) {
+        int code = keyCode;
+        KeyDown(code, shift);
+    }
+    if (keyAscii != 0) {
+        int ascii = keyAscii;
+        KeyPress(ascii);
+    }
+    return true;
+}
+
+void Form::ownKeyRelease(int keyCode, int shift)
+{
+    if (keyCode == 0)
+        return;
+    int code = keyCode;
+    KeyUp(code, shift);
+}
+
+// --- late-bound members ---------------------------------------------------
+
+void Form::publishProperty(const QString& name, Getter get, Setter let)
+{
+    Member& m = d->members[name.toLower()];
+    m.get = std::move(get);
+    m.let = std::move(let);
+}
+
+void Form::publishMethod(const QString& name, Method method)
+{
+    d->members[name.toLower()].method = std::move(method);
+}
+
+bool Form::HasMember(const QString& member) const
+{
+    return d->members.count(member.toLower()) > 0;
+}
+
+vb::Variant Form::CallByName(const QString& member, CallType type, const std::vector<vb::Variant>& args)
+{
+    const auto it = d->members.find(member.toLower());
+    const auto unsupported = [&]() -> vb::Variant {
+        vb::Raise(438, QStringLiteral("Object doesn't support this property or method"), m_name);
+    };
+    if (it == d->members.end())
+        return unsupported();
+    const Member& m = it->second;
+    switch (type) {
+    case vbMethod:
+        if (m.method)
+            return m.method(args);
+        if (m.get && args.empty())
+            return m.get();
+        return unsupported();
+    case vbGet:
+        if (m.get)
+            return m.get();
+        if (m.method)
+            return m.method(args);
+        return unsupported();
+    case vbLet:
+        if (m.let && args.size() == 1) {
+            m.let(args.front());
+            return {};
+        }
+        return unsupported();
+    }
+    return unsupported();
+}
+
+}  // namespace forms

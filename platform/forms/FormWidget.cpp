@@ -1,0 +1,120 @@
+#include "platform/forms/FormWidget.h"
+
+#include "platform/forms/Form.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/KeyCodes.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QMenuBar>
+
+namespace forms {
+
+FormWidget::FormWidget(Form& form) : m_form(form), m_client(new QWidget(this))
+{
+    m_client->setObjectName(QStringLiteral("client"));
+    // The window itself takes the focus when none of its controls can, so
+    // its own key events (the record keys) still arrive.
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+QMenuBar* FormWidget::menuBar()
+{
+    if (!m_menuBar) {
+        m_menuBar = new QMenuBar(this);
+        m_menuBar->setNativeMenuBar(false);
+        layoutParts();
+        m_menuBar->show();
+    }
+    return m_menuBar;
+}
+
+void FormWidget::layoutParts()
+{
+    int top = 0;
+    if (m_menuBar) {
+        const int h = m_menuBar->sizeHint().height();
+        m_menuBar->setGeometry(0, 0, width(), h);
+        top = h;
+    }
+    m_client->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutParts();
+    m_form.clientResized();
+}
+
+void FormWidget::closeEvent(QCloseEvent* event)
+{
+    if (m_closingByCode || !m_form.IsLoaded()) {
+        event->accept();
+        return;
+    }
+    // The user closed the window (its close box, or the main window's).
+    if (Unload(m_form, vbFormControlMenu))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void FormWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow()
+        && m_form.IsLoaded() && isVisible())
+        FormRegistry::instance().topLevelActivated(&m_form);
+}
+
+bool FormWidget::ownsFocus() const
+{
+    const QWidget* f = QApplication::focusWidget();
+    return f == this || f == m_client || (f == nullptr && isActiveWindow());
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (!ownsFocus()) {
+        event->ignore();
+        return;
+    }
+    m_form.ownKeyPress(keyCodeOf(event), keyAsciiOf(event), shiftOf(event));
+    event->accept();
+}
+
+void FormWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!ownsFocus() || event->isAutoRepeat()) {
+        event->ignore();
+        return;
+    }
+    m_form.ownKeyRelease(keyCodeOf(event), shiftOf(event));
+    event->accept();
+}
+
+bool FormWidget::onBackground(const QPoint& pos) const
+{
+    QWidget* child = childAt(pos);
+    return !child || child == m_client;
+}
+
+void FormWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (onBackground(event->position().toPoint()) && event->button() == Qt::LeftButton)
+        m_form.Click();
+}
+
+void FormWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+    if (onBackground(event->position().toPoint()))
+        m_form.DblClick();
+}
+
+}  // namespace forms

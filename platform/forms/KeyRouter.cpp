@@ -1,0 +1,121 @@
+#include "platform/forms/KeyRouter.h"
+
+#include "platform/forms/Control.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/KeyCodes.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+
+int buttonOf(const QMouseEvent* event)
+{
+    switch (event->button()) {
+    case Qt::LeftButton: return vbLeftButton;
+    case Qt::RightButton: return vbRightButton;
+    case Qt::MiddleButton: return vbMiddleButton;
+    default: return 0;
+    }
+}
+
+// Focus that comes and goes with the whole window (switching windows,
+// a combo's drop-down) raises no GotFocus or LostFocus.
+bool windowFocusReason(const QFocusEvent* event)
+{
+    return event->reason() == Qt::ActiveWindowFocusReason
+        || event->reason() == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+void KeyRouter::watch(QWidget* widget, Control* control)
+{
+    if (m_controls.contains(widget))
+        return;
+    m_controls.insert(widget, control);
+    widget->installEventFilter(this);
+    connect(widget, &QObject::destroyed, this, [this](QObject* o) { forget(o); });
+}
+
+void KeyRouter::forget(QObject* widget)
+{
+    m_controls.remove(widget);
+}
+
+Control* KeyRouter::controlOf(const QObject* widget) const
+{
+    for (const QObject* o = widget; o; o = o->parent()) {
+        if (Control* c = m_controls.value(o))
+            return c;
+    }
+    return nullptr;
+}
+
+bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
+{
+    Control* control = m_controls.value(watched);
+    if (!control)
+        return false;
+    auto* w = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (e->key() == 0)  // a character typed in place of another
+            return false;
+        return m_form.routeKeyPress(control, w, keyCodeOf(e), keyAsciiOf(e), shiftOf(e));
+    }
+    case QEvent::KeyRelease: {
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (e->isAutoRepeat() || e->key() == 0)
+            return false;
+        m_form.routeKeyRelease(control, keyCodeOf(e), shiftOf(e));
+        return false;
+    }
+    case QEvent::FocusIn: {
+        auto* e = static_cast<QFocusEvent*>(event);
+        if (windowFocusReason(e) || m_form.m_focusControl == control)
+            return false;
+        m_form.m_focusControl = control;
+        control->onFocusIn();
+        return false;
+    }
+    case QEvent::FocusOut: {
+        auto* e = static_cast<QFocusEvent*>(event);
+        if (windowFocusReason(e))
+            return false;
+        // Focus moving inside the control (a combo and its edit field).
+        if (controlOf(QApplication::focusWidget()) == control)
+            return false;
+        if (m_form.m_focusControl == control)
+            m_form.m_focusControl = nullptr;
+        control->onFocusOut();
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        QWidget* own = qtWidget(*control);
+        QPointF p = e->position();
+        if (own && w != own)
+            p = QPointF(w->mapTo(own, p.toPoint()));
+        const float x = float(p.x() * 15);
+        const float y = float(p.y() * 15);
+        if (event->type() == QEvent::MouseButtonPress)
+            return control->onMousePress(buttonOf(e), shiftOfModifiers(int(e->modifiers())), x, y);
+        if (event->type() == QEvent::MouseButtonRelease)
+            return control->onMouseRelease(buttonOf(e), shiftOfModifiers(int(e->modifiers())), x, y);
+        return control->onMouseDoubleClick(buttonOf(e), shiftOfModifiers(int(e->modifiers())), x, y);
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+
+namespace forms {
+
+class Control;
+class Form;
+
+// Watches the widgets of a window's controls and turns their focus, key
+// and mouse events into the controls' and the window's events.
+class KeyRouter : public QObject {
+public:
+    explicit KeyRouter(Form& form) : m_form(form) {}
+
+    void watch(QWidget* widget, Control* control);
+    Control* controlOf(const QObject* widget) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void forget(QObject* widget);
+
+    Form& m_form;
+    QHash<const QObject*, Control*> m_controls;
+};
+
+}  // namespace forms

@@ -1,0 +1,105 @@
+#include "platform/forms/Label.h"
+
+#include "platform/forms/QtBridge.h"
+
+#include <QLabel>
+
+namespace forms {
+
+Label::Label(Container& container, const QString& name) : Control(container, name)
+{
+    auto* label = new QLabel(parentWidget());
+    label->setTextFormat(Qt::PlainText);
+    // Without AutoSize a caption wider than the label breaks onto more lines.
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    attach(label);
+}
+
+QString Label::Caption() const
+{
+    return static_cast<QLabel*>(widget())->text();
+}
+
+void Label::setCaption(const QString& caption)
+{
+    static_cast<QLabel*>(widget())->setText(caption);
+    if (m_autoSize)
+        fitToCaption();
+}
+
+void Label::setAlignment(int alignment)
+{
+    m_alignment = alignment;
+    applyAlignment();
+}
+
+void Label::applyAlignment()
+{
+    Qt::Alignment a = Qt::AlignLeft;
+    if (m_alignment == vbRightJustify)
+        a = Qt::AlignRight;
+    else if (m_alignment == vbCenter)
+        a = Qt::AlignHCenter;
+    static_cast<QLabel*>(widget())->setAlignment(a | Qt::AlignTop);
+}
+
+void Label::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    static_cast<QLabel*>(widget())->setWordWrap(!on || m_wordWrap);
+    if (on)
+        fitToCaption();
+}
+
+void Label::fitToCaption()
+{
+    auto* label = static_cast<QLabel*>(widget());
+    label->adjustSize();
+    const QSize hint = label->sizeHint();
+    const int width = pixelsToTwips(hint.width());
+    const int height = pixelsToTwips(hint.height());
+    int left = Left();
+    if (m_alignment == vbRightJustify)
+        left = Left() + Width() - width;
+    else if (m_alignment == vbCenter)
+        left = Left() + (Width() - width) / 2;
+    Move(left, Top(), width, height);
+}
+
+void Label::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    static_cast<QLabel*>(widget())->setFrameStyle(style ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+}
+
+void Label::setBackStyle(int style)
+{
+    m_backStyle = style;
+    applyColors();
+}
+
+void Label::setWordWrap(bool on)
+{
+    m_wordWrap = on;
+    static_cast<QLabel*>(widget())->setWordWrap(on || !m_autoSize);
+    if (m_autoSize)
+        fitToCaption();
+}
+
+void Label::applyColors()
+{
+    Control::applyColors();
+    if (widget() && m_backStyle == 0)
+        widget()->setAutoFillBackground(false);
+}
+
+bool Label::onMouseRelease(int button, int shift, float x, float y)
+{
+    Control::onMouseRelease(button, shift, x, y);
+    if (button == vbLeftButton && widget()->rect().contains(twipsToPixels(x), twipsToPixels(y)))
+        Click();
+    return false;
+}
+
+}  // namespace forms

@@ -1,0 +1,137 @@
+#include "platform/forms/MDIForm.h"
+
+#include "platform/forms/AlignedControl.h"
+#include "platform/forms/Control.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/QtBridge.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace forms {
+
+MDIForm::MDIForm(const QString& name) : Form(name, true), m_area(new QMdiArea(containerWidget()))
+{
+    m_area->setBackground(QBrush(toQColor(vbWindowBackground)));
+    m_area->setObjectName(QStringLiteral("MDIClient"));
+    FormRegistry::instance().setMdiForm(this);
+    QObject::connect(m_area, &QMdiArea::subWindowActivated, m_area, [](QMdiSubWindow* sub) {
+        // No child is active while a dialog is in front; coming back to the
+        // same child is no new activation.
+        if (!sub)
+            return;
+        for (Form* f : FormRegistry::instance().loadedForms()) {
+            if (f->MDIChild() && qtWidget(*f) == sub->widget()) {
+                FormRegistry::instance().childActivated(f);
+                return;
+            }
+        }
+    });
+}
+
+MDIForm::~MDIForm() = default;
+
+void MDIForm::layoutClient()
+{
+    Form::layoutClient();
+    // The children's area takes what the aligned bars leave.
+    int top = 0;
+    int bottom = containerWidget()->height();
+    for (Control* c : Controls()) {
+        if (!c->Visible() || &c->container() != this || !dynamic_cast<AlignedControl*>(c))
+            continue;
+        const int y = twipsToPixels(c->Top());
+        const int h = twipsToPixels(c->Height());
+        if (dynamic_cast<AlignedControl*>(c)->Align() == vbAlignTop)
+            top = std::max(top, y + h);
+        else if (dynamic_cast<AlignedControl*>(c)->Align() == vbAlignBottom)
+            bottom = std::min(bottom, y);
+    }
+    m_area->setGeometry(0, top, containerWidget()->width(), std::max(0, bottom - top));
+    m_area->lower();
+}
+
+QMdiSubWindow* MDIForm::addChild(Form& child, const QRect& outer)
+{
+    QWidget* w = qtWidget(child);
+    QMdiSubWindow* sub = m_area->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub->setWindowTitle(child.Caption());
+    sub->setWindowIcon(w->windowIcon());
+    sub->resize(outer.size());
+    if (child.StartUpPosition() == vbStartUpManual)
+        sub->move(outer.topLeft());
+    return sub;
+}
+
+void MDIForm::removeChild(Form&, QMdiSubWindow* sub)
+{
+    if (!sub)
+        return;
+    QWidget* w = sub->widget();
+    sub->setWidget(nullptr);
+    if (w) {
+        w->hide();
+        w->setParent(nullptr);
+    }
+    m_area->removeSubWindow(sub);
+    delete sub;
+}
+
+void MDIForm::activateChild(Form& child)
+{
+    for (QMdiSubWindow* sub : m_area->subWindowList()) {
+        if (sub->widget() == qtWidget(child)) {
+            m_area->setActiveSubWindow(sub);
+            break;
+        }
+    }
+    // Offscreen or behind a dialog the area may not report it: the child is
+    // the active one all the same.
+    FormRegistry::instance().childActivated(&child);
+}
+
+void MDIForm::Arrange(int arrangement)
+{
+    switch (arrangement) {
+    case vbCascade: m_area->cascadeSubWindows(); break;
+    case vbTileHorizontal:
+    case vbTileVertical: m_area->tileSubWindows(); break;
+    default: break;
+    }
+}
+
+Form* MDIForm::ActiveForm() const
+{
+    return FormRegistry::instance().activeChild();
+}
+
+std::vector<Form*> MDIForm::Children() const
+{
+    std::vector<Form*> out;
+    for (Form* f : FormRegistry::instance().loadedForms()) {
+        if (f != this && f->MDIChild())
+            out.push_back(f);
+    }
+    return out;
+}
+
+bool MDIForm::unloadWithChildren(int unloadMode)
+{
+    if (!IsLoaded())
+        return true;
+    if (!runQueryUnload(unloadMode))
+        return false;
+    const std::vector<Form*> children = Children();
+    for (Form* child : children) {
+        if (!child->runQueryUnload(vbFormMDIForm))
+            return false;
+    }
+    for (Form* child : children) {
+        if (!child->runUnload())
+            return false;
+    }
+    return runUnload();
+}
+
+}  // namespace forms

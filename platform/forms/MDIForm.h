@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QRect;
+
+namespace forms {
+
+// The main window: the frame every child window (MDIChild) opens in, with
+// the menu bar, toolbar and status bar around the children's area. One per
+// run. Unloading it asks each child first (QueryUnload with vbFormMDIForm),
+// then unloads the children, then itself.
+class MDIForm : public Form {
+public:
+    explicit MDIForm(const QString& name);
+    ~MDIForm() override;
+
+    // vbCascade, vbTileHorizontal, vbTileVertical, vbArrangeIcons.
+    void Arrange(int arrangement);
+    // The active child window, or none.
+    Form* ActiveForm() const;
+    // Loaded child windows, in the order they opened.
+    std::vector<Form*> Children() const;
+
+protected:
+    void layoutClient() override;
+
+private:
+    friend class Form;
+    friend bool Unload(Form& form, int unloadMode);
+
+    QMdiSubWindow* addChild(Form& child, const QRect& outer);
+    void removeChild(Form& child, QMdiSubWindow* sub);
+    void activateChild(Form& child);
+    bool unloadWithChildren(int unloadMode);
+
+    QMdiArea* m_area;
+};
+
+}  // namespace forms

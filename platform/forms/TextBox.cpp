@@ -1,0 +1,348 @@
+#include "platform/forms/TextBox.h"
+
+#include "platform/forms/BoundField.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Format.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QValidator>
+
+namespace forms {
+
+namespace {
+
+// Refuses typing that would make the text longer than the limit; text
+// already longer (set by code) may still be shortened.
+class MaxLengthValidator : public QValidator {
+public:
+    MaxLengthValidator(QObject* parent, const int& maxLength, const int& lastLength)
+        : QValidator(parent), m_max(maxLength), m_last(lastLength)
+    {
+    }
+    State validate(QString& input, int&) const override
+    {
+        if (m_max > 0 && input.size() > m_max && input.size() > m_last)
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    const int& m_max;
+    const int& m_last;
+};
+
+QString toCrLf(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return out;
+}
+
+QString fromCrLf(const QString& text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return out;
+}
+
+}  // namespace
+
+TextBox::TextBox(Container& container, const QString& name) : Control(container, name)
+{
+    attach(makeWidget(false));
+}
+
+TextBox::~TextBox() = default;
+
+QWidget* TextBox::makeWidget(bool multiLine)
+{
+    if (multiLine) {
+        auto* edit = new QPlainTextEdit(parentWidget());
+        edit->setTabChangesFocus(true);
+        edit->setReadOnly(m_locked);
+        edit->setLineWrapMode(m_scrollBars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        edit->setVerticalScrollBarPolicy(m_scrollBars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(m_scrollBars & 1 ? Qt::ScrollBarAlwaysOn
+                                                            : Qt::ScrollBarAlwaysOff);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { userEdited(); });
+        return edit;
+    }
+    auto* edit = new QLineEdit(parentWidget());
+    edit->setReadOnly(m_locked);
+    edit->setFrame(m_borderStyle != 0);
+    edit->setValidator(new MaxLengthValidator(edit, m_maxLength, m_lastLength));
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { userEdited(); });
+    return edit;
+}
+
+QString TextBox::Text() const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+        return edit->text();
+    return toCrLf(static_cast<QPlainTextEdit*>(widget())->toPlainText());
+}
+
+void TextBox::setText(const QString& text)
+{
+    setTextInternal(text, false);
+}
+
+void TextBox::setTextInternal(const QString& text, bool fromBinding)
+{
+    if (text == Text()) {
+        if (fromBinding)
+            m_dataChanged = false;
+        return;
+    }
+    m_settingByCode = true;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget())) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+        m_lastLength = int(text.size());
+    } else {
+        static_cast<QPlainTextEdit*>(widget())->setPlainText(fromCrLf(text));
+    }
+    m_settingByCode = false;
+    m_dataChanged = !fromBinding;
+    Change();
+}
+
+void TextBox::userEdited()
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+        m_lastLength = int(edit->text().size());
+    if (m_settingByCode)
+        return;
+    m_dataChanged = true;
+    Change();
+}
+
+void TextBox::setMaxLength(int length)
+{
+    m_maxLength = std::max(0, length);
+}
+
+void TextBox::setPasswordChar(const QString& c)
+{
+    m_passwordChar = c.left(1);
+    auto* edit = qobject_cast<QLineEdit*>(widget());
+    if (!edit)
+        return;
+    if (m_passwordChar.isEmpty()) {
+        edit->setEchoMode(QLineEdit::Normal);
+        edit->setStyleSheet(QString());
+    } else {
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setStyleSheet(
+            QStringLiteral("lineedit-password-character: %1").arg(m_passwordChar.at(0).unicode()));
+    }
+}
+
+void TextBox::setMultiLine(bool on)
+{
+    if (on == m_multiLine)
+        return;
+    const QString text = Text();
+    m_multiLine = on;
+    m_settingByCode = true;
+    replaceWidget(makeWidget(on));
+    m_settingByCode = false;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+        edit->setText(text);
+    else
+        static_cast<QPlainTextEdit*>(widget())->setPlainText(fromCrLf(text));
+    applyAlignment();
+}
+
+void TextBox::setScrollBars(int bars)
+{
+    m_scrollBars = bars;
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget())) {
+        edit->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setLineWrapMode(bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    }
+}
+
+void TextBox::setAlignment(int alignment)
+{
+    m_alignment = alignment;
+    applyAlignment();
+}
+
+void TextBox::applyAlignment()
+{
+    Qt::Alignment a = Qt::AlignLeft;
+    if (m_alignment == vbRightJustify)
+        a = Qt::AlignRight;
+    else if (m_alignment == vbCenter)
+        a = Qt::AlignHCenter;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+        edit->setAlignment(a | Qt::AlignVCenter);
+}
+
+void TextBox::setLocked(bool locked)
+{
+    m_locked = locked;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+        edit->setReadOnly(locked);
+    else
+        static_cast<QPlainTextEdit*>(widget())->setReadOnly(locked);
+}
+
+void TextBox::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+        edit->setFrame(style != 0);
+    else
+        static_cast<QPlainTextEdit*>(widget())->setFrameShape(style ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+int TextBox::SelStart() const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+        return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    return static_cast<QPlainTextEdit*>(widget())->textCursor().selectionStart();
+}
+
+void TextBox::setSelStart(int start)
+{
+    const int at = std::clamp(start, 0, int(Text().size()));
+    if (auto* edit = qobject_cast<QLineEdit*>(widget())) {
+        edit->deselect();
+        edit->setCursorPosition(at);
+        return;
+    }
+    auto* edit = static_cast<QPlainTextEdit*>(widget());
+    QTextCursor c = edit->textCursor();
+    c.setPosition(at);
+    edit->setTextCursor(c);
+}
+
+int TextBox::SelLength() const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+        return int(edit->selectedText().size());
+    const QTextCursor c = static_cast<QPlainTextEdit*>(widget())->textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void TextBox::setSelLength(int length)
+{
+    const int start = SelStart();
+    const int len = std::clamp(length, 0, std::max(0, int(Text().size()) - start));
+    if (auto* edit = qobject_cast<QLineEdit*>(widget())) {
+        edit->setSelection(start, len);
+        return;
+    }
+    auto* edit = static_cast<QPlainTextEdit*>(widget());
+    QTextCursor c = edit->textCursor();
+    c.setPosition(start);
+    c.setPosition(start + len, QTextCursor::KeepAnchor);
+    edit->setTextCursor(c);
+}
+
+QString TextBox::SelText() const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+        return edit->selectedText();
+    return toCrLf(static_cast<QPlainTextEdit*>(widget())->textCursor().selectedText().replace(
+        QChar::ParagraphSeparator, QLatin1Char('\n')));
+}
+
+void TextBox::setSelText(const QString& text)
+{
+    // Replacing the selection is a change like any other.
+    if (auto* edit = qobject_cast<QLineEdit*>(widget())) {
+        const int start = SelStart();
+        const int len = SelLength();
+        QString t = edit->text();
+        t.replace(start, len, text);
+        setText(t);
+        edit->setCursorPosition(start + int(text.size()));
+        return;
+    }
+    static_cast<QPlainTextEdit*>(widget())->insertPlainText(fromCrLf(text));
+}
+
+void TextBox::typeReplacement(QWidget*, const QString& text)
+{
+    if (m_locked)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+        edit->insert(text);
+    else
+        static_cast<QPlainTextEdit*>(widget())->insertPlainText(text);
+}
+
+bool TextBox::onMouseRelease(int button, int shift, float x, float y)
+{
+    Control::onMouseRelease(button, shift, x, y);
+    if (button == vbLeftButton)
+        Click();
+    return false;
+}
+
+// --- binding --------------------------------------------------------------
+
+BoundField& TextBox::binding()
+{
+    if (!m_binding) {
+        m_binding = std::make_unique<BoundField>(
+            [this](const vb::Variant& value) {
+                const QString shown = m_dataFormat.isEmpty() || value.isNull() || value.isEmpty()
+                    ? vb::TextOf(value)
+                    : vb::Format(value, m_dataFormat);
+                setTextInternal(shown, true);
+            },
+            [this]() -> std::optional<vb::Variant> {
+                if (!m_dataChanged)
+                    return std::nullopt;
+                m_dataChanged = false;
+                return vb::Variant(Text());
+            });
+    }
+    return *m_binding;
+}
+
+QString TextBox::DataField() const
+{
+    return m_binding ? m_binding->DataField() : QString();
+}
+
+void TextBox::setDataField(const QString& field)
+{
+    binding().setDataField(field);
+}
+
+QString TextBox::DataMember() const
+{
+    return m_binding ? m_binding->DataMember() : QString();
+}
+
+void TextBox::setDataMember(const QString& member)
+{
+    binding().setDataMember(member);
+}
+
+DataSource* TextBox::dataSource() const
+{
+    return m_binding ? m_binding->Source() : nullptr;
+}
+
+void TextBox::setDataSource(DataSource* source)
+{
+    binding().setDataSource(source);
+}
+
+void TextBox::setDataFormat(const QString& pattern)
+{
+    m_dataFormat = pattern;
+    if (m_binding)
+        m_binding->refresh();
+}
+
+}  // namespace forms

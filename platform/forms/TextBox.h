@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/forms/Control.h"
+
+#include <memory>
+
+namespace forms {
+
+class BoundField;
+class DataSource;
+
+// An entry box. Change runs on every change of Text: typed, set by code or
+// shown by the data binding, at once inside the assignment (so a handler
+// that sets Text again runs nested). Setting the text it already holds
+// changes nothing and raises nothing.
+//
+// MaxLength limits typing only: text set by code or by the binding is kept
+// whole. Multi-line boxes read and write line breaks as CR LF.
+class TextBox : public Control {
+public:
+    TextBox(Container& container, const QString& name);
+    ~TextBox() override;
+    QString TypeName() const override { return QStringLiteral("TextBox"); }
+
+    QString Text() const;
+    void setText(const QString& text);
+
+    int MaxLength() const { return m_maxLength; }
+    void setMaxLength(int length);  // 0: no limit
+    QString PasswordChar() const { return m_passwordChar; }
+    void setPasswordChar(const QString& c);
+    bool MultiLine() const { return m_multiLine; }
+    void setMultiLine(bool on);
+    // 0 none, 1 horizontal, 2 vertical, 3 both (multi-line boxes).
+    int ScrollBars() const { return m_scrollBars; }
+    void setScrollBars(int bars);
+    // vbLeftJustify, vbRightJustify, vbCenter.
+    int Alignment() const { return m_alignment; }
+    void setAlignment(int alignment);
+    // Typing is refused; code may still set the text.
+    bool Locked() const { return m_locked; }
+    void setLocked(bool locked);
+    // 0 no border, 1 fixed single.
+    int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+
+    // Selection, counted in characters from 0.
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const;
+    void setSelLength(int length);
+    QString SelText() const;
+    void setSelText(const QString& text);
+
+    // Data binding (see DataSource.h).
+    QString DataField() const;
+    void setDataField(const QString& field);
+    QString DataMember() const;
+    void setDataMember(const QString& member);
+    DataSource* dataSource() const;
+    void setDataSource(DataSource* source);
+    // A display pattern for the bound value ("#,##0.00", "dd/MM/yyyy").
+    const QString& DataFormat() const { return m_dataFormat; }
+    void setDataFormat(const QString& pattern);
+    // True after the text changed by typing or code since the record was shown.
+    bool DataChanged() const { return m_dataChanged; }
+    void setDataChanged(bool changed) { m_dataChanged = changed; }
+
+    Event<> Change;
+
+protected:
+    void typeReplacement(QWidget* target, const QString& text) override;
+    bool wantsEnterKey() const override { return m_multiLine; }
+    bool onMouseRelease(int button, int shift, float x, float y) override;
+
+private:
+    QWidget* makeWidget(bool multiLine);
+    void setTextInternal(const QString& text, bool fromBinding);
+    void userEdited();
+    void applyAlignment();
+    BoundField& binding();
+
+    std::unique_ptr<BoundField> m_binding;
+    QString m_passwordChar;
+    QString m_dataFormat;
+    int m_maxLength = 0;
+    int m_scrollBars = 0;
+    int m_alignment = 0;
+    int m_borderStyle = 1;
+    int m_lastLength = 0;
+    bool m_multiLine = false;
+    bool m_locked = false;
+    bool m_dataChanged = false;
+    bool m_settingByCode = false;
+};
+
+}  // namespace forms
