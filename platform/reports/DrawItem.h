@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/reports/FontSpec.h"
+#include "platform/reports/Pen.h"
+#include "platform/reports/ReportObject.h"
+
+#include <QColor>
+#include <QImage>
+#include <QLineF>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+
+namespace reports {
+
+enum class DrawKind { Text, Line, Rect, Ellipse, Image, Tick };
+
+// One thing to draw on a laid-out page, in millimetres from the paper's
+// top-left corner. Texts are final except for the page count, which is
+// only known once every page is laid out.
+struct DrawItem {
+    DrawKind kind = DrawKind::Text;
+    QRectF rect;
+    QLineF line;
+    QString text;
+    FontSpec font;
+    int flags = 0;  // Qt alignment and word-wrap flags
+    QColor color = Qt::black;
+    Pen pen;
+    QColor fill;
+    double radius = 0;
+    TickMark mark = TickMark::Check;
+    std::shared_ptr<const QImage> image;
+    bool keepAspect = false;
+    bool clip = false;        // the text is wider than its box: cut at the box
+    bool pageCount = false;   // "{pages}" is filled in when drawn
+};
+
+}  // namespace reports

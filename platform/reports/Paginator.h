@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/reports/Layout.h"
+#include "platform/reports/Page.h"
+#include "platform/reports/ReportData.h"
+#include "platform/reports/SectionFormatter.h"
+
+#include <functional>
+#include <vector>
+
+namespace reports {
+
+// Lays a report out page by page: the report header on the first page, the
+// page header and footer on each, group headers and footers where a group's
+// value changes, the details once for each row (once in all for a report
+// without data), the report footer at the end. A section that does not fit
+// goes to the next page; "new page before/after" force a break. Works a
+// page at a time, so a preview can show the first page before the rest are
+// laid out.
+class Paginator {
+public:
+    using Hook = std::function<void(int section)>;
+
+    Paginator(const Layout& layout, ReportData* data, SectionFormatter& formatter, Hook hook);
+
+    // Lays out until one more page is finished; false when the report was
+    // already complete.
+    bool nextPage();
+    bool done() const { return m_step == Step::Done; }
+    std::vector<Page>& pages() { return m_pages; }
+
+private:
+    enum class Step { Start, Row, End, Done };
+
+    void advance();
+    void row();
+    void startPage();
+    void finishPage();
+    void breakPage();
+    void place(int section);  // at the cursor, no break
+    void emitSection(int section);   // a body section, breaking the page as needed
+    void emitAll(const std::vector<int>& sections);
+    void moveTo(int row);
+    bool hasBody() const;
+    double bodyBottom() const;
+    QStringList groupValues() const;
+
+    const Layout& m_layout;
+    ReportData* m_data;
+    SectionFormatter& m_formatter;
+    Hook m_hook;
+
+    std::vector<int> m_reportHeaders, m_pageHeaders, m_details, m_pageFooters, m_reportFooters;
+    QStringList m_groupFields;
+    std::vector<std::vector<int>> m_groupHeaders, m_groupFooters;  // by level, outermost first
+
+    std::vector<Page> m_pages;
+    Page m_page;
+    Step m_step = Step::Start;
+    int m_rows = 0;
+    int m_row = 0;
+    int m_currentRow = -1;    // where the data stands
+    int m_lastPlacedRow = -1; // the row of the last body section placed
+    double m_y = 0;
+    double m_bodyTop = 0;
+    bool m_pendingBreak = false;
+    bool m_rowCounted = false;
+    QStringList m_previousGroups;
+};
+
+}  // namespace reports

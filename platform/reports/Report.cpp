@@ -1,0 +1,346 @@
+#include "platform/reports/Report.h"
+
+#include "platform/os/App.h"
+#include "platform/printer/PictureFile.h"
+#include "platform/reports/LayoutParser.h"
+#include "platform/reports/PageRenderer.h"
+#include "platform/reports/Paginator.h"
+#include "platform/reports/SectionFormatter.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace reports {
+
+namespace {
+
+constexpr int NoSuchMember = 438;
+
+QPageLayout pageLayoutOf(const PageSetup& setup)
+{
+    const QSizeF paper = setup.landscape() ? setup.pageSize().transposed() : setup.pageSize();
+    return QPageLayout(QPageSize(paper, QPageSize::Millimeter), 
+                       setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(), QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+Report::Report(Layout layout) : m_layout(std::move(layout)) {}
+
+Report::~Report() = default;
+
+std::unique_ptr<Report> Report::open(const QString& path)
+{
+    return std::make_unique<Report>(LayoutParser::readFile(path));
+}
+
+ReportObject& Report::object(const QString& name, std::optional<ObjectRef>* found)
+{
+    const auto ref = m_layout.find(name);
+    if (!ref) {
+        vb::Raise(NoSuchMember, QStringLiteral("The report \"%1\" has no object named \"%2\"")
+                                    .arg(m_layout.source, name));
+    }
+    if (found)
+        *found = ref;
+    return m_layout.object(*ref);
+}
+
+const ReportObject& Report::object(const QString& name) const
+{
+    return const_cast<Report*>(this)->object(name);
+}
+
+ReportObject& Report::textObject(const QString& name, int* cell)
+{
+    std::optional<ObjectRef> ref;
+    ReportObject& obj = object(name, &ref);
+    *cell = ref->cell;
+    if (obj.kind != ObjectKind::Text && obj.kind != ObjectKind::CharBox) {
+        vb::Raise(NoSuchMember, QStringLiteral("\"%1\" of the report \"%2\" is a %3: only text objects take a text")
+                                    .arg(name, m_layout.source, kindName(obj.kind)));
+    }
+    return obj;
+}
+
+void Report::SetText(const QString& objectName, const vb::Variant& value)
+{
+    int cell = -1;
+    ReportObject& obj = textObject(objectName, &cell);
+    const QString text = vb::TextOf(value);
+    if (cell >= 0)
+        obj.cellTexts[cell] = text;
+    else
+        obj.setText = text;
+    changed();
+}
+
+QString Report::text(const QString& objectName) const
+{
+    int cell = -1;
+    const ReportObject& obj = const_cast<Report*>(this)->textObject(objectName, &cell);
+    if (cell >= 0)
+        return obj.cellTexts[cell].value_or(QString());
+    return obj.setText.value_or(obj.text);
+}
+
+void Report::setSuppress(const QString& objectName, bool suppress)
+{
+    object(objectName).suppress = suppress;
+    changed();
+}
+
+bool Report::isSuppressed(const QString& objectName) const
+{
+    return object(objectName).suppress;
+}
+
+void Report::setFontName(const QString& objectName, const QString& face)
+{
+    object(objectName).font.family = face;
+    changed();
+}
+
+void Report::setFontSize(const QString& objectName, double points)
+{
+    if (points <= 0)
+        vb::Raise(380, QStringLiteral("A font size must be above 0"));
+    object(objectName).font.size = points;
+    changed();
+}
+
+void Report::setFontBold(const QString& objectName, bool bold)
+{
+    object(objectName).font.bold = bold;
+    changed();
+}
+
+void Report::setFontItalic(const QString& objectName, bool italic)
+{
+    object(objectName).font.italic = italic;
+    changed();
+}
+
+void Report::setFontUnderline(const QString& objectName, bool underline)
+{
+    object(objectName).font.underline = underline;
+    changed();
+}
+
+void Report::setPicture(const QString& objectName, const QString& file)
+{
+    ReportObject& obj = object(objectName);
+    if (obj.kind != ObjectKind::Picture) {
+        vb::Raise(NoSuchMember, QStringLiteral("\"%1\" of the report \"%2\" is not a picture")
+                                    .arg(objectName, m_layout.source));
+    }
+    obj.picture = std::make_shared<const QImage>(printer::LoadPicture(file));
+    changed();
+}
+
+void Report::setPicture(const QString& objectName, const QImage& image)
+{
+    ReportObject& obj = object(objectName);
+    if (obj.kind != ObjectKind::Picture) {
+        vb::Raise(NoSuchMember, QStringLiteral("\"%1\" of the report \"%2\" is not a picture")
+                                    .arg(objectName, m_layout.source));
+    }
+    obj.picture = std::make_shared<const QImage>(image);
+    changed();
+}
+
+void Report::setFormatHook(const QString& sectionName, FormatHook hook)
+{
+    const int index = m_layout.sectionIndex(sectionName);
+    if (index < 0) {
+        vb::Raise(9, QStringLiteral("The report \"%1\" has no section named \"%2\"")
+                         .arg(m_layout.source, sectionName));
+    }
+    if (hook)
+        m_hooks.insert(index, std::move(hook));
+    else
+        m_hooks.remove(index);
+    changed();
+}
+
+void Report::SetDataSource(std::shared_ptr<ReportData> data)
+{
+    m_data = std::move(data);
+    changed();
+}
+
+vb::Variant Report::fieldValue(const QString& field) const
+{
+    if (!m_data || m_data->rowCount() == 0)
+        return vb::Variant(vb::Null);
+    return m_data->value(field);
+}
+
+QStringList Report::missingFields() const
+{
+    QStringList missing;
+    for (const Section& s : m_layout.sections) {
+        for (const ReportObject& o : s.objects) {
+            if (!o.source.isEmpty() && (!m_data || m_data->fieldIndex(o.source) < 0)
+                && !missing.contains(o.source, Qt::CaseInsensitive))
+                missing << o.source;
+        }
+        if (!s.groupField.isEmpty() && (!m_data || m_data->fieldIndex(s.groupField) < 0)
+            && !missing.contains(s.groupField, Qt::CaseInsensitive))
+            missing << s.groupField;
+    }
+    return missing;
+}
+
+void Report::setPageSetup(const PageSetup& setup)
+{
+    m_layout.page = setup;
+    changed();
+}
+
+void Report::setPaperSize(int code)
+{
+    m_layout.page.setPaperCode(code);
+    changed();
+}
+
+void Report::setShowNames(bool show)
+{
+    m_showNames = show;
+    changed();
+}
+
+void Report::changed()
+{
+    // A format hook changes objects while its section is laid out: that
+    // change belongs to the layout under way.
+    if (!m_formatting)
+        reset();
+}
+
+void Report::reset()
+{
+    m_paginator.reset();
+    m_formatter.reset();
+}
+
+void Report::ensurePaginator()
+{
+    if (m_paginator)
+        return;
+    m_formatter = std::make_unique<SectionFormatter>(m_layout, m_data.get(), m_showNames);
+    m_paginator = std::make_unique<Paginator>(m_layout, m_data.get(), *m_formatter, [this](int section) {
+        const auto hook = m_hooks.constFind(section);
+        if (hook == m_hooks.constEnd())
+            return;
+        m_formatting = true;
+        try {
+            (*hook)(*this);
+        } catch (...) {
+            m_formatting = false;
+            throw;
+        }
+        m_formatting = false;
+    });
+}
+
+bool Report::layoutNextPage()
+{
+    ensurePaginator();
+    try {
+        return m_paginator->nextPage();
+    } catch (...) {
+        // A failed layout starts again from the top next time.
+        reset();
+        throw;
+    }
+}
+
+bool Report::complete() const
+{
+    return m_paginator && m_paginator->done();
+}
+
+int Report::pagesReady() const
+{
+    return m_paginator ? int(m_paginator->pages().size()) : 0;
+}
+
+int Report::pageCount()
+{
+    while (layoutNextPage()) {
+    }
+    return pagesReady();
+}
+
+const Page& Report::page(int index)
+{
+    while (pagesReady() <= index && layoutNextPage()) {
+    }
+    if (index < 0 || index >= pagesReady())
+        vb::Raise(9, QStringLiteral("The report has no page %1").arg(index + 1));
+    return m_paginator->pages()[index];
+}
+
+void Report::renderPage(QPainter& painter, int index)
+{
+    const int total = m_layout.usesPageCount() ? pageCount() : 0;
+    const Page& p = page(index);
+    PageRenderer(painter).render(p, total);
+}
+
+void Report::configurePrinter(QPrinter& printer) const
+{
+    printer.setPageLayout(pageLayoutOf(m_layout.page));
+    printer.setFullPage(true);
+    printer.setDocName(m_layout.title.isEmpty() ? m_layout.source : m_layout.title);
+}
+
+void Report::print(QPrinter& printer)
+{
+    // The layout measures from the paper's corner.
+    printer.setFullPage(true);
+    const int count = pageCount();
+    int first = 1;
+    int last = count;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = printer.fromPage();
+        last = std::min(count, printer.toPage() > 0 ? printer.toPage() : count);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        vb::Raise(482, QStringLiteral("The printer cannot print: %1").arg(printer.printerName()));
+    for (int i = first; i <= last; ++i) {
+        if (i > first)
+            printer.newPage();
+        renderPage(painter, i - 1);
+    }
+    painter.end();
+}
+
+void Report::exportPdf(const QString& path)
+{
+    const int count = pageCount();
+    QPdfWriter writer(path);
+    writer.setPageLayout(pageLayoutOf(m_layout.page));
+    writer.setTitle(m_layout.title.isEmpty() ? m_layout.source : m_layout.title);
+    writer.setCreator(os::App::Title());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        vb::Raise(75, QStringLiteral("Cannot write the file %1").arg(path));
+    for (int i = 0; i < std::max(count, 1); ++i) {
+        if (i > 0)
+            writer.newPage();
+        if (i < count)
+            renderPage(painter, i);
+    }
+    painter.end();
+}
+
+}  // namespace reports

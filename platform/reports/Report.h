@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/reports/Layout.h"
+#include "platform/reports/Page.h"
+#include "platform/reports/ReportData.h"
+#include "platform/vb/Variant.h"
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace reports {
+
+class Paginator;
+class SectionFormatter;
+
+// A report: a layout, the data of its detail section, and what code set on
+// its objects. Code addresses objects by name (letter case ignored); an
+// unknown name raises 438 naming it. Pages are laid out when first asked
+// for, one at a time, and drawn with any painter.
+class Report {
+public:
+    using FormatHook = std::function<void(Report&)>;
+
+    explicit Report(Layout layout);
+    ~Report();
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+
+    // A layout file of the Report folder, or a layout held in the program
+    // (":/..."). Raises 53 when missing, 321 when it is no layout.
+    static std::unique_ptr<Report> open(const QString& path);
+
+    const Layout& layout() const { return m_layout; }
+
+    // Text objects: a text, a number (its text) or Null (empty). A named
+    // cell of a char box takes one character.
+    void SetText(const QString& objectName, const vb::Variant& value);
+    // The text an object shows now: what code set, else the layout's.
+    QString text(const QString& objectName) const;
+    void setSuppress(const QString& objectName, bool suppress);
+    bool isSuppressed(const QString& objectName) const;
+
+    void setFontName(const QString& objectName, const QString& face);
+    void setFontSize(const QString& objectName, double points);
+    void setFontBold(const QString& objectName, bool bold);
+    void setFontItalic(const QString& objectName, bool italic);
+    void setFontUnderline(const QString& objectName, bool underline);
+
+    // The picture a picture object shows. Raises 53 or 481 for a file that
+    // is missing or no picture; the object keeps what it showed.
+    void setPicture(const QString& objectName, const QString& file);
+    void setPicture(const QString& objectName, const QImage& image);
+
+    // Runs each time the section is formatted, before it is measured and
+    // drawn; what it sets holds from that printing of the section on.
+    // Raises 9 for a section the layout lacks.
+    void setFormatHook(const QString& sectionName, FormatHook hook);
+
+    // The rows of the detail section; none prints the details once.
+    void SetDataSource(std::shared_ptr<ReportData> data);
+    const std::shared_ptr<ReportData>& dataSource() const { return m_data; }
+    // The current row's value while a format hook runs.
+    vb::Variant fieldValue(const QString& field) const;
+    // Columns that objects are bound to and the data lacks (they print empty).
+    QStringList missingFields() const;
+
+    const PageSetup& pageSetup() const { return m_layout.page; }
+    void setPageSetup(const PageSetup& setup);
+    // By the printer's paper-size code; raises 380 for a code without a size.
+    void setPaperSize(int code);
+    int paperSize() const { return m_layout.page.paperCode(); }
+
+    // Object names print in place of values: for looking at a layout.
+    void setShowNames(bool show);
+
+    // Laying out and drawing.
+    bool layoutNextPage();  // false when every page is laid out
+    bool complete() const;
+    int pagesReady() const;
+    int pageCount();  // lays out every page
+    const Page& page(int index);  // from 0; raises 9 past the last page
+    void renderPage(QPainter& painter, int index);
+    // Sets paper and orientation of a printer or PDF writer to the report's.
+    void configurePrinter(QPrinter& printer) const;
+    void print(QPrinter& printer);
+    void exportPdf(const QString& path);
+
+    // Forgets the laid-out pages: they are laid out afresh when next asked for.
+    void reset();
+
+private:
+    ReportObject& object(const QString& name, std::optional<ObjectRef>* ref = nullptr);
+    const ReportObject& object(const QString& name) const;
+    ReportObject& textObject(const QString& name, int* cell);
+    void changed();
+    void ensurePaginator();
+
+    Layout m_layout;
+    std::shared_ptr<ReportData> m_data;
+    QHash<int, FormatHook> m_hooks;
+    bool m_showNames = false;
+    bool m_formatting = false;
+    std::unique_ptr<SectionFormatter> m_formatter;
+    std::unique_ptr<Paginator> m_paginator;
+};
+
+}  // namespace reports

@@ -1,0 +1,376 @@
+#include "platform/reports/SectionFormatter.h"
+
+#include "platform/reports/TextMetrics.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Format.h"
+
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace reports {
+
+namespace {
+
+const QColor kNameColour(0x1f, 0x4e, 0xb4);
+const QString kDefaultAmount = QStringLiteral("#,##0.00");
+
+// A text cut into what a reader counts as characters, so a Thai consonant
+// keeps its marks in its box.
+QStringList graphemes(const QString& text)
+{
+    QStringList out;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        out << text.mid(start, finder.position() - start);
+        start = finder.position();
+    }
+    return out;
+}
+
+bool sumsInto(const ReportObject& obj)
+{
+    return obj.kind == ObjectKind::Sum || obj.kind == ObjectKind::Count;
+}
+
+}  // namespace
+
+SectionFormatter::SectionFormatter(const Layout& layout, ReportData* data, bool showNames)
+    : m_layout(layout), m_data(data), m_showNames(showNames)
+{
+    for (const Section& s : layout.sections) {
+        std::vector<int> indexes;
+        for (const ReportObject& o : s.objects)
+            indexes.push_back(data && !o.source.isEmpty() ? data->fieldIndex(o.source) : -1);
+        m_fieldIndex.push_back(std::move(indexes));
+        m_totals.emplace_back(s.objects.size());
+    }
+}
+
+QString SectionFormatter::display(const ReportObject& obj, const vb::Variant& value)
+{
+    if (value.isNull() || value.isEmpty())
+        return {};
+    if (!obj.format.isEmpty())
+        return vb::Format(value, obj.format);
+    if (obj.numeric)
+        return vb::Format(value, kDefaultAmount);
+    return vb::TextOf(value);
+}
+
+vb::Variant SectionFormatter::valueOf(int section, int index) const
+{
+    const int field = m_fieldIndex[section][index];
+    if (field < 0 || !m_data || m_data->rowCount() == 0)
+        return vb::Variant(vb::Null);
+    return m_data->value(field);
+}
+
+QString SectionFormatter::textOf(int section, int index) const
+{
+    const ReportObject& obj = m_layout.sections[section].objects[index];
+    if (m_showNames && obj.kind != ObjectKind::Special) {
+        if (obj.kind == ObjectKind::Field || obj.kind == ObjectKind::Sum)
+            return obj.name.isEmpty() ? obj.source : obj.name;
+        if (!obj.name.isEmpty())
+            return obj.name;
+    }
+    switch (obj.kind) {
+    case ObjectKind::Text:
+        return obj.setText.value_or(obj.text);
+    case ObjectKind::Field:
+        return display(obj, valueOf(section, index));
+    case ObjectKind::Special: {
+        QString t = obj.text;
+        t.replace(QLatin1String("{page}"), QString::number(m_page));
+        t.replace(QLatin1String("{record}"), QString::number(m_record));
+        return t;
+    }
+    case ObjectKind::Sum: {
+        ReportObject shown = obj;
+        if (shown.format.isEmpty())
+            shown.format = kDefaultAmount;
+        return display(shown, m_totals[section][index].sum);
+    }
+    case ObjectKind::Count:
+        return display(obj, m_totals[section][index].count);
+    case ObjectKind::CharBox:
+        if (obj.setText)
+            return *obj.setText;
+        if (!obj.source.isEmpty())
+            return display(obj, valueOf(section, index));
+        return obj.text;
+    default:
+        return {};
+    }
+}
+
+double SectionFormatter::height(int section) const
+{
+    const Section& s = m_layout.sections[section];
+    double grown = s.height;
+    for (int i = 0; i < int(s.objects.size()); ++i) {
+        const ReportObject& obj = s.objects[i];
+        if (!obj.canGrow || obj.suppress)
+            continue;
+        const QString text = textOf(section, i);
+        if (text.isEmpty())
+            continue;
+        const double needed = TextMetrics::wrappedHeight(obj.font, obj.rect.width(), text);
+        if (needed > obj.rect.height())
+            grown = std::max(grown, s.height + needed - obj.rect.height());
+    }
+    return grown;
+}
+
+void SectionFormatter::format(int section, double top, double height, Page& page) const
+{
+    const Section& s = m_layout.sections[section];
+    const QPointF origin(m_layout.page.margins().left(), top);
+    const double growth = height - s.height;
+    for (int i = 0; i < int(s.objects.size()); ++i) {
+        const ReportObject& obj = s.objects[i];
+        if (obj.suppress && !m_showNames && obj.kind != ObjectKind::Tick)
+            continue;
+        QRectF rect = obj.rect.translated(origin);
+        if (obj.extend)
+            rect.setBottom(rect.bottom() + growth);
+        switch (obj.kind) {
+        case ObjectKind::Text:
+        case ObjectKind::Field:
+        case ObjectKind::Special:
+        case ObjectKind::Sum:
+        case ObjectKind::Count: {
+            if (obj.canGrow && growth > 0)
+                rect.setHeight(std::max(rect.height(), rect.height() + growth));
+            addText(obj, rect, textOf(section, i), page);
+            break;
+        }
+        case ObjectKind::Line: {
+            DrawItem item;
+            item.kind = DrawKind::Line;
+            item.line = obj.line.translated(origin);
+            if (obj.extend) {
+                if (item.line.y1() > item.line.y2())
+                    item.line.setP1(item.line.p1() + QPointF(0, growth));
+                else
+                    item.line.setP2(item.line.p2() + QPointF(0, growth));
+            }
+            item.pen = obj.pen;
+            page.items.push_back(std::move(item));
+            break;
+        }
+        case ObjectKind::Box:
+        case ObjectKind::Ellipse: {
+            DrawItem item;
+            item.kind = obj.kind == ObjectKind::Box ? DrawKind::Rect : DrawKind::Ellipse;
+            item.rect = rect;
+            item.pen = obj.pen;
+            item.fill = obj.fill;
+            item.radius = obj.radius;
+            page.items.push_back(std::move(item));
+            break;
+        }
+        case ObjectKind::CharBox:
+            addCharBox(obj, rect, section, i, page);
+            break;
+        case ObjectKind::Tick:
+            addTick(obj, rect, section, i, page);
+            break;
+        case ObjectKind::Picture:
+            addPicture(obj, rect, page);
+            break;
+        }
+    }
+}
+
+void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, const QString& text,
+                               Page& page) const
+{
+    if (text.isEmpty())
+        return;
+    DrawItem item;
+    item.kind = DrawKind::Text;
+    item.rect = rect;
+    item.text = text;
+    item.font = obj.font;
+    item.flags = int(obj.align) | (obj.wrap ? Qt::TextWordWrap : 0);
+    item.color = m_showNames && !obj.name.isEmpty() ? kNameColour : obj.color;
+    if (obj.kind == ObjectKind::Special && text.contains(QLatin1String("{pages}")))
+        item.pageCount = true;
+    // Only a text that may be wider than its box is measured; one that is
+    // wider is cut at the box, so it never runs into the next column.
+    if (!obj.wrap && text.size() * TextMetrics::maxCharWidth(obj.font) > rect.width())
+        item.clip = TextMetrics::width(obj.font, text) > rect.width();
+    page.items.push_back(std::move(item));
+}
+
+void SectionFormatter::addCharBox(const ReportObject& obj, const QRectF& rect, int section, int index,
+                                  Page& page) const
+{
+    const int cells = obj.cellCount();
+    const double gaps = obj.gap * (obj.groups.size() - 1);
+    const double cellWidth = (rect.width() - gaps) / cells;
+
+    // The frame: one box a group, dividers between its cells, a dash in each gap.
+    double x = rect.left();
+    QVector<QRectF> cellRects;
+    for (int g = 0; g < obj.groups.size(); ++g) {
+        const int n = obj.groups[g];
+        if (obj.pen.style != LineStyle::None) {
+            DrawItem box;
+            box.kind = DrawKind::Rect;
+            box.rect = QRectF(x, rect.top(), cellWidth * n, rect.height());
+            box.pen = obj.pen;
+            box.fill = obj.fill;
+            page.items.push_back(box);
+        }
+        for (int c = 0; c < n; ++c) {
+            cellRects << QRectF(x + c * cellWidth, rect.top(), cellWidth, rect.height());
+            if (c > 0 && obj.divider != LineStyle::None) {
+                DrawItem divider;
+                divider.kind = DrawKind::Line;
+                divider.line = QLineF(x + c * cellWidth, rect.top(), x + c * cellWidth, rect.bottom());
+                divider.pen = obj.pen;
+                divider.pen.style = obj.divider;
+                page.items.push_back(divider);
+            }
+        }
+        x += cellWidth * n;
+        if (g + 1 < obj.groups.size()) {
+            if (obj.groupDash) {
+                DrawItem dash;
+                dash.kind = DrawKind::Line;
+                const double y = rect.center().y();
+                dash.line = QLineF(x + obj.gap * 0.2, y, x + obj.gap * 0.8, y);
+                dash.pen = obj.pen;
+                page.items.push_back(dash);
+            }
+            x += obj.gap;
+        }
+    }
+    // The characters: the whole text from the left (or, aligned right, so
+    // its last character takes the last cell), then the cells set one by one.
+    QStringList chars;
+    if (m_showNames) {
+        for (int c = 0; c < cells; ++c)
+            chars << QString::number((c + 1) % 10);
+    } else {
+        QString text = textOf(section, index);
+        if (obj.skipBlanks)
+            text.remove(QLatin1Char(' '));
+        chars = graphemes(text);
+        if (chars.size() > cells)
+            chars = chars.mid(0, cells);
+        if ((obj.align & Qt::AlignRight) && chars.size() < cells) {
+            QStringList padded;
+            for (qsizetype k = chars.size(); k < cells; ++k)
+                padded << QString();
+            chars = padded + chars;
+        }
+        while (chars.size() < cells)
+            chars << QString();
+        for (int c = 0; c < cells; ++c) {
+            if (obj.cellTexts.value(c))
+                chars[c] = *obj.cellTexts[c];
+        }
+    }
+    for (int c = 0; c < cells; ++c) {
+        if (chars[c].isEmpty())
+            continue;
+        DrawItem item;
+        item.kind = DrawKind::Text;
+        item.rect = cellRects[c];
+        item.text = chars[c];
+        item.font = obj.font;
+        item.flags = Qt::AlignHCenter | (obj.align & Qt::AlignVertical_Mask);
+        item.color = m_showNames ? kNameColour : obj.color;
+        page.items.push_back(std::move(item));
+    }
+}
+
+void SectionFormatter::addTick(const ReportObject& obj, const QRectF& rect, int section, int index,
+                               Page& page) const
+{
+    if (obj.tickBox) {
+        DrawItem box;
+        box.kind = DrawKind::Rect;
+        box.rect = rect;
+        box.pen = obj.pen;
+        page.items.push_back(box);
+    }
+    bool shown = !obj.suppress;
+    if (shown && !obj.source.isEmpty())
+        shown = vb::TextOf(valueOf(section, index)) == obj.onValue;
+    if (!shown && !m_showNames)
+        return;
+    DrawItem mark;
+    mark.kind = DrawKind::Tick;
+    mark.rect = rect;
+    mark.mark = obj.mark;
+    mark.pen = obj.pen;
+    mark.pen.color = m_showNames && !shown ? kNameColour : obj.color;
+    page.items.push_back(std::move(mark));
+}
+
+void SectionFormatter::addPicture(const ReportObject& obj, const QRectF& rect, Page& page) const
+{
+    if (obj.picture && !obj.picture->isNull()) {
+        DrawItem item;
+        item.kind = DrawKind::Image;
+        item.rect = rect;
+        item.image = obj.picture;
+        item.keepAspect = obj.keepAspect;
+        page.items.push_back(std::move(item));
+        return;
+    }
+    if (!m_showNames)
+        return;
+    DrawItem frame;
+    frame.kind = DrawKind::Rect;
+    frame.rect = rect;
+    frame.pen.color = kNameColour;
+    frame.pen.style = LineStyle::Dash;
+    page.items.push_back(frame);
+    ReportObject label = obj;
+    label.align = Qt::AlignCenter;
+    label.wrap = true;
+    addText(label, rect, obj.name, page);
+}
+
+void SectionFormatter::accumulate()
+{
+    for (int s = 0; s < int(m_layout.sections.size()); ++s) {
+        const auto& objects = m_layout.sections[s].objects;
+        for (int i = 0; i < int(objects.size()); ++i) {
+            if (!sumsInto(objects[i]))
+                continue;
+            Total& t = m_totals[s][i];
+            if (objects[i].kind == ObjectKind::Count) {
+                ++t.count;
+                continue;
+            }
+            const vb::Variant v = valueOf(s, i);
+            if (v.isString()) {
+                if (const auto c = vb::Currency::parse(v.string()))
+                    t.sum += *c;
+            } else if (v.isNumeric()) {
+                t.sum += vb::Currency::fromDouble(v.number());
+            }
+        }
+    }
+}
+
+void SectionFormatter::resetTotals(const QString& scope)
+{
+    for (int s = 0; s < int(m_layout.sections.size()); ++s) {
+        const auto& objects = m_layout.sections[s].objects;
+        for (int i = 0; i < int(objects.size()); ++i) {
+            if (sumsInto(objects[i]) && objects[i].reset.compare(scope, Qt::CaseInsensitive) == 0)
+                m_totals[s][i] = Total();
+        }
+    }
+}
+
+}  // namespace reports

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/reports/Layout.h"
+#include "platform/reports/Page.h"
+#include "platform/reports/ReportData.h"
+#include "platform/vb/Currency.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace reports {
+
+// Turns one printing of a section into draw items: texts set by code,
+// fields of the current row, running totals, char boxes, ticks and
+// pictures, as they stand at that moment. Keeps the running totals.
+class SectionFormatter {
+public:
+    // `data` may be null (a report without data); `showNames` prints object
+    // names in place of values, for looking at a layout while writing it.
+    SectionFormatter(const Layout& layout, ReportData* data, bool showNames);
+
+    // The height the section takes now: its own, or more when a text that
+    // can grow needs more room.
+    double height(int section) const;
+    // Adds the section's items at `top` millimetres from the paper's top.
+    void format(int section, double top, double height, Page& page) const;
+
+    void setPageNumber(int page) { m_page = page; }
+    void setRecordNumber(int record) { m_record = record; }
+
+    // The current row into every sum and count.
+    void accumulate();
+    // Totals that start again on each page, or at each change of `groupField`.
+    void resetTotals(const QString& scope);
+
+    // The text a field shows for a value.
+    static QString display(const ReportObject& obj, const vb::Variant& value);
+
+private:
+    struct Total {
+        vb::Currency sum;
+        int count = 0;
+    };
+
+    QString textOf(int section, int index) const;
+    vb::Variant valueOf(int section, int index) const;
+    void addText(const ReportObject& obj, const QRectF& rect, const QString& text, Page& page) const;
+    void addCharBox(const ReportObject& obj, const QRectF& rect, int section, int index, Page& page) const;
+    void addTick(const ReportObject& obj, const QRectF& rect, int section, int index, Page& page) const;
+    void addPicture(const ReportObject& obj, const QRectF& rect, Page& page) const;
+
+    const Layout& m_layout;
+    ReportData* m_data;
+    bool m_showNames;
+    std::vector<std::vector<int>> m_fieldIndex;  // per section and object: -1 unbound
+    std::vector<std::vector<Total>> m_totals;
+    int m_page = 1;
+    int m_record = 0;
+};
+
+}  // namespace reports

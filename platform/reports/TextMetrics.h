@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/reports/FontSpec.h"
+
+#include <QString>
+
+namespace reports {
+
+// Text measured in millimetres, the same for every target: at a fixed high
+// resolution with the report fonts (hinting off).
+class TextMetrics {
+public:
+    static double width(const FontSpec& font, const QString& text);
+    // The height `text` takes when wrapped at `width` millimetres.
+    static double wrappedHeight(const FontSpec& font, double width, const QString& text);
+    // The widest character of the font: a text of n characters is at most
+    // n times this wide, which spares measuring short texts.
+    static double maxCharWidth(const FontSpec& font);
+    static double lineHeight(const FontSpec& font);
+};
+
+}  // namespace reports

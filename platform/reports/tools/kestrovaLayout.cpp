@@ -1,0 +1,120 @@
+// Renders a report layout to PDF with a file of rows, with texts set and
+// objects shown or hidden, or with the object names in place of values; a
+// millimetre grid helps to measure the result against a paper form.
+#include "platform/forms/Application.h"
+#include "platform/reports/MemoryData.h"
+#include "platform/reports/Report.h"
+#include "platform/vb/Error.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cstdio>
+
+namespace {
+
+void drawGrid(QPainter& painter, const QSizeF& pageMm)
+{
+    const double dots = painter.device()->logicalDpiX() / 25.4;
+    painter.save();
+    for (int mm = 0; mm <= int(std::max(pageMm.width(), pageMm.height())); ++mm) {
+        const bool ten = mm % 10 == 0;
+        if (!ten && mm % 5 != 0)
+            continue;
+        painter.setPen(QPen(ten ? QColor(255, 0, 0, 110) : QColor(255, 0, 0, 45), 0.1 * dots));
+        if (mm <= pageMm.width())
+            painter.drawLine(QPointF(mm * dots, 0), QPointF(mm * dots, pageMm.height() * dots));
+        if (mm <= pageMm.height())
+            painter.drawLine(QPointF(0, mm * dots), QPointF(pageMm.width() * dots, mm * dots));
+        if (ten && mm > 0) {
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPointSizeF(5);
+            painter.setFont(f);
+            painter.drawText(QPointF(mm * dots + dots * 0.5, dots * 3), QString::number(mm));
+            painter.drawText(QPointF(dots * 0.5, mm * dots - dots * 0.5), QString::number(mm));
+        }
+    }
+    painter.restore();
+}
+
+int run(const QCommandLineParser& args)
+{
+    if (args.positionalArguments().size() != 1 || !args.isSet(QStringLiteral("o"))) {
+        std::fputs(qPrintable(args.helpText()), stderr);
+        return 2;
+    }
+    auto report = reports::Report::open(args.positionalArguments().first());
+    if (args.isSet(QStringLiteral("data")))
+        report->SetDataSource(std::make_shared<reports::MemoryData>(
+            reports::MemoryData::fromFile(args.value(QStringLiteral("data")))));
+    for (const QString& pair : args.values(QStringLiteral("set"))) {
+        const qsizetype eq = pair.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            vb::Raise(5, QStringLiteral("--set takes Name=Text, not \"%1\"").arg(pair));
+        report->SetText(pair.left(eq), pair.mid(eq + 1));
+    }
+    for (const QString& name : args.values(QStringLiteral("show")))
+        report->setSuppress(name, false);
+    for (const QString& name : args.values(QStringLiteral("hide")))
+        report->setSuppress(name, true);
+    report->setShowNames(args.isSet(QStringLiteral("names")));
+    for (const QString& field : report->missingFields()) {
+        if (args.isSet(QStringLiteral("data")))
+            std::fprintf(stderr, "warning: the data has no field \"%s\"\n", qPrintable(field));
+    }
+
+    const QString out = args.value(QStringLiteral("o"));
+    if (!args.isSet(QStringLiteral("grid"))) {
+        report->exportPdf(out);
+    } else {
+        QPdfWriter writer(out);
+        const reports::PageSetup& setup = report->pageSetup();
+        const QSizeF portrait = setup.landscape() ? setup.pageSize().transposed() : setup.pageSize();
+        writer.setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                                         setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                         QMarginsF()));
+        QPainter painter(&writer);
+        const int pages = report->pageCount();
+        for (int i = 0; i < pages; ++i) {
+            if (i > 0)
+                writer.newPage();
+            report->renderPage(painter, i);
+            drawGrid(painter, setup.pageSize());
+        }
+    }
+    std::printf("%s: %d page(s)\n", qPrintable(out), report->pageCount());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    forms::Application app(argc, argv);
+    QCommandLineParser args;
+    args.setApplicationDescription(QStringLiteral("Renders a report layout to PDF."));
+    args.addHelpOption();
+    args.addPositionalArgument(QStringLiteral("layout"), QStringLiteral("The layout file."));
+    args.addOptions({
+        {QStringLiteral("o"), QStringLiteral("The PDF file to write."), QStringLiteral("file")},
+        {QStringLiteral("data"), QStringLiteral("Rows for the details: a text file whose first line names "
+                                                "the fields, values separated by tabs or commas."),
+         QStringLiteral("file")},
+        {QStringLiteral("set"), QStringLiteral("Sets a text object (repeatable)."), QStringLiteral("Name=Text")},
+        {QStringLiteral("show"), QStringLiteral("Shows a suppressed object (repeatable)."), QStringLiteral("Name")},
+        {QStringLiteral("hide"), QStringLiteral("Suppresses an object (repeatable)."), QStringLiteral("Name")},
+        {QStringLiteral("names"), QStringLiteral("Prints object names in place of values.")},
+        {QStringLiteral("grid"), QStringLiteral("Draws a millimetre grid over each page.")},
+    });
+    args.process(QCoreApplication::arguments());
+    try {
+        return run(args);
+    } catch (const vb::Error& e) {
+        std::fprintf(stderr, "kestrova-layout: %s\n", qPrintable(e.description()));
+        return 1;
+    }
+}

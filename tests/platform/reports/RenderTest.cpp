@@ -1,0 +1,108 @@
+#include "platform/reports/LayoutParser.h"
+#include "platform/reports/MemoryData.h"
+#include "platform/reports/Report.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace reports;
+
+namespace {
+
+const QString kLayouts = QStringLiteral(KESTROVA_TEST_LAYOUTS);
+
+bool dark(const QImage& image, double xMm, double yMm, double dotsPerMm)
+{
+    const QPoint p(qRound(xMm * dotsPerMm), qRound(yMm * dotsPerMm));
+    // Any of the pixels around: a thin line lands on one of them.
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (qGray(image.pixel(p + QPoint(dx, dy))) < 128)
+                return true;
+        }
+    }
+    return false;
+}
+
+QImage renderToImage(Report& report, int page, double dpi)
+{
+    const QSizeF mm = report.pageSetup().pageSize();
+    QImage image(qRound(mm.width() / 25.4 * dpi), qRound(mm.height() / 25.4 * dpi), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    report.renderPage(painter, page);
+    return image;
+}
+
+TEST(Render, MillimetresHoldAtEveryResolution)
+{
+    Report report(LayoutParser::parse(QStringLiteral(R"(layout 1
+page A5
+margins 10 20 10 10
+section Details height=100
+  box 0 0 50 30 width=0.5
+  line 60 10 100 10 width=0.3
+  tick 60 20 8 8 mark=fill
+)"),
+                                      QStringLiteral("shapes.rpt")));
+    for (double dpi : {96.0, 300.0}) {
+        const QImage image = renderToImage(report, 0, dpi);
+        const double d = dpi / 25.4;
+        EXPECT_TRUE(dark(image, 10, 35, d)) << dpi;   // the box's left edge
+        EXPECT_TRUE(dark(image, 60, 50, d)) << dpi;   // its right edge
+        EXPECT_TRUE(dark(image, 90, 30, d)) << dpi;   // the line
+        EXPECT_TRUE(dark(image, 74, 44, d)) << dpi;   // the filled tick's middle
+        EXPECT_FALSE(dark(image, 35, 35, d)) << dpi;  // inside the box
+        EXPECT_FALSE(dark(image, 90, 35, d)) << dpi;
+    }
+}
+
+// The sample PND3 attachment: Thai text, char boxes and ticks, two pages of
+// rows, exported as PDF and read back with the poppler tools.
+TEST(Render, SampleAttachmentExportsToPdf)
+{
+    auto report = Report::open(kLayouts + QStringLiteral("/pnd3-attachment.rpt"));
+    report->SetDataSource(std::make_shared<MemoryData>(
+        MemoryData::fromFile(kLayouts + QStringLiteral("/pnd3-attachment.tsv"))));
+    EXPECT_TRUE(report->missingFields().isEmpty()) << report->missingFields().join(u',').toStdString();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("att.pdf"));
+    report->exportPdf(pdf);
+    EXPECT_EQ(report->pageCount(), 2);
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftotext.isEmpty() || pdftoppm.isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+
+    QProcess text;
+    text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    // Words without tone marks: the PDF maps shifted marks to the font's private codes.
+    for (const char* want : {"ใบแนบ", "นายสมชาย", "45,010", "1,350", "กรรมการ", "05/03/2567"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(want))) << want;
+
+    // 254 dots an inch: ten pixels a millimetre.
+    QProcess png;
+    png.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
+                         QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
+                         QStringLiteral("-l"), QStringLiteral("1"), pdf, dir.filePath(QStringLiteral("att"))});
+    ASSERT_TRUE(png.waitForFinished(30000));
+    const QImage page(dir.filePath(QStringLiteral("att-1.png")));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(page.width(), 2970, 1);
+    EXPECT_TRUE(dark(page, 150, 17.2, 10));   // the table's top edge
+    EXPECT_TRUE(dark(page, 133, 8, 10));      // the withholder's first id box
+    EXPECT_TRUE(dark(page, 35.3, 189.1, 10)); // a filled tick of the notes
+    EXPECT_FALSE(dark(page, 150, 188, 10));   // blank paper between notes and signature
+}
+
+}  // namespace

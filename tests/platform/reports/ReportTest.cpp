@@ -1,0 +1,345 @@
+#include "PageProbe.h"
+
+#include "platform/reports/LayoutParser.h"
+#include "platform/reports/MemoryData.h"
+#include "platform/reports/Report.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace reports;
+using pageprobe::count;
+using pageprobe::find;
+using pageprobe::texts;
+
+namespace {
+
+std::unique_ptr<Report> reportOf(const char* text)
+{
+    return std::make_unique<Report>(LayoutParser::parse(QString::fromUtf8(text), QStringLiteral("test.rpt")));
+}
+
+std::shared_ptr<MemoryData> rows(const QStringList& fields, std::vector<std::vector<vb::Variant>> values)
+{
+    auto data = std::make_shared<MemoryData>(fields);
+    for (auto& row : values)
+        data->addRow(std::move(row));
+    return data;
+}
+
+vb::Error errorOf(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const vb::Error& e) {
+        return e;
+    }
+    return vb::Error();
+}
+
+const char* kCover = R"(layout 1
+page A4
+margins 10 10 10 10
+font "AngsanaUPC" 14
+section PageHeader name=Section6 height=30
+  text txtCompanyName 0 0 100 8 "บริษัท"
+  text txtLogoFile 0 10 50 5
+  picture picLogo 150 0 30 20
+  field copy 100 0 20 8
+  tick PicM3 0 20 4 4 box suppress
+  charbox TaxId 50 20 65 6 groups=1-4-5-2-1 dash cellnames="Text{cell+14}"
+section Details height=10
+  field ItemName 0 0 100 8
+  field SalePercen 100 0 30 8 format="#,##0.00"
+  field Total 130 0 30 8 number
+  field CustTaxID 160 0 30 8 source=TaxID
+)";
+
+TEST(Report, TextsAndPicturesByNameWithErrorsThatNameTheObject)
+{
+    auto report = reportOf(kCover);
+    report->SetText(QStringLiteral("TXTCOMPANYNAME"), QStringLiteral("ร้านค้า"));
+    EXPECT_EQ(report->text(QStringLiteral("txtCompanyName")), QStringLiteral("ร้านค้า"));
+    EXPECT_TRUE(texts(report->page(0)).contains(QStringLiteral("ร้านค้า")));
+    EXPECT_FALSE(texts(report->page(0)).contains(QStringLiteral("บริษัท")));
+
+    report->SetText(QStringLiteral("txtLogoFile"), 1234.5);
+    EXPECT_EQ(report->text(QStringLiteral("txtLogoFile")), QStringLiteral("1234.5"));
+    report->SetText(QStringLiteral("txtLogoFile"), vb::Null);
+    EXPECT_EQ(report->text(QStringLiteral("txtLogoFile")), QString());
+
+    const vb::Error unknown = errorOf([&] { report->SetText(QStringLiteral("TextNope"), "x"); });
+    EXPECT_EQ(unknown.number(), 438);
+    EXPECT_TRUE(unknown.description().contains(QStringLiteral("\"TextNope\"")));
+    EXPECT_TRUE(unknown.description().contains(QStringLiteral("test.rpt")));
+    EXPECT_EQ(errorOf([&] { report->setSuppress(QStringLiteral("PicNope"), false); }).number(), 438);
+    const vb::Error field = errorOf([&] { report->SetText(QStringLiteral("copy"), "1"); });
+    EXPECT_EQ(field.number(), 438);
+    EXPECT_TRUE(field.description().contains(QStringLiteral("field")));
+    EXPECT_EQ(errorOf([&] { report->setFormatHook(QStringLiteral("Section99"), [](Report&) {}); }).number(), 9);
+
+    // A tick hidden by the layout shows when code unsuppresses it; its box stays either way.
+    EXPECT_EQ(count(report->page(0), DrawKind::Tick), 0);
+    const int boxes = count(report->page(0), DrawKind::Rect);
+    report->setSuppress(QStringLiteral("picm3"), false);
+    EXPECT_FALSE(report->isSuppressed(QStringLiteral("PicM3")));
+    EXPECT_EQ(count(report->page(0), DrawKind::Tick), 1);
+    EXPECT_EQ(count(report->page(0), DrawKind::Rect), boxes);
+    report->setSuppress(QStringLiteral("txtCompanyName"), true);
+    EXPECT_FALSE(texts(report->page(0)).contains(QStringLiteral("ร้านค้า")));
+
+    // Named cells of a char box take one character each, in their own cell.
+    report->SetText(QStringLiteral("Text15"), "1");
+    report->SetText(QStringLiteral("Text27"), "9");
+    const auto first = find(report->page(0), QStringLiteral("1"));
+    const auto last = find(report->page(0), QStringLiteral("9"));
+    ASSERT_TRUE(first && last);
+    EXPECT_NEAR(first->rect.left(), 60, 1e-9);  // margin 10 + x 50
+    EXPECT_NEAR(last->rect.right(), 125, 1e-9);
+    EXPECT_EQ(report->text(QStringLiteral("Text15")), QStringLiteral("1"));
+
+    // Fonts changed at run time.
+    report->setFontBold(QStringLiteral("txtLogoFile"), true);
+    report->setFontUnderline(QStringLiteral("txtLogoFile"), true);
+    report->setFontSize(QStringLiteral("txtLogoFile"), 11);
+    report->SetText(QStringLiteral("txtLogoFile"), "x");
+    const auto x = find(report->page(0), QStringLiteral("x"));
+    ASSERT_TRUE(x);
+    EXPECT_TRUE(x->font.bold);
+    EXPECT_TRUE(x->font.underline);
+    EXPECT_EQ(x->font.size, 11);
+    EXPECT_EQ(errorOf([&] { report->setFontSize(QStringLiteral("txtLogoFile"), 0); }).number(), 380);
+}
+
+TEST(Report, FieldsBindByNameIgnoringCaseAndTrailingBlanks)
+{
+    auto report = reportOf(kCover);
+    // Without data the details print once, with empty fields.
+    EXPECT_EQ(report->pageCount(), 1);
+    EXPECT_EQ(report->missingFields().size(), 5);
+
+    report->SetDataSource(rows({"ItemName", "SalePercen ", "TOTAL", "taxid", "Copy"},
+                               {{"ปากกา", "1234.5", "12,500", "0105", "1"},
+                                {vb::Null, vb::Null, vb::Null, vb::Null, "1"}}));
+    EXPECT_TRUE(report->missingFields().isEmpty());
+    const QStringList shown = texts(report->page(0));
+    for (const char* want : {"ปากกา", "1,234.50", "12,500.00", "0105"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(want))) << want;
+    EXPECT_EQ(shown.count(QStringLiteral("1")), 1);  // the page header shows the copy of the page's first row
+    // The Null row prints nothing.
+    EXPECT_EQ(shown.size(), 6);
+}
+
+const char* kPaged = R"(layout 1
+page A4
+margins 10 10 10 10
+section PageHeader height=17
+  field Head 0 0 50 8 source=Name
+  special Pages 100 0 50 8 "{page}/{pages}"
+section Details height=50
+  field Name 0 0 50 8
+section PageFooter height=10
+  field Foot 0 0 50 8 source=Name
+)";
+
+TEST(Report, PagesBreakWhenTheBodyIsFullWithHeadersAndFootersOnEachPage)
+{
+    auto report = reportOf(kPaged);
+    std::vector<std::vector<vb::Variant>> values;
+    for (int i = 1; i <= 12; ++i)
+        values.push_back({QStringLiteral("r%1").arg(i)});
+    report->SetDataSource(rows({"Name"}, values));
+
+    ASSERT_EQ(report->pageCount(), 3);  // body 250 mm: five rows of 50 a page
+    const Page& first = report->page(0);
+    // Row 1 sits right under the header; the footer at the bottom margin.
+    EXPECT_NEAR(find(first, QStringLiteral("r2"))->rect.top(), 10 + 17 + 50, 1e-9);
+    EXPECT_EQ(texts(first), (QStringList{"r1", "1/{pages}", "r1", "r2", "r3", "r4", "r5", "r5"}));
+    EXPECT_NEAR(first.items.back().rect.top(), 297 - 10 - 10, 1e-9);
+    const Page& second = report->page(1);
+    EXPECT_EQ(texts(second).first(), QStringLiteral("r6"));  // header: the page's first row
+    EXPECT_EQ(texts(second).last(), QStringLiteral("r10"));  // footer: its last row
+    EXPECT_TRUE(second.items[1].pageCount);
+    EXPECT_EQ(texts(report->page(2)).size(), 2 + 2 + 1);
+    EXPECT_EQ(errorOf([&] { report->page(3); }).number(), 9);
+}
+
+TEST(Report, PagesAreLaidOutOneAtATime)
+{
+    auto report = reportOf(kPaged);
+    std::vector<std::vector<vb::Variant>> values(100, std::vector<vb::Variant>{"x"});
+    report->SetDataSource(rows({"Name"}, values));
+    EXPECT_TRUE(report->layoutNextPage());
+    EXPECT_EQ(report->pagesReady(), 1);
+    EXPECT_FALSE(report->complete());
+    report->page(4);
+    EXPECT_EQ(report->pagesReady(), 5);
+    EXPECT_EQ(report->pageCount(), 20);
+    EXPECT_TRUE(report->complete());
+    EXPECT_FALSE(report->layoutNextPage());
+    // A change lays the report out afresh.
+    report->SetDataSource(rows({"Name"}, {{"y"}}));
+    EXPECT_EQ(report->pagesReady(), 0);
+    EXPECT_EQ(report->pageCount(), 1);
+}
+
+TEST(Report, OneRowAPageAndEmptyData)
+{
+    auto report = reportOf(R"(layout 1
+section PageHeader height=10
+  text 0 0 50 8 "หัว"
+section Details height=20 newpageafter
+  field id 0 0 50 8
+section ReportFooter height=0
+)");
+    report->SetDataSource(rows({"id"}, {{1}, {2}, {3}}));
+    ASSERT_EQ(report->pageCount(), 3);  // no empty page after the last row
+    EXPECT_EQ(texts(report->page(2)), (QStringList{"หัว", "3"}));
+
+    // An empty recordset: headers only, one page.
+    report->SetDataSource(rows({"id"}, {}));
+    ASSERT_EQ(report->pageCount(), 1);
+    EXPECT_EQ(texts(report->page(0)), QStringList{"หัว"});
+}
+
+TEST(Report, GroupsWithHeadersFootersAndTotals)
+{
+    auto report = reportOf(R"(layout 1
+section GroupHeader field=Customer height=10
+  field Customer 0 0 50 8
+section Details height=10
+  field Amount 0 0 50 8 format="#,##0.00"
+section GroupFooter field=customer height=10
+  field LastOfGroup 0 0 50 8 source=Customer
+  sum GroupTotal 50 0 50 8 source=Amount reset=Customer
+section ReportFooter height=10
+  sum Grand 0 0 50 8 source=Amount
+  count Lines 50 0 50 8
+)");
+    report->SetDataSource(rows({"Customer", "Amount"},
+                               {{"A", "100.00"}, {"A", "1,200.50"}, {"B", 50.25}}));
+    EXPECT_EQ(texts(report->page(0)),
+              (QStringList{"A", "100.00", "1,200.50", "A", "1,300.50", "B", "50.25", "B", "50.25",
+                           "1,350.75", "3"}));
+}
+
+TEST(Report, CopiesAsDataEachOnItsOwnPage)
+{
+    auto report = reportOf(R"(layout 1
+section PageHeader height=10
+  field copy 0 0 20 8
+section GroupHeader field=copy height=0 newpagebefore
+section Details height=10
+  field ItemName 20 0 50 8
+)");
+    report->SetDataSource(rows({"Copy", "ItemName"},
+                               {{"1", "a"}, {"1", "b"}, {"2", "a"}, {"2", "b"}, {"3", "a"}, {"3", "b"}}));
+    ASSERT_EQ(report->pageCount(), 3);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(texts(report->page(p)), (QStringList{QString::number(p + 1), "a", "b"}));
+}
+
+TEST(Report, FormatHookRunsEachTimeItsSectionIsFormatted)
+{
+    QTemporaryDir folder;
+    QDir().mkpath(folder.filePath(QStringLiteral("images")));
+    QImage logo(20, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(folder.filePath(QStringLiteral("images/logo.png"))));
+
+    auto report = reportOf(R"(layout 1
+page A4
+margins 10 10 10 10
+section PageHeader name=Section6 height=30
+  text txtLogoFile 0 10 50 5
+  picture picLogo 150 0 30 20
+section Details name=Line height=120
+  text txtMark 0 0 50 8
+)");
+    int formatted = 0;
+    // The print windows' logo rule: load images/<name> when a name is set; failures are ignored.
+    report->setFormatHook(QStringLiteral("section6"), [&](Report& r) {
+        ++formatted;
+        const QString name = r.text(QStringLiteral("txtLogoFile"));
+        if (!name.isEmpty())
+            vb::TryStep([&] { r.setPicture(QStringLiteral("picLogo"), folder.filePath(QStringLiteral("images/")) + name); });
+    });
+    report->setFormatHook(QStringLiteral("Line"), [](Report& r) {
+        r.SetText(QStringLiteral("txtMark"), vb::TextOf(r.fieldValue(QStringLiteral("name"))) + QStringLiteral("!"));
+    });
+    report->SetDataSource(rows({"Name"}, {{"a"}, {"b"}, {"c"}}));
+
+    report->SetText(QStringLiteral("txtLogoFile"), "missing.png");
+    ASSERT_EQ(report->pageCount(), 2);  // two rows of 120 mm a page
+    EXPECT_EQ(formatted, 2);
+    EXPECT_EQ(count(report->page(0), DrawKind::Image), 0);
+    EXPECT_EQ(texts(report->page(0)), (QStringList{"missing.png", "a!", "b!"}));
+    EXPECT_EQ(texts(report->page(1)).last(), QStringLiteral("c!"));
+
+    report->SetText(QStringLiteral("txtLogoFile"), "logo.png");
+    const Page& page = report->page(0);
+    ASSERT_EQ(count(page, DrawKind::Image), 1);
+    for (const DrawItem& item : page.items) {
+        if (item.kind == DrawKind::Image) {
+            EXPECT_EQ(item.rect, QRectF(160, 10, 30, 20));
+            EXPECT_EQ(item.image->pixelColor(0, 0), QColor(Qt::red));
+        }
+    }
+}
+
+TEST(Report, TextThatCanGrowMakesItsSectionTaller)
+{
+    auto report = reportOf(R"(layout 1
+margins 0 0 0 0
+section Details height=10
+  field Desc 0 0 30 8 cangrow
+  line 40 0 40 10 extend
+)");
+    const QString longText = QStringLiteral("รายการสินค้าที่มีคำอธิบายยาวมาก ต้องขึ้นบรรทัดใหม่หลายบรรทัด ");
+    report->SetDataSource(rows({"Desc"}, {{longText + longText}, {"short"}}));
+    const Page& page = report->page(0);
+    const auto second = find(page, QStringLiteral("short"));
+    ASSERT_TRUE(second);
+    const double grown = second->rect.top();
+    EXPECT_GT(grown, 15);
+    // The first row's line reaches the bottom of its grown section.
+    const auto line = std::find_if(page.items.begin(), page.items.end(),
+                                   [](const DrawItem& i) { return i.kind == DrawKind::Line; });
+    EXPECT_NEAR(line->line.y2(), grown, 1e-9);
+}
+
+TEST(Report, CharBoxesAndTicksFromFields)
+{
+    auto report = reportOf(R"(layout 1
+margins 0 0 0 0
+section Details height=20
+  charbox TaxId 0 0 71 6 groups=1-4-5-2-1 dash source=vat_id
+  charbox Amount 0 7 25 6 cells=5 align=right source=amount
+  charbox Branch 30 7 20 6 cells=4 blanks=skip source=branch
+  charbox Name 60 7 20 6 cells=3 source=name
+  tick PicP3 70 0 4 4 source=P3
+)");
+    report->SetDataSource(rows({"vat_id", "amount", "branch", "name", "P3"},
+                               {{"0105556012345", "789", "0    0    1    2", "ก้ข", "1"},
+                                {vb::Null, vb::Null, vb::Null, vb::Null, "0"}}));
+    const Page& page = report->page(0);
+    const QStringList shown = texts(page);
+    EXPECT_EQ(shown.mid(0, 13).join(QString()), QStringLiteral("0105556012345"));
+    // 13 cells and four gaps of 1.5 mm in 71 mm: cells of 5 mm.
+    EXPECT_NEAR(find(page, QStringLiteral("1"))->rect.width(), 5, 1e-9);
+    EXPECT_EQ(shown.mid(13, 3), (QStringList{"7", "8", "9"}));
+    EXPECT_EQ(shown.mid(16, 4), (QStringList{"0", "0", "1", "2"}));
+    EXPECT_EQ(shown.mid(20, 2), (QStringList{"ก้", "ข"}));  // a consonant keeps its mark
+    const auto nine = find(page, QStringLiteral("9"));
+    EXPECT_NEAR(nine->rect.right(), 25, 1e-9);  // aligned right: the last cell
+    EXPECT_EQ(count(page, DrawKind::Tick), 1);   // only the row whose P3 is "1"
+}
+
+}  // namespace
