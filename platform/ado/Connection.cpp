@@ -3,15 +3,12 @@
 #include "platform/ado/DataLink.h"
 #include "platform/ado/JetDialect.h"
 #include "platform/ado/ProviderError.h"
-#include "platform/ado/Savepoint.h"
 #include "platform/ado/SharedDatabase.h"
 #include "platform/ado/ValueConversion.h"
 #include "platform/os/App.h"
 #include "platform/os/Files.h"
 
 #include <QDir>
-
-#include <sqlite3.h>
 
 namespace ado {
 
@@ -83,45 +80,7 @@ qint64 Connection::Execute(const QString& sql, const std::vector<vb::Variant>& p
     values.reserve(parameters.size());
     for (const vb::Variant& p : parameters)
         values.push_back(toBound(p));
-
-    auto run = [&](Statement& statement, size_t& nextValue) -> qint64 {
-        const int wanted = statement.parameterCount();
-        if (nextValue + wanted > values.size())
-            raiseAdo(AdoErr::InvalidArgument,
-                     QStringLiteral("The statement takes more values than were given (statement: %1)")
-                         .arg(sql.simplified()));
-        for (int i = 1; i <= wanted; ++i)
-            statement.bind(i, values[nextValue++]);
-        const bool changes = !sqlite3_stmt_readonly(statement.get());
-        // A query runs to its first row: enough to prove it can run.
-        const qint64 before = sqlite3_total_changes64(m_db->handle());
-        bool row = statement.step();
-        if (!changes)
-            return 0;
-        while (row)
-            row = statement.step();
-        return sqlite3_total_changes64(m_db->handle()) - before;
-    };
-
-    size_t nextValue = 0;
-    qint64 changed = 0;
-    if (!text.contains(QLatin1Char(';'))) {
-        Statement statement = m_db->prepare(text);
-        changed = run(statement, nextValue);
-    } else {
-        Savepoint group(*m_db);
-        qsizetype offset = 0;
-        while (std::optional<Statement> statement = m_db->prepareNext(text, offset))
-            changed += run(*statement, nextValue);
-        group.release();
-    }
-    if (nextValue != values.size())
-        raiseAdo(AdoErr::InvalidArgument,
-                 QStringLiteral("The statement takes %1 values and %2 were given (statement: %3)")
-                     .arg(nextValue)
-                     .arg(values.size())
-                     .arg(sql.simplified()));
-    return changed;
+    return m_db->execute(text, values);
 }
 
 int Connection::BeginTrans()

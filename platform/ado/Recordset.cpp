@@ -286,16 +286,17 @@ void Recordset::moveTo(int position, EventReasonEnum reason)
     m_moveComplete.notify(reason);
 }
 
+// A deleted record stays current, at neither end, until the next move.
 bool Recordset::IsBOF() const
 {
     requireOpen();
-    return m_view.empty() || m_pos < 0;
+    return !m_currentDeleted && (m_view.empty() || m_pos < 0);
 }
 
 bool Recordset::IsEOF() const
 {
     requireOpen();
-    return m_view.empty() || m_pos >= int(m_view.size());
+    return !m_currentDeleted && (m_view.empty() || m_pos >= int(m_view.size()));
 }
 
 void Recordset::MoveFirst()

@@ -2,6 +2,7 @@
 
 #include "platform/ado/JetDialect.h"
 #include "platform/ado/ProviderError.h"
+#include "platform/ado/Savepoint.h"
 #include "platform/vb/Error.h"
 
 #include <QFile>
@@ -209,6 +210,49 @@ void SharedDatabase::exec(const QString& sql)
     while (statement.step()) {
         // a row of a pragma's answer: not wanted
     }
+}
+
+qint64 SharedDatabase::execute(const QString& sql, const std::vector<SqlValue>& values)
+{
+    auto wrongCount = [&](size_t wanted) {
+        raiseAdo(AdoErr::InvalidArgument,
+                 QStringLiteral("The statement takes %1 values and %2 were given (statement: %3)")
+                     .arg(wanted)
+                     .arg(values.size())
+                     .arg(sql.simplified()));
+    };
+    size_t nextValue = 0;
+    auto run = [&](Statement& statement) -> qint64 {
+        const size_t wanted = size_t(statement.parameterCount());
+        if (nextValue + wanted > values.size())
+            wrongCount(nextValue + wanted);
+        for (size_t i = 1; i <= wanted; ++i)
+            statement.bind(int(i), values[nextValue++]);
+        const bool changes = !sqlite3_stmt_readonly(statement.get());
+        const qint64 before = sqlite3_total_changes64(m_db);
+        bool row = statement.step();
+        if (!changes)
+            return 0;
+        while (row)
+            row = statement.step();
+        return sqlite3_total_changes64(m_db) - before;
+    };
+
+    if (!sql.contains(QLatin1Char(';'))) {
+        Statement statement = prepare(sql);
+        if (size_t(statement.parameterCount()) != values.size())
+            wrongCount(size_t(statement.parameterCount()));
+        return run(statement);
+    }
+    qint64 changed = 0;
+    Savepoint group(*this);
+    qsizetype offset = 0;
+    while (std::optional<Statement> statement = prepareNext(sql, offset))
+        changed += run(*statement);
+    if (nextValue != values.size())
+        wrongCount(nextValue);
+    group.release();
+    return changed;
 }
 
 int SharedDatabase::beginTransaction(const void* owner)

@@ -51,6 +51,10 @@ public:
     std::optional<Statement> prepareNext(const QString& sql, qsizetype& offset);
     // Runs a statement that takes no values and returns no rows.
     void exec(const QString& sql);
+    // Runs SQLite text of one or more statements, `values` bound to their
+    // placeholders in order; several statements take effect whole or not at
+    // all. A query runs to its first row. Returns the rows changed.
+    qint64 execute(const QString& sql, const std::vector<SqlValue>& values);
 
     // Transactions, nested: the first level is a transaction, deeper levels
     // are savepoints. Each level belongs to the connection that began it and

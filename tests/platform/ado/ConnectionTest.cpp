@@ -197,21 +197,27 @@ TEST(Connection, ExecuteReportsEachKindOfFailureWithItsNumber)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Item")), QStringLiteral("1"));
 }
 
+// A translation may turn one command into several SQLite statements.
 TEST(Connection, SeveralStatementsOfOneCommandTakeEffectWholeOrNotAtAll)
 {
     AdoTestDatabase db(kTable);
     Connection c;
     c.Open(db.connectionString());
-    EXPECT_THROW(c.Execute(QStringLiteral("CREATE TABLE Extra (a LONG); INSERT INTO Extra VALUES (1); "
-                                          "INSERT INTO Missing VALUES (1);")),
+    SharedDatabase& shared = *c.database();
+    EXPECT_THROW(shared.execute(QStringLiteral("CREATE TABLE Extra (a LONG); INSERT INTO Extra VALUES (1); "
+                                               "INSERT INTO Missing VALUES (1);"),
+                                {}),
+                 vb::Error);
+    EXPECT_THROW(shared.execute(QStringLiteral("CREATE TABLE Extra (a LONG); INSERT INTO Extra VALUES (?)"),
+                                {SqlValue::integer(1), SqlValue::integer(2)}),
                  vb::Error);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Extra'")),
               QStringLiteral("0"));
-    EXPECT_EQ(c.Execute(QStringLiteral("CREATE TABLE Extra (a LONG); INSERT INTO Extra VALUES (?); "
-                                       "INSERT INTO Extra VALUES (?)"),
-                        {1, 2}),
+    EXPECT_EQ(shared.execute(QStringLiteral("CREATE TABLE Extra (a LONG); INSERT INTO Extra VALUES (?); "
+                                            "INSERT INTO Extra VALUES ('x;y')"),
+                             {SqlValue::integer(1)}),
               2);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT sum(a) FROM Extra")), QStringLiteral("3"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(a) FROM Extra")), QStringLiteral("1,x;y"));
 }
 
 TEST(Connection, TransactionsEndOnlyWhereTheyBegan)

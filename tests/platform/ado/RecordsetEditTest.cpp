@@ -1,0 +1,329 @@
+#include "AdoTestDatabase.h"
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/ProviderError.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
+
+#include <gtest/gtest.h>
+
+using namespace ado;
+
+namespace {
+
+class RecordsetEdit : public ::testing::Test {
+protected:
+    RecordsetEdit() : db(AdoTestDatabase::invoiceSchema())
+    {
+        connection.setCursorLocation(adUseClient);
+        connection.Open(db.connectionString());
+    }
+
+    void open(Recordset& rs, LockTypeEnum lock = adLockOptimistic,
+              const QString& sql = QStringLiteral("SELECT * FROM Invoice ORDER BY InvoiceId"))
+    {
+        rs.Open(sql, connection, adOpenKeyset, lock);
+    }
+
+    QString stored(const QString& column, const QString& invoiceNo) const
+    {
+        return db.scalar(QStringLiteral("SELECT ") + column
+                         + QStringLiteral(" FROM Invoice WHERE InvoiceNo = '") + invoiceNo
+                         + QLatin1Char('\''));
+    }
+
+    QString count() const { return db.scalar(QStringLiteral("SELECT count(*) FROM Invoice")); }
+
+    AdoTestDatabase db;
+    Connection connection;
+};
+
+}  // namespace
+
+TEST_F(RecordsetEdit, AddedRowsGetTheirAutoNumberAndDefaultsOnUpdate)
+{
+    Recordset rs;
+    open(rs);
+    rs.AddNew();
+    EXPECT_EQ(rs.EditMode(), adEditAdd);
+    EXPECT_EQ(rs.RecordCount(), 4);
+    EXPECT_EQ(rs.AbsolutePosition(), 4);
+    EXPECT_TRUE(rs.value(QStringLiteral("InvoiceId")).isNull());
+    rs.setValue(QStringLiteral("invoiceno"), QStringLiteral("N-100"));
+    rs.setValue(QStringLiteral("Amount"), QStringLiteral("1,234.50"));
+    rs.setValue(QStringLiteral("Qty"), QStringLiteral("10,000"));
+    rs.setValue(QStringLiteral("IssuedOn"), vb::Date::fromParts(2024, 1, 31));
+    rs.Update();
+    EXPECT_EQ(rs.EditMode(), adEditNone);
+    EXPECT_EQ(rs.value(QStringLiteral("InvoiceId")), vb::Variant(qint32(4)));
+    EXPECT_EQ(rs.value(QStringLiteral("Paid")), vb::Variant(false));  // the column's default
+    EXPECT_EQ(rs.value(QStringLiteral("Amount")), vb::Variant(vb::Currency::fromScaled(12345000)));
+    EXPECT_EQ(stored(QStringLiteral("Amount"), QStringLiteral("N-100")), QStringLiteral("1234.5"));
+    EXPECT_EQ(stored(QStringLiteral("Qty"), QStringLiteral("N-100")), QStringLiteral("10000"));
+    EXPECT_EQ(stored(QStringLiteral("IssuedOn"), QStringLiteral("N-100")), QStringLiteral("2024-01-31"));
+    // The row can be changed again at once: it is located by its new rowid.
+    rs.setValue(QStringLiteral("CustName"), QStringLiteral("Later"));
+    rs.Update();
+    EXPECT_EQ(stored(QStringLiteral("CustName"), QStringLiteral("N-100")), QStringLiteral("Later"));
+}
+
+TEST_F(RecordsetEdit, AssignmentsThatDoNotFitTheFieldAreRefusedAndChangeNothing)
+{
+    Recordset rs;
+    open(rs);
+    struct Case {
+        const char* field;
+        vb::Variant value;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"InvoiceNo", QStringLiteral("12345678901234"), "at most 13"},
+        {"Code", QStringLiteral("ABCDE"), "at most 4"},
+        {"Qty", QStringLiteral("abc"), "not a number"},
+        {"Qty", QStringLiteral(""), "not a number"},
+        {"Amount", QStringLiteral("1.2.3"), "not a number"},
+        {"Copies", 70000, "out of the range"},
+        {"IssuedOn", QStringLiteral("31/02/2024"), "not a date"},
+        {"InvoiceId", 99, "auto-number"},
+    };
+    for (const Case& c : cases) {
+        QString description;
+        EXPECT_EQ(errorNumberOf([&] { rs.setValue(QLatin1String(c.field), c.value); }, &description),
+                  AdoErr::FieldValue)
+            << c.field;
+        EXPECT_TRUE(description.contains(QLatin1String(c.field))) << description.toStdString();
+        EXPECT_TRUE(description.contains(QLatin1String(c.says))) << description.toStdString();
+    }
+    EXPECT_EQ(rs.EditMode(), adEditNone);
+    EXPECT_EQ(rs.value(QStringLiteral("Qty")), vb::Variant(qint32(12)));
+    // Thirteen characters, Thai ones counted one each, fit.
+    rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("ใบแจ้งหนี้-01"));
+    rs.Update();
+    EXPECT_EQ(stored(QStringLiteral("count(*)"), QStringLiteral("ใบแจ้งหนี้-01")), QStringLiteral("1"));
+}
+
+TEST_F(RecordsetEdit, MovingOffAnEditedRecordWritesIt)
+{
+    Recordset rs;
+    open(rs);
+    rs.setValue(QStringLiteral("CustName"), QStringLiteral("Changed"));
+    EXPECT_EQ(rs.EditMode(), adEditInProgress);
+    EXPECT_EQ(stored(QStringLiteral("CustName"), QStringLiteral("A-001")), QStringLiteral("Somchai Co."));
+    rs.MoveNext();
+    EXPECT_EQ(rs.EditMode(), adEditNone);
+    EXPECT_EQ(stored(QStringLiteral("CustName"), QStringLiteral("A-001")), QStringLiteral("Changed"));
+
+    // So does AddNew, and a new row is written when the recordset moves on.
+    rs.setValue(QStringLiteral("Qty"), 5);
+    rs.AddNew();
+    EXPECT_EQ(stored(QStringLiteral("Qty"), QStringLiteral("a-002")), QStringLiteral("5"));
+    rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("N-1"));
+    rs.MoveFirst();
+    EXPECT_EQ(count(), QStringLiteral("4"));
+}
+
+TEST_F(RecordsetEdit, CancelUpdateGivesUpTheEditOrTheNewRow)
+{
+    Recordset rs;
+    open(rs);
+    rs.MoveNext();
+    rs.setValue(QStringLiteral("CustName"), QStringLiteral("Typed"));
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.EditMode(), adEditNone);
+    EXPECT_TRUE(rs.value(QStringLiteral("CustName")).isNull());
+    rs.MoveNext();
+    EXPECT_TRUE(stored(QStringLiteral("CustName"), QStringLiteral("a-002")).isEmpty());
+
+    rs.MovePrevious();
+    rs.AddNew();
+    rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("N-2"));
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.value(QStringLiteral("InvoiceNo")), vb::Variant(QStringLiteral("a-002")));
+    EXPECT_EQ(count(), QStringLiteral("3"));
+}
+
+TEST_F(RecordsetEdit, DeleteRemovesTheRecordAndMoveNextGoesToTheOneAfter)
+{
+    Recordset rs;
+    open(rs);
+    rs.MoveNext();
+    rs.Delete();
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_FALSE(rs.IsEOF());
+    EXPECT_EQ(errorNumberOf([&] { rs.value(0); }), AdoErr::NoCurrentRecord);
+    EXPECT_EQ(count(), QStringLiteral("2"));
+    rs.MoveNext();
+    EXPECT_EQ(rs.value(QStringLiteral("InvoiceNo")), vb::Variant(QStringLiteral("B-003")));
+    // Deleting the last record leaves the position past the end.
+    rs.Delete();
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    rs.MoveLast();
+    EXPECT_EQ(rs.value(QStringLiteral("InvoiceNo")), vb::Variant(QStringLiteral("A-001")));
+    rs.Delete();
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF() && rs.IsBOF());
+    EXPECT_LT(rs.AbsolutePosition(), 0);
+    EXPECT_EQ(count(), QStringLiteral("0"));
+}
+
+TEST_F(RecordsetEdit, ADuplicateKeyFailsWithTheProviderNumberAndKeepsTheNewRowPending)
+{
+    Recordset rs;
+    open(rs);
+    const vb::Variant before = rs.Bookmark();
+    rs.AddNew();
+    rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("b-003"));  // keys ignore letter case
+    QString description;
+    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }, &description), AdoErr::ProviderFailure);
+    EXPECT_TRUE(description.contains(QStringLiteral("Invoice.InvoiceNo"))) << description.toStdString();
+    EXPECT_EQ(rs.EditMode(), adEditAdd);
+    EXPECT_EQ(rs.value(QStringLiteral("InvoiceNo")), vb::Variant(QStringLiteral("b-003")));
+    // The controller's failure path: give up the change and go back.
+    rs.CancelUpdate();
+    rs.setBookmark(before);
+    EXPECT_EQ(rs.value(QStringLiteral("InvoiceNo")), vb::Variant(QStringLiteral("A-001")));
+    EXPECT_EQ(count(), QStringLiteral("3"));
+    // A move off a row that cannot be written does not happen.
+    rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("B-003"));
+    EXPECT_EQ(errorNumberOf([&] { rs.MoveNext(); }), AdoErr::ProviderFailure);
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+}
+
+TEST_F(RecordsetEdit, ARowAnotherProgramChangedIsNotOverwritten)
+{
+    Recordset rs;
+    open(rs);
+    db.run(QStringLiteral("UPDATE Invoice SET CustName = 'Theirs', Qty = 99 WHERE InvoiceNo = 'A-001'"));
+    rs.setValue(QStringLiteral("CustName"), QStringLiteral("Ours"));
+    QString description;
+    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }, &description), AdoErr::ProviderFailure);
+    EXPECT_TRUE(description.contains(QStringLiteral("changed"))) << description.toStdString();
+    EXPECT_EQ(stored(QStringLiteral("CustName"), QStringLiteral("A-001")), QStringLiteral("Theirs"));
+    // Nothing typed is lost: the edit is still pending.
+    EXPECT_EQ(rs.EditMode(), adEditInProgress);
+    EXPECT_EQ(rs.value(QStringLiteral("CustName")), vb::Variant(QStringLiteral("Ours")));
+    rs.CancelUpdate();
+
+    // A change to another column of the row does not stand in the way.
+    db.run(QStringLiteral("UPDATE Invoice SET Qty = 50 WHERE InvoiceNo = 'a-002'"));
+    rs.MoveNext();
+    rs.setValue(QStringLiteral("CustName"), QStringLiteral("Ours"));
+    rs.Update();
+    EXPECT_EQ(stored(QStringLiteral("CustName || '/' || Qty"), QStringLiteral("a-002")),
+              QStringLiteral("Ours/50"));
+
+    db.run(QStringLiteral("DELETE FROM Invoice WHERE InvoiceNo = 'B-003'"));
+    rs.MoveNext();
+    rs.setValue(QStringLiteral("Qty"), 1);
+    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }, &description), AdoErr::ProviderFailure);
+    EXPECT_TRUE(description.contains(QStringLiteral("deleted"))) << description.toStdString();
+    rs.CancelUpdate();
+    EXPECT_EQ(errorNumberOf([&] { rs.Delete(); }), AdoErr::ProviderFailure);
+    EXPECT_EQ(rs.RecordCount(), 3);
+}
+
+TEST_F(RecordsetEdit, ReadOnlyRecordsAndForeignColumnsRefuseChanges)
+{
+    Recordset readOnly;
+    open(readOnly, adLockReadOnly);
+    EXPECT_EQ(errorNumberOf([&] { readOnly.AddNew(); }), AdoErr::NotUpdatable);
+    EXPECT_EQ(errorNumberOf([&] { readOnly.setValue(QStringLiteral("Qty"), 1); }), AdoErr::NotUpdatable);
+    EXPECT_EQ(errorNumberOf([&] { readOnly.Delete(); }), AdoErr::NotUpdatable);
+
+    // In a join the first table's columns are written; the others are not.
+    Recordset joined;
+    open(joined, adLockOptimistic,
+         QStringLiteral("SELECT i.InvoiceNo, i.Qty, c.Name FROM Invoice i INNER JOIN Customer c "
+                        "ON c.Code = i.Code"));
+    ASSERT_EQ(joined.RecordCount(), 1);
+    EXPECT_EQ(errorNumberOf([&] { joined.setValue(QStringLiteral("Name"), QStringLiteral("x")); }),
+              AdoErr::FieldValue);
+    joined.setValue(QStringLiteral("Qty"), 13);
+    joined.Update();
+    EXPECT_EQ(stored(QStringLiteral("Qty"), QStringLiteral("A-001")), QStringLiteral("13"));
+}
+
+TEST_F(RecordsetEdit, BatchRowsWaitForUpdateBatchAndGoAllOrNone)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Invoice"), connection, adOpenStatic, adLockBatchOptimistic);
+    for (const char* no : {"L-1", "L-2", "L-3"}) {
+        rs.AddNew();
+        rs.setValue(QStringLiteral("InvoiceNo"), QString::fromLatin1(no));
+        rs.Update();
+    }
+    rs.MoveFirst();
+    rs.setValue(QStringLiteral("Qty"), 1);
+    rs.Update();
+    rs.MoveNext();
+    rs.Delete();
+    EXPECT_EQ(count(), QStringLiteral("3"));
+
+    // A row the filter hides is written all the same.
+    rs.setFilter(QStringLiteral("InvoiceNo = 'L-2'"));
+    EXPECT_EQ(rs.RecordCount(), 1);
+    rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("B-003"));  // a duplicate: the batch fails
+    EXPECT_EQ(errorNumberOf([&] { rs.UpdateBatch(); }), AdoErr::ProviderFailure);
+    EXPECT_EQ(count(), QStringLiteral("3"));
+    EXPECT_EQ(stored(QStringLiteral("Qty"), QStringLiteral("A-001")), QStringLiteral("12"));
+    EXPECT_EQ(errorNumberOf([&] { rs.Requery(); }), AdoErr::IllegalOperation);
+
+    rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("L-2"));
+    rs.UpdateBatch();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(InvoiceNo) FROM (SELECT InvoiceNo FROM "
+                                       "Invoice ORDER BY InvoiceNo)")),
+              QStringLiteral("A-001,B-003,L-1,L-2,L-3"));
+    EXPECT_EQ(stored(QStringLiteral("Qty"), QStringLiteral("A-001")), QStringLiteral("1"));
+    EXPECT_EQ(rs.value(QStringLiteral("InvoiceId")), vb::Variant(qint32(5)));
+    rs.Requery();
+    EXPECT_EQ(rs.RecordCount(), 1);  // the filter survives
+    EXPECT_EQ(rs.Filter(), QStringLiteral("InvoiceNo = 'L-2'"));
+}
+
+TEST_F(RecordsetEdit, CancelBatchGivesUpEveryPendingRow)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Invoice ORDER BY InvoiceId"), connection, adOpenStatic,
+            adLockBatchOptimistic);
+    rs.setValue(QStringLiteral("Qty"), 1);
+    rs.MoveNext();
+    rs.Delete();
+    rs.AddNew();
+    rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("L-9"));
+    rs.CancelBatch();
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.value(QStringLiteral("Qty")), vb::Variant(qint32(12)));
+    rs.UpdateBatch();
+    EXPECT_EQ(count(), QStringLiteral("3"));
+}
+
+TEST_F(RecordsetEdit, UpdateBatchOnAnOptimisticRecordsetWritesTheCurrentEdit)
+{
+    Recordset rs;
+    open(rs);
+    rs.setValue(QStringLiteral("Rate"), QStringLiteral("0.1"));
+    rs.UpdateBatch();
+    EXPECT_EQ(rs.EditMode(), adEditNone);
+    EXPECT_EQ(stored(QStringLiteral("Rate"), QStringLiteral("A-001")), QStringLiteral("0.1"));
+}
+
+TEST_F(RecordsetEdit, TheRecordsOfTwoConnectionsWriteInsideOneTransaction)
+{
+    Connection lines;
+    lines.Open(db.connectionString());
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Invoice WHERE 1 = 0"), lines, adOpenStatic,
+            adLockBatchOptimistic);
+    connection.BeginTrans();
+    connection.Execute(QStringLiteral("DELETE FROM Invoice"));
+    for (int i = 0; i < 3; ++i) {
+        rs.AddNew();
+        rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("T-%1").arg(i));
+    }
+    rs.UpdateBatch();
+    connection.RollbackTrans();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(InvoiceNo) FROM Invoice")),
+              QStringLiteral("A-001,a-002,B-003"));
+}
