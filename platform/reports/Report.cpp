@@ -1,10 +1,12 @@
 #include "platform/reports/Report.h"
 
 #include "platform/os/App.h"
-#include "platform/printer/PictureFile.h"
+#include "platform/forms/Picture.h"
+#include "platform/forms/TextBox.h"
 #include "platform/reports/LayoutParser.h"
 #include "platform/reports/PageRenderer.h"
 #include "platform/reports/Paginator.h"
+#include "platform/reports/RecordsetData.h"
 #include "platform/reports/SectionFormatter.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
@@ -81,6 +83,11 @@ void Report::SetText(const QString& objectName, const vb::Variant& value)
     changed();
 }
 
+void Report::SetText(const QString& objectName, const forms::TextBox& box)
+{
+    SetText(objectName, box.Text());
+}
+
 QString Report::text(const QString& objectName) const
 {
     int cell = -1;
@@ -135,13 +142,14 @@ void Report::setFontUnderline(const QString& objectName, bool underline)
 
 void Report::setPicture(const QString& objectName, const QString& file)
 {
-    ReportObject& obj = object(objectName);
-    if (obj.kind != ObjectKind::Picture) {
-        vb::Raise(NoSuchMember, QStringLiteral("\"%1\" of the report \"%2\" is not a picture")
-                                    .arg(objectName, m_layout.source));
-    }
-    obj.picture = std::make_shared<const QImage>(printer::LoadPicture(file));
-    changed();
+    // Checked before the file is read, so an unknown name is the error reported.
+    object(objectName);
+    setPicture(objectName, forms::LoadPicture(file));
+}
+
+void Report::setPicture(const QString& objectName, const forms::Picture& picture)
+{
+    setPicture(objectName, picture.image());
 }
 
 void Report::setPicture(const QString& objectName, const QImage& image)
@@ -173,6 +181,11 @@ void Report::SetDataSource(std::shared_ptr<ReportData> data)
 {
     m_data = std::move(data);
     changed();
+}
+
+void Report::SetDataSource(std::shared_ptr<ado::Recordset> recordset)
+{
+    SetDataSource(std::make_shared<RecordsetData>(std::move(recordset)));
 }
 
 vb::Variant Report::fieldValue(const QString& field) const

@@ -17,6 +17,14 @@
 class QPainter;
 class QPrinter;
 
+namespace ado {
+class Recordset;
+}
+namespace forms {
+class Picture;
+class TextBox;
+}
+
 namespace reports {
 
 class Paginator;
@@ -44,6 +52,7 @@ public:
     // Text objects: a text, a number (its text) or Null (empty). A named
     // cell of a char box takes one character.
     void SetText(const QString& objectName, const vb::Variant& value);
+    void SetText(const QString& objectName, const forms::TextBox& box);  // the box's text
     // The text an object shows now: what code set, else the layout's.
     QString text(const QString& objectName) const;
     void setSuppress(const QString& objectName, bool suppress);
@@ -58,6 +67,7 @@ public:
     // The picture a picture object shows. Raises 53 or 481 for a file that
     // is missing or no picture; the object keeps what it showed.
     void setPicture(const QString& objectName, const QString& file);
+    void setPicture(const QString& objectName, const forms::Picture& picture);
     void setPicture(const QString& objectName, const QImage& image);
 
     // Runs each time the section is formatted, before it is measured and
@@ -67,6 +77,8 @@ public:
 
     // The rows of the detail section; none prints the details once.
     void SetDataSource(std::shared_ptr<ReportData> data);
+    // A recordset: the windows' print and attachment-page recordsets.
+    void SetDataSource(std::shared_ptr<ado::Recordset> recordset);
     const std::shared_ptr<ReportData>& dataSource() const { return m_data; }
     // The current row's value while a format hook runs.
     vb::Variant fieldValue(const QString& field) const;

@@ -1,5 +1,8 @@
 #include "PageProbe.h"
 
+#include "platform/ado/Recordset.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/TextBox.h"
 #include "platform/reports/LayoutParser.h"
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/Report.h"
@@ -135,6 +138,36 @@ TEST(Report, FieldsBindByNameIgnoringCaseAndTrailingBlanks)
     EXPECT_EQ(shown.count(QStringLiteral("1")), 1);  // the page header shows the copy of the page's first row
     // The Null row prints nothing.
     EXPECT_EQ(shown.size(), 6);
+}
+
+TEST(Report, RecordsetsAndTextBoxesFeedTheReport)
+{
+    auto report = reportOf(kCover);
+    auto rs = std::make_shared<ado::Recordset>();
+    for (const char* name : {"ItemName", "SalePercen ", "TOTAL", "taxid", "Copy"})
+        rs->Fields().Append(QString::fromUtf8(name), ado::adVarWChar, 50);
+    rs->Open();
+    for (const char* item : {"ปากกา", "ดินสอ"}) {
+        rs->AddNew();
+        rs->setValue(0, QString::fromUtf8(item));
+        rs->setValue(1, "7");
+        rs->setValue(4, "2");
+        rs->Update();
+    }
+    // The print-data builders leave the recordset on its last row.
+    report->SetDataSource(rs);
+    EXPECT_EQ(texts(report->page(0)), (QStringList{"บริษัท", "2", "ปากกา", "7.00", "ดินสอ", "7.00"}));
+
+    forms::Form window(QStringLiteral("frmTest"));
+    forms::TextBox box(window, QStringLiteral("txtName"));
+    box.setText(QStringLiteral("จากกล่องข้อความ"));
+    report->SetText(QStringLiteral("txtCompanyName"), box);
+    EXPECT_EQ(report->text(QStringLiteral("txtCompanyName")), QStringLiteral("จากกล่องข้อความ"));
+
+    // A window shown without a recordset binds a new one, never opened: no rows.
+    report->SetDataSource(std::make_shared<ado::Recordset>());
+    EXPECT_EQ(report->pageCount(), 1);
+    EXPECT_EQ(texts(report->page(0)), QStringList{"จากกล่องข้อความ"});
 }
 
 const char* kPaged = R"(layout 1
