@@ -566,7 +566,7 @@ void Recordset::UpdateBatch()
         writeRows(m_cache.pending());
 }
 
-void Recordset::writeRows(const std::vector<int>& rows)
+void Recordset::writeRows(const std::vector<int>& rows, bool announce)
 {
     const std::vector<int> toWrite = rows;  // the pending list changes below
     WriteBack writer(*m_db, m_table, m_fields);
@@ -575,7 +575,10 @@ void Recordset::writeRows(const std::vector<int>& rows)
     {
         Savepoint group(*m_db);
         for (int row : toWrite) {
-            m_willChangeRecord.notify(adRsnUpdate, 1);
+            if (announce)
+                m_willChangeRecord.notify(m_cache.state(row) == RowState::Deleted ? adRsnDelete
+                                                                                 : adRsnUpdate,
+                                          1);
             switch (m_cache.state(row)) {
             case RowState::Added: written.push_back(writer.insert(m_cache, row)); break;
             case RowState::Modified: written.push_back(writer.update(m_cache, row)); break;
@@ -687,7 +690,7 @@ void Recordset::Delete()
     } else {
         m_cache.setState(row, RowState::Deleted);
         try {
-            writeRows({row});
+            writeRows({row}, false);  // WillChangeRecord has been told
         } catch (...) {
             m_cache.setState(row, state);
             throw;

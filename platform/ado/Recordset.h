@@ -148,7 +148,7 @@ private:
     void writeCurrentEdit();
     void beginEdit(int row);
     void endEdit();
-    void writeRows(const std::vector<int>& rows);
+    void writeRows(const std::vector<int>& rows, bool announce = true);
     void discardRow(int row);
     void removeFromView(int row);
     void reindexFields();
