@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/ado/JetTokenStream.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace ado {
+
+// Translates one query or data statement of the old engine's dialect
+// (SELECT, UPDATE, DELETE, INSERT) into SQLite's, so that it gives the old
+// engine's results:
+//  - its functions become the registered jet_* functions (IIf becomes CASE,
+//    so only the chosen branch is evaluated; IsNull gives -1/0);
+//  - "+" joins two texts and adds numbers, "-", "*" and "/" read number
+//    texts ("1,234.50") as numbers, "/" divides without truncating;
+//  - a value compared with an unquoted number compares as a number
+//    ("03" = 3); text results of expressions compare ignoring letter case;
+//  - text sort keys of ORDER BY take the Thai collation; a DISTINCT list
+//    without ORDER BY comes sorted, as the old engine returns it;
+//  - TOP n becomes LIMIT n; "..." literals, [names], a table alias without
+//    AS and a closing ";" are read; unnamed expression columns are named
+//    Expr1000, Expr1001, ... as the old engine names them;
+//  - a scalar subquery that finds several rows fails instead of taking the
+//    first;
+//  - a value that UPDATE or INSERT stores goes through jet_store, which
+//    gives it the column's type ("10" into a Long column is 10, "1,234.50"
+//    into a Currency one 1234.5) and refuses a text longer than the
+//    column's declared size.
+// Raises JetSyntaxError for anything it does not know.
+class JetTranslator {
+public:
+    // The collation that ORDER BY gives text keys (registered by JetThaiCollation).
+    static constexpr const char* ThaiCollation = "jet_thai";
+
+    explicit JetTranslator(JetTokenStream& tokens);
+
+    // Translates the whole statement, up to its end.
+    QString statement();
+
+private:
+    enum class ValueKind { Unknown, Number, Text };
+    enum class Shape { Other, Column, NumberLiteral, TextLiteral, Parameter, Null };
+    // A translated expression. Its SQL is always atomic: a literal, a name,
+    // a function call or something in parentheses, so that it can be
+    // embedded anywhere without regard to precedence.
+    struct Expr {
+        Expr() = default;
+        Expr(QString text, ValueKind valueKind = ValueKind::Unknown, Shape form = Shape::Other,
+             QString columnQualifier = QString())
+            : sql(std::move(text)), kind(valueKind), shape(form), qualifier(std::move(columnQualifier))
+        {
+        }
+
+        QString sql;
+        ValueKind kind = ValueKind::Unknown;
+        Shape shape = Shape::Other;
+        QString qualifier;  // of a column
+    };
+    enum class SelectRole { Statement, Scalar, Nested };
+    struct Scope {
+        bool aggregate = false;
+        QStringList sources;  // table names and aliases of its FROM clause
+    };
+
+    QString select(SelectRole role);
+    QString fromList(Scope& scope);
+    QString tableReference(Scope& scope);
+    QString tablePrimary(Scope& scope);
+    QString update();
+    QString deleteStatement();
+    QString insert();
+    static QString storedValue(const QString& table, const QString& column, const Expr& value);
+
+    Expr expression();
+    Expr conjunction();
+    Expr negation();
+    Expr comparison();
+    Expr concatenation();
+    Expr additive();
+    Expr multiplicative();
+    Expr unary();
+    Expr primary();
+    Expr call(const JetToken& name);
+    Expr compare(Expr left, const QString& op, Expr right);
+    Expr arithmetic(const Expr& left, QChar op, const Expr& right);
+
+    void markAggregate();
+
+    JetTokenStream& m_tokens;
+    std::vector<Scope> m_scopes;
+};
+
+}  // namespace ado
