@@ -1,5 +1,7 @@
 #include "core/sysGlobal.h"
 
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
 #include "platform/forms/Application.h"
 #include "platform/os/App.h"
 #include "platform/os/SingleInstance.h"
@@ -7,16 +9,52 @@
 #include "platform/vb/MsgBox.h"
 
 
+std::shared_ptr<ado::Connection> gConnection;
+QString gConnectionString;
 QString gAppPath;
 QString gAppVersion;
+qint16 gSplashDone = 0;
+qint16 gUpdateDone = 0;
+qint16 gCmdLoginDone = 0;
+QString gLoginUser;
+QString gLoginPassword;
+QString gUserFullName;
+qint16 gIsAdmin = 0;
+QString gCompanyId;
+QString gFormSQL;
+std::shared_ptr<ado::Recordset> gReportRecordset;
+QString gPrintInvoiceId;
+QString gPrintReceiptId;
+QString gPrintDeliveryOrderId;
+QString gHeaderTitle;
+qint16 gConfirmAnswer = 0;
+qint16 gDuplicateKeyFlag = 0;
+float gListPosX = 0;
+float gListPosY = 0;
+qint16 gCertificateCopies = 0;
+qintptr gHookedHwnd = 0;
+qint16 gIsHooked = 0;
+qintptr gOldWindowProc = 0;
+vb::Variant gChequeLayout;
+vb::Variant gChequeSize;
+vb::Variant gChequeLogoPath;
+vb::Variant gChequeTestLogo;
+vb::Variant gChequeTestCompany;
+
+void SetAppFolderCurrent()
+{
+    // No drive letters here: the folder alone is made current.
+    os::SetCurrentFolder(gAppPath);
+}
 
 int Main(int argc, char** argv)
 {
     forms::Application application(argc, argv);
 
     vb::TryStep([] {
+        gCmdLoginDone = 0;
         gAppPath = os::App::Path();
-        os::SetCurrentFolder(gAppPath);
+        SetAppFolderCurrent();
     });
     const QString name = os::App::Title();
     vb::setProgramTitle(name);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Schema questions of the schema upgrade, over gConnection. A missing table
+// reads as a missing column. Names must be plain names (letters, digits,
+// underscores); any other name answers false / -1.
+bool ColumnExists(const QString& table, const QString& column);
+qint16 GetColumnSize(const QString& table, const QString& column);
