@@ -2,6 +2,7 @@
 
 #include "platform/os/App.h"
 #include "platform/os/Desktop.h"
+#include "platform/printer/MeasureDevice.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/vb/Error.h"
 
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int InvalidPropertyValue = 380;
 constexpr int PrinterError = 482;
-constexpr double kMeasureDpi = 1200;
 
 Printer::FontResolver& fontResolver()
 {
@@ -30,17 +30,11 @@ Printer::FontResolver& fontResolver()
     return resolver;
 }
 
-// Text is measured at a fixed resolution with hinting off, so TextWidth
+// Text is measured on the measuring device with hinting off, so TextWidth
 // gives the same answer before the document begins as while it prints.
-const QPaintDevice* measureDevice()
+QFontMetricsF measured(const QFont& font)
 {
-    static const QImage image = [] {
-        QImage i(1, 1, QImage::Format_ARGB32);
-        i.setDotsPerMeterX(qRound(kMeasureDpi / 0.0254));
-        i.setDotsPerMeterY(qRound(kMeasureDpi / 0.0254));
-        return i;
-    }();
-    return &image;
+    return QFontMetricsF(font, MeasureDevice::device());
 }
 
 QStringList linesOf(const QString& text)
@@ -273,8 +267,8 @@ void Printer::Print(const QString& text)
     m_painter->setFont(f);
     m_painter->setPen(Qt::black);
     const QFontMetricsF deviceMetrics(f, m_printer.get());
-    const QFontMetricsF measure(f, const_cast<QPaintDevice*>(measureDevice()));
-    const double mmPerMeasureDot = 25.4 / kMeasureDpi;
+    const QFontMetricsF measure = measured(f);
+    const double mmPerMeasureDot = MeasureDevice::millimetresPerDot;
     for (const QString& line : linesOf(text)) {
         m_painter->drawText(device(m_x, m_y) + QPointF(0, deviceMetrics.ascent()), line);
         PrinterCall call;
@@ -293,19 +287,19 @@ void Printer::Print(const QString& text)
 
 double Printer::TextWidth(const QString& text) const
 {
-    const QFontMetricsF measure(font(), const_cast<QPaintDevice*>(measureDevice()));
+    const QFontMetricsF measure = measured(font());
     double widest = 0;
     for (const QString& line : linesOf(text))
         widest = std::max(widest, measure.horizontalAdvance(line));
-    return fromMm(widest * 25.4 / kMeasureDpi);
+    return fromMm(widest * MeasureDevice::millimetresPerDot);
 }
 
 double Printer::TextHeight(const QString& text) const
 {
-    const QFontMetricsF measure(font(), const_cast<QPaintDevice*>(measureDevice()));
+    const QFontMetricsF measure = measured(font());
     const qsizetype lines = linesOf(text).size();
     const double dots = measure.height() + measure.lineSpacing() * double(lines - 1);
-    return fromMm(dots * 25.4 / kMeasureDpi);
+    return fromMm(dots * MeasureDevice::millimetresPerDot);
 }
 
 void Printer::Line(double x1, double y1, double x2, double y2, const QColor& color)

@@ -1,35 +1,23 @@
 #include "platform/reports/TextMetrics.h"
 
+#include "platform/printer/MeasureDevice.h"
 #include "platform/reports/ReportFonts.h"
 
 #include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
 
 namespace reports {
 
 namespace {
 
-constexpr double kDpi = 1200;
-constexpr double kMmPerDot = 25.4 / kDpi;
-
-const QPaintDevice* device()
-{
-    static const QImage image = [] {
-        QImage i(1, 1, QImage::Format_ARGB32);
-        i.setDotsPerMeterX(qRound(kDpi / 0.0254));
-        i.setDotsPerMeterY(qRound(kDpi / 0.0254));
-        return i;
-    }();
-    return &image;
-}
+constexpr double kMmPerDot = printer::MeasureDevice::millimetresPerDot;
 
 const QFontMetricsF& metrics(const FontSpec& font)
 {
     static QHash<FontSpec, QFontMetricsF> cache;
     auto it = cache.find(font);
     if (it == cache.end())
-        it = cache.insert(font, QFontMetricsF(ReportFonts::font(font), const_cast<QPaintDevice*>(device())));
+        it = cache.insert(font, QFontMetricsF(ReportFonts::font(font), printer::MeasureDevice::device()));
     return *it;
 }
 
