@@ -211,6 +211,7 @@ private:
     friend class KeyRouter;
     friend class FormWidget;
     friend class CommandButton;
+    friend class AlignedControl;
     friend QWidget* qtWidget(const Form& form);
     friend void Load(Form& form);
     friend bool Unload(Form& form, int unloadMode);

@@ -1,0 +1,220 @@
+#include "platform/forms/ComboBox.h"
+
+#include "platform/forms/SortedInsert.h"
+
+#include "platform/vb/Error.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace forms {
+
+namespace {
+
+class ComboWidget : public QComboBox {
+public:
+    ComboWidget(QWidget* parent, ComboBox& combo) : QComboBox(parent), m_combo(combo) {}
+
+protected:
+    void showPopup() override
+    {
+        m_combo.DropDown();
+        QComboBox::showPopup();
+    }
+
+private:
+    ComboBox& m_combo;
+};
+
+QComboBox* box(QWidget* w)
+{
+    return static_cast<QComboBox*>(w);
+}
+
+}  // namespace
+
+ComboBox::ComboBox(Container& container, const QString& name) : Control(container, name)
+{
+    auto* combo = new ComboWidget(parentWidget(), *this);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMaxVisibleItems(8);
+    QObject::connect(combo, &QComboBox::activated, combo, [this](int index) { userPicked(index); });
+    attach(combo);
+    setStyle(vbComboDropdown);
+}
+
+void ComboBox::setStyle(int style)
+{
+    m_style = style;
+    auto* combo = box(widget());
+    const bool editable = style != vbComboDropdownList;
+    if (combo->isEditable() == editable && combo->lineEdit())
+        return;
+    combo->setEditable(editable);
+    if (editable) {
+        combo->setCompleter(nullptr);
+        combo->lineEdit()->setReadOnly(m_locked);
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this] { userTyped(); });
+        watch(combo->lineEdit());
+    }
+}
+
+void ComboBox::userPicked(int index)
+{
+    if (m_locked)
+        return;
+    m_settingByCode = true;
+    box(widget())->setCurrentIndex(index);
+    m_settingByCode = false;
+    Click();
+}
+
+void ComboBox::userTyped()
+{
+    auto* combo = box(widget());
+    // Typed text selects no entry, whatever it reads.
+    const QString text = combo->lineEdit()->text();
+    const int cursor = combo->lineEdit()->cursorPosition();
+    m_settingByCode = true;
+    combo->setCurrentIndex(-1);
+    combo->lineEdit()->setText(text);
+    combo->lineEdit()->setCursorPosition(cursor);
+    m_settingByCode = false;
+    Change();
+}
+
+void ComboBox::AddItem(const QString& item, int index)
+{
+    auto* combo = box(widget());
+    const QString current = combo->isEditable() ? combo->lineEdit()->text() : QString();
+    int at = index;
+    if (at < 0 || at > combo->count()) {
+        at = combo->count();
+        if (m_sorted)
+            at = sortedPosition(combo->count(), item, [combo](int i) { return combo->itemText(i); });
+    }
+    m_settingByCode = true;
+    const int selected = combo->currentIndex();
+    combo->insertItem(at, item, 0);
+    // Adding an entry neither selects it nor changes what is shown.
+    if (selected < 0) {
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable())
+            combo->lineEdit()->setText(current);
+    }
+    m_settingByCode = false;
+    m_newIndex = at;
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    auto* combo = box(widget());
+    if (index < 0 || index >= combo->count())
+        vb::Raise(5, {}, Name());
+    m_settingByCode = true;
+    combo->removeItem(index);
+    m_settingByCode = false;
+}
+
+void ComboBox::Clear()
+{
+    auto* combo = box(widget());
+    m_settingByCode = true;
+    combo->clear();
+    if (combo->isEditable())
+        combo->lineEdit()->clear();
+    m_settingByCode = false;
+    m_newIndex = -1;
+}
+
+int ComboBox::ListCount() const
+{
+    return box(widget())->count();
+}
+
+QString ComboBox::List(int index) const
+{
+    auto* combo = box(widget());
+    return index >= 0 && index < combo->count() ? combo->itemText(index) : QString();
+}
+
+void ComboBox::setList(int index, const QString& item)
+{
+    auto* combo = box(widget());
+    if (index < 0 || index >= combo->count())
+        vb::Raise(381, QStringLiteral("Invalid property array index"), Name());
+    combo->setItemText(index, item);
+}
+
+qint32 ComboBox::ItemData(int index) const
+{
+    auto* combo = box(widget());
+    if (index < 0 || index >= combo->count())
+        vb::Raise(381, QStringLiteral("Invalid property array index"), Name());
+    return combo->itemData(index).toInt();
+}
+
+void ComboBox::setItemData(int index, qint32 data)
+{
+    auto* combo = box(widget());
+    if (index < 0 || index >= combo->count())
+        vb::Raise(381, QStringLiteral("Invalid property array index"), Name());
+    combo->setItemData(index, data);
+}
+
+int ComboBox::ListIndex() const
+{
+    return box(widget())->currentIndex();
+}
+
+void ComboBox::setListIndex(int index)
+{
+    auto* combo = box(widget());
+    if (index < -1 || index >= combo->count())
+        vb::Raise(380, {}, Name());
+    const int before = combo->currentIndex();
+    m_settingByCode = true;
+    combo->setCurrentIndex(index);
+    if (index < 0 && combo->isEditable())
+        combo->lineEdit()->clear();
+    m_settingByCode = false;
+    if (index >= 0 || before >= 0)
+        Click();
+}
+
+QString ComboBox::Text() const
+{
+    auto* combo = box(widget());
+    if (combo->isEditable())
+        return combo->lineEdit()->text();
+    return combo->currentIndex() >= 0 ? combo->currentText() : QString();
+}
+
+void ComboBox::setText(const QString& text)
+{
+    auto* combo = box(widget());
+    if (!combo->isEditable()) {
+        const int at = combo->findText(text, Qt::MatchFixedString);
+        if (at < 0)
+            vb::Raise(383, QStringLiteral("'Text' property is read-only"), Name());
+        setListIndex(at);
+        return;
+    }
+    if (text == combo->lineEdit()->text())
+        return;
+    m_settingByCode = true;
+    if (combo->currentIndex() >= 0 && combo->itemText(combo->currentIndex()) != text)
+        combo->setCurrentIndex(-1);
+    combo->lineEdit()->setText(text);
+    m_settingByCode = false;
+    Change();
+}
+
+void ComboBox::setLocked(bool locked)
+{
+    m_locked = locked;
+    if (auto* edit = box(widget())->lineEdit())
+        edit->setReadOnly(locked);
+}
+
+}  // namespace forms

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/forms/Control.h"
+
+namespace forms {
+
+// A drop-down list (Style vbComboDropdownList: pick only) or drop-down combo
+// (vbComboDropdown: type or pick). Click runs when the user picks an entry
+// and whenever code sets ListIndex to an entry, even the one already
+// selected; Change runs when the user types into a combo's edit field or
+// code sets its Text. Typing leaves ListIndex at -1.
+class ComboBox : public Control {
+public:
+    ComboBox(Container& container, const QString& name);
+    QString TypeName() const override { return QStringLiteral("ComboBox"); }
+
+    int Style() const { return m_style; }
+    void setStyle(int style);  // layout time
+    bool Sorted() const { return m_sorted; }
+    void setSorted(bool sorted) { m_sorted = sorted; }
+
+    // Adds an entry at the end (sorted: in order), or at `index`.
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    int ListCount() const;
+    QString List(int index) const;
+    void setList(int index, const QString& item);
+    // The entry's 32-bit number; raise 381 for an index without an entry.
+    qint32 ItemData(int index) const;
+    void setItemData(int index, qint32 data);
+    // The index of the entry AddItem added last.
+    int NewIndex() const { return m_newIndex; }
+
+    int ListIndex() const;
+    // -1 clears the selection; outside the list raises 380.
+    void setListIndex(int index);
+    QString Text() const;
+    // A drop-down list selects the entry with that text (letter case
+    // ignored, as the system's search) or raises 383; a combo takes the
+    // text into its edit field.
+    void setText(const QString& text);
+    bool Locked() const { return m_locked; }
+    void setLocked(bool locked);
+
+    Event<> Change;
+    Event<> DropDown;
+
+private:
+    void userPicked(int index);
+    void userTyped();
+
+    int m_style = vbComboDropdown;
+    int m_newIndex = -1;
+    bool m_sorted = false;
+    bool m_locked = false;
+    bool m_settingByCode = false;
+};
+
+}  // namespace forms

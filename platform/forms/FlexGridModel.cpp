@@ -1,0 +1,92 @@
+#include "platform/forms/FlexGridModel.h"
+
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/FontSubstitution.h"
+#include "platform/forms/QtBridge.h"
+#include "platform/vb/Convert.h"
+
+#include <QBrush>
+#include <QFont>
+
+namespace forms {
+
+namespace {
+
+Qt::Alignment qtAlignment(int alignment, const QString& text)
+{
+    switch (alignment) {
+    case FlexGrid::flexAlignLeftTop: return Qt::AlignLeft | Qt::AlignTop;
+    case FlexGrid::flexAlignLeftCenter: return Qt::AlignLeft | Qt::AlignVCenter;
+    case FlexGrid::flexAlignLeftBottom: return Qt::AlignLeft | Qt::AlignBottom;
+    case FlexGrid::flexAlignCenterTop: return Qt::AlignHCenter | Qt::AlignTop;
+    case FlexGrid::flexAlignCenterCenter: return Qt::AlignCenter;
+    case FlexGrid::flexAlignCenterBottom: return Qt::AlignHCenter | Qt::AlignBottom;
+    case FlexGrid::flexAlignRightTop: return Qt::AlignRight | Qt::AlignTop;
+    case FlexGrid::flexAlignRightCenter: return Qt::AlignRight | Qt::AlignVCenter;
+    case FlexGrid::flexAlignRightBottom: return Qt::AlignRight | Qt::AlignBottom;
+    default:
+        return (vb::IsNumeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+}
+
+}  // namespace
+
+int FlexGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_grid.m_rows - m_grid.m_fixedRows;
+}
+
+int FlexGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_grid.m_cols;
+}
+
+Qt::ItemFlags FlexGridModel::flags(const QModelIndex&) const
+{
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+QVariant FlexGridModel::cellData(int row, int col, int role) const
+{
+    const FlexGrid::Cell& c = m_grid.cell(row, col);
+    const FlexGrid::CellFont& font = m_grid.fontOf(c);
+    const bool symbols = c.font != 0 && FontSubstitution::isSymbolFont(font.name);
+    switch (role) {
+    case Qt::DisplayRole:
+        return symbols ? FontSubstitution::WingdingsToUnicode(c.text) : c.text;
+    case Qt::TextAlignmentRole: {
+        const int a = c.alignment >= 0 ? c.alignment : m_grid.ColAlignment(col);
+        return int(qtAlignment(a, c.text));
+    }
+    case Qt::BackgroundRole:
+        if (c.hasBack)
+            return QBrush(toQColor(c.back));
+        if (row < m_grid.m_fixedRows)
+            return QBrush(toQColor(m_grid.m_backColorFixed));
+        return {};
+    case Qt::ForegroundRole:
+        return c.hasFore ? QVariant(QBrush(toQColor(c.fore))) : QVariant();
+    case Qt::FontRole:
+        if (c.font == 0)
+            return {};
+        return FontSubstitution::font(font.name, font.size, font.bold);
+    default:
+        return {};
+    }
+}
+
+QVariant FlexGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    return cellData(index.row() + m_grid.m_fixedRows, index.column(), role);
+}
+
+QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || m_grid.m_fixedRows == 0 || section >= m_grid.m_cols)
+        return {};
+    return cellData(0, section, role);
+}
+
+}  // namespace forms

@@ -1,0 +1,238 @@
+// When the controls raise their events: the table the windows rely on.
+#include "FormsTestSupport.h"
+
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Timer.h"
+#include "platform/vb/Error.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace forms;
+using formstest::FormsFixture;
+
+namespace {
+
+class frmEvents : public Form {
+public:
+    frmEvents() : Form(QStringLiteral("frmEvents"))
+    {
+        Move(0, 0, 9000, 6000);
+        txtName.Move(120, 120, 2000, 315);
+        chkVat.Move(120, 600, 2000, 315);
+        Frame1.Move(3000, 120, 3000, 1500);
+        radioField.add(0).Move(120, 240, 2000, 315);
+        radioField.add(1).Move(120, 600, 2000, 315);
+        Picture1.Move(3000, 1800, 3000, 900);
+        radioOther.Move(120, 120, 2000, 315);
+        cboMonth.Move(120, 1200, 2000, 315);
+        cboMonth.setStyle(vbComboDropdownList);
+        cboName.Move(120, 1700, 2000, 315);
+        for (const char* m : {"มกราคม", "กุมภาพันธ์", "มีนาคม"})
+            cboMonth.AddItem(QString::fromUtf8(m));
+        cboName.AddItem(QStringLiteral("A"));
+        cboName.AddItem(QStringLiteral("B"));
+        cboName.setItemData(1, 42);
+
+        txtName.Change = [this] {
+            log << QStringLiteral("txtName.Change ") + txtName.Text();
+            // A handler that sets the text again runs nested, once more.
+            if (txtName.Text() == QStringLiteral("abc"))
+                txtName.setText(QStringLiteral("ABC"));
+        };
+        chkVat.Click = [this] { log << QStringLiteral("chkVat.Click %1").arg(chkVat.Value()); };
+        radioField.handle(&OptionButton::Click,
+                          [this](int i) { log << QStringLiteral("radioField(%1).Click").arg(i); });
+        radioOther.Click = [this] { log << QStringLiteral("radioOther.Click"); };
+        cboMonth.Click = [this] { log << QStringLiteral("cboMonth.Click %1").arg(cboMonth.ListIndex()); };
+        cboName.Click = [this] { log << QStringLiteral("cboName.Click %1").arg(cboName.ListIndex()); };
+        cboName.Change = [this] { log << QStringLiteral("cboName.Change ") + cboName.Text(); };
+    }
+
+    TextBox txtName{*this, QStringLiteral("txtName")};
+    CheckBox chkVat{*this, QStringLiteral("chkVat")};
+    Frame Frame1{*this, QStringLiteral("Frame1")};
+    ControlArray<OptionButton> radioField{Frame1, QStringLiteral("radioField")};
+    PictureBox Picture1{*this, QStringLiteral("Picture1")};
+    OptionButton radioOther{Picture1, QStringLiteral("radioOther")};
+    ComboBox cboMonth{*this, QStringLiteral("cboMonth")};
+    ComboBox cboName{*this, QStringLiteral("cboName")};
+    QStringList log;
+};
+
+}  // namespace
+
+TEST_F(FormsFixture, TextBoxChangeRunsInsideEveryAssignmentAndEveryKeystroke)
+{
+    auto& f = Default<frmEvents>();
+    f.Show();
+    formstest::activate(f);
+    f.txtName.setText(QStringLiteral("x"));
+    f.txtName.setText(QStringLiteral("x"));  // the same text: no change
+    EXPECT_EQ(f.log, QStringList{QStringLiteral("txtName.Change x")});
+    f.log.clear();
+    f.txtName.setText(QStringLiteral("abc"));
+    EXPECT_EQ(f.log, (QStringList{"txtName.Change abc", "txtName.Change ABC"}));
+    EXPECT_EQ(f.txtName.Text(), QStringLiteral("ABC"));
+    f.log.clear();
+    f.txtName.setText(QString());
+    f.txtName.SetFocus();
+    formstest::type(f.txtName, QStringLiteral("12"));
+    EXPECT_EQ(f.log, (QStringList{"txtName.Change ", "txtName.Change 1", "txtName.Change 12"}));
+    EXPECT_TRUE(f.txtName.DataChanged());
+}
+
+TEST_F(FormsFixture, TextBoxMaxLengthLimitsTypingButNotCode)
+{
+    auto& f = Default<frmEvents>();
+    f.Show();
+    formstest::activate(f);
+    f.txtName.setMaxLength(3);
+    f.txtName.SetFocus();
+    formstest::type(f.txtName, QStringLiteral("12345"));
+    EXPECT_EQ(f.txtName.Text(), QStringLiteral("123"));
+    f.txtName.setText(QStringLiteral("a longer value from the database"));
+    EXPECT_EQ(f.txtName.Text(), QStringLiteral("a longer value from the database"));
+    f.txtName.setSelStart(0);
+    f.txtName.setSelLength(f.txtName.Text().size());
+    EXPECT_EQ(f.txtName.SelText(), f.txtName.Text());
+    formstest::type(f.txtName, QStringLiteral("z"));
+    EXPECT_EQ(f.txtName.Text(), QStringLiteral("z"));
+}
+
+TEST_F(FormsFixture, CheckBoxClickRunsOnEveryChangeByUserOrCode)
+{
+    auto& f = Default<frmEvents>();
+    f.Show();
+    formstest::activate(f);
+    f.chkVat.setValue(vbChecked);
+    f.chkVat.setValue(vbChecked);
+    f.chkVat.setValue(vbGrayed);
+    formstest::click(f.chkVat);  // greyed -> clear
+    formstest::click(f.chkVat);  // clear -> ticked
+    EXPECT_EQ(f.log, (QStringList{"chkVat.Click 1", "chkVat.Click 2", "chkVat.Click 0", "chkVat.Click 1"}));
+    EXPECT_EQ(static_cast<QCheckBox*>(qtWidget(f.chkVat))->checkState(), Qt::Checked);
+    EXPECT_THROW(f.chkVat.setValue(3), vb::Error);
+}
+
+TEST_F(FormsFixture, OptionButtonsGroupByContainerAndClickWhenSet)
+{
+    auto& f = Default<frmEvents>();
+    f.Show();
+    formstest::activate(f);
+    f.radioField(0).setValue(true);
+    f.radioOther.setValue(true);  // another container: both stay set
+    EXPECT_TRUE(f.radioField(0).Value());
+    f.radioField(1).setValue(true);
+    EXPECT_FALSE(f.radioField(0).Value());
+    f.radioField(1).setValue(true);  // already set: nothing
+    formstest::click(f.radioField(0));
+    EXPECT_EQ(f.log, (QStringList{"radioField(0).Click", "radioOther.Click", "radioField(1).Click",
+                                  "radioField(0).Click"}));
+    // Code may clear the whole group, raising nothing.
+    f.log.clear();
+    f.radioField(0).setValue(false);
+    EXPECT_FALSE(f.radioField(0).Value());
+    EXPECT_FALSE(f.radioField(1).Value());
+    EXPECT_TRUE(f.log.isEmpty());
+}
+
+TEST_F(FormsFixture, ComboClickRunsWhenCodeSelectsEvenTheSameEntry)
+{
+    auto& f = Default<frmEvents>();
+    f.Show();
+    formstest::activate(f);
+    f.cboMonth.setListIndex(2);
+    f.cboMonth.setListIndex(2);
+    f.cboMonth.setText(QString::fromUtf8("มกราคม"));
+    EXPECT_EQ(f.log, (QStringList{"cboMonth.Click 2", "cboMonth.Click 2", "cboMonth.Click 0"}));
+    EXPECT_EQ(f.cboMonth.Text(), QString::fromUtf8("มกราคม"));
+    try {
+        f.cboMonth.setText(QStringLiteral("no such month"));
+        FAIL();
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), 383);
+    }
+    EXPECT_THROW(f.cboMonth.setListIndex(3), vb::Error);
+    // The user's pick.
+    f.log.clear();
+    auto* box = static_cast<QComboBox*>(qtWidget(f.cboMonth));
+    emit box->activated(1);
+    EXPECT_EQ(f.log, QStringList{QStringLiteral("cboMonth.Click 1")});
+}
+
+TEST_F(FormsFixture, DropDownComboTypingChangesTextAndClearsTheSelection)
+{
+    auto& f = Default<frmEvents>();
+    f.Show();
+    formstest::activate(f);
+    f.cboName.setListIndex(1);
+    EXPECT_EQ(f.cboName.ItemData(f.cboName.ListIndex()), 42);
+    f.log.clear();
+    f.cboName.SetFocus();
+    auto* edit = static_cast<QComboBox*>(qtWidget(f.cboName))->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("A"));
+    EXPECT_EQ(f.cboName.ListIndex(), -1);
+    EXPECT_EQ(f.cboName.Text(), QStringLiteral("A"));
+    EXPECT_EQ(f.log, QStringList{QStringLiteral("cboName.Change A")});
+    // No entry selected: its item data cannot be read.
+    EXPECT_THROW(f.cboName.ItemData(f.cboName.ListIndex()), vb::Error);
+    f.cboName.setText(QStringLiteral("typed by code"));
+    EXPECT_EQ(f.log.last(), QStringLiteral("cboName.Change typed by code"));
+}
+
+TEST_F(FormsFixture, DisabledFrameTakesAwayInputButKeepsItsControlsOwnSetting)
+{
+    auto& f = Default<frmEvents>();
+    f.Show();
+    f.Frame1.setEnabled(false);
+    EXPECT_TRUE(f.radioField(0).Enabled());
+    EXPECT_FALSE(qtWidget(f.radioField(0))->isEnabled());
+    formstest::click(f.radioField(0));
+    EXPECT_FALSE(f.radioField(0).Value());
+    f.Frame1.setEnabled(true);
+    EXPECT_TRUE(qtWidget(f.radioField(0))->isEnabled());
+}
+
+TEST_F(FormsFixture, ListBoxAndSortedLists)
+{
+    auto& f = Default<frmEvents>();
+    ListBox list{f, QStringLiteral("List1")};
+    list.setSorted(true);
+    for (const char* s : {"pear", "Apple", "fig"})
+        list.AddItem(QString::fromUtf8(s));
+    EXPECT_EQ(list.List(0), QStringLiteral("Apple"));
+    EXPECT_EQ(list.List(2), QStringLiteral("pear"));
+    EXPECT_EQ(list.NewIndex(), 1);
+    int clicks = 0;
+    list.Click = [&] { ++clicks; };
+    list.setListIndex(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list.Text(), QStringLiteral("pear"));
+}
+
+TEST_F(FormsFixture, TimerTicksOnlyWhileItsWindowIsLoaded)
+{
+    auto& f = Default<frmEvents>();
+    Timer timer{f, QStringLiteral("Timer1")};
+    int ticks = 0;
+    timer.Tick = [&] {
+        ++ticks;
+        timer.setEnabled(false);  // the splash stops at its first tick
+    };
+    timer.setInterval(10);
+    QTest::qWait(40);
+    EXPECT_EQ(ticks, 0);
+    f.Show();
+    QTest::qWait(60);
+    EXPECT_EQ(ticks, 1);
+}
