@@ -6,8 +6,8 @@
 // A corpus file (tests/platform/ado/corpus/*.corpus) holds cases run in
 // order on one fresh database:
 //   @load <file>      SQLite scripts that make the database (paths from the
-//                     source root); without any, db/schema.sql and
-//                     tests/platform/ado/corpus/fixture.sql
+//                     source root); without any, db/schema.sql,
+//                     db/seed.sql and tests/platform/ado/corpus/fixture.sql
 //   === <title>
 //   <the statement, on one or more lines>
 //   ---
@@ -100,7 +100,8 @@ TEST_P(JetCorpus, GivesTheOldEnginesResults)
 
     JetTestDatabase db;
     const QStringList loads = corpus.loads.isEmpty()
-        ? QStringList{QStringLiteral("db/schema.sql"), QStringLiteral("tests/platform/ado/corpus/fixture.sql")}
+        ? QStringList{QStringLiteral("db/schema.sql"), QStringLiteral("db/seed.sql"),
+                      QStringLiteral("tests/platform/ado/corpus/fixture.sql")}
         : corpus.loads;
     for (const QString& load : loads)
         db.load(load);
