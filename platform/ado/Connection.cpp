@@ -75,7 +75,7 @@ void Connection::requireOpen() const
 qint64 Connection::Execute(const QString& sql, const std::vector<vb::Variant>& parameters)
 {
     requireOpen();
-    const QString text = jet::translate(sql);
+    const QString text = jet::translate(sql, m_db->handle());
     std::vector<SqlValue> values;
     values.reserve(parameters.size());
     for (const vb::Variant& p : parameters)
