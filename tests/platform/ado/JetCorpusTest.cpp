@@ -17,9 +17,18 @@
 //   ok                runs, result not checked
 //   error: <words>    fails with a message holding these words
 // Lines starting with "#" are comments.
+//
+// Each file runs twice: straight on a SQLite handle, and through the
+// data-access objects the windows use (Connection::Execute for statements,
+// Recordset::Open for queries).
 
+#include "AdoTestDatabase.h"
 #include "JetTestDatabase.h"
 
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Decimal.h"
 #include "platform/vb/Error.h"
 
 #include <QDir>
@@ -90,21 +99,92 @@ std::vector<std::string> corpusFiles()
     return names;
 }
 
-class JetCorpus : public testing::TestWithParam<std::string> {};
-
-TEST_P(JetCorpus, GivesTheOldEnginesResults)
+QString loadText(const Corpus& corpus)
 {
-    const QString path = corpusFolder() + QLatin1Char('/') + QString::fromStdString(GetParam()) + QLatin1String(".corpus");
-    const Corpus corpus = readCorpus(path);
-    ASSERT_FALSE(corpus.cases.empty()) << qPrintable(path);
-
-    JetTestDatabase db;
     const QStringList loads = corpus.loads.isEmpty()
         ? QStringList{QStringLiteral("db/schema.sql"), QStringLiteral("db/seed.sql"),
                       QStringLiteral("tests/platform/ado/corpus/fixture.sql")}
         : corpus.loads;
-    for (const QString& load : loads)
-        db.load(load);
+    QString text;
+    for (const QString& load : loads) {
+        QFile file(JetTestDatabase::sourcePath(load));
+        if (!file.open(QIODevice::ReadOnly))
+            throw vb::Error(53, QStringLiteral("cannot read %1").arg(file.fileName()));
+        text += QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+// A value read through a recordset, written as the raw runs write theirs.
+QString variantText(const vb::Variant& value)
+{
+    if (value.isNull() || value.isEmpty())
+        return QStringLiteral("NULL");
+    if (value.isString()) {
+        QString text = value.string();
+        text.replace(QLatin1Char('\''), QLatin1String("''"));
+        return QLatin1Char('\'') + text + QLatin1Char('\'');
+    }
+    if (value.isBoolean())
+        return value.boolean() ? QStringLiteral("-1") : QStringLiteral("0");
+    if (value.isNumeric())
+        return vb::doubleToText(value.number());
+    return vb::CStr(value);
+}
+
+// Runs statements through the data-access objects on a database file.
+class AdoRunner {
+public:
+    explicit AdoRunner(const QString& schema) : m_db(schema) { m_connection.Open(m_db.connectionString()); }
+
+    JetTestDatabase::Result run(const QString& sql)
+    {
+        JetTestDatabase::Result result;
+        if (!sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive)) {
+            m_connection.Execute(sql);
+            return result;
+        }
+        ado::Recordset records;
+        records.Open(sql, m_connection, ado::adOpenStatic, ado::adLockReadOnly);
+        for (int i = 0; i < records.fieldCount(); ++i)
+            result.columns << records.fieldInfo(i).name;
+        for (; !records.IsEOF(); records.MoveNext()) {
+            QStringList row;
+            for (int i = 0; i < records.fieldCount(); ++i)
+                row << variantText(records.value(i));
+            result.rows << row.join(QLatin1String(" | "));
+        }
+        return result;
+    }
+
+private:
+    AdoTestDatabase m_db;
+    ado::Connection m_connection;
+};
+
+enum class Engine { Sqlite, Ado };
+
+class JetCorpus : public testing::TestWithParam<std::tuple<std::string, Engine>> {};
+
+TEST_P(JetCorpus, GivesTheOldEnginesResults)
+{
+    const auto& [name, engine] = GetParam();
+    const QString path = corpusFolder() + QLatin1Char('/') + QString::fromStdString(name) + QLatin1String(".corpus");
+    const Corpus corpus = readCorpus(path);
+    ASSERT_FALSE(corpus.cases.empty()) << qPrintable(path);
+
+    std::function<JetTestDatabase::Result(const QString&)> run;
+    std::unique_ptr<JetTestDatabase> sqlite;
+    std::unique_ptr<AdoRunner> ado;
+    if (engine == Engine::Sqlite) {
+        sqlite = std::make_unique<JetTestDatabase>();
+        sqlite->exec(loadText(corpus));
+        run = [&](const QString& sql) { return sqlite->run(sql); };
+    } else {
+        ado = std::make_unique<AdoRunner>(loadText(corpus));
+        run = [&](const QString& sql) { return ado->run(sql); };
+    }
+    auto& db = run;
 
     for (const Case& c : corpus.cases) {
         SCOPED_TRACE(qPrintable(QStringLiteral("%1:%2 %3\n%4").arg(path).arg(c.line).arg(c.title, c.sql)));
@@ -113,7 +193,7 @@ TEST_P(JetCorpus, GivesTheOldEnginesResults)
         if (first.startsWith(QLatin1String("error:"))) {
             const QString words = first.mid(6).trimmed();
             try {
-                db.run(c.sql);
+                db(c.sql);
                 ADD_FAILURE() << "ran, but should fail with: " << qPrintable(words);
             } catch (const vb::Error& e) {
                 EXPECT_TRUE(e.description().contains(words, Qt::CaseInsensitive))
@@ -123,7 +203,7 @@ TEST_P(JetCorpus, GivesTheOldEnginesResults)
         }
         JetTestDatabase::Result result;
         try {
-            result = db.run(c.sql);
+            result = db(c.sql);
         } catch (const vb::Error& e) {
             ADD_FAILURE() << "failed: " << qPrintable(e.description());
             continue;
@@ -142,14 +222,16 @@ TEST_P(JetCorpus, GivesTheOldEnginesResults)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, JetCorpus, testing::ValuesIn(corpusFiles()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
+INSTANTIATE_TEST_SUITE_P(Corpus, JetCorpus,
+                         testing::Combine(testing::ValuesIn(corpusFiles()),
+                                          testing::Values(Engine::Sqlite, Engine::Ado)),
+                         [](const testing::TestParamInfo<std::tuple<std::string, Engine>>& info) {
+                             std::string name = std::get<0>(info.param);
                              for (char& ch : name) {
                                  if (!isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';
                              }
-                             return name;
+                             return name + (std::get<1>(info.param) == Engine::Ado ? "_throughRecordset" : "_onSqlite");
                          });
 
 }  // namespace

@@ -45,6 +45,23 @@ TEST(JetDialect, AStatementThatCannotBeTranslatedRaisesTheSyntaxErrorQuotingIt)
     }
 }
 
+TEST(JetDialect, PlaceholdersPassThroughForBoundValues)
+{
+    JetTestDatabase db;
+    db.exec(QStringLiteral("CREATE TABLE T (Name VARCHAR(10) COLLATE NOCASE, Amount CURRENCY)"));
+    const QString update = ado::jet::translate(QStringLiteral("UPDATE T SET Amount = ? WHERE Name = ?"));
+    EXPECT_EQ(update.count(QLatin1Char('?')), 2) << qPrintable(update);
+    // A bound text reaches the column as its type takes it.
+    sqlite3_stmt* statement = nullptr;
+    db.exec(QStringLiteral("INSERT INTO T VALUES ('a', 0)"));
+    ASSERT_EQ(sqlite3_prepare_v2(db.handle(), update.toUtf8().constData(), -1, &statement, nullptr), SQLITE_OK);
+    sqlite3_bind_text(statement, 1, "1,234.50", -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, "A", -1, SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+    sqlite3_finalize(statement);
+    EXPECT_EQ(db.run(QStringLiteral("SELECT Amount FROM T")).rows, QStringList{QStringLiteral("1234.5")});
+}
+
 TEST(JetDialect, AlterColumnNeedsTheDatabaseItChanges)
 {
     EXPECT_THROW(ado::jet::translate(QStringLiteral("ALTER table Cheque ALTER Column ChequePay Varchar(255)")),
