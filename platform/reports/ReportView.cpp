@@ -1,0 +1,278 @@
+#include "platform/reports/ReportView.h"
+
+#include "platform/reports/Report.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/MsgBox.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace reports {
+
+namespace {
+
+constexpr int kZooms[] = {400, 300, 200, 150, 100, 75, 50, 25};
+
+QString zoomText(int zoom)
+{
+    if (zoom == ReportView::PageWidth)
+        return QStringLiteral("เต็มความกว้าง");
+    if (zoom == ReportView::WholePage)
+        return QStringLiteral("เต็มหน้า");
+    return QStringLiteral("%1%").arg(zoom);
+}
+
+QToolButton* button(QWidget* parent, const QString& name, QStyle::StandardPixmap icon, const QString& tip)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setToolTip(tip);
+    b->setAutoRaise(true);
+    return b;
+}
+
+// A click must not let an error out into the event loop: it is shown instead.
+void guarded(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const vb::Error& e) {
+        vb::MsgBox(e.description(), vb::vbCritical);
+    }
+}
+
+}  // namespace
+
+ReportView::ReportView(QWidget* parent) : QWidget(parent)
+{
+    m_first = button(this, QStringLiteral("firstPage"), QStyle::SP_MediaSkipBackward, QStringLiteral("หน้าแรก"));
+    m_previous = button(this, QStringLiteral("previousPage"), QStyle::SP_MediaSeekBackward, QStringLiteral("หน้าก่อน"));
+    m_next = button(this, QStringLiteral("nextPage"), QStyle::SP_MediaSeekForward, QStringLiteral("หน้าถัดไป"));
+    m_last = button(this, QStringLiteral("lastPage"), QStyle::SP_MediaSkipForward, QStringLiteral("หน้าสุดท้าย"));
+    m_print = button(this, QStringLiteral("print"), QStyle::SP_FileDialogDetailedView, QStringLiteral("พิมพ์"));
+    m_print->setText(QStringLiteral("พิมพ์"));
+    m_print->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_export = button(this, QStringLiteral("export"), QStyle::SP_DialogSaveButton, QStringLiteral("บันทึกเป็นไฟล์ PDF"));
+    m_export->setText(QStringLiteral("PDF"));
+    m_export->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_pageLabel = new QLabel(this);
+    m_pageLabel->setObjectName(QStringLiteral("pageNumber"));
+    m_pageLabel->setMinimumWidth(70);
+    m_pageLabel->setAlignment(Qt::AlignCenter);
+    m_zoomBox = new QComboBox(this);
+    m_zoomBox->setObjectName(QStringLiteral("zoom"));
+    m_zoomBox->addItem(zoomText(PageWidth), PageWidth);
+    m_zoomBox->addItem(zoomText(WholePage), WholePage);
+    for (int z : kZooms)
+        m_zoomBox->addItem(zoomText(z), z);
+    m_zoomBox->setCurrentIndex(m_zoomBox->findData(100));
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(2, 2, 2, 2);
+    bar->setSpacing(2);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_first, m_previous, m_pageLabel, m_next, m_last,
+                                                       m_zoomBox, m_print, m_export})
+        bar->addWidget(w);
+    bar->addStretch();
+
+    m_paper = new QLabel;
+    m_paper->setAlignment(Qt::AlignCenter);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidget(m_paper);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->setAlignment(Qt::AlignCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(bar);
+    layout->addWidget(m_scroll, 1);
+
+    m_background = new QTimer(this);
+    m_background->setInterval(0);
+    connect(m_background, &QTimer::timeout, this, [this] { layoutInBackground(); });
+    connect(m_first, &QToolButton::clicked, this, [this] { guarded([this] { firstPage(); }); });
+    connect(m_previous, &QToolButton::clicked, this, [this] { guarded([this] { previousPage(); }); });
+    connect(m_next, &QToolButton::clicked, this, [this] { guarded([this] { nextPage(); }); });
+    connect(m_last, &QToolButton::clicked, this, [this] { guarded([this] { lastPage(); }); });
+    connect(m_print, &QToolButton::clicked, this, [this] {
+        if (printRequested)
+            guarded(printRequested);
+    });
+    connect(m_export, &QToolButton::clicked, this, [this] {
+        if (exportRequested)
+            guarded(exportRequested);
+    });
+    connect(m_zoomBox, &QComboBox::activated, this, [this](int index) {
+        guarded([this, index] { setZoom(m_zoomBox->itemData(index).toInt()); });
+    });
+    setFocusPolicy(Qt::StrongFocus);
+    updateControls();
+}
+
+ReportView::~ReportView() = default;
+
+void ReportView::setReport(Report* report)
+{
+    m_background->stop();
+    m_report = report;
+    m_page = -1;
+    m_image = QImage();
+    m_paper->clear();
+    updateControls();
+}
+
+void ReportView::view()
+{
+    m_background->stop();
+    if (!m_report)
+        return;
+    m_report->reset();
+    m_page = 0;
+    m_report->page(0);  // may raise: the caller's load reports it
+    render();
+    updateControls();
+    if (!m_report->complete())
+        m_background->start();
+}
+
+void ReportView::layoutInBackground()
+{
+    if (!m_report || m_report->complete()) {
+        m_background->stop();
+        return;
+    }
+    try {
+        m_report->layoutNextPage();
+    } catch (const vb::Error& e) {
+        m_background->stop();
+        vb::MsgBox(e.description(), vb::vbCritical);
+    }
+    updateControls();
+}
+
+void ReportView::setZoom(int zoom)
+{
+    if (zoom != PageWidth && zoom != WholePage)
+        zoom = std::clamp(zoom, 10, 400);
+    m_zoom = zoom;
+    int index = m_zoomBox->findData(zoom);
+    if (index < 0) {
+        // A zoom the windows set (95, 86, 85) joins the list in its place.
+        index = 2;
+        while (index < m_zoomBox->count() && m_zoomBox->itemData(index).toInt() > zoom)
+            ++index;
+        m_zoomBox->insertItem(index, zoomText(zoom), zoom);
+    }
+    m_zoomBox->setCurrentIndex(index);
+    render();
+}
+
+int ReportView::pagesLaidOut() const
+{
+    return m_report ? m_report->pagesReady() : 0;
+}
+
+bool ReportView::allPagesLaidOut() const
+{
+    return m_report && m_report->complete();
+}
+
+void ReportView::showPage(int page)
+{
+    if (!m_report || m_page < 0)
+        return;
+    while (m_report->pagesReady() < page && m_report->layoutNextPage()) {
+    }
+    m_page = std::clamp(page, 1, std::max(1, m_report->pagesReady())) - 1;
+    render();
+    updateControls();
+}
+
+void ReportView::lastPage()
+{
+    if (!m_report || m_page < 0)
+        return;
+    showPage(m_report->pageCount());
+}
+
+double ReportView::dotsPerInch() const
+{
+    const double base = logicalDpiX();
+    if (m_zoom != PageWidth && m_zoom != WholePage)
+        return base * m_zoom / 100.0;
+    const QSizeF mm = m_report->pageSetup().pageSize();
+    const QSize room = m_scroll->viewport()->size() - QSize(16, 16);
+    const double byWidth = room.width() / (mm.width() / 25.4);
+    if (m_zoom == PageWidth)
+        return std::max(byWidth, 10.0);
+    return std::max(std::min(byWidth, room.height() / (mm.height() / 25.4)), 10.0);
+}
+
+void ReportView::render()
+{
+    if (!m_report || m_page < 0)
+        return;
+    const QSizeF mm = m_report->pageSetup().pageSize();
+    const double dpi = dotsPerInch();
+    const double ratio = devicePixelRatioF();
+    const QSize pixels(qRound(mm.width() / 25.4 * dpi * ratio), qRound(mm.height() / 25.4 * dpi * ratio));
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi * ratio / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi * ratio / 0.0254));
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        m_report->renderPage(painter, m_page);
+    }
+    image.setDevicePixelRatio(ratio);
+    m_image = image;
+    m_paper->setPixmap(QPixmap::fromImage(image));
+}
+
+void ReportView::updateControls()
+{
+    const bool shown = m_report && m_page >= 0;
+    const int ready = pagesLaidOut();
+    const bool all = allPagesLaidOut();
+    m_pageLabel->setText(shown ? QStringLiteral("%1 / %2%3").arg(m_page + 1).arg(ready).arg(all ? QString() : QStringLiteral("+"))
+                               : QString());
+    m_first->setEnabled(shown && m_page > 0);
+    m_previous->setEnabled(shown && m_page > 0);
+    m_next->setEnabled(shown && (m_page + 1 < ready || !all));
+    m_last->setEnabled(shown && (m_page + 1 < ready || !all));
+    m_print->setEnabled(shown);
+    m_export->setEnabled(shown);
+}
+
+void ReportView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_zoom == PageWidth || m_zoom == WholePage)
+        render();
+}
+
+void ReportView::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageDown: guarded([this] { nextPage(); }); break;
+    case Qt::Key_PageUp: guarded([this] { previousPage(); }); break;
+    case Qt::Key_Home: guarded([this] { firstPage(); }); break;
+    case Qt::Key_End: guarded([this] { lastPage(); }); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+}  // namespace reports
