@@ -368,6 +368,11 @@ int Form::ScaleHeight() const
     return pixelsToTwips(d->widget->client()->height());
 }
 
+QMenuBar* Form::menuBar()
+{
+    return d->widget->menuBar();
+}
+
 int Form::menuBarHeight() const
 {
     return d->widget->hasMenuBar() ? d->widget->menuBar()->sizeHint().height() : 0;

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class QMenuBar;
+
 namespace forms {
 
 class Control;
@@ -198,6 +200,8 @@ protected:
     Form(const QString& name, bool isMdiForm);
     // Space at the top of the window's inside taken by a menu bar, in pixels.
     int menuBarHeight() const;
+    // The window's menu bar, made when the first menu is.
+    QMenuBar* menuBar();
     // Lays the aligned controls (toolbars, status bars) along the edges;
     // the main window also places its child-window area. Returns the inside
     // left between them, in pixels.
@@ -212,6 +216,7 @@ private:
     friend class FormWidget;
     friend class CommandButton;
     friend class AlignedControl;
+    friend class Menu;
     friend QWidget* qtWidget(const Form& form);
     friend void Load(Form& form);
     friend bool Unload(Form& form, int unloadMode);

@@ -63,6 +63,13 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
     if (!control)
         return false;
     auto* w = static_cast<QWidget*>(watched);
+    // A key the focused part of a control left unused travels up to the
+    // control's outer widget: it was routed already.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus != w && w->isAncestorOf(focus) && controlOf(focus) == control)
+            return false;
+    }
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* e = static_cast<QKeyEvent*>(event);

@@ -1,0 +1,38 @@
+#include "platform/forms/MonthView.h"
+
+#include "platform/forms/QtBridge.h"
+
+#include <QCalendarWidget>
+#include <QTableView>
+
+namespace forms {
+
+MonthView::MonthView(Container& container, const QString& name) : Control(container, name)
+{
+    auto* calendar = new QCalendarWidget(parentWidget());
+    calendar->setGridVisible(false);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setFirstDayOfWeek(Qt::Sunday);
+    QObject::connect(calendar, &QCalendarWidget::clicked, calendar,
+                     [this](QDate date) { DateClick(vb::Date::fromDate(date)); });
+    attach(calendar);
+    // Keys and double clicks land on the calendar's day table.
+    if (auto* days = calendar->findChild<QTableView*>()) {
+        watch(days);
+        watch(days->viewport());
+    }
+    const QSize size = calendar->sizeHint();
+    Move(0, 0, pixelsToTwips(size.width()), pixelsToTwips(size.height()));
+}
+
+vb::Date MonthView::Value() const
+{
+    return vb::Date::fromDate(static_cast<QCalendarWidget*>(widget())->selectedDate());
+}
+
+void MonthView::setValue(const vb::Date& date)
+{
+    static_cast<QCalendarWidget*>(widget())->setSelectedDate(date.date());
+}
+
+}  // namespace forms
