@@ -107,6 +107,8 @@ void Paginator::row()
 void Paginator::startPage()
 {
     m_page = Page();
+    // Pages of a report look alike: room for as many items as the last one.
+    m_page.items.reserve(m_pages.empty() ? 64 : m_pages.back().items.size());
     m_y = m_layout.page.margins().top();
     m_formatter.setPageNumber(int(m_pages.size()) + 1);
     m_formatter.resetTotals(QStringLiteral("page"));

@@ -303,9 +303,8 @@ const Page& Report::page(int index)
 
 void Report::renderPage(QPainter& painter, int index)
 {
-    const int total = m_layout.usesPageCount() ? pageCount() : 0;
     const Page& p = page(index);
-    PageRenderer(painter).render(p, total);
+    PageRenderer(painter).render(p, pagesReady());
 }
 
 void Report::configurePrinter(QPrinter& printer) const

@@ -100,6 +100,8 @@ public:
     int pagesReady() const;
     int pageCount();  // lays out every page
     const Page& page(int index);  // from 0; raises 9 past the last page
+    // Draws a page; a page count printed on it is the count laid out so
+    // far (the final one once pageCount() has run, as printing does).
     void renderPage(QPainter& painter, int index);
     // Sets paper and orientation of a printer or PDF writer to the report's.
     void configurePrinter(QPrinter& printer) const;

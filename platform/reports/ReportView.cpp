@@ -155,6 +155,9 @@ void ReportView::layoutInBackground()
     }
     try {
         m_report->layoutNextPage();
+        // The page on show may print the page count: now it is known.
+        if (m_report->complete() && m_report->layout().usesPageCount())
+            render();
     } catch (const vb::Error& e) {
         m_background->stop();
         vb::MsgBox(e.description(), vb::vbCritical);

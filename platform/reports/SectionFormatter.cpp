@@ -45,6 +45,7 @@ SectionFormatter::SectionFormatter(const Layout& layout, ReportData* data, bool 
             indexes.push_back(data && !o.source.isEmpty() ? data->fieldIndex(o.source) : -1);
         m_fieldIndex.push_back(std::move(indexes));
         m_totals.emplace_back(s.objects.size());
+        m_widestChar.emplace_back(s.objects.size(), std::make_pair(FontSpec(), -1.0));
     }
 }
 
@@ -144,7 +145,7 @@ void SectionFormatter::format(int section, double top, double height, Page& page
         case ObjectKind::Count: {
             if (obj.canGrow && growth > 0)
                 rect.setHeight(std::max(rect.height(), rect.height() + growth));
-            addText(obj, rect, textOf(section, i), page);
+            addText(obj, rect, textOf(section, i), page, widestChar(section, i));
             break;
         }
         case ObjectKind::Line: {
@@ -185,8 +186,19 @@ void SectionFormatter::format(int section, double top, double height, Page& page
     }
 }
 
+double SectionFormatter::widestChar(int section, int index) const
+{
+    auto& [font, width] = m_widestChar[section][index];
+    const FontSpec& wanted = m_layout.sections[section].objects[index].font;
+    if (width < 0 || !(font == wanted)) {
+        font = wanted;
+        width = TextMetrics::maxCharWidth(wanted);
+    }
+    return width;
+}
+
 void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, const QString& text,
-                               Page& page) const
+                               Page& page, double widestChar) const
 {
     if (text.isEmpty())
         return;
@@ -201,7 +213,7 @@ void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, cons
         item.pageCount = true;
     // Only a text that may be wider than its box is measured; one that is
     // wider is cut at the box, so it never runs into the next column.
-    if (!obj.wrap && text.size() * TextMetrics::maxCharWidth(obj.font) > rect.width())
+    if (!obj.wrap && text.size() * widestChar > rect.width())
         item.clip = TextMetrics::width(obj.font, text) > rect.width();
     page.items.push_back(std::move(item));
 }
@@ -336,7 +348,7 @@ void SectionFormatter::addPicture(const ReportObject& obj, const QRectF& rect, P
     ReportObject label = obj;
     label.align = Qt::AlignCenter;
     label.wrap = true;
-    addText(label, rect, obj.name, page);
+    addText(label, rect, obj.name, page, 0);
 }
 
 void SectionFormatter::accumulate()

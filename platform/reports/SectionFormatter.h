@@ -45,7 +45,9 @@ private:
 
     QString textOf(int section, int index) const;
     vb::Variant valueOf(int section, int index) const;
-    void addText(const ReportObject& obj, const QRectF& rect, const QString& text, Page& page) const;
+    void addText(const ReportObject& obj, const QRectF& rect, const QString& text, Page& page,
+                 double widestChar) const;
+    double widestChar(int section, int index) const;
     void addCharBox(const ReportObject& obj, const QRectF& rect, int section, int index, Page& page) const;
     void addTick(const ReportObject& obj, const QRectF& rect, int section, int index, Page& page) const;
     void addPicture(const ReportObject& obj, const QRectF& rect, Page& page) const;
@@ -55,6 +57,8 @@ private:
     bool m_showNames;
     std::vector<std::vector<int>> m_fieldIndex;  // per section and object: -1 unbound
     std::vector<std::vector<Total>> m_totals;
+    // The widest character of each object's font, measured once a font.
+    mutable std::vector<std::vector<std::pair<FontSpec, double>>> m_widestChar;
     int m_page = 1;
     int m_record = 0;
 };

@@ -1,0 +1,183 @@
+// The report engine on the largest printout the program makes: a PND3
+// attachment of 100 pages, one recordset row a page, six payees of three
+// income lines each (187 fields), exported to PDF. Side by side, QPainter
+// draws the same texts and lines straight into a PDF. Target: the engine
+// takes at most 1.5 times as long.
+#include "platform/reports/LayoutParser.h"
+#include "platform/reports/MemoryData.h"
+#include "platform/reports/Page.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportFonts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kPages = 100;
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "kestrova-bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    static QApplication app(argc, argv);
+    return app;
+}
+
+const reports::Layout& attachmentLayout()
+{
+    static const reports::Layout layout = reports::LayoutParser::readFile(
+        QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(
+            QStringLiteral("../tests/platform/reports/layouts/pnd3-attachment.rpt")));
+    return layout;
+}
+
+// 100 full pages: every slot and line filled.
+std::shared_ptr<reports::MemoryData> attachmentRows()
+{
+    QStringList fields{"id", "vat_id", "branch_id", "gid"};
+    const QStringList line{"typedate", "typedetail", "typerate", "typeamount", "typeamount@c", "typepase",
+                           "typepase@c", "typecase"};
+    for (int j = 1; j <= 6; ++j) {
+        for (const char* f : {"gid", "pthname", "pthvatid", "pthcardid", "pthaddr"})
+            fields << QString::fromLatin1(f) + QString::number(j);
+        for (int m = 1; m <= 3; ++m) {
+            for (QString f : line) {
+                const QString digits = QStringLiteral("%1%2").arg(j).arg(m);
+                fields << (f.contains(u'@') ? f.replace(u'@', digits) : f + digits);
+            }
+        }
+    }
+    fields << QStringList{"typeamountsum", "typeamountsumc", "typepasesum", "typepasesumc", "pay_day",
+                          "pay_month", "pay_year", "pay_name", "pay_position"};
+    auto data = std::make_shared<reports::MemoryData>(fields);
+    for (int p = 1; p <= kPages; ++p) {
+        std::vector<vb::Variant> row;
+        for (const QString& f : fields) {
+            if (f == QLatin1String("id") || f.startsWith(QLatin1String("gid")))
+                row.push_back(p);
+            else if (f.startsWith(QLatin1String("pthname")))
+                row.push_back(QStringLiteral("นางสาวสมหญิง รักงานดี %1").arg(p));
+            else if (f.startsWith(QLatin1String("pthaddr")))
+                row.push_back(QStringLiteral("99/1 ซอยสุขุมวิท 21 ถนนสุขุมวิท แขวงคลองเตยเหนือ เขตวัฒนา กรุงเทพมหานคร"));
+            else if (f.startsWith(QLatin1String("pthcardid")) || f == QLatin1String("vat_id"))
+                row.push_back(QStringLiteral("3100500123456"));
+            else if (f.startsWith(QLatin1String("typedate")))
+                row.push_back(QStringLiteral("05/03/2567"));
+            else if (f.startsWith(QLatin1String("typedetail")))
+                row.push_back(QStringLiteral("ค่าจ้างทำของ"));
+            else if (f.endsWith(u'c') && f.startsWith(QLatin1String("type")))
+                row.push_back(QStringLiteral("50"));
+            else if (f.startsWith(QLatin1String("type")))
+                row.push_back(12345.0 + p);
+            else if (f == QLatin1String("pay_month"))
+                row.push_back(QStringLiteral("มีนาคม"));
+            else
+                row.push_back(QStringLiteral("นายผู้จัดการ บริษัทดี"));
+        }
+        data->addRow(std::move(row));
+    }
+    return data;
+}
+
+void setUpWriter(QPdfWriter& writer, const reports::PageSetup& setup)
+{
+    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(210, 297), QPageSize::Millimeter),
+                                     setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF()));
+}
+
+void ReportEngineAttachmentToPdf(benchmark::State& state)
+{
+    application();
+    const auto data = attachmentRows();
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        reports::Report report(attachmentLayout());
+        report.SetDataSource(data);
+        report.exportPdf(dir.filePath(QStringLiteral("engine.pdf")));
+        benchmark::DoNotOptimize(report.pagesReady());
+    }
+    state.counters["pages"] = kPages;
+}
+BENCHMARK(ReportEngineAttachmentToPdf)->Unit(benchmark::kMillisecond);
+
+// The same texts and lines, drawn by hand-written QPainter calls: the
+// engine's own pages serve as the list of what to draw.
+void QPainterAttachmentToPdf(benchmark::State& state)
+{
+    application();
+    reports::Report report(attachmentLayout());
+    report.SetDataSource(attachmentRows());
+    std::vector<reports::Page> pages;
+    for (int i = 0; i < report.pageCount(); ++i)
+        pages.push_back(report.page(i));
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QPdfWriter writer(dir.filePath(QStringLiteral("direct.pdf")));
+        setUpWriter(writer, report.pageSetup());
+        QPainter painter(&writer);
+        const double dots = writer.resolution() / 25.4;
+        auto at = [dots](const QRectF& mm) { return QRectF(mm.topLeft() * dots, mm.size() * dots); };
+        // Fonts and pens are set when they change, as a careful hand would.
+        reports::FontSpec font;
+        QPen pen;
+        auto usePen = [&](const QPen& wanted) {
+            if (wanted != pen)
+                painter.setPen(pen = wanted);
+        };
+        for (size_t p = 0; p < pages.size(); ++p) {
+            if (p > 0)
+                writer.newPage();
+            for (const reports::DrawItem& item : pages[p].items) {
+                if (item.kind == reports::DrawKind::Text) {
+                    if (!(item.font == font))
+                        painter.setFont(reports::ReportFonts::font(font = item.font));
+                    usePen(QPen(item.color));
+                    painter.drawText(at(item.rect), item.flags, item.text);
+                } else if (item.kind == reports::DrawKind::Line) {
+                    usePen(QPen(item.pen.color, item.pen.width * dots));
+                    painter.drawLine(item.line.p1() * dots, item.line.p2() * dots);
+                } else if (item.kind == reports::DrawKind::Rect) {
+                    usePen(QPen(item.pen.color, item.pen.width * dots));
+                    painter.drawRect(at(item.rect));
+                }
+            }
+        }
+    }
+    state.counters["pages"] = kPages;
+}
+BENCHMARK(QPainterAttachmentToPdf)->Unit(benchmark::kMillisecond);
+
+// What a preview waits for before its first page shows: that page laid out
+// and drawn at 100 percent, the other 99 not yet laid out.
+void ReportFirstPageOfTheAttachment(benchmark::State& state)
+{
+    application();
+    const auto data = attachmentRows();
+    for (auto _ : state) {
+        reports::Report report(attachmentLayout());
+        report.SetDataSource(data);
+        QImage image(1123, 794, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        report.renderPage(painter, 0);
+        benchmark::DoNotOptimize(report.pagesReady());
+    }
+}
+BENCHMARK(ReportFirstPageOfTheAttachment)->Unit(benchmark::kMillisecond);
+
+}  // namespace
