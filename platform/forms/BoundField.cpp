@@ -79,7 +79,15 @@ void BoundField::refresh()
 {
     if (!m_cursor || m_index < 0)
         return;
-    m_show(m_cursor->HasCurrentRecord() ? m_cursor->FieldValue(m_index) : vb::Variant());
+    vb::Variant value;
+    if (m_cursor->HasCurrentRecord()) {
+        // A record the cursor cannot read (deleted, not yet fetched) shows empty.
+        try {
+            value = m_cursor->FieldValue(m_index);
+        } catch (const vb::Error&) {
+        }
+    }
+    m_show(value);
 }
 
 void BoundField::commit()

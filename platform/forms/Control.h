@@ -147,6 +147,9 @@ protected:
     virtual void typeReplacement(QWidget* target, const QString& text);
     // A default or cancel button, or a multi-line text box, keeps Enter to itself.
     virtual bool wantsEnterKey() const { return false; }
+    // Runs when the window loads, before its Load event (data controls open
+    // their records then).
+    virtual void beforeFormLoad() {}
 
     // Applies colour and font settings to the widget; derived controls that
     // draw colours on another role override.

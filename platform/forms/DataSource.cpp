@@ -32,6 +32,19 @@ void DataCursor::CurrentRecordChanged()
     }
 }
 
+void DataCursor::FieldChanged(int index)
+{
+    if (index < 0) {
+        CurrentRecordChanged();
+        return;
+    }
+    const auto bound = m_bound;
+    for (BoundField* b : bound) {
+        if (std::find(m_bound.begin(), m_bound.end(), b) != m_bound.end() && b->fieldIndex() == index)
+            b->refresh();
+    }
+}
+
 void DataCursor::WillLeaveRecord()
 {
     const auto bound = m_bound;
@@ -53,6 +66,15 @@ void DataSource::DataMemberChanged(const QString& dataMember)
     for (BoundField* b : bound) {
         if (std::find(m_bound.begin(), m_bound.end(), b) != m_bound.end()
             && b->DataMember().compare(dataMember, Qt::CaseInsensitive) == 0)
+            b->bind();
+    }
+}
+
+void DataSource::DataMembersChanged()
+{
+    const auto bound = m_bound;
+    for (BoundField* b : bound) {
+        if (std::find(m_bound.begin(), m_bound.end(), b) != m_bound.end())
             b->bind();
     }
 }

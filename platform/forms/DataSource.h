@@ -45,8 +45,10 @@ public:
     // The implementation tells the bound controls: after every move of the
     // current record (and after adding a record)...
     void CurrentRecordChanged();
-    // ...and before the current record is written or left.
+    // ...and before the current record is written or left...
     void WillLeaveRecord();
+    // ...and after code changed one field of the current record (-1: all).
+    void FieldChanged(int index);
 
 protected:
     DataCursor() = default;
@@ -67,6 +69,8 @@ public:
 
     // Every control bound to that member binds again (after a requery).
     void DataMemberChanged(const QString& dataMember);
+    // Every bound control binds again, whatever its member.
+    void DataMembersChanged();
 
 protected:
     DataSource() = default;

@@ -465,6 +465,9 @@ void Form::doLoad()
         return;
     m_loaded = true;
     FormRegistry::instance().formLoaded(this);
+    const std::vector<Control*> controls = m_controls;
+    for (Control* c : controls)
+        c->beforeFormLoad();
     Load();
 }
 

@@ -1,0 +1,173 @@
+#include "platform/forms/DataCombo.h"
+
+#include "platform/ado/Recordset.h"
+#include "platform/forms/Adodc.h"
+#include "platform/forms/Form.h"
+#include "platform/vb/Convert.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+QComboBox* box(QWidget* w)
+{
+    return static_cast<QComboBox*>(w);
+}
+}  // namespace
+
+DataCombo::DataCombo(Container& container, const QString& name) : Control(container, name)
+{
+    auto* combo = new QComboBox(parentWidget());
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    QObject::connect(combo, &QComboBox::activated, combo, [this](int index) { userPicked(index); });
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this] { userTyped(); });
+    attach(combo);
+    watch(combo->lineEdit());
+}
+
+DataCombo::~DataCombo()
+{
+    if (rowSourceAlive())
+        m_rowSource->records().unsubscribe(m_refreshListener);
+}
+
+bool DataCombo::rowSourceAlive() const
+{
+    if (!m_rowSource)
+        return false;
+    const auto& controls = Parent().Controls();
+    return std::find(controls.begin(), controls.end(), static_cast<Control*>(m_rowSource)) != controls.end();
+}
+
+void DataCombo::setRowSource(Adodc* source)
+{
+    if (rowSourceAlive())
+        m_rowSource->records().unsubscribe(m_refreshListener);
+    m_rowSource = source;
+    if (source)
+        m_refreshListener = source->records().onRefresh([this] { ReFill(); });
+    ReFill();
+}
+
+void DataCombo::setListField(const QString& field)
+{
+    m_listField = field;
+    ReFill();
+}
+
+void DataCombo::setBoundColumn(const QString& column)
+{
+    m_boundColumn = column;
+    ReFill();
+}
+
+void DataCombo::setStyle(int style)
+{
+    m_style = style;
+    box(widget())->lineEdit()->setReadOnly(m_locked || style == dbcDropdownList);
+}
+
+void DataCombo::setLocked(bool locked)
+{
+    m_locked = locked;
+    box(widget())->lineEdit()->setReadOnly(locked || m_style == dbcDropdownList);
+}
+
+void DataCombo::ReFill()
+{
+    m_rows.clear();
+    if (m_rowSource && !m_listField.isEmpty()) {
+        ado::DataControl& data = m_rowSource->records();
+        // Read from a recordset of its own, so the row source's position,
+        // filter and events stay the window's.
+        if (data.connection().State() == ado::adStateOpen && !data.RecordSource().trimmed().isEmpty()) {
+            ado::Recordset rows;
+            rows.setCursorLocation(ado::adUseClient);
+            rows.Open(data.RecordSource(), data.connection(), ado::adOpenStatic, ado::adLockReadOnly,
+                      data.CommandType());
+            const int shown = rows.fieldIndex(m_listField);
+            const int bound = rows.fieldIndex(BoundColumn());
+            if (shown >= 0) {
+                while (!rows.IsEOF()) {
+                    m_rows.push_back({vb::TextOf(rows.value(shown)),
+                                      bound >= 0 ? rows.value(bound) : rows.value(shown)});
+                    rows.MoveNext();
+                }
+            }
+        }
+    }
+    showList();
+}
+
+void DataCombo::showList()
+{
+    auto* combo = box(widget());
+    const QString text = combo->lineEdit()->text();
+    m_settingByCode = true;
+    combo->clear();
+    for (const Row& r : m_rows)
+        combo->addItem(r.shown);
+    combo->setCurrentIndex(-1);
+    combo->lineEdit()->setText(text);
+    m_settingByCode = false;
+}
+
+QString DataCombo::List(int index) const
+{
+    return index >= 0 && index < ListCount() ? m_rows[size_t(index)].shown : QString();
+}
+
+QString DataCombo::Text() const
+{
+    return box(widget())->lineEdit()->text();
+}
+
+void DataCombo::setText(const QString& text)
+{
+    if (text == Text())
+        return;
+    m_settingByCode = true;
+    box(widget())->lineEdit()->setText(text);
+    m_settingByCode = false;
+    Change();
+}
+
+vb::Variant DataCombo::BoundText() const
+{
+    const QString text = Text();
+    for (const Row& r : m_rows) {
+        if (r.shown == text)
+            return r.bound;
+    }
+    return vb::Variant(text);
+}
+
+void DataCombo::userTyped()
+{
+    if (m_settingByCode)
+        return;
+    Change();
+}
+
+void DataCombo::userPicked(int index)
+{
+    if (index < 0 || index >= ListCount() || m_locked)
+        return;
+    const QString picked = m_rows[size_t(index)].shown;
+    Click(dbcAreaList);
+    // The pick shows in the edit field; a pick of the text already there changes nothing.
+    auto* combo = box(widget());
+    m_settingByCode = true;
+    combo->setCurrentIndex(-1);
+    combo->lineEdit()->setText(QString());
+    m_settingByCode = false;
+    setText(picked);
+}
+
+}  // namespace forms
