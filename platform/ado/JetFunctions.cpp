@@ -1,6 +1,7 @@
 #include "platform/ado/JetFunctions.h"
 
 #include "platform/ado/FieldInfo.h"
+#include "platform/ado/JetUtf8Text.h"
 #include "platform/ado/JetValue.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Currency.h"
@@ -13,7 +14,9 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ado {
 
@@ -63,9 +66,32 @@ bool operand(sqlite3_value* value, Number* number)
     vb::Raise(vb::ErrNo::TypeMismatch);
 }
 
+// CLng and CInt: halves to even, beyond the range an overflow, Null and a
+// text that is no number failing. Plain numbers are read here directly;
+// anything else goes through the run time's own conversion.
+template <typename T>
+T whole(sqlite3_value* value)
+{
+    const int type = sqlite3_value_type(value);
+    Number number;
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT
+        || (type == SQLITE_TEXT && JetValue::readPlainNumber(value, &number))) {
+        if (type != SQLITE_TEXT && JetValue::readNumber(value, &number) != Read::Number)
+            vb::Raise(vb::ErrNo::TypeMismatch);
+        const double x = number.whole ? double(number.integer) : std::nearbyint(number.real);
+        if (!(x >= double(std::numeric_limits<T>::min()) && x <= double(std::numeric_limits<T>::max())))
+            vb::Raise(vb::ErrNo::Overflow);
+        return number.whole ? T(number.integer) : T(x);
+    }
+    if constexpr (sizeof(T) == 2)
+        return vb::CInt(JetValue::toVariant(value));
+    else
+        return vb::CLng(JetValue::toVariant(value));
+}
+
 qint32 wholeArgument(sqlite3_value* value)
 {
-    return vb::CLng(JetValue::toVariant(value));
+    return whole<qint32>(value);
 }
 
 // A date from a value: a serial number, a text "yyyy-mm-dd[ hh:mm:ss]" as
@@ -95,12 +121,12 @@ vb::Date dateOf(sqlite3_value* value)
 
 void clng(sqlite3_context* context, int, sqlite3_value** argv)
 {
-    sqlite3_result_int64(context, vb::CLng(JetValue::toVariant(argv[0])));
+    sqlite3_result_int64(context, whole<qint32>(argv[0]));
 }
 
 void cint(sqlite3_context* context, int, sqlite3_value** argv)
 {
-    sqlite3_result_int64(context, vb::CInt(JetValue::toVariant(argv[0])));
+    sqlite3_result_int64(context, whole<qint16>(argv[0]));
 }
 
 void intPart(sqlite3_context* context, int, sqlite3_value** argv)
@@ -196,31 +222,49 @@ void datePart(sqlite3_context* context, int, sqlite3_value** argv)
 
 // ---------------------------------------------------------------- text
 
+// Mid, Left, Right and Len count characters as the run time does (UTF-16
+// units); a start below 1 or a negative length is an invalid call. The
+// jet_*_number forms answer a part that is a number as that number, for a
+// comparison with a bare number ("03" = 3) in one call.
+template <bool asNumber>
 void mid(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     if (JetValue::isNull(argv[0])) {
         sqlite3_result_null(context);
         return;
     }
-    const QString text = JetValue::text(argv[0]);
-    const int start = wholeArgument(argv[1]);
-    JetValue::setText(context, argc > 2 ? vb::Mid(text, start, wholeArgument(argv[2])) : vb::Mid(text, start));
+    const qint32 start = wholeArgument(argv[1]);
+    const qint32 count = argc > 2 ? wholeArgument(argv[2]) : -1;
+    if (start < 1 || (argc > 2 && count < 0))
+        vb::Raise(vb::ErrNo::InvalidProcedureCall);
+    JetUtf8Text(argv[0]).setSlice(context, start - 1, count, asNumber);
 }
 
+template <bool asNumber>
 void left(sqlite3_context* context, int, sqlite3_value** argv)
 {
-    if (JetValue::isNull(argv[0]))
+    if (JetValue::isNull(argv[0])) {
         sqlite3_result_null(context);
-    else
-        JetValue::setText(context, vb::Left(JetValue::text(argv[0]), wholeArgument(argv[1])));
+        return;
+    }
+    const qint32 count = wholeArgument(argv[1]);
+    if (count < 0)
+        vb::Raise(vb::ErrNo::InvalidProcedureCall);
+    JetUtf8Text(argv[0]).setSlice(context, 0, count, asNumber);
 }
 
+template <bool asNumber>
 void right(sqlite3_context* context, int, sqlite3_value** argv)
 {
-    if (JetValue::isNull(argv[0]))
+    if (JetValue::isNull(argv[0])) {
         sqlite3_result_null(context);
-    else
-        JetValue::setText(context, vb::Right(JetValue::text(argv[0]), wholeArgument(argv[1])));
+        return;
+    }
+    const qint32 count = wholeArgument(argv[1]);
+    if (count < 0)
+        vb::Raise(vb::ErrNo::InvalidProcedureCall);
+    const JetUtf8Text text(argv[0]);
+    text.setSlice(context, std::max<qint64>(0, text.length() - count), -1, asNumber);
 }
 
 void len(sqlite3_context* context, int, sqlite3_value** argv)
@@ -228,7 +272,7 @@ void len(sqlite3_context* context, int, sqlite3_value** argv)
     if (JetValue::isNull(argv[0]))
         sqlite3_result_null(context);
     else
-        sqlite3_result_int64(context, JetValue::text(argv[0]).size());
+        sqlite3_result_int64(context, JetUtf8Text(argv[0]).length());
 }
 
 void concat(sqlite3_context* context, int, sqlite3_value** argv)
@@ -539,10 +583,14 @@ const Scalar scalars[] = {
     {"jet_cdate", "CDate", 1, cdate},
     {"jet_day", "Day", 1, datePart<&vb::Date::day>},
     {"jet_month", "Month", 1, datePart<&vb::Date::month>},
-    {"jet_mid", "Mid", 2, mid},
-    {"jet_mid", "Mid", 3, mid},
-    {"jet_left", "Left", 2, left},
-    {"jet_right", "Right", 2, right},
+    {"jet_mid", "Mid", 2, mid<false>},
+    {"jet_mid", "Mid", 3, mid<false>},
+    {"jet_left", "Left", 2, left<false>},
+    {"jet_right", "Right", 2, right<false>},
+    {"jet_mid_number", "Mid", 2, mid<true>},
+    {"jet_mid_number", "Mid", 3, mid<true>},
+    {"jet_left_number", "Left", 2, left<true>},
+    {"jet_right_number", "Right", 2, right<true>},
     {"jet_len", "Len", 1, len},
     {"jet_concat", "&", 2, concat},
     {"jet_cmpnum", "=", 1, cmpnum},

@@ -8,7 +8,7 @@ namespace ado {
 
 namespace {
 
-enum class Special { None, IIf, IsNull, Count, MinMax, Sum };
+enum class Special { None, Part, IIf, IsNull, Count, MinMax, Sum };
 
 struct FunctionRule {
     const char* jetName;
@@ -30,9 +30,9 @@ constexpr std::array functionRules{
     FunctionRule{"cdate", "jet_cdate", 1, 1, false, false, Special::None},
     FunctionRule{"day", "jet_day", 1, 1, true, false, Special::None},
     FunctionRule{"month", "jet_month", 1, 1, true, false, Special::None},
-    FunctionRule{"mid", "jet_mid", 2, 3, false, true, Special::None},
-    FunctionRule{"left", "jet_left", 2, 2, false, true, Special::None},
-    FunctionRule{"right", "jet_right", 2, 2, false, true, Special::None},
+    FunctionRule{"mid", "jet_mid", 2, 3, false, true, Special::Part},
+    FunctionRule{"left", "jet_left", 2, 2, false, true, Special::Part},
+    FunctionRule{"right", "jet_right", 2, 2, false, true, Special::Part},
     FunctionRule{"len", "jet_len", 1, 1, true, false, Special::None},
     FunctionRule{"iif", nullptr, 3, 3, false, false, Special::IIf},
     FunctionRule{"isnull", nullptr, 1, 1, true, false, Special::IsNull},
@@ -503,10 +503,13 @@ JetTranslator::Expr JetTranslator::compare(Expr left, const QString& op, Expr ri
 {
     // The old engine compares a value with an unquoted number as numbers:
     // "03" = 3, and "1,500.00" > 0.
+    const auto asNumber = [](const Expr& e) {
+        return e.numberSql.isEmpty() ? QLatin1String("jet_cmpnum(") + e.sql + QLatin1Char(')') : e.numberSql;
+    };
     if (right.shape == Shape::NumberLiteral && left.kind != ValueKind::Number) {
-        left.sql = QLatin1String("jet_cmpnum(") + left.sql + QLatin1Char(')');
+        left.sql = asNumber(left);
     } else if (left.shape == Shape::NumberLiteral && right.kind != ValueKind::Number) {
-        right.sql = QLatin1String("jet_cmpnum(") + right.sql + QLatin1Char(')');
+        right.sql = asNumber(right);
     } else if (left.shape != Shape::Column && right.shape != Shape::Column
                && left.kind != ValueKind::Number && right.kind != ValueKind::Number) {
         // Columns carry NOCASE; the results of expressions need it said.
@@ -683,17 +686,21 @@ JetTranslator::Expr JetTranslator::call(const JetToken& name)
         markAggregate();
         break;
     case Special::None:
+    case Special::Part:
         break;
     }
 
     QStringList sqlArgs;
     for (const Expr& arg : args)
         sqlArgs << arg.sql;
+    const QString argList = QLatin1Char('(') + sqlArgs.join(QLatin1String(", ")) + QLatin1Char(')');
     const ValueKind kind = rule->numberResult ? ValueKind::Number
         : rule->textResult                     ? ValueKind::Text
                                                : ValueKind::Unknown;
-    return {QLatin1String(rule->sqliteName) + QLatin1Char('(') + sqlArgs.join(QLatin1String(", ")) + QLatin1Char(')'),
-            kind};
+    Expr result(QLatin1String(rule->sqliteName) + argList, kind);
+    if (rule->special == Special::Part)
+        result.numberSql = QLatin1String(rule->sqliteName) + QLatin1String("_number") + argList;
+    return result;
 }
 
 void JetTranslator::markAggregate()

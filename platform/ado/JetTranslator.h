@@ -58,6 +58,9 @@ private:
         ValueKind kind = ValueKind::Unknown;
         Shape shape = Shape::Other;
         QString qualifier;  // of a column
+        // The same value read as a number where it is one, when a single
+        // call gives it (compared with a bare number, "03" = 3).
+        QString numberSql;
     };
     enum class SelectRole { Statement, Scalar, Nested };
     struct Scope {

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cmath>
 
 namespace ado {
@@ -36,6 +37,38 @@ bool JetValue::parseNumber(const QString& text, Number* number)
     return true;
 }
 
+bool JetValue::readPlainNumber(sqlite3_value* value, Number* number)
+{
+    return readPlainNumber(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value),
+                           number);
+}
+
+bool JetValue::readPlainNumber(const char* text, int size, Number* number)
+{
+    int at = text && size > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const int digitsFrom = at;
+    int point = -1;
+    for (; at < size; ++at) {
+        if (text[at] == '.' && point < 0)
+            point = at;
+        else if (text[at] < '0' || text[at] > '9')
+            return false;
+    }
+    const int digits = size - digitsFrom - (point >= 0 ? 1 : 0);
+    if (digits == 0 || digits > 15)
+        return false;
+    const char* first = text + (text[0] == '+' ? 1 : 0);
+    if (point < 0) {
+        *number = Number{true, 0, 0};
+        return std::from_chars(first, text + size, number->integer).ec == std::errc();
+    }
+    double real = 0;
+    if (std::from_chars(first, text + size, real).ec != std::errc())
+        return false;
+    *number = Number::of(real);
+    return true;
+}
+
 JetValue::Read JetValue::readNumber(sqlite3_value* value, Number* number)
 {
     switch (sqlite3_value_type(value)) {
@@ -48,6 +81,8 @@ JetValue::Read JetValue::readNumber(sqlite3_value* value, Number* number)
         *number = Number{false, 0, sqlite3_value_double(value)};
         return Read::Number;
     default: {
+        if (readPlainNumber(value, number))
+            return Read::Number;
         const QString t = text(value);
         if (t.trimmed().isEmpty())
             return Read::Blank;

@@ -30,6 +30,11 @@ public:
     static Read readNumber(sqlite3_value* value, Number* number);
     // A text read as a number, if it reads as one.
     static bool parseNumber(const QString& text, Number* number);
+    // A text value written as a plain number ("12", "-3.25": digits, one
+    // point, a leading sign, nothing else), read without a QString; false
+    // for any other text, which readNumber then reads the long way.
+    static bool readPlainNumber(sqlite3_value* value, Number* number);
+    static bool readPlainNumber(const char* text, int size, Number* number);
 
     static bool isNull(sqlite3_value* value);
     // The value as the run time's Variant (Null, Long or Double, String).
