@@ -38,9 +38,9 @@ JetUtf8Text::JetUtf8Text(sqlite3_value* value)
     }
 }
 
-int JetUtf8Text::offsetOf(qint64 units) const
+int JetUtf8Text::offsetOf(qint64 units, int from) const
 {
-    int at = 0;
+    int at = from;
     while (at < m_size && units > 0) {
         int bytes = 0;
         int width = 0;
@@ -69,22 +69,7 @@ qint64 JetUtf8Text::length() const
 void JetUtf8Text::setSlice(sqlite3_context* context, qint64 start, qint64 count, bool asNumber) const
 {
     const int from = offsetOf(start);
-    int to = m_size;
-    if (count >= 0) {
-        to = from;
-        qint64 units = count;
-        while (to < m_size && units > 0) {
-            int bytes = 0;
-            int width = 0;
-            measure(static_cast<unsigned char>(m_data[to]), &bytes, &width);
-            if (width > units)
-                break;
-            units -= width;
-            to += bytes;
-        }
-        if (to > m_size)
-            to = m_size;
-    }
+    const int to = count >= 0 ? offsetOf(count, from) : m_size;
     JetValue::Number number;
     if (asNumber
         && (JetValue::readPlainNumber(m_data + from, to - from, &number)

@@ -23,8 +23,9 @@ public:
     void setSlice(sqlite3_context* context, qint64 start, qint64 count, bool asNumber = false) const;
 
 private:
-    // The byte offset after `units` units (the end when the text is shorter).
-    int offsetOf(qint64 units) const;
+    // The byte offset `units` units after the offset `from` (the end when
+    // the text is shorter).
+    int offsetOf(qint64 units, int from = 0) const;
 
     QByteArray m_own;  // the text of a number
     const char* m_data = nullptr;
