@@ -67,7 +67,9 @@ void BoundField::bind()
     if (!m_cursor)
         return;
     m_cursor->m_bound.push_back(this);
-    if (!m_field.isEmpty()) {
+    // A cursor without fields is not open yet (a data control before its
+    // refresh): the binding waits for the records.
+    if (!m_field.isEmpty() && m_cursor->FieldCount() > 0) {
         m_index = m_cursor->FieldIndex(m_field);
         if (m_index < 0)
             vb::Raise(545, QStringLiteral("Unable to bind to field or DataMember: '%1'").arg(m_field));

@@ -135,6 +135,7 @@ void DataCombo::setText(const QString& text)
     m_settingByCode = true;
     box(widget())->lineEdit()->setText(text);
     m_settingByCode = false;
+    m_lastText = text;
     Change();
 }
 
@@ -152,6 +153,7 @@ void DataCombo::userTyped()
 {
     if (m_settingByCode)
         return;
+    m_lastText = Text();
     Change();
 }
 
@@ -161,11 +163,11 @@ void DataCombo::userPicked(int index)
         return;
     const QString picked = m_rows[size_t(index)].shown;
     Click(dbcAreaList);
-    // The pick shows in the edit field; a pick of the text already there changes nothing.
+    // The pick shows in the edit field; a pick of the text already there
+    // changes nothing. (The box itself showed the pick already.)
     auto* combo = box(widget());
     m_settingByCode = true;
-    combo->setCurrentIndex(-1);
-    combo->lineEdit()->setText(QString());
+    combo->lineEdit()->setText(m_lastText);
     m_settingByCode = false;
     setText(picked);
 }

@@ -62,6 +62,7 @@ private:
     QString m_listField;
     QString m_boundColumn;
     std::vector<Row> m_rows;
+    QString m_lastText;  // the text before the list showed a pick
     int m_style = dbcDropdownCombo;
     bool m_locked = false;
     bool m_settingByCode = false;

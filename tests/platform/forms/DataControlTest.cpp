@@ -1,0 +1,125 @@
+// The data control and the data combo over a database.
+#include "FormsTestSupport.h"
+
+#include "platform/ado/DataLink.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/Adodc.h"
+#include "platform/forms/DataCombo.h"
+#include "platform/forms/TextBox.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+using namespace forms;
+using formstest::FormsFixture;
+
+namespace {
+
+// A database file of employees and its data-link file in a fresh folder.
+class EmployeeDatabase {
+public:
+    EmployeeDatabase()
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(path().toUtf8().constData(), &db);
+        sqlite3_exec(db,
+                     "CREATE TABLE EMPLOYEE (EMPLOYEE_NO VARCHAR(10) COLLATE NOCASE, "
+                     "NAME VARCHAR(100) COLLATE NOCASE);"
+                     "INSERT INTO EMPLOYEE VALUES ('0002', 'สมชาย ใจดี');"
+                     "INSERT INTO EMPLOYEE VALUES ('0001', 'กนกพร ศรีสุข');"
+                     "INSERT INTO EMPLOYEE VALUES ('0003', 'วิชัย มั่นคง');",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ado::DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=")
+                                      + path())
+            .write(m_dir.filePath(QStringLiteral("datalink.udl")));
+    }
+    QString path() const { return m_dir.filePath(QStringLiteral("test.db")); }
+    QString connectionString() const
+    {
+        return QStringLiteral("FILE NAME=") + m_dir.filePath(QStringLiteral("datalink.udl"));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+class frmPayer : public Form {
+public:
+    explicit frmPayer(const QString& connection) : Form(QStringLiteral("frmPayer"))
+    {
+        Adodc2.setConnectionString(connection);
+        Adodc2.setRecordSource(QStringLiteral("select * from EMPLOYEE order by NAME"));
+        DcboPayPerson.Move(120, 120, 3000, 315);
+        DcboPayPerson.setRowSource(&Adodc2);
+        DcboPayPerson.setListField(QStringLiteral("NAME"));
+        DcboPayPerson.setBoundColumn(QStringLiteral("EMPLOYEE_NO"));
+        txtNo.setDataField(QStringLiteral("employee_no"));
+        txtNo.setDataSource(&Adodc2);
+        Load = [this] { loadedWith = Adodc2.Recordset().RecordCount(); };
+        DcboPayPerson.Change = [this] { changes << DcboPayPerson.Text(); };
+    }
+    Adodc Adodc2{*this, QStringLiteral("Adodc2")};
+    DataCombo DcboPayPerson{*this, QStringLiteral("DcboPayPerson")};
+    TextBox txtNo{*this, QStringLiteral("txtNo")};
+    int loadedWith = -1;
+    QStringList changes;
+};
+
+}  // namespace
+
+TEST_F(FormsFixture, DataControlOpensBeforeLoadAndMovesItsBoundBoxes)
+{
+    EmployeeDatabase db;
+    auto& f = New<frmPayer>(db.connectionString());
+    forms::Load(f);
+    EXPECT_EQ(f.loadedWith, 3);
+    EXPECT_EQ(f.txtNo.Text(), QStringLiteral("0001"));
+    f.Adodc2.MoveNext();
+    EXPECT_EQ(f.txtNo.Text(), QStringLiteral("0003"));
+    f.Adodc2.MoveLast();
+    f.Adodc2.MoveNext();  // stays on the last record
+    EXPECT_EQ(f.txtNo.Text(), QStringLiteral("0002"));
+    // Typed text goes into the record when the control moves on.
+    f.txtNo.setText(QStringLiteral("0009"));
+    f.Adodc2.MoveFirst();
+    f.Adodc2.Recordset().MoveLast();
+    EXPECT_EQ(f.Adodc2.Recordset().value(QStringLiteral("EMPLOYEE_NO")), vb::Variant(QStringLiteral("0009")));
+}
+
+TEST_F(FormsFixture, DataComboListsItsColumnAndRaisesChangeForPickAndCode)
+{
+    EmployeeDatabase db;
+    auto& f = New<frmPayer>(db.connectionString());
+    forms::Load(f);
+    ASSERT_EQ(f.DcboPayPerson.ListCount(), 3);
+    EXPECT_EQ(f.DcboPayPerson.List(0), QStringLiteral("กนกพร ศรีสุข"));
+    f.DcboPayPerson.setText(QStringLiteral("วิชัย มั่นคง"));
+    f.DcboPayPerson.setText(QStringLiteral("วิชัย มั่นคง"));
+    EXPECT_EQ(f.changes, QStringList{QStringLiteral("วิชัย มั่นคง")});
+    EXPECT_EQ(f.DcboPayPerson.BoundText(), vb::Variant(QStringLiteral("0003")));
+    // The user's pick.
+    auto* box = static_cast<QComboBox*>(qtWidget(f.DcboPayPerson));
+    box->setCurrentIndex(2);
+    emit box->activated(2);
+    EXPECT_EQ(f.changes.last(), QStringLiteral("สมชาย ใจดี"));
+    EXPECT_EQ(f.DcboPayPerson.Text(), QStringLiteral("สมชาย ใจดี"));
+    EXPECT_EQ(f.changes.size(), 2);
+    box->setCurrentIndex(2);
+    emit box->activated(2);  // the same name again: no change
+    EXPECT_EQ(f.changes.size(), 2);
+    // The window filters the row source to look the name up; the list stays.
+    f.Adodc2.Recordset().setFilter(QStringLiteral("NAME='สมชาย ใจดี'"));
+    EXPECT_EQ(f.Adodc2.Recordset().value(QStringLiteral("EMPLOYEE_NO")), vb::Variant(QStringLiteral("0002")));
+    EXPECT_EQ(f.DcboPayPerson.ListCount(), 3);
+    f.Adodc2.Recordset().setFilter(QString());
+    // A refresh reads the list again.
+    sqlite3* raw = nullptr;
+    sqlite3_open(db.path().toUtf8().constData(), &raw);
+    sqlite3_exec(raw, "INSERT INTO EMPLOYEE VALUES ('0004', 'อรุณ')", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    f.Adodc2.Refresh();
+    EXPECT_EQ(f.DcboPayPerson.ListCount(), 4);
+}
