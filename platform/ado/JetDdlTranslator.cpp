@@ -1,6 +1,7 @@
 #include "platform/ado/JetDdlTranslator.h"
 
 #include "platform/ado/JetSqlText.h"
+#include "platform/ado/Quoting.h"
 #include "platform/ado/JetSyntaxError.h"
 #include "platform/ado/JetTokenizer.h"
 
@@ -144,7 +145,7 @@ QStringList JetDdlTranslator::alterTable()
             const QString name = m_tokens.expectName("a constraint name");
             result << failWhen(QStringLiteral("WHERE NOT EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'index' "
                                               "AND name = %1 COLLATE NOCASE AND tbl_name = %2 COLLATE NOCASE)")
-                                   .arg(JetSqlText::literal(name), JetSqlText::literal(table)),
+                                   .arg(QuoteText(name), QuoteText(table)),
                                QStringLiteral("Cannot find the constraint '%1' on the table '%2'.").arg(name, table));
             result << QLatin1String("DROP INDEX ") + JetSqlText::name(name);
             return result;
@@ -212,7 +213,7 @@ QString JetDdlTranslator::defaultLiteral()
         return token.text;
     case JetToken::Kind::String:
     case JetToken::Kind::QuotedString:
-        return JetSqlText::literal(token.text);
+        return QuoteText(token.text);
     case JetToken::Kind::Symbol:
         if (token.isSymbol("-") && m_tokens.peek().kind == JetToken::Kind::Number)
             return QLatin1Char('-') + m_tokens.take().text;
@@ -272,7 +273,7 @@ QStringList JetDdlTranslator::dropIndex()
     // are global, so the table is checked before the index goes.
     return {failWhen(QStringLiteral("WHERE NOT EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'index' "
                                     "AND name = %1 COLLATE NOCASE AND tbl_name = %2 COLLATE NOCASE)")
-                         .arg(JetSqlText::literal(name), JetSqlText::literal(table)),
+                         .arg(QuoteText(name), QuoteText(table)),
                      QStringLiteral("Cannot find the index '%1' on the table '%2'.").arg(name, table)),
             QLatin1String("DROP INDEX ") + JetSqlText::name(name)};
 }
@@ -427,7 +428,7 @@ QStringList JetDdlTranslator::alterColumn(const QString& table)
 
 QString JetDdlTranslator::failWhen(const QString& source, const QString& message)
 {
-    return QStringLiteral("SELECT jet_fail(%1) %2 LIMIT 1").arg(JetSqlText::literal(message), source);
+    return QStringLiteral("SELECT jet_fail(%1) %2 LIMIT 1").arg(QuoteText(message), source);
 }
 
 }  // namespace ado

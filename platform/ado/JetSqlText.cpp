@@ -1,5 +1,7 @@
 #include "platform/ado/JetSqlText.h"
 
+#include "platform/ado/Quoting.h"
+
 #include <sqlite3.h>
 
 namespace ado {
@@ -24,18 +26,7 @@ bool isPlainName(const QString& name)
 
 QString JetSqlText::name(const QString& name)
 {
-    if (isPlainName(name))
-        return name;
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-QString JetSqlText::literal(const QString& value)
-{
-    QString quoted = value;
-    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+    return isPlainName(name) ? name : QuoteName(name);
 }
 
 }  // namespace ado

@@ -1,6 +1,7 @@
 #include "platform/ado/JetTranslator.h"
 
 #include "platform/ado/JetSqlText.h"
+#include "platform/ado/Quoting.h"
 
 #include <array>
 
@@ -393,7 +394,7 @@ QString JetTranslator::storedValue(const QString& table, const QString& column, 
     // The column's type is looked up when the statement runs, so the
     // translation holds whatever the database's structure.
     return QStringLiteral("jet_store(%1, %2, %3)")
-        .arg(value.sql, JetSqlText::literal(table), JetSqlText::literal(column));
+        .arg(value.sql, QuoteText(table), QuoteText(column));
 }
 
 // ---------------------------------------------------------------- expressions
@@ -593,7 +594,7 @@ JetTranslator::Expr JetTranslator::primary()
         return {m_tokens.take().text, ValueKind::Number, Shape::NumberLiteral};
     case JetToken::Kind::String:
     case JetToken::Kind::QuotedString:
-        return {JetSqlText::literal(m_tokens.take().text), ValueKind::Text, Shape::TextLiteral};
+        return {QuoteText(m_tokens.take().text), ValueKind::Text, Shape::TextLiteral};
     case JetToken::Kind::Parameter:
         m_tokens.take();
         return {QStringLiteral("?"), ValueKind::Unknown, Shape::Parameter};
