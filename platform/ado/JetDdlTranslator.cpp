@@ -1,9 +1,9 @@
 #include "platform/ado/JetDdlTranslator.h"
 
 #include "platform/ado/JetSqlText.h"
-#include "platform/ado/Quoting.h"
 #include "platform/ado/JetSyntaxError.h"
 #include "platform/ado/JetTokenizer.h"
+#include "platform/ado/Quoting.h"
 
 #include <sqlite3.h>
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/ado/CatalogEntry.h"
+#include "platform/ado/CatalogTable.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace ado {
+
+class Connection;
+class SharedDatabase;
+
+// The catalogue of a database: its tables, their columns and indexes, and
+// the two things the update merge does with another database's tables:
+// make a table like one of them, and copy its rows. Errors are vb::Error
+// values with the provider's numbers.
+class Catalog {
+public:
+    // The catalogue of the database an open connection works on.
+    explicit Catalog(Connection& connection);
+
+    // Every entry of the table list, by name: user tables, the engine's own
+    // tables and views, each with its kind.
+    QList<CatalogEntry> entries() const;
+    // The names of the user tables, by name, as the database writes them.
+    QStringList tableNames() const;
+    // A table's columns, in order, and its indexes; the name is looked up
+    // ignoring letter case. Raises when there is no such table.
+    CatalogTable table(const QString& name) const;
+
+    // Makes a table shaped like `source` (read from another database's
+    // catalogue): each column with its declared type and size, its text
+    // comparison, auto-number and Null rule, and its default when it is a
+    // Currency column (other defaults stay behind, as in the old merge);
+    // the primary key; and every other index whose name does not hold "s_"
+    // (letter case ignored). Index names are global in SQLite: an index
+    // whose name another object already has is named after its table too
+    // ("Table_Index"). Whole or nothing; raises on failure, for instance
+    // when a table of that name exists.
+    void createTableLike(const CatalogTable& source);
+
+    // Copies every row of `table` in the database of `source` into the table
+    // of that name here, each column from the source's column of the same
+    // name; auto-number columns take new numbers. Whole or nothing. Returns
+    // the number of rows copied.
+    qint64 copyRows(Connection& source, const QString& table);
+
+private:
+    std::shared_ptr<SharedDatabase> m_db;
+};
+
+}  // namespace ado
