@@ -28,6 +28,15 @@ inline std::optional<reports::DrawItem> find(const reports::Page& page, const QS
     return std::nullopt;
 }
 
+inline std::optional<reports::DrawItem> findLast(const reports::Page& page, const QString& text)
+{
+    for (auto it = page.items.rbegin(); it != page.items.rend(); ++it) {
+        if (it->kind == reports::DrawKind::Text && it->text == text)
+            return *it;
+    }
+    return std::nullopt;
+}
+
 inline int count(const reports::Page& page, reports::DrawKind kind)
 {
     int n = 0;

@@ -2,6 +2,9 @@
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/Report.h"
 
+#include "PageProbe.h"
+
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -103,6 +106,44 @@ TEST(Render, SampleAttachmentExportsToPdf)
     EXPECT_TRUE(dark(page, 133, 8, 10));      // the withholder's first id box
     EXPECT_TRUE(dark(page, 35.3, 189.1, 10)); // a filled tick of the notes
     EXPECT_FALSE(dark(page, 150, 188, 10));   // blank paper between notes and signature
+}
+
+// The sample PND3 cover, filled by object names as the return's print
+// does: texts set one by one, the tax id and postcode a character a box,
+// the branch spread with blanks, and the check marks shown.
+TEST(Render, SampleCoverIsFilledByObjectNames)
+{
+    auto report = Report::open(kLayouts + QStringLiteral("/pnd3-cover.rpt"));
+    const QString taxId = QStringLiteral("0105556012345");
+    for (int i = 0; i < 13; ++i)
+        report->SetText(QStringLiteral("TextVatId%1").arg(1301 + i), taxId.mid(i, 1));
+    const QString postcode = QStringLiteral("10110");
+    for (int i = 0; i < 5; ++i)
+        report->SetText(QStringLiteral("TextP%1").arg(i + 1), postcode.mid(i, 1));
+    report->SetText(QStringLiteral("TextBranch"), QStringLiteral("0    0    7    8"));
+    report->SetText(QStringLiteral("TextPuharkName"), QStringLiteral("บริษัท ตัวอย่าง จำกัด"));
+    report->SetText(QStringLiteral("TextAmount"), QStringLiteral("12,500"));
+    report->SetText(QStringLiteral("TextAmount2"), QStringLiteral("75"));
+    for (const char* pic : {"PicNormal", "PicMT48", "PicM12"})
+        report->setSuppress(QString::fromLatin1(pic), false);
+
+    const Page& page = report->page(0);
+    EXPECT_EQ(pageprobe::count(page, DrawKind::Tick), 3);
+    // The thirteenth tax-id box ends where the char box does.
+    const auto five = pageprobe::findLast(page, QStringLiteral("5"));
+    ASSERT_TRUE(five);
+    EXPECT_NEAR(five->rect.right(), 56.7 + 59.8, 1e-6);
+    const QStringList shown = pageprobe::texts(page);
+    EXPECT_TRUE(shown.contains(QStringLiteral("บริษัท ตัวอย่าง จำกัด")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("12,500")));
+    // The branch's four digits fill the last four of five boxes.
+    const auto eight = pageprobe::find(page, QStringLiteral("8"));
+    ASSERT_TRUE(eight);
+    EXPECT_NEAR(eight->rect.right(), 97.4 + 19.5, 1e-6);
+
+    QTemporaryDir dir;
+    report->exportPdf(dir.filePath(QStringLiteral("cover.pdf")));
+    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("cover.pdf"))).size(), 10000);
 }
 
 }  // namespace

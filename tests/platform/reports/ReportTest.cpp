@@ -170,6 +170,29 @@ TEST(Report, RecordsetsAndTextBoxesFeedTheReport)
     EXPECT_EQ(texts(report->page(0)), QStringList{"จากกล่องข้อความ"});
 }
 
+TEST(Report, LayoutsHeldInTheProgramOpenFromResources)
+{
+    auto report = Report::open(QStringLiteral(":/layouts/held.rpt"));
+    report->SetDataSource(rows({"ItemName", "Amount"}, {{"ปากกา", "1,500"}}));
+    const Page& page = report->page(0);
+    EXPECT_EQ(count(page, DrawKind::Image), 1);  // the picture beside it, from the resources
+    EXPECT_EQ(texts(page), (QStringList{"ใบกำกับภาษี", "ปากกา", "1,500.00", "หน้า 1/{pages}"}));
+    EXPECT_EQ(report->pageSetup().paperCode(), 11);  // A5
+    EXPECT_EQ(errorOf([] { Report::open(QStringLiteral(":/layouts/none.rpt")); }).number(), 53);
+}
+
+TEST(Report, ObjectNamesPrintInPlaceOfValues)
+{
+    auto report = reportOf(kCover);
+    report->setShowNames(true);
+    const QStringList shown = texts(report->page(0));
+    for (const char* name : {"txtCompanyName", "txtLogoFile", "copy", "ItemName", "SalePercen", "CustTaxID", "picLogo"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(count(report->page(0), DrawKind::Tick), 1);  // suppressed marks show too
+    report->setShowNames(false);
+    EXPECT_FALSE(texts(report->page(0)).contains(QStringLiteral("txtLogoFile")));
+}
+
 const char* kPaged = R"(layout 1
 page A4
 margins 10 10 10 10
