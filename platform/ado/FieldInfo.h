@@ -17,6 +17,7 @@ struct FieldInfo {
     QString baseTable;   // empty for an expression or an in-memory field
     QString baseColumn;
     bool autoIncrement = false;
+    bool isRowid = false;  // the table's INTEGER PRIMARY KEY: its value is the rowid
 
     // A field of a table column, typed from the column's declared type as
     // the schema writes it ("VARCHAR(50)", "CURRENCY", "LONG", "DATETIME").

@@ -1,6 +1,7 @@
 #include "platform/ado/Filter.h"
 
 #include "platform/ado/ProviderError.h"
+#include "platform/ado/RecordCache.h"
 #include "platform/ado/ValueConversion.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Decimal.h"
@@ -307,18 +308,18 @@ Filter::Filter(const QString& text, const std::vector<FieldInfo>& fields)
     m_root = root;
 }
 
-bool Filter::matches(const SqlValue* row) const
+bool Filter::matches(const RecordCache& cache, int row) const
 {
-    return m_nodes.empty() || evaluate(m_root, row);
+    return m_nodes.empty() || evaluate(m_root, cache, row);
 }
 
-bool Filter::evaluate(int index, const SqlValue* row) const
+bool Filter::evaluate(int index, const RecordCache& cache, int row) const
 {
     const Node& node = m_nodes[size_t(index)];
     switch (node.op) {
-    case Op::And: return evaluate(node.left, row) && evaluate(node.right, row);
-    case Op::Or: return evaluate(node.left, row) || evaluate(node.right, row);
-    default: return compare(node, row[node.field]);
+    case Op::And: return evaluate(node.left, cache, row) && evaluate(node.right, cache, row);
+    case Op::Or: return evaluate(node.left, cache, row) || evaluate(node.right, cache, row);
+    default: return compare(node, cache.cell(row, node.field));
     }
 }
 

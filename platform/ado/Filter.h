@@ -9,6 +9,8 @@
 
 namespace ado {
 
+class RecordCache;
+
 // A recordset filter in the filter language of the data-access objects (not
 // SQL): conditions "Field op value" joined by AND and OR, with parentheses.
 //   InvoiceNO= 'A-1'  AND ItemNo = '2'      quoted text, '' for an apostrophe
@@ -26,7 +28,7 @@ public:
     Filter(const QString& text, const std::vector<FieldInfo>& fields);
 
     bool isEmpty() const { return m_nodes.empty(); }
-    bool matches(const SqlValue* row) const;
+    bool matches(const RecordCache& cache, int row) const;
 
     enum class Op { Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual, Like, And, Or };
     enum class Kind { Text, Number, Date, Null };
@@ -43,7 +45,7 @@ public:
     };
 
 private:
-    bool evaluate(int node, const SqlValue* row) const;
+    bool evaluate(int node, const RecordCache& cache, int row) const;
     bool compare(const Node& node, const SqlValue& cell) const;
 
     std::vector<Node> m_nodes;

@@ -87,7 +87,7 @@ void inferType(FieldInfo& field, const RecordCache& cache, int column)
     bool real = false;
     bool text = false;
     for (int row = 0; row < cache.rowCount(); ++row) {
-        switch (cache.cell(row, column).kind()) {
+        switch (cache.kind(row, column)) {
         case SqlValue::Kind::Integer: whole = true; break;
         case SqlValue::Kind::Real: real = true; break;
         case SqlValue::Kind::Text: text = true; break;
@@ -122,11 +122,14 @@ QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
         }
     }
     int first = 0;
+    QString rowidColumn;
     if (!table.isEmpty()) {
         if (auto withRowid = rowidStatement(db, sql, table, columns)) {
             statement = std::move(withRowid);
             result.table = table;
             first = 1;
+            // SQLite names the column the rowid stands for, if the table has one.
+            rowidColumn = textOf(sqlite3_column_origin_name(statement->get(), 0));
         }
     }
 
@@ -136,17 +139,16 @@ QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
         FieldInfo f = fieldOf(handle, statement->get(), i + first, origins[size_t(i)]);
         if (f.baseTable != result.table)
             f.attributes &= ~adFldUpdatable;
+        else
+            f.isRowid = f.baseColumn.compare(rowidColumn, Qt::CaseInsensitive) == 0;
         result.fields.push_back(std::move(f));
     }
 
     statement->bindAll(values);
     cache.reset(columns);
     sqlite3_stmt* s = statement->get();
-    while (statement->step()) {
-        SqlValue* cells = cache.appendRead(first ? sqlite3_column_int64(s, 0) : 0);
-        for (int i = 0; i < columns; ++i)
-            cells[i] = SqlValue::fromColumn(s, i + first);
-    }
+    while (statement->step())
+        cache.appendRead(s, first, first ? sqlite3_column_int64(s, 0) : 0);
     for (int i = 0; i < columns; ++i) {
         if (origins[size_t(i)].table.isEmpty())
             inferType(result.fields[size_t(i)], cache, i);

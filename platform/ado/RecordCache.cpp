@@ -1,34 +1,161 @@
 #include "platform/ado/RecordCache.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include <sqlite3.h>
 
 namespace ado {
+
+namespace {
+
+constexpr size_t kBlockBytes = BlockPool::BlockSize;
+
+}  // namespace
 
 void RecordCache::reset(int columnCount)
 {
     m_columns = columnCount;
-    m_cells.clear();
-    m_rowids.clear();
-    m_states.clear();
+    // As many rows a block as fill about kBlockBytes, a power of two.
+    const size_t rowBytes = sizeof(Slot) * (size_t(columnCount) + 1);
+    m_rowShift = 0;
+    while ((size_t(2) << m_rowShift) * rowBytes <= kBlockBytes)
+        ++m_rowShift;
+    m_rowMask = (size_t(1) << m_rowShift) - 1;
+    m_rows.clear();
+    m_rowBlocks.clear();
+    m_wideRows.clear();
+    m_text.clear();
+    m_textBlocks.clear();
+    m_longTexts.clear();
+    m_textUsed = 0;
+    m_textCapacity = 0;
+    m_rowCount = 0;
     m_changes.clear();
     m_pending.clear();
-    m_isPending.clear();
 }
 
-SqlValue* RecordCache::appendRead(qint64 rowid)
+SqlValue RecordCache::cell(int row, int column) const
 {
-    m_cells.resize(m_cells.size() + size_t(m_columns));
-    m_rowids.push_back(rowid);
-    m_states.push_back(RowState::Unchanged);
-    m_isPending.push_back(false);
-    return m_cells.data() + m_cells.size() - size_t(m_columns);
+    const Slot& s = slot(row, column);
+    switch (s.kind) {
+    case SqlValue::Kind::Integer: return SqlValue::integer(s.integer);
+    case SqlValue::Kind::Real: return SqlValue::real(s.real);
+    case SqlValue::Kind::Text: return SqlValue::text(QString::fromUtf8(textOf(s), s.size));
+    case SqlValue::Kind::Null: break;
+    }
+    return SqlValue();
+}
+
+void RecordCache::storeText(Slot& slot, const char* bytes, qsizetype size)
+{
+    const size_t length = size_t(size);
+    if (m_text.empty() || m_textUsed + length > m_textCapacity) {
+        if (length > kBlockBytes) {
+            m_longTexts.emplace_back(new char[length]);
+            m_text.push_back(m_longTexts.back().get());
+        } else {
+            m_textBlocks.push_back(BlockPool::take());
+            m_text.push_back(m_textBlocks.back().get());
+        }
+        m_textCapacity = std::max(kBlockBytes, length);
+        m_textUsed = 0;
+    }
+    std::memcpy(m_text.back() + m_textUsed, bytes, length);
+    slot.kind = SqlValue::Kind::Text;
+    slot.text = (quint64(m_text.size() - 1) << 32) | quint64(m_textUsed);
+    slot.size = quint32(length);
+    m_textUsed += length;
+}
+
+void RecordCache::setCell(int row, int column, const SqlValue& value)
+{
+    Slot& slot = this->slot(row, column);
+    slot.kind = value.kind();
+    switch (value.kind()) {
+    case SqlValue::Kind::Integer: slot.integer = value.integer(); break;
+    case SqlValue::Kind::Real: slot.real = value.real(); break;
+    case SqlValue::Kind::Text: {
+        // The old bytes stay behind unused; changed cells are few.
+        const QByteArray bytes = value.text().toUtf8();
+        storeText(slot, bytes.constData(), bytes.size());
+        break;
+    }
+    case SqlValue::Kind::Null: break;
+    }
+}
+
+std::vector<SqlValue> RecordCache::rowValues(int row) const
+{
+    std::vector<SqlValue> values;
+    values.reserve(size_t(m_columns));
+    for (int c = 0; c < m_columns; ++c)
+        values.push_back(cell(row, c));
+    return values;
+}
+
+void RecordCache::setRowValues(int row, const std::vector<SqlValue>& values)
+{
+    for (int c = 0; c < m_columns && c < int(values.size()); ++c)
+        setCell(row, c, values[size_t(c)]);
+}
+
+RecordCache::Slot* RecordCache::appendSlots(qint64 rowid)
+{
+    const int row = m_rowCount;
+    if ((size_t(row) & m_rowMask) == 0) {
+        const size_t bytes = (m_rowMask + 1) * (size_t(m_columns) + 1) * sizeof(Slot);
+        if (bytes > kBlockBytes) {
+            m_wideRows.emplace_back(new char[bytes]);
+            m_rows.push_back(m_wideRows.back().get());
+        } else {
+            m_rowBlocks.push_back(BlockPool::take());
+            m_rows.push_back(m_rowBlocks.back().get());
+        }
+    }
+    ++m_rowCount;
+    Header& h = header(row);
+    h.rowid = rowid;
+    h.state = RowState::Unchanged;
+    h.pending = false;
+    return &slot(row, 0);
+}
+
+void RecordCache::appendRead(sqlite3_stmt* statement, int first, qint64 rowid)
+{
+    Slot* cells = appendSlots(rowid);
+    for (int c = 0; c < m_columns; ++c) {
+        Slot& slot = cells[c];
+        const int column = c + first;
+        switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            slot.kind = SqlValue::Kind::Integer;
+            slot.integer = sqlite3_column_int64(statement, column);
+            break;
+        case SQLITE_FLOAT:
+            slot.kind = SqlValue::Kind::Real;
+            slot.real = sqlite3_column_double(statement, column);
+            break;
+        case SQLITE_NULL:
+            slot.kind = SqlValue::Kind::Null;
+            break;
+        default: {
+            // Text, and blobs read as the text they hold.
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            storeText(slot, bytes, sqlite3_column_bytes(statement, column));
+            break;
+        }
+        }
+    }
 }
 
 int RecordCache::appendNew()
 {
-    appendRead(0);
+    Slot* cells = appendSlots(0);
+    for (int c = 0; c < m_columns; ++c)
+        cells[c].kind = SqlValue::Kind::Null;
     const int row = rowCount() - 1;
-    m_states.back() = RowState::Added;
+    setState(row, RowState::Added);
     m_changes[row].changed.assign(size_t(m_columns), false);
     return row;
 }
@@ -38,8 +165,7 @@ void RecordCache::noteChange(int row, int column)
     auto it = m_changes.find(row);
     if (it == m_changes.end()) {
         Change change;
-        change.original.assign(m_cells.begin() + qsizetype(index(row, 0)),
-                               m_cells.begin() + qsizetype(index(row, m_columns)));
+        change.original = rowValues(row);
         change.changed.assign(size_t(m_columns), false);
         it = m_changes.emplace(row, std::move(change)).first;
     }
@@ -67,24 +193,24 @@ void RecordCache::dropChange(int row)
 
 void RecordCache::markPending(int row)
 {
-    if (m_isPending[size_t(row)])
+    if (header(row).pending)
         return;
-    m_isPending[size_t(row)] = true;
+    header(row).pending = true;
     m_pending.push_back(row);
 }
 
 void RecordCache::unmarkPending(int row)
 {
-    if (!m_isPending[size_t(row)])
+    if (!header(row).pending)
         return;
-    m_isPending[size_t(row)] = false;
+    header(row).pending = false;
     m_pending.erase(std::remove(m_pending.begin(), m_pending.end(), row), m_pending.end());
 }
 
 void RecordCache::clearPending()
 {
     for (int row : m_pending)
-        m_isPending[size_t(row)] = false;
+        header(row).pending = false;
     m_pending.clear();
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/ado/BlockPool.h"
 #include "platform/ado/SqlValue.h"
 
 #include <QtGlobal>
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
+
+struct sqlite3_stmt;
 
 namespace ado {
 
@@ -15,6 +19,11 @@ namespace ado {
 // and which fields were changed. Rows are addressed by their place in the
 // cache, which never changes while the cache lives; deleted rows stay
 // behind as gaps, so bookmarks stay valid.
+//
+// Values are kept compactly, 16 bytes a cell, text as SQLite's UTF-8 bytes,
+// both in blocks that are filled and never moved: reading a large table
+// costs no allocation per text and no copying as it grows, and text becomes
+// a QString only when it is asked for.
 class RecordCache {
 public:
     enum class RowState : quint8 {
@@ -26,30 +35,39 @@ public:
     };
 
     struct Change {
-        std::vector<SqlValue> original;  // the row as read from the database
+        std::vector<SqlValue> original;  // the row as read from the database (empty when added)
         std::vector<bool> changed;       // the fields assigned since then
     };
 
     void reset(int columnCount);
-    void reserve(int rows) { m_cells.reserve(size_t(rows) * size_t(m_columns)); }
 
     int columnCount() const { return m_columns; }
-    int rowCount() const { return int(m_states.size()); }
+    int rowCount() const { return m_rowCount; }
 
-    const SqlValue& cell(int row, int column) const { return m_cells[index(row, column)]; }
-    SqlValue& cell(int row, int column) { return m_cells[index(row, column)]; }
-    const SqlValue* rowCells(int row) const { return m_cells.data() + index(row, 0); }
-    qint64 rowid(int row) const { return m_rowids[size_t(row)]; }
-    void setRowid(int row, qint64 rowid) { m_rowids[size_t(row)] = rowid; }
-    RowState state(int row) const { return m_states[size_t(row)]; }
-    void setState(int row, RowState state) { m_states[size_t(row)] = state; }
+    SqlValue cell(int row, int column) const;
+    // The text of a cell that holds text.
+    QString text(int row, int column) const
+    {
+        const Slot& s = slot(row, column);
+        return QString::fromUtf8(textOf(s), s.size);
+    }
+    SqlValue::Kind kind(int row, int column) const { return slot(row, column).kind; }
+    void setCell(int row, int column, const SqlValue& value);
+    std::vector<SqlValue> rowValues(int row) const;
+    void setRowValues(int row, const std::vector<SqlValue>& values);
+
+    qint64 rowid(int row) const { return header(row).rowid; }
+    void setRowid(int row, qint64 rowid) { header(row).rowid = rowid; }
+    RowState state(int row) const { return header(row).state; }
+    void setState(int row, RowState state) { header(row).state = state; }
     bool isLive(int row) const
     {
         return state(row) != RowState::Deleted && state(row) != RowState::Gone;
     }
 
-    // A row read from the database; its cells are filled by the caller.
-    SqlValue* appendRead(qint64 rowid);
+    // A row read from the statement's current result row, its values from
+    // column `first` on.
+    void appendRead(sqlite3_stmt* statement, int first, qint64 rowid);
     // A new row of Null values.
     int appendNew();
 
@@ -68,18 +86,57 @@ public:
     void clearPending();
 
 private:
-    size_t index(int row, int column) const
+    struct Slot {
+        union {
+            qint64 integer;
+            double real;
+            quint64 text;  // text block in the high half, place in it in the low half
+        };
+        quint32 size;
+        SqlValue::Kind kind;
+    };
+
+    // A row is a header and its slots, all of 16 bytes.
+    struct Header {
+        qint64 rowid;
+        RowState state;
+        bool pending;
+    };
+    static_assert(sizeof(Header) <= sizeof(Slot));
+
+    Slot* rowStart(int row) const
     {
-        return size_t(row) * size_t(m_columns) + size_t(column);
+        return reinterpret_cast<Slot*>(m_rows[size_t(row) >> m_rowShift])
+               + (size_t(row) & m_rowMask) * (size_t(m_columns) + 1);
+    }
+    const Slot& slot(int row, int column) const { return rowStart(row)[column + 1]; }
+    Slot& slot(int row, int column) { return rowStart(row)[column + 1]; }
+    Header& header(int row) const { return *reinterpret_cast<Header*>(rowStart(row)); }
+    Slot* appendSlots(qint64 rowid);
+    void storeText(Slot& slot, const char* bytes, qsizetype size);
+    const char* textOf(const Slot& slot) const
+    {
+        return m_text[size_t(slot.text >> 32)] + (slot.text & 0xFFFFFFFFu);
     }
 
     int m_columns = 0;
-    std::vector<SqlValue> m_cells;
-    std::vector<qint64> m_rowids;
-    std::vector<RowState> m_states;
+    // Rows in blocks of 2^m_rowShift rows (a row wider than a block gets a
+    // block of its own size).
+    std::vector<std::unique_ptr<char[], BlockPool::GiveBack>> m_rowBlocks;
+    std::vector<std::unique_ptr<char[]>> m_wideRows;
+    std::vector<char*> m_rows;
+    unsigned m_rowShift = 0;
+    size_t m_rowMask = 0;
+    // Text bytes in blocks; the last one is being filled. Text longer than a
+    // block gets a block of its own.
+    std::vector<BlockPool::Block> m_textBlocks;
+    std::vector<std::unique_ptr<char[]>> m_longTexts;
+    std::vector<char*> m_text;
+    size_t m_textUsed = 0;
+    size_t m_textCapacity = 0;
+    int m_rowCount = 0;
     std::unordered_map<int, Change> m_changes;
     std::vector<int> m_pending;
-    std::vector<bool> m_isPending;
 };
 
 }  // namespace ado

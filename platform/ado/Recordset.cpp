@@ -196,8 +196,7 @@ void Recordset::Close()
     endEdit();
     m_bookmarkBase += m_cache.rowCount();
     m_cache.reset(0);
-    m_view.clear();
-    m_viewPos.clear();
+    m_view.showAll(0);
     m_filterText.clear();
     m_sortText.clear();
     m_filter = ado::Filter();
@@ -245,43 +244,37 @@ void Recordset::requireUpdatable(int field) const
 void Recordset::rebuildView()
 {
     const int rows = m_cache.rowCount();
-    m_view.clear();
-    m_view.reserve(size_t(rows));
+    if (m_filter.isEmpty() && m_sort.isEmpty()) {
+        int row = 0;
+        while (row < rows && m_cache.isLive(row))
+            ++row;
+        if (row == rows) {
+            m_view.showAll(rows);
+            return;
+        }
+    }
+    std::vector<int> shown;
+    shown.reserve(size_t(rows));
     for (int row = 0; row < rows; ++row) {
-        if (m_cache.isLive(row) && m_filter.matches(m_cache.rowCells(row)))
-            m_view.push_back(row);
+        if (m_cache.isLive(row) && m_filter.matches(m_cache, row))
+            shown.push_back(row);
     }
     if (!m_sort.isEmpty())
-        std::stable_sort(m_view.begin(), m_view.end(), [this](int a, int b) {
-            return m_sort.before(m_cache.rowCells(a), m_cache.rowCells(b));
-        });
-    m_viewPos.assign(size_t(rows), -1);
-    for (int i = 0; i < int(m_view.size()); ++i)
-        m_viewPos[size_t(m_view[size_t(i)])] = i;
-}
-
-void Recordset::removeFromView(int row)
-{
-    const int at = m_viewPos[size_t(row)];
-    if (at < 0)
-        return;
-    m_view.erase(m_view.begin() + at);
-    m_viewPos[size_t(row)] = -1;
-    for (int i = at; i < int(m_view.size()); ++i)
-        m_viewPos[size_t(m_view[size_t(i)])] = i;
+        m_sort.sort(shown, m_cache);
+    m_view.show(std::move(shown), rows);
 }
 
 int Recordset::currentRow() const
 {
     requireOpen();
-    if (m_pos < 0 || m_pos >= int(m_view.size()) || m_currentDeleted)
+    if (m_pos < 0 || m_pos >= m_view.size() || m_currentDeleted)
         raiseAdo(AdoErr::NoCurrentRecord);
-    return m_view[size_t(m_pos)];
+    return m_view.rowAt(m_pos);
 }
 
 void Recordset::moveTo(int position, EventReasonEnum reason)
 {
-    m_pos = std::clamp(position, -1, int(m_view.size()));
+    m_pos = std::clamp(position, -1, m_view.size());
     m_currentDeleted = false;
     m_moveComplete.notify(reason);
 }
@@ -296,7 +289,7 @@ bool Recordset::IsBOF() const
 bool Recordset::IsEOF() const
 {
     requireOpen();
-    return !m_currentDeleted && (m_view.empty() || m_pos >= int(m_view.size()));
+    return !m_currentDeleted && (m_view.empty() || m_pos >= m_view.size());
 }
 
 void Recordset::MoveFirst()
@@ -310,7 +303,7 @@ void Recordset::MoveLast()
 {
     requireOpen();
     writeCurrentEdit();
-    moveTo(m_view.empty() ? 0 : int(m_view.size()) - 1, adRsnMoveLast);
+    moveTo(m_view.empty() ? 0 : m_view.size() - 1, adRsnMoveLast);
 }
 
 void Recordset::MoveNext()
@@ -341,7 +334,7 @@ void Recordset::Move(int count, const vb::Variant& start)
         if (which == adBookmarkFirst) {
             base = 0;
         } else if (which == adBookmarkLast) {
-            base = int(m_view.size()) - 1;
+            base = m_view.size() - 1;
         } else {
             if ((count > 0 && IsEOF()) || (count < 0 && IsBOF()))
                 raiseAdo(AdoErr::NoCurrentRecord);
@@ -352,9 +345,9 @@ void Recordset::Move(int count, const vb::Variant& start)
         const double id = start.isNumeric() ? start.number() : -1;
         const double row = id - m_bookmarkBase - 1;
         if (row < 0 || row >= m_cache.rowCount() || row != std::floor(row)
-            || m_viewPos[size_t(row)] < 0)
+            || m_view.positionOf(int(row)) < 0)
             raiseAdo(AdoErr::InvalidArgument);
-        base = m_viewPos[size_t(row)];
+        base = m_view.positionOf(int(row));
     }
     writeCurrentEdit();
     moveTo(base + count, adRsnMove);
@@ -363,7 +356,7 @@ void Recordset::Move(int count, const vb::Variant& start)
 int Recordset::RecordCount() const
 {
     requireOpen();
-    return int(m_view.size());
+    return m_view.size();
 }
 
 int Recordset::AbsolutePosition() const
@@ -373,7 +366,7 @@ int Recordset::AbsolutePosition() const
         return adPosUnknown;
     if (m_pos < 0)
         return adPosBOF;
-    if (m_pos >= int(m_view.size()))
+    if (m_pos >= m_view.size())
         return adPosEOF;
     return m_pos + 1;
 }
@@ -381,7 +374,7 @@ int Recordset::AbsolutePosition() const
 void Recordset::setAbsolutePosition(int position)
 {
     requireOpen();
-    if (position < 1 || position > int(m_view.size()))
+    if (position < 1 || position > m_view.size())
         raiseAdo(AdoErr::InvalidArgument);
     writeCurrentEdit();
     moveTo(position - 1, adRsnMove);
@@ -398,10 +391,10 @@ void Recordset::setBookmark(const vb::Variant& bookmark)
     const double id = bookmark.isNumeric() ? bookmark.number() : -1;
     const double row = id - m_bookmarkBase - 1;
     if (row < 0 || row >= m_cache.rowCount() || row != std::floor(row)
-        || m_viewPos[size_t(row)] < 0)
+        || m_view.positionOf(int(row)) < 0)
         raiseAdo(AdoErr::InvalidArgument,
                  QStringLiteral("The record of this bookmark is no longer among the records."));
-    const int position = m_viewPos[size_t(row)];
+    const int position = m_view.positionOf(int(row));
     writeCurrentEdit();
     moveTo(position, adRsnMove);
 }
@@ -437,7 +430,11 @@ vb::Variant Recordset::value(int index) const
     const int row = currentRow();
     if (index < 0 || index >= fieldCount())
         raiseAdo(AdoErr::ItemNotFound);
-    return toVariant(m_cache.cell(row, index), m_fields[size_t(index)].type);
+    // Text of a text field, the most common read, goes straight to its value.
+    const FieldInfo& field = m_fields[size_t(index)];
+    if (m_cache.kind(row, index) == SqlValue::Kind::Text && field.isText())
+        return vb::Variant(m_cache.text(row, index));
+    return toVariant(m_cache.cell(row, index), field.type);
 }
 
 vb::Variant Recordset::value(const QString& name) const
@@ -456,8 +453,8 @@ vb::Variant Recordset::originalValue(int index) const
     const RecordCache::Change* change = m_cache.change(row);
     if (m_cache.state(row) == RowState::Added)
         return vb::Null;
-    const SqlValue& v = change ? change->original[size_t(index)] : m_cache.cell(row, index);
-    return toVariant(v, m_fields[size_t(index)].type);
+    return toVariant(change ? change->original[size_t(index)] : m_cache.cell(row, index),
+                     m_fields[size_t(index)].type);
 }
 
 void Recordset::setValue(const QString& name, const vb::Variant& value)
@@ -483,7 +480,7 @@ void Recordset::setValue(int index, const vb::Variant& value)
         m_cache.noteChange(row, index);
     if (m_cache.state(row) == RowState::Unchanged)
         m_cache.setState(row, RowState::Modified);
-    m_cache.cell(row, index) = std::move(stored);
+    m_cache.setCell(row, index, stored);
     m_fieldChange.notify(index);
 }
 
@@ -493,7 +490,7 @@ void Recordset::beginEdit(int row)
 {
     m_editMode = adEditInProgress;
     m_editRow = row;
-    m_editCells.assign(m_cache.rowCells(row), m_cache.rowCells(row) + fieldCount());
+    m_editCells = m_cache.rowValues(row);
     m_editState = m_cache.state(row);
     const RecordCache::Change* change = m_cache.change(row);
     m_editChange = change ? std::optional<RecordCache::Change>(*change) : std::nullopt;
@@ -519,17 +516,16 @@ void Recordset::AddNew()
     requireUpdatable(-1);
     writeCurrentEdit();
     m_willChangeRecord.notify(adRsnAddNew, 1);
-    const bool onRecord = m_pos >= 0 && m_pos < int(m_view.size()) && !m_currentDeleted;
-    m_rowBeforeAdd = onRecord ? m_view[size_t(m_pos)] : -1;
+    const bool onRecord = m_pos >= 0 && m_pos < m_view.size() && !m_currentDeleted;
+    m_rowBeforeAdd = onRecord ? m_view.rowAt(m_pos) : -1;
     const int row = m_cache.appendNew();
-    m_viewPos.push_back(int(m_view.size()));
-    m_view.push_back(row);
+    m_view.append(row);
     m_editMode = adEditAdd;
     m_editRow = row;
     m_editCells.clear();
     m_editState = RowState::Added;
     m_editChange.reset();
-    m_pos = int(m_view.size()) - 1;
+    m_pos = m_view.size() - 1;
     m_currentDeleted = false;
     m_moveComplete.notify(adRsnAddNew);
 }
@@ -590,14 +586,14 @@ void Recordset::writeRows(const std::vector<int>& rows, bool announce)
     }
     // Only now, with every row in the database, does the cache follow.
     bool currentChanged = false;
-    const int current = (m_pos >= 0 && m_pos < int(m_view.size())) ? m_view[size_t(m_pos)] : -1;
+    const int current = (m_pos >= 0 && m_pos < m_view.size()) ? m_view.rowAt(m_pos) : -1;
     for (const WriteBack::Written& w : written) {
         if (w.deleted) {
             m_cache.setState(w.row, RowState::Gone);
         } else {
             m_cache.setRowid(w.row, w.rowid);
             for (const auto& [field, value] : w.values)
-                m_cache.cell(w.row, field) = value;
+                m_cache.setCell(w.row, field, value);
             m_cache.setState(w.row, RowState::Unchanged);
             currentChanged = currentChanged || w.row == current;
         }
@@ -618,7 +614,7 @@ void Recordset::discardRow(int row)
     m_cache.setState(row, RowState::Gone);
     m_cache.dropChange(row);
     m_cache.unmarkPending(row);
-    removeFromView(row);
+    m_view.remove(row);
 }
 
 void Recordset::CancelUpdate()
@@ -631,13 +627,12 @@ void Recordset::CancelUpdate()
         m_willChangeRecord.notify(adRsnUndoAddNew, 1);
         endEdit();
         discardRow(row);
-        const int back = m_rowBeforeAdd >= 0 ? m_viewPos[size_t(m_rowBeforeAdd)] : -1;
-        moveTo(back >= 0 ? back : int(m_view.size()), adRsnUndoAddNew);
+        const int back = m_rowBeforeAdd >= 0 ? m_view.positionOf(m_rowBeforeAdd) : -1;
+        moveTo(back >= 0 ? back : m_view.size(), adRsnUndoAddNew);
         return;
     }
     m_willChangeRecord.notify(adRsnUndoUpdate, 1);
-    for (int i = 0; i < fieldCount(); ++i)
-        m_cache.cell(row, i) = m_editCells[size_t(i)];
+    m_cache.setRowValues(row, m_editCells);
     m_cache.setState(row, m_editState);
     m_cache.setChange(row, m_editChange ? &*m_editChange : nullptr);
     endEdit();
@@ -655,10 +650,8 @@ void Recordset::CancelBatch()
             discardRow(row);
             continue;
         }
-        if (change && !change->original.empty()) {
-            for (int i = 0; i < fieldCount(); ++i)
-                m_cache.cell(row, i) = change->original[size_t(i)];
-        }
+        if (change && !change->original.empty())
+            m_cache.setRowValues(row, change->original);
         m_cache.setState(row, RowState::Unchanged);
         m_cache.dropChange(row);
     }
@@ -686,7 +679,7 @@ void Recordset::Delete()
     } else if (batchMode()) {
         m_cache.setState(row, RowState::Deleted);
         m_cache.markPending(row);
-        removeFromView(row);
+        m_view.remove(row);
     } else {
         m_cache.setState(row, RowState::Deleted);
         try {
@@ -695,7 +688,7 @@ void Recordset::Delete()
             m_cache.setState(row, state);
             throw;
         }
-        removeFromView(row);
+        m_view.remove(row);
     }
     m_currentDeleted = true;
 }

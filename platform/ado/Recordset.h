@@ -7,6 +7,7 @@
 #include "platform/ado/Filter.h"
 #include "platform/ado/Listeners.h"
 #include "platform/ado/RecordCache.h"
+#include "platform/ado/RecordView.h"
 #include "platform/ado/SortOrder.h"
 #include "platform/vb/Variant.h"
 
@@ -150,7 +151,6 @@ private:
     void endEdit();
     void writeRows(const std::vector<int>& rows, bool announce = true);
     void discardRow(int row);
-    void removeFromView(int row);
     void reindexFields();
 
     std::shared_ptr<SharedDatabase> m_db;
@@ -169,9 +169,7 @@ private:
     FieldCollection m_fieldCollection;
     RecordCache m_cache;
 
-    // The rows shown, in order, and each cache row's place among them (-1: hidden).
-    std::vector<int> m_view;
-    std::vector<int> m_viewPos;
+    RecordView m_view;
     int m_pos = 0;  // -1 before the first row, m_view.size() past the last
     bool m_currentDeleted = false;
     double m_bookmarkBase = 0;

@@ -88,7 +88,10 @@ std::shared_ptr<SharedDatabase> SharedDatabase::open(const QString& path)
 
     checkSignature(key);
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(key.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // The handle is used by one thread at a time, so SQLite need not lock
+    // it around every call.
+    const int rc = sqlite3_open_v2(key.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db))
                                    : QString::fromUtf8(sqlite3_errstr(rc));

@@ -1,9 +1,12 @@
 #include "platform/ado/SortOrder.h"
 
 #include "platform/ado/ProviderError.h"
+#include "platform/ado/RecordCache.h"
 #include "platform/ado/ValueConversion.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace ado {
 
@@ -57,14 +60,32 @@ int SortOrder::compare(const SqlValue& a, const SqlValue& b, int type)
     return a.text().compare(b.text(), Qt::CaseInsensitive);
 }
 
-bool SortOrder::before(const SqlValue* a, const SqlValue* b) const
+void SortOrder::sort(std::vector<int>& rows, const RecordCache& cache) const
 {
-    for (const Key& key : m_keys) {
-        const int c = compare(a[key.field], b[key.field], key.type);
-        if (c != 0)
-            return key.descending ? c > 0 : c < 0;
+    // Each key is read once, not at every comparison.
+    const size_t width = m_keys.size();
+    std::vector<SqlValue> keys;
+    keys.reserve(rows.size() * width);
+    for (int row : rows) {
+        for (const Key& key : m_keys)
+            keys.push_back(cache.cell(row, key.field));
     }
-    return false;
+    std::vector<size_t> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        for (size_t k = 0; k < width; ++k) {
+            const int c = compare(keys[a * width + k], keys[b * width + k], m_keys[k].type);
+            if (c != 0)
+                return m_keys[k].descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    std::vector<int> sorted;
+    sorted.reserve(rows.size());
+    for (size_t i : order)
+        sorted.push_back(rows[i]);
+    rows = std::move(sorted);
 }
 
 }  // namespace ado

@@ -9,6 +9,8 @@
 
 namespace ado {
 
+class RecordCache;
+
 // A recordset's client-side sort: field names, each with ASC or DESC, joined
 // by "," (" idint asc", "Name DESC, Code"). Null sorts first; text compares
 // ignoring letter case, numbers as numbers, dates by date.
@@ -19,8 +21,9 @@ public:
     SortOrder(const QString& text, const std::vector<FieldInfo>& fields);
 
     bool isEmpty() const { return m_keys.empty(); }
-    // True when row `a` comes before row `b`.
-    bool before(const SqlValue* a, const SqlValue* b) const;
+    // Puts the rows of the cache in this order; rows that compare equal
+    // keep the order they had.
+    void sort(std::vector<int>& rows, const RecordCache& cache) const;
 
 private:
     struct Key {

@@ -30,21 +30,18 @@ vb::Variant natural(const SqlValue& value)
     return vb::Null;
 }
 
-// Amounts read back are already at four decimals; the exact (and slow)
-// decimal rounding is only needed near a half of the last place.
-vb::Variant currencyOf(double amount)
+// An amount as Currency. Amounts are mostly at four decimals already; the
+// exact (and slow) decimal rounding is only needed near a half of the last
+// place. Raises 6 beyond Currency's range.
+vb::Currency currencyOf(double amount)
 {
     const double scaled = amount * vb::Currency::Scale;
     if (std::fabs(scaled) < 9e17) {
         const double whole = std::nearbyint(scaled);
         if (std::fabs(std::fabs(scaled - whole) - 0.5) > 1e-6)
-            return vb::Variant(vb::Currency::fromScaled(qint64(whole)));
+            return vb::Currency::fromScaled(qint64(whole));
     }
-    try {
-        return vb::Variant(vb::Currency::fromDouble(amount));
-    } catch (const vb::Error&) {
-        return vb::Variant(amount);  // beyond Currency's range: keep the number
-    }
+    return vb::Currency::fromDouble(amount);
 }
 
 [[noreturn]] void refuse(const FieldInfo& field, const vb::Variant& value, const vb::Error& why)
@@ -128,8 +125,13 @@ vb::Variant toVariant(const SqlValue& value, int type)
         if (value.kind() == SqlValue::Kind::Integer
             && std::llabs(value.integer()) < std::numeric_limits<qint64>::max() / vb::Currency::Scale)
             return vb::Variant(vb::Currency::fromScaled(value.integer() * vb::Currency::Scale));
-        if (value.isNumber())
-            return currencyOf(value.number());
+        if (value.isNumber()) {
+            try {
+                return vb::Variant(currencyOf(value.number()));
+            } catch (const vb::Error&) {
+                return vb::Variant(value.number());  // beyond Currency's range: keep the number
+            }
+        }
         break;
     case adBoolean:
         if (value.isNumber())
@@ -175,7 +177,10 @@ SqlValue toStored(const vb::Variant& value, const FieldInfo& field)
                 vb::Raise(vb::ErrNo::Overflow);
             return SqlValue::integer(qint64(x));
         }
-        case adCurrency: return storedAmount(vb::CCur(value));
+        case adCurrency:
+            if (std::holds_alternative<double>(value.storage()))
+                return storedAmount(currencyOf(value.number()));
+            return storedAmount(vb::CCur(value));
         case adDouble: return SqlValue::real(vb::CDbl(value));
         case adSingle: return SqlValue::real(double(vb::CSng(value)));
         case adBoolean: return SqlValue::integer(vb::CBool(value) ? -1 : 0);

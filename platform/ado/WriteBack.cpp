@@ -7,14 +7,20 @@
 
 #include <QSet>
 
+#include <sqlite3.h>
+
 namespace ado {
 
 WriteBack::WriteBack(SharedDatabase& db, const QString& table, const std::vector<FieldInfo>& fields)
     : m_db(db), m_table(table), m_fields(fields)
 {
+    QSet<QString> named;
     for (int i = 0; i < int(fields.size()); ++i) {
-        if (fields[size_t(i)].baseTable == table)
+        const FieldInfo& f = fields[size_t(i)];
+        if (f.baseTable == table && !named.contains(f.baseColumn.toLower())) {
+            named.insert(f.baseColumn.toLower());
             m_tableFields.push_back(i);
+        }
     }
 }
 
@@ -24,42 +30,18 @@ std::vector<int> WriteBack::changedColumns(const RecordCache& cache, int row) co
     const RecordCache::Change* change = cache.change(row);
     if (!change)
         return columns;
-    QSet<QString> named;
     for (int i : m_tableFields) {
-        const FieldInfo& f = m_fields[size_t(i)];
-        if (change->changed[size_t(i)] && !f.autoIncrement && !named.contains(f.baseColumn)) {
-            named.insert(f.baseColumn);
+        if (change->changed[size_t(i)] && !m_fields[size_t(i)].autoIncrement)
             columns.push_back(i);
-        }
     }
     return columns;
 }
 
-QString WriteBack::returning() const
+WriteBack::Prepared& WriteBack::insertFor(const std::vector<int>& columns)
 {
-    QString text = QStringLiteral(" RETURNING rowid");
-    for (int i : m_tableFields)
-        text += QStringLiteral(", ") + QuoteName(m_fields[size_t(i)].baseColumn);
-    return text;
-}
-
-WriteBack::Written WriteBack::readBack(Statement& statement, int row) const
-{
-    Written written;
-    written.row = row;
-    written.rowid = statement.get() ? SqlValue::fromColumn(statement.get(), 0).integer() : 0;
-    for (size_t k = 0; k < m_tableFields.size(); ++k)
-        written.values.emplace_back(m_tableFields[k],
-                                    SqlValue::fromColumn(statement.get(), int(k) + 1));
-    // Runs the statement to its end, as RETURNING rows come before the change is done.
-    while (statement.step()) {
-    }
-    return written;
-}
-
-WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
-{
-    const std::vector<int> columns = changedColumns(cache, row);
+    auto it = m_inserts.find(columns);
+    if (it != m_inserts.end())
+        return it->second;
     QString sql = QStringLiteral("INSERT INTO ") + QuoteName(m_table);
     if (columns.empty()) {
         sql += QStringLiteral(" DEFAULT VALUES");
@@ -73,20 +55,27 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
         sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
                + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
-    Statement statement = m_db.prepare(sql + returning());
-    int p = 1;
-    for (int i : columns)
-        statement.bind(p++, cache.cell(row, i));
-    statement.step();
-    return readBack(statement, row);
+    Prepared prepared{m_db.prepare(sql), {}, {}};
+    // What the database fills in itself: defaults of the columns left out.
+    QStringList reread;
+    for (int i : m_tableFields) {
+        if (!m_fields[size_t(i)].isRowid && std::find(columns.begin(), columns.end(), i) == columns.end()) {
+            prepared.reread.push_back(i);
+            reread << QuoteName(m_fields[size_t(i)].baseColumn);
+        }
+    }
+    if (!reread.isEmpty())
+        prepared.select = m_db.prepare(QStringLiteral("SELECT ") + reread.join(QStringLiteral(", "))
+                                       + QStringLiteral(" FROM ") + QuoteName(m_table)
+                                       + QStringLiteral(" WHERE rowid = ?"));
+    return m_inserts.emplace(columns, std::move(prepared)).first->second;
 }
 
-WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
+WriteBack::Prepared& WriteBack::updateFor(const std::vector<int>& columns)
 {
-    const std::vector<int> columns = changedColumns(cache, row);
-    const RecordCache::Change* change = cache.change(row);
-    if (columns.empty() || !change)
-        return Written{row, cache.rowid(row), false, {}};
+    auto it = m_updates.find(columns);
+    if (it != m_updates.end())
+        return it->second;
     QStringList sets;
     QStringList checks;
     for (int i : columns) {
@@ -97,28 +86,72 @@ WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
     }
     const QString sql = QStringLiteral("UPDATE ") + QuoteName(m_table) + QStringLiteral(" SET ")
                         + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ? AND ")
-                        + checks.join(QStringLiteral(" AND ")) + returning();
-    Statement statement = m_db.prepare(sql);
+                        + checks.join(QStringLiteral(" AND "));
+    return m_updates.emplace(columns, Prepared{m_db.prepare(sql), {}, {}}).first->second;
+}
+
+WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
+{
+    const std::vector<int> columns = changedColumns(cache, row);
+    Prepared& prepared = insertFor(columns);
     int p = 1;
     for (int i : columns)
-        statement.bind(p++, cache.cell(row, i));
-    statement.bind(p++, SqlValue::integer(cache.rowid(row)));
+        prepared.statement.bind(p++, cache.cell(row, i));
+    prepared.statement.step();
+    prepared.statement.reset();
+
+    Written written;
+    written.row = row;
+    written.rowid = sqlite3_last_insert_rowid(m_db.handle());
+    for (int i = 0; i < int(m_fields.size()); ++i) {
+        if (m_fields[size_t(i)].isRowid && m_fields[size_t(i)].baseTable == m_table)
+            written.values.emplace_back(i, SqlValue::integer(written.rowid));
+    }
+    if (!prepared.reread.empty()) {
+        prepared.select.bind(1, SqlValue::integer(written.rowid));
+        if (prepared.select.step()) {
+            for (size_t k = 0; k < prepared.reread.size(); ++k)
+                written.values.emplace_back(prepared.reread[k],
+                                            SqlValue::fromColumn(prepared.select.get(), int(k)));
+        }
+        prepared.select.reset();
+    }
+    return written;
+}
+
+WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
+{
+    const std::vector<int> columns = changedColumns(cache, row);
+    const RecordCache::Change* change = cache.change(row);
+    Written written;
+    written.row = row;
+    written.rowid = cache.rowid(row);
+    if (columns.empty() || !change)
+        return written;
+    Prepared& prepared = updateFor(columns);
+    int p = 1;
     for (int i : columns)
-        statement.bind(p++, change->original[size_t(i)]);
-    if (!statement.step())
+        prepared.statement.bind(p++, cache.cell(row, i));
+    prepared.statement.bind(p++, SqlValue::integer(cache.rowid(row)));
+    for (int i : columns)
+        prepared.statement.bind(p++, change->original[size_t(i)]);
+    prepared.statement.step();
+    prepared.statement.reset();
+    if (sqlite3_changes(m_db.handle()) == 0)
         raiseConflict(cache.rowid(row));
-    return readBack(statement, row);
+    return written;
 }
 
 WriteBack::Written WriteBack::remove(const RecordCache& cache, int row)
 {
-    Statement statement = m_db.prepare(QStringLiteral("DELETE FROM ") + QuoteName(m_table)
-                                       + QStringLiteral(" WHERE rowid = ? RETURNING rowid"));
-    statement.bind(1, SqlValue::integer(cache.rowid(row)));
-    if (!statement.step())
+    if (!m_delete.get())
+        m_delete = m_db.prepare(QStringLiteral("DELETE FROM ") + QuoteName(m_table)
+                                + QStringLiteral(" WHERE rowid = ?"));
+    m_delete.bind(1, SqlValue::integer(cache.rowid(row)));
+    m_delete.step();
+    m_delete.reset();
+    if (sqlite3_changes(m_db.handle()) == 0)
         raiseConflict(cache.rowid(row));
-    while (statement.step()) {
-    }
     Written written;
     written.row = row;
     written.rowid = cache.rowid(row);

@@ -1,0 +1,277 @@
+// The records side of data access against raw SQLite, side by side in one
+// run: reading a large table, writing a batch of new rows, and the moves
+// that must not depend on the number of records.
+#include "platform/ado/Connection.h"
+#include "platform/ado/DataLink.h"
+#include "platform/ado/Recordset.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kReadRows = 100'000;
+constexpr int kBatchRows = 10'000;
+
+const char* const kTable = R"(
+CREATE TABLE Sale (
+    SaleId   INTEGER PRIMARY KEY AUTOINCREMENT,
+    SaleNo   VARCHAR(20) COLLATE NOCASE NOT NULL,
+    CustName VARCHAR(100) COLLATE NOCASE,
+    SaleDate VARCHAR(10) COLLATE NOCASE,
+    Amount   CURRENCY,
+    Vat      CURRENCY,
+    Qty      LONG,
+    Note     VARCHAR(250) COLLATE NOCASE
+);
+CREATE TABLE SaleLine (
+    id       INTEGER PRIMARY KEY AUTOINCREMENT,
+    SaleNo   VARCHAR(20) COLLATE NOCASE NOT NULL,
+    ItemName VARCHAR(100) COLLATE NOCASE,
+    Amount   CURRENCY,
+    Qty      LONG
+);
+)";
+
+const QString kSelect = QStringLiteral("SELECT * FROM Sale");
+
+// One database for the whole run, in a temporary folder, with its data-link file.
+struct BenchDatabase {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Kestrova.db"));
+    ado::Connection connection;
+
+    BenchDatabase()
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.toUtf8().constData(), &db);
+        sqlite3_exec(db, kTable, nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO Sale (SaleNo, CustName, SaleDate, Amount, Vat, Qty, Note) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                           -1, &insert, nullptr);
+        for (int i = 0; i < kReadRows; ++i) {
+            const QByteArray no = QStringLiteral("INV%1").arg(i, 8, 10, QLatin1Char('0')).toUtf8();
+            const QByteArray name = QStringLiteral("บริษัท ลูกค้า %1 จำกัด").arg(i % 500).toUtf8();
+            const QByteArray date = QStringLiteral("%1/03/2566").arg(1 + i % 28, 2, 10, QLatin1Char('0')).toUtf8();
+            sqlite3_bind_text(insert, 1, no.constData(), int(no.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_double(insert, 4, i * 1.25 + 0.5);
+            sqlite3_bind_double(insert, 5, i * 0.0875);
+            sqlite3_bind_int(insert, 6, i % 97);
+            if (i % 3 == 0)
+                sqlite3_bind_null(insert, 7);
+            else
+                sqlite3_bind_text(insert, 7, "delivered to the warehouse", -1, SQLITE_STATIC);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+
+        const QString link = dir.filePath(QStringLiteral("datalink.udl"));
+        ado::DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path)
+            .write(link);
+        connection.setCursorLocation(ado::adUseClient);
+        connection.Open(QStringLiteral("FILE NAME=") + link);
+    }
+};
+
+BenchDatabase& database()
+{
+    static BenchDatabase db;
+    return db;
+}
+
+// ---- reading every field of every row ------------------------------------
+
+void ReadTableThroughRecordset(benchmark::State& state)
+{
+    BenchDatabase& db = database();
+    for (auto _ : state) {
+        ado::Recordset rs;
+        rs.Open(kSelect, db.connection, ado::adOpenKeyset, ado::adLockOptimistic);
+        const int fields = rs.fieldCount();
+        while (!rs.IsEOF()) {
+            for (int i = 0; i < fields; ++i)
+                benchmark::DoNotOptimize(rs.value(i));
+            rs.MoveNext();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kReadRows);
+}
+BENCHMARK(ReadTableThroughRecordset)->Unit(benchmark::kMillisecond);
+
+// The same query stepped by hand, each column read into the program's kinds
+// of value (text into QString, as anything the program shows must be).
+void ReadTableWithRawSqlite(benchmark::State& state)
+{
+    BenchDatabase& db = database();
+    sqlite3* handle = db.connection.handle();
+    for (auto _ : state) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(handle, "SELECT * FROM Sale", -1, &s, nullptr);
+        const int columns = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int i = 0; i < columns; ++i) {
+                switch (sqlite3_column_type(s, i)) {
+                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, i)); break;
+                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(s, i)); break;
+                case SQLITE_TEXT:
+                    benchmark::DoNotOptimize(QString::fromUtf8(
+                        reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
+                        sqlite3_column_bytes(s, i)));
+                    break;
+                default: break;
+                }
+            }
+        }
+        sqlite3_finalize(s);
+    }
+    state.SetItemsProcessed(state.iterations() * kReadRows);
+}
+BENCHMARK(ReadTableWithRawSqlite)->Unit(benchmark::kMillisecond);
+
+// For reference: stepping alone, text left as SQLite's own bytes.
+void ReadTableWithRawSqliteBytesOnly(benchmark::State& state)
+{
+    BenchDatabase& db = database();
+    sqlite3* handle = db.connection.handle();
+    for (auto _ : state) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(handle, "SELECT * FROM Sale", -1, &s, nullptr);
+        const int columns = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int i = 0; i < columns; ++i) {
+                switch (sqlite3_column_type(s, i)) {
+                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, i)); break;
+                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(s, i)); break;
+                case SQLITE_TEXT: benchmark::DoNotOptimize(sqlite3_column_text(s, i)); break;
+                default: break;
+                }
+            }
+        }
+        sqlite3_finalize(s);
+    }
+    state.SetItemsProcessed(state.iterations() * kReadRows);
+}
+BENCHMARK(ReadTableWithRawSqliteBytesOnly)->Unit(benchmark::kMillisecond);
+
+// ---- a batch of new rows in one transaction ------------------------------
+
+struct Line {
+    QString saleNo;
+    QString itemName;
+    double amount;
+    int qty;
+};
+
+const std::vector<Line>& lines()
+{
+    static const std::vector<Line> all = [] {
+        std::vector<Line> v;
+        for (int i = 0; i < kBatchRows; ++i)
+            v.push_back({QStringLiteral("INV%1").arg(i / 10, 8, 10, QLatin1Char('0')),
+                         QStringLiteral("สินค้า %1").arg(i), i * 2.5, i % 13});
+        return v;
+    }();
+    return all;
+}
+
+void emptyLines(benchmark::State& state, ado::Connection& connection)
+{
+    state.PauseTiming();
+    connection.Execute(QStringLiteral("DELETE FROM SaleLine"));
+    state.ResumeTiming();
+}
+
+void AddNewUpdateBatchThroughRecordset(benchmark::State& state)
+{
+    BenchDatabase& db = database();
+    for (auto _ : state) {
+        emptyLines(state, db.connection);
+        db.connection.BeginTrans();
+        ado::Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM SaleLine WHERE 1 = 0"), db.connection,
+                ado::adOpenStatic, ado::adLockBatchOptimistic);
+        for (const Line& line : lines()) {
+            rs.AddNew();
+            rs.setValue(1, line.saleNo);
+            rs.setValue(2, line.itemName);
+            rs.setValue(3, line.amount);
+            rs.setValue(4, line.qty);
+        }
+        rs.UpdateBatch();
+        db.connection.CommitTrans();
+    }
+    state.SetItemsProcessed(state.iterations() * kBatchRows);
+}
+BENCHMARK(AddNewUpdateBatchThroughRecordset)->Unit(benchmark::kMillisecond);
+
+void PreparedInsertsWithRawSqlite(benchmark::State& state)
+{
+    BenchDatabase& db = database();
+    sqlite3* handle = db.connection.handle();
+    for (auto _ : state) {
+        emptyLines(state, db.connection);
+        sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(handle,
+                           "INSERT INTO SaleLine (SaleNo, ItemName, Amount, Qty) VALUES (?, ?, ?, ?)",
+                           -1, &insert, nullptr);
+        for (const Line& line : lines()) {
+            sqlite3_bind_text16(insert, 1, line.saleNo.utf16(), int(line.saleNo.size() * 2),
+                                SQLITE_TRANSIENT);
+            sqlite3_bind_text16(insert, 2, line.itemName.utf16(), int(line.itemName.size() * 2),
+                                SQLITE_TRANSIENT);
+            sqlite3_bind_double(insert, 3, line.amount);
+            sqlite3_bind_int(insert, 4, line.qty);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    state.SetItemsProcessed(state.iterations() * kBatchRows);
+}
+BENCHMARK(PreparedInsertsWithRawSqlite)->Unit(benchmark::kMillisecond);
+
+// ---- moves that take the same time whatever the number of records -------
+
+ado::Recordset& openedWith(int rows)
+{
+    static std::map<int, std::unique_ptr<ado::Recordset>> opened;
+    auto& rs = opened[rows];
+    if (!rs) {
+        rs = std::make_unique<ado::Recordset>();
+        rs->Open(QStringLiteral("SELECT * FROM Sale WHERE SaleId <= ?"), database().connection,
+                 ado::adOpenKeyset, ado::adLockOptimistic, ado::adCmdText, {rows});
+    }
+    return *rs;
+}
+
+void RecordCountMoveLastAndBookmark(benchmark::State& state)
+{
+    ado::Recordset& rs = openedWith(int(state.range(0)));
+    rs.Move(int(state.range(0)) / 2, vb::Variant(qint32(ado::adBookmarkFirst)));
+    const vb::Variant middle = rs.Bookmark();
+    for (auto _ : state) {
+        rs.MoveLast();
+        benchmark::DoNotOptimize(rs.RecordCount());
+        rs.setBookmark(middle);
+        benchmark::DoNotOptimize(rs.AbsolutePosition());
+    }
+}
+BENCHMARK(RecordCountMoveLastAndBookmark)->Arg(1'000)->Arg(100'000);
+
+}  // namespace

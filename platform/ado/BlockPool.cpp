@@ -1,0 +1,57 @@
+#include "platform/ado/BlockPool.h"
+
+#include <mutex>
+#include <vector>
+
+namespace ado {
+
+namespace {
+
+// 32 MB at the most stays in the pool.
+constexpr size_t kKept = 512;
+
+struct Pool {
+    std::mutex mutex;
+    std::vector<char*> free;
+
+    ~Pool()
+    {
+        for (char* block : free)
+            delete[] block;
+    }
+};
+
+Pool& pool()
+{
+    static Pool p;
+    return p;
+}
+
+}  // namespace
+
+BlockPool::Block BlockPool::take()
+{
+    {
+        Pool& p = pool();
+        std::lock_guard lock(p.mutex);
+        if (!p.free.empty()) {
+            char* block = p.free.back();
+            p.free.pop_back();
+            return Block(block);
+        }
+    }
+    return Block(new char[BlockSize]);
+}
+
+void BlockPool::give(char* block)
+{
+    Pool& p = pool();
+    std::lock_guard lock(p.mutex);
+    if (p.free.size() < kKept) {
+        p.free.push_back(block);
+        return;
+    }
+    delete[] block;
+}
+
+}  // namespace ado
