@@ -22,13 +22,28 @@ struct JetToken {
     int position = 0;  // offset of its first character in the statement
     int end = 0;       // offset just after its last character
 
+    // Keywords are given in lower case; a word matches ignoring letter case.
     bool isWord(const char* keyword) const
     {
-        return kind == Kind::Word && text.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
+        if (kind != Kind::Word)
+            return false;
+        qsizetype i = 0;
+        for (; keyword[i]; ++i) {
+            if (i >= text.size())
+                return false;
+            char16_t c = text.at(i).unicode();
+            if (c >= u'A' && c <= u'Z')
+                c = char16_t(c + (u'a' - u'A'));
+            if (c != char16_t(keyword[i]))
+                return false;
+        }
+        return i == text.size();
     }
     bool isSymbol(const char* symbol) const
     {
-        return kind == Kind::Symbol && text == QLatin1String(symbol);
+        if (kind != Kind::Symbol || text.at(0) != QLatin1Char(symbol[0]))
+            return false;
+        return symbol[1] ? text.size() == 2 && text.at(1) == QLatin1Char(symbol[1]) : text.size() == 1;
     }
     bool isName() const { return kind == Kind::Word || kind == Kind::BracketName; }
 };
