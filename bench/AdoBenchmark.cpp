@@ -1,8 +1,8 @@
 // The records side of data access against raw SQLite, side by side in one
 // run: reading a large table, writing a batch of new rows, and the moves
 // that must not depend on the number of records.
-#include "platform/ado/Connection.h"
-#include "platform/ado/DataLink.h"
+#include "AdoBenchSupport.h"
+
 #include "platform/ado/Recordset.h"
 
 #include <QTemporaryDir>
@@ -79,11 +79,7 @@ struct BenchDatabase {
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(db);
 
-        const QString link = dir.filePath(QStringLiteral("datalink.udl"));
-        ado::DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path)
-            .write(link);
-        connection.setCursorLocation(ado::adUseClient);
-        connection.Open(QStringLiteral("FILE NAME=") + link);
+        bench::openThroughDataLink(connection, path);
     }
 };
 
@@ -113,57 +109,29 @@ void ReadTableThroughRecordset(benchmark::State& state)
 BENCHMARK(ReadTableThroughRecordset)->Unit(benchmark::kMillisecond);
 
 // The same query stepped by hand, each column read into the program's kinds
-// of value (text into QString, as anything the program shows must be).
-void ReadTableWithRawSqlite(benchmark::State& state)
+// of value (text into QString, as anything the program shows must be); and,
+// for reference, with text left as SQLite's own bytes.
+void readRaw(benchmark::State& state, bool textAsBytes)
 {
-    BenchDatabase& db = database();
-    sqlite3* handle = db.connection.handle();
+    sqlite3* handle = database().connection.handle();
     for (auto _ : state) {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(handle, "SELECT * FROM Sale", -1, &s, nullptr);
-        const int columns = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int i = 0; i < columns; ++i) {
-                switch (sqlite3_column_type(s, i)) {
-                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, i)); break;
-                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(s, i)); break;
-                case SQLITE_TEXT:
-                    benchmark::DoNotOptimize(QString::fromUtf8(
-                        reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
-                        sqlite3_column_bytes(s, i)));
-                    break;
-                default: break;
-                }
-            }
-        }
+        bench::readAllColumns(s, textAsBytes);
         sqlite3_finalize(s);
     }
     state.SetItemsProcessed(state.iterations() * kReadRows);
 }
+
+void ReadTableWithRawSqlite(benchmark::State& state)
+{
+    readRaw(state, false);
+}
 BENCHMARK(ReadTableWithRawSqlite)->Unit(benchmark::kMillisecond);
 
-// For reference: stepping alone, text left as SQLite's own bytes.
 void ReadTableWithRawSqliteBytesOnly(benchmark::State& state)
 {
-    BenchDatabase& db = database();
-    sqlite3* handle = db.connection.handle();
-    for (auto _ : state) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(handle, "SELECT * FROM Sale", -1, &s, nullptr);
-        const int columns = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int i = 0; i < columns; ++i) {
-                switch (sqlite3_column_type(s, i)) {
-                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, i)); break;
-                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(s, i)); break;
-                case SQLITE_TEXT: benchmark::DoNotOptimize(sqlite3_column_text(s, i)); break;
-                default: break;
-                }
-            }
-        }
-        sqlite3_finalize(s);
-    }
-    state.SetItemsProcessed(state.iterations() * kReadRows);
+    readRaw(state, true);
 }
 BENCHMARK(ReadTableWithRawSqliteBytesOnly)->Unit(benchmark::kMillisecond);
 

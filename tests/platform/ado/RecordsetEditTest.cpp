@@ -53,6 +53,7 @@ TEST_F(RecordsetEdit, AddedRowsGetTheirAutoNumberAndDefaultsOnUpdate)
     rs.setValue(QStringLiteral("Amount"), QStringLiteral("1,234.50"));
     rs.setValue(QStringLiteral("Qty"), QStringLiteral("10,000"));
     rs.setValue(QStringLiteral("IssuedOn"), vb::Date::fromParts(2024, 1, 31));
+    rs.setValue(QStringLiteral("PrintedAt"), QStringLiteral("31-Jan-24 14:07:09"));
     rs.Update();
     EXPECT_EQ(rs.EditMode(), adEditNone);
     EXPECT_EQ(rs.value(QStringLiteral("InvoiceId")), vb::Variant(qint32(4)));
@@ -61,6 +62,8 @@ TEST_F(RecordsetEdit, AddedRowsGetTheirAutoNumberAndDefaultsOnUpdate)
     EXPECT_EQ(stored(QStringLiteral("Amount"), QStringLiteral("N-100")), QStringLiteral("1234.5"));
     EXPECT_EQ(stored(QStringLiteral("Qty"), QStringLiteral("N-100")), QStringLiteral("10000"));
     EXPECT_EQ(stored(QStringLiteral("IssuedOn"), QStringLiteral("N-100")), QStringLiteral("2024-01-31"));
+    EXPECT_EQ(stored(QStringLiteral("PrintedAt"), QStringLiteral("N-100")),
+              QStringLiteral("2024-01-31 14:07:09"));
     // The row can be changed again at once: it is located by its new rowid.
     rs.setValue(QStringLiteral("CustName"), QStringLiteral("Later"));
     rs.Update();

@@ -1,0 +1,58 @@
+#pragma once
+
+// Shared by the data-access benchmarks: a connection opened the way the
+// program opens its own, and a raw read of a query to measure against.
+#include "platform/ado/Connection.h"
+#include "platform/ado/DataLink.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+namespace bench {
+
+// Writes a data-link file naming the database beside it and opens the
+// connection through it, with client-side cursors.
+inline void openThroughDataLink(ado::Connection& connection, const QString& databasePath)
+{
+    const QString link = QFileInfo(databasePath).dir().filePath(QStringLiteral("datalink.udl"));
+    ado::DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=")
+                                  + databasePath)
+        .write(link);
+    connection.setCursorLocation(ado::adUseClient);
+    connection.Open(QStringLiteral("FILE NAME=") + link);
+}
+
+// Steps a prepared statement to its end reading every column: text into
+// QString (the program's kind of text) or, with `textAsBytes`, left as
+// SQLite's bytes. Returns the number of rows.
+inline int readAllColumns(sqlite3_stmt* statement, bool textAsBytes = false)
+{
+    int rows = 0;
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        ++rows;
+        for (int i = 0; i < columns; ++i) {
+            switch (sqlite3_column_type(statement, i)) {
+            case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(statement, i)); break;
+            case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(statement, i)); break;
+            case SQLITE_TEXT:
+                if (textAsBytes)
+                    benchmark::DoNotOptimize(sqlite3_column_text(statement, i));
+                else
+                    benchmark::DoNotOptimize(QString::fromUtf8(
+                        reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                        sqlite3_column_bytes(statement, i)));
+                break;
+            default: break;
+            }
+        }
+    }
+    return rows;
+}
+
+}  // namespace bench
