@@ -111,6 +111,10 @@ public:
     // Forgets the laid-out pages: they are laid out afresh when next asked for.
     void reset();
 
+    // Expires when the report is destroyed, so a viewer that still shows
+    // it (its window released the report at unload) lets it go.
+    std::weak_ptr<const void> lifetime() const { return m_lifetime; }
+
 private:
     ReportObject& object(const QString& name, std::optional<ObjectRef>* ref = nullptr);
     const ReportObject& object(const QString& name) const;
@@ -125,6 +129,7 @@ private:
     bool m_formatting = false;
     std::unique_ptr<SectionFormatter> m_formatter;
     std::unique_ptr<Paginator> m_paginator;
+    std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
 };
 
 }  // namespace reports

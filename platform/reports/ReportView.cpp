@@ -123,10 +123,16 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent)
 
 ReportView::~ReportView() = default;
 
+Report* ReportView::report() const
+{
+    return m_report && !m_alive.expired() ? m_report : nullptr;
+}
+
 void ReportView::setReport(Report* report)
 {
     m_background->stop();
     m_report = report;
+    m_alive = report ? report->lifetime() : std::weak_ptr<const void>();
     m_page = -1;
     m_image = QImage();
     m_paper->clear();
@@ -136,7 +142,7 @@ void ReportView::setReport(Report* report)
 void ReportView::view()
 {
     m_background->stop();
-    if (!m_report)
+    if (!report())
         return;
     m_report->reset();
     m_page = 0;
@@ -149,7 +155,7 @@ void ReportView::view()
 
 void ReportView::layoutInBackground()
 {
-    if (!m_report || m_report->complete()) {
+    if (!report() || m_report->complete()) {
         m_background->stop();
         return;
     }
@@ -184,17 +190,17 @@ void ReportView::setZoom(int zoom)
 
 int ReportView::pagesLaidOut() const
 {
-    return m_report ? m_report->pagesReady() : 0;
+    return report() ? m_report->pagesReady() : 0;
 }
 
 bool ReportView::allPagesLaidOut() const
 {
-    return m_report && m_report->complete();
+    return report() && m_report->complete();
 }
 
 void ReportView::showPage(int page)
 {
-    if (!m_report || m_page < 0)
+    if (!report() || m_page < 0)
         return;
     while (m_report->pagesReady() < page && m_report->layoutNextPage()) {
     }
@@ -205,7 +211,7 @@ void ReportView::showPage(int page)
 
 void ReportView::lastPage()
 {
-    if (!m_report || m_page < 0)
+    if (!report() || m_page < 0)
         return;
     showPage(m_report->pageCount());
 }
@@ -225,7 +231,7 @@ double ReportView::dotsPerInch() const
 
 void ReportView::render()
 {
-    if (!m_report || m_page < 0)
+    if (!report() || m_page < 0)
         return;
     const QSizeF mm = m_report->pageSetup().pageSize();
     const double dpi = dotsPerInch();
@@ -246,7 +252,7 @@ void ReportView::render()
 
 void ReportView::updateControls()
 {
-    const bool shown = m_report && m_page >= 0;
+    const bool shown = report() && m_page >= 0;
     const int ready = pagesLaidOut();
     const bool all = allPagesLaidOut();
     m_pageLabel->setText(shown ? QStringLiteral("%1 / %2%3").arg(m_page + 1).arg(ready).arg(all ? QString() : QStringLiteral("+"))

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -29,7 +30,8 @@ public:
     ~ReportView() override;
 
     void setReport(Report* report);
-    Report* report() const { return m_report; }
+    // The report on show; none once it has been destroyed.
+    Report* report() const;
 
     // Lays out and shows the first page; the rest follow in the background.
     void view();
@@ -67,6 +69,7 @@ private:
     double dotsPerInch() const;
 
     Report* m_report = nullptr;
+    std::weak_ptr<const void> m_alive;
     int m_page = -1;
     int m_zoom = 100;
     QImage m_image;

@@ -133,6 +133,23 @@ TEST_F(Viewer, MovesBetweenPages)
     EXPECT_EQ(viewer.view().pageImage(), first);
 }
 
+// A window releases its report at unload while the viewer may still be
+// laying pages out: the viewer lets the report go instead of using it.
+TEST_F(Viewer, LetsGoOfAReportItsWindowReleased)
+{
+    ReportViewer& viewer = window->CRViewer1;
+    viewer.ViewReport();
+    ASSERT_FALSE(viewer.allPagesLaidOut());
+    report.reset();
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(viewer.ReportSource(), nullptr);
+    viewer.ShowNextPage();
+    viewer.ShowLastPage();
+    viewer.PrintReport();
+    EXPECT_EQ(viewer.pagesLaidOut(), 0);
+}
+
 TEST_F(Viewer, PrintsThroughThePrintDialogAndSavesAsPdf)
 {
     ReportViewer& viewer = window->CRViewer1;
