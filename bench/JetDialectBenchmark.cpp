@@ -3,8 +3,9 @@
 // the PND3 return's certificate query) run through Recordset and through
 // the translation alone, each beside the same statement written by hand in
 // SQLite's dialect and prepared once.
+#include "AdoBenchSupport.h"
+
 #include "platform/ado/Connection.h"
-#include "platform/ado/DataLink.h"
 #include "platform/ado/JetDialect.h"
 #include "platform/ado/Recordset.h"
 
@@ -123,12 +124,7 @@ struct BenchDatabase {
         sqlite3_finalize(certificate);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(db);
-
-        const QString link = dir.filePath(QStringLiteral("datalink.udl"));
-        ado::DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path)
-            .write(link);
-        connection.setCursorLocation(ado::adUseClient);
-        connection.Open(QStringLiteral("FILE NAME=") + link);
+        bench::openThroughDataLink(connection, path);
     }
 };
 
@@ -138,27 +134,10 @@ BenchDatabase& database()
     return db;
 }
 
-// Steps a prepared statement to its end, reading every column into the
-// program's kinds of value; returns the number of rows.
+// Reads every row of a statement prepared once, then makes it ready again.
 int readAll(sqlite3_stmt* statement)
 {
-    int rows = 0;
-    const int columns = sqlite3_column_count(statement);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        ++rows;
-        for (int i = 0; i < columns; ++i) {
-            switch (sqlite3_column_type(statement, i)) {
-            case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(statement, i)); break;
-            case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(statement, i)); break;
-            case SQLITE_TEXT:
-                benchmark::DoNotOptimize(
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
-                                      sqlite3_column_bytes(statement, i)));
-                break;
-            default: break;
-            }
-        }
-    }
+    const int rows = bench::readAllColumns(statement);
     sqlite3_reset(statement);
     return rows;
 }
