@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -93,13 +91,6 @@ std::shared_ptr<reports::MemoryData> attachmentRows()
     return data;
 }
 
-void setUpWriter(QPdfWriter& writer, const reports::PageSetup& setup)
-{
-    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(210, 297), QPageSize::Millimeter),
-                                     setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF()));
-}
-
 void ReportEngineAttachmentToPdf(benchmark::State& state)
 {
     application();
@@ -128,7 +119,7 @@ void QPainterAttachmentToPdf(benchmark::State& state)
     QTemporaryDir dir;
     for (auto _ : state) {
         QPdfWriter writer(dir.filePath(QStringLiteral("direct.pdf")));
-        setUpWriter(writer, report.pageSetup());
+        writer.setPageLayout(report.pageLayout());
         QPainter painter(&writer);
         const double dots = writer.resolution() / 25.4;
         auto at = [dots](const QRectF& mm) { return QRectF(mm.topLeft() * dots, mm.size() * dots); };

@@ -23,14 +23,6 @@ namespace {
 
 constexpr int NoSuchMember = 438;
 
-QPageLayout pageLayoutOf(const PageSetup& setup)
-{
-    const QSizeF paper = setup.landscape() ? setup.pageSize().transposed() : setup.pageSize();
-    return QPageLayout(QPageSize(paper, QPageSize::Millimeter), 
-                       setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(), QPageLayout::Millimeter);
-}
-
 }  // namespace
 
 Report::Report(Layout layout) : m_layout(std::move(layout)) {}
@@ -307,9 +299,18 @@ void Report::renderPage(QPainter& painter, int index)
     PageRenderer(painter).render(p, pagesReady());
 }
 
+QPageLayout Report::pageLayout() const
+{
+    const PageSetup& setup = m_layout.page;
+    const QSizeF paper = setup.landscape() ? setup.pageSize().transposed() : setup.pageSize();
+    return QPageLayout(QPageSize(paper, QPageSize::Millimeter),
+                       setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(), QPageLayout::Millimeter);
+}
+
 void Report::configurePrinter(QPrinter& printer) const
 {
-    printer.setPageLayout(pageLayoutOf(m_layout.page));
+    printer.setPageLayout(pageLayout());
     printer.setFullPage(true);
     printer.setDocName(m_layout.title.isEmpty() ? m_layout.source : m_layout.title);
 }
@@ -340,7 +341,7 @@ void Report::exportPdf(const QString& path)
 {
     const int count = pageCount();
     QPdfWriter writer(path);
-    writer.setPageLayout(pageLayoutOf(m_layout.page));
+    writer.setPageLayout(pageLayout());
     writer.setTitle(m_layout.title.isEmpty() ? m_layout.source : m_layout.title);
     writer.setCreator(os::App::Title());
     QPainter painter;

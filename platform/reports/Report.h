@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
@@ -103,7 +104,10 @@ public:
     // Draws a page; a page count printed on it is the count laid out so
     // far (the final one once pageCount() has run, as printing does).
     void renderPage(QPainter& painter, int index);
-    // Sets paper and orientation of a printer or PDF writer to the report's.
+    // The paper as a page layout without margins (the layout's margins are
+    // inside the drawing).
+    QPageLayout pageLayout() const;
+    // Sets paper and orientation of a printer to the report's.
     void configurePrinter(QPrinter& printer) const;
     void print(QPrinter& printer);
     void exportPdf(const QString& path);

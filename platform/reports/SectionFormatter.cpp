@@ -213,7 +213,8 @@ void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, cons
         item.pageCount = true;
     // Only a text that may be wider than its box is measured; one that is
     // wider is cut at the box, so it never runs into the next column.
-    if (!obj.wrap && text.size() * widestChar > rect.width())
+    // (Names are shown whole: they say which object is where.)
+    if (!obj.wrap && !m_showNames && text.size() * widestChar > rect.width())
         item.clip = TextMetrics::width(obj.font, text) > rect.width();
     page.items.push_back(std::move(item));
 }

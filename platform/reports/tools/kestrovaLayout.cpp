@@ -8,8 +8,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -72,18 +70,14 @@ int run(const QCommandLineParser& args)
         report->exportPdf(out);
     } else {
         QPdfWriter writer(out);
-        const reports::PageSetup& setup = report->pageSetup();
-        const QSizeF portrait = setup.landscape() ? setup.pageSize().transposed() : setup.pageSize();
-        writer.setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
-                                         setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                         QMarginsF()));
+        writer.setPageLayout(report->pageLayout());
         QPainter painter(&writer);
         const int pages = report->pageCount();
         for (int i = 0; i < pages; ++i) {
             if (i > 0)
                 writer.newPage();
             report->renderPage(painter, i);
-            drawGrid(painter, setup.pageSize());
+            drawGrid(painter, report->pageSetup().pageSize());
         }
     }
     std::printf("%s: %d page(s)\n", qPrintable(out), report->pageCount());
