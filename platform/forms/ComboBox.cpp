@@ -26,11 +26,6 @@ private:
     ComboBox& m_combo;
 };
 
-QComboBox* box(QWidget* w)
-{
-    return static_cast<QComboBox*>(w);
-}
-
 }  // namespace
 
 ComboBox::ComboBox(Container& container, const QString& name) : Control(container, name)
@@ -40,15 +35,35 @@ ComboBox::ComboBox(Container& container, const QString& name) : Control(containe
     combo->setMaxVisibleItems(8);
     QObject::connect(combo, &QComboBox::activated, combo, [this](int index) { userPicked(index); });
     attach(combo);
-    setStyle(vbComboDropdown);
+}
+
+QComboBox* ComboBox::combo() const
+{
+    if (!m_styleApplied)
+        const_cast<ComboBox*>(this)->applyStyle();
+    return static_cast<QComboBox*>(widget());
 }
 
 void ComboBox::setStyle(int style)
 {
     m_style = style;
-    auto* combo = box(widget());
-    const bool editable = style != vbComboDropdownList;
-    if (combo->isEditable() == editable && combo->lineEdit())
+    // The edit field is made when first needed: a layout usually sets the
+    // style right after making the combo.
+    if (m_styleApplied)
+        applyStyle();
+}
+
+void ComboBox::beforeFormLoad()
+{
+    combo();
+}
+
+void ComboBox::applyStyle()
+{
+    m_styleApplied = true;
+    auto* combo = static_cast<QComboBox*>(widget());
+    const bool editable = m_style != vbComboDropdownList;
+    if (combo->isEditable() == editable)
         return;
     combo->setEditable(editable);
     if (editable) {
@@ -64,14 +79,14 @@ void ComboBox::userPicked(int index)
     if (m_locked)
         return;
     m_settingByCode = true;
-    box(widget())->setCurrentIndex(index);
+    this->combo()->setCurrentIndex(index);
     m_settingByCode = false;
     Click();
 }
 
 void ComboBox::userTyped()
 {
-    auto* combo = box(widget());
+    auto* combo = this->combo();
     // Typed text selects no entry, whatever it reads.
     const QString text = combo->lineEdit()->text();
     const int cursor = combo->lineEdit()->cursorPosition();
@@ -85,7 +100,7 @@ void ComboBox::userTyped()
 
 void ComboBox::AddItem(const QString& item, int index)
 {
-    auto* combo = box(widget());
+    auto* combo = this->combo();
     const QString current = combo->isEditable() ? combo->lineEdit()->text() : QString();
     int at = index;
     if (at < 0 || at > combo->count()) {
@@ -108,7 +123,7 @@ void ComboBox::AddItem(const QString& item, int index)
 
 void ComboBox::RemoveItem(int index)
 {
-    auto* combo = box(widget());
+    auto* combo = this->combo();
     if (index < 0 || index >= combo->count())
         vb::Raise(5, {}, Name());
     m_settingByCode = true;
@@ -118,7 +133,7 @@ void ComboBox::RemoveItem(int index)
 
 void ComboBox::Clear()
 {
-    auto* combo = box(widget());
+    auto* combo = this->combo();
     m_settingByCode = true;
     combo->clear();
     if (combo->isEditable())
@@ -129,18 +144,18 @@ void ComboBox::Clear()
 
 int ComboBox::ListCount() const
 {
-    return box(widget())->count();
+    return this->combo()->count();
 }
 
 QString ComboBox::List(int index) const
 {
-    auto* combo = box(widget());
+    auto* combo = this->combo();
     return index >= 0 && index < combo->count() ? combo->itemText(index) : QString();
 }
 
 void ComboBox::setList(int index, const QString& item)
 {
-    auto* combo = box(widget());
+    auto* combo = this->combo();
     if (index < 0 || index >= combo->count())
         vb::Raise(381, QStringLiteral("Invalid property array index"), Name());
     combo->setItemText(index, item);
@@ -148,7 +163,7 @@ void ComboBox::setList(int index, const QString& item)
 
 qint32 ComboBox::ItemData(int index) const
 {
-    auto* combo = box(widget());
+    auto* combo = this->combo();
     if (index < 0 || index >= combo->count())
         vb::Raise(381, QStringLiteral("Invalid property array index"), Name());
     return combo->itemData(index).toInt();
@@ -156,7 +171,7 @@ qint32 ComboBox::ItemData(int index) const
 
 void ComboBox::setItemData(int index, qint32 data)
 {
-    auto* combo = box(widget());
+    auto* combo = this->combo();
     if (index < 0 || index >= combo->count())
         vb::Raise(381, QStringLiteral("Invalid property array index"), Name());
     combo->setItemData(index, data);
@@ -164,12 +179,12 @@ void ComboBox::setItemData(int index, qint32 data)
 
 int ComboBox::ListIndex() const
 {
-    return box(widget())->currentIndex();
+    return this->combo()->currentIndex();
 }
 
 void ComboBox::setListIndex(int index)
 {
-    auto* combo = box(widget());
+    auto* combo = this->combo();
     if (index < -1 || index >= combo->count())
         vb::Raise(380, {}, Name());
     const int before = combo->currentIndex();
@@ -184,7 +199,7 @@ void ComboBox::setListIndex(int index)
 
 QString ComboBox::Text() const
 {
-    auto* combo = box(widget());
+    auto* combo = this->combo();
     if (combo->isEditable())
         return combo->lineEdit()->text();
     return combo->currentIndex() >= 0 ? combo->currentText() : QString();
@@ -192,7 +207,7 @@ QString ComboBox::Text() const
 
 void ComboBox::setText(const QString& text)
 {
-    auto* combo = box(widget());
+    auto* combo = this->combo();
     if (!combo->isEditable()) {
         const int at = combo->findText(text, Qt::MatchFixedString);
         if (at < 0)
@@ -213,7 +228,7 @@ void ComboBox::setText(const QString& text)
 void ComboBox::setLocked(bool locked)
 {
     m_locked = locked;
-    if (auto* edit = box(widget())->lineEdit())
+    if (auto* edit = this->combo()->lineEdit())
         edit->setReadOnly(locked);
 }
 

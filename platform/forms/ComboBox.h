@@ -2,6 +2,8 @@
 
 #include "platform/forms/Control.h"
 
+class QComboBox;
+
 namespace forms {
 
 // A drop-down list (Style vbComboDropdownList: pick only) or drop-down combo
@@ -46,7 +48,12 @@ public:
     Event<> Change;
     Event<> DropDown;
 
+protected:
+    void beforeFormLoad() override;
+
 private:
+    QComboBox* combo() const;
+    void applyStyle();
     void userPicked(int index);
     void userTyped();
 
@@ -55,6 +62,7 @@ private:
     bool m_sorted = false;
     bool m_locked = false;
     bool m_settingByCode = false;
+    bool m_styleApplied = false;
 };
 
 }  // namespace forms

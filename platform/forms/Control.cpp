@@ -42,9 +42,10 @@ void Control::attach(QWidget* w)
 {
     m_widget = w;
     if (!m_sized) {
-        const QSize hint = w->sizeHint().isValid() ? w->sizeHint() : w->size();
-        m_width = pixelsToTwips(hint.width());
-        m_height = pixelsToTwips(hint.height());
+        // Every layout places its controls; until then a control has the
+        // original's usual size for a new one.
+        m_width = 1215;
+        m_height = 315;
     }
     applyGeometry();
     w->setEnabled(m_enabled);
@@ -62,6 +63,7 @@ void Control::replaceWidget(QWidget* w)
 {
     QWidget* old = m_widget.data();
     m_widget = nullptr;
+    m_form->unwatchWidgets(this);
     attach(w);
     if (old) {
         QWidget::setTabOrder(old, w);

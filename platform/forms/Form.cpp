@@ -107,6 +107,7 @@ void Form::registerControl(Control* control)
 
 void Form::unregisterControl(Control* control)
 {
+    d->router.forget(control);
     std::erase(m_controls, control);
     if (m_focusControl == control)
         m_focusControl = nullptr;
@@ -129,6 +130,11 @@ void Form::unregisterArray(ControlArrayBase* array)
 void Form::watchWidget(QWidget* widget, Control* control)
 {
     d->router.watch(widget, control);
+}
+
+void Form::unwatchWidgets(Control* control)
+{
+    d->router.forget(control);
 }
 
 Control* Form::control(const QString& name) const
@@ -274,10 +280,12 @@ void Form::applyWindowFlags()
         flags |= Qt::WindowStaysOnTopHint;
     const bool wasVisible = d->widget->isVisible();
     d->widget->setWindowFlags(flags);
-    if (fixed)
+    if (fixed) {
         d->widget->setFixedSize(d->widget->size());
-    else
-        d->widget->setMinimumSize(0, 0), d->widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        d->widget->setMinimumSize(0, 0);
+        d->widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     if (wasVisible)
         d->widget->show();
 }

@@ -233,6 +233,7 @@ private:
     void tabOrderChanged() { m_tabOrderDirty = true; }
     // Routes the focus, key and mouse events of a control's widget.
     void watchWidget(QWidget* widget, Control* control);
+    void unwatchWidgets(Control* control);
     // Gives the focus to the window itself (no control holds it).
     void focusSelf();
     void applyTabOrder();

@@ -40,12 +40,16 @@ void KeyRouter::watch(QWidget* widget, Control* control)
         return;
     m_controls.insert(widget, control);
     widget->installEventFilter(this);
-    connect(widget, &QObject::destroyed, this, [this](QObject* o) { forget(o); });
 }
 
-void KeyRouter::forget(QObject* widget)
+void KeyRouter::forget(Control* control)
 {
-    m_controls.remove(widget);
+    for (auto it = m_controls.begin(); it != m_controls.end();) {
+        if (it.value() == control)
+            it = m_controls.erase(it);
+        else
+            ++it;
+    }
 }
 
 Control* KeyRouter::controlOf(const QObject* widget) const

@@ -16,13 +16,13 @@ public:
 
     void watch(QWidget* widget, Control* control);
     Control* controlOf(const QObject* widget) const;
+    // The control is going: its widgets are no longer routed.
+    void forget(Control* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void forget(QObject* widget);
-
     Form& m_form;
     QHash<const QObject*, Control*> m_controls;
 };

@@ -2,17 +2,52 @@
 
 #include "platform/forms/QtBridge.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace forms {
 
+namespace {
+
+// Captions stand at the top of the label as in the original; a label lower
+// than one line of its font (the Thai fonts are taller than the ones the
+// layouts were drawn for) centres its line, so marks above and below the
+// letters stay inside.
+class LabelWidget : public QLabel {
+public:
+    using QLabel::QLabel;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    void placeText()
+    {
+        const int line = QFontMetrics(font()).height();
+        const bool low = contentsRect().height() < line;
+        setAlignment(horizontal | (low ? Qt::AlignVCenter : Qt::AlignTop));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        placeText();
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            placeText();
+    }
+};
+
+}  // namespace
+
 Label::Label(Container& container, const QString& name) : Control(container, name)
 {
-    auto* label = new QLabel(parentWidget());
+    auto* label = new LabelWidget(parentWidget());
     label->setTextFormat(Qt::PlainText);
     // Without AutoSize a caption wider than the label breaks onto more lines.
     label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->placeText();
     attach(label);
 }
 
@@ -41,7 +76,9 @@ void Label::applyAlignment()
         a = Qt::AlignRight;
     else if (m_alignment == vbCenter)
         a = Qt::AlignHCenter;
-    static_cast<QLabel*>(widget())->setAlignment(a | Qt::AlignTop);
+    auto* label = static_cast<LabelWidget*>(widget());
+    label->horizontal = a;
+    label->placeText();
 }
 
 void Label::setAutoSize(bool on)
@@ -70,7 +107,9 @@ void Label::fitToCaption()
 void Label::setBorderStyle(int style)
 {
     m_borderStyle = style;
-    static_cast<QLabel*>(widget())->setFrameStyle(style ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    auto* label = static_cast<LabelWidget*>(widget());
+    label->setFrameStyle(style ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    label->placeText();
 }
 
 void Label::setBackStyle(int style)

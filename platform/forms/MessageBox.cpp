@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
@@ -42,27 +44,44 @@ vb::MsgBoxResult show(const vb::MsgBoxRequest& request)
     if (ScriptedDialogs::reportUnscripted(QStringLiteral("message box [") + request.title
                                           + QStringLiteral("] ") + request.prompt))
         return request.defaultAnswer();
-    QMessageBox box(icon(request.style), request.title, request.prompt, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    const auto answers = request.answers();
-    for (vb::MsgBoxResult a : answers)
-        box.addButton(standardButton(a));
-    box.setDefaultButton(standardButton(request.defaultAnswer()));
-    // Esc answers Cancel where there is one, else the single OK.
-    if (std::find(answers.begin(), answers.end(), vb::vbCancel) != answers.end())
-        box.setEscapeButton(QMessageBox::Cancel);
-    else if (answers.size() == 1)
-        box.setEscapeButton(standardButton(answers.front()));
-    box.exec();
-    const auto clicked = box.standardButton(box.clickedButton());
-    for (vb::MsgBoxResult a : answers) {
-        if (standardButton(a) == clicked)
-            return a;
-    }
-    return request.defaultAnswer();
+    const auto box = createMessageBox(request, QApplication::activeWindow());
+    box->exec();
+    return answerOf(*box, request);
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> createMessageBox(const vb::MsgBoxRequest& request, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(icon(request.style), request.title, request.prompt,
+                                             QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    const auto answers = request.answers();
+    for (vb::MsgBoxResult a : answers)
+        box->addButton(standardButton(a));
+    box->setDefaultButton(standardButton(request.defaultAnswer()));
+    // Esc answers Cancel where there is one, else the single OK.
+    if (std::find(answers.begin(), answers.end(), vb::vbCancel) != answers.end())
+        box->setEscapeButton(QMessageBox::Cancel);
+    else if (answers.size() == 1)
+        box->setEscapeButton(standardButton(answers.front()));
+    return box;
+}
+
+vb::MsgBoxResult answerOf(const QMessageBox& box, const vb::MsgBoxRequest& request)
+{
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (vb::MsgBoxResult a : request.answers()) {
+        if (standardButton(a) == clicked)
+            return a;
+    }
+    // Closed without a button (the window's close box) counts as Esc would;
+    // with no Esc button, as the default.
+    const auto answers = request.answers();
+    if (std::find(answers.begin(), answers.end(), vb::vbCancel) != answers.end())
+        return vb::vbCancel;
+    return answers.size() == 1 ? answers.front() : request.defaultAnswer();
+}
 
 void InstallMessageBoxWindow()
 {

@@ -72,7 +72,8 @@ QWidget* TextBox::makeWidget(bool multiLine)
     auto* edit = new QLineEdit(parentWidget());
     edit->setReadOnly(m_locked);
     edit->setFrame(m_borderStyle != 0);
-    edit->setValidator(new MaxLengthValidator(edit, m_maxLength, m_lastLength));
+    if (m_maxLength > 0)
+        edit->setValidator(new MaxLengthValidator(edit, m_maxLength, m_lastLength));
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { userEdited(); });
     return edit;
 }
@@ -122,6 +123,9 @@ void TextBox::userEdited()
 void TextBox::setMaxLength(int length)
 {
     m_maxLength = std::max(0, length);
+    auto* edit = qobject_cast<QLineEdit*>(widget());
+    if (edit && m_maxLength > 0 && !edit->validator())
+        edit->setValidator(new MaxLengthValidator(edit, m_maxLength, m_lastLength));
 }
 
 void TextBox::setPasswordChar(const QString& c)

@@ -8,6 +8,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/vb/Error.h"
 
+#include <QScreen>
 #include <QStringList>
 
 using namespace forms;
@@ -409,4 +410,28 @@ TEST_F(FormsFixture, SizesAreTwipsAndIncludeTheFrame)
     EXPECT_EQ(f.txtB.Top(), 600);
     f.txtB.Move(150, 300, 1515, 330);
     EXPECT_EQ(qtWidget(f.txtB)->geometry(), QRect(10, 20, 101, 22));
+}
+
+TEST_F(FormsFixture, ToolWindowsTopmostOpacityAndCentring)
+{
+    auto& f = Default<frmDialog>();
+    f.setBorderStyle(vbFixedToolWindow);
+    f.setStartUpPosition(vbStartUpScreen);
+    f.setTopmost(true);
+    f.setOpacity(50);
+    f.Move(0, 0, 4500, 3000);
+    f.Show();
+    QWidget* w = qtWidget(f);
+    EXPECT_TRUE(w->windowFlags() & Qt::Tool);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_NEAR(w->windowOpacity(), 50 / 255.0, 0.01);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_NEAR(f.Left() + f.Width() / 2, screen.center().x() * 15, 30);
+    EXPECT_NEAR(f.Top() + f.Height() / 2, screen.center().y() * 15, 30);
+    f.setOpacity(255);
+    f.setTopmost(false);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    // A fixed border keeps its size.
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
 }
