@@ -24,17 +24,17 @@ struct Origin {
     QString column;
 };
 
-std::vector<Origin> originsOf(sqlite3_stmt* statement, int first)
+std::vector<Origin> originsOf(sqlite3_stmt* statement)
 {
     std::vector<Origin> origins;
-    for (int i = first; i < sqlite3_column_count(statement); ++i)
+    for (int i = 0; i < sqlite3_column_count(statement); ++i)
         origins.push_back({textOf(sqlite3_column_database_name(statement, i)),
                            textOf(sqlite3_column_table_name(statement, i)),
                            textOf(sqlite3_column_origin_name(statement, i))});
     return origins;
 }
 
-// The statement with the rowid of `table` first, when the database takes
+// The statement with the rowid of `table` last, when the database takes
 // one of its forms and the extra column really is that table's rowid.
 std::optional<Statement> rowidStatement(SharedDatabase& db, const QString& sql,
                                         const QString& table, int columns)
@@ -43,7 +43,7 @@ std::optional<Statement> rowidStatement(SharedDatabase& db, const QString& sql,
         try {
             Statement statement = db.prepare(form);
             if (statement.columnCount() == columns + 1
-                && textOf(sqlite3_column_table_name(statement.get(), 0)) == table)
+                && textOf(sqlite3_column_table_name(statement.get(), columns)) == table)
                 return statement;
         } catch (const vb::Error&) {
             // this form does not fit the statement; try the next
@@ -109,7 +109,7 @@ QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
     Result result;
     std::optional<Statement> statement = db.prepare(sql);
     const int columns = statement->columnCount();
-    std::vector<Origin> origins = originsOf(statement->get(), 0);
+    std::vector<Origin> origins = originsOf(statement->get());
 
     // Rows are written back to the table of the first table column; in a
     // join, the columns of the other tables are read-only.
@@ -121,22 +121,22 @@ QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
             break;
         }
     }
-    int first = 0;
+    bool hasRowid = false;
     QString rowidColumn;
     if (!table.isEmpty()) {
         if (auto withRowid = rowidStatement(db, sql, table, columns)) {
             statement = std::move(withRowid);
             result.table = table;
-            first = 1;
+            hasRowid = true;
             // SQLite names the column the rowid stands for, if the table has one.
-            rowidColumn = textOf(sqlite3_column_origin_name(statement->get(), 0));
+            rowidColumn = textOf(sqlite3_column_origin_name(statement->get(), columns));
         }
     }
 
     sqlite3* handle = db.handle();
     result.fields.reserve(size_t(columns));
     for (int i = 0; i < columns; ++i) {
-        FieldInfo f = fieldOf(handle, statement->get(), i + first, origins[size_t(i)]);
+        FieldInfo f = fieldOf(handle, statement->get(), i, origins[size_t(i)]);
         if (f.baseTable != result.table)
             f.attributes &= ~adFldUpdatable;
         else
@@ -148,7 +148,7 @@ QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
     cache.reset(columns);
     sqlite3_stmt* s = statement->get();
     while (statement->step())
-        cache.appendRead(s, first, first ? sqlite3_column_int64(s, 0) : 0);
+        cache.appendRead(s, hasRowid ? sqlite3_column_int64(s, columns) : 0);
     for (int i = 0; i < columns; ++i) {
         if (origins[size_t(i)].table.isEmpty())
             inferType(result.fields[size_t(i)], cache, i);

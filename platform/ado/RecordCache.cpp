@@ -121,12 +121,12 @@ RecordCache::Slot* RecordCache::appendSlots(qint64 rowid)
     return &slot(row, 0);
 }
 
-void RecordCache::appendRead(sqlite3_stmt* statement, int first, qint64 rowid)
+void RecordCache::appendRead(sqlite3_stmt* statement, qint64 rowid)
 {
     Slot* cells = appendSlots(rowid);
     for (int c = 0; c < m_columns; ++c) {
         Slot& slot = cells[c];
-        const int column = c + first;
+        const int column = c;
         switch (sqlite3_column_type(statement, column)) {
         case SQLITE_INTEGER:
             slot.kind = SqlValue::Kind::Integer;

@@ -65,9 +65,9 @@ public:
         return state(row) != RowState::Deleted && state(row) != RowState::Gone;
     }
 
-    // A row read from the statement's current result row, its values from
-    // column `first` on.
-    void appendRead(sqlite3_stmt* statement, int first, qint64 rowid);
+    // A row read from the statement's current result row (its first
+    // columnCount() columns).
+    void appendRead(sqlite3_stmt* statement, qint64 rowid);
     // A new row of Null values.
     int appendNew();
 

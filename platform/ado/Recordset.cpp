@@ -342,12 +342,9 @@ void Recordset::Move(int count, const vb::Variant& start)
                 base = m_pos - 1;
         }
     } else {
-        const double id = start.isNumeric() ? start.number() : -1;
-        const double row = id - m_bookmarkBase - 1;
-        if (row < 0 || row >= m_cache.rowCount() || row != std::floor(row)
-            || m_view.positionOf(int(row)) < 0)
+        base = positionOfBookmark(start);
+        if (base < 0)
             raiseAdo(AdoErr::InvalidArgument);
-        base = m_view.positionOf(int(row));
     }
     writeCurrentEdit();
     moveTo(base + count, adRsnMove);
@@ -385,16 +382,21 @@ vb::Variant Recordset::Bookmark() const
     return vb::Variant(m_bookmarkBase + currentRow() + 1);
 }
 
+int Recordset::positionOfBookmark(const vb::Variant& bookmark) const
+{
+    const double row = (bookmark.isNumeric() ? bookmark.number() : -1) - m_bookmarkBase - 1;
+    if (row < 0 || row >= m_cache.rowCount() || row != std::floor(row))
+        return -1;
+    return m_view.positionOf(int(row));
+}
+
 void Recordset::setBookmark(const vb::Variant& bookmark)
 {
     requireOpen();
-    const double id = bookmark.isNumeric() ? bookmark.number() : -1;
-    const double row = id - m_bookmarkBase - 1;
-    if (row < 0 || row >= m_cache.rowCount() || row != std::floor(row)
-        || m_view.positionOf(int(row)) < 0)
+    const int position = positionOfBookmark(bookmark);
+    if (position < 0)
         raiseAdo(AdoErr::InvalidArgument,
                  QStringLiteral("The record of this bookmark is no longer among the records."));
-    const int position = m_view.positionOf(int(row));
     writeCurrentEdit();
     moveTo(position, adRsnMove);
 }

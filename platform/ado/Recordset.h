@@ -146,6 +146,8 @@ private:
     void finishOpen();
     void rebuildView();
     void moveTo(int position, EventReasonEnum reason);
+    // The position of a bookmark's record, or -1 when it is not shown.
+    int positionOfBookmark(const vb::Variant& bookmark) const;
     void writeCurrentEdit();
     void beginEdit(int row);
     void endEdit();

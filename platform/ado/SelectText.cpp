@@ -101,9 +101,17 @@ QStringList SelectText::withRowid(const QString& sql, const QString& table)
                              || is(w, "INTERSECT") || is(w, "EXCEPT")))
             return {};
     }
-    qsizetype insertAt = words[0].end;
-    if (words.size() > 1 && is(words[1], "ALL"))
-        insertAt = words[1].end;
+    // The rowid goes last in the select list, just before its FROM, so that
+    // column numbers written in the statement (ORDER BY 2) keep their meaning.
+    qsizetype insertAt = -1;
+    for (const Word& w : words) {
+        if (w.depth == 0 && is(w, "FROM")) {
+            insertAt = w.end - w.text.size();
+            break;
+        }
+    }
+    if (insertAt < 0)
+        return {};
 
     // The table as a FROM clause names it: after FROM, JOIN, or a comma of
     // the FROM list; an alias may follow it.
@@ -128,7 +136,7 @@ QStringList SelectText::withRowid(const QString& sql, const QString& table)
     }
     QStringList forms;
     for (const QString& rowid : {QStringLiteral("rowid"), qualifier + QStringLiteral(".rowid")})
-        forms << sql.left(insertAt) + QLatin1Char(' ') + rowid + QStringLiteral(", ")
+        forms << sql.left(insertAt) + QStringLiteral(", ") + rowid + QLatin1Char(' ')
                      + sql.mid(insertAt);
     return forms;
 }

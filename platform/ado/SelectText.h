@@ -7,10 +7,10 @@ namespace ado {
 
 // Reads just enough of a SELECT statement's text (in SQLite's dialect) to
 // let a recordset locate its rows again: whether each result row stands for
-// one row of a table, and the statement with that row's rowid put first.
+// one row of a table, and the statement with that row's rowid added.
 class SelectText {
 public:
-    // The statement with the rowid of `table` as an extra first column, in
+    // The statement with the rowid of `table` as an extra last column, in
     // the forms worth trying (plain "rowid", then qualified by the name or
     // alias the statement gives the table). Empty when the rows of the
     // statement do not stand for table rows one by one (DISTINCT, GROUP BY,

@@ -248,6 +248,17 @@ TEST_F(RecordsetEdit, ReadOnlyRecordsAndForeignColumnsRefuseChanges)
     EXPECT_EQ(stored(QStringLiteral("Qty"), QStringLiteral("A-001")), QStringLiteral("13"));
 }
 
+TEST_F(RecordsetEdit, ColumnNumbersInTheStatementKeepTheirMeaning)
+{
+    Recordset rs;
+    open(rs, adLockOptimistic, QStringLiteral("SELECT InvoiceNo, Qty FROM Invoice ORDER BY 2 DESC"));
+    EXPECT_EQ(rs.value(QStringLiteral("InvoiceNo")), vb::Variant(QStringLiteral("A-001")));
+    EXPECT_EQ(rs.fieldCount(), 2);
+    rs.setValue(QStringLiteral("Qty"), 20);
+    rs.Update();
+    EXPECT_EQ(stored(QStringLiteral("Qty"), QStringLiteral("A-001")), QStringLiteral("20"));
+}
+
 TEST_F(RecordsetEdit, BatchRowsWaitForUpdateBatchAndGoAllOrNone)
 {
     Recordset rs;
