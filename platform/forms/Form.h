@@ -200,8 +200,6 @@ protected:
     Form(const QString& name, bool isMdiForm);
     // Space at the top of the window's inside taken by a menu bar, in pixels.
     int menuBarHeight() const;
-    // The window's menu bar, made when the first menu is.
-    QMenuBar* menuBar();
     // Lays the aligned controls (toolbars, status bars) along the edges;
     // the main window also places its child-window area. Returns the inside
     // left between them, in pixels.
@@ -226,6 +224,8 @@ private:
     bool doUnload(int unloadMode);
 
     QWidget* containerWidget() override;
+    // The window's menu bar, made when the first menu is.
+    QMenuBar* menuBar();
     void registerControl(Control* control);
     void unregisterControl(Control* control);
     void registerArray(ControlArrayBase* array);

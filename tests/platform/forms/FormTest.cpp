@@ -435,3 +435,46 @@ TEST_F(FormsFixture, ToolWindowsTopmostOpacityAndCentring)
     // A fixed border keeps its size.
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
 }
+
+namespace {
+
+class frmExit : public Form {
+public:
+    frmExit() : Form(QStringLiteral("frmExit"))
+    {
+        cmdExit.Click = [this] {
+            forms::Unload(*this);
+            // The handler goes on after its window is unloaded.
+            afterUnload = txtCode.Text();
+        };
+        txtCode.KeyPress = [](int& ascii) {
+            if (ascii >= 'a' && ascii <= 'z')
+                ascii -= 32;  // typed in capitals
+        };
+        Terminate = [] { ++terminated; };
+    }
+    TextBox txtCode{*this, QStringLiteral("txtCode")};
+    CommandButton cmdExit{*this, QStringLiteral("cmdExit")};
+    QString afterUnload;
+    static inline int terminated = 0;
+};
+
+}  // namespace
+
+TEST_F(FormsFixture, AWindowUnloadedByItsOwnHandlerLivesUntilTheHandlerEnds)
+{
+    auto& f = Default<frmExit>();
+    f.Show();
+    formstest::activate(f);
+    f.txtCode.SetFocus();
+    formstest::type(f.txtCode, QStringLiteral("ab1"));
+    EXPECT_EQ(f.txtCode.Text(), QStringLiteral("AB1"));
+    const int before = frmExit::terminated;
+    f.cmdExit.setValue(true);
+    EXPECT_EQ(f.afterUnload, QStringLiteral("AB1"));
+    EXPECT_FALSE(f.IsLoaded());
+    EXPECT_EQ(frmExit::terminated, before);
+    FormRegistry::instance().collect();
+    EXPECT_EQ(frmExit::terminated, before + 1);
+    EXPECT_TRUE(FormRegistry::instance().loadedForms().empty());
+}
