@@ -1,5 +1,9 @@
 #include "core/ThaiDate.h"
 
+#include "core/sysGlobal.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
@@ -110,4 +114,20 @@ QString DocYearDigits(qint16 year, qint16 runningNumberMode)
     else if (year <= kLastChristianYear && runningNumberMode == 0)
         shown = year + kBuddhistOffset;
     return vb::Right(QString::number(shown), 2);
+}
+
+qint16 GetRunningNumberMode()
+{
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("select RunningNumber from Company "), *gConnection, ado::adOpenStatic,
+            ado::adLockOptimistic);
+    rs.MoveFirst();
+    const qint16 mode = vb::CInt(rs.value(QStringLiteral("RunningNumber")));
+    rs.Close();
+    return mode;
+}
+
+QString DocYearDigits(qint16 year)
+{
+    return DocYearDigits(year, GetRunningNumberMode());
 }

@@ -29,3 +29,8 @@ QString GetThaiMonthName(const QString& month);
 // The two-digit year of document numbers for a year of either era, by the
 // company's running-number era (0 Buddhist, other values Christian).
 QString DocYearDigits(qint16 year, qint16 runningNumberMode);
+
+// RunningNumber of the company row (0 Buddhist era, other values Christian).
+qint16 GetRunningNumberMode();
+// DocYearDigits by the company's era, read at every call.
+QString DocYearDigits(qint16 year);

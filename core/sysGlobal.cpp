@@ -3,8 +3,10 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/FontSubstitution.h"
 #include "platform/os/App.h"
 #include "platform/os/SingleInstance.h"
+#include "platform/printer/Printer.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
 
@@ -50,6 +52,9 @@ void SetAppFolderCurrent()
 int Main(int argc, char** argv)
 {
     forms::Application application(argc, argv);
+    // Cheques and test outlines name the windows' fonts; print them through
+    // the same substitution table as the screen.
+    printer::Printer::setFontResolver(&forms::FontSubstitution::font);
 
     vb::TryStep([] {
         gCmdLoginDone = 0;

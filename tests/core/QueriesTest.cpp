@@ -108,3 +108,17 @@ TEST(clsQuery, HandsOutValuesOfTheCurrentRow)
     EXPECT_EQ(q.RecCount(), 1);
     EXPECT_FALSE(q.closeRS());
 }
+
+#include "core/ThaiDate.h"
+
+TEST(RunningNumberMode, ReadFromTheCompanyRow)
+{
+    CoreTestDatabase db({QStringLiteral("CREATE TABLE Company (COMPANY_ID VARCHAR(10), RunningNumber SMALLINT)"),
+                         QStringLiteral("INSERT INTO Company VALUES ('1', 0)")});
+    EXPECT_EQ(GetRunningNumberMode(), 0);
+    EXPECT_EQ(DocYearDigits(2007), QStringLiteral("50"));
+    gConnection->Execute(QStringLiteral("UPDATE Company SET RunningNumber = 1"));
+    EXPECT_EQ(DocYearDigits(2550), QStringLiteral("07"));
+    gConnection->Execute(QStringLiteral("DELETE FROM Company"));
+    EXPECT_THROW(DocYearDigits(2550), vb::Error);  // no company row
+}
