@@ -3,14 +3,16 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
-#include <QStringList>
 
 namespace {
 
-const char* const kDigit[] = {"", "หนึ่ง", "สอง", "สาม", "สี่", "ห้า", "หก", "เจ็ด", "แปด", "เก้า"};
-const char* const kPlace[] = {"", "บาท", "สิบ", "ร้อย", "พัน", "หมื่น", "แสน", "ล้าน"};
+const QString kDigit[] = {QString(), QStringLiteral("หนึ่ง"), QStringLiteral("สอง"), QStringLiteral("สาม"),
+                          QStringLiteral("สี่"), QStringLiteral("ห้า"), QStringLiteral("หก"), QStringLiteral("เจ็ด"),
+                          QStringLiteral("แปด"), QStringLiteral("เก้า")};
+const QString kPlace[] = {QString(), QStringLiteral("บาท"), QStringLiteral("สิบ"), QStringLiteral("ร้อย"),
+                          QStringLiteral("พัน"), QStringLiteral("หมื่น"), QStringLiteral("แสน"), QStringLiteral("ล้าน")};
 
-QString word(const char* const table[], int index) { return QString::fromUtf8(table[index]); }
+const QString& word(const QString table[], int index) { return table[index]; }
 
 const QString kOne = QStringLiteral("เอ็ด");
 const QString kTwenty = QStringLiteral("ยี่");
@@ -51,7 +53,8 @@ QString ThaiBahtText(double amount)
     if (length > kMaxDigits)
         return kTooLarge;
 
-    QStringList words;
+    QString words;  // the digits' words in order; "บาท" follows the units
+    words.reserve(64);
     for (int i = 1; i <= length; ++i) {
         const int d = whole.at(i - 1).digitValue();
         const int k = length - i + 1;
@@ -70,17 +73,17 @@ QString ThaiBahtText(double amount)
         } else {
             slot = word(kDigit, d) + word(kPlace, j);
         }
-        words << slot;
+        words += slot;
     }
     if (whole.toLongLong() > 0)
-        words.last() += word(kPlace, 1);
+        words += word(kPlace, 1);
 
     const int tens = satang.at(0).digitValue();
     const int units = satang.at(1).digitValue();
     if (tens != 0)
-        words << smallPlaceWord(tens, 2, false);
+        words += smallPlaceWord(tens, 2, false);
     if (units != 0)
-        words << smallPlaceWord(units, 1, tens != 0);
-    words << (tens != 0 || units != 0 ? QStringLiteral("สตางค์") : QStringLiteral("ถ้วน"));
-    return words.join(QString());
+        words += smallPlaceWord(units, 1, tens != 0);
+    words += tens != 0 || units != 0 ? QStringLiteral("สตางค์") : QStringLiteral("ถ้วน");
+    return words;
 }

@@ -2,7 +2,6 @@
 
 #include "platform/vb/Error.h"
 
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -31,10 +30,10 @@ Date Date::fromDateTime(const QDateTime& dateTime)
 Date Date::fromParts(int year, int month, int day, int hour, int minute, int second)
 {
     const QDate d(year, month, day);
-    const QTime t(hour, minute, second);
-    if (year < 100 || year > 9999 || !d.isValid() || !t.isValid())
+    if (year < 100 || year > 9999 || !d.isValid() || !QTime::isValid(hour, minute, second))
         Raise(ErrNo::InvalidProcedureCall);
-    return fromDateTime(QDateTime(d, t));
+    // Straight to the serial: a QDateTime would consult the time zone.
+    return fromSerial(double(kEpoch.daysTo(d)) + (hour * 3600 + minute * 60 + second) / kSecondsPerDay);
 }
 
 QDate Date::date() const
@@ -105,26 +104,78 @@ int monthFromName(const QString& name)
 
 std::optional<Date> parseDate(const QString& text)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*(\\d{1,2})\\s*[/\\-.]\\s*(\\d{1,2}|[A-Za-z]{3,9})\\s*[/\\-.]\\s*(\\d{1,4})"
-                       "(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?\\s*$"));
-    const QRegularExpressionMatch m = re.match(text);
-    if (!m.hasMatch())
+    // day sep month sep year [blank hh:mm[:ss]], blanks around the parts;
+    // sep is "/", "-" or "."; the month is a number or an English name.
+    const QChar* p = text.constData();
+    const QChar* const end = p + text.size();
+    auto skipBlanks = [&] {
+        while (p < end && p->isSpace())
+            ++p;
+    };
+    auto number = [&](int maxDigits, int* digits) {
+        int value = 0;
+        *digits = 0;
+        while (p < end && *digits < maxDigits && p->unicode() >= '0' && p->unicode() <= '9') {
+            value = value * 10 + (p->unicode() - '0');
+            ++p;
+            ++*digits;
+        }
+        return value;
+    };
+    auto separator = [&] {
+        skipBlanks();
+        if (p < end && (*p == QLatin1Char('/') || *p == QLatin1Char('-') || *p == QLatin1Char('.'))) {
+            ++p;
+            skipBlanks();
+            return true;
+        }
+        return false;
+    };
+
+    int digits = 0;
+    skipBlanks();
+    const int day = number(2, &digits);
+    if (digits == 0 || !separator())
         return std::nullopt;
-    const int day = m.captured(1).toInt();
-    const QString monthText = m.captured(2);
-    const int month = monthText.at(0).isDigit() ? monthText.toInt() : monthFromName(monthText);
-    const QString yearText = m.captured(3);
-    int year = yearText.toInt();
-    if (yearText.size() <= 2)
+    int month = number(2, &digits);
+    if (digits == 0) {
+        const QChar* start = p;
+        while (p < end && p->isLetter() && p - start < 9)
+            ++p;
+        if (p - start < 3)
+            return std::nullopt;
+        month = monthFromName(QString(start, int(p - start)));
+    }
+    if (!separator())
+        return std::nullopt;
+    int year = number(4, &digits);
+    if (digits == 0 || digits == 3)
+        return std::nullopt;
+    if (digits <= 2)
         year += year < 30 ? 2000 : 1900;  // the run time's two-digit window
-    else if (yearText.size() == 3)
+    int hour = 0, minute = 0, second = 0;
+    const QChar* afterDate = p;
+    skipBlanks();
+    if (p < end && p != afterDate) {
+        hour = number(2, &digits);
+        if (digits == 0 || p >= end || *p != QLatin1Char(':'))
+            return std::nullopt;
+        ++p;
+        minute = number(2, &digits);
+        if (digits == 0)
+            return std::nullopt;
+        if (p < end && *p == QLatin1Char(':')) {
+            ++p;
+            second = number(2, &digits);
+            if (digits == 0)
+                return std::nullopt;
+        }
+        skipBlanks();
+    }
+    if (p != end)
         return std::nullopt;
-    const int hour = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
-    const int minute = m.captured(5).isEmpty() ? 0 : m.captured(5).toInt();
-    const int second = m.captured(6).isEmpty() ? 0 : m.captured(6).toInt();
-    if (year < 100 || year > 9999 || !QDate::isValid(year, month, day) || hour > 23
-        || minute > 59 || second > 59)
+    if (year < 100 || year > 9999 || !QDate::isValid(year, month, day) || hour > 23 || minute > 59
+        || second > 59)
         return std::nullopt;
     return Date::fromParts(year, month, day, hour, minute, second);
 }
