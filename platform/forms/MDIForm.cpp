@@ -75,7 +75,8 @@ void MDIForm::removeChild(Form&, QMdiSubWindow* sub)
         w->setParent(nullptr);
     }
     m_area->removeSubWindow(sub);
-    delete sub;
+    // The user's close of the frame is still running in it.
+    sub->deleteLater();
 }
 
 void MDIForm::activateChild(Form& child)

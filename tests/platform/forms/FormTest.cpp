@@ -478,3 +478,22 @@ TEST_F(FormsFixture, AWindowUnloadedByItsOwnHandlerLivesUntilTheHandlerEnds)
     EXPECT_EQ(frmExit::terminated, before + 1);
     EXPECT_TRUE(FormRegistry::instance().loadedForms().empty());
 }
+
+TEST_F(FormsFixture, ClosingAChildByItsFrameAsksQueryUnloadWithTheControlMenuMode)
+{
+    auto& main = Default<frmMainTest>();
+    main.Show();
+    auto& c1 = Default<frmChild1>();
+    c1.Show();
+    c1.refuseClose = true;
+    c1.log.clear();
+    QWidget* frame = qtWidget(c1)->parentWidget();
+    ASSERT_NE(frame, nullptr);
+    frame->close();
+    EXPECT_EQ(c1.log, QStringList{QStringLiteral("QueryUnload 0")});
+    EXPECT_TRUE(c1.IsLoaded());
+    EXPECT_TRUE(c1.Visible());
+    c1.refuseClose = false;
+    frame->close();
+    EXPECT_FALSE(c1.IsLoaded());
+}
