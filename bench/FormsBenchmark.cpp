@@ -16,6 +16,8 @@
 #include "platform/forms/TextBox.h"
 #include "platform/vb/Convert.h"
 
+#include "BenchApplication.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +29,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -38,26 +39,6 @@ constexpr int kChecks = 2;
 constexpr int kCombos = 2;  // 60 controls in all
 constexpr int kGridRows = 1000;
 constexpr int kGridCols = 13;
-
-// An application object for the length of one benchmark, unless another
-// part of the program made one already.
-class ScopedApplication {
-public:
-    ScopedApplication()
-    {
-        if (QCoreApplication::instance())
-            return;
-        if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "kestrova-bench";
-        static char* argv[] = {name, nullptr};
-        m_app.emplace(argc, argv);
-    }
-
-private:
-    std::optional<QApplication> m_app;
-};
 
 // One record of 40 text columns, as a data window's record source gives.
 std::unique_ptr<ado::Recordset> makeRecord()
@@ -114,7 +95,7 @@ public:
 
 void BM_WindowLoad_Forms(benchmark::State& state)
 {
-    ScopedApplication app;
+    ensureApplication();
     const auto rs = makeRecord();
     RecordSource source(*rs);
     for (auto _ : state) {
@@ -133,7 +114,7 @@ BENCHMARK(BM_WindowLoad_Forms)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowLoad_QtByHand(benchmark::State& state)
 {
-    ScopedApplication app;
+    ensureApplication();
     const auto rs = makeRecord();
     for (auto _ : state) {
         QWidget window;
@@ -175,7 +156,7 @@ QString cellText(int row, int col)
 
 void BM_GridFill_FlexGrid(benchmark::State& state)
 {
-    ScopedApplication app;
+    ensureApplication();
     forms::Form window(QStringLiteral("frmGrid"));
     for (auto _ : state) {
         forms::FlexGrid grid(window, QStringLiteral("MSHFlexGrid1"));
@@ -191,7 +172,7 @@ BENCHMARK(BM_GridFill_FlexGrid)->Unit(benchmark::kMillisecond);
 
 void BM_GridFill_QTableWidget(benchmark::State& state)
 {
-    ScopedApplication app;
+    ensureApplication();
     QWidget window;
     for (auto _ : state) {
         QTableWidget table(&window);
@@ -209,7 +190,7 @@ BENCHMARK(BM_GridFill_QTableWidget)->Unit(benchmark::kMillisecond);
 // every cell is made current, aligned and written.
 void BM_GridFill_FlexGridCellByCell(benchmark::State& state)
 {
-    ScopedApplication app;
+    ensureApplication();
     forms::Form window(QStringLiteral("frmGrid"));
     for (auto _ : state) {
         forms::FlexGrid grid(window, QStringLiteral("MSHFlexGrid1"));

@@ -9,6 +9,8 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportFonts.h"
 
+#include "BenchApplication.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -24,16 +26,6 @@
 namespace {
 
 constexpr int kPages = 100;
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "kestrova-bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    static QApplication app(argc, argv);
-    return app;
-}
 
 const reports::Layout& attachmentLayout()
 {
@@ -93,7 +85,7 @@ std::shared_ptr<reports::MemoryData> attachmentRows()
 
 void ReportEngineAttachmentToPdf(benchmark::State& state)
 {
-    application();
+    ensureApplication();
     const auto data = attachmentRows();
     QTemporaryDir dir;
     for (auto _ : state) {
@@ -110,7 +102,7 @@ BENCHMARK(ReportEngineAttachmentToPdf)->Unit(benchmark::kMillisecond);
 // engine's own pages serve as the list of what to draw.
 void QPainterAttachmentToPdf(benchmark::State& state)
 {
-    application();
+    ensureApplication();
     reports::Report report(attachmentLayout());
     report.SetDataSource(attachmentRows());
     std::vector<reports::Page> pages;
@@ -157,7 +149,7 @@ BENCHMARK(QPainterAttachmentToPdf)->Unit(benchmark::kMillisecond);
 // and drawn at 100 percent, the other 99 not yet laid out.
 void ReportFirstPageOfTheAttachment(benchmark::State& state)
 {
-    application();
+    ensureApplication();
     const auto data = attachmentRows();
     for (auto _ : state) {
         reports::Report report(attachmentLayout());
