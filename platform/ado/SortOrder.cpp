@@ -1,5 +1,6 @@
 #include "platform/ado/SortOrder.h"
 
+#include "platform/ado/JetDialect.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/RecordCache.h"
 #include "platform/ado/ValueConversion.h"
@@ -57,7 +58,7 @@ int SortOrder::compare(const SqlValue& a, const SqlValue& b, int type)
     }
     if (a.isNumber() != b.isNumber())
         return a.isNumber() ? -1 : 1;  // numbers before text, as SQLite orders them
-    return a.text().compare(b.text(), Qt::CaseInsensitive);
+    return jet::compareText(a.text(), b.text());  // the order ORDER BY gives text
 }
 
 void SortOrder::sort(std::vector<int>& rows, const RecordCache& cache) const

@@ -209,6 +209,29 @@ TEST_F(RecordsetRead, SortOrdersTheRecordsOnTheClient)
               AdoErr::InvalidArgument);
 }
 
+TEST_F(RecordsetRead, SortPutsThaiTextInDictionaryOrder)
+{
+    // Leading vowels do not count first: "เก" files under ก, before "ขา".
+    Recordset rs;
+    rs.Fields().Append(QStringLiteral("NAME"), adVarWChar, 50);
+    rs.Open();
+    for (const char* name : {"ขา", "เก", "กา", "Zulu", "alpha"}) {
+        rs.AddNew();
+        rs.setValue(0, QString::fromUtf8(name));
+        rs.Update();
+    }
+    rs.setSort(QStringLiteral("NAME ASC"));
+    QStringList names;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+        names << rs.value(0).string();
+    const int ga = int(names.indexOf(QStringLiteral("กา")));
+    const int ke = int(names.indexOf(QStringLiteral("เก")));
+    const int kha = int(names.indexOf(QStringLiteral("ขา")));
+    EXPECT_LT(ga, ke);
+    EXPECT_LT(ke, kha);
+    EXPECT_LT(names.indexOf(QStringLiteral("alpha")), names.indexOf(QStringLiteral("Zulu")));
+}
+
 TEST_F(RecordsetRead, ATableOpensByNameAndQueriesTakeBoundValues)
 {
     Recordset table;
