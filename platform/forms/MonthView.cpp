@@ -3,6 +3,7 @@
 #include "platform/forms/QtBridge.h"
 
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QTableView>
 
 namespace forms {
@@ -12,6 +13,9 @@ MonthView::MonthView(Container& container, const QString& name) : Control(contai
     auto* calendar = new QCalendarWidget(parentWidget());
     calendar->setGridVisible(false);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Thai month and day names, as on a Thai desktop; their short day names
+    // ("จ.", "พฤ.") also fit the small calendar where English ones are cut.
+    calendar->setLocale(QLocale(QLocale::Thai, QLocale::Thailand));
     calendar->setFirstDayOfWeek(Qt::Sunday);
     QObject::connect(calendar, &QCalendarWidget::clicked, calendar,
                      [this](QDate date) { DateClick(vb::Date::fromDate(date)); });

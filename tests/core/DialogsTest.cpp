@@ -164,5 +164,7 @@ TEST_F(DialogsTest, MessageDialogLooksRight)
     const QString png = QDir::temp().filePath(QStringLiteral("kestrova-frmErrorMsg.png"));
     EXPECT_TRUE(forms::SaveWindowImage(dialog, png));
     clsMonthView picker;
+    picker.window().MonthView1.setValue(vb::Date::fromParts(2023, 3, 15));
     EXPECT_TRUE(forms::SaveWindowImage(picker.window(), QDir::temp().filePath(QStringLiteral("kestrova-frmMonth.png"))));
+    EXPECT_EQ(picker.window().MonthView1.Value(), vb::Date::fromParts(2023, 3, 15));
 }
