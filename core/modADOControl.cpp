@@ -9,8 +9,8 @@
 bool ColumnExists(const QString& table, const QString& column)
 {
     return vb::TryStep([&] {
-        RequirePlainName(table);
-        RequirePlainName(column);
+        if (!CatalogueHasColumn(table, column))
+            vb::Raise(vb::ErrNo::InvalidProcedureCall);
         gConnection->Execute(QStringLiteral("select  count(") + column + QStringLiteral(") from ") + table);
     });
 }
@@ -19,8 +19,8 @@ qint16 GetColumnSize(const QString& table, const QString& column)
 {
     qint16 size = -1;
     vb::TryStep([&] {
-        RequirePlainName(table);
-        RequirePlainName(column);
+        if (!CatalogueHasColumn(table, column))
+            vb::Raise(vb::ErrNo::InvalidProcedureCall);
         ado::Recordset rs;
         rs.Open(QStringLiteral("select  top 1 ") + column + QStringLiteral(" from ") + table, *gConnection);
         size = qint16(rs.Fields(0).DefinedSize());

@@ -2,6 +2,7 @@
 
 #include "core/modTrace.h"
 #include "core/sysGlobal.h"
+#include "platform/ado/Catalog.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
@@ -88,9 +89,24 @@ void RequirePlainName(const QString& name)
         vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("Not a table or column name: ") + name);
 }
 
+bool CatalogueHasColumn(const QString& table, const QString& column)
+{
+    RequirePlainName(table);
+    RequirePlainName(column);
+    const ado::Catalog catalog(*gConnection);
+    if (!catalog.tableNames().contains(table, Qt::CaseInsensitive))
+        return false;
+    for (const ado::CatalogColumn& c : catalog.table(table).columns) {
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 QString GetCompanyField(const QString& column)
 {
-    RequirePlainName(column);
+    if (!CatalogueHasColumn(QStringLiteral("Company"), column))
+        vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("Company has no column ") + column);
     ado::Recordset rs;
     rs.Open(QStringLiteral("select ") + column + QStringLiteral(" from company"), *gConnection, ado::adOpenStatic,
             ado::adLockBatchOptimistic);

@@ -39,3 +39,7 @@ QString GetConnectionString();
 // Raises 5 unless `name` is a plain table or column name (letters, digits,
 // underscores), so a name from code can be spliced into SQL safely.
 void RequirePlainName(const QString& name);
+
+// A name handed in by code, checked before it is spliced into SQL: a plain
+// name, and a table (and column) the database has (letter case ignored).
+bool CatalogueHasColumn(const QString& table, const QString& column);
