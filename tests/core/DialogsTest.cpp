@@ -152,6 +152,13 @@ TEST_F(DialogsTest, ControlConverters)
     EXPECT_EQ(SelectComboItem(combo, QStringLiteral("ไม่มี")), 20);  // no match: the selection stays
     EXPECT_EQ(combo.ListIndex(), 1);
     SetTextIfPresent(nullptr, QStringLiteral("x"));
+
+    int enter = forms::vbKeyReturn;
+    EnterAsTab(enter);
+    EXPECT_EQ(enter, 0);  // swallowed; a Tab goes to the window instead
+    int letter = 'a';
+    EnterAsTab(letter);
+    EXPECT_EQ(letter, 'a');
 }
 
 TEST_F(DialogsTest, MessageDialogLooksRight)
