@@ -26,14 +26,33 @@ bool isWordChar(QChar c)
         && c != QLatin1Char('#') && c != QLatin1Char('[');
 }
 
-// Matches text against a LIKE pattern whose only wildcards are "*" and "%"
-// (any run of characters), ignoring letter case.
+// The literal parts of a LIKE pattern between its wildcards: "*" and "%"
+// stand for any run of characters, and "[c]" for the character c itself, so
+// that a wildcard can be matched as text ("50[%]" matches "50%").
+QStringList likeParts(const QString& pattern)
+{
+    QStringList parts{QString()};
+    const qsizetype n = pattern.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('[') && i + 2 < n && pattern[i + 2] == QLatin1Char(']')) {
+            parts.back() += pattern[i + 1];
+            i += 2;
+        } else if (c == QLatin1Char('*') || c == QLatin1Char('%')) {
+            parts.append(QString());
+        } else {
+            parts.back() += c;
+        }
+    }
+    return parts;
+}
+
+// Matches text against a LIKE pattern (see likeParts), ignoring letter case.
 bool likeMatch(const QString& text, const QString& pattern)
 {
-    static const QRegularExpression wildcard(QStringLiteral("[*%]"));
-    const QStringList parts = pattern.split(wildcard);
+    const QStringList parts = likeParts(pattern);
     if (parts.size() == 1)
-        return text.compare(pattern, Qt::CaseInsensitive) == 0;
+        return text.compare(parts.front(), Qt::CaseInsensitive) == 0;
     const QString& first = parts.front();
     const QString& last = parts.back();
     if (!text.startsWith(first, Qt::CaseInsensitive))

@@ -16,6 +16,7 @@ class RecordCache;
 //   InvoiceNO= 'A-1'  AND ItemNo = '2'      quoted text, '' for an apostrophe
 //   BIHARKNATIJAI_ID = 12                   a number, also written '12'
 //   Name LIKE '%som%'                       * or % for any run of characters
+//   Rate LIKE '%50[%]%'                     [c] for the character c itself
 //   (Day >= 05/03/2023 AND Day < 06/03/2023) dates as text or as #...#
 //   Note = NULL                             Null test (= or <>)
 // Operators are =, <>, <, >, <=, >=, LIKE; keywords and text comparisons

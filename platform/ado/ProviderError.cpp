@@ -9,6 +9,8 @@ namespace ado {
 namespace {
 
 const QString kSource = QStringLiteral("Data access");
+const QString kKeyViolation = QStringLiteral("The change was not written: another row already holds "
+                                             "the same value of the key ");
 
 QString standardText(int number)
 {
@@ -58,6 +60,11 @@ QString withStatement(const QString& text, const QString& statement)
 
 }  // namespace
 
+bool IsKeyViolation(const vb::Error& error)
+{
+    return error.number() == AdoErr::ProviderFailure && error.description().startsWith(kKeyViolation);
+}
+
 void raiseAdo(int number, const QString& description)
 {
     throw vb::Error(number, description.isEmpty() ? standardText(number) : description, kSource);
@@ -75,9 +82,8 @@ void raiseSqlite(sqlite3* db, int rc, const QString& statement)
         case SQLITE_CONSTRAINT_PRIMARYKEY:
         case SQLITE_CONSTRAINT_ROWID:
             raiseAdo(AdoErr::ProviderFailure,
-                     QStringLiteral("The change was not written: another row already holds the "
-                                    "same value of the key %1, whose values must be unique.")
-                         .arg(constraintSubject(message)));
+                     kKeyViolation + constraintSubject(message)
+                         + QStringLiteral(", whose values must be unique."));
         case SQLITE_CONSTRAINT_NOTNULL:
             raiseAdo(AdoErr::ProviderFailure,
                      QStringLiteral("The change was not written: the field %1 cannot be empty.")

@@ -4,6 +4,10 @@
 
 struct sqlite3;
 
+namespace vb {
+class Error;
+}
+
 namespace ado {
 
 // The error numbers the data-access objects raise, as the windows see them
@@ -27,6 +31,10 @@ constexpr int ItemNotFound = -2146825023;        // 3265
 constexpr int ObjectClosed = -2146824584;        // 3704
 constexpr int ObjectOpen = -2146824583;          // 3705
 }  // namespace AdoErr
+
+// True when the error is the database refusing a second row with the same
+// value of a unique key (the other failures of ProviderFailure are not).
+bool IsKeyViolation(const vb::Error& error);
 
 // Raises a vb::Error with the given number; an empty description takes the
 // standard text of that number.

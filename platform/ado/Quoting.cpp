@@ -25,6 +25,22 @@ QString QuoteText(const QString& value)
     return quoted(value, QLatin1Char('\''));
 }
 
+QString EscapeLike(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('%') || c == QLatin1Char('[')) {
+            out += QLatin1Char('[');
+            out += c;
+            out += QLatin1Char(']');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 QString QuoteName(const QString& name)
 {
     return quoted(name, QLatin1Char('"'));

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace forms {
+class ImageList;
+class Toolbar;
+}  // namespace forms
+
+// The record toolbar that every data-entry window carries: fifteen
+// positions with the same keys, descriptions, Thai tool tips and icons in
+// every window, and the keys of the keyboard that press its buttons.
+class RecordToolbar {
+public:
+    // Positions of the buttons (from 1); 9, 12 and 13 are placeholders, the
+    // record counter box sits over 12 and 13.
+    enum Position {
+        Add = 1, Edit = 2, Delete = 3, Cancel = 4, Search = 5, Print = 6, Save = 7, Exit = 8,
+        FirstRecord = 10, PreviousRecord = 11, NextRecord = 14, LastRecord = 15,
+        Count = 15
+    };
+
+    // Lays the fifteen positions out on an empty toolbar, with their icons
+    // put into `icons`; Cancel and Save start disabled.
+    static void Build(forms::Toolbar& toolbar, forms::ImageList& icons);
+
+    // The button a key code presses: F2 Add, F3 Edit, F4 Delete, F5 Cancel,
+    // F7 Save, F8 Print, F9 Exit, F10 Search, Home first, End last, Left
+    // arrow or Page Down next, Right arrow or Page Up previous. 0 for any
+    // other key.
+    static int ButtonOfKeyCode(int keyCode);
+    // True for the keys that move between records (Home, End, the arrows,
+    // Page Up and Down), which a box being typed into keeps for itself.
+    static bool IsMoveKey(int keyCode);
+    // Left edge and width of the record counter box, in twips, over the two
+    // placeholders 12 and 13 of a toolbar laid out by Build.
+    static int CounterLeft(forms::Toolbar& toolbar);
+    static int CounterWidth();
+};

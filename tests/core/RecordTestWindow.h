@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/DataEntryForm.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/OptionButton.h"
+
+#include <QStringList>
+
+#include <functional>
+
+// A data-entry window over the table Fixture, with a column of each type
+// the controller has a rule for:
+//   0 CODE   text 202, key         5 DAY    date 7
+//   1 NAME   text 202, required    6 STAMP  date-time 135
+//   2 FIXED  fixed text 129        7 FLAG   "1"/"0", mirrored by ChkField(7)
+//   3 QTY    long 3                8 OPT    "1"/"0", mirrored by radioField(8)
+//   4 PRICE  currency 6
+// Its own steps are logged; its lines (FixtureLine) are written and deleted
+// with the record; a test can make a step refuse or fail.
+class frmRecordTest : public DataEntryForm {
+public:
+    frmRecordTest();
+
+    forms::Frame Frame1{*this, QStringLiteral("Frame1")};
+    forms::ControlArray<forms::CheckBox> ChkField{Frame1, QStringLiteral("ChkField")};
+    forms::ControlArray<forms::OptionButton> radioField{Frame1, QStringLiteral("radioField")};
+    forms::ControlArray<forms::CommandButton> CmdField{Frame1, QStringLiteral("CmdField")};
+
+    // The record source's columns, in box order.
+    static const QStringList kColumns;
+    static QStringList fixtureTable();
+
+    QStringList log;                 // "before Add", "after Add true", "enable 1", "lines ..."
+    bool refuseSave = false;         // the window's own check before Save says no
+    bool numberNewRecords = false;   // after Add: box 0 gets the next key
+    QString lineText;                // written as the record's line on Save
+    bool failLines = false;          // writing or deleting the lines raises
+    QString whereClause;             // narrows the record source
+
+protected:
+    QString recordSource() const override;
+    bool beforeToolbarAction(const QString& key) override;
+    void afterToolbarAction(const QString& key, bool done) override;
+    void writeRelatedRows() override;
+    void deleteRelatedRows() override;
+
+public:
+    void setEnableControl(bool enabled) override;
+};
