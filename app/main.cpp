@@ -1,6 +1,7 @@
 #include "core/sysGlobal.h"
+#include "shell/ShellStartup.h"
 
 int main(int argc, char** argv)
 {
-    return Main(argc, argv);
+    return Main(argc, argv, ShellStartupWindows());
 }

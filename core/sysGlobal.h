@@ -4,12 +4,17 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace ado {
 class Connection;
 class Recordset;
 }  // namespace ado
+
+namespace forms {
+class Form;
+}
 
 // The run's shared state: plain variables that every window reads and
 // writes. Flags are 16-bit integers holding -1 (true) and 0 (false).
@@ -52,6 +57,42 @@ inline const QString kUpdateDatabasePath = QStringLiteral("/Update/Kestrova.MDB"
 // Makes the program folder the current folder.
 void SetAppFolderCurrent();
 
-// The program's start: program folder, single instance, version, then the
-// windows. Returns the process's exit code.
-int Main(int argc, char** argv);
+// "FILE NAME=" + the program folder + "\datalink.udl": how the splash and
+// the main window open gConnection.
+QString DataLinkConnectionString();
+
+// The windows of the start that stand above the core, given by the program
+// (app/main.cpp) so that the core need not know them.
+struct StartupWindows {
+    // Shows the update window without waiting, merges the update database,
+    // reads its completion flag (-1 complete, 0 not) and unloads the window.
+    std::function<qint16()> mergeUpdate;
+    // Shows the main window; returns when its load, login included, is over.
+    std::function<void()> showMainWindow;
+};
+
+// The program's start: program folder, single instance, version, the
+// splash, the update step, the main window; then the event loop until the
+// last window closes. Returns the process's exit code.
+int Main(int argc, char** argv, const StartupWindows& windows = {});
+
+// The update step: merges "/Update/Kestrova.MDB" under the program folder
+// when that file exists, deletes it after a complete merge, and raises
+// gUpdateDone in every case. True when the file was there.
+bool CheckDatabaseUpdate(const StartupWindows& windows);
+
+// Window functions of the main window, found through the forms run time.
+// The text of a status-bar panel (counted from 1) of the main window's
+// "StatusBar"; nothing happens when there is no main window or panel.
+void SetStatusText(qint16 panel, const QString& text);
+// Cascades the main window's child windows.
+void ArrangeWindows();
+// Keeps the window in front of the others (flag not 0) or lets it go back
+// among them (0), keeping its place and size.
+void SetTopMost(forms::Form& window, qint16 flag);
+// The window's opacity from 0 to 255: 0 when applied, 1 for a value out
+// of range (nothing changes), 2 when applying it failed.
+qint32 SetWindowAlpha(forms::Form& window, qint16& opacity);
+// Opens and closes a connection on the program folder's data-link file:
+// true when it opens; otherwise the reason is shown and the answer is false.
+bool TestConnection();

@@ -1,0 +1,44 @@
+#include "shell/ConnectionSettings.h"
+
+#include "platform/os/App.h"
+#include "platform/os/Settings.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("data");
+
+QString setting(const QString& key)
+{
+    return os::GetSetting(os::App::Title(), kSection, key);
+}
+
+}  // namespace
+
+QString DatabasePassword()
+{
+    return setting(QStringLiteral("databasepassword"));
+}
+
+QString WithDatabasePassword(const QString& initString)
+{
+    const QString password = DatabasePassword();
+    if (password.isEmpty())
+        return initString;
+    return initString + QStringLiteral(";Jet OLEDB:Database Password=") + password;
+}
+
+QString SavedConnectionPath()
+{
+    return setting(QStringLiteral("connectionstring"));
+}
+
+QString SavedUseStandalone()
+{
+    return setting(QStringLiteral("usestandalone"));
+}
+
+void SaveConnectionChoice(const QString& path, const QString& useStandalone)
+{
+    os::SaveSetting(os::App::Title(), kSection, QStringLiteral("connectionstring"), path);
+    os::SaveSetting(os::App::Title(), kSection, QStringLiteral("usestandalone"), useStandalone);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Panel.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/Timer.h"
+
+#include <QtGlobal>
+
+// The About dialog: the product and its version, two lines of the
+// caller's, and the machine: operating system, processor, and free memory
+// refreshed every second. Filled and shown by ShowAboutBox.
+class FAB : public forms::Form {
+public:
+    FAB();
+
+    forms::Panel SSPanel1{*this, QStringLiteral("SSPanel1")};
+    forms::Image Image1{SSPanel1, QStringLiteral("Image1")};
+    forms::PictureBox IconPicture{SSPanel1, QStringLiteral("IconPicture")};
+    forms::Label NameLabel{*this, QStringLiteral("NameLabel")};
+    forms::ControlArray<forms::Label> OptLabel{*this, QStringLiteral("OptLabel")};
+    forms::CommandButton CommandOK{*this, QStringLiteral("CommandOK")};
+    forms::Timer FSR_Check{*this, QStringLiteral("FSR_Check")};
+
+    // Hides an optional line and closes up the rows below it.
+    void HideAboutLine(int index);
+
+    // A memory figure as the dialog shows it: above 1024 bytes in whole
+    // kilobytes with thousands separators and "  KB Free", else in bytes.
+    static QString MemoryText(quint64 bytes);
+    // The processor's name by its type; a type not in the list shows the
+    // model the system reports, or else its number.
+    static QString ProcessorName(int type, const QString& model);
+
+private:
+    void Form_Load();
+    void FSR_Check_Timer();
+};

@@ -1,0 +1,25 @@
+#include "shell/ProgramEnd.h"
+
+#include "platform/vb/Runtime.h"
+
+namespace {
+
+std::function<void()>& endHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+}  // namespace
+
+void EndProgram()
+{
+    if (endHandler())
+        endHandler()();
+    vb::End(0);
+}
+
+void SetProgramEndHandler(std::function<void()> handler)
+{
+    endHandler() = std::move(handler);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+// The end of the program where a window ends it on purpose (exit
+// confirmed, login given up, a failed start): at once, without unloading
+// any window.
+[[noreturn]] void EndProgram();
+
+// What a test runs in place of the process's end. It must not return:
+// tests throw ProgramEndRequest from it. An empty handler restores the
+// real end.
+void SetProgramEndHandler(std::function<void()> handler);
+
+// Thrown by a test's end handler. Event handlers that show errors let it
+// pass, so it reaches the test as the end would have ended the process.
+struct ProgramEndRequest {};

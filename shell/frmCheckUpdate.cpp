@@ -1,0 +1,160 @@
+#include "shell/frmCheckUpdate.h"
+
+#include "core/modTrace.h"
+#include "core/sysGlobal.h"
+#include "shell/ConnectionSettings.h"
+#include "platform/ado/Catalog.h"
+#include "platform/ado/Connection.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Runtime.h"
+
+#include <QSet>
+
+#include <cmath>
+
+frmCheckUpdate::frmCheckUpdate() : Form(QStringLiteral("frmCheckUpdate"))
+{
+    // Layout
+    setCaption(QStringLiteral("Check Program Update"));
+    setBorderStyle(forms::vbFixedToolWindow);
+    setShowInTaskbar(false);
+    setStartUpPosition(forms::vbStartUpScreen);
+    Move(0, 0, 5355, 1080);
+    Label1.setCaption(QStringLiteral("Converting Database :"));
+    Label1.setForeColor(0xFF0000);
+    Label1.Move(120, 60, 1815, 285);
+    LblMessage.Move(1995, 60, 3135, 285);
+    ProgressBar1.Move(120, 375, 4335, 240);
+    LblCount.setAlignment(forms::vbRightJustify);
+    LblCount.setCaption(QStringLiteral("0 % "));
+    LblCount.Move(4515, 375, 615, 285);
+    // Events
+    Load = [this] { Form_Load(); };
+    Unload = [this](int&) { Form_Unload(); };
+}
+
+void frmCheckUpdate::Form_Load()
+{
+    m_updatePath = gAppPath + kUpdateDatabasePath;
+    final = 0;
+    SetTopMost(*this, -1);
+}
+
+void frmCheckUpdate::Form_Unload()
+{
+    SetTopMost(*this, 0);
+}
+
+void frmCheckUpdate::checkDatabase()
+{
+    vb::DoEvents();
+    ProgressBar1.setMin(0);
+    ProgressBar1.setValue(0);
+    ListAccessTables(m_updatePath);
+}
+
+void frmCheckUpdate::ListAccessTables(const QString& updatePath)
+{
+    m_counter = 0;
+    m_created.clear();
+    m_problems.clear();
+    try {
+        ado::Connection update;
+        update.Open(WithDatabasePassword(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Jet OLEDB:Engine Type=5;")
+                                         + QStringLiteral("Data Source=") + updatePath
+                                         + QStringLiteral(";Persist Security Info=False")));
+        ado::Connection current;
+        current.Open(QStringLiteral("File Name=") + gAppPath + QStringLiteral("/datalink.udl"));
+        const ado::Catalog updateCatalog(update);
+        ado::Catalog currentCatalog(current);
+        const QList<ado::CatalogEntry> newEntries = updateCatalog.entries();
+        const QList<ado::CatalogEntry> oldEntries = currentCatalog.entries();
+
+        const int n = int(newEntries.size());
+        const int o = int(oldEntries.size());
+        ProgressBar1.setMax(o + 2 * n + (n > o ? n - o : 0));
+        LblMessage.setCaption(QStringLiteral("verify old database..."));
+        // Table names are one name whatever their letter case, so a table
+        // there under another case is there.
+        QSet<QString> existing;
+        for (const ado::CatalogEntry& entry : oldEntries) {
+            vb::DoEvents();
+            if (entry.isUserTable())
+                existing.insert(entry.name.toLower());
+            StepProgress();
+        }
+        LblMessage.setCaption(QStringLiteral("verify new database..."));
+        for (int i = 0; i < n; ++i) {
+            vb::DoEvents();
+            StepProgress();
+        }
+        for (const ado::CatalogEntry& entry : newEntries) {
+            vb::DoEvents();
+            if (entry.isUserTable()) {
+                LblMessage.setCaption(QStringLiteral("Table : ") + entry.name);
+                if (!existing.contains(entry.name.toLower()) && CreateTableLike(updateCatalog, entry.name, currentCatalog))
+                    m_created << entry.name;
+            }
+            StepProgress();
+        }
+        if (!m_created.isEmpty()) {
+            LblMessage.setCaption(QStringLiteral("copy data..."));
+            CopyTableRows(update, current, currentCatalog);
+        }
+        update.Close();
+        current.Close();
+    } catch (...) {
+        LblMessage.setCaption(QStringLiteral("incomplete..."));
+        throw;
+    }
+    if (!m_problems.isEmpty()) {
+        LblMessage.setCaption(QStringLiteral("incomplete..."));
+        vb::Raise(vb::ErrNo::ProviderError, m_problems.join(QStringLiteral("\r\n")), Name());
+    }
+    LblMessage.setCaption(QStringLiteral("completed..."));
+    final = -1;
+}
+
+bool frmCheckUpdate::CreateTableLike(const ado::Catalog& source, const QString& table, ado::Catalog& current)
+{
+    try {
+        // Made whole or not at all: a table that fails leaves nothing behind.
+        current.createTableLike(source.table(table));
+        return true;
+    } catch (...) {
+        const vb::Error e = vb::toError(std::current_exception());
+        WriteTrace(10, QStringLiteral("[CreateTableLike] ") + table + QStringLiteral(": ") + e.description());
+        m_problems << table + QStringLiteral(": ") + e.description();
+        return false;
+    }
+}
+
+void frmCheckUpdate::CopyTableRows(ado::Connection& update, ado::Connection& current, ado::Catalog& catalog)
+{
+    const QStringList created = m_created;
+    for (const QString& table : created) {
+        vb::DoEvents();
+        LblMessage.setCaption(QStringLiteral("copy data ") + table);
+        try {
+            catalog.copyRows(update, table);
+        } catch (...) {
+            // An empty table would pass for merged at the next start and
+            // never get its rows: it goes, to be made again.
+            const vb::Error e = vb::toError(std::current_exception());
+            WriteTrace(10, QStringLiteral("[CopyTableRows] ") + table + QStringLiteral(": ") + e.description());
+            m_problems << table + QStringLiteral(": ") + e.description();
+            m_created.removeAll(table);
+            current.Execute(QStringLiteral("DROP TABLE [") + table + QLatin1Char(']'));
+        }
+        StepProgress();
+    }
+}
+
+void frmCheckUpdate::StepProgress()
+{
+    const int maximum = int(ProgressBar1.Max());
+    m_counter = std::min(m_counter + 1, maximum);
+    ProgressBar1.setValue(m_counter);
+    const double percent = maximum > 0 ? double(m_counter) / maximum * 100 : 0;
+    LblCount.setCaption(QString::number(qint64(std::llround(percent))) + QStringLiteral(" % "));
+}

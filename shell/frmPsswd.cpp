@@ -1,0 +1,144 @@
+#include "shell/frmPsswd.h"
+
+#include "core/ControlHelpers.h"
+#include "core/ErrorMessageDialog.h"
+#include "core/sysGlobal.h"
+#include "shell/HandlerGuard.h"
+#include "shell/ProgramEnd.h"
+#include "shell/ProgramPicture.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MDIForm.h"
+#include "platform/os/App.h"
+#include "platform/os/Screen.h"
+#include "platform/vb/Strings.h"
+
+namespace {
+
+std::optional<QString>& commandLineOverride()
+{
+    static std::optional<QString> text;
+    return text;
+}
+
+// Selects the whole text of a box that gets the focus.
+void SelectAll(forms::TextBox& box)
+{
+    box.setSelStart(0);
+    box.setSelLength(vb::Len(box.Text()));
+}
+
+}  // namespace
+
+frmPsswd::frmPsswd() : Form(QStringLiteral("frmPsswd"))
+{
+    // Layout
+    setCaption(QStringLiteral("เข้าสู่ระบบ"));
+    setBorderStyle(forms::vbFixedDialog);
+    setMinButton(false);
+    setMaxButton(false);
+    setShowInTaskbar(false);
+    setStartUpPosition(forms::vbStartUpManual);
+    Move(0, 0, 4290, 2295);
+    Label1.setCaption(QStringLiteral("ยินดีต้อนรับ  กรุณาใส่รหัสผ่านเพื่อเข้าสู่ระบบ."));
+    Label1.setFontBold(true);
+    Label1.Move(120, 60, 4050, 285);
+    Frame1.Move(60, 360, 4125, 975);
+    Image2.setStretch(true);
+    Image2.Move(180, 240, 480, 480);
+    Image2.setPicture(ProgramPicture(QStringLiteral("/images/login.png")));
+    lblUserName.setCaption(QStringLiteral("รหัสผู้ใช้"));
+    lblUserName.Move(840, 225, 1035, 285);
+    txtUserName.setMaxLength(15);
+    txtUserName.Move(1920, 195, 2040, 315);
+    lblPassword.setCaption(QStringLiteral("รหัสผ่าน"));
+    lblPassword.Move(840, 585, 1035, 285);
+    txtPassword.setMaxLength(15);
+    txtPassword.setPasswordChar(QStringLiteral("*"));
+    txtPassword.Move(1920, 555, 2040, 315);
+    cmdOK.setCaption(QStringLiteral("ตกลง"));
+    cmdOK.Move(1860, 1410, 1095, 345);
+    cmdCancel.setCaption(QStringLiteral("ยกเลิก"));
+    cmdCancel.Move(3060, 1410, 1095, 345);
+    // Events
+    Load = [this] { RunHandler([this] { Form_Load(); }); };
+    Activate = [this] { RunHandler([this] { Form_Activate(); }); };
+    Unload = [this](int&) { Form_Unload(); };
+    cmdOK.Click = [this] { RunHandler([this] { cmdOK_Click(); }); };
+    cmdCancel.Click = [this] { RunHandler([this] { cmdCancel_Click(); }); };
+    txtUserName.GotFocus = [this] { SelectAll(txtUserName); };
+    txtPassword.GotFocus = [this] { SelectAll(txtPassword); };
+    txtUserName.KeyPress = [](int& KeyAscii) { EnterAsTab(KeyAscii); };
+    txtPassword.KeyPress = [this](int& KeyAscii) { RunHandler([&] { txtPassword_KeyPress(KeyAscii); }); };
+}
+
+void frmPsswd::setCommandLine(std::optional<QString> text)
+{
+    commandLineOverride() = std::move(text);
+}
+
+void frmPsswd::Form_Load()
+{
+    gLoginUser.clear();
+    gLoginPassword.clear();
+    Move((os::Screen::Width() - Width()) / 2, (os::Screen::Height() - Height()) / 2);
+    isAccepted = 0;
+}
+
+void frmPsswd::Form_Activate()
+{
+    if (gCmdLoginDone != 0)
+        return;
+    // Tried once per run, whatever the command line holds.
+    gCmdLoginDone = -1;
+    LoginFromCommandLine();
+}
+
+void frmPsswd::Form_Unload()
+{
+    // Closed any way but through OK: the user gives up.
+    if (isAccepted == 0)
+        EndProgram();
+}
+
+void frmPsswd::cmdOK_Click()
+{
+    if (txtUserName.Text().isEmpty()) {
+        ShowMessage(QStringLiteral("11068"));
+        txtUserName.SetFocus();
+        return;
+    }
+    if (txtPassword.Text().isEmpty()) {
+        ShowMessage(QStringLiteral("11069"));
+        txtPassword.SetFocus();
+        return;
+    }
+    gLoginUser = txtUserName.Text();
+    gLoginPassword = txtPassword.Text();
+    isAccepted = 1;
+    forms::Unload(*this);
+}
+
+void frmPsswd::cmdCancel_Click()
+{
+    if (forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
+        forms::Unload(*main);
+    EndProgram();
+}
+
+void frmPsswd::txtPassword_KeyPress(int& KeyAscii)
+{
+    // Enter accepts; the key itself goes on to the box.
+    if (KeyAscii == 13)
+        cmdOK_Click();
+}
+
+void frmPsswd::LoginFromCommandLine()
+{
+    const QString command = commandLineOverride() ? *commandLineOverride() : os::App::Command();
+    const QStringList words = vb::Split(command, QStringLiteral(" "));
+    if (words.size() != 2)
+        return;
+    txtUserName.setText(vb::Left(words.at(0), txtUserName.MaxLength()));
+    txtPassword.setText(vb::Left(words.at(1), txtPassword.MaxLength()));
+    cmdOK_Click();
+}
