@@ -70,7 +70,7 @@ TEST_F(RecordModes, EachActionLeavesItsButtonsAndBoxes)
         EXPECT_EQ(enabledBoxes(w), QString::fromLatin1(c.boxes));
         EXPECT_EQ(w.txtRecords.Text(), QString::fromLatin1(c.counter));
         EXPECT_EQ(w.ChkField(7).Enabled(), w.txtFieldData(7).Enabled() || w.PrimaryCLS->IsEditRec());
-        TearDown();
+        nextCase();
     }
 }
 

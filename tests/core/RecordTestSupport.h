@@ -49,13 +49,29 @@ inline QStringList threeRecords()
 }
 
 struct RecordFixture : ::testing::Test {
+    // The Fixture table holding these rows, and nothing else; the database
+    // is made once per test, as that is the slow part.
     void open(const QStringList& rows = {})
     {
-        db = std::make_unique<CoreTestDatabase>(frmRecordTest::fixtureTable() + rows);
+        if (!db) {
+            db = std::make_unique<CoreTestDatabase>(frmRecordTest::fixtureTable());
+            os::App::setPath(db->folder());
+        } else {
+            gConnection->Execute(QStringLiteral("DELETE FROM Fixture"));
+            gConnection->Execute(QStringLiteral("DELETE FROM FixtureLine"));
+        }
         os::WriteTextCp874(db->folder() + QStringLiteral("/errmsg.txt"),
                            QStringLiteral("10035:กรุณาใส่รหัส:รหัส: ห้ามว่าง\r\n"
                                           "10036:กรุณาใส่ชื่อ:ชื่อ: ห้ามว่าง\r\n"));
-        os::App::setPath(db->folder());
+        for (const QString& row : rows)
+            gConnection->Execute(row);
+    }
+
+    // Between the cases of a table: the windows and messages go.
+    void nextCase()
+    {
+        forms::FormRegistry::instance().clear();
+        msgs.clear();
     }
 
     template <class W = frmRecordTest>
@@ -70,7 +86,7 @@ struct RecordFixture : ::testing::Test {
 
     void TearDown() override
     {
-        forms::FormRegistry::instance().clear();
+        nextCase();
         os::App::setPath(QString());
         db.reset();
     }
