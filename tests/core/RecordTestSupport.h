@@ -29,6 +29,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 #include <QStringList>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -54,7 +55,9 @@ struct RecordFixture : ::testing::Test {
     void open(const QStringList& rows = {})
     {
         if (!db) {
-            db = std::make_unique<CoreTestDatabase>(frmRecordTest::fixtureTable());
+            db = std::make_unique<CoreTestDatabase>();
+            for (const QString& statement : frmRecordTest::fixtureTable())
+                sqlite3_exec(gConnection->handle(), statement.toUtf8().constData(), nullptr, nullptr, nullptr);
             os::App::setPath(db->folder());
         } else {
             gConnection->Execute(QStringLiteral("DELETE FROM Fixture"));

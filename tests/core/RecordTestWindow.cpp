@@ -6,19 +6,16 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 
-const QStringList frmRecordTest::kColumns = {
-    QStringLiteral("CODE"), QStringLiteral("NAME"), QStringLiteral("FIXED"),
-    QStringLiteral("QTY"),  QStringLiteral("PRICE"), QStringLiteral("DAY"),
-    QStringLiteral("STAMP"), QStringLiteral("FLAG"), QStringLiteral("OPT")};
-
 QStringList frmRecordTest::fixtureTable()
 {
-    return {QStringLiteral("CREATE TABLE Fixture (CODE VARCHAR(10) NOT NULL, "
-                           "NAME VARCHAR(50), FIXED CHAR(5), QTY LONG, PRICE CURRENCY, "
-                           "[DAY] DATE, STAMP DATETIME, FLAG VARCHAR(1), "
-                           "OPT VARCHAR(1), CONSTRAINT PK_Fixture PRIMARY KEY (CODE))"),
-            QStringLiteral("CREATE TABLE FixtureLine (CODE VARCHAR(10), "
-                           "LINE VARCHAR(50))")};
+    // SQLite's own text, as the shipped schema writes it: the old engine's
+    // DDL has a single date type, and STAMP must be a date-time.
+    return {QStringLiteral("CREATE TABLE Fixture (CODE VARCHAR(10) COLLATE NOCASE NOT NULL, "
+                           "NAME VARCHAR(50) COLLATE NOCASE, FIXED CHAR(5) COLLATE NOCASE, QTY LONG, "
+                           "PRICE CURRENCY, [DAY] DATE, STAMP DATETIME, FLAG VARCHAR(1) COLLATE NOCASE, "
+                           "OPT VARCHAR(1) COLLATE NOCASE, PRIMARY KEY (CODE))"),
+            QStringLiteral("CREATE TABLE FixtureLine (CODE VARCHAR(10) COLLATE NOCASE, "
+                           "LINE VARCHAR(50) COLLATE NOCASE)")};
 }
 
 frmRecordTest::frmRecordTest() : DataEntryForm(QStringLiteral("frmRecordTest"))
@@ -74,6 +71,8 @@ bool frmRecordTest::beforeToolbarAction(const QString& key)
 void frmRecordTest::afterToolbarAction(const QString& key, bool done)
 {
     log << QStringLiteral("after %1 %2").arg(key, done ? QStringLiteral("true") : QStringLiteral("false"));
+    if (failAfterAction)
+        vb::Raise(11, QStringLiteral("Division by zero"), QStringLiteral("frmRecordTest"));
     if (key == QLatin1String("Add") && done && numberNewRecords)
         txtFieldData(0).setText(vb::Format(PrimaryCLS->getNewKey(QStringLiteral("CODE")), QStringLiteral("0000")));
 }

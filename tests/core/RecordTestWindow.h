@@ -28,8 +28,7 @@ public:
     forms::ControlArray<forms::OptionButton> radioField{Frame1, QStringLiteral("radioField")};
     forms::ControlArray<forms::CommandButton> CmdField{Frame1, QStringLiteral("CmdField")};
 
-    // The record source's columns, in box order.
-    static const QStringList kColumns;
+    // The tables, in SQLite's own text.
     static QStringList fixtureTable();
 
     QStringList log;                 // "before Add", "after Add true", "enable 1", "lines ..."
@@ -38,6 +37,7 @@ public:
     QString lineText;                // written as the record's line on Save
     bool failLines = false;          // writing or deleting the lines raises
     QString whereClause;             // narrows the record source
+    bool failAfterAction = false;    // the window's step after an action raises
 
 protected:
     QString recordSource() const override;

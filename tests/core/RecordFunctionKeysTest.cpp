@@ -1,0 +1,129 @@
+// The keyboard: each key presses its enabled toolbar button, through the
+// window's own toolbar handler, wherever the focus is.
+
+#include "RecordTestSupport.h"
+
+#include "platform/forms/QtBridge.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+using namespace recordtest;
+
+namespace {
+
+struct RecordKeys : RecordFixture {
+    frmRecordTest& shown()
+    {
+        frmRecordTest& w = window();
+        w.Show();
+        QApplication::setActiveWindow(forms::qtWidget(w)->window());
+        QApplication::processEvents();
+        return w;
+    }
+
+    // A key pressed and let go where the focus is.
+    void press(frmRecordTest& w, Qt::Key key)
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != forms::qtWidget(w)->window())
+            target = forms::qtWidget(w);
+        QTest::keyClick(target, key);
+    }
+};
+
+}  // namespace
+
+TEST_F(RecordKeys, EachKeyIsTheClickOfItsButton)
+{
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        const char* log;   // the window's steps that ran
+        const char* code;  // the record shown after
+    };
+    const Case cases[] = {
+        {"F2", Qt::Key_F2, "before Add|enable 1|after Add true", ""},
+        {"F3", Qt::Key_F3, "before Edit|enable 1|after Edit true", "0002"},
+        {"F4, answered No", Qt::Key_F4, "before Delete|after Delete false", "0002"},
+        {"F5 (Cancel is disabled)", Qt::Key_F5, "", "0002"},
+        {"F6", Qt::Key_F6, "", "0002"},
+        {"F7 (Save is disabled)", Qt::Key_F7, "", "0002"},
+        {"F8", Qt::Key_F8, "before Print|after Print true", "0002"},
+        {"F10", Qt::Key_F10, "before Search|enable 1|after Search true", ""},
+        {"F1", Qt::Key_F1, "", "0002"},
+        {"Home", Qt::Key_Home, "before FirstRecord|after FirstRecord true", "0001"},
+        {"End", Qt::Key_End, "before LastRecord|after LastRecord true", "0003"},
+        {"Left arrow: the next record", Qt::Key_Left, "before NextRecord|after NextRecord true", "0003"},
+        {"Page Down", Qt::Key_PageDown, "before NextRecord|after NextRecord true", "0003"},
+        {"Right arrow: the previous record", Qt::Key_Right, "before PreviousRecord|after PreviousRecord true",
+         "0001"},
+        {"Page Up", Qt::Key_PageUp, "before PreviousRecord|after PreviousRecord true", "0001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(threeRecords());
+        frmRecordTest& w = shown();
+        click(w, QStringLiteral("NextRecord"));
+        w.log.clear();
+        msgs.answer(vb::vbNo);
+        press(w, c.key);
+        EXPECT_EQ(w.log.join(QLatin1Char('|')), QString::fromLatin1(c.log));
+        EXPECT_EQ(codeShown(w), QString::fromLatin1(c.code));
+        nextCase();
+    }
+
+    open(threeRecords());
+    frmRecordTest& w = shown();
+    press(w, Qt::Key_F9);
+    EXPECT_FALSE(w.IsLoaded());
+}
+
+TEST_F(RecordKeys, TheWindowsStepsRunForKeysToo)
+{
+    open(threeRecords());
+    frmRecordTest& w = shown();
+    // F2 numbers the new record as a click of Add does.
+    w.numberNewRecords = true;
+    press(w, Qt::Key_F2);
+    EXPECT_EQ(codeShown(w), QStringLiteral("0004"));
+    // F7 typed in a box: the window's check before Save runs and says no.
+    w.txtFieldData(1).setText(QStringLiteral("Dave"));
+    w.txtFieldData(1).SetFocus();
+    w.refuseSave = true;
+    press(w, Qt::Key_F7);
+    EXPECT_EQ(w.log.last(), QStringLiteral("before Save"));
+    EXPECT_EQ(storedRows().size(), 3);
+    w.refuseSave = false;
+    w.lineText = QStringLiteral("a line");
+    press(w, Qt::Key_F7);
+    EXPECT_EQ(w.log.last(), QStringLiteral("after Save true"));
+    EXPECT_EQ(storedRows().size(), 4);
+    EXPECT_EQ(storedRows(QStringLiteral("FixtureLine")), QStringList{QStringLiteral("0004|a line")});
+
+    // A hidden button's key still acts while the button is enabled.
+    w.Toolbar.Buttons(QStringLiteral("Print")).setVisible(false);
+    w.log.clear();
+    press(w, Qt::Key_F8);
+    EXPECT_EQ(w.log.join(QLatin1Char('|')), QStringLiteral("before Print|after Print true"));
+}
+
+TEST_F(RecordKeys, ABoxBeingTypedIntoKeepsTheArrowsHomeAndEnd)
+{
+    open(threeRecords());
+    frmRecordTest& w = shown();
+    click(w, QStringLiteral("Search"));
+    w.txtFieldData(1).setText(QStringLiteral("o"));
+    click(w, QStringLiteral("Search"));
+    ASSERT_EQ(enabledButtons(w), QStringLiteral("3 4 7 10 11 14 15"));
+    w.txtFieldData(1).SetFocus();
+    const QString shown = codeShown(w);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End}) {
+        press(w, key);
+        EXPECT_EQ(codeShown(w), shown) << key;
+    }
+    // The function keys act from the box.
+    press(w, Qt::Key_F5);
+    EXPECT_FALSE(w.PrimaryCLS->IsSearch());
+}
