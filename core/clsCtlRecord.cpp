@@ -117,6 +117,7 @@ void clsCtlRecord::Initialize(const QString& sSql, forms::Form& window)
         m_rs->Open(sSql, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic);
         DataMemberChanged(kPrimary);
         window.setCaption(window.Name() + QLatin1Char(':') + title->Caption());
+        SetStatusText(2, window.Name());
         m_error = false;
     } catch (const vb::Error& e) {
         // Not silent: a window that opens empty because its records could

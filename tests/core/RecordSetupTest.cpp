@@ -5,6 +5,8 @@
 
 #include "core/RecordKeys.h"
 #include "platform/forms/Constants.h"
+#include "platform/forms/MDIForm.h"
+#include "platform/forms/StatusBar.h"
 
 using namespace recordtest;
 
@@ -23,7 +25,26 @@ public:
     forms::ControlArray<forms::TextBox> txtFieldData{*this, QStringLiteral("txtFieldData")};
 };
 
+class frmMainStandIn : public forms::MDIForm {
+public:
+    frmMainStandIn() : MDIForm(QStringLiteral("frmMain"))
+    {
+        StatusBar.AddPanel(QStringLiteral("UserName"));
+        StatusBar.AddPanel(QStringLiteral("ProgName"));
+    }
+    forms::StatusBar StatusBar{*this, QStringLiteral("StatusBar")};
+};
+
 }  // namespace
+
+TEST_F(RecordSetup, TheMainWindowsStatusBarNamesTheWindow)
+{
+    open(threeRecords());
+    auto& main = forms::New<frmMainStandIn>();
+    forms::Load(main);
+    window();
+    EXPECT_EQ(main.StatusBar.Panels(2).Text(), QStringLiteral("frmRecordTest"));
+}
 
 TEST_F(RecordSetup, BoxesAreSizedAndMarkedByTheirColumns)
 {
