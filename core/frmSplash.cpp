@@ -30,6 +30,9 @@ frmSplash::frmSplash() : Form(QStringLiteral("frmSplash"))
         label.setCaption(text);
         label.setAutoSize(true);
     };
+    caption(lblProduct, 26, 720, 600, QStringLiteral("Kestrova"));
+    lblProduct.setAlignment(forms::vbLeftJustify);
+    lblProduct.setLeft(1740);
     caption(lblPlatform, 18, 2460, 480, QStringLiteral("ระบบบริหารงานเอกสาร SME"));
     caption(lblVersion, 12, 3060, 360, QStringLiteral("Version"));
     AlphaTrans.setEnabled(false);

@@ -13,6 +13,7 @@ public:
     frmSplash();
 
     forms::PictureBox Picture1{*this, QStringLiteral("Picture1")};
+    forms::Label lblProduct{Picture1, QStringLiteral("lblProduct")};
     forms::Label lblPlatform{Picture1, QStringLiteral("lblPlatform")};
     forms::Label lblVersion{Picture1, QStringLiteral("lblVersion")};
     forms::Timer AlphaTrans{*this, QStringLiteral("AlphaTrans")};

@@ -1,0 +1,270 @@
+// The main window's load: connection, upgrade, the login loop with its
+// dialog and the command line, the company check, caption and status bar.
+#include "ShellTestFolder.h"
+
+#include "core/ErrorMessageDialog.h"
+#include "core/sysGlobal.h"
+#include "shell/ProgramEnd.h"
+#include "shell/frmMain.h"
+#include "shell/frmPsswd.h"
+#include "platform/ado/Connection.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/QtBridge.h"
+#include "platform/forms/ScriptedDialogs.h"
+#include "platform/vb/MsgBox.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kWrongPassword = QStringLiteral("รหัสไม่ถูกต้อง กรุณาป้อนใหม่อีกครั้ง");
+
+// The login dialog as a user fills it: the two boxes, then OK.
+forms::ScriptedDialogs::Action typed(const QString& user, const QString& password)
+{
+    return [=](forms::Form& f) {
+        auto& d = static_cast<frmPsswd&>(f);
+        d.txtUserName.setText(user);
+        d.txtPassword.setText(password);
+        d.cmdOK.Click();
+    };
+}
+
+struct LoginTest : ::testing::Test {
+    void SetUp() override
+    {
+        folder.addUser(QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("ผู้ดูแลระบบ   "), true);
+        // A digest stored in lower case still matches.
+        folder.run(QStringLiteral("INSERT INTO LOGIN (USERNAME, ENCODE_PASSWORD, FULLNAME, Admin) SELECT 'somchai', "
+                                  "lower(ENCODE_PASSWORD), 'สมชาย ใจดี', 0 FROM LOGIN WHERE USERNAME = 'admin'"));
+        folder.run(QStringLiteral("UPDATE LOGIN SET ENCODE_PASSWORD = lower(ENCODE_PASSWORD) WHERE USERNAME = 'somchai'"));
+        gAppVersion = QStringLiteral("1.0");
+        gCmdLoginDone = 0;
+        frmPsswd::setCommandLine(QString());
+    }
+    void TearDown() override
+    {
+        forms::FormRegistry::instance().clear();
+        frmPsswd::setCommandLine(std::nullopt);
+    }
+    // Shows the main window: its load runs the login with the dialogs queued.
+    frmMain& start() { return forms::Default<frmMain>(); }
+
+    ShellTestFolder folder;
+    forms::ScriptedDialogs dialogs;
+    vb::ScriptedMsgBox boxes;
+};
+
+QStringList prompts(const vb::ScriptedMsgBox& boxes)
+{
+    QStringList texts;
+    for (const vb::MsgBoxRequest& r : boxes.shown())
+        texts << r.prompt;
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(LoginTest, TheRightPasswordOpensTheMainWindowWithTheUserInCaptionAndStatusBar)
+{
+    dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("secret")));
+    frmMain& main = start();
+    main.Show();
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(main.Caption(),
+              QStringLiteral("Kestrova 1.0 : โปรแกรมระบบบริหารงานเอกสาร SME [ ผู้ดูแลระบบ ] "));
+    EXPECT_EQ(main.StatusBar.Panels(1).Text(), QStringLiteral("admin"));
+    EXPECT_EQ(gIsAdmin, -1);
+    EXPECT_EQ(gCompanyId, QStringLiteral("1"));
+    EXPECT_EQ(gConnection->State(), ado::adStateOpen);
+    // The menu icons are on.
+    EXPECT_FALSE(main.mnuBasic(0).Icon().IsEmpty());
+    EXPECT_FALSE(main.MenuItem(QStringLiteral("about(1)"))->Icon().IsEmpty());
+}
+
+TEST_F(LoginTest, TwoWrongPasswordsAreReportedAndTheThirdTryMayStillSucceed)
+{
+    dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("wrong")))
+        .modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("Secret")))
+        .modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("secret")));
+    frmMain& main = start();
+    main.Show();
+    EXPECT_EQ(prompts(boxes), (QStringList{kWrongPassword, kWrongPassword}));
+    EXPECT_TRUE(main.Caption().endsWith(QStringLiteral(" [ ผู้ดูแลระบบ ] ")));
+}
+
+TEST_F(LoginTest, ThreeUnknownUsersEndTheProgramSilentlyAfterUnloadingTheMainWindow)
+{
+    // An apostrophe is part of a name like any letter: no such user.
+    dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("o'brien"), QStringLiteral("x")))
+        .modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("nobody' OR '1'='1"), QStringLiteral("x")))
+        .modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("ghost"), QStringLiteral("x")));
+    frmMain& main = start();
+    EXPECT_THROW(main.Show(), ProgramEndRequest);
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_FALSE(main.IsLoaded());
+    EXPECT_EQ(gConnection->State(), ado::adStateClosed);
+}
+
+TEST_F(LoginTest, ThreeWrongPasswordsEndTheProgramAfterThreeMessages)
+{
+    for (int i = 0; i < 3; ++i)
+        dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("somchai"), QStringLiteral("nope")));
+    EXPECT_THROW(start().Show(), ProgramEndRequest);
+    EXPECT_EQ(prompts(boxes), (QStringList{kWrongPassword, kWrongPassword, kWrongPassword}));
+}
+
+TEST_F(LoginTest, TheUserNameMatchesInAnyCaseAndIsShownAsTyped)
+{
+    dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("SomChai"), QStringLiteral("secret")));
+    frmMain& main = start();
+    main.Show();
+    EXPECT_EQ(main.StatusBar.Panels(1).Text(), QStringLiteral("SomChai"));
+    EXPECT_EQ(gUserFullName, QStringLiteral("สมชาย ใจดี"));
+    // Not an administrator: user maintenance is greyed, still there.
+    EXPECT_EQ(gIsAdmin, 0);
+    EXPECT_FALSE(main.mnuStore(2).Enabled());
+    EXPECT_TRUE(main.mnuStore(2).Visible());
+}
+
+TEST_F(LoginTest, AnEmptyCompanyTableIsReportedOnceAndTheWindowOpens)
+{
+    folder.run(QStringLiteral("DELETE FROM Company"));
+    dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("secret")));
+    frmMain& main = start();
+    main.Show();
+    EXPECT_EQ(prompts(boxes), QStringList{QStringLiteral("no Company data ,please in put the data")});
+    EXPECT_EQ(gCompanyId, QStringLiteral("0"));
+    EXPECT_TRUE(main.IsLoaded());
+}
+
+TEST_F(LoginTest, TheCommandLineLogsInOnceWithoutTyping)
+{
+    frmPsswd::setCommandLine(QStringLiteral("admin secret"));
+    dialogs.modal(QStringLiteral("frmPsswd"));
+    frmMain& main = start();
+    main.Show();
+    EXPECT_EQ(gLoginUser, QStringLiteral("admin"));
+    EXPECT_EQ(gLoginPassword, QStringLiteral("secret"));
+    EXPECT_EQ(gCmdLoginDone, -1);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(LoginTest, AWrongCommandLineIsOneAttemptAndTheDialogThenWaitsForTyping)
+{
+    frmPsswd::setCommandLine(QStringLiteral("admin wrong"));
+    QStringList boxesAtSecondShowing;
+    dialogs.modal(QStringLiteral("frmPsswd"))
+        .modal(QStringLiteral("frmPsswd"), [&](forms::Form& f) {
+            auto& d = static_cast<frmPsswd&>(f);
+            boxesAtSecondShowing = {d.txtUserName.Text(), d.txtPassword.Text()};
+            typed(QStringLiteral("admin"), QStringLiteral("secret"))(f);
+        });
+    start().Show();
+    EXPECT_EQ(prompts(boxes), QStringList{kWrongPassword});
+    EXPECT_EQ(boxesAtSecondShowing, (QStringList{QString(), QString()}));
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(LoginTest, OnlyTwoWordsWithOneBlankAreACommandLineLogin)
+{
+    for (const QString& command : {QStringLiteral("admin  secret"), QStringLiteral("admin secret more"),
+                                   QStringLiteral("admin"), QString()}) {
+        gCmdLoginDone = 0;
+        frmPsswd::setCommandLine(command);
+        QString typedUser = QStringLiteral("unchanged");
+        dialogs.modal(QStringLiteral("frmPsswd"), [&](forms::Form& f) {
+            typedUser = static_cast<frmPsswd&>(f).txtUserName.Text();
+            typed(QStringLiteral("admin"), QStringLiteral("secret"))(f);
+        });
+        start().Show();
+        EXPECT_EQ(typedUser, QString()) << command.toStdString();
+        forms::FormRegistry::instance().clear();
+    }
+}
+
+TEST_F(LoginTest, EmptyBoxesAreRefusedWithTheirMessagesAndTheDialogStays)
+{
+    QStringList codes;
+    auto read = [&](forms::Form& f) {
+        auto& d = static_cast<frmErrorMsg&>(f);
+        codes << d.txtFielddata(0).Text() + QLatin1Char(':') + d.txtFielddata(1).Text();
+        d.cmdOK.Click();
+    };
+    bool stayedOpen = false;
+    dialogs.modal(QStringLiteral("frmPsswd"), [&](forms::Form& f) {
+        auto& d = static_cast<frmPsswd&>(f);
+        d.cmdOK.Click();
+        d.txtUserName.setText(QStringLiteral("admin"));
+        d.cmdOK.Click();
+        stayedOpen = d.IsLoaded() && d.Visible();
+        // Blanks are a password like any other.
+        d.txtPassword.setText(QStringLiteral(" "));
+        d.cmdOK.Click();
+    });
+    dialogs.modal(QStringLiteral("frmErrorMsg"), read).modal(QStringLiteral("frmErrorMsg"), read);
+    dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("secret")));
+    start().Show();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("11068:รหัสผู้ใช้: ห้ามว่าง"), QStringLiteral("11069:รหัสผ่าน: ห้ามว่าง")}));
+    EXPECT_EQ(prompts(boxes), QStringList{kWrongPassword});
+}
+
+TEST_F(LoginTest, EnterMovesOnFromTheUserBoxAndAcceptsInThePasswordBox)
+{
+    dialogs.modal(QStringLiteral("frmPsswd"), [](forms::Form& f) {
+        auto& d = static_cast<frmPsswd&>(f);
+        QApplication::setActiveWindow(forms::qtWidget(d)->window());
+        d.txtUserName.SetFocus();
+        QTest::keyClicks(forms::qtWidget(d.txtUserName), QStringLiteral("admin"));
+        QTest::keyClick(forms::qtWidget(d.txtUserName), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(d.txtPassword.HasFocus());
+        QTest::keyClicks(forms::qtWidget(d.txtPassword), QStringLiteral("secret"));
+        QTest::keyClick(forms::qtWidget(d.txtPassword), Qt::Key_Return);
+    });
+    start().Show();
+    EXPECT_EQ(gLoginUser, QStringLiteral("admin"));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(LoginTest, CancelUnloadsTheMainWindowAndEndsTheProgram)
+{
+    dialogs.modal(QStringLiteral("frmPsswd"), [](forms::Form& f) { static_cast<frmPsswd&>(f).cmdCancel.Click(); });
+    frmMain& main = start();
+    EXPECT_THROW(main.Show(), ProgramEndRequest);
+    EXPECT_FALSE(main.IsLoaded());
+    EXPECT_EQ(gConnection->State(), ado::adStateClosed);
+}
+
+TEST_F(LoginTest, ClosingTheDialogWithoutOKEndsTheProgram)
+{
+    dialogs.modal(QStringLiteral("frmPsswd"), [](forms::Form& f) { forms::Unload(f, forms::vbFormControlMenu); });
+    EXPECT_THROW(start().Show(), ProgramEndRequest);
+}
+
+TEST_F(LoginTest, AStartThatCannotOpenTheDatabaseSaysWhyAndEnds)
+{
+    QFile::remove(folder.filePath(QStringLiteral("datalink.udl")));
+    EXPECT_THROW(start().Show(), ProgramEndRequest);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.last().prompt.contains(QStringLiteral("datalink.udl"))) << boxes.last().prompt.toStdString();
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(LoginTest, AFailedUpgradeIsReportedAndTheLoginFollows)
+{
+    folder.run(QStringLiteral("DROP INDEX InvoiceNo; INSERT INTO Invoice (InvoiceNo) VALUES ('IV-1'), ('IV-1')"));
+    dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("secret")));
+    frmMain& main = start();
+    main.Show();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.last().prompt.contains(QStringLiteral("CREATE UNIQUE INDEX InvoiceNo ON Invoice (InvoiceNo)")));
+    EXPECT_EQ(boxes.last().style & 0xF0, vb::vbExclamation);
+    EXPECT_TRUE(main.IsLoaded());
+}
