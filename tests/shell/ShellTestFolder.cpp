@@ -24,9 +24,10 @@ ShellTestFolder::ShellTestFolder(const QStringList& sqlFiles) : m_savedAppPath(g
         .write(filePath(QStringLiteral("datalink.udl")));
     os::WriteTextCp874(filePath(QStringLiteral("errmsg.txt")),
                        sourceText(QStringLiteral("appdir/errmsg.txt")).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
-    // The windows' pictures, as the build puts them beside the program.
+    // The pictures and the help folder, as the build puts them beside the program.
     const QDir images(QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/images")));
     QDir(path()).mkdir(QStringLiteral("images"));
+    QDir(path()).mkdir(QStringLiteral("Manual"));
     for (const QString& name : images.entryList(QDir::Files))
         os::CopyFile(images.filePath(name), filePath(QStringLiteral("images/") + name), true);
     os::App::setPath(path());

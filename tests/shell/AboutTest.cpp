@@ -1,0 +1,58 @@
+// The About dialog's figures and its optional lines.
+#include "ShellTestFolder.h"
+
+#include "shell/AboutBox_Main.h"
+#include "shell/FAB.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+TEST(About, MemoryFiguresInKilobytesAboveOneKilobyte)
+{
+    const std::pair<quint64, const char*> cases[] = {
+        {1048576, "1,024  KB Free"},
+        {1024, "1024  Bytes Free"},
+        {1025, "1  KB Free"},
+        {0, "0  Bytes Free"},
+        // Beyond 2 GB the figures stay right (64-bit).
+        {quint64(5) << 30, "5,242,880  KB Free"},
+        {quint64(1) << 47, "137,438,953,472  KB Free"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(FAB::MemoryText(bytes), QString::fromLatin1(text)) << bytes;
+}
+
+TEST(About, ProcessorNames)
+{
+    EXPECT_EQ(FAB::ProcessorName(586, QStringLiteral("ignored")), QStringLiteral("Pentium"));
+    EXPECT_EQ(FAB::ProcessorName(21064, QString()), QStringLiteral("Alpha 21064"));
+    EXPECT_EQ(FAB::ProcessorName(8664, QString()), QStringLiteral("8664"));
+    EXPECT_EQ(FAB::ProcessorName(8664, QStringLiteral("AMD EPYC 7B13")), QStringLiteral("AMD EPYC 7B13"));
+}
+
+TEST(About, AnEmptyOptionalLineIsRemovedAndTheRowsBelowCloseUp)
+{
+    ShellTestFolder folder;
+    FAB full;
+    forms::Load(full);
+    const int step = full.OptLabel(0).Height();
+    forms::ScriptedDialogs dialogs;
+    dialogs.modal(QStringLiteral("FAB"), [&](forms::Form& f) {
+        auto& d = static_cast<FAB&>(f);
+        EXPECT_EQ(d.OptLabel(0).Caption(), QStringLiteral("บรรทัดแรก"));
+        EXPECT_FALSE(d.OptLabel(1).Visible());
+        EXPECT_EQ(d.Height(), full.Height() - step);
+        for (int i : {2, 6, 11, 19})
+            EXPECT_EQ(d.OptLabel(i).Top(), full.OptLabel(i).Top() - step) << i;
+        EXPECT_EQ(d.OptLabel(0).Top(), full.OptLabel(0).Top());
+        EXPECT_EQ(d.ScaleHeight() - (d.CommandOK.Top() + d.CommandOK.Height()), 200);
+        EXPECT_EQ(d.ScaleWidth() - (d.CommandOK.Left() + d.CommandOK.Width()), 200);
+        d.CommandOK.Click();
+    });
+    forms::Form owner(QStringLiteral("owner"));
+    ShowAboutBox(owner, QStringLiteral("Kestrova"), QStringLiteral("1.0"), QStringLiteral("บรรทัดแรก"), QString());
+    EXPECT_EQ(dialogs.pending(), 0);
+    forms::Unload(full);
+    forms::FormRegistry::instance().clear();
+}
