@@ -1,0 +1,169 @@
+// The start's update step: tables an update database brings are made in
+// the current database with their rows; the update file goes only after a
+// complete merge.
+#include "ShellTestFolder.h"
+
+#include "core/sysGlobal.h"
+#include "shell/ShellStartup.h"
+#include "shell/frmCheckUpdate.h"
+#include "platform/ado/Catalog.h"
+#include "platform/ado/Connection.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/os/Files.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/MsgBox.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two new tables beside one the current database has, and one it has under
+// another letter case.
+const char* const kUpdate = R"(
+CREATE TABLE Invoice (InvoiceId INTEGER PRIMARY KEY AUTOINCREMENT, InvoiceNo VARCHAR(20) COLLATE NOCASE);
+CREATE TABLE customer (CUST_ID VARCHAR(10) COLLATE NOCASE NOT NULL, PRIMARY KEY (CUST_ID));
+CREATE TABLE Note (
+  NoteId INTEGER PRIMARY KEY AUTOINCREMENT,
+  NoteNo VARCHAR(10) COLLATE NOCASE NOT NULL,
+  NoteText VARCHAR(200) COLLATE NOCASE DEFAULT 'none',
+  Amount CURRENCY DEFAULT 0
+);
+CREATE UNIQUE INDEX NoteNo ON Note (NoteNo);
+CREATE INDEX Notes_byText ON Note (NoteText);
+CREATE TABLE Tag (TagName VARCHAR(20) COLLATE NOCASE NOT NULL, PRIMARY KEY (TagName));
+INSERT INTO Note (NoteNo, NoteText, Amount) VALUES ('N-1', 'บันทึกแรก', 1234.5), ('N-2', NULL, NULL);
+INSERT INTO customer VALUES ('9999');
+)";
+
+struct UpdateMergeTest : ::testing::Test {
+    UpdateMergeTest()
+    {
+        QDir(folder.path()).mkdir(QStringLiteral("Update"));
+        gUpdateDone = 0;
+    }
+    ~UpdateMergeTest() override { forms::FormRegistry::instance().clear(); }
+
+    QString updatePath() const { return folder.path() + kUpdateDatabasePath; }
+    void makeUpdate(const QString& sql) const { ShellTestFolder::runOn(updatePath(), sql); }
+    int entryCount(const QString& databasePath) const
+    {
+        ado::Connection c;
+        c.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + databasePath);
+        return int(ado::Catalog(c).entries().size());
+    }
+
+    ShellTestFolder folder;
+    vb::ScriptedMsgBox boxes;
+};
+
+}  // namespace
+
+TEST_F(UpdateMergeTest, NewTablesAreMadeWithTheirRowsAndTheUpdateFileGoes)
+{
+    makeUpdate(QString::fromUtf8(kUpdate));
+    EXPECT_TRUE(CheckDatabaseUpdate(ShellStartupWindows()));
+    EXPECT_EQ(gUpdateDone, -1);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_FALSE(QFile::exists(updatePath()));
+    EXPECT_FALSE(forms::FormRegistry::instance().loadedForms().size() > 0);
+
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT group_concat(NoteNo || '=' || ifnull(NoteText, '-') || '='"
+                                           " || ifnull(Amount, '-'), ';') FROM Note")),
+              QStringLiteral("N-1=บันทึกแรก=1234.5;N-2=-=-"));
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT count(*) FROM Tag")), QStringLiteral("0"));
+    // A Currency column keeps its default, a text column's stays behind;
+    // an index with "s_" in its name is left out.
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT dflt_value FROM pragma_table_info('Note') WHERE name = 'Amount'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT dflt_value FROM pragma_table_info('Note') WHERE name = 'NoteText'")),
+              QString());
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT group_concat(name) FROM sqlite_schema WHERE type = 'index' "
+                                           "AND tbl_name = 'Note' AND name NOT LIKE 'sqlite%'")),
+              QStringLiteral("NoteNo"));
+    // The tables it had are not touched.
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT count(*) FROM Customer")), QStringLiteral("0"));
+}
+
+TEST_F(UpdateMergeTest, TheWindowShowsItsStepsAndProgress)
+{
+    makeUpdate(QString::fromUtf8(kUpdate));
+    const int o = entryCount(folder.databasePath());
+    const int n = entryCount(updatePath());
+    auto& window = forms::Default<frmCheckUpdate>();
+    window.Show();
+    EXPECT_EQ(window.LblCount.Caption(), QStringLiteral("0 % "));
+    EXPECT_TRUE(window.Topmost());
+    window.checkDatabase();
+    EXPECT_EQ(window.final, -1);
+    EXPECT_EQ(window.CreatedTables(), (QStringList{QStringLiteral("Note"), QStringLiteral("Tag")}));
+    EXPECT_EQ(int(window.ProgressBar1.Max()), o + 2 * n + (n > o ? n - o : 0));
+    EXPECT_EQ(window.LblMessage.Caption(), QStringLiteral("completed..."));
+    forms::Unload(window);
+}
+
+TEST_F(UpdateMergeTest, AnUpdateWhoseTablesAllExistCompletesWithoutChanges)
+{
+    makeUpdate(QStringLiteral("CREATE TABLE Invoice (InvoiceId INTEGER PRIMARY KEY, InvoiceNo VARCHAR(20));"
+                              "CREATE TABLE LOGIN (USERNAME VARCHAR(15));"));
+    const QString before = folder.schemaText();
+    auto& window = forms::Default<frmCheckUpdate>();
+    window.Show();
+    window.checkDatabase();
+    EXPECT_EQ(window.final, -1);
+    EXPECT_TRUE(window.CreatedTables().isEmpty());
+    EXPECT_EQ(window.LblMessage.Caption(), QStringLiteral("completed..."));
+    EXPECT_EQ(window.LblCount.Caption(), QStringLiteral("100 % "));
+    EXPECT_EQ(folder.schemaText(), before);
+}
+
+TEST_F(UpdateMergeTest, ATableThatCannotBeMadeLeavesTheMergeIncompleteAndTheFileForTheNextStart)
+{
+    // "InvoiceNo" names an index of the current database.
+    makeUpdate(QString::fromUtf8(kUpdate) + QStringLiteral("CREATE TABLE InvoiceNo (X LONG);"));
+    EXPECT_TRUE(CheckDatabaseUpdate(ShellStartupWindows()));
+    EXPECT_EQ(gUpdateDone, -1);
+    EXPECT_TRUE(QFile::exists(updatePath()));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.last().prompt.contains(QStringLiteral("InvoiceNo: "))) << boxes.last().prompt.toStdString();
+    // The others are in; nothing of the failed one is.
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT count(*) FROM Note")), QStringLiteral("2"));
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT type FROM sqlite_schema WHERE name = 'InvoiceNo'")),
+              QStringLiteral("index"));
+
+    // Once the update file is put right, the next start completes it.
+    makeUpdate(QStringLiteral("DROP TABLE InvoiceNo"));
+    EXPECT_TRUE(CheckDatabaseUpdate(ShellStartupWindows()));
+    EXPECT_FALSE(QFile::exists(updatePath()));
+    EXPECT_EQ(boxes.shown().size(), 1u);
+}
+
+TEST_F(UpdateMergeTest, ATableWhoseRowsCannotBeCopiedIsTakenAwayAgain)
+{
+    // Unique in the update only by letter case, which the new table ignores.
+    makeUpdate(QStringLiteral("CREATE TABLE Code (Code VARCHAR(10) COLLATE NOCASE);"
+                              "CREATE UNIQUE INDEX CodeKey ON Code (Code COLLATE BINARY);"
+                              "INSERT INTO Code VALUES ('a'), ('A');"
+                              "CREATE TABLE Fine (X LONG); INSERT INTO Fine VALUES (1);"));
+    EXPECT_TRUE(CheckDatabaseUpdate(ShellStartupWindows()));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.last().prompt.contains(QStringLiteral("Code: ")));
+    EXPECT_TRUE(QFile::exists(updatePath()));
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'Code'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT X FROM Fine")), QStringLiteral("1"));
+}
+
+TEST_F(UpdateMergeTest, AnUpdateFileThatCannotBeReadStopsTheMergeWithAMessageAndTheStartGoesOn)
+{
+    os::WriteFileAtomically(updatePath(), QByteArray("this is no database at all, just some bytes", 44).repeated(50));
+    EXPECT_TRUE(CheckDatabaseUpdate(ShellStartupWindows()));
+    EXPECT_EQ(gUpdateDone, -1);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.last().style & 0xF0, vb::vbExclamation);
+    EXPECT_TRUE(QFile::exists(updatePath()));
+    // The update window is gone.
+    for (const forms::Form* f : forms::FormRegistry::instance().loadedForms())
+        EXPECT_NE(f->Name(), QStringLiteral("frmCheckUpdate"));
+}
