@@ -1,5 +1,6 @@
 #include "shell/MenuWindows.h"
 
+#include "shell/frmUser.h"
 #include "platform/forms/FormRegistry.h"
 
 #include <map>
@@ -63,7 +64,7 @@ const std::map<QString, WindowOpener>& Openers()
         {QStringLiteral("frmBank"), nullptr},
         {QStringLiteral("frmPrinter"), nullptr},
         // Users
-        {QStringLiteral("frmUser"), nullptr},
+        {QStringLiteral("frmUser"), &ShowChild<frmUser>},
     };
     return openers;
 }

@@ -7,6 +7,7 @@
 #include "shell/ProgramEnd.h"
 #include "shell/frmMain.h"
 #include "shell/frmPsswd.h"
+#include "shell/frmUser.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/vb/Error.h"
@@ -232,4 +233,25 @@ TEST_F(MainWindowTest, TheStatusBarHasItsSixPanels)
     EXPECT_EQ(main->StatusBar.Panels(QStringLiteral("Date")).Style(), forms::StatusBarPanel::sbrDate);
     SetStatusText(2, QStringLiteral("frmInvoice"));
     EXPECT_EQ(main->StatusBar.Panels(2).Text(), QStringLiteral("frmInvoice"));
+}
+
+TEST_F(MainWindowTest, AnEntryOpensOneInstanceOfItsWindowAndCascades)
+{
+    auto& other = forms::New<ChildProbe>();
+    other.Show();
+    other.Move(0, 0);
+    main->mnuStore(2).Click();
+    main->mnuStore(2).Click();
+    int users = 0;
+    for (forms::Form* f : main->Children())
+        users += f->Name() == QLatin1String("frmUser") ? 1 : 0;
+    EXPECT_EQ(users, 1);
+    auto& window = forms::Default<frmUser>();
+    EXPECT_TRUE(window.Visible());
+    EXPECT_EQ(forms::FormRegistry::instance().activeChild(), &window);
+    EXPECT_NE(window.Left(), other.Left());
+    // Closed, it loads anew.
+    forms::Unload(window);
+    main->mnuStore(2).Click();
+    EXPECT_TRUE(forms::Default<frmUser>().IsLoaded());
 }

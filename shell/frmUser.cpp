@@ -1,0 +1,188 @@
+#include "shell/frmUser.h"
+
+#include "core/ControlHelpers.h"
+#include "core/ErrorMessageDialog.h"
+#include "core/sysQueries.h"
+#include "shell/HashCode.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MDIForm.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/MsgBox.h"
+
+namespace {
+
+const QString kAdministrator = QStringLiteral("admin");
+
+}  // namespace
+
+frmUser::frmUser() : DataEntryForm(QStringLiteral("frmUser"))
+{
+    // Layout
+    setMDIChild(true);
+    setCaption(QStringLiteral("กำหนดรหัสผู้ใช้งาน"));
+    setBorderStyle(forms::vbFixedSingle);
+    setMinButton(false);
+    setMaxButton(false);
+    Move(0, 0, 7605, 2940);
+    lblTitle.setCaption(QStringLiteral(" ข้อมูลผู้ใช้งานระบบ"));
+    lblTitle.setFontName(QStringLiteral("Tahoma"));
+    lblTitle.setFontSize(12);
+    lblTitle.setBackColor(0xC0C0C0);
+    lblTitle.Move(0, 480, 7500, 375);
+    auto field = [this](int index, const QString& caption, int left, int top, int width) {
+        lblName.add(index).setCaption(caption);
+        lblName(index).Move(left, top + 30, 1500, 285);
+        forms::TextBox& box = index > 100 ? txtLevelData.add(index) : txtFieldData.add(index);
+        box.Move(left + 1560, top, width, 315);
+        return &box;
+    };
+    field(0, QStringLiteral("รหัสผู้ใช้งาน"), 240, 1020, 1935);
+    lblName(0).setTag(QStringLiteral("11070"));
+    // The digest: bound and required, but out of sight and out of reach.
+    txtFieldData.add(1).Move(9000, 1020, 1935, 315);
+    txtFieldData(1).setTabStop(false);
+    field(2, QStringLiteral("ชื่อผู้ใช้งาน"), 240, 1410, 5400);
+    for (forms::TextBox* box : {field(101, QStringLiteral("รหัสผ่าน"), 240, 1800, 1935),
+                                field(102, QStringLiteral("ยืนยันรหัสผ่าน"), 3720, 1800, 1935)}) {
+        box->setPasswordChar(QStringLiteral("*"));
+        box->setMaxLength(10);
+    }
+    // The record.
+    requiredBoxes = {0, 1};
+    keyBoxes = {0};
+    hasPrint = false;
+    // Events
+    txtFieldData.handle(&forms::TextBox::KeyPress, [](int, int& KeyAscii) { EnterAsTab(KeyAscii); });
+}
+
+QString frmUser::recordSource() const
+{
+    return QStringLiteral("SELECT USERNAME, ENCODE_PASSWORD, FULLNAME FROM LOGIN ORDER BY USERNAME");
+}
+
+void frmUser::afterLoad()
+{
+    if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
+        setIcon(main->Icon());
+    m_searchFlag = 0;
+    m_editFlag = 0;
+    HidePasswordFields();
+    UpdateDeleteButton();
+}
+
+void frmUser::ShowPasswordFields()
+{
+    for (int i : {101, 102}) {
+        txtLevelData(i).setVisible(true);
+        lblName(i).setVisible(true);
+        txtLevelData(i).setText(QString());
+    }
+}
+
+void frmUser::HidePasswordFields()
+{
+    for (int i : {101, 102}) {
+        txtLevelData(i).setVisible(false);
+        lblName(i).setVisible(false);
+    }
+}
+
+void frmUser::UpdateDeleteButton()
+{
+    if (!PrimaryCLS)
+        return;
+    if (txtFieldData(0).Text() == kAdministrator) {
+        PrimaryCLS->ButtonDelete(false);
+        return;
+    }
+    // Elsewhere the mode decides: Delete goes with browsing (Edit offered)
+    // and with the results of a search (Save offered).
+    const bool browsing = Toolbar.Buttons(RecordToolbar::Edit).Enabled();
+    const bool searchResults = PrimaryCLS->IsSearch() && Toolbar.Buttons(RecordToolbar::Save).Enabled();
+    if ((browsing || searchResults) && PrimaryCLS->RecordCount() > 0)
+        PrimaryCLS->ButtonDelete(true);
+}
+
+bool frmUser::CheckBeforeSave()
+{
+    const QString user = txtFieldData(0).Text();
+    // The names compare as the database compares them, ignoring letter case.
+    if (PrimaryCLS->IsAddRec()
+        && vb::CStr(GetDescription3(QStringLiteral("select username from login where username = ?"), {user}))
+               != QLatin1String("0")) {
+        ShowMessage(QStringLiteral("11023"));
+        return false;
+    }
+    if (user.isEmpty()) {
+        ShowMessage(QStringLiteral("11070"));
+        return false;
+    }
+    const QString password = txtLevelData(101).Text();
+    if (password != txtLevelData(102).Text()) {
+        ShowMessage(QStringLiteral("11024"));
+        return false;
+    }
+    if (m_editFlag == -1) {
+        // No new password typed: the user keeps the one stored.
+        if (!password.isEmpty()) {
+            txtFieldData(1).setText(QString());
+            txtFieldData(1).setText(EncodePassword(password));
+        }
+        return true;
+    }
+    if (password.isEmpty()) {
+        ShowMessage(QStringLiteral("11025"));
+        return false;
+    }
+    txtFieldData(1).setText(EncodePassword(password));
+    return true;
+}
+
+bool frmUser::beforeToolbarAction(const QString& key)
+{
+    if (key == QLatin1String("Save"))
+        return CheckBeforeSave();
+    // Whatever path leads here (a button, F4, after any move or search).
+    if (key == QLatin1String("Delete") && txtFieldData(0).Text() == kAdministrator) {
+        vb::MsgBox(QStringLiteral("ผู้ใช้งาน admin ลบออกจากระบบไม่ได้"), vb::vbExclamation + vb::vbOKOnly);
+        UpdateDeleteButton();
+        return false;
+    }
+    return true;
+}
+
+void frmUser::afterToolbarAction(const QString& key, bool done)
+{
+    if (key == QLatin1String("Add")) {
+        ShowPasswordFields();
+    } else if (key == QLatin1String("Edit")) {
+        ShowPasswordFields();
+        m_editFlag = -1;
+    } else if (key == QLatin1String("Save")) {
+        // A write the database refused leaves the user editing, boxes and all.
+        if (done) {
+            HidePasswordFields();
+            m_editFlag = 0;
+        }
+    } else if (key == QLatin1String("Cancel")) {
+        m_searchFlag = 0;
+        m_editFlag = 0;
+        HidePasswordFields();
+    } else if (key == QLatin1String("Search")) {
+        if (m_searchFlag == 0) {
+            m_searchFlag = 1;
+            ShowPasswordFields();
+        } else {
+            m_searchFlag = 0;
+        }
+    } else if (key == QLatin1String("Delete")) {
+        m_searchFlag = 0;
+    }
+    if (IsLoaded())
+        UpdateDeleteButton();
+}
+
+void frmUser::recordMoved()
+{
+    UpdateDeleteButton();
+}

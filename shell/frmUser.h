@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/DataEntryForm.h"
+
+// User maintenance: users are added, get a new full name or password, and
+// are deleted. The password is typed twice into boxes of the window's own
+// and stored as its digest in a box kept out of sight; the user named
+// "admin" is never deleted.
+class frmUser : public DataEntryForm {
+public:
+    frmUser();
+
+    forms::ControlArray<forms::TextBox> txtLevelData{*this, QStringLiteral("txtLevelData")};
+
+    void ShowPasswordFields();
+    void HidePasswordFields();
+    // Delete is offered for any row but "admin".
+    void UpdateDeleteButton();
+
+protected:
+    QString recordSource() const override;
+    bool beforeToolbarAction(const QString& key) override;
+    void afterToolbarAction(const QString& key, bool done) override;
+    void afterLoad() override;
+    void recordMoved() override;
+
+private:
+    // The window's checks before a save; false (after its message) stops it.
+    bool CheckBeforeSave();
+
+    qint16 m_editFlag = 0;    // -1 while an existing user is edited
+    qint16 m_searchFlag = 0;  // 1 after the first press of Search
+};
