@@ -1,6 +1,7 @@
 #include "core/LookupListController.h"
 
 #include "core/LookupListForm.h"
+#include "core/PickGestures.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/ListItem.h"
 #include "platform/vb/Error.h"
@@ -9,11 +10,8 @@
 LookupListController::LookupListController(LookupListForm& window) : m_window(&window)
 {
     isSelect = false;
-    keep(window.ListView1.DblClick.listen([this] { pick(); }));
-    keep(window.ListView1.KeyDown.listen([this](int& keyCode, int) {
-        if (keyCode == forms::vbKeyReturn || keyCode == forms::vbKeyEscape)
-            pick();
-    }));
+    for (auto& listener : PickGestures::watch(window.ListView1, [this] { pick(); }))
+        keep(std::move(listener));
     keep(window.Unload.listen([this](int& cancel) {
         if (cancel == 0)
             setPickedValues();

@@ -1,5 +1,6 @@
 #include "core/LookupListForm.h"
 
+#include "core/PickListTitle.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/ListItem.h"
@@ -27,11 +28,7 @@ void LookupListForm::layOut(int listTop)
     Adodc1.Move(480, 5880, 4815, 495);
     Adodc1.setVisible(false);
     lblTitle.Move(360, 6360, 4815, 375);
-    lblTitle.setBorderStyle(1);
-    lblTitle.setAlignment(forms::vbCenter);
-    lblTitle.setFontName(QStringLiteral("MS Sans Serif"));
-    lblTitle.setFontSize(9.75);
-    lblTitle.setFontBold(true);
+    PickListTitle::apply(lblTitle);
     lblTitle.setVisible(false);
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace forms {
+class Control;
+}
+
+// How a user picks from the list of a pick dialog: a double-click, Enter
+// or Esc in it. Returns the listeners, kept for as long as they serve.
+class PickGestures {
+public:
+    static std::vector<std::shared_ptr<void>> watch(forms::Control& list, std::function<void()> pick);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace forms {
+class Label;
+}
+
+// The title label of the pick dialogs: a single border, centred, in the
+// dialogs' bold title font.
+class PickListTitle {
+public:
+    static void apply(forms::Label& label);
+};
