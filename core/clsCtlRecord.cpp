@@ -463,7 +463,7 @@ void clsCtlRecord::showWriteFailure(const vb::Error& e)
 
 bool clsCtlRecord::inTransaction(const std::function<void()>& related, const std::function<bool()>& write)
 {
-    if (!related)
+    if (!related || !gConnection)
         return write();
     ado::Connection& connection = *gConnection;
     connection.BeginTrans();

@@ -7,6 +7,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/MDIForm.h"
 #include "platform/forms/StatusBar.h"
+#include "platform/vb/Runtime.h"
 
 using namespace recordtest;
 
@@ -213,4 +214,23 @@ TEST_F(RecordSetup, FreeStatementsAndErrorsInTheWindowsSteps)
     EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
     click(w, QStringLiteral("Cancel"));
     EXPECT_EQ(codeShown(w), QStringLiteral("0002"));
+}
+
+TEST_F(RecordSetup, AnActionStartedWhileAnotherRunsIsDropped)
+{
+    open(threeRecords());
+    frmRecordTest& w = window();
+    // A click handled while Add runs (the busy pointer lets events through)
+    // would add a second blank record inside the first.
+    std::vector<bool> nested;
+    w.PrimaryCLS->MoveComplete = [&] {
+        if (w.PrimaryCLS->IsBusy())
+            nested.push_back(w.PrimaryCLS->ControlData(QStringLiteral("Add")));
+    };
+    click(w, QStringLiteral("Add"));
+    ASSERT_FALSE(nested.empty());
+    EXPECT_EQ(nested, std::vector<bool>(nested.size(), false));
+    EXPECT_EQ(w.PrimaryCLS->RecordCount(), 4);
+    EXPECT_EQ(vb::MousePointer(), vb::vbDefault);
+    EXPECT_FALSE(w.PrimaryCLS->IsBusy());
 }
