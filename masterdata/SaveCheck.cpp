@@ -1,0 +1,54 @@
+#include "masterdata/SaveCheck.h"
+
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/TextBox.h"
+#include "platform/vb/Convert.h"
+
+#include <algorithm>
+
+SaveCheck::SaveCheck(Kind kind, std::vector<int> boxes, QString code)
+    : m_kind(kind), m_boxes(std::move(boxes)), m_code(std::move(code))
+{
+}
+
+SaveCheck SaveCheck::number(int box, const QString& notNumeric, bool optional, int minLength,
+                            const QString& tooShort)
+{
+    SaveCheck check(Kind::Number, {box}, notNumeric);
+    check.m_optional = optional;
+    check.m_minLength = minLength;
+    check.m_tooShort = tooShort;
+    return check;
+}
+
+SaveCheck SaveCheck::filled(std::vector<int> boxes, const QString& code)
+{
+    return SaveCheck(Kind::Filled, std::move(boxes), code);
+}
+
+SaveCheck SaveCheck::anyFilled(std::vector<int> boxes, const QString& code)
+{
+    return SaveCheck(Kind::AnyFilled, std::move(boxes), code);
+}
+
+QString SaveCheck::failure(const forms::ControlArray<forms::TextBox>& boxes) const
+{
+    const auto empty = [&](int box) { return boxes(box).Text().isEmpty(); };
+    switch (m_kind) {
+    case Kind::Filled:
+        return std::any_of(m_boxes.begin(), m_boxes.end(), empty) ? m_code : QString();
+    case Kind::AnyFilled:
+        return std::all_of(m_boxes.begin(), m_boxes.end(), empty) ? m_code : QString();
+    case Kind::Number: {
+        const QString text = boxes(m_boxes.front()).Text();
+        if (text.isEmpty() && m_optional)
+            return {};
+        if (!vb::IsNumeric(text))
+            return m_code;
+        if (text.size() < m_minLength)
+            return m_tooShort;
+        return {};
+    }
+    }
+    return {};
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace forms {
+class TextBox;
+template <class T>
+class ControlArray;
+}  // namespace forms
+
+// One check a master-data window makes of its entry boxes before a save.
+// A window lists its checks in the order they run; the first that fails
+// names the message code to show, and the save does not go on.
+//
+// "Numeric" is the locale-aware numeric test: an empty text is never
+// numeric; blanks around the number, a sign, a decimal point and thousands
+// separators are accepted. Lengths count characters.
+class SaveCheck {
+public:
+    // The box's text is numeric (else `notNumeric`), and at least
+    // `minLength` characters long (else `tooShort`). An optional box may
+    // also be left empty.
+    static SaveCheck number(int box, const QString& notNumeric, bool optional = false, int minLength = 0,
+                            const QString& tooShort = {});
+    // Every one of the boxes holds text.
+    static SaveCheck filled(std::vector<int> boxes, const QString& code);
+    // At least one of the boxes holds text.
+    static SaveCheck anyFilled(std::vector<int> boxes, const QString& code);
+
+    // The code of the failure; empty when the boxes pass.
+    QString failure(const forms::ControlArray<forms::TextBox>& boxes) const;
+
+private:
+    enum class Kind { Number, Filled, AnyFilled };
+    SaveCheck(Kind kind, std::vector<int> boxes, QString code);
+
+    Kind m_kind;
+    std::vector<int> m_boxes;
+    QString m_code;
+    bool m_optional = false;
+    int m_minLength = 0;
+    QString m_tooShort;
+};

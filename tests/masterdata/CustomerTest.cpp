@@ -1,0 +1,229 @@
+// The customer window: the pattern every master-data window follows.
+#include "MasterDataTestSupport.h"
+
+#include "masterdata/frmCustomer.h"
+#include "platform/ado/Connection.h"
+
+#include <QApplication>
+
+using namespace mastertest;
+
+namespace {
+
+const QString kTable = QStringLiteral("CUSTOMER");
+const QString kColumns = QStringLiteral("CUSTOMER_NO, NAME, ADDRESS, CUST_TAXID");
+const QStringList kThree = {
+    QStringLiteral("'0001', 'บริษัท ก', 'กรุงเทพฯ', '', '', '0105551234567', 'สาขาสำนักงานใหญ่', ''"),
+    QStringLiteral("'0002', 'บริษัท ข', 'นนทบุรี', '', '', '', '', ''"),
+    QStringLiteral("'0010', 'บริษัท ค', 'ชลบุรี', '', '', '', '', ''"),
+};
+const QString kDuplicateQuestion = QStringLiteral("รหัสนี้มีอยู่แล้วในระบบ คุณต้องการให้ระบบสร้างรหัสอัตโนมัติให้หรือไม่");
+
+struct Customer : MasterDataFixture {
+    frmCustomer& adding(const QStringList& rows = kThree)
+    {
+        reset(kTable, rows);
+        frmCustomer& w = window<frmCustomer>();
+        click(w, QStringLiteral("Add"));
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST_F(Customer, AnEmptyTableOffersAddAndExitAndProposesTheFirstCode)
+{
+    reset(kTable);
+    frmCustomer& w = window<frmCustomer>();
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("1 8"));
+    EXPECT_EQ(enabledBoxes(w), QStringLiteral("--------"));
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("0/0"));
+    EXPECT_EQ(w.Caption(), QStringLiteral("frmCustomer: ข้อมูลลูกค้า"));
+    click(w, QStringLiteral("Add"));
+    EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("0001"));
+    // The proposed code can be typed over.
+    EXPECT_EQ(enabledBoxes(w), QStringLiteral("++++++++"));
+    EXPECT_EQ(w.txtFieldData(0).SelLength(), 4);
+}
+
+TEST_F(Customer, TheProposedCodeFollowsTheLargestStoredNumber)
+{
+    frmCustomer& w = adding();
+    EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("0011"));
+}
+
+TEST_F(Customer, ChecksBeforeTheSave)
+{
+    struct Case {
+        const char* what;
+        const char* code, *name, *address, *taxId;
+        const char* message;  // nullptr: saved
+    };
+    const Case cases[] = {
+        {"a tax id of five digits", "0020", "ร้าน ง", "ลำปาง", "12345", "11027"},
+        {"a tax id with letters", "0020", "ร้าน ง", "ลำปาง", "01055A1234567", "11006"},
+        {"a tax id with a blank inside", "0020", "ร้าน ง", "ลำปาง", "0105 51234567", "11006"},
+        {"no tax id", "0020", "ร้าน ง", "ลำปาง", "", nullptr},
+        {"a tax id of thirteen digits", "0020", "ร้าน ง", "ลำปาง", "0105551234568", nullptr},
+        {"no address and no name: the address first", "0020", "", "", "", "11011"},
+        {"no name", "0020", "", "ลำปาง", "", "11081"},
+        {"no code", "", "ร้าน ง", "ลำปาง", "", "11081"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmCustomer& w = adding();
+        type(w, {{0, QString::fromUtf8(c.code)}, {1, QString::fromUtf8(c.name)}, {2, QString::fromUtf8(c.address)},
+                 {5, QString::fromUtf8(c.taxId)}});
+        QString shown;
+        if (c.message)
+            expectMessage(shown);
+        click(w, QStringLiteral("Save"));
+        if (c.message) {
+            EXPECT_EQ(shown, QString::fromLatin1(c.message));
+            // Still adding, with what was typed, and nothing stored.
+            EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+            EXPECT_EQ(w.txtFieldData(1).Text(), QString::fromUtf8(c.name));
+            EXPECT_EQ(w.txtFieldData(5).Text(), QString::fromUtf8(c.taxId));
+            EXPECT_EQ(stored(kTable, kColumns).size(), 3);
+        } else {
+            EXPECT_EQ(enabledButtons(w), QStringLiteral("1 2 3 5 6 8 10 11 14 15"));
+            EXPECT_TRUE(stored(kTable, kColumns)
+                            .contains(QStringLiteral("0020|%1|%2|%3")
+                                          .arg(QString::fromUtf8(c.name), QString::fromUtf8(c.address),
+                                               QString::fromUtf8(c.taxId))));
+        }
+    }
+}
+
+TEST_F(Customer, ATakenCodeBringsTheQuestion)
+{
+    struct Case {
+        const char* what;
+        vb::MsgBoxResult answer;
+        const char* codeAfter;
+        int rows;
+    };
+    const Case cases[] = {
+        {"No: still adding with the typed code", vb::vbNo, "0002", 3},
+        {"Yes: the next free code, saved", vb::vbYes, "0011", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmCustomer& w = adding();
+        type(w, {{0, QStringLiteral("0002")}, {1, QStringLiteral("ร้าน ง")}, {2, QStringLiteral("ลำปาง")}});
+        msgs.answer(c.answer);
+        click(w, QStringLiteral("Save"));
+        ASSERT_EQ(msgs.shown().size(), 1u);
+        EXPECT_EQ(msgs.last().prompt, kDuplicateQuestion);
+        EXPECT_EQ(msgs.last().title, QStringLiteral("ผลการทำงาน"));
+        EXPECT_EQ(msgs.last().style, vb::vbInformation + vb::vbYesNo + vb::vbDefaultButton1);
+        EXPECT_EQ(w.txtFieldData(0).Text(), QString::fromLatin1(c.codeAfter));
+        EXPECT_EQ(stored(kTable, kColumns).size(), c.rows);
+        EXPECT_EQ(w.PrimaryCLS->IsAddRec(), c.answer == vb::vbNo);
+    }
+    EXPECT_TRUE(stored(kTable, kColumns).contains(QStringLiteral("0011|ร้าน ง|ลำปาง|")));
+}
+
+TEST_F(Customer, AnEditedCustomerKeepsItsCodeWithoutTheQuestion)
+{
+    // Whether the edit began with the button or its key, and also when a
+    // first save was refused.
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "F3" : "Edit");
+        reset(kTable, kThree);
+        frmCustomer& w = shownWindow<frmCustomer>();
+        if (byKey)
+            press(w, Qt::Key_F3);
+        else
+            click(w, QStringLiteral("Edit"));
+        EXPECT_EQ(enabledBoxes(w), QStringLiteral("-+++++++"));
+        type(w, {{5, QStringLiteral("123")}});
+        QString shown;
+        expectMessage(shown);
+        click(w, QStringLiteral("Save"));
+        EXPECT_EQ(shown, QStringLiteral("11027"));
+        type(w, {{1, QStringLiteral("บริษัท ก (ใหม่)")}, {5, QString()}});
+        click(w, QStringLiteral("Save"));
+        EXPECT_TRUE(msgs.shown().empty());
+        EXPECT_EQ(stored(kTable, kColumns).first(), QStringLiteral("0001|บริษัท ก (ใหม่)|กรุงเทพฯ|"));
+        EXPECT_EQ(stored(kTable, kColumns).size(), 3);
+    }
+}
+
+TEST_F(Customer, SavingASearchResultKeepsItsCode)
+{
+    reset(kTable, kThree);
+    frmCustomer& w = window<frmCustomer>();
+    click(w, QStringLiteral("Search"));
+    type(w, {{1, QStringLiteral("ข")}});
+    click(w, QStringLiteral("Search"));
+    ASSERT_EQ(w.txtFieldData(0).Text(), QStringLiteral("0002"));
+    type(w, {{3, QStringLiteral("02-111-2222")}});
+    click(w, QStringLiteral("Save"));
+    EXPECT_TRUE(msgs.shown().empty());
+    EXPECT_EQ(stored(kTable, QStringLiteral("CUSTOMER_NO, TELNO")),
+              (QStringList{QStringLiteral("0001|"), QStringLiteral("0002|02-111-2222"), QStringLiteral("0010|")}));
+}
+
+TEST_F(Customer, FunctionKeysRunTheWindowsStepsAsAClickDoes)
+{
+    reset(kTable, kThree);
+    frmCustomer& w = shownWindow<frmCustomer>();
+    press(w, Qt::Key_F2);
+    EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("0011"));
+    type(w, {{1, QStringLiteral("ร้าน ง")}, {2, QStringLiteral("ลำปาง")}, {5, QStringLiteral("99")}});
+    QString shown;
+    expectMessage(shown);
+    press(w, Qt::Key_F7);
+    EXPECT_EQ(shown, QStringLiteral("11027"));
+    type(w, {{0, QStringLiteral("0001")}, {5, QString()}});
+    msgs.answer(vb::vbYes);
+    press(w, Qt::Key_F7);
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().prompt, kDuplicateQuestion);
+    EXPECT_TRUE(stored(kTable, kColumns).contains(QStringLiteral("0011|ร้าน ง|ลำปาง|")));
+    // Print is hidden; its key does nothing.
+    press(w, Qt::Key_F8);
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("1 2 3 5 6 8 10 11 14 15"));
+}
+
+TEST_F(Customer, ApostrophesInCodesAndNamesAreText)
+{
+    frmCustomer& w = adding({QStringLiteral("'A''1', 'O''Brien', 'x', '', '', '', '', ''")});
+    type(w, {{0, QStringLiteral("A'1")}, {1, QStringLiteral("O'Neil & Sons")}, {2, QStringLiteral("ซอย 'ก'")}});
+    msgs.answer(vb::vbNo);
+    click(w, QStringLiteral("Save"));
+    // The typed code was found stored, so the question came.
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    type(w, {{0, QStringLiteral("B'2")}});
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(stored(kTable, QStringLiteral("CUSTOMER_NO, NAME, ADDRESS")),
+              (QStringList{QStringLiteral("A'1|O'Brien|x"), QStringLiteral("B'2|O'Neil & Sons|ซอย 'ก'")}));
+}
+
+TEST_F(Customer, ARefusedWriteIsToldAndTheWindowKeepsWhatWasTyped)
+{
+    frmCustomer& w = adding();
+    refuseWrites(kTable, QStringLiteral("the disk is full"));
+    type(w, {{1, QStringLiteral("ร้าน ง")}, {2, QStringLiteral("ลำปาง")}});
+    click(w, QStringLiteral("Save"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("the disk is full")));
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+    EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("0011"));
+    EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("ร้าน ง"));
+    EXPECT_EQ(stored(kTable, kColumns).size(), 3);
+}
+
+TEST_F(Customer, EnterMovesOnFromTheAddressWithoutALineBreak)
+{
+    reset(kTable, kThree);
+    frmCustomer& w = shownWindow<frmCustomer>();
+    click(w, QStringLiteral("Edit"));
+    w.txtFieldData(2).SetFocus();
+    QApplication::processEvents();
+    press(w, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w.txtFieldData(2).Text(), QStringLiteral("กรุงเทพฯ"));
+    EXPECT_TRUE(w.txtFieldData(3).HasFocus());
+}

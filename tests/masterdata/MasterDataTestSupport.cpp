@@ -1,0 +1,107 @@
+#include "MasterDataTestSupport.h"
+
+#include "platform/ado/Connection.h"
+#include "platform/forms/QtBridge.h"
+#include "platform/os/App.h"
+#include "platform/os/Files.h"
+#include "platform/vb/Convert.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+
+#include <sqlite3.h>
+
+namespace mastertest {
+
+namespace {
+
+QString sourceText(const QString& relative)
+{
+    QFile file(QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(relative));
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing source file " << relative.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace
+
+void MasterDataFixture::SetUp()
+{
+    db = std::make_unique<CoreTestDatabase>();
+    // The shipped schema and rows, in SQLite's own text.
+    const QString sql = sourceText(QStringLiteral("db/schema.sql")) + sourceText(QStringLiteral("db/seed.sql"));
+    char* message = nullptr;
+    if (sqlite3_exec(gConnection->handle(), sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK)
+        ADD_FAILURE() << "schema: " << (message ? message : "");
+    sqlite3_free(message);
+    os::WriteTextCp874(db->folder() + QStringLiteral("/errmsg.txt"),
+                       sourceText(QStringLiteral("appdir/errmsg.txt")).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    os::App::setPath(db->folder());
+    gIsAdmin = -1;
+    dialogs = std::make_unique<forms::ScriptedDialogs>();
+}
+
+void MasterDataFixture::TearDown()
+{
+    forms::FormRegistry::instance().clear();
+    dialogs.reset();
+    os::App::setPath(QString());
+    db.reset();
+}
+
+void MasterDataFixture::reset(const QString& table, const QStringList& rows)
+{
+    forms::FormRegistry::instance().clear();
+    msgs.clear();
+    // One scripted queue at a time: the old one goes first.
+    dialogs.reset();
+    dialogs = std::make_unique<forms::ScriptedDialogs>();
+    gConnection->Execute(QStringLiteral("DELETE FROM ") + table);
+    for (const QString& row : rows)
+        gConnection->Execute(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, row));
+}
+
+void MasterDataFixture::refuseWrites(const QString& table, const QString& reason)
+{
+    const QString sql = QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, '%2'); END")
+                            .arg(table, reason);
+    sqlite3_exec(gConnection->handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+}
+
+void MasterDataFixture::show(forms::Form& w)
+{
+    w.Show();
+    QApplication::setActiveWindow(forms::qtWidget(w)->window());
+    QApplication::processEvents();
+}
+
+void MasterDataFixture::expectMessage(QString& code)
+{
+    dialogs->modal(QStringLiteral("frmErrorMsg"), [&code](forms::Form& f) {
+        code = static_cast<frmErrorMsg&>(f).txtFielddata(0).Text();
+    });
+}
+
+QStringList MasterDataFixture::stored(const QString& table, const QString& columns)
+{
+    return recordtest::storedRows(QStringLiteral("(SELECT %1 FROM %2)").arg(columns, table));
+}
+
+void MasterDataFixture::press(forms::Form& w, int qtKey)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != forms::qtWidget(w)->window())
+        target = forms::qtWidget(w);
+    QTest::keyClick(target, Qt::Key(qtKey));
+}
+
+void type(DataEntryForm& w, const std::vector<std::pair<int, QString>>& texts)
+{
+    for (const auto& [box, text] : texts)
+        w.txtFieldData(box).setText(text);
+}
+
+}  // namespace mastertest

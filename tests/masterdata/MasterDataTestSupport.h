@@ -1,0 +1,76 @@
+#pragma once
+
+// The master-data windows' tests: the shipped database with its rows, the
+// program's message catalogue beside it, scripted message boxes and
+// dialogs, and a window driven as a user drives it.
+
+// The core's record tests lend their helpers: enabledButtons, enabledBoxes,
+// click, and the readable texts of failures.
+#include "RecordTestSupport.h"
+
+#include "core/DataEntryForm.h"
+#include "core/ErrorMessageDialog.h"
+#include "core/sysGlobal.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/ScriptedDialogs.h"
+#include "platform/vb/MsgBox.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace mastertest {
+
+class MasterDataFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // `table` holds these rows and no others; the windows and messages of
+    // the case before are gone.
+    void reset(const QString& table, const QStringList& rows = {});
+
+    // A window of this kind, loaded.
+    template <class W>
+    W& window()
+    {
+        W& w = forms::New<W>();
+        forms::Load(w);
+        return w;
+    }
+    // The same, shown and active, for the keyboard and the focus.
+    template <class W>
+    W& shownWindow()
+    {
+        W& w = window<W>();
+        show(w);
+        return w;
+    }
+    void show(forms::Form& w);
+
+    // The coded message that the next dialog shows lands in `code`.
+    void expectMessage(QString& code);
+
+    // From now on the database refuses to add rows to `table`, for this reason.
+    static void refuseWrites(const QString& table, const QString& reason);
+    // Each stored row's fields of `columns`, "|" between them, in key order.
+    static QStringList stored(const QString& table, const QString& columns);
+    // A key pressed and let go where the focus is.
+    static void press(forms::Form& w, int qtKey);
+
+    std::unique_ptr<CoreTestDatabase> db;
+    vb::ScriptedMsgBox msgs;
+    std::unique_ptr<forms::ScriptedDialogs> dialogs;
+};
+
+using recordtest::click;
+using recordtest::enabledBoxes;
+using recordtest::enabledButtons;
+
+// Types into boxes: {box, text} pairs.
+void type(DataEntryForm& w, const std::vector<std::pair<int, QString>>& texts);
+
+}  // namespace mastertest
