@@ -1,0 +1,36 @@
+#include "masterdata/CompanySaveChecks.h"
+
+#include "platform/vb/Convert.h"
+
+QString CompanySaveChecks::FirstFailure(const std::function<QString(int)>& text)
+{
+    const auto numeric = [&](int box) { return vb::IsNumeric(text(box)); };
+    if (text(BranchName).isEmpty())
+        return QStringLiteral("11082");
+    if (!numeric(TaxId))
+        return QStringLiteral("11002");
+    const qsizetype taxIdLength = text(TaxId).size();
+    if (taxIdLength != 13 && taxIdLength != 10)
+        return QStringLiteral("11027");
+    if (!numeric(SocialSecurityAccount))
+        return QStringLiteral("11035");
+    if (!numeric(ContributionRate))
+        return QStringLiteral("11038");
+    if (!numeric(DeductionRate) || !numeric(EmployerRate))
+        return QStringLiteral("11040");
+    if (!numeric(SocialSecurityBranch))
+        return QStringLiteral("11043");
+    if (!numeric(LowestWage))
+        return QStringLiteral("11046");
+    if (!numeric(HighestWage))
+        return QStringLiteral("11047");
+    if (text(VatRate).isEmpty())
+        return QStringLiteral("11079");
+    if (!numeric(VatRate))
+        return QStringLiteral("11080");
+    // Last, where the record's own required-box test used to find it: an
+    // empty name is refused before anything is written.
+    if (text(Name).isEmpty())
+        return QStringLiteral("11041");
+    return {};
+}

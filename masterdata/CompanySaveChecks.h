@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// What the company row must hold before it is saved, checked in the order
+// the user is told of it; each failing check has the message code of the
+// catalogue that says what to correct.
+class CompanySaveChecks {
+public:
+    // Box numbers of the company window (columns of the record, in order).
+    enum Box {
+        Name = 1, TaxId = 2, SocialSecurityAccount = 6, SocialSecurityBranch = 7, ContributionRate = 8,
+        DeductionRate = 10, LowestWage = 21, HighestWage = 22, VatRate = 36, BranchName = 43,
+        EmployerRate = 44
+    };
+
+    // The code of the first check that fails, or an empty text when all
+    // pass. `text(box)` is the text the box holds.
+    static QString FirstFailure(const std::function<QString(int)>& text);
+};

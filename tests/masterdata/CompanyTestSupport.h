@@ -1,0 +1,207 @@
+#pragma once
+
+// The company window's tests: a program folder with the shipped database
+// (schema and rows), the program's message catalogue and an images folder;
+// scripted message boxes and dialogs; the window driven as a user drives it.
+
+#include "core/ErrorMessageDialog.h"
+#include "core/RecordToolbar.h"
+#include "core/sysGlobal.h"
+#include "masterdata/frmCompany.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/DataLink.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/ScriptedDialogs.h"
+#include "platform/forms/ToolbarButton.h"
+#include "platform/os/App.h"
+#include "platform/os/Files.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/MsgBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace companytest {
+
+// The source tree, for the shipped schema and message catalogue.
+inline QString sourceFile(const QString& relative)
+{
+#ifdef KESTROVA_SOURCE_DIR
+    const QDir root(QStringLiteral(KESTROVA_SOURCE_DIR));
+#else
+    QDir root = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
+    root.cdUp();
+    root.cdUp();
+#endif
+    return root.filePath(relative);
+}
+
+inline QString sourceText(const QString& relative)
+{
+    QFile file(sourceFile(relative));
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing source file " << relative.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// A picture file of that size in pixels (at the screen's resolution).
+inline void writePicture(const QString& path, int width, int height, Qt::GlobalColor colour = Qt::darkBlue)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    ASSERT_TRUE(image.save(path)) << path.toStdString();
+}
+
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class CompanyFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        const QString database = m_dir.filePath(QStringLiteral("Kestrova.db"));
+        const QString sql = sourceText(QStringLiteral("db/schema.sql")) + sourceText(QStringLiteral("db/seed.sql"));
+        sqlite3* created = nullptr;
+        sqlite3_open(database.toUtf8().constData(), &created);
+        char* message = nullptr;
+        if (sqlite3_exec(created, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK)
+            ADD_FAILURE() << "schema: " << (message ? message : "");
+        sqlite3_free(message);
+        sqlite3_close(created);
+        ado::DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + database)
+            .write(m_dir.filePath(QStringLiteral("datalink.udl")));
+        os::WriteTextCp874(m_dir.filePath(QStringLiteral("errmsg.txt")),
+                           sourceText(QStringLiteral("appdir/errmsg.txt")).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+        QDir(m_dir.path()).mkdir(QStringLiteral("images"));
+        m_savedAppPath = gAppPath;
+        os::App::setPath(m_dir.path());
+        gAppPath = m_dir.path();
+        gCompanyId = QStringLiteral("1");
+        gConnection = std::make_shared<ado::Connection>();
+        gConnection->setCursorLocation(ado::adUseClient);
+        gConnection->Open(QStringLiteral("FILE NAME=") + m_dir.filePath(QStringLiteral("datalink.udl")));
+        dialogs = std::make_unique<forms::ScriptedDialogs>();
+    }
+
+    void TearDown() override
+    {
+        forms::FormRegistry::instance().clear();
+        dialogs.reset();
+        gConnection->Close();
+        gConnection.reset();
+        os::App::setPath(QString());
+        gAppPath = m_savedAppPath;
+        gCompanyId.clear();
+    }
+
+    QString folder() const { return m_dir.path(); }
+    QString imagesFile(const QString& name) const { return m_dir.filePath(QStringLiteral("images/") + name); }
+    QString outsideFile(const QString& name) const { return m_dir.filePath(name); }
+
+    // A statement on the database, as the test's own set-up.
+    static void run(const QString& sql, const std::vector<vb::Variant>& parameters = {})
+    {
+        gConnection->Execute(sql, parameters);
+    }
+    // The first column of the first row as text; "NULL" for Null.
+    static QString scalar(const QString& sql)
+    {
+        ado::Recordset rs;
+        rs.Open(sql, *gConnection, ado::adOpenStatic, ado::adLockReadOnly);
+        if (rs.IsEOF())
+            return QStringLiteral("(no row)");
+        const vb::Variant v = rs.value(0);
+        return v.isNull() ? QStringLiteral("NULL") : vb::TextOf(v);
+    }
+    static QString companyColumn(const QString& column)
+    {
+        return scalar(QStringLiteral("SELECT %1 FROM Company").arg(column));
+    }
+    static QString title(int headerId)
+    {
+        return scalar(QStringLiteral("SELECT HeaderTitle FROM Header WHERE HeaderID = %1").arg(headerId));
+    }
+    // A company row that passes every check of the window.
+    static void fillCompany()
+    {
+        run(QStringLiteral("UPDATE Company SET COMPANY_NAME = 'บริษัท ทดสอบ จำกัด', COMPANY_VATID = '0105551234567', "
+                           "BOOKBANK = '1234567890', BOOKBRANCH = '000001', PSP_RATE = '5', PSP_RATE2 = '5', "
+                           "PSP_LOWSALARY = '1650', PSP_HIGHSALARY = '15000', VAT_AMOUNT = '7', "
+                           "PSP_RATE_COMPANY = 5, BRANCH = 'สาขาสำนักงานใหญ่'"));
+    }
+
+    // The window, loaded (and not shown).
+    frmCompany& window()
+    {
+        frmCompany& w = forms::New<frmCompany>();
+        forms::Load(w);
+        return w;
+    }
+
+    // The window and its messages go, for the next case of a table.
+    void nextCase()
+    {
+        forms::FormRegistry::instance().clear();
+        msgs.clear();
+        dialogs = std::make_unique<forms::ScriptedDialogs>();
+    }
+
+    // The coded message of the next message dialog lands in `code`.
+    void expectMessage(QString& code)
+    {
+        dialogs->modal(QStringLiteral("frmErrorMsg"), [&code](forms::Form& f) {
+            code = static_cast<frmErrorMsg&>(f).txtFielddata(0).Text();
+        });
+    }
+
+    vb::ScriptedMsgBox msgs;
+    std::unique_ptr<forms::ScriptedDialogs> dialogs;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_savedAppPath;
+};
+
+// A click of an enabled toolbar button.
+inline void click(frmCompany& w, const QString& key)
+{
+    forms::ToolbarButton& b = w.Toolbar.Buttons(key);
+    ASSERT_TRUE(b.Enabled()) << key.toStdString() << " is disabled";
+    w.Toolbar.ButtonClick(b);
+}
+
+// The positions of the enabled toolbar buttons: "2 8 10 11 14 15".
+inline QString enabledButtons(frmCompany& w)
+{
+    QStringList on;
+    for (int i = 1; i <= w.Toolbar.ButtonCount(); ++i) {
+        const forms::ToolbarButton& b = w.Toolbar.Buttons(i);
+        if (b.Style() != forms::ToolbarButton::tbrPlaceholder && b.Enabled())
+            on << QString::number(i);
+    }
+    return on.join(QLatin1Char(' '));
+}
+
+}  // namespace companytest
