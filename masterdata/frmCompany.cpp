@@ -429,6 +429,7 @@ void frmCompany::afterToolbarAction(const QString& key, bool done)
         // What the row holds, shown again: the titles, the era and the logos.
         ShowTitles(m_storedTitles);
         Combo3.setListIndex(m_storedEra);
+        ChkSameLineAddsTel.setValue(TextToCheckValue(txtFieldData(kAppendPhone).Text()));
         LoadLogos();
     }
 }
@@ -504,8 +505,11 @@ void frmCompany::ApplyPaperType()
 
 void frmCompany::SelectStoredPaper()
 {
-    Combo1.setListIndex(paperPosition(txtFieldData(kCertificatePaper).Text()));
-    Combo2.setListIndex(paperPosition(txtFieldData(kDocumentPaper).Text()));
+    // Both read first: selecting one list writes both boxes.
+    const int certificates = paperPosition(txtFieldData(kCertificatePaper).Text());
+    const int documents = paperPosition(txtFieldData(kDocumentPaper).Text());
+    Combo2.setListIndex(documents);
+    Combo1.setListIndex(certificates);
 }
 
 // --- logos ------------------------------------------------------------------------------------
@@ -613,8 +617,8 @@ void frmCompany::SaveHeaderTitles()
 
 void frmCompany::SaveRunningNumber()
 {
-    const int era = std::max(Combo3.ListIndex(), 0);
-    gConnection->Execute(QStringLiteral("Update Company Set RunningNumber = ?"), {vb::Variant(qint32(era))});
-    // The row written next carries the same era, not the one it was read with.
-    txtFieldData(kEra).setText(QString::number(era));
+    // The era is a column of the row and goes with the row's own write. A
+    // statement of its own on the row just before would make that write
+    // see the row changed by someone else, and refuse it.
+    txtFieldData(kEra).setText(QString::number(std::max(Combo3.ListIndex(), 0)));
 }

@@ -125,6 +125,14 @@ protected:
     {
         gConnection->Execute(sql, parameters);
     }
+    // SQLite's own text, for what the program's dialect does not offer (triggers).
+    static void runNative(const QString& sql)
+    {
+        char* message = nullptr;
+        if (sqlite3_exec(gConnection->handle(), sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK)
+            ADD_FAILURE() << "native SQL: " << (message ? message : "");
+        sqlite3_free(message);
+    }
     // The first column of the first row as text; "NULL" for Null.
     static QString scalar(const QString& sql)
     {
@@ -165,6 +173,9 @@ protected:
     {
         forms::FormRegistry::instance().clear();
         msgs.clear();
+        // One set of answers at a time: the old one goes before the new one
+        // takes over.
+        dialogs.reset();
         dialogs = std::make_unique<forms::ScriptedDialogs>();
     }
 

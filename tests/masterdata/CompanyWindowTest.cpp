@@ -1,0 +1,370 @@
+// The company window: its one row, the Save checks in their order, what one
+// Save writes together, Cancel, the era, the paper settings and the date
+// button.
+
+#include "CompanyTestSupport.h"
+
+#include "core/frmMonth.h"
+#include "platform/forms/Constants.h"
+
+using namespace companytest;
+
+namespace {
+
+struct CompanyWindow : CompanyFixture {
+    // What a Save must not have written: titles, era and row as stored.
+    QString storedState()
+    {
+        return QStringList{title(1), title(5), companyColumn(QStringLiteral("RunningNumber")),
+                           companyColumn(QStringLiteral("COMPANY_NAME")), companyColumn(QStringLiteral("COMPANY_PHONE"))}
+            .join(QLatin1Char('|'));
+    }
+};
+
+}  // namespace
+
+TEST_F(CompanyWindow, OpensOnTheOneRowWithOnlyEditExitAndTheMoves)
+{
+    fillCompany();
+    run(QStringLiteral("UPDATE Company SET RunningNumber = 1, Type_Paper = '1', Type_Paper2 = '0', "
+                       "BiNaTiJai_Num = '1', IS_APPEND_ADDSTEL = '1'"));
+    frmCompany& w = window();
+    EXPECT_EQ(w.Caption(), QStringLiteral("frmCompany: ข้อมูลบริษัท"));
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("1/1"));
+    EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("บริษัท ทดสอบ จำกัด"));
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("2 8 10 11 14 15"));
+    // Nothing can be changed before Edit.
+    EXPECT_FALSE(w.txtFieldData(1).Enabled());
+    EXPECT_FALSE(w.txtFieldData(37).Enabled());
+    EXPECT_FALSE(w.Combo1.Enabled());
+    EXPECT_FALSE(w.Combo3.Enabled());
+    EXPECT_FALSE(w.ChkSameLineAddsTel.Enabled());
+    EXPECT_FALSE(w.Command1.Enabled());
+    EXPECT_FALSE(w.EnglishTitleBox(1).Enabled());
+    EXPECT_FALSE(w.cmdListCompType(24).Enabled());
+    // The lists and the check box show the row's settings.
+    EXPECT_EQ(w.Combo3.Text(), QStringLiteral("ค.ศ"));
+    EXPECT_EQ(w.Combo1.Text(), QStringLiteral("กระดาษต่อเนื่อง"));
+    EXPECT_EQ(w.Combo2.Text(), QStringLiteral("A4"));
+    EXPECT_EQ(w.txtFieldData(37).Text(), QStringLiteral("1"));
+    EXPECT_EQ(w.ChkSameLineAddsTel.Value(), 1);
+    EXPECT_EQ(w.EnglishTitleBox(2).Text(), QStringLiteral("Receipt"));
+    EXPECT_EQ(w.ThaiTitleBox(2).Text(), QStringLiteral("ใบเสร็จรับเงิน"));
+    // Limits of the boxes: the column's size, or less where the forms print less.
+    EXPECT_EQ(w.txtFieldData(1).MaxLength(), 100);
+    EXPECT_EQ(w.txtFieldData(7).MaxLength(), 6);
+    EXPECT_EQ(w.txtFieldData(9).MaxLength(), 4);
+
+    click(w, QStringLiteral("Edit"));
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+    EXPECT_TRUE(w.txtFieldData(1).Enabled());
+    EXPECT_FALSE(w.txtFieldData(0).Enabled());
+    EXPECT_TRUE(w.Combo1.Enabled());
+    EXPECT_TRUE(w.ChkSameLineAddsTel.Enabled());
+    EXPECT_TRUE(w.EnglishTitleBox(1).Enabled());
+    EXPECT_TRUE(w.cmdListCompType(24).Enabled());
+    // Continuous paper: one copy, not to be changed.
+    EXPECT_FALSE(w.txtFieldData(37).Enabled());
+    EXPECT_FALSE(w.UpDown1.Enabled());
+    EXPECT_TRUE(msgs.shown().empty());
+}
+
+TEST_F(CompanyWindow, WithoutItsRowTheWindowOffersOnlyExit)
+{
+    run(QStringLiteral("DELETE FROM Company"));
+    frmCompany& w = window();
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("8"));
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("0/0"));
+}
+
+TEST_F(CompanyWindow, SaveChecksRunInTheirOrderBeforeAnythingIsWritten)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, const char*>> typed;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"branch name empty, before a wrong tax id", {{43, ""}, {2, "12-34"}}, "11082"},
+        {"tax id with a hyphen", {{2, "0105-55123456"}}, "11002"},
+        {"tax id empty", {{2, ""}}, "11002"},
+        {"tax id of 12 digits", {{2, "010555123456"}}, "11027"},
+        {"account with letters", {{6, "12AB"}}, "11035"},
+        {"contribution rate empty", {{8, ""}}, "11038"},
+        {"employer rate with letters", {{44, "five"}}, "11040"},
+        {"deduction and employer rates both wrong: told once", {{10, "x"}, {44, "y"}}, "11040"},
+        {"branch sequence with letters", {{7, "00A"}}, "11043"},
+        {"lowest wage with letters", {{21, "low"}}, "11046"},
+        {"highest wage empty", {{22, ""}}, "11047"},
+        {"VAT rate empty", {{36, ""}}, "11079"},
+        {"VAT rate typed as 7%", {{36, "7%"}}, "11080"},
+        // An empty name is refused with the others: titles and era stay as they were.
+        {"name empty", {{1, ""}}, "11041"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fillCompany();
+        frmCompany& w = window();
+        const QString before = storedState();
+        click(w, QStringLiteral("Edit"));
+        w.EnglishTitleBox(1).setText(QStringLiteral("Changed"));
+        w.Combo3.setListIndex(1);
+        w.txtFieldData(4).setText(QStringLiteral("02-111-2222"));
+        for (const auto& [box, text] : c.typed)
+            w.txtFieldData(box).setText(QString::fromUtf8(text));
+        QString shown;
+        expectMessage(shown);
+        click(w, QStringLiteral("Save"));
+        EXPECT_EQ(shown, QString::fromLatin1(c.code));
+        EXPECT_EQ(storedState(), before);
+        // Still editing, with what was typed and the window's own controls.
+        EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+        EXPECT_EQ(w.txtFieldData(4).Text(), QStringLiteral("02-111-2222"));
+        EXPECT_EQ(w.EnglishTitleBox(1).Text(), QStringLiteral("Changed"));
+        EXPECT_TRUE(w.Combo3.Enabled());
+        EXPECT_TRUE(w.EnglishTitleBox(1).Enabled());
+        EXPECT_EQ(dialogs->pending(), 0);
+        nextCase();
+    }
+}
+
+TEST_F(CompanyWindow, TaxIdsOfThirteenAndTenDigitsAreSaved)
+{
+    for (const char* taxId : {"0105551234567", "1234567890"}) {
+        SCOPED_TRACE(taxId);
+        fillCompany();
+        frmCompany& w = window();
+        click(w, QStringLiteral("Edit"));
+        w.txtFieldData(2).setText(QString::fromLatin1(taxId));
+        click(w, QStringLiteral("Save"));
+        EXPECT_EQ(companyColumn(QStringLiteral("COMPANY_VATID")), QString::fromLatin1(taxId));
+        EXPECT_EQ(enabledButtons(w), QStringLiteral("2 8 10 11 14 15"));
+        nextCase();
+    }
+}
+
+TEST_F(CompanyWindow, OneSaveWritesTheRowTitlesEraAndSettings)
+{
+    fillCompany();
+    frmCompany& w = window();
+    click(w, QStringLiteral("Edit"));
+    w.txtFieldData(17).setText(QStringLiteral("สุขุมวิท"));
+    w.ChkSameLineAddsTel.setValue(1);
+    w.Combo3.setListIndex(1);
+    w.Combo1.setListIndex(1);  // continuous paper for certificates
+    w.Combo2.setListIndex(0);  // A4 for documents
+    w.ThaiTitleBox(5).setText(QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี"));
+    click(w, QStringLiteral("Save"));
+    ASSERT_TRUE(msgs.shown().empty()) << msgs.last().prompt.toStdString();
+    EXPECT_EQ(companyColumn(QStringLiteral("COMPANY_ADDR7")), QStringLiteral("สุขุมวิท"));
+    EXPECT_EQ(companyColumn(QStringLiteral("IS_APPEND_ADDSTEL")), QStringLiteral("1"));
+    // The era survives the row's own write.
+    EXPECT_EQ(companyColumn(QStringLiteral("RunningNumber")), QStringLiteral("1"));
+    EXPECT_EQ(companyColumn(QStringLiteral("Type_Paper")), QStringLiteral("1"));
+    EXPECT_EQ(companyColumn(QStringLiteral("BiNaTiJai_Num")), QStringLiteral("1"));
+    EXPECT_EQ(companyColumn(QStringLiteral("Type_Paper2")), QStringLiteral("0"));
+    EXPECT_EQ(title(5), QStringLiteral("Receipt::ใบเสร็จรับเงิน/ใบกำกับภาษี"));
+    EXPECT_EQ(title(2), QStringLiteral("Receipt::ใบเสร็จรับเงิน"));
+    // Browsing again: the single row's buttons, the window's controls off.
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("2 8 10 11 14 15"));
+    EXPECT_FALSE(w.Combo1.Enabled());
+    EXPECT_FALSE(w.ChkSameLineAddsTel.Enabled());
+    EXPECT_FALSE(w.ThaiTitleBox(5).Enabled());
+
+    // The tick cleared and the Buddhist era chosen again.
+    click(w, QStringLiteral("Edit"));
+    w.ChkSameLineAddsTel.setValue(0);
+    w.Combo3.setListIndex(0);
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(companyColumn(QStringLiteral("IS_APPEND_ADDSTEL")), QStringLiteral("0"));
+    EXPECT_EQ(companyColumn(QStringLiteral("RunningNumber")), QStringLiteral("0"));
+}
+
+TEST_F(CompanyWindow, FunctionKeysRunTheWindowsOwnStepsAsAClickDoes)
+{
+    fillCompany();
+    frmCompany& w = window();
+    int key = forms::vbKeyF3;
+    w.KeyUp(key, 0);
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+    EXPECT_TRUE(w.Combo3.Enabled());
+    EXPECT_TRUE(w.EnglishTitleBox(1).Enabled());
+    // F7 checks before it writes.
+    w.txtFieldData(36).setText(QString());
+    w.EnglishTitleBox(1).setText(QStringLiteral("Bill"));
+    QString shown;
+    expectMessage(shown);
+    key = forms::vbKeyF7;
+    w.KeyUp(key, 0);
+    EXPECT_EQ(shown, QStringLiteral("11079"));
+    EXPECT_EQ(title(1), QStringLiteral("Invoice::ใบแจ้งหนี้"));
+    // And writes the titles with the row.
+    w.txtFieldData(36).setText(QStringLiteral("7"));
+    w.KeyUp(key, 0);
+    EXPECT_EQ(title(1), QStringLiteral("Bill::ใบแจ้งหนี้"));
+    EXPECT_FALSE(w.Combo3.Enabled());
+    // Keys of buttons the window keeps off do nothing.
+    for (int off : {forms::vbKeyF2, forms::vbKeyF4, forms::vbKeyF10}) {
+        key = off;
+        w.KeyUp(key, 0);
+    }
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("2 8 10 11 14 15"));
+    EXPECT_TRUE(msgs.shown().empty());
+}
+
+TEST_F(CompanyWindow, ARefusedRowWriteKeepsTitlesAndEraAsTheyWere)
+{
+    fillCompany();
+    frmCompany& w = window();
+    click(w, QStringLiteral("Edit"));
+    w.EnglishTitleBox(3).setText(QStringLiteral("Delivery Order"));
+    w.Combo3.setListIndex(1);
+    w.txtFieldData(4).setText(QStringLiteral("02-000-0000"));
+    // Another installation changes the row meanwhile: the write is refused.
+    run(QStringLiteral("UPDATE Company SET COMPANY_PHONE = '053-999999'"));
+    const QString before = storedState();
+    click(w, QStringLiteral("Save"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(storedState(), before);
+    EXPECT_EQ(title(3), QStringLiteral("Delivery Note::ใบส่งของ"));
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+    EXPECT_TRUE(w.Combo3.Enabled());
+    EXPECT_EQ(w.EnglishTitleBox(3).Text(), QStringLiteral("Delivery Order"));
+}
+
+TEST_F(CompanyWindow, AFailingTitleStatementIsToldAndNothingIsWritten)
+{
+    fillCompany();
+    runNative(QStringLiteral("CREATE TRIGGER refuse_titles BEFORE UPDATE ON Header "
+                       "BEGIN SELECT RAISE(ABORT, 'titles are locked'); END"));
+    frmCompany& w = window();
+    click(w, QStringLiteral("Edit"));
+    w.Combo3.setListIndex(1);
+    w.txtFieldData(4).setText(QStringLiteral("02-000-0000"));
+    const QString before = storedState();
+    click(w, QStringLiteral("Save"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("titles are locked"))) << msgs.last().prompt.toStdString();
+    EXPECT_EQ(storedState(), before);
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+    // Corrected, the same Save goes through.
+    runNative(QStringLiteral("DROP TRIGGER refuse_titles"));
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(companyColumn(QStringLiteral("COMPANY_PHONE")), QStringLiteral("02-000-0000"));
+    EXPECT_EQ(companyColumn(QStringLiteral("RunningNumber")), QStringLiteral("1"));
+}
+
+TEST_F(CompanyWindow, ApostrophesInTitlesAndTheCompanyKeyAreText)
+{
+    run(QStringLiteral("UPDATE Company SET COMPANY_ID = 'O''Neil'"));
+    gCompanyId = QStringLiteral("O'Neil");
+    fillCompany();
+    frmCompany& w = window();
+    ASSERT_EQ(w.txtFieldData(0).Text(), QStringLiteral("O'Neil"));
+    click(w, QStringLiteral("Edit"));
+    w.EnglishTitleBox(2).setText(QStringLiteral("Customer's Receipt"));
+    w.ThaiTitleBox(2).setText(QStringLiteral("ใบเสร็จ' OR '1'='1"));
+    click(w, QStringLiteral("Save"));
+    EXPECT_TRUE(msgs.shown().empty());
+    EXPECT_EQ(title(2), QStringLiteral("Customer's Receipt::ใบเสร็จ' OR '1'='1"));
+    EXPECT_EQ(title(1), QStringLiteral("Invoice::ใบแจ้งหนี้"));
+    nextCase();
+    frmCompany& again = window();
+    EXPECT_EQ(again.EnglishTitleBox(2).Text(), QStringLiteral("Customer's Receipt"));
+    EXPECT_EQ(again.ThaiTitleBox(2).Text(), QStringLiteral("ใบเสร็จ' OR '1'='1"));
+}
+
+TEST_F(CompanyWindow, CancelPutsBackWhatIsStored)
+{
+    fillCompany();
+    run(QStringLiteral("UPDATE Company SET BiNaTiJai_Num = '5', IS_APPEND_ADDSTEL = NULL"));
+    frmCompany& w = window();
+    click(w, QStringLiteral("Edit"));
+    w.txtFieldData(4).setText(QStringLiteral("02-000-0000"));
+    w.EnglishTitleBox(1).setText(QStringLiteral("Bill"));
+    w.ThaiTitleBox(6).setText(QStringLiteral("ใบส่งสินค้า"));
+    w.Combo3.setListIndex(1);
+    w.Combo1.setListIndex(1);
+    w.Combo2.setListIndex(1);
+    w.ChkSameLineAddsTel.setValue(1);
+    click(w, QStringLiteral("Cancel"));
+    EXPECT_EQ(w.txtFieldData(4).Text(), QString());
+    EXPECT_EQ(w.EnglishTitleBox(1).Text(), QStringLiteral("Invoice"));
+    EXPECT_EQ(w.ThaiTitleBox(6).Text(), QStringLiteral("ใบส่งของ"));
+    EXPECT_EQ(w.Combo3.Text(), QStringLiteral("พ.ศ"));
+    EXPECT_EQ(w.Combo1.Text(), QStringLiteral("A4"));
+    EXPECT_EQ(w.Combo2.Text(), QStringLiteral("A4"));
+    EXPECT_EQ(w.txtFieldData(37).Text(), QStringLiteral("5"));
+    // An empty flag is no tick.
+    EXPECT_EQ(w.ChkSameLineAddsTel.Value(), 0);
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("2 8 10 11 14 15"));
+    EXPECT_FALSE(w.Combo1.Enabled());
+    EXPECT_FALSE(w.txtFieldData(37).Enabled());
+    EXPECT_FALSE(w.EnglishTitleBox(1).Enabled());
+
+    // After a Save, Cancel returns to what that Save stored.
+    click(w, QStringLiteral("Edit"));
+    w.EnglishTitleBox(1).setText(QStringLiteral("Bill"));
+    w.Combo3.setListIndex(1);
+    click(w, QStringLiteral("Save"));
+    click(w, QStringLiteral("Edit"));
+    w.EnglishTitleBox(1).setText(QStringLiteral("Account"));
+    w.Combo3.setListIndex(0);
+    click(w, QStringLiteral("Cancel"));
+    EXPECT_EQ(w.EnglishTitleBox(1).Text(), QStringLiteral("Bill"));
+    EXPECT_EQ(w.Combo3.Text(), QStringLiteral("ค.ศ"));
+    EXPECT_EQ(title(1), QStringLiteral("Bill::ใบแจ้งหนี้"));
+    EXPECT_EQ(companyColumn(QStringLiteral("RunningNumber")), QStringLiteral("1"));
+}
+
+TEST_F(CompanyWindow, CertificatePaperDecidesTheCopies)
+{
+    struct Case {
+        const char* what;
+        const char* storedCopies;
+        const char* storedPaper;
+        int choose;  // -1: leave the list
+        const char* shown;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"A4 with 5 copies", "5", "0", -1, "5", true},
+        {"A4 chosen after one copy on continuous paper", "1", "1", 0, "3", true},
+        {"A4 with a number that is none", "many", "0", -1, "3", true},
+        {"continuous paper chosen", "5", "0", 1, "1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fillCompany();
+        run(QStringLiteral("UPDATE Company SET BiNaTiJai_Num = ?, Type_Paper = ?"),
+            {QString::fromUtf8(c.storedCopies), QString::fromUtf8(c.storedPaper)});
+        frmCompany& w = window();
+        click(w, QStringLiteral("Edit"));
+        if (c.choose >= 0)
+            w.Combo1.setListIndex(c.choose);
+        EXPECT_EQ(w.txtFieldData(37).Text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(w.txtFieldData(37).Enabled(), c.enabled);
+        EXPECT_EQ(w.UpDown1.Enabled(), c.enabled);
+        nextCase();
+    }
+}
+
+TEST_F(CompanyWindow, TheDateButtonFillsTheLettersDateInTheBuddhistEra)
+{
+    fillCompany();
+    frmCompany& w = window();
+    click(w, QStringLiteral("Edit"));
+    dialogs->modal(QStringLiteral("frmMonth"), [](forms::Form& f) {
+        auto& month = static_cast<frmMonth&>(f);
+        month.MonthView1.setValue(vb::Date::fromParts(2009, 3, 5));
+        month.MonthView1.DblClick();
+    });
+    w.cmdListCompType(24).Click();
+    EXPECT_EQ(w.txtFieldData(24).Text(), QStringLiteral("05/03/2552"));
+    // Closed without a pick: the box keeps its date.
+    dialogs->modal(QStringLiteral("frmMonth"), [](forms::Form& f) { forms::Unload(f); });
+    w.cmdListCompType(24).Click();
+    EXPECT_EQ(w.txtFieldData(24).Text(), QStringLiteral("05/03/2552"));
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(companyColumn(QStringLiteral("PND_BOOK_DATE")), QStringLiteral("05/03/2552"));
+}
