@@ -16,11 +16,11 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {10, 11, "CPU Type:", "CPU", 2100},
-    {12, 13, "Physical Memory:", "Free Physical", 2370},
-    {14, 15, "Paging Memory:", "Free Paging", 2640},
-    {16, 17, "Virtual Memory:", "Free Virtual", 2910},
-    {18, 19, "System Memory Load:", "%  in Use", 3180},
+    {10, 11, "CPU Type:", "CPU", 2190},
+    {12, 13, "Physical Memory:", "Free Physical", 2445},
+    {14, 15, "Paging Memory:", "Free Paging", 2700},
+    {16, 17, "Virtual Memory:", "Free Virtual", 2955},
+    {18, 19, "System Memory Load:", "%  in Use", 3210},
 };
 
 }  // namespace
@@ -54,13 +54,13 @@ FAB::FAB() : Form(QStringLiteral("FAB"))
     line(1, "Extra 2", 960, 870, 5175, 510);
     line(2, "", 120, 1470, 6015, 15)->setBorderStyle(1);
     line(5, "", 120, 1500, 6015, 15)->setBorderStyle(1);
-    line(6, "Windows Type", 240, 1590, 5880, 285);
-    line(7, "Version:", 240, 1890, 2835, 285);
-    line(8, "Build:", 3180, 1890, 2835, 285);
-    line(9, "", 120, 2055, 6015, 15)->setBorderStyle(1);
+    line(6, "Windows Type", 240, 1560, 5880, 285);
+    line(7, "Version:", 240, 1830, 2835, 285);
+    line(8, "Build:", 3180, 1830, 2835, 285);
+    line(9, "", 120, 2145, 6015, 15)->setBorderStyle(1);
     for (const Row& row : kRows) {
-        line(row.caption, row.captionText, 240, row.top + 60, 2055, 255)->setFontBold(true);
-        line(row.value, row.valueText, 2400, row.top + 60, 3720, 255);
+        line(row.caption, row.captionText, 240, row.top, 2055, 255)->setFontBold(true);
+        line(row.value, row.valueText, 2400, row.top, 2400, 255);
     }
     CommandOK.setCaption(QStringLiteral("&OK"));
     CommandOK.setDefault(true);

@@ -18,6 +18,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/os/Settings.h"
 #include "platform/os/App.h"
+#include "platform/os/Screen.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
@@ -122,6 +123,8 @@ frmMain::frmMain() : MDIForm(QStringLiteral("frmMain"))
     // Layout
     setCaption(QStringLiteral("Kestrova"));
     setBackColor(0xFFFFFF);
+    // The whole screen also where no window manager maximises it.
+    Move(0, 0, os::Screen::Width(), os::Screen::Height());
     setWindowState(forms::vbMaximized);
     setIcon(ProgramPicture(QStringLiteral("/images/kestrova.png")));
     LoadIcons();
@@ -396,38 +399,24 @@ void frmMain::LoginLoop()
 
 void frmMain::InitMenuIcons()
 {
-    const std::pair<const char*, std::initializer_list<const char*>> icons[] = {
-        {"F", {"mnuBasic(0)", "mnuBasic(1)", "mnuBasic(3)", "mnuBasic(5)", "mnuBasic(6)"}},
-        {"C", {"mnubuysell(0)", "mnubuysell(2)", "mnubuysell(4)"}},
-        {"D", {"mnubuysell(6)", "mnubuysellInvoice(0)", "mnubuysellReceipt(0)", "mnubuysellPo(0)"}},
-        {"A", {"mnubuy(1)", "mnusell(0)"}},
-        {"F", {"mnusell(2)", "mnusell(3)"}},
-        {"A", {"mnubuysellother(0)", "mnubuysellother(1)", "mnubuysellother(2)"}},
-        {"B", {"mnuMoney(0)"}},
-        {"D", {"mnuMoney(2)"}},
-        {"F", {"mnuMoney(4)", "mnuMoney(5)"}},
-        {"A", {"mnuPase(0)", "mnuPase(1)", "mnuPase(2)"}},
-        {"C", {"mnuPase(3)", "mnuPase(5)"}},
-        {"A", {"mnuPase(6)", "mnuPase(7)", "mnuPase(8)", "mnuPase(9)", "mnuPase(10)"}},
-        {"D", {"mnuPase(12)"}},
-        {"F", {"mnuPase(14)"}},
-        {"A", {"mnuPase54(0)"}},
-        {"F", {"mnuPase54(2)"}},
-        {"A", {"mnuPSP(0)", "mnuPSP(2)", "mnuPSP(3)"}},
-        {"D", {"mnuPSP(5)"}},
-        {"A", {"mnuPase30(0)"}},
-        {"F", {"mnuPase30(2)", "mnuPase30(3)"}},
-        {"H", {"mnuStore(0)"}},
-        {"M", {"mnuStore(2)"}},
-        {"help", {"Howto"}},
-        {"Lan", {"mnuConnection(0)"}},
-        {"Update", {"updateprogram"}},
-        {"about", {"about(1)"}},
+    // Each menu item with the key of its picture, in the order they are set.
+    const std::pair<const char*, const char*> icons[] = {
+        {"F", "mnuBasic(0)"}, {"F", "mnuBasic(1)"}, {"F", "mnuBasic(3)"}, {"F", "mnuBasic(5)"},
+        {"F", "mnuBasic(6)"}, {"C", "mnubuysell(0)"}, {"C", "mnubuysell(2)"}, {"C", "mnubuysell(4)"},
+        {"D", "mnubuysell(6)"}, {"D", "mnubuysellInvoice(0)"}, {"D", "mnubuysellReceipt(0)"},
+        {"D", "mnubuysellPo(0)"}, {"A", "mnubuy(1)"}, {"A", "mnusell(0)"}, {"F", "mnusell(2)"},
+        {"F", "mnusell(3)"}, {"A", "mnubuysellother(0)"}, {"A", "mnubuysellother(1)"},
+        {"A", "mnubuysellother(2)"}, {"B", "mnuMoney(0)"}, {"D", "mnuMoney(2)"}, {"F", "mnuMoney(4)"},
+        {"F", "mnuMoney(5)"}, {"A", "mnuPase(0)"}, {"A", "mnuPase(1)"}, {"A", "mnuPase(2)"},
+        {"C", "mnuPase(3)"}, {"C", "mnuPase(5)"}, {"A", "mnuPase(6)"}, {"A", "mnuPase(7)"},
+        {"A", "mnuPase(8)"}, {"A", "mnuPase(9)"}, {"A", "mnuPase(10)"}, {"D", "mnuPase(12)"},
+        {"F", "mnuPase(14)"}, {"A", "mnuPase54(0)"}, {"F", "mnuPase54(2)"}, {"A", "mnuPSP(0)"},
+        {"A", "mnuPSP(2)"}, {"A", "mnuPSP(3)"}, {"D", "mnuPSP(5)"}, {"A", "mnuPase30(0)"},
+        {"F", "mnuPase30(2)"}, {"F", "mnuPase30(3)"}, {"H", "mnuStore(0)"}, {"M", "mnuStore(2)"},
+        {"help", "Howto"}, {"Lan", "mnuConnection(0)"}, {"Update", "updateprogram"}, {"about", "about(1)"},
     };
-    for (const auto& [key, items] : icons) {
-        for (const char* item : items)
-            SetMenuIcon(QString::fromLatin1(key), QString::fromLatin1(item));
-    }
+    for (const auto& [key, item] : icons)
+        SetMenuIcon(QString::fromLatin1(key), QString::fromLatin1(item));
 }
 
 void frmMain::SetMenuIcon(const QString& key, const QString& item)

@@ -42,23 +42,23 @@ frmPsswd::frmPsswd() : Form(QStringLiteral("frmPsswd"))
     Label1.setCaption(QStringLiteral("ยินดีต้อนรับ  กรุณาใส่รหัสผ่านเพื่อเข้าสู่ระบบ."));
     Label1.setFontBold(true);
     Label1.Move(120, 60, 4050, 285);
-    Frame1.Move(60, 360, 4125, 975);
+    Frame1.Move(60, 360, 4050, 975);
     Image2.setStretch(true);
     Image2.Move(180, 240, 480, 480);
     Image2.setPicture(ProgramPicture(QStringLiteral("/images/login.png")));
     lblUserName.setCaption(QStringLiteral("รหัสผู้ใช้"));
     lblUserName.Move(840, 225, 1035, 285);
     txtUserName.setMaxLength(15);
-    txtUserName.Move(1920, 195, 2040, 315);
+    txtUserName.Move(1920, 195, 1995, 315);
     lblPassword.setCaption(QStringLiteral("รหัสผ่าน"));
     lblPassword.Move(840, 585, 1035, 285);
     txtPassword.setMaxLength(15);
     txtPassword.setPasswordChar(QStringLiteral("*"));
-    txtPassword.Move(1920, 555, 2040, 315);
+    txtPassword.Move(1920, 555, 1995, 315);
     cmdOK.setCaption(QStringLiteral("ตกลง"));
-    cmdOK.Move(1860, 1410, 1095, 345);
+    cmdOK.Move(1755, 1410, 1095, 345);
     cmdCancel.setCaption(QStringLiteral("ยกเลิก"));
-    cmdCancel.Move(3060, 1410, 1095, 345);
+    cmdCancel.Move(2955, 1410, 1095, 345);
     // Events
     Load = [this] { RunHandler([this] { Form_Load(); }); };
     Activate = [this] { RunHandler([this] { Form_Activate(); }); };

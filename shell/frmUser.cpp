@@ -42,8 +42,8 @@ frmUser::frmUser() : DataEntryForm(QStringLiteral("frmUser"))
     txtFieldData.add(1).Move(9000, 1020, 1935, 315);
     txtFieldData(1).setTabStop(false);
     field(2, QStringLiteral("ชื่อผู้ใช้งาน"), 240, 1410, 5400);
-    for (forms::TextBox* box : {field(101, QStringLiteral("รหัสผ่าน"), 240, 1800, 1935),
-                                field(102, QStringLiteral("ยืนยันรหัสผ่าน"), 3720, 1800, 1935)}) {
+    for (forms::TextBox* box : {field(101, QStringLiteral("รหัสผ่าน"), 240, 1800, 1695),
+                                field(102, QStringLiteral("ยืนยันรหัสผ่าน"), 3660, 1800, 1815)}) {
         box->setPasswordChar(QStringLiteral("*"));
         box->setMaxLength(10);
     }

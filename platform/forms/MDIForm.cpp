@@ -8,6 +8,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <utility>
+
 namespace forms {
 
 MDIForm::MDIForm(const QString& name) : Form(name, true), m_area(new QMdiArea(containerWidget()))
@@ -95,7 +97,17 @@ void MDIForm::activateChild(Form& child)
 void MDIForm::Arrange(int arrangement)
 {
     switch (arrangement) {
-    case vbCascade: m_area->cascadeSubWindows(); break;
+    case vbCascade: {
+        // Qt gives cascaded windows their size hints; windows laid out in
+        // twips keep their own size.
+        std::vector<std::pair<QMdiSubWindow*, QSize>> sizes;
+        for (QMdiSubWindow* sub : m_area->subWindowList())
+            sizes.emplace_back(sub, sub->size());
+        m_area->cascadeSubWindows();
+        for (const auto& [sub, size] : sizes)
+            sub->resize(size);
+        break;
+    }
     case vbTileHorizontal:
     case vbTileVertical: m_area->tileSubWindows(); break;
     default: break;

@@ -41,8 +41,10 @@ QMenu* Menu::subMenu()
 void Menu::setCaption(const QString& caption)
 {
     m_caption = caption;
-    m_action->setSeparator(caption == QLatin1String("-"));
-    m_action->setText(caption);
+    const bool separator = caption == QLatin1String("-");
+    m_action->setSeparator(separator);
+    // A separator is a line: some styles would draw its text beside it.
+    m_action->setText(separator ? QString() : caption);
     if (m_menu)
         m_menu->setTitle(caption);
 }

@@ -250,6 +250,9 @@ TEST_F(MainWindowTest, AnEntryOpensOneInstanceOfItsWindowAndCascades)
     EXPECT_TRUE(window.Visible());
     EXPECT_EQ(forms::FormRegistry::instance().activeChild(), &window);
     EXPECT_NE(window.Left(), other.Left());
+    // Cascaded, the windows keep their size.
+    EXPECT_NEAR(window.Width(), 7605, 15);
+    EXPECT_NEAR(other.Height(), 3000, 15);
     // Closed, it loads anew.
     forms::Unload(window);
     main->mnuStore(2).Click();
