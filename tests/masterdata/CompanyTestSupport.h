@@ -60,7 +60,8 @@ inline QString sourceText(const QString& relative)
     return QString::fromUtf8(file.readAll());
 }
 
-// A picture file of that size in pixels (at the screen's resolution).
+// A picture file of that size in pixels, at 96 dots an inch (whole dots a
+// metre make it 96.01: a picture up to 384 pixels wide measures as drawn).
 inline void writePicture(const QString& path, int width, int height, Qt::GlobalColor colour = Qt::darkBlue)
 {
     QImage image(width, height, QImage::Format_RGB32);

@@ -1,0 +1,234 @@
+// The company's logos: picked, measured, checked for the letterhead's
+// proportion, copied into the images folder, cleared; stored names used
+// only inside that folder.
+
+#include "CompanyTestSupport.h"
+
+#include "masterdata/LogoFile.h"
+
+using namespace companytest;
+
+namespace {
+
+struct CompanyLogo : CompanyFixture {
+    // The window in edit mode, with the row's logo names.
+    frmCompany& editing(const QString& logo = {}, const QString& chequeLogo = {})
+    {
+        fillCompany();
+        run(QStringLiteral("UPDATE Company SET COMPANY_LOGO = ?, Cheque_Logo = ?"), {logo, chequeLogo});
+        frmCompany& w = window();
+        click(w, QStringLiteral("Edit"));
+        return w;
+    }
+    // The prompts of the message boxes shown so far.
+    QStringList prompts() const
+    {
+        QStringList out;
+        for (const vb::MsgBoxRequest& m : msgs.shown())
+            out << m.title + QStringLiteral(": ") + m.prompt;
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(LogoFileTest, TheLetterheadProportionIsTheOnlyOneWithoutAWarning)
+{
+    const struct {
+        double width, height;
+        bool fits;
+    } cases[] = {{365, 120, true}, {730, 240, true}, {400, 120, false}, {366, 120, false}, {0, 0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LogoFile::HasLetterheadProportion(c.width, c.height), c.fits) << c.width << " x " << c.height;
+    EXPECT_EQ(LogoFile::SizeText(364.96, 120.04), QStringLiteral("ขนาด 365 X 120"));
+    EXPECT_EQ(LogoFile::SizeText(365.25, 0), QStringLiteral("ขนาด 365.2 X 0"));
+}
+
+TEST(LogoFileTest, OnlyABareFileNameNamesALogo)
+{
+    const struct {
+        const char* name;
+        bool bare;
+    } cases[] = {{"logo.png", true},    {"โลโก้ บริษัท.jpg", true}, {"", false},
+                 {"../secret.png", false}, {"/etc/passwd", false},   {"C:\\logo.bmp", false},
+                 {"images\\logo.bmp", false}, {"C:logo.bmp", false},  {"..", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LogoFile::IsBareName(QString::fromUtf8(c.name)), c.bare) << c.name;
+        if (!c.bare) {
+            try {
+                LogoFile::PathOf(QString::fromUtf8(c.name));
+                ADD_FAILURE() << c.name << " was taken";
+            } catch (const vb::Error& e) {
+                EXPECT_EQ(e.number(), 52);
+            }
+        }
+    }
+}
+
+TEST_F(CompanyLogo, APickedPictureIsCopiedMeasuredAndSaved)
+{
+    frmCompany& w = editing();
+    writePicture(outsideFile(QStringLiteral("letterhead.png")), 365, 120);
+    dialogs->file(outsideFile(QStringLiteral("letterhead.png")));
+    w.Command1.Click();
+    EXPECT_EQ(prompts(), QStringList());
+    EXPECT_EQ(fileBytes(imagesFile(QStringLiteral("letterhead.png"))), fileBytes(outsideFile(QStringLiteral("letterhead.png"))));
+    EXPECT_EQ(w.txtFieldData(25).Text(), QStringLiteral("letterhead.png"));
+    EXPECT_FALSE(w.imgLogo.Picture().IsEmpty());
+    EXPECT_EQ(w.Label1.Caption(), QStringLiteral("ขนาด 365 X 120"));
+
+    // A cheque logo out of proportion is taken, with a warning.
+    writePicture(outsideFile(QStringLiteral("cheque.bmp")), 400, 120);
+    dialogs->file(outsideFile(QStringLiteral("cheque.bmp")));
+    w.btnImgCheque.Click();
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("Picture Size: รูปไม่ได้ขนาดอาจมีปัญหาในการแสดงผล")});
+    EXPECT_EQ(w.txtFieldData(40).Text(), QStringLiteral("cheque.bmp"));
+    EXPECT_EQ(w.Label18.Caption(), QStringLiteral("ขนาด 400 X 120"));
+    EXPECT_TRUE(os::IsFile(imagesFile(QStringLiteral("cheque.bmp"))));
+
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(companyColumn(QStringLiteral("COMPANY_LOGO")), QStringLiteral("letterhead.png"));
+    EXPECT_EQ(companyColumn(QStringLiteral("Cheque_Logo")), QStringLiteral("cheque.bmp"));
+    EXPECT_EQ(dialogs->pending(), 0);
+}
+
+TEST_F(CompanyLogo, ACancelledDialogChangesNothing)
+{
+    writePicture(imagesFile(QStringLiteral("logo.png")), 365, 120);
+    frmCompany& w = editing(QStringLiteral("logo.png"));
+    w.btnClearImgCheque.Click();
+    writePicture(outsideFile(QStringLiteral("other.png")), 365, 120);
+    // The dialog remembers its last pick; cancelled, it must not pick it again
+    // (that would ask to replace the file it copied then).
+    dialogs->file(outsideFile(QStringLiteral("other.png"))).cancelFile();
+    w.Command1.Click();
+    w.btnClearImg.Click();
+    msgs.clear();
+    w.Command1.Click();
+    EXPECT_EQ(dialogs->pending(), 0);
+    EXPECT_EQ(prompts(), QStringList());
+    EXPECT_EQ(w.txtFieldData(25).Text(), QString());
+    EXPECT_TRUE(w.imgLogo.Picture().IsEmpty());
+}
+
+TEST_F(CompanyLogo, ANameInTheFolderIsReplacedOnlyWhenTheUserSaysSo)
+{
+    const QString kept = imagesFile(QStringLiteral("logo.png"));
+    for (vb::MsgBoxResult answer : {vb::vbNo, vb::vbYes}) {
+        SCOPED_TRACE(answer == vb::vbYes ? "yes" : "no");
+        writePicture(kept, 300, 100, Qt::red);
+        const QByteArray before = fileBytes(kept);
+        frmCompany& w = editing();
+        QDir(folder()).mkdir(QStringLiteral("new"));
+        const QString chosen = folder() + QStringLiteral("/new/logo.png");
+        writePicture(chosen, 365, 120, Qt::green);
+        dialogs->file(chosen);
+        msgs.answer(answer);
+        w.Command1.Click();
+        ASSERT_EQ(msgs.shown().size(), 1u);
+        EXPECT_EQ(msgs.last().title, QStringLiteral("Confirm Replace"));
+        EXPECT_EQ(msgs.last().prompt,
+                  QStringLiteral("This file name already exist. \r\nDo you want to replace the existing file?"));
+        EXPECT_EQ(msgs.last().style, vb::vbYesNo);
+        EXPECT_EQ(w.txtFieldData(25).Text(), QStringLiteral("logo.png"));
+        // The folder's file is the one the documents print, and the one shown.
+        EXPECT_EQ(fileBytes(kept), answer == vb::vbYes ? fileBytes(chosen) : before);
+        EXPECT_EQ(w.Label1.Caption(), answer == vb::vbYes ? QStringLiteral("ขนาด 365 X 120") : QStringLiteral("ขนาด 300 X 100"));
+        nextCase();
+    }
+}
+
+TEST_F(CompanyLogo, APictureThatCannotBeTakenIsToldAndChangesNothing)
+{
+    writePicture(imagesFile(QStringLiteral("logo.png")), 365, 120);
+    frmCompany& w = editing(QStringLiteral("logo.png"));
+    // Not a picture.
+    QFile text(outsideFile(QStringLiteral("notes.jpg")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    dialogs->file(outsideFile(QStringLiteral("notes.jpg")));
+    w.Command1.Click();
+    // No images folder to copy into.
+    writePicture(outsideFile(QStringLiteral("cheque.png")), 365, 120);
+    QDir(folder() + QStringLiteral("/images")).removeRecursively();
+    dialogs->file(outsideFile(QStringLiteral("cheque.png")));
+    w.btnImgCheque.Click();
+    ASSERT_EQ(msgs.shown().size(), 2u);
+    for (const vb::MsgBoxRequest& m : msgs.shown()) {
+        EXPECT_EQ(m.title, QStringLiteral("Error"));
+        EXPECT_EQ(m.icon(), vb::vbCritical);
+        EXPECT_FALSE(m.prompt.isEmpty());
+    }
+    EXPECT_EQ(w.txtFieldData(25).Text(), QStringLiteral("logo.png"));
+    EXPECT_EQ(w.txtFieldData(40).Text(), QString());
+    EXPECT_TRUE(w.ChequeLogo.Picture().IsEmpty());
+    // The window goes on.
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(companyColumn(QStringLiteral("COMPANY_LOGO")), QStringLiteral("logo.png"));
+    EXPECT_EQ(companyColumn(QStringLiteral("Cheque_Logo")), QString());
+}
+
+TEST_F(CompanyLogo, ClearedLogosAreSavedEmptyAndTheirFilesStay)
+{
+    writePicture(imagesFile(QStringLiteral("logo.png")), 365, 120);
+    writePicture(imagesFile(QStringLiteral("cheque.png")), 365, 120);
+    frmCompany& w = editing(QStringLiteral("logo.png"), QStringLiteral("cheque.png"));
+    EXPECT_FALSE(w.ChequeLogo.Picture().IsEmpty());
+    w.btnClearImg.Click();
+    w.btnClearImgCheque.Click();
+    EXPECT_TRUE(w.imgLogo.Picture().IsEmpty());
+    EXPECT_EQ(w.Label1.Caption(), QStringLiteral("ขนาด 0 X 0"));
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(companyColumn(QStringLiteral("COMPANY_LOGO")), QString());
+    EXPECT_EQ(companyColumn(QStringLiteral("Cheque_Logo")), QString());
+    EXPECT_TRUE(os::IsFile(imagesFile(QStringLiteral("logo.png"))));
+    EXPECT_TRUE(os::IsFile(imagesFile(QStringLiteral("cheque.png"))));
+}
+
+TEST_F(CompanyLogo, CancelShowsTheStoredLogoAgain)
+{
+    writePicture(imagesFile(QStringLiteral("logo.png")), 300, 100);
+    frmCompany& w = editing(QStringLiteral("logo.png"));
+    w.btnClearImg.Click();
+    click(w, QStringLiteral("Cancel"));
+    EXPECT_EQ(w.txtFieldData(25).Text(), QStringLiteral("logo.png"));
+    EXPECT_EQ(w.imgLogo.Picture().FileName(), imagesFile(QStringLiteral("logo.png")));
+    EXPECT_EQ(w.Label1.Caption(), QStringLiteral("ขนาด 300 X 100"));
+    EXPECT_FALSE(w.Command1.Enabled());
+}
+
+TEST_F(CompanyLogo, AStoredNameIsUsedOnlyInsideTheImagesFolder)
+{
+    struct Case {
+        const char* what;
+        QString logo;
+        QString chequeLogo;
+        int messages;
+    };
+    writePicture(outsideFile(QStringLiteral("secret.png")), 365, 120);
+    const Case cases[] = {
+        {"a path up and out", QStringLiteral("../secret.png"), QString(), 1},
+        {"a whole path", outsideFile(QStringLiteral("secret.png")), QString(), 1},
+        {"a missing file, each logo told once", QStringLiteral("gone.png"), QStringLiteral("gone too.png"), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fillCompany();
+        run(QStringLiteral("UPDATE Company SET COMPANY_LOGO = ?, Cheque_Logo = ?"),
+            {c.logo, c.chequeLogo});
+        frmCompany& w = window();
+        ASSERT_EQ(int(msgs.shown().size()), c.messages);
+        for (const vb::MsgBoxRequest& m : msgs.shown()) {
+            EXPECT_EQ(m.title, QStringLiteral("Error "));
+            EXPECT_EQ(m.icon(), vb::vbExclamation);
+        }
+        EXPECT_TRUE(w.imgLogo.Picture().IsEmpty());
+        EXPECT_TRUE(w.ChequeLogo.Picture().IsEmpty());
+        // The window opened and works.
+        EXPECT_EQ(enabledButtons(w), QStringLiteral("2 8 10 11 14 15"));
+        click(w, QStringLiteral("Edit"));
+        click(w, QStringLiteral("Cancel"));
+        nextCase();
+    }
+}
