@@ -78,6 +78,7 @@ void MasterDataForm::afterLoad()
 {
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
+    Toolbar.Buttons(RecordToolbar::Print).setVisible(printVisible);
     showFlag();
 }
 

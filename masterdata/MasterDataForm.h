@@ -22,6 +22,7 @@
 //   focusAfterAdd           the box the user types into first
 //   saveChecks              the checks before a save, in order
 //   flagCheck, flagBox      the check box and the flag box it shows
+//   printVisible            Print is shown (it prints nothing in any of them)
 //
 // The window's own steps (for example the employee's administrator rule)
 // stay in the hooks of DataEntryForm; a subclass calls this class's
@@ -68,6 +69,7 @@ protected:
     std::vector<SaveCheck> saveChecks;
     forms::CheckBox* flagCheck = nullptr;
     int flagBox = -1;
+    bool printVisible = false;
 
     // The checks in order; the first failure is shown and answers false.
     bool passesSaveChecks();

@@ -30,7 +30,6 @@ frmCustomer::frmCustomer() : MasterDataForm(QStringLiteral("frmCustomer"))
         SaveCheck::filled({2}, QStringLiteral("11011")),
         SaveCheck::filled({1, 0}, QStringLiteral("11081")),
     };
-    Toolbar.Buttons(RecordToolbar::Print).setVisible(false);
 }
 
 QString frmCustomer::recordSource() const

@@ -54,45 +54,21 @@ TEST_F(Customer, TheProposedCodeFollowsTheLargestStoredNumber)
 
 TEST_F(Customer, ChecksBeforeTheSave)
 {
-    struct Case {
-        const char* what;
-        const char* code, *name, *address, *taxId;
-        const char* message;  // nullptr: saved
-    };
-    const Case cases[] = {
-        {"a tax id of five digits", "0020", "ร้าน ง", "ลำปาง", "12345", "11027"},
-        {"a tax id with letters", "0020", "ร้าน ง", "ลำปาง", "01055A1234567", "11006"},
-        {"a tax id with a blank inside", "0020", "ร้าน ง", "ลำปาง", "0105 51234567", "11006"},
-        {"no tax id", "0020", "ร้าน ง", "ลำปาง", "", nullptr},
-        {"a tax id of thirteen digits", "0020", "ร้าน ง", "ลำปาง", "0105551234568", nullptr},
-        {"no address and no name: the address first", "0020", "", "", "", "11011"},
-        {"no name", "0020", "", "ลำปาง", "", "11081"},
-        {"no code", "", "ร้าน ง", "ลำปาง", "", "11081"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        frmCustomer& w = adding();
-        type(w, {{0, QString::fromUtf8(c.code)}, {1, QString::fromUtf8(c.name)}, {2, QString::fromUtf8(c.address)},
-                 {5, QString::fromUtf8(c.taxId)}});
-        QString shown;
-        if (c.message)
-            expectMessage(shown);
-        click(w, QStringLiteral("Save"));
-        if (c.message) {
-            EXPECT_EQ(shown, QString::fromLatin1(c.message));
-            // Still adding, with what was typed, and nothing stored.
-            EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
-            EXPECT_EQ(w.txtFieldData(1).Text(), QString::fromUtf8(c.name));
-            EXPECT_EQ(w.txtFieldData(5).Text(), QString::fromUtf8(c.taxId));
-            EXPECT_EQ(stored(kTable, kColumns).size(), 3);
-        } else {
-            EXPECT_EQ(enabledButtons(w), QStringLiteral("1 2 3 5 6 8 10 11 14 15"));
-            EXPECT_TRUE(stored(kTable, kColumns)
-                            .contains(QStringLiteral("0020|%1|%2|%3")
-                                          .arg(QString::fromUtf8(c.name), QString::fromUtf8(c.address),
-                                               QString::fromUtf8(c.taxId))));
-        }
-    }
+    const Typed valid = {{0, QStringLiteral("0020")}, {1, QStringLiteral("ร้าน ง")}, {2, QStringLiteral("ลำปาง")}};
+    checkSaves<frmCustomer>(
+        kTable, kThree, valid,
+        {
+            {"a tax id of five digits", {{5, QStringLiteral("12345")}}, "11027"},
+            {"a tax id with letters", {{5, QStringLiteral("01055A1234567")}}, "11006"},
+            {"a tax id with a blank inside", {{5, QStringLiteral("0105 51234567")}}, "11006"},
+            {"no tax id", {{5, QString()}}, nullptr},
+            {"no address and no name: the address first", {{1, QString()}, {2, QString()}}, "11011"},
+            {"no name", {{1, QString()}}, "11081"},
+            {"no code", {{0, QString()}}, "11081"},
+            {"a tax id of thirteen digits", {{5, QStringLiteral("0105551234568")}}, nullptr},
+        });
+    // The last case's record.
+    EXPECT_EQ(stored(kTable, kColumns).at(3), QStringLiteral("0020|ร้าน ง|ลำปาง|0105551234568"));
 }
 
 TEST_F(Customer, ATakenCodeBringsTheQuestion)

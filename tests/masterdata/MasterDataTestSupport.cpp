@@ -98,7 +98,35 @@ void MasterDataFixture::press(forms::Form& w, int qtKey)
     QTest::keyClick(target, Qt::Key(qtKey));
 }
 
-void type(DataEntryForm& w, const std::vector<std::pair<int, QString>>& texts)
+void MasterDataFixture::checkSave(DataEntryForm& w, const QString& table, const Typed& valid, const SaveCase& c)
+{
+    const int before = rowCount(table);
+    click(w, QStringLiteral("Add"));
+    type(w, valid);
+    type(w, c.typed);
+    QString shown;
+    if (c.message)
+        expectMessage(shown);
+    click(w, QStringLiteral("Save"));
+    if (c.message) {
+        EXPECT_EQ(shown, QString::fromLatin1(c.message));
+        EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+        for (const auto& [box, text] : c.typed)
+            EXPECT_EQ(w.txtFieldData(box).Text(), text) << "box " << box;
+        EXPECT_EQ(rowCount(table), before);
+    } else {
+        EXPECT_TRUE(msgs.shown().empty());
+        EXPECT_EQ(dialogs->shown().size(), 0);
+        EXPECT_EQ(rowCount(table), before + 1);
+    }
+}
+
+int rowCount(const QString& table)
+{
+    return int(recordtest::storedRows(table).size());
+}
+
+void type(DataEntryForm& w, const Typed& texts)
 {
     for (const auto& [box, text] : texts)
         w.txtFieldData(box).setText(text);

@@ -24,6 +24,17 @@
 
 namespace mastertest {
 
+using Typed = std::vector<std::pair<int, QString>>;
+
+// One case of a window's checks on saving a new record: what is typed over
+// a record that would pass, and the message code that stops the save
+// (nullptr: the record is saved).
+struct SaveCase {
+    const char* what;
+    Typed typed;
+    const char* message;
+};
+
 class MasterDataFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -51,6 +62,21 @@ protected:
     }
     void show(forms::Form& w);
 
+    // Each case on a fresh window over `rows`: Add, `valid` typed, then the
+    // case's texts, Save. A stopped save leaves the window adding with what
+    // was typed and stores nothing; a passing one stores the record.
+    template <class W>
+    void checkSaves(const QString& table, const QStringList& rows, const Typed& valid,
+                    const std::vector<SaveCase>& cases)
+    {
+        for (const SaveCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            reset(table, rows);
+            checkSave(window<W>(), table, valid, c);
+        }
+    }
+    void checkSave(DataEntryForm& w, const QString& table, const Typed& valid, const SaveCase& c);
+
     // The coded message that the next dialog shows lands in `code`.
     void expectMessage(QString& code);
 
@@ -71,6 +97,8 @@ using recordtest::enabledBoxes;
 using recordtest::enabledButtons;
 
 // Types into boxes: {box, text} pairs.
-void type(DataEntryForm& w, const std::vector<std::pair<int, QString>>& texts);
+void type(DataEntryForm& w, const Typed& texts);
+// The number of rows stored in the table.
+int rowCount(const QString& table);
 
 }  // namespace mastertest
