@@ -1,0 +1,43 @@
+// The agent window: the tax id is checked first, then the controller's
+// required boxes; the address lies in twelve parts.
+#include "MasterDataTestSupport.h"
+
+#include "masterdata/frmdoTran.h"
+
+using namespace mastertest;
+
+namespace {
+
+struct Agent : MasterDataFixture {};
+
+const QString kTable = QStringLiteral("DOTRAN");
+
+}  // namespace
+
+TEST_F(Agent, ChecksBeforeTheSave)
+{
+    const Typed valid = {{1, QStringLiteral("0105536001234")}, {2, QStringLiteral("สำนักงานบัญชี ตรงเวลา")}};
+    checkSaves<frmdoTran>(kTable, {}, valid,
+                          {
+                              {"no tax id", {{1, QString()}}, "11002"},
+                              {"a tax id with letters", {{1, QStringLiteral("0105536ABC")}}, "11002"},
+                              {"a tax id of five digits", {{1, QStringLiteral("01055")}}, "11027"},
+                              {"a tax id of ten digits", {{1, QStringLiteral("0105536001")}}, nullptr},
+                              {"no name", {{2, QString()}}, "11004"},
+                          });
+}
+
+TEST_F(Agent, EachAddressPartKeepsItsColumn)
+{
+    reset(kTable);
+    frmdoTran& w = window<frmdoTran>();
+    click(w, QStringLiteral("Add"));
+    type(w, {{1, QStringLiteral("0105536001234")}, {2, QStringLiteral("ตรงเวลา")}, {7, QStringLiteral("หมู่ 4")},
+             {13, QStringLiteral("10330")}, {15, QStringLiteral("00001")}});
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(stored(kTable, QStringLiteral("DOTRAN_CODE, DOTRAN_ADDR5, DOTRAN_ADDR11, DOTRAN_BRANCH")),
+              QStringList{QStringLiteral("0001|หมู่ 4|10330|00001")});
+    click(w, QStringLiteral("Add"));
+    click(w, QStringLiteral("Cancel"));
+    EXPECT_EQ(w.txtFieldData(7).Text(), QStringLiteral("หมู่ 4"));
+}
