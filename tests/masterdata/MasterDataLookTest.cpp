@@ -3,6 +3,12 @@
 #include "MasterDataTestSupport.h"
 
 #include "masterdata/frmCustomer.h"
+#include "masterdata/frmDetailPase.h"
+#include "masterdata/frmEmployee.h"
+#include "masterdata/frmPuTukHark.h"
+#include "masterdata/frmPuTukHark54.h"
+#include "masterdata/frmSupplier.h"
+#include "masterdata/frmdoTran.h"
 #include "platform/forms/WindowImage.h"
 
 #include <QDir>
@@ -12,8 +18,13 @@ using namespace mastertest;
 namespace {
 
 struct MasterDataLook : MasterDataFixture {
-    void picture(DataEntryForm& w)
+    template <class W>
+    void picture(const QString& table, const QString& row, const std::function<void(W&)>& steps = {})
     {
+        reset(table, {row});
+        W& w = window<W>();
+        if (steps)
+            steps(w);
         show(w);
         EXPECT_TRUE(forms::SaveWindowImage(w, QDir::temp().filePath(QStringLiteral("kestrova-%1.png").arg(w.Name()))));
     }
@@ -21,10 +32,30 @@ struct MasterDataLook : MasterDataFixture {
 
 }  // namespace
 
-TEST_F(MasterDataLook, Customer)
+TEST_F(MasterDataLook, EachWindow)
 {
-    reset(QStringLiteral("CUSTOMER"),
-          {QStringLiteral("'0001', 'บริษัท ไทยรุ่งเรือง จำกัด', '99/1 ถนนพหลโยธิน แขวงสามเสนใน\r\nเขตพญาไท กรุงเทพฯ 10400', "
-                          "'02-123-4567', '02-123-4568', '0105551234567', 'สาขาสำนักงานใหญ่', 'info@example.co.th'")});
-    picture(window<frmCustomer>());
+    picture<frmCustomer>(QStringLiteral("CUSTOMER"),
+                         QStringLiteral("'0001', 'บริษัท ไทยรุ่งเรือง จำกัด', '99/1 ถนนพหลโยธิน แขวงสามเสนใน เขตพญาไท "
+                                        "กรุงเทพฯ 10400', '02-123-4567', '02-123-4568', '0105551234567', "
+                                        "'สาขาสำนักงานใหญ่', 'info@example.co.th'"));
+    picture<frmSupplier>(QStringLiteral("SUPPLIER"),
+                         QStringLiteral("'0001', 'ห้างหุ้นส่วน สมบูรณ์ค้าไม้', '12 หมู่ 3 ตำบลบางพูด อำเภอปากเกร็ด นนทบุรี', "
+                                        "'02-555-0101', '', 'sales@example.com', 'คุณสมศรี', '0103544001234', "
+                                        "'สาขาที่ 00001'"));
+    picture<frmEmployee>(QStringLiteral("EMPLOYEE"),
+                         QStringLiteral("'0001', 'นายสมชาย ใจดี', '45 ซอยลาดพร้าว 10 กรุงเทพฯ', '3100500123456', "
+                                        "'3100500123', 'พนักงานบัญชี', 18500, '081-234-5678', '1', 350"));
+    picture<frmPuTukHark>(QStringLiteral("PUTUKHARK"),
+                          QStringLiteral("'0001', 'บริษัท ขนส่งด่วน จำกัด', '0105547', '0105547012345', "
+                                         "'88 ถนนรามอินทรา แขวงคันนายาว กรุงเทพฯ', '1'"));
+    picture<frmPuTukHark54>(QStringLiteral("PUTUKHARK_54"),
+                            QStringLiteral("'0001', 'Nordic Design AB', '14', 'Sveavägen', 'Stockholm', 'Sweden'"));
+    picture<frmdoTran>(QStringLiteral("DOTRAN"),
+                       QStringLiteral("'0001', '0105536001234', 'สำนักงานบัญชี ตรงเวลา', 'อาคารศรีสุข', '501', '5', "
+                                      "'1/9', '4', 'ซอยร่วมฤดี', 'เพลินจิต', 'ลุมพินี', 'ปทุมวัน', 'กรุงเทพมหานคร', "
+                                      "'10330', '02-252-0000', '00000'"));
+    picture<frmDetailPase>(QStringLiteral("DetailPase"),
+                           QStringLiteral("'1', 5, 3, 3, 1, 10, 10, 10, 10, 'อัตราพิเศษ', 10, 10, 5, 5, 3, 2, 5, "
+                                          "1, 3, 1, 3, 'ค่าอื่นๆ'"),
+                           std::function<void(frmDetailPase&)>([](frmDetailPase& w) { w.SSTab1.setTab(1); }));
 }
