@@ -488,8 +488,13 @@ void frmCompany::ApplyPaperType()
 {
     forms::TextBox& copies = txtFieldData(kCopies);
     if (Combo1.ListIndex() >= 0 && Combo1.Text() == kA4) {
-        const bool enough = vb::IsNumeric(m_storedCopies) && vb::CDbl(vb::Variant(m_storedCopies)) >= kLeastCopiesA4;
-        copies.setText(enough ? m_storedCopies : kNoCopiesA4);
+        const auto enough = [](const QString& text) {
+            return vb::IsNumeric(text) && vb::CDbl(vb::Variant(text)) >= kLeastCopiesA4;
+        };
+        // A number fit for A4 stays, typed or not: changing the other list
+        // must not undo what was typed.
+        if (!enough(copies.Text()))
+            copies.setText(enough(m_storedCopies) ? m_storedCopies : kNoCopiesA4);
         copies.setEnabled(true);
         UpDown1.setEnabled(true);
     } else {

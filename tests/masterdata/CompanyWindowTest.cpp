@@ -323,15 +323,18 @@ TEST_F(CompanyWindow, CertificatePaperDecidesTheCopies)
         const char* what;
         const char* storedCopies;
         const char* storedPaper;
-        int choose;  // -1: leave the list
+        int choose;          // -1: leave the list
+        const char* typed;   // copies typed before the document paper is changed
         const char* shown;
         bool enabled;
     };
     const Case cases[] = {
-        {"A4 with 5 copies", "5", "0", -1, "5", true},
-        {"A4 chosen after one copy on continuous paper", "1", "1", 0, "3", true},
-        {"A4 with a number that is none", "many", "0", -1, "3", true},
-        {"continuous paper chosen", "5", "0", 1, "1", false},
+        {"A4 with 5 copies", "5", "0", -1, nullptr, "5", true},
+        {"A4 chosen after one copy on continuous paper", "1", "1", 0, nullptr, "3", true},
+        {"A4 with a number that is none", "many", "0", -1, nullptr, "3", true},
+        {"continuous paper chosen", "5", "0", 1, nullptr, "1", false},
+        {"typed copies stay when the document paper changes", "3", "0", -1, "6", "6", true},
+        {"typed copies below 3 do not", "4", "0", -1, "2", "4", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -342,6 +345,10 @@ TEST_F(CompanyWindow, CertificatePaperDecidesTheCopies)
         click(w, QStringLiteral("Edit"));
         if (c.choose >= 0)
             w.Combo1.setListIndex(c.choose);
+        if (c.typed) {
+            w.txtFieldData(37).setText(QString::fromLatin1(c.typed));
+            w.Combo2.setListIndex(1);
+        }
         EXPECT_EQ(w.txtFieldData(37).Text(), QString::fromUtf8(c.shown));
         EXPECT_EQ(w.txtFieldData(37).Enabled(), c.enabled);
         EXPECT_EQ(w.UpDown1.Enabled(), c.enabled);
