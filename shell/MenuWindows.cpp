@@ -1,5 +1,13 @@
 #include "shell/MenuWindows.h"
 
+#include "masterdata/frmCompany.h"
+#include "masterdata/frmCustomer.h"
+#include "masterdata/frmDetailPase.h"
+#include "masterdata/frmEmployee.h"
+#include "masterdata/frmPuTukHark.h"
+#include "masterdata/frmPuTukHark54.h"
+#include "masterdata/frmSupplier.h"
+#include "masterdata/frmdoTran.h"
 #include "shell/frmUser.h"
 #include "platform/forms/FormRegistry.h"
 
@@ -18,14 +26,14 @@ const std::map<QString, WindowOpener>& Openers()
 {
     static const std::map<QString, WindowOpener> openers = {
         // Master data
-        {QStringLiteral("frmdoTran"), nullptr},
-        {QStringLiteral("frmPuTukHark"), nullptr},
-        {QStringLiteral("frmPuTukHark54"), nullptr},
-        {QStringLiteral("frmEmployee"), nullptr},
-        {QStringLiteral("frmCustomer"), nullptr},
-        {QStringLiteral("frmSupplier"), nullptr},
-        {QStringLiteral("frmCompany"), nullptr},
-        {QStringLiteral("frmDetailPase"), nullptr},
+        {QStringLiteral("frmdoTran"), &ShowChild<frmdoTran>},
+        {QStringLiteral("frmPuTukHark"), &ShowChild<frmPuTukHark>},
+        {QStringLiteral("frmPuTukHark54"), &ShowChild<frmPuTukHark54>},
+        {QStringLiteral("frmEmployee"), &ShowChild<frmEmployee>},
+        {QStringLiteral("frmCustomer"), &ShowChild<frmCustomer>},
+        {QStringLiteral("frmSupplier"), &ShowChild<frmSupplier>},
+        {QStringLiteral("frmCompany"), &ShowChild<frmCompany>},
+        {QStringLiteral("frmDetailPase"), &ShowChild<frmDetailPase>},
         // Sales documents, their printing and summaries
         {QStringLiteral("frmInvoice"), nullptr},
         {QStringLiteral("frmReceipt"), nullptr},
