@@ -33,3 +33,11 @@ QString frmSupplier::recordSource() const
     return QStringLiteral("  SELECT SUPPLIER_NO, NAME,  ADDRESS, TELNO, FAX, EMAIL, CONTACT, TAXID,  SUPPLIER_BRANCH ")
         + QStringLiteral("  FROM SUPPLIER ") + QStringLiteral("  ORDER BY SUPPLIER_NO ");
 }
+
+void frmSupplier::afterLoad()
+{
+    MasterDataForm::afterLoad();
+    // A tax id has thirteen digits, whatever size an older database gave
+    // the column.
+    txtFieldData(7).setMaxLength(13);
+}

@@ -11,4 +11,5 @@ public:
 
 protected:
     QString recordSource() const override;
+    void afterLoad() override;
 };
