@@ -3,6 +3,7 @@
 #include "shell/ProgramEnd.h"
 
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,16 @@ class ShellEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
+        // Each test runs as a process of its own, many at once: a home of
+        // its own keeps one test's settings from another's.
+        qputenv("HOME", m_home.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
         SetProgramEndHandler([] { throw ProgramEndRequest{}; });
     }
     void TearDown() override { SetProgramEndHandler({}); }
+
+private:
+    QTemporaryDir m_home;
 };
 
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new ShellEnvironment);
