@@ -209,8 +209,12 @@ void ListView::setSelectedItem(ListItem* item)
 void ListView::setGridLines(bool on)
 {
     tree(widget())->setAlternatingRowColors(false);
+    // A style sheet on the items replaces their native painting, selection
+    // included: give the selected row its colours back, or its text is lost.
     widget()->setStyleSheet(on ? QStringLiteral("QTreeView::item { border-bottom: 1px solid #d8d8d8; "
-                                                "border-right: 1px solid #d8d8d8; }")
+                                                "border-right: 1px solid #d8d8d8; }"
+                                                "QTreeView::item:selected { background: palette(highlight); "
+                                                "color: palette(highlighted-text); }")
                                : QString());
 }
 
