@@ -116,7 +116,7 @@ void QPainterAttachmentToPdf(benchmark::State& state)
         const double dots = writer.resolution() / 25.4;
         auto at = [dots](const QRectF& mm) { return QRectF(mm.topLeft() * dots, mm.size() * dots); };
         // Fonts and pens are set when they change, as a careful hand would.
-        reports::FontSpec font;
+        reports::FontSetting font;
         QPen pen;
         auto usePen = [&](const QPen& wanted) {
             if (wanted != pen)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/reports/FontSpec.h"
+#include "platform/reports/FontSetting.h"
 #include "platform/reports/Pen.h"
 #include "platform/reports/ReportObject.h"
 
@@ -24,7 +24,7 @@ struct DrawItem {
     QRectF rect;
     QLineF line;
     QString text;
-    FontSpec font;
+    FontSetting font;
     int flags = 0;  // Qt alignment and word-wrap flags
     QColor color = Qt::black;
     Pen pen;

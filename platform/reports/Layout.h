@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/reports/FontSpec.h"
+#include "platform/reports/FontSetting.h"
 #include "platform/reports/PageSetup.h"
 #include "platform/reports/Section.h"
 
@@ -30,7 +30,7 @@ public:
     QString source;  // the file or resource it was read from
     QString folder;  // pictures named by the layout are found from here
     PageSetup page;
-    FontSpec font{QStringLiteral("AngsanaUPC"), 14};
+    FontSetting font{QStringLiteral("AngsanaUPC"), 14};
     std::vector<Section> sections;
 
     // Builds the index of object and section names; raises 321 naming a

@@ -30,7 +30,7 @@ private:
     bool m_penSet = false;
     Pen m_pen;
     bool m_fontSet = false;
-    FontSpec m_font;
+    FontSetting m_font;
 };
 
 }  // namespace reports

@@ -6,9 +6,9 @@
 
 namespace reports {
 
-QFont ReportFonts::font(const FontSpec& spec)
+QFont ReportFonts::font(const FontSetting& spec)
 {
-    static QHash<FontSpec, QFont> cache;
+    static QHash<FontSetting, QFont> cache;
     if (auto it = cache.constFind(spec); it != cache.constEnd())
         return *it;
     QFont f = forms::FontSubstitution::font(spec.family, spec.size, spec.bold, spec.italic,

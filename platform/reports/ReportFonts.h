@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/reports/FontSpec.h"
+#include "platform/reports/FontSetting.h"
 
 #include <QFont>
 
@@ -12,7 +12,7 @@ namespace reports {
 // PDF and on paper, and a line that fits in the preview fits when printed.
 class ReportFonts {
 public:
-    static QFont font(const FontSpec& spec);
+    static QFont font(const FontSetting& spec);
 };
 
 }  // namespace reports

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/reports/FontSpec.h"
+#include "platform/reports/FontSetting.h"
 #include "platform/reports/Pen.h"
 
 #include <QColor>
@@ -38,7 +38,7 @@ public:
     QString source;  // the bound column
     QString format;  // number or date pattern
     bool numeric = false;  // a number column: numeric text prints through the format
-    FontSpec font;
+    FontSetting font;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false;
     bool canGrow = false;

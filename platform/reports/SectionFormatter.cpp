@@ -45,7 +45,7 @@ SectionFormatter::SectionFormatter(const Layout& layout, ReportData* data, bool 
             indexes.push_back(data && !o.source.isEmpty() ? data->fieldIndex(o.source) : -1);
         m_fieldIndex.push_back(std::move(indexes));
         m_totals.emplace_back(s.objects.size());
-        m_widestChar.emplace_back(s.objects.size(), std::make_pair(FontSpec(), -1.0));
+        m_widestChar.emplace_back(s.objects.size(), std::make_pair(FontSetting(), -1.0));
     }
 }
 
@@ -189,7 +189,7 @@ void SectionFormatter::format(int section, double top, double height, Page& page
 double SectionFormatter::widestChar(int section, int index) const
 {
     auto& [font, width] = m_widestChar[section][index];
-    const FontSpec& wanted = m_layout.sections[section].objects[index].font;
+    const FontSetting& wanted = m_layout.sections[section].objects[index].font;
     if (width < 0 || !(font == wanted)) {
         font = wanted;
         width = TextMetrics::maxCharWidth(wanted);

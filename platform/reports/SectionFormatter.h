@@ -58,7 +58,7 @@ private:
     std::vector<std::vector<int>> m_fieldIndex;  // per section and object: -1 unbound
     std::vector<std::vector<Total>> m_totals;
     // The widest character of each object's font, measured once a font.
-    mutable std::vector<std::vector<std::pair<FontSpec, double>>> m_widestChar;
+    mutable std::vector<std::vector<std::pair<FontSetting, double>>> m_widestChar;
     int m_page = 1;
     int m_record = 0;
 };

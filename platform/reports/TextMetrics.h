@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/reports/FontSpec.h"
+#include "platform/reports/FontSetting.h"
 
 #include <QString>
 
@@ -10,13 +10,13 @@ namespace reports {
 // resolution with the report fonts (hinting off).
 class TextMetrics {
 public:
-    static double width(const FontSpec& font, const QString& text);
+    static double width(const FontSetting& font, const QString& text);
     // The height `text` takes when wrapped at `width` millimetres.
-    static double wrappedHeight(const FontSpec& font, double width, const QString& text);
+    static double wrappedHeight(const FontSetting& font, double width, const QString& text);
     // The widest character of the font: a text of n characters is at most
     // n times this wide, which spares measuring short texts.
-    static double maxCharWidth(const FontSpec& font);
-    static double lineHeight(const FontSpec& font);
+    static double maxCharWidth(const FontSetting& font);
+    static double lineHeight(const FontSetting& font);
 };
 
 }  // namespace reports

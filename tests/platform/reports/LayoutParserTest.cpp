@@ -42,7 +42,7 @@ TEST(LayoutParser, ReadsPageSectionsObjectsStylesAndRepeats)
     EXPECT_EQ(l.page.paperCode(), 9);
     EXPECT_EQ(l.page.pageSize(), QSizeF(297, 210));
     EXPECT_EQ(l.page.margins(), QMarginsF(5, 6, 7, 8));
-    EXPECT_EQ(l.font, (FontSpec{QStringLiteral("AngsanaUPC"), 16, true}));
+    EXPECT_EQ(l.font, (FontSetting{QStringLiteral("AngsanaUPC"), 16, true}));
 
     ASSERT_EQ(l.sections.size(), 5u);
     EXPECT_EQ(l.sections[0].name, QStringLiteral("Section6"));
