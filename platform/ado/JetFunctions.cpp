@@ -240,6 +240,15 @@ void mid(sqlite3_context* context, int argc, sqlite3_value** argv)
     JetUtf8Text(argv[0]).setSlice(context, start - 1, count, asNumber);
 }
 
+// The length argument of Left and Right: a whole number, never negative.
+qint32 lengthArgument(sqlite3_value* value)
+{
+    const qint32 count = wholeArgument(value);
+    if (count < 0)
+        vb::Raise(vb::ErrNo::InvalidProcedureCall);
+    return count;
+}
+
 template <bool asNumber>
 void left(sqlite3_context* context, int, sqlite3_value** argv)
 {
@@ -247,10 +256,7 @@ void left(sqlite3_context* context, int, sqlite3_value** argv)
         sqlite3_result_null(context);
         return;
     }
-    const qint32 count = wholeArgument(argv[1]);
-    if (count < 0)
-        vb::Raise(vb::ErrNo::InvalidProcedureCall);
-    JetUtf8Text(argv[0]).setSlice(context, 0, count, asNumber);
+    JetUtf8Text(argv[0]).setSlice(context, 0, lengthArgument(argv[1]), asNumber);
 }
 
 template <bool asNumber>
@@ -260,9 +266,7 @@ void right(sqlite3_context* context, int, sqlite3_value** argv)
         sqlite3_result_null(context);
         return;
     }
-    const qint32 count = wholeArgument(argv[1]);
-    if (count < 0)
-        vb::Raise(vb::ErrNo::InvalidProcedureCall);
+    const qint32 count = lengthArgument(argv[1]);
     const JetUtf8Text text(argv[0]);
     text.setSlice(context, std::max<qint64>(0, text.length() - count), -1, asNumber);
 }
