@@ -1,4 +1,4 @@
-#include "core/sysGlobal.h"
+#include "core/startup/sysGlobal.h"
 #include "shell/ShellStartup.h"
 
 int main(int argc, char** argv)

@@ -1,6 +1,6 @@
 // The per-line helpers of the print paths, beside a plain number-to-text loop.
-#include "core/Thai_baht.h"
-#include "core/ThaiDate.h"
+#include "core/text/Thai_baht.h"
+#include "core/text/ThaiDate.h"
 
 #include <QString>
 

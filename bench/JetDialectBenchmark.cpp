@@ -59,7 +59,7 @@ const char* const kCertificatesByHand =
 
 QString shippedSchema()
 {
-    const QDir root = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral(".."));
+    const QDir root = QDir(QStringLiteral(KESTROVA_SOURCE_DIR));
     QFile file(root.filePath(QStringLiteral("db/schema.sql")));
     file.open(QIODevice::ReadOnly);
     return QString::fromUtf8(file.readAll());

@@ -30,8 +30,8 @@ constexpr int kPages = 100;
 const reports::Layout& attachmentLayout()
 {
     static const reports::Layout layout = reports::LayoutParser::readFile(
-        QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(
-            QStringLiteral("../tests/platform/reports/layouts/pnd3-attachment.rpt")));
+        QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(
+            QStringLiteral("tests/platform/reports/layouts/pnd3-attachment.rpt")));
     return layout;
 }
 

@@ -1,9 +1,9 @@
 #include "masterdata/MasterDataForm.h"
 
-#include "core/ControlHelpers.h"
-#include "core/ErrorMessageDialog.h"
-#include "core/modGen_Func.h"
-#include "core/sysQueries.h"
+#include "core/desktop/ControlHelpers.h"
+#include "core/messages/ErrorMessageDialog.h"
+#include "core/values/modGen_Func.h"
+#include "core/data/sysQueries.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
 #include "platform/vb/Convert.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DataEntryForm.h"
+#include "core/record/DataEntryForm.h"
 #include "masterdata/LabelledBox.h"
 #include "masterdata/SaveCheck.h"
 #include "platform/forms/CheckBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DataEntryForm.h"
+#include "core/record/DataEntryForm.h"
 #include "masterdata/DocumentTitles.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"

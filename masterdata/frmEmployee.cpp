@@ -1,6 +1,6 @@
 #include "masterdata/frmEmployee.h"
 
-#include "core/sysGlobal.h"
+#include "core/startup/sysGlobal.h"
 
 frmEmployee::frmEmployee() : MasterDataForm(QStringLiteral("frmEmployee"))
 {

@@ -1,6 +1,6 @@
 #include "shell/HandlerGuard.h"
 
-#include "core/modTrace.h"
+#include "core/messages/modTrace.h"
 #include "shell/ProgramEnd.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"

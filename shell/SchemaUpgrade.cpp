@@ -1,8 +1,8 @@
 #include "shell/SchemaUpgrade.h"
 
-#include "core/modADOControl.h"
-#include "core/modTrace.h"
-#include "core/sysGlobal.h"
+#include "core/data/modADOControl.h"
+#include "core/messages/modTrace.h"
+#include "core/startup/sysGlobal.h"
 #include "platform/ado/Catalog.h"
 #include "platform/ado/Connection.h"
 #include "platform/vb/Error.h"

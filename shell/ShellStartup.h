@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sysGlobal.h"
+#include "core/startup/sysGlobal.h"
 
 // The update window and the main window, as the core's start shows them.
 StartupWindows ShellStartupWindows();

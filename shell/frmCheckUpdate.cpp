@@ -1,7 +1,7 @@
 #include "shell/frmCheckUpdate.h"
 
-#include "core/modTrace.h"
-#include "core/sysGlobal.h"
+#include "core/messages/modTrace.h"
+#include "core/startup/sysGlobal.h"
 #include "shell/ConnectionSettings.h"
 #include "platform/ado/Catalog.h"
 #include "platform/ado/Connection.h"

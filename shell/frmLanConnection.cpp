@@ -1,6 +1,6 @@
 #include "shell/frmLanConnection.h"
 
-#include "core/sysGlobal.h"
+#include "core/startup/sysGlobal.h"
 #include "shell/ConnectionSettings.h"
 #include "shell/HandlerGuard.h"
 #include "platform/ado/Connection.h"

@@ -1,9 +1,9 @@
 #include "shell/frmMain.h"
 
-#include "core/ShellExe.h"
-#include "core/modTrace.h"
-#include "core/sysGlobal.h"
-#include "core/sysQueries.h"
+#include "core/desktop/ShellExe.h"
+#include "core/messages/modTrace.h"
+#include "core/startup/sysGlobal.h"
+#include "core/data/sysQueries.h"
 #include "shell/AboutBox_Main.h"
 #include "shell/HandlerGuard.h"
 #include "shell/HashCode.h"

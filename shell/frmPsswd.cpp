@@ -1,8 +1,8 @@
 #include "shell/frmPsswd.h"
 
-#include "core/ControlHelpers.h"
-#include "core/ErrorMessageDialog.h"
-#include "core/sysGlobal.h"
+#include "core/desktop/ControlHelpers.h"
+#include "core/messages/ErrorMessageDialog.h"
+#include "core/startup/sysGlobal.h"
 #include "shell/HandlerGuard.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ProgramPicture.h"

@@ -1,8 +1,8 @@
 #include "shell/frmUser.h"
 
-#include "core/ControlHelpers.h"
-#include "core/ErrorMessageDialog.h"
-#include "core/sysQueries.h"
+#include "core/desktop/ControlHelpers.h"
+#include "core/messages/ErrorMessageDialog.h"
+#include "core/data/sysQueries.h"
 #include "shell/HashCode.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"

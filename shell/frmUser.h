@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DataEntryForm.h"
+#include "core/record/DataEntryForm.h"
 
 // User maintenance: users are added, get a new full name or password, and
 // are deleted. The password is typed twice into boxes of the window's own

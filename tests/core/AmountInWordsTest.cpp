@@ -1,5 +1,5 @@
-#include "core/Thai_baht.h"
-#include "core/engbaht.h"
+#include "core/text/Thai_baht.h"
+#include "core/text/engbaht.h"
 
 #include <gtest/gtest.h>
 

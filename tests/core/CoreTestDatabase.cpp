@@ -1,6 +1,6 @@
 #include "CoreTestDatabase.h"
 
-#include "core/sysGlobal.h"
+#include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/DataLink.h"
 

@@ -1,5 +1,5 @@
-#include "core/clsPageType.h"
-#include "core/modFileSys.h"
+#include "core/data/clsPageType.h"
+#include "core/desktop/modFileSys.h"
 #include "platform/vb/Error.h"
 
 #include <QDir>

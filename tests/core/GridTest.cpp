@@ -2,9 +2,9 @@
 
 #include "CoreTestDatabase.h"
 
-#include "core/GridRowBuffer.h"
-#include "core/UnboundGrid.h"
-#include "core/clsGrid.h"
+#include "core/grid/GridRowBuffer.h"
+#include "core/grid/UnboundGrid.h"
+#include "core/grid/clsGrid.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/TextBox.h"

@@ -3,10 +3,10 @@
 
 #include "CoreTestDatabase.h"
 
-#include "core/clsListView.h"
-#include "core/clsListViewVatBuy.h"
-#include "core/frmListView.h"
-#include "core/frmListViewVatBuy.h"
+#include "core/lookup/clsListView.h"
+#include "core/lookup/clsListViewVatBuy.h"
+#include "core/lookup/frmListView.h"
+#include "core/lookup/frmListViewVatBuy.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ListItem.h"
 #include "platform/forms/QtBridge.h"

@@ -1,5 +1,5 @@
-#include "core/MessageCatalogue.h"
-#include "core/RuntimeErrors.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/messages/RuntimeErrors.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
 

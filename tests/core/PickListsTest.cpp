@@ -3,12 +3,12 @@
 
 #include "CoreTestDatabase.h"
 
-#include "core/clsLOV.h"
-#include "core/clsLOV2.h"
-#include "core/clsLstTime.h"
-#include "core/frmList.h"
-#include "core/frmList3.h"
-#include "core/frmListTime.h"
+#include "core/lookup/clsLOV.h"
+#include "core/lookup/clsLOV2.h"
+#include "core/lookup/clsLstTime.h"
+#include "core/lookup/frmList.h"
+#include "core/lookup/frmList3.h"
+#include "core/lookup/frmListTime.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ScriptedDialogs.h"

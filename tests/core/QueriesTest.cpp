@@ -1,9 +1,9 @@
 #include "CoreTestDatabase.h"
 
-#include "core/clsQuery.h"
-#include "core/modADOControl.h"
-#include "core/sysGlobal.h"
-#include "core/sysQueries.h"
+#include "core/data/clsQuery.h"
+#include "core/data/modADOControl.h"
+#include "core/startup/sysGlobal.h"
+#include "core/data/sysQueries.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Error.h"
@@ -109,7 +109,7 @@ TEST(clsQuery, HandsOutValuesOfTheCurrentRow)
     EXPECT_FALSE(q.closeRS());
 }
 
-#include "core/ThaiDate.h"
+#include "core/text/ThaiDate.h"
 
 TEST(RunningNumberMode, ReadFromTheCompanyRow)
 {

@@ -3,7 +3,7 @@
 
 #include "RecordTestSupport.h"
 
-#include "core/RecordKeys.h"
+#include "core/record/RecordKeys.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/MDIForm.h"
 #include "platform/forms/StatusBar.h"

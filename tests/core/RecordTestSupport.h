@@ -16,7 +16,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 #include "CoreTestDatabase.h"
 #include "RecordTestWindow.h"
 
-#include "core/sysGlobal.h"
+#include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"

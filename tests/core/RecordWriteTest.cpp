@@ -3,7 +3,7 @@
 
 #include "RecordTestSupport.h"
 
-#include "core/ErrorMessageDialog.h"
+#include "core/messages/ErrorMessageDialog.h"
 
 using namespace recordtest;
 

@@ -1,4 +1,4 @@
-#include "core/SearchFilter.h"
+#include "core/record/SearchFilter.h"
 
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"

@@ -1,4 +1,4 @@
-#include "core/ShellExe.h"
+#include "core/desktop/ShellExe.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
 

@@ -1,5 +1,5 @@
-#include "core/ThaiDate.h"
-#include "core/modGen_Func.h"
+#include "core/text/ThaiDate.h"
+#include "core/values/modGen_Func.h"
 #include "platform/vb/Error.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 // (schema and rows), the program's message catalogue and an images folder;
 // scripted message boxes and dialogs; the window driven as a user drives it.
 
-#include "core/ErrorMessageDialog.h"
-#include "core/RecordToolbar.h"
-#include "core/sysGlobal.h"
+#include "core/messages/ErrorMessageDialog.h"
+#include "core/record/RecordToolbar.h"
+#include "core/startup/sysGlobal.h"
 #include "masterdata/frmCompany.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/DataLink.h"
@@ -42,13 +42,7 @@ namespace companytest {
 // The source tree, for the shipped schema and message catalogue.
 inline QString sourceFile(const QString& relative)
 {
-#ifdef KESTROVA_SOURCE_DIR
     const QDir root(QStringLiteral(KESTROVA_SOURCE_DIR));
-#else
-    QDir root = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-    root.cdUp();
-    root.cdUp();
-#endif
     return root.filePath(relative);
 }
 

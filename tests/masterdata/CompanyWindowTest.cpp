@@ -4,7 +4,7 @@
 
 #include "CompanyTestSupport.h"
 
-#include "core/frmMonth.h"
+#include "core/lookup/frmMonth.h"
 #include "platform/forms/Constants.h"
 
 using namespace companytest;

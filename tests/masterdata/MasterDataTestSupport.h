@@ -8,9 +8,9 @@
 // click, and the readable texts of failures.
 #include "RecordTestSupport.h"
 
-#include "core/DataEntryForm.h"
-#include "core/ErrorMessageDialog.h"
-#include "core/sysGlobal.h"
+#include "core/record/DataEntryForm.h"
+#include "core/messages/ErrorMessageDialog.h"
+#include "core/startup/sysGlobal.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/vb/MsgBox.h"

@@ -2,8 +2,8 @@
 // dialog and the command line, the company check, caption and status bar.
 #include "ShellTestFolder.h"
 
-#include "core/ErrorMessageDialog.h"
-#include "core/sysGlobal.h"
+#include "core/messages/ErrorMessageDialog.h"
+#include "core/startup/sysGlobal.h"
 #include "shell/ProgramEnd.h"
 #include "shell/frmMain.h"
 #include "shell/frmPsswd.h"

@@ -1,7 +1,7 @@
 // The main window's menus, toolbar, exit, help and About, once logged in.
 #include "ShellTestFolder.h"
 
-#include "core/sysGlobal.h"
+#include "core/startup/sysGlobal.h"
 #include "shell/FAB.h"
 #include "shell/MenuWindows.h"
 #include "shell/ProgramEnd.h"

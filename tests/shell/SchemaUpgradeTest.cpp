@@ -1,8 +1,8 @@
 // The schema upgrade on a database of an earlier release and on a new one.
 #include "ShellTestFolder.h"
 
-#include "core/modADOControl.h"
-#include "core/sysGlobal.h"
+#include "core/data/modADOControl.h"
+#include "core/startup/sysGlobal.h"
 #include "shell/SchemaUpgrade.h"
 #include "platform/ado/Catalog.h"
 #include "platform/ado/Connection.h"

@@ -2,8 +2,8 @@
 // step, the main window; and the window functions of the core.
 #include "ShellTestFolder.h"
 
-#include "core/frmSplash.h"
-#include "core/sysGlobal.h"
+#include "core/startup/frmSplash.h"
+#include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/os/App.h"

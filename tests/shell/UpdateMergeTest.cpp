@@ -3,7 +3,7 @@
 // complete merge.
 #include "ShellTestFolder.h"
 
-#include "core/sysGlobal.h"
+#include "core/startup/sysGlobal.h"
 #include "shell/ShellStartup.h"
 #include "shell/frmCheckUpdate.h"
 #include "platform/ado/Catalog.h"

@@ -71,8 +71,7 @@ QString AdoTestDatabase::scalar(const QString& sql) const
 
 QString AdoTestDatabase::shippedSchema()
 {
-    // This file lies in tests/platform/ado of the source tree.
-    const QDir root = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../.."));
+    const QDir root(QStringLiteral(KESTROVA_SOURCE_DIR));
     QFile file(root.filePath(QStringLiteral("db/schema.sql")));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("db/schema.sql not found");

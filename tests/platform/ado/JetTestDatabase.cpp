@@ -49,12 +49,7 @@ JetTestDatabase::~JetTestDatabase()
 
 QString JetTestDatabase::sourcePath(const QString& relative)
 {
-    // This file is tests/platform/ado/JetTestDatabase.cpp under the source root.
-    QDir root = QFileInfo(QStringLiteral(__FILE__)).dir();
-    root.cdUp();
-    root.cdUp();
-    root.cdUp();
-    return root.filePath(relative);
+    return QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(relative);
 }
 
 void JetTestDatabase::load(const QString& path)

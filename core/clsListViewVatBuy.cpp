@@ -1,6 +1,0 @@
-#include "core/clsListViewVatBuy.h"
-
-#include "core/frmListViewVatBuy.h"
-#include "platform/forms/FormRegistry.h"
-
-clsListViewVatBuy::clsListViewVatBuy() : LookupListController(forms::New<frmListViewVatBuy>()) {}

@@ -1,0 +1,13 @@
+#include "core/desktop/API.h"
+
+#include "core/startup/sysGlobal.h"
+
+void HookWindow()
+{
+    gIsHooked = -1;
+}
+
+void UnhookWindow()
+{
+    gIsHooked = 0;
+}

@@ -1,0 +1,109 @@
+#include "core/record/RecordToolbar.h"
+
+#include "platform/forms/Constants.h"
+#include "platform/forms/ImageList.h"
+#include "platform/forms/Picture.h"
+#include "platform/forms/Toolbar.h"
+
+namespace {
+
+struct Slot {
+    const char* key;          // empty for a placeholder
+    const char* description;
+    const char* toolTip;
+    const char* icon;
+    int placeholderWidth;     // twips
+};
+
+// The fifteen positions, in order.
+const Slot kPositions[RecordToolbar::Count] = {
+    {"Add", "Add New Record", "เพิ่มข้อมูลใหม่", "new", 0},
+    {"Edit", "Edit Current Record", "แก้ไขข้อมูลปัจจุบัน", "edit", 0},
+    {"Delete", "Delete Current Record", "ลบข้อมูลปัจจุบัน", "delete", 0},
+    {"Cancel", "Cancel Current Record", "ยกเลิกการจัดเก็บข้อมูลปัจจุบัน", "cancel", 0},
+    {"Search", "Search Data", "ค้นหาข้อมูล", "search", 0},
+    {"Print", "Print", "พิมพ์", "print", 0},
+    {"Save", "Save Current Record", "จัดเก็บข้อมูลปัจจุบัน", "save", 0},
+    {"Exit", "Exit From Program", "ออกจากหน้าจอ", "exit", 0},
+    {"", "", "", "", 500},
+    {"FirstRecord", "First Record", "เรคคอร์ดแรกสุด", "first", 0},
+    {"PreviousRecord", "Previous Record", "เรคคอร์ดก่อนหน้านี้ ", "previous", 0},
+    {"", "", "", "", 650},
+    {"", "", "", "", 650},
+    {"NextRecord", "Next Record", "เรคคอร์ดถัดไป", "next", 0},
+    {"LastRecord", "Last Record", "เรคคอร์ดสุดท้าย", "last", 0},
+};
+
+// The toolbar's own margin before its first button, twips.
+constexpr int kToolbarMargin = 2 * 15;
+
+}  // namespace
+
+void RecordToolbar::Build(forms::Toolbar& toolbar, forms::ImageList& icons)
+{
+    for (const Slot& p : kPositions) {
+        const QString icon = QString::fromUtf8(p.icon);
+        if (!icon.isEmpty() && icons.IndexOf(icon) == 0)
+            icons.Add(icon, forms::LoadPicture(QStringLiteral(":/recordtoolbar/%1.png").arg(icon)));
+    }
+    toolbar.setImageList(&icons);
+    for (const Slot& p : kPositions) {
+        if (p.placeholderWidth > 0) {
+            toolbar.AddButton({}, {}, forms::ToolbarButton::tbrPlaceholder).setWidth(p.placeholderWidth);
+            continue;
+        }
+        forms::ToolbarButton& b = toolbar.AddButton(QString::fromUtf8(p.key), {},
+                                                     forms::ToolbarButton::tbrDefault,
+                                                     QString::fromUtf8(p.icon));
+        b.setDescription(QString::fromUtf8(p.description));
+        b.setToolTipText(QString::fromUtf8(p.toolTip));
+    }
+    toolbar.Buttons(Cancel).setEnabled(false);
+    toolbar.Buttons(Save).setEnabled(false);
+}
+
+int RecordToolbar::ButtonOfKeyCode(int keyCode)
+{
+    switch (keyCode) {
+    case forms::vbKeyF2: return Add;
+    case forms::vbKeyF3: return Edit;
+    case forms::vbKeyF4: return Delete;
+    case forms::vbKeyF5: return Cancel;
+    case forms::vbKeyF7: return Save;
+    case forms::vbKeyF8: return Print;
+    case forms::vbKeyF9: return Exit;
+    case forms::vbKeyF10: return Search;
+    case forms::vbKeyHome: return FirstRecord;
+    case forms::vbKeyEnd: return LastRecord;
+    // The left arrow goes on to the next record, the right arrow back.
+    case forms::vbKeyLeft:
+    case forms::vbKeyPageDown: return NextRecord;
+    case forms::vbKeyRight:
+    case forms::vbKeyPageUp: return PreviousRecord;
+    default: return 0;
+    }
+}
+
+bool RecordToolbar::IsMoveKey(int keyCode)
+{
+    const int button = ButtonOfKeyCode(keyCode);
+    return button == FirstRecord || button == PreviousRecord || button == NextRecord
+        || button == LastRecord;
+}
+
+int RecordToolbar::CounterLeft(forms::Toolbar& toolbar)
+{
+    int left = kToolbarMargin;
+    for (int i = 1; i <= PreviousRecord && i <= toolbar.ButtonCount(); ++i) {
+        forms::ToolbarButton& b = toolbar.Buttons(i);
+        if (!b.Visible())
+            continue;
+        left += b.Style() == forms::ToolbarButton::tbrPlaceholder ? b.Width() : toolbar.ButtonWidth();
+    }
+    return left;
+}
+
+int RecordToolbar::CounterWidth()
+{
+    return kPositions[11].placeholderWidth + kPositions[12].placeholderWidth;
+}

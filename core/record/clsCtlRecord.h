@@ -1,0 +1,254 @@
+#pragma once
+
+#include "core/record/MappedControls.h"
+#include "platform/forms/DataSource.h"
+#include "platform/forms/Event.h"
+#include "platform/vb/Variant.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ado {
+class Recordset;
+}
+namespace vb {
+class Error;
+}
+namespace forms {
+class Form;
+class Label;
+class RecordsetCursor;
+class TextBox;
+class Toolbar;
+template <class T>
+class ControlArray;
+}  // namespace forms
+
+// The record controller of a data-entry window (the window's PrimaryCLS).
+// It opens one updatable recordset over the window's record source on
+// gConnection, is the data source that the window's entry boxes
+// txtFieldData(i) bind to under the data member "Primary" (box i shows
+// column i), and runs the record toolbar: ControlData performs the action
+// of a button's key and switches the buttons and boxes between the modes
+//
+//   Browse           buttons 1 2 3 5 6 8 10 11 14 15, boxes disabled
+//   Empty            Add and Exit only
+//   Adding, Editing  Cancel and Save; boxes enabled (key boxes not when editing)
+//   Search criteria  Cancel and Search; boxes enabled on a blank record
+//   Search results   Delete, Cancel, Save and the moves (Cancel alone
+//                    without a match); boxes enabled but the key boxes
+//
+// It reaches the window's members by name: Toolbar (laid out by
+// RecordToolbar), txtFieldData, lblName (lblName(i)'s tag is the message
+// code shown when required box i is empty), lblTitle, and when present the
+// public isAddEdit flag and setEnableControl method and the arrays of
+// MappedControls. DataEntryForm is the window base that offers all of them.
+//
+// A write that the database refuses is shown with its reason; the window
+// stays in its mode with what was typed, ControlData returns false, and
+// IsError holds until the next operation that succeeds. A window's rows
+// that go with the record (document lines) are written and deleted in the
+// record's transaction (setRelatedWrites).
+class clsCtlRecord : public forms::DataSource {
+public:
+    clsCtlRecord();
+    ~clsCtlRecord() override;
+    clsCtlRecord(const clsCtlRecord&) = delete;
+    clsCtlRecord& operator=(const clsCtlRecord&) = delete;
+
+    // Raised after every move of the records, whatever caused it.
+    forms::Event<> MoveComplete;
+
+    // --- binding ----------------------------------------------------------
+    // Binds the controller to its window and opens the records. A failure
+    // (a window without the members above, a query that cannot be opened)
+    // is shown, and the window is left without records.
+    void Initialize(const QString& sSql, forms::Form& window);
+    // The binding without records: caption and trace only.
+    void InitForQuery(forms::Form& window);
+    // "Primary" is the window's records; any other member is none.
+    forms::DataCursor* GetDataMember(const QString& dataMember) override;
+    ado::Recordset& adoPrimaryRS() { return *m_rs; }
+    // The index of the last column; -1 while no records are open.
+    int NoCols() const;
+
+    // --- boxes --------------------------------------------------------------
+    // Text columns limit their box to the column's size; date and
+    // date-time boxes do not cause validation, date-time boxes show
+    // "DD-MMM-yy".
+    void AssignLength();
+    // Tags "[Required]" and paints pale yellow.
+    void SetFieldRequired(const std::vector<forms::TextBox*>& boxes);
+    // Tags "[PrimaryKey]" (required too; locked while editing).
+    void SetFieldPrimaryKey(const std::vector<forms::TextBox*>& boxes);
+    // True when a required or key box is empty: the first such box is
+    // reported with the coded message of its label (or, with no label code,
+    // a message naming the field) and the save must not go on.
+    bool CheckRequired();
+
+    // --- toolbar ------------------------------------------------------------
+    // The action of a toolbar key ("Add", "Edit", "Delete", "Cancel",
+    // "Search", "Save", "Exit", "FirstRecord", "PreviousRecord",
+    // "NextRecord", "LastRecord"; "Print" does nothing here). False when a
+    // delete was declined, a required box is empty, a write or the action
+    // failed, or another action is still running.
+    bool ControlData(const QString& BtnKey);
+    // Without records: the Empty mode.
+    void CheckRecord();
+    // Keeps the key and sets the window's isAddEdit for it.
+    void CheckOperation(const QString& BtnKey);
+    // Before a move: asks whether to keep what was typed into the current
+    // record; No gives it up.
+    void CheckEditData();
+    // Check boxes and option buttons follow the boxes after the keys that
+    // show another record or end an edit.
+    void ChangeFieldsAfterControl(const QString& Key);
+    bool IsEditRec() const { return m_edit; }
+    bool IsAddRec() const { return m_add; }
+    bool IsSearch() const { return m_search; }
+    bool IsError() const { return m_error; }
+    // True while ControlData runs (a second click waits for nothing).
+    bool IsBusy() const { return m_busy; }
+    // Print is only enabled with records.
+    void ButtonPrint(bool iFlag);
+    void ButtonDelete(bool iFlag);
+    void ButtonEdit(bool iFlag);
+    void ButtonAdd(bool iFlag);
+    void ButtonSearch(bool iFlag);
+    void SetAllButtonToolBar(bool ibtnADD, bool ibtnEDIT, bool ibtnDELETE, bool ibtnUNDO, bool ibtnSEARCH,
+                             bool ibtnSAVE, bool ibtnEXIT, bool ibtnFIRST, bool ibtnPREVIOUS,
+                             bool ibtnNEXT, bool ibtnLAST);
+    void BtnWhenAdd() { SetButtonsByMode(false); }
+    void BtnWhenEdit() { SetButtonsByMode(false); }
+    void BtnWhenDelete() { SetButtonsByMode(false); }
+    void BtnWhenSearch() { SetButtonsByMode(false); }
+    void BtnWhenPrint() { SetButtonsByMode(false); }
+    void BtnWhenCancel() { SetButtonsByMode(true); }
+    void BtnWhenSave() { SetButtonsByMode(true); }
+    // True: browse mode; false: writes the record unless a required box is empty.
+    void Save(bool bReally);
+    // The entry boxes, the mapped arrays and the window's own controls
+    // (setEnableControl) enabled or disabled together.
+    void EnableFields(bool flag);
+
+    // Steps of the window that write or delete its own rows going with the
+    // record (document lines). Each runs inside one transaction on
+    // gConnection with the record's write or delete, just before it; a
+    // step that raises, or a refused write, rolls both back, is shown, and
+    // leaves the window in its mode.
+    void setRelatedWrites(std::function<void()> beforeSave, std::function<void()> beforeDelete);
+
+    // --- records ------------------------------------------------------------
+    // Reads the records again; the boxes bind afresh.
+    void Requery();
+    qint32 RecordCount() const;
+    // 1-based; negative without a current record, 0 when not open.
+    qint32 AbsolutePosition() const;
+    // "position/count", "0/0" without a current record.
+    QString RecCounter() const;
+    bool EditingRecord() const;
+    // Runs a statement on gConnection; its values go in as bound parameters.
+    // bError tells whether it failed; nothing is shown.
+    void ExecuteSQL(const QString& sVal, bool& bError, const std::vector<vb::Variant>& parameters = {});
+    // Busy pointer on or off, after letting pending events run.
+    void setHourglass(bool iFlag);
+
+    // --- check boxes and option buttons mirroring boxes ------------------------
+    void setUseCheckBox(bool status) { m_mapped.setUse(MappedControls::CheckBoxes, status); }
+    void setUseComboBox(bool status) { m_mapped.setUse(MappedControls::ComboBoxes, status); }
+    void setUseListBox(bool status) { m_mapped.setUse(MappedControls::ListBoxes, status); }
+    void setUseCmd(bool status) { m_mapped.setUse(MappedControls::Buttons, status); }
+    void setUseRadioBox(bool status) { m_mapped.setUse(MappedControls::OptionButtons, status); }
+    void setUseUpDown(bool status) { m_mapped.setUse(MappedControls::UpDowns, status); }
+    void setMapControl(bool status);
+    void MapTextToValue();
+    void MapValueToText();
+
+    // --- key proposals (see RecordKeys); 1 on any failure -----------------------
+    vb::Variant getNewKey(const QString& field);
+    vb::Variant getNewKey2(const QString& field);
+    vb::Variant getNewKeyNatiJai(const QString& book);
+    vb::Variant getNewBook();
+
+private:
+    QString windowName() const;
+    forms::TextBox* box(int index) const;
+    void trace(qint16 level, const QString& tag, const vb::Error& error) const;
+    // The window's late-bound members; a window without them is accepted.
+    void tellWindow(const QString& member, bool value, bool isMethod);
+
+    // Record operations: true on success; a failure is traced and, for
+    // the moves and changes, shown.
+    bool AddNew();
+    bool Delete();
+    bool Update();
+    void Cancel();
+    bool MoveFirst();
+    bool MoveLast();
+    bool MoveNext();
+    bool MovePrevious();
+    bool MoveToRecord(int n);
+    void SaveBookmark();
+    void RestoreBookmark();
+    void CancelValue();
+    bool failed(const QString& tag, const vb::Error& error, bool show);
+    // Runs one operation: the error flag follows it, a failure is shown.
+    bool recordStep(const QString& tag, const std::function<void()>& step);
+
+    void writeColumn(int index);
+    // The record's write, with the window's rows in one transaction.
+    bool writeRecord();
+    bool deleteRecord();
+    bool inTransaction(const std::function<void()>& related, const std::function<bool()>& write);
+    void showWriteFailure(const vb::Error& error);
+
+    void SetButtonsByMode(bool flag);
+    void setButton(int position, bool enabled);
+    void LockPrimaryKeyFields();
+    bool anyBoxTypedInto() const;
+    void endSearch();
+
+    bool actionAdd();
+    bool actionEdit();
+    bool actionDelete();
+    bool actionSearch();
+    bool actionSave();
+    void actionCancel();
+    bool actionMove(const QString& key);
+
+    // Function keys: the click of the enabled button, through the window's
+    // toolbar handler.
+    void onWindowKeyUp(int keyCode);
+    bool focusKeepsMoveKeys() const;
+
+    forms::Form* m_frm = nullptr;
+    forms::Toolbar* m_toolbar = nullptr;
+    forms::ControlArray<forms::TextBox>* m_boxes = nullptr;
+    forms::ControlArray<forms::Label>* m_labels = nullptr;
+    std::unique_ptr<ado::Recordset> m_rs;
+    std::unique_ptr<forms::RecordsetCursor> m_cursor;
+    int m_moveListener = 0;
+    std::shared_ptr<void> m_keyListener;
+    std::shared_ptr<void> m_unloadListener;
+
+    // The record shown before an add, edit or search: its bookmark, and its
+    // position for when the bookmark names nothing any more.
+    struct Place {
+        bool saved = false;
+        vb::Variant bookmark;
+        int position = 0;
+    } m_place;
+
+    MappedControls m_mapped;
+    QString m_lastOperation;
+    std::function<void()> m_relatedSave;
+    std::function<void()> m_relatedDelete;
+    bool m_edit = false;
+    bool m_add = false;
+    bool m_search = false;
+    bool m_error = false;
+    bool m_busy = false;
+};

@@ -1,0 +1,133 @@
+#include "core/text/ThaiDate.h"
+
+#include "core/startup/sysGlobal.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+
+#include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr int kBuddhistOffset = 543;
+constexpr int kLastChristianYear = 2500;
+
+// The day, month and year parts of a date text; a missing one raises 9.
+QString part(const QStringList& parts, int index)
+{
+    if (index >= parts.size())
+        vb::Raise(9);
+    return parts.at(index);
+}
+
+}  // namespace
+
+QString GetThaiMonthName(const QString& month)
+{
+    static const char* const names[] = {"มกราคม", "กุมภาพันธ์", "มีนาคม", "เมษายน",
+                                        "พฤษภาคม", "มิถุนายน", "กรกฏาคม", "สิงหาคม",
+                                        "กันยายน", "ตุลาคม", "พฤศจิกายน", "ธันวาคม"};
+    if (month.size() != 2 || !month.at(0).isDigit() || !month.at(1).isDigit())
+        return {};
+    const int m = month.toInt();
+    return m >= 1 && m <= 12 ? QString::fromUtf8(names[m - 1]) : QString();
+}
+
+QString ToBuddhistYear(const QString& year)
+{
+    const qint32 y = vb::CLng(year);
+    return y <= kLastChristianYear ? QString::number(y + kBuddhistOffset) : year;
+}
+
+QString GetBuddhistYear(QString& date)
+{
+    date = vb::Replace(date, QStringLiteral("29/02"), QStringLiteral("01/02"));
+    const int year = vb::CDate(date).year();
+    return QString::number(year > kLastChristianYear ? year : year + kBuddhistOffset);
+}
+
+QString ExpandBuddhistYear(const QString& date)
+{
+    if (date.size() != 8)
+        return date;
+    const QStringList parts = date.split(QLatin1Char('/'));
+    const QString year = part(parts, 2);
+    QString expanded;
+    if (year.size() == 4)
+        expanded = year;
+    else if (year.size() == 2)
+        expanded = QString::number(vb::CLng(year) + 2500);
+    return part(parts, 0) + QLatin1Char('/') + part(parts, 1) + QLatin1Char('/') + expanded;
+}
+
+QString FormatDateText(QString& date, qint16 mode)
+{
+    date.replace(QLatin1Char('-'), QLatin1Char('/'));
+    const QStringList parts = date.split(QLatin1Char('/'));
+    switch (mode) {
+    case 1:
+        return vb::Format(vb::CDate(date), QStringLiteral("dd/mm/yy"));
+    case 2: {
+        const QString day = part(parts, 0);
+        const QString month = GetThaiMonthName(part(parts, 1));
+        return day + QLatin1Char(' ') + month + QLatin1Char(' ') + GetBuddhistYear(date);
+    }
+    case 3: {
+        const QString year = part(parts, 2);
+        QString shortYear;
+        if (year.size() == 4)
+            shortYear = vb::Mid(ToBuddhistYear(year), 3, 2);
+        else if (year.size() == 2)
+            shortYear = year;
+        return part(parts, 0) + QLatin1Char('/') + part(parts, 1) + QLatin1Char('/') + shortYear;
+    }
+    case 4: {
+        QString year = part(parts, 2);
+        if (year.size() == 4) {
+            const qint32 y = vb::CLng(year);
+            year = QString::number(y <= kLastChristianYear ? y + kBuddhistOffset : y);
+        }
+        return part(parts, 0) + QLatin1Char('/') + part(parts, 1) + QLatin1Char('/') + year;
+    }
+    case 5:
+        return part(parts, 0);
+    case 6:
+        return part(parts, 1);
+    case 7:
+        return part(parts, 2);
+    case 8:
+        return QString::number(vb::CLng(part(parts, 2)) - 1);
+    default:
+        return {};
+    }
+}
+
+QString DocYearDigits(qint16 year, qint16 runningNumberMode)
+{
+    int shown = year;
+    if (year > kLastChristianYear && runningNumberMode != 0)
+        shown = year - kBuddhistOffset;
+    else if (year <= kLastChristianYear && runningNumberMode == 0)
+        shown = year + kBuddhistOffset;
+    return vb::Right(QString::number(shown), 2);
+}
+
+qint16 GetRunningNumberMode()
+{
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("select RunningNumber from Company "), *gConnection, ado::adOpenStatic,
+            ado::adLockOptimistic);
+    rs.MoveFirst();
+    const qint16 mode = vb::CInt(rs.value(QStringLiteral("RunningNumber")));
+    rs.Close();
+    return mode;
+}
+
+QString DocYearDigits(qint16 year)
+{
+    return DocYearDigits(year, GetRunningNumberMode());
+}
