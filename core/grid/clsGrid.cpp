@@ -323,37 +323,43 @@ void clsGrid::Clear()
     m_grid->setRedrawHeld(0);
 }
 
-bool clsGrid::ComputeTotal(const QString& Colstr, const std::vector<vb::Variant*>& results)
+std::optional<std::vector<Money>> clsGrid::ComputeTotal(const std::vector<int>& columns) const
 {
-    const QStringList columns = Colstr.split(QLatin1Char(','));
+    if (!m_grid)
+        return std::nullopt;  // before Init: no grid at all
     int current = 0;
     try {
         current = currentIndex();
     } catch (const vb::Error&) {
-        return false;  // the grid gives no row to count from
+        return std::nullopt;  // the grid gives no row to count from
     }
-    double sum = 0;
-    for (int k = 0; k < columns.size(); ++k) {
-        const int column = vb::CInt(vb::Variant(columns.at(k)));
+    std::vector<Money> totals;
+    totals.reserve(columns.size());
+    Money sum;
+    for (const int column : columns) {
+        if (column < 0 || column >= m_columnCount)
+            outOfRange();
         for (int r = 0; r < m_rowCount; ++r) {
             const vb::Variant value =
-                r == current ? m_grid->ColumnValue(column) : vb::Variant(m_rows[size_t(r)].at(size_t(column)));
+                r == current ? m_grid->ColumnValue(column) : vb::Variant(m_rows[size_t(r)][size_t(column)]);
             sum += ToMoney(value);
         }
         // The sum goes on over the next column.
-        *results.at(size_t(k)) = sum;
+        totals.push_back(sum);
     }
-    return true;
+    return totals;
 }
 
-bool clsGrid::ComputeTotalToTextBox(const QString& Colstr, forms::TextBox* txt0, forms::TextBox* txt1,
-                                    forms::TextBox* txt2, forms::TextBox* txt3)
+bool clsGrid::ComputeTotalToTextBox(const std::vector<int>& columns, forms::TextBox* txt0, forms::TextBox* txt1,
+                                    forms::TextBox* txt2, forms::TextBox* txt3) const
 {
-    std::vector<vb::Variant> totals(4);
-    if (!ComputeTotal(Colstr, {&totals[0], &totals[1], &totals[2], &totals[3]}))
+    forms::TextBox* const boxes[] = {txt0, txt1, txt2, txt3};
+    if (columns.size() > std::size(boxes))
+        outOfRange();
+    const auto totals = ComputeTotal(columns);
+    if (!totals)
         return false;
-    forms::TextBox* boxes[] = {txt0, txt1, txt2, txt3};
-    for (size_t i = 0; i < 4; ++i)
-        SetTextIfPresent(boxes[i], vb::TextOf(totals[i]));
+    for (size_t i = 0; i < std::size(boxes); ++i)
+        SetTextIfPresent(boxes[i], i < totals->size() ? (*totals)[i].toPlainString() : QString());
     return true;
 }

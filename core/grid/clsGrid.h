@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/values/Money.h"
 #include "platform/vb/Variant.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class GridRowBuffer;
@@ -76,11 +78,17 @@ public:
     bool CurRowIsMem() const;
     void Clear();
 
-    // Column totals (columns listed "2,5"): the first box gets the first
-    // column's total, each further box the running total with its column.
-    bool ComputeTotalToTextBox(const QString& Colstr, forms::TextBox* txt0, forms::TextBox* txt1 = nullptr,
-                               forms::TextBox* txt2 = nullptr, forms::TextBox* txt3 = nullptr);
-    bool ComputeTotal(const QString& Colstr, const std::vector<vb::Variant*>& results);
+    // Running totals over the listed columns, in their order: element k is
+    // the sum of every row's amount (ToMoney) in columns[0] to columns[k].
+    // The grid's current row counts with what the grid shows. Nothing when
+    // the grid gives no current row; a column beyond the rows raises 9.
+    std::optional<std::vector<Money>> ComputeTotal(const std::vector<int>& columns) const;
+    // ComputeTotal into up to four boxes (each may be absent; a box without
+    // a listed column is emptied), as plain digits ("123.5"). False, the
+    // boxes untouched, when there is no total; more than four columns raise 9.
+    bool ComputeTotalToTextBox(const std::vector<int>& columns, forms::TextBox* txt0,
+                               forms::TextBox* txt1 = nullptr, forms::TextBox* txt2 = nullptr,
+                               forms::TextBox* txt3 = nullptr) const;
 
     // Row slots held, for the capacity rule (at least 31 after Init).
     int RowSlots() const { return int(m_rows.size()); }

@@ -1,5 +1,6 @@
 #include "core/text/Thai_baht.h"
 
+#include "core/values/Money.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
@@ -38,16 +39,10 @@ QString smallPlaceWord(int d, int j, bool afterNonZero)
     return d == 1 && afterNonZero ? kOne : word(kDigit, d);
 }
 
-}  // namespace
-
-QString ThaiBahtText(double amount)
+// The words of an amount given as its whole digits and its two satang digits.
+QString spell(const QString& whole, const QString& satang)
 {
-    if (amount < 0)
-        return {};
-    const QString text = vb::Trim(vb::FormatNumber(amount, QStringLiteral("##############0.00")));
-    const int length = int(text.size()) - 3;
-    const QString whole = text.left(length);
-    const QString satang = text.right(2);
+    const int length = int(whole.size());
     if (whole == QLatin1String("0") && satang == QLatin1String("00"))
         return QStringLiteral("ศูนย์บาทถ้วน");
     if (length > kMaxDigits)
@@ -86,4 +81,22 @@ QString ThaiBahtText(double amount)
         words += smallPlaceWord(units, 1, tens != 0);
     words += tens != 0 || units != 0 ? QStringLiteral("สตางค์") : QStringLiteral("ถ้วน");
     return words;
+}
+
+}  // namespace
+
+QString ThaiBahtText(double amount)
+{
+    if (amount < 0)
+        return {};
+    const QString text = vb::Trim(vb::FormatNumber(amount, QStringLiteral("##############0.00")));
+    return spell(text.left(text.size() - 3), text.right(2));
+}
+
+QString ThaiBahtText(const Money& amount)
+{
+    if (amount.isNegative())
+        return {};
+    const qint64 satang = amount.rounded(2, Money::Rounding::HalfAwayFromZero).scaled() / 100;
+    return spell(QString::number(satang / 100), QStringLiteral("%1").arg(satang % 100, 2, 10, QLatin1Char('0')));
 }

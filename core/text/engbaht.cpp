@@ -1,5 +1,6 @@
 #include "core/text/engbaht.h"
 
+#include "core/values/Money.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
@@ -32,18 +33,12 @@ QString groupWords(int value)
     return words;
 }
 
-}  // namespace
-
-QString EngBahtText(double amount)
+// The words of an amount given as its whole digits and its two cents digits.
+QString spell(const QString& whole, const QString& cents)
 {
-    if (amount <= 0)
-        return {};
-    const QString text = vb::Trim(vb::FormatNumber(amount, QStringLiteral("#########0.00")));
-    const int length = int(text.size()) - 3;
+    const int length = int(whole.size());
     if (length > kMaxDigits)
         return {};
-    const QString whole = text.left(length);
-    const QString cents = text.right(2);
 
     static const char* const scales[] = {"", "Thousand ", "Million ", "Billion "};
     QString words;
@@ -62,4 +57,22 @@ QString EngBahtText(double amount)
     if (whole.toLongLong() != 0)
         return words + QStringLiteral("And ") + cents + QStringLiteral("/100");
     return cents + QStringLiteral("/100");
+}
+
+}  // namespace
+
+QString EngBahtText(double amount)
+{
+    if (amount <= 0)
+        return {};
+    const QString text = vb::Trim(vb::FormatNumber(amount, QStringLiteral("#########0.00")));
+    return spell(text.left(text.size() - 3), text.right(2));
+}
+
+QString EngBahtText(const Money& amount)
+{
+    if (amount.isNegative() || amount.isZero())
+        return {};
+    const qint64 cents = amount.rounded(2, Money::Rounding::HalfAwayFromZero).scaled() / 100;
+    return spell(QString::number(cents / 100), QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0')));
 }

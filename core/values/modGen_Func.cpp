@@ -1,6 +1,7 @@
 #include "core/values/modGen_Func.h"
 
 #include "platform/vb/Convert.h"
+#include "platform/vb/Decimal.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
@@ -36,11 +37,18 @@ qint32 RoundHalfUp(double number)
     return negative ? -result : result;
 }
 
-double ToMoney(const vb::Variant& value)
+Money ToMoney(const vb::Variant& value)
 {
     if (value.isNull() || IsBlank(value) || !vb::IsNumeric(value))
-        return 0;
-    return vb::CDbl(vb::Format(value, QStringLiteral("#########0.00")));
+        return {};
+    if (std::holds_alternative<vb::Currency>(value.storage()))
+        return Money(value.currency()).rounded(2, Money::Rounding::HalfAwayFromZero);
+    // Rounded once, at two decimals, from every digit the value has.
+    std::optional<vb::Decimal> exact =
+        value.isString() ? vb::Decimal::parse(value.string()) : vb::Decimal::fromDouble(value.number());
+    if (!exact)
+        return {};
+    return Money::parse(exact->rounded(2, vb::Decimal::Rounding::HalfAwayFromZero).toPlainString());
 }
 
 qint32 ToWholeNumber(const QString& text)

@@ -217,13 +217,13 @@ TEST_F(Grid, TotalsRunOnOverTheListedColumns)
     forms::Form form(QStringLiteral("frmTotals"));
     forms::TextBox t0(form, QStringLiteral("t0")), t1(form, QStringLiteral("t1")), t2(form, QStringLiteral("t2"));
     t2.setText(QStringLiteral("old"));
-    ASSERT_TRUE(rows.ComputeTotalToTextBox(QStringLiteral("2,0"), &t0, &t1, &t2));
+    ASSERT_TRUE(rows.ComputeTotalToTextBox({2, 0}, &t0, &t1, &t2));
     EXPECT_EQ(t0.Text(), QStringLiteral("123.5"));
     EXPECT_EQ(t1.Text(), QStringLiteral("138.5"));
     EXPECT_EQ(t2.Text(), QString());
     // No usable current row: the boxes stay.
     grid.firstRow = vb::Null;
-    EXPECT_FALSE(rows.ComputeTotalToTextBox(QStringLiteral("2"), &t0));
+    EXPECT_FALSE(rows.ComputeTotalToTextBox({2}, &t0));
     EXPECT_EQ(t0.Text(), QStringLiteral("123.5"));
 
     grid.firstRow = qint16(0);
