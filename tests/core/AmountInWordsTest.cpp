@@ -1,5 +1,6 @@
 #include "core/text/Thai_baht.h"
 #include "core/text/engbaht.h"
+#include "core/values/Money.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,15 @@ TEST(ThaiBahtText, SpellsAmounts)
         {10000000000000.0, " ค่าเงินมีจำนวนมากเกิน"},
         {0.005, "หนึ่งสตางค์"},  // the third decimal rounds away from zero
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ThaiBahtText(c.amount), QString::fromUtf8(c.words)) << c.amount;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(ThaiBahtText(c.amount), QString::fromUtf8(c.words));
+        EXPECT_EQ(ThaiBahtText(Money::fromDouble(c.amount)), QString::fromUtf8(c.words));
+    }
+    // Only the amount's sign decides, before rounding to satang.
+    EXPECT_EQ(ThaiBahtText(Money::parse(QStringLiteral("-0.001"))), QString());
+    EXPECT_EQ(ThaiBahtText(Money::parse(QStringLiteral("0.004"))), QStringLiteral("ศูนย์บาทถ้วน"));
+    EXPECT_EQ(ThaiBahtText(Money::parse(QStringLiteral("21.125"))), QStringLiteral("ยี่สิบเอ็ดบาทสิบสามสตางค์"));
 }
 
 TEST(EngBahtText, SpellsAmounts)
@@ -53,6 +61,10 @@ TEST(EngBahtText, SpellsAmounts)
                          "Ninety Nine Thousand Nine Hundred Ninety Nine Only"},
         {1000000000000.0, ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(EngBahtText(c.amount), QString::fromUtf8(c.words)) << c.amount;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(EngBahtText(c.amount), QString::fromUtf8(c.words));
+        EXPECT_EQ(EngBahtText(Money::fromDouble(c.amount)), QString::fromUtf8(c.words));
+    }
+    EXPECT_EQ(EngBahtText(Money::parse(QStringLiteral("7.045"))), QStringLiteral("Seven And 05/100"));
 }

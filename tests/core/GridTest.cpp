@@ -221,8 +221,19 @@ TEST_F(Grid, TotalsRunOnOverTheListedColumns)
     EXPECT_EQ(t0.Text(), QStringLiteral("123.5"));
     EXPECT_EQ(t1.Text(), QStringLiteral("138.5"));
     EXPECT_EQ(t2.Text(), QString());
+    const auto totals = rows.ComputeTotal({2, 0, 2});
+    ASSERT_TRUE(totals);
+    ASSERT_EQ(totals->size(), 3u);
+    EXPECT_EQ((*totals)[0].format(), QStringLiteral("123.50"));
+    EXPECT_EQ((*totals)[1].format(), QStringLiteral("138.50"));
+    EXPECT_EQ((*totals)[2].format(), QStringLiteral("262.00"));
+    // A column the rows do not have, more columns than boxes.
+    EXPECT_THROW(rows.ComputeTotal({3}), vb::Error);
+    EXPECT_THROW(rows.ComputeTotalToTextBox({2, 2, 2, 2, 2}, &t0), vb::Error);
+    EXPECT_EQ(t0.Text(), QStringLiteral("123.5"));
     // No usable current row: the boxes stay.
     grid.firstRow = vb::Null;
+    EXPECT_FALSE(rows.ComputeTotal({2}));
     EXPECT_FALSE(rows.ComputeTotalToTextBox({2}, &t0));
     EXPECT_EQ(t0.Text(), QStringLiteral("123.5"));
 
@@ -243,4 +254,10 @@ TEST_F(Grid, AQueryThatFailsIsShown)
     EXPECT_FALSE(rows.Init(QStringLiteral("SELECT X FROM Nowhere"), grid));
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("Proc: Init")));
+}
+
+TEST(GridTotals, NoneBeforeTheGridIsKnown)
+{
+    clsGrid rows;
+    EXPECT_FALSE(rows.ComputeTotal({0}));
 }

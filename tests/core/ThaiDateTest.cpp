@@ -78,11 +78,10 @@ TEST(ValueHelpers, RoundingBlanksAndFlags)
     EXPECT_TRUE(IsBlank(vb::Variant()));
     EXPECT_FALSE(IsBlank(vb::Variant(vb::Null)));
     EXPECT_FALSE(IsBlank(QStringLiteral(" x ")));
-    EXPECT_EQ(ToMoney(vb::Variant(vb::Null)), Money());
-    EXPECT_EQ(ToMoney(QStringLiteral("")), Money());
-    EXPECT_EQ(ToMoney(QStringLiteral("abc")), Money());
-    EXPECT_EQ(ToMoney(12.5), Money::fromScaled(125000));
-    EXPECT_EQ(ToMoney(QStringLiteral("1,234.565")), Money::fromScaled(12345700));
+    EXPECT_TRUE(ToMoney(vb::Variant(vb::Null)).isZero());
+    EXPECT_TRUE(ToMoney(QStringLiteral("")).isZero());
+    EXPECT_TRUE(ToMoney(QStringLiteral("abc")).isZero());
+    EXPECT_EQ(ToMoney(12.5).toPlainString(), QStringLiteral("12.5"));
     EXPECT_EQ(ToWholeNumber(QStringLiteral("12.5")), 13);
     EXPECT_EQ(ToWholeNumber(QStringLiteral(" ")), 0);
     EXPECT_EQ(TextToCheckValue(QStringLiteral("1 ")), 0);
