@@ -195,25 +195,9 @@ QString Money::toPlainString() const
     return toCurrency().toString();
 }
 
-Money Money::operator+(Money o) const
+void Money::overflow()
 {
-    qint64 result;
-    if (__builtin_add_overflow(m_scaled, o.m_scaled, &result))
-        vb::Raise(vb::ErrNo::Overflow);
-    return fromScaled(result);
-}
-
-Money Money::operator-(Money o) const
-{
-    qint64 result;
-    if (__builtin_sub_overflow(m_scaled, o.m_scaled, &result))
-        vb::Raise(vb::ErrNo::Overflow);
-    return fromScaled(result);
-}
-
-Money Money::operator-() const
-{
-    return Money() - *this;
+    vb::Raise(vb::ErrNo::Overflow);
 }
 
 Money Money::operator*(qint64 quantity) const

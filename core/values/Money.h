@@ -58,9 +58,22 @@ public:
     // Plain digits, no grouping, no trailing zeros: 123.5 -> "123.5", 3 -> "3".
     QString toPlainString() const;
 
-    Money operator+(Money o) const;
-    Money operator-(Money o) const;
-    Money operator-() const;
+    // Inline: sums run over every line of every document.
+    Money operator+(Money o) const
+    {
+        qint64 result;
+        if (__builtin_add_overflow(m_scaled, o.m_scaled, &result)) [[unlikely]]
+            overflow();
+        return fromScaled(result);
+    }
+    Money operator-(Money o) const
+    {
+        qint64 result;
+        if (__builtin_sub_overflow(m_scaled, o.m_scaled, &result)) [[unlikely]]
+            overflow();
+        return fromScaled(result);
+    }
+    Money operator-() const { return Money() - *this; }
     Money& operator+=(Money o) { return *this = *this + o; }
     Money& operator-=(Money o) { return *this = *this - o; }
     // Times a whole quantity: exact.
@@ -83,5 +96,8 @@ public:
     constexpr auto operator<=>(const Money&) const = default;
 
 private:
+    // Raises the run time's overflow error (6).
+    [[noreturn]] static void overflow();
+
     qint64 m_scaled = 0;
 };
