@@ -1,8 +1,10 @@
 #include "core/text/Thai_baht.h"
 
+#include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
+#include <cmath>
 
 namespace {
 
@@ -42,6 +44,9 @@ QString smallPlaceWord(int d, int j, bool afterNonZero)
 
 QString ThaiBahtText(double amount)
 {
+    // NaN and the infinities are no amount: they would read as zero.
+    if (!std::isfinite(amount))
+        vb::Raise(vb::ErrNo::Overflow);
     if (amount < 0)
         return {};
     const QString text = vb::Trim(vb::FormatNumber(amount, QStringLiteral("##############0.00")));

@@ -1,7 +1,10 @@
 #include "core/text/engbaht.h"
 
+#include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
+
+#include <cmath>
 
 namespace {
 
@@ -36,6 +39,9 @@ QString groupWords(int value)
 
 QString EngBahtText(double amount)
 {
+    // NaN and the infinities are no amount: they would read as zero.
+    if (!std::isfinite(amount))
+        vb::Raise(vb::ErrNo::Overflow);
     if (amount <= 0)
         return {};
     const QString text = vb::Trim(vb::FormatNumber(amount, QStringLiteral("#########0.00")));

@@ -1,5 +1,8 @@
 #include "core/text/Thai_baht.h"
 #include "core/text/engbaht.h"
+#include "platform/vb/Error.h"
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -55,4 +58,22 @@ TEST(EngBahtText, SpellsAmounts)
     };
     for (const Case& c : cases)
         EXPECT_EQ(EngBahtText(c.amount), QString::fromUtf8(c.words)) << c.amount;
+}
+
+TEST(AmountInWords, NaNAndInfinitiesAreNoAmount)
+{
+    // They used to read as zero: "ศูนย์บาทถ้วน" and "Only".
+    const double values[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+    for (const double amount : values) {
+        SCOPED_TRACE(amount);
+        for (auto* words : {&ThaiBahtText, &EngBahtText}) {
+            try {
+                const QString text = words(amount);
+                ADD_FAILURE() << "gave " << qPrintable(text);
+            } catch (const vb::Error& e) {
+                EXPECT_EQ(e.number(), vb::ErrNo::Overflow);
+            }
+        }
+    }
 }
