@@ -6,7 +6,6 @@
 #include "core/data/sysQueries.h"
 #include "shell/AboutBox_Main.h"
 #include "shell/HandlerGuard.h"
-#include "shell/HashCode.h"
 #include "shell/MenuWindows.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ProgramPicture.h"
@@ -382,8 +381,8 @@ void frmMain::LoginLoop()
         }
         // A row without a digest matches no password.
         const vb::Variant stored = rs.value(QStringLiteral("encode_password"));
-        if (!gLoginUser.isEmpty() && !stored.isNull()
-            && vb::CStr(stored).compare(EncodePassword(gLoginPassword), Qt::CaseInsensitive) == 0) {
+        if (!gLoginUser.isEmpty()
+            && frmPsswd::CheckPassword(vb::CStr(rs.value(0)), stored, gLoginPassword)) {
             gUserFullName = vb::RTrim(vb::TextOf(rs.value(1)));
             gIsAdmin = vb::CBool(rs.value(2)) ? -1 : 0;
             if (gIsAdmin == 0)

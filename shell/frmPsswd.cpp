@@ -4,13 +4,20 @@
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/startup/sysGlobal.h"
 #include "shell/HandlerGuard.h"
+#include "shell/HashCode.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ProgramPicture.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
+#include "platform/ado/Connection.h"
 #include "platform/os/App.h"
+#include "platform/os/ProcessArguments.h"
 #include "platform/os/Screen.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -76,6 +83,27 @@ void frmPsswd::setCommandLine(std::optional<QString> text)
     commandLineOverride() = std::move(text);
 }
 
+bool frmPsswd::CheckPassword(const QString& userName, const vb::Variant& stored, const QString& password)
+{
+    if (stored.isNull())
+        return false;
+    const QString storedText = vb::CStr(stored);
+    if (!PasswordMatches(password, storedText))
+        return false;
+    if (PasswordNeedsRehash(storedText) && gConnection) {
+        try {
+            // Only the value just checked is replaced: a password changed
+            // meanwhile elsewhere stays.
+            gConnection->Execute(
+                QStringLiteral("UPDATE LOGIN SET ENCODE_PASSWORD = ? WHERE USERNAME = ? AND ENCODE_PASSWORD = ?"),
+                {HashPassword(password), userName, storedText});
+        } catch (const vb::Error&) {
+            // Tried again at the next login.
+        }
+    }
+    return true;
+}
+
 void frmPsswd::Form_Load()
 {
     gLoginUser.clear();
@@ -138,6 +166,12 @@ void frmPsswd::LoginFromCommandLine()
     const QStringList words = vb::Split(command, QStringLiteral(" "));
     if (words.size() != 2)
         return;
+    // Every local user could read the password in the process list; it is
+    // read now, so it leaves the program's own arguments.
+    if (os::HideArgument(words.at(1)))
+        std::fputs("kestrova: warning: the password given on the command line was visible to other users "
+                   "of this computer (in the process list) until now; it has been blanked there.\n",
+                   stderr);
     txtUserName.setText(vb::Left(words.at(0), txtUserName.MaxLength()));
     txtPassword.setText(vb::Left(words.at(1), txtPassword.MaxLength()));
     cmdOK_Click();

@@ -38,7 +38,7 @@ frmUser::frmUser() : DataEntryForm(QStringLiteral("frmUser"))
     };
     field(0, QStringLiteral("รหัสผู้ใช้งาน"), 240, 1020, 1935);
     lblName(0).setTag(QStringLiteral("11070"));
-    // The digest: bound and required, but out of sight and out of reach.
+    // The password hash: bound and required, but out of sight and out of reach.
     txtFieldData.add(1).Move(9000, 1020, 1935, 315);
     txtFieldData(1).setTabStop(false);
     field(2, QStringLiteral("ชื่อผู้ใช้งาน"), 240, 1410, 5400);
@@ -126,7 +126,7 @@ bool frmUser::CheckBeforeSave()
         // No new password typed: the user keeps the one stored.
         if (!password.isEmpty()) {
             txtFieldData(1).setText(QString());
-            txtFieldData(1).setText(EncodePassword(password));
+            txtFieldData(1).setText(HashPassword(password));
         }
         return true;
     }
@@ -134,7 +134,7 @@ bool frmUser::CheckBeforeSave()
         ShowMessage(QStringLiteral("11025"));
         return false;
     }
-    txtFieldData(1).setText(EncodePassword(password));
+    txtFieldData(1).setText(HashPassword(password));
     return true;
 }
 

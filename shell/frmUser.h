@@ -4,7 +4,7 @@
 
 // User maintenance: users are added, get a new full name or password, and
 // are deleted. The password is typed twice into boxes of the window's own
-// and stored as its digest in a box kept out of sight; the user named
+// and stored as its salted hash in a box kept out of sight; the user named
 // "admin" is never deleted.
 class frmUser : public DataEntryForm {
 public:

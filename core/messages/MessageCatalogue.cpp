@@ -1,6 +1,9 @@
 #include "core/messages/MessageCatalogue.h"
 
 #include "platform/os/Files.h"
+#include "platform/vb/Error.h"
+
+#include <QDir>
 
 CatalogueMessage LookupMessage(const QString& code, const QStringList& lines)
 {
@@ -19,5 +22,13 @@ CatalogueMessage LookupMessage(const QString& code, const QStringList& lines)
 
 CatalogueMessage ReadCatalogueMessage(const QString& code)
 {
-    return LookupMessage(code, os::ReadLinesCp874(os::ProgramFile(QStringLiteral("errmsg.txt"))));
+    const QString path = os::ProgramFile(QStringLiteral("errmsg.txt"));
+    QStringList lines;
+    try {
+        lines = os::ReadLinesCp874(path);
+    } catch (const vb::Error& e) {
+        // "File not found" alone does not say which file is missing.
+        vb::Raise(e.number(), e.description() + QStringLiteral(": ") + QDir::toNativeSeparators(path), path);
+    }
+    return LookupMessage(code, lines);
 }

@@ -17,6 +17,7 @@ struct CatalogueMessage {
 // line gives the fallback message, code "-1".
 CatalogueMessage LookupMessage(const QString& code, const QStringList& lines);
 
-// The catalogue beside the program, read afresh at every call (raises the
-// file error when it is missing).
+// The catalogue beside the program, read afresh at every call. A missing or
+// unreadable file raises the file error (53 or 70), its description naming
+// the file in full ("File not found: /opt/kestrova/errmsg.txt").
 CatalogueMessage ReadCatalogueMessage(const QString& code);

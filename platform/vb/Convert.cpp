@@ -20,7 +20,11 @@ double numberOfText(const QString& text)
     const auto d = Decimal::parse(text);
     if (!d)
         mismatch();
-    return d->toDouble();
+    // "1e309" reads as a number but no double holds it.
+    const double x = d->toDouble();
+    if (!std::isfinite(x))
+        overflow();
+    return x;
 }
 
 // A value for conversion to a number: Empty is 0, Null raises, text must read as a number.
@@ -102,14 +106,17 @@ Date CDate(const Variant& v)
 {
     if (v.isNull())
         nullError();
-    if (v.isDate())
+    if (v.isDate()) {
+        if (!v.date().isValid())
+            overflow();
         return v.date();
+    }
     if (v.isString()) {
         if (const auto d = parseDate(v.string()))
             return *d;
         mismatch();
     }
-    return Date::fromSerial(toNumber(v));
+    return Date::fromNumber(toNumber(v));
 }
 
 QString CStr(const Variant& v)

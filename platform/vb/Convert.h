@@ -9,8 +9,9 @@
 namespace vb {
 
 // Conversions with the run time's rules. Null raises 94, text that is not a
-// number raises 13, a value outside the target's range raises 6. CInt and
-// CLng round halves to the even number.
+// number raises 13, a value outside the target's range raises 6 (text of a
+// number beyond a double's range too, and for CDate a number outside the
+// dates of the years 100 to 9999). CInt and CLng round halves to the even number.
 qint16 CInt(const Variant& v);
 qint32 CLng(const Variant& v);
 float CSng(const Variant& v);

@@ -13,6 +13,12 @@ const QDate kEpoch(1899, 12, 30);
 
 constexpr double kSecondsPerDay = 86400.0;
 
+// The serials of 1 January 100 and of the day after 31 December 9999: a
+// value is a date when its whole days lie from the first up to the day
+// before the second (a negative serial's fraction still belongs to its day).
+constexpr double kFirstSerial = -657434.0;
+constexpr double kPastLastSerial = 2958466.0;
+
 }  // namespace
 
 Date Date::fromDate(const QDate& date)
@@ -36,8 +42,24 @@ Date Date::fromParts(int year, int month, int day, int hour, int minute, int sec
     return fromSerial(double(kEpoch.daysTo(d)) + (hour * 3600 + minute * 60 + second) / kSecondsPerDay);
 }
 
+Date Date::fromNumber(double serial)
+{
+    const Date d = fromSerial(serial);
+    if (!d.isValid())
+        Raise(ErrNo::Overflow);
+    return d;
+}
+
+bool Date::isValid() const
+{
+    // NaN fails both comparisons.
+    return m_serial > kFirstSerial - 1.0 && m_serial < kPastLastSerial;
+}
+
 QDate Date::date() const
 {
+    if (!isValid())
+        return {};
     // Negative serials count back from the epoch but their fraction still
     // runs forward in time, as in the run time.
     return kEpoch.addDays(qint64(std::trunc(m_serial)));
@@ -45,6 +67,8 @@ QDate Date::date() const
 
 QTime Date::time() const
 {
+    if (!isValid())
+        return {};
     const double fraction = std::fabs(m_serial - std::trunc(m_serial));
     const int seconds = int(std::lround(fraction * kSecondsPerDay));
     return QTime(0, 0).addSecs(std::min(seconds, 86399));
@@ -57,11 +81,13 @@ QDateTime Date::dateTime() const
 
 bool Date::hasTime() const
 {
-    return time() != QTime(0, 0);
+    return isValid() && time() != QTime(0, 0);
 }
 
 QString Date::toString() const
 {
+    if (!isValid())
+        Raise(ErrNo::Overflow);
     QString text = date().toString(QStringLiteral("dd/MM/yyyy"));
     if (hasTime())
         text += time().toString(QStringLiteral(" HH:mm:ss"));

@@ -2,6 +2,7 @@
 
 #include "platform/vb/Convert.h"
 #include "platform/vb/Decimal.h"
+#include "platform/vb/Error.h"
 
 #include <QHash>
 #include <QMutex>
@@ -126,6 +127,9 @@ QString formatDate(const Date& date, const QString& pattern)
     static const char* const shortDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     static const char* const longDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
                                            "Friday", "Saturday", "Sunday"};
+    // The run time refuses to show a value outside its dates as one.
+    if (!date.isValid())
+        Raise(ErrNo::Overflow);
     const QDate d = date.date();
     const QTime t = date.time();
     QString out;

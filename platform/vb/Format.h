@@ -12,7 +12,8 @@ namespace vb {
 //    text is formatted as its number, other text comes back unchanged;
 //  - date patterns ("dd/mm/yyyy", "mm", "yyyy", " hh:MM:ss", "DD-MMM-yy"):
 //    letters in any case, "m" right after an hour means minutes; the year is
-//    always the Christian one and "/" and ":" are written as they stand.
+//    always the Christian one and "/" and ":" are written as they stand; a
+//    value outside the dates of the years 100 to 9999 raises 6;
 // Null and Empty give "".
 QString Format(const Variant& value, const QString& pattern);
 

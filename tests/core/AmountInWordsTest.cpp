@@ -1,6 +1,9 @@
 #include "core/text/Thai_baht.h"
 #include "core/text/engbaht.h"
 #include "core/values/Money.h"
+#include "platform/vb/Error.h"
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -67,4 +70,23 @@ TEST(EngBahtText, SpellsAmounts)
         EXPECT_EQ(EngBahtText(Money::fromDouble(c.amount)), QString::fromUtf8(c.words));
     }
     EXPECT_EQ(EngBahtText(Money::parse(QStringLiteral("7.045"))), QStringLiteral("Seven And 05/100"));
+}
+
+TEST(AmountInWords, NaNAndInfinitiesAreNoAmount)
+{
+    // They used to read as zero: "ศูนย์บาทถ้วน" and "Only".
+    const double values[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+    for (const double amount : values) {
+        SCOPED_TRACE(amount);
+        using Words = QString (*)(double);
+        for (Words words : {static_cast<Words>(&ThaiBahtText), static_cast<Words>(&EngBahtText)}) {
+            try {
+                const QString text = words(amount);
+                ADD_FAILURE() << "gave " << qPrintable(text);
+            } catch (const vb::Error& e) {
+                EXPECT_EQ(e.number(), vb::ErrNo::Overflow);
+            }
+        }
+    }
 }

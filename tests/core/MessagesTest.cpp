@@ -1,7 +1,10 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/RuntimeErrors.h"
+#include "platform/os/App.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,22 @@ TEST(MessageCatalogue, LooksCodesUp)
         EXPECT_EQ(f.detail, QStringLiteral("System Error contract Help Desk"));
     }
     EXPECT_EQ(LookupMessage(QStringLiteral("10034"), {}).code, QStringLiteral("-1"));
+}
+
+TEST(MessageCatalogue, AMissingCatalogueIsReportedWithItsFullFileName)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    os::App::setPath(folder.path());
+    const QString expected = folder.path() + QStringLiteral("/errmsg.txt");
+    try {
+        ReadCatalogueMessage(QStringLiteral("10036"));
+        ADD_FAILURE() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), vb::ErrNo::FileNotFound);
+        EXPECT_EQ(e.description(), QStringLiteral("File not found: ") + expected);
+    }
+    os::App::setPath(QString());
 }
 
 TEST(RuntimeErrors, ShowTheCurrentError)

@@ -4,6 +4,7 @@
 
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/startup/sysGlobal.h"
+#include "shell/HashCode.h"
 #include "shell/ProgramEnd.h"
 #include "shell/frmMain.h"
 #include "shell/frmPsswd.h"
@@ -14,9 +15,17 @@
 #include "platform/vb/MsgBox.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -153,6 +162,103 @@ TEST_F(LoginTest, TheCommandLineLogsInOnceWithoutTyping)
     EXPECT_EQ(gLoginPassword, QStringLiteral("secret"));
     EXPECT_EQ(gCmdLoginDone, -1);
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+// The command line login blanks the password in the process's own
+// arguments. Only a process started with it shows it: the test runs itself
+// again as "<test> --gtest_filter=… admin s3cret-pw".
+TEST_F(LoginTest, TheCommandLinePasswordLeavesTheProcessListWithAWarning)
+{
+    const char* const childVariable = "KESTROVA_LOGIN_CHILD";
+    const QByteArray password = "s3cret-pw";
+    auto ownArguments = [] {
+        QFile file(QStringLiteral("/proc/self/cmdline"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\0') : QList<QByteArray>();
+    };
+    if (std::getenv(childVariable)) {
+        folder.run(QStringLiteral("UPDATE LOGIN SET ENCODE_PASSWORD = '%1' WHERE USERNAME = 'admin'")
+                       .arg(HashPassword(QString::fromLatin1(password))));
+        ASSERT_TRUE(ownArguments().contains(password));
+        frmPsswd::setCommandLine(QStringLiteral("admin ") + QString::fromLatin1(password));
+        dialogs.modal(QStringLiteral("frmPsswd"));
+        start().Show();
+        EXPECT_EQ(gLoginPassword, QString::fromLatin1(password));
+        EXPECT_TRUE(boxes.shown().empty());
+        EXPECT_FALSE(ownArguments().contains(password));
+        EXPECT_TRUE(ownArguments().contains("admin"));
+        return;
+    }
+    const std::string command = std::string(childVariable) + "=1 /proc/" + std::to_string(::getpid())
+        + "/exe --gtest_filter=LoginTest.TheCommandLinePasswordLeavesTheProcessListWithAWarning admin "
+        + password.toStdString() + " 2>&1";
+    FILE* child = ::popen(command.c_str(), "r");
+    ASSERT_NE(child, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, child))
+        output.append(buffer, n);
+    const int status = ::pclose(child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    EXPECT_NE(output.find("warning: the password given on the command line was visible to other users"),
+              std::string::npos)
+        << output;
+}
+
+TEST_F(LoginTest, ATypedPasswordWarnsOfNothing)
+{
+    // The password is not on this process's command line: nothing to blank.
+    testing::internal::CaptureStderr();
+    frmPsswd::setCommandLine(QStringLiteral("admin secret"));
+    dialogs.modal(QStringLiteral("frmPsswd"));
+    start().Show();
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("warning"), std::string::npos);
+}
+
+// A row written before password hashes holds the legacy digest: it still
+// logs in, and that login replaces it with a salted hash.
+TEST_F(LoginTest, ALegacyDigestLogsInAndIsReplacedByAPasswordHash)
+{
+    auto stored = [&](const char* user) {
+        return folder.scalar(QStringLiteral("SELECT ENCODE_PASSWORD FROM LOGIN WHERE USERNAME = '%1'")
+                                 .arg(QString::fromLatin1(user)));
+    };
+    const QString legacyAdmin = stored("admin");
+    ASSERT_EQ(legacyAdmin, EncodePassword(QStringLiteral("secret")));
+    const QString legacySomchai = stored("somchai");
+
+    // A wrong password changes nothing; the right one (a user name in
+    // another letter case) logs in and upgrades that user's row only.
+    dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("wrong")))
+        .modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("ADMIN"), QStringLiteral("secret")));
+    start().Show();
+    EXPECT_EQ(prompts(boxes), QStringList{kWrongPassword});
+    const QString upgraded = stored("admin");
+    EXPECT_TRUE(upgraded.startsWith(QStringLiteral("$pbkdf2-sha256$"))) << qPrintable(upgraded);
+    EXPECT_TRUE(PasswordMatches(QStringLiteral("secret"), upgraded));
+    EXPECT_FALSE(PasswordMatches(QStringLiteral("wrong"), upgraded));
+    EXPECT_EQ(stored("somchai"), legacySomchai);
+
+    // The next login checks the hash and leaves it as it is.
+    forms::FormRegistry::instance().clear();
+    gCmdLoginDone = 0;
+    dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("secret")));
+    start().Show();
+    EXPECT_EQ(prompts(boxes), QStringList{kWrongPassword});
+    EXPECT_EQ(stored("admin"), upgraded);
+}
+
+TEST_F(LoginTest, AFailedUpgradeStillLogsIn)
+{
+    // A trigger refuses every change of LOGIN, as a database that cannot be written would.
+    folder.run(QStringLiteral("CREATE TRIGGER NoChange BEFORE UPDATE ON LOGIN BEGIN SELECT RAISE(ABORT, 'read only'); END"));
+    dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("secret")));
+    frmMain& main = start();
+    main.Show();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(main.Caption().endsWith(QStringLiteral(" [ ผู้ดูแลระบบ ] ")));
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT ENCODE_PASSWORD FROM LOGIN WHERE USERNAME = 'admin'")),
+              EncodePassword(QStringLiteral("secret")));
 }
 
 TEST_F(LoginTest, AWrongCommandLineIsOneAttemptAndTheDialogThenWaitsForTyping)

@@ -1,5 +1,6 @@
 // What every test of this program shares: the end of the program is seen,
 // not suffered, and the settings store is a test one.
+#include "shell/HashCode.h"
 #include "shell/ProgramEnd.h"
 
 #include <QStandardPaths>
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr int kTestHashIterations = 1000;
 
 class ShellEnvironment : public ::testing::Environment {
 public:
@@ -18,6 +21,8 @@ public:
         qputenv("HOME", m_home.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
         SetProgramEndHandler([] { throw ProgramEndRequest{}; });
+        // Password hashes of a few rounds keep logins and user saves fast.
+        SetPasswordHashIterationsForTests(kTestHashIterations);
     }
     void TearDown() override { SetProgramEndHandler({}); }
 

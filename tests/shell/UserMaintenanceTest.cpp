@@ -34,6 +34,14 @@ struct UserMaintenanceTest : ::testing::Test {
     {
         return folder.scalar(QStringLiteral("SELECT ENCODE_PASSWORD FROM LOGIN WHERE USERNAME = '%1'").arg(user));
     }
+    // The user's row holds a salted hash of the password, never the legacy digest.
+    ::testing::AssertionResult storesHashOf(const QString& user, const QString& password) const
+    {
+        const QString stored = digestOf(user);
+        if (!stored.startsWith(QStringLiteral("$pbkdf2-sha256$")) || !PasswordMatches(password, stored))
+            return ::testing::AssertionFailure() << qPrintable(user) << " holds " << qPrintable(stored);
+        return ::testing::AssertionSuccess();
+    }
     // Types a new user's boxes (after Add) or an edit's.
     void type(const QString& user, const QString& name, const QString& password, const QString& again)
     {
@@ -72,7 +80,7 @@ TEST_F(UserMaintenanceTest, ANewUserIsSavedWithTheDigestAndCanThenLogIn)
     click(QStringLiteral("Save"));
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_FALSE(window->txtLevelData(101).Visible());
-    EXPECT_EQ(digestOf(QStringLiteral("malee")), EncodePassword(QStringLiteral("pw2")));
+    EXPECT_TRUE(storesHashOf(QStringLiteral("malee"), QStringLiteral("pw2")));
     EXPECT_EQ(folder.scalar(QStringLiteral("SELECT Admin FROM LOGIN WHERE USERNAME = 'malee'")), QStringLiteral("0"));
     forms::FormRegistry::instance().clear();
 
@@ -139,7 +147,7 @@ TEST_F(UserMaintenanceTest, EditingKeepsThePasswordUnlessANewOneIsTyped)
 
     type(QString(), QStringLiteral("สมชาย ใหม่"), QStringLiteral("pw9"), QStringLiteral("pw9"));
     click(QStringLiteral("Save"));
-    EXPECT_EQ(digestOf(QStringLiteral("somchai")), EncodePassword(QStringLiteral("pw9")));
+    EXPECT_TRUE(storesHashOf(QStringLiteral("somchai"), QStringLiteral("pw9")));
     EXPECT_FALSE(window->txtLevelData(101).Visible());
 }
 
@@ -189,5 +197,5 @@ TEST_F(UserMaintenanceTest, AWriteTheDatabaseRefusesKeepsTheUserBeingAdded)
     // Put right, the same save goes through.
     type(QString(), QStringLiteral("มาลี"), QStringLiteral("pw2"), QStringLiteral("pw2"));
     click(QStringLiteral("Save"));
-    EXPECT_EQ(digestOf(QStringLiteral("malee")), EncodePassword(QStringLiteral("pw2")));
+    EXPECT_TRUE(storesHashOf(QStringLiteral("malee"), QStringLiteral("pw2")));
 }

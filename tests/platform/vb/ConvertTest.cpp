@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace vb;
 
@@ -59,6 +60,8 @@ TEST(Convert, CDblReadsLocaleNumbers)
         {"1,234.50", 1234.5, 0}, {" -12 ", -12, 0}, {"+3", 3, 0}, {".5", 0.5, 0},
         {"5.", 5, 0},            {"1e3", 1000, 0},  {"", 0, 13},   {".", 0, 13},
         {"-", 0, 13},            {"1.2.3", 0, 13},  {"12a", 0, 13}, {"1 2", 0, 13},
+        // Beyond a double's range: overflow, never an infinity.
+        {"1e309", 0, 6},         {"-1e309", 0, 6},  {"1.8e308", 0, 6}, {"1.7e308", 1.7e308, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
@@ -158,4 +161,32 @@ TEST(Convert, BooleansAndDates)
     EXPECT_EQ(CDate(QStringLiteral("05/03/2023")).month(), 3);
     EXPECT_EQ(errorOf([] { CDate(QStringLiteral("29/02/2567")); }), 13);
     EXPECT_EQ(errorOf([] { CDate(Variant(Null)); }), 94);
+}
+
+TEST(Convert, CDateAcceptsTheYears100To9999AndRaisesOverflowBeyond)
+{
+    struct Case { const char* what; Variant value; int error; QDate expected; };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"1 January 100", -657434.0, 0, QDate(100, 1, 1)},
+        {"1 January 100, evening", -657434.75, 0, QDate(100, 1, 1)},
+        {"31 December 9999, late", 2958465.99, 0, QDate(9999, 12, 31)},
+        {"the day before 100", -657435.0, 6, {}},
+        {"the day after 9999", 2958466.0, 6, {}},
+        {"a stored 1e15", 1e15, 6, {}},
+        {"-1e15", -1e15, 6, {}},
+        {"NaN", nan, 6, {}},
+        {"infinity", infinity, 6, {}},
+        {"a date value out of range", Date::fromSerial(1e15), 6, {}},
+        {"number text is no date text", QStringLiteral("45000"), 13, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Date got;
+        EXPECT_EQ(errorOf([&] { got = CDate(c.value); }), c.error);
+        if (c.error == 0) {
+            EXPECT_EQ(got.date(), c.expected);
+        }
+    }
 }

@@ -1,5 +1,8 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Date.h"
+#include "platform/vb/Error.h"
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -45,4 +48,31 @@ TEST(Date, TodayIsTheClock)
 {
     EXPECT_EQ(Today().date(), QDate::currentDate());
     EXPECT_FALSE(Today().hasTime());
+}
+
+TEST(Date, AValueOutsideTheRunTimesDatesHasNoDayAndNoText)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const double serial : {1e15, -1e15, 1e300, 2958466.0, -657435.0, nan}) {
+        SCOPED_TRACE(serial);
+        const Date d = Date::fromSerial(serial);
+        EXPECT_FALSE(d.isValid());
+        EXPECT_FALSE(d.date().isValid());
+        EXPECT_FALSE(d.hasTime());
+        EXPECT_EQ(d.month(), 0);
+        try {
+            (void)d.toString();
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), ErrNo::Overflow);
+        }
+        try {
+            (void)Date::fromNumber(serial);
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), ErrNo::Overflow);
+        }
+    }
+    EXPECT_TRUE(Date::fromSerial(2958465.5).isValid());
+    EXPECT_EQ(Date::fromNumber(2958465.5).toString(), QStringLiteral("31/12/9999 12:00:00"));
 }

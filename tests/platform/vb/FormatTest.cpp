@@ -1,4 +1,8 @@
 #include "platform/vb/Format.h"
+#include "platform/vb/Error.h"
+
+#include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -74,4 +78,33 @@ TEST(Format, DatePatterns)
     // A date text is read day-first before it is formatted.
     EXPECT_EQ(Format(QStringLiteral("5/3/2023"), QStringLiteral("dd/mm/yyyy")), QStringLiteral("05/03/2023"));
     EXPECT_EQ(Format(QStringLiteral("อะไร"), QStringLiteral("dd/mm/yyyy")), QStringLiteral("อะไร"));
+}
+
+TEST(Format, ADatePatternOfAValueOutsideTheRunTimesDatesRaisesOverflow)
+{
+    // These read month and day names from outside their tables once.
+    struct Case { const char* what; Variant value; };
+    const Case cases[] = {
+        {"a stored date-time of 1e15", Date::fromSerial(1e15)},
+        {"a date before the year 100", Date::fromSerial(-1e6)},
+        {"the number 1e15", 1e15},
+        {"number text", QStringLiteral("1e15")},
+        {"NaN", std::numeric_limits<double>::quiet_NaN()},
+    };
+    for (const Case& c : cases) {
+        for (const char* pattern : {"dd/mm/yyyy", "DD-MMM-yy", "dddd d mmmm yyyy hh:mm"}) {
+            SCOPED_TRACE(std::string(c.what) + " " + pattern);
+            try {
+                const QString text = Format(c.value, QString::fromLatin1(pattern));
+                ADD_FAILURE() << "formatted as " << qPrintable(text);
+            } catch (const Error& e) {
+                EXPECT_EQ(e.number(), ErrNo::Overflow);
+            }
+        }
+    }
+    // The edges of the range still format.
+    EXPECT_EQ(Format(Date::fromSerial(-657434.0), QStringLiteral("dddd d mmmm yyyy")),
+              QStringLiteral("Friday 1 January 100"));
+    EXPECT_EQ(Format(Date::fromSerial(2958465.0), QStringLiteral("ddd dd-mmm-yyyy")),
+              QStringLiteral("Fri 31-Dec-9999"));
 }
