@@ -1,10 +1,7 @@
 #include "core/text/Thai_baht.h"
 
-<<<<<<< HEAD
 #include "core/values/Money.h"
-=======
 #include "platform/vb/Error.h"
->>>>>>> secrets
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
@@ -47,19 +44,7 @@ QString smallPlaceWord(int d, int j, bool afterNonZero)
 // The words of an amount given as its whole digits and its two satang digits.
 QString spell(const QString& whole, const QString& satang)
 {
-<<<<<<< HEAD
     const int length = int(whole.size());
-=======
-    // NaN and the infinities are no amount: they would read as zero.
-    if (!std::isfinite(amount))
-        vb::Raise(vb::ErrNo::Overflow);
-    if (amount < 0)
-        return {};
-    const QString text = vb::Trim(vb::FormatNumber(amount, QStringLiteral("##############0.00")));
-    const int length = int(text.size()) - 3;
-    const QString whole = text.left(length);
-    const QString satang = text.right(2);
->>>>>>> secrets
     if (whole == QLatin1String("0") && satang == QLatin1String("00"))
         return QStringLiteral("ศูนย์บาทถ้วน");
     if (length > kMaxDigits)
@@ -104,6 +89,9 @@ QString spell(const QString& whole, const QString& satang)
 
 QString ThaiBahtText(double amount)
 {
+    // NaN and the infinities are no amount: they would read as zero.
+    if (!std::isfinite(amount))
+        vb::Raise(vb::ErrNo::Overflow);
     if (amount < 0)
         return {};
     const QString text = vb::Trim(vb::FormatNumber(amount, QStringLiteral("##############0.00")));

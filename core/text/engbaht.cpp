@@ -1,10 +1,7 @@
 #include "core/text/engbaht.h"
 
-<<<<<<< HEAD
 #include "core/values/Money.h"
-=======
 #include "platform/vb/Error.h"
->>>>>>> secrets
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
@@ -42,17 +39,7 @@ QString groupWords(int value)
 // The words of an amount given as its whole digits and its two cents digits.
 QString spell(const QString& whole, const QString& cents)
 {
-<<<<<<< HEAD
     const int length = int(whole.size());
-=======
-    // NaN and the infinities are no amount: they would read as zero.
-    if (!std::isfinite(amount))
-        vb::Raise(vb::ErrNo::Overflow);
-    if (amount <= 0)
-        return {};
-    const QString text = vb::Trim(vb::FormatNumber(amount, QStringLiteral("#########0.00")));
-    const int length = int(text.size()) - 3;
->>>>>>> secrets
     if (length > kMaxDigits)
         return {};
 
@@ -79,6 +66,9 @@ QString spell(const QString& whole, const QString& cents)
 
 QString EngBahtText(double amount)
 {
+    // NaN and the infinities are no amount: they would read as zero.
+    if (!std::isfinite(amount))
+        vb::Raise(vb::ErrNo::Overflow);
     if (amount <= 0)
         return {};
     const QString text = vb::Trim(vb::FormatNumber(amount, QStringLiteral("#########0.00")));
