@@ -1,5 +1,6 @@
-// Pictures of the master-data windows as a user sees them, to look at:
-// written to the temporary folder as kestrova-<window>.png.
+// The master-data windows as a user sees them, with realistic Thai data:
+// each picture is checked (captions fit, no overlaps) and written to the
+// temporary folder as kestrova-<window>.png to look at.
 #include "MasterDataTestSupport.h"
 
 #include "masterdata/frmCustomer.h"
@@ -9,9 +10,7 @@
 #include "masterdata/frmPuTukHark54.h"
 #include "masterdata/frmSupplier.h"
 #include "masterdata/frmdoTran.h"
-#include "platform/forms/WindowImage.h"
-
-#include <QDir>
+#include "tests/support/PictureCheck.h"
 
 using namespace mastertest;
 
@@ -19,14 +18,16 @@ namespace {
 
 struct MasterDataLook : MasterDataFixture {
     template <class W>
-    void picture(const QString& table, const QString& row, const std::function<void(W&)>& steps = {})
+    void picture(const QString& table, const QString& row, const std::function<void(W&)>& steps = {},
+                 const std::vector<picturecheck::Exception>& exceptions = {})
     {
         reset(table, {row});
         W& w = window<W>();
         if (steps)
             steps(w);
         show(w);
-        EXPECT_TRUE(forms::SaveWindowImage(w, QDir::temp().filePath(QStringLiteral("kestrova-%1.png").arg(w.Name()))));
+        SCOPED_TRACE(qPrintable(w.Name()));
+        picturecheck::CheckPicture(w, w.Name(), exceptions);
     }
 };
 
