@@ -2,8 +2,8 @@
 
 // A check of how a window looks, for the look tests: every visible
 // caption fits its control in the font it is drawn with (Thai marks above
-// and below the letters included), and no two visible controls of one
-// container overlap.
+// and below the letters included), every visible control lies within what
+// holds it, and no two visible controls of one container overlap.
 //
 // Captions measured: labels (wrapped as they wrap on screen), command
 // buttons, check boxes, option buttons and frame captions; single-line
@@ -31,7 +31,7 @@ class Form;
 namespace picturecheck {
 
 enum class Allowed {
-    Clips,     // the control's text may be cut
+    Clips,     // the control's text, or the control itself, may be cut
     Overlaps,  // the control may lie over (or under) its siblings
 };
 
