@@ -37,7 +37,7 @@ frmdoTran::frmdoTran() : MasterDataForm(QStringLiteral("frmdoTran"))
     keyColumn = QStringLiteral("DOTRAN_CODE");
     newKeyStep = NewKeyStep::AskOnDuplicate;
     focusAfterAdd = 2;
-    saveChecks = {SaveCheck::number(1, QStringLiteral("11002"), false, 10, QStringLiteral("11027"))};
+    saveChecks = {SaveCheck::identity(1, QStringLiteral("11002"), false, 10, QStringLiteral("11027"))};
 }
 
 QString frmdoTran::recordSource() const
