@@ -207,26 +207,28 @@ QStringList PictureFaults(forms::Form& window, const std::vector<Exception>& exc
         const QString name = controlName(*control);
         byContainer[w->parentWidget()].push_back({name, w});
         // A control cut by the edge of what holds it.
-        if (QWidget* holder = w->parentWidget(); holder && !excused(name, Allowed::Clips)) {
+        if (QWidget* holder = w->parentWidget()) {
             const QRect r = w->geometry();
             const QRect room = holder->rect();
             const int right = r.right() - room.right();
             const int bottom = r.bottom() - room.bottom();
             const int left = room.left() - r.left();
             const int top = room.top() - r.top();
-            if (right > 0)
-                faults << QStringLiteral("%1: %2: runs %3 px past the right edge of its container")
-                              .arg(window.Name(), name)
-                              .arg(right);
-            if (bottom > 0)
-                faults << QStringLiteral("%1: %2: runs %3 px past the bottom edge of its container")
-                              .arg(window.Name(), name)
-                              .arg(bottom);
-            if (left > 0 || top > 0)
-                faults << QStringLiteral("%1: %2: starts %3 px left of and %4 px above its container")
-                              .arg(window.Name(), name)
-                              .arg(std::max(left, 0))
-                              .arg(std::max(top, 0));
+            if ((right > 0 || bottom > 0 || left > 0 || top > 0) && !excused(name, Allowed::Clips)) {
+                if (right > 0)
+                    faults << QStringLiteral("%1: %2: runs %3 px past the right edge of its container")
+                                  .arg(window.Name(), name)
+                                  .arg(right);
+                if (bottom > 0)
+                    faults << QStringLiteral("%1: %2: runs %3 px past the bottom edge of its container")
+                                  .arg(window.Name(), name)
+                                  .arg(bottom);
+                if (left > 0 || top > 0)
+                    faults << QStringLiteral("%1: %2: starts %3 px left of and %4 px above its container")
+                                  .arg(window.Name(), name)
+                                  .arg(std::max(left, 0))
+                                  .arg(std::max(top, 0));
+            }
         }
         const Overflow o = textOverflow(*control, w);
         if ((o.wider > 0 || o.taller > 0) && !excused(name, Allowed::Clips)) {
