@@ -19,7 +19,7 @@ namespace {
 struct MasterDataLook : MasterDataFixture {
     template <class W>
     void picture(const QString& table, const QString& row, const std::function<void(W&)>& steps = {},
-                 const std::vector<picturecheck::Exception>& exceptions = {})
+                 const std::vector<picturecheck::Exception>& exceptions = {}, const QString& name = {})
     {
         reset(table, {row});
         W& w = window<W>();
@@ -27,7 +27,7 @@ struct MasterDataLook : MasterDataFixture {
             steps(w);
         show(w);
         SCOPED_TRACE(qPrintable(w.Name()));
-        picturecheck::CheckPicture(w, w.Name(), exceptions);
+        picturecheck::CheckPicture(w, name.isEmpty() ? w.Name() : name, exceptions);
     }
 };
 
@@ -55,8 +55,13 @@ TEST_F(MasterDataLook, EachWindow)
                        QStringLiteral("'0001', '0105536001234', 'สำนักงานบัญชี ตรงเวลา', 'อาคารศรีสุข', '501', '5', "
                                       "'1/9', '4', 'ซอยร่วมฤดี', 'เพลินจิต', 'ลุมพินี', 'ปทุมวัน', 'กรุงเทพมหานคร', "
                                       "'10330', '02-252-0000', '00000'"));
-    picture<frmDetailPase>(QStringLiteral("DetailPase"),
-                           QStringLiteral("'1', 5, 3, 3, 1, 10, 10, 10, 10, 'อัตราพิเศษ', 10, 10, 5, 5, 3, 2, 5, "
-                                          "1, 3, 1, 3, 'ค่าอื่นๆ'"),
-                           std::function<void(frmDetailPase&)>([](frmDetailPase& w) { w.SSTab1.setTab(1); }));
+    // Each of the rates window's two tabs.
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        picture<frmDetailPase>(QStringLiteral("DetailPase"),
+                               QStringLiteral("'1', 5, 3, 3, 1, 10, 10, 10, 10, 'อัตราพิเศษ', 10, 10, 5, 5, 3, 2, 5, "
+                                              "1, 3, 1, 3, 'ค่าอื่นๆ'"),
+                               std::function<void(frmDetailPase&)>([tab](frmDetailPase& w) { w.SSTab1.setTab(tab); }),
+                               {}, QStringLiteral("frmDetailPase-tab%1").arg(tab));
+    }
 }

@@ -258,7 +258,8 @@ QStringList PictureFaults(forms::Form& window, const std::vector<Exception>& exc
             if (!w || w->isWindow() || !w->isVisible())
                 continue;
             ++part;
-            const bool isControl = std::any_of(shown.begin(), shown.end(), [&](const Shown& s) { return s.widget == w; });
+            const bool isControl =
+                std::any_of(shown.begin(), shown.end(), [&](const Shown& s) { return s.widget == w; });
             if (isControl)
                 continue;
             const QString what = w->toolTip().isEmpty() ? QString::number(part) : w->toolTip().trimmed();
