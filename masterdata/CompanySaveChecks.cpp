@@ -1,5 +1,6 @@
 #include "masterdata/CompanySaveChecks.h"
 
+#include "core/values/IdentityNumber.h"
 #include "platform/vb/Convert.h"
 
 QString CompanySaveChecks::FirstFailure(const std::function<QString(int)>& text)
@@ -7,12 +8,13 @@ QString CompanySaveChecks::FirstFailure(const std::function<QString(int)>& text)
     const auto numeric = [&](int box) { return vb::IsNumeric(text(box)); };
     if (text(BranchName).isEmpty())
         return QStringLiteral("11082");
-    if (!numeric(TaxId))
+    // The tax id and the social-security account are identity numbers:
+    // digits only.
+    if (!IsDigitsOnly(text(TaxId)))
         return QStringLiteral("11002");
-    const qsizetype taxIdLength = text(TaxId).size();
-    if (taxIdLength != 13 && taxIdLength != 10)
+    if (!IsIdentityNumber(text(TaxId), 13) && !IsIdentityNumber(text(TaxId), 10))
         return QStringLiteral("11027");
-    if (!numeric(SocialSecurityAccount))
+    if (!IsDigitsOnly(text(SocialSecurityAccount)))
         return QStringLiteral("11035");
     if (!numeric(ContributionRate))
         return QStringLiteral("11038");

@@ -1,5 +1,7 @@
 #include "masterdata/SaveCheck.h"
 
+#include "core/values/IdentityNumber.h"
+
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/TextBox.h"
 #include "platform/vb/Convert.h"
@@ -21,6 +23,14 @@ SaveCheck SaveCheck::number(int box, const QString& notNumeric, bool optional, i
     return check;
 }
 
+SaveCheck SaveCheck::identity(int box, const QString& notDigits, bool optional, int minLength,
+                              const QString& tooShort)
+{
+    SaveCheck check = number(box, notDigits, optional, minLength, tooShort);
+    check.m_kind = Kind::Identity;
+    return check;
+}
+
 SaveCheck SaveCheck::filled(std::vector<int> boxes, const QString& code)
 {
     return SaveCheck(Kind::Filled, std::move(boxes), code);
@@ -39,11 +49,12 @@ QString SaveCheck::failure(const forms::ControlArray<forms::TextBox>& boxes) con
         return std::any_of(m_boxes.begin(), m_boxes.end(), empty) ? m_code : QString();
     case Kind::AnyFilled:
         return std::all_of(m_boxes.begin(), m_boxes.end(), empty) ? m_code : QString();
-    case Kind::Number: {
+    case Kind::Number:
+    case Kind::Identity: {
         const QString text = boxes(m_boxes.front()).Text();
         if (text.isEmpty() && m_optional)
             return {};
-        if (!vb::IsNumeric(text))
+        if (m_kind == Kind::Identity ? !IsDigitsOnly(text) : !vb::IsNumeric(text))
             return m_code;
         if (text.size() < m_minLength)
             return m_tooShort;

@@ -16,7 +16,8 @@ class ControlArray;
 //
 // "Numeric" is the locale-aware numeric test: an empty text is never
 // numeric; blanks around the number, a sign, a decimal point and thousands
-// separators are accepted. Lengths count characters.
+// separators are accepted. An identity number (tax id, identity card) is
+// digits only. Lengths count characters.
 class SaveCheck {
 public:
     // The box's text is numeric (else `notNumeric`), and at least
@@ -24,6 +25,10 @@ public:
     // also be left empty.
     static SaveCheck number(int box, const QString& notNumeric, bool optional = false, int minLength = 0,
                             const QString& tooShort = {});
+    // The box holds digits only (else `notDigits`), at least `minLength`
+    // of them (else `tooShort`). An optional box may also be left empty.
+    static SaveCheck identity(int box, const QString& notDigits, bool optional, int minLength,
+                              const QString& tooShort);
     // Every one of the boxes holds text.
     static SaveCheck filled(std::vector<int> boxes, const QString& code);
     // At least one of the boxes holds text.
@@ -33,7 +38,7 @@ public:
     QString failure(const forms::ControlArray<forms::TextBox>& boxes) const;
 
 private:
-    enum class Kind { Number, Filled, AnyFilled };
+    enum class Kind { Number, Identity, Filled, AnyFilled };
     SaveCheck(Kind kind, std::vector<int> boxes, QString code);
 
     Kind m_kind;

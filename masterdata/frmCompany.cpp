@@ -130,7 +130,7 @@ void frmCompany::layOut()
     lblTitle.setBackColor(0x808080);
     lblTitle.setForeColor(0xFFFFFF);
     lblTitle.setBorderStyle(1);
-    lblTitle.Move(0, 480, 10920, 375);
+    lblTitle.Move(0, 480, ScaleWidth(), 375);
 
     // Above the tabs, always in view.
     field(*this, 1, QStringLiteral("ชื่อบริษัท"), 120, 1000, 1900, 5000);

@@ -26,7 +26,7 @@ frmCustomer::frmCustomer() : MasterDataForm(QStringLiteral("frmCustomer"))
     keyTypedWhenAdding = true;
     focusAfterAdd = 0;
     saveChecks = {
-        SaveCheck::number(5, QStringLiteral("11006"), true, 13, QStringLiteral("11027")),
+        SaveCheck::identity(5, QStringLiteral("11006"), true, 13, QStringLiteral("11027")),
         SaveCheck::filled({2}, QStringLiteral("11011")),
         SaveCheck::filled({1, 0}, QStringLiteral("11081")),
     };

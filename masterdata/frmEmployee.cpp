@@ -35,8 +35,8 @@ frmEmployee::frmEmployee() : MasterDataForm(QStringLiteral("frmEmployee"))
     flagCheck = &Check1;
     flagBox = 8;
     saveChecks = {
-        SaveCheck::number(4, QStringLiteral("11006"), true, 10, QStringLiteral("11027")),
-        SaveCheck::number(3, QStringLiteral("11010"), true, 13, QStringLiteral("11028")),
+        SaveCheck::identity(4, QStringLiteral("11006"), true, 10, QStringLiteral("11027")),
+        SaveCheck::identity(3, QStringLiteral("11010"), true, 13, QStringLiteral("11028")),
         SaveCheck::number(6, QStringLiteral("11012")),
         SaveCheck::number(9, QStringLiteral("11050")),
     };

@@ -29,8 +29,8 @@ frmPuTukHark::frmPuTukHark() : MasterDataForm(QStringLiteral("frmPuTukHark"))
     flagBox = 5;
     saveChecks = {
         SaveCheck::anyFilled({2, 3}, QStringLiteral("11006")),
-        SaveCheck::number(2, QStringLiteral("11006"), true, 10, QStringLiteral("11027")),
-        SaveCheck::number(3, QStringLiteral("11071"), true, 13, QStringLiteral("11027")),
+        SaveCheck::identity(2, QStringLiteral("11006"), true, 10, QStringLiteral("11027")),
+        SaveCheck::identity(3, QStringLiteral("11071"), true, 13, QStringLiteral("11027")),
     };
 }
 

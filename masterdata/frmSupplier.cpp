@@ -25,7 +25,7 @@ frmSupplier::frmSupplier() : MasterDataForm(QStringLiteral("frmSupplier"))
     keyTypedWhenAdding = true;
     focusAfterAdd = 0;
     // Before the write, so that a malformed tax id is never stored.
-    saveChecks = {SaveCheck::number(7, QStringLiteral("11006"), true, 13, QStringLiteral("11027"))};
+    saveChecks = {SaveCheck::identity(7, QStringLiteral("11006"), true, 13, QStringLiteral("11027"))};
 }
 
 QString frmSupplier::recordSource() const

@@ -4,8 +4,10 @@ frmdoTran::frmdoTran() : MasterDataForm(QStringLiteral("frmdoTran"))
 {
     // Layout: box i shows column i; each label's tag is the message shown
     // when the box of its index is required and empty. The address parts
-    // (boxes 3 to 14, labels 4 to 15) run in rows of three.
-    layWindow(8115, 4900, QStringLiteral(" ข้อมูลกระทำการแทน "));
+    // (boxes 3 to 14, labels 4 to 15) run in rows of three, each label wide
+    // enough to keep its caption off its box and each box wide enough for a
+    // province's full name.
+    layWindow(8480, 4900, QStringLiteral(" ข้อมูลกระทำการแทน "));
     lblTitle.setFontName(QStringLiteral("MS Sans Serif"));
     std::vector<LabelledBox> rows = {
         {0, 0, QStringLiteral(" รหัส"), QStringLiteral("11001"), 120, 200, 1800, 1200},
@@ -23,8 +25,8 @@ frmdoTran::frmdoTran() : MasterDataForm(QStringLiteral("frmdoTran"))
     for (int i = 0; i < int(parts.size()); ++i) {
         const int column = i % 3;
         const int row = i / 3;
-        rows.push_back({3 + i, 4 + i, parts.at(i), QStringLiteral("10034"), 120 + column * 2520,
-                        1650 + row * 355, 1100, 1300});
+        rows.push_back({3 + i, 4 + i, parts.at(i), QStringLiteral("10034"), 120 + column * 2700,
+                        1650 + row * 355, 1200, 1400});
     }
     layOut(rows);
     // The record.
@@ -35,7 +37,7 @@ frmdoTran::frmdoTran() : MasterDataForm(QStringLiteral("frmdoTran"))
     keyColumn = QStringLiteral("DOTRAN_CODE");
     newKeyStep = NewKeyStep::AskOnDuplicate;
     focusAfterAdd = 2;
-    saveChecks = {SaveCheck::number(1, QStringLiteral("11002"), false, 10, QStringLiteral("11027"))};
+    saveChecks = {SaveCheck::identity(1, QStringLiteral("11002"), false, 10, QStringLiteral("11027"))};
 }
 
 QString frmdoTran::recordSource() const

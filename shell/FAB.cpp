@@ -54,7 +54,7 @@ FAB::FAB() : Form(QStringLiteral("FAB"))
     line(1, "Extra 2", 960, 870, 5175, 510);
     line(2, "", 120, 1470, 6015, 15)->setBorderStyle(1);
     line(5, "", 120, 1500, 6015, 15)->setBorderStyle(1);
-    line(6, "Windows Type", 240, 1560, 5880, 285);
+    line(6, "Windows Type", 240, 1560, 5880, 270);
     line(7, "Version:", 240, 1830, 2835, 285);
     line(8, "Build:", 3180, 1830, 2835, 285);
     line(9, "", 120, 2145, 6015, 15)->setBorderStyle(1);

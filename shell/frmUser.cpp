@@ -28,7 +28,7 @@ frmUser::frmUser() : DataEntryForm(QStringLiteral("frmUser"))
     lblTitle.setFontName(QStringLiteral("Tahoma"));
     lblTitle.setFontSize(12);
     lblTitle.setBackColor(0xC0C0C0);
-    lblTitle.Move(0, 480, 7500, 375);
+    lblTitle.Move(0, 480, ScaleWidth(), 375);
     auto field = [this](int index, const QString& caption, int left, int top, int width) {
         lblName.add(index).setCaption(caption);
         lblName(index).Move(left, top + 30, 1500, 285);

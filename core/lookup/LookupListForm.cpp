@@ -7,6 +7,8 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
+#include <algorithm>
+
 LookupListForm::LookupListForm(const QString& name) : Form(name)
 {
     // Events
@@ -19,7 +21,8 @@ void LookupListForm::layOut(int listTop)
     setMaxButton(false);
     setShowInTaskbar(false);
     setStartUpPosition(forms::vbStartUpOwner);
-    ListView1.Move(0, listTop, 5655, 4575);
+    // The list fills the window's inside below `listTop`.
+    ListView1.Move(0, listTop, 5655, std::min(4575, ScaleHeight() - listTop));
     ListView1.setFullRowSelect(true);
     ListView1.setHideSelection(false);
     // The first header click sorts ascending.

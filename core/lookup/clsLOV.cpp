@@ -43,8 +43,10 @@ void clsLOV::layOut()
 {
     frmList& w = *m_frmLOV;
     w.lstData.Move(50, 600, w.Width() - 200, -1);
-    if (w.Height() - 800 > 800)
-        w.lstData.setHeight(w.Height() - 900);
+    // The list reaches down to the window's inside edge, not past it.
+    const int room = w.ScaleHeight() - w.lstData.Top() - 60;
+    if (room > 600)
+        w.lstData.setHeight(room);
     w.lblTitle.Move(w.lstData.Left(), w.lblTitle.Top(), w.lstData.Width(), w.lblTitle.Height());
 }
 

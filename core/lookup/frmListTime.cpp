@@ -12,10 +12,11 @@ frmListTime::frmListTime() : Form(QStringLiteral("frmListTime"))
     setShowInTaskbar(false);
     setStartUpPosition(forms::vbStartUpManual);
     Move(0, 0, 2460, 2160);
-    lblTitle.Move(45, 120, 2295, 375);
+    // Title and list within the window's inside.
+    lblTitle.Move(45, 120, ScaleWidth() - 90, 375);
     lblTitle.setCaption(QStringLiteral("ข้อมูลเวลา"));
     PickListTitle::apply(lblTitle);
-    lstData.Move(50, 600, 2340, 1425);
+    lstData.Move(45, 600, ScaleWidth() - 90, ScaleHeight() - 600 - 45);
     lstData.setSorted(true);
     for (int halfHours = 14; halfHours <= 44; ++halfHours)
         lstData.AddItem(QStringLiteral("%1:%2").arg(halfHours / 2, 2, 10, QLatin1Char('0')).arg(halfHours % 2 ? 30 : 0, 2, 10, QLatin1Char('0')));

@@ -12,17 +12,18 @@ frmListView::frmListView() : LookupListForm(QStringLiteral("frmListView"))
     // Layout
     setBorderStyle(forms::vbFixedToolWindow);
     Move(0, 0, 5670 + 120, 5640 + 390);
+    // The search boxes and their labels lie in the frame, below its caption.
     Frame1.Move(0, 0, 5655, 975);
     Frame1.setCaption(QStringLiteral("ช่วยค้นหา"));
-    lblFindID.Move(120, 240, 1125, 225);
+    lblFindID.Move(120, 270, 1125, 225);
     lblFindID.setCaption(QStringLiteral("ค้นหาจาก รหัส :"));
-    lblFindName.Move(2040, 240, 1125, 225);
+    lblFindName.Move(2040, 270, 1125, 225);
     lblFindName.setCaption(QStringLiteral("ค้นหาจาก ชื่อ :"));
     // Thai captions run wider than the boxes' labels were laid out for.
     lblFindID.setAutoSize(true);
     lblFindName.setAutoSize(true);
-    txtID.Move(120, 480, 1815, 375);
-    txtName.Move(2040, 480, 3495, 375);
+    txtID.Move(120, 540, 1815, 375);
+    txtName.Move(2040, 540, 3495, 375);
     layOut(1080);
     // The code box has the focus first, then the name box, then the list.
     txtID.setTabIndex(0);

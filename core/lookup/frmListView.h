@@ -14,8 +14,8 @@ public:
     forms::Frame Frame1{*this, QStringLiteral("Frame1")};
     forms::Label lblFindID{Frame1, QStringLiteral("lblFindID")};
     forms::Label lblFindName{Frame1, QStringLiteral("lblFindName")};
-    forms::TextBox txtID{*this, QStringLiteral("txtID")};
-    forms::TextBox txtName{*this, QStringLiteral("txtName")};
+    forms::TextBox txtID{Frame1, QStringLiteral("txtID")};
+    forms::TextBox txtName{Frame1, QStringLiteral("txtName")};
 
 private:
     void ApplyListFilter(const QString& searchText, const QString& column);

@@ -19,6 +19,6 @@ frmMonth::frmMonth() : Form(QStringLiteral("frmMonth"))
 
 void frmMonth::Form_Load()
 {
-    // The window fits itself to the calendar.
-    Move(Left(), Top(), MonthView1.Width() + 105, MonthView1.Height() + 315);
+    // The window fits its inside to the calendar.
+    Move(Left(), Top(), MonthView1.Width() + Width() - ScaleWidth(), MonthView1.Height() + Height() - ScaleHeight());
 }

@@ -21,7 +21,8 @@ ErrorMessageDialog::ErrorMessageDialog(const QString& name, bool showCancel) : F
     setMaxButton(false);
     setShowInTaskbar(false);
     setStartUpPosition(forms::vbStartUpScreen);
-    Move(0, 0, 6795, 3090);
+    // Tall enough for the buttons under the frame, with a margin below them.
+    Move(0, 0, 6795, 3210);
     Frame1.setCaption(kCaption);
     Frame1.Move(120, 60, 6555, 2160);
     const char* const captions[] = {"Error Code:", "Error Description:", "รายละเอียด Error:"};

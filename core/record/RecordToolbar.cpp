@@ -4,6 +4,9 @@
 #include "platform/forms/ImageList.h"
 #include "platform/forms/Picture.h"
 #include "platform/forms/Toolbar.h"
+#include "platform/os/Screen.h"
+
+#include <cmath>
 
 namespace {
 
@@ -35,7 +38,14 @@ const Slot kPositions[RecordToolbar::Count] = {
 };
 
 // The toolbar's own margin before its first button, twips.
-constexpr int kToolbarMargin = 2 * 15;
+constexpr int kToolbarMargin = 2 * os::Screen::TwipsPerPixelX;
+
+// A placeholder's width as the toolbar draws it: whole pixels.
+int drawnWidth(int twips)
+{
+    constexpr int perPixel = os::Screen::TwipsPerPixelX;
+    return int(std::lround(double(twips) / perPixel)) * perPixel;
+}
 
 }  // namespace
 
@@ -98,12 +108,13 @@ int RecordToolbar::CounterLeft(forms::Toolbar& toolbar)
         forms::ToolbarButton& b = toolbar.Buttons(i);
         if (!b.Visible())
             continue;
-        left += b.Style() == forms::ToolbarButton::tbrPlaceholder ? b.Width() : toolbar.ButtonWidth();
+        left += b.Style() == forms::ToolbarButton::tbrPlaceholder ? drawnWidth(b.Width()) : toolbar.ButtonWidth();
     }
     return left;
 }
 
 int RecordToolbar::CounterWidth()
 {
-    return kPositions[11].placeholderWidth + kPositions[12].placeholderWidth;
+    // Exactly the two placeholders, so the counter keeps off the Next button.
+    return drawnWidth(kPositions[11].placeholderWidth) + drawnWidth(kPositions[12].placeholderWidth);
 }

@@ -33,7 +33,8 @@ public:
     // Page Up and Down), which a box being typed into keeps for itself.
     static bool IsMoveKey(int keyCode);
     // Left edge and width of the record counter box, in twips, over the two
-    // placeholders 12 and 13 of a toolbar laid out by Build.
+    // placeholders 12 and 13 of a toolbar laid out by Build, as it is drawn
+    // now: a button hidden before them moves the place to the left.
     static int CounterLeft(forms::Toolbar& toolbar);
     static int CounterWidth();
 };

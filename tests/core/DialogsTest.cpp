@@ -9,7 +9,6 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/ScriptedDialogs.h"
-#include "platform/forms/WindowImage.h"
 #include "platform/os/App.h"
 #include "platform/os/Files.h"
 #include "platform/vb/Error.h"
@@ -159,19 +158,4 @@ TEST_F(DialogsTest, ControlConverters)
     int letter = 'a';
     EnterAsTab(letter);
     EXPECT_EQ(letter, 'a');
-}
-
-TEST_F(DialogsTest, MessageDialogLooksRight)
-{
-    auto& dialog = forms::Default<frmErrorMsg>();
-    forms::Load(dialog);
-    dialog.txtFielddata(0).setText(QStringLiteral("10036"));
-    dialog.txtFielddata(1).setText(QStringLiteral("ชื่อลูกค้า: ห้ามว่าง"));
-    dialog.txtFielddata(2).setText(QStringLiteral("กรุณาใส่ชื่อลูกค้า"));
-    const QString png = QDir::temp().filePath(QStringLiteral("kestrova-frmErrorMsg.png"));
-    EXPECT_TRUE(forms::SaveWindowImage(dialog, png));
-    clsMonthView picker;
-    picker.window().MonthView1.setValue(vb::Date::fromParts(2023, 3, 15));
-    EXPECT_TRUE(forms::SaveWindowImage(picker.window(), QDir::temp().filePath(QStringLiteral("kestrova-frmMonth.png"))));
-    EXPECT_EQ(picker.window().MonthView1.Value(), vb::Date::fromParts(2023, 3, 15));
 }

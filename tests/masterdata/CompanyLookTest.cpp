@@ -1,10 +1,11 @@
-// Pictures of the company window's six tabs, to look at the layout:
-//   KESTROVA_PICTURES=<folder> test_masterdata --gtest_also_run_disabled_tests
-//       --gtest_filter='CompanyLook.*'
+// The company window as a user sees it, each of its six tabs while editing
+// and one while browsing: each picture is checked (captions fit, no
+// overlaps) and written as kestrova-company-*.png to look at (in the
+// temporary folder, or in the folder KESTROVA_PICTURES names).
 
 #include "CompanyTestSupport.h"
 
-#include "platform/forms/WindowImage.h"
+#include "tests/support/PictureCheck.h"
 
 using namespace companytest;
 
@@ -14,9 +15,8 @@ struct CompanyLook : CompanyFixture {};
 
 }  // namespace
 
-TEST_F(CompanyLook, DISABLED_EachTab)
+TEST_F(CompanyLook, EachTab)
 {
-    const QString out = qEnvironmentVariable("KESTROVA_PICTURES", folder());
     fillCompany();
     run(QStringLiteral("UPDATE Company SET COMPANY_ADDR4 = '99/1', COMPANY_ADDR7 = 'สุขุมวิท', "
                        "COMPANY_ADDR10 = 'กรุงเทพมหานคร', COMPANY_LOGO = 'logo.png'"));
@@ -25,10 +25,11 @@ TEST_F(CompanyLook, DISABLED_EachTab)
     w.Show();
     click(w, QStringLiteral("Edit"));
     for (int tab = 0; tab < w.SSTab1.Tabs(); ++tab) {
+        SCOPED_TRACE(tab);
         w.SSTab1.setTab(tab);
-        EXPECT_TRUE(forms::SaveWindowImage(w, QStringLiteral("%1/company-tab%2.png").arg(out).arg(tab)));
+        picturecheck::CheckPicture(w, QStringLiteral("company-tab%1").arg(tab));
     }
     click(w, QStringLiteral("Cancel"));
     w.SSTab1.setTab(3);
-    EXPECT_TRUE(forms::SaveWindowImage(w, out + QStringLiteral("/company-browse.png")));
+    picturecheck::CheckPicture(w, QStringLiteral("company-browse"));
 }

@@ -1,5 +1,6 @@
-// Pictures of the master-data windows as a user sees them, to look at:
-// written to the temporary folder as kestrova-<window>.png.
+// The master-data windows as a user sees them, with realistic Thai data:
+// each picture is checked (captions fit, no overlaps) and written to the
+// temporary folder as kestrova-<window>.png to look at.
 #include "MasterDataTestSupport.h"
 
 #include "masterdata/frmCustomer.h"
@@ -9,9 +10,7 @@
 #include "masterdata/frmPuTukHark54.h"
 #include "masterdata/frmSupplier.h"
 #include "masterdata/frmdoTran.h"
-#include "platform/forms/WindowImage.h"
-
-#include <QDir>
+#include "tests/support/PictureCheck.h"
 
 using namespace mastertest;
 
@@ -19,14 +18,16 @@ namespace {
 
 struct MasterDataLook : MasterDataFixture {
     template <class W>
-    void picture(const QString& table, const QString& row, const std::function<void(W&)>& steps = {})
+    void picture(const QString& table, const QString& row, const std::function<void(W&)>& steps = {},
+                 const std::vector<picturecheck::Exception>& exceptions = {}, const QString& name = {})
     {
         reset(table, {row});
         W& w = window<W>();
         if (steps)
             steps(w);
         show(w);
-        EXPECT_TRUE(forms::SaveWindowImage(w, QDir::temp().filePath(QStringLiteral("kestrova-%1.png").arg(w.Name()))));
+        SCOPED_TRACE(qPrintable(w.Name()));
+        picturecheck::CheckPicture(w, name.isEmpty() ? w.Name() : name, exceptions);
     }
 };
 
@@ -54,8 +55,13 @@ TEST_F(MasterDataLook, EachWindow)
                        QStringLiteral("'0001', '0105536001234', 'สำนักงานบัญชี ตรงเวลา', 'อาคารศรีสุข', '501', '5', "
                                       "'1/9', '4', 'ซอยร่วมฤดี', 'เพลินจิต', 'ลุมพินี', 'ปทุมวัน', 'กรุงเทพมหานคร', "
                                       "'10330', '02-252-0000', '00000'"));
-    picture<frmDetailPase>(QStringLiteral("DetailPase"),
-                           QStringLiteral("'1', 5, 3, 3, 1, 10, 10, 10, 10, 'อัตราพิเศษ', 10, 10, 5, 5, 3, 2, 5, "
-                                          "1, 3, 1, 3, 'ค่าอื่นๆ'"),
-                           std::function<void(frmDetailPase&)>([](frmDetailPase& w) { w.SSTab1.setTab(1); }));
+    // Each of the rates window's two tabs.
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        picture<frmDetailPase>(QStringLiteral("DetailPase"),
+                               QStringLiteral("'1', 5, 3, 3, 1, 10, 10, 10, 10, 'อัตราพิเศษ', 10, 10, 5, 5, 3, 2, 5, "
+                                              "1, 3, 1, 3, 'ค่าอื่นๆ'"),
+                               std::function<void(frmDetailPase&)>([tab](frmDetailPase& w) { w.SSTab1.setTab(tab); }),
+                               {}, QStringLiteral("frmDetailPase-tab%1").arg(tab));
+    }
 }

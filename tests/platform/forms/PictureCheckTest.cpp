@@ -1,0 +1,114 @@
+// The look tests' picture check finds what a user would see as wrong: a
+// caption cut by its control (Thai marks included), a control cut by its
+// window, two controls over each other; and it honours a window's
+// exceptions only while they excuse something.
+
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Label.h"
+#include "tests/support/PictureCheck.h"
+
+#include <gtest/gtest.h>
+
+using picturecheck::Allowed;
+using picturecheck::PictureFaults;
+
+namespace {
+
+class Sample : public forms::Form {
+public:
+    Sample() : Form(QStringLiteral("frmSample"))
+    {
+        Move(0, 0, 6000, 3000);
+        Frame1.Move(120, 120, 5000, 2000);
+        Frame1.setCaption(QStringLiteral("ข้อมูลผู้ใช้งาน"));
+        lblName.setCaption(QStringLiteral("ชื่อผู้ใช้งาน"));
+        lblName.Move(120, 300, 1500, 285);
+        Check1.setCaption(QStringLiteral("นำส่งประกันสังคม"));
+        Check1.Move(120, 700, 2400, 315);
+        cmdOK.setCaption(QStringLiteral("ตกลง"));
+        cmdOK.Move(3000, 700, 1095, 375);
+    }
+    forms::Frame Frame1{*this, QStringLiteral("Frame1")};
+    forms::Label lblName{Frame1, QStringLiteral("lblName")};
+    forms::CheckBox Check1{Frame1, QStringLiteral("Check1")};
+    forms::CommandButton cmdOK{Frame1, QStringLiteral("cmdOK")};
+};
+
+struct PictureCheck : ::testing::Test {
+    void SetUp() override { w.Show(); }
+    void TearDown() override { forms::FormRegistry::instance().clear(); }
+    Sample& w = forms::New<Sample>();
+};
+
+}  // namespace
+
+TEST_F(PictureCheck, ASoundWindowHasNoFaults)
+{
+    ASSERT_TRUE(w.cmdOK.Visible());
+    EXPECT_EQ(PictureFaults(w), QStringList());
+}
+
+TEST_F(PictureCheck, EachFaultNamesTheWindowTheControlAndThePixels)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Sample&)> change;
+        const char* fault;  // the start of the one fault found
+    };
+    const Case cases[] = {
+        {"a label too narrow: its word does not break", [](Sample& s) { s.lblName.setWidth(300); },
+         "frmSample: lblName: text is"},
+        {"a label too low for its upper marks", [](Sample& s) { s.lblName.setHeight(150); },
+         "frmSample: lblName: text is"},
+        {"a check box too narrow", [](Sample& s) { s.Check1.setWidth(900); }, "frmSample: Check1: text is"},
+        {"a button lower than its caption's ink", [](Sample& s) { s.cmdOK.setHeight(90); }, "frmSample: cmdOK: text is"},
+        {"a frame caption wider than the frame", [](Sample& s) { s.Frame1.setWidth(600); }, nullptr},
+        {"two controls over each other", [](Sample& s) { s.cmdOK.setLeft(2000); },
+         "frmSample: Check1 and cmdOK overlap by"},
+        {"a control past its container's edge", [](Sample& s) { s.cmdOK.setLeft(4500); },
+         "frmSample: cmdOK: runs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sample& s = forms::New<Sample>();
+        c.change(s);
+        s.Show();
+        const QStringList faults = PictureFaults(s);
+        ASSERT_FALSE(faults.isEmpty());
+        if (c.fault) {
+            EXPECT_TRUE(faults.front().startsWith(QString::fromUtf8(c.fault))) << qPrintable(faults.join('\n'));
+        }
+        EXPECT_TRUE(faults.front().contains(QStringLiteral(" px"))) << qPrintable(faults.front());
+        forms::Unload(s);
+    }
+}
+
+TEST_F(PictureCheck, ExceptionsExcuseOnlyTheirKindAndSayWhetherTheyWereUsed)
+{
+    w.cmdOK.Move(2000, 700, 1095, 90);  // over the check box, and too low for its caption
+    std::vector<bool> used;
+    const QStringList overlapOnly =
+        PictureFaults(w, {{QStringLiteral("cmdOK"), Allowed::Overlaps, QStringLiteral("meant")}}, &used);
+    ASSERT_EQ(overlapOnly.size(), 1);
+    EXPECT_TRUE(overlapOnly.front().startsWith(QStringLiteral("frmSample: cmdOK: text is")));
+    EXPECT_EQ(used, std::vector<bool>{true});
+
+    const QStringList none = PictureFaults(w,
+                                           {{QStringLiteral("cmdOK"), Allowed::Overlaps, QStringLiteral("meant")},
+                                            {QStringLiteral("cmdOK"), Allowed::Clips, QStringLiteral("meant")},
+                                            {QStringLiteral("lblName"), Allowed::Clips, QStringLiteral("stale")}},
+                                           &used);
+    EXPECT_TRUE(none.isEmpty()) << qPrintable(none.join('\n'));
+    EXPECT_EQ(used, (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(PictureCheck, HiddenControlsAreLeftOut)
+{
+    w.cmdOK.Move(2000, 700, 1095, 90);
+    w.cmdOK.setVisible(false);
+    EXPECT_EQ(PictureFaults(w), QStringList());
+}

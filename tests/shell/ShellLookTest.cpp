@@ -1,0 +1,99 @@
+// The shell's windows as a user sees them, with realistic Thai data: the
+// login, the main window, the users, About, the update window, the
+// connection settings and the splash. Each picture is checked (captions
+// fit, no overlaps) and written as kestrova-<window>.png to look at.
+
+#include "ShellTestFolder.h"
+
+#include "core/startup/frmSplash.h"
+#include "core/startup/sysGlobal.h"
+#include "shell/FAB.h"
+#include "shell/frmCheckUpdate.h"
+#include "shell/frmLanConnection.h"
+#include "shell/frmMain.h"
+#include "shell/frmPsswd.h"
+#include "shell/frmUser.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/ScriptedDialogs.h"
+#include "platform/vb/MsgBox.h"
+#include "tests/support/PictureCheck.h"
+
+#include <gtest/gtest.h>
+
+using picturecheck::CheckPicture;
+
+namespace {
+
+struct ShellLook : ::testing::Test {
+    void SetUp() override
+    {
+        folder.addUser(QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("สมศรี รักงาน"), true);
+        gAppVersion = QStringLiteral("2.61");
+        gCmdLoginDone = 0;
+        frmPsswd::setCommandLine(QString());
+    }
+    void TearDown() override
+    {
+        forms::FormRegistry::instance().clear();
+        frmPsswd::setCommandLine(std::nullopt);
+    }
+
+    // The main window, opened through the login, whose picture is checked
+    // as the user has typed into it.
+    frmMain& logIn()
+    {
+        dialogs.modal(QStringLiteral("frmPsswd"), [](forms::Form& f) {
+            auto& login = static_cast<frmPsswd&>(f);
+            login.txtUserName.setText(QStringLiteral("admin"));
+            login.txtPassword.setText(QStringLiteral("secret"));
+            CheckPicture(login, QStringLiteral("frmPsswd"));
+            login.cmdOK.Click();
+        });
+        frmMain& main = forms::Default<frmMain>();
+        main.Show();
+        return main;
+    }
+
+    ShellTestFolder folder;
+    forms::ScriptedDialogs dialogs;
+    vb::ScriptedMsgBox boxes;
+};
+
+}  // namespace
+
+TEST_F(ShellLook, LoginMainWindowUsersAndAbout)
+{
+    frmMain& main = logIn();
+    CheckPicture(main, QStringLiteral("frmMain"));
+
+    auto& users = forms::Default<frmUser>();
+    users.Show();
+    CheckPicture(users, QStringLiteral("frmUser"),
+                 {{QStringLiteral("txtFieldData(1)"), picturecheck::Allowed::Clips,
+                   QStringLiteral("the password digest is bound but kept out of sight beyond the right edge")}});
+
+    dialogs.modal(QStringLiteral("FAB"), [](forms::Form& f) {
+        CheckPicture(f, QStringLiteral("FAB"));
+        static_cast<FAB&>(f).CommandOK.Click();
+    });
+    main.about(1).Click();
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(ShellLook, UpdateConnectionAndSplash)
+{
+    auto& update = forms::Default<frmCheckUpdate>();
+    update.Show();
+    update.LblMessage.setCaption(QStringLiteral("กำลังปรับปรุงฐานข้อมูล..."));
+    CheckPicture(update, QStringLiteral("frmCheckUpdate"));
+    forms::Unload(update);
+
+    auto& connection = forms::Default<frmLanConnection>();
+    forms::Load(connection);
+    CheckPicture(connection, QStringLiteral("frmLanConnection"));
+    forms::Unload(connection);
+
+    auto& splash = forms::Default<frmSplash>();
+    splash.Show();
+    CheckPicture(splash, QStringLiteral("frmSplash"));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// A check of how a window looks, for the look tests: every visible
+// caption fits its control in the font it is drawn with (Thai marks above
+// and below the letters included), every visible control lies within what
+// holds it, and no two visible controls of one container overlap.
+//
+// Captions measured: labels (wrapped as they wrap on screen), command
+// buttons, check boxes, option buttons and frame captions; single-line
+// text boxes with the text they hold. A control is named as the window
+// names it, an array element with its index: "lblName(3)".
+//
+// One line a window in its look test:
+//     CheckPicture(w, QStringLiteral("customer"));
+// writes the picture to look at (kestrova-customer.png in the temporary
+// folder, or in the folder KESTROVA_PICTURES names) and fails the test
+// for each fault, naming the window, the control and the overflow in
+// pixels. Where a window means a control to clip its text or to lie over
+// another, the window's list of exceptions says so and why; an exception
+// that no longer excuses anything fails too, so the lists stay true.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace forms {
+class Form;
+}
+
+namespace picturecheck {
+
+enum class Allowed {
+    Clips,     // the control's text, or the control itself, may be cut
+    Overlaps,  // the control may lie over (or under) its siblings
+};
+
+struct Exception {
+    QString control;
+    Allowed kind;
+    QString reason;
+};
+
+// The faults of the window as it is drawn now, one text each:
+//   "frmdoTran: txtFieldData(12): text is 9 px wider than its control".
+// Exceptions that were used are added to `used` when it is given.
+QStringList PictureFaults(forms::Form& window, const std::vector<Exception>& exceptions = {},
+                          std::vector<bool>* used = nullptr);
+
+// Shows the window when it is hidden, writes its picture named `picture`
+// and adds a test failure for each fault and each unused exception.
+void CheckPicture(forms::Form& window, const QString& picture, const std::vector<Exception>& exceptions = {});
+
+}  // namespace picturecheck
