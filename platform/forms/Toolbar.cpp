@@ -37,6 +37,7 @@ ToolbarButton& Toolbar::AddButton(const QString& key, const QString& caption, in
     ToolbarButton& b = *m_buttons.back();
     if (style != ToolbarButton::tbrSeparator && style != ToolbarButton::tbrPlaceholder) {
         auto* w = new QToolButton(widget());
+        w->setObjectName(key);
         w->setFocusPolicy(Qt::NoFocus);
         w->setAutoRaise(true);
         w->setText(caption);
