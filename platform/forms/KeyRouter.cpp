@@ -82,7 +82,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
             return false;
         // A key whose handler failed does nothing more.
         bool consumed = true;
-        guardEntry({*control, "KeyDown"}, [&] {
+        guardEntry({*control, "KeyPress"}, [&] {
             consumed = m_form.routeKeyPress(control, w, keyCodeOf(e), keyAsciiOf(e), shiftOf(e));
         });
         return consumed;
