@@ -181,10 +181,6 @@ void MasterDataForm::setEnableControl(bool enabled)
 
 void MasterDataForm::txtFieldData_Change(int Index)
 {
-    try {
-        if (Index == flagBox)
-            showFlag();
-    } catch (...) {
-        showHandlerError(QStringLiteral("[txtFieldData_Change]"));
-    }
+    if (Index == flagBox)
+        showFlag();
 }

@@ -68,22 +68,14 @@ frmCompany::frmCompany()
     // Events
     txtFieldData.handle(&forms::TextBox::KeyPress, [](int, int& KeyAscii) { EnterAsTab(KeyAscii); });
     txtHeader.handle(&forms::TextBox::KeyPress, [](int, int& KeyAscii) { EnterAsTab(KeyAscii); });
-    txtFieldData.handle(&forms::TextBox::Change, [this](int Index) {
-        guarded(QStringLiteral("[txtFieldData_Change]"), [&] { txtFieldData_Change(Index); });
-    });
-    cmdListCompType.handle(&forms::CommandButton::Click, [this](int Index) {
-        guarded(QStringLiteral("[cmdListCompType_Click]"), [&] { cmdListCompType_Click(Index); });
-    });
-    Command1.Click = [this] { guarded(QStringLiteral("[Command1_Click]"), [this] { SelectImage(m_letterhead); }); };
-    btnImgCheque.Click = [this] {
-        guarded(QStringLiteral("[btnImgCheque_Click]"), [this] { SelectImage(m_cheque); });
-    };
-    btnClearImg.Click = [this] { guarded(QStringLiteral("[btnClearImg_Click]"), [this] { ClearImage(m_letterhead); }); };
-    btnClearImgCheque.Click = [this] {
-        guarded(QStringLiteral("[btnClearImgCheque_Click]"), [this] { ClearImage(m_cheque); });
-    };
-    Combo1.Click = [this] { guarded(QStringLiteral("[Combo1_Click]"), [this] { ApplyPaperType(); }); };
-    Combo2.Click = [this] { guarded(QStringLiteral("[Combo2_Click]"), [this] { ApplyPaperType(); }); };
+    txtFieldData.handle(&forms::TextBox::Change, [this](int Index) { txtFieldData_Change(Index); });
+    cmdListCompType.handle(&forms::CommandButton::Click, [this](int Index) { cmdListCompType_Click(Index); });
+    Command1.Click = [this] { SelectImage(m_letterhead); };
+    btnImgCheque.Click = [this] { SelectImage(m_cheque); };
+    btnClearImg.Click = [this] { ClearImage(m_letterhead); };
+    btnClearImgCheque.Click = [this] { ClearImage(m_cheque); };
+    Combo1.Click = [this] { ApplyPaperType(); };
+    Combo2.Click = [this] { ApplyPaperType(); };
 }
 
 // --- layout ----------------------------------------------------------------------------
@@ -369,15 +361,6 @@ void frmCompany::afterLoad()
     LoadLogos();
     txtFieldData(kBookBranch).setMaxLength(6);
     txtFieldData(kTaxBranch).setMaxLength(4);
-}
-
-void frmCompany::guarded(const QString& where, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        showHandlerError(where);
-    }
 }
 
 // --- the toolbar ----------------------------------------------------------------------------

@@ -128,9 +128,6 @@ private:
     void switchHeaderBoxes(bool enabled);
     // Back to browsing after Save or Cancel.
     void toBrowseControls();
-    // Runs a handler of the window's own controls: an error is shown and the
-    // window stays usable.
-    void guarded(const QString& where, const std::function<void()>& handler);
 
     Logo m_letterhead;
     Logo m_cheque;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/EntryGuard.h"
+
 #include <functional>
 
 // The end of the program where a window ends it on purpose (exit
@@ -12,6 +14,7 @@
 // real end.
 void SetProgramEndHandler(std::function<void()> handler);
 
-// Thrown by a test's end handler. Event handlers that show errors let it
-// pass, so it reaches the test as the end would have ended the process.
-struct ProgramEndRequest {};
+// Thrown by a test's end handler. It is no error: the entry guard where Qt
+// calls a handler lets it pass, so it reaches the test as the end would
+// have ended the process.
+struct ProgramEndRequest : forms::PassesEntryGuard {};

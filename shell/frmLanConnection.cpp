@@ -2,7 +2,6 @@
 
 #include "core/startup/sysGlobal.h"
 #include "shell/ConnectionSettings.h"
-#include "shell/HandlerGuard.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/DataLink.h"
 #include "platform/vb/MsgBox.h"
@@ -39,11 +38,11 @@ frmLanConnection::frmLanConnection() : Form(QStringLiteral("frmLanConnection"))
     CancelButton.setCaption(QStringLiteral("ยกเลิก"));
     CancelButton.Move(4560, 1140, 1215, 375);
     // Events
-    Load = [this] { RunHandler([this] { Form_Load(); }); };
+    Load = [this] { Form_Load(); };
     ChkStandalone.Click = [this] { ChkStandalone_Click(); };
-    cmdBrowse.Click = [this] { RunHandler([this] { cmdBrowse_Click(); }); };
-    cmdTestConnection.Click = [this] { RunHandler([this] { cmdTestConnection_Click(); }); };
-    OKButton.Click = [this] { RunHandler([this] { OKButton_Click(); }); };
+    cmdBrowse.Click = [this] { cmdBrowse_Click(); };
+    cmdTestConnection.Click = [this] { cmdTestConnection_Click(); };
+    OKButton.Click = [this] { OKButton_Click(); };
     CancelButton.Click = [this] { forms::Unload(*this); };
 }
 

@@ -5,7 +5,6 @@
 #include "core/startup/sysGlobal.h"
 #include "core/data/sysQueries.h"
 #include "shell/AboutBox_Main.h"
-#include "shell/HandlerGuard.h"
 #include "shell/MenuWindows.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ProgramPicture.h"
@@ -146,7 +145,7 @@ frmMain::frmMain() : MDIForm(QStringLiteral("frmMain"))
     about.handle(&forms::Menu::Click, [this](int Index) { about_Click(Index); });
     Howto.Click = [this] { Howto_Click(); };
     updateprogram.Click = [this] { updateprogram_Click(); };
-    Exit.Click = [this] { RunHandler([this] { ConfirmExit(); }); };
+    Exit.Click = [this] { ConfirmExit(); };
     tlbMain.ButtonClick = [this](forms::ToolbarButton& b) { tlbMain_ButtonClick(b); };
     tlbMain.ButtonMenuClick = [this](forms::ButtonMenu& m) { tlbMain_ButtonMenuClick(m); };
 }
@@ -442,31 +441,27 @@ void frmMain::ConfirmExit()
 
 void frmMain::MenuClick(const QString& array, int index)
 {
-    RunHandler([&] {
-        const MenuAction* action = ActionOf(array + QLatin1Char('(') + QString::number(index) + QLatin1Char(')'));
-        if (!action)
-            return;
-        OpenWindow(QString::fromLatin1(action->window));
-        if (action->cascade)
-            ArrangeWindows();
-    });
+    const MenuAction* action = ActionOf(array + QLatin1Char('(') + QString::number(index) + QLatin1Char(')'));
+    if (!action)
+        return;
+    OpenWindow(QString::fromLatin1(action->window));
+    if (action->cascade)
+        ArrangeWindows();
 }
 
 void frmMain::tlbMain_ButtonClick(forms::ToolbarButton& button)
 {
-    RunHandler([&] {
-        const QString key = button.Key();
-        if (key == QLatin1String("Exit"))
-            ConfirmExit();
-        else
-            OpenWindow(ToolbarWindow(key));  // nothing for "Tool05": its menu opens the windows
-        ArrangeWindows();
-    });
+    const QString key = button.Key();
+    if (key == QLatin1String("Exit"))
+        ConfirmExit();
+    else
+        OpenWindow(ToolbarWindow(key));  // nothing for "Tool05": its menu opens the windows
+    ArrangeWindows();
 }
 
 void frmMain::tlbMain_ButtonMenuClick(forms::ButtonMenu& menu)
 {
-    RunHandler([&] { OpenWindow(ToolbarWindow(menu.Key())); });
+    OpenWindow(ToolbarWindow(menu.Key()));
 }
 
 void frmMain::Howto_Click()
@@ -489,19 +484,15 @@ void frmMain::about_Click(int index)
 {
     if (index != 1)
         return;
-    RunHandler([this] {
-        ShowAboutBox(*this, kProductTitle, gAppVersion, QStringLiteral("โปรแกรมบริหารงานเอกสารสำหรับธุรกิจขนาดเล็ก"),
-                     QStringLiteral("เอกสารขาย ภาษีมูลค่าเพิ่ม ภาษีหัก ณ ที่จ่าย ประกันสังคม และการพิมพ์เช็ค"));
-    });
+    ShowAboutBox(*this, kProductTitle, gAppVersion, QStringLiteral("โปรแกรมบริหารงานเอกสารสำหรับธุรกิจขนาดเล็ก"),
+                 QStringLiteral("เอกสารขาย ภาษีมูลค่าเพิ่ม ภาษีหัก ณ ที่จ่าย ประกันสังคม และการพิมพ์เช็ค"));
 }
 
 void frmMain::mnuConnection_Click(int index)
 {
     if (index != 0)
         return;
-    RunHandler([] {
-        auto& dialog = forms::Default<frmLanConnection>();
-        dialog.showRestartMessage = true;
-        dialog.Show(forms::vbModal);
-    });
+    auto& dialog = forms::Default<frmLanConnection>();
+    dialog.showRestartMessage = true;
+    dialog.Show(forms::vbModal);
 }

@@ -3,7 +3,6 @@
 #include "core/desktop/ControlHelpers.h"
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/startup/sysGlobal.h"
-#include "shell/HandlerGuard.h"
 #include "shell/HashCode.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ProgramPicture.h"
@@ -67,15 +66,15 @@ frmPsswd::frmPsswd() : Form(QStringLiteral("frmPsswd"))
     cmdCancel.setCaption(QStringLiteral("ยกเลิก"));
     cmdCancel.Move(2955, 1410, 1095, 345);
     // Events
-    Load = [this] { RunHandler([this] { Form_Load(); }); };
-    Activate = [this] { RunHandler([this] { Form_Activate(); }); };
+    Load = [this] { Form_Load(); };
+    Activate = [this] { Form_Activate(); };
     Unload = [this](int&) { Form_Unload(); };
-    cmdOK.Click = [this] { RunHandler([this] { cmdOK_Click(); }); };
-    cmdCancel.Click = [this] { RunHandler([this] { cmdCancel_Click(); }); };
+    cmdOK.Click = [this] { cmdOK_Click(); };
+    cmdCancel.Click = [this] { cmdCancel_Click(); };
     txtUserName.GotFocus = [this] { SelectAll(txtUserName); };
     txtPassword.GotFocus = [this] { SelectAll(txtPassword); };
     txtUserName.KeyPress = [](int& KeyAscii) { EnterAsTab(KeyAscii); };
-    txtPassword.KeyPress = [this](int& KeyAscii) { RunHandler([&] { txtPassword_KeyPress(KeyAscii); }); };
+    txtPassword.KeyPress = [this](int& KeyAscii) { txtPassword_KeyPress(KeyAscii); };
 }
 
 void frmPsswd::setCommandLine(std::optional<QString> text)

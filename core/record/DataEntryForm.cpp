@@ -1,11 +1,9 @@
 #include "core/record/DataEntryForm.h"
 
-#include "core/messages/RuntimeErrors.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
 #include "platform/vb/Convert.h"
-#include "platform/vb/Error.h"
 
 DataEntryForm::DataEntryForm(const QString& name) : Form(name)
 {
@@ -45,13 +43,6 @@ void DataEntryForm::deleteRelatedRows() {}
 void DataEntryForm::afterLoad() {}
 void DataEntryForm::recordMoved() {}
 
-void DataEntryForm::showHandlerError(const QString& where)
-{
-    vb::Err().set(vb::toError(std::current_exception()));
-    ShowRuntimeError(Name() + where);
-    vb::Err().Clear();
-}
-
 void DataEntryForm::placeCounter()
 {
     txtRecords.Move(RecordToolbar::CounterLeft(Toolbar), 30, RecordToolbar::CounterWidth(),
@@ -60,63 +51,57 @@ void DataEntryForm::placeCounter()
 
 void DataEntryForm::Form_Load()
 {
-    try {
-        placeCounter();
-        PrimaryCLS = std::make_unique<clsCtlRecord>();
-        PrimaryCLS->MoveComplete = [this] { PrimaryCLS_MoveComplete(); };
-        PrimaryCLS->setRelatedWrites([this] { writeRelatedRows(); }, [this] { deleteRelatedRows(); });
-        PrimaryCLS->setHourglass(true);
-        gFormSQL = recordSource();
-        PrimaryCLS->Initialize(gFormSQL, *this);
-        ado::Recordset& rs = PrimaryCLS->adoPrimaryRS();
-        for (int i = 0; i <= PrimaryCLS->NoCols(); ++i) {
-            if (txtFieldData.Exists(i))
-                txtFieldData(i).setDataField(rs.fieldInfo(i).name);
-        }
-        txtFieldData.forEach([this](forms::TextBox& box) {
-            box.setDataMember(QStringLiteral("Primary"));
-            box.setDataSource(PrimaryCLS.get());
-        });
-        PrimaryCLS->CheckRecord();
-        PrimaryCLS->AssignLength();
-        const auto boxes = [this](const std::vector<int>& indexes) {
-            std::vector<forms::TextBox*> out;
-            for (int i : indexes)
-                out.push_back(&txtFieldData(i));
-            return out;
-        };
-        PrimaryCLS->SetFieldRequired(boxes(requiredBoxes));
-        PrimaryCLS->SetFieldPrimaryKey(boxes(keyBoxes));
-        PrimaryCLS->ButtonPrint(hasPrint);
-        if (keepsSingleRecord) {
-            PrimaryCLS->ButtonDelete(false);
-            PrimaryCLS->ButtonAdd(false);
-            PrimaryCLS->ButtonSearch(false);
-        }
-        PrimaryCLS->setHourglass(false);
-        if (!mappedArrays.empty()) {
-            for (MappedControls::Kind kind : mappedArrays) {
-                switch (kind) {
-                case MappedControls::CheckBoxes: PrimaryCLS->setUseCheckBox(true); break;
-                case MappedControls::ComboBoxes: PrimaryCLS->setUseComboBox(true); break;
-                case MappedControls::ListBoxes: PrimaryCLS->setUseListBox(true); break;
-                case MappedControls::Buttons: PrimaryCLS->setUseCmd(true); break;
-                case MappedControls::OptionButtons: PrimaryCLS->setUseRadioBox(true); break;
-                case MappedControls::UpDowns: PrimaryCLS->setUseUpDown(true); break;
-                case MappedControls::KindCount: break;
-                }
-            }
-            PrimaryCLS->setMapControl(true);
-        }
-        // The window opens browsing: nothing can be typed until Add or Edit.
-        PrimaryCLS->EnableFields(false);
-        PrimaryCLS_MoveComplete();
-        afterLoad();
-    } catch (...) {
-        if (PrimaryCLS)
-            PrimaryCLS->setHourglass(false);
-        showHandlerError(QStringLiteral("[Form_Load]"));
+    placeCounter();
+    PrimaryCLS = std::make_unique<clsCtlRecord>();
+    PrimaryCLS->MoveComplete = [this] { PrimaryCLS_MoveComplete(); };
+    PrimaryCLS->setRelatedWrites([this] { writeRelatedRows(); }, [this] { deleteRelatedRows(); });
+    PrimaryCLS->setHourglass(true);
+    gFormSQL = recordSource();
+    PrimaryCLS->Initialize(gFormSQL, *this);
+    ado::Recordset& rs = PrimaryCLS->adoPrimaryRS();
+    for (int i = 0; i <= PrimaryCLS->NoCols(); ++i) {
+        if (txtFieldData.Exists(i))
+            txtFieldData(i).setDataField(rs.fieldInfo(i).name);
     }
+    txtFieldData.forEach([this](forms::TextBox& box) {
+        box.setDataMember(QStringLiteral("Primary"));
+        box.setDataSource(PrimaryCLS.get());
+    });
+    PrimaryCLS->CheckRecord();
+    PrimaryCLS->AssignLength();
+    const auto boxes = [this](const std::vector<int>& indexes) {
+        std::vector<forms::TextBox*> out;
+        for (int i : indexes)
+            out.push_back(&txtFieldData(i));
+        return out;
+    };
+    PrimaryCLS->SetFieldRequired(boxes(requiredBoxes));
+    PrimaryCLS->SetFieldPrimaryKey(boxes(keyBoxes));
+    PrimaryCLS->ButtonPrint(hasPrint);
+    if (keepsSingleRecord) {
+        PrimaryCLS->ButtonDelete(false);
+        PrimaryCLS->ButtonAdd(false);
+        PrimaryCLS->ButtonSearch(false);
+    }
+    PrimaryCLS->setHourglass(false);
+    if (!mappedArrays.empty()) {
+        for (MappedControls::Kind kind : mappedArrays) {
+            switch (kind) {
+            case MappedControls::CheckBoxes: PrimaryCLS->setUseCheckBox(true); break;
+            case MappedControls::ComboBoxes: PrimaryCLS->setUseComboBox(true); break;
+            case MappedControls::ListBoxes: PrimaryCLS->setUseListBox(true); break;
+            case MappedControls::Buttons: PrimaryCLS->setUseCmd(true); break;
+            case MappedControls::OptionButtons: PrimaryCLS->setUseRadioBox(true); break;
+            case MappedControls::UpDowns: PrimaryCLS->setUseUpDown(true); break;
+            case MappedControls::KindCount: break;
+            }
+        }
+        PrimaryCLS->setMapControl(true);
+    }
+    // The window opens browsing: nothing can be typed until Add or Edit.
+    PrimaryCLS->EnableFields(false);
+    PrimaryCLS_MoveComplete();
+    afterLoad();
 }
 
 void DataEntryForm::applyStandingSwitches()
@@ -136,25 +121,17 @@ void DataEntryForm::Toolbar_ButtonClick(forms::ToolbarButton& Button)
     if (!PrimaryCLS || PrimaryCLS->IsBusy())
         return;
     const QString key = Button.Key();
-    try {
-        if (!beforeToolbarAction(key))
-            return;
-        const bool done = PrimaryCLS->ControlData(key);
-        if (!IsLoaded())
-            return;  // Exit
-        applyStandingSwitches();
-        afterToolbarAction(key, done);
-    } catch (...) {
-        showHandlerError(QStringLiteral("[Toolbar:") + key + QLatin1Char(']'));
-    }
+    if (!beforeToolbarAction(key))
+        return;
+    const bool done = PrimaryCLS->ControlData(key);
+    if (!IsLoaded())
+        return;  // Exit
+    applyStandingSwitches();
+    afterToolbarAction(key, done);
 }
 
 void DataEntryForm::PrimaryCLS_MoveComplete()
 {
     txtRecords.setText(PrimaryCLS->RecCounter());
-    try {
-        recordMoved();
-    } catch (...) {
-        showHandlerError(QStringLiteral("[MoveComplete]"));
-    }
+    recordMoved();
 }

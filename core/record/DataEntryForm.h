@@ -117,9 +117,6 @@ protected:
     // After the counter shows a move.
     virtual void recordMoved();
 
-    // Shows an error that reached a handler (the window stays usable).
-    void showHandlerError(const QString& where);
-
 private:
     void Form_Load();
     void Toolbar_ButtonClick(forms::ToolbarButton& Button);

@@ -1029,15 +1029,9 @@ void clsCtlRecord::onWindowKeyUp(int keyCode)
     // Home, End and the arrows keep their meaning in a box being typed into.
     if (RecordToolbar::IsMoveKey(keyCode) && focusKeepsMoveKeys())
         return;
-    try {
-        // As a click: the window's own steps around the action run too.
-        if (m_toolbar->ButtonClick)
-            m_toolbar->ButtonClick(button);
-        else
-            ControlData(button.Key());
-    } catch (...) {
-        const vb::Error e = vb::toError(std::current_exception());
-        trace(10, QStringLiteral("[KeyUp]: "), e);
-        vb::MsgBox(e.description(), vb::vbOKOnly + vb::vbExclamation);
-    }
+    // As a click: the window's own steps around the action run too.
+    if (m_toolbar->ButtonClick)
+        m_toolbar->ButtonClick(button);
+    else
+        ControlData(button.Key());
 }

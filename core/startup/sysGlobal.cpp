@@ -1,5 +1,6 @@
 #include "core/startup/sysGlobal.h"
 
+#include "core/messages/HandlerErrorSink.h"
 #include "core/startup/frmSplash.h"
 #include "core/desktop/modFileSys.h"
 #include "platform/ado/Connection.h"
@@ -82,6 +83,7 @@ int Main(int argc, char** argv, const StartupWindows& windows)
     std::unique_ptr<forms::Application> application;
     if (!QCoreApplication::instance())
         application = std::make_unique<forms::Application>(argc, argv);
+    InstallErrorSink();
     // Cheques and test outlines name the windows' fonts; print them through
     // the same substitution table as the screen.
     printer::Printer::setFontResolver(&forms::FontSubstitution::font);

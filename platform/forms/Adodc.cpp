@@ -1,5 +1,7 @@
 #include "platform/forms/Adodc.h"
 
+#include "platform/forms/EntryGuard.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -14,25 +16,25 @@ Adodc::Adodc(Container& container, const QString& name)
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
-    const auto button = [bar, layout](Qt::ArrowType arrow, const QString& text, auto onClick) {
+    const auto button = [this, bar, layout](Qt::ArrowType arrow, const QString& text, const char* move, auto onClick) {
         auto* b = new QToolButton(bar);
         if (text.isEmpty())
             b->setArrowType(arrow);
         else
             b->setText(text);
         b->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(b, &QToolButton::clicked, bar, onClick);
+        QObject::connect(b, &QToolButton::clicked, bar, [this, move, onClick] { guardEntry({*this, move}, onClick); });
         layout->addWidget(b);
         return b;
     };
-    button(Qt::NoArrow, QStringLiteral("|<"), [this] { MoveFirst(); });
-    button(Qt::LeftArrow, {}, [this] { MovePrevious(); });
+    button(Qt::NoArrow, QStringLiteral("|<"), "MoveFirst", [this] { MoveFirst(); });
+    button(Qt::LeftArrow, {}, "MovePrevious", [this] { MovePrevious(); });
     auto* caption = new QLabel(name, bar);
     caption->setAlignment(Qt::AlignCenter);
     caption->setObjectName(QStringLiteral("caption"));
     layout->addWidget(caption, 1);
-    button(Qt::RightArrow, {}, [this] { MoveNext(); });
-    button(Qt::NoArrow, QStringLiteral(">|"), [this] { MoveLast(); });
+    button(Qt::RightArrow, {}, "MoveNext", [this] { MoveNext(); });
+    button(Qt::NoArrow, QStringLiteral(">|"), "MoveLast", [this] { MoveLast(); });
     bar->setFocusPolicy(Qt::NoFocus);
     attach(bar);
     Move(0, 0, 2400, 330);

@@ -1,5 +1,6 @@
 #include "platform/forms/ComboBox.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/SortedInsert.h"
 
 #include "platform/vb/Error.h"
@@ -33,7 +34,9 @@ ComboBox::ComboBox(Container& container, const QString& name) : Control(containe
     auto* combo = new ComboWidget(parentWidget(), *this);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(8);
-    QObject::connect(combo, &QComboBox::activated, combo, [this](int index) { userPicked(index); });
+    QObject::connect(combo, &QComboBox::activated, combo, [this](int index) {
+        guardEntry({*this, "Click"}, [this, index] { userPicked(index); });
+    });
     attach(combo);
 }
 
@@ -69,7 +72,9 @@ void ComboBox::applyStyle()
     if (editable) {
         combo->setCompleter(nullptr);
         combo->lineEdit()->setReadOnly(m_locked);
-        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this] { userTyped(); });
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this] {
+            guardEntry({*this, "Change"}, [this] { userTyped(); });
+        });
         watch(combo->lineEdit());
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/forms/CommandButton.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
 
 #include <QPixmap>
@@ -11,7 +12,9 @@ CommandButton::CommandButton(Container& container, const QString& name) : Contro
 {
     auto* button = new QPushButton(parentWidget());
     button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });
+    QObject::connect(button, &QPushButton::clicked, button, [this] {
+        guardEntry({*this, "Click"}, [this] { Click(); });
+    });
     attach(button);
 }
 

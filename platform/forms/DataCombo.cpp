@@ -2,6 +2,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Adodc.h"
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
 #include "platform/vb/Convert.h"
 
@@ -25,8 +26,12 @@ DataCombo::DataCombo(Container& container, const QString& name) : Control(contai
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
-    QObject::connect(combo, &QComboBox::activated, combo, [this](int index) { userPicked(index); });
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this] { userTyped(); });
+    QObject::connect(combo, &QComboBox::activated, combo, [this](int index) {
+        guardEntry({*this, "Click"}, [this, index] { userPicked(index); });
+    });
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this] {
+        guardEntry({*this, "Change"}, [this] { userTyped(); });
+    });
     attach(combo);
     watch(combo->lineEdit());
 }

@@ -1,5 +1,6 @@
 #include "platform/forms/FlexGridView.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/FlexGrid.h"
 
 #include <QHeaderView>
@@ -48,17 +49,20 @@ void FlexGridView::keyPressEvent(QKeyEvent* event)
 {
     // The grid's KeyDown and KeyPress have run; now the grid moves.
     const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)));
+    int rows = 0;
+    int cols = 0;
     switch (event->key()) {
-    case Qt::Key_Up: m_grid.moveBy(-1, 0); break;
-    case Qt::Key_Down: m_grid.moveBy(1, 0); break;
-    case Qt::Key_Left: m_grid.moveBy(0, -1); break;
-    case Qt::Key_Right: m_grid.moveBy(0, 1); break;
-    case Qt::Key_PageUp: m_grid.moveBy(-page, 0); break;
-    case Qt::Key_PageDown: m_grid.moveBy(page, 0); break;
-    case Qt::Key_Home: m_grid.moveBy(0, -m_grid.Cols()); break;
-    case Qt::Key_End: m_grid.moveBy(0, m_grid.Cols()); break;
+    case Qt::Key_Up: rows = -1; break;
+    case Qt::Key_Down: rows = 1; break;
+    case Qt::Key_Left: cols = -1; break;
+    case Qt::Key_Right: cols = 1; break;
+    case Qt::Key_PageUp: rows = -page; break;
+    case Qt::Key_PageDown: rows = page; break;
+    case Qt::Key_Home: cols = -m_grid.Cols(); break;
+    case Qt::Key_End: cols = m_grid.Cols(); break;
     default: event->ignore(); return;
     }
+    guardEntry({m_grid, "RowColChange"}, [this, rows, cols] { m_grid.moveBy(rows, cols); });
     event->accept();
 }
 
@@ -92,7 +96,7 @@ void FlexGridView::mouseMoveEvent(QMouseEvent* event)
 void FlexGridView::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
-    m_grid.Scroll();
+    guardEntry({m_grid, "Scroll"}, [this] { m_grid.Scroll(); });
 }
 
 }  // namespace forms

@@ -1,5 +1,6 @@
 #include "platform/forms/FormWidget.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/KeyCodes.h"
@@ -47,7 +48,7 @@ void FormWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutParts();
-    m_form.clientResized();
+    guardEntry({m_form, "Resize"}, [this] { m_form.clientResized(); });
 }
 
 void FormWidget::closeEvent(QCloseEvent* event)
@@ -56,8 +57,11 @@ void FormWidget::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    // The user closed the window (its close box, or the main window's).
-    if (Unload(m_form, vbFormControlMenu))
+    // The user closed the window (its close box, or the main window's). A
+    // failing QueryUnload or Unload leaves it open, as it was.
+    bool unloaded = false;
+    guardEntry({m_form, "Unload"}, [this, &unloaded] { unloaded = Unload(m_form, vbFormControlMenu); });
+    if (unloaded)
         event->accept();
     else
         event->ignore();
@@ -68,7 +72,7 @@ void FormWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow()
         && m_form.IsLoaded() && isVisible())
-        FormRegistry::instance().topLevelActivated(&m_form);
+        guardEntry({m_form, "Activate"}, [this] { FormRegistry::instance().topLevelActivated(&m_form); });
 }
 
 bool FormWidget::ownsFocus() const
@@ -83,7 +87,8 @@ void FormWidget::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    m_form.ownKeyPress(keyCodeOf(event), keyAsciiOf(event), shiftOf(event));
+    guardEntry({m_form, "KeyPress"},
+               [this, event] { m_form.ownKeyPress(keyCodeOf(event), keyAsciiOf(event), shiftOf(event)); });
     event->accept();
 }
 
@@ -93,7 +98,7 @@ void FormWidget::keyReleaseEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    m_form.ownKeyRelease(keyCodeOf(event), shiftOf(event));
+    guardEntry({m_form, "KeyUp"}, [this, event] { m_form.ownKeyRelease(keyCodeOf(event), shiftOf(event)); });
     event->accept();
 }
 
@@ -107,14 +112,14 @@ void FormWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);
     if (onBackground(event->position().toPoint()) && event->button() == Qt::LeftButton)
-        m_form.Click();
+        guardEntry({m_form, "Click"}, [this] { m_form.Click(); });
 }
 
 void FormWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QWidget::mouseDoubleClickEvent(event);
     if (onBackground(event->position().toPoint()))
-        m_form.DblClick();
+        guardEntry({m_form, "DblClick"}, [this] { m_form.DblClick(); });
 }
 
 }  // namespace forms

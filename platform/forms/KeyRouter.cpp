@@ -1,6 +1,7 @@
 #include "platform/forms/KeyRouter.h"
 
 #include "platform/forms/Control.h"
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyCodes.h"
 
@@ -79,13 +80,18 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
         auto* e = static_cast<QKeyEvent*>(event);
         if (e->key() == 0)  // a character typed in place of another
             return false;
-        return m_form.routeKeyPress(control, w, keyCodeOf(e), keyAsciiOf(e), shiftOf(e));
+        // A key whose handler failed does nothing more.
+        bool consumed = true;
+        guardEntry({*control, "KeyPress"}, [&] {
+            consumed = m_form.routeKeyPress(control, w, keyCodeOf(e), keyAsciiOf(e), shiftOf(e));
+        });
+        return consumed;
     }
     case QEvent::KeyRelease: {
         auto* e = static_cast<QKeyEvent*>(event);
         if (e->isAutoRepeat() || e->key() == 0)
             return false;
-        m_form.routeKeyRelease(control, keyCodeOf(e), shiftOf(e));
+        guardEntry({*control, "KeyUp"}, [&] { m_form.routeKeyRelease(control, keyCodeOf(e), shiftOf(e)); });
         return false;
     }
     case QEvent::FocusIn: {
@@ -93,7 +99,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
         if (windowFocusReason(e) || m_form.m_focusControl == control)
             return false;
         m_form.m_focusControl = control;
-        control->onFocusIn();
+        guardEntry({*control, "GotFocus"}, [control] { control->onFocusIn(); });
         return false;
     }
     case QEvent::FocusOut: {
@@ -105,7 +111,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
             return false;
         if (m_form.m_focusControl == control)
             m_form.m_focusControl = nullptr;
-        control->onFocusOut();
+        guardEntry({*control, "LostFocus"}, [control] { control->onFocusOut(); });
         return false;
     }
     case QEvent::MouseButtonPress:
@@ -118,11 +124,18 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
             p = QPointF(w->mapTo(own, p.toPoint()));
         const float x = float(p.x() * 15);
         const float y = float(p.y() * 15);
+        const int button = buttonOf(e);
+        const int shift = shiftOfModifiers(int(e->modifiers()));
+        // A mouse handler that failed leaves the widget its own handling, so
+        // a pressed button is released as usual.
+        bool consumed = false;
         if (event->type() == QEvent::MouseButtonPress)
-            return control->onMousePress(buttonOf(e), shiftOfModifiers(int(e->modifiers())), x, y);
-        if (event->type() == QEvent::MouseButtonRelease)
-            return control->onMouseRelease(buttonOf(e), shiftOfModifiers(int(e->modifiers())), x, y);
-        return control->onMouseDoubleClick(buttonOf(e), shiftOfModifiers(int(e->modifiers())), x, y);
+            guardEntry({*control, "MouseDown"}, [&] { consumed = control->onMousePress(button, shift, x, y); });
+        else if (event->type() == QEvent::MouseButtonRelease)
+            guardEntry({*control, "MouseUp"}, [&] { consumed = control->onMouseRelease(button, shift, x, y); });
+        else
+            guardEntry({*control, "DblClick"}, [&] { consumed = control->onMouseDoubleClick(button, shift, x, y); });
+        return consumed;
     }
     default:
         return false;

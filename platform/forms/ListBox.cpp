@@ -1,5 +1,6 @@
 #include "platform/forms/ListBox.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/SortedInsert.h"
 
 #include "platform/vb/Error.h"
@@ -20,9 +21,11 @@ ListBox::ListBox(Container& container, const QString& name) : Control(container,
     auto* widget = new QListWidget(parentWidget());
     QObject::connect(widget, &QListWidget::currentRowChanged, widget, [this](int) {
         if (!m_settingByCode)
-            Click();
+            guardEntry({*this, "Click"}, [this] { Click(); });
     });
-    QObject::connect(widget, &QListWidget::itemDoubleClicked, widget, [this] { DblClick(); });
+    QObject::connect(widget, &QListWidget::itemDoubleClicked, widget, [this] {
+        guardEntry({*this, "DblClick"}, [this] { DblClick(); });
+    });
     attach(widget);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/forms/ListView.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/KeyedItems.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/vb/Error.h"
@@ -95,14 +96,14 @@ ListView::ListView(Container& container, const QString& name) : Control(containe
     w->header()->setStretchLastSection(false);
     QObject::connect(w->header(), &QHeaderView::sectionClicked, w, [this](int section) {
         if (section >= 0 && section < ColumnHeaderCount())
-            ColumnClick(*m_columns[size_t(section)]);
+            guardEntry({*this, "ColumnClick"}, [this, section] { ColumnClick(*m_columns[size_t(section)]); });
     });
     QObject::connect(w, &QTreeWidget::currentItemChanged, w, [this](QTreeWidgetItem* item) {
         if (m_settingByCode || !item)
             return;
         for (auto& i : m_items) {
             if (i->m_item == item) {
-                ItemClick(*i);
+                guardEntry({*this, "ItemClick"}, [this, &i] { ItemClick(*i); });
                 break;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "platform/forms/AlignedControl.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
 
@@ -24,7 +25,7 @@ MDIForm::MDIForm(const QString& name) : Form(name, true), m_area(new QMdiArea(co
             return;
         for (Form* f : FormRegistry::instance().loadedForms()) {
             if (f->MDIChild() && qtWidget(*f) == sub->widget()) {
-                FormRegistry::instance().childActivated(f);
+                guardEntry({*f, "Activate"}, [f] { FormRegistry::instance().childActivated(f); });
                 return;
             }
         }

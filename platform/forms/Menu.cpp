@@ -1,5 +1,6 @@
 #include "platform/forms/Menu.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/QtBridge.h"
 
@@ -14,7 +15,9 @@ Menu::Menu(Container& container, const QString& name)
     : Control(container, name), m_parentMenu(dynamic_cast<Menu*>(&container))
 {
     m_action = new QAction(name);
-    QObject::connect(m_action, &QAction::triggered, m_action, [this] { Click(); });
+    QObject::connect(m_action, &QAction::triggered, m_action, [this] {
+        guardEntry({*this, "Click"}, [this] { Click(); });
+    });
     if (m_parentMenu)
         m_parentMenu->subMenu()->addAction(m_action);
     else

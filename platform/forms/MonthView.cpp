@@ -1,5 +1,6 @@
 #include "platform/forms/MonthView.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/QtBridge.h"
 
 #include <QCalendarWidget>
@@ -18,7 +19,9 @@ MonthView::MonthView(Container& container, const QString& name) : Control(contai
     calendar->setLocale(QLocale(QLocale::Thai, QLocale::Thailand));
     calendar->setFirstDayOfWeek(Qt::Sunday);
     QObject::connect(calendar, &QCalendarWidget::clicked, calendar,
-                     [this](QDate date) { DateClick(vb::Date::fromDate(date)); });
+                     [this](QDate date) {
+                         guardEntry({*this, "DateClick"}, [this, date] { DateClick(vb::Date::fromDate(date)); });
+                     });
     attach(calendar);
     // Keys and double clicks land on the calendar's day table.
     if (auto* days = calendar->findChild<QTableView*>()) {

@@ -1,5 +1,6 @@
 #include "platform/forms/SSTab.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/vb/Error.h"
 
@@ -58,7 +59,7 @@ SSTab::SSTab(Container& container, const QString& name, int tabs) : Control(cont
     }
     QObject::connect(w->bar, &QTabBar::currentChanged, w, [this](int index) {
         if (!m_settingByCode && index >= 0)
-            showTab(index);
+            guardEntry({*this, "Click"}, [this, index] { showTab(index); });
     });
     attach(w);
     w->bar->raise();

@@ -1,5 +1,6 @@
 #include "platform/forms/ScriptedDialogs.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
 
 #include <cstdio>
@@ -101,8 +102,11 @@ bool ScriptedDialogs::interceptModal(Form& form)
     script->m_queue.pop_front();
     script->m_shown << form.Name();
     form.Show(vbModeless);
-    if (answer.action)
+    if (answer.action) {
+        // The user's moves take the place of the window's own event loop.
+        NestedEventLoop loop;
         answer.action(form);
+    }
     if (form.IsLoaded() && form.Visible())
         form.Hide();
     return true;

@@ -1,5 +1,6 @@
 #include "platform/forms/StatusBar.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/KeyedItems.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/vb/Error.h"
@@ -22,7 +23,9 @@ StatusBar::StatusBar(Container& container, const QString& name)
     bar->setFocusPolicy(Qt::NoFocus);
     attach(bar);
     Control::Move(0, 0, Width(), pixelsToTwips(QFontMetrics(bar->font()).height() + 8));
-    QObject::connect(m_clock, &QTimer::timeout, m_clock, [this] { tick(); });
+    QObject::connect(m_clock, &QTimer::timeout, m_clock, [this] {
+        guardEntry({*this, "Clock"}, [this] { tick(); });
+    });
 }
 
 StatusBar::~StatusBar()

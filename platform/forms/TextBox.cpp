@@ -1,6 +1,7 @@
 #include "platform/forms/TextBox.h"
 
 #include "platform/forms/BoundField.h"
+#include "platform/forms/EntryGuard.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Format.h"
 
@@ -66,7 +67,9 @@ QWidget* TextBox::makeWidget(bool multiLine)
         edit->setVerticalScrollBarPolicy(m_scrollBars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(m_scrollBars & 1 ? Qt::ScrollBarAlwaysOn
                                                             : Qt::ScrollBarAlwaysOff);
-        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { userEdited(); });
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
+            guardEntry({*this, "Change"}, [this] { userEdited(); });
+        });
         return edit;
     }
     auto* edit = new QLineEdit(parentWidget());
@@ -74,7 +77,9 @@ QWidget* TextBox::makeWidget(bool multiLine)
     edit->setFrame(m_borderStyle != 0);
     if (m_maxLength > 0)
         edit->setValidator(new MaxLengthValidator(edit, m_maxLength, m_lastLength));
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { userEdited(); });
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
+            guardEntry({*this, "Change"}, [this] { userEdited(); });
+        });
     return edit;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/forms/Timer.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
 
 #include <QTimer>
@@ -12,7 +13,7 @@ Timer::Timer(Container& container, const QString& name)
     QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] {
         // A window's timers tick only while it is loaded.
         if (Parent().IsLoaded())
-            Tick();
+            guardEntry({*this, "Timer"}, [this] { Tick(); });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/forms/Toolbar.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/ImageList.h"
 #include "platform/forms/KeyedItems.h"
 #include "platform/forms/QtBridge.h"
@@ -36,11 +37,14 @@ ToolbarButton& Toolbar::AddButton(const QString& key, const QString& caption, in
     ToolbarButton& b = *m_buttons.back();
     if (style != ToolbarButton::tbrSeparator && style != ToolbarButton::tbrPlaceholder) {
         auto* w = new QToolButton(widget());
+        w->setObjectName(key);
         w->setFocusPolicy(Qt::NoFocus);
         w->setAutoRaise(true);
         w->setText(caption);
         w->setCheckable(style == ToolbarButton::tbrCheck || style == ToolbarButton::tbrButtonGroup);
-        QObject::connect(w, &QToolButton::clicked, w, [this, &b] { buttonClicked(b); });
+        QObject::connect(w, &QToolButton::clicked, w, [this, &b] {
+            guardEntry({*this, "ButtonClick"}, [this, &b] { buttonClicked(b); });
+        });
         b.m_widget = w;
         if (style == ToolbarButton::tbrDropdown) {
             w->setPopupMode(QToolButton::MenuButtonPopup);

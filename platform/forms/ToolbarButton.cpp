@@ -1,5 +1,6 @@
 #include "platform/forms/ToolbarButton.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/KeyedItems.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/vb/Error.h"
@@ -93,8 +94,9 @@ ButtonMenu& ToolbarButton::AddButtonMenu(const QString& key, const QString& text
         }
         ref.m_action = menu->addAction(text);
         Toolbar* toolbar = &m_toolbar;
-        QObject::connect(ref.m_action, &QAction::triggered, ref.m_action,
-                         [toolbar, &ref] { toolbar->ButtonMenuClick(ref); });
+        QObject::connect(ref.m_action, &QAction::triggered, ref.m_action, [toolbar, &ref] {
+            guardEntry({*toolbar, "ButtonMenuClick"}, [toolbar, &ref] { toolbar->ButtonMenuClick(ref); });
+        });
     }
     m_menus.push_back(std::move(entry));
     return ref;

@@ -1,5 +1,6 @@
 #include "platform/forms/UpDown.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/TextBox.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
@@ -26,8 +27,12 @@ UpDown::UpDown(Container& container, const QString& name) : Control(container, n
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(b);
     }
-    QObject::connect(up, &QToolButton::clicked, w, [this] { step(+1); });
-    QObject::connect(down, &QToolButton::clicked, w, [this] { step(-1); });
+    QObject::connect(up, &QToolButton::clicked, w, [this] {
+        guardEntry({*this, "UpClick"}, [this] { step(+1); });
+    });
+    QObject::connect(down, &QToolButton::clicked, w, [this] {
+        guardEntry({*this, "DownClick"}, [this] { step(-1); });
+    });
     w->setFocusPolicy(Qt::NoFocus);
     attach(w);
     Move(0, 0, 255, 315);

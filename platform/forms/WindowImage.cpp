@@ -1,5 +1,6 @@
 #include "platform/forms/WindowImage.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/QtBridge.h"
 
@@ -13,7 +14,10 @@ bool SaveWindowImage(Form& form, const QString& pngPath)
 {
     if (!form.Visible())
         form.Show();
-    QApplication::processEvents();
+    {
+        NestedEventLoop loop;
+        QApplication::processEvents();
+    }
     QWidget* w = qtWidget(form);
     // A child of the main window is drawn with its frame.
     if (QWidget* frame = w->parentWidget(); frame && form.MDIChild())

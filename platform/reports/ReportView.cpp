@@ -1,8 +1,7 @@
 #include "platform/reports/ReportView.h"
 
+#include "platform/forms/EntryGuard.h"
 #include "platform/reports/Report.h"
-#include "platform/vb/Error.h"
-#include "platform/vb/MsgBox.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -39,16 +38,6 @@ QToolButton* button(QWidget* parent, const QString& name, QStyle::StandardPixmap
     b->setToolTip(tip);
     b->setAutoRaise(true);
     return b;
-}
-
-// A click must not let an error out into the event loop: it is shown instead.
-void guarded(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const vb::Error& e) {
-        vb::MsgBox(e.description(), vb::vbCritical);
-    }
 }
 
 }  // namespace
@@ -101,21 +90,26 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent)
 
     m_background = new QTimer(this);
     m_background->setInterval(0);
-    connect(m_background, &QTimer::timeout, this, [this] { layoutInBackground(); });
-    connect(m_first, &QToolButton::clicked, this, [this] { guarded([this] { firstPage(); }); });
-    connect(m_previous, &QToolButton::clicked, this, [this] { guarded([this] { previousPage(); }); });
-    connect(m_next, &QToolButton::clicked, this, [this] { guarded([this] { nextPage(); }); });
-    connect(m_last, &QToolButton::clicked, this, [this] { guarded([this] { lastPage(); }); });
+    connect(m_background, &QTimer::timeout, this,
+            [this] { forms::guardEntry("ReportView[layout]", [this] { layoutInBackground(); }); });
+    connect(m_first, &QToolButton::clicked, this,
+            [this] { forms::guardEntry("ReportView[firstPage]", [this] { firstPage(); }); });
+    connect(m_previous, &QToolButton::clicked, this,
+            [this] { forms::guardEntry("ReportView[previousPage]", [this] { previousPage(); }); });
+    connect(m_next, &QToolButton::clicked, this,
+            [this] { forms::guardEntry("ReportView[nextPage]", [this] { nextPage(); }); });
+    connect(m_last, &QToolButton::clicked, this,
+            [this] { forms::guardEntry("ReportView[lastPage]", [this] { lastPage(); }); });
     connect(m_print, &QToolButton::clicked, this, [this] {
         if (printRequested)
-            guarded(printRequested);
+            forms::guardEntry("ReportView[print]", printRequested);
     });
     connect(m_export, &QToolButton::clicked, this, [this] {
         if (exportRequested)
-            guarded(exportRequested);
+            forms::guardEntry("ReportView[export]", exportRequested);
     });
     connect(m_zoomBox, &QComboBox::activated, this, [this](int index) {
-        guarded([this, index] { setZoom(m_zoomBox->itemData(index).toInt()); });
+        forms::guardEntry("ReportView[zoom]", [this, index] { setZoom(m_zoomBox->itemData(index).toInt()); });
     });
     setFocusPolicy(Qt::StrongFocus);
     updateControls();
@@ -164,9 +158,12 @@ void ReportView::layoutInBackground()
         // The page on show may print the page count: now it is known.
         if (m_report->complete() && m_report->layout().usesPageCount())
             render();
-    } catch (const vb::Error& e) {
+    } catch (...) {
+        // A page that cannot be laid out ends the laying out; the entry
+        // guard shows why.
         m_background->stop();
-        vb::MsgBox(e.description(), vb::vbCritical);
+        updateControls();
+        throw;
     }
     updateControls();
 }
@@ -275,10 +272,10 @@ void ReportView::resizeEvent(QResizeEvent* event)
 void ReportView::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_PageDown: guarded([this] { nextPage(); }); break;
-    case Qt::Key_PageUp: guarded([this] { previousPage(); }); break;
-    case Qt::Key_Home: guarded([this] { firstPage(); }); break;
-    case Qt::Key_End: guarded([this] { lastPage(); }); break;
+    case Qt::Key_PageDown: forms::guardEntry("ReportView[nextPage]", [this] { nextPage(); }); break;
+    case Qt::Key_PageUp: forms::guardEntry("ReportView[previousPage]", [this] { previousPage(); }); break;
+    case Qt::Key_Home: forms::guardEntry("ReportView[firstPage]", [this] { firstPage(); }); break;
+    case Qt::Key_End: forms::guardEntry("ReportView[lastPage]", [this] { lastPage(); }); break;
     default: QWidget::keyPressEvent(event); return;
     }
     event->accept();

@@ -13,12 +13,23 @@ namespace vb {
 namespace {
 int g_beeps = 0;
 int g_pointer = vbDefault;
+int g_doEventsDepth = 0;
 }  // namespace
 
 void DoEvents()
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+    if (!QCoreApplication::instance())
+        return;
+    ++g_doEventsDepth;
+    struct Leave {
+        ~Leave() { --g_doEventsDepth; }
+    } leave;
+    QCoreApplication::processEvents();
+}
+
+int DoEventsDepth()
+{
+    return g_doEventsDepth;
 }
 
 void Beep()

@@ -4,6 +4,10 @@ namespace vb {
 
 // Lets pending window events run (timers, repaints) before going on.
 void DoEvents();
+// How many DoEvents calls are running, one inside another. The events
+// they deliver come fresh from the event loop, not from the code that
+// called DoEvents: the forms layer's entry guard tells them apart by it.
+int DoEventsDepth();
 
 // The warning sound at either end of the records.
 void Beep();

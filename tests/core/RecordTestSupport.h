@@ -20,6 +20,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/os/App.h"
 #include "platform/os/Files.h"
@@ -27,6 +28,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 #include "platform/vb/MsgBox.h"
 
 #include <QStringList>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -119,11 +121,16 @@ inline QString enabledBoxes(DataEntryForm& w)
 }
 
 // A click of an enabled button (a disabled one cannot be clicked).
+// Clicks a toolbar button as the user does: through Qt, so what the
+// action throws is shown by the entry guard and never reaches the test.
 inline void click(DataEntryForm& w, const QString& key)
 {
     forms::ToolbarButton& b = w.Toolbar.Buttons(key);
     ASSERT_TRUE(b.Enabled()) << key.toStdString() << " is disabled";
-    w.Toolbar.ButtonClick(b);
+    auto* button = forms::qtWidget(w.Toolbar)->findChild<QToolButton*>(key);
+    ASSERT_NE(button, nullptr) << key.toStdString();
+    ASSERT_TRUE(button->isEnabled()) << key.toStdString() << " is disabled on the screen";
+    button->click();
 }
 
 // Each field's text of every stored row, in key order: "0001|Alice|...".

@@ -6,12 +6,14 @@
 #include "shell/frmLanConnection.h"
 #include "platform/ado/DataLink.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/os/App.h"
 #include "platform/os/Files.h"
 #include "platform/os/Settings.h"
 #include "platform/vb/MsgBox.h"
 
+#include <QAbstractButton>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,13 @@
 namespace {
 
 const QString kPassword = QStringLiteral("Pw-of-the-installation");
+
+// A click as the user makes it, through Qt: what the handler throws is
+// shown, and the dialog stays open.
+void clickOnScreen(forms::CommandButton& button)
+{
+    static_cast<QAbstractButton*>(forms::qtWidget(button))->click();
+}
 
 struct ConnectionSettingsTest : ::testing::Test {
     ConnectionSettingsTest()
@@ -90,9 +99,11 @@ TEST_F(ConnectionSettingsTest, AnotherDatabaseIsTestedAndWrittenAsTyped)
     EXPECT_EQ(boxes.last().style, vb::vbExclamation);
 
     d.txtBrowse.setText(folder.filePath(QStringLiteral("missing.db")));
-    d.cmdTestConnection.Click();
+    clickOnScreen(d.cmdTestConnection);
     ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_TRUE(boxes.last().prompt.contains(QStringLiteral("missing.db"))) << boxes.last().prompt.toStdString();
+    EXPECT_TRUE(boxes.last().prompt.startsWith(QStringLiteral("frmLanConnection[cmdTestConnection_Click]:")))
+        << boxes.last().prompt.toStdString();
     EXPECT_FALSE(boxes.last().prompt.contains(kPassword));
     EXPECT_TRUE(d.IsLoaded());
 

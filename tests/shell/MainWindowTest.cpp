@@ -9,9 +9,15 @@
 #include "shell/frmPsswd.h"
 #include "shell/frmUser.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +155,24 @@ TEST_F(MainWindowTest, TheToolbarHasItsButtonsAndTheSalesDropDown)
     EXPECT_TRUE(main->tlbMain.Buttons(QStringLiteral("Exit")).Enabled());
 }
 
+namespace {
+
+// The menu entry with this caption, looked for through the submenus.
+QAction* menuAction(const QList<QAction*>& actions, const QString& caption)
+{
+    for (QAction* a : actions) {
+        if (a->text() == caption)
+            return a;
+        if (a->menu()) {
+            if (QAction* found = menuAction(a->menu()->actions(), caption))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 TEST_F(MainWindowTest, ExitAsksAndEndsOnlyOnYes)
 {
     vb::ScriptedMsgBox boxes;
@@ -164,6 +188,15 @@ TEST_F(MainWindowTest, ExitAsksAndEndsOnlyOnYes)
     EXPECT_THROW(main->Exit.Click(), ProgramEndRequest);
     // At once: nothing was unloaded.
     EXPECT_TRUE(main->IsLoaded());
+
+    // Chosen from the menu, through Qt: the end is no error to show, and it
+    // passes the guard to reach the test.
+    QAction* exit = menuAction(forms::qtWidget(*main)->findChild<QMenuBar*>()->actions(), main->Exit.Caption());
+    ASSERT_NE(exit, nullptr);
+    boxes.answer(vb::vbYes);
+    const size_t before = boxes.shown().size();
+    EXPECT_THROW(exit->trigger(), ProgramEndRequest);
+    EXPECT_EQ(boxes.shown().size(), before + 1);  // the question only
 }
 
 TEST_F(MainWindowTest, ToolbarClicksCascadeTheChildWindowsEvenWhenTheyOpenNothing)

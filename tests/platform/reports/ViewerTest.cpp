@@ -1,3 +1,4 @@
+#include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
@@ -8,6 +9,7 @@
 #include "platform/reports/ReportView.h"
 #include "platform/reports/ReportViewer.h"
 #include "platform/reports/ScriptedPrintDialog.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Runtime.h"
 
 #include <QApplication>
@@ -20,6 +22,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace reports;
 
@@ -200,3 +204,22 @@ TEST_F(Viewer, PrintsThroughThePrintDialogAndSavesAsPdf)
 }
 
 }  // namespace
+
+TEST_F(Viewer, AFailingPrintButtonIsReportedAndThePagesStillMove)
+{
+    std::vector<QString> reported;
+    forms::setErrorSink(
+        [&](const QString& where, const vb::Error& e) { reported.push_back(where + ": " + e.description()); });
+    ReportViewer& viewer = window->CRViewer1;
+    viewer.ViewReport();
+    viewer.PrintButtonClicked = [](bool&) { vb::Raise(vb::ErrNo::PermissionDenied); };
+    QWidget* view = forms::qtWidget(viewer);
+    EXPECT_NO_THROW(view->findChild<QToolButton*>(QStringLiteral("print"))->click());
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], QStringLiteral("ReportView[print]: Permission denied"));
+
+    view->findChild<QToolButton*>(QStringLiteral("nextPage"))->click();
+    EXPECT_EQ(viewer.CurrentPageNumber(), 2);
+    EXPECT_EQ(reported.size(), 1u);
+    forms::setErrorSink({});
+}

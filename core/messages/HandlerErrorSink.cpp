@@ -1,0 +1,29 @@
+#include "core/messages/HandlerErrorSink.h"
+
+#include "core/messages/RuntimeErrors.h"
+#include "core/messages/modTrace.h"
+#include "platform/forms/EntryGuard.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Runtime.h"
+
+void ShowHandlerError(const QString& where, const vb::Error& error)
+{
+    vb::TryStep([&] {
+        // A handler that failed midway leaves no hourglass behind.
+        vb::SetMousePointer(vb::vbDefault);
+        // An error without a number would show nothing at all.
+        const vb::Error shown = error.number() != 0
+            ? error
+            : vb::Error(vb::ErrNo::InvalidProcedureCall, error.description(), error.source());
+        WriteTrace(10, where + QLatin1Char(':') + QString::number(shown.number()) + QLatin1Char('=')
+                           + shown.description());
+        vb::Err().set(shown);
+        ShowRuntimeError(where);
+    });
+    vb::Err().Clear();
+}
+
+void InstallErrorSink()
+{
+    forms::setErrorSink(&ShowHandlerError);
+}
