@@ -49,7 +49,8 @@ public:
 
 const auto* const kOtherProgram = ::testing::AddGlobalTestEnvironment(new OtherProgramEnvironment);
 
-// A table with a key, one with an auto-number, and one with neither. The
+// A table with a key, one with an auto-number, one whose whole-number key
+// is the rowid (given again) beside a unique code, and one with neither. The
 // third row of each is the one this program shows.
 const char* const kSchema = R"(
 CREATE TABLE Customer (
@@ -65,6 +66,12 @@ CREATE TABLE Ticket (
   Phone VARCHAR(20) COLLATE NOCASE
 );
 INSERT INTO Ticket (Subject, Phone) VALUES ('First', '111'), ('Second', '222'), ('Third', '333');
+CREATE TABLE Supplier (
+  SupplierId INTEGER PRIMARY KEY,
+  SupplierCode VARCHAR(10) COLLATE NOCASE NOT NULL UNIQUE,
+  Phone VARCHAR(20) COLLATE NOCASE
+);
+INSERT INTO Supplier (SupplierCode, Phone) VALUES ('S1', '111'), ('S2', '222'), ('S3', '333');
 CREATE TABLE Remark (
   Topic VARCHAR(20) COLLATE NOCASE,
   Body VARCHAR(100) COLLATE NOCASE,
@@ -188,6 +195,10 @@ TEST_F(RowIdentityProcess, AWriteToARowReplacedOrChangedElsewhereFailsAndChanges
         {"Customer", replaceCustomer, Write::SavePhone, "deleted"},
         {"Customer", replaceCustomer, Write::Delete, "deleted"},
         {"Customer", replaceCustomer, Write::DeleteInBatch, "deleted"},
+        {"Supplier",
+         "DELETE FROM Supplier WHERE SupplierCode = 'S3'\n"
+         "INSERT INTO Supplier (SupplierCode, Phone) VALUES ('S4', '333')",
+         Write::SavePhone, "deleted"},
         {"Remark", replaceRemark, Write::SavePhone, "put another record in its place"},
         {"Remark", replaceRemark, Write::Delete, "put another record in its place"},
         // A record deleted.
@@ -242,6 +253,7 @@ TEST_F(RowIdentityProcess, AWriteGoesThroughWhenTheRecordIsStillTheOneRead)
          "1:'0001','First','111';2:'0002','Second','222';3:'0003','Changed','999'"},
         {"Ticket", "UPDATE Ticket SET Subject = 'Changed' WHERE Subject = 'Third'", Write::SavePhone,
          "1:1,'First','111';2:2,'Second','222';3:3,'Changed','999'"},
+        {"Supplier", "DELETE FROM Supplier WHERE SupplierCode = 'S1'", Write::Delete, "2:2,'S2','222'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + ", " + writeName(c.write) + " after: " + c.other);
