@@ -92,14 +92,13 @@ void frmCheckUpdate::ListAccessTables(const QString& updatePath)
             vb::DoEvents();
             if (entry.isUserTable()) {
                 LblMessage.setCaption(QStringLiteral("Table : ") + entry.name);
-                if (!existing.contains(entry.name.toLower()) && CreateTableLike(updateCatalog, entry.name, currentCatalog))
+                if (!existing.contains(entry.name.toLower())
+                    && MergeTable(updateCatalog, entry.name, update, currentCatalog)) {
                     m_created << entry.name;
+                    StepProgress();  // its rows
+                }
             }
             StepProgress();
-        }
-        if (!m_created.isEmpty()) {
-            LblMessage.setCaption(QStringLiteral("copy data..."));
-            CopyTableRows(update, current, currentCatalog);
         }
         update.Close();
         current.Close();
@@ -115,38 +114,19 @@ void frmCheckUpdate::ListAccessTables(const QString& updatePath)
     final = -1;
 }
 
-bool frmCheckUpdate::CreateTableLike(const ado::Catalog& source, const QString& table, ado::Catalog& current)
+bool frmCheckUpdate::MergeTable(const ado::Catalog& source, const QString& table, ado::Connection& update,
+                                ado::Catalog& current)
 {
     try {
-        // Made whole or not at all: a table that fails leaves nothing behind.
-        current.createTableLike(source.table(table));
+        // A table made but not filled would pass for merged at the next
+        // start and never get its rows: both happen, or neither.
+        current.createTableWithRows(source.table(table), update);
         return true;
     } catch (...) {
         const vb::Error e = vb::toError(std::current_exception());
-        WriteTrace(10, QStringLiteral("[CreateTableLike] ") + table + QStringLiteral(": ") + e.description());
+        WriteTrace(10, QStringLiteral("[MergeTable] ") + table + QStringLiteral(": ") + e.description());
         m_problems << table + QStringLiteral(": ") + e.description();
         return false;
-    }
-}
-
-void frmCheckUpdate::CopyTableRows(ado::Connection& update, ado::Connection& current, ado::Catalog& catalog)
-{
-    const QStringList created = m_created;
-    for (const QString& table : created) {
-        vb::DoEvents();
-        LblMessage.setCaption(QStringLiteral("copy data ") + table);
-        try {
-            catalog.copyRows(update, table);
-        } catch (...) {
-            // An empty table would pass for merged at the next start and
-            // never get its rows: it goes, to be made again.
-            const vb::Error e = vb::toError(std::current_exception());
-            WriteTrace(10, QStringLiteral("[CopyTableRows] ") + table + QStringLiteral(": ") + e.description());
-            m_problems << table + QStringLiteral(": ") + e.description();
-            m_created.removeAll(table);
-            current.Execute(QStringLiteral("DROP TABLE [") + table + QLatin1Char(']'));
-        }
-        StepProgress();
     }
 }
 

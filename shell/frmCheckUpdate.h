@@ -17,9 +17,9 @@ class Connection;
 // update's rows. Tables the current database has are never touched.
 //
 // The merge is complete (`final` -1) only when every such table was made
-// and filled. A table that could not be made or filled is left out whole,
-// so the next start, which finds the update file still there, tries it
-// again. An error that stops the merge (an update file that cannot be
+// and filled in this run. A table that could not be made or filled is left
+// out whole (made and filled in one transaction), so the next start, which
+// finds the update file still there, tries it again. An error that stops the merge (an update file that cannot be
 // opened) is raised to the caller after the window has shown where it
 // stopped.
 class frmCheckUpdate : public forms::Form {
@@ -44,11 +44,10 @@ private:
     void Form_Load();
     void Form_Unload();
     void ListAccessTables(const QString& updatePath);
-    // Makes one table like the update database's; false (and noted) when it
-    // cannot be made.
-    bool CreateTableLike(const ado::Catalog& source, const QString& table, ado::Catalog& current);
-    // Fills the tables made; one that cannot be filled is taken away again.
-    void CopyTableRows(ado::Connection& update, ado::Connection& current, ado::Catalog& catalog);
+    // Makes one table like the update database's and fills it with its
+    // rows, whole or not at all; false (and noted) when it cannot.
+    bool MergeTable(const ado::Catalog& source, const QString& table, ado::Connection& update,
+                    ado::Catalog& current);
     void StepProgress();
 
     QString m_updatePath;

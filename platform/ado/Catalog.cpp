@@ -216,20 +216,36 @@ qint64 Catalog::copyRows(Connection& source, const QString& tableName)
     for (int i = 1; i <= columns.size(); ++i)
         marks << QLatin1Char('?') + QString::number(i);
 
-    Statement read = from->prepare(QLatin1String("SELECT ") + list + QLatin1String(" FROM ") + QuoteName(target.name));
-    Statement write = m_db->prepare(QLatin1String("INSERT INTO ") + QuoteName(target.name) + QLatin1String(" (") + list
-                                    + QLatin1String(") VALUES (") + marks.join(QLatin1String(", ")) + QLatin1Char(')'));
+    // A table of nothing but an auto-number: one new row for each row there.
+    const QString read = columns.isEmpty() ? QStringLiteral("SELECT 1 FROM ") + QuoteName(target.name)
+                                           : QLatin1String("SELECT ") + list + QLatin1String(" FROM ")
+                                                 + QuoteName(target.name);
+    const QString write = columns.isEmpty()
+                              ? QLatin1String("INSERT INTO ") + QuoteName(target.name) + QLatin1String(" DEFAULT VALUES")
+                              : QLatin1String("INSERT INTO ") + QuoteName(target.name) + QLatin1String(" (") + list
+                                    + QLatin1String(") VALUES (") + marks.join(QLatin1String(", ")) + QLatin1Char(')');
+    Statement reading = from->prepare(read);
+    Statement writing = m_db->prepare(write);
     Savepoint whole(*m_db);
     qint64 copied = 0;
     std::vector<SqlValue> values(size_t(columns.size()));
-    while (read.step()) {
+    while (reading.step()) {
         for (int i = 0; i < columns.size(); ++i)
-            values[size_t(i)] = SqlValue::fromColumn(read.get(), i);
-        write.bindAll(values);
-        write.step();
-        write.reset();
+            values[size_t(i)] = SqlValue::fromColumn(reading.get(), i);
+        writing.bindAll(values);
+        writing.step();
+        writing.reset();
         ++copied;
     }
+    whole.release();
+    return copied;
+}
+
+qint64 Catalog::createTableWithRows(const CatalogTable& source, Connection& from)
+{
+    Savepoint whole(*m_db);
+    createTableLike(source);
+    const qint64 copied = copyRows(from, source.name);
     whole.release();
     return copied;
 }

@@ -45,9 +45,15 @@ public:
 
     // Copies every row of `table` in the database of `source` into the table
     // of that name here, each column from the source's column of the same
-    // name; auto-number columns take new numbers. Whole or nothing. Returns
-    // the number of rows copied.
+    // name; auto-number columns take new numbers (a table of nothing but an
+    // auto-number gets as many new rows). Whole or nothing. Returns the
+    // number of rows copied.
     qint64 copyRows(Connection& source, const QString& table);
+
+    // Makes a table like `source` and copies its rows from `from`, whole or
+    // not at all: a table whose rows cannot be copied is not left behind,
+    // empty, to pass for one that was. Returns the number of rows copied.
+    qint64 createTableWithRows(const CatalogTable& source, Connection& from);
 
 private:
     std::shared_ptr<SharedDatabase> m_db;

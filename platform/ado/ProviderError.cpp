@@ -101,9 +101,14 @@ void raiseSqlite(sqlite3* db, int rc, const QString& statement)
         raiseAdo(AdoErr::Locked,
                  QStringLiteral("The database file is locked by another program, so the "
                                 "operation was not done. Wait a moment and try again."));
-    case SQLITE_READONLY:
+    case SQLITE_READONLY: {
+        const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
         raiseAdo(AdoErr::ProviderFailure,
-                 QStringLiteral("The database file cannot be written: it is read-only."));
+                 QStringLiteral("The database file%1 is read-only (the file or its folder cannot be "
+                                "written), so the change was not made. Records can be read, not "
+                                "changed.")
+                     .arg(file && *file ? QLatin1Char(' ') + QString::fromUtf8(file) : QString()));
+    }
     case SQLITE_NOTADB:
         raiseAdo(AdoErr::ProviderFailure,
                  QStringLiteral("The file is not a database this program can open."));

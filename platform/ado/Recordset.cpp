@@ -150,6 +150,7 @@ void Recordset::Open()
     m_inMemory = true;
     m_db.reset();
     m_table.clear();
+    m_identity.reset();
     m_source.clear();
     m_filterText.clear();
     m_sortText.clear();
@@ -172,6 +173,7 @@ void Recordset::load()
     m_cache = std::move(cache);
     m_fields = std::move(result.fields);
     m_table = std::move(result.table);
+    m_identity.reset();
     m_filter = std::move(filter);
     m_sort = std::move(sort);
     reindexFields();
@@ -567,7 +569,7 @@ void Recordset::UpdateBatch()
 void Recordset::writeRows(const std::vector<int>& rows, bool announce)
 {
     const std::vector<int> toWrite = rows;  // the pending list changes below
-    WriteBack writer(*m_db, m_table, m_fields);
+    WriteBack writer(*m_db, m_table, m_fields, m_identity);
     std::vector<WriteBack::Written> written;
     written.reserve(toWrite.size());
     {

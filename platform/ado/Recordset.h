@@ -8,6 +8,7 @@
 #include "platform/ado/Listeners.h"
 #include "platform/ado/RecordCache.h"
 #include "platform/ado/RecordView.h"
+#include "platform/ado/RowIdentity.h"
 #include "platform/ado/SortOrder.h"
 #include "platform/vb/Variant.h"
 
@@ -160,6 +161,7 @@ private:
     QString m_sql;
     std::vector<SqlValue> m_parameters;
     QString m_table;
+    std::optional<RowIdentity> m_identity;  // worked out on the first write that needs it
     bool m_open = false;
     bool m_inMemory = false;
     CursorTypeEnum m_cursorType = adOpenForwardOnly;

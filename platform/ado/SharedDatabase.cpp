@@ -1,11 +1,11 @@
 #include "platform/ado/SharedDatabase.h"
 
+#include "platform/ado/DatabaseFile.h"
 #include "platform/ado/JetDialect.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Savepoint.h"
 #include "platform/vb/Error.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <map>
@@ -30,26 +30,6 @@ std::map<QString, std::weak_ptr<SharedDatabase>>& registry()
 {
     static std::map<QString, std::weak_ptr<SharedDatabase>> r;
     return r;
-}
-
-// Refuses files SQLite cannot use before it touches them, naming the file.
-void checkSignature(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        raiseAdo(AdoErr::ProviderFailure,
-                 QStringLiteral("The database file %1 cannot be opened: %2")
-                     .arg(path, file.errorString()));
-    const QByteArray head = file.read(32);
-    if (head.isEmpty() || head.startsWith(QByteArray("SQLite format 3\0", 16)))
-        return;
-    if (head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB")
-        raiseAdo(AdoErr::ProviderFailure,
-                 QStringLiteral("The database file %1 is in the old Jet format, which this "
-                                "program does not open.")
-                     .arg(path));
-    raiseAdo(AdoErr::ProviderFailure,
-             QStringLiteral("The file %1 is not a database this program can open.").arg(path));
 }
 
 // Nothing but blanks and statement separators up to the end of the text.
@@ -86,12 +66,18 @@ std::shared_ptr<SharedDatabase> SharedDatabase::open(const QString& path)
     if (auto shared = registry()[key].lock())
         return shared;
 
-    checkSignature(key);
+    DatabaseFile::checkBeforeOpen(key);
+    // A file this process may not write, or in a folder it may not write,
+    // is opened for reading only: browsing works, and every write fails
+    // saying the file is read-only.
+    const bool readOnly = !DatabaseFile::isWritable(key);
     sqlite3* db = nullptr;
     // The handle is used by one thread at a time, so SQLite need not lock
     // it around every call.
-    const int rc = sqlite3_open_v2(key.toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(DatabaseFile::openName(key, readOnly).constData(), &db,
+                                   (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
+                                       | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db))
                                    : QString::fromUtf8(sqlite3_errstr(rc));
@@ -102,17 +88,22 @@ std::shared_ptr<SharedDatabase> SharedDatabase::open(const QString& path)
     std::shared_ptr<SharedDatabase> shared(new SharedDatabase(db, key));
     sqlite3_busy_timeout(db, gBusyTimeout);
     sqlite3_extended_result_codes(db, 1);
-    try {
-        // Reading the schema proves the file is a database; WAL lets other
-        // programs read while this one writes. A read-only file keeps its
-        // journal mode.
-        shared->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        if (!sqlite3_db_readonly(db, "main"))
-            shared->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    } catch (const vb::Error& e) {
-        raiseAdo(e.number(), QStringLiteral("The database file %1 cannot be opened: %2")
-                                 .arg(key, e.description()));
-    }
+    auto run = [&](const QString& sql) {
+        try {
+            shared->exec(sql);
+        } catch (const vb::Error& e) {
+            raiseAdo(e.number(), QStringLiteral("The database file %1 cannot be opened: %2")
+                                     .arg(key, e.description()));
+        }
+    };
+    // Reading the schema proves the file is a database, and the quick check
+    // that it is whole, before anything is written to it. WAL lets other
+    // programs read while this one writes; a read-only file keeps its
+    // journal mode.
+    run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    DatabaseFile::checkIntact(db, key);
+    if (!sqlite3_db_readonly(db, "main"))
+        run(QStringLiteral("PRAGMA journal_mode=WAL"));
     jet::registerFunctions(db);
     registry()[key] = shared;
     return shared;

@@ -7,12 +7,25 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace ado {
 
-WriteBack::WriteBack(SharedDatabase& db, const QString& table, const std::vector<FieldInfo>& fields)
-    : m_db(db), m_table(table), m_fields(fields)
+namespace {
+
+// A column's stored value as it was read, compared exactly (letter case too).
+QString originalCheck(const QString& column)
+{
+    return QuoteName(column) + QStringLiteral(" IS ? COLLATE BINARY");
+}
+
+}  // namespace
+
+WriteBack::WriteBack(SharedDatabase& db, const QString& table, const std::vector<FieldInfo>& fields,
+                     std::optional<RowIdentity>& identity)
+    : m_db(db), m_table(table), m_fields(fields), m_identity(identity)
 {
     QSet<QString> named;
     for (int i = 0; i < int(fields.size()); ++i) {
@@ -71,23 +84,36 @@ WriteBack::Prepared& WriteBack::insertFor(const std::vector<int>& columns)
     return m_inserts.emplace(columns, std::move(prepared)).first->second;
 }
 
-WriteBack::Prepared& WriteBack::updateFor(const std::vector<int>& columns)
+WriteBack::Prepared& WriteBack::updateFor(const std::vector<int>& columns,
+                                          const std::vector<int>& checked)
 {
-    auto it = m_updates.find(columns);
+    auto key = std::make_pair(columns, checked);
+    auto it = m_updates.find(key);
     if (it != m_updates.end())
         return it->second;
     QStringList sets;
     QStringList checks;
-    for (int i : columns) {
-        const QString name = QuoteName(m_fields[size_t(i)].baseColumn);
-        sets << name + QStringLiteral(" = ?");
-        // The stored value as it was read, compared exactly (letter case too).
-        checks << name + QStringLiteral(" IS ? COLLATE BINARY");
-    }
+    for (int i : columns)
+        sets << QuoteName(m_fields[size_t(i)].baseColumn) + QStringLiteral(" = ?");
+    for (int i : checked)
+        checks << QStringLiteral(" AND ") + originalCheck(m_fields[size_t(i)].baseColumn);
     const QString sql = QStringLiteral("UPDATE ") + QuoteName(m_table) + QStringLiteral(" SET ")
-                        + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ? AND ")
-                        + checks.join(QStringLiteral(" AND "));
-    return m_updates.emplace(columns, Prepared{m_db.prepare(sql), {}, {}}).first->second;
+                        + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?")
+                        + checks.join(QString());
+    return m_updates.emplace(std::move(key), Prepared{m_db.prepare(sql), {}, {}}).first->second;
+}
+
+const RowIdentity& WriteBack::identity()
+{
+    if (!m_identity)
+        m_identity = RowIdentity::of(m_db, m_table, m_fields, m_tableFields);
+    return *m_identity;
+}
+
+std::vector<SqlValue> WriteBack::originalOf(const RecordCache& cache, int row)
+{
+    const RecordCache::Change* change = cache.change(row);
+    return change && !change->original.empty() ? change->original : cache.rowValues(row);
 }
 
 WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
@@ -128,30 +154,46 @@ WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
     written.rowid = cache.rowid(row);
     if (columns.empty() || !change)
         return written;
-    Prepared& prepared = updateFor(columns);
+    // The record's identity, and the changed columns as they were read.
+    std::vector<int> checked = identity().fieldsFor(change->original);
+    for (int i : columns) {
+        if (std::find(checked.begin(), checked.end(), i) == checked.end())
+            checked.push_back(i);
+    }
+    Prepared& prepared = updateFor(columns, checked);
     int p = 1;
     for (int i : columns)
         prepared.statement.bind(p++, cache.cell(row, i));
     prepared.statement.bind(p++, SqlValue::integer(cache.rowid(row)));
-    for (int i : columns)
+    for (int i : checked)
         prepared.statement.bind(p++, change->original[size_t(i)]);
     prepared.statement.step();
     prepared.statement.reset();
     if (sqlite3_changes(m_db.handle()) == 0)
-        raiseConflict(cache.rowid(row));
+        raiseConflict(false, cache.rowid(row), change->original);
     return written;
 }
 
 WriteBack::Written WriteBack::remove(const RecordCache& cache, int row)
 {
-    if (!m_delete.get())
-        m_delete = m_db.prepare(QStringLiteral("DELETE FROM ") + QuoteName(m_table)
-                                + QStringLiteral(" WHERE rowid = ?"));
-    m_delete.bind(1, SqlValue::integer(cache.rowid(row)));
+    // Every value as it was read: a row another program changed since is
+    // not deleted over its change.
+    if (!m_delete.get()) {
+        QString sql = QStringLiteral("DELETE FROM ") + QuoteName(m_table)
+                      + QStringLiteral(" WHERE rowid = ?");
+        for (int i : m_tableFields)
+            sql += QStringLiteral(" AND ") + originalCheck(m_fields[size_t(i)].baseColumn);
+        m_delete = m_db.prepare(sql);
+    }
+    const std::vector<SqlValue> original = originalOf(cache, row);
+    int p = 1;
+    m_delete.bind(p++, SqlValue::integer(cache.rowid(row)));
+    for (int i : m_tableFields)
+        m_delete.bind(p++, original[size_t(i)]);
     m_delete.step();
     m_delete.reset();
     if (sqlite3_changes(m_db.handle()) == 0)
-        raiseConflict(cache.rowid(row));
+        raiseConflict(true, cache.rowid(row), original);
     Written written;
     written.row = row;
     written.rowid = cache.rowid(row);
@@ -159,21 +201,40 @@ WriteBack::Written WriteBack::remove(const RecordCache& cache, int row)
     return written;
 }
 
-void WriteBack::raiseConflict(qint64 rowid) const
+void WriteBack::raiseConflict(bool deleting, qint64 rowid, const std::vector<SqlValue>& original)
 {
-    Statement probe = m_db.prepare(QStringLiteral("SELECT 1 FROM ") + QuoteName(m_table)
-                                   + QStringLiteral(" WHERE rowid = ?"));
-    probe.bind(1, SqlValue::integer(rowid));
-    const bool stillThere = probe.step();
+    // Is the record that was read still there? Its rowid holds it only when
+    // its auto-number or key still matches; without either, a row there may
+    // be it, changed, or another record in its place.
+    const bool toldApart = identity().tellsRecordsApart(original);
+    const std::vector<int> fields = toldApart ? identity().fieldsFor(original) : std::vector<int>();
+    QString sql = QStringLiteral("SELECT 1 FROM ") + QuoteName(m_table) + QStringLiteral(" WHERE rowid = ?");
+    for (int i : fields)
+        sql += QStringLiteral(" AND ") + originalCheck(m_fields[size_t(i)].baseColumn);
+    Statement probe = m_db.prepare(sql);
+    int p = 1;
+    probe.bind(p++, SqlValue::integer(rowid));
+    for (int i : fields)
+        probe.bind(p++, original[size_t(i)]);
+    const bool found = probe.step();
+    probe.reset();
+
+    const QString what = deleting ? QStringLiteral("The row of %1 could not be deleted: ").arg(m_table)
+                                  : QStringLiteral("The row of %1 could not be saved: ").arg(m_table);
+    if (!found)
+        raiseAdo(AdoErr::ProviderFailure,
+                 what + QStringLiteral("another user or program deleted it after it was read "
+                                       "(another record may have taken its place). Nothing was "
+                                       "written; read the records again to see them."));
+    if (toldApart)
+        raiseAdo(AdoErr::ProviderFailure,
+                 what + QStringLiteral("another user or program changed it after it was read. "
+                                       "Its values stay as they were written there; read the "
+                                       "records again to see them."));
     raiseAdo(AdoErr::ProviderFailure,
-             stillThere
-                 ? QStringLiteral("The row of %1 could not be saved: another user or program "
-                                  "changed it after it was read. Its values stay as they were "
-                                  "written there; read the records again to see them.")
-                       .arg(m_table)
-                 : QStringLiteral("The row of %1 could not be saved: another user or program "
-                                  "deleted it after it was read.")
-                       .arg(m_table));
+             what + QStringLiteral("another user or program changed it, or put another record in "
+                                   "its place, after it was read. Nothing was written; read the "
+                                   "records again to see them."));
 }
 
 }  // namespace ado

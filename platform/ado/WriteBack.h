@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/ado/FieldInfo.h"
+#include "platform/ado/RowIdentity.h"
 #include "platform/ado/SqlValue.h"
 #include "platform/ado/Statement.h"
 
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,13 +17,16 @@ namespace ado {
 class RecordCache;
 class SharedDatabase;
 
-// Writes changed rows of a recordset back to their table, located by rowid.
-// An UPDATE names the values the changed columns had when they were read,
-// so a row another program changed or deleted meanwhile is not overwritten:
-// the write fails with error -2147467259 and the row keeps the other
-// program's values. A new row's auto-number and the defaults of the columns
-// it left unassigned come back for the cache. One object serves one batch:
-// its statements are prepared once for all the rows of that batch.
+// Writes changed rows of a recordset back to their table, located by rowid
+// and by what tells the record apart (RowIdentity), as it was read: a rowid
+// alone may since have been given to another record. An UPDATE also names
+// the values the changed columns had when they were read, and a DELETE every
+// value the row was read with, so a row another program changed, deleted or
+// replaced meanwhile is neither overwritten nor deleted: the write fails with
+// error -2147467259, changes nothing, and the row keeps the other program's
+// values. A new row's auto-number and the defaults of the columns it left
+// unassigned come back for the cache. One object serves one batch: its
+// statements are prepared once for all the rows of that batch.
 class WriteBack {
 public:
     struct Written {
@@ -31,7 +36,10 @@ public:
         std::vector<std::pair<int, SqlValue>> values;  // field index, stored value
     };
 
-    WriteBack(SharedDatabase& db, const QString& table, const std::vector<FieldInfo>& fields);
+    // `identity` keeps the rows' identity between batches of one reading;
+    // it is worked out on the first update or delete that needs it.
+    WriteBack(SharedDatabase& db, const QString& table, const std::vector<FieldInfo>& fields,
+              std::optional<RowIdentity>& identity);
 
     Written insert(const RecordCache& cache, int row);
     Written update(const RecordCache& cache, int row);
@@ -47,15 +55,21 @@ private:
     // The fields of the table that were assigned, one per column.
     std::vector<int> changedColumns(const RecordCache& cache, int row) const;
     Prepared& insertFor(const std::vector<int>& columns);
-    Prepared& updateFor(const std::vector<int>& columns);
-    [[noreturn]] void raiseConflict(qint64 rowid) const;
+    Prepared& updateFor(const std::vector<int>& columns, const std::vector<int>& checked);
+    const RowIdentity& identity();
+    // The row's values as it was read from the database.
+    static std::vector<SqlValue> originalOf(const RecordCache& cache, int row);
+    // Says whether the record is still there, changed, or gone.
+    [[noreturn]] void raiseConflict(bool deleting, qint64 rowid, const std::vector<SqlValue>& original);
 
     SharedDatabase& m_db;
     QString m_table;
     const std::vector<FieldInfo>& m_fields;
     std::vector<int> m_tableFields;  // one field per column of the table
     std::map<std::vector<int>, Prepared> m_inserts;
-    std::map<std::vector<int>, Prepared> m_updates;
+    std::optional<RowIdentity>& m_identity;
+    // Keyed by the columns set and the columns whose original values are checked.
+    std::map<std::pair<std::vector<int>, std::vector<int>>, Prepared> m_updates;
     Statement m_delete;
 };
 

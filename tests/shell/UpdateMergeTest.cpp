@@ -167,3 +167,40 @@ TEST_F(UpdateMergeTest, AnUpdateFileThatCannotBeReadStopsTheMergeWithAMessageAnd
     for (const forms::Form* f : forms::FormRegistry::instance().loadedForms())
         EXPECT_NE(f->Name(), QStringLiteral("frmCheckUpdate"));
 }
+
+TEST_F(UpdateMergeTest, ATableWithABracketInItsNameThatCannotBeFilledStaysForTheNextStart)
+{
+    // Rows unique in the update only by letter case, which the new table ignores.
+    makeUpdate(QStringLiteral("CREATE TABLE \"Code]1\" (Code VARCHAR(10) COLLATE NOCASE);"
+                              "CREATE UNIQUE INDEX OddKey ON \"Code]1\" (Code COLLATE BINARY);"
+                              "INSERT INTO \"Code]1\" VALUES ('a'), ('A');"
+                              "CREATE TABLE Fine (X LONG); INSERT INTO Fine VALUES (1);"));
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        EXPECT_TRUE(CheckDatabaseUpdate(ShellStartupWindows()));
+        ASSERT_EQ(boxes.shown().size(), size_t(start));
+        EXPECT_TRUE(boxes.last().prompt.contains(QStringLiteral("Code]1: "))) << boxes.last().prompt.toStdString();
+        EXPECT_TRUE(QFile::exists(updatePath()));
+        EXPECT_EQ(folder.scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'Code]1'")),
+                  QStringLiteral("0"));
+    }
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT X FROM Fine")), QStringLiteral("1"));
+
+    // Put right, the update completes and its rows are there.
+    makeUpdate(QStringLiteral("DELETE FROM \"Code]1\" WHERE Code = 'A' COLLATE BINARY"));
+    EXPECT_TRUE(CheckDatabaseUpdate(ShellStartupWindows()));
+    EXPECT_EQ(boxes.shown().size(), 2u);
+    EXPECT_FALSE(QFile::exists(updatePath()));
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT group_concat(Code) FROM \"Code]1\"")), QStringLiteral("a"));
+}
+
+TEST_F(UpdateMergeTest, ATableOfNothingButAnAutoNumberGetsItsRows)
+{
+    makeUpdate(QStringLiteral("CREATE TABLE OnlyId (Id INTEGER PRIMARY KEY AUTOINCREMENT);"
+                              "INSERT INTO OnlyId DEFAULT VALUES; INSERT INTO OnlyId DEFAULT VALUES;"
+                              "INSERT INTO OnlyId DEFAULT VALUES;"));
+    EXPECT_TRUE(CheckDatabaseUpdate(ShellStartupWindows()));
+    EXPECT_TRUE(boxes.shown().empty()) << (boxes.shown().empty() ? "" : boxes.last().prompt.toStdString());
+    EXPECT_FALSE(QFile::exists(updatePath()));
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT group_concat(Id) FROM OnlyId")), QStringLiteral("1,2,3"));
+}

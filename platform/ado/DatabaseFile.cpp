@@ -1,0 +1,83 @@
+#include "platform/ado/DatabaseFile.h"
+
+#include "platform/ado/ProviderError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace ado::DatabaseFile {
+
+namespace {
+
+[[noreturn]] void refuse(const QString& text)
+{
+    raiseAdo(AdoErr::ProviderFailure, text);
+}
+
+}  // namespace
+
+void checkBeforeOpen(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        refuse(QStringLiteral("The database file %1 cannot be opened: %2").arg(path, file.errorString()));
+    const QByteArray head = file.read(32);
+    if (head.isEmpty())
+        refuse(QStringLiteral("The database file %1 is empty: it holds no database. Restore the "
+                              "company's database from a backup, or name another file.")
+                   .arg(path));
+    if (head.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return;
+    if (head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB")
+        refuse(QStringLiteral("The database file %1 is in the old Jet format, which this "
+                              "program does not open.")
+                   .arg(path));
+    refuse(QStringLiteral("The file %1 is not a database this program can open.").arg(path));
+}
+
+bool isWritable(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    return ::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0;
+}
+
+QByteArray openName(const QString& path, bool readOnly)
+{
+    // A WAL database is read through its "-shm" and "-wal" files; where
+    // they are missing and cannot be made, the file is read as it stands
+    // (the last program to close it wrote everything back into it).
+    const bool sideFilesThere = QFileInfo::exists(path + QStringLiteral("-shm"))
+                                && QFileInfo::exists(path + QStringLiteral("-wal"));
+    const bool folderWritable
+        = ::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK) == 0;
+    if (!readOnly || sideFilesThere || folderWritable)
+        return QFile::encodeName(path);
+    return QByteArray("file:") + QUrl::toPercentEncoding(path, "/") + QByteArray("?immutable=1");
+}
+
+void checkIntact(sqlite3* db, const QString& path)
+{
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &statement, nullptr);
+    QString result;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW)
+            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    }
+    if (rc != SQLITE_OK && rc != SQLITE_ROW)
+        result = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(statement);
+    if (result == QLatin1String("ok"))
+        return;
+    refuse(QStringLiteral("The database file %1 is damaged (%2), so it was not used and nothing "
+                          "was written to it. Restore the company's database from a backup.")
+               .arg(path, result));
+}
+
+}  // namespace ado::DatabaseFile

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct sqlite3;
+
+namespace ado {
+
+// The checks a database file passes before the program works on it, and how
+// SQLite is to open it. Each failure raises a vb::Error (-2147467259) naming
+// the file, before anything is written to it.
+namespace DatabaseFile {
+
+// Refuses a file SQLite cannot use before SQLite touches it: one that cannot
+// be read, an empty one (SQLite would take it for a new database and the
+// first write would make one there), one in the old Jet format, one that is
+// no SQLite database.
+void checkBeforeOpen(const QString& path);
+
+// False when this process may not write the file or the folder that holds
+// it (where SQLite keeps its side files).
+bool isWritable(const QString& path);
+
+// The name to give sqlite3_open_v2 with SQLITE_OPEN_URI: the file itself, or,
+// opened read-only in a folder without the side files a WAL database is read
+// through (which cannot be made there), the file as one that nothing changes.
+QByteArray openName(const QString& path, bool readOnly);
+
+// Refuses a file that fails SQLite's quick check.
+void checkIntact(sqlite3* db, const QString& path);
+
+}  // namespace DatabaseFile
+
+}  // namespace ado

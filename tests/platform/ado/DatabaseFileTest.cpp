@@ -1,0 +1,248 @@
+// Database files the program must not write to: empty or damaged ones are
+// refused at open, untouched; a read-only one in a read-only folder is read,
+// and every write to it fails saying so.
+#include "AdoTestDatabase.h"
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/ProviderError.h"
+#include "platform/ado/Recordset.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace ado;
+
+namespace {
+
+const char* const kReadOnlyVariable = "KESTROVA_ADO_READ_ONLY_FILE";
+
+QString initString(const QString& file)
+{
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file;
+}
+
+// A database of several pages, made straight with SQLite.
+void makeDatabase(const QString& path, const char* journalMode = "DELETE")
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    const QByteArray sql = QByteArray("PRAGMA journal_mode=") + journalMode
+                           + "; CREATE TABLE Item (ItemNo VARCHAR(10) COLLATE NOCASE NOT NULL, "
+                             "Note VARCHAR(250), PRIMARY KEY (ItemNo)); "
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                             "INSERT INTO Item SELECT printf('I%03d', i), printf('%.200c', 'x') FROM n;";
+    sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+std::string digestOf(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+QStringList sideFiles(const QString& path)
+{
+    QStringList found;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        if (QFileInfo::exists(path + QLatin1String(suffix)))
+            found << path + QLatin1String(suffix);
+    }
+    return found;
+}
+
+// Reads and tries to write the database at `path`; returns what went wrong
+// (empty when everything behaved).
+QString readAndTryToWrite(const QString& path)
+{
+    QStringList faults;
+    try {
+        Connection connection;
+        connection.Open(initString(path));
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM Item ORDER BY ItemNo"), connection, adOpenKeyset, adLockOptimistic);
+        if (rs.RecordCount() != 200)
+            faults << QStringLiteral("read %1 rows").arg(rs.RecordCount());
+        auto expectReadOnly = [&](const char* step, const std::function<void()>& write) {
+            QString description;
+            const int number = errorNumberOf(write, &description);
+            if (number != AdoErr::ProviderFailure || !description.contains(QLatin1String("read-only"))
+                || !description.contains(path))
+                faults << QStringLiteral("%1: %2 %3").arg(QLatin1String(step)).arg(number).arg(description);
+        };
+        expectReadOnly("Execute", [&] { connection.Execute(QStringLiteral("DELETE FROM Item")); });
+        expectReadOnly("Update", [&] {
+            rs.setValue(QStringLiteral("Note"), QStringLiteral("changed"));
+            rs.Update();
+        });
+        rs.CancelUpdate();
+        expectReadOnly("transaction", [&] {
+            connection.BeginTrans();
+            connection.Execute(QStringLiteral("INSERT INTO Item (ItemNo) VALUES ('new')"));
+        });
+        if (rs.value(QStringLiteral("ItemNo")) != vb::Variant(QStringLiteral("I001")))
+            faults << QStringLiteral("the first row is not I001");
+    } catch (const std::exception& e) {
+        faults << QString::fromUtf8(e.what());
+    }
+    return faults.join(QStringLiteral("; "));
+}
+
+// Another copy of this binary, run as a user without rights to the file,
+// reads it and tries to write it, before any test runs.
+class ReadOnlyChildEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        const QString path = qEnvironmentVariable(kReadOnlyVariable);
+        if (path.isEmpty())
+            return;
+        const QString faults = readAndTryToWrite(path);
+        std::fprintf(stderr, "%s\n", faults.toUtf8().constData());
+        std::fflush(stderr);
+        _exit(faults.isEmpty() ? 0 : 1);
+    }
+};
+
+const auto* const kReadOnlyChild = ::testing::AddGlobalTestEnvironment(new ReadOnlyChildEnvironment);
+
+constexpr int kNoRights = 65534;  // the "nobody" user and group
+constexpr int kCannotDropRights = 77;
+
+}  // namespace
+
+TEST(DatabaseFile, AnEmptyOrDamagedFileIsRefusedNamingItAndIsNotWritten)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* file;
+        std::function<void(const QString&)> make;
+        QStringList says;  // one of them
+    };
+    const Case cases[] = {
+        {"Empty.db",
+         [](const QString& path) {
+             QFile file(path);
+             file.open(QIODevice::WriteOnly);
+         },
+         {QStringLiteral("is empty")}},
+        {"PageOverwritten.db",
+         [](const QString& path) {
+             makeDatabase(path);
+             QFile file(path);
+             file.open(QIODevice::ReadWrite);
+             file.seek(4096 * 3);
+             file.write(QByteArray(4096, '\x5A'));
+         },
+         {QStringLiteral("damaged"), QStringLiteral("malformed")}},
+        {"Truncated.db",
+         [](const QString& path) {
+             makeDatabase(path);
+             QFile::resize(path, 4096 * 3);
+         },
+         {QStringLiteral("damaged"), QStringLiteral("malformed")}},
+        {"WalTruncated.db",
+         [](const QString& path) {
+             makeDatabase(path, "WAL");
+             QFile::resize(path, 4096 * 4);
+         },
+         {QStringLiteral("damaged"), QStringLiteral("malformed")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(QLatin1String(c.file));
+        c.make(path);
+        const std::string before = digestOf(path);
+        const qint64 size = QFileInfo(path).size();
+        Connection connection;
+        QString description;
+        EXPECT_EQ(errorNumberOf([&] { connection.Open(initString(path)); }, &description), AdoErr::ProviderFailure);
+        EXPECT_TRUE(description.contains(path)) << description.toStdString();
+        EXPECT_TRUE(std::any_of(c.says.begin(), c.says.end(), [&](const QString& s) { return description.contains(s); }))
+            << description.toStdString();
+        EXPECT_EQ(connection.State(), adStateClosed);
+        EXPECT_EQ(digestOf(path), before);
+        EXPECT_EQ(QFileInfo(path).size(), size);
+        EXPECT_TRUE(sideFiles(path).isEmpty()) << sideFiles(path).join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST(DatabaseFile, AReadOnlyDatabaseInAReadOnlyFolderIsReadAndRefusesEveryWrite)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("readonly"));
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/Kestrova.db");
+    makeDatabase(path);
+    {
+        // Used by the program once, the file is in WAL mode, closed cleanly.
+        Connection connection;
+        connection.Open(initString(path));
+    }
+    ASSERT_TRUE(sideFiles(path).isEmpty());
+    sqlite3* raw = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &raw);
+    sqlite3_stmt* mode = nullptr;
+    sqlite3_prepare_v2(raw, "PRAGMA journal_mode", -1, &mode, nullptr);
+    sqlite3_step(mode);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
+    sqlite3_finalize(mode);
+    sqlite3_close(raw);
+
+    const std::string before = digestOf(path);
+    ::chmod(dir.path().toUtf8().constData(), 0755);
+    ::chmod(path.toUtf8().constData(), 0444);
+    ::chmod(folder.toUtf8().constData(), 0555);
+    struct Restore {
+        QString folder;
+        ~Restore() { ::chmod(folder.toUtf8().constData(), 0755); }
+    } restore{folder};
+
+    if (::geteuid() != 0) {
+        EXPECT_EQ(readAndTryToWrite(path).toStdString(), "");
+    } else {
+        // The file's rights do not bind the administrator: the check runs in
+        // a copy of this binary that has given up its rights first.
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "test_platform_ado";
+            static char* argv[] = {name, nullptr};
+            static QCoreApplication app(argc, argv);
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kReadOnlyVariable), path);
+        child.setProcessEnvironment(env);
+        child.setWorkingDirectory(QStringLiteral("/"));
+        child.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNoRights) != 0 || ::setuid(kNoRights) != 0)
+                ::_exit(kCannotDropRights);
+        });
+        child.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+                    {QStringLiteral("--gtest_filter=DataLink.ThePasswordIsNeverHandedOut")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        if (child.exitCode() == kCannotDropRights)
+            GTEST_SKIP() << "this process cannot take another user's rights";
+        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(digestOf(path), before);
+    EXPECT_TRUE(sideFiles(path).isEmpty()) << sideFiles(path).join(QLatin1Char(' ')).toStdString();
+}
