@@ -23,6 +23,8 @@
 #include "platform/vb/MsgBox.h"
 #include "platform/vb/Runtime.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kPrimary = QStringLiteral("Primary");
@@ -398,7 +400,8 @@ void clsCtlRecord::writeText(int i, const QString& text)
 {
     const forms::TextBox* b = box(i);
     const QString dataFormat = b ? b->DataFormat() : QString();
-    if (const std::optional<vb::Variant> value = ColumnWrite::Value(m_rs->fieldInfo(i), m_rs->value(i), text, dataFormat))
+    const std::optional<vb::Variant> value = ColumnWrite::Value(m_rs->fieldInfo(i), m_rs->value(i), text, dataFormat);
+    if (value)
         m_rs->setValue(i, *value);
 }
 

@@ -72,7 +72,8 @@ bool frmRecordTest::beforeToolbarAction(RecordAction action)
 
 void frmRecordTest::afterToolbarAction(RecordAction action, bool done)
 {
-    log << QStringLiteral("after %1 %2").arg(RecordToolbar::Key(action), done ? QStringLiteral("true") : QStringLiteral("false"));
+    log << QStringLiteral("after %1 %2")
+               .arg(RecordToolbar::Key(action), done ? QStringLiteral("true") : QStringLiteral("false"));
     if (failAfterAction)
         vb::Raise(11, QStringLiteral("Division by zero"), QStringLiteral("frmRecordTest"));
     if (action == RecordAction::Add && done && numberNewRecords)
