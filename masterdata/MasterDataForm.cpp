@@ -132,9 +132,9 @@ bool MasterDataForm::newRecordStep()
     return true;
 }
 
-bool MasterDataForm::beforeToolbarAction(const QString& key)
+bool MasterDataForm::beforeToolbarAction(RecordAction action)
 {
-    if (key != QLatin1String("Save"))
+    if (action != RecordAction::Save)
         return true;
     if (flagCheck)
         txtFieldData(flagBox).setText(CheckValueText(*flagCheck));
@@ -145,9 +145,9 @@ bool MasterDataForm::beforeToolbarAction(const QString& key)
     return !PrimaryCLS->IsAddRec() || newRecordStep();
 }
 
-void MasterDataForm::afterToolbarAction(const QString& key, bool done)
+void MasterDataForm::afterToolbarAction(RecordAction action, bool done)
 {
-    if (key == QLatin1String("Add") && done) {
+    if (action == RecordAction::Add && done) {
         forms::TextBox& code = txtFieldData(0);
         if (!keyColumn.isEmpty())
             code.setText(proposedKey());

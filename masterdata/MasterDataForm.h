@@ -74,8 +74,8 @@ protected:
     // The checks in order; the first failure is shown and answers false.
     bool passesSaveChecks();
 
-    bool beforeToolbarAction(const QString& key) override;
-    void afterToolbarAction(const QString& key, bool done) override;
+    bool beforeToolbarAction(RecordAction action) override;
+    void afterToolbarAction(RecordAction action, bool done) override;
     void afterLoad() override;
     void recordMoved() override;
 

@@ -365,9 +365,9 @@ void frmCompany::afterLoad()
 
 // --- the toolbar ----------------------------------------------------------------------------
 
-bool frmCompany::beforeToolbarAction(const QString& key)
+bool frmCompany::beforeToolbarAction(RecordAction action)
 {
-    if (key != QLatin1String("Save"))
+    if (action != RecordAction::Save)
         return true;
     const QString failed = CompanySaveChecks::FirstFailure([this](int box) { return txtFieldData(box).Text(); });
     if (!failed.isEmpty()) {
@@ -386,11 +386,11 @@ void frmCompany::writeRelatedRows()
     SaveRunningNumber();
 }
 
-void frmCompany::afterToolbarAction(const QString& key, bool done)
+void frmCompany::afterToolbarAction(RecordAction action, bool done)
 {
     if (!done)
         return;  // a refused save stays in edit mode, controls and all
-    if (key == QLatin1String("Edit")) {
+    if (action == RecordAction::Edit) {
         EnableImageButtons();
         txtFieldData(kCopies).setEnabled(true);
         UpDown1.setEnabled(true);
@@ -398,12 +398,12 @@ void frmCompany::afterToolbarAction(const QString& key, bool done)
             list->setEnabled(true);
         ApplyPaperType();
         ChkSameLineAddsTel.setEnabled(true);
-    } else if (key == QLatin1String("Save")) {
+    } else if (action == RecordAction::Save) {
         toBrowseControls();
         m_storedCopies = txtFieldData(kCopies).Text();
         m_storedTitles = TitlesShown();
         m_storedEra = Combo3.ListIndex();
-    } else if (key == QLatin1String("Cancel")) {
+    } else if (action == RecordAction::Cancel) {
         ChkSameLineAddsTel.setEnabled(false);
         DisableImageButtons();
         txtFieldData(kCopies).setText(m_storedCopies);

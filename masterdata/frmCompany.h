@@ -73,8 +73,8 @@ public:
 protected:
     QString recordSource() const override;
     void afterLoad() override;
-    bool beforeToolbarAction(const QString& key) override;
-    void afterToolbarAction(const QString& key, bool done) override;
+    bool beforeToolbarAction(RecordAction action) override;
+    void afterToolbarAction(RecordAction action, bool done) override;
     void writeRelatedRows() override;
 
 private:

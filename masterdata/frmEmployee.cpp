@@ -61,10 +61,10 @@ void frmEmployee::afterLoad()
     }
 }
 
-void frmEmployee::afterToolbarAction(const QString& key, bool done)
+void frmEmployee::afterToolbarAction(RecordAction action, bool done)
 {
-    MasterDataForm::afterToolbarAction(key, done);
-    if (key == QLatin1String("Add") && done) {
+    MasterDataForm::afterToolbarAction(action, done);
+    if (action == RecordAction::Add && done) {
         txtFieldData(6).setText(QStringLiteral("0"));
         txtFieldData(9).setText(QStringLiteral("0"));
     }

@@ -16,5 +16,5 @@ public:
 protected:
     QString recordSource() const override;
     void afterLoad() override;
-    void afterToolbarAction(const QString& key, bool done) override;
+    void afterToolbarAction(RecordAction action, bool done) override;
 };

@@ -138,12 +138,12 @@ bool frmUser::CheckBeforeSave()
     return true;
 }
 
-bool frmUser::beforeToolbarAction(const QString& key)
+bool frmUser::beforeToolbarAction(RecordAction action)
 {
-    if (key == QLatin1String("Save"))
+    if (action == RecordAction::Save)
         return CheckBeforeSave();
     // Whatever path leads here (a button, F4, after any move or search).
-    if (key == QLatin1String("Delete") && txtFieldData(0).Text() == kAdministrator) {
+    if (action == RecordAction::Delete && txtFieldData(0).Text() == kAdministrator) {
         vb::MsgBox(QStringLiteral("ผู้ใช้งาน admin ลบออกจากระบบไม่ได้"), vb::vbExclamation + vb::vbOKOnly);
         UpdateDeleteButton();
         return false;
@@ -151,31 +151,31 @@ bool frmUser::beforeToolbarAction(const QString& key)
     return true;
 }
 
-void frmUser::afterToolbarAction(const QString& key, bool done)
+void frmUser::afterToolbarAction(RecordAction action, bool done)
 {
-    if (key == QLatin1String("Add")) {
+    if (action == RecordAction::Add) {
         ShowPasswordFields();
-    } else if (key == QLatin1String("Edit")) {
+    } else if (action == RecordAction::Edit) {
         ShowPasswordFields();
         m_editFlag = -1;
-    } else if (key == QLatin1String("Save")) {
+    } else if (action == RecordAction::Save) {
         // A write the database refused leaves the user editing, boxes and all.
         if (done) {
             HidePasswordFields();
             m_editFlag = 0;
         }
-    } else if (key == QLatin1String("Cancel")) {
+    } else if (action == RecordAction::Cancel) {
         m_searchFlag = 0;
         m_editFlag = 0;
         HidePasswordFields();
-    } else if (key == QLatin1String("Search")) {
+    } else if (action == RecordAction::Search) {
         if (m_searchFlag == 0) {
             m_searchFlag = 1;
             ShowPasswordFields();
         } else {
             m_searchFlag = 0;
         }
-    } else if (key == QLatin1String("Delete")) {
+    } else if (action == RecordAction::Delete) {
         m_searchFlag = 0;
     }
     if (IsLoaded())

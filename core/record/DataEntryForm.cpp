@@ -15,15 +15,10 @@ DataEntryForm::DataEntryForm(const QString& name) : Form(name)
     lblTitle.setFontBold(true);
     setKeyPreview(true);
     // Events
-    publishProperty(
-        QStringLiteral("isAddEdit"), [this] { return vb::Variant(isAddEdit); },
-        [this](const vb::Variant& value) { isAddEdit = vb::CBool(value); });
-    publishMethod(QStringLiteral("setEnableControl"), [this](const std::vector<vb::Variant>& args) {
-        setEnableControl(!args.empty() && vb::CBool(args.front()));
-        return vb::Variant();
-    });
     Load = [this] { Form_Load(); };
     Toolbar.ButtonClick = [this](forms::ToolbarButton& Button) { Toolbar_ButtonClick(Button); };
+    // After the window's own KeyUp handler, if it has one.
+    m_keyListener = KeyUp.listen([this](int& KeyCode, int) { Form_KeyUp(KeyCode); });
 }
 
 DataEntryForm::~DataEntryForm()
@@ -33,11 +28,11 @@ DataEntryForm::~DataEntryForm()
 }
 
 void DataEntryForm::setEnableControl(bool) {}
-bool DataEntryForm::beforeToolbarAction(const QString&)
+bool DataEntryForm::beforeToolbarAction(RecordAction)
 {
     return true;
 }
-void DataEntryForm::afterToolbarAction(const QString&, bool) {}
+void DataEntryForm::afterToolbarAction(RecordAction, bool) {}
 void DataEntryForm::writeRelatedRows() {}
 void DataEntryForm::deleteRelatedRows() {}
 void DataEntryForm::afterLoad() {}
@@ -84,18 +79,14 @@ void DataEntryForm::Form_Load()
         PrimaryCLS->ButtonSearch(false);
     }
     PrimaryCLS->setHourglass(false);
-    if (!mappedArrays.empty()) {
-        for (MappedControls::Kind kind : mappedArrays) {
-            switch (kind) {
-            case MappedControls::CheckBoxes: PrimaryCLS->setUseCheckBox(true); break;
-            case MappedControls::ComboBoxes: PrimaryCLS->setUseComboBox(true); break;
-            case MappedControls::ListBoxes: PrimaryCLS->setUseListBox(true); break;
-            case MappedControls::Buttons: PrimaryCLS->setUseCmd(true); break;
-            case MappedControls::OptionButtons: PrimaryCLS->setUseRadioBox(true); break;
-            case MappedControls::UpDowns: PrimaryCLS->setUseUpDown(true); break;
-            case MappedControls::KindCount: break;
-            }
-        }
+    if (mapped.checkBoxes || mapped.comboBoxes || mapped.listBoxes || mapped.buttons
+        || mapped.optionButtons || mapped.upDowns) {
+        PrimaryCLS->setUseCheckBox(mapped.checkBoxes != nullptr);
+        PrimaryCLS->setUseComboBox(mapped.comboBoxes != nullptr);
+        PrimaryCLS->setUseListBox(mapped.listBoxes != nullptr);
+        PrimaryCLS->setUseCmd(mapped.buttons != nullptr);
+        PrimaryCLS->setUseRadioBox(mapped.optionButtons != nullptr);
+        PrimaryCLS->setUseUpDown(mapped.upDowns != nullptr);
         PrimaryCLS->setMapControl(true);
     }
     // The window opens browsing: nothing can be typed until Add or Edit.
@@ -120,14 +111,43 @@ void DataEntryForm::Toolbar_ButtonClick(forms::ToolbarButton& Button)
     // A click that comes while an action is still running is dropped whole.
     if (!PrimaryCLS || PrimaryCLS->IsBusy())
         return;
-    const QString key = Button.Key();
-    if (!beforeToolbarAction(key))
+    const std::optional<RecordAction> action = RecordToolbar::ActionOfKey(Button.Key());
+    if (!action)
         return;
-    const bool done = PrimaryCLS->ControlData(key);
+    if (!beforeToolbarAction(*action))
+        return;
+    const bool done = PrimaryCLS->ControlData(*action);
     if (!IsLoaded())
         return;  // Exit
     applyStandingSwitches();
-    afterToolbarAction(key, done);
+    afterToolbarAction(*action, done);
+}
+
+bool DataEntryForm::focusKeepsMoveKeys() const
+{
+    const forms::Control* c = ActiveControl();
+    if (!c || !c->Enabled())
+        return false;
+    static const QStringList typing = {QStringLiteral("TextBox"),  QStringLiteral("ComboBox"),
+                                       QStringLiteral("DataCombo"), QStringLiteral("ListBox"),
+                                       QStringLiteral("ListView"), QStringLiteral("MSHFlexGrid"),
+                                       QStringLiteral("MonthView"), QStringLiteral("UpDown")};
+    return typing.contains(c->TypeName());
+}
+
+void DataEntryForm::Form_KeyUp(int KeyCode)
+{
+    const int position = RecordToolbar::ButtonOfKeyCode(KeyCode);
+    if (position == 0 || position > Toolbar.ButtonCount())
+        return;
+    forms::ToolbarButton& button = Toolbar.Buttons(position);
+    if (!button.Enabled())
+        return;
+    // Home, End and the arrows keep their meaning in a box being typed into.
+    if (RecordToolbar::IsMoveKey(KeyCode) && focusKeepsMoveKeys())
+        return;
+    // As a click: the window's own steps around the action run too.
+    Toolbar.ButtonClick(button);
 }
 
 void DataEntryForm::PrimaryCLS_MoveComplete()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/record/MappedControls.h"
+#include "core/record/RecordAction.h"
 #include "core/record/RecordToolbar.h"
+#include "core/record/RecordWindow.h"
 #include "core/record/clsCtlRecord.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
@@ -13,51 +15,54 @@
 #include <memory>
 #include <vector>
 
-// The base of every data-entry window: the members the record controller
-// reaches (the record toolbar with its counter box, txtFieldData, lblName,
-// lblTitle, isAddEdit, setEnableControl), the load that sets the
-// controller up in its fixed order, the toolbar routing and the record
-// counter. A window states only its query, its boxes and its own steps:
+// The base of every data-entry window: the parts the record controller
+// reaches through RecordWindow (the record toolbar with its counter box,
+// txtFieldData, lblName, lblTitle, isAddEdit, setEnableControl and the
+// optional arrays), the load that sets the controller up in its fixed
+// order, the toolbar routing, the function keys and the record counter. A
+// window states only its query, its boxes and its own steps:
 //
-//   class frmCustomer : public DataEntryForm {
+//   class frmSample : public DataEntryForm {
 //   public:
-//       frmCustomer();
+//       frmSample();
 //       forms::Frame Frame1{*this, QStringLiteral("Frame1")};
+//       forms::ControlArray<forms::CheckBox> ChkField{Frame1, QStringLiteral("ChkField")};
 //   protected:
 //       QString recordSource() const override;
-//       void afterToolbarAction(const QString& key, bool done) override;
+//       void afterToolbarAction(RecordAction action, bool done) override;
 //   };
 //
-//   frmCustomer::frmCustomer() : DataEntryForm(QStringLiteral("frmCustomer"))
+//   frmSample::frmSample() : DataEntryForm(QStringLiteral("frmSample"))
 //   {
 //       // Layout: box i shows column i of the record source.
 //       setMDIChild(true);
 //       Move(0, 0, 9000, 5200);
-//       lblTitle.setCaption(QStringLiteral(" ข้อมูลลูกค้า"));
+//       lblTitle.setCaption(QStringLiteral(" ข้อมูลตัวอย่าง"));
 //       lblTitle.Move(120, 480, 8600, 375);
 //       Frame1.Move(120, 960, 8600, 3800);
-//       lblName.add(0, Frame1).setCaption(QStringLiteral("รหัสลูกค้า"));
+//       lblName.add(0, Frame1).setCaption(QStringLiteral("รหัส"));
 //       lblName(0).setTag(QStringLiteral("10035"));  // message when box 0 is empty
 //       lblName(0).Move(240, 360, 1500, 315);
 //       txtFieldData.add(0, Frame1).Move(1800, 360, 1215, 315);
 //       ...
+//       ChkField.add(2, Frame1).Move(1800, 1160, 1500, 315);  // mirrors box 2
 //       Toolbar.Buttons(RecordToolbar::Print).setVisible(false);
 //       // The record.
 //       requiredBoxes = {0, 1};
 //       keyBoxes = {0};
 //       hasPrint = false;
+//       mapped.checkBoxes = &ChkField;
 //   }
 //
-//   QString frmCustomer::recordSource() const
+//   QString frmSample::recordSource() const
 //   {
-//       return QStringLiteral("  SELECT CUSTOMER_NO, NAME,  ADDRESS, TELNO, FAX, CUST_TAXID, "
-//                             "CUST_BRANCH, CUST_EMAIL  FROM CUSTOMER   ORDER BY CUSTOMER_NO ");
+//       return QStringLiteral("  SELECT CODE, NAME, ACTIVE  FROM SAMPLE   ORDER BY CODE ");
 //   }
 //
-//   void frmCustomer::afterToolbarAction(const QString& key, bool done)
+//   void frmSample::afterToolbarAction(RecordAction action, bool done)
 //   {
-//       if (key == QLatin1String("Add") && done)
-//           txtFieldData(0).setText(vb::Format(PrimaryCLS->getNewKey(QStringLiteral("CUSTOMER_NO")),
+//       if (action == RecordAction::Add && done)
+//           txtFieldData(0).setText(vb::Format(PrimaryCLS->getNewKey(QStringLiteral("CODE")),
 //                                              QStringLiteral("0000")));
 //   }
 //
@@ -71,7 +76,7 @@
 // they run inside the record's transaction, and anything they raise rolls
 // the record back as well. An error in a handler is shown, and the window
 // stays usable.
-class DataEntryForm : public forms::Form {
+class DataEntryForm : public forms::Form, public RecordWindow {
 public:
     ~DataEntryForm() override;
 
@@ -88,7 +93,16 @@ public:
     bool isAddEdit = false;
     // Called with the entry boxes' enabled state; switches the window's
     // own extra controls with them.
-    virtual void setEnableControl(bool enabled);
+    void setEnableControl(bool enabled) override;
+
+    // What the controller reaches.
+    forms::Form& form() override { return *this; }
+    forms::Toolbar& recordToolbar() override { return Toolbar; }
+    forms::ControlArray<forms::TextBox>& fieldBoxes() override { return txtFieldData; }
+    forms::ControlArray<forms::Label>& nameLabels() override { return lblName; }
+    forms::Label& titleLabel() override { return lblTitle; }
+    void setAddEdit(bool on) override { isAddEdit = on; }
+    MappedArrays mappedArrays() const override { return mapped; }
 
 protected:
     explicit DataEntryForm(const QString& name);
@@ -103,12 +117,12 @@ protected:
     bool hasPrint = true;            // Print is enabled with records
     bool keepsSingleRecord = false;  // no Add, Delete or Search (the company window)
     // The optional arrays it declares (ChkField, CboField, ...).
-    std::vector<MappedControls::Kind> mappedArrays;
+    MappedArrays mapped;
 
     // Its own steps. Before an action: false stops it (the controller is
     // not called). After it: `done` is ControlData's answer.
-    virtual bool beforeToolbarAction(const QString& key);
-    virtual void afterToolbarAction(const QString& key, bool done);
+    virtual bool beforeToolbarAction(RecordAction action);
+    virtual void afterToolbarAction(RecordAction action, bool done);
     // Inside the record's transaction, before its write or delete.
     virtual void writeRelatedRows();
     virtual void deleteRelatedRows();
@@ -120,8 +134,13 @@ protected:
 private:
     void Form_Load();
     void Toolbar_ButtonClick(forms::ToolbarButton& Button);
+    // A function key: the click of its enabled button.
+    void Form_KeyUp(int KeyCode);
+    bool focusKeepsMoveKeys() const;
     void PrimaryCLS_MoveComplete();
     void placeCounter();
     // Buttons the window keeps off whatever the mode.
     void applyStandingSwitches();
+
+    std::shared_ptr<void> m_keyListener;
 };

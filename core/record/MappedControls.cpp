@@ -3,42 +3,49 @@
 #include "core/desktop/ControlHelpers.h"
 #include "core/values/modGen_Func.h"
 #include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
-#include "platform/forms/Form.h"
+#include "platform/forms/ListBox.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/UpDown.h"
 
-QString MappedControls::arrayName(Kind kind)
+namespace {
+
+// Kept only when used and present.
+template <class T>
+T* taken(bool& use, T* array)
 {
-    static const char* const names[KindCount] = {"ChkField", "CboField", "LstField",
-                                                 "CmdField", "radioField", "UpDown"};
-    return QString::fromLatin1(names[kind]);
+    if (!use || !array) {
+        use = false;
+        return nullptr;
+    }
+    return array;
 }
 
-QString MappedControls::elementTypeName(Kind kind)
+void enableAll(const forms::ControlArrayBase* array, bool enabled)
 {
-    static const char* const types[KindCount] = {"CheckBox", "ComboBox", "ListBox",
-                                                 "CommandButton", "OptionButton", "UpDown"};
-    return QString::fromLatin1(types[kind]);
+    if (!array)
+        return;
+    for (int i : array->Indexes())
+        array->item(i).setEnabled(enabled);
 }
 
-void MappedControls::map(forms::Form& window, bool status)
+}  // namespace
+
+void MappedControls::map(const MappedArrays& arrays, bool status)
 {
-    m_arrays.fill(nullptr);
+    m_arrays = MappedArrays{};
     m_on = status;
     if (!status)
         return;
-    for (int k = 0; k < KindCount; ++k) {
-        const Kind kind = Kind(k);
-        forms::ControlArrayBase* found = window.controlArray(arrayName(kind));
-        // The name must match in letter case too, and the elements be of the kind.
-        if (found && (found->Name() != arrayName(kind) || found->ElementTypeName() != elementTypeName(kind)))
-            found = nullptr;
-        if (m_use[k] && found)
-            m_arrays[k] = found;
-        else
-            m_use[k] = false;
-    }
+    m_arrays.checkBoxes = taken(m_use[CheckBoxes], arrays.checkBoxes);
+    m_arrays.comboBoxes = taken(m_use[ComboBoxes], arrays.comboBoxes);
+    m_arrays.listBoxes = taken(m_use[ListBoxes], arrays.listBoxes);
+    m_arrays.buttons = taken(m_use[Buttons], arrays.buttons);
+    m_arrays.optionButtons = taken(m_use[OptionButtons], arrays.optionButtons);
+    m_arrays.upDowns = taken(m_use[UpDowns], arrays.upDowns);
 }
 
 void MappedControls::textToValue(const forms::ControlArray<forms::TextBox>& boxes) const
@@ -46,11 +53,11 @@ void MappedControls::textToValue(const forms::ControlArray<forms::TextBox>& boxe
     if (!m_on)
         return;
     const auto text = [&](int index) { return boxes.Exists(index) ? boxes(index).Text() : QString(); };
-    if (auto* checks = dynamic_cast<forms::ControlArray<forms::CheckBox>*>(m_arrays[CheckBoxes])) {
+    if (auto* checks = m_arrays.checkBoxes) {
         for (int i : checks->Indexes())
             (*checks)(i).setValue(TextToCheckValue(text(i)));
     }
-    if (auto* options = dynamic_cast<forms::ControlArray<forms::OptionButton>*>(m_arrays[OptionButtons])) {
+    if (auto* options = m_arrays.optionButtons) {
         for (int i : options->Indexes())
             (*options)(i).setValue(TextToOptionValue(text(i)));
     }
@@ -60,13 +67,13 @@ void MappedControls::valueToText(forms::ControlArray<forms::TextBox>& boxes) con
 {
     if (!m_on)
         return;
-    if (auto* checks = dynamic_cast<forms::ControlArray<forms::CheckBox>*>(m_arrays[CheckBoxes])) {
+    if (auto* checks = m_arrays.checkBoxes) {
         for (int i : checks->Indexes()) {
             if (boxes.Exists(i))
                 boxes(i).setText(CheckValueText((*checks)(i)));
         }
     }
-    if (auto* options = dynamic_cast<forms::ControlArray<forms::OptionButton>*>(m_arrays[OptionButtons])) {
+    if (auto* options = m_arrays.optionButtons) {
         for (int i : options->Indexes()) {
             if (boxes.Exists(i))
                 boxes(i).setText(OptionValueText((*options)(i)));
@@ -78,10 +85,12 @@ void MappedControls::setEnabled(bool enabled) const
 {
     if (!m_on)
         return;
-    for (forms::ControlArrayBase* array : m_arrays) {
-        if (!array)
-            continue;
-        for (int i : array->Indexes())
-            array->item(i).setEnabled(enabled);
-    }
+    // In the order check boxes, combo boxes, list boxes, buttons, option
+    // buttons, up-down controls.
+    enableAll(m_arrays.checkBoxes, enabled);
+    enableAll(m_arrays.comboBoxes, enabled);
+    enableAll(m_arrays.listBoxes, enabled);
+    enableAll(m_arrays.buttons, enabled);
+    enableAll(m_arrays.optionButtons, enabled);
+    enableAll(m_arrays.upDowns, enabled);
 }

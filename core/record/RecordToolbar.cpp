@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include <iterator>
+
 namespace {
 
 struct Slot {
@@ -37,6 +39,16 @@ const Slot kPositions[RecordToolbar::Count] = {
     {"LastRecord", "Last Record", "เรคคอร์ดสุดท้าย", "last", 0},
 };
 
+// Where each action's button sits, in the order of RecordAction.
+constexpr int kActionPositions[] = {
+    RecordToolbar::Add,         RecordToolbar::Edit,           RecordToolbar::Delete,
+    RecordToolbar::Cancel,      RecordToolbar::Search,         RecordToolbar::Print,
+    RecordToolbar::Save,        RecordToolbar::Exit,           RecordToolbar::FirstRecord,
+    RecordToolbar::PreviousRecord, RecordToolbar::NextRecord,  RecordToolbar::LastRecord,
+};
+constexpr int kActionCount = int(std::size(kActionPositions));
+static_assert(kActionCount == int(RecordAction::LastRecord) + 1, "every action has its button");
+
 // The toolbar's own margin before its first button, twips.
 constexpr int kToolbarMargin = 2 * os::Screen::TwipsPerPixelX;
 
@@ -48,6 +60,34 @@ int drawnWidth(int twips)
 }
 
 }  // namespace
+
+int RecordToolbar::PositionOf(RecordAction action)
+{
+    return kActionPositions[int(action)];
+}
+
+std::optional<RecordAction> RecordToolbar::ActionAt(int position)
+{
+    for (int a = 0; a < kActionCount; ++a) {
+        if (kActionPositions[a] == position)
+            return RecordAction(a);
+    }
+    return std::nullopt;
+}
+
+QString RecordToolbar::Key(RecordAction action)
+{
+    return QString::fromLatin1(kPositions[PositionOf(action) - 1].key);
+}
+
+std::optional<RecordAction> RecordToolbar::ActionOfKey(const QString& key)
+{
+    for (int a = 0; a < kActionCount; ++a) {
+        if (key == QLatin1String(kPositions[kActionPositions[a] - 1].key))
+            return RecordAction(a);
+    }
+    return std::nullopt;
+}
 
 void RecordToolbar::Build(forms::Toolbar& toolbar, forms::ImageList& icons)
 {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/record/RecordAction.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace forms {
 class ImageList;
@@ -19,6 +23,15 @@ public:
         FirstRecord = 10, PreviousRecord = 11, NextRecord = 14, LastRecord = 15,
         Count = 15
     };
+
+    // The position of an action's button, and the action of a position (none
+    // for a placeholder).
+    static int PositionOf(RecordAction action);
+    static std::optional<RecordAction> ActionAt(int position);
+    // The key a button carries ("Add", "FirstRecord", ...), and the action of
+    // a key as a click brings it (none for a key of no record button).
+    static QString Key(RecordAction action);
+    static std::optional<RecordAction> ActionOfKey(const QString& key);
 
     // Lays the fifteen positions out on an empty toolbar, with their icons
     // put into `icons`; Cancel and Save start disabled.

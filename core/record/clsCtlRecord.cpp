@@ -1,8 +1,11 @@
 #include "core/record/clsCtlRecord.h"
 
 #include "core/messages/ErrorMessageDialog.h"
+#include "core/record/ColumnWrite.h"
+#include "core/record/RecordCursor.h"
 #include "core/record/RecordKeys.h"
 #include "core/record/RecordToolbar.h"
+#include "core/record/RecordWindow.h"
 #include "core/record/SearchFilter.h"
 #include "core/messages/modTrace.h"
 #include "core/startup/sysGlobal.h"
@@ -12,7 +15,6 @@
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
-#include "platform/forms/RecordsetCursor.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/vb/Convert.h"
@@ -20,6 +22,8 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
 #include "platform/vb/Runtime.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -31,11 +35,21 @@ const QString kDuplicateKey = QStringLiteral("รหัสเอกสารน�
 // Pale yellow: red 255, green 255, blue 208.
 constexpr qint32 kRequiredColor = 0x00D0FFFF;
 
-bool isOneOf(const QString& key, std::initializer_list<const char*> keys)
+bool isOneOf(RecordAction action, std::initializer_list<RecordAction> actions)
 {
-    for (const char* k : keys) {
-        if (key == QLatin1String(k))
-            return true;
+    return std::find(actions.begin(), actions.end(), action) != actions.end();
+}
+
+// The mode changes an action can make: into an editing mode only from
+// browsing, into the search results only from a search.
+[[maybe_unused]] bool isModeChange(RecordMode from, RecordMode to)
+{
+    switch (to) {
+    case RecordMode::Browse: return true;
+    case RecordMode::Adding:
+    case RecordMode::Editing:
+    case RecordMode::SearchCriteria: return from == RecordMode::Browse;
+    case RecordMode::SearchResults: return from == RecordMode::SearchCriteria || from == RecordMode::SearchResults;
     }
     return false;
 }
@@ -50,13 +64,14 @@ QString errorText(const vb::Error& e)
 clsCtlRecord::clsCtlRecord() : m_rs(std::make_unique<ado::Recordset>())
 {
     SetAppFolderCurrent();
-    m_cursor = std::make_unique<forms::RecordsetCursor>(*m_rs);
+    m_cursor = std::make_unique<RecordCursor>(*m_rs, [this](int index, const QString& text) {
+        writeText(index, text);
+    });
     m_moveListener = m_rs->onMoveComplete([this](ado::EventReasonEnum) { MoveComplete(); });
 }
 
 clsCtlRecord::~clsCtlRecord()
 {
-    m_keyListener.reset();
     m_unloadListener.reset();
     m_toolbar = nullptr;
     m_boxes = nullptr;
@@ -64,14 +79,14 @@ clsCtlRecord::~clsCtlRecord()
     m_rs->unsubscribe(m_moveListener);
     m_cursor.reset();
     m_rs.reset();
-    m_frm = nullptr;
+    m_window = nullptr;
 }
 
 // --- binding ------------------------------------------------------------------
 
 QString clsCtlRecord::windowName() const
 {
-    return m_frm ? m_frm->Name() : QString();
+    return m_window ? m_window->form().Name() : QString();
 }
 
 void clsCtlRecord::trace(qint16 level, const QString& tag, const vb::Error& error) const
@@ -79,45 +94,33 @@ void clsCtlRecord::trace(qint16 level, const QString& tag, const vb::Error& erro
     WriteTrace(level, windowName() + tag + errorText(error));
 }
 
-void clsCtlRecord::InitForQuery(forms::Form& window)
+void clsCtlRecord::InitForQuery(RecordWindow& window)
 {
-    m_frm = &window;
-    const auto* title = window.control<forms::Label>(QStringLiteral("lblTitle"));
-    const QString caption = title ? title->Caption() : QString();
-    WriteTrace(40, window.Name() + QStringLiteral("[ ") + caption + QStringLiteral(" ] "));
-    window.setCaption(window.Name() + QLatin1Char(':') + caption);
+    m_window = &window;
+    forms::Form& form = window.form();
+    const QString caption = window.titleLabel().Caption();
+    WriteTrace(40, form.Name() + QStringLiteral("[ ") + caption + QStringLiteral(" ] "));
+    form.setCaption(form.Name() + QLatin1Char(':') + caption);
 }
 
-void clsCtlRecord::Initialize(const QString& sSql, forms::Form& window)
+void clsCtlRecord::Initialize(const QString& sSql, RecordWindow& window)
 {
-    m_frm = &window;
-    m_keyListener = window.KeyUp.listen([this](int& keyCode, int) { onWindowKeyUp(keyCode); });
-    m_unloadListener = window.Unload.listen([this](int&) { WriteTrace(40, windowName() + QStringLiteral("[STOP]")); });
+    m_window = &window;
+    forms::Form& form = window.form();
+    m_unloadListener = form.Unload.listen([this](int&) { WriteTrace(40, windowName() + QStringLiteral("[STOP]")); });
+    m_toolbar = &window.recordToolbar();
+    m_boxes = &window.fieldBoxes();
+    m_labels = &window.nameLabels();
+    const QString title = window.titleLabel().Caption();
     try {
-        const auto missing = [&](const char* member) {
-            vb::Raise(438, QStringLiteral("The window %1 has no %2.").arg(window.Name(), QLatin1String(member)),
-                      window.Name());
-        };
-        m_toolbar = window.control<forms::Toolbar>(QStringLiteral("Toolbar"));
-        m_boxes = window.controlArray<forms::TextBox>(QStringLiteral("txtFieldData"));
-        m_labels = window.controlArray<forms::Label>(QStringLiteral("lblName"));
-        const auto* title = window.control<forms::Label>(QStringLiteral("lblTitle"));
-        if (!m_toolbar)
-            missing("Toolbar");
-        if (!m_boxes)
-            missing("txtFieldData");
-        if (!m_labels)
-            missing("lblName");
-        if (!title)
-            missing("lblTitle");
-        WriteTrace(40, window.Name() + QStringLiteral("[ ") + title->Caption() + QStringLiteral(" ] "));
-        WriteTrace(40, window.Name() + QStringLiteral("[initialize]SQL:") + sSql);
+        WriteTrace(40, form.Name() + QStringLiteral("[ ") + title + QStringLiteral(" ] "));
+        WriteTrace(40, form.Name() + QStringLiteral("[initialize]SQL:") + sSql);
         if (!gConnection)
-            vb::Raise(91, QStringLiteral("The database is not open."), window.Name());
+            vb::Raise(91, QStringLiteral("The database is not open."), form.Name());
         m_rs->Open(sSql, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic);
         DataMemberChanged(kPrimary);
-        window.setCaption(window.Name() + QLatin1Char(':') + title->Caption());
-        SetStatusText(2, window.Name());
+        form.setCaption(form.Name() + QLatin1Char(':') + title);
+        SetStatusText(2, form.Name());
         m_error = false;
     } catch (const vb::Error& e) {
         // Not silent: a window that opens empty because its records could
@@ -143,15 +146,16 @@ forms::TextBox* clsCtlRecord::box(int index) const
     return m_boxes && m_boxes->Exists(index) ? &(*m_boxes)(index) : nullptr;
 }
 
-void clsCtlRecord::tellWindow(const QString& member, bool value, bool isMethod)
+void clsCtlRecord::setMode(RecordMode mode)
 {
-    if (!m_frm || !m_frm->HasMember(member))
-        return;
-    try {
-        m_frm->CallByName(member, isMethod ? forms::Form::vbMethod : forms::Form::vbLet, {vb::Variant(value)});
-    } catch (const vb::Error&) {
-        // A window's own step may fail; the controller's action goes on.
-    }
+    Q_ASSERT_X(isModeChange(m_mode, mode), "clsCtlRecord::setMode", "an action out of its mode");
+    m_mode = mode;
+}
+
+void clsCtlRecord::tellAddEdit(bool on)
+{
+    if (m_window)
+        m_window->setAddEdit(on);
 }
 
 // --- boxes ---------------------------------------------------------------------
@@ -388,42 +392,17 @@ void clsCtlRecord::Requery()
 
 void clsCtlRecord::writeColumn(int i)
 {
-    forms::TextBox* b = box(i);
-    const ado::FieldInfo& f = m_rs->fieldInfo(i);
-    // The database gives an auto-number; a computed column has nowhere to go.
-    if (!b || f.autoIncrement || f.baseTable.isEmpty())
-        return;
-    const vb::Variant v = m_rs->value(i);
-    const QString x = b->Text();
-    const QString shown = b->DataFormat().isEmpty() || v.isNull() || v.isEmpty() ? vb::TextOf(v)
-                                                                                : vb::Format(v, b->DataFormat());
-    const bool differs = x != shown;
-    switch (f.type) {
-    case ado::adDBTimeStamp:
-        // A box left as shown writes nothing: it shows the day only, and
-        // writing it back would cut off the time of day.
-        if (!differs && !v.isNull())
-            return;
-        if (vb::IsDate(x)) {
-            m_rs->setValue(i, vb::Variant(vb::CDate(vb::Variant(x))));
-            return;
-        }
-        m_rs->setValue(i, x.isEmpty() ? vb::Variant(vb::Null) : vb::Variant(x));
-        return;
-    case ado::adDate:
-        if (!differs)
-            return;
-        m_rs->setValue(i, vb::IsDate(x) ? vb::Variant(vb::CDate(vb::Variant(x))) : vb::Variant(vb::Null));
-        return;
-    default:
-        break;
-    }
-    if (!v.isNull() && !differs)
-        return;
-    if (f.type == ado::adInteger || f.type == ado::adCurrency)
-        m_rs->setValue(i, vb::IsNumeric(x) ? vb::Variant(x) : vb::Variant(qint32(0)));
-    else
-        m_rs->setValue(i, vb::Variant(x));
+    if (const forms::TextBox* b = box(i))
+        writeText(i, b->Text());
+}
+
+void clsCtlRecord::writeText(int i, const QString& text)
+{
+    const forms::TextBox* b = box(i);
+    const QString dataFormat = b ? b->DataFormat() : QString();
+    const std::optional<vb::Variant> value = ColumnWrite::Value(m_rs->fieldInfo(i), m_rs->value(i), text, dataFormat);
+    if (value)
+        m_rs->setValue(i, *value);
 }
 
 bool clsCtlRecord::Update()
@@ -444,7 +423,7 @@ bool clsCtlRecord::Update()
     if (m_rs->EditMode() == ado::adEditNone) {
         // A new record is shown at the end, an edited one where it was.
         MoveLast();
-        if (!m_add)
+        if (!IsAddRec())
             RestoreBookmark();
     }
     m_error = false;
@@ -567,8 +546,7 @@ void clsCtlRecord::setHourglass(bool iFlag)
 
 void clsCtlRecord::setMapControl(bool status)
 {
-    if (m_frm)
-        m_mapped.map(*m_frm, status);
+    m_mapped.map(m_window ? m_window->mappedArrays() : MappedArrays{}, status);
     MapTextToValue();
 }
 
@@ -653,7 +631,13 @@ void clsCtlRecord::EnableFields(bool flag)
             b->setEnabled(flag);
     }
     m_mapped.setEnabled(flag);
-    tellWindow(QStringLiteral("setEnableControl"), flag, true);
+    if (!m_window)
+        return;
+    try {
+        m_window->setEnableControl(flag);
+    } catch (const vb::Error&) {
+        // A window's own step may fail; the controller's action goes on.
+    }
 }
 
 void clsCtlRecord::LockPrimaryKeyFields()
@@ -726,8 +710,8 @@ void clsCtlRecord::Save(bool bReally)
         if (RecordCount() > 0)
             SetButtonsByMode(true);
         EnableFields(false);
-        m_add = false;
-        m_edit = false;
+        if (m_mode == RecordMode::Adding || m_mode == RecordMode::Editing)
+            setMode(RecordMode::Browse);
     } else if (!CheckRequired()) {
         Update();
     }
@@ -735,16 +719,16 @@ void clsCtlRecord::Save(bool bReally)
 
 // --- the toolbar protocol ---------------------------------------------------------------------
 
-void clsCtlRecord::CheckOperation(const QString& BtnKey)
+void clsCtlRecord::CheckOperation(RecordAction action)
 {
-    m_lastOperation = BtnKey;
-    if (BtnKey == QLatin1String("Print"))
+    using A = RecordAction;
+    m_lastOperation = action;
+    if (action == A::Print)
         return;
-    if (isOneOf(BtnKey, {"Add", "Edit"}))
-        tellWindow(QStringLiteral("isAddEdit"), true, false);
-    else if (isOneOf(BtnKey, {"Save", "Search", "Cancel", "Delete", "NextRecord", "PreviousRecord",
-                              "FirstRecord", "LastRecord"}))
-        tellWindow(QStringLiteral("isAddEdit"), false, false);
+    if (isOneOf(action, {A::Add, A::Edit}))
+        tellAddEdit(true);
+    else if (action != A::Exit)
+        tellAddEdit(false);
 }
 
 bool clsCtlRecord::anyBoxTypedInto() const
@@ -773,15 +757,18 @@ void clsCtlRecord::CheckEditData()
     Cancel();
 }
 
-void clsCtlRecord::ChangeFieldsAfterControl(const QString& Key)
+void clsCtlRecord::ChangeFieldsAfterControl(RecordAction action)
 {
-    if (isOneOf(Key, {"Save", "Cancel", "Delete", "NextRecord", "PreviousRecord", "FirstRecord", "LastRecord"})
-        || (Key == QLatin1String("Search") && m_search))
+    using A = RecordAction;
+    if (isOneOf(action, {A::Save, A::Cancel, A::Delete, A::NextRecord, A::PreviousRecord, A::FirstRecord,
+                         A::LastRecord})
+        || (action == A::Search && IsSearch()))
         MapTextToValue();
 }
 
-bool clsCtlRecord::ControlData(const QString& BtnKey)
+bool clsCtlRecord::ControlData(RecordAction action)
 {
+    using A = RecordAction;
     // A click that arrives while an action runs (the busy pointer lets
     // pending events through) would start a second action inside the first.
     if (m_busy)
@@ -792,42 +779,44 @@ bool clsCtlRecord::ControlData(const QString& BtnKey)
         ~Idle() { busy = false; }
     } idle{m_busy};
 
+    const QString key = RecordToolbar::Key(action);
     setHourglass(true);
     try {
-        CheckOperation(BtnKey);
-        if (isOneOf(BtnKey, {"Add", "Delete", "Edit", "Search", "Save", "Cancel", "Exit"}))
-            WriteTrace(40, windowName() + QStringLiteral("[ControlData]Action:") + BtnKey
+        CheckOperation(action);
+        if (isOneOf(action, {A::Add, A::Delete, A::Edit, A::Search, A::Save, A::Cancel, A::Exit}))
+            WriteTrace(40, windowName() + QStringLiteral("[ControlData]Action:") + key
                                + QStringLiteral(" RecordCount=") + QString::number(RecordCount()));
         bool done = true;
-        if (BtnKey == QLatin1String("Add"))
-            done = actionAdd();
-        else if (BtnKey == QLatin1String("Edit"))
-            done = actionEdit();
-        else if (BtnKey == QLatin1String("Delete"))
-            done = actionDelete();
-        else if (BtnKey == QLatin1String("Search"))
-            done = actionSearch();
-        else if (BtnKey == QLatin1String("Save"))
-            done = actionSave();
-        else if (BtnKey == QLatin1String("Cancel"))
-            actionCancel();
-        else if (BtnKey == QLatin1String("Exit"))
-            forms::Unload(*m_frm);
-        else if (isOneOf(BtnKey, {"FirstRecord", "PreviousRecord", "NextRecord", "LastRecord"}))
-            done = actionMove(BtnKey);
+        switch (action) {
+        case A::Add: done = actionAdd(); break;
+        case A::Edit: done = actionEdit(); break;
+        case A::Delete: done = actionDelete(); break;
+        case A::Search: done = actionSearch(); break;
+        case A::Save: done = actionSave(); break;
+        case A::Cancel: actionCancel(); break;
+        case A::Exit:
+            if (m_window)
+                forms::Unload(m_window->form());
+            break;
+        case A::FirstRecord:
+        case A::PreviousRecord:
+        case A::NextRecord:
+        case A::LastRecord: done = actionMove(action); break;
+        case A::Print: break;
+        }
         if (!done) {
             setHourglass(false);
             return false;
         }
-        ChangeFieldsAfterControl(BtnKey);
+        ChangeFieldsAfterControl(action);
         setHourglass(false);
         return true;
     } catch (...) {
         const vb::Error e = vb::toError(std::current_exception());
-        WriteTrace(10, windowName() + QStringLiteral("[ControlData:") + BtnKey + QStringLiteral("]: ")
+        WriteTrace(10, windowName() + QStringLiteral("[ControlData:") + key + QStringLiteral("]: ")
                            + errorText(e));
         m_error = true;
-        vb::MsgBox(QStringLiteral("Func->ControlData[") + BtnKey + QStringLiteral("]: ") + e.description()
+        vb::MsgBox(QStringLiteral("Func->ControlData[") + key + QStringLiteral("]: ") + e.description()
                        + QStringLiteral("\r\nNumber: ") + QString::number(e.number())
                        + QStringLiteral("\r\nObject Source: ") + e.source(),
                    vb::vbOKOnly);
@@ -846,11 +835,10 @@ bool clsCtlRecord::actionAdd()
         SetButtonsByMode(true);
         EnableFields(false);
         CheckRecord();
-        tellWindow(QStringLiteral("isAddEdit"), false, false);
+        tellAddEdit(false);
         return false;
     }
-    m_add = true;
-    m_edit = false;
+    setMode(RecordMode::Adding);
     return true;
 }
 
@@ -858,8 +846,7 @@ bool clsCtlRecord::actionEdit()
 {
     SetButtonsByMode(false);
     EnableFields(true);
-    m_add = false;
-    m_edit = true;
+    setMode(RecordMode::Editing);
     LockPrimaryKeyFields();
     SaveBookmark();
     return true;
@@ -881,11 +868,9 @@ bool clsCtlRecord::actionDelete()
     if (!deleteRecord())
         return false;
     CheckRecord();
-    if (m_search) {
+    if (IsSearch()) {
         endSearch();
-        m_search = false;
-        m_add = false;
-        m_edit = false;
+        setMode(RecordMode::Browse);
         EnableFields(false);
         if (RecordCount() > 0)
             SetButtonsByMode(true);
@@ -896,22 +881,20 @@ bool clsCtlRecord::actionDelete()
 bool clsCtlRecord::actionSearch()
 {
     using T = RecordToolbar;
-    if (!m_search) {
+    if (!IsSearch()) {
         // A blank record to type the criteria into.
-        m_search = true;
+        setMode(RecordMode::SearchCriteria);
         SetButtonsByMode(false);
         SaveBookmark();
         setButton(T::Search, true);
         setButton(T::Save, false);
         if (!AddNew()) {
-            m_search = false;
+            setMode(RecordMode::Browse);
             SetButtonsByMode(true);
             CheckRecord();
             return false;
         }
         EnableFields(true);
-        m_add = false;
-        m_edit = false;
         return true;
     }
     std::vector<SearchFilter::Criterion> criteria;
@@ -934,6 +917,8 @@ bool clsCtlRecord::actionSearch()
     SetButtonsByMode(false);
     setButton(T::Save, false);
     Cancel();
+    // The criteria record is gone: the results, with or without a match.
+    setMode(RecordMode::SearchResults);
     m_rs->setFilter(filter);
     Requery();
     LockPrimaryKeyFields();
@@ -948,8 +933,8 @@ bool clsCtlRecord::actionSave()
 {
     const auto stayInMode = [this] {
         // The window goes on adding or editing, its own editing included.
-        if (m_add || m_edit)
-            tellWindow(QStringLiteral("isAddEdit"), true, false);
+        if (IsAddRec() || IsEditRec())
+            tellAddEdit(true);
         return false;
     };
     MapValueToText();
@@ -959,23 +944,21 @@ bool clsCtlRecord::actionSave()
         return stayInMode();
     if (RecordCount() > 0)
         SetButtonsByMode(true);
-    if (m_search) {
+    if (IsSearch()) {
         endSearch();
         RestoreBookmark();
-        m_search = false;
     }
+    setMode(RecordMode::Browse);
     EnableFields(false);
-    m_add = false;
-    m_edit = false;
     return true;
 }
 
 void clsCtlRecord::actionCancel()
 {
     SetButtonsByMode(true);
-    if (m_add || m_edit || m_search) {
-        m_add = false;
-        m_edit = false;
+    if (m_mode != RecordMode::Browse) {
+        if (!IsSearch())
+            setMode(RecordMode::Browse);
         CancelValue();
         Cancel();
         if (m_place.saved)
@@ -983,55 +966,22 @@ void clsCtlRecord::actionCancel()
         else
             MoveFirst();
     }
-    if (m_search) {
+    if (IsSearch()) {
         endSearch();
         RestoreBookmark();
-        m_search = false;
+        setMode(RecordMode::Browse);
     }
     EnableFields(false);
     CheckRecord();
 }
 
-bool clsCtlRecord::actionMove(const QString& key)
+bool clsCtlRecord::actionMove(RecordAction action)
 {
     CheckEditData();
-    if (key == QLatin1String("FirstRecord"))
-        return MoveFirst();
-    if (key == QLatin1String("PreviousRecord"))
-        return MovePrevious();
-    if (key == QLatin1String("NextRecord"))
-        return MoveNext();
-    return MoveLast();
-}
-
-// --- function keys ------------------------------------------------------------------------------
-
-bool clsCtlRecord::focusKeepsMoveKeys() const
-{
-    const forms::Control* c = m_frm ? m_frm->ActiveControl() : nullptr;
-    if (!c || !c->Enabled())
-        return false;
-    static const QStringList typing = {QStringLiteral("TextBox"),  QStringLiteral("ComboBox"),
-                                       QStringLiteral("DataCombo"), QStringLiteral("ListBox"),
-                                       QStringLiteral("ListView"), QStringLiteral("MSHFlexGrid"),
-                                       QStringLiteral("MonthView"), QStringLiteral("UpDown")};
-    return typing.contains(c->TypeName());
-}
-
-void clsCtlRecord::onWindowKeyUp(int keyCode)
-{
-    const int position = RecordToolbar::ButtonOfKeyCode(keyCode);
-    if (position == 0 || !m_toolbar || position > m_toolbar->ButtonCount())
-        return;
-    forms::ToolbarButton& button = m_toolbar->Buttons(position);
-    if (!button.Enabled())
-        return;
-    // Home, End and the arrows keep their meaning in a box being typed into.
-    if (RecordToolbar::IsMoveKey(keyCode) && focusKeepsMoveKeys())
-        return;
-    // As a click: the window's own steps around the action run too.
-    if (m_toolbar->ButtonClick)
-        m_toolbar->ButtonClick(button);
-    else
-        ControlData(button.Key());
+    switch (action) {
+    case RecordAction::FirstRecord: return MoveFirst();
+    case RecordAction::PreviousRecord: return MovePrevious();
+    case RecordAction::NextRecord: return MoveNext();
+    default: return MoveLast();
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/record/MappedControls.h"
+#include "core/record/RecordAction.h"
+#include "core/record/RecordMode.h"
 #include "platform/forms/DataSource.h"
 #include "platform/forms/Event.h"
 #include "platform/vb/Variant.h"
@@ -9,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ado {
@@ -18,34 +21,27 @@ namespace vb {
 class Error;
 }
 namespace forms {
-class Form;
 class Label;
-class RecordsetCursor;
 class TextBox;
 class Toolbar;
 template <class T>
 class ControlArray;
 }  // namespace forms
+class RecordCursor;
+class RecordWindow;
 
 // The record controller of a data-entry window (the window's PrimaryCLS).
 // It opens one updatable recordset over the window's record source on
 // gConnection, is the data source that the window's entry boxes
 // txtFieldData(i) bind to under the data member "Primary" (box i shows
-// column i), and runs the record toolbar: ControlData performs the action
-// of a button's key and switches the buttons and boxes between the modes
+// column i), and runs the record toolbar: ControlData performs an action
+// and switches the buttons and boxes between the modes of RecordMode.
 //
-//   Browse           buttons 1 2 3 5 6 8 10 11 14 15, boxes disabled
-//   Empty            Add and Exit only
-//   Adding, Editing  Cancel and Save; boxes enabled (key boxes not when editing)
-//   Search criteria  Cancel and Search; boxes enabled on a blank record
-//   Search results   Delete, Cancel, Save and the moves (Cancel alone
-//                    without a match); boxes enabled but the key boxes
-//
-// It reaches the window's members by name: Toolbar (laid out by
-// RecordToolbar), txtFieldData, lblName (lblName(i)'s tag is the message
-// code shown when required box i is empty), lblTitle, and when present the
-// public isAddEdit flag and setEnableControl method and the arrays of
-// MappedControls. DataEntryForm is the window base that offers all of them.
+// It reaches its window through RecordWindow (toolbar, boxes, labels,
+// title, and the optional isAddEdit, setEnableControl and mapped arrays).
+// What a box's text becomes in its column is decided in one place
+// (ColumnWrite), for the save and for a change carried into the record as
+// it is left.
 //
 // A write that the database refuses is shown with its reason; the window
 // stays in its mode with what was typed, ControlData returns false, and
@@ -63,12 +59,11 @@ public:
     forms::Event<> MoveComplete;
 
     // --- binding ----------------------------------------------------------
-    // Binds the controller to its window and opens the records. A failure
-    // (a window without the members above, a query that cannot be opened)
-    // is shown, and the window is left without records.
-    void Initialize(const QString& sSql, forms::Form& window);
+    // Binds the controller to its window and opens the records. A query
+    // that cannot be opened is shown, and the window is left without records.
+    void Initialize(const QString& sSql, RecordWindow& window);
     // The binding without records: caption and trace only.
-    void InitForQuery(forms::Form& window);
+    void InitForQuery(RecordWindow& window);
     // "Primary" is the window's records; any other member is none.
     forms::DataCursor* GetDataMember(const QString& dataMember) override;
     ado::Recordset& adoPrimaryRS() { return *m_rs; }
@@ -90,25 +85,24 @@ public:
     bool CheckRequired();
 
     // --- toolbar ------------------------------------------------------------
-    // The action of a toolbar key ("Add", "Edit", "Delete", "Cancel",
-    // "Search", "Save", "Exit", "FirstRecord", "PreviousRecord",
-    // "NextRecord", "LastRecord"; "Print" does nothing here). False when a
+    // Performs a toolbar action (Print does nothing here). False when a
     // delete was declined, a required box is empty, a write or the action
     // failed, or another action is still running.
-    bool ControlData(const QString& BtnKey);
-    // Without records: the Empty mode.
+    bool ControlData(RecordAction action);
+    // Without records: the buttons of the empty table (Add and Exit).
     void CheckRecord();
-    // Keeps the key and sets the window's isAddEdit for it.
-    void CheckOperation(const QString& BtnKey);
+    // Keeps the action and sets the window's isAddEdit for it.
+    void CheckOperation(RecordAction action);
     // Before a move: asks whether to keep what was typed into the current
     // record; No gives it up.
     void CheckEditData();
     // Check boxes and option buttons follow the boxes after the keys that
     // show another record or end an edit.
-    void ChangeFieldsAfterControl(const QString& Key);
-    bool IsEditRec() const { return m_edit; }
-    bool IsAddRec() const { return m_add; }
-    bool IsSearch() const { return m_search; }
+    void ChangeFieldsAfterControl(RecordAction action);
+    RecordMode mode() const { return m_mode; }
+    bool IsEditRec() const { return m_mode == RecordMode::Editing; }
+    bool IsAddRec() const { return m_mode == RecordMode::Adding; }
+    bool IsSearch() const { return m_mode == RecordMode::SearchCriteria || m_mode == RecordMode::SearchResults; }
     bool IsError() const { return m_error; }
     // True while ControlData runs (a second click waits for nothing).
     bool IsBusy() const { return m_busy; }
@@ -128,8 +122,11 @@ public:
     void BtnWhenPrint() { SetButtonsByMode(false); }
     void BtnWhenCancel() { SetButtonsByMode(true); }
     void BtnWhenSave() { SetButtonsByMode(true); }
-    // True: browse mode; false: writes the record unless a required box is empty.
+    // True: browse mode (a search goes on); false: writes the record unless
+    // a required box is empty.
     void Save(bool bReally);
+    // Moves n records on from the first, unless past the end.
+    bool MoveToRecord(int n);
     // The entry boxes, the mapped arrays and the window's own controls
     // (setEnableControl) enabled or disabled together.
     void EnableFields(bool flag);
@@ -177,8 +174,8 @@ private:
     QString windowName() const;
     forms::TextBox* box(int index) const;
     void trace(qint16 level, const QString& tag, const vb::Error& error) const;
-    // The window's late-bound members; a window without them is accepted.
-    void tellWindow(const QString& member, bool value, bool isMethod);
+    void setMode(RecordMode mode);
+    void tellAddEdit(bool on);
 
     // Record operations: true on success; a failure is traced and, for
     // the moves and changes, shown.
@@ -190,7 +187,6 @@ private:
     bool MoveLast();
     bool MoveNext();
     bool MovePrevious();
-    bool MoveToRecord(int n);
     void SaveBookmark();
     void RestoreBookmark();
     void CancelValue();
@@ -198,7 +194,9 @@ private:
     // Runs one operation: the error flag follows it, a failure is shown.
     bool recordStep(const QString& tag, const std::function<void()>& step);
 
+    // Box i's text into column i, by ColumnWrite's rules.
     void writeColumn(int index);
+    void writeText(int index, const QString& text);
     // The record's write, with the window's rows in one transaction.
     bool writeRecord();
     bool deleteRecord();
@@ -217,21 +215,15 @@ private:
     bool actionSearch();
     bool actionSave();
     void actionCancel();
-    bool actionMove(const QString& key);
+    bool actionMove(RecordAction action);
 
-    // Function keys: the click of the enabled button, through the window's
-    // toolbar handler.
-    void onWindowKeyUp(int keyCode);
-    bool focusKeepsMoveKeys() const;
-
-    forms::Form* m_frm = nullptr;
+    RecordWindow* m_window = nullptr;
     forms::Toolbar* m_toolbar = nullptr;
     forms::ControlArray<forms::TextBox>* m_boxes = nullptr;
     forms::ControlArray<forms::Label>* m_labels = nullptr;
     std::unique_ptr<ado::Recordset> m_rs;
-    std::unique_ptr<forms::RecordsetCursor> m_cursor;
+    std::unique_ptr<RecordCursor> m_cursor;
     int m_moveListener = 0;
-    std::shared_ptr<void> m_keyListener;
     std::shared_ptr<void> m_unloadListener;
 
     // The record shown before an add, edit or search: its bookmark, and its
@@ -243,12 +235,10 @@ private:
     } m_place;
 
     MappedControls m_mapped;
-    QString m_lastOperation;
+    std::optional<RecordAction> m_lastOperation;
     std::function<void()> m_relatedSave;
     std::function<void()> m_relatedDelete;
-    bool m_edit = false;
-    bool m_add = false;
-    bool m_search = false;
+    RecordMode m_mode = RecordMode::Browse;
     bool m_error = false;
     bool m_busy = false;
 };

@@ -26,7 +26,10 @@ class BoundField;
 // written or left the cursor calls WillLeaveRecord and every marked box
 // carries its text into its field, then loses its mark. After the source
 // re-reads its records it calls DataMemberChanged and the boxes bind
-// afresh. The record controller implements both classes over a Recordset.
+// afresh. A cursor decides what a carried text becomes in its field
+// (SetFieldValue). The data control (Adodc) and the record controller are
+// data sources; each hands out a RecordsetCursor over its Recordset, the
+// controller's one applying its own write rules to what the boxes carry.
 class DataCursor {
 public:
     virtual ~DataCursor();

@@ -12,7 +12,7 @@ namespace forms {
 // The window that owns the control sets its handler with `=`, as a window
 // has one handler per event of each of its controls. Objects that listen
 // to another window's events (the record controller listens to its
-// window's KeyUp and Unload) add themselves with `listen`, which returns a
+// window's Unload) add themselves with `listen`, which returns a
 // token; the listener is removed when the token is destroyed. The window's
 // own handler runs first, then the listeners in the order they were added.
 //

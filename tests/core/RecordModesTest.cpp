@@ -34,32 +34,38 @@ TEST_F(RecordModes, EachActionLeavesItsButtonsAndBoxes)
         const char* buttons;
         const char* boxes;
         const char* counter;
+        RecordMode mode;
     };
     const auto type = [](frmRecordTest& w, int box, const char* text) {
         w.txtFieldData(box).setText(QString::fromUtf8(text));
     };
+    using M = RecordMode;
     const Case cases[] = {
-        {"empty table", false, [](frmRecordTest&) {}, "1 8", "---------", "0/0"},
-        {"empty, add", false, [](frmRecordTest& w) { click(w, "Add"); }, "4 7", "+++++++++", "1/1"},
+        {"empty table", false, [](frmRecordTest&) {}, "1 8", "---------", "0/0", M::Browse},
+        {"empty, add", false, [](frmRecordTest& w) { click(w, "Add"); }, "4 7", "+++++++++", "1/1", M::Adding},
         {"empty, add, cancel", false, [](frmRecordTest& w) { click(w, "Add"); click(w, "Cancel"); }, "1 8",
-         "---------", "0/0"},
-        {"records", true, [](frmRecordTest&) {}, "1 2 3 5 6 8 10 11 14 15", "---------", "1/3"},
-        {"add", true, [](frmRecordTest& w) { click(w, "Add"); }, "4 7", "+++++++++", "4/4"},
-        {"edit", true, [](frmRecordTest& w) { click(w, "Edit"); }, "4 7", "-++++++++", "1/3"},
+         "---------", "0/0", M::Browse},
+        {"records", true, [](frmRecordTest&) {}, "1 2 3 5 6 8 10 11 14 15", "---------", "1/3", M::Browse},
+        {"add", true, [](frmRecordTest& w) { click(w, "Add"); }, "4 7", "+++++++++", "4/4", M::Adding},
+        {"edit", true, [](frmRecordTest& w) { click(w, "Edit"); }, "4 7", "-++++++++", "1/3", M::Editing},
         {"edit, cancel", true, [](frmRecordTest& w) { click(w, "Edit"); click(w, "Cancel"); },
-         "1 2 3 5 6 8 10 11 14 15", "---------", "1/3"},
-        {"search criteria", true, [](frmRecordTest& w) { click(w, "Search"); }, "4 5", "+++++++++", "4/4"},
+         "1 2 3 5 6 8 10 11 14 15", "---------", "1/3", M::Browse},
+        {"search criteria", true, [](frmRecordTest& w) { click(w, "Search"); }, "4 5", "+++++++++", "4/4",
+         M::SearchCriteria},
         {"search results", true,
          [&](frmRecordTest& w) { click(w, "Search"); type(w, 1, "o"); click(w, "Search"); },
-         "3 4 7 10 11 14 15", "-++++++++", "1/2"},
+         "3 4 7 10 11 14 15", "-++++++++", "1/2", M::SearchResults},
         {"search without a match", true,
          [&](frmRecordTest& w) { click(w, "Search"); type(w, 1, "zzz"); click(w, "Search"); }, "4",
-         "-++++++++", "0/0"},
+         "-++++++++", "0/0", M::SearchResults},
         {"search, cancel", true,
          [&](frmRecordTest& w) { click(w, "Search"); type(w, 1, "o"); click(w, "Search"); click(w, "Cancel"); },
-         "1 2 3 5 6 8 10 11 14 15", "---------", "1/3"},
+         "1 2 3 5 6 8 10 11 14 15", "---------", "1/3", M::Browse},
         {"criteria, cancel", true, [&](frmRecordTest& w) { click(w, "Search"); click(w, "Cancel"); },
-         "1 2 3 5 6 8 10 11 14 15", "---------", "1/3"},
+         "1 2 3 5 6 8 10 11 14 15", "---------", "1/3", M::Browse},
+        {"search results, save", true,
+         [&](frmRecordTest& w) { click(w, "Search"); type(w, 1, "o"); click(w, "Search"); click(w, "Save"); },
+         "1 2 3 5 6 8 10 11 14 15", "---------", "1/3", M::Browse},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,6 +75,10 @@ TEST_F(RecordModes, EachActionLeavesItsButtonsAndBoxes)
         EXPECT_EQ(enabledButtons(w), QString::fromLatin1(c.buttons));
         EXPECT_EQ(enabledBoxes(w), QString::fromLatin1(c.boxes));
         EXPECT_EQ(w.txtRecords.Text(), QString::fromLatin1(c.counter));
+        EXPECT_EQ(w.PrimaryCLS->mode(), c.mode);
+        EXPECT_EQ(w.PrimaryCLS->IsAddRec(), c.mode == M::Adding);
+        EXPECT_EQ(w.PrimaryCLS->IsEditRec(), c.mode == M::Editing);
+        EXPECT_EQ(w.PrimaryCLS->IsSearch(), c.mode == M::SearchCriteria || c.mode == M::SearchResults);
         EXPECT_EQ(w.ChkField(7).Enabled(), w.txtFieldData(7).Enabled() || w.PrimaryCLS->IsEditRec());
         nextCase();
     }

@@ -1,5 +1,6 @@
-// The controller's set-up: the boxes it sizes and marks, windows that lack
-// members, key proposals, free statements, and errors in the window's steps.
+// The controller's set-up: the boxes it sizes and marks, a window without
+// the optional parts, key proposals, free statements, and errors in the
+// window's steps.
 
 #include "RecordTestSupport.h"
 
@@ -15,15 +16,21 @@ namespace {
 
 struct RecordSetup : RecordFixture {};
 
-// A window that offers the controller only the members it must have: no
+// A window that offers the controller only the parts it must have: no
 // isAddEdit, no setEnableControl, no optional arrays.
-class frmBare : public forms::Form {
+class frmBare : public forms::Form, public RecordWindow {
 public:
     frmBare() : Form(QStringLiteral("frmBare")) {}
     forms::Toolbar Toolbar{*this, QStringLiteral("Toolbar")};
     forms::Label lblTitle{*this, QStringLiteral("lblTitle")};
     forms::ControlArray<forms::Label> lblName{*this, QStringLiteral("lblName")};
     forms::ControlArray<forms::TextBox> txtFieldData{*this, QStringLiteral("txtFieldData")};
+
+    forms::Form& form() override { return *this; }
+    forms::Toolbar& recordToolbar() override { return Toolbar; }
+    forms::ControlArray<forms::TextBox>& fieldBoxes() override { return txtFieldData; }
+    forms::ControlArray<forms::Label>& nameLabels() override { return lblName; }
+    forms::Label& titleLabel() override { return lblTitle; }
 };
 
 class frmMainStandIn : public forms::MDIForm {
@@ -76,6 +83,39 @@ TEST_F(RecordSetup, BoxesAreSizedAndMarkedByTheirColumns)
     EXPECT_EQ(w.Toolbar.Buttons(12).Style(), forms::ToolbarButton::tbrPlaceholder);
 }
 
+TEST_F(RecordSetup, EachActionHasItsButtonAndKey)
+{
+    open(threeRecords());
+    frmRecordTest& w = window();
+    const std::pair<RecordAction, const char*> actions[] = {
+        {RecordAction::Add, "Add"},
+        {RecordAction::Edit, "Edit"},
+        {RecordAction::Delete, "Delete"},
+        {RecordAction::Cancel, "Cancel"},
+        {RecordAction::Search, "Search"},
+        {RecordAction::Print, "Print"},
+        {RecordAction::Save, "Save"},
+        {RecordAction::Exit, "Exit"},
+        {RecordAction::FirstRecord, "FirstRecord"},
+        {RecordAction::PreviousRecord, "PreviousRecord"},
+        {RecordAction::NextRecord, "NextRecord"},
+        {RecordAction::LastRecord, "LastRecord"},
+    };
+    for (const auto& [action, key] : actions) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(RecordToolbar::Key(action), QLatin1String(key));
+        EXPECT_EQ(w.Toolbar.Buttons(RecordToolbar::PositionOf(action)).Key(), QLatin1String(key));
+        EXPECT_EQ(RecordToolbar::ActionOfKey(QLatin1String(key)), action);
+        EXPECT_EQ(RecordToolbar::ActionAt(RecordToolbar::PositionOf(action)), action);
+    }
+    // The placeholders and keys of no record button have no action; keys
+    // compare with their letter case.
+    for (int placeholder : {9, 12, 13})
+        EXPECT_EQ(RecordToolbar::ActionAt(placeholder), std::nullopt) << placeholder;
+    for (const char* key : {"", "save", "Refresh"})
+        EXPECT_EQ(RecordToolbar::ActionOfKey(QLatin1String(key)), std::nullopt) << key;
+}
+
 TEST_F(RecordSetup, AWindowWithoutTheOptionalMembersWorks)
 {
     open(threeRecords());
@@ -94,45 +134,29 @@ TEST_F(RecordSetup, AWindowWithoutTheOptionalMembersWorks)
     });
     EXPECT_EQ(w.Caption(), QStringLiteral("frmBare: เปล่า"));
     EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("Alice"));
-    // No toolbar handler: the keys call the controller directly.
-    EXPECT_TRUE(ctl.ControlData(QStringLiteral("Edit")));
+    // No toolbar handler: the actions are the controller's alone.
+    EXPECT_TRUE(ctl.ControlData(RecordAction::Edit));
+    EXPECT_TRUE(ctl.IsEditRec());
     w.txtFieldData(1).setText(QStringLiteral("Alix"));
-    EXPECT_TRUE(ctl.ControlData(QStringLiteral("Save")));
-    int key = forms::vbKeyLeft;
-    w.KeyUp(key, 0);
+    EXPECT_TRUE(ctl.ControlData(RecordAction::Save));
+    EXPECT_EQ(ctl.mode(), RecordMode::Browse);
+    EXPECT_TRUE(ctl.ControlData(RecordAction::NextRecord));
     EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("0002"));
     EXPECT_TRUE(storedRows().at(0).startsWith(QStringLiteral("0001|Alix|")));
     EXPECT_TRUE(msgs.shown().empty());
 }
 
-TEST_F(RecordSetup, AWindowWithoutRecordsSaysWhy)
+TEST_F(RecordSetup, AQueryThatCannotRunIsShownAndLeavesNoRecords)
 {
-    struct Case {
-        const char* what;
-        const char* sql;
-        bool toolbar;
-    };
-    const Case cases[] = {
-        {"no toolbar", "SELECT CODE FROM Fixture", false},
-        {"a query that cannot run", "SELECT NOTHING FROM Nowhere", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        open(threeRecords());
-        auto& w = forms::New<frmBare>();
-        if (!c.toolbar)
-            w.Toolbar.setTag(QStringLiteral("renamed"));
-        clsCtlRecord ctl;
-        forms::Form& plain = c.toolbar ? static_cast<forms::Form&>(w)
-                                       : static_cast<forms::Form&>(forms::New<forms::Form>(QStringLiteral("frmNone")));
-        ctl.Initialize(QString::fromLatin1(c.sql), plain);
-        ASSERT_EQ(msgs.shown().size(), 1u);
-        EXPECT_TRUE(ctl.IsError());
-        EXPECT_EQ(ctl.RecordCount(), 0);
-        EXPECT_EQ(ctl.RecCounter(), QStringLiteral("0/0"));
-        EXPECT_EQ(ctl.NoCols(), -1);
-        nextCase();
-    }
+    open(threeRecords());
+    auto& w = forms::New<frmBare>();
+    clsCtlRecord ctl;
+    ctl.Initialize(QStringLiteral("SELECT NOTHING FROM Nowhere"), w);
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(ctl.IsError());
+    EXPECT_EQ(ctl.RecordCount(), 0);
+    EXPECT_EQ(ctl.RecCounter(), QStringLiteral("0/0"));
+    EXPECT_EQ(ctl.NoCols(), -1);
 }
 
 TEST_F(RecordSetup, KeyProposalsCountWholeNumbersOnly)
@@ -225,7 +249,7 @@ TEST_F(RecordSetup, AnActionStartedWhileAnotherRunsIsDropped)
     std::vector<bool> nested;
     w.PrimaryCLS->MoveComplete = [&] {
         if (w.PrimaryCLS->IsBusy())
-            nested.push_back(w.PrimaryCLS->ControlData(QStringLiteral("Add")));
+            nested.push_back(w.PrimaryCLS->ControlData(RecordAction::Add));
     };
     click(w, QStringLiteral("Add"));
     ASSERT_FALSE(nested.empty());

@@ -53,7 +53,9 @@ frmRecordTest::frmRecordTest() : DataEntryForm(QStringLiteral("frmRecordTest"))
     // The record.
     requiredBoxes = {0, 1};
     keyBoxes = {0};
-    mappedArrays = {MappedControls::CheckBoxes, MappedControls::OptionButtons, MappedControls::Buttons};
+    mapped.checkBoxes = &ChkField;
+    mapped.optionButtons = &radioField;
+    mapped.buttons = &CmdField;
 }
 
 QString frmRecordTest::recordSource() const
@@ -62,18 +64,19 @@ QString frmRecordTest::recordSource() const
         + QStringLiteral("  FROM Fixture ") + whereClause + QStringLiteral("  ORDER BY CODE ");
 }
 
-bool frmRecordTest::beforeToolbarAction(const QString& key)
+bool frmRecordTest::beforeToolbarAction(RecordAction action)
 {
-    log << QStringLiteral("before ") + key;
-    return !(key == QLatin1String("Save") && refuseSave);
+    log << QStringLiteral("before ") + RecordToolbar::Key(action);
+    return !(action == RecordAction::Save && refuseSave);
 }
 
-void frmRecordTest::afterToolbarAction(const QString& key, bool done)
+void frmRecordTest::afterToolbarAction(RecordAction action, bool done)
 {
-    log << QStringLiteral("after %1 %2").arg(key, done ? QStringLiteral("true") : QStringLiteral("false"));
+    log << QStringLiteral("after %1 %2")
+               .arg(RecordToolbar::Key(action), done ? QStringLiteral("true") : QStringLiteral("false"));
     if (failAfterAction)
         vb::Raise(11, QStringLiteral("Division by zero"), QStringLiteral("frmRecordTest"));
-    if (key == QLatin1String("Add") && done && numberNewRecords)
+    if (action == RecordAction::Add && done && numberNewRecords)
         txtFieldData(0).setText(vb::Format(PrimaryCLS->getNewKey(QStringLiteral("CODE")), QStringLiteral("0000")));
 }
 

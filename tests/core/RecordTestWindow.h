@@ -41,8 +41,8 @@ public:
 
 protected:
     QString recordSource() const override;
-    bool beforeToolbarAction(const QString& key) override;
-    void afterToolbarAction(const QString& key, bool done) override;
+    bool beforeToolbarAction(RecordAction action) override;
+    void afterToolbarAction(RecordAction action, bool done) override;
     void writeRelatedRows() override;
     void deleteRelatedRows() override;
 

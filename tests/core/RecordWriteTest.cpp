@@ -74,6 +74,66 @@ TEST_F(RecordWrite, EachColumnTypeHasItsRule)
     }
 }
 
+// What was typed reaches its column by one rule, whether the record is
+// saved or left with its changes kept (answering Yes): the cases of both.
+TEST_F(RecordWrite, SavingAndLeavingARecordWriteByTheSameRules)
+{
+    struct Case {
+        const char* what;
+        int box;
+        const char* typed;
+        const char* column;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"text into a long: 0", 3, "abc", "QTY", "0"},
+        {"empty into a long: 0", 3, "", "QTY", "0"},
+        {"grouped number into a long", 3, "1,234", "QTY", "1234"},
+        {"text into a currency: 0", 4, "twelve", "PRICE", "0"},
+        {"number into a currency", 4, "7.25", "PRICE", "7.25"},
+        {"no date into a date: emptied", 5, "not a date", "DAY", "NULL"},
+        {"a date typed", 5, "06/04/2023", "DAY", "2023-04-06 00:00:00"},
+        {"a date-time typed", 6, "07/04/2023", "STAMP", "2023-04-07 00:00:00"},
+        {"a date-time emptied", 6, "", "STAMP", "NULL"},
+        // Typed away and back: the box shows the stored day, the time stays.
+        {"a date-time typed as shown", 6, "05-Mar-23", "STAMP", "2023-03-05 14:30:00"},
+        {"text", 2, "XY", "FIXED", "XY"},
+        {"text emptied", 2, "", "FIXED", ""},
+    };
+    const QStringList rows = {
+        insert(QStringLiteral("'0001', 'Alice', 'AB', 5, 12.5, '2023-03-05', '2023-03-05 14:30:00', '1', '0'")),
+        insert(QStringLiteral("'0002', 'Bob', 'ABC', 7, 3, '2023-03-06', NULL, '0', '1'"))};
+    for (const Case& c : cases) {
+        for (const bool saved : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (saved ? ", saved" : ", left with Yes"));
+            open(rows);
+            frmRecordTest& w = window();
+            if (saved) {
+                click(w, QStringLiteral("Edit"));
+            } else {
+                // The found records can be typed into and left.
+                click(w, QStringLiteral("Search"));
+                click(w, QStringLiteral("Search"));
+                ASSERT_EQ(codeShown(w), QStringLiteral("0001"));
+            }
+            forms::TextBox& box = w.txtFieldData(c.box);
+            box.setText(QStringLiteral("?"));
+            box.setText(QString::fromUtf8(c.typed));
+            if (saved) {
+                click(w, QStringLiteral("Save"));
+            } else {
+                msgs.answer(vb::vbYes);
+                click(w, QStringLiteral("NextRecord"));
+                ASSERT_EQ(msgs.shown().size(), 1u);
+                EXPECT_EQ(codeShown(w), QStringLiteral("0002"));
+            }
+            EXPECT_FALSE(w.PrimaryCLS->IsError());
+            EXPECT_EQ(stored(QString::fromLatin1(c.column)), QString::fromUtf8(c.expected));
+            nextCase();
+        }
+    }
+}
+
 TEST_F(RecordWrite, ANewRecordIsShownAtTheEndAnEditedOneWhereItWas)
 {
     open(threeRecords());

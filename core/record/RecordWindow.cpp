@@ -1,0 +1,10 @@
+#include "core/record/RecordWindow.h"
+
+void RecordWindow::setAddEdit(bool) {}
+
+void RecordWindow::setEnableControl(bool) {}
+
+MappedArrays RecordWindow::mappedArrays() const
+{
+    return {};
+}

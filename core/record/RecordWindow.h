@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/record/MappedControls.h"
+
+namespace forms {
+class Form;
+class Label;
+class TextBox;
+class Toolbar;
+template <class T>
+class ControlArray;
+}  // namespace forms
+
+// What a record controller (clsCtlRecord) needs of its window. The parts
+// every data-entry window has are pure: a window without one does not
+// compile. The optional parts have defaults that do nothing, so a window
+// without them works. DataEntryForm, the window base, implements it.
+class RecordWindow {
+public:
+    // The window itself: its name, its caption, its unload.
+    virtual forms::Form& form() = 0;
+    // The record toolbar, laid out by RecordToolbar.
+    virtual forms::Toolbar& recordToolbar() = 0;
+    // txtFieldData: box i shows column i of the records.
+    virtual forms::ControlArray<forms::TextBox>& fieldBoxes() = 0;
+    // lblName: label i's tag is the message code shown when required box i
+    // is empty.
+    virtual forms::ControlArray<forms::Label>& nameLabels() = 0;
+    // lblTitle: its caption follows the window's name in the caption.
+    virtual forms::Label& titleLabel() = 0;
+
+    // Optional: told before each action whether the window may do its own
+    // editing (true for Add and Edit).
+    virtual void setAddEdit(bool on);
+    // Optional: called with the entry boxes' enabled state, for the
+    // window's own extra controls.
+    virtual void setEnableControl(bool enabled);
+    // Optional: the arrays switched (and mirrored) with the entry boxes.
+    virtual MappedArrays mappedArrays() const;
+
+protected:
+    RecordWindow() = default;
+    ~RecordWindow() = default;
+    RecordWindow(const RecordWindow&) = delete;
+    RecordWindow& operator=(const RecordWindow&) = delete;
+};
