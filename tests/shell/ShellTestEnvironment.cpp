@@ -1,6 +1,8 @@
 // What every test of this program shares: the end of the program is seen,
-// not suffered, and the settings store is a test one.
+// not suffered, the settings store is a test one, and the main window's
+// menus open the shell's own windows as the program's do.
 #include "shell/ProgramEnd.h"
+#include "shell/ShellWindows.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@ public:
         qputenv("HOME", m_home.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
         SetProgramEndHandler([] { throw ProgramEndRequest{}; });
+        registerShellWindows();
     }
     void TearDown() override { SetProgramEndHandler({}); }
 

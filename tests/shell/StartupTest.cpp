@@ -3,6 +3,7 @@
 #include "ShellTestFolder.h"
 
 #include "core/startup/frmSplash.h"
+#include "core/startup/Main.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/FormRegistry.h"
