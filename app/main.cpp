@@ -1,7 +1,12 @@
-#include "core/startup/sysGlobal.h"
+#include "core/startup/Main.h"
+#include "masterdata/MasterDataWindows.h"
 #include "shell/ShellStartup.h"
+#include "shell/ShellWindows.h"
 
 int main(int argc, char** argv)
 {
+    // Each subsystem gives the main window's menus the openers of its windows.
+    registerShellWindows();
+    registerMasterDataWindows();
     return Main(argc, argv, ShellStartupWindows());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/startup/sysGlobal.h"
+#include "core/startup/Main.h"
 
 // The update window and the main window, as the core's start shows them.
 StartupWindows ShellStartupWindows();

@@ -2,10 +2,11 @@
 
 #include "core/desktop/ShellExe.h"
 #include "core/messages/modTrace.h"
+#include "core/startup/MenuRegistry.h"
+#include "core/startup/GlobalConnection.h"
 #include "core/startup/sysGlobal.h"
 #include "core/data/sysQueries.h"
 #include "shell/AboutBox_Main.h"
-#include "shell/MenuWindows.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ProgramPicture.h"
 #include "shell/SchemaUpgrade.h"
@@ -28,82 +29,185 @@ const QString frmMain::kProductTitle = QStringLiteral("Kestrova :  โปรแ�
 
 namespace {
 
-// What each menu entry opens, and whether the child windows are cascaded
-// after it. Entries not listed (separators, submenus, hidden entries) do
-// nothing.
-struct MenuAction {
-    const char* entry;
-    const char* window;
-    bool cascade;
-};
+using MenuArray = forms::ControlArray<forms::Menu> frmMain::*;
+using OwnMenu = forms::Menu frmMain::*;
 
-const MenuAction kMenuActions[] = {
-    {"mnuBasic(0)", "frmdoTran", false},
-    {"mnuBasic(1)", "frmPuTukHark", false},
-    {"mnuBasic(3)", "frmEmployee", false},
-    {"mnuBasic(5)", "frmCustomer", false},
-    {"mnuBasic(6)", "frmSupplier", false},
-    {"mnubuy(1)", "frmPurchaseOrder", true},
-    {"mnusell(0)", "frmQuotation", true},
-    {"mnusell(2)", "frmGoodsForm", true},
-    {"mnusell(3)", "frmServiceForm", true},
-    {"mnubuysellother(0)", "frmInvoice", true},
-    {"mnubuysellother(1)", "frmReceipt", true},
-    {"mnubuysellother(2)", "frmDeliveryNote", true},
-    {"mnubuysellInvoice(0)", "frmInvoiceSummary", true},
-    {"mnubuysellReceipt(0)", "frmReceiptSummary", true},
-    {"mnubuysellPo(0)", "frmPurchseOrderSummary", true},
-    {"mnuMoney(0)", "frmCheque", true},
-    {"mnuMoney(2)", "frmPrintChequeSummary", true},
-    {"mnuMoney(4)", "frmBank", true},
-    {"mnuMoney(5)", "frmPrinter", true},
-    {"mnuPase(0)", "frmBiNaTiJai5", true},
-    {"mnuPase(1)", "frmPND3", true},
-    {"mnuPase(2)", "frmPND53", true},
-    {"mnuPase54(0)", "frmPND54", true},
-    {"mnuPase54(2)", "frmPuTukHark54", true},
-    {"mnuPase30(0)", "frmPP30", true},
-    {"mnuPase30(2)", "frmVatBuy", true},
-    {"mnuPase30(3)", "frmVatsale", true},
-    {"mnuPase(7)", "frmPND1", true},
-    {"mnuPase(8)", "frmPND1K", true},
-    {"mnuPase(9)", "frmPND2", true},
-    {"mnuPase(10)", "frmPND2K", true},
-    {"mnuPase(12)", "frmPrintPaseSummary", true},
-    {"mnuPase(14)", "frmDetailPase", true},
-    {"mnuPSP(0)", "frmSPS110", true},
-    {"mnuPSP(2)", "frmSPS1031", true},
-    {"mnuPSP(3)", "frmSPS609", true},
-    {"mnuPSP(5)", "frmPrintSPSSummary", true},
-    {"mnuStore(0)", "frmCompany", true},
-    {"mnuStore(2)", "frmUser", true},
-};
+// A place in the menus: an element of one of the window's menu arrays, or
+// one of its own menus.
+struct MenuPlace {
+    constexpr MenuPlace() = default;
+    constexpr MenuPlace(OwnMenu own) : menu(own) {}
+    constexpr MenuPlace(MenuArray of, int at) : array(of), index(at) {}
 
-// What the toolbar's buttons and its drop-down entries open, by key.
-const std::pair<const char*, const char*> kToolbarWindows[] = {
-    {"Tool01", "frmBiNaTiJai5"}, {"Tool02", "frmCheque"},   {"Tool03", "frmPurchaseOrder"},
-    {"Tool04", "frmQuotation"},  {"goods", "frmGoodsForm"}, {"service", "frmServiceForm"},
-};
-
-const MenuAction* ActionOf(const QString& entry)
-{
-    for (const MenuAction& action : kMenuActions) {
-        if (entry == QLatin1String(action.entry))
-            return &action;
+    // The entry in the window; none for an element not made yet (or no place).
+    forms::Menu* in(frmMain& main) const
+    {
+        if (menu)
+            return &(main.*menu);
+        if (!array || !(main.*array).Exists(index))
+            return nullptr;
+        return &(main.*array)(index);
     }
-    return nullptr;
-}
 
+    MenuArray array = nullptr;
+    int index = 0;
+    OwnMenu menu = nullptr;
+};
+
+// Whether the child windows are cascaded after the entry opened its window.
+enum class Cascade { No, Yes };
+
+// One entry of the menus: where it stands (an array's element is added to
+// the menu `parent` unless the window made it already), its caption, the
+// window it opens ("" for none), the cascade after opening, and the key of
+// its picture in ilsIcons1 ("" for none). Entries stand in the order they
+// are made: each menu's entries in their order, a parent before its
+// entries.
+struct MenuEntry {
+    MenuPlace entry;
+    MenuPlace parent;
+    const char* caption;
+    const char* window;
+    Cascade cascade;
+    const char* icon;
+};
+
+constexpr auto No = Cascade::No;
+constexpr auto Yes = Cascade::Yes;
+
+const MenuEntry kMenuEntries[] = {
+    {&frmMain::BasicInfo, {}, "แฟ้มข้อมูลหลัก", "", No, ""},
+    {{&frmMain::mnuBasic, 0}, &frmMain::BasicInfo, "รายการกระทำการแทน ", "frmdoTran", No, "F"},
+    {{&frmMain::mnuBasic, 1}, &frmMain::BasicInfo, "รายการผู้ถูกหักภาษี", "frmPuTukHark", No, "F"},
+    {{&frmMain::mnuBasic, 2}, &frmMain::BasicInfo, "-", "", No, ""},
+    {{&frmMain::mnuBasic, 3}, &frmMain::BasicInfo, "รายการพนักงาน", "frmEmployee", No, "F"},
+    {{&frmMain::mnuBasic, 4}, &frmMain::BasicInfo, "-", "", No, ""},
+    {{&frmMain::mnuBasic, 5}, &frmMain::BasicInfo, "รายการลูกค้า", "frmCustomer", No, "F"},
+    {{&frmMain::mnuBasic, 6}, &frmMain::BasicInfo, "รายการผู้ขายสินค้า", "frmSupplier", No, "F"},
+
+    {&frmMain::buyandsell, {}, "ข้อมูลการซื้อ-ขาย", "", No, ""},
+    {{&frmMain::mnubuysell, 0}, &frmMain::buyandsell, "รายการซื้อ", "", No, "C"},
+    {{&frmMain::mnubuysell, 1}, &frmMain::buyandsell, "-", "", No, ""},
+    {{&frmMain::mnubuysell, 2}, &frmMain::buyandsell, "รายการขาย", "", No, "C"},
+    {{&frmMain::mnubuysell, 3}, &frmMain::buyandsell, "-", "", No, ""},
+    {{&frmMain::mnubuysell, 4}, &frmMain::buyandsell, "เอกสารแยกประเภท", "", No, "C"},
+    {{&frmMain::mnubuysell, 5}, &frmMain::buyandsell, "-", "", No, ""},
+    {{&frmMain::mnubuysell, 6}, &frmMain::buyandsell, "รายงาน", "", No, "D"},
+    {{&frmMain::mnubuy, 0}, {&frmMain::mnubuysell, 0}, "รายการใบขอสั่งซื้อ - Purchase Request", "", No, ""},
+    {{&frmMain::mnubuy, 1}, {&frmMain::mnubuysell, 0}, "รายการใบสั่งซื้อ - Purchase Order", "frmPurchaseOrder", Yes, "A"},
+    {{&frmMain::mnusell, 0}, {&frmMain::mnubuysell, 2}, "รายการใบเสนอราคา - Quatation", "frmQuotation", Yes, "A"},
+    {{&frmMain::mnusell, 1}, {&frmMain::mnubuysell, 2}, "-", "", No, ""},
+    {{&frmMain::mnusell, 2}, {&frmMain::mnubuysell, 2}, "สร้างรายการขายกรณีสินค้า", "frmGoodsForm", Yes, "F"},
+    {{&frmMain::mnusell, 3}, {&frmMain::mnubuysell, 2}, "สร้างรายการขายกรณีบริการ", "frmServiceForm", Yes, "F"},
+    {{&frmMain::mnubuysellother, 0}, {&frmMain::mnubuysell, 4}, "รายการใบแจ้งหนี้ - Invoice", "frmInvoice", Yes, "A"},
+    {{&frmMain::mnubuysellother, 1}, {&frmMain::mnubuysell, 4}, "รายการใบเสร็จรับเงิน - Receipt/Tax", "frmReceipt", Yes, "A"},
+    {{&frmMain::mnubuysellother, 2}, {&frmMain::mnubuysell, 4}, "รายการใบส่งของ - Delivery Note", "frmDeliveryNote", Yes, "A"},
+    {{&frmMain::mnubuysellInvoice, 0}, {&frmMain::mnubuysell, 6}, "รายงานสรุปใบแจ้งหนี้", "frmInvoiceSummary", Yes, "D"},
+    {{&frmMain::mnubuysellReceipt, 0}, {&frmMain::mnubuysell, 6}, "รายงานสรุปใบเสร็จรับเงิน", "frmReceiptSummary", Yes, "D"},
+    {{&frmMain::mnubuysellPo, 0}, {&frmMain::mnubuysell, 6}, "รายงานสรุปใบสั่งซื้อ", "frmPurchseOrderSummary", Yes, "D"},
+
+    {&frmMain::MoneyReport, {}, "ข้อมูลการเงิน", "", No, ""},
+    {{&frmMain::mnuMoney, 0}, &frmMain::MoneyReport, "พิมพ์เช็ค", "frmCheque", Yes, "B"},
+    {{&frmMain::mnuMoney, 1}, &frmMain::MoneyReport, "-", "", No, ""},
+    {{&frmMain::mnuMoney, 2}, &frmMain::MoneyReport, "รายงานสรุปรายการพิมพ์เช็ค", "frmPrintChequeSummary", Yes, "D"},
+    {{&frmMain::mnuMoney, 3}, &frmMain::MoneyReport, "-", "", No, ""},
+    {{&frmMain::mnuMoney, 4}, &frmMain::MoneyReport, "ข้อมูลแบบเช็คของธนาคาร", "frmBank", Yes, "F"},
+    {{&frmMain::mnuMoney, 5}, &frmMain::MoneyReport, "ตั้งค่าเครื่องพิมพ์สำหรับพิมพ์เช็ค", "frmPrinter", Yes, "F"},
+
+    {&frmMain::PaseReport, {}, "รายงานภาษี", "", No, ""},
+    {{&frmMain::mnuPase, 0}, &frmMain::PaseReport, "พิมพ์หนังสือรับรองการหักภาษี ณ ที่จ่าย", "frmBiNaTiJai5", Yes, "A"},
+    {{&frmMain::mnuPase, 1}, &frmMain::PaseReport, "พิมพ์แบบยื่นรายการภาษี ภ.ง.ด.3", "frmPND3", Yes, "A"},
+    {{&frmMain::mnuPase, 2}, &frmMain::PaseReport, "พิมพ์แบบยื่นรายการภาษี ภ.ง.ด.53", "frmPND53", Yes, "A"},
+    {{&frmMain::mnuPase, 3}, &frmMain::PaseReport, "พิมพ์แบบยื่นรายการภาษี ภ.ง.ด.54", "", No, "C"},
+    {{&frmMain::mnuPase, 4}, &frmMain::PaseReport, "-", "", No, ""},
+    {{&frmMain::mnuPase, 5}, &frmMain::PaseReport, "พิมพ์แบบภาษีมูลค่าเพิ่ม ภ.พ.30", "", No, "C"},
+    {{&frmMain::mnuPase, 6}, &frmMain::PaseReport, "-", "", No, "A"},
+    {{&frmMain::mnuPase, 7}, &frmMain::PaseReport, "พิมพ์แบบยื่นรายการภาษี ภ.ง.ด.1", "frmPND1", Yes, "A"},
+    {{&frmMain::mnuPase, 8}, &frmMain::PaseReport, "พิมพ์แบบยื่นรายการภาษี ภ.ง.ด.1ก", "frmPND1K", Yes, "A"},
+    {{&frmMain::mnuPase, 9}, &frmMain::PaseReport, "พิมพ์แบบยื่นรายการภาษี ภ.ง.ด.2", "frmPND2", Yes, "A"},
+    {{&frmMain::mnuPase, 10}, &frmMain::PaseReport, "พิมพ์แบบยื่นรายการภาษี ภ.ง.ด.2ก", "frmPND2K", Yes, "A"},
+    {{&frmMain::mnuPase, 11}, &frmMain::PaseReport, "-", "", No, ""},
+    {{&frmMain::mnuPase, 12}, &frmMain::PaseReport, "รายงานสรุปเงินนำส่งภาษี", "frmPrintPaseSummary", Yes, "D"},
+    {{&frmMain::mnuPase, 14}, &frmMain::PaseReport, "รายละเอียดอัตราการหัก ณ ที่จ่าย", "frmDetailPase", Yes, "F"},
+    {{&frmMain::mnuPase54, 0}, {&frmMain::mnuPase, 3}, "แบบยื่นรายการภาษี ภ.ง.ด.54", "frmPND54", Yes, "A"},
+    {{&frmMain::mnuPase54, 1}, {&frmMain::mnuPase, 3}, "-", "", No, ""},
+    {{&frmMain::mnuPase54, 2}, {&frmMain::mnuPase, 3}, "ข้อมูลผู้รับเงินได้ กรณี ภ.ง.ด.54", "frmPuTukHark54", Yes, "F"},
+    {{&frmMain::mnuPase30, 0}, {&frmMain::mnuPase, 5}, "แบบยื่นรายการภาษี ภ.พ.30", "frmPP30", Yes, "A"},
+    {{&frmMain::mnuPase30, 1}, {&frmMain::mnuPase, 5}, "-", "", No, ""},
+    {{&frmMain::mnuPase30, 2}, {&frmMain::mnuPase, 5}, "รายงานภาษีซื้อ", "frmVatBuy", Yes, "F"},
+    {{&frmMain::mnuPase30, 3}, {&frmMain::mnuPase, 5}, "รายงานภาษีขาย", "frmVatsale", Yes, "F"},
+
+    {&frmMain::PSPReport, {}, "รายงานประกันสังคม", "", No, ""},
+    {{&frmMain::mnuPSP, 0}, &frmMain::PSPReport, "แบบรายการส่งเงินสมทบ-สปส.1-10", "frmSPS110", Yes, "A"},
+    {{&frmMain::mnuPSP, 1}, &frmMain::PSPReport, "-", "", No, ""},
+    {{&frmMain::mnuPSP, 2}, &frmMain::PSPReport, "แบบขึ้นทะเบียนผู้ประกันตน กรณีเปลี่ยนที่ทำงาน สปส.1-03/1", "frmSPS1031", Yes, "A"},
+    {{&frmMain::mnuPSP, 3}, &frmMain::PSPReport, "แบบแจ้งการลาออกของผู้ประกันตน สปส.6-09", "frmSPS609", Yes, "A"},
+    {{&frmMain::mnuPSP, 4}, &frmMain::PSPReport, "-", "", No, ""},
+    {{&frmMain::mnuPSP, 5}, &frmMain::PSPReport, "รายงานสรุปเงินนำส่งประกันสังคม", "frmPrintSPSSummary", Yes, "D"},
+
+    {&frmMain::StoreInfo, {}, "แฟ้มข้อมูลระบบ", "", No, ""},
+    {{&frmMain::mnuStore, 0}, &frmMain::StoreInfo, "ข้อมูลบริษัท", "frmCompany", Yes, "H"},
+    {{&frmMain::mnuStore, 1}, &frmMain::StoreInfo, "-", "", No, ""},
+    {{&frmMain::mnuStore, 2}, &frmMain::StoreInfo, "ข้อมูลผู้ใช้งานระบบ", "frmUser", Yes, "M"},
+    {{&frmMain::mnuStore, 3}, &frmMain::StoreInfo, "ลบข้อมูลเก่า", "", No, ""},
+
+    {&frmMain::help, {}, "ช่วยเหลือ", "", No, ""},
+    {{&frmMain::mnuConnection, 0}, {}, "ตั้งค่าการเชื่อมต่อฐานข้อมูล", "", No, "Lan"},
+    {{&frmMain::mnuConnection, 1}, {}, "-", "", No, ""},
+    {&frmMain::Howto, {}, "วิธีการใช้งาน", "", No, "help"},
+    {&frmMain::sep2, {}, "-", "", No, ""},
+    {&frmMain::updateprogram, {}, "อัพเดทโปรแกรม", "", No, "Update"},
+    {{&frmMain::about, 0}, &frmMain::help, "-", "", No, ""},
+    {{&frmMain::about, 1}, &frmMain::help, "เกี่ยวกับ", "", No, "about"},
+
+    {&frmMain::Exit, {}, "จบการทำงาน", "", No, ""},
+};
+
+// The toolbar's buttons: key, caption, picture key, style and the window
+// a click opens ("" for none: "Tool05" opens its drop-down, "Exit" asks).
+struct ToolbarEntry {
+    const char* key;
+    const char* caption;
+    const char* picture;
+    int style;
+    const char* window;
+};
+
+const ToolbarEntry kToolbarButtons[] = {
+    {"Tool01", "ใบหักภาษี ณ ที่จ่าย", "A", forms::ToolbarButton::tbrDefault, "frmBiNaTiJai5"},
+    {"Tool02", "พิมพ์เช็ค", "B1", forms::ToolbarButton::tbrDefault, "frmCheque"},
+    {"Tool03", "ใบสั่งซื้อ", "A", forms::ToolbarButton::tbrDefault, "frmPurchaseOrder"},
+    {"Tool04", "ใบเสนอราคา", "A", forms::ToolbarButton::tbrDefault, "frmQuotation"},
+    {"Tool05", "เอกสารการขาย", "C1", forms::ToolbarButton::tbrDropdown, ""},
+    {"Exit", "ออกจากระบบ", "exit", forms::ToolbarButton::tbrDefault, ""},
+};
+
+// The entries of the drop-down of "Tool05": key, caption, window.
+const std::tuple<const char*, const char*, const char*> kSalesMenu[] = {
+    {"goods", "สร้างรายการขายกรณีสินค้า", "frmGoodsForm"},
+    {"service", "สร้างรายการขายกรณีบริการ", "frmServiceForm"},
+};
+
+// The window that a toolbar button or drop-down entry opens, by its key.
 QString ToolbarWindow(const QString& key)
 {
-    for (const auto& [k, window] : kToolbarWindows) {
+    for (const ToolbarEntry& button : kToolbarButtons) {
+        if (key == QLatin1String(button.key))
+            return QString::fromLatin1(button.window);
+    }
+    for (const auto& [k, caption, window] : kSalesMenu) {
         if (key == QLatin1String(k))
             return QString::fromLatin1(window);
     }
     return {};
 }
 
-// Opens a window by name; nothing while its subsystem is not built.
+bool HasOpener(const char* window)
+{
+    return MenuWindowOpener(QString::fromLatin1(window)) != nullptr;
+}
+
+// Opens a window by name; nothing while no subsystem registered it.
 void OpenWindow(const QString& window)
 {
     if (WindowOpener open = MenuWindowOpener(window))
@@ -129,18 +233,10 @@ frmMain::frmMain() : MDIForm(QStringLiteral("frmMain"))
     BuildMenus();
     BuildToolbar();
     BuildStatusBar();
-    EnableBuiltWindows();
     // Events
     Initialize = [this] { MDIForm_Initialize(); };
     Load = [this] { MDIForm_Load(); };
     Unload = [this](int&) { MDIForm_Unload(); };
-    auto menuClick = [this](forms::ControlArray<forms::Menu>& array) {
-        const QString name = array.Name();
-        array.handle(&forms::Menu::Click, [this, name](int Index) { MenuClick(name, Index); });
-    };
-    for (auto* array : {&mnuBasic, &mnubuy, &mnusell, &mnubuysellother, &mnubuysellInvoice, &mnubuysellReceipt,
-                        &mnubuysellPo, &mnuMoney, &mnuPase, &mnuPase54, &mnuPase30, &mnuPSP, &mnuStore})
-        menuClick(*array);
     mnuConnection.handle(&forms::Menu::Click, [this](int Index) { mnuConnection_Click(Index); });
     about.handle(&forms::Menu::Click, [this](int Index) { about_Click(Index); });
     Howto.Click = [this] { Howto_Click(); };
@@ -161,94 +257,42 @@ void frmMain::LoadIcons()
 
 void frmMain::BuildMenus()
 {
-    auto entries = [](forms::ControlArray<forms::Menu>& array, forms::Container& in,
-                      std::initializer_list<std::pair<int, const char*>> items) {
-        for (const auto& [index, caption] : items)
-            array.add(index, in).setCaption(QString::fromUtf8(caption));
-    };
-
-    BasicInfo.setCaption(QStringLiteral("แฟ้มข้อมูลหลัก"));
-    entries(mnuBasic, BasicInfo,
-            {{0, "รายการกระทำการแทน "}, {1, "รายการผู้ถูกหักภาษี"}, {2, "-"}, {3, "รายการพนักงาน"}, {4, "-"},
-             {5, "รายการลูกค้า"}, {6, "รายการผู้ขายสินค้า"}});
-
-    buyandsell.setCaption(QStringLiteral("ข้อมูลการซื้อ-ขาย"));
-    entries(mnubuysell, buyandsell,
-            {{0, "รายการซื้อ"}, {1, "-"}, {2, "รายการขาย"}, {3, "-"}, {4, "เอกสารแยกประเภท"}, {5, "-"},
-             {6, "รายงาน"}});
-    entries(mnubuy, mnubuysell(0),
-            {{0, "รายการใบขอสั่งซื้อ - Purchase Request"}, {1, "รายการใบสั่งซื้อ - Purchase Order"}});
+    for (const MenuEntry& e : kMenuEntries) {
+        forms::Menu* item = e.entry.in(*this);
+        if (!item) {
+            forms::Menu* parent = e.parent.in(*this);
+            item = &(this->*e.entry.array).add(e.entry.index, parent ? *parent : static_cast<forms::Container&>(*this));
+        }
+        item->setCaption(QString::fromUtf8(e.caption));
+        if (*e.window == '\0')
+            continue;
+        // An entry whose window no subsystem registered is shown disabled.
+        item->setEnabled(HasOpener(e.window));
+        item->Click = [&e] {
+            OpenWindow(QString::fromLatin1(e.window));
+            if (e.cascade == Cascade::Yes)
+                ArrangeWindows();
+        };
+    }
     mnubuy(0).setVisible(false);
     mnubuy(0).setEnabled(false);
-    entries(mnusell, mnubuysell(2),
-            {{0, "รายการใบเสนอราคา - Quatation"}, {1, "-"}, {2, "สร้างรายการขายกรณีสินค้า"},
-             {3, "สร้างรายการขายกรณีบริการ"}});
-    entries(mnubuysellother, mnubuysell(4),
-            {{0, "รายการใบแจ้งหนี้ - Invoice"}, {1, "รายการใบเสร็จรับเงิน - Receipt/Tax"},
-             {2, "รายการใบส่งของ - Delivery Note"}});
-    entries(mnubuysellInvoice, mnubuysell(6), {{0, "รายงานสรุปใบแจ้งหนี้"}});
-    entries(mnubuysellReceipt, mnubuysell(6), {{0, "รายงานสรุปใบเสร็จรับเงิน"}});
-    entries(mnubuysellPo, mnubuysell(6), {{0, "รายงานสรุปใบสั่งซื้อ"}});
-
-    MoneyReport.setCaption(QStringLiteral("ข้อมูลการเงิน"));
-    entries(mnuMoney, MoneyReport,
-            {{0, "พิมพ์เช็ค"}, {1, "-"}, {2, "รายงานสรุปรายการพิมพ์เช็ค"}, {3, "-"}, {4, "ข้อมูลแบบเช็คของธนาคาร"},
-             {5, "ตั้งค่าเครื่องพิมพ์สำหรับพิมพ์เช็ค"}});
-
-    PaseReport.setCaption(QStringLiteral("รายงานภาษี"));
-    entries(mnuPase, PaseReport,
-            {{0, "พิมพ์หนังสือรับรองการหักภาษี ณ ที่จ่าย"}, {1, "พิมพ์แบบยื่นรายการภาษี ภ.ง.ด.3"},
-             {2, "พิมพ์แบบยื่นรายการภาษี ภ.ง.ด.53"}, {3, "พิมพ์แบบยื่นรายการภาษี ภ.ง.ด.54"}, {4, "-"},
-             {5, "พิมพ์แบบภาษีมูลค่าเพิ่ม ภ.พ.30"}, {6, "-"}, {7, "พิมพ์แบบยื่นรายการภาษี ภ.ง.ด.1"},
-             {8, "พิมพ์แบบยื่นรายการภาษี ภ.ง.ด.1ก"}, {9, "พิมพ์แบบยื่นรายการภาษี ภ.ง.ด.2"},
-             {10, "พิมพ์แบบยื่นรายการภาษี ภ.ง.ด.2ก"}, {11, "-"}, {12, "รายงานสรุปเงินนำส่งภาษี"},
-             {14, "รายละเอียดอัตราการหัก ณ ที่จ่าย"}});
-    entries(mnuPase54, mnuPase(3),
-            {{0, "แบบยื่นรายการภาษี ภ.ง.ด.54"}, {1, "-"}, {2, "ข้อมูลผู้รับเงินได้ กรณี ภ.ง.ด.54"}});
-    entries(mnuPase30, mnuPase(5),
-            {{0, "แบบยื่นรายการภาษี ภ.พ.30"}, {1, "-"}, {2, "รายงานภาษีซื้อ"}, {3, "รายงานภาษีขาย"}});
-
-    PSPReport.setCaption(QStringLiteral("รายงานประกันสังคม"));
-    entries(mnuPSP, PSPReport,
-            {{0, "แบบรายการส่งเงินสมทบ-สปส.1-10"}, {1, "-"},
-             {2, "แบบขึ้นทะเบียนผู้ประกันตน กรณีเปลี่ยนที่ทำงาน สปส.1-03/1"},
-             {3, "แบบแจ้งการลาออกของผู้ประกันตน สปส.6-09"}, {4, "-"}, {5, "รายงานสรุปเงินนำส่งประกันสังคม"}});
-
-    StoreInfo.setCaption(QStringLiteral("แฟ้มข้อมูลระบบ"));
-    entries(mnuStore, StoreInfo, {{0, "ข้อมูลบริษัท"}, {1, "-"}, {2, "ข้อมูลผู้ใช้งานระบบ"}, {3, "ลบข้อมูลเก่า"}});
     mnuStore(3).setVisible(false);
-
-    help.setCaption(QStringLiteral("ช่วยเหลือ"));
-    mnuConnection(0).setCaption(QStringLiteral("ตั้งค่าการเชื่อมต่อฐานข้อมูล"));
-    mnuConnection(1).setCaption(QStringLiteral("-"));
-    Howto.setCaption(QStringLiteral("วิธีการใช้งาน"));
-    sep2.setCaption(QStringLiteral("-"));
-    updateprogram.setCaption(QStringLiteral("อัพเดทโปรแกรม"));
-    entries(about, help, {{0, "-"}, {1, "เกี่ยวกับ"}});
-
-    Exit.setCaption(QStringLiteral("จบการทำงาน"));
 }
 
 void frmMain::BuildToolbar()
 {
     tlbMain.setAlign(forms::vbAlignTop);
     tlbMain.setImageList(&ilsIcons1);
-    const std::tuple<const char*, const char*, const char*, int> buttons[] = {
-        {"Tool01", "ใบหักภาษี ณ ที่จ่าย", "A", forms::ToolbarButton::tbrDefault},
-        {"Tool02", "พิมพ์เช็ค", "B1", forms::ToolbarButton::tbrDefault},
-        {"Tool03", "ใบสั่งซื้อ", "A", forms::ToolbarButton::tbrDefault},
-        {"Tool04", "ใบเสนอราคา", "A", forms::ToolbarButton::tbrDefault},
-        {"Tool05", "เอกสารการขาย", "C1", forms::ToolbarButton::tbrDropdown},
-        {"Exit", "ออกจากระบบ", "exit", forms::ToolbarButton::tbrDefault},
-    };
-    for (const auto& [key, caption, picture, style] : buttons) {
-        forms::ToolbarButton& b = tlbMain.AddButton(QString::fromLatin1(key), QString::fromUtf8(caption), style,
-                                                    QString::fromLatin1(picture));
+    for (const ToolbarEntry& e : kToolbarButtons) {
+        forms::ToolbarButton& b = tlbMain.AddButton(QString::fromLatin1(e.key), QString::fromUtf8(e.caption), e.style,
+                                                    QString::fromLatin1(e.picture));
         b.setToolTipText(b.Caption());
+        if (*e.window != '\0')
+            b.setEnabled(HasOpener(e.window));
     }
     forms::ToolbarButton& sales = tlbMain.Buttons(QStringLiteral("Tool05"));
-    sales.AddButtonMenu(QStringLiteral("goods"), QStringLiteral("สร้างรายการขายกรณีสินค้า"));
-    sales.AddButtonMenu(QStringLiteral("service"), QStringLiteral("สร้างรายการขายกรณีบริการ"));
+    for (const auto& [key, caption, window] : kSalesMenu)
+        sales.AddButtonMenu(QString::fromLatin1(key), QString::fromUtf8(caption)).setEnabled(HasOpener(window));
 }
 
 void frmMain::BuildStatusBar()
@@ -268,22 +312,6 @@ void frmMain::BuildStatusBar()
         p.setWidth(width);
     }
     StatusBar.Panels(4).setAutoSize(forms::StatusBarPanel::sbrSpring);
-}
-
-void frmMain::EnableBuiltWindows()
-{
-    for (const MenuAction& action : kMenuActions) {
-        if (!MenuWindowOpener(QString::fromLatin1(action.window)))
-            MenuItem(QString::fromLatin1(action.entry))->setEnabled(false);
-    }
-    for (const auto& [key, window] : kToolbarWindows) {
-        const bool built = MenuWindowOpener(QString::fromLatin1(window)) != nullptr;
-        const QString k = QString::fromLatin1(key);
-        if (k.startsWith(QLatin1String("Tool")))
-            tlbMain.Buttons(k).setEnabled(built);
-        else
-            tlbMain.Buttons(QStringLiteral("Tool05")).ButtonMenus(k).setEnabled(built);
-    }
 }
 
 forms::Menu* frmMain::MenuItem(const QString& item) const
@@ -340,10 +368,7 @@ void frmMain::MDIForm_Unload()
 
 void frmMain::OpenConnection()
 {
-    gConnection = std::make_shared<ado::Connection>();
-    gConnection->setCursorLocation(ado::adUseClient);
-    gConnectionString = DataLinkConnectionString();
-    gConnection->Open(gConnectionString, QString(), QString());
+    OpenGlobalConnection();
 }
 
 void frmMain::UpgradeSchema()
@@ -397,33 +422,17 @@ void frmMain::LoginLoop()
 
 void frmMain::InitMenuIcons()
 {
-    // Each menu item with the key of its picture, in the order they are set.
-    const std::pair<const char*, const char*> icons[] = {
-        {"F", "mnuBasic(0)"}, {"F", "mnuBasic(1)"}, {"F", "mnuBasic(3)"}, {"F", "mnuBasic(5)"},
-        {"F", "mnuBasic(6)"}, {"C", "mnubuysell(0)"}, {"C", "mnubuysell(2)"}, {"C", "mnubuysell(4)"},
-        {"D", "mnubuysell(6)"}, {"D", "mnubuysellInvoice(0)"}, {"D", "mnubuysellReceipt(0)"},
-        {"D", "mnubuysellPo(0)"}, {"A", "mnubuy(1)"}, {"A", "mnusell(0)"}, {"F", "mnusell(2)"},
-        {"F", "mnusell(3)"}, {"A", "mnubuysellother(0)"}, {"A", "mnubuysellother(1)"},
-        {"A", "mnubuysellother(2)"}, {"B", "mnuMoney(0)"}, {"D", "mnuMoney(2)"}, {"F", "mnuMoney(4)"},
-        {"F", "mnuMoney(5)"}, {"A", "mnuPase(0)"}, {"A", "mnuPase(1)"}, {"A", "mnuPase(2)"},
-        {"C", "mnuPase(3)"}, {"C", "mnuPase(5)"}, {"A", "mnuPase(6)"}, {"A", "mnuPase(7)"},
-        {"A", "mnuPase(8)"}, {"A", "mnuPase(9)"}, {"A", "mnuPase(10)"}, {"D", "mnuPase(12)"},
-        {"F", "mnuPase(14)"}, {"A", "mnuPase54(0)"}, {"F", "mnuPase54(2)"}, {"A", "mnuPSP(0)"},
-        {"A", "mnuPSP(2)"}, {"A", "mnuPSP(3)"}, {"D", "mnuPSP(5)"}, {"A", "mnuPase30(0)"},
-        {"F", "mnuPase30(2)"}, {"F", "mnuPase30(3)"}, {"H", "mnuStore(0)"}, {"M", "mnuStore(2)"},
-        {"help", "Howto"}, {"Lan", "mnuConnection(0)"}, {"Update", "updateprogram"}, {"about", "about(1)"},
-    };
-    for (const auto& [key, item] : icons)
-        SetMenuIcon(QString::fromLatin1(key), QString::fromLatin1(item));
+    for (const MenuEntry& e : kMenuEntries) {
+        if (*e.icon != '\0')
+            SetMenuIcon(QString::fromLatin1(e.icon), *e.entry.in(*this));
+    }
 }
 
-void frmMain::SetMenuIcon(const QString& key, const QString& item)
+void frmMain::SetMenuIcon(const QString& key, forms::Menu& item)
 {
     const qint16 index = IconIndex(key);
-    forms::Menu* menu = MenuItem(item);
-    if (!menu || index < 0)
-        return;
-    menu->setIcon(ilsIcons1.Picture(index + 1));
+    if (index >= 0)
+        item.setIcon(ilsIcons1.Picture(index + 1));
 }
 
 qint16 frmMain::IconIndex(const QString& key) const
@@ -437,16 +446,6 @@ void frmMain::ConfirmExit()
                                   vb::vbYesNo + vb::vbQuestion + vb::vbDefaultButton1, QStringLiteral("Comfirm Exit"));
     if (answer == vb::vbYes)
         EndProgram();
-}
-
-void frmMain::MenuClick(const QString& array, int index)
-{
-    const MenuAction* action = ActionOf(array + QLatin1Char('(') + QString::number(index) + QLatin1Char(')'));
-    if (!action)
-        return;
-    OpenWindow(QString::fromLatin1(action->window));
-    if (action->cascade)
-        ArrangeWindows();
 }
 
 void frmMain::tlbMain_ButtonClick(forms::ToolbarButton& button)

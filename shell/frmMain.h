@@ -59,7 +59,8 @@ public:
     void OpenConnection();
     void UpgradeSchema();
     void InitMenuIcons();
-    void SetMenuIcon(const QString& key, const QString& item);
+    // Gives the entry the picture of ilsIcons1 with that key; none for an unknown key.
+    void SetMenuIcon(const QString& key, forms::Menu& item);
     qint16 IconIndex(const QString& key) const;
     // The menu entry named as "mnuBasic(0)" or "Howto"; none when absent.
     forms::Menu* MenuItem(const QString& item) const;
@@ -69,8 +70,6 @@ private:
     void BuildToolbar();
     void BuildStatusBar();
     void LoadIcons();
-    // Entries whose window is not built yet are shown disabled.
-    void EnableBuiltWindows();
 
     void MDIForm_Initialize();
     void MDIForm_Load();
@@ -78,9 +77,6 @@ private:
     // The login loop; returns only after a successful login.
     void LoginLoop();
     void ConfirmExit();
-    // Opens the window of a menu entry ("mnuBasic", 5), cascading where the
-    // entry does.
-    void MenuClick(const QString& array, int index);
     void tlbMain_ButtonClick(forms::ToolbarButton& button);
     void tlbMain_ButtonMenuClick(forms::ButtonMenu& menu);
     void Howto_Click();

@@ -1,8 +1,11 @@
 # Checks the dependency arrows of the source tree by its include lines:
-#   subsystem code -> core -> platform -> Qt/SQLite.
+#   app -> subsystem code -> core -> platform -> Qt/SQLite.
 # The platform pieces may use only the pieces below them; core may use no
-# subsystem; nothing outside platform/ includes SQLite or Qt's widgets,
-# painting or printing directly.
+# subsystem; a subsystem may use platform, core and itself (its subfolders
+# are itself: documents/printing may include documents/editor, and
+# withholding/pnd3 withholding/returns), never a sibling subsystem; app/
+# may use everything. Nothing outside platform/ includes SQLite or Qt's
+# widgets, painting or printing directly.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_platform_vb "platform/vb")
@@ -24,7 +27,7 @@ set(failures "")
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
      "${SOURCE_DIR}/platform/*.h" "${SOURCE_DIR}/platform/*.cpp"
      "${SOURCE_DIR}/core/*.h" "${SOURCE_DIR}/core/*.cpp")
-foreach(s IN LISTS subsystems)
+foreach(s IN LISTS subsystems ITEMS app)
   file(GLOB_RECURSE more RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${s}/*.h" "${SOURCE_DIR}/${s}/*.cpp")
   list(APPEND files ${more})
 endforeach()
@@ -38,8 +41,12 @@ foreach(f IN LISTS files)
   elseif(f MATCHES "^core/")
     set(allowed "${allowed_core}")
     set(is_platform FALSE)
-  else()
+  elseif(f MATCHES "^app/")
     set(allowed "${platform_all};core;${subsystems}")
+    set(is_platform FALSE)
+  else()
+    string(REGEX MATCH "^[a-z]+" own "${f}")
+    set(allowed "${platform_all};core;${own}")
     set(is_platform FALSE)
   endif()
   file(STRINGS "${SOURCE_DIR}/${f}" includes REGEX "^[ \t]*#[ \t]*include")

@@ -1,7 +1,7 @@
 #include "core/startup/frmSplash.h"
 
+#include "core/startup/GlobalConnection.h"
 #include "core/startup/sysGlobal.h"
-#include "platform/ado/Connection.h"
 #include "platform/os/Files.h"
 #include "platform/os/Screen.h"
 #include "platform/vb/Error.h"
@@ -55,10 +55,7 @@ void frmSplash::Form_Load()
     SetWindowAlpha(*this, m_opacity);
     // Opened after the timer runs, so that a failure here does not keep the
     // start waiting for a fade that never ends.
-    gConnection = std::make_shared<ado::Connection>();
-    gConnection->setCursorLocation(ado::adUseClient);
-    gConnectionString = DataLinkConnectionString();
-    gConnection->Open(gConnectionString, QString(), QString());
+    OpenGlobalConnection();
 }
 
 void frmSplash::AlphaTrans_Timer()
@@ -73,4 +70,5 @@ void frmSplash::AlphaTrans_Timer()
     qint16 solid = 255;
     SetWindowAlpha(*this, solid);
     gSplashDone = -1;
+    FadeOver();
 }

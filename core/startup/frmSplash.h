@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Timer.h"
 
 // The splash of the start: the product's picture, title and version, shown
-// half-transparent until its timer's first tick makes it solid and tells
-// Main the fade is over. Its load opens the global connection.
+// half-transparent until its timer's first tick makes it solid, raises
+// gSplashDone and FadeOver. Its load opens the global connection.
 class frmSplash : public forms::Form {
 public:
     frmSplash();
@@ -17,6 +18,9 @@ public:
     forms::Label lblPlatform{Picture1, QStringLiteral("lblPlatform")};
     forms::Label lblVersion{Picture1, QStringLiteral("lblVersion")};
     forms::Timer AlphaTrans{*this, QStringLiteral("AlphaTrans")};
+
+    // Raised once the fade is over, after gSplashDone; the start waits for it.
+    forms::Event<> FadeOver;
 
 private:
     void Form_Load();

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace ado {
@@ -57,29 +56,9 @@ inline const QString kUpdateDatabasePath = QStringLiteral("/Update/Kestrova.MDB"
 // Makes the program folder the current folder.
 void SetAppFolderCurrent();
 
-// "FILE NAME=" + the program folder + "\datalink.udl": how the splash and
-// the main window open gConnection.
+// "FILE NAME=" + the program folder + "\datalink.udl": the connection
+// string of gConnection (OpenGlobalConnection).
 QString DataLinkConnectionString();
-
-// The windows of the start that stand above the core, given by the program
-// (app/main.cpp) so that the core need not know them.
-struct StartupWindows {
-    // Shows the update window without waiting, merges the update database,
-    // reads its completion flag (-1 complete, 0 not) and unloads the window.
-    std::function<qint16()> mergeUpdate;
-    // Shows the main window; returns when its load, login included, is over.
-    std::function<void()> showMainWindow;
-};
-
-// The program's start: program folder, single instance, version, the
-// splash, the update step, the main window; then the event loop until the
-// last window closes. Returns the process's exit code.
-int Main(int argc, char** argv, const StartupWindows& windows = {});
-
-// The update step: merges "/Update/Kestrova.MDB" under the program folder
-// when that file exists, deletes it after a complete merge, and raises
-// gUpdateDone in every case. True when the file was there.
-bool CheckDatabaseUpdate(const StartupWindows& windows);
 
 // Window functions of the main window, found through the forms run time.
 // The text of a status-bar panel (counted from 1) of the main window's

@@ -5,7 +5,7 @@
 
 #include "CompanyTestSupport.h"
 
-#include "tests/support/PictureCheck.h"
+#include "PictureCheck.h"
 
 using namespace companytest;
 

@@ -4,12 +4,13 @@
 // (schema and rows), the program's message catalogue and an images folder;
 // scripted message boxes and dialogs; the window driven as a user drives it.
 
+#include "CoreTestDatabase.h"
+
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/record/RecordToolbar.h"
 #include "core/startup/sysGlobal.h"
 #include "masterdata/frmCompany.h"
 #include "platform/ado/Connection.h"
-#include "platform/ado/DataLink.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ScriptedDialogs.h"
@@ -24,7 +25,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -38,21 +38,6 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace companytest {
-
-// The source tree, for the shipped schema and message catalogue.
-inline QString sourceFile(const QString& relative)
-{
-    const QDir root(QStringLiteral(KESTROVA_SOURCE_DIR));
-    return root.filePath(relative);
-}
-
-inline QString sourceText(const QString& relative)
-{
-    QFile file(sourceFile(relative));
-    if (!file.open(QIODevice::ReadOnly))
-        ADD_FAILURE() << "missing source file " << relative.toStdString();
-    return QString::fromUtf8(file.readAll());
-}
 
 // A picture file of that size in pixels, at 96 dots an inch (whole dots a
 // metre make it 96.01: a picture up to 384 pixels wide measures as drawn).
@@ -75,28 +60,9 @@ class CompanyFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        const QString database = m_dir.filePath(QStringLiteral("Kestrova.db"));
-        const QString sql = sourceText(QStringLiteral("db/schema.sql")) + sourceText(QStringLiteral("db/seed.sql"));
-        sqlite3* created = nullptr;
-        sqlite3_open(database.toUtf8().constData(), &created);
-        char* message = nullptr;
-        if (sqlite3_exec(created, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK)
-            ADD_FAILURE() << "schema: " << (message ? message : "");
-        sqlite3_free(message);
-        sqlite3_close(created);
-        ado::DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + database)
-            .write(m_dir.filePath(QStringLiteral("datalink.udl")));
-        os::WriteTextCp874(m_dir.filePath(QStringLiteral("errmsg.txt")),
-                           sourceText(QStringLiteral("appdir/errmsg.txt")).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
-        QDir(m_dir.path()).mkdir(QStringLiteral("images"));
-        m_savedAppPath = gAppPath;
-        os::App::setPath(m_dir.path());
-        gAppPath = m_dir.path();
+        m_db = std::make_unique<CoreTestDatabase>(TestDatabase::programFolderWithRows());
+        QDir(m_db->path()).mkdir(QStringLiteral("images"));
         gCompanyId = QStringLiteral("1");
-        gConnection = std::make_shared<ado::Connection>();
-        gConnection->setCursorLocation(ado::adUseClient);
-        gConnection->Open(QStringLiteral("FILE NAME=") + m_dir.filePath(QStringLiteral("datalink.udl")));
         dialogs = std::make_unique<forms::ScriptedDialogs>();
     }
 
@@ -104,16 +70,13 @@ protected:
     {
         forms::FormRegistry::instance().clear();
         dialogs.reset();
-        gConnection->Close();
-        gConnection.reset();
-        os::App::setPath(QString());
-        gAppPath = m_savedAppPath;
+        m_db.reset();
         gCompanyId.clear();
     }
 
-    QString folder() const { return m_dir.path(); }
-    QString imagesFile(const QString& name) const { return m_dir.filePath(QStringLiteral("images/") + name); }
-    QString outsideFile(const QString& name) const { return m_dir.filePath(name); }
+    QString folder() const { return m_db->path(); }
+    QString imagesFile(const QString& name) const { return m_db->filePath(QStringLiteral("images/") + name); }
+    QString outsideFile(const QString& name) const { return m_db->filePath(name); }
 
     // A statement on the database, as the test's own set-up.
     static void run(const QString& sql, const std::vector<vb::Variant>& parameters = {})
@@ -186,8 +149,7 @@ protected:
     std::unique_ptr<forms::ScriptedDialogs> dialogs;
 
 private:
-    QTemporaryDir m_dir;
-    QString m_savedAppPath;
+    std::unique_ptr<CoreTestDatabase> m_db;
 };
 
 // A click of an enabled toolbar button.

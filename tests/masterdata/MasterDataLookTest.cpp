@@ -10,7 +10,7 @@
 #include "masterdata/frmPuTukHark54.h"
 #include "masterdata/frmSupplier.h"
 #include "masterdata/frmdoTran.h"
-#include "tests/support/PictureCheck.h"
+#include "PictureCheck.h"
 
 using namespace mastertest;
 

@@ -2,13 +2,9 @@
 
 #include "platform/ado/Connection.h"
 #include "platform/forms/QtBridge.h"
-#include "platform/os/App.h"
-#include "platform/os/Files.h"
 #include "platform/vb/Convert.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTest>
 #include <QWidget>
 
@@ -16,30 +12,10 @@
 
 namespace mastertest {
 
-namespace {
-
-QString sourceText(const QString& relative)
-{
-    QFile file(QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(relative));
-    if (!file.open(QIODevice::ReadOnly))
-        ADD_FAILURE() << "missing source file " << relative.toStdString();
-    return QString::fromUtf8(file.readAll());
-}
-
-}  // namespace
-
 void MasterDataFixture::SetUp()
 {
-    db = std::make_unique<CoreTestDatabase>();
-    // The shipped schema and rows, in SQLite's own text.
-    const QString sql = sourceText(QStringLiteral("db/schema.sql")) + sourceText(QStringLiteral("db/seed.sql"));
-    char* message = nullptr;
-    if (sqlite3_exec(gConnection->handle(), sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK)
-        ADD_FAILURE() << "schema: " << (message ? message : "");
-    sqlite3_free(message);
-    os::WriteTextCp874(db->folder() + QStringLiteral("/errmsg.txt"),
-                       sourceText(QStringLiteral("appdir/errmsg.txt")).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
-    os::App::setPath(db->folder());
+    // The shipped schema and rows, the message catalogue beside them.
+    db = std::make_unique<CoreTestDatabase>(TestDatabase::programFolderWithRows());
     gIsAdmin = -1;
     dialogs = std::make_unique<forms::ScriptedDialogs>();
 }
@@ -48,7 +24,6 @@ void MasterDataFixture::TearDown()
 {
     forms::FormRegistry::instance().clear();
     dialogs.reset();
-    os::App::setPath(QString());
     db.reset();
 }
 

@@ -3,7 +3,7 @@
 
 #include "core/startup/sysGlobal.h"
 #include "shell/FAB.h"
-#include "shell/MenuWindows.h"
+#include "core/startup/MenuRegistry.h"
 #include "shell/ProgramEnd.h"
 #include "shell/frmMain.h"
 #include "shell/frmPsswd.h"

@@ -16,7 +16,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/vb/MsgBox.h"
-#include "tests/support/PictureCheck.h"
+#include "PictureCheck.h"
 
 #include <gtest/gtest.h>
 

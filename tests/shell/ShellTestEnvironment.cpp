@@ -1,7 +1,9 @@
 // What every test of this program shares: the end of the program is seen,
-// not suffered, and the settings store is a test one.
+// not suffered, the settings store is a test one, and the main window's
+// menus open the shell's own windows as the program's do.
 #include "shell/HashCode.h"
 #include "shell/ProgramEnd.h"
+#include "shell/ShellWindows.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@ public:
         SetProgramEndHandler([] { throw ProgramEndRequest{}; });
         // Password hashes of a few rounds keep logins and user saves fast.
         SetPasswordHashIterationsForTests(kTestHashIterations);
+        registerShellWindows();
     }
     void TearDown() override { SetProgramEndHandler({}); }
 

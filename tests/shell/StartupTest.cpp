@@ -3,6 +3,7 @@
 #include "ShellTestFolder.h"
 
 #include "core/startup/frmSplash.h"
+#include "core/startup/Main.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/FormRegistry.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,25 @@ TEST_F(StartupTest, TheStartRunsInOrderAndTheSplashStaysUntilTheMainWindowIsLoad
     Main(0, nullptr, windows);
     EXPECT_EQ(steps, (QStringList{QStringLiteral("merge"), QStringLiteral("main")}));
     EXPECT_FALSE(QFile::exists(updatePath()));
+}
+
+TEST_F(StartupTest, ASplashUnloadedBeforeItsFadeEndsTheWaitAndTheStartGoesOn)
+{
+    // The first event the start's wait lets run takes the splash away.
+    QTimer::singleShot(0, [] {
+        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
+            if (auto* splash = dynamic_cast<frmSplash*>(f))
+                forms::Unload(*splash);
+        }
+    });
+    bool shown = false;
+    StartupWindows windows;
+    windows.showMainWindow = [&] { shown = true; };
+    EXPECT_EQ(Main(0, nullptr, windows), 0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(gSplashDone, -1);
+    EXPECT_EQ(gUpdateDone, -1);
+    EXPECT_TRUE(forms::FormRegistry::instance().loadedForms().empty());
 }
 
 TEST_F(StartupTest, ASecondStartOnlySaysSo)

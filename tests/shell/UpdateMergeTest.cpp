@@ -3,6 +3,7 @@
 // complete merge.
 #include "ShellTestFolder.h"
 
+#include "core/startup/Main.h"
 #include "core/startup/sysGlobal.h"
 #include "shell/ShellStartup.h"
 #include "shell/frmCheckUpdate.h"

@@ -1,4 +1,4 @@
-#include "tests/support/PictureCheck.h"
+#include "PictureCheck.h"
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"

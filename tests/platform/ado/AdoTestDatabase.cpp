@@ -1,82 +1,24 @@
 #include "AdoTestDatabase.h"
 
-#include "platform/ado/DataLink.h"
 #include "platform/vb/Error.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <sqlite3.h>
-
-#include <stdexcept>
 
 namespace {
 
-sqlite3* openFile(const QString& path)
+TestDatabase::Options Schema(const QString& schemaSql)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
-        throw std::runtime_error("cannot open test database");
-    sqlite3_busy_timeout(db, 2000);
-    return db;
+    TestDatabase::Options o;
+    if (!schemaSql.isEmpty()) {
+        o.sqlFiles.clear();
+        o.sql = schemaSql;
+    }
+    o.dataLinkProperties = QStringLiteral("Mode=Share Deny None;Persist Security Info=True;"
+                                          "Jet OLEDB:Database Password=TestOnly");
+    return o;
 }
 
 }  // namespace
 
-AdoTestDatabase::AdoTestDatabase(const QString& schemaSql)
-{
-    run(schemaSql.isEmpty() ? shippedSchema() : schemaSql);
-    ado::DataLink link = ado::DataLink::fromInitString(
-        QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + databasePath()
-        + QStringLiteral(";Mode=Share Deny None;Persist Security Info=True;"
-                         "Jet OLEDB:Database Password=TestOnly"));
-    link.write(dataLinkPath());
-}
-
-QString AdoTestDatabase::databasePath() const
-{
-    return m_dir.filePath(QStringLiteral("Kestrova.db"));
-}
-
-QString AdoTestDatabase::dataLinkPath() const
-{
-    return m_dir.filePath(QStringLiteral("datalink.udl"));
-}
-
-void AdoTestDatabase::run(const QString& sql) const
-{
-    sqlite3* db = openFile(databasePath());
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
-    const std::string text = message ? message : "";
-    sqlite3_free(message);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK)
-        throw std::runtime_error("test SQL failed: " + text);
-}
-
-QString AdoTestDatabase::scalar(const QString& sql) const
-{
-    sqlite3* db = openFile(databasePath());
-    sqlite3_stmt* statement = nullptr;
-    QString value;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW)
-        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return value;
-}
-
-QString AdoTestDatabase::shippedSchema()
-{
-    const QDir root(QStringLiteral(KESTROVA_SOURCE_DIR));
-    QFile file(root.filePath(QStringLiteral("db/schema.sql")));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("db/schema.sql not found");
-    return QString::fromUtf8(file.readAll());
-}
+AdoTestDatabase::AdoTestDatabase(const QString& schemaSql) : TestDatabase(Schema(schemaSql)) {}
 
 QString AdoTestDatabase::invoiceSchema()
 {

@@ -1,12 +1,12 @@
 #include "JetTestDatabase.h"
 
+#include "TestDatabase.h"
+
 #include "platform/ado/JetDialect.h"
 #include "platform/vb/Decimal.h"
 #include "platform/vb/Error.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -49,7 +49,7 @@ JetTestDatabase::~JetTestDatabase()
 
 QString JetTestDatabase::sourcePath(const QString& relative)
 {
-    return QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(relative);
+    return TestDatabase::sourcePath(relative);
 }
 
 void JetTestDatabase::load(const QString& path)

@@ -1,14 +1,13 @@
 // The data control and the data combo over a database.
 #include "FormsTestSupport.h"
+#include "TestDatabase.h"
 
-#include "platform/ado/DataLink.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Adodc.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/TextBox.h"
 
 #include <QComboBox>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -18,32 +17,23 @@ using formstest::FormsFixture;
 namespace {
 
 // A database file of employees and its data-link file in a fresh folder.
-class EmployeeDatabase {
+class EmployeeDatabase : public TestDatabase {
 public:
-    EmployeeDatabase()
-    {
-        sqlite3* db = nullptr;
-        sqlite3_open(path().toUtf8().constData(), &db);
-        sqlite3_exec(db,
-                     "CREATE TABLE EMPLOYEE (EMPLOYEE_NO VARCHAR(10) COLLATE NOCASE, "
-                     "NAME VARCHAR(100) COLLATE NOCASE);"
-                     "INSERT INTO EMPLOYEE VALUES ('0002', 'สมชาย ใจดี');"
-                     "INSERT INTO EMPLOYEE VALUES ('0001', 'กนกพร ศรีสุข');"
-                     "INSERT INTO EMPLOYEE VALUES ('0003', 'วิชัย มั่นคง');",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        ado::DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=")
-                                      + path())
-            .write(m_dir.filePath(QStringLiteral("datalink.udl")));
-    }
-    QString path() const { return m_dir.filePath(QStringLiteral("test.db")); }
-    QString connectionString() const
-    {
-        return QStringLiteral("FILE NAME=") + m_dir.filePath(QStringLiteral("datalink.udl"));
-    }
+    EmployeeDatabase() : TestDatabase(Employees()) {}
+    QString path() const { return databasePath(); }
 
 private:
-    QTemporaryDir m_dir;
+    static Options Employees()
+    {
+        Options o;
+        o.sqlFiles.clear();
+        o.sql = QStringLiteral("CREATE TABLE EMPLOYEE (EMPLOYEE_NO VARCHAR(10) COLLATE NOCASE, "
+                               "NAME VARCHAR(100) COLLATE NOCASE);"
+                               "INSERT INTO EMPLOYEE VALUES ('0002', 'สมชาย ใจดี');"
+                               "INSERT INTO EMPLOYEE VALUES ('0001', 'กนกพร ศรีสุข');"
+                               "INSERT INTO EMPLOYEE VALUES ('0003', 'วิชัย มั่นคง');");
+        return o;
+    }
 };
 
 class frmPayer : public Form {

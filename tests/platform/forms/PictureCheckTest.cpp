@@ -9,7 +9,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
-#include "tests/support/PictureCheck.h"
+#include "PictureCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,12 @@
+#include "core/startup/GlobalConnection.h"
+
+#include "core/startup/sysGlobal.h"
+#include "platform/ado/Connection.h"
+
+void OpenGlobalConnection()
+{
+    gConnection = std::make_shared<ado::Connection>();
+    gConnection->setCursorLocation(ado::adUseClient);
+    gConnectionString = DataLinkConnectionString();
+    gConnection->Open(gConnectionString, QString(), QString());
+}

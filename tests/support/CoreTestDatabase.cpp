@@ -1,0 +1,43 @@
+#include "CoreTestDatabase.h"
+
+#include "core/startup/GlobalConnection.h"
+#include "core/startup/sysGlobal.h"
+#include "platform/ado/Connection.h"
+
+namespace {
+
+TestDatabase::Options NoTables()
+{
+    TestDatabase::Options o;
+    o.sqlFiles.clear();
+    return o;
+}
+
+}  // namespace
+
+CoreTestDatabase::CoreTestDatabase(const QStringList& statements) : CoreTestDatabase(NoTables())
+{
+    for (const QString& s : statements)
+        gConnection->Execute(s);
+}
+
+CoreTestDatabase::CoreTestDatabase(const Options& options, bool connect)
+    : TestDatabase(options), m_savedAppPath(gAppPath)
+{
+    gAppPath = path();
+    if (connect)
+        openConnection();
+}
+
+CoreTestDatabase::~CoreTestDatabase()
+{
+    if (gConnection)
+        gConnection->Close();
+    gConnection.reset();
+    gAppPath = m_savedAppPath;
+}
+
+void CoreTestDatabase::openConnection() const
+{
+    OpenGlobalConnection();
+}
