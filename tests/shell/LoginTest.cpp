@@ -1,5 +1,6 @@
 // The main window's load: connection, upgrade, the login loop with its
 // dialog and the command line, the company check, caption and status bar.
+#include "ChildTest.h"
 #include "ShellTestFolder.h"
 
 #include "core/messages/ErrorMessageDialog.h"
@@ -20,12 +21,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -188,18 +186,11 @@ TEST_F(LoginTest, TheCommandLinePasswordLeavesTheProcessListWithAWarning)
         EXPECT_TRUE(ownArguments().contains("admin"));
         return;
     }
-    const std::string command = std::string(childVariable) + "=1 /proc/" + std::to_string(::getpid())
-        + "/exe --gtest_filter=LoginTest.TheCommandLinePasswordLeavesTheProcessListWithAWarning admin "
-        + password.toStdString() + " 2>&1";
-    FILE* child = ::popen(command.c_str(), "r");
-    ASSERT_NE(child, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, child))
-        output.append(buffer, n);
-    const int status = ::pclose(child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    const childtest::ChildRun run = childtest::RunTestAsChild(
+        childVariable, "LoginTest.TheCommandLinePasswordLeavesTheProcessListWithAWarning",
+        "admin " + password.toStdString());
+    const std::string& output = run.output;
+    EXPECT_TRUE(run.passed) << output;
     EXPECT_NE(output.find("warning: the password given on the command line was visible to other users"),
               std::string::npos)
         << output;

@@ -1,17 +1,15 @@
 #include "platform/os/ProcessArguments.h"
 
+#include "ChildTest.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace os;
 
@@ -57,18 +55,10 @@ TEST(HideArgument, TheWordLeavesTheProcessesOwnCommandLine)
         return;
     }
     // Only a process started with the word shows it: run this test again as one.
-    const std::string command = std::string(kChildVariable) + "=1 /proc/" + std::to_string(::getpid())
-        + "/exe --gtest_filter=HideArgument.TheWordLeavesTheProcessesOwnCommandLine admin " + kSecret + " "
-        + kSecret + "X 2>&1";
-    FILE* child = ::popen(command.c_str(), "r");
-    ASSERT_NE(child, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, child))
-        output.append(buffer, n);
-    const int status = ::pclose(child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    const childtest::ChildRun run = childtest::RunTestAsChild(
+        kChildVariable, "HideArgument.TheWordLeavesTheProcessesOwnCommandLine",
+        std::string("admin ") + kSecret + " " + kSecret + "X");
+    EXPECT_TRUE(run.passed) << run.output;
 }
 
 TEST(HideArgument, AWordNotOnTheCommandLineHidesNothing)
