@@ -24,7 +24,6 @@
 #include <cstdlib>
 #include <string>
 
-
 namespace {
 
 const QString kWrongPassword = QStringLiteral("รหัสไม่ถูกต้อง กรุณาป้อนใหม่อีกครั้ง");
