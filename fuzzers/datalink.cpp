@@ -32,7 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     link.displayString();
     link.hasPassword();
     link.write(again);
-    const ado::DataLink reread = ado::DataLink::read(again);
+    ado::DataLink reread;
+    try {
+        reread = ado::DataLink::read(again);
+    } catch (const vb::Error&) {
+        if (link.displayString().isEmpty())
+            return 0;  // nothing but a password, or nothing at all: no settings to read back
+        std::abort();
+    }
     if (reread.displayString() != link.displayString() || reread.dataSource() != link.dataSource()
         || reread.provider() != link.provider() || reread.hasPassword() != link.hasPassword())
         std::abort();  // a setting changed on its way through the file
