@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
+#include <deque>
 
 namespace ado {
 
@@ -93,7 +93,9 @@ private:
     void markAggregate();
 
     JetTokenStream& m_tokens;
-    std::vector<Scope> m_scopes;
+    // A deque, not a vector: a subquery in FROM pushes its scope while the
+    // enclosing FROM list still holds a reference to its own.
+    std::deque<Scope> m_scopes;
 };
 
 }  // namespace ado

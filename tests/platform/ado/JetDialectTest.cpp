@@ -134,3 +134,18 @@ TEST(JetDialect, TextOrderOutsideSqlIsThaiDictionaryOrderIgnoringCase)
 }
 
 }  // namespace
+
+TEST(JetDialect, ASubqueryInFromKeepsTheAliasesOfTheListAroundIt)
+{
+    // The alias after a subquery in FROM belongs to the enclosing scalar
+    // subquery, which then takes one row at most; once the alias was written
+    // to a scope that the subquery's own had moved (and freed), a second row
+    // passed unnoticed.
+    JetTestDatabase db;
+    db.exec(QStringLiteral("CREATE TABLE T (A INTEGER); CREATE TABLE U (N INTEGER);"
+                           "INSERT INTO T VALUES (1); INSERT INTO U VALUES (7);"));
+    const QString sql = QStringLiteral("SELECT (SELECT x.N FROM T, (SELECT N FROM U) AS x) FROM T");
+    EXPECT_EQ(db.run(sql).rows, QStringList{QStringLiteral("7")});
+    db.exec(QStringLiteral("INSERT INTO U VALUES (8)"));
+    EXPECT_THROW(db.run(sql), vb::Error);
+}
