@@ -149,3 +149,32 @@ TEST(JetDialect, ASubqueryInFromKeepsTheAliasesOfTheListAroundIt)
     db.exec(QStringLiteral("INSERT INTO U VALUES (8)"));
     EXPECT_THROW(db.run(sql), vb::Error);
 }
+
+TEST(JetDialect, AStatementNestedTooDeeplyFailsInsteadOfRunningOutOfStack)
+{
+    const int deep = 100000;
+    const struct {
+        const char* what;
+        QString sql;
+    } cases[] = {
+        {"parentheses", QStringLiteral("SELECT ") + QString(deep, u'(') + u'1' + QString(deep, u')')},
+        {"signs", QStringLiteral("SELECT ") + QString(deep, u'-') + u'1'},
+        {"NOT", QStringLiteral("SELECT 1 FROM T WHERE ") + QStringLiteral("NOT ").repeated(deep) + u'1'},
+        {"joins in parentheses", QStringLiteral("SELECT 1 FROM ") + QString(deep, u'(') + u'T'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            ado::jet::translate(c.sql);
+            ADD_FAILURE() << "translated";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), ado::jet::SyntaxErrorNumber);
+            EXPECT_TRUE(e.description().contains(QLatin1String("nested too deeply")));
+        }
+    }
+    // Nesting as deep as the program's own statements go is translated.
+    JetTestDatabase db;
+    const QString nested = QStringLiteral("SELECT ") + QString(30, u'(') + QStringLiteral("-1 + 2") + QString(30, u')')
+        + QStringLiteral(" AS V");
+    EXPECT_EQ(db.run(nested).rows, QStringList{QStringLiteral("1")});
+}
