@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -38,10 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const vb::Error&) {
         if (link.displayString().isEmpty())
             return 0;  // nothing but a password, or nothing at all: no settings to read back
+        std::fprintf(stderr, "read: %s\nwritten, it cannot be read back\n", qPrintable(link.displayString()));
         std::abort();
     }
     if (reread.displayString() != link.displayString() || reread.dataSource() != link.dataSource()
-        || reread.provider() != link.provider() || reread.hasPassword() != link.hasPassword())
-        std::abort();  // a setting changed on its way through the file
+        || reread.provider() != link.provider() || reread.hasPassword() != link.hasPassword()) {
+        // A setting changed on its way through the file.
+        for (const ado::DataLink* l : {&link, &reread})
+            std::fprintf(stderr, "%s: %s | provider %s | data source %s | password %d\n",
+                         l == &link ? "read" : "written", qPrintable(l->displayString()),
+                         qPrintable(l->provider()), qPrintable(l->dataSource()), int(l->hasPassword()));
+        std::abort();
+    }
     return 0;
 }

@@ -11,12 +11,13 @@ namespace {
 const QString kHeader = QStringLiteral("[oledb]");
 const QString kComment = QStringLiteral("; Everything after this line is an OLE DB initstring");
 
-// A value that needs quoting in an init string (it holds ";" or starts with
-// a quote) goes in double quotes, a double quote inside doubled.
+// A value that needs quoting in an init string (it holds ";", starts with
+// a quote, or has blanks at either end, which an unquoted value loses) goes
+// in double quotes, a double quote inside doubled.
 QString quotedValue(const QString& value)
 {
     if (!value.contains(QLatin1Char(';')) && !value.startsWith(QLatin1Char('"'))
-        && !value.startsWith(QLatin1Char('\'')))
+        && !value.startsWith(QLatin1Char('\'')) && value == value.trimmed())
         return value;
     QString inner = value;
     inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
