@@ -58,7 +58,10 @@ DataLink DataLink::fromInitString(const QString& initString)
         const int eq = int(initString.indexOf(QLatin1Char('='), i));
         if (eq < 0)
             break;  // trailing text without "=" carries nothing
-        const QString key = initString.mid(i, eq - i).trimmed();
+        // Text up to a ";" before the "=" (an empty pair, a word without
+        // a value) carries nothing: the key is what follows the last ";".
+        const QStringView pair = QStringView(initString).mid(i, eq - i);
+        const QString key = pair.mid(pair.lastIndexOf(QLatin1Char(';')) + 1).trimmed().toString();
         i = eq + 1;
         while (i < n && initString[i] == QLatin1Char(' '))
             ++i;

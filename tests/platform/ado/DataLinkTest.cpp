@@ -75,6 +75,16 @@ TEST(DataLink, ValuesWithBlanksAtTheirEndsComeBackFromTheFileAsTheyWere)
     }
 }
 
+TEST(DataLink, EmptyPairsAndWordsWithoutAValueArePassedOver)
+{
+    // Written back, a key that kept the ";" before it made a line that
+    // reads as a comment, and the file then held no settings.
+    const DataLink link = DataLink::fromInitString(QStringLiteral("=x;;Provider=P;junk;Data Source=d.db;"));
+    EXPECT_EQ(link.provider(), QStringLiteral("P"));
+    EXPECT_EQ(link.dataSource(), QStringLiteral("d.db"));
+    EXPECT_EQ(link.displayString(), QStringLiteral("Provider=P;Data Source=d.db"));
+}
+
 TEST(DataLink, ThePasswordIsNeverHandedOut)
 {
     const DataLink link = DataLink::fromInitString(kInit);
