@@ -11,12 +11,13 @@ namespace {
 const QString kHeader = QStringLiteral("[oledb]");
 const QString kComment = QStringLiteral("; Everything after this line is an OLE DB initstring");
 
-// A value that needs quoting in an init string (it holds ";" or starts with
-// a quote) goes in double quotes, a double quote inside doubled.
+// A value that needs quoting in an init string (it holds ";", starts with
+// a quote, or has blanks at either end, which an unquoted value loses) goes
+// in double quotes, a double quote inside doubled.
 QString quotedValue(const QString& value)
 {
     if (!value.contains(QLatin1Char(';')) && !value.startsWith(QLatin1Char('"'))
-        && !value.startsWith(QLatin1Char('\'')))
+        && !value.startsWith(QLatin1Char('\'')) && value == value.trimmed())
         return value;
     QString inner = value;
     inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -57,7 +58,10 @@ DataLink DataLink::fromInitString(const QString& initString)
         const int eq = int(initString.indexOf(QLatin1Char('='), i));
         if (eq < 0)
             break;  // trailing text without "=" carries nothing
-        const QString key = initString.mid(i, eq - i).trimmed();
+        // Text up to a ";" before the "=" (an empty pair, a word without
+        // a value) carries nothing: the key is what follows the last ";".
+        const QStringView pair = QStringView(initString).mid(i, eq - i);
+        const QString key = pair.mid(pair.lastIndexOf(QLatin1Char(';')) + 1).trimmed().toString();
         i = eq + 1;
         while (i < n && initString[i] == QLatin1Char(' '))
             ++i;

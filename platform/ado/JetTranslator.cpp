@@ -77,6 +77,22 @@ QString parenthesised(const QString& sql)
 
 }  // namespace
 
+// A statement nested deeper than any the program writes fails as one that
+// cannot be translated, before the descent runs out of stack.
+struct JetTranslator::Nesting {
+    explicit Nesting(JetTranslator& t) : translator(t)
+    {
+        if (translator.m_nesting >= MaxNesting)
+            translator.m_tokens.fail(QStringLiteral("the statement is nested too deeply"));
+        ++translator.m_nesting;
+    }
+    ~Nesting() { --translator.m_nesting; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+    JetTranslator& translator;
+};
+
 JetTranslator::JetTranslator(JetTokenStream& tokens) : m_tokens(tokens) {}
 
 QString JetTranslator::statement()
@@ -277,6 +293,7 @@ QString JetTranslator::tableReference(Scope& scope)
 
 QString JetTranslator::tablePrimary(Scope& scope)
 {
+    const Nesting level(*this);
     QString sql;
     if (m_tokens.acceptSymbol("(")) {
         if (!m_tokens.peek().isWord("select")) {
@@ -421,6 +438,7 @@ JetTranslator::Expr JetTranslator::conjunction()
 
 JetTranslator::Expr JetTranslator::negation()
 {
+    const Nesting level(*this);
     if (m_tokens.acceptWord("not"))
         return {parenthesised(QLatin1String("NOT ") + negation().sql), ValueKind::Number};
     return comparison();
@@ -574,6 +592,7 @@ JetTranslator::Expr JetTranslator::arithmetic(const Expr& left, QChar op, const 
 
 JetTranslator::Expr JetTranslator::unary()
 {
+    const Nesting level(*this);
     if (m_tokens.acceptSymbol("+"))
         return unary();
     if (!m_tokens.acceptSymbol("-"))

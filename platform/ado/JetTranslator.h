@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
+#include <deque>
 
 namespace ado {
 
@@ -92,8 +92,16 @@ private:
 
     void markAggregate();
 
+    // One level of nesting (parentheses, signs, NOT, subqueries) for as
+    // long as it lives.
+    struct Nesting;
+    static constexpr int MaxNesting = 200;
+
     JetTokenStream& m_tokens;
-    std::vector<Scope> m_scopes;
+    // A deque, not a vector: a subquery in FROM pushes its scope while the
+    // enclosing FROM list still holds a reference to its own.
+    std::deque<Scope> m_scopes;
+    int m_nesting = 0;
 };
 
 }  // namespace ado

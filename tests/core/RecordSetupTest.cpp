@@ -6,6 +6,7 @@
 
 #include "core/record/RecordKeys.h"
 #include "platform/forms/Constants.h"
+#include "platform/forms/ImageList.h"
 #include "platform/forms/MDIForm.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/vb/Runtime.h"
@@ -21,6 +22,8 @@ struct RecordSetup : RecordFixture {};
 class frmBare : public forms::Form, public RecordWindow {
 public:
     frmBare() : Form(QStringLiteral("frmBare")) {}
+    // Before the toolbar, which shows its pictures until it goes.
+    forms::ImageList ImageList1{*this, QStringLiteral("ImageList1")};
     forms::Toolbar Toolbar{*this, QStringLiteral("Toolbar")};
     forms::Label lblTitle{*this, QStringLiteral("lblTitle")};
     forms::ControlArray<forms::Label> lblName{*this, QStringLiteral("lblName")};
@@ -120,7 +123,7 @@ TEST_F(RecordSetup, AWindowWithoutTheOptionalMembersWorks)
 {
     open(threeRecords());
     auto& w = forms::New<frmBare>();
-    RecordToolbar::Build(w.Toolbar, *new forms::ImageList(w, QStringLiteral("ImageList1")));
+    RecordToolbar::Build(w.Toolbar, w.ImageList1);
     w.lblTitle.setCaption(QStringLiteral(" เปล่า"));
     for (int i = 0; i < 2; ++i)
         w.txtFieldData.add(i);

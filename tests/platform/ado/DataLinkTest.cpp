@@ -58,6 +58,33 @@ TEST(DataLink, ReadsTheThreeLineUnicodeFileAndWritesItBackByteForByte)
     EXPECT_EQ(fileBytes(copy), original);
 }
 
+TEST(DataLink, ValuesWithBlanksAtTheirEndsComeBackFromTheFileAsTheyWere)
+{
+    AdoTestDatabase db;
+    const QString path = db.folder() + QStringLiteral("/blanks.udl");
+    DataLink link = DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0"));
+    const QStringList sources = {QStringLiteral(" /data/a b.db"), QStringLiteral("/data/c.db\t"),
+                                 QStringLiteral("  ")};
+    for (const QString& source : sources) {
+        SCOPED_TRACE(qPrintable(QLatin1Char('[') + source + QLatin1Char(']')));
+        link.setDataSource(source);
+        link.write(path);
+        const DataLink again = DataLink::read(path);
+        EXPECT_EQ(again.dataSource(), source);
+        EXPECT_EQ(again.displayString(), link.displayString());
+    }
+}
+
+TEST(DataLink, EmptyPairsAndWordsWithoutAValueArePassedOver)
+{
+    // Written back, a key that kept the ";" before it made a line that
+    // reads as a comment, and the file then held no settings.
+    const DataLink link = DataLink::fromInitString(QStringLiteral("=x;;Provider=P;junk;Data Source=d.db;"));
+    EXPECT_EQ(link.provider(), QStringLiteral("P"));
+    EXPECT_EQ(link.dataSource(), QStringLiteral("d.db"));
+    EXPECT_EQ(link.displayString(), QStringLiteral("Provider=P;Data Source=d.db"));
+}
+
 TEST(DataLink, ThePasswordIsNeverHandedOut)
 {
     const DataLink link = DataLink::fromInitString(kInit);

@@ -134,3 +134,47 @@ TEST(JetDialect, TextOrderOutsideSqlIsThaiDictionaryOrderIgnoringCase)
 }
 
 }  // namespace
+
+TEST(JetDialect, ASubqueryInFromKeepsTheAliasesOfTheListAroundIt)
+{
+    // The alias after a subquery in FROM belongs to the enclosing scalar
+    // subquery, which then takes one row at most; once the alias was written
+    // to a scope that the subquery's own had moved (and freed), a second row
+    // passed unnoticed.
+    JetTestDatabase db;
+    db.exec(QStringLiteral("CREATE TABLE T (A INTEGER); CREATE TABLE U (N INTEGER);"
+                           "INSERT INTO T VALUES (1); INSERT INTO U VALUES (7);"));
+    const QString sql = QStringLiteral("SELECT (SELECT x.N FROM T, (SELECT N FROM U) AS x) FROM T");
+    EXPECT_EQ(db.run(sql).rows, QStringList{QStringLiteral("7")});
+    db.exec(QStringLiteral("INSERT INTO U VALUES (8)"));
+    EXPECT_THROW(db.run(sql), vb::Error);
+}
+
+TEST(JetDialect, AStatementNestedTooDeeplyFailsInsteadOfRunningOutOfStack)
+{
+    const int deep = 100000;
+    const struct {
+        const char* what;
+        QString sql;
+    } cases[] = {
+        {"parentheses", QStringLiteral("SELECT ") + QString(deep, u'(') + u'1' + QString(deep, u')')},
+        {"signs", QStringLiteral("SELECT ") + QString(deep, u'-') + u'1'},
+        {"NOT", QStringLiteral("SELECT 1 FROM T WHERE ") + QStringLiteral("NOT ").repeated(deep) + u'1'},
+        {"joins in parentheses", QStringLiteral("SELECT 1 FROM ") + QString(deep, u'(') + u'T'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            ado::jet::translate(c.sql);
+            ADD_FAILURE() << "translated";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), ado::jet::SyntaxErrorNumber);
+            EXPECT_TRUE(e.description().contains(QLatin1String("nested too deeply")));
+        }
+    }
+    // Nesting as deep as the program's own statements go is translated.
+    JetTestDatabase db;
+    const QString nested = QStringLiteral("SELECT ") + QString(30, u'(') + QStringLiteral("-1 + 2") + QString(30, u')')
+        + QStringLiteral(" AS V");
+    EXPECT_EQ(db.run(nested).rows, QStringList{QStringLiteral("1")});
+}

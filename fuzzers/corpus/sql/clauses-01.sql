@@ -1,0 +1,1 @@
+select  top 1 ChequePay from Cheque

@@ -1,0 +1,1 @@
+SELECT ChequeID FROM Cheque WHERE ChequeID IN (SELECT TOP 2 ChequeID FROM Cheque ORDER BY ChequeID DESC) ORDER BY ChequeID

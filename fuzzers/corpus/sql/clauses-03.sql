@@ -1,0 +1,1 @@
+Select  count(*) from BIHARKNATIJAI  where BOOK_NUMBER = '1' and [NUMBER] = '001'

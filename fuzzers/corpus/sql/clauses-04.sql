@@ -1,0 +1,1 @@
+select  *   from   CUSTOMER   where   customer_no='0002'

@@ -1,0 +1,1 @@
+select username from login where username = 'ADMIN'

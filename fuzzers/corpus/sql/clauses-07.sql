@@ -1,0 +1,1 @@
+SELECT     'RC66-009' AS ReceiptNo, ItemAmount, ItemName From ItemInvoice WHERE InvoiceNo = 'IV66-001' AND ItemNo = '2'

@@ -1,0 +1,1 @@
+SELECT count(*), max(ChequeID) AS last, mid(ChequeDate, 4, 2) FROM Cheque WHERE ChequeID = '0001'

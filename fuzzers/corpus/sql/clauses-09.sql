@@ -1,0 +1,1 @@
+select QuotationNo from Quotation Quotation Order by QuotationNo desc

@@ -1,0 +1,1 @@
+SELECT Invoice.InvoiceNo, Receipt.ReceiptNo  FROM Invoice LEFT OUTER JOIN Receipt ON Invoice.InvoiceNo = Receipt.InvoiceNo Where right (InvoiceDate,4) ='2566' and mid(InvoiceDate,4,2) = '12' and InvoiceName = 'ACME TRADING' order by  Invoice.InvoiceNo ,  right (InvoiceDate,4),  mid (InvoiceDate,4, 2), left(InvoiceDate,  2), Receipt.ReceiptNo

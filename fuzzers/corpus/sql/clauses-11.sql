@@ -1,0 +1,1 @@
+SELECT EMPLOYEE_NO, (select NAME from EMPLOYEE P3 where P3.IS_PSK = '1') AS other FROM EMPLOYEE

@@ -1,0 +1,1 @@
+SELECT ChequeID, ChequeDate, BankName, ChequePay, ChequeAmount , ChequeNumber as chequeNo  from Cheque p1, Bank p2  where p1.ChequeBank = p2.BankID and  mid(chequeDate,4,2) = '03'  and  right(chequeDate,4) = '2566'  order by  right(chequeDate,4) asc,mid(chequeDate,4,2) asc,left(chequeDate,2)  asc

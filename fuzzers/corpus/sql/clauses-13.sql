@@ -1,0 +1,1 @@
+select Itemname,ItemDescription,ItemQuantity,ItemUnitPrice,ItemUOM  from item  where itemid in (  SELECT max( ItemId) FROM Item  group by itemname)

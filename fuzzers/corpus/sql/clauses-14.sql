@@ -1,0 +1,1 @@
+SELECT * FROM EMPLOYEE WHERE ( IS_PSK='1' )      AND EMPLOYEE_NO NOT IN (SELECT EMPLOYEE_No FROM SPS110_DETAIL                                                            WHERE SPS_ID='2' )   ORDER BY EMPLOYEE_NO, name

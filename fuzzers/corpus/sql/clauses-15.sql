@@ -1,0 +1,1 @@
+select * from SPS110_DETAIL where SPS_ID='1'  order by id, EMPLOYEE_Name, EMPLOYEE_No

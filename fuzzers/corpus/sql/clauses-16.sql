@@ -1,0 +1,1 @@
+select BIHARKNATIJAI_ID from PND_DETAIL where PND_TYPE='PND3'   and PND_ID=12

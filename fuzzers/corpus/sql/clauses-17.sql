@@ -1,0 +1,1 @@
+SELECT SPS_MONTH, SPS_YEAR  FROM SPS110  ORDER BY SPS_YEAR, IIf(len(SPS110.sps_month)=1,'0'+SPS110.sps_month,SPS110.sps_month)

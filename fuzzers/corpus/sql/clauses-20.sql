@@ -1,0 +1,1 @@
+SELECT ID, BOOK_NUMBER, NUMBER FROM BIHARKNATIJAI  WHERE ( P3='1' ) and  ((mid(Create_date,4,2) = 3))  AND mid(Create_date,7,4)='2566' and          ( PUHARK_VATID = '0105555012345'  or     PUHARK_NAME = 'x'               )       and DOTRAN_VATID = '' ORDER BY  cint(number)

@@ -1,0 +1,1 @@
+SELECT ID FROM BIHARKNATIJAI  WHERE ( P53='1' ) and  ((mid(Create_date,4,2) = 4))  AND mid(Create_date,7,4)='2566' and DOTRAN_VATID = '0105555000001'  ORDER BY  cint(number)

@@ -1,0 +1,1 @@
+SELECT  ReceiptNo, ReceiptName, ReceiptDate, IIF(ReceiptSale > 0,ReceiptGrandTotal - ReceiptSale,ReceiptGrandTotal) as ReceiptTotal, ReceiptVat, ReceiptCustTaxID, ReceiptCustBranch FROM Receipt  where Type = 'บริการ' and mid(ReceiptDate,4,2) = '03' and mid(ReceiptDate,7,4) =  '2566' Order By ReceiptNo

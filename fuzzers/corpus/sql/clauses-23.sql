@@ -1,0 +1,1 @@
+SELECT ReceiptNo, IIF(ReceiptSale > 0,ReceiptGrandTotal - ReceiptSale,ReceiptGrandTotal) as ReceiptTotal FROM Receipt WHERE ReceiptNo = 'RC66-002'

@@ -1,0 +1,1 @@
+SELECT  distinct ChequePay from Cheque ORDER BY ChequePay

@@ -1,0 +1,1 @@
+select HeaderTitle from Header where HeaderType ='บริการ' and HeaderFormType = 'RECEIPT'

@@ -1,0 +1,1 @@
+select COMPANY_VATID from company

@@ -1,0 +1,1 @@
+SELECT count(*) FROM Invoice WHERE left(InvoiceNo, 2) = 'iv'

@@ -1,0 +1,1 @@
+SELECT InvoiceNo FROM Invoice UNION SELECT ReceiptNo FROM Receipt

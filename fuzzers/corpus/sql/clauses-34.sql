@@ -1,0 +1,1 @@
+SELECT * FROM Invoice WHERE InvoiceDate = #01/01/2023#

@@ -1,0 +1,1 @@
+SELECT count(*) FROM VatSale WHERE mid(VatSale_Month, 1, 2) = 3

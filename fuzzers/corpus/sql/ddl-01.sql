@@ -1,0 +1,1 @@
+CREATE UNIQUE INDEX ChequePayOnce ON Cheque (ChequePay)

@@ -1,0 +1,1 @@
+INSERT INTO Invoice (InvoiceNo) VALUES ('IV66-002')

@@ -1,0 +1,1 @@
+ALTER TABLE Cheque ADD Remark TEXT(20) NOT NULL

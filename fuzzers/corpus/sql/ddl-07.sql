@@ -1,0 +1,1 @@
+UPDATE Cheque SET Remark = NULL WHERE ChequeID = '0001'

@@ -1,0 +1,1 @@
+ALTER TABLE Cheque ADD Extra1 Long, Remark Long

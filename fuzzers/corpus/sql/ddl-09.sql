@@ -1,0 +1,1 @@
+select  count(Extra1) from Cheque

@@ -1,0 +1,1 @@
+ALTER TABLE Invoice ADD CONSTRAINT NamedKey PRIMARY KEY (InvoiceName)

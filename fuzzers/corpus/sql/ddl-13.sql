@@ -1,0 +1,1 @@
+DELETE FROM Invoice WHERE InvoiceNo = 'IV67-001'

@@ -1,0 +1,1 @@
+SELECT InvoiceId, InvoiceNo FROM Invoice WHERE InvoiceNo LIKE 'IV67%'

@@ -1,0 +1,1 @@
+CREATE TABLE Note (NoteId Counter, NoteText Text(50) NOT NULL, Amount Currency DEFAULT 0, Flag YesNo, CONSTRAINT NoteKey UNIQUE (NoteText))

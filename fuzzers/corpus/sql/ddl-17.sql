@@ -1,0 +1,1 @@
+INSERT INTO Note (NoteText, Amount, Flag) VALUES ('ก', '1,234.567', 1)

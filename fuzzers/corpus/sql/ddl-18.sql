@@ -1,0 +1,1 @@
+SELECT NoteId, NoteText, Amount, Flag FROM Note

@@ -1,0 +1,1 @@
+ALTER TABLE Cheque ADD Picture OLEObject

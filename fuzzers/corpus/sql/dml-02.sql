@@ -1,0 +1,1 @@
+select RunningNumber from Company

@@ -1,0 +1,1 @@
+Update Header Set   HeaderTitle = 'Receipt::ใบเสร็จรับเงิน/ใบกำกับภาษี' Where HeaderID =  2

@@ -1,0 +1,1 @@
+select TYPE1_HARKWI from BIHARKNATIJAI Where NUMBER = '001' and BOOK_NUMBER = '1'

@@ -1,0 +1,1 @@
+UPDATE Cheque SET ChequeAmount = '1.234567' WHERE ChequeID = '0001'

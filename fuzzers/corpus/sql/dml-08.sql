@@ -1,0 +1,1 @@
+INSERT INTO Printer (PrinterID, sMarginX, sMarginY) VALUES ('0001', '2.5', 3.5)

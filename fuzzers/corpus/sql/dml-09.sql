@@ -1,0 +1,1 @@
+SELECT ChequeAmount FROM Cheque WHERE ChequeID = '0001'

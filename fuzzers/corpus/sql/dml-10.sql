@@ -1,0 +1,1 @@
+SELECT sMarginX, sMarginY FROM Printer

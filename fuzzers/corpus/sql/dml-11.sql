@@ -1,0 +1,1 @@
+UPDATE Bank SET CompanyPosX = '10'

@@ -1,0 +1,1 @@
+SELECT CompanyPosX, CompanyPosX + 1 FROM Bank WHERE BankID = '0001'

@@ -1,0 +1,1 @@
+Update Company Set COMPANY_VATID = '01055550123456'

@@ -1,0 +1,1 @@
+Update Company Set VAT_AMOUNT = 7

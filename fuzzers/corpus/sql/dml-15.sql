@@ -1,0 +1,1 @@
+select VAT_AMOUNT from Company

@@ -1,0 +1,1 @@
+delete from ItemInvoice where InvoiceNo ='IV66-001'

@@ -1,0 +1,1 @@
+delete from PND_DETAIL where PND_TYPE = 'PND3' and  PND_ID =12

@@ -1,0 +1,1 @@
+select count(*) from SPS110_DETAIL

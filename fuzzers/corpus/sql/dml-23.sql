@@ -1,0 +1,1 @@
+INSERT INTO SPS110_DETAIL (SPS_ID, EMPLOYEE_NO, employee_name, salary_total, employee_total) VALUES ('3', 'E03', 'ขจร ศรีสุข', '10,000.00', '500')

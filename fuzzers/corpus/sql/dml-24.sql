@@ -1,0 +1,1 @@
+select SPS_ID, salary_total, employee_total from SPS110_DETAIL where SPS_ID = '3'

@@ -1,0 +1,1 @@
+Update Company Set NoSuchColumn = 1

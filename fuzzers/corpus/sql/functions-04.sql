@@ -1,0 +1,1 @@
+select  max(int(right(InvoiceNo,len(InvoiceNo) - 5))) from Invoice where InvoiceNo like 'IV66-%'

@@ -1,0 +1,1 @@
+Select  count(*) from Invoice where InvoiceNo  = 'iv66-001'

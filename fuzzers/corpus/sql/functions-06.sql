@@ -1,0 +1,1 @@
+select  max(QuotationNo) from Quotation where QuotationNo like 'QT66%'           AND Len(QuotationNo)=(SELECT max(len(QuotationNo)) from Quotation where QuotationNo like 'QT66%' )

@@ -1,0 +1,1 @@
+SELECT  min(vatbuy_year) as min_year  From vatbuy

@@ -1,0 +1,1 @@
+SELECT VatSaleNo, VatSale_Month FROM VatSale  ORDER BY VatSale_Year, IIf(VatSale_Month Is Null,0,Val(VatSale_Month))

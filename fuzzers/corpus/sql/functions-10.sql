@@ -1,0 +1,1 @@
+SELECT  * FROM Vatbuy_Detail where VatbuyNo = '0001' order by  format (Vatbuy_DetailNo, "0000")

@@ -1,0 +1,1 @@
+SELECT VatSale_DetailNo FROM VatSale_Detail WHERE VatSaleNo = '0001' order by cint(VatSale_DetailNo)

@@ -1,0 +1,1 @@
+SELECT PP30_No FROM PP30  ORDER BY int(pp30_year), int(Pp30_month),month(cdate(PP30_Date))

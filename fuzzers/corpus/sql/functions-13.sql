@@ -1,0 +1,1 @@
+SELECT ID FROM PND1 ORDER BY (PND_YEAR), int(PND_MONTH),day(cdate(print_date))

@@ -1,0 +1,1 @@
+SELECT cdate('05/03/2566'), day(cdate('05/03/2566')), month(cdate('05/03/2566'))

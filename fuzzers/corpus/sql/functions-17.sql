@@ -1,0 +1,1 @@
+SELECT mid(InvoiceDate,4,2), left(InvoiceDate,  2), right (InvoiceDate,4), len(InvoiceName) FROM Invoice WHERE InvoiceNo = 'IV67-001'

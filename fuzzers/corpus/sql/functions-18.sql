@@ -1,0 +1,1 @@
+SELECT IsNull(InvoiceName), IsNull(InvoiceNo) FROM Invoice WHERE InvoiceNo = 'IV67-001'

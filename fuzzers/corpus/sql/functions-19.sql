@@ -1,0 +1,1 @@
+SELECT ItemName FROM ItemInvoice WHERE InvoiceNo = 'IV66-001'    order by IIf(IsNull(ItemNo),  0,    IIF ( ItemNo='' , 0,     CInt(ItemNo)) ) , ItemName

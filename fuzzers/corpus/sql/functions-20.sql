@@ -1,0 +1,1 @@
+SELECT DISTINCT IIf(IsNull(InvoiceName),' ',InvoiceName) AS InvoiceName FROM Invoice

@@ -1,0 +1,1 @@
+select  count(type1_HarkWi) from BIHARKNATIJAI

@@ -1,0 +1,1 @@
+select  count([NoSuchColumn]) from BIHARKNATIJAI

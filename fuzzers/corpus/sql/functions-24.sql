@@ -1,0 +1,1 @@
+SELECT count(*) as total , Sum(gamount2) as pay,Sum(gamount3) as harkvi,sum(other_money) as other,sum(Grand_total) as amount  from PND1 where pnd_month = '03'

@@ -1,0 +1,1 @@
+SELECT Sum(gamount2) FROM PND1 WHERE pnd_month = '12'

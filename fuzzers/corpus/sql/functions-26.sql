@@ -1,0 +1,1 @@
+SELECT Sum(Sale_Total) FROM VatSale_Detail

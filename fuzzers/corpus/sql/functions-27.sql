@@ -1,0 +1,1 @@
+SELECT clng(InvoiceNo) as idint, InvoiceNo FROM Invoice

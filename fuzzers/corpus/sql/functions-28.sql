@@ -1,0 +1,1 @@
+SELECT cint('32767'), cint(2.5), cint(3.5), clng('1,234'), clng(82.5)

@@ -1,0 +1,1 @@
+SELECT cint('32768')

@@ -1,0 +1,1 @@
+SELECT int('7.9'), int(-7.5), int(NULL)

@@ -1,0 +1,1 @@
+SELECT val(' 12 34abc'), val(''), val('abc'), val('1,234'), val('-3.5e2x')

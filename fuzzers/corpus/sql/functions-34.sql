@@ -1,0 +1,1 @@
+SELECT format('12', "0000"), format('ab', '0000'), format(7, '0000')

@@ -1,0 +1,1 @@
+SELECT nz(InvoiceName, '') FROM Invoice

@@ -1,0 +1,1 @@
+ALTER table Company Add Cheque_LOGO Varchar(50)  WITH COMPRESSION NOT NULL

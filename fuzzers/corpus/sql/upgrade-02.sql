@@ -1,0 +1,1 @@
+select Cheque_Logo from Company

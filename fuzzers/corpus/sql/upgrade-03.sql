@@ -1,0 +1,1 @@
+Update Company Set   Cheque_LOGO = COMPANY_LOGO

@@ -1,0 +1,1 @@
+Update Bank Set   CompanyPosX = '10', CompanyPosY = '10', CompanyFont = 'AngsanaUPC ', CompanyFontSize = '10', CompanyFontType = '10' , CompanyWidth = '10', CompanyStatus = '0', LogoPosX = '10' , LogoPosY = '10' , LogoType = '0', LogoWidth = '10', LogoHeight = '10'

@@ -1,0 +1,1 @@
+ALTER table Header ALTER Column HeaderTitle Varchar(150)

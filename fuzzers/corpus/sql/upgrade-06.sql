@@ -1,0 +1,1 @@
+ALTER table Receipt ALTER Column ReceiptName Varchar(150)

@@ -1,0 +1,1 @@
+ALTER table Customer ALTER Column Name Varchar(150)

@@ -1,0 +1,1 @@
+ALTER table Quotation ALTER Column QuotationName Varchar(150)

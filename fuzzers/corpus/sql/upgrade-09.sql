@@ -1,0 +1,1 @@
+ALTER table DeliveryOrder ALTER Column DeliveryOrderName Varchar(150)

@@ -1,0 +1,1 @@
+ALTER table PurchaseOrder ALTER Column PurchaseOrderName Varchar(150)

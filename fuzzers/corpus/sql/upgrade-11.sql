@@ -1,0 +1,1 @@
+select HeaderID, len(HeaderTitle) from Header order by HeaderID

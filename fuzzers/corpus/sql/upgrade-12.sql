@@ -1,0 +1,1 @@
+CREATE UNIQUE INDEX DeliveryNo ON DeliveryOrder (DeliveryOrderNo)

@@ -1,0 +1,1 @@
+CREATE UNIQUE INDEX QuotationNo ON Quotation (QuotationNo)

@@ -1,0 +1,1 @@
+CREATE UNIQUE INDEX InvoiceNo ON Invoice (InvoiceNo)

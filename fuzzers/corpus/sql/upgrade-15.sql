@@ -1,0 +1,1 @@
+CREATE UNIQUE INDEX ReceiptNo ON Receipt (ReceiptNo)

@@ -1,0 +1,1 @@
+CREATE UNIQUE INDEX PurchaseNo ON PurchaseOrder (PurchaseOrderNo)

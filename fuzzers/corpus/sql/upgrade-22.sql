@@ -1,0 +1,1 @@
+ALTER table Cheque ALTER Column ChequePay Varchar(255)

@@ -1,0 +1,1 @@
+select ChequeID, len(ChequePay), ChequeAmount, ChequeBank from Cheque

@@ -1,0 +1,1 @@
+select  count(RunningNumber) from Company

@@ -1,0 +1,1 @@
+ALTER table Company Add RunningNumber Long DEFAULT  0

@@ -1,0 +1,1 @@
+Update Company Set   RunningNumber = 0

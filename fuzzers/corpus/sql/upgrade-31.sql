@@ -1,0 +1,1 @@
+select max(ID) from BIHARKNATIJAI

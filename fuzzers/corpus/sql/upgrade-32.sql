@@ -1,0 +1,1 @@
+select  count(CUST_TAXID) from Customer

@@ -1,0 +1,1 @@
+ALTER table Customer Add CUST_TAXID Varchar(13)

@@ -1,0 +1,1 @@
+select  count(SUPPLIER_BRANCH) from Supplier

@@ -1,0 +1,1 @@
+ALTER table Supplier Add SUPPLIER_BRANCH Varchar(250)

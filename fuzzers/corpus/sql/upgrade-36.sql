@@ -1,0 +1,1 @@
+select  count(IS_APPEND_ADDSTEL) from Company

@@ -1,0 +1,1 @@
+ALTER table Company Add IS_APPEND_ADDSTEL Varchar(1)

@@ -1,0 +1,1 @@
+ALTER table Company Add BRANCH Varchar(250)

@@ -1,0 +1,1 @@
+select  count(IS_EXPORT_ONLINE) from Company

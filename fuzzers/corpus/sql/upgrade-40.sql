@@ -1,0 +1,1 @@
+select  count(InvoiceCustBranch) from Invoice

@@ -1,0 +1,1 @@
+ALTER table Invoice Add InvoiceCustTaxID Varchar(13)

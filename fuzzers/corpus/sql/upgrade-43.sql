@@ -1,0 +1,1 @@
+ALTER table Receipt Add ReceiptCustTaxID Varchar(13)

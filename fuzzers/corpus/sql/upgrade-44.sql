@@ -1,0 +1,1 @@
+select  count(DeliveryCustBranch) from DeliveryOrder

@@ -1,0 +1,1 @@
+select  count(CompanyBranch) from VatSale

@@ -1,0 +1,1 @@
+ALTER table VatSale Add CompanyBranch Varchar(250)

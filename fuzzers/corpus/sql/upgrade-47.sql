@@ -1,0 +1,1 @@
+select  count(TaxInvoiceCustTaxID) from VatSale_detail

@@ -1,0 +1,1 @@
+ALTER table VatSale_detail Add TaxInvoiceCustTaxID Varchar(13)

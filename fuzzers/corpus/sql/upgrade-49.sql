@@ -1,0 +1,1 @@
+ALTER table VatBuy Add CompanyBranch Varchar(250)

@@ -1,0 +1,1 @@
+ALTER table VatBuy_detail Add TaxInvoiceCustTaxID Varchar(13)

@@ -1,0 +1,1 @@
+select  count(QuotationCustBranch) from Quotation

@@ -1,0 +1,1 @@
+ALTER table Quotation Add QuotationCustTaxID Varchar(13)

@@ -1,0 +1,1 @@
+select InvoiceNo, InvoiceName, InvoiceCustTaxID, InvoiceCustBranch from Invoice order by InvoiceNo

@@ -1,0 +1,1 @@
+ALTER table Company Add PSP_RATE_COMPANY Currency

@@ -1,0 +1,1 @@
+Update Company Set   PSP_RATE_COMPANY = PSP_RATE2

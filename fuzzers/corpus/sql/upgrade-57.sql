@@ -1,0 +1,1 @@
+select PSP_RATE2, PSP_RATE_COMPANY from Company

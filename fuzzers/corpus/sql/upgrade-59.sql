@@ -1,0 +1,1 @@
+select PUHARK_PSP_RATE_COMPANY from SPS110

@@ -1,0 +1,40 @@
+// Any text given to the SQL dialect translator either translates or raises
+// the run time's error; nothing else may happen. DDL is translated against
+// the shipped schema, so that ALTER COLUMN reads a real table's structure.
+
+#include "platform/ado/JetDialect.h"
+#include "platform/vb/Error.h"
+
+#include <QFile>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+sqlite3* shippedSchema()
+{
+    sqlite3* db = nullptr;
+    QFile schema(QStringLiteral(KESTROVA_SOURCE_DIR "/db/schema.sql"));
+    if (sqlite3_open(":memory:", &db) != SQLITE_OK || !schema.open(QIODevice::ReadOnly)
+        || sqlite3_exec(db, schema.readAll().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::abort();
+    ado::jet::registerFunctions(db);
+    return db;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static sqlite3* const db = shippedSchema();
+    const QString sql = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    try {
+        ado::jet::translate(sql, db);
+    } catch (const vb::Error&) {
+    }
+    return 0;
+}
