@@ -59,6 +59,7 @@ frmDetailPase::frmDetailPase() : MasterDataForm(QStringLiteral("frmDetailPase"))
     requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
     keyBoxes = {0};
     hasPrint = false;
+    printVisible = true;
     keepsSingleRecord = true;
     // Every rate, also those not shaded as required; the two wordings are text.
     for (int box = 1; box <= 20; ++box) {
