@@ -18,13 +18,23 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
 
+#include <utility>
+
 namespace {
 
 // Boxes with a meaning of their own to the window.
 enum Box {
     kKey = 0, kBookBranch = 7, kTaxBranch = 9, kBookDate = 24, kLogo = 25, kCopies = 37,
-    kCertificatePaper = 38, kDocumentPaper = 39, kChequeLogo = 40, kEra = 41, kAppendPhone = 42
+    kCertificatePaper = 38, kDocumentPaper = 39, kChequeLogo = 40, kEra = 41, kAppendPhone = 42,
+    kBranchName = 43, kEmployerRate = 44
 };
+
+// The message the record's required-box test shows for an empty box, held
+// by the box's label. The branch name and the employer's rate, required
+// too, have no label of their index: the window's own checks name them.
+constexpr std::pair<int, const char*> kRequiredCodes[] = {{1, "11041"}, {2, "11003"},  {6, "11034"},
+                                                          {7, "11036"}, {8, "11037"},  {10, "11039"},
+                                                          {21, "11044"}, {22, "11045"}};
 
 // Boxes that carry their columns out of sight.
 constexpr int kHiddenBoxes[] = {kKey, kLogo, 31, kCertificatePaper, kDocumentPaper, kChequeLogo, kEra, kAppendPhone};
@@ -60,6 +70,8 @@ frmCompany::frmCompany()
                QStringLiteral("Image files(*.jpg,*.bmp,*.gif)|*.jpg;*.bmp;*.gif"), {}}
 {
     layOut();
+    for (const auto& [box, code] : kRequiredCodes)
+        lblName(box).setTag(QString::fromLatin1(code));
     // The record.
     requiredBoxes = {0, 1, 2, 6, 7, 8, 10, 21, 22, 43, 44};
     keyBoxes = {0};
@@ -83,7 +95,8 @@ frmCompany::frmCompany()
 forms::TextBox& frmCompany::field(forms::Container& in, int box, const QString& caption, int left, int top,
                                   int labelWidth, int boxWidth)
 {
-    forms::Label& label = lblName.add(box, in);
+    forms::Label& label =
+        box == kBranchName || box == kEmployerRate ? lblNote.add(lblNote.Count(), in) : lblName.add(box, in);
     label.setCaption(caption);
     label.Move(left, top + 30, labelWidth, kBoxHeight - 30);
     forms::TextBox& entry = txtFieldData.add(box, in);
