@@ -527,31 +527,41 @@ void frmCompany::SelectImage(Logo& logo)
     if (name.isEmpty())
         return;
     const QString chosen = logo.dialog.FileName;
+    const forms::Picture shownBefore = logo.picture.Picture();
+    const QString sizeBefore = logo.size.Caption();
     try {
-        // Nothing changes until the file is in the folder: the row never
-        // names a logo that is not there.
         const QString target = LogoFile::PathOf(name);
         forms::Picture picture = forms::LoadPicture(chosen);
+        // The pick and its size are on screen while the user is warned and
+        // asked about it.
+        logo.picture.setPicture(picture);
+        logo.size.setCaption(LogoFile::SizeText(picture.WidthPixels(), picture.HeightPixels()));
         if (!LogoFile::HasLetterheadProportion(picture.WidthPixels(), picture.HeightPixels()))
             vb::MsgBox(QStringLiteral("รูปไม่ได้ขนาดอาจมีปัญหาในการแสดงผล"), vb::vbInformation + vb::vbOKOnly,
                        QStringLiteral("Picture Size"));
-        if (!LogoFile::IsInFolder(chosen, name)) {
-            const bool keepFolderFile =
-                os::IsFile(target)
-                && vb::MsgBox(QStringLiteral("This file name already exist. \r\nDo you want to replace the existing file?"),
-                              vb::vbYesNo, QStringLiteral("Confirm Replace"))
-                       != vb::vbYes;
-            if (keepFolderFile)
-                picture = forms::LoadPicture(target);  // what the documents will print
-            else
-                LogoFile::CopyIn(chosen, name);
+        const bool replace =
+            !os::IsFile(target)
+            || vb::MsgBox(QStringLiteral("This file name already exist. \r\nDo you want to replace the existing file?"),
+                          vb::vbYesNo, QStringLiteral("Confirm Replace"))
+                   == vb::vbYes;
+        if (!replace) {
+            // The folder's file is what the documents will print.
+            picture = forms::LoadPicture(target);
+            logo.picture.setPicture(picture);
+            logo.size.setCaption(LogoFile::SizeText(picture.WidthPixels(), picture.HeightPixels()));
+        } else if (!LogoFile::IsInFolder(chosen, name)) {
+            // The very file of the folder is never copied onto itself.
+            LogoFile::CopyIn(chosen, name);
         }
-        logo.picture.setPicture(picture);
-        logo.size.setCaption(LogoFile::SizeText(picture.WidthPixels(), picture.HeightPixels()));
+        // Only now, with the file in the folder: the row never names a logo
+        // that is not there.
         logo.shownName = name;
         txtFieldData(logo.box).setText(name);
     } catch (const vb::Error& e) {
         vb::MsgBox(e.description(), vb::vbCritical + vb::vbOKOnly, QStringLiteral("Error"));
+        // Back to the logo the box still names.
+        logo.picture.setPicture(shownBefore);
+        logo.size.setCaption(sizeBefore);
     }
 }
 
