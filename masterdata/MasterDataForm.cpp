@@ -102,11 +102,16 @@ bool MasterDataForm::passesSaveChecks()
     for (const SaveCheck& check : saveChecks) {
         const QString code = check.failure(txtFieldData);
         if (!code.isEmpty()) {
-            ShowMessage(code);
+            showCheckFailure(check, code);
             return false;
         }
     }
     return true;
+}
+
+void MasterDataForm::showCheckFailure(const SaveCheck&, const QString& code)
+{
+    ShowMessage(code);
 }
 
 bool MasterDataForm::newRecordStep()

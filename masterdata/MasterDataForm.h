@@ -73,6 +73,9 @@ protected:
 
     // The checks in order; the first failure is shown and answers false.
     bool passesSaveChecks();
+    // Shows the message `code` of a check that failed; a window may name
+    // the box it read.
+    virtual void showCheckFailure(const SaveCheck& check, const QString& code);
 
     bool beforeToolbarAction(RecordAction action) override;
     void afterToolbarAction(RecordAction action, bool done) override;

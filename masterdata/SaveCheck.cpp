@@ -19,7 +19,7 @@ SaveCheck SaveCheck::number(int box, const QString& notNumeric, bool optional, i
     SaveCheck check(Kind::Number, {box}, notNumeric);
     check.m_optional = optional;
     check.m_minLength = minLength;
-    check.m_tooShort = tooShort;
+    check.m_secondCode = tooShort;
     return check;
 }
 
@@ -28,6 +28,13 @@ SaveCheck SaveCheck::identity(int box, const QString& notDigits, bool optional, 
 {
     SaveCheck check = number(box, notDigits, optional, minLength, tooShort);
     check.m_kind = Kind::Identity;
+    return check;
+}
+
+SaveCheck SaveCheck::rate(int box, const QString& notNumeric, const QString& outOfRange)
+{
+    SaveCheck check = number(box, notNumeric, false, 0, outOfRange);
+    check.m_kind = Kind::Rate;
     return check;
 }
 
@@ -50,14 +57,20 @@ QString SaveCheck::failure(const forms::ControlArray<forms::TextBox>& boxes) con
     case Kind::AnyFilled:
         return std::all_of(m_boxes.begin(), m_boxes.end(), empty) ? m_code : QString();
     case Kind::Number:
-    case Kind::Identity: {
+    case Kind::Identity:
+    case Kind::Rate: {
         const QString text = boxes(m_boxes.front()).Text();
         if (text.isEmpty() && m_optional)
             return {};
         if (m_kind == Kind::Identity ? !IsDigitsOnly(text) : !vb::IsNumeric(text))
             return m_code;
+        if (m_kind == Kind::Rate) {
+            // A percentage, not an amount: the bounds are exact in a double.
+            const double percent = vb::CDbl(vb::Variant(text));
+            return percent < 0 || percent > 100 ? m_secondCode : QString();
+        }
         if (text.size() < m_minLength)
-            return m_tooShort;
+            return m_secondCode;
         return {};
     }
     }

@@ -29,6 +29,9 @@ public:
     // of them (else `tooShort`). An optional box may also be left empty.
     static SaveCheck identity(int box, const QString& notDigits, bool optional, int minLength,
                               const QString& tooShort);
+    // The box holds a number of percent (else `notNumeric`) from 0 to 100
+    // (else `outOfRange`).
+    static SaveCheck rate(int box, const QString& notNumeric, const QString& outOfRange);
     // Every one of the boxes holds text.
     static SaveCheck filled(std::vector<int> boxes, const QString& code);
     // At least one of the boxes holds text.
@@ -36,9 +39,11 @@ public:
 
     // The code of the failure; empty when the boxes pass.
     QString failure(const forms::ControlArray<forms::TextBox>& boxes) const;
+    // The first box the check reads.
+    int box() const { return m_boxes.front(); }
 
 private:
-    enum class Kind { Number, Identity, Filled, AnyFilled };
+    enum class Kind { Number, Identity, Rate, Filled, AnyFilled };
     SaveCheck(Kind kind, std::vector<int> boxes, QString code);
 
     Kind m_kind;
@@ -46,5 +51,6 @@ private:
     QString m_code;
     bool m_optional = false;
     int m_minLength = 0;
-    QString m_tooShort;
+    // The code of the second test: too short, or out of range.
+    QString m_secondCode;
 };

@@ -18,13 +18,23 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
 
+#include <utility>
+
 namespace {
 
 // Boxes with a meaning of their own to the window.
 enum Box {
     kKey = 0, kBookBranch = 7, kTaxBranch = 9, kBookDate = 24, kLogo = 25, kCopies = 37,
-    kCertificatePaper = 38, kDocumentPaper = 39, kChequeLogo = 40, kEra = 41, kAppendPhone = 42
+    kCertificatePaper = 38, kDocumentPaper = 39, kChequeLogo = 40, kEra = 41, kAppendPhone = 42,
+    kBranchName = 43, kEmployerRate = 44
 };
+
+// The message the record's required-box test shows for an empty box, held
+// by the box's label. The branch name and the employer's rate, required
+// too, have no label of their index: the window's own checks name them.
+constexpr std::pair<int, const char*> kRequiredCodes[] = {{1, "11041"}, {2, "11003"},  {6, "11034"},
+                                                          {7, "11036"}, {8, "11037"},  {10, "11039"},
+                                                          {21, "11044"}, {22, "11045"}};
 
 // Boxes that carry their columns out of sight.
 constexpr int kHiddenBoxes[] = {kKey, kLogo, 31, kCertificatePaper, kDocumentPaper, kChequeLogo, kEra, kAppendPhone};
@@ -60,6 +70,8 @@ frmCompany::frmCompany()
                QStringLiteral("Image files(*.jpg,*.bmp,*.gif)|*.jpg;*.bmp;*.gif"), {}}
 {
     layOut();
+    for (const auto& [box, code] : kRequiredCodes)
+        lblName(box).setTag(QString::fromLatin1(code));
     // The record.
     requiredBoxes = {0, 1, 2, 6, 7, 8, 10, 21, 22, 43, 44};
     keyBoxes = {0};
@@ -83,7 +95,8 @@ frmCompany::frmCompany()
 forms::TextBox& frmCompany::field(forms::Container& in, int box, const QString& caption, int left, int top,
                                   int labelWidth, int boxWidth)
 {
-    forms::Label& label = lblName.add(box, in);
+    forms::Label& label =
+        box == kBranchName || box == kEmployerRate ? lblNote.add(lblNote.Count(), in) : lblName.add(box, in);
     label.setCaption(caption);
     label.Move(left, top + 30, labelWidth, kBoxHeight - 30);
     forms::TextBox& entry = txtFieldData.add(box, in);
@@ -514,31 +527,41 @@ void frmCompany::SelectImage(Logo& logo)
     if (name.isEmpty())
         return;
     const QString chosen = logo.dialog.FileName;
+    const forms::Picture shownBefore = logo.picture.Picture();
+    const QString sizeBefore = logo.size.Caption();
     try {
-        // Nothing changes until the file is in the folder: the row never
-        // names a logo that is not there.
         const QString target = LogoFile::PathOf(name);
         forms::Picture picture = forms::LoadPicture(chosen);
+        // The pick and its size are on screen while the user is warned and
+        // asked about it.
+        logo.picture.setPicture(picture);
+        logo.size.setCaption(LogoFile::SizeText(picture.WidthPixels(), picture.HeightPixels()));
         if (!LogoFile::HasLetterheadProportion(picture.WidthPixels(), picture.HeightPixels()))
             vb::MsgBox(QStringLiteral("รูปไม่ได้ขนาดอาจมีปัญหาในการแสดงผล"), vb::vbInformation + vb::vbOKOnly,
                        QStringLiteral("Picture Size"));
-        if (!LogoFile::IsInFolder(chosen, name)) {
-            const bool keepFolderFile =
-                os::IsFile(target)
-                && vb::MsgBox(QStringLiteral("This file name already exist. \r\nDo you want to replace the existing file?"),
-                              vb::vbYesNo, QStringLiteral("Confirm Replace"))
-                       != vb::vbYes;
-            if (keepFolderFile)
-                picture = forms::LoadPicture(target);  // what the documents will print
-            else
-                LogoFile::CopyIn(chosen, name);
+        const bool replace =
+            !os::IsFile(target)
+            || vb::MsgBox(QStringLiteral("This file name already exist. \r\nDo you want to replace the existing file?"),
+                          vb::vbYesNo, QStringLiteral("Confirm Replace"))
+                   == vb::vbYes;
+        if (!replace) {
+            // The folder's file is what the documents will print.
+            picture = forms::LoadPicture(target);
+            logo.picture.setPicture(picture);
+            logo.size.setCaption(LogoFile::SizeText(picture.WidthPixels(), picture.HeightPixels()));
+        } else if (!LogoFile::IsInFolder(chosen, name)) {
+            // The very file of the folder is never copied onto itself.
+            LogoFile::CopyIn(chosen, name);
         }
-        logo.picture.setPicture(picture);
-        logo.size.setCaption(LogoFile::SizeText(picture.WidthPixels(), picture.HeightPixels()));
+        // Only now, with the file in the folder: the row never names a logo
+        // that is not there.
         logo.shownName = name;
         txtFieldData(logo.box).setText(name);
     } catch (const vb::Error& e) {
         vb::MsgBox(e.description(), vb::vbCritical + vb::vbOKOnly, QStringLiteral("Error"));
+        // Back to the logo the box still names.
+        logo.picture.setPicture(shownBefore);
+        logo.size.setCaption(sizeBefore);
     }
 }
 

@@ -96,7 +96,8 @@ private:
     void layOutDocuments();
     void layOutProvidentFund();
     void layOutTitles();
-    // A labelled bound box: lblName(box) beside txtFieldData(box).
+    // A labelled bound box: lblName(box) beside txtFieldData(box) (a note
+    // for the branch name and the employer rate).
     forms::TextBox& field(forms::Container& in, int box, const QString& caption, int left, int top,
                           int labelWidth, int boxWidth);
     forms::Label& note(forms::Container& in, const QString& caption, int left, int top, int width);

@@ -47,6 +47,7 @@ frmUser::frmUser() : DataEntryForm(QStringLiteral("frmUser"))
         box->setPasswordChar(QStringLiteral("*"));
         box->setMaxLength(10);
     }
+    Toolbar.Buttons(RecordToolbar::Print).setVisible(false);
     // The record.
     requiredBoxes = {0, 1};
     keyBoxes = {0};

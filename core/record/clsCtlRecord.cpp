@@ -932,7 +932,10 @@ bool clsCtlRecord::actionSearch()
 bool clsCtlRecord::actionSave()
 {
     const auto stayInMode = [this] {
-        // The window goes on adding or editing, its own editing included.
+        // The window goes on adding or editing, its own editing included:
+        // a document window recomputes its totals when its VAT box is
+        // ticked only while isAddEdit is up, so a save refused for an empty
+        // box or by the database must not leave it down.
         if (IsAddRec() || IsEditRec())
             tellAddEdit(true);
         return false;

@@ -88,9 +88,17 @@ ScriptedMsgBox& ScriptedMsgBox::answer(MsgBoxResult result)
     return *this;
 }
 
+ScriptedMsgBox& ScriptedMsgBox::onShow(std::function<void(const MsgBoxRequest&)> look)
+{
+    m_onShow = std::move(look);
+    return *this;
+}
+
 MsgBoxResult ScriptedMsgBox::take(const MsgBoxRequest& request)
 {
     m_shown.push_back(request);
+    if (m_onShow)
+        m_onShow(request);
     if (m_answers.empty())
         return request.defaultAnswer();
     const MsgBoxResult r = m_answers.front();

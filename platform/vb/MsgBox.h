@@ -70,6 +70,9 @@ public:
     ScriptedMsgBox& operator=(const ScriptedMsgBox&) = delete;
 
     ScriptedMsgBox& answer(MsgBoxResult result);
+    // Runs as each box is shown, before it is answered: a test looks at
+    // the windows as the user would see them behind the box.
+    ScriptedMsgBox& onShow(std::function<void(const MsgBoxRequest&)> look);
     const std::vector<MsgBoxRequest>& shown() const { return m_shown; }
     const MsgBoxRequest& last() const { return m_shown.back(); }
     size_t pending() const { return m_answers.size(); }
@@ -81,6 +84,7 @@ private:
 
     std::deque<MsgBoxResult> m_answers;
     std::vector<MsgBoxRequest> m_shown;
+    std::function<void(const MsgBoxRequest&)> m_onShow;
     ScriptedMsgBox* m_previous = nullptr;
 };
 

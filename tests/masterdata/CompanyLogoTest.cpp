@@ -138,6 +138,50 @@ TEST_F(CompanyLogo, ANameInTheFolderIsReplacedOnlyWhenTheUserSaysSo)
     }
 }
 
+TEST_F(CompanyLogo, ThePickedPictureAndItsSizeShowBeforeTheWarningAndTheQuestion)
+{
+    writePicture(imagesFile(QStringLiteral("logo.png")), 300, 100, Qt::red);
+    frmCompany& w = editing();
+    QDir(folder()).mkdir(QStringLiteral("new"));
+    const QString chosen = folder() + QStringLiteral("/new/logo.png");
+    writePicture(chosen, 400, 120, Qt::green);
+    QStringList seen;
+    msgs.onShow([&](const vb::MsgBoxRequest& m) {
+        seen << m.title + QStringLiteral(": ") + w.Label1.Caption() + QStringLiteral(", ")
+                    + QFileInfo(w.imgLogo.Picture().FileName()).absolutePath();
+    });
+    dialogs->file(chosen);
+    msgs.answer(vb::vbOK).answer(vb::vbNo);
+    w.Command1.Click();
+    const QString picked = QFileInfo(chosen).absolutePath();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Picture Size: ขนาด 400 X 120, ") + picked,
+                                 QStringLiteral("Confirm Replace: ขนาด 400 X 120, ") + picked}));
+    // Kept: the folder's file is what the documents print, and what shows.
+    EXPECT_EQ(w.txtFieldData(25).Text(), QStringLiteral("logo.png"));
+    EXPECT_EQ(w.Label1.Caption(), QStringLiteral("ขนาด 300 X 100"));
+}
+
+TEST_F(CompanyLogo, PickingTheFolderFileItselfAsksAndCopiesNothing)
+{
+    const QString inFolder = imagesFile(QStringLiteral("logo.png"));
+    for (vb::MsgBoxResult answer : {vb::vbNo, vb::vbYes}) {
+        SCOPED_TRACE(answer == vb::vbYes ? "yes" : "no");
+        writePicture(inFolder, 365, 120);
+        const QByteArray before = fileBytes(inFolder);
+        frmCompany& w = editing();
+        dialogs->file(inFolder);
+        msgs.answer(answer);
+        w.Command1.Click();
+        EXPECT_EQ(prompts(), QStringList{QStringLiteral("Confirm Replace: This file name already exist. \r\n"
+                                                        "Do you want to replace the existing file?")});
+        EXPECT_EQ(fileBytes(inFolder), before);
+        EXPECT_EQ(w.txtFieldData(25).Text(), QStringLiteral("logo.png"));
+        EXPECT_EQ(w.Label1.Caption(), QStringLiteral("ขนาด 365 X 120"));
+        EXPECT_FALSE(w.imgLogo.Picture().IsEmpty());
+        nextCase();
+    }
+}
+
 TEST_F(CompanyLogo, APictureThatCannotBeTakenIsToldAndChangesNothing)
 {
     writePicture(imagesFile(QStringLiteral("logo.png")), 365, 120);
@@ -163,6 +207,16 @@ TEST_F(CompanyLogo, APictureThatCannotBeTakenIsToldAndChangesNothing)
     EXPECT_EQ(w.txtFieldData(25).Text(), QStringLiteral("logo.png"));
     EXPECT_EQ(w.txtFieldData(40).Text(), QString());
     EXPECT_TRUE(w.ChequeLogo.Picture().IsEmpty());
+    // A pick shown while it was asked about, whose copy then fails, gives
+    // way to the logo the box still names.
+    writePicture(outsideFile(QStringLiteral("wide.png")), 400, 120);
+    msgs.clear();
+    dialogs->file(outsideFile(QStringLiteral("wide.png")));
+    w.Command1.Click();
+    ASSERT_EQ(msgs.shown().size(), 2u);
+    EXPECT_EQ(msgs.last().title, QStringLiteral("Error"));
+    EXPECT_EQ(w.imgLogo.Picture().FileName(), imagesFile(QStringLiteral("logo.png")));
+    EXPECT_EQ(w.Label1.Caption(), QStringLiteral("ขนาด 365 X 120"));
     // The window goes on.
     click(w, QStringLiteral("Save"));
     EXPECT_EQ(companyColumn(QStringLiteral("COMPANY_LOGO")), QStringLiteral("logo.png"));

@@ -128,6 +128,31 @@ TEST_F(CompanyWindow, SaveChecksRunInTheirOrderBeforeAnythingIsWritten)
     }
 }
 
+// The record's own required-box test, which the window's checks run
+// ahead of, still finds each required box's message on its label; boxes 43
+// and 44 have none of their own (the window's checks name them).
+TEST_F(CompanyWindow, EachRequiredBoxsLabelCarriesItsMessage)
+{
+    fillCompany();
+    frmCompany& w = window();
+    click(w, QStringLiteral("Edit"));
+    const std::pair<int, const char*> required[] = {{1, "11041"},  {2, "11003"},  {6, "11034"},  {7, "11036"},
+                                                    {8, "11037"},  {10, "11039"}, {21, "11044"}, {22, "11045"}};
+    for (const auto& [box, code] : required) {
+        SCOPED_TRACE(box);
+        const QString typed = w.txtFieldData(box).Text();
+        w.txtFieldData(box).setText(QString());
+        QString shown;
+        expectMessage(shown);
+        EXPECT_TRUE(w.PrimaryCLS->CheckRequired());
+        EXPECT_EQ(shown, QString::fromLatin1(code));
+        EXPECT_TRUE(msgs.shown().empty());
+        w.txtFieldData(box).setText(typed);
+    }
+    EXPECT_FALSE(w.lblName.Exists(43));
+    EXPECT_FALSE(w.lblName.Exists(44));
+}
+
 TEST_F(CompanyWindow, TaxIdsOfThirteenAndTenDigitsAreSaved)
 {
     for (const char* taxId : {"0105551234567", "1234567890"}) {

@@ -3,6 +3,14 @@
 
 #include "core/startup/MenuRegistry.h"
 #include "masterdata/MasterDataWindows.h"
+#include "masterdata/frmCompany.h"
+#include "masterdata/frmCustomer.h"
+#include "masterdata/frmDetailPase.h"
+#include "masterdata/frmEmployee.h"
+#include "masterdata/frmPuTukHark.h"
+#include "masterdata/frmPuTukHark54.h"
+#include "masterdata/frmSupplier.h"
+#include "masterdata/frmdoTran.h"
 
 using namespace mastertest;
 
@@ -29,4 +37,27 @@ TEST_F(MasterDataWindows, EachWindowOpensOneInstanceOfItself)
         forms::FormRegistry::instance().clear();
     }
     EXPECT_FALSE(MenuWindowOpener(QStringLiteral("frmInvoice")));
+}
+
+// Print is laid out hidden in the customer, supplier, employee, payee and
+// agent windows, and shown (never enabled) in the others; the counter
+// follows the buttons that are shown.
+TEST_F(MasterDataWindows, PrintIsHiddenOnlyWhereTheWindowLaysItOutHidden)
+{
+    const auto check = [this](DataEntryForm& w, bool shown) {
+        SCOPED_TRACE(qPrintable(w.Name()));
+        forms::Load(w);
+        const forms::ToolbarButton& print = w.Toolbar.Buttons(RecordToolbar::Print);
+        EXPECT_EQ(print.Visible(), shown);
+        EXPECT_FALSE(print.Enabled());
+        EXPECT_EQ(w.txtRecords.Left(), RecordToolbar::CounterLeft(w.Toolbar));
+    };
+    check(forms::New<frmCustomer>(), false);
+    check(forms::New<frmSupplier>(), false);
+    check(forms::New<frmEmployee>(), false);
+    check(forms::New<frmPuTukHark>(), false);
+    check(forms::New<frmdoTran>(), false);
+    check(forms::New<frmPuTukHark54>(), true);
+    check(forms::New<frmDetailPase>(), true);
+    check(forms::New<frmCompany>(), true);
 }

@@ -1,4 +1,5 @@
-// The withholding-rates window: one row, edited only, every rate numeric.
+// The withholding-rates window: one row, edited only, every rate a number
+// from 0 to 100.
 #include "MasterDataTestSupport.h"
 
 #include "masterdata/frmDetailPase.h"
@@ -61,6 +62,62 @@ TEST_F(Rates, EveryRateMustBeANumber)
         EXPECT_EQ(shown, QString::fromLatin1(c.message ? c.message : ""));
         EXPECT_EQ(dialogs->pending(), 0);
         EXPECT_EQ(enabledButtons(w), c.message ? QStringLiteral("4 7") : kBrowse);
+    }
+}
+
+TEST_F(Rates, ARateOutOfRangeOrNoNumberNamesItsRowAndTab)
+{
+    struct Case {
+        const char* what;
+        Typed typed;
+        const char* message;  // nullptr: saved
+        int tab;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"150 %", {{2, QStringLiteral("150")}}, "11020", 0, "2. ค่าธรรมเนียม ค่านายหน้า ฯลฯ ตามมาตรา 40(2)"},
+        {"a negative rate", {{15, QStringLiteral("-1")}}, "11020", 1, "- ค่าโฆษณา"},
+        {"just over 100", {{20, QStringLiteral("100.01")}}, "11020", 1, "6. อื่นๆ (ระบุ)"},
+        {"0 and 100 are rates", {{1, QStringLiteral("100")}, {19, QStringLiteral("0")}}, nullptr, 0, ""},
+        {"no number, on the second tab", {{13, QStringLiteral("ห้า")}}, "11017", 1, "- ค่าแสดงของนักแสดงสาธารณะ"},
+        {"a row that continues its heading", {{10, QStringLiteral("x")}}, "11017", 0,
+         "(2) กิจการที่ได้รับการยกเว้นภาษีเงินได้นิติบุคคลซึ่งผู้รับเงินไม่ได้ รับเครดิตภาษี"},
+        {"the first faulty row is named", {{16, QStringLiteral("x")}, {3, QStringLiteral("101")}}, "11020", 0,
+         "3. ค่าแห่งลิขสิทธิ์ ฯลฯ ตามมาตรา 40(3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset(kTable, {QStringLiteral("'1', 0, 0, 0, 0, 0, 0, 0, 0, '---', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '-----'")});
+        frmDetailPase& w = window<frmDetailPase>();
+        click(w, QStringLiteral("Edit"));
+        type(w, c.typed);
+        QString code;
+        QString shown;
+        int tabShown = -1;
+        if (c.message) {
+            dialogs->modal(QStringLiteral("frmErrorMsg"), [&](forms::Form& f) {
+                auto& message = static_cast<frmErrorMsg&>(f);
+                code = message.txtFielddata(0).Text();
+                shown = message.txtFielddata(1).Text() + QLatin1Char('\n') + message.txtFielddata(2).Text();
+                tabShown = w.SSTab1.Tab();
+            });
+        }
+        click(w, QStringLiteral("Save"));
+        EXPECT_EQ(dialogs->pending(), 0);
+        if (!c.message) {
+            EXPECT_EQ(enabledButtons(w), kBrowse);
+            continue;
+        }
+        EXPECT_EQ(code, QString::fromLatin1(c.message));
+        const QString row = QString::fromUtf8(c.row);
+        EXPECT_TRUE(shown.contains(row)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(w.SSTab1.TabCaption(c.tab))) << shown.toStdString();
+        EXPECT_EQ(tabShown, c.tab);
+        EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+        for (const auto& [box, text] : c.typed)
+            EXPECT_EQ(w.txtFieldData(box).Text(), text) << "box " << box;
+        EXPECT_EQ(stored(kTable, QStringLiteral("TYPE1, TYPE2, TYPE3, TYPE5_4, TYPE6")),
+                  QStringList{QStringLiteral("0|0|0|0|0")});
     }
 }
 

@@ -68,6 +68,10 @@ TEST_F(ShellLook, LoginMainWindowUsersAndAbout)
 
     auto& users = forms::Default<frmUser>();
     users.Show();
+    // The user window lays Print out hidden; the counter moves up to the
+    // buttons shown.
+    EXPECT_FALSE(users.Toolbar.Buttons(RecordToolbar::Print).Visible());
+    EXPECT_EQ(users.txtRecords.Left(), RecordToolbar::CounterLeft(users.Toolbar));
     CheckPicture(users, QStringLiteral("frmUser"),
                  {{QStringLiteral("txtFieldData(1)"), picturecheck::Allowed::Clips,
                    QStringLiteral("the password digest is bound but kept out of sight beyond the right edge")}});
