@@ -33,7 +33,7 @@ private:
         QString caption;
         int indent = 0;
         int detailBox = -1;
-        QString after;
+        QString after{};
     };
     void layRates(int tab, const std::vector<RateLine>& lines);
 };
