@@ -109,6 +109,12 @@ TEST_F(UserMaintenanceTest, APasswordAsLongAsTheLoginBoxTakesIsKeptWholeAndLogsI
         QTest::keyClicks(forms::qtWidget(window->txtLevelData(box)), password + QLatin1Char('6'));
     EXPECT_EQ(window->txtLevelData(101).Text(), password);
     EXPECT_EQ(window->txtLevelData(102).Text(), password);
+    // The hidden box takes its limit from ENCODE_PASSWORD: wide enough for
+    // the hash, and for the legacy digest of the longest password.
+    const int width = window->txtFieldData(1).MaxLength();
+    EXPECT_GE(width, HashPassword(password).size());
+    for (const QChar c : {QChar(u'~'), QChar(u'\u0E5B'), QChar(u'\u0E2E')})
+        EXPECT_GE(width, EncodePassword(QString(kPasswordMaxLength, c)).size()) << int(c.unicode());
     click(QStringLiteral("Save"));
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_TRUE(storesHashOf(QStringLiteral("malee"), password));
