@@ -1,26 +1,61 @@
 // Prints the stored form (the salted hash) of the password read from
 // standard input, so the set-up script can create the first administrator
 // without the password ever appearing on a command line.
+//
+//   kestrova-digest           the hash, or a message and status 1
+//   kestrova-digest --check   nothing, or the same message and status 1
+//
+// A password the login box could not take is refused: one longer than it
+// takes, or one with a character outside code page 874.
 #include "shell/HashCode.h"
+#include "platform/vb/CodePage874.h"
 #include "platform/vb/Error.h"
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 
-int main()
+namespace {
+
+// Why the first administrator cannot be given `password`; "" when it can.
+QString Refusal(const QString& password)
 {
+    if (password.isEmpty())
+        return QStringLiteral("The password is empty.");
+    if (vb::cp874::decode(vb::cp874::encode(password)) != password)
+        return QStringLiteral("The password holds a character outside Thai code page 874 (TIS-620); "
+                              "use Thai or English letters, digits and signs.");
+    // Each character of the code page is one of the login box's.
+    if (password.size() > kPasswordMaxLength)
+        return QStringLiteral("The password has %1 characters; the login box takes at most %2.")
+            .arg(password.size())
+            .arg(kPasswordMaxLength);
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool checkOnly = argc == 2 && std::strcmp(argv[1], "--check") == 0;
+    if (argc > 2 || (argc == 2 && !checkOnly)) {
+        std::fprintf(stderr, "usage: kestrova-digest [--check] < password\n");
+        return 2;
+    }
     std::string line;
     std::getline(std::cin, line);
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
+    const QString password = QString::fromStdString(line);
+    if (const QString refusal = Refusal(password); !refusal.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(refusal));
+        return 1;
+    }
+    if (checkOnly)
+        return 0;
     try {
-        const QString hash = HashPassword(QString::fromStdString(line));
-        if (hash.isEmpty()) {
-            std::fprintf(stderr, "The password is empty.\n");
-            return 1;
-        }
-        std::printf("%s\n", qPrintable(hash));
+        std::printf("%s\n", qPrintable(HashPassword(password)));
         return 0;
     } catch (const vb::Error& e) {
         std::fprintf(stderr, "%s\n", e.what());

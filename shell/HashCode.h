@@ -2,6 +2,11 @@
 
 #include <QString>
 
+// The most characters a password has: what the login box takes. The user
+// window and the set-up take no longer ones, so every password they store
+// can be typed at login.
+inline constexpr int kPasswordMaxLength = 15;
+
 // The legacy digest of a password as LOGIN.ENCODE_PASSWORD kept it before
 // password hashes: upper-case hexadecimal, compared ignoring letter case. An
 // empty password gives an empty digest. Raises 6 when the 32-bit arithmetic

@@ -58,7 +58,7 @@ frmPsswd::frmPsswd() : Form(QStringLiteral("frmPsswd"))
     txtUserName.Move(1920, 195, 1995, 315);
     lblPassword.setCaption(QStringLiteral("รหัสผ่าน"));
     lblPassword.Move(840, 585, 1035, 285);
-    txtPassword.setMaxLength(15);
+    txtPassword.setMaxLength(kPasswordMaxLength);
     txtPassword.setPasswordChar(QStringLiteral("*"));
     txtPassword.Move(1920, 555, 1995, 315);
     cmdOK.setCaption(QStringLiteral("ตกลง"));

@@ -45,7 +45,7 @@ frmUser::frmUser() : DataEntryForm(QStringLiteral("frmUser"))
     for (forms::TextBox* box : {field(101, QStringLiteral("รหัสผ่าน"), 240, 1800, 1695),
                                 field(102, QStringLiteral("ยืนยันรหัสผ่าน"), 3660, 1800, 1815)}) {
         box->setPasswordChar(QStringLiteral("*"));
-        box->setMaxLength(10);
+        box->setMaxLength(kPasswordMaxLength);
     }
     Toolbar.Buttons(RecordToolbar::Print).setVisible(false);
     // The record.

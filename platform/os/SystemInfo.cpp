@@ -26,6 +26,36 @@ quint64 kbField(const QString& text, const QString& key)
     return m.hasMatch() ? m.captured(1).toULongLong() * 1024 : 0;
 }
 
+// A 64-bit process's user address space on Linux: 128 TiB. A limit at or
+// above it limits nothing.
+constexpr quint64 kUserAddressSpace = quint64(1) << 47;
+
+// The soft limit of "Max address space" in bytes; 0 when there is no real
+// one ("unlimited", absent, or no smaller than the address space itself).
+quint64 addressSpaceLimit(const QString& limits)
+{
+    static const QRegularExpression re(QStringLiteral("^Max address space\\s+(\\d+)\\b"),
+                                       QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = re.match(limits);
+    if (!m.hasMatch())
+        return 0;
+    bool ok = false;
+    const quint64 limit = m.captured(1).toULongLong(&ok);
+    return ok && limit < kUserAddressSpace ? limit : 0;
+}
+
+QString& procFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString procFile(const QString& name)
+{
+    const QString& folder = procFolderOverride();
+    return readProcFile((folder.isEmpty() ? QStringLiteral("/proc") : folder) + QLatin1Char('/') + name);
+}
+
 }  // namespace
 
 SystemVersion parseKernelRelease(const QString& release)
@@ -67,24 +97,33 @@ Processor parseCpuInfo(const QString& cpuinfo, const QString& architecture)
     return p;
 }
 
-MemoryStatus parseMemInfo(const QString& meminfo, const QString& selfStatus)
+MemoryStatus parseMemInfo(const QString& meminfo, const QString& selfStatus, const QString& selfLimits)
 {
     MemoryStatus s;
     s.totalPhysical = kbField(meminfo, QStringLiteral("MemTotal"));
     s.availablePhysical = kbField(meminfo, QStringLiteral("MemAvailable"));
     if (s.availablePhysical == 0)
         s.availablePhysical = kbField(meminfo, QStringLiteral("MemFree"));
-    s.totalPaging = s.totalPhysical + kbField(meminfo, QStringLiteral("SwapTotal"));
-    s.availablePaging = s.availablePhysical + kbField(meminfo, QStringLiteral("SwapFree"));
     if (s.totalPhysical > 0) {
         const quint64 used = s.totalPhysical - std::min(s.availablePhysical, s.totalPhysical);
         s.memoryLoad = int((used * 100 + s.totalPhysical / 2) / s.totalPhysical);
     }
-    // A 64-bit process's user address space: 128 TiB on Linux.
-    s.totalVirtual = quint64(1) << 47;
-    const quint64 used = kbField(selfStatus, QStringLiteral("VmSize"));
-    s.availableVirtual = s.totalVirtual - std::min(used, s.totalVirtual);
+    s.totalPaging = kbField(meminfo, QStringLiteral("SwapTotal"));
+    s.availablePaging = std::min(kbField(meminfo, QStringLiteral("SwapFree")), s.totalPaging);
+    if (const quint64 limit = addressSpaceLimit(selfLimits)) {
+        s.totalVirtual = limit;
+        const quint64 used = kbField(selfStatus, QStringLiteral("VmSize"));
+        s.availableVirtual = limit - std::min(used, limit);
+    } else {
+        s.totalVirtual = s.totalPhysical + s.totalPaging;
+        s.availableVirtual = s.availablePhysical + s.availablePaging;
+    }
     return s;
+}
+
+void SetProcFolderForTests(const QString& folder)
+{
+    procFolderOverride() = folder;
 }
 
 SystemVersion GetSystemVersion()
@@ -97,14 +136,13 @@ SystemVersion GetSystemVersion()
 
 Processor GetProcessor()
 {
-    return parseCpuInfo(readProcFile(QStringLiteral("/proc/cpuinfo")),
-                        QSysInfo::currentCpuArchitecture());
+    return parseCpuInfo(procFile(QStringLiteral("cpuinfo")), QSysInfo::currentCpuArchitecture());
 }
 
 MemoryStatus GetMemoryStatus()
 {
-    return parseMemInfo(readProcFile(QStringLiteral("/proc/meminfo")),
-                        readProcFile(QStringLiteral("/proc/self/status")));
+    return parseMemInfo(procFile(QStringLiteral("meminfo")), procFile(QStringLiteral("self/status")),
+                        procFile(QStringLiteral("self/limits")));
 }
 
 }  // namespace os

@@ -25,9 +25,11 @@ struct MemoryStatus {
     int memoryLoad = 0;  // percent of physical memory in use
     quint64 totalPhysical = 0;
     quint64 availablePhysical = 0;
-    quint64 totalPaging = 0;      // physical memory and swap together
+    quint64 totalPaging = 0;      // the swap (0 on a machine without one)
     quint64 availablePaging = 0;
-    quint64 totalVirtual = 0;     // the process's address space
+    // The process's address-space limit when it has a real one (ulimit -v);
+    // else what all processes can have together: physical memory and swap.
+    quint64 totalVirtual = 0;
     quint64 availableVirtual = 0;
 };
 
@@ -35,9 +37,15 @@ SystemVersion GetSystemVersion();
 Processor GetProcessor();
 MemoryStatus GetMemoryStatus();
 
-// The parsers behind the above, given the texts of /proc files.
+// The parsers behind the above, given the texts of /proc files
+// (cpuinfo; meminfo, self/status and self/limits).
 SystemVersion parseKernelRelease(const QString& release);
 Processor parseCpuInfo(const QString& cpuinfo, const QString& architecture);
-MemoryStatus parseMemInfo(const QString& meminfo, const QString& selfStatus);
+MemoryStatus parseMemInfo(const QString& meminfo, const QString& selfStatus, const QString& selfLimits);
+
+// Test seam: the folder GetProcessor and GetMemoryStatus read in place of
+// /proc, holding cpuinfo, meminfo, self/status and self/limits; an empty
+// text restores /proc. The program never calls it.
+void SetProcFolderForTests(const QString& folder);
 
 }  // namespace os

@@ -87,8 +87,9 @@ TEST_F(PickLists, TheQueryListKeepsTheQueryOrderAndGivesTheHighlightedEntry)
             c.user(f);
         });
         lov.Initialize();
-        if (*c.code)
+        if (*c.code) {
             EXPECT_EQ(entries, (QStringList{"ธนาคาร ก", "ธนาคาร ข", "ธนาคาร ก"}));
+        }
         EXPECT_EQ(vb::TextOf(lov.GetCode()), QString::fromUtf8(c.code));
         EXPECT_EQ(vb::TextOf(lov.GetDesc()), QString::fromUtf8(c.desc));
         // The records went with the window: a second use says so.

@@ -5,6 +5,7 @@
 #include "shell/FAB.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ScriptedDialogs.h"
+#include "platform/os/SystemInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -54,5 +55,31 @@ TEST(About, AnEmptyOptionalLineIsRemovedAndTheRowsBelowCloseUp)
     ShowAboutBox(owner, QStringLiteral("Kestrova"), QStringLiteral("1.0"), QStringLiteral("บรรทัดแรก"), QString());
     EXPECT_EQ(dialogs.pending(), 0);
     forms::Unload(full);
+    forms::FormRegistry::instance().clear();
+}
+
+// The memory rows of a machine without swap and without an address-space
+// limit: paging is the swap (none), virtual is physical memory and swap,
+// not the 128 TiB a 64-bit process could address.
+TEST(About, TheMemoryRowsShowTheSwapAndTheMemoryAProcessCanHave)
+{
+    ShellTestFolder folder;
+    os::SetProcFolderForTests(QStringLiteral(KESTROVA_SOURCE_DIR "/tests/platform/os/proc/no-swap"));
+    forms::ScriptedDialogs dialogs;
+    dialogs.modal(QStringLiteral("FAB"), [](forms::Form& f) {
+        auto& d = static_cast<FAB&>(f);
+        EXPECT_TRUE(d.FSR_Check.Enabled());
+        d.FSR_Check.Tick();
+        EXPECT_EQ(d.OptLabel(11).Caption(), QStringLiteral("2  Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz  Processor"));
+        EXPECT_EQ(d.OptLabel(13).Caption(), QStringLiteral("21,787,860  KB Free"));
+        EXPECT_EQ(d.OptLabel(15).Caption(), QStringLiteral("0  Bytes Free"));
+        EXPECT_EQ(d.OptLabel(17).Caption(), QStringLiteral("21,787,860  KB Free"));
+        EXPECT_EQ(d.OptLabel(19).Caption(), QStringLiteral("12 %  in Use"));
+        d.CommandOK.Click();
+    });
+    forms::Form owner(QStringLiteral("owner"));
+    ShowAboutBox(owner, QStringLiteral("Kestrova"), QStringLiteral("1.0"), QStringLiteral("a"), QStringLiteral("b"));
+    os::SetProcFolderForTests(QString());
+    EXPECT_EQ(dialogs.pending(), 0);
     forms::FormRegistry::instance().clear();
 }

@@ -53,7 +53,64 @@ QString storedHash(const QString& database)
     return value;
 }
 
+struct SetupRun {
+    int status = -1;
+    QString errors;
+};
+
+// Runs the set-up script on `database` with `passwordLine` on its input.
+SetupRun createDatabase(const QString& database, const QByteArray& passwordLine)
+{
+    QProcess setup;
+    setup.start(QStringLiteral(KESTROVA_SOURCE_DIR "/db/create-database"),
+                {database, QStringLiteral(KESTROVA_DIGEST_PROGRAM)});
+    if (!setup.waitForStarted())
+        return {};
+    setup.write(passwordLine);
+    setup.closeWriteChannel();
+    if (!setup.waitForFinished(60000))
+        return {};
+    return {setup.exitCode(), QString::fromUtf8(setup.readAllStandardError())};
+}
+
 }  // namespace
+
+TEST(DatabaseSetup, APasswordTheLoginBoxCannotTakeIsRefusedAndNothingIsCreated)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
+        GTEST_SKIP() << "no sqlite3 program";
+    struct Case {
+        const char* what;
+        QString password;
+        const char* reason;  // in the message; nullptr: accepted
+    };
+    const Case cases[] = {
+        {"sixteen letters", QStringLiteral("abcdefghijklmnop"), "16 characters; the login box takes at most 15"},
+        {"sixteen Thai letters", QStringLiteral("กขคงจฉชซฌญฎฏฐฑฒณ"), "16 characters"},
+        {"an emoji", QStringLiteral("pass\U0001F600"), "outside Thai code page 874"},
+        {"a Latin accent", QStringLiteral("caf\u00E9"), "outside Thai code page 874"},
+        {"a Chinese letter", QStringLiteral("pw\u4E2D"), "outside Thai code page 874"},
+        {"nothing", QString(), "empty"},
+        {"fifteen Thai letters and signs", QStringLiteral("รหัสผ่าน-ยาว15!"), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString database = dir.filePath(QStringLiteral("Kestrova.db"));
+        const SetupRun run = createDatabase(database, c.password.toUtf8() + '\n');
+        if (!c.reason) {
+            ASSERT_EQ(c.password.size(), 15);
+            EXPECT_EQ(run.status, 0) << qPrintable(run.errors);
+            EXPECT_TRUE(PasswordMatches(c.password, storedHash(database)));
+            continue;
+        }
+        EXPECT_NE(run.status, 0);
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.reason))) << qPrintable(run.errors);
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("no database was created"))) << qPrintable(run.errors);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+}
 
 TEST(DatabaseSetup, TheNewDatabaseIsPrivateFromItsFirstByteAndNoSecretIsOnACommandLine)
 {

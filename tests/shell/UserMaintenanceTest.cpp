@@ -10,8 +10,12 @@
 #include "shell/frmPsswd.h"
 #include "shell/frmUser.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/vb/MsgBox.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,42 @@ TEST_F(UserMaintenanceTest, ANewUserIsSavedWithTheDigestAndCanThenLogIn)
     frmPsswd::setCommandLine(std::nullopt);
     EXPECT_TRUE(main.Caption().endsWith(QStringLiteral(" [ มาลี ดีใจ ] ")));
     EXPECT_FALSE(main.mnuStore(2).Enabled());
+}
+
+TEST_F(UserMaintenanceTest, APasswordAsLongAsTheLoginBoxTakesIsKeptWholeAndLogsIn)
+{
+    const QString password = QStringLiteral("Fifteen-chars-1");
+    ASSERT_EQ(password.size(), kPasswordMaxLength);
+    click(QStringLiteral("Add"));
+    type(QStringLiteral("malee"), QStringLiteral("มาลี ดีใจ"), QString(), QString());
+    // Typed key by key; a sixteenth character is refused, as at login.
+    for (int box : {101, 102})
+        QTest::keyClicks(forms::qtWidget(window->txtLevelData(box)), password + QLatin1Char('6'));
+    EXPECT_EQ(window->txtLevelData(101).Text(), password);
+    EXPECT_EQ(window->txtLevelData(102).Text(), password);
+    // The hidden box takes its limit from ENCODE_PASSWORD: wide enough for
+    // the hash, and for the legacy digest of the longest password.
+    const int width = window->txtFieldData(1).MaxLength();
+    EXPECT_GE(width, HashPassword(password).size());
+    for (const QChar c : {QChar(u'~'), QChar(u'\u0E5B'), QChar(u'\u0E2E')})
+        EXPECT_GE(width, EncodePassword(QString(kPasswordMaxLength, c)).size()) << int(c.unicode());
+    click(QStringLiteral("Save"));
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(storesHashOf(QStringLiteral("malee"), password));
+    forms::FormRegistry::instance().clear();
+
+    dialogs.modal(QStringLiteral("frmPsswd"), [&password](forms::Form& f) {
+        auto& d = static_cast<frmPsswd&>(f);
+        QApplication::setActiveWindow(forms::qtWidget(d)->window());
+        QTest::keyClicks(forms::qtWidget(d.txtUserName), QStringLiteral("malee"));
+        QTest::keyClicks(forms::qtWidget(d.txtPassword), password);
+        QTest::keyClick(forms::qtWidget(d.txtPassword), Qt::Key_Return);
+    });
+    frmMain& main = forms::Default<frmMain>();
+    main.Show();
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_TRUE(boxes.shown().empty()) << "the login refused the password";
+    EXPECT_TRUE(main.Caption().endsWith(QStringLiteral(" [ มาลี ดีใจ ] "))) << qPrintable(main.Caption());
 }
 
 TEST_F(UserMaintenanceTest, TheChecksBeforeASaveRefuseWithTheirMessagesAndKeepTheWindowAdding)

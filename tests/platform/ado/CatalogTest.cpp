@@ -47,8 +47,9 @@ TEST(Catalog, DescribesTheShippedDatabase)
     EXPECT_EQ(tables.size(), 49);
     EXPECT_TRUE(tables.contains(QStringLiteral("BIHARKNATIJAI")));
     for (const ado::CatalogEntry& entry : catalog.entries()) {
-        if (entry.name == QLatin1String("sqlite_sequence"))
+        if (entry.name == QLatin1String("sqlite_sequence")) {
             EXPECT_EQ(entry.type, QLatin1String("SYSTEM TABLE"));
+        }
     }
     EXPECT_FALSE(tables.contains(QStringLiteral("sqlite_sequence")));
 
@@ -138,8 +139,9 @@ TEST(Catalog, MakesATableLikeAnotherDatabasesAndCopiesItsRows)
     }
     EXPECT_EQ(missing, (QStringList{QStringLiteral("Note"), QStringLiteral("Tag")}));
     for (const ado::CatalogEntry& entry : update.entries()) {
-        if (entry.name == QLatin1String("BigNotes"))
+        if (entry.name == QLatin1String("BigNotes")) {
             EXPECT_EQ(entry.type, QLatin1String("VIEW"));
+        }
     }
 
     for (const QString& name : missing)
