@@ -5,6 +5,7 @@
 #include "platform/ado/Connection.h"
 
 #include <QApplication>
+#include <QTest>
 
 using namespace mastertest;
 
@@ -202,4 +203,24 @@ TEST_F(Customer, EnterMovesOnFromTheAddressWithoutALineBreak)
     QApplication::processEvents();
     EXPECT_EQ(w.txtFieldData(2).Text(), QStringLiteral("กรุงเทพฯ"));
     EXPECT_TRUE(w.txtFieldData(3).HasFocus());
+}
+
+TEST_F(Customer, CtrlEnterBreaksTheAddressIntoLinesThatAreSaved)
+{
+    reset(kTable, kThree);
+    frmCustomer& w = shownWindow<frmCustomer>();
+    click(w, QStringLiteral("Add"));
+    type(w, {{1, QStringLiteral("ร้าน ง")}});
+    forms::TextBox& address = w.txtFieldData(2);
+    address.SetFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12 Sukhumvit Rd"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bangkok 10110"));
+    EXPECT_TRUE(address.HasFocus());
+    click(w, QStringLiteral("Save"));
+    EXPECT_TRUE(msgs.shown().empty());
+    const QString twoLines = QStringLiteral("12 Sukhumvit Rd\r\nBangkok 10110");
+    EXPECT_EQ(stored(kTable, QStringLiteral("CUSTOMER_NO, ADDRESS")).at(3), QStringLiteral("0011|") + twoLines);
+    EXPECT_EQ(address.Text(), twoLines);
 }
