@@ -108,12 +108,19 @@ void DataEntryForm::applyStandingSwitches()
 
 void DataEntryForm::Toolbar_ButtonClick(forms::ToolbarButton& Button)
 {
-    // A click that comes while an action is still running is dropped whole.
-    if (!PrimaryCLS || PrimaryCLS->IsBusy())
+    // A click or key that comes while an action is still running, the
+    // window's own steps and their questions included, is dropped whole:
+    // each press acts, and asks, once.
+    if (!PrimaryCLS || PrimaryCLS->IsBusy() || m_acting)
         return;
     const std::optional<RecordAction> action = RecordToolbar::ActionOfKey(Button.Key());
     if (!action)
         return;
+    m_acting = true;
+    struct Done {
+        bool& acting;
+        ~Done() { acting = false; }
+    } done_{m_acting};
     if (!beforeToolbarAction(*action))
         return;
     const bool done = PrimaryCLS->ControlData(*action);

@@ -143,4 +143,6 @@ private:
     void applyStandingSwitches();
 
     std::shared_ptr<void> m_keyListener;
+    // True from a toolbar action's first step to its last.
+    bool m_acting = false;
 };
