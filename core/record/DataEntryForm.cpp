@@ -19,6 +19,8 @@ DataEntryForm::DataEntryForm(const QString& name) : Form(name)
     Toolbar.ButtonClick = [this](forms::ToolbarButton& Button) { Toolbar_ButtonClick(Button); };
     // After the window's own KeyUp handler, if it has one.
     m_keyListener = KeyUp.listen([this](int& KeyCode, int) { Form_KeyUp(KeyCode); });
+    // After the window's own QueryUnload handler, if it has one.
+    m_closeListener = QueryUnload.listen([this](int& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); });
 }
 
 DataEntryForm::~DataEntryForm()
@@ -93,6 +95,16 @@ void DataEntryForm::Form_Load()
     PrimaryCLS->EnableFields(false);
     PrimaryCLS_MoveComplete();
     afterLoad();
+}
+
+void DataEntryForm::Form_QueryUnload(int& Cancel, int UnloadMode)
+{
+    // Code that unloads the window means to; a handler before this one
+    // may have kept it already.
+    if (Cancel != 0 || UnloadMode == forms::vbFormCode || !PrimaryCLS)
+        return;
+    if (!PrimaryCLS->MayClose())
+        Cancel = 1;
 }
 
 void DataEntryForm::applyStandingSwitches()

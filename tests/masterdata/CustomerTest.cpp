@@ -3,9 +3,11 @@
 
 #include "masterdata/frmCustomer.h"
 #include "platform/ado/Connection.h"
+#include "platform/forms/QtBridge.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QWidget>
 
 using namespace mastertest;
 
@@ -223,4 +225,25 @@ TEST_F(Customer, CtrlEnterBreaksTheAddressIntoLinesThatAreSaved)
     const QString twoLines = QStringLiteral("12 Sukhumvit Rd\r\nBangkok 10110");
     EXPECT_EQ(stored(kTable, QStringLiteral("CUSTOMER_NO, ADDRESS")).at(3), QStringLiteral("0011|") + twoLines);
     EXPECT_EQ(address.Text(), twoLines);
+}
+
+TEST_F(Customer, ClosingWhileAddingAsksAndNoKeepsTheTyping)
+{
+    frmCustomer& w = adding();
+    show(w);
+    type(w, {{1, QStringLiteral("ร้าน ง")}, {2, QStringLiteral("ลำปาง")}});
+    msgs.answer(vb::vbNo);
+    forms::qtWidget(w)->window()->close();
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().prompt, QStringLiteral("Do you want to close without saving edited current record?"));
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_TRUE(w.PrimaryCLS->IsAddRec());
+    EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("ร้าน ง"));
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+    // Yes gives the typing up.
+    msgs.answer(vb::vbYes);
+    forms::qtWidget(w)->window()->close();
+    EXPECT_FALSE(w.IsLoaded());
+    forms::FormRegistry::instance().collect();
+    EXPECT_EQ(stored(kTable, kColumns).size(), 3);
 }
