@@ -444,7 +444,11 @@ void frmMain::ConfirmExit()
 {
     const int answer = vb::MsgBox(QStringLiteral("คุณต้องการออกจากโปรแกรมใช่หรือไม่? "),
                                   vb::vbYesNo + vb::vbQuestion + vb::vbDefaultButton1, QStringLiteral("Comfirm Exit"));
-    if (answer == vb::vbYes)
+    if (answer != vb::vbYes)
+        return;
+    // The end unloads no window: a window still adding or editing is asked
+    // first, and one that keeps its typing keeps the program running.
+    if (ChildrenMayClose(forms::vbFormMDIForm))
         EndProgram();
 }
 

@@ -19,6 +19,8 @@ DataEntryForm::DataEntryForm(const QString& name) : Form(name)
     Toolbar.ButtonClick = [this](forms::ToolbarButton& Button) { Toolbar_ButtonClick(Button); };
     // After the window's own KeyUp handler, if it has one.
     m_keyListener = KeyUp.listen([this](int& KeyCode, int) { Form_KeyUp(KeyCode); });
+    // After the window's own QueryUnload handler, if it has one.
+    m_closeListener = QueryUnload.listen([this](int& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); });
 }
 
 DataEntryForm::~DataEntryForm()
@@ -95,6 +97,16 @@ void DataEntryForm::Form_Load()
     afterLoad();
 }
 
+void DataEntryForm::Form_QueryUnload(int& Cancel, int UnloadMode)
+{
+    // Code that unloads the window means to; a handler before this one
+    // may have kept it already.
+    if (Cancel != 0 || UnloadMode == forms::vbFormCode || !PrimaryCLS)
+        return;
+    if (!PrimaryCLS->MayClose())
+        Cancel = 1;
+}
+
 void DataEntryForm::applyStandingSwitches()
 {
     if (!hasPrint)
@@ -108,12 +120,19 @@ void DataEntryForm::applyStandingSwitches()
 
 void DataEntryForm::Toolbar_ButtonClick(forms::ToolbarButton& Button)
 {
-    // A click that comes while an action is still running is dropped whole.
-    if (!PrimaryCLS || PrimaryCLS->IsBusy())
+    // A click or key that comes while an action is still running, the
+    // window's own steps and their questions included, is dropped whole:
+    // each press acts, and asks, once.
+    if (!PrimaryCLS || PrimaryCLS->IsBusy() || m_acting)
         return;
     const std::optional<RecordAction> action = RecordToolbar::ActionOfKey(Button.Key());
     if (!action)
         return;
+    m_acting = true;
+    struct Done {
+        bool& acting;
+        ~Done() { acting = false; }
+    } done_{m_acting};
     if (!beforeToolbarAction(*action))
         return;
     const bool done = PrimaryCLS->ControlData(*action);

@@ -75,7 +75,8 @@
 // writes them in writeRelatedRows and deletes them in deleteRelatedRows:
 // they run inside the record's transaction, and anything they raise rolls
 // the record back as well. An error in a handler is shown, and the window
-// stays usable.
+// stays usable. Closed by the user (its frame, the main window's end) while
+// adding or editing, the window asks before the typing is given up.
 class DataEntryForm : public forms::Form, public RecordWindow {
 public:
     ~DataEntryForm() override;
@@ -133,6 +134,8 @@ protected:
 
 private:
     void Form_Load();
+    // Closing while adding or editing asks first; No keeps the window.
+    void Form_QueryUnload(int& Cancel, int UnloadMode);
     void Toolbar_ButtonClick(forms::ToolbarButton& Button);
     // A function key: the click of its enabled button.
     void Form_KeyUp(int KeyCode);
@@ -143,4 +146,7 @@ private:
     void applyStandingSwitches();
 
     std::shared_ptr<void> m_keyListener;
+    std::shared_ptr<void> m_closeListener;
+    // True from a toolbar action's first step to its last.
+    bool m_acting = false;
 };

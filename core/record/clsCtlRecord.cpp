@@ -757,6 +757,16 @@ void clsCtlRecord::CheckEditData()
     Cancel();
 }
 
+bool clsCtlRecord::MayClose()
+{
+    if (m_mode != RecordMode::Adding && m_mode != RecordMode::Editing)
+        return true;
+    // No, the default, keeps the typing.
+    return vb::MsgBox(QStringLiteral("Do you want to close without saving edited current record?"),
+                      vb::vbYesNo + vb::vbCritical + vb::vbDefaultButton2, QStringLiteral("Save Edit Data"))
+        == vb::vbYes;
+}
+
 void clsCtlRecord::ChangeFieldsAfterControl(RecordAction action)
 {
     using A = RecordAction;

@@ -96,6 +96,10 @@ public:
     // Before a move: asks whether to keep what was typed into the current
     // record; No gives it up.
     void CheckEditData();
+    // Before the window closes (its frame, the main window's exit): while
+    // adding or editing, asks whether to close and give up what was typed.
+    // False keeps the window open in its mode; true in every other mode.
+    bool MayClose();
     // Check boxes and option buttons follow the boxes after the keys that
     // show another record or end an edit.
     void ChangeFieldsAfterControl(RecordAction action);

@@ -1,12 +1,34 @@
 #include "platform/forms/Application.h"
 
+#include "platform/forms/Constants.h"
 #include "platform/forms/FontSubstitution.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/QtBridge.h"
 
 #include <QApplication>
+#include <QPalette>
 
 namespace forms {
+
+namespace {
+
+// Disabled controls as Windows draws them: grey text (#6D6D6D) on the
+// button face (#F0F0F0), readable at 4.5:1. The style's own disabled text
+// is a pale grey that a browsed record's boxes cannot be read in.
+void useReadableDisabledColours()
+{
+    QPalette p = QApplication::palette();
+    const QColor greyText = toQColor(vbGrayText);
+    const QColor face = toQColor(vbButtonFace);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, greyText);
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        p.setColor(QPalette::Disabled, role, face);
+    QApplication::setPalette(p);
+}
+
+}  // namespace
 
 Application::Application(int& argc, char** argv)
     : m_app(std::make_unique<QApplication>(argc, argv))
@@ -14,6 +36,7 @@ Application::Application(int& argc, char** argv)
     // The windows were laid out for "MS Sans Serif" 8.25; every control
     // without a font of its own draws in its Thai-capable substitute.
     QApplication::setFont(FontSubstitution::defaultFont());
+    useReadableDisabledColours();
     InstallMessageBoxWindow();
 }
 

@@ -792,7 +792,10 @@ bool Form::routeKeyPress(Control* control, QWidget* target, int keyCode, int key
         control->KeyPress(ascii);
     if (ascii == 0)
         return true;
-    if (ascii != keyAscii) {
+    // A line feed (Ctrl+Enter) is a line break where a box takes one; the
+    // widgets themselves type nothing for it.
+    constexpr int kLineFeed = 10;
+    if (ascii != keyAscii || ascii == kLineFeed) {
         control->typeReplacement(target, textOfKeyAscii(ascii));
         return true;
     }

@@ -9,6 +9,9 @@ namespace forms {
 
 namespace {
 
+// The character Ctrl+Enter types.
+constexpr int kLineFeed = 10;
+
 struct Pair {
     int qt;
     int vk;
@@ -70,7 +73,11 @@ int keyAsciiOf(const QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Enter:
+        // Ctrl+Enter types a line feed, as in a Windows edit box: a
+        // multi-line box takes it as a line break, and handlers that move
+        // on at Enter (13) let it through.
+        return (event->modifiers() & Qt::ControlModifier) ? kLineFeed : vbKeyReturn;
     case Qt::Key_Escape: return vbKeyEscape;
     case Qt::Key_Backspace: return vbKeyBack;
     case Qt::Key_Tab:

@@ -130,6 +130,15 @@ std::vector<Form*> MDIForm::Children() const
     return out;
 }
 
+bool MDIForm::ChildrenMayClose(int unloadMode)
+{
+    for (Form* child : Children()) {
+        if (!child->runQueryUnload(unloadMode))
+            return false;
+    }
+    return true;
+}
+
 bool MDIForm::unloadWithChildren(int unloadMode)
 {
     if (!IsLoaded())

@@ -23,6 +23,10 @@ public:
     Form* ActiveForm() const;
     // Loaded child windows, in the order they opened.
     std::vector<Form*> Children() const;
+    // Asks each child in turn whether it may close (QueryUnload with
+    // `unloadMode`), unloading none; false at the first that refuses, and
+    // those after it are not asked. For an end that unloads no window.
+    bool ChildrenMayClose(int unloadMode);
 
 protected:
     void layoutClient() override;

@@ -281,10 +281,13 @@ void TextBox::typeReplacement(QWidget*, const QString& text)
 {
     if (m_locked)
         return;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
-        edit->insert(text);
-    else
+    if (auto* edit = qobject_cast<QLineEdit*>(widget())) {
+        // One line: a line break has no place in it.
+        if (text != QLatin1String("\n"))
+            edit->insert(text);
+    } else {
         static_cast<QPlainTextEdit*>(widget())->insertPlainText(text);
+    }
 }
 
 bool TextBox::onMouseRelease(int button, int shift, float x, float y)

@@ -127,3 +127,55 @@ TEST_F(RecordKeys, ABoxBeingTypedIntoKeepsTheArrowsHomeAndEnd)
     press(w, Qt::Key_F5);
     EXPECT_FALSE(w.PrimaryCLS->IsSearch());
 }
+
+TEST_F(RecordKeys, APressWhileTheWindowsStepAsksIsDropped)
+{
+    // The window's step before Save asks a question (the taken-code
+    // question); a click of Save or an F7 that arrives while it is open
+    // must not start a second save that asks again.
+    struct Case {
+        const char* what;
+        bool byKey;       // the first press
+        bool againByKey;  // the press while the step runs
+    };
+    const Case cases[] = {
+        {"Save, then Save again", false, false},
+        {"Save, then F7", false, true},
+        {"F7, then Save", true, false},
+        {"F7, then F7 again", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nextCase();
+        open(threeRecords());
+        frmRecordTest& w = shown();
+        click(w, QStringLiteral("Add"));
+        w.txtFieldData(0).setText(QStringLiteral("0004"));
+        w.txtFieldData(1).setText(QStringLiteral("Dave"));
+        w.txtFieldData(1).SetFocus();
+        w.refuseSave = true;  // the answer: No, the save stops
+        int asked = 0;
+        w.whileBefore = [&](RecordAction action) {
+            if (action != RecordAction::Save || ++asked > 1)
+                return;
+            if (c.againByKey)
+                press(w, Qt::Key_F7);
+            else
+                click(w, QStringLiteral("Save"));
+        };
+        w.log.clear();
+        if (c.byKey)
+            press(w, Qt::Key_F7);
+        else
+            click(w, QStringLiteral("Save"));
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(w.log.join(QLatin1Char('|')).toStdString(), "before Save");
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+        // The next press acts again.
+        w.refuseSave = false;
+        w.whileBefore = {};
+        click(w, QStringLiteral("Save"));
+        EXPECT_EQ(storedRows().size(), 4);
+        EXPECT_TRUE(msgs.shown().empty());
+    }
+}

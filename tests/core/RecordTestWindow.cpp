@@ -67,6 +67,8 @@ QString frmRecordTest::recordSource() const
 bool frmRecordTest::beforeToolbarAction(RecordAction action)
 {
     log << QStringLiteral("before ") + RecordToolbar::Key(action);
+    if (whileBefore)
+        whileBefore(action);
     return !(action == RecordAction::Save && refuseSave);
 }
 

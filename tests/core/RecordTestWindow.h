@@ -38,6 +38,9 @@ public:
     bool failLines = false;          // writing or deleting the lines raises
     QString whereClause;             // narrows the record source
     bool failAfterAction = false;    // the window's step after an action raises
+    // Runs inside the window's step before an action, as a question it
+    // asks would (the user may click or press keys meanwhile).
+    std::function<void(RecordAction)> whileBefore;
 
 protected:
     QString recordSource() const override;

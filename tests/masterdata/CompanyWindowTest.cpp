@@ -6,6 +6,9 @@
 
 #include "core/lookup/frmMonth.h"
 #include "platform/forms/Constants.h"
+#include "platform/forms/QtBridge.h"
+
+#include <QWidget>
 
 using namespace companytest;
 
@@ -399,4 +402,27 @@ TEST_F(CompanyWindow, TheDateButtonFillsTheLettersDateInTheBuddhistEra)
     EXPECT_EQ(w.txtFieldData(24).Text(), QStringLiteral("05/03/2552"));
     click(w, QStringLiteral("Save"));
     EXPECT_EQ(companyColumn(QStringLiteral("PND_BOOK_DATE")), QStringLiteral("05/03/2552"));
+}
+
+TEST_F(CompanyWindow, ClosingWhileEditingAsksAndNoKeepsTheTyping)
+{
+    fillCompany();
+    frmCompany& w = window();
+    w.Show();
+    click(w, QStringLiteral("Edit"));
+    w.txtFieldData(17).setText(QStringLiteral("สุขุมวิท"));
+    const QString before = companyColumn(QStringLiteral("COMPANY_ADDR7"));
+    msgs.answer(vb::vbNo);
+    forms::qtWidget(w)->window()->close();
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().prompt, QStringLiteral("Do you want to close without saving edited current record?"));
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_TRUE(w.PrimaryCLS->IsEditRec());
+    EXPECT_EQ(w.txtFieldData(17).Text(), QStringLiteral("สุขุมวิท"));
+    // Yes closes the window; the row stays as stored.
+    msgs.answer(vb::vbYes);
+    forms::qtWidget(w)->window()->close();
+    EXPECT_FALSE(w.IsLoaded());
+    forms::FormRegistry::instance().collect();
+    EXPECT_EQ(companyColumn(QStringLiteral("COMPANY_ADDR7")), before);
 }

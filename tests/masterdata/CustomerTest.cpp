@@ -3,8 +3,11 @@
 
 #include "masterdata/frmCustomer.h"
 #include "platform/ado/Connection.h"
+#include "platform/forms/QtBridge.h"
 
 #include <QApplication>
+#include <QTest>
+#include <QWidget>
 
 using namespace mastertest;
 
@@ -202,4 +205,45 @@ TEST_F(Customer, EnterMovesOnFromTheAddressWithoutALineBreak)
     QApplication::processEvents();
     EXPECT_EQ(w.txtFieldData(2).Text(), QStringLiteral("กรุงเทพฯ"));
     EXPECT_TRUE(w.txtFieldData(3).HasFocus());
+}
+
+TEST_F(Customer, CtrlEnterBreaksTheAddressIntoLinesThatAreSaved)
+{
+    reset(kTable, kThree);
+    frmCustomer& w = shownWindow<frmCustomer>();
+    click(w, QStringLiteral("Add"));
+    type(w, {{1, QStringLiteral("ร้าน ง")}});
+    forms::TextBox& address = w.txtFieldData(2);
+    address.SetFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12 Sukhumvit Rd"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bangkok 10110"));
+    EXPECT_TRUE(address.HasFocus());
+    click(w, QStringLiteral("Save"));
+    EXPECT_TRUE(msgs.shown().empty());
+    const QString twoLines = QStringLiteral("12 Sukhumvit Rd\r\nBangkok 10110");
+    EXPECT_EQ(stored(kTable, QStringLiteral("CUSTOMER_NO, ADDRESS")).at(3), QStringLiteral("0011|") + twoLines);
+    EXPECT_EQ(address.Text(), twoLines);
+}
+
+TEST_F(Customer, ClosingWhileAddingAsksAndNoKeepsTheTyping)
+{
+    frmCustomer& w = adding();
+    show(w);
+    type(w, {{1, QStringLiteral("ร้าน ง")}, {2, QStringLiteral("ลำปาง")}});
+    msgs.answer(vb::vbNo);
+    forms::qtWidget(w)->window()->close();
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().prompt, QStringLiteral("Do you want to close without saving edited current record?"));
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_TRUE(w.PrimaryCLS->IsAddRec());
+    EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("ร้าน ง"));
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+    // Yes gives the typing up.
+    msgs.answer(vb::vbYes);
+    forms::qtWidget(w)->window()->close();
+    EXPECT_FALSE(w.IsLoaded());
+    forms::FormRegistry::instance().collect();
+    EXPECT_EQ(stored(kTable, kColumns).size(), 3);
 }

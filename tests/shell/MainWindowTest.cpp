@@ -291,3 +291,40 @@ TEST_F(MainWindowTest, AnEntryOpensOneInstanceOfItsWindowAndCascades)
     main->mnuStore(2).Click();
     EXPECT_TRUE(forms::Default<frmUser>().IsLoaded());
 }
+
+TEST_F(MainWindowTest, TheEndAsksEachWindowThatIsAddingAndNoKeepsTheProgram)
+{
+    frmUser& users = forms::Default<frmUser>();
+    users.Show();
+    users.Toolbar.ButtonClick(users.Toolbar.Buttons(QStringLiteral("Add")));
+    users.txtFieldData(0).setText(QStringLiteral("malee"));
+    ChildProbe& other = forms::Default<ChildProbe>();
+    other.Show();
+    const QString windowQuestion = QStringLiteral("Do you want to close without saving edited current record?");
+
+    // Exit: Yes to the end, No to the window's question.
+    vb::ScriptedMsgBox boxes;
+    boxes.answer(vb::vbYes).answer(vb::vbNo);
+    EXPECT_NO_THROW(main->Exit.Click());
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.last().prompt, windowQuestion);
+    EXPECT_TRUE(main->IsLoaded());
+    EXPECT_TRUE(users.IsLoaded());
+    EXPECT_TRUE(users.PrimaryCLS->IsAddRec());
+    EXPECT_EQ(users.txtFieldData(0).Text(), QStringLiteral("malee"));
+
+    // The main window closed by its frame asks the same.
+    boxes.clear();
+    boxes.answer(vb::vbNo);
+    forms::qtWidget(*main)->window()->close();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.last().prompt, windowQuestion);
+    EXPECT_TRUE(main->IsLoaded());
+    EXPECT_TRUE(users.IsLoaded());
+
+    // Yes to both: the program ends.
+    boxes.clear();
+    boxes.answer(vb::vbYes).answer(vb::vbYes);
+    EXPECT_THROW(main->Exit.Click(), ProgramEndRequest);
+    EXPECT_EQ(boxes.shown().size(), 2u);
+}

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -238,4 +239,31 @@ TEST_F(UserMaintenanceTest, AWriteTheDatabaseRefusesKeepsTheUserBeingAdded)
     type(QString(), QStringLiteral("มาลี"), QStringLiteral("pw2"), QStringLiteral("pw2"));
     click(QStringLiteral("Save"));
     EXPECT_TRUE(storesHashOf(QStringLiteral("malee"), QStringLiteral("pw2")));
+}
+
+TEST_F(UserMaintenanceTest, ClosingWhileAddingAsksAndNoKeepsTheTyping)
+{
+    click(QStringLiteral("Add"));
+    type(QStringLiteral("malee"), QStringLiteral("มาลี ดีใจ"), QStringLiteral("pw2"), QStringLiteral("pw2"));
+    boxes.answer(vb::vbNo);
+    forms::qtWidget(*window)->window()->close();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.last().prompt, QStringLiteral("Do you want to close without saving edited current record?"));
+    EXPECT_TRUE(window->IsLoaded());
+    EXPECT_TRUE(window->PrimaryCLS->IsAddRec());
+    EXPECT_EQ(window->txtFieldData(0).Text(), QStringLiteral("malee"));
+    // The typing is still there to be saved.
+    click(QStringLiteral("Save"));
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT FULLNAME FROM LOGIN WHERE USERNAME = 'malee'")),
+              QStringLiteral("มาลี ดีใจ"));
+
+    // Editing, Yes: closed, the row as it was.
+    click(QStringLiteral("Edit"));
+    window->txtFieldData(2).setText(QStringLiteral("ไม่เก็บ"));
+    boxes.answer(vb::vbYes);
+    forms::qtWidget(*window)->window()->close();
+    EXPECT_FALSE(window->IsLoaded());
+    forms::FormRegistry::instance().collect();
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT FULLNAME FROM LOGIN WHERE USERNAME = 'malee'")),
+              QStringLiteral("มาลี ดีใจ"));
 }

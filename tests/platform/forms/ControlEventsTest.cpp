@@ -236,3 +236,37 @@ TEST_F(FormsFixture, TimerTicksOnlyWhileItsWindowIsLoaded)
     QTest::qWait(60);
     EXPECT_EQ(ticks, 1);
 }
+
+TEST_F(FormsFixture, CtrlEnterTypesALineBreakWhereEnterMovesOn)
+{
+    // A window that moves on at Enter (KeyAscii 13 dropped), as the
+    // data-entry windows do: Ctrl+Enter reaches the box as a line feed.
+    auto& f = Default<frmEvents>();
+    TextBox txtAddress{f, QStringLiteral("txtAddress")};
+    txtAddress.setMultiLine(true);
+    txtAddress.Move(120, 2400, 3000, 660);
+    QList<int> typed;
+    txtAddress.KeyPress = [&](int& KeyAscii) {
+        typed << KeyAscii;
+        if (KeyAscii == vbKeyReturn)
+            KeyAscii = 0;
+    };
+    f.Show();
+    formstest::activate(f);
+    txtAddress.SetFocus();
+    formstest::type(txtAddress, QStringLiteral("one"));
+    formstest::key(txtAddress, Qt::Key_Return);
+    EXPECT_EQ(txtAddress.Text(), QStringLiteral("one"));
+    formstest::key(txtAddress, Qt::Key_Return, Qt::ControlModifier);
+    formstest::type(txtAddress, QStringLiteral("two"));
+    EXPECT_EQ(txtAddress.Text(), QStringLiteral("one\r\ntwo"));
+    EXPECT_EQ(typed.mid(3, 2), (QList<int>{vbKeyReturn, 10}));
+    // The keypad's Enter alike.
+    formstest::key(txtAddress, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(txtAddress.Text(), QStringLiteral("one\r\ntwo\r\n"));
+    // A one-line box takes no line break.
+    f.txtName.setText(QStringLiteral("a"));
+    f.txtName.SetFocus();
+    formstest::key(f.txtName, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(f.txtName.Text(), QStringLiteral("a"));
+}
