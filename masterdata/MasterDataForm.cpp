@@ -79,8 +79,6 @@ void MasterDataForm::afterLoad()
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
     Toolbar.Buttons(RecordToolbar::Print).setVisible(printVisible);
-    // The buttons after Print moved with it; the counter goes with them.
-    txtRecords.setLeft(RecordToolbar::CounterLeft(Toolbar));
     showFlag();
 }
 

@@ -48,7 +48,6 @@ void DataEntryForm::placeCounter()
 
 void DataEntryForm::Form_Load()
 {
-    placeCounter();
     PrimaryCLS = std::make_unique<clsCtlRecord>();
     PrimaryCLS->MoveComplete = [this] { PrimaryCLS_MoveComplete(); };
     PrimaryCLS->setRelatedWrites([this] { writeRelatedRows(); }, [this] { deleteRelatedRows(); });
@@ -95,6 +94,8 @@ void DataEntryForm::Form_Load()
     PrimaryCLS->EnableFields(false);
     PrimaryCLS_MoveComplete();
     afterLoad();
+    // After the window's own load steps, which may show or hide buttons.
+    placeCounter();
 }
 
 void DataEntryForm::Form_QueryUnload(int& Cancel, int UnloadMode)
