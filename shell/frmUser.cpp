@@ -96,11 +96,10 @@ void frmUser::UpdateDeleteButton()
         PrimaryCLS->ButtonDelete(false);
         return;
     }
-    // Elsewhere the mode decides: Delete goes with browsing (Edit offered)
-    // and with the results of a search (Save offered).
-    const bool browsing = Toolbar.Buttons(RecordToolbar::Edit).Enabled();
-    const bool searchResults = PrimaryCLS->IsSearch() && Toolbar.Buttons(RecordToolbar::Save).Enabled();
-    if ((browsing || searchResults) && PrimaryCLS->RecordCount() > 0)
+    // Elsewhere the mode decides: Delete goes with browsing and with the
+    // results of a search.
+    const RecordMode mode = PrimaryCLS->mode();
+    if ((mode == RecordMode::Browse || mode == RecordMode::SearchResults) && PrimaryCLS->RecordCount() > 0)
         PrimaryCLS->ButtonDelete(true);
 }
 
