@@ -1,0 +1,278 @@
+#include "documents/editor/LineEntry.h"
+
+#include "documents/editor/DocumentAmounts.h"
+#include "documents/editor/DocumentLine.h"
+#include "documents/editor/LineGrid.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/TextBox.h"
+#include "platform/vb/MsgBox.h"
+
+namespace {
+
+constexpr int kNameLength = 100;
+constexpr int kDescriptionLength = 1000;
+constexpr int kUomLength = 20;  // the line table's ItemUOM
+constexpr int kVerticalScrollBar = 2;
+
+constexpr int kKeyMinus = 45;
+constexpr int kKeyPoint = 46;
+
+// The quantity box keeps digits, backspace and the point; the unit price
+// also the minus sign. Each key is judged alone ("1.2." passes key by key).
+bool keepsNumberKey(int keyAscii, bool minusAllowed)
+{
+    return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == forms::vbKeyBack || keyAscii == kKeyPoint
+           || (minusAllowed && keyAscii == kKeyMinus);
+}
+
+}  // namespace
+
+LineEntry::LineEntry(LineEntryControls controls, LineGrid& grid, std::function<void()> linesChanged)
+    : m_c(controls), m_grid(grid), m_linesChanged(std::move(linesChanged))
+{
+    setUpBoxes();
+    m_c.CmdEdit.setVisible(false);
+    m_c.Command1.setEnabled(false);
+    m_c.Command2.setEnabled(false);
+    listen();
+}
+
+LineEntry::~LineEntry() = default;
+
+void LineEntry::setUpBoxes()
+{
+    m_c.txtFieldListName.setMaxLength(kNameLength);
+    m_c.txtFieldListName.setAlignment(forms::vbLeftJustify);
+    m_c.txtFieldDescription.setMultiLine(true);
+    m_c.txtFieldDescription.setScrollBars(kVerticalScrollBar);
+    m_c.txtFieldDescription.setMaxLength(kDescriptionLength);
+    m_c.txtFieldAmount.setAlignment(forms::vbCenter);
+    m_c.txtFieldUOM.setAlignment(forms::vbCenter);
+    m_c.txtFieldUOM.setMaxLength(kUomLength);
+    m_c.txtFieldUnit.setAlignment(forms::vbCenter);
+}
+
+void LineEntry::listen()
+{
+    forms::TextBox* boxes[] = {&m_c.txtFieldListName, &m_c.txtFieldDescription, &m_c.txtFieldAmount,
+                               &m_c.txtFieldUOM, &m_c.txtFieldUnit};
+    for (forms::TextBox* box : boxes) {
+        m_listeners.push_back(box->Change.listen([this] { updateAddButton(); }));
+        m_listeners.push_back(box->GotFocus.listen([this, box] { selectAll(*box); }));
+        // Every key counts as typing, also one the filters below drop; the
+        // pending mark is set before them.
+        m_listeners.push_back(box->KeyPress.listen([this, box](int& KeyAscii) {
+            m_itemEditPending = true;
+            if (box == &m_c.txtFieldAmount)
+                txtFieldAmount_KeyPress(KeyAscii);
+            else if (box == &m_c.txtFieldUnit)
+                txtFieldUnit_KeyPress(KeyAscii);
+        }));
+    }
+    m_listeners.push_back(m_c.txtFieldUnit.LostFocus.listen([this] { txtFieldUnit_LostFocus(); }));
+    m_listeners.push_back(m_c.Command1.Click.listen([this] { Command1_Click(); }));
+    m_listeners.push_back(m_c.CmdEdit.Click.listen([this] { CmdEdit_Click(); }));
+    m_listeners.push_back(m_c.Command2.Click.listen([this] { Command2_Click(); }));
+    m_listeners.push_back(m_grid.grid().Click.listen([this] { MSHFlexGrid1_Click(); }));
+}
+
+bool LineEntry::editShown() const
+{
+    return m_c.CmdEdit.Visible();
+}
+
+void LineEntry::activate()
+{
+    m_c.txtFieldAmount.setText(QStringLiteral("0"));
+    m_c.txtFieldUnit.setText(docamounts::format(Money()));
+    updateAddButton();
+}
+
+void LineEntry::updateAddButton()
+{
+    m_c.Command1.setEnabled(!m_c.txtFieldListName.Text().isEmpty() && !m_c.txtFieldAmount.Text().isEmpty()
+                            && !m_c.txtFieldUOM.Text().isEmpty() && !m_c.txtFieldUnit.Text().isEmpty());
+}
+
+void LineEntry::selectAll(forms::TextBox& box)
+{
+    box.setSelStart(0);
+    box.setSelLength(int(box.Text().size()));
+}
+
+void LineEntry::txtFieldAmount_KeyPress(int& KeyAscii)
+{
+    if (!keepsNumberKey(KeyAscii, false))
+        KeyAscii = 0;
+}
+
+void LineEntry::txtFieldUnit_KeyPress(int& KeyAscii)
+{
+    if (!keepsNumberKey(KeyAscii, true))
+        KeyAscii = 0;
+}
+
+void LineEntry::txtFieldUnit_LostFocus()
+{
+    m_c.txtFieldUnit.setText(docamounts::formatText(m_c.txtFieldUnit.Text()));
+}
+
+void LineEntry::ClearItemEntry()
+{
+    m_c.Command1.setEnabled(false);
+    m_c.Command2.setEnabled(false);
+    m_c.CmdEdit.setVisible(false);
+    m_c.txtFieldListName.setText(QString());
+    m_c.txtFieldDescription.setText(QString());
+    m_c.txtFieldAmount.setText(QString());
+    m_c.txtFieldUOM.setText(QString());
+    m_c.txtFieldUnit.setText(QString());
+}
+
+std::optional<DocumentLine> LineEntry::typedLine()
+{
+    if (!docamounts::read(m_c.txtFieldAmount.Text())) {
+        refuse(m_c.txtFieldAmount, QStringLiteral("กรุณาใส่จำนวนเป็นตัวเลข"));
+        return std::nullopt;
+    }
+    if (!docamounts::read(m_c.txtFieldUnit.Text())) {
+        refuse(m_c.txtFieldUnit, QStringLiteral("กรุณาใส่ราคาต่อหน่วยเป็นตัวเลข"));
+        return std::nullopt;
+    }
+    DocumentLine line;
+    line.name = m_c.txtFieldListName.Text();
+    line.description = m_c.txtFieldDescription.Text();
+    line.quantity = docamounts::formatText(m_c.txtFieldAmount.Text());
+    line.uom = m_c.txtFieldUOM.Text();
+    line.unitPrice = docamounts::formatText(m_c.txtFieldUnit.Text());
+    // From the texts the grid will show: 1.234 x 10 is 1.23 x 10.00.
+    line.amount = docamounts::format(*docamounts::lineAmount(line.quantity, line.unitPrice));
+    return line;
+}
+
+void LineEntry::refuse(forms::TextBox& box, const QString& message)
+{
+    vb::MsgBox(message, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
+    box.SetFocus();
+}
+
+bool LineEntry::pickedRowExists() const
+{
+    return m_itemEditRow >= 1 && m_itemEditRow < m_grid.grid().Rows();
+}
+
+void LineEntry::writeRow(int row, DocumentLine line)
+{
+    line.itemNo = QString::number(row);
+    m_grid.writeLine(row, line);
+}
+
+void LineEntry::Command1_Click()
+{
+    const std::optional<DocumentLine> line = typedLine();
+    if (!line)
+        return;
+    m_c.txtFieldListName.SetFocus();
+    m_c.CmdEdit.setVisible(false);
+    m_grid.RenumberRows();
+    forms::FlexGrid& grid = m_grid.grid();
+    // The blank row of a new or emptied grid takes the first line.
+    if (!m_grid.isEmptyRow(grid.Rows() - 1))
+        grid.setRows(grid.Rows() + 1);
+    writeRow(grid.Rows() - 1, *line);
+    m_linesChanged();
+    ClearItemEntry();
+    m_grid.applyNameWidth();
+}
+
+void LineEntry::CmdEdit_Click()
+{
+    if (!pickedRowExists()) {
+        // The picked row went with the lines it belonged to.
+        m_c.CmdEdit.setVisible(false);
+        return;
+    }
+    const std::optional<DocumentLine> line = typedLine();
+    if (!line)
+        return;
+    m_c.txtFieldListName.SetFocus();
+    m_c.CmdEdit.setVisible(false);
+    writeRow(m_itemEditRow, *line);
+    m_linesChanged();
+    ClearItemEntry();
+    m_grid.applyNameWidth();
+}
+
+void LineEntry::ConfirmItemEdit()
+{
+    if (!m_itemEditPending || !editShown()) {
+        m_itemEditPending = false;
+        return;
+    }
+    const int answer = vb::MsgBox(QStringLiteral("คุณต้องการแก้ไขข้อมูลหรือไม่"),
+                                  vb::vbYesNo + vb::vbDefaultButton1 + vb::vbInformation,
+                                  QStringLiteral("ผลการทำงาน"));
+    if (answer == vb::vbYes) {
+        if (!pickedRowExists()) {
+            m_c.CmdEdit.setVisible(false);
+        } else {
+            const std::optional<DocumentLine> line = typedLine();
+            if (!line)
+                return;  // still pending: nothing was settled
+            m_c.CmdEdit.setVisible(false);
+            writeRow(m_itemEditRow, *line);
+            m_linesChanged();
+            m_grid.applyNameWidth();
+        }
+    }
+    m_itemEditPending = false;
+}
+
+void LineEntry::MSHFlexGrid1_Click()
+{
+    forms::FlexGrid& grid = m_grid.grid();
+    if (editShown()) {
+        ConfirmItemEdit();
+        if (m_itemEditPending) {
+            // A refused Yes: the picked row stays picked and current, the
+            // typed texts stay in the boxes.
+            grid.setRow(m_itemEditRow);
+            return;
+        }
+    }
+    const int row = grid.Row();
+    if (row >= 1 && !m_grid.isEmptyRow(row)) {
+        const DocumentLine line = m_grid.line(row);
+        m_c.txtFieldListName.setText(line.name);
+        m_c.txtFieldDescription.setText(line.description);
+        m_c.txtFieldAmount.setText(line.quantity);
+        m_c.txtFieldUOM.setText(line.uom);
+        m_c.txtFieldUnit.setText(line.unitPrice);
+        m_c.CmdEdit.setVisible(true);
+        m_c.Command2.setEnabled(true);
+        m_itemEditRow = qint16(row);
+    }
+    m_itemEditPending = false;
+}
+
+void LineEntry::Command2_Click()
+{
+    m_c.CmdEdit.setVisible(false);
+    forms::FlexGrid& grid = m_grid.grid();
+    const int row = grid.Row();
+    if (row < 1)
+        return;
+    if (grid.Rows() == 2) {
+        // The only line: its row stays as the blank row, number included.
+        for (int c = 0; c < LineGrid::ColumnCount; ++c)
+            grid.setTextMatrix(1, c, QString());
+    } else {
+        grid.RemoveItem(row);
+        m_grid.RenumberRows();
+    }
+    m_linesChanged();
+    ClearItemEntry();
+    m_grid.applyNameWidth();
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace forms {
+class CommandButton;
+class TextBox;
+}  // namespace forms
+
+class LineGrid;
+struct DocumentLine;
+
+// The window's controls the line entry works with.
+struct LineEntryControls {
+    forms::TextBox& txtFieldListName;     // name, at most 100 characters
+    forms::TextBox& txtFieldDescription;  // multi-line, vertical scroll bar, at most 1000
+    forms::TextBox& txtFieldAmount;       // QUANTITY (mind the name), centred
+    forms::TextBox& txtFieldUOM;          // unit, centred, at most 20 characters (the line table's ItemUOM)
+    forms::TextBox& txtFieldUnit;         // unit price, centred
+    forms::CommandButton& Command1;       // add the line
+    forms::CommandButton& CmdEdit;        // write back into the picked row
+    forms::CommandButton& Command2;       // delete the grid's current row
+};
+
+// The line entry: five boxes and three buttons that move lines into the
+// grid. Lines are typed into the boxes, never into the grid: Command1 adds
+// the typed line as the last row, a click on a named row picks it (copies
+// it into the boxes and shows CmdEdit), CmdEdit writes the boxes back into
+// the picked row, Command2 deletes the grid's current row.
+//
+// Three states: no row picked (CmdEdit hidden, Command2 disabled), row
+// picked (CmdEdit shown, Command2 enabled), and pending edit (a key pressed
+// in a box since the pick). Command1 is enabled exactly while the name,
+// quantity, unit and unit price are all non-empty.
+//
+// A quantity or unit price that does not read as a number is refused at
+// the add, the write-back and the Yes of ConfirmItemEdit: a message names
+// the box, the focus goes to it, the grid and the boxes stay as they are.
+//
+// The line entry listens to the controls' events for as long as it lives;
+// the window keeps its own handlers of those events free.
+class LineEntry {
+public:
+    // Sets the boxes' properties, hides CmdEdit, disables Command1 and
+    // Command2, and listens to the boxes' Change, KeyPress, GotFocus and
+    // LostFocus, the buttons' Click and the grid's Click. `linesChanged`
+    // runs after every change of the grid's lines (the window recomputes
+    // its totals there).
+    LineEntry(LineEntryControls controls, LineGrid& grid, std::function<void()> linesChanged);
+    ~LineEntry();
+    LineEntry(const LineEntry&) = delete;
+    LineEntry& operator=(const LineEntry&) = delete;
+
+    // Disables Command1 and Command2, hides CmdEdit, then empties the boxes
+    // in the order name, description, quantity, unit, unit price.
+    void ClearItemEntry();
+    // Settles a pending edit of the picked row by asking the user; nothing
+    // to settle (no key pressed since the pick, or CmdEdit hidden) asks
+    // nothing. Yes writes the row from the boxes and makes it current, the
+    // boxes keep their texts; No writes nothing. Either clears the pending
+    // edit, except a Yes refused for a quantity or unit price that is no
+    // number: the edit stays pending, so a caller (Save) that finds
+    // isItemEditPending() still true after the call stops there.
+    void ConfirmItemEdit();
+    // CmdEdit is shown: a row is picked.
+    bool editShown() const;
+    // At each activation of the window: quantity "0", unit price "0.00".
+    void activate();
+    // The row the last pick copied into the boxes.
+    qint16 itemEditRow() const { return m_itemEditRow; }
+    // A key was pressed in a box since the last pick or confirmation.
+    bool isItemEditPending() const { return m_itemEditPending; }
+
+private:
+    void setUpBoxes();
+    void listen();
+    void updateAddButton();
+    void selectAll(forms::TextBox& box);
+    void txtFieldAmount_KeyPress(int& KeyAscii);
+    void txtFieldUnit_KeyPress(int& KeyAscii);
+    void txtFieldUnit_LostFocus();
+    void Command1_Click();
+    void CmdEdit_Click();
+    void Command2_Click();
+    void MSHFlexGrid1_Click();
+
+    // The line the boxes hold in its grid form (without its number), or
+    // nothing after refusing a quantity or unit price that is no number.
+    std::optional<DocumentLine> typedLine();
+    void refuse(forms::TextBox& box, const QString& message);
+    // The pick still names a line row of the grid.
+    bool pickedRowExists() const;
+    void writeRow(int row, DocumentLine line);
+
+    LineEntryControls m_c;
+    LineGrid& m_grid;
+    std::function<void()> m_linesChanged;
+    qint16 m_itemEditRow = 0;
+    bool m_itemEditPending = false;
+    std::vector<std::shared_ptr<void>> m_listeners;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "documents/editor/DocumentLine.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace forms {
+class FlexGrid;
+}
+
+// A document's line grid (MSHFlexGrid1): header row 0, one row per line,
+// seven text columns. The grid never has fewer than two rows: with no line
+// it holds the header and one empty row (the blank row); with lines, every
+// row below the header is a line. A row whose name cell is empty counts as
+// no line.
+//
+// The window owns the grid control; this class lays it out, fills it with
+// a document's lines and reads them back.
+class LineGrid {
+public:
+    enum Column { ColNo, ColName, ColDescription, ColQuantity, ColUOM, ColUnitPrice, ColAmount, ColumnCount };
+
+    // The name column's width up to 7 grid rows (header included) and with
+    // more (invoice 3670/3430, delivery note 3800/3560, quotation 3190/2950).
+    LineGrid(forms::FlexGrid& grid, int wideNameWidth, int narrowNameWidth);
+
+    forms::FlexGrid& grid() { return m_grid; }
+    const forms::FlexGrid& grid() const { return m_grid; }
+
+    // Once, when the window is made: 7 columns, 1 fixed row, 2 rows.
+    void setUp();
+    // At each activation of the window: the header's texts, colours and
+    // alignments, the column widths and default alignments; row 1, column 1
+    // becomes the current cell.
+    void layOut();
+    // The name column gets the wide width while the grid has at most 7 rows
+    // (header included), else the narrow one.
+    void applyNameWidth();
+    // Back to the blank state (header and one empty row); column widths and
+    // the header stay as they are.
+    void clearGrid();
+    // The lines a query returned, in the order given, shown as stored: the
+    // numbers and amounts are not worked out again; quantity, unit price and
+    // amount in their grid form ("#,##0.00"; a text that is no number stays).
+    // No line leaves the grid as it is. The width rule applies to the row
+    // count found before filling; the current cell ends on the last row,
+    // column 6.
+    void fill(const std::vector<DocumentLine>& lines);
+    // "1".."n" into column 0 of rows 1..Rows-1 (the blank row too).
+    void RenumberRows();
+
+    // The texts of row `row` (1..Rows-1) as the grid shows them.
+    DocumentLine line(int row) const;
+    // Writes the texts as given into row `row`, each cell with the alignment
+    // of a written line (number centred, name left, the rest centred); the
+    // row becomes the current one (current cell: column 6).
+    void writeLine(int row, const DocumentLine& line);
+    // Rows 1..Rows-1, as the grid shows them (the blank row included).
+    std::vector<DocumentLine> lines() const;
+    // Column 6 of rows 1..Rows-1.
+    std::vector<QString> amountCells() const;
+    // The rows whose name cell is not empty.
+    int CountItems() const;
+    // The name cell is empty.
+    bool isEmptyRow(int row) const;
+
+    int wideNameWidth() const { return m_wideNameWidth; }
+    int narrowNameWidth() const { return m_narrowNameWidth; }
+
+private:
+    void writeCell(int row, int col, int alignment, const QString& text);
+
+    forms::FlexGrid& m_grid;
+    int m_wideNameWidth;
+    int m_narrowNameWidth;
+};
