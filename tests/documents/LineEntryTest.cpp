@@ -9,6 +9,8 @@
 #include <QAbstractItemModel>
 #include <QTableView>
 
+#include <functional>
+
 using forms::FlexGrid;
 using linestest::boxes;
 using linestest::buttons;
@@ -283,6 +285,63 @@ TEST_F(DocumentLineEntry, WritingBackRewritesThePickedRowWithItsPosition)
     EXPECT_EQ(f.lines.CountItems(), 2);
     clickRow(f, 3);
     EXPECT_EQ(buttons(f), QStringLiteral("- - -"));
+}
+
+TEST_F(DocumentLineEntry, TheStatesFollowTheirEvents)
+{
+    enum Start { NoPick, Picked, Pending };  // picked: row 2; pending: a key typed since
+    using Event = std::function<void(frmLinesTest&)>;
+    const Event clickNamed = [](frmLinesTest& f) { clickRow(f, 3); };
+    const Event clickEmpty = [](frmLinesTest& f) { clickRow(f, 4); };
+    const Event key = [](frmLinesTest& f) { QTest::keyClicks(forms::qtWidget(f.txtFieldUOM), QStringLiteral("s")); };
+    const Event edit = [](frmLinesTest& f) { press(f.CmdEdit); };
+    const Event add = [](frmLinesTest& f) {
+        f.txtFieldListName.setText(QStringLiteral("fan"));
+        f.txtFieldUOM.setText(QStringLiteral("pcs"));
+        press(f.Command1);
+    };
+    const Event remove = [](frmLinesTest& f) { press(f.Command2); };
+    const Event clear = [](frmLinesTest& f) { f.entry.ClearItemEntry(); };
+    const Event activate = [](frmLinesTest& f) { f.entry.activate(); };
+    struct Case {
+        const char* what;
+        Start start;
+        Event event;
+        const char* buttons;
+        int picked;
+        bool pending;
+        int lines;
+    } cases[] = {
+        {"no pick, click on a named row", NoPick, clickNamed, "edit + +", 3, false, 3},
+        {"no pick, click on a row without a name", NoPick, clickEmpty, "- - -", 0, false, 3},
+        {"picked, click on a named row", Picked, clickNamed, "edit + +", 3, false, 3},
+        {"picked, click on a row without a name", Picked, clickEmpty, "edit + +", 2, false, 3},
+        {"picked, a key", Picked, key, "edit + +", 2, true, 3},
+        {"picked, write-back", Picked, edit, "- - -", 2, false, 3},
+        {"pending, write-back", Pending, edit, "- - -", 2, true, 3},
+        {"no pick, add", NoPick, add, "- - -", 0, false, 4},
+        {"picked, add", Picked, add, "- - -", 2, false, 4},
+        {"pending, add", Pending, add, "- - -", 2, true, 4},
+        {"picked, delete", Picked, remove, "- - -", 2, false, 2},
+        {"pending, delete", Pending, remove, "- - -", 2, true, 2},
+        {"pending, the toolbar's clearing", Pending, clear, "- - -", 2, true, 3},
+        {"picked, activation", Picked, activate, "edit + +", 2, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmLinesTest& f = openWithLines();
+        if (c.start != NoPick)
+            clickRow(f, 2);
+        if (c.start == Pending)
+            retype(f.txtFieldAmount, QStringLiteral("4"));
+        c.event(f);
+        EXPECT_EQ(buttons(f), QString::fromUtf8(c.buttons));
+        EXPECT_EQ(f.entry.itemEditRow(), c.picked);
+        EXPECT_EQ(f.entry.isItemEditPending(), c.pending);
+        EXPECT_EQ(f.lines.CountItems(), c.lines);
+        EXPECT_TRUE(msgs.shown().empty());
+        forms::FormRegistry::instance().clear();
+    }
 }
 
 TEST_F(DocumentLineEntry, AnEditedPickIsSettledByAQuestionWhenAnotherRowIsClicked)
