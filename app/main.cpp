@@ -1,4 +1,5 @@
 #include "core/startup/Main.h"
+#include "documents/DocumentWindows.h"
 #include "masterdata/MasterDataWindows.h"
 #include "shell/ShellStartup.h"
 #include "shell/ShellWindows.h"
@@ -8,5 +9,6 @@ int main(int argc, char** argv)
     // Each subsystem gives the main window's menus the openers of its windows.
     registerShellWindows();
     registerMasterDataWindows();
+    registerDocumentWindows();
     return Main(argc, argv, ShellStartupWindows());
 }

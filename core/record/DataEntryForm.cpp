@@ -37,6 +37,7 @@ bool DataEntryForm::beforeToolbarAction(RecordAction)
 void DataEntryForm::afterToolbarAction(RecordAction, bool) {}
 void DataEntryForm::writeRelatedRows() {}
 void DataEntryForm::deleteRelatedRows() {}
+void DataEntryForm::beforeLoad() {}
 void DataEntryForm::afterLoad() {}
 void DataEntryForm::recordMoved() {}
 
@@ -48,6 +49,7 @@ void DataEntryForm::placeCounter()
 
 void DataEntryForm::Form_Load()
 {
+    beforeLoad();
     PrimaryCLS = std::make_unique<clsCtlRecord>();
     PrimaryCLS->MoveComplete = [this] { PrimaryCLS_MoveComplete(); };
     PrimaryCLS->setRelatedWrites([this] { writeRelatedRows(); }, [this] { deleteRelatedRows(); });

@@ -127,6 +127,8 @@ protected:
     // Inside the record's transaction, before its write or delete.
     virtual void writeRelatedRows();
     virtual void deleteRelatedRows();
+    // First thing at load, before the record source is asked for.
+    virtual void beforeLoad();
     // After the record set-up of the load.
     virtual void afterLoad();
     // After the counter shows a move.

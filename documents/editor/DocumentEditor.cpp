@@ -1,0 +1,845 @@
+#include "documents/editor/DocumentEditor.h"
+
+#include "core/data/sysQueries.h"
+#include "core/lookup/clsListView.h"
+#include "core/lookup/clsMonthView.h"
+#include "core/messages/ErrorMessageDialog.h"
+#include "core/startup/sysGlobal.h"
+#include "core/text/ThaiDate.h"
+#include "core/values/IdentityNumber.h"
+#include "core/values/modGen_Func.h"
+#include "documents/editor/DocumentAmounts.h"
+#include "documents/editor/DocumentTotals.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Quoting.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MDIForm.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Date.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/MsgBox.h"
+
+#include <QDate>
+
+namespace {
+
+const QString kCheckTitle = QStringLiteral("พบข้อผิดพลาด");
+const QString kResultTitle = QStringLiteral("ผลการทำงาน");
+constexpr int kOneLine = 315;
+constexpr int kTitleHeight = 375;
+constexpr int kVerticalScrollBar = 2;
+constexpr qint32 kTitleBack = 0x00808080;
+constexpr qint32 kTitleText = 0x00FFFFFF;
+constexpr int kKindGoods = 0;
+
+const QString kGoods = QStringLiteral("สินค้า");
+const QString kServices = QStringLiteral("บริการ");
+
+void refuse(const QString& message)
+{
+    vb::MsgBox(message, vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
+}
+
+QString todayText()
+{
+    QString date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return FormatDateText(date, 4);
+}
+
+}  // namespace
+
+DocumentEditor::DocumentEditor(DocumentMembers members)
+    : DataEntryForm(members.windowName),
+      lineFrame(SSTab1.Page(1), members.lineFrameName),
+      m_members(std::move(members)),
+      m_numbering(m_members.headerTable, m_members.numberColumn, m_members.prefixColumn),
+      m_lines(m_members.lineTable, m_members.lineNumberColumn),
+      m_grid(MSHFlexGrid1, m_members.wideNameWidth, m_members.narrowNameWidth)
+{
+    layOutWindow();
+    m_grid.setUp();
+    m_entry = std::make_unique<LineEntry>(
+        LineEntryControls{txtFieldListName, txtFieldDescription, txtFieldAmount, txtFieldUOM, txtFieldUnit, Command1,
+                          CmdEdit, Command2},
+        m_grid, [this] { ComputeTotals(); });
+    // The record.
+    requiredBoxes = m_members.requiredBoxes;
+    keyBoxes = {m_members.boxes.number};
+    // The Print key's step comes with the document print.
+    hasPrint = false;
+    mapped.checkBoxes = &ChkField;
+    mapped.comboBoxes = &CboField;
+    mapped.buttons = &CmdField;
+    wireEvents();
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void DocumentEditor::layOutWindow()
+{
+    setMDIChild(true);
+    setBorderStyle(forms::vbFixedSingle);
+    setMaxButton(false);
+    setCaption(m_members.designCaption);
+    Move(0, 0, 10080, 8400);
+    const int top = Toolbar.Height();
+    lblTitle.setCaption(m_members.title);
+    lblTitle.setFontName(QStringLiteral("Tahoma"));
+    lblTitle.setFontSize(12);
+    lblTitle.setBackColor(kTitleBack);
+    lblTitle.setForeColor(kTitleText);
+    lblTitle.setBorderStyle(forms::vbFixedSingle);
+    lblTitle.Move(0, top, ScaleWidth(), kTitleHeight);
+
+    // The seller's tax id, and the invoice a document is filled from.
+    const int band = top + kTitleHeight + 60;
+    fraSellerTaxId.setCaption(QStringLiteral("เลขประจำตัวผู้เสียภาษี"));
+    fraSellerTaxId.Move(60, band, 3000, 660);
+    txtFieldData.add(m_members.boxes.sellerTaxId, fraSellerTaxId).Move(120, 260, 2760, kOneLine);
+    fraImport.setCaption(QStringLiteral("นำเข้าข้อมูลจากใบแจ้งหนี้"));
+    fraImport.Move(3180, band, 5200, 660);
+    if (m_members.import == DocumentImport::FromInvoice) {
+        const int source = m_members.boxes.sourceInvoice;
+        placeBox(fraImport, source, source, QStringLiteral("เลขที่ใบแจ้งหนี้"), 120, 260, 1500, 2600);
+        forms::CommandButton& pick = CmdField.add(source, fraImport);
+        pick.Move(4260, 255, 420, 330);
+        pick.setCaption(QStringLiteral("..."));
+    } else {
+        fraImport.setVisible(false);
+    }
+    // The copy of an earlier invoice, shown while a new one is written.
+    Adodc2.setVisible(false);
+    Combo1.Move(3300, band + 230, 2400, kOneLine);
+    CmdImport.Move(5820, band + 200, 975, 375);
+    CmdImport.setCaption(QStringLiteral("นำเข้า"));
+    Combo1.setVisible(false);
+    CmdImport.setVisible(false);
+
+    const int tabTop = band + 720;
+    SSTab1.Move(60, tabTop, ScaleWidth() - 120, ScaleHeight() - tabTop - 60);
+    SSTab1.setTabCaption(0, QStringLiteral("ข้อมูลเอกสาร"));
+    SSTab1.setTabCaption(1, QStringLiteral("รายการสินค้า/บริการ"));
+    layOutHeader();
+    layOutLines();
+}
+
+void DocumentEditor::placeBox(forms::Container& container, int box, int label, const QString& caption, int left,
+                              int top, int labelWidth, int boxWidth, int boxHeight)
+{
+    if (box < 0)
+        return;
+    forms::Label& name = lblName.add(label, container);
+    name.setCaption(caption);
+    name.Move(left, top + 30, labelWidth, 285);
+    forms::TextBox& entry = txtFieldData.add(box, container);
+    entry.Move(left + labelWidth, top, boxWidth, boxHeight);
+    if (boxHeight > kOneLine) {
+        entry.setMultiLine(true);
+        entry.setScrollBars(kVerticalScrollBar);
+    }
+}
+
+void DocumentEditor::layOutHeader()
+{
+    const DocumentBoxes& b = m_members.boxes;
+    const int width = SSTab1.Width() - 240;
+    // The seller's tax id has a frame for a label.
+    lblName.add(b.sellerTaxId, fraSellerTaxId).setVisible(false);
+
+    Frame1.setCaption(QStringLiteral("ข้อมูลทั่วไป"));
+    Frame1.Move(120, 420, width, 1140);
+    placeBox(Frame1, b.number, b.number, m_members.numberCaption, 120, 300, 1800, 2200);
+    placeBox(Frame1, b.paymentTerm, b.paymentTerm, QStringLiteral("Payment Term"), 4400, 300, 1500, 3300);
+    placeBox(Frame1, b.poReference, b.poReference, m_members.poCaption, 120, 700, 1800, 2200);
+    placeBox(Frame1, b.date, b.date, m_members.dateCaption, 4400, 700, 1500, 1500);
+    forms::CommandButton& datePick = CmdField.add(b.date, Frame1);
+    datePick.Move(7460, 695, 420, 330);
+    datePick.setCaption(QStringLiteral("..."));
+
+    Frame3.setCaption(m_members.buyerFrameCaption);
+    Frame3.Move(120, 1640, width, 2340);
+    placeBox(Frame3, b.name, b.name, QStringLiteral("ชื่อผู้ซื้อ"), 120, 300, 1800, 5900);
+    forms::CommandButton& buyerPick = CmdField.add(b.name, Frame3);
+    buyerPick.Move(7860, 295, 420, 330);
+    buyerPick.setCaption(QStringLiteral("..."));
+    placeBox(Frame3, b.address, b.address, QStringLiteral("ที่อยู่"), 120, 700, 1800, 6360, 700);
+    placeBox(Frame3, b.phone, b.phone, QStringLiteral("โทรศัพท์"), 120, 1480, 1800, 2200);
+    placeBox(Frame3, b.fax, b.fax, QStringLiteral("โทรสาร"), 4400, 1480, 1000, 2700);
+    placeBox(Frame3, b.buyerTaxId, b.buyerTaxId, QStringLiteral("เลขประจำตัวผู้เสียภาษี"), 120, 1880, 1800, 2200);
+    placeBox(Frame3, b.buyerBranch, b.buyerBranch, QStringLiteral("สาขา"), 4400, 1880, 1000, 2700);
+
+    Frame4.setCaption(m_members.typeFrameCaption);
+    Frame4.Move(120, 4060, 3000, 760);
+    lblType.setCaption(QStringLiteral("ประเภท"));
+    lblType.Move(120, 330, 800, 285);
+    forms::ComboBox& kind = CboField.add(b.type, Frame4);
+    kind.Move(950, 300, 1900, kOneLine);
+    kind.AddItem(kGoods);
+    kind.AddItem(kServices);
+    // The kind's box is only the combo's store.
+    txtFieldData.add(b.type, Frame4).setVisible(false);
+
+    Frame6.setCaption(QStringLiteral("หมายเหตุ"));
+    Frame6.Move(3240, 4060, width - 3120, 1300);
+    txtFieldData.add(b.comment, Frame6).Move(120, 280, width - 3360, 900);
+    txtFieldData(b.comment).setMultiLine(true);
+    txtFieldData(b.comment).setScrollBars(kVerticalScrollBar);
+    // Labels the controller reads for the message codes of boxes without
+    // a caption of their own.
+    for (int i = 0; i < m_members.boxCount; ++i) {
+        if (!lblName.Exists(i))
+            lblName.add(i, Frame6).setVisible(false);
+    }
+    for (const auto& [index, code] : m_members.labelCodes)
+        lblName(index).setTag(code);
+}
+
+void DocumentEditor::layOutLines()
+{
+    const DocumentBoxes& b = m_members.boxes;
+    lineFrame.Move(120, 420, SSTab1.Width() - 240, 5300);
+    const int right = lineFrame.Width() - 120;
+
+    Label1.setCaption(QStringLiteral("สินค้า/บริการ :"));
+    Label1.Move(120, 270, 1300, 285);
+    txtFieldListName.Move(1450, 240, 3900, kOneLine);
+    Label2.setCaption(QStringLiteral("รายละเอียด :"));
+    Label2.Move(120, 630, 1300, 285);
+    txtFieldDescription.Move(1450, 600, 3900, 1000);
+    Quantity.setCaption(QStringLiteral("จำนวน :"));
+    Quantity.Move(5550, 270, 1300, 285);
+    txtFieldAmount.Move(6880, 240, right - 6880, kOneLine);
+    Label3.setCaption(QStringLiteral("หน่วย :"));
+    Label3.Move(5550, 630, 1300, 285);
+    txtFieldUOM.Move(6880, 600, right - 6880, kOneLine);
+    Label4.setCaption(QStringLiteral("ราคาต่อหน่วย :"));
+    Label4.Move(5550, 990, 1300, 285);
+    txtFieldUnit.Move(6880, 960, right - 6880, kOneLine);
+    Picture1.Move(right - 2925, 1320, 2925, 375);
+    Picture1.setBorderStyle(0);
+    CmdEdit.Move(0, 0, 975, 375);
+    CmdEdit.setCaption(m_members.editCaption);
+    Command1.Move(975, 0, 975, 375);
+    Command1.setCaption(m_members.addCaption);
+    Command2.Move(1950, 0, 975, 375);
+    Command2.setCaption(m_members.deleteCaption);
+
+    MSHFlexGrid1.Move(120, 1760, m_members.gridWidth, 1935);
+
+    const int amountLeft = right - 2000;
+    const auto amountBox = [&](int index, int top) {
+        forms::TextBox& box = txtFieldData.add(index, lineFrame);
+        box.Move(amountLeft, top, 2000, kOneLine);
+        box.setAlignment(forms::vbRightJustify);
+    };
+    lblGrandTotal.setCaption(QStringLiteral("จำนวนเงิน / Grand Total"));
+    lblGrandTotal.setAlignment(forms::vbRightJustify);
+    lblGrandTotal.Move(amountLeft - 3100, 3810, 3000, 285);
+    amountBox(b.grandTotal, 3780);
+
+    lblDiscount.setCaption(QStringLiteral("ส่วนลด"));
+    lblDiscount.setAlignment(forms::vbRightJustify);
+    lblDiscount.Move(amountLeft - 3100, 4170, 1100, 285);
+    forms::TextBox& percent = txtFieldData.add(b.discountPercent, lineFrame);
+    percent.Move(amountLeft - 1900, 4140, 1000, kOneLine);
+    percent.setAlignment(forms::vbRightJustify);
+    lblDiscountPercent.setCaption(QStringLiteral("%"));
+    lblDiscountPercent.Move(amountLeft - 820, 4170, 300, 285);
+    amountBox(b.discountAmount, 4140);
+
+    forms::CheckBox& vat = ChkField.add(b.useVat, lineFrame);
+    vat.setCaption(QStringLiteral("จำนวนภาษีมูลค่าเพิ่ม / VAT"));
+    vat.Move(amountLeft - 4900, 4500, 2900, kOneLine);
+    forms::TextBox& rate = txtFieldData.add(b.vatRate, lineFrame);
+    rate.Move(amountLeft - 1900, 4500, 1000, kOneLine);
+    rate.setAlignment(forms::vbCenter);
+    lblVatPercent.setCaption(QStringLiteral("%"));
+    lblVatPercent.Move(amountLeft - 820, 4530, 300, 285);
+    amountBox(b.vat, 4500);
+    // The VAT flag's box is only the check box's store.
+    txtFieldData.add(b.useVat, lineFrame).setVisible(false);
+
+    lblNetTotal.setCaption(QStringLiteral("จำนวนเงินรวมทั้งสิ้น / Net Total"));
+    lblNetTotal.setAlignment(forms::vbRightJustify);
+    lblNetTotal.Move(amountLeft - 3100, 4890, 3000, 285);
+    amountBox(b.netTotal, 4860);
+}
+
+void DocumentEditor::wireEvents()
+{
+    Activate = [this] { Form_Activate(); };
+    txtFieldData.handle(&forms::TextBox::GotFocus, [this](int Index) { txtFieldData_GotFocus(Index); });
+    txtFieldData.handle(&forms::TextBox::Change, [this](int Index) { txtFieldData_Change(Index); });
+    txtFieldData.handle(&forms::TextBox::KeyPress,
+                        [this](int Index, int& KeyAscii) { txtFieldData_KeyPress(Index, KeyAscii); });
+    txtFieldData.handle(&forms::TextBox::LostFocus, [this](int Index) { txtFieldData_LostFocus(Index); });
+    ChkField.handle(&forms::CheckBox::Click, [this](int Index) { ChkField_Click(Index); });
+    CmdField.handle(&forms::CommandButton::Click, [this](int Index) { CmdField_Click(Index); });
+    CmdImport.Click = [this] { CmdImport_Click(); };
+}
+
+// ---------------------------------------------------------------------------
+// Load
+
+QString DocumentEditor::recordSource() const
+{
+    QString sql = m_members.selectList + m_members.fromText;
+    if (!m_singleDocument.isEmpty())
+        sql += QStringLiteral("  WHERE ") + m_members.numberColumn + QStringLiteral("=")
+            + ado::QuoteText(m_singleDocument);
+    return sql + m_members.orderText;
+}
+
+void DocumentEditor::beforeLoad()
+{
+    // A print run names one document: this load shows only it, and the
+    // name serves this load alone.
+    if (m_members.printGlobal) {
+        m_singleDocument = *m_members.printGlobal;
+        m_members.printGlobal->clear();
+    }
+}
+
+void DocumentEditor::afterLoad()
+{
+    if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
+        setIcon(main->Icon());
+    LoadItems();
+}
+
+
+// ---------------------------------------------------------------------------
+// Boxes
+
+const forms::TextBox& DocumentEditor::box(int index) const
+{
+    return txtFieldData(index);
+}
+
+QString DocumentEditor::text(int index) const
+{
+    return index >= 0 && txtFieldData.Exists(index) ? txtFieldData(index).Text() : QString();
+}
+
+void DocumentEditor::setText(int index, const QString& value)
+{
+    if (index >= 0 && txtFieldData.Exists(index))
+        txtFieldData(index).setText(value);
+}
+
+void DocumentEditor::setEnableControl(bool enabled)
+{
+    lineFrame.setEnabled(enabled);
+}
+
+void DocumentEditor::setTotalsEnabled(bool enabled)
+{
+    const DocumentBoxes& b = m_members.boxes;
+    box(b.grandTotal).setEnabled(enabled);
+    box(b.vat).setEnabled(enabled);
+    box(b.netTotal).setEnabled(enabled);
+}
+
+void DocumentEditor::Form_Activate()
+{
+    m_entry->activate();
+    m_grid.layOut();
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+void DocumentEditor::LoadItems()
+{
+    m_grid.clearGrid();
+    m_grid.fill(m_lines.load(text(m_members.boxes.number)));
+}
+
+void DocumentEditor::reloadLines()
+{
+    LoadItems();
+    m_grid.applyNameWidth();
+}
+
+void DocumentEditor::SaveItems()
+{
+    std::vector<DocumentLine> lines = m_grid.lines();
+    m_lines.save(text(m_members.boxes.number), lines);
+}
+
+void DocumentEditor::writeRelatedRows()
+{
+    SaveItems();
+}
+
+void DocumentEditor::deleteRelatedRows()
+{
+    m_lines.remove(text(m_members.boxes.number));
+}
+
+// ---------------------------------------------------------------------------
+// Totals
+
+void DocumentEditor::ComputeTotals()
+{
+    const DocumentBoxes& b = m_members.boxes;
+    const bool vatCharged = ChkField(b.useVat).Value() == forms::vbChecked;
+    const TotalsTexts totals = doctotals::compute(m_grid.amountCells(), text(b.discountPercent),
+                                                  text(b.discountAmount), vatCharged, text(b.vatRate));
+    setText(b.grandTotal, totals.grandTotal);
+    setText(b.discountAmount, totals.discountAmount);
+    setText(b.vat, totals.vat);
+    setText(b.netTotal, totals.netTotal);
+}
+
+void DocumentEditor::ClearTotals()
+{
+    const DocumentBoxes& b = m_members.boxes;
+    const QString zero = QStringLiteral("0.00");
+    setText(b.grandTotal, zero);
+    setText(b.vat, zero);
+    setText(b.netTotal, zero);
+    setText(b.discountAmount, zero);
+    setText(b.discountPercent, QString());
+}
+
+void DocumentEditor::ComputeNetTotal()
+{
+    const DocumentBoxes& b = m_members.boxes;
+    setText(b.netTotal, doctotals::netTotal(text(b.grandTotal), text(b.discountAmount), text(b.vat)));
+}
+
+void DocumentEditor::UpdateVatFieldState()
+{
+    const DocumentBoxes& b = m_members.boxes;
+    box(b.vat).setEnabled(ChkField(b.useVat).Value() == forms::vbChecked);
+    if (!box(b.discountAmount).Enabled())
+        box(b.vat).setEnabled(false);
+}
+
+bool DocumentEditor::IsVatHandEdited() const
+{
+    const DocumentBoxes& b = m_members.boxes;
+    return doctotals::isVatHandEdited(text(b.vatRate), text(b.grandTotal), text(b.discountAmount), text(b.vat));
+}
+
+void DocumentEditor::ChkField_Click(int Index)
+{
+    if (Index != m_members.boxes.useVat)
+        return;
+    if (isAddEdit)
+        ComputeTotals();
+    UpdateVatFieldState();
+}
+
+void DocumentEditor::txtFieldData_GotFocus(int Index)
+{
+    const auto& boxes = m_members.selectOnFocus;
+    if (std::find(boxes.begin(), boxes.end(), Index) == boxes.end())
+        return;
+    forms::TextBox& b = box(Index);
+    b.setSelStart(0);
+    b.setSelLength(int(b.Text().size()));
+}
+
+void DocumentEditor::txtFieldData_Change(int Index)
+{
+    const DocumentBoxes& b = m_members.boxes;
+    if (Index == b.type) {
+        CboField(b.type).setText(text(b.type));
+        return;
+    }
+    // The discount rules are the user's: a record shown by a move keeps
+    // the texts it stored.
+    if (!isAddEdit)
+        return;
+    if (Index == b.discountAmount && text(b.discountAmount).isEmpty())
+        setText(b.discountPercent, QString());
+    else if (Index == b.discountPercent && text(b.discountPercent).isEmpty())
+        setText(b.discountAmount, QStringLiteral("0.00"));
+}
+
+void DocumentEditor::txtFieldData_KeyPress(int Index, int& KeyAscii)
+{
+    const DocumentBoxes& b = m_members.boxes;
+    if (Index != b.vat && Index != b.discountPercent && Index != b.discountAmount)
+        return;
+    if (!doctotals::keepsAmountKey(KeyAscii))
+        KeyAscii = 0;
+    // Typing an amount gives the discount as an amount.
+    if (Index == b.discountAmount)
+        setText(b.discountPercent, QString());
+}
+
+void DocumentEditor::txtFieldData_LostFocus(int Index)
+{
+    const DocumentBoxes& b = m_members.boxes;
+    if (Index == b.vat) {
+        ComputeNetTotal();
+    } else if (Index == b.discountAmount) {
+        const std::optional<Money> amount = docamounts::read(text(b.discountAmount));
+        if (!amount) {
+            setText(b.discountAmount, QStringLiteral("0"));
+            setText(b.discountPercent, QString());
+        } else if (amount->isZero()) {
+            setText(b.discountPercent, QString());
+        }
+        ComputeTotals();
+    } else if (Index == b.discountPercent) {
+        setText(b.discountPercent, doctotals::cappedPercent(text(b.discountPercent)));
+        if (text(b.discountPercent).isEmpty())
+            return;
+        ComputeTotals();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Numbering
+
+std::optional<QString> DocumentEditor::getKey() const
+{
+    return m_numbering.getKey();
+}
+
+qint32 DocumentEditor::CheckKey() const
+{
+    return m_numbering.CheckKey(text(m_members.boxes.number));
+}
+
+bool DocumentEditor::duplicateNumberStep()
+{
+    if (CheckKey() < 1)
+        return true;
+    const int answer = vb::MsgBox(
+        QStringLiteral("รหัสนี้มีอยู่แล้วในระบบ คุณต้องการให้ระบบสร้างรหัสอัตโนมัติให้หรือไม่"),
+        vb::vbInformation | vb::vbYesNo, kResultTitle);
+    if (answer != vb::vbYes)
+        return false;
+    const std::optional<QString> fresh = getKey();
+    if (!fresh) {
+        refuse(QStringLiteral("ไม่พบข้อมูลบริษัท กรุณาบันทึกข้อมูลบริษัทก่อน"));
+        return false;
+    }
+    if (*fresh != text(m_members.boxes.number))
+        setText(m_members.boxes.number, *fresh);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Toolbar
+
+bool DocumentEditor::checkBuyerTaxId()
+{
+    const QString id = text(m_members.boxes.buyerTaxId);
+    if (id.isEmpty())
+        return true;
+    if (!IsDigitsOnly(id)) {
+        ShowMessage(QStringLiteral("11006"));
+        return false;
+    }
+    if (id.size() < 13) {
+        ShowMessage(QStringLiteral("11027"));
+        return false;
+    }
+    return true;
+}
+
+bool DocumentEditor::passesSaveChecks()
+{
+    const DocumentBoxes& b = m_members.boxes;
+    if (CountItems() < 1) {
+        refuse(QStringLiteral("กรุณา ใส่รายการสินค้า/บริการ ก่อนที่บันทึกข้อมูล"));
+        return false;
+    }
+    for (const FilledCheck* check : {&m_members.nameCheck, &m_members.addressCheck}) {
+        if (check->box >= 0 && text(check->box).isEmpty()) {
+            refuse(check->message);
+            box(check->box).SetFocus();
+            return false;
+        }
+    }
+    if (m_members.checksBuyerTaxId && !checkBuyerTaxId())
+        return false;
+    if (ChkField(b.useVat).Value() == forms::vbChecked && IsVatHandEdited()) {
+        const int answer = vb::MsgBox(
+            QStringLiteral("คุณได้ทำการแก้ไขจำนวนภาษีมูลค่าเพิ่มเอง คุณต้องการบันทึกข้อมูล หรือไม่?"),
+            vb::vbQuestion | vb::vbYesNo);
+        if (answer != vb::vbYes)
+            return false;
+    }
+    if (m_entry->editShown()) {
+        m_entry->ConfirmItemEdit();
+        // A line taken over with a quantity or price that is no number was
+        // refused: the save waits for it.
+        if (m_entry->isItemEditPending())
+            return false;
+    }
+    setText(b.type, CboField(b.type).Text());
+    // Only a new document's number can be taken: a stored one is never
+    // replaced.
+    if (PrimaryCLS->IsAddRec() && !duplicateNumberStep())
+        return false;
+    return true;
+}
+
+bool DocumentEditor::beforeToolbarAction(RecordAction action)
+{
+    switch (action) {
+    case RecordAction::Save:
+        return passesSaveChecks();
+    case RecordAction::Add:
+        // Numbering and the seller's details come from the company row.
+        if (!m_numbering.getKey()) {
+            refuse(QStringLiteral("ไม่พบข้อมูลบริษัท กรุณาบันทึกข้อมูลบริษัทก่อน"));
+            return false;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+void DocumentEditor::afterToolbarAction(RecordAction action, bool done)
+{
+    if (!done)
+        return;
+    const DocumentBoxes& b = m_members.boxes;
+    switch (action) {
+    case RecordAction::Edit:
+        setTotalsEnabled(false);
+        box(b.discountPercent).setEnabled(true);
+        break;
+    case RecordAction::Add:
+        defaultsOfNewDocument();
+        break;
+    case RecordAction::Save:
+        showImportControls(false);
+        m_entry->ClearItemEntry();
+        box(b.discountPercent).setEnabled(false);
+        break;
+    case RecordAction::Search:
+        setTotalsEnabled(false);
+        // Applied criteria show another document: its lines with it.
+        if (PrimaryCLS->mode() == RecordMode::SearchResults)
+            reloadLines();
+        break;
+    case RecordAction::Cancel:
+        reloadLines();
+        m_entry->ClearItemEntry();
+        showImportControls(false);
+        break;
+    case RecordAction::Delete:
+        LoadItems();
+        break;
+    case RecordAction::FirstRecord:
+    case RecordAction::PreviousRecord:
+    case RecordAction::NextRecord:
+    case RecordAction::LastRecord:
+        reloadLines();
+        break;
+    default:
+        break;
+    }
+}
+
+void DocumentEditor::defaultsOfNewDocument()
+{
+    const DocumentBoxes& b = m_members.boxes;
+    CboField(b.type).setText(kGoods);
+    m_grid.clearGrid();
+    ClearTotals();
+    setText(b.date, todayText());
+    setText(b.sellerTaxId, GetCompanyVatId());
+    setText(b.vatRate, GetCompanyField(QStringLiteral("VAT_AMOUNT")));
+    if (const std::optional<QString> number = getKey())
+        setText(b.number, *number);
+    forms::TextBox& number = box(b.number);
+    number.setSelStart(0);
+    number.setSelLength(int(number.Text().size()));
+    m_entry->ClearItemEntry();
+    ChkField(b.useVat).setValue(forms::vbChecked);
+    showImportControls(true);
+    box(b.discountPercent).setEnabled(true);
+    setTotalsEnabled(false);
+    UpdateVatFieldState();
+}
+
+void DocumentEditor::showImportControls(bool shown)
+{
+    if (m_members.import != DocumentImport::CopyEarlierInvoice)
+        return;
+    if (shown) {
+        // The invoices stored now.
+        Adodc2.setConnectionString(GetConnectionString());
+        Adodc2.setRecordSource(QStringLiteral("select * from Invoice  order by InvoiceNo desc "));
+        Adodc2.Refresh();
+        Combo1.setRowSource(&Adodc2);
+        Combo1.setListField(QStringLiteral("InvoiceNo"));
+        Combo1.ReFill();
+        Combo1.setText(QString());
+    }
+    Combo1.setVisible(shown);
+    CmdImport.setVisible(shown);
+}
+
+// ---------------------------------------------------------------------------
+// Pickers and filling from an invoice
+
+void DocumentEditor::CmdField_Click(int Index)
+{
+    const DocumentBoxes& b = m_members.boxes;
+    if (Index == b.date)
+        pickDate();
+    else if (Index == b.name)
+        pickBuyer();
+    else if (Index == b.sourceInvoice && m_members.import == DocumentImport::FromInvoice)
+        pickInvoice();
+}
+
+void DocumentEditor::pickDate()
+{
+    clsMonthView calendar;
+    calendar.SetDate(vb::Variant(vb::Now()));
+    const vb::Variant picked = calendar.GetDate();
+    if (!picked.isDate())
+        return;
+    QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
+    setText(m_members.boxes.date, FormatDateText(date, 4));
+}
+
+void DocumentEditor::pickBuyer()
+{
+    const DocumentBoxes& b = m_members.boxes;
+    clsListView list;
+    list.setTitle(QStringLiteral("ข้อมูลรายชื่อลูกค้า"));
+    list.AssignCon(gConnectionString);
+    list.Header_Name = QStringLiteral(
+        "  รหัสลูกค้า:800,ชื่อลูกค้า:4760,ที่อยู่:1,เบอร์โทร:1,โทรสาร:1,เลขประจำตัวผู้เสียภาษี:1,สาขา:1");
+    list.setColumnID(QStringLiteral("CUSTOMER_NO"));
+    list.setColumnName(QStringLiteral("NAME"));
+    list.AssignSQL(m_members.customerSql);
+    list.Initialize();
+    if (list.GetCode().isEmpty())
+        return;
+    const int targets[] = {b.name, b.address, b.phone, b.fax, b.buyerTaxId, b.buyerBranch};
+    for (int i = 0; i < 6; ++i)
+        setText(targets[i], list.GetDescA(qint16(i + 1)));
+}
+
+void DocumentEditor::pickInvoice()
+{
+    clsListView list;
+    list.setTitle(QStringLiteral("ข้อมูลรายการใบแจ้งหนี้"));
+    list.AssignCon(gConnectionString);
+    list.Header_Name = m_members.invoiceListHeader;
+    list.setColumnID(QStringLiteral("InvoiceNo"));
+    list.setColumnName(QStringLiteral("InvoiceName"));
+    list.AssignSQL(m_members.invoiceListSql);
+    list.Initialize();
+    if (list.GetCode().isEmpty())
+        return;
+    const QString number = list.GetDescA(1);
+    // The link is kept even when the import is declined.
+    setText(m_members.boxes.sourceInvoice, number);
+    const int answer = vb::MsgBox(QStringLiteral("คุณต้องการนำเข้าข้อมูลจากใบแจ้งหนี้หรือไม่"),
+                                  vb::vbQuestion | vb::vbYesNo, QStringLiteral("Question"));
+    if (answer == vb::vbYes)
+        ImportInvoice(number);
+}
+
+void DocumentEditor::ImportInvoice(const QString& number)
+{
+    const DocumentBoxes& b = m_members.boxes;
+    try {
+        ado::Recordset header;
+        header.Open(QStringLiteral("select  * from Invoice where InvoiceNo = ?"), *gConnection, ado::adOpenStatic,
+                    ado::adLockReadOnly, ado::adCmdText, {vb::Variant(number)});
+        if (header.IsEOF())
+            return;
+        setText(b.sourceInvoice, number);
+        for (const auto& [column, target] : m_members.importedColumns) {
+            if (target == b.date)
+                setText(target, todayText());
+            else
+                setText(target, NullToEmpty(header.value(column)));
+        }
+        header.Close();
+
+        m_grid.clearGrid();
+        const std::vector<DocumentLine> lines = LineStore(QStringLiteral("ItemInvoice"), QStringLiteral("InvoiceNo"))
+                                                    .load(number);
+        for (const DocumentLine& source : lines) {
+            m_grid.RenumberRows();
+            int row = m_grid.grid().Rows() - 1;
+            if (!m_grid.isEmptyRow(row)) {
+                m_grid.grid().setRows(row + 2);
+                ++row;
+            }
+            DocumentLine line = source;
+            line.itemNo = QString::number(row);
+            line.quantity = docamounts::formatText(source.quantity);
+            line.unitPrice = docamounts::formatText(source.unitPrice);
+            const std::optional<Money> amount = docamounts::lineAmount(line.quantity, line.unitPrice);
+            line.amount = docamounts::format(amount.value_or(Money()));
+            m_grid.writeLine(row, line);
+        }
+        if (!lines.empty())
+            ComputeTotals();
+        vb::MsgBox(QStringLiteral("นำเข้าข้อมูลจากใบแจ้งหนี้เรียบร้อย"), vb::vbInformation | vb::vbOKOnly,
+                   QStringLiteral("Information"));
+    } catch (const vb::Error& e) {
+        vb::MsgBox(e.description(), vb::vbCritical | vb::vbOKOnly, QStringLiteral("Error"));
+    }
+}
+
+void DocumentEditor::CmdImport_Click()
+{
+    // Only a listed invoice is copied.
+    const vb::Variant chosen = Combo1.BoundText();
+    if (chosen.isNull() || chosen.isEmpty())
+        return;
+    const QString number = vb::CStr(chosen);
+    if (number.isEmpty())
+        return;
+    LoadImportItems(number);
+    LoadImportHeader(number);
+    ComputeTotals();
+}
+
+void DocumentEditor::LoadImportItems(const QString& number)
+{
+    m_grid.clearGrid();
+    m_grid.fill(m_lines.loadInTextOrder(number));
+}
+
+void DocumentEditor::LoadImportHeader(const QString& number)
+{
+    const DocumentBoxes& b = m_members.boxes;
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Invoice where Invoiceno = ?"), *gConnection, ado::adOpenStatic,
+            ado::adLockOptimistic, ado::adCmdText, {vb::Variant(number)});
+    if (rs.IsEOF())
+        return;
+    for (const auto& [column, target] : m_members.copiedColumns) {
+        const vb::Variant value = rs.value(column);
+        // A Null column leaves its box as it is.
+        if (value.isNull() || value.isEmpty())
+            continue;
+        if (target == b.type) {
+            CboField(b.type).setText(vb::CStr(value));
+        } else if (target == b.useVat) {
+            const QString flag = vb::CStr(value).trimmed();
+            if (flag == QStringLiteral("1"))
+                ChkField(b.useVat).setValue(forms::vbChecked);
+            else if (flag == QStringLiteral("0"))
+                ChkField(b.useVat).setValue(forms::vbUnchecked);
+        } else {
+            setText(target, vb::CStr(value));
+        }
+    }
+    rs.Close();
+}

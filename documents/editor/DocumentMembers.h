@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+// What one kind of document states to the document editor: its tables and
+// their SQL, which entry box holds which part of the document, the captions
+// and codes its window shows, and the checks of its save. The invoice,
+// receipt and delivery-note windows are nothing but one of these.
+
+// The entry box (txtFieldData index) of each part of a document; -1 where
+// the kind has no such box.
+struct DocumentBoxes {
+    int number = -1;
+    int paymentTerm = -1;
+    int poReference = -1;
+    int date = -1;
+    int sellerTaxId = -1;
+    int name = -1;
+    int address = -1;
+    int phone = -1;
+    int fax = -1;
+    int grandTotal = -1;
+    int vat = -1;
+    int netTotal = -1;
+    int comment = -1;
+    int sourceInvoice = -1;  // the invoice a receipt or delivery note was made from
+    int type = -1;           // kind of sale, shown by CboField(type)
+    int useVat = -1;         // "1"/"0", shown by ChkField(useVat)
+    int vatRate = -1;
+    int discountAmount = -1;
+    int discountPercent = -1;
+    int buyerTaxId = -1;
+    int buyerBranch = -1;
+};
+
+// How a new document can be filled from an invoice.
+enum class DocumentImport {
+    None,
+    // The invoice window: an earlier invoice chosen in Combo1, header and
+    // lines as stored (CmdImport).
+    CopyEarlierInvoice,
+    // The receipt and delivery-note windows: an invoice picked in a list
+    // beside the source-invoice box, lines renumbered, amounts recomputed.
+    FromInvoice,
+};
+
+// A check of the window before a document is saved: a box that must not be
+// empty, with the text shown when it is.
+struct FilledCheck {
+    int box = -1;
+    QString message;
+};
+
+// A column of the source invoice and the box it is copied into.
+using ColumnToBox = std::pair<QString, int>;
+
+struct DocumentMembers {
+    // The window.
+    QString windowName;      // "frmInvoice"
+    QString designCaption;   // the caption before the controller sets its own
+    QString title;           // lblTitle
+    QString lineFrameName;   // the frame switched with the entry boxes
+    int boxCount = 0;        // boxes 0 .. boxCount - 1, one per record-source column
+    DocumentBoxes boxes;
+
+    // The header table and its record source.
+    QString headerTable;     // "Invoice"
+    QString numberColumn;    // "InvoiceNo"
+    QString selectList;      // the columns in box order
+    QString fromText;        // "  FROM Invoice "
+    QString orderText;       // "  ORDER BY InvoiceId, InvoiceNo "
+    QString* printGlobal = nullptr;  // gPrintInvoiceId: one document only, emptied at load
+
+    // The line table.
+    QString lineTable;        // "ItemInvoice"
+    QString lineNumberColumn; // "InvoiceNo"
+
+    // Numbering.
+    QString prefixColumn;     // "COMPANY_INVOICE_PREFIX"
+
+    // Required boxes (pale yellow) and the message code each one's label
+    // carries; the number box is the key.
+    std::vector<int> requiredBoxes;
+    std::vector<std::pair<int, QString>> labelCodes;
+
+    // The window's checks before a save, after the line count: buyer name,
+    // buyer address (none where the controller's required check stands in),
+    // and whether the buyer's tax id is checked.
+    FilledCheck nameCheck;
+    FilledCheck addressCheck;
+    bool checksBuyerTaxId = false;
+
+    // Captions.
+    QString numberCaption;    // "เลขที่ใบแจ้งหนี้"
+    QString dateCaption;      // "วันที่ออกใบแจ้งหนี้"
+    QString poCaption;        // "อ้างถึงใบสั่งซื้อเลขที่"
+    QString typeFrameCaption; // "ประเภทของใบแจ้งหนี้"
+    QString buyerFrameCaption;
+    QString addCaption;       // Command1
+    QString editCaption;      // CmdEdit
+    QString deleteCaption;    // Command2
+
+    // The grid: the name column's width up to 7 rows and with more.
+    int wideNameWidth = 3670;
+    int narrowNameWidth = 3430;
+    int gridWidth = 9135;
+
+    // Boxes whose whole text is selected when they gain the focus.
+    std::vector<int> selectOnFocus;
+
+    // The customer list of the buyer picker.
+    QString customerSql;
+
+    // Filling from an invoice.
+    DocumentImport import = DocumentImport::None;
+    // FromInvoice: the invoice list, and what the import copies (the date
+    // box gets today's date, the source-invoice box the number).
+    QString invoiceListHeader;
+    QString invoiceListSql;
+    std::vector<ColumnToBox> importedColumns;
+    // CopyEarlierInvoice: what the copy takes, in order; the type combo and
+    // the VAT check box are set from "Type" and "USE_VAT" at their places.
+    std::vector<ColumnToBox> copiedColumns;
+};

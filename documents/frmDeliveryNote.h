@@ -1,0 +1,10 @@
+#pragma once
+
+#include "documents/editor/DocumentEditor.h"
+
+// The delivery notes: the document editor over DeliveryOrder and
+// ItemDeliveryOrder; a delivery note can be filled from an invoice.
+class frmDeliveryNote : public DocumentEditor {
+public:
+    frmDeliveryNote();
+};

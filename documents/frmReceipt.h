@@ -1,0 +1,10 @@
+#pragma once
+
+#include "documents/editor/DocumentEditor.h"
+
+// The receipts (tax invoices): the document editor over Receipt and
+// ItemReceipt; a receipt can be filled from an invoice.
+class frmReceipt : public DocumentEditor {
+public:
+    frmReceipt();
+};

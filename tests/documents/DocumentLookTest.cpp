@@ -1,0 +1,65 @@
+// The document windows as a user sees them, with realistic Thai data: both
+// pages of each window, browsing and adding, each picture checked
+// (captions fit, no overlaps) and written to the temporary folder as
+// kestrova-<window>-<mode>-tab<n>.png to look at.
+#include "DocumentTestSupport.h"
+
+#include "PictureCheck.h"
+#include "documents/frmDeliveryNote.h"
+#include "documents/frmInvoice.h"
+#include "documents/frmReceipt.h"
+
+using namespace doctest;
+
+namespace {
+
+struct DocumentLook : DocumentFixture {
+    template <class W>
+    void pictures()
+    {
+        for (const bool adding : {false, true}) {
+            for (const int tab : {0, 1}) {
+                forget();
+                W& w = window<W>();
+                if (adding) {
+                    click(w, QStringLiteral("Add"));
+                    w.txtFieldListName.setText(QStringLiteral("ค่าติดตั้งระบบ"));
+                    w.txtFieldAmount.setText(QStringLiteral("1"));
+                    w.txtFieldUOM.setText(QStringLiteral("งาน"));
+                    w.txtFieldUnit.setText(QStringLiteral("12,500.00"));
+                }
+                w.SSTab1.setTab(tab);
+                show(w);
+                const QString name = QStringLiteral("%1-%2-tab%3")
+                                         .arg(w.Name(), adding ? QStringLiteral("add") : QStringLiteral("browse"))
+                                         .arg(tab);
+                SCOPED_TRACE(qPrintable(name));
+                picturecheck::CheckPicture(w, name);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(DocumentLook, EachWindowOnBothPagesBrowsingAndAdding)
+{
+    storeInvoice(QStringLiteral("IV69001"), QStringLiteral("บริษัท ไทยรุ่งเรืองอุตสาหกรรม จำกัด"),
+                 {{"เครื่องพิมพ์เลเซอร์ รุ่น LX-200", "2", "เครื่อง", "8,900"}, {"หมึกพิมพ์สีดำ", "10", "กล่อง", "1,250.50"},
+                  {"ค่าขนส่ง", "1", "เที่ยว", "500"}},
+                 QStringLiteral("5"), QStringLiteral("1,540.25"));
+    gConnection->Execute(QStringLiteral(
+        "INSERT INTO Receipt (ReceiptNo, ReceiptDate, ReceiptName, ReceiptAddress, ReceiptGrandTotal, ReceiptVAT, "
+        "ReceiptNetTotal, InvoiceNo, Type, USE_VAT, VAT_RATE, ReceiptSale, ReceiptCustTaxID, ReceiptCustBranch) "
+        "VALUES ('RC69001', '05/03/2569', 'บริษัท ไทยรุ่งเรืองอุตสาหกรรม จำกัด', '99/1 ถนนพหลโยธิน แขวงสามเสนใน เขตพญาไท "
+        "กรุงเทพฯ 10400', '30,805.00', '2,048.53', '31,313.28', 'IV69001', 'สินค้า', '1', '7', '1,540.25', "
+        "'0105551234567', 'สาขาสำนักงานใหญ่')"));
+    gConnection->Execute(QStringLiteral(
+        "INSERT INTO DeliveryOrder (DeliveryOrderNo, DeliveryOrderDate, DeliveryOrderName, DeliveryOrderAddress, "
+        "DeliveryOrderGrandTotal, DeliveryOrderVAT, DeliveryOrderNetTotal, InvoiceNo, Type, USE_VAT, VAT_RATE) "
+        "VALUES ('DN69001', '05/03/2569', 'บริษัท ไทยรุ่งเรืองอุตสาหกรรม จำกัด', '99/1 ถนนพหลโยธิน กรุงเทพฯ 10400', "
+        "'30,805.00', '2,156.35', '32,961.35', 'IV69001', 'สินค้า', '1', '7')"));
+    pictures<frmInvoice>();
+    pictures<frmReceipt>();
+    pictures<frmDeliveryNote>();
+}

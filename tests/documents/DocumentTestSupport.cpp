@@ -1,0 +1,142 @@
+#include "DocumentTestSupport.h"
+
+#include "core/messages/ErrorMessageDialog.h"
+#include "core/text/ThaiDate.h"
+#include "documents/editor/DocumentAmounts.h"
+#include "platform/ado/Connection.h"
+#include "platform/forms/QtBridge.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QDate>
+#include <QWidget>
+
+#include <sqlite3.h>
+
+namespace doctest {
+
+void DocumentFixture::SetUp()
+{
+    db = std::make_unique<CoreTestDatabase>(TestDatabase::programFolderWithRows());
+    dialogs = std::make_unique<forms::ScriptedDialogs>();
+    gConnection->Execute(QStringLiteral(
+        "UPDATE Company SET COMPANY_INVOICE_PREFIX = 'IV', COMPANY_RECEIPT_PREFIX = 'RC', "
+        "COMPANY_DELIVERYNOTE_PREFIX = 'DN', RunningNumber = 0, VAT_AMOUNT = '7', COMPANY_VATID = '0105551234567'"));
+}
+
+void DocumentFixture::TearDown()
+{
+    forms::FormRegistry::instance().clear();
+    dialogs.reset();
+    db.reset();
+}
+
+void DocumentFixture::forget()
+{
+    forms::FormRegistry::instance().clear();
+    msgs.clear();
+    dialogs.reset();
+    dialogs = std::make_unique<forms::ScriptedDialogs>();
+}
+
+void DocumentFixture::show(forms::Form& w)
+{
+    w.Show();
+    QApplication::setActiveWindow(forms::qtWidget(w)->window());
+    QApplication::processEvents();
+}
+
+QString DocumentFixture::firstNumber(const QString& prefix)
+{
+    return prefix + DocYearDigits(qint16(QDate::currentDate().year()), 0) + QStringLiteral("001");
+}
+
+void DocumentFixture::addLine(DocumentEditor& w, const Line& line)
+{
+    w.txtFieldListName.setText(QString::fromUtf8(line.name));
+    w.txtFieldAmount.setText(QString::fromUtf8(line.quantity));
+    w.txtFieldUOM.setText(QString::fromUtf8(line.uom));
+    w.txtFieldUnit.setText(QString::fromUtf8(line.price));
+    ASSERT_TRUE(w.Command1.Enabled()) << line.name;
+    w.Command1.Click();
+}
+
+QStringList DocumentFixture::gridRows(DocumentEditor& w)
+{
+    QStringList rows;
+    for (const DocumentLine& l : w.lineGrid().lines())
+        rows << QStringList{l.itemNo, l.name, l.quantity, l.uom, l.unitPrice, l.amount}.join(QLatin1Char('|'));
+    return rows;
+}
+
+QStringList DocumentFixture::storedLines(const QString& table, const QString& numberColumn, const QString& number)
+{
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("SELECT ItemNo, ItemName, ItemQuantity, ItemUOM, ItemUnitPrice, ItemAmount FROM ") + table
+                + QStringLiteral(" WHERE ") + numberColumn + QStringLiteral(" = ? ORDER BY ItemId"),
+            *gConnection, ado::adOpenStatic, ado::adLockReadOnly, ado::adCmdText, {vb::Variant(number)});
+    QStringList rows;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        QStringList cells;
+        for (int i = 0; i < 6; ++i)
+            cells << vb::TextOf(rs.value(i));
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+void DocumentFixture::storeInvoice(const QString& number, const QString& name, const std::vector<Line>& lines,
+                                   const QString& percent, const QString& sale)
+{
+    Money total;
+    int n = 0;
+    for (const Line& l : lines) {
+        const QString quantity = docamounts::formatText(QString::fromUtf8(l.quantity));
+        const QString price = docamounts::formatText(QString::fromUtf8(l.price));
+        const Money amount = docamounts::lineAmount(quantity, price).value_or(Money());
+        total += amount;
+        gConnection->Execute(QStringLiteral("INSERT INTO ItemInvoice (InvoiceNo, ItemNo, ItemName, ItemDescription, "
+                                            "ItemQuantity, ItemUOM, ItemUnitPrice, ItemAmount) "
+                                            "VALUES (?, ?, ?, '', ?, ?, ?, ?)"),
+                             {number, QString::number(++n), QString::fromUtf8(l.name), quantity,
+                              QString::fromUtf8(l.uom), price, docamounts::format(amount)});
+    }
+    gConnection->Execute(
+        QStringLiteral("INSERT INTO Invoice (InvoiceNo, InvoicePaymentTerm, InvoicePONO, InvoiceDate, InvoiceTaxID, "
+                       "InvoiceName, InvoiceAddress, InvoicePhone, InvoiceFAX, InvoiceGrandTotal, InvoiceVAT, "
+                       "InvoiceNetTotal, InvoiceComment, Type, USE_VAT, VAT_RATE, InvoiceSale, SalePercen, "
+                       "InvoiceCustTaxID, InvoiceCustBranch) "
+                       "VALUES (?, '30 วัน', 'PO-7', '01/02/2567', '0105551234567', ?, 'กรุงเทพฯ', '02-111', "
+                       "'02-222', ?, '0.00', ?, 'ส่งด่วน', 'บริการ', '1', '10', ?, ?, '0105559876543', "
+                       "'สาขาบางนา')"),
+        {number, name, docamounts::format(total), docamounts::format(total), sale, percent});
+}
+
+void DocumentFixture::expectMessage(QString& code)
+{
+    dialogs->modal(QStringLiteral("frmErrorMsg"), [&code](forms::Form& f) {
+        code = static_cast<frmErrorMsg&>(f).txtFielddata(0).Text();
+    });
+}
+
+void DocumentFixture::press(forms::Form& w, int qtKey)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != forms::qtWidget(w)->window())
+        target = forms::qtWidget(w);
+    QTest::keyClick(target, Qt::Key(qtKey));
+}
+
+void DocumentFixture::refuse(const QString& what, const QString& table, const QString& reason)
+{
+    const QString sql = QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, '%3'); END")
+                            .arg(what, table, reason);
+    ASSERT_EQ(sqlite3_exec(gConnection->handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+int DocumentFixture::rowCount(const QString& table)
+{
+    return int(recordtest::storedRows(table).size());
+}
+
+}  // namespace doctest

@@ -1,0 +1,377 @@
+// The invoice window: the document editor's exemplar, from an empty table
+// through adding, saving, editing, deleting and browsing.
+#include "DocumentTestSupport.h"
+
+#include "core/startup/MenuRegistry.h"
+#include "core/startup/sysGlobal.h"
+#include "documents/DocumentWindows.h"
+#include "core/text/ThaiDate.h"
+#include "documents/frmInvoice.h"
+
+#include <QDate>
+
+using namespace doctest;
+
+namespace {
+
+const QString kNoLines = QStringLiteral("กรุณา ใส่รายการสินค้า/บริการ ก่อนที่บันทึกข้อมูล");
+const QString kDuplicate = QStringLiteral("รหัสนี้มีอยู่แล้วในระบบ คุณต้องการให้ระบบสร้างรหัสอัตโนมัติให้หรือไม่");
+const QString kVatQuestion = QStringLiteral("คุณได้ทำการแก้ไขจำนวนภาษีมูลค่าเพิ่มเอง คุณต้องการบันทึกข้อมูล หรือไม่?");
+
+struct Invoice : DocumentFixture {
+    // A new invoice with a buyer and the lines given, not saved yet.
+    frmInvoice& adding(const std::vector<Line>& lines = {{"ค่าบริการ", "1", "งาน", "1000"},
+                                                         {"ค่าอะไหล่", "2", "ชิ้น", "117.25"}})
+    {
+        frmInvoice& w = window<frmInvoice>();
+        click(w, QStringLiteral("Add"));
+        w.txtFieldData(5).setText(QStringLiteral("บริษัท ตัวอย่าง จำกัด"));
+        w.txtFieldData(6).setText(QStringLiteral("กรุงเทพฯ"));
+        for (const Line& l : lines)
+            addLine(w, l);
+        return w;
+    }
+    static QStringList stored(const QString& number)
+    {
+        return storedLines(QStringLiteral("ItemInvoice"), QStringLiteral("InvoiceNo"), number);
+    }
+};
+
+}  // namespace
+
+TEST_F(Invoice, AnEmptyTableOffersAddAndExit)
+{
+    frmInvoice& w = window<frmInvoice>();
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("1 8"));
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("0/0"));
+    EXPECT_EQ(w.Caption(), QStringLiteral("frmInvoice: ใบแจ้งหนี้ - Invoice"));
+    EXPECT_FALSE(w.lineFrame.Enabled());
+    EXPECT_EQ(w.MSHFlexGrid1.Rows(), 2);
+    EXPECT_FALSE(w.Combo1.Visible());
+}
+
+TEST_F(Invoice, AddFillsTheDefaultsOfANewInvoice)
+{
+    frmInvoice& w = window<frmInvoice>();
+    click(w, QStringLiteral("Add"));
+    QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(w.txtFieldData(0).Text(), firstNumber(QStringLiteral("IV")));
+    EXPECT_EQ(w.txtFieldData(3).Text(), FormatDateText(today, 4));
+    EXPECT_EQ(w.txtFieldData(4).Text(), QStringLiteral("0105551234567"));
+    EXPECT_EQ(w.txtFieldData(15).Text(), QStringLiteral("7"));
+    EXPECT_EQ(w.CboField(13).Text(), QStringLiteral("สินค้า"));
+    EXPECT_EQ(w.ChkField(14).Value(), 1);
+    for (int box : {9, 10, 11, 16})
+        EXPECT_EQ(w.txtFieldData(box).Text(), QStringLiteral("0.00")) << box;
+    EXPECT_EQ(w.txtFieldData(17).Text(), QString());
+    // The totals are computed; the VAT amount can be typed over.
+    EXPECT_FALSE(w.txtFieldData(9).Enabled());
+    EXPECT_TRUE(w.txtFieldData(10).Enabled());
+    EXPECT_FALSE(w.txtFieldData(11).Enabled());
+    EXPECT_TRUE(w.txtFieldData(17).Enabled());
+    EXPECT_TRUE(w.lineFrame.Enabled());
+    EXPECT_TRUE(w.Combo1.Visible());
+    EXPECT_TRUE(w.CmdImport.Visible());
+}
+
+TEST_F(Invoice, ANewInvoiceIsSavedWithItsLinesAndTotals)
+{
+    frmInvoice& w = adding();
+    w.txtFieldData(17).setText(QStringLiteral("10"));
+    w.txtFieldData(17).LostFocus();
+    EXPECT_EQ(w.txtFieldData(9).Text(), QStringLiteral("1,234.50"));
+    EXPECT_EQ(w.txtFieldData(16).Text(), QStringLiteral("123.45"));
+    EXPECT_EQ(w.txtFieldData(10).Text(), QStringLiteral("77.77"));
+    EXPECT_EQ(w.txtFieldData(11).Text(), QStringLiteral("1,188.82"));
+    click(w, QStringLiteral("Save"));
+    EXPECT_TRUE(msgs.shown().empty()) << msgs.last().prompt.toStdString();
+    const QString number = firstNumber(QStringLiteral("IV"));
+    EXPECT_EQ(recordtest::storedRows(QStringLiteral("(SELECT InvoiceNo, InvoiceGrandTotal, InvoiceSale, "
+                                                    "SalePercen, InvoiceVAT, InvoiceNetTotal, USE_VAT FROM Invoice)")),
+              QStringList{number + QStringLiteral("|1,234.50|123.45|10|77.77|1,188.82|1")});
+    EXPECT_EQ(stored(number), (QStringList{QStringLiteral("1|ค่าบริการ|1.00|งาน|1,000.00|1,000.00"),
+                                           QStringLiteral("2|ค่าอะไหล่|2.00|ชิ้น|117.25|234.50")}));
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("1/1"));
+    EXPECT_FALSE(w.Combo1.Visible());
+    EXPECT_FALSE(w.lineFrame.Enabled());
+}
+
+TEST_F(Invoice, TheChecksBeforeASaveStopItWithNothingWritten)
+{
+    struct Case {
+        const char* what;
+        std::function<void(frmInvoice&)> change;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"no line", [](frmInvoice& w) { w.lineGrid().clearGrid(); }, kNoLines},
+        {"no buyer", [](frmInvoice& w) { w.txtFieldData(5).setText({}); }, QStringLiteral("กรุณาใส่ชื่อผู้ซื้อ")},
+        {"no address", [](frmInvoice& w) { w.txtFieldData(6).setText({}); }, QStringLiteral("กรุณาใส่ที่อยู่ผู้ซื้อ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        frmInvoice& w = adding();
+        c.change(w);
+        click(w, QStringLiteral("Save"));
+        ASSERT_EQ(msgs.shown().size(), 1u);
+        EXPECT_EQ(msgs.last().prompt, c.message);
+        EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
+        EXPECT_EQ(msgs.last().icon(), vb::vbExclamation);
+        EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+        EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 0);
+        EXPECT_EQ(rowCount(QStringLiteral("ItemInvoice")), 0);
+    }
+}
+
+TEST_F(Invoice, AHandTypedVatIsQuestionedAtTheSave)
+{
+    frmInvoice& w = adding({{"ค่าบริการ", "1", "งาน", "1000"}});
+    EXPECT_EQ(w.txtFieldData(10).Text(), QStringLiteral("70.00"));
+    // As the rate gives it: no question.
+    w.txtFieldData(10).setText(QStringLiteral("75.00"));
+    msgs.answer(vb::vbNo);
+    click(w, QStringLiteral("Save"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().prompt, kVatQuestion);
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+    EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 0);
+    // Unticked, the VAT box is not questioned.
+    w.ChkField(14).setValue(0);
+    EXPECT_EQ(w.txtFieldData(10).Text(), QStringLiteral("0.00"));
+    EXPECT_FALSE(w.txtFieldData(10).Enabled());
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 1);
+}
+
+TEST_F(Invoice, ATakenNumberBringsTheQuestionOnlyForANewInvoice)
+{
+    const QString first = firstNumber(QStringLiteral("IV"));
+    storeInvoice(first, QStringLiteral("ลูกค้าเดิม"), {{"เดิม", "1", "ชิ้น", "10"}});
+    frmInvoice& w = adding();
+    w.txtFieldData(0).setText(first);
+    msgs.answer(vb::vbNo);
+    click(w, QStringLiteral("Save"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().prompt, kDuplicate);
+    EXPECT_EQ(msgs.last().title, QStringLiteral("ผลการทำงาน"));
+    EXPECT_EQ(w.txtFieldData(0).Text(), first);
+    EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 1);
+    // Yes: the next free number, and the save goes on.
+    msgs.answer(vb::vbYes);
+    click(w, QStringLiteral("Save"));
+    QString second = first;
+    second.replace(second.size() - 1, 1, QLatin1Char('2'));
+    EXPECT_EQ(w.txtFieldData(0).Text(), second);
+    EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 2);
+    EXPECT_EQ(stored(first), QStringList{QStringLiteral("1|เดิม|1.00|ชิ้น|10.00|10.00")});
+    EXPECT_EQ(stored(second).size(), 2);
+    // An edited invoice keeps its number without a question.
+    msgs.clear();
+    click(w, QStringLiteral("Edit"));
+    w.txtFieldData(12).setText(QStringLiteral("แก้ไขแล้ว"));
+    click(w, QStringLiteral("Save"));
+    EXPECT_TRUE(msgs.shown().empty());
+    EXPECT_EQ(w.txtFieldData(0).Text(), second);
+}
+
+TEST_F(Invoice, EditingDeletesAndAddsStoredLines)
+{
+    frmInvoice& w = adding({{"หนึ่ง", "1", "ชิ้น", "10"}, {"สอง", "2", "ชิ้น", "20"}, {"สาม", "3", "ชิ้น", "30"}});
+    click(w, QStringLiteral("Save"));
+    const QString number = w.txtFieldData(0).Text();
+    ASSERT_EQ(stored(number).size(), 3);
+    click(w, QStringLiteral("Edit"));
+    // Pick line 2 and delete it: the lines are renumbered.
+    w.MSHFlexGrid1.setRow(2);
+    w.MSHFlexGrid1.Click();
+    w.Command2.Click();
+    EXPECT_EQ(gridRows(w), (QStringList{QStringLiteral("1|หนึ่ง|1.00|ชิ้น|10.00|10.00"),
+                                        QStringLiteral("2|สาม|3.00|ชิ้น|30.00|90.00")}));
+    EXPECT_EQ(w.txtFieldData(9).Text(), QStringLiteral("100.00"));
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(stored(number), gridRows(w));
+    // And a fourth line added while editing.
+    click(w, QStringLiteral("Edit"));
+    addLine(w, {"สี่", "1", "กล่อง", "5"});
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(stored(number).size(), 3);
+    EXPECT_EQ(stored(number).last(), QStringLiteral("3|สี่|1.00|กล่อง|5.00|5.00"));
+    // Browsing away and back shows the same grid.
+    storeInvoice(QStringLiteral("X1"), QStringLiteral("อื่น"), {{"อื่น", "1", "ชิ้น", "1"}});
+    w.PrimaryCLS->Requery();
+    click(w, QStringLiteral("LastRecord"));
+    EXPECT_EQ(gridRows(w), QStringList{QStringLiteral("1|อื่น|1.00|ชิ้น|1.00|1.00")});
+    click(w, QStringLiteral("FirstRecord"));
+    EXPECT_EQ(gridRows(w), stored(number));
+}
+
+TEST_F(Invoice, ARefusedHeaderWriteWritesNoLines)
+{
+    frmInvoice& w = adding();
+    refuse(QStringLiteral("INSERT"), QStringLiteral("Invoice"), QStringLiteral("disk full"));
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 0);
+    EXPECT_EQ(rowCount(QStringLiteral("ItemInvoice")), 0);
+    // The window keeps the typing, adding.
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+    EXPECT_EQ(w.lineGrid().CountItems(), 2);
+    EXPECT_EQ(w.txtFieldData(5).Text(), QStringLiteral("บริษัท ตัวอย่าง จำกัด"));
+}
+
+TEST_F(Invoice, DeleteTakesTheLinesWithTheHeaderOrNothing)
+{
+    storeInvoice(QStringLiteral("A1"), QStringLiteral("หนึ่ง"), {{"ก", "1", "ชิ้น", "1"}, {"ข", "1", "ชิ้น", "2"}});
+    storeInvoice(QStringLiteral("A2"), QStringLiteral("สอง"), {{"ค", "1", "ชิ้น", "3"}});
+    frmInvoice& w = window<frmInvoice>();
+    EXPECT_EQ(gridRows(w).size(), 2);
+    // No keeps everything.
+    msgs.answer(vb::vbNo);
+    click(w, QStringLiteral("Delete"));
+    EXPECT_EQ(rowCount(QStringLiteral("ItemInvoice")), 3);
+    // A line delete that fails takes the header back with it.
+    refuse(QStringLiteral("DELETE"), QStringLiteral("ItemInvoice"), QStringLiteral("locked"));
+    msgs.answer(vb::vbYes);
+    click(w, QStringLiteral("Delete"));
+    EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 2);
+    EXPECT_EQ(rowCount(QStringLiteral("ItemInvoice")), 3);
+    sqlite3_exec(gConnection->handle(), "DROP TRIGGER refuse_DELETE_ItemInvoice", nullptr, nullptr, nullptr);
+    // Yes deletes the header and its lines, and shows the next invoice's.
+    msgs.answer(vb::vbYes);
+    click(w, QStringLiteral("Delete"));
+    EXPECT_EQ(recordtest::storedRows(QStringLiteral("(SELECT InvoiceNo FROM Invoice)")), QStringList{"A2"});
+    EXPECT_EQ(stored(QStringLiteral("A1")), QStringList());
+    EXPECT_EQ(gridRows(w), QStringList{QStringLiteral("1|ค|1.00|ชิ้น|3.00|3.00")});
+}
+
+TEST_F(Invoice, FunctionKeysRunTheWindowsOwnSteps)
+{
+    frmInvoice& w = shownWindow<frmInvoice>();
+    press(w, Qt::Key_F2);
+    EXPECT_EQ(w.txtFieldData(0).Text(), firstNumber(QStringLiteral("IV")));
+    // F7 makes the window's checks: no line, no save.
+    w.txtFieldData(5).setText(QStringLiteral("ลูกค้า"));
+    w.txtFieldData(6).setText(QStringLiteral("ที่อยู่"));
+    w.Toolbar.SetFocus();
+    press(w, Qt::Key_F7);
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().prompt, kNoLines);
+    addLine(w, {"งาน", "1", "ครั้ง", "100"});
+    w.Toolbar.SetFocus();
+    press(w, Qt::Key_F7);
+    const QString number = firstNumber(QStringLiteral("IV"));
+    EXPECT_EQ(stored(number).size(), 1);
+    // F4 deletes the lines with the invoice.
+    msgs.answer(vb::vbYes);
+    w.Toolbar.SetFocus();
+    press(w, Qt::Key_F4);
+    EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 0);
+    EXPECT_EQ(rowCount(QStringLiteral("ItemInvoice")), 0);
+}
+
+TEST_F(Invoice, AnAppliedSearchShowsTheLinesOfTheDocumentFound)
+{
+    storeInvoice(QStringLiteral("B1"), QStringLiteral("แรก"), {{"แรก", "1", "ชิ้น", "1"}});
+    storeInvoice(QStringLiteral("B2"), QStringLiteral("สอง"), {{"สอง", "2", "ชิ้น", "2"}});
+    frmInvoice& w = window<frmInvoice>();
+    click(w, QStringLiteral("Search"));
+    w.txtFieldData(0).setText(QStringLiteral("B2"));
+    click(w, QStringLiteral("Search"));
+    EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("B2"));
+    EXPECT_EQ(gridRows(w), QStringList{QStringLiteral("1|สอง|2.00|ชิ้น|2.00|4.00")});
+    // Saving the found invoice keeps its own lines.
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(stored(QStringLiteral("B1")), QStringList{QStringLiteral("1|แรก|1.00|ชิ้น|1.00|1.00")});
+    EXPECT_EQ(stored(QStringLiteral("B2")), QStringList{QStringLiteral("1|สอง|2.00|ชิ้น|2.00|4.00")});
+}
+
+TEST_F(Invoice, ACopyOfAnEarlierInvoiceKeepsTheNewNumberAndDate)
+{
+    storeInvoice(QStringLiteral("C1"), QStringLiteral("ลูกค้าประจำ"),
+                 {{"ก", "1", "ชิ้น", "100"}, {"ข", "2", "ชิ้น", "50"}}, QString(), QStringLiteral("20.00"));
+    frmInvoice& w = window<frmInvoice>();
+    click(w, QStringLiteral("Add"));
+    const QString number = w.txtFieldData(0).Text();
+    const QString date = w.txtFieldData(3).Text();
+    ASSERT_EQ(w.Combo1.ListCount(), 1);
+    // A text that names no listed invoice copies nothing.
+    w.Combo1.setText(QStringLiteral("C"));
+    w.CmdImport.Click();
+    EXPECT_EQ(w.txtFieldData(5).Text(), QString());
+    w.Combo1.setText(QStringLiteral("C1"));
+    w.CmdImport.Click();
+    EXPECT_EQ(w.txtFieldData(0).Text(), number);
+    EXPECT_EQ(w.txtFieldData(3).Text(), date);
+    EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("30 วัน"));
+    EXPECT_EQ(w.txtFieldData(5).Text(), QStringLiteral("ลูกค้าประจำ"));
+    EXPECT_EQ(w.CboField(13).Text(), QStringLiteral("บริการ"));
+    EXPECT_EQ(w.txtFieldData(15).Text(), QStringLiteral("10"));
+    EXPECT_EQ(gridRows(w).size(), 2);
+    // The discount given as an amount is kept; the totals are recomputed.
+    EXPECT_EQ(w.txtFieldData(16).Text(), QStringLiteral("20.00"));
+    EXPECT_EQ(w.txtFieldData(9).Text(), QStringLiteral("200.00"));
+    EXPECT_EQ(w.txtFieldData(10).Text(), QStringLiteral("18.00"));
+    EXPECT_EQ(w.txtFieldData(11).Text(), QStringLiteral("198.00"));
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(stored(number), stored(QStringLiteral("C1")));
+}
+
+TEST_F(Invoice, APrintRunShowsItsOneDocument)
+{
+    storeInvoice(QStringLiteral("D1"), QStringLiteral("หนึ่ง"), {{"ก", "1", "ชิ้น", "1"}});
+    storeInvoice(QStringLiteral("D'2"), QStringLiteral("สอง"), {{"ข", "1", "ชิ้น", "2"}});
+    gPrintInvoiceId = QStringLiteral("D'2");
+    frmInvoice& w = window<frmInvoice>();
+    EXPECT_TRUE(gPrintInvoiceId.isEmpty());
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("1/1"));
+    EXPECT_EQ(gridRows(w), QStringList{QStringLiteral("1|ข|1.00|ชิ้น|2.00|2.00")});
+    // The window of the menu, loaded after, shows them all.
+    frmInvoice& all = window<frmInvoice>();
+    EXPECT_EQ(all.txtRecords.Text(), QStringLiteral("1/2"));
+    gPrintInvoiceId = QStringLiteral("ไม่มี");
+    frmInvoice& none = window<frmInvoice>();
+    EXPECT_EQ(none.txtRecords.Text(), QStringLiteral("0/0"));
+    // The blank row alone.
+    EXPECT_EQ(gridRows(none), QStringList{QStringLiteral("|||||")});
+}
+
+TEST_F(Invoice, WithoutACompanyRowNoInvoiceIsStarted)
+{
+    gConnection->Execute(QStringLiteral("DELETE FROM Company"));
+    frmInvoice& w = window<frmInvoice>();
+    click(w, QStringLiteral("Add"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("1 8"));
+}
+
+TEST_F(Invoice, AStoredDiscountAmountIsShownAsStored)
+{
+    storeInvoice(QStringLiteral("E1"), QStringLiteral("หนึ่ง"), {{"ก", "1", "ชิ้น", "100"}}, QStringLiteral("5"),
+                 QStringLiteral("5.00"));
+    storeInvoice(QStringLiteral("E2"), QStringLiteral("สอง"), {{"ข", "1", "ชิ้น", "100"}}, QString(),
+                 QStringLiteral("15.00"));
+    frmInvoice& w = window<frmInvoice>();
+    click(w, QStringLiteral("NextRecord"));
+    EXPECT_EQ(w.txtFieldData(16).Text(), QStringLiteral("15.00"));
+    EXPECT_EQ(w.txtFieldData(17).Text(), QString());
+    click(w, QStringLiteral("PreviousRecord"));
+    EXPECT_EQ(w.txtFieldData(17).Text(), QStringLiteral("5"));
+}
+
+TEST_F(Invoice, TheMenuOpensOneInstanceOfEachDocumentWindow)
+{
+    registerDocumentWindows();
+    for (const char* name : {"frmInvoice", "frmReceipt", "frmDeliveryNote"}) {
+        SCOPED_TRACE(name);
+        const WindowOpener open = MenuWindowOpener(QString::fromLatin1(name));
+        ASSERT_TRUE(open);
+        open();
+        open();
+        int shown = 0;
+        for (forms::Form* f : forms::FormRegistry::instance().loadedForms())
+            shown += f->Name() == QLatin1String(name) && f->Visible() ? 1 : 0;
+        EXPECT_EQ(shown, 1);
+        forms::FormRegistry::instance().clear();
+    }
+}

@@ -1,0 +1,172 @@
+// The receipt and delivery-note windows: what they add to the editor, the
+// buyer's tax id check and the import of an invoice.
+#include "DocumentTestSupport.h"
+
+#include "core/lookup/frmListView.h"
+#include "core/text/ThaiDate.h"
+#include "documents/frmDeliveryNote.h"
+#include "documents/frmReceipt.h"
+
+#include <QDate>
+
+using namespace doctest;
+
+namespace {
+
+const QString kImported = QStringLiteral("นำเข้าข้อมูลจากใบแจ้งหนี้เรียบร้อย");
+
+struct Receipt : DocumentFixture {
+    template <class W>
+    W& adding(int name, int address)
+    {
+        W& w = window<W>();
+        click(w, QStringLiteral("Add"));
+        w.txtFieldData(name).setText(QStringLiteral("ร้าน ตัวอย่าง"));
+        w.txtFieldData(address).setText(QStringLiteral("เชียงใหม่"));
+        addLine(w, {"ค่าบริการ", "1", "งาน", "500"});
+        return w;
+    }
+    QString today() const
+    {
+        QString date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return FormatDateText(date, 4);
+    }
+};
+
+}  // namespace
+
+TEST_F(Receipt, TheBuyersTaxIdIsCheckedBeforeTheSave)
+{
+    struct Case {
+        const char* what;
+        const char* id;
+        const char* message;  // nullptr: saved
+    };
+    const Case cases[] = {
+        {"twelve digits", "010555123456", "11027"},
+        {"letters", "01055512345AB", "11006"},
+        {"empty", "", nullptr},
+        {"thirteen digits", "0105551234567", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        gConnection->Execute(QStringLiteral("DELETE FROM Receipt"));
+        gConnection->Execute(QStringLiteral("DELETE FROM ItemReceipt"));
+        frmReceipt& w = adding<frmReceipt>(2, 3);
+        w.txtFieldData(19).setText(QString::fromLatin1(c.id));
+        QString code;
+        if (c.message)
+            expectMessage(code);
+        click(w, QStringLiteral("Save"));
+        if (c.message) {
+            EXPECT_EQ(code, QString::fromLatin1(c.message));
+            EXPECT_EQ(rowCount(QStringLiteral("Receipt")), 0);
+            EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+        } else {
+            EXPECT_EQ(rowCount(QStringLiteral("Receipt")), 1);
+            EXPECT_EQ(rowCount(QStringLiteral("ItemReceipt")), 1);
+        }
+    }
+}
+
+TEST_F(Receipt, TheDeliveryNoteLeavesAnEmptyBuyerToTheRequiredCheck)
+{
+    frmDeliveryNote& w = adding<frmDeliveryNote>(7, 3);
+    EXPECT_EQ(w.txtFieldData(0).Text(), firstNumber(QStringLiteral("DN")));
+    w.txtFieldData(7).setText(QString());
+    QString code;
+    expectMessage(code);
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(code, QStringLiteral("10004"));
+    EXPECT_EQ(rowCount(QStringLiteral("DeliveryOrder")), 0);
+    EXPECT_EQ(rowCount(QStringLiteral("ItemDeliveryOrder")), 0);
+    w.txtFieldData(7).setText(QStringLiteral("ร้าน ตัวอย่าง"));
+    w.txtFieldData(3).setText(QString());
+    expectMessage(code);
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(code, QStringLiteral("10005"));
+}
+
+TEST_F(Receipt, AnInvoiceIsImportedRenumberedAndRecomputed)
+{
+    storeInvoice(QStringLiteral("IV1"), QStringLiteral("ลูกค้าหนึ่ง"), {{"ก", "1", "ชิ้น", "100"}});
+    storeInvoice(QStringLiteral("IV10"), QStringLiteral("ลูกค้าสิบ"),
+                 {{"ข", "2", "ชิ้น", "50"}, {"ค", "3", "ชิ้น", "10"}, {"ง", "1", "ชิ้น", "1"}},
+                 QStringLiteral("10"), QStringLiteral("26.10"));
+    // Stored numbers and amounts that the import does not trust.
+    gConnection->Execute(QStringLiteral("UPDATE ItemInvoice SET ItemNo = '7', ItemAmount = '999.00' "
+                                        "WHERE InvoiceNo = 'IV10' AND ItemName = 'ข'"));
+    frmReceipt& w = window<frmReceipt>();
+    click(w, QStringLiteral("Add"));
+    const QString number = w.txtFieldData(0).Text();
+    msgs.answer(vb::vbOK);
+    w.ImportInvoice(QStringLiteral("IV10"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().prompt, kImported);
+    EXPECT_EQ(msgs.last().title, QStringLiteral("Information"));
+    // The invoice named exactly, not the first one its number begins.
+    EXPECT_EQ(w.txtFieldData(2).Text(), QStringLiteral("ลูกค้าสิบ"));
+    EXPECT_EQ(w.txtFieldData(13).Text(), QStringLiteral("IV10"));
+    EXPECT_EQ(w.txtFieldData(0).Text(), number);
+    EXPECT_EQ(w.txtFieldData(1).Text(), today());
+    EXPECT_EQ(w.txtFieldData(10).Text(), QStringLiteral("30 วัน"));
+    EXPECT_EQ(w.txtFieldData(20).Text(), QStringLiteral("สาขาบางนา"));
+    // The receipt's own VAT rate stays.
+    EXPECT_EQ(w.txtFieldData(16).Text(), QStringLiteral("7"));
+    EXPECT_EQ(gridRows(w), (QStringList{QStringLiteral("1|ค|3.00|ชิ้น|10.00|30.00"),
+                                        QStringLiteral("2|ง|1.00|ชิ้น|1.00|1.00"),
+                                        QStringLiteral("3|ข|2.00|ชิ้น|50.00|100.00")}));
+    EXPECT_EQ(w.txtFieldData(17).Text(), QStringLiteral("10"));
+    EXPECT_EQ(w.txtFieldData(6).Text(), QStringLiteral("131.00"));
+    EXPECT_EQ(w.txtFieldData(18).Text(), QStringLiteral("13.10"));
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(storedLines(QStringLiteral("ItemReceipt"), QStringLiteral("ReceiptNo"), number), gridRows(w));
+}
+
+TEST_F(Receipt, PickingAnInvoiceAndDecliningKeepsOnlyTheLink)
+{
+    storeInvoice(QStringLiteral("IV5"), QStringLiteral("ลูกค้าห้า"), {{"ก", "1", "ชิ้น", "100"}});
+    frmDeliveryNote& w = window<frmDeliveryNote>();
+    click(w, QStringLiteral("Add"));
+    w.txtFieldData(1).setText(QStringLiteral("REF-1"));
+    dialogs->modal(QStringLiteral("frmListView"), [](forms::Form& form) {
+        auto& f = static_cast<frmListView&>(form);
+        EXPECT_EQ(f.Caption(), QStringLiteral("ข้อมูลรายการใบแจ้งหนี้"));
+        f.ListView1.DblClick();
+    });
+    msgs.answer(vb::vbNo);
+    w.CmdField(13).Click();
+    EXPECT_EQ(w.txtFieldData(13).Text(), QStringLiteral("IV5"));
+    EXPECT_EQ(w.txtFieldData(7).Text(), QString());
+    // Yes imports; the delivery note keeps its reference and discount.
+    dialogs->modal(QStringLiteral("frmListView"), [](forms::Form& form) {
+        static_cast<frmListView&>(form).ListView1.DblClick();
+    });
+    msgs.answer(vb::vbYes).answer(vb::vbOK);
+    w.CmdField(13).Click();
+    EXPECT_EQ(w.txtFieldData(7).Text(), QStringLiteral("ลูกค้าห้า"));
+    EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("REF-1"));
+    EXPECT_EQ(w.txtFieldData(16).Text(), QStringLiteral("0.00"));
+    EXPECT_EQ(w.txtFieldData(8).Text(), QStringLiteral("100.00"));
+}
+
+TEST_F(Receipt, TheBuyerPickerCopiesTheCustomer)
+{
+    gConnection->Execute(QStringLiteral("INSERT INTO CUSTOMER (CUSTOMER_NO, NAME, ADDRESS, TELNO, FAX, CUST_TAXID, "
+                                        "CUST_BRANCH) VALUES ('0001', 'ร้าน ก', 'ลำปาง', '054-1', '054-2', "
+                                        "'0105551234567', NULL)"));
+    frmReceipt& w = window<frmReceipt>();
+    click(w, QStringLiteral("Add"));
+    w.txtFieldData(20).setText(QStringLiteral("เดิม"));
+    dialogs->modal(QStringLiteral("frmListView"), [](forms::Form& form) {
+        static_cast<frmListView&>(form).ListView1.DblClick();
+    });
+    w.CmdField(2).Click();
+    EXPECT_EQ(w.txtFieldData(2).Text(), QStringLiteral("ร้าน ก"));
+    EXPECT_EQ(w.txtFieldData(3).Text(), QStringLiteral("ลำปาง"));
+    EXPECT_EQ(w.txtFieldData(4).Text(), QStringLiteral("054-1"));
+    EXPECT_EQ(w.txtFieldData(5).Text(), QStringLiteral("054-2"));
+    EXPECT_EQ(w.txtFieldData(19).Text(), QStringLiteral("0105551234567"));
+    EXPECT_EQ(w.txtFieldData(20).Text(), QString());
+}
