@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// Numbers of one kind of document: the kind's prefix (a column of the
+// company row), two year digits, a running part of at least three digits.
+//
+// The prefix and the year digits together are the number's stem. The
+// running part of a stored number is what follows its first stem-length
+// characters, among the numbers that begin with the stem (letter case
+// ignored, as the database compares text). Only a running part of ASCII
+// digits that fits 32 bits with room for one more counts: numbers typed by
+// hand in another shape ("IV67A", "IV67-3", the bare stem) are passed
+// over. The stem is matched as text, never as a pattern, so a prefix
+// holding "%" or "_" stands for itself. Nothing is kept between calls and
+// nothing is reserved: each proposal is read afresh from the table.
+class DocumentNumbering {
+public:
+    // e.g. ("Invoice", "InvoiceNo", "COMPANY_INVOICE_PREFIX"). The names
+    // come from code and must be plain names (raises 5 otherwise).
+    DocumentNumbering(QString table, QString numberColumn, QString prefixColumn);
+
+    // The prefix followed by DocYearDigits(year) in the company's
+    // RunningNumber era (0 or Null Buddhist, others Christian); a Null
+    // prefix counts as empty. Nothing when the company row is missing.
+    std::optional<QString> stem(qint16 year) const;
+    // The next number for the current year of the clock; nothing when the
+    // company row is missing.
+    std::optional<QString> getKey() const;
+    // The next number under a stem: the stem and the largest running part
+    // plus 1, written with at least three digits; the stem and "001" when
+    // no number counts.
+    QString nextNumber(const QString& stem) const;
+    // How many stored documents have exactly this number (letter case
+    // ignored, as the database compares text).
+    qint32 CheckKey(const QString& number) const;
+
+    // The running part of `number` under `stem`: the digits after the
+    // stem's length, when the number begins with the stem and they fit.
+    static std::optional<qint32> runningPart(const QString& number, const QString& stem);
+
+private:
+    QString m_table;
+    QString m_numberColumn;
+    QString m_prefixColumn;
+};

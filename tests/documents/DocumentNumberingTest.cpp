@@ -1,0 +1,158 @@
+// Document numbers: the stem from the company row, the running part read
+// from the stored numbers, and the count of a number already taken.
+#include "CoreTestDatabase.h"
+
+#include "core/startup/sysGlobal.h"
+#include "documents/editor/DocumentNumbering.h"
+#include "platform/ado/Connection.h"
+#include "platform/vb/Error.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Numbering : ::testing::Test {
+    CoreTestDatabase db{TestDatabase::Options{}};
+    DocumentNumbering invoices{QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"),
+                               QStringLiteral("COMPANY_INVOICE_PREFIX")};
+
+    void company(const vb::Variant& prefix, const vb::Variant& era) const
+    {
+        gConnection->Execute(QStringLiteral("delete from Company"));
+        gConnection->Execute(QStringLiteral("insert into Company (COMPANY_ID, COMPANY_INVOICE_PREFIX, RunningNumber) "
+                                            "values ('1', ?, ?)"),
+                             {prefix, era});
+    }
+    void store(std::initializer_list<const char*> numbers) const
+    {
+        gConnection->Execute(QStringLiteral("delete from Invoice"));
+        for (const char* n : numbers)
+            gConnection->Execute(QStringLiteral("insert into Invoice (InvoiceNo) values (?)"),
+                                 {QString::fromUtf8(n)});
+    }
+};
+
+}  // namespace
+
+TEST_F(Numbering, TheRunningPartFollowsTheLargestStoredNumberOfTheStem)
+{
+    struct Case {
+        const char* what;
+        const char* stem;
+        std::initializer_list<const char*> stored;
+        const char* next;
+    } cases[] = {
+        {"none for the stem", "IV67", {"IV66005", "RC67009"}, "IV67001"},
+        {"one to nine", "IV67", {"IV67001", "IV67002", "IV67003", "IV67004", "IV67005", "IV67006", "IV67007",
+                                 "IV67008", "IV67009"}, "IV67010"},
+        {"past 999", "IV67", {"IV67998", "IV67999"}, "IV671000"},
+        {"after 1000", "IV67", {"IV67999", "IV671000"}, "IV671001"},
+        {"a larger number typed by hand", "IV67", {"IV67001", "IV67010", "IV67500", "IV67002"}, "IV67501"},
+        {"other shapes typed by hand", "IV67", {"IV67004", "IV67A", "IV6712X", "IV67-3", "IV67", "IV67 9"},
+         "IV67005"},
+        {"letter case as the database compares", "IV67", {"iv67041", "Iv67007"}, "IV67042"},
+        {"an empty prefix counts every number of the year digits", "67", {"67001", "67123", "IV67900", "6712X"},
+         "67124"},
+        {"a prefix with a wildcard stands for itself", "I%67", {"IX67005", "I%67002", "I_67009"}, "I%67003"},
+        {"an underscore too", "I_67", {"IX67005", "I%67002"}, "I_67001"},
+        {"an apostrophe", "O'67", {"O'67004", "O67009"}, "O'67005"},
+        {"leading zeros", "IV67", {"IV670000000000000012"}, "IV67013"},
+        {"beyond 32 bits is passed over", "IV67", {"IV67003", "IV6799999999999", "IV672147483648"}, "IV67004"},
+        {"the largest 32-bit part leaves no room and is passed over", "IV67", {"IV67003", "IV672147483647"},
+         "IV67004"},
+        {"the largest part that leaves room", "IV67", {"IV672147483646"}, "IV672147483647"},
+        {"Thai digits are no running part", "IV67", {"IV67๐๐๙", "IV67002"}, "IV67003"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store(c.stored);
+        EXPECT_EQ(invoices.nextNumber(QString::fromUtf8(c.stem)), QString::fromUtf8(c.next));
+    }
+}
+
+TEST_F(Numbering, TheStemIsThePrefixAndTheYearDigitsOfTheCompanysEra)
+{
+    struct Case {
+        const char* what;
+        vb::Variant prefix;
+        vb::Variant era;
+        qint16 year;
+        const char* stem;
+    } cases[] = {
+        {"Buddhist year, Buddhist era", QStringLiteral("IV"), qint32(0), 2567, "IV67"},
+        {"Christian year, Buddhist era", QStringLiteral("IV"), qint32(0), 2024, "IV67"},
+        {"Buddhist year, Christian era", QStringLiteral("IV"), qint32(1), 2567, "IV24"},
+        {"Christian year, Christian era", QStringLiteral("IV"), qint32(1), 2024, "IV24"},
+        {"a Null era is the Buddhist one", QStringLiteral("IV"), vb::Variant(vb::Null), 2024, "IV67"},
+        {"a Null prefix is empty", vb::Variant(vb::Null), qint32(0), 2567, "67"},
+        {"an empty prefix", QString(), qint32(1), 2567, "24"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        company(c.prefix, c.era);
+        EXPECT_EQ(invoices.stem(c.year), std::optional<QString>(QString::fromUtf8(c.stem)));
+    }
+}
+
+TEST_F(Numbering, GetKeyNumbersUnderTheStemOfTheClocksYear)
+{
+    company(QStringLiteral("IV"), qint32(1));
+    const QString stem = QStringLiteral("IV") + QString::number(QDate::currentDate().year() % 100).rightJustified(2, u'0');
+    store({"IV99001"});
+    EXPECT_EQ(invoices.getKey(), std::optional<QString>(stem + QStringLiteral("001")));
+    gConnection->Execute(QStringLiteral("insert into Invoice (InvoiceNo) values (?)"), {stem + QStringLiteral("041")});
+    EXPECT_EQ(invoices.getKey(), std::optional<QString>(stem + QStringLiteral("042")));
+    // Switching the era restarts the running part under the other year digits.
+    company(QStringLiteral("IV"), qint32(0));
+    EXPECT_NE(invoices.getKey(), std::optional<QString>(stem + QStringLiteral("042")));
+    EXPECT_TRUE(invoices.getKey()->endsWith(QStringLiteral("001")));
+}
+
+TEST_F(Numbering, NoCompanyRowGivesNothing)
+{
+    gConnection->Execute(QStringLiteral("delete from Company"));
+    EXPECT_EQ(invoices.stem(2567), std::nullopt);
+    EXPECT_EQ(invoices.getKey(), std::nullopt);
+}
+
+TEST_F(Numbering, EachKindReadsItsOwnPrefixAndTable)
+{
+    gConnection->Execute(QStringLiteral("insert into Company (COMPANY_ID, COMPANY_RECEIPT_PREFIX, "
+                                        "COMPANY_DELIVERYNOTE_PREFIX, RunningNumber) values ('1', 'RC', 'DO', 0)"));
+    gConnection->Execute(QStringLiteral("insert into DeliveryOrder (DeliveryOrderNo) values ('DO67007')"));
+    const DocumentNumbering deliveryNotes(QStringLiteral("DeliveryOrder"), QStringLiteral("DeliveryOrderNo"),
+                                          QStringLiteral("COMPANY_DeliveryNote_PREFIX"));
+    EXPECT_EQ(deliveryNotes.stem(2567), std::optional<QString>(QStringLiteral("DO67")));
+    EXPECT_EQ(deliveryNotes.nextNumber(QStringLiteral("DO67")), QStringLiteral("DO67008"));
+    const DocumentNumbering receipts(QStringLiteral("Receipt"), QStringLiteral("ReceiptNo"),
+                                     QStringLiteral("COMPANY_RECEIPT_PREFIX"));
+    EXPECT_EQ(receipts.nextNumber(QStringLiteral("RC67")), QStringLiteral("RC67001"));
+}
+
+TEST_F(Numbering, CheckKeyCountsTheNumberExactly)
+{
+    store({"IV67001", "IV67002", "O'Neil1"});
+    struct Case {
+        const char* number;
+        qint32 count;
+    } cases[] = {
+        {"IV67001", 1}, {"iv67001", 1}, {"IV6700", 0}, {"IV67%", 0}, {"IV6700_", 0}, {"", 0},
+        {"O'Neil1", 1}, {"' or 1=1 --", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(invoices.CheckKey(QString::fromUtf8(c.number)), c.count);
+    }
+}
+
+TEST(NumberingNames, OnlyPlainNamesReachTheStatements)
+{
+    EXPECT_THROW(DocumentNumbering(QStringLiteral("Invoice; drop table Invoice"), QStringLiteral("InvoiceNo"),
+                                   QStringLiteral("COMPANY_INVOICE_PREFIX")),
+                 vb::Error);
+    EXPECT_THROW(DocumentNumbering(QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"),
+                                   QStringLiteral("COMPANY_INVOICE_PREFIX from Company --")),
+                 vb::Error);
+}

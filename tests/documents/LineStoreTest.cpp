@@ -1,0 +1,167 @@
+// The lines of documents in their line table: the order they load in and
+// the exact set a save leaves behind.
+#include "CoreTestDatabase.h"
+
+#include "core/startup/sysGlobal.h"
+#include "documents/editor/LineStore.h"
+#include "platform/ado/Connection.h"
+#include "platform/vb/Error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DocumentLine line(const QString& itemNo, const QString& name, const QString& amount = QStringLiteral("100.00"))
+{
+    return DocumentLine{itemNo, name, QStringLiteral("รายละเอียด\nบรรทัดสอง"), QStringLiteral("1.00"),
+                        QStringLiteral("ชิ้น"), amount, amount};
+}
+
+std::vector<QString> itemNos(const std::vector<DocumentLine>& lines)
+{
+    std::vector<QString> numbers;
+    for (const DocumentLine& l : lines)
+        numbers.push_back(l.itemNo);
+    return numbers;
+}
+
+std::vector<QString> names(const std::vector<DocumentLine>& lines)
+{
+    std::vector<QString> all;
+    for (const DocumentLine& l : lines)
+        all.push_back(l.name);
+    return all;
+}
+
+struct Lines : ::testing::Test {
+    CoreTestDatabase db{TestDatabase::Options{}};
+    LineStore invoiceLines{QStringLiteral("ItemInvoice"), QStringLiteral("InvoiceNo")};
+
+    // A line stored as another program may have left it: ItemNo as given, Null included.
+    void storeRaw(const QString& number, const vb::Variant& itemNo, const QString& name) const
+    {
+        gConnection->Execute(QStringLiteral("insert into ItemInvoice (InvoiceNo, ItemNo, ItemName) values (?, ?, ?)"),
+                             {number, itemNo, name});
+    }
+};
+
+}  // namespace
+
+TEST_F(Lines, ASaveLeavesExactlyTheGivenLines)
+{
+    const QString number = QStringLiteral("IV67001");
+    const std::vector<DocumentLine> three = {line(QStringLiteral("1"), QStringLiteral("ปากกา"), QStringLiteral("1,500.00")),
+                                             line(QStringLiteral("2"), QStringLiteral("ดินสอ")),
+                                             line(QStringLiteral("3"), QStringLiteral("ยางลบ"))};
+    invoiceLines.save(QStringLiteral("IV67002"), {line(QStringLiteral("1"), QStringLiteral("other document"))});
+    invoiceLines.save(number, three);
+    EXPECT_EQ(invoiceLines.load(number), three);
+
+    struct Case {
+        const char* what;
+        std::vector<DocumentLine> lines;
+    } cases[] = {
+        {"fewer", {three[0], line(QStringLiteral("2"), QStringLiteral("ยางลบ"))}},
+        {"more", {three[0], three[1], three[2], line(QStringLiteral("4"), QStringLiteral("สมุด"))}},
+        {"empty texts and a line without a name",
+         {DocumentLine{QStringLiteral("1"), QString(), QString(), QString(), QString(), QString(), QString()}}},
+        {"the same again", three},
+        {"none", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        invoiceLines.save(number, c.lines);
+        EXPECT_EQ(invoiceLines.load(number), c.lines);
+        EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ItemInvoice where InvoiceNo = 'IV67001'")),
+                  QString::number(c.lines.size()));
+        EXPECT_EQ(invoiceLines.load(QStringLiteral("IV67002")).size(), 1u);
+    }
+    // An empty text is stored as one, not as Null.
+    invoiceLines.save(number, cases[2].lines);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ItemInvoice where ItemName is null or ItemAmount is null")),
+              QStringLiteral("0"));
+}
+
+TEST_F(Lines, LinesLoadInTheNumericOrderOfTheirNumber)
+{
+    const QString number = QStringLiteral("IV67001");
+    for (const char* itemNo : {"1", "10", "2", "abc", "99999", "-3", " 4 ", "2"})
+        storeRaw(number, QString::fromUtf8(itemNo), QStringLiteral("line ") + QString::fromUtf8(itemNo));
+    storeRaw(number, vb::Variant(vb::Null), QStringLiteral("no number"));
+    storeRaw(number, QString(), QStringLiteral("empty number"));
+    storeRaw(QStringLiteral("IV67002"), QStringLiteral("5"), QStringLiteral("other document"));
+
+    // Null, empty and what is no 16-bit whole number sort as 0, in stored order.
+    EXPECT_EQ(names(invoiceLines.load(number)),
+              (std::vector<QString>{QStringLiteral("line -3"), QStringLiteral("line abc"), QStringLiteral("line 99999"),
+                                    QStringLiteral("no number"), QStringLiteral("empty number"), QStringLiteral("line 1"),
+                                    QStringLiteral("line 2"), QStringLiteral("line 2"), QStringLiteral("line  4 "),
+                                    QStringLiteral("line 10")}));
+    const std::vector<DocumentLine> loaded = invoiceLines.load(number);
+    EXPECT_EQ(loaded[3].itemNo, QString());  // Null reads as empty text
+    EXPECT_EQ(loaded[3].description, QString());
+}
+
+TEST_F(Lines, TheInvoiceCopyTakesTheTextOrder)
+{
+    const QString number = QStringLiteral("IV67001");
+    for (const char* itemNo : {"2", "10", "1"})
+        storeRaw(number, QString::fromUtf8(itemNo), QString::fromUtf8(itemNo));
+    storeRaw(number, vb::Variant(vb::Null), QStringLiteral("null"));
+    EXPECT_EQ(itemNos(invoiceLines.loadInTextOrder(number)),
+              (std::vector<QString>{QString(), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2")}));
+    EXPECT_EQ(itemNos(invoiceLines.load(number)),
+              (std::vector<QString>{QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("10")}));
+}
+
+TEST_F(Lines, TheNumberIsAValueNeverAPattern)
+{
+    const QString quoted = QStringLiteral("O'67001");
+    invoiceLines.save(quoted, {line(QStringLiteral("1"), QStringLiteral("quoted"))});
+    invoiceLines.save(QStringLiteral("IV67001"), {line(QStringLiteral("1"), QStringLiteral("plain"))});
+    EXPECT_EQ(names(invoiceLines.load(quoted)), std::vector<QString>{QStringLiteral("quoted")});
+    EXPECT_TRUE(invoiceLines.load(QStringLiteral("IV67%")).empty());
+    EXPECT_TRUE(invoiceLines.load(QStringLiteral("' or ''='")).empty());
+    invoiceLines.remove(QStringLiteral("IV6700_"));
+    invoiceLines.remove(quoted);
+    EXPECT_TRUE(invoiceLines.load(quoted).empty());
+    EXPECT_EQ(invoiceLines.load(QStringLiteral("IV67001")).size(), 1u);
+    // The database compares numbers ignoring letter case, and so do the lines.
+    EXPECT_EQ(invoiceLines.load(QStringLiteral("iv67001")).size(), 1u);
+}
+
+TEST_F(Lines, AFailedSaveLeavesTheStoredLines)
+{
+    const QString number = QStringLiteral("IV67001");
+    const std::vector<DocumentLine> stored = {line(QStringLiteral("1"), QStringLiteral("kept"))};
+    invoiceLines.save(number, stored);
+    const std::vector<DocumentLine> tooLong = {line(QStringLiteral("1"), QStringLiteral("fits")),
+                                               line(QStringLiteral("2"), QString(101, QLatin1Char('x')))};
+    EXPECT_THROW(invoiceLines.save(number, tooLong), vb::Error);
+    EXPECT_EQ(invoiceLines.load(number), stored);
+
+    // Inside the caller's transaction too: the caller may go on and commit.
+    gConnection->BeginTrans();
+    EXPECT_THROW(invoiceLines.save(number, tooLong), vb::Error);
+    gConnection->CommitTrans();
+    EXPECT_EQ(invoiceLines.load(number), stored);
+}
+
+TEST_F(Lines, ATableWithoutItemIdKeepsItsStoredOrderToo)
+{
+    const LineStore orderLines(QStringLiteral("ItemPurchaseOrder"), QStringLiteral("PurchaseOrderNo"));
+    const std::vector<DocumentLine> lines = {line(QStringLiteral("1"), QStringLiteral("b")),
+                                             line(QStringLiteral("1"), QStringLiteral("a")),
+                                             line(QStringLiteral("0"), QStringLiteral("c"))};
+    orderLines.save(QStringLiteral("PO67001"), lines);
+    EXPECT_EQ(names(orderLines.load(QStringLiteral("PO67001"))),
+              (std::vector<QString>{QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")}));
+    EXPECT_EQ(names(orderLines.loadInTextOrder(QStringLiteral("PO67001"))),
+              (std::vector<QString>{QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")}));
+}
+
+TEST(LineStoreNames, OnlyPlainNamesReachTheStatements)
+{
+    EXPECT_THROW(LineStore(QStringLiteral("ItemInvoice where 1=1 --"), QStringLiteral("InvoiceNo")), vb::Error);
+    EXPECT_THROW(LineStore(QStringLiteral("ItemInvoice"), QStringLiteral("[InvoiceNo]")), vb::Error);
+}
