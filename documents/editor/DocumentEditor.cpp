@@ -113,9 +113,12 @@ void DocumentEditor::layOutWindow()
     }
     // The copy of an earlier invoice, shown while a new one is written.
     Adodc2.setVisible(false);
-    Combo1.Move(3300, band + 230, 2400, kOneLine);
-    CmdImport.Move(5820, band + 200, 975, 375);
+    lblCopy.setCaption(QStringLiteral("นำเข้าจากใบแจ้งหนี้เลขที่"));
+    lblCopy.Move(3300, band + 260, 1900, 285);
+    Combo1.Move(5220, band + 230, 2200, kOneLine);
+    CmdImport.Move(7500, band + 200, 975, 375);
     CmdImport.setCaption(QStringLiteral("นำเข้า"));
+    lblCopy.setVisible(false);
     Combo1.setVisible(false);
     CmdImport.setVisible(false);
 
@@ -682,6 +685,7 @@ void DocumentEditor::showImportControls(bool shown)
         Combo1.ReFill();
         Combo1.setText(QString());
     }
+    lblCopy.setVisible(shown);
     Combo1.setVisible(shown);
     CmdImport.setVisible(shown);
 }

@@ -78,6 +78,7 @@ public:
 
     // The copy of an earlier invoice: the invoices listed from Adodc2.
     forms::Adodc Adodc2{*this, QStringLiteral("Adodc2")};
+    forms::Label lblCopy{*this, QStringLiteral("lblCopy")};
     forms::DataCombo Combo1{*this, QStringLiteral("Combo1")};
     forms::CommandButton CmdImport{*this, QStringLiteral("CmdImport")};
 

@@ -21,6 +21,8 @@ struct DocumentLook : DocumentFixture {
             for (const int tab : {0, 1}) {
                 forget();
                 W& w = window<W>();
+                w.SSTab1.setTab(tab);
+                show(w);
                 if (adding) {
                     click(w, QStringLiteral("Add"));
                     w.txtFieldListName.setText(QStringLiteral("ค่าติดตั้งระบบ"));
@@ -28,8 +30,6 @@ struct DocumentLook : DocumentFixture {
                     w.txtFieldUOM.setText(QStringLiteral("งาน"));
                     w.txtFieldUnit.setText(QStringLiteral("12,500.00"));
                 }
-                w.SSTab1.setTab(tab);
-                show(w);
                 const QString name = QStringLiteral("%1-%2-tab%3")
                                          .arg(w.Name(), adding ? QStringLiteral("add") : QStringLiteral("browse"))
                                          .arg(tab);
