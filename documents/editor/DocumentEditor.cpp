@@ -556,11 +556,14 @@ bool DocumentEditor::passesSaveChecks()
     const DocumentBoxes& b = m_members.boxes;
     if (CountItems() < 1) {
         refuse(QStringLiteral("กรุณา ใส่รายการสินค้า/บริการ ก่อนที่บันทึกข้อมูล"));
+        SSTab1.setTab(1);
+        txtFieldListName.SetFocus();
         return false;
     }
     for (const FilledCheck* check : {&m_members.nameCheck, &m_members.addressCheck}) {
         if (check->box >= 0 && text(check->box).isEmpty()) {
             refuse(check->message);
+            SSTab1.setTab(0);
             box(check->box).SetFocus();
             return false;
         }
@@ -660,7 +663,10 @@ void DocumentEditor::defaultsOfNewDocument()
     setText(b.vatRate, GetCompanyField(QStringLiteral("VAT_AMOUNT")));
     if (const std::optional<QString> number = getKey())
         setText(b.number, *number);
+    // The header's page, the number ready to be typed over.
+    SSTab1.setTab(0);
     forms::TextBox& number = box(b.number);
+    number.SetFocus();
     number.setSelStart(0);
     number.setSelLength(int(number.Text().size()));
     m_entry->ClearItemEntry();
