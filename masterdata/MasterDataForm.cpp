@@ -13,13 +13,9 @@
 
 namespace {
 
-constexpr int kTitleHeight = 375;
 constexpr int kLabelHeight = 285;
 constexpr int kOneLine = 315;
 constexpr int kVerticalScrollBar = 2;
-// The title band: grey, light text.
-constexpr qint32 kTitleBack = 0x00808080;
-constexpr qint32 kTitleText = 0x00FFFFFF;
 
 }  // namespace
 
@@ -37,15 +33,7 @@ void MasterDataForm::layWindow(int width, int height, const QString& title)
     setMinButton(false);
     setMaxButton(false);
     Move(0, 0, width, height);
-    const int top = Toolbar.Height();
-    lblTitle.setCaption(title);
-    lblTitle.setFontName(QStringLiteral("Tahoma"));
-    lblTitle.setFontSize(12);
-    lblTitle.setBackColor(kTitleBack);
-    lblTitle.setForeColor(kTitleText);
-    lblTitle.setBorderStyle(forms::vbFixedSingle);
-    lblTitle.Move(0, top, ScaleWidth(), kTitleHeight);
-    const int frameTop = top + kTitleHeight + 60;
+    const int frameTop = layTitleBand(title) + 60;
     Frame1.Move(60, frameTop, ScaleWidth() - 120, ScaleHeight() - frameTop - 60);
 }
 

@@ -41,6 +41,22 @@ void DataEntryForm::beforeLoad() {}
 void DataEntryForm::afterLoad() {}
 void DataEntryForm::recordMoved() {}
 
+int DataEntryForm::layTitleBand(const QString& title)
+{
+    constexpr int kTitleHeight = 375;
+    constexpr qint32 kTitleBack = 0x00808080;
+    constexpr qint32 kTitleText = 0x00FFFFFF;
+    const int top = Toolbar.Height();
+    lblTitle.setCaption(title);
+    lblTitle.setFontName(QStringLiteral("Tahoma"));
+    lblTitle.setFontSize(12);
+    lblTitle.setBackColor(kTitleBack);
+    lblTitle.setForeColor(kTitleText);
+    lblTitle.setBorderStyle(forms::vbFixedSingle);
+    lblTitle.Move(0, top, ScaleWidth(), kTitleHeight);
+    return top + kTitleHeight;
+}
+
 void DataEntryForm::placeCounter()
 {
     txtRecords.Move(RecordToolbar::CounterLeft(Toolbar), 30, RecordToolbar::CounterWidth(),

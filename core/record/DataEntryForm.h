@@ -120,6 +120,10 @@ protected:
     // The optional arrays it declares (ChkField, CboField, ...).
     MappedArrays mapped;
 
+    // The title band under the toolbar: lblTitle with `title`, grey with
+    // light text, across the window. Returns the band's bottom (twips).
+    int layTitleBand(const QString& title);
+
     // Its own steps. Before an action: false stops it (the controller is
     // not called). After it: `done` is ControlData's answer.
     virtual bool beforeToolbarAction(RecordAction action);

@@ -29,11 +29,7 @@ namespace {
 const QString kCheckTitle = QStringLiteral("พบข้อผิดพลาด");
 const QString kResultTitle = QStringLiteral("ผลการทำงาน");
 constexpr int kOneLine = 315;
-constexpr int kTitleHeight = 375;
 constexpr int kVerticalScrollBar = 2;
-constexpr qint32 kTitleBack = 0x00808080;
-constexpr qint32 kTitleText = 0x00FFFFFF;
-constexpr int kKindGoods = 0;
 
 const QString kGoods = QStringLiteral("สินค้า");
 const QString kServices = QStringLiteral("บริการ");
@@ -86,17 +82,8 @@ void DocumentEditor::layOutWindow()
     setMaxButton(false);
     setCaption(m_members.designCaption);
     Move(0, 0, 10080, 8400);
-    const int top = Toolbar.Height();
-    lblTitle.setCaption(m_members.title);
-    lblTitle.setFontName(QStringLiteral("Tahoma"));
-    lblTitle.setFontSize(12);
-    lblTitle.setBackColor(kTitleBack);
-    lblTitle.setForeColor(kTitleText);
-    lblTitle.setBorderStyle(forms::vbFixedSingle);
-    lblTitle.Move(0, top, ScaleWidth(), kTitleHeight);
-
     // The seller's tax id, and the invoice a document is filled from.
-    const int band = top + kTitleHeight + 60;
+    const int band = layTitleBand(m_members.title) + 60;
     fraSellerTaxId.setCaption(QStringLiteral("เลขประจำตัวผู้เสียภาษี"));
     fraSellerTaxId.Move(60, band, 3000, 660);
     txtFieldData.add(m_members.boxes.sellerTaxId, fraSellerTaxId).Move(120, 260, 2760, kOneLine);
