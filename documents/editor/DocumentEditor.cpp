@@ -23,6 +23,7 @@
 #include "platform/vb/MsgBox.h"
 
 #include <QDate>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -449,7 +450,7 @@ void DocumentEditor::txtFieldData_Change(int Index)
         return;
     if (Index == b.discountAmount && text(b.discountAmount).isEmpty())
         setText(b.discountPercent, QString());
-    else if (Index == b.discountPercent && text(b.discountPercent).isEmpty())
+    else if (Index == b.discountPercent && text(b.discountPercent).isEmpty() && !m_typingAmount)
         setText(b.discountAmount, QStringLiteral("0.00"));
 }
 
@@ -461,12 +462,17 @@ void DocumentEditor::txtFieldData_KeyPress(int Index, int& KeyAscii)
     if (!doctotals::keepsAmountKey(KeyAscii))
         KeyAscii = 0;
     // Typing an amount gives the discount as an amount.
-    if (Index == b.discountAmount)
+    if (Index == b.discountAmount && isAddEdit) {
+        const QScopedValueRollback typing(m_typingAmount, true);
         setText(b.discountPercent, QString());
+    }
 }
 
 void DocumentEditor::txtFieldData_LostFocus(int Index)
 {
+    // Search criteria are no amounts to work out.
+    if (!isAddEdit)
+        return;
     const DocumentBoxes& b = m_members.boxes;
     if (Index == b.vat) {
         ComputeNetTotal();
@@ -583,6 +589,7 @@ bool DocumentEditor::beforeToolbarAction(RecordAction action)
 {
     switch (action) {
     case RecordAction::Save:
+        m_savingFound = PrimaryCLS->IsSearch();
         return passesSaveChecks();
     case RecordAction::Add:
         // Numbering and the seller's details come from the company row.
@@ -613,6 +620,8 @@ void DocumentEditor::afterToolbarAction(RecordAction action, bool done)
         showImportControls(false);
         m_entry->ClearItemEntry();
         box(b.discountPercent).setEnabled(false);
+        if (m_savingFound)
+            reloadLines();
         break;
     case RecordAction::Search:
         setTotalsEnabled(false);

@@ -157,6 +157,12 @@ private:
     const DocumentMembers m_members;
     // The one document of a print run (emptied from its global at load).
     QString m_singleDocument;
+    // A save of a document found by a search: the controller shows the
+    // document of before the search afterwards.
+    bool m_savingFound = false;
+    // The amount box empties the percent as it is typed into: the amount
+    // typed stays.
+    bool m_typingAmount = false;
     DocumentNumbering m_numbering;
     LineStore m_lines;
     LineGrid m_grid;

@@ -9,6 +9,7 @@
 #include "documents/frmInvoice.h"
 
 #include <QDate>
+#include <QTest>
 
 using namespace doctest;
 
@@ -374,4 +375,74 @@ TEST_F(Invoice, TheMenuOpensOneInstanceOfEachDocumentWindow)
         EXPECT_EQ(shown, 1);
         forms::FormRegistry::instance().clear();
     }
+}
+
+TEST_F(Invoice, TheDiscountIsGivenAsAPercentOrAsAnAmount)
+{
+    frmInvoice& w = shownWindow<frmInvoice>();
+    click(w, QStringLiteral("Add"));
+    addLine(w, {"งาน", "1", "ครั้ง", "1000"});
+    forms::TextBox& percent = w.txtFieldData(17);
+    forms::TextBox& amount = w.txtFieldData(16);
+    const auto typeInto = [](forms::TextBox& box, const char* keys) {
+        QTest::keyClicks(forms::qtWidget(box), QString::fromLatin1(keys));
+    };
+    const auto totals = [&w] {
+        return QStringList{w.txtFieldData(9).Text(), w.txtFieldData(16).Text(), w.txtFieldData(17).Text(),
+                           w.txtFieldData(10).Text(), w.txtFieldData(11).Text()}
+            .join(QLatin1Char('|'));
+    };
+    // Keys that are no digit or point are dropped.
+    typeInto(percent, "1-a,0");
+    EXPECT_EQ(percent.Text(), QStringLiteral("10"));
+    percent.LostFocus();
+    EXPECT_EQ(totals(), QStringLiteral("1,000.00|100.00|10|63.00|963.00"));
+    // Typing an amount gives the discount as an amount: the percent goes at
+    // the first key, the amount typed stays.
+    amount.SetFocus();
+    amount.setSelStart(0);
+    amount.setSelLength(int(amount.Text().size()));
+    typeInto(amount, "50");
+    EXPECT_EQ(percent.Text(), QString());
+    EXPECT_EQ(amount.Text(), QStringLiteral("50"));
+    amount.LostFocus();
+    EXPECT_EQ(totals(), QStringLiteral("1,000.00|50.00||66.50|1,016.50"));
+    // A percent above 100 is 100.
+    percent.setText(QStringLiteral("150"));
+    percent.LostFocus();
+    EXPECT_EQ(totals(), QStringLiteral("1,000.00|1,000.00|100|0.00|0.00"));
+    // Emptying the percent resets the amount at once; VAT and net wait.
+    percent.setText(QString());
+    percent.LostFocus();
+    EXPECT_EQ(totals(), QStringLiteral("1,000.00|0.00||0.00|0.00"));
+    // An amount that is no number becomes 0.
+    amount.setText(QStringLiteral("."));
+    amount.LostFocus();
+    EXPECT_EQ(totals(), QStringLiteral("1,000.00|0.00||70.00|1,070.00"));
+    // A VAT typed by hand changes the net total only.
+    w.txtFieldData(10).setText(QStringLiteral("100.5"));
+    w.txtFieldData(10).LostFocus();
+    EXPECT_EQ(totals(), QStringLiteral("1,000.00|0.00||100.5|1,100.50"));
+}
+
+TEST_F(Invoice, AFoundInvoiceSavedLeavesEveryInvoiceWithItsOwnLines)
+{
+    storeInvoice(QStringLiteral("B1"), QStringLiteral("แรก"), {{"แรก", "1", "ชิ้น", "1"}});
+    storeInvoice(QStringLiteral("B2"), QStringLiteral("สอง"), {{"สอง", "2", "ชิ้น", "2"}});
+    frmInvoice& w = window<frmInvoice>();
+    click(w, QStringLiteral("Search"));
+    w.txtFieldData(0).setText(QStringLiteral("B2"));
+    // Leaving the totals' boxes while typing criteria adds no criteria.
+    w.txtFieldData(16).LostFocus();
+    w.txtFieldData(17).LostFocus();
+    EXPECT_EQ(w.txtFieldData(9).Text(), QString());
+    click(w, QStringLiteral("Search"));
+    ASSERT_EQ(w.txtFieldData(0).Text(), QStringLiteral("B2"));
+    click(w, QStringLiteral("Save"));
+    // Whichever invoice the window shows now, the grid holds its lines.
+    EXPECT_EQ(gridRows(w), stored(w.txtFieldData(0).Text()));
+    click(w, QStringLiteral("Edit"));
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(stored(QStringLiteral("B1")), QStringList{QStringLiteral("1|แรก|1.00|ชิ้น|1.00|1.00")});
+    EXPECT_EQ(stored(QStringLiteral("B2")), QStringList{QStringLiteral("1|สอง|2.00|ชิ้น|2.00|4.00")});
 }
