@@ -7,13 +7,18 @@
 #include "platform/vb/Convert.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-constexpr int kColumns = 7;
+// The line columns after the document number, in the order of DocumentLine.
+const QString kLineColumns =
+    QStringLiteral("ItemNo, ItemName, ItemDescription, ItemQuantity, ItemUOM, ItemUnitPrice, ItemAmount");
 
 QString textOf(const vb::Variant& value)
 {
+    if (value.isString())
+        return value.string();
     return value.isNull() ? QString() : vb::CStr(value);
 }
 
@@ -24,23 +29,22 @@ LineStore::LineStore(QString lineTable, QString numberColumn)
 {
     RequirePlainName(m_table);
     RequirePlainName(m_numberColumn);
-    m_select = QStringLiteral("select ItemNo, ItemName, ItemDescription, ItemQuantity, ItemUOM, ItemUnitPrice, "
-                              "ItemAmount from ")
-               + m_table + QStringLiteral(" where ") + m_numberColumn + QStringLiteral(" = ? order by ");
-    m_delete = QStringLiteral("delete from ") + m_table + QStringLiteral(" where ") + m_numberColumn
-               + QStringLiteral(" = ?");
-    m_insert = QStringLiteral("insert into ") + m_table + QStringLiteral(" (") + m_numberColumn
-               + QStringLiteral(", ItemNo, ItemName, ItemDescription, ItemQuantity, ItemUOM, ItemUnitPrice, "
-                                "ItemAmount) values (?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString ofNumber = QStringLiteral(" where ") + m_numberColumn + QStringLiteral(" = ?");
+    const QString select = QStringLiteral("select ") + kLineColumns + QStringLiteral(" from ") + m_table + ofNumber;
+    m_selectStored = select + QStringLiteral(" order by rowid");
+    m_selectTextOrder = select + QStringLiteral(" order by ItemNo, rowid");
+    m_delete = QStringLiteral("delete from ") + m_table + ofNumber;
+    m_newRows = QStringLiteral("select ") + m_numberColumn + QStringLiteral(", ") + kLineColumns
+                + QStringLiteral(" from ") + m_table + QStringLiteral(" where 1 = 0");
 }
 
-std::vector<DocumentLine> LineStore::read(const QString& number, const QString& order) const
+std::vector<DocumentLine> LineStore::read(const QString& sql, const QString& number) const
 {
     ado::Recordset rs;
-    rs.Open(m_select + order, *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText,
+    rs.Open(sql, *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText,
             {vb::Variant(number)});
     std::vector<DocumentLine> lines;
-    lines.reserve(size_t(rs.RecordCount() > 0 ? rs.RecordCount() : 0));
+    lines.reserve(size_t(std::max(rs.RecordCount(), 0)));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         DocumentLine line;
         line.itemNo = textOf(rs.value(0));
@@ -58,9 +62,9 @@ std::vector<DocumentLine> LineStore::read(const QString& number, const QString& 
 
 std::vector<DocumentLine> LineStore::load(const QString& number) const
 {
-    // Stored order from the database, the numeric order here: a number the
-    // database could not convert never fails the load.
-    std::vector<DocumentLine> lines = read(number, QStringLiteral("rowid"));
+    // The database gives the stored order, the numeric order is worked out
+    // here: a line number the database could not convert never fails the load.
+    std::vector<DocumentLine> lines = read(m_selectStored, number);
     std::vector<std::pair<qint16, size_t>> keys;
     keys.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i)
@@ -77,7 +81,7 @@ std::vector<DocumentLine> LineStore::load(const QString& number) const
 
 std::vector<DocumentLine> LineStore::loadInTextOrder(const QString& number) const
 {
-    return read(number, QStringLiteral("ItemNo, rowid"));
+    return read(m_selectTextOrder, number);
 }
 
 void LineStore::save(const QString& number, const std::vector<DocumentLine>& lines) const
@@ -85,23 +89,28 @@ void LineStore::save(const QString& number, const std::vector<DocumentLine>& lin
     gConnection->BeginTrans();
     try {
         gConnection->Execute(m_delete, {vb::Variant(number)});
-        std::vector<vb::Variant> values(kColumns + 1);
-        values[0] = vb::Variant(number);
+        // New rows of a batch go in on one prepared statement.
+        ado::Recordset rs;
+        rs.Open(m_newRows, *gConnection, ado::adOpenStatic, ado::adLockBatchOptimistic, ado::adCmdText);
+        const vb::Variant documentNumber(number);
         for (const DocumentLine& line : lines) {
-            values[1] = vb::Variant(line.itemNo);
-            values[2] = vb::Variant(line.name);
-            values[3] = vb::Variant(line.description);
-            values[4] = vb::Variant(line.quantity);
-            values[5] = vb::Variant(line.uom);
-            values[6] = vb::Variant(line.unitPrice);
-            values[7] = vb::Variant(line.amount);
-            gConnection->Execute(m_insert, values);
+            rs.AddNew();
+            rs.setValue(0, documentNumber);
+            rs.setValue(1, line.itemNo);
+            rs.setValue(2, line.name);
+            rs.setValue(3, line.description);
+            rs.setValue(4, line.quantity);
+            rs.setValue(5, line.uom);
+            rs.setValue(6, line.unitPrice);
+            rs.setValue(7, line.amount);
         }
+        rs.UpdateBatch();
+        rs.Close();
     } catch (...) {
         try {
             gConnection->RollbackTrans();
         } catch (...) {
-            // The failure that made the save stop is the one to report.
+            // The failure that stopped the save is the one to report.
         }
         throw;
     }

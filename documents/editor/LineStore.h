@@ -39,11 +39,12 @@ public:
     static qint16 lineNumberKey(const QString& itemNo);
 
 private:
-    std::vector<DocumentLine> read(const QString& number, const QString& order) const;
+    std::vector<DocumentLine> read(const QString& sql, const QString& number) const;
 
     QString m_table;
     QString m_numberColumn;
-    QString m_select;
+    QString m_selectStored;     // in the order the lines were stored
+    QString m_selectTextOrder;  // in the text order of ItemNo
     QString m_delete;
-    QString m_insert;
+    QString m_newRows;
 };

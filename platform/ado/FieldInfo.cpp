@@ -1,5 +1,6 @@
 #include "platform/ado/FieldInfo.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace ado {
@@ -7,6 +8,7 @@ namespace ado {
 namespace {
 
 constexpr int kMemoSize = 536870910;
+constexpr qsizetype kKnownTypesLimit = 256;
 
 struct TypeName {
     const char* name;
@@ -63,25 +65,39 @@ int FieldInfo::naturalSize(int type)
 FieldInfo FieldInfo::fromDeclaredType(const QString& name, const QString& declaredType,
                                       bool notNull)
 {
-    static const QRegularExpression shape(
-        QStringLiteral("^\\s*([A-Za-z][A-Za-z ]*?)\\s*(?:\\(\\s*(\\d+)\\s*(?:,\\s*\\d+\\s*)?\\))?\\s*$"));
+    // Every row a statement writes and every recordset opened asks again for
+    // the same few declared types: each is read once per thread.
+    struct Declared {
+        int type;
+        int size;
+    };
+    static thread_local QHash<QString, Declared> known;
+    auto found = known.constFind(declaredType);
+    if (found == known.constEnd()) {
+        static const QRegularExpression shape(
+            QStringLiteral("^\\s*([A-Za-z][A-Za-z ]*?)\\s*(?:\\(\\s*(\\d+)\\s*(?:,\\s*\\d+\\s*)?\\))?\\s*$"));
+        Declared d{adVarWChar, 0};
+        const auto m = shape.match(declaredType);
+        if (m.hasMatch()) {
+            const QString typeName = m.captured(1).simplified().toUpper();
+            for (const TypeName& t : kTypes) {
+                if (typeName == QLatin1String(t.name)) {
+                    d.type = t.type;
+                    break;
+                }
+            }
+            const bool sized = d.type == adVarWChar || d.type == adVarChar || d.type == adChar;
+            if (sized && !m.captured(2).isEmpty())
+                d.size = m.captured(2).toInt();
+        }
+        if (known.size() >= kKnownTypesLimit)
+            known.clear();
+        found = known.insert(declaredType, d);
+    }
     FieldInfo f;
     f.name = name;
-    f.type = adVarWChar;
-    int size = 0;
-    const auto m = shape.match(declaredType);
-    if (m.hasMatch()) {
-        const QString typeName = m.captured(1).simplified().toUpper();
-        for (const TypeName& t : kTypes) {
-            if (typeName == QLatin1String(t.name)) {
-                f.type = t.type;
-                break;
-            }
-        }
-        if (f.isText() && f.type != adLongVarWChar && !m.captured(2).isEmpty())
-            size = m.captured(2).toInt();
-    }
-    f.definedSize = size > 0 ? size : naturalSize(f.type);
+    f.type = found->type;
+    f.definedSize = found->size > 0 ? found->size : naturalSize(f.type);
     f.attributes = defaultAttributes(f.type);
     if (notNull)
         f.attributes &= ~(adFldMayBeNull | adFldIsNullable);

@@ -5,6 +5,8 @@
 #include "platform/ado/SharedDatabase.h"
 #include "platform/vb/Error.h"
 
+#include <QHash>
+
 #include <optional>
 
 #include <sqlite3.h>
@@ -12,6 +14,8 @@
 namespace ado {
 
 namespace {
+
+constexpr qsizetype kKnownFormsLimit = 512;
 
 QString textOf(const char* utf8)
 {
@@ -39,7 +43,17 @@ std::vector<Origin> originsOf(sqlite3_stmt* statement)
 std::optional<Statement> rowidStatement(SharedDatabase& db, const QString& sql,
                                         const QString& table, int columns)
 {
-    for (const QString& form : SelectText::withRowid(sql, table)) {
+    // The forms depend on the texts alone; the same queries open again and
+    // again (a document's lines at every move), so each is worked out once.
+    static thread_local QHash<QString, QStringList> known;
+    const QString key = table + QChar(0) + sql;
+    auto found = known.constFind(key);
+    if (found == known.constEnd()) {
+        if (known.size() >= kKnownFormsLimit)
+            known.clear();
+        found = known.insert(key, SelectText::withRowid(sql, table));
+    }
+    for (const QString& form : *found) {
         try {
             Statement statement = db.prepare(form);
             if (statement.columnCount() == columns + 1

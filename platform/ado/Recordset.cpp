@@ -81,12 +81,15 @@ void Recordset::appendField(FieldInfo field)
 void Recordset::reindexFields()
 {
     m_fieldIndex.clear();
-    for (int i = int(m_fields.size()) - 1; i >= 0; --i)
-        m_fieldIndex.insert(m_fields[size_t(i)].name.toLower(), i);
 }
 
 int Recordset::fieldIndex(const QString& name) const
 {
+    if (m_fieldIndex.isEmpty()) {
+        // The first of equal names wins.
+        for (int i = int(m_fields.size()) - 1; i >= 0; --i)
+            m_fieldIndex.insert(m_fields[size_t(i)].name.toLower(), i);
+    }
     return m_fieldIndex.value(name.toLower(), -1);
 }
 

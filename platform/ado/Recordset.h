@@ -154,6 +154,8 @@ private:
     void endEdit();
     void writeRows(const std::vector<int>& rows, bool announce = true);
     void discardRow(int row);
+    // Forgets the index of field names; fieldIndex builds it again when a
+    // name is first looked up (many recordsets are only read by position).
     void reindexFields();
 
     std::shared_ptr<SharedDatabase> m_db;
@@ -169,7 +171,7 @@ private:
     CursorLocationEnum m_cursorLocation = adUseServer;
 
     std::vector<FieldInfo> m_fields;
-    QHash<QString, int> m_fieldIndex;
+    mutable QHash<QString, int> m_fieldIndex;  // lower-case name -> position; empty until asked
     FieldCollection m_fieldCollection;
     RecordCache m_cache;
 
