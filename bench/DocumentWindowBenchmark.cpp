@@ -2,7 +2,8 @@
 // it cannot do without: opening it against its record source opened alone
 // plus the window over an empty table; moving to the next invoice and
 // saving an invoice of 20 lines against the raw SQLite statements that
-// read or write the same rows on the same connection.
+// read or write the same rows on the same connection. Each runs a second
+// untimed first, so the file and the connection's page cache are warm.
 #include "AdoBenchSupport.h"
 #include "BenchApplication.h"
 #include "InvoiceBenchDatabase.h"
@@ -27,12 +28,17 @@ namespace {
 
 using bench::InvoiceBenchDatabase;
 
-constexpr int kInvoices = 100000;
+// 100,000 invoices; KESTROVA_BENCH_INVOICES sets fewer for a quick look
+// under a profiler (the figures are taken with the full number).
+const int kInvoices = [] {
+    const int n = qEnvironmentVariableIntValue("KESTROVA_BENCH_INVOICES");
+    return n >= 100 ? n : 100000;
+}();
 // The moves start from this position (0-based, from the first invoice).
-constexpr int kMiddle = kInvoices / 2;
+const int kMiddle = kInvoices / 2;
 // The invoices the saves rewrite: one for the window, one for the raw statements.
-constexpr int kWindowSaved = kInvoices / 4;
-constexpr int kRawSaved = kWindowSaved + 1;
+const int kWindowSaved = kInvoices / 4;
+const int kRawSaved = kWindowSaved + 1;
 constexpr int kSavedLines = 20;
 
 const QString kHeaderColumns = QStringLiteral(
@@ -172,7 +178,7 @@ void BM_DocumentOpen_InvoiceWindow(benchmark::State& state)
     use(true);
     openInvoiceWindow(state);
 }
-BENCHMARK(BM_DocumentOpen_InvoiceWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentOpen_InvoiceWindow)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 // What the window's load cannot avoid: its records opened as its
 // controller opens them (keyset, optimistic, on gConnection).
@@ -186,7 +192,7 @@ void BM_DocumentOpen_RecordsetAlone(benchmark::State& state)
         benchmark::DoNotOptimize(rs.RecordCount());
     }
 }
-BENCHMARK(BM_DocumentOpen_RecordsetAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentOpen_RecordsetAlone)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 // --- the next invoice ----------------------------------------------------------
 
@@ -208,7 +214,7 @@ void BM_DocumentNext_InvoiceWindow(benchmark::State& state)
         fail(state, QStringLiteral("the next invoice is not shown: ") + w.txtFieldData(0).Text());
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_DocumentNext_InvoiceWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DocumentNext_InvoiceWindow)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
 
 // The same rows read raw: the header by its number, its lines by their
 // invoice number through the index, every column into QString.
@@ -234,7 +240,7 @@ void BM_DocumentNext_RawSqlite(benchmark::State& state)
     if (rows != 1 + InvoiceBenchDatabase::kLinesPerInvoice)
         fail(state, QStringLiteral("read %1 rows").arg(rows));
 }
-BENCHMARK(BM_DocumentNext_RawSqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DocumentNext_RawSqlite)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
 
 // --- saving an invoice of 20 lines -----------------------------------------------
 
@@ -276,7 +282,7 @@ void BM_DocumentSave_InvoiceWindow(benchmark::State& state)
         fail(state, QStringLiteral("the save did not store the invoice's %1 lines").arg(kSavedLines));
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_DocumentSave_InvoiceWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DocumentSave_InvoiceWindow)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
 
 // The same rows written raw, in one transaction: the header row updated by
 // its key (the 19 columns besides the number), its lines deleted, the 20
@@ -341,7 +347,7 @@ void BM_DocumentSave_RawSqlite(benchmark::State& state)
     if (!ok || storedLineCount(number) != kSavedLines)
         fail(state, QStringLiteral("a raw write failed"));
 }
-BENCHMARK(BM_DocumentSave_RawSqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DocumentSave_RawSqlite)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
 
 // --- the window over an empty table (last: it opens the other database) ---------
 
@@ -350,6 +356,6 @@ void BM_DocumentOpen_InvoiceWindowEmptyTable(benchmark::State& state)
     use(false);
     openInvoiceWindow(state);
 }
-BENCHMARK(BM_DocumentOpen_InvoiceWindowEmptyTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentOpen_InvoiceWindowEmptyTable)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 }  // namespace
