@@ -3,7 +3,9 @@
 // plus the window over an empty table; moving to the next invoice and
 // saving an invoice of 20 lines against the raw SQLite statements that
 // read or write the same rows on the same connection. Each runs a second
-// untimed first, so the file and the connection's page cache are warm.
+// untimed first, so the file and the connection's page cache are warm; the
+// opens over 100,000 invoices run for two seconds, as one open alone is
+// subject to the first use of the memory it takes.
 #include "AdoBenchSupport.h"
 #include "BenchApplication.h"
 #include "InvoiceBenchDatabase.h"
@@ -178,7 +180,7 @@ void BM_DocumentOpen_InvoiceWindow(benchmark::State& state)
     use(true);
     openInvoiceWindow(state);
 }
-BENCHMARK(BM_DocumentOpen_InvoiceWindow)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_DocumentOpen_InvoiceWindow)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
 
 // What the window's load cannot avoid: its records opened as its
 // controller opens them (keyset, optimistic, on gConnection).
@@ -192,7 +194,7 @@ void BM_DocumentOpen_RecordsetAlone(benchmark::State& state)
         benchmark::DoNotOptimize(rs.RecordCount());
     }
 }
-BENCHMARK(BM_DocumentOpen_RecordsetAlone)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_DocumentOpen_RecordsetAlone)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
 
 // --- the next invoice ----------------------------------------------------------
 
