@@ -206,8 +206,12 @@ void BM_DocumentNext_InvoiceWindow(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         w.PrimaryCLS->MoveToRecord(kMiddle);
+        // What the move left for the event loop runs before the timing;
+        // what the click leaves for it is timed with the click.
+        QApplication::processEvents();
         state.ResumeTiming();
         click(w, "NextRecord");
+        QApplication::processEvents();
     }
     if (failed(state, msgs))
         return;
@@ -247,7 +251,7 @@ BENCHMARK(BM_DocumentNext_RawSqlite)->Unit(benchmark::kMicrosecond)->MinWarmUpTi
 // --- saving an invoice of 20 lines -----------------------------------------------
 
 // Edit, then Save, of a stored invoice whose grid holds 20 lines; only the
-// Save is timed. The lines change between the saves (quantities and
+// Save is timed, with what it leaves for the event loop. The lines change between the saves (quantities and
 // prices), so every save writes changed texts.
 void BM_DocumentSave_InvoiceWindow(benchmark::State& state)
 {
@@ -275,8 +279,10 @@ void BM_DocumentSave_InvoiceWindow(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         edit();
+        QApplication::processEvents();
         state.ResumeTiming();
         click(w, "Save");
+        QApplication::processEvents();
     }
     if (failed(state, msgs))
         return;
