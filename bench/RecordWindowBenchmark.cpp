@@ -56,8 +56,11 @@ struct BenchDatabase {
     BenchDatabase()
     {
         const QString path = dir.filePath(QStringLiteral("bench.mdb"));
+        // The program opens only a file that holds a database: the pragma
+        // writes its first page.
         sqlite3* created = nullptr;
         sqlite3_open(path.toUtf8().constData(), &created);
+        sqlite3_exec(created, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
         sqlite3_close(created);
         gConnection = std::make_shared<ado::Connection>();
         bench::openThroughDataLink(*gConnection, path);

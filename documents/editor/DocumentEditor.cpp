@@ -346,8 +346,7 @@ void DocumentEditor::Form_Activate()
 
 void DocumentEditor::LoadItems()
 {
-    m_grid.clearGrid();
-    m_grid.fill(m_lines.load(text(m_members.boxes.number)));
+    m_grid.showLines(m_lines.load(text(m_members.boxes.number)));
 }
 
 void DocumentEditor::reloadLines()
@@ -818,8 +817,7 @@ void DocumentEditor::CmdImport_Click()
 
 void DocumentEditor::LoadImportItems(const QString& number)
 {
-    m_grid.clearGrid();
-    m_grid.fill(m_lines.loadInTextOrder(number));
+    m_grid.showLines(m_lines.loadInTextOrder(number));
 }
 
 void DocumentEditor::LoadImportHeader(const QString& number)

@@ -88,11 +88,10 @@ void LineGrid::applyNameWidth()
 
 void LineGrid::clearGrid()
 {
-    const int lineRows = m_grid.Rows() - 1;
-    for (int i = 0; i < lineRows; ++i) {
-        if (m_grid.Rows() > 2)
-            m_grid.RemoveItem(m_grid.Rows() - 1);
-    }
+    // Every line row but the first goes at once: one change of the view,
+    // not one per row.
+    if (m_grid.Rows() > 2)
+        m_grid.setRows(2);
     for (int c = 0; c < ColumnCount; ++c)
         m_grid.setTextMatrix(1, c, QString());
 }
@@ -102,6 +101,22 @@ void LineGrid::fill(const std::vector<DocumentLine>& lines)
     if (lines.empty())
         return;
     applyNameWidth();
+    writeLines(lines);
+}
+
+void LineGrid::showLines(const std::vector<DocumentLine>& lines)
+{
+    if (lines.empty()) {
+        clearGrid();
+        return;
+    }
+    // The width fill gives from the blank grid's two rows.
+    m_grid.setColWidth(ColName, m_wideNameWidth);
+    writeLines(lines);
+}
+
+void LineGrid::writeLines(const std::vector<DocumentLine>& lines)
+{
     m_grid.setAllowUserResizing(FlexGrid::flexResizeBoth);
     m_grid.setRows(int(lines.size()) + 1);
     int row = 1;

@@ -48,6 +48,10 @@ public:
     // count found before filling; the current cell ends on the last row,
     // column 6.
     void fill(const std::vector<DocumentLine>& lines);
+    // clearGrid, then fill: the same grid, with the rows that fill would
+    // add back kept in place rather than removed and added again (a move
+    // between documents of as many lines changes no row of the view).
+    void showLines(const std::vector<DocumentLine>& lines);
     // "1".."n" into column 0 of rows 1..Rows-1 (the blank row too).
     void RenumberRows();
 
@@ -70,6 +74,8 @@ public:
     int narrowNameWidth() const { return m_narrowNameWidth; }
 
 private:
+    // Rows 1..n become the lines, in their grid form; the grid has n + 1 rows.
+    void writeLines(const std::vector<DocumentLine>& lines);
     void writeCell(int row, int col, int alignment, const QString& text);
 
     forms::FlexGrid& m_grid;

@@ -32,6 +32,25 @@ std::vector<DocumentLine> storedLines(int n)
     return out;
 }
 
+// Everything a load leaves in the grid: the current cell, the shape, the
+// name column's width, and every cell's text and alignment, a line a row.
+std::string gridState(FlexGrid& g)
+{
+    QStringList state{QStringLiteral("current %1,%2 rows %3 name width %4 resizing %5")
+                          .arg(g.Row())
+                          .arg(g.Col())
+                          .arg(g.Rows())
+                          .arg(g.ColWidth(1))
+                          .arg(g.AllowUserResizing())};
+    for (int r = 0; r < g.Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < g.Cols(); ++c)
+            cells << g.TextMatrix(r, c) + QLatin1Char('@') + QString::number(cellAlignment(g, r, c));
+        state << cells.join(QLatin1Char('|'));
+    }
+    return state.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
 
 TEST_F(DocumentLineGrid, SetUpAndActivationLayTheGridOut)
@@ -167,6 +186,37 @@ TEST_F(DocumentLineGrid, ClearingTwelveRowsLeavesTheHeaderAndOneEmptyRow)
     for (int c = 0; c < 7; ++c)
         EXPECT_EQ(g.ColWidth(c), widths[c]) << "column " << c;
     EXPECT_EQ(f.lines.CountItems(), 0);
+}
+
+TEST_F(DocumentLineGrid, ShowingLinesLeavesTheGridAsClearingThenFilling)
+{
+    struct Case {
+        const char* what;
+        int before;  // lines shown before; 0: the blank grid
+        int shown;
+    } cases[] = {
+        {"fewer", 11, 3}, {"more", 3, 11}, {"as many", 10, 10}, {"none", 5, 0}, {"onto the blank row", 0, 4},
+        {"beyond seven rows onto fewer", 2, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmLinesTest& cleared = open();
+        frmLinesTest& shown = open();
+        for (frmLinesTest* f : {&cleared, &shown}) {
+            f->lines.fill(storedLines(c.before));
+            f->lines.applyNameWidth();
+            f->MSHFlexGrid1.setRow(1);
+            f->MSHFlexGrid1.setCol(2);
+        }
+        std::vector<DocumentLine> lines = storedLines(c.shown);
+        for (DocumentLine& l : lines)
+            l.name += QStringLiteral(" shown");
+        cleared.lines.clearGrid();
+        cleared.lines.fill(lines);
+        shown.lines.showLines(lines);
+        EXPECT_EQ(gridState(shown.MSHFlexGrid1), gridState(cleared.MSHFlexGrid1));
+        forms::FormRegistry::instance().clear();
+    }
 }
 
 TEST_F(DocumentLineGrid, RenumberingNumbersEveryRowTheBlankOneToo)

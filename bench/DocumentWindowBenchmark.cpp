@@ -1,0 +1,369 @@
+// The invoice window over 100,000 invoices of ten lines each, against what
+// it cannot do without: opening it against its record source opened alone
+// plus the window over an empty table; moving to the next invoice and
+// saving an invoice of 20 lines against the raw SQLite statements that
+// read or write the same rows on the same connection. Each runs a second
+// untimed first, so the file and the connection's page cache are warm; the
+// opens over 100,000 invoices run for two seconds, as one open alone is
+// subject to the first use of the memory it takes.
+#include "AdoBenchSupport.h"
+#include "BenchApplication.h"
+#include "InvoiceBenchDatabase.h"
+
+#include "core/messages/HandlerErrorSink.h"
+#include "core/record/RecordMode.h"
+#include "core/startup/sysGlobal.h"
+#include "documents/frmInvoice.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/vb/MsgBox.h"
+
+#include <sqlite3.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using bench::InvoiceBenchDatabase;
+
+// 100,000 invoices; KESTROVA_BENCH_INVOICES sets fewer for a quick look
+// under a profiler (the figures are taken with the full number).
+const int kInvoices = [] {
+    const int n = qEnvironmentVariableIntValue("KESTROVA_BENCH_INVOICES");
+    return n >= 100 ? n : 100000;
+}();
+// The moves start from this position (0-based, from the first invoice).
+const int kMiddle = kInvoices / 2;
+// The invoices the saves rewrite: one for the window, one for the raw statements.
+const int kWindowSaved = kInvoices / 4;
+const int kRawSaved = kWindowSaved + 1;
+constexpr int kSavedLines = 20;
+
+const QString kHeaderColumns = QStringLiteral(
+    "InvoiceNo, InvoicePaymentTerm, InvoicePONO, InvoiceDate, InvoiceTaxID, InvoiceName, InvoiceAddress, "
+    "InvoicePhone, InvoiceFAX, InvoiceGrandTotal, InvoiceVAT, InvoiceNetTotal, InvoiceComment, Type, USE_VAT, "
+    "VAT_RATE, InvoiceSale, SalePercen, InvoiceCustTaxID, InvoiceCustBranch");
+const QString kLineColumns =
+    QStringLiteral("ItemNo, ItemName, ItemDescription, ItemQuantity, ItemUOM, ItemUnitPrice, ItemAmount");
+
+// The run's two databases, made on first need; gConnection is open on one
+// of them.
+struct Databases {
+    std::unique_ptr<InvoiceBenchDatabase> full;
+    std::unique_ptr<InvoiceBenchDatabase> empty;
+    const InvoiceBenchDatabase* open = nullptr;
+};
+
+Databases* gDatabases = nullptr;
+
+// At exit, before the window registry and the data-access objects' own
+// statics are gone (they were made before this runs, so they go after it):
+// the windows, the connection, then the files.
+void closeDatabases()
+{
+    forms::FormRegistry::instance().clear();
+    if (gConnection)
+        gConnection->Close();
+    gConnection.reset();
+    delete gDatabases;
+    gDatabases = nullptr;
+}
+
+void use(bool full)
+{
+    ensureApplication();
+    if (!gDatabases) {
+        InstallErrorSink();
+        gDatabases = new Databases;
+    }
+    std::unique_ptr<InvoiceBenchDatabase>& db = full ? gDatabases->full : gDatabases->empty;
+    if (!db)
+        db = std::make_unique<InvoiceBenchDatabase>(full ? kInvoices : 0);
+    if (gDatabases->open != db.get()) {
+        db->connect();
+        gDatabases->open = db.get();
+    }
+    static const bool cleanupRegistered = [] {
+        forms::FormRegistry::instance();
+        return std::atexit(closeDatabases) == 0;
+    }();
+    (void)cleanupRegistered;
+}
+
+void click(frmInvoice& w, const char* key)
+{
+    w.Toolbar.ButtonClick(w.Toolbar.Buttons(QString::fromLatin1(key)));
+}
+
+// A message box shown during the run means a step was refused or failed.
+bool failed(benchmark::State& state, const vb::ScriptedMsgBox& msgs)
+{
+    if (msgs.shown().empty())
+        return false;
+    state.SkipWithError(("a message box: " + msgs.last().prompt.toStdString()).c_str());
+    return true;
+}
+
+void fail(benchmark::State& state, const QString& what)
+{
+    state.SkipWithError(what.toStdString().c_str());
+}
+
+sqlite3_stmt* prepare(const QString& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(gConnection->handle(), sql.toUtf8().constData(), -1, &statement, nullptr);
+    return statement;
+}
+
+void bindText(sqlite3_stmt* statement, int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+int stepToEnd(sqlite3_stmt* statement)
+{
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    sqlite3_reset(statement);
+    return rc;
+}
+
+int storedLineCount(const QString& number)
+{
+    sqlite3_stmt* count = prepare(QStringLiteral("SELECT count(*) FROM ItemInvoice WHERE InvoiceNo = ?"));
+    bindText(count, 1, number);
+    const int n = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+    sqlite3_finalize(count);
+    return n;
+}
+
+// The invoice window loaded, and its record source as the window opens it.
+frmInvoice& loadedInvoiceWindow()
+{
+    auto& w = forms::New<frmInvoice>();
+    forms::Load(w);
+    return w;
+}
+
+QString invoiceSource()
+{
+    auto& w = forms::New<frmInvoice>();
+    const DocumentMembers& m = w.members();
+    const QString sql = m.selectList + m.fromText + m.orderText;
+    forms::FormRegistry::instance().clear();
+    return sql;
+}
+
+// --- opening the window ------------------------------------------------------
+
+void openInvoiceWindow(benchmark::State& state)
+{
+    vb::ScriptedMsgBox msgs;
+    for (auto _ : state) {
+        auto& w = loadedInvoiceWindow();
+        benchmark::DoNotOptimize(w.txtRecords.Text());
+        forms::Unload(w);
+        forms::FormRegistry::instance().clear();
+    }
+    failed(state, msgs);
+}
+
+void BM_DocumentOpen_InvoiceWindow(benchmark::State& state)
+{
+    use(true);
+    openInvoiceWindow(state);
+}
+BENCHMARK(BM_DocumentOpen_InvoiceWindow)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
+
+// What the window's load cannot avoid: its records opened as its
+// controller opens them (keyset, optimistic, on gConnection).
+void BM_DocumentOpen_RecordsetAlone(benchmark::State& state)
+{
+    use(true);
+    const QString sql = invoiceSource();
+    for (auto _ : state) {
+        ado::Recordset rs;
+        rs.Open(sql, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic);
+        benchmark::DoNotOptimize(rs.RecordCount());
+    }
+}
+BENCHMARK(BM_DocumentOpen_RecordsetAlone)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
+
+// --- the next invoice ----------------------------------------------------------
+
+void BM_DocumentNext_InvoiceWindow(benchmark::State& state)
+{
+    use(true);
+    vb::ScriptedMsgBox msgs;
+    auto& w = loadedInvoiceWindow();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.PrimaryCLS->MoveToRecord(kMiddle);
+        // What the move left for the event loop runs before the timing;
+        // what the click leaves for it is timed with the click.
+        QApplication::processEvents();
+        state.ResumeTiming();
+        click(w, "NextRecord");
+        QApplication::processEvents();
+    }
+    if (failed(state, msgs))
+        return;
+    if (w.txtFieldData(0).Text() != InvoiceBenchDatabase::number(kMiddle + 2)
+        || w.lineGrid().CountItems() != InvoiceBenchDatabase::kLinesPerInvoice)
+        fail(state, QStringLiteral("the next invoice is not shown: ") + w.txtFieldData(0).Text());
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_DocumentNext_InvoiceWindow)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+
+// The same rows read raw: the header by its number, its lines by their
+// invoice number through the index, every column into QString.
+void BM_DocumentNext_RawSqlite(benchmark::State& state)
+{
+    use(true);
+    sqlite3_stmt* header =
+        prepare(QStringLiteral("SELECT ") + kHeaderColumns + QStringLiteral(" FROM Invoice WHERE InvoiceNo = ?"));
+    sqlite3_stmt* lines = prepare(QStringLiteral("SELECT ") + kLineColumns
+                                  + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY rowid"));
+    const QString number = InvoiceBenchDatabase::number(kMiddle + 2);
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_reset(header);
+        bindText(header, 1, number);
+        rows = bench::readAllColumns(header);
+        sqlite3_reset(lines);
+        bindText(lines, 1, number);
+        rows += bench::readAllColumns(lines);
+    }
+    sqlite3_finalize(header);
+    sqlite3_finalize(lines);
+    if (rows != 1 + InvoiceBenchDatabase::kLinesPerInvoice)
+        fail(state, QStringLiteral("read %1 rows").arg(rows));
+}
+BENCHMARK(BM_DocumentNext_RawSqlite)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+
+// --- saving an invoice of 20 lines -----------------------------------------------
+
+// Edit, then Save, of a stored invoice whose grid holds 20 lines; only the
+// Save is timed, with what it leaves for the event loop. The lines change between the saves (quantities and
+// prices), so every save writes changed texts.
+void BM_DocumentSave_InvoiceWindow(benchmark::State& state)
+{
+    use(true);
+    vb::ScriptedMsgBox msgs;
+    auto& w = loadedInvoiceWindow();
+    // Shown by a move, as the user gets there.
+    w.PrimaryCLS->MoveToRecord(kWindowSaved - 2);
+    click(w, "NextRecord");
+    const QString number = InvoiceBenchDatabase::number(kWindowSaved);
+    if (w.txtFieldData(0).Text() != number) {
+        fail(state, QStringLiteral("the invoice to save is not shown: ") + w.txtFieldData(0).Text());
+        return;
+    }
+    int variant = 0;
+    auto edit = [&] {
+        click(w, "Edit");
+        w.lineGrid().clearGrid();
+        w.lineGrid().fill(InvoiceBenchDatabase::lines(kWindowSaved, kSavedLines, ++variant % 7));
+        w.ComputeTotals();
+    };
+    // Once untimed: the stored invoice has its 20 lines from here on.
+    edit();
+    click(w, "Save");
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        click(w, "Save");
+        QApplication::processEvents();
+    }
+    if (failed(state, msgs))
+        return;
+    if (w.PrimaryCLS->mode() != RecordMode::Browse || storedLineCount(number) != kSavedLines)
+        fail(state, QStringLiteral("the save did not store the invoice's %1 lines").arg(kSavedLines));
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_DocumentSave_InvoiceWindow)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+
+// The same rows written raw, in one transaction: the header row updated by
+// its key (the 19 columns besides the number), its lines deleted, the 20
+// lines inserted, each a prepared statement; texts bound from QString.
+void BM_DocumentSave_RawSqlite(benchmark::State& state)
+{
+    use(true);
+    sqlite3_stmt* begin = prepare(QStringLiteral("BEGIN"));
+    sqlite3_stmt* commit = prepare(QStringLiteral("COMMIT"));
+    sqlite3_stmt* update = prepare(QStringLiteral(
+        "UPDATE Invoice SET InvoicePaymentTerm = ?, InvoicePONO = ?, InvoiceDate = ?, InvoiceTaxID = ?, "
+        "InvoiceName = ?, InvoiceAddress = ?, InvoicePhone = ?, InvoiceFAX = ?, InvoiceGrandTotal = ?, "
+        "InvoiceVAT = ?, InvoiceNetTotal = ?, InvoiceComment = ?, Type = ?, USE_VAT = ?, VAT_RATE = ?, "
+        "InvoiceSale = ?, SalePercen = ?, InvoiceCustTaxID = ?, InvoiceCustBranch = ? WHERE InvoiceId = ?"));
+    sqlite3_stmt* remove = prepare(QStringLiteral("DELETE FROM ItemInvoice WHERE InvoiceNo = ?"));
+    sqlite3_stmt* insert = prepare(QStringLiteral("INSERT INTO ItemInvoice (InvoiceNo, ") + kLineColumns
+                                   + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QString number = InvoiceBenchDatabase::number(kRawSaved);
+    std::vector<std::vector<DocumentLine>> variants;
+    std::vector<TotalsTexts> totals;
+    for (int v = 0; v < 7; ++v) {
+        variants.push_back(InvoiceBenchDatabase::lines(kRawSaved, kSavedLines, v));
+        totals.push_back(InvoiceBenchDatabase::totals(variants.back()));
+    }
+    int variant = 0;
+    bool ok = true;
+    auto save = [&] {
+        const int v = ++variant % 7;
+        const TotalsTexts& t = totals[size_t(v)];
+        ok = stepToEnd(begin) == SQLITE_DONE && ok;
+        const QString header[] = {
+            QStringLiteral("30 วัน"), QStringLiteral("PO-%1").arg(kRawSaved), QStringLiteral("01/02/2569"),
+            QStringLiteral("0105551234567"), QStringLiteral("บริษัท ลูกค้าที่ %1 จำกัด").arg(kRawSaved),
+            QStringLiteral("99 ถนนสุขุมวิท แขวงคลองเตย เขตคลองเตย กรุงเทพฯ 10110"), QStringLiteral("02-111-2222"),
+            QStringLiteral("02-111-3333"), t.grandTotal, t.vat, t.netTotal, QString(), QStringLiteral("สินค้า"),
+            QStringLiteral("1"), InvoiceBenchDatabase::kVatRate, QStringLiteral("0.00"), QString(),
+            QStringLiteral("0105559876543"), QStringLiteral("สำนักงานใหญ่")};
+        for (int i = 0; i < 19; ++i)
+            bindText(update, i + 1, header[i]);
+        sqlite3_bind_int64(update, 20, kRawSaved);
+        ok = stepToEnd(update) == SQLITE_DONE && ok;
+        bindText(remove, 1, number);
+        ok = stepToEnd(remove) == SQLITE_DONE && ok;
+        for (const DocumentLine& l : variants[size_t(v)]) {
+            bindText(insert, 1, number);
+            bindText(insert, 2, l.itemNo);
+            bindText(insert, 3, l.name);
+            bindText(insert, 4, l.description);
+            bindText(insert, 5, l.quantity);
+            bindText(insert, 6, l.uom);
+            bindText(insert, 7, l.unitPrice);
+            bindText(insert, 8, l.amount);
+            ok = stepToEnd(insert) == SQLITE_DONE && ok;
+        }
+        ok = stepToEnd(commit) == SQLITE_DONE && ok;
+    };
+    save();
+    for (auto _ : state)
+        save();
+    for (sqlite3_stmt* s : {begin, commit, update, remove, insert})
+        sqlite3_finalize(s);
+    if (!ok || storedLineCount(number) != kSavedLines)
+        fail(state, QStringLiteral("a raw write failed"));
+}
+BENCHMARK(BM_DocumentSave_RawSqlite)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+
+// --- the window over an empty table (last: it opens the other database) ---------
+
+void BM_DocumentOpen_InvoiceWindowEmptyTable(benchmark::State& state)
+{
+    use(false);
+    openInvoiceWindow(state);
+}
+BENCHMARK(BM_DocumentOpen_InvoiceWindowEmptyTable)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+}  // namespace
