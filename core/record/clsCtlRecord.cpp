@@ -422,8 +422,9 @@ bool clsCtlRecord::Update()
     }
     if (m_rs->EditMode() == ado::adEditNone) {
         // A new record is shown at the end, an edited one where it was.
-        MoveLast();
-        if (!IsAddRec())
+        if (IsAddRec())
+            MoveLast();
+        else
             RestoreBookmark();
     }
     m_error = false;
