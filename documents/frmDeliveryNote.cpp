@@ -59,6 +59,27 @@ DocumentMembers deliveryNote()
         {QStringLiteral("InvoiceComment"), 6},   {QStringLiteral("Type"), 12},
         {QStringLiteral("InvoiceCustTaxID"), 18}, {QStringLiteral("InvoiceCustBranch"), 19},
     };
+
+    m.printFields = linePrintFields(QStringLiteral("Copy"));
+    m.printFields.insert(m.printFields.end(), {
+        {QStringLiteral("DeliveryOrderNo"), 500, PrintSource::Box, 0},
+        {QStringLiteral("DeliveryOrderTaxID"), 500, PrintSource::Box, 11},
+        {QStringLiteral("DeliveryOrderRef"), 500, PrintSource::Box, 1},
+        {QStringLiteral("DeliveryOrderDate"), 500, PrintSource::Box, 2},
+        {QStringLiteral("DeliveryOrderName"), 200, PrintSource::Box, 7},
+        {QStringLiteral("DeliveryOrderAddress"), 500, PrintSource::Box, 3},
+        {QStringLiteral("DeliveryOrderPhone"), 50, PrintSource::Box, 4},
+        {QStringLiteral("DeliveryOrderFax"), 50, PrintSource::Box, 5},
+        {QStringLiteral("DeliveryOrderComment"), 500, PrintSource::BoxTrimmed, 6},
+        {QStringLiteral("Total"), 500, PrintSource::Box, 8},
+        {QStringLiteral("VAT"), 500, PrintSource::Box, 9},
+        {QStringLiteral("TotalVAT"), 500, PrintSource::Box, 10},
+        {QStringLiteral("ThaiTotal"), 500, PrintSource::AmountInWords, 10},
+        {QStringLiteral("DeliveryOrderSale"), 500, PrintSource::Box, 16},
+        {QStringLiteral("SalePercen"), 500, PrintSource::Box, 17},
+        {QStringLiteral("DeliveryCustTaxID"), 13, PrintSource::Box, 18},
+        {QStringLiteral("DeliveryCustBranch"), 250, PrintSource::Box, 19},
+    });
     return m;
 }
 

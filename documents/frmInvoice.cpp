@@ -59,6 +59,29 @@ DocumentMembers invoice()
         {QStringLiteral("InvoiceSale"), 16},       {QStringLiteral("SalePercen"), 17},
         {QStringLiteral("InvoiceCustTaxID"), 18},  {QStringLiteral("InvoiceCustBranch"), 19},
     };
+
+    m.printFields = linePrintFields(QStringLiteral("copy"));
+    m.printFields.insert(m.printFields.end(), {
+        {QStringLiteral("InvoiceNo"), 500, PrintSource::Box, 0},
+        {QStringLiteral("InvoicePONO"), 500, PrintSource::Box, 2},
+        {QStringLiteral("InvoiceTAXID"), 500, PrintSource::Box, 4},
+        {QStringLiteral("InvoiceAppointmentDate"), 500, PrintSource::Nothing},
+        {QStringLiteral("InvoicePaymentTerm"), 500, PrintSource::Box, 1},
+        {QStringLiteral("InvoiceDate"), 500, PrintSource::Box, 3},
+        {QStringLiteral("InvoiceName"), 200, PrintSource::Box, 5},
+        {QStringLiteral("InvoiceAddress"), 500, PrintSource::Box, 6},
+        {QStringLiteral("InvoicePhone"), 50, PrintSource::Box, 7},
+        {QStringLiteral("InvoiceFax"), 50, PrintSource::Box, 8},
+        {QStringLiteral("InvoiceComment"), 500, PrintSource::BoxTrimmed, 12},
+        {QStringLiteral("Total"), 500, PrintSource::Box, 9},
+        {QStringLiteral("VAT"), 500, PrintSource::Box, 10},
+        {QStringLiteral("TotalVAT"), 500, PrintSource::Box, 11},
+        {QStringLiteral("ThaiTotal"), 500, PrintSource::AmountInWords, 11},
+        {QStringLiteral("InvoiceSale"), 500, PrintSource::Box, 16},
+        {QStringLiteral("SalePercen"), 500, PrintSource::Box, 17},
+        {QStringLiteral("InvoiceCustTaxID"), 13, PrintSource::Box, 18},
+        {QStringLiteral("InvoiceCustBranch"), 250, PrintSource::Box, 19},
+    });
     return m;
 }
 

@@ -57,6 +57,29 @@ DocumentMembers receipt()
         {QStringLiteral("SalePercen"), 17},        {QStringLiteral("InvoiceSale"), 18},
         {QStringLiteral("InvoiceCustTaxID"), 19},  {QStringLiteral("InvoiceCustBranch"), 20},
     };
+
+    m.printFields = linePrintFields(QStringLiteral("copy"));
+    m.printFields.insert(m.printFields.end(), {
+        {QStringLiteral("ReceiptNo"), 500, PrintSource::Box, 0},
+        {QStringLiteral("ReceiptDate"), 500, PrintSource::Box, 1},
+        {QStringLiteral("ReceiptName"), 200, PrintSource::Box, 2},
+        {QStringLiteral("ReceiptAddress"), 500, PrintSource::Box, 3},
+        {QStringLiteral("ReceiptPhone"), 50, PrintSource::Box, 4},
+        {QStringLiteral("ReceiptFax"), 50, PrintSource::Box, 5},
+        {QStringLiteral("ReceiptComment"), 500, PrintSource::BoxTrimmed, 9},
+        {QStringLiteral("ReceiptPONO"), 500, PrintSource::Box, 11},
+        {QStringLiteral("ReceiptTAXID"), 500, PrintSource::Box, 12},
+        {QStringLiteral("ReceiptPaymentTerm"), 500, PrintSource::Box, 10},
+        {QStringLiteral("InvoiceNo"), 500, PrintSource::Box, 13},
+        {QStringLiteral("Total"), 500, PrintSource::Box, 6},
+        {QStringLiteral("VAT"), 500, PrintSource::Box, 7},
+        {QStringLiteral("TotalVAT"), 500, PrintSource::Box, 8},
+        {QStringLiteral("ThaiTotal"), 500, PrintSource::AmountInWords, 8},
+        {QStringLiteral("ReceiptSale"), 500, PrintSource::Box, 18},
+        {QStringLiteral("SalePercen"), 500, PrintSource::Box, 17},
+        {QStringLiteral("ReceiptCustTaxID"), 13, PrintSource::Box, 19},
+        {QStringLiteral("ReceiptCustBranch"), 250, PrintSource::Box, 20},
+    });
     return m;
 }
 

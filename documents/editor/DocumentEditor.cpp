@@ -692,6 +692,25 @@ void DocumentEditor::showImportControls(bool shown)
 }
 
 // ---------------------------------------------------------------------------
+// Print data
+
+std::shared_ptr<ado::Recordset> DocumentEditor::printData(int paper) const
+{
+    return DocumentPrintData::build(m_members.printFields, DocumentPrintData::copies(paper), gHeaderTitle,
+                                    m_grid.lines(), [this](int index) { return text(index); });
+}
+
+std::shared_ptr<ado::Recordset> DocumentEditor::createRecordset() const
+{
+    return printData(0);
+}
+
+std::shared_ptr<ado::Recordset> DocumentEditor::createRecordset2() const
+{
+    return printData(1);
+}
+
+// ---------------------------------------------------------------------------
 // Pickers and filling from an invoice
 
 void DocumentEditor::CmdField_Click(int Index)

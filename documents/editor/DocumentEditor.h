@@ -102,6 +102,11 @@ public:
     std::optional<QString> getKey() const;
     qint32 CheckKey() const;
 
+    // The print data of the document as the window shows it, titled with
+    // gHeaderTitle: three numbered copies, or one set numbered "0".
+    std::shared_ptr<ado::Recordset> createRecordset() const;
+    std::shared_ptr<ado::Recordset> createRecordset2() const;
+
     // Fills the document from the invoice `number` (receipt, delivery note).
     void ImportInvoice(const QString& number);
     // Copies the invoice chosen in Combo1 (invoice window).
@@ -148,6 +153,7 @@ private:
     void pickInvoice();
     void LoadImportItems(const QString& number);
     void LoadImportHeader(const QString& number);
+    std::shared_ptr<ado::Recordset> printData(int paper) const;
 
     forms::TextBox& box(int index) { return txtFieldData(index); }
     const forms::TextBox& box(int index) const;

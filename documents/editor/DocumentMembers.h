@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/editor/DocumentPrintData.h"
+
 #include <QString>
 
 #include <utility>
@@ -124,4 +126,12 @@ struct DocumentMembers {
     // CopyEarlierInvoice: what the copy takes, in order; the type combo and
     // the VAT check box are set from "Type" and "USE_VAT" at their places.
     std::vector<ColumnToBox> copiedColumns;
+
+    // The print data's fields, in order.
+    std::vector<PrintField> printFields;
 };
+
+// The print fields every document has first: title, copy and the line's
+// columns. The description holds a line break and the entry box's 1000
+// characters.
+std::vector<PrintField> linePrintFields(const QString& copyFieldName);

@@ -1,0 +1,16 @@
+#include "documents/editor/DocumentMembers.h"
+
+std::vector<PrintField> linePrintFields(const QString& copyFieldName)
+{
+    return {
+        {QStringLiteral("Header"), 500, PrintSource::Title},
+        {copyFieldName, 500, PrintSource::Copy},
+        {QStringLiteral("ItemNo"), 500, PrintSource::LineNumber},
+        {QStringLiteral("ItemName"), 500, PrintSource::LineName},
+        {QStringLiteral("ItemDescription"), 1002, PrintSource::LineDescription},
+        {QStringLiteral("ItemQuantity"), 500, PrintSource::LineQuantity},
+        {QStringLiteral("ItemUOM"), 20, PrintSource::LineUom},
+        {QStringLiteral("ItemUnitPrice"), 20, PrintSource::LineUnitPrice},
+        {QStringLiteral("ItemAmount"), 500, PrintSource::LineAmount},
+    };
+}
