@@ -1,6 +1,8 @@
 #include "documents/frmDeliveryNote.h"
 
 #include "core/startup/sysGlobal.h"
+#include "documents/printing/frmPrintDeliveryOrder.h"
+#include "platform/forms/FormRegistry.h"
 
 namespace {
 
@@ -80,6 +82,8 @@ DocumentMembers deliveryNote()
         {QStringLiteral("DeliveryCustTaxID"), 13, PrintSource::Box, 18},
         {QStringLiteral("DeliveryCustBranch"), 250, PrintSource::Box, 19},
     });
+    m.printKind = QStringLiteral("delivery");
+    m.printWindow = []() -> PrintPreviewWindow& { return forms::Default<frmPrintDeliveryOrder>(); };
     return m;
 }
 

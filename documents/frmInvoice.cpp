@@ -1,6 +1,8 @@
 #include "documents/frmInvoice.h"
 
 #include "core/startup/sysGlobal.h"
+#include "documents/printing/frmPrintInvoice.h"
+#include "platform/forms/FormRegistry.h"
 
 namespace {
 
@@ -82,6 +84,8 @@ DocumentMembers invoice()
         {QStringLiteral("InvoiceCustTaxID"), 13, PrintSource::Box, 18},
         {QStringLiteral("InvoiceCustBranch"), 250, PrintSource::Box, 19},
     });
+    m.printKind = QStringLiteral("invoice");
+    m.printWindow = []() -> PrintPreviewWindow& { return forms::Default<frmPrintInvoice>(); };
     return m;
 }
 

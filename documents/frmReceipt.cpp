@@ -1,6 +1,8 @@
 #include "documents/frmReceipt.h"
 
 #include "core/startup/sysGlobal.h"
+#include "documents/printing/frmPrintReceipt.h"
+#include "platform/forms/FormRegistry.h"
 
 namespace {
 
@@ -80,6 +82,8 @@ DocumentMembers receipt()
         {QStringLiteral("ReceiptCustTaxID"), 13, PrintSource::Box, 19},
         {QStringLiteral("ReceiptCustBranch"), 250, PrintSource::Box, 20},
     });
+    m.printKind = QStringLiteral("receipt");
+    m.printWindow = []() -> PrintPreviewWindow& { return forms::Default<frmPrintReceipt>(); };
     return m;
 }
 

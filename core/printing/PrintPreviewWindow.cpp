@@ -30,12 +30,16 @@ PrintPreviewWindow::~PrintPreviewWindow()
 }
 
 void PrintPreviewWindow::setOwnTexts(reports::Report&, const std::optional<CompanyPrintTexts>&) {}
+void PrintPreviewWindow::formatLogoSection(reports::Report&) {}
 
 reports::Report& PrintPreviewWindow::Report()
 {
     if (!m_report) {
         m_report = reports::Report::open(QDir(gAppPath).filePath(QStringLiteral("Report/") + m_members.layoutFile));
-        m_report->setFormatHook(m_members.logoSection, [this](reports::Report& report) { showLogo(report); });
+        m_report->setFormatHook(m_members.logoSection, [this](reports::Report& report) {
+            showLogo(report);
+            formatLogoSection(report);
+        });
     }
     return *m_report;
 }

@@ -59,6 +59,9 @@ protected:
     explicit PrintPreviewWindow(PrintPreviewMembers members);
     // A member's own objects, after the company's texts were set.
     virtual void setOwnTexts(reports::Report& report, const std::optional<CompanyPrintTexts>& company);
+    // Each time the logo's section is formatted, after the logo: a
+    // member's texts taken from the row being printed.
+    virtual void formatLogoSection(reports::Report& report);
     const PrintPreviewMembers& members() const { return m_members; }
 
 private:

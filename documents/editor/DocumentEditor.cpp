@@ -4,6 +4,7 @@
 #include "core/lookup/clsListView.h"
 #include "core/lookup/clsMonthView.h"
 #include "core/messages/ErrorMessageDialog.h"
+#include "core/printing/PrintPreviewWindow.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/IdentityNumber.h"
@@ -13,6 +14,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Quoting.h"
 #include "platform/ado/Recordset.h"
+#include "platform/reports/Report.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
@@ -65,8 +67,6 @@ DocumentEditor::DocumentEditor(DocumentMembers members)
     // The record.
     requiredBoxes = m_members.requiredBoxes;
     keyBoxes = {m_members.boxes.number};
-    // The Print key's step comes with the document print.
-    hasPrint = false;
     mapped.checkBoxes = &ChkField;
     mapped.comboBoxes = &CboField;
     mapped.buttons = &CmdField;
@@ -636,6 +636,10 @@ void DocumentEditor::afterToolbarAction(RecordAction action, bool done)
     case RecordAction::Delete:
         LoadItems();
         break;
+    case RecordAction::Print:
+        gHeaderTitle = GetHeaderTitle(m_members.printKind, CboField(b.type).Text());
+        cmdPrint();
+        break;
     case RecordAction::FirstRecord:
     case RecordAction::PreviousRecord:
     case RecordAction::NextRecord:
@@ -698,6 +702,28 @@ std::shared_ptr<ado::Recordset> DocumentEditor::printData(int paper) const
 {
     return DocumentPrintData::build(m_members.printFields, DocumentPrintData::copies(paper), gHeaderTitle,
                                     m_grid.lines(), [this](int index) { return text(index); });
+}
+
+void DocumentEditor::cmdPrint()
+{
+    ado::Recordset company;
+    company.Open(QStringLiteral("select  * from company "), *gConnection, ado::adOpenStatic, ado::adLockReadOnly,
+                 ado::adCmdText);
+    if (company.IsEOF())
+        vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("ไม่พบข้อมูลบริษัท กรุณาบันทึกข้อมูลบริษัทก่อน"));
+    const QString paperText = NullToEmpty(company.value(QStringLiteral("Type_Paper2")));
+    company.Close();
+    bool whole = false;
+    const int paper = paperText.trimmed().toInt(&whole);
+    if (!whole)
+        vb::Raise(vb::ErrNo::TypeMismatch,
+                  QStringLiteral("ชนิดกระดาษของเอกสารในข้อมูลบริษัท \"%1\" ไม่ใช่ตัวเลข").arg(paperText));
+    const std::shared_ptr<ado::Recordset> data = printData(paper);
+    PrintPreviewWindow& window = m_members.printWindow();
+    window.Report().SetText(QStringLiteral("txtVatCaption"), QStringLiteral("จำนวนภาษีมูลค่าเพิ่ม / VAT ")
+                                                                 + text(m_members.boxes.vatRate) + QStringLiteral(" %"));
+    gReportRecordset = data;
+    window.showPrintData();
 }
 
 std::shared_ptr<ado::Recordset> DocumentEditor::createRecordset() const

@@ -106,6 +106,11 @@ public:
     // gHeaderTitle: three numbered copies, or one set numbered "0".
     std::shared_ptr<ado::Recordset> createRecordset() const;
     std::shared_ptr<ado::Recordset> createRecordset2() const;
+    // Prints the document as the window shows it, under gHeaderTitle: its
+    // print data by the company's paper setting, shown in its print
+    // window. A failure is raised with its cause; the print data of
+    // before stays and no window opens.
+    void cmdPrint();
 
     // Fills the document from the invoice `number` (receipt, delivery note).
     void ImportInvoice(const QString& number);

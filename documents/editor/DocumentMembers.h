@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,8 @@
 // their SQL, which entry box holds which part of the document, the captions
 // and codes its window shows, and the checks of its save. The invoice,
 // receipt and delivery-note windows are nothing but one of these.
+
+class PrintPreviewWindow;
 
 // The entry box (txtFieldData index) of each part of a document; -1 where
 // the kind has no such box.
@@ -129,6 +132,10 @@ struct DocumentMembers {
 
     // The print data's fields, in order.
     std::vector<PrintField> printFields;
+    // The document kind its printed title is looked up by ("invoice",
+    // "receipt", "delivery"), and its print window.
+    QString printKind;
+    std::function<PrintPreviewWindow&()> printWindow;
 };
 
 // The print fields every document has first: title, copy and the line's

@@ -32,6 +32,11 @@ TestDatabase::TestDatabase(const Options& options) : m_programFolder(options.pro
     os::WriteTextCp874(filePath(QStringLiteral("errmsg.txt")),
                        sourceText(QStringLiteral("appdir/errmsg.txt")).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
     os::App::setPath(path());
+    // The layouts of the printed documents, as the build puts them there.
+    const QDir layouts(sourcePath(QStringLiteral("appdir/Report")));
+    QDir(path()).mkdir(QStringLiteral("Report"));
+    for (const QString& name : layouts.entryList({QStringLiteral("*.rpt")}, QDir::Files))
+        os::CopyFile(layouts.filePath(name), filePath(QStringLiteral("Report/") + name), true);
     if (!options.pictures)
         return;
     // The pictures and the help folder, as the build puts them beside the program.

@@ -1,0 +1,80 @@
+// Printing a document from its window: the print step of the toolbar, the
+// print window it shows, a print while that window is open, and a print
+// start that fails.
+#include "DocumentTestSupport.h"
+
+#include "core/startup/sysGlobal.h"
+#include "documents/frmInvoice.h"
+#include "documents/frmReceipt.h"
+#include "documents/printing/frmPrintInvoice.h"
+#include "documents/printing/frmPrintReceipt.h"
+#include "platform/ado/Recordset.h"
+#include "platform/reports/Report.h"
+
+using namespace doctest;
+
+namespace {
+
+struct DocumentPrint : DocumentFixture {
+    void TearDown() override
+    {
+        gHeaderTitle.clear();
+        gReportRecordset.reset();
+        DocumentFixture::TearDown();
+    }
+    static QString firstItem(ado::Recordset& rs, const char* field)
+    {
+        rs.MoveFirst();
+        return vb::TextOf(rs.value(QString::fromLatin1(field)));
+    }
+};
+
+}  // namespace
+
+TEST_F(DocumentPrint, ThePrintKeyShowsTheDocumentInItsPrintWindow)
+{
+    storeInvoice(QStringLiteral("A1"), QStringLiteral("ลูกค้า ก"), {{"ก", "1", "ชิ้น", "100"}});
+    storeInvoice(QStringLiteral("B1"), QStringLiteral("ลูกค้า ข"), {{"ข", "2", "ชิ้น", "50"}});
+    frmInvoice& w = window<frmInvoice>();
+    click(w, QStringLiteral("Print"));
+    // A service invoice: the title of its kind.
+    EXPECT_EQ(gHeaderTitle, QStringLiteral("Invoice::ใบแจ้งหนี้"));
+    frmPrintInvoice& preview = forms::Default<frmPrintInvoice>();
+    ASSERT_TRUE(preview.IsLoaded());
+    EXPECT_EQ(preview.Caption(), QStringLiteral("พิมพ์ใบแจ้งหนี้"));
+    EXPECT_EQ(preview.rs, gReportRecordset);
+    EXPECT_EQ(preview.rs->RecordCount(), 3);  // A4: three copies of one line
+    EXPECT_EQ(firstItem(*preview.rs, "InvoiceName"), QStringLiteral("ลูกค้า ก"));
+    EXPECT_EQ(preview.Report().text(QStringLiteral("txtVatCaption")), QStringLiteral("จำนวนภาษีมูลค่าเพิ่ม / VAT 10 %"));
+    EXPECT_EQ(preview.Report().pageCount(), 3);
+    EXPECT_EQ(preview.Report().text(QStringLiteral("txtTitleThai")), QStringLiteral("ใบแจ้งหนี้"));
+    // B printed while A is shown: the window shows B.
+    click(w, QStringLiteral("NextRecord"));
+    click(w, QStringLiteral("Print"));
+    EXPECT_EQ(preview.rs, gReportRecordset);
+    EXPECT_EQ(firstItem(*preview.rs, "InvoiceName"), QStringLiteral("ลูกค้า ข"));
+    // Continuous paper: one set.
+    gConnection->Execute(QStringLiteral("UPDATE Company SET Type_Paper2 = '1'"));
+    click(w, QStringLiteral("Print"));
+    EXPECT_EQ(preview.rs->RecordCount(), 1);
+    EXPECT_EQ(firstItem(*preview.rs, "copy"), QStringLiteral("0"));
+}
+
+TEST_F(DocumentPrint, AFailedPrintStartKeepsThePrintDataOfBeforeAndOpensNoWindow)
+{
+    storeInvoice(QStringLiteral("A1"), QStringLiteral("ลูกค้า ก"), {{"ก", "1", "ชิ้น", "100"}});
+    frmReceipt& w = window<frmReceipt>();
+    click(w, QStringLiteral("Add"));
+    w.txtFieldData(2).setText(QStringLiteral("ลูกค้า"));
+    const std::shared_ptr<ado::Recordset> before = std::make_shared<ado::Recordset>();
+    gReportRecordset = before;
+    gConnection->Execute(QStringLiteral("UPDATE Company SET Type_Paper2 = 'x'"));
+    EXPECT_THROW(w.cmdPrint(), vb::Error);
+    w.txtFieldData(8).setText(QStringLiteral("abc"));
+    gConnection->Execute(QStringLiteral("UPDATE Company SET Type_Paper2 = '0'"));
+    EXPECT_THROW(w.cmdPrint(), vb::Error);
+    gConnection->Execute(QStringLiteral("DELETE FROM Company"));
+    EXPECT_THROW(w.cmdPrint(), vb::Error);
+    EXPECT_EQ(gReportRecordset, before);
+    EXPECT_FALSE(forms::Default<frmPrintReceipt>().IsLoaded());
+}
