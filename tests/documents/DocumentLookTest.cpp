@@ -7,6 +7,8 @@
 #include "PictureCheck.h"
 #include "documents/frmDeliveryNote.h"
 #include "documents/frmInvoice.h"
+#include "documents/frmPrintChoice.h"
+#include "core/startup/sysGlobal.h"
 #include "documents/frmReceipt.h"
 
 using namespace doctest;
@@ -62,4 +64,15 @@ TEST_F(DocumentLook, EachWindowOnBothPagesBrowsingAndAdding)
     pictures<frmInvoice>();
     pictures<frmReceipt>();
     pictures<frmDeliveryNote>();
+}
+
+TEST_F(DocumentLook, ThePrintChoice)
+{
+    frmPrintChoice& f = forms::New<frmPrintChoice>();
+    f.itemType = QStringLiteral("สินค้า");
+    f.Show();
+    picturecheck::CheckPicture(f, QStringLiteral("frmPrintChoice"));
+    gPrintInvoiceId.clear();
+    gPrintReceiptId.clear();
+    gPrintDeliveryOrderId.clear();
 }

@@ -1,0 +1,100 @@
+#include "documents/frmPrintChoice.h"
+
+#include "core/data/sysQueries.h"
+#include "core/startup/sysGlobal.h"
+#include "documents/frmDeliveryNote.h"
+#include "documents/frmInvoice.h"
+#include "documents/frmReceipt.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/FormRegistry.h"
+
+namespace {
+
+const QString kServices = QStringLiteral("บริการ");
+
+// Prints one document: its title, then a hidden window of its kind that
+// holds only that document (its load takes the number), then its print.
+template <class W>
+void printOne(W*& window, const QString& kind, const QString& itemType)
+{
+    gHeaderTitle = GetHeaderTitle(kind, itemType);
+    struct Untitled {
+        ~Untitled() { gHeaderTitle.clear(); }
+    } untitled;
+    if (!window)
+        window = &forms::New<W>();
+    if (!window->IsLoaded())
+        forms::Load(*window);
+    window->Hide();
+    window->cmdPrint();
+}
+
+}  // namespace
+
+frmPrintChoice::frmPrintChoice() : Form(QStringLiteral("frmPrintChoice"))
+{
+    // Layout
+    setCaption(QStringLiteral("เลือกเอกสารที่ต้องการพิมพ์"));
+    setBorderStyle(forms::vbFixedToolWindow);
+    setMinButton(false);
+    setMaxButton(false);
+    setShowInTaskbar(false);
+    setStartUpPosition(forms::vbStartUpOwner);
+    Move(0, 0, 3240, 2400);
+    Label4.setCaption(QStringLiteral("เลือกเอกสารที่ต้องการพิมพ์"));
+    Label4.setFontSize(12);
+    Label4.Move(120, 120, 2900, 420);
+    const struct {
+        forms::CheckBox& box;
+        forms::Label& label;
+        const char* caption;
+        int top;
+    } rows[] = {
+        {invoiceCheck, Label1, "ใบวางบิล", 620},
+        {receiptCheck, Label2, "ใบเสร็จรับเงิน", 940},
+        {deliveryNoteCheck, Label3, "ใบส่งของ", 1260},
+    };
+    for (const auto& row : rows) {
+        row.box.Move(360, row.top, 255, 255);
+        row.label.setCaption(QString::fromUtf8(row.caption));
+        row.label.Move(700, row.top, 2200, 285);
+    }
+    Command1.setCaption(QStringLiteral("พิมพ์"));
+    Command1.Move(1080, 1640, 1095, 375);
+    // Events
+    Load = [this] { Form_Load(); };
+    Unload = [this](int& Cancel) { Form_Unload(Cancel); };
+    Command1.Click = [this] { Command1_Click(); };
+}
+
+frmPrintChoice::~frmPrintChoice() = default;
+
+void frmPrintChoice::Form_Load()
+{
+    gPrintReceiptId = receiptid;
+    gPrintInvoiceId = invoiceid;
+    gPrintDeliveryOrderId = deliveryOrderid;
+    if (itemType == kServices) {
+        deliveryNoteCheck.setVisible(false);
+        Label3.setVisible(false);
+    }
+}
+
+void frmPrintChoice::Form_Unload(int&)
+{
+    // A number not printed must not limit the next document window.
+    gPrintReceiptId.clear();
+    gPrintInvoiceId.clear();
+    gPrintDeliveryOrderId.clear();
+}
+
+void frmPrintChoice::Command1_Click()
+{
+    if (receiptCheck.Value() == forms::vbChecked)
+        printOne(m_receipt, QStringLiteral("receipt"), itemType);
+    if (invoiceCheck.Value() == forms::vbChecked)
+        printOne(m_invoice, QStringLiteral("invoice"), itemType);
+    if (deliveryNoteCheck.Visible() && deliveryNoteCheck.Value() == forms::vbChecked)
+        printOne(m_deliveryNote, QStringLiteral("delivery"), itemType);
+    forms::Unload(*this);
+}

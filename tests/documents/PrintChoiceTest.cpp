@@ -1,0 +1,103 @@
+// The choice of documents to print after a one-step sale.
+#include "DocumentTestSupport.h"
+
+#include "core/startup/sysGlobal.h"
+#include "documents/frmPrintChoice.h"
+#include "documents/printing/frmPrintDeliveryOrder.h"
+#include "documents/printing/frmPrintInvoice.h"
+#include "documents/printing/frmPrintReceipt.h"
+#include "platform/ado/Recordset.h"
+#include "platform/reports/Report.h"
+
+using namespace doctest;
+
+namespace {
+
+struct PrintChoice : DocumentFixture {
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        storeInvoice(QStringLiteral("S1"), QStringLiteral("ลูกค้า"), {{"ก", "1", "ชิ้น", "100"}});
+        gConnection->Execute(QStringLiteral(
+            "INSERT INTO Receipt (ReceiptNo, ReceiptName, ReceiptNetTotal, Type) VALUES ('S1', 'ลูกค้า', '100.00', 'สินค้า')"));
+        gConnection->Execute(QStringLiteral("INSERT INTO ItemReceipt (ReceiptNo, ItemNo, ItemName) VALUES ('S1', '1', 'ก')"));
+        gConnection->Execute(QStringLiteral(
+            "INSERT INTO DeliveryOrder (DeliveryOrderNo, DeliveryOrderName, DeliveryOrderNetTotal, Type) "
+            "VALUES ('S1', 'ลูกค้า', '100.00', 'สินค้า')"));
+        // Another document of each kind, which the print must not show.
+        gConnection->Execute(QStringLiteral(
+            "INSERT INTO Receipt (ReceiptNo, ReceiptName, ReceiptNetTotal) VALUES ('S0', 'อื่น', '1.00')"));
+    }
+    void TearDown() override
+    {
+        gHeaderTitle.clear();
+        gReportRecordset.reset();
+        DocumentFixture::TearDown();
+    }
+    frmPrintChoice& choice(const QString& itemType)
+    {
+        frmPrintChoice& f = forms::New<frmPrintChoice>();
+        f.invoiceid = QStringLiteral("S1");
+        f.receiptid = QStringLiteral("S1");
+        f.deliveryOrderid = QStringLiteral("S1");
+        f.itemType = itemType;
+        f.Show();
+        return f;
+    }
+    static bool globalsEmpty()
+    {
+        return gPrintInvoiceId.isEmpty() && gPrintReceiptId.isEmpty() && gPrintDeliveryOrderId.isEmpty();
+    }
+};
+
+}  // namespace
+
+TEST_F(PrintChoice, EachTickedDocumentPrintsAloneWithItsOwnTitle)
+{
+    frmPrintChoice& f = choice(QStringLiteral("สินค้า"));
+    EXPECT_EQ(f.Caption(), QStringLiteral("เลือกเอกสารที่ต้องการพิมพ์"));
+    EXPECT_TRUE(f.deliveryNoteCheck.Visible());
+    f.receiptCheck.setValue(1);
+    f.deliveryNoteCheck.setValue(1);
+    f.Command1.Click();
+    EXPECT_FALSE(f.IsLoaded());
+    frmPrintReceipt& receipt = forms::Default<frmPrintReceipt>();
+    frmPrintDeliveryOrder& delivery = forms::Default<frmPrintDeliveryOrder>();
+    ASSERT_TRUE(receipt.IsLoaded());
+    ASSERT_TRUE(delivery.IsLoaded());
+    EXPECT_FALSE(forms::Default<frmPrintInvoice>().IsLoaded());
+    // The receipt of the sale only, under the receipt's title.
+    receipt.rs->MoveFirst();
+    EXPECT_EQ(vb::TextOf(receipt.rs->value(QStringLiteral("ReceiptNo"))), QStringLiteral("S1"));
+    EXPECT_EQ(vb::TextOf(receipt.rs->value(QStringLiteral("Header"))), QStringLiteral("Receipt::ใบเสร็จรับเงิน"));
+    delivery.rs->MoveFirst();
+    EXPECT_EQ(vb::TextOf(delivery.rs->value(QStringLiteral("Header"))), QStringLiteral("Delivery Note::ใบส่งของ"));
+    EXPECT_TRUE(gHeaderTitle.isEmpty());
+    EXPECT_TRUE(globalsEmpty());
+}
+
+TEST_F(PrintChoice, AServiceSaleHasNoDeliveryNoteAndNothingTickedPrintsNothing)
+{
+    gConnection->Execute(QStringLiteral("DELETE FROM Header WHERE HeaderType = 'บริการ' AND HeaderFormType = 'invoice'"));
+    frmPrintChoice& f = choice(QStringLiteral("บริการ"));
+    EXPECT_FALSE(f.deliveryNoteCheck.Visible());
+    EXPECT_FALSE(f.Label3.Visible());
+    f.invoiceCheck.setValue(1);
+    f.Command1.Click();
+    frmPrintInvoice& invoice = forms::Default<frmPrintInvoice>();
+    ASSERT_TRUE(invoice.IsLoaded());
+    invoice.rs->MoveFirst();
+    EXPECT_EQ(vb::TextOf(invoice.rs->value(QStringLiteral("Header"))), QStringLiteral(" No Header Found"));
+    // Nothing ticked: closed, nothing printed, no number left behind.
+    forms::FormRegistry::instance().clear();
+    frmPrintChoice& none = choice(QStringLiteral("สินค้า"));
+    none.Command1.Click();
+    EXPECT_FALSE(none.IsLoaded());
+    EXPECT_FALSE(forms::Default<frmPrintReceipt>().IsLoaded());
+    EXPECT_TRUE(globalsEmpty());
+    // Closed by its frame: the same.
+    frmPrintChoice& closed = choice(QStringLiteral("สินค้า"));
+    EXPECT_FALSE(globalsEmpty());
+    forms::Unload(closed);
+    EXPECT_TRUE(globalsEmpty());
+}
