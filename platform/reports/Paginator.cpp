@@ -321,9 +321,11 @@ void Paginator::emitSection(int section)
     }
     startGroupIfDue();
     if (s.kind == SectionKind::Details && !m_rowCounted) {
+        // Only a row that may be moved keeps the totals before it.
         const bool continues = m_rowMark.continuesGroup;
         m_rowMark = RowMark{int(m_pages.size()), m_page.items.size(), m_y, m_currentRow, m_record,
-                            m_lastPlacedRow, m_lastPlacedRecord, continues, m_formatter.totals()};
+                            m_lastPlacedRow, m_lastPlacedRecord, continues,
+                            continues ? m_formatter.totals() : SectionFormatter::Totals()};
         // Counted once the row's page is known, so page totals hold it.
         m_formatter.accumulate();
         m_rowCounted = true;
