@@ -35,6 +35,10 @@ struct DrawItem {
     bool keepAspect = false;
     bool clip = false;        // the text is wider than its box: cut at the box
     bool pageCount = false;   // "{pages}" is filled in when drawn
+    // "{grouppages}": filled in once the group `group` has ended; until then
+    // (a preview of the first pages) it shows `groupPage`, the pages so far.
+    int group = -1;
+    int groupPage = 0;
 };
 
 }  // namespace reports

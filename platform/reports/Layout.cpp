@@ -31,7 +31,9 @@ void Layout::buildIndex()
         m_sections.insert(key(section.name), s);
         for (int o = 0; o < int(section.objects.size()); ++o) {
             const ReportObject& obj = section.objects[o];
-            if (obj.kind == ObjectKind::Special && obj.text.contains(QLatin1String("{pages}")))
+            if (obj.kind == ObjectKind::Special
+                && (obj.text.contains(QLatin1String("{pages}"))
+                    || obj.text.contains(QLatin1String("{grouppages}"))))
                 m_usesPageCount = true;
             auto add = [&](const QString& name, int cell) {
                 if (name.isEmpty())

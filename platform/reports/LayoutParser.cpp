@@ -55,6 +55,7 @@ private:
     void statement(const Statement& st);
     void pageStatement(const Statement& st);
     void sectionStatement(const Statement& st);
+    PageCondition pageCondition(const QString& word, int line);
     void objectStatement(const Statement& st, ObjectKind kind);
     void attribute(ReportObject& obj, const Token& t, int line);
 
@@ -346,6 +347,10 @@ void Parser::sectionStatement(const Statement& st)
             s.newPageBefore = true;
         } else if (flag == QLatin1String("newpageafter")) {
             s.newPageAfter = true;
+        } else if (flag == QLatin1String("atbottom")) {
+            s.atBottom = true;
+        } else if (t.key == QLatin1String("pages")) {
+            s.pages = pageCondition(t.value, st.line);
         } else {
             fail(st.line, QStringLiteral("unknown section attribute \"%1\"").arg(t.key.isEmpty() ? t.value : t.key));
         }
@@ -357,7 +362,26 @@ void Parser::sectionStatement(const Statement& st)
         fail(st.line, QStringLiteral("a group section needs field="));
     if (!grouped && !s.groupField.isEmpty())
         fail(st.line, QStringLiteral("only group sections take field="));
+    if (s.atBottom && s.kind != SectionKind::GroupFooter && s.kind != SectionKind::ReportFooter)
+        fail(st.line, QStringLiteral("only group and report footers take atbottom"));
+    if (s.pages != PageCondition::Every && s.kind != SectionKind::PageFooter)
+        fail(st.line, QStringLiteral("only page footers take pages="));
     m_layout.sections.push_back(std::move(s));
+}
+
+PageCondition Parser::pageCondition(const QString& word, int line)
+{
+    static const QHash<QString, PageCondition> conditions{
+        {QStringLiteral("all"), PageCondition::Every},
+        {QStringLiteral("last"), PageCondition::Last},
+        {QStringLiteral("notlast"), PageCondition::NotLast},
+        {QStringLiteral("grouplast"), PageCondition::GroupLast},
+        {QStringLiteral("notgrouplast"), PageCondition::NotGroupLast},
+    };
+    const auto found = conditions.constFind(word.toLower());
+    if (found == conditions.constEnd())
+        fail(line, QStringLiteral("unknown pages \"%1\" (all, last, notlast, grouplast, notgrouplast)").arg(word));
+    return *found;
 }
 
 void Parser::objectStatement(const Statement& st, ObjectKind kind)

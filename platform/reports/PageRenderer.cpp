@@ -117,6 +117,8 @@ void PageRenderer::drawText(const DrawItem& item, int pageCount)
     QString text = item.text;
     if (item.pageCount)
         text.replace(QLatin1String("{pages}"), QString::number(pageCount));
+    if (item.group >= 0)
+        text.replace(QLatin1String("{grouppages}"), QString::number(item.groupPage));
     const QRectF r = rect(item.rect);
     if (item.clip) {
         // Cut at the sides only: Thai marks above and below stay whole.

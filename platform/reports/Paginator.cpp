@@ -2,6 +2,9 @@
 
 #include "platform/vb/Convert.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace reports {
 
 namespace {
@@ -63,7 +66,8 @@ void Paginator::advance()
         for (int level = int(m_groupFields.size()) - 1; level >= 0 && m_rows > 0; --level)
             emitAll(m_groupFooters[level]);
         emitAll(m_reportFooters);
-        finishPage();
+        finishPage(true);
+        closeGroup(int(m_pages.size()) - 1);
         m_step = Step::Done;
         break;
     case Step::Done:
@@ -92,11 +96,20 @@ void Paginator::row()
             moveTo(m_row);
         }
     }
-    m_formatter.setRecordNumber(m_row + 1);
+    if (m_row > 0 && changed == 0 && !m_groupFields.isEmpty())
+        m_groupStarting = true;
+    m_record = m_row + 1;
+    m_formatter.setRecordNumber(m_record);
     for (int level = changed; level < m_groupFields.size(); ++level) {
         m_formatter.resetTotals(m_groupFields[level]);
         emitAll(m_groupHeaders[level]);
     }
+    m_lastOfGroup = isLastOfGroup();
+    m_previousRowMark = std::move(m_rowMark);
+    m_rowMark = RowMark();
+    // Rows keep together within a group; a report without groups breaks
+    // where the page is full.
+    m_rowMark.continuesGroup = m_row > 0 && !m_groupFields.isEmpty() && changed == int(m_groupFields.size());
     m_rowCounted = false;
     emitAll(m_details);
     if (!m_rowCounted)
@@ -112,6 +125,9 @@ void Paginator::startPage()
     m_y = m_layout.page.margins().top();
     m_formatter.setPageNumber(int(m_pages.size()) + 1);
     m_formatter.resetTotals(QStringLiteral("page"));
+    // A group that starts with the page owns it from its header on.
+    startGroupIfDue();
+    m_formatter.setGroupPage(int(m_pages.size()) - m_groupFirstPage + 1, m_group);
     if (m_pages.empty()) {
         for (int s : m_reportHeaders) {
             if (!m_layout.sections[s].suppress)
@@ -125,25 +141,146 @@ void Paginator::startPage()
     m_bodyTop = m_y;
 }
 
-void Paginator::finishPage()
+void Paginator::finishPage(bool lastPage)
 {
     // The footers show the page's last row, though the data may already
     // stand on the row that did not fit.
     const int current = m_currentRow;
     if (m_lastPlacedRow >= 0)
         moveTo(m_lastPlacedRow);
+    m_formatter.setRecordNumber(m_lastPlacedRecord);
+    // The page's group ends here when the next section starts another.
+    m_lastPage = lastPage;
+    m_groupLastPage = lastPage || m_groupStarting;
     double y = bodyBottom();
     for (int s : m_pageFooters) {
-        if (m_layout.sections[s].suppress)
+        const Section& footer = m_layout.sections[s];
+        if (footer.suppress)
             continue;
+        // A footer for some pages keeps its room on the others, so the
+        // footers below it stay in place.
         m_y = y;
-        place(s);
-        y += m_layout.sections[s].height;
+        if (printsOn(footer))
+            place(s);
+        y += footer.height;
     }
     m_pages.push_back(std::move(m_page));
     m_page = Page();
+    m_formatter.setRecordNumber(m_record);
     if (current >= 0)
         moveTo(current);
+}
+
+bool Paginator::printsOn(const Section& footer) const
+{
+    switch (footer.pages) {
+    case PageCondition::Every: return true;
+    case PageCondition::Last: return m_lastPage;
+    case PageCondition::NotLast: return !m_lastPage;
+    case PageCondition::GroupLast: return m_groupLastPage;
+    case PageCondition::NotGroupLast: return !m_groupLastPage;
+    }
+    return true;
+}
+
+void Paginator::startGroupIfDue()
+{
+    if (!m_groupStarting)
+        return;
+    m_groupStarting = false;
+    // Started by a page: the group before ended on the page before;
+    // started by a section: on the page under way.
+    const bool freshPage = !hasBody();
+    closeGroup(int(m_pages.size()) - (freshPage ? 1 : 0));
+    ++m_group;
+    m_groupFirstPage = int(m_pages.size());
+    m_formatter.setGroupPage(1, m_group);
+}
+
+void Paginator::closeGroup(int lastPage)
+{
+    if (m_group < 0)
+        return;
+    const QString count = QString::number(lastPage - m_groupFirstPage + 1);
+    auto fill = [&](Page& page) {
+        for (DrawItem& item : page.items) {
+            if (item.group == m_group) {
+                item.text.replace(QLatin1String("{grouppages}"), count);
+                item.group = -1;
+            }
+        }
+    };
+    for (int p = m_groupFirstPage; p <= lastPage && p < int(m_pages.size()); ++p)
+        fill(m_pages[p]);
+    if (lastPage == int(m_pages.size()))
+        fill(m_page);
+}
+
+bool Paginator::isLastOfGroup()
+{
+    if (m_row + 1 >= m_rows)
+        return true;
+    if (m_groupFields.isEmpty() || !m_data)
+        return false;
+    const QStringList values = groupValues();
+    moveTo(m_row + 1);
+    const bool last = groupValues() != values;
+    moveTo(m_row);
+    return last;
+}
+
+bool Paginator::keepsWithPreviousRow(const Section& s) const
+{
+    // A group footer, or the last row of a group, never starts a page
+    // alone: the row before comes along (when it belongs to the same group
+    // and something else stays on the page).
+    const RowMark* mark = nullptr;
+    if (s.kind == SectionKind::GroupFooter)
+        mark = &m_rowMark;
+    else if (s.kind == SectionKind::Details && !m_rowCounted && m_lastOfGroup && m_rowMark.continuesGroup)
+        mark = &m_previousRowMark;
+    return mark && mark->page == int(m_pages.size()) && mark->continuesGroup
+           && mark->y > m_bodyTop + kEpsilon;
+}
+
+void Paginator::movePreviousRowToNewPage(const RowMark& mark)
+{
+    const RowMark m = mark;
+    std::vector<DrawItem> moved(std::make_move_iterator(m_page.items.begin() + qsizetype(m.items)),
+                                std::make_move_iterator(m_page.items.end()));
+    m_page.items.resize(m.items);
+    const double height = m_y - m.y;
+    const SectionFormatter::Totals now = m_formatter.totals();
+    const int placedRow = m_lastPlacedRow;
+    const int placedRecord = m_lastPlacedRecord;
+    // The page ends as it stood before the row: its footers count without it.
+    m_formatter.restoreTotals(m.totals);
+    m_lastPlacedRow = m.lastPlacedRow;
+    m_lastPlacedRecord = m.lastPlacedRecord;
+    m_y = m.y;
+    breakPage();
+    // Everything else counts it still; the new page's totals start with it.
+    m_formatter.restoreTotals(now);
+    m_formatter.resetTotals(QStringLiteral("page"));
+    const int current = m_currentRow;
+    moveTo(m.row);
+    m_formatter.accumulate(QStringLiteral("page"));
+    if (current >= 0)
+        moveTo(current);
+    const double dy = m_y - m.y;
+    for (DrawItem& item : moved) {
+        item.rect.translate(0, dy);
+        item.line.translate(0, dy);
+        m_page.items.push_back(std::move(item));
+    }
+    m_y += height;
+    m_lastPlacedRow = placedRow;
+    m_lastPlacedRecord = placedRecord;
+    if (&mark == &m_rowMark) {
+        m_rowMark.page = int(m_pages.size());
+        m_rowMark.y += dy;
+        m_rowMark.items = m_page.items.size() - moved.size();
+    }
 }
 
 void Paginator::breakPage()
@@ -176,16 +313,30 @@ void Paginator::emitSection(int section)
         breakPage();
     m_hook(section);
     const double h = m_formatter.height(section);
-    if (m_y + h > bodyBottom() + kEpsilon && hasBody())
-        breakPage();
+    if (m_y + h > bodyBottom() + kEpsilon && hasBody()) {
+        if (keepsWithPreviousRow(s))
+            movePreviousRowToNewPage(s.kind == SectionKind::GroupFooter ? m_rowMark : m_previousRowMark);
+        else
+            breakPage();
+    }
+    startGroupIfDue();
     if (s.kind == SectionKind::Details && !m_rowCounted) {
+        // Only a row that may be moved keeps the totals before it.
+        const bool continues = m_rowMark.continuesGroup;
+        m_rowMark = RowMark{int(m_pages.size()), m_page.items.size(), m_y, m_currentRow, m_record,
+                            m_lastPlacedRow, m_lastPlacedRecord, continues,
+                            continues ? m_formatter.totals() : SectionFormatter::Totals()};
         // Counted once the row's page is known, so page totals hold it.
         m_formatter.accumulate();
         m_rowCounted = true;
     }
-    m_formatter.format(section, m_y, h, m_page);
+    // A footer at the bottom sits on the page footers; nothing follows it
+    // on its page.
+    const double top = s.atBottom ? std::max(m_y, bodyBottom() - h) : m_y;
+    m_formatter.format(section, top, h, m_page);
     m_lastPlacedRow = m_currentRow;
-    m_y += h;
+    m_lastPlacedRecord = m_record;
+    m_y = top + h;
     if (s.newPageAfter)
         m_pendingBreak = true;
 }

@@ -28,15 +28,37 @@ public:
     bool nextPage();
     bool done() const { return m_step == Step::Done; }
     std::vector<Page>& pages() { return m_pages; }
+    // While the page footers of the report's last page are formatted.
+    bool onLastPage() const { return m_lastPage; }
 
 private:
     enum class Step { Start, Row, End, Done };
 
+    // Where a row's details began, so the row can follow a footer or the
+    // group's last row to the next page.
+    struct RowMark {
+        int page = -1;
+        size_t items = 0;
+        double y = 0;
+        int row = -1;
+        int record = 0;
+        int lastPlacedRow = -1;
+        int lastPlacedRecord = 0;
+        bool continuesGroup = false;  // not the first row of its group
+        SectionFormatter::Totals totals;  // before the row was counted
+    };
+
     void advance();
     void row();
     void startPage();
-    void finishPage();
+    void finishPage(bool lastPage = false);
     void breakPage();
+    bool printsOn(const Section& footer) const;
+    void startGroupIfDue();
+    void closeGroup(int lastPage);
+    bool keepsWithPreviousRow(const Section& s) const;
+    void movePreviousRowToNewPage(const RowMark& mark);
+    bool isLastOfGroup();
     void place(int section);  // at the cursor, no break
     void emitSection(int section);   // a body section, breaking the page as needed
     void emitAll(const std::vector<int>& sections);
@@ -66,6 +88,19 @@ private:
     bool m_pendingBreak = false;
     bool m_rowCounted = false;
     QStringList m_previousGroups;
+    int m_record = 0;            // the record number of the current row
+    int m_lastPlacedRecord = 0;  // and of the last body section placed
+
+    // The outermost group: its number, its first page, and whether the
+    // next section placed starts a new one.
+    int m_group = -1;
+    int m_groupFirstPage = 0;
+    bool m_groupStarting = true;
+    bool m_lastPage = false;
+    bool m_groupLastPage = false;
+
+    RowMark m_rowMark, m_previousRowMark;
+    bool m_lastOfGroup = false;
 };
 
 }  // namespace reports

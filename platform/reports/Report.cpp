@@ -267,6 +267,11 @@ bool Report::layoutNextPage()
     }
 }
 
+bool Report::isLastPage() const
+{
+    return m_paginator && m_paginator->onLastPage();
+}
+
 bool Report::complete() const
 {
     return m_paginator && m_paginator->done();

@@ -83,6 +83,10 @@ public:
     const std::shared_ptr<ReportData>& dataSource() const { return m_data; }
     // The current row's value while a format hook runs.
     vb::Variant fieldValue(const QString& field) const;
+    // While a format hook runs: the page being laid out is the report's
+    // last. Known once the page footers of that page are formatted (a
+    // "carried forward" text leaves itself out); false before.
+    bool isLastPage() const;
     // Columns that objects are bound to and the data lacks (they print empty).
     QStringList missingFields() const;
 

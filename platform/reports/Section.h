@@ -19,6 +19,11 @@ enum class SectionKind {
     ReportFooter,
 };
 
+// The pages a page footer prints on: every page, only the report's last,
+// every page but the last, or likewise for the last page of a group (the
+// page on which the group of the page's last row ends).
+enum class PageCondition { Every, Last, NotLast, GroupLast, NotGroupLast };
+
 // A band of the page: printed once, on every page, at each change of a
 // group's field, or once for every row of the data.
 class Section {
@@ -29,6 +34,8 @@ public:
     bool suppress = false;
     bool newPageBefore = false;
     bool newPageAfter = false;
+    bool atBottom = false;  // group and report footers: at the bottom of the body
+    PageCondition pages = PageCondition::Every;  // page footers
     QString groupField;  // group headers and footers
     std::vector<ReportObject> objects;
     int sourceLine = 0;

@@ -86,6 +86,7 @@ QString SectionFormatter::textOf(int section, int index) const
         QString t = obj.text;
         t.replace(QLatin1String("{page}"), QString::number(m_page));
         t.replace(QLatin1String("{record}"), QString::number(m_record));
+        t.replace(QLatin1String("{grouppage}"), QString::number(m_groupPage));
         return t;
     }
     case ObjectKind::Sum: {
@@ -211,6 +212,10 @@ void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, cons
     item.color = m_showNames && !obj.name.isEmpty() ? kNameColour : obj.color;
     if (obj.kind == ObjectKind::Special && text.contains(QLatin1String("{pages}")))
         item.pageCount = true;
+    if (obj.kind == ObjectKind::Special && text.contains(QLatin1String("{grouppages}"))) {
+        item.group = m_group;
+        item.groupPage = m_groupPage;
+    }
     // Only a text that may be wider than its box is measured; one that is
     // wider is cut at the box, so it never runs into the next column.
     // (Names are shown whole: they say which object is where.)
@@ -352,12 +357,14 @@ void SectionFormatter::addPicture(const ReportObject& obj, const QRectF& rect, P
     addText(label, rect, obj.name, page, 0);
 }
 
-void SectionFormatter::accumulate()
+void SectionFormatter::accumulate(const QString& scope)
 {
     for (int s = 0; s < int(m_layout.sections.size()); ++s) {
         const auto& objects = m_layout.sections[s].objects;
         for (int i = 0; i < int(objects.size()); ++i) {
             if (!sumsInto(objects[i]))
+                continue;
+            if (!scope.isEmpty() && objects[i].reset.compare(scope, Qt::CaseInsensitive) != 0)
                 continue;
             Total& t = m_totals[s][i];
             if (objects[i].kind == ObjectKind::Count) {

@@ -28,9 +28,17 @@ public:
 
     void setPageNumber(int page) { m_page = page; }
     void setRecordNumber(int record) { m_record = record; }
+    // The page within the outermost group ("{grouppage}") and the group's
+    // number in the report, which marks its "{grouppages}" for filling in.
+    void setGroupPage(int page, int group)
+    {
+        m_groupPage = page;
+        m_group = group;
+    }
 
-    // The current row into every sum and count.
-    void accumulate();
+    // The current row into every sum and count, or only into those that
+    // start again at `scope` ("page").
+    void accumulate(const QString& scope = {});
     // Totals that start again on each page, or at each change of `groupField`.
     void resetTotals(const QString& scope);
 
@@ -42,6 +50,14 @@ private:
         vb::Currency sum;
         int count = 0;
     };
+
+public:
+    // The running totals as they stand, to take a row back out of a page.
+    using Totals = std::vector<std::vector<Total>>;
+    const Totals& totals() const { return m_totals; }
+    void restoreTotals(const Totals& totals) { m_totals = totals; }
+
+private:
 
     QString textOf(int section, int index) const;
     vb::Variant valueOf(int section, int index) const;
@@ -56,11 +72,13 @@ private:
     ReportData* m_data;
     bool m_showNames;
     std::vector<std::vector<int>> m_fieldIndex;  // per section and object: -1 unbound
-    std::vector<std::vector<Total>> m_totals;
+    Totals m_totals;
     // The widest character of each object's font, measured once a font.
     mutable std::vector<std::vector<std::pair<FontSetting, double>>> m_widestChar;
     int m_page = 1;
     int m_record = 0;
+    int m_groupPage = 1;
+    int m_group = 0;
 };
 
 }  // namespace reports

@@ -115,6 +115,9 @@ TEST(LayoutParser, FaultsNameTheLine)
         {"layout 1\nsection Details height=5\ncharbox 1 2 3 4\n", "needs cells= or groups="},
         {"layout 1\nsection Details height=5\ncharbox 1 2 3 4 cells=3 cellnames=\"Same\"\n", "its own name"},
         {"layout 1\nsection Details height=5\npicture 1 2 3 4 file=none.png\n", "\"none.png\" cannot be read"},
+        {"layout 1\nsection Details height=5 atbottom\n", "line 2: only group and report footers take atbottom"},
+        {"layout 1\nsection GroupFooter field=copy height=5 pages=last\n", "line 2: only page footers take pages="},
+        {"layout 1\nsection PageFooter height=5 pages=first\n", "line 2: unknown pages \"first\""},
     };
     for (const Case& c : cases) {
         try {
