@@ -310,7 +310,14 @@ QPageLayout Report::pageLayout() const
 
 void Report::configurePrinter(QPrinter& printer) const
 {
-    printer.setPageLayout(pageLayout());
+    if (m_layout.page.printersPaper()) {
+        // A custom continuous form: the printer keeps the paper it is set to.
+        printer.setPageOrientation(m_layout.page.landscape() ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait);
+        printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
+    } else {
+        printer.setPageLayout(pageLayout());
+    }
     printer.setFullPage(true);
     printer.setDocName(m_layout.title.isEmpty() ? m_layout.source : m_layout.title);
 }

@@ -3,6 +3,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/TextBox.h"
+#include "platform/printer/PaperSize.h"
 #include "platform/reports/LayoutParser.h"
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/Report.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -179,6 +181,29 @@ TEST(Report, LayoutsHeldInTheProgramOpenFromResources)
     EXPECT_EQ(texts(page), (QStringList{"ใบกำกับภาษี", "ปากกา", "1,500.00", "หน้า 1/{pages}"}));
     EXPECT_EQ(report->pageSetup().paperCode(), 11);  // A5
     EXPECT_EQ(errorOf([] { Report::open(QStringLiteral(":/layouts/none.rpt")); }).number(), 53);
+}
+
+TEST(Report, APaperCodeWithoutAFixedSizeTakesThePrintersPaper)
+{
+    auto report = Report::open(QStringLiteral(":/layouts/held.rpt"));
+    report->setPaperSize(printer::PaperCode::User);
+    EXPECT_EQ(report->paperSize(), printer::PaperCode::User);
+    EXPECT_TRUE(report->pageSetup().printersPaper());
+    EXPECT_EQ(report->pageSetup().pageSize(), printer::devicePaperSize());
+    EXPECT_EQ(report->pageCount(), 1);
+
+    // The printer keeps its own paper; a fixed code sets it.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QSizeF(241, 279), QPageSize::Millimeter));
+    report->configurePrinter(printer);
+    EXPECT_NEAR(printer.pageLayout().fullRect(QPageLayout::Millimeter).width(), 241, 0.5);
+    report->setPaperSize(printer::PaperCode::A5);
+    EXPECT_FALSE(report->pageSetup().printersPaper());
+    report->configurePrinter(printer);
+    EXPECT_NEAR(printer.pageLayout().fullRect(QPageLayout::Millimeter).width(), 148, 0.5);
+
+    EXPECT_EQ(errorOf([&] { report->setPaperSize(0); }).number(), 380);
 }
 
 TEST(Report, ObjectNamesPrintInPlaceOfValues)
