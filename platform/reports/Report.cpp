@@ -229,6 +229,12 @@ void Report::changed()
         reset();
 }
 
+QStringList Report::warnings()
+{
+    pageCount();
+    return m_formatter ? m_formatter->warnings() : QStringList();
+}
+
 void Report::reset()
 {
     m_paginator.reset();

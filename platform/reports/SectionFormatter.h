@@ -5,7 +5,9 @@
 #include "platform/reports/ReportData.h"
 #include "platform/vb/Currency.h"
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -34,6 +36,11 @@ public:
     // Totals that start again on each page, or at each change of `groupField`.
     void resetTotals(const QString& scope);
 
+    // What formatting found so far, each once: fonts that are not installed
+    // (drawn in the default face), texts cut at their box, characters beyond
+    // a char box's cells, amounts shrunk to fit. Debug builds also log them.
+    const QStringList& warnings() const { return m_warnings; }
+
     // The text a field shows for a value.
     static QString display(const ReportObject& obj, const vb::Variant& value);
 
@@ -52,6 +59,9 @@ private:
     void addTick(const ReportObject& obj, const QRectF& rect, int section, int index, Page& page) const;
     void addPicture(const ReportObject& obj, const QRectF& rect, Page& page) const;
 
+    void warn(const QString& message) const;
+    void checkFont(const FontSetting& font) const;
+
     const Layout& m_layout;
     ReportData* m_data;
     bool m_showNames;
@@ -59,6 +69,9 @@ private:
     std::vector<std::vector<Total>> m_totals;
     // The widest character of each object's font, measured once a font.
     mutable std::vector<std::vector<std::pair<FontSetting, double>>> m_widestChar;
+    mutable QStringList m_warnings;
+    mutable QSet<QString> m_warned;
+    mutable QSet<QString> m_fontsChecked;
     int m_page = 1;
     int m_record = 0;
 };

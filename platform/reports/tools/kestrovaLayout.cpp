@@ -99,6 +99,8 @@ int run(const QCommandLineParser& args)
         }
     }
     std::printf("%s: %d page(s)\n", qPrintable(out), report->pageCount());
+    for (const QString& warning : report->warnings())
+        std::fprintf(stderr, "warning: %s\n", qPrintable(warning));
     return 0;
 }
 
