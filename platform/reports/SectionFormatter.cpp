@@ -5,12 +5,15 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Format.h"
 
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
 
 namespace reports {
+
+Q_LOGGING_CATEGORY(reportsLog, "kestrova.reports")
 
 namespace {
 
@@ -250,30 +253,34 @@ void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, cons
                 // Measured at a fixed resolution, so a last step down stays inside.
                 while (item.font.size > 1 && TextMetrics::width(item.font, text) > rect.width())
                     item.font.size *= 0.98;
-                warn(QStringLiteral("The amount %1 (\"%2\") is shrunk from %3 to %4 points to fit its box")
+                warn(QStringLiteral("shrunk ") + describe(obj),
+                     QStringLiteral("The amount %1 (\"%2\") is shrunk from %3 to %4 points to fit its box")
                          .arg(describe(obj), text)
                          .arg(obj.font.size)
                          .arg(item.font.size, 0, 'f', 1));
             } else {
                 item.clip = true;
-                warn(QStringLiteral("The text of %1 is cut at its box: \"%2\" needs %3 of %4 mm")
-                         .arg(describe(obj), text)
-                         .arg(width, 0, 'f', 1)
-                         .arg(rect.width(), 0, 'f', 1));
+                // A cut thinner than a pen's line loses nothing one can see.
+                if (width - rect.width() >= 0.05)
+                    warn(QStringLiteral("cut ") + describe(obj),
+                         QStringLiteral("The text of %1 is cut at its box: \"%2\" needs %3 of %4 mm")
+                             .arg(describe(obj), text)
+                             .arg(width, 0, 'f', 2)
+                             .arg(rect.width(), 0, 'f', 2));
             }
         }
     }
     page.items.push_back(std::move(item));
 }
 
-void SectionFormatter::warn(const QString& message) const
+void SectionFormatter::warn(const QString& key, const QString& message) const
 {
-    if (m_warned.contains(message))
+    if (m_warned.contains(key))
         return;
-    m_warned.insert(message);
+    m_warned.insert(key);
     m_warnings << message;
 #ifndef NDEBUG
-    qWarning("report %s: %s", qPrintable(m_layout.source), qPrintable(message));
+    qCWarning(reportsLog, "%s: %s", qPrintable(m_layout.source), qPrintable(message));
 #endif
 }
 
@@ -287,7 +294,7 @@ void SectionFormatter::checkFont(const FontSetting& font) const
         return;
     const QString message = QStringLiteral("The font \"%1\" is not installed: it prints in %2 at the size given")
                                 .arg(font.family, entry.family);
-    warn(message);
+    warn(QStringLiteral("font ") + font.family, message);
 #ifdef NDEBUG
     // Release builds log each missing font once a run.
     static QMutex mutex;
@@ -295,7 +302,7 @@ void SectionFormatter::checkFont(const FontSetting& font) const
     QMutexLocker lock(&mutex);
     if (!logged.contains(font.family)) {
         logged.insert(font.family);
-        qWarning("%s", qPrintable(message));
+        qCWarning(reportsLog, "%s", qPrintable(message));
     }
 #endif
 }
@@ -357,7 +364,8 @@ void SectionFormatter::addCharBox(const ReportObject& obj, const QRectF& rect, i
         chars = graphemes(text);
         checkFont(obj.font);
         if (chars.size() > cells) {
-            warn(QStringLiteral("%1 has %2 characters for its %3 cells: \"%4\" loses \"%5\"")
+            warn(QStringLiteral("cells ") + describe(obj),
+                 QStringLiteral("%1 has %2 characters for its %3 cells: \"%4\" loses \"%5\"")
                      .arg(describe(obj))
                      .arg(chars.size())
                      .arg(cells)

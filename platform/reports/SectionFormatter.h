@@ -5,6 +5,7 @@
 #include "platform/reports/ReportData.h"
 #include "platform/vb/Currency.h"
 
+#include <QLoggingCategory>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,9 @@
 #include <vector>
 
 namespace reports {
+
+// The report engine's log: what laying out a report found (see warnings()).
+Q_DECLARE_LOGGING_CATEGORY(reportsLog)
 
 // Turns one printing of a section into draw items: texts set by code,
 // fields of the current row, running totals, char boxes, ticks and
@@ -36,7 +40,8 @@ public:
     // Totals that start again on each page, or at each change of `groupField`.
     void resetTotals(const QString& scope);
 
-    // What formatting found so far, each once: fonts that are not installed
+    // What formatting found so far, once an object (the first time shown)
+    // and once a font: fonts that are not installed
     // (drawn in the default face), texts cut at their box, characters beyond
     // a char box's cells, amounts shrunk to fit. Debug builds also log them.
     const QStringList& warnings() const { return m_warnings; }
@@ -59,7 +64,8 @@ private:
     void addTick(const ReportObject& obj, const QRectF& rect, int section, int index, Page& page) const;
     void addPicture(const ReportObject& obj, const QRectF& rect, Page& page) const;
 
-    void warn(const QString& message) const;
+    // Keeps the first message of each key (an object and its trouble).
+    void warn(const QString& key, const QString& message) const;
     void checkFont(const FontSetting& font) const;
 
     const Layout& m_layout;

@@ -10,6 +10,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -109,6 +110,8 @@ int run(const QCommandLineParser& args)
 int main(int argc, char** argv)
 {
     forms::Application app(argc, argv);
+    // The warnings are printed once, after the page count.
+    QLoggingCategory::setFilterRules(QStringLiteral("kestrova.reports.warning=false"));
     QCommandLineParser args;
     args.setApplicationDescription(QStringLiteral("Renders a report layout to PDF."));
     args.addHelpOption();
