@@ -48,9 +48,15 @@ constexpr Row kTable[] = {
     {"kodchiangupc", "Norasi", 0.67},
     {"lilyupc", "Umpush", 0.65},
     {"dilleniaupc", "Kinnari", 0.67},
+    // Laksaman is TH Sarabun's TLWG version; the TH faces draw it large
+    // ("TH SarabunIT๙" too, any face starting "TH Sarabun": see lookup).
+    // Sarabun, the face's later revision, draws at a Latin font's size,
+    // a third larger than TH Sarabun New at the same points.
     {"th sarabun new", "Laksaman", 0.66},
     {"th sarabunpsk", "Laksaman", 0.66},
     {"th sarabun", "Laksaman", 0.66},
+    {"th sarabunit๙", "Laksaman", 0.66},
+    {"sarabun", "Laksaman", 0.88},
     // A symbol font: its text is mapped to Unicode pictures, drawn in a
     // font that has them.
     {"wingdings", "DejaVu Sans", 1.0},
@@ -84,16 +90,22 @@ FontSubstitution::Entry FontSubstitution::lookup(const QString& originalName)
     Entry entry{QString::fromLatin1(kDefaultFamily), 1.0};
     bool found = false;
     for (const Row& row : kTable) {
-        if (key == QLatin1String(row.original)) {
+        if (key == QString::fromUtf8(row.original)) {
             entry = {QString::fromLatin1(row.family), row.scale};
             found = true;
             break;
         }
     }
+    if (!found && key.startsWith(QLatin1String("th sarabun"))) {
+        entry = {QStringLiteral("Laksaman"), 0.66};
+        found = true;
+    }
     if (!found && !key.isEmpty()) {
         const QString asGiven = originalName.simplified();
         if (installedWithThai(asGiven))
             entry = {asGiven, 1.0};
+        else
+            entry.fallback = true;
     }
     // Only cache once the font database can be asked, so a lookup made
     // before the application exists does not stick.

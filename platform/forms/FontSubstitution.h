@@ -23,6 +23,9 @@ public:
     struct Entry {
         QString family;  // installed family to draw with
         double scale;    // point size factor
+        // The name is neither in the table nor installed: the default font
+        // draws it, at the size asked, which may be far from the original's.
+        bool fallback = false;
     };
 
     // The substitute for an original font name. Letter case, blanks around

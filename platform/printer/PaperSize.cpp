@@ -1,5 +1,9 @@
 #include "platform/printer/PaperSize.h"
 
+#include <QPageSize>
+#include <QPrinterInfo>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -63,6 +67,22 @@ std::optional<QSizeF> paperSizeOfCode(int code)
             return QSizeF(p.width, p.height);
     }
     return std::nullopt;
+}
+
+bool isPaperCode(int code)
+{
+    return (code >= 1 && code <= 118) || (code >= PaperCode::User && code <= 1023);
+}
+
+QSizeF devicePaperSize(const QString& device)
+{
+    const QString name = device.isEmpty() ? QPrinterInfo::defaultPrinterName() : device;
+    const QPrinterInfo info = name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(name);
+    const QPageSize size = info.isNull() ? QPageSize() : info.defaultPageSize();
+    if (!size.isValid())
+        return QSizeF(210, 297);
+    const QSizeF mm = size.size(QPageSize::Millimeter);
+    return QSizeF(std::min(mm.width(), mm.height()), std::max(mm.width(), mm.height()));
 }
 
 int codeOfPaperSize(const QSizeF& mm)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSizeF>
+#include <QString>
 
 #include <optional>
 
@@ -21,6 +22,16 @@ constexpr int User = 256;
 // The portrait size in millimetres of a paper-size code; nothing for a code
 // that names no fixed size (User included).
 std::optional<QSizeF> paperSizeOfCode(int code);
+
+// Whether a code names a paper at all: the system's paper codes 1 to 118,
+// User (256) and the printer drivers' own forms up to 1023.
+bool isPaperCode(int code);
+
+// The portrait size in millimetres of the paper a printer is set to (the
+// system's default printer for an empty name): what a code without a fixed
+// size, a custom continuous form, prints on. A4 when the printer reports none
+// (no such printer).
+QSizeF devicePaperSize(const QString& device = QString());
 
 // The code of a paper of this size (either way round, within half a
 // millimetre); User when no code has that size.

@@ -129,7 +129,9 @@ void Printer::setScaleMode(int mode)
 
 void Printer::setPaperSize(int code)
 {
-    if (!paperSizeOfCode(code))
+    // A code without a fixed size (User, a driver's own form) prints on the
+    // paper the printer is set to.
+    if (!isPaperCode(code))
         vb::Raise(InvalidPropertyValue, QStringLiteral("The printer has no paper of size %1").arg(code));
     m_paperCode = code;
 }
@@ -172,17 +174,25 @@ double Printer::fromMm(double mm) const
     return mm / toMm(1);
 }
 
+QSizeF Printer::paperMm() const
+{
+    const auto fixed = paperSizeOfCode(m_paperCode);
+    if (fixed)
+        return *fixed;
+    return m_device == pdfDeviceName() ? *paperSizeOfCode(PaperCode::A4) : devicePaperSize(m_device);
+}
+
 QSizeF Printer::printableMm() const
 {
     if (m_printer)
         return m_printer->pageRect(QPrinter::Millimeter).size();
-    QSizeF paper = *paperSizeOfCode(m_paperCode);
+    QSizeF paper = paperMm();
     if (m_orientation == vbPRORLandscape)
         paper.transpose();
     if (m_device == pdfDeviceName())
         return paper;
     QPrinter probe(QPrinterInfo::printerInfo(m_device));
-    probe.setPageSize(QPageSize(*paperSizeOfCode(m_paperCode), QPageSize::Millimeter));
+    probe.setPageSize(QPageSize(paperMm(), QPageSize::Millimeter));
     probe.setPageOrientation(m_orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     return probe.pageRect(QPrinter::Millimeter).size();
 }
@@ -215,7 +225,7 @@ QFont Printer::font() const
 
 void Printer::applyPageLayout()
 {
-    const QPageSize size(*paperSizeOfCode(m_paperCode), QPageSize::Millimeter);
+    const QPageSize size(paperMm(), QPageSize::Millimeter);
     const auto orientation = m_orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (m_printer->outputFormat() == QPrinter::PdfFormat) {
         m_printer->setPageLayout(QPageLayout(size, orientation, QMarginsF(), QPageLayout::Millimeter));

@@ -73,7 +73,9 @@ public:
     int ScaleMode() const { return m_scaleMode; }
     void setScaleMode(int mode);  // raises 380 for a mode without a fixed unit
     int PaperSize() const { return m_paperCode; }
-    void setPaperSize(int code);  // raises 380 for a code without a size
+    // A code without a fixed size (a custom continuous form) prints on the
+    // paper the printer is set to; raises 380 for a number that is no paper code.
+    void setPaperSize(int code);
     // The printable area in the scale mode's unit.
     double ScaleWidth() const;
     double ScaleHeight() const;
@@ -124,6 +126,7 @@ private:
     void applyPageLayout();
     QPointF device(double xMm, double yMm) const;
     QSizeF printableMm() const;
+    QSizeF paperMm() const;
 
     QString m_device;
     QString m_pdfFile;

@@ -7,17 +7,19 @@ namespace reports {
 
 void PageSetup::setPaperCode(int code)
 {
+    if (!printer::isPaperCode(code))
+        vb::Raise(380, QStringLiteral("There is no paper size %1").arg(code));
     const auto size = printer::paperSizeOfCode(code);
-    if (!size)
-        vb::Raise(380, QStringLiteral("Paper size %1 has no fixed size").arg(code));
-    m_portrait = *size;
+    m_portrait = size ? *size : printer::devicePaperSize();
     m_code = code;
+    m_printersPaper = !size;
 }
 
 void PageSetup::setPaperSize(const QSizeF& portrait)
 {
     m_portrait = portrait;
     m_code = printer::codeOfPaperSize(portrait);
+    m_printersPaper = false;
 }
 
 QSizeF PageSetup::pageSize() const

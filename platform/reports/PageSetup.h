@@ -10,10 +10,14 @@ namespace reports {
 // measured straight from the paper's corner.
 class PageSetup {
 public:
-    // Paper by the printer's size code (9 is A4); raises 380 for a code
-    // without a fixed size.
+    // Paper by the printer's size code (9 is A4); a code without a fixed
+    // size (a custom continuous form) takes the default printer's paper, and
+    // a printer the report is printed on keeps its own; raises 380 for a
+    // number that is no paper code.
     void setPaperCode(int code);
     int paperCode() const { return m_code; }
+    // Whether the paper is the printer's own (a code without a fixed size).
+    bool printersPaper() const { return m_printersPaper; }
     // A paper of its own size (portrait width and height).
     void setPaperSize(const QSizeF& portraitMillimetres);
 
@@ -31,6 +35,7 @@ private:
     QSizeF m_portrait{210, 297};
     int m_code = 9;
     bool m_landscape = false;
+    bool m_printersPaper = false;
     QMarginsF m_margins;
 };
 

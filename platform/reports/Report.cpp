@@ -229,6 +229,12 @@ void Report::changed()
         reset();
 }
 
+QStringList Report::warnings()
+{
+    pageCount();
+    return m_formatter ? m_formatter->warnings() : QStringList();
+}
+
 void Report::reset()
 {
     m_paginator.reset();
@@ -315,7 +321,14 @@ QPageLayout Report::pageLayout() const
 
 void Report::configurePrinter(QPrinter& printer) const
 {
-    printer.setPageLayout(pageLayout());
+    if (m_layout.page.printersPaper()) {
+        // A custom continuous form: the printer keeps the paper it is set to.
+        printer.setPageOrientation(m_layout.page.landscape() ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait);
+        printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
+    } else {
+        printer.setPageLayout(pageLayout());
+    }
     printer.setFullPage(true);
     printer.setDocName(m_layout.title.isEmpty() ? m_layout.source : m_layout.title);
 }

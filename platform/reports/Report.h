@@ -92,7 +92,7 @@ public:
 
     const PageSetup& pageSetup() const { return m_layout.page; }
     void setPageSetup(const PageSetup& setup);
-    // By the printer's paper-size code; raises 380 for a code without a size.
+    // By the printer's paper-size code (see PageSetup::setPaperCode).
     void setPaperSize(int code);
     int paperSize() const { return m_layout.page.paperCode(); }
 
@@ -115,6 +115,11 @@ public:
     void configurePrinter(QPrinter& printer) const;
     void print(QPrinter& printer);
     void exportPdf(const QString& path);
+
+    // What laying out every page found, each once: fonts not installed,
+    // texts cut at their box, characters beyond a char box's cells, amounts
+    // shrunk to fit.
+    QStringList warnings();
 
     // Forgets the laid-out pages: they are laid out afresh when next asked for.
     void reset();

@@ -1,14 +1,19 @@
 #include "platform/reports/SectionFormatter.h"
 
+#include "platform/forms/FontSubstitution.h"
 #include "platform/reports/TextMetrics.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Format.h"
 
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
 
 namespace reports {
+
+Q_LOGGING_CATEGORY(reportsLog, "kestrova.reports")
 
 namespace {
 
@@ -27,6 +32,30 @@ QStringList graphemes(const QString& text)
         start = finder.position();
     }
     return out;
+}
+
+// An object as a warning names it: its name, else its column, else its
+// kind and place.
+QString describe(const ReportObject& obj)
+{
+    if (!obj.name.isEmpty())
+        return QStringLiteral("\"%1\"").arg(obj.name);
+    if (!obj.source.isEmpty())
+        return QStringLiteral("the %1 of %2").arg(kindName(obj.kind), obj.source);
+    return QStringLiteral("the %1 at %2,%3 (line %4)")
+        .arg(kindName(obj.kind))
+        .arg(obj.rect.x())
+        .arg(obj.rect.y())
+        .arg(obj.sourceLine);
+}
+
+// An amount: its leading digits are never cut away.
+bool isAmount(const ReportObject& obj)
+{
+    if (obj.numeric || obj.kind == ObjectKind::Sum || obj.kind == ObjectKind::Count)
+        return true;
+    return obj.kind == ObjectKind::Field && !obj.format.isEmpty()
+        && (obj.format.contains(QLatin1Char('0')) || obj.format.contains(QLatin1Char('#')));
 }
 
 bool sumsInto(const ReportObject& obj)
@@ -219,9 +248,68 @@ void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, cons
     // Only a text that may be wider than its box is measured; one that is
     // wider is cut at the box, so it never runs into the next column.
     // (Names are shown whole: they say which object is where.)
-    if (!obj.wrap && !m_showNames && text.size() * widestChar > rect.width())
-        item.clip = TextMetrics::width(obj.font, text) > rect.width();
+    // An amount is never cut: it shrinks to fit its box.
+    checkFont(obj.font);
+    if (!obj.wrap && !m_showNames && text.size() * widestChar > rect.width()) {
+        const double width = TextMetrics::width(obj.font, text);
+        if (width > rect.width()) {
+            if (isAmount(obj)) {
+                item.font.size = obj.font.size * rect.width() / width;
+                // Measured at a fixed resolution, so a last step down stays inside.
+                while (item.font.size > 1 && TextMetrics::width(item.font, text) > rect.width())
+                    item.font.size *= 0.98;
+                warn(QStringLiteral("shrunk ") + describe(obj),
+                     QStringLiteral("The amount %1 (\"%2\") is shrunk from %3 to %4 points to fit its box")
+                         .arg(describe(obj), text)
+                         .arg(obj.font.size)
+                         .arg(item.font.size, 0, 'f', 1));
+            } else {
+                item.clip = true;
+                // A cut thinner than a pen's line loses nothing one can see.
+                if (width - rect.width() >= 0.05)
+                    warn(QStringLiteral("cut ") + describe(obj),
+                         QStringLiteral("The text of %1 is cut at its box: \"%2\" needs %3 of %4 mm")
+                             .arg(describe(obj), text)
+                             .arg(width, 0, 'f', 2)
+                             .arg(rect.width(), 0, 'f', 2));
+            }
+        }
+    }
     page.items.push_back(std::move(item));
+}
+
+void SectionFormatter::warn(const QString& key, const QString& message) const
+{
+    if (m_warned.contains(key))
+        return;
+    m_warned.insert(key);
+    m_warnings << message;
+#ifndef NDEBUG
+    qCWarning(reportsLog, "%s: %s", qPrintable(m_layout.source), qPrintable(message));
+#endif
+}
+
+void SectionFormatter::checkFont(const FontSetting& font) const
+{
+    if (m_fontsChecked.contains(font.family))
+        return;
+    m_fontsChecked.insert(font.family);
+    const auto entry = forms::FontSubstitution::lookup(font.family);
+    if (!entry.fallback)
+        return;
+    const QString message = QStringLiteral("The font \"%1\" is not installed: it prints in %2 at the size given")
+                                .arg(font.family, entry.family);
+    warn(QStringLiteral("font ") + font.family, message);
+#ifdef NDEBUG
+    // Release builds log each missing font once a run.
+    static QMutex mutex;
+    static QSet<QString> logged;
+    QMutexLocker lock(&mutex);
+    if (!logged.contains(font.family)) {
+        logged.insert(font.family);
+        qCWarning(reportsLog, "%s", qPrintable(message));
+    }
+#endif
 }
 
 void SectionFormatter::addCharBox(const ReportObject& obj, const QRectF& rect, int section, int index,
@@ -279,8 +367,16 @@ void SectionFormatter::addCharBox(const ReportObject& obj, const QRectF& rect, i
         if (obj.skipBlanks)
             text.remove(QLatin1Char(' '));
         chars = graphemes(text);
-        if (chars.size() > cells)
+        checkFont(obj.font);
+        if (chars.size() > cells) {
+            warn(QStringLiteral("cells ") + describe(obj),
+                 QStringLiteral("%1 has %2 characters for its %3 cells: \"%4\" loses \"%5\"")
+                     .arg(describe(obj))
+                     .arg(chars.size())
+                     .arg(cells)
+                     .arg(text, chars.mid(cells).join(QString())));
             chars = chars.mid(0, cells);
+        }
         if ((obj.align & Qt::AlignRight) && chars.size() < cells) {
             QStringList padded;
             for (qsizetype k = chars.size(); k < cells; ++k)

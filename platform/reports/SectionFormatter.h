@@ -5,11 +5,17 @@
 #include "platform/reports/ReportData.h"
 #include "platform/vb/Currency.h"
 
+#include <QLoggingCategory>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 namespace reports {
+
+// The report engine's log: what laying out a report found (see warnings()).
+Q_DECLARE_LOGGING_CATEGORY(reportsLog)
 
 // Turns one printing of a section into draw items: texts set by code,
 // fields of the current row, running totals, char boxes, ticks and
@@ -42,6 +48,12 @@ public:
     // Totals that start again on each page, or at each change of `groupField`.
     void resetTotals(const QString& scope);
 
+    // What formatting found so far, once an object (the first time shown)
+    // and once a font: fonts that are not installed
+    // (drawn in the default face), texts cut at their box, characters beyond
+    // a char box's cells, amounts shrunk to fit. Debug builds also log them.
+    const QStringList& warnings() const { return m_warnings; }
+
     // The text a field shows for a value.
     static QString display(const ReportObject& obj, const vb::Variant& value);
 
@@ -68,6 +80,10 @@ private:
     void addTick(const ReportObject& obj, const QRectF& rect, int section, int index, Page& page) const;
     void addPicture(const ReportObject& obj, const QRectF& rect, Page& page) const;
 
+    // Keeps the first message of each key (an object and its trouble).
+    void warn(const QString& key, const QString& message) const;
+    void checkFont(const FontSetting& font) const;
+
     const Layout& m_layout;
     ReportData* m_data;
     bool m_showNames;
@@ -75,6 +91,9 @@ private:
     Totals m_totals;
     // The widest character of each object's font, measured once a font.
     mutable std::vector<std::vector<std::pair<FontSetting, double>>> m_widestChar;
+    mutable QStringList m_warnings;
+    mutable QSet<QString> m_warned;
+    mutable QSet<QString> m_fontsChecked;
     int m_page = 1;
     int m_record = 0;
     int m_groupPage = 1;

@@ -6,13 +6,17 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QStringList>
+
+#include <optional>
 
 namespace vb {
 
 namespace {
 
 // A parsed number pattern: literal text before and after, minimum whole
-// digits, grouping, and required and optional decimals.
+// digits, grouping, and required and optional decimals. A section without
+// digit placeholders ("Nil", "-") is literal text only.
 struct NumberPattern {
     QString prefix;
     QString suffix;
@@ -21,18 +25,33 @@ struct NumberPattern {
     int minFraction = 0;
     int maxFraction = 0;
     bool point = false;
+    bool digits = false;
+};
+
+// A number format of up to four sections split at ";": positive (and the
+// rest when alone), negative, zero, Null. A section left empty is missing.
+struct NumberFormat {
+    NumberPattern positive;
+    std::optional<NumberPattern> negative;
+    std::optional<NumberPattern> zero;
+    std::optional<NumberPattern> null;
 };
 
 bool isDatePattern(const QString& pattern)
 {
     bool quoted = false;
-    for (QChar c : pattern) {
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
         if (c == QLatin1Char('"')) {
             quoted = !quoted;
             continue;
         }
         if (quoted)
             continue;
+        if (c == QLatin1Char('\\')) {
+            ++i;  // an escaped letter is literal text
+            continue;
+        }
         switch (c.toLower().unicode()) {
         case 'd': case 'm': case 'y': case 'h': case 'n': case 's': case 'w': case 'q':
             return true;
@@ -43,60 +62,121 @@ bool isDatePattern(const QString& pattern)
     return false;
 }
 
+// The sections of a pattern, split at the ";" outside quotes and escapes.
+QStringList splitSections(const QString& pattern)
+{
+    QStringList sections;
+    QString current;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (!quoted && c == QLatin1Char('\\') && i + 1 < pattern.size()) {
+            current += c;
+            current += pattern.at(++i);
+            continue;
+        } else if (!quoted && c == QLatin1Char(';')) {
+            sections.append(current);
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    sections.append(current);
+    return sections;
+}
+
 NumberPattern parseNumberPattern(const QString& pattern)
 {
     NumberPattern p;
-    int i = 0;
-    const int n = int(pattern.size());
     auto isDigitChar = [](QChar c) {
         return c == QLatin1Char('0') || c == QLatin1Char('#') || c == QLatin1Char(',')
             || c == QLatin1Char('.');
     };
-    while (i < n && !isDigitChar(pattern.at(i))) {
-        if (pattern.at(i) != QLatin1Char('"'))
-            p.prefix += pattern.at(i);
-        ++i;
-    }
+    enum class Part { Before, Digits, After } part = Part::Before;
     bool seenZero = false;
-    for (; i < n && isDigitChar(pattern.at(i)); ++i) {
+    bool quoted = false;
+    auto literal = [&](QChar c) {
+        if (part == Part::Digits)
+            part = Part::After;
+        (part == Part::Before ? p.prefix : p.suffix) += c;
+    };
+    const qsizetype n = pattern.size();
+    for (qsizetype i = 0; i < n; ++i) {
         const QChar c = pattern.at(i);
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted) {
+            literal(c);
+            continue;
+        }
+        if (c == QLatin1Char('\\')) {
+            if (i + 1 < n)
+                literal(pattern.at(++i));
+            continue;
+        }
+        if (part == Part::After || !isDigitChar(c)) {
+            literal(c);
+            continue;
+        }
+        part = Part::Digits;
         if (c == QLatin1Char('.')) {
             p.point = true;
         } else if (c == QLatin1Char(',')) {
             if (!p.point)
                 p.grouping = true;
-        } else if (!p.point) {
-            if (c == QLatin1Char('0'))
-                seenZero = true;
-            if (seenZero)
-                ++p.minWhole;
         } else {
-            ++p.maxFraction;
-            if (c == QLatin1Char('0'))
-                p.minFraction = p.maxFraction;
+            p.digits = true;
+            if (!p.point) {
+                if (c == QLatin1Char('0'))
+                    seenZero = true;
+                if (seenZero)
+                    ++p.minWhole;
+            } else {
+                ++p.maxFraction;
+                if (c == QLatin1Char('0'))
+                    p.minFraction = p.maxFraction;
+            }
         }
-    }
-    for (; i < n; ++i) {
-        if (pattern.at(i) != QLatin1Char('"'))
-            p.suffix += pattern.at(i);
     }
     return p;
 }
 
-const NumberPattern& cachedPattern(const QString& pattern)
+NumberFormat parseNumberFormat(const QString& pattern)
+{
+    const QStringList sections = splitSections(pattern);
+    NumberFormat f;
+    f.positive = parseNumberPattern(sections.at(0));
+    auto section = [&](int i) -> std::optional<NumberPattern> {
+        if (i >= sections.size() || sections.at(i).isEmpty())
+            return std::nullopt;
+        return parseNumberPattern(sections.at(i));
+    };
+    f.negative = section(1);
+    f.zero = section(2);
+    f.null = section(3);
+    return f;
+}
+
+const NumberFormat& cachedFormat(const QString& pattern)
 {
     // The windows use a handful of patterns; parse each once.
     static QMutex mutex;
-    static QHash<QString, NumberPattern> cache;
+    static QHash<QString, NumberFormat> cache;
     QMutexLocker lock(&mutex);
     auto it = cache.find(pattern);
     if (it == cache.end())
-        it = cache.insert(pattern, parseNumberPattern(pattern));
+        it = cache.insert(pattern, parseNumberFormat(pattern));
     return *it;
 }
 
 QString formatDecimal(const Decimal& value, const NumberPattern& p)
 {
+    if (!p.digits && !p.point)
+        return p.prefix + p.suffix;
     const Decimal d = value.rounded(p.maxFraction, Decimal::Rounding::HalfAwayFromZero);
     QString whole = d.whole == QLatin1String("0") ? QString() : d.whole;
     if (whole.size() < p.minWhole)
@@ -113,6 +193,24 @@ QString formatDecimal(const Decimal& value, const NumberPattern& p)
     if (p.point && (!fraction.isEmpty() || p.maxFraction == 0))
         text += QLatin1Char('.') + fraction;
     return text + p.suffix;
+}
+
+// Picks the section by the value as the positive section shows it: a value
+// that rounds to zero takes the zero section, a negative one the negative
+// section without its sign (the section's own literals show it); a missing
+// section falls back to the positive one, which keeps the minus sign.
+QString formatDecimal(const Decimal& value, const NumberFormat& f)
+{
+    const Decimal shown = value.rounded(f.positive.maxFraction,
+                                        Decimal::Rounding::HalfAwayFromZero);
+    if (shown.isZero())
+        return formatDecimal(f.zero ? Decimal() : value, f.zero ? *f.zero : f.positive);
+    if (value.negative && f.negative) {
+        Decimal magnitude = value;
+        magnitude.negative = false;
+        return formatDecimal(magnitude, *f.negative);
+    }
+    return formatDecimal(value, f.positive);
 }
 
 QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
@@ -198,13 +296,19 @@ QString formatDate(const Date& date, const QString& pattern)
 
 QString FormatNumber(double value, const QString& pattern)
 {
-    return formatDecimal(Decimal::fromDouble(value), cachedPattern(pattern));
+    return formatDecimal(Decimal::fromDouble(value), cachedFormat(pattern));
 }
 
 QString Format(const Variant& value, const QString& pattern)
 {
-    if (value.isNull() || value.isEmpty())
+    if (value.isNull() || value.isEmpty()) {
+        // A fourth section is the text of Null.
+        if (value.isNull() && !pattern.isEmpty() && !isDatePattern(pattern)) {
+            if (const auto& null = cachedFormat(pattern).null)
+                return null->prefix + null->suffix;
+        }
         return QString();
+    }
     if (pattern.isEmpty())
         return CStr(value);
     if (isDatePattern(pattern)) {
@@ -219,7 +323,7 @@ QString Format(const Variant& value, const QString& pattern)
         }
         return formatDate(Date::fromSerial(value.number()), pattern);
     }
-    const NumberPattern& p = cachedPattern(pattern);
+    const NumberFormat& p = cachedFormat(pattern);
     if (value.isString()) {
         const auto d = Decimal::parse(value.string());
         return d ? formatDecimal(*d, p) : value.string();

@@ -1,17 +1,21 @@
 // Renders a report layout to PDF with a file of rows, with texts set and
 // objects shown or hidden, or with the object names in place of values; a
-// millimetre grid helps to measure the result against a paper form.
+// millimetre grid and a blank form drawn under the pages help to measure the
+// result against the paper form.
 #include "platform/forms/Application.h"
+#include "platform/reports/FormUnderlay.h"
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Error.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -66,7 +70,19 @@ int run(const QCommandLineParser& args)
     }
 
     const QString out = args.value(QStringLiteral("o"));
-    if (!args.isSet(QStringLiteral("grid"))) {
+    std::optional<reports::FormUnderlay> under;
+    if (args.isSet(QStringLiteral("under"))) {
+        bool ok = true;
+        const int page = args.isSet(QStringLiteral("page"))
+            ? args.value(QStringLiteral("page")).toInt(&ok) : 1;
+        if (!ok)
+            vb::Raise(5, QStringLiteral("--page takes a number, not \"%1\"").arg(args.value(QStringLiteral("page"))));
+        under = reports::FormUnderlay::load(args.value(QStringLiteral("under")), page);
+    } else if (args.isSet(QStringLiteral("page"))) {
+        vb::Raise(5, QStringLiteral("--page chooses a page of --under"));
+    }
+    const bool grid = args.isSet(QStringLiteral("grid"));
+    if (!grid && !under) {
         report->exportPdf(out);
     } else {
         QPdfWriter writer(out);
@@ -76,11 +92,16 @@ int run(const QCommandLineParser& args)
         for (int i = 0; i < pages; ++i) {
             if (i > 0)
                 writer.newPage();
+            if (under)
+                under->draw(painter);
             report->renderPage(painter, i);
-            drawGrid(painter, report->pageSetup().pageSize());
+            if (grid)
+                drawGrid(painter, report->pageSetup().pageSize());
         }
     }
     std::printf("%s: %d page(s)\n", qPrintable(out), report->pageCount());
+    for (const QString& warning : report->warnings())
+        std::fprintf(stderr, "warning: %s\n", qPrintable(warning));
     return 0;
 }
 
@@ -89,6 +110,8 @@ int run(const QCommandLineParser& args)
 int main(int argc, char** argv)
 {
     forms::Application app(argc, argv);
+    // The warnings are printed once, after the page count.
+    QLoggingCategory::setFilterRules(QStringLiteral("kestrova.reports.warning=false"));
     QCommandLineParser args;
     args.setApplicationDescription(QStringLiteral("Renders a report layout to PDF."));
     args.addHelpOption();
@@ -103,6 +126,10 @@ int main(int argc, char** argv)
         {QStringLiteral("hide"), QStringLiteral("Suppresses an object (repeatable)."), QStringLiteral("Name")},
         {QStringLiteral("names"), QStringLiteral("Prints object names in place of values.")},
         {QStringLiteral("grid"), QStringLiteral("Draws a millimetre grid over each page.")},
+        {QStringLiteral("under"), QStringLiteral("Draws a blank form (a PDF page, PNG or JPEG) under each "
+                                                 "page at its true size."),
+         QStringLiteral("file")},
+        {QStringLiteral("page"), QStringLiteral("The page of the --under PDF (from 1)."), QStringLiteral("N")},
     });
     args.process(QCoreApplication::arguments());
     try {

@@ -26,6 +26,11 @@ TEST(FontSubstitution, OriginalNamesMapToInstalledThaiFonts)
         {"CordiaUPC", "Umpush", 0.65},
         {"Times New Roman", "Norasi", 1.0},
         {"Courier New", "Tlwg Mono", 1.0},
+        {"TH SarabunPSK", "Laksaman", 0.66},
+        {"TH SarabunIT๙", "Laksaman", 0.66},
+        {"TH Sarabun New", "Laksaman", 0.66},
+        {"TH SarabunIT9 Bold", "Laksaman", 0.66},
+        {"Sarabun", "Laksaman", 0.88},
         {"No Such Font At All", "Loma", 1.0},
         {"", "Loma", 1.0},
     };
@@ -39,6 +44,14 @@ TEST(FontSubstitution, OriginalNamesMapToInstalledThaiFonts)
                 << "substitute not installed with Thai: " << qPrintable(e.family);
         }
     }
+}
+
+TEST(FontSubstitution, OnlyANameNeitherKnownNorInstalledFallsBack)
+{
+    EXPECT_TRUE(FontSubstitution::lookup(QStringLiteral("No Such Font At All")).fallback);
+    EXPECT_FALSE(FontSubstitution::lookup(QStringLiteral("TH SarabunIT๙")).fallback);
+    EXPECT_FALSE(FontSubstitution::lookup(QStringLiteral("Garuda")).fallback);
+    EXPECT_FALSE(FontSubstitution::lookup(QString()).fallback);  // the default asked for
 }
 
 TEST(FontSubstitution, InstalledThaiFontIsUsedAsNamed)

@@ -3,6 +3,7 @@
 #include "platform/vb/Error.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -61,6 +62,29 @@ TEST(Printer, RefusedSettingsRaiseAndKeepThePreviousValue)
     EXPECT_EQ(p.PaperSize(), 9);
     EXPECT_EQ(p.FontSize(), 10);
     EXPECT_FALSE(p.documentOpen());
+}
+
+TEST(Printer, APaperCodeWithoutAFixedSizePrintsOnThePrintersPaper)
+{
+    // User and a driver's continuous form: the PDF device's paper, A4.
+    for (int code : {printer::PaperCode::User, 300, 100}) {
+        SCOPED_TRACE(code);
+        QTemporaryDir dir;
+        Printer p;
+        setUpLikeTheChequeDialog(p, dir.filePath(QStringLiteral("x.pdf")));
+        EXPECT_EQ(errorOf([&] { p.setPaperSize(code); }), 0);
+        EXPECT_EQ(p.PaperSize(), code);
+        EXPECT_NEAR(p.ScaleWidth(), 297, 0.01);
+        EXPECT_NEAR(p.ScaleHeight(), 210, 0.01);
+        p.Print(QStringLiteral("x"));
+        p.EndDoc();
+        EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("x.pdf"))).size() > 0);
+    }
+    for (int code : {0, -1, 119, 1024}) {
+        SCOPED_TRACE(code);
+        Printer p;
+        EXPECT_EQ(errorOf([&] { p.setPaperSize(code); }), 380);
+    }
 }
 
 TEST(Printer, ScaleModesConvertPositionsAndMeasures)

@@ -3,14 +3,17 @@
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/TextBox.h"
+#include "platform/printer/PaperSize.h"
 #include "platform/reports/LayoutParser.h"
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/TextMetrics.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
 #include <QDir>
 #include <QImage>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -179,6 +182,29 @@ TEST(Report, LayoutsHeldInTheProgramOpenFromResources)
     EXPECT_EQ(texts(page), (QStringList{"ใบกำกับภาษี", "ปากกา", "1,500.00", "หน้า 1/{pages}"}));
     EXPECT_EQ(report->pageSetup().paperCode(), 11);  // A5
     EXPECT_EQ(errorOf([] { Report::open(QStringLiteral(":/layouts/none.rpt")); }).number(), 53);
+}
+
+TEST(Report, APaperCodeWithoutAFixedSizeTakesThePrintersPaper)
+{
+    auto report = Report::open(QStringLiteral(":/layouts/held.rpt"));
+    report->setPaperSize(printer::PaperCode::User);
+    EXPECT_EQ(report->paperSize(), printer::PaperCode::User);
+    EXPECT_TRUE(report->pageSetup().printersPaper());
+    EXPECT_EQ(report->pageSetup().pageSize(), printer::devicePaperSize());
+    EXPECT_EQ(report->pageCount(), 1);
+
+    // The printer keeps its own paper; a fixed code sets it.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QSizeF(241, 279), QPageSize::Millimeter));
+    report->configurePrinter(printer);
+    EXPECT_NEAR(printer.pageLayout().fullRect(QPageLayout::Millimeter).width(), 241, 0.5);
+    report->setPaperSize(printer::PaperCode::A5);
+    EXPECT_FALSE(report->pageSetup().printersPaper());
+    report->configurePrinter(printer);
+    EXPECT_NEAR(printer.pageLayout().fullRect(QPageLayout::Millimeter).width(), 148, 0.5);
+
+    EXPECT_EQ(errorOf([&] { report->setPaperSize(0); }).number(), 380);
 }
 
 TEST(Report, ObjectNamesPrintInPlaceOfValues)
@@ -369,6 +395,39 @@ section Details height=10
     const auto line = std::find_if(page.items.begin(), page.items.end(),
                                    [](const DrawItem& i) { return i.kind == DrawKind::Line; });
     EXPECT_NEAR(line->line.y2(), grown, 1e-9);
+}
+
+TEST(Report, WhatDoesNotFitOrIsNotInstalledIsReportedOnceNamingTheObject)
+{
+    auto report = reportOf(R"(layout 1
+margins 0 0 0 0
+font "AngsanaUPC" 14
+section Details height=20
+  field Desc 0 0 20 8
+  field Amount 30 0 12 8 number
+  text Fits 50 0 40 8 "ok"
+  charbox TaxId 0 10 30 6 cells=5 source=tax
+  text Missing 50 10 40 8 font="Font Nobody Has" "ฟอนต์"
+  text Sarabun 50 20 40 8 font="TH SarabunIT๙" "สารบรรณ"
+)");
+    report->SetDataSource(rows({"Desc", "Amount", "tax"},
+                               {{"รายการสินค้าที่ยาวเกินช่อง", 123456789.5, "0105556012345"},
+                                {"รายการสินค้าที่ยาวเกินช่อง", 1.0, "12"}}));
+    const QStringList warnings = report->warnings();
+    ASSERT_EQ(warnings.size(), 4) << qPrintable(warnings.join(QLatin1Char('\n')));
+    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("The text of \"Desc\" is cut at its box"))) << qPrintable(warnings[0]);
+    EXPECT_TRUE(warnings[1].startsWith(QStringLiteral("The amount \"Amount\" (\"123,456,789.50\") is shrunk"))) << qPrintable(warnings[1]);
+    EXPECT_EQ(warnings[2], QStringLiteral("\"TaxId\" has 13 characters for its 5 cells: \"0105556012345\" loses \"56012345\""));
+    EXPECT_EQ(warnings[3], QStringLiteral("The font \"Font Nobody Has\" is not installed: it prints in Loma at the size given"));
+
+    // The amount keeps every digit, in a smaller size that fits its box.
+    const Page& page = report->page(0);
+    const auto amount = find(page, QStringLiteral("123,456,789.50"));
+    ASSERT_TRUE(amount);
+    EXPECT_FALSE(amount->clip);
+    EXPECT_LT(amount->font.size, 14);
+    EXPECT_LE(TextMetrics::width(amount->font, amount->text), 12);
+    EXPECT_TRUE(find(page, QStringLiteral("รายการสินค้าที่ยาวเกินช่อง"))->clip);
 }
 
 TEST(Report, CharBoxesAndTicksFromFields)

@@ -108,3 +108,34 @@ TEST(Format, ADatePatternOfAValueOutsideTheRunTimesDatesRaisesOverflow)
     EXPECT_EQ(Format(Date::fromSerial(2958465.0), QStringLiteral("ddd dd-mmm-yyyy")),
               QStringLiteral("Fri 31-Dec-9999"));
 }
+
+TEST(Format, NumberPatternsWithSections)
+{
+    struct Case { Variant value; const char* pattern; const char* expected; };
+    const Case cases[] = {
+        {1234.5, "#,##0.00;(#,##0.00)", "1,234.50"},
+        {-1234.5, "#,##0.00;(#,##0.00)", "(1,234.50)"},
+        {0.0, "#,##0.00;(#,##0.00)", "0.00"},                // two sections: zero takes the first
+        {-0.001, "#,##0.00;(#,##0.00)", "0.00"},             // rounds to zero: never "(0.00)"
+        {0.0, "#,##0.00;(#,##0.00);-", "-"},
+        {0.001, "#,##0.00;(#,##0.00);-", "-"},               // shows as zero, so the zero section
+        {-5.0, "#,##0.00;(#,##0.00);-", "(5.00)"},
+        {-5.0, "0;;\"Zero\"", "-5"},                         // an empty negative section: the first, signed
+        {0.0, "0;;\"Zero\"", "Zero"},
+        {0.0, "0;(0);", "0"},                                // an empty zero section: the first
+        {-7.25, "0.0;-0.0 \"Cr\"", "-7.3 Cr"},
+        {0.0, "#,##0;-#,##0;\\N\\i\\l", "Nil"},            // escaped letters are no date pattern
+        {-42.0, "\"Dr \"#,##0;\"Cr \"#,##0", "Cr 42"},
+        {QStringLiteral("-1234.5"), "#,##0.00;(#,##0.00)", "(1,234.50)"},
+        {Currency::fromScaled(-12345000), "#,##0.00;(#,##0.00)", "(1,234.50)"},
+        {Variant(Null), "0;(0);-;\"n/a\"", "n/a"},
+        {Variant(Null), "0;(0);-", ""},
+        {QStringLiteral("ไม่มี"), "#,##0.00;(#,##0.00)", "ไม่มี"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " / " + c.expected);
+        EXPECT_EQ(Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.expected));
+    }
+    EXPECT_EQ(FormatNumber(-1234.5, QStringLiteral("#,##0.00;(#,##0.00)")),
+              QStringLiteral("(1,234.50)"));
+}

@@ -1,0 +1,83 @@
+#include "platform/reports/FormUnderlay.h"
+
+#include "platform/vb/Error.h"
+
+#include <QFileInfo>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace reports {
+
+namespace {
+
+constexpr int PdfDpi = 150;
+constexpr double DotsPerMetrePerDpi = 1000 / 25.4;
+
+QImage pdfPage(const QString& path, int page)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty())
+        vb::Raise(481, QStringLiteral("pdftoppm is not installed: cannot read %1").arg(path));
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    QProcess process;
+    process.start(tool, {QStringLiteral("-r"), QString::number(PdfDpi), QStringLiteral("-f"),
+                         QString::number(page), QStringLiteral("-l"), QString::number(page),
+                         QStringLiteral("-png"), QStringLiteral("-singlefile"), path, stem});
+    process.waitForFinished(60000);
+    QImage image(stem + QStringLiteral(".png"));
+    if (image.isNull()) {
+        // pdftoppm writes nothing for a page past the end.
+        const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        if (process.exitCode() == 0 || said.contains(QLatin1String("page"), Qt::CaseInsensitive))
+            vb::Raise(9, QStringLiteral("%1 has no page %2").arg(path).arg(page));
+        vb::Raise(481, QStringLiteral("%1 is no PDF: %2").arg(path, said));
+    }
+    image.setDotsPerMeterX(qRound(PdfDpi * DotsPerMetrePerDpi));
+    image.setDotsPerMeterY(qRound(PdfDpi * DotsPerMetrePerDpi));
+    return image;
+}
+
+}  // namespace
+
+FormUnderlay FormUnderlay::load(const QString& path, int page)
+{
+    if (!QFileInfo(path).isFile())
+        vb::Raise(vb::ErrNo::FileNotFound, QStringLiteral("Form not found: %1").arg(path));
+    if (page < 1)
+        vb::Raise(9, QStringLiteral("There is no page %1").arg(page));
+    FormUnderlay form;
+    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        form.m_image = pdfPage(path, page);
+    } else {
+        if (page != 1)
+            vb::Raise(9, QStringLiteral("%1 is a picture of one page").arg(path));
+        form.m_image = QImage(path);
+        if (form.m_image.isNull())
+            vb::Raise(481, QStringLiteral("Invalid picture: %1").arg(path));
+    }
+    return form;
+}
+
+QSizeF FormUnderlay::sizeMm() const
+{
+    return QSizeF(m_image.width() * 1000.0 / m_image.dotsPerMeterX(),
+                  m_image.height() * 1000.0 / m_image.dotsPerMeterY());
+}
+
+void FormUnderlay::draw(QPainter& painter, double opacity) const
+{
+    const double dotsX = painter.device()->logicalDpiX() / 25.4;
+    const double dotsY = painter.device()->logicalDpiY() / 25.4;
+    const QSizeF mm = sizeMm();
+    painter.save();
+    painter.setOpacity(opacity);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, mm.width() * dotsX, mm.height() * dotsY), m_image);
+    painter.restore();
+}
+
+}  // namespace reports

@@ -1,0 +1,128 @@
+#include "platform/reports/FormUnderlay.h"
+#include "platform/vb/Error.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace reports;
+
+namespace {
+
+constexpr double Dpi = 100;
+
+// A page of paper as a picture at Dpi, white.
+QImage paper(double widthMm, double heightMm)
+{
+    QImage image(qRound(widthMm / 25.4 * Dpi), qRound(heightMm / 25.4 * Dpi), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(Dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(Dpi / 0.0254));
+    image.fill(Qt::white);
+    return image;
+}
+
+QColor at(const QImage& image, double xMm, double yMm)
+{
+    return image.pixelColor(qRound(xMm / 25.4 * Dpi), qRound(yMm / 25.4 * Dpi));
+}
+
+}  // namespace
+
+TEST(FormUnderlay, APictureIsDrawnAtTheSizeItsResolutionGives)
+{
+    // 200 x 100 dots at 254 an inch: 20 x 10 mm, a black block on its right half.
+    QTemporaryDir dir;
+    QImage form(200, 100, QImage::Format_RGB32);
+    form.fill(Qt::white);
+    QPainter(&form).fillRect(100, 0, 100, 100, Qt::black);
+    form.setDotsPerMeterX(10000);
+    form.setDotsPerMeterY(10000);
+    const QString path = dir.filePath(QStringLiteral("form.png"));
+    ASSERT_TRUE(form.save(path));
+
+    const FormUnderlay under = FormUnderlay::load(path);
+    EXPECT_NEAR(under.sizeMm().width(), 20, 0.01);
+    EXPECT_NEAR(under.sizeMm().height(), 10, 0.01);
+
+    QImage page = paper(40, 30);
+    {
+        QPainter painter(&page);
+        under.draw(painter, 1.0);
+    }
+    EXPECT_EQ(at(page, 5, 5), QColor(Qt::white));    // the form's left half
+    EXPECT_EQ(at(page, 15, 5), QColor(Qt::black));   // its block, 10 to 20 mm
+    EXPECT_EQ(at(page, 25, 5), QColor(Qt::white));   // past the form: not stretched
+    EXPECT_EQ(at(page, 15, 15), QColor(Qt::white));
+}
+
+TEST(FormUnderlay, APdfPageIsReadByItsNumber)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    // Two A5 pages: a block at 10..30 mm on the first, at 50..70 mm on the second.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("form.pdf"));
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::A5));
+        writer.setPageMargins(QMarginsF());
+        writer.setResolution(254);  // 10 dots a millimetre
+        QPainter painter(&writer);
+        painter.fillRect(QRectF(100, 100, 200, 200), Qt::black);
+        writer.newPage();
+        painter.fillRect(QRectF(500, 500, 200, 200), Qt::black);
+    }
+    const FormUnderlay first = FormUnderlay::load(path);
+    EXPECT_NEAR(first.sizeMm().width(), 148, 0.5);
+    EXPECT_NEAR(first.sizeMm().height(), 210, 0.5);
+    const FormUnderlay second = FormUnderlay::load(path, 2);
+
+    QImage one = paper(148, 210);
+    QImage two = paper(148, 210);
+    {
+        QPainter p1(&one);
+        first.draw(p1, 1.0);
+        QPainter p2(&two);
+        second.draw(p2, 1.0);
+    }
+    EXPECT_LT(at(one, 20, 20).lightness(), 60);
+    EXPECT_GT(at(one, 60, 60).lightness(), 200);
+    EXPECT_GT(at(two, 20, 20).lightness(), 200);
+    EXPECT_LT(at(two, 60, 60).lightness(), 60);
+
+    try {
+        FormUnderlay::load(path, 3);
+        ADD_FAILURE() << "page 3 of two";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), 9);
+    }
+}
+
+TEST(FormUnderlay, AMissingFileOrNoPictureRaises)
+{
+    QTemporaryDir dir;
+    struct Case { QString path; int page; int error; };
+    const QString text = dir.filePath(QStringLiteral("notes.png"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no picture");
+    }
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("absent.png")), 1, 53},
+        {text, 1, 481},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        try {
+            FormUnderlay::load(c.path, c.page);
+            ADD_FAILURE() << "loaded";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), c.error);
+        }
+    }
+}
