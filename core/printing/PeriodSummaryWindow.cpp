@@ -1,0 +1,303 @@
+#include "core/printing/PeriodSummaryWindow.h"
+
+#include "core/startup/sysGlobal.h"
+#include "core/text/ThaiDate.h"
+#include "platform/ado/AdoConstants.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MDIForm.h"
+#include "platform/reports/Report.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Runtime.h"
+
+#include <QDateTime>
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+
+const QString kAllMonths = QStringLiteral("เลือกทุกเดือน");
+const QString kAllCustomers = QStringLiteral("เลือกทั้งหมด");
+
+QString twoDigits(int number)
+{
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+PeriodSummaryWindow::PeriodSummaryWindow(PeriodSummaryMembers members)
+    : Form(members.windowName), m_members(std::move(members))
+{
+    setMDIChild(true);
+    setCaption(m_members.caption);
+    layOut();
+    Load = [this] { Form_Load(); };
+    Resize = [this] { Form_Resize(); };
+    Unload = [this](int& Cancel) { Form_Unload(Cancel); };
+    cmdPrint.Click = [this] { cmdPrint_Click(); };
+}
+
+PeriodSummaryWindow::~PeriodSummaryWindow()
+{
+    CRViewer1.setReportSource(nullptr);
+}
+
+void PeriodSummaryWindow::layOut()
+{
+    Move(0, 0, 11775 + 240, m_members.clientHeight + 570);
+    Frame1.setCaption(QStringLiteral("ค้นหาข้อมูลตาม"));
+    Frame1.Move(120, 0, 11535, m_members.frame1Height);
+    Label1.setCaption(QStringLiteral("ข้อมูลสรุปของเดือน"));
+    Label1.Move(360, 480, 1395, 315);
+    CboMonth.Move(1800, 480, 1575, 315);
+    Label2.setCaption(QStringLiteral("ปี"));
+    Label2.Move(3480, 480, 225, 315);
+    CboYear.Move(3720, 480, 1455, 315);
+    Label3.setCaption(QStringLiteral("ลูกค้า"));
+    Label3.Move(5280, 480, 465, 315);
+    CboCustomers.Move(5760, 480, 3135, 315);
+    Picture1.setBorderStyle(0);
+    Picture1.Move(9480, 480, 1455, 375);
+    cmdPrint.setCaption(QStringLiteral("แสดงข้อมูล"));
+    cmdPrint.Move(m_members.printButtonLeft, 0, 1335, 375);
+    ChkGrpByCust.setCaption(QStringLiteral("แยกตามลูกค้า"));
+    ChkGrpByCust.Move(1800, 1080, 1575, 315);
+    ChkGrpByCust.setValue(1);
+    const QRect& f2 = m_members.frame2Place;
+    Frame2.setCaption(QStringLiteral("เรียงตาม"));
+    Frame2.Move(f2.x(), f2.y(), f2.width(), f2.height());
+    RdoOrderByInv.setCaption(QStringLiteral("เลขที่เอกสาร"));
+    RdoOrderByRec.setCaption(QStringLiteral("เลขที่ใบเสร็จ"));
+    RdoOrderByDate.setCaption(QStringLiteral("วันที่"));
+    for (forms::OptionButton* option : {&RdoOrderByInv, &RdoOrderByRec, &RdoOrderByDate})
+        option->setVisible(false);
+    for (const SummaryOrderOption& order : m_members.orders) {
+        forms::OptionButton& option = optionOf(order.order);
+        option.Move(order.place.x(), order.place.y(), order.place.width(), order.place.height());
+        option.setVisible(order.visible);
+    }
+    if (!m_members.orders.empty())
+        optionOf(m_members.orders.front().order).setValue(true);
+    CRViewer1.Move(120, m_members.viewerTop, 11535, 6735);
+}
+
+forms::OptionButton& PeriodSummaryWindow::optionOf(SummaryOrder order)
+{
+    switch (order) {
+    case SummaryOrder::ByReceipt:
+        return RdoOrderByRec;
+    case SummaryOrder::ByDate:
+        return RdoOrderByDate;
+    case SummaryOrder::ByDocument:
+        break;
+    }
+    return RdoOrderByInv;
+}
+
+SummaryOrder PeriodSummaryWindow::selectedOrder() const
+{
+    // The options the window has, in its order; the last one is the rest.
+    for (const SummaryOrderOption& order : m_members.orders) {
+        const forms::OptionButton& option = const_cast<PeriodSummaryWindow*>(this)->optionOf(order.order);
+        if (order.visible && option.Value())
+            return order.order;
+    }
+    return m_members.orders.empty() ? SummaryOrder::ByDocument : m_members.orders.back().order;
+}
+
+void PeriodSummaryWindow::Form_Load()
+{
+    FillSelectionLists();
+    if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
+        setIcon(main->Icon());
+}
+
+void PeriodSummaryWindow::FillSelectionLists()
+{
+    CboMonth.Clear();
+    CboMonth.AddItem(kAllMonths);
+    for (int i = 1; i <= 12; ++i)
+        CboMonth.AddItem(GetThaiMonthName(twoDigits(i)));
+    CboMonth.setListIndex(0);
+
+    CboYear.Clear();
+    QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const int year = GetBuddhistYear(today).toInt();
+    for (int i = 1; i <= 12; ++i)
+        CboYear.AddItem(QString::number(year + i - 5));
+    CboYear.setListIndex(4);
+
+    CboCustomers.Clear();
+    CboCustomers.AddItem(kAllCustomers);
+    const std::shared_ptr<ado::Recordset> customers = GetCustomers();
+    for (; !customers->IsEOF(); customers->MoveNext())
+        CboCustomers.AddItem(vb::CStr(customers->Fields(m_members.nameColumn).Value()));
+    customers->Close();
+    CboCustomers.setListIndex(0);
+}
+
+std::shared_ptr<ado::Recordset> PeriodSummaryWindow::GetCustomers()
+{
+    const QString name = m_members.nameColumn;
+    const QString shown = QStringLiteral("IIf(IsNull(%1) Or %1 = '', ' ', %1)").arg(name);
+    auto rs = std::make_shared<ado::Recordset>();
+    rs->setCursorLocation(ado::adUseClient);
+    rs->Open(QStringLiteral("SELECT DISTINCT %1 AS %2 FROM %3 ORDER BY %1").arg(shown, name, m_members.nameTable),
+             *gConnection);
+    return rs;
+}
+
+QString PeriodSummaryWindow::whereClause(std::vector<vb::Variant>& parameters) const
+{
+    const QString& date = m_members.dateColumn;
+    QString where = QStringLiteral(" WHERE right(%1, 4) = ?").arg(date);
+    parameters.emplace_back(CboYear.Text());
+    if (CboMonth.ListIndex() > 0) {
+        where += QStringLiteral(" AND mid(%1, 4, 2) = ?").arg(date);
+        parameters.emplace_back(twoDigits(CboMonth.ListIndex()));
+    }
+    if (CboCustomers.ListIndex() > 0) {
+        const QString& name = m_members.nameColumn;
+        const QString customer = CboCustomers.Text();
+        if (customer.trimmed().isEmpty()) {
+            // The list's one-blank item stands for every name left out.
+            where += QStringLiteral(" AND (%1 IS NULL OR %1 = '' OR %1 = ' ')").arg(name);
+        } else {
+            where += QStringLiteral(" AND %1 = ?").arg(name);
+            parameters.emplace_back(customer);
+        }
+    }
+    return where;
+}
+
+std::shared_ptr<ado::Recordset> PeriodSummaryWindow::BuildSummaryRecordset()
+{
+    auto summary = std::make_shared<ado::Recordset>();
+    summary->setCursorLocation(ado::adUseClient);
+    for (const SummaryField& field : m_members.fields) {
+        if (field.value == SummaryValue::Money)
+            summary->Fields().Append(field.name, ado::adCurrency);
+        else
+            summary->Fields().Append(field.name, ado::adVarChar, field.size);
+    }
+    summary->Open();
+
+    std::vector<vb::Variant> parameters;
+    QString sql = m_members.selectFrom + whereClause(parameters);
+    const SummaryOrder order = selectedOrder();
+    for (const SummaryOrderOption& option : m_members.orders)
+        if (option.order == order)
+            sql += option.orderBy;
+
+    ado::Recordset rows;
+    rows.Open(sql, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic, ado::adCmdText, parameters);
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        summary->AddNew();
+        for (const SummaryField& field : m_members.fields) {
+            const vb::Variant value = rows.Fields(field.name).Value();
+            switch (field.value) {
+            case SummaryValue::Text:
+                summary->Fields(field.name).setValue(NullToZero(value));
+                break;
+            case SummaryValue::Money:
+                summary->Fields(field.name).setValue(NullToZeroMoney(value).toCurrency());
+                break;
+            case SummaryValue::AsStored:
+                summary->Fields(field.name).setValue(value);
+                break;
+            }
+        }
+        summary->Update();
+    }
+    rows.Close();
+    if (summary->RecordCount() > 0)
+        summary->MoveFirst();
+    return summary;
+}
+
+QString PeriodSummaryWindow::PeriodCaption() const
+{
+    const QString year = CboYear.Text();
+    const int month = CboMonth.ListIndex();
+    if (month != 0)
+        return GetThaiMonthName(twoDigits(month)) + QLatin1Char(' ') + year;
+    return GetThaiMonthName(QStringLiteral("01")) + QLatin1Char(' ') + year + QStringLiteral(" - ")
+        + GetThaiMonthName(QStringLiteral("12")) + QLatin1Char(' ') + year;
+}
+
+vb::Variant PeriodSummaryWindow::NullToZero(const vb::Variant& value)
+{
+    if (value.isNull())
+        return vb::Variant(qint32(0));
+    return value;
+}
+
+Money PeriodSummaryWindow::NullToZeroMoney(const vb::Variant& value)
+{
+    if (value.isNull() || value.isEmpty())
+        return Money();
+    const QString text = vb::CStr(value);
+    if (text.trimmed().isEmpty())
+        return Money();
+    return Money::parse(text);
+}
+
+reports::Report* PeriodSummaryWindow::currentReport() const
+{
+    const auto found = m_reports.find(m_current);
+    return found == m_reports.end() ? nullptr : found->second.get();
+}
+
+void PeriodSummaryWindow::cmdPrint_Click()
+{
+    std::shared_ptr<ado::Recordset> summary = BuildSummaryRecordset();
+    const bool grouped = ChkGrpByCust.Value() == 1;
+    const Slot slot = grouped ? Slot::Grouped : Slot::List;
+    const QString layout = grouped ? m_members.groupedLayout : m_members.listLayout;
+    std::unique_ptr<reports::Report> report =
+        reports::Report::open(QDir(gAppPath).filePath(QStringLiteral("Report/") + layout));
+    report->SetDataSource(summary);
+    if (!grouped && !m_members.customerObject.isEmpty()) {
+        const QString customer = CboCustomers.Text();
+        report->SetText(m_members.customerObject, customer == kAllCustomers ? QString() : customer);
+    }
+    report->SetText(m_members.periodObject, PeriodCaption());
+    const QDateTime now = QDateTime::currentDateTime();
+    QString date = now.toString(QStringLiteral("dd/MM/yyyy"));
+    report->SetText(m_members.printTimeObject,
+                    FormatDateText(date, 4) + now.toString(QStringLiteral(" hh:mm:ss")));
+
+    // The viewer lets go of the report it shows before that one goes.
+    CRViewer1.setReportSource(nullptr);
+    m_reports[slot] = std::move(report);
+    m_current = slot;
+    CRViewer1.setReportSource(m_reports[slot].get());
+    CRViewer1.ViewReport();
+    vb::SetMousePointer(vb::vbDefault);
+    CRViewer1.Zoom(100);
+}
+
+void PeriodSummaryWindow::Form_Resize()
+{
+    // Each placement on its own: one the window is too small for is skipped.
+    const auto place = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const vb::Error&) {
+        }
+    };
+    const int width = std::max(0, ScaleWidth() - 50);
+    const int height = std::max(0, ScaleHeight() - m_members.viewerTop);
+    place([&] { CRViewer1.Move(10, m_members.viewerTop, width, height); });
+    place([&] { Frame1.Move(10, 0, width, m_members.frame1Height); });
+}
+
+void PeriodSummaryWindow::Form_Unload(int&)
+{
+    CRViewer1.setReportSource(nullptr);
+    m_reports.clear();
+}

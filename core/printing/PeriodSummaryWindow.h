@@ -1,0 +1,134 @@
+#pragma once
+
+#include "core/values/Money.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/reports/ReportViewer.h"
+#include "platform/vb/Variant.h"
+
+#include <QRect>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace ado {
+class Recordset;
+}
+namespace reports {
+class Report;
+}
+
+// The orders a summary's rows can be sorted in, one option button each.
+enum class SummaryOrder { ByDocument, ByReceipt, ByDate };
+
+// How a column of the query reaches the summary recordset.
+enum class SummaryValue {
+    Text,   // a text; Null becomes "0"
+    Money,  // an amount stored as "#,##0.00" text; Null or empty is 0
+    AsStored,  // unchanged, Null stays Null
+};
+
+struct SummaryField {
+    QString name;    // of the summary recordset's field, and of the query's column
+    SummaryValue value = SummaryValue::Text;
+    int size = 0;    // of a text field
+};
+
+struct SummaryOrderOption {
+    SummaryOrder order;
+    QRect place;     // inside Frame2, twips
+    QString orderBy; // the query's order clause
+    bool visible = true;
+};
+
+// What one period-summary window states: its name and caption, its places
+// where they differ, its query, its summary's fields and its two layouts.
+struct PeriodSummaryMembers {
+    QString windowName;    // "frmInvoiceSummary"
+    QString caption;       // "รายงานสรุปรายการใบแจ้งหนี้"
+    int clientHeight = 8730;
+    int frame1Height = 1695;
+    QRect frame2Place{3480, 900, 4695, 700};
+    int printButtonLeft = 120;  // inside Picture1
+    int viewerTop = 1900;
+    // The rows: "SELECT ... FROM ..." without a condition or an order.
+    QString selectFrom;
+    QString dateColumn;    // the stored "dd/mm/yyyy" text tested: "InvoiceDate"
+    QString nameColumn;    // the buyer tested and listed: "InvoiceName"
+    QString nameTable;     // where the buyer list comes from: "Invoice"
+    std::vector<SummaryOrderOption> orders;  // the first is selected at first
+    std::vector<SummaryField> fields;
+    QString groupedLayout; // in the program folder's Report folder, rows split by customer
+    QString listLayout;    // a plain list
+    QString periodObject = QStringLiteral("PeriodText");
+    QString printTimeObject = QStringLiteral("PrintTimeText");
+    QString customerObject = QString();  // on the list report only; empty when it has none
+};
+
+// A child window that shows the documents of a month or a year, of one
+// buyer or all, as a report split by customer or as a plain list, in the
+// report viewer inside it. Every show reads the database afresh.
+class PeriodSummaryWindow : public forms::Form {
+public:
+    ~PeriodSummaryWindow() override;
+
+    forms::Frame Frame1{*this, QStringLiteral("Frame1")};
+    forms::Label Label1{Frame1, QStringLiteral("Label1")};
+    forms::ComboBox CboMonth{Frame1, QStringLiteral("CboMonth")};
+    forms::Label Label2{Frame1, QStringLiteral("Label2")};
+    forms::ComboBox CboYear{Frame1, QStringLiteral("CboYear")};
+    forms::Label Label3{Frame1, QStringLiteral("Label3")};
+    forms::ComboBox CboCustomers{Frame1, QStringLiteral("CboCustomers")};
+    forms::PictureBox Picture1{Frame1, QStringLiteral("Picture1")};
+    forms::CommandButton cmdPrint{Picture1, QStringLiteral("cmdPrint")};
+    forms::CheckBox ChkGrpByCust{Frame1, QStringLiteral("ChkGrpByCust")};
+    forms::Frame Frame2{Frame1, QStringLiteral("Frame2")};
+    forms::OptionButton RdoOrderByInv{Frame2, QStringLiteral("RdoOrderByInv")};
+    forms::OptionButton RdoOrderByRec{Frame2, QStringLiteral("RdoOrderByRec")};
+    forms::OptionButton RdoOrderByDate{Frame2, QStringLiteral("RdoOrderByDate")};
+    reports::ReportViewer CRViewer1{*this, QStringLiteral("CRViewer1")};
+
+    // Fills the month, year and buyer lists and selects their first items
+    // (the year: the current one).
+    void FillSelectionLists();
+    // The buyers' names, once each, sorted; a name that is Null or empty
+    // stands as one blank.
+    std::shared_ptr<ado::Recordset> GetCustomers();
+    // The rows of the chosen period and buyer in the chosen order.
+    std::shared_ptr<ado::Recordset> BuildSummaryRecordset();
+    // "มีนาคม 2566"; the whole year "มกราคม 2566 - ธันวาคม 2566".
+    QString PeriodCaption() const;
+    // Text: Null gives "0". An amount's text: Null or empty gives 0.
+    static vb::Variant NullToZero(const vb::Variant& value);
+    static Money NullToZeroMoney(const vb::Variant& value);
+    // The report shown last; nothing before the first show.
+    reports::Report* currentReport() const;
+    SummaryOrder selectedOrder() const;
+
+protected:
+    explicit PeriodSummaryWindow(PeriodSummaryMembers members);
+    const PeriodSummaryMembers& members() const { return m_members; }
+
+private:
+    enum class Slot { Grouped, List };
+
+    void layOut();
+    forms::OptionButton& optionOf(SummaryOrder order);
+    QString whereClause(std::vector<vb::Variant>& parameters) const;
+    void Form_Load();
+    void Form_Resize();
+    void Form_Unload(int& Cancel);
+    void cmdPrint_Click();
+
+    PeriodSummaryMembers m_members;
+    std::map<Slot, std::unique_ptr<reports::Report>> m_reports;
+    Slot m_current = Slot::Grouped;
+};
