@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -188,10 +189,15 @@ std::shared_ptr<ado::Recordset> PeriodSummaryWindow::BuildSummaryRecordset()
 
     std::vector<vb::Variant> parameters;
     QString sql = m_members.selectFrom + whereClause(parameters);
+    // Split by customer, a customer's rows come together, in the chosen order.
+    QStringList keys;
+    if (ChkGrpByCust.Value() == 1)
+        keys << m_members.nameColumn;
     const SummaryOrder order = selectedOrder();
     for (const SummaryOrderOption& option : m_members.orders)
         if (option.order == order)
-            sql += option.orderBy;
+            keys << option.orderBy;
+    sql += QStringLiteral(" ORDER BY ") + keys.join(QStringLiteral(", "));
 
     ado::Recordset rows;
     rows.Open(sql, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic, ado::adCmdText, parameters);

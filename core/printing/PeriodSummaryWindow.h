@@ -45,7 +45,7 @@ struct SummaryField {
 struct SummaryOrderOption {
     SummaryOrder order;
     QRect place;     // inside Frame2, twips
-    QString orderBy; // the query's order clause
+    QString orderBy; // the order's keys: "Invoice.InvoiceNo, ..."
     bool visible = true;
 };
 

@@ -12,13 +12,13 @@ frmInvoiceSummary::frmInvoiceSummary()
            .nameColumn = QStringLiteral("InvoiceName"),
            .nameTable = QStringLiteral("Invoice"),
            .orders = {{SummaryOrder::ByDocument, {280, 280, 1335, 300},
-                       QStringLiteral(" ORDER BY Invoice.InvoiceNo, right(InvoiceDate, 4), mid(InvoiceDate, 4, 2), "
+                       QStringLiteral("Invoice.InvoiceNo, right(InvoiceDate, 4), mid(InvoiceDate, 4, 2), "
                                       "left(InvoiceDate, 2), Receipt.ReceiptNo")},
                       {SummaryOrder::ByReceipt, {1700, 280, 1395, 300},
-                       QStringLiteral(" ORDER BY Receipt.ReceiptNo, right(InvoiceDate, 4), mid(InvoiceDate, 4, 2), "
+                       QStringLiteral("Receipt.ReceiptNo, right(InvoiceDate, 4), mid(InvoiceDate, 4, 2), "
                                       "left(InvoiceDate, 2), Invoice.InvoiceNo")},
                       {SummaryOrder::ByDate, {3200, 280, 1335, 300},
-                       QStringLiteral(" ORDER BY right(InvoiceDate, 4), mid(InvoiceDate, 4, 2), left(InvoiceDate, 2), "
+                       QStringLiteral("right(InvoiceDate, 4), mid(InvoiceDate, 4, 2), left(InvoiceDate, 2), "
                                       "Invoice.InvoiceNo, Receipt.ReceiptNo")}},
            .fields = {{QStringLiteral("InvoiceID"), SummaryValue::Text, 50},
                       {QStringLiteral("InvoiceName"), SummaryValue::Text, 150},

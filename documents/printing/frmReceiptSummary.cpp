@@ -15,10 +15,10 @@ frmReceiptSummary::frmReceiptSummary()
            .nameColumn = QStringLiteral("ReceiptName"),
            .nameTable = QStringLiteral("Receipt"),
            .orders = {{SummaryOrder::ByDocument, {280, 280, 1335, 300},
-                       QStringLiteral(" ORDER BY ReceiptNo, right(ReceiptDate, 4), mid(ReceiptDate, 4, 2), "
+                       QStringLiteral("ReceiptNo, right(ReceiptDate, 4), mid(ReceiptDate, 4, 2), "
                                       "left(ReceiptDate, 2)")},
                       {SummaryOrder::ByDate, {1800, 280, 1335, 300},
-                       QStringLiteral(" ORDER BY right(ReceiptDate, 4), mid(ReceiptDate, 4, 2), left(ReceiptDate, 2), "
+                       QStringLiteral("right(ReceiptDate, 4), mid(ReceiptDate, 4, 2), left(ReceiptDate, 2), "
                                       "ReceiptNo")},
                       // Kept in its place on the frame, hidden: receipts sort by their own number.
                       {SummaryOrder::ByReceipt, {4680, 280, 400, 300}, QString(), false}},
