@@ -592,7 +592,7 @@ bool DocumentEditor::beforeToolbarAction(RecordAction action)
         return passesSaveChecks();
     case RecordAction::Add:
         // Numbering and the seller's details come from the company row.
-        if (!m_numbering.getKey()) {
+        if (!m_numbering.stem(qint16(QDate::currentDate().year()))) {
             refuse(QStringLiteral("ไม่พบข้อมูลบริษัท กรุณาบันทึกข้อมูลบริษัทก่อน"));
             return false;
         }

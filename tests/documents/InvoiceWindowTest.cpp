@@ -7,6 +7,7 @@
 #include "documents/DocumentWindows.h"
 #include "core/text/ThaiDate.h"
 #include "documents/frmInvoice.h"
+#include "MenuOpenerCheck.h"
 
 #include <QDate>
 #include <QTest>
@@ -363,18 +364,7 @@ TEST_F(Invoice, AStoredDiscountAmountIsShownAsStored)
 TEST_F(Invoice, TheMenuOpensOneInstanceOfEachDocumentWindow)
 {
     registerDocumentWindows();
-    for (const char* name : {"frmInvoice", "frmReceipt", "frmDeliveryNote"}) {
-        SCOPED_TRACE(name);
-        const WindowOpener open = MenuWindowOpener(QString::fromLatin1(name));
-        ASSERT_TRUE(open);
-        open();
-        open();
-        int shown = 0;
-        for (forms::Form* f : forms::FormRegistry::instance().loadedForms())
-            shown += f->Name() == QLatin1String(name) && f->Visible() ? 1 : 0;
-        EXPECT_EQ(shown, 1);
-        forms::FormRegistry::instance().clear();
-    }
+    menutest::ExpectEachOpensOneInstance({"frmInvoice", "frmReceipt", "frmDeliveryNote"});
 }
 
 TEST_F(Invoice, TheDiscountIsGivenAsAPercentOrAsAnAmount)

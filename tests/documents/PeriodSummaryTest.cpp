@@ -14,6 +14,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
+#include "MenuOpenerCheck.h"
 
 #include <QApplication>
 #include <QDate>
@@ -281,18 +282,7 @@ TEST_F(PeriodSummary, BothWindowsLookRight)
 TEST_F(PeriodSummary, TheMenuOpensEachSummaryOnce)
 {
     registerDocumentWindows();
-    for (const char* name : {"frmInvoiceSummary", "frmReceiptSummary"}) {
-        SCOPED_TRACE(name);
-        const WindowOpener open = MenuWindowOpener(QString::fromLatin1(name));
-        ASSERT_TRUE(open);
-        open();
-        open();
-        int shown = 0;
-        for (forms::Form* f : forms::FormRegistry::instance().loadedForms())
-            shown += f->Name() == QLatin1String(name) && f->Visible() ? 1 : 0;
-        EXPECT_EQ(shown, 1);
-        forms::FormRegistry::instance().clear();
-    }
+    menutest::ExpectEachOpensOneInstance({"frmInvoiceSummary", "frmReceiptSummary"});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "masterdata/frmPuTukHark54.h"
 #include "masterdata/frmSupplier.h"
 #include "masterdata/frmdoTran.h"
+#include "MenuOpenerCheck.h"
 
 using namespace mastertest;
 
@@ -23,19 +24,8 @@ struct MasterDataWindows : MasterDataFixture {};
 TEST_F(MasterDataWindows, EachWindowOpensOneInstanceOfItself)
 {
     registerMasterDataWindows();
-    for (const char* name : {"frmdoTran", "frmPuTukHark", "frmPuTukHark54", "frmEmployee", "frmCustomer",
-                             "frmSupplier", "frmCompany", "frmDetailPase"}) {
-        SCOPED_TRACE(name);
-        const WindowOpener open = MenuWindowOpener(QString::fromLatin1(name));
-        ASSERT_TRUE(open);
-        open();
-        open();
-        int shown = 0;
-        for (forms::Form* f : forms::FormRegistry::instance().loadedForms())
-            shown += f->Name() == QLatin1String(name) && f->Visible() ? 1 : 0;
-        EXPECT_EQ(shown, 1);
-        forms::FormRegistry::instance().clear();
-    }
+    menutest::ExpectEachOpensOneInstance({"frmdoTran", "frmPuTukHark", "frmPuTukHark54", "frmEmployee", "frmCustomer",
+                             "frmSupplier", "frmCompany", "frmDetailPase"});
     EXPECT_FALSE(MenuWindowOpener(QStringLiteral("frmInvoice")));
 }
 
