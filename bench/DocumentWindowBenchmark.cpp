@@ -8,9 +8,9 @@
 // subject to the first use of the memory it takes.
 #include "AdoBenchSupport.h"
 #include "BenchApplication.h"
+#include "BenchDatabases.h"
 #include "InvoiceBenchDatabase.h"
 
-#include "core/messages/HandlerErrorSink.h"
 #include "core/record/RecordMode.h"
 #include "core/startup/sysGlobal.h"
 #include "documents/frmInvoice.h"
@@ -23,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -50,48 +49,10 @@ const QString kHeaderColumns = QStringLiteral(
 const QString kLineColumns =
     QStringLiteral("ItemNo, ItemName, ItemDescription, ItemQuantity, ItemUOM, ItemUnitPrice, ItemAmount");
 
-// The run's two databases, made on first need; gConnection is open on one
-// of them.
-struct Databases {
-    std::unique_ptr<InvoiceBenchDatabase> full;
-    std::unique_ptr<InvoiceBenchDatabase> empty;
-    const InvoiceBenchDatabase* open = nullptr;
-};
-
-Databases* gDatabases = nullptr;
-
-// At exit, before the window registry and the data-access objects' own
-// statics are gone (they were made before this runs, so they go after it):
-// the windows, the connection, then the files.
-void closeDatabases()
-{
-    forms::FormRegistry::instance().clear();
-    if (gConnection)
-        gConnection->Close();
-    gConnection.reset();
-    delete gDatabases;
-    gDatabases = nullptr;
-}
-
 void use(bool full)
 {
-    ensureApplication();
-    if (!gDatabases) {
-        InstallErrorSink();
-        gDatabases = new Databases;
-    }
-    std::unique_ptr<InvoiceBenchDatabase>& db = full ? gDatabases->full : gDatabases->empty;
-    if (!db)
-        db = std::make_unique<InvoiceBenchDatabase>(full ? kInvoices : 0);
-    if (gDatabases->open != db.get()) {
-        db->connect();
-        gDatabases->open = db.get();
-    }
-    static const bool cleanupRegistered = [] {
-        forms::FormRegistry::instance();
-        return std::atexit(closeDatabases) == 0;
-    }();
-    (void)cleanupRegistered;
+    bench::useDatabase(full ? "full" : "empty",
+                       [full] { return std::make_unique<InvoiceBenchDatabase>(full ? kInvoices : 0); });
 }
 
 void click(frmInvoice& w, const char* key)

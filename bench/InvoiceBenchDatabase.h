@@ -1,9 +1,9 @@
 #pragma once
 
 // The document benchmarks' database: a program folder holding the shipped
-// schema and rows, the company's document prefixes, the message catalogue
-// and the data link, and a number of invoices of ten lines each stored as
-// the invoice window stores them ("IV69000001", "dd/mm/2569", amounts
+// schema and rows, the company's document prefixes, the message catalogue,
+// the data link and the shipped layouts, and a number of invoices of ten
+// lines each (see InvoiceBenchShape) stored as the invoice window stores them ("IV69000001", "dd/mm/2569", amounts
 // "#,##0.00" with the totals the window works out). The rows go in through
 // prepared statements in one transaction, straight on the file, before
 // the program's connection opens it.
@@ -29,12 +29,24 @@
 
 namespace bench {
 
+// How the invoices of a benchmark database are spread.
+struct InvoiceBenchShape {
+    // All in March 2569 rather than over the twelve months of 2569.
+    bool oneMonth = false;
+    // The buyers' names repeat after this many invoices; 0: a buyer each.
+    int customers = 0;
+    // Every other invoice paid by a receipt of its own.
+    bool receipts = false;
+    // The first invoice's lines (the others have kLinesPerInvoice).
+    int firstInvoiceLines = 10;
+};
+
 class InvoiceBenchDatabase {
 public:
     static constexpr int kLinesPerInvoice = 10;
     static inline const QString kVatRate = QStringLiteral("7");
 
-    explicit InvoiceBenchDatabase(int invoices)
+    explicit InvoiceBenchDatabase(int invoices, InvoiceBenchShape shape = InvoiceBenchShape())
     {
         if (!m_dir.isValid())
             throw std::runtime_error("no temporary folder for the benchmark database");
@@ -46,7 +58,7 @@ public:
                                       "'RC', COMPANY_DELIVERYNOTE_PREFIX = 'DN', RunningNumber = 0, "
                                       "VAT_AMOUNT = '7', COMPANY_VATID = '0105551234567';"));
         exec(db, QStringLiteral("BEGIN"));
-        fill(db, invoices);
+        fill(db, invoices, shape);
         exec(db, QStringLiteral("COMMIT"));
         sqlite3_close(db);
         ado::DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=")
@@ -55,6 +67,11 @@ public:
         os::WriteTextCp874(m_dir.filePath(QStringLiteral("errmsg.txt")),
                            sourceText(QStringLiteral("appdir/errmsg.txt"))
                                .replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+        // The shipped layouts, for the print windows.
+        const QDir layouts(QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report")));
+        QDir(m_dir.path()).mkdir(QStringLiteral("Report"));
+        for (const QString& name : layouts.entryList({QStringLiteral("*.rpt")}, QDir::Files))
+            QFile::copy(layouts.filePath(name), m_dir.filePath(QStringLiteral("Report/") + name));
     }
 
     QString folder() const { return m_dir.path(); }
@@ -142,7 +159,7 @@ private:
             throw std::runtime_error("benchmark database: an insert failed");
     }
 
-    static void fill(sqlite3* db, int invoices)
+    static void fill(sqlite3* db, int invoices, const InvoiceBenchShape& shape)
     {
         sqlite3_stmt* header = prepare(
             db, "INSERT INTO Invoice (InvoiceNo, InvoicePaymentTerm, InvoicePONO, InvoiceDate, InvoiceTaxID, "
@@ -152,22 +169,33 @@ private:
         sqlite3_stmt* line = prepare(
             db, "INSERT INTO ItemInvoice (InvoiceNo, ItemNo, ItemName, ItemDescription, ItemQuantity, ItemUOM, "
                 "ItemUnitPrice, ItemAmount) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        sqlite3_stmt* receipt = prepare(
+            db, "INSERT INTO Receipt (ReceiptNo, ReceiptDate, ReceiptName, ReceiptGrandTotal, ReceiptVAT, "
+                "ReceiptNetTotal, InvoiceNo, Type, USE_VAT, VAT_RATE, ReceiptSale) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?, ?)");
         for (int n = 1; n <= invoices; ++n) {
             const QString no = number(n);
-            const std::vector<DocumentLine> rows = lines(n);
+            const std::vector<DocumentLine> rows = lines(n, n == 1 ? shape.firstInvoiceLines : kLinesPerInvoice);
             for (const DocumentLine& l : rows)
                 bindTexts(line, {no, l.itemNo, l.name, l.description, l.quantity, l.uom, l.unitPrice, l.amount});
             const TotalsTexts t = totals(rows);
             const QString date = QStringLiteral("%1/%2/2569").arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
-                                     .arg(n % 12 + 1, 2, 10, QLatin1Char('0'));
+                                     .arg(shape.oneMonth ? 3 : n % 12 + 1, 2, 10, QLatin1Char('0'));
+            const QString buyer =
+                QStringLiteral("บริษัท ลูกค้าที่ %1 จำกัด").arg(shape.customers > 0 ? n % shape.customers + 1 : n);
             bindTexts(header, {no, QStringLiteral("30 วัน"), QStringLiteral("PO-%1").arg(n), date,
-                               QStringLiteral("0105551234567"), QStringLiteral("บริษัท ลูกค้าที่ %1 จำกัด").arg(n),
+                               QStringLiteral("0105551234567"), buyer,
                                QStringLiteral("99 ถนนสุขุมวิท แขวงคลองเตย เขตคลองเตย กรุงเทพฯ 10110"),
                                QStringLiteral("02-111-2222"), QStringLiteral("02-111-3333"), t.grandTotal, t.vat,
                                t.netTotal, QString(), QStringLiteral("สินค้า"), QStringLiteral("1"), kVatRate,
                                QStringLiteral("0.00"), QString(), QStringLiteral("0105559876543"),
                                QStringLiteral("สำนักงานใหญ่")});
+            if (shape.receipts && n % 2 == 0)
+                bindTexts(receipt, {QStringLiteral("RC69%1").arg(n, 6, 10, QLatin1Char('0')), date, buyer,
+                                    t.grandTotal, t.vat, t.netTotal, no, QStringLiteral("สินค้า"), QStringLiteral("1"),
+                                    kVatRate, QStringLiteral("0.00")});
         }
+        sqlite3_finalize(receipt);
         sqlite3_finalize(header);
         sqlite3_finalize(line);
     }

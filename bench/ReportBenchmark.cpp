@@ -10,6 +10,7 @@
 #include "platform/reports/ReportFonts.h"
 
 #include "BenchApplication.h"
+#include "DirectDrawing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,42 +106,10 @@ void QPainterAttachmentToPdf(benchmark::State& state)
     ensureApplication();
     reports::Report report(attachmentLayout());
     report.SetDataSource(attachmentRows());
-    std::vector<reports::Page> pages;
-    for (int i = 0; i < report.pageCount(); ++i)
-        pages.push_back(report.page(i));
+    const std::vector<reports::Page> pages = bench::laidOutPages(report);
     QTemporaryDir dir;
-    for (auto _ : state) {
-        QPdfWriter writer(dir.filePath(QStringLiteral("direct.pdf")));
-        writer.setPageLayout(report.pageLayout());
-        QPainter painter(&writer);
-        const double dots = writer.resolution() / 25.4;
-        auto at = [dots](const QRectF& mm) { return QRectF(mm.topLeft() * dots, mm.size() * dots); };
-        // Fonts and pens are set when they change, as a careful hand would.
-        reports::FontSetting font;
-        QPen pen;
-        auto usePen = [&](const QPen& wanted) {
-            if (wanted != pen)
-                painter.setPen(pen = wanted);
-        };
-        for (size_t p = 0; p < pages.size(); ++p) {
-            if (p > 0)
-                writer.newPage();
-            for (const reports::DrawItem& item : pages[p].items) {
-                if (item.kind == reports::DrawKind::Text) {
-                    if (!(item.font == font))
-                        painter.setFont(reports::ReportFonts::font(font = item.font));
-                    usePen(QPen(item.color));
-                    painter.drawText(at(item.rect), item.flags, item.text);
-                } else if (item.kind == reports::DrawKind::Line) {
-                    usePen(QPen(item.pen.color, item.pen.width * dots));
-                    painter.drawLine(item.line.p1() * dots, item.line.p2() * dots);
-                } else if (item.kind == reports::DrawKind::Rect) {
-                    usePen(QPen(item.pen.color, item.pen.width * dots));
-                    painter.drawRect(at(item.rect));
-                }
-            }
-        }
-    }
+    for (auto _ : state)
+        bench::drawPdfDirectly(dir.filePath(QStringLiteral("direct.pdf")), report.pageLayout(), pages);
     state.counters["pages"] = kPages;
 }
 BENCHMARK(QPainterAttachmentToPdf)->Unit(benchmark::kMillisecond);

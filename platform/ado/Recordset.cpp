@@ -81,6 +81,7 @@ void Recordset::appendField(FieldInfo field)
 void Recordset::reindexFields()
 {
     m_fieldIndex.clear();
+    m_exactFieldIndex.clear();
 }
 
 int Recordset::fieldIndex(const QString& name) const
@@ -89,7 +90,13 @@ int Recordset::fieldIndex(const QString& name) const
         // The first of equal names wins.
         for (int i = int(m_fields.size()) - 1; i >= 0; --i)
             m_fieldIndex.insert(m_fields[size_t(i)].name.toLower(), i);
+        // A name asked for as the field spells it (the usual case) is found
+        // without lowering it first.
+        for (const FieldInfo& field : m_fields)
+            m_exactFieldIndex.insert(field.name, m_fieldIndex.value(field.name.toLower()));
     }
+    if (const auto exact = m_exactFieldIndex.constFind(name); exact != m_exactFieldIndex.constEnd())
+        return *exact;
     return m_fieldIndex.value(name.toLower(), -1);
 }
 

@@ -172,6 +172,7 @@ private:
 
     std::vector<FieldInfo> m_fields;
     mutable QHash<QString, int> m_fieldIndex;  // lower-case name -> position; empty until asked
+    mutable QHash<QString, int> m_exactFieldIndex;  // each field's own spelling -> the same position
     FieldCollection m_fieldCollection;
     RecordCache m_cache;
 

@@ -254,3 +254,16 @@ TEST_F(RecordsetRead, ATableOpensByNameAndQueriesTakeBoundValues)
     EXPECT_EQ(errorNumberOf([&] { broken.Open(QStringLiteral("Invoice"), closed); }),
               AdoErr::ObjectClosed);
 }
+
+TEST_F(RecordsetRead, FieldNamesAreFoundInAnyCaseTheFirstOfEqualNamesWinning)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT 'first' AS Code, 'second' AS CODE, 'third' AS Other"), connection, adOpenStatic,
+            adLockReadOnly);
+    EXPECT_EQ(rs.value(QStringLiteral("Code")), vb::Variant(QStringLiteral("first")));
+    EXPECT_EQ(rs.value(QStringLiteral("CODE")), vb::Variant(QStringLiteral("first")));
+    EXPECT_EQ(rs.value(QStringLiteral("code")), vb::Variant(QStringLiteral("first")));
+    EXPECT_EQ(rs.value(QStringLiteral("oTHER")), vb::Variant(QStringLiteral("third")));
+    EXPECT_EQ(rs.Fields(1).Name(), QStringLiteral("CODE"));
+    EXPECT_EQ(errorNumberOf([&] { rs.value(QStringLiteral("Missing")); }), AdoErr::ItemNotFound);
+}

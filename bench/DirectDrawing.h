@@ -1,0 +1,79 @@
+#pragma once
+
+// The report benchmarks' yardstick: a report's pages drawn by hand-written
+// QPainter calls, the engine's own laid-out pages serving as the list of
+// what to draw. Fonts and pens are set when they change, as a careful hand
+// would.
+#include "platform/reports/Page.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportFonts.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QString>
+
+#include <vector>
+
+namespace bench {
+
+// Every page of the report, laid out once.
+inline std::vector<reports::Page> laidOutPages(reports::Report& report)
+{
+    std::vector<reports::Page> pages;
+    for (int i = 0; i < report.pageCount(); ++i)
+        pages.push_back(report.page(i));
+    return pages;
+}
+
+class DirectPainter {
+public:
+    // `dots`: device dots to the millimetre.
+    DirectPainter(QPainter& painter, double dots) : m_painter(painter), m_dots(dots) {}
+
+    void draw(const reports::Page& page)
+    {
+        for (const reports::DrawItem& item : page.items) {
+            if (item.kind == reports::DrawKind::Text) {
+                if (!(item.font == m_font))
+                    m_painter.setFont(reports::ReportFonts::font(m_font = item.font));
+                usePen(QPen(item.color));
+                m_painter.drawText(at(item.rect), item.flags, item.text);
+            } else if (item.kind == reports::DrawKind::Line) {
+                usePen(QPen(item.pen.color, item.pen.width * m_dots));
+                m_painter.drawLine(item.line.p1() * m_dots, item.line.p2() * m_dots);
+            } else if (item.kind == reports::DrawKind::Rect) {
+                usePen(QPen(item.pen.color, item.pen.width * m_dots));
+                m_painter.drawRect(at(item.rect));
+            }
+        }
+    }
+
+private:
+    QRectF at(const QRectF& mm) const { return QRectF(mm.topLeft() * m_dots, mm.size() * m_dots); }
+    void usePen(const QPen& wanted)
+    {
+        if (wanted != m_pen)
+            m_painter.setPen(m_pen = wanted);
+    }
+
+    QPainter& m_painter;
+    double m_dots;
+    reports::FontSetting m_font;
+    QPen m_pen;
+};
+
+// The pages written to a PDF file at `path`.
+inline void drawPdfDirectly(const QString& path, const QPageLayout& layout, const std::vector<reports::Page>& pages)
+{
+    QPdfWriter writer(path);
+    writer.setPageLayout(layout);
+    QPainter painter(&writer);
+    DirectPainter direct(painter, writer.resolution() / 25.4);
+    for (size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            writer.newPage();
+        direct.draw(pages[p]);
+    }
+}
+
+}  // namespace bench

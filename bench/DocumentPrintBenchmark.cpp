@@ -1,0 +1,231 @@
+// Printing a document and showing a month's summary, over a month of
+// 10,000 invoices (250 buyers, every other invoice paid by a receipt) whose
+// first invoice has 40 lines. The company prints documents on A4 in three
+// copies, so the 40-line invoice makes three copies of two pages.
+//
+// - From the invoice window's Print key to the first page shown in a newly
+//   opened preview, and on to a finished PDF through the viewer.
+// - The engine's part: the print data laid out and written to PDF, against
+//   the same pages drawn by hand-written QPainter calls (aim: within 1.5×).
+// - The invoice summary: opening the window (its lists) and showing the
+//   month, split by buyer and as a plain list, to its first page.
+#include "BenchApplication.h"
+#include "BenchDatabases.h"
+#include "DirectDrawing.h"
+#include "InvoiceBenchDatabase.h"
+
+#include "core/startup/sysGlobal.h"
+#include "documents/frmInvoice.h"
+#include "documents/printing/frmInvoiceSummary.h"
+#include "documents/printing/frmPrintInvoice.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportView.h"
+#include "platform/vb/MsgBox.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using bench::InvoiceBenchDatabase;
+
+constexpr int kInvoices = 10000;
+constexpr int kPrintedLines = 40;
+
+void use()
+{
+    bench::useDatabase("month", [] {
+        return std::make_unique<InvoiceBenchDatabase>(
+            kInvoices, bench::InvoiceBenchShape{.oneMonth = true, .customers = 250, .receipts = true,
+                                                .firstInvoiceLines = kPrintedLines});
+    });
+}
+
+bool failed(benchmark::State& state, const vb::ScriptedMsgBox& msgs)
+{
+    if (msgs.shown().empty())
+        return false;
+    state.SkipWithError(("a message box: " + msgs.last().prompt.toStdString()).c_str());
+    return true;
+}
+
+// The invoice window on the 40-line invoice, the first.
+frmInvoice* invoiceWindowOnLongInvoice(benchmark::State& state)
+{
+    auto& w = forms::New<frmInvoice>();
+    forms::Load(w);
+    w.PrimaryCLS->MoveToRecord(0);
+    if (w.txtFieldData(0).Text() != InvoiceBenchDatabase::number(1) || w.lineGrid().CountItems() != kPrintedLines) {
+        state.SkipWithError("the 40-line invoice is not shown");
+        return nullptr;
+    }
+    return &w;
+}
+
+void pressPrint(frmInvoice& w)
+{
+    w.Toolbar.ButtonClick(w.Toolbar.Buttons(QStringLiteral("Print")));
+}
+
+// The preview closed again, untimed, so each print opens it anew.
+void closePreview(benchmark::State& state)
+{
+    state.PauseTiming();
+    forms::Unload(forms::Default<frmPrintInvoice>());
+    QApplication::processEvents();
+    state.ResumeTiming();
+}
+
+void BM_InvoicePrint_ToFirstPage(benchmark::State& state)
+{
+    use();
+    vb::ScriptedMsgBox msgs;
+    frmInvoice* w = invoiceWindowOnLongInvoice(state);
+    if (!w)
+        return;
+    bool shown = true;
+    for (auto _ : state) {
+        pressPrint(*w);
+        shown = !forms::Default<frmPrintInvoice>().CRViewer1.view().pageImage().isNull() && shown;
+        closePreview(state);
+    }
+    if (!failed(state, msgs) && !shown)
+        state.SkipWithError("the preview showed no page");
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_InvoicePrint_ToFirstPage)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+void BM_InvoicePrint_ToPdf(benchmark::State& state)
+{
+    use();
+    vb::ScriptedMsgBox msgs;
+    frmInvoice* w = invoiceWindowOnLongInvoice(state);
+    if (!w)
+        return;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("invoice.pdf"));
+    int pages = 0;
+    for (auto _ : state) {
+        pressPrint(*w);
+        auto& preview = forms::Default<frmPrintInvoice>();
+        preview.CRViewer1.exportToPdf(pdf);
+        pages = preview.Report().pageCount();
+        closePreview(state);
+    }
+    state.counters["pages"] = pages;
+    if (!failed(state, msgs) && pages != 6)
+        state.SkipWithError(QStringLiteral("%1 pages, not 6").arg(pages).toStdString().c_str());
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_InvoicePrint_ToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// The engine alone, on the report and the print data the Print key left
+// in the preview: laid out afresh and written to PDF.
+void BM_InvoicePrint_EngineToPdf(benchmark::State& state)
+{
+    use();
+    vb::ScriptedMsgBox msgs;
+    frmInvoice* w = invoiceWindowOnLongInvoice(state);
+    if (!w)
+        return;
+    pressPrint(*w);
+    auto& preview = forms::Default<frmPrintInvoice>();
+    reports::Report& report = preview.Report();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("engine.pdf"));
+    for (auto _ : state) {
+        report.SetDataSource(preview.rs);
+        report.exportPdf(pdf);
+    }
+    state.counters["pages"] = report.pageCount();
+    failed(state, msgs);
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_InvoicePrint_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// The same pages drawn straight into a PDF.
+void BM_InvoicePrint_QPainterToPdf(benchmark::State& state)
+{
+    use();
+    vb::ScriptedMsgBox msgs;
+    frmInvoice* w = invoiceWindowOnLongInvoice(state);
+    if (!w)
+        return;
+    pressPrint(*w);
+    reports::Report& report = forms::Default<frmPrintInvoice>().Report();
+    const std::vector<reports::Page> pages = bench::laidOutPages(report);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("direct.pdf"));
+    for (auto _ : state)
+        bench::drawPdfDirectly(pdf, report.pageLayout(), pages);
+    state.counters["pages"] = double(pages.size());
+    failed(state, msgs);
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_InvoicePrint_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// --- the month's invoice summary -------------------------------------------------
+
+void BM_InvoiceSummary_Open(benchmark::State& state)
+{
+    use();
+    vb::ScriptedMsgBox msgs;
+    int buyers = 0;
+    for (auto _ : state) {
+        auto& w = forms::New<frmInvoiceSummary>();
+        forms::Load(w);
+        buyers = w.CboCustomers.ListCount() - 1;
+        forms::Unload(w);
+        forms::FormRegistry::instance().clear();
+    }
+    state.counters["buyers"] = buyers;
+    failed(state, msgs);
+}
+BENCHMARK(BM_InvoiceSummary_Open)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// March 2569, all buyers, by invoice number: the click on "แสดงข้อมูล" to
+// the first page shown. Argument: 1 split by buyer, 0 a plain list.
+void BM_InvoiceSummary_ShowMonth(benchmark::State& state)
+{
+    use();
+    vb::ScriptedMsgBox msgs;
+    auto& w = forms::New<frmInvoiceSummary>();
+    forms::Load(w);
+    w.CboMonth.setListIndex(3);
+    w.ChkGrpByCust.setValue(int(state.range(0)));
+    bool shown = true;
+    for (auto _ : state) {
+        w.cmdPrint.setValue(true);
+        shown = !w.CRViewer1.view().pageImage().isNull() && shown;
+    }
+    if (!failed(state, msgs) && !shown)
+        state.SkipWithError("the summary showed no page");
+    state.counters["pages laid out"] = w.CRViewer1.pagesLaidOut();
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_InvoiceSummary_ShowMonth)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// Of which: the month's rows read into the summary's recordset.
+void BM_InvoiceSummary_MonthRows(benchmark::State& state)
+{
+    use();
+    vb::ScriptedMsgBox msgs;
+    auto& w = forms::New<frmInvoiceSummary>();
+    forms::Load(w);
+    w.CboMonth.setListIndex(3);
+    int rows = 0;
+    for (auto _ : state)
+        rows = w.BuildSummaryRecordset()->RecordCount();
+    state.counters["rows"] = rows;
+    failed(state, msgs);
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_InvoiceSummary_MonthRows)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+}  // namespace
