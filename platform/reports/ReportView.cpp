@@ -172,6 +172,9 @@ void ReportView::setZoom(int zoom)
 {
     if (zoom != PageWidth && zoom != WholePage)
         zoom = std::clamp(zoom, 10, 400);
+    // The page on show is drawn at this zoom already (the windows set 100
+    // right after the first page is shown at 100).
+    const bool drawn = zoom == m_zoom && !m_image.isNull();
     m_zoom = zoom;
     int index = m_zoomBox->findData(zoom);
     if (index < 0) {
@@ -182,7 +185,8 @@ void ReportView::setZoom(int zoom)
         m_zoomBox->insertItem(index, zoomText(zoom), zoom);
     }
     m_zoomBox->setCurrentIndex(index);
-    render();
+    if (!drawn)
+        render();
 }
 
 int ReportView::pagesLaidOut() const
