@@ -84,6 +84,7 @@ DocumentMembers deliveryNote()
     });
     m.printKind = QStringLiteral("delivery");
     m.printWindow = []() -> PrintPreviewWindow& { return forms::Default<frmPrintDeliveryOrder>(); };
+    m.keepsPaperSetting = true;
     return m;
 }
 

@@ -109,6 +109,7 @@ void DocumentEditor::layOutWindow()
     lblCopy.setVisible(false);
     Combo1.setVisible(false);
     CmdImport.setVisible(false);
+    Type_Paper2.setVisible(false);
 
     const int tabTop = band + 720;
     SSTab1.Move(60, tabTop, ScaleWidth() - 120, ScaleHeight() - tabTop - 60);
@@ -711,8 +712,12 @@ void DocumentEditor::cmdPrint()
                  ado::adCmdText);
     if (company.IsEOF())
         vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("ไม่พบข้อมูลบริษัท กรุณาบันทึกข้อมูลบริษัทก่อน"));
-    const QString paperText = NullToEmpty(company.value(QStringLiteral("Type_Paper2")));
+    QString paperText = NullToEmpty(company.value(QStringLiteral("Type_Paper2")));
     company.Close();
+    if (m_members.keepsPaperSetting) {
+        Type_Paper2.setText(paperText);
+        paperText = Type_Paper2.Text();
+    }
     bool whole = false;
     const int paper = paperText.trimmed().toInt(&whole);
     if (!whole)

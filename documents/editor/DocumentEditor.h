@@ -81,6 +81,9 @@ public:
     forms::Label lblCopy{*this, QStringLiteral("lblCopy")};
     forms::DataCombo Combo1{*this, QStringLiteral("Combo1")};
     forms::CommandButton CmdImport{*this, QStringLiteral("CmdImport")};
+    // The paper setting of the latest print, where the kind keeps it
+    // (hidden; nothing else reads or writes it).
+    forms::TextBox Type_Paper2{*this, QStringLiteral("Type_Paper2")};
 
     const DocumentMembers& members() const { return m_members; }
     LineGrid& lineGrid() { return m_grid; }

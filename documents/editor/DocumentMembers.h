@@ -136,6 +136,11 @@ struct DocumentMembers {
     // "receipt", "delivery"), and its print window.
     QString printKind;
     std::function<PrintPreviewWindow&()> printWindow;
+    // Whether the print start keeps the company's paper setting of its
+    // latest print in the window's hidden Type_Paper2 box and decides the
+    // copies from the box (receipt and delivery note), or decides straight
+    // from the company row (invoice).
+    bool keepsPaperSetting = false;
 };
 
 // The print fields every document has first: title, copy and the line's

@@ -4,6 +4,7 @@
 #include "DocumentTestSupport.h"
 
 #include "core/startup/sysGlobal.h"
+#include "documents/frmDeliveryNote.h"
 #include "documents/frmInvoice.h"
 #include "documents/frmReceipt.h"
 #include "documents/printing/frmPrintInvoice.h"
@@ -77,4 +78,37 @@ TEST_F(DocumentPrint, AFailedPrintStartKeepsThePrintDataOfBeforeAndOpensNoWindow
     EXPECT_THROW(w.cmdPrint(), vb::Error);
     EXPECT_EQ(gReportRecordset, before);
     EXPECT_FALSE(forms::Default<frmPrintReceipt>().IsLoaded());
+}
+
+TEST_F(DocumentPrint, TheReceiptAndTheDeliveryNoteKeepThePaperSettingOfTheirLatestPrint)
+{
+    storeInvoice(QStringLiteral("A1"), QStringLiteral("ลูกค้า ก"), {{"ก", "1", "ชิ้น", "100"}});
+    frmInvoice& invoice = window<frmInvoice>();
+    invoice.cmdPrint();
+    EXPECT_EQ(invoice.Type_Paper2.Text(), QString());  // the invoice decides from the company row
+    auto printsKeepingTheSetting = [](DocumentEditor& w) {
+        for (const char* paper : {"1", "0"}) {
+            gConnection->Execute(QStringLiteral("UPDATE Company SET Type_Paper2 = '%1'").arg(QLatin1String(paper)));
+            w.cmdPrint();
+            EXPECT_EQ(w.Type_Paper2.Text(), QLatin1String(paper)) << qPrintable(w.Name());
+            EXPECT_FALSE(w.Type_Paper2.Visible());
+            EXPECT_EQ(gReportRecordset->RecordCount(), QLatin1String(paper) == QLatin1String("0") ? 3 : 1)
+                << qPrintable(w.Name());
+        }
+    };
+    // A new document of one line, its net total in the given box.
+    auto newDocument = [this](DocumentEditor& w, int netTotalBox) {
+        click(w, QStringLiteral("Add"));
+        w.txtFieldData(2).setText(QStringLiteral("ลูกค้า"));
+        w.txtFieldData(netTotalBox).setText(QStringLiteral("107.00"));
+        w.lineGrid().fill({DocumentLine{.itemNo = QStringLiteral("1"), .name = QStringLiteral("ก"),
+                                        .quantity = QStringLiteral("1.00"), .uom = QStringLiteral("ชิ้น"),
+                                        .unitPrice = QStringLiteral("100.00"), .amount = QStringLiteral("100.00")}});
+    };
+    frmReceipt& receipt = window<frmReceipt>();
+    newDocument(receipt, 8);
+    printsKeepingTheSetting(receipt);
+    frmDeliveryNote& delivery = window<frmDeliveryNote>();
+    newDocument(delivery, 10);
+    printsKeepingTheSetting(delivery);
 }
