@@ -1,5 +1,6 @@
 #include "core/startup/Main.h"
 #include "documents/DocumentWindows.h"
+#include "documents/quotations/QuotationWindows.h"
 #include "masterdata/MasterDataWindows.h"
 #include "shell/ShellStartup.h"
 #include "shell/ShellWindows.h"
@@ -10,5 +11,6 @@ int main(int argc, char** argv)
     registerShellWindows();
     registerMasterDataWindows();
     registerDocumentWindows();
+    registerQuotationWindows();
     return Main(argc, argv, ShellStartupWindows());
 }

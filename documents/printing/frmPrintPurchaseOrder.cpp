@@ -1,0 +1,15 @@
+#include "documents/printing/frmPrintPurchaseOrder.h"
+
+frmPrintPurchaseOrder::frmPrintPurchaseOrder()
+    : PrintPreviewWindow({.windowName = QStringLiteral("frmPrintPurchaseOrder"),
+                          .caption = QStringLiteral("พิมพ์ใบสั่งซื้อสินค้า"),
+                          .layoutFile = QStringLiteral("ReportPurchaseOrder.rpt"),
+                          .companyNameObjects = {QStringLiteral("TextCompanyName")},
+                          .addressObject = QStringLiteral("TextCompanyAddress"),
+                          .telephoneObject = QStringLiteral("TextCompanyPhone"),
+                          .branchObject = QStringLiteral("TextCompanyBranch"),
+                          .logoFileObject = QStringLiteral("TextLogoFile"),
+                          .logoPictureObject = QStringLiteral("PictureLogo"),
+                          .maximized = true})
+{
+}

@@ -1,0 +1,7 @@
+#include "documents/quotations/QuotationWindows.h"
+
+#include "core/startup/MenuRegistry.h"
+
+void registerQuotationWindows()
+{
+}
