@@ -275,6 +275,20 @@ void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, cons
             }
         }
     }
+    // A wrapped text taller than its box loses its last lines: they are
+    // cut at the box and reported (a box that grows never is).
+    if (obj.wrap && !obj.canGrow && !m_showNames
+        && (text.contains(u'\n') || text.size() * widestChar > rect.width())) {
+        const double height = TextMetrics::wrappedHeight(obj.font, rect.width(), text);
+        if (height - rect.height() >= 0.05) {
+            item.clip = true;
+            warn(QStringLiteral("cut ") + describe(obj),
+                 QStringLiteral("The text of %1 is cut at its box: \"%2\" needs %3 of %4 mm in height")
+                     .arg(describe(obj), text)
+                     .arg(height, 0, 'f', 2)
+                     .arg(rect.height(), 0, 'f', 2));
+        }
+    }
     page.items.push_back(std::move(item));
 }
 

@@ -409,16 +409,23 @@ section Details height=20
   charbox TaxId 0 10 30 6 cells=5 source=tax
   text Missing 50 10 40 8 font="Font Nobody Has" "ฟอนต์"
   text Sarabun 50 20 40 8 font="TH SarabunIT๙" "สารบรรณ"
+  field Address 100 0 30 9 wrap source=addr
+  field Grows 100 10 30 9 wrap cangrow source=addr
 )");
-    report->SetDataSource(rows({"Desc", "Amount", "tax"},
-                               {{"รายการสินค้าที่ยาวเกินช่อง", 123456789.5, "0105556012345"},
-                                {"รายการสินค้าที่ยาวเกินช่อง", 1.0, "12"}}));
+    const QString address = QStringLiteral("99/1 ถนนพหลโยธิน แขวงจตุจักร เขตจตุจักร กรุงเทพมหานคร 10900 โทร 02-123-4567");
+    report->SetDataSource(rows({"Desc", "Amount", "tax", "addr"},
+                               {{"รายการสินค้าที่ยาวเกินช่อง", 123456789.5, "0105556012345", address},
+                                {"รายการสินค้าที่ยาวเกินช่อง", 1.0, "12", address}}));
     const QStringList warnings = report->warnings();
-    ASSERT_EQ(warnings.size(), 4) << qPrintable(warnings.join(QLatin1Char('\n')));
+    ASSERT_EQ(warnings.size(), 5) << qPrintable(warnings.join(QLatin1Char('\n')));
     EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("The text of \"Desc\" is cut at its box"))) << qPrintable(warnings[0]);
     EXPECT_TRUE(warnings[1].startsWith(QStringLiteral("The amount \"Amount\" (\"123,456,789.50\") is shrunk"))) << qPrintable(warnings[1]);
     EXPECT_EQ(warnings[2], QStringLiteral("\"TaxId\" has 13 characters for its 5 cells: \"0105556012345\" loses \"56012345\""));
     EXPECT_EQ(warnings[3], QStringLiteral("The font \"Font Nobody Has\" is not installed: it prints in Loma at the size given"));
+    // A wrapped box too low for its lines loses them at its foot; one that grows does not.
+    EXPECT_TRUE(warnings[4].startsWith(QStringLiteral("The text of \"Address\" is cut at its box")))
+        << qPrintable(warnings[4]);
+    EXPECT_TRUE(warnings[4].endsWith(QStringLiteral("of 9.00 mm in height"))) << qPrintable(warnings[4]);
 
     // The amount keeps every digit, in a smaller size that fits its box.
     const Page& page = report->page(0);
