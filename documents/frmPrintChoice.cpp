@@ -42,6 +42,8 @@ frmPrintChoice::frmPrintChoice() : Form(QStringLiteral("frmPrintChoice"))
     setStartUpPosition(forms::vbStartUpOwner);
     Move(0, 0, 3240, 2400);
     Label4.setCaption(QStringLiteral("เลือกเอกสารที่ต้องการพิมพ์"));
+    // 12 points: the heading in a larger size would not fit the window's
+    // fixed width in the Thai face the program draws with.
     Label4.setFontSize(12);
     Label4.Move(120, 120, 2900, 420);
     const struct {
