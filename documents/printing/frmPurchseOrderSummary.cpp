@@ -7,7 +7,7 @@ frmPurchseOrderSummary::frmPurchseOrderSummary()
            .clientHeight = 7305,
            .frame1Height = 1095,
            .printButtonLeft = 0,
-           .viewerTop = 1080,
+           .viewerTop = 1110,
            .selectFrom = QStringLiteral(
                "SELECT PurchaseOrderID, PurchaseOrderName, PurchaseOrderDate, PurchaseOrderNo, "
                "PurchaseOrderNetTotal, PurchaseOrderVAT, PurchaseOrderGrandTotal, PurchaseOrderSale, "
