@@ -35,6 +35,7 @@ struct PurchaseOrderSummary : DocumentFixture {
         order("PO006", "15/03/2566", " ", "1.07", "0.07", "1.00", "0.00", "สมหญิง");
         order("PO007", "16/03/2566", "", "2.14", "0.14", "2.00", "0.00", "สมหญิง");
         order("PO008", "17/03/2565", "", "3.21", "0.21", "3.00", "0.00", "สมหญิง");
+        order("PO010", "18/03/2565", "   ", "4.28", "0.28", "4.00", "0.00", "สมหญิง");
         order("PO009", "18/05/2566", qPrintable(kLongName), "", nullptr, "0.00", "0.00", "สมหญิง");
     }
 
@@ -102,6 +103,8 @@ TEST_F(PurchaseOrderSummary, TheQueryTakesMonthYearAndSupplierInDateAndNumberOrd
         {"a name with an apostrophe", 0, "2566", "O'Neil Co", {"PO001"}},
         {"the blank item: Null, empty and one blank, of that year only", 0, "2566", " ",
          {"PO003", "PO006", "PO007"}},
+        {"a name of blanks, listed as it is: its own rows and the names left out", 0, "2565", "   ",
+         {"PO008", "PO010"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,7 +143,7 @@ TEST_F(PurchaseOrderSummary, TheSupplierListNamesEachOnceSortedWithNullAsOneBlan
     QStringList suppliers;
     for (int i = 0; i < w.CboCustomers.ListCount(); ++i)
         suppliers << w.CboCustomers.List(i);
-    EXPECT_EQ(suppliers, (QStringList{"เลือกทั้งหมด", " ", kLongName, "บริษัท ก", "บริษัท ข", "O'Neil Co"}))
+    EXPECT_EQ(suppliers, (QStringList{"เลือกทั้งหมด", " ", "   ", kLongName, "บริษัท ก", "บริษัท ข", "O'Neil Co"}))
         << "in Thai order, Thai names before Latin ones";
     EXPECT_EQ(w.CboCustomers.ListIndex(), 0);
 
