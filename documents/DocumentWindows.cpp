@@ -5,6 +5,7 @@
 #include "documents/frmInvoice.h"
 #include "documents/frmReceipt.h"
 #include "documents/printing/frmInvoiceSummary.h"
+#include "documents/printing/frmPurchseOrderSummary.h"
 #include "documents/printing/frmReceiptSummary.h"
 
 void registerDocumentWindows()
@@ -14,4 +15,5 @@ void registerDocumentWindows()
     RegisterMenuChild<frmDeliveryNote>(QStringLiteral("frmDeliveryNote"));
     RegisterMenuChild<frmInvoiceSummary>(QStringLiteral("frmInvoiceSummary"));
     RegisterMenuChild<frmReceiptSummary>(QStringLiteral("frmReceiptSummary"));
+    RegisterMenuChild<frmPurchseOrderSummary>(QStringLiteral("frmPurchseOrderSummary"));
 }

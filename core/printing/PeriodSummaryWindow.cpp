@@ -58,16 +58,18 @@ void PeriodSummaryWindow::layOut()
     Label2.setCaption(QStringLiteral("ปี"));
     Label2.Move(3480, 480, 225, 315);
     CboYear.Move(3720, 480, 1455, 315);
-    Label3.setCaption(QStringLiteral("ลูกค้า"));
+    Label3.setCaption(m_members.nameLabel);
     Label3.Move(5280, 480, 465, 315);
     CboCustomers.Move(5760, 480, 3135, 315);
     Picture1.setBorderStyle(0);
-    Picture1.Move(9480, 480, 1455, 375);
+    Picture1.Move(m_members.picture1Left, 480, 1455, 375);
     cmdPrint.setCaption(QStringLiteral("แสดงข้อมูล"));
     cmdPrint.Move(m_members.printButtonLeft, 0, 1335, 375);
     ChkGrpByCust.setCaption(QStringLiteral("แยกตามลูกค้า"));
     ChkGrpByCust.Move(1800, 1080, 1575, 315);
-    ChkGrpByCust.setValue(1);
+    const bool grouping = !m_members.groupedLayout.isEmpty();
+    ChkGrpByCust.setValue(grouping ? 1 : 0);
+    ChkGrpByCust.setVisible(grouping);
     const QRect& f2 = m_members.frame2Place;
     Frame2.setCaption(QStringLiteral("เรียงตาม"));
     Frame2.Move(f2.x(), f2.y(), f2.width(), f2.height());
@@ -83,6 +85,9 @@ void PeriodSummaryWindow::layOut()
     }
     if (!m_members.orders.empty())
         optionOf(m_members.orders.front().order).setValue(true);
+    const auto shownOrders = std::count_if(m_members.orders.begin(), m_members.orders.end(),
+                                           [](const SummaryOrderOption& order) { return order.visible; });
+    Frame2.setVisible(shownOrders > 1);
     CRViewer1.Move(120, m_members.viewerTop, 11535, 6735);
 }
 
@@ -165,8 +170,10 @@ QString PeriodSummaryWindow::whereClause(std::vector<vb::Variant>& parameters) c
         const QString& name = m_members.nameColumn;
         const QString customer = CboCustomers.Text();
         if (customer.trimmed().isEmpty()) {
-            // The list's one-blank item stands for every name left out.
-            where += QStringLiteral(" AND (%1 IS NULL OR %1 = '' OR %1 = ' ')").arg(name);
+            // The list's one-blank item stands for every name left out;
+            // a name of several blanks, listed as it is, takes its own rows too.
+            where += QStringLiteral(" AND (%1 IS NULL OR %1 = '' OR %1 = ' ' OR %1 = ?)").arg(name);
+            parameters.emplace_back(customer);
         } else {
             where += QStringLiteral(" AND %1 = ?").arg(name);
             parameters.emplace_back(customer);

@@ -71,6 +71,11 @@ struct PeriodSummaryMembers {
     QString periodObject = QStringLiteral("PeriodText");
     QString printTimeObject = QStringLiteral("PrintTimeText");
     QString customerObject = QString();  // on the list report only; empty when it has none
+    // Who the third list names, and where the show button stands. A window
+    // without a grouped layout offers no "แยกตามลูกค้า", and one with a
+    // single order no choice of order.
+    QString nameLabel = QStringLiteral("ลูกค้า");
+    int picture1Left = 9480;
 };
 
 // A child window that shows the documents of a month or a year, of one

@@ -1,5 +1,6 @@
 #include "documents/printing/DocumentPrintWindow.h"
 
+#include "documents/printing/CopyCaption.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
 
@@ -11,11 +12,6 @@ void DocumentPrintWindow::formatLogoSection(reports::Report& report)
     const qsizetype parts = title.indexOf(QStringLiteral("::"));
     report.SetText(QStringLiteral("txtTitleEnglish"), parts < 0 ? title : title.left(parts).trimmed());
     report.SetText(QStringLiteral("txtTitleThai"), parts < 0 ? QString() : title.mid(parts + 2).trimmed());
-    const QString copy = vb::TextOf(report.fieldValue(QStringLiteral("copy")));
-    QString caption;
-    if (copy == QLatin1String("1"))
-        caption = QStringLiteral("ต้นฉบับ / ORIGINAL");
-    else if (copy == QLatin1String("2") || copy == QLatin1String("3"))
-        caption = QStringLiteral("สำเนา / COPY");
-    report.SetText(QStringLiteral("txtCopyCaption"), caption);
+    report.SetText(QStringLiteral("txtCopyCaption"),
+                   CopyCaption(vb::TextOf(report.fieldValue(QStringLiteral("copy")))));
 }

@@ -1,5 +1,9 @@
 #include "documents/printing/frmPrintPurchaseOrder.h"
 
+#include "documents/printing/CopyCaption.h"
+#include "platform/reports/Report.h"
+#include "platform/vb/Convert.h"
+
 frmPrintPurchaseOrder::frmPrintPurchaseOrder()
     : PrintPreviewWindow({.windowName = QStringLiteral("frmPrintPurchaseOrder"),
                           .caption = QStringLiteral("พิมพ์ใบสั่งซื้อสินค้า"),
@@ -12,4 +16,10 @@ frmPrintPurchaseOrder::frmPrintPurchaseOrder()
                           .logoPictureObject = QStringLiteral("PictureLogo"),
                           .maximized = true})
 {
+}
+
+void frmPrintPurchaseOrder::formatLogoSection(reports::Report& report)
+{
+    report.SetText(QStringLiteral("TextCopyCaption"),
+                   CopyCaption(vb::TextOf(report.fieldValue(QStringLiteral("Copy")))));
 }

@@ -2,8 +2,12 @@
 
 #include "core/printing/PrintPreviewWindow.h"
 
-// The print window of the purchase order.
+// The print window of the purchase order: each copy captioned at its head
+// as the invoice's copies are.
 class frmPrintPurchaseOrder : public PrintPreviewWindow {
 public:
     frmPrintPurchaseOrder();
+
+protected:
+    void formatLogoSection(reports::Report& report) override;
 };
