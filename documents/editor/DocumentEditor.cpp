@@ -110,6 +110,12 @@ void DocumentEditor::layOutWindow()
     Combo1.Move(5220, band + 230, 2200, kOneLine);
     CmdImport.Move(7500, band + 200, 975, 375);
     CmdImport.setCaption(QStringLiteral("นำเข้า"));
+    if (m_members.boxes.sellerTaxId < 0) {
+        // Without the seller's tax id the band is free from its left.
+        lblCopy.Move(120, band + 260, 2600, 285);
+        Combo1.Move(2760, band + 230, 2200, kOneLine);
+        CmdImport.Move(5040, band + 200, 975, 375);
+    }
     lblCopy.setVisible(false);
     Combo1.setVisible(false);
     CmdImport.setVisible(false);
