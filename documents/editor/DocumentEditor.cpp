@@ -123,8 +123,8 @@ void DocumentEditor::layOutWindow()
 
     const int tabTop = band + 720;
     SSTab1.Move(60, tabTop, ScaleWidth() - 120, ScaleHeight() - tabTop - 60);
-    SSTab1.setTabCaption(0, QStringLiteral("ข้อมูลเอกสาร"));
-    SSTab1.setTabCaption(1, QStringLiteral("รายการสินค้า/บริการ"));
+    SSTab1.setTabCaption(0, m_members.headerPageCaption);
+    SSTab1.setTabCaption(1, m_members.linesPageCaption);
     layOutHeader();
     layOutLines();
 }

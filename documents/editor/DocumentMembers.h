@@ -178,6 +178,9 @@ struct DocumentMembers {
     // The print start builds one set of rows, reads no paper setting and
     // sets no printed title.
     bool printsOneSet = false;
+    // The captions of the tab control's two pages.
+    QString headerPageCaption = QStringLiteral("ข้อมูลเอกสาร");
+    QString linesPageCaption = QStringLiteral("รายการสินค้า/บริการ");
     // The print window's text object that takes the VAT caption.
     QString vatCaptionObject = QStringLiteral("txtVatCaption");
 };

@@ -100,6 +100,8 @@ DocumentMembers quotation()
     m.copiesLinesInNumericOrder = true;
     m.printsOneSet = true;
     m.vatCaptionObject = QStringLiteral("TextVatCaption");
+    m.headerPageCaption = QStringLiteral("ข้อมูลหลัก");
+    m.linesPageCaption = QStringLiteral("รายการเสนอราคา");
     return m;
 }
 

@@ -107,6 +107,8 @@ TEST_F(Quotation, AddFillsTheDefaultsOfANewQuotation)
     frmQuotation& w = window<frmQuotation>();
     EXPECT_EQ(w.Caption(), QStringLiteral("frmQuotation: ใบเสนอราคา - Quotation"));
     EXPECT_FALSE(w.CmdDetail(0).Enabled());
+    EXPECT_EQ(w.SSTab1.TabCaption(0), QStringLiteral("ข้อมูลหลัก"));
+    EXPECT_EQ(w.SSTab1.TabCaption(1), QStringLiteral("รายการเสนอราคา"));
     click(w, QStringLiteral("Add"));
     QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     EXPECT_EQ(w.txtFieldData(0).Text(), firstNumber(QStringLiteral("QT")));
@@ -520,4 +522,14 @@ TEST_F(Quotation, BothPagesBrowsingAndAddingPassThePictureCheck)
             picturecheck::CheckPicture(w, name);
         }
     }
+}
+
+TEST_F(Quotation, TheCalendarClosedWithoutAPickKeepsTheDate)
+{
+    frmQuotation& w = window<frmQuotation>();
+    click(w, QStringLiteral("Add"));
+    w.txtFieldData(1).setText(QStringLiteral("01/01/2568"));
+    dialogs->modal(QStringLiteral("frmMonth"), [](forms::Form& form) { forms::Unload(form); });
+    w.CmdField(1).Click();
+    EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("01/01/2568"));
 }
