@@ -248,6 +248,13 @@ TEST_F(Quotation, TheSignerFrameFollowsTheUseSignBox)
     EXPECT_EQ(recordtest::storedRows(QStringLiteral("(SELECT QuotationUseSign, QuotationSignName FROM Quotation)")),
               QStringList{QStringLiteral("1|นาย ผู้จัดการ ใหญ่")});
     EXPECT_FALSE(w.FrmSign.Enabled());
+    // Editing it opens the frame with its name.
+    click(w, QStringLiteral("Edit"));
+    EXPECT_TRUE(w.FrmSign.Enabled());
+    EXPECT_EQ(w.ChkField(13).Value(), 1);
+    click(w, QStringLiteral("Cancel"));
+    EXPECT_FALSE(w.FrmSign.Enabled());
+    EXPECT_EQ(w.txtFieldData(14).Text(), QStringLiteral("นาย ผู้จัดการ ใหญ่"));
     // Editing a quotation without a signer leaves the frame closed.
     storeQuotation(QStringLiteral("A1"), QString(), {{"ก", "1", "ชิ้น", "1"}}, QStringLiteral("0"));
     frmQuotation& other = window<frmQuotation>();
