@@ -2,6 +2,7 @@
 
 #include "core/data/sysQueries.h"
 #include "core/lookup/clsListView.h"
+#include "core/lookup/clsListViewVatBuy.h"
 #include "core/lookup/clsMonthView.h"
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/printing/PrintPreviewWindow.h"
@@ -82,12 +83,15 @@ void DocumentEditor::layOutWindow()
     setBorderStyle(forms::vbFixedSingle);
     setMaxButton(false);
     setCaption(m_members.designCaption);
-    Move(0, 0, 10080, 8400);
+    Move(0, 0, 10080, 8400 + contactRowsHeight());
     // The seller's tax id, and the invoice a document is filled from.
     const int band = layTitleBand(m_members.title) + 60;
     fraSellerTaxId.setCaption(QStringLiteral("เลขประจำตัวผู้เสียภาษี"));
     fraSellerTaxId.Move(60, band, 3000, 660);
-    txtFieldData.add(m_members.boxes.sellerTaxId, fraSellerTaxId).Move(120, 260, 2760, kOneLine);
+    if (m_members.boxes.sellerTaxId >= 0)
+        txtFieldData.add(m_members.boxes.sellerTaxId, fraSellerTaxId).Move(120, 260, 2760, kOneLine);
+    else
+        fraSellerTaxId.setVisible(false);
     fraImport.setCaption(QStringLiteral("นำเข้าข้อมูลจากใบแจ้งหนี้"));
     fraImport.Move(3180, band, 5200, 660);
     if (m_members.import == DocumentImport::FromInvoice) {
@@ -101,11 +105,17 @@ void DocumentEditor::layOutWindow()
     }
     // The copy of an earlier invoice, shown while a new one is written.
     Adodc2.setVisible(false);
-    lblCopy.setCaption(QStringLiteral("นำเข้าจากใบแจ้งหนี้เลขที่"));
+    lblCopy.setCaption(m_members.copyCaption);
     lblCopy.Move(3300, band + 260, 1900, 285);
     Combo1.Move(5220, band + 230, 2200, kOneLine);
     CmdImport.Move(7500, band + 200, 975, 375);
     CmdImport.setCaption(QStringLiteral("นำเข้า"));
+    if (m_members.boxes.sellerTaxId < 0) {
+        // Without the seller's tax id the band is free from its left.
+        lblCopy.Move(120, band + 260, 2600, 285);
+        Combo1.Move(2760, band + 230, 2200, kOneLine);
+        CmdImport.Move(5040, band + 200, 975, 375);
+    }
     lblCopy.setVisible(false);
     Combo1.setVisible(false);
     CmdImport.setVisible(false);
@@ -113,8 +123,8 @@ void DocumentEditor::layOutWindow()
 
     const int tabTop = band + 720;
     SSTab1.Move(60, tabTop, ScaleWidth() - 120, ScaleHeight() - tabTop - 60);
-    SSTab1.setTabCaption(0, QStringLiteral("ข้อมูลเอกสาร"));
-    SSTab1.setTabCaption(1, QStringLiteral("รายการสินค้า/บริการ"));
+    SSTab1.setTabCaption(0, m_members.headerPageCaption);
+    SSTab1.setTabCaption(1, m_members.linesPageCaption);
     layOutHeader();
     layOutLines();
 }
@@ -140,7 +150,8 @@ void DocumentEditor::layOutHeader()
     const DocumentBoxes& b = m_members.boxes;
     const int width = SSTab1.Width() - 240;
     // The seller's tax id has a frame for a label.
-    lblName.add(b.sellerTaxId, fraSellerTaxId).setVisible(false);
+    if (b.sellerTaxId >= 0)
+        lblName.add(b.sellerTaxId, fraSellerTaxId).setVisible(false);
 
     Frame1.setCaption(QStringLiteral("ข้อมูลทั่วไป"));
     Frame1.Move(120, 420, width, 1140);
@@ -168,10 +179,14 @@ void DocumentEditor::layOutHeader()
     Frame4.Move(120, 4060, 3000, 760);
     lblType.setCaption(QStringLiteral("ประเภท"));
     lblType.Move(120, 330, 800, 285);
-    forms::ComboBox& kind = CboField.add(b.type, Frame4);
-    kind.Move(950, 300, 1900, kOneLine);
-    kind.AddItem(kGoods);
-    kind.AddItem(kServices);
+    if (m_members.kindOfSaleCombo) {
+        forms::ComboBox& kind = CboField.add(b.type, Frame4);
+        kind.Move(950, 300, 1900, kOneLine);
+        kind.AddItem(kGoods);
+        kind.AddItem(kServices);
+    } else {
+        Frame4.setVisible(false);
+    }
     // The kind's box is only the combo's store.
     txtFieldData.add(b.type, Frame4).setVisible(false);
 
@@ -180,6 +195,12 @@ void DocumentEditor::layOutHeader()
     txtFieldData.add(b.comment, Frame6).Move(120, 280, width - 3360, 900);
     txtFieldData(b.comment).setMultiLine(true);
     txtFieldData(b.comment).setScrollBars(kVerticalScrollBar);
+    if (!m_members.kindOfSaleCombo) {
+        // The comment takes the kind's place.
+        Frame6.Move(120, Frame6.Top(), width, Frame6.Height());
+        txtFieldData(b.comment).setWidth(width - 240);
+    }
+    layOutContactAndSigner();
     // Labels the controller reads for the message codes of boxes without
     // a caption of their own.
     for (int i = 0; i < m_members.boxCount; ++i) {
@@ -188,6 +209,48 @@ void DocumentEditor::layOutHeader()
     }
     for (const auto& [index, code] : m_members.labelCodes)
         lblName(index).setTag(code);
+}
+
+int DocumentEditor::contactRowsHeight() const
+{
+    const DocumentBoxes& b = m_members.boxes;
+    return b.validity >= 0 || b.contact >= 0 || m_members.signerFrame ? 1140 : 0;
+}
+
+// The validity and the contact under the number and the date, the use-sign
+// box beside the contact, the signer's frame below: the general frame grows
+// and the frames under it move down.
+void DocumentEditor::layOutContactAndSigner()
+{
+    const DocumentBoxes& b = m_members.boxes;
+    const int extra = contactRowsHeight();
+    if (!m_members.signerFrame)
+        FrmSign.setVisible(false);
+    if (extra == 0)
+        return;
+    Frame1.setHeight(Frame1.Height() + extra);
+    for (forms::Frame* below : {&Frame3, &Frame4, &Frame6})
+        below->setTop(below->Top() + extra);
+    placeBox(Frame1, b.validity, b.validity, m_members.validityCaption, 120, 700, 1800, 2200);
+    if (b.contact >= 0) {
+        placeBox(Frame1, b.contact, b.contact, m_members.contactCaption, 120, 1100, 1800, 1780);
+        forms::CommandButton& pick = CmdField.add(b.contact, Frame1);
+        pick.Move(3740, 1095, 420, 330);
+        pick.setCaption(QStringLiteral("..."));
+    }
+    if (m_members.signerFrame) {
+        forms::CheckBox& useSign = ChkField.add(b.useSign, Frame1);
+        useSign.setCaption(m_members.useSignCaption);
+        useSign.Move(4400, 1100, 3400, kOneLine);
+        // The flag's box is only the check box's store.
+        txtFieldData.add(b.useSign, Frame1).setVisible(false);
+        FrmSign.Move(120, 1440, Frame1.Width() - 240, 700);
+        placeBox(FrmSign, b.signer, b.signer, m_members.signerCaption, 120, 260, 1680, 4380);
+        forms::CommandButton& pick = CmdField.add(b.signer, FrmSign);
+        pick.Move(6220, 255, 420, 330);
+        pick.setCaption(QStringLiteral("..."));
+        FrmSign.setEnabled(false);
+    }
 }
 
 void DocumentEditor::layOutLines()
@@ -199,6 +262,13 @@ void DocumentEditor::layOutLines()
     Label1.setCaption(QStringLiteral("สินค้า/บริการ :"));
     Label1.Move(120, 270, 1300, 285);
     txtFieldListName.Move(1450, 240, 3900, kOneLine);
+    if (m_members.itemHistory) {
+        txtFieldListName.setWidth(3420);
+        forms::CommandButton& history = CmdDetail.add(0, lineFrame);
+        history.Move(4930, 235, 420, 330);
+        history.setCaption(QStringLiteral("..."));
+        history.setEnabled(false);
+    }
     Label2.setCaption(QStringLiteral("รายละเอียด :"));
     Label2.Move(120, 630, 1300, 285);
     txtFieldDescription.Move(1450, 600, 3900, 1000);
@@ -272,6 +342,7 @@ void DocumentEditor::wireEvents()
     ChkField.handle(&forms::CheckBox::Click, [this](int Index) { ChkField_Click(Index); });
     CmdField.handle(&forms::CommandButton::Click, [this](int Index) { CmdField_Click(Index); });
     CmdImport.Click = [this] { CmdImport_Click(); };
+    CmdDetail.handle(&forms::CommandButton::Click, [this](int Index) { CmdDetail_Click(Index); });
 }
 
 // ---------------------------------------------------------------------------
@@ -326,6 +397,23 @@ void DocumentEditor::setText(int index, const QString& value)
 void DocumentEditor::setEnableControl(bool enabled)
 {
     lineFrame.setEnabled(enabled);
+    if (m_members.signerFrame && ChkField(m_members.boxes.useSign).Value() == forms::vbChecked)
+        FrmSign.setEnabled(enabled);
+}
+
+void DocumentEditor::useSignChanged()
+{
+    const DocumentBoxes& b = m_members.boxes;
+    const bool signs = ChkField(b.useSign).Value() == forms::vbChecked;
+    FrmSign.setEnabled(signs);
+    if (!signs)
+        setText(b.signer, QString());
+}
+
+void DocumentEditor::setItemHistoryEnabled(bool enabled)
+{
+    if (m_members.itemHistory)
+        CmdDetail(0).setEnabled(enabled);
 }
 
 void DocumentEditor::setTotalsEnabled(bool enabled)
@@ -420,6 +508,12 @@ bool DocumentEditor::IsVatHandEdited() const
 
 void DocumentEditor::ChkField_Click(int Index)
 {
+    if (m_members.signerFrame && Index == m_members.boxes.useSign) {
+        // A record shown only shows its flag.
+        if (isAddEdit)
+            useSignChanged();
+        return;
+    }
     if (Index != m_members.boxes.useVat)
         return;
     if (isAddEdit)
@@ -441,7 +535,8 @@ void DocumentEditor::txtFieldData_Change(int Index)
 {
     const DocumentBoxes& b = m_members.boxes;
     if (Index == b.type) {
-        CboField(b.type).setText(text(b.type));
+        if (m_members.kindOfSaleCombo)
+            CboField(b.type).setText(text(b.type));
         return;
     }
     // The discount rules are the user's: a record shown by a move keeps
@@ -577,7 +672,8 @@ bool DocumentEditor::passesSaveChecks()
         if (m_entry->isItemEditPending())
             return false;
     }
-    setText(b.type, CboField(b.type).Text());
+    if (m_members.kindOfSaleCombo)
+        setText(b.type, CboField(b.type).Text());
     // Only a new document's number can be taken: a stored one is never
     // replaced.
     if (PrimaryCLS->IsAddRec() && !duplicateNumberStep())
@@ -612,6 +708,9 @@ void DocumentEditor::afterToolbarAction(RecordAction action, bool done)
     case RecordAction::Edit:
         setTotalsEnabled(false);
         box(b.discountPercent).setEnabled(true);
+        setItemHistoryEnabled(true);
+        if (m_members.vatTypedAfterEdit)
+            UpdateVatFieldState();
         break;
     case RecordAction::Add:
         defaultsOfNewDocument();
@@ -620,6 +719,7 @@ void DocumentEditor::afterToolbarAction(RecordAction action, bool done)
         showImportControls(false);
         m_entry->ClearItemEntry();
         box(b.discountPercent).setEnabled(false);
+        setItemHistoryEnabled(false);
         if (m_savingFound)
             reloadLines();
         break;
@@ -633,12 +733,14 @@ void DocumentEditor::afterToolbarAction(RecordAction action, bool done)
         reloadLines();
         m_entry->ClearItemEntry();
         showImportControls(false);
+        setItemHistoryEnabled(false);
         break;
     case RecordAction::Delete:
         LoadItems();
         break;
     case RecordAction::Print:
-        gHeaderTitle = GetHeaderTitle(m_members.printKind, CboField(b.type).Text());
+        if (!m_members.printsOneSet)
+            gHeaderTitle = GetHeaderTitle(m_members.printKind, CboField(b.type).Text());
         cmdPrint();
         break;
     case RecordAction::FirstRecord:
@@ -655,7 +757,8 @@ void DocumentEditor::afterToolbarAction(RecordAction action, bool done)
 void DocumentEditor::defaultsOfNewDocument()
 {
     const DocumentBoxes& b = m_members.boxes;
-    CboField(b.type).setText(kGoods);
+    if (m_members.kindOfSaleCombo)
+        CboField(b.type).setText(kGoods);
     m_grid.clearGrid();
     ClearTotals();
     setText(b.date, todayText());
@@ -670,6 +773,12 @@ void DocumentEditor::defaultsOfNewDocument()
     number.setSelStart(0);
     number.setSelLength(int(number.Text().size()));
     m_entry->ClearItemEntry();
+    if (m_members.signerFrame) {
+        // A new document starts without a signer.
+        ChkField(b.useSign).setValue(forms::vbUnchecked);
+        FrmSign.setEnabled(false);
+    }
+    setItemHistoryEnabled(true);
     ChkField(b.useVat).setValue(forms::vbChecked);
     showImportControls(true);
     box(b.discountPercent).setEnabled(true);
@@ -682,12 +791,13 @@ void DocumentEditor::showImportControls(bool shown)
     if (m_members.import != DocumentImport::CopyEarlierInvoice)
         return;
     if (shown) {
-        // The invoices stored now.
+        // The documents of the kind stored now.
         Adodc2.setConnectionString(GetConnectionString());
-        Adodc2.setRecordSource(QStringLiteral("select * from Invoice  order by InvoiceNo desc "));
+        Adodc2.setRecordSource(QStringLiteral("select * from ") + m_members.headerTable + QStringLiteral("  order by ")
+                               + m_members.numberColumn + QStringLiteral(" desc "));
         Adodc2.Refresh();
         Combo1.setRowSource(&Adodc2);
-        Combo1.setListField(QStringLiteral("InvoiceNo"));
+        Combo1.setListField(m_members.numberColumn);
         Combo1.ReFill();
         Combo1.setText(QString());
     }
@@ -707,6 +817,10 @@ std::shared_ptr<ado::Recordset> DocumentEditor::printData(int paper) const
 
 void DocumentEditor::cmdPrint()
 {
+    if (m_members.printsOneSet) {
+        showPrintData(createRecordset());
+        return;
+    }
     ado::Recordset company;
     company.Open(QStringLiteral("select  * from company "), *gConnection, ado::adOpenStatic, ado::adLockReadOnly,
                  ado::adCmdText);
@@ -723,17 +837,21 @@ void DocumentEditor::cmdPrint()
     if (!whole)
         vb::Raise(vb::ErrNo::TypeMismatch,
                   QStringLiteral("ชนิดกระดาษของเอกสารในข้อมูลบริษัท \"%1\" ไม่ใช่ตัวเลข").arg(paperText));
-    const std::shared_ptr<ado::Recordset> data = printData(paper);
+    showPrintData(printData(paper));
+}
+
+void DocumentEditor::showPrintData(const std::shared_ptr<ado::Recordset>& data)
+{
     PrintPreviewWindow& window = m_members.printWindow();
-    window.Report().SetText(QStringLiteral("txtVatCaption"), QStringLiteral("จำนวนภาษีมูลค่าเพิ่ม / VAT ")
-                                                                 + text(m_members.boxes.vatRate) + QStringLiteral(" %"));
+    window.Report().SetText(m_members.vatCaptionObject, QStringLiteral("จำนวนภาษีมูลค่าเพิ่ม / VAT ")
+                                                            + text(m_members.boxes.vatRate) + QStringLiteral(" %"));
     gReportRecordset = data;
     window.showPrintData();
 }
 
 std::shared_ptr<ado::Recordset> DocumentEditor::createRecordset() const
 {
-    return printData(0);
+    return printData(m_members.printsOneSet ? 1 : 0);
 }
 
 std::shared_ptr<ado::Recordset> DocumentEditor::createRecordset2() const
@@ -753,6 +871,50 @@ void DocumentEditor::CmdField_Click(int Index)
         pickBuyer();
     else if (Index == b.sourceInvoice && m_members.import == DocumentImport::FromInvoice)
         pickInvoice();
+    else if (Index == b.contact)
+        pickEmployee(m_members.contactListTitle, b.contact);
+    else if (m_members.signerFrame && Index == b.signer)
+        pickEmployee(m_members.signerListTitle, b.signer);
+}
+
+void DocumentEditor::pickEmployee(const QString& title, int target)
+{
+    clsListView list;
+    list.setTitle(title);
+    list.AssignCon(gConnectionString);
+    list.Header_Name = QStringLiteral("  รหัสพนักงาน:800,ชื่อพนักงาน:4760,ที่อยู่:1,เบอร์โทร:1");
+    list.setColumnID(QStringLiteral("EMPLOYEE_NO"));
+    list.setColumnName(QStringLiteral("NAME"));
+    list.AssignSQL(QStringLiteral("SELECT EMPLOYEE_NO ,  NAME , ADDRESS,TELNO  FROM EMPLOYEE ORDER BY EMPLOYEE_NO"));
+    list.Initialize();
+    if (list.GetCode().isEmpty())
+        return;
+    setText(target, list.GetDescA(1));
+}
+
+void DocumentEditor::CmdDetail_Click(int Index)
+{
+    if (Index != 0 || !m_members.itemHistory)
+        return;
+    clsListViewVatBuy list;
+    list.setTitle(QStringLiteral("สินค้า / บริการ"));
+    list.AssignCon(gConnectionString);
+    list.Header_Name = QStringLiteral(
+        "  ชื่อ สินค้า / บริการ:5500,ชื่อ Supplier:0,ที่อยู่:1,เบอร์โทร:1,โทรสาร:1, email:1, Contact:1, TaxID:1");
+    list.setColumnID(QStringLiteral("SUPPLIER_NO"));
+    list.setColumnName(QStringLiteral("NAME"));
+    // The line stored last of each item name.
+    list.AssignSQL(QStringLiteral("select Itemname,ItemDescription,ItemQuantity,ItemUnitPrice,ItemUOM  from ")
+                   + m_members.lineTable + QStringLiteral("  where itemid in (  SELECT max( ItemId) FROM ")
+                   + m_members.lineTable + QStringLiteral("  group by itemname) "));
+    list.Initialize();
+    if (list.GetCode().isEmpty())
+        return;
+    txtFieldListName.setText(list.GetCode());
+    txtFieldDescription.setText(list.GetDescA(1));
+    txtFieldAmount.setText(list.GetDescA(2));
+    txtFieldUnit.setText(list.GetDescA(3));
+    txtFieldUOM.setText(list.GetDescA(4));
 }
 
 void DocumentEditor::pickDate()
@@ -867,15 +1029,16 @@ void DocumentEditor::CmdImport_Click()
 
 void DocumentEditor::LoadImportItems(const QString& number)
 {
-    m_grid.showLines(m_lines.loadInTextOrder(number));
+    m_grid.showLines(m_members.copiesLinesInNumericOrder ? m_lines.load(number) : m_lines.loadInTextOrder(number));
 }
 
 void DocumentEditor::LoadImportHeader(const QString& number)
 {
     const DocumentBoxes& b = m_members.boxes;
     ado::Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM Invoice where Invoiceno = ?"), *gConnection, ado::adOpenStatic,
-            ado::adLockOptimistic, ado::adCmdText, {vb::Variant(number)});
+    rs.Open(QStringLiteral("SELECT * FROM ") + m_members.headerTable + QStringLiteral(" where ")
+                + m_members.numberColumn + QStringLiteral(" = ?"),
+            *gConnection, ado::adOpenStatic, ado::adLockOptimistic, ado::adCmdText, {vb::Variant(number)});
     if (rs.IsEOF())
         return;
     for (const auto& [column, target] : m_members.copiedColumns) {
@@ -883,7 +1046,7 @@ void DocumentEditor::LoadImportHeader(const QString& number)
         // A Null column leaves its box as it is.
         if (value.isNull() || value.isEmpty())
             continue;
-        if (target == b.type) {
+        if (target == b.type && m_members.kindOfSaleCombo) {
             CboField(b.type).setText(vb::CStr(value));
         } else if (target == b.useVat) {
             const QString flag = vb::CStr(value).trimmed();
@@ -893,6 +1056,16 @@ void DocumentEditor::LoadImportHeader(const QString& number)
                 ChkField(b.useVat).setValue(forms::vbUnchecked);
         } else {
             setText(target, vb::CStr(value));
+        }
+    }
+    if (m_members.signerFrame) {
+        // A signer's name, not the stored flag, decides; a Null name is none.
+        for (const auto& [column, target] : m_members.copiedColumns) {
+            if (target != b.signer)
+                continue;
+            const vb::Variant name = rs.value(column);
+            const bool named = !name.isNull() && !name.isEmpty() && !vb::CStr(name).isEmpty();
+            ChkField(b.useSign).setValue(named ? forms::vbChecked : forms::vbUnchecked);
         }
     }
     rs.Close();

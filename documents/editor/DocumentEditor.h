@@ -75,6 +75,9 @@ public:
     forms::ControlArray<forms::ComboBox> CboField{Frame4, QStringLiteral("CboField")};
     forms::ControlArray<forms::CommandButton> CmdField{Frame1, QStringLiteral("CmdField")};
     forms::Label lblType{Frame4, QStringLiteral("lblType")};
+    // The signer's frame (signerFrame) and the item history (itemHistory).
+    forms::Frame FrmSign{Frame1, QStringLiteral("FrmSign")};
+    forms::ControlArray<forms::CommandButton> CmdDetail{lineFrame, QStringLiteral("CmdDetail")};
 
     // The copy of an earlier invoice: the invoices listed from Adodc2.
     forms::Adodc Adodc2{*this, QStringLiteral("Adodc2")};
@@ -159,6 +162,13 @@ private:
     void pickDate();
     void pickBuyer();
     void pickInvoice();
+    void pickEmployee(const QString& title, int target);
+    void CmdDetail_Click(int Index);
+    void useSignChanged();
+    void layOutContactAndSigner();
+    int contactRowsHeight() const;
+    void setItemHistoryEnabled(bool enabled);
+    void showPrintData(const std::shared_ptr<ado::Recordset>& data);
     void LoadImportItems(const QString& number);
     void LoadImportHeader(const QString& number);
     std::shared_ptr<ado::Recordset> printData(int paper) const;

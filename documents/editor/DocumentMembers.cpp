@@ -2,9 +2,18 @@
 
 std::vector<PrintField> linePrintFields(const QString& copyFieldName)
 {
-    return {
+    std::vector<PrintField> fields = {
         {QStringLiteral("Header"), 500, PrintSource::Title},
         {copyFieldName, 500, PrintSource::Copy},
+    };
+    const std::vector<PrintField> items = itemPrintFields();
+    fields.insert(fields.end(), items.begin(), items.end());
+    return fields;
+}
+
+std::vector<PrintField> itemPrintFields()
+{
+    return {
         {QStringLiteral("ItemNo"), 500, PrintSource::LineNumber},
         {QStringLiteral("ItemName"), 500, PrintSource::LineName},
         {QStringLiteral("ItemDescription"), 1002, PrintSource::LineDescription},

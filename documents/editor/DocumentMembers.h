@@ -39,6 +39,13 @@ struct DocumentBoxes {
     int discountPercent = -1;
     int buyerTaxId = -1;
     int buyerBranch = -1;
+    // The offer's validity and the company's contact person (picked from
+    // the employees); the signer: "1"/"0" shown by ChkField(useSign), the
+    // name (picked from the employees) in the frame FrmSign.
+    int validity = -1;
+    int contact = -1;
+    int useSign = -1;
+    int signer = -1;
 };
 
 // How a new document can be filled from an invoice.
@@ -141,9 +148,46 @@ struct DocumentMembers {
     // copies from the box (receipt and delivery note), or decides straight
     // from the company row (invoice).
     bool keepsPaperSetting = false;
+
+    // Switches of the quotation-style windows; the defaults are the
+    // invoice's.
+    // The kind-of-sale combo CboField(type) shows and sets the type box;
+    // without it the box keeps what was stored or copied.
+    bool kindOfSaleCombo = true;
+    // ChkField(useSign) opens the signer frame while adding or editing; a
+    // copied document ticks it when its signer's name is not empty.
+    bool signerFrame = false;
+    // Captions of the validity, contact, use-sign and signer boxes, and the
+    // titles of the contact's and the signer's employee lists.
+    QString validityCaption;
+    QString contactCaption;
+    QString useSignCaption;
+    QString signerCaption;
+    QString contactListTitle;
+    QString signerListTitle;
+    // CmdDetail(0), while adding or editing: the latest stored line of each
+    // item name, picked into the entry boxes.
+    bool itemHistory = false;
+    // Edit opens the VAT amount for typing while VAT is charged (else Edit
+    // keeps every total closed).
+    bool vatTypedAfterEdit = false;
+    // CopyEarlierInvoice: the caption before Combo1, and the copied lines
+    // in the numeric order of their numbers (else in text order).
+    QString copyCaption = QStringLiteral("นำเข้าจากใบแจ้งหนี้เลขที่");
+    bool copiesLinesInNumericOrder = false;
+    // The print start builds one set of rows, reads no paper setting and
+    // sets no printed title.
+    bool printsOneSet = false;
+    // The captions of the tab control's two pages.
+    QString headerPageCaption = QStringLiteral("ข้อมูลเอกสาร");
+    QString linesPageCaption = QStringLiteral("รายการสินค้า/บริการ");
+    // The print window's text object that takes the VAT caption.
+    QString vatCaptionObject = QStringLiteral("txtVatCaption");
 };
 
 // The print fields every document has first: title, copy and the line's
 // columns. The description holds a line break and the entry box's 1000
 // characters.
 std::vector<PrintField> linePrintFields(const QString& copyFieldName);
+// The line's columns alone, for print data without title and copy.
+std::vector<PrintField> itemPrintFields();

@@ -59,12 +59,26 @@ QString valueOf(const PrintField& field, const QString& copy, const QString& tit
         return boxText(field.box);
     case PrintSource::BoxTrimmed:
         return withoutBlanks(boxText(field.box));
+    case PrintSource::BoxWhenFlagged:
+        return boxText(field.box);
     case PrintSource::AmountInWords:
         return amountInWords(boxText(field.box));
     case PrintSource::Nothing:
         break;
     }
     return QString();
+}
+
+// Whether the field gets a value: a flagged box only while its flag box
+// holds the number 1.
+bool isSet(const PrintField& field, const std::function<QString(int)>& boxText)
+{
+    if (field.source == PrintSource::Nothing)
+        return false;
+    if (field.source != PrintSource::BoxWhenFlagged)
+        return true;
+    const std::optional<Money> flag = docamounts::read(boxText(field.flagBox));
+    return flag && *flag == Money::fromWhole(1);
 }
 
 }  // namespace
@@ -90,6 +104,8 @@ std::shared_ptr<ado::Recordset> DocumentPrintData::build(const std::vector<Print
         for (const DocumentLine& line : lines) {
             rs->AddNew();
             for (const PrintField& field : fields) {
+                if (!isSet(field, boxText))
+                    continue;
                 const QString value = valueOf(field, copy, title, line, boxText);
                 if (value.size() > field.size)
                     vb::Raise(vb::ErrNo::InvalidProcedureCall,
@@ -97,8 +113,7 @@ std::shared_ptr<ado::Recordset> DocumentPrintData::build(const std::vector<Print
                                   .arg(field.name)
                                   .arg(field.size)
                                   .arg(value.left(40)));
-                if (field.source != PrintSource::Nothing)
-                    rs->Fields(field.name).setValue(value);
+                rs->Fields(field.name).setValue(value);
             }
             rs->Update();
         }

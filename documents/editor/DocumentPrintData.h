@@ -29,6 +29,7 @@ enum class PrintSource {
     LineAmount,       // grid column 6 in the form "#,##0.00"
     Box,              // an entry box's text
     BoxTrimmed,       // the same without the blanks at both ends
+    BoxWhenFlagged,   // the box's text when flagBox reads as the number 1, else unset
     AmountInWords,    // "***", the box's amount in Thai words, "***"
     Nothing,          // stays empty
 };
@@ -37,7 +38,8 @@ struct PrintField {
     QString name;
     int size = 0;
     PrintSource source = PrintSource::Nothing;
-    int box = -1;  // Box, BoxTrimmed, AmountInWords
+    int box = -1;  // Box, BoxTrimmed, AmountInWords, BoxWhenFlagged
+    int flagBox = -1;  // BoxWhenFlagged
 };
 
 class DocumentPrintData {

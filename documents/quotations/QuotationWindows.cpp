@@ -1,7 +1,9 @@
 #include "documents/quotations/QuotationWindows.h"
 
 #include "core/startup/MenuRegistry.h"
+#include "documents/quotations/frmQuotation.h"
 
 void registerQuotationWindows()
 {
+    RegisterMenuChild<frmQuotation>(QStringLiteral("frmQuotation"));
 }
