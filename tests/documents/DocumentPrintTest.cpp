@@ -101,7 +101,7 @@ TEST_F(DocumentPrint, TheReceiptAndTheDeliveryNoteKeepThePaperSettingOfTheirLate
         click(w, QStringLiteral("Add"));
         w.txtFieldData(2).setText(QStringLiteral("ลูกค้า"));
         w.txtFieldData(netTotalBox).setText(QStringLiteral("107.00"));
-        w.lineGrid().fill({DocumentLine{.itemNo = QStringLiteral("1"), .name = QStringLiteral("ก"),
+        w.lineGrid().fill({DocumentLine{.itemNo = QStringLiteral("1"), .name = QStringLiteral("ก"), .description = {},
                                         .quantity = QStringLiteral("1.00"), .uom = QStringLiteral("ชิ้น"),
                                         .unitPrice = QStringLiteral("100.00"), .amount = QStringLiteral("100.00")}});
     };
