@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/printing/PrintPreviewWindow.h"
+
+// The print window of a VAT register: the preview family over the
+// register's layout, with the company's name, address and telephone line
+// and the logo's file name; the branch comes with the print data.
+class VatPrintWindow : public PrintPreviewWindow {
+protected:
+    VatPrintWindow(const QString& windowName, const QString& caption, const QString& layoutFile);
+};
