@@ -1,5 +1,6 @@
 #include "VatTestSupport.h"
 
+#include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/QtBridge.h"
@@ -27,6 +28,8 @@ void VatFixture::SetUp()
 void VatFixture::TearDown()
 {
     forms::FormRegistry::instance().clear();
+    // The print data goes with the case's database.
+    gReportRecordset.reset();
     dialogs.reset();
     db.reset();
 }

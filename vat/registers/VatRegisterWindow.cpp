@@ -165,18 +165,18 @@ void VatRegisterWindow::layOutLinesPage()
 {
     Frame2.Move(120, 420, SSTab1.Width() - 240, SSTab1.Height() - 540);
     const auto place = [](forms::Label& label, const QString& caption, forms::TextBox& box, int left, int top,
-                          int boxWidth, int boxHeight = kOneLine) {
+                          int labelWidth, int boxWidth, int boxHeight = kOneLine) {
         label.setCaption(caption);
-        label.Move(left, top + 30, 2000, 285);
-        box.Move(left + 2050, top, boxWidth, boxHeight);
+        label.Move(left, top + 30, labelWidth, 285);
+        box.Move(left + labelWidth + 50, top, boxWidth, boxHeight);
     };
-    place(lblTaxInvoiceNo, QStringLiteral("เลขที่ใบกำกับภาษี :"), txtTaxInvoiceNo, 120, 300, 2300);
-    place(lblTaxInvoiceDate, m_members.dateCaption, txtTaxInvoiceDate, 4600, 300, 1600);
-    place(lblValue, m_members.valueCaption, txtValue, 8400, 300, 1800);
-    place(lblPartnerTaxId, QStringLiteral("เลขประจำตัวผู้เสียภาษี :"), txtPartnerTaxId, 120, 700, 2300);
-    place(lblPartnerBranch, QStringLiteral("สาขา :"), txtPartnerBranch, 4600, 700, 1600);
-    place(lblVat, m_members.vatCaption, txtVat_Total, 8400, 700, 1800);
-    place(lblTaxInvoiceDetail, m_members.detailCaption, txtTaxInvoiceDetail, 120, 1100, 5650, 700);
+    place(lblTaxInvoiceNo, QStringLiteral("เลขที่ใบกำกับภาษี :"), txtTaxInvoiceNo, 120, 300, 2000, 2300);
+    place(lblTaxInvoiceDate, m_members.dateCaption, txtTaxInvoiceDate, 4550, 300, 1300, 1700);
+    place(lblValue, m_members.valueCaption, txtValue, 7800, 300, 1300, 1800);
+    place(lblPartnerTaxId, QStringLiteral("เลขประจำตัวผู้เสียภาษี :"), txtPartnerTaxId, 120, 700, 2000, 2300);
+    place(lblPartnerBranch, QStringLiteral("สาขา :"), txtPartnerBranch, 4550, 700, 1300, 1700);
+    place(lblVat, m_members.vatCaption, txtVat_Total, 7800, 700, 1300, 1800);
+    place(lblTaxInvoiceDetail, m_members.detailCaption, txtTaxInvoiceDetail, 120, 1100, 2000, 5430, 700);
     txtTaxInvoiceNo.setMaxLength(20);
     txtTaxInvoiceDetail.setMaxLength(250);
     txtTaxInvoiceDetail.setMultiLine(true);
@@ -189,19 +189,19 @@ void VatRegisterWindow::layOutLinesPage()
     txtVat_Total.setAlignment(forms::vbCenter);
     if (m_members.hasDescriptionPickList) {
         // At the right end of the description box.
-        txtTaxInvoiceDetail.Move(2170, 1100, 5200, 700);
+        txtTaxInvoiceDetail.Move(2170, 1100, 4960, 700);
         forms::CommandButton& pick = CmdVatBuy.add(0, Frame2);
-        pick.Move(7400, 1100, 420, 330);
+        pick.Move(7180, 1100, 420, 330);
         pick.setCaption(QStringLiteral("..."));
     }
     CmdEdit.setCaption(QStringLiteral("แก้ไขข้อมูล"));
-    CmdEdit.Move(8400, 1400, 1300, 375);
+    CmdEdit.Move(7800, 1400, 1300, 375);
     CmdAdd.setCaption(QStringLiteral("เพิ่มข้อมูล"));
-    CmdAdd.Move(9750, 1400, 1300, 375);
+    CmdAdd.Move(9150, 1400, 1300, 375);
     CmdDelete.setCaption(QStringLiteral("ลบข้อมูล"));
-    CmdDelete.Move(11100, 1400, 1300, 375);
+    CmdDelete.Move(10500, 1400, 1300, 375);
     CmdInputData.setCaption(QStringLiteral("นำเข้าข้อมูล"));
-    CmdInputData.Move(11100, 300, 1300, 375);
+    CmdInputData.Move(12050, 270, 1400, 375);
     CmdInputData.setVisible(m_members.hasImport);
 
     const int gridTop = 1950;
