@@ -6,7 +6,10 @@
 #include "vat/registers/frmVatBuy.h"
 #include "vat/registers/frmVatsale.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QTest>
+#include <QWidget>
 
 #include <sqlite3.h>
 
@@ -348,6 +351,44 @@ TEST_F(VatRegister, ThePurchasePickListOffersTheStoredDescriptions)
     w.CmdVatBuy(0).Click();
     EXPECT_EQ(rows, 1);  // "ซื้อ" once
     EXPECT_EQ(w.txtTaxInvoiceDetail.Text(), QStringLiteral("ซื้อ"));
+}
+
+}  // namespace
+}  // namespace vattest
+
+namespace vattest {
+namespace {
+
+class VatKeys : public VatFixture {
+protected:
+    static void press(forms::Form& w, int qtKey)
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != forms::qtWidget(w)->window())
+            target = forms::qtWidget(w);
+        QTest::keyClick(target, Qt::Key(qtKey));
+    }
+};
+
+// F2, F7 and F4 are clicks of their buttons: the window's own steps run.
+TEST_F(VatKeys, FunctionKeysRunTheWindowsOwnSteps)
+{
+    storeRegister(true, QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("2567"), {"A|1.00|0.07"});
+    frmVatsale& w = shownWindow<frmVatsale>();
+    press(w, Qt::Key_F2);
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+    EXPECT_EQ(w.txtFieldData(8).Text(), QStringLiteral("6"));
+    EXPECT_EQ(w.txtFieldData(21).Text(), QStringLiteral("0.00"));
+    EXPECT_EQ(gridRows(w).size(), 1);
+    msgs.answer(vb::vbOK);
+    press(w, Qt::Key_F7);
+    ASSERT_EQ(msgs.shown().size(), 1u);  // the lines check
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+    click(w, QStringLiteral("Cancel"));
+    msgs.answer(vb::vbYes);
+    press(w, Qt::Key_F4);
+    EXPECT_EQ(rowCount(QStringLiteral("VatSale")), 0);
+    EXPECT_EQ(rowCount(QStringLiteral("VatSale_Detail")), 0);
 }
 
 }  // namespace

@@ -101,9 +101,12 @@ void VatLineGrid::clearGrid()
 
 void VatLineGrid::showLines(const std::vector<VatLine>& lines)
 {
-    clearGrid();
-    if (lines.empty())
+    if (lines.empty()) {
+        clearGrid();
         return;
+    }
+    // Every cell of every row is written below: the rows stay in place
+    // rather than being removed and added again.
     m_grid.setAllowUserResizing(FlexGrid::flexResizeBoth);
     m_grid.setRows(int(lines.size()) + 1);
     int row = 1;

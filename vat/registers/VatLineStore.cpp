@@ -37,6 +37,24 @@ QString fourDigitKey(const QString& lineNo)
     return value < 0 ? QStringLiteral("-") + digits : digits;
 }
 
+template <class KeyOf>
+std::vector<VatLine> ordered(std::vector<VatLine> lines, KeyOf keyOf)
+{
+    using Key = decltype(keyOf(QString()));
+    std::vector<std::pair<Key, size_t>> keys;
+    keys.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        keys.emplace_back(keyOf(lines[i].lineNo), i);
+    if (std::is_sorted(keys.begin(), keys.end()))
+        return lines;
+    std::sort(keys.begin(), keys.end());  // the stored position breaks ties
+    std::vector<VatLine> out;
+    out.reserve(lines.size());
+    for (const auto& key : keys)
+        out.push_back(std::move(lines[key.second]));
+    return out;
+}
+
 }  // namespace
 
 VatLineStore::VatLineStore(QString table, QString numberColumn, QString lineNumberColumn, QString valueColumn,
@@ -68,16 +86,11 @@ std::vector<VatLine> VatLineStore::load(const QString& number) const
                          textOf(rs.value(4)), textOf(rs.value(5)), textOf(rs.value(6)), textOf(rs.value(7))});
     }
     rs.Close();
-    if (m_order == VatLineOrder::Numeric) {
-        std::stable_sort(lines.begin(), lines.end(), [](const VatLine& a, const VatLine& b) {
-            return numericKey(a.lineNo) < numericKey(b.lineNo);
-        });
-    } else {
-        std::stable_sort(lines.begin(), lines.end(), [](const VatLine& a, const VatLine& b) {
-            return fourDigitKey(a.lineNo) < fourDigitKey(b.lineNo);
-        });
-    }
-    return lines;
+    // The database gives the stored order; the register's order is worked
+    // out here, each key once, and most registers are stored in it already.
+    if (m_order == VatLineOrder::Numeric)
+        return ordered(std::move(lines), numericKey);
+    return ordered(std::move(lines), fourDigitKey);
 }
 
 void VatLineStore::save(const QString& number, const std::vector<VatLine>& lines) const
