@@ -88,9 +88,8 @@ int stepToEnd(sqlite3_stmt* statement)
     return rc;
 }
 
-void insertLines(sqlite3* db, sqlite3_stmt* insert, int variant)
+void insertLines(sqlite3_stmt* insert, int variant)
 {
-    (void)db;
     for (int k = 1; k <= kLines; ++k) {
         bindText(insert, 1, kNumber);
         for (int c = 0; c < 8; ++c)
@@ -112,7 +111,7 @@ void use()
                                 "'0.00')"));
         sqlite3_stmt* insert = prepare(db, QStringLiteral("INSERT INTO VatSale_Detail (VatSaleNo, ") + kLineColumns
                                                + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        insertLines(db, insert, 0);
+        insertLines(insert, 0);
         sqlite3_finalize(insert);
         exec(db, QStringLiteral("COMMIT"));
         sqlite3_close(db);
@@ -245,7 +244,7 @@ void BM_VatRegisterSave_RawSqlite(benchmark::State& state)
         stepToEnd(update);
         bindText(remove, 1, kNumber);
         stepToEnd(remove);
-        insertLines(db, insert, 0);
+        insertLines(insert, 0);
         stepToEnd(commit);
     }
     for (sqlite3_stmt* s : {begin, commit, update, remove, insert})

@@ -379,11 +379,6 @@ void VatRegisterWindow::LoadRegisterLines()
     m_grid.applyDescriptionWidth();
 }
 
-void VatRegisterWindow::reloadLines()
-{
-    LoadRegisterLines();
-}
-
 void VatRegisterWindow::SaveRegisterLines()
 {
     m_lines.save(text(BoxNumber), m_grid.lines());
@@ -806,12 +801,12 @@ void VatRegisterWindow::afterToolbarAction(RecordAction action, bool done)
             CmdVatBuy(0).setEnabled(false);
         break;
     case RecordAction::Delete:
-        reloadLines();
+        LoadRegisterLines();
         ClearItemEntry();
         ShowPeriod();
         break;
     case RecordAction::Cancel:
-        reloadLines();
+        LoadRegisterLines();
         ClearItemEntry();
         ShowPeriod();
         if (m_members.hasCalculateVatOption) {
@@ -824,7 +819,7 @@ void VatRegisterWindow::afterToolbarAction(RecordAction action, bool done)
     case RecordAction::Search:
         // Applied criteria show another register: its lines and period with it.
         if (PrimaryCLS->mode() == RecordMode::SearchResults) {
-            reloadLines();
+            LoadRegisterLines();
             ShowPeriod();
         }
         break;
@@ -833,7 +828,7 @@ void VatRegisterWindow::afterToolbarAction(RecordAction action, bool done)
     case RecordAction::NextRecord:
     case RecordAction::LastRecord:
         m_isChanging = false;
-        reloadLines();
+        LoadRegisterLines();
         ShowPeriod();
         if (m_members.hasCalculateVatOption)
             restoreCalculateVatOption();

@@ -126,7 +126,6 @@ private:
     void setText(int index, const QString& value) { txtFieldData(index).setText(value); }
     bool passesSaveChecks();
     void defaultsOfNewRegister();
-    void reloadLines();
     void endPick();
     void newRegisterNumber();
     QString todayText() const;
