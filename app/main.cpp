@@ -4,6 +4,7 @@
 #include "masterdata/MasterDataWindows.h"
 #include "shell/ShellStartup.h"
 #include "shell/ShellWindows.h"
+#include "vat/VatWindows.h"
 
 int main(int argc, char** argv)
 {
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     registerMasterDataWindows();
     registerDocumentWindows();
     registerQuotationWindows();
+    registerVatWindows();
     return Main(argc, argv, ShellStartupWindows());
 }

@@ -80,7 +80,8 @@ void PrintPreviewWindow::setCompanyTexts(reports::Report& report)
 {
     const std::optional<CompanyPrintTexts> company = CompanyPrintTexts::read();
     if (company) {
-        report.SetText(m_members.branchObject, company->branch);
+        if (!m_members.branchObject.isEmpty())
+            report.SetText(m_members.branchObject, company->branch);
         for (const QString& object : m_members.companyNameObjects)
             report.SetText(object, company->name);
         report.SetText(m_members.addressObject, company->address);

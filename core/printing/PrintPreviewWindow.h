@@ -26,7 +26,7 @@ struct PrintPreviewMembers {
     QStringList companyNameObjects;  // every object that shows the company's name
     QString addressObject = QStringLiteral("txtCompanyAddress");
     QString telephoneObject = QStringLiteral("txtCompanyTel");
-    QString branchObject = QStringLiteral("txtBranch");
+    QString branchObject = QStringLiteral("txtBranch");  // empty: the branch is not set
     QString logoFileObject = QStringLiteral("txtLogoFile");
     QString logoPictureObject = QStringLiteral("picLogo");
     QString logoSection = QStringLiteral("Section6");

@@ -1,0 +1,307 @@
+// A sales VAT register of 2,000 lines: loading its lines into the window,
+// saving it, and printing it to PDF, each against what it cannot do
+// without. The load and the save against the raw SQLite statements that
+// read or write the same rows on the same connection (aim: within 2×); the
+// print, from the Print key to the finished PDF, against the engine alone
+// laying out and writing the same print data (aim: within 1.5×).
+#include "AdoBenchSupport.h"
+#include "BenchApplication.h"
+#include "BenchDatabases.h"
+#include "InvoiceBenchDatabase.h"
+
+#include "core/record/RecordMode.h"
+#include "core/startup/sysGlobal.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/reports/Report.h"
+#include "platform/vb/MsgBox.h"
+#include "vat/registers/frmPrintVatSale.h"
+#include "vat/registers/VatLineStore.h"
+#include "vat/registers/frmVatsale.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using bench::InvoiceBenchDatabase;
+
+constexpr int kLines = 2000;
+const QString kNumber = QStringLiteral("1");
+const QString kLineColumns = QStringLiteral(
+    "VatSale_DetailNo, TaxInvoiceNo, TaxInvoiceDetail, TaxInvoiceDate, Sale_Total, Vat_Total, TaxInvoiceCustTaxID, "
+    "TaxInvoiceCustBranch");
+
+QString lineText(int k, int column, int variant)
+{
+    switch (column) {
+    case 0:
+        return QString::number(k);
+    case 1:
+        return QStringLiteral("INV%1").arg(k + variant, 6, 10, QLatin1Char('0'));
+    case 2:
+        return QStringLiteral("ขายสินค้าให้ลูกค้า รายการที่ %1").arg(k);
+    case 3:
+        return QStringLiteral("%1/02/2569").arg(k % 28 + 1, 2, 10, QLatin1Char('0'));
+    case 4:
+        return Money::fromScaled(qint64((k * 1250 + variant) % 900000 + 1000) * 100).format();
+    case 5:
+        return Money::fromScaled(qint64((k * 1250 + variant) % 900000 + 1000) * 7).format();
+    case 6:
+        return QStringLiteral("0105559876543");
+    default:
+        return QStringLiteral("สำนักงานใหญ่");
+    }
+}
+
+void exec(sqlite3* db, const QString& sql)
+{
+    sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+}
+
+sqlite3_stmt* prepare(sqlite3* db, const QString& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr);
+    return statement;
+}
+
+void bindText(sqlite3_stmt* statement, int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+int stepToEnd(sqlite3_stmt* statement)
+{
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    sqlite3_reset(statement);
+    return rc;
+}
+
+void insertLines(sqlite3_stmt* insert, int variant)
+{
+    for (int k = 1; k <= kLines; ++k) {
+        bindText(insert, 1, kNumber);
+        for (int c = 0; c < 8; ++c)
+            bindText(insert, c + 2, lineText(k, c, variant));
+        stepToEnd(insert);
+    }
+}
+
+void use()
+{
+    bench::useDatabase("vat", [] {
+        auto made = std::make_unique<InvoiceBenchDatabase>(0);
+        sqlite3* db = nullptr;
+        sqlite3_open(made->databasePath().toUtf8().constData(), &db);
+        exec(db, QStringLiteral("BEGIN"));
+        exec(db, QStringLiteral("INSERT INTO VatSale (VatSaleNo, VatSale_Month, VatSale_Year, VatSale_Date, "
+                                "CompanyName, LocationName, VatID, Sale_Total, Vat_Total) VALUES ('1', '2', '2569', "
+                                "'05/03/2569', 'บริษัท ทดสอบ จำกัด', 'บริษัท ทดสอบ จำกัด', '0105551234567', '0.00', "
+                                "'0.00')"));
+        sqlite3_stmt* insert = prepare(db, QStringLiteral("INSERT INTO VatSale_Detail (VatSaleNo, ") + kLineColumns
+                                               + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        insertLines(insert, 0);
+        sqlite3_finalize(insert);
+        exec(db, QStringLiteral("COMMIT"));
+        sqlite3_close(db);
+        return made;
+    });
+}
+
+bool failed(benchmark::State& state, const vb::ScriptedMsgBox& msgs)
+{
+    if (msgs.shown().empty())
+        return false;
+    state.SkipWithError(("a message box: " + msgs.last().prompt.toStdString()).c_str());
+    return true;
+}
+
+void click(frmVatsale& w, const char* key)
+{
+    w.Toolbar.ButtonClick(w.Toolbar.Buttons(QString::fromLatin1(key)));
+}
+
+frmVatsale& loadedWindow()
+{
+    auto& w = forms::New<frmVatsale>();
+    forms::Load(w);
+    return w;
+}
+
+int storedLineCount()
+{
+    sqlite3_stmt* count = prepare(gConnection->handle(), QStringLiteral("SELECT count(*) FROM VatSale_Detail"));
+    const int n = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+    sqlite3_finalize(count);
+    return n;
+}
+
+// --- loading the lines ---------------------------------------------------------
+
+void BM_VatRegisterLoad_Window(benchmark::State& state)
+{
+    use();
+    vb::ScriptedMsgBox msgs;
+    auto& w = loadedWindow();
+    for (auto _ : state) {
+        w.LoadRegisterLines();
+        QApplication::processEvents();
+    }
+    if (!failed(state, msgs) && w.CountItems() != kLines)
+        state.SkipWithError("the register's lines are not shown");
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_VatRegisterLoad_Window)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// Of which the read of the lines from the line table.
+void BM_VatRegisterLoad_LineStore(benchmark::State& state)
+{
+    use();
+    const VatLineStore store(QStringLiteral("VatSale_Detail"), QStringLiteral("VatSaleNo"),
+                             QStringLiteral("VatSale_DetailNo"), QStringLiteral("Sale_Total"), VatLineOrder::Numeric);
+    size_t rows = 0;
+    for (auto _ : state)
+        rows = store.load(kNumber).size();
+    if (rows != size_t(kLines))
+        state.SkipWithError("the store missed lines");
+}
+BENCHMARK(BM_VatRegisterLoad_LineStore)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// The same rows read raw: the register's lines by its number, every column
+// into QString.
+void BM_VatRegisterLoad_RawSqlite(benchmark::State& state)
+{
+    use();
+    sqlite3_stmt* lines = prepare(gConnection->handle(), QStringLiteral("SELECT ") + kLineColumns
+                                                             + QStringLiteral(" FROM VatSale_Detail WHERE VatSaleNo "
+                                                                              "= ? ORDER BY rowid"));
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_reset(lines);
+        bindText(lines, 1, kNumber);
+        rows = bench::readAllColumns(lines);
+    }
+    sqlite3_finalize(lines);
+    if (rows != kLines)
+        state.SkipWithError("the raw read missed lines");
+}
+BENCHMARK(BM_VatRegisterLoad_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// --- saving ----------------------------------------------------------------------
+
+// Edit, then Save; only the Save is timed, with what it leaves for the
+// event loop.
+void BM_VatRegisterSave_Window(benchmark::State& state)
+{
+    use();
+    vb::ScriptedMsgBox msgs;
+    auto& w = loadedWindow();
+    for (auto _ : state) {
+        state.PauseTiming();
+        click(w, "Edit");
+        QApplication::processEvents();
+        state.ResumeTiming();
+        click(w, "Save");
+        QApplication::processEvents();
+    }
+    if (failed(state, msgs))
+        return;
+    if (w.PrimaryCLS->mode() != RecordMode::Browse || storedLineCount() != kLines)
+        state.SkipWithError("the save did not store the register's lines");
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_VatRegisterSave_Window)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// The same rows written raw in one transaction: the header updated by its
+// key, the lines deleted and inserted, each a prepared statement.
+void BM_VatRegisterSave_RawSqlite(benchmark::State& state)
+{
+    use();
+    sqlite3* db = gConnection->handle();
+    sqlite3_stmt* begin = prepare(db, QStringLiteral("BEGIN"));
+    sqlite3_stmt* commit = prepare(db, QStringLiteral("COMMIT"));
+    sqlite3_stmt* update = prepare(db, QStringLiteral("UPDATE VatSale SET Sale_Total = ?, Vat_Total = ? WHERE "
+                                                      "VatSaleNo = ?"));
+    sqlite3_stmt* remove = prepare(db, QStringLiteral("DELETE FROM VatSale_Detail WHERE VatSaleNo = ?"));
+    sqlite3_stmt* insert = prepare(db, QStringLiteral("INSERT INTO VatSale_Detail (VatSaleNo, ") + kLineColumns
+                                           + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (auto _ : state) {
+        stepToEnd(begin);
+        bindText(update, 1, QStringLiteral("1,000,000.00"));
+        bindText(update, 2, QStringLiteral("70,000.00"));
+        bindText(update, 3, kNumber);
+        stepToEnd(update);
+        bindText(remove, 1, kNumber);
+        stepToEnd(remove);
+        insertLines(insert, 0);
+        stepToEnd(commit);
+    }
+    for (sqlite3_stmt* s : {begin, commit, update, remove, insert})
+        sqlite3_finalize(s);
+    if (storedLineCount() != kLines)
+        state.SkipWithError("a raw write failed");
+}
+BENCHMARK(BM_VatRegisterSave_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// --- printing --------------------------------------------------------------------
+
+// From the Print key to the finished PDF through the viewer, the preview
+// closed after each.
+void BM_VatRegisterPrint_ToPdf(benchmark::State& state)
+{
+    use();
+    vb::ScriptedMsgBox msgs;
+    auto& w = loadedWindow();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("register.pdf"));
+    int pages = 0;
+    for (auto _ : state) {
+        click(w, "Print");
+        auto& preview = forms::Default<frmPrintVatSale>();
+        preview.CRViewer1.exportToPdf(pdf);
+        pages = preview.Report().pageCount();
+        state.PauseTiming();
+        forms::Unload(preview);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pages;
+    failed(state, msgs);
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_VatRegisterPrint_ToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// The engine alone, on the report and print data the Print key left in the
+// preview: laid out afresh and written to PDF.
+void BM_VatRegisterPrint_EngineToPdf(benchmark::State& state)
+{
+    use();
+    vb::ScriptedMsgBox msgs;
+    auto& w = loadedWindow();
+    click(w, "Print");
+    auto& preview = forms::Default<frmPrintVatSale>();
+    reports::Report& report = preview.Report();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("engine.pdf"));
+    for (auto _ : state) {
+        report.SetDataSource(preview.rs);
+        report.exportPdf(pdf);
+    }
+    state.counters["pages"] = report.pageCount();
+    failed(state, msgs);
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_VatRegisterPrint_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "VatTestSupport.h"
+
+#include "vat/registers/VatCompanySnapshot.h"
+#include "vat/registers/VatLineStore.h"
+
+namespace vattest {
+namespace {
+
+class VatStorage : public VatFixture {
+protected:
+    static VatLineStore store(bool sales)
+    {
+        return sales ? VatLineStore(QStringLiteral("VatSale_Detail"), QStringLiteral("VatSaleNo"),
+                                    QStringLiteral("VatSale_DetailNo"), QStringLiteral("Sale_Total"),
+                                    VatLineOrder::Numeric)
+                     : VatLineStore(QStringLiteral("Vatbuy_Detail"), QStringLiteral("VatbuyNo"),
+                                    QStringLiteral("Vatbuy_DetailNo"), QStringLiteral("buy_Total"),
+                                    VatLineOrder::FourDigitText);
+    }
+    static std::vector<VatLine> lines(int n, const char* prefix)
+    {
+        std::vector<VatLine> out;
+        for (int i = 1; i <= n; ++i) {
+            VatLine l;
+            l.lineNo = QString::number(i);
+            l.invoiceNo = QString::fromLatin1(prefix) + QString::number(i);
+            l.value = QStringLiteral("1,000.00");
+            l.vat = QStringLiteral("70.00");
+            out.push_back(l);
+        }
+        return out;
+    }
+};
+
+TEST_F(VatStorage, ASaveLeavesExactlyTheGridsLinesInBothRegisters)
+{
+    struct Case {
+        int stored;
+        int saved;
+    } cases[] = {{5, 3}, {12, 11}, {2, 4}, {0, 1}};
+    for (bool sales : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1: %2 over %3").arg(sales ? "sales" : "purchase").arg(c.saved).arg(c.stored)
+                             .toStdString());
+            const VatLineStore s = store(sales);
+            s.save(QStringLiteral("7"), lines(c.stored, "OLD"));
+            s.save(QStringLiteral("8"), lines(2, "OTHER"));
+            s.save(QStringLiteral("7"), lines(c.saved, "NEW"));
+            const std::vector<VatLine> back = s.load(QStringLiteral("7"));
+            ASSERT_EQ(int(back.size()), c.saved);
+            for (int i = 0; i < c.saved; ++i) {
+                EXPECT_EQ(back[size_t(i)].lineNo, QString::number(i + 1));
+                EXPECT_EQ(back[size_t(i)].invoiceNo, QStringLiteral("NEW%1").arg(i + 1));
+            }
+            // Saving again adds nothing; the other register keeps its lines.
+            s.save(QStringLiteral("7"), back);
+            EXPECT_EQ(int(s.load(QStringLiteral("7")).size()), c.saved);
+            EXPECT_EQ(s.load(QStringLiteral("8")).size(), 2u);
+            s.remove(QStringLiteral("7"));
+            s.remove(QStringLiteral("8"));
+        }
+    }
+}
+
+TEST_F(VatStorage, LinesOneToTwelveLoadInNumericOrderInBothRegisters)
+{
+    for (bool sales : {true, false}) {
+        SCOPED_TRACE(sales ? "sales" : "purchase");
+        // Stored in text order: 1, 10, 11, 12, 2, ...
+        QStringList numbers;
+        for (int i = 1; i <= 12; ++i)
+            numbers << QString::number(i);
+        numbers.sort();
+        for (const QString& n : numbers) {
+            gConnection->Execute(sales ? QStringLiteral("INSERT INTO VatSale_Detail (VatSaleNo, VatSale_DetailNo, "
+                                                        "TaxInvoiceNo) VALUES ('1', ?, ?)")
+                                       : QStringLiteral("INSERT INTO VatBuy_Detail (VatbuyNo, Vatbuy_DetailNo, "
+                                                        "TaxInvoiceNo) VALUES ('1', ?, ?)"),
+                                 {n, QStringLiteral("T") + n});
+        }
+        QStringList order;
+        for (const VatLine& l : store(sales).load(QStringLiteral("1"))) {
+            order << l.lineNo;
+            // Lines stored before the upgrade: Null cells read empty.
+            EXPECT_TRUE(l.partnerTaxId.isEmpty() && l.partnerBranch.isEmpty() && l.vat.isEmpty());
+        }
+        EXPECT_EQ(order.join(QLatin1Char(',')), QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12"));
+    }
+}
+
+TEST_F(VatStorage, TheRefusedLineWriteLeavesTheStoredLines)
+{
+    const VatLineStore s = store(true);
+    s.save(QStringLiteral("1"), lines(3, "OLD"));
+    refuse(QStringLiteral("INSERT"), QStringLiteral("VatSale_Detail"), QStringLiteral("disk full"));
+    EXPECT_ANY_THROW(s.save(QStringLiteral("1"), lines(2, "NEW")));
+    EXPECT_EQ(s.load(QStringLiteral("1")).size(), 3u);
+}
+
+TEST_F(VatStorage, TheCompanyAddressJoinsByEachRegistersRule)
+{
+    struct Case {
+        const char* name;
+        const char* set;
+        const char* sales;
+        const char* purchase;
+    } cases[] = {
+        {"parts 1 and 3, postcode, phone",
+         "COMPANY_ADDR1 = 'A', COMPANY_ADDR3 = 'B', COMPANY_POSTCODE = 'C', COMPANY_PHONE = 'D'", "A B C โทร D",
+         "A B C โทร D"},
+        {"part 2 alone", "COMPANY_ADDR2 = 'B'", "B", " B"},
+        {"an empty part adds its blank", "COMPANY_ADDR1 = 'A', COMPANY_ADDR2 = '', COMPANY_ADDR3 = 'B'", "A  B",
+         "A  B"},
+        {"nothing", "COMPANY_NAME = COMPANY_NAME", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gConnection->Execute(QStringLiteral(
+            "UPDATE Company SET COMPANY_ADDR1 = NULL, COMPANY_ADDR2 = NULL, COMPANY_ADDR3 = NULL, COMPANY_ADDR4 = NULL, "
+            "COMPANY_ADDR5 = NULL, COMPANY_ADDR6 = NULL, COMPANY_ADDR7 = NULL, COMPANY_ADDR8 = NULL, COMPANY_ADDR9 = "
+            "NULL, COMPANY_ADDR10 = NULL, COMPANY_POSTCODE = NULL, COMPANY_PHONE = NULL"));
+        gConnection->Execute(QStringLiteral("UPDATE Company SET ") + QString::fromUtf8(c.set));
+        const auto sales = VatCompanySnapshot::read(VatAddressJoin::Sales);
+        const auto purchase = VatCompanySnapshot::read(VatAddressJoin::Purchase);
+        ASSERT_TRUE(sales && purchase);
+        EXPECT_EQ(sales->address, QString::fromUtf8(c.sales));
+        EXPECT_EQ(purchase->address, QString::fromUtf8(c.purchase));
+        EXPECT_TRUE(sales->addressParts[1].isEmpty() || std::string(c.name) == "part 2 alone");
+    }
+    const auto s = VatCompanySnapshot::read(VatAddressJoin::Sales);
+    EXPECT_EQ(s->name, QStringLiteral("บริษัท ทดสอบ จำกัด"));
+    EXPECT_EQ(s->branchName, QStringLiteral("สำนักงานใหญ่"));
+    gConnection->Execute(QStringLiteral("DELETE FROM Company"));
+    EXPECT_FALSE(VatCompanySnapshot::read(VatAddressJoin::Sales));
+}
+
+}  // namespace
+}  // namespace vattest

@@ -1,0 +1,16 @@
+#include "VatTestSupport.h"
+
+#include "MenuOpenerCheck.h"
+#include "vat/VatWindows.h"
+
+namespace vattest {
+namespace {
+
+TEST_F(VatFixture, TheTaxMenuOpensEachRegisterOnce)
+{
+    registerVatWindows();
+    menutest::ExpectEachOpensOneInstance({"frmVatsale", "frmVatBuy"});
+}
+
+}  // namespace
+}  // namespace vattest

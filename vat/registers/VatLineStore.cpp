@@ -1,0 +1,132 @@
+#include "vat/registers/VatLineStore.h"
+
+#include "core/data/sysQueries.h"
+#include "core/startup/sysGlobal.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QString textOf(const vb::Variant& value)
+{
+    if (value.isString())
+        return value.string();
+    return value.isNull() ? QString() : vb::CStr(value);
+}
+
+qint32 numericKey(const QString& lineNo)
+{
+    bool ok = false;
+    const int value = lineNo.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+QString fourDigitKey(const QString& lineNo)
+{
+    bool ok = false;
+    const int value = lineNo.trimmed().toInt(&ok);
+    if (!ok)
+        return lineNo.toLower();
+    QString digits = QString::number(value < 0 ? -value : value);
+    while (digits.size() < 4)
+        digits.prepend(QLatin1Char('0'));
+    return value < 0 ? QStringLiteral("-") + digits : digits;
+}
+
+template <class KeyOf>
+std::vector<VatLine> ordered(std::vector<VatLine> lines, KeyOf keyOf)
+{
+    using Key = decltype(keyOf(QString()));
+    std::vector<std::pair<Key, size_t>> keys;
+    keys.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        keys.emplace_back(keyOf(lines[i].lineNo), i);
+    if (std::is_sorted(keys.begin(), keys.end()))
+        return lines;
+    std::sort(keys.begin(), keys.end());  // the stored position breaks ties
+    std::vector<VatLine> out;
+    out.reserve(lines.size());
+    for (const auto& key : keys)
+        out.push_back(std::move(lines[key.second]));
+    return out;
+}
+
+}  // namespace
+
+VatLineStore::VatLineStore(QString table, QString numberColumn, QString lineNumberColumn, QString valueColumn,
+                           VatLineOrder order)
+    : m_order(order)
+{
+    for (const QString* name : {&table, &numberColumn, &lineNumberColumn, &valueColumn})
+        RequirePlainName(*name);
+    const QString columns = lineNumberColumn
+                            + QStringLiteral(", TaxInvoiceNo, TaxInvoiceDetail, TaxInvoiceDate, ") + valueColumn
+                            + QStringLiteral(", Vat_Total, TaxInvoiceCustTaxID, TaxInvoiceCustBranch");
+    const QString ofNumber = QStringLiteral(" where ") + numberColumn + QStringLiteral(" = ?");
+    m_select = QStringLiteral("select ") + columns + QStringLiteral(" from ") + table + ofNumber
+               + QStringLiteral(" order by rowid");
+    m_delete = QStringLiteral("delete from ") + table + ofNumber;
+    m_newRows = QStringLiteral("select ") + numberColumn + QStringLiteral(", ") + columns + QStringLiteral(" from ")
+                + table + QStringLiteral(" where 1 = 0");
+}
+
+std::vector<VatLine> VatLineStore::load(const QString& number) const
+{
+    ado::Recordset rs;
+    rs.Open(m_select, *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText,
+            {vb::Variant(number)});
+    std::vector<VatLine> lines;
+    lines.reserve(size_t(std::max(rs.RecordCount(), 0)));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        lines.push_back({textOf(rs.value(0)), textOf(rs.value(1)), textOf(rs.value(2)), textOf(rs.value(3)),
+                         textOf(rs.value(4)), textOf(rs.value(5)), textOf(rs.value(6)), textOf(rs.value(7))});
+    }
+    rs.Close();
+    // The database gives the stored order; the register's order is worked
+    // out here, each key once, and most registers are stored in it already.
+    if (m_order == VatLineOrder::Numeric)
+        return ordered(std::move(lines), numericKey);
+    return ordered(std::move(lines), fourDigitKey);
+}
+
+void VatLineStore::save(const QString& number, const std::vector<VatLine>& lines) const
+{
+    gConnection->BeginTrans();
+    try {
+        gConnection->Execute(m_delete, {vb::Variant(number)});
+        ado::Recordset rs;
+        rs.Open(m_newRows, *gConnection, ado::adOpenStatic, ado::adLockBatchOptimistic, ado::adCmdText);
+        const vb::Variant registerNumber(number);
+        for (const VatLine& line : lines) {
+            rs.AddNew();
+            rs.setValue(0, registerNumber);
+            rs.setValue(1, line.lineNo);
+            rs.setValue(2, line.invoiceNo);
+            rs.setValue(3, line.detail);
+            rs.setValue(4, line.date);
+            rs.setValue(5, line.value);
+            rs.setValue(6, line.vat);
+            rs.setValue(7, line.partnerTaxId);
+            rs.setValue(8, line.partnerBranch);
+        }
+        rs.UpdateBatch();
+        rs.Close();
+    } catch (...) {
+        try {
+            gConnection->RollbackTrans();
+        } catch (...) {
+            // The failure that stopped the save is the one to report.
+        }
+        throw;
+    }
+    gConnection->CommitTrans();
+}
+
+void VatLineStore::remove(const QString& number) const
+{
+    gConnection->Execute(m_delete, {vb::Variant(number)});
+}

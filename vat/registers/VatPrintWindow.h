@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/printing/PrintPreviewWindow.h"
+
+// The print window of a VAT register: the preview family over the
+// register's layout, with the company's name, address and telephone line
+// and the logo's file name; the branch comes with the print data. The
+// page's totals print on every page of a register longer than one page.
+class VatPrintWindow : public PrintPreviewWindow {
+protected:
+    VatPrintWindow(const QString& windowName, const QString& caption, const QString& layoutFile);
+    void setOwnTexts(reports::Report& report, const std::optional<CompanyPrintTexts>& company) override;
+};

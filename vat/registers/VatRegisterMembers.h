@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class PrintPreviewWindow;
+
+// How the stored lines of a register come back in order.
+enum class VatLineOrder {
+    Numeric,          // by the line number's value
+    FourDigitText,    // by the number written "0000", compared as text
+};
+
+// How the company's address parts join into the register's address.
+enum class VatAddressJoin {
+    Sales,     // a blank before every part; leading blanks removed
+    Purchase,  // the first part without a blank; kept as joined
+};
+
+// The names of the print data's fields that differ between the registers.
+struct VatPrintFieldNames {
+    QString month;   // "VatSale_month"
+    QString year;    // "VatSale_year"
+    QString date;    // "VatSale_Date"
+    QString number;  // "VatSaleNo"
+    QString detail;  // "VatSaleDetail"
+    QString value;   // "Sale_Total"
+};
+
+// What one VAT register states: its tables and columns, its texts, and the
+// features that only one of the two has. The sales register and the
+// purchase register are VatRegisterWindow with one of these each.
+struct VatRegisterMembers {
+    QString windowName;  // "frmVatsale"
+    QString title;       // lblTitle: " รายงานภาษีขาย - VatSale"
+    QString linesTab;    // "รายการภาษีขาย"
+
+    // The header table and its columns.
+    QString recordSource;
+    QString headerTable;   // "VatSale"
+    QString numberColumn;  // "VatSaleNo"
+    QString yearColumn;    // "VatSale_Year"
+
+    // The line table.
+    QString lineTable;         // "VatSale_Detail"
+    QString lineNumberColumn;  // "VatSale_DetailNo"
+    QString lineValueColumn;   // "Sale_Total"
+    VatLineOrder lineOrder = VatLineOrder::Numeric;
+
+    VatAddressJoin addressJoin = VatAddressJoin::Sales;
+    // Save with no line: "กรุณา ใส่ข้อมูลรายการภาษีขาย ก่อนที่บันทึกข้อมูล".
+    QString linesCheck;
+
+    // The line entry's texts and boxes.
+    QString dateColumnCaption;  // grid column 3: "วันที่ขาย"
+    QString detailCaption;      // "รายการขาย :"
+    QString dateCaption;        // "วันที่ขาย :"
+    QString valueCaption;       // "มูลค่าขาย :"
+    QString vatCaption;         // "ภาษีขาย :"
+    QString taxIdBoxName;       // "txtCustTaxID"
+    QString branchBoxName;      // "txtCustBranch"
+    QString valueBoxName;       // "txtSale_Total"
+    int taxIdMaxLength = 0;     // 0: no limit
+    int branchMaxLength = 0;
+
+    // Sales: the VAT total from the value total, and the import of the
+    // month's receipts and delivery orders.
+    bool hasCalculateVatOption = false;
+    bool hasImport = false;
+    // Purchase: the pick list of stored descriptions; the supplier's tax
+    // id and branch are optional and stay after a line is cleared.
+    bool hasDescriptionPickList = false;
+    bool partnerOptional = false;
+
+    // Printing.
+    std::function<PrintPreviewWindow&()> printWindow;  // frmPrintVatSale's one instance
+    VatPrintFieldNames printFields;
+};

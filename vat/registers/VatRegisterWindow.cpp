@@ -1,0 +1,871 @@
+#include "vat/registers/VatRegisterWindow.h"
+
+#include "core/data/sysQueries.h"
+#include "core/lookup/clsListViewVatBuy.h"
+#include "core/lookup/clsMonthView.h"
+#include "core/printing/PrintPreviewWindow.h"
+#include "core/startup/sysGlobal.h"
+#include "core/text/ThaiDate.h"
+#include "core/values/modGen_Func.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MDIForm.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Date.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/MsgBox.h"
+#include "vat/registers/VatAmounts.h"
+#include "vat/registers/VatCompanySnapshot.h"
+#include "vat/registers/VatPeriod.h"
+#include "vat/registers/VatPrintData.h"
+#include "vat/registers/VatSalesImport.h"
+#include "vat/registers/VatTotals.h"
+
+#include <QDate>
+
+namespace {
+
+// Header boxes.
+enum Box {
+    BoxCompanyName = 0,
+    BoxLocationName = 1,
+    BoxVatId = 2,
+    BoxAddress = 3,
+    BoxBranch = 4,
+    BoxDate = 5,
+    BoxMonth = 6,
+    BoxYear = 7,
+    BoxNumber = 8,
+    BoxFirstAddressPart = 9,
+    BoxValueTotal = 21,
+    BoxVatTotal = 22,
+    BoxCompanyBranch = 23,
+    BoxCount = 24,
+};
+
+const QString kCheckTitle = QStringLiteral("พบข้อผิดพลาด");
+const QString kResultTitle = QStringLiteral("ผลการทำงาน");
+constexpr int kOneLine = 315;
+constexpr int kVerticalScrollBar = 2;
+
+void refuse(const QString& message)
+{
+    vb::MsgBox(message, vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
+}
+
+QString unreadableLineMessage(int row)
+{
+    return QStringLiteral("รายการที่ %1 มีมูลค่าหรือภาษีที่ไม่ใช่ตัวเลข กรุณาแก้ไขก่อนบันทึกข้อมูล").arg(row);
+}
+
+}  // namespace
+
+VatRegisterWindow::VatRegisterWindow(VatRegisterMembers members)
+    : DataEntryForm(members.windowName),
+      txtPartnerTaxId(Frame2, members.taxIdBoxName),
+      txtPartnerBranch(Frame2, members.branchBoxName),
+      txtValue(Frame2, members.valueBoxName),
+      m_members(std::move(members)),
+      m_lines(m_members.lineTable, m_members.numberColumn, m_members.lineNumberColumn, m_members.lineValueColumn,
+              m_members.lineOrder),
+      m_grid(MSHFlexGrid1, m_members.dateColumnCaption)
+{
+    layOutWindow();
+    m_grid.setUp();
+    keyBoxes = {BoxNumber};
+    requiredBoxes = {BoxNumber};
+    mapped.buttons = &CmdField;
+    wireEvents();
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void VatRegisterWindow::layOutWindow()
+{
+    setMDIChild(true);
+    setBorderStyle(forms::vbFixedSingle);
+    setMaxButton(false);
+    setCaption(QStringLiteral("รายงานภาษี"));
+    Move(0, 0, 14100, 9300);
+    const int band = layTitleBand(m_members.title) + 60;
+    SSTab1.Move(60, band, ScaleWidth() - 120, ScaleHeight() - band - 60);
+    SSTab1.setTabCaption(0, QStringLiteral("ข้อมูลหลัก"));
+    SSTab1.setTabCaption(1, m_members.linesTab);
+    fraHidden.setVisible(false);
+    layOutMainPage();
+    layOutLinesPage();
+    // Labels the controller reads for the boxes without a caption.
+    for (int i = 0; i < BoxCount; ++i) {
+        if (!lblName.Exists(i))
+            lblName.add(i, fraHidden).setVisible(false);
+    }
+    // Every box is disabled until Add, Edit or Search.
+    CmdEdit.setVisible(false);
+    CmdAdd.setEnabled(false);
+    CmdDelete.setEnabled(false);
+    CmdInputData.setEnabled(false);
+    if (m_members.hasDescriptionPickList)
+        CmdVatBuy(0).setEnabled(false);
+}
+
+void VatRegisterWindow::layOutMainPage()
+{
+    const auto place = [this](forms::Container& frame, int box, const QString& caption, int left, int top,
+                              int labelWidth, int boxWidth, int boxHeight = kOneLine) {
+        forms::Label& name = lblName.add(box, frame);
+        name.setCaption(caption);
+        name.Move(left, top + 30, labelWidth, 285);
+        forms::TextBox& entry = txtFieldData.add(box, frame);
+        entry.Move(left + labelWidth, top, boxWidth, boxHeight);
+        if (boxHeight > kOneLine) {
+            entry.setMultiLine(true);
+            entry.setScrollBars(kVerticalScrollBar);
+        }
+    };
+    Frame1.setCaption(QStringLiteral("ข้อมูลผู้ประกอบการ"));
+    Frame1.Move(120, 420, 8000, 3300);
+    place(Frame1, BoxCompanyName, QStringLiteral("ชื่อผู้ประกอบการ"), 120, 300, 1800, 5900);
+    place(Frame1, BoxLocationName, QStringLiteral("สถานประกอบการ"), 120, 700, 1800, 5900);
+    place(Frame1, BoxVatId, QStringLiteral("เลขที่ผู้เสียภาษี"), 120, 1100, 1800, 2300);
+    place(Frame1, BoxBranch, QStringLiteral("สาขาที่"), 4400, 1100, 1000, 2500);
+    place(Frame1, BoxCompanyBranch, QStringLiteral("สาขา"), 120, 1500, 1800, 5900);
+    place(Frame1, BoxAddress, QStringLiteral("ที่อยู่ตามทะเบียน"), 120, 1900, 1800, 5900, 1200);
+
+    Frame7.setCaption(QStringLiteral("วันที่ยื่นใบภาษี"));
+    Frame7.Move(8300, 420, 4200, 860);
+    forms::TextBox& date = txtFieldData.add(BoxDate, Frame7);
+    date.Move(240, 360, 2400, kOneLine);
+    date.setAlignment(forms::vbCenter);
+    forms::CommandButton& pick = CmdField.add(BoxDate, Frame7);
+    pick.Move(2700, 355, 420, 330);
+    pick.setCaption(QStringLiteral("..."));
+
+    Frame8.setCaption(QStringLiteral("ภาษีประจำเดือน/ปี"));
+    Frame8.Move(8300, 1400, 4200, 1260);
+    lblMonth.setCaption(QStringLiteral("ประจำเดือน"));
+    lblMonth.Move(240, 390, 1200, 285);
+    CboMonth.setStyle(forms::vbComboDropdownList);
+    CboMonth.Move(1500, 360, 2400, kOneLine);
+    lblYear.setCaption(QStringLiteral("ปีภาษี"));
+    lblYear.Move(240, 790, 1200, 285);
+    CboYear.setStyle(forms::vbComboDropdownList);
+    CboYear.Move(1500, 760, 2400, kOneLine);
+
+    // Period, number and address parts: never shown.
+    for (int i = BoxMonth; i <= BoxFirstAddressPart + 11; ++i) {
+        if (i != BoxDate)
+            txtFieldData.add(i, fraHidden);
+    }
+}
+
+void VatRegisterWindow::layOutLinesPage()
+{
+    Frame2.Move(120, 420, SSTab1.Width() - 240, SSTab1.Height() - 540);
+    const auto place = [](forms::Label& label, const QString& caption, forms::TextBox& box, int left, int top,
+                          int labelWidth, int boxWidth, int boxHeight = kOneLine) {
+        label.setCaption(caption);
+        label.Move(left, top + 30, labelWidth, 285);
+        box.Move(left + labelWidth + 50, top, boxWidth, boxHeight);
+    };
+    place(lblTaxInvoiceNo, QStringLiteral("เลขที่ใบกำกับภาษี :"), txtTaxInvoiceNo, 120, 300, 2000, 2300);
+    place(lblTaxInvoiceDate, m_members.dateCaption, txtTaxInvoiceDate, 4550, 300, 1300, 1700);
+    place(lblValue, m_members.valueCaption, txtValue, 7800, 300, 1300, 1800);
+    place(lblPartnerTaxId, QStringLiteral("เลขประจำตัวผู้เสียภาษี :"), txtPartnerTaxId, 120, 700, 2000, 2300);
+    place(lblPartnerBranch, QStringLiteral("สาขา :"), txtPartnerBranch, 4550, 700, 1300, 1700);
+    place(lblVat, m_members.vatCaption, txtVat_Total, 7800, 700, 1300, 1800);
+    place(lblTaxInvoiceDetail, m_members.detailCaption, txtTaxInvoiceDetail, 120, 1100, 2000, 5430, 700);
+    txtTaxInvoiceNo.setMaxLength(20);
+    txtTaxInvoiceDetail.setMaxLength(250);
+    txtTaxInvoiceDetail.setMultiLine(true);
+    txtTaxInvoiceDetail.setScrollBars(kVerticalScrollBar);
+    txtPartnerTaxId.setMaxLength(m_members.taxIdMaxLength);
+    txtPartnerBranch.setMaxLength(m_members.branchMaxLength);
+    txtTaxInvoiceDate.setMaxLength(20);
+    txtTaxInvoiceDate.setAlignment(forms::vbCenter);
+    txtValue.setAlignment(forms::vbCenter);
+    txtVat_Total.setAlignment(forms::vbCenter);
+    if (m_members.hasDescriptionPickList) {
+        // At the right end of the description box.
+        txtTaxInvoiceDetail.Move(2170, 1100, 4960, 700);
+        forms::CommandButton& pick = CmdVatBuy.add(0, Frame2);
+        pick.Move(7180, 1100, 420, 330);
+        pick.setCaption(QStringLiteral("..."));
+    }
+    CmdEdit.setCaption(QStringLiteral("แก้ไขข้อมูล"));
+    CmdEdit.Move(7800, 1400, 1300, 375);
+    CmdAdd.setCaption(QStringLiteral("เพิ่มข้อมูล"));
+    CmdAdd.Move(9150, 1400, 1300, 375);
+    CmdDelete.setCaption(QStringLiteral("ลบข้อมูล"));
+    CmdDelete.Move(10500, 1400, 1300, 375);
+    CmdInputData.setCaption(QStringLiteral("นำเข้าข้อมูล"));
+    CmdInputData.Move(12050, 270, 1400, 375);
+    CmdInputData.setVisible(m_members.hasImport);
+
+    const int gridTop = 1950;
+    const int totalsTop = Frame2.Height() - 480;
+    MSHFlexGrid1.Move(120, gridTop, Frame2.Width() - 240, totalsTop - gridTop - 120);
+
+    CheckCalculateVat.setCaption(QStringLiteral("คำนวณภาษีจากยอดรวมมูลค่า"));
+    CheckCalculateVat.Move(120, totalsTop, 3600, kOneLine);
+    CheckCalculateVat.setVisible(m_members.hasCalculateVatOption);
+    forms::Label& valueLabel = lblName.add(BoxValueTotal, Frame2);
+    valueLabel.setCaption(QStringLiteral("รวมมูลค่า"));
+    valueLabel.setAlignment(forms::vbRightJustify);
+    valueLabel.Move(6000, totalsTop + 30, 1300, 285);
+    txtFieldData.add(BoxValueTotal, Frame2).Move(7350, totalsTop, 2000, kOneLine);
+    forms::Label& vatLabel = lblName.add(BoxVatTotal, Frame2);
+    vatLabel.setCaption(QStringLiteral("รวมภาษี"));
+    vatLabel.setAlignment(forms::vbRightJustify);
+    vatLabel.Move(9450, totalsTop + 30, 1000, 285);
+    txtFieldData.add(BoxVatTotal, Frame2).Move(10500, totalsTop, 2000, kOneLine);
+    txtFieldData(BoxValueTotal).setAlignment(forms::vbRightJustify);
+    txtFieldData(BoxVatTotal).setAlignment(forms::vbRightJustify);
+}
+
+void VatRegisterWindow::wireEvents()
+{
+    Activate = [this] { Form_Activate(); };
+    CboMonth.Click = [this] { CboMonth_Click(); };
+    CboYear.Click = [this] { CboYear_Click(); };
+    CmdAdd.Click = [this] { CmdAdd_Click(); };
+    CmdEdit.Click = [this] { CmdEdit_Click(); };
+    CmdDelete.Click = [this] { CmdDelete_Click(); };
+    MSHFlexGrid1.Click = [this] { MSHFlexGrid1_Click(); };
+    CmdField.handle(&forms::CommandButton::Click, [this](int Index) { CmdField_Click(Index); });
+    CmdVatBuy.handle(&forms::CommandButton::Click, [this](int Index) { CmdVatBuy_Click(Index); });
+    CheckCalculateVat.Click = [this] { CheckCalculateVat_Click(); };
+    CmdInputData.Click = [this] { importMonth(); };
+    txtFieldData.handle(&forms::TextBox::Change, [this](int Index) { txtFieldData_Change(Index); });
+    txtFieldData.handle(&forms::TextBox::KeyPress,
+                        [this](int Index, int& KeyAscii) { txtFieldData_KeyPress(Index, KeyAscii); });
+
+    // The completeness rule follows every box it covers.
+    for (forms::TextBox* box : {&txtTaxInvoiceNo, &txtTaxInvoiceDetail, &txtTaxInvoiceDate, &txtValue, &txtVat_Total,
+                                &txtPartnerTaxId, &txtPartnerBranch})
+        box->Change = [this] { updateAddButton(); };
+    // A key in these boxes gives a picked line a pending change.
+    for (forms::TextBox* box : {&txtTaxInvoiceNo, &txtTaxInvoiceDetail, &txtTaxInvoiceDate})
+        box->KeyPress = [this](int&) { m_isItemUnchanged = false; };
+    for (forms::TextBox* box : {&txtValue, &txtVat_Total}) {
+        box->KeyPress = [this](int& KeyAscii) { amountKeyPress(KeyAscii); };
+        box->LostFocus = [box] { box->setText(vatamounts::formatText(box->Text())); };
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Load
+
+QString VatRegisterWindow::recordSource() const
+{
+    return m_members.recordSource;
+}
+
+void VatRegisterWindow::afterLoad()
+{
+    if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
+        setIcon(main->Icon());
+    PrepareData();
+    ShowPeriod();
+    LoadRegisterLines();
+    if (m_members.hasCalculateVatOption)
+        restoreCalculateVatOption();
+    SSTab1.setTab(1);
+}
+
+void VatRegisterWindow::Form_Activate()
+{
+    m_grid.layOut();
+}
+
+void VatRegisterWindow::setEnableControl(bool enabled)
+{
+    Frame2.setEnabled(enabled);
+    CboMonth.setEnabled(enabled);
+    CboYear.setEnabled(enabled);
+    if (m_members.hasImport)
+        CmdInputData.setEnabled(enabled);
+}
+
+QString VatRegisterWindow::todayText() const
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// ---------------------------------------------------------------------------
+// Period
+
+void VatRegisterWindow::PrepareData()
+{
+    if (m_periodFilled)
+        return;
+    m_periodFilled = true;
+    for (int m = 1; m <= 12; ++m)
+        CboMonth.AddItem(GetThaiMonthName(vatperiod::TwoDigitMonth(m)));
+    QString today = todayText();
+    const int thisYear = GetBuddhistYear(today).toInt();
+    // The year list always holds the year a new register takes.
+    const int defaultYear = vatperiod::addDefault(todayText()).year.toInt();
+    const vatperiod::YearRange years = vatperiod::yearRange(getMinYear(), thisYear, defaultYear);
+    for (int y = years.first; y <= years.last; ++y)
+        CboYear.AddItem(QString::number(y));
+}
+
+qint16 VatRegisterWindow::getMinYear() const
+{
+    QString today = todayText();
+    const qint16 fallback = qint16(GetBuddhistYear(today).toInt() - 5);
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("SELECT min(") + m_members.yearColumn + QStringLiteral(") as min_year From ")
+                + m_members.headerTable,
+            *gConnection, ado::adOpenStatic, ado::adLockReadOnly, ado::adCmdText);
+    qint16 year = fallback;
+    if (!rs.IsEOF()) {
+        bool ok = false;
+        const int stored = NullToEmpty(rs.value(QStringLiteral("min_year"))).trimmed().toInt(&ok);
+        if (ok && stored > 0 && stored <= 32767)
+            year = qint16(stored);
+    }
+    rs.Close();
+    return year;
+}
+
+void VatRegisterWindow::ShowPeriod()
+{
+    bool ok = false;
+    const int month = text(BoxMonth).trimmed().toInt(&ok);
+    if (ok && month >= 1 && month <= 12)
+        CboMonth.setListIndex(month - 1);
+    const QString year = text(BoxYear);
+    for (int i = 0; i < CboYear.ListCount(); ++i) {
+        if (CboYear.List(i) == year) {
+            CboYear.setListIndex(i);
+            break;
+        }
+    }
+}
+
+void VatRegisterWindow::CboMonth_Click()
+{
+    // Browsing shows the stored period; only a change of the record takes it.
+    if (!PrimaryCLS || PrimaryCLS->mode() == RecordMode::Browse || CboMonth.ListIndex() < 0)
+        return;
+    setText(BoxMonth, QString::number(CboMonth.ListIndex() + 1));
+}
+
+void VatRegisterWindow::CboYear_Click()
+{
+    if (!PrimaryCLS || PrimaryCLS->mode() == RecordMode::Browse || CboYear.ListIndex() < 0)
+        return;
+    setText(BoxYear, CboYear.Text());
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+void VatRegisterWindow::endPick()
+{
+    CmdEdit.setVisible(false);
+    CmdDelete.setEnabled(false);
+    m_selectedItemRow = 0;
+}
+
+void VatRegisterWindow::LoadRegisterLines()
+{
+    endPick();
+    m_grid.showLines(m_lines.load(text(BoxNumber)));
+    m_grid.applyDescriptionWidth();
+}
+
+void VatRegisterWindow::SaveRegisterLines()
+{
+    m_lines.save(text(BoxNumber), m_grid.lines());
+}
+
+void VatRegisterWindow::writeRelatedRows()
+{
+    SaveRegisterLines();
+}
+
+void VatRegisterWindow::deleteRelatedRows()
+{
+    m_lines.remove(text(BoxNumber));
+}
+
+void VatRegisterWindow::getCompanyData()
+{
+    const std::optional<VatCompanySnapshot> company = VatCompanySnapshot::read(m_members.addressJoin);
+    if (!company)
+        return;
+    setText(BoxCompanyName, company->name);
+    setText(BoxLocationName, company->name);
+    setText(BoxBranch, company->branchNumber);
+    setText(BoxVatId, company->vatId);
+    setText(BoxCompanyBranch, company->branchName);
+    for (int i = 0; i < 12; ++i)
+        setText(BoxFirstAddressPart + i, company->addressParts[size_t(i)]);
+    setText(BoxAddress, company->address);
+}
+
+void VatRegisterWindow::ClearTotals()
+{
+    setText(BoxValueTotal, QStringLiteral("0.00"));
+    setText(BoxVatTotal, QStringLiteral("0.00"));
+}
+
+// ---------------------------------------------------------------------------
+// Totals
+
+void VatRegisterWindow::sumTotals()
+{
+    const vattotals::Sums sums = vattotals::sum(m_grid.lines());
+    setText(BoxValueTotal, vatamounts::format(sums.value));
+    if (m_members.hasCalculateVatOption && CheckCalculateVat.Value() == forms::vbChecked)
+        calcVatFromTotal();
+    else
+        setText(BoxVatTotal, vatamounts::format(sums.vat));
+}
+
+void VatRegisterWindow::calcVatFromTotal()
+{
+    if (!m_isChanging)
+        return;
+    const vattotals::Sums sums = vattotals::sum(m_grid.lines());
+    QString rate;
+    try {
+        rate = GetCompanyField(QStringLiteral("VAT_AMOUNT"));
+    } catch (const vb::Error&) {
+        rate.clear();
+    }
+    const std::optional<Money> vat = vattotals::vatFromValue(sums.value, rate);
+    if (!vat) {
+        refuse(QStringLiteral("อัตราภาษีมูลค่าเพิ่มในข้อมูลบริษัทไม่ใช่ตัวเลข กรุณาแก้ไขข้อมูลบริษัทก่อน"));
+        return;
+    }
+    setText(BoxVatTotal, vatamounts::format(*vat));
+}
+
+void VatRegisterWindow::CheckCalculateVat_Click()
+{
+    if (CheckCalculateVat.Value() == forms::vbChecked) {
+        calcVatFromTotal();
+        txtFieldData(BoxVatTotal).setEnabled(true);
+    } else {
+        sumTotals();
+        txtFieldData(BoxVatTotal).setEnabled(false);
+    }
+}
+
+void VatRegisterWindow::restoreCalculateVatOption()
+{
+    if (!PrimaryCLS || PrimaryCLS->RecordCount() == 0)
+        return;
+    const vattotals::Sums sums = vattotals::sum(m_grid.lines());
+    const Money stored = vatamounts::read(text(BoxVatTotal)).value_or(Money());
+    CheckCalculateVat.setValue(stored == sums.vat ? forms::vbUnchecked : forms::vbChecked);
+}
+
+void VatRegisterWindow::txtFieldData_Change(int Index)
+{
+    if (Index != BoxValueTotal && Index != BoxVatTotal)
+        return;
+    const QString shown = vatamounts::formatText(text(Index));
+    if (shown != text(Index))
+        setText(Index, shown);
+}
+
+void VatRegisterWindow::txtFieldData_KeyPress(int Index, int& KeyAscii)
+{
+    if (!m_members.hasCalculateVatOption || Index != BoxVatTotal)
+        return;
+    const bool keeps = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8 || KeyAscii == '.';
+    if (!keeps)
+        KeyAscii = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Line entry
+
+bool VatRegisterWindow::entryComplete() const
+{
+    std::vector<const forms::TextBox*> boxes = {&txtTaxInvoiceNo, &txtTaxInvoiceDetail, &txtTaxInvoiceDate,
+                                                &txtValue, &txtVat_Total};
+    if (!m_members.partnerOptional) {
+        boxes.push_back(&txtPartnerTaxId);
+        boxes.push_back(&txtPartnerBranch);
+    }
+    for (const forms::TextBox* box : boxes) {
+        if (box->Text().isEmpty())
+            return false;
+    }
+    // Value and VAT must read as numbers.
+    return vatamounts::read(txtValue.Text()) && vatamounts::read(txtVat_Total.Text());
+}
+
+void VatRegisterWindow::updateAddButton()
+{
+    CmdAdd.setEnabled(entryComplete());
+}
+
+void VatRegisterWindow::amountKeyPress(int& KeyAscii)
+{
+    if (!vatamounts::keepsAmountKey(KeyAscii))
+        KeyAscii = 0;
+    m_isItemUnchanged = false;
+}
+
+bool VatRegisterWindow::entryAmountsReadable()
+{
+    if (vatamounts::read(txtValue.Text()) && vatamounts::read(txtVat_Total.Text()))
+        return true;
+    refuse(QStringLiteral("กรุณา ใส่มูลค่าและภาษีเป็นตัวเลข"));
+    return false;
+}
+
+VatLine VatRegisterWindow::entryLine(int row) const
+{
+    return {QString::number(row),
+            txtTaxInvoiceNo.Text(),
+            txtTaxInvoiceDetail.Text(),
+            txtTaxInvoiceDate.Text(),
+            vatamounts::formatText(txtValue.Text()),
+            vatamounts::formatText(txtVat_Total.Text()),
+            txtPartnerTaxId.Text(),
+            txtPartnerBranch.Text()};
+}
+
+void VatRegisterWindow::writeEntry(int row)
+{
+    m_grid.writeLine(row, entryLine(row));
+}
+
+void VatRegisterWindow::clearEntryBoxes(bool partnerToo)
+{
+    for (forms::TextBox* box : {&txtTaxInvoiceNo, &txtTaxInvoiceDetail, &txtTaxInvoiceDate, &txtValue, &txtVat_Total})
+        box->setText(QString());
+    if (partnerToo) {
+        txtPartnerTaxId.setText(QString());
+        txtPartnerBranch.setText(QString());
+    }
+}
+
+void VatRegisterWindow::afterLineChange()
+{
+    sumTotals();
+    clearEntryBoxes(true);
+    m_grid.applyDescriptionWidth();
+    CmdDelete.setEnabled(false);
+}
+
+void VatRegisterWindow::ClearItemEntry()
+{
+    CmdEdit.setVisible(false);
+    clearEntryBoxes(!m_members.partnerOptional);
+    CmdAdd.setEnabled(false);
+    CmdDelete.setEnabled(false);
+}
+
+void VatRegisterWindow::CmdAdd_Click()
+{
+    if (!entryComplete())
+        return;
+    CmdEdit.setVisible(false);
+    m_grid.RenumberRows();
+    forms::FlexGrid& g = MSHFlexGrid1;
+    if (!m_grid.isEmptyRow(g.Rows() - 1))
+        g.setRows(g.Rows() + 1);
+    writeEntry(g.Rows() - 1);
+    afterLineChange();
+}
+
+void VatRegisterWindow::CmdEdit_Click()
+{
+    if (!entryAmountsReadable())
+        return;
+    // A pick whose row went (a refill of the grid ends a pick) writes nothing.
+    if (m_selectedItemRow < 1 || m_selectedItemRow >= MSHFlexGrid1.Rows()) {
+        endPick();
+        return;
+    }
+    txtTaxInvoiceNo.SetFocus();
+    CmdEdit.setVisible(false);
+    writeEntry(m_selectedItemRow);
+    afterLineChange();
+}
+
+void VatRegisterWindow::CmdDelete_Click()
+{
+    CmdEdit.setVisible(false);
+    forms::FlexGrid& g = MSHFlexGrid1;
+    const int r = g.Row();
+    if (r < 1)
+        return;
+    if (g.Rows() == 2) {
+        m_grid.writeLine(1, VatLine{});
+    } else {
+        g.setRow(r);
+        g.RemoveItem(r);
+        m_grid.RenumberRows();
+    }
+    afterLineChange();
+}
+
+void VatRegisterWindow::MSHFlexGrid1_Click()
+{
+    if (CmdEdit.Visible() && !ConfirmItemEdit())
+        return;
+    const int r = MSHFlexGrid1.Row();
+    if (r >= 1 && !m_grid.isEmptyRow(r)) {
+        const VatLine line = m_grid.line(r);
+        txtTaxInvoiceNo.setText(line.invoiceNo);
+        txtTaxInvoiceDetail.setText(line.detail);
+        txtTaxInvoiceDate.setText(line.date);
+        txtValue.setText(line.value);
+        txtVat_Total.setText(line.vat);
+        txtPartnerTaxId.setText(line.partnerTaxId);
+        txtPartnerBranch.setText(line.partnerBranch);
+        CmdEdit.setVisible(true);
+        CmdDelete.setEnabled(true);
+        m_selectedItemRow = r;
+    }
+    m_isItemUnchanged = true;
+}
+
+bool VatRegisterWindow::ConfirmItemEdit()
+{
+    if (m_isItemUnchanged)
+        return true;
+    const int answer = vb::MsgBox(QStringLiteral("คุณต้องการแก้ไขข้อมูลหรือไม่"),
+                                  vb::vbYesNo | vb::vbInformation, kResultTitle);
+    if (answer == vb::vbYes) {
+        if (!entryAmountsReadable())
+            return false;
+        CmdEdit_Click();
+    }
+    m_isItemUnchanged = true;
+    return true;
+}
+
+void VatRegisterWindow::CmdField_Click(int Index)
+{
+    if (Index != BoxDate)
+        return;
+    clsMonthView calendar;
+    calendar.SetDate(vb::Variant(vb::Now()));
+    const vb::Variant picked = calendar.GetDate();
+    if (!picked.isDate())
+        return;
+    QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
+    setText(BoxDate, FormatDateText(date, 4));
+}
+
+void VatRegisterWindow::CmdVatBuy_Click(int)
+{
+    clsListViewVatBuy list;
+    list.setTitle(QStringLiteral("ข้อมูลรายการซื้อ"));
+    list.AssignCon(gConnectionString);
+    list.Header_Name = QStringLiteral(
+        "  ชื่อรายการที่ซื้อ:5500,:0,ที่อยู่:1,เบอร์โทร:1,โทรสาร:1, email:1, Contact:1, TaxID:1");
+    list.AssignSQL(QStringLiteral("SELECT DISTINCT IIf(IsNull(TaxInvoiceDetail),' ',TaxInvoiceDetail) AS "
+                                  "TaxInvoiceDetail FROM VatBuy_Detail "));
+    list.Initialize();
+    const QString picked = list.GetCode();
+    if (!picked.isEmpty())
+        txtTaxInvoiceDetail.setText(picked);
+}
+
+// ---------------------------------------------------------------------------
+// Import
+
+void VatRegisterWindow::importMonth()
+{
+    const int month = CboMonth.ListIndex() + 1;
+    const QString twoDigits = month >= 1 ? vatperiod::TwoDigitMonth(month) : QStringLiteral("00");
+    const std::vector<VatLine> lines = vatimport::monthLines(twoDigits, CboYear.Text());
+    // A refill of the grid ends any pick: Edit never writes over another line.
+    endPick();
+    m_grid.showLines(lines);
+    sumTotals();
+    m_grid.applyDescriptionWidth();
+}
+
+// ---------------------------------------------------------------------------
+// Toolbar
+
+void VatRegisterWindow::newRegisterNumber()
+{
+    const QString number = vb::CStr(PrimaryCLS->getNewKey(m_members.numberColumn));
+    if (number != text(BoxNumber))
+        setText(BoxNumber, number);
+}
+
+bool VatRegisterWindow::passesSaveChecks()
+{
+    if (CountItems() < 1) {
+        refuse(m_members.linesCheck);
+        return false;
+    }
+    if (CmdEdit.Visible() && !ConfirmItemEdit())
+        return false;
+    if (const int row = vattotals::firstUnreadableRow(m_grid.lines())) {
+        refuse(unreadableLineMessage(row));
+        return false;
+    }
+    if (!vatamounts::read(text(BoxValueTotal)) || !vatamounts::read(text(BoxVatTotal))) {
+        refuse(QStringLiteral("ยอดรวมมูลค่าหรือยอดรวมภาษีไม่ใช่ตัวเลข กรุณาแก้ไขก่อนบันทึกข้อมูล"));
+        return false;
+    }
+    if (!m_isEditing && PrimaryCLS->IsAddRec())
+        newRegisterNumber();
+    return true;
+}
+
+bool VatRegisterWindow::beforeToolbarAction(RecordAction action)
+{
+    switch (action) {
+    case RecordAction::Edit:
+        m_isEditing = true;
+        if (m_members.hasCalculateVatOption) {
+            m_isChanging = true;
+            m_savedCalculateVat = CheckCalculateVat.Value() == forms::vbChecked;
+        }
+        if (m_members.hasDescriptionPickList)
+            CmdVatBuy(0).setEnabled(true);
+        return true;
+    case RecordAction::Save:
+        return passesSaveChecks();
+    default:
+        return true;
+    }
+}
+
+void VatRegisterWindow::defaultsOfNewRegister()
+{
+    if (m_members.hasDescriptionPickList)
+        CmdVatBuy(0).setEnabled(true);
+    endPick();
+    m_grid.clearGrid();
+    ClearTotals();
+    QString today = todayText();
+    setText(BoxDate, FormatDateText(today, 4));
+    newRegisterNumber();
+    isAddEdit = true;
+    getCompanyData();
+    const vatperiod::Period period = vatperiod::addDefault(todayText());
+    const QString monthName = GetThaiMonthName(vatperiod::TwoDigitMonth(period.month));
+    for (int i = 0; i < CboMonth.ListCount(); ++i) {
+        if (CboMonth.List(i) == monthName) {
+            CboMonth.setListIndex(i);
+            break;
+        }
+    }
+    for (int i = 0; i < CboYear.ListCount(); ++i) {
+        if (CboYear.List(i) == period.year) {
+            CboYear.setListIndex(i);
+            break;
+        }
+    }
+    setText(BoxMonth, QString::number(CboMonth.ListIndex() + 1));
+    setText(BoxYear, CboYear.Text());
+    txtFieldData(BoxValueTotal).setEnabled(false);
+    txtFieldData(BoxVatTotal).setEnabled(false);
+    ClearItemEntry();
+    m_isEditing = false;
+    if (m_members.hasCalculateVatOption) {
+        CheckCalculateVat.setValue(forms::vbUnchecked);
+        m_isChanging = true;
+    }
+}
+
+void VatRegisterWindow::afterToolbarAction(RecordAction action, bool done)
+{
+    if (!done)
+        return;
+    switch (action) {
+    case RecordAction::Add:
+        defaultsOfNewRegister();
+        break;
+    case RecordAction::Edit:
+        txtFieldData(BoxValueTotal).setEnabled(false);
+        txtFieldData(BoxVatTotal).setEnabled(false);
+        ShowPeriod();
+        if (m_members.hasCalculateVatOption && CheckCalculateVat.Value() == forms::vbChecked)
+            txtFieldData(BoxVatTotal).setEnabled(true);
+        break;
+    case RecordAction::Save:
+        ClearItemEntry();
+        m_isChanging = false;
+        if (m_members.hasDescriptionPickList)
+            CmdVatBuy(0).setEnabled(false);
+        break;
+    case RecordAction::Delete:
+        LoadRegisterLines();
+        ClearItemEntry();
+        ShowPeriod();
+        break;
+    case RecordAction::Cancel:
+        LoadRegisterLines();
+        ClearItemEntry();
+        ShowPeriod();
+        if (m_members.hasCalculateVatOption) {
+            m_isChanging = false;
+            CheckCalculateVat.setValue(m_savedCalculateVat ? forms::vbChecked : forms::vbUnchecked);
+        }
+        if (m_members.hasDescriptionPickList)
+            CmdVatBuy(0).setEnabled(false);
+        break;
+    case RecordAction::Search:
+        // Applied criteria show another register: its lines and period with it.
+        if (PrimaryCLS->mode() == RecordMode::SearchResults) {
+            LoadRegisterLines();
+            ShowPeriod();
+        }
+        break;
+    case RecordAction::FirstRecord:
+    case RecordAction::PreviousRecord:
+    case RecordAction::NextRecord:
+    case RecordAction::LastRecord:
+        m_isChanging = false;
+        LoadRegisterLines();
+        ShowPeriod();
+        if (m_members.hasCalculateVatOption)
+            restoreCalculateVatOption();
+        break;
+    case RecordAction::Print:
+        printRegister();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Print
+
+std::shared_ptr<ado::Recordset> VatRegisterWindow::createRecordset() const
+{
+    vatprint::Header header;
+    header.month = QString::number(CboMonth.ListIndex() + 1);
+    header.year = CboYear.Text();
+    header.companyName = text(BoxCompanyName);
+    header.locationName = text(BoxLocationName);
+    header.vatId = text(BoxVatId);
+    header.companyBranch = text(BoxCompanyBranch);
+    return vatprint::build(m_members.printFields, header, m_grid.lines());
+}
+
+void VatRegisterWindow::printRegister()
+{
+    std::shared_ptr<ado::Recordset> data;
+    try {
+        data = createRecordset();
+    } catch (const vb::Error& error) {
+        refuse(error.description());
+        return;
+    }
+    gReportRecordset.reset();
+    gReportRecordset = data;
+    m_members.printWindow().showPrintData();
+}

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "core/record/DataEntryForm.h"
+#include "vat/registers/VatLineGrid.h"
+#include "vat/registers/VatLineStore.h"
+#include "vat/registers/VatRegisterMembers.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/SSTab.h"
+#include "platform/forms/TextBox.h"
+
+#include <memory>
+
+namespace ado {
+class Recordset;
+}
+
+// A monthly VAT register: the header of one tax month (company snapshot,
+// period, filing date, the month's value and VAT totals) bound to
+// txtFieldData(0..23) through the record controller, and the month's
+// tax-invoice lines in a grid, typed through seven entry boxes. The sales
+// register (frmVatsale) and the purchase register (frmVatBuy) are this
+// window with their VatRegisterMembers.
+//
+// The grid is the working copy of the lines: a load, Cancel, Delete and the
+// moves fill it from the line table, typing and the import change only the
+// grid, and Save writes exactly its lines under the register number in the
+// header's transaction (a refused header write keeps the stored lines).
+// The totals follow every change of the lines.
+class VatRegisterWindow : public DataEntryForm {
+public:
+    forms::SSTab SSTab1{*this, QStringLiteral("SSTab1"), 2};
+    // Main page: the operator, the filing date, the tax month.
+    forms::Frame Frame1{SSTab1.Page(0), QStringLiteral("Frame1")};
+    forms::Frame Frame7{SSTab1.Page(0), QStringLiteral("Frame7")};
+    forms::Frame Frame8{SSTab1.Page(0), QStringLiteral("Frame8")};
+    forms::ControlArray<forms::CommandButton> CmdField{Frame7, QStringLiteral("CmdField")};
+    forms::Label lblMonth{Frame8, QStringLiteral("lblMonth")};
+    forms::ComboBox CboMonth{Frame8, QStringLiteral("CboMonth")};
+    forms::Label lblYear{Frame8, QStringLiteral("lblYear")};
+    forms::ComboBox CboYear{Frame8, QStringLiteral("CboYear")};
+    // Boxes 6 to 20 are never shown: they lie here, hidden.
+    forms::Frame fraHidden{*this, QStringLiteral("fraHidden")};
+
+    // Lines page.
+    forms::Frame Frame2{SSTab1.Page(1), QStringLiteral("Frame2")};
+    forms::FlexGrid MSHFlexGrid1{Frame2, QStringLiteral("MSHFlexGrid1")};
+    forms::Label lblTaxInvoiceNo{Frame2, QStringLiteral("lblTaxInvoiceNo")};
+    forms::TextBox txtTaxInvoiceNo{Frame2, QStringLiteral("txtTaxInvoiceNo")};
+    forms::Label lblTaxInvoiceDetail{Frame2, QStringLiteral("lblTaxInvoiceDetail")};
+    forms::TextBox txtTaxInvoiceDetail{Frame2, QStringLiteral("txtTaxInvoiceDetail")};
+    forms::ControlArray<forms::CommandButton> CmdVatBuy{Frame2, QStringLiteral("CmdVatBuy")};
+    forms::Label lblPartnerTaxId{Frame2, QStringLiteral("lblPartnerTaxId")};
+    forms::TextBox txtPartnerTaxId;  // txtCustTaxID / txtTaxInvoiceCustTaxID
+    forms::Label lblPartnerBranch{Frame2, QStringLiteral("lblPartnerBranch")};
+    forms::TextBox txtPartnerBranch;  // txtCustBranch / txtTaxInvoiceCustBranch
+    forms::Label lblTaxInvoiceDate{Frame2, QStringLiteral("lblTaxInvoiceDate")};
+    forms::TextBox txtTaxInvoiceDate{Frame2, QStringLiteral("txtTaxInvoiceDate")};
+    forms::Label lblValue{Frame2, QStringLiteral("lblValue")};
+    forms::TextBox txtValue;  // txtSale_Total / txtBuy_Total
+    forms::Label lblVat{Frame2, QStringLiteral("lblVat")};
+    forms::TextBox txtVat_Total{Frame2, QStringLiteral("txtVat_Total")};
+    forms::CommandButton CmdEdit{Frame2, QStringLiteral("CmdEdit")};
+    forms::CommandButton CmdAdd{Frame2, QStringLiteral("CmdAdd")};
+    forms::CommandButton CmdDelete{Frame2, QStringLiteral("CmdDelete")};
+    forms::CheckBox CheckCalculateVat{Frame2, QStringLiteral("CheckCalculateVat")};
+    forms::CommandButton CmdInputData{Frame2, QStringLiteral("CmdInputData")};
+
+    const VatRegisterMembers& members() const { return m_members; }
+    VatLineGrid& lineGrid() { return m_grid; }
+    int selectedItemRow() const { return m_selectedItemRow; }
+    bool isItemUnchanged() const { return m_isItemUnchanged; }
+
+    void setEnableControl(bool enabled) override;
+
+    // Header.
+    void PrepareData();
+    qint16 getMinYear() const;
+    void ShowPeriod();
+    int CountItems() const { return m_grid.CountItems(); }
+
+    // Lines and totals.
+    void LoadRegisterLines();
+    void SaveRegisterLines();
+    void getCompanyData();
+    void ClearTotals();
+    void sumTotals();
+    void calcVatFromTotal();
+    void restoreCalculateVatOption();
+
+    // Line entry.
+    void ClearItemEntry();
+    // Writes a pending change of a picked line back after asking; false
+    // while the change is still pending (a No, or a value or VAT that is no
+    // number).
+    bool ConfirmItemEdit();
+
+    // Sales: the month's receipts and delivery orders into the grid.
+    void importMonth();
+
+    // The print data of the register as the window shows it.
+    std::shared_ptr<ado::Recordset> createRecordset() const;
+    void printRegister();
+
+protected:
+    explicit VatRegisterWindow(VatRegisterMembers members);
+
+    QString recordSource() const override;
+    bool beforeToolbarAction(RecordAction action) override;
+    void afterToolbarAction(RecordAction action, bool done) override;
+    void writeRelatedRows() override;
+    void deleteRelatedRows() override;
+    void afterLoad() override;
+
+private:
+    void layOutWindow();
+    void layOutMainPage();
+    void layOutLinesPage();
+    void wireEvents();
+
+    QString text(int index) const { return txtFieldData(index).Text(); }
+    void setText(int index, const QString& value) { txtFieldData(index).setText(value); }
+    bool passesSaveChecks();
+    void defaultsOfNewRegister();
+    void endPick();
+    void newRegisterNumber();
+    QString todayText() const;
+
+    bool entryComplete() const;
+    void updateAddButton();
+    bool entryAmountsReadable();
+    VatLine entryLine(int row) const;
+    void writeEntry(int row);
+    void clearEntryBoxes(bool partnerToo);
+    void afterLineChange();
+
+    void Form_Activate();
+    void CboMonth_Click();
+    void CboYear_Click();
+    void CmdAdd_Click();
+    void CmdEdit_Click();
+    void CmdDelete_Click();
+    void MSHFlexGrid1_Click();
+    void CmdField_Click(int Index);
+    void CmdVatBuy_Click(int Index);
+    void CheckCalculateVat_Click();
+    void txtFieldData_Change(int Index);
+    void txtFieldData_KeyPress(int Index, int& KeyAscii);
+    void amountKeyPress(int& KeyAscii);
+
+    const VatRegisterMembers m_members;
+    VatLineStore m_lines;
+    VatLineGrid m_grid;
+    bool m_isEditing = false;
+    bool m_isChanging = false;
+    bool m_savedCalculateVat = false;
+    int m_selectedItemRow = 0;
+    bool m_isItemUnchanged = false;
+    bool m_periodFilled = false;
+};

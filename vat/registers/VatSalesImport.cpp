@@ -1,0 +1,64 @@
+#include "vat/registers/VatSalesImport.h"
+
+#include "core/startup/sysGlobal.h"
+#include "core/values/modGen_Func.h"
+#include "platform/ado/Recordset.h"
+#include "vat/registers/VatAmounts.h"
+
+#include <optional>
+
+namespace vatimport {
+
+namespace {
+
+const QString kReceipts = QStringLiteral(
+    "SELECT ReceiptNo, ReceiptName, ReceiptDate, ReceiptGrandTotal, ReceiptSale, ReceiptVat, ReceiptCustTaxID, "
+    "ReceiptCustBranch FROM Receipt WHERE Type = ? AND mid(ReceiptDate,4,2) = ? AND mid(ReceiptDate,7,4) = ? "
+    "ORDER BY ReceiptNo");
+const QString kDeliveryOrders = QStringLiteral(
+    "SELECT DeliveryOrderNo, DeliveryOrderName, DeliveryOrderDate, DeliveryOrderGrandTotal, NULL, "
+    "DeliveryOrderVat, DeliveryCustTaxID, DeliveryCustBranch FROM DeliveryOrder WHERE Type = ? AND "
+    "mid(DeliveryOrderDate,4,2) = ? AND mid(DeliveryOrderDate,7,4) = ?");
+
+// The receipt's value: the grand total less a discount above 0.
+QString lineValue(const QString& grandTotal, const QString& discount)
+{
+    const std::optional<Money> total = vatamounts::read(grandTotal);
+    const std::optional<Money> sale = vatamounts::read(discount);
+    if (total && sale && *sale > Money())
+        return vatamounts::format(*total - *sale);
+    return vatamounts::formatText(grandTotal);
+}
+
+void append(std::vector<VatLine>& lines, const QString& sql, const QString& type, const QString& month,
+            const QString& year)
+{
+    ado::Recordset rs;
+    rs.Open(sql, *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText,
+            {vb::Variant(type), vb::Variant(month), vb::Variant(year)});
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        VatLine line;
+        line.lineNo = QString::number(lines.size() + 1);
+        line.invoiceNo = NullToEmpty(rs.value(0));
+        line.detail = NullToEmpty(rs.value(1));
+        line.date = NullToEmpty(rs.value(2));
+        line.value = lineValue(NullToEmpty(rs.value(3)), NullToEmpty(rs.value(4)));
+        line.vat = vatamounts::formatText(NullToEmpty(rs.value(5)));
+        line.partnerTaxId = NullToEmpty(rs.value(6));
+        line.partnerBranch = NullToEmpty(rs.value(7));
+        lines.push_back(std::move(line));
+    }
+    rs.Close();
+}
+
+}  // namespace
+
+std::vector<VatLine> monthLines(const QString& twoDigitMonth, const QString& year)
+{
+    std::vector<VatLine> lines;
+    append(lines, kReceipts, QStringLiteral("บริการ"), twoDigitMonth, year);
+    append(lines, kDeliveryOrders, QStringLiteral("สินค้า"), twoDigitMonth, year);
+    return lines;
+}
+
+}  // namespace vatimport

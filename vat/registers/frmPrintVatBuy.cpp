@@ -1,0 +1,6 @@
+#include "vat/registers/frmPrintVatBuy.h"
+
+frmPrintVatBuy::frmPrintVatBuy()
+    : VatPrintWindow(QStringLiteral("frmPrintVatBuy"), QStringLiteral("พิมพ์ใบรายงานภาษีซื้อ"), QStringLiteral("cRptVatBuy.rpt"))
+{
+}

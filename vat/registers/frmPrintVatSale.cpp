@@ -1,0 +1,6 @@
+#include "vat/registers/frmPrintVatSale.h"
+
+frmPrintVatSale::frmPrintVatSale()
+    : VatPrintWindow(QStringLiteral("frmPrintVatSale"), QStringLiteral("พิมพ์ใบรายงานภาษีขาย"), QStringLiteral("cRptVatSale.rpt"))
+{
+}
