@@ -362,6 +362,10 @@ void frmMain::MDIForm_Unload()
 {
     WriteTrace(20, QStringLiteral("STOP === ") + vb::programTitle() + QStringLiteral(" === STOP"));
     TraceFlush();
+    // The last print data goes with the window, while the data-access
+    // objects it was built on are still there (after the event loop they
+    // are torn down before this global would be).
+    gReportRecordset.reset();
     if (gConnection)
         gConnection->Close();
 }

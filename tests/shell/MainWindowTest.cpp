@@ -8,6 +8,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmPsswd.h"
 #include "shell/frmUser.h"
+#include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
@@ -327,4 +328,11 @@ TEST_F(MainWindowTest, TheEndAsksEachWindowThatIsAddingAndNoKeepsTheProgram)
     boxes.answer(vb::vbYes).answer(vb::vbYes);
     EXPECT_THROW(main->Exit.Click(), ProgramEndRequest);
     EXPECT_EQ(boxes.shown().size(), 2u);
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowLetsGoOfTheLastPrintData)
+{
+    gReportRecordset = std::make_shared<ado::Recordset>();
+    forms::Unload(*main);
+    EXPECT_FALSE(gReportRecordset);
 }
