@@ -167,6 +167,9 @@ private:
     void useSignChanged();
     void layOutContactAndSigner();
     int contactRowsHeight() const;
+    void layOutSupplierRow();
+    int supplierRowHeight() const;
+    void pick(const PickList& list);
     void setItemHistoryEnabled(bool enabled);
     void showPrintData(const std::shared_ptr<ado::Recordset>& data);
     void LoadImportItems(const QString& number);
