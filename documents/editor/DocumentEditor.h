@@ -109,7 +109,7 @@ public:
     qint32 CheckKey() const;
 
     // The print data of the document as the window shows it, titled with
-    // gHeaderTitle: three numbered copies, or one set numbered "0".
+    // gHeaderTitle: the kind's numbered copies, or one set numbered "0".
     std::shared_ptr<ado::Recordset> createRecordset() const;
     std::shared_ptr<ado::Recordset> createRecordset2() const;
     // Prints the document as the window shows it, under gHeaderTitle: its

@@ -281,8 +281,23 @@ TEST_F(PurchaseOrder, TheImportTakesTheEarlierOrdersDateSignerAndLinesInNumericO
     EXPECT_EQ(w.txtFieldData(3).Text(), QStringLiteral("20/02/2567"));
     EXPECT_EQ(w.ChkField(16).Value(), 0);
     EXPECT_FALSE(w.FrmSign.Enabled());
+    // A Null signer's name counts as none, after an order with a signer too.
+    gConnection->Execute(QStringLiteral("UPDATE PurchaseOrder SET PurchaseOrderSignName = NULL, "
+                                        "PurchaseOrderUseSign = '1' WHERE PurchaseOrderNo = 'PO67002'"));
+    w.Combo1.setText(QStringLiteral("PO67001"));
+    w.CmdImport.Click();
+    ASSERT_EQ(w.ChkField(16).Value(), 1);
+    w.Combo1.setText(QStringLiteral("PO67002"));
+    w.CmdImport.Click();
+    EXPECT_EQ(w.ChkField(16).Value(), 0);
+    EXPECT_FALSE(w.FrmSign.Enabled());
+    EXPECT_EQ(w.txtFieldData(15).Text(), QString());
     click(w, QStringLiteral("Save"));
     EXPECT_EQ(stored(number), stored(QStringLiteral("PO67002")));
+    EXPECT_EQ(recordtest::storedRows(QStringLiteral("(SELECT PurchaseOrderSignName, PurchaseOrderUseSign, "
+                                                    "PurchaseOrderDate FROM PurchaseOrder WHERE PurchaseOrderNo = '")
+                                     + number + QStringLiteral("')")),
+              QStringList{QStringLiteral("|0|20/02/2567")});
 }
 
 TEST_F(PurchaseOrder, AnOlderOrderWithAnEmptyDiscountIsTotalledAndSaved)
