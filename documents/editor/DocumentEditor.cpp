@@ -59,6 +59,8 @@ DocumentEditor::DocumentEditor(DocumentMembers members)
       m_lines(m_members.lineTable, m_members.lineNumberColumn),
       m_grid(MSHFlexGrid1, m_members.wideNameWidth, m_members.narrowNameWidth)
 {
+    m_grid.setAmountWidth(m_members.amountWidth);
+    m_grid.setNameHeaderLeft(m_members.nameHeaderLeft);
     layOutWindow();
     m_grid.setUp();
     m_entry = std::make_unique<LineEntry>(
@@ -83,7 +85,7 @@ void DocumentEditor::layOutWindow()
     setBorderStyle(forms::vbFixedSingle);
     setMaxButton(false);
     setCaption(m_members.designCaption);
-    Move(0, 0, 10080, 8400 + contactRowsHeight());
+    Move(0, 0, 10080, 8400 + contactRowsHeight() + supplierRowHeight());
     // The seller's tax id, and the invoice a document is filled from.
     const int band = layTitleBand(m_members.title) + 60;
     fraSellerTaxId.setCaption(QStringLiteral("เลขประจำตัวผู้เสียภาษี"));
@@ -165,7 +167,7 @@ void DocumentEditor::layOutHeader()
 
     Frame3.setCaption(m_members.buyerFrameCaption);
     Frame3.Move(120, 1640, width, 2340);
-    placeBox(Frame3, b.name, b.name, QStringLiteral("ชื่อผู้ซื้อ"), 120, 300, 1800, 5900);
+    placeBox(Frame3, b.name, b.name, m_members.nameCaption, 120, 300, 1800, 5900);
     forms::CommandButton& buyerPick = CmdField.add(b.name, Frame3);
     buyerPick.Move(7860, 295, 420, 330);
     buyerPick.setCaption(QStringLiteral("..."));
@@ -188,7 +190,8 @@ void DocumentEditor::layOutHeader()
         Frame4.setVisible(false);
     }
     // The kind's box is only the combo's store.
-    txtFieldData.add(b.type, Frame4).setVisible(false);
+    if (b.type >= 0)
+        txtFieldData.add(b.type, Frame4).setVisible(false);
 
     Frame6.setCaption(QStringLiteral("หมายเหตุ"));
     Frame6.Move(3240, 4060, width - 3120, 1300);
@@ -201,6 +204,7 @@ void DocumentEditor::layOutHeader()
         txtFieldData(b.comment).setWidth(width - 240);
     }
     layOutContactAndSigner();
+    layOutSupplierRow();
     // Labels the controller reads for the message codes of boxes without
     // a caption of their own.
     for (int i = 0; i < m_members.boxCount; ++i) {
@@ -215,6 +219,27 @@ int DocumentEditor::contactRowsHeight() const
 {
     const DocumentBoxes& b = m_members.boxes;
     return b.validity >= 0 || b.contact >= 0 || m_members.signerFrame ? 1140 : 0;
+}
+
+int DocumentEditor::supplierRowHeight() const
+{
+    const DocumentBoxes& b = m_members.boxes;
+    return b.attention >= 0 || b.email >= 0 ? 400 : 0;
+}
+
+// The supplier's contact person and e-mail in a row under the buyer's
+// boxes: the buyer's frame grows and the frames under it move down.
+void DocumentEditor::layOutSupplierRow()
+{
+    const DocumentBoxes& b = m_members.boxes;
+    const int extra = supplierRowHeight();
+    if (extra == 0)
+        return;
+    Frame3.setHeight(Frame3.Height() + extra);
+    for (forms::Frame* below : {&Frame4, &Frame6})
+        below->setTop(below->Top() + extra);
+    placeBox(Frame3, b.attention, b.attention, QStringLiteral("Attn:"), 120, 2280, 1800, 2200);
+    placeBox(Frame3, b.email, b.email, QStringLiteral("อีเมลล์"), 4400, 2280, 1000, 2700);
 }
 
 // The validity and the contact under the number and the date, the use-sign
@@ -739,7 +764,8 @@ void DocumentEditor::afterToolbarAction(RecordAction action, bool done)
         LoadItems();
         break;
     case RecordAction::Print:
-        if (!m_members.printsOneSet)
+        // A kind without a printed title of its own prints the layout's.
+        if (!m_members.printKind.isEmpty())
             gHeaderTitle = GetHeaderTitle(m_members.printKind, CboField(b.type).Text());
         cmdPrint();
         break;
@@ -811,7 +837,8 @@ void DocumentEditor::showImportControls(bool shown)
 
 std::shared_ptr<ado::Recordset> DocumentEditor::printData(int paper) const
 {
-    return DocumentPrintData::build(m_members.printFields, DocumentPrintData::copies(paper), gHeaderTitle,
+    return DocumentPrintData::build(m_members.printFields, DocumentPrintData::copies(paper, m_members.numberedCopies),
+                                    gHeaderTitle,
                                     m_grid.lines(), [this](int index) { return text(index); });
 }
 
@@ -865,6 +892,12 @@ std::shared_ptr<ado::Recordset> DocumentEditor::createRecordset2() const
 void DocumentEditor::CmdField_Click(int Index)
 {
     const DocumentBoxes& b = m_members.boxes;
+    for (const PickList& list : m_members.pickLists) {
+        if (list.button == Index) {
+            pick(list);
+            return;
+        }
+    }
     if (Index == b.date)
         pickDate();
     else if (Index == b.name)
@@ -875,6 +908,22 @@ void DocumentEditor::CmdField_Click(int Index)
         pickEmployee(m_members.contactListTitle, b.contact);
     else if (m_members.signerFrame && Index == b.signer)
         pickEmployee(m_members.signerListTitle, b.signer);
+}
+
+void DocumentEditor::pick(const PickList& pickList)
+{
+    clsListView list;
+    list.setTitle(pickList.title);
+    list.AssignCon(gConnectionString);
+    list.Header_Name = pickList.header;
+    list.setColumnID(pickList.idColumn);
+    list.setColumnName(pickList.nameColumn);
+    list.AssignSQL(pickList.sql);
+    list.Initialize();
+    if (list.GetCode().isEmpty())
+        return;
+    for (const auto& [target, column] : pickList.targets)
+        setText(target, list.GetDescA(column));
 }
 
 void DocumentEditor::pickEmployee(const QString& title, int target)

@@ -109,7 +109,7 @@ public:
     qint32 CheckKey() const;
 
     // The print data of the document as the window shows it, titled with
-    // gHeaderTitle: three numbered copies, or one set numbered "0".
+    // gHeaderTitle: the kind's numbered copies, or one set numbered "0".
     std::shared_ptr<ado::Recordset> createRecordset() const;
     std::shared_ptr<ado::Recordset> createRecordset2() const;
     // Prints the document as the window shows it, under gHeaderTitle: its
@@ -167,6 +167,9 @@ private:
     void useSignChanged();
     void layOutContactAndSigner();
     int contactRowsHeight() const;
+    void layOutSupplierRow();
+    int supplierRowHeight() const;
+    void pick(const PickList& list);
     void setItemHistoryEnabled(bool enabled);
     void showPrintData(const std::shared_ptr<ado::Recordset>& data);
     void LoadImportItems(const QString& number);

@@ -46,6 +46,10 @@ struct DocumentBoxes {
     int contact = -1;
     int useSign = -1;
     int signer = -1;
+    // The supplier's contact person ("Attn:") and e-mail, in a row under
+    // the buyer's boxes.
+    int attention = -1;
+    int email = -1;
 };
 
 // How a new document can be filled from an invoice.
@@ -68,6 +72,19 @@ struct FilledCheck {
 
 // A column of the source invoice and the box it is copied into.
 using ColumnToBox = std::pair<QString, int>;
+
+// A pick list behind one CmdField button: the dialog's title, columns and
+// query, and the boxes that take the picked row's columns (box, column
+// index of the query).
+struct PickList {
+    int button = -1;
+    QString title;
+    QString header;
+    QString idColumn;
+    QString nameColumn;
+    QString sql;
+    std::vector<std::pair<int, qint16>> targets;
+};
 
 struct DocumentMembers {
     // The window.
@@ -140,7 +157,8 @@ struct DocumentMembers {
     // The print data's fields, in order.
     std::vector<PrintField> printFields;
     // The document kind its printed title is looked up by ("invoice",
-    // "receipt", "delivery"), and its print window.
+    // "receipt", "delivery"; empty: no title is set, the layout prints its
+    // own), and its print window.
     QString printKind;
     std::function<PrintPreviewWindow&()> printWindow;
     // Whether the print start keeps the company's paper setting of its
@@ -175,14 +193,27 @@ struct DocumentMembers {
     // in the numeric order of their numbers (else in text order).
     QString copyCaption = QStringLiteral("นำเข้าจากใบแจ้งหนี้เลขที่");
     bool copiesLinesInNumericOrder = false;
-    // The print start builds one set of rows, reads no paper setting and
-    // sets no printed title.
+    // The print start builds one set of rows and reads no paper setting.
     bool printsOneSet = false;
     // The captions of the tab control's two pages.
     QString headerPageCaption = QStringLiteral("ข้อมูลเอกสาร");
     QString linesPageCaption = QStringLiteral("รายการสินค้า/บริการ");
     // The print window's text object that takes the VAT caption.
     QString vatCaptionObject = QStringLiteral("txtVatCaption");
+
+    // Switches of the purchase-order-style windows; the defaults are the
+    // invoice's.
+    // The caption of the name box in the buyer's frame.
+    QString nameCaption = QStringLiteral("ชื่อผู้ซื้อ");
+    // The grid's amount column width, and the "Name" header cell
+    // left-aligned (else centred).
+    int amountWidth = 1500;
+    bool nameHeaderLeft = false;
+    // Pick lists of the kind's own; a list takes its button before the
+    // editor's buyer list would.
+    std::vector<PickList> pickLists;
+    // The numbered copies on A4 paper (paper setting 0).
+    int numberedCopies = 3;
 };
 
 // The print fields every document has first: title, copy and the line's

@@ -83,11 +83,14 @@ bool isSet(const PrintField& field, const std::function<QString(int)>& boxText)
 
 }  // namespace
 
-std::vector<QString> DocumentPrintData::copies(int paper)
+std::vector<QString> DocumentPrintData::copies(int paper, int numbered)
 {
-    if (paper == 0)
-        return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
-    return {QStringLiteral("0")};
+    if (paper != 0)
+        return {QStringLiteral("0")};
+    std::vector<QString> copies;
+    for (int copy = 1; copy <= numbered; ++copy)
+        copies.push_back(QString::number(copy));
+    return copies;
 }
 
 std::shared_ptr<ado::Recordset> DocumentPrintData::build(const std::vector<PrintField>& fields,

@@ -19,7 +19,7 @@ class Recordset;
 // Where a print field's value comes from.
 enum class PrintSource {
     Title,            // the printed title (gHeaderTitle), as it stands
-    Copy,             // the copy number: "0" one set, "1" to "3" three copies
+    Copy,             // the copy number: "0" one set, "1", "2", ... numbered copies
     LineNumber,       // grid column 0
     LineName,         // grid column 1
     LineDescription,  // a line break, then grid column 2 without its trailing blanks
@@ -44,9 +44,10 @@ struct PrintField {
 
 class DocumentPrintData {
 public:
-    // The copy numbers of the company's paper setting: A4 (0) prints three
-    // numbered copies, any other paper one set numbered "0".
-    static std::vector<QString> copies(int paper);
+    // The copy numbers of the company's paper setting: A4 (0) prints
+    // `numbered` numbered copies ("1", "2", ...), any other paper one set
+    // numbered "0".
+    static std::vector<QString> copies(int paper, int numbered = 3);
 
     // One pass per copy, one row per line, in grid order. A value longer
     // than its field, or an amount in words that is no number, raises the

@@ -68,10 +68,13 @@ void LineGrid::layOut()
     for (int c = 0; c < ColumnCount; ++c) {
         m_grid.setRow(0);
         m_grid.setCol(c);
-        if (kColumns[c].width >= 0)
+        if (c == ColAmount && m_amountWidth >= 0)
+            m_grid.setColWidth(c, m_amountWidth);
+        else if (kColumns[c].width >= 0)
             m_grid.setColWidth(c, kColumns[c].width);
         m_grid.setCellBackColor(forms::vbButtonFace);
-        m_grid.setCellAlignment(FlexGrid::flexAlignCenterCenter);
+        m_grid.setCellAlignment(c == ColName && m_nameHeaderLeft ? FlexGrid::flexAlignLeftCenter
+                                                                 : FlexGrid::flexAlignCenterCenter);
         m_grid.setText(QString::fromLatin1(kColumns[c].header));
     }
     for (int c = 0; c < ColumnCount; ++c)

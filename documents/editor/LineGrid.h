@@ -70,6 +70,12 @@ public:
     // The name cell is empty.
     bool isEmptyRow(int row) const;
 
+    // The amount column's width from the next layOut on (1500 unless set).
+    void setAmountWidth(int twips) { m_amountWidth = twips; }
+    // The "Name" header cell left-aligned from the next layOut on (centred
+    // unless set).
+    void setNameHeaderLeft(bool left) { m_nameHeaderLeft = left; }
+
     int wideNameWidth() const { return m_wideNameWidth; }
     int narrowNameWidth() const { return m_narrowNameWidth; }
 
@@ -81,4 +87,6 @@ private:
     forms::FlexGrid& m_grid;
     int m_wideNameWidth;
     int m_narrowNameWidth;
+    int m_amountWidth = -1;
+    bool m_nameHeaderLeft = false;
 };
