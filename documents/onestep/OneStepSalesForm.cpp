@@ -165,8 +165,8 @@ void OneStepSalesForm::layOutHeaderPage()
     contactPick.setCaption(QStringLiteral("..."));
     placeLabel(lblPONO, QStringLiteral("อ้างถึงใบสั่งซื้อ"), 120, 700, 1800);
     txtPONO.Move(1920, 700, 2200, kOneLine);
-    placeLabel(lblPaymentTerm, QStringLiteral("Payment Term"), 4400, 700, 1000);
-    txtPaymentTerm.Move(5400, 700, 2880, kOneLine);
+    placeLabel(lblPaymentTerm, QStringLiteral("Payment Term"), 4400, 700, 1300);
+    txtPaymentTerm.Move(5700, 700, 2580, kOneLine);
     for (forms::TextBox* box : {&txtPONO, &txtPaymentTerm, &txtContactName})
         box->setAlignment(m_settings.referenceAlignment);
 
@@ -354,7 +354,13 @@ void OneStepSalesForm::Form_Load()
     NewDocumentNumbers();
     m_quotationImported = false;
     m_importedQuotation.clear();
-    txtFieldData(VatRate).setText(GetCompanyField(QStringLiteral("VAT_AMOUNT")));
+    try {
+        txtFieldData(VatRate).setText(GetCompanyField(QStringLiteral("VAT_AMOUNT")));
+    } catch (const vb::Error&) {
+        // Without a company row there is no rate; the save refuses for want
+        // of numbers anyway.
+        txtFieldData(VatRate).setText(QString());
+    }
     txtContactName.setTag(QStringLiteral("[Required]"));
     txtContactName.setBackColor(kRequiredColor);
 }
