@@ -634,3 +634,30 @@ TEST_F(OneStep, BothScreensAndBothPagesPassThePictureCheck)
         }
     }
 }
+
+TEST_F(OneStep, FocusCalendarAndCloseFollowTheScreensSettings)
+{
+    // The window gives the focus to the first control in tab order.
+    const auto first = [](forms::Form& w) {
+        const forms::Control* best = nullptr;
+        for (const forms::Control* c : w.Controls())
+            if (!best || c->TabIndex() < best->TabIndex())
+                best = c;
+        return best->Name();
+    };
+    frmGoodsForm& goods = shownWindow<frmGoodsForm>();
+    EXPECT_EQ(first(goods), QStringLiteral("txtName"));
+    frmServiceForm& service = shownWindow<frmServiceForm>();
+    EXPECT_EQ(first(service), QStringLiteral("Combo1"));
+    // A calendar closed without a pick keeps the date.
+    goods.txtDate.setText(QStringLiteral("01/01/2568"));
+    dialogs->modal(QStringLiteral("frmMonth"), [](forms::Form& form) { forms::Unload(form); });
+    goods.cmdListCompType.Click();
+    EXPECT_EQ(goods.txtDate.Text(), QStringLiteral("01/01/2568"));
+    // Close asks nothing and leaves the other screen open.
+    addLine(goods, {"ก", "1", "ชิ้น", "1"});
+    goods.Command3.Click();
+    EXPECT_FALSE(goods.IsLoaded());
+    EXPECT_TRUE(service.IsLoaded());
+    EXPECT_TRUE(msgs.shown().empty());
+}
