@@ -1,5 +1,6 @@
 #include "core/startup/Main.h"
 #include "documents/DocumentWindows.h"
+#include "documents/onestep/OneStepWindows.h"
 #include "documents/quotations/QuotationWindows.h"
 #include "masterdata/MasterDataWindows.h"
 #include "shell/ShellStartup.h"
@@ -14,5 +15,6 @@ int main(int argc, char** argv)
     registerDocumentWindows();
     registerQuotationWindows();
     registerVatWindows();
+    registerOneStepWindows();
     return Main(argc, argv, ShellStartupWindows());
 }

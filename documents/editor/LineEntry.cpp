@@ -110,7 +110,7 @@ void LineEntry::txtFieldAmount_KeyPress(int& KeyAscii)
 
 void LineEntry::txtFieldUnit_KeyPress(int& KeyAscii)
 {
-    if (!keepsNumberKey(KeyAscii, true))
+    if (!keepsNumberKey(KeyAscii, m_unitPriceTakesMinus))
         KeyAscii = 0;
 }
 
@@ -233,7 +233,7 @@ void LineEntry::ConfirmItemEdit()
 void LineEntry::MSHFlexGrid1_Click()
 {
     forms::FlexGrid& grid = m_grid.grid();
-    if (editShown()) {
+    if (editShown() && m_confirmsItemEdit) {
         ConfirmItemEdit();
         if (m_itemEditPending) {
             // A refused Yes: the picked row stays picked and current, the

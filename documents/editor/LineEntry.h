@@ -72,6 +72,14 @@ public:
     bool editShown() const;
     // At each activation of the window: quantity "0", unit price "0.00".
     void activate();
+    // Switches of a window that differs from the document windows; the
+    // defaults are theirs. Without the confirmation, a click on another row
+    // picks it at once and drops what was typed over the picked row.
+    // Without the minus, the unit price keeps digits, backspace and the
+    // point only.
+    void setConfirmsItemEdit(bool confirms) { m_confirmsItemEdit = confirms; }
+    void setUnitPriceTakesMinus(bool takesMinus) { m_unitPriceTakesMinus = takesMinus; }
+
     // The row the last pick copied into the boxes.
     qint16 itemEditRow() const { return m_itemEditRow; }
     // A key was pressed in a box since the last pick or confirmation.
@@ -103,5 +111,7 @@ private:
     std::function<void()> m_linesChanged;
     qint16 m_itemEditRow = 0;
     bool m_itemEditPending = false;
+    bool m_confirmsItemEdit = true;
+    bool m_unitPriceTakesMinus = true;
     std::vector<std::shared_ptr<void>> m_listeners;
 };

@@ -23,12 +23,6 @@ constexpr ColumnLayout kColumns[LineGrid::ColumnCount] = {
     {"UOM", 1000},      {"Unit Price (Baht)", 1500},              {"Amount", 1500},
 };
 
-// Alignment of a loaded or written cell: the name left, the rest centred.
-int cellAlignment(int col)
-{
-    return col == LineGrid::ColName ? FlexGrid::flexAlignLeftCenter : FlexGrid::flexAlignCenterCenter;
-}
-
 QString cellText(const DocumentLine& line, int col)
 {
     switch (col) {
@@ -50,6 +44,13 @@ QString cellText(const DocumentLine& line, int col)
 }
 
 }  // namespace
+
+// Alignment of a loaded or written cell: the name left (unless names are
+// centred), the rest centred.
+int LineGrid::cellAlignment(int col) const
+{
+    return col == ColName && !m_namesCentred ? FlexGrid::flexAlignLeftCenter : FlexGrid::flexAlignCenterCenter;
+}
 
 LineGrid::LineGrid(forms::FlexGrid& grid, int wideNameWidth, int narrowNameWidth)
     : m_grid(grid), m_wideNameWidth(wideNameWidth), m_narrowNameWidth(narrowNameWidth)
@@ -126,8 +127,10 @@ void LineGrid::writeLines(const std::vector<DocumentLine>& lines)
     for (const DocumentLine& stored : lines) {
         DocumentLine shown = stored;
         shown.quantity = docamounts::formatText(stored.quantity);
-        shown.unitPrice = docamounts::formatText(stored.unitPrice);
-        shown.amount = docamounts::formatText(stored.amount);
+        if (!m_storedPriceTexts) {
+            shown.unitPrice = docamounts::formatText(stored.unitPrice);
+            shown.amount = docamounts::formatText(stored.amount);
+        }
         for (int c = 0; c < ColumnCount; ++c)
             writeCell(row, c, cellAlignment(c), cellText(shown, c));
         ++row;

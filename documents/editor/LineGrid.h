@@ -75,6 +75,13 @@ public:
     // The "Name" header cell left-aligned from the next layOut on (centred
     // unless set).
     void setNameHeaderLeft(bool left) { m_nameHeaderLeft = left; }
+    // Switches of a window that differs from the document windows; the
+    // defaults are theirs. Names centred: written and loaded name cells are
+    // centred like the others. Stored price texts: fill and showLines put
+    // the unit price and amount into the grid as stored, not in their grid
+    // form.
+    void setNamesCentred(bool centred) { m_namesCentred = centred; }
+    void setShowsStoredPriceTexts(bool asStored) { m_storedPriceTexts = asStored; }
 
     int wideNameWidth() const { return m_wideNameWidth; }
     int narrowNameWidth() const { return m_narrowNameWidth; }
@@ -83,10 +90,13 @@ private:
     // Rows 1..n become the lines, in their grid form; the grid has n + 1 rows.
     void writeLines(const std::vector<DocumentLine>& lines);
     void writeCell(int row, int col, int alignment, const QString& text);
+    int cellAlignment(int col) const;
 
     forms::FlexGrid& m_grid;
     int m_wideNameWidth;
     int m_narrowNameWidth;
     int m_amountWidth = -1;
     bool m_nameHeaderLeft = false;
+    bool m_namesCentred = false;
+    bool m_storedPriceTexts = false;
 };

@@ -1,0 +1,5 @@
+#pragma once
+
+// Gives the main window's menus and toolbar the openers of the one-step
+// sales screens.
+void registerOneStepWindows();

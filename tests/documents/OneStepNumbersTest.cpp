@@ -1,0 +1,105 @@
+// The common number of a one-step sale.
+#include "DocumentTestSupport.h"
+
+#include "core/startup/sysGlobal.h"
+#include "core/text/ThaiDate.h"
+#include "documents/onestep/OneStepNumbers.h"
+#include "platform/ado/Connection.h"
+
+#include <QDate>
+
+using namespace doctest;
+
+namespace {
+
+struct OneStepNumbering : DocumentFixture {
+    static QString year(qint16 era = 0) { return DocYearDigits(qint16(QDate::currentDate().year()), era); }
+    // Stores documents under the given numbers; "%y" stands for this year's digits.
+    static void store(const QString& table, const QString& column, const std::vector<const char*>& numbers)
+    {
+        for (const char* number : numbers)
+            gConnection->Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, column),
+                                 {QString::fromUtf8(number).replace(QStringLiteral("%y"), year())});
+    }
+};
+
+}  // namespace
+
+TEST_F(OneStepNumbering, TheCommonPartIsTheLargestNextRunningNumber)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> invoices, receipts, deliveries;
+        const char* common;
+    };
+    const Case cases[] = {
+        {"first of the year", {}, {}, {}, "001"},
+        {"out of step 6, 8, 4", {"IV%y005"}, {"RC%y007"}, {"DN%y003"}, "008"},
+        {"lengths differ", {"IV%y1000", "IV%y999"}, {"RC%y002"}, {"DN%y010"}, "1001"},
+        {"stored 999 beside 500", {"IV%y999"}, {"RC%y500"}, {"DN%y500"}, "1000"},
+        {"hand-typed numbers are passed over", {"IV%y004", "IV%y9X", "IV%y-77", "IV%y"}, {}, {}, "005"},
+        {"other years and prefixes are passed over", {"IV00999", "XX%y500"}, {"RC%y001"}, {}, "002"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* table : {"Invoice", "Receipt", "DeliveryOrder"})
+            gConnection->Execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        store(QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"), c.invoices);
+        store(QStringLiteral("Receipt"), QStringLiteral("ReceiptNo"), c.receipts);
+        store(QStringLiteral("DeliveryOrder"), QStringLiteral("DeliveryOrderNo"), c.deliveries);
+        const std::optional<OneStepNumberSet> numbers = onestepnumbers::NewDocumentNumbers();
+        ASSERT_TRUE(numbers);
+        const QString common = QString::fromLatin1(c.common);
+        EXPECT_EQ(numbers->invoice, QStringLiteral("IV") + year() + common);
+        EXPECT_EQ(numbers->receipt, QStringLiteral("RC") + year() + common);
+        EXPECT_EQ(numbers->deliveryOrder, QStringLiteral("DN") + year() + common);
+        EXPECT_EQ(numbers->docNo, year() + common);
+    }
+}
+
+TEST_F(OneStepNumbering, TheLongestNumbersWinAndTheirLengthIsMeasured)
+{
+    store(QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"), {"IV%y999", "IV%y1000"});
+    const std::optional<NextDocumentNumber> next = onestepnumbers::NextDocumentNo(
+        QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"), QStringLiteral("COMPANY_INVOICE_PREFIX"));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->number, QStringLiteral("IV") + year() + QStringLiteral("1001"));
+    EXPECT_EQ(next->stem, QStringLiteral("IV") + year());
+    EXPECT_EQ(next->running, 1001);
+    EXPECT_EQ(onestepnumbers::getRunningLength(QStringLiteral("InvoiceNo"), QStringLiteral("Invoice"), next->stem), 8);
+    EXPECT_EQ(onestepnumbers::getRunningLength(QStringLiteral("ReceiptNo"), QStringLiteral("Receipt"),
+                                               QStringLiteral("RC") + year()),
+              0);
+}
+
+TEST_F(OneStepNumbering, TheEraOfTheCompanyGivesTheYearDigits)
+{
+    for (const qint16 era : {qint16(0), qint16(1)}) {
+        SCOPED_TRACE(era);
+        gConnection->Execute(QStringLiteral("UPDATE Company SET RunningNumber = ?"), {vb::Variant(qint32(era))});
+        const std::optional<OneStepNumberSet> numbers = onestepnumbers::NewDocumentNumbers();
+        ASSERT_TRUE(numbers);
+        EXPECT_EQ(numbers->docNo, year(era) + QStringLiteral("001"));
+        EXPECT_EQ(numbers->invoice, QStringLiteral("IV") + year(era) + QStringLiteral("001"));
+    }
+    EXPECT_NE(year(0), year(1));
+}
+
+TEST_F(OneStepNumbering, PatternCharactersInAPrefixStandForThemselves)
+{
+    gConnection->Execute(QStringLiteral("UPDATE Company SET COMPANY_INVOICE_PREFIX = 'I%_'''"));
+    // Numbers a pattern would take for the prefix's.
+    store(QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"), {"IXY%y700", "I%_'%y004"});
+    const std::optional<OneStepNumberSet> numbers = onestepnumbers::NewDocumentNumbers();
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(numbers->invoice, QStringLiteral("I%_'") + year() + QStringLiteral("005"));
+    EXPECT_EQ(numbers->receipt, QStringLiteral("RC") + year() + QStringLiteral("005"));
+}
+
+TEST_F(OneStepNumbering, WithoutACompanyRowThereIsNoNumber)
+{
+    gConnection->Execute(QStringLiteral("DELETE FROM Company"));
+    EXPECT_FALSE(onestepnumbers::NewDocumentNumbers());
+    EXPECT_FALSE(onestepnumbers::NextDocumentNo(QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"),
+                                                QStringLiteral("COMPANY_INVOICE_PREFIX")));
+}
