@@ -10,6 +10,10 @@ namespace {
 // 32 MB at the most stays in the pool.
 constexpr size_t kKept = 512;
 
+// Set once the pool is gone at the program's end: a recordset that a
+// global still holds then gives its blocks straight back to the heap.
+bool poolGone = false;
+
 struct Pool {
     std::mutex mutex;
     std::vector<char*> free;
@@ -18,6 +22,7 @@ struct Pool {
     {
         for (char* block : free)
             delete[] block;
+        poolGone = true;
     }
 };
 
@@ -45,6 +50,10 @@ BlockPool::Block BlockPool::take()
 
 void BlockPool::give(char* block)
 {
+    if (poolGone) {
+        delete[] block;
+        return;
+    }
     Pool& p = pool();
     std::lock_guard lock(p.mutex);
     if (p.free.size() < kKept) {
