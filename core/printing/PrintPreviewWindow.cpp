@@ -5,6 +5,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
+#include "platform/os/Screen.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Runtime.h"
@@ -61,11 +62,17 @@ void PrintPreviewWindow::Form_Load()
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
     bindPrintData();
+    if (m_members.centred)
+        Move((os::Screen::Width() - Width()) / 2, (os::Screen::Height() - Height()) / 2);
 }
 
 void PrintPreviewWindow::bindPrintData()
 {
     rs = gReportRecordset;
+    if (m_members.freshReportEachBinding && m_report) {
+        CRViewer1.setReportSource(nullptr);
+        m_report.reset();
+    }
     reports::Report& report = Report();
     vb::SetMousePointer(vb::vbHourglass);
     report.SetDataSource(rs);
@@ -73,11 +80,15 @@ void PrintPreviewWindow::bindPrintData()
     CRViewer1.setReportSource(&report);
     CRViewer1.ViewReport();
     vb::SetMousePointer(vb::vbDefault);
-    CRViewer1.Zoom(100);
+    CRViewer1.Zoom(m_members.zoom);
 }
 
 void PrintPreviewWindow::setCompanyTexts(reports::Report& report)
 {
+    if (!m_members.companyTexts) {
+        setOwnTexts(report, std::nullopt);
+        return;
+    }
     const std::optional<CompanyPrintTexts> company = CompanyPrintTexts::read();
     if (company) {
         report.SetText(m_members.branchObject, company->branch);
