@@ -37,10 +37,13 @@ reports::Report& PrintPreviewWindow::Report()
 {
     if (!m_report) {
         m_report = reports::Report::open(QDir(gAppPath).filePath(QStringLiteral("Report/") + m_members.layoutFile));
-        m_report->setFormatHook(m_members.logoSection, [this](reports::Report& report) {
-            showLogo(report);
-            formatLogoSection(report);
-        });
+        // The logo is one of the company's texts.
+        if (m_members.companyTexts) {
+            m_report->setFormatHook(m_members.logoSection, [this](reports::Report& report) {
+                showLogo(report);
+                formatLogoSection(report);
+            });
+        }
     }
     return *m_report;
 }

@@ -99,8 +99,14 @@ void frmPrintNaTiJai::ApplyCertificateMarks(reports::Report& report, ado::Record
         const double paid = amount(data, row + QStringLiteral("_AMOUNT"));
         if (paid <= 0)
             continue;
-        report.setFontBold(section5RowText(i), true);
-        report.setFontUnderline(section5RowText(i), true);
+        // A row's text that runs on to the next line of the form goes on
+        // in a second object, stressed with it.
+        for (const QString& text : {section5RowText(i), section5RowText(i) + QStringLiteral("b")}) {
+            if (text != section5RowText(i) && !report.layout().find(text))
+                continue;
+            report.setFontBold(text, true);
+            report.setFontUnderline(text, true);
+        }
         report.SetText(Section5Date, vb::TextOf(data.Fields(row + QStringLiteral("_DATE")).Value()));
         report.SetText(Section5Amount, vb::FormatNumber(paid, kMoney));
         report.SetText(Section5Tax, vb::FormatNumber(amount(data, row + QStringLiteral("_HARKVI")), kMoney));

@@ -33,7 +33,9 @@ public:
     // Report objects of the marks, by member: the ticked box "chk" and
     // the empty box "box" before the member's field name ("chkP3",
     // "boxPASETYPE1", "chkTYPE4_2_1_2"), the section-5 row texts
-    // "txtTYPE5_1" to "txtTYPE5_8", and the section-5 line.
+    // "txtTYPE5_1" to "txtTYPE5_8" (a row whose words run on to the next
+    // line of the form has its second part in "txtTYPE5_3b"), and the
+    // section-5 line.
     static QString tickedBox(const QString& member) { return QStringLiteral("chk") + member; }
     static QString emptyBox(const QString& member) { return QStringLiteral("box") + member; }
     static QString section5RowText(int row) { return QStringLiteral("txtTYPE5_%1").arg(row); }
