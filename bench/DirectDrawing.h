@@ -9,9 +9,11 @@
 #include "platform/reports/ReportFonts.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QPdfWriter>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace bench {
@@ -39,17 +41,43 @@ public:
                 usePen(QPen(item.color));
                 m_painter.drawText(at(item.rect), item.flags, item.text);
             } else if (item.kind == reports::DrawKind::Line) {
-                usePen(QPen(item.pen.color, item.pen.width * m_dots));
+                usePen(linePen(item.pen));
                 m_painter.drawLine(item.line.p1() * m_dots, item.line.p2() * m_dots);
-            } else if (item.kind == reports::DrawKind::Rect) {
-                usePen(QPen(item.pen.color, item.pen.width * m_dots));
-                m_painter.drawRect(at(item.rect));
+            } else if (item.kind == reports::DrawKind::Rect || item.kind == reports::DrawKind::Ellipse) {
+                usePen(linePen(item.pen));
+                if (item.fill.isValid())
+                    m_painter.setBrush(item.fill);
+                if (item.kind == reports::DrawKind::Ellipse)
+                    m_painter.drawEllipse(at(item.rect));
+                else if (item.radius > 0)
+                    m_painter.drawRoundedRect(at(item.rect), item.radius * m_dots, item.radius * m_dots);
+                else
+                    m_painter.drawRect(at(item.rect));
+                if (item.fill.isValid())
+                    m_painter.setBrush(Qt::NoBrush);
+            } else if (item.kind == reports::DrawKind::Tick) {
+                // A check mark across its box.
+                const QRectF r = at(item.rect);
+                usePen(QPen(item.pen.color, std::min(r.width(), r.height()) * 0.12));
+                const QPointF points[] = {{r.left() + r.width() * 0.15, r.top() + r.height() * 0.55},
+                                          {r.left() + r.width() * 0.4, r.top() + r.height() * 0.82},
+                                          {r.left() + r.width() * 0.88, r.top() + r.height() * 0.12}};
+                m_painter.drawPolyline(points, 3);
             }
         }
     }
 
 private:
     QRectF at(const QRectF& mm) const { return QRectF(mm.topLeft() * m_dots, mm.size() * m_dots); }
+    QPen linePen(const reports::Pen& pen) const
+    {
+        QPen p(pen.color, pen.width * m_dots);
+        p.setStyle(pen.style == reports::LineStyle::Dot    ? Qt::DotLine
+                   : pen.style == reports::LineStyle::Dash ? Qt::DashLine
+                   : pen.style == reports::LineStyle::None ? Qt::NoPen
+                                                           : Qt::SolidLine);
+        return p;
+    }
     void usePen(const QPen& wanted)
     {
         if (wanted != m_pen)

@@ -5,6 +5,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
+#include "platform/os/Screen.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Runtime.h"
@@ -36,10 +37,13 @@ reports::Report& PrintPreviewWindow::Report()
 {
     if (!m_report) {
         m_report = reports::Report::open(QDir(gAppPath).filePath(QStringLiteral("Report/") + m_members.layoutFile));
-        m_report->setFormatHook(m_members.logoSection, [this](reports::Report& report) {
-            showLogo(report);
-            formatLogoSection(report);
-        });
+        // The logo is one of the company's texts.
+        if (m_members.companyTexts) {
+            m_report->setFormatHook(m_members.logoSection, [this](reports::Report& report) {
+                showLogo(report);
+                formatLogoSection(report);
+            });
+        }
     }
     return *m_report;
 }
@@ -61,11 +65,17 @@ void PrintPreviewWindow::Form_Load()
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
     bindPrintData();
+    if (m_members.centred)
+        Move((os::Screen::Width() - Width()) / 2, (os::Screen::Height() - Height()) / 2);
 }
 
 void PrintPreviewWindow::bindPrintData()
 {
     rs = gReportRecordset;
+    if (m_members.freshReportEachBinding && m_report) {
+        CRViewer1.setReportSource(nullptr);
+        m_report.reset();
+    }
     reports::Report& report = Report();
     vb::SetMousePointer(vb::vbHourglass);
     report.SetDataSource(rs);
@@ -73,11 +83,15 @@ void PrintPreviewWindow::bindPrintData()
     CRViewer1.setReportSource(&report);
     CRViewer1.ViewReport();
     vb::SetMousePointer(vb::vbDefault);
-    CRViewer1.Zoom(100);
+    CRViewer1.Zoom(m_members.zoom);
 }
 
 void PrintPreviewWindow::setCompanyTexts(reports::Report& report)
 {
+    if (!m_members.companyTexts) {
+        setOwnTexts(report, std::nullopt);
+        return;
+    }
     const std::optional<CompanyPrintTexts> company = CompanyPrintTexts::read();
     if (company) {
         if (!m_members.branchObject.isEmpty())

@@ -31,6 +31,14 @@ struct PrintPreviewMembers {
     QString logoPictureObject = QStringLiteral("picLogo");
     QString logoSection = QStringLiteral("Section6");
     bool maximized = false;
+    // The certificate's window sets none of the company's texts (its data
+    // carries the payer), shows its report at a zoom of its own, centres
+    // itself on the screen at its load, and opens its report afresh for
+    // each print data, so that no mark of an earlier print stays on it.
+    bool companyTexts = true;
+    int zoom = 100;
+    bool centred = false;
+    bool freshReportEachBinding = false;
 };
 
 // A child window that shows a printed document in the report viewer over

@@ -2,6 +2,7 @@
 
 #include "platform/vb/Error.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPaintDevice>
 #include <QPainter>
@@ -41,6 +42,18 @@ QImage pdfPage(const QString& path, int page)
     return image;
 }
 
+// A JPEG's JFIF header with density unit 0: the densities give only the
+// aspect ratio of its dots.
+bool jfifWithoutUnit(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(14);
+    return head.size() == 14 && uchar(head[0]) == 0xFF && uchar(head[1]) == 0xD8 && uchar(head[2]) == 0xFF
+           && uchar(head[3]) == 0xE0 && head.mid(6, 5) == QByteArray("JFIF\0", 5) && head[13] == 0;
+}
+
 }  // namespace
 
 FormUnderlay FormUnderlay::load(const QString& path, int page)
@@ -58,6 +71,7 @@ FormUnderlay FormUnderlay::load(const QString& path, int page)
         form.m_image = QImage(path);
         if (form.m_image.isNull())
             vb::Raise(481, QStringLiteral("Invalid picture: %1").arg(path));
+        form.m_recordsResolution = !jfifWithoutUnit(path);
     }
     return form;
 }
@@ -66,6 +80,13 @@ QSizeF FormUnderlay::sizeMm() const
 {
     return QSizeF(m_image.width() * 1000.0 / m_image.dotsPerMeterX(),
                   m_image.height() * 1000.0 / m_image.dotsPerMeterY());
+}
+
+void FormUnderlay::setWidthMm(double millimetres)
+{
+    const int dotsPerMetre = qRound(m_image.width() * 1000.0 / millimetres);
+    m_image.setDotsPerMeterX(dotsPerMetre);
+    m_image.setDotsPerMeterY(dotsPerMetre);
 }
 
 void FormUnderlay::draw(QPainter& painter, double opacity) const

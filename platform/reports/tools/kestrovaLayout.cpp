@@ -78,6 +78,8 @@ int run(const QCommandLineParser& args)
         if (!ok)
             vb::Raise(5, QStringLiteral("--page takes a number, not \"%1\"").arg(args.value(QStringLiteral("page"))));
         under = reports::FormUnderlay::load(args.value(QStringLiteral("under")), page);
+        if (!under->recordsResolution())
+            under->setWidthMm(report->pageSetup().pageSize().width());
     } else if (args.isSet(QStringLiteral("page"))) {
         vb::Raise(5, QStringLiteral("--page chooses a page of --under"));
     }

@@ -1,6 +1,7 @@
 #include "platform/reports/FormUnderlay.h"
 #include "platform/vb/Error.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -57,6 +58,42 @@ TEST(FormUnderlay, APictureIsDrawnAtTheSizeItsResolutionGives)
     EXPECT_EQ(at(page, 15, 5), QColor(Qt::black));   // its block, 10 to 20 mm
     EXPECT_EQ(at(page, 25, 5), QColor(Qt::white));   // past the form: not stretched
     EXPECT_EQ(at(page, 15, 15), QColor(Qt::white));
+}
+
+TEST(FormUnderlay, AJpegThatRecordsOnlyAnAspectRatioTakesTheWidthItIsGiven)
+{
+    // 400 x 200 dots saved as a JPEG, then its JFIF density unit set to 0
+    // (an aspect ratio of 1:1, no resolution), as scanned forms come.
+    QTemporaryDir dir;
+    QImage form(400, 200, QImage::Format_RGB32);
+    form.fill(Qt::white);
+    form.setDotsPerMeterX(10000);
+    form.setDotsPerMeterY(10000);
+    const QString withUnit = dir.filePath(QStringLiteral("dpi.jpg"));
+    ASSERT_TRUE(form.save(withUnit, "JPEG"));
+    EXPECT_TRUE(FormUnderlay::load(withUnit).recordsResolution());
+
+    QFile file(withUnit);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    ASSERT_EQ(bytes.mid(6, 4), QByteArray("JFIF"));
+    bytes[13] = 0;
+    bytes[14] = 0;
+    bytes[15] = 1;
+    bytes[16] = 0;
+    bytes[17] = 1;
+    const QString aspectOnly = dir.filePath(QStringLiteral("aspect.jpg"));
+    QFile out(aspectOnly);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+
+    FormUnderlay under = FormUnderlay::load(aspectOnly);
+    EXPECT_FALSE(under.recordsResolution());
+    under.setWidthMm(210);
+    EXPECT_NEAR(under.sizeMm().width(), 210, 0.1);
+    EXPECT_NEAR(under.sizeMm().height(), 105, 0.1);
 }
 
 TEST(FormUnderlay, APdfPageIsReadByItsNumber)

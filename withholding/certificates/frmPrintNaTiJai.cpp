@@ -1,0 +1,129 @@
+#include "withholding/certificates/frmPrintNaTiJai.h"
+
+#include "core/startup/sysGlobal.h"
+#include "platform/ado/AdoConstants.h"
+#include "platform/ado/Recordset.h"
+#include "platform/printer/Printer.h"
+#include "platform/reports/Report.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Format.h"
+
+#include <array>
+
+namespace {
+
+// In the order the marks are applied: a later member shows again the
+// empty boxes an earlier one hid.
+const std::array<QString, 7> kReturnForms = {QStringLiteral("P1"),  QStringLiteral("P1S"), QStringLiteral("P2"),
+                                             QStringLiteral("P3"),  QStringLiteral("P2S"), QStringLiteral("P3S"),
+                                             QStringLiteral("P53")};
+const std::array<QString, 4> kPaymentConditions = {QStringLiteral("PASETYPE1"), QStringLiteral("PASETYPE2"),
+                                                   QStringLiteral("PASETYPE3"), QStringLiteral("PASETYPE4")};
+const std::array<QString, 4> kDividendRates = {QStringLiteral("TYPE4_2_1_1"), QStringLiteral("TYPE4_2_1_2"),
+                                               QStringLiteral("TYPE4_2_1_3"), QStringLiteral("TYPE4_2_1_4")};
+constexpr int kSection5Rows = 8;
+// A section-5 tax longer than this prints smaller, to stay in its column.
+constexpr int kSection5TaxWidest = 13;
+constexpr double kSection5TaxSmallSize = 11;
+const QString kMoney = QStringLiteral("#,##0.00");
+
+bool chosen(ado::Recordset& data, const QString& field)
+{
+    return vb::TextOf(data.Fields(field).Value()) == QLatin1String("1");
+}
+
+// An empty amount counts as 0.
+double amount(ado::Recordset& data, const QString& field)
+{
+    const vb::Variant value = data.Fields(field).Value();
+    return value.isNull() || value.isEmpty() ? 0.0 : vb::CDbl(value);
+}
+
+// Ticks one member of a group: its ticked box shows, its empty box goes,
+// and the empty boxes of the others show. The others' ticked boxes stay
+// as they are.
+template <std::size_t N>
+void tick(reports::Report& report, const std::array<QString, N>& group, const QString& member)
+{
+    report.setSuppress(frmPrintNaTiJai::tickedBox(member), false);
+    report.setSuppress(frmPrintNaTiJai::emptyBox(member), true);
+    for (const QString& other : group)
+        if (other != member)
+            report.setSuppress(frmPrintNaTiJai::emptyBox(other), false);
+}
+
+}  // namespace
+
+frmPrintNaTiJai::frmPrintNaTiJai()
+    : PrintPreviewWindow({.windowName = QStringLiteral("frmPrintNaTiJai"),
+                          .caption = QStringLiteral("frmPrintNaTiJai : พิมพ์หนังสือรับรองการหัก ณ ที่จ่าย"),
+                          .layoutFile = QStringLiteral("ReportNaTiJai911.rpt"),
+                          .companyNameObjects = {},
+                          .maximized = true,
+                          .companyTexts = false,
+                          .zoom = 95,
+                          .centred = true,
+                          .freshReportEachBinding = true})
+{
+}
+
+void frmPrintNaTiJai::setOwnTexts(reports::Report& report, const std::optional<CompanyPrintTexts>&)
+{
+    // No record (no copy to print): an empty report, nothing marked.
+    if (rs && rs->State() == ado::adStateOpen && !rs->IsEOF() && !rs->IsBOF())
+        ApplyCertificateMarks(report, *rs);
+    setPageValues(report);
+}
+
+void frmPrintNaTiJai::ApplyCertificateMarks(reports::Report& report, ado::Recordset& data)
+{
+    for (const QString& form : kReturnForms)
+        if (chosen(data, form))
+            tick(report, kReturnForms, form);
+    report.setSuppress(tickedBox(UnusedReturnForm), true);
+    report.setSuppress(emptyBox(UnusedReturnForm), true);
+
+    for (const QString& condition : kPaymentConditions)
+        if (chosen(data, condition))
+            tick(report, kPaymentConditions, condition);
+
+    for (const QString& row : kDividendRates) {
+        const bool paid = amount(data, row + QStringLiteral("_AMOUNT")) > 0;
+        report.setSuppress(tickedBox(row), !paid);
+        report.setSuppress(emptyBox(row), paid);
+    }
+
+    // The form has one section-5 line: the last row with an amount fills it.
+    for (int i = 1; i <= kSection5Rows; ++i) {
+        const QString row = QStringLiteral("TYPE5_%1").arg(i);
+        const double paid = amount(data, row + QStringLiteral("_AMOUNT"));
+        if (paid <= 0)
+            continue;
+        // A row's text that runs on to the next line of the form goes on
+        // in a second object, stressed with it.
+        for (const QString& text : {section5RowText(i), section5RowText(i) + QStringLiteral("b")}) {
+            if (text != section5RowText(i) && !report.layout().find(text))
+                continue;
+            report.setFontBold(text, true);
+            report.setFontUnderline(text, true);
+        }
+        report.SetText(Section5Date, vb::TextOf(data.Fields(row + QStringLiteral("_DATE")).Value()));
+        report.SetText(Section5Amount, vb::FormatNumber(paid, kMoney));
+        report.SetText(Section5Tax, vb::FormatNumber(amount(data, row + QStringLiteral("_HARKVI")), kMoney));
+    }
+    if (report.text(Section5Tax).size() > kSection5TaxWidest)
+        report.setFontSize(Section5Tax, kSection5TaxSmallSize);
+}
+
+void frmPrintNaTiJai::setPageValues(reports::Report& report)
+{
+    report.setPaperSize(printer::Printer::current().PaperSize());
+    reports::PageSetup page = report.pageSetup();
+    QMarginsF margins = page.margins();
+    margins.setLeft(PageValueA * MillimetresPerTwip);
+    margins.setTop(PageValueB * MillimetresPerTwip);
+    if (gCertificateCopies > 1)
+        margins.setBottom(PageValueC * MillimetresPerTwip);
+    page.setMargins(margins);
+    report.setPageSetup(page);
+}
