@@ -4,6 +4,7 @@
 #include "masterdata/MasterDataWindows.h"
 #include "shell/ShellStartup.h"
 #include "shell/ShellWindows.h"
+#include "withholding/WithholdingWindows.h"
 
 int main(int argc, char** argv)
 {
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     registerMasterDataWindows();
     registerDocumentWindows();
     registerQuotationWindows();
+    registerWithholdingWindows();
     return Main(argc, argv, ShellStartupWindows());
 }
