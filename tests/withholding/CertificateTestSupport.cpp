@@ -16,6 +16,7 @@ void CertificateFixture::SetUp()
     dialogs = std::make_unique<forms::ScriptedDialogs>();
     run(QStringLiteral("UPDATE Company SET COMPANY_NAME = 'บริษัท ผู้จ่าย จำกัด', COMPANY_VATID = '0105551234567', "
                        "BiNaTiJai_Num = '3'"));
+    run(QStringLiteral("UPDATE DetailPase SET TYPE1 = 3, TYPE2 = 3, TYPE3 = 3, TYPE4_1 = 1, TYPE5_3 = 3, TYPE6 = 3"));
     run(QStringLiteral("INSERT INTO PUTUKHARK (PUTUKHARK_CODE, PUTUKHARK_NAME, PUTUKHARK_VATID, PUTUKHARK_CARDID, "
                        "PUTUKHARK_ADDRESS, IS_COMPANY) VALUES ('0001', 'บริษัท ก', '1234567890', '0105551111111', "
                        "'ที่อยู่ ก', '1')"));
@@ -49,6 +50,11 @@ frmBiNaTiJai5& CertificateFixture::window()
     QApplication::setActiveWindow(forms::qtWidget(w)->window());
     QApplication::processEvents();
     return w;
+}
+
+void CertificateFixture::runNative(const QString& sql)
+{
+    ASSERT_EQ(sqlite3_exec(gConnection->handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
 void CertificateFixture::run(const QString& sql, const std::vector<vb::Variant>& values)
@@ -91,6 +97,10 @@ void CertificateFixture::storeCertificate(const QString& book, const QString& nu
                              "TYPE5_5", "TYPE5_6", "TYPE5_7", "TYPE5_8", "TYPE6"}) {
         columns << QString::fromLatin1(rate) + QStringLiteral("_RATE");
         values.emplace_back(QStringLiteral("3"));
+        if (qstrcmp(rate, "TYPE1") != 0 && qstrcmp(rate, "TYPE5_3") != 0) {
+            columns << QString::fromLatin1(rate) + QStringLiteral("_AMOUNT");
+            values.emplace_back(QStringLiteral("0"));
+        }
     }
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)

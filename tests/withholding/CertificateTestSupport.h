@@ -34,6 +34,8 @@ protected:
                                  const QString& tax1 = "30.00", const QString& amount13 = "0.00");
     static void run(const QString& sql, const std::vector<vb::Variant>& values = {});
     static int rowCount(const QString& sql);
+    // SQLite's own SQL (a trigger that refuses a write).
+    static void runNative(const QString& sql);
     static QString stored(const QString& column, const QString& book, const QString& number);
 
     // The coded messages the next `n` message dialogs show land in `codes`.

@@ -117,6 +117,8 @@ void frmBiNaTiJai5::afterLoad()
     fundChecksActive = true;
     txtFieldData(certificate::NumberBox).setMaxLength(4);
     LoadWithheldTax();
+    // The totals of the tax as stored, not as the boxes' binding computed it.
+    CalcCertificateTotals();
 }
 
 void frmBiNaTiJai5::ShowCurrentCertificate()
