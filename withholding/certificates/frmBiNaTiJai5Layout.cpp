@@ -101,14 +101,14 @@ void frmBiNaTiJai5::layMainTab()
     // The payee.
     Frame4.setCaption(QStringLiteral("ผู้ถูกหักภาษี ณ ที่จ่าย"));
     Frame4.Move(120, 2360, 6150, 1820);
-    text(Frame4, QStringLiteral("* ผู้ถูกหักภาษี"), 120, 270, 2640);
-    DataCombo2.Move(2820, 240, 2700, kOneLine);
+    text(Frame4, QStringLiteral("* ผู้ถูกหักภาษี"), 120, 270, 3000);
+    DataCombo2.Move(3180, 240, 2340, kOneLine);
     forms::CommandButton& payees = cmdListCompType.add(5, Frame4);
     payees.setCaption(QStringLiteral("..."));
     payees.Move(5580, 225, 420, 345);
-    labelledBox(Frame4, 6, QStringLiteral("เลขประจำตัวผู้เสียภาษีอากร"), 120, 620, 2640, 1800);
-    labelledBox(Frame4, 7, QStringLiteral("เลขประจำตัวผู้เสียภาษีอากร (13 หลัก)"), 120, 1000, 2640, 1800);
-    labelledBox(Frame4, 8, QStringLiteral("ที่อยู่ตามทะเบียน"), 120, 1380, 2640, 3180);
+    labelledBox(Frame4, 6, QStringLiteral("เลขประจำตัวผู้เสียภาษีอากร"), 120, 620, 3000, 1800);
+    labelledBox(Frame4, 7, QStringLiteral("เลขประจำตัวผู้เสียภาษีอากร (13 หลัก)"), 120, 1000, 3000, 1800);
+    labelledBox(Frame4, 8, QStringLiteral("ที่อยู่ตามทะเบียน"), 120, 1380, 3000, 2850);
     // The payment condition.
     Frame6.setCaption(QStringLiteral("แบบการจ่ายเงิน"));
     Frame6.Move(120, 4260, 6150, 1100);
@@ -184,7 +184,7 @@ void frmBiNaTiJai5::layIncomeRows(forms::Frame& frame, int first, int last, int 
         }
         if (k == 11)
             heading(QStringLiteral("5. การจ่ายเงินได้ที่ต้องหักภาษี ณ ที่จ่ายตามคำสั่งกรมสรรพกรที่ออกตาม       มาตรา 3 เตรส เช่น"),
-                    480);
+                    510);
         const bool twoLines = k == 9 || k == 10 || k == 11;
         const int height = twoLines ? kTwoLineRow : kRowHeight;
         const int captionWidth = kRateLeft - kCaptionLeft - 120;
@@ -197,7 +197,7 @@ void frmBiNaTiJai5::layIncomeRows(forms::Frame& frame, int first, int last, int 
             txtFieldData.add(certificate::OtherIncomeDetailBox, frame)
                 .Move(kCaptionLeft + 1260, top, captionWidth - 1260, kOneLine);
         } else {
-            text(frame, row.captionText(), kCaptionLeft, top + 30, captionWidth, twoLines ? 480 : 285);
+            text(frame, row.captionText(), kCaptionLeft, top + 30, captionWidth, twoLines ? 510 : 285);
         }
         const int boxTop = twoLines ? top + 120 : top;
         forms::TextBox& rate = txtFieldData.add(row.rateBox, frame);
