@@ -92,7 +92,7 @@ TEST(CertificateKeys, BookAndNumberAreWholeNumbersFrom1To32767)
         const char* text;
         int value;  // 0: refused
     } cases[] = {{"1", 1}, {"001", 1}, {" 12 ", 12}, {"32767", 32767}, {"32768", 0}, {"99999", 0}, {"0", 0},
-                 {"-1", 0}, {"1.5", 0}, {"A1", 0}, {"", 0}, {"000001", 0}};
+                 {"-1", 0}, {"1.5", 0}, {"A1", 0}, {"", 0}, {"000001", 1}, {"99999999999", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const std::optional<qint16> n = KeyNumber(QString::fromUtf8(c.text));

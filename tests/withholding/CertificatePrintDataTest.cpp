@@ -7,6 +7,10 @@
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Field.h"
 #include "withholding/certificates/CertificatePrintData.h"
+#include "withholding/certificates/frmPrintNaTiJai.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <map>
 
@@ -178,4 +182,27 @@ TEST_F(CertificatePrintData_, EmptyValuesPrintZeroAndFaultyOnesEndThePrint)
         EXPECT_TRUE(msgs.last().prompt.contains(QString::fromUtf8(c.named))) << msgs.last().prompt.toStdString();
         EXPECT_FALSE(gReportRecordset) << "nothing is printed";
     }
+}
+
+TEST_F(CertificatePrintData_, PrintShowsThePrintWindowOverTheNewData)
+{
+    // A stand-in for the certificate's layout: one line per copy.
+    QDir(db->folder()).mkpath(QStringLiteral("Report"));
+    QFile layout(db->folder() + QStringLiteral("/Report/ReportNaTiJai911.rpt"));
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.write("layout 1\npage A4 portrait\nfont \"Tahoma\" 9\nsection Details height=6\n"
+                 "  field header_copy 0 0 120 5\n  field number 120 0 20 5\n");
+    layout.close();
+    frmBiNaTiJai5& w = certificateWindow();
+    click(w, QStringLiteral("Print"));
+    ASSERT_TRUE(gReportRecordset);
+    EXPECT_EQ(gReportRecordset->RecordCount(), 3);
+    auto& print = forms::Default<frmPrintNaTiJai>();
+    ASSERT_TRUE(print.IsLoaded());
+    EXPECT_EQ(print.rs, gReportRecordset);
+    // A second print while it is open shows the new data.
+    run(QStringLiteral("UPDATE Company SET BiNaTiJai_Num = '1'"));
+    click(w, QStringLiteral("Print"));
+    EXPECT_EQ(print.rs, gReportRecordset);
+    EXPECT_EQ(print.rs->RecordCount(), 1);
 }

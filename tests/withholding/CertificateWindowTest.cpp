@@ -448,3 +448,26 @@ TEST_F(CertificateWindow, TheTotalsFollowAnAmountLeftAndTheFirstTab)
     w.SSTab1.setTab(0);
     EXPECT_EQ(w.txtLevelData(301).Text(), QStringLiteral("1,000.00"));
 }
+
+TEST_F(CertificateWindow, EditSavesTheTaxWithoutTheRenumberingQuestion)
+{
+    storeCertificate(QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("1,000.00"), QStringLiteral("30.00"));
+    storeCertificate(QStringLiteral("1"), QStringLiteral("002"), QStringLiteral("2,000.00"), QStringLiteral("60.00"));
+    frmBiNaTiJai5& w = window();
+    click(w, QStringLiteral("Edit"));
+    EXPECT_TRUE(w.txtHarkWi(1).Enabled());
+    EXPECT_FALSE(w.txtFieldData(0).Enabled()) << "the key is locked";
+    w.txtHarkWi(1).setText(QStringLiteral("31.5"));
+    msgs.answer(vb::vbNo);
+    click(w, QStringLiteral("Save"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("คุณต้องการพิมพ์")));
+    EXPECT_EQ(stored(QStringLiteral("TYPE1_HARKWI"), QStringLiteral("1"), QStringLiteral("001")), QStringLiteral("31.5"));
+    EXPECT_EQ(stored(QStringLiteral("TYPE1_HARKWI"), QStringLiteral("1"), QStringLiteral("002")), QStringLiteral("60"));
+    // Delete shows the next certificate with its own tax.
+    msgs.clear();
+    msgs.answer(vb::vbYes);
+    click(w, QStringLiteral("Delete"));
+    EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("002"));
+    EXPECT_EQ(w.txtHarkWi(1).Text(), QStringLiteral("60.00"));
+}

@@ -92,13 +92,13 @@ std::optional<Totals> CalcTotals(const std::vector<QString>& amountTexts, const 
 std::optional<qint16> KeyNumber(const QString& text)
 {
     const QString digits = text.trimmed();
-    if (digits.isEmpty() || digits.size() > 5)
+    if (digits.isEmpty() || digits.size() > 10)
         return std::nullopt;
     for (const QChar c : digits) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return std::nullopt;
     }
-    const int n = digits.toInt();
+    const qint64 n = digits.toLongLong();
     if (n < 1 || n > 32767)
         return std::nullopt;
     return qint16(n);
