@@ -1,6 +1,7 @@
 #include "CertificateTestSupport.h"
 
 #include "core/messages/ErrorMessageDialog.h"
+#include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/QtBridge.h"
 
@@ -30,6 +31,8 @@ void CertificateFixture::SetUp()
 void CertificateFixture::TearDown()
 {
     forms::FormRegistry::instance().clear();
+    // The print data goes before the pools its rows live in.
+    gReportRecordset.reset();
     dialogs.reset();
     db.reset();
 }

@@ -199,7 +199,14 @@ bool frmBiNaTiJai5::beforeToolbarAction(RecordAction action)
         isEditing = true;
         return true;
     case RecordAction::Save:
-        return saveChecks();
+        try {
+            return saveChecks();
+        } catch (const vb::Error&) {
+            // Shown by the window's guard; the rows' taxes follow again.
+            isSaving = false;
+            m_pendingTax.reset();
+            throw;
+        }
     default:
         return true;
     }
