@@ -6,6 +6,7 @@
 #include "shell/ShellStartup.h"
 #include "shell/ShellWindows.h"
 #include "vat/VatWindows.h"
+#include "withholding/WithholdingWindows.h"
 
 int main(int argc, char** argv)
 {
@@ -16,5 +17,6 @@ int main(int argc, char** argv)
     registerQuotationWindows();
     registerVatWindows();
     registerOneStepWindows();
+    registerWithholdingWindows();
     return Main(argc, argv, ShellStartupWindows());
 }

@@ -37,6 +37,7 @@ bool DataEntryForm::beforeToolbarAction(RecordAction)
 void DataEntryForm::afterToolbarAction(RecordAction, bool) {}
 void DataEntryForm::writeRelatedRows() {}
 void DataEntryForm::deleteRelatedRows() {}
+void DataEntryForm::writeRowsAfterRecord() {}
 void DataEntryForm::beforeLoad() {}
 void DataEntryForm::afterLoad() {}
 void DataEntryForm::recordMoved() {}
@@ -68,7 +69,8 @@ void DataEntryForm::Form_Load()
     beforeLoad();
     PrimaryCLS = std::make_unique<clsCtlRecord>();
     PrimaryCLS->MoveComplete = [this] { PrimaryCLS_MoveComplete(); };
-    PrimaryCLS->setRelatedWrites([this] { writeRelatedRows(); }, [this] { deleteRelatedRows(); });
+    PrimaryCLS->setRelatedWrites([this] { writeRelatedRows(); }, [this] { deleteRelatedRows(); },
+                                 [this] { writeRowsAfterRecord(); });
     PrimaryCLS->setHourglass(true);
     gFormSQL = recordSource();
     PrimaryCLS->Initialize(gFormSQL, *this);

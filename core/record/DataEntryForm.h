@@ -131,6 +131,9 @@ protected:
     // Inside the record's transaction, before its write or delete.
     virtual void writeRelatedRows();
     virtual void deleteRelatedRows();
+    // Inside the record's transaction, just after its write (columns the
+    // record source leaves out).
+    virtual void writeRowsAfterRecord();
     // First thing at load, before the record source is asked for.
     virtual void beforeLoad();
     // After the record set-up of the load.

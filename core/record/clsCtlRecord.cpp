@@ -441,14 +441,16 @@ void clsCtlRecord::showWriteFailure(const vb::Error& e)
     }
 }
 
-bool clsCtlRecord::inTransaction(const std::function<void()>& related, const std::function<bool()>& write)
+bool clsCtlRecord::inTransaction(const std::function<void()>& related, const std::function<bool()>& write,
+                                 const std::function<void()>& after)
 {
-    if (!related || !gConnection)
+    if ((!related && !after) || !gConnection)
         return write();
     ado::Connection& connection = *gConnection;
     connection.BeginTrans();
     try {
-        related();
+        if (related)
+            related();
     } catch (const vb::Error& e) {
         connection.RollbackTrans();
         trace(10, QStringLiteral("[Related]: "), e);
@@ -461,6 +463,8 @@ bool clsCtlRecord::inTransaction(const std::function<void()>& related, const std
         return false;
     }
     try {
+        if (after)
+            after();
         connection.CommitTrans();
     } catch (const vb::Error& e) {
         connection.RollbackTrans();
@@ -477,18 +481,20 @@ bool clsCtlRecord::inTransaction(const std::function<void()>& related, const std
 
 bool clsCtlRecord::writeRecord()
 {
-    return inTransaction(m_relatedSave, [this] { return Update(); });
+    return inTransaction(m_relatedSave, [this] { return Update(); }, m_relatedAfterSave);
 }
 
 bool clsCtlRecord::deleteRecord()
 {
-    return inTransaction(m_relatedDelete, [this] { return Delete(); });
+    return inTransaction(m_relatedDelete, [this] { return Delete(); }, {});
 }
 
-void clsCtlRecord::setRelatedWrites(std::function<void()> beforeSave, std::function<void()> beforeDelete)
+void clsCtlRecord::setRelatedWrites(std::function<void()> beforeSave, std::function<void()> beforeDelete,
+                                    std::function<void()> afterSave)
 {
     m_relatedSave = std::move(beforeSave);
     m_relatedDelete = std::move(beforeDelete);
+    m_relatedAfterSave = std::move(afterSave);
 }
 
 // --- counters and utilities -------------------------------------------------------------

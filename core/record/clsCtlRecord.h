@@ -139,8 +139,12 @@ public:
     // record (document lines). Each runs inside one transaction on
     // gConnection with the record's write or delete, just before it; a
     // step that raises, or a refused write, rolls both back, is shown, and
-    // leaves the window in its mode.
-    void setRelatedWrites(std::function<void()> beforeSave, std::function<void()> beforeDelete);
+    // leaves the window in its mode. `afterSave` runs in the same
+    // transaction just after the record's write (columns the record source
+    // leaves out, written by the record's key); when it raises, both are
+    // rolled back, the failure is shown and the records are read again.
+    void setRelatedWrites(std::function<void()> beforeSave, std::function<void()> beforeDelete,
+                          std::function<void()> afterSave = {});
 
     // --- records ------------------------------------------------------------
     // Reads the records again; the boxes bind afresh.
@@ -204,7 +208,8 @@ private:
     // The record's write, with the window's rows in one transaction.
     bool writeRecord();
     bool deleteRecord();
-    bool inTransaction(const std::function<void()>& related, const std::function<bool()>& write);
+    bool inTransaction(const std::function<void()>& related, const std::function<bool()>& write,
+                       const std::function<void()>& after);
     void showWriteFailure(const vb::Error& error);
 
     void SetButtonsByMode(bool flag);
@@ -242,6 +247,7 @@ private:
     std::optional<RecordAction> m_lastOperation;
     std::function<void()> m_relatedSave;
     std::function<void()> m_relatedDelete;
+    std::function<void()> m_relatedAfterSave;
     RecordMode m_mode = RecordMode::Browse;
     bool m_error = false;
     bool m_busy = false;

@@ -1,0 +1,9 @@
+#include "withholding/WithholdingWindows.h"
+
+#include "core/startup/MenuRegistry.h"
+#include "withholding/certificates/frmBiNaTiJai5.h"
+
+void registerWithholdingWindows()
+{
+    RegisterMenuChild<frmBiNaTiJai5>(QStringLiteral("frmBiNaTiJai5"));
+}

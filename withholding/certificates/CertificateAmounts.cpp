@@ -1,0 +1,113 @@
+#include "withholding/certificates/CertificateAmounts.h"
+
+#include "platform/vb/Error.h"
+
+namespace certificate {
+
+std::optional<Money> ReadAmount(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    try {
+        return Money::parse(text);
+    } catch (const vb::Error&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<vb::Currency> ReadRate(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    try {
+        return Money::parseFactor(text);
+    } catch (const vb::Error&) {
+        return std::nullopt;
+    }
+}
+
+TaxChange TaxOfRow(const QString& rateText, const QString& amountText, bool saving)
+{
+    if (rateText.isEmpty())
+        return {TaxChange::Kind::Empty, QString()};
+    if (saving)
+        return {};
+    const std::optional<vb::Currency> rate = ReadRate(rateText);
+    const std::optional<Money> amount = ReadAmount(amountText);
+    if (!rate || !amount)
+        return {};
+    try {
+        const Money tax = amount->percent(*rate, Money::Rounding::HalfAwayFromZero);
+        return {TaxChange::Kind::Set, tax.format()};
+    } catch (const vb::Error&) {
+        // Beyond the range of an amount: the tax stays as it was.
+        return {};
+    }
+}
+
+void SizeTotals(Totals& totals)
+{
+    static const Money kHundredMillion = Money::fromWhole(100000000);
+    static const Money kTenMillion = Money::fromWhole(10000000);
+    if (totals.amounts > kHundredMillion) {
+        totals.amountFontSize = 8;
+        totals.taxFontSize = 8;
+        totals.bold = false;
+    } else if (totals.amounts > kTenMillion) {
+        totals.amountFontSize = 10;
+        totals.taxFontSize = 10;
+        totals.bold = true;
+    } else {
+        totals.amountFontSize = 12;
+        totals.taxFontSize = 10;
+        totals.bold = true;
+    }
+}
+
+std::optional<Totals> CalcTotals(const std::vector<QString>& amountTexts, const std::vector<QString>& taxTexts)
+{
+    Totals totals;
+    try {
+        for (const QString& text : taxTexts) {
+            const std::optional<Money> tax = ReadAmount(text);
+            if (!tax)
+                return std::nullopt;
+            totals.taxes += *tax;
+        }
+        for (const QString& text : amountTexts) {
+            const std::optional<Money> amount = ReadAmount(text);
+            if (!amount)
+                return std::nullopt;
+            totals.amounts += *amount;
+        }
+    } catch (const vb::Error&) {
+        return std::nullopt;  // a sum beyond the range
+    }
+    totals.amountText = totals.amounts.format();
+    totals.taxText = totals.taxes.format();
+    SizeTotals(totals);
+    return totals;
+}
+
+std::optional<qint16> KeyNumber(const QString& text)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 10)
+        return std::nullopt;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    const qint64 n = digits.toLongLong();
+    if (n < 1 || n > 32767)
+        return std::nullopt;
+    return qint16(n);
+}
+
+QString FormatMoneyText(const QString& text)
+{
+    const std::optional<Money> amount = ReadAmount(text);
+    return amount ? amount->format() : text;
+}
+
+}  // namespace certificate

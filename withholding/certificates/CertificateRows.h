@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The nineteen income rows of a withholding-tax certificate, in the order
+// of the form: the row code that prefixes its columns (TYPE4_1_RATE,
+// TYPE4_1_AMOUNT, TYPE4_1_HARKWI, TYPE4_1_DATE), its caption in the
+// window, and the entry boxes (txtFieldData indexes) of its date, rate and
+// amount. Row k (1 to 19) keeps its withheld tax in txtHarkWi(k).
+struct IncomeRow {
+    int k;
+    const char* code;
+    const char* caption;
+    int dateBox;
+    int rateBox;
+    int amountBox;
+
+    QString column(const char* ending) const { return QString::fromLatin1(code) + QString::fromLatin1(ending); }
+    QString captionText() const { return QString::fromUtf8(caption); }
+};
+
+namespace certificate {
+
+constexpr int kRows = 19;
+const std::array<IncomeRow, kRows>& IncomeRows();
+// Row k, 1 to 19.
+const IncomeRow& Row(int k);
+
+// Boxes of the record that are no income row.
+enum Box : int {
+    BookBox = 0,
+    NumberBox = 1,
+    PayerNameBox = 2,
+    PayerVatIdBox = 3,
+    PayerAddressBox = 4,
+    PayeeNameBox = 5,
+    PayeeVatIdBox = 6,
+    PayeeCardIdBox = 7,
+    PayeeAddressBox = 8,
+    OrderBox = 9,
+    P1Box = 10,
+    OtherRateDetailBox = 25,
+    OtherIncomeDetailBox = 37,
+    PayType1Box = 76,
+    PayType4DetailBox = 80,
+    CreateDateBox = 81,
+    P54Box = 82,
+    AgentNameBox = 83,
+    AgentVatIdBox = 84,
+    AgentAddressBox = 85,
+    PspIdBox = 86,
+    PspAmountBox = 87,
+    SlcBankBox = 88,
+    SlcIdBox = 89,
+    SlcAmountBox = 90,
+    UsePspBox = 91,
+    UseSlcBox = 92,
+    LastBox = 92,
+};
+
+// The return-form flag boxes, in the order of their options (1) to (8).
+constexpr std::array<int, 8> kFormFlagBoxes = {10, 11, 12, 13, 14, 15, 16, 82};
+// The payment-condition flag boxes (1) to (4).
+constexpr std::array<int, 4> kPayTypeBoxes = {76, 77, 78, 79};
+
+}  // namespace certificate

@@ -1,0 +1,930 @@
+#include "withholding/certificates/frmBiNaTiJai5.h"
+
+#include "core/desktop/ControlHelpers.h"
+#include "core/lookup/clsListView.h"
+#include "core/lookup/clsMonthView.h"
+#include "core/messages/ErrorMessageDialog.h"
+#include "core/startup/sysGlobal.h"
+#include "core/text/ThaiDate.h"
+#include "core/values/modGen_Func.h"
+#include "core/data/sysQueries.h"
+#include "platform/ado/AdoConstants.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Quoting.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MDIForm.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Date.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/MsgBox.h"
+#include "withholding/certificates/CertificateAmounts.h"
+#include "withholding/certificates/CertificatePrintData.h"
+#include "withholding/certificates/CertificateRows.h"
+#include "withholding/certificates/WithheldTaxStore.h"
+#include "withholding/certificates/frmPrintNaTiJai.h"
+
+#include <functional>
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("พบข้อผิดพลาด");
+
+// One step of a handler that goes on when the step fails.
+void step(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::Error&) {
+    }
+}
+
+}  // namespace
+
+
+using certificate::IncomeRows;
+
+frmBiNaTiJai5::frmBiNaTiJai5() : DataEntryForm(QStringLiteral("frmBiNaTiJai5"))
+{
+    layOut();
+    // The record.
+    requiredBoxes = {certificate::BookBox, certificate::NumberBox, certificate::CreateDateBox};
+    keyBoxes = {certificate::BookBox, certificate::NumberBox};
+    txtFieldData(certificate::CreateDateBox).setDataFormat(QStringLiteral("dd/MM/yyyy"));
+    // Events.
+    txtFieldData.handle(&forms::TextBox::Change, [this](int Index) { txtFieldData_Change(Index); });
+    txtFieldData.handle(&forms::Control::LostFocus, [this](int Index) { txtFieldData_LostFocus(Index); });
+    txtFieldData.handle(&forms::Control::KeyPress, [this](int Index, int& KeyAscii) {
+        txtFieldData_KeyPress(Index, KeyAscii);
+    });
+    txtHarkWi.handle(&forms::Control::LostFocus, [this](int Index) { txtHarkWi_LostFocus(Index); });
+    cmdListCompType.handle(&forms::Control::Click, [this](int Index) { cmdListCompType_Click(Index); });
+    DataCombo1.Change = [this] { DataCombo1_Change(); };
+    DataCombo2.Change = [this] { DataCombo2_Change(); };
+    Check_PSP.Click = [this] { Check_PSP_Click(); };
+    Check_SLC.Click = [this] { Check_SLC_Click(); };
+    SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
+}
+
+frmBiNaTiJai5::~frmBiNaTiJai5() = default;
+
+QString frmBiNaTiJai5::recordSource() const
+{
+    return QStringLiteral(
+        "SELECT BOOK_NUMBER, NUMBER , PUHARK_NAME  ,PUHARK_VATID, PUHARK_ADDRESS,  PUTUKHARK_NAME,PUTUKHARK_VATID,"
+        "PUTUKHARK_CARDID ,PUTUKHARK_ADDRESS  ,ORDER_IN_BI  ,  P1 , P1S, P2, P2S,  P3 , P3S , P53 , TYPE1_DATE , "
+        "TYPE2_DATE, TYPE3_DATE, TYPE4_1_DATE,  TYPE4_2_1_1_DATE, TYPE4_2_1_2_DATE, TYPE4_2_1_3_DATE, "
+        "TYPE4_2_1_4_DATE , TYPE4_2_1_4_DETAIL , TYPE4_2_2_DATE, TYPE4_2_3_DATE, TYPE5_1_DATE ,TYPE5_2_DATE, "
+        "TYPE5_3_DATE, TYPE5_4_DATE , TYPE5_5_DATE , TYPE5_6_DATE, TYPE5_7_DATE, TYPE5_8_DATE, TYPE6_DATE ,"
+        "TYPE6_detail, TYPE1_RATE , TYPE2_RATE, TYPE3_RATE, TYPE4_1_RATE,  TYPE4_2_1_1_RATE, TYPE4_2_1_2_RATE, "
+        "TYPE4_2_1_3_RATE, TYPE4_2_1_4_RATE,  TYPE4_2_2_RATE, TYPE4_2_3_RATE, TYPE5_1_RATE ,TYPE5_2_RATE, "
+        "TYPE5_3_RATE, TYPE5_4_RATE , TYPE5_5_RATE , TYPE5_6_RATE, TYPE5_7_RATE, TYPE5_8_RATE, TYPE6_RATE, "
+        "TYPE1_AMOUNT , TYPE2_AMOUNT , TYPE3_AMOUNT , TYPE4_1_AMOUNT ,  TYPE4_2_1_1_AMOUNT , TYPE4_2_1_2_AMOUNT , "
+        "TYPE4_2_1_3_AMOUNT , TYPE4_2_1_4_AMOUNT ,  TYPE4_2_2_AMOUNT, TYPE4_2_3_AMOUNT , TYPE5_1_AMOUNT  ,"
+        "TYPE5_2_AMOUNT , TYPE5_3_AMOUNT , TYPE5_4_AMOUNT  , TYPE5_5_AMOUNT  , TYPE5_6_AMOUNT , TYPE5_7_AMOUNT , "
+        "TYPE5_8_AMOUNT , TYPE6_AMOUNT,  PASETYPE1, PASETYPE2 , PASETYPE3  ,PASETYPE4 , PASETYPE4_DETAIL , "
+        "CREATE_DATE, P54 , DOTRAN_NAME  ,DOTRAN_VATID, DOTRAN_ADDRESS, PSP_ID, PSP_AMOUNT, SLC_BANK, SLC_ID, "
+        "SLC_AMOUNT,USE_PSP,USE_SLC  FROM BIHARKNATIJAI  ORDER BY  cint(BOOK_NUMBER), cint(NUMBER)");
+}
+
+// --- load ---------------------------------------------------------------------------------
+
+void frmBiNaTiJai5::beforeLoad()
+{
+    Adodc1.setConnectionString(GetConnectionString());
+    Adodc1.setRecordSource(QStringLiteral("select * from DOTRAN"));
+    Adodc2.setConnectionString(GetConnectionString());
+    Adodc2.setRecordSource(QStringLiteral("select * from PUTUKHARK order by PUTUKHARK_NAME"));
+    Adodc2.Refresh();
+    DataCombo1.setListField(QStringLiteral("DOTRAN_NAME"));
+    DataCombo1.setRowSource(&Adodc1);
+    DataCombo2.setListField(QStringLiteral("PUTUKHARK_NAME"));
+    DataCombo2.setRowSource(&Adodc2);
+    isSaving = false;
+    if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
+        setIcon(main->Icon());
+    isSearching = false;
+    fundChecksActive = false;
+}
+
+void frmBiNaTiJai5::afterLoad()
+{
+    currentNumber = txtFieldData(certificate::NumberBox).Text();
+    currentBook = txtFieldData(certificate::BookBox).Text();
+    DisableCertificateEntry();
+    ShowCurrentCertificate();
+    fundChecksActive = true;
+    txtFieldData(certificate::NumberBox).setMaxLength(4);
+    LoadWithheldTax();
+    // The totals of the tax as stored, not as the boxes' binding computed it.
+    CalcCertificateTotals();
+}
+
+void frmBiNaTiJai5::ShowCurrentCertificate()
+{
+    if (PrimaryCLS->RecordCount() <= 0)
+        return;
+    isSyncingAgentCombo = true;
+    step([this] { DataCombo1.setText(txtFieldData(certificate::AgentNameBox).Text()); });
+    isSyncingAgentCombo = false;
+    isSyncingPayeeCombo = true;
+    step([this] { DataCombo2.setText(txtFieldData(certificate::PayeeNameBox).Text()); });
+    isSyncingPayeeCombo = false;
+    ShowPayTypeFlags();
+    ShowFormTypeFlags();
+    CalcCertificateTotals();
+}
+
+void frmBiNaTiJai5::EnableCertificateEntry()
+{
+    DataCombo1.setEnabled(true);
+    DataCombo2.setEnabled(true);
+    for (forms::Frame* f : {&Frame1, &Frame2, &Frame3, &Frame4, &Frame5, &Frame6, &Frame7, &Frame8, &Frame9})
+        f->setEnabled(true);
+    Check_PSP.setEnabled(true);
+    Check_SLC.setEnabled(true);
+    // The lists are read again; the names they show stay.
+    isSyncingAgentCombo = true;
+    isSyncingPayeeCombo = true;
+    step([this] { Adodc1.Refresh(); });
+    step([this] { Adodc2.Refresh(); });
+    isSyncingAgentCombo = false;
+    isSyncingPayeeCombo = false;
+}
+
+void frmBiNaTiJai5::DisableCertificateEntry()
+{
+    DataCombo1.setEnabled(false);
+    DataCombo2.setEnabled(false);
+    for (forms::Frame* f : {&Frame1, &Frame2, &Frame3, &Frame4, &Frame5, &Frame6, &Frame7, &Frame8, &Frame9,
+                            &Frame10, &Frame11})
+        f->setEnabled(false);
+    Check_PSP.setEnabled(false);
+    Check_SLC.setEnabled(false);
+}
+
+void frmBiNaTiJai5::ShowFormTypeFlags()
+{
+    forms::OptionButton* options[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7};
+    for (int i = 0; i < 7; ++i) {
+        if (txtFieldData(certificate::kFormFlagBoxes[size_t(i)]).Text() == QLatin1String("1")) {
+            options[i]->setValue(true);
+            return;
+        }
+    }
+    Option12.setValue(true);
+}
+
+void frmBiNaTiJai5::ShowPayTypeFlags()
+{
+    forms::OptionButton* options[] = {&Option8, &Option9, &Option10};
+    for (int i = 0; i < 3; ++i) {
+        if (txtFieldData(certificate::kPayTypeBoxes[size_t(i)]).Text() == QLatin1String("1")) {
+            options[i]->setValue(true);
+            return;
+        }
+    }
+    Option11.setValue(true);
+}
+
+// --- toolbar ------------------------------------------------------------------------------
+
+bool frmBiNaTiJai5::beforeToolbarAction(RecordAction action)
+{
+    switch (action) {
+    case RecordAction::Add:
+        return addStep();
+    case RecordAction::Edit:
+        isEditing = true;
+        return true;
+    case RecordAction::Save:
+        try {
+            return saveChecks();
+        } catch (const vb::Error&) {
+            // Shown by the window's guard; the rows' taxes follow again.
+            isSaving = false;
+            m_pendingTax.reset();
+            throw;
+        }
+    default:
+        return true;
+    }
+}
+
+void frmBiNaTiJai5::afterToolbarAction(RecordAction action, bool done)
+{
+    switch (action) {
+    case RecordAction::Add:
+        if (done)
+            afterAdd();
+        break;
+    case RecordAction::Edit:
+        if (done) {
+            EnableCertificateEntry();
+            EnableTaxBoxes(true);
+        }
+        break;
+    case RecordAction::Save:
+        afterSave(done);
+        break;
+    case RecordAction::Cancel:
+        afterCancel();
+        break;
+    case RecordAction::Delete:
+        isSearching = false;
+        currentNumber = txtFieldData(certificate::NumberBox).Text();
+        currentBook = txtFieldData(certificate::BookBox).Text();
+        LoadWithheldTax();
+        break;
+    case RecordAction::Search:
+        if (!isSearching) {
+            if (done) {
+                isSearching = true;
+                EnableCertificateEntry();
+            }
+        } else {
+            isSearching = false;
+            showStoredCertificate();
+        }
+        break;
+    case RecordAction::FirstRecord:
+    case RecordAction::PreviousRecord:
+    case RecordAction::NextRecord:
+    case RecordAction::LastRecord:
+        showStoredCertificate();
+        break;
+    case RecordAction::Print:
+        PrintCertificate();
+        break;
+    case RecordAction::Exit:
+        break;
+    }
+}
+
+void frmBiNaTiJai5::showStoredCertificate()
+{
+    currentNumber = txtFieldData(certificate::NumberBox).Text();
+    currentBook = txtFieldData(certificate::BookBox).Text();
+    LoadWithheldTax();
+    ShowPayTypeFlags();
+    ShowFormTypeFlags();
+    CalcCertificateTotals();
+}
+
+bool frmBiNaTiJai5::addStep()
+{
+    bool hasRates = false;
+    try {
+        hasRates = HasTaxRates();
+    } catch (const vb::Error& e) {
+        vb::MsgBox(QStringLiteral("อ่านข้อมูลอัตราภาษีไม่ได้: ") + e.description(), vb::vbOKOnly + vb::vbCritical,
+                   kErrorTitle);
+        return false;
+    }
+    if (!hasRates) {
+        vb::MsgBox(QStringLiteral("ไม่พบข้อมูลอัตราภาษี ,กรุณาใส่ข้อมูลอัตราภาษี  ที่หน้ารายละเอียดภาษี"),
+                   vb::vbOKOnly + vb::vbCritical, kErrorTitle);
+        return false;
+    }
+    return true;
+}
+
+QString frmBiNaTiJai5::proposedNumber()
+{
+    return vb::Format(PrimaryCLS->getNewKeyNatiJai(txtFieldData(certificate::BookBox).Text()), QStringLiteral("000"));
+}
+
+void frmBiNaTiJai5::afterAdd()
+{
+    getCompanyData();                                                          // A2
+    EnableCertificateEntry();                                                  // A3
+    isSyncingAgentCombo = true;
+    step([this] { DataCombo1.setText(QString()); });
+    isSyncingAgentCombo = false;
+    txtFieldData(certificate::BookBox).setText(vb::TextOf(PrimaryCLS->getNewBook()));  // A4
+    txtFieldData(certificate::NumberBox).setText(proposedNumber());            // A5
+    QString today = vb::Format(vb::Variant(vb::Today()), QStringLiteral("dd/mm/yyyy"));
+    txtFieldData(certificate::CreateDateBox).setText(FormatDateText(today, 4));  // A6
+    step([this] { DataCombo1.SetFocus(); });                                   // A7
+    Option5.setValue(true);                                                    // A8
+    Option10.setValue(true);
+    LoadDefaultRates();                                                        // A9
+    txtLevelData(301).setText(QStringLiteral("0.00"));                         // A10
+    txtLevelData(302).setText(QStringLiteral("0.00"));
+    isSyncingPayeeCombo = true;                                                // A11
+    step([this] { DataCombo2.setText(QString()); });
+    isSyncingPayeeCombo = false;
+    for (int box : {certificate::PayeeNameBox, certificate::PayeeVatIdBox, certificate::PayeeAddressBox})
+        txtFieldData(box).setText(QString());
+    Check_PSP.setValue(0);                                                     // A12
+    Check_SLC.setValue(0);
+    Frame10.setEnabled(false);
+    Frame11.setEnabled(false);
+    txtFieldData(certificate::PspAmountBox).setText(QString());
+    txtFieldData(certificate::SlcAmountBox).setText(QString());
+    currentNumber = txtFieldData(certificate::NumberBox).Text();               // A13
+    currentBook = txtFieldData(certificate::BookBox).Text();
+    EnableTaxBoxes(true);                                                      // A14
+    ClearTaxBoxes();                                                           // A15
+    isEditing = false;                                                         // A16
+}
+
+void frmBiNaTiJai5::focusBox(int box)
+{
+    SSTab1.setTab(0);
+    step([this, box] { txtFieldData(box).SetFocus(); });
+}
+
+bool frmBiNaTiJai5::saveChecks()
+{
+    isSaving = true;  // S1
+    const auto stop = [this] {
+        isSaving = false;
+        return false;
+    };
+    // S2, S3: book and number, whole numbers the record order can read.
+    for (int box : {int(certificate::BookBox), int(certificate::NumberBox)}) {
+        const QString text = txtFieldData(box).Text();
+        if (text.isEmpty() || !certificate::KeyNumber(text)) {
+            ShowMessage(text.isEmpty() ? QStringLiteral("11032") : QStringLiteral("11033"));
+            focusBox(box);
+            return stop();
+        }
+    }
+    if (!CheckRateAmountTexts())  // S4
+        return stop();
+    if (!ValidateCertificate())  // S5
+        return stop();
+    if (txtFieldData(certificate::PayerVatIdBox).Text().isEmpty()) {  // S6
+        vb::MsgBox(QStringLiteral("กรุณากรอกข้อมูลเลขผู้เสียภาษี"), vb::vbOKOnly + vb::vbExclamation, kErrorTitle);
+        return stop();
+    }
+    if (DataCombo2.Text().isEmpty()) {  // S7
+        vb::MsgBox(QStringLiteral("กรุณากรอกข้อมูลผู้ถูกหักภาษี"), vb::vbOKOnly + vb::vbExclamation, kErrorTitle);
+        return stop();
+    }
+    StoreFormTypeFlags();  // S8
+    StorePayTypeFlags();
+    StoreIncomeDates();
+    txtFieldData(certificate::UsePspBox).setText(QString::number(Check_PSP.Value()));  // S9
+    txtFieldData(certificate::UseSlcBox).setText(QString::number(Check_SLC.Value()));
+    if (!isEditing && CountSameNumber() > 0) {  // S10
+        const int answer = vb::MsgBox(
+            QStringLiteral("รหัสนี้มีอยู่แล้วในระบบ คุณต้องการให้ระบบสร้างรหัสอัตโนมัติให้หรือไม่"),
+            vb::vbYesNo + vb::vbInformation, QStringLiteral("ผลการทำงาน"));
+        if (answer != vb::vbYes)
+            return stop();
+        const QString number = proposedNumber();
+        if (number != txtFieldData(certificate::NumberBox).Text())
+            txtFieldData(certificate::NumberBox).setText(number);
+    }
+    gDuplicateKeyFlag = -1;  // S11
+    // What the record's transaction writes after the row: its taxes by
+    // the key it is saved under.
+    m_pendingTax = std::make_unique<PendingTax>(PendingTax{txtFieldData(certificate::BookBox).Text(),
+                                                           txtFieldData(certificate::NumberBox).Text(),
+                                                           taxesToWrite()});
+    return true;
+}
+
+void frmBiNaTiJai5::writeRowsAfterRecord()
+{
+    if (!m_pendingTax)
+        return;
+    certificate::SaveWithheldTax(m_pendingTax->book, m_pendingTax->number, m_pendingTax->taxes);
+}
+
+void frmBiNaTiJai5::afterSave(bool done)
+{
+    isSaving = false;  // S13
+    const bool written = m_pendingTax && done && !PrimaryCLS->IsError();
+    m_pendingTax.reset();
+    // A refused write leaves the window in its mode with what was typed:
+    // nothing else runs, no tax is written and no print is offered.
+    if (!written)
+        return;
+    DisableCertificateEntry();  // S14
+    currentNumber = txtFieldData(certificate::NumberBox).Text();  // S15
+    currentBook = txtFieldData(certificate::BookBox).Text();
+    // S16: the taxes went in with the record.
+    if (gDuplicateKeyFlag != 0) {  // S17
+        const int answer = vb::MsgBox(QStringLiteral("คุณต้องการพิมพ์หนังสือรับรองการหัก ณ ที่จ่ายหรือไม่!!! "),
+                                      vb::vbYesNo + vb::vbInformation, QStringLiteral("ข้อมูล"));
+        if (answer == vb::vbYes)
+            PrintCertificate();
+    }
+    EnableTaxBoxes(false);  // S18
+}
+
+void frmBiNaTiJai5::afterCancel()
+{
+    isSearching = false;
+    DisableCertificateEntry();
+    currentNumber = txtFieldData(certificate::NumberBox).Text();
+    currentBook = txtFieldData(certificate::BookBox).Text();
+    LoadWithheldTax();
+    ShowPayTypeFlags();
+    ShowFormTypeFlags();
+    CalcCertificateTotals();
+    fundChecksActive = false;
+    if (PrimaryCLS->RecordCount() > 0) {
+        Check_PSP.setValue(TextToCheckValue(txtFieldData(certificate::UsePspBox).Text()));
+        Check_SLC.setValue(TextToCheckValue(txtFieldData(certificate::UseSlcBox).Text()));
+    }
+    fundChecksActive = true;
+    EnableTaxBoxes(false);
+}
+
+// --- checks -------------------------------------------------------------------------------
+
+bool frmBiNaTiJai5::CheckRateAmountTexts()
+{
+    bool amountEmpty = false;
+    bool amountNoNumber = false;
+    bool rateEmpty = false;
+    bool rateNoNumber = false;
+    for (const IncomeRow& row : IncomeRows()) {
+        const QString rate = txtFieldData(row.rateBox).Text();
+        if (rate.isEmpty())
+            rateEmpty = true;
+        else if (!certificate::ReadRate(rate))
+            rateNoNumber = true;
+        const QString amount = txtFieldData(row.amountBox).Text();
+        if (amount.isEmpty())
+            amountEmpty = true;
+        else if (!certificate::ReadAmount(amount))
+            amountNoNumber = true;
+    }
+    if (amountEmpty)
+        ShowMessage(QStringLiteral("11018"));
+    if (amountNoNumber)
+        ShowMessage(QStringLiteral("11019"));
+    if (rateEmpty)
+        ShowMessage(QStringLiteral("11016"));
+    if (rateNoNumber)
+        ShowMessage(QStringLiteral("11017"));
+    return !(amountEmpty || amountNoNumber || rateEmpty || rateNoNumber);
+}
+
+int frmBiNaTiJai5::firstTaxThatIsNoNumber() const
+{
+    for (const IncomeRow& row : IncomeRows()) {
+        const QString text = txtHarkWi(row.k).Text();
+        if (!text.isEmpty() && !certificate::ReadAmount(text))
+            return row.k;
+    }
+    return 0;
+}
+
+bool frmBiNaTiJai5::ValidateCertificate()
+{
+    bool ok = true;
+    for (const IncomeRow& row : IncomeRows()) {
+        if (txtHarkWi(row.k).Text().isEmpty())
+            txtHarkWi(row.k).setText(QStringLiteral("0.00"));
+    }
+    if (const int k = firstTaxThatIsNoNumber()) {
+        const IncomeRow& row = certificate::Row(k);
+        SSTab1.setTab(k <= 10 ? 1 : 2);
+        vb::MsgBox(QStringLiteral("ภาษีที่หักของรายการ \"%1\" ไม่ใช่ตัวเลข: \"%2\"")
+                       .arg(row.captionText().simplified(), txtHarkWi(k).Text()),
+                   vb::vbOKOnly + vb::vbExclamation, kErrorTitle);
+        return false;
+    }
+    bool anyAboveZero = false;
+    for (const IncomeRow& row : IncomeRows()) {
+        for (const QString& text : {txtFieldData(row.amountBox).Text(), txtHarkWi(row.k).Text()}) {
+            const std::optional<Money> value = certificate::ReadAmount(text);
+            if (value && *value > Money())
+                anyAboveZero = true;
+        }
+    }
+    if (!anyAboveZero) {
+        ShowMessage(QStringLiteral("11022"));
+        ok = false;
+    }
+    const auto fund = [&](forms::CheckBox& check, int box, const char* emptyCode, const char* noNumberCode) {
+        if (check.Value() != 1)
+            return;
+        const QString text = txtFieldData(box).Text();
+        if (text.isEmpty()) {
+            ShowMessage(QString::fromLatin1(emptyCode));
+            ok = false;
+        } else if (!certificate::ReadAmount(text)) {
+            ShowMessage(QString::fromLatin1(noNumberCode));
+            ok = false;
+        }
+    };
+    fund(Check_PSP, certificate::PspAmountBox, "11075", "11076");
+    fund(Check_SLC, certificate::SlcAmountBox, "11077", "11078");
+    return ok;
+}
+
+// --- flags, dates, payer ------------------------------------------------------------------
+
+void frmBiNaTiJai5::StoreFormTypeFlags()
+{
+    forms::OptionButton* options[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7};
+    size_t chosen = 7;  // Option12
+    for (size_t i = 0; i < 7; ++i) {
+        if (options[i]->Value()) {
+            chosen = i;
+            break;
+        }
+    }
+    for (size_t i = 0; i < certificate::kFormFlagBoxes.size(); ++i)
+        txtFieldData(certificate::kFormFlagBoxes[i]).setText(i == chosen ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmBiNaTiJai5::StorePayTypeFlags()
+{
+    forms::OptionButton* options[] = {&Option8, &Option9, &Option10};
+    size_t chosen = 3;  // Option11
+    for (size_t i = 0; i < 3; ++i) {
+        if (options[i]->Value()) {
+            chosen = i;
+            break;
+        }
+    }
+    for (size_t i = 0; i < certificate::kPayTypeBoxes.size(); ++i)
+        txtFieldData(certificate::kPayTypeBoxes[i]).setText(i == chosen ? QStringLiteral("1") : QStringLiteral("0"));
+    if (chosen != 3)
+        txtFieldData(certificate::PayType4DetailBox).setText(QString());
+}
+
+void frmBiNaTiJai5::StoreIncomeDates()
+{
+    for (const IncomeRow& row : IncomeRows())
+        txtFieldData(row.dateBox).setText(QString());
+    const QString date = txtFieldData(certificate::CreateDateBox).Text();
+    for (const IncomeRow& row : IncomeRows()) {
+        const std::optional<Money> amount = certificate::ReadAmount(txtFieldData(row.amountBox).Text());
+        if (amount && *amount > Money())
+            txtFieldData(row.dateBox).setText(date);
+    }
+}
+
+void frmBiNaTiJai5::getCompanyData()
+{
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("select * from Company"), *gConnection, ado::adOpenStatic, ado::adLockReadOnly,
+            ado::adCmdText);
+    if (rs.IsEOF())
+        return;
+    txtFieldData(certificate::PayerNameBox).setText(NullToEmpty(rs.value(QStringLiteral("COMPANY_NAME"))));
+    txtFieldData(certificate::PayerVatIdBox).setText(NullToEmpty(rs.value(QStringLiteral("COMPANY_VATID"))));
+    QString address;
+    QStringList parts;
+    for (int i = 1; i <= 10; ++i)
+        parts << QStringLiteral("COMPANY_ADDR%1").arg(i);
+    parts << QStringLiteral("COMPANY_POSTCODE");
+    for (const QString& part : parts) {
+        const vb::Variant value = rs.value(part);
+        if (!value.isNull())
+            address += QLatin1Char(' ') + vb::TextOf(value);
+    }
+    const vb::Variant phone = rs.value(QStringLiteral("COMPANY_PHONE"));
+    if (!phone.isNull())
+        address += QStringLiteral(" โทร ") + vb::TextOf(phone);
+    txtFieldData(certificate::PayerAddressBox).setText(address);
+}
+
+void frmBiNaTiJai5::CalcCertificateTotals()
+{
+    std::vector<QString> amounts;
+    std::vector<QString> taxes;
+    for (const IncomeRow& row : IncomeRows()) {
+        amounts.push_back(txtFieldData(row.amountBox).Text());
+        taxes.push_back(txtHarkWi(row.k).Text());
+    }
+    const std::optional<certificate::Totals> totals = certificate::CalcTotals(amounts, taxes);
+    if (!totals)
+        return;
+    forms::TextBox& amountTotal = txtLevelData(301);
+    forms::TextBox& taxTotal = txtLevelData(302);
+    amountTotal.setText(totals->amountText);
+    taxTotal.setText(totals->taxText);
+    amountTotal.setFontSize(totals->amountFontSize);
+    taxTotal.setFontSize(totals->taxFontSize);
+    amountTotal.setFontBold(totals->bold);
+    taxTotal.setFontBold(totals->bold);
+}
+
+void frmBiNaTiJai5::ZeroOtherSection5Amounts(int keepIndex)
+{
+    for (int box = 67; box <= 74; ++box) {
+        if (box != keepIndex)
+            txtFieldData(box).setText(QStringLiteral("0.00"));
+    }
+}
+
+// --- lookups and defaults -----------------------------------------------------------------
+
+bool frmBiNaTiJai5::HasTaxRates()
+{
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("select * from DetailPase"), *gConnection, ado::adOpenStatic, ado::adLockReadOnly,
+            ado::adCmdText);
+    return rs.RecordCount() > 0;
+}
+
+void frmBiNaTiJai5::LoadDefaultRates()
+{
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("select * from DetailPase"), *gConnection, ado::adOpenStatic, ado::adLockReadOnly,
+            ado::adCmdText);
+    if (!rs.IsEOF()) {
+        for (const IncomeRow& row : IncomeRows()) {
+            const vb::Variant rate = rs.value(QString::fromLatin1(row.code));
+            // A rate the table leaves empty is none.
+            txtFieldData(row.rateBox)
+                .setText(rate.isNull() ? QStringLiteral("0.00")
+                                       : certificate::FormatMoneyText(vb::TextOf(rate)));
+        }
+        txtFieldData(certificate::OtherRateDetailBox)
+            .setText(certificate::FormatMoneyText(NullToEmpty(rs.value(QStringLiteral("TYPE4_2_1_4_DETAIL")))));
+    }
+    rs.Close();
+    for (const IncomeRow& row : IncomeRows())
+        txtFieldData(row.amountBox).setText(QStringLiteral("0.00"));
+}
+
+void frmBiNaTiJai5::Check_SLC_Click()
+{
+    if (!fundChecksActive)
+        return;
+    if (Check_SLC.Value() == 1) {
+        Frame10.setEnabled(true);
+        txtFieldData(certificate::SlcIdBox)
+            .setText(vb::TextOf(GetDescription2(QStringLiteral("select SLC_ID from company"))));
+    } else {
+        Frame10.setEnabled(false);
+        txtFieldData(certificate::SlcIdBox).setText(QString());
+    }
+    txtFieldData(certificate::SlcAmountBox).setText(QStringLiteral("0.00"));
+}
+
+void frmBiNaTiJai5::Check_PSP_Click()
+{
+    if (!fundChecksActive)
+        return;
+    if (Check_PSP.Value() == 1) {
+        Frame11.setEnabled(true);
+        txtFieldData(certificate::PspIdBox).setText(txtFieldData(certificate::PayeeCardIdBox).Text());
+        if (txtFieldData(certificate::PspIdBox).Text().isEmpty()) {
+            ShowMessage(QStringLiteral("11073"));
+            Check_PSP.setValue(0);  // its unticked branch runs now
+            return;
+        }
+        txtFieldData(certificate::SlcBankBox)
+            .setText(vb::TextOf(GetDescription2(QStringLiteral("select SLC_BANK from company"))));
+        txtFieldData(certificate::PspAmountBox).setText(QStringLiteral("0.00"));
+    } else {
+        Frame11.setEnabled(false);
+        txtFieldData(certificate::PspIdBox).setText(QString());
+        txtFieldData(certificate::SlcBankBox).setText(QString());
+        txtFieldData(certificate::PspAmountBox).setText(QStringLiteral("0.00"));
+    }
+}
+
+void frmBiNaTiJai5::cmdListCompType_Click(int Index)
+{
+    if (Index == certificate::PayeeNameBox) {
+        clsListView list;
+        list.setTitle(QStringLiteral("ข้อมูลผู้ถูกหักภาษี"));
+        list.AssignCon(gConnectionString);
+        list.Header_Name = QStringLiteral("  เลขที่:800,ชื่อผู้ถูกหักภาษี:4600");
+        list.setColumnID(QStringLiteral("PUTUKHARK_CODE"));
+        list.setColumnName(QStringLiteral("PUTUKHARK_NAME"));
+        list.AssignSQL(QStringLiteral("select PUTUKHARK_CODE ,PUTUKHARK_NAME from PUTUKHARK order by PUTUKHARK_NAME"));
+        list.Initialize();
+        if (!list.GetCode().isEmpty())
+            DataCombo2.setText(list.GetDescA(1));
+    } else if (Index == certificate::CreateDateBox) {
+        clsMonthView picker;
+        picker.SetDate(vb::Variant(vb::Now()));
+        const vb::Variant picked = picker.GetDate();
+        if (picked.isEmpty())
+            return;
+        QString text = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
+        txtFieldData(certificate::CreateDateBox).setText(FormatDateText(text, 4));
+    }
+}
+
+void frmBiNaTiJai5::DataCombo1_Change()
+{
+    if (isSyncingAgentCombo)
+        return;
+    ado::Recordset* rs = nullptr;
+    step([&] {
+        rs = &Adodc1.Recordset();
+        rs->setFilter(QStringLiteral("DOTRAN_NAME=") + ado::QuoteText(DataCombo1.Text()));
+    });
+    bool found = false;
+    step([&] {
+        if (!rs || rs->IsEOF())
+            return;
+        found = true;
+        txtFieldData(certificate::AgentNameBox).setText(NullToEmpty(rs->value(QStringLiteral("DOTRAN_NAME"))));
+    });
+    step([&] {
+        if (found)
+            txtFieldData(certificate::AgentVatIdBox).setText(NullToEmpty(rs->value(QStringLiteral("DOTRAN_VATID"))));
+    });
+    step([&] {
+        QString address;
+        if (found) {
+            for (int i = 1; i <= 11; ++i) {
+                const QString part = NullToEmpty(rs->value(QStringLiteral("DOTRAN_ADDR%1").arg(i)));
+                if (!part.isEmpty())
+                    address += QLatin1Char(' ') + part;
+            }
+        }
+        txtFieldData(certificate::AgentAddressBox).setText(address);
+    });
+    step([&] {
+        if (rs)
+            rs->setFilter(QString());
+    });
+    isSyncingAgentCombo = false;
+}
+
+void frmBiNaTiJai5::DataCombo2_Change()
+{
+    if (isSyncingPayeeCombo)
+        return;
+    ado::Recordset* rs = nullptr;
+    step([&] {
+        rs = &Adodc2.Recordset();
+        rs->setFilter(QStringLiteral("PUTUKHARK_NAME=") + ado::QuoteText(DataCombo2.Text()));
+    });
+    for (int box : {5, 6, 7, 8})
+        step([&] { txtFieldData(box).setText(QString()); });
+    const bool found = rs && !rs->IsEOF();
+    if (found) {
+        const char* columns[] = {"PUTUKHARK_NAME", "PUTUKHARK_VATID", "PUTUKHARK_CARDID", "PUTUKHARK_ADDRESS"};
+        for (int i = 0; i < 4; ++i)
+            step([&] { txtFieldData(5 + i).setText(NullToEmpty(rs->value(QString::fromLatin1(columns[i])))); });
+        // With no payee of that name the return form stays as chosen.
+        step([&] {
+            if (vb::TextOf(rs->value(QStringLiteral("IS_COMPANY"))).trimmed() == QLatin1String("1"))
+                Option7.setValue(true);
+            else
+                Option5.setValue(true);
+        });
+    }
+    step([&] {
+        if (rs)
+            rs->setFilter(QString());
+    });
+    isSyncingPayeeCombo = false;
+}
+
+// --- field changes ------------------------------------------------------------------------
+
+void frmBiNaTiJai5::applyTaxRule(int k)
+{
+    const IncomeRow& row = certificate::Row(k);
+    const certificate::TaxChange change = certificate::TaxOfRow(txtFieldData(row.rateBox).Text(),
+                                                                txtFieldData(row.amountBox).Text(), isSaving);
+    if (change.kind == certificate::TaxChange::Kind::Empty)
+        txtHarkWi(k).setText(QString());
+    else if (change.kind == certificate::TaxChange::Kind::Set)
+        txtHarkWi(k).setText(change.text);
+}
+
+void frmBiNaTiJai5::txtFieldData_Change(int Index)
+{
+    if (Index == certificate::PayeeNameBox) {
+        const QString name = txtFieldData(Index).Text();
+        if (name.isEmpty())
+            return;
+        isSyncingPayeeCombo = true;
+        step([&] { DataCombo2.setText(name); });
+        isSyncingPayeeCombo = false;
+    } else if (Index >= 38 && Index <= 56) {
+        step([&] { applyTaxRule(Index - 37); });
+    } else if (Index >= 57 && Index <= 75) {
+        step([&] { applyTaxRule(Index - 56); });
+    } else if (Index == certificate::AgentNameBox) {
+        isSyncingAgentCombo = true;
+        step([&] { DataCombo1.setText(txtFieldData(Index).Text()); });
+        isSyncingAgentCombo = false;
+    } else if (Index == certificate::UsePspBox || Index == certificate::UseSlcBox) {
+        const QString text = txtFieldData(Index).Text();
+        if (text.isEmpty())
+            return;
+        forms::CheckBox& check = Index == certificate::UsePspBox ? Check_PSP : Check_SLC;
+        fundChecksActive = false;
+        step([&] {
+            bool whole = false;
+            const int value = text.trimmed().toInt(&whole);
+            if (whole && value >= 0 && value <= 2)
+                check.setValue(value);
+        });
+        fundChecksActive = true;
+    }
+}
+
+void frmBiNaTiJai5::txtFieldData_LostFocus(int Index)
+{
+    if (Index >= 57 && Index <= 75)
+        CalcCertificateTotals();
+}
+
+void frmBiNaTiJai5::txtFieldData_KeyPress(int, int& KeyAscii)
+{
+    EnterAsTab(KeyAscii);
+}
+
+void frmBiNaTiJai5::SSTab1_Click(int)
+{
+    if (SSTab1.Tab() == 0)
+        CalcCertificateTotals();
+}
+
+// --- withheld tax -------------------------------------------------------------------------
+
+void frmBiNaTiJai5::LoadWithheldTax()
+{
+    const std::optional<std::vector<Money>> taxes = certificate::LoadWithheldTax(currentBook, currentNumber);
+    if (!taxes) {
+        ClearTaxBoxes();
+        return;
+    }
+    for (const IncomeRow& row : IncomeRows())
+        txtHarkWi(row.k).setText((*taxes)[size_t(row.k - 1)].format());
+}
+
+std::vector<Money> frmBiNaTiJai5::taxesToWrite() const
+{
+    std::vector<Money> taxes;
+    for (const IncomeRow& row : IncomeRows()) {
+        const QString text = txtHarkWi(row.k).Text();
+        if (text.trimmed().isEmpty()) {
+            taxes.emplace_back();
+            continue;
+        }
+        const std::optional<Money> tax = certificate::ReadAmount(text);
+        if (!tax)
+            vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("ภาษีที่หักของรายการ \"%1\" ไม่ใช่ตัวเลข: \"%2\"")
+                                                   .arg(row.captionText().simplified(), text));
+        taxes.push_back(*tax);
+    }
+    return taxes;
+}
+
+void frmBiNaTiJai5::SaveWithheldTax()
+{
+    certificate::SaveWithheldTax(currentBook, currentNumber, taxesToWrite());
+}
+
+void frmBiNaTiJai5::EnableTaxBoxes(bool enabled)
+{
+    txtHarkWi.forEach([enabled](forms::TextBox& box) { box.setEnabled(enabled); });
+}
+
+void frmBiNaTiJai5::ClearTaxBoxes()
+{
+    txtHarkWi.forEach([](forms::TextBox& box) { box.setText(QStringLiteral("0.00")); });
+}
+
+qint16 frmBiNaTiJai5::CountSameNumber()
+{
+    return certificate::CountSameNumber(txtFieldData(certificate::BookBox).Text(),
+                                        txtFieldData(certificate::NumberBox).Text());
+}
+
+void frmBiNaTiJai5::txtHarkWi_LostFocus(int Index)
+{
+    txtHarkWi(Index).setText(certificate::FormatMoneyText(txtHarkWi(Index).Text()));
+}
+
+// --- printing -----------------------------------------------------------------------------
+
+std::shared_ptr<ado::Recordset> frmBiNaTiJai5::createRecordset()
+{
+    int copies = 0;
+    if (const std::optional<qint16> company = CertificatePrintData::CompanyCopies()) {
+        gCertificateCopies = *company;
+        copies = *company;
+    }
+    CertificatePrintData::Boxes boxes;
+    boxes.field = [this](int box) { return txtFieldData(box).Text(); };
+    boxes.tax = [this](int k) { return txtHarkWi(k).Text(); };
+    return CertificatePrintData::Build(copies, boxes);
+}
+
+void frmBiNaTiJai5::PrintCertificate()
+{
+    gReportRecordset.reset();
+    try {
+        gReportRecordset = createRecordset();
+    } catch (const vb::Error& e) {
+        vb::MsgBox(QStringLiteral("พิมพ์หนังสือรับรองไม่ได้: ") + e.description(), vb::vbOKOnly + vb::vbExclamation,
+                   kErrorTitle);
+        return;
+    }
+    forms::Default<frmPrintNaTiJai>().showPrintData();
+}
