@@ -11,6 +11,7 @@
 #include "core/values/IdentityNumber.h"
 #include "core/values/modGen_Func.h"
 #include "documents/editor/DocumentAmounts.h"
+#include "documents/editor/DocumentPickers.h"
 #include "documents/editor/DocumentTotals.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Quoting.h"
@@ -928,17 +929,8 @@ void DocumentEditor::pick(const PickList& pickList)
 
 void DocumentEditor::pickEmployee(const QString& title, int target)
 {
-    clsListView list;
-    list.setTitle(title);
-    list.AssignCon(gConnectionString);
-    list.Header_Name = QStringLiteral("  รหัสพนักงาน:800,ชื่อพนักงาน:4760,ที่อยู่:1,เบอร์โทร:1");
-    list.setColumnID(QStringLiteral("EMPLOYEE_NO"));
-    list.setColumnName(QStringLiteral("NAME"));
-    list.AssignSQL(QStringLiteral("SELECT EMPLOYEE_NO ,  NAME , ADDRESS,TELNO  FROM EMPLOYEE ORDER BY EMPLOYEE_NO"));
-    list.Initialize();
-    if (list.GetCode().isEmpty())
-        return;
-    setText(target, list.GetDescA(1));
+    if (const std::optional<QString> name = docpick::employeeName(title))
+        setText(target, *name);
 }
 
 void DocumentEditor::CmdDetail_Click(int Index)
@@ -968,32 +960,19 @@ void DocumentEditor::CmdDetail_Click(int Index)
 
 void DocumentEditor::pickDate()
 {
-    clsMonthView calendar;
-    calendar.SetDate(vb::Variant(vb::Now()));
-    const vb::Variant picked = calendar.GetDate();
-    if (!picked.isDate())
-        return;
-    QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
-    setText(m_members.boxes.date, FormatDateText(date, 4));
+    if (const std::optional<QString> date = docpick::dateText())
+        setText(m_members.boxes.date, *date);
 }
 
 void DocumentEditor::pickBuyer()
 {
     const DocumentBoxes& b = m_members.boxes;
-    clsListView list;
-    list.setTitle(QStringLiteral("ข้อมูลรายชื่อลูกค้า"));
-    list.AssignCon(gConnectionString);
-    list.Header_Name = QStringLiteral(
-        "  รหัสลูกค้า:800,ชื่อลูกค้า:4760,ที่อยู่:1,เบอร์โทร:1,โทรสาร:1,เลขประจำตัวผู้เสียภาษี:1,สาขา:1");
-    list.setColumnID(QStringLiteral("CUSTOMER_NO"));
-    list.setColumnName(QStringLiteral("NAME"));
-    list.AssignSQL(m_members.customerSql);
-    list.Initialize();
-    if (list.GetCode().isEmpty())
+    const std::optional<std::array<QString, 6>> picked = docpick::customer(m_members.customerSql);
+    if (!picked)
         return;
     const int targets[] = {b.name, b.address, b.phone, b.fax, b.buyerTaxId, b.buyerBranch};
-    for (int i = 0; i < 6; ++i)
-        setText(targets[i], list.GetDescA(qint16(i + 1)));
+    for (size_t i = 0; i < 6; ++i)
+        setText(targets[i], (*picked)[i]);
 }
 
 void DocumentEditor::pickInvoice()

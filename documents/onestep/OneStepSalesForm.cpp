@@ -7,6 +7,7 @@
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "documents/editor/DocumentAmounts.h"
+#include "documents/editor/DocumentPickers.h"
 #include "documents/editor/DocumentTotals.h"
 #include "documents/editor/LineStore.h"
 #include "documents/frmPrintChoice.h"
@@ -440,48 +441,25 @@ void OneStepSalesForm::TxtSalePercen_LostFocus()
 
 void OneStepSalesForm::pickBuyer()
 {
-    clsListView list;
-    list.setTitle(QStringLiteral("ข้อมูลรายชื่อลูกค้า"));
-    list.AssignCon(gConnectionString);
-    list.Header_Name = QStringLiteral(
-        "  รหัสลูกค้า:800,ชื่อลูกค้า:4760,ที่อยู่:1,เบอร์โทร:1,โทรสาร:1,เลขประจำตัวผู้เสียภาษี:1,สาขา:1");
-    list.setColumnID(QStringLiteral("CUSTOMER_NO"));
-    list.setColumnName(QStringLiteral("NAME"));
-    list.AssignSQL(QStringLiteral("SELECT CUSTOMER_NO ,  NAME , ADDRESS,TELNO ,FAX , CUST_TAXID, CUST_BRANCH FROM "
-                                  "CUSTOMER ORDER BY CUSTOMER_NO"));
-    list.Initialize();
-    if (list.GetCode().isEmpty())
+    const std::optional<std::array<QString, 6>> picked = docpick::customer(QStringLiteral(
+        "SELECT CUSTOMER_NO ,  NAME , ADDRESS,TELNO ,FAX , CUST_TAXID, CUST_BRANCH FROM CUSTOMER ORDER BY CUSTOMER_NO"));
+    if (!picked)
         return;
     forms::TextBox* targets[] = {&txtName, &txtAddress, &txtPhone, &txtFAX, &TxtCustTaxID, &TxtCustBranch};
-    for (int i = 0; i < 6; ++i)
-        targets[i]->setText(list.GetDescA(qint16(i + 1)));
+    for (size_t i = 0; i < 6; ++i)
+        targets[i]->setText((*picked)[i]);
 }
 
 void OneStepSalesForm::pickContact()
 {
-    clsListView list;
-    list.setTitle(QStringLiteral("ข้อมูลรายชื่อพนักงาน"));
-    list.AssignCon(gConnectionString);
-    list.Header_Name = QStringLiteral("  รหัสพนักงาน:800,ชื่อพนักงาน:4760,ที่อยู่:1,เบอร์โทร:1");
-    list.setColumnID(QStringLiteral("EMPLOYEE_NO"));
-    list.setColumnName(QStringLiteral("NAME"));
-    list.AssignSQL(QStringLiteral("SELECT EMPLOYEE_NO ,  NAME , ADDRESS,TELNO  FROM EMPLOYEE ORDER BY EMPLOYEE_NO"));
-    list.Initialize();
-    if (list.GetCode().isEmpty())
-        return;
-    txtContactName.setText(list.GetDescA(1));
+    if (const std::optional<QString> name = docpick::employeeName(QStringLiteral("ข้อมูลรายชื่อพนักงาน")))
+        txtContactName.setText(*name);
 }
 
 void OneStepSalesForm::pickDate()
 {
-    clsMonthView calendar;
-    calendar.SetDate(vb::Variant(vb::Now()));
-    const vb::Variant picked = calendar.GetDate();
-    // Closed without a pick: the box keeps its date.
-    if (!picked.isDate())
-        return;
-    QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
-    txtDate.setText(FormatDateText(date, 4));
+    if (const std::optional<QString> date = docpick::dateText())
+        txtDate.setText(*date);
 }
 
 // ---------------------------------------------------------------------------
