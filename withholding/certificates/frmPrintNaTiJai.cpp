@@ -1,6 +1,8 @@
 #include "withholding/certificates/frmPrintNaTiJai.h"
 
 #include "core/startup/sysGlobal.h"
+#include "core/values/Money.h"
+#include "core/values/modGen_Func.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 #include "platform/printer/Printer.h"
@@ -25,18 +27,17 @@ constexpr int kSection5Rows = 8;
 // A section-5 tax longer than this prints smaller, to stay in its column.
 constexpr int kSection5TaxWidest = 13;
 constexpr double kSection5TaxSmallSize = 11;
-const QString kMoney = QStringLiteral("#,##0.00");
 
 bool chosen(ado::Recordset& data, const QString& field)
 {
     return vb::TextOf(data.Fields(field).Value()) == QLatin1String("1");
 }
 
-// An empty amount counts as 0.
-double amount(ado::Recordset& data, const QString& field)
+// An empty amount counts as 0 (the print start has refused any other
+// text that is no number).
+Money amount(ado::Recordset& data, const QString& field)
 {
-    const vb::Variant value = data.Fields(field).Value();
-    return value.isNull() || value.isEmpty() ? 0.0 : vb::CDbl(value);
+    return ToMoney(data.Fields(field).Value());
 }
 
 // Ticks one member of a group: its ticked box shows, its empty box goes,
@@ -88,7 +89,7 @@ void frmPrintNaTiJai::ApplyCertificateMarks(reports::Report& report, ado::Record
             tick(report, kPaymentConditions, condition);
 
     for (const QString& row : kDividendRates) {
-        const bool paid = amount(data, row + QStringLiteral("_AMOUNT")) > 0;
+        const bool paid = amount(data, row + QStringLiteral("_AMOUNT")) > Money();
         report.setSuppress(tickedBox(row), !paid);
         report.setSuppress(emptyBox(row), paid);
     }
@@ -96,8 +97,8 @@ void frmPrintNaTiJai::ApplyCertificateMarks(reports::Report& report, ado::Record
     // The form has one section-5 line: the last row with an amount fills it.
     for (int i = 1; i <= kSection5Rows; ++i) {
         const QString row = QStringLiteral("TYPE5_%1").arg(i);
-        const double paid = amount(data, row + QStringLiteral("_AMOUNT"));
-        if (paid <= 0)
+        const Money paid = amount(data, row + QStringLiteral("_AMOUNT"));
+        if (paid <= Money())
             continue;
         // A row's text that runs on to the next line of the form goes on
         // in a second object, stressed with it.
@@ -108,8 +109,8 @@ void frmPrintNaTiJai::ApplyCertificateMarks(reports::Report& report, ado::Record
             report.setFontUnderline(text, true);
         }
         report.SetText(Section5Date, vb::TextOf(data.Fields(row + QStringLiteral("_DATE")).Value()));
-        report.SetText(Section5Amount, vb::FormatNumber(paid, kMoney));
-        report.SetText(Section5Tax, vb::FormatNumber(amount(data, row + QStringLiteral("_HARKVI")), kMoney));
+        report.SetText(Section5Amount, paid.format());
+        report.SetText(Section5Tax, amount(data, row + QStringLiteral("_HARKVI")).format());
     }
     if (report.text(Section5Tax).size() > kSection5TaxWidest)
         report.setFontSize(Section5Tax, kSection5TaxSmallSize);
