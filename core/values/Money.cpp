@@ -162,6 +162,22 @@ vb::Currency Money::parseFactor(const QString& text)
     return vb::Currency::fromScaled(s.scaled);
 }
 
+std::optional<Money> Money::tryParse(const QString& text)
+{
+    const Scanned s = scan(text);
+    if (!s.ok || s.overflow)
+        return std::nullopt;
+    return fromScaled(s.scaled);
+}
+
+std::optional<vb::Currency> Money::tryParseFactor(const QString& text)
+{
+    const Scanned s = scan(text);
+    if (!s.ok || s.overflow)
+        return std::nullopt;
+    return vb::Currency::fromScaled(s.scaled);
+}
+
 QString Money::format() const
 {
     const qint64 cents = qint64(divideRounded(m_scaled, 100, Rounding::HalfAwayFromZero));

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <compare>
+#include <optional>
 
 // An amount of money, exact: a 64-bit integer of ten-thousandths (four
 // decimals, as vb::Currency holds it). Sums and differences are exact;
@@ -44,6 +45,10 @@ public:
     // A rate, quantity or other factor written in decimals ("7", "3.00",
     // "1,250.5"), read exactly by the same rules as `parse`.
     static vb::Currency parseFactor(const QString& text);
+    // The same, giving nothing for a text that is blank, no amount or
+    // beyond the range, for boxes and cells that may hold anything.
+    static std::optional<Money> tryParse(const QString& text);
+    static std::optional<vb::Currency> tryParseFactor(const QString& text);
 
     constexpr qint64 scaled() const { return m_scaled; }
     constexpr vb::Currency toCurrency() const { return vb::Currency::fromScaled(m_scaled); }

@@ -81,9 +81,15 @@ TEST(Money, TextThatIsNoAmountFailsNamingIt)
                 << e.description().toStdString();
         }
         EXPECT_EQ(errorOf([&] { factor(text); }), vb::ErrNo::TypeMismatch);
+        // The trying reads give nothing instead.
+        EXPECT_FALSE(Money::tryParse(QString::fromUtf8(text)));
+        EXPECT_FALSE(Money::tryParseFactor(QString::fromUtf8(text)));
     }
     EXPECT_EQ(errorOf([] { m("922,337,203,685,477.5808"); }), vb::ErrNo::Overflow);
     EXPECT_EQ(errorOf([] { m("99999999999999999999999999"); }), vb::ErrNo::Overflow);
+    EXPECT_FALSE(Money::tryParse(QStringLiteral("99999999999999999999999999")));
+    EXPECT_EQ(Money::tryParse(QStringLiteral(" 1,234.50 ")), m("1234.5"));
+    EXPECT_EQ(Money::tryParseFactor(QStringLiteral("7")), factor("7"));
 }
 
 TEST(Money, FormatsAsFormatDoes)

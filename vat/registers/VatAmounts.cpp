@@ -1,18 +1,10 @@
 #include "vat/registers/VatAmounts.h"
 
-#include "platform/vb/Error.h"
-
 namespace vatamounts {
 
 std::optional<Money> read(const QString& text)
 {
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    try {
-        return Money::parse(text);
-    } catch (const vb::Error&) {
-        return std::nullopt;
-    }
+    return Money::tryParse(text);
 }
 
 QString format(Money amount)

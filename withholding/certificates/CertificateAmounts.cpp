@@ -6,24 +6,12 @@ namespace certificate {
 
 std::optional<Money> ReadAmount(const QString& text)
 {
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    try {
-        return Money::parse(text);
-    } catch (const vb::Error&) {
-        return std::nullopt;
-    }
+    return Money::tryParse(text);
 }
 
 std::optional<vb::Currency> ReadRate(const QString& text)
 {
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    try {
-        return Money::parseFactor(text);
-    } catch (const vb::Error&) {
-        return std::nullopt;
-    }
+    return Money::tryParseFactor(text);
 }
 
 TaxChange TaxOfRow(const QString& rateText, const QString& amountText, bool saving)
