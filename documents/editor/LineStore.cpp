@@ -1,5 +1,7 @@
 #include "documents/editor/LineStore.h"
 
+#include "core/data/Transaction.h"
+
 #include "core/data/sysQueries.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
@@ -86,35 +88,16 @@ std::vector<DocumentLine> LineStore::loadInTextOrder(const QString& number) cons
 
 void LineStore::save(const QString& number, const std::vector<DocumentLine>& lines) const
 {
-    gConnection->BeginTrans();
-    try {
-        gConnection->Execute(m_delete, {vb::Variant(number)});
-        // New rows of a batch go in on one prepared statement.
-        ado::Recordset rs;
-        rs.Open(m_newRows, *gConnection, ado::adOpenStatic, ado::adLockBatchOptimistic, ado::adCmdText);
-        const vb::Variant documentNumber(number);
-        for (const DocumentLine& line : lines) {
-            rs.AddNew();
-            rs.setValue(0, documentNumber);
-            rs.setValue(1, line.itemNo);
-            rs.setValue(2, line.name);
-            rs.setValue(3, line.description);
-            rs.setValue(4, line.quantity);
-            rs.setValue(5, line.uom);
-            rs.setValue(6, line.unitPrice);
-            rs.setValue(7, line.amount);
-        }
-        rs.UpdateBatch();
-        rs.Close();
-    } catch (...) {
-        try {
-            gConnection->RollbackTrans();
-        } catch (...) {
-            // The failure that stopped the save is the one to report.
-        }
-        throw;
-    }
-    gConnection->CommitTrans();
+    ReplaceChildRows(*gConnection, m_delete, m_newRows, number, lines,
+                     [](ado::Recordset& rs, const DocumentLine& line) {
+        rs.setValue(1, line.itemNo);
+        rs.setValue(2, line.name);
+        rs.setValue(3, line.description);
+        rs.setValue(4, line.quantity);
+        rs.setValue(5, line.uom);
+        rs.setValue(6, line.unitPrice);
+        rs.setValue(7, line.amount);
+    });
 }
 
 void LineStore::remove(const QString& number) const

@@ -1,5 +1,7 @@
 #include "documents/onestep/OneStepSale.h"
 
+#include "core/data/Transaction.h"
+
 #include "core/startup/sysGlobal.h"
 #include "documents/editor/DocumentNumbering.h"
 #include "documents/editor/LineStore.h"
@@ -89,8 +91,7 @@ std::optional<QString> quotationFlag(const QString& quotationNo)
 void SaveSalesDocuments(const OneStepSale& sale)
 {
     const QString taxId = sellerTaxId();
-    gConnection->BeginTrans();
-    try {
+    InTransaction(*gConnection, [&] {
         // The headers first: a number another document holds stops the
         // save before any line under it is touched.
         insertHeaders(sale, taxId);
@@ -101,15 +102,7 @@ void SaveSalesDocuments(const OneStepSale& sale)
         if (!sale.quotationNo.isEmpty())
             gConnection->Execute(QStringLiteral("UPDATE Quotation SET OperateFlag = '1' WHERE QuotationNo = ?"),
                                  {vb::Variant(sale.quotationNo)});
-    } catch (...) {
-        try {
-            gConnection->RollbackTrans();
-        } catch (...) {
-            // The failure that stopped the save is the one to report.
-        }
-        throw;
-    }
-    gConnection->CommitTrans();
+    });
 }
 
 }  // namespace onestepsale

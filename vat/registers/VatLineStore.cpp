@@ -1,5 +1,6 @@
 #include "vat/registers/VatLineStore.h"
 
+#include "core/data/Transaction.h"
 #include "core/data/sysQueries.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
@@ -95,35 +96,17 @@ std::vector<VatLine> VatLineStore::load(const QString& number) const
 
 void VatLineStore::save(const QString& number, const std::vector<VatLine>& lines) const
 {
-    gConnection->BeginTrans();
-    try {
-        gConnection->Execute(m_delete, {vb::Variant(number)});
-        ado::Recordset rs;
-        rs.Open(m_newRows, *gConnection, ado::adOpenStatic, ado::adLockBatchOptimistic, ado::adCmdText);
-        const vb::Variant registerNumber(number);
-        for (const VatLine& line : lines) {
-            rs.AddNew();
-            rs.setValue(0, registerNumber);
-            rs.setValue(1, line.lineNo);
-            rs.setValue(2, line.invoiceNo);
-            rs.setValue(3, line.detail);
-            rs.setValue(4, line.date);
-            rs.setValue(5, line.value);
-            rs.setValue(6, line.vat);
-            rs.setValue(7, line.partnerTaxId);
-            rs.setValue(8, line.partnerBranch);
-        }
-        rs.UpdateBatch();
-        rs.Close();
-    } catch (...) {
-        try {
-            gConnection->RollbackTrans();
-        } catch (...) {
-            // The failure that stopped the save is the one to report.
-        }
-        throw;
-    }
-    gConnection->CommitTrans();
+    ReplaceChildRows(*gConnection, m_delete, m_newRows, number, lines,
+                     [](ado::Recordset& rs, const VatLine& line) {
+        rs.setValue(1, line.lineNo);
+        rs.setValue(2, line.invoiceNo);
+        rs.setValue(3, line.detail);
+        rs.setValue(4, line.date);
+        rs.setValue(5, line.value);
+        rs.setValue(6, line.vat);
+        rs.setValue(7, line.partnerTaxId);
+        rs.setValue(8, line.partnerBranch);
+    });
 }
 
 void VatLineStore::remove(const QString& number) const
