@@ -8,6 +8,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/printer/Printer.h"
 #include "platform/reports/Report.h"
+#include "withholding/certificates/CertificatePrintData.h"
 #include "withholding/certificates/frmPrintNaTiJai.h"
 
 #include <QDir>
@@ -25,59 +26,6 @@ const QStringList kIncomeRows = {
 
 const QString kCaption2 = QStringLiteral("ฉบับที่ 1 (สำหรับผู้ถูกหักภาษี ณ ที่จ่าย ใช้แนบแบบแสดงรายการ) ");
 const QString kCaption3 = QStringLiteral("ฉบับที่ 2 (สำหรับผู้ถูกหักภาษี ณ ที่จ่าย เก็บไว้เป็นหลักฐาน) ");
-
-struct FieldDef {
-    QString name;
-    int type;
-    int size;
-};
-
-// The 96 fields of the certificate's print data, in their order.
-std::vector<FieldDef> printFields()
-{
-    std::vector<FieldDef> f;
-    auto text = [&f](const char* name, int size) { f.push_back({QString::fromLatin1(name), ado::adVarChar, size}); };
-    auto number = [&f](const QString& name) { f.push_back({name, ado::adDouble, 0}); };
-    f.push_back({QStringLiteral("id"), ado::adInteger, 0});
-    text("header_copy", 100);
-    text("book_number", 10);
-    text("number", 10);
-    text("puhark_name", 200);
-    text("puhark_vatid", 20);
-    text("puhark_address", 250);
-    text("dotran_name", 250);
-    text("dotran_vatid", 20);
-    text("dotran_address", 250);
-    text("slc_id", 100);
-    text("slc_bank", 20);
-    number(QStringLiteral("slc_amount"));
-    text("psp_id", 20);
-    number(QStringLiteral("psp_amount"));
-    text("putukhark_name", 200);
-    text("putukhark_vatid", 20);
-    text("putukhark_cardid", 20);
-    text("putukhark_address", 250);
-    text("order_in_bi", 10);
-    for (const char* flag : {"p1", "p1s", "p2", "p2s", "p3", "p3s", "p53", "p54"})
-        text(flag, 1);
-    for (const QString& row : kIncomeRows) {
-        f.push_back({row + QStringLiteral("_DATE"), ado::adVarChar, 20});
-        if (row == QLatin1String("TYPE4_2_1_4") || row == QLatin1String("TYPE6"))
-            f.push_back({row + QStringLiteral("_detail"), ado::adVarChar, 50});
-    }
-    for (const QString& row : kIncomeRows)
-        number(row + QStringLiteral("_AMOUNT"));
-    for (const QString& row : kIncomeRows)
-        number(row + QStringLiteral("_HARKVI"));
-    number(QStringLiteral("TOTAL_AMOUNT"));
-    number(QStringLiteral("TOTAL_HARKVI"));
-    text("TOTAL_HARKVI_THAI", 200);
-    for (const char* pay : {"PASETYPE1", "PASETYPE2", "PASETYPE3", "PASETYPE4"})
-        text(pay, 1);
-    text("PASETYPE4_detail", 50);
-    text("CREATE_DATE", 20);
-    return f;
-}
 
 using Values = std::map<QString, vb::Variant>;
 
@@ -124,11 +72,7 @@ Values certificate()
 // One record a copy, standing on the last, as the certificate window builds it.
 std::shared_ptr<ado::Recordset> printData(const Values& values, int copies)
 {
-    auto rs = std::make_shared<ado::Recordset>();
-    rs->setCursorLocation(ado::adUseClient);
-    for (const FieldDef& f : printFields())
-        rs->Fields().Append(f.name, f.type, f.size);
-    rs->Open();
+    std::shared_ptr<ado::Recordset> rs = CertificatePrintData::NewRecordset();
     for (int copy = 1; copy <= copies; ++copy) {
         rs->AddNew();
         for (const auto& [field, value] : values)

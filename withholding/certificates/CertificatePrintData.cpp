@@ -198,12 +198,11 @@ std::optional<qint16> CertificatePrintData::CompanyCopies()
     return qint16(copies);
 }
 
-std::shared_ptr<ado::Recordset> CertificatePrintData::Build(int copies, const Boxes& boxes)
+std::shared_ptr<ado::Recordset> CertificatePrintData::NewRecordset()
 {
-    const std::vector<Field> layout = fields();
     auto rs = std::make_shared<ado::Recordset>();
     rs->setCursorLocation(ado::adUseClient);
-    for (const Field& field : layout) {
+    for (const Field& field : fields()) {
         switch (field.kind) {
         case Kind::Integer:
             rs->Fields().Append(field.name, ado::adInteger);
@@ -217,6 +216,13 @@ std::shared_ptr<ado::Recordset> CertificatePrintData::Build(int copies, const Bo
         }
     }
     rs->Open();
+    return rs;
+}
+
+std::shared_ptr<ado::Recordset> CertificatePrintData::Build(int copies, const Boxes& boxes)
+{
+    const std::vector<Field> layout = fields();
+    std::shared_ptr<ado::Recordset> rs = NewRecordset();
     if (copies < 1)
         return rs;
     // Every value is read (and checked) before the first record is added.

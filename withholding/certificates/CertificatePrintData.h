@@ -32,6 +32,8 @@ public:
     static std::optional<qint16> CompanyCopies();
     // The records of `copies` copies (none below 1).
     static std::shared_ptr<ado::Recordset> Build(int copies, const Boxes& boxes);
+    // The print data's 96 fields, opened, without records.
+    static std::shared_ptr<ado::Recordset> NewRecordset();
     // The caption printed at the top of copy `copy` (1 and 4 on: none).
     static QString CopyCaption(int copy);
 };
