@@ -73,6 +73,17 @@ void pressPrint(frmInvoice& w)
     w.Toolbar.ButtonClick(w.Toolbar.Buttons(QStringLiteral("Print")));
 }
 
+// The preview the Print key opened on the 40-line invoice; none when the
+// invoice is not shown.
+frmPrintInvoice* printedLongInvoice(benchmark::State& state)
+{
+    frmInvoice* w = invoiceWindowOnLongInvoice(state);
+    if (!w)
+        return nullptr;
+    pressPrint(*w);
+    return &forms::Default<frmPrintInvoice>();
+}
+
 // The preview closed again, untimed, so each print opens it anew.
 void closePreview(benchmark::State& state)
 {
@@ -131,16 +142,14 @@ void BM_InvoicePrint_EngineToPdf(benchmark::State& state)
 {
     use();
     vb::ScriptedMsgBox msgs;
-    frmInvoice* w = invoiceWindowOnLongInvoice(state);
-    if (!w)
+    frmPrintInvoice* preview = printedLongInvoice(state);
+    if (!preview)
         return;
-    pressPrint(*w);
-    auto& preview = forms::Default<frmPrintInvoice>();
-    reports::Report& report = preview.Report();
+    reports::Report& report = preview->Report();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("engine.pdf"));
     for (auto _ : state) {
-        report.SetDataSource(preview.rs);
+        report.SetDataSource(preview->rs);
         report.exportPdf(pdf);
     }
     state.counters["pages"] = report.pageCount();
@@ -154,11 +163,10 @@ void BM_InvoicePrint_QPainterToPdf(benchmark::State& state)
 {
     use();
     vb::ScriptedMsgBox msgs;
-    frmInvoice* w = invoiceWindowOnLongInvoice(state);
-    if (!w)
+    frmPrintInvoice* preview = printedLongInvoice(state);
+    if (!preview)
         return;
-    pressPrint(*w);
-    reports::Report& report = forms::Default<frmPrintInvoice>().Report();
+    reports::Report& report = preview->Report();
     const std::vector<reports::Page> pages = bench::laidOutPages(report);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("direct.pdf"));
