@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+#include "platform/reports/ReportViewer.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace ado {
+class Recordset;
+}
+namespace reports {
+class Report;
+}
+
+// The official-form viewers of the returns and the social-security forms:
+// one window, every member a row of data.
+enum class ReportViewerMember {
+    frmPrintPND3Head,
+    frmPrintPND3Detail,
+    frmPrintPND54,
+    frmPrintPND53,
+    frmPrintPND1Head,
+    frmPrintPND1Detail,
+    frmPrintPND1KHead,
+    frmPrintPND1KDetail,
+    frmPrintPND2Head,
+    frmPrintPND2Detail,
+    frmPrintPND2KHead,
+    frmPrintPND2KDetail,
+    frmPrintSPS110Head,
+    frmPrintSPS110Detail,
+    frmPrintSPS1031,
+    frmPrintSPS609,
+    frmPrintPP30,
+};
+
+struct ReportViewerRow {
+    QString windowName;  // "frmPrintPND3Head"
+    QString caption;
+    QString layoutFile;  // in the program folder's Report folder
+    bool pages;          // bound to `rs`; a cover shows only what its opener wrote
+    int zoom;
+    bool maximized;
+    // PP30 takes its pages from gReportRecordset when it loads.
+    bool takesReportRecordset = false;
+};
+
+const ReportViewerRow& reportViewerRow(ReportViewerMember member);
+
+// A child window of the main window that shows one official form in the
+// report viewer. Creating it opens its layout (a missing or unreadable
+// file raises vb::Error naming the file, and no window is made); the
+// opener (`forms::New<ReportViewerWindow>(member)`) fills the layout's objects through Report() and, for a pages
+// member, hands its page rows to `rs`, then shows the window. A pages
+// member shown with no `rs` binds an empty recordset. Every print makes
+// new windows; each owns its report.
+class ReportViewerWindow : public forms::Form {
+public:
+    explicit ReportViewerWindow(ReportViewerMember member);
+    ~ReportViewerWindow() override;
+
+    reports::ReportViewer CRViewer1{*this, QStringLiteral("CRViewer1")};
+    std::shared_ptr<ado::Recordset> rs;
+
+    reports::Report& Report();
+    const ReportViewerRow& row() const { return m_row; }
+
+private:
+    void Form_Load();
+    void Form_Resize();
+    void Form_Unload(int& Cancel);
+
+    const ReportViewerRow& m_row;
+    std::unique_ptr<reports::Report> m_report;
+};

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/vb/Variant.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace ado {
+class Recordset;
+}
+
+namespace returns {
+
+// The kinds of column of an attachment page. A Money column declares two
+// recordset columns side by side: the whole baht as currency under its own
+// name, and the two satang digits as a 2-character text under the name
+// with "c" appended ("typeamount11", "typeamount11c"). A value given to a
+// Money column is its "#,##0.00" text (or a number, formatted so first).
+enum class ColumnKind { Integer, Text, Currency, Money };
+
+struct PageColumn {
+    QString name;  // base name: "vat_id", "pthname", "typeamount", "typeamountsum"
+    ColumnKind kind;
+    int size = 0;  // Text: the declared length in characters
+};
+
+// The shape of one form's attachment pages: which columns a page row has,
+// in which order, and how many slots and lines it takes. Columns are
+// declared in this order: pageColumns, then for slot 1..slotsPerPage the
+// slot's slotColumns (base name + slot digit) followed by its lines'
+// lineColumns (base name + slot digit + line digit, line by line), then
+// footColumns.
+struct AttachmentPageShape {
+    int slotsPerPage = 6;
+    int linesPerSlot = 3;
+    std::vector<PageColumn> pageColumns;
+    std::vector<PageColumn> slotColumns;
+    std::vector<PageColumn> lineColumns;
+    std::vector<PageColumn> footColumns;
+    // Declared sizes that differ from the base column's: "typedetail63" 60.
+    std::map<QString, int> sizeOf;
+    // The page number (1, 2, ...) goes to this page column.
+    QString pageNumberColumn = QStringLiteral("id");
+    // The entry number over the whole return goes to this slot column:
+    // slotsPerPage * (page - 1) + slot.
+    QString entryNumberColumn = QStringLiteral("gid");
+    // Page sums: a Money line column summed over the lines placed on the
+    // page into a Money foot column ("typeamount" into "typeamountsum").
+    std::vector<std::pair<QString, QString>> pageSums;
+};
+
+// Values by base column name. A name the shape lacks is a programming
+// fault (error 3265 is raised).
+using ColumnValues = std::map<QString, vb::Variant>;
+
+// One slot's entry: its own values and up to linesPerSlot lines. Lines
+// beyond linesPerSlot are dropped (neither placed nor summed).
+struct AttachmentEntry {
+    ColumnValues values;
+    std::vector<ColumnValues> lines;
+};
+
+// The whole baht and the satang text of a "#,##0.00" text: the text
+// without its last three characters read back as a number, and its last
+// two characters ("1,234.50" gives 1234 and "50"; "0.75" gives 0 and
+// "75"). A text shorter than 4 characters, or whose baht part is no
+// number, raises error 13.
+struct MoneyParts {
+    vb::Variant baht;  // a Currency
+    QString satang;
+};
+MoneyParts splitMoney(const QString& formatted);
+
+// The filing-date columns of a "dd/mm/yyyy" text (a "-" counts as "/"):
+// the day as an integer, the Thai name of a two-digit month (empty for
+// any other month text) and the Buddhist year as an integer. Written into
+// `into` under the given names. Raises error 13 for a date that does not
+// split into three parts with a numeric day and year.
+void putFilingDate(ColumnValues& into, const QString& date, const QString& dayColumn = QStringLiteral("pay_day"),
+                   const QString& monthColumn = QStringLiteral("pay_month"),
+                   const QString& yearColumn = QStringLiteral("pay_year"));
+
+// The in-memory print data of a return's or form's attachment pages: one
+// row per page, in page order, with the entries laid slotsPerPage to a
+// page. Columns of a slot or line without an entry stay Null; texts longer
+// than their declared column are cut to it. The recordset is returned
+// open with the last page as its current row (none when there are no
+// entries).
+class AttachmentPageRecordset {
+public:
+    explicit AttachmentPageRecordset(AttachmentPageShape shape);
+
+    const AttachmentPageShape& shape() const { return m_shape; }
+    // Every declared column, in order (Money columns as their two).
+    QStringList columnNames() const;
+    // Pages for `entries` entries: a part page counts as one.
+    int pageCount(int entries) const;
+
+    // `everyPage` holds the values repeated on every page row (page and
+    // foot columns: the withholder's ids, the signer, the filing date).
+    std::shared_ptr<ado::Recordset> build(const std::vector<AttachmentEntry>& entries,
+                                          const ColumnValues& everyPage) const;
+
+private:
+    AttachmentPageShape m_shape;
+};
+
+}  // namespace returns

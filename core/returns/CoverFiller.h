@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace reports {
+class Report;
+}
+
+namespace returns {
+
+// How a cover object takes its value from a source text.
+enum class CoverRule {
+    Text,                // the text, always
+    TextIfNotEmpty,      // the text, only when it is not empty
+    Characters,          // one character to each object of `objects` (past
+                         // the end: an empty text), only when the text is
+                         // not empty and, with `length` > 0, exactly that long
+    Baht,                // a "#,##0.00" text without its last three characters
+    Satang,              // its last two characters
+    ThaiWordsStarred,    // "***" + the amount in Thai words + "***"
+    DateDay,             // the day of a "dd/mm/yyyy" text as a whole number
+    DateMonthName,       // the Thai name of its two-digit month
+    DateBuddhistYear,    // its year in the Buddhist era
+    SpacedDigits,        // 1 to `length` characters: zero-filled to `length`
+                         // and joined with `spacing` blanks; empty: empty;
+                         // longer: unchanged (a branch number's cells)
+    PictureIfFlag,       // shows the picture object when the text is "1"
+    PictureByNumber,     // shows `objects`[n - 1] for the text read as a
+                         // whole number n in 1..objects.size()
+};
+
+// One row of a cover's table: which object(s) take which source by which
+// rule. `source` names a value the caller's lookup gives (a column of the
+// return, or a computed value such as the payee count).
+struct CoverEntry {
+    QString object;  // the text or picture object (unused with a list)
+    QString source;
+    CoverRule rule = CoverRule::Text;
+    QStringList objects = {};  // Characters, PictureByNumber
+    int length = 0;            // Characters (exact length), SpacedDigits (cells)
+    int spacing = 0;           // SpacedDigits: blanks between two digits
+};
+using CoverTable = std::vector<CoverEntry>;
+
+// Objects "Text15".."Text24" and the like: prefix + first..last.
+QStringList numberedObjects(const QString& prefix, int first, int last);
+
+// Fills a cover report from its table, row by row in order. Pictures are
+// only ever shown (Suppress false). A source value that a rule cannot
+// read (an amount shorter than "0.00", a day or month that is no number)
+// raises error 13 naming the source; an object the layout lacks raises
+// the report's own error, which names the object.
+void fillCover(reports::Report& report, const CoverTable& table,
+               const std::function<QString(const QString& source)>& value);
+
+}  // namespace returns

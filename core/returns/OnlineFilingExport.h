@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace ado {
+class Recordset;
+}
+namespace forms {
+class CommonDialog;
+}
+
+namespace returns {
+
+// A return's line formatter: the line of one slot of one page row (its
+// columns are read by the formatter), or an empty text when the slot
+// gives no line. A value the file cannot carry raises vb::Error with a
+// description naming the payee; the export stops on it and writes nothing.
+using ExportLineFormatter = std::function<QString(ado::Recordset& page, int slot)>;
+
+struct OnlineFilingExportResult {
+    enum class Outcome { Cancelled, Written, Failed };
+    Outcome outcome = Outcome::Cancelled;
+    QString path;
+    int lines = 0;
+};
+
+// The online-filing export of a return: asks for the file (save dialog:
+// filter "txt files (*.txt)|*.txt", default extension "txt", title
+// "ระบุชื่อไฟล์ที่ต้องการ"; an existing file is replaced only when the
+// user agrees), builds the page rows, formats one line per slot and page
+// (slots 1..slotsPerPage, pages in order), writes them in code page 874,
+// each ended by CR LF, to a temporary file beside the chosen one and
+// renames it over the chosen name only when every line was written: a
+// failure leaves no partial file and is reported with its reason. Success
+// shows "สร้างเอกสารเรียบร้อย: " + the full path; `notes` (payees left out
+// and the like) are added to that message, one a line.
+class OnlineFilingExport {
+public:
+    OnlineFilingExport(forms::CommonDialog& dialog, int slotsPerPage, ExportLineFormatter formatter);
+
+    // `pages` builds the page rows after the file was chosen; `notes`
+    // gives the lines added to the completion message, read after the
+    // lines were formatted.
+    OnlineFilingExportResult run(const std::function<std::shared_ptr<ado::Recordset>()>& pages,
+                                 const std::function<QStringList()>& notes = {});
+
+    // Without the dialog: writes `path` (tests, benchmarks). Raises
+    // vb::Error on a failure, leaving no file of that name changed.
+    int writeFile(const QString& path, ado::Recordset& pages) const;
+
+private:
+    forms::CommonDialog& m_dialog;
+    int m_slotsPerPage;
+    ExportLineFormatter m_formatter;
+};
+
+}  // namespace returns
