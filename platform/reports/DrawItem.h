@@ -34,6 +34,7 @@ struct DrawItem {
     std::shared_ptr<const QImage> image;
     bool keepAspect = false;
     bool clip = false;        // the text is wider than its box: cut at the box
+    int rotation = 0;         // a text turned a quarter: 90 reads upward, 270 downward
     bool pageCount = false;   // "{pages}" is filled in when drawn
     // "{grouppages}": filled in once the group `group` has ended; until then
     // (a preview of the first pages) it shows `groupPage`, the pages so far.

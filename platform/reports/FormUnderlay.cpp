@@ -25,7 +25,10 @@ QImage pdfPage(const QString& path, int page)
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
     QProcess process;
-    process.start(tool, {QStringLiteral("-r"), QString::number(PdfDpi), QStringLiteral("-f"),
+    // The blank form without its annotations: a fillable form's field
+    // widgets and buttons would stand over the boxes the layout draws.
+    process.start(tool, {QStringLiteral("-hide-annotations"), QStringLiteral("-r"), QString::number(PdfDpi),
+                         QStringLiteral("-f"),
                          QString::number(page), QStringLiteral("-l"), QString::number(page),
                          QStringLiteral("-png"), QStringLiteral("-singlefile"), path, stem});
     process.waitForFinished(60000);

@@ -545,6 +545,10 @@ void Parser::attribute(ReportObject& obj, const Token& t, int line)
         else
             fail(line, QStringLiteral("valign is top, middle or bottom"));
         obj.align = (obj.align & Qt::AlignHorizontal_Mask) | vert;
+    } else if (key == QLatin1String("rotate")) {
+        if (v != QLatin1String("0") && v != QLatin1String("90") && v != QLatin1String("270"))
+            fail(line, QStringLiteral("rotate is 0, 90 or 270"));
+        obj.rotation = v.toInt();
     } else if (key == QLatin1String("color")) {
         obj.color = colour(v, line);
         obj.pen.color = obj.color;

@@ -120,7 +120,18 @@ void PageRenderer::drawText(const DrawItem& item, int pageCount)
     if (item.group >= 0)
         text.replace(QLatin1String("{grouppages}"), QString::number(item.groupPage));
     const QRectF r = rect(item.rect);
-    if (item.clip) {
+    if (item.rotation) {
+        // Laid out in the box turned back, then turned with the painter.
+        m_painter.save();
+        m_painter.translate(r.center());
+        m_painter.rotate(item.rotation == 90 ? -90 : 90);
+        const QRectF turned(-r.height() / 2, -r.width() / 2, r.height(), r.width());
+        if (item.clip)
+            m_painter.setClipRect(turned.adjusted(0, -turned.height(), 0, turned.height()));
+        m_painter.drawText(turned, item.flags, text);
+        m_painter.restore();
+        m_penSet = m_fontSet = false;
+    } else if (item.clip) {
         // Cut at the sides only: Thai marks above and below stay whole.
         m_painter.save();
         m_painter.setClipRect(r.adjusted(0, -r.height(), 0, r.height()));

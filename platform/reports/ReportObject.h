@@ -42,6 +42,7 @@ public:
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false;
     bool canGrow = false;
+    int rotation = 0;  // texts: 0, 90 (reading upward) or 270 (reading downward)
     QColor color = Qt::black;
 
     // Lines, boxes, ellipses, char boxes, ticks.

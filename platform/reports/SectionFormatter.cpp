@@ -238,6 +238,7 @@ void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, cons
     item.text = text;
     item.font = obj.font;
     item.flags = int(obj.align) | (obj.wrap ? Qt::TextWordWrap : 0);
+    item.rotation = obj.rotation;
     item.color = m_showNames && !obj.name.isEmpty() ? kNameColour : obj.color;
     if (obj.kind == ObjectKind::Special && text.contains(QLatin1String("{pages}")))
         item.pageCount = true;
@@ -250,13 +251,15 @@ void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, cons
     // (Names are shown whole: they say which object is where.)
     // An amount is never cut: it shrinks to fit its box.
     checkFont(obj.font);
-    if (!obj.wrap && !m_showNames && text.size() * widestChar > rect.width()) {
+    // A turned text runs along its box's height.
+    const double room = obj.rotation ? rect.height() : rect.width();
+    if (!obj.wrap && !m_showNames && text.size() * widestChar > room) {
         const double width = TextMetrics::width(obj.font, text);
-        if (width > rect.width()) {
+        if (width > room) {
             if (isAmount(obj)) {
-                item.font.size = obj.font.size * rect.width() / width;
+                item.font.size = obj.font.size * room / width;
                 // Measured at a fixed resolution, so a last step down stays inside.
-                while (item.font.size > 1 && TextMetrics::width(item.font, text) > rect.width())
+                while (item.font.size > 1 && TextMetrics::width(item.font, text) > room)
                     item.font.size *= 0.98;
                 warn(QStringLiteral("shrunk ") + describe(obj),
                      QStringLiteral("The amount %1 (\"%2\") is shrunk from %3 to %4 points to fit its box")
@@ -266,12 +269,12 @@ void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, cons
             } else {
                 item.clip = true;
                 // A cut thinner than a pen's line loses nothing one can see.
-                if (width - rect.width() >= 0.05)
+                if (width - room >= 0.05)
                     warn(QStringLiteral("cut ") + describe(obj),
                          QStringLiteral("The text of %1 is cut at its box: \"%2\" needs %3 of %4 mm")
                              .arg(describe(obj), text)
                              .arg(width, 0, 'f', 2)
-                             .arg(rect.width(), 0, 'f', 2));
+                             .arg(room, 0, 'f', 2));
             }
         }
     }

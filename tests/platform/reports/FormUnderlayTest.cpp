@@ -1,7 +1,9 @@
 #include "platform/reports/FormUnderlay.h"
 #include "platform/vb/Error.h"
 
+#include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -137,6 +139,60 @@ TEST(FormUnderlay, APdfPageIsReadByItsNumber)
     } catch (const vb::Error& e) {
         EXPECT_EQ(e.number(), 9);
     }
+}
+
+// A one-page PDF of 200 x 100 points, its left half drawn black in the
+// page, its right half covered by an annotation drawn black (as a fillable
+// form's field widgets and buttons are).
+static QByteArray pdfWithAnnotation()
+{
+    const QByteArray content = "0 g 0 0 100 100 re f\n";
+    const QByteArray appearance = "0 g 0 0 100 100 re f\n";
+    const QList<QByteArray> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R /Annots [5 0 R] >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream",
+        "<< /Type /Annot /Subtype /Square /Rect [100 0 200 100] /F 4 /AP << /N 6 0 R >> >>",
+        "<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] /Length " + QByteArray::number(appearance.size())
+            + " >>\nstream\n" + appearance + "endstream",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+TEST(FormUnderlay, APdfFormIsDrawnWithoutItsAnnotations)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fillable.pdf"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pdfWithAnnotation());
+    }
+    const FormUnderlay under = FormUnderlay::load(path);
+    const double mmPerPoint = 25.4 / 72;
+    EXPECT_NEAR(under.sizeMm().width(), 200 * mmPerPoint, 0.5);
+    QImage page = paper(80, 40);
+    {
+        QPainter painter(&page);
+        under.draw(painter, 1.0);
+    }
+    EXPECT_LT(at(page, 50 * mmPerPoint, 50 * mmPerPoint).lightness(), 60);   // the page's own drawing
+    EXPECT_GT(at(page, 150 * mmPerPoint, 50 * mmPerPoint).lightness(), 200); // the annotation: hidden
 }
 
 TEST(FormUnderlay, AMissingFileOrNoPictureRaises)

@@ -118,6 +118,7 @@ TEST(LayoutParser, FaultsNameTheLine)
         {"layout 1\nsection Details height=5 atbottom\n", "line 2: only group and report footers take atbottom"},
         {"layout 1\nsection GroupFooter field=copy height=5 pages=last\n", "line 2: only page footers take pages="},
         {"layout 1\nsection PageFooter height=5 pages=first\n", "line 2: unknown pages \"first\""},
+        {"layout 1\nsection Details height=5\ntext 1 2 3 4 rotate=45 \"x\"\n", "line 3: rotate is 0, 90 or 270"},
     };
     for (const Case& c : cases) {
         try {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace reports;
 
 namespace {
@@ -64,6 +66,63 @@ section Details height=100
         EXPECT_TRUE(dark(image, 74, 44, d)) << dpi;   // the filled tick's middle
         EXPECT_FALSE(dark(image, 35, 35, d)) << dpi;  // inside the box
         EXPECT_FALSE(dark(image, 90, 35, d)) << dpi;
+    }
+}
+
+// The dark pixels' extent on a page, in millimetres.
+QRectF inkOf(const QImage& image, double dotsPerMm)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRectF(left / dotsPerMm, top / dotsPerMm, (right - left + 1) / dotsPerMm, (bottom - top + 1) / dotsPerMm);
+}
+
+// A turned text runs up (90) or down (270) its tall box, whole, starting
+// at the end its alignment names; unturned it would be cut at the box.
+TEST(Render, ATurnedTextRunsAlongItsBoxsHeight)
+{
+    const struct {
+        const char* rotate;
+        bool fromBottom;  // left-aligned: where the text starts
+    } cases[] = {{"90", true}, {"270", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rotate);
+        Report report(LayoutParser::parse(QStringLiteral(R"(layout 1
+page A5
+margins 0 0 0 0
+font "Loma" 20
+section Details height=100
+  text 10 10 10 60 rotate=%1 valign=middle "MMMMMMMM"
+)").arg(QLatin1String(c.rotate)),
+                                          QStringLiteral("turned.rpt")));
+        report.pageCount();
+        EXPECT_TRUE(report.warnings().isEmpty()) << report.warnings().join(u'\n').toStdString();
+        const double d = 100 / 25.4;
+        const QRectF ink = inkOf(renderToImage(report, 0, 100), d);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GT(ink.height(), 30) << "the text runs down the box";
+        EXPECT_LT(ink.width(), 10);
+        EXPECT_GE(ink.left(), 10 - 0.5);
+        EXPECT_LE(ink.right(), 20 + 0.5);
+        EXPECT_GE(ink.top(), 10 - 0.5);
+        EXPECT_LE(ink.bottom(), 70 + 0.5);
+        // Aligned left, the text starts at the box's bottom (read upward)
+        // or at its top (read downward).
+        if (c.fromBottom)
+            EXPECT_GT(ink.bottom(), 68);
+        else
+            EXPECT_LT(ink.top(), 12);
     }
 }
 
