@@ -85,7 +85,8 @@ std::optional<ChequeLayout> readChequeLayout(const std::function<QString(const Q
 // The layout of the next cheque print or test print, its cheque size
 // (Bank.ChequeSize: 0 small, 1 large), the full path of the company's
 // cheque logo, and the test print's switches for the logo and the
-// company name. Alive for the whole run, written and read on the UI thread.
+// company name. Alive for the whole run, written and read on the UI thread
+// (the cheques library keeps them; the core knows nothing of cheques).
 extern ChequeLayout gChequeLayout;
 extern qint16 gChequeSize;
 extern QString gChequeLogoPath;

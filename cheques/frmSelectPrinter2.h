@@ -52,8 +52,9 @@ public:
 
     // The window that draws a real cheque; none for a test page.
     void setDrawer(ChequeDrawer* drawer) { m_drawer = drawer; }
-    // How the dialog was left: Printed after a successful print, else Cancelled.
-    ChequePrintOutcome outcome() const { return m_outcome; }
+    // Where the dialog tells how it was left: Printed after a successful
+    // print; left untouched otherwise (the caller starts it at Cancelled).
+    void reportOutcomeTo(ChequePrintOutcome* outcome) { m_outcome = outcome; }
 
     // The rectangle's outline as four black lines: top, bottom, left, right.
     void drawRectangle(printer::Printer& printer, qint32 x, qint32 y, qint32 width, qint32 height);
@@ -78,6 +79,7 @@ private:
                            const QString& logoPath);
 
     ChequeDrawer* m_drawer = nullptr;
-    ChequePrintOutcome m_outcome = ChequePrintOutcome::Cancelled;
+    ChequePrintOutcome* m_outcome = nullptr;
+    bool m_printing = false;
     RECT m_outline;
 };
