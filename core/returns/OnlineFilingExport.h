@@ -21,11 +21,17 @@ namespace returns {
 // description naming the payee; the export stops on it and writes nothing.
 using ExportLineFormatter = std::function<QString(ado::Recordset& page, int slot)>;
 
+// Builds the page rows of the export.
+using ExportPagesBuilder = std::function<std::shared_ptr<ado::Recordset>()>;
+// The completion notes of an export, given the page rows just written.
+using ExportNotes = std::function<QStringList(ado::Recordset& pages)>;
+
 struct OnlineFilingExportResult {
     enum class Outcome { Cancelled, Written, Failed };
     Outcome outcome = Outcome::Cancelled;
-    QString path;
-    int lines = 0;
+    QString path;   // the full path chosen (empty when cancelled)
+    int lines = 0;  // lines written
+    QString reason; // Failed: what was shown as the reason
 };
 
 // The online-filing export of a return: asks for the file (save dialog:
@@ -37,7 +43,8 @@ struct OnlineFilingExportResult {
 // renames it over the chosen name only when every line was written: a
 // failure leaves no partial file and is reported with its reason. Success
 // shows "สร้างเอกสารเรียบร้อย: " + the full path; `notes` (payees left out
-// and the like) are added to that message, one a line.
+// and the like) are added to that message, one a line. Afterwards the
+// program folder is the current folder again.
 class OnlineFilingExport {
 public:
     OnlineFilingExport(forms::CommonDialog& dialog, int slotsPerPage, ExportLineFormatter formatter);
@@ -45,11 +52,13 @@ public:
     // `pages` builds the page rows after the file was chosen; `notes`
     // gives the lines added to the completion message, read after the
     // lines were formatted.
-    OnlineFilingExportResult run(const std::function<std::shared_ptr<ado::Recordset>()>& pages,
-                                 const std::function<QStringList()>& notes = {});
+    OnlineFilingExportResult run(const ExportPagesBuilder& pages, const std::function<QStringList()>& notes = {});
+    // The same, with notes read from the page rows that were written.
+    OnlineFilingExportResult run(const ExportPagesBuilder& pages, const ExportNotes& notes);
 
     // Without the dialog: writes `path` (tests, benchmarks). Raises
-    // vb::Error on a failure, leaving no file of that name changed.
+    // vb::Error on a failure, leaving no file of that name changed. Returns
+    // the number of lines written.
     int writeFile(const QString& path, ado::Recordset& pages) const;
 
 private:

@@ -38,7 +38,12 @@ struct Pnd3PayeeName {
 };
 Pnd3PayeeName SplitPayeeName(const QString& name);
 
-// The address in five parts of at most 29 characters and a rest.
+// The address in five parts and a rest (six texts). Words are cut to 29
+// characters; a word joins the current part while the part's length and
+// the word's stay within 29, else it opens the next part, and after part 5
+// every word goes to the rest. A part of one word starts with a blank, and
+// a part of three or more words can reach 30 characters. "ถ. " and "ซ. "
+// are written "ถนน" and "ซอย", and a line break counts as a blank.
 QStringList PackExportAddress(const QString& address);
 
 // The line of one payee; empty when both ids are empty.
@@ -49,3 +54,8 @@ QString FormatExportLine(const QString& cardId, const QString& vatId, const QStr
 // the slot has no entry or neither id. A value holding '"' or '|', or a
 // character code page 874 cannot carry, raises vb::Error naming the payee.
 QString FormatPnd3ExportSlot(ado::Recordset& page, int slot);
+
+// The completion notes of a PND3 export over the page rows: the payees
+// left out for want of both ids, and the payees written without a first
+// name (a name that is only a title, or no name), one note each.
+QStringList Pnd3ExportNotes(ado::Recordset& pages);
