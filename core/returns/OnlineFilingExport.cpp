@@ -1,0 +1,140 @@
+#include "core/returns/OnlineFilingExport.h"
+
+#include "core/startup/sysGlobal.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/CommonDialog.h"
+#include "platform/os/App.h"
+#include "platform/os/Files.h"
+#include "platform/vb/CodePage874.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/MsgBox.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+namespace returns {
+
+namespace {
+
+const QString kFilter = QStringLiteral("txt files (*.txt)|*.txt");
+const QString kDefaultExt = QStringLiteral("txt");
+const QString kDialogTitle = QStringLiteral("ระบุชื่อไฟล์ที่ต้องการ");
+const QString kDone = QStringLiteral("สร้างเอกสารเรียบร้อย: ");
+const QString kFailed = QStringLiteral("สร้างเอกสารไม่สำเร็จ: ");
+const QString kReplace = QStringLiteral(" มีอยู่แล้ว ต้องการแทนที่หรือไม่");
+
+// Makes the program folder current again however the export ends.
+struct AppFolderAgain {
+    AppFolderAgain() = default;
+    AppFolderAgain(const AppFolderAgain&) = delete;
+    AppFolderAgain& operator=(const AppFolderAgain&) = delete;
+    ~AppFolderAgain() { SetAppFolderCurrent(); }
+};
+
+// The first character of `line` the code page lacks, or a null QChar.
+QChar firstUnencodable(const QString& line)
+{
+    const QByteArray bytes = vb::cp874::encode(line);
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (bytes.at(i) == '?' && line.at(i) != QLatin1Char('?'))
+            return line.at(i);
+    }
+    return {};
+}
+
+}  // namespace
+
+OnlineFilingExport::OnlineFilingExport(forms::CommonDialog& dialog, int slotsPerPage, ExportLineFormatter formatter)
+    : m_dialog(dialog), m_slotsPerPage(slotsPerPage), m_formatter(std::move(formatter))
+{
+}
+
+OnlineFilingExportResult OnlineFilingExport::run(const ExportPagesBuilder& pages,
+                                                 const std::function<QStringList()>& notes)
+{
+    return run(pages, ExportNotes([&notes](ado::Recordset&) { return notes ? notes() : QStringList(); }));
+}
+
+OnlineFilingExportResult OnlineFilingExport::run(const ExportPagesBuilder& pages, const ExportNotes& notes)
+{
+    OnlineFilingExportResult result;
+    m_dialog.Filter = kFilter;
+    m_dialog.DefaultExt = kDefaultExt;
+    m_dialog.DialogTitle = kDialogTitle;
+    // The export asks itself before it replaces a file, for the real
+    // dialog and the scripted one alike.
+    m_dialog.Flags &= ~forms::CommonDialog::cdlOFNOverwritePrompt;
+    m_dialog.CancelError = true;
+    try {
+        m_dialog.ShowSave();
+    } catch (const vb::Error& e) {
+        if (e.number() == vb::ErrNo::CancelError)
+            return result;
+        throw;
+    }
+    const AppFolderAgain folderAgain;
+    if (m_dialog.FileName.isEmpty())
+        return result;
+    const QString path = QFileInfo(m_dialog.FileName).absoluteFilePath();
+    const QString title = os::App::Title();
+    if (QFileInfo::exists(path)
+        && vb::MsgBox(path + kReplace, vb::vbYesNo + vb::vbQuestion + vb::vbDefaultButton2, title) != vb::vbYes)
+        return result;
+
+    result.path = path;
+    std::shared_ptr<ado::Recordset> rs;
+    QStringList completion;
+    try {
+        rs = pages();
+        if (!rs)
+            vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("ไม่มีข้อมูลหน้ารายละเอียด"));
+        result.lines = writeFile(path, *rs);
+        if (notes)
+            completion = notes(*rs);
+    } catch (...) {
+        const vb::Error e = vb::toError(std::current_exception());
+        result.outcome = OnlineFilingExportResult::Outcome::Failed;
+        result.reason = e.description().isEmpty() ? vb::standardDescription(e.number()) : e.description();
+        result.lines = 0;
+        vb::MsgBox(kFailed + result.reason, vb::vbOKOnly + vb::vbExclamation, title);
+        return result;
+    }
+    result.outcome = OnlineFilingExportResult::Outcome::Written;
+    QString message = kDone + path;
+    for (const QString& note : std::as_const(completion))
+        message += QStringLiteral("\r\n") + note;
+    vb::MsgBox(message, vb::vbOKOnly, title);
+    return result;
+}
+
+int OnlineFilingExport::writeFile(const QString& path, ado::Recordset& pages) const
+{
+    // Every line is formatted before the file is touched; the file is then
+    // written whole beside the chosen name and renamed over it.
+    QByteArray bytes;
+    int lines = 0;
+    if (!(pages.IsBOF() && pages.IsEOF())) {
+        pages.MoveFirst();
+        while (!pages.IsEOF()) {
+            for (int slot = 1; slot <= m_slotsPerPage; ++slot) {
+                const QString line = m_formatter(pages, slot);
+                if (line.isEmpty())
+                    continue;
+                if (const QChar c = firstUnencodable(line); !c.isNull())
+                    vb::Raise(vb::ErrNo::InvalidProcedureCall,
+                              QStringLiteral("บรรทัดที่ %1 มีอักขระที่ใช้ในไฟล์ไม่ได้ (U+%2)")
+                                  .arg(lines + 1)
+                                  .arg(c.unicode(), 4, 16, QLatin1Char('0')));
+                bytes += vb::cp874::encode(line);
+                bytes += "\r\n";
+                ++lines;
+            }
+            pages.MoveNext();
+        }
+    }
+    os::WriteFileAtomically(path, bytes);
+    return lines;
+}
+
+}  // namespace returns
