@@ -51,7 +51,7 @@ std::optional<Money> moneyOf(const vb::Variant& v)
 {
     if (v.isNull())
         return std::nullopt;
-    if (v.type() == vb::Variant::Currency)
+    if (v.type() == vb::VarType::Currency)
         return Money(v.currency());
     return Money::tryParse(vb::TextOf(v));
 }

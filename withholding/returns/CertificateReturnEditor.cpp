@@ -934,8 +934,8 @@ void CertificateReturnEditor::PrintReturn()
 {
     warnOfLongCertificates();
     CountTickedPayees();
-    const int slots = m_members.pageShape().slotsPerPage;
-    const int pages = tickedCount / slots + (tickedCount % slots > 0 ? 1 : 0);
+    const int perPage = m_members.pageShape().slotsPerPage;
+    const int pages = tickedCount / perPage + (tickedCount % perPage > 0 ? 1 : 0);
     gReportRecordset.reset();
     ReportViewerWindow* cover = nullptr;
     ReportViewerWindow* attachment = nullptr;
