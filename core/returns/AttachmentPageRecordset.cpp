@@ -1,0 +1,291 @@
+#include "core/returns/AttachmentPageRecordset.h"
+
+#include "core/text/ThaiDate.h"
+#include "core/values/Money.h"
+#include "platform/ado/AdoConstants.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Error.h"
+
+#include <QHash>
+
+#include <utility>
+
+namespace returns {
+
+namespace {
+
+constexpr int kItemNotFound = 3265;
+
+struct DeclaredColumn {
+    QString name;
+    ColumnKind kind;
+    int size;
+};
+
+// A column of a page row as the builder writes it: its position in the
+// recordset and, for a Money column, the position of its satang text.
+struct Target {
+    ColumnKind kind = ColumnKind::Text;
+    int index = -1;
+    int satangIndex = -1;
+    int size = 0;
+};
+
+QString slotName(const QString& base, int slot)
+{
+    return base + QString::number(slot);
+}
+
+QString lineName(const QString& base, int slot, int line)
+{
+    return base + QString::number(slot) + QString::number(line);
+}
+
+bool isAllDigits(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+// The amount a Money column is given: its "#,##0.00" text, or a number.
+QString formattedAmount(const vb::Variant& value)
+{
+    if (value.isString())
+        return value.string();
+    if (value.type() == vb::VarType::Currency)
+        return Money(value.currency()).format();
+    if (value.type() == vb::VarType::Integer || value.type() == vb::VarType::Long)
+        return Money::fromWhole(qint64(value.number())).format();
+    if (value.isNumeric())
+        return Money::fromDouble(value.number()).format();
+    vb::Raise(vb::ErrNo::TypeMismatch,
+              QStringLiteral("จำนวนเงินต้องเป็นตัวเลข ไม่ใช่ %1").arg(vb::TypeName(value)));
+}
+
+// The amount a Money value stands for, for the page sums.
+Money amountOf(const vb::Variant& value)
+{
+    return Money::parse(formattedAmount(value));
+}
+
+// What a Currency column is given: a rate or other figure as text is read
+// exactly (grouping commas allowed).
+vb::Variant currencyValue(const vb::Variant& value)
+{
+    if (value.isString())
+        return vb::Variant(Money::parseFactor(value.string()));
+    return value;
+}
+
+}  // namespace
+
+MoneyParts splitMoney(const QString& formatted)
+{
+    if (formatted.size() < 4) {
+        vb::Raise(vb::ErrNo::TypeMismatch,
+                  QStringLiteral("จำนวนเงิน \"%1\" ไม่อยู่ในรูป #,##0.00").arg(formatted));
+    }
+    const QString bahtText = formatted.left(formatted.size() - 3);
+    const std::optional<Money> baht = Money::tryParse(bahtText);
+    if (!baht) {
+        vb::Raise(vb::ErrNo::TypeMismatch,
+                  QStringLiteral("จำนวนเงิน \"%1\" ไม่อยู่ในรูป #,##0.00").arg(formatted));
+    }
+    return {vb::Variant(baht->toCurrency()), formatted.right(2)};
+}
+
+void putFilingDate(ColumnValues& into, const QString& date, const QString& dayColumn, const QString& monthColumn,
+                   const QString& yearColumn)
+{
+    QString text = date;
+    const bool threeParts = QString(date).replace(QLatin1Char('-'), QLatin1Char('/')).count(QLatin1Char('/')) == 2;
+    const QString day = threeParts ? FormatDateText(text, 5) : QString();
+    const QString month = threeParts ? FormatDateText(text, 6) : QString();
+    const QString year = threeParts ? FormatDateText(text, 7) : QString();
+    if (!isAllDigits(day) || day.size() > 2 || !isAllDigits(year) || year.size() > 4) {
+        vb::Raise(vb::ErrNo::TypeMismatch,
+                  QStringLiteral("วันที่ยื่นแบบ \"%1\" ไม่ใช่วันที่ วว/ดด/ปปปป").arg(date));
+    }
+    into[dayColumn] = vb::Variant(qint32(day.toInt()));
+    into[monthColumn] = vb::Variant(GetThaiMonthName(month));
+    into[yearColumn] = vb::Variant(qint32(ToBuddhistYear(year).toInt()));
+}
+
+AttachmentPageRecordset::AttachmentPageRecordset(AttachmentPageShape shape) : m_shape(std::move(shape)) {}
+
+namespace {
+
+// Every declared column in order, each with its kind and size.
+std::vector<DeclaredColumn> declaredColumns(const AttachmentPageShape& shape)
+{
+    std::vector<DeclaredColumn> out;
+    const auto declare = [&](const QString& name, const PageColumn& column) {
+        int size = column.size;
+        if (auto it = shape.sizeOf.find(name); it != shape.sizeOf.end())
+            size = it->second;
+        out.push_back({name, column.kind, size});
+    };
+    for (const PageColumn& column : shape.pageColumns)
+        declare(column.name, column);
+    for (int slot = 1; slot <= shape.slotsPerPage; ++slot) {
+        for (const PageColumn& column : shape.slotColumns)
+            declare(slotName(column.name, slot), column);
+        for (int line = 1; line <= shape.linesPerSlot; ++line) {
+            for (const PageColumn& column : shape.lineColumns)
+                declare(lineName(column.name, slot, line), column);
+        }
+    }
+    for (const PageColumn& column : shape.footColumns)
+        declare(column.name, column);
+    return out;
+}
+
+}  // namespace
+
+QStringList AttachmentPageRecordset::columnNames() const
+{
+    QStringList names;
+    for (const DeclaredColumn& column : declaredColumns(m_shape)) {
+        names << column.name;
+        if (column.kind == ColumnKind::Money)
+            names << column.name + QLatin1Char('c');
+    }
+    return names;
+}
+
+int AttachmentPageRecordset::pageCount(int entries) const
+{
+    if (entries <= 0 || m_shape.slotsPerPage <= 0)
+        return 0;
+    return (entries + m_shape.slotsPerPage - 1) / m_shape.slotsPerPage;
+}
+
+namespace {
+
+// The recordset of a shape and where each declared column went.
+class PageWriter {
+public:
+    explicit PageWriter(const AttachmentPageShape& shape) : m_rs(std::make_shared<ado::Recordset>())
+    {
+        m_rs->setCursorLocation(ado::adUseClient);
+        for (const DeclaredColumn& column : declaredColumns(shape)) {
+            Target target;
+            target.kind = column.kind;
+            target.size = column.size;
+            target.index = m_rs->fieldCount();
+            switch (column.kind) {
+            case ColumnKind::Integer:
+                m_rs->Fields().Append(column.name, ado::adInteger);
+                break;
+            case ColumnKind::Text:
+                m_rs->Fields().Append(column.name, ado::adVarWChar, column.size);
+                break;
+            case ColumnKind::Currency:
+                m_rs->Fields().Append(column.name, ado::adCurrency);
+                break;
+            case ColumnKind::Money:
+                m_rs->Fields().Append(column.name, ado::adCurrency);
+                target.satangIndex = m_rs->fieldCount();
+                m_rs->Fields().Append(column.name + QLatin1Char('c'), ado::adVarWChar, 2);
+                break;
+            }
+            m_targets.insert(column.name, target);
+        }
+        m_rs->setCursorType(ado::adOpenKeyset);
+        m_rs->setLockType(ado::adLockOptimistic);
+        m_rs->Open();
+    }
+
+    const std::shared_ptr<ado::Recordset>& recordset() const { return m_rs; }
+
+    const Target& target(const QString& name) const
+    {
+        const auto it = m_targets.constFind(name);
+        if (it == m_targets.constEnd()) {
+            vb::Raise(kItemNotFound,
+                      QStringLiteral("The attachment page has no column \"%1\"").arg(name));
+        }
+        return *it;
+    }
+
+    void write(const QString& name, const vb::Variant& value)
+    {
+        const Target& to = target(name);
+        if (value.isNull() || value.isEmpty()) {
+            m_rs->setValue(to.index, vb::Variant(vb::Null));
+            if (to.satangIndex >= 0)
+                m_rs->setValue(to.satangIndex, vb::Variant(vb::Null));
+            return;
+        }
+        switch (to.kind) {
+        case ColumnKind::Integer:
+            m_rs->setValue(to.index, value);
+            break;
+        case ColumnKind::Text:
+            m_rs->setValue(to.index, value.isString() ? vb::Variant(value.string().left(to.size)) : value);
+            break;
+        case ColumnKind::Currency:
+            m_rs->setValue(to.index, currencyValue(value));
+            break;
+        case ColumnKind::Money: {
+            const MoneyParts parts = splitMoney(formattedAmount(value));
+            m_rs->setValue(to.index, parts.baht);
+            m_rs->setValue(to.satangIndex, vb::Variant(parts.satang));
+            break;
+        }
+        }
+    }
+
+private:
+    std::shared_ptr<ado::Recordset> m_rs;
+    QHash<QString, Target> m_targets;
+};
+
+}  // namespace
+
+std::shared_ptr<ado::Recordset> AttachmentPageRecordset::build(const std::vector<AttachmentEntry>& entries,
+                                                               const ColumnValues& everyPage) const
+{
+    PageWriter writer(m_shape);
+    ado::Recordset& rs = *writer.recordset();
+    const int perPage = m_shape.slotsPerPage;
+    const int entryCount = int(entries.size());
+    const int pages = pageCount(entryCount);
+    for (int page = 1; page <= pages; ++page) {
+        std::vector<Money> sums(m_shape.pageSums.size());
+        rs.AddNew();
+        writer.write(m_shape.pageNumberColumn, vb::Variant(qint32(page)));
+        for (const auto& [name, value] : everyPage)
+            writer.write(name, value);
+        const int first = perPage * (page - 1);
+        const int onPage = std::min(perPage, entryCount - first);
+        for (int slot = 1; slot <= onPage; ++slot) {
+            const AttachmentEntry& entry = entries[size_t(first + slot - 1)];
+            writer.write(slotName(m_shape.entryNumberColumn, slot), vb::Variant(qint32(first + slot)));
+            for (const auto& [name, value] : entry.values)
+                writer.write(slotName(name, slot), value);
+            const int lines = std::min(int(entry.lines.size()), m_shape.linesPerSlot);
+            for (int line = 1; line <= lines; ++line) {
+                const ColumnValues& values = entry.lines[size_t(line - 1)];
+                for (const auto& [name, value] : values)
+                    writer.write(lineName(name, slot, line), value);
+                for (size_t s = 0; s < m_shape.pageSums.size(); ++s) {
+                    const auto it = values.find(m_shape.pageSums[s].first);
+                    if (it != values.end() && !it->second.isNull() && !it->second.isEmpty())
+                        sums[s] += amountOf(it->second);
+                }
+            }
+        }
+        for (size_t s = 0; s < m_shape.pageSums.size(); ++s)
+            writer.write(m_shape.pageSums[s].second, vb::Variant(sums[s].format()));
+        rs.Update();
+    }
+    return writer.recordset();
+}
+
+}  // namespace returns
