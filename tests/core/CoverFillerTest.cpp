@@ -1,0 +1,264 @@
+// The cover filler: each rule of a cover's table on a layout made here,
+// the objects a rule leaves alone, and the values it cannot read.
+#include "core/returns/CoverFiller.h"
+#include "platform/reports/LayoutParser.h"
+#include "platform/reports/Report.h"
+#include "platform/vb/Error.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+using returns::CoverEntry;
+using returns::CoverRule;
+using returns::CoverTable;
+
+namespace {
+
+// Text objects show "-" until code sets them; ticks start hidden.
+std::unique_ptr<reports::Report> coverReport(const QStringList& texts, const QStringList& ticks)
+{
+    QString layout = QStringLiteral("layout 1\npage A4 portrait\nmargins 0\nsection PageHeader height=200\n");
+    double y = 0;
+    for (const QString& name : texts) {
+        layout += QStringLiteral("text %1 0 %2 100 4 \"-\"\n").arg(name).arg(y);
+        y += 0.5;
+    }
+    for (const QString& name : ticks) {
+        layout += QStringLiteral("tick %1 110 %2 3 3 mark=check suppress\n").arg(name).arg(y);
+        y += 0.5;
+    }
+    return std::make_unique<reports::Report>(reports::LayoutParser::parse(layout, QStringLiteral("cover.rpt"), {}));
+}
+
+std::function<QString(const QString&)> values(QHash<QString, QString> map)
+{
+    return [map](const QString& source) { return map.value(source); };
+}
+
+void expectTypeMismatchNaming(const std::function<void()>& fill, const QString& source, const QString& value)
+{
+    try {
+        fill();
+        ADD_FAILURE() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), vb::ErrNo::TypeMismatch);
+        EXPECT_TRUE(e.description().contains(source)) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(value)) << e.description().toStdString();
+    }
+}
+
+}  // namespace
+
+TEST(CoverFiller, NumberedObjects)
+{
+    EXPECT_EQ(returns::numberedObjects(QStringLiteral("Text"), 15, 17),
+              (QStringList{QStringLiteral("Text15"), QStringLiteral("Text16"), QStringLiteral("Text17")}));
+    EXPECT_EQ(returns::numberedObjects(QStringLiteral("PicM"), 1, 12).size(), 12);
+    EXPECT_EQ(returns::numberedObjects(QStringLiteral("PicM"), 1, 12).last(), QStringLiteral("PicM12"));
+    EXPECT_TRUE(returns::numberedObjects(QStringLiteral("X"), 2, 1).isEmpty());
+}
+
+TEST(CoverFiller, TextRules)
+{
+    const CoverTable table = {
+        {QStringLiteral("TextName"), QStringLiteral("NAME")},
+        {QStringLiteral("TextEmptyName"), QStringLiteral("EMPTY")},
+        {QStringLiteral("TextAddr"), QStringLiteral("ADDR"), CoverRule::TextIfNotEmpty},
+        {QStringLiteral("TextSkipped"), QStringLiteral("EMPTY"), CoverRule::TextIfNotEmpty},
+        {QStringLiteral("TextWords"), QStringLiteral("ZERO"), CoverRule::ThaiWordsStarred},
+        {QStringLiteral("TextWords2"), QStringLiteral("AMOUNT"), CoverRule::ThaiWordsStarred},
+    };
+    auto report = coverReport({"TextName", "TextEmptyName", "TextAddr", "TextSkipped", "TextWords", "TextWords2"}, {});
+    returns::fillCover(*report, table,
+                       values({{"NAME", "บริษัท ทดสอบ จำกัด"}, {"ADDR", "99/1"}, {"ZERO", "0.00"}, {"AMOUNT", "1,100.50"}}));
+    struct Case {
+        const char* object;
+        const char* text;
+    } cases[] = {
+        {"TextName", "บริษัท ทดสอบ จำกัด"},
+        {"TextEmptyName", ""},
+        {"TextAddr", "99/1"},
+        {"TextSkipped", "-"},  // the layout's own text stays
+        {"TextWords", "***ศูนย์บาทถ้วน***"},
+        {"TextWords2", "***หนึ่งพันหนึ่งร้อยบาทห้าสิบสตางค์***"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        EXPECT_EQ(report->text(QString::fromLatin1(c.object)), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(CoverFiller, CharactersOneToAnObject)
+{
+    const QStringList five = returns::numberedObjects(QStringLiteral("TextP"), 1, 5);
+    const QStringList ten = returns::numberedObjects(QStringLiteral("Text"), 15, 24);
+    const QStringList thirteen = returns::numberedObjects(QStringLiteral("TextVatId"), 1301, 1313);
+    const CoverTable table = {
+        {QString(), QStringLiteral("POST"), CoverRule::Characters, five},
+        {QString(), QStringLiteral("TAX"), CoverRule::Characters, ten, 10},
+        {QString(), QStringLiteral("TAX"), CoverRule::Characters, thirteen, 13},
+    };
+    struct Case {
+        const char* postcode;
+        const char* postShown;  // the five objects' texts, "-" untouched
+        const char* taxId;
+        bool ten;
+        bool thirteen;
+    } cases[] = {
+        {"10400", "1|0|4|0|0", "1234567890", true, false},
+        {"104", "1|0|4||", "1234567890123", false, true},
+        {"", "-|-|-|-|-", "123456789012", false, false},
+        {"1040012", "1|0|4|0|0", "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.postcode);
+        SCOPED_TRACE(c.taxId);
+        auto report = coverReport(five + ten + thirteen, {});
+        returns::fillCover(*report, table,
+                           values({{"POST", QString::fromLatin1(c.postcode)}, {"TAX", QString::fromLatin1(c.taxId)}}));
+        const QStringList shown = QString::fromLatin1(c.postShown).split(QLatin1Char('|'));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(report->text(five.at(i)), shown.at(i)) << five.at(i).toStdString();
+        const QString taxId = QString::fromLatin1(c.taxId);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(report->text(ten.at(i)), c.ten ? taxId.mid(i, 1) : QStringLiteral("-"));
+        for (int i = 0; i < 13; ++i)
+            EXPECT_EQ(report->text(thirteen.at(i)), c.thirteen ? taxId.mid(i, 1) : QStringLiteral("-"));
+    }
+}
+
+TEST(CoverFiller, BahtSatangAndSpacedDigits)
+{
+    const CoverTable table = {
+        {QStringLiteral("TextAmount"), QStringLiteral("AMOUNT"), CoverRule::Baht},
+        {QStringLiteral("TextAmount2"), QStringLiteral("AMOUNT"), CoverRule::Satang},
+        {QStringLiteral("TextBranch"), QStringLiteral("BRANCH"), CoverRule::SpacedDigits, {}, 4, 4},
+    };
+    struct Case {
+        const char* amount;
+        const char* baht;
+        const char* satang;
+        const char* branch;
+        const char* branchShown;
+    } cases[] = {
+        {"0.00", "0", "00", "", ""},
+        {"12,500.75", "12,500", "75", "5", "0    0    0    5"},
+        {"1,234,567.89", "1,234,567", "89", "12", "0    0    1    2"},
+        {"1,000.05", "1,000", "05", "123", "0    1    2    3"},
+        {"7.50", "7", "50", "1234", "1    2    3    4"},
+        {"7.50", "7", "50", "12345", "12345"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        SCOPED_TRACE(c.branch);
+        auto report = coverReport({"TextAmount", "TextAmount2", "TextBranch"}, {});
+        returns::fillCover(*report, table,
+                           values({{"AMOUNT", QString::fromLatin1(c.amount)}, {"BRANCH", QString::fromLatin1(c.branch)}}));
+        EXPECT_EQ(report->text(QStringLiteral("TextAmount")), QString::fromLatin1(c.baht));
+        EXPECT_EQ(report->text(QStringLiteral("TextAmount2")), QString::fromLatin1(c.satang));
+        EXPECT_EQ(report->text(QStringLiteral("TextBranch")), QString::fromLatin1(c.branchShown));
+    }
+    EXPECT_EQ(QString::fromLatin1("1    2    3    4").size(), 16);
+}
+
+TEST(CoverFiller, DateParts)
+{
+    const CoverTable table = {
+        {QStringLiteral("TextPayDay"), QStringLiteral("PRINT_DATE"), CoverRule::DateDay},
+        {QStringLiteral("TextPayMonth"), QStringLiteral("PRINT_DATE"), CoverRule::DateMonthName},
+        {QStringLiteral("TextPayYear"), QStringLiteral("PRINT_DATE"), CoverRule::DateBuddhistYear},
+    };
+    struct Case {
+        const char* date;
+        const char* day;
+        const char* month;
+        const char* year;
+    } cases[] = {
+        {"09/11/2551", "9", "พฤศจิกายน", "2551"},
+        {"09/11/2008", "9", "พฤศจิกายน", "2551"},
+        {"05-03-2567", "5", "มีนาคม", "2567"},
+        {"5/3/2567", "5", "", "2567"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        auto report = coverReport({"TextPayDay", "TextPayMonth", "TextPayYear"}, {});
+        returns::fillCover(*report, table, values({{"PRINT_DATE", QString::fromLatin1(c.date)}}));
+        EXPECT_EQ(report->text(QStringLiteral("TextPayDay")), QString::fromUtf8(c.day));
+        EXPECT_EQ(report->text(QStringLiteral("TextPayMonth")), QString::fromUtf8(c.month));
+        EXPECT_EQ(report->text(QStringLiteral("TextPayYear")), QString::fromUtf8(c.year));
+    }
+}
+
+TEST(CoverFiller, PicturesAreOnlyEverShown)
+{
+    const QStringList months = returns::numberedObjects(QStringLiteral("PicM"), 1, 12);
+    const CoverTable table = {
+        {QStringLiteral("PicMT3"), QStringLiteral("MT3"), CoverRule::PictureIfFlag},
+        {QStringLiteral("PicMT48"), QStringLiteral("MT48"), CoverRule::PictureIfFlag},
+        {QString(), QStringLiteral("PND_MONTH"), CoverRule::PictureByNumber, months},
+    };
+    struct Case {
+        const char* mt3;
+        const char* mt48;
+        const char* month;
+        int monthShown;  // 0: none
+    } cases[] = {
+        {"0", "1", "12", 12}, {"1", "0", "1", 1}, {"", "", "13", 0}, {"1", "1", "0", 0}, {"0", "0", " 7", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.month);
+        auto report = coverReport({}, QStringList{QStringLiteral("PicMT3"), QStringLiteral("PicMT48")} + months);
+        returns::fillCover(*report, table,
+                           values({{"MT3", QString::fromLatin1(c.mt3)},
+                                   {"MT48", QString::fromLatin1(c.mt48)},
+                                   {"PND_MONTH", QString::fromLatin1(c.month)}}));
+        EXPECT_EQ(report->isSuppressed(QStringLiteral("PicMT3")), QLatin1String(c.mt3) != QLatin1String("1"));
+        EXPECT_EQ(report->isSuppressed(QStringLiteral("PicMT48")), QLatin1String(c.mt48) != QLatin1String("1"));
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_EQ(report->isSuppressed(months.at(m - 1)), m != c.monthShown) << m;
+    }
+    // A picture shown before stays shown: nothing hides it.
+    auto report = coverReport({}, QStringList{QStringLiteral("PicMT3"), QStringLiteral("PicMT48")} + months);
+    report->setSuppress(QStringLiteral("PicMT3"), false);
+    returns::fillCover(*report, table, values({{"MT3", "0"}, {"MT48", "0"}, {"PND_MONTH", "13"}}));
+    EXPECT_FALSE(report->isSuppressed(QStringLiteral("PicMT3")));
+}
+
+TEST(CoverFiller, ValuesARuleCannotReadNameTheirSource)
+{
+    struct Case {
+        CoverRule rule;
+        const char* value;
+    } cases[] = {
+        {CoverRule::Baht, "5"},           {CoverRule::Satang, "500"},       {CoverRule::Baht, ""},
+        {CoverRule::ThaiWordsStarred, "ห้าร้อย"}, {CoverRule::DateDay, "aa/11/2551"},
+        {CoverRule::DateDay, ""},         {CoverRule::DateBuddhistYear, "09/11"},
+        {CoverRule::DateMonthName, "09-11"}, {CoverRule::PictureByNumber, "x"}, {CoverRule::PictureByNumber, ""},
+    };
+    for (const Case& c : cases) {
+        const QString value = QString::fromUtf8(c.value);
+        SCOPED_TRACE(value.toStdString());
+        SCOPED_TRACE(int(c.rule));
+        const CoverTable table = {{QStringLiteral("TextX"), QStringLiteral("SOURCE_COLUMN"), c.rule,
+                                   returns::numberedObjects(QStringLiteral("TextX"), 1, 1)}};
+        auto report = coverReport({"TextX", "TextX1"}, {});
+        expectTypeMismatchNaming([&] { returns::fillCover(*report, table, values({{"SOURCE_COLUMN", value}})); },
+                                 QStringLiteral("SOURCE_COLUMN"), value);
+    }
+}
+
+TEST(CoverFiller, AnObjectTheLayoutLacksIsNamed)
+{
+    const CoverTable table = {{QStringLiteral("TextName"), QStringLiteral("NAME")},
+                              {QStringLiteral("TextMissing"), QStringLiteral("NAME")}};
+    auto report = coverReport({"TextName"}, {});
+    try {
+        returns::fillCover(*report, table, values({{"NAME", "x"}}));
+        ADD_FAILURE() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("TextMissing"))) << e.description().toStdString();
+    }
+    // Rows before the missing object were filled.
+    EXPECT_EQ(report->text(QStringLiteral("TextName")), QStringLiteral("x"));
+}
