@@ -37,8 +37,9 @@ CertificateReturnMembers pnd3Members()
         using E = CertificateReturnEditor;
         returns::ColumnValues values;
         values[QStringLiteral("vat_id")] = box(E::BoxVatId);
-        if (const std::optional<QString> branch = Pnd3BranchId(box(E::BoxBranch)))
-            values[QStringLiteral("branch_id")] = *branch;
+        const QString branch = Pnd3BranchId(box(E::BoxBranch));
+        if (!branch.isNull())
+            values[QStringLiteral("branch_id")] = branch;
         returns::putFilingDate(values, box(E::BoxPrintDate));
         values[QStringLiteral("pay_name")] = box(E::BoxPayName);
         values[QStringLiteral("pay_position")] = box(E::BoxPayPosition);
@@ -52,15 +53,6 @@ CertificateReturnMembers pnd3Members()
 }  // namespace
 
 frmPND3::frmPND3() : CertificateReturnEditor(pnd3Members()) {}
-
-std::optional<QString> Pnd3BranchId(const QString& branch)
-{
-    if (branch.size() > 4)
-        return std::nullopt;
-    if (branch.isEmpty())
-        return QString();
-    return QString(4 - branch.size(), QLatin1Char('0')) + branch;
-}
 
 void Pnd3PayeeIds(returns::ColumnValues& entry, const QString& vatId, const QString& cardId)
 {

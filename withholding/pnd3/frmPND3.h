@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <optional>
 
 // The monthly PND3 return: tax withheld from payments to natural persons,
 // filed from the certificates flagged P3.
@@ -13,11 +12,6 @@ class frmPND3 : public CertificateReturnEditor {
 public:
     frmPND3();
 };
-
-// The branch number as the attachment pages print it: 1 to 3 characters
-// zero-filled to 4, 4 as they are, none as the empty text; a longer text
-// is not printed (nothing).
-std::optional<QString> Pnd3BranchId(const QString& branch);
 
 // The payee's ids on a PND3 page: a 13-character identity number goes in
 // pthcardid with an empty pthvatid; otherwise the tax id goes in
