@@ -161,23 +161,24 @@ TEST_F(Pnd3Grid, ComparesTheMonthAsANumberAndOrdersByNumber)
 {
     // Numbers 10, 2 and 9 in two books are listed 2, 9, 10; the month box
     // at March lists the certificates dated in month "03" only.
-    store({QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("นาย สิบ"), {{"TYPE1", "100"}},
-           {{QStringLiteral("CREATE_DATE"), "01/03/2500"}}});
-    store({QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("นาย สอง"), {{"TYPE1", "100"}},
-           {{QStringLiteral("CREATE_DATE"), "01/03/2500"}}});
-    store({QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("นาย เก้า"), {{"TYPE1", "100"}},
-           {{QStringLiteral("CREATE_DATE"), "01/03/2500"}}});
-    store({QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("นาย เมษา"), {{"TYPE1", "100"}},
-           {{QStringLiteral("CREATE_DATE"), "01/04/2500"}}});
     const QString year = thisYear();
-    run(QStringLiteral("UPDATE BIHARKNATIJAI SET CREATE_DATE = replace(CREATE_DATE, '2500', ?)"), {year});
+    const QByteArray march = (QStringLiteral("01/03/") + year).toUtf8();
+    const QByteArray april = (QStringLiteral("01/04/") + year).toUtf8();
+    store({QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("นาย สิบ"), {{"TYPE1", "100"}},
+           {{QStringLiteral("CREATE_DATE"), march.constData()}}});
+    store({QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("นาย สอง"), {{"TYPE1", "100"}},
+           {{QStringLiteral("CREATE_DATE"), march.constData()}}});
+    store({QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("นาย เก้า"), {{"TYPE1", "100"}},
+           {{QStringLiteral("CREATE_DATE"), march.constData()}}});
+    store({QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("นาย เมษา"), {{"TYPE1", "100"}},
+           {{QStringLiteral("CREATE_DATE"), april.constData()}}});
     frmPND3& w = pnd3();
     addReturn(w);
     w.CboField(0).setListIndex(2);
     EXPECT_EQ(gridColumns(w, {certgrid::ColNumber, certgrid::ColDate, certgrid::ColId}).size(), 3);
     EXPECT_EQ(gridColumns(w, {certgrid::ColNumber}),
               QStringList({QStringLiteral("2/2"), QStringLiteral("1/9"), QStringLiteral("1/10")}));
-    EXPECT_EQ(w.MSHFlexGrid1.TextMatrix(1, certgrid::ColDate), QStringLiteral("1/3/") + year.right(2));
+    EXPECT_EQ(w.MSHFlexGrid1.TextMatrix(1, certgrid::ColDate), QStringLiteral("01/03/") + year.right(2));
     w.CboField(0).setListIndex(3);
     EXPECT_EQ(gridColumns(w, {certgrid::ColNumber}), QStringList({QStringLiteral("1/11")}));
 }

@@ -122,7 +122,8 @@ TEST_F(Pnd3Return, SaveChecksRefuseInTheirOrder)
         msgs.answer(vb::vbNo);
         certtest::click(w, QStringLiteral("Save"));
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
-        EXPECT_EQ(prompts(msgs), QStringList{QStringLiteral("คุณต้องการพิมพ์แบบหรือไม่!!! ")});
+        EXPECT_EQ(prompts(msgs), QStringList{QStringLiteral("คุณต้องการพิมพ์แบบหรือไม่!!! ")})
+            << prompts(msgs).join(QLatin1Char('\n')).toStdString();
         ado::Recordset rs;
         rs.Open(QStringLiteral("SELECT MONEY_OTHER, PND_MONTH, PND_YEAR FROM PND3"), *gConnection, ado::adOpenStatic,
                 ado::adLockReadOnly);
@@ -191,7 +192,7 @@ TEST_F(Pnd3Return, DeleteOfAReturnNumberedPast32767)
     run(QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) VALUES ('PND3', 40000, ?)"), {first});
     frmPND3& w = pnd3();
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxId).Text(), QStringLiteral("40000"));
-    EXPECT_EQ(w.tickedCount, 0) << "nothing listed without a withholder";
+    EXPECT_EQ(w.CountTickedRows(), 1) << "with no withholder chosen every certificate of the period is listed";
     msgs.answer(vb::vbYes);
     certtest::click(w, QStringLiteral("Delete"));
     EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND3")), 0);

@@ -84,6 +84,7 @@ void CertificateReturnEditor::layOut()
     SSTab1.Move(60, band, ScaleWidth() - 120, ScaleHeight() - band - 60);
     SSTab1.setTabCaption(0, QStringLiteral("ข้อมูลหลัก"));
     fraHidden.setVisible(false);
+    Adodc2.setVisible(false);
     layOutWithholder();
     layOutFiling();
     layOutPeriodAndSigner();
@@ -150,7 +151,7 @@ void CertificateReturnEditor::layOutFiling()
     for (int i = 0; i < 3; ++i) {
         forms::OptionButton& section = radioField.add(BoxSection1 + i, FrameSection);
         section.setCaption(m_members.sectionCaptions[size_t(i)]);
-        section.Move(160, 300 + 250 * i, 2950, 250);
+        section.Move(160, 280 + 260 * i, 2950, 240);
     }
 }
 
@@ -216,10 +217,10 @@ void CertificateReturnEditor::layOutCertificates()
         entry.setAlignment(forms::vbRightJustify);
     };
     total(BoxIncomeTotal, QStringLiteral("1. รวมยอดเงินได้ทั้งสิ้น"), 120, totalsTop, 2600);
-    total(BoxTaxTotal, QStringLiteral("2. รวมยอดภาษีที่นำส่งทั้งสิ้น"), 4360, totalsTop, 4000);
+    total(BoxTaxTotal, QStringLiteral("2. รวมยอดภาษีที่นำส่งทั้งสิ้น"), 4440, totalsTop, 3920);
     total(BoxSurcharge, QStringLiteral("3. เงินเพิ่ม(ถ้ามี)"), 120, totalsTop + 420, 2600);
-    total(BoxTaxAndSurcharge, QStringLiteral("4. รวมยอดภาษีที่นำส่งทั้งสิ้น และเงินเพิ่ม (2+3)"), 4360,
-          totalsTop + 420, 4000);
+    total(BoxTaxAndSurcharge, QStringLiteral("4. รวมยอดภาษีที่นำส่งทั้งสิ้น และเงินเพิ่ม (2+3)"), 4440,
+          totalsTop + 420, 3920);
 
     CommandExport.setCaption(QStringLiteral("สร้างเอกสารนำส่งภาษี online"));
     CommandExport.Move(120, top + totalsTop + 1000, 3300, 375);
@@ -348,7 +349,7 @@ void CertificateReturnEditor::ShowPeriod()
         }
         year.setListIndex(at);
     });
-    Label1.setCaption(QStringLiteral("ข้อมูลภาษีของเดือน ") + month.Text() + QStringLiteral(" ปี ") + year.Text());
+    showPeriodCaption();
 }
 
 void CertificateReturnEditor::copyPeriod()
@@ -367,14 +368,22 @@ void CertificateReturnEditor::refreshPeriod()
 
 void CertificateReturnEditor::CboField_Click(int Index)
 {
-    if ((Index == 0 || Index == 1) && !isSearchMode)
+    if (Index != 0 && Index != 1)
+        return;
+    showPeriodCaption();
+    if (!isSearchMode)
         LoadCertificates();
+}
+
+void CertificateReturnEditor::showPeriodCaption()
+{
+    Label1.setCaption(QStringLiteral("ข้อมูลภาษีของเดือน ") + CboField(0).Text() + QStringLiteral(" ปี ")
+                      + CboField(1).Text());
 }
 
 void CertificateReturnEditor::SSTab1_Click(int)
 {
-    Label1.setCaption(QStringLiteral("ข้อมูลภาษีของเดือน ") + CboField(0).Text() + QStringLiteral(" ปี ")
-                      + CboField(1).Text());
+    showPeriodCaption();
 }
 
 // ---------------------------------------------------------------------------
@@ -564,9 +573,11 @@ void CertificateReturnEditor::LoadCertificates()
         return;
     clearGrid();
     setGridOperation();
+    // The first row's date is current: in view with the marks beside it,
+    // and no key toggles a mark until the user moves to one.
     if (MSHFlexGrid1.Rows() > 1) {
         MSHFlexGrid1.setRow(1);
-        MSHFlexGrid1.setCol(certgrid::ColVatId);
+        MSHFlexGrid1.setCol(certgrid::ColDate);
     }
 }
 
@@ -586,7 +597,11 @@ void CertificateReturnEditor::setGridOperation()
         tickedCount = 0;
         return;
     }
-    const std::vector<qint32> linked = m_links.linked(ReturnLinks::ReturnId(text(BoxId)));
+    // A return being added has no links yet, whatever rows its drawn ID
+    // may find.
+    std::vector<qint32> linked;
+    if (!PrimaryCLS->IsAddRec())
+        linked = m_links.linked(ReturnLinks::ReturnId(text(BoxId)));
     tickedCount = qint16(linked.size());
     m_grid.markLinked(linked);
 }
@@ -688,10 +703,11 @@ void CertificateReturnEditor::SaveDetailLinks()
     m_links.save(*id, tickedCertificateIds());
 }
 
-void CertificateReturnEditor::writeRowsAfterRecord()
+void CertificateReturnEditor::writeRelatedRows()
 {
-    // Inside the record's transaction, just after the header was written
-    // under this ID: a failure here undoes the header too.
+    // Inside the record's transaction, before the header is written under
+    // this ID: a failure here keeps the header from being written, and a
+    // refused header undoes the links.
     if (!m_pendingLinks)
         return;
     m_links.save(m_pendingLinks->returnId, tickedCertificateIds());

@@ -137,7 +137,7 @@ protected:
     void afterLoad() override;
     bool beforeToolbarAction(RecordAction action) override;
     void afterToolbarAction(RecordAction action, bool done) override;
-    void writeRowsAfterRecord() override;
+    void writeRelatedRows() override;
     void deleteRelatedRows() override;
 
 private:
@@ -154,6 +154,7 @@ private:
     void fillWithholder(ado::Recordset& rs, const QString& nameColumn, const QString& branchColumn,
                         const QString& vatIdColumn, const QStringList& addressColumns);
     void copyPeriod();
+    void showPeriodCaption();
     void refreshPeriod();
     bool saveChecks();
     void defaultsOfNewReturn();
