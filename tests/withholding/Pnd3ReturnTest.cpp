@@ -403,3 +403,34 @@ TEST_F(Pnd3Return, ExportWritesTheFileOfTheTickedPayees)
     run(QStringLiteral("UPDATE Company SET IS_EXPORT_ONLINE = 'y'"));
     EXPECT_FALSE(pnd3().CommandExport.Visible());
 }
+
+TEST_F(Pnd3Return, ChoosingAnAdditionalFilingAsksForItsNumber)
+{
+    storeThree();
+    run(QStringLiteral("INSERT INTO PND3 (ID, PND_MONTH, PND_YEAR, PUHARK, PAY_NAME, MONEY_OTHER, PRINT_DATE, TYPE1, "
+                       "TYPE2, TYPE2_DETAIL, NORMAL) VALUES ('1', ?, ?, 'บริษัท ผู้จ่าย จำกัด', 'นาง ผู้ลงนาม', "
+                       "'0.00', ?, '0', '1', '2', '1')"),
+        {QString::number(thisMonth()), thisYear(), thisMonthDate()});
+    frmPND3& w = pnd3();
+    // Showing and editing the stored return keeps its number.
+    EXPECT_TRUE(w.radioField(frmPND3::BoxAdditionalFiling).Value());
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxAdditionalNumber).Text(), QStringLiteral("2"));
+    certtest::click(w, QStringLiteral("Edit"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxAdditionalNumber).Text(), QStringLiteral("2"));
+    certtest::click(w, QStringLiteral("Cancel"));
+    // A new return: choosing the additional filing empties the number.
+    certtest::click(w, QStringLiteral("Add"));
+    w.txtFieldData(frmPND3::BoxAdditionalNumber).setText(QStringLiteral("5"));
+    w.radioField(frmPND3::BoxAdditionalFiling).setValue(true);
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxAdditionalNumber).Text(), QString());
+}
+
+TEST_F(Pnd3Return, AWithholderNameWithAQuoteListsItsCertificates)
+{
+    run(QStringLiteral("UPDATE Company SET COMPANY_NAME = 'O''Brien Co', COMPANY_VATID = NULL"));
+    store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"), {{"TYPE1", "100"}},
+           {{QStringLiteral("PUHARK_NAME"), "O'Brien Co"}, {QStringLiteral("PUHARK_VATID"), "0999"}}});
+    frmPND3& w = pnd3();
+    addReturn(w);
+    EXPECT_EQ(gridColumns(w, {certgrid::ColNumber}), QStringList{QStringLiteral("1/1")});
+}
