@@ -72,12 +72,17 @@ struct Hourglass {
     Hourglass& operator=(const Hourglass&) = delete;
 };
 
-// A recordset with no fields and no rows: the report prints its layout
-// with every field empty.
-std::shared_ptr<ado::Recordset> emptyRecordset()
+// No rows, with the columns the layout binds: the report prints its
+// layout with every field empty.
+std::shared_ptr<ado::Recordset> emptyRecordset(const reports::Report& report)
 {
     auto rs = std::make_shared<ado::Recordset>();
     rs->setCursorLocation(ado::adUseClient);
+    QStringList columns = report.missingFields();
+    if (columns.isEmpty())
+        columns << QStringLiteral("id");
+    for (const QString& column : columns)
+        rs->Fields().Append(column, ado::adVarWChar, 255);
     rs->Open();
     return rs;
 }
@@ -126,7 +131,7 @@ void ReportViewerWindow::Form_Load()
         if (m_row.takesReportRecordset)
             rs = gReportRecordset;
         if (!rs)
-            rs = emptyRecordset();
+            rs = emptyRecordset(report);
         report.SetDataSource(rs);
     }
     {
