@@ -20,6 +20,8 @@ namespace returns {
 // name, and the two satang digits as a 2-character text under the name
 // with "c" appended ("typeamount11", "typeamount11c"). A value given to a
 // Money column is its "#,##0.00" text (or a number, formatted so first).
+// A Currency column given a text reads it exactly ("3.00", "1,250.5").
+// Null or Empty leaves a column Null.
 enum class ColumnKind { Integer, Text, Currency, Money };
 
 struct PageColumn {
