@@ -1,6 +1,8 @@
 // The online-filing export: the save dialog, the question before a file is
 // replaced, the lines in page and slot order in code page 874 with CR LF,
 // the completion message with its notes, and failures that leave no file.
+#include "RecordTestSupport.h"  // QString in failure messages
+
 #include "core/returns/OnlineFilingExport.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/AdoConstants.h"
