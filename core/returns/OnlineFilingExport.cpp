@@ -78,7 +78,7 @@ OnlineFilingExportResult OnlineFilingExport::run(const ExportPagesBuilder& pages
         return result;
     const QString path = QFileInfo(m_dialog.FileName).absoluteFilePath();
     const QString title = os::App::Title();
-    if (QFileInfo::exists(path)
+    if (QFileInfo(path).isFile()
         && vb::MsgBox(path + kReplace, vb::vbYesNo + vb::vbQuestion + vb::vbDefaultButton2, title) != vb::vbYes)
         return result;
 

@@ -238,28 +238,25 @@ TEST_F(OnlineFilingExportTest, AFailureLeavesNoPartialFileAndTheOldFileIntact)
 
 TEST_F(OnlineFilingExportTest, AWriteThatFailsIsReportedAndLeavesNothingBehind)
 {
-    // A name that is a folder cannot be replaced by the file; a name under
-    // a file cannot be created.
+    // A name that is a folder cannot be replaced by the file (and is not
+    // offered for replacing); a name under a file cannot be created.
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.txt")));
     writeBytes(pathOf(QStringLiteral("plain")), "x");
     struct Case {
         const char* name;
         QString path;
-        bool asks;
     };
     const Case cases[] = {
-        {"a folder of that name", pathOf(QStringLiteral("taken.txt")), true},
-        {"a folder that is a file", pathOf(QStringLiteral("plain/out.txt")), false},
+        {"a folder of that name", pathOf(QStringLiteral("taken.txt"))},
+        {"a folder that is a file", pathOf(QStringLiteral("plain/out.txt"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         boxes.clear();
-        if (c.asks)
-            boxes.answer(vb::vbYes);
         dialogs.file(c.path);
         const auto result = run({{QStringLiteral("a")}});
         EXPECT_EQ(result.outcome, Outcome::Failed);
-        ASSERT_EQ(boxes.shown().size(), c.asks ? 2u : 1u);
+        ASSERT_EQ(boxes.shown().size(), 1u);
         EXPECT_TRUE(boxes.last().prompt.startsWith(QStringLiteral("สร้างเอกสารไม่สำเร็จ: ")));
         EXPECT_TRUE(boxes.last().prompt.contains(c.path)) << boxes.last().prompt.toStdString();
         EXPECT_EQ(folderEntries(), (QStringList{QStringLiteral("plain"), QStringLiteral("taken.txt")}));

@@ -198,8 +198,8 @@ TEST(Pnd3ExportLine, TheWorkedPayeeIsWrittenByteForByte)
     dialogs.file(path);
     auto& host = forms::Default<frmPnd3ExportHost>();
     returns::OnlineFilingExport exporter(host.CommonDialog1, kSlots, FormatPnd3ExportSlot);
-    const auto result = exporter.run([] { return pnd3Pages({payee(QStringLiteral("นายสมชาย ใจดี"))}); },
-                                     returns::ExportNotes(Pnd3ExportNotes));
+    const auto result =
+        exporter.run([] { return pnd3Pages({payee(QStringLiteral("นายสมชาย ใจดี"))}); }, Pnd3ExportNotes);
     forms::FormRegistry::instance().clear();
     EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Written);
     QFile file(path);
