@@ -285,3 +285,24 @@ TEST_F(Pnd3Grid, TotalsOfTheTickedCertificates)
     w.txtFieldData(frmPND3::BoxSurcharge).LostFocus();
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxSurcharge).Text(), QStringLiteral("1,000.50"));
 }
+
+TEST_F(Pnd3Grid, AFillListingNothingCountsNoCertificate)
+{
+    store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"), {{"TYPE1", "100", "3"}}});
+    store({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("นาย ข"), {{"TYPE1", "200", "6"}}});
+    frmPND3& w = pnd3();
+    addReturn(w);
+    w.SelectAll.Click();
+    msgs.answer(vb::vbNo);
+    certtest::click(w, QStringLiteral("Save"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    // Shown again: the stored links count.
+    certtest::click(w, QStringLiteral("FirstRecord"));
+    EXPECT_EQ(w.tickedCount, 2);
+    EXPECT_EQ(w.CountTickedRows(), 2);
+    // Another month with no certificate: nothing listed, nothing counted.
+    certtest::click(w, QStringLiteral("Edit"));
+    w.CboField(0).setListIndex(thisMonth() % 12);
+    EXPECT_EQ(gridRows(w), QStringList{QStringLiteral("||||||||||||")});
+    EXPECT_EQ(w.tickedCount, 0);
+}
