@@ -7,6 +7,7 @@
 #include "shell/ShellWindows.h"
 #include "vat/VatWindows.h"
 #include "withholding/WithholdingWindows.h"
+#include "withholding/pnd3/Pnd3Windows.h"
 
 int main(int argc, char** argv)
 {
@@ -18,5 +19,6 @@ int main(int argc, char** argv)
     registerVatWindows();
     registerOneStepWindows();
     registerWithholdingWindows();
+    registerPnd3Windows();
     return Main(argc, argv, ShellStartupWindows());
 }
