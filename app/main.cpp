@@ -1,3 +1,4 @@
+#include "cheques/ChequeWindows.h"
 #include "core/startup/Main.h"
 #include "documents/DocumentWindows.h"
 #include "documents/onestep/OneStepWindows.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv)
     registerVatWindows();
     registerOneStepWindows();
     registerWithholdingWindows();
+    registerChequeWindows();
     return Main(argc, argv, ShellStartupWindows());
 }
