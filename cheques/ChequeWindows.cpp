@@ -1,5 +1,6 @@
 #include "cheques/ChequeWindows.h"
 
+#include "cheques/frmBank.h"
 #include "cheques/frmCheque.h"
 #include "cheques/frmPrintChequeSummary.h"
 #include "cheques/frmPrinter.h"
@@ -9,5 +10,6 @@ void registerChequeWindows()
 {
     RegisterMenuChild<frmCheque>(QStringLiteral("frmCheque"));
     RegisterMenuChild<frmPrintChequeSummary>(QStringLiteral("frmPrintChequeSummary"));
+    RegisterMenuChild<frmBank>(QStringLiteral("frmBank"));
     RegisterMenuChild<frmPrinter>(QStringLiteral("frmPrinter"));
 }

@@ -47,7 +47,7 @@ TEST_F(ChequeLook, TheSummaryLooksRight)
 TEST_F(ChequeLook, TheMoneyMenuOpensEachChequeWindowOnce)
 {
     registerChequeWindows();
-    menutest::ExpectEachOpensOneInstance({"frmCheque", "frmPrintChequeSummary", "frmPrinter"});
+    menutest::ExpectEachOpensOneInstance({"frmCheque", "frmPrintChequeSummary", "frmBank", "frmPrinter"});
 }
 
 }  // namespace
