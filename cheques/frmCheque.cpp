@@ -30,6 +30,7 @@ const QString kErrorTitle = QStringLiteral("พบข้อผิดพลาด
 const QString kAmountNotAboveZero = QStringLiteral("11083");
 const QString kDateNoDate = QStringLiteral("11084");
 const QString kNoTemplate = QStringLiteral("11085");
+const QString kNoWords = QStringLiteral("11086");
 
 constexpr int kRow = 420;
 constexpr int kBoxHeight = 315;
@@ -419,7 +420,29 @@ void frmCheque::loadCompanyChequeLogo()
 
 ChequePrintOutcome frmCheque::PrintCheque2()
 {
+    if (!printable())
+        return ChequePrintOutcome::Refused;
     return ::PrintCheque2(box(TemplateBox).Text(), *this, this);
+}
+
+bool frmCheque::printable()
+{
+    // A row stored before these checks were made may lack what Save now
+    // asks for: it is not printed until it is edited and saved again.
+    if (!cheque::ChequeAmount(box(AmountBox).Text())) {
+        ShowMessage(kAmountNotAboveZero);
+        return false;
+    }
+    const QString date = box(DateBox).Text();
+    if (cheque::StoredDate(date) != date) {
+        ShowMessage(kDateNoDate);
+        return false;
+    }
+    if (cheque::WordsNeedFilling(box(WordsBox).Text())) {
+        ShowMessage(kNoWords);
+        return false;
+    }
+    return true;
 }
 
 void frmCheque::templateLoaded(const ChequeTemplate& loaded)

@@ -33,7 +33,8 @@ class ListBox;
 //
 // Print (the key, or its function key) prints the cheque as the window
 // shows it, with the template of box 5, through the print dialog; a
-// template that cannot be loaded is refused and nothing prints.
+// template that cannot be loaded, or a stored row without what Save asks
+// for, is refused and nothing prints.
 class frmCheque : public DataEntryForm, public ChequeDrawer {
 public:
     // The boxes by what they hold.
@@ -102,6 +103,9 @@ private:
     void afterAdd();
     void applyPayeeOnlyRule();
     void showStoredTemplate();
+    // The cheque shown has an amount above 0, a stored date and its words;
+    // otherwise the refusal is shown.
+    bool printable();
     // The company's name and cheque logo, read at load.
     void loadCompanyChequeLogo();
 

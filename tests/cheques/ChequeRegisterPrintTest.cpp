@@ -132,6 +132,7 @@ TEST_F(ChequeRegisterPrint, AChequeWhoseTemplateIsGoneIsRefusedAndNoDialogOpens)
 {
     storeCheque(QStringLiteral("0001"), QStringLiteral("05/01/2567"), QStringLiteral("บริษัท ก"),
                 QStringLiteral("1500"), QStringLiteral("0009"));
+    run(QStringLiteral("UPDATE Cheque SET ChequeAmountText = 'หนึ่งพันห้าร้อยบาทถ้วน'"));
     frmCheque& w = window<frmCheque>();
     click(w, RecordToolbar::Key(RecordAction::Print));
     EXPECT_TRUE(dialogs->shown().isEmpty());
@@ -140,6 +141,39 @@ TEST_F(ChequeRegisterPrint, AChequeWhoseTemplateIsGoneIsRefusedAndNoDialogOpens)
     EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
     EXPECT_FALSE(QFile::exists(pdfPath()));
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+}
+
+TEST_F(ChequeRegisterPrint, AStoredRowWithoutWhatSaveAsksForIsNotPrinted)
+{
+    struct Case {
+        const char* what;
+        const char* date;
+        const char* amount;
+        const char* words;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"an amount of 0", "05/01/2567", "0", "ศูนย์บาทถ้วน", "11083"},
+        {"a date not padded", "5/1/2567", "1500", "หนึ่งพันห้าร้อยบาทถ้วน", "11084"},
+        {"no date", "", "1500", "หนึ่งพันห้าร้อยบาทถ้วน", "11084"},
+        {"the words' error text", "05/01/2567", "1500", "ใส่จำนวนเงินไม่ถูกต้อง..", "11086"},
+        {"no words", "05/01/2567", "1500", "", "11086"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        run(QStringLiteral("DELETE FROM Cheque"));
+        storeCheque(QStringLiteral("0001"), QString::fromUtf8(c.date), QStringLiteral("บริษัท ก"),
+                    QString::fromUtf8(c.amount), QStringLiteral("0001"));
+        run(QStringLiteral("UPDATE Cheque SET ChequeAmountText = ?"), {QString::fromUtf8(c.words)});
+        frmCheque& w = window<frmCheque>();
+        QStringList codes;
+        expectMessages(codes);
+        click(w, RecordToolbar::Key(RecordAction::Print));
+        EXPECT_EQ(codes, QStringList{QString::fromLatin1(c.code)});
+        EXPECT_EQ(dialogs->shown(), QStringList{QStringLiteral("frmErrorMsg")}) << "no print dialog";
+        EXPECT_FALSE(QFile::exists(pdfPath()));
+    }
 }
 
 }  // namespace
