@@ -285,6 +285,26 @@ TEST_F(ChequeRegister, SaveRefusesAChequeWithoutPayeeAmountDateOrTemplate)
     }
 }
 
+TEST_F(ChequeRegister, ARefusedWriteIsShownAndKeepsTheTyping)
+{
+    ASSERT_EQ(sqlite3_exec(gConnection->handle(),
+                           "CREATE TRIGGER refuse BEFORE INSERT ON Cheque BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    frmCheque& w = window<frmCheque>();
+    addCheque(w, QStringLiteral("บริษัท ก"), QStringLiteral("1500"));
+    w.txtFieldData(frmCheque::DateBox).setText(QStringLiteral("5/1/2567"));
+    click(w, key(RecordAction::Save));
+    ASSERT_FALSE(msgs.shown().empty());
+    EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("refused"))) << msgs.last().prompt.toStdString();
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+    EXPECT_EQ(w.txtFieldData(frmCheque::PayeeBox).Text(), QStringLiteral("บริษัท ก"));
+    // The amount as typed, shown in the amount box's format.
+    EXPECT_EQ(Money::parse(w.txtFieldData(frmCheque::AmountBox).Text()), Money::fromWhole(1500));
+    EXPECT_EQ(w.txtFieldData(frmCheque::DateBox).Text(), QStringLiteral("05/01/2567"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ChequeID FROM Cheque")), QStringList());
+}
+
 TEST_F(ChequeRegister, ADateIsStoredPaddedWithTheBuddhistYearAndTheTemplateKeyInFourDigits)
 {
     struct Case {
