@@ -7,6 +7,7 @@
 #include "core/lookup/frmListView.h"
 #include "core/lookup/frmMonth.h"
 #include "core/record/RecordToolbar.h"
+#include "core/values/Money.h"
 #include "platform/forms/ListBox.h"
 #include "platform/vb/Date.h"
 
