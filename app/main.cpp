@@ -1,3 +1,4 @@
+#include "cheques/ChequeWindows.h"
 #include "core/startup/Main.h"
 #include "documents/DocumentWindows.h"
 #include "documents/onestep/OneStepWindows.h"
@@ -20,5 +21,6 @@ int main(int argc, char** argv)
     registerOneStepWindows();
     registerWithholdingWindows();
     registerPnd3Windows();
+    registerChequeWindows();
     return Main(argc, argv, ShellStartupWindows());
 }
