@@ -1,5 +1,6 @@
 #include "platform/forms/CommonDialog.h"
 
+#include "platform/forms/FileDialogSetup.h"
 #include "platform/forms/FontSubstitution.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/QtBridge.h"
@@ -65,7 +66,7 @@ void CommonDialog::showFile(bool save)
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !(Flags & cdlOFNOverwritePrompt));
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        prepareFileDialog(dialog);
         const QStringList filters = nameFilters(Filter);
         if (!filters.isEmpty()) {
             dialog.setNameFilters(filters);

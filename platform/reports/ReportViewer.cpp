@@ -1,5 +1,6 @@
 #include "platform/reports/ReportViewer.h"
 
+#include "platform/forms/FileDialogSetup.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportView.h"
@@ -148,7 +149,12 @@ void ReportViewer::ExportReport()
     if (const auto scripted = forms::ScriptedDialogs::takeFile(title)) {
         path = *scripted;
     } else {
-        path = QFileDialog::getSaveFileName(m_view, title, QString(), QStringLiteral("PDF (*.pdf)"));
+        QFileDialog dialog(m_view, title, QString(), QStringLiteral("PDF (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        forms::prepareFileDialog(dialog);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().constFirst();
         if (!path.isEmpty() && !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             path += QStringLiteral(".pdf");
     }
