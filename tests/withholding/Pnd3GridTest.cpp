@@ -290,6 +290,14 @@ TEST_F(Pnd3Grid, AFillListingNothingCountsNoCertificate)
 {
     store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"), {{"TYPE1", "100", "3"}}});
     store({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("นาย ข"), {{"TYPE1", "200", "6"}}});
+    // The month after holds a certificate with tax but no amount: found,
+    // yet never listed.
+    const QByteArray nextMonth = QStringLiteral("15/%1/%2")
+                                     .arg(thisMonth() % 12 + 1, 2, 10, QLatin1Char('0'))
+                                     .arg(thisYear())
+                                     .toUtf8();
+    store({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("นาย ค"), {{"TYPE1", "0", "6"}},
+           {{QStringLiteral("CREATE_DATE"), nextMonth.constData()}}});
     frmPND3& w = pnd3();
     addReturn(w);
     w.SelectAll.Click();
@@ -305,4 +313,7 @@ TEST_F(Pnd3Grid, AFillListingNothingCountsNoCertificate)
     w.CboField(0).setListIndex(thisMonth() % 12);
     EXPECT_EQ(gridRows(w), QStringList{QStringLiteral("||||||||||||")});
     EXPECT_EQ(w.tickedCount, 0);
+    // The totals follow what is shown, as a save now links nothing.
+    EXPECT_EQ(w.txtFieldData(12).Text(), QStringLiteral("0.00"));
+    EXPECT_EQ(w.txtFieldData(13).Text(), QStringLiteral("0.00"));
 }

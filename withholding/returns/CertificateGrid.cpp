@@ -172,7 +172,7 @@ int CertificateGrid::fill(const BoundQuery& query)
     constexpr int leftCenter = FlexGrid::flexAlignLeftCenter;
     constexpr int centerCenter = FlexGrid::flexAlignCenterCenter;
     int r = 1;
-    bool first = true;
+    int listed = 0;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         bool anyLine = false;
         for (const IncomeRow& line : certificate::IncomeRows()) {
@@ -182,9 +182,9 @@ int CertificateGrid::fill(const BoundQuery& query)
         }
         if (!anyLine)
             continue;
-        if (!first)
+        if (listed > 0)
             m_grid.setRows(m_grid.Rows() + 1);
-        first = false;
+        ++listed;
         setCell(r, ColNumber, textOf(rs.value(QStringLiteral("BOOK_NUMBER"))) + QLatin1Char('/')
                                   + textOf(rs.value(QStringLiteral("NUMBER"))), leftCenter);
         setCell(r, ColPayee, textOf(rs.value(QStringLiteral("PUTUKHARK_NAME"))), leftCenter);
@@ -221,7 +221,7 @@ int CertificateGrid::fill(const BoundQuery& query)
     }
     rs.Close();
     m_grid.setRedraw(redraw);
-    return found;
+    return listed;
 }
 
 void CertificateGrid::markLinked(const std::vector<qint32>& linked)

@@ -579,6 +579,9 @@ void CertificateReturnEditor::LoadCertificates()
         MSHFlexGrid1.setRow(1);
         MSHFlexGrid1.setCol(certgrid::ColDate);
     }
+    // While the return is open for change, its totals follow the ticks now
+    // shown, which are what a save links.
+    ComputeTotals();
 }
 
 void CertificateReturnEditor::setGridOperation()
