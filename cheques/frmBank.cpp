@@ -275,6 +275,10 @@ frmBank::frmBank() : DataEntryForm(QStringLiteral("frmBank"))
     CboField.handle(&forms::ComboBox::Click, [this](int Index) {
         if (Index == 0)
             getFieldData();
+        // A size chosen while adding or editing gives the preview its
+        // scale: the sample boxes stand where the template puts them.
+        if (Index == 3 && isAddEdit)
+            SetPosition();
     });
     CmdField.handle(&forms::CommandButton::Click, [this](int Index) {
         switch (Index) {

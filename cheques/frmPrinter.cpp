@@ -79,7 +79,7 @@ void frmPrinter::layOut()
     setBorderStyle(forms::vbFixedDialog);
     setMinButton(false);
     setMaxButton(false);
-    Move(0, 0, 8700, 6600);
+    Move(0, 0, 9100, 6600);
     const int frameTop = layTitleBand(QStringLiteral(" ตั้งค่าเครื่องพิมพ์สำหรับพิมพ์เช็ค")) + 60;
     const int width = ScaleWidth() - 120;
 

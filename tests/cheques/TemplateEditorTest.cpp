@@ -73,6 +73,21 @@ TEST_F(Editor, ANewTemplateTakesTheNextKeyAndTheDefaultLayout)
     }
 }
 
+TEST_F(Editor, ASizeChosenForANewTemplatePlacesTheSampleBoxes)
+{
+    run(QStringLiteral("DELETE FROM Bank"));
+    frmBank& w = window();
+    click(w, QStringLiteral("Add"));
+    // No size yet: no scale, every box at the corner.
+    EXPECT_EQ(w.TextDate.Left(), 0);
+    w.CboField(3).setListIndex(0);
+    const double s = w.Picture1.ScaleWidth() / 177.0;
+    EXPECT_EQ(w.TextDate.Left(), int(129 * s));
+    EXPECT_EQ(w.TextDate.Top(), int(3 * s));
+    EXPECT_EQ(w.TextAmt.Left(), int(111 * s));
+    EXPECT_EQ(w.TextAmt.Top(), int(37 * s));
+}
+
 TEST_F(Editor, ATemplateIsSavedOnlyWithASizeChosen)
 {
     frmBank& w = window();
