@@ -55,6 +55,8 @@ using bench::InvoiceBenchDatabase;
 
 constexpr int kCertificates = 1000;
 constexpr int kPages = (kCertificates + 5) / 6;
+// Every fourth certificate has a second income line.
+constexpr int kIncomeLines = kCertificates + kCertificates / 4;
 const QString kCompanyVatId = QStringLiteral("0105551234567");
 const QString kCompanyName = QStringLiteral("บริษัท ผู้จ่ายเงินตัวอย่าง จำกัด");
 const QString kYear = QStringLiteral("2569");
@@ -160,6 +162,21 @@ void storeCertificates(sqlite3* db)
     sqlite3_finalize(insert);
 }
 
+// The return of the month (ID 1, the company withholding), linked to
+// every certificate, as the window saved it.
+void storeReturn(sqlite3* db)
+{
+    exec(db, QStringLiteral("INSERT INTO PND3 (ID, PND_MONTH, PND_YEAR, PUHARK, PUHARK_VATID, PUHARK_BRANCH, "
+                            "PAY_NAME, PAY_POSITION, PRINT_DATE, INCOME_TOTAL, VAT_TOTAL, MONEY_OTHER, "
+                            "VAT_OTHER_TOTAL, TYPE1, TYPE2, MT3, MT48, MT50, NORMAL, DOTRAN) VALUES ('1', '%1', '%2', "
+                            "'%3', '%4', '0', 'นางสาว ผู้ลงนาม ตัวอย่าง', 'ผู้จัดการฝ่ายบัญชี', '07/04/2569', "
+                            "'0.00', '0.00', '0.00', '0.00', '1', '0', '1', '0', '0', '1', '0')")
+                 .arg(kMonth)
+                 .arg(kYear, kCompanyName, kCompanyVatId));
+    exec(db, QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) SELECT 'PND3', 1, ID FROM "
+                            "BIHARKNATIJAI ORDER BY ID"));
+}
+
 void use()
 {
     bench::useDatabase("pnd3", [] {
@@ -170,6 +187,7 @@ void use()
                      + QStringLiteral("', COMPANY_BRANCH = '0'"));
         exec(db, QStringLiteral("BEGIN"));
         storeCertificates(db);
+        storeReturn(db);
         exec(db, QStringLiteral("COMMIT"));
         sqlite3_close(db);
         return made;
