@@ -1,3 +1,4 @@
+#include "cheques/ChequeWindows.h"
 #include "core/startup/Main.h"
 #include "documents/DocumentWindows.h"
 #include "documents/onestep/OneStepWindows.h"
@@ -7,6 +8,7 @@
 #include "shell/ShellWindows.h"
 #include "vat/VatWindows.h"
 #include "withholding/WithholdingWindows.h"
+#include "withholding/pnd3/Pnd3Windows.h"
 
 int main(int argc, char** argv)
 {
@@ -18,5 +20,7 @@ int main(int argc, char** argv)
     registerVatWindows();
     registerOneStepWindows();
     registerWithholdingWindows();
+    registerPnd3Windows();
+    registerChequeWindows();
     return Main(argc, argv, ShellStartupWindows());
 }

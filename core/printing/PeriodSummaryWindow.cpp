@@ -61,6 +61,9 @@ void PeriodSummaryWindow::layOut()
     Label3.setCaption(m_members.nameLabel);
     Label3.Move(5280, 480, 465, 315);
     CboCustomers.Move(5760, 480, 3135, 315);
+    const bool nameList = !m_members.nameColumn.isEmpty();
+    Label3.setVisible(nameList);
+    CboCustomers.setVisible(nameList);
     Picture1.setBorderStyle(0);
     Picture1.Move(m_members.picture1Left, 480, 1455, 375);
     cmdPrint.setCaption(QStringLiteral("แสดงข้อมูล"));
@@ -139,6 +142,10 @@ void PeriodSummaryWindow::FillSelectionLists()
 
     CboCustomers.Clear();
     CboCustomers.AddItem(kAllCustomers);
+    if (m_members.nameColumn.isEmpty()) {
+        CboCustomers.setListIndex(0);
+        return;
+    }
     const std::shared_ptr<ado::Recordset> customers = GetCustomers();
     for (; !customers->IsEOF(); customers->MoveNext())
         CboCustomers.AddItem(vb::CStr(customers->Fields(m_members.nameColumn).Value()));
@@ -160,13 +167,16 @@ std::shared_ptr<ado::Recordset> PeriodSummaryWindow::GetCustomers()
 QString PeriodSummaryWindow::whereClause(std::vector<vb::Variant>& parameters) const
 {
     const QString& date = m_members.dateColumn;
-    QString where = QStringLiteral(" WHERE right(%1, 4) = ?").arg(date);
+    QString where = QStringLiteral(" WHERE ");
+    if (!m_members.joinCondition.isEmpty())
+        where += m_members.joinCondition + QStringLiteral(" AND ");
+    where += QStringLiteral("right(%1, 4) = ?").arg(date);
     parameters.emplace_back(CboYear.Text());
     if (CboMonth.ListIndex() > 0) {
         where += QStringLiteral(" AND mid(%1, 4, 2) = ?").arg(date);
         parameters.emplace_back(twoDigits(CboMonth.ListIndex()));
     }
-    if (CboCustomers.ListIndex() > 0) {
+    if (!m_members.nameColumn.isEmpty() && CboCustomers.ListIndex() > 0) {
         const QString& name = m_members.nameColumn;
         const QString customer = CboCustomers.Text();
         if (customer.trimmed().isEmpty()) {
@@ -211,7 +221,8 @@ std::shared_ptr<ado::Recordset> PeriodSummaryWindow::BuildSummaryRecordset()
     for (; !rows.IsEOF(); rows.MoveNext()) {
         summary->AddNew();
         for (const SummaryField& field : m_members.fields) {
-            const vb::Variant value = rows.Fields(field.name).Value();
+            const vb::Variant value =
+                rows.Fields(field.column.isEmpty() ? field.name : field.column).Value();
             switch (field.value) {
             case SummaryValue::Text:
                 summary->Fields(field.name).setValue(NullToZero(value));

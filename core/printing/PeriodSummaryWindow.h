@@ -40,6 +40,7 @@ struct SummaryField {
     QString name;    // of the summary recordset's field, and of the query's column
     SummaryValue value = SummaryValue::Text;
     int size = 0;    // of a text field
+    QString column = QString();  // the query's column when it is named otherwise
 };
 
 struct SummaryOrderOption {
@@ -61,8 +62,11 @@ struct PeriodSummaryMembers {
     int viewerTop = 1900;
     // The rows: "SELECT ... FROM ..." without a condition or an order.
     QString selectFrom;
+    // A condition every row meets besides the period (the join of two
+    // tables listed in selectFrom); empty when there is none.
+    QString joinCondition = QString();
     QString dateColumn;    // the stored "dd/mm/yyyy" text tested: "InvoiceDate"
-    QString nameColumn;    // the buyer tested and listed: "InvoiceName"
+    QString nameColumn;    // the buyer tested and listed: "InvoiceName"; empty: no third list
     QString nameTable;     // where the buyer list comes from: "Invoice"
     std::vector<SummaryOrderOption> orders;  // the first is selected at first
     std::vector<SummaryField> fields;
@@ -79,7 +83,7 @@ struct PeriodSummaryMembers {
 };
 
 // A child window that shows the documents of a month or a year, of one
-// buyer or all, as a report split by customer or as a plain list, in the
+// buyer or all (when it has a buyer list), as a report split by customer or as a plain list, in the
 // report viewer inside it. Every show reads the database afresh.
 class PeriodSummaryWindow : public forms::Form {
 public:

@@ -35,11 +35,6 @@ qint16 gCertificateCopies = 0;
 qintptr gHookedHwnd = 0;
 qint16 gIsHooked = 0;
 qintptr gOldWindowProc = 0;
-vb::Variant gChequeLayout;
-vb::Variant gChequeSize;
-vb::Variant gChequeLogoPath;
-vb::Variant gChequeTestLogo;
-vb::Variant gChequeTestCompany;
 
 void SetAppFolderCurrent()
 {

@@ -44,11 +44,6 @@ extern qint16 gCertificateCopies;
 extern qintptr gHookedHwnd;        // window subclassing: a no-op on this platform
 extern qint16 gIsHooked;
 extern qintptr gOldWindowProc;
-extern vb::Variant gChequeLayout;  // cheque printing state
-extern vb::Variant gChequeSize;
-extern vb::Variant gChequeLogoPath;
-extern vb::Variant gChequeTestLogo;
-extern vb::Variant gChequeTestCompany;
 
 // The update database dropped beside the program.
 inline const QString kUpdateDatabasePath = QStringLiteral("/Update/Kestrova.MDB");

@@ -1,0 +1,255 @@
+// The template editor: the key of a new template, its default layout, the
+// preview following the typing, the three stages of a change, the size a
+// template must have, the font dialog, the cheque picture and the look.
+
+#include "ChequeTestSupport.h"
+
+#include "PictureCheck.h"
+#include "cheques/frmBank.h"
+#include "platform/forms/ToolbarButton.h"
+
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
+
+#include <QFile>
+
+using namespace chequetest;
+
+namespace {
+
+struct Editor : ChequeFixture {
+    frmBank& window()
+    {
+        frmBank& w = forms::New<frmBank>();
+        forms::Load(w);
+        return w;
+    }
+    static void click(frmBank& w, const QString& key)
+    {
+        forms::ToolbarButton& b = w.Toolbar.Buttons(key);
+        ASSERT_TRUE(b.Enabled()) << key.toStdString() << " is disabled";
+        w.Toolbar.ButtonClick(b);
+    }
+    static QString column(const QString& id, const QString& name)
+    {
+        ado::Recordset rs;
+        rs.Open(QStringLiteral("SELECT %1 FROM Bank WHERE BankID = ?").arg(name), *gConnection, ado::adOpenStatic,
+                ado::adLockReadOnly, ado::adCmdText, {id});
+        return rs.IsEOF() ? QStringLiteral("(no row)") : vb::TextOf(rs.value(0));
+    }
+};
+
+}  // namespace
+
+TEST_F(Editor, ANewTemplateTakesTheNextKeyAndTheDefaultLayout)
+{
+    const struct {
+        QStringList ids;
+        const char* next;
+    } cases[] = {{{}, "0001"}, {{QStringLiteral("0001"), QStringLiteral("0007")}, "0008"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.next);
+        run(QStringLiteral("DELETE FROM Bank"));
+        for (const QString& id : c.ids)
+            addTemplate({id, QStringLiteral("ธนาคาร ") + id, QStringLiteral("0"), {}, {}});
+        frmBank& w = window();
+        click(w, QStringLiteral("Add"));
+        EXPECT_EQ(w.txtFieldData(0).Text(), QString::fromLatin1(c.next));
+        EXPECT_FALSE(w.txtFieldData(0).Enabled());
+        const struct {
+            int box;
+            const char* value;
+        } defaults[] = {{28, "45"}, {29, "5"},  {30, "AngsanaUPC"}, {31, "15"}, {32, "1"}, {33, "45"},
+                        {34, "129"}, {35, "3"}, {37, "14"}, {38, "0"}, {16, "26"}, {17, "19"}, {22, "160"},
+                        {4, "111"}, {5, "37"}, {10, "26"}, {11, "27"}, {40, "11"}, {41, "42"}, {45, "70"},
+                        {46, "45"}, {47, "45"}, {48, "0"}, {49, "20"}, {50, "20"}, {51, "0"}, {2, ""}};
+        for (const auto& d : defaults)
+            EXPECT_EQ(w.txtFieldData(d.box).Text(), QString::fromLatin1(d.value)) << "box " << d.box;
+        // The Cross entry is in the editor.
+        EXPECT_EQ(w.txtLevelData(4).Text(), QStringLiteral("45"));
+        EXPECT_EQ(w.ChkFontType.Value(), 1);
+        EXPECT_TRUE(w.Image1.Picture().IsEmpty());
+        forms::FormRegistry::instance().clear();
+    }
+}
+
+TEST_F(Editor, ATemplateIsSavedOnlyWithASizeChosen)
+{
+    frmBank& w = window();
+    click(w, QStringLiteral("Add"));
+    w.txtFieldData(1).setText(QStringLiteral("กรุงเทพ"));
+    w.CboField(3).setListIndex(-1);
+    click(w, QStringLiteral("Save"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
+    EXPECT_TRUE(w.PrimaryCLS->IsAddRec());
+    EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("กรุงเทพ"));
+    EXPECT_EQ(column(QStringLiteral("0001"), QStringLiteral("BankName")), QStringLiteral("(no row)"));
+    w.CboField(3).setListIndex(1);
+    click(w, QStringLiteral("Save"));
+    EXPECT_FALSE(w.PrimaryCLS->IsAddRec());
+    EXPECT_EQ(column(QStringLiteral("0001"), QStringLiteral("ChequeSize")), QStringLiteral("1"));
+    EXPECT_EQ(column(QStringLiteral("0001"), QStringLiteral("LogoHeight")), QStringLiteral("20"));
+}
+
+TEST_F(Editor, ThePreviewFollowsTheTypingAndTheThreeStagesKeepTheirValues)
+{
+    addTemplate({QStringLiteral("0001"), QStringLiteral("กรุงเทพ"), QStringLiteral("0"), {},
+                 {{QStringLiteral("LogoHeight"), QStringLiteral("30")}, {QStringLiteral("LogoWidth"), QStringLiteral("25")}}});
+    frmBank& w = window();
+    const double s = w.Picture1.ScaleWidth() / 177.0;
+    // Every item at its stored place.
+    const struct {
+        forms::Control* box;
+        double x, y, width;
+    } places[] = {{&w.TextCross, 45, 5, 45}, {&w.TextDate, 129, 3, 40}, {&w.TextPay, 26, 19, 113},
+                  {&w.TextBearer, 160, 18, 11}, {&w.TextAmt, 111, 37, 54}, {&w.TextAmtText, 26, 27, 113},
+                  {&w.TextCompany, 11, 42, 70}, {&w.ImgLogo, 45, 45, 25}};
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.box->Name().toStdString());
+        EXPECT_EQ(p.box->Left(), int(p.x * s));
+        EXPECT_EQ(p.box->Top(), int(p.y * s));
+        EXPECT_EQ(p.box->Width(), int(p.width * s));
+    }
+    EXPECT_EQ(w.ImgLogo.Height(), int(30 * s));
+
+    click(w, QStringLiteral("Edit"));
+    w.CboField(0).setListIndex(int(ChequeItem::Date));
+    EXPECT_EQ(w.txtLevelData(4).Text(), QStringLiteral("129"));
+    w.txtLevelData(4).setText(QStringLiteral("100"));
+    EXPECT_EQ(w.TextDate.Left(), int(100 * s));
+    w.txtLevelData(7).setText(QStringLiteral("30"));  // the size moves nothing
+    EXPECT_EQ(w.TextDate.Top(), int(3 * s));
+    // "ยกเลิก" brings back the bound value and the box returns.
+    w.CmdField(3).Click();
+    EXPECT_EQ(w.txtLevelData(4).Text(), QStringLiteral("129"));
+    EXPECT_EQ(w.TextDate.Left(), int(129 * s));
+    // "บันทึก" then the toolbar's Save store it.
+    w.txtLevelData(4).setText(QStringLiteral("100"));
+    w.CmdField(2).Click();
+    EXPECT_EQ(w.txtFieldData(34).Text(), QStringLiteral("100"));
+    EXPECT_EQ(column(QStringLiteral("0001"), QStringLiteral("DatePosX")), QStringLiteral("129"));
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(column(QStringLiteral("0001"), QStringLiteral("DatePosX")), QStringLiteral("100"));
+    EXPECT_EQ(w.CboField(0).ListIndex(), 0);
+
+    // The logo's height and width reach their own columns.
+    click(w, QStringLiteral("Edit"));
+    w.CboField(0).setListIndex(int(ChequeItem::Logo));
+    EXPECT_TRUE(w.CheckLogo.Enabled());
+    EXPECT_FALSE(w.chkcompany.Enabled());
+    EXPECT_EQ(w.txtLevelData(10).Text(), QStringLiteral("30"));
+    EXPECT_EQ(w.txtLevelData(9).Text(), QStringLiteral("25"));
+    w.txtLevelData(10).setText(QStringLiteral("33"));
+    EXPECT_EQ(w.ImgLogo.Height(), int(33 * s));
+    w.CmdField(2).Click();
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(column(QStringLiteral("0001"), QStringLiteral("LogoHeight")), QStringLiteral("33"));
+    EXPECT_EQ(column(QStringLiteral("0001"), QStringLiteral("LogoWidth")), QStringLiteral("25"));
+    // The toolbar's Cancel puts the stored row back.
+    click(w, QStringLiteral("Edit"));
+    w.CboField(0).setListIndex(int(ChequeItem::Company));
+    EXPECT_TRUE(w.chkcompany.Enabled());
+    EXPECT_FALSE(w.CheckLogo.Enabled());
+    w.txtLevelData(4).setText(QStringLiteral("99"));
+    w.CmdField(2).Click();
+    click(w, QStringLiteral("Cancel"));
+    EXPECT_EQ(w.txtFieldData(40).Text(), QStringLiteral("11"));
+    EXPECT_EQ(w.TextCompany.Left(), int(11 * s));
+}
+
+TEST_F(Editor, TheFontDialogFillsTheEditBoxesAndCancelChangesNothing)
+{
+    addTemplate({});
+    frmBank& w = window();
+    click(w, QStringLiteral("Edit"));
+    EXPECT_EQ(w.txtLevelData(6).Text(), QStringLiteral("AngsanaUPC"));
+    dialogs->font({QStringLiteral("Tahoma"), 10.5, false, false});
+    w.CmdField(1).Click();
+    EXPECT_EQ(w.txtLevelData(6).Text(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(w.txtLevelData(7).Text(), QStringLiteral("10.5"));
+    EXPECT_EQ(w.ChkFontType.Value(), 0);
+    dialogs->cancelFont();
+    w.CmdField(1).Click();
+    EXPECT_EQ(w.txtLevelData(6).Text(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(w.txtLevelData(7).Text(), QStringLiteral("10.5"));
+    EXPECT_EQ(dialogs->pending(), 0);
+}
+
+TEST_F(Editor, APictureOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
+{
+    for (vb::MsgBoxResult answer : {vb::vbNo, vb::vbYes}) {
+        SCOPED_TRACE(answer == vb::vbYes ? "yes" : "no");
+        run(QStringLiteral("DELETE FROM Bank"));
+        addTemplate({});
+        const QString kept = imagesFile(QStringLiteral("ktb.bmp"));
+        writePicture(kept, 50, 20);
+        QDir(folder()).mkdir(QStringLiteral("scans"));
+        const QString chosen = folder() + QStringLiteral("/scans/ktb.bmp");
+        writePicture(chosen, 70, 30);
+        frmBank& w = window();
+        click(w, QStringLiteral("Edit"));
+        dialogs->file(chosen);
+        msgs.clear();
+        msgs.answer(answer);
+        w.CmdField(0).Click();
+        ASSERT_EQ(msgs.shown().size(), 1u);
+        EXPECT_EQ(msgs.last().title, QStringLiteral("Confirm Replace"));
+        EXPECT_EQ(w.txtFieldData(2).Text(), QStringLiteral("ktb.bmp"));
+        EXPECT_EQ(QImage(kept).width(), answer == vb::vbYes ? 70 : 50);
+        forms::FormRegistry::instance().clear();
+    }
+}
+
+TEST_F(Editor, TheTestPrintRefusesAnItemThatIsNoNumberAndPrintsTheAppliedValues)
+{
+    addPdfPrinter(5, 3, 7, 2);
+    addTemplate({});
+    frmBank& w = window();
+    click(w, QStringLiteral("Edit"));
+    w.CboField(0).setListIndex(int(ChequeItem::Pay));
+    w.txtLevelData(4).setText(QStringLiteral("ซ้าย"));
+    w.CmdField(2).Click();
+    w.CmdField(4).Click();
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("จ่ายเช็คให้"))) << msgs.last().prompt.toStdString();
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_FALSE(pdfWritten());
+    // Applied but not saved: the test page prints it.
+    w.txtLevelData(4).setText(QStringLiteral("30"));
+    w.CmdField(2).Click();
+    dialogs->modal(QStringLiteral("frmSelectPrinter2"),
+                   [](forms::Form& f) { static_cast<frmSelectPrinter2&>(f).OKButton.Click(); });
+    w.CmdField(4).Click();
+    ASSERT_TRUE(pdfWritten());
+    const PrinterCall* pay = textCall(QStringLiteral("จ่ายเช็คให้"));
+    ASSERT_NE(pay, nullptr);
+    EXPECT_NEAR(pay->rect.left(), 30 + 8 + 5, 0.1);
+    EXPECT_NEAR(pay->rect.top(), 19 + 3, 0.1);
+}
+
+TEST_F(Editor, Look)
+{
+    addTemplate({});
+    frmBank& w = window();
+    const std::vector<picturecheck::Exception> preview = {
+        {QStringLiteral("Image1"), picturecheck::Allowed::Overlaps, QStringLiteral("the cheque picture lies under the sample boxes")},
+        {QStringLiteral("lblSample"), picturecheck::Allowed::Overlaps, QStringLiteral("the caption lies across the cheque")},
+        {QStringLiteral("TextCross"), picturecheck::Allowed::Overlaps, QStringLiteral("items stand where the template puts them")},
+        {QStringLiteral("TextAmtText"), picturecheck::Allowed::Overlaps, QStringLiteral("items stand where the template puts them")},
+        {QStringLiteral("TextPay"), picturecheck::Allowed::Overlaps, QStringLiteral("items stand where the template puts them")},
+        {QStringLiteral("TextAmt"), picturecheck::Allowed::Overlaps, QStringLiteral("items stand where the template puts them")},
+        {QStringLiteral("TextDate"), picturecheck::Allowed::Overlaps, QStringLiteral("items stand where the template puts them")},
+    };
+    click(w, QStringLiteral("Edit"));
+    picturecheck::CheckPicture(w, QStringLiteral("cheque-template"), preview);
+}
+
+TEST_F(Editor, PrintDialogLook)
+{
+    addPdfPrinter(5, 3, 7, 2);
+    frmSelectPrinter2::printType = ChequePrintType::TestPage;
+    frmSelectPrinter2& d = forms::New<frmSelectPrinter2>();
+    forms::Load(d);
+    picturecheck::CheckPicture(d, QStringLiteral("cheque-print-dialog"));
+}

@@ -1,0 +1,308 @@
+// The PND3 return's certificate grid: which certificates a period and a
+// withholder list, the rows of their income lines, the marks of the
+// return's links, and the ticks and totals.
+
+#include "Pnd3TestSupport.h"
+
+#include "withholding/returns/CertificateGridColumns.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <functional>
+
+using namespace pnd3test;
+
+namespace {
+
+struct Pnd3Grid : Pnd3Fixture {};
+
+enum class Who { Company, Agent, Neither };
+
+void chooseWithholder(frmPND3& w, Who who)
+{
+    switch (who) {
+    case Who::Company:
+        w.radioField(frmPND3::BoxOwnCompany).setValue(true);
+        w.LoadCompanyAsWithholder();
+        break;
+    case Who::Agent:
+        w.radioField(frmPND3::BoxAgent).setValue(true);
+        w.LoadAgentAsWithholder(QStringLiteral("A1"));
+        break;
+    case Who::Neither:
+        w.radioField(frmPND3::BoxOwnCompany).setValue(false);
+        w.radioField(frmPND3::BoxAgent).setValue(false);
+        w.LoadCertificates();
+        break;
+    }
+}
+
+
+}  // namespace
+
+TEST_F(Pnd3Grid, FillsOneRowPerIncomeLineOfTheChosenCertificates)
+{
+    const QString salary = QStringLiteral("เงินเดือน ค่าจ้าง ฯลฯ 40(1)");
+    struct Case {
+        const char* name;
+        std::vector<Certificate> certificates;
+        Who who;
+        QStringList expected;  // mark|number|payee|label|amount|tax|condition
+        QString sql = {};
+        int monthIndex = -1;   // the month box's choice; -1 this month
+        bool anyOrder = false;
+    } cases[] = {
+        {"a period without certificates", {}, Who::Company, {QStringLiteral("||||||")}},
+        {"a certificate of two lines",
+         {{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"),
+           {{"TYPE1", "1000", "30"}, {"TYPE5_2", "500", "15"}}}},
+         Who::Company,
+         {QStringLiteral("q|1/1|นาย ก|") + salary + QStringLiteral("|1,000.00|30.00|1"),
+          QStringLiteral("|||ค่าแสดงของนักแสดงสาธารณะ|500.00|15.00|1")}},
+        {"amounts 0 and Null give no row; taxes 0 and Null show 0.00 and nothing",
+         {{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"),
+           {{"TYPE1", "0", "30"}, {"TYPE2", nullptr, "5"}, {"TYPE3", "100", "0"}, {"TYPE5_3", "200", nullptr}}}},
+         Who::Company,
+         {QStringLiteral("q|1/1|นาย ก|ค่าแห่งลิขสิทธิ์ 40(3)|100.00|0.00|1"),
+          QStringLiteral("|||ค่าจ้างทำของ|200.00||1")}},
+        {"a certificate with no amount above zero gets no row",
+         {{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ศูนย์"), {{"TYPE1", "0", "30"}}},
+          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("นาย ข"), {{"TYPE1", "100", "3"}}}},
+         Who::Company,
+         {QStringLiteral("q|1/2|นาย ข|") + salary + QStringLiteral("|100.00|3.00|1")}},
+        {"type6 shows its own label; a key missing from the labels shows none",
+         {{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"),
+           {{"TYPE5_7", "50", "1.50"}, {"TYPE6", "100", "3"}},
+           {{QStringLiteral("TYPE6_DETAIL"), "ค่าอื่น ๆ"}}}},
+         Who::Company,
+         {QStringLiteral("q|1/1|นาย ก||50.00|1.50|1"), QStringLiteral("|||ค่าอื่น ๆ|100.00|3.00|1")},
+         QStringLiteral("DELETE FROM PaseLookupName WHERE PaseHead = 'type5_7'")},
+        {"condition codes",
+         {{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย หนึ่ง"), {{"TYPE1", "100"}},
+           {{QStringLiteral("PASETYPE1"), "1"}}},
+          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("นาย สาม"), {{"TYPE1", "100"}},
+           {{QStringLiteral("PASETYPE3"), "0"}, {QStringLiteral("PASETYPE1"), "1"}}},
+          {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("นาย สอง"), {{"TYPE1", "100"}},
+           {{QStringLiteral("PASETYPE3"), "0"}, {QStringLiteral("PASETYPE2"), "1"}}},
+          {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("นาย สี่"), {{"TYPE1", "100"}},
+           {{QStringLiteral("PASETYPE3"), nullptr}, {QStringLiteral("PASETYPE4"), "1"}}}},
+         Who::Company,
+         {QStringLiteral("q|1/1|นาย หนึ่ง|") + salary + QStringLiteral("|100.00|0.00|1"),
+          QStringLiteral("q|1/2|นาย สาม|") + salary + QStringLiteral("|100.00|0.00|3"),
+          QStringLiteral("q|1/3|นาย สอง|") + salary + QStringLiteral("|100.00|0.00|2"),
+          QStringLiteral("q|1/4|นาย สี่|") + salary + QStringLiteral("|100.00|0.00|")}},
+    };
+    // The withholders' certificates: the company's, one issued by the
+    // agent, one with the company's name under another tax id, one whose
+    // agent id is Null, one of another withholder and one for PND53.
+    const std::vector<Certificate> withholders = {
+        {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย บริษัท"), {{"TYPE1", "100"}}},
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("นาย ตัวแทน"), {{"TYPE1", "100"}},
+         {{QStringLiteral("DOTRAN_VATID"), "0105559999999"}}},
+        {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("นาย ชื่อบริษัท"), {{"TYPE1", "100"}},
+         {{QStringLiteral("PUHARK_VATID"), "0999999999999"}}},
+        {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("นาย ว่าง"), {{"TYPE1", "100"}},
+         {{QStringLiteral("DOTRAN_VATID"), nullptr}}},
+        {QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("นาย อื่น"), {{"TYPE1", "100"}},
+         {{QStringLiteral("PUHARK_VATID"), "0888888888888"}, {QStringLiteral("PUHARK_NAME"), "ร้าน อื่น"}}},
+        {QStringLiteral("1"), QStringLiteral("6"), QStringLiteral("บริษัท นิติบุคคล"), {{"TYPE1", "100"}},
+         {{QStringLiteral("P3"), "0"}, {QStringLiteral("P53"), "1"}}},
+    };
+    const auto payees = [&](std::initializer_list<const char*> names) {
+        QStringList rows;
+        for (const char* name : names)
+            rows << QString::fromUtf8(name);
+        return rows;
+    };
+    struct WhoCase {
+        const char* name;
+        Who who;
+        QStringList payees;
+    } whoCases[] = {
+        {"the company itself", Who::Company, payees({"นาย บริษัท", "นาย ชื่อบริษัท"})},
+        {"the agent", Who::Agent, payees({"นาย ตัวแทน"})},
+        {"neither chosen: every PND3 certificate of the period", Who::Neither,
+         payees({"นาย บริษัท", "นาย ชื่อบริษัท", "นาย ตัวแทน", "นาย ว่าง", "นาย อื่น"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forget();
+        run(QStringLiteral("DELETE FROM BIHARKNATIJAI"));
+        if (!c.sql.isEmpty())
+            run(c.sql);
+        for (const Certificate& cert : c.certificates)
+            store(cert);
+        frmPND3& w = pnd3();
+        addReturn(w);
+        chooseWithholder(w, c.who);
+        EXPECT_EQ(gridColumns(w, {0, 1, 2, 4, 6, 7, 12}), c.expected);
+    }
+    run(QStringLiteral("DELETE FROM BIHARKNATIJAI"));
+    for (const Certificate& cert : withholders)
+        store(cert);
+    for (const WhoCase& c : whoCases) {
+        SCOPED_TRACE(c.name);
+        forget();
+        frmPND3& w = pnd3();
+        addReturn(w);
+        chooseWithholder(w, c.who);
+        QStringList shown = gridColumns(w, {certgrid::ColPayee});
+        QStringList expected = c.payees;
+        if (c.who == Who::Neither) {
+            shown.sort();
+            expected.sort();
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST_F(Pnd3Grid, ComparesTheMonthAsANumberAndOrdersByNumber)
+{
+    // Numbers 10, 2 and 9 in two books are listed 2, 9, 10; the month box
+    // at March lists the certificates dated in month "03" only.
+    const QString year = thisYear();
+    const QByteArray march = (QStringLiteral("01/03/") + year).toUtf8();
+    const QByteArray april = (QStringLiteral("01/04/") + year).toUtf8();
+    store({QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("นาย สิบ"), {{"TYPE1", "100"}},
+           {{QStringLiteral("CREATE_DATE"), march.constData()}}});
+    store({QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("นาย สอง"), {{"TYPE1", "100"}},
+           {{QStringLiteral("CREATE_DATE"), march.constData()}}});
+    store({QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("นาย เก้า"), {{"TYPE1", "100"}},
+           {{QStringLiteral("CREATE_DATE"), march.constData()}}});
+    store({QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("นาย เมษา"), {{"TYPE1", "100"}},
+           {{QStringLiteral("CREATE_DATE"), april.constData()}}});
+    frmPND3& w = pnd3();
+    addReturn(w);
+    w.CboField(0).setListIndex(2);
+    EXPECT_EQ(gridColumns(w, {certgrid::ColNumber, certgrid::ColDate, certgrid::ColId}).size(), 3);
+    EXPECT_EQ(gridColumns(w, {certgrid::ColNumber}),
+              QStringList({QStringLiteral("2/2"), QStringLiteral("1/9"), QStringLiteral("1/10")}));
+    EXPECT_EQ(w.MSHFlexGrid1.TextMatrix(1, certgrid::ColDate), QStringLiteral("01/03/") + year.right(2));
+    w.CboField(0).setListIndex(3);
+    EXPECT_EQ(gridColumns(w, {certgrid::ColNumber}), QStringList({QStringLiteral("1/11")}));
+}
+
+TEST_F(Pnd3Grid, AContinuationRowRepeatsDateIdAndConditionOnly)
+{
+    const qint32 id = store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"),
+                             {{"TYPE1", "1000", "30", "3"}, {"TYPE5_2", "500", "15", "3"}}});
+    frmPND3& w = pnd3();
+    addReturn(w);
+    const QString date = w.MSHFlexGrid1.TextMatrix(1, certgrid::ColDate);
+    EXPECT_FALSE(date.isEmpty());
+    const QString ids = QString::number(id);
+    EXPECT_EQ(gridRows(w),
+              QStringList({QStringLiteral("q|1/1|นาย ก|") + date
+                               + QStringLiteral("|เงินเดือน ค่าจ้าง ฯลฯ 40(1)|3.00|1,000.00|30.00|") + ids
+                               + QStringLiteral("|1234567890|3100100000001|ที่อยู่ นาย ก|1"),
+                           QStringLiteral("|||") + date + QStringLiteral("|ค่าแสดงของนักแสดงสาธารณะ|3.00|500.00|15.00|")
+                               + ids + QStringLiteral("||||1")}));
+    EXPECT_EQ(w.MSHFlexGrid1.TextMatrix(1, certgrid::ColMark), QStringLiteral("q"));
+}
+
+TEST_F(Pnd3Grid, TicksFollowTheKeysAndTheMouseOnTheFirstTwoColumns)
+{
+    store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"), {{"TYPE1", "100"}, {"TYPE2", "50"}}});
+    store({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("นาย ข"), {{"TYPE1", "100"}}});
+    frmPND3& w = pnd3();
+    addReturn(w);
+    forms::FlexGrid& g = w.MSHFlexGrid1;
+    struct Case {
+        const char* name;
+        int row;
+        int col;
+        int key;
+        QStringList marks;
+    } cases[] = {
+        {"Space on a continuation row", 2, 0, 32, {"q", "", "q"}},
+        {"Space while column 2 is current", 1, 2, 32, {"q", "", "q"}},
+        {"Enter while column 1 is current", 1, 1, 13, {"X", "", "q"}},
+        {"Space in column 0", 3, 0, 32, {"X", "", "X"}},
+        {"another key", 3, 0, 65, {"X", "", "X"}},
+        {"Space again", 1, 0, 32, {"q", "", "X"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.setRow(c.row);
+        g.setCol(c.col);
+        int key = c.key;
+        g.KeyPress(key);
+        EXPECT_EQ(gridColumns(w, {certgrid::ColMark}), c.marks);
+    }
+    EXPECT_EQ(w.CountTickedRows(), 1);
+}
+
+TEST_F(Pnd3Grid, TotalsOfTheTickedCertificates)
+{
+    // One certificate of three lines, and an unticked one after it.
+    store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"),
+           {{"TYPE1", "1000", "30"}, {"TYPE2", "2000", "60"}, {"TYPE3", "500", "15"}}});
+    store({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("นาย ข"),
+           {{"TYPE1", "700", "21"}, {"TYPE2", "300", "9"}}});
+    frmPND3& w = pnd3();
+    addReturn(w);
+    w.txtFieldData(frmPND3::BoxSurcharge).setText(QStringLiteral("10.00"));
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        const char* income;
+        const char* tax;
+        const char* surcharge;
+        const char* total;
+        int count;
+    } cases[] = {
+        {"the first ticked", [&] { tick(w, QStringLiteral("1/1")); }, "3,500.00", "105.00", "10.00", "115.00", 1},
+        {"the second ticked too", [&] { tick(w, QStringLiteral("1/2")); }, "4,500.00", "135.00", "10.00", "145.00", 2},
+        {"the first unticked: its lines add nothing", [&] { tick(w, QStringLiteral("1/1")); }, "1,000.00", "30.00",
+         "10.00", "40.00", 1},
+        {"the surcharge emptied: the sums follow, the last total waits",
+         [&] {
+             w.txtFieldData(frmPND3::BoxSurcharge).setText(QString());
+             tick(w, QStringLiteral("1/1"));
+         },
+         "4,500.00", "135.00", "", "40.00", 2},
+        {"the surcharge no number", [&] {
+             w.txtFieldData(frmPND3::BoxSurcharge).setText(QStringLiteral("abc"));
+             tick(w, QStringLiteral("1/2"));
+         },
+         "3,500.00", "105.00", "abc", "40.00", 1},
+        {"a number typed into it", [&] { w.txtFieldData(frmPND3::BoxSurcharge).setText(QStringLiteral("1,000.5")); },
+         "3,500.00", "105.00", "1,000.5", "1,105.50", 1},
+        {"ClearAll", [&] { w.ClearAll.Click(); }, "0.00", "0.00", "1,000.5", "1,000.50", 0},
+        {"SelectAll", [&] { w.SelectAll.Click(); }, "4,500.00", "135.00", "1,000.5", "1,135.50", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        EXPECT_EQ(w.txtFieldData(frmPND3::BoxIncomeTotal).Text(), QString::fromUtf8(c.income));
+        EXPECT_EQ(w.txtFieldData(frmPND3::BoxTaxTotal).Text(), QString::fromUtf8(c.tax));
+        EXPECT_EQ(w.txtFieldData(frmPND3::BoxSurcharge).Text(), QString::fromUtf8(c.surcharge));
+        EXPECT_EQ(w.txtFieldData(frmPND3::BoxTaxAndSurcharge).Text(), QString::fromUtf8(c.total));
+        EXPECT_EQ(w.tickedCount, c.count);
+    }
+    // Leaving the surcharge box writes it as the totals are written.
+    w.txtFieldData(frmPND3::BoxSurcharge).LostFocus();
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxSurcharge).Text(), QStringLiteral("1,000.50"));
+}
+
+TEST_F(Pnd3Grid, AFillListingNothingCountsNoCertificate)
+{
+    store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"), {{"TYPE1", "100", "3"}}});
+    store({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("นาย ข"), {{"TYPE1", "200", "6"}}});
+    frmPND3& w = pnd3();
+    addReturn(w);
+    w.SelectAll.Click();
+    msgs.answer(vb::vbNo);
+    certtest::click(w, QStringLiteral("Save"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    // Shown again: the stored links count.
+    certtest::click(w, QStringLiteral("FirstRecord"));
+    EXPECT_EQ(w.tickedCount, 2);
+    EXPECT_EQ(w.CountTickedRows(), 2);
+    // Another month with no certificate: nothing listed, nothing counted.
+    certtest::click(w, QStringLiteral("Edit"));
+    w.CboField(0).setListIndex(thisMonth() % 12);
+    EXPECT_EQ(gridRows(w), QStringList{QStringLiteral("||||||||||||")});
+    EXPECT_EQ(w.tickedCount, 0);
+}

@@ -1,0 +1,24 @@
+// How the PND3 return window looks, browsing and adding.
+
+#include "Pnd3TestSupport.h"
+
+#include "PictureCheck.h"
+
+using namespace pnd3test;
+
+namespace {
+
+struct Pnd3Look : Pnd3Fixture {};
+
+}  // namespace
+
+TEST_F(Pnd3Look, BrowsingAndAdding)
+{
+    store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"),
+           {{"TYPE1", "1000", "30"}, {"TYPE5_3", "500", "15"}}});
+    frmPND3& w = pnd3();
+    picturecheck::CheckPicture(w, QStringLiteral("pnd3-browse"));
+    addReturn(w);
+    tick(w, QStringLiteral("1/1"));
+    picturecheck::CheckPicture(w, QStringLiteral("pnd3-add"));
+}

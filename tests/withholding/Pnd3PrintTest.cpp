@@ -1,0 +1,192 @@
+// Printing a PND3 return: the cover filled by name, the attachment pages
+// bound, both in new viewer windows; a long certificate is named first,
+// and a layout that cannot be used opens no viewer.
+
+#include "Pnd3TestSupport.h"
+
+#include "core/printing/ReportViewerWindow.h"
+#include "core/startup/sysGlobal.h"
+#include "platform/ado/Recordset.h"
+#include "platform/os/Files.h"
+#include "platform/reports/Report.h"
+#include "withholding/pnd3/Pnd3Pages.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace pnd3test;
+
+namespace {
+
+// A cover layout holding every object of the PND3 cover table (texts
+// showing "-", pictures hidden) but those left out, and a pages layout.
+void writeLayouts(const QString& folder, const QStringList& leaveOut = {})
+{
+    QStringList texts;
+    QStringList pictures;
+    for (const returns::CoverEntry& e : pnd3CoverTable()) {
+        const bool picture = e.rule == returns::CoverRule::PictureIfFlag || e.rule == returns::CoverRule::PictureByNumber;
+        QStringList names = e.objects.isEmpty() ? QStringList{e.object} : e.objects;
+        for (const QString& name : names)
+            (picture ? pictures : texts) << name;
+    }
+    QString cover = QStringLiteral("layout 1\npage A4 portrait\nmargins 0\nsection PageHeader height=200\n");
+    double y = 0;
+    for (const QString& name : texts) {
+        if (!leaveOut.contains(name))
+            cover += QStringLiteral("text %1 0 %2 100 4 \"-\"\n").arg(name).arg(y);
+        y += 0.5;
+    }
+    for (const QString& name : pictures) {
+        if (!leaveOut.contains(name))
+            cover += QStringLiteral("tick %1 110 %2 3 3 mark=check suppress\n").arg(name).arg(y);
+        y += 0.5;
+    }
+    QDir(folder).mkpath(QStringLiteral("Report"));
+    const auto write = [&](const QString& name, const QString& text) {
+        QFile f(QDir(folder).filePath(QStringLiteral("Report/") + name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+    };
+    write(QStringLiteral("reportpnd3head.rpt"), cover);
+    write(QStringLiteral("reportpnd3detail.rpt"),
+          QStringLiteral("layout 1\npage A4 landscape\nmargins 0\nsection Details height=10\n"
+                         "  field pthname1 0 0 100 5\n"));
+}
+
+std::vector<ReportViewerWindow*> viewers()
+{
+    std::vector<ReportViewerWindow*> out;
+    for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
+        if (auto* v = dynamic_cast<ReportViewerWindow*>(f))
+            out.push_back(v);
+    }
+    return out;
+}
+
+struct Pnd3Print : Pnd3Fixture {
+    // Seven certificates, the first of four income lines; a return
+    // ticking them all, saved.
+    void saveSeven(frmPND3& w)
+    {
+        store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"),
+               {{"TYPE1", "1000", "30"}, {"TYPE2", "2000", "60"}, {"TYPE3", "500", "15"}, {"TYPE5_3", "100", "3"}}});
+        for (int n = 2; n <= 7; ++n)
+            store({QStringLiteral("1"), QString::number(n), QStringLiteral("นาย %1").arg(n), {{"TYPE1", "100", "3"}}});
+        addReturn(w);
+        w.SelectAll.Click();
+        msgs.answer(vb::vbNo);
+        certtest::click(w, QStringLiteral("Save"));
+        ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+        msgs.clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(Pnd3Print, OpensTheFilledCoverAndThePagesInFront)
+{
+    writeLayouts(db->folder());
+    frmPND3& w = pnd3();
+    saveSeven(w);
+    certtest::click(w, QStringLiteral("Print"));
+    // The long certificate is named first; the print goes on.
+    ASSERT_EQ(msgs.shown().size(), 1u) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("1/1 นาย ก"))) << msgs.last().prompt.toStdString();
+    // In the order they were shown: the pages last, in front.
+    const std::vector<ReportViewerWindow*> shown = viewers();
+    ASSERT_EQ(shown.size(), 2u);
+    ReportViewerWindow& cover = *shown[0];
+    ReportViewerWindow& pages = *shown[1];
+    EXPECT_EQ(cover.Name(), QStringLiteral("frmPrintPND3Head"));
+    EXPECT_EQ(pages.Name(), QStringLiteral("frmPrintPND3Detail"));
+    EXPECT_TRUE(cover.Visible());
+    EXPECT_TRUE(pages.Visible());
+    reports::Report& r = cover.Report();
+    struct Case {
+        const char* object;
+        QString text;
+    } cases[] = {
+        {"TextPuharkName", QStringLiteral("บริษัท ผู้จ่าย จำกัด")},
+        {"TextBranch", QStringLiteral("0    0    1    2")},
+        {"TextAddr1", QStringLiteral("อาคาร ก")},
+        {"TextAddr2", QStringLiteral("-")},
+        {"TextP1", QStringLiteral("1")},
+        {"TextP5", QStringLiteral("0")},
+        {"TextVatId1301", QStringLiteral("0")},
+        {"TextVatId1313", QStringLiteral("7")},
+        {"Text15", QStringLiteral("-")},
+        {"TextAmount", QStringLiteral("4,200")},
+        {"TextAmount2", QStringLiteral("00")},
+        {"TextHarkvi", QStringLiteral("126")},
+        {"TextTotal", QStringLiteral("126")},
+        {"TextRecCount", QStringLiteral("7")},
+        {"TextPages", QStringLiteral("2")},
+        {"TextYear", thisYear()},
+        {"TextPayName", QStringLiteral("นาง ผู้ลงนาม")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        EXPECT_EQ(r.text(QString::fromLatin1(c.object)), c.text);
+    }
+    EXPECT_FALSE(r.isSuppressed(QStringLiteral("PicNormal")));
+    EXPECT_FALSE(r.isSuppressed(QStringLiteral("PicMT3")));
+    EXPECT_TRUE(r.isSuppressed(QStringLiteral("PicAddi")));
+    EXPECT_FALSE(r.isSuppressed(QStringLiteral("PicM%1").arg(thisMonth())));
+    // The pages: two, the seventh payee alone on the second.
+    ASSERT_TRUE(pages.rs);
+    ado::Recordset& rs = *pages.rs;
+    EXPECT_EQ(rs.RecordCount(), 2);
+    rs.MoveFirst();
+    EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("pthname1"))), QStringLiteral("นาย ก"));
+    EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("branch_id"))), QStringLiteral("0012"));
+    EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("pthcardid1"))), QStringLiteral("3100100000001"));
+    EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("typeamountsum"))), QStringLiteral("4000")) << "three lines of 1/1";
+    rs.MoveNext();
+    EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("gid1"))), QStringLiteral("7"));
+    EXPECT_TRUE(rs.value(QStringLiteral("pthname2")).isNull());
+    // Printing again opens a second pair; the first stays.
+    msgs.clear();
+    certtest::click(w, QStringLiteral("Print"));
+    EXPECT_EQ(viewers().size(), 4u);
+    // The return is as it was.
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxIncomeTotal).Text(), QStringLiteral("4,200.00"));
+}
+
+TEST_F(Pnd3Print, ALayoutThatCannotBeUsedOpensNoViewer)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& folder)> prepare;
+        const char* named;
+    } cases[] = {
+        {"no cover file", [](const QString& folder) {
+             writeLayouts(folder);
+             QFile::remove(QDir(folder).filePath(QStringLiteral("Report/reportpnd3head.rpt")));
+         },
+         "reportpnd3head.rpt"},
+        {"no pages file", [](const QString& folder) {
+             writeLayouts(folder);
+             QFile::remove(QDir(folder).filePath(QStringLiteral("Report/reportpnd3detail.rpt")));
+         },
+         "reportpnd3detail.rpt"},
+        {"a cover without its page count", [](const QString& folder) {
+             writeLayouts(folder, {QStringLiteral("TextPages")});
+         },
+         "TextPages"},
+    };
+    frmPND3& w = pnd3();
+    saveSeven(w);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare(db->folder());
+        msgs.clear();
+        certtest::click(w, QStringLiteral("Print"));
+        forms::FormRegistry::instance().collect();
+        EXPECT_TRUE(viewers().empty());
+        ASSERT_EQ(msgs.shown().size(), 2u);
+        EXPECT_TRUE(msgs.last().prompt.contains(QString::fromLatin1(c.named))) << msgs.last().prompt.toStdString();
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    }
+}

@@ -1,0 +1,436 @@
+// The PND3 return window's toolbar: the save checks in their order, the
+// links a save and a delete leave, the ID drawn again, a refused write,
+// the search, the period, the menu entry and the export.
+
+#include "Pnd3TestSupport.h"
+
+#include "MenuOpenerCheck.h"
+
+#include "core/values/Money.h"
+#include "platform/os/Files.h"
+#include "withholding/pnd3/Pnd3Windows.h"
+#include "withholding/returns/CertificateGridColumns.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+using namespace pnd3test;
+
+namespace {
+
+struct Pnd3Return : Pnd3Fixture {
+    qint32 first = 0;
+    qint32 second = 0;
+    qint32 third = 0;
+
+    void storeThree()
+    {
+        first = store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"),
+                       {{"TYPE1", "1000", "30"}, {"TYPE5_3", "500", "15"}}});
+        second = store({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("นาย ข"), {{"TYPE1", "2000", "60"}}});
+        third = store({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("นาย ค"), {{"TYPE1", "300", "9"}}});
+    }
+
+    // A new return ticking the certificates given, saved, No to printing.
+    QString saveNew(frmPND3& w, std::initializer_list<const char*> ticks)
+    {
+        addReturn(w);
+        for (const char* t : ticks)
+            tick(w, QString::fromUtf8(t));
+        msgs.answer(vb::vbNo);
+        certtest::click(w, QStringLiteral("Save"));
+        return w.txtFieldData(frmPND3::BoxId).Text();
+    }
+};
+
+}  // namespace
+
+TEST_F(Pnd3Return, TheMenuEntryOpensOneWindow)
+{
+    registerPnd3Windows();
+    menutest::ExpectEachOpensOneInstance({"frmPND3"});
+}
+
+TEST_F(Pnd3Return, SaveChecksRefuseInTheirOrder)
+{
+    storeThree();
+    struct Case {
+        const char* name;
+        std::function<void(frmPND3&)> change;
+        const char* code;     // a coded message, or
+        const char* message;  // a message box
+    } cases[] = {
+        {"additional filing without its number",
+         [](frmPND3& w) { w.radioField(frmPND3::BoxAdditionalFiling).setValue(true); }, "11014", nullptr},
+        {"letters in the number of a normal filing, and no withholder",
+         [](frmPND3& w) {
+             w.txtFieldData(frmPND3::BoxAdditionalNumber).setText(QStringLiteral("ก"));
+             w.txtFieldData(frmPND3::BoxWithholder).setText(QString());
+         },
+         "11013", nullptr},
+        {"no withholder, no signer", [](frmPND3& w) {
+             w.txtFieldData(frmPND3::BoxWithholder).setText(QString());
+             w.txtFieldData(frmPND3::BoxPayName).setText(QString());
+         },
+         "11004", nullptr},
+        {"blanks for the withholder, no signer", [](frmPND3& w) {
+             w.txtFieldData(frmPND3::BoxWithholder).setText(QStringLiteral("  "));
+             w.txtFieldData(frmPND3::BoxPayName).setText(QString());
+         },
+         "11015", nullptr},
+        {"no surcharge", [](frmPND3& w) { w.txtFieldData(frmPND3::BoxSurcharge).setText(QString()); }, "11029",
+         nullptr},
+        {"letters for the surcharge", [](frmPND3& w) { w.txtFieldData(frmPND3::BoxSurcharge).setText(QStringLiteral("x")); },
+         "11030", nullptr},
+        {"every check met but no tick", [](frmPND3& w) { w.ClearAll.Click(); }, nullptr,
+         "กรุณาเลือก รายการภาษีที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forget();
+        frmPND3& w = pnd3();
+        addReturn(w);
+        tick(w, QStringLiteral("1/2"));
+        c.change(w);
+        QStringList codes;
+        if (c.code)
+            expectMessages(codes);
+        certtest::click(w, QStringLiteral("Save"));
+        if (c.code) {
+            EXPECT_EQ(codes, QStringList{QString::fromLatin1(c.code)});
+            EXPECT_TRUE(msgs.shown().empty());
+        } else {
+            ASSERT_EQ(msgs.shown().size(), 1u);
+            EXPECT_EQ(msgs.last().prompt, QString::fromUtf8(c.message));
+            EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
+        }
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+        EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND3")), 0);
+        EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND_DETAIL")), 0);
+    }
+    // Surcharges 0.00 and 1,000.50 pass; the surcharge is stored formatted.
+    for (const char* surcharge : {"0", "1,000.5"}) {
+        SCOPED_TRACE(surcharge);
+        forget();
+        run(QStringLiteral("DELETE FROM PND3"));
+        frmPND3& w = pnd3();
+        addReturn(w);
+        tick(w, QStringLiteral("1/2"));
+        w.txtFieldData(frmPND3::BoxSurcharge).setText(QString::fromUtf8(surcharge));
+        msgs.answer(vb::vbNo);
+        certtest::click(w, QStringLiteral("Save"));
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+        EXPECT_EQ(prompts(msgs), QStringList{QStringLiteral("คุณต้องการพิมพ์แบบหรือไม่!!! ")})
+            << prompts(msgs).join(QLatin1Char('\n')).toStdString();
+        ado::Recordset rs;
+        rs.Open(QStringLiteral("SELECT MONEY_OTHER, PND_MONTH, PND_YEAR FROM PND3"), *gConnection, ado::adOpenStatic,
+                ado::adLockReadOnly);
+        EXPECT_EQ(vb::TextOf(rs.value(0)), Money::parse(QString::fromUtf8(surcharge)).format());
+        EXPECT_EQ(vb::TextOf(rs.value(1)), QString::number(thisMonth()));
+        EXPECT_EQ(vb::TextOf(rs.value(2)), thisYear());
+    }
+}
+
+TEST_F(Pnd3Return, ASavedReturnLinksExactlyItsTickedCertificates)
+{
+    storeThree();
+    frmPND3& w = pnd3();
+    const QString id = saveNew(w, {"1/1", "1/3"});
+    EXPECT_EQ(links(id), (std::vector<qint32>{first, third}));
+    EXPECT_EQ(w.isEditing, false);
+    // A certificate no longer listed (moved to another month) and a second
+    // link of a ticked one, stored meanwhile.
+    const qint32 gone = store({QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("นาย ง"), {{"TYPE1", "10"}},
+                               {{QStringLiteral("CREATE_DATE"), "01/01/2500"}}});
+    run(QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) VALUES ('PND3', ?, ?)"),
+        {id.toInt(), gone});
+    run(QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) VALUES ('PND3', ?, ?)"),
+        {id.toInt(), first});
+    // Another return's links and a PND53 link of the same number stay.
+    run(QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) VALUES ('PND53', ?, ?)"),
+        {id.toInt(), second});
+    // Edit: 1/1 kept, 1/3 unticked, 1/2 newly ticked.
+    certtest::click(w, QStringLiteral("Edit"));
+    EXPECT_EQ(gridColumns(w, {certgrid::ColMark}),
+              QStringList({QStringLiteral("X"), QString(), QStringLiteral("q"), QStringLiteral("X")}));
+    tick(w, QStringLiteral("1/3"));
+    tick(w, QStringLiteral("1/2"));
+    msgs.answer(vb::vbNo);
+    certtest::click(w, QStringLiteral("Save"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxId).Text(), id);
+    EXPECT_EQ(links(id), (std::vector<qint32>{first, second}));
+    EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND_DETAIL WHERE PND_TYPE = 'PND53'")), 1);
+    // The totals as stored.
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxIncomeTotal).Text(), QStringLiteral("3,500.00"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxTaxTotal).Text(), QStringLiteral("105.00"));
+    // Delete removes the return and its PND3 links, not the PND53 one.
+    msgs.answer(vb::vbYes);
+    certtest::click(w, QStringLiteral("Delete"));
+    EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND3")), 0);
+    EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND_DETAIL WHERE PND_TYPE = 'PND3'")), 0);
+    EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND_DETAIL WHERE PND_TYPE = 'PND53'")), 1);
+}
+
+TEST_F(Pnd3Return, DeleteDeclinedKeepsTheReturnAndItsLinks)
+{
+    storeThree();
+    frmPND3& w = pnd3();
+    const QString id = saveNew(w, {"1/2"});
+    msgs.answer(vb::vbNo);
+    certtest::click(w, QStringLiteral("Delete"));
+    EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND3")), 1);
+    EXPECT_EQ(links(id), std::vector<qint32>{second});
+}
+
+TEST_F(Pnd3Return, DeleteOfAReturnNumberedPast32767)
+{
+    storeThree();
+    run(QStringLiteral("INSERT INTO PND3 (ID, PND_MONTH, PND_YEAR, PRINT_DATE) VALUES ('40000', ?, ?, ?)"),
+        {QString::number(thisMonth()), thisYear(), thisMonthDate()});
+    run(QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) VALUES ('PND3', 40000, ?)"), {first});
+    frmPND3& w = pnd3();
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxId).Text(), QStringLiteral("40000"));
+    EXPECT_EQ(w.CountTickedRows(), 1) << "with no withholder chosen every certificate of the period is listed";
+    msgs.answer(vb::vbYes);
+    certtest::click(w, QStringLiteral("Delete"));
+    EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND3")), 0);
+    EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND_DETAIL")), 0);
+}
+
+TEST_F(Pnd3Return, SaveDrawsTheIdAgainWhenAnotherReturnTookIt)
+{
+    storeThree();
+    frmPND3& w = pnd3();
+    addReturn(w);
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxId).Text(), QStringLiteral("1"));
+    // Another installation saves return 1 meanwhile.
+    run(QStringLiteral("INSERT INTO PND3 (ID, PND_MONTH, PND_YEAR) VALUES ('1', '1', '2500')"));
+    tick(w, QStringLiteral("1/1"));
+    msgs.answer(vb::vbNo);
+    certtest::click(w, QStringLiteral("Save"));
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxId).Text(), QStringLiteral("2"));
+    EXPECT_EQ(links(QStringLiteral("2")), std::vector<qint32>{first});
+    EXPECT_TRUE(links(QStringLiteral("1")).empty());
+}
+
+TEST_F(Pnd3Return, ARefusedWriteKeepsNoLinksAndAsksNothing)
+{
+    storeThree();
+    struct Case {
+        const char* name;
+        const char* trigger;
+    } cases[] = {
+        {"the links refused",
+         "CREATE TRIGGER refuse BEFORE INSERT ON PND_DETAIL BEGIN SELECT RAISE(ABORT, 'links refused'); END"},
+        {"the header refused",
+         "CREATE TRIGGER refuse BEFORE INSERT ON PND3 BEGIN SELECT RAISE(ABORT, 'header refused'); END"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forget();
+        runNative(QString::fromLatin1(c.trigger));
+        frmPND3& w = pnd3();
+        addReturn(w);
+        tick(w, QStringLiteral("1/1"));
+        certtest::click(w, QStringLiteral("Save"));
+        ASSERT_EQ(msgs.shown().size(), 1u);
+        EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("refused"))) << msgs.last().prompt.toStdString();
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+        EXPECT_TRUE(w.isEditing);
+        EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND3")), 0);
+        EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND_DETAIL")), 0);
+        // What was ticked stays to be saved again.
+        EXPECT_EQ(w.CountTickedRows(), 1);
+        runNative(QStringLiteral("DROP TRIGGER refuse"));
+        msgs.clear();
+        msgs.answer(vb::vbNo);
+        certtest::click(w, QStringLiteral("Save"));
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+        EXPECT_EQ(links(w.txtFieldData(frmPND3::BoxId).Text()), std::vector<qint32>{first});
+        run(QStringLiteral("DELETE FROM PND3"));
+        run(QStringLiteral("DELETE FROM PND_DETAIL"));
+    }
+}
+
+TEST_F(Pnd3Return, FunctionKeysRunTheWindowsOwnSteps)
+{
+    storeThree();
+    frmPND3& w = pnd3();
+    press(w, Qt::Key_F2);
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxId).Text(), QStringLiteral("1"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxSurcharge).Text(), QStringLiteral("0.00"));
+    EXPECT_TRUE(w.isEditing);
+    w.DcboPayPerson.setText(QStringLiteral("นาง ผู้ลงนาม"));
+    w.LoadCompanyAsWithholder();
+    QStringList codes;
+    // F7 with nothing ticked runs the checks as a click does.
+    press(w, Qt::Key_F7);
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().prompt, QStringLiteral("กรุณาเลือก รายการภาษีที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล"));
+    tick(w, QStringLiteral("1/2"));
+    msgs.answer(vb::vbNo);
+    press(w, Qt::Key_F7);
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_EQ(links(QStringLiteral("1")), std::vector<qint32>{second});
+}
+
+TEST_F(Pnd3Return, AddFillsTheDefaultsAndThePickersFillTheWithholder)
+{
+    frmPND3& w = pnd3();
+    EXPECT_FALSE(w.MSHFlexGrid1.Enabled()) << "the grid waits for Add, Edit or Search";
+    certtest::click(w, QStringLiteral("Add"));
+    EXPECT_TRUE(w.MSHFlexGrid1.Enabled());
+    EXPECT_TRUE(w.radioField(frmPND3::BoxSection1).Value());
+    EXPECT_TRUE(w.radioField(frmPND3::BoxNormalFiling).Value());
+    EXPECT_TRUE(w.radioField(frmPND3::BoxOwnCompany).Value());
+    EXPECT_EQ(w.CboField(0).ListIndex(), thisMonth() - 1);
+    EXPECT_EQ(w.CboField(1).Text(), thisYear());
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxMonth).Text(), QString::number(thisMonth()));
+    QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/")) + thisYear();
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxPrintDate).Text(), today);
+    for (int box : {12, 13, 14, 15})
+        EXPECT_EQ(w.txtFieldData(box).Text(), QStringLiteral("0.00")) << box;
+    // The signer: name and position from the employees.
+    w.DcboPayPerson.setText(QStringLiteral("นาย สอง"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxPayName).Text(), QStringLiteral("นาย สอง"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxPayPosition).Text(), QStringLiteral("สมุห์บัญชี"));
+    // The company: address parts A, empty, empty, B ... joined by one blank.
+    w.LoadCompanyAsWithholder();
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxWithholder).Text(), QStringLiteral("บริษัท ผู้จ่าย จำกัด"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxBranch).Text(), QStringLiteral("12"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxVatId).Text(), QStringLiteral("0105551234567"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxAddress).Text(),
+              QStringLiteral("อาคาร ก 99 สุขุมวิท กรุงเทพมหานคร 10110 02-111"));
+    EXPECT_EQ(w.txtFieldData(27).Text(), QStringLiteral("10110"));
+    // The agent, by its code; a name with a quote is no trouble.
+    w.LoadAgentAsWithholder(QStringLiteral("A1"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxWithholder).Text(), QStringLiteral("สำนักงาน ตัวแทน"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxAddress).Text(), QStringLiteral("ถนน ตัวแทน"));
+    w.LoadAgentAsWithholder(QStringLiteral("x' OR '1'='1"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxWithholder).Text(), QStringLiteral("สำนักงาน ตัวแทน"));
+    w.DcboPayPerson.setText(QStringLiteral("O'Neil"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxPayName).Text(), QString());
+}
+
+TEST_F(Pnd3Return, SelectAllAndClearAllActOnlyWhileAddingOrEditing)
+{
+    storeThree();
+    frmPND3& w = pnd3();
+    const QString id = saveNew(w, {"1/2"});
+    const QStringList stored = gridColumns(w, {certgrid::ColMark});
+    w.SelectAll.Click();
+    EXPECT_EQ(gridColumns(w, {certgrid::ColMark}), stored);
+    w.ClearAll.Click();
+    EXPECT_EQ(gridColumns(w, {certgrid::ColMark}), stored);
+    EXPECT_FALSE(w.MSHFlexGrid1.Enabled());
+    certtest::click(w, QStringLiteral("Edit"));
+    w.SelectAll.Click();
+    EXPECT_EQ(w.CountTickedRows(), 3);
+    w.ClearAll.Click();
+    EXPECT_EQ(w.CountTickedRows(), 0);
+}
+
+TEST_F(Pnd3Return, AStoredYearOutsideTheListIsKept)
+{
+    storeThree();
+    const QString oldYear = QString::number(thisYear().toInt() - 9);
+    run(QStringLiteral("INSERT INTO PND3 (ID, PND_MONTH, PND_YEAR, PUHARK, PAY_NAME, MONEY_OTHER, PRINT_DATE, TYPE1, "
+                       "NORMAL) VALUES ('1', '2', ?, 'บริษัท ผู้จ่าย จำกัด', 'นาง ผู้ลงนาม', '0.00', ?, '1', '1')"),
+        {oldYear, thisMonthDate()});
+    frmPND3& w = pnd3();
+    EXPECT_EQ(w.CboField(1).Text(), oldYear);
+    EXPECT_EQ(w.CboField(0).ListIndex(), 1);
+    EXPECT_EQ(w.Label1.Caption(), QStringLiteral("ข้อมูลภาษีของเดือน กุมภาพันธ์ ปี ") + oldYear);
+    EXPECT_EQ(w.CboField(1).List(0), oldYear) << "in its place, before the others";
+    certtest::click(w, QStringLiteral("Edit"));
+    // A certificate of that period to tick.
+    run(QStringLiteral("UPDATE BIHARKNATIJAI SET CREATE_DATE = ?"), {QStringLiteral("03/02/") + oldYear});
+    w.LoadCertificates();
+    tick(w, QStringLiteral("1/1"));
+    msgs.answer(vb::vbNo);
+    certtest::click(w, QStringLiteral("Save"));
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("SELECT PND_MONTH, PND_YEAR FROM PND3"), *gConnection, ado::adOpenStatic, ado::adLockReadOnly);
+    EXPECT_EQ(vb::TextOf(rs.value(0)), QStringLiteral("2"));
+    EXPECT_EQ(vb::TextOf(rs.value(1)), oldYear);
+}
+
+TEST_F(Pnd3Return, SearchKeepsTheGridWhileTheCriteriaAreTyped)
+{
+    storeThree();
+    frmPND3& w = pnd3();
+    saveNew(w, {"1/1"});
+    // A return of another month, saved earlier in the list.
+    const int otherMonth = thisMonth() % 12 + 1;
+    run(QStringLiteral("INSERT INTO PND3 (ID, PND_MONTH, PND_YEAR, PUHARK, PUHARK_VATID, PRINT_DATE, NORMAL) VALUES "
+                       "('7', ?, ?, 'บริษัท ผู้จ่าย จำกัด', '0105551234567', ?, '1')"),
+        {QString::number(otherMonth), thisYear(), thisMonthDate()});
+    const QStringList before = gridRows(w);
+    certtest::click(w, QStringLiteral("Search"));
+    EXPECT_TRUE(w.isSearchMode);
+    w.CboField(0).setListIndex(otherMonth - 1);
+    EXPECT_EQ(gridRows(w), before) << "no reload while the criteria are typed";
+    certtest::click(w, QStringLiteral("Search"));
+    EXPECT_FALSE(w.isSearchMode);
+    EXPECT_TRUE(w.isEditing);
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxId).Text(), QStringLiteral("7"));
+    EXPECT_EQ(w.CboField(0).ListIndex(), otherMonth - 1);
+    EXPECT_EQ(gridRows(w).size(), 1) << "no certificate in that month";
+}
+
+TEST_F(Pnd3Return, ExportWritesTheFileOfTheTickedPayees)
+{
+    run(QStringLiteral("UPDATE Company SET IS_EXPORT_ONLINE = 'Y'"));
+    storeThree();
+    frmPND3& w = pnd3();
+    EXPECT_TRUE(w.CommandExport.Visible());
+    saveNew(w, {"1/1", "1/3"});
+    const QString path = QDir(db->folder()).filePath(QStringLiteral("pnd3.txt"));
+    dialogs->file(path);
+    w.CommandExport.Click();
+    ASSERT_TRUE(QFile::exists(path));
+    QStringList lines = os::ReadLinesCp874(path);
+    lines.removeAll(QString());
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("3100100000001")));
+    EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("สร้างเอกสารเรียบร้อย: "))) << msgs.last().prompt.toStdString();
+    // Lower-case y hides the button.
+    forget();
+    run(QStringLiteral("UPDATE Company SET IS_EXPORT_ONLINE = 'y'"));
+    EXPECT_FALSE(pnd3().CommandExport.Visible());
+}
+
+TEST_F(Pnd3Return, ChoosingAnAdditionalFilingAsksForItsNumber)
+{
+    storeThree();
+    run(QStringLiteral("INSERT INTO PND3 (ID, PND_MONTH, PND_YEAR, PUHARK, PAY_NAME, MONEY_OTHER, PRINT_DATE, TYPE1, "
+                       "TYPE2, TYPE2_DETAIL, NORMAL) VALUES ('1', ?, ?, 'บริษัท ผู้จ่าย จำกัด', 'นาง ผู้ลงนาม', "
+                       "'0.00', ?, '0', '1', '2', '1')"),
+        {QString::number(thisMonth()), thisYear(), thisMonthDate()});
+    frmPND3& w = pnd3();
+    // Showing and editing the stored return keeps its number.
+    EXPECT_TRUE(w.radioField(frmPND3::BoxAdditionalFiling).Value());
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxAdditionalNumber).Text(), QStringLiteral("2"));
+    certtest::click(w, QStringLiteral("Edit"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxAdditionalNumber).Text(), QStringLiteral("2"));
+    certtest::click(w, QStringLiteral("Cancel"));
+    // A new return: choosing the additional filing empties the number.
+    certtest::click(w, QStringLiteral("Add"));
+    w.txtFieldData(frmPND3::BoxAdditionalNumber).setText(QStringLiteral("5"));
+    w.radioField(frmPND3::BoxAdditionalFiling).setValue(true);
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxAdditionalNumber).Text(), QString());
+}
+
+TEST_F(Pnd3Return, AWithholderNameWithAQuoteListsItsCertificates)
+{
+    run(QStringLiteral("UPDATE Company SET COMPANY_NAME = 'O''Brien Co', COMPANY_VATID = NULL"));
+    store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"), {{"TYPE1", "100"}},
+           {{QStringLiteral("PUHARK_NAME"), "O'Brien Co"}, {QStringLiteral("PUHARK_VATID"), "0999"}}});
+    frmPND3& w = pnd3();
+    addReturn(w);
+    EXPECT_EQ(gridColumns(w, {certgrid::ColNumber}), QStringList{QStringLiteral("1/1")});
+}

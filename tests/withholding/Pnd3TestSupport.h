@@ -1,0 +1,66 @@
+#pragma once
+
+// The PND3 tests: the shipped database with its rows, the company, a
+// filing agent, two employees and certificates of this month, and the
+// return window driven as a user drives it.
+
+#include "CertificateTestSupport.h"
+
+#include "withholding/pnd3/frmPND3.h"
+
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+namespace pnd3test {
+
+// One income line of a certificate: its row code ("TYPE1"), amount, tax
+// and rate; a null pointer stores Null.
+struct Line {
+    const char* code;
+    const char* amount;
+    const char* tax = "0";
+    const char* rate = "3";
+};
+
+// A certificate to store: book and number, payee, and its lines; `columns`
+// sets or overrides further columns (P3, CREATE_DATE, DOTRAN_VATID, ...;
+// a null value stores Null).
+struct Certificate {
+    QString book = QStringLiteral("1");
+    QString number;
+    QString payee = QStringLiteral("นาย ก");
+    std::vector<Line> lines;
+    std::map<QString, const char*> columns = {};
+};
+
+class Pnd3Fixture : public certtest::CertificateFixture {
+protected:
+    void SetUp() override;
+
+    // The window, loaded and shown.
+    frmPND3& pnd3();
+    // A stored certificate; its ID.
+    static qint32 store(const Certificate& c);
+    // A date of this month, this Buddhist year ("15/mm/yyyy"), and the
+    // period's texts.
+    static QString thisMonthDate(int day = 15);
+    static int thisMonth();
+    static QString thisYear();
+    // The grid as "mark|number|payee|date|label|rate|amount|tax|id|vatid|cardid|addr|cond" rows; the tick is
+    // shown "X".
+    static QStringList gridRows(frmPND3& w);
+    // The same with only the columns listed.
+    static QStringList gridColumns(frmPND3& w, std::initializer_list<int> columns);
+    // Add, the company as withholder, the signer "นาง ผู้ลงนาม": a new
+    // return listing this month's certificates, none ticked.
+    void addReturn(frmPND3& w);
+    // Ticks the certificate rows whose number cell is `bookNumber`.
+    static void tick(frmPND3& w, const QString& bookNumber);
+    // The links stored for a return, as sorted certificate IDs.
+    static std::vector<qint32> links(const QString& returnId);
+    static QStringList prompts(const vb::ScriptedMsgBox& msgs);
+};
+
+}  // namespace pnd3test

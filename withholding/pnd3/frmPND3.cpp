@@ -1,0 +1,62 @@
+#include "withholding/pnd3/frmPND3.h"
+
+#include "withholding/pnd3/Pnd3ExportLine.h"
+#include "withholding/pnd3/Pnd3Pages.h"
+
+namespace {
+
+CertificateReturnMembers pnd3Members()
+{
+    CertificateReturnMembers m;
+    m.windowName = QStringLiteral("frmPND3");
+    m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.3");
+    m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.3");
+    m.recordSource = QStringLiteral("SELECT PND_MONTH, PND_YEAR, PUHARK, TYPE1, TYPE2, TYPE2_DETAIL  , ")
+                     + QStringLiteral(" MT3, MT48, MT50 , ") + QStringLiteral(" PAY_NAME, PAY_POSITION , ")
+                     + QStringLiteral(" PRINT_DATE, INCOME_TOTAL, VAT_TOTAL, MONEY_OTHER, VAT_OTHER_TOTAL, ID, ")
+                     + QStringLiteral(" PUHARK_ADDR1,PUHARK_ADDR2,PUHARK_ADDR3,PUHARK_ADDR4,PUHARK_ADDR5,PUHARK_ADDR6, ")
+                     + QStringLiteral(" PUHARK_ADDR7, PUHARK_ADDR8, PUHARK_ADDR9, PUHARK_ADDR10, PUHARK_ADDR11, "
+                                      "PUHARK_ADDR12, ")
+                     + QStringLiteral(" PUHARK_VATID, PUHARK_BRANCH, NORMAL, DOTRAN , PUHARK_ADDRESS  ")
+                     + QStringLiteral(" FROM PND3 ") + QStringLiteral(" ORDER BY (PND_YEAR), int(PND_MONTH)");
+    m.returnType = QStringLiteral("PND3");
+    m.flagColumn = QStringLiteral("P3");
+    m.sectionCaptions = {QStringLiteral("(1) มาตรา 3 เตรส "), QStringLiteral("(2) มาตรา 48 ทวิ"),
+                         QStringLiteral("(3) มาตรา 50 (3) (4) (5)")};
+    m.condition = ConditionRule::WithheldBorneOnceBorneAlways;
+    m.markColumnWidth = 500;
+    m.gridHeight = 2895;
+    m.coverViewer = ReportViewerMember::frmPrintPND3Head;
+    m.pagesViewer = ReportViewerMember::frmPrintPND3Detail;
+    m.coverTable = [] () -> const returns::CoverTable& { return pnd3CoverTable(); };
+    m.payeeCountSource = Pnd3PayeeCount;
+    m.pageCountSource = Pnd3PageCount;
+    m.pageShape = [] () -> const returns::AttachmentPageShape& { return pnd3PageShape(); };
+    m.payeeIds = Pnd3PayeeIds;
+    m.everyPage = [](const std::function<QString(int)>& box) {
+        using E = CertificateReturnEditor;
+        returns::ColumnValues values;
+        values[QStringLiteral("vat_id")] = box(E::BoxVatId);
+        const QString branch = Pnd3BranchId(box(E::BoxBranch));
+        if (!branch.isNull())
+            values[QStringLiteral("branch_id")] = branch;
+        returns::putFilingDate(values, box(E::BoxPrintDate));
+        values[QStringLiteral("pay_name")] = box(E::BoxPayName);
+        values[QStringLiteral("pay_position")] = box(E::BoxPayPosition);
+        return values;
+    };
+    m.exportLine = FormatPnd3ExportSlot;
+    m.exportNotes = Pnd3ExportNotes;
+    return m;
+}
+
+}  // namespace
+
+frmPND3::frmPND3() : CertificateReturnEditor(pnd3Members()) {}
+
+void Pnd3PayeeIds(returns::ColumnValues& entry, const QString& vatId, const QString& cardId)
+{
+    const bool isCard = cardId.size() == 13;
+    entry[QStringLiteral("pthvatid")] = isCard ? QString() : vatId;
+    entry[QStringLiteral("pthcardid")] = isCard ? cardId : QString();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "withholding/returns/CertificateQuery.h"
+
+#include <QString>
+
+#include <map>
+#include <vector>
+
+namespace forms {
+class FlexGrid;
+}
+namespace ado {
+class Recordset;
+}
+
+// How a return shows a certificate's payment condition (column 12).
+enum class ConditionRule {
+    // "1" withheld at source (PASETYPE3), else "3" borne once (PASETYPE1),
+    // else "2" borne always (PASETYPE2), else empty.
+    WithheldBorneOnceBorneAlways,
+    // "1" withheld at source (PASETYPE3), else "2".
+    WithheldOrBorne,
+};
+
+// The certificate grid of a return window (MSHFlexGrid1): its captions,
+// its fill from the certificates a return may list, and the marks of the
+// shown return's links. The window owns the grid control.
+class CertificateGrid {
+public:
+    CertificateGrid(forms::FlexGrid& grid, ConditionRule rule, int markColumnWidth);
+
+    forms::FlexGrid& grid() { return m_grid; }
+
+    // Once, when the window is made: 13 columns, the header row, one
+    // empty row.
+    void setUp();
+    // At each activation: captions, widths and alignments; the label
+    // column 760 wide with more than 10 rows, else 1000. The current cell
+    // is row 0, column 12.
+    void layOutHeader();
+    // Back to the header and one empty row; formats stay.
+    void clear();
+    // clear, then one row per income line above zero of each certificate
+    // the query finds, in its order; every certificate row unticked.
+    // Returns the number of certificates listed.
+    int fill(const BoundQuery& query);
+    // Ticks the certificate rows whose certificate is among `linked`,
+    // unticks the others.
+    void markLinked(const std::vector<qint32>& linked);
+
+private:
+    void setCell(int row, int col, const QString& text, int alignment);
+    void setMark(int row, const QString& mark);
+    QString labelOf(const QString& key, const ado::Recordset& rs);
+    QString conditionOf(const ado::Recordset& rs) const;
+
+    forms::FlexGrid& m_grid;
+    ConditionRule m_rule;
+    int m_markWidth;
+    std::map<QString, QString> m_labels;
+};

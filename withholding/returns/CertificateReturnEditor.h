@@ -1,0 +1,194 @@
+#pragma once
+
+#include "core/record/DataEntryForm.h"
+#include "platform/forms/Adodc.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/CommonDialog.h"
+#include "platform/forms/DataCombo.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/SSTab.h"
+#include "withholding/returns/CertificateGrid.h"
+#include "withholding/returns/CertificateReturnMembers.h"
+#include "withholding/returns/ReturnLinks.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ado {
+class Recordset;
+}
+
+// A monthly withholding-tax return assembled from issued certificates:
+// the return's header (period, withholder, filing kind, section, signer,
+// filing date, the four totals) bound to txtFieldData(0..33), and the
+// certificate grid listing every income line of the period's certificates
+// of the withholder, in which the user ticks the certificates the return
+// files. The PND3 and PND53 returns are this window with their
+// CertificateReturnMembers.
+//
+// The ticks are the return's links (PND_DETAIL): a save writes the header
+// and makes its links exactly the ticked certificates in one transaction;
+// a delete removes both together. The totals follow the ticks while the
+// return is added or edited. Print fills the cover by name and shows the
+// attachment pages in a second viewer; the export writes the online-filing
+// file from the same pages.
+class CertificateReturnEditor : public DataEntryForm {
+public:
+    // Boxes of the record.
+    enum Box : int {
+        BoxMonth = 0,
+        BoxYear = 1,
+        BoxWithholder = 2,
+        BoxNormalFiling = 3,
+        BoxAdditionalFiling = 4,
+        BoxAdditionalNumber = 5,
+        BoxSection1 = 6,
+        BoxSection2 = 7,
+        BoxSection3 = 8,
+        BoxPayName = 9,
+        BoxPayPosition = 10,
+        BoxPrintDate = 11,
+        BoxIncomeTotal = 12,
+        BoxTaxTotal = 13,
+        BoxSurcharge = 14,
+        BoxTaxAndSurcharge = 15,
+        BoxId = 16,
+        BoxFirstAddressPart = 17,  // 17..28: building .. phone
+        BoxVatId = 29,
+        BoxBranch = 30,
+        BoxOwnCompany = 31,
+        BoxAgent = 32,
+        BoxAddress = 33,
+        BoxCount = 34,
+    };
+
+    forms::Adodc Adodc2{*this, QStringLiteral("Adodc2")};  // the signers (EMPLOYEE)
+    forms::SSTab SSTab1{*this, QStringLiteral("SSTab1"), 1};
+    forms::Frame FrameWithholderKind{SSTab1.Page(0), QStringLiteral("FrameWithholderKind")};
+    forms::Frame FrameWithholder{SSTab1.Page(0), QStringLiteral("FrameWithholder")};
+    forms::Label Label2{SSTab1.Page(0), QStringLiteral("Label2")};
+    forms::Frame FrameFiling{SSTab1.Page(0), QStringLiteral("FrameFiling")};
+    forms::Frame FrameSection{SSTab1.Page(0), QStringLiteral("FrameSection")};
+    forms::Frame FramePeriod{SSTab1.Page(0), QStringLiteral("FramePeriod")};
+    forms::Label lblMonth{FramePeriod, QStringLiteral("lblMonth")};
+    forms::Label lblYear{FramePeriod, QStringLiteral("lblYear")};
+    forms::ControlArray<forms::ComboBox> CboField{FramePeriod, QStringLiteral("CboField")};
+    forms::Frame FrameDate{SSTab1.Page(0), QStringLiteral("FrameDate")};
+    forms::Frame FramePayer{SSTab1.Page(0), QStringLiteral("FramePayer")};
+    forms::Label lblPayPerson{FramePayer, QStringLiteral("lblPayPerson")};
+    forms::DataCombo DcboPayPerson{FramePayer, QStringLiteral("DcboPayPerson")};
+    forms::ControlArray<forms::CommandButton> CmdField{SSTab1.Page(0), QStringLiteral("CmdField")};
+    forms::ControlArray<forms::OptionButton> radioField{SSTab1.Page(0), QStringLiteral("radioField")};
+    forms::Frame Frame1{SSTab1.Page(0), QStringLiteral("Frame1")};
+    forms::Label Label1{Frame1, QStringLiteral("Label1")};
+    forms::Label SelectAll{Frame1, QStringLiteral("SelectAll")};
+    forms::Label ClearAll{Frame1, QStringLiteral("ClearAll")};
+    forms::FlexGrid MSHFlexGrid1{Frame1, QStringLiteral("MSHFlexGrid1")};
+    forms::CommandButton CommandExport{SSTab1.Page(0), QStringLiteral("CommandExport")};
+    forms::CommonDialog CommonDialog1{*this, QStringLiteral("CommonDialog1")};
+    // The stored values the options, the period and the withholder show.
+    forms::Frame fraHidden{*this, QStringLiteral("fraHidden")};
+
+    const CertificateReturnMembers& members() const { return m_members; }
+
+    // Window state.
+    bool isLoading = false;
+    bool isSettingPayPerson = false;
+    bool isSearchMode = false;
+    bool isEditing = false;
+    bool isEditPressed = false;
+    qint16 tickedCount = 0;
+
+    void setEnableControl(bool enabled) override;
+
+    // The period.
+    void PrepareData();
+    void ShowPeriod();
+    // The withholder.
+    void LoadCompanyAsWithholder();
+    void LoadAgentAsWithholder(const QString& code);
+    // The grid.
+    void LoadCertificates();
+    void clearGrid();
+    void setGridOperation();
+    void ToggleTick(int row);
+    qint16 CountTickedRows() const;
+    // The totals.
+    void ClearTotals();
+    void ComputeTotals();
+    void CountTickedPayees();
+    // The links of the return shown, as its ticks give them.
+    void SaveDetailLinks();
+    // Printing and the export.
+    std::shared_ptr<ado::Recordset> createRecordset();
+    void PrintReturn();
+    void ExportReturn();
+
+protected:
+    explicit CertificateReturnEditor(CertificateReturnMembers members);
+
+    QString recordSource() const override;
+    void beforeLoad() override;
+    void afterLoad() override;
+    bool beforeToolbarAction(RecordAction action) override;
+    void afterToolbarAction(RecordAction action, bool done) override;
+    void writeRelatedRows() override;
+    void deleteRelatedRows() override;
+
+private:
+    void layOut();
+    void layOutWithholder();
+    void layOutFiling();
+    void layOutPeriodAndSigner();
+    void layOutCertificates();
+    void wireEvents();
+
+    QString text(int box) const { return txtFieldData(box).Text(); }
+    void setText(int box, const QString& value) { txtFieldData(box).setText(value); }
+    WithholderKind withholderKind() const;
+    void fillWithholder(ado::Recordset& rs, const QString& nameColumn, const QString& branchColumn,
+                        const QString& vatIdColumn, const QStringList& addressColumns);
+    void copyPeriod();
+    void showPeriodCaption();
+    void refreshPeriod();
+    bool saveChecks();
+    void defaultsOfNewReturn();
+    void newReturnId();
+    void pickPayPerson();
+    // Warns of the ticked certificates with more lines than a slot holds.
+    void warnOfLongCertificates();
+    std::vector<qint32> tickedCertificateIds() const;
+    QString coverValue(const QString& source, int pages) const;
+    void decideExport();
+
+    void Form_Activate();
+    void CboField_Click(int Index);
+    void CmdField_Click(int Index);
+    void radioField_Click(int Index);
+    void txtFieldData_Change(int Index);
+    void txtFieldData_KeyPress(int Index, int& KeyAscii);
+    void txtFieldData_LostFocus(int Index);
+    void DcboPayPerson_Change();
+    void SSTab1_Click(int PreviousTab);
+    void SelectAll_Click();
+    void ClearAll_Click();
+    void MSHFlexGrid1_KeyPress(int& KeyAscii);
+    void MSHFlexGrid1_MouseDown(int Button, int Shift, float X, float Y);
+
+    const CertificateReturnMembers m_members;
+    CertificateGrid m_grid;
+    ReturnLinks m_links;
+    // A save under way: the return's ID and the certificates ticked, for
+    // the links written in the record's transaction.
+    struct PendingLinks {
+        qint32 returnId = 0;
+    };
+    std::optional<PendingLinks> m_pendingLinks;
+    bool m_wroteLinks = false;
+    bool m_searchWasOn = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/printing/ReportViewerWindow.h"
+#include "core/returns/AttachmentPageRecordset.h"
+#include "core/returns/CoverFiller.h"
+#include "core/returns/OnlineFilingExport.h"
+#include "withholding/returns/CertificateGrid.h"
+#include "withholding/returns/ReturnPageEntries.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+// What one certificate return states: its table and texts, the flag its
+// certificates carry, its link type, its grid's look, and its printed and
+// exported forms. The returns are CertificateReturnEditor with one of
+// these each; the behaviour is the editor's.
+struct CertificateReturnMembers {
+    QString windowName;    // "frmPND3"
+    QString caption;       // the window's caption
+    QString title;         // lblTitle
+    QString recordSource;  // the 34 columns in box order, FROM, ORDER BY
+    QString returnType;    // PND_TYPE of its links: "PND3"
+    QString flagColumn;    // the certificates' flag: "P3"
+    // Captions of the sections of remittance, options 6, 7 and 8.
+    std::array<QString, 3> sectionCaptions;
+
+    // The grid.
+    ConditionRule condition = ConditionRule::WithheldBorneOnceBorneAlways;
+    int markColumnWidth = 500;
+    int gridHeight = 2895;
+
+    // Printing: the viewer members, the cover's table and the sources of
+    // its two counts, and the pages' shape.
+    ReportViewerMember coverViewer = ReportViewerMember::frmPrintPND3Head;
+    ReportViewerMember pagesViewer = ReportViewerMember::frmPrintPND3Detail;
+    std::function<const returns::CoverTable&()> coverTable;
+    QString payeeCountSource;
+    QString pageCountSource;
+    std::function<const returns::AttachmentPageShape&()> pageShape;
+    // The payee's ids into an entry.
+    returnpages::PayeeIdRule payeeIds;
+    // The values repeated on every page, from the return's boxes (box(i)
+    // is the text of txtFieldData(i)).
+    std::function<returns::ColumnValues(const std::function<QString(int)>& box)> everyPage;
+
+    // The online-filing file: one line per slot, and the completion notes.
+    returns::ExportLineFormatter exportLine;
+    returns::ExportNotes exportNotes;
+};

@@ -1,0 +1,74 @@
+#include "withholding/returns/ReturnLinks.h"
+
+#include "core/startup/sysGlobal.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+ReturnLinks::ReturnLinks(QString returnType) : m_type(std::move(returnType)) {}
+
+std::optional<qint32> ReturnLinks::ReturnId(const QString& text)
+{
+    bool ok = false;
+    const qint32 id = text.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return id;
+}
+
+std::vector<qint32> ReturnLinks::linked(const std::optional<qint32>& returnId) const
+{
+    std::vector<qint32> ids;
+    if (!returnId)
+        return ids;
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("select BIHARKNATIJAI_ID from PND_DETAIL where PND_TYPE = ? and PND_ID = ?"),
+            *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText,
+            {vb::Variant(m_type), vb::Variant(*returnId)});
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const vb::Variant v = rs.value(0);
+        if (v.isNull())
+            continue;
+        bool ok = false;
+        const qint32 id = vb::TextOf(v).trimmed().toInt(&ok);
+        if (ok)
+            ids.push_back(id);
+    }
+    rs.Close();
+    return ids;
+}
+
+void ReturnLinks::save(qint32 returnId, const std::vector<qint32>& certificates) const
+{
+    const std::set<qint32> wanted(certificates.begin(), certificates.end());
+    std::map<qint32, int> stored;
+    for (qint32 id : linked(returnId))
+        ++stored[id];
+    ado::Connection& connection = *gConnection;
+    // Links to certificates no longer wanted, and second links, go first.
+    for (const auto& [certificate, count] : stored) {
+        if (wanted.count(certificate) && count == 1)
+            continue;
+        connection.Execute(
+            QStringLiteral("delete from PND_DETAIL where PND_TYPE = ? and PND_ID = ? and BIHARKNATIJAI_ID = ?"),
+            {vb::Variant(m_type), vb::Variant(returnId), vb::Variant(certificate)});
+    }
+    for (qint32 certificate : wanted) {
+        const auto it = stored.find(certificate);
+        if (it != stored.end() && it->second == 1)
+            continue;
+        connection.Execute(
+            QStringLiteral("insert into PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) values (?, ?, ?)"),
+            {vb::Variant(m_type), vb::Variant(returnId), vb::Variant(certificate)});
+    }
+}
+
+void ReturnLinks::remove(qint32 returnId) const
+{
+    gConnection->Execute(QStringLiteral("delete from PND_DETAIL where PND_TYPE = ? and PND_ID = ?"),
+                         {vb::Variant(m_type), vb::Variant(returnId)});
+}
