@@ -33,10 +33,15 @@
 #include "platform/ado/Recordset.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/reports/Report.h"
+#include "platform/vb/MsgBox.h"
 #include "withholding/pnd3/Pnd3ExportLine.h"
 #include "withholding/pnd3/Pnd3Pages.h"
+#include "withholding/pnd3/frmPND3.h"
+#include "withholding/returns/CertificateTicks.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -408,5 +413,137 @@ void BM_Pnd3Print_QPainterToPdf(benchmark::State& state)
     state.counters["pages"] = double(laidOut.size());
 }
 BENCHMARK(BM_Pnd3Print_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// --- the window: the grid and the links --------------------------------------------
+
+frmPND3& loadedWindow()
+{
+    auto& w = forms::New<frmPND3>();
+    forms::Load(w);
+    return w;
+}
+
+bool failed(benchmark::State& state, const vb::ScriptedMsgBox& msgs)
+{
+    if (msgs.shown().empty())
+        return false;
+    state.SkipWithError(("a message box: " + msgs.last().prompt.toStdString()).c_str());
+    return true;
+}
+
+int storedLinkCount()
+{
+    sqlite3_stmt* count = prepare(gConnection->handle(),
+                                  QStringLiteral("SELECT count(*) FROM PND_DETAIL WHERE PND_TYPE = 'PND3' AND PND_ID "
+                                                 "= 1"));
+    const int n = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+    sqlite3_finalize(count);
+    return n;
+}
+
+// The stored return shown, its grid filled afresh for its period, with
+// what it leaves for the event loop.
+void BM_Pnd3Grid_LoadCertificates(benchmark::State& state)
+{
+    use();
+    vb::ScriptedMsgBox msgs;
+    frmPND3& w = loadedWindow();
+    for (auto _ : state) {
+        w.LoadCertificates();
+        QApplication::processEvents();
+    }
+    if (!failed(state, msgs)
+        && (w.tickedCount != kCertificates || certgrid::CountTickedRows(w.MSHFlexGrid1) != kCertificates
+            || w.MSHFlexGrid1.Rows() != 1 + kIncomeLines))
+        state.SkipWithError("the grid does not list the return's certificates, ticked");
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_Pnd3Grid_LoadCertificates)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// The same rows read raw: the certificate query as above, then the
+// return's links by its type and ID, every column into QString.
+void BM_Pnd3Grid_RawSqlite(benchmark::State& state)
+{
+    use();
+    sqlite3_stmt* query = rawCertificateQuery(gConnection->handle());
+    sqlite3_stmt* links = prepare(gConnection->handle(), QStringLiteral("SELECT BIHARKNATIJAI_ID FROM PND_DETAIL "
+                                                                        "WHERE PND_TYPE = ? AND PND_ID = ?"));
+    int rows = 0;
+    int linked = 0;
+    for (auto _ : state) {
+        bindPeriod(query);
+        rows = bench::readAllColumns(query);
+        sqlite3_reset(links);
+        bindText(links, 1, QStringLiteral("PND3"));
+        sqlite3_bind_int(links, 2, 1);
+        linked = bench::readAllColumns(links);
+    }
+    sqlite3_finalize(links);
+    sqlite3_finalize(query);
+    if (rows != kCertificates || linked != kCertificates)
+        state.SkipWithError("the raw read missed certificates or links");
+}
+BENCHMARK(BM_Pnd3Grid_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// The links of the 1,000 ticked certificates written in their transaction
+// (SaveDetailLinks between BeginTrans and CommitTrans), the return's links
+// removed before each write, untimed.
+void BM_Pnd3Links_SaveDetailLinks(benchmark::State& state)
+{
+    use();
+    vb::ScriptedMsgBox msgs;
+    frmPND3& w = loadedWindow();
+    sqlite3_stmt* clear = prepare(gConnection->handle(),
+                                  QStringLiteral("DELETE FROM PND_DETAIL WHERE PND_TYPE = 'PND3' AND PND_ID = 1"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3_step(clear);
+        sqlite3_reset(clear);
+        state.ResumeTiming();
+        gConnection->BeginTrans();
+        w.SaveDetailLinks();
+        gConnection->CommitTrans();
+    }
+    sqlite3_finalize(clear);
+    if (!failed(state, msgs) && storedLinkCount() != kCertificates)
+        state.SkipWithError("not a link per ticked certificate");
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_Pnd3Links_SaveDetailLinks)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// The same rows written raw: BEGIN, 1,000 prepared INSERTs, COMMIT; the
+// links removed before each write, untimed.
+void BM_Pnd3Links_RawSqlite(benchmark::State& state)
+{
+    use();
+    sqlite3* db = gConnection->handle();
+    sqlite3_stmt* clear = prepare(db, QStringLiteral("DELETE FROM PND_DETAIL WHERE PND_TYPE = 'PND3' AND PND_ID = 1"));
+    sqlite3_stmt* begin = prepare(db, QStringLiteral("BEGIN"));
+    sqlite3_stmt* commit = prepare(db, QStringLiteral("COMMIT"));
+    sqlite3_stmt* insert = prepare(db, QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) "
+                                                      "VALUES (?, ?, ?)"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3_step(clear);
+        sqlite3_reset(clear);
+        state.ResumeTiming();
+        sqlite3_step(begin);
+        sqlite3_reset(begin);
+        for (int id = 1; id <= kCertificates; ++id) {
+            bindText(insert, 1, QStringLiteral("PND3"));
+            sqlite3_bind_int(insert, 2, 1);
+            sqlite3_bind_int(insert, 3, id);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_step(commit);
+        sqlite3_reset(commit);
+    }
+    for (sqlite3_stmt* s : {clear, begin, commit, insert})
+        sqlite3_finalize(s);
+    if (storedLinkCount() != kCertificates)
+        state.SkipWithError("a raw write failed");
+}
+BENCHMARK(BM_Pnd3Links_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 }  // namespace
