@@ -3,8 +3,8 @@
 // measure stands beside what it cannot do without, on the same database:
 //
 // - Pages: the 167 page rows of the 187 columns built from the 1,000
-//   entries (`AttachmentPageRecordset::build`, the entries made before the
-//   timing), against the raw read of the same certificate rows: the
+//   entries (`AttachmentPageRecordset::build`; the entries taken from the
+//   window's grid before the timing), against the raw read of the same certificate rows: the
 //   certificate query's statement (same filter, same order), prepared once
 //   and stepped to its end reading every column, text into QString.
 //   Aim: within 2×.
@@ -12,12 +12,21 @@
 //   (`OnlineFilingExport::writeFile` with the PND3 line: 1,000 lines
 //   formatted, code page 874, CR LF, written beside and renamed), against
 //   the same certificate rows read raw as above and each row's text
-//   columns written with fwrite to a file as SQLite gives them (UTF-8,
-//   "|" between columns, CR LF after a row). Aim: within 2×.
+//   columns written with fwrite to a file as SQLite gives them (UTF-8, a
+//   "|" before each, CR LF after a row). Aim: within 2×.
 // - Print: the 167 attachment pages laid out by the report engine from the
 //   page rows and written to PDF, against the same pages (the engine's
 //   own laid-out items, the same texts) drawn to a PDF by hand-written
 //   QPainter calls. Aim: within 1.5×.
+// - Grid: the stored return of the month shown in its window, its grid
+//   filled afresh (`LoadCertificates`: the certificate query, a row per
+//   income line, every certificate ticked from the return's links), against
+//   the certificate query and the links' query read raw as above.
+//   Aim: within 2×.
+// - Links: `SaveDetailLinks` of the 1,000 ticked certificates between
+//   BeginTrans and CommitTrans, against BEGIN, 1,000 prepared INSERTs and
+//   COMMIT; either starts with the return's links removed, untimed.
+//   Aim: within 2×.
 #include "AdoBenchSupport.h"
 #include "BenchApplication.h"
 #include "BenchDatabases.h"
@@ -40,6 +49,7 @@
 #include "withholding/pnd3/Pnd3Pages.h"
 #include "withholding/pnd3/frmPND3.h"
 #include "withholding/returns/CertificateTicks.h"
+#include "withholding/returns/ReturnPageEntries.h"
 
 #include <QApplication>
 #include <QDir>
@@ -219,35 +229,17 @@ void bindPeriod(sqlite3_stmt* s)
     bindText(s, 4, kCompanyName);
 }
 
-// The entries of the attachment pages as the return makes them from its
-// grid: the payee, the ids by the PND3 rule, a line per income line.
+// The entries of the attachment pages as the return makes them: from the
+// grid of the stored return's window, every certificate ticked.
 std::vector<returns::AttachmentEntry> pageEntries()
 {
-    std::vector<returns::AttachmentEntry> entries;
-    entries.reserve(kCertificates);
-    for (int n = 1; n <= kCertificates; ++n) {
-        const Certificate c = certificateOf(n);
-        returns::AttachmentEntry entry;
-        entry.values[QStringLiteral("pthname")] = c.payee;
-        entry.values[QStringLiteral("pthaddr")] = c.address;
-        const bool isCard = c.cardId.size() == 13;
-        entry.values[QStringLiteral("pthvatid")] = isCard ? QString() : c.vatId;
-        entry.values[QStringLiteral("pthcardid")] = isCard ? c.cardId : QString();
-        QString date = c.date;
-        const QString shownDate = FormatDateText(date, 3);
-        for (const Income& income : c.lines) {
-            returns::ColumnValues line;
-            line[QStringLiteral("typedate")] = shownDate;
-            line[QStringLiteral("typedetail")] = QString::fromUtf8(income.label);
-            line[QStringLiteral("typerate")] = vb::Variant(Money::parseFactor(QString::number(income.ratePercent)));
-            line[QStringLiteral("typeamount")] = income.amount.format();
-            line[QStringLiteral("typepase")] = taxOf(income).format();
-            line[QStringLiteral("typecase")] = QStringLiteral("1");
-            entry.lines.push_back(std::move(line));
-        }
-        entries.push_back(std::move(entry));
-    }
-    return entries;
+    auto& w = forms::New<frmPND3>();
+    forms::Load(w);
+    std::vector<returns::AttachmentEntry> made = returnpages::Entries(w.MSHFlexGrid1, Pnd3PayeeIds);
+    forms::Unload(w);
+    if (made.size() != size_t(kCertificates))
+        throw std::runtime_error("PND3 benchmark: the window does not list every certificate");
+    return made;
 }
 
 // The values every page repeats: the company's ids, the filing date and
