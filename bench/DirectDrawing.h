@@ -39,7 +39,19 @@ public:
                 if (!(item.font == m_font))
                     m_painter.setFont(reports::ReportFonts::font(m_font = item.font));
                 usePen(QPen(item.color));
-                m_painter.drawText(at(item.rect), item.flags, item.text);
+                if (item.rotation) {
+                    // A turned text: drawn in its box turned back, the
+                    // painter turned about the box's centre.
+                    const QRectF r = at(item.rect);
+                    m_painter.save();
+                    m_painter.translate(r.center());
+                    m_painter.rotate(item.rotation == 90 ? -90 : 90);
+                    m_painter.drawText(QRectF(-r.height() / 2, -r.width() / 2, r.height(), r.width()), item.flags,
+                                       item.text);
+                    m_painter.restore();
+                } else {
+                    m_painter.drawText(at(item.rect), item.flags, item.text);
+                }
             } else if (item.kind == reports::DrawKind::Line) {
                 usePen(linePen(item.pen));
                 m_painter.drawLine(item.line.p1() * m_dots, item.line.p2() * m_dots);

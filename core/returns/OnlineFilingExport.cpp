@@ -32,10 +32,11 @@ struct AppFolderAgain {
     ~AppFolderAgain() { SetAppFolderCurrent(); }
 };
 
-// The first character of `line` the code page lacks, or a null QChar.
-QChar firstUnencodable(const QString& line)
+// The first character of `line` the code page lacks, or a null QChar;
+// `bytes` is the line in the code page (a byte a character, "?" for one
+// it lacks).
+QChar firstUnencodable(const QString& line, const QByteArray& bytes)
 {
-    const QByteArray bytes = vb::cp874::encode(line);
     for (qsizetype i = 0; i < line.size(); ++i) {
         if (bytes.at(i) == '?' && line.at(i) != QLatin1Char('?'))
             return line.at(i);
@@ -121,12 +122,13 @@ int OnlineFilingExport::writeFile(const QString& path, ado::Recordset& pages) co
                 const QString line = m_formatter(pages, slot);
                 if (line.isEmpty())
                     continue;
-                if (const QChar c = firstUnencodable(line); !c.isNull())
+                const QByteArray encoded = vb::cp874::encode(line);
+                if (const QChar c = firstUnencodable(line, encoded); !c.isNull())
                     vb::Raise(vb::ErrNo::InvalidProcedureCall,
                               QStringLiteral("บรรทัดที่ %1 มีอักขระที่ใช้ในไฟล์ไม่ได้ (U+%2)")
                                   .arg(lines + 1)
                                   .arg(c.unicode(), 4, 16, QLatin1Char('0')));
-                bytes += vb::cp874::encode(line);
+                bytes += encoded;
                 bytes += "\r\n";
                 ++lines;
             }

@@ -63,16 +63,14 @@ const Tables& tables()
 QByteArray encode(const QString& text)
 {
     const Tables& t = tables();
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar c : text) {
+    // A byte a UTF-16 unit, written in place: appending byte by byte costs
+    // more than the lookups.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* to = out.data();
+    for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (u == 0)
-            out.append('\0');
-        else if (const unsigned char b = t.fromUnicode[u])
-            out.append(char(b));
-        else
-            out.append('?');
+        const unsigned char b = t.fromUnicode[u];
+        *to++ = u == 0 ? '\0' : b ? char(b) : '?';
     }
     return out;
 }

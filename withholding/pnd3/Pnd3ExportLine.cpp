@@ -80,9 +80,16 @@ QStringList exportFields(const QString& cardId, const QString& vatId, const QStr
 
 QString joinFields(const QStringList& fields)
 {
-    QString line;
+    qsizetype size = 0;
     for (const QString& field : fields)
-        line += QStringLiteral("|\"") + field + QLatin1Char('"');
+        size += field.size() + 3;
+    QString line;
+    line.reserve(size);
+    for (const QString& field : fields) {
+        line += QLatin1String("|\"");
+        line += field;
+        line += QLatin1Char('"');
+    }
     return line;
 }
 

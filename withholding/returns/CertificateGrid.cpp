@@ -14,7 +14,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace certgrid;
 using forms::FlexGrid;
@@ -100,8 +103,10 @@ void CertificateGrid::layOutHeader()
 
 void CertificateGrid::clear()
 {
-    while (m_grid.Rows() > 2)
-        m_grid.RemoveItem(m_grid.Rows() - 1);
+    // The rows below the first go in one step, as removing them one by
+    // one from the end would leave the grid.
+    if (m_grid.Rows() > 2)
+        m_grid.setRows(2);
     for (int c = 0; c < ColumnCount; ++c)
         m_grid.setTextMatrix(1, c, QString());
 }
@@ -154,6 +159,64 @@ QString CertificateGrid::conditionOf(const ado::Recordset& rs) const
     return QString();
 }
 
+namespace {
+
+// The query's columns the grid shows, found once by name (a missing one
+// raises as reading it by name does).
+struct GridColumns {
+    struct Line {
+        int amount;
+        int rate;
+        int tax;
+    };
+    int book;
+    int number;
+    int payee;
+    int vatId;
+    int cardId;
+    int address;
+    int date;
+    int id;
+    std::array<Line, certificate::kRows> lines;
+
+    explicit GridColumns(const ado::Recordset& rs)
+    {
+        const auto at = [&rs](const QString& name) {
+            const int index = rs.fieldIndex(name);
+            if (index < 0)
+                (void)rs.value(name);
+            return index;
+        };
+        book = at(QStringLiteral("BOOK_NUMBER"));
+        number = at(QStringLiteral("NUMBER"));
+        payee = at(QStringLiteral("PUTUKHARK_NAME"));
+        vatId = at(QStringLiteral("PUTUKHARK_VATID"));
+        cardId = at(QStringLiteral("PUTUKHARK_CARDID"));
+        address = at(QStringLiteral("PUTUKHARK_ADDRESS"));
+        date = at(QStringLiteral("CREATE_DATE"));
+        id = at(QStringLiteral("ID"));
+        for (size_t k = 0; k < lines.size(); ++k) {
+            const IncomeRow& line = certificate::IncomeRows()[k];
+            lines[k] = {at(line.column("_AMOUNT")), at(line.column("_RATE")), at(line.column("_HARKWI"))};
+        }
+    }
+};
+
+// The income lines above zero of the current certificate: the row index
+// and the amount of each.
+std::vector<std::pair<size_t, Money>> positiveLines(const ado::Recordset& rs, const GridColumns& columns)
+{
+    std::vector<std::pair<size_t, Money>> lines;
+    for (size_t k = 0; k < columns.lines.size(); ++k) {
+        const std::optional<Money> amount = moneyOf(rs.value(columns.lines[k].amount));
+        if (amount && *amount > Money())
+            lines.emplace_back(k, *amount);
+    }
+    return lines;
+}
+
+}  // namespace
+
 int CertificateGrid::fill(const BoundQuery& query)
 {
     clear();
@@ -165,55 +228,63 @@ int CertificateGrid::fill(const BoundQuery& query)
         rs.Close();
         return 0;
     }
+    const GridColumns columns(rs);
+    // The grid takes its rows in one step: a row per income line above
+    // zero, the empty row kept when there is none.
+    std::vector<std::vector<std::pair<size_t, Money>>> linesOf;
+    linesOf.reserve(size_t(std::max(found, 0)));
+    int lineCount = 0;
+    int listed = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        linesOf.push_back(positiveLines(rs, columns));
+        lineCount += int(linesOf.back().size());
+        listed += linesOf.back().empty() ? 0 : 1;
+    }
+    rs.MoveFirst();
+    // The certificates of a month share a few dates: each shown once.
+    std::map<QString, QString> shownDates;
     const bool redraw = m_grid.Redraw();
     m_grid.setRedraw(false);
+    m_grid.setRows(std::max(2, 1 + lineCount));
     m_grid.setColWidth(ColLabel, found > 8 ? 960 : 1200);
     m_grid.setAllowUserResizing(FlexGrid::flexResizeBoth);
     constexpr int leftCenter = FlexGrid::flexAlignLeftCenter;
     constexpr int centerCenter = FlexGrid::flexAlignCenterCenter;
     int r = 1;
-    int listed = 0;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        bool anyLine = false;
-        for (const IncomeRow& line : certificate::IncomeRows()) {
-            const std::optional<Money> amount = moneyOf(rs.value(line.column("_AMOUNT")));
-            if (amount && *amount > Money())
-                anyLine = true;
-        }
-        if (!anyLine)
+    for (size_t record = 0; !rs.IsEOF(); rs.MoveNext(), ++record) {
+        const std::vector<std::pair<size_t, Money>>& lines = linesOf[record];
+        if (lines.empty())
             continue;
-        if (listed > 0)
-            m_grid.setRows(m_grid.Rows() + 1);
-        ++listed;
-        setCell(r, ColNumber, textOf(rs.value(QStringLiteral("BOOK_NUMBER"))) + QLatin1Char('/')
-                                  + textOf(rs.value(QStringLiteral("NUMBER"))), leftCenter);
-        setCell(r, ColPayee, textOf(rs.value(QStringLiteral("PUTUKHARK_NAME"))), leftCenter);
-        setCell(r, ColVatId, textOf(rs.value(QStringLiteral("PUTUKHARK_VATID"))), centerCenter);
-        setCell(r, ColCardId, textOf(rs.value(QStringLiteral("PUTUKHARK_CARDID"))), centerCenter);
-        setCell(r, ColAddress, textOf(rs.value(QStringLiteral("PUTUKHARK_ADDRESS"))), centerCenter);
+        setCell(r, ColNumber, textOf(rs.value(columns.book)) + QLatin1Char('/') + textOf(rs.value(columns.number)),
+                leftCenter);
+        setCell(r, ColPayee, textOf(rs.value(columns.payee)), leftCenter);
+        setCell(r, ColVatId, textOf(rs.value(columns.vatId)), centerCenter);
+        setCell(r, ColCardId, textOf(rs.value(columns.cardId)), centerCenter);
+        setCell(r, ColAddress, textOf(rs.value(columns.address)), centerCenter);
         setMark(r, Unticked());
-        QString date = textOf(rs.value(QStringLiteral("CREATE_DATE")));
-        QString shownDate;
-        try {
-            shownDate = FormatDateText(date, 3);
-        } catch (const vb::Error&) {
-            shownDate = date;
+        const QString stored = textOf(rs.value(columns.date));
+        auto shown = shownDates.find(stored);
+        if (shown == shownDates.end()) {
+            QString date = stored;
+            QString text;
+            try {
+                text = FormatDateText(date, 3);
+            } catch (const vb::Error&) {
+                text = date;
+            }
+            shown = shownDates.emplace(stored, text).first;
         }
-        const QString id = textOf(rs.value(QStringLiteral("ID")));
+        const QString& shownDate = shown->second;
+        const QString id = textOf(rs.value(columns.id));
         const QString condition = conditionOf(rs);
-        for (const IncomeRow& line : certificate::IncomeRows()) {
-            const vb::Variant amountValue = rs.value(line.column("_AMOUNT"));
-            const std::optional<Money> amount = moneyOf(amountValue);
-            if (!amount || !(*amount > Money()))
-                continue;
-            if (r >= m_grid.Rows())
-                m_grid.setRows(m_grid.Rows() + 1);
+        for (const auto& [k, amount] : lines) {
+            const IncomeRow& line = certificate::IncomeRows()[k];
             const QString key = QString::fromLatin1(line.code).toLower();
             setCell(r, ColDate, shownDate, leftCenter);
             setCell(r, ColLabel, labelOf(key, rs), leftCenter);
-            setCell(r, ColRate, moneyText(rs.value(line.column("_RATE"))), leftCenter);
-            setCell(r, ColAmount, amount->format(), leftCenter);
-            setCell(r, ColTax, moneyText(rs.value(line.column("_HARKWI"))), leftCenter);
+            setCell(r, ColRate, moneyText(rs.value(columns.lines[k].rate)), leftCenter);
+            setCell(r, ColAmount, amount.format(), leftCenter);
+            setCell(r, ColTax, moneyText(rs.value(columns.lines[k].tax)), leftCenter);
             setCell(r, ColCondition, condition, centerCenter);
             setCell(r, ColId, id, centerCenter);
             ++r;

@@ -57,14 +57,28 @@ void ReturnLinks::save(qint32 returnId, const std::vector<qint32>& certificates)
             QStringLiteral("delete from PND_DETAIL where PND_TYPE = ? and PND_ID = ? and BIHARKNATIJAI_ID = ?"),
             {vb::Variant(m_type), vb::Variant(returnId), vb::Variant(certificate)});
     }
+    // The new links go in through one batch, on one prepared statement.
+    std::vector<qint32> added;
     for (qint32 certificate : wanted) {
         const auto it = stored.find(certificate);
-        if (it != stored.end() && it->second == 1)
-            continue;
-        connection.Execute(
-            QStringLiteral("insert into PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) values (?, ?, ?)"),
-            {vb::Variant(m_type), vb::Variant(returnId), vb::Variant(certificate)});
+        if (it == stored.end() || it->second != 1)
+            added.push_back(certificate);
     }
+    if (added.empty())
+        return;
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("select PND_TYPE, PND_ID, BIHARKNATIJAI_ID from PND_DETAIL where 1 = 0"), connection,
+            ado::adOpenStatic, ado::adLockBatchOptimistic, ado::adCmdText);
+    const vb::Variant type(m_type);
+    const vb::Variant id(returnId);
+    for (qint32 certificate : added) {
+        rs.AddNew();
+        rs.setValue(0, type);
+        rs.setValue(1, id);
+        rs.setValue(2, vb::Variant(certificate));
+    }
+    rs.UpdateBatch();
+    rs.Close();
 }
 
 void ReturnLinks::remove(qint32 returnId) const
