@@ -151,7 +151,7 @@ void CertificateReturnEditor::layOutFiling()
     for (int i = 0; i < 3; ++i) {
         forms::OptionButton& section = radioField.add(BoxSection1 + i, FrameSection);
         section.setCaption(m_members.sectionCaptions[size_t(i)]);
-        section.Move(160, 280 + 260 * i, 2950, 240);
+        section.Move(160, 330 + 240 * i, 2950, 240);
     }
 }
 
