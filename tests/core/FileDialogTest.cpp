@@ -1,7 +1,6 @@
 // A file dialog showing the database's folder leaves the program's hold on
 // the database: another program that opens and closes the database then
 // still sees it in use and leaves its journal alone.
-#include "FormsTestSupport.h"
 #include "TestDatabase.h"
 
 #include "platform/ado/Connection.h"
@@ -15,6 +14,7 @@
 #include <QFileSystemModel>
 #include <QThread>
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
