@@ -230,6 +230,15 @@ TEST_F(Editor, TheTestPrintRefusesAnItemThatIsNoNumberAndPrintsTheAppliedValues)
     EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("จ่ายเช็คให้"))) << msgs.last().prompt.toStdString();
     EXPECT_TRUE(dialogs->shown().isEmpty());
     EXPECT_FALSE(pdfWritten());
+    // No size chosen: refused the same way, no dialog, no page.
+    w.txtLevelData(4).setText(QStringLiteral("30"));
+    w.CmdField(2).Click();
+    w.CboField(3).setListIndex(-1);
+    w.CmdField(4).Click();
+    ASSERT_EQ(msgs.shown().size(), 2u);
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_FALSE(pdfWritten());
+    w.CboField(3).setListIndex(0);
     // Applied but not saved: the test page prints it.
     w.txtLevelData(4).setText(QStringLiteral("30"));
     w.CmdField(2).Click();
