@@ -1,7 +1,7 @@
 #include "platform/forms/FileDialogSetup.h"
 
-#include <QAbstractFileIconProvider>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMimeDatabase>
@@ -11,9 +11,9 @@ namespace forms {
 namespace {
 
 // Icons and kinds by the file's name; the file itself is never opened.
-class NameOnlyIconProvider : public QAbstractFileIconProvider {
+class NameOnlyIconProvider : public QFileIconProvider {
 public:
-    QIcon icon(IconType type) const override { return QAbstractFileIconProvider::icon(type); }
+    using QFileIconProvider::icon;
 
     QIcon icon(const QFileInfo& info) const override
     {
@@ -26,7 +26,7 @@ public:
     QString type(const QFileInfo& info) const override
     {
         if (info.isDir())
-            return QAbstractFileIconProvider::type(info);
+            return QFileIconProvider::type(info);
         return m_mimes.mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
     }
 
