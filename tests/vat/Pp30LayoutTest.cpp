@@ -226,4 +226,37 @@ TEST(Pp30Layout, HiddenItemsLeaveTheirCellsEmptyAndTicksStandInTheirBoxes)
     }
 }
 
+// The tax id, the branch and the postcode stand one character a cell of
+// the form's boxes: the 13 tax-id cells in groups 1-4-5-2-1 with 2.1 mm
+// between groups, the branch in the last four of its five cells.
+TEST(Pp30Layout, IdsStandOneCharacterACell)
+{
+    auto form = openForm();
+    form->SetDataSource(filledReturn());
+    const double cell = (63.44 - 4 * 2.1) / 13;
+    const int groupOf[13] = {0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 4};
+    const QString taxId = QStringLiteral("0105551234567");
+    for (int i = 0; i < 13; ++i) {
+        SCOPED_TRACE(testing::Message() << "tax id cell " << i + 1);
+        const QRectF area(53.48 + i * cell + groupOf[i] * 2.1, 29.7, cell, 4.92);
+        EXPECT_EQ(textsWithin(*form, area), QStringList{taxId.mid(i, 1)});
+    }
+    const struct {
+        const char* what;
+        double left, top, width, height;
+        QStringList cells;
+    } rows[] = {
+        {"branch", 95.33, 36.02, 21.21, 4.93, {"", "0", "0", "1", "2"}},
+        {"postcode", 27.26, 84.63, 21.21, 4.92, {"1", "0", "2", "4", "0"}},
+        {"joint filing's branch", 179.82, 43.87, 19.51, 4.51, {"0", "0", "1", "2", "3"}},
+    };
+    for (const auto& r : rows) {
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(testing::Message() << r.what << " cell " << i + 1);
+            const QRectF area(r.left + i * r.width / 5, r.top, r.width / 5, r.height);
+            EXPECT_EQ(textsWithin(*form, area).join(QString()), r.cells[i]);
+        }
+    }
+}
+
 }  // namespace
