@@ -556,6 +556,11 @@ void Parser::attribute(ReportObject& obj, const Token& t, int line)
         obj.source = v;
     } else if (key == QLatin1String("format")) {
         obj.format = v;
+    } else if (key == QLatin1String("cents")) {
+        obj.centsWidth = number(v, line);
+        if (obj.centsWidth <= 0)
+            fail(line, QStringLiteral("cents must be a width above 0"));
+        obj.numeric = true;
     } else if (key == QLatin1String("width")) {
         obj.pen.width = number(v, line);
     } else if (key == QLatin1String("stroke")) {

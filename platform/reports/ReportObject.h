@@ -38,6 +38,7 @@ public:
     QString source;  // the bound column
     QString format;  // number or date pattern
     bool numeric = false;  // a number column: numeric text prints through the format
+    double centsWidth = 0;  // an amount in two cells: the width of the hundredths' cell at the right
     FontSetting font;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false;

@@ -175,7 +175,10 @@ void SectionFormatter::format(int section, double top, double height, Page& page
         case ObjectKind::Count: {
             if (obj.canGrow && growth > 0)
                 rect.setHeight(std::max(rect.height(), rect.height() + growth));
-            addText(obj, rect, textOf(section, i), page, widestChar(section, i));
+            if (obj.centsWidth > 0 && !m_showNames)
+                addAmountInCells(obj, rect, textOf(section, i), page, widestChar(section, i));
+            else
+                addText(obj, rect, textOf(section, i), page, widestChar(section, i));
             break;
         }
         case ObjectKind::Line: {
@@ -225,6 +228,25 @@ double SectionFormatter::widestChar(int section, int index) const
         width = TextMetrics::maxCharWidth(wanted);
     }
     return width;
+}
+
+// An amount on a form with a cell for its hundredths: the whole units end a
+// millimetre before that cell, the two digits stand in its middle, and the
+// decimal point is the line between. A text that is no amount stays whole.
+void SectionFormatter::addAmountInCells(const ReportObject& obj, const QRectF& rect, const QString& text,
+                                        Page& page, double widestChar) const
+{
+    const qsizetype point = text.lastIndexOf(QLatin1Char('.'));
+    const QRectF wholeCell = rect.adjusted(0, 0, -obj.centsWidth - 1, 0);
+    if (point < 0) {
+        addText(obj, wholeCell, text, page, widestChar);
+        return;
+    }
+    addText(obj, wholeCell, text.left(point), page, widestChar);
+    ReportObject cents = obj;
+    cents.align = Qt::AlignHCenter | (obj.align & Qt::AlignVertical_Mask);
+    addText(cents, QRectF(rect.right() - obj.centsWidth, rect.top(), obj.centsWidth, rect.height()),
+            text.mid(point + 1), page, widestChar);
 }
 
 void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, const QString& text,

@@ -73,6 +73,8 @@ private:
 
     QString textOf(int section, int index) const;
     vb::Variant valueOf(int section, int index) const;
+    void addAmountInCells(const ReportObject& obj, const QRectF& rect, const QString& text, Page& page,
+                          double widestChar) const;
     void addText(const ReportObject& obj, const QRectF& rect, const QString& text, Page& page,
                  double widestChar) const;
     double widestChar(int section, int index) const;

@@ -9,6 +9,7 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"
 #include "platform/vb/Convert.h"
+#include "platform/vb/Currency.h"
 #include "platform/vb/Error.h"
 
 #include <QDir>
@@ -462,6 +463,63 @@ section Details height=20
     const auto nine = find(page, QStringLiteral("9"));
     EXPECT_NEAR(nine->rect.right(), 25, 1e-9);  // aligned right: the last cell
     EXPECT_EQ(count(page, DrawKind::Tick), 1);   // only the row whose P3 is "1"
+}
+
+}  // namespace
+
+namespace {
+
+// A form with a cell for the baht and one for the satang: one amount, its
+// whole units ending before the satang cell and its hundredths in it, both
+// from the amount rounded to hundredths; hiding the object hides both.
+TEST(Report, AmountsStandInTheirWholeAndHundredthsCells)
+{
+    const char* layout = R"(layout 1
+margins 0 0 0 0
+section Details height=10
+  field Item 0 0 48 8 source=amount cents=8 align=right
+)";
+    const struct {
+        vb::Variant amount;
+        QString whole;
+        QString cents;
+    } cases[] = {
+        {vb::Variant(vb::Currency::fromScaled(99999999900)), "9,999,999", "99"},
+        {vb::Variant(1234.5), "1,234", "50"},
+        {vb::Variant(0.995), "1", "00"},
+        {vb::Variant(0.0), "0", "00"},
+        {vb::Variant(-12.34), "-12", "34"},
+        {vb::Variant(QStringLiteral("1,234.56")), "1,234", "56"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.whole.toStdString() + "." + c.cents.toStdString());
+        auto report = reportOf(layout);
+        report->SetDataSource(rows({"amount"}, {{c.amount}}));
+        const Page& page = report->page(0);
+        EXPECT_EQ(texts(page), (QStringList{c.whole, c.cents}));
+        const auto whole = find(page, c.whole);
+        const auto cents = find(page, c.cents);
+        ASSERT_TRUE(whole && cents);
+        EXPECT_NEAR(whole->rect.right(), 39, 1e-9);
+        EXPECT_NEAR(cents->rect.left(), 40, 1e-9);
+        EXPECT_NEAR(cents->rect.right(), 48, 1e-9);
+        EXPECT_TRUE(report->warnings().isEmpty()) << report->warnings().join(u'\n').toStdString();
+    }
+
+    auto report = reportOf(layout);
+    report->SetDataSource(rows({"amount"}, {{vb::Null}}));
+    EXPECT_TRUE(texts(report->page(0)).isEmpty()) << "Null prints nothing";
+
+    report = reportOf(layout);
+    report->SetDataSource(rows({"amount"}, {{vb::Variant(5.0)}}));
+    report->setSuppress(QStringLiteral("Item"), true);
+    EXPECT_TRUE(texts(report->page(0)).isEmpty()) << "hidden, both cells are empty";
+
+    EXPECT_THROW(reportOf(R"(layout 1
+section Details height=10
+  field Item 0 0 40 8 source=amount cents=0
+)"),
+                 vb::Error);
 }
 
 }  // namespace

@@ -1,0 +1,262 @@
+// The PP30 form layout of the program folder: it offers every object the
+// print addresses with the state the print expects to find, binds the
+// one-row print recordset by its column names, and lays a filled return
+// out on one page with each value in its cell and nothing cut.
+#include "platform/ado/AdoConstants.h"
+#include "platform/ado/Recordset.h"
+#include "platform/reports/Report.h"
+#include "platform/vb/Currency.h"
+#include "platform/vb/Variant.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using reports::DrawKind;
+using reports::Report;
+
+namespace {
+
+std::unique_ptr<Report> openForm()
+{
+    return Report::open(
+        QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/reportpp30.rpt")));
+}
+
+const QStringList kTicks = {"ChkHead",        "ChkBranchNum",    "ChkIsHead",       "ChkIsBranch",
+                            "ChkNormalSubmit", "ChkextendSubmit", "ChkextendOntime", "ChkextendOver",
+                            "ChkSaleFewer",   "ChkBuyMorethan",  "ChkSaleMorethan", "ChkBuyFewer",
+                            "ChkNetVatpay",   "ChkNetVatOverpay"};
+
+QStringList monthPictures()
+{
+    QStringList names;
+    for (int m = 1; m <= 12; ++m)
+        names << QStringLiteral("PicM%1").arg(m);
+    return names;
+}
+
+const QStringList kShown = {"C13", "C14", "C15", "C16", "NetVatThai", "TotalThai"};
+
+// The print recordset's columns in order: text columns with their sizes,
+// money columns with size 0.
+struct Column {
+    const char* name;
+    bool money;
+    int size;
+};
+
+const Column kColumns[] = {
+    {"PP30_No", false, 50},           {"Company_name", false, 255},     {"Location_name", false, 255},
+    {"VatID", false, 50},             {"Branch", false, 50},            {"Addr", false, 255},
+    {"PP30_Date", false, 50},         {"PP30_Month", false, 50},        {"PP30_Year", false, 50},
+    {"Chk_NormalSubmit", false, 50},  {"extendNo", false, 50},          {"Chk_extendSubmit", false, 50},
+    {"Chk_extendOntime", false, 50},  {"Chk_extendOver", false, 50},    {"Chk_Head", false, 50},
+    {"Branch_Num", false, 50},        {"Chk_Branch_Num", false, 50},    {"Chk_IsHead", false, 50},
+    {"Chk_IsBranch", false, 50},      {"Name_payer", false, 50},        {"TotalS_OfMonth", true, 0},
+    {"Chk_SaleFewer", false, 50},     {"Chk_BuyMorethan", false, 50},   {"TotalS_Vat_0per", true, 0},
+    {"TotalS_ExcemptVAT", true, 0},   {"TotalS_Vat", true, 0},          {"VatSale_OfMonth", true, 0},
+    {"ValidVatBuy", true, 0},         {"Chk_SaleMorethan", false, 50},  {"Chk_BuyFewer", false, 50},
+    {"VatBuy_OfMonth", true, 0},      {"Vat_pay", true, 0},             {"Vat_Overpay", true, 0},
+    {"Vat_Overpay_Accum", true, 0},   {"NetVat_pay", true, 0},          {"Chk_Netvat_pay", false, 50},
+    {"NetVat_Overpay", true, 0},      {"Chk_NetVat_Overpay", false, 50}, {"extrapay", true, 0},
+    {"fine", true, 0},                {"Total_vat_extra", true, 0},     {"Total_OverVat", true, 0},
+    {"Addr1", false, 50},             {"Addr2", false, 50},             {"Addr3", false, 50},
+    {"Addr4", false, 50},             {"Addr5", false, 50},             {"Addr6", false, 50},
+    {"Addr7", false, 50},             {"Addr8", false, 50},             {"Addr9", false, 50},
+    {"Addr10", false, 50},            {"Addr11", false, 50},            {"Addr12", false, 50},
+};
+
+// A return filled to the brim: a 60-character company name, every amount
+// 9,999,999.99, every flag "1", the longest address parts a company keeps.
+std::shared_ptr<ado::Recordset> filledReturn()
+{
+    const QHash<QString, QString> texts = {
+        {"PP30_No", "PP30-2567-12"},
+        {"Company_name", "ห้างหุ้นส่วนจำกัด ศรีสุวรรณวงศ์ไพบูลย์กิจการค้าและอุตสาหกรรม"},  // 60 characters
+        {"Location_name", "สำนักงานใหญ่ ศรีสุวรรณวงศ์ไพบูลย์กิจการค้าและอุตสาหกรรม"},
+        {"VatID", "0105551234567"},
+        {"Branch", "0012"},
+        {"Addr", " สาธรธานีทาวเวอร์ 1205 12 999/999 12 รามคำแหง 150 เจริญกรุงตัดใหม่"},
+        {"PP30_Date", "15/01/2568"},
+        {"PP30_Month", "12"},
+        {"PP30_Year", "2567"},
+        {"extendNo", "12"},
+        {"Branch_Num", "00123"},
+        {"Name_payer", "นางสาวประภาพรรณ ศรีสุวรรณวงศ์ไพบูลย์กิจ"},
+        {"Addr1", "สาธรธานีทาวเวอร์ อาคารสอง"},
+        {"Addr2", "1205/12"},
+        {"Addr3", "12"},
+        {"Addr4", "999/999"},
+        {"Addr5", "12"},
+        {"Addr6", "รามคำแหง 150"},
+        {"Addr7", "เจริญกรุงตัดใหม่"},
+        {"Addr8", "คลองเตยเหนือ"},
+        {"Addr9", "พระนครศรีอยุธยา"},
+        {"Addr10", "พระนครศรีอยุธยา"},
+        {"Addr11", "10240"},
+        {"Addr12", "0-2123-4567 ต่อ 1234, 08-1234-5678"},
+    };
+    auto rs = std::make_shared<ado::Recordset>();
+    rs->setCursorLocation(ado::adUseClient);
+    for (const Column& c : kColumns)
+        rs->Fields().Append(QString::fromLatin1(c.name), c.money ? ado::adCurrency : ado::adVarChar, c.size);
+    EXPECT_EQ(rs->Fields().Count(), 54);
+    rs->Open();
+    rs->AddNew();
+    for (const Column& c : kColumns) {
+        const QString name = QString::fromLatin1(c.name);
+        if (c.money)
+            rs->Fields(name).setValue(vb::Variant(vb::Currency::fromScaled(99999999900)));
+        else
+            rs->Fields(name).setValue(vb::Variant(name.startsWith(QLatin1String("Chk_")) ? QStringLiteral("1")
+                                                                                        : texts.value(name)));
+    }
+    rs->Update();
+    return rs;
+}
+
+// The texts drawn on the page inside a rectangle (millimetres from the corner).
+QStringList textsWithin(Report& report, const QRectF& area)
+{
+    QStringList texts;
+    for (const reports::DrawItem& item : report.page(0).items) {
+        if (item.kind == DrawKind::Text && area.contains(item.rect.center()))
+            texts << item.text;
+    }
+    return texts;
+}
+
+int ticksWithin(Report& report, const QRectF& area)
+{
+    int ticks = 0;
+    for (const reports::DrawItem& item : report.page(0).items) {
+        if (item.kind == DrawKind::Tick && area.contains(item.rect.center()))
+            ++ticks;
+    }
+    return ticks;
+}
+
+TEST(Pp30Layout, OffersEveryObjectThePrintAddressesInItsStartingState)
+{
+    auto form = openForm();
+    for (const QString& name : kTicks + monthPictures()) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(form->isSuppressed(name)) << "a tick starts hidden";
+        EXPECT_NO_THROW(form->setSuppress(name, false));
+        EXPECT_FALSE(form->isSuppressed(name));
+    }
+    for (const QString& name : kShown) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(form->isSuppressed(name)) << "starts shown";
+        EXPECT_NO_THROW(form->setSuppress(name, true));
+        EXPECT_TRUE(form->isSuppressed(name));
+    }
+    for (const QString& name : {QStringLiteral("NetVatThai"), QStringLiteral("TotalThai")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_NO_THROW(form->SetText(name, vb::Variant(QStringLiteral("***ศูนย์บาทถ้วน***"))));
+        EXPECT_EQ(form->text(name), QStringLiteral("***ศูนย์บาทถ้วน***"));
+    }
+}
+
+TEST(Pp30Layout, AFilledReturnLaysOutOnOnePageWithoutWarnings)
+{
+    auto form = openForm();
+    form->SetDataSource(filledReturn());
+    EXPECT_TRUE(form->missingFields().isEmpty()) << form->missingFields().join(u',').toStdString();
+    for (const QString& name : kTicks + monthPictures())
+        form->setSuppress(name, false);
+    const QString words =
+        QStringLiteral("***เก้าล้านเก้าแสนเก้าหมื่นเก้าพันเก้าร้อยเก้าสิบเก้าบาทเก้าสิบเก้าสตางค์***");
+    form->SetText(QStringLiteral("NetVatThai"), vb::Variant(words));
+    form->SetText(QStringLiteral("TotalThai"), vb::Variant(words));
+    EXPECT_EQ(form->pageCount(), 1);
+    EXPECT_TRUE(form->warnings().isEmpty()) << form->warnings().join(u'\n').toStdString();
+}
+
+// Each amount stands in its item's cells: the baht left of the line at
+// the satang cell, the satang inside it.
+TEST(Pp30Layout, AmountsStandInTheirItemsBahtAndSatangCells)
+{
+    const struct {
+        const char* item;
+        double left, divider, right, top;  // the item's box on the form
+    } boxes[] = {
+        {"1", 118.48, 148.21, 154.29, 109.27},  {"4", 118.48, 148.21, 154.29, 129.38},
+        {"5", 160.36, 189.90, 195.81, 135.77},  {"6", 118.91, 148.63, 154.71, 143.47},
+        {"10", 160.18, 189.90, 195.99, 171.78}, {"11", 119.08, 148.63, 154.43, 178.21},
+        {"12", 119.08, 148.63, 154.43, 185.08}, {"13", 118.91, 148.63, 154.71, 198.73},
+        {"16", 160.18, 189.90, 195.99, 217.92},
+    };
+    auto form = openForm();
+    form->SetDataSource(filledReturn());
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(std::string("item ") + b.item);
+        EXPECT_EQ(textsWithin(*form, QRectF(b.left, b.top, b.divider - b.left, 5.4)), QStringList{"9,999,999"});
+        EXPECT_EQ(textsWithin(*form, QRectF(b.divider, b.top, b.right - b.divider, 5.4)), QStringList{"99"});
+    }
+}
+
+// Hiding the surcharge items leaves their cells empty; a shown tick stands
+// in its box on the form.
+TEST(Pp30Layout, HiddenItemsLeaveTheirCellsEmptyAndTicksStandInTheirBoxes)
+{
+    auto form = openForm();
+    form->SetDataSource(filledReturn());
+    for (const QString& name : QStringList{"C13", "C14", "C15", "C16"})
+        form->setSuppress(name, true);
+    EXPECT_TRUE(textsWithin(*form, QRectF(118.91, 198.73, 35.8, 12.4)).isEmpty());
+    EXPECT_TRUE(textsWithin(*form, QRectF(160.18, 211.22, 35.8, 12.2)).isEmpty());
+
+    const struct {
+        QString name;
+        QRectF box;
+    } ticks[] = {
+        {"ChkNetVatpay", QRectF(17.46, 179.65, 4.05, 4.06)},
+        {"PicM12", QRectF(181.57, 71.22, 2.65, 2.64)},
+        {"ChkBuyFewer", QRectF(59.74, 148.37, 2.64, 2.65)},
+    };
+    for (const auto& t : ticks) {
+        SCOPED_TRACE(t.name.toStdString());
+        const int before = ticksWithin(*form, t.box);
+        form->setSuppress(t.name, false);
+        EXPECT_EQ(ticksWithin(*form, t.box), before + 1);
+    }
+}
+
+// The tax id, the branch and the postcode stand one character a cell of
+// the form's boxes: the 13 tax-id cells in groups 1-4-5-2-1 with 2.1 mm
+// between groups, the branch in the last four of its five cells.
+TEST(Pp30Layout, IdsStandOneCharacterACell)
+{
+    auto form = openForm();
+    form->SetDataSource(filledReturn());
+    const double cell = (63.44 - 4 * 2.1) / 13;
+    const int groupOf[13] = {0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 4};
+    const QString taxId = QStringLiteral("0105551234567");
+    for (int i = 0; i < 13; ++i) {
+        SCOPED_TRACE(testing::Message() << "tax id cell " << i + 1);
+        const QRectF area(53.48 + i * cell + groupOf[i] * 2.1, 29.7, cell, 4.92);
+        EXPECT_EQ(textsWithin(*form, area), QStringList{taxId.mid(i, 1)});
+    }
+    const struct {
+        const char* what;
+        double left, top, width, height;
+        QStringList cells;
+    } rows[] = {
+        {"branch", 95.33, 36.02, 21.21, 4.93, {"", "0", "0", "1", "2"}},
+        {"postcode", 27.26, 84.63, 21.21, 4.92, {"1", "0", "2", "4", "0"}},
+        {"joint filing's branch", 179.82, 43.87, 19.51, 4.51, {"0", "0", "1", "2", "3"}},
+    };
+    for (const auto& r : rows) {
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(testing::Message() << r.what << " cell " << i + 1);
+            const QRectF area(r.left + i * r.width / 5, r.top, r.width / 5, r.height);
+            EXPECT_EQ(textsWithin(*form, area).join(QString()), r.cells[i]);
+        }
+    }
+}
+
+}  // namespace
