@@ -303,7 +303,7 @@ TEST(Pnd3ExportLine, TheAddressIsPackedIntoFivePartsAndARest)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PackExportAddress(c.address), c.parts);
     }
-    // The worked part 1 holds 28 characters, Thai vowels and tone marks one each.
+    // In this example part 1 holds 28 characters, Thai vowels and tone marks one each.
     EXPECT_EQ(PackExportAddress(kWorkedAddress).constFirst().size(), 28);
     EXPECT_EQ(PackExportAddress(QStringLiteral("aaaaaaaaaa bbbbbbbbbb cccccccc")).constFirst().size(), 30);
 }
