@@ -207,13 +207,8 @@ void printChequeFields(printer::Printer& p, const ChequeLayout& layout, const Ch
 
 bool chequeSwitchOn(const QString& text)
 {
-    if (text.trimmed().isEmpty() || !vb::IsNumeric(text))
-        return false;
-    try {
-        return vb::CDbl(vb::Variant(text)) == 1;
-    } catch (const vb::Error&) {
-        return false;
-    }
+    const std::optional<double> value = chequeNumber(text);
+    return value && *value == 1;
 }
 
 CompanyChequeLogo loadCompanyChequeLogo()

@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
+
 ChequeLayout gChequeLayout;
 qint16 gChequeSize = 0;
 QString gChequeLogoPath;
@@ -58,6 +61,17 @@ double getChequeScale(qint16 size, double pictureWidth)
     return 0;
 }
 
+std::optional<double> chequeNumber(const QString& text)
+{
+    if (text.trimmed().isEmpty() || !vb::IsNumeric(text))
+        return std::nullopt;
+    try {
+        return vb::CDbl(vb::Variant(text));
+    } catch (const vb::Error&) {
+        return std::nullopt;
+    }
+}
+
 const QStringList& chequeLayoutColumns()
 {
     static const QStringList columns = [] {
@@ -88,15 +102,13 @@ std::optional<ChequeLayout> readChequeLayout(const std::function<QString(const Q
             fonts << value;
             continue;
         }
-        try {
-            if (value.trimmed().isEmpty() || !vb::IsNumeric(value))
-                vb::Raise(vb::ErrNo::TypeMismatch);
-            numbers[i] = vb::CSng(vb::Variant(value));
-        } catch (const vb::Error&) {
+        const std::optional<double> number = chequeNumber(value);
+        if (!number || std::abs(*number) > std::numeric_limits<float>::max()) {
             if (badColumn)
                 *badColumn = column;
             return std::nullopt;
         }
+        numbers[i] = float(*number);
     }
     // Five values an item, the font third: the numbers by position.
     auto n = [&](int i) { return numbers[i]; };

@@ -71,6 +71,10 @@ ChequeLayout makeChequeLayout(float datePosX, float datePosY, const QString& dat
 // over 177 for size 0 or 1, 0 for any other size.
 double getChequeScale(qint16 size, double pictureWidth);
 
+// A template value typed as a number (millimetres, points, a switch), or
+// nothing when the text is empty or no number.
+std::optional<double> chequeNumber(const QString& text);
+
 // The 39 columns of table Bank that make a layout, in makeChequeLayout's
 // argument order (DatePosX, DatePosY, DateFont, ..., CrossFontType).
 const QStringList& chequeLayoutColumns();

@@ -450,13 +450,10 @@ void frmBank::setDefaultLayout()
 
 std::optional<double> frmBank::wholeMm(const QString& text)
 {
-    if (text.trimmed().isEmpty() || !vb::IsNumeric(text))
+    const std::optional<double> value = chequeNumber(text);
+    if (!value)
         return std::nullopt;
-    try {
-        return vb::Round(vb::CDbl(vb::Variant(text)));
-    } catch (const vb::Error&) {
-        return std::nullopt;
-    }
+    return vb::Round(*value);
 }
 
 double frmBank::previewScale() const
