@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+namespace ado {
+class Recordset;
+}
+
+// Printing a PP30 return on the official form: the one-row print
+// recordset of its 54 header texts, and the print start that opens a new
+// "พิมพ์ใบรายงานภาษีขาย" viewer (ReportViewerMember::frmPrintPP30) with
+// the form's ticks, month picture, amounts in words and surcharge lines
+// set from those texts.
+namespace pp30print {
+
+constexpr int FieldCount = 54;
+// The texts of the return's bound boxes, box i at i (record-source order;
+// the flags are the flag columns' texts, "1" or "0").
+using Pp30Texts = std::array<QString, FieldCount>;
+
+// The print recordset: one row, the 54 fields in print order, texts as
+// they stand, amounts as currency. An amount text that is no number
+// raises vb::Error naming its item.
+std::shared_ptr<ado::Recordset> createRecordset(const Pp30Texts& texts);
+
+// Opens a new print viewer on the return and shows it; earlier viewers
+// stay open. When the form cannot be filled (its layout or one of its
+// objects missing, an amount or flag that cannot be read) the reason is
+// shown in a message and no viewer opens.
+void printPP30(const Pp30Texts& texts);
+
+}  // namespace pp30print
