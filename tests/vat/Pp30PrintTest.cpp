@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 
 using namespace vattest;
 using pp30print::Pp30Texts;
@@ -85,6 +86,46 @@ QStringList months()
     for (int m = 1; m <= 12; ++m)
         names << QStringLiteral("PicM%1").arg(m);
     return names;
+}
+
+// A head-office return filed on time for May with amounts up to the
+// form's largest, with or without a penalty.
+Pp30Texts aFullReturn(bool penalty)
+{
+    Pp30Texts t = aReturn();
+    t[14] = "1";  // head office
+    t[9] = "1";   // normal filing
+    t[35] = "1";  // to pay
+    t[20] = "9,999,999.99";
+    t[25] = "9,999,999.99";
+    t[26] = "699,999.99";
+    t[27] = "8,571,428.57";
+    t[30] = "599,999.99";
+    t[31] = "100,000.00";
+    t[kItem11] = "100,000.00";
+    t[kItem13] = penalty ? "1,500.00" : "0.00";
+    t[kItem14] = penalty ? "200.00" : "0.00";
+    t[kItem15] = penalty ? "101,700.00" : "100,000.00";
+    return t;
+}
+
+// What a page draws: its texts and how many ticks.
+struct Drawn {
+    QStringList texts;
+    int ticks = 0;
+};
+
+Drawn drawn(reports::Report& report)
+{
+    Drawn out;
+    EXPECT_EQ(report.pageCount(), 1);
+    for (const reports::DrawItem& item : report.page(0).items) {
+        if (item.kind == reports::DrawKind::Tick)
+            ++out.ticks;
+        else if (item.kind == reports::DrawKind::Text)
+            out.texts << item.text;
+    }
+    return out;
 }
 
 struct Pp30Print : VatFixture {
@@ -327,4 +368,29 @@ TEST_F(Pp30Print, PrintingTwiceOpensTwoViewersThatCloseApart)
     EXPECT_TRUE(second.Visible());
     EXPECT_EQ(shownOf(second.Report(), months()), QStringList{"PicM6"});
     EXPECT_EQ(vb::TextOf(second.rs->value(QStringLiteral("PP30_No"))), QStringLiteral("PP30-2567-06"));
+}
+
+// The filled form as it prints: the ticks of the return and its month,
+// one amount in words, the surcharge cells filled only with a penalty.
+TEST_F(Pp30Print, AFilledReturnPrintsOnOnePageWithOneAmountInWords)
+{
+    // KESTROVA_PP30_PDF names a folder to keep the two pages in, to look at.
+    const QString keep = QProcessEnvironment::systemEnvironment().value(QStringLiteral("KESTROVA_PP30_PDF"));
+    for (const bool penalty : {false, true}) {
+        SCOPED_TRACE(penalty ? "with a penalty" : "without");
+        reports::Report& r = print(aFullReturn(penalty)).Report();
+        const Drawn page = drawn(r);
+        EXPECT_TRUE(r.warnings().isEmpty()) << r.warnings().join(u'\n').toStdString();
+        // Head office (with the tick of its main box the layout draws from
+        // the data), normal filing, to pay, May, and the form's sample tick.
+        EXPECT_EQ(page.ticks, 6);
+        EXPECT_TRUE(page.texts.contains(QStringLiteral("9,999,999")));
+        const QString payWords = QStringLiteral("***หนึ่งแสนบาทถ้วน***");
+        const QString totalWords = QStringLiteral("***หนึ่งแสนหนึ่งพันเจ็ดร้อยบาทถ้วน***");
+        EXPECT_EQ(page.texts.contains(payWords), !penalty);
+        EXPECT_EQ(page.texts.contains(totalWords), penalty);
+        EXPECT_EQ(page.texts.contains(QStringLiteral("101,700")), penalty) << "item 15";
+        if (!keep.isEmpty())
+            r.exportPdf(QDir(keep).filePath(penalty ? QStringLiteral("pp30-penalty.pdf") : QStringLiteral("pp30.pdf")));
+    }
 }
