@@ -22,14 +22,18 @@ constexpr int FieldCount = 54;
 using Pp30Texts = std::array<QString, FieldCount>;
 
 // The print recordset: one row, the 54 fields in print order, texts as
-// they stand, amounts as currency. An amount text that is no number
-// raises vb::Error naming its item.
+// they stand (cut to their field's size), amounts as currency rounded to
+// the satang halves away from zero ("1,234.5" gives 1234.50). An amount
+// text that is empty or no number raises vb::Error naming its item.
 std::shared_ptr<ado::Recordset> createRecordset(const Pp30Texts& texts);
 
 // Opens a new print viewer on the return and shows it; earlier viewers
-// stay open. When the form cannot be filled (its layout or one of its
-// objects missing, an amount or flag that cannot be read) the reason is
-// shown in a message and no viewer opens.
+// stay open. A flag shows its tick when it reads as the whole number 1 and
+// the month its picture when it reads as 1 to 12; an empty flag or month
+// shows nothing. When the form cannot be filled (its layout or one of its
+// objects missing, an amount that is empty or no number, a flag or month
+// that is no number) the reason is shown in a message, no viewer opens and
+// gReportRecordset keeps what it held.
 void printPP30(const Pp30Texts& texts);
 
 }  // namespace pp30print
