@@ -2,10 +2,6 @@
 
 #include <libpq-fe.h>
 
-#include <QStringList>
-
-#include <string>
-
 namespace {
 
 // The run's private instance and the suite's fresh database, reached
@@ -82,6 +78,28 @@ TEST_F(PostgresServerTest, HasTheCaseInsensitiveThaiIcuCollation)
     EXPECT_EQ(PostgresTestServer::scalar(connection.get(), QStringLiteral(
                   "SELECT string_agg(Word, ',' ORDER BY Word) FROM Word WHERE Word <> 'abc'")),
               QStringLiteral("กา,เก,ขา"));
+}
+
+// Each suite's database is its own and goes at the end, also while a
+// connection to it is still open.
+TEST_F(PostgresServerTest, MakesAFreshDatabaseAndDropsItWithOpenConnections)
+{
+    const auto server = PostgresTestServer::connect(QStringLiteral("postgres"));
+    const QString exists = QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = '%1'");
+    QString name;
+    PostgresTestServer::ConnectionPtr stillOpen;
+    {
+        PostgresTestDatabase other;
+        name = other.name();
+        EXPECT_NE(name, database().name());
+        EXPECT_EQ(PostgresTestServer::scalar(server.get(), exists.arg(name)), QStringLiteral("1"));
+        stillOpen = other.connect();
+        EXPECT_EQ(PostgresTestServer::scalar(stillOpen.get(), QStringLiteral(
+                      "SELECT count(*) FROM pg_tables WHERE schemaname = 'public'")),
+                  QStringLiteral("0"));
+        PostgresTestServer::run(stillOpen.get(), QStringLiteral("CREATE TABLE Item (Id integer)"));
+    }
+    EXPECT_EQ(PostgresTestServer::scalar(server.get(), exists.arg(name)), QStringLiteral("0"));
 }
 
 } // namespace
