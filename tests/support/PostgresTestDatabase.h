@@ -1,0 +1,26 @@
+#pragma once
+
+#include "PostgresTestServer.h"
+
+#include <QString>
+
+// A fresh, empty database on the test run's PostgreSQL instance, made
+// with a name no other test uses and dropped (with any connections still
+// open to it) when the object goes. Throws std::runtime_error when the
+// server cannot be reached; check PostgresTestServer::available() first.
+class PostgresTestDatabase {
+public:
+    PostgresTestDatabase();
+    ~PostgresTestDatabase();
+    PostgresTestDatabase(const PostgresTestDatabase&) = delete;
+    PostgresTestDatabase& operator=(const PostgresTestDatabase&) = delete;
+
+    QString name() const { return m_name; }
+    // libpq's connection string for this database.
+    QString connectionString() const { return PostgresTestServer::connectionString(m_name); }
+    // A new connection to this database.
+    PostgresTestServer::ConnectionPtr connect() const { return PostgresTestServer::connect(m_name); }
+
+private:
+    QString m_name;
+};
