@@ -1,0 +1,79 @@
+// Runs the dialect's corpus (corpus/*.corpus, as JetCorpusTest runs it on
+// SQLite) on a PostgreSQL server: the shipped schema converted by
+// postgresSchema, its rows and the corpus's fixture loaded, every statement
+// translated for PostgreSQL and run on a raw libpq connection, with the
+// same expected results. Column names compare ignoring letter case: the
+// server gives names in the lower case of the converted schema.
+//
+// Needs the test server (KESTROVA_PG_SOCKET); skipped without it.
+
+#include "JetCorpusFile.h"
+#include "PostgresTestDatabase.h"
+
+#include "platform/vb/Error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Cases that cannot give SQLite's result on PostgreSQL, by file and title,
+// with the reason.
+struct KnownDifference {
+    const char* file;
+    const char* title;
+    const char* reason;
+};
+
+constexpr KnownDifference knownDifferences[] = {
+    {"", "", ""},
+};
+
+const KnownDifference* knownDifference(const std::string& file, const QString& title)
+{
+    for (const KnownDifference& known : knownDifferences) {
+        if (file == known.file && title == QLatin1String(known.title))
+            return &known;
+    }
+    return nullptr;
+}
+
+class JetPostgresCorpus : public testing::TestWithParam<std::string> {};
+
+TEST_P(JetPostgresCorpus, GivesTheOldEnginesResults)
+{
+    if (PostgresTestDatabase::socketFolder().isEmpty())
+        GTEST_SKIP() << "no PostgreSQL test server (KESTROVA_PG_SOCKET is not set)";
+    const std::string& name = GetParam();
+    const QString path = JetCorpusFile::folder() + QLatin1Char('/') + QString::fromStdString(name) + QLatin1String(".corpus");
+    const JetCorpusFile corpus = JetCorpusFile::read(path);
+    ASSERT_FALSE(corpus.cases.empty()) << qPrintable(path);
+
+    PostgresTestDatabase db(QString::fromStdString(name));
+    db.loadSqlite(corpus.loadText());
+    const auto run = [&](const QString& sql) { return db.run(sql); };
+
+    for (const JetCorpusCase& c : corpus.cases) {
+        if (knownDifference(name, c.title)) {
+            // Run for what it changes in the database, the result unchecked.
+            try {
+                run(c.sql);
+            } catch (const vb::Error&) {
+            }
+            continue;
+        }
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1:%2 %3\n%4").arg(path).arg(c.line).arg(c.title, c.sql)));
+        c.check(run, Qt::CaseInsensitive);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, JetPostgresCorpus, testing::ValuesIn(JetCorpusFile::names()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& ch : name) {
+                                 if (!isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             }
+                             return name + "_onPostgres";
+                         });
+
+}  // namespace
