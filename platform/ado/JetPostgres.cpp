@@ -18,7 +18,7 @@ QString translate(const QString& sql, SqlTarget target)
     try {
         JetTokenStream tokens(JetTokenizer::tokenize(sql));
         if (JetDdlTranslator::startsDdl(tokens.peek()))
-            tokens.fail(QStringLiteral("DDL is not supported on a server database yet"));
+            return JetDdlTranslator(tokens, nullptr, target).statements().join(QLatin1String(";\n"));
         return JetTranslator(tokens, target).statement();
     } catch (const JetSyntaxError& error) {
         throw vb::Error(SyntaxErrorNumber,

@@ -11,7 +11,8 @@ namespace ado::jet {
 // PostgreSQL's, calling the functions of postgresFunctions() and naming
 // tables and columns as postgresSchema() declares them ("?" placeholders
 // become $1, $2, ...). Raises a vb::Error quoting the statement when it
-// cannot be translated. DDL is refused on PostgreSQL for now.
+// cannot be translated. DDL may give several statements separated by ";":
+// send them together (one transaction), as JetDdlTranslator says.
 QString translate(const QString& sql, SqlTarget target);
 
 // The script that creates the dialect's functions, the jet_thai collation

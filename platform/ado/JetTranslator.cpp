@@ -182,6 +182,7 @@ QString JetTranslator::select(SelectRole role)
         Expr expr;
         QString alias;
         QString star;  // "*" or "name.*"
+        bool aggregate = false;  // holds an aggregate of this query
     };
     std::vector<Item> items;
     do {
@@ -194,7 +195,9 @@ QString JetTranslator::select(SelectRole role)
             m_tokens.take();
             m_tokens.take();
         } else {
+            const int before = m_scopes.back().aggregates;
             item.expr = value(expression());
+            item.aggregate = m_scopes.back().aggregates != before;
             if (m_tokens.acceptWord("as"))
                 item.alias = m_tokens.expectName("a column name after AS");
         }
@@ -275,6 +278,10 @@ QString JetTranslator::select(SelectRole role)
             column = caseless(item.expr);
         if (single)
             column = QLatin1String("jet_single(") + column + QLatin1Char(')');
+        // SQLite takes a value of some row for a plain value beside an
+        // aggregate without GROUP BY; PostgreSQL wants an aggregate there.
+        if (postgres() && scope.aggregate && groupBy.isEmpty() && !item.aggregate)
+            column = QLatin1String("min(") + column + QLatin1Char(')');
         sql += column;
         if (!item.alias.isEmpty())
             sql += QLatin1String(" AS ") + name(item.alias);
@@ -799,8 +806,10 @@ JetTranslator::Expr JetTranslator::call(const JetToken& name)
 
 void JetTranslator::markAggregate()
 {
-    if (!m_scopes.empty())
+    if (!m_scopes.empty()) {
         m_scopes.back().aggregate = true;
+        ++m_scopes.back().aggregates;
+    }
 }
 
 }  // namespace ado

@@ -79,6 +79,7 @@ private:
     enum class SelectRole { Statement, Scalar, Nested };
     struct Scope {
         bool aggregate = false;
+        int aggregates = 0;   // calls of aggregates met so far
         QStringList sources;  // table names and aliases of its FROM clause
     };
 

@@ -192,8 +192,9 @@ QString columnDefinition(const Statement& s, size_t from, size_t to)
         } else {
             out += QLatin1String("integer");
         }
-    } else if (type == QLatin1String("SMALLINT") || type == QLatin1String("BOOLEAN") || type == QLatin1String("BYTE")
-               || type == QLatin1String("TINYINT")) {
+    } else if (type == QLatin1String("BOOLEAN")) {
+        out += QLatin1String("jet_boolean");  // a smallint holding -1/0
+    } else if (type == QLatin1String("SMALLINT") || type == QLatin1String("BYTE") || type == QLatin1String("TINYINT")) {
         out += QLatin1String("smallint");
     } else if (type == QLatin1String("DATETIME")) {
         out += QLatin1String("timestamp");
@@ -318,6 +319,15 @@ QString postgresSchema(const QString& sqliteScript)
     if (rows)
         out << QStringLiteral("SELECT jet_sync_identities()");
     return out.isEmpty() ? QString() : out.join(QLatin1String(";\n\n")) + QLatin1String(";\n");
+}
+
+QString postgresColumnType(const QString& sqliteType)
+{
+    const std::vector<Statement> statements = statementsOf(QLatin1String("c ") + sqliteType);
+    if (statements.size() != 1)
+        fail(QStringLiteral("the type %1").arg(sqliteType));
+    // Without the column's name and the blank after it.
+    return columnDefinition(statements[0], 0, statements[0].size()).mid(4);
 }
 
 }  // namespace ado

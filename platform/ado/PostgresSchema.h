@@ -14,7 +14,7 @@ namespace ado {
 //   CURRENCY                    numeric(19,4)
 //   LONG, INTEGER               integer
 //   SMALLINT                    smallint
-//   BOOLEAN (-1/0)              smallint
+//   BOOLEAN (-1/0)              jet_boolean (a smallint domain)
 //   DATETIME                    timestamp
 //   DOUBLE, REAL                double precision
 //   INTEGER PRIMARY KEY AUTOINCREMENT
@@ -27,5 +27,10 @@ namespace ado {
 // kind, or a type it does not know, naming it: nothing is left out
 // silently.
 QString postgresSchema(const QString& sqliteScript);
+
+// One column type of the shipped schema's form ("VARCHAR(50) COLLATE
+// NOCASE", "CURRENCY", "INTEGER PRIMARY KEY AUTOINCREMENT") as PostgreSQL
+// declares it, by the same rules.
+QString postgresColumnType(const QString& sqliteType);
 
 }  // namespace ado

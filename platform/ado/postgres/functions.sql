@@ -31,8 +31,10 @@ END $$;
 -- ------------------------------------------------------------ helpers
 
 -- Fails the statement with the old engine's words and the call that failed.
+-- (Volatile, so that a call with constant arguments is never folded into
+-- the plan of a statement that finds no row.)
 CREATE OR REPLACE FUNCTION jet_raise(message text, call text) RETURNS void
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql VOLATILE AS $$
 BEGIN
   IF call IS NULL THEN
     RAISE EXCEPTION USING MESSAGE = message, ERRCODE = '22000';
@@ -58,7 +60,7 @@ CREATE OR REPLACE FUNCTION jet_number(v text) RETURNS numeric
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
   t text COLLATE "C" := v;
-  m text[];
+  m text[] COLLATE "C";
 BEGIN
   IF t IS NULL THEN
     RETURN NULL;
@@ -160,7 +162,7 @@ CREATE OR REPLACE FUNCTION jet_val(v text) RETURNS numeric
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
   t text COLLATE "C" := regexp_replace(v COLLATE "C", '[ \t\r\n]', '', 'g');
-  m text[];
+  m text[] COLLATE "C";
   digits text COLLATE "C";
   r numeric := 0;
   i integer;
@@ -253,8 +255,8 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT jet_format(jet_text(v), pattern) $$;
 CREATE OR REPLACE FUNCTION jet_date(v text, call text) RETURNS timestamp
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
-  t text COLLATE "C" := btrim(v);
-  m text[];
+  t text COLLATE "C" := btrim(v COLLATE "C");
+  m text[] COLLATE "C";
   y integer;
 BEGIN
   IF v IS NULL THEN
@@ -548,7 +550,7 @@ DECLARE
 BEGIN
   SELECT a.atttypid::regtype, a.atttypmod INTO column_type, column_size
     FROM pg_type t JOIN pg_attribute a ON a.attrelid = t.typrelid
-   WHERE t.oid = pg_typeof(r) AND a.attname = lower(col) AND a.attnum > 0 AND NOT a.attisdropped;
+   WHERE t.oid = pg_typeof(r) AND a.attname = lower(col) COLLATE "C" AND a.attnum > 0 AND NOT a.attisdropped;
   IF v IS NULL OR column_type IS NULL THEN
     RETURN r;
   END IF;

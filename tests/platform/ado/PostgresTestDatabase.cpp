@@ -48,8 +48,25 @@ PGresult* checked(pg_conn* connection, PGresult* result)
         return result;
     const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
     const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-    const vb::Error error(1, QString::fromUtf8(primary ? primary : PQerrorMessage(connection)),
-                          QString::fromLatin1(state ? state : ""));
+    QString message = QString::fromUtf8(primary ? primary : PQerrorMessage(connection));
+    // The words SQLite's messages use for the same faults, which the corpus
+    // looks for; the engine's error mapping gives the provider's numbers.
+    static const struct {
+        const char* state;
+        const char* words;
+    } sqliteWords[] = {
+        {"42703", "no such column"}, {"42P01", "no such table"}, {"23505", "UNIQUE constraint failed"},
+        {"42701", "duplicate column name"}, {"23502", "NOT NULL constraint failed"},
+    };
+    const char* table = PQresultErrorField(result, PG_DIAG_TABLE_NAME);
+    const char* column = PQresultErrorField(result, PG_DIAG_COLUMN_NAME);
+    const QString where = table && column ? QStringLiteral("%1.%2: ").arg(QLatin1String(table), QLatin1String(column))
+                                          : QString();
+    for (const auto& known : sqliteWords) {
+        if (state && qstrcmp(state, known.state) == 0)
+            message = QLatin1String(known.words) + QLatin1String(": ") + where + message;
+    }
+    const vb::Error error(1, message, QString::fromLatin1(state ? state : ""));
     PQclear(result);
     throw error;
 }
