@@ -13,6 +13,7 @@ namespace ado::jet {
 // become $1, $2, ...). Raises a vb::Error quoting the statement when it
 // cannot be translated. DDL may give several statements separated by ";":
 // send them together (one transaction), as JetDdlTranslator says.
+// Translations of everything but DDL are cached by text.
 QString translate(const QString& sql, SqlTarget target);
 
 // The script that creates the dialect's functions, the jet_thai collation
