@@ -121,17 +121,28 @@ PostgresTestDatabase::PostgresTestDatabase(const QString& label)
     m_schema = QStringLiteral("t_%1_%2").arg(label.toLower().replace(QRegularExpression(QStringLiteral("[^a-z0-9]")),
                                                                        QStringLiteral("_")))
                    .arg(getpid());
-    exec(QStringLiteral("SET client_min_messages = warning; DROP SCHEMA IF EXISTS %1 CASCADE; CREATE SCHEMA %1; "
-                        "SET search_path = %1")
-             .arg(m_schema));
-    exec(ado::jet::postgresFunctions());
+    try {
+        exec(QStringLiteral("SET client_min_messages = warning; DROP SCHEMA IF EXISTS %1 CASCADE; CREATE SCHEMA %1; "
+                            "SET search_path = %1")
+                 .arg(m_schema));
+        exec(ado::jet::postgresFunctions());
+    } catch (...) {
+        close();
+        throw;
+    }
 }
 
 PostgresTestDatabase::~PostgresTestDatabase()
 {
+    close();
+}
+
+void PostgresTestDatabase::close()
+{
     if (m_connection) {
-        PQclear(PQexec(m_connection, QStringLiteral("DROP SCHEMA %1 CASCADE").arg(m_schema).toUtf8().constData()));
+        PQclear(PQexec(m_connection, QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_schema).toUtf8().constData()));
         PQfinish(m_connection);
+        m_connection = nullptr;
     }
 }
 

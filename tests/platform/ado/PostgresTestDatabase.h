@@ -34,6 +34,9 @@ public:
     JetTestDatabase::Result run(const QString& jetSql);
 
 private:
+    // Drops the schema and closes the connection.
+    void close();
+
     pg_conn* m_connection = nullptr;
     QString m_schema;
 };
