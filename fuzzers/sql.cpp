@@ -1,8 +1,10 @@
 // Any text given to the SQL dialect translator either translates or raises
 // the run time's error; nothing else may happen. DDL is translated against
 // the shipped schema, so that ALTER COLUMN reads a real table's structure.
+// The same text is translated for PostgreSQL too.
 
 #include "platform/ado/JetDialect.h"
+#include "platform/ado/JetPostgres.h"
 #include "platform/vb/Error.h"
 
 #include <QFile>
@@ -34,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString sql = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     try {
         ado::jet::translate(sql, db);
+    } catch (const vb::Error&) {
+    }
+    try {
+        ado::jet::translate(sql, ado::SqlTarget::Postgres);
     } catch (const vb::Error&) {
     }
     return 0;

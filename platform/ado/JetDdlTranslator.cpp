@@ -3,6 +3,7 @@
 #include "platform/ado/JetSqlText.h"
 #include "platform/ado/JetSyntaxError.h"
 #include "platform/ado/JetTokenizer.h"
+#include "platform/ado/PostgresSchema.h"
 #include "platform/ado/Quoting.h"
 
 #include <sqlite3.h>
@@ -49,7 +50,21 @@ bool endsColumnType(const JetToken& token)
 
 }  // namespace
 
-JetDdlTranslator::JetDdlTranslator(JetTokenStream& tokens, sqlite3* db) : m_tokens(tokens), m_db(db) {}
+JetDdlTranslator::JetDdlTranslator(JetTokenStream& tokens, sqlite3* db, SqlTarget target)
+    : m_tokens(tokens), m_db(db), m_target(target)
+{
+}
+
+QString JetDdlTranslator::name(const QString& name) const
+{
+    // As the converted schema names them: lower case, quoted.
+    return postgres() ? QuoteName(name.toLower()) : JetSqlText::name(name);
+}
+
+QString JetDdlTranslator::typeSql(const JetTypeName::Declaration& type) const
+{
+    return postgres() ? postgresColumnType(type.sql) : type.sql;
+}
 
 bool JetDdlTranslator::startsDdl(const JetToken& first)
 {
@@ -69,7 +84,7 @@ QStringList JetDdlTranslator::statements()
             result = createIndex();
     } else if (m_tokens.acceptWord("drop")) {
         if (m_tokens.acceptWord("table"))
-            result << QLatin1String("DROP TABLE ") + JetSqlText::name(m_tokens.expectName("a table name"));
+            result << QLatin1String("DROP TABLE ") + name(m_tokens.expectName("a table name"));
         else
             result = dropIndex();
     } else {
@@ -82,12 +97,12 @@ QStringList JetDdlTranslator::statements()
 QStringList JetDdlTranslator::alterTable()
 {
     const QString table = m_tokens.expectName("a table name");
-    const QString alter = QLatin1String("ALTER TABLE ") + JetSqlText::name(table);
+    const QString alter = QLatin1String("ALTER TABLE ") + name(table);
     QStringList result;
 
     if (m_tokens.acceptWord("add")) {
         if (m_tokens.acceptWord("constraint")) {
-            const QString name = m_tokens.expectName("a constraint name");
+            const QString constraint = m_tokens.expectName("a constraint name");
             const bool primaryKey = m_tokens.acceptWord("primary");
             if (primaryKey)
                 m_tokens.expectWord("key");
@@ -97,23 +112,25 @@ QStringList JetDdlTranslator::alterTable()
             if (primaryKey) {
                 QStringList nulls;
                 for (const QString& column : columns)
-                    nulls << JetSqlText::name(column) + QLatin1String(" IS NULL");
-                result << failWhen(QLatin1String("FROM ") + JetSqlText::name(table) + QLatin1String(" WHERE ")
+                    nulls << (postgres() ? QString(column).remove(QLatin1String(" DESC")) : name(column))
+                            + QLatin1String(" IS NULL");
+                result << failWhen(QLatin1String("FROM ") + name(table) + QLatin1String(" WHERE ")
                                        + nulls.join(QLatin1String(" OR ")),
                                    QStringLiteral("Index or primary key cannot contain a Null value."));
             }
             // SQLite keeps a table's keys in its CREATE TABLE; a unique index
             // refuses the same rows and keeps the constraint's name.
-            result << QLatin1String("CREATE UNIQUE INDEX ") + JetSqlText::name(name) + QLatin1String(" ON ")
-                    + JetSqlText::name(table) + QLatin1String(" (") + join(columns) + QLatin1Char(')');
+            result << QLatin1String("CREATE UNIQUE INDEX ") + name(constraint) + QLatin1String(" ON ")
+                    + name(table) + QLatin1String(" (") + join(columns) + QLatin1Char(')');
             return result;
         }
         m_tokens.acceptWord("column");
+        QStringList added;  // on PostgreSQL, all in one ALTER TABLE
         do {
             const Column column = columnDefinition();
             if (column.type.autoNumber || column.primaryKey)
                 m_tokens.fail(QStringLiteral("a key or auto-number column cannot be added to a table"));
-            QString definition = JetSqlText::name(column.name) + QLatin1Char(' ') + column.type.sql;
+            QString definition = name(column.name) + QLatin1Char(' ') + typeSql(column.type);
             QString defaultValue = column.defaultValue;
             if (column.notNull) {
                 definition += QLatin1String(" NOT NULL");
@@ -123,35 +140,44 @@ QStringList JetDdlTranslator::alterTable()
             }
             if (!defaultValue.isEmpty())
                 definition += QLatin1String(" DEFAULT ") + defaultValue;
-            result << alter + QLatin1String(" ADD COLUMN ") + definition;
+            if (postgres())
+                added << QLatin1String("ADD COLUMN ") + definition;
+            else
+                result << alter + QLatin1String(" ADD COLUMN ") + definition;
             if (column.unique) {
                 const QString index = column.constraintName.isEmpty() ? table + QLatin1Char('_') + column.name
                                                                       : column.constraintName;
-                result << QLatin1String("CREATE UNIQUE INDEX ") + JetSqlText::name(index) + QLatin1String(" ON ")
-                        + JetSqlText::name(table) + QLatin1String(" (") + JetSqlText::name(column.name)
+                result << QLatin1String("CREATE UNIQUE INDEX ") + name(index) + QLatin1String(" ON ")
+                        + name(table) + QLatin1String(" (") + name(column.name)
                         + QLatin1Char(')');
             }
         } while (m_tokens.acceptSymbol(","));
+        if (!added.isEmpty())
+            result.prepend(alter + QLatin1Char(' ') + added.join(QLatin1String(", ")));
         return result;
     }
 
     if (m_tokens.acceptWord("alter")) {
         m_tokens.acceptWord("column");
-        return alterColumn(table);
+        return postgres() ? alterColumnOnPostgres(table) : alterColumn(table);
     }
 
     if (m_tokens.acceptWord("drop")) {
         if (m_tokens.acceptWord("constraint")) {
-            const QString name = m_tokens.expectName("a constraint name");
+            const QString constraint = m_tokens.expectName("a constraint name");
+            const QString message =
+                QStringLiteral("Cannot find the constraint '%1' on the table '%2'.").arg(constraint, table);
+            if (postgres())
+                return {dropIndexOnPostgres(constraint, table, message)};
             result << failWhen(QStringLiteral("WHERE NOT EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'index' "
                                               "AND name = %1 COLLATE NOCASE AND tbl_name = %2 COLLATE NOCASE)")
-                                   .arg(QuoteText(name), QuoteText(table)),
-                               QStringLiteral("Cannot find the constraint '%1' on the table '%2'.").arg(name, table));
-            result << QLatin1String("DROP INDEX ") + JetSqlText::name(name);
+                                   .arg(QuoteText(constraint), QuoteText(table)),
+                               message);
+            result << QLatin1String("DROP INDEX ") + name(constraint);
             return result;
         }
         m_tokens.acceptWord("column");
-        result << alter + QLatin1String(" DROP COLUMN ") + JetSqlText::name(m_tokens.expectName("a column name"));
+        result << alter + QLatin1String(" DROP COLUMN ") + name(m_tokens.expectName("a column name"));
         return result;
     }
 
@@ -237,7 +263,7 @@ QStringList JetDdlTranslator::indexColumns()
     QStringList columns;
     m_tokens.expectSymbol("(");
     do {
-        QString column = JetSqlText::name(m_tokens.expectName("a column name"));
+        QString column = name(m_tokens.expectName("a column name"));
         if (m_tokens.acceptWord("desc"))
             column += QLatin1String(" DESC");
         else
@@ -252,30 +278,33 @@ QStringList JetDdlTranslator::createIndex()
 {
     const bool unique = m_tokens.acceptWord("unique");
     m_tokens.expectWord("index");
-    const QString name = m_tokens.expectName("an index name");
+    const QString index = m_tokens.expectName("an index name");
     m_tokens.expectWord("on");
     const QString table = m_tokens.expectName("a table name");
     const QStringList columns = indexColumns();
     if (m_tokens.peek().isWord("with"))
         m_tokens.fail(QStringLiteral("index options are not supported"));
-    return {(unique ? QLatin1String("CREATE UNIQUE INDEX ") : QLatin1String("CREATE INDEX ")) + JetSqlText::name(name)
-            + QLatin1String(" ON ") + JetSqlText::name(table) + QLatin1String(" (") + join(columns)
+    return {(unique ? QLatin1String("CREATE UNIQUE INDEX ") : QLatin1String("CREATE INDEX ")) + name(index)
+            + QLatin1String(" ON ") + name(table) + QLatin1String(" (") + join(columns)
             + QLatin1Char(')')};
 }
 
 QStringList JetDdlTranslator::dropIndex()
 {
     m_tokens.expectWord("index");
-    const QString name = m_tokens.expectName("an index name");
+    const QString index = m_tokens.expectName("an index name");
     m_tokens.expectWord("on");
     const QString table = m_tokens.expectName("a table name");
+    const QString message = QStringLiteral("Cannot find the index '%1' on the table '%2'.").arg(index, table);
+    if (postgres())
+        return {dropIndexOnPostgres(index, table, message)};
     // Index names belong to their table in the old engine; in SQLite they
     // are global, so the table is checked before the index goes.
     return {failWhen(QStringLiteral("WHERE NOT EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'index' "
                                     "AND name = %1 COLLATE NOCASE AND tbl_name = %2 COLLATE NOCASE)")
-                         .arg(QuoteText(name), QuoteText(table)),
-                     QStringLiteral("Cannot find the index '%1' on the table '%2'.").arg(name, table)),
-            QLatin1String("DROP INDEX ") + JetSqlText::name(name)};
+                         .arg(QuoteText(index), QuoteText(table)),
+                     message),
+            QLatin1String("DROP INDEX ") + name(index)};
 }
 
 QStringList JetDdlTranslator::createTable()
@@ -287,20 +316,20 @@ QStringList JetDdlTranslator::createTable()
     QStringList indexes;
     do {
         if (m_tokens.acceptWord("constraint")) {
-            const QString name = m_tokens.expectName("a constraint name");
+            const QString constraint = m_tokens.expectName("a constraint name");
             if (m_tokens.acceptWord("primary")) {
                 m_tokens.expectWord("key");
-                definitions << QLatin1String("CONSTRAINT ") + JetSqlText::name(name) + QLatin1String(" PRIMARY KEY (")
+                definitions << QLatin1String("CONSTRAINT ") + name(constraint) + QLatin1String(" PRIMARY KEY (")
                         + join(indexColumns()) + QLatin1Char(')');
             } else {
                 m_tokens.expectWord("unique");
-                indexes << QLatin1String("CREATE UNIQUE INDEX ") + JetSqlText::name(name) + QLatin1String(" ON ")
-                        + JetSqlText::name(table) + QLatin1String(" (") + join(indexColumns()) + QLatin1Char(')');
+                indexes << QLatin1String("CREATE UNIQUE INDEX ") + name(constraint) + QLatin1String(" ON ")
+                        + name(table) + QLatin1String(" (") + join(indexColumns()) + QLatin1Char(')');
             }
             continue;
         }
         const Column column = columnDefinition();
-        QString definition = JetSqlText::name(column.name) + QLatin1Char(' ') + column.type.sql;
+        QString definition = name(column.name) + QLatin1Char(' ') + typeSql(column.type);
         if (column.primaryKey && !column.type.autoNumber)
             definition += QLatin1String(" PRIMARY KEY");
         if (column.notNull && !column.type.autoNumber)
@@ -312,7 +341,7 @@ QStringList JetDdlTranslator::createTable()
         definitions << definition;
     } while (m_tokens.acceptSymbol(","));
     m_tokens.expectSymbol(")");
-    return QStringList{QLatin1String("CREATE TABLE ") + JetSqlText::name(table) + QLatin1String(" (")
+    return QStringList{QLatin1String("CREATE TABLE ") + name(table) + QLatin1String(" (")
                        + join(definitions) + QLatin1Char(')')}
     + indexes;
 }
@@ -321,7 +350,7 @@ QStringList JetDdlTranslator::alterColumn(const QString& table)
 {
     const QString column = m_tokens.expectName("a column name");
     const JetTypeName::Declaration type = typeDeclaration();
-    QString declaration = type.sql;
+    QString declaration = typeSql(type);
     if (type.autoNumber)
         m_tokens.fail(QStringLiteral("a column cannot become an auto-number column"));
     if (!m_db)
@@ -387,7 +416,7 @@ QStringList JetDdlTranslator::alterColumn(const QString& table)
         declaration.remove(QLatin1String(" COLLATE NOCASE"));
 
     const QString rebuilt = QStringLiteral("jet_rebuild");
-    const QString quotedTable = JetSqlText::name(storedName);
+    const QString quotedTable = name(storedName);
     QString newSql = createSql;
     newSql.replace(typeStart, typeEnd - typeStart, (typeEnd > typeStart ? QString() : QStringLiteral(" ")) + declaration);
     // The table's name is the token just before the opening parenthesis.
@@ -397,7 +426,7 @@ QStringList JetDdlTranslator::alterColumn(const QString& table)
     QStringList result;
     if (type.size > 0) {
         result << failWhen(QStringLiteral("FROM %1 WHERE length(%2) > %3")
-                               .arg(quotedTable, JetSqlText::name(column))
+                               .arg(quotedTable, name(column))
                                .arg(type.size),
                            QStringLiteral("The column %1.%2 holds texts longer than %3 characters.")
                                .arg(storedName, column)
@@ -426,9 +455,52 @@ QStringList JetDdlTranslator::alterColumn(const QString& table)
     return result;
 }
 
-QString JetDdlTranslator::failWhen(const QString& source, const QString& message)
+QString JetDdlTranslator::failWhen(const QString& source, const QString& message) const
 {
+    if (postgres())
+        return QStringLiteral("SELECT jet_raise(%1, NULL) %2 LIMIT 1").arg(QuoteText(message), source);
     return QStringLiteral("SELECT jet_fail(%1) %2 LIMIT 1").arg(QuoteText(message), source);
+}
+
+QStringList JetDdlTranslator::alterColumnOnPostgres(const QString& table)
+{
+    const QString column = m_tokens.expectName("a column name");
+    const JetTypeName::Declaration type = typeDeclaration();
+    if (type.autoNumber)
+        m_tokens.fail(QStringLiteral("a column cannot become an auto-number column"));
+    QStringList result;
+    if (type.size > 0) {
+        result << failWhen(QStringLiteral("FROM %1 WHERE length(CAST(%2 AS text)) > %3")
+                               .arg(name(table), name(column))
+                               .arg(type.size),
+                           QStringLiteral("The column %1.%2 holds texts longer than %3 characters.")
+                               .arg(table, column)
+                               .arg(type.size));
+    }
+    // Texts become numbers as the old engine reads them; one that is no
+    // number fails the change.
+    const QString value = type.text ? QStringLiteral("CAST(%1 AS text)").arg(name(column))
+                                    : QStringLiteral("jet_operand(CAST(%1 AS text), %2)")
+                                          .arg(name(column), QuoteText(QStringLiteral("ALTER COLUMN ") + column));
+    const QString pgType = typeSql(type);
+    result << QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING CAST(%4 AS %5)")
+                  .arg(name(table), name(column), pgType, value,
+                       QString(pgType).remove(QLatin1String(" COLLATE jet_thai")));
+    return result;
+}
+
+QString JetDdlTranslator::dropIndexOnPostgres(const QString& index, const QString& table, const QString& message) const
+{
+    // The index or the constraint of that name on that table, whichever it is.
+    return QStringLiteral(
+               "DO $jet$ BEGIN "
+               "IF EXISTS (SELECT 1 FROM pg_constraint WHERE conname = %1 AND conrelid = %2::regclass) THEN "
+               "ALTER TABLE %3 DROP CONSTRAINT %4; "
+               "ELSIF EXISTS (SELECT 1 FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid "
+               "WHERE c.relname = %1 AND i.indrelid = %2::regclass AND c.relnamespace = current_schema()::regnamespace) THEN "
+               "DROP INDEX %4; "
+               "ELSE PERFORM jet_raise(%5, NULL); END IF; END $jet$")
+        .arg(QuoteText(index.toLower()), QuoteText(name(table)), name(table), name(index), QuoteText(message));
 }
 
 }  // namespace ado

@@ -2,6 +2,7 @@
 
 #include "platform/ado/JetTokenStream.h"
 #include "platform/ado/JetTypeName.h"
+#include "platform/ado/SqlTarget.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,9 +28,15 @@ namespace ado {
 //  - CREATE [UNIQUE] INDEX n ON t (cols): as it is (fails on duplicates).
 //  - DROP INDEX n ON t: fails when t has no index n.
 //  - CREATE TABLE, DROP TABLE.
+// For PostgreSQL (SqlTarget::Postgres) the same statements in its forms,
+// with the types postgresColumnType gives: several columns added by one
+// ALTER TABLE, ALTER COLUMN ... TYPE (a text that no longer fits or no
+// number for a number column fails it), DROP INDEX and DROP CONSTRAINT
+// checked against the table in one DO block. PostgreSQL's DDL is
+// transactional: run them together in one transaction or savepoint.
 class JetDdlTranslator {
 public:
-    JetDdlTranslator(JetTokenStream& tokens, sqlite3* db);
+    JetDdlTranslator(JetTokenStream& tokens, sqlite3* db, SqlTarget target = SqlTarget::Sqlite);
 
     // True when the statement's first word starts DDL.
     static bool startsDdl(const JetToken& first);
@@ -58,10 +65,16 @@ private:
     QStringList indexColumns();
     QString defaultLiteral();
 
-    static QString failWhen(const QString& condition, const QString& message);
+    QString failWhen(const QString& condition, const QString& message) const;
+    bool postgres() const { return m_target == SqlTarget::Postgres; }
+    QString name(const QString& name) const;
+    QString typeSql(const JetTypeName::Declaration& type) const;
+    QStringList alterColumnOnPostgres(const QString& table);
+    QString dropIndexOnPostgres(const QString& name, const QString& table, const QString& message) const;
 
     JetTokenStream& m_tokens;
     sqlite3* m_db;
+    SqlTarget m_target;
 };
 
 }  // namespace ado

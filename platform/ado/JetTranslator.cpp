@@ -93,7 +93,48 @@ struct JetTranslator::Nesting {
     JetTranslator& translator;
 };
 
-JetTranslator::JetTranslator(JetTokenStream& tokens) : m_tokens(tokens) {}
+JetTranslator::JetTranslator(JetTokenStream& tokens, SqlTarget target) : m_tokens(tokens), m_target(target) {}
+
+QString JetTranslator::name(const QString& name) const
+{
+    // The converted schema's names are in lower case; quoted, no name
+    // collides with one of PostgreSQL's keywords.
+    return postgres() ? QuoteName(name.toLower()) : JetSqlText::name(name);
+}
+
+QString JetTranslator::caseless(const Expr& e) const
+{
+    if (!postgres())
+        return e.sql + QLatin1String(" COLLATE NOCASE");
+    // Only a text takes a collation there; columns and the results of
+    // functions over them carry the column's.
+    return e.kind == ValueKind::Text ? e.sql + QLatin1String(" COLLATE ") + QLatin1String(ThaiCollation) : e.sql;
+}
+
+QString JetTranslator::condition(const Expr& e) const
+{
+    if (!postgres() || e.truth)
+        return e.sql;
+    return QLatin1String("(") + e.sql + QLatin1String(" <> 0)");
+}
+
+JetTranslator::Expr JetTranslator::value(Expr e) const
+{
+    if (postgres() && e.truth) {
+        e.sql = QLatin1String("CAST(") + e.sql + QLatin1String(" AS integer)");
+        e.truth = false;
+        e.kind = ValueKind::Number;
+        e.shape = Shape::Other;
+    }
+    return e;
+}
+
+JetTranslator::Expr JetTranslator::truthOf(const QString& sql)
+{
+    Expr e(sql, ValueKind::Number);
+    e.truth = true;
+    return e;
+}
 
 QString JetTranslator::statement()
 {
@@ -141,6 +182,7 @@ QString JetTranslator::select(SelectRole role)
         Expr expr;
         QString alias;
         QString star;  // "*" or "name.*"
+        bool aggregate = false;  // holds an aggregate of this query
     };
     std::vector<Item> items;
     do {
@@ -149,11 +191,13 @@ QString JetTranslator::select(SelectRole role)
             item.star = QStringLiteral("*");
         } else if (m_tokens.peek().isName() && m_tokens.peek(1).isSymbol(".")
                    && m_tokens.peek(2).isSymbol("*")) {
-            item.star = JetSqlText::name(m_tokens.take().text) + QLatin1String(".*");
+            item.star = name(m_tokens.take().text) + QLatin1String(".*");
             m_tokens.take();
             m_tokens.take();
         } else {
-            item.expr = expression();
+            const int before = m_scopes.back().aggregates;
+            item.expr = value(expression());
+            item.aggregate = m_scopes.back().aggregates != before;
             if (m_tokens.acceptWord("as"))
                 item.alias = m_tokens.expectName("a column name after AS");
         }
@@ -166,29 +210,32 @@ QString JetTranslator::select(SelectRole role)
 
     QString where;
     if (m_tokens.acceptWord("where"))
-        where = expression().sql;
+        where = condition(expression());
 
     QStringList groupBy;
     if (m_tokens.acceptWord("group")) {
         m_tokens.expectWord("by");
         do {
-            const Expr key = expression();
+            const Expr key = value(expression());
             const bool text = key.shape != Shape::Column && key.kind != ValueKind::Number;
-            groupBy << (text ? key.sql + QLatin1String(" COLLATE NOCASE") : key.sql);
+            // On PostgreSQL a key must read as its select item does; columns
+            // and functions over them carry the case-insensitive collation.
+            groupBy << (text && !postgres() ? caseless(key) : key.sql);
         } while (m_tokens.acceptSymbol(","));
     }
 
     QString having;
     if (m_tokens.acceptWord("having"))
-        having = expression().sql;
+        having = condition(expression());
 
     QStringList orderBy;
     if (m_tokens.acceptWord("order")) {
         m_tokens.expectWord("by");
         do {
-            const Expr key = expression();
+            const Expr key = value(expression());
             QString term = key.sql;
-            if (key.kind != ValueKind::Number && key.shape != Shape::Null)
+            if (postgres() ? key.kind == ValueKind::Text
+                           : key.kind != ValueKind::Number && key.shape != Shape::Null)
                 term += QLatin1String(" COLLATE ") + QLatin1String(ThaiCollation);
             if (m_tokens.acceptWord("desc"))
                 term += QLatin1String(" DESC");
@@ -228,14 +275,18 @@ QString JetTranslator::select(SelectRole role)
         }
         QString column = item.expr.sql;
         if (distinct && item.expr.shape != Shape::Column && item.expr.kind != ValueKind::Number)
-            column += QLatin1String(" COLLATE NOCASE");
+            column = caseless(item.expr);
         if (single)
             column = QLatin1String("jet_single(") + column + QLatin1Char(')');
+        // SQLite takes a value of some row for a plain value beside an
+        // aggregate without GROUP BY; PostgreSQL wants an aggregate there.
+        if (postgres() && scope.aggregate && groupBy.isEmpty() && !item.aggregate)
+            column = QLatin1String("min(") + column + QLatin1Char(')');
         sql += column;
         if (!item.alias.isEmpty())
-            sql += QLatin1String(" AS ") + JetSqlText::name(item.alias);
+            sql += QLatin1String(" AS ") + name(item.alias);
         else if (item.expr.shape != Shape::Column)
-            sql += QLatin1String(" AS Expr") + QString::number(unnamed++);
+            sql += QLatin1String(" AS ") + name(QLatin1String("Expr") + QString::number(unnamed++));
     }
     if (!from.isEmpty())
         sql += QLatin1String(" FROM ") + from;
@@ -247,8 +298,11 @@ QString JetTranslator::select(SelectRole role)
         sql += QLatin1String(" HAVING ") + having;
     if (orderBy.isEmpty() && distinct && !anyStar && role == SelectRole::Statement) {
         // The old engine returns a DISTINCT list sorted; lists are shown in that order.
+        // (PostgreSQL reads "1 COLLATE ..." as a constant, not a position:
+        // there the items carry their collation.)
         for (size_t i = 1; i <= items.size(); ++i)
-            orderBy << QString::number(i) + QLatin1String(" COLLATE ") + QLatin1String(ThaiCollation);
+            orderBy << (postgres() ? QString::number(i)
+                                   : QString::number(i) + QLatin1String(" COLLATE ") + QLatin1String(ThaiCollation));
     }
     if (!orderBy.isEmpty())
         sql += QLatin1String(" ORDER BY ") + orderBy.join(QLatin1String(", "));
@@ -286,7 +340,7 @@ QString JetTranslator::tableReference(Scope& scope)
         m_tokens.expectWord("join");
         const QString right = tablePrimary(scope);
         m_tokens.expectWord("on");
-        sql += join + right + QLatin1String(" ON ") + expression().sql;
+        sql += join + right + QLatin1String(" ON ") + condition(expression());
     }
     return sql;
 }
@@ -307,7 +361,7 @@ QString JetTranslator::tablePrimary(Scope& scope)
     } else {
         const QString table = m_tokens.expectName("a table name");
         scope.sources << table;
-        sql = JetSqlText::name(table);
+        sql = name(table);
     }
     QString alias;
     if (m_tokens.acceptWord("as"))
@@ -317,7 +371,7 @@ QString JetTranslator::tablePrimary(Scope& scope)
         alias = m_tokens.take().text;
     if (!alias.isEmpty()) {
         scope.sources << alias;
-        sql += QLatin1String(" AS ") + JetSqlText::name(alias);
+        sql += QLatin1String(" AS ") + name(alias);
     }
     return sql;
 }
@@ -336,14 +390,13 @@ QString JetTranslator::update()
         if (m_tokens.acceptSymbol("."))
             column = m_tokens.expectName("a column name");
         m_tokens.expectSymbol("=");
-        const Expr value = expression();
-        assignments << JetSqlText::name(column) + QLatin1String(" = ")
-                + storedValue(table, column, value);
+        const Expr stored = value(expression());
+        assignments << name(column) + QLatin1String(" = ") + storedValue(table, column, stored);
     } while (m_tokens.acceptSymbol(","));
-    QString sql = QLatin1String("UPDATE ") + JetSqlText::name(table) + QLatin1String(" SET ")
+    QString sql = QLatin1String("UPDATE ") + name(table) + QLatin1String(" SET ")
         + assignments.join(QLatin1String(", "));
     if (m_tokens.acceptWord("where"))
-        sql += QLatin1String(" WHERE ") + expression().sql;
+        sql += QLatin1String(" WHERE ") + condition(expression());
     m_scopes.pop_back();
     return sql;
 }
@@ -360,9 +413,9 @@ QString JetTranslator::deleteStatement()
         m_tokens.take();
     }
     m_tokens.expectWord("from");
-    QString sql = QLatin1String("DELETE FROM ") + JetSqlText::name(m_tokens.expectName("a table name"));
+    QString sql = QLatin1String("DELETE FROM ") + name(m_tokens.expectName("a table name"));
     if (m_tokens.acceptWord("where"))
-        sql += QLatin1String(" WHERE ") + expression().sql;
+        sql += QLatin1String(" WHERE ") + condition(expression());
     m_scopes.pop_back();
     return sql;
 }
@@ -373,7 +426,7 @@ QString JetTranslator::insert()
     m_tokens.expectWord("into");
     m_scopes.push_back({});
     const QString table = m_tokens.expectName("a table name");
-    QString sql = QLatin1String("INSERT INTO ") + JetSqlText::name(table);
+    QString sql = QLatin1String("INSERT INTO ") + name(table);
     QStringList columns;
     if (m_tokens.acceptSymbol("(")) {
         do
@@ -382,16 +435,16 @@ QString JetTranslator::insert()
         m_tokens.expectSymbol(")");
         QStringList names;
         for (const QString& column : columns)
-            names << JetSqlText::name(column);
+            names << name(column);
         sql += QLatin1String(" (") + names.join(QLatin1String(", ")) + QLatin1Char(')');
     }
     if (m_tokens.acceptWord("values")) {
         m_tokens.expectSymbol("(");
         QStringList values;
         do {
-            const Expr value = expression();
+            const Expr stored = value(expression());
             const qsizetype i = values.size();
-            values << (i < columns.size() ? storedValue(table, columns[i], value) : value.sql);
+            values << (i < columns.size() ? storedValue(table, columns[i], stored) : stored.sql);
         } while (m_tokens.acceptSymbol(","));
         m_tokens.expectSymbol(")");
         if (!columns.isEmpty() && columns.size() != values.size())
@@ -406,8 +459,14 @@ QString JetTranslator::insert()
     return sql;
 }
 
-QString JetTranslator::storedValue(const QString& table, const QString& column, const Expr& value)
+QString JetTranslator::storedValue(const QString& table, const QString& column, const Expr& value) const
 {
+    if (postgres()) {
+        // A row of the table's own type with the value in the column, as
+        // the column's type takes it; the other columns stay Null.
+        return QStringLiteral("(jet_store(NULL::%1, %2, %3, %4)).%5")
+            .arg(name(table), QuoteText(table), QuoteText(column), value.sql, name(column));
+    }
     // The column's type is looked up when the statement runs, so the
     // translation holds whatever the database's structure.
     return QStringLiteral("jet_store(%1, %2, %3)")
@@ -421,7 +480,7 @@ JetTranslator::Expr JetTranslator::expression()
     Expr left = conjunction();
     while (m_tokens.acceptWord("or")) {
         const Expr right = conjunction();
-        left = {parenthesised(left.sql + QLatin1String(" OR ") + right.sql), ValueKind::Number};
+        left = truthOf(parenthesised(condition(left) + QLatin1String(" OR ") + condition(right)));
     }
     return left;
 }
@@ -431,7 +490,7 @@ JetTranslator::Expr JetTranslator::conjunction()
     Expr left = negation();
     while (m_tokens.acceptWord("and")) {
         const Expr right = negation();
-        left = {parenthesised(left.sql + QLatin1String(" AND ") + right.sql), ValueKind::Number};
+        left = truthOf(parenthesised(condition(left) + QLatin1String(" AND ") + condition(right)));
     }
     return left;
 }
@@ -440,19 +499,19 @@ JetTranslator::Expr JetTranslator::negation()
 {
     const Nesting level(*this);
     if (m_tokens.acceptWord("not"))
-        return {parenthesised(QLatin1String("NOT ") + negation().sql), ValueKind::Number};
+        return truthOf(parenthesised(QLatin1String("NOT ") + condition(negation())));
     return comparison();
 }
 
 JetTranslator::Expr JetTranslator::comparison()
 {
-    Expr left = concatenation();
+    Expr left = value(concatenation());
     const JetToken& next = m_tokens.peek();
     if (next.kind == JetToken::Kind::Symbol) {
         static const char* const operators[] = {"=", "<>", "<", ">", "<=", ">="};
         for (const char* op : operators) {
             if (m_tokens.acceptSymbol(op))
-                return compare(left, QLatin1String(op), concatenation());
+                return compare(left, QLatin1String(op), value(concatenation()));
         }
         return left;
     }
@@ -460,8 +519,8 @@ JetTranslator::Expr JetTranslator::comparison()
     if (m_tokens.acceptWord("is")) {
         const bool negated = m_tokens.acceptWord("not");
         m_tokens.expectWord("null");
-        return {parenthesised(left.sql + (negated ? QLatin1String(" IS NOT NULL") : QLatin1String(" IS NULL"))),
-                ValueKind::Number};
+        return truthOf(
+            parenthesised(left.sql + (negated ? QLatin1String(" IS NOT NULL") : QLatin1String(" IS NULL"))));
     }
 
     const bool negated = next.isWord("not")
@@ -473,22 +532,28 @@ JetTranslator::Expr JetTranslator::comparison()
     const bool textLeft = left.shape != Shape::Column && left.kind != ValueKind::Number;
 
     if (m_tokens.acceptWord("like")) {
-        const Expr pattern = concatenation();
-        return {parenthesised(left.sql + no + QLatin1String(" LIKE ") + pattern.sql), ValueKind::Number};
+        const Expr pattern = value(concatenation());
+        if (postgres()) {
+            // PostgreSQL cannot match a pattern under a nondeterministic
+            // collation: ILIKE under "C" ignores letter case as SQLite's
+            // LIKE does (ASCII letters), with no escape character.
+            return truthOf(parenthesised(QLatin1String("(CAST(") + left.sql + QLatin1String(" AS text) COLLATE \"C\")")
+                                         + no + QLatin1String(" ILIKE ") + pattern.sql + QLatin1String(" ESCAPE ''")));
+        }
+        return truthOf(parenthesised(left.sql + no + QLatin1String(" LIKE ") + pattern.sql));
     }
     if (m_tokens.acceptWord("between")) {
-        const Expr low = concatenation();
+        const Expr low = value(concatenation());
         m_tokens.expectWord("and");
-        const Expr high = concatenation();
+        const Expr high = value(concatenation());
         QString subject = left.sql;
         if (left.kind != ValueKind::Number
             && (low.shape == Shape::NumberLiteral || high.shape == Shape::NumberLiteral))
             subject = QLatin1String("jet_cmpnum(") + subject + QLatin1Char(')');
         else if (textLeft)
-            subject += QLatin1String(" COLLATE NOCASE");
-        return {parenthesised(subject + no + QLatin1String(" BETWEEN ") + low.sql + QLatin1String(" AND ")
-                              + high.sql),
-                ValueKind::Number};
+            subject = caseless(left);
+        return truthOf(parenthesised(subject + no + QLatin1String(" BETWEEN ") + low.sql + QLatin1String(" AND ")
+                                     + high.sql));
     }
     if (m_tokens.acceptWord("in")) {
         m_tokens.expectSymbol("(");
@@ -500,9 +565,9 @@ JetTranslator::Expr JetTranslator::comparison()
         } else {
             QStringList values;
             do {
-                const Expr value = expression();
-                numbers = numbers && value.shape == Shape::NumberLiteral;
-                values << value.sql;
+                const Expr item = value(expression());
+                numbers = numbers && item.shape == Shape::NumberLiteral;
+                values << item.sql;
             } while (m_tokens.acceptSymbol(","));
             list = values.join(QLatin1String(", "));
         }
@@ -511,9 +576,8 @@ JetTranslator::Expr JetTranslator::comparison()
         if (numbers && left.kind != ValueKind::Number)
             subject = QLatin1String("jet_cmpnum(") + subject + QLatin1Char(')');
         else if (textLeft)
-            subject += QLatin1String(" COLLATE NOCASE");
-        return {parenthesised(subject + no + QLatin1String(" IN (") + list + QLatin1Char(')')),
-                ValueKind::Number};
+            subject = caseless(left);
+        return truthOf(parenthesised(subject + no + QLatin1String(" IN (") + list + QLatin1Char(')')));
     }
     return left;
 }
@@ -532,16 +596,17 @@ JetTranslator::Expr JetTranslator::compare(Expr left, const QString& op, Expr ri
     } else if (left.shape != Shape::Column && right.shape != Shape::Column
                && left.kind != ValueKind::Number && right.kind != ValueKind::Number) {
         // Columns carry NOCASE; the results of expressions need it said.
-        left.sql += QLatin1String(" COLLATE NOCASE");
+        left.sql = caseless(left);
     }
-    return {parenthesised(left.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + right.sql), ValueKind::Number};
+    return truthOf(parenthesised(left.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + right.sql));
 }
 
 JetTranslator::Expr JetTranslator::concatenation()
 {
     Expr left = additive();
     while (m_tokens.acceptSymbol("&")) {
-        const Expr right = additive();
+        left = value(left);
+        const Expr right = value(additive());
         left = {QStringLiteral("jet_concat(%1, %2)").arg(left.sql, right.sql), ValueKind::Text};
     }
     return left;
@@ -573,8 +638,10 @@ JetTranslator::Expr JetTranslator::multiplicative()
     }
 }
 
-JetTranslator::Expr JetTranslator::arithmetic(const Expr& left, QChar op, const Expr& right)
+JetTranslator::Expr JetTranslator::arithmetic(const Expr& leftOperand, QChar op, const Expr& rightOperand)
 {
+    const Expr left = value(leftOperand);
+    const Expr right = value(rightOperand);
     const bool numbers = left.kind == ValueKind::Number && right.kind == ValueKind::Number;
     if (op == u'/')  // never SQLite's whole-number division
         return {QStringLiteral("jet_div(%1, %2)").arg(left.sql, right.sql), ValueKind::Number};
@@ -597,7 +664,7 @@ JetTranslator::Expr JetTranslator::unary()
         return unary();
     if (!m_tokens.acceptSymbol("-"))
         return primary();
-    Expr operand = unary();
+    const Expr operand = value(unary());
     if (operand.shape == Shape::NumberLiteral && !operand.sql.startsWith(QLatin1Char('-')))
         return {QLatin1Char('-') + operand.sql, ValueKind::Number, Shape::NumberLiteral};
     if (operand.kind == ValueKind::Number)
@@ -616,6 +683,8 @@ JetTranslator::Expr JetTranslator::primary()
         return {QuoteText(m_tokens.take().text), ValueKind::Text, Shape::TextLiteral};
     case JetToken::Kind::Parameter:
         m_tokens.take();
+        if (postgres())
+            return {QLatin1Char('$') + QString::number(++m_parameters), ValueKind::Unknown, Shape::Parameter};
         return {QStringLiteral("?"), ValueKind::Unknown, Shape::Parameter};
     case JetToken::Kind::Symbol:
         if (m_tokens.acceptSymbol("(")) {
@@ -642,7 +711,7 @@ JetTranslator::Expr JetTranslator::primary()
             m_tokens.take();
             const QString subquery = select(SelectRole::Nested);
             m_tokens.expectSymbol(")");
-            return {parenthesised(QLatin1String("EXISTS (") + subquery + QLatin1Char(')')), ValueKind::Number};
+            return truthOf(parenthesised(QLatin1String("EXISTS (") + subquery + QLatin1Char(')')));
         }
         // LEFT and RIGHT name functions here, not joins.
         if (m_tokens.peek(1).isSymbol("(") && (functionRule(token.text) || !isClauseWord(token)))
@@ -651,13 +720,12 @@ JetTranslator::Expr JetTranslator::primary()
             break;
         [[fallthrough]];
     case JetToken::Kind::BracketName: {
-        QString name = m_tokens.take().text;
+        const QString word = m_tokens.take().text;
         if (m_tokens.acceptSymbol(".")) {
             const QString column = m_tokens.expectName("a column name after \".\"");
-            return {JetSqlText::name(name) + QLatin1Char('.') + JetSqlText::name(column), ValueKind::Unknown,
-                    Shape::Column, name};
+            return {name(word) + QLatin1Char('.') + name(column), ValueKind::Unknown, Shape::Column, word};
         }
-        return {JetSqlText::name(name), ValueKind::Unknown, Shape::Column};
+        return {name(word), ValueKind::Unknown, Shape::Column};
     }
     case JetToken::Kind::End:
         break;
@@ -682,23 +750,36 @@ JetTranslator::Expr JetTranslator::call(const JetToken& name)
         while (m_tokens.acceptSymbol(","));
     }
     m_tokens.expectSymbol(")");
+    // IIf's condition stays a condition; every other argument is a value.
+    for (size_t i = rule->special == Special::IIf ? 1 : 0; i < args.size(); ++i)
+        args[i] = value(args[i]);
     if (int(args.size()) < rule->minArgs || int(args.size()) > rule->maxArgs)
         m_tokens.failAt(name, QStringLiteral("wrong number of arguments for %1").arg(name.text));
 
     switch (rule->special) {
     case Special::IIf: {
         // Lazy, as the old engine's IIf: only the chosen branch is evaluated.
-        const ValueKind kind = args[1].kind == args[2].kind ? args[1].kind : ValueKind::Unknown;
-        return {QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)").arg(args[0].sql, args[1].sql, args[2].sql),
+        ValueKind kind = args[1].kind == args[2].kind ? args[1].kind : ValueKind::Unknown;
+        if (postgres() && args[1].kind != args[2].kind && args[1].shape != Shape::Null
+            && args[2].shape != Shape::Null) {
+            // One type for both branches: a text and a number give texts,
+            // the number written as the run time writes it.
+            for (int i = 1; i <= 2; ++i)
+                args[i].sql = QLatin1String("jet_text(") + args[i].sql + QLatin1Char(')');
+            kind = ValueKind::Text;
+        }
+        return {QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)").arg(condition(args[0]), args[1].sql, args[2].sql),
                 kind};
     }
     case Special::IsNull:
+        if (postgres())
+            return {QStringLiteral("(CASE WHEN %1 IS NULL THEN -1 ELSE 0 END)").arg(args[0].sql), ValueKind::Number};
         return {QStringLiteral("(-(%1 IS NULL))").arg(args[0].sql), ValueKind::Number};
     case Special::MinMax: {
         markAggregate();
         QString arg = args[0].sql;
         if (args[0].shape != Shape::Column && args[0].kind != ValueKind::Number)
-            arg += QLatin1String(" COLLATE NOCASE");  // the largest text ignores letter case
+            arg = caseless(args[0]);  // the largest text ignores letter case
         return {QStringLiteral("%1(%2)").arg(QLatin1String(rule->sqliteName), arg), args[0].kind};
     }
     case Special::Count:
@@ -725,8 +806,10 @@ JetTranslator::Expr JetTranslator::call(const JetToken& name)
 
 void JetTranslator::markAggregate()
 {
-    if (!m_scopes.empty())
+    if (!m_scopes.empty()) {
         m_scopes.back().aggregate = true;
+        ++m_scopes.back().aggregates;
+    }
 }
 
 }  // namespace ado

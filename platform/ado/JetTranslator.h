@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ado/JetTokenStream.h"
+#include "platform/ado/SqlTarget.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,13 +30,24 @@ namespace ado {
 //    gives it the column's type ("10" into a Long column is 10, "1,234.50"
 //    into a Currency one 1234.5) and refuses a text longer than the
 //    column's declared size.
+//
+// For PostgreSQL (SqlTarget::Postgres) it writes the same statement with
+// that engine's means: names in lower case and quoted, as the converted
+// schema declares them; the jet_* functions of postgres/functions.sql;
+// comparisons as booleans (a number where a condition is due compares
+// with 0, a condition where a value is due is 1/0); the case-insensitive
+// Thai collation jet_thai where SQLite says NOCASE (text columns carry it
+// already); LIKE as ILIKE under the "C" collation, since PostgreSQL cannot
+// match patterns under a nondeterministic one; IIf over a text and a
+// number as two texts; "?" as $1, $2, ...; and jet_store as a row of the
+// table's own type, so each value takes its column's type.
 // Raises JetSyntaxError for anything it does not know.
 class JetTranslator {
 public:
     // The collation that ORDER BY gives text keys (registered by JetThaiCollation).
     static constexpr const char* ThaiCollation = "jet_thai";
 
-    explicit JetTranslator(JetTokenStream& tokens);
+    explicit JetTranslator(JetTokenStream& tokens, SqlTarget target = SqlTarget::Sqlite);
 
     // Translates the whole statement, up to its end.
     QString statement();
@@ -61,10 +73,13 @@ private:
         // The same value read as a number where it is one, when a single
         // call gives it (compared with a bare number, "03" = 3).
         QString numberSql;
+        // A condition: a boolean on PostgreSQL, where it is no number.
+        bool truth = false;
     };
     enum class SelectRole { Statement, Scalar, Nested };
     struct Scope {
         bool aggregate = false;
+        int aggregates = 0;   // calls of aggregates met so far
         QStringList sources;  // table names and aliases of its FROM clause
     };
 
@@ -75,7 +90,17 @@ private:
     QString update();
     QString deleteStatement();
     QString insert();
-    static QString storedValue(const QString& table, const QString& column, const Expr& value);
+    QString storedValue(const QString& table, const QString& column, const Expr& value) const;
+
+    // What differs between the targets.
+    bool postgres() const { return m_target == SqlTarget::Postgres; }
+    QString name(const QString& name) const;
+    // The expression compared or grouped ignoring letter case.
+    QString caseless(const Expr& e) const;
+    // The expression where a condition is due, and where a value is due.
+    QString condition(const Expr& e) const;
+    Expr value(Expr e) const;
+    static Expr truthOf(const QString& sql);
 
     Expr expression();
     Expr conjunction();
@@ -98,6 +123,8 @@ private:
     static constexpr int MaxNesting = 200;
 
     JetTokenStream& m_tokens;
+    SqlTarget m_target;
+    int m_parameters = 0;
     // A deque, not a vector: a subquery in FROM pushes its scope while the
     // enclosing FROM list still holds a reference to its own.
     std::deque<Scope> m_scopes;
