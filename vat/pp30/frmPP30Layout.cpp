@@ -72,7 +72,7 @@ void frmPP30::layOutHeaderTab()
         name.setCaption(caption);
         name.Move(left, top + 30, labelWidth, kLabelHeight);
         forms::TextBox& entry = txtFieldData.add(box, frame);
-        entry.Move(left + labelWidth, top, boxWidth, height);
+        entry.Move(left + labelWidth + 30, top, boxWidth, height);
         return entry;
     };
     Frame1.setCaption(QStringLiteral("ข้อมูลผู้ประกอบการ"));
@@ -167,13 +167,13 @@ void frmPP30::layOutItemsTab()
     Frame8.Move(5940, 480, 5620, 2560);
     placeItem(6, Frame8, 330, kLeftWidth - 100);
     lblItem6Line2.setCaption(QStringLiteral("มาหักในการคำนวณภาษีเดือนนี้"));
-    lblItem6Line2.Move(300, 330 + kRow - 60, kLeftWidth - 280, kLabelHeight);
+    lblItem6Line2.Move(300, 330 + kRow - 30, kLeftWidth - 280, kLabelHeight);
     lblItem6Line3.setCaption(QStringLiteral("(ตามหลักฐานใบกำกับภาษีของยอดซื้อตาม 6.)"));
-    lblItem6Line3.Move(300, 330 + 2 * kRow - 120, 5000, kLabelHeight);
+    lblItem6Line3.Move(300, 330 + kRow - 30 + kLabelHeight, 5000, kLabelHeight);
     Check11.setCaption(QStringLiteral("(6.1)ยอดซื้อแจ้งไว้ขาด"));
-    Check11.Move(360, 330 + 3 * kRow - 60, 2500, kLabelHeight);
+    Check11.Move(360, 330 + 3 * kRow, 2500, kLabelHeight);
     Check12.setCaption(QStringLiteral("(6.2)ยอดขายแจ้งไว้เกิน"));
-    Check12.Move(2960, 330 + 3 * kRow - 60, 2500, kLabelHeight);
+    Check12.Move(2960, 330 + 3 * kRow, 2500, kLabelHeight);
     placeItem(7, Frame8, 330 + 4 * kRow, kLeftWidth - 100);
 
     Frame7.setCaption(QStringLiteral("สรุปภาษีมูลค่าเพิ่ม"));
