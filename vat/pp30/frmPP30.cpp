@@ -386,6 +386,10 @@ void frmPP30::calculatePP30()
 
 void frmPP30::txtFieldData_LostFocus(int)
 {
+    // Only typing changes the items: a browsed return, whose boxes lose
+    // the focus as Cancel or Save disables them, is shown as stored.
+    if (!PrimaryCLS || PrimaryCLS->mode() == RecordMode::Browse)
+        return;
     calculatePP30();
 }
 

@@ -27,7 +27,7 @@ void frmPP30::layOut()
     setBorderStyle(forms::vbFixedSingle);
     setMaxButton(false);
     setCaption(QStringLiteral("แบบภาษี ภ.พ.30"));
-    Move(0, 0, 11900, 7900);
+    Move(0, 0, 11900, 7300);
     const int band = layTitleBand(QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.พ.30")) + 60;
     SSTab1.Move(60, band, ScaleWidth() - 120, ScaleHeight() - band - 60);
     SSTab1.setTabCaption(0, QStringLiteral("ข้อมูลหลัก"));
@@ -200,7 +200,7 @@ void frmPP30::layOutItemsTab()
 void frmPP30::layOutLateTab()
 {
     Frame10.setCaption(QStringLiteral("กรณียื่นแบบแสดงรายการและชำระภาษีเกินกำหนดเวลา/ยื่นเพิ่มเติม"));
-    Frame10.Move(120, 480, 11440, 1900);
+    Frame10.Move(120, 480, 9000, 1900);
     for (int item = 13; item <= 16; ++item)
-        placeItem(item, Frame10, 360 + (item - 13) * kRow, 9300);
+        placeItem(item, Frame10, 360 + (item - 13) * kRow, 7000);
 }
