@@ -363,6 +363,25 @@ TEST_F(Pp30Window, TheImportsShowTheirMessagesAndWriteTheItems)
     EXPECT_EQ(item(w, 10), QStringLiteral("0.00"));
 }
 
+TEST_F(Pp30Window, AFailingImportIsShownAndTheWindowGoesOn)
+{
+    runNative(QStringLiteral("ALTER TABLE VatBuy RENAME TO VatBuyGone"));
+    frmPP30& w = pp30();
+    click(w, QStringLiteral("Add"));
+    w.SSTab1.setTab(0);
+    QTest::mouseClick(forms::qtWidget(w.CmdImp), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(msgs.shown().size(), 2u);
+    EXPECT_TRUE(msgs.shown()[0].prompt.startsWith(QStringLiteral("ไม่พบข้อมูลภาษีขายของเดือน ")));
+    EXPECT_TRUE(msgs.shown()[1].prompt.contains(QStringLiteral("VatBuy"), Qt::CaseInsensitive))
+        << msgs.shown()[1].prompt.toStdString();
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+    msgs.answer(vb::vbNo);
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM PP30")), QStringLiteral("1"));
+}
+
 TEST_F(Pp30Window, SaveAsksToPrintOnlyAfterAWriteThatWasKept)
 {
     struct Case {
