@@ -9,6 +9,7 @@
 
 #include "PictureCheck.h"
 
+#include "core/lookup/frmMonth.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Connection.h"
@@ -361,6 +362,47 @@ TEST_F(Pp30Window, TheImportsShowTheirMessagesAndWriteTheItems)
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("ไม่พบข้อมูลภาษีที่ชำระเกินยกมาของเดือน ")));
     EXPECT_EQ(item(w, 10), QStringLiteral("0.00"));
+}
+
+TEST_F(Pp30Window, ThePayerAndTheFilingDateComeFromTheirPickers)
+{
+    gConnection->Execute(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME) VALUES ('E2', 'นาย โอ''ไบรอัน')"));
+    frmPP30& w = pp30();
+    click(w, QStringLiteral("Add"));
+    struct Case {
+        const char* shown;
+        const char* payer;
+    } cases[] = {
+        {"นาง ผู้จ่าย", "นาง ผู้จ่าย"},
+        {"นาย โอ'ไบรอัน", "นาย โอ'ไบรอัน"},
+        {"นาง ผู้จ่า", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        w.DcboPayPerson.setText(QString::fromUtf8(c.shown));
+        EXPECT_EQ(w.txtFieldData(frmPP30::BoxPayer).Text(), QString::fromUtf8(c.payer));
+    }
+    dialogs->modal(QStringLiteral("frmMonth"), [](forms::Form& f) {
+        auto& month = static_cast<frmMonth&>(f);
+        month.MonthView1.setValue(vb::Date::fromParts(2024, 2, 29));
+        month.MonthView1.DblClick();
+    });
+    w.cmdListCompType(6).Click();
+    EXPECT_EQ(w.txtFieldData(frmPP30::BoxDate).Text(), QStringLiteral("29/02/2567"));
+    dialogs->modal(QStringLiteral("frmMonth"), [](forms::Form& f) { forms::Unload(f); });
+    w.cmdListCompType(6).Click();
+    EXPECT_EQ(w.txtFieldData(frmPP30::BoxDate).Text(), QStringLiteral("29/02/2567"));
+    w.DcboPayPerson.setText(QStringLiteral("นาง ผู้จ่าย"));
+    msgs.answer(vb::vbNo);
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Name_payer & '|' & PP30_Date FROM PP30")),
+              QStringLiteral("นาง ผู้จ่าย|29/02/2567"));
+    // Edit reads the payer list again and keeps the return's payer.
+    click(w, QStringLiteral("Edit"));
+    EXPECT_EQ(w.DcboPayPerson.Text(), QStringLiteral("นาง ผู้จ่าย"));
+    msgs.answer(vb::vbNo);
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Name_payer FROM PP30")), QStringLiteral("นาง ผู้จ่าย"));
 }
 
 TEST_F(Pp30Window, AFailingImportIsShownAndTheWindowGoesOn)
