@@ -386,9 +386,10 @@ void frmPP30::calculatePP30()
 
 void frmPP30::txtFieldData_LostFocus(int)
 {
-    // Only typing changes the items: a browsed return, whose boxes lose
-    // the focus as Cancel or Save disables them, is shown as stored.
-    if (!PrimaryCLS || PrimaryCLS->mode() == RecordMode::Browse)
+    // Only a return being typed is worked out: a browsed one, whose boxes
+    // lose the focus as Cancel or Save disables them, is shown as stored,
+    // and search criteria are no amounts.
+    if (!PrimaryCLS || (PrimaryCLS->mode() != RecordMode::Adding && PrimaryCLS->mode() != RecordMode::Editing))
         return;
     calculatePP30();
 }
