@@ -38,6 +38,7 @@ void DataEntryForm::afterToolbarAction(RecordAction, bool) {}
 void DataEntryForm::writeRelatedRows() {}
 void DataEntryForm::deleteRelatedRows() {}
 void DataEntryForm::writeRowsAfterRecord() {}
+void DataEntryForm::deleteRowsAfterRecord() {}
 void DataEntryForm::beforeLoad() {}
 void DataEntryForm::afterLoad() {}
 void DataEntryForm::recordMoved() {}
@@ -70,7 +71,7 @@ void DataEntryForm::Form_Load()
     PrimaryCLS = std::make_unique<clsCtlRecord>();
     PrimaryCLS->MoveComplete = [this] { PrimaryCLS_MoveComplete(); };
     PrimaryCLS->setRelatedWrites([this] { writeRelatedRows(); }, [this] { deleteRelatedRows(); },
-                                 [this] { writeRowsAfterRecord(); });
+                                 [this] { writeRowsAfterRecord(); }, [this] { deleteRowsAfterRecord(); });
     PrimaryCLS->setHourglass(true);
     gFormSQL = recordSource();
     PrimaryCLS->Initialize(gFormSQL, *this);

@@ -134,6 +134,9 @@ protected:
     // Inside the record's transaction, just after its write (columns the
     // record source leaves out).
     virtual void writeRowsAfterRecord();
+    // Inside the record's transaction, just after its delete (further rows
+    // of its key).
+    virtual void deleteRowsAfterRecord();
     // First thing at load, before the record source is asked for.
     virtual void beforeLoad();
     // After the record set-up of the load.

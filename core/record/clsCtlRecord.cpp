@@ -486,12 +486,13 @@ bool clsCtlRecord::writeRecord()
 
 bool clsCtlRecord::deleteRecord()
 {
-    return inTransaction(m_relatedDelete, [this] { return Delete(); }, {});
+    return inTransaction(m_relatedDelete, [this] { return Delete(); }, m_relatedAfterDelete);
 }
 
 void clsCtlRecord::setRelatedWrites(std::function<void()> beforeSave, std::function<void()> beforeDelete,
-                                    std::function<void()> afterSave)
+                                    std::function<void()> afterSave, std::function<void()> afterDelete)
 {
+    m_relatedAfterDelete = std::move(afterDelete);
     m_relatedSave = std::move(beforeSave);
     m_relatedDelete = std::move(beforeDelete);
     m_relatedAfterSave = std::move(afterSave);

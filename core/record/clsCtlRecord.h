@@ -143,8 +143,10 @@ public:
     // transaction just after the record's write (columns the record source
     // leaves out, written by the record's key); when it raises, both are
     // rolled back, the failure is shown and the records are read again.
+    // `afterDelete` runs the same way just after the record's delete
+    // (further rows of the record's key).
     void setRelatedWrites(std::function<void()> beforeSave, std::function<void()> beforeDelete,
-                          std::function<void()> afterSave = {});
+                          std::function<void()> afterSave = {}, std::function<void()> afterDelete = {});
 
     // --- records ------------------------------------------------------------
     // Reads the records again; the boxes bind afresh.
@@ -248,6 +250,7 @@ private:
     std::function<void()> m_relatedSave;
     std::function<void()> m_relatedDelete;
     std::function<void()> m_relatedAfterSave;
+    std::function<void()> m_relatedAfterDelete;
     RecordMode m_mode = RecordMode::Browse;
     bool m_error = false;
     bool m_busy = false;

@@ -9,7 +9,7 @@ namespace {
 TEST_F(VatFixture, TheTaxMenuOpensEachRegisterOnce)
 {
     registerVatWindows();
-    menutest::ExpectEachOpensOneInstance({"frmVatsale", "frmVatBuy"});
+    menutest::ExpectEachOpensOneInstance({"frmVatsale", "frmVatBuy", "frmPP30"});
 }
 
 }  // namespace

@@ -1,0 +1,580 @@
+#include "vat/pp30/frmPP30.h"
+
+#include "core/data/sysQueries.h"
+#include "core/desktop/ControlHelpers.h"
+#include "core/lookup/clsMonthView.h"
+#include "core/startup/sysGlobal.h"
+#include "core/text/ThaiDate.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Quoting.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MDIForm.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Date.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/MsgBox.h"
+#include "platform/vb/Runtime.h"
+#include "vat/pp30/Pp30CompanyBlock.h"
+#include "vat/pp30/Pp30KeyFilter.h"
+#include "vat/pp30/Pp30Period.h"
+#include "vat/pp30/Pp30RecordSource.h"
+
+#include <QDate>
+
+using Check = pp30checks::Box;
+
+namespace {
+
+const QString kZero = QStringLiteral("0.00");
+constexpr int kSpace = 32;
+
+QString todayText()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// The tab that holds item n's box.
+int tabOfItem(int item)
+{
+    return item <= 12 ? 1 : 2;
+}
+
+// Sets a flag for the length of a scope.
+struct Raised {
+    explicit Raised(bool& flag) : flag(flag), was(flag) { flag = true; }
+    ~Raised() { flag = was; }
+    bool& flag;
+    bool was;
+};
+
+}  // namespace
+
+frmPP30::frmPP30() : DataEntryForm(QStringLiteral("frmPP30"))
+{
+    layOut();
+    requiredBoxes = {BoxNumber};
+    keyBoxes = {BoxNumber};
+    // As the window is made: "(1) สำนักงานใหญ่" and "ยื่นปกติ".
+    setTicks(pp30checks::initialTicks());
+    wireEvents();
+}
+
+void frmPP30::wireEvents()
+{
+    Unload = [this](int& Cancel) { Form_Unload(Cancel); };
+    CboMonth.Click = [this] { CboMonth_Click(); };
+    CboYear.Click = [this] { CboYear_Click(); };
+    cmdListCompType.handle(&forms::CommandButton::Click, [this](int Index) { cmdListCompType_Click(Index); });
+    CmdImp.Click = [this] { CmdImp_Click(); };
+    cmdImpAccum.Click = [this] { cmdImpAccum_Click(); };
+    txtFieldData.handle(&forms::TextBox::KeyPress,
+                        [this](int Index, int& KeyAscii) { txtFieldData_KeyPress(Index, KeyAscii); });
+    txtFieldData.handle(&forms::Control::LostFocus, [this](int Index) { txtFieldData_LostFocus(Index); });
+    DcboPayPerson.Change = [this] { DcboPayPerson_Change(); };
+    // A box's rule runs on the user's key press or mouse release, reading
+    // the boxes as the user then sees them: a click or the space bar
+    // toggles the box first (its Click runs the rule after the toggle);
+    // any other key, or another mouse button, runs it as the boxes stand.
+    for (int i = 0; i < pp30checks::BoxCount; ++i) {
+        const Check box = Check(i);
+        forms::CheckBox& check = *m_checks[size_t(i)];
+        check.Click = [this, box] {
+            if (!m_settingTicks)
+                CheckRule(box);
+        };
+        check.KeyPress = [this, box](int& KeyAscii) {
+            if (KeyAscii != kSpace && KeyAscii != 0)
+                CheckRule(box);
+        };
+        check.MouseUp = [this, box](int Button, int, float, float) {
+            if (Button != forms::vbLeftButton)
+                CheckRule(box);
+        };
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Load and unload
+
+QString frmPP30::recordSource() const
+{
+    return pp30record::recordSource();
+}
+
+void frmPP30::beforeLoad()
+{
+    Adodc2.setConnectionString(GetConnectionString());
+    Adodc2.setRecordSource(QStringLiteral("select * from EMPLOYEE"));
+    Adodc2.Refresh();
+    DcboPayPerson.setListField(QStringLiteral("NAME"));
+    DcboPayPerson.setBoundColumn(QStringLiteral("NAME"));
+    DcboPayPerson.setRowSource(&Adodc2);
+    if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
+        setIcon(main->Icon());
+}
+
+void frmPP30::afterLoad()
+{
+    PrepareData();
+    ShowPeriod();
+    loadCheckFlags();
+    DisableEntry();
+    ShowPayPerson();
+}
+
+void frmPP30::Form_Unload(int&)
+{
+    vb::SetMousePointer(vb::vbDefault);
+}
+
+// ---------------------------------------------------------------------------
+// Period
+
+void frmPP30::PrepareData()
+{
+    CboMonth.Clear();
+    for (int m = 1; m <= 12; ++m)
+        CboMonth.AddItem(GetThaiMonthName(twoDigits(m)));
+    CboYear.Clear();
+    QString now = todayText();
+    const int year = GetBuddhistYear(now).toInt();
+    for (int y = year - 19; y <= year + 20; ++y)
+        CboYear.AddItem(QString::number(y));
+}
+
+void frmPP30::ShowPeriod()
+{
+    bool ok = false;
+    const int month = text(BoxMonth).trimmed().toInt(&ok);
+    if (ok && month >= 1 && month <= CboMonth.ListCount())
+        CboMonth.setListIndex(month - 1);
+    const QString year = text(BoxYear);
+    for (int i = 0; i < CboYear.ListCount(); ++i) {
+        if (!year.isEmpty() && CboYear.List(i) == year) {
+            CboYear.setListIndex(i);
+            break;
+        }
+    }
+}
+
+void frmPP30::CboMonth_Click()
+{
+    if (CboMonth.ListIndex() >= 0)
+        setText(BoxMonth, QString::number(CboMonth.ListIndex() + 1));
+}
+
+void frmPP30::CboYear_Click()
+{
+    if (CboYear.ListIndex() >= 0)
+        setText(BoxYear, CboYear.Text());
+}
+
+void frmPP30::selectPeriod(const QString& monthName, const QString& year)
+{
+    for (int i = 0; i < CboMonth.ListCount(); ++i) {
+        if (CboMonth.List(i) == monthName) {
+            CboMonth.setListIndex(i);
+            break;
+        }
+    }
+    for (int i = 0; i < CboYear.ListCount(); ++i) {
+        if (CboYear.List(i) == year) {
+            CboYear.setListIndex(i);
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Filing date
+
+void frmPP30::cmdListCompType_Click(int Index)
+{
+    if (Index != BoxDate)
+        return;
+    clsMonthView picker;
+    picker.SetDate(vb::Variant(vb::Now()));
+    const vb::Variant picked = picker.GetDate();
+    if (!picked.isDate())
+        return;
+    QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
+    setText(BoxDate, FormatDateText(date, 4));
+}
+
+// ---------------------------------------------------------------------------
+// Payer
+
+void frmPP30::applyPayPerson()
+{
+    const QString shown = DcboPayPerson.Text();
+    QString name;
+    ado::Recordset& rs = Adodc2.Recordset();
+    rs.setFilter(QStringLiteral("NAME=") + ado::QuoteText(shown));
+    if (!rs.IsEOF())
+        name = vb::TextOf(rs.value(QStringLiteral("NAME")));
+    rs.setFilter(QString());
+    setText(BoxPayer, name);
+}
+
+void frmPP30::ShowPayPerson()
+{
+    if (!PrimaryCLS || PrimaryCLS->RecordCount() == 0)
+        return;
+    const Raised showing(m_showingPayer);
+    DcboPayPerson.setText(text(BoxPayer));
+}
+
+void frmPP30::DcboPayPerson_Change()
+{
+    if (m_showingPayer)
+        return;
+    applyPayPerson();
+}
+
+// ---------------------------------------------------------------------------
+// Entry
+
+void frmPP30::EnableEntry()
+{
+    DcboPayPerson.setEnabled(true);
+    for (forms::Frame* frame : {&Frame1, &Frame2, &Frame3, &Frame4, &Frame5, &Frame6, &Frame7, &Frame8, &Frame9,
+                                &Frame10})
+        frame->setEnabled(true);
+    // Employees added meanwhile join the list; the name shown stays.
+    const Raised showing(m_showingPayer);
+    const QString shown = DcboPayPerson.Text();
+    Adodc2.Refresh();
+    DcboPayPerson.setText(shown);
+}
+
+void frmPP30::DisableEntry()
+{
+    DcboPayPerson.setEnabled(false);
+    for (forms::Frame* frame : {&Frame1, &Frame2, &Frame3, &Frame4, &Frame5, &Frame6, &Frame7, &Frame8, &Frame9,
+                                &Frame10})
+        frame->setEnabled(false);
+}
+
+void frmPP30::ClearAmounts()
+{
+    for (int item = 1; item <= 16; ++item)
+        setText(pp30computation::fieldIndex(item), kZero);
+    setTicks({});
+}
+
+// ---------------------------------------------------------------------------
+// Check boxes
+
+pp30checks::Ticks frmPP30::ticks() const
+{
+    pp30checks::Ticks t{};
+    for (int i = 0; i < pp30checks::BoxCount; ++i)
+        t[size_t(i)] = m_checks[size_t(i)]->Value() == forms::vbChecked;
+    return t;
+}
+
+void frmPP30::setTicks(const pp30checks::Ticks& t)
+{
+    const Raised setting(m_settingTicks);
+    for (int i = 0; i < pp30checks::BoxCount; ++i)
+        m_checks[size_t(i)]->setValue(t[size_t(i)] ? forms::vbChecked : forms::vbUnchecked);
+}
+
+void frmPP30::saveCheckFlags()
+{
+    const pp30checks::Flags flags = pp30checks::saveCheckFlags(ticks());
+    for (int i = 0; i < pp30checks::BoxCount; ++i)
+        setText(pp30checks::fieldIndex(Check(i)), flags[size_t(i)]);
+}
+
+void frmPP30::loadCheckFlags()
+{
+    if (!PrimaryCLS || PrimaryCLS->RecordCount() == 0)
+        return;
+    pp30checks::Flags flags;
+    for (int i = 0; i < pp30checks::BoxCount; ++i)
+        flags[size_t(i)] = text(pp30checks::fieldIndex(Check(i)));
+    setTicks(pp30checks::loadCheckFlags(flags));
+}
+
+void frmPP30::CheckRule(Check box)
+{
+    if (box == Check::Check13 || box == Check::Check14) {
+        const auto net = box == Check::Check13 ? pp30computation::NetBox::MustPay : pp30computation::NetBox::Overpaid;
+        runPass([net](Pp30Items& items) { return pp30computation::netBoxToggled(items, net); });
+        return;
+    }
+    pp30checks::Ticks t = ticks();
+    const pp30checks::RuleEffect effect = pp30checks::apply(box, t);
+    setTicks(t);
+    const auto entry = [this](int boxIndex, pp30checks::EntryBox what) {
+        switch (what) {
+        case pp30checks::EntryBox::Enable:
+            txtFieldData(boxIndex).setEnabled(true);
+            break;
+        case pp30checks::EntryBox::DisableAndEmpty:
+            txtFieldData(boxIndex).setEnabled(false);
+            setText(boxIndex, QString());
+            break;
+        case pp30checks::EntryBox::Unchanged:
+            break;
+        }
+    };
+    entry(BoxBranchNumber, effect.branchNumber);
+    entry(BoxAdditionalNumber, effect.additionalNumber);
+}
+
+// ---------------------------------------------------------------------------
+// Computation
+
+Pp30Items frmPP30::items() const
+{
+    Pp30Items out;
+    for (int item = 1; item <= 16; ++item)
+        out[item] = text(pp30computation::fieldIndex(item));
+    out.mustPay = Check13.Value() == forms::vbChecked;
+    out.overpaid = Check14.Value() == forms::vbChecked;
+    return out;
+}
+
+void frmPP30::runPass(const std::function<std::optional<Pp30Fault>(Pp30Items&)>& pass)
+{
+    // The focus moved back to a faulty item's box takes it from another
+    // box, whose own pass would find the same fault again.
+    if (m_computing)
+        return;
+    const Raised computing(m_computing);
+    Pp30Items now = items();
+    if (const std::optional<Pp30Fault> fault = pass(now)) {
+        vb::MsgBox(fault->message, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("ข้อมูล"));
+        focusItem(fault->item);
+        return;
+    }
+    for (int item = 1; item <= 16; ++item)
+        setText(pp30computation::fieldIndex(item), now[item]);
+    pp30checks::Ticks t = ticks();
+    t[size_t(Check::Check13)] = now.mustPay;
+    t[size_t(Check::Check14)] = now.overpaid;
+    setTicks(t);
+}
+
+void frmPP30::focusItem(int item)
+{
+    forms::TextBox& box = txtFieldData(pp30computation::fieldIndex(item));
+    SSTab1.setTab(tabOfItem(item));
+    if (!box.Enabled())
+        return;
+    try {
+        box.SetFocus();
+    } catch (const vb::Error&) {
+        // A window not shown yet takes no focus; the message said it all.
+    }
+}
+
+void frmPP30::calculatePP30()
+{
+    runPass([](Pp30Items& items) { return pp30computation::calculatePP30(items); });
+}
+
+void frmPP30::txtFieldData_LostFocus(int)
+{
+    // Only a return being typed is worked out: a browsed one, whose boxes
+    // lose the focus as Cancel or Save disables them, is shown as stored,
+    // and search criteria are no amounts.
+    if (!PrimaryCLS || (PrimaryCLS->mode() != RecordMode::Adding && PrimaryCLS->mode() != RecordMode::Editing))
+        return;
+    calculatePP30();
+}
+
+void frmPP30::txtFieldData_KeyPress(int Index, int& KeyAscii)
+{
+    switch (pp30keys::keyPressed(Index, KeyAscii)) {
+    case pp30keys::KeyAction::Drop:
+        KeyAscii = 0;
+        break;
+    case pp30keys::KeyAction::EnterAsTab:
+        EnterAsTab(KeyAscii);
+        break;
+    case pp30keys::KeyAction::Keep:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Imports
+
+void frmPP30::showImport(const pp30imports::Import& result, int firstItem, int secondItem)
+{
+    const int icon = result.found == pp30imports::Found::Fault ? vb::vbExclamation : vb::vbInformation;
+    const auto say = [&] { vb::MsgBox(result.message, vb::vbOKOnly + icon, pp30imports::MessageTitle); };
+    if (result.messageFirst())
+        say();
+    if (result.writesItems()) {
+        setText(pp30computation::fieldIndex(firstItem), result.first);
+        if (secondItem > 0)
+            setText(pp30computation::fieldIndex(secondItem), result.second);
+    }
+    if (!result.messageFirst())
+        say();
+}
+
+void frmPP30::CmdImp_Click()
+{
+    const QString month = text(BoxMonth);
+    const QString year = text(BoxYear);
+    showImport(pp30imports::importVatSaleTotals(month, year), 1, 5);
+    showImport(pp30imports::importVatBuyTotals(month, year), 6, 7);
+    calculatePP30();
+}
+
+void frmPP30::cmdImpAccum_Click()
+{
+    showImport(pp30imports::importOverpaidCarry(text(BoxMonth), text(BoxYear)), 10, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Toolbar
+
+bool frmPP30::beforeToolbarAction(RecordAction action)
+{
+    switch (action) {
+    case RecordAction::Edit:
+        m_editMark = true;
+        break;
+    case RecordAction::Save:
+        saveCheckFlags();
+        if (!m_editMark) {
+            // Another station may have saved a return under the number
+            // shown since Add.
+            const QString number = vb::CStr(PrimaryCLS->getNewKey(QStringLiteral("PP30_No")));
+            if (!number.isEmpty() && number != text(BoxNumber))
+                setText(BoxNumber, number);
+        }
+        break;
+    case RecordAction::Delete: {
+        bool ok = false;
+        const qint32 number = text(BoxNumber).trimmed().toInt(&ok);
+        m_deletedNumber = ok ? std::optional<qint32>(number) : std::nullopt;
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+void frmPP30::deleteRowsAfterRecord()
+{
+    // Any further row of the number goes with the return, in its
+    // transaction.
+    if (m_deletedNumber)
+        gConnection->Execute(QStringLiteral("delete from PP30 where PP30_No = ?"),
+                             {vb::Variant(QString::number(*m_deletedNumber))});
+}
+
+void frmPP30::defaultsOfNewReturn()
+{
+    const Pp30CompanyBlock company = pp30company::getCompanyData();
+    if (company.found) {
+        setText(BoxCompanyName, company.companyName);
+        setText(BoxLocationName, company.locationName);
+        setText(BoxVatId, company.vatId);
+        setText(BoxBranch, company.branch);
+        setText(BoxAddress, company.addr);
+        for (int i = 0; i < 12; ++i)
+            setText(BoxFirstAddressPart + i, company.parts[size_t(i)]);
+    }
+    QString today = todayText();
+    setText(BoxDate, FormatDateText(today, 4));
+    setText(BoxNumber, vb::CStr(PrimaryCLS->getNewKey(QStringLiteral("PP30_No"))));
+    EnableEntry();
+    applyPayPerson();
+    ClearAmounts();
+    const pp30period::DefaultPeriod period = pp30period::setDefaultPeriod();
+    selectPeriod(period.monthName, period.year);
+    setText(BoxMonth, QString::number(CboMonth.ListIndex() + 1));
+    setText(BoxYear, CboYear.Text());
+    setText(pp30checks::fieldIndex(Check::Check5), QStringLiteral("1"));
+    setText(pp30checks::fieldIndex(Check::Check1), QStringLiteral("1"));
+    pp30checks::Ticks t{};
+    t[size_t(Check::Check1)] = true;
+    t[size_t(Check::Check5)] = true;
+    setTicks(t);
+    m_editMark = false;
+    txtFieldData(BoxBranch).setMaxLength(4);
+}
+
+void frmPP30::afterToolbarAction(RecordAction action, bool done)
+{
+    if (action == RecordAction::Delete && !done)
+        m_deletedNumber.reset();
+    // A refused or failed action leaves the window as it was: nothing
+    // follows a write that was not kept.
+    if (!done || PrimaryCLS->IsError())
+        return;
+    switch (action) {
+    case RecordAction::Print:
+        printPP30();
+        break;
+    case RecordAction::Edit:
+        EnableEntry();
+        for (int box : {int(BoxDate), int(BoxBranchNumber), int(BoxAdditionalNumber)})
+            txtFieldData(box).setEnabled(false);
+        ShowPeriod();
+        break;
+    case RecordAction::Add:
+        defaultsOfNewReturn();
+        break;
+    case RecordAction::Save: {
+        txtFieldData(BoxBranch).setMaxLength(4);
+        DisableEntry();
+        const int answer = vb::MsgBox(QStringLiteral("คุณต้องการพิมพ์แบบหรือไม่!!! "),
+                                      vb::vbYesNo + vb::vbInformation, QStringLiteral("ข้อมูล"));
+        if (answer == vb::vbYes)
+            printPP30();
+        break;
+    }
+    case RecordAction::Cancel:
+        DisableEntry();
+        ShowPayPerson();
+        ShowPeriod();
+        loadCheckFlags();
+        break;
+    case RecordAction::Delete:
+        m_deletedNumber.reset();
+        loadCheckFlags();
+        ShowPayPerson();
+        ShowPeriod();
+        break;
+    case RecordAction::FirstRecord:
+    case RecordAction::PreviousRecord:
+    case RecordAction::NextRecord:
+    case RecordAction::LastRecord:
+        loadCheckFlags();
+        ShowPayPerson();
+        ShowPeriod();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+
+void frmPP30::printPP30()
+{
+    pp30print::Pp30Texts texts;
+    for (int i = 0; i < pp30print::FieldCount; ++i)
+        texts[size_t(i)] = text(i);
+    if (printer)
+        printer(texts);
+}
