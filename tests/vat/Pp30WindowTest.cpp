@@ -364,6 +364,51 @@ TEST_F(Pp30Window, TheImportsShowTheirMessagesAndWriteTheItems)
     EXPECT_EQ(item(w, 10), QStringLiteral("0.00"));
 }
 
+TEST_F(Pp30Window, TheCarryAndSaveWorkTheTotalsOut)
+{
+    frmPP30& w = pp30();
+    click(w, QStringLiteral("Add"));
+    const int month = w.txtFieldData(frmPP30::BoxMonth).Text().toInt();
+    const int year = w.txtFieldData(frmPP30::BoxYear).Text().toInt();
+    const QString before = QString::number(month == 1 ? 12 : month - 1);
+    const QString beforeYear = QString::number(month == 1 ? year - 1 : year);
+    gConnection->Execute(QStringLiteral("INSERT INTO PP30 (PP30_No, PP30_Month, PP30_Year, Total_OverVat) "
+                                        "VALUES ('9', ?, ?, '30.00')"),
+                         {vb::Variant(before), vb::Variant(beforeYear)});
+    focus(w, pp30computation::fieldIndex(5), 1);
+    setItem(w, 5, QStringLiteral("100.00"));
+    focus(w, pp30computation::fieldIndex(7), 1);
+    ASSERT_EQ(item(w, 11), QStringLiteral("100.00"));
+    // The carried tax is taken into items 11 and 12 at once.
+    w.cmdImpAccum.Click();
+    EXPECT_EQ(item(w, 10), QStringLiteral("30.00"));
+    EXPECT_EQ(item(w, 11), QStringLiteral("70.00"));
+
+    // An item typed just before Save (its box still holding the focus) is
+    // worked into the stored totals.
+    setItem(w, 1, QStringLiteral("1000"));
+    setItem(w, 3, QStringLiteral("250"));
+    msgs.clear();
+    msgs.answer(vb::vbNo);
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TotalS_ofMonth & '|' & TotalS_Vat & '|' & NetVat_Pay FROM PP30 "
+                                    "WHERE PP30_No <> '9'")),
+              QStringLiteral("1000|750.00|70.00"));
+
+    // A total that is no amount stops the save with the item named.
+    click(w, QStringLiteral("Edit"));
+    setItem(w, 2, QStringLiteral("1.2.3"));
+    msgs.clear();
+    click(w, QStringLiteral("Save"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.last().prompt.contains(pp30computation::caption(2))) << msgs.last().prompt.toStdString();
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Editing);
+    EXPECT_EQ(item(w, 2), QStringLiteral("1.2.3"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TotalS_vat_0per FROM PP30 WHERE PP30_No <> '9'")),
+              QStringLiteral("0.00"));
+}
+
 TEST_F(Pp30Window, ThePayerAndTheFilingDateComeFromTheirPickers)
 {
     gConnection->Execute(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME) VALUES ('E2', 'นาย โอ''ไบรอัน')"));
@@ -473,7 +518,8 @@ TEST_F(Pp30Window, ARefusedWriteKeepsTheTypingAndAsksNothing)
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
     EXPECT_TRUE(printed.empty());
     EXPECT_EQ(item(w, 1), QStringLiteral("500.00"));
-    EXPECT_EQ(ticked(w), QStringLiteral("1 5 9"));
+    // The save's pass worked the zero totals out before the refused write.
+    EXPECT_EQ(ticked(w), QStringLiteral("1 5 9 14"));
     EXPECT_TRUE(w.Frame6.Enabled());
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM PP30")), QStringLiteral("0"));
 }
@@ -550,14 +596,15 @@ TEST_F(Pp30Window, StoredFlagsAndPeriodsAsTheyAreShown)
     EXPECT_EQ(w.CboYear.Text(), QStringLiteral("2567")) << "the year list keeps its entry";
     EXPECT_EQ(w.DcboPayPerson.Text(), QString());
 
-    // Saving the row with empty flags writes all fourteen.
+    // Saving the row with empty flags writes all fourteen; the save works
+    // the empty amounts out as zeros, which ticks "12. ชำระเกิน".
     click(w, QStringLiteral("Edit"));
     msgs.answer(vb::vbNo);
     click(w, QStringLiteral("Save"));
     QString flags;
     for (int i = 0; i < pp30checks::BoxCount; ++i)
         flags += scalar(QStringLiteral("SELECT %1 FROM PP30 WHERE PP30_No = '1'").arg(pp30checks::column(Check(i))));
-    EXPECT_EQ(flags, QStringLiteral("00000000000000"));
+    EXPECT_EQ(flags, QStringLiteral("00000000000001"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT PP30_Year FROM PP30 WHERE PP30_No = '1'")), QStringLiteral("2400"));
 }
 

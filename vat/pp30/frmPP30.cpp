@@ -345,18 +345,18 @@ Pp30Items frmPP30::items() const
     return out;
 }
 
-void frmPP30::runPass(const std::function<std::optional<Pp30Fault>(Pp30Items&)>& pass)
+bool frmPP30::runPass(const std::function<std::optional<Pp30Fault>(Pp30Items&)>& pass)
 {
     // The focus moved back to a faulty item's box takes it from another
     // box, whose own pass would find the same fault again.
     if (m_computing)
-        return;
+        return true;
     const Raised computing(m_computing);
     Pp30Items now = items();
     if (const std::optional<Pp30Fault> fault = pass(now)) {
         vb::MsgBox(fault->message, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("ข้อมูล"));
         focusItem(fault->item);
-        return;
+        return false;
     }
     for (int item = 1; item <= 16; ++item)
         setText(pp30computation::fieldIndex(item), now[item]);
@@ -364,6 +364,7 @@ void frmPP30::runPass(const std::function<std::optional<Pp30Fault>(Pp30Items&)>&
     t[size_t(Check::Check13)] = now.mustPay;
     t[size_t(Check::Check14)] = now.overpaid;
     setTicks(t);
+    return true;
 }
 
 void frmPP30::focusItem(int item)
@@ -379,9 +380,9 @@ void frmPP30::focusItem(int item)
     }
 }
 
-void frmPP30::calculatePP30()
+bool frmPP30::calculatePP30()
 {
-    runPass([](Pp30Items& items) { return pp30computation::calculatePP30(items); });
+    return runPass([](Pp30Items& items) { return pp30computation::calculatePP30(items); });
 }
 
 void frmPP30::txtFieldData_LostFocus(int)
@@ -411,7 +412,7 @@ void frmPP30::txtFieldData_KeyPress(int Index, int& KeyAscii)
 // ---------------------------------------------------------------------------
 // Imports
 
-void frmPP30::showImport(const pp30imports::Import& result, int firstItem, int secondItem)
+bool frmPP30::showImport(const pp30imports::Import& result, int firstItem, int secondItem)
 {
     const int icon = result.found == pp30imports::Found::Fault ? vb::vbExclamation : vb::vbInformation;
     const auto say = [&] { vb::MsgBox(result.message, vb::vbOKOnly + icon, pp30imports::MessageTitle); };
@@ -424,6 +425,7 @@ void frmPP30::showImport(const pp30imports::Import& result, int firstItem, int s
     }
     if (!result.messageFirst())
         say();
+    return result.writesItems();
 }
 
 void frmPP30::CmdImp_Click()
@@ -437,7 +439,10 @@ void frmPP30::CmdImp_Click()
 
 void frmPP30::cmdImpAccum_Click()
 {
-    showImport(pp30imports::importOverpaidCarry(text(BoxMonth), text(BoxYear)), 10, 0);
+    // The carried tax changes items 11 to 16: they are worked out again at
+    // once, so the return never shows (or prints) stale totals.
+    if (showImport(pp30imports::importOverpaidCarry(text(BoxMonth), text(BoxYear)), 10, 0))
+        calculatePP30();
 }
 
 // ---------------------------------------------------------------------------
@@ -450,6 +455,10 @@ bool frmPP30::beforeToolbarAction(RecordAction action)
         m_editMark = true;
         break;
     case RecordAction::Save:
+        // A return is stored as its amounts give it: a box typed into just
+        // before the toolbar click has not lost the focus yet.
+        if (!calculatePP30())
+            return false;
         saveCheckFlags();
         if (!m_editMark) {
             // Another station may have saved a return under the number

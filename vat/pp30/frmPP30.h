@@ -111,7 +111,9 @@ public:
     void ShowPayPerson();
     void applyPayPerson();
     // One computation pass over the items on screen.
-    void calculatePP30();
+    // One pass of the computation; false when an item is no amount (the
+    // message shown, the focus back in its box).
+    bool calculatePP30();
     // The return on the official form, from the boxes as they stand.
     void printPP30();
 
@@ -148,9 +150,10 @@ private:
     Pp30Items items() const;
     // Runs a pass over the items; a fault is shown and the focus goes back
     // to the item's box; otherwise the items and net-tax boxes are written.
-    void runPass(const std::function<std::optional<Pp30Fault>(Pp30Items&)>& pass);
+    bool runPass(const std::function<std::optional<Pp30Fault>(Pp30Items&)>& pass);
     void focusItem(int item);
-    void showImport(const pp30imports::Import& result, int firstItem, int secondItem);
+    // Shows an import's message and writes its items; true when it wrote them.
+    bool showImport(const pp30imports::Import& result, int firstItem, int secondItem);
     void defaultsOfNewReturn();
     void selectPeriod(const QString& monthName, const QString& year);
 
