@@ -65,6 +65,8 @@ void NewServerDatabase::create(const std::function<void(ServerConnection&)>& fil
         maintenance.run(QStringLiteral("CREATE DATABASE %1 OWNER %2 ENCODING 'UTF8' TEMPLATE template0")
                             .arg(database, role));
         databaseMade = true;
+        // Only its role (and the server's superusers) may connect to it.
+        maintenance.run(QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(database));
         ServerConnection target(m_address, m_names.database);
         target.run(QStringLiteral("BEGIN; SET LOCAL ROLE %1; SET LOCAL client_min_messages = warning").arg(role));
         fill(target);

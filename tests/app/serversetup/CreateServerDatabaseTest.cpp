@@ -68,6 +68,11 @@ TEST_F(CreateServerDatabaseTest, MakesADatabaseTheRoleOwnsWithTablesRowsFunction
     EXPECT_EQ(PostgresTestServer::scalar(asRole.get(), QStringLiteral(
                   "SELECT datdba::regrole::text FROM pg_database WHERE datname = current_database()")),
               role);
+    // No one but the role may connect.
+    EXPECT_EQ(PostgresTestServer::scalar(asRole.get(), QStringLiteral(
+                  "SELECT count(*) FROM pg_database, aclexplode(datacl) AS a "
+                  "WHERE datname = current_database() AND a.grantee = 0")),
+              QStringLiteral("0"));
 
     // The server keeps the role's password only in its SCRAM form.
     PostgresTestServer::run(asRole.get(), QStringLiteral("RESET ROLE"));
