@@ -18,4 +18,10 @@ struct ServerAddress {
     // server wants one and none is known.
     std::optional<QString> password;
     std::function<QString()> askPassword;
+
+    // Whether every host named (here or by PGHOST) is this machine: none
+    // (libpq's own socket), a socket folder, localhost, 127.0.0.1 or ::1.
+    // Another machine is reached only over TLS (sslmode=require), unless
+    // PGSSLMODE says otherwise.
+    bool isThisMachine() const;
 };

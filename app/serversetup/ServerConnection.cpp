@@ -71,6 +71,12 @@ pg_conn* connectTo(const ServerAddress& address, const QString& database)
     if (address.password)
         add("password", *address.password);
     add("client_encoding", QStringLiteral("UTF8"));
+    // Passwords and their hashes cross the network only encrypted.
+    if (!address.isThisMachine() && qEnvironmentVariableIsEmpty("PGSSLMODE"))
+        add("sslmode", QStringLiteral("require"));
+    // A server that does not answer is given up on, not waited for forever.
+    if (qEnvironmentVariableIsEmpty("PGCONNECT_TIMEOUT"))
+        add("connect_timeout", QStringLiteral("15"));
     add("fallback_application_name", QStringLiteral("kestrova-server-setup"));
     std::vector<const char*> keyPointers;
     std::vector<const char*> valuePointers;

@@ -96,3 +96,26 @@ TEST_F(ServerSetupCommandTest, HelpNamesBothCommands)
 }
 
 }  // namespace
+
+namespace {
+
+// Only a server on this machine is reached without TLS.
+TEST(ServerAddressTest, TellsThisMachineFromAnother)
+{
+    const struct {
+        const char* host;
+        bool local;
+    } cases[] = {
+        {"/var/run/postgresql", true}, {"localhost", true}, {"127.0.0.1", true}, {"::1", true},
+        {"/tmp,localhost", true},      {"db.office.lan", false}, {"192.168.1.20", false},
+        {"localhost,db.office.lan", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        ServerAddress address;
+        address.host = QLatin1String(c.host);
+        EXPECT_EQ(address.isThisMachine(), c.local);
+    }
+}
+
+}  // namespace
