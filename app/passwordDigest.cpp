@@ -8,33 +8,13 @@
 // A password the login box could not take is refused: one longer than it
 // takes, or one with a character outside code page 874.
 #include "shell/HashCode.h"
-#include "platform/vb/CodePage874.h"
+#include "shell/PasswordRefusal.h"
 #include "platform/vb/Error.h"
 
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
-
-namespace {
-
-// Why the first administrator cannot be given `password`; "" when it can.
-QString Refusal(const QString& password)
-{
-    if (password.isEmpty())
-        return QStringLiteral("The password is empty.");
-    if (vb::cp874::decode(vb::cp874::encode(password)) != password)
-        return QStringLiteral("The password holds a character outside Thai code page 874 (TIS-620); "
-                              "use Thai or English letters, digits and signs.");
-    // Each character of the code page is one of the login box's.
-    if (password.size() > kPasswordMaxLength)
-        return QStringLiteral("The password has %1 characters; the login box takes at most %2.")
-            .arg(password.size())
-            .arg(kPasswordMaxLength);
-    return {};
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -48,7 +28,7 @@ int main(int argc, char** argv)
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     const QString password = QString::fromStdString(line);
-    if (const QString refusal = Refusal(password); !refusal.isEmpty()) {
+    if (const QString refusal = PasswordRefusal(password); !refusal.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(refusal));
         return 1;
     }

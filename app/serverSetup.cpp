@@ -1,0 +1,145 @@
+// Sets up a company database on a PostgreSQL server, for an office whose
+// machines share one database: a new, empty one, or a copy of an existing
+// database file. See usage() below.
+#include "app/serversetup/CopyToServer.h"
+#include "app/serversetup/CreateServerDatabase.h"
+#include "app/serversetup/SecretInput.h"
+#include "app/serversetup/SetupError.h"
+#include "shell/PasswordRefusal.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+const char* const Usage =
+    "usage: kestrova-server-setup create --database NAME --role NAME [server options]\n"
+    "       kestrova-server-setup copy FILE --database NAME --role NAME [server options]\n"
+    "\n"
+    "create  makes a new company database on the server: the program's SQL functions,\n"
+    "        the Thai collation, the shipped tables and rows, and the first\n"
+    "        administrator \"admin\".\n"
+    "copy    makes a new company database on the server from the database file FILE:\n"
+    "        every table, row and index, its users as they are. The file is only read.\n"
+    "\n"
+    "Either makes a new login role NAME for the program that owns the database, and\n"
+    "does everything or nothing. An existing database or role is refused.\n"
+    "\n"
+    "  --database NAME        the new database\n"
+    "  --role NAME            the new role the program logs in as\n"
+    "  --host HOST            the server, or the folder of its Unix socket\n"
+    "  --port PORT            the server's port\n"
+    "  --user USER            who makes the database and the role (one allowed to)\n"
+    "  --maintenance-db NAME  the database connected to first (postgres)\n"
+    "  --help                 this text\n"
+    "\n"
+    "Server options left out come from libpq's environment and defaults (PGHOST,\n"
+    "PGPORT, PGUSER). Passwords are never given on the command line. On a terminal\n"
+    "they are asked for without echo; otherwise standard input gives one line each,\n"
+    "in this order: the role's password, the administrator's (create only), and the\n"
+    "server's, only when the server asks for one that neither ~/.pgpass nor\n"
+    "PGPASSWORD gives.\n";
+
+enum class Command { Create, Copy };
+
+struct Arguments {
+    Command command = Command::Create;
+    QString file;
+    QString database;
+    QString role;
+    ServerAddress server;
+};
+
+[[noreturn]] void usageError(const QString& message)
+{
+    std::fprintf(stderr, "kestrova-server-setup: %s\n\n%s", qPrintable(message), Usage);
+    std::exit(2);
+}
+
+Arguments parse(const QStringList& args)
+{
+    Arguments a;
+    if (args.isEmpty())
+        usageError(QStringLiteral("give a command, create or copy."));
+    if (args[0] == QLatin1String("create"))
+        a.command = Command::Create;
+    else if (args[0] == QLatin1String("copy"))
+        a.command = Command::Copy;
+    else
+        usageError(QStringLiteral("unknown command %1.").arg(args[0]));
+    qsizetype i = 1;
+    if (a.command == Command::Copy) {
+        if (args.size() < 2 || args[1].startsWith(QLatin1String("--")))
+            usageError(QStringLiteral("copy needs the database file."));
+        a.file = args[1];
+        i = 2;
+    }
+    for (; i < args.size(); ++i) {
+        const QString& option = args[i];
+        if (i + 1 >= args.size())
+            usageError(QStringLiteral("%1 needs a value.").arg(option));
+        const QString& value = args[++i];
+        if (option == QLatin1String("--database"))
+            a.database = value;
+        else if (option == QLatin1String("--role"))
+            a.role = value;
+        else if (option == QLatin1String("--host"))
+            a.server.host = value;
+        else if (option == QLatin1String("--port"))
+            a.server.port = value;
+        else if (option == QLatin1String("--user"))
+            a.server.user = value;
+        else if (option == QLatin1String("--maintenance-db"))
+            a.server.maintenanceDatabase = value;
+        else
+            usageError(QStringLiteral("unknown option %1.").arg(option));
+    }
+    if (a.database.isEmpty())
+        usageError(QStringLiteral("give the new database's name (--database)."));
+    if (a.role.isEmpty())
+        usageError(QStringLiteral("give the new role's name (--role)."));
+    return a;
+}
+
+QString notEmpty(const QString& password)
+{
+    return password.isEmpty() ? QStringLiteral("The password is empty.") : QString();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        std::printf("%s", Usage);
+        return 0;
+    }
+    const Arguments a = parse(args);
+    try {
+        NewServerDatabase::Names names{a.database, a.role, {}};
+        names.rolePassword =
+            SecretInput::fresh(QStringLiteral("Password for the new role %1: ").arg(a.role), notEmpty);
+        ServerAddress server = a.server;
+        server.askPassword = [] { return SecretInput::existing(QStringLiteral("Password on the server: ")); };
+        if (a.command == Command::Create) {
+            CreateRequest request{server, names, {}};
+            request.adminPassword = SecretInput::fresh(
+                QStringLiteral("Password for the first administrator (admin): "), PasswordRefusal);
+            createServerDatabase(std::move(request));
+            std::printf("Created the database %s with the role %s and the administrator \"admin\".\n",
+                        qPrintable(a.database), qPrintable(a.role));
+        } else {
+            copyToServer(CopyRequest{server, names, a.file});
+            std::printf("Copied %s into the new database %s, owned by the role %s.\n", qPrintable(a.file),
+                        qPrintable(a.database), qPrintable(a.role));
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kestrova-server-setup: %s\n", qPrintable(describe(e)));
+        return 1;
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/serversetup/NewServerDatabase.h"
+
+#include <QString>
+
+// An existing company database file to be moved onto the server whole.
+struct CopyRequest {
+    ServerAddress server;
+    NewServerDatabase::Names names;
+    QString databaseFile;
+};
+
+// Makes the database and its role with the dialect's functions and
+// collation, then every table of the file (its own structure, as the file
+// declares it), every row and index, and moves each auto-number's counter
+// past the numbers the file has used; all or nothing. The file is read in
+// one read transaction and never written. Raises SetupError naming the
+// table that failed and why.
+void copyToServer(CopyRequest request);

@@ -1,0 +1,98 @@
+#include "app/serversetup/NewServerDatabase.h"
+
+#include "app/serversetup/SetupError.h"
+#include "platform/ado/Quoting.h"
+#include "platform/vb/Error.h"
+
+namespace {
+
+void checkName(const QString& name, const char* what)
+{
+    // PostgreSQL cuts longer names at 63 bytes; a cut name is not the one given.
+    if (name.isEmpty() || name.toUtf8().size() > 63 || name.contains(QChar(0)))
+        throw SetupError(QStringLiteral("The %1 name \"%2\" cannot be used: give 1 to 63 bytes.")
+                             .arg(QLatin1String(what), name));
+}
+
+}  // namespace
+
+QString describe(const std::exception& e)
+{
+    if (const auto* setup = dynamic_cast<const SetupError*>(&e))
+        return setup->message();
+    if (const auto* error = dynamic_cast<const vb::Error*>(&e))
+        return error->description();
+    return QString::fromUtf8(e.what());
+}
+
+NewServerDatabase::NewServerDatabase(ServerAddress address, Names names)
+    : m_address(std::move(address)), m_names(std::move(names))
+{
+}
+
+void NewServerDatabase::create(const std::function<void(ServerConnection&)>& fill)
+{
+    checkName(m_names.database, "database");
+    checkName(m_names.role, "role");
+    if (m_names.rolePassword.isEmpty())
+        throw SetupError(QStringLiteral("The role's password is empty; nothing was created."));
+    ServerConnection maintenance(m_address, m_address.maintenanceDatabase);
+    if (maintenance.scalar(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = $1"), {m_names.database}))
+        throw SetupError(QStringLiteral("The database %1 already exists on the server; nothing was changed.")
+                             .arg(m_names.database));
+    if (maintenance.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = $1"), {m_names.role}))
+        throw SetupError(QStringLiteral("The role %1 already exists on the server; give a new role's name. "
+                                        "Nothing was changed.")
+                             .arg(m_names.role));
+
+    const QString database = ado::QuoteName(m_names.database);
+    const QString role = ado::QuoteName(m_names.role);
+    // The password goes to the server only in its SCRAM form.
+    const QString verifier = maintenance.encryptedPassword(m_names.role, m_names.rolePassword);
+    try {
+        maintenance.run(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2").arg(role, ado::QuoteText(verifier)));
+    } catch (const SetupError& e) {
+        throw SetupError(QStringLiteral("The role %1 could not be created: %2. Nothing was changed.")
+                             .arg(m_names.role, e.message()));
+    }
+    bool databaseMade = false;
+    try {
+        // A maintenance user that is no superuser acts as the role by
+        // being one of its members.
+        if (maintenance.scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user"))
+            != QStringLiteral("t"))
+            maintenance.run(QStringLiteral("GRANT %1 TO CURRENT_USER").arg(role));
+        maintenance.run(QStringLiteral("CREATE DATABASE %1 OWNER %2 ENCODING 'UTF8' TEMPLATE template0")
+                            .arg(database, role));
+        databaseMade = true;
+        // Only its role (and the server's superusers) may connect to it.
+        maintenance.run(QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(database));
+        ServerConnection target(m_address, m_names.database);
+        target.run(QStringLiteral("BEGIN; SET LOCAL ROLE %1; SET LOCAL client_min_messages = warning").arg(role));
+        fill(target);
+        target.run(QStringLiteral("COMMIT"));
+    } catch (const std::exception& e) {
+        const QString leftOver = removeMade(maintenance, databaseMade);
+        throw SetupError(describe(e)
+                         + (leftOver.isEmpty() ? QStringLiteral(" Nothing was left on the server.") : leftOver));
+    }
+}
+
+QString NewServerDatabase::removeMade(ServerConnection& maintenance, bool databaseMade)
+{
+    QString leftOver;
+    if (databaseMade) {
+        try {
+            maintenance.run(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(ado::QuoteName(m_names.database)));
+        } catch (const SetupError& e) {
+            leftOver += QStringLiteral(" The database %1 could not be removed (%2); drop it by hand.")
+                            .arg(m_names.database, e.message());
+        }
+    }
+    try {
+        maintenance.run(QStringLiteral("DROP ROLE IF EXISTS %1").arg(ado::QuoteName(m_names.role)));
+    } catch (const SetupError& e) {
+        leftOver += QStringLiteral(" The role %1 could not be removed (%2); drop it by hand.").arg(m_names.role, e.message());
+    }
+    return leftOver;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/serversetup/ServerAddress.h"
+#include "app/serversetup/ServerConnection.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// A new database on the server with a new login role of the program's that
+// owns it, filled in one transaction. CREATE DATABASE cannot be part of a
+// transaction, so when anything fails after it the database and the role
+// made here are dropped again: either everything is there or nothing is.
+class NewServerDatabase {
+public:
+    struct Names {
+        QString database;
+        QString role;
+        QString rolePassword;
+    };
+
+    NewServerDatabase(ServerAddress address, Names names);
+
+    // Refuses a database or role that exists, before anything is made;
+    // makes the role and the database, then runs `fill` inside one
+    // transaction on the new database, as the new role (so that it owns
+    // everything made), and commits. Raises SetupError saying what failed
+    // and that nothing was left behind (or what could not be removed).
+    void create(const std::function<void(ServerConnection&)>& fill);
+
+private:
+    // Drops what create() made; "" when that worked, else why not.
+    QString removeMade(ServerConnection& maintenance, bool databaseMade);
+
+    ServerAddress m_address;
+    Names m_names;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Where and as whom the set-up connects. An empty part is left to libpq,
+// so its defaults and environment apply (PGHOST, PGPORT, PGUSER,
+// PGPASSWORD, ~/.pgpass; a folder as host is a Unix socket's).
+struct ServerAddress {
+    QString host;
+    QString port;
+    QString user;
+    // The database connected to first, where databases and roles are made.
+    QString maintenanceDatabase = QStringLiteral("postgres");
+    // The password, once known; asked for through askPassword when the
+    // server wants one and none is known.
+    std::optional<QString> password;
+    std::function<QString()> askPassword;
+
+    // Whether every host named (here or by PGHOST) is this machine: none
+    // (libpq's own socket), a socket folder, localhost, 127.0.0.1 or ::1.
+    // Another machine is reached only over TLS (sslmode=require), unless
+    // PGSSLMODE says otherwise.
+    bool isThisMachine() const;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/serversetup/ServerAddress.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct pg_conn;
+
+// One libpq connection of the set-up. Every failure raises a SetupError
+// with the server's own message.
+class ServerConnection {
+public:
+    using Value = std::optional<QString>;
+
+    // Connects to `database` of the server; asks for the password (once,
+    // kept in `address` for later connections) when the server wants one.
+    ServerConnection(ServerAddress& address, const QString& database);
+    ~ServerConnection();
+    ServerConnection(const ServerConnection&) = delete;
+    ServerConnection& operator=(const ServerConnection&) = delete;
+
+    // Runs SQL without parameters (one or more statements).
+    void run(const QString& sql);
+    // Runs one statement with bound parameters ($1, $2, ...); the first
+    // column of the first row, nothing for no row or Null.
+    Value scalar(const QString& sql, const std::vector<Value>& parameters = {});
+    // COPY ... FROM STDIN in text form: `rows` calls its argument with each
+    // row's values in the order of the statement's columns.
+    void copyIn(const QString& copySql,
+                const std::function<void(const std::function<void(const std::vector<Value>&)>&)>& rows);
+    // The form of `password` the server keeps for `role` (SCRAM), made
+    // here so that the password itself never reaches the server.
+    QString encryptedPassword(const QString& role, const QString& password);
+
+    pg_conn* handle() const { return m_connection; }
+
+private:
+    [[noreturn]] void fail(const QString& what) const;
+
+    pg_conn* m_connection = nullptr;
+};

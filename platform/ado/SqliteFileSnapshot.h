@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace ado {
+
+// A database file read as one consistent whole: opened read-only, its
+// structure and rows read inside one read transaction, so that a program
+// writing to the file meanwhile changes nothing of what is read. Every
+// failure raises a vb::Error naming the file and, where one is being read,
+// the table.
+class SqliteFileSnapshot {
+public:
+    // One entry of the file's own catalogue (sqlite_master), SQLite's
+    // internal tables and the indexes it makes for keys left out.
+    struct Entry {
+        enum class Kind { Table, Index, View, Trigger };
+        Kind kind;
+        QString name;
+        QString table;  // the table an index or trigger belongs to
+        QString sql;    // the statement that made it, as the file keeps it
+    };
+    // A value as text: an integer in decimal, a real number in the shortest
+    // form that reads back the same, a text as it is; nothing for Null.
+    using Value = std::optional<QString>;
+
+    // Refuses a file that is missing, is no SQLite database, or fails
+    // SQLite's quick check; then starts the read transaction.
+    explicit SqliteFileSnapshot(const QString& path);
+    ~SqliteFileSnapshot();
+    SqliteFileSnapshot(const SqliteFileSnapshot&) = delete;
+    SqliteFileSnapshot& operator=(const SqliteFileSnapshot&) = delete;
+
+    // Tables first, then indexes, views and triggers, each in the order they
+    // were made.
+    const std::vector<Entry>& entries() const { return m_entries; }
+
+    // The highest auto-number each table with one has given out (SQLite's
+    // sqlite_sequence, which remembers numbers of rows deleted since):
+    // table and number.
+    const std::vector<std::pair<QString, QString>>& sequences() const { return m_sequences; }
+
+    // The columns of a table, in their order.
+    QStringList columns(const QString& table) const;
+
+    // Calls `row` with each row of the table, its values in the order of
+    // columns(table). Raises for a value held as binary data, which no
+    // column of the program's holds.
+    void readRows(const QString& table, const std::function<void(const std::vector<Value>&)>& row) const;
+
+private:
+    void readSequences();
+    [[noreturn]] void fail(const QString& what) const;
+
+    QString m_path;
+    sqlite3* m_db = nullptr;
+    std::vector<Entry> m_entries;
+    std::vector<std::pair<QString, QString>> m_sequences;
+};
+
+}  // namespace ado

@@ -1,0 +1,121 @@
+#include "ServerSetupFixture.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+// The command as a person setting up runs it: passwords on standard input,
+// messages on the terminal, the exit status.
+class ServerSetupCommandTest : public ServerSetupFixture {
+protected:
+    struct Outcome {
+        int status = -1;
+        QString output;  // standard output and error together
+    };
+
+    static Outcome run(const QStringList& arguments, const QByteArray& input,
+                       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    {
+        QProcess setup;
+        setup.setProcessEnvironment(environment);
+        setup.setProcessChannelMode(QProcess::MergedChannels);
+        setup.start(QStringLiteral(KESTROVA_SERVER_SETUP), arguments);
+        setup.write(input);
+        setup.closeWriteChannel();
+        EXPECT_TRUE(setup.waitForFinished(60000));
+        return {setup.exitCode(), QString::fromUtf8(setup.readAll())};
+    }
+
+    static QStringList at(const QStringList& arguments)
+    {
+        return arguments + QStringList{QStringLiteral("--host"), PostgresTestServer::socketFolder(),
+                                       QStringLiteral("--user"), QStringLiteral("postgres")};
+    }
+};
+
+const QByteArray RolePassword = "role-pass-8371";
+const QByteArray AdminPassword = "admin-pass-5529";
+
+TEST_F(ServerSetupCommandTest, CreatesOnceAndRefusesBadRunsWithoutShowingAPassword)
+{
+    const QString database = newDatabase();
+    const QString role = newRole();
+    const QString other = newDatabase();
+    const QString otherRole = newRole();
+    // libpq's own environment names the server when no option does.
+    QProcessEnvironment libpqEnvironment = QProcessEnvironment::systemEnvironment();
+    libpqEnvironment.insert(QStringLiteral("PGHOST"), PostgresTestServer::socketFolder());
+    libpqEnvironment.insert(QStringLiteral("PGUSER"), QStringLiteral("postgres"));
+
+    const QStringList create{QStringLiteral("create"), QStringLiteral("--database"), database,
+                             QStringLiteral("--role"), role};
+    const QStringList createOther{QStringLiteral("create"), QStringLiteral("--database"), other,
+                                  QStringLiteral("--role"), otherRole};
+    const QByteArray passwords = RolePassword + '\n' + AdminPassword + '\n';
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QByteArray input;
+        QProcessEnvironment environment;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"created", create, passwords, libpqEnvironment, 0, "Created the database"},
+        {"created again", at(create), passwords, QProcessEnvironment::systemEnvironment(), 1, "already exists"},
+        {"input ends early", at(createOther), RolePassword + '\n', QProcessEnvironment::systemEnvironment(), 1,
+         "Standard input ended before the password (Password for the first administrator (admin):)"},
+        {"too long for the login box", at(createOther), RolePassword + "\nsixteen-letters!\n",
+         QProcessEnvironment::systemEnvironment(), 1, "the login box takes at most 15"},
+        {"no role", {QStringLiteral("create"), QStringLiteral("--database"), other}, passwords,
+         QProcessEnvironment::systemEnvironment(), 2, "give the new role's name (--role)"},
+        {"copy of no file", at({QStringLiteral("copy"), QStringLiteral("/nonexistent/Kestrova.db"),
+                                QStringLiteral("--database"), other, QStringLiteral("--role"), otherRole}),
+         RolePassword + '\n', QProcessEnvironment::systemEnvironment(), 1, "/nonexistent/Kestrova.db"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = run(c.arguments, c.input, c.environment);
+        EXPECT_EQ(outcome.status, c.status) << qPrintable(outcome.output);
+        EXPECT_TRUE(outcome.output.contains(QLatin1String(c.says))) << qPrintable(outcome.output);
+        EXPECT_FALSE(outcome.output.contains(QLatin1String(RolePassword)));
+        EXPECT_FALSE(outcome.output.contains(QLatin1String(AdminPassword)));
+        EXPECT_FALSE(outcome.output.contains(QLatin1String("$pbkdf2")));
+    }
+    EXPECT_TRUE(databaseExists(database));
+    EXPECT_FALSE(databaseExists(other));
+    EXPECT_FALSE(roleExists(otherRole));
+}
+
+TEST_F(ServerSetupCommandTest, HelpNamesBothCommands)
+{
+    const Outcome outcome = run({QStringLiteral("--help")}, {});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.output.contains(QLatin1String("kestrova-server-setup create --database NAME --role NAME")));
+    EXPECT_TRUE(outcome.output.contains(QLatin1String("kestrova-server-setup copy FILE --database NAME --role NAME")));
+}
+
+}  // namespace
+
+namespace {
+
+// Only a server on this machine is reached without TLS.
+TEST(ServerAddressTest, TellsThisMachineFromAnother)
+{
+    const struct {
+        const char* host;
+        bool local;
+    } cases[] = {
+        {"/var/run/postgresql", true}, {"localhost", true}, {"127.0.0.1", true}, {"::1", true},
+        {"/tmp,localhost", true},      {"db.office.lan", false}, {"192.168.1.20", false},
+        {"localhost,db.office.lan", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        ServerAddress address;
+        address.host = QLatin1String(c.host);
+        EXPECT_EQ(address.isThisMachine(), c.local);
+    }
+}
+
+}  // namespace
