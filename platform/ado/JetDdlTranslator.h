@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-struct sqlite3;
-
 namespace ado {
+
+class SharedDatabase;
 
 // Translates one DDL statement of the old engine's dialect into the SQLite
 // statements that carry it out, in order. Run together inside one
@@ -29,7 +29,7 @@ namespace ado {
 //  - CREATE TABLE, DROP TABLE.
 class JetDdlTranslator {
 public:
-    JetDdlTranslator(JetTokenStream& tokens, sqlite3* db);
+    JetDdlTranslator(JetTokenStream& tokens, SharedDatabase* db);
 
     // True when the statement's first word starts DDL.
     static bool startsDdl(const JetToken& first);
@@ -61,7 +61,7 @@ private:
     static QString failWhen(const QString& condition, const QString& message);
 
     JetTokenStream& m_tokens;
-    sqlite3* m_db;
+    SharedDatabase* m_db;
 };
 
 }  // namespace ado
