@@ -55,6 +55,7 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
     if (source.isEmpty())
         raiseAdo(AdoErr::ProviderFailure,
                  QStringLiteral("The connection settings name no database file (Data Source)."));
+    // A data link names a database file: the SQLite form of the engine.
     m_db = SqliteDatabase::open(resolvedPath(source));
 }
 

@@ -15,16 +15,16 @@ namespace ado {
 class Statement;
 
 // The rows of a client-side recordset, with what each row still owes the
-// database: its values, its locator (SQLite's rowid), its state, and for a changed row
-// the values it had when it was read (the optimistic check of its UPDATE)
-// and which fields were changed. Rows are addressed by their place in the
-// cache, which never changes while the cache lives; deleted rows stay
-// behind as gaps, so bookmarks stay valid.
+// database: its values, its locator (SQLite's rowid), its state, and for a
+// changed row the values it had when it was read (the optimistic check of
+// its UPDATE) and which fields were changed. Rows are addressed by their
+// place in the cache, which never changes while the cache lives; deleted
+// rows stay behind as gaps, so bookmarks stay valid.
 //
-// Values are kept compactly, 16 bytes a cell, text as the engine's UTF-8 bytes,
-// both in blocks that are filled and never moved: reading a large table
-// costs no allocation per text and no copying as it grows, and text becomes
-// a QString only when it is asked for.
+// Values are kept compactly, 16 bytes a cell, text as the engine's UTF-8
+// bytes, both in blocks that are filled and never moved: reading a large
+// table costs no allocation per text and no copying as it grows, and text
+// becomes a QString only when it is asked for.
 class RecordCache {
 public:
     enum class RowState : quint8 {
