@@ -5,6 +5,7 @@
 
 #include "platform/ado/JetDialect.h"
 #include "platform/ado/JetPostgres.h"
+#include "platform/ado/SqliteDatabase.h"
 #include "platform/vb/Error.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@
 
 namespace {
 
-sqlite3* shippedSchema()
+ado::SqliteDatabase* shippedSchema()
 {
     sqlite3* db = nullptr;
     QFile schema(QStringLiteral(KESTROVA_SOURCE_DIR "/db/schema.sql"));
@@ -25,14 +26,14 @@ sqlite3* shippedSchema()
         || sqlite3_exec(db, schema.readAll().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         std::abort();
     ado::jet::registerFunctions(db);
-    return db;
+    return ado::SqliteDatabase::borrow(db).release();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static sqlite3* const db = shippedSchema();
+    static ado::SqliteDatabase* const db = shippedSchema();
     const QString sql = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     try {
         ado::jet::translate(sql, db);

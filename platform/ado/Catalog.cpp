@@ -8,32 +8,9 @@
 #include "platform/ado/SharedDatabase.h"
 #include "platform/ado/SqlValue.h"
 
-#include <sqlite3.h>
-
 namespace ado {
 
 namespace {
-
-QString columnText(const Statement& statement, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column)));
-}
-
-// Rows of a query on the schema with one bound name, each as texts.
-QList<QStringList> schemaRows(SharedDatabase& db, const QString& sql, const QString& name = {})
-{
-    Statement statement = db.prepare(sql);
-    if (statement.parameterCount() > 0)
-        statement.bind(1, SqlValue::text(name));
-    QList<QStringList> rows;
-    while (statement.step()) {
-        QStringList row;
-        for (int i = 0; i < statement.columnCount(); ++i)
-            row << columnText(statement, i);
-        rows << row;
-    }
-    return rows;
-}
 
 QStringList quotedNames(const QStringList& names)
 {
@@ -61,18 +38,7 @@ Catalog::Catalog(Connection& connection) : m_db(connection.database())
 
 QList<CatalogEntry> Catalog::entries() const
 {
-    QList<CatalogEntry> entries;
-    const auto rows = schemaRows(
-        *m_db, QStringLiteral("SELECT name, type FROM sqlite_schema WHERE type IN ('table', 'view') ORDER BY name"));
-    for (const QStringList& row : rows) {
-        QString type = QStringLiteral("TABLE");
-        if (row[1] == QLatin1String("view"))
-            type = QStringLiteral("VIEW");
-        else if (row[0].startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
-            type = QStringLiteral("SYSTEM TABLE");
-        entries << CatalogEntry{row[0], type};
-    }
-    return entries;
+    return m_db->catalogEntries();
 }
 
 QStringList Catalog::tableNames() const
@@ -87,65 +53,10 @@ QStringList Catalog::tableNames() const
 
 CatalogTable Catalog::table(const QString& name) const
 {
-    const auto found = schemaRows(
-        *m_db, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE"), name);
-    if (found.isEmpty())
+    std::optional<CatalogTable> table = m_db->catalogTable(name);
+    if (!table)
         raiseAdo(AdoErr::UnknownTable, QStringLiteral("The database has no table %1.").arg(name));
-    CatalogTable table;
-    table.name = found[0][0];
-    const QByteArray tableName = table.name.toUtf8();
-
-    QStringList keyColumns;
-    Statement columns = m_db->prepare(QStringLiteral(
-        "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1) ORDER BY cid"));
-    columns.bind(1, SqlValue::text(table.name));
-    while (columns.step()) {
-        CatalogColumn column;
-        column.name = columnText(columns, 0);
-        column.declaredType = columnText(columns, 1);
-        column.nullable = sqlite3_column_int(columns.get(), 2) == 0;
-        column.defaultValue = columnText(columns, 3);
-        const int keyPosition = sqlite3_column_int(columns.get(), 4);
-        if (keyPosition > 0) {
-            while (keyColumns.size() < keyPosition)
-                keyColumns << QString();
-            keyColumns[keyPosition - 1] = column.name;
-        }
-        const QByteArray columnName = column.name.toUtf8();
-        const char* collation = nullptr;
-        int autoIncrement = 0;
-        sqlite3_table_column_metadata(m_db->handle(), nullptr, tableName.constData(), columnName.constData(), nullptr,
-                                      &collation, nullptr, nullptr, &autoIncrement);
-        if (collation && QLatin1String(collation) != QLatin1String("BINARY"))
-            column.collation = QString::fromUtf8(collation);
-        column.autoIncrement = autoIncrement != 0;
-        const FieldInfo field = FieldInfo::fromDeclaredType(column.name, column.declaredType, !column.nullable);
-        column.type = field.type;
-        column.definedSize = field.definedSize;
-        table.columns << column;
-    }
-
-    bool keyIndexListed = false;
-    const auto indexes = schemaRows(
-        *m_db, QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?1) ORDER BY name"), table.name);
-    for (const QStringList& row : indexes) {
-        CatalogIndex index;
-        index.name = row[0];
-        index.unique = row[1] == QLatin1String("1");
-        index.primaryKey = row[2] == QLatin1String("pk");
-        for (const QStringList& column :
-             schemaRows(*m_db, QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"), index.name))
-            index.columns << column[0];
-        if (index.primaryKey) {
-            index.name = QStringLiteral("PrimaryKey");
-            keyIndexListed = true;
-        }
-        table.indexes << index;
-    }
-    // A whole-number key is the row number itself and has no index of its own.
-    if (!keyIndexListed && !keyColumns.isEmpty())
-        table.indexes.prepend(CatalogIndex{QStringLiteral("PrimaryKey"), true, true, keyColumns});
-    return table;
+    return std::move(*table);
 }
 
 void Catalog::createTableLike(const CatalogTable& source)
@@ -184,8 +95,7 @@ void Catalog::createTableLike(const CatalogTable& source)
         QString name = index.name;
         if (name.startsWith(QLatin1String("sqlite_autoindex"), Qt::CaseInsensitive))
             name = source.name + QStringLiteral("_unique%1").arg(++unnamed);
-        if (!schemaRows(*m_db, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE"), name)
-                 .isEmpty())
+        if (m_db->hasObjectNamed(name))
             name = source.name + QLatin1Char('_') + name;
         indexStatements << (index.unique ? QLatin1String("CREATE UNIQUE INDEX ") : QLatin1String("CREATE INDEX "))
                 + QuoteName(name) + QLatin1String(" ON ") + QuoteName(source.name) + QLatin1String(" (")
@@ -231,7 +141,7 @@ qint64 Catalog::copyRows(Connection& source, const QString& tableName)
     std::vector<SqlValue> values(size_t(columns.size()));
     while (reading.step()) {
         for (int i = 0; i < columns.size(); ++i)
-            values[size_t(i)] = SqlValue::fromColumn(reading.get(), i);
+            values[size_t(i)] = reading.value(i);
         writing.bindAll(values);
         writing.step();
         writing.reset();

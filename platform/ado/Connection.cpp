@@ -3,7 +3,7 @@
 #include "platform/ado/DataLink.h"
 #include "platform/ado/JetDialect.h"
 #include "platform/ado/ProviderError.h"
-#include "platform/ado/SharedDatabase.h"
+#include "platform/ado/SqliteDatabase.h"
 #include "platform/ado/ValueConversion.h"
 #include "platform/os/App.h"
 #include "platform/os/Files.h"
@@ -55,7 +55,8 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
     if (source.isEmpty())
         raiseAdo(AdoErr::ProviderFailure,
                  QStringLiteral("The connection settings name no database file (Data Source)."));
-    m_db = SharedDatabase::open(resolvedPath(source));
+    // A data link names a database file: the SQLite form of the engine.
+    m_db = SqliteDatabase::open(resolvedPath(source));
 }
 
 void Connection::Close()
@@ -75,7 +76,7 @@ void Connection::requireOpen() const
 qint64 Connection::Execute(const QString& sql, const std::vector<vb::Variant>& parameters)
 {
     requireOpen();
-    const QString text = jet::translate(sql, m_db->handle());
+    const QString text = jet::translate(sql, m_db.get());
     std::vector<SqlValue> values;
     values.reserve(parameters.size());
     for (const vb::Variant& p : parameters)
@@ -108,7 +109,8 @@ QString Connection::DatabasePath() const
 
 sqlite3* Connection::handle() const
 {
-    return m_db ? m_db->handle() : nullptr;
+    const auto* sqlite = dynamic_cast<const SqliteDatabase*>(m_db.get());
+    return sqlite ? sqlite->handle() : nullptr;
 }
 
 std::shared_ptr<SharedDatabase> Connection::database() const

@@ -18,8 +18,8 @@ class SharedDatabase;
 // naming a data-link file ("FILE NAME=<folder>\datalink.udl", "File Name=",
 // or a relative "FILE NAME=datalink.udl" read from the current folder), or
 // from an init string of its own ("Provider=...;Data Source=<file>;...").
-// Every Connection of the process that names the same database file shares
-// one SQLite handle with the others.
+// Every Connection of the process that names the same database shares one
+// engine (SharedDatabase: a SQLite handle on the file) with the others.
 class Connection {
 public:
     Connection() = default;
@@ -53,11 +53,12 @@ public:
     void CommitTrans();
     void RollbackTrans();
 
-    // The database file in use, and the shared SQLite handle (for the
-    // catalogue and for tests).
+    // The database file in use; the shared engine (for the catalogue and
+    // recordsets); and, for tests and benchmarks on a SQLite file, that
+    // file's handle (null on any other engine).
     QString DatabasePath() const;
-    sqlite3* handle() const;
     std::shared_ptr<SharedDatabase> database() const;
+    sqlite3* handle() const;
 
 private:
     void requireOpen() const;

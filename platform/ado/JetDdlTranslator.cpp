@@ -5,8 +5,8 @@
 #include "platform/ado/JetTokenizer.h"
 #include "platform/ado/PostgresSchema.h"
 #include "platform/ado/Quoting.h"
-
-#include <sqlite3.h>
+#include "platform/ado/SharedDatabase.h"
+#include "platform/vb/Error.h"
 
 namespace ado {
 
@@ -18,21 +18,21 @@ QString join(const QStringList& parts)
 }
 
 // Reads rows of a query on the schema, each as a list of texts.
-QList<QStringList> schemaRows(sqlite3* db, const char* sql, const QString& name)
+QList<QStringList> schemaRows(SharedDatabase* db, const char* sql, const QString& name)
 {
     QList<QStringList> rows;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-        throw JetSyntaxError(QString::fromUtf8(sqlite3_errmsg(db)), 0);
-    const QByteArray bound = name.toUtf8();
-    sqlite3_bind_text(statement, 1, bound.constData(), int(bound.size()), SQLITE_TRANSIENT);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        QStringList row;
-        for (int i = 0; i < sqlite3_column_count(statement); ++i)
-            row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
-        rows << row;
+    try {
+        Statement statement = db->prepare(QString::fromUtf8(sql));
+        statement.bind(1, SqlValue::text(name));
+        while (statement.step()) {
+            QStringList row;
+            for (int i = 0; i < statement.columnCount(); ++i)
+                row << statement.value(i).toText();
+            rows << row;
+        }
+    } catch (const vb::Error& error) {
+        throw JetSyntaxError(error.description(), 0);
     }
-    sqlite3_finalize(statement);
     return rows;
 }
 
@@ -50,7 +50,7 @@ bool endsColumnType(const JetToken& token)
 
 }  // namespace
 
-JetDdlTranslator::JetDdlTranslator(JetTokenStream& tokens, sqlite3* db, SqlTarget target)
+JetDdlTranslator::JetDdlTranslator(JetTokenStream& tokens, SharedDatabase* db, SqlTarget target)
     : m_tokens(tokens), m_db(db), m_target(target)
 {
 }

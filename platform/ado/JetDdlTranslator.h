@@ -7,9 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-struct sqlite3;
-
 namespace ado {
+
+class SharedDatabase;
 
 // Translates one DDL statement of the old engine's dialect into the SQLite
 // statements that carry it out, in order. Run together inside one
@@ -36,7 +36,7 @@ namespace ado {
 // transactional: run them together in one transaction or savepoint.
 class JetDdlTranslator {
 public:
-    JetDdlTranslator(JetTokenStream& tokens, sqlite3* db, SqlTarget target = SqlTarget::Sqlite);
+    JetDdlTranslator(JetTokenStream& tokens, SharedDatabase* db, SqlTarget target = SqlTarget::Sqlite);
 
     // True when the statement's first word starts DDL.
     static bool startsDdl(const JetToken& first);
@@ -73,7 +73,7 @@ private:
     QString dropIndexOnPostgres(const QString& name, const QString& table, const QString& message) const;
 
     JetTokenStream& m_tokens;
-    sqlite3* m_db;
+    SharedDatabase* m_db;
     SqlTarget m_target;
 };
 

@@ -45,7 +45,7 @@ Cache& cache()
 
 }  // namespace
 
-QString translate(const QString& sql, sqlite3* db)
+QString translate(const QString& sql, SharedDatabase* db)
 {
     Cache& c = cache();
     {

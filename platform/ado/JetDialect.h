@@ -4,6 +4,10 @@
 
 struct sqlite3;
 
+namespace ado {
+class SharedDatabase;
+}
+
 namespace ado::jet {
 
 // The number of the error raised for a statement the dialect cannot
@@ -27,14 +31,14 @@ inline constexpr int SyntaxErrorNumber = -2147217900;
 // into a Long column is 10, "1,234.50" into a Currency one is 1234.5) and
 // refuse a text longer than the column's declared size.
 //
-// Pass the connection's handle for statements run by Execute: ALTER COLUMN
-// rebuilds the table from its present structure and cannot be translated
-// without it. Other statements need no handle. Translations of everything
-// but DDL are cached by text.
-QString translate(const QString& sql, sqlite3* db = nullptr);
+// Pass the connection's database for statements run by Execute: ALTER
+// COLUMN rebuilds the table from its present structure and cannot be
+// translated without it. Other statements need no database. Translations of
+// everything but DDL are cached by text.
+QString translate(const QString& sql, SharedDatabase* db = nullptr);
 
 // Registers the dialect's functions and collations on a newly opened
-// handle, and turns off SQLite's reading of an unknown "name" as a text.
+// SQLite handle, and turns off SQLite's reading of an unknown "name" as a text.
 // Call it once for every handle opened.
 void registerFunctions(sqlite3* db);
 

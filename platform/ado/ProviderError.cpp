@@ -2,8 +2,6 @@
 
 #include "platform/vb/Error.h"
 
-#include <sqlite3.h>
-
 namespace ado {
 
 namespace {
@@ -40,14 +38,6 @@ QString standardText(int number)
     }
 }
 
-// What follows "failed: " in SQLite's constraint messages: the table and
-// column names of the key ("Invoice.InvoiceNo").
-QString constraintSubject(const QString& message)
-{
-    const int at = message.indexOf(QLatin1String("failed: "));
-    return at < 0 ? message : message.mid(at + 8);
-}
-
 QString withStatement(const QString& text, const QString& statement)
 {
     if (statement.isEmpty())
@@ -70,57 +60,50 @@ void raiseAdo(int number, const QString& description)
     throw vb::Error(number, description.isEmpty() ? standardText(number) : description, kSource);
 }
 
-void raiseSqlite(sqlite3* db, int rc, const QString& statement)
+void raiseEngineFailure(const EngineError& error)
 {
-    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db))
-                               : QString::fromUtf8(sqlite3_errstr(rc));
-    const int extended = db ? sqlite3_extended_errcode(db) : rc;
-    switch (rc & 0xFF) {
-    case SQLITE_CONSTRAINT:
-        switch (extended) {
-        case SQLITE_CONSTRAINT_UNIQUE:
-        case SQLITE_CONSTRAINT_PRIMARYKEY:
-        case SQLITE_CONSTRAINT_ROWID:
-            raiseAdo(AdoErr::ProviderFailure,
-                     kKeyViolation + constraintSubject(message)
-                         + QStringLiteral(", whose values must be unique."));
-        case SQLITE_CONSTRAINT_NOTNULL:
-            raiseAdo(AdoErr::ProviderFailure,
-                     QStringLiteral("The change was not written: the field %1 cannot be empty.")
-                         .arg(constraintSubject(message)));
-        case SQLITE_CONSTRAINT_CHECK:
-            raiseAdo(AdoErr::ProviderFailure,
-                     QStringLiteral("The change was not written: a value breaks the rule %1.")
-                         .arg(constraintSubject(message)));
-        default:
-            raiseAdo(AdoErr::ProviderFailure,
-                     QStringLiteral("The change was not written: ") + message);
-        }
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
+    switch (error.kind) {
+    case EngineFailure::UniqueViolation:
+        raiseAdo(AdoErr::ProviderFailure,
+                 kKeyViolation + error.subject + QStringLiteral(", whose values must be unique."));
+    case EngineFailure::NotNull:
+        raiseAdo(AdoErr::ProviderFailure,
+                 QStringLiteral("The change was not written: the field %1 cannot be empty.")
+                     .arg(error.subject));
+    case EngineFailure::Check:
+        raiseAdo(AdoErr::ProviderFailure,
+                 QStringLiteral("The change was not written: a value breaks the rule %1.")
+                     .arg(error.subject));
+    case EngineFailure::OtherConstraint:
+        raiseAdo(AdoErr::ProviderFailure, QStringLiteral("The change was not written: ") + error.message);
+    case EngineFailure::LockTimeout:
         raiseAdo(AdoErr::Locked,
                  QStringLiteral("The database file is locked by another program, so the "
                                 "operation was not done. Wait a moment and try again."));
-    case SQLITE_READONLY: {
-        const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    case EngineFailure::Conflict:
+        raiseAdo(AdoErr::ProviderFailure,
+                 QStringLiteral("The change was not written: another user or program was changing "
+                                "the same records at the same time. Read the records again and "
+                                "try again."));
+    case EngineFailure::ReadOnly:
         raiseAdo(AdoErr::ProviderFailure,
                  QStringLiteral("The database file%1 is read-only (the file or its folder cannot be "
                                 "written), so the change was not made. Records can be read, not "
                                 "changed.")
-                     .arg(file && *file ? QLatin1Char(' ') + QString::fromUtf8(file) : QString()));
-    }
-    case SQLITE_NOTADB:
+                     .arg(error.subject.isEmpty() ? QString() : QLatin1Char(' ') + error.subject));
+    case EngineFailure::NotADatabase:
         raiseAdo(AdoErr::ProviderFailure,
                  QStringLiteral("The file is not a database this program can open."));
-    case SQLITE_ERROR:
-        if (message.startsWith(QLatin1String("no such table")))
-            raiseAdo(AdoErr::UnknownTable, withStatement(message, statement));
-        if (message.startsWith(QLatin1String("no such column")))
-            raiseAdo(AdoErr::UnknownColumn, withStatement(message, statement));
-        raiseAdo(AdoErr::SyntaxError, withStatement(message, statement));
-    default:
-        raiseAdo(AdoErr::ProviderFailure, message);
+    case EngineFailure::UnknownTable:
+        raiseAdo(AdoErr::UnknownTable, withStatement(error.message, error.statement));
+    case EngineFailure::UnknownColumn:
+        raiseAdo(AdoErr::UnknownColumn, withStatement(error.message, error.statement));
+    case EngineFailure::Syntax:
+        raiseAdo(AdoErr::SyntaxError, withStatement(error.message, error.statement));
+    case EngineFailure::Other:
+        break;
     }
+    raiseAdo(AdoErr::ProviderFailure, error.message);
 }
 
 }  // namespace ado

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-struct sqlite3;
-
 namespace vb {
 class Error;
 }
@@ -40,8 +38,36 @@ bool IsKeyViolation(const vb::Error& error);
 // standard text of that number.
 [[noreturn]] void raiseAdo(int number, const QString& description = {});
 
-// Raises the vb::Error that stands for SQLite's result `rc` on `db`, naming
-// the statement where it helps the reader. Bound values never appear.
-[[noreturn]] void raiseSqlite(sqlite3* db, int rc, const QString& statement = {});
+// The kinds of an engine's failure that the provider tells apart; each
+// engine sorts its own codes into them (SQLite's result codes, PostgreSQL's
+// SQLSTATE classes).
+enum class EngineFailure {
+    UniqueViolation,   // a second row with the same value of a unique key
+    NotNull,           // a Null in a column that takes none
+    Check,             // a value that breaks a CHECK rule
+    OtherConstraint,   // any other constraint
+    LockTimeout,       // another program held a lock past the busy timeout
+    Conflict,          // the engine gave up a write that met another one (a deadlock)
+    ReadOnly,          // the database cannot be written
+    NotADatabase,
+    UnknownTable,
+    UnknownColumn,
+    Syntax,            // any other error in the statement's text
+    Other,
+};
+
+// An engine's failure: its kind, the engine's own message, and for a
+// constraint the key or column it names ("Invoice.InvoiceNo"), for a
+// read-only database its file.
+struct EngineError {
+    EngineFailure kind = EngineFailure::Other;
+    QString message;
+    QString subject;
+    QString statement;  // the statement's text, where it helps the reader
+};
+
+// Raises the vb::Error that stands for an engine's failure: the provider's
+// number and the message the windows show. Bound values never appear.
+[[noreturn]] void raiseEngineFailure(const EngineError& error);
 
 }  // namespace ado

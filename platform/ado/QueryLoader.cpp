@@ -9,55 +9,32 @@
 
 #include <optional>
 
-#include <sqlite3.h>
-
 namespace ado {
 
 namespace {
 
 constexpr qsizetype kKnownFormsLimit = 512;
 
-QString textOf(const char* utf8)
-{
-    return utf8 ? QString::fromUtf8(utf8) : QString();
-}
-
-struct Origin {
-    QString database;
-    QString table;
-    QString column;
-};
-
-std::vector<Origin> originsOf(sqlite3_stmt* statement)
-{
-    std::vector<Origin> origins;
-    for (int i = 0; i < sqlite3_column_count(statement); ++i)
-        origins.push_back({textOf(sqlite3_column_database_name(statement, i)),
-                           textOf(sqlite3_column_table_name(statement, i)),
-                           textOf(sqlite3_column_origin_name(statement, i))});
-    return origins;
-}
-
-// The statement with the rowid of `table` last, when the database takes
-// one of its forms and the extra column really is that table's rowid.
-std::optional<Statement> rowidStatement(SharedDatabase& db, const QString& sql,
-                                        const QString& table, int columns)
+// The statement with the locator of `table` (`locator`, SQLite's rowid)
+// last, when the database takes one of its forms and the extra column
+// really is of that table.
+std::optional<Statement> locatorStatement(SharedDatabase& db, const QString& sql,
+                                          const QString& table, const QString& locator, int columns)
 {
     // The forms depend on the texts alone; the same queries open again and
     // again (a document's lines at every move), so each is worked out once.
     static thread_local QHash<QString, QStringList> known;
-    const QString key = table + QChar(0) + sql;
+    const QString key = table + QChar(0) + locator + QChar(0) + sql;
     auto found = known.constFind(key);
     if (found == known.constEnd()) {
         if (known.size() >= kKnownFormsLimit)
             known.clear();
-        found = known.insert(key, SelectText::withRowid(sql, table));
+        found = known.insert(key, SelectText::withRowid(sql, table, locator));
     }
     for (const QString& form : *found) {
         try {
             Statement statement = db.prepare(form);
-            if (statement.columnCount() == columns + 1
-                && textOf(sqlite3_column_table_name(statement.get(), columns)) == table)
+            if (statement.columnCount() == columns + 1 && statement.origin(columns).table == table)
                 return statement;
         } catch (const vb::Error&) {
             // this form does not fit the statement; try the next
@@ -66,27 +43,18 @@ std::optional<Statement> rowidStatement(SharedDatabase& db, const QString& sql,
     return std::nullopt;
 }
 
-FieldInfo fieldOf(sqlite3* db, sqlite3_stmt* statement, int column, const Origin& origin)
+FieldInfo fieldOf(const QString& name, const ColumnOrigin& origin)
 {
-    const QString name = textOf(sqlite3_column_name(statement, column));
     if (origin.table.isEmpty()) {
         FieldInfo f = FieldInfo::fromDeclaredType(name, QString(), false);
         f.attributes &= ~adFldUpdatable;
         return f;
     }
-    const char* declared = nullptr;
-    int notNull = 0;
-    int primaryKey = 0;
-    int autoIncrement = 0;
-    sqlite3_table_column_metadata(db, origin.database.toUtf8().constData(),
-                                  origin.table.toUtf8().constData(),
-                                  origin.column.toUtf8().constData(), &declared, nullptr, &notNull,
-                                  &primaryKey, &autoIncrement);
-    FieldInfo f = FieldInfo::fromDeclaredType(name, textOf(declared), notNull != 0);
+    FieldInfo f = FieldInfo::fromDeclaredType(name, origin.declaredType, origin.notNull);
     f.baseTable = origin.table;
     f.baseColumn = origin.column;
-    f.autoIncrement = autoIncrement != 0;
-    if (primaryKey)
+    f.autoIncrement = origin.autoIncrement;
+    if (origin.primaryKey)
         f.attributes |= adFldKeyColumn;
     if (f.autoIncrement)
         f.attributes = (f.attributes & ~adFldUpdatable) | adFldRowID;
@@ -123,46 +91,48 @@ QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
     Result result;
     std::optional<Statement> statement = db.prepare(sql);
     const int columns = statement->columnCount();
-    std::vector<Origin> origins = originsOf(statement->get());
+    std::vector<ColumnOrigin> origins;
+    origins.reserve(size_t(columns));
+    for (int i = 0; i < columns; ++i)
+        origins.push_back(statement->origin(i));
 
     // Rows are written back to the table of the first table column; in a
     // join, the columns of the other tables are read-only.
     QString table;
-    for (const Origin& o : origins) {
+    for (const ColumnOrigin& o : origins) {
         if (!o.table.isEmpty()) {
-            if (o.database == QLatin1String("main"))
+            if (o.inMainDatabase)
                 table = o.table;
             break;
         }
     }
-    bool hasRowid = false;
-    QString rowidColumn;
-    if (!table.isEmpty()) {
-        if (auto withRowid = rowidStatement(db, sql, table, columns)) {
-            statement = std::move(withRowid);
+    bool hasLocator = false;
+    QString locatorColumn;
+    const QString locator = table.isEmpty() ? QString() : db.rowLocator(table);
+    if (!locator.isEmpty()) {
+        if (auto withLocator = locatorStatement(db, sql, table, locator, columns)) {
+            statement = std::move(withLocator);
             result.table = table;
-            hasRowid = true;
+            hasLocator = true;
             // SQLite names the column the rowid stands for, if the table has one.
-            rowidColumn = textOf(sqlite3_column_origin_name(statement->get(), columns));
+            locatorColumn = statement->origin(columns).column;
         }
     }
 
-    sqlite3* handle = db.handle();
     result.fields.reserve(size_t(columns));
     for (int i = 0; i < columns; ++i) {
-        FieldInfo f = fieldOf(handle, statement->get(), i, origins[size_t(i)]);
+        FieldInfo f = fieldOf(statement->columnName(i), origins[size_t(i)]);
         if (f.baseTable != result.table)
             f.attributes &= ~adFldUpdatable;
         else
-            f.isRowid = f.baseColumn.compare(rowidColumn, Qt::CaseInsensitive) == 0;
+            f.isRowid = f.baseColumn.compare(locatorColumn, Qt::CaseInsensitive) == 0;
         result.fields.push_back(std::move(f));
     }
 
     statement->bindAll(values);
     cache.reset(columns);
-    sqlite3_stmt* s = statement->get();
     while (statement->step())
-        cache.appendRead(s, hasRowid ? sqlite3_column_int64(s, columns) : 0);
+        cache.appendRead(*statement, hasLocator ? statement->value(columns).integer() : 0);
     for (int i = 0; i < columns; ++i) {
         if (origins[size_t(i)].table.isEmpty())
             inferType(result.fields[size_t(i)], cache, i);

@@ -1,9 +1,9 @@
 #include "platform/ado/RecordCache.h"
 
+#include "platform/ado/Statement.h"
+
 #include <algorithm>
 #include <cstring>
-
-#include <sqlite3.h>
 
 namespace ado {
 
@@ -121,30 +121,29 @@ RecordCache::Slot* RecordCache::appendSlots(qint64 rowid)
     return &slot(row, 0);
 }
 
-void RecordCache::appendRead(sqlite3_stmt* statement, qint64 rowid)
+void RecordCache::appendRead(const Statement& statement, qint64 rowid)
 {
+    m_read.resize(size_t(m_columns));
+    statement.readCells(m_read.data(), m_columns);
     Slot* cells = appendSlots(rowid);
     for (int c = 0; c < m_columns; ++c) {
         Slot& slot = cells[c];
-        const int column = c;
-        switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER:
+        const EngineCell& cell = m_read[size_t(c)];
+        switch (cell.kind) {
+        case SqlValue::Kind::Integer:
             slot.kind = SqlValue::Kind::Integer;
-            slot.integer = sqlite3_column_int64(statement, column);
+            slot.integer = cell.integer;
             break;
-        case SQLITE_FLOAT:
+        case SqlValue::Kind::Real:
             slot.kind = SqlValue::Kind::Real;
-            slot.real = sqlite3_column_double(statement, column);
+            slot.real = cell.real;
             break;
-        case SQLITE_NULL:
+        case SqlValue::Kind::Null:
             slot.kind = SqlValue::Kind::Null;
             break;
-        default: {
-            // Text, and blobs read as the text they hold.
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            storeText(slot, bytes, sqlite3_column_bytes(statement, column));
+        case SqlValue::Kind::Text:
+            storeText(slot, cell.text, cell.size);
             break;
-        }
         }
     }
 }

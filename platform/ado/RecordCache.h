@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ado/BlockPool.h"
+#include "platform/ado/EngineStatement.h"
 #include "platform/ado/SqlValue.h"
 
 #include <QtGlobal>
@@ -9,21 +10,21 @@
 #include <unordered_map>
 #include <vector>
 
-struct sqlite3_stmt;
-
 namespace ado {
 
+class Statement;
+
 // The rows of a client-side recordset, with what each row still owes the
-// database: its values, its SQLite rowid, its state, and for a changed row
-// the values it had when it was read (the optimistic check of its UPDATE)
-// and which fields were changed. Rows are addressed by their place in the
-// cache, which never changes while the cache lives; deleted rows stay
-// behind as gaps, so bookmarks stay valid.
+// database: its values, its locator (SQLite's rowid), its state, and for a
+// changed row the values it had when it was read (the optimistic check of
+// its UPDATE) and which fields were changed. Rows are addressed by their
+// place in the cache, which never changes while the cache lives; deleted
+// rows stay behind as gaps, so bookmarks stay valid.
 //
-// Values are kept compactly, 16 bytes a cell, text as SQLite's UTF-8 bytes,
-// both in blocks that are filled and never moved: reading a large table
-// costs no allocation per text and no copying as it grows, and text becomes
-// a QString only when it is asked for.
+// Values are kept compactly, 16 bytes a cell, text as the engine's UTF-8
+// bytes, both in blocks that are filled and never moved: reading a large
+// table costs no allocation per text and no copying as it grows, and text
+// becomes a QString only when it is asked for.
 class RecordCache {
 public:
     enum class RowState : quint8 {
@@ -67,7 +68,7 @@ public:
 
     // A row read from the statement's current result row (its first
     // columnCount() columns).
-    void appendRead(sqlite3_stmt* statement, qint64 rowid);
+    void appendRead(const Statement& statement, qint64 rowid);
     // A new row of Null values.
     int appendNew();
 
@@ -137,6 +138,7 @@ private:
     int m_rowCount = 0;
     std::unordered_map<int, Change> m_changes;
     std::vector<int> m_pending;
+    std::vector<EngineCell> m_read;  // the row being read
 };
 
 }  // namespace ado

@@ -29,8 +29,8 @@ class SharedDatabase;
 // rows built in memory field by field. One snapshot serves every cursor
 // and lock type: moves, RecordCount, AbsolutePosition and bookmarks work on
 // it in constant time, Filter and Sort rearrange it without going back to
-// the database, and changed rows are written back to their table by rowid,
-// at once (optimistic locking) or on UpdateBatch (batch-optimistic).
+// the database, and changed rows are written back to their table, located
+// by the engine's row locator (SQLite's rowid) and their identity, at once (optimistic locking) or on UpdateBatch (batch-optimistic).
 //
 // A read-only lock refuses every change. A row being edited is written
 // when the recordset moves off it. Errors are vb::Error values with the

@@ -5,47 +5,16 @@
 #include <algorithm>
 #include <optional>
 
-#include <sqlite3.h>
-
 namespace ado {
 
 namespace {
 
-QString columnText(const Statement& statement, int column)
+// The fields of a key's columns, or nothing when a column is not among them.
+std::optional<std::vector<int>> keyFields(const QStringList& key, const std::vector<FieldInfo>& fields,
+                                          const std::vector<int>& tableFields)
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
-    return text ? QString::fromUtf8(text) : QString();
-}
-
-bool hasAutoNumber(SharedDatabase& db, const QString& table)
-{
-    Statement columns = db.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?1) WHERE pk > 0"));
-    columns.bind(1, SqlValue::text(table));
-    QStringList key;
-    while (columns.step())
-        key << columnText(columns, 0);
-    if (key.size() != 1)
-        return false;
-    int autoIncrement = 0;
-    sqlite3_table_column_metadata(db.handle(), "main", table.toUtf8().constData(),
-                                  key[0].toUtf8().constData(), nullptr, nullptr, nullptr, nullptr,
-                                  &autoIncrement);
-    return autoIncrement != 0;
-}
-
-// The fields of an index's columns, or nothing when a column is an
-// expression or is not among the fields.
-std::optional<std::vector<int>> indexFields(SharedDatabase& db, const QString& index,
-                                            const std::vector<FieldInfo>& fields,
-                                            const std::vector<int>& tableFields)
-{
-    Statement columns = db.prepare(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"));
-    columns.bind(1, SqlValue::text(index));
     std::vector<int> found;
-    while (columns.step()) {
-        if (sqlite3_column_type(columns.get(), 0) == SQLITE_NULL)
-            return std::nullopt;
-        const QString name = columnText(columns, 0);
+    for (const QString& name : key) {
         const auto field = std::find_if(tableFields.begin(), tableFields.end(), [&](int i) {
             return fields[size_t(i)].baseColumn.compare(name, Qt::CaseInsensitive) == 0;
         });
@@ -67,24 +36,15 @@ RowIdentity RowIdentity::of(SharedDatabase& db, const QString& table,
     RowIdentity identity;
     identity.m_all = tableFields;
     std::sort(identity.m_all.begin(), identity.m_all.end());
-    if (hasAutoNumber(db, table)) {
+    const TableKeys keys = db.keysOf(table);
+    if (keys.autoNumber) {
         identity.m_kind = Kind::AutoNumber;
         return identity;
     }
-    // The primary key first; a whole-number key is the rowid itself, which
-    // is given again, and has no index here.
-    Statement indexes = db.prepare(QStringLiteral(
-        "SELECT name FROM pragma_index_list(?1) WHERE \"unique\" AND NOT partial "
-        "ORDER BY origin <> 'pk', name"));
-    indexes.bind(1, SqlValue::text(table));
-    QStringList names;
-    while (indexes.step())
-        names << columnText(indexes, 0);
-    indexes.reset();
-    for (const QString& name : names) {
-        if (auto key = indexFields(db, name, fields, tableFields)) {
+    for (const QStringList& key : keys.uniqueKeys) {
+        if (auto found = keyFields(key, fields, tableFields)) {
             identity.m_kind = Kind::Key;
-            identity.m_key = std::move(*key);
+            identity.m_key = std::move(*found);
             return identity;
         }
     }

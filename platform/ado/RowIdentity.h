@@ -12,9 +12,10 @@ namespace ado {
 class SharedDatabase;
 
 // What tells the row a recordset read from every row that may later stand
-// at the same rowid. SQLite gives a deleted last row's rowid to the next new
-// row unless the table has an auto-number, so a write located by rowid alone
-// could land on another record. Beside the rowid a write checks:
+// at the same locator (SQLite's rowid). SQLite gives a deleted last row's
+// rowid to the next new row unless the table has an auto-number, so a write
+// located by rowid alone could land on another record. Beside the locator a
+// write checks:
 // - nothing more, when the table has an auto-number (its rowids are never
 //   given again);
 // - the values the key columns were read with, when the table has a primary

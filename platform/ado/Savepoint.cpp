@@ -2,18 +2,16 @@
 
 #include "platform/ado/SharedDatabase.h"
 
-#include <sqlite3.h>
-
 namespace ado {
 
 Savepoint::Savepoint(SharedDatabase& db) : m_db(db)
 {
     static int counter = 0;
-    if (sqlite3_get_autocommit(db.handle())) {
-        m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!db.inEngineTransaction()) {
+        m_db.beginEngineTransaction();
     } else {
         m_name = QStringLiteral("ado_group_%1").arg(++counter);
-        m_db.exec(QStringLiteral("SAVEPOINT ") + m_name);
+        m_db.savepoint(m_name);
     }
 }
 
@@ -22,14 +20,14 @@ Savepoint::~Savepoint()
     if (!m_open)
         return;
     // A failing rollback cannot be raised from a destructor; it fails only
-    // when SQLite has already ended the transaction itself.
+    // when the engine has already ended the transaction itself.
     try {
         if (m_name.isEmpty()) {
-            if (!sqlite3_get_autocommit(m_db.handle()))
-                m_db.exec(QStringLiteral("ROLLBACK"));
+            if (m_db.inEngineTransaction())
+                m_db.rollbackEngineTransaction();
         } else {
-            m_db.exec(QStringLiteral("ROLLBACK TO ") + m_name);
-            m_db.exec(QStringLiteral("RELEASE ") + m_name);
+            m_db.rollbackToSavepoint(m_name);
+            m_db.releaseSavepoint(m_name);
         }
     } catch (...) {
     }
@@ -38,9 +36,9 @@ Savepoint::~Savepoint()
 void Savepoint::release()
 {
     if (m_name.isEmpty())
-        m_db.exec(QStringLiteral("COMMIT"));
+        m_db.commitEngineTransaction();
     else
-        m_db.exec(QStringLiteral("RELEASE ") + m_name);
+        m_db.releaseSavepoint(m_name);
     m_open = false;
 }
 

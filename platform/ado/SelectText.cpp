@@ -91,7 +91,7 @@ bool endsReference(const Word& w)
 
 }  // namespace
 
-QStringList SelectText::withRowid(const QString& sql, const QString& table)
+QStringList SelectText::withRowid(const QString& sql, const QString& table, const QString& locator)
 {
     const std::vector<Word> words = wordsOf(sql);
     if (words.empty() || !is(words[0], "SELECT"))
@@ -135,7 +135,7 @@ QStringList SelectText::withRowid(const QString& sql, const QString& table)
         break;
     }
     QStringList forms;
-    for (const QString& rowid : {QStringLiteral("rowid"), qualifier + QStringLiteral(".rowid")})
+    for (const QString& rowid : {locator, qualifier + QLatin1Char('.') + locator})
         forms << sql.left(insertAt) + QStringLiteral(", ") + rowid + QLatin1Char(' ')
                      + sql.mid(insertAt);
     return forms;

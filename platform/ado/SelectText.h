@@ -7,15 +7,17 @@ namespace ado {
 
 // Reads just enough of a SELECT statement's text (in SQLite's dialect) to
 // let a recordset locate its rows again: whether each result row stands for
-// one row of a table, and the statement with that row's rowid added.
+// one row of a table, and the statement with that row's locator (SQLite's
+// rowid) added.
 class SelectText {
 public:
-    // The statement with the rowid of `table` as an extra last column, in
-    // the forms worth trying (plain "rowid", then qualified by the name or
-    // alias the statement gives the table). Empty when the rows of the
+    // The statement with the locator column of `table` ("rowid") as an
+    // extra last column, in the forms worth trying (plain, then qualified
+    // by the name or alias the statement gives the table). Empty when the rows of the
     // statement do not stand for table rows one by one (DISTINCT, GROUP BY,
     // UNION, ...), or it is not a plain SELECT.
-    static QStringList withRowid(const QString& sql, const QString& table);
+    static QStringList withRowid(const QString& sql, const QString& table,
+                                 const QString& locator = QStringLiteral("rowid"));
 };
 
 }  // namespace ado

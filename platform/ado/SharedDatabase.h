@@ -1,60 +1,76 @@
 #pragma once
 
+#include "platform/ado/CatalogEntry.h"
+#include "platform/ado/CatalogTable.h"
 #include "platform/ado/Statement.h"
+#include "platform/ado/TableKeys.h"
 
-#include <QHash>
+#include <QList>
 #include <QString>
 
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace ado {
 
-// One open SQLite handle on a database file, shared by every Connection of
-// the process that names that file, so that a transaction begun on one
-// connection takes in the writes of the others and they never lock each
-// other out. The handle runs with a WAL journal and a busy timeout, so that
-// several programs on one machine share the file; a write that still meets
-// a lock fails with an error rather than waiting without end.
+// The engine under the data-access objects: one open database, shared by
+// every Connection of the process that names it, so that a transaction
+// begun on one connection takes in the writes of the others and they never
+// lock each other out. Everything above it (Connection, Recordset and its
+// parts, Catalog) reaches the engine only through this class; an engine is
+// one subclass of it:
+//  - SqliteDatabase: an embedded SQLite file (WAL journal, busy timeout);
+//  - a PostgreSQL server through libpq, one PGconn per server database.
+//
+// SQL given to an engine is already in its dialect (the translator's
+// target, dialect()); parameters are "?" placeholders (or "?N" numbered
+// from 1), bound by number from 1. The PostgreSQL form renumbers them
+// $1..$n when it prepares a statement.
+//
+// Failures raise vb::Error values with the provider's numbers: each form
+// turns its own error codes into an EngineFailure and raises it through
+// raiseEngineFailure (SQLite's result codes; SQLSTATE on PostgreSQL:
+// 23505 a unique violation, 55P03 lock_not_available the lock timeout,
+// 23502 a Null, 23514 a check, 42P01 an unknown table, 42703 an unknown
+// column, 42601 syntax, 25006 a read-only transaction).
 class SharedDatabase {
 public:
-    // The shared handle of the database file at `path` (absolute), opened on
-    // first use. Raises a vb::Error naming the file when it is missing, is in
-    // the old Jet format or is not a SQLite database.
-    static std::shared_ptr<SharedDatabase> open(const QString& path);
+    // The SQL the translator writes for the engine.
+    enum class Dialect { Sqlite, PostgreSql };
 
-    // How long a write waits for another program's lock before it fails;
-    // applies to handles opened afterwards.
+    // How long a write waits for another program's lock before it fails
+    // (Locked); applies to databases opened afterwards. SQLite's busy
+    // timeout; PostgreSQL's lock_timeout (SQLSTATE 55P03).
     static void setBusyTimeout(int milliseconds);
     static int busyTimeout();
 
     SharedDatabase(const SharedDatabase&) = delete;
     SharedDatabase& operator=(const SharedDatabase&) = delete;
-    ~SharedDatabase();
+    virtual ~SharedDatabase() = default;
 
-    sqlite3* handle() const { return m_db; }
+    virtual Dialect dialect() const = 0;
+    // What names the database to the user: the file's canonical path, or
+    // the server and database.
     const QString& path() const { return m_path; }
 
-    // A statement prepared from SQLite text (already in SQLite's dialect),
-    // taken from the cache when it was prepared before. Text holding more
-    // than one statement is refused.
-    Statement prepare(const QString& sql);
-    // The next statement of a text that may hold several, from `offset`,
-    // uncached; `offset` moves past it. Nothing when only blanks are left.
-    // Each is prepared only once those before it have run, as a later one
-    // may name a table an earlier one creates.
-    std::optional<Statement> prepareNext(const QString& sql, qsizetype& offset);
-    // Runs a statement that takes no values and returns no rows.
+    // ---- statements --------------------------------------------------------
+
+    // A statement prepared from text in the engine's dialect, taken from the
+    // cache when it was prepared before. Text holding more than one
+    // statement is refused.
+    virtual Statement prepare(const QString& sql) = 0;
+    // Runs a statement that takes no values; any rows it answers are dropped.
     void exec(const QString& sql);
-    // Runs SQLite text of one or more statements, `values` bound to their
+    // Runs text of one or more statements, `values` bound to their
     // placeholders in order; several statements take effect whole or not at
     // all. A query runs to its first row. Returns the rows changed.
-    qint64 execute(const QString& sql, const std::vector<SqlValue>& values);
+    virtual qint64 execute(const QString& sql, const std::vector<SqlValue>& values) = 0;
+
+    // For Statement: a cached statement comes back after its use.
+    virtual void giveBack(EngineStatement* statement) = 0;
+
+    // ---- transactions --------------------------------------------------------
 
     // Transactions, nested: the first level is a transaction, deeper levels
     // are savepoints. Each level belongs to the connection that began it and
@@ -66,22 +82,59 @@ public:
     void rollbackAllOf(const void* owner);
     bool inTransaction() const { return !m_levels.empty(); }
 
-    // For Statement: a cached statement comes back after its use.
-    void giveBack(sqlite3_stmt* statement);
+    // The engine's own transaction state and words, for the levels above
+    // and for Savepoint. A transaction takes the write lock at its start
+    // where the engine has one (SQLite's BEGIN IMMEDIATE), so that the busy
+    // timeout applies; PostgreSQL locks rows as it writes them (BEGIN).
+    virtual bool inEngineTransaction() const = 0;
+    virtual void beginEngineTransaction() = 0;
+    void commitEngineTransaction() { exec(QStringLiteral("COMMIT")); }
+    void rollbackEngineTransaction() { exec(QStringLiteral("ROLLBACK")); }
+    void savepoint(const QString& name) { exec(QStringLiteral("SAVEPOINT ") + name); }
+    void releaseSavepoint(const QString& name) { exec(QStringLiteral("RELEASE ") + name); }
+    void rollbackToSavepoint(const QString& name) { exec(QStringLiteral("ROLLBACK TO ") + name); }
+
+    // ---- locating rows again -------------------------------------------------
+
+    // The column that locates a row of `table` for a write-back, as SQL
+    // text ("rowid" on SQLite); empty when the engine has none and rows are
+    // located by their identity's key values alone (PostgreSQL: no rowid,
+    // and ctid moves at every update).
+    virtual QString rowLocator(const QString& table) const = 0;
+    // The locator of the row the last INSERT made (SQLite's last rowid).
+    // The PostgreSQL form reads the auto-number back with RETURNING.
+    virtual qint64 lastInsertLocator() const = 0;
+    // A check that a column still holds a value exactly as it was read
+    // (letter case too, Null equal to Null), with one placeholder for the
+    // value: "<column> IS ? COLLATE BINARY" on SQLite, "<column> IS NOT
+    // DISTINCT FROM ?" under a deterministic collation on PostgreSQL.
+    virtual QString sameValueCheck(const QString& quotedColumn) const = 0;
+
+    // ---- the catalogue -------------------------------------------------------
+
+    // Every table and view, by name, with its kind (the engine's own tables
+    // as "SYSTEM TABLE"). PostgreSQL: information_schema.tables of the
+    // database's schema, pg_catalog's as system tables.
+    virtual QList<CatalogEntry> catalogEntries() = 0;
+    // A table's columns (declared type and size, collation, Null rule,
+    // default, auto-number) and indexes (the primary key named
+    // "PrimaryKey"), the name looked up ignoring letter case; nothing when
+    // there is no such table. PostgreSQL: pg_attribute, pg_index,
+    // identity columns as auto-numbers.
+    virtual std::optional<CatalogTable> catalogTable(const QString& name) = 0;
+    // True when any object of the schema (table, index, view, trigger) has
+    // the name, letter case ignored.
+    virtual bool hasObjectNamed(const QString& name) = 0;
+    // The auto-number and unique keys of a table (RowIdentity's sources).
+    virtual TableKeys keysOf(const QString& table) = 0;
+
+protected:
+    explicit SharedDatabase(QString path) : m_path(std::move(path)) {}
 
 private:
-    SharedDatabase(sqlite3* db, QString path);
     void endLevel(bool commit);
 
-    struct CacheEntry {
-        sqlite3_stmt* statement = nullptr;
-        bool onLoan = false;
-    };
-
-    sqlite3* m_db = nullptr;
     QString m_path;
-    QHash<QString, CacheEntry> m_cache;
-    QHash<sqlite3_stmt*, QString> m_cacheKeys;
     std::vector<std::pair<const void*, QString>> m_levels;  // owner, savepoint name
 };
 

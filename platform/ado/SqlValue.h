@@ -5,11 +5,9 @@
 
 #include <variant>
 
-struct sqlite3_stmt;
-
 namespace ado {
 
-// One value as SQLite stores it: Null, a 64-bit integer, a double or text.
+// One value as the engine stores it: Null, a 64-bit integer, a double or text.
 // Recordsets keep their rows in this form, so that a row's original values
 // go back into an optimistic UPDATE exactly as they were read; fields turn
 // them into vb::Variant values of their own type when asked.
@@ -21,11 +19,6 @@ public:
     static SqlValue integer(qint64 v) { SqlValue s; s.m_value = v; return s; }
     static SqlValue real(double v) { SqlValue s; s.m_value = v; return s; }
     static SqlValue text(QString v) { SqlValue s; s.m_value = std::move(v); return s; }
-
-    // Column `column` of the statement's current row.
-    static SqlValue fromColumn(sqlite3_stmt* statement, int column);
-    // Binds the value to parameter `index` (from 1).
-    void bind(sqlite3_stmt* statement, int index) const;
 
     Kind kind() const { return Kind(m_value.index()); }
     bool isNull() const { return kind() == Kind::Null; }

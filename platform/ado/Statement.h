@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/ado/EngineStatement.h"
 #include "platform/ado/SqlValue.h"
 
 #include <QString>
 
 #include <vector>
-
-struct sqlite3_stmt;
 
 namespace ado {
 
@@ -14,35 +13,43 @@ class SharedDatabase;
 
 // A prepared statement on loan from a database's statement cache: reset and
 // handed back when the loan ends, so no statement stays half-stepped and no
-// read lock outlives its use.
+// read lock outlives its use. A statement prepared outside the cache is
+// the loan's own and goes with it.
 class Statement {
 public:
     Statement() = default;
-    Statement(SharedDatabase* owner, sqlite3_stmt* statement, QString sql, bool cached);
+    Statement(SharedDatabase* owner, EngineStatement* statement, QString sql, bool cached);
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     ~Statement();
 
-    sqlite3_stmt* get() const { return m_statement; }
+    bool isPrepared() const { return m_statement != nullptr; }
     const QString& sql() const { return m_sql; }
-    int parameterCount() const;
-    int columnCount() const;
+    int parameterCount() const { return m_statement->parameterCount(); }
+    int columnCount() const { return m_statement->columnCount(); }
+    QString columnName(int column) const { return m_statement->columnName(column); }
+    ColumnOrigin origin(int column) const { return m_statement->origin(column); }
+    bool changesData() const { return m_statement->changesData(); }
 
     // Binds values to the "?" placeholders in order; raises when their
     // number differs from the statement's.
     void bindAll(const std::vector<SqlValue>& values);
-    void bind(int index, const SqlValue& value);
+    void bind(int index, const SqlValue& value) { m_statement->bind(index, value); }
     // Steps once: true on a row, false when done; raises a vb::Error on failure.
-    bool step();
-    void reset();
+    bool step() { return m_statement->step(); }
+    void reset() { m_statement->reset(); }
+
+    SqlValue value(int column) const { return m_statement->value(column); }
+    void readCells(EngineCell* cells, int count) const { m_statement->readCells(cells, count); }
+    qint64 changes() const { return m_statement->changes(); }
 
 private:
     void release();
 
     SharedDatabase* m_owner = nullptr;
-    sqlite3_stmt* m_statement = nullptr;
+    EngineStatement* m_statement = nullptr;
     QString m_sql;
     bool m_cached = false;
 };

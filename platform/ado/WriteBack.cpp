@@ -9,23 +9,21 @@
 
 #include <algorithm>
 
-#include <sqlite3.h>
-
 namespace ado {
 
-namespace {
-
-// A column's stored value as it was read, compared exactly (letter case too).
-QString originalCheck(const QString& column)
+QString WriteBack::originalCheck(const QString& column) const
 {
-    return QuoteName(column) + QStringLiteral(" IS ? COLLATE BINARY");
+    return m_db.sameValueCheck(QuoteName(column));
 }
 
-}  // namespace
+QString WriteBack::locatedBy() const
+{
+    return QStringLiteral(" WHERE ") + m_locator + QStringLiteral(" = ?");
+}
 
 WriteBack::WriteBack(SharedDatabase& db, const QString& table, const std::vector<FieldInfo>& fields,
                      std::optional<RowIdentity>& identity)
-    : m_db(db), m_table(table), m_fields(fields), m_identity(identity)
+    : m_db(db), m_table(table), m_locator(db.rowLocator(table)), m_fields(fields), m_identity(identity)
 {
     QSet<QString> named;
     for (int i = 0; i < int(fields.size()); ++i) {
@@ -80,7 +78,7 @@ WriteBack::Prepared& WriteBack::insertFor(const std::vector<int>& columns)
     if (!reread.isEmpty())
         prepared.select = m_db.prepare(QStringLiteral("SELECT ") + reread.join(QStringLiteral(", "))
                                        + QStringLiteral(" FROM ") + QuoteName(m_table)
-                                       + QStringLiteral(" WHERE rowid = ?"));
+                                       + locatedBy());
     return m_inserts.emplace(columns, std::move(prepared)).first->second;
 }
 
@@ -98,7 +96,7 @@ WriteBack::Prepared& WriteBack::updateFor(const std::vector<int>& columns,
     for (int i : checked)
         checks << QStringLiteral(" AND ") + originalCheck(m_fields[size_t(i)].baseColumn);
     const QString sql = QStringLiteral("UPDATE ") + QuoteName(m_table) + QStringLiteral(" SET ")
-                        + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?")
+                        + sets.join(QStringLiteral(", ")) + locatedBy()
                         + checks.join(QString());
     return m_updates.emplace(std::move(key), Prepared{m_db.prepare(sql), {}, {}}).first->second;
 }
@@ -128,7 +126,7 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
 
     Written written;
     written.row = row;
-    written.rowid = sqlite3_last_insert_rowid(m_db.handle());
+    written.rowid = m_db.lastInsertLocator();
     for (int i = 0; i < int(m_fields.size()); ++i) {
         if (m_fields[size_t(i)].isRowid && m_fields[size_t(i)].baseTable == m_table)
             written.values.emplace_back(i, SqlValue::integer(written.rowid));
@@ -138,7 +136,7 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
         if (prepared.select.step()) {
             for (size_t k = 0; k < prepared.reread.size(); ++k)
                 written.values.emplace_back(prepared.reread[k],
-                                            SqlValue::fromColumn(prepared.select.get(), int(k)));
+                                            prepared.select.value(int(k)));
         }
         prepared.select.reset();
     }
@@ -168,8 +166,9 @@ WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
     for (int i : checked)
         prepared.statement.bind(p++, change->original[size_t(i)]);
     prepared.statement.step();
+    const qint64 changed = prepared.statement.changes();
     prepared.statement.reset();
-    if (sqlite3_changes(m_db.handle()) == 0)
+    if (changed == 0)
         raiseConflict(false, cache.rowid(row), change->original);
     return written;
 }
@@ -178,9 +177,8 @@ WriteBack::Written WriteBack::remove(const RecordCache& cache, int row)
 {
     // Every value as it was read: a row another program changed since is
     // not deleted over its change.
-    if (!m_delete.get()) {
-        QString sql = QStringLiteral("DELETE FROM ") + QuoteName(m_table)
-                      + QStringLiteral(" WHERE rowid = ?");
+    if (!m_delete.isPrepared()) {
+        QString sql = QStringLiteral("DELETE FROM ") + QuoteName(m_table) + locatedBy();
         for (int i : m_tableFields)
             sql += QStringLiteral(" AND ") + originalCheck(m_fields[size_t(i)].baseColumn);
         m_delete = m_db.prepare(sql);
@@ -191,8 +189,9 @@ WriteBack::Written WriteBack::remove(const RecordCache& cache, int row)
     for (int i : m_tableFields)
         m_delete.bind(p++, original[size_t(i)]);
     m_delete.step();
+    const qint64 changed = m_delete.changes();
     m_delete.reset();
-    if (sqlite3_changes(m_db.handle()) == 0)
+    if (changed == 0)
         raiseConflict(true, cache.rowid(row), original);
     Written written;
     written.row = row;
@@ -208,7 +207,7 @@ void WriteBack::raiseConflict(bool deleting, qint64 rowid, const std::vector<Sql
     // be it, changed, or another record in its place.
     const bool toldApart = identity().tellsRecordsApart(original);
     const std::vector<int> fields = toldApart ? identity().fieldsFor(original) : std::vector<int>();
-    QString sql = QStringLiteral("SELECT 1 FROM ") + QuoteName(m_table) + QStringLiteral(" WHERE rowid = ?");
+    QString sql = QStringLiteral("SELECT 1 FROM ") + QuoteName(m_table) + locatedBy();
     for (int i : fields)
         sql += QStringLiteral(" AND ") + originalCheck(m_fields[size_t(i)].baseColumn);
     Statement probe = m_db.prepare(sql);

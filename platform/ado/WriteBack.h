@@ -17,9 +17,10 @@ namespace ado {
 class RecordCache;
 class SharedDatabase;
 
-// Writes changed rows of a recordset back to their table, located by rowid
-// and by what tells the record apart (RowIdentity), as it was read: a rowid
-// alone may since have been given to another record. An UPDATE also names
+// Writes changed rows of a recordset back to their table, located by the
+// engine's row locator (SQLite's rowid) and by what tells the record apart
+// (RowIdentity), as it was read: a rowid alone may since have been given to
+// another record. An UPDATE also names
 // the values the changed columns had when they were read, and a DELETE every
 // value the row was read with, so a row another program changed, deleted or
 // replaced meanwhile is neither overwritten nor deleted: the write fails with
@@ -57,6 +58,10 @@ private:
     Prepared& insertFor(const std::vector<int>& columns);
     Prepared& updateFor(const std::vector<int>& columns, const std::vector<int>& checked);
     const RowIdentity& identity();
+    // A column's stored value as it was read, compared exactly (letter case too).
+    QString originalCheck(const QString& column) const;
+    // The WHERE clause that locates a row by its locator.
+    QString locatedBy() const;
     // The row's values as it was read from the database.
     static std::vector<SqlValue> originalOf(const RecordCache& cache, int row);
     // Says whether the record is still there, changed, or gone.
@@ -64,6 +69,7 @@ private:
 
     SharedDatabase& m_db;
     QString m_table;
+    QString m_locator;
     const std::vector<FieldInfo>& m_fields;
     std::vector<int> m_tableFields;  // one field per column of the table
     std::map<std::vector<int>, Prepared> m_inserts;

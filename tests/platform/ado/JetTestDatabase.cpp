@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 
 #include "platform/ado/JetDialect.h"
+#include "platform/ado/SqliteDatabase.h"
 #include "platform/vb/Decimal.h"
 #include "platform/vb/Error.h"
 
@@ -40,10 +41,12 @@ JetTestDatabase::JetTestDatabase()
 {
     sqlite3_open(":memory:", &m_db);
     ado::jet::registerFunctions(m_db);
+    m_engine = ado::SqliteDatabase::borrow(m_db);
 }
 
 JetTestDatabase::~JetTestDatabase()
 {
+    m_engine.reset();
     sqlite3_close(m_db);
 }
 
@@ -68,7 +71,7 @@ void JetTestDatabase::exec(const QString& sqliteSql)
 
 JetTestDatabase::Result JetTestDatabase::run(const QString& jetSql)
 {
-    const QByteArray sql = ado::jet::translate(jetSql, m_db).toUtf8();
+    const QByteArray sql = ado::jet::translate(jetSql, m_engine.get()).toUtf8();
     Result result;
     exec(QStringLiteral("SAVEPOINT jet_statement"));
     const char* next = sql.constData();

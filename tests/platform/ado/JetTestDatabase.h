@@ -3,7 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 struct sqlite3;
+
+namespace ado {
+class SqliteDatabase;
+}
 
 // A fresh in-memory database with the dialect registered, for the dialect's
 // tests, run straight on a SQLite handle: each statement is translated and
@@ -35,4 +41,5 @@ public:
 
 private:
     sqlite3* m_db = nullptr;
+    std::unique_ptr<ado::SqliteDatabase> m_engine;  // for DDL that reads the tables
 };

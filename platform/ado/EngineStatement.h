@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/ado/ColumnOrigin.h"
+#include "platform/ado/SqlValue.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace ado {
+
+// One cell of a result row as the engine holds it, for a reader that keeps
+// its own copy: text stays the engine's UTF-8 bytes, valid until the next
+// step (SQLite's column text; libpq's PQgetvalue of a text-format result).
+struct EngineCell {
+    SqlValue::Kind kind = SqlValue::Kind::Null;
+    qint64 integer = 0;
+    double real = 0;
+    const char* text = nullptr;
+    int size = 0;
+};
+
+// A statement prepared by an engine (SharedDatabase's forms): parameters
+// bound by number from 1, stepped row by row, its columns read as
+// SqlValue. Only Statement, the loan that hands it out, calls it.
+//
+// The PostgreSQL form: prepared with PQprepare (its "?" placeholders
+// numbered $1..$n), parameters sent as text with their types, step walks
+// the rows of the result (PQexecPrepared, or a cursor for large results),
+// a cell's kind read off the column's type OID (int2/4/8 Integer,
+// float/numeric Real, else Text), changes() from PQcmdTuples.
+class EngineStatement {
+public:
+    virtual ~EngineStatement() = default;
+
+    virtual int parameterCount() const = 0;
+    virtual int columnCount() const = 0;
+    virtual QString columnName(int column) const = 0;
+    // The column's base table and declaration, when it has one.
+    virtual ColumnOrigin origin(int column) const = 0;
+    // True when running the statement may change data (not a plain query).
+    virtual bool changesData() const = 0;
+
+    virtual void bind(int index, const SqlValue& value) = 0;
+    // Steps once: true on a row, false when done; raises a vb::Error with
+    // the provider's number (ProviderError's mapping) on failure.
+    virtual bool step() = 0;
+    // Back to before the first step; bound values stay.
+    virtual void reset() = 0;
+    virtual void clearBindings() = 0;
+
+    // Column `column` of the current row.
+    virtual SqlValue value(int column) const = 0;
+    // The first `count` columns of the current row, in one call.
+    virtual void readCells(EngineCell* cells, int count) const = 0;
+    // The rows the last run of this statement inserted, changed or deleted.
+    virtual qint64 changes() const = 0;
+};
+
+}  // namespace ado

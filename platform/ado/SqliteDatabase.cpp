@@ -1,0 +1,411 @@
+#include "platform/ado/SqliteDatabase.h"
+
+#include "platform/ado/DatabaseFile.h"
+#include "platform/ado/FieldInfo.h"
+#include "platform/ado/JetDialect.h"
+#include "platform/ado/ProviderError.h"
+#include "platform/ado/Savepoint.h"
+#include "platform/ado/SqliteError.h"
+#include "platform/ado/SqliteStatement.h"
+#include "platform/vb/Error.h"
+
+#include <QFileInfo>
+
+#include <map>
+#include <mutex>
+
+#include <sqlite3.h>
+
+namespace ado {
+
+namespace {
+
+constexpr int kCacheLimit = 200;
+
+std::recursive_mutex& registryMutex()
+{
+    static std::recursive_mutex m;
+    return m;
+}
+
+std::map<QString, std::weak_ptr<SqliteDatabase>>& registry()
+{
+    static std::map<QString, std::weak_ptr<SqliteDatabase>> r;
+    return r;
+}
+
+// Nothing but blanks and statement separators up to the end of the text.
+bool isBlank(const char16_t* text)
+{
+    for (; *text; ++text) {
+        if (!QChar(*text).isSpace() && *text != u';')
+            return false;
+    }
+    return true;
+}
+
+// Rows of a query on the schema with at most one bound name, each as texts.
+QList<QStringList> schemaRows(SharedDatabase& db, const QString& sql, const QString& name = {})
+{
+    Statement statement = db.prepare(sql);
+    if (statement.parameterCount() > 0)
+        statement.bind(1, SqlValue::text(name));
+    QList<QStringList> rows;
+    while (statement.step()) {
+        QStringList row;
+        for (int i = 0; i < statement.columnCount(); ++i)
+            row << statement.value(i).toText();
+        rows << row;
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        raiseAdo(AdoErr::ProviderFailure,
+                 QStringLiteral("Could not find the database file %1.").arg(path));
+    const QString key = info.canonicalFilePath();
+
+    std::lock_guard lock(registryMutex());
+    if (auto shared = registry()[key].lock())
+        return shared;
+
+    DatabaseFile::checkBeforeOpen(key);
+    // A file this process may not write, or in a folder it may not write,
+    // is opened for reading only: browsing works, and every write fails
+    // saying the file is read-only.
+    const bool readOnly = !DatabaseFile::isWritable(key);
+    sqlite3* db = nullptr;
+    // The handle is used by one thread at a time, so SQLite need not lock
+    // it around every call.
+    const int rc = sqlite3_open_v2(DatabaseFile::openName(key, readOnly).constData(), &db,
+                                   (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
+                                       | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db))
+                                   : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        raiseAdo(AdoErr::ProviderFailure,
+                 QStringLiteral("The database file %1 cannot be opened: %2").arg(key, message));
+    }
+    std::shared_ptr<SqliteDatabase> shared(new SqliteDatabase(db, key, true));
+    sqlite3_busy_timeout(db, busyTimeout());
+    sqlite3_extended_result_codes(db, 1);
+    auto run = [&](const QString& sql) {
+        try {
+            shared->exec(sql);
+        } catch (const vb::Error& e) {
+            raiseAdo(e.number(), QStringLiteral("The database file %1 cannot be opened: %2")
+                                     .arg(key, e.description()));
+        }
+    };
+    // Reading the schema proves the file is a database, and the quick check
+    // that it is whole, before anything is written to it. WAL lets other
+    // programs read while this one writes; a read-only file keeps its
+    // journal mode.
+    run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    DatabaseFile::checkIntact(db, key);
+    if (!sqlite3_db_readonly(db, "main"))
+        run(QStringLiteral("PRAGMA journal_mode=WAL"));
+    jet::registerFunctions(db);
+    registry()[key] = shared;
+    return shared;
+}
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::borrow(sqlite3* db)
+{
+    const char* file = sqlite3_db_filename(db, "main");
+    return std::unique_ptr<SqliteDatabase>(
+        new SqliteDatabase(db, file ? QString::fromUtf8(file) : QString(), false));
+}
+
+SqliteDatabase::SqliteDatabase(sqlite3* db, QString path, bool owned)
+    : SharedDatabase(std::move(path)), m_db(db), m_owned(owned)
+{
+}
+
+SqliteDatabase::~SqliteDatabase()
+{
+    if (m_owned) {
+        std::lock_guard lock(registryMutex());
+        auto it = registry().find(path());
+        if (it != registry().end() && it->second.expired())
+            registry().erase(it);
+    }
+    for (const CacheEntry& entry : std::as_const(m_cache))
+        delete entry.statement;
+    // Leaving with a transaction open rolls it back: nothing half-done is kept.
+    if (m_owned)
+        sqlite3_close_v2(m_db);
+}
+
+Statement SqliteDatabase::prepare(const QString& sql)
+{
+    auto it = m_cache.find(sql);
+    if (it != m_cache.end() && !it->onLoan) {
+        it->onLoan = true;
+        return Statement(this, it->statement, sql, true);
+    }
+    sqlite3_stmt* prepared = nullptr;
+    const char16_t* tail = nullptr;
+    const int rc = sqlite3_prepare16_v3(m_db, sql.utf16(), int(sql.size() * 2),
+                                        SQLITE_PREPARE_PERSISTENT, &prepared,
+                                        reinterpret_cast<const void**>(&tail));
+    if (rc != SQLITE_OK)
+        raiseSqlite(m_db, rc, sql);
+    if (!prepared)
+        raiseAdo(AdoErr::SyntaxError, QStringLiteral("The statement is empty."));
+    if (!isBlank(tail)) {
+        sqlite3_finalize(prepared);
+        raiseAdo(AdoErr::SyntaxError,
+                 QStringLiteral("Only one statement can run here (statement: %1)")
+                     .arg(sql.simplified()));
+    }
+    auto* statement = new SqliteStatement(prepared, sql);
+    // A statement on loan stays out of the cache; its twin is used once.
+    if (it != m_cache.end())
+        return Statement(this, statement, sql, false);
+    if (m_cache.size() >= kCacheLimit) {
+        for (auto c = m_cache.begin(); c != m_cache.end();) {
+            if (c->onLoan) {
+                ++c;
+                continue;
+            }
+            m_cacheKeys.remove(c->statement);
+            delete c->statement;
+            c = m_cache.erase(c);
+        }
+    }
+    m_cache.insert(sql, CacheEntry{statement, true});
+    m_cacheKeys.insert(statement, sql);
+    return Statement(this, statement, sql, true);
+}
+
+std::optional<Statement> SqliteDatabase::prepareNext(const QString& sql, qsizetype& offset)
+{
+    const auto* start = reinterpret_cast<const char16_t*>(sql.utf16());
+    const char16_t* end = start + sql.size();
+    const char16_t* next = start + offset;
+    while (next < end && !isBlank(next)) {
+        sqlite3_stmt* statement = nullptr;
+        const char16_t* tail = nullptr;
+        const int rc = sqlite3_prepare16_v3(m_db, next, int((end - next) * 2), 0, &statement,
+                                            reinterpret_cast<const void**>(&tail));
+        if (rc != SQLITE_OK)
+            raiseSqlite(m_db, rc, sql);
+        const QString text = QString::fromUtf16(next, tail - next);
+        next = tail;
+        offset = next - start;
+        if (statement)
+            return Statement(this, new SqliteStatement(statement, text), text, false);
+    }
+    offset = sql.size();
+    return std::nullopt;
+}
+
+void SqliteDatabase::giveBack(EngineStatement* statement)
+{
+    const auto key = m_cacheKeys.constFind(statement);
+    if (key == m_cacheKeys.constEnd()) {
+        delete statement;
+        return;
+    }
+    m_cache[*key].onLoan = false;
+}
+
+qint64 SqliteDatabase::execute(const QString& sql, const std::vector<SqlValue>& values)
+{
+    auto wrongCount = [&](size_t wanted) {
+        raiseAdo(AdoErr::InvalidArgument,
+                 QStringLiteral("The statement takes %1 values and %2 were given (statement: %3)")
+                     .arg(wanted)
+                     .arg(values.size())
+                     .arg(sql.simplified()));
+    };
+    size_t nextValue = 0;
+    auto run = [&](Statement& statement) -> qint64 {
+        const size_t wanted = size_t(statement.parameterCount());
+        if (nextValue + wanted > values.size())
+            wrongCount(nextValue + wanted);
+        for (size_t i = 1; i <= wanted; ++i)
+            statement.bind(int(i), values[nextValue++]);
+        const bool changes = statement.changesData();
+        // Rows changed by triggers count too.
+        const qint64 before = sqlite3_total_changes64(m_db);
+        bool row = statement.step();
+        if (!changes)
+            return 0;
+        while (row)
+            row = statement.step();
+        return sqlite3_total_changes64(m_db) - before;
+    };
+
+    if (!sql.contains(QLatin1Char(';'))) {
+        Statement statement = prepare(sql);
+        if (size_t(statement.parameterCount()) != values.size())
+            wrongCount(size_t(statement.parameterCount()));
+        return run(statement);
+    }
+    qint64 changed = 0;
+    Savepoint group(*this);
+    qsizetype offset = 0;
+    while (std::optional<Statement> statement = prepareNext(sql, offset))
+        changed += run(*statement);
+    if (nextValue != values.size())
+        wrongCount(nextValue);
+    group.release();
+    return changed;
+}
+
+bool SqliteDatabase::inEngineTransaction() const
+{
+    return !sqlite3_get_autocommit(m_db);
+}
+
+void SqliteDatabase::beginEngineTransaction()
+{
+    // Taking the write lock at once lets the busy timeout do its work; a
+    // transaction that read first could not wait for it later.
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+QString SqliteDatabase::rowLocator(const QString&) const
+{
+    return QStringLiteral("rowid");
+}
+
+qint64 SqliteDatabase::lastInsertLocator() const
+{
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+QString SqliteDatabase::sameValueCheck(const QString& quotedColumn) const
+{
+    return quotedColumn + QStringLiteral(" IS ? COLLATE BINARY");
+}
+
+QList<CatalogEntry> SqliteDatabase::catalogEntries()
+{
+    QList<CatalogEntry> entries;
+    const auto rows = schemaRows(
+        *this, QStringLiteral("SELECT name, type FROM sqlite_schema WHERE type IN ('table', 'view') ORDER BY name"));
+    for (const QStringList& row : rows) {
+        QString type = QStringLiteral("TABLE");
+        if (row[1] == QLatin1String("view"))
+            type = QStringLiteral("VIEW");
+        else if (row[0].startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            type = QStringLiteral("SYSTEM TABLE");
+        entries << CatalogEntry{row[0], type};
+    }
+    return entries;
+}
+
+std::optional<CatalogTable> SqliteDatabase::catalogTable(const QString& name)
+{
+    const auto found = schemaRows(
+        *this, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE"), name);
+    if (found.isEmpty())
+        return std::nullopt;
+    CatalogTable table;
+    table.name = found[0][0];
+    const QByteArray tableName = table.name.toUtf8();
+
+    QStringList keyColumns;
+    Statement columns = prepare(QStringLiteral(
+        "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1) ORDER BY cid"));
+    columns.bind(1, SqlValue::text(table.name));
+    while (columns.step()) {
+        CatalogColumn column;
+        column.name = columns.value(0).toText();
+        column.declaredType = columns.value(1).toText();
+        column.nullable = columns.value(2).integer() == 0;
+        column.defaultValue = columns.value(3).toText();
+        const int keyPosition = int(columns.value(4).integer());
+        if (keyPosition > 0) {
+            while (keyColumns.size() < keyPosition)
+                keyColumns << QString();
+            keyColumns[keyPosition - 1] = column.name;
+        }
+        const QByteArray columnName = column.name.toUtf8();
+        const char* collation = nullptr;
+        int autoIncrement = 0;
+        sqlite3_table_column_metadata(m_db, nullptr, tableName.constData(), columnName.constData(), nullptr,
+                                      &collation, nullptr, nullptr, &autoIncrement);
+        if (collation && QLatin1String(collation) != QLatin1String("BINARY"))
+            column.collation = QString::fromUtf8(collation);
+        column.autoIncrement = autoIncrement != 0;
+        const FieldInfo field = FieldInfo::fromDeclaredType(column.name, column.declaredType, !column.nullable);
+        column.type = field.type;
+        column.definedSize = field.definedSize;
+        table.columns << column;
+    }
+
+    bool keyIndexListed = false;
+    const auto indexes = schemaRows(
+        *this, QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?1) ORDER BY name"), table.name);
+    for (const QStringList& row : indexes) {
+        CatalogIndex index;
+        index.name = row[0];
+        index.unique = row[1] == QLatin1String("1");
+        index.primaryKey = row[2] == QLatin1String("pk");
+        for (const QStringList& column :
+             schemaRows(*this, QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"), index.name))
+            index.columns << column[0];
+        if (index.primaryKey) {
+            index.name = QStringLiteral("PrimaryKey");
+            keyIndexListed = true;
+        }
+        table.indexes << index;
+    }
+    // A whole-number key is the row number itself and has no index of its own.
+    if (!keyIndexListed && !keyColumns.isEmpty())
+        table.indexes.prepend(CatalogIndex{QStringLiteral("PrimaryKey"), true, true, keyColumns});
+    return table;
+}
+
+bool SqliteDatabase::hasObjectNamed(const QString& name)
+{
+    return !schemaRows(*this, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE"), name)
+                .isEmpty();
+}
+
+TableKeys SqliteDatabase::keysOf(const QString& table)
+{
+    TableKeys keys;
+    const auto key = schemaRows(*this, QStringLiteral("SELECT name FROM pragma_table_info(?1) WHERE pk > 0"), table);
+    if (key.size() == 1) {
+        int autoIncrement = 0;
+        sqlite3_table_column_metadata(m_db, "main", table.toUtf8().constData(), key[0][0].toUtf8().constData(),
+                                      nullptr, nullptr, nullptr, nullptr, &autoIncrement);
+        keys.autoNumber = autoIncrement != 0;
+    }
+    if (keys.autoNumber)
+        return keys;  // the auto-number alone tells rows apart
+    // The primary key first; a whole-number key is the rowid itself, which
+    // is given again, and has no index here.
+    const auto indexes = schemaRows(*this, QStringLiteral("SELECT name FROM pragma_index_list(?1) WHERE \"unique\" "
+                                                          "AND NOT partial ORDER BY origin <> 'pk', name"),
+                                    table);
+    for (const QStringList& index : indexes) {
+        Statement columns = prepare(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"));
+        columns.bind(1, SqlValue::text(index[0]));
+        QStringList names;
+        bool plain = true;
+        while (columns.step()) {
+            const SqlValue name = columns.value(0);
+            // An expression has no column name.
+            plain = plain && !name.isNull();
+            names << name.toText();
+        }
+        if (plain && !names.isEmpty())
+            keys.uniqueKeys.push_back(names);
+    }
+    return keys;
+}
+
+}  // namespace ado

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/ado/SharedDatabase.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+
+namespace ado {
+
+class SqliteStatement;
+
+// The SQLite form of the engine: one open handle on a database file,
+// shared by every Connection of the process that names the file. The
+// handle runs with a WAL journal and a busy timeout, so that several
+// programs on one machine share the file; a write that still meets a lock
+// fails with an error rather than waiting without end. The dialect's
+// functions and collation (JetFunctions, JetThaiCollation) are registered
+// on it when it opens.
+class SqliteDatabase final : public SharedDatabase {
+public:
+    // The shared handle of the database file at `path` (absolute), opened on
+    // first use. Raises a vb::Error naming the file when it is missing, is in
+    // the old Jet format or is not a SQLite database.
+    static std::shared_ptr<SqliteDatabase> open(const QString& path);
+    // The engine over a handle opened and closed elsewhere (the dialect's
+    // own tests and tools); it is not shared and leaves the handle open.
+    static std::unique_ptr<SqliteDatabase> borrow(sqlite3* db);
+
+    ~SqliteDatabase() override;
+
+    sqlite3* handle() const { return m_db; }
+
+    Dialect dialect() const override { return Dialect::Sqlite; }
+    Statement prepare(const QString& sql) override;
+    // The next statement of a text that may hold several, from `offset`,
+    // uncached; `offset` moves past it. Nothing when only blanks are left.
+    // Each is prepared only once those before it have run, as a later one
+    // may name a table an earlier one creates.
+    std::optional<Statement> prepareNext(const QString& sql, qsizetype& offset);
+    qint64 execute(const QString& sql, const std::vector<SqlValue>& values) override;
+    void giveBack(EngineStatement* statement) override;
+
+    bool inEngineTransaction() const override;
+    void beginEngineTransaction() override;
+
+    QString rowLocator(const QString& table) const override;
+    qint64 lastInsertLocator() const override;
+    QString sameValueCheck(const QString& quotedColumn) const override;
+
+    QList<CatalogEntry> catalogEntries() override;
+    std::optional<CatalogTable> catalogTable(const QString& name) override;
+    bool hasObjectNamed(const QString& name) override;
+    TableKeys keysOf(const QString& table) override;
+
+private:
+    SqliteDatabase(sqlite3* db, QString path, bool owned);
+
+    struct CacheEntry {
+        SqliteStatement* statement = nullptr;
+        bool onLoan = false;
+    };
+
+    sqlite3* m_db = nullptr;
+    bool m_owned = true;
+    QHash<QString, CacheEntry> m_cache;
+    QHash<EngineStatement*, QString> m_cacheKeys;
+};
+
+}  // namespace ado

@@ -1,0 +1,155 @@
+#include "platform/ado/SqliteStatement.h"
+
+#include "platform/ado/SqliteError.h"
+
+#include <sqlite3.h>
+
+namespace ado {
+
+namespace {
+
+QString textOf(const char* utf8)
+{
+    return utf8 ? QString::fromUtf8(utf8) : QString();
+}
+
+}  // namespace
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+int SqliteStatement::parameterCount() const
+{
+    return sqlite3_bind_parameter_count(m_statement);
+}
+
+int SqliteStatement::columnCount() const
+{
+    return sqlite3_column_count(m_statement);
+}
+
+QString SqliteStatement::columnName(int column) const
+{
+    return textOf(sqlite3_column_name(m_statement, column));
+}
+
+ColumnOrigin SqliteStatement::origin(int column) const
+{
+    ColumnOrigin origin;
+    origin.table = textOf(sqlite3_column_table_name(m_statement, column));
+    if (origin.table.isEmpty())
+        return origin;
+    const char* database = sqlite3_column_database_name(m_statement, column);
+    origin.inMainDatabase = database && qstrcmp(database, "main") == 0;
+    origin.column = textOf(sqlite3_column_origin_name(m_statement, column));
+    const char* declared = nullptr;
+    int notNull = 0;
+    int primaryKey = 0;
+    int autoIncrement = 0;
+    sqlite3_table_column_metadata(sqlite3_db_handle(m_statement), database,
+                                  sqlite3_column_table_name(m_statement, column),
+                                  sqlite3_column_origin_name(m_statement, column), &declared, nullptr,
+                                  &notNull, &primaryKey, &autoIncrement);
+    origin.declaredType = textOf(declared);
+    origin.notNull = notNull != 0;
+    origin.primaryKey = primaryKey != 0;
+    origin.autoIncrement = autoIncrement != 0;
+    return origin;
+}
+
+bool SqliteStatement::changesData() const
+{
+    return !sqlite3_stmt_readonly(m_statement);
+}
+
+void SqliteStatement::bind(int index, const SqlValue& value)
+{
+    switch (value.kind()) {
+    case SqlValue::Kind::Null:
+        sqlite3_bind_null(m_statement, index);
+        break;
+    case SqlValue::Kind::Integer:
+        sqlite3_bind_int64(m_statement, index, value.integer());
+        break;
+    case SqlValue::Kind::Real:
+        sqlite3_bind_double(m_statement, index, value.real());
+        break;
+    case SqlValue::Kind::Text:
+        sqlite3_bind_text16(m_statement, index, value.text().utf16(), int(value.text().size() * 2),
+                            SQLITE_TRANSIENT);
+        break;
+    }
+}
+
+bool SqliteStatement::step()
+{
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    // The message is read before the loan's end resets the statement.
+    raiseSqlite(sqlite3_db_handle(m_statement), rc, m_sql);
+}
+
+void SqliteStatement::reset()
+{
+    sqlite3_reset(m_statement);
+}
+
+void SqliteStatement::clearBindings()
+{
+    sqlite3_clear_bindings(m_statement);
+}
+
+SqlValue SqliteStatement::value(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return SqlValue::integer(sqlite3_column_int64(m_statement, column));
+    case SQLITE_FLOAT:
+        return SqlValue::real(sqlite3_column_double(m_statement, column));
+    case SQLITE_NULL:
+        return SqlValue();
+    default: {
+        // Text, and blobs read as the text they hold.
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return SqlValue::text(QString::fromUtf8(bytes, sqlite3_column_bytes(m_statement, column)));
+    }
+    }
+}
+
+void SqliteStatement::readCells(EngineCell* cells, int count) const
+{
+    for (int column = 0; column < count; ++column) {
+        EngineCell& cell = cells[column];
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_INTEGER:
+            cell.kind = SqlValue::Kind::Integer;
+            cell.integer = sqlite3_column_int64(m_statement, column);
+            break;
+        case SQLITE_FLOAT:
+            cell.kind = SqlValue::Kind::Real;
+            cell.real = sqlite3_column_double(m_statement, column);
+            break;
+        case SQLITE_NULL:
+            cell.kind = SqlValue::Kind::Null;
+            break;
+        default:
+            // Text, and blobs read as the text they hold.
+            cell.kind = SqlValue::Kind::Text;
+            cell.text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+            cell.size = sqlite3_column_bytes(m_statement, column);
+            break;
+        }
+    }
+}
+
+qint64 SqliteStatement::changes() const
+{
+    return sqlite3_changes64(sqlite3_db_handle(m_statement));
+}
+
+}  // namespace ado

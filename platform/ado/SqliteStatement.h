@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/ado/EngineStatement.h"
+
+struct sqlite3_stmt;
+
+namespace ado {
+
+// A statement prepared on a SQLite handle; finalized when it goes.
+class SqliteStatement final : public EngineStatement {
+public:
+    explicit SqliteStatement(sqlite3_stmt* statement, QString sql) : m_statement(statement), m_sql(std::move(sql)) {}
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+    ~SqliteStatement() override;
+
+    sqlite3_stmt* get() const { return m_statement; }
+
+    int parameterCount() const override;
+    int columnCount() const override;
+    QString columnName(int column) const override;
+    ColumnOrigin origin(int column) const override;
+    bool changesData() const override;
+
+    void bind(int index, const SqlValue& value) override;
+    bool step() override;
+    void reset() override;
+    void clearBindings() override;
+
+    SqlValue value(int column) const override;
+    void readCells(EngineCell* cells, int count) const override;
+    qint64 changes() const override;
+
+private:
+    sqlite3_stmt* m_statement;
+    QString m_sql;  // for the messages of failures
+};
+
+}  // namespace ado

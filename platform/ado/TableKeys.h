@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+namespace ado {
+
+// What tells a table's rows apart, as the engine's catalogue knows it: an
+// auto-number column, and the unique keys whose every column is a plain
+// column (the primary key first, then unique indexes by name; partial
+// indexes and keys over expressions are left out).
+struct TableKeys {
+    bool autoNumber = false;
+    std::vector<QStringList> uniqueKeys;
+};
+
+}  // namespace ado
