@@ -18,3 +18,16 @@ QString WithDatabasePassword(const QString& initString);
 QString SavedConnectionPath();
 QString SavedUseStandalone();
 void SaveConnectionChoice(const QString& path, const QString& useStandalone);
+
+// The server choice of the connection-settings dialog: "useserver" ("1"
+// or "0"), "serverhost", "serverport", "serverdatabase", "serveruser". The
+// server's password is kept apart (platform/ado/ServerPassword.h).
+struct ServerChoice {
+    QString useServer;
+    QString host;
+    QString port;
+    QString database;
+    QString user;
+};
+ServerChoice SavedServerChoice();
+void SaveServerChoice(const ServerChoice& choice);
