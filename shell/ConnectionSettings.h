@@ -5,10 +5,10 @@
 // The current user's connection settings: application "Kestrova" (the
 // product name), section "data".
 
-// The database password that data-link files and the update database's
-// connection carry ("databasepassword"). It lives only in the settings
-// store, so it is written into those connection texts and nowhere else:
-// never shown, traced or put in a message. Empty when none is set.
+// The database password that the update database's connection carries
+// ("databasepassword"). It lives only in the settings store and goes into
+// that connection text alone: never into a data-link file, never shown,
+// traced or put in a message. Empty when none is set.
 QString DatabasePassword();
 
 // The init string with the database password appended when there is one.

@@ -180,7 +180,9 @@ bool frmLanConnection::checkServer(const ado::ServerLink& server) const
 QString frmLanConnection::ConnectionText() const
 {
     const QString source = ChkStandalone.Value() == forms::vbChecked ? kLocalDatabase : txtBrowse.Text();
-    return WithDatabasePassword(vb::Replace(kTemplate, QStringLiteral("$connection"), source));
+    // No password goes into the file: the engine takes none from it, and
+    // the file is readable by whoever may read the program folder.
+    return vb::Replace(kTemplate, QStringLiteral("$connection"), source);
 }
 
 void frmLanConnection::CreateUDLFile(const QString& connectionText, const QString& fileName)

@@ -87,11 +87,11 @@ TEST_F(ConnectionSettingsTest, TheLocalDatabaseIsWrittenByItsBareNameAndTheChoic
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\xff\xfe"));
+    // The database password set in the settings stays there.
     EXPECT_EQ(os::ReadTextUtf16(dataLinkFile()),
               QStringLiteral("[oledb]\r\n; Everything after this line is an OLE DB initstring\r\n"
                              "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Kestrova.db;Mode=Share Deny None;"
-                             "Persist Security Info=True;Jet OLEDB:Database Password=")
-                  + kPassword + QStringLiteral("\r\n"));
+                             "Persist Security Info=True\r\n"));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.last().prompt, QStringLiteral("ตั้งค่าการเชื่อมต่อฐานข้อมูลเรียบร้อย\r\n\r\n"
                                                   "กรุณาออกจากโปรแกรมและเข้าใหม่ ก่อนที่จะใช้งานต่อไป "));
