@@ -42,3 +42,22 @@ void SaveConnectionChoice(const QString& path, const QString& useStandalone)
     os::SaveSetting(os::App::Title(), kSection, QStringLiteral("connectionstring"), path);
     os::SaveSetting(os::App::Title(), kSection, QStringLiteral("usestandalone"), useStandalone);
 }
+
+ServerChoice SavedServerChoice()
+{
+    return {setting(QStringLiteral("useserver")), setting(QStringLiteral("serverhost")),
+            setting(QStringLiteral("serverport")), setting(QStringLiteral("serverdatabase")),
+            setting(QStringLiteral("serveruser"))};
+}
+
+void SaveServerChoice(const ServerChoice& choice)
+{
+    const auto save = [](const char* key, const QString& value) {
+        os::SaveSetting(os::App::Title(), kSection, QString::fromLatin1(key), value);
+    };
+    save("useserver", choice.useServer);
+    save("serverhost", choice.host);
+    save("serverport", choice.port);
+    save("serverdatabase", choice.database);
+    save("serveruser", choice.user);
+}

@@ -1,5 +1,8 @@
 #include "platform/os/Settings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace os {
@@ -9,6 +12,29 @@ namespace {
 QString settingKey(const QString& section, const QString& key)
 {
     return section + QLatin1Char('/') + key;
+}
+
+// The store holds passwords (the database's, the server's): its file is
+// made for its owner alone before anything is written to it, and kept so.
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+void makeOwnerOnly(const QSettings& s)
+{
+    const QString path = s.fileName();
+    if (!QFileInfo::exists(path)) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly, kOwnerOnly))
+            file.close();
+    }
+    QFile::setPermissions(path, kOwnerOnly);
+}
+
+void write(QSettings& s)
+{
+    makeOwnerOnly(s);
+    s.sync();
+    makeOwnerOnly(s);
 }
 
 }  // namespace
@@ -25,12 +51,14 @@ void SaveSetting(const QString& appName, const QString& section, const QString& 
 {
     QSettings s(QStringLiteral("Kestrova"), appName);
     s.setValue(settingKey(section, key), value);
+    write(s);
 }
 
 void DeleteSetting(const QString& appName, const QString& section, const QString& key)
 {
     QSettings s(QStringLiteral("Kestrova"), appName);
     s.remove(settingKey(section, key));
+    write(s);
 }
 
 }  // namespace os

@@ -5,7 +5,9 @@
 namespace os {
 
 // The per-user settings store: texts kept by application name, section and
-// key ("Kestrova", "data", "connectionstring").
+// key ("Kestrova", "data", "connectionstring"). It holds passwords, so its
+// file is readable and writable by its owner alone (mode 600), from before
+// the first value is written.
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
                    const QString& defaultValue = QString());
 void SaveSetting(const QString& appName, const QString& section, const QString& key,

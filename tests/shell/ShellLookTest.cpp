@@ -1,7 +1,8 @@
 // The shell's windows as a user sees them, with realistic Thai data: the
 // login, the main window, the users, About, the update window, the
-// connection settings and the splash. Each picture is checked (captions
-// fit, no overlaps) and written as kestrova-<window>.png to look at.
+// connection settings (in each choice) and the splash. Each picture is
+// checked (captions fit, no overlaps) and written as kestrova-<window>.png
+// to look at.
 
 #include "ShellTestFolder.h"
 
@@ -92,9 +93,20 @@ TEST_F(ShellLook, UpdateConnectionAndSplash)
     CheckPicture(update, QStringLiteral("frmCheckUpdate"));
     forms::Unload(update);
 
+    // The connection settings in each of its three choices.
     auto& connection = forms::Default<frmLanConnection>();
     forms::Load(connection);
+    connection.ChkStandalone.setValue(forms::vbChecked);
     CheckPicture(connection, QStringLiteral("frmLanConnection"));
+    connection.ChkStandalone.setValue(forms::vbUnchecked);
+    connection.txtBrowse.setText(QStringLiteral("/mnt/สำนักงาน/บัญชี/Kestrova.db"));
+    CheckPicture(connection, QStringLiteral("frmLanConnection-elsewhere"));
+    connection.ChkServer.setValue(forms::vbChecked);
+    connection.txtServerHost.setText(QStringLiteral("server.office.lan"));
+    connection.txtServerDatabase.setText(QStringLiteral("บริษัท_สยามการค้า"));
+    connection.txtServerUser.setText(QStringLiteral("somsri"));
+    connection.txtServerPassword.setText(QStringLiteral("secret-of-the-server"));
+    CheckPicture(connection, QStringLiteral("frmLanConnection-server"));
     forms::Unload(connection);
 
     auto& splash = forms::Default<frmSplash>();

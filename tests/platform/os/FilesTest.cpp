@@ -5,6 +5,8 @@
 #include "platform/vb/Error.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -129,6 +131,29 @@ TEST(Settings, KeptPerApplicationSectionAndKey)
     EXPECT_EQ(GetSetting(QStringLiteral("KestrovaTest"), QStringLiteral("data"), QStringLiteral("usestandalone")),
               QStringLiteral("0"));
     DeleteSetting(QStringLiteral("KestrovaTest"), QStringLiteral("data"), QStringLiteral("usestandalone"));
+}
+
+// The store keeps passwords: its file is its owner's alone from the first
+// value on, also when an earlier version left it readable by others.
+TEST(Settings, TheStoreFileIsReadableByItsOwnerAlone)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString app = QStringLiteral("KestrovaModeTest");
+    const QString path = QSettings(QStringLiteral("Kestrova"), app).fileName();
+    QFile::remove(path);
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const auto otherBits = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+
+    SaveSetting(app, QStringLiteral("data"), QStringLiteral("serverpassword"), QStringLiteral("s3cret"));
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(QFile::permissions(path) & (ownerOnly | otherBits), ownerOnly);
+
+    QFile::setPermissions(path, ownerOnly | QFile::ReadGroup | QFile::ReadOther);
+    SaveSetting(app, QStringLiteral("data"), QStringLiteral("usestandalone"), QStringLiteral("1"));
+    EXPECT_EQ(QFile::permissions(path) & (ownerOnly | otherBits), ownerOnly);
+    EXPECT_EQ(GetSetting(app, QStringLiteral("data"), QStringLiteral("serverpassword")), QStringLiteral("s3cret"));
+    QFile::remove(path);
 }
 
 TEST(Desktop, FailuresAreAnsweredNotShown)
