@@ -4,14 +4,20 @@
 #include "platform/vb/MsgBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <algorithm>
 
 namespace forms {
 
 namespace {
+
+// The title bar's icon, its three buttons and their margins, in pixels.
+constexpr int kTitleBarExtras = 120;
 
 QMessageBox::StandardButton standardButton(vb::MsgBoxResult r)
 {
@@ -65,6 +71,15 @@ std::unique_ptr<QMessageBox> createMessageBox(const vb::MsgBoxRequest& request, 
         box->setEscapeButton(QMessageBox::Cancel);
     else if (answers.size() == 1)
         box->setEscapeButton(standardButton(answers.front()));
+    // A short message under a long title: the box is made wide enough for
+    // the window manager to show the whole title beside its buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        QFont titleFont = box->font();
+        titleFont.setBold(true);
+        const int width = QFontMetrics(titleFont).horizontalAdvance(request.title) + kTitleBarExtras;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     return box;
 }
 

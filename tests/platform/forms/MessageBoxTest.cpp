@@ -92,3 +92,14 @@ TEST(MessageBoxWindow, EscapeAnswersCancelOrTheOnlyButton)
     EXPECT_EQ(yesNo->escapeButton(), nullptr);
     EXPECT_EQ(forms::answerOf(*yesNo, request), vbNo);
 }
+
+TEST(MessageBoxWindow, AShortMessageLeavesRoomForItsWholeTitle)
+{
+    const QString title = QStringLiteral("ผลการนำเข้าข้อมูล ของเดือนที่แล้วทั้งหมด");
+    const auto box = forms::createMessageBox({QStringLiteral("ok"), vbOKOnly | vbInformation, title});
+    box->show();
+    QFont bold = box->font();
+    bold.setBold(true);
+    EXPECT_GT(box->width(), QFontMetrics(bold).horizontalAdvance(title) + 100);
+    box->hide();
+}
