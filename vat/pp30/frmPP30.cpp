@@ -2,7 +2,7 @@
 
 #include "core/data/sysQueries.h"
 #include "core/desktop/ControlHelpers.h"
-#include "core/lookup/clsMonthView.h"
+#include "core/lookup/FilingDatePicker.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Connection.h"
@@ -200,13 +200,8 @@ void frmPP30::cmdListCompType_Click(int Index)
 {
     if (Index != BoxDate)
         return;
-    clsMonthView picker;
-    picker.SetDate(vb::Variant(vb::Now()));
-    const vb::Variant picked = picker.GetDate();
-    if (!picked.isDate())
-        return;
-    QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
-    setText(BoxDate, FormatDateText(date, 4));
+    if (const std::optional<QString> date = PickFilingDate())
+        setText(BoxDate, *date);
 }
 
 // ---------------------------------------------------------------------------
@@ -501,8 +496,7 @@ void frmPP30::defaultsOfNewReturn()
         for (int i = 0; i < 12; ++i)
             setText(BoxFirstAddressPart + i, company.parts[size_t(i)]);
     }
-    QString today = todayText();
-    setText(BoxDate, FormatDateText(today, 4));
+    setText(BoxDate, TodayFilingDate());
     setText(BoxNumber, vb::CStr(PrimaryCLS->getNewKey(QStringLiteral("PP30_No"))));
     EnableEntry();
     applyPayPerson();

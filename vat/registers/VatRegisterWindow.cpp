@@ -2,7 +2,7 @@
 
 #include "core/data/sysQueries.h"
 #include "core/lookup/clsListViewVatBuy.h"
-#include "core/lookup/clsMonthView.h"
+#include "core/lookup/FilingDatePicker.h"
 #include "core/printing/PrintPreviewWindow.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
@@ -652,13 +652,8 @@ void VatRegisterWindow::CmdField_Click(int Index)
 {
     if (Index != BoxDate)
         return;
-    clsMonthView calendar;
-    calendar.SetDate(vb::Variant(vb::Now()));
-    const vb::Variant picked = calendar.GetDate();
-    if (!picked.isDate())
-        return;
-    QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
-    setText(BoxDate, FormatDateText(date, 4));
+    if (const std::optional<QString> date = PickFilingDate())
+        setText(BoxDate, *date);
 }
 
 void VatRegisterWindow::CmdVatBuy_Click(int)
@@ -748,8 +743,7 @@ void VatRegisterWindow::defaultsOfNewRegister()
     endPick();
     m_grid.clearGrid();
     ClearTotals();
-    QString today = todayText();
-    setText(BoxDate, FormatDateText(today, 4));
+    setText(BoxDate, TodayFilingDate());
     newRegisterNumber();
     isAddEdit = true;
     getCompanyData();
