@@ -219,7 +219,7 @@ TEST_F(CopyToServerTest, RefusesACatalogueEntryCarryingMoreThanItsOwnStatement)
         const char* entry;
         QString sql;
     } cases[] = {
-        {"Victim", QStringLiteral("CREATE TABLE Victim(a INT); INSERT INTO Victim VALUES (E'\\', '); RESET ROLE; "
+        {"Victim", QStringLiteral("CREATE TABLE Victim(a VARCHAR(20)); INSERT INTO Victim VALUES (E'\\', '); RESET ROLE; "
                                   "CREATE ROLE %1 SUPERUSER; --')").arg(marker)},
         {"VictimA", QStringLiteral("CREATE INDEX VictimA ON Victim (a); RESET ROLE; CREATE ROLE %1 SUPERUSER").arg(marker)},
         {"VictimA", QStringLiteral("CREATE TABLE VictimA (a INT)")},
@@ -228,7 +228,7 @@ TEST_F(CopyToServerTest, RefusesACatalogueEntryCarryingMoreThanItsOwnStatement)
         SCOPED_TRACE(c.sql.toStdString());
         TestDatabase::Options options;
         options.sqlFiles.clear();
-        options.sql = QStringLiteral("CREATE TABLE Victim (a INT); INSERT INTO Victim VALUES (1);"
+        options.sql = QStringLiteral("CREATE TABLE Victim (a VARCHAR(20)); INSERT INTO Victim VALUES (1);"
                                      "CREATE INDEX VictimA ON Victim (a);");
         const TestDatabase file(options);
         rewriteCatalogue(file.databasePath(), QString::fromUtf8(c.entry), c.sql);
