@@ -46,8 +46,9 @@ const char* const Usage =
     "::1; PGHOSTADDR or PGSERVICE may point elsewhere) is reached only over TLS with\n"
     "its certificate checked (sslmode=verify-full, root certificate from\n"
     "PGSSLROOTCERT or ~/.postgresql/root.crt) and SCRAM with channel binding. The\n"
-    "new database is filled over a login as the new role. Ctrl-C while it is made\n"
-    "removes the database and role again.\n";
+    "new database is filled over a login as the new role with its password, so the\n"
+    "server's pg_hba.conf must let that role log in from this machine (as the\n"
+    "program will). Ctrl-C while it is made removes the database and role again.\n";
 
 enum class Command { Create, Copy };
 
