@@ -40,7 +40,15 @@ const char* const Usage =
     "they are asked for without echo; otherwise standard input gives one line each,\n"
     "in this order: the role's password, the administrator's (create only), and the\n"
     "server's, only when the server asks for one that neither ~/.pgpass nor\n"
-    "PGPASSWORD gives.\n";
+    "PGPASSWORD gives.\n"
+    "\n"
+    "A server that is not this machine (a socket folder, localhost, 127.0.0.1 or\n"
+    "::1; PGHOSTADDR or PGSERVICE may point elsewhere) is reached only over TLS with\n"
+    "its certificate checked (sslmode=verify-full, root certificate from\n"
+    "PGSSLROOTCERT or ~/.postgresql/root.crt) and SCRAM with channel binding. The\n"
+    "new database is filled over a login as the new role with its password, so the\n"
+    "server's pg_hba.conf must let that role log in from this machine (as the\n"
+    "program will). Ctrl-C while it is made removes the database and role again.\n";
 
 enum class Command { Create, Copy };
 

@@ -14,13 +14,16 @@ namespace {
 
 using Entry = ado::SqliteFileSnapshot::Entry;
 
-// One statement of the file's catalogue in PostgreSQL's form.
+// The one statement that made a table or index of the file, in
+// PostgreSQL's form. The file's catalogue is not trusted: text after the
+// statement, or a statement of another kind, is refused.
 QString converted(const Entry& entry)
 {
     try {
-        return ado::postgresSchema(entry.sql);
+        return ado::postgresStatement(entry.sql, entry.kind == Entry::Kind::Table ? ado::SchemaObject::Table
+                                                                                  : ado::SchemaObject::Index);
     } catch (const std::exception& e) {
-        throw SetupError(QStringLiteral("The %1 %2 cannot be converted: %3")
+        throw SetupError(QStringLiteral("The %1 %2 cannot be converted: %3 Nothing was created.")
                              .arg(entry.kind == Entry::Kind::Table ? QStringLiteral("table") : QStringLiteral("index"),
                                   entry.name, describe(e)));
     }

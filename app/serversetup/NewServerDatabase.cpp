@@ -1,5 +1,6 @@
 #include "app/serversetup/NewServerDatabase.h"
 
+#include "app/serversetup/Interruption.h"
 #include "app/serversetup/SetupError.h"
 #include "platform/ado/Quoting.h"
 #include "platform/vb/Error.h"
@@ -37,6 +38,10 @@ void NewServerDatabase::create(const std::function<void(ServerConnection&)>& fil
     if (m_names.rolePassword.isEmpty())
         throw SetupError(QStringLiteral("The role's password is empty; nothing was created."));
     ServerConnection maintenance(m_address, m_address.maintenanceDatabase);
+    // From the first thing made on, Ctrl-C fails the set-up like any error,
+    // so that what was made is removed again.
+    Interruption interruption;
+    interruption.watch(maintenance.handle());
     if (maintenance.scalar(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = $1"), {m_names.database}))
         throw SetupError(QStringLiteral("The database %1 already exists on the server; nothing was changed.")
                              .arg(m_names.database));
@@ -67,14 +72,26 @@ void NewServerDatabase::create(const std::function<void(ServerConnection&)>& fil
         databaseMade = true;
         // Only its role (and the server's superusers) may connect to it.
         maintenance.run(QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(database));
-        ServerConnection target(m_address, m_names.database);
-        target.run(QStringLiteral("BEGIN; SET LOCAL ROLE %1; SET LOCAL client_min_messages = warning").arg(role));
+        // Filled over a login as the new role itself, which owns the
+        // database and nothing more: whatever runs there runs without the
+        // maintenance user's rights.
+        ServerAddress asRole = m_address;
+        asRole.user = m_names.role;
+        asRole.password = m_names.rolePassword;
+        asRole.askPassword = nullptr;
+        ServerConnection target(asRole, m_names.database);
+        target.stopWhenInterrupted();
+        interruption.watch(target.handle());
+        target.run(QStringLiteral("BEGIN; SET LOCAL client_min_messages = warning"));
         fill(target);
         target.run(QStringLiteral("COMMIT"));
+        interruption.watch(nullptr);
     } catch (const std::exception& e) {
+        // A second Ctrl-C does not stop the removal.
+        interruption.watch(nullptr);
+        const QString why = Interruption::requested() ? QStringLiteral("Interrupted.") : describe(e);
         const QString leftOver = removeMade(maintenance, databaseMade);
-        throw SetupError(describe(e)
-                         + (leftOver.isEmpty() ? QStringLiteral(" Nothing was left on the server.") : leftOver));
+        throw SetupError(why + (leftOver.isEmpty() ? QStringLiteral(" Nothing was left on the server.") : leftOver));
     }
 }
 

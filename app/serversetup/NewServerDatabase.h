@@ -24,9 +24,11 @@ public:
 
     // Refuses a database or role that exists, before anything is made;
     // makes the role and the database, then runs `fill` inside one
-    // transaction on the new database, as the new role (so that it owns
-    // everything made), and commits. Raises SetupError saying what failed
-    // and that nothing was left behind (or what could not be removed).
+    // transaction on the new database over a login as the new role (so that
+    // it owns everything made and nothing runs with the maintenance user's
+    // rights), and commits. Ctrl-C or SIGTERM meanwhile counts as a failure.
+    // Raises SetupError saying what failed and that nothing was left behind
+    // (or what could not be removed).
     void create(const std::function<void(ServerConnection&)>& fill);
 
 private:

@@ -20,8 +20,10 @@ struct ServerAddress {
     std::function<QString()> askPassword;
 
     // Whether every host named (here or by PGHOST) is this machine: none
-    // (libpq's own socket), a socket folder, localhost, 127.0.0.1 or ::1.
-    // Another machine is reached only over TLS (sslmode=require), unless
-    // PGSSLMODE says otherwise.
+    // (libpq's own socket), a socket folder, localhost, 127.0.0.1 or ::1;
+    // and neither PGHOSTADDR (another address) nor PGSERVICE (a service
+    // file's host) may point elsewhere. Another machine is reached only
+    // over TLS with its certificate checked (sslmode=verify-full) and
+    // SCRAM with channel binding; the environment cannot weaken that.
     bool isThisMachine() const;
 };

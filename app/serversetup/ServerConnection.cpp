@@ -1,6 +1,11 @@
 #include "app/serversetup/ServerConnection.h"
 
+#include "app/serversetup/Interruption.h"
 #include "app/serversetup/SetupError.h"
+
+#include "platform/ado/ServerLink.h"
+
+#include <QRegularExpression>
 
 #include <libpq-fe.h>
 
@@ -13,17 +18,31 @@ struct ResultDeleter {
 };
 using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
 
-// The server's message for a failed statement: the message and its detail.
+// The server's message for a failed statement. Its DETAIL and CONTEXT are
+// left out, and so is a value quoted at the end of the message: they can
+// quote a row being copied ("Failing row contains (...)", "Key (...)=(...)"),
+// a password hash and all. A failed COPY names its table, line and column
+// instead.
 QString messageOf(const PGresult* result, pg_conn* connection)
 {
     const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     if (!primary)
         return QString::fromUtf8(PQerrorMessage(connection)).trimmed();
     QString message = QString::fromUtf8(primary);
-    if (const char* detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL))
-        message += QLatin1String(" (") + QString::fromUtf8(detail) + QLatin1Char(')');
-    if (const char* context = PQresultErrorField(result, PG_DIAG_CONTEXT))
-        message += QLatin1String("; ") + QString::fromUtf8(context).section(QLatin1Char('\n'), 0, 0);
+    static const QRegularExpression quotedValue(QStringLiteral(": \"[^\n]*\"$"));
+    message.remove(quotedValue);
+    if (const char* context = PQresultErrorField(result, PG_DIAG_CONTEXT)) {
+        static const QRegularExpression copyPlace(QStringLiteral("^COPY ([^,\n]+), line ([0-9]+)(?:, column ([^:\n]+))?"));
+        const QRegularExpressionMatch place = copyPlace.match(QString::fromUtf8(context));
+        if (place.hasMatch()) {
+            message += QStringLiteral(" (table %1, row %2").arg(place.captured(1), place.captured(2));
+            if (place.hasCaptured(3))
+                message += QStringLiteral(", column %1").arg(place.captured(3));
+            message += QLatin1Char(')');
+        }
+    }
+    if (const char* column = PQresultErrorField(result, PG_DIAG_COLUMN_NAME); column && !message.contains(QLatin1String("column")))
+        message += QStringLiteral(" (column %1)").arg(QString::fromUtf8(column));
     return message;
 }
 
@@ -71,9 +90,14 @@ pg_conn* connectTo(const ServerAddress& address, const QString& database)
     if (address.password)
         add("password", *address.password);
     add("client_encoding", QStringLiteral("UTF8"));
-    // Passwords and their hashes cross the network only encrypted.
-    if (!address.isThisMachine() && qEnvironmentVariableIsEmpty("PGSSLMODE"))
-        add("sslmode", QStringLiteral("require"));
+    // Passwords and their hashes cross the network only encrypted, to a
+    // server whose certificate is checked, and the password is proven by
+    // SCRAM bound to that TLS channel (never sent, never md5).
+    if (!address.isThisMachine()) {
+        add("sslmode", ado::sslModeName(ado::TlsMode::Verified));
+        if (qEnvironmentVariableIsEmpty("PGCHANNELBINDING"))
+            add("channel_binding", QStringLiteral("require"));
+    }
     // A server that does not answer is given up on, not waited for forever.
     if (qEnvironmentVariableIsEmpty("PGCONNECT_TIMEOUT"))
         add("connect_timeout", QStringLiteral("15"));
@@ -120,13 +144,21 @@ void ServerConnection::fail(const QString& what) const
     throw SetupError(what + QLatin1String(": ") + QString::fromUtf8(PQerrorMessage(m_connection)).trimmed());
 }
 
+void ServerConnection::checkInterruption() const
+{
+    if (m_stopWhenInterrupted && Interruption::requested())
+        throw SetupError(QStringLiteral("Interrupted"));
+}
+
 void ServerConnection::run(const QString& sql)
 {
+    checkInterruption();
     checked(PQexec(m_connection, sql.toUtf8().constData()), m_connection);
 }
 
 ServerConnection::Value ServerConnection::scalar(const QString& sql, const std::vector<Value>& parameters)
 {
+    checkInterruption();
     std::vector<QByteArray> texts;
     texts.reserve(parameters.size());
     std::vector<const char*> pointers;
@@ -146,6 +178,7 @@ ServerConnection::Value ServerConnection::scalar(const QString& sql, const std::
 void ServerConnection::copyIn(const QString& copySql,
                               const std::function<void(const std::function<void(const std::vector<Value>&)>&)>& rows)
 {
+    checkInterruption();
     const ResultPtr start(PQexec(m_connection, copySql.toUtf8().constData()));
     if (PQresultStatus(start.get()) != PGRES_COPY_IN)
         throw SetupError(messageOf(start.get(), m_connection));
@@ -157,6 +190,7 @@ void ServerConnection::copyIn(const QString& copySql,
     };
     try {
         rows([&](const std::vector<Value>& values) {
+            checkInterruption();
             for (size_t i = 0; i < values.size(); ++i) {
                 if (i > 0)
                     buffer += '\t';
@@ -191,7 +225,8 @@ QString ServerConnection::encryptedPassword(const QString& role, const QString& 
 {
     const QByteArray roleText = role.toUtf8();
     const QByteArray passwordText = password.toUtf8();
-    char* encrypted = PQencryptPasswordConn(m_connection, passwordText.constData(), roleText.constData(), nullptr);
+    char* encrypted = PQencryptPasswordConn(m_connection, passwordText.constData(), roleText.constData(),
+                                            "scram-sha-256");
     if (!encrypted)
         fail(QStringLiteral("The role's password could not be prepared"));
     const QString result = QString::fromUtf8(encrypted);

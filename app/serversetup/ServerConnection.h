@@ -38,8 +38,14 @@ public:
 
     pg_conn* handle() const { return m_connection; }
 
+    // From now on every statement, and every row copied, first checks for
+    // Ctrl-C or SIGTERM (Interruption.h) and raises SetupError when one came.
+    void stopWhenInterrupted() { m_stopWhenInterrupted = true; }
+
 private:
     [[noreturn]] void fail(const QString& what) const;
+    void checkInterruption() const;
 
     pg_conn* m_connection = nullptr;
+    bool m_stopWhenInterrupted = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/ado/Quoting.h"
 #include "platform/vb/Error.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <vector>
@@ -86,8 +87,17 @@ std::vector<Statement> statementsOf(const QString& script)
             const qsizetype from = at;
             while (at < size && (script.at(at).isLetterOrNumber() || script.at(at) == u'.'))
                 ++at;
-            statements.back().push_back({Token::Kind::Number, script.mid(from, at - from)});
+            const QString number = script.mid(from, at - from);
+            // Digits with at most one point: nothing else reaches the output as a number.
+            static const QRegularExpression plain(QStringLiteral("^(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
+            if (!plain.match(number).hasMatch())
+                fail(QStringLiteral("the number %1").arg(number));
+            statements.back().push_back({Token::Kind::Number, number});
         } else {
+            // Only the punctuation of the DDL's forms; any other ($, \, :, ...)
+            // could start a form of PostgreSQL's own.
+            if (!QStringLiteral("(),-+.").contains(c))
+                fail(QStringLiteral("the sign %1").arg(c));
             statements.back().push_back({Token::Kind::Symbol, QString(c)});
             ++at;
         }
@@ -177,6 +187,8 @@ QString columnDefinition(const Statement& s, size_t from, size_t to)
         || type == QLatin1String("LONGTEXT")) {
         QString size;
         if (i + 2 < to && s[i].isSymbol('(') && s[i + 2].isSymbol(')')) {
+            if (s[i + 1].kind != Token::Kind::Number)
+                fail(QStringLiteral("the size of the column %1").arg(first.text));
             size = s[i + 1].text;
             i += 3;
         }
@@ -212,7 +224,7 @@ QString columnDefinition(const Statement& s, size_t from, size_t to)
             ++i;
         } else if (t.kind == Token::Kind::Word) {
             out += QLatin1Char(' ') + t.text.toUpper();
-        } else if (t.kind == Token::Kind::Symbol && t.text == QLatin1String("-") && i + 1 < to) {
+        } else if (t.isSymbol('-') && i + 1 < to && s[i + 1].kind == Token::Kind::Number) {
             out += QLatin1String(" -") + s[++i].text;  // a negative default
         } else if (t.kind == Token::Kind::Name) {
             fail(QStringLiteral("a name in the definition of the column %1").arg(first.text));
@@ -257,6 +269,21 @@ QString createIndex(const Statement& s)
              columns.join(QLatin1String(", ")));
 }
 
+// One value of a row: a text, a number (maybe negative), NULL, TRUE or
+// FALSE; nothing else, so no two tokens are ever read as one.
+QString rowValue(const Statement& s, size_t from, size_t to, const QString& table)
+{
+    const bool negative = to == from + 2 && s[from].isSymbol('-');
+    const Token* t = to == from + 1 ? &s[from] : negative ? &s[from + 1] : nullptr;
+    if (t && negative && t->kind == Token::Kind::Number)
+        return QLatin1Char('-') + t->text;
+    if (t && !negative && (t->kind == Token::Kind::Text || t->kind == Token::Kind::Number))
+        return t->text;
+    if (t && !negative && (t->is("null") || t->is("true") || t->is("false")))
+        return t->text.toUpper();
+    fail(QStringLiteral("a value for %1 that is no text, number or NULL").arg(table));
+}
+
 QString insert(const Statement& s)
 {
     // INSERT INTO table [( columns )] VALUES (...), (...)
@@ -281,13 +308,7 @@ QString insert(const Statement& s)
         size_t close = 0;
         QStringList values;
         for (const auto& [from, to] : listParts(s, i, &close)) {
-            QString value;
-            for (size_t v = from; v < to; ++v) {
-                if (s[v].kind == Token::Kind::Name)
-                    fail(QStringLiteral("a name among the values for %1").arg(s[2].text));
-                value += s[v].kind == Token::Kind::Word ? s[v].text.toUpper() : s[v].text;
-            }
-            values << value;
+            values << rowValue(s, from, to, s[2].text);
         }
         rows << QLatin1Char('(') + values.join(QLatin1String(", ")) + QLatin1Char(')');
         i = close + 1;
@@ -319,6 +340,21 @@ QString postgresSchema(const QString& sqliteScript)
     if (rows)
         out << QStringLiteral("SELECT jet_sync_identities()");
     return out.isEmpty() ? QString() : out.join(QLatin1String(";\n\n")) + QLatin1String(";\n");
+}
+
+QString postgresStatement(const QString& sqliteStatement, SchemaObject expected)
+{
+    const std::vector<Statement> statements = statementsOf(sqliteStatement);
+    if (statements.size() != 1)
+        fail(QStringLiteral("%1 statements where one was expected").arg(statements.size()));
+    const Statement& s = statements[0];
+    const bool create = s.size() > 2 && s[0].is("create");
+    if (expected == SchemaObject::Table && create && s[1].is("table"))
+        return createTable(s);
+    if (expected == SchemaObject::Index && create && (s[1].is("index") || s[1].is("unique")))
+        return createIndex(s);
+    fail(QStringLiteral("a statement starting with %1 where CREATE %2 was expected")
+             .arg(s[0].text, expected == SchemaObject::Table ? QStringLiteral("TABLE") : QStringLiteral("INDEX")));
 }
 
 QString postgresColumnType(const QString& sqliteType)

@@ -28,6 +28,16 @@ namespace ado {
 // silently.
 QString postgresSchema(const QString& sqliteScript);
 
+// What one entry of a database file's catalogue made.
+enum class SchemaObject { Table, Index };
+
+// The statement that made one table or index of a database file, as
+// PostgreSQL's: exactly one CREATE TABLE (for a table) or CREATE [UNIQUE]
+// INDEX (for an index), converted by the rules above. Raises vb::Error
+// for anything else: a statement of another kind, or a second statement
+// after the first (SQLite keeps, and ignores, text after it).
+QString postgresStatement(const QString& sqliteStatement, SchemaObject expected);
+
 // One column type of the shipped schema's form ("VARCHAR(50) COLLATE
 // NOCASE", "CURRENCY", "INTEGER PRIMARY KEY AUTOINCREMENT") as PostgreSQL
 // declares it, by the same rules.

@@ -192,4 +192,105 @@ TEST_F(CopyToServerTest, ABrokenOrRefusedFileLeavesNothingOnTheServer)
     }
 }
 
+// Rewrites the statement the file's catalogue keeps for `name`, as a
+// crafted file could have it: SQLite reads only the first statement.
+void rewriteCatalogue(const QString& path, const QString& name, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE sqlite_master SET sql = ?1 WHERE name = ?2", -1, &statement, nullptr),
+              SQLITE_OK);
+    const QByteArray sqlText = sql.toUtf8();
+    const QByteArray nameText = name.toUtf8();
+    sqlite3_bind_text(statement, 1, sqlText.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, nameText.constData(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+    EXPECT_EQ(sqlite3_changes(db), 1);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+TEST_F(CopyToServerTest, RefusesACatalogueEntryCarryingMoreThanItsOwnStatement)
+{
+    const QString marker = newRole();
+    const struct {
+        const char* entry;
+        QString sql;
+    } cases[] = {
+        {"Victim", QStringLiteral("CREATE TABLE Victim(a VARCHAR(20)); INSERT INTO Victim VALUES (E'\\', '); RESET ROLE; "
+                                  "CREATE ROLE %1 SUPERUSER; --')").arg(marker)},
+        {"VictimA", QStringLiteral("CREATE INDEX VictimA ON Victim (a); RESET ROLE; CREATE ROLE %1 SUPERUSER").arg(marker)},
+        {"VictimA", QStringLiteral("CREATE TABLE VictimA (a INT)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql.toStdString());
+        TestDatabase::Options options;
+        options.sqlFiles.clear();
+        options.sql = QStringLiteral("CREATE TABLE Victim (a VARCHAR(20)); INSERT INTO Victim VALUES (1);"
+                                     "CREATE INDEX VictimA ON Victim (a);");
+        const TestDatabase file(options);
+        rewriteCatalogue(file.databasePath(), QString::fromUtf8(c.entry), c.sql);
+        const QString database = newDatabase();
+        const QString role = newRole();
+        try {
+            copyToServer(request(file.databasePath(), database, role));
+            ADD_FAILURE() << "the file was copied";
+        } catch (const SetupError& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.entry))) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QLatin1String("Nothing was created"))) << qPrintable(e.message());
+        }
+        EXPECT_FALSE(databaseExists(database));
+        EXPECT_FALSE(roleExists(role));
+        EXPECT_FALSE(roleExists(marker));
+    }
+}
+
+// The server's DETAIL and CONTEXT quote the failing row; for LOGIN that is
+// a password hash, which must not reach the error output.
+TEST_F(CopyToServerTest, AFailingLoginRowKeepsItsHashOutOfTheMessage)
+{
+    const QString hash = QStringLiteral("$pbkdf2-sha256$1000$c2VjcmV0$SECRETHASH");
+    const struct {
+        const char* name;
+        QStringList sqlFiles;
+        QString sql;
+        const char* says;
+    } cases[] = {
+        // SQLite was told to let the row past its CHECK; the server is not.
+        {"a row the server refuses", {},
+         QStringLiteral("CREATE TABLE LOGIN (USERNAME VARCHAR(15) COLLATE NOCASE NOT NULL, "
+                        "ENCODE_PASSWORD VARCHAR(255), Admin BOOLEAN NOT NULL DEFAULT 0 CHECK (Admin IN (-1, 0)), "
+                        "PRIMARY KEY (USERNAME)); PRAGMA ignore_check_constraints = ON; "
+                        "INSERT INTO LOGIN VALUES ('admin', '%1', 5);").arg(hash),
+         "Copying the table LOGIN failed"},
+        // Full-width letters differ in SQLite's NOCASE and not in the Thai
+        // collation, so the unique index fails over the two hashes.
+        {"an index the server refuses", {QStringLiteral("db/schema.sql")},
+         QStringLiteral("CREATE UNIQUE INDEX LoginHash ON LOGIN (ENCODE_PASSWORD); "
+                        "INSERT INTO LOGIN (USERNAME, ENCODE_PASSWORD, Admin) VALUES "
+                        "('a', '%1Ａ', 0), ('b', '%1ａ', 0);").arg(hash),
+         "Copying the index LoginHash failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase::Options options;
+        options.sqlFiles = c.sqlFiles;
+        options.sql = c.sql;
+        const TestDatabase file(options);
+        const QString database = newDatabase();
+        const QString role = newRole();
+        try {
+            copyToServer(request(file.databasePath(), database, role));
+            ADD_FAILURE() << "the file was copied";
+        } catch (const SetupError& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.says))) << qPrintable(e.message());
+            EXPECT_FALSE(e.message().contains(QLatin1String("SECRETHASH"))) << qPrintable(e.message());
+        }
+        EXPECT_FALSE(databaseExists(database));
+        EXPECT_FALSE(roleExists(role));
+    }
+}
+
 }  // namespace

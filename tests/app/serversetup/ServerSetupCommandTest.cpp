@@ -3,6 +3,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 // The command as a person setting up runs it: passwords on standard input,
@@ -115,6 +118,43 @@ TEST(ServerAddressTest, TellsThisMachineFromAnother)
         ServerAddress address;
         address.host = QLatin1String(c.host);
         EXPECT_EQ(address.isThisMachine(), c.local);
+    }
+}
+
+// PGHOSTADDR is where libpq connects whatever the host is called, and a
+// service file can name any host where none is given.
+TEST(ServerAddressTest, TheEnvironmentCanPointElsewhere)
+{
+    const struct {
+        const char* host;
+        const char* hostaddr;
+        const char* service;
+        bool local;
+    } cases[] = {
+        {"localhost", "10.0.0.5", "", false},
+        {"localhost", "127.0.0.1", "", true},
+        {"", "", "office", false},
+        {"/var/run/postgresql", "", "office", true},
+        {"", "", "", true},
+    };
+    const char* names[] = {"PGHOSTADDR", "PGSERVICE", "PGHOST"};
+    std::vector<std::optional<QByteArray>> saved;
+    for (const char* name : names)
+        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    qunsetenv("PGHOST");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.host) + " / " + c.hostaddr + " / " + c.service);
+        qputenv("PGHOSTADDR", c.hostaddr);
+        qputenv("PGSERVICE", c.service);
+        ServerAddress address;
+        address.host = QLatin1String(c.host);
+        EXPECT_EQ(address.isThisMachine(), c.local);
+    }
+    for (size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i])
+            qputenv(names[i], *saved[i]);
+        else
+            qunsetenv(names[i]);
     }
 }
 

@@ -52,6 +52,56 @@ TEST(PostgresSchema, RefusesWhatItDoesNotKnow)
     }
 }
 
+// Text that SQLite reads as harmless but that, pasted or glued, PostgreSQL
+// would read as more SQL: refused, never written out.
+TEST(PostgresSchema, RefusesTextThatCouldBecomeSqlOfItsOwn)
+{
+    for (const char* sqlite : {
+             "INSERT INTO t VALUES (E'\\', '); RESET ROLE; SELECT current_user; --')",
+             "INSERT INTO t VALUES (U&'x')",
+             "INSERT INTO t VALUES (\"a\")",
+             "INSERT INTO t VALUES (1 'x')",
+             "INSERT INTO t VALUES ($$x$$)",
+             "CREATE TABLE t (a VARCHAR(\"1); DROP TABLE u; --\"))",
+             "CREATE TABLE t (a VARCHAR('5'))",
+             "CREATE TABLE t (a INT DEFAULT -\"x\")",
+             "CREATE TABLE t (a INT DEFAULT $$x$$)",
+             "CREATE TABLE t (a INT DEFAULT 1e5x)",
+         }) {
+        SCOPED_TRACE(sqlite);
+        EXPECT_THROW(ado::postgresSchema(QString::fromUtf8(sqlite)), vb::Error);
+    }
+    // A text stays one standard '...' literal, whatever it holds.
+    EXPECT_EQ(ado::postgresSchema(QStringLiteral("INSERT INTO t VALUES ('\\'' ; x', -2, null)")).toStdString(),
+              "INSERT INTO \"t\" VALUES\n  ('\\'' ; x', -2, NULL);\n\nSELECT jet_sync_identities();\n");
+}
+
+// A table or index of a database file: exactly one statement of its kind.
+TEST(PostgresSchema, TakesOneStatementOfTheEntrysKind)
+{
+    EXPECT_EQ(ado::postgresStatement(QStringLiteral("CREATE TABLE t (a INT)"), ado::SchemaObject::Table).toStdString(),
+              "CREATE TABLE \"t\" (\n  \"a\" integer\n)");
+    EXPECT_EQ(ado::postgresStatement(QStringLiteral("CREATE UNIQUE INDEX i ON t (a)"), ado::SchemaObject::Index)
+                  .toStdString(),
+              "CREATE UNIQUE INDEX \"i\" ON \"t\" (\"a\")");
+    const struct {
+        const char* sqlite;
+        ado::SchemaObject kind;
+    } refused[] = {
+        {"CREATE TABLE t(a INT); INSERT INTO t VALUES (1)", ado::SchemaObject::Table},
+        {"CREATE TABLE t(a INT); CREATE TABLE u(b INT)", ado::SchemaObject::Table},
+        {"INSERT INTO t VALUES (1)", ado::SchemaObject::Table},
+        {"CREATE INDEX i ON t (a)", ado::SchemaObject::Table},
+        {"CREATE TABLE t(a INT)", ado::SchemaObject::Index},
+        {"CREATE INDEX i ON t (a); DROP TABLE t", ado::SchemaObject::Index},
+        {"", ado::SchemaObject::Table},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.sqlite);
+        EXPECT_THROW(ado::postgresStatement(QString::fromUtf8(c.sqlite), c.kind), vb::Error);
+    }
+}
+
 TEST(PostgresSchema, ConvertsTheShippedSchemaWhole)
 {
     QFile file(JetTestDatabase::sourcePath(QStringLiteral("db/schema.sql")));
