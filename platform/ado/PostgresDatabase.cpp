@@ -250,6 +250,18 @@ void PostgresDatabase::giveBack(EngineStatement* statement)
     m_cache[*key].onLoan = false;
 }
 
+void PostgresDatabase::schemaChanged()
+{
+    m_origins.clear();
+    for (auto c = m_cache.begin(); c != m_cache.end();) {
+        // A statement on loan goes when it is given back.
+        m_cacheKeys.remove(c->statement);
+        if (!c->onLoan)
+            delete c->statement;
+        c = m_cache.erase(c);
+    }
+}
+
 qint64 PostgresDatabase::execute(const QString& sql, const std::vector<SqlValue>& values)
 {
     auto wrongCount = [&](size_t wanted) {

@@ -59,6 +59,9 @@ public:
     // the catalogue once.
     QByteArray nextStatementName();
     ColumnOrigin originOf(unsigned int table, int column);
+    // After DDL: statements prepared before are prepared again (the server
+    // refuses a prepared query whose columns changed) and origins read again.
+    void schemaChanged();
 
     // Raises the vb::Error for a failed result (and clears it); `sql` is the
     // statement's text for the message.

@@ -142,6 +142,7 @@ PostgresStatement::PostgresStatement(PostgresDatabase& db, QString sql) : m_db(d
     };
     const QString word = firstPostgresWord(m_sql);
     m_control = control.contains(word);
+    m_ddl = word == QLatin1String("CREATE") || word == QLatin1String("ALTER") || word == QLatin1String("DROP");
     static const QStringList queries = {QStringLiteral("SELECT"), QStringLiteral("VALUES"),
                                         QStringLiteral("SHOW"), QStringLiteral("TABLE"),
                                         QStringLiteral("EXPLAIN")};
@@ -273,6 +274,8 @@ void PostgresStatement::run()
     if (!succeeded(result))
         PostgresDatabase::raiseResult(result, connection, m_sql);
     m_result = result;
+    if (m_ddl)
+        m_db.schemaChanged();
     const char* tuples = PQcmdTuples(result);
     m_changes = m_changesData && tuples && *tuples ? std::strtoll(tuples, nullptr, 10) : 0;
 }

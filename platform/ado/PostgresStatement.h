@@ -49,6 +49,7 @@ private:
     QString m_sql;  // for the messages of failures
     QByteArray m_name;
     bool m_control = false;
+    bool m_ddl = false;
     bool m_changesData = false;
     int m_parameterCount = 0;
     std::vector<unsigned int> m_parameterTypes;

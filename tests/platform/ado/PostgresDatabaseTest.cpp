@@ -214,6 +214,22 @@ TEST_F(PostgresDatabaseTest, SeveralStatementsRunWholeOrNotAtAll)
     EXPECT_EQ(count.value(0).integer(), 2);
 }
 
+// The server refuses a prepared query whose columns changed; after DDL the
+// same text is prepared again and reads the new structure.
+TEST_F(PostgresDatabaseTest, StatementsPreparedBeforeAChangeOfStructureReadTheNewOne)
+{
+    m_db->exec(QStringLiteral("CREATE TABLE scratch (a integer)"));
+    m_db->exec(QStringLiteral("INSERT INTO scratch VALUES (1)"));
+    const QString read = QStringLiteral("SELECT * FROM scratch");
+    EXPECT_EQ(m_db->prepare(read).columnCount(), 1);
+    m_db->exec(QStringLiteral("ALTER TABLE scratch ADD b varchar(7)"));
+    ado::Statement again = m_db->prepare(read);
+    ASSERT_EQ(again.columnCount(), 2);
+    EXPECT_EQ(again.origin(1).declaredType, QStringLiteral("VARCHAR(7)"));
+    EXPECT_TRUE(again.step());
+    m_db->exec(QStringLiteral("DROP TABLE scratch"));
+}
+
 TEST_F(PostgresDatabaseTest, ARowLockedByAnotherProgramPastTheTimeoutIsLocked)
 {
     addCustomer(QStringLiteral("C1"));

@@ -100,6 +100,27 @@ TEST_F(PostgresRecordsetTest, FieldsHaveTheTypesAndSizesTheyHaveOnSqlite)
     EXPECT_EQ(table.RecordCount(), 3);
 }
 
+// Connections to one server database share one engine; the password
+// never comes from the connection string, nor shows in it or a message.
+TEST_F(PostgresRecordsetTest, ConnectionsShareTheEngineAndKeepThePasswordOut)
+{
+    Connection same;
+    same.Open(QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=postgres")
+                  .arg(PostgresTestServer::socketFolder(), database().name()));
+    EXPECT_EQ(same.database(), connection.database());
+
+    Connection missing;
+    const QString link = QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=no_such_db;"
+                                        "User ID=postgres;Password=Secret-123")
+                             .arg(PostgresTestServer::socketFolder());
+    QString description;
+    EXPECT_EQ(errorNumberOf([&] { missing.Open(link); }, &description), AdoErr::ProviderFailure);
+    EXPECT_TRUE(description.contains(QStringLiteral("no_such_db"))) << description.toStdString();
+    EXPECT_FALSE(description.contains(QStringLiteral("Secret-123")));
+    EXPECT_FALSE(missing.ConnectionString().contains(QStringLiteral("Secret-123")));
+    EXPECT_EQ(missing.State(), adStateClosed);
+}
+
 TEST_F(PostgresRecordsetTest, AddNewUpdateAndDeleteWriteTheRows)
 {
     Recordset rs;
