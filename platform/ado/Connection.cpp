@@ -2,7 +2,10 @@
 
 #include "platform/ado/DataLink.h"
 #include "platform/ado/JetDialect.h"
+#include "platform/ado/PostgresDatabase.h"
 #include "platform/ado/ProviderError.h"
+#include "platform/ado/ServerLink.h"
+#include "platform/ado/ServerPassword.h"
 #include "platform/ado/SqliteDatabase.h"
 #include "platform/ado/ValueConversion.h"
 #include "platform/os/App.h"
@@ -51,6 +54,14 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
         connectionString.isEmpty() ? m_connectionString : connectionString);
     const QString linkFile = given.property(QStringLiteral("File Name"));
     const DataLink link = linkFile.isEmpty() ? given : DataLink::read(resolvedPath(linkFile));
+    if (ServerLink::isServer(link)) {
+        // A data link naming a server: the password comes from the user's
+        // settings store, never from the link or the connection string.
+        const ServerLink server = ServerLink::fromDataLink(link);
+        const QString name = QStringLiteral("%1 on %2").arg(server.database(), server.host());
+        m_db = PostgresDatabase::open(server.parameters(savedServerPassword()), name);
+        return;
+    }
     const QString source = link.dataSource();
     if (source.isEmpty())
         raiseAdo(AdoErr::ProviderFailure,

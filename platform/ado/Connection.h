@@ -19,7 +19,8 @@ class SharedDatabase;
 // or a relative "FILE NAME=datalink.udl" read from the current folder), or
 // from an init string of its own ("Provider=...;Data Source=<file>;...").
 // Every Connection of the process that names the same database shares one
-// engine (SharedDatabase: a SQLite handle on the file) with the others.
+// engine (SharedDatabase: a SQLite handle on the file, or one libpq
+// connection to a server database the data link names) with the others.
 class Connection {
 public:
     Connection() = default;

@@ -1,5 +1,8 @@
 #include "platform/ado/JetDialect.h"
 
+#include "platform/ado/JetPostgres.h"
+#include "platform/ado/SharedDatabase.h"
+
 #include "platform/ado/JetDdlTranslator.h"
 #include "platform/ado/JetFunctions.h"
 #include "platform/ado/JetSyntaxError.h"
@@ -47,6 +50,8 @@ Cache& cache()
 
 QString translate(const QString& sql, SharedDatabase* db)
 {
+    if (db && db->dialect() == SharedDatabase::Dialect::PostgreSql)
+        return translate(sql, SqlTarget::Postgres);
     Cache& c = cache();
     {
         QMutexLocker lock(&c.mutex);

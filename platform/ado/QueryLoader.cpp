@@ -117,6 +117,10 @@ QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
             // SQLite names the column the rowid stands for, if the table has one.
             locatorColumn = statement->origin(columns).column;
         }
+    } else if (!table.isEmpty()) {
+        // No locator: rows are found again by what tells them apart (the
+        // key's values, else every value read).
+        result.table = table;
     }
 
     result.fields.reserve(size_t(columns));

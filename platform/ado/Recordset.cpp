@@ -36,6 +36,16 @@ QString tableSelect(const QString& source)
     return QStringLiteral("SELECT * FROM ") + QuoteName(name);
 }
 
+// The same in the program's SQL, for the translator to name in the
+// engine's own way.
+QString tableSelect(const QString& source, QChar open, QChar close)
+{
+    QString name = source.trimmed();
+    if (name.startsWith(open) && name.endsWith(close))
+        name = name.mid(1, name.size() - 2);
+    return QStringLiteral("SELECT * FROM ") + open + name + close;
+}
+
 }  // namespace
 
 Recordset::Recordset() : m_fieldCollection(*this) {}
@@ -120,7 +130,14 @@ void Recordset::Open(const QString& source, Connection& connection, CursorTypeEn
     const bool table = options == adCmdTable || options == adCmdTableDirect
                        || ((options == adCmdUnknown || options == adCmdUnspecified)
                            && isTableName(source));
-    const QString sql = table ? tableSelect(source) : jet::translate(source);
+    SharedDatabase* db = connection.database().get();
+    QString sql;
+    if (!table)
+        sql = jet::translate(source, db);
+    else if (db->dialect() == SharedDatabase::Dialect::Sqlite)
+        sql = tableSelect(source);
+    else
+        sql = jet::translate(tableSelect(source, QLatin1Char('['), QLatin1Char(']')), db);
     std::vector<SqlValue> values;
     values.reserve(parameters.size());
     for (const vb::Variant& p : parameters)

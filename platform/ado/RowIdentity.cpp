@@ -38,8 +38,17 @@ RowIdentity RowIdentity::of(SharedDatabase& db, const QString& table,
     std::sort(identity.m_all.begin(), identity.m_all.end());
     const TableKeys keys = db.keysOf(table);
     if (keys.autoNumber) {
-        identity.m_kind = Kind::AutoNumber;
-        return identity;
+        if (!db.rowLocator(table).isEmpty()) {
+            identity.m_kind = Kind::AutoNumber;
+            return identity;
+        }
+        const auto autoNumber = std::find_if(tableFields.begin(), tableFields.end(),
+                                             [&](int i) { return fields[size_t(i)].autoIncrement; });
+        if (autoNumber != tableFields.end()) {
+            identity.m_kind = Kind::Key;
+            identity.m_key = {*autoNumber};
+            return identity;
+        }
     }
     for (const QStringList& key : keys.uniqueKeys) {
         if (auto found = keyFields(key, fields, tableFields)) {

@@ -25,7 +25,9 @@ class SharedDatabase;
 class RowIdentity {
 public:
     // Works out the identity of rows of `table` read into `fields`;
-    // `tableFields` are the fields of that table, one per column.
+    // `tableFields` are the fields of that table, one per column. Where
+    // the engine has no row locator, an auto-number tells rows apart only
+    // as the key of its own field, when that field was read.
     static RowIdentity of(SharedDatabase& db, const QString& table,
                           const std::vector<FieldInfo>& fields,
                           const std::vector<int>& tableFields);

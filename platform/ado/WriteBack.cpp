@@ -18,6 +18,9 @@ QString WriteBack::originalCheck(const QString& column) const
 
 QString WriteBack::locatedBy() const
 {
+    // Without a locator the checks that follow locate the row alone.
+    if (m_locator.isEmpty())
+        return QStringLiteral(" WHERE 1 = 1");
     return QStringLiteral(" WHERE ") + m_locator + QStringLiteral(" = ?");
 }
 
@@ -66,16 +69,20 @@ WriteBack::Prepared& WriteBack::insertFor(const std::vector<int>& columns)
         sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
                + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
-    Prepared prepared{m_db.prepare(sql), {}, {}};
     // What the database fills in itself: defaults of the columns left out.
+    // Without a locator to read the new row by, the INSERT returns them.
+    std::vector<int> rereadFields;
     QStringList reread;
     for (int i : m_tableFields) {
         if (!m_fields[size_t(i)].isRowid && std::find(columns.begin(), columns.end(), i) == columns.end()) {
-            prepared.reread.push_back(i);
+            rereadFields.push_back(i);
             reread << QuoteName(m_fields[size_t(i)].baseColumn);
         }
     }
-    if (!reread.isEmpty())
+    if (m_locator.isEmpty() && !reread.isEmpty())
+        sql += QStringLiteral(" RETURNING ") + reread.join(QStringLiteral(", "));
+    Prepared prepared{m_db.prepare(sql), std::move(rereadFields), {}};
+    if (!m_locator.isEmpty() && !reread.isEmpty())
         prepared.select = m_db.prepare(QStringLiteral("SELECT ") + reread.join(QStringLiteral(", "))
                                        + QStringLiteral(" FROM ") + QuoteName(m_table)
                                        + locatedBy());
@@ -121,11 +128,18 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
     int p = 1;
     for (int i : columns)
         prepared.statement.bind(p++, cache.cell(row, i));
-    prepared.statement.step();
-    prepared.statement.reset();
-
+    const bool returned = prepared.statement.step();
     Written written;
     written.row = row;
+    if (m_locator.isEmpty()) {
+        if (returned) {
+            for (size_t k = 0; k < prepared.reread.size(); ++k)
+                written.values.emplace_back(prepared.reread[k], prepared.statement.value(int(k)));
+        }
+        prepared.statement.reset();
+        return written;
+    }
+    prepared.statement.reset();
     written.rowid = m_db.lastInsertLocator();
     for (int i = 0; i < int(m_fields.size()); ++i) {
         if (m_fields[size_t(i)].isRowid && m_fields[size_t(i)].baseTable == m_table)
@@ -162,7 +176,8 @@ WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
     int p = 1;
     for (int i : columns)
         prepared.statement.bind(p++, cache.cell(row, i));
-    prepared.statement.bind(p++, SqlValue::integer(cache.rowid(row)));
+    if (!m_locator.isEmpty())
+        prepared.statement.bind(p++, SqlValue::integer(cache.rowid(row)));
     for (int i : checked)
         prepared.statement.bind(p++, change->original[size_t(i)]);
     prepared.statement.step();
@@ -185,7 +200,8 @@ WriteBack::Written WriteBack::remove(const RecordCache& cache, int row)
     }
     const std::vector<SqlValue> original = originalOf(cache, row);
     int p = 1;
-    m_delete.bind(p++, SqlValue::integer(cache.rowid(row)));
+    if (!m_locator.isEmpty())
+        m_delete.bind(p++, SqlValue::integer(cache.rowid(row)));
     for (int i : m_tableFields)
         m_delete.bind(p++, original[size_t(i)]);
     m_delete.step();
@@ -212,7 +228,8 @@ void WriteBack::raiseConflict(bool deleting, qint64 rowid, const std::vector<Sql
         sql += QStringLiteral(" AND ") + originalCheck(m_fields[size_t(i)].baseColumn);
     Statement probe = m_db.prepare(sql);
     int p = 1;
-    probe.bind(p++, SqlValue::integer(rowid));
+    if (!m_locator.isEmpty())
+        probe.bind(p++, SqlValue::integer(rowid));
     for (int i : fields)
         probe.bind(p++, original[size_t(i)]);
     const bool found = probe.step();

@@ -26,8 +26,11 @@ class SharedDatabase;
 // replaced meanwhile is neither overwritten nor deleted: the write fails with
 // error -2147467259, changes nothing, and the row keeps the other program's
 // values. A new row's auto-number and the defaults of the columns it left
-// unassigned come back for the cache. One object serves one batch: its
-// statements are prepared once for all the rows of that batch.
+// unassigned come back for the cache. Where the engine has no locator
+// (PostgreSQL), a row is located by its identity's values alone and a new
+// row's values come back through the INSERT's RETURNING. One object serves
+// one batch: its statements are prepared once for all the rows of that
+// batch.
 class WriteBack {
 public:
     struct Written {

@@ -1,0 +1,506 @@
+#include "platform/ado/PostgresDatabase.h"
+
+#include "platform/ado/FieldInfo.h"
+#include "platform/ado/PostgresSqlText.h"
+#include "platform/ado/PostgresStatement.h"
+#include "platform/ado/ProviderError.h"
+#include "platform/ado/Savepoint.h"
+
+#include <QRegularExpression>
+
+#include <libpq-fe.h>
+
+#include <map>
+#include <mutex>
+
+namespace ado {
+
+namespace {
+
+constexpr int kCacheLimit = 200;
+
+std::recursive_mutex& registryMutex()
+{
+    static std::recursive_mutex m;
+    return m;
+}
+
+std::map<QString, std::weak_ptr<PostgresDatabase>>& registry()
+{
+    static std::map<QString, std::weak_ptr<PostgresDatabase>> r;
+    return r;
+}
+
+// What tells one server database apart from another: every parameter but
+// the password.
+QString registryKey(const ServerParameters& parameters)
+{
+    QStringList parts;
+    for (const auto& p : parameters) {
+        if (p.first != QLatin1String("password"))
+            parts << p.first + QLatin1Char('=') + p.second;
+    }
+    return parts.join(QChar(0));
+}
+
+// Rows of a query on the catalogue, each as texts ("" for Null).
+QList<QStringList> catalogRows(SharedDatabase& db, const QString& sql, const std::vector<SqlValue>& values = {})
+{
+    Statement statement = db.prepare(sql);
+    statement.bindAll(values);
+    QList<QStringList> rows;
+    while (statement.step()) {
+        QStringList row;
+        for (int i = 0; i < statement.columnCount(); ++i)
+            row << statement.value(i).toText();
+        rows << row;
+    }
+    return rows;
+}
+
+EngineFailure failureOf(const QString& state)
+{
+    if (state == QLatin1String("23505"))
+        return EngineFailure::UniqueViolation;
+    if (state == QLatin1String("23502"))
+        return EngineFailure::NotNull;
+    if (state == QLatin1String("23514"))
+        return EngineFailure::Check;
+    if (state.startsWith(QLatin1String("23")))
+        return EngineFailure::OtherConstraint;
+    if (state == QLatin1String("55P03"))
+        return EngineFailure::LockTimeout;
+    if (state == QLatin1String("40P01") || state == QLatin1String("40001"))
+        return EngineFailure::Conflict;
+    if (state == QLatin1String("25006"))
+        return EngineFailure::ReadOnly;
+    if (state == QLatin1String("42P01"))
+        return EngineFailure::UnknownTable;
+    if (state == QLatin1String("42703"))
+        return EngineFailure::UnknownColumn;
+    if (state.startsWith(QLatin1String("42")))
+        return EngineFailure::Syntax;
+    return EngineFailure::Other;
+}
+
+// The key's columns a unique violation names in its detail ("Key
+// (invoiceno)=(...) already exists."), without the values.
+QString keyColumns(const QString& detail)
+{
+    static const QRegularExpression key(QStringLiteral("^Key \\((.*?)\\)=\\("));
+    const auto m = key.match(detail);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// A default as pg_get_expr writes it, in the SQLite form: "'abc'::character
+// varying" is "'abc'", "'-1'::integer" is "-1".
+QString plainDefault(QString expression)
+{
+    static const QRegularExpression cast(QStringLiteral("::[a-z ]+(\\(\\d+(,\\d+)?\\))?$"));
+    bool casted = false;
+    while (true) {
+        const auto m = cast.match(expression);
+        if (!m.hasMatch())
+            break;
+        expression.truncate(m.capturedStart());
+        casted = true;
+        if (expression.startsWith(QLatin1Char('(')) && expression.endsWith(QLatin1Char(')')))
+            expression = expression.mid(1, expression.size() - 2);
+    }
+    static const QRegularExpression quotedNumber(QStringLiteral("^'(-?\\d+(\\.\\d+)?)'$"));
+    if (casted) {
+        const auto m = quotedNumber.match(expression);
+        if (m.hasMatch())
+            expression = m.captured(1);
+    }
+    return expression;
+}
+
+}  // namespace
+
+QString sqliteDeclaredType(const QString& postgresType, bool identity)
+{
+    static const QRegularExpression varchar(QStringLiteral("^character varying\\((\\d+)\\)$"));
+    if (const auto m = varchar.match(postgresType); m.hasMatch())
+        return QStringLiteral("VARCHAR(%1)").arg(m.captured(1));
+    static const QHash<QString, QString> types = {
+        {QStringLiteral("character varying"), QStringLiteral("VARCHAR")},
+        {QStringLiteral("text"), QStringLiteral("LONGTEXT")},
+        {QStringLiteral("numeric(19,4)"), QStringLiteral("CURRENCY")},
+        {QStringLiteral("integer"), QStringLiteral("LONG")},
+        {QStringLiteral("smallint"), QStringLiteral("SMALLINT")},
+        {QStringLiteral("jet_boolean"), QStringLiteral("BOOLEAN")},
+        {QStringLiteral("boolean"), QStringLiteral("BOOLEAN")},
+        {QStringLiteral("timestamp without time zone"), QStringLiteral("DATETIME")},
+        {QStringLiteral("date"), QStringLiteral("DATETIME")},
+        {QStringLiteral("double precision"), QStringLiteral("DOUBLE")},
+        {QStringLiteral("real"), QStringLiteral("REAL")},
+        {QStringLiteral("bigint"), QStringLiteral("BIGINT")},
+    };
+    if (identity && postgresType == QLatin1String("integer"))
+        return QStringLiteral("INTEGER");
+    return types.value(postgresType, postgresType.toUpper());
+}
+
+std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters& parameters, const QString& name)
+{
+    const QString key = registryKey(parameters);
+    std::lock_guard lock(registryMutex());
+    if (auto shared = registry()[key].lock())
+        return shared;
+
+    std::vector<QByteArray> texts;
+    QString password;
+    for (const auto& p : parameters) {
+        texts.push_back(p.first.toUtf8());
+        texts.push_back(p.second.toUtf8());
+        if (p.first == QLatin1String("password"))
+            password = p.second;
+    }
+    texts.push_back("client_encoding");
+    texts.push_back("UTF8");
+    std::vector<const char*> keywords;
+    std::vector<const char*> values;
+    for (size_t i = 0; i < texts.size(); i += 2) {
+        keywords.push_back(texts[i].constData());
+        values.push_back(texts[i + 1].constData());
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    // expand_dbname 0: a database name holding "=" stays a name.
+    PGconn* connection = PQconnectdbParams(keywords.data(), values.data(), 0);
+    if (!connection || PQstatus(connection) != CONNECTION_OK) {
+        QString message = connection ? QString::fromUtf8(PQerrorMessage(connection)).trimmed()
+                                     : QStringLiteral("out of memory");
+        PQfinish(connection);
+        if (!password.isEmpty())
+            message.replace(password, QStringLiteral("********"));
+        raiseAdo(AdoErr::ProviderFailure,
+                 QStringLiteral("The database %1 on the server cannot be opened: %2").arg(name, message));
+    }
+    std::shared_ptr<PostgresDatabase> shared(new PostgresDatabase(connection, key, name));
+    // The notices of the server (a savepoint released, ...) are not the user's.
+    PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
+    shared->exec(QStringLiteral("SET lock_timeout = %1").arg(busyTimeout()));
+    shared->exec(QStringLiteral("SET DateStyle = ISO, YMD"));
+    registry()[key] = shared;
+    return shared;
+}
+
+PostgresDatabase::PostgresDatabase(pg_conn* connection, QString key, QString name)
+    : SharedDatabase(std::move(name)), m_connection(connection), m_key(std::move(key))
+{
+}
+
+PostgresDatabase::~PostgresDatabase()
+{
+    {
+        std::lock_guard lock(registryMutex());
+        auto it = registry().find(m_key);
+        if (it != registry().end() && it->second.expired())
+            registry().erase(it);
+    }
+    for (const CacheEntry& entry : std::as_const(m_cache))
+        delete entry.statement;
+    // Closing the connection rolls back a transaction left open.
+    PQfinish(m_connection);
+}
+
+QByteArray PostgresDatabase::nextStatementName()
+{
+    return "ado_" + QByteArray::number(++m_statements);
+}
+
+Statement PostgresDatabase::prepare(const QString& sql)
+{
+    auto it = m_cache.find(sql);
+    if (it != m_cache.end() && !it->onLoan) {
+        it->onLoan = true;
+        return Statement(this, it->statement, sql, true);
+    }
+    if (splitPostgresStatements(sql).size() > 1)
+        raiseAdo(AdoErr::SyntaxError,
+                 QStringLiteral("Only one statement can run here (statement: %1)").arg(sql.simplified()));
+    auto* statement = new PostgresStatement(*this, sql);
+    if (it != m_cache.end())
+        return Statement(this, statement, sql, false);
+    if (m_cache.size() >= kCacheLimit) {
+        for (auto c = m_cache.begin(); c != m_cache.end();) {
+            if (c->onLoan) {
+                ++c;
+                continue;
+            }
+            m_cacheKeys.remove(c->statement);
+            delete c->statement;
+            c = m_cache.erase(c);
+        }
+    }
+    m_cache.insert(sql, CacheEntry{statement, true});
+    m_cacheKeys.insert(statement, sql);
+    return Statement(this, statement, sql, true);
+}
+
+void PostgresDatabase::giveBack(EngineStatement* statement)
+{
+    const auto key = m_cacheKeys.constFind(statement);
+    if (key == m_cacheKeys.constEnd()) {
+        delete statement;
+        return;
+    }
+    m_cache[*key].onLoan = false;
+}
+
+void PostgresDatabase::schemaChanged()
+{
+    m_origins.clear();
+    for (auto c = m_cache.begin(); c != m_cache.end();) {
+        // A statement on loan goes when it is given back.
+        m_cacheKeys.remove(c->statement);
+        if (!c->onLoan)
+            delete c->statement;
+        c = m_cache.erase(c);
+    }
+}
+
+qint64 PostgresDatabase::execute(const QString& sql, const std::vector<SqlValue>& values)
+{
+    auto wrongCount = [&](size_t wanted) {
+        raiseAdo(AdoErr::InvalidArgument,
+                 QStringLiteral("The statement takes %1 values and %2 were given (statement: %3)")
+                     .arg(wanted)
+                     .arg(values.size())
+                     .arg(sql.simplified()));
+    };
+    size_t nextValue = 0;
+    auto run = [&](Statement& statement) -> qint64 {
+        const size_t wanted = size_t(statement.parameterCount());
+        if (nextValue + wanted > values.size())
+            wrongCount(nextValue + wanted);
+        for (size_t i = 1; i <= wanted; ++i)
+            statement.bind(int(i), values[nextValue++]);
+        statement.step();
+        return statement.changes();
+    };
+
+    const QStringList statements = splitPostgresStatements(sql);
+    if (statements.size() <= 1) {
+        Statement statement = prepare(statements.isEmpty() ? sql : statements.first());
+        if (size_t(statement.parameterCount()) != values.size())
+            wrongCount(size_t(statement.parameterCount()));
+        return run(statement);
+    }
+    qint64 changed = 0;
+    Savepoint group(*this);
+    for (const QString& text : statements) {
+        // Each is prepared only once those before it have run, as a later
+        // one may name a table an earlier one creates.
+        Statement statement(this, new PostgresStatement(*this, text), text, false);
+        changed += run(statement);
+    }
+    if (nextValue != values.size())
+        wrongCount(nextValue);
+    group.release();
+    return changed;
+}
+
+bool PostgresDatabase::inEngineTransaction() const
+{
+    return PQtransactionStatus(m_connection) != PQTRANS_IDLE;
+}
+
+void PostgresDatabase::beginEngineTransaction()
+{
+    exec(QStringLiteral("BEGIN"));
+}
+
+QString PostgresDatabase::rowLocator(const QString&) const
+{
+    return QString();
+}
+
+qint64 PostgresDatabase::lastInsertLocator() const
+{
+    return 0;
+}
+
+QString PostgresDatabase::sameValueCheck(const QString& quotedColumn) const
+{
+    return quotedColumn + QStringLiteral(" IS NOT DISTINCT FROM ?");
+}
+
+ColumnOrigin PostgresDatabase::originOf(unsigned int table, int column)
+{
+    const quint64 key = (quint64(table) << 16) | quint64(column);
+    if (auto found = m_origins.constFind(key); found != m_origins.constEnd())
+        return *found;
+    const auto rows = catalogRows(
+        *this,
+        QStringLiteral(
+            "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull::int, "
+            "(a.attidentity <> '')::int, "
+            "(EXISTS (SELECT 1 FROM pg_index x WHERE x.indrelid = c.oid AND x.indisprimary "
+            "AND a.attnum = ANY (x.indkey)))::int, (c.relnamespace = current_schema()::regnamespace)::int "
+            "FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid WHERE c.oid = ?::oid AND a.attnum = ?::int2"),
+        {SqlValue::integer(table), SqlValue::integer(column)});
+    ColumnOrigin origin;
+    if (!rows.isEmpty()) {
+        const QStringList& row = rows.first();
+        origin.table = row[0];
+        origin.column = row[1];
+        origin.autoIncrement = row[4] == QLatin1String("1");
+        origin.declaredType = sqliteDeclaredType(row[2], origin.autoIncrement);
+        origin.notNull = row[3] == QLatin1String("1");
+        origin.primaryKey = row[5] == QLatin1String("1");
+        origin.inMainDatabase = row[6] == QLatin1String("1");
+    }
+    m_origins.insert(key, origin);
+    return origin;
+}
+
+QList<CatalogEntry> PostgresDatabase::catalogEntries()
+{
+    QList<CatalogEntry> entries;
+    const auto rows = catalogRows(
+        *this, QStringLiteral("SELECT name, kind FROM (SELECT table_name::text AS name, "
+                              "CASE WHEN table_type = 'VIEW' THEN 'VIEW' ELSE 'TABLE' END AS kind "
+                              "FROM information_schema.tables WHERE table_schema = current_schema() "
+                              "UNION ALL SELECT relname::text, 'SYSTEM TABLE' FROM pg_class "
+                              "WHERE relnamespace = 'pg_catalog'::regnamespace AND relkind = 'r') AS entries "
+                              "ORDER BY name COLLATE \"C\""));
+    for (const QStringList& row : rows)
+        entries << CatalogEntry{row[0], row[1]};
+    return entries;
+}
+
+std::optional<CatalogTable> PostgresDatabase::catalogTable(const QString& name)
+{
+    const auto found = catalogRows(
+        *this, QStringLiteral("SELECT oid::int8, relname FROM pg_class WHERE relnamespace = current_schema()::regnamespace "
+                              "AND relkind IN ('r', 'p') AND lower(relname) = lower(?::text)"),
+        {SqlValue::text(name)});
+    if (found.isEmpty())
+        return std::nullopt;
+    const SqlValue oid = SqlValue::integer(found[0][0].toLongLong());
+    CatalogTable table;
+    table.name = found[0][1];
+
+    const auto columns = catalogRows(
+        *this, QStringLiteral("SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull::int, "
+                              "coalesce(pg_get_expr(d.adbin, d.adrelid), ''), (a.attidentity <> '')::int, "
+                              "coalesce(l.collname::text, '') "
+                              "FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+                              "LEFT JOIN pg_collation l ON l.oid = a.attcollation AND l.collname <> 'default' "
+                              "WHERE a.attrelid = ?::oid AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"),
+        {oid});
+    for (const QStringList& row : columns) {
+        CatalogColumn column;
+        column.name = row[0];
+        column.autoIncrement = row[4] == QLatin1String("1");
+        column.declaredType = sqliteDeclaredType(row[1], column.autoIncrement);
+        column.nullable = row[2] != QLatin1String("1");
+        column.defaultValue = column.autoIncrement ? QString() : plainDefault(row[3]);
+        if (row[5] == QLatin1String("jet_thai"))
+            column.collation = QStringLiteral("NOCASE");
+        else if (!row[5].isEmpty())
+            column.collation = row[5];
+        const FieldInfo field = FieldInfo::fromDeclaredType(column.name, column.declaredType, !column.nullable);
+        column.type = field.type;
+        column.definedSize = field.definedSize;
+        table.columns << column;
+    }
+
+    const auto indexes = catalogRows(
+        *this, QStringLiteral("SELECT i.relname, x.indisunique::int, x.indisprimary::int, "
+                              "(SELECT string_agg(a.attname, chr(31) ORDER BY k.n) "
+                              "FROM unnest(x.indkey) WITH ORDINALITY k(attnum, n) "
+                              "JOIN pg_attribute a ON a.attrelid = x.indrelid AND a.attnum = k.attnum) "
+                              "FROM pg_index x JOIN pg_class i ON i.oid = x.indexrelid "
+                              "WHERE x.indrelid = ?::oid ORDER BY x.indisprimary DESC, i.relname"),
+        {oid});
+    for (const QStringList& row : indexes) {
+        CatalogIndex index;
+        index.primaryKey = row[2] == QLatin1String("1");
+        index.name = index.primaryKey ? QStringLiteral("PrimaryKey") : row[0];
+        index.unique = row[1] == QLatin1String("1");
+        index.columns = row[3].split(QChar(31), Qt::SkipEmptyParts);
+        table.indexes << index;
+    }
+    return table;
+}
+
+bool PostgresDatabase::hasObjectNamed(const QString& name)
+{
+    return !catalogRows(*this,
+                        QStringLiteral("SELECT 1 FROM pg_class WHERE relnamespace = current_schema()::regnamespace "
+                                       "AND lower(relname) = lower(?1::text) "
+                                       "UNION ALL SELECT 1 FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
+                                       "WHERE NOT t.tgisinternal AND c.relnamespace = current_schema()::regnamespace "
+                                       "AND lower(t.tgname) = lower(?1::text)"),
+                        {SqlValue::text(name)})
+                .isEmpty();
+}
+
+TableKeys PostgresDatabase::keysOf(const QString& table)
+{
+    TableKeys keys;
+    const auto rows = catalogRows(
+        *this,
+        QStringLiteral("SELECT x.indisprimary::int, i.relname, "
+                       "(SELECT string_agg(a.attname, chr(31) ORDER BY k.n) FROM unnest(x.indkey) WITH ORDINALITY k(attnum, n) "
+                       "JOIN pg_attribute a ON a.attrelid = x.indrelid AND a.attnum = k.attnum), "
+                       "(x.indisprimary AND x.indnatts = 1 AND EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = x.indrelid "
+                       "AND a.attnum = x.indkey[0] AND a.attidentity <> ''))::int "
+                       "FROM pg_index x JOIN pg_class i ON i.oid = x.indexrelid JOIN pg_class t ON t.oid = x.indrelid "
+                       "WHERE t.relnamespace = current_schema()::regnamespace AND lower(t.relname) = lower(?::text) "
+                       "AND x.indisunique AND x.indpred IS NULL AND x.indexprs IS NULL "
+                       "ORDER BY x.indisprimary DESC, i.relname"),
+        {SqlValue::text(table)});
+    for (const QStringList& row : rows) {
+        if (row[3] == QLatin1String("1")) {
+            keys.autoNumber = true;
+            keys.uniqueKeys.clear();
+            return keys;  // the auto-number alone tells rows apart
+        }
+        const QStringList columns = row[2].split(QChar(31), Qt::SkipEmptyParts);
+        if (!columns.isEmpty())
+            keys.uniqueKeys.push_back(columns);
+    }
+    return keys;
+}
+
+void PostgresDatabase::raiseResult(pg_result* result, pg_conn* connection, const QString& sql)
+{
+    auto field = [&](int code) {
+        const char* text = result ? PQresultErrorField(result, code) : nullptr;
+        return text ? QString::fromUtf8(text) : QString();
+    };
+    EngineError error;
+    const QString state = field(PG_DIAG_SQLSTATE);
+    error.kind = failureOf(state);
+    // The primary message only: the detail may quote the row's values.
+    error.message = field(PG_DIAG_MESSAGE_PRIMARY);
+    if (error.message.isEmpty())
+        error.message = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
+    const QString table = field(PG_DIAG_TABLE_NAME);
+    switch (error.kind) {
+    case EngineFailure::UniqueViolation: {
+        const QString columns = keyColumns(field(PG_DIAG_MESSAGE_DETAIL));
+        error.subject = table.isEmpty() ? field(PG_DIAG_CONSTRAINT_NAME)
+                                        : table + QLatin1Char('.') + (columns.isEmpty() ? field(PG_DIAG_CONSTRAINT_NAME) : columns);
+        break;
+    }
+    case EngineFailure::NotNull:
+        error.subject = table + QLatin1Char('.') + field(PG_DIAG_COLUMN_NAME);
+        break;
+    case EngineFailure::Check:
+        error.subject = field(PG_DIAG_CONSTRAINT_NAME);
+        break;
+    default:
+        break;
+    }
+    error.statement = sql;
+    PQclear(result);
+    raiseEngineFailure(error);
+}
+
+}  // namespace ado

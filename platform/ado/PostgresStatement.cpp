@@ -1,0 +1,327 @@
+#include "platform/ado/PostgresStatement.h"
+
+#include "platform/ado/PostgresDatabase.h"
+#include "platform/ado/PostgresSqlText.h"
+#include "platform/ado/ProviderError.h"
+
+#include <QLocale>
+
+#include <libpq-fe.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace ado {
+
+namespace {
+
+// Type OIDs of pg_type that the values are read and sent by.
+constexpr Oid kBool = 16;
+constexpr Oid kInt8 = 20;
+constexpr Oid kInt2 = 21;
+constexpr Oid kInt4 = 23;
+constexpr Oid kText = 25;
+constexpr Oid kOid = 26;
+constexpr Oid kFloat4 = 700;
+constexpr Oid kFloat8 = 701;
+constexpr Oid kNumeric = 1700;
+
+const char* const kStatementSavepoint = "ado_statement";
+
+bool succeeded(const PGresult* result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY;
+}
+
+bool isWholeNumberType(Oid type)
+{
+    return type == kInt2 || type == kInt4 || type == kInt8 || type == kOid;
+}
+
+// A plain command of the statement's own bookkeeping (its savepoint).
+void command(PGconn* connection, const QByteArray& sql)
+{
+    PGresult* result = PQexec(connection, sql.constData());
+    if (!succeeded(result))
+        PostgresDatabase::raiseResult(result, connection, QString::fromUtf8(sql));
+    PQclear(result);
+}
+
+// Runs `work` in a savepoint of its own inside a transaction, so that its
+// failure leaves the transaction usable; outside one it runs as it is.
+template <class Work>
+PGresult* guarded(PGconn* connection, Work work)
+{
+    const bool inTransaction = PQtransactionStatus(connection) == PQTRANS_INTRANS;
+    if (inTransaction)
+        command(connection, QByteArray("SAVEPOINT ") + kStatementSavepoint);
+    PGresult* result = work();
+    if (inTransaction) {
+        if (succeeded(result)) {
+            command(connection, QByteArray("RELEASE SAVEPOINT ") + kStatementSavepoint);
+        } else {
+            PGresult* undo = PQexec(connection, (QByteArray("ROLLBACK TO SAVEPOINT ") + kStatementSavepoint
+                                                 + "; RELEASE SAVEPOINT " + kStatementSavepoint)
+                                                    .constData());
+            PQclear(undo);
+        }
+    }
+    return result;
+}
+
+// Numeric text ("1234.5000") as SQLite keeps a number with numeric
+// affinity: a whole number as an integer, else a real.
+void readNumeric(const char* text, EngineCell& cell)
+{
+    const char* point = std::strchr(text, '.');
+    bool whole = true;
+    if (point) {
+        for (const char* p = point + 1; *p; ++p)
+            whole = whole && *p == '0';
+    }
+    if (whole && !std::strchr(text, 'e') && !std::strchr(text, 'N') && !std::strchr(text, 'I')) {
+        errno = 0;
+        char* end = nullptr;
+        const long long value = std::strtoll(text, &end, 10);
+        if (errno == 0 && (*end == '\0' || *end == '.')) {
+            cell.kind = SqlValue::Kind::Integer;
+            cell.integer = value;
+            return;
+        }
+    }
+    cell.kind = SqlValue::Kind::Real;
+    cell.real = std::strtod(text, nullptr);
+}
+
+void readCell(const PGresult* result, int row, int column, EngineCell& cell)
+{
+    if (PQgetisnull(result, row, column)) {
+        cell.kind = SqlValue::Kind::Null;
+        return;
+    }
+    const char* text = PQgetvalue(result, row, column);
+    switch (PQftype(result, column)) {
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid:
+        cell.kind = SqlValue::Kind::Integer;
+        cell.integer = std::strtoll(text, nullptr, 10);
+        return;
+    case kBool:
+        cell.kind = SqlValue::Kind::Integer;
+        cell.integer = text[0] == 't' ? -1 : 0;
+        return;
+    case kFloat4:
+    case kFloat8:
+        cell.kind = SqlValue::Kind::Real;
+        cell.real = std::strtod(text, nullptr);
+        return;
+    case kNumeric:
+        readNumeric(text, cell);
+        return;
+    default:
+        cell.kind = SqlValue::Kind::Text;
+        cell.text = text;
+        cell.size = PQgetlength(result, row, column);
+        return;
+    }
+}
+
+}  // namespace
+
+PostgresStatement::PostgresStatement(PostgresDatabase& db, QString sql) : m_db(db), m_sql(std::move(sql))
+{
+    static const QStringList control = {
+        QStringLiteral("BEGIN"),   QStringLiteral("START"),     QStringLiteral("COMMIT"),
+        QStringLiteral("END"),     QStringLiteral("ROLLBACK"),  QStringLiteral("SAVEPOINT"),
+        QStringLiteral("RELEASE"), QStringLiteral("SET"),       QStringLiteral("ABORT"),
+    };
+    const QString word = firstPostgresWord(m_sql);
+    m_control = control.contains(word);
+    m_ddl = word == QLatin1String("CREATE") || word == QLatin1String("ALTER") || word == QLatin1String("DROP");
+    static const QStringList queries = {QStringLiteral("SELECT"), QStringLiteral("VALUES"),
+                                        QStringLiteral("SHOW"), QStringLiteral("TABLE"),
+                                        QStringLiteral("EXPLAIN")};
+    m_changesData = !queries.contains(word);
+    if (word == QLatin1String("WITH")) {
+        const QString upper = m_sql.toUpper();
+        m_changesData = upper.contains(QLatin1String("INSERT ")) || upper.contains(QLatin1String("UPDATE "))
+                        || upper.contains(QLatin1String("DELETE "));
+    }
+    if (m_control)
+        return;
+    const PostgresText text = postgresPlaceholders(m_sql);
+    m_parameterCount = text.parameterCount;
+    m_values.resize(size_t(m_parameterCount));
+    m_null.assign(size_t(m_parameterCount), true);
+    prepareOnServer(text.text.toUtf8());
+}
+
+PostgresStatement::~PostgresStatement()
+{
+    PQclear(m_result);
+    PQclear(m_description);
+    if (!m_name.isEmpty() && PQstatus(m_db.handle()) == CONNECTION_OK
+        && PQtransactionStatus(m_db.handle()) != PQTRANS_INERROR) {
+        PGresult* result = PQexec(m_db.handle(), ("DEALLOCATE " + m_name).constData());
+        PQclear(result);
+    }
+}
+
+void PostgresStatement::prepareOnServer(const QByteArray& text)
+{
+    PGconn* connection = m_db.handle();
+    const QByteArray name = m_db.nextStatementName();
+    PGresult* prepared = guarded(connection, [&] {
+        PGresult* result = PQprepare(connection, name.constData(), text.constData(), m_parameterCount, nullptr);
+        // A placeholder whose type nothing around it tells takes text.
+        const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        if (!succeeded(result) && state && qstrcmp(state, "42P18") == 0 && PQtransactionStatus(connection) != PQTRANS_INERROR) {
+            PQclear(result);
+            const std::vector<Oid> types(size_t(m_parameterCount), kText);
+            result = PQprepare(connection, name.constData(), text.constData(), m_parameterCount, types.data());
+        }
+        return result;
+    });
+    if (!succeeded(prepared))
+        PostgresDatabase::raiseResult(prepared, connection, m_sql);
+    PQclear(prepared);
+    m_name = name;
+    m_description = PQdescribePrepared(connection, name.constData());
+    if (!succeeded(m_description)) {
+        PGresult* failed = m_description;
+        m_description = nullptr;
+        PostgresDatabase::raiseResult(failed, connection, m_sql);
+    }
+    m_parameterTypes.resize(size_t(m_parameterCount));
+    for (int i = 0; i < m_parameterCount && i < PQnparams(m_description); ++i)
+        m_parameterTypes[size_t(i)] = PQparamtype(m_description, i);
+}
+
+int PostgresStatement::columnCount() const
+{
+    return m_description ? PQnfields(m_description) : 0;
+}
+
+QString PostgresStatement::columnName(int column) const
+{
+    return m_description ? QString::fromUtf8(PQfname(m_description, column)) : QString();
+}
+
+ColumnOrigin PostgresStatement::origin(int column) const
+{
+    if (!m_description)
+        return {};
+    const Oid table = PQftable(m_description, column);
+    const int number = PQftablecol(m_description, column);
+    if (table == InvalidOid || number <= 0)
+        return {};
+    return m_db.originOf(table, number);
+}
+
+void PostgresStatement::bind(int index, const SqlValue& value)
+{
+    if (index < 1 || index > m_parameterCount)
+        raiseAdo(AdoErr::InvalidArgument,
+                 QStringLiteral("The statement has no value number %1 (statement: %2)").arg(index).arg(m_sql.simplified()));
+    const size_t i = size_t(index - 1);
+    const Oid type = m_parameterTypes[i];
+    m_null[i] = false;
+    switch (value.kind()) {
+    case SqlValue::Kind::Null:
+        m_null[i] = true;
+        m_values[i].clear();
+        break;
+    case SqlValue::Kind::Integer:
+        if (type == kBool)
+            m_values[i] = value.integer() ? "true" : "false";
+        else
+            m_values[i] = QByteArray::number(value.integer());
+        break;
+    case SqlValue::Kind::Real: {
+        const double real = value.real();
+        if (isWholeNumberType(type) && std::isfinite(real) && real == std::trunc(real) && std::fabs(real) < 9.2e18)
+            m_values[i] = QByteArray::number(qint64(real));
+        else if (type == kBool)
+            m_values[i] = real != 0 ? "true" : "false";
+        else
+            m_values[i] = QByteArray::number(real, 'g', QLocale::FloatingPointShortest);
+        break;
+    }
+    case SqlValue::Kind::Text:
+        m_values[i] = value.text().toUtf8();
+        break;
+    }
+}
+
+PGresult* PostgresStatement::runPrepared()
+{
+    std::vector<const char*> values(static_cast<size_t>(m_parameterCount));
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = m_null[i] ? nullptr : m_values[i].constData();
+    return PQexecPrepared(m_db.handle(), m_name.constData(), m_parameterCount, values.data(), nullptr, nullptr, 0);
+}
+
+void PostgresStatement::run()
+{
+    PGconn* connection = m_db.handle();
+    PGresult* result = m_control ? PQexec(connection, m_sql.toUtf8().constData())
+                                 : guarded(connection, [&] { return runPrepared(); });
+    if (!succeeded(result))
+        PostgresDatabase::raiseResult(result, connection, m_sql);
+    m_result = result;
+    if (m_ddl)
+        m_db.schemaChanged();
+    const char* tuples = PQcmdTuples(result);
+    m_changes = m_changesData && tuples && *tuples ? std::strtoll(tuples, nullptr, 10) : 0;
+}
+
+bool PostgresStatement::step()
+{
+    if (!m_result)
+        run();
+    if (m_row < PQntuples(m_result))
+        ++m_row;
+    return m_row < PQntuples(m_result);
+}
+
+void PostgresStatement::reset()
+{
+    PQclear(m_result);
+    m_result = nullptr;
+    m_row = -1;
+}
+
+void PostgresStatement::clearBindings()
+{
+    m_null.assign(m_null.size(), true);
+}
+
+SqlValue PostgresStatement::value(int column) const
+{
+    if (!m_result || m_row < 0 || m_row >= PQntuples(m_result))
+        return {};
+    EngineCell cell;
+    readCell(m_result, m_row, column, cell);
+    switch (cell.kind) {
+    case SqlValue::Kind::Null: return {};
+    case SqlValue::Kind::Integer: return SqlValue::integer(cell.integer);
+    case SqlValue::Kind::Real: return SqlValue::real(cell.real);
+    case SqlValue::Kind::Text: return SqlValue::text(QString::fromUtf8(cell.text, cell.size));
+    }
+    return {};
+}
+
+void PostgresStatement::readCells(EngineCell* cells, int count) const
+{
+    for (int column = 0; column < count; ++column) {
+        cells[column] = EngineCell();
+        readCell(m_result, m_row, column, cells[column]);
+    }
+}
+
+}  // namespace ado

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/ado/EngineStatement.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+struct pg_result;
+
+namespace ado {
+
+class PostgresDatabase;
+
+// A statement prepared on the server (PQprepare, its "?" placeholders
+// numbered $1..$n), described once for its columns and its parameters'
+// types. Values are sent as text; a run reads its whole result, which the
+// steps then walk. Transaction words (BEGIN, COMMIT, SAVEPOINT, ...) run
+// as they stand and are not prepared.
+class PostgresStatement final : public EngineStatement {
+public:
+    PostgresStatement(PostgresDatabase& db, QString sql);
+    PostgresStatement(const PostgresStatement&) = delete;
+    PostgresStatement& operator=(const PostgresStatement&) = delete;
+    ~PostgresStatement() override;
+
+    int parameterCount() const override { return m_parameterCount; }
+    int columnCount() const override;
+    QString columnName(int column) const override;
+    ColumnOrigin origin(int column) const override;
+    bool changesData() const override { return m_changesData; }
+
+    void bind(int index, const SqlValue& value) override;
+    bool step() override;
+    void reset() override;
+    void clearBindings() override;
+
+    SqlValue value(int column) const override;
+    void readCells(EngineCell* cells, int count) const override;
+    qint64 changes() const override { return m_changes; }
+
+private:
+    void prepareOnServer(const QByteArray& text);
+    void run();
+    pg_result* runPrepared();
+
+    PostgresDatabase& m_db;
+    QString m_sql;  // for the messages of failures
+    QByteArray m_name;
+    bool m_control = false;
+    bool m_ddl = false;
+    bool m_changesData = false;
+    int m_parameterCount = 0;
+    std::vector<unsigned int> m_parameterTypes;
+    std::vector<QByteArray> m_values;
+    std::vector<bool> m_null;
+    pg_result* m_description = nullptr;
+    pg_result* m_result = nullptr;
+    int m_row = -1;
+    qint64 m_changes = 0;
+};
+
+}  // namespace ado

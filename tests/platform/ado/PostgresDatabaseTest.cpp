@@ -1,0 +1,288 @@
+#include "PostgresCustomerSchema.h"
+#include "PostgresTestSuite.h"
+#include "platform/ado/AdoConstants.h"
+#include "platform/ado/PostgresDatabase.h"
+#include "platform/ado/ProviderError.h"
+#include "platform/ado/ServerLink.h"
+#include "platform/vb/Error.h"
+
+#include <libpq-fe.h>
+
+#include <QElapsedTimer>
+
+namespace {
+
+using ado::AdoErr::Locked;
+using ado::AdoErr::ProviderFailure;
+using ado::SqlValue;
+
+// The engine on a suite database holding the dialect's functions and a
+// table made from the shipped schema's SQLite form.
+class PostgresDatabaseTest : public PostgresTestSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        PostgresTestSuite::SetUpTestSuite();
+        if (!PostgresTestServer::available())
+            return;
+        makeCustomerSchema(database().connect().get());
+    }
+
+protected:
+    void SetUp() override
+    {
+        PostgresTestSuite::SetUp();
+        if (IsSkipped())
+            return;
+        ado::SharedDatabase::setBusyTimeout(300);
+        m_db = ado::PostgresDatabase::open(parameters(), database().name());
+        m_db->exec(QStringLiteral("DELETE FROM customer"));
+    }
+    void TearDown() override { ado::SharedDatabase::setBusyTimeout(3000); }
+
+    static ado::ServerParameters parameters()
+    {
+        ado::ServerLink link;
+        link.setHost(PostgresTestServer::socketFolder());
+        link.setDatabase(database().name());
+        link.setUser(QStringLiteral("postgres"));
+        return link.parameters(QString());
+    }
+
+    void addCustomer(const QString& code, const SqlValue& credit = SqlValue::integer(0))
+    {
+        m_db->execute(QStringLiteral("INSERT INTO customer (customercode, customername, credit) VALUES (?, ?, ?)"),
+                      {SqlValue::text(code), SqlValue::text(QStringLiteral("ร้าน ") + code), credit});
+    }
+
+    int failureOf(const QString& sql)
+    {
+        try {
+            m_db->execute(sql, {});
+        } catch (const vb::Error& e) {
+            return e.number();
+        }
+        return 0;
+    }
+
+    std::shared_ptr<ado::PostgresDatabase> m_db;
+};
+
+TEST_F(PostgresDatabaseTest, OneConnectionPerServerDatabaseIsShared)
+{
+    EXPECT_EQ(ado::PostgresDatabase::open(parameters(), database().name()), m_db);
+    EXPECT_EQ(m_db->dialect(), ado::SharedDatabase::Dialect::PostgreSql);
+    EXPECT_TRUE(m_db->rowLocator(QStringLiteral("customer")).isEmpty());
+}
+
+TEST_F(PostgresDatabaseTest, ReadsValuesOfEachKindAsSqliteKeepsThem)
+{
+    addCustomer(QStringLiteral("C1"), SqlValue::real(1234.5));
+    addCustomer(QStringLiteral("C2"), SqlValue::integer(100));
+    m_db->execute(QStringLiteral("UPDATE customer SET visits = ?, since = ? WHERE customercode = ?"),
+                  {SqlValue::integer(7), SqlValue::text(QStringLiteral("2024-01-31 00:00:00")),
+                   SqlValue::text(QStringLiteral("c1"))});
+
+    ado::Statement read = m_db->prepare(QStringLiteral(
+        "SELECT customercode, credit, active, note, visits, since, customerid FROM customer ORDER BY customercode"));
+    ASSERT_EQ(read.columnCount(), 7);
+    ASSERT_TRUE(read.step());
+    EXPECT_EQ(read.value(0).toText(), QStringLiteral("C1"));
+    EXPECT_EQ(read.value(1).kind(), SqlValue::Kind::Real);
+    EXPECT_EQ(read.value(1).real(), 1234.5);
+    EXPECT_EQ(read.value(2).kind(), SqlValue::Kind::Integer);
+    EXPECT_EQ(read.value(2).integer(), -1);
+    EXPECT_TRUE(read.value(3).isNull());
+    EXPECT_EQ(read.value(4).integer(), 7);
+    EXPECT_EQ(read.value(5).toText(), QStringLiteral("2024-01-31 00:00:00"));
+    EXPECT_EQ(read.value(6).kind(), SqlValue::Kind::Integer);
+    ASSERT_TRUE(read.step());
+    // A whole amount comes back as an integer, as from SQLite's numeric affinity.
+    EXPECT_EQ(read.value(1).kind(), SqlValue::Kind::Integer);
+    EXPECT_EQ(read.value(1).integer(), 100);
+    EXPECT_FALSE(read.step());
+}
+
+TEST_F(PostgresDatabaseTest, ColumnOriginsCarryTheSchemasDeclaredTypes)
+{
+    ado::Statement read = m_db->prepare(QStringLiteral(
+        "SELECT customerid, customercode, credit, active, note, visits, since, customercode || 'x' AS expr FROM customer"));
+    const struct {
+        const char* column;
+        const char* declared;
+        bool notNull;
+        bool primaryKey;
+        bool autoIncrement;
+    } cases[] = {
+        {"customerid", "INTEGER", true, true, true},
+        {"customercode", "VARCHAR(10)", true, false, false},
+        {"credit", "CURRENCY", false, false, false},
+        {"active", "BOOLEAN", false, false, false},
+        {"note", "LONGTEXT", false, false, false},
+        {"visits", "SMALLINT", false, false, false},
+        {"since", "DATETIME", false, false, false},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const ado::ColumnOrigin origin = read.origin(i++);
+        EXPECT_EQ(origin.table, QStringLiteral("customer"));
+        EXPECT_EQ(origin.column, QLatin1String(c.column));
+        EXPECT_EQ(origin.declaredType, QLatin1String(c.declared));
+        EXPECT_EQ(origin.notNull, c.notNull);
+        EXPECT_EQ(origin.primaryKey, c.primaryKey);
+        EXPECT_EQ(origin.autoIncrement, c.autoIncrement);
+        EXPECT_TRUE(origin.inMainDatabase);
+    }
+    EXPECT_TRUE(read.origin(7).table.isEmpty());
+}
+
+TEST_F(PostgresDatabaseTest, FailuresCarryTheProvidersNumbers)
+{
+    addCustomer(QStringLiteral("C1"));
+    const struct {
+        const char* sql;
+        int number;
+    } cases[] = {
+        {"INSERT INTO customer (customercode) VALUES ('c1')", ProviderFailure},
+        {"INSERT INTO customer (customername) VALUES ('x')", ProviderFailure},
+        {"SELECT * FROM nosuchtable", ado::AdoErr::UnknownTable},
+        {"SELECT nosuchcolumn FROM customer", ado::AdoErr::UnknownColumn},
+        {"SELECT FROM WHERE", ado::AdoErr::SyntaxError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(failureOf(QLatin1String(c.sql)), c.number);
+    }
+    try {
+        addCustomer(QStringLiteral("c1"));
+        FAIL() << "a second row with the same code was written";
+    } catch (const vb::Error& e) {
+        EXPECT_TRUE(ado::IsKeyViolation(e)) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(QStringLiteral("customer.customercode")));
+        EXPECT_FALSE(e.description().contains(QStringLiteral("ร้าน")));  // no bound values
+    }
+}
+
+// A failing statement undoes itself alone: the transaction goes on and
+// what it wrote before and after is committed.
+TEST_F(PostgresDatabaseTest, AFailingStatementLeavesTheTransactionUsable)
+{
+    int owner = 0;
+    m_db->beginTransaction(&owner);
+    addCustomer(QStringLiteral("C1"));
+    EXPECT_THROW(addCustomer(QStringLiteral("C1")), vb::Error);
+    EXPECT_THROW(m_db->prepare(QStringLiteral("SELECT nosuch FROM customer")), vb::Error);
+    addCustomer(QStringLiteral("C2"));
+    m_db->commitTransaction(&owner);
+    ado::Statement count = m_db->prepare(QStringLiteral("SELECT count(*) FROM customer"));
+    ASSERT_TRUE(count.step());
+    EXPECT_EQ(count.value(0).integer(), 2);
+}
+
+TEST_F(PostgresDatabaseTest, RollingBackATransactionAndASavepoint)
+{
+    int owner = 0;
+    m_db->beginTransaction(&owner);
+    addCustomer(QStringLiteral("C1"));
+    m_db->beginTransaction(&owner);
+    addCustomer(QStringLiteral("C2"));
+    m_db->rollbackTransaction(&owner);
+    m_db->commitTransaction(&owner);
+    m_db->beginTransaction(&owner);
+    addCustomer(QStringLiteral("C3"));
+    m_db->rollbackTransaction(&owner);
+    EXPECT_FALSE(m_db->inEngineTransaction());
+    ado::Statement codes = m_db->prepare(QStringLiteral("SELECT string_agg(customercode, ',') FROM customer"));
+    ASSERT_TRUE(codes.step());
+    EXPECT_EQ(codes.value(0).toText(), QStringLiteral("C1"));
+}
+
+// Several statements in one text take effect whole or not at all.
+TEST_F(PostgresDatabaseTest, SeveralStatementsRunWholeOrNotAtAll)
+{
+    EXPECT_EQ(m_db->execute(QStringLiteral("INSERT INTO customer (customercode) VALUES (?); "
+                                           "INSERT INTO customer (customercode) VALUES ('a;b')"),
+                            {SqlValue::text(QStringLiteral("C1"))}),
+              2);
+    EXPECT_THROW(m_db->execute(QStringLiteral("INSERT INTO customer (customercode) VALUES ('C2'); "
+                                              "INSERT INTO customer (customercode) VALUES ('c1')"),
+                               {}),
+                 vb::Error);
+    ado::Statement count = m_db->prepare(QStringLiteral("SELECT count(*) FROM customer"));
+    ASSERT_TRUE(count.step());
+    EXPECT_EQ(count.value(0).integer(), 2);
+}
+
+// The server refuses a prepared query whose columns changed; after DDL the
+// same text is prepared again and reads the new structure.
+TEST_F(PostgresDatabaseTest, StatementsPreparedBeforeAChangeOfStructureReadTheNewOne)
+{
+    m_db->exec(QStringLiteral("CREATE TABLE scratch (a integer)"));
+    m_db->exec(QStringLiteral("INSERT INTO scratch VALUES (1)"));
+    const QString read = QStringLiteral("SELECT * FROM scratch");
+    EXPECT_EQ(m_db->prepare(read).columnCount(), 1);
+    m_db->exec(QStringLiteral("ALTER TABLE scratch ADD b varchar(7)"));
+    ado::Statement again = m_db->prepare(read);
+    ASSERT_EQ(again.columnCount(), 2);
+    EXPECT_EQ(again.origin(1).declaredType, QStringLiteral("VARCHAR(7)"));
+    EXPECT_TRUE(again.step());
+    m_db->exec(QStringLiteral("DROP TABLE scratch"));
+}
+
+TEST_F(PostgresDatabaseTest, ARowLockedByAnotherProgramPastTheTimeoutIsLocked)
+{
+    addCustomer(QStringLiteral("C1"));
+    const auto other = database().connect();
+    PostgresTestServer::run(other.get(), QStringLiteral("BEGIN; UPDATE customer SET visits = 1"));
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        m_db->execute(QStringLiteral("UPDATE customer SET visits = 2"), {});
+        FAIL() << "the locked row was written";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), Locked);
+    }
+    EXPECT_GE(timer.elapsed(), 250);
+    PostgresTestServer::run(other.get(), QStringLiteral("ROLLBACK"));
+}
+
+TEST_F(PostgresDatabaseTest, TheCatalogueDescribesTablesKeysAndObjects)
+{
+    const auto table = m_db->catalogTable(QStringLiteral("CUSTOMER"));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->name, QStringLiteral("customer"));
+    ASSERT_EQ(table->columns.size(), 8);
+    EXPECT_TRUE(table->columns[0].autoIncrement);
+    EXPECT_EQ(table->columns[0].type, ado::adInteger);
+    EXPECT_EQ(table->columns[1].declaredType, QStringLiteral("VARCHAR(10)"));
+    EXPECT_EQ(table->columns[1].definedSize, 10);
+    EXPECT_EQ(table->columns[1].collation, QStringLiteral("NOCASE"));
+    EXPECT_FALSE(table->columns[1].nullable);
+    EXPECT_EQ(table->columns[3].type, ado::adCurrency);
+    EXPECT_EQ(table->columns[3].defaultValue, QStringLiteral("0"));
+    EXPECT_EQ(table->columns[4].defaultValue, QStringLiteral("-1"));
+    ASSERT_EQ(table->indexes.size(), 2);
+    EXPECT_EQ(table->indexes[0].name, QStringLiteral("PrimaryKey"));
+    EXPECT_EQ(table->indexes[0].columns, QStringList{QStringLiteral("customerid")});
+    EXPECT_TRUE(table->indexes[1].unique);
+    EXPECT_EQ(table->indexes[1].columns, QStringList{QStringLiteral("customercode")});
+    EXPECT_FALSE(m_db->catalogTable(QStringLiteral("nosuch")));
+
+    EXPECT_TRUE(m_db->keysOf(QStringLiteral("Customer")).autoNumber);
+    const ado::TableKeys rate = m_db->keysOf(QStringLiteral("rate"));
+    EXPECT_FALSE(rate.autoNumber);
+    ASSERT_EQ(rate.uniqueKeys.size(), 1u);
+    EXPECT_EQ(rate.uniqueKeys[0], QStringList{QStringLiteral("code")});
+
+    EXPECT_TRUE(m_db->hasObjectNamed(QStringLiteral("CustomerCode")));
+    EXPECT_FALSE(m_db->hasObjectNamed(QStringLiteral("Supplier")));
+    const auto entries = m_db->catalogEntries();
+    const auto customer = std::find_if(entries.begin(), entries.end(), [](const ado::CatalogEntry& e) {
+        return e.name == QLatin1String("customer");
+    });
+    ASSERT_NE(customer, entries.end());
+    EXPECT_EQ(customer->type, QStringLiteral("TABLE"));
+}
+
+}  // namespace

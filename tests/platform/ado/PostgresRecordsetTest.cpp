@@ -1,0 +1,244 @@
+#include "AdoTestDatabase.h"
+#include "PostgresCustomerSchema.h"
+#include "PostgresTestSuite.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/ProviderError.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ado/SharedDatabase.h"
+#include "platform/vb/Error.h"
+
+using namespace ado;
+
+namespace {
+
+// The data-access objects over a server database: a Connection opened from
+// a data link that names the server, recordsets read and written through
+// it, and a second program's plain libpq connection beside it.
+class PostgresRecordsetTest : public PostgresTestSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        PostgresTestSuite::SetUpTestSuite();
+        if (PostgresTestServer::available())
+            makeCustomerSchema(database().connect().get());
+    }
+
+protected:
+    void SetUp() override
+    {
+        PostgresTestSuite::SetUp();
+        if (IsSkipped())
+            return;
+        SharedDatabase::setBusyTimeout(300);
+        other = database().connect();
+        PostgresTestServer::run(other.get(), QStringLiteral(
+            "DELETE FROM customer;"
+            "INSERT INTO customer (customercode, customername, credit) VALUES "
+            "('C1', 'ร้านหนึ่ง', 1234.5), ('C2', 'Two Co.', 100), ('C3', 'Three', 0)"));
+        connection.setCursorLocation(adUseClient);
+        connection.Open(QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=postgres")
+                            .arg(PostgresTestServer::socketFolder(), database().name()));
+    }
+    void TearDown() override
+    {
+        connection.Close();
+        SharedDatabase::setBusyTimeout(3000);
+    }
+
+    void open(Recordset& rs, LockTypeEnum lock = adLockOptimistic,
+              const QString& sql = QStringLiteral("SELECT * FROM Customer ORDER BY CustomerCode"))
+    {
+        rs.Open(sql, connection, adOpenKeyset, lock);
+    }
+
+    QString stored(const QString& expression, const QString& code) const
+    {
+        return PostgresTestServer::scalar(other.get(), QStringLiteral("SELECT ") + expression
+                                                           + QStringLiteral(" FROM customer WHERE customercode = '")
+                                                           + code + QLatin1Char('\''));
+    }
+    QString codes() const
+    {
+        return PostgresTestServer::scalar(
+            other.get(), QStringLiteral("SELECT string_agg(customercode, ',' ORDER BY customercode) FROM customer"));
+    }
+
+    PostgresTestServer::ConnectionPtr other;
+    Connection connection;
+};
+
+TEST_F(PostgresRecordsetTest, FieldsHaveTheTypesAndSizesTheyHaveOnSqlite)
+{
+    EXPECT_EQ(connection.handle(), nullptr);
+    EXPECT_FALSE(connection.ConnectionString().contains(QStringLiteral("assword")));
+    Recordset rs;
+    open(rs);
+    const struct {
+        const char* field;
+        int type;
+        int size;
+    } cases[] = {
+        {"CustomerID", adInteger, 4},   {"CustomerCode", adVarWChar, 10}, {"CustomerName", adVarWChar, 50},
+        {"Credit", adCurrency, 8},      {"Active", adBoolean, 2},         {"Note", adLongVarWChar, 0},
+        {"Visits", adSmallInt, 2},      {"Since", adDBTimeStamp, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        const Field field = rs.Fields()[QLatin1String(c.field)];
+        EXPECT_EQ(field.Type(), c.type);
+        if (c.size > 0) {
+            EXPECT_EQ(field.DefinedSize(), c.size);
+        }
+    }
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.value(QStringLiteral("customername")), vb::Variant(QStringLiteral("ร้านหนึ่ง")));
+    EXPECT_EQ(rs.value(QStringLiteral("Credit")), vb::Variant(vb::Currency::fromScaled(12345000)));
+    EXPECT_EQ(rs.value(QStringLiteral("Active")), vb::Variant(true));
+    // A table opened by its name reads the same.
+    Recordset table;
+    table.Open(QStringLiteral("Customer"), connection, adOpenKeyset, adLockOptimistic, adCmdTable);
+    EXPECT_EQ(table.RecordCount(), 3);
+}
+
+// Connections to one server database share one engine; the password
+// never comes from the connection string, nor shows in it or a message.
+TEST_F(PostgresRecordsetTest, ConnectionsShareTheEngineAndKeepThePasswordOut)
+{
+    Connection same;
+    same.Open(QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=postgres")
+                  .arg(PostgresTestServer::socketFolder(), database().name()));
+    EXPECT_EQ(same.database(), connection.database());
+
+    Connection missing;
+    const QString link = QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=no_such_db;"
+                                        "User ID=postgres;Password=Secret-123")
+                             .arg(PostgresTestServer::socketFolder());
+    QString description;
+    EXPECT_EQ(errorNumberOf([&] { missing.Open(link); }, &description), AdoErr::ProviderFailure);
+    EXPECT_TRUE(description.contains(QStringLiteral("no_such_db"))) << description.toStdString();
+    EXPECT_FALSE(description.contains(QStringLiteral("Secret-123")));
+    EXPECT_FALSE(missing.ConnectionString().contains(QStringLiteral("Secret-123")));
+    EXPECT_EQ(missing.State(), adStateClosed);
+}
+
+TEST_F(PostgresRecordsetTest, AddNewUpdateAndDeleteWriteTheRows)
+{
+    Recordset rs;
+    open(rs);
+    rs.AddNew();
+    rs.setValue(QStringLiteral("CustomerCode"), QStringLiteral("N1"));
+    rs.setValue(QStringLiteral("Credit"), QStringLiteral("1,234.50"));
+    rs.Update();
+    // The auto-number and the defaults come back with the new row.
+    EXPECT_FALSE(rs.value(QStringLiteral("CustomerID")).isNull());
+    EXPECT_EQ(rs.value(QStringLiteral("CustomerID")),
+              vb::Variant(qint32(stored(QStringLiteral("customerid"), QStringLiteral("N1")).toInt())));
+    EXPECT_EQ(rs.value(QStringLiteral("Active")), vb::Variant(true));
+    EXPECT_EQ(stored(QStringLiteral("credit"), QStringLiteral("N1")), QStringLiteral("1234.5000"));
+    // The new row can be changed again at once, located by its auto-number.
+    rs.setValue(QStringLiteral("CustomerName"), QStringLiteral("ใหม่"));
+    rs.Update();
+    EXPECT_EQ(stored(QStringLiteral("customername"), QStringLiteral("N1")), QStringLiteral("ใหม่"));
+
+    rs.MoveFirst();
+    rs.setValue(QStringLiteral("Visits"), 3);
+    rs.Update();
+    EXPECT_EQ(stored(QStringLiteral("visits"), QStringLiteral("C1")), QStringLiteral("3"));
+    rs.Delete();
+    EXPECT_EQ(codes(), QStringLiteral("C2,C3,N1"));
+}
+
+TEST_F(PostgresRecordsetTest, ADuplicateKeyIsAKeyViolation)
+{
+    Recordset rs;
+    open(rs);
+    rs.AddNew();
+    rs.setValue(QStringLiteral("CustomerCode"), QStringLiteral("c2"));  // keys ignore letter case
+    try {
+        rs.Update();
+        FAIL() << "the duplicate was written";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), AdoErr::ProviderFailure);
+        EXPECT_TRUE(IsKeyViolation(e)) << e.description().toStdString();
+    }
+    EXPECT_EQ(rs.EditMode(), adEditAdd);
+    rs.CancelUpdate();
+    EXPECT_EQ(codes(), QStringLiteral("C1,C2,C3"));
+}
+
+TEST_F(PostgresRecordsetTest, BatchesGoAllOrNone)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Customer ORDER BY CustomerCode"), connection, adOpenStatic,
+            adLockBatchOptimistic);
+    for (const char* code : {"L1", "L2"}) {
+        rs.AddNew();
+        rs.setValue(QStringLiteral("CustomerCode"), QString::fromLatin1(code));
+        rs.Update();
+    }
+    rs.MoveFirst();
+    rs.setValue(QStringLiteral("Visits"), 9);
+    rs.Update();
+    rs.MoveNext();
+    rs.Delete();
+    rs.MoveLast();
+    rs.setValue(QStringLiteral("CustomerCode"), QStringLiteral("C3"));  // a duplicate: the batch fails
+    EXPECT_EQ(errorNumberOf([&] { rs.UpdateBatch(); }), AdoErr::ProviderFailure);
+    EXPECT_EQ(codes(), QStringLiteral("C1,C2,C3"));
+    EXPECT_EQ(stored(QStringLiteral("visits"), QStringLiteral("C1")), QString());
+
+    rs.setValue(QStringLiteral("CustomerCode"), QStringLiteral("L2"));
+    rs.UpdateBatch();
+    EXPECT_EQ(codes(), QStringLiteral("C1,C3,L1,L2"));
+    EXPECT_EQ(stored(QStringLiteral("visits"), QStringLiteral("C1")), QStringLiteral("9"));
+}
+
+TEST_F(PostgresRecordsetTest, ARowAnotherProgramChangedOrDeletedIsNotOverwritten)
+{
+    Recordset rs;
+    open(rs);
+    PostgresTestServer::run(other.get(), QStringLiteral("UPDATE customer SET customername = 'Theirs' WHERE customercode = 'C1'"));
+    rs.setValue(QStringLiteral("CustomerName"), QStringLiteral("Ours"));
+    QString description;
+    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }, &description), AdoErr::ProviderFailure);
+    EXPECT_TRUE(description.contains(QStringLiteral("changed"))) << description.toStdString();
+    EXPECT_EQ(stored(QStringLiteral("customername"), QStringLiteral("C1")), QStringLiteral("Theirs"));
+    rs.CancelUpdate();
+
+    PostgresTestServer::run(other.get(), QStringLiteral("DELETE FROM customer WHERE customercode = 'C2'"));
+    rs.MoveNext();
+    rs.setValue(QStringLiteral("Visits"), 1);
+    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }, &description), AdoErr::ProviderFailure);
+    EXPECT_TRUE(description.contains(QStringLiteral("deleted"))) << description.toStdString();
+    rs.CancelUpdate();
+    EXPECT_EQ(errorNumberOf([&] { rs.Delete(); }), AdoErr::ProviderFailure);
+}
+
+TEST_F(PostgresRecordsetTest, ARowLockedByAnotherProgramPastTheTimeoutIsLocked)
+{
+    Recordset rs;
+    open(rs);
+    PostgresTestServer::run(other.get(), QStringLiteral("BEGIN; UPDATE customer SET visits = 1 WHERE customercode = 'C1'"));
+    rs.setValue(QStringLiteral("Visits"), 2);
+    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }), AdoErr::Locked);
+    PostgresTestServer::run(other.get(), QStringLiteral("ROLLBACK"));
+    rs.Update();
+    EXPECT_EQ(stored(QStringLiteral("visits"), QStringLiteral("C1")), QStringLiteral("2"));
+}
+
+TEST_F(PostgresRecordsetTest, ATransactionRolledBackLeavesNothing)
+{
+    connection.BeginTrans();
+    connection.Execute(QStringLiteral("INSERT INTO Customer (CustomerCode) VALUES (?)"), {vb::Variant(QStringLiteral("T1"))});
+    Recordset rs;
+    open(rs);
+    rs.AddNew();
+    rs.setValue(QStringLiteral("CustomerCode"), QStringLiteral("T2"));
+    rs.Update();
+    EXPECT_THROW(connection.Execute(QStringLiteral("INSERT INTO Customer (CustomerCode) VALUES ('C1')")), vb::Error);
+    EXPECT_EQ(connection.Execute(QStringLiteral("UPDATE Customer SET Visits = 5 WHERE CustomerCode = 'T1'")), 1);
+    connection.RollbackTrans();
+    EXPECT_EQ(codes(), QStringLiteral("C1,C2,C3"));
+}
+
+}  // namespace
