@@ -233,7 +233,9 @@ TEST_F(FormsFixture, TimerTicksOnlyWhileItsWindowIsLoaded)
     QTest::qWait(40);
     EXPECT_EQ(ticks, 0);
     f.Show();
-    QTest::qWait(60);
+    // A loaded machine may run the first tick late: wait for it, up to 5 s.
+    for (int waited = 0; ticks == 0 && waited < 5000; waited += 10)
+        QTest::qWait(10);
     EXPECT_EQ(ticks, 1);
 }
 
