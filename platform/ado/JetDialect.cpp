@@ -30,10 +30,12 @@ struct Cache {
     QHash<QString, QString> translations;
 };
 
-Cache& cache()
+// One cache for each target.
+Cache& cache(SqlTarget target)
 {
-    static Cache instance;
-    return instance;
+    static Cache sqlite;
+    static Cache postgres;
+    return target == SqlTarget::Postgres ? postgres : sqlite;
 }
 
 [[noreturn]] void raiseUntranslatable(const QString& sql, const JetSyntaxError& error)
@@ -48,11 +50,11 @@ Cache& cache()
 
 }  // namespace
 
-QString translate(const QString& sql, SharedDatabase* db)
+namespace {
+
+QString translateFor(const QString& sql, SqlTarget target, SharedDatabase* db)
 {
-    if (db && db->dialect() == SharedDatabase::Dialect::PostgreSql)
-        return translate(sql, SqlTarget::Postgres);
-    Cache& c = cache();
+    Cache& c = cache(target);
     {
         QMutexLocker lock(&c.mutex);
         const auto found = c.translations.constFind(sql);
@@ -62,10 +64,13 @@ QString translate(const QString& sql, SharedDatabase* db)
     try {
         JetTokenStream tokens(JetTokenizer::tokenize(sql));
         if (JetDdlTranslator::startsDdl(tokens.peek())) {
-            // DDL runs rarely and may read the database's structure: never cached.
-            return JetDdlTranslator(tokens, db).statements().join(QLatin1String(";\n"));
+            // DDL runs rarely and may read the database's structure: never
+            // cached. On the server it reads nothing.
+            return JetDdlTranslator(tokens, target == SqlTarget::Sqlite ? db : nullptr, target)
+                .statements()
+                .join(QLatin1String(";\n"));
         }
-        const QString translation = JetTranslator(tokens).statement();
+        const QString translation = JetTranslator(tokens, target).statement();
         QMutexLocker lock(&c.mutex);
         if (c.translations.size() >= Cache::Limit)
             c.translations.clear();
@@ -74,6 +79,19 @@ QString translate(const QString& sql, SharedDatabase* db)
     } catch (const JetSyntaxError& error) {
         raiseUntranslatable(sql, error);
     }
+}
+
+}  // namespace
+
+QString translate(const QString& sql, SharedDatabase* db)
+{
+    const bool server = db && db->dialect() == SharedDatabase::Dialect::PostgreSql;
+    return translateFor(sql, server ? SqlTarget::Postgres : SqlTarget::Sqlite, db);
+}
+
+QString translate(const QString& sql, SqlTarget target)
+{
+    return translateFor(sql, target, nullptr);
 }
 
 void registerFunctions(sqlite3* db)
