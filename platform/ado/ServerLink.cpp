@@ -32,7 +32,9 @@ TlsMode parsedMode(const QString& word)
     return TlsMode::Verified;
 }
 
-QString problemText(ServerLinkProblem problem)
+}  // namespace
+
+QString serverLinkProblemText(ServerLinkProblem problem)
 {
     switch (problem) {
     case ServerLinkProblem::None:
@@ -50,8 +52,6 @@ QString problemText(ServerLinkProblem problem)
     }
     return QString();
 }
-
-}  // namespace
 
 QString sslModeName(TlsMode mode)
 {
@@ -91,7 +91,7 @@ ServerLink ServerLink::fromDataLink(const DataLink& link)
         server.m_tls = std::max(server.m_tls, parsedMode(link.property(kSslMode)));
     const ServerLinkProblem problem = server.problem();
     if (problem != ServerLinkProblem::None)
-        raiseAdo(AdoErr::ProviderFailure, problemText(problem));
+        raiseAdo(AdoErr::ProviderFailure, serverLinkProblemText(problem));
     return server;
 }
 

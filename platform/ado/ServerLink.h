@@ -96,6 +96,10 @@ private:
     QString m_rootCertificate;
 };
 
+// What a problem of the settings means, in a sentence for the user ("" for
+// none).
+QString serverLinkProblemText(ServerLinkProblem problem);
+
 // libpq's sslmode word for a TLS mode.
 QString sslModeName(TlsMode mode);
 
