@@ -63,7 +63,8 @@ protected:
     {
         rs.Open(sql, connection, adOpenKeyset, adLockOptimistic);
     }
-    QString scalar(const QString& sql) const { return PostgresTestServer::scalar(other.get(), sql); }
+    // As std::string, for readable failures.
+    std::string scalar(const QString& sql) const { return PostgresTestServer::scalar(other.get(), sql).toStdString(); }
     void run(const QString& sql) const { PostgresTestServer::run(other.get(), sql); }
 
     PostgresTestServer::ConnectionPtr other;
@@ -100,9 +101,9 @@ TEST_F(PostgresWriteBackTest, AChangeTheCollationOverlooksIsAConflict)
             const QString column = QString::fromLatin1(c.column);
             Recordset rs;
             open(rs, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));
-            const QString count = scalar(QStringLiteral("SELECT count(*) FROM ") + table);
+            const std::string count = scalar(QStringLiteral("SELECT count(*) FROM ") + table);
             run(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4").arg(table, column, QString::fromLatin1(c.theirs), row));
-            const QString theirs = scalar(QStringLiteral("SELECT %2 FROM %1 WHERE %3").arg(table, column, row));
+            const std::string theirs = scalar(QStringLiteral("SELECT %2 FROM %1 WHERE %3").arg(table, column, row));
             QString description;
             if (deleting) {
                 EXPECT_EQ(errorNumberOf([&] { rs.Delete(); }, &description), AdoErr::ProviderFailure);
@@ -148,7 +149,7 @@ TEST_F(PostgresWriteBackTest, EveryKindOfValueReadStillMatchesItsRow)
             EXPECT_EQ(errorNumberOf([&] { rs.Update(); }), 0);
             EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM customer WHERE customercode = '%2'")
                                  .arg(QString::fromLatin1(c.field).toLower(), QString::fromLatin1(code))),
-                      QString::fromLatin1(c.stored));
+                      c.stored);
         }
     }
     // A delete checks every value the row holds now.
@@ -156,7 +157,7 @@ TEST_F(PostgresWriteBackTest, EveryKindOfValueReadStillMatchesItsRow)
     rs.Delete();
     rs.MoveNext();
     rs.Delete();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM customer")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM customer")), "0");
 
     // A double read back as it was, and a row read with Nulls, are deleted.
     Recordset rates;
@@ -166,7 +167,7 @@ TEST_F(PostgresWriteBackTest, EveryKindOfValueReadStillMatchesItsRow)
     rates.Delete();
     rates.MoveNext();
     rates.Delete();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM rate")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM rate")), "0");
 }
 
 // A table with no key: an edit or a delete of one of two alike rows
@@ -179,27 +180,27 @@ TEST_F(PostgresWriteBackTest, AWriteOnOneOfTwoAlikeRowsChangesOneRow)
     rs.setValue(QStringLiteral("Body"), QStringLiteral("ours"));
     rs.Update();
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(body, ',' ORDER BY body) FROM remark WHERE topic = 'Same'")),
-              QStringLiteral("ours,x"));
+              "ours,x");
     // The row changed is still the one this program shows.
     rs.setValue(QStringLiteral("Amount"), 3);
     rs.Update();
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(body || '/' || amount, ',' ORDER BY body) FROM remark "
                                     "WHERE topic = 'Same'")),
-              QStringLiteral("ours/3.0000,x/1.5000"));
+              "ours/3.0000,x/1.5000");
     rs.MoveNext();
     rs.Delete();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM remark WHERE topic = 'Same'")), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM remark WHERE topic = 'Same'")), "1");
 
     rs.MoveNext();
     ASSERT_EQ(rs.value(QStringLiteral("Topic")), vb::Variant(QStringLiteral("Gap")));
     rs.setValue(QStringLiteral("Amount"), 1);
     rs.Update();
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM remark WHERE topic = 'Gap' AND amount IS NULL")),
-              QStringLiteral("1"));
+              "1");
     rs.MoveNext();
     rs.Delete();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM remark WHERE topic = 'Gap'")), QStringLiteral("1"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM remark")), QStringLiteral("2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM remark WHERE topic = 'Gap'")), "1");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM remark")), "2");
 }
 
 // Alike rows that another program deleted, or changed in a way the
@@ -224,7 +225,7 @@ TEST_F(PostgresWriteBackTest, AlikeRowsGoneOrChangedAreAConflict)
     EXPECT_EQ(errorNumberOf([&] { rs.Update(); }), AdoErr::ProviderFailure);
     rs.CancelUpdate();
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(topic || '/' || coalesce(body, '-'), ',') FROM remark")),
-              QStringLiteral("GAP/-,GAP/-"));
+              "GAP/-,GAP/-");
 }
 
 }  // namespace
