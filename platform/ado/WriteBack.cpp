@@ -195,6 +195,24 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
     return written;
 }
 
+qint64 WriteBack::run(Statement& statement, const Shape& shape)
+{
+    statement.step();
+    qint64 changed = statement.changes();
+    statement.reset();
+    // One of several alike rows is picked by a subquery that waits for
+    // another program's lock on it and then sees the row as that program
+    // wrote it, which the write's own, older snapshot does not: the write
+    // changes nothing although the rows still match. Once more, with a
+    // snapshot of its own, tells that from a row really gone or changed.
+    if (changed == 0 && shape.oneRow) {
+        statement.step();
+        changed = statement.changes();
+        statement.reset();
+    }
+    return changed;
+}
+
 WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
 {
     const std::vector<int> columns = changedColumns(cache, row);
@@ -216,10 +234,7 @@ WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
     for (int i : columns)
         statement.bind(p++, cache.cell(row, i));
     bindRead(statement, p, shape, cache.rowid(row), change->original);
-    statement.step();
-    const qint64 changed = statement.changes();
-    statement.reset();
-    if (changed == 0)
+    if (run(statement, shape) == 0)
         raiseConflict(false, cache.rowid(row), change->original);
     return written;
 }
@@ -232,10 +247,7 @@ WriteBack::Written WriteBack::remove(const RecordCache& cache, int row)
     const Shape shape = shapeOf({}, m_tableFields, original);
     Statement& statement = deleteFor(shape);
     bindRead(statement, 1, shape, cache.rowid(row), original);
-    statement.step();
-    const qint64 changed = statement.changes();
-    statement.reset();
-    if (changed == 0)
+    if (run(statement, shape) == 0)
         raiseConflict(true, cache.rowid(row), original);
     Written written;
     written.row = row;
@@ -263,6 +275,11 @@ void WriteBack::raiseConflict(bool deleting, qint64 rowid, const std::vector<Sql
 
     const QString what = deleting ? QStringLiteral("The row of %1 could not be deleted: ").arg(m_table)
                                   : QStringLiteral("The row of %1 could not be saved: ").arg(m_table);
+    // Rows told apart by their values alone: gone or changed look alike.
+    if (!found && !toldApart && m_locator.isEmpty())
+        raiseAdo(AdoErr::ProviderFailure,
+                 what + QStringLiteral("another user or program changed or deleted it after it was "
+                                       "read. Nothing was written; read the records again to see them."));
     if (!found)
         raiseAdo(AdoErr::ProviderFailure,
                  what + QStringLiteral("another user or program deleted it after it was read "

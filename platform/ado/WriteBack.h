@@ -80,6 +80,8 @@ private:
     // The WHERE clause that finds the row as it was read: by its locator,
     // and each checked field holding the value it was read with.
     QString whereRead(const Shape& shape) const;
+    // Runs an UPDATE or DELETE of the shape; the rows it changed.
+    static qint64 run(Statement& statement, const Shape& shape);
     // Binds the values of whereRead from `first` on.
     void bindRead(Statement& statement, int first, const Shape& shape, qint64 rowid,
                   const std::vector<SqlValue>& original) const;

@@ -6,6 +6,9 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ado/SharedDatabase.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace ado;
 
 namespace {
@@ -201,6 +204,41 @@ TEST_F(PostgresWriteBackTest, AWriteOnOneOfTwoAlikeRowsChangesOneRow)
     rs.Delete();
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM remark WHERE topic = 'Gap'")), "1");
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM remark")), "2");
+}
+
+// Another program writes the alike rows and holds them until it commits:
+// the write waits for it and then changes one of them, as they still match.
+TEST_F(PostgresWriteBackTest, AWriteOnAlikeRowsWaitsForAnotherProgramsWriteOfThem)
+{
+    connection.Close();
+    SharedDatabase::setBusyTimeout(5000);
+    connection.Open(QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=postgres")
+                        .arg(PostgresTestServer::socketFolder(), database().name()));
+    Recordset rs;
+    open(rs, QStringLiteral("SELECT Topic, Body FROM Remark WHERE Topic = 'Same'"));
+    run(QStringLiteral("BEGIN; UPDATE remark SET amount = 2 WHERE topic = 'Same'"));
+    std::thread commit([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        run(QStringLiteral("COMMIT"));
+    });
+    rs.setValue(QStringLiteral("Body"), QStringLiteral("ours"));
+    const int updateError = errorNumberOf([&] { rs.Update(); });
+    commit.join();
+    EXPECT_EQ(updateError, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(body || '/' || amount, ',' ORDER BY body) FROM remark "
+                                    "WHERE topic = 'Same'")),
+              "ours/2.0000,x/2.0000");
+
+    run(QStringLiteral("BEGIN; UPDATE remark SET amount = 3 WHERE topic = 'Same'"));
+    std::thread again([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        run(QStringLiteral("COMMIT"));
+    });
+    rs.MoveFirst();
+    const int deleteError = errorNumberOf([&] { rs.Delete(); });
+    again.join();
+    EXPECT_EQ(deleteError, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM remark WHERE topic = 'Same'")), "1");
 }
 
 // Alike rows that another program deleted, or changed in a way the
