@@ -9,6 +9,7 @@
 #include "shell/PasswordRefusal.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -37,7 +38,9 @@ const char* const Usage =
     "        (~/.config/Kestrova/Kestrova.conf, readable by its owner only), never into\n"
     "        the folder. The connection is tried first; when it fails nothing changes.\n"
     "        A host that is not this machine is reached over TLS with its certificate\n"
-    "        checked against --root-cert FILE, else ~/.postgresql/root.crt.\n"
+    "        checked against --root-cert FILE, else ~/.postgresql/root.crt. The\n"
+    "        settings store keeps one server password per user: linking another\n"
+    "        folder with another role replaces the one kept before.\n"
     "\n"
     "  --database NAME        the new database\n"
     "  --role NAME            the new role the program logs in as\n"
@@ -145,7 +148,9 @@ void link(const Arguments& a)
     }
     request.link.setDatabase(a.database);
     request.link.setUser(a.role);
-    request.link.setRootCertificate(a.rootCertificate);
+    // The program reads the file from wherever it was started.
+    request.link.setRootCertificate(a.rootCertificate.isEmpty() ? QString()
+                                                                : QFileInfo(a.rootCertificate).absoluteFilePath());
     request.password = SecretInput::existing(QStringLiteral("Password of the role %1: ").arg(a.role));
     linkInstallation(request);
     std::printf("The installation in %s now works on the database %s on %s as %s.\n", qPrintable(a.file),

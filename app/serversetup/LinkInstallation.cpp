@@ -3,6 +3,7 @@
 #include "app/serversetup/SetupError.h"
 #include "platform/ado/ServerConnectionCheck.h"
 #include "platform/ado/ServerPassword.h"
+#include "platform/vb/Error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +24,20 @@ void linkInstallation(const LinkRequest& request)
                              .arg(request.link.database(), request.link.host(), failure.trimmed()));
 
     // The password first: a data link naming the server without it would
-    // leave the installation unable to log in.
-    ado::saveServerPassword(request.password);
-    request.link.toDataLink().write(QDir(request.folder).filePath(QStringLiteral("datalink.udl")));
+    // leave the installation unable to log in. When either cannot be
+    // written, the password the user had is put back.
+    const QString previous = ado::savedServerPassword();
+    if (!ado::saveServerPassword(request.password)) {
+        ado::saveServerPassword(previous);
+        throw SetupError(QStringLiteral("The password cannot be kept in this user's settings store (%1). "
+                                        "Nothing was changed.")
+                             .arg(ado::serverPasswordStore()));
+    }
+    try {
+        request.link.toDataLink().write(QDir(request.folder).filePath(QStringLiteral("datalink.udl")));
+    } catch (...) {
+        ado::saveServerPassword(previous);
+        throw SetupError(QStringLiteral("The data link in %1 cannot be written: %2 Nothing was changed.")
+                             .arg(request.folder, vb::toError(std::current_exception()).description()));
+    }
 }

@@ -115,6 +115,23 @@ bool ServerLink::isThisMachine(const QString& host)
         || host == QLatin1String("127.0.0.1") || host == QLatin1String("::1");
 }
 
+bool ServerLink::allThisMachine(const QString& list)
+{
+    for (const QString& h : list.split(QLatin1Char(','))) {
+        const QString name = h.trimmed();
+        if (!name.isEmpty() && !name.startsWith(QLatin1Char('@')) && !isThisMachine(name))
+            return false;
+    }
+    return true;
+}
+
+bool ServerLink::environmentPointsElsewhere()
+{
+    // PGHOSTADDR is the address libpq connects to whatever the host is
+    // called, and a service file may give one too.
+    return !allThisMachine(qEnvironmentVariable("PGHOSTADDR")) || !qEnvironmentVariableIsEmpty("PGSERVICE");
+}
+
 TlsMode ServerLink::requiredTls(const QString& host)
 {
     if (host.startsWith(QLatin1Char('/')))
@@ -167,7 +184,8 @@ ServerParameters ServerLink::parameters(const QString& password) const
         p.append({QStringLiteral("user"), m_user});
     if (!password.isEmpty())
         p.append({QStringLiteral("password"), password});
-    p.append({QStringLiteral("sslmode"), sslModeName(m_tls)});
+    p.append({QStringLiteral("sslmode"),
+              sslModeName(environmentPointsElsewhere() ? TlsMode::Verified : m_tls)});
     if (!m_rootCertificate.isEmpty())
         p.append({QStringLiteral("sslrootcert"), m_rootCertificate});
     p.append({QStringLiteral("client_encoding"), QStringLiteral("UTF8")});

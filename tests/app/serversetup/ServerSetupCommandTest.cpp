@@ -5,6 +5,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ado/ServerLink.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -151,6 +152,14 @@ TEST_F(ServerSetupCommandTest, LinkPointsAnInstallationAtTheServerOrChangesNothi
         EXPECT_EQ(ado::DataLink::read(linkPath).dataSource(), QStringLiteral("Kestrova.db"));
         EXPECT_FALSE(QFile::exists(settings));
     }
+
+    // A settings store that cannot be written: no password, so no link either.
+    ASSERT_TRUE(QDir().mkpath(settings));
+    const Outcome unstored = link(folder.path(), database);
+    EXPECT_EQ(unstored.status, 1) << qPrintable(unstored.output);
+    EXPECT_TRUE(unstored.output.contains(QLatin1String("cannot be kept"))) << qPrintable(unstored.output);
+    EXPECT_EQ(ado::DataLink::read(linkPath).dataSource(), QStringLiteral("Kestrova.db"));
+    ASSERT_TRUE(QDir().rmdir(settings));
 
     const Outcome outcome = link(folder.path(), database);
     ASSERT_EQ(outcome.status, 0) << qPrintable(outcome.output);
