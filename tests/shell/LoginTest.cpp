@@ -10,6 +10,8 @@
 #include "shell/frmMain.h"
 #include "shell/frmPsswd.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/DataLink.h"
+#include "platform/ado/ServerPassword.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
@@ -362,6 +364,23 @@ TEST_P(LoginTest, AStartThatCannotOpenTheDatabaseSaysWhyAndEnds)
     EXPECT_THROW(start().Show(), ProgramEndRequest);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(boxes.last().prompt.contains(QStringLiteral("datalink.udl"))) << boxes.last().prompt.toStdString();
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_P(LoginTest, ADatabaseThatIsNotThereIsToldWithoutThePasswordAndTheStartEnds)
+{
+    // The data link names a database file, or a server database, that does not exist.
+    const QString password = QStringLiteral("Pw;of=the-server");
+    ado::saveServerPassword(password);
+    ado::DataLink link = ado::DataLink::read(folder->dataLinkPath());
+    const QString missing = onServer() ? QStringLiteral("kestrova_no_such_database") : folder->filePath(QStringLiteral("Missing.db"));
+    link.setProperty(onServer() ? QStringLiteral("Initial Catalog") : QStringLiteral("Data Source"), missing);
+    link.write(folder->dataLinkPath());
+    EXPECT_THROW(start().Show(), ProgramEndRequest);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const QString shown = boxes.last().prompt;
+    EXPECT_TRUE(shown.contains(missing)) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(password)) << shown.toStdString();
     EXPECT_EQ(dialogs.pending(), 0);
 }
 
