@@ -349,6 +349,7 @@ QString JetTranslator::tablePrimary(Scope& scope)
 {
     const Nesting level(*this);
     QString sql;
+    bool derived = false;
     if (m_tokens.acceptSymbol("(")) {
         if (!m_tokens.peek().isWord("select")) {
             // The old engine's parentheses around a join.
@@ -358,6 +359,7 @@ QString JetTranslator::tablePrimary(Scope& scope)
         }
         sql = parenthesised(select(SelectRole::Nested));
         m_tokens.expectSymbol(")");
+        derived = true;
     } else {
         const QString table = m_tokens.expectName("a table name");
         scope.sources << table;
@@ -372,6 +374,10 @@ QString JetTranslator::tablePrimary(Scope& scope)
     if (!alias.isEmpty()) {
         scope.sources << alias;
         sql += QLatin1String(" AS ") + name(alias);
+    } else if (derived && postgres()) {
+        // The old engine takes a subquery in FROM without a name; PostgreSQL
+        // wants one, which nothing else refers to.
+        sql += QLatin1String(" AS jet_derived") + QString::number(++m_derivedTables);
     }
     return sql;
 }

@@ -129,6 +129,8 @@ private:
     // enclosing FROM list still holds a reference to its own.
     std::deque<Scope> m_scopes;
     int m_nesting = 0;
+    // Subqueries in FROM named so far (PostgreSQL needs a name for each).
+    int m_derivedTables = 0;
 };
 
 }  // namespace ado

@@ -22,7 +22,8 @@ const QStringList kThree = {
 };
 const QString kDuplicateQuestion = QStringLiteral("รหัสนี้มีอยู่แล้วในระบบ คุณต้องการให้ระบบสร้างรหัสอัตโนมัติให้หรือไม่");
 
-struct Customer : MasterDataFixture {
+// On both engines: the database file, or a database on the test server.
+struct Customer : EngineMasterDataFixture {
     frmCustomer& adding(const QStringList& rows = kThree)
     {
         reset(kTable, rows);
@@ -34,7 +35,7 @@ struct Customer : MasterDataFixture {
 
 }  // namespace
 
-TEST_F(Customer, AnEmptyTableOffersAddAndExitAndProposesTheFirstCode)
+TEST_P(Customer, AnEmptyTableOffersAddAndExitAndProposesTheFirstCode)
 {
     reset(kTable);
     frmCustomer& w = window<frmCustomer>();
@@ -49,13 +50,13 @@ TEST_F(Customer, AnEmptyTableOffersAddAndExitAndProposesTheFirstCode)
     EXPECT_EQ(w.txtFieldData(0).SelLength(), 4);
 }
 
-TEST_F(Customer, TheProposedCodeFollowsTheLargestStoredNumber)
+TEST_P(Customer, TheProposedCodeFollowsTheLargestStoredNumber)
 {
     frmCustomer& w = adding();
     EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("0011"));
 }
 
-TEST_F(Customer, ChecksBeforeTheSave)
+TEST_P(Customer, ChecksBeforeTheSave)
 {
     const Typed valid = {{0, QStringLiteral("0020")}, {1, QStringLiteral("ร้าน ง")}, {2, QStringLiteral("ลำปาง")}};
     checkSaves<frmCustomer>(
@@ -74,7 +75,7 @@ TEST_F(Customer, ChecksBeforeTheSave)
     EXPECT_EQ(stored(kTable, kColumns).at(3), QStringLiteral("0020|ร้าน ง|ลำปาง|0105551234568"));
 }
 
-TEST_F(Customer, ATakenCodeBringsTheQuestion)
+TEST_P(Customer, ATakenCodeBringsTheQuestion)
 {
     struct Case {
         const char* what;
@@ -103,7 +104,7 @@ TEST_F(Customer, ATakenCodeBringsTheQuestion)
     EXPECT_TRUE(stored(kTable, kColumns).contains(QStringLiteral("0011|ร้าน ง|ลำปาง|")));
 }
 
-TEST_F(Customer, AnEditedCustomerKeepsItsCodeWithoutTheQuestion)
+TEST_P(Customer, AnEditedCustomerKeepsItsCodeWithoutTheQuestion)
 {
     // Whether the edit began with the button or its key, and also when a
     // first save was refused.
@@ -129,7 +130,7 @@ TEST_F(Customer, AnEditedCustomerKeepsItsCodeWithoutTheQuestion)
     }
 }
 
-TEST_F(Customer, SavingASearchResultKeepsItsCode)
+TEST_P(Customer, SavingASearchResultKeepsItsCode)
 {
     reset(kTable, kThree);
     frmCustomer& w = window<frmCustomer>();
@@ -144,7 +145,34 @@ TEST_F(Customer, SavingASearchResultKeepsItsCode)
               (QStringList{QStringLiteral("0001|"), QStringLiteral("0002|02-111-2222"), QStringLiteral("0010|")}));
 }
 
-TEST_F(Customer, FunctionKeysRunTheWindowsStepsAsAClickDoes)
+TEST_P(Customer, DeleteAsksAndYesRemovesTheShownCustomerOnly)
+{
+    struct Case {
+        const char* what;
+        vb::MsgBoxResult answer;
+        QStringList codesAfter;
+        const char* recordsAfter;
+    };
+    const Case cases[] = {
+        {"No: kept", vb::vbNo, {QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0010")}, "2/3"},
+        {"Yes: gone", vb::vbYes, {QStringLiteral("0001"), QStringLiteral("0010")}, "2/2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset(kTable, kThree);
+        frmCustomer& w = window<frmCustomer>();
+        click(w, QStringLiteral("NextRecord"));
+        ASSERT_EQ(w.txtFieldData(0).Text(), QStringLiteral("0002"));
+        msgs.answer(c.answer);
+        click(w, QStringLiteral("Delete"));
+        ASSERT_EQ(msgs.shown().size(), 1u);
+        EXPECT_EQ(msgs.last().prompt, QStringLiteral("Do you want to delete?"));
+        EXPECT_EQ(stored(kTable, QStringLiteral("CUSTOMER_NO")), c.codesAfter);
+        EXPECT_EQ(w.txtRecords.Text(), QString::fromLatin1(c.recordsAfter));
+    }
+}
+
+TEST_P(Customer, FunctionKeysRunTheWindowsStepsAsAClickDoes)
 {
     reset(kTable, kThree);
     frmCustomer& w = shownWindow<frmCustomer>();
@@ -166,7 +194,7 @@ TEST_F(Customer, FunctionKeysRunTheWindowsStepsAsAClickDoes)
     EXPECT_EQ(enabledButtons(w), QStringLiteral("1 2 3 5 6 8 10 11 14 15"));
 }
 
-TEST_F(Customer, ApostrophesInCodesAndNamesAreText)
+TEST_P(Customer, ApostrophesInCodesAndNamesAreText)
 {
     frmCustomer& w = adding({QStringLiteral("'A''1', 'O''Brien', 'x', '', '', '', '', ''")});
     type(w, {{0, QStringLiteral("A'1")}, {1, QStringLiteral("O'Neil & Sons")}, {2, QStringLiteral("ซอย 'ก'")}});
@@ -180,7 +208,7 @@ TEST_F(Customer, ApostrophesInCodesAndNamesAreText)
               (QStringList{QStringLiteral("A'1|O'Brien|x"), QStringLiteral("B'2|O'Neil & Sons|ซอย 'ก'")}));
 }
 
-TEST_F(Customer, ARefusedWriteIsToldAndTheWindowKeepsWhatWasTyped)
+TEST_P(Customer, ARefusedWriteIsToldAndTheWindowKeepsWhatWasTyped)
 {
     frmCustomer& w = adding();
     refuseWrites(kTable, QStringLiteral("the disk is full"));
@@ -194,7 +222,7 @@ TEST_F(Customer, ARefusedWriteIsToldAndTheWindowKeepsWhatWasTyped)
     EXPECT_EQ(stored(kTable, kColumns).size(), 3);
 }
 
-TEST_F(Customer, EnterMovesOnFromTheAddressWithoutALineBreak)
+TEST_P(Customer, EnterMovesOnFromTheAddressWithoutALineBreak)
 {
     reset(kTable, kThree);
     frmCustomer& w = shownWindow<frmCustomer>();
@@ -207,7 +235,7 @@ TEST_F(Customer, EnterMovesOnFromTheAddressWithoutALineBreak)
     EXPECT_TRUE(w.txtFieldData(3).HasFocus());
 }
 
-TEST_F(Customer, CtrlEnterBreaksTheAddressIntoLinesThatAreSaved)
+TEST_P(Customer, CtrlEnterBreaksTheAddressIntoLinesThatAreSaved)
 {
     reset(kTable, kThree);
     frmCustomer& w = shownWindow<frmCustomer>();
@@ -227,7 +255,7 @@ TEST_F(Customer, CtrlEnterBreaksTheAddressIntoLinesThatAreSaved)
     EXPECT_EQ(address.Text(), twoLines);
 }
 
-TEST_F(Customer, ClosingWhileAddingAsksAndNoKeepsTheTyping)
+TEST_P(Customer, ClosingWhileAddingAsksAndNoKeepsTheTyping)
 {
     frmCustomer& w = adding();
     show(w);
@@ -247,3 +275,5 @@ TEST_F(Customer, ClosingWhileAddingAsksAndNoKeepsTheTyping)
     forms::FormRegistry::instance().collect();
     EXPECT_EQ(stored(kTable, kColumns).size(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Customer, bothEngines(), engineCaseName);

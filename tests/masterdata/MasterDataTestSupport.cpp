@@ -14,8 +14,15 @@ namespace mastertest {
 
 void MasterDataFixture::SetUp()
 {
+    setUpOn(TestEngine::Sqlite);
+}
+
+void MasterDataFixture::setUpOn(TestEngine engine)
+{
     // The shipped schema and rows, the message catalogue beside them.
-    db = std::make_unique<CoreTestDatabase>(TestDatabase::programFolderWithRows());
+    TestDatabase::Options options = TestDatabase::programFolderWithRows();
+    options.engine = engine;
+    db = std::make_unique<CoreTestDatabase>(options);
     gIsAdmin = -1;
     dialogs = std::make_unique<forms::ScriptedDialogs>();
 }
@@ -39,8 +46,15 @@ void MasterDataFixture::reset(const QString& table, const QStringList& rows)
         gConnection->Execute(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, row));
 }
 
-void MasterDataFixture::refuseWrites(const QString& table, const QString& reason)
+void MasterDataFixture::refuseWrites(const QString& table, const QString& reason) const
 {
+    if (db->engine() == TestEngine::Postgres) {
+        db->run(QStringLiteral("CREATE FUNCTION refuse_%1() RETURNS trigger LANGUAGE plpgsql AS "
+                               "$$ BEGIN RAISE EXCEPTION '%2'; END $$;"
+                               "CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION refuse_%1()")
+                    .arg(table, reason));
+        return;
+    }
     const QString sql = QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, '%2'); END")
                             .arg(table, reason);
     sqlite3_exec(gConnection->handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);

@@ -37,8 +37,11 @@ struct SaveCase {
 
 class MasterDataFixture : public ::testing::Test {
 protected:
+    // The database on SQLite.
     void SetUp() override;
     void TearDown() override;
+    // The database on this engine.
+    void setUpOn(TestEngine engine);
 
     // `table` holds these rows and no others; the windows and messages of
     // the case before are gone.
@@ -81,7 +84,7 @@ protected:
     void expectMessage(QString& code);
 
     // From now on the database refuses to add rows to `table`, for this reason.
-    static void refuseWrites(const QString& table, const QString& reason);
+    void refuseWrites(const QString& table, const QString& reason) const;
     // Each stored row's fields of `columns`, "|" between them, in key order.
     static QStringList stored(const QString& table, const QString& columns);
     // A key pressed and let go where the focus is.
@@ -90,6 +93,17 @@ protected:
     std::unique_ptr<CoreTestDatabase> db;
     vb::ScriptedMsgBox msgs;
     std::unique_ptr<forms::ScriptedDialogs> dialogs;
+};
+
+// The same on both engines: a suite of it is value-parameterised over
+// bothEngines(), and its PostgreSQL cases skip without the test server.
+class EngineMasterDataFixture : public MasterDataFixture, public ::testing::WithParamInterface<TestEngine> {
+protected:
+    void SetUp() override
+    {
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        setUpOn(GetParam());
+    }
 };
 
 using recordtest::click;

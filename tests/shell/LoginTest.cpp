@@ -10,6 +10,8 @@
 #include "shell/frmMain.h"
 #include "shell/frmPsswd.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/DataLink.h"
+#include "platform/ado/ServerPassword.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -39,14 +42,17 @@ forms::ScriptedDialogs::Action typed(const QString& user, const QString& passwor
     };
 }
 
-struct LoginTest : ::testing::Test {
+// On both engines: the database file, or a database on the test server.
+struct LoginTest : ::testing::TestWithParam<TestEngine> {
     void SetUp() override
     {
-        folder.addUser(QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("ผู้ดูแลระบบ   "), true);
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        folder = std::make_unique<ShellTestFolder>(GetParam());
+        folder->addUser(QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("ผู้ดูแลระบบ   "), true);
         // A digest stored in lower case still matches.
-        folder.run(QStringLiteral("INSERT INTO LOGIN (USERNAME, ENCODE_PASSWORD, FULLNAME, Admin) SELECT 'somchai', "
-                                  "lower(ENCODE_PASSWORD), 'สมชาย ใจดี', 0 FROM LOGIN WHERE USERNAME = 'admin'"));
-        folder.run(QStringLiteral("UPDATE LOGIN SET ENCODE_PASSWORD = lower(ENCODE_PASSWORD) WHERE USERNAME = 'somchai'"));
+        folder->run(QStringLiteral("INSERT INTO LOGIN (USERNAME, ENCODE_PASSWORD, FULLNAME, Admin) SELECT 'somchai', "
+                                   "lower(ENCODE_PASSWORD), 'สมชาย ใจดี', 0 FROM LOGIN WHERE USERNAME = 'admin'"));
+        folder->run(QStringLiteral("UPDATE LOGIN SET ENCODE_PASSWORD = lower(ENCODE_PASSWORD) WHERE USERNAME = 'somchai'"));
         gAppVersion = QStringLiteral("1.0");
         gCmdLoginDone = 0;
         frmPsswd::setCommandLine(QString());
@@ -59,7 +65,9 @@ struct LoginTest : ::testing::Test {
     // Shows the main window: its load runs the login with the dialogs queued.
     frmMain& start() { return forms::Default<frmMain>(); }
 
-    ShellTestFolder folder;
+    bool onServer() const { return GetParam() == TestEngine::Postgres; }
+
+    std::unique_ptr<ShellTestFolder> folder;
     forms::ScriptedDialogs dialogs;
     vb::ScriptedMsgBox boxes;
 };
@@ -74,7 +82,7 @@ QStringList prompts(const vb::ScriptedMsgBox& boxes)
 
 }  // namespace
 
-TEST_F(LoginTest, TheRightPasswordOpensTheMainWindowWithTheUserInCaptionAndStatusBar)
+TEST_P(LoginTest, TheRightPasswordOpensTheMainWindowWithTheUserInCaptionAndStatusBar)
 {
     dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("secret")));
     frmMain& main = start();
@@ -92,7 +100,7 @@ TEST_F(LoginTest, TheRightPasswordOpensTheMainWindowWithTheUserInCaptionAndStatu
     EXPECT_FALSE(main.MenuItem(QStringLiteral("about(1)"))->Icon().IsEmpty());
 }
 
-TEST_F(LoginTest, TwoWrongPasswordsAreReportedAndTheThirdTryMayStillSucceed)
+TEST_P(LoginTest, TwoWrongPasswordsAreReportedAndTheThirdTryMayStillSucceed)
 {
     dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("wrong")))
         .modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("Secret")))
@@ -103,7 +111,7 @@ TEST_F(LoginTest, TwoWrongPasswordsAreReportedAndTheThirdTryMayStillSucceed)
     EXPECT_TRUE(main.Caption().endsWith(QStringLiteral(" [ ผู้ดูแลระบบ ] ")));
 }
 
-TEST_F(LoginTest, ThreeUnknownUsersEndTheProgramSilentlyAfterUnloadingTheMainWindow)
+TEST_P(LoginTest, ThreeUnknownUsersEndTheProgramSilentlyAfterUnloadingTheMainWindow)
 {
     // An apostrophe is part of a name like any letter: no such user.
     dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("o'brien"), QStringLiteral("x")))
@@ -117,7 +125,7 @@ TEST_F(LoginTest, ThreeUnknownUsersEndTheProgramSilentlyAfterUnloadingTheMainWin
     EXPECT_EQ(gConnection->State(), ado::adStateClosed);
 }
 
-TEST_F(LoginTest, ThreeWrongPasswordsEndTheProgramAfterThreeMessages)
+TEST_P(LoginTest, ThreeWrongPasswordsEndTheProgramAfterThreeMessages)
 {
     for (int i = 0; i < 3; ++i)
         dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("somchai"), QStringLiteral("nope")));
@@ -125,7 +133,7 @@ TEST_F(LoginTest, ThreeWrongPasswordsEndTheProgramAfterThreeMessages)
     EXPECT_EQ(prompts(boxes), (QStringList{kWrongPassword, kWrongPassword, kWrongPassword}));
 }
 
-TEST_F(LoginTest, TheUserNameMatchesInAnyCaseAndIsShownAsTyped)
+TEST_P(LoginTest, TheUserNameMatchesInAnyCaseAndIsShownAsTyped)
 {
     dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("SomChai"), QStringLiteral("secret")));
     frmMain& main = start();
@@ -138,9 +146,9 @@ TEST_F(LoginTest, TheUserNameMatchesInAnyCaseAndIsShownAsTyped)
     EXPECT_TRUE(main.mnuStore(2).Visible());
 }
 
-TEST_F(LoginTest, AnEmptyCompanyTableIsReportedOnceAndTheWindowOpens)
+TEST_P(LoginTest, AnEmptyCompanyTableIsReportedOnceAndTheWindowOpens)
 {
-    folder.run(QStringLiteral("DELETE FROM Company"));
+    folder->run(QStringLiteral("DELETE FROM Company"));
     dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("secret")));
     frmMain& main = start();
     main.Show();
@@ -149,7 +157,7 @@ TEST_F(LoginTest, AnEmptyCompanyTableIsReportedOnceAndTheWindowOpens)
     EXPECT_TRUE(main.IsLoaded());
 }
 
-TEST_F(LoginTest, TheCommandLineLogsInOnceWithoutTyping)
+TEST_P(LoginTest, TheCommandLineLogsInOnceWithoutTyping)
 {
     frmPsswd::setCommandLine(QStringLiteral("admin secret"));
     dialogs.modal(QStringLiteral("frmPsswd"));
@@ -164,7 +172,7 @@ TEST_F(LoginTest, TheCommandLineLogsInOnceWithoutTyping)
 // The command line login blanks the password in the process's own
 // arguments. Only a process started with it shows it: the test runs itself
 // again as "<test> --gtest_filter=… admin s3cret-pw".
-TEST_F(LoginTest, TheCommandLinePasswordLeavesTheProcessListWithAWarning)
+TEST_P(LoginTest, TheCommandLinePasswordLeavesTheProcessListWithAWarning)
 {
     const char* const childVariable = "KESTROVA_LOGIN_CHILD";
     const QByteArray password = "s3cret-pw";
@@ -173,7 +181,7 @@ TEST_F(LoginTest, TheCommandLinePasswordLeavesTheProcessListWithAWarning)
         return file.open(QIODevice::ReadOnly) ? file.readAll().split('\0') : QList<QByteArray>();
     };
     if (std::getenv(childVariable)) {
-        folder.run(QStringLiteral("UPDATE LOGIN SET ENCODE_PASSWORD = '%1' WHERE USERNAME = 'admin'")
+        folder->run(QStringLiteral("UPDATE LOGIN SET ENCODE_PASSWORD = '%1' WHERE USERNAME = 'admin'")
                        .arg(HashPassword(QString::fromLatin1(password))));
         ASSERT_TRUE(ownArguments().contains(password));
         frmPsswd::setCommandLine(QStringLiteral("admin ") + QString::fromLatin1(password));
@@ -185,9 +193,10 @@ TEST_F(LoginTest, TheCommandLinePasswordLeavesTheProcessListWithAWarning)
         EXPECT_TRUE(ownArguments().contains("admin"));
         return;
     }
+    // This very case (its engine too) again, in the child.
+    const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();
     const childtest::ChildRun run = childtest::RunTestAsChild(
-        childVariable, "LoginTest.TheCommandLinePasswordLeavesTheProcessListWithAWarning",
-        "admin " + password.toStdString());
+        childVariable, std::string(self->test_suite_name()) + "." + self->name(), "admin " + password.toStdString());
     const std::string& output = run.output;
     EXPECT_TRUE(run.passed) << output;
     EXPECT_NE(output.find("warning: the password given on the command line was visible to other users"),
@@ -195,7 +204,7 @@ TEST_F(LoginTest, TheCommandLinePasswordLeavesTheProcessListWithAWarning)
         << output;
 }
 
-TEST_F(LoginTest, ATypedPasswordWarnsOfNothing)
+TEST_P(LoginTest, ATypedPasswordWarnsOfNothing)
 {
     // The password is not on this process's command line: nothing to blank.
     testing::internal::CaptureStderr();
@@ -207,10 +216,10 @@ TEST_F(LoginTest, ATypedPasswordWarnsOfNothing)
 
 // A row written before password hashes holds the legacy digest: it still
 // logs in, and that login replaces it with a salted hash.
-TEST_F(LoginTest, ALegacyDigestLogsInAndIsReplacedByAPasswordHash)
+TEST_P(LoginTest, ALegacyDigestLogsInAndIsReplacedByAPasswordHash)
 {
     auto stored = [&](const char* user) {
-        return folder.scalar(QStringLiteral("SELECT ENCODE_PASSWORD FROM LOGIN WHERE USERNAME = '%1'")
+        return folder->scalar(QStringLiteral("SELECT ENCODE_PASSWORD FROM LOGIN WHERE USERNAME = '%1'")
                                  .arg(QString::fromLatin1(user)));
     };
     const QString legacyAdmin = stored("admin");
@@ -238,20 +247,25 @@ TEST_F(LoginTest, ALegacyDigestLogsInAndIsReplacedByAPasswordHash)
     EXPECT_EQ(stored("admin"), upgraded);
 }
 
-TEST_F(LoginTest, AFailedUpgradeStillLogsIn)
+TEST_P(LoginTest, AFailedUpgradeStillLogsIn)
 {
     // A trigger refuses every change of LOGIN, as a database that cannot be written would.
-    folder.run(QStringLiteral("CREATE TRIGGER NoChange BEFORE UPDATE ON LOGIN BEGIN SELECT RAISE(ABORT, 'read only'); END"));
+    if (onServer())
+        folder->run(QStringLiteral(
+            "CREATE FUNCTION no_change() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'read only'; END $$;"
+            "CREATE TRIGGER NoChange BEFORE UPDATE ON LOGIN FOR EACH ROW EXECUTE FUNCTION no_change()"));
+    else
+        folder->run(QStringLiteral("CREATE TRIGGER NoChange BEFORE UPDATE ON LOGIN BEGIN SELECT RAISE(ABORT, 'read only'); END"));
     dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("secret")));
     frmMain& main = start();
     main.Show();
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_TRUE(main.Caption().endsWith(QStringLiteral(" [ ผู้ดูแลระบบ ] ")));
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT ENCODE_PASSWORD FROM LOGIN WHERE USERNAME = 'admin'")),
+    EXPECT_EQ(folder->scalar(QStringLiteral("SELECT ENCODE_PASSWORD FROM LOGIN WHERE USERNAME = 'admin'")),
               EncodePassword(QStringLiteral("secret")));
 }
 
-TEST_F(LoginTest, AWrongCommandLineIsOneAttemptAndTheDialogThenWaitsForTyping)
+TEST_P(LoginTest, AWrongCommandLineIsOneAttemptAndTheDialogThenWaitsForTyping)
 {
     frmPsswd::setCommandLine(QStringLiteral("admin wrong"));
     QStringList boxesAtSecondShowing;
@@ -267,7 +281,7 @@ TEST_F(LoginTest, AWrongCommandLineIsOneAttemptAndTheDialogThenWaitsForTyping)
     EXPECT_EQ(dialogs.pending(), 0);
 }
 
-TEST_F(LoginTest, OnlyTwoWordsWithOneBlankAreACommandLineLogin)
+TEST_P(LoginTest, OnlyTwoWordsWithOneBlankAreACommandLineLogin)
 {
     for (const QString& command : {QStringLiteral("admin  secret"), QStringLiteral("admin secret more"),
                                    QStringLiteral("admin"), QString()}) {
@@ -284,7 +298,7 @@ TEST_F(LoginTest, OnlyTwoWordsWithOneBlankAreACommandLineLogin)
     }
 }
 
-TEST_F(LoginTest, EmptyBoxesAreRefusedWithTheirMessagesAndTheDialogStays)
+TEST_P(LoginTest, EmptyBoxesAreRefusedWithTheirMessagesAndTheDialogStays)
 {
     QStringList codes;
     auto read = [&](forms::Form& f) {
@@ -311,7 +325,7 @@ TEST_F(LoginTest, EmptyBoxesAreRefusedWithTheirMessagesAndTheDialogStays)
     EXPECT_EQ(prompts(boxes), QStringList{kWrongPassword});
 }
 
-TEST_F(LoginTest, EnterMovesOnFromTheUserBoxAndAcceptsInThePasswordBox)
+TEST_P(LoginTest, EnterMovesOnFromTheUserBoxAndAcceptsInThePasswordBox)
 {
     dialogs.modal(QStringLiteral("frmPsswd"), [](forms::Form& f) {
         auto& d = static_cast<frmPsswd&>(f);
@@ -329,7 +343,7 @@ TEST_F(LoginTest, EnterMovesOnFromTheUserBoxAndAcceptsInThePasswordBox)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-TEST_F(LoginTest, CancelUnloadsTheMainWindowAndEndsTheProgram)
+TEST_P(LoginTest, CancelUnloadsTheMainWindowAndEndsTheProgram)
 {
     dialogs.modal(QStringLiteral("frmPsswd"), [](forms::Form& f) { static_cast<frmPsswd&>(f).cmdCancel.Click(); });
     frmMain& main = start();
@@ -338,24 +352,41 @@ TEST_F(LoginTest, CancelUnloadsTheMainWindowAndEndsTheProgram)
     EXPECT_EQ(gConnection->State(), ado::adStateClosed);
 }
 
-TEST_F(LoginTest, ClosingTheDialogWithoutOKEndsTheProgram)
+TEST_P(LoginTest, ClosingTheDialogWithoutOKEndsTheProgram)
 {
     dialogs.modal(QStringLiteral("frmPsswd"), [](forms::Form& f) { forms::Unload(f, forms::vbFormControlMenu); });
     EXPECT_THROW(start().Show(), ProgramEndRequest);
 }
 
-TEST_F(LoginTest, AStartThatCannotOpenTheDatabaseSaysWhyAndEnds)
+TEST_P(LoginTest, AStartThatCannotOpenTheDatabaseSaysWhyAndEnds)
 {
-    QFile::remove(folder.filePath(QStringLiteral("datalink.udl")));
+    QFile::remove(folder->filePath(QStringLiteral("datalink.udl")));
     EXPECT_THROW(start().Show(), ProgramEndRequest);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(boxes.last().prompt.contains(QStringLiteral("datalink.udl"))) << boxes.last().prompt.toStdString();
     EXPECT_EQ(dialogs.pending(), 0);
 }
 
-TEST_F(LoginTest, AFailedUpgradeIsReportedAndTheLoginFollows)
+TEST_P(LoginTest, ADatabaseThatIsNotThereIsToldWithoutThePasswordAndTheStartEnds)
 {
-    folder.run(QStringLiteral("DROP INDEX InvoiceNo; INSERT INTO Invoice (InvoiceNo) VALUES ('IV-1'), ('IV-1')"));
+    // The data link names a database file, or a server database, that does not exist.
+    const QString password = QStringLiteral("Pw;of=the-server");
+    ado::saveServerPassword(password);
+    ado::DataLink link = ado::DataLink::read(folder->dataLinkPath());
+    const QString missing = onServer() ? QStringLiteral("kestrova_no_such_database") : folder->filePath(QStringLiteral("Missing.db"));
+    link.setProperty(onServer() ? QStringLiteral("Initial Catalog") : QStringLiteral("Data Source"), missing);
+    link.write(folder->dataLinkPath());
+    EXPECT_THROW(start().Show(), ProgramEndRequest);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const QString shown = boxes.last().prompt;
+    EXPECT_TRUE(shown.contains(missing)) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(password)) << shown.toStdString();
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_P(LoginTest, AFailedUpgradeIsReportedAndTheLoginFollows)
+{
+    folder->run(QStringLiteral("DROP INDEX InvoiceNo; INSERT INTO Invoice (InvoiceNo) VALUES ('IV-1'), ('IV-1')"));
     dialogs.modal(QStringLiteral("frmPsswd"), typed(QStringLiteral("admin"), QStringLiteral("secret")));
     frmMain& main = start();
     main.Show();
@@ -364,3 +395,5 @@ TEST_F(LoginTest, AFailedUpgradeIsReportedAndTheLoginFollows)
     EXPECT_EQ(boxes.last().style & 0xF0, vb::vbExclamation);
     EXPECT_TRUE(main.IsLoaded());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, LoginTest, bothEngines(), engineCaseName);

@@ -20,14 +20,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
-struct UserMaintenanceTest : ::testing::Test {
-    UserMaintenanceTest()
+// On both engines: the database file, or a database on the test server.
+struct UserMaintenanceTest : ::testing::TestWithParam<TestEngine> {
+    void SetUp() override
     {
-        folder.addUser(QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("ผู้ดูแลระบบ"), true);
-        folder.addUser(QStringLiteral("somchai"), QStringLiteral("pw1"), QStringLiteral("สมชาย"), false);
-        folder.openConnection();
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        folder = std::make_unique<ShellTestFolder>(GetParam());
+        folder->addUser(QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("ผู้ดูแลระบบ"), true);
+        folder->addUser(QStringLiteral("somchai"), QStringLiteral("pw1"), QStringLiteral("สมชาย"), false);
+        folder->openConnection();
         window = &forms::Default<frmUser>();
         window->Show();
     }
@@ -35,9 +40,16 @@ struct UserMaintenanceTest : ::testing::Test {
 
     void click(const QString& key) { window->Toolbar.ButtonClick(window->Toolbar.Buttons(key)); }
     bool offered(const QString& key) { return window->Toolbar.Buttons(key).Enabled(); }
+    // Every user name stored, in order, "," between them.
+    QString userNames() const
+    {
+        return folder->scalar(GetParam() == TestEngine::Postgres
+                                  ? QStringLiteral("SELECT string_agg(USERNAME, ',' ORDER BY USERNAME) FROM LOGIN")
+                                  : QStringLiteral("SELECT group_concat(USERNAME) FROM LOGIN"));
+    }
     QString digestOf(const QString& user) const
     {
-        return folder.scalar(QStringLiteral("SELECT ENCODE_PASSWORD FROM LOGIN WHERE USERNAME = '%1'").arg(user));
+        return folder->scalar(QStringLiteral("SELECT ENCODE_PASSWORD FROM LOGIN WHERE USERNAME = '%1'").arg(user));
     }
     // The user's row holds a salted hash of the password, never the legacy digest.
     ::testing::AssertionResult storesHashOf(const QString& user, const QString& password) const
@@ -66,7 +78,7 @@ struct UserMaintenanceTest : ::testing::Test {
         });
     }
 
-    ShellTestFolder folder;
+    std::unique_ptr<ShellTestFolder> folder;
     forms::ScriptedDialogs dialogs;
     vb::ScriptedMsgBox boxes;
     frmUser* window = nullptr;
@@ -74,7 +86,7 @@ struct UserMaintenanceTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(UserMaintenanceTest, ANewUserIsSavedWithTheDigestAndCanThenLogIn)
+TEST_P(UserMaintenanceTest, ANewUserIsSavedWithTheDigestAndCanThenLogIn)
 {
     EXPECT_FALSE(window->txtLevelData(101).Visible());
     EXPECT_EQ(window->Caption().contains(QStringLiteral("ข้อมูลผู้ใช้งานระบบ")), true);
@@ -86,7 +98,7 @@ TEST_F(UserMaintenanceTest, ANewUserIsSavedWithTheDigestAndCanThenLogIn)
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_FALSE(window->txtLevelData(101).Visible());
     EXPECT_TRUE(storesHashOf(QStringLiteral("malee"), QStringLiteral("pw2")));
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT Admin FROM LOGIN WHERE USERNAME = 'malee'")), QStringLiteral("0"));
+    EXPECT_EQ(folder->scalar(QStringLiteral("SELECT Admin FROM LOGIN WHERE USERNAME = 'malee'")), QStringLiteral("0"));
     forms::FormRegistry::instance().clear();
 
     gCmdLoginDone = 0;
@@ -99,7 +111,7 @@ TEST_F(UserMaintenanceTest, ANewUserIsSavedWithTheDigestAndCanThenLogIn)
     EXPECT_FALSE(main.mnuStore(2).Enabled());
 }
 
-TEST_F(UserMaintenanceTest, APasswordAsLongAsTheLoginBoxTakesIsKeptWholeAndLogsIn)
+TEST_P(UserMaintenanceTest, APasswordAsLongAsTheLoginBoxTakesIsKeptWholeAndLogsIn)
 {
     const QString password = QStringLiteral("Fifteen-chars-1");
     ASSERT_EQ(password.size(), kPasswordMaxLength);
@@ -135,7 +147,7 @@ TEST_F(UserMaintenanceTest, APasswordAsLongAsTheLoginBoxTakesIsKeptWholeAndLogsI
     EXPECT_TRUE(main.Caption().endsWith(QStringLiteral(" [ มาลี ดีใจ ] "))) << qPrintable(main.Caption());
 }
 
-TEST_F(UserMaintenanceTest, TheChecksBeforeASaveRefuseWithTheirMessagesAndKeepTheWindowAdding)
+TEST_P(UserMaintenanceTest, TheChecksBeforeASaveRefuseWithTheirMessagesAndKeepTheWindowAdding)
 {
     struct Case {
         const char* user;
@@ -161,10 +173,10 @@ TEST_F(UserMaintenanceTest, TheChecksBeforeASaveRefuseWithTheirMessagesAndKeepTh
         EXPECT_TRUE(offered(QStringLiteral("Save")));
         EXPECT_TRUE(window->txtLevelData(101).Visible());
     }
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT count(*) FROM LOGIN")), QStringLiteral("2"));
+    EXPECT_EQ(folder->scalar(QStringLiteral("SELECT count(*) FROM LOGIN")), QStringLiteral("2"));
 }
 
-TEST_F(UserMaintenanceTest, EditingKeepsThePasswordUnlessANewOneIsTyped)
+TEST_P(UserMaintenanceTest, EditingKeepsThePasswordUnlessANewOneIsTyped)
 {
     click(QStringLiteral("LastRecord"));
     ASSERT_EQ(window->txtFieldData(0).Text(), QStringLiteral("somchai"));
@@ -174,7 +186,7 @@ TEST_F(UserMaintenanceTest, EditingKeepsThePasswordUnlessANewOneIsTyped)
     type(QString(), QStringLiteral("สมชาย ใหม่"), QString(), QString());
     click(QStringLiteral("Save"));
     EXPECT_EQ(digestOf(QStringLiteral("somchai")), before);
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT FULLNAME FROM LOGIN WHERE USERNAME = 'somchai'")),
+    EXPECT_EQ(folder->scalar(QStringLiteral("SELECT FULLNAME FROM LOGIN WHERE USERNAME = 'somchai'")),
               QStringLiteral("สมชาย ใหม่"));
 
     // Only the confirmation typed: refused, still editing.
@@ -192,7 +204,7 @@ TEST_F(UserMaintenanceTest, EditingKeepsThePasswordUnlessANewOneIsTyped)
     EXPECT_FALSE(window->txtLevelData(101).Visible());
 }
 
-TEST_F(UserMaintenanceTest, TheAdministratorCannotBeDeletedByAnyPath)
+TEST_P(UserMaintenanceTest, TheAdministratorCannotBeDeletedByAnyPath)
 {
     click(QStringLiteral("FirstRecord"));
     ASSERT_EQ(window->txtFieldData(0).Text(), QStringLiteral("admin"));
@@ -214,18 +226,18 @@ TEST_F(UserMaintenanceTest, TheAdministratorCannotBeDeletedByAnyPath)
     click(QStringLiteral("Delete"));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.last().prompt, QStringLiteral("ผู้ใช้งาน admin ลบออกจากระบบไม่ได้"));
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT count(*) FROM LOGIN WHERE USERNAME = 'admin'")), QStringLiteral("1"));
+    EXPECT_EQ(folder->scalar(QStringLiteral("SELECT count(*) FROM LOGIN WHERE USERNAME = 'admin'")), QStringLiteral("1"));
     click(QStringLiteral("Cancel"));
 
     // Another user goes.
     click(QStringLiteral("LastRecord"));
     boxes.answer(vb::vbYes);
     click(QStringLiteral("Delete"));
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT group_concat(USERNAME) FROM LOGIN")), QStringLiteral("admin"));
+    EXPECT_EQ(userNames(), QStringLiteral("admin"));
     EXPECT_FALSE(offered(QStringLiteral("Delete")));
 }
 
-TEST_F(UserMaintenanceTest, AWriteTheDatabaseRefusesKeepsTheUserBeingAdded)
+TEST_P(UserMaintenanceTest, AWriteTheDatabaseRefusesKeepsTheUserBeingAdded)
 {
     click(QStringLiteral("Add"));
     // A full name longer than its column.
@@ -241,7 +253,7 @@ TEST_F(UserMaintenanceTest, AWriteTheDatabaseRefusesKeepsTheUserBeingAdded)
     EXPECT_TRUE(storesHashOf(QStringLiteral("malee"), QStringLiteral("pw2")));
 }
 
-TEST_F(UserMaintenanceTest, ClosingWhileAddingAsksAndNoKeepsTheTyping)
+TEST_P(UserMaintenanceTest, ClosingWhileAddingAsksAndNoKeepsTheTyping)
 {
     click(QStringLiteral("Add"));
     type(QStringLiteral("malee"), QStringLiteral("มาลี ดีใจ"), QStringLiteral("pw2"), QStringLiteral("pw2"));
@@ -254,7 +266,7 @@ TEST_F(UserMaintenanceTest, ClosingWhileAddingAsksAndNoKeepsTheTyping)
     EXPECT_EQ(window->txtFieldData(0).Text(), QStringLiteral("malee"));
     // The typing is still there to be saved.
     click(QStringLiteral("Save"));
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT FULLNAME FROM LOGIN WHERE USERNAME = 'malee'")),
+    EXPECT_EQ(folder->scalar(QStringLiteral("SELECT FULLNAME FROM LOGIN WHERE USERNAME = 'malee'")),
               QStringLiteral("มาลี ดีใจ"));
 
     // Editing, Yes: closed, the row as it was.
@@ -264,6 +276,8 @@ TEST_F(UserMaintenanceTest, ClosingWhileAddingAsksAndNoKeepsTheTyping)
     forms::qtWidget(*window)->window()->close();
     EXPECT_FALSE(window->IsLoaded());
     forms::FormRegistry::instance().collect();
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT FULLNAME FROM LOGIN WHERE USERNAME = 'malee'")),
+    EXPECT_EQ(folder->scalar(QStringLiteral("SELECT FULLNAME FROM LOGIN WHERE USERNAME = 'malee'")),
               QStringLiteral("มาลี ดีใจ"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, UserMaintenanceTest, bothEngines(), engineCaseName);
