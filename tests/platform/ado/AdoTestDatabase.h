@@ -11,6 +11,13 @@ class AdoTestDatabase : public TestDatabase {
 public:
     explicit AdoTestDatabase(const QString& schemaSql = {}, TestEngine engine = TestEngine::Sqlite);
 
+    // SQL for run() and scalar() where the engines' words differ: the first
+    // text on SQLite, the second on PostgreSQL.
+    QString sql(const QString& sqlite, const QString& postgres) const
+    {
+        return engine() == TestEngine::Sqlite ? sqlite : postgres;
+    }
+
     // A table with a column of every type the schema uses, and three rows:
     // A-001 (all filled), a-002 (Nulls), B-003.
     static QString invoiceSchema();

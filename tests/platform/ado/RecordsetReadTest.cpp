@@ -7,19 +7,25 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace ado;
 
 namespace {
 
-class RecordsetRead : public ::testing::Test {
+class RecordsetRead : public ::testing::TestWithParam<TestEngine> {
 protected:
-    RecordsetRead() : db(AdoTestDatabase::invoiceSchema())
+    void SetUp() override
     {
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        db = std::make_unique<AdoTestDatabase>(AdoTestDatabase::invoiceSchema(), GetParam());
         connection.setCursorLocation(adUseClient);
-        connection.Open(db.connectionString());
+        connection.Open(db->connectionString());
     }
 
-    AdoTestDatabase db;
+    bool onServer() const { return GetParam() == TestEngine::Postgres; }
+
+    std::unique_ptr<AdoTestDatabase> db;
     Connection connection;
 };
 
@@ -38,7 +44,7 @@ QStringList invoiceNumbers(Recordset& rs)
 
 }  // namespace
 
-TEST_F(RecordsetRead, FieldsReportTheTypeCodesAndSizesOfTheirColumns)
+TEST_P(RecordsetRead, FieldsReportTheTypeCodesAndSizesOfTheirColumns)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM Invoice WHERE 1 = 0"), connection, adOpenKeyset,
@@ -72,7 +78,7 @@ TEST_F(RecordsetRead, FieldsReportTheTypeCodesAndSizesOfTheirColumns)
     EXPECT_EQ(errorNumberOf([&] { rs.Fields(13); }), AdoErr::ItemNotFound);
 }
 
-TEST_F(RecordsetRead, ExpressionColumnsAreTypedByTheirValues)
+TEST_P(RecordsetRead, ExpressionColumnsAreTypedByTheirValues)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT count(*) AS n, sum(Rate) AS r, max(Qty) AS q, "
@@ -88,7 +94,7 @@ TEST_F(RecordsetRead, ExpressionColumnsAreTypedByTheirValues)
     EXPECT_NE(errorNumberOf([&] { rs.setValue(0, 4); }), 0);
 }
 
-TEST_F(RecordsetRead, ValuesComeAsTheKindsOfTheirTypes)
+TEST_P(RecordsetRead, ValuesComeAsTheKindsOfTheirTypes)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM Invoice ORDER BY InvoiceId"), connection, adOpenKeyset,
@@ -111,7 +117,7 @@ TEST_F(RecordsetRead, ValuesComeAsTheKindsOfTheirTypes)
     EXPECT_EQ(rs.value(QStringLiteral("Paid")), vb::Variant(false));
 }
 
-TEST_F(RecordsetRead, MovesStopAtEitherEndAndReportThePosition)
+TEST_P(RecordsetRead, MovesStopAtEitherEndAndReportThePosition)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT InvoiceNo FROM Invoice ORDER BY InvoiceId"), connection,
@@ -143,7 +149,7 @@ TEST_F(RecordsetRead, MovesStopAtEitherEndAndReportThePosition)
     EXPECT_EQ(errorNumberOf([&] { rs.setAbsolutePosition(4); }), AdoErr::InvalidArgument);
 }
 
-TEST_F(RecordsetRead, AnEmptyResultIsAtBothEnds)
+TEST_P(RecordsetRead, AnEmptyResultIsAtBothEnds)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM Invoice WHERE InvoiceNo = ?"), connection, adOpenKeyset,
@@ -158,7 +164,7 @@ TEST_F(RecordsetRead, AnEmptyResultIsAtBothEnds)
     EXPECT_EQ(errorNumberOf([&] { rs.Bookmark(); }), AdoErr::NoCurrentRecord);
 }
 
-TEST_F(RecordsetRead, BookmarksReturnToTheirRecordUntilTheRecordsAreReadAgain)
+TEST_P(RecordsetRead, BookmarksReturnToTheirRecordUntilTheRecordsAreReadAgain)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT InvoiceNo FROM Invoice ORDER BY InvoiceId"), connection,
@@ -183,7 +189,7 @@ TEST_F(RecordsetRead, BookmarksReturnToTheirRecordUntilTheRecordsAreReadAgain)
     EXPECT_EQ(errorNumberOf([&] { rs.setBookmark(vb::Variant()); }), AdoErr::InvalidArgument);
 }
 
-TEST_F(RecordsetRead, SortOrdersTheRecordsOnTheClient)
+TEST_P(RecordsetRead, SortOrdersTheRecordsOnTheClient)
 {
     struct Case {
         QString sort;
@@ -209,7 +215,8 @@ TEST_F(RecordsetRead, SortOrdersTheRecordsOnTheClient)
               AdoErr::InvalidArgument);
 }
 
-TEST_F(RecordsetRead, SortPutsThaiTextInDictionaryOrder)
+// An in-memory recordset: no engine under it.
+TEST(RecordsetRead, SortPutsThaiTextInDictionaryOrder)
 {
     // Leading vowels do not count first: "เก" files under ก, before "ขา".
     Recordset rs;
@@ -232,7 +239,7 @@ TEST_F(RecordsetRead, SortPutsThaiTextInDictionaryOrder)
     EXPECT_LT(names.indexOf(QStringLiteral("alpha")), names.indexOf(QStringLiteral("Zulu")));
 }
 
-TEST_F(RecordsetRead, ATableOpensByNameAndQueriesTakeBoundValues)
+TEST_P(RecordsetRead, ATableOpensByNameAndQueriesTakeBoundValues)
 {
     Recordset table;
     table.Open(QStringLiteral("Invoice"), connection, adOpenKeyset, adLockOptimistic,
@@ -255,7 +262,7 @@ TEST_F(RecordsetRead, ATableOpensByNameAndQueriesTakeBoundValues)
               AdoErr::ObjectClosed);
 }
 
-TEST_F(RecordsetRead, FieldNamesAreFoundInAnyCaseTheFirstOfEqualNamesWinning)
+TEST_P(RecordsetRead, FieldNamesAreFoundInAnyCaseTheFirstOfEqualNamesWinning)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT 'first' AS Code, 'second' AS CODE, 'third' AS Other"), connection, adOpenStatic,
@@ -267,3 +274,5 @@ TEST_F(RecordsetRead, FieldNamesAreFoundInAnyCaseTheFirstOfEqualNamesWinning)
     EXPECT_EQ(rs.Fields(1).Name(), QStringLiteral("CODE"));
     EXPECT_EQ(errorNumberOf([&] { rs.value(QStringLiteral("Missing")); }), AdoErr::ItemNotFound);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecordsetRead, bothEngines(), engineCaseName);
