@@ -18,6 +18,16 @@ public:
         return engine() == TestEngine::Sqlite ? sqlite : postgres;
     }
 
+    // How the names of tables and columns compare with the script's in what
+    // the engine reports (field names, messages): as written on SQLite;
+    // folded to lower case on a server, whose schema keeps them so. The
+    // program finds fields by name ignoring letter case and never reads
+    // their names back.
+    Qt::CaseSensitivity nameCase() const
+    {
+        return engine() == TestEngine::Sqlite ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    }
+
     // A table with a column of every type the schema uses, and three rows:
     // A-001 (all filled), a-002 (Nulls), B-003.
     static QString invoiceSchema();

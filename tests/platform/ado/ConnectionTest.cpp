@@ -219,7 +219,7 @@ TEST_P(Connections, ExecuteReportsEachKindOfFailureWithItsNumber)
         QString description;
         EXPECT_EQ(errorNumberOf([&] { c.Execute(k.sql, k.values); }, &description), k.number)
             << k.sql.toStdString();
-        EXPECT_TRUE(description.contains(k.says)) << description.toStdString();
+        EXPECT_TRUE(description.contains(k.says, db->nameCase())) << description.toStdString();
     }
     // The column probe of the schema upgrade runs when the column is there.
     EXPECT_EQ(c.Execute(QStringLiteral("select  count(ItemNo) from Item")), 0);

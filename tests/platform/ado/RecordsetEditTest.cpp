@@ -105,7 +105,7 @@ TEST_P(RecordsetEdit, AssignmentsThatDoNotFitTheFieldAreRefusedAndChangeNothing)
         EXPECT_EQ(errorNumberOf([&] { rs.setValue(QLatin1String(c.field), c.value); }, &description),
                   AdoErr::FieldValue)
             << c.field;
-        EXPECT_TRUE(description.contains(QLatin1String(c.field))) << description.toStdString();
+        EXPECT_TRUE(description.contains(QLatin1String(c.field), db->nameCase())) << description.toStdString();
         EXPECT_TRUE(description.contains(QLatin1String(c.says))) << description.toStdString();
     }
     EXPECT_EQ(rs.EditMode(), adEditNone);
@@ -191,7 +191,8 @@ TEST_P(RecordsetEdit, ADuplicateKeyFailsWithTheProviderNumberAndKeepsTheNewRowPe
     rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("b-003"));  // keys ignore letter case
     QString description;
     EXPECT_EQ(errorNumberOf([&] { rs.Update(); }, &description), AdoErr::ProviderFailure);
-    EXPECT_TRUE(description.contains(QStringLiteral("Invoice.InvoiceNo"))) << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("Invoice.InvoiceNo"), db->nameCase()))
+        << description.toStdString();
     EXPECT_EQ(rs.EditMode(), adEditAdd);
     EXPECT_EQ(rs.value(QStringLiteral("InvoiceNo")), vb::Variant(QStringLiteral("b-003")));
     // The controller's failure path: give up the change and go back.

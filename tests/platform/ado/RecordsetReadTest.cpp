@@ -62,12 +62,16 @@ TEST_P(RecordsetRead, FieldsReportTheTypeCodesAndSizesOfTheirColumns)
         {"IssuedOn", 7, 8, false},    {"PrintedAt", 135, 8, false},  {"Paid", 11, 2, false},
         {"DocDate", 202, 10, false},
     };
+    // A server keeps CHAR(n) as VARCHAR(n) and DATE as a timestamp (DATETIME):
+    // the shipped schema has neither, so no window meets a fixed-length text
+    // or a date-only column there.
+    const auto typeOnServer = [](int type) { return type == 129 ? 202 : type == 7 ? 135 : type; };
     ASSERT_EQ(rs.Fields().Count(), int(std::size(expected)));
     EXPECT_TRUE(rs.IsEOF() && rs.IsBOF());
     for (int i = 0; i < rs.Fields().Count(); ++i) {
         const Field f = rs.Fields(i);
-        EXPECT_EQ(f.Name(), QLatin1String(expected[i].name));
-        EXPECT_EQ(f.Type(), expected[i].type) << expected[i].name;
+        EXPECT_EQ(f.Name().compare(QLatin1String(expected[i].name), db->nameCase()), 0) << f.Name().toStdString();
+        EXPECT_EQ(f.Type(), onServer() ? typeOnServer(expected[i].type) : expected[i].type) << expected[i].name;
         EXPECT_EQ(f.DefinedSize(), expected[i].size) << expected[i].name;
         EXPECT_EQ(f.Properties(2).Value, vb::Variant(expected[i].autoNumber)) << expected[i].name;
     }
@@ -271,7 +275,7 @@ TEST_P(RecordsetRead, FieldNamesAreFoundInAnyCaseTheFirstOfEqualNamesWinning)
     EXPECT_EQ(rs.value(QStringLiteral("CODE")), vb::Variant(QStringLiteral("first")));
     EXPECT_EQ(rs.value(QStringLiteral("code")), vb::Variant(QStringLiteral("first")));
     EXPECT_EQ(rs.value(QStringLiteral("oTHER")), vb::Variant(QStringLiteral("third")));
-    EXPECT_EQ(rs.Fields(1).Name(), QStringLiteral("CODE"));
+    EXPECT_EQ(rs.Fields(1).Name().compare(QStringLiteral("CODE"), db->nameCase()), 0);
     EXPECT_EQ(errorNumberOf([&] { rs.value(QStringLiteral("Missing")); }), AdoErr::ItemNotFound);
 }
 

@@ -278,7 +278,7 @@ TEST_P(RowIdentityProcess, AWriteToARowReplacedOrChangedElsewhereFailsAndChanges
         const int number = writeThirdRow(db, table, QLatin1String(c.other), c.write, &description, &expected);
         EXPECT_EQ(number, AdoErr::ProviderFailure);
         EXPECT_TRUE(description.contains(QLatin1String(c.said))) << description.toStdString();
-        EXPECT_TRUE(description.contains(table)) << description.toStdString();
+        EXPECT_TRUE(description.contains(table, db.nameCase())) << description.toStdString();
         EXPECT_EQ(rowsOf(db, table).toStdString(), expected.toStdString());
     }
 }
