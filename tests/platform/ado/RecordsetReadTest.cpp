@@ -219,6 +219,46 @@ TEST_P(RecordsetRead, SortOrdersTheRecordsOnTheClient)
               AdoErr::InvalidArgument);
 }
 
+TEST_P(RecordsetRead, NullIsTheLowestValueInTheOrderOfAStatement)
+{
+    struct Case {
+        const char* sql;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {"SELECT InvoiceNo FROM Invoice ORDER BY CustName, InvoiceId", {"a-002", "B-003", "A-001"}},
+        {"SELECT InvoiceNo FROM Invoice ORDER BY CustName DESC", {"A-001", "B-003", "a-002"}},
+        {"SELECT InvoiceNo FROM Invoice ORDER BY Qty DESC", {"A-001", "B-003", "a-002"}},
+        {"SELECT InvoiceNo FROM Invoice ORDER BY Amount ASC", {"a-002", "B-003", "A-001"}},
+        {"SELECT InvoiceNo, IssuedOn FROM Invoice ORDER BY 2 DESC, 1", {"B-003", "A-001", "a-002"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Recordset rs;
+        rs.Open(QString::fromUtf8(c.sql), connection, adOpenStatic, adLockReadOnly);
+        EXPECT_EQ(invoiceNumbers(rs), c.order);
+    }
+    // A DISTINCT list comes sorted, Null first.
+    Recordset names;
+    names.Open(QStringLiteral("SELECT DISTINCT CustName FROM Invoice"), connection, adOpenStatic, adLockReadOnly);
+    ASSERT_EQ(names.RecordCount(), 3);
+    EXPECT_TRUE(names.value(0).isNull());
+    names.MoveLast();
+    EXPECT_EQ(names.value(0), vb::Variant(QStringLiteral("Somchai Co.")));
+}
+
+TEST_P(RecordsetRead, SumsAddWholeNumbersCurrencyAndDoubles)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT sum(Qty) AS q, sum(Amount) AS a, sum(Rate) AS r, sum(Copies) AS c FROM Invoice"),
+            connection, adOpenStatic, adLockReadOnly);
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("q"))), QStringLiteral("19"));
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("a"))), QStringLiteral("1244.5"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("r")).Type(), adDouble);
+    EXPECT_DOUBLE_EQ(vb::CDbl(rs.value(QStringLiteral("r"))), 0.07);
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("c"))), QStringLiteral("3"));
+}
+
 // An in-memory recordset: no engine under it.
 TEST(RecordsetRead, SortPutsThaiTextInDictionaryOrder)
 {
