@@ -239,10 +239,13 @@ QString JetTranslator::select(SelectRole role)
                 term += QLatin1String(" COLLATE ") + QLatin1String(ThaiCollation);
             // Null is the lowest value, as on the old engine and SQLite:
             // PostgreSQL puts it last going up and first going down.
-            if (m_tokens.acceptWord("desc"))
+            if (m_tokens.acceptWord("desc")) {
                 term += postgres() ? QLatin1String(" DESC NULLS LAST") : QLatin1String(" DESC");
-            else if (m_tokens.acceptWord("asc"); postgres())
-                term += QLatin1String(" NULLS FIRST");
+            } else {
+                m_tokens.acceptWord("asc");
+                if (postgres())
+                    term += QLatin1String(" NULLS FIRST");
+            }
             orderBy << term;
         } while (m_tokens.acceptSymbol(","));
     }
