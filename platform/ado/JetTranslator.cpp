@@ -237,10 +237,15 @@ QString JetTranslator::select(SelectRole role)
             if (postgres() ? key.kind == ValueKind::Text
                            : key.kind != ValueKind::Number && key.shape != Shape::Null)
                 term += QLatin1String(" COLLATE ") + QLatin1String(ThaiCollation);
-            if (m_tokens.acceptWord("desc"))
-                term += QLatin1String(" DESC");
-            else
+            // Null is the lowest value, as on the old engine and SQLite:
+            // PostgreSQL puts it last going up and first going down.
+            if (m_tokens.acceptWord("desc")) {
+                term += postgres() ? QLatin1String(" DESC NULLS LAST") : QLatin1String(" DESC");
+            } else {
                 m_tokens.acceptWord("asc");
+                if (postgres())
+                    term += QLatin1String(" NULLS FIRST");
+            }
             orderBy << term;
         } while (m_tokens.acceptSymbol(","));
     }
@@ -301,7 +306,7 @@ QString JetTranslator::select(SelectRole role)
         // (PostgreSQL reads "1 COLLATE ..." as a constant, not a position:
         // there the items carry their collation.)
         for (size_t i = 1; i <= items.size(); ++i)
-            orderBy << (postgres() ? QString::number(i)
+            orderBy << (postgres() ? QString::number(i) + QLatin1String(" NULLS FIRST")
                                    : QString::number(i) + QLatin1String(" COLLATE ") + QLatin1String(ThaiCollation));
     }
     if (!orderBy.isEmpty())

@@ -515,6 +515,22 @@ CREATE OR REPLACE FUNCTION jet_sum_step(state numeric, v numeric) RETURNS numeri
 LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN v IS NULL THEN state ELSE coalesce(state, 0) + v END $$;
 CREATE OR REPLACE AGGREGATE jet_sum(text) (SFUNC = jet_sum_step, STYPE = numeric);
 CREATE OR REPLACE AGGREGATE jet_sum(numeric) (SFUNC = jet_sum_step, STYPE = numeric);
+-- A double column's sum is a double (the server turns a double into numeric
+-- only on assignment, so jet_sum(numeric) does not take it). Whole numbers
+-- have forms of their own, or they would take the double's (the preferred
+-- type of their category) and no longer add exactly.
+CREATE OR REPLACE FUNCTION jet_sum_step(state double precision, v double precision) RETURNS double precision
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN v IS NULL THEN state ELSE coalesce(state, 0) + v END $$;
+CREATE OR REPLACE AGGREGATE jet_sum(double precision) (SFUNC = jet_sum_step, STYPE = double precision);
+CREATE OR REPLACE FUNCTION jet_sum_step(state numeric, v bigint) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN v IS NULL THEN state ELSE coalesce(state, 0) + v END $$;
+CREATE OR REPLACE AGGREGATE jet_sum(bigint) (SFUNC = jet_sum_step, STYPE = numeric);
+CREATE OR REPLACE FUNCTION jet_sum_step(state numeric, v integer) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN v IS NULL THEN state ELSE coalesce(state, 0) + v END $$;
+CREATE OR REPLACE AGGREGATE jet_sum(integer) (SFUNC = jet_sum_step, STYPE = numeric);
+CREATE OR REPLACE FUNCTION jet_sum_step(state numeric, v smallint) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN v IS NULL THEN state ELSE coalesce(state, 0) + v END $$;
+CREATE OR REPLACE AGGREGATE jet_sum(smallint) (SFUNC = jet_sum_step, STYPE = numeric);
 
 -- The value of a scalar subquery, which must find one row at most.
 CREATE OR REPLACE FUNCTION jet_single_step(state anyarray, v anyelement) RETURNS anyarray

@@ -11,6 +11,23 @@ class AdoTestDatabase : public TestDatabase {
 public:
     explicit AdoTestDatabase(const QString& schemaSql = {}, TestEngine engine = TestEngine::Sqlite);
 
+    // SQL for run() and scalar() where the engines' words differ: the first
+    // text on SQLite, the second on PostgreSQL.
+    QString sql(const QString& sqlite, const QString& postgres) const
+    {
+        return engine() == TestEngine::Sqlite ? sqlite : postgres;
+    }
+
+    // How the names of tables and columns compare with the script's in what
+    // the engine reports (field names, messages): as written on SQLite;
+    // folded to lower case on a server, whose schema keeps them so. The
+    // program finds fields by name ignoring letter case and never reads
+    // their names back.
+    Qt::CaseSensitivity nameCase() const
+    {
+        return engine() == TestEngine::Sqlite ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    }
+
     // A table with a column of every type the schema uses, and three rows:
     // A-001 (all filled), a-002 (Nulls), B-003.
     static QString invoiceSchema();

@@ -1,6 +1,7 @@
 #include "AdoTestDatabase.h"
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/DataLink.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/SharedDatabase.h"
 #include "platform/os/App.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+
+#include <memory>
 
 using namespace ado;
 
@@ -35,25 +38,48 @@ void inFolder(const QString& folder, F step)
     os::SetCurrentFolder(before);
 }
 
+// The suites run on both engines: the test database made in SetUp, after
+// the PostgreSQL cases without a server are skipped.
+class Connections : public ::testing::TestWithParam<TestEngine> {
+protected:
+    void SetUp() override
+    {
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        db = std::make_unique<AdoTestDatabase>(kTable, GetParam());
+    }
+
+    bool onServer() const { return GetParam() == TestEngine::Postgres; }
+
+    std::unique_ptr<AdoTestDatabase> db;
+};
+
 }  // namespace
 
-TEST(Connection, OpensFromEveryFormOfConnectionString)
+TEST_P(Connections, OpensFromEveryFormOfConnectionString)
 {
-    AdoTestDatabase db(kTable);
-    QString windowsStyle = db.connectionString();
+    QString windowsStyle = db->connectionString();
     windowsStyle.replace(QStringLiteral("/datalink.udl"), QStringLiteral("\\datalink.udl"));
-    const QString direct = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=")
-                           + db.databasePath() + QStringLiteral(";Mode=Share Deny None");
-    const QString bare = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Kestrova.db");
-    for (const QString& text : {db.connectionString(), windowsStyle,
-                                QStringLiteral("File Name=") + db.dataLinkPath(),
-                                QStringLiteral("FILE NAME=datalink.udl"), direct, bare}) {
-        inFolder(db.folder(), [&] {
+    QStringList texts = {db->connectionString(), windowsStyle, QStringLiteral("File Name=") + db->dataLinkPath(),
+                         QStringLiteral("FILE NAME=datalink.udl")};
+    // Init strings of their own: the data link's (a server's), or a file's
+    // by its path or relative to the current folder.
+    if (onServer())
+        texts << DataLink::read(db->dataLinkPath()).displayString();
+    else
+        texts << QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + db->databasePath()
+                     + QStringLiteral(";Mode=Share Deny None")
+              << QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Kestrova.db");
+    for (const QString& text : texts) {
+        inFolder(db->folder(), [&] {
             Connection c;
             c.setCursorLocation(adUseClient);
             c.Open(text, QString(), QString());
             EXPECT_EQ(c.State(), adStateOpen) << text.toStdString();
-            EXPECT_EQ(c.DatabasePath(), QFileInfo(db.databasePath()).canonicalFilePath());
+            if (onServer()) {
+                EXPECT_TRUE(c.DatabasePath().contains(db->serverDatabase())) << c.DatabasePath().toStdString();
+            } else {
+                EXPECT_EQ(c.DatabasePath(), QFileInfo(db->databasePath()).canonicalFilePath());
+            }
             EXPECT_EQ(c.ConnectionString(), text);
             EXPECT_EQ(c.CursorLocation(), adUseClient);
             c.Close();
@@ -117,22 +143,22 @@ TEST(Connection, OpenFailuresNameTheFileAndNeverThePassword)
     }
 }
 
-TEST(Connection, ConnectionsOfOneFileShareOneHandleAndItsTransactions)
+TEST_P(Connections, ConnectionsOfOneFileShareOneHandleAndItsTransactions)
 {
-    AdoTestDatabase db(kTable);
     Connection global;
-    global.Open(db.connectionString());
+    global.Open(db->connectionString());
     auto control = std::make_unique<Connection>();
-    control->Open(db.connectionString());
+    control->Open(db->connectionString());
+    ASSERT_EQ(global.database(), control->database());
     ASSERT_EQ(global.handle(), control->handle());
 
-    char* mode = nullptr;
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(global.handle(), "PRAGMA journal_mode", -1, &s, nullptr);
-    sqlite3_step(s);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "wal");
-    sqlite3_finalize(s);
-    (void)mode;
+    if (!onServer()) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(global.handle(), "PRAGMA journal_mode", -1, &s, nullptr);
+        sqlite3_step(s);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "wal");
+        sqlite3_finalize(s);
+    }
 
     // A header on the global connection and a line on the control's own,
     // inside one transaction: neither blocks, both go or neither does.
@@ -141,7 +167,7 @@ TEST(Connection, ConnectionsOfOneFileShareOneHandleAndItsTransactions)
                    {QStringLiteral("A1"), 10.5});
     control->Execute(QStringLiteral("INSERT INTO Item (ItemNo, Price) VALUES ('A2', 3)"));
     global.RollbackTrans();
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Item")), QStringLiteral("0"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Item")), QStringLiteral("0"));
 
     global.BeginTrans();
     EXPECT_EQ(global.BeginTrans(), 2);
@@ -149,23 +175,26 @@ TEST(Connection, ConnectionsOfOneFileShareOneHandleAndItsTransactions)
     global.RollbackTrans();  // the inner level only
     global.Execute(QStringLiteral("INSERT INTO Item (ItemNo) VALUES ('B2')"));
     global.CommitTrans();
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(ItemNo) FROM Item")), QStringLiteral("B2"));
+    EXPECT_EQ(db->scalar(db->sql(QStringLiteral("SELECT group_concat(ItemNo) FROM Item"),
+                                 QStringLiteral("SELECT string_agg(ItemNo, ',') FROM Item"))),
+              QStringLiteral("B2"));
 
     // The handle outlives the connection that opened it, and closes with the last.
+    const std::shared_ptr<SharedDatabase> engine = global.database();
     sqlite3* handle = global.handle();
     global.Close();
+    EXPECT_EQ(control->database(), engine);
     EXPECT_EQ(control->handle(), handle);
     control.reset();
     Connection fresh;
-    fresh.Open(db.connectionString());
+    fresh.Open(db->connectionString());
     EXPECT_EQ(fresh.Execute(QStringLiteral("DELETE FROM Item")), 1);
 }
 
-TEST(Connection, ExecuteReportsEachKindOfFailureWithItsNumber)
+TEST_P(Connections, ExecuteReportsEachKindOfFailureWithItsNumber)
 {
-    AdoTestDatabase db(kTable);
     Connection c;
-    c.Open(db.connectionString());
+    c.Open(db->connectionString());
     c.Execute(QStringLiteral("INSERT INTO Item (ItemNo) VALUES ('K1')"));
     struct Case {
         QString sql;
@@ -190,54 +219,61 @@ TEST(Connection, ExecuteReportsEachKindOfFailureWithItsNumber)
         QString description;
         EXPECT_EQ(errorNumberOf([&] { c.Execute(k.sql, k.values); }, &description), k.number)
             << k.sql.toStdString();
-        EXPECT_TRUE(description.contains(k.says)) << description.toStdString();
+        EXPECT_TRUE(description.contains(k.says, db->nameCase())) << description.toStdString();
     }
     // The column probe of the schema upgrade runs when the column is there.
     EXPECT_EQ(c.Execute(QStringLiteral("select  count(ItemNo) from Item")), 0);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Item")), QStringLiteral("1"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Item")), QStringLiteral("1"));
 }
 
 // A translation may turn one command into several SQLite statements.
-TEST(Connection, SeveralStatementsOfOneCommandTakeEffectWholeOrNotAtAll)
+TEST_P(Connections, SeveralStatementsOfOneCommandTakeEffectWholeOrNotAtAll)
 {
-    AdoTestDatabase db(kTable);
     Connection c;
-    c.Open(db.connectionString());
+    c.Open(db->connectionString());
     SharedDatabase& shared = *c.database();
-    EXPECT_THROW(shared.execute(QStringLiteral("CREATE TABLE Extra (a LONG); INSERT INTO Extra VALUES (1); "
-                                               "INSERT INTO Missing VALUES (1);"),
+    // The engine's own SQL: a column that takes a number and a text.
+    const QString create = db->sql(QStringLiteral("CREATE TABLE Extra (a LONG); "),
+                                   QStringLiteral("CREATE TABLE Extra (a text); "));
+    EXPECT_THROW(shared.execute(create + QStringLiteral("INSERT INTO Extra VALUES (1); "
+                                                        "INSERT INTO Missing VALUES (1);"),
                                 {}),
                  vb::Error);
-    EXPECT_THROW(shared.execute(QStringLiteral("CREATE TABLE Extra (a LONG); INSERT INTO Extra VALUES (?)"),
+    EXPECT_THROW(shared.execute(create + QStringLiteral("INSERT INTO Extra VALUES (?)"),
                                 {SqlValue::integer(1), SqlValue::integer(2)}),
                  vb::Error);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Extra'")),
+    EXPECT_EQ(db->scalar(db->sql(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Extra'"),
+                                 QStringLiteral("SELECT count(*) FROM pg_tables WHERE tablename = 'extra'"))),
               QStringLiteral("0"));
-    EXPECT_EQ(shared.execute(QStringLiteral("CREATE TABLE Extra (a LONG); INSERT INTO Extra VALUES (?); "
-                                            "INSERT INTO Extra VALUES ('x;y')"),
+    EXPECT_EQ(shared.execute(create + QStringLiteral("INSERT INTO Extra VALUES (?); "
+                                                     "INSERT INTO Extra VALUES ('x;y')"),
                              {SqlValue::integer(1)}),
               2);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(a) FROM Extra")), QStringLiteral("1,x;y"));
+    EXPECT_EQ(db->scalar(db->sql(QStringLiteral("SELECT group_concat(a) FROM Extra"),
+                                 QStringLiteral("SELECT string_agg(a, ',') FROM Extra"))),
+              QStringLiteral("1,x;y"));
 }
 
-TEST(Connection, TransactionsEndOnlyWhereTheyBegan)
+TEST_P(Connections, TransactionsEndOnlyWhereTheyBegan)
 {
-    AdoTestDatabase db(kTable);
     Connection a;
     Connection b;
-    a.Open(db.connectionString());
-    b.Open(db.connectionString());
+    a.Open(db->connectionString());
+    b.Open(db->connectionString());
     EXPECT_EQ(errorNumberOf([&] { a.CommitTrans(); }), AdoErr::IllegalOperation);
     a.BeginTrans();
     EXPECT_EQ(errorNumberOf([&] { b.RollbackTrans(); }), AdoErr::IllegalOperation);
     a.Execute(QStringLiteral("INSERT INTO Item (ItemNo) VALUES ('T1')"));
     // Closing with the transaction open rolls it back.
     a.Close();
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Item")), QStringLiteral("0"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Item")), QStringLiteral("0"));
     EXPECT_EQ(errorNumberOf([&] { a.Execute(QStringLiteral("DELETE FROM Item")); }),
               AdoErr::ObjectClosed);
 }
 
+// SQLite's lock is the whole file's, taken by a write or BEGIN; a server
+// locks rows, so an insert of another row never waits there (a held row
+// lock on a server: SharingProcess).
 TEST(Connection, AWriteThatMeetsAnotherProgramsLockFailsInsteadOfWaiting)
 {
     AdoTestDatabase db(kTable);
@@ -264,3 +300,5 @@ TEST(Connection, AWriteThatMeetsAnotherProgramsLockFailsInsteadOfWaiting)
     c.Execute(QStringLiteral("INSERT INTO Item (ItemNo) VALUES ('Y')"));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Item")), QStringLiteral("2"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Connections, bothEngines(), engineCaseName);

@@ -7,9 +7,18 @@
 
 using namespace ado;
 
-TEST(DataControl, RefreshOpensTheRecordSourceOnAConnectionOfItsOwn)
+namespace {
+
+class DataControlTest : public ::testing::TestWithParam<TestEngine> {
+protected:
+    void SetUp() override { KESTROVA_SKIP_WITHOUT_ENGINE(GetParam()); }
+};
+
+}  // namespace
+
+TEST_P(DataControlTest, RefreshOpensTheRecordSourceOnAConnectionOfItsOwn)
 {
-    AdoTestDatabase db(AdoTestDatabase::invoiceSchema());
+    AdoTestDatabase db(AdoTestDatabase::invoiceSchema(), GetParam());
     Connection global;
     global.Open(db.connectionString());
 
@@ -25,7 +34,7 @@ TEST(DataControl, RefreshOpensTheRecordSourceOnAConnectionOfItsOwn)
     EXPECT_EQ(adodc.Recordset().RecordCount(), 3);
     EXPECT_EQ(adodc.Recordset().CursorType(), adOpenStatic);
     EXPECT_EQ(adodc.Recordset().LockType(), adLockOptimistic);
-    EXPECT_EQ(adodc.connection().handle(), global.handle());
+    EXPECT_EQ(adodc.connection().database(), global.database());
 
     // Lines written by the control inside the header's transaction on the
     // global connection: one transaction, no lock between them.
@@ -47,3 +56,5 @@ TEST(DataControl, RefreshOpensTheRecordSourceOnAConnectionOfItsOwn)
     EXPECT_EQ(refreshes, 2);
     EXPECT_GE(moves, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DataControlTest, bothEngines(), engineCaseName);

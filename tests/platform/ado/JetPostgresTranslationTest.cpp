@@ -31,14 +31,15 @@ TEST(JetPostgresTranslation, WritesThePostgresForms)
         // A condition where a value is due is 1/0.
         {"SELECT left(' 12', 3) = 12", R"(SELECT CAST((jet_left_number(' 12', 3) = 12) AS integer) AS "expr1000")"},
         // Texts take the Thai collation in ORDER BY; columns and numbers carry their own.
+        // Null sorts lowest, as on SQLite.
         {"SELECT NAME FROM CUSTOMER ORDER BY NAME, mid(NAME, 1, 2) DESC, clng(CUSTOMER_NO)",
-         R"(SELECT "name" FROM "customer" ORDER BY "name", jet_mid("name", 1, 2) COLLATE jet_thai DESC, )"
-         R"(jet_clng("customer_no"))"},
+         R"(SELECT "name" FROM "customer" ORDER BY "name" NULLS FIRST, jet_mid("name", 1, 2) COLLATE jet_thai DESC NULLS LAST, )"
+         R"(jet_clng("customer_no") NULLS FIRST)"},
         // GROUP BY keys read as their select items; a DISTINCT list sorts by position.
         {"SELECT mid(d, 4, 2), count(*) FROM Cheque GROUP BY mid(d, 4, 2)",
          R"(SELECT jet_mid("d", 4, 2) AS "expr1000", count(*) AS "expr1001" FROM "cheque" )"
          R"(GROUP BY jet_mid("d", 4, 2))"},
-        {"SELECT DISTINCT ChequePay FROM Cheque", R"(SELECT DISTINCT "chequepay" FROM "cheque" ORDER BY 1)"},
+        {"SELECT DISTINCT ChequePay FROM Cheque", R"(SELECT DISTINCT "chequepay" FROM "cheque" ORDER BY 1 NULLS FIRST)"},
         // A plain value beside an aggregate without GROUP BY.
         {"SELECT count(*), max(ChequeID) AS last, ChequeDate FROM Cheque",
          R"(SELECT count(*) AS "expr1000", max("chequeid") AS "last", min("chequedate") FROM "cheque")"},

@@ -11,9 +11,10 @@ using namespace ado;
 
 namespace {
 
-// The data-access objects over a server database: a Connection opened from
-// a data link that names the server, recordsets read and written through
-// it, and a second program's plain libpq connection beside it.
+// The data-access objects over a server database, where it differs from a
+// file (the suites run on both engines cover the rest): a Connection opened
+// from an init string that names the server, recordsets read and written
+// through it, and a second program's plain libpq connection beside it.
 class PostgresRecordsetTest : public PostgresTestSuite {
 public:
     static void SetUpTestSuite()
@@ -67,43 +68,11 @@ protected:
     Connection connection;
 };
 
-TEST_F(PostgresRecordsetTest, FieldsHaveTheTypesAndSizesTheyHaveOnSqlite)
-{
-    EXPECT_EQ(connection.handle(), nullptr);
-    EXPECT_FALSE(connection.ConnectionString().contains(QStringLiteral("assword")));
-    Recordset rs;
-    open(rs);
-    const struct {
-        const char* field;
-        int type;
-        int size;
-    } cases[] = {
-        {"CustomerID", adInteger, 4},   {"CustomerCode", adVarWChar, 10}, {"CustomerName", adVarWChar, 50},
-        {"Credit", adCurrency, 8},      {"Active", adBoolean, 2},         {"Note", adLongVarWChar, 0},
-        {"Visits", adSmallInt, 2},      {"Since", adDBTimeStamp, 8},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.field);
-        const Field field = rs.Fields()[QLatin1String(c.field)];
-        EXPECT_EQ(field.Type(), c.type);
-        if (c.size > 0) {
-            EXPECT_EQ(field.DefinedSize(), c.size);
-        }
-    }
-    EXPECT_EQ(rs.RecordCount(), 3);
-    EXPECT_EQ(rs.value(QStringLiteral("customername")), vb::Variant(QStringLiteral("ร้านหนึ่ง")));
-    EXPECT_EQ(rs.value(QStringLiteral("Credit")), vb::Variant(vb::Currency::fromScaled(12345000)));
-    EXPECT_EQ(rs.value(QStringLiteral("Active")), vb::Variant(true));
-    // A table opened by its name reads the same.
-    Recordset table;
-    table.Open(QStringLiteral("Customer"), connection, adOpenKeyset, adLockOptimistic, adCmdTable);
-    EXPECT_EQ(table.RecordCount(), 3);
-}
-
 // Connections to one server database share one engine; the password
 // never comes from the connection string, nor shows in it or a message.
 TEST_F(PostgresRecordsetTest, ConnectionsShareTheEngineAndKeepThePasswordOut)
 {
+    EXPECT_EQ(connection.handle(), nullptr);  // no SQLite file under it
     Connection same;
     same.Open(QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=postgres")
                   .arg(PostgresTestServer::socketFolder(), database().name()));
@@ -164,66 +133,6 @@ TEST_F(PostgresRecordsetTest, ADuplicateKeyIsAKeyViolation)
     EXPECT_EQ(rs.EditMode(), adEditAdd);
     rs.CancelUpdate();
     EXPECT_EQ(codes(), QStringLiteral("C1,C2,C3"));
-}
-
-TEST_F(PostgresRecordsetTest, BatchesGoAllOrNone)
-{
-    Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM Customer ORDER BY CustomerCode"), connection, adOpenStatic,
-            adLockBatchOptimistic);
-    for (const char* code : {"L1", "L2"}) {
-        rs.AddNew();
-        rs.setValue(QStringLiteral("CustomerCode"), QString::fromLatin1(code));
-        rs.Update();
-    }
-    rs.MoveFirst();
-    rs.setValue(QStringLiteral("Visits"), 9);
-    rs.Update();
-    rs.MoveNext();
-    rs.Delete();
-    rs.MoveLast();
-    rs.setValue(QStringLiteral("CustomerCode"), QStringLiteral("C3"));  // a duplicate: the batch fails
-    EXPECT_EQ(errorNumberOf([&] { rs.UpdateBatch(); }), AdoErr::ProviderFailure);
-    EXPECT_EQ(codes(), QStringLiteral("C1,C2,C3"));
-    EXPECT_EQ(stored(QStringLiteral("visits"), QStringLiteral("C1")), QString());
-
-    rs.setValue(QStringLiteral("CustomerCode"), QStringLiteral("L2"));
-    rs.UpdateBatch();
-    EXPECT_EQ(codes(), QStringLiteral("C1,C3,L1,L2"));
-    EXPECT_EQ(stored(QStringLiteral("visits"), QStringLiteral("C1")), QStringLiteral("9"));
-}
-
-TEST_F(PostgresRecordsetTest, ARowAnotherProgramChangedOrDeletedIsNotOverwritten)
-{
-    Recordset rs;
-    open(rs);
-    PostgresTestServer::run(other.get(), QStringLiteral("UPDATE customer SET customername = 'Theirs' WHERE customercode = 'C1'"));
-    rs.setValue(QStringLiteral("CustomerName"), QStringLiteral("Ours"));
-    QString description;
-    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }, &description), AdoErr::ProviderFailure);
-    EXPECT_TRUE(description.contains(QStringLiteral("changed"))) << description.toStdString();
-    EXPECT_EQ(stored(QStringLiteral("customername"), QStringLiteral("C1")), QStringLiteral("Theirs"));
-    rs.CancelUpdate();
-
-    PostgresTestServer::run(other.get(), QStringLiteral("DELETE FROM customer WHERE customercode = 'C2'"));
-    rs.MoveNext();
-    rs.setValue(QStringLiteral("Visits"), 1);
-    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }, &description), AdoErr::ProviderFailure);
-    EXPECT_TRUE(description.contains(QStringLiteral("deleted"))) << description.toStdString();
-    rs.CancelUpdate();
-    EXPECT_EQ(errorNumberOf([&] { rs.Delete(); }), AdoErr::ProviderFailure);
-}
-
-TEST_F(PostgresRecordsetTest, ARowLockedByAnotherProgramPastTheTimeoutIsLocked)
-{
-    Recordset rs;
-    open(rs);
-    PostgresTestServer::run(other.get(), QStringLiteral("BEGIN; UPDATE customer SET visits = 1 WHERE customercode = 'C1'"));
-    rs.setValue(QStringLiteral("Visits"), 2);
-    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }), AdoErr::Locked);
-    PostgresTestServer::run(other.get(), QStringLiteral("ROLLBACK"));
-    rs.Update();
-    EXPECT_EQ(stored(QStringLiteral("visits"), QStringLiteral("C1")), QStringLiteral("2"));
 }
 
 TEST_F(PostgresRecordsetTest, ATransactionRolledBackLeavesNothing)

@@ -7,16 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace ado;
 
 namespace {
 
-class RecordsetEdit : public ::testing::Test {
+class RecordsetEdit : public ::testing::TestWithParam<TestEngine> {
 protected:
-    RecordsetEdit() : db(AdoTestDatabase::invoiceSchema())
+    void SetUp() override
     {
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        db = std::make_unique<AdoTestDatabase>(AdoTestDatabase::invoiceSchema(), GetParam());
         connection.setCursorLocation(adUseClient);
-        connection.Open(db.connectionString());
+        connection.Open(db->connectionString());
     }
 
     void open(Recordset& rs, LockTypeEnum lock = adLockOptimistic,
@@ -27,20 +31,22 @@ protected:
 
     QString stored(const QString& column, const QString& invoiceNo) const
     {
-        return db.scalar(QStringLiteral("SELECT ") + column
+        return db->scalar(QStringLiteral("SELECT ") + column
                          + QStringLiteral(" FROM Invoice WHERE InvoiceNo = '") + invoiceNo
                          + QLatin1Char('\''));
     }
 
-    QString count() const { return db.scalar(QStringLiteral("SELECT count(*) FROM Invoice")); }
+    QString count() const { return db->scalar(QStringLiteral("SELECT count(*) FROM Invoice")); }
 
-    AdoTestDatabase db;
+    bool onServer() const { return GetParam() == TestEngine::Postgres; }
+
+    std::unique_ptr<AdoTestDatabase> db;
     Connection connection;
 };
 
 }  // namespace
 
-TEST_F(RecordsetEdit, AddedRowsGetTheirAutoNumberAndDefaultsOnUpdate)
+TEST_P(RecordsetEdit, AddedRowsGetTheirAutoNumberAndDefaultsOnUpdate)
 {
     Recordset rs;
     open(rs);
@@ -59,9 +65,14 @@ TEST_F(RecordsetEdit, AddedRowsGetTheirAutoNumberAndDefaultsOnUpdate)
     EXPECT_EQ(rs.value(QStringLiteral("InvoiceId")), vb::Variant(qint32(4)));
     EXPECT_EQ(rs.value(QStringLiteral("Paid")), vb::Variant(false));  // the column's default
     EXPECT_EQ(rs.value(QStringLiteral("Amount")), vb::Variant(vb::Currency::fromScaled(12345000)));
-    EXPECT_EQ(stored(QStringLiteral("Amount"), QStringLiteral("N-100")), QStringLiteral("1234.5"));
+    // The server writes numeric(19,4) with its four places, and keeps a DATE
+    // column as a timestamp (the shipped schema has no DATE column).
+    EXPECT_EQ(stored(db->sql(QStringLiteral("Amount"), QStringLiteral("trim_scale(Amount)")), QStringLiteral("N-100")),
+              QStringLiteral("1234.5"));
     EXPECT_EQ(stored(QStringLiteral("Qty"), QStringLiteral("N-100")), QStringLiteral("10000"));
-    EXPECT_EQ(stored(QStringLiteral("IssuedOn"), QStringLiteral("N-100")), QStringLiteral("2024-01-31"));
+    EXPECT_EQ(stored(db->sql(QStringLiteral("IssuedOn"), QStringLiteral("to_char(IssuedOn, 'YYYY-MM-DD')")),
+                     QStringLiteral("N-100")),
+              QStringLiteral("2024-01-31"));
     EXPECT_EQ(stored(QStringLiteral("PrintedAt"), QStringLiteral("N-100")),
               QStringLiteral("2024-01-31 14:07:09"));
     // The row can be changed again at once: it is located by its new rowid.
@@ -70,7 +81,7 @@ TEST_F(RecordsetEdit, AddedRowsGetTheirAutoNumberAndDefaultsOnUpdate)
     EXPECT_EQ(stored(QStringLiteral("CustName"), QStringLiteral("N-100")), QStringLiteral("Later"));
 }
 
-TEST_F(RecordsetEdit, AssignmentsThatDoNotFitTheFieldAreRefusedAndChangeNothing)
+TEST_P(RecordsetEdit, AssignmentsThatDoNotFitTheFieldAreRefusedAndChangeNothing)
 {
     Recordset rs;
     open(rs);
@@ -94,7 +105,7 @@ TEST_F(RecordsetEdit, AssignmentsThatDoNotFitTheFieldAreRefusedAndChangeNothing)
         EXPECT_EQ(errorNumberOf([&] { rs.setValue(QLatin1String(c.field), c.value); }, &description),
                   AdoErr::FieldValue)
             << c.field;
-        EXPECT_TRUE(description.contains(QLatin1String(c.field))) << description.toStdString();
+        EXPECT_TRUE(description.contains(QLatin1String(c.field), db->nameCase())) << description.toStdString();
         EXPECT_TRUE(description.contains(QLatin1String(c.says))) << description.toStdString();
     }
     EXPECT_EQ(rs.EditMode(), adEditNone);
@@ -105,7 +116,7 @@ TEST_F(RecordsetEdit, AssignmentsThatDoNotFitTheFieldAreRefusedAndChangeNothing)
     EXPECT_EQ(stored(QStringLiteral("count(*)"), QStringLiteral("ใบแจ้งหนี้-01")), QStringLiteral("1"));
 }
 
-TEST_F(RecordsetEdit, MovingOffAnEditedRecordWritesIt)
+TEST_P(RecordsetEdit, MovingOffAnEditedRecordWritesIt)
 {
     Recordset rs;
     open(rs);
@@ -125,7 +136,7 @@ TEST_F(RecordsetEdit, MovingOffAnEditedRecordWritesIt)
     EXPECT_EQ(count(), QStringLiteral("4"));
 }
 
-TEST_F(RecordsetEdit, CancelUpdateGivesUpTheEditOrTheNewRow)
+TEST_P(RecordsetEdit, CancelUpdateGivesUpTheEditOrTheNewRow)
 {
     Recordset rs;
     open(rs);
@@ -146,7 +157,7 @@ TEST_F(RecordsetEdit, CancelUpdateGivesUpTheEditOrTheNewRow)
     EXPECT_EQ(count(), QStringLiteral("3"));
 }
 
-TEST_F(RecordsetEdit, DeleteRemovesTheRecordAndMoveNextGoesToTheOneAfter)
+TEST_P(RecordsetEdit, DeleteRemovesTheRecordAndMoveNextGoesToTheOneAfter)
 {
     Recordset rs;
     open(rs);
@@ -171,7 +182,7 @@ TEST_F(RecordsetEdit, DeleteRemovesTheRecordAndMoveNextGoesToTheOneAfter)
     EXPECT_EQ(count(), QStringLiteral("0"));
 }
 
-TEST_F(RecordsetEdit, ADuplicateKeyFailsWithTheProviderNumberAndKeepsTheNewRowPending)
+TEST_P(RecordsetEdit, ADuplicateKeyFailsWithTheProviderNumberAndKeepsTheNewRowPending)
 {
     Recordset rs;
     open(rs);
@@ -180,7 +191,8 @@ TEST_F(RecordsetEdit, ADuplicateKeyFailsWithTheProviderNumberAndKeepsTheNewRowPe
     rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("b-003"));  // keys ignore letter case
     QString description;
     EXPECT_EQ(errorNumberOf([&] { rs.Update(); }, &description), AdoErr::ProviderFailure);
-    EXPECT_TRUE(description.contains(QStringLiteral("Invoice.InvoiceNo"))) << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("Invoice.InvoiceNo"), db->nameCase()))
+        << description.toStdString();
     EXPECT_EQ(rs.EditMode(), adEditAdd);
     EXPECT_EQ(rs.value(QStringLiteral("InvoiceNo")), vb::Variant(QStringLiteral("b-003")));
     // The controller's failure path: give up the change and go back.
@@ -194,11 +206,11 @@ TEST_F(RecordsetEdit, ADuplicateKeyFailsWithTheProviderNumberAndKeepsTheNewRowPe
     EXPECT_EQ(rs.AbsolutePosition(), 1);
 }
 
-TEST_F(RecordsetEdit, ARowAnotherProgramChangedIsNotOverwritten)
+TEST_P(RecordsetEdit, ARowAnotherProgramChangedIsNotOverwritten)
 {
     Recordset rs;
     open(rs);
-    db.run(QStringLiteral("UPDATE Invoice SET CustName = 'Theirs', Qty = 99 WHERE InvoiceNo = 'A-001'"));
+    db->run(QStringLiteral("UPDATE Invoice SET CustName = 'Theirs', Qty = 99 WHERE InvoiceNo = 'A-001'"));
     rs.setValue(QStringLiteral("CustName"), QStringLiteral("Ours"));
     QString description;
     EXPECT_EQ(errorNumberOf([&] { rs.Update(); }, &description), AdoErr::ProviderFailure);
@@ -210,14 +222,14 @@ TEST_F(RecordsetEdit, ARowAnotherProgramChangedIsNotOverwritten)
     rs.CancelUpdate();
 
     // A change to another column of the row does not stand in the way.
-    db.run(QStringLiteral("UPDATE Invoice SET Qty = 50 WHERE InvoiceNo = 'a-002'"));
+    db->run(QStringLiteral("UPDATE Invoice SET Qty = 50 WHERE InvoiceNo = 'a-002'"));
     rs.MoveNext();
     rs.setValue(QStringLiteral("CustName"), QStringLiteral("Ours"));
     rs.Update();
     EXPECT_EQ(stored(QStringLiteral("CustName || '/' || Qty"), QStringLiteral("a-002")),
               QStringLiteral("Ours/50"));
 
-    db.run(QStringLiteral("DELETE FROM Invoice WHERE InvoiceNo = 'B-003'"));
+    db->run(QStringLiteral("DELETE FROM Invoice WHERE InvoiceNo = 'B-003'"));
     rs.MoveNext();
     rs.setValue(QStringLiteral("Qty"), 1);
     EXPECT_EQ(errorNumberOf([&] { rs.Update(); }, &description), AdoErr::ProviderFailure);
@@ -227,7 +239,7 @@ TEST_F(RecordsetEdit, ARowAnotherProgramChangedIsNotOverwritten)
     EXPECT_EQ(rs.RecordCount(), 3);
 }
 
-TEST_F(RecordsetEdit, ReadOnlyRecordsAndForeignColumnsRefuseChanges)
+TEST_P(RecordsetEdit, ReadOnlyRecordsAndForeignColumnsRefuseChanges)
 {
     Recordset readOnly;
     open(readOnly, adLockReadOnly);
@@ -248,7 +260,7 @@ TEST_F(RecordsetEdit, ReadOnlyRecordsAndForeignColumnsRefuseChanges)
     EXPECT_EQ(stored(QStringLiteral("Qty"), QStringLiteral("A-001")), QStringLiteral("13"));
 }
 
-TEST_F(RecordsetEdit, ColumnNumbersInTheStatementKeepTheirMeaning)
+TEST_P(RecordsetEdit, ColumnNumbersInTheStatementKeepTheirMeaning)
 {
     Recordset rs;
     open(rs, adLockOptimistic, QStringLiteral("SELECT InvoiceNo, Qty FROM Invoice ORDER BY 2 DESC"));
@@ -259,7 +271,7 @@ TEST_F(RecordsetEdit, ColumnNumbersInTheStatementKeepTheirMeaning)
     EXPECT_EQ(stored(QStringLiteral("Qty"), QStringLiteral("A-001")), QStringLiteral("20"));
 }
 
-TEST_F(RecordsetEdit, BatchRowsWaitForUpdateBatchAndGoAllOrNone)
+TEST_P(RecordsetEdit, BatchRowsWaitForUpdateBatchAndGoAllOrNone)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM Invoice"), connection, adOpenStatic, adLockBatchOptimistic);
@@ -286,17 +298,21 @@ TEST_F(RecordsetEdit, BatchRowsWaitForUpdateBatchAndGoAllOrNone)
 
     rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("L-2"));
     rs.UpdateBatch();
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(InvoiceNo) FROM (SELECT InvoiceNo FROM "
-                                       "Invoice ORDER BY InvoiceNo)")),
+    EXPECT_EQ(db->scalar(db->sql(QStringLiteral("SELECT group_concat(InvoiceNo) FROM (SELECT InvoiceNo FROM "
+                                                "Invoice ORDER BY InvoiceNo)"),
+                                 QStringLiteral("SELECT string_agg(InvoiceNo, ',' ORDER BY InvoiceNo) FROM Invoice"))),
               QStringLiteral("A-001,B-003,L-1,L-2,L-3"));
     EXPECT_EQ(stored(QStringLiteral("Qty"), QStringLiteral("A-001")), QStringLiteral("1"));
-    EXPECT_EQ(rs.value(QStringLiteral("InvoiceId")), vb::Variant(qint32(5)));
+    // A server's sequence does not go back with a rolled-back batch: the
+    // numbers the failed one drew stay used, and the row has a later one.
+    EXPECT_EQ(rs.value(QStringLiteral("InvoiceId")),
+              vb::Variant(qint32(onServer() ? stored(QStringLiteral("InvoiceId"), QStringLiteral("L-2")).toInt() : 5)));
     rs.Requery();
     EXPECT_EQ(rs.RecordCount(), 1);  // the filter survives
     EXPECT_EQ(rs.Filter(), QStringLiteral("InvoiceNo = 'L-2'"));
 }
 
-TEST_F(RecordsetEdit, CancelBatchGivesUpEveryPendingRow)
+TEST_P(RecordsetEdit, CancelBatchGivesUpEveryPendingRow)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM Invoice ORDER BY InvoiceId"), connection, adOpenStatic,
@@ -313,7 +329,7 @@ TEST_F(RecordsetEdit, CancelBatchGivesUpEveryPendingRow)
     EXPECT_EQ(count(), QStringLiteral("3"));
 }
 
-TEST_F(RecordsetEdit, UpdateBatchOnAnOptimisticRecordsetWritesTheCurrentEdit)
+TEST_P(RecordsetEdit, UpdateBatchOnAnOptimisticRecordsetWritesTheCurrentEdit)
 {
     Recordset rs;
     open(rs);
@@ -323,10 +339,10 @@ TEST_F(RecordsetEdit, UpdateBatchOnAnOptimisticRecordsetWritesTheCurrentEdit)
     EXPECT_EQ(stored(QStringLiteral("Rate"), QStringLiteral("A-001")), QStringLiteral("0.1"));
 }
 
-TEST_F(RecordsetEdit, TheRecordsOfTwoConnectionsWriteInsideOneTransaction)
+TEST_P(RecordsetEdit, TheRecordsOfTwoConnectionsWriteInsideOneTransaction)
 {
     Connection lines;
-    lines.Open(db.connectionString());
+    lines.Open(db->connectionString());
     Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM Invoice WHERE 1 = 0"), lines, adOpenStatic,
             adLockBatchOptimistic);
@@ -338,17 +354,18 @@ TEST_F(RecordsetEdit, TheRecordsOfTwoConnectionsWriteInsideOneTransaction)
     }
     rs.UpdateBatch();
     connection.RollbackTrans();
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(InvoiceNo) FROM Invoice")),
+    EXPECT_EQ(db->scalar(db->sql(QStringLiteral("SELECT group_concat(InvoiceNo) FROM Invoice"),
+                                 QStringLiteral("SELECT string_agg(InvoiceNo, ',' ORDER BY InvoiceId) FROM Invoice"))),
               QStringLiteral("A-001,a-002,B-003"));
 }
 
 // Text compares ignoring letter case, yet a change of letter case alone by
 // another program is a change: neither an edit nor a delete goes over it.
-TEST_F(RecordsetEdit, ALetterCaseChangeByAnotherProgramIsAConflict)
+TEST_P(RecordsetEdit, ALetterCaseChangeByAnotherProgramIsAConflict)
 {
     Recordset rs;
     open(rs);
-    db.run(QStringLiteral("UPDATE Invoice SET CustName = 'SOMCHAI CO.' WHERE InvoiceNo = 'A-001'"));
+    db->run(QStringLiteral("UPDATE Invoice SET CustName = 'SOMCHAI CO.' WHERE InvoiceNo = 'A-001'"));
     QString description;
     rs.setValue(QStringLiteral("CustName"), QStringLiteral("Ours"));
     EXPECT_EQ(errorNumberOf([&] { rs.Update(); }, &description), AdoErr::ProviderFailure);
@@ -362,18 +379,23 @@ TEST_F(RecordsetEdit, ALetterCaseChangeByAnotherProgramIsAConflict)
 
 // A table with no key: an edit or a delete of one of two alike rows
 // changes that one alone.
-TEST_F(RecordsetEdit, AWriteOnOneOfTwoAlikeRowsChangesOneRow)
+TEST_P(RecordsetEdit, AWriteOnOneOfTwoAlikeRowsChangesOneRow)
 {
-    db.run(QStringLiteral("CREATE TABLE Remark (Topic VARCHAR(20) COLLATE NOCASE, Body VARCHAR(20) COLLATE NOCASE);"
-                          "INSERT INTO Remark VALUES ('Same', 'x'), ('Same', 'x'), ('Gap', NULL), ('Gap', NULL)"));
+    db->run(db->sql(QStringLiteral("CREATE TABLE Remark (Topic VARCHAR(20) COLLATE NOCASE, Body VARCHAR(20) COLLATE NOCASE)"),
+                    QStringLiteral("CREATE TABLE remark (topic varchar(20) COLLATE jet_thai, body varchar(20) COLLATE jet_thai)")));
+    db->run(QStringLiteral("INSERT INTO Remark VALUES ('Same', 'x'), ('Same', 'x'), ('Gap', NULL), ('Gap', NULL)"));
     Recordset rs;
     open(rs, adLockOptimistic, QStringLiteral("SELECT * FROM Remark ORDER BY Topic DESC"));
     rs.setValue(QStringLiteral("Body"), QStringLiteral("ours"));
     rs.Update();
     rs.MoveLast();
     rs.Delete();
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(Topic || '/' || coalesce(Body, '-'), ',') FROM "
-                                       "(SELECT * FROM Remark ORDER BY Topic DESC, Body)"))
+    EXPECT_EQ(db->scalar(db->sql(QStringLiteral("SELECT group_concat(Topic || '/' || coalesce(Body, '-'), ',') FROM "
+                                                "(SELECT * FROM Remark ORDER BY Topic DESC, Body)"),
+                                 QStringLiteral("SELECT string_agg(topic || '/' || coalesce(body, '-'), ',' "
+                                                "ORDER BY topic DESC, body) FROM remark")))
                   .toStdString(),
               "Same/ours,Same/x,Gap/-");
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecordsetEdit, bothEngines(), engineCaseName);

@@ -7,9 +7,18 @@
 
 using namespace ado;
 
-TEST(RecordsetEvents, MoveCompleteFollowsEveryMoveAndWillChangeRecordEveryChange)
+namespace {
+
+class RecordsetEvents : public ::testing::TestWithParam<TestEngine> {
+protected:
+    void SetUp() override { KESTROVA_SKIP_WITHOUT_ENGINE(GetParam()); }
+};
+
+}  // namespace
+
+TEST_P(RecordsetEvents, MoveCompleteFollowsEveryMoveAndWillChangeRecordEveryChange)
 {
-    AdoTestDatabase db(AdoTestDatabase::invoiceSchema());
+    AdoTestDatabase db(AdoTestDatabase::invoiceSchema(), GetParam());
     Connection connection;
     connection.Open(db.connectionString());
     Recordset rs;
@@ -53,3 +62,5 @@ TEST(RecordsetEvents, MoveCompleteFollowsEveryMoveAndWillChangeRecordEveryChange
     rs.MoveNext();
     EXPECT_EQ(moves.size(), 11u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecordsetEvents, bothEngines(), engineCaseName);

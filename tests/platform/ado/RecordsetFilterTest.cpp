@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace ado;
 
 namespace {
@@ -30,11 +32,13 @@ INSERT INTO ItemInvoice (InvoiceNO, ItemNo, ItemName, Code, BIHARKNATIJAI_ID, Am
  ('INV-3', '1', NULL, NULL, NULL, 1000, NULL);
 )");
 
-class RecordsetFilter : public ::testing::Test {
+class RecordsetFilter : public ::testing::TestWithParam<TestEngine> {
 protected:
-    RecordsetFilter() : db(kLines)
+    void SetUp() override
     {
-        connection.Open(db.connectionString());
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        db = std::make_unique<AdoTestDatabase>(kLines, GetParam());
+        connection.Open(db->connectionString());
         rs.Open(QStringLiteral("SELECT * FROM ItemInvoice ORDER BY id"), connection, adOpenStatic,
                 adLockOptimistic);
     }
@@ -51,14 +55,14 @@ protected:
         return list.join(QLatin1Char(','));
     }
 
-    AdoTestDatabase db;
+    std::unique_ptr<AdoTestDatabase> db;
     Connection connection;
     Recordset rs;
 };
 
 }  // namespace
 
-TEST_F(RecordsetFilter, EveryFormTheWindowsWriteSelectsItsRecords)
+TEST_P(RecordsetFilter, EveryFormTheWindowsWriteSelectsItsRecords)
 {
     const QString d = vb::Date::fromParts(2023, 3, 5).toString();
     const QString next = vb::Date::fromParts(2023, 3, 6).toString();
@@ -97,14 +101,14 @@ TEST_F(RecordsetFilter, EveryFormTheWindowsWriteSelectsItsRecords)
     }
 }
 
-TEST_F(RecordsetFilter, AValueQuotedByTheHelperFindsItsRecord)
+TEST_P(RecordsetFilter, AValueQuotedByTheHelperFindsItsRecord)
 {
     rs.setFilter(QStringLiteral("ItemName = ") + QuoteText(QStringLiteral("O'Neil's soap")));
     EXPECT_EQ(ids(), QStringLiteral("3"));
     EXPECT_EQ(QuoteText(QStringLiteral("it's")), QStringLiteral("'it''s'"));
 }
 
-TEST_F(RecordsetFilter, AFilterThatDoesNotParseRaisesAndChangesNothing)
+TEST_P(RecordsetFilter, AFilterThatDoesNotParseRaisesAndChangesNothing)
 {
     rs.setFilter(QStringLiteral("InvoiceNO = 'INV-1'"));
     rs.MoveNext();
@@ -132,11 +136,11 @@ TEST_F(RecordsetFilter, AFilterThatDoesNotParseRaisesAndChangesNothing)
     EXPECT_EQ(rs.AbsolutePosition(), 2);
 }
 
-TEST_F(RecordsetFilter, TheFilterSurvivesRequeryAndCountsAddedRows)
+TEST_P(RecordsetFilter, TheFilterSurvivesRequeryAndCountsAddedRows)
 {
     rs.setFilter(QStringLiteral("InvoiceNO= 'INV-1'"));
     // The lines of an invoice are cut down while the filtered count is too high.
-    db.run(QStringLiteral("INSERT INTO ItemInvoice (InvoiceNO, ItemNo) VALUES ('INV-1', '3')"));
+    db->run(QStringLiteral("INSERT INTO ItemInvoice (InvoiceNO, ItemNo) VALUES ('INV-1', '3')"));
     rs.Requery();
     EXPECT_EQ(rs.RecordCount(), 3);
     while (rs.RecordCount() >= 2) {
@@ -153,3 +157,5 @@ TEST_F(RecordsetFilter, TheFilterSurvivesRequeryAndCountsAddedRows)
     rs.setFilter(rs.Filter());
     EXPECT_EQ(rs.RecordCount(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecordsetFilter, bothEngines(), engineCaseName);

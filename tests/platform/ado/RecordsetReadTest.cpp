@@ -7,19 +7,25 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace ado;
 
 namespace {
 
-class RecordsetRead : public ::testing::Test {
+class RecordsetRead : public ::testing::TestWithParam<TestEngine> {
 protected:
-    RecordsetRead() : db(AdoTestDatabase::invoiceSchema())
+    void SetUp() override
     {
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        db = std::make_unique<AdoTestDatabase>(AdoTestDatabase::invoiceSchema(), GetParam());
         connection.setCursorLocation(adUseClient);
-        connection.Open(db.connectionString());
+        connection.Open(db->connectionString());
     }
 
-    AdoTestDatabase db;
+    bool onServer() const { return GetParam() == TestEngine::Postgres; }
+
+    std::unique_ptr<AdoTestDatabase> db;
     Connection connection;
 };
 
@@ -38,7 +44,7 @@ QStringList invoiceNumbers(Recordset& rs)
 
 }  // namespace
 
-TEST_F(RecordsetRead, FieldsReportTheTypeCodesAndSizesOfTheirColumns)
+TEST_P(RecordsetRead, FieldsReportTheTypeCodesAndSizesOfTheirColumns)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM Invoice WHERE 1 = 0"), connection, adOpenKeyset,
@@ -56,12 +62,16 @@ TEST_F(RecordsetRead, FieldsReportTheTypeCodesAndSizesOfTheirColumns)
         {"IssuedOn", 7, 8, false},    {"PrintedAt", 135, 8, false},  {"Paid", 11, 2, false},
         {"DocDate", 202, 10, false},
     };
+    // A server keeps CHAR(n) as VARCHAR(n) and DATE as a timestamp (DATETIME):
+    // the shipped schema has neither, so no window meets a fixed-length text
+    // or a date-only column there.
+    const auto typeOnServer = [](int type) { return type == 129 ? 202 : type == 7 ? 135 : type; };
     ASSERT_EQ(rs.Fields().Count(), int(std::size(expected)));
     EXPECT_TRUE(rs.IsEOF() && rs.IsBOF());
     for (int i = 0; i < rs.Fields().Count(); ++i) {
         const Field f = rs.Fields(i);
-        EXPECT_EQ(f.Name(), QLatin1String(expected[i].name));
-        EXPECT_EQ(f.Type(), expected[i].type) << expected[i].name;
+        EXPECT_EQ(f.Name().compare(QLatin1String(expected[i].name), db->nameCase()), 0) << f.Name().toStdString();
+        EXPECT_EQ(f.Type(), onServer() ? typeOnServer(expected[i].type) : expected[i].type) << expected[i].name;
         EXPECT_EQ(f.DefinedSize(), expected[i].size) << expected[i].name;
         EXPECT_EQ(f.Properties(2).Value, vb::Variant(expected[i].autoNumber)) << expected[i].name;
     }
@@ -72,7 +82,7 @@ TEST_F(RecordsetRead, FieldsReportTheTypeCodesAndSizesOfTheirColumns)
     EXPECT_EQ(errorNumberOf([&] { rs.Fields(13); }), AdoErr::ItemNotFound);
 }
 
-TEST_F(RecordsetRead, ExpressionColumnsAreTypedByTheirValues)
+TEST_P(RecordsetRead, ExpressionColumnsAreTypedByTheirValues)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT count(*) AS n, sum(Rate) AS r, max(Qty) AS q, "
@@ -88,7 +98,7 @@ TEST_F(RecordsetRead, ExpressionColumnsAreTypedByTheirValues)
     EXPECT_NE(errorNumberOf([&] { rs.setValue(0, 4); }), 0);
 }
 
-TEST_F(RecordsetRead, ValuesComeAsTheKindsOfTheirTypes)
+TEST_P(RecordsetRead, ValuesComeAsTheKindsOfTheirTypes)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM Invoice ORDER BY InvoiceId"), connection, adOpenKeyset,
@@ -111,7 +121,7 @@ TEST_F(RecordsetRead, ValuesComeAsTheKindsOfTheirTypes)
     EXPECT_EQ(rs.value(QStringLiteral("Paid")), vb::Variant(false));
 }
 
-TEST_F(RecordsetRead, MovesStopAtEitherEndAndReportThePosition)
+TEST_P(RecordsetRead, MovesStopAtEitherEndAndReportThePosition)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT InvoiceNo FROM Invoice ORDER BY InvoiceId"), connection,
@@ -143,7 +153,7 @@ TEST_F(RecordsetRead, MovesStopAtEitherEndAndReportThePosition)
     EXPECT_EQ(errorNumberOf([&] { rs.setAbsolutePosition(4); }), AdoErr::InvalidArgument);
 }
 
-TEST_F(RecordsetRead, AnEmptyResultIsAtBothEnds)
+TEST_P(RecordsetRead, AnEmptyResultIsAtBothEnds)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM Invoice WHERE InvoiceNo = ?"), connection, adOpenKeyset,
@@ -158,7 +168,7 @@ TEST_F(RecordsetRead, AnEmptyResultIsAtBothEnds)
     EXPECT_EQ(errorNumberOf([&] { rs.Bookmark(); }), AdoErr::NoCurrentRecord);
 }
 
-TEST_F(RecordsetRead, BookmarksReturnToTheirRecordUntilTheRecordsAreReadAgain)
+TEST_P(RecordsetRead, BookmarksReturnToTheirRecordUntilTheRecordsAreReadAgain)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT InvoiceNo FROM Invoice ORDER BY InvoiceId"), connection,
@@ -183,7 +193,7 @@ TEST_F(RecordsetRead, BookmarksReturnToTheirRecordUntilTheRecordsAreReadAgain)
     EXPECT_EQ(errorNumberOf([&] { rs.setBookmark(vb::Variant()); }), AdoErr::InvalidArgument);
 }
 
-TEST_F(RecordsetRead, SortOrdersTheRecordsOnTheClient)
+TEST_P(RecordsetRead, SortOrdersTheRecordsOnTheClient)
 {
     struct Case {
         QString sort;
@@ -209,7 +219,48 @@ TEST_F(RecordsetRead, SortOrdersTheRecordsOnTheClient)
               AdoErr::InvalidArgument);
 }
 
-TEST_F(RecordsetRead, SortPutsThaiTextInDictionaryOrder)
+TEST_P(RecordsetRead, NullIsTheLowestValueInTheOrderOfAStatement)
+{
+    struct Case {
+        const char* sql;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {"SELECT InvoiceNo FROM Invoice ORDER BY CustName, InvoiceId", {"a-002", "B-003", "A-001"}},
+        {"SELECT InvoiceNo FROM Invoice ORDER BY CustName DESC", {"A-001", "B-003", "a-002"}},
+        {"SELECT InvoiceNo FROM Invoice ORDER BY Qty DESC", {"A-001", "B-003", "a-002"}},
+        {"SELECT InvoiceNo FROM Invoice ORDER BY Amount ASC", {"a-002", "B-003", "A-001"}},
+        {"SELECT InvoiceNo, IssuedOn FROM Invoice ORDER BY 2 DESC, 1", {"B-003", "A-001", "a-002"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Recordset rs;
+        rs.Open(QString::fromUtf8(c.sql), connection, adOpenStatic, adLockReadOnly);
+        EXPECT_EQ(invoiceNumbers(rs), c.order);
+    }
+    // A DISTINCT list comes sorted, Null first.
+    Recordset names;
+    names.Open(QStringLiteral("SELECT DISTINCT CustName FROM Invoice"), connection, adOpenStatic, adLockReadOnly);
+    ASSERT_EQ(names.RecordCount(), 3);
+    EXPECT_TRUE(names.value(0).isNull());
+    names.MoveLast();
+    EXPECT_EQ(names.value(0), vb::Variant(QStringLiteral("Somchai Co.")));
+}
+
+TEST_P(RecordsetRead, SumsAddWholeNumbersCurrencyAndDoubles)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT sum(Qty) AS q, sum(Amount) AS a, sum(Rate) AS r, sum(Copies) AS c FROM Invoice"),
+            connection, adOpenStatic, adLockReadOnly);
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("q"))), QStringLiteral("19"));
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("a"))), QStringLiteral("1244.5"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("r")).Type(), adDouble);
+    EXPECT_DOUBLE_EQ(vb::CDbl(rs.value(QStringLiteral("r"))), 0.07);
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("c"))), QStringLiteral("3"));
+}
+
+// An in-memory recordset: no engine under it.
+TEST(RecordsetRead, SortPutsThaiTextInDictionaryOrder)
 {
     // Leading vowels do not count first: "เก" files under ก, before "ขา".
     Recordset rs;
@@ -232,7 +283,7 @@ TEST_F(RecordsetRead, SortPutsThaiTextInDictionaryOrder)
     EXPECT_LT(names.indexOf(QStringLiteral("alpha")), names.indexOf(QStringLiteral("Zulu")));
 }
 
-TEST_F(RecordsetRead, ATableOpensByNameAndQueriesTakeBoundValues)
+TEST_P(RecordsetRead, ATableOpensByNameAndQueriesTakeBoundValues)
 {
     Recordset table;
     table.Open(QStringLiteral("Invoice"), connection, adOpenKeyset, adLockOptimistic,
@@ -255,7 +306,7 @@ TEST_F(RecordsetRead, ATableOpensByNameAndQueriesTakeBoundValues)
               AdoErr::ObjectClosed);
 }
 
-TEST_F(RecordsetRead, FieldNamesAreFoundInAnyCaseTheFirstOfEqualNamesWinning)
+TEST_P(RecordsetRead, FieldNamesAreFoundInAnyCaseTheFirstOfEqualNamesWinning)
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT 'first' AS Code, 'second' AS CODE, 'third' AS Other"), connection, adOpenStatic,
@@ -264,6 +315,8 @@ TEST_F(RecordsetRead, FieldNamesAreFoundInAnyCaseTheFirstOfEqualNamesWinning)
     EXPECT_EQ(rs.value(QStringLiteral("CODE")), vb::Variant(QStringLiteral("first")));
     EXPECT_EQ(rs.value(QStringLiteral("code")), vb::Variant(QStringLiteral("first")));
     EXPECT_EQ(rs.value(QStringLiteral("oTHER")), vb::Variant(QStringLiteral("third")));
-    EXPECT_EQ(rs.Fields(1).Name(), QStringLiteral("CODE"));
+    EXPECT_EQ(rs.Fields(1).Name().compare(QStringLiteral("CODE"), db->nameCase()), 0);
     EXPECT_EQ(errorNumberOf([&] { rs.value(QStringLiteral("Missing")); }), AdoErr::ItemNotFound);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecordsetRead, bothEngines(), engineCaseName);

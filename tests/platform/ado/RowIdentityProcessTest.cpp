@@ -1,7 +1,7 @@
 // A save or a delete of a row that another program deleted, replaced or
-// changed after it was read: this test binary runs a second copy of itself
-// as the other program, which runs the statements it is given (one a line)
-// before any test runs.
+// changed after it was read, on either engine: this test binary runs a
+// second copy of itself as the other program, which runs the statements it
+// is given (one a line) before any test runs.
 #include "AdoTestDatabase.h"
 
 #include "platform/ado/Connection.h"
@@ -10,8 +10,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -71,7 +73,7 @@ CREATE TABLE Supplier (
   SupplierCode VARCHAR(10) COLLATE NOCASE NOT NULL UNIQUE,
   Phone VARCHAR(20) COLLATE NOCASE
 );
-INSERT INTO Supplier (SupplierCode, Phone) VALUES ('S1', '111'), ('S2', '222'), ('S3', '333');
+INSERT INTO Supplier (SupplierId, SupplierCode, Phone) VALUES (1, 'S1', '111'), (2, 'S2', '222'), (3, 'S3', '333');
 CREATE TABLE Remark (
   Topic VARCHAR(20) COLLATE NOCASE,
   Body VARCHAR(100) COLLATE NOCASE,
@@ -82,10 +84,44 @@ INSERT INTO Remark VALUES ('First', 'one', '111'), ('Second', 'two', '222'), ('T
 
 enum class Write { SavePhone, Delete, DeleteInBatch };
 
-class RowIdentityProcess : public ::testing::Test {
+// The rows of a table in the order they were added: by rowid, or on a
+// server by a column whose order is the same for the script's rows.
+QString orderOf(const AdoTestDatabase& db, const QString& table)
+{
+    static const QHash<QString, QString> columns = {
+        {QStringLiteral("Customer"), QStringLiteral("CustCode")},
+        {QStringLiteral("Ticket"), QStringLiteral("TicketId")},
+        {QStringLiteral("Supplier"), QStringLiteral("SupplierId")},
+        {QStringLiteral("Remark"), QStringLiteral("Topic")},
+    };
+    return db.engine() == TestEngine::Sqlite ? QStringLiteral("rowid") : columns.value(table);
+}
+
+// A table's rows as rowsOf gives them on a server: without the rowids, in
+// the order of their text.
+QString withoutRowids(const QString& rows)
+{
+    static const QRegularExpression rowid(QStringLiteral("^\\d+:"));
+    QStringList list = rows.split(QLatin1Char(';'));
+    for (QString& row : list)
+        row.remove(rowid);
+    list.sort();
+    return list.join(QLatin1Char(';'));
+}
+
+// The rowid alias (an INTEGER PRIMARY KEY a new row takes without being
+// given one) is SQLite's alone: on a server Supplier is a plain key, and the
+// other program's new supplier has no number.
+bool sqliteOnly(TestEngine engine, const char* table)
+{
+    return engine == TestEngine::Postgres && qstrcmp(table, "Supplier") == 0;
+}
+
+class RowIdentityProcess : public ::testing::TestWithParam<TestEngine> {
 protected:
-    RowIdentityProcess()
+    void SetUp() override
     {
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
         if (!QCoreApplication::instance()) {
             static int argc = 1;
             static char name[] = "test_platform_ado";
@@ -104,14 +140,27 @@ protected:
         child.setProcessEnvironment(env);
         // One quick test to run, so that the child's set-up runs at all.
         child.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
-                    {QStringLiteral("--gtest_filter=DataLink.ThePasswordIsNeverHandedOut")});
+                    {QStringLiteral("--gtest_filter=*RowIdentityProcess.*")});
         ASSERT_TRUE(child.waitForFinished(30000));
         ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
     }
 
-    // Every row, with its rowid, as text.
+    // Every row, with its rowid, as text. A server has no rowid: there the
+    // rows without it, in the order of their text.
     static QString rowsOf(const AdoTestDatabase& db, const QString& table)
     {
+        if (db.engine() == TestEngine::Postgres) {
+            const QString values = db.scalar(
+                QStringLiteral("SELECT string_agg(CASE WHEN data_type IN ('integer', 'smallint') "
+                               "THEN 'coalesce(' || column_name || '::text, ''NULL'')' "
+                               "ELSE 'quote_nullable(' || column_name || ')' END, ' || '','' || ' "
+                               "ORDER BY ordinal_position) FROM information_schema.columns "
+                               "WHERE table_schema = current_schema() AND table_name = lower('%1')")
+                    .arg(table));
+            return db.scalar(QStringLiteral("SELECT string_agg(r, ';' ORDER BY r COLLATE \"C\") "
+                                            "FROM (SELECT %1 AS r FROM %2) s")
+                                 .arg(values, table));
+        }
         const QString columns = db.scalar(
             QStringLiteral("SELECT group_concat('quote(' || name || ')', ' || '','' || ') "
                            "FROM pragma_table_info('%1')")
@@ -131,7 +180,7 @@ protected:
         Connection connection;
         connection.Open(db.connectionString());
         Recordset rs;
-        rs.Open(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table), connection, adOpenKeyset,
+        rs.Open(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, orderOf(db, table)), connection, adOpenKeyset,
                 write == Write::DeleteInBatch ? adLockBatchOptimistic : adLockOptimistic);
         rs.MoveLast();
         other(db, otherStatements);
@@ -174,7 +223,7 @@ const char* writeName(Write write)
 
 }  // namespace
 
-TEST_F(RowIdentityProcess, AWriteToARowReplacedOrChangedElsewhereFailsAndChangesNothing)
+TEST_P(RowIdentityProcess, AWriteToARowReplacedOrChangedElsewhereFailsAndChangesNothing)
 {
     struct Case {
         const char* table;
@@ -220,19 +269,21 @@ TEST_F(RowIdentityProcess, AWriteToARowReplacedOrChangedElsewhereFailsAndChanges
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + ", " + writeName(c.write) + " after: " + c.other);
-        const AdoTestDatabase db(QString::fromUtf8(kSchema));
+        if (sqliteOnly(GetParam(), c.table))
+            continue;
+        const AdoTestDatabase db(QString::fromUtf8(kSchema), GetParam());
         const QString table = QLatin1String(c.table);
         QString description;
         QString expected;
         const int number = writeThirdRow(db, table, QLatin1String(c.other), c.write, &description, &expected);
         EXPECT_EQ(number, AdoErr::ProviderFailure);
         EXPECT_TRUE(description.contains(QLatin1String(c.said))) << description.toStdString();
-        EXPECT_TRUE(description.contains(table)) << description.toStdString();
+        EXPECT_TRUE(description.contains(table, db.nameCase())) << description.toStdString();
         EXPECT_EQ(rowsOf(db, table).toStdString(), expected.toStdString());
     }
 }
 
-TEST_F(RowIdentityProcess, AWriteGoesThroughWhenTheRecordIsStillTheOneRead)
+TEST_P(RowIdentityProcess, AWriteGoesThroughWhenTheRecordIsStillTheOneRead)
 {
     struct Case {
         const char* table;
@@ -257,11 +308,17 @@ TEST_F(RowIdentityProcess, AWriteGoesThroughWhenTheRecordIsStillTheOneRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + ", " + writeName(c.write) + " after: " + c.other);
-        const AdoTestDatabase db(QString::fromUtf8(kSchema));
+        if (sqliteOnly(GetParam(), c.table))
+            continue;
+        const AdoTestDatabase db(QString::fromUtf8(kSchema), GetParam());
         const QString table = QLatin1String(c.table);
         QString description;
         EXPECT_EQ(writeThirdRow(db, table, QLatin1String(c.other), c.write, &description), 0)
             << description.toStdString();
-        EXPECT_EQ(rowsOf(db, table).toStdString(), c.after);
+        const QString after = QString::fromUtf8(c.after);
+        EXPECT_EQ(rowsOf(db, table).toStdString(),
+                  (GetParam() == TestEngine::Sqlite ? after : withoutRowids(after)).toStdString());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, RowIdentityProcess, bothEngines(), engineCaseName);

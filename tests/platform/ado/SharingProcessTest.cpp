@@ -1,6 +1,6 @@
-// Two programs on one database file: this test binary runs a second copy of
-// itself as the other program (the child's work is chosen by environment
-// variables and done before any test runs).
+// Two programs on one database, a file or a server's: this test binary runs
+// a second copy of itself as the other program (the child's work is chosen
+// by environment variables and done before any test runs).
 #include "AdoTestDatabase.h"
 
 #include "platform/ado/Connection.h"
@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
 #include <unistd.h>
 
@@ -83,8 +84,11 @@ int runChild(const QString& task, const QString& connectionString)
         say("committed");
         waitToBeKilled();
     } else if (task == QLatin1String("hold-lock")) {
+        // A new row and a change to the first: SQLite locks the whole file
+        // for them, a server that row.
         connection.BeginTrans();
         connection.Execute(QStringLiteral("INSERT INTO Invoice (InvoiceNo) VALUES ('LOCK')"));
+        connection.Execute(QStringLiteral("UPDATE Invoice SET Copies = 9 WHERE InvoiceNo = 'A-001'"));
         say("locked");
         waitToBeKilled();
     }
@@ -112,10 +116,12 @@ public:
 
 const auto* const kChildEnvironment = ::testing::AddGlobalTestEnvironment(new ChildEnvironment);
 
-class SharingProcess : public ::testing::Test {
+class SharingProcess : public ::testing::TestWithParam<TestEngine> {
 protected:
-    SharingProcess() : db(AdoTestDatabase::invoiceSchema())
+    void SetUp() override
     {
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        db = std::make_unique<AdoTestDatabase>(AdoTestDatabase::invoiceSchema(), GetParam());
         if (!QCoreApplication::instance()) {
             static int argc = 1;
             static char name[] = "test_platform_ado";
@@ -129,11 +135,11 @@ protected:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QLatin1String(kTaskVariable), task);
-        env.insert(QLatin1String(kDatabaseVariable), db.connectionString());
+        env.insert(QLatin1String(kDatabaseVariable), db->connectionString());
         child.setProcessEnvironment(env);
         // One quick test to run, so that the child's set-up runs at all.
         child.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
-                    {QStringLiteral("--gtest_filter=DataLink.ThePasswordIsNeverHandedOut")});
+                    {QStringLiteral("--gtest_filter=*SharingProcess.*")});
         ASSERT_TRUE(child.waitForStarted(10000));
     }
 
@@ -154,16 +160,29 @@ protected:
         child.waitForFinished(10000);
     }
 
-    AdoTestDatabase db;
+    // A server ends a killed program's session, and lets its locks go, once
+    // it sees the connection closed: waits for that.
+    void waitForTheServerToLetGo()
+    {
+        if (GetParam() != TestEngine::Postgres)
+            return;
+        const QString othersLocks = QStringLiteral(
+            "SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
+            "WHERE c.relname = 'invoice' AND l.pid <> pg_backend_pid()");
+        for (int i = 0; i < 100 && db->scalar(othersLocks) != QLatin1String("0"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+
+    std::unique_ptr<AdoTestDatabase> db;
     std::unique_ptr<QCoreApplication> app;
 };
 
 }  // namespace
 
-TEST_F(SharingProcess, TheSecondWriteOfARowTheOtherProgramChangedFailsAndLosesNothing)
+TEST_P(SharingProcess, TheSecondWriteOfARowTheOtherProgramChangedFailsAndLosesNothing)
 {
     Connection connection;
-    connection.Open(db.connectionString());
+    connection.Open(db->connectionString());
     Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM Invoice ORDER BY InvoiceId"), connection, adOpenKeyset,
             adLockOptimistic);
@@ -178,7 +197,7 @@ TEST_F(SharingProcess, TheSecondWriteOfARowTheOtherProgramChangedFailsAndLosesNo
     EXPECT_EQ(errorNumberOf([&] { rs.Update(); }, &description), AdoErr::ProviderFailure);
     EXPECT_TRUE(description.contains(QStringLiteral("changed"))) << description.toStdString();
     // The other program's change stands; this one's is still pending.
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT CustName FROM Invoice WHERE InvoiceNo = 'A-001'")),
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT CustName FROM Invoice WHERE InvoiceNo = 'A-001'")),
               QStringLiteral("Child"));
     EXPECT_EQ(rs.EditMode(), adEditInProgress);
     EXPECT_EQ(rs.value(QStringLiteral("CustName")), vb::Variant(QStringLiteral("Parent")));
@@ -188,11 +207,11 @@ TEST_F(SharingProcess, TheSecondWriteOfARowTheOtherProgramChangedFailsAndLosesNo
     EXPECT_EQ(rs.value(QStringLiteral("CustName")), vb::Variant(QStringLiteral("Child")));
     rs.setValue(QStringLiteral("CustName"), QStringLiteral("Parent"));
     rs.Update();
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT CustName FROM Invoice WHERE InvoiceNo = 'A-001'")),
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT CustName FROM Invoice WHERE InvoiceNo = 'A-001'")),
               QStringLiteral("Parent"));
 }
 
-TEST_F(SharingProcess, AProgramKilledInABatchLeavesAllOfItOrNone)
+TEST_P(SharingProcess, AProgramKilledInABatchLeavesAllOfItOrNone)
 {
     struct Case {
         const char* task;
@@ -204,24 +223,30 @@ TEST_F(SharingProcess, AProgramKilledInABatchLeavesAllOfItOrNone)
         {"batch-alone", "mid", 0},
         {"batch-committed", "committed", kBatchRows},
     };
+    // The server's LIKE takes no case-insensitive collation: the batch's
+    // rows by the first two letters there.
+    const QString batchRows = db->sql(QStringLiteral("InvoiceNo LIKE 'K-%'"), QStringLiteral("left(InvoiceNo, 2) = 'K-'"));
     for (const Case& c : cases) {
-        db.run(QStringLiteral("DELETE FROM Invoice WHERE InvoiceNo LIKE 'K-%'"));
+        db->run(QStringLiteral("DELETE FROM Invoice WHERE ") + batchRows);
         QProcess child;
         start(child, QLatin1String(c.task));
         waitForLine(child, c.marker);
         kill(child);
-        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Invoice WHERE InvoiceNo LIKE 'K-%'")),
+        waitForTheServerToLetGo();
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Invoice WHERE ") + batchRows),
                   QString::number(c.rowsLeft))
             << c.task;
-        EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        if (GetParam() == TestEngine::Sqlite) {
+            EXPECT_EQ(db->scalar(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        }
         Connection after;
-        after.Open(db.connectionString());
+        after.Open(db->connectionString());
         after.Execute(QStringLiteral("INSERT INTO Invoice (InvoiceNo) VALUES ('AFTER')"));
         after.Execute(QStringLiteral("DELETE FROM Invoice WHERE InvoiceNo = 'AFTER'"));
     }
 }
 
-TEST_F(SharingProcess, AWriteThatMeetsTheOtherProgramsLockFailsAndReadsGoOn)
+TEST_P(SharingProcess, AWriteThatMeetsTheOtherProgramsLockFailsAndReadsGoOn)
 {
     QProcess child;
     start(child, QStringLiteral("hold-lock"));
@@ -230,7 +255,7 @@ TEST_F(SharingProcess, AWriteThatMeetsTheOtherProgramsLockFailsAndReadsGoOn)
     const int before = SharedDatabase::busyTimeout();
     SharedDatabase::setBusyTimeout(200);
     Connection connection;
-    connection.Open(db.connectionString());
+    connection.Open(db->connectionString());
     SharedDatabase::setBusyTimeout(before);
 
     Recordset rs;
@@ -245,9 +270,12 @@ TEST_F(SharingProcess, AWriteThatMeetsTheOtherProgramsLockFailsAndReadsGoOn)
     EXPECT_EQ(rs.EditMode(), adEditInProgress);
 
     kill(child);
+    waitForTheServerToLetGo();
     rs.Update();
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Invoice WHERE InvoiceNo = 'LOCK'")),
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Invoice WHERE InvoiceNo = 'LOCK'")),
               QStringLiteral("0"));
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Qty FROM Invoice WHERE InvoiceNo = 'A-001'")),
-              QStringLiteral("1"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Qty || '/' || Copies FROM Invoice WHERE InvoiceNo = 'A-001'")),
+              QStringLiteral("1/3"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, SharingProcess, bothEngines(), engineCaseName);
