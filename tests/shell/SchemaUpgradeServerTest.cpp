@@ -1,78 +1,21 @@
 // The schema upgrade on a server database made from an earlier release's
 // structure, as on a file.
-#include "PostgresTestDatabase.h"
-#include "ShellTestFolder.h"
+#include "ShellServerFolder.h"
 
 #include "core/data/modADOControl.h"
 #include "core/startup/sysGlobal.h"
 #include "shell/SchemaUpgrade.h"
 #include "platform/ado/Catalog.h"
 #include "platform/ado/Connection.h"
-#include "platform/ado/DataLink.h"
-#include "platform/ado/JetPostgres.h"
-#include "platform/ado/PostgresSchema.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
-
-// A program folder whose data link names a new server database made from
-// SQL files of the source tree, as kestrova-server-setup makes one.
-class ServerFolder {
-public:
-    explicit ServerFolder(const QStringList& sqlFiles)
-    {
-        QString script;
-        for (const QString& file : sqlFiles)
-            script += TestDatabase::sourceText(file) + QLatin1Char('\n');
-        m_server = m_database.connect();
-        PostgresTestServer::run(m_server.get(), ado::jet::postgresFunctions());
-        PostgresTestServer::run(m_server.get(), ado::postgresSchema(script));
-        ado::DataLink::fromInitString(
-            QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=postgres")
-                .arg(PostgresTestServer::socketFolder(), m_database.name()))
-            .write(m_folder.dataLinkPath());
-    }
-
-    QString connectionString() const { return m_folder.connectionString(); }
-    void openConnection() const { m_folder.openConnection(); }
-    void run(const QString& sql) const { PostgresTestServer::run(m_server.get(), sql); }
-    QString scalar(const QString& sql) const { return PostgresTestServer::scalar(m_server.get(), sql); }
-    // Every table, column, index and constraint of the schema, to see
-    // whether anything changed.
-    QString schemaText() const
-    {
-        return scalar(QStringLiteral(
-            "SELECT string_agg(line, E'\\n' ORDER BY line) FROM ("
-            "SELECT c.relname || '.' || a.attname || ' ' || format_type(a.atttypid, a.atttypmod) "
-            "|| coalesce(' = ' || pg_get_expr(d.adbin, d.adrelid), '') || ' ' || a.attnotnull AS line "
-            "FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
-            "LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum "
-            "WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind = 'r' "
-            "UNION ALL SELECT indexdef FROM pg_indexes WHERE schemaname = current_schema() "
-            "UNION ALL SELECT conname || ' ' || pg_get_constraintdef(oid) FROM pg_constraint "
-            "WHERE connamespace = current_schema()::regnamespace) AS lines"));
-    }
-
-private:
-    PostgresTestDatabase m_database;
-    PostgresTestServer::ConnectionPtr m_server;
-    ShellTestFolder m_folder{QStringList{}};
-};
 
 const QStringList kOldRelease = {QStringLiteral("db/fixtures/pre-upgrade.sql")};
 const QStringList kShipped = {QStringLiteral("db/schema.sql"), QStringLiteral("db/seed.sql")};
 
-class SchemaUpgradeServerTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!PostgresTestServer::available())
-            GTEST_SKIP() << "no PostgreSQL test server (KESTROVA_PG_SOCKET is not set)";
-    }
-};
+using SchemaUpgradeServerTest = ShellServerTest;
 
 // Every column (name, type code, size) and index (name, unique, columns)
 // of the database, one line each, sorted, names in lower case.
@@ -105,7 +48,7 @@ QStringList missingFrom(const QStringList& have, const QStringList& want)
     return missing;
 }
 
-SchemaUpgrade upgraded(const ServerFolder& folder)
+SchemaUpgrade upgraded(const ShellServerFolder& folder)
 {
     folder.openConnection();
     SchemaUpgrade upgrade;
@@ -118,7 +61,7 @@ SchemaUpgrade upgraded(const ServerFolder& folder)
 
 TEST_F(SchemaUpgradeServerTest, LeavesANewDatabaseAlone)
 {
-    const ServerFolder shipped(kShipped);
+    const ShellServerFolder shipped(kShipped);
     const QString before = shipped.schemaText();
     const SchemaUpgrade upgrade = upgraded(shipped);
     EXPECT_TRUE(upgrade.Executed().isEmpty()) << upgrade.Executed().join(QLatin1Char('\n')).toStdString();
@@ -128,8 +71,8 @@ TEST_F(SchemaUpgradeServerTest, LeavesANewDatabaseAlone)
 
 TEST_F(SchemaUpgradeServerTest, GivesAnOldDatabaseTheShapeOfANewOneAndThenChangesNothing)
 {
-    const ServerFolder shipped(kShipped);
-    const ServerFolder old(kOldRelease);
+    const ShellServerFolder shipped(kShipped);
+    const ShellServerFolder old(kOldRelease);
     old.run(QStringLiteral("INSERT INTO company (company_id, company_name, company_logo, psp_rate2) "
                            "VALUES ('2', 'ไม่มีโลโก้', NULL, '3')"));
     const SchemaUpgrade first = upgraded(old);
@@ -166,7 +109,7 @@ TEST_F(SchemaUpgradeServerTest, GivesAnOldDatabaseTheShapeOfANewOneAndThenChange
 
 TEST_F(SchemaUpgradeServerTest, ChangesOnlyWhatItsTestsFindMissingOrNarrow)
 {
-    const ServerFolder old(kOldRelease);
+    const ShellServerFolder old(kOldRelease);
     old.openConnection();
     gConnection->Execute(QStringLiteral("ALTER TABLE Cheque ALTER COLUMN ChequePay Varchar(100)"));
     gConnection->Execute(QStringLiteral("ALTER TABLE Customer ADD CUST_TAXID Varchar(13)"));
@@ -185,7 +128,7 @@ TEST_F(SchemaUpgradeServerTest, ChangesOnlyWhatItsTestsFindMissingOrNarrow)
 
 TEST_F(SchemaUpgradeServerTest, AFailingChangeIsReportedTheRestGoOnAndTheNextStartTriesItAgain)
 {
-    const ServerFolder old(kOldRelease);
+    const ShellServerFolder old(kOldRelease);
     old.run(QStringLiteral("INSERT INTO invoice (invoiceno, invoicename) VALUES ('IV-900', 'ก'), ('iv-900', 'ข')"));
     const SchemaUpgrade first = upgraded(old);
     ASSERT_EQ(first.Failures().size(), 1);
