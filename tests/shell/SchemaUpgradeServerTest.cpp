@@ -72,7 +72,7 @@ TEST_F(SchemaUpgradeServerTest, LeavesANewDatabaseAlone)
 TEST_F(SchemaUpgradeServerTest, GivesAnOldDatabaseTheShapeOfANewOneAndThenChangesNothing)
 {
     const ShellServerFolder shipped(kShipped);
-    const ShellServerFolder old(kOldRelease);
+    const ShellServerFolder old(kOldRelease, ShellServerFolder::MadeBy::SetUpCommand);
     old.run(QStringLiteral("INSERT INTO company (company_id, company_name, company_logo, psp_rate2) "
                            "VALUES ('2', 'ไม่มีโลโก้', NULL, '3')"));
     const SchemaUpgrade first = upgraded(old);
@@ -109,7 +109,7 @@ TEST_F(SchemaUpgradeServerTest, GivesAnOldDatabaseTheShapeOfANewOneAndThenChange
 
 TEST_F(SchemaUpgradeServerTest, ChangesOnlyWhatItsTestsFindMissingOrNarrow)
 {
-    const ShellServerFolder old(kOldRelease);
+    const ShellServerFolder old(kOldRelease, ShellServerFolder::MadeBy::SetUpCommand);
     old.openConnection();
     gConnection->Execute(QStringLiteral("ALTER TABLE Cheque ALTER COLUMN ChequePay Varchar(100)"));
     gConnection->Execute(QStringLiteral("ALTER TABLE Customer ADD CUST_TAXID Varchar(13)"));
@@ -128,7 +128,7 @@ TEST_F(SchemaUpgradeServerTest, ChangesOnlyWhatItsTestsFindMissingOrNarrow)
 
 TEST_F(SchemaUpgradeServerTest, AFailingChangeIsReportedTheRestGoOnAndTheNextStartTriesItAgain)
 {
-    const ShellServerFolder old(kOldRelease);
+    const ShellServerFolder old(kOldRelease, ShellServerFolder::MadeBy::SetUpCommand);
     old.run(QStringLiteral("INSERT INTO invoice (invoiceno, invoicename) VALUES ('IV-900', 'ก'), ('iv-900', 'ข')"));
     const SchemaUpgrade first = upgraded(old);
     ASSERT_EQ(first.Failures().size(), 1);
