@@ -89,6 +89,49 @@ protected:
     ado::Connection updateConnection;
 };
 
+TEST_F(PostgresCatalogTest, DescribesTheShippedDatabaseAsOnAFile)
+{
+    const Catalog catalog(current);
+    const QStringList tables = catalog.tableNames();
+    EXPECT_EQ(tables.size(), 49);
+    EXPECT_TRUE(tables.contains(QStringLiteral("biharknatijai")));
+    bool systemTables = false;
+    for (const ado::CatalogEntry& entry : catalog.entries())
+        systemTables = systemTables || (entry.name == QLatin1String("pg_class") && entry.type == QLatin1String("SYSTEM TABLE"));
+    EXPECT_TRUE(systemTables);
+    EXPECT_FALSE(tables.contains(QStringLiteral("pg_class")));
+
+    const CatalogTable invoice = catalog.table(QStringLiteral("Invoice"));
+    EXPECT_EQ(invoice.columns.size(), 21);
+    EXPECT_TRUE(columnOf(invoice, QStringLiteral("InvoiceId")).autoIncrement);
+    EXPECT_EQ(columnOf(invoice, QStringLiteral("InvoiceId")).type, ado::adInteger);
+    const CatalogColumn& number = columnOf(invoice, QStringLiteral("InvoiceNo"));
+    EXPECT_EQ(number.type, ado::adVarWChar);
+    EXPECT_EQ(number.definedSize, 20);
+    EXPECT_EQ(number.collation, QLatin1String("NOCASE"));
+    EXPECT_TRUE(number.nullable);
+    ASSERT_TRUE(indexOf(invoice, QStringLiteral("PrimaryKey")));
+    EXPECT_EQ(indexOf(invoice, QStringLiteral("PrimaryKey"))->columns, QStringList{QStringLiteral("invoiceid")});
+    ASSERT_TRUE(indexOf(invoice, QStringLiteral("InvoiceNo")));
+    EXPECT_TRUE(indexOf(invoice, QStringLiteral("InvoiceNo"))->unique);
+    EXPECT_FALSE(indexOf(invoice, QStringLiteral("InvoiceNo"))->primaryKey);
+
+    const CatalogTable login = catalog.table(QStringLiteral("LOGIN"));
+    ASSERT_TRUE(indexOf(login, QStringLiteral("PrimaryKey")));
+    EXPECT_EQ(indexOf(login, QStringLiteral("PrimaryKey"))->columns, QStringList{QStringLiteral("username")});
+    EXPECT_FALSE(columnOf(login, QStringLiteral("USERNAME")).nullable);
+    EXPECT_EQ(columnOf(login, QStringLiteral("Admin")).type, ado::adBoolean);
+
+    const CatalogTable certificates = catalog.table(QStringLiteral("BIHARKNATIJAI"));
+    ASSERT_TRUE(indexOf(certificates, QStringLiteral("primarykeyindex")));
+    EXPECT_EQ(indexOf(certificates, QStringLiteral("primarykeyindex"))->columns,
+              (QStringList{QStringLiteral("book_number"), QStringLiteral("number")}));
+    EXPECT_EQ(columnOf(certificates, QStringLiteral("TYPE1_HARKWI")).type, ado::adCurrency);
+    EXPECT_EQ(columnOf(catalog.table(QStringLiteral("Company")), QStringLiteral("RunningNumber")).defaultValue,
+              QLatin1String("0"));
+    EXPECT_EQ(errorNumberOf([&] { catalog.table(QStringLiteral("NoSuchTable")); }), ado::AdoErr::UnknownTable);
+}
+
 TEST_F(PostgresCatalogTest, MakesATableLikeADatabaseFilesAndCopiesItsRows)
 {
     Catalog catalog(current);
