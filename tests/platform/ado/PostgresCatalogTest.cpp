@@ -241,4 +241,54 @@ TEST_F(PostgresCatalogTest, MakingOrCopyingTakesEffectWholeOrNotAtAll)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pg_class WHERE relname = 'tag'")), QStringLiteral("0"));
 }
 
+TEST_F(PostgresCatalogTest, EveryTableOfTheShippedDatabaseCanBeMadeWithItsRows)
+{
+    // An update bringing every table the program has, into a server
+    // database that has none of them.
+    PostgresTestDatabase empty;
+    PostgresTestServer::run(empty.connect().get(), ado::jet::postgresFunctions());
+    ado::Connection target;
+    target.Open(QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=postgres")
+                    .arg(PostgresTestServer::socketFolder(), empty.name()));
+    TestDatabase::Options options;
+    options.sqlFiles << QStringLiteral("db/seed.sql");
+    const TestDatabase shipped(options);
+    ado::Connection file;
+    file.Open(shipped.connectionString());
+    const Catalog source(file);
+    Catalog catalog(target);
+    qint64 rows = 0;
+    for (const QString& name : source.tableNames()) {
+        SCOPED_TRACE(name.toStdString());
+        rows += catalog.createTableWithRows(source.table(name), file);
+    }
+    EXPECT_GT(rows, 0);
+    // The same shape as the server database the set-up makes from the same file.
+    for (const QString& name : source.tableNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const CatalogTable made = catalog.table(name);
+        const CatalogTable want = Catalog(current).table(name);
+        ASSERT_EQ(made.columns.size(), want.columns.size());
+        for (int i = 0; i < made.columns.size(); ++i) {
+            const CatalogColumn& a = made.columns[i];
+            const CatalogColumn& b = want.columns[i];
+            EXPECT_EQ(QStringList({a.name, a.declaredType, a.collation, QString::number(a.autoIncrement),
+                                   QString::number(a.nullable)}),
+                      QStringList({b.name, b.declaredType, b.collation, QString::number(b.autoIncrement),
+                                   QString::number(b.nullable)}));
+        }
+        QStringList madeIndexes;
+        QStringList wantIndexes;
+        for (const CatalogIndex& i : made.indexes)
+            madeIndexes << i.name + (i.unique ? QStringLiteral(" unique ") : QStringLiteral(" ")) + i.columns.join(u',');
+        for (const CatalogIndex& i : want.indexes) {
+            if (!i.name.contains(QLatin1String("s_"), Qt::CaseInsensitive))
+                wantIndexes << i.name + (i.unique ? QStringLiteral(" unique ") : QStringLiteral(" ")) + i.columns.join(u',');
+        }
+        EXPECT_EQ(madeIndexes, wantIndexes);
+    }
+    target.Close();
+    file.Close();
+}
+
 }  // namespace
