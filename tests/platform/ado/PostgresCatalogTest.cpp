@@ -132,6 +132,40 @@ TEST_F(PostgresCatalogTest, DescribesTheShippedDatabaseAsOnAFile)
     EXPECT_EQ(errorNumberOf([&] { catalog.table(QStringLiteral("NoSuchTable")); }), ado::AdoErr::UnknownTable);
 }
 
+TEST_F(PostgresCatalogTest, IndexesComeAndGoThroughTheOldEnginesDdlAsTheCatalogueSees)
+{
+    const Catalog catalog(current);
+    auto indexNames = [&](const QString& table) {
+        QStringList names;
+        for (const CatalogIndex& i : catalog.table(table).indexes)
+            names << i.name;
+        return names.join(u',');
+    };
+    const struct {
+        const char* statement;
+        const char* error;  // part of the message, or "" when it runs
+        const char* invoiceIndexes;
+    } steps[] = {
+        {"DROP INDEX InvoiceNo ON Receipt", "Cannot find the index 'InvoiceNo' on the table 'Receipt'", "PrimaryKey,invoiceno"},
+        {"DROP INDEX InvoiceNo ON Invoice", "", "PrimaryKey"},
+        {"DROP INDEX InvoiceNo ON Invoice", "Cannot find the index", "PrimaryKey"},
+        {"DROP INDEX InvoiceNo ON NoSuchTable", "Cannot find the index", "PrimaryKey"},
+        {"ALTER TABLE Invoice ADD CONSTRAINT NoOnce UNIQUE (InvoiceNo)", "", "PrimaryKey,noonce"},
+        {"ALTER TABLE Invoice DROP CONSTRAINT NoOnce", "", "PrimaryKey"},
+        {"ALTER TABLE Invoice DROP CONSTRAINT NoOnce", "Cannot find the constraint", "PrimaryKey"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.statement);
+        QString why;
+        const int error = errorNumberOf([&] { current.Execute(QString::fromUtf8(step.statement)); }, &why);
+        if (*step.error)
+            EXPECT_TRUE(why.contains(QString::fromUtf8(step.error))) << why.toStdString();
+        else
+            EXPECT_EQ(error, 0) << why.toStdString();
+        EXPECT_EQ(indexNames(QStringLiteral("Invoice")).toLower(), QString::fromUtf8(step.invoiceIndexes).toLower());
+    }
+}
+
 TEST_F(PostgresCatalogTest, MakesATableLikeADatabaseFilesAndCopiesItsRows)
 {
     Catalog catalog(current);
