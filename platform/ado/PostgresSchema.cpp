@@ -208,11 +208,8 @@ QString columnDefinition(const Statement& s, size_t from, size_t to)
         out += QLatin1String("jet_boolean");  // a smallint holding -1/0
     } else if (type == QLatin1String("SMALLINT") || type == QLatin1String("BYTE") || type == QLatin1String("TINYINT")) {
         out += QLatin1String("smallint");
-    } else if (type == QLatin1String("DATETIME") || type == QLatin1String("DATE") || type == QLatin1String("TIME")
-               || type == QLatin1String("TIMESTAMP")) {
-        // The translator declares the old engine's dates DATE; each holds a
-        // time of day too.
-        out += QLatin1String("timestamp");
+    } else if (type == QLatin1String("DATETIME") || type == QLatin1String("DATE")) {
+        out += QLatin1String("timestamp");  // the old engine's DATE is its DATETIME
     } else if (type == QLatin1String("DOUBLE") || type == QLatin1String("REAL") || type == QLatin1String("FLOAT")) {
         out += QLatin1String("double precision");
     } else {

@@ -4,9 +4,10 @@
 
 namespace {
 
-TestDatabase::Options ProgramFolder(const QStringList& sqlFiles)
+TestDatabase::Options ProgramFolder(const QStringList& sqlFiles, TestEngine engine)
 {
     TestDatabase::Options o;
+    o.engine = engine;
     o.sqlFiles = sqlFiles;
     o.programFolder = true;
     o.pictures = true;
@@ -15,7 +16,10 @@ TestDatabase::Options ProgramFolder(const QStringList& sqlFiles)
 
 }  // namespace
 
-ShellTestFolder::ShellTestFolder(const QStringList& sqlFiles) : CoreTestDatabase(ProgramFolder(sqlFiles), false) {}
+ShellTestFolder::ShellTestFolder(const QStringList& sqlFiles, TestEngine engine)
+    : CoreTestDatabase(ProgramFolder(sqlFiles, engine), false)
+{
+}
 
 void ShellTestFolder::addUser(const QString& name, const QString& password, const QString& fullName,
                               bool admin) const

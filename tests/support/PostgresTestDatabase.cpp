@@ -21,12 +21,14 @@ QString uniqueName()
 
 } // namespace
 
-PostgresTestDatabase::PostgresTestDatabase()
+PostgresTestDatabase::PostgresTestDatabase(const QString& templateName)
     : m_name(uniqueName())
 {
     const auto server = PostgresTestServer::connect(kMaintenanceDatabase);
-    PostgresTestServer::run(server.get(), QStringLiteral("CREATE DATABASE ")
-                                              + PostgresTestServer::quoteIdentifier(m_name));
+    QString sql = QStringLiteral("CREATE DATABASE ") + PostgresTestServer::quoteIdentifier(m_name);
+    if (!templateName.isEmpty())
+        sql += QStringLiteral(" TEMPLATE ") + PostgresTestServer::quoteIdentifier(templateName);
+    PostgresTestServer::run(server.get(), sql);
 }
 
 PostgresTestDatabase::~PostgresTestDatabase()

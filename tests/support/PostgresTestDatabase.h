@@ -10,7 +10,8 @@
 // server cannot be reached; check PostgresTestServer::available() first.
 class PostgresTestDatabase {
 public:
-    PostgresTestDatabase();
+    // An empty database, or a copy of a template database.
+    explicit PostgresTestDatabase(const QString& templateName = {});
     ~PostgresTestDatabase();
     PostgresTestDatabase(const PostgresTestDatabase&) = delete;
     PostgresTestDatabase& operator=(const PostgresTestDatabase&) = delete;

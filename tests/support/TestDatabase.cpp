@@ -1,5 +1,8 @@
 #include "TestDatabase.h"
 
+#include "PostgresTestDatabase.h"
+#include "TestServerTemplate.h"
+
 #include "platform/ado/DataLink.h"
 #include "platform/os/App.h"
 #include "platform/os/Files.h"
@@ -11,19 +14,48 @@
 
 #include <stdexcept>
 
+bool testEngineAvailable(TestEngine engine)
+{
+    return engine == TestEngine::Sqlite || PostgresTestServer::available();
+}
+
+// The server side of a test database: the database, made as a copy of the
+// template of its script, and a connection of its own for run() and
+// scalar(), as another program's.
+class TestDatabase::Server {
+public:
+    explicit Server(const QString& sqliteScript)
+        : database(TestServerTemplate::of(sqliteScript)), connection(database.connect())
+    {
+    }
+
+    PostgresTestDatabase database;
+    PostgresTestServer::ConnectionPtr connection;
+};
+
 TestDatabase::TestDatabase() : TestDatabase(Options{}) {}
 
-TestDatabase::TestDatabase(const Options& options) : m_programFolder(options.programFolder)
+TestDatabase::TestDatabase(const Options& options)
+    : m_programFolder(options.programFolder), m_engine(options.engine)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder for the test database");
     QString sql;
     for (const QString& file : options.sqlFiles)
         sql += sourceText(file) + QLatin1Char('\n');
-    // The program opens only an existing database file: the pragma makes
-    // one even for no SQL at all.
-    runOn(databasePath(), QStringLiteral("PRAGMA user_version = 0;\n") + sql + options.sql);
-    QString link = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + databasePath();
+    QString link;
+    if (m_engine == TestEngine::Postgres) {
+        if (!PostgresTestServer::available())
+            throw std::runtime_error("no PostgreSQL test server (KESTROVA_PG_SOCKET is not set)");
+        m_server = std::make_unique<Server>(sql + options.sql);
+        link = QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=postgres;SSL Mode=disable")
+                   .arg(PostgresTestServer::socketFolder(), m_server->database.name());
+    } else {
+        // The program opens only an existing database file: the pragma makes
+        // one even for no SQL at all.
+        runOn(databasePath(), QStringLiteral("PRAGMA user_version = 0;\n") + sql + options.sql);
+        link = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + databasePath();
+    }
     if (!options.dataLinkProperties.isEmpty())
         link += QLatin1Char(';') + options.dataLinkProperties;
     ado::DataLink::fromInitString(link).write(dataLinkPath());
@@ -51,6 +83,11 @@ TestDatabase::~TestDatabase()
 {
     if (m_programFolder)
         os::App::setPath(QString());
+}
+
+QString TestDatabase::serverDatabase() const
+{
+    return m_server ? m_server->database.name() : QString();
 }
 
 QString TestDatabase::sourcePath(const QString& relative)
@@ -85,11 +122,23 @@ void TestDatabase::runOn(const QString& databasePath, const QString& sql)
 
 void TestDatabase::run(const QString& sql) const
 {
+    if (m_server) {
+        PostgresTestServer::run(m_server->connection.get(), sql);
+        return;
+    }
     runOn(databasePath(), sql);
 }
 
 QString TestDatabase::scalar(const QString& sql) const
 {
+    if (m_server) {
+        // As SQLite's text of a failing query: nothing.
+        try {
+            return PostgresTestServer::scalar(m_server->connection.get(), sql);
+        } catch (const std::runtime_error&) {
+            return {};
+        }
+    }
     sqlite3* db = nullptr;
     sqlite3_open(databasePath().toUtf8().constData(), &db);
     sqlite3_busy_timeout(db, 2000);
@@ -105,6 +154,16 @@ QString TestDatabase::scalar(const QString& sql) const
 
 QString TestDatabase::schemaText() const
 {
+    if (m_server)
+        return scalar(QStringLiteral(
+            "SELECT string_agg(d, ';' ORDER BY d) FROM ("
+            "SELECT table_name || '.' || column_name || ' ' || data_type"
+            " || coalesce('(' || character_maximum_length || ')', '')"
+            " || coalesce(' COLLATE ' || collation_name, '')"
+            " || CASE WHEN is_nullable = 'NO' THEN ' NOT NULL' ELSE '' END"
+            " || coalesce(' DEFAULT ' || column_default, '') AS d"
+            " FROM information_schema.columns WHERE table_schema = current_schema()"
+            " UNION ALL SELECT indexdef FROM pg_indexes WHERE schemaname = current_schema()) s"));
     return scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_schema "
                                  "WHERE sql IS NOT NULL ORDER BY type, name)"));
 }

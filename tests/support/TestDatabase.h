@@ -1,8 +1,12 @@
 #pragma once
 
+#include "TestEngine.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <memory>
 
 // A fresh database for one test in a temporary folder: "Kestrova.db" built
 // from SQL files of the source tree (the shipped schema by default) and
@@ -10,9 +14,18 @@
 // a program folder it also holds the message catalogue of appdir/ (code
 // page 874, CR LF), and os::App's program folder points at it while the
 // object lives; with pictures, also appdir's images/ and an empty Manual/.
+//
+// On TestEngine::Postgres the database is a fresh one on the test run's
+// PostgreSQL instance instead (dropped when the object goes), made from the
+// same SQL converted as the server set-up converts the shipped files (CREATE
+// TABLE, CREATE INDEX and INSERT only), and "datalink.udl" names the server.
+// run() and scalar() then go to the server: their SQL must be PostgreSQL's
+// (plain SQL without SQLite's own words mostly is; names fold to lower
+// case as the schema's do).
 class TestDatabase {
 public:
     struct Options {
+        TestEngine engine = TestEngine::Sqlite;
         // Files of the source tree run in order ("db/schema.sql", "db/seed.sql").
         QStringList sqlFiles{QStringLiteral("db/schema.sql")};
         // SQLite's own SQL, run after the files.
@@ -35,8 +48,11 @@ public:
     QString databasePath() const { return filePath(QStringLiteral("Kestrova.db")); }
     QString dataLinkPath() const { return filePath(QStringLiteral("datalink.udl")); }
     QString connectionString() const { return QStringLiteral("FILE NAME=") + dataLinkPath(); }
+    TestEngine engine() const { return m_engine; }
+    // The server database's name (empty on SQLite).
+    QString serverDatabase() const;
 
-    // Runs SQL straight on the database file, as another program would.
+    // Runs SQL straight on the database, as another program would.
     void run(const QString& sql) const;
     // The first column of the first row, as text ("" for none or Null).
     QString scalar(const QString& sql) const;
@@ -61,6 +77,10 @@ public:
     }
 
 private:
+    class Server;
+
     QTemporaryDir m_dir;
     bool m_programFolder = false;
+    TestEngine m_engine = TestEngine::Sqlite;
+    std::unique_ptr<Server> m_server;
 };

@@ -4,9 +4,10 @@
 
 namespace {
 
-TestDatabase::Options Schema(const QString& schemaSql)
+TestDatabase::Options Schema(const QString& schemaSql, TestEngine engine)
 {
     TestDatabase::Options o;
+    o.engine = engine;
     if (!schemaSql.isEmpty()) {
         o.sqlFiles.clear();
         o.sql = schemaSql;
@@ -18,7 +19,10 @@ TestDatabase::Options Schema(const QString& schemaSql)
 
 }  // namespace
 
-AdoTestDatabase::AdoTestDatabase(const QString& schemaSql) : TestDatabase(Schema(schemaSql)) {}
+AdoTestDatabase::AdoTestDatabase(const QString& schemaSql, TestEngine engine)
+    : TestDatabase(Schema(schemaSql, engine))
+{
+}
 
 QString AdoTestDatabase::invoiceSchema()
 {

@@ -5,10 +5,11 @@
 #include <functional>
 
 // The test database of the data-access tests: the schema given (or the
-// shipped one), and a data link that names a share mode and a password.
+// shipped one), and a data link that names a share mode and a password,
+// on either engine.
 class AdoTestDatabase : public TestDatabase {
 public:
-    explicit AdoTestDatabase(const QString& schemaSql = {});
+    explicit AdoTestDatabase(const QString& schemaSql = {}, TestEngine engine = TestEngine::Sqlite);
 
     // A table with a column of every type the schema uses, and three rows:
     // A-001 (all filled), a-002 (Nulls), B-003.
