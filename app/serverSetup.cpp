@@ -3,11 +3,13 @@
 // database file. See usage() below.
 #include "app/serversetup/CopyToServer.h"
 #include "app/serversetup/CreateServerDatabase.h"
+#include "app/serversetup/LinkInstallation.h"
 #include "app/serversetup/SecretInput.h"
 #include "app/serversetup/SetupError.h"
 #include "shell/PasswordRefusal.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -17,6 +19,8 @@ namespace {
 const char* const Usage =
     "usage: kestrova-server-setup create --database NAME --role NAME [server options]\n"
     "       kestrova-server-setup copy FILE --database NAME --role NAME [server options]\n"
+    "       kestrova-server-setup link FOLDER --database NAME --role NAME --host HOST\n"
+    "                                 [--port PORT] [--root-cert FILE]\n"
     "\n"
     "create  makes a new company database on the server: the program's SQL functions,\n"
     "        the Thai collation, the shipped tables and rows, and the first\n"
@@ -26,6 +30,17 @@ const char* const Usage =
     "\n"
     "Either makes a new login role NAME for the program that owns the database, and\n"
     "does everything or nothing. An existing database or role is refused.\n"
+    "\n"
+    "link    points the installation whose program folder is FOLDER (the folder of\n"
+    "        datalink.udl, build/release/Kestrova for ./run) at a database made by\n"
+    "        create or copy: its data link names the server, database and role, and\n"
+    "        the role's password (asked for) goes into this user's settings store\n"
+    "        (~/.config/Kestrova/Kestrova.conf, readable by its owner only), never into\n"
+    "        the folder. The connection is tried first; when it fails nothing changes.\n"
+    "        A host that is not this machine is reached over TLS with its certificate\n"
+    "        checked against --root-cert FILE, else ~/.postgresql/root.crt. The\n"
+    "        settings store keeps one server password per user: linking another\n"
+    "        folder with another role replaces the one kept before.\n"
     "\n"
     "  --database NAME        the new database\n"
     "  --role NAME            the new role the program logs in as\n"
@@ -50,13 +65,14 @@ const char* const Usage =
     "server's pg_hba.conf must let that role log in from this machine (as the\n"
     "program will). Ctrl-C while it is made removes the database and role again.\n";
 
-enum class Command { Create, Copy };
+enum class Command { Create, Copy, Link };
 
 struct Arguments {
     Command command = Command::Create;
-    QString file;
+    QString file;  // copy's database file, link's program folder
     QString database;
     QString role;
+    QString rootCertificate;
     ServerAddress server;
 };
 
@@ -70,17 +86,20 @@ Arguments parse(const QStringList& args)
 {
     Arguments a;
     if (args.isEmpty())
-        usageError(QStringLiteral("give a command, create or copy."));
+        usageError(QStringLiteral("give a command, create, copy or link."));
     if (args[0] == QLatin1String("create"))
         a.command = Command::Create;
     else if (args[0] == QLatin1String("copy"))
         a.command = Command::Copy;
+    else if (args[0] == QLatin1String("link"))
+        a.command = Command::Link;
     else
         usageError(QStringLiteral("unknown command %1.").arg(args[0]));
     qsizetype i = 1;
-    if (a.command == Command::Copy) {
+    if (a.command != Command::Create) {
         if (args.size() < 2 || args[1].startsWith(QLatin1String("--")))
-            usageError(QStringLiteral("copy needs the database file."));
+            usageError(a.command == Command::Copy ? QStringLiteral("copy needs the database file.")
+                                                  : QStringLiteral("link needs the program folder."));
         a.file = args[1];
         i = 2;
     }
@@ -97,18 +116,45 @@ Arguments parse(const QStringList& args)
             a.server.host = value;
         else if (option == QLatin1String("--port"))
             a.server.port = value;
-        else if (option == QLatin1String("--user"))
+        else if (option == QLatin1String("--user") && a.command != Command::Link)
             a.server.user = value;
-        else if (option == QLatin1String("--maintenance-db"))
+        else if (option == QLatin1String("--maintenance-db") && a.command != Command::Link)
             a.server.maintenanceDatabase = value;
+        else if (option == QLatin1String("--root-cert") && a.command == Command::Link)
+            a.rootCertificate = value;
         else
             usageError(QStringLiteral("unknown option %1.").arg(option));
     }
     if (a.database.isEmpty())
         usageError(QStringLiteral("give the new database's name (--database)."));
     if (a.role.isEmpty())
-        usageError(QStringLiteral("give the new role's name (--role)."));
+        usageError(a.command == Command::Link ? QStringLiteral("give the role the program logs in as (--role).")
+                                              : QStringLiteral("give the new role's name (--role)."));
+    if (a.command == Command::Link && a.server.host.isEmpty())
+        usageError(QStringLiteral("give the server (--host)."));
     return a;
+}
+
+// The installation's data link and password for the server.
+void link(const Arguments& a)
+{
+    LinkRequest request;
+    request.folder = a.file;
+    request.link.setHost(a.server.host);
+    if (!a.server.port.isEmpty()) {
+        bool number = false;
+        const int port = a.server.port.toInt(&number);
+        request.link.setPort(number ? port : 0);
+    }
+    request.link.setDatabase(a.database);
+    request.link.setUser(a.role);
+    // The program reads the file from wherever it was started.
+    request.link.setRootCertificate(a.rootCertificate.isEmpty() ? QString()
+                                                                : QFileInfo(a.rootCertificate).absoluteFilePath());
+    request.password = SecretInput::existing(QStringLiteral("Password of the role %1: ").arg(a.role));
+    linkInstallation(request);
+    std::printf("The installation in %s now works on the database %s on %s as %s.\n", qPrintable(a.file),
+                qPrintable(a.database), qPrintable(a.server.host), qPrintable(a.role));
 }
 
 QString notEmpty(const QString& password)
@@ -128,6 +174,10 @@ int main(int argc, char** argv)
     }
     const Arguments a = parse(args);
     try {
+        if (a.command == Command::Link) {
+            link(a);
+            return 0;
+        }
         NewServerDatabase::Names names{a.database, a.role, {}};
         names.rolePassword =
             SecretInput::fresh(QStringLiteral("Password for the new role %1: ").arg(a.role), notEmpty);

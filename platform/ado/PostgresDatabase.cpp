@@ -323,9 +323,21 @@ qint64 PostgresDatabase::lastInsertLocator() const
     return 0;
 }
 
-QString PostgresDatabase::sameValueCheck(const QString& quotedColumn) const
+SharedDatabase::ValueCheck PostgresDatabase::sameValueCheck(const QString& quotedColumn, const FieldInfo& field) const
 {
-    return quotedColumn + QStringLiteral(" IS NOT DISTINCT FROM ?");
+    // Text columns compare under jet_thai, which takes "ACME" for "Acme":
+    // the "=" under the column's own collation lets its index serve, the
+    // one under "C" tells every byte apart.
+    if (field.isText())
+        return {quotedColumn + QStringLiteral(" = ? AND ") + quotedColumn + QStringLiteral(" COLLATE \"C\" = ?"), 2};
+    return {quotedColumn + QStringLiteral(" = ?"), 1};
+}
+
+QString PostgresDatabase::oneRowOf(const QString& quotedTable, const QString& conditions) const
+{
+    // The row is locked as it is found, so its ctid holds until the write.
+    return QStringLiteral("ctid = (SELECT ctid FROM ") + quotedTable + QStringLiteral(" WHERE ") + conditions
+           + QStringLiteral(" LIMIT 1 FOR UPDATE)");
 }
 
 ColumnOrigin PostgresDatabase::originOf(unsigned int table, int column)

@@ -32,7 +32,9 @@ TlsMode parsedMode(const QString& word)
     return TlsMode::Verified;
 }
 
-QString problemText(ServerLinkProblem problem)
+}  // namespace
+
+QString serverLinkProblemText(ServerLinkProblem problem)
 {
     switch (problem) {
     case ServerLinkProblem::None:
@@ -50,8 +52,6 @@ QString problemText(ServerLinkProblem problem)
     }
     return QString();
 }
-
-}  // namespace
 
 QString sslModeName(TlsMode mode)
 {
@@ -91,7 +91,7 @@ ServerLink ServerLink::fromDataLink(const DataLink& link)
         server.m_tls = std::max(server.m_tls, parsedMode(link.property(kSslMode)));
     const ServerLinkProblem problem = server.problem();
     if (problem != ServerLinkProblem::None)
-        raiseAdo(AdoErr::ProviderFailure, problemText(problem));
+        raiseAdo(AdoErr::ProviderFailure, serverLinkProblemText(problem));
     return server;
 }
 
@@ -113,6 +113,23 @@ bool ServerLink::isThisMachine(const QString& host)
 {
     return host.startsWith(QLatin1Char('/')) || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
         || host == QLatin1String("127.0.0.1") || host == QLatin1String("::1");
+}
+
+bool ServerLink::allThisMachine(const QString& list)
+{
+    for (const QString& h : list.split(QLatin1Char(','))) {
+        const QString name = h.trimmed();
+        if (!name.isEmpty() && !name.startsWith(QLatin1Char('@')) && !isThisMachine(name))
+            return false;
+    }
+    return true;
+}
+
+bool ServerLink::environmentPointsElsewhere()
+{
+    // PGHOSTADDR is the address libpq connects to whatever the host is
+    // called, and a service file may give one too.
+    return !allThisMachine(qEnvironmentVariable("PGHOSTADDR")) || !qEnvironmentVariableIsEmpty("PGSERVICE");
 }
 
 TlsMode ServerLink::requiredTls(const QString& host)
@@ -167,7 +184,8 @@ ServerParameters ServerLink::parameters(const QString& password) const
         p.append({QStringLiteral("user"), m_user});
     if (!password.isEmpty())
         p.append({QStringLiteral("password"), password});
-    p.append({QStringLiteral("sslmode"), sslModeName(m_tls)});
+    p.append({QStringLiteral("sslmode"),
+              sslModeName(environmentPointsElsewhere() ? TlsMode::Verified : m_tls)});
     if (!m_rootCertificate.isEmpty())
         p.append({QStringLiteral("sslrootcert"), m_rootCertificate});
     p.append({QStringLiteral("client_encoding"), QStringLiteral("UTF8")});

@@ -63,6 +63,15 @@ public:
     static bool isValidHost(const QString& host);
     // A socket folder, localhost, 127.0.0.1 or ::1.
     static bool isThisMachine(const QString& host);
+    // Every name of a comma-separated list (libpq's form) is this machine;
+    // an empty name is libpq's own socket.
+    static bool allThisMachine(const QString& list);
+    // libpq's environment sends the connection elsewhere whatever the host
+    // is called: PGHOSTADDR naming another machine, or a service (PGSERVICE)
+    // whose file may give any address. The parameters then ask for
+    // verify-full whatever the host, so that the environment cannot lower
+    // the TLS a connection to another machine gets.
+    static bool environmentPointsElsewhere();
     // The TLS a host gets: none on a socket, preferred on this machine's
     // loopback, verified elsewhere.
     static TlsMode requiredTls(const QString& host);
@@ -84,7 +93,9 @@ public:
 
     // The link's properties in their order, any earlier ones replaced.
     DataLink toDataLink() const;
-    // libpq's parameters; the password is added only when not empty.
+    // libpq's parameters; the password is added only when not empty. TLS
+    // as tls() says, raised to verify-full when the environment points
+    // elsewhere.
     ServerParameters parameters(const QString& password) const;
 
 private:
@@ -95,6 +106,10 @@ private:
     TlsMode m_tls = TlsMode::Verified;
     QString m_rootCertificate;
 };
+
+// What a problem of the settings means, in a sentence for the user ("" for
+// none).
+QString serverLinkProblemText(ServerLinkProblem problem);
 
 // libpq's sslmode word for a TLS mode.
 QString sslModeName(TlsMode mode);

@@ -17,12 +17,16 @@ QString savedServerPassword()
     return os::GetSetting(os::App::Title(), kSection, kKey);
 }
 
-void saveServerPassword(const QString& password)
+bool saveServerPassword(const QString& password)
 {
     if (password.isEmpty())
-        os::DeleteSetting(os::App::Title(), kSection, kKey);
-    else
-        os::SaveSetting(os::App::Title(), kSection, kKey, password);
+        return os::DeleteSetting(os::App::Title(), kSection, kKey);
+    return os::SaveSetting(os::App::Title(), kSection, kKey, password);
+}
+
+QString serverPasswordStore()
+{
+    return os::SettingsFile(os::App::Title());
 }
 
 }  // namespace ado

@@ -2,6 +2,7 @@
 
 #include "platform/ado/CatalogEntry.h"
 #include "platform/ado/CatalogTable.h"
+#include "platform/ado/FieldInfo.h"
 #include "platform/ado/Statement.h"
 #include "platform/ado/TableKeys.h"
 
@@ -104,11 +105,27 @@ public:
     // The locator of the row the last INSERT made (SQLite's last rowid).
     // The PostgreSQL form reads the auto-number back with RETURNING.
     virtual qint64 lastInsertLocator() const = 0;
-    // A check that a column still holds a value exactly as it was read
-    // (letter case too, Null equal to Null), with one placeholder for the
-    // value: "<column> IS ? COLLATE BINARY" on SQLite, "<column> IS NOT
-    // DISTINCT FROM ?" under a deterministic collation on PostgreSQL.
-    virtual QString sameValueCheck(const QString& quotedColumn) const = 0;
+    // A check that a column still holds a value that was not Null exactly
+    // as it was read: letter case too, and any other difference the
+    // column's collation overlooks; numbers by their value (1.5 is 1.5000).
+    // Every placeholder of `sql` takes that value. A value read as Null is
+    // checked with "<column> IS NULL" instead. SQLite: "<column> IS ?
+    // COLLATE BINARY". PostgreSQL: "<column> = ?", so that an index on the
+    // column serves, and for a text field (whose column compares ignoring
+    // letter case) also "<column> COLLATE "C" = ?", byte for byte.
+    struct ValueCheck {
+        QString sql;
+        int values = 1;
+    };
+    virtual ValueCheck sameValueCheck(const QString& quotedColumn, const FieldInfo& field) const = 0;
+    // Asked only where the engine has no row locator: a condition that
+    // holds for one row of `quotedTable` among those `conditions` find
+    // (whose placeholders it keeps, in order), so that a write on a table
+    // whose rows may be alike changes one of them. PostgreSQL takes the
+    // ctid of the first such row in the same statement, locking it:
+    // "ctid = (SELECT ctid FROM <table> WHERE <conditions> LIMIT 1 FOR
+    // UPDATE)"; Null, and no row written, when none is found.
+    virtual QString oneRowOf(const QString& quotedTable, const QString& conditions) const = 0;
 
     // ---- the catalogue -------------------------------------------------------
 

@@ -284,9 +284,15 @@ qint64 SqliteDatabase::lastInsertLocator() const
     return sqlite3_last_insert_rowid(m_db);
 }
 
-QString SqliteDatabase::sameValueCheck(const QString& quotedColumn) const
+SharedDatabase::ValueCheck SqliteDatabase::sameValueCheck(const QString& quotedColumn, const FieldInfo&) const
 {
-    return quotedColumn + QStringLiteral(" IS ? COLLATE BINARY");
+    return {quotedColumn + QStringLiteral(" IS ? COLLATE BINARY"), 1};
+}
+
+QString SqliteDatabase::oneRowOf(const QString& quotedTable, const QString& conditions) const
+{
+    return QStringLiteral("rowid = (SELECT rowid FROM ") + quotedTable + QStringLiteral(" WHERE ") + conditions
+           + QStringLiteral(" LIMIT 1)");
 }
 
 QList<CatalogEntry> SqliteDatabase::catalogEntries()

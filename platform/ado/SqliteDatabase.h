@@ -50,7 +50,8 @@ public:
 
     QString rowLocator(const QString& table) const override;
     qint64 lastInsertLocator() const override;
-    QString sameValueCheck(const QString& quotedColumn) const override;
+    ValueCheck sameValueCheck(const QString& quotedColumn, const FieldInfo& field) const override;
+    QString oneRowOf(const QString& quotedTable, const QString& conditions) const override;
 
     QList<CatalogEntry> catalogEntries() override;
     std::optional<CatalogTable> catalogTable(const QString& name) override;

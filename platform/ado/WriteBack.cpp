@@ -11,17 +11,49 @@
 
 namespace ado {
 
-QString WriteBack::originalCheck(const QString& column) const
+QString WriteBack::whereRead(const Shape& shape) const
 {
-    return m_db.sameValueCheck(QuoteName(column));
+    QStringList conditions;
+    if (!m_locator.isEmpty())
+        conditions << m_locator + QStringLiteral(" = ?");
+    for (size_t k = 0; k < shape.checked.size(); ++k) {
+        const int i = shape.checked[k];
+        conditions << (shape.nullRead[k] ? QuoteName(m_fields[size_t(i)].baseColumn) + QStringLiteral(" IS NULL")
+                                         : m_checks[size_t(i)].sql);
+    }
+    const QString all = conditions.isEmpty() ? QStringLiteral("1 = 1") : conditions.join(QStringLiteral(" AND "));
+    if (shape.oneRow)
+        return QStringLiteral(" WHERE ") + m_db.oneRowOf(QuoteName(m_table), all);
+    return QStringLiteral(" WHERE ") + all;
 }
 
-QString WriteBack::locatedBy() const
+void WriteBack::bindRead(Statement& statement, int first, const Shape& shape, qint64 rowid,
+                         const std::vector<SqlValue>& original) const
 {
-    // Without a locator the checks that follow locate the row alone.
-    if (m_locator.isEmpty())
-        return QStringLiteral(" WHERE 1 = 1");
-    return QStringLiteral(" WHERE ") + m_locator + QStringLiteral(" = ?");
+    int p = first;
+    if (!m_locator.isEmpty())
+        statement.bind(p++, SqlValue::integer(rowid));
+    for (size_t k = 0; k < shape.checked.size(); ++k) {
+        if (shape.nullRead[k])
+            continue;
+        const int i = shape.checked[k];
+        for (int n = 0; n < m_checks[size_t(i)].values; ++n)
+            statement.bind(p++, original[size_t(i)]);
+    }
+}
+
+WriteBack::Shape WriteBack::shapeOf(std::vector<int> columns, std::vector<int> checked,
+                                    const std::vector<SqlValue>& original)
+{
+    Shape shape;
+    shape.columns = std::move(columns);
+    shape.checked = std::move(checked);
+    for (int i : shape.checked)
+        shape.nullRead.push_back(original[size_t(i)].isNull());
+    // Without a locator, values that tell no record apart may find several
+    // alike rows, of which the write takes one.
+    shape.oneRow = m_locator.isEmpty() && !identity().tellsRecordsApart(original);
+    return shape;
 }
 
 WriteBack::WriteBack(SharedDatabase& db, const QString& table, const std::vector<FieldInfo>& fields,
@@ -36,6 +68,9 @@ WriteBack::WriteBack(SharedDatabase& db, const QString& table, const std::vector
             m_tableFields.push_back(i);
         }
     }
+    m_checks.resize(fields.size());
+    for (int i : m_tableFields)
+        m_checks[size_t(i)] = db.sameValueCheck(QuoteName(fields[size_t(i)].baseColumn), fields[size_t(i)]);
 }
 
 std::vector<int> WriteBack::changedColumns(const RecordCache& cache, int row) const
@@ -85,27 +120,30 @@ WriteBack::Prepared& WriteBack::insertFor(const std::vector<int>& columns)
     if (!m_locator.isEmpty() && !reread.isEmpty())
         prepared.select = m_db.prepare(QStringLiteral("SELECT ") + reread.join(QStringLiteral(", "))
                                        + QStringLiteral(" FROM ") + QuoteName(m_table)
-                                       + locatedBy());
+                                       + QStringLiteral(" WHERE ") + m_locator + QStringLiteral(" = ?"));
     return m_inserts.emplace(columns, std::move(prepared)).first->second;
 }
 
-WriteBack::Prepared& WriteBack::updateFor(const std::vector<int>& columns,
-                                          const std::vector<int>& checked)
+Statement& WriteBack::updateFor(const Shape& shape)
 {
-    auto key = std::make_pair(columns, checked);
-    auto it = m_updates.find(key);
+    auto it = m_updates.find(shape);
     if (it != m_updates.end())
         return it->second;
     QStringList sets;
-    QStringList checks;
-    for (int i : columns)
+    for (int i : shape.columns)
         sets << QuoteName(m_fields[size_t(i)].baseColumn) + QStringLiteral(" = ?");
-    for (int i : checked)
-        checks << QStringLiteral(" AND ") + originalCheck(m_fields[size_t(i)].baseColumn);
     const QString sql = QStringLiteral("UPDATE ") + QuoteName(m_table) + QStringLiteral(" SET ")
-                        + sets.join(QStringLiteral(", ")) + locatedBy()
-                        + checks.join(QString());
-    return m_updates.emplace(std::move(key), Prepared{m_db.prepare(sql), {}, {}}).first->second;
+                        + sets.join(QStringLiteral(", ")) + whereRead(shape);
+    return m_updates.emplace(shape, m_db.prepare(sql)).first->second;
+}
+
+Statement& WriteBack::deleteFor(const Shape& shape)
+{
+    auto it = m_deletes.find(shape);
+    if (it != m_deletes.end())
+        return it->second;
+    const QString sql = QStringLiteral("DELETE FROM ") + QuoteName(m_table) + whereRead(shape);
+    return m_deletes.emplace(shape, m_db.prepare(sql)).first->second;
 }
 
 const RowIdentity& WriteBack::identity()
@@ -157,6 +195,24 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
     return written;
 }
 
+qint64 WriteBack::run(Statement& statement, const Shape& shape)
+{
+    statement.step();
+    qint64 changed = statement.changes();
+    statement.reset();
+    // One of several alike rows is picked by a subquery that waits for
+    // another program's lock on it and then sees the row as that program
+    // wrote it, which the write's own, older snapshot does not: the write
+    // changes nothing although the rows still match. Once more, with a
+    // snapshot of its own, tells that from a row really gone or changed.
+    if (changed == 0 && shape.oneRow) {
+        statement.step();
+        changed = statement.changes();
+        statement.reset();
+    }
+    return changed;
+}
+
 WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
 {
     const std::vector<int> columns = changedColumns(cache, row);
@@ -172,18 +228,13 @@ WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
         if (std::find(checked.begin(), checked.end(), i) == checked.end())
             checked.push_back(i);
     }
-    Prepared& prepared = updateFor(columns, checked);
+    const Shape shape = shapeOf(columns, std::move(checked), change->original);
+    Statement& statement = updateFor(shape);
     int p = 1;
     for (int i : columns)
-        prepared.statement.bind(p++, cache.cell(row, i));
-    if (!m_locator.isEmpty())
-        prepared.statement.bind(p++, SqlValue::integer(cache.rowid(row)));
-    for (int i : checked)
-        prepared.statement.bind(p++, change->original[size_t(i)]);
-    prepared.statement.step();
-    const qint64 changed = prepared.statement.changes();
-    prepared.statement.reset();
-    if (changed == 0)
+        statement.bind(p++, cache.cell(row, i));
+    bindRead(statement, p, shape, cache.rowid(row), change->original);
+    if (run(statement, shape) == 0)
         raiseConflict(false, cache.rowid(row), change->original);
     return written;
 }
@@ -192,22 +243,11 @@ WriteBack::Written WriteBack::remove(const RecordCache& cache, int row)
 {
     // Every value as it was read: a row another program changed since is
     // not deleted over its change.
-    if (!m_delete.isPrepared()) {
-        QString sql = QStringLiteral("DELETE FROM ") + QuoteName(m_table) + locatedBy();
-        for (int i : m_tableFields)
-            sql += QStringLiteral(" AND ") + originalCheck(m_fields[size_t(i)].baseColumn);
-        m_delete = m_db.prepare(sql);
-    }
     const std::vector<SqlValue> original = originalOf(cache, row);
-    int p = 1;
-    if (!m_locator.isEmpty())
-        m_delete.bind(p++, SqlValue::integer(cache.rowid(row)));
-    for (int i : m_tableFields)
-        m_delete.bind(p++, original[size_t(i)]);
-    m_delete.step();
-    const qint64 changed = m_delete.changes();
-    m_delete.reset();
-    if (changed == 0)
+    const Shape shape = shapeOf({}, m_tableFields, original);
+    Statement& statement = deleteFor(shape);
+    bindRead(statement, 1, shape, cache.rowid(row), original);
+    if (run(statement, shape) == 0)
         raiseConflict(true, cache.rowid(row), original);
     Written written;
     written.row = row;
@@ -220,23 +260,26 @@ void WriteBack::raiseConflict(bool deleting, qint64 rowid, const std::vector<Sql
 {
     // Is the record that was read still there? Its rowid holds it only when
     // its auto-number or key still matches; without either, a row there may
-    // be it, changed, or another record in its place.
+    // be it, changed, or another record in its place. Without a locator and
+    // a key, nothing finds it but the values it no longer has.
     const bool toldApart = identity().tellsRecordsApart(original);
-    const std::vector<int> fields = toldApart ? identity().fieldsFor(original) : std::vector<int>();
-    QString sql = QStringLiteral("SELECT 1 FROM ") + QuoteName(m_table) + locatedBy();
-    for (int i : fields)
-        sql += QStringLiteral(" AND ") + originalCheck(m_fields[size_t(i)].baseColumn);
-    Statement probe = m_db.prepare(sql);
-    int p = 1;
-    if (!m_locator.isEmpty())
-        probe.bind(p++, SqlValue::integer(rowid));
-    for (int i : fields)
-        probe.bind(p++, original[size_t(i)]);
-    const bool found = probe.step();
-    probe.reset();
+    bool found = false;
+    if (toldApart || !m_locator.isEmpty()) {
+        Shape probe = shapeOf({}, toldApart ? identity().fieldsFor(original) : std::vector<int>(), original);
+        probe.oneRow = false;
+        Statement statement = m_db.prepare(QStringLiteral("SELECT 1 FROM ") + QuoteName(m_table) + whereRead(probe));
+        bindRead(statement, 1, probe, rowid, original);
+        found = statement.step();
+        statement.reset();
+    }
 
     const QString what = deleting ? QStringLiteral("The row of %1 could not be deleted: ").arg(m_table)
                                   : QStringLiteral("The row of %1 could not be saved: ").arg(m_table);
+    // Rows told apart by their values alone: gone or changed look alike.
+    if (!found && !toldApart && m_locator.isEmpty())
+        raiseAdo(AdoErr::ProviderFailure,
+                 what + QStringLiteral("another user or program changed or deleted it after it was "
+                                       "read. Nothing was written; read the records again to see them."));
     if (!found)
         raiseAdo(AdoErr::ProviderFailure,
                  what + QStringLiteral("another user or program deleted it after it was read "

@@ -2,11 +2,13 @@
 
 #include "platform/ado/FieldInfo.h"
 #include "platform/ado/RowIdentity.h"
+#include "platform/ado/SharedDatabase.h"
 #include "platform/ado/SqlValue.h"
 #include "platform/ado/Statement.h"
 
 #include <QString>
 
+#include <compare>
 #include <map>
 #include <optional>
 #include <utility>
@@ -15,7 +17,6 @@
 namespace ado {
 
 class RecordCache;
-class SharedDatabase;
 
 // Writes changed rows of a recordset back to their table, located by the
 // engine's row locator (SQLite's rowid) and by what tells the record apart
@@ -25,12 +26,15 @@ class SharedDatabase;
 // value the row was read with, so a row another program changed, deleted or
 // replaced meanwhile is neither overwritten nor deleted: the write fails with
 // error -2147467259, changes nothing, and the row keeps the other program's
-// values. A new row's auto-number and the defaults of the columns it left
-// unassigned come back for the cache. Where the engine has no locator
-// (PostgreSQL), a row is located by its identity's values alone and a new
-// row's values come back through the INSERT's RETURNING. One object serves
-// one batch: its statements are prepared once for all the rows of that
-// batch.
+// values. Values are compared exactly (letter case too, though text columns
+// compare ignoring it), a value read as Null by "IS NULL". A new row's
+// auto-number and the defaults of the columns it left unassigned come back
+// for the cache. Where the engine has no locator (PostgreSQL), a row is
+// located by its identity's values alone, a new row's values come back
+// through the INSERT's RETURNING, and where those values may match several
+// alike rows (no key told them apart) the write changes one of them. One
+// object serves one batch: its statements are prepared once for all the
+// rows of that batch.
 class WriteBack {
 public:
     struct Written {
@@ -55,16 +59,32 @@ private:
         std::vector<int> reread;  // fields read back after an insert
         Statement select;
     };
+    // What a statement that finds a row as it was read depends on: the
+    // columns it sets, the fields it checks, which of those were read as
+    // Null, and whether it picks one of several alike rows.
+    struct Shape {
+        std::vector<int> columns;
+        std::vector<int> checked;
+        std::vector<bool> nullRead;
+        bool oneRow = false;
+        auto operator<=>(const Shape&) const = default;
+    };
 
     // The fields of the table that were assigned, one per column.
     std::vector<int> changedColumns(const RecordCache& cache, int row) const;
     Prepared& insertFor(const std::vector<int>& columns);
-    Prepared& updateFor(const std::vector<int>& columns, const std::vector<int>& checked);
+    Shape shapeOf(std::vector<int> columns, std::vector<int> checked, const std::vector<SqlValue>& original);
+    Statement& updateFor(const Shape& shape);
+    Statement& deleteFor(const Shape& shape);
     const RowIdentity& identity();
-    // A column's stored value as it was read, compared exactly (letter case too).
-    QString originalCheck(const QString& column) const;
-    // The WHERE clause that locates a row by its locator.
-    QString locatedBy() const;
+    // The WHERE clause that finds the row as it was read: by its locator,
+    // and each checked field holding the value it was read with.
+    QString whereRead(const Shape& shape) const;
+    // Runs an UPDATE or DELETE of the shape; the rows it changed.
+    static qint64 run(Statement& statement, const Shape& shape);
+    // Binds the values of whereRead from `first` on.
+    void bindRead(Statement& statement, int first, const Shape& shape, qint64 rowid,
+                  const std::vector<SqlValue>& original) const;
     // The row's values as it was read from the database.
     static std::vector<SqlValue> originalOf(const RecordCache& cache, int row);
     // Says whether the record is still there, changed, or gone.
@@ -75,11 +95,11 @@ private:
     QString m_locator;
     const std::vector<FieldInfo>& m_fields;
     std::vector<int> m_tableFields;  // one field per column of the table
+    std::vector<SharedDatabase::ValueCheck> m_checks;  // by field, for the fields of the table
     std::map<std::vector<int>, Prepared> m_inserts;
     std::optional<RowIdentity>& m_identity;
-    // Keyed by the columns set and the columns whose original values are checked.
-    std::map<std::pair<std::vector<int>, std::vector<int>>, Prepared> m_updates;
-    Statement m_delete;
+    std::map<Shape, Statement> m_updates;
+    std::map<Shape, Statement> m_deletes;
 };
 
 }  // namespace ado

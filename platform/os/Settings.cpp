@@ -30,11 +30,12 @@ void makeOwnerOnly(const QSettings& s)
     QFile::setPermissions(path, kOwnerOnly);
 }
 
-void write(QSettings& s)
+bool write(QSettings& s)
 {
     makeOwnerOnly(s);
     s.sync();
     makeOwnerOnly(s);
+    return s.status() == QSettings::NoError;
 }
 
 }  // namespace
@@ -46,19 +47,24 @@ QString GetSetting(const QString& appName, const QString& section, const QString
     return s.value(settingKey(section, key), defaultValue).toString();
 }
 
-void SaveSetting(const QString& appName, const QString& section, const QString& key,
+bool SaveSetting(const QString& appName, const QString& section, const QString& key,
                  const QString& value)
 {
     QSettings s(QStringLiteral("Kestrova"), appName);
     s.setValue(settingKey(section, key), value);
-    write(s);
+    return write(s);
 }
 
-void DeleteSetting(const QString& appName, const QString& section, const QString& key)
+bool DeleteSetting(const QString& appName, const QString& section, const QString& key)
 {
     QSettings s(QStringLiteral("Kestrova"), appName);
     s.remove(settingKey(section, key));
-    write(s);
+    return write(s);
+}
+
+QString SettingsFile(const QString& appName)
+{
+    return QSettings(QStringLiteral("Kestrova"), appName).fileName();
 }
 
 }  // namespace os

@@ -10,8 +10,11 @@ namespace os {
 // the first value is written.
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
                    const QString& defaultValue = QString());
-void SaveSetting(const QString& appName, const QString& section, const QString& key,
+// Both return false when the store's file could not be written.
+bool SaveSetting(const QString& appName, const QString& section, const QString& key,
                  const QString& value);
-void DeleteSetting(const QString& appName, const QString& section, const QString& key);
+bool DeleteSetting(const QString& appName, const QString& section, const QString& key);
+// The store's file.
+QString SettingsFile(const QString& appName);
 
 }  // namespace os

@@ -1,6 +1,14 @@
 #include "ServerSetupFixture.h"
 
+#include "platform/ado/Connection.h"
+#include "platform/ado/DataLink.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ado/ServerLink.h"
+
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QProcessEnvironment>
 
 #include <optional>
@@ -90,12 +98,97 @@ TEST_F(ServerSetupCommandTest, CreatesOnceAndRefusesBadRunsWithoutShowingAPasswo
     EXPECT_FALSE(roleExists(otherRole));
 }
 
-TEST_F(ServerSetupCommandTest, HelpNamesBothCommands)
+TEST_F(ServerSetupCommandTest, HelpNamesTheCommands)
 {
     const Outcome outcome = run({QStringLiteral("--help")}, {});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_TRUE(outcome.output.contains(QLatin1String("kestrova-server-setup create --database NAME --role NAME")));
     EXPECT_TRUE(outcome.output.contains(QLatin1String("kestrova-server-setup copy FILE --database NAME --role NAME")));
+    EXPECT_TRUE(outcome.output.contains(QLatin1String("kestrova-server-setup link FOLDER --database NAME --role NAME")));
+}
+
+// An installation pointed at a server database: the data link names the
+// server, the password goes only into that user's settings store, and a
+// server that cannot be reached changes nothing.
+TEST_F(ServerSetupCommandTest, LinkPointsAnInstallationAtTheServerOrChangesNothing)
+{
+    const QString database = newDatabase();
+    const QString role = newRole();
+    ASSERT_EQ(run(at({QStringLiteral("create"), QStringLiteral("--database"), database, QStringLiteral("--role"), role}),
+                  RolePassword + '\n' + AdminPassword + '\n')
+                  .status,
+              0);
+
+    QTemporaryDir home;
+    QTemporaryDir folder;
+    const QString linkPath = folder.filePath(QStringLiteral("datalink.udl"));
+    const QString localLink = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Kestrova.db");
+    ado::DataLink::fromInitString(localLink).write(linkPath);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    const QString settings = home.filePath(QStringLiteral(".config/Kestrova/Kestrova.conf"));
+    const auto link = [&](const QString& programFolder, const QString& db) {
+        return run({QStringLiteral("link"), programFolder, QStringLiteral("--database"), db, QStringLiteral("--role"),
+                    role, QStringLiteral("--host"), PostgresTestServer::socketFolder()},
+                   RolePassword + '\n', environment);
+    };
+
+    const struct {
+        const char* name;
+        QString folder;
+        QString database;
+        const char* says;
+    } refused[] = {
+        {"no such database", folder.path(), QStringLiteral("no_such_database_here"), "cannot be reached"},
+        {"no such folder", folder.filePath(QStringLiteral("missing")), database, "does not exist"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = link(c.folder, c.database);
+        EXPECT_EQ(outcome.status, 1) << qPrintable(outcome.output);
+        EXPECT_TRUE(outcome.output.contains(QLatin1String(c.says))) << qPrintable(outcome.output);
+        EXPECT_TRUE(outcome.output.contains(QLatin1String("Nothing was changed"))) << qPrintable(outcome.output);
+        EXPECT_EQ(ado::DataLink::read(linkPath).dataSource(), QStringLiteral("Kestrova.db"));
+        EXPECT_FALSE(QFile::exists(settings));
+    }
+
+    // A settings store that cannot be written: no password, so no link either.
+    ASSERT_TRUE(QDir().mkpath(settings));
+    const Outcome unstored = link(folder.path(), database);
+    EXPECT_EQ(unstored.status, 1) << qPrintable(unstored.output);
+    EXPECT_TRUE(unstored.output.contains(QLatin1String("cannot be kept"))) << qPrintable(unstored.output);
+    EXPECT_EQ(ado::DataLink::read(linkPath).dataSource(), QStringLiteral("Kestrova.db"));
+    ASSERT_TRUE(QDir().rmdir(settings));
+
+    const Outcome outcome = link(folder.path(), database);
+    ASSERT_EQ(outcome.status, 0) << qPrintable(outcome.output);
+    EXPECT_FALSE(outcome.output.contains(QLatin1String(RolePassword)));
+    const ado::DataLink written = ado::DataLink::read(linkPath);
+    ASSERT_TRUE(ado::ServerLink::isServer(written));
+    const ado::ServerLink server = ado::ServerLink::fromDataLink(written);
+    EXPECT_EQ(server.host(), PostgresTestServer::socketFolder());
+    EXPECT_EQ(server.database(), database);
+    EXPECT_EQ(server.user(), role);
+    QFile linkFile(linkPath);
+    ASSERT_TRUE(linkFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = linkFile.readAll();  // UTF-16LE after its mark
+    const QString linkText =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    EXPECT_TRUE(linkText.contains(QLatin1String("Provider=PostgreSQL")));
+    EXPECT_FALSE(linkText.contains(QLatin1String(RolePassword)));
+    QFile store(settings);
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(store.readAll().contains("serverpassword=" + RolePassword));
+    EXPECT_EQ(store.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+
+    // The installation opens the server through its data link.
+    ado::Connection connection;
+    connection.Open(QStringLiteral("FILE NAME=") + linkPath);
+    ado::Recordset users;
+    users.Open(QStringLiteral("SELECT USERNAME FROM LOGIN"), connection, ado::adOpenKeyset, ado::adLockReadOnly);
+    EXPECT_EQ(users.value(QStringLiteral("USERNAME")), vb::Variant(QStringLiteral("admin")));
 }
 
 }  // namespace

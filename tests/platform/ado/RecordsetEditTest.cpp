@@ -341,3 +341,39 @@ TEST_F(RecordsetEdit, TheRecordsOfTwoConnectionsWriteInsideOneTransaction)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(InvoiceNo) FROM Invoice")),
               QStringLiteral("A-001,a-002,B-003"));
 }
+
+// Text compares ignoring letter case, yet a change of letter case alone by
+// another program is a change: neither an edit nor a delete goes over it.
+TEST_F(RecordsetEdit, ALetterCaseChangeByAnotherProgramIsAConflict)
+{
+    Recordset rs;
+    open(rs);
+    db.run(QStringLiteral("UPDATE Invoice SET CustName = 'SOMCHAI CO.' WHERE InvoiceNo = 'A-001'"));
+    QString description;
+    rs.setValue(QStringLiteral("CustName"), QStringLiteral("Ours"));
+    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }, &description), AdoErr::ProviderFailure);
+    EXPECT_TRUE(description.contains(QStringLiteral("changed"))) << description.toStdString();
+    rs.CancelUpdate();
+    EXPECT_EQ(errorNumberOf([&] { rs.Delete(); }, &description), AdoErr::ProviderFailure);
+    EXPECT_TRUE(description.contains(QStringLiteral("changed"))) << description.toStdString();
+    EXPECT_EQ(stored(QStringLiteral("CustName"), QStringLiteral("A-001")).toStdString(), "SOMCHAI CO.");
+    EXPECT_EQ(count().toStdString(), "3");
+}
+
+// A table with no key: an edit or a delete of one of two alike rows
+// changes that one alone.
+TEST_F(RecordsetEdit, AWriteOnOneOfTwoAlikeRowsChangesOneRow)
+{
+    db.run(QStringLiteral("CREATE TABLE Remark (Topic VARCHAR(20) COLLATE NOCASE, Body VARCHAR(20) COLLATE NOCASE);"
+                          "INSERT INTO Remark VALUES ('Same', 'x'), ('Same', 'x'), ('Gap', NULL), ('Gap', NULL)"));
+    Recordset rs;
+    open(rs, adLockOptimistic, QStringLiteral("SELECT * FROM Remark ORDER BY Topic DESC"));
+    rs.setValue(QStringLiteral("Body"), QStringLiteral("ours"));
+    rs.Update();
+    rs.MoveLast();
+    rs.Delete();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(Topic || '/' || coalesce(Body, '-'), ',') FROM "
+                                       "(SELECT * FROM Remark ORDER BY Topic DESC, Body)"))
+                  .toStdString(),
+              "Same/ours,Same/x,Gap/-");
+}

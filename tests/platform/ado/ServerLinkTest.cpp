@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 using namespace ado;
 
 namespace {
@@ -205,4 +209,42 @@ TEST(ServerLink, TheParametersCarryThePasswordAndTheValuesUnquoted)
     EXPECT_EQ(parameter(server.parameters(QString()), QStringLiteral("password")), QStringLiteral("<absent>"));
     EXPECT_FALSE(server.toDataLink().displayString().contains(QStringLiteral("pa ss")));
     EXPECT_FALSE(server.toDataLink().hasPassword());
+}
+
+// libpq's environment can send a connection to another machine whatever
+// the host is called; such a connection asks for the checked certificate.
+TEST(ServerLink, AnEnvironmentPointingElsewhereGetsTheCheckedCertificate)
+{
+    const struct {
+        const char* host;
+        const char* hostaddr;
+        const char* service;
+        const char* sslmode;
+    } cases[] = {
+        {"localhost", "", "", "prefer"},
+        {"localhost", "10.0.0.5", "", "verify-full"},
+        {"localhost", "127.0.0.1", "", "prefer"},
+        {"/var/run/postgresql", "192.168.1.9", "", "verify-full"},
+        {"/var/run/postgresql", "", "office", "verify-full"},
+        {"server.office.lan", "", "", "verify-full"},
+    };
+    const char* names[] = {"PGHOSTADDR", "PGSERVICE"};
+    std::vector<std::optional<QByteArray>> saved;
+    for (const char* name : names)
+        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.host) + " / " + c.hostaddr + " / " + c.service);
+        qputenv("PGHOSTADDR", c.hostaddr);
+        qputenv("PGSERVICE", c.service);
+        ServerLink server;
+        server.setHost(QLatin1String(c.host));
+        server.setDatabase(QStringLiteral("office"));
+        EXPECT_EQ(parameter(server.parameters(QString()), QStringLiteral("sslmode")), QLatin1String(c.sslmode));
+    }
+    for (size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i])
+            qputenv(names[i], *saved[i]);
+        else
+            qunsetenv(names[i]);
+    }
 }
