@@ -2,11 +2,13 @@
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/FieldInfo.h"
+#include "platform/ado/PostgresSchema.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Quoting.h"
 #include "platform/ado/Savepoint.h"
 #include "platform/ado/SharedDatabase.h"
 #include "platform/ado/SqlValue.h"
+#include "platform/ado/ValueConversion.h"
 
 namespace ado {
 
@@ -21,11 +23,33 @@ QStringList quotedNames(const QStringList& names)
 }
 
 // Only the engine's own comparisons go into a declaration: a database made
-// elsewhere may name collations this program does not register.
-bool isKnownCollation(const QString& collation)
+// elsewhere may name collations this program does not register. A server
+// knows the one that ignores letter case (as jet_thai) and no other.
+bool isKnownCollation(const QString& collation, bool server)
 {
     return collation.compare(QLatin1String("NOCASE"), Qt::CaseInsensitive) == 0
-        || collation.compare(QLatin1String("RTRIM"), Qt::CaseInsensitive) == 0;
+        || (!server && collation.compare(QLatin1String("RTRIM"), Qt::CaseInsensitive) == 0);
+}
+
+bool onServer(const SharedDatabase& db)
+{
+    return db.dialect() == SharedDatabase::Dialect::PostgreSql;
+}
+
+// A value read from a database file as a server's column of that type takes
+// it: the file keeps whatever a row was given, the server only values of the
+// column's type. Amounts and numbers (formatted texts too) become numbers,
+// dates ISO text, Booleans -1/0; a value that is none raises an error naming
+// the column.
+SqlValue serverValue(const SqlValue& value, const CatalogColumn& column)
+{
+    if (value.isNull())
+        return value;
+    FieldInfo field;
+    field.name = column.name;
+    field.type = column.type;
+    field.definedSize = column.definedSize;
+    return toStored(toVariant(value, field.type), field);
 }
 
 }  // namespace
@@ -61,6 +85,7 @@ CatalogTable Catalog::table(const QString& name) const
 
 void Catalog::createTableLike(const CatalogTable& source)
 {
+    const bool server = onServer(*m_db);
     QStringList definitions;
     QString autoNumberColumn;
     for (const CatalogColumn& column : source.columns) {
@@ -70,7 +95,7 @@ void Catalog::createTableLike(const CatalogTable& source)
             autoNumberColumn = column.name;
         } else {
             definition += column.declaredType;
-            if (isKnownCollation(column.collation))
+            if (isKnownCollation(column.collation, server))
                 definition += QLatin1String(" COLLATE ") + column.collation.toUpper();
             if (!column.nullable)
                 definition += QLatin1String(" NOT NULL");
@@ -102,9 +127,18 @@ void Catalog::createTableLike(const CatalogTable& source)
                 + quotedNames(index.columns).join(QLatin1String(", ")) + QLatin1Char(')');
     }
 
+    QString createTable = QLatin1String("CREATE TABLE ") + QuoteName(source.name) + QLatin1String(" (")
+        + definitions.join(QLatin1String(", ")) + QLatin1Char(')');
+    if (server) {
+        // The same declarations in the server's forms: identity columns,
+        // jet_thai, numeric(19,4), names in lower case.
+        createTable = postgresStatement(createTable, SchemaObject::Table);
+        for (QString& statement : indexStatements)
+            statement = postgresStatement(statement, SchemaObject::Index);
+    }
+
     Savepoint whole(*m_db);
-    m_db->exec(QLatin1String("CREATE TABLE ") + QuoteName(source.name) + QLatin1String(" (")
-               + definitions.join(QLatin1String(", ")) + QLatin1Char(')'));
+    m_db->exec(createTable);
     for (const QString& statement : indexStatements)
         m_db->exec(statement);
     whole.release();
@@ -116,10 +150,14 @@ qint64 Catalog::copyRows(Connection& source, const QString& tableName)
     if (!from)
         raiseAdo(AdoErr::ObjectClosed, QStringLiteral("The connection is not open."));
     const CatalogTable target = table(tableName);
+    const bool server = onServer(*m_db);
     QStringList columns;
+    QList<CatalogColumn> written;
     for (const CatalogColumn& column : target.columns) {
-        if (!column.autoIncrement)
+        if (!column.autoIncrement) {
             columns << QuoteName(column.name);
+            written << column;
+        }
     }
     const QString list = columns.join(QLatin1String(", "));
     QStringList marks;
@@ -141,7 +179,7 @@ qint64 Catalog::copyRows(Connection& source, const QString& tableName)
     std::vector<SqlValue> values(size_t(columns.size()));
     while (reading.step()) {
         for (int i = 0; i < columns.size(); ++i)
-            values[size_t(i)] = reading.value(i);
+            values[size_t(i)] = server ? serverValue(reading.value(i), written[i]) : reading.value(i);
         writing.bindAll(values);
         writing.step();
         writing.reset();

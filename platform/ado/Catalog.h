@@ -39,15 +39,20 @@ public:
     // the primary key; and every other index whose name does not hold "s_"
     // (letter case ignored). Index names are global in SQLite: an index
     // whose name another object already has is named after its table too
-    // ("Table_Index"). Whole or nothing; raises on failure, for instance
-    // when a table of that name exists.
+    // ("Table_Index"). On a server the declarations take the server's forms
+    // (postgresStatement: an auto-number an identity column, NOCASE the
+    // jet_thai collation, names in lower case; other collations left out).
+    // Whole or nothing; raises on failure, for instance when a table of that
+    // name exists or a column's type has no form on the server.
     void createTableLike(const CatalogTable& source);
 
     // Copies every row of `table` in the database of `source` into the table
     // of that name here, each column from the source's column of the same
     // name; auto-number columns take new numbers (a table of nothing but an
-    // auto-number gets as many new rows). Whole or nothing. Returns the
-    // number of rows copied.
+    // auto-number gets as many new rows). Into a server's table each value
+    // is first made one of the column's type, as a field stores it (numbers
+    // from formatted texts, dates as dates, Booleans -1/0); one that cannot
+    // be raises. Whole or nothing. Returns the number of rows copied.
     qint64 copyRows(Connection& source, const QString& table);
 
     // Makes a table like `source` and copies its rows from `from`, whole or

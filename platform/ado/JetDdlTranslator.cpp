@@ -491,16 +491,20 @@ QStringList JetDdlTranslator::alterColumnOnPostgres(const QString& table)
 
 QString JetDdlTranslator::dropIndexOnPostgres(const QString& index, const QString& table, const QString& message) const
 {
-    // The index or the constraint of that name on that table, whichever it is.
-    return QStringLiteral(
-               "DO $jet$ BEGIN "
-               "IF EXISTS (SELECT 1 FROM pg_constraint WHERE conname = %1 AND conrelid = %2::regclass) THEN "
-               "ALTER TABLE %3 DROP CONSTRAINT %4; "
-               "ELSIF EXISTS (SELECT 1 FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid "
-               "WHERE c.relname = %1 AND i.indrelid = %2::regclass AND c.relnamespace = current_schema()::regnamespace) THEN "
-               "DROP INDEX %4; "
-               "ELSE PERFORM jet_raise(%5, NULL); END IF; END $jet$")
-        .arg(QuoteText(index.toLower()), QuoteText(name(table)), name(table), name(index), QuoteText(message));
+    // The index or the constraint of that name on that table, whichever it
+    // is. The block's body is a quoted text, not a dollar-quoted one: the
+    // ";" inside it then cannot be read as the end of the statement.
+    const QString body =
+        QStringLiteral(
+            "BEGIN "
+            "IF EXISTS (SELECT 1 FROM pg_constraint WHERE conname = %1 AND conrelid = to_regclass(%2)) THEN "
+            "ALTER TABLE %3 DROP CONSTRAINT %4; "
+            "ELSIF EXISTS (SELECT 1 FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid "
+            "WHERE c.relname = %1 AND i.indrelid = to_regclass(%2) AND c.relnamespace = current_schema()::regnamespace) THEN "
+            "DROP INDEX %4; "
+            "ELSE PERFORM jet_raise(%5, NULL); END IF; END")
+            .arg(QuoteText(index.toLower()), QuoteText(name(table)), name(table), name(index), QuoteText(message));
+    return QLatin1String("DO ") + QuoteText(body);
 }
 
 }  // namespace ado

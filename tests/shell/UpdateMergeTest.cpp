@@ -1,6 +1,6 @@
 // The start's update step: tables an update database brings are made in
-// the current database with their rows; the update file goes only after a
-// complete merge.
+// the current database, a file or a server's, with their rows; the update
+// file goes only after a complete merge.
 #include "ShellTestFolder.h"
 
 #include "core/startup/Main.h"
@@ -15,6 +15,8 @@
 #include "platform/vb/MsgBox.h"
 
 #include <QDir>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -38,30 +40,45 @@ INSERT INTO Note (NoteNo, NoteText, Amount) VALUES ('N-1', 'บันทึก�
 INSERT INTO customer VALUES ('9999');
 )";
 
-struct UpdateMergeTest : ::testing::Test {
-    UpdateMergeTest()
+// The current database on either engine; the update database is a file.
+class UpdateMergeTest : public ::testing::TestWithParam<TestEngine> {
+protected:
+    void SetUp() override
     {
-        QDir(folder.path()).mkdir(QStringLiteral("Update"));
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        folder = std::make_unique<ShellTestFolder>(GetParam());
+        QDir(folder->path()).mkdir(QStringLiteral("Update"));
         gUpdateDone = 0;
     }
     ~UpdateMergeTest() override { forms::FormRegistry::instance().clear(); }
 
-    QString updatePath() const { return folder.path() + kUpdateDatabasePath; }
+    QString updatePath() const { return folder->path() + kUpdateDatabasePath; }
     void makeUpdate(const QString& sql) const { ShellTestFolder::runOn(updatePath(), sql); }
-    int entryCount(const QString& databasePath) const
+    int entryCount(const QString& connectionString) const
     {
         ado::Connection c;
-        c.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + databasePath);
+        c.Open(connectionString);
         return int(ado::Catalog(c).entries().size());
     }
+    // The first value of the query of the current database's engine (a
+    // server's when `postgres` is given, else the same SQL).
+    QString scalar(const char* sqlite, const char* postgres = nullptr) const
+    {
+        return folder->scalar(QString::fromUtf8(GetParam() == TestEngine::Postgres && postgres ? postgres : sqlite));
+    }
+    // The value the engine writes.
+    QString value(const char* sqlite, const char* postgres) const
+    {
+        return QString::fromUtf8(GetParam() == TestEngine::Postgres ? postgres : sqlite);
+    }
 
-    ShellTestFolder folder;
+    std::unique_ptr<ShellTestFolder> folder;
     vb::ScriptedMsgBox boxes;
 };
 
 }  // namespace
 
-TEST_F(UpdateMergeTest, NewTablesAreMadeWithTheirRowsAndTheUpdateFileGoes)
+TEST_P(UpdateMergeTest, NewTablesAreMadeWithTheirRowsAndTheUpdateFileGoes)
 {
     makeUpdate(QString::fromUtf8(kUpdate));
     EXPECT_TRUE(CheckDatabaseUpdate(ShellStartupWindows()));
@@ -70,28 +87,43 @@ TEST_F(UpdateMergeTest, NewTablesAreMadeWithTheirRowsAndTheUpdateFileGoes)
     EXPECT_FALSE(QFile::exists(updatePath()));
     EXPECT_FALSE(forms::FormRegistry::instance().loadedForms().size() > 0);
 
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT group_concat(NoteNo || '=' || ifnull(NoteText, '-') || '='"
-                                           " || ifnull(Amount, '-'), ';') FROM Note")),
-              QStringLiteral("N-1=บันทึกแรก=1234.5;N-2=-=-"));
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT count(*) FROM Tag")), QStringLiteral("0"));
+    EXPECT_EQ(scalar("SELECT group_concat(NoteNo || '=' || ifnull(NoteText, '-') || '='"
+                     " || ifnull(Amount, '-'), ';') FROM Note",
+                     "SELECT string_agg(noteno || '=' || coalesce(notetext, '-') || '=' "
+                     "|| coalesce(amount::text, '-'), ';' ORDER BY noteid) FROM note"),
+              value("N-1=บันทึกแรก=1234.5;N-2=-=-", "N-1=บันทึกแรก=1234.5000;N-2=-=-"));
+    EXPECT_EQ(scalar("SELECT count(*) FROM Tag"), QStringLiteral("0"));
     // A Currency column keeps its default, a text column's stays behind;
     // an index with "s_" in its name is left out.
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT dflt_value FROM pragma_table_info('Note') WHERE name = 'Amount'")),
+    EXPECT_EQ(scalar("SELECT dflt_value FROM pragma_table_info('Note') WHERE name = 'Amount'",
+                     "SELECT column_default FROM information_schema.columns "
+                     "WHERE table_schema = current_schema() AND table_name = 'note' AND column_name = 'amount'"),
               QStringLiteral("0"));
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT dflt_value FROM pragma_table_info('Note') WHERE name = 'NoteText'")),
+    EXPECT_EQ(scalar("SELECT dflt_value FROM pragma_table_info('Note') WHERE name = 'NoteText'",
+                     "SELECT column_default FROM information_schema.columns "
+                     "WHERE table_schema = current_schema() AND table_name = 'note' AND column_name = 'notetext'"),
               QString());
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT group_concat(name) FROM sqlite_schema WHERE type = 'index' "
-                                           "AND tbl_name = 'Note' AND name NOT LIKE 'sqlite%'")),
-              QStringLiteral("NoteNo"));
+    EXPECT_EQ(scalar("SELECT group_concat(name) FROM sqlite_schema WHERE type = 'index' "
+                     "AND tbl_name = 'Note' AND name NOT LIKE 'sqlite%'",
+                     "SELECT string_agg(indexname, ',') FROM pg_indexes WHERE schemaname = current_schema() "
+                     "AND tablename = 'note' AND indexname <> 'note_pkey'"),
+              value("NoteNo", "noteno"));
     // The tables it had are not touched.
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT count(*) FROM Customer")), QStringLiteral("0"));
+    EXPECT_EQ(scalar("SELECT count(*) FROM Customer"), QStringLiteral("0"));
+
+    // The merged table is the program's like any other: its auto-number
+    // goes on after the copied rows, its text ignores letter case.
+    folder->openConnection();
+    gConnection->Execute(QStringLiteral("INSERT INTO Note (NoteNo) VALUES ('N-3')"));
+    EXPECT_EQ(scalar("SELECT NoteId FROM Note WHERE NoteNo = 'N-3'"), QStringLiteral("3"));
+    EXPECT_ANY_THROW(gConnection->Execute(QStringLiteral("INSERT INTO Note (NoteNo) VALUES ('n-3')")));
 }
 
-TEST_F(UpdateMergeTest, TheWindowShowsItsStepsAndProgress)
+TEST_P(UpdateMergeTest, TheWindowShowsItsStepsAndProgress)
 {
     makeUpdate(QString::fromUtf8(kUpdate));
-    const int o = entryCount(folder.databasePath());
-    const int n = entryCount(updatePath());
+    const int o = entryCount(folder->connectionString());
+    const int n = entryCount(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + updatePath());
     auto& window = forms::Default<frmCheckUpdate>();
     window.Show();
     EXPECT_EQ(window.LblCount.Caption(), QStringLiteral("0 % "));
@@ -104,11 +136,11 @@ TEST_F(UpdateMergeTest, TheWindowShowsItsStepsAndProgress)
     forms::Unload(window);
 }
 
-TEST_F(UpdateMergeTest, AnUpdateWhoseTablesAllExistCompletesWithoutChanges)
+TEST_P(UpdateMergeTest, AnUpdateWhoseTablesAllExistCompletesWithoutChanges)
 {
     makeUpdate(QStringLiteral("CREATE TABLE Invoice (InvoiceId INTEGER PRIMARY KEY, InvoiceNo VARCHAR(20));"
                               "CREATE TABLE LOGIN (USERNAME VARCHAR(15));"));
-    const QString before = folder.schemaText();
+    const QString before = folder->schemaText();
     auto& window = forms::Default<frmCheckUpdate>();
     window.Show();
     window.checkDatabase();
@@ -116,10 +148,10 @@ TEST_F(UpdateMergeTest, AnUpdateWhoseTablesAllExistCompletesWithoutChanges)
     EXPECT_TRUE(window.CreatedTables().isEmpty());
     EXPECT_EQ(window.LblMessage.Caption(), QStringLiteral("completed..."));
     EXPECT_EQ(window.LblCount.Caption(), QStringLiteral("100 % "));
-    EXPECT_EQ(folder.schemaText(), before);
+    EXPECT_EQ(folder->schemaText(), before);
 }
 
-TEST_F(UpdateMergeTest, ATableThatCannotBeMadeLeavesTheMergeIncompleteAndTheFileForTheNextStart)
+TEST_P(UpdateMergeTest, ATableThatCannotBeMadeLeavesTheMergeIncompleteAndTheFileForTheNextStart)
 {
     // "InvoiceNo" names an index of the current database.
     makeUpdate(QString::fromUtf8(kUpdate) + QStringLiteral("CREATE TABLE InvoiceNo (X LONG);"));
@@ -129,8 +161,10 @@ TEST_F(UpdateMergeTest, ATableThatCannotBeMadeLeavesTheMergeIncompleteAndTheFile
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(boxes.last().prompt.contains(QStringLiteral("InvoiceNo: "))) << boxes.last().prompt.toStdString();
     // The others are in; nothing of the failed one is.
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT count(*) FROM Note")), QStringLiteral("2"));
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT type FROM sqlite_schema WHERE name = 'InvoiceNo'")),
+    EXPECT_EQ(scalar("SELECT count(*) FROM Note"), QStringLiteral("2"));
+    EXPECT_EQ(scalar("SELECT type FROM sqlite_schema WHERE name = 'InvoiceNo'",
+                     "SELECT CASE relkind WHEN 'i' THEN 'index' ELSE relkind::text END FROM pg_class "
+                     "WHERE relname = 'invoiceno' AND relnamespace = current_schema()::regnamespace"),
               QStringLiteral("index"));
 
     // Once the update file is put right, the next start completes it.
@@ -140,7 +174,7 @@ TEST_F(UpdateMergeTest, ATableThatCannotBeMadeLeavesTheMergeIncompleteAndTheFile
     EXPECT_EQ(boxes.shown().size(), 1u);
 }
 
-TEST_F(UpdateMergeTest, ATableWhoseRowsCannotBeCopiedIsTakenAwayAgain)
+TEST_P(UpdateMergeTest, ATableWhoseRowsCannotBeCopiedIsTakenAwayAgain)
 {
     // Unique in the update only by letter case, which the new table ignores.
     makeUpdate(QStringLiteral("CREATE TABLE Code (Code VARCHAR(10) COLLATE NOCASE);"
@@ -151,12 +185,14 @@ TEST_F(UpdateMergeTest, ATableWhoseRowsCannotBeCopiedIsTakenAwayAgain)
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(boxes.last().prompt.contains(QStringLiteral("Code: ")));
     EXPECT_TRUE(QFile::exists(updatePath()));
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'Code'")),
+    EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_schema WHERE name = 'Code'",
+                     "SELECT count(*) FROM pg_class WHERE relname = 'code' "
+                     "AND relnamespace = current_schema()::regnamespace"),
               QStringLiteral("0"));
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT X FROM Fine")), QStringLiteral("1"));
+    EXPECT_EQ(scalar("SELECT X FROM Fine"), QStringLiteral("1"));
 }
 
-TEST_F(UpdateMergeTest, AnUpdateFileThatCannotBeReadStopsTheMergeWithAMessageAndTheStartGoesOn)
+TEST_P(UpdateMergeTest, AnUpdateFileThatCannotBeReadStopsTheMergeWithAMessageAndTheStartGoesOn)
 {
     os::WriteFileAtomically(updatePath(), QByteArray("this is no database at all, just some bytes", 44).repeated(50));
     EXPECT_TRUE(CheckDatabaseUpdate(ShellStartupWindows()));
@@ -169,7 +205,7 @@ TEST_F(UpdateMergeTest, AnUpdateFileThatCannotBeReadStopsTheMergeWithAMessageAnd
         EXPECT_NE(f->Name(), QStringLiteral("frmCheckUpdate"));
 }
 
-TEST_F(UpdateMergeTest, ATableWithABracketInItsNameThatCannotBeFilledStaysForTheNextStart)
+TEST_P(UpdateMergeTest, ATableWithABracketInItsNameThatCannotBeFilledStaysForTheNextStart)
 {
     // Rows unique in the update only by letter case, which the new table ignores.
     makeUpdate(QStringLiteral("CREATE TABLE \"Code]1\" (Code VARCHAR(10) COLLATE NOCASE);"
@@ -182,20 +218,23 @@ TEST_F(UpdateMergeTest, ATableWithABracketInItsNameThatCannotBeFilledStaysForThe
         ASSERT_EQ(boxes.shown().size(), size_t(start));
         EXPECT_TRUE(boxes.last().prompt.contains(QStringLiteral("Code]1: "))) << boxes.last().prompt.toStdString();
         EXPECT_TRUE(QFile::exists(updatePath()));
-        EXPECT_EQ(folder.scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'Code]1'")),
+        EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_schema WHERE name = 'Code]1'",
+                         "SELECT count(*) FROM pg_class WHERE relname = 'code]1' "
+                         "AND relnamespace = current_schema()::regnamespace"),
                   QStringLiteral("0"));
     }
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT X FROM Fine")), QStringLiteral("1"));
+    EXPECT_EQ(scalar("SELECT X FROM Fine"), QStringLiteral("1"));
 
     // Put right, the update completes and its rows are there.
     makeUpdate(QStringLiteral("DELETE FROM \"Code]1\" WHERE Code = 'A' COLLATE BINARY"));
     EXPECT_TRUE(CheckDatabaseUpdate(ShellStartupWindows()));
     EXPECT_EQ(boxes.shown().size(), 2u);
     EXPECT_FALSE(QFile::exists(updatePath()));
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT group_concat(Code) FROM \"Code]1\"")), QStringLiteral("a"));
+    EXPECT_EQ(scalar("SELECT group_concat(Code) FROM \"Code]1\"", "SELECT string_agg(code, ',') FROM \"code]1\""),
+              QStringLiteral("a"));
 }
 
-TEST_F(UpdateMergeTest, ATableOfNothingButAnAutoNumberGetsItsRows)
+TEST_P(UpdateMergeTest, ATableOfNothingButAnAutoNumberGetsItsRows)
 {
     makeUpdate(QStringLiteral("CREATE TABLE OnlyId (Id INTEGER PRIMARY KEY AUTOINCREMENT);"
                               "INSERT INTO OnlyId DEFAULT VALUES; INSERT INTO OnlyId DEFAULT VALUES;"
@@ -203,5 +242,8 @@ TEST_F(UpdateMergeTest, ATableOfNothingButAnAutoNumberGetsItsRows)
     EXPECT_TRUE(CheckDatabaseUpdate(ShellStartupWindows()));
     EXPECT_TRUE(boxes.shown().empty()) << (boxes.shown().empty() ? "" : boxes.last().prompt.toStdString());
     EXPECT_FALSE(QFile::exists(updatePath()));
-    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT group_concat(Id) FROM OnlyId")), QStringLiteral("1,2,3"));
+    EXPECT_EQ(scalar("SELECT group_concat(Id) FROM OnlyId", "SELECT string_agg(id::text, ',' ORDER BY id) FROM onlyid"),
+              QStringLiteral("1,2,3"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, UpdateMergeTest, bothEngines(), engineCaseName);
