@@ -275,11 +275,13 @@ void WriteBack::raiseConflict(bool deleting, qint64 rowid, const std::vector<Sql
 
     const QString what = deleting ? QStringLiteral("The row of %1 could not be deleted: ").arg(m_table)
                                   : QStringLiteral("The row of %1 could not be saved: ").arg(m_table);
-    // Rows told apart by their values alone: gone or changed look alike.
+    // Rows told apart by their values alone and found by nothing else:
+    // changed, gone and replaced look alike.
     if (!found && !toldApart && m_locator.isEmpty())
         raiseAdo(AdoErr::ProviderFailure,
-                 what + QStringLiteral("another user or program changed or deleted it after it was "
-                                       "read. Nothing was written; read the records again to see them."));
+                 what + QStringLiteral("another user or program changed it, deleted it, or put another "
+                                       "record in its place, after it was read. Nothing was written; "
+                                       "read the records again to see them."));
     if (!found)
         raiseAdo(AdoErr::ProviderFailure,
                  what + QStringLiteral("another user or program deleted it after it was read "
