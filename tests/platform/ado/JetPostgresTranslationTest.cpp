@@ -40,6 +40,9 @@ TEST(JetPostgresTranslation, WritesThePostgresForms)
          R"(SELECT jet_mid("d", 4, 2) AS "expr1000", count(*) AS "expr1001" FROM "cheque" )"
          R"(GROUP BY jet_mid("d", 4, 2))"},
         {"SELECT DISTINCT ChequePay FROM Cheque", R"(SELECT DISTINCT "chequepay" FROM "cheque" ORDER BY 1 NULLS FIRST)"},
+        // A subquery in FROM without a name gets one (the server requires it).
+        {"SELECT * FROM (SELECT ChequePay FROM Cheque)",
+         R"(SELECT * FROM (SELECT "chequepay" FROM "cheque") AS jet_derived1)"},
         // A plain value beside an aggregate without GROUP BY.
         {"SELECT count(*), max(ChequeID) AS last, ChequeDate FROM Cheque",
          R"(SELECT count(*) AS "expr1000", max("chequeid") AS "last", min("chequedate") FROM "cheque")"},
