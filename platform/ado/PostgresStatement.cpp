@@ -138,9 +138,30 @@ std::vector<PGresult*> guarded(PGconn* connection, Send send)
     return results;
 }
 
+// Whole numbers of up to this many digits are read without strtoll's
+// general path; they cannot overflow.
+constexpr int kShortDigits = 18;
+
+// A whole number as the server writes one (an optional "-", digits).
+qint64 readWhole(const char* text)
+{
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    qint64 value = 0;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9' && digits < kShortDigits; ++p, ++digits)
+        value = value * 10 + (*p - '0');
+    if (digits == 0 || *p != '\0')
+        return std::strtoll(text, nullptr, 10);
+    return negative ? -value : value;
+}
+
 // Numeric text ("1234.5000") as SQLite keeps a number with numeric
-// affinity: a whole number as an integer, else a real.
-void readNumeric(const char* text, EngineCell& cell)
+// affinity: a whole number as an integer, else a real, exactly as strtod
+// reads it.
+void readNumericSlowly(const char* text, EngineCell& cell)
 {
     const char* point = std::strchr(text, '.');
     bool whole = true;
@@ -162,6 +183,51 @@ void readNumeric(const char* text, EngineCell& cell)
     cell.real = std::strtod(text, nullptr);
 }
 
+// The same, for the numbers of every day (at most 18 significant digits,
+// no exponent) without strtod: their digits as a whole number, exact in a
+// double, divided by an exact power of ten, which IEEE arithmetic rounds
+// as strtod rounds the decimal text.
+void readNumeric(const char* text, EngineCell& cell)
+{
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    quint64 digitsValue = 0;
+    int digits = 0;
+    int decimals = 0;
+    for (; *p >= '0' && *p <= '9'; ++p, ++digits)
+        digitsValue = digitsValue * 10 + quint64(*p - '0');
+    const quint64 wholePart = digitsValue;
+    if (*p == '.') {
+        for (++p; *p >= '0' && *p <= '9'; ++p, ++digits, ++decimals)
+            digitsValue = digitsValue * 10 + quint64(*p - '0');
+    }
+    if (digits == 0 || digits > kShortDigits || *p != '\0') {
+        readNumericSlowly(text, cell);
+        return;
+    }
+    while (decimals > 0 && digitsValue % 10 == 0) {
+        digitsValue /= 10;
+        --decimals;
+    }
+    if (decimals == 0) {
+        cell.kind = SqlValue::Kind::Integer;
+        cell.integer = negative ? -qint64(wholePart) : qint64(wholePart);
+        return;
+    }
+    if (digitsValue >= (quint64(1) << 53)) {
+        readNumericSlowly(text, cell);
+        return;
+    }
+    const double value = double(digitsValue) / kPowersOfTen[decimals];
+    cell.kind = SqlValue::Kind::Real;
+    cell.real = negative ? -value : value;
+}
+
 void readCell(const PGresult* result, int row, int column, EngineCell& cell)
 {
     if (PQgetisnull(result, row, column)) {
@@ -175,7 +241,7 @@ void readCell(const PGresult* result, int row, int column, EngineCell& cell)
     case kInt8:
     case kOid:
         cell.kind = SqlValue::Kind::Integer;
-        cell.integer = std::strtoll(text, nullptr, 10);
+        cell.integer = readWhole(text);
         return;
     case kBool:
         cell.kind = SqlValue::Kind::Integer;
