@@ -2,6 +2,7 @@
 // run: reading a large table, writing a batch of new rows, and the moves
 // that must not depend on the number of records.
 #include "AdoBenchSupport.h"
+#include "SaleBenchTables.h"
 
 #include "platform/ado/Recordset.h"
 
@@ -16,28 +17,8 @@
 
 namespace {
 
-constexpr int kReadRows = 100'000;
-constexpr int kBatchRows = 10'000;
-
-const char* const kTable = R"(
-CREATE TABLE Sale (
-    SaleId   INTEGER PRIMARY KEY AUTOINCREMENT,
-    SaleNo   VARCHAR(20) COLLATE NOCASE NOT NULL,
-    CustName VARCHAR(100) COLLATE NOCASE,
-    SaleDate VARCHAR(10) COLLATE NOCASE,
-    Amount   CURRENCY,
-    Vat      CURRENCY,
-    Qty      LONG,
-    Note     VARCHAR(250) COLLATE NOCASE
-);
-CREATE TABLE SaleLine (
-    id       INTEGER PRIMARY KEY AUTOINCREMENT,
-    SaleNo   VARCHAR(20) COLLATE NOCASE NOT NULL,
-    ItemName VARCHAR(100) COLLATE NOCASE,
-    Amount   CURRENCY,
-    Qty      LONG
-);
-)";
+using bench::kBatchRows;
+using bench::kReadRows;
 
 const QString kSelect = QStringLiteral("SELECT * FROM Sale");
 
@@ -51,7 +32,7 @@ struct BenchDatabase {
     {
         sqlite3* db = nullptr;
         sqlite3_open(path.toUtf8().constData(), &db);
-        sqlite3_exec(db, kTable, nullptr, nullptr, nullptr);
+        sqlite3_exec(db, bench::kSaleTables, nullptr, nullptr, nullptr);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(db,
@@ -59,19 +40,20 @@ struct BenchDatabase {
                            "VALUES (?, ?, ?, ?, ?, ?, ?)",
                            -1, &insert, nullptr);
         for (int i = 0; i < kReadRows; ++i) {
-            const QByteArray no = QStringLiteral("INV%1").arg(i, 8, 10, QLatin1Char('0')).toUtf8();
-            const QByteArray name = QStringLiteral("บริษัท ลูกค้า %1 จำกัด").arg(i % 500).toUtf8();
-            const QByteArray date = QStringLiteral("%1/03/2566").arg(1 + i % 28, 2, 10, QLatin1Char('0')).toUtf8();
+            const bench::SaleRow row = bench::SaleRow::of(i);
+            const QByteArray no = row.saleNo.toUtf8();
+            const QByteArray name = row.custName.toUtf8();
+            const QByteArray date = row.saleDate.toUtf8();
             sqlite3_bind_text(insert, 1, no.constData(), int(no.size()), SQLITE_TRANSIENT);
             sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
             sqlite3_bind_text(insert, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_double(insert, 4, i * 1.25 + 0.5);
-            sqlite3_bind_double(insert, 5, i * 0.0875);
-            sqlite3_bind_int(insert, 6, i % 97);
-            if (i % 3 == 0)
+            sqlite3_bind_double(insert, 4, row.amount);
+            sqlite3_bind_double(insert, 5, row.vat);
+            sqlite3_bind_int(insert, 6, row.qty);
+            if (!row.hasNote)
                 sqlite3_bind_null(insert, 7);
             else
-                sqlite3_bind_text(insert, 7, "delivered to the warehouse", -1, SQLITE_STATIC);
+                sqlite3_bind_text(insert, 7, bench::SaleRow::kNote, -1, SQLITE_STATIC);
             sqlite3_step(insert);
             sqlite3_reset(insert);
         }
@@ -137,23 +119,11 @@ BENCHMARK(ReadTableWithRawSqliteBytesOnly)->Unit(benchmark::kMillisecond);
 
 // ---- a batch of new rows in one transaction ------------------------------
 
-struct Line {
-    QString saleNo;
-    QString itemName;
-    double amount;
-    int qty;
-};
+using Line = bench::SaleLineRow;
 
 const std::vector<Line>& lines()
 {
-    static const std::vector<Line> all = [] {
-        std::vector<Line> v;
-        for (int i = 0; i < kBatchRows; ++i)
-            v.push_back({QStringLiteral("INV%1").arg(i / 10, 8, 10, QLatin1Char('0')),
-                         QStringLiteral("สินค้า %1").arg(i), i * 2.5, i % 13});
-        return v;
-    }();
-    return all;
+    return bench::batchLines();
 }
 
 void emptyLines(benchmark::State& state, ado::Connection& connection)

@@ -121,13 +121,45 @@ public:
         return doctotals::compute(amounts, QString(), QString(), true, kVatRate);
     }
 
-private:
+    // The columns of an invoice's stored header, in the order of headerValues.
+    static inline const QString kHeaderColumns = QStringLiteral(
+        "InvoiceNo, InvoicePaymentTerm, InvoicePONO, InvoiceDate, InvoiceTaxID, InvoiceName, InvoiceAddress, "
+        "InvoicePhone, InvoiceFAX, InvoiceGrandTotal, InvoiceVAT, InvoiceNetTotal, InvoiceComment, Type, USE_VAT, "
+        "VAT_RATE, InvoiceSale, SalePercen, InvoiceCustTaxID, InvoiceCustBranch");
+
+    // The stored header of the n-th invoice whose lines are `rows`.
+    static std::vector<QString> headerValues(int n, const std::vector<DocumentLine>& rows,
+                                             const InvoiceBenchShape& shape = InvoiceBenchShape())
+    {
+        const TotalsTexts t = totals(rows);
+        return {number(n), QStringLiteral("30 วัน"), QStringLiteral("PO-%1").arg(n), dateOf(n, shape),
+                QStringLiteral("0105551234567"), buyerOf(n, shape),
+                QStringLiteral("99 ถนนสุขุมวิท แขวงคลองเตย เขตคลองเตย กรุงเทพฯ 10110"),
+                QStringLiteral("02-111-2222"), QStringLiteral("02-111-3333"), t.grandTotal, t.vat,
+                t.netTotal, QString(), QStringLiteral("สินค้า"), QStringLiteral("1"), kVatRate,
+                QStringLiteral("0.00"), QString(), QStringLiteral("0105559876543"),
+                QStringLiteral("สำนักงานใหญ่")};
+    }
+
+    // A file of the source tree (db/schema.sql, ...) as text.
     static QString sourceText(const QString& relative)
     {
         QFile file(QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(relative));
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error("missing source file " + relative.toStdString());
         return QString::fromUtf8(file.readAll());
+    }
+
+private:
+    static QString dateOf(int n, const InvoiceBenchShape& shape)
+    {
+        return QStringLiteral("%1/%2/2569").arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
+            .arg(shape.oneMonth ? 3 : n % 12 + 1, 2, 10, QLatin1Char('0'));
+    }
+
+    static QString buyerOf(int n, const InvoiceBenchShape& shape)
+    {
+        return QStringLiteral("บริษัท ลูกค้าที่ %1 จำกัด").arg(shape.customers > 0 ? n % shape.customers + 1 : n);
     }
 
     static void exec(sqlite3* db, const QString& sql)
@@ -162,10 +194,10 @@ private:
     static void fill(sqlite3* db, int invoices, const InvoiceBenchShape& shape)
     {
         sqlite3_stmt* header = prepare(
-            db, "INSERT INTO Invoice (InvoiceNo, InvoicePaymentTerm, InvoicePONO, InvoiceDate, InvoiceTaxID, "
-                "InvoiceName, InvoiceAddress, InvoicePhone, InvoiceFAX, InvoiceGrandTotal, InvoiceVAT, "
-                "InvoiceNetTotal, InvoiceComment, Type, USE_VAT, VAT_RATE, InvoiceSale, SalePercen, "
-                "InvoiceCustTaxID, InvoiceCustBranch) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            db, (QStringLiteral("INSERT INTO Invoice (") + kHeaderColumns
+                 + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                    .toUtf8()
+                    .constData());
         sqlite3_stmt* line = prepare(
             db, "INSERT INTO ItemInvoice (InvoiceNo, ItemNo, ItemName, ItemDescription, ItemQuantity, ItemUOM, "
                 "ItemUnitPrice, ItemAmount) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
@@ -179,17 +211,9 @@ private:
             for (const DocumentLine& l : rows)
                 bindTexts(line, {no, l.itemNo, l.name, l.description, l.quantity, l.uom, l.unitPrice, l.amount});
             const TotalsTexts t = totals(rows);
-            const QString date = QStringLiteral("%1/%2/2569").arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
-                                     .arg(shape.oneMonth ? 3 : n % 12 + 1, 2, 10, QLatin1Char('0'));
-            const QString buyer =
-                QStringLiteral("บริษัท ลูกค้าที่ %1 จำกัด").arg(shape.customers > 0 ? n % shape.customers + 1 : n);
-            bindTexts(header, {no, QStringLiteral("30 วัน"), QStringLiteral("PO-%1").arg(n), date,
-                               QStringLiteral("0105551234567"), buyer,
-                               QStringLiteral("99 ถนนสุขุมวิท แขวงคลองเตย เขตคลองเตย กรุงเทพฯ 10110"),
-                               QStringLiteral("02-111-2222"), QStringLiteral("02-111-3333"), t.grandTotal, t.vat,
-                               t.netTotal, QString(), QStringLiteral("สินค้า"), QStringLiteral("1"), kVatRate,
-                               QStringLiteral("0.00"), QString(), QStringLiteral("0105559876543"),
-                               QStringLiteral("สำนักงานใหญ่")});
+            const QString date = dateOf(n, shape);
+            const QString buyer = buyerOf(n, shape);
+            bindTexts(header, headerValues(n, rows, shape));
             if (shape.receipts && n % 2 == 0)
                 bindTexts(receipt, {QStringLiteral("RC69%1").arg(n, 6, 10, QLatin1Char('0')), date, buyer,
                                     t.grandTotal, t.vat, t.netTotal, no, QStringLiteral("สินค้า"), QStringLiteral("1"),

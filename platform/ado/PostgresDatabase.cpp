@@ -19,16 +19,18 @@ namespace {
 
 constexpr int kCacheLimit = 200;
 
+// The registry and its mutex are never destroyed: a connection held by a
+// static object closes after the statics of this file are gone.
 std::recursive_mutex& registryMutex()
 {
-    static std::recursive_mutex m;
-    return m;
+    static auto* m = new std::recursive_mutex;
+    return *m;
 }
 
 std::map<QString, std::weak_ptr<PostgresDatabase>>& registry()
 {
-    static std::map<QString, std::weak_ptr<PostgresDatabase>> r;
-    return r;
+    static auto* r = new std::map<QString, std::weak_ptr<PostgresDatabase>>;
+    return *r;
 }
 
 // What tells one server database apart from another: every parameter but

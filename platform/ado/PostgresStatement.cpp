@@ -28,7 +28,9 @@ constexpr Oid kFloat4 = 700;
 constexpr Oid kFloat8 = 701;
 constexpr Oid kNumeric = 1700;
 
-const char* const kStatementSavepoint = "ado_statement";
+const char* const kSavepoint = "SAVEPOINT ado_statement";
+const char* const kRelease = "RELEASE SAVEPOINT ado_statement";
+const char* const kUndo = "ROLLBACK TO SAVEPOINT ado_statement; RELEASE SAVEPOINT ado_statement";
 
 bool succeeded(const PGresult* result)
 {
@@ -41,40 +43,125 @@ bool isWholeNumberType(Oid type)
     return type == kInt2 || type == kInt4 || type == kInt8 || type == kOid;
 }
 
-// A plain command of the statement's own bookkeeping (its savepoint).
-void command(PGconn* connection, const QByteArray& sql)
-{
-    PGresult* result = PQexec(connection, sql.constData());
-    if (!succeeded(result))
-        PostgresDatabase::raiseResult(result, connection, QString::fromUtf8(sql));
-    PQclear(result);
-}
+// Commands sent to the server together (libpq's pipeline mode) and
+// answered together: one round trip for all of them. The server skips
+// the commands after a failing one; their results say so
+// (PGRES_PIPELINE_ABORTED).
+class Pipeline {
+public:
+    explicit Pipeline(PGconn* connection) : m_connection(connection)
+    {
+        m_sent = PQenterPipelineMode(connection) == 1;
+    }
 
-// Runs `work` in a savepoint of its own inside a transaction, so that its
-// failure leaves the transaction usable; outside one it runs as it is.
-template <class Work>
-PGresult* guarded(PGconn* connection, Work work)
+    // A command without values, by its text.
+    void send(const char* sql) { sent(PQsendQueryParams(m_connection, sql, 0, nullptr, nullptr, nullptr, nullptr, 0)); }
+    // Records what a PQsend... call answered.
+    void sent(int answer)
+    {
+        m_sent = m_sent && answer == 1;
+        ++m_count;
+    }
+
+    // The results in the order the commands were sent, each the caller's
+    // to clear. A command that got no answer (a lost connection) has a
+    // failed result carrying the connection's message.
+    std::vector<PGresult*> results()
+    {
+        std::vector<PGresult*> answers(m_count, nullptr);
+        if (m_sent && PQpipelineSync(m_connection) == 1) {
+            for (PGresult*& answer : answers) {
+                answer = PQgetResult(m_connection);
+                if (!answer)
+                    break;
+                // The null that ends each command's results.
+                while (PGresult* more = PQgetResult(m_connection))
+                    PQclear(more);
+            }
+            PGresult* sync = PQgetResult(m_connection);
+            PQclear(sync);
+        }
+        PQexitPipelineMode(m_connection);
+        for (PGresult*& answer : answers) {
+            if (!answer)
+                answer = PQmakeEmptyPGresult(m_connection, PGRES_FATAL_ERROR);
+        }
+        return answers;
+    }
+
+private:
+    PGconn* m_connection;
+    bool m_sent = false;
+    size_t m_count = 0;
+};
+
+// Runs the commands `send` puts into a pipeline, inside a transaction in
+// a savepoint of their own, so that their failure undoes them alone and
+// leaves the transaction usable; outside one they run as they are. The
+// savepoint and its release travel with the commands: one round trip
+// when they succeed, a second to undo them when one fails. Returns the
+// commands' results (a failed savepoint's result stands for all of them).
+template <class Send>
+std::vector<PGresult*> guarded(PGconn* connection, Send send)
 {
     const bool inTransaction = PQtransactionStatus(connection) == PQTRANS_INTRANS;
+    Pipeline pipeline(connection);
     if (inTransaction)
-        command(connection, QByteArray("SAVEPOINT ") + kStatementSavepoint);
-    PGresult* result = work();
-    if (inTransaction) {
-        if (succeeded(result)) {
-            command(connection, QByteArray("RELEASE SAVEPOINT ") + kStatementSavepoint);
-        } else {
-            PGresult* undo = PQexec(connection, (QByteArray("ROLLBACK TO SAVEPOINT ") + kStatementSavepoint
-                                                 + "; RELEASE SAVEPOINT " + kStatementSavepoint)
-                                                    .constData());
-            PQclear(undo);
+        pipeline.send(kSavepoint);
+    send(pipeline);
+    if (inTransaction)
+        pipeline.send(kRelease);
+    std::vector<PGresult*> results = pipeline.results();
+    if (!inTransaction)
+        return results;
+    PGresult* savepoint = results.front();
+    PQclear(results.back());
+    results.pop_back();
+    results.erase(results.begin());
+    if (!succeeded(savepoint)) {
+        // Nothing ran; the savepoint's failure, with its message, comes first.
+        for (PGresult*& result : results) {
+            PQclear(result);
+            result = PQmakeEmptyPGresult(connection, PGRES_FATAL_ERROR);
+        }
+        PQclear(results.front());
+        results.front() = savepoint;
+        return results;
+    }
+    PQclear(savepoint);
+    for (PGresult* result : results) {
+        if (!succeeded(result)) {
+            PQclear(PQexec(connection, kUndo));
+            break;
         }
     }
-    return result;
+    return results;
+}
+
+// Whole numbers of up to this many digits are read without strtoll's
+// general path; they cannot overflow.
+constexpr int kShortDigits = 18;
+
+// A whole number as the server writes one (an optional "-", digits).
+qint64 readWhole(const char* text)
+{
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    qint64 value = 0;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9' && digits < kShortDigits; ++p, ++digits)
+        value = value * 10 + (*p - '0');
+    if (digits == 0 || *p != '\0')
+        return std::strtoll(text, nullptr, 10);
+    return negative ? -value : value;
 }
 
 // Numeric text ("1234.5000") as SQLite keeps a number with numeric
-// affinity: a whole number as an integer, else a real.
-void readNumeric(const char* text, EngineCell& cell)
+// affinity: a whole number as an integer, else a real, exactly as strtod
+// reads it.
+void readNumericSlowly(const char* text, EngineCell& cell)
 {
     const char* point = std::strchr(text, '.');
     bool whole = true;
@@ -96,6 +183,51 @@ void readNumeric(const char* text, EngineCell& cell)
     cell.real = std::strtod(text, nullptr);
 }
 
+// The same, for the numbers of every day (at most 18 significant digits,
+// no exponent) without strtod: their digits as a whole number, exact in a
+// double, divided by an exact power of ten, which IEEE arithmetic rounds
+// as strtod rounds the decimal text.
+void readNumeric(const char* text, EngineCell& cell)
+{
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    quint64 digitsValue = 0;
+    int digits = 0;
+    int decimals = 0;
+    for (; *p >= '0' && *p <= '9'; ++p, ++digits)
+        digitsValue = digitsValue * 10 + quint64(*p - '0');
+    const quint64 wholePart = digitsValue;
+    if (*p == '.') {
+        for (++p; *p >= '0' && *p <= '9'; ++p, ++digits, ++decimals)
+            digitsValue = digitsValue * 10 + quint64(*p - '0');
+    }
+    if (digits == 0 || digits > kShortDigits || *p != '\0') {
+        readNumericSlowly(text, cell);
+        return;
+    }
+    while (decimals > 0 && digitsValue % 10 == 0) {
+        digitsValue /= 10;
+        --decimals;
+    }
+    if (decimals == 0) {
+        cell.kind = SqlValue::Kind::Integer;
+        cell.integer = negative ? -qint64(wholePart) : qint64(wholePart);
+        return;
+    }
+    if (digitsValue >= (quint64(1) << 53)) {
+        readNumericSlowly(text, cell);
+        return;
+    }
+    const double value = double(digitsValue) / kPowersOfTen[decimals];
+    cell.kind = SqlValue::Kind::Real;
+    cell.real = negative ? -value : value;
+}
+
 void readCell(const PGresult* result, int row, int column, EngineCell& cell)
 {
     if (PQgetisnull(result, row, column)) {
@@ -109,7 +241,7 @@ void readCell(const PGresult* result, int row, int column, EngineCell& cell)
     case kInt8:
     case kOid:
         cell.kind = SqlValue::Kind::Integer;
-        cell.integer = std::strtoll(text, nullptr, 10);
+        cell.integer = readWhole(text);
         return;
     case kBool:
         cell.kind = SqlValue::Kind::Integer;
@@ -176,27 +308,31 @@ void PostgresStatement::prepareOnServer(const QByteArray& text)
 {
     PGconn* connection = m_db.handle();
     const QByteArray name = m_db.nextStatementName();
-    PGresult* prepared = guarded(connection, [&] {
-        PGresult* result = PQprepare(connection, name.constData(), text.constData(), m_parameterCount, nullptr);
-        // A placeholder whose type nothing around it tells takes text.
-        const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-        if (!succeeded(result) && state && qstrcmp(state, "42P18") == 0 && PQtransactionStatus(connection) != PQTRANS_INERROR) {
+    // Prepared and described in one round trip.
+    auto prepare = [&](const Oid* types) {
+        return guarded(connection, [&](Pipeline& pipeline) {
+            pipeline.sent(PQsendPrepare(connection, name.constData(), text.constData(), m_parameterCount, types));
+            pipeline.sent(PQsendDescribePrepared(connection, name.constData()));
+        });
+    };
+    std::vector<PGresult*> results = prepare(nullptr);
+    // A placeholder whose type nothing around it tells takes text.
+    const char* state = PQresultErrorField(results[0], PG_DIAG_SQLSTATE);
+    if (!succeeded(results[0]) && state && qstrcmp(state, "42P18") == 0) {
+        for (PGresult* result : results)
             PQclear(result);
-            const std::vector<Oid> types(size_t(m_parameterCount), kText);
-            result = PQprepare(connection, name.constData(), text.constData(), m_parameterCount, types.data());
-        }
-        return result;
-    });
-    if (!succeeded(prepared))
-        PostgresDatabase::raiseResult(prepared, connection, m_sql);
-    PQclear(prepared);
-    m_name = name;
-    m_description = PQdescribePrepared(connection, name.constData());
-    if (!succeeded(m_description)) {
-        PGresult* failed = m_description;
-        m_description = nullptr;
-        PostgresDatabase::raiseResult(failed, connection, m_sql);
+        const std::vector<Oid> types(size_t(m_parameterCount), kText);
+        results = prepare(types.data());
     }
+    if (!succeeded(results[0])) {
+        PQclear(results[1]);
+        PostgresDatabase::raiseResult(results[0], connection, m_sql);
+    }
+    PQclear(results[0]);
+    m_name = name;
+    if (!succeeded(results[1]))
+        PostgresDatabase::raiseResult(results[1], connection, m_sql);
+    m_description = results[1];
     m_parameterTypes.resize(size_t(m_parameterCount));
     for (int i = 0; i < m_parameterCount && i < PQnparams(m_description); ++i)
         m_parameterTypes[size_t(i)] = PQparamtype(m_description, i);
@@ -258,19 +394,21 @@ void PostgresStatement::bind(int index, const SqlValue& value)
     }
 }
 
-PGresult* PostgresStatement::runPrepared()
+int PostgresStatement::sendPrepared()
 {
     std::vector<const char*> values(static_cast<size_t>(m_parameterCount));
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = m_null[i] ? nullptr : m_values[i].constData();
-    return PQexecPrepared(m_db.handle(), m_name.constData(), m_parameterCount, values.data(), nullptr, nullptr, 0);
+    return PQsendQueryPrepared(m_db.handle(), m_name.constData(), m_parameterCount, values.data(), nullptr, nullptr,
+                               0);
 }
 
 void PostgresStatement::run()
 {
     PGconn* connection = m_db.handle();
-    PGresult* result = m_control ? PQexec(connection, m_sql.toUtf8().constData())
-                                 : guarded(connection, [&] { return runPrepared(); });
+    PGresult* result = m_control
+                           ? PQexec(connection, m_sql.toUtf8().constData())
+                           : guarded(connection, [&](Pipeline& pipeline) { pipeline.sent(sendPrepared()); }).front();
     if (!succeeded(result))
         PostgresDatabase::raiseResult(result, connection, m_sql);
     m_result = result;

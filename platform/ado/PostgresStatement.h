@@ -13,11 +13,14 @@ namespace ado {
 
 class PostgresDatabase;
 
-// A statement prepared on the server (PQprepare, its "?" placeholders
-// numbered $1..$n), described once for its columns and its parameters'
-// types. Values are sent as text; a run reads its whole result, which the
-// steps then walk. Transaction words (BEGIN, COMMIT, SAVEPOINT, ...) run
-// as they stand and are not prepared.
+// A statement prepared on the server (its "?" placeholders numbered
+// $1..$n) and described in the same round trip, for its columns and its
+// parameters' types. Values are sent as text; a run reads its whole
+// result, which the steps then walk. Inside a transaction a run or a
+// prepare goes in a savepoint of its own, sent with it in one round trip
+// (libpq's pipeline mode): a failure undoes that statement alone.
+// Transaction words (BEGIN, COMMIT, SAVEPOINT, ...) run as they stand and
+// are not prepared.
 class PostgresStatement final : public EngineStatement {
 public:
     PostgresStatement(PostgresDatabase& db, QString sql);
@@ -43,7 +46,8 @@ public:
 private:
     void prepareOnServer(const QByteArray& text);
     void run();
-    pg_result* runPrepared();
+    // Sends the prepared statement with its bound values (PQsendQueryPrepared).
+    int sendPrepared();
 
     PostgresDatabase& m_db;
     QString m_sql;  // for the messages of failures

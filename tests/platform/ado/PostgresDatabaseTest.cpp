@@ -10,6 +10,11 @@
 
 #include <QElapsedTimer>
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
 using ado::AdoErr::Locked;
@@ -103,6 +108,58 @@ TEST_F(PostgresDatabaseTest, ReadsValuesOfEachKindAsSqliteKeepsThem)
     EXPECT_FALSE(read.step());
 }
 
+// Numbers come back as SQLite keeps them: whole ones as integers, the
+// others as the double strtod makes of the server's text, also where the
+// digits do not fit the quick path.
+TEST_F(PostgresDatabaseTest, NumbersReadAsStrtodReadsTheirText)
+{
+    const struct {
+        const char* value;  // as the server writes it
+        const char* type;
+    } cases[] = {
+        {"0", "numeric"},
+        {"-0.0000", "numeric(19,4)"},
+        {"1234.5000", "numeric(19,4)"},
+        {"-0.0875", "numeric(19,4)"},
+        {"0.1", "numeric"},
+        {"123456789012.3456", "numeric(19,4)"},
+        {"99999999999999.9999", "numeric(19,4)"},
+        {"9007199254740.9931", "numeric"},
+        {"-92233720368547.7580", "numeric"},
+        {"12345678901234567890.5", "numeric"},
+        {"123456789012345678901234", "numeric"},
+        {"0.000000000000000000000000001", "numeric"},
+        {"NaN", "numeric"},
+        {"-9223372036854775808", "int8"},
+        {"9223372036854775807", "int8"},
+        {"-2147483648", "int4"},
+        {"-32768", "int2"},
+        {"123456789012345678", "int8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ado::Statement read = m_db->prepare(QStringLiteral("SELECT '%1'::%2").arg(QLatin1String(c.value), QLatin1String(c.type)));
+        ASSERT_TRUE(read.step());
+        const SqlValue value = read.value(0);
+        char* end = nullptr;
+        errno = 0;
+        const long long whole = std::strtoll(c.value, &end, 10);
+        const bool fraction = *end == '.' && QByteArray(end + 1).count('0') != qsizetype(std::strlen(end + 1));
+        if (errno == 0 && end != c.value && (*end == '\0' || (*end == '.' && !fraction))) {
+            ASSERT_EQ(value.kind(), SqlValue::Kind::Integer);
+            EXPECT_EQ(value.integer(), whole);
+        } else {
+            ASSERT_EQ(value.kind(), SqlValue::Kind::Real);
+            const double expected = std::strtod(c.value, nullptr);
+            if (std::isnan(expected)) {
+                EXPECT_TRUE(std::isnan(value.real()));
+            } else {
+                EXPECT_EQ(value.real(), expected);
+            }
+        }
+    }
+}
+
 TEST_F(PostgresDatabaseTest, ColumnOriginsCarryTheSchemasDeclaredTypes)
 {
     ado::Statement read = m_db->prepare(QStringLiteral(
@@ -178,6 +235,48 @@ TEST_F(PostgresDatabaseTest, AFailingStatementLeavesTheTransactionUsable)
     ado::Statement count = m_db->prepare(QStringLiteral("SELECT count(*) FROM customer"));
     ASSERT_TRUE(count.step());
     EXPECT_EQ(count.value(0).integer(), 2);
+}
+
+// A placeholder whose type nothing tells is taken as text, also when the
+// statement is first prepared inside a transaction.
+TEST_F(PostgresDatabaseTest, AnUntypedPlaceholderIsTextInsideATransactionToo)
+{
+    int owner = 0;
+    m_db->beginTransaction(&owner);
+    addCustomer(QStringLiteral("C1"));
+    ado::Statement check = m_db->prepare(QStringLiteral("SELECT ? IS NULL, count(*) FROM customer"));
+    check.bind(1, SqlValue::text(QStringLiteral("x")));
+    ASSERT_TRUE(check.step());
+    EXPECT_EQ(check.value(0).integer(), 0);
+    EXPECT_EQ(check.value(1).integer(), 1);
+    check.reset();
+    m_db->commitTransaction(&owner);
+    EXPECT_FALSE(m_db->inEngineTransaction());
+}
+
+// A statement that waits past the lock timeout inside a transaction fails
+// as locked and undoes itself alone: what the transaction wrote before and
+// after it is committed.
+TEST_F(PostgresDatabaseTest, ALockedStatementInsideATransactionUndoesItselfAlone)
+{
+    addCustomer(QStringLiteral("C1"));
+    const auto other = database().connect();
+    PostgresTestServer::run(other.get(), QStringLiteral("BEGIN; UPDATE customer SET visits = 1 WHERE customercode = 'C1'"));
+    int owner = 0;
+    m_db->beginTransaction(&owner);
+    addCustomer(QStringLiteral("C2"));
+    try {
+        m_db->execute(QStringLiteral("UPDATE customer SET visits = 2"), {});
+        FAIL() << "the locked row was written";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), Locked);
+    }
+    addCustomer(QStringLiteral("C3"));
+    m_db->commitTransaction(&owner);
+    PostgresTestServer::run(other.get(), QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(PostgresTestServer::scalar(other.get(), QStringLiteral(
+                  "SELECT string_agg(customercode || ':' || coalesce(visits, 0), ',' ORDER BY customercode) FROM customer")),
+              QStringLiteral("C1:0,C2:0,C3:0"));
 }
 
 TEST_F(PostgresDatabaseTest, RollingBackATransactionAndASavepoint)
