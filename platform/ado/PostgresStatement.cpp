@@ -9,6 +9,7 @@
 #include <libpq-fe.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -51,37 +52,55 @@ class Pipeline {
 public:
     explicit Pipeline(PGconn* connection) : m_connection(connection)
     {
-        m_sent = PQenterPipelineMode(connection) == 1;
+        m_open = PQenterPipelineMode(connection) == 1;
+        m_entered = m_open;
     }
 
     // A command without values, by its text.
-    void send(const char* sql) { sent(PQsendQueryParams(m_connection, sql, 0, nullptr, nullptr, nullptr, nullptr, 0)); }
-    // Records what a PQsend... call answered.
-    void sent(int answer)
+    void send(const char* sql)
     {
-        m_sent = m_sent && answer == 1;
+        queue([&] { return PQsendQueryParams(m_connection, sql, 0, nullptr, nullptr, nullptr, nullptr, 0); });
+    }
+    // Queues a command through a PQsend... call. Once libpq refuses one,
+    // nothing more is queued: the commands after it (a savepoint's
+    // release) must not run without it.
+    template <class Send>
+    void queue(Send send)
+    {
+        if (m_open && send() == 1)
+            ++m_queued;
+        else
+            m_open = false;
         ++m_count;
     }
 
-    // The results in the order the commands were sent, each the caller's
-    // to clear. A command that got no answer (a lost connection) has a
-    // failed result carrying the connection's message.
+    // The results in the order the commands were given, each the caller's
+    // to clear. A command that was not queued or got no answer (a lost
+    // connection) has a failed result carrying the connection's message.
+    // Every command queued is answered and read, up to the end of the
+    // pipeline, so the connection leaves pipeline mode in step.
     std::vector<PGresult*> results()
     {
         std::vector<PGresult*> answers(m_count, nullptr);
-        if (m_sent && PQpipelineSync(m_connection) == 1) {
-            for (PGresult*& answer : answers) {
-                answer = PQgetResult(m_connection);
-                if (!answer)
+        if (m_entered && PQpipelineSync(m_connection) == 1) {
+            for (size_t k = 0; k < m_queued; ++k) {
+                answers[k] = PQgetResult(m_connection);
+                if (!answers[k])
                     break;
                 // The null that ends each command's results.
                 while (PGresult* more = PQgetResult(m_connection))
                     PQclear(more);
             }
-            PGresult* sync = PQgetResult(m_connection);
-            PQclear(sync);
+            // Up to and with the pipeline's end.
+            while (PGresult* rest = PQgetResult(m_connection)) {
+                const bool end = PQresultStatus(rest) == PGRES_PIPELINE_SYNC;
+                PQclear(rest);
+                if (end)
+                    break;
+            }
         }
-        PQexitPipelineMode(m_connection);
+        if (m_entered)
+            PQexitPipelineMode(m_connection);
         for (PGresult*& answer : answers) {
             if (!answer)
                 answer = PQmakeEmptyPGresult(m_connection, PGRES_FATAL_ERROR);
@@ -91,8 +110,10 @@ public:
 
 private:
     PGconn* m_connection;
-    bool m_sent = false;
+    bool m_entered = false;
+    bool m_open = false;
     size_t m_count = 0;
+    size_t m_queued = 0;
 };
 
 // Runs the commands `send` puts into a pipeline, inside a transaction in
@@ -138,6 +159,16 @@ std::vector<PGresult*> guarded(PGconn* connection, Send send)
     return results;
 }
 
+// A real number as the server writes one ("2.5", "1e+300", "NaN",
+// "-Infinity"), read with the point whatever the machine's language
+// settings say (strtod follows them: a decimal comma would read "2.5" as 2).
+double readReal(const char* text)
+{
+    double value = 0;
+    std::from_chars(text, text + std::strlen(text), value);
+    return value;
+}
+
 // Whole numbers of up to this many digits are read without strtoll's
 // general path; they cannot overflow.
 constexpr int kShortDigits = 18;
@@ -180,7 +211,7 @@ void readNumericSlowly(const char* text, EngineCell& cell)
         }
     }
     cell.kind = SqlValue::Kind::Real;
-    cell.real = std::strtod(text, nullptr);
+    cell.real = readReal(text);
 }
 
 // The same, for the numbers of every day (at most 18 significant digits,
@@ -250,7 +281,7 @@ void readCell(const PGresult* result, int row, int column, EngineCell& cell)
     case kFloat4:
     case kFloat8:
         cell.kind = SqlValue::Kind::Real;
-        cell.real = std::strtod(text, nullptr);
+        cell.real = readReal(text);
         return;
     case kNumeric:
         readNumeric(text, cell);
@@ -311,8 +342,10 @@ void PostgresStatement::prepareOnServer(const QByteArray& text)
     // Prepared and described in one round trip.
     auto prepare = [&](const Oid* types) {
         return guarded(connection, [&](Pipeline& pipeline) {
-            pipeline.sent(PQsendPrepare(connection, name.constData(), text.constData(), m_parameterCount, types));
-            pipeline.sent(PQsendDescribePrepared(connection, name.constData()));
+            pipeline.queue([&] {
+                return PQsendPrepare(connection, name.constData(), text.constData(), m_parameterCount, types);
+            });
+            pipeline.queue([&] { return PQsendDescribePrepared(connection, name.constData()); });
         });
     };
     std::vector<PGresult*> results = prepare(nullptr);
@@ -408,7 +441,7 @@ void PostgresStatement::run()
     PGconn* connection = m_db.handle();
     PGresult* result = m_control
                            ? PQexec(connection, m_sql.toUtf8().constData())
-                           : guarded(connection, [&](Pipeline& pipeline) { pipeline.sent(sendPrepared()); }).front();
+                           : guarded(connection, [&](Pipeline& pipeline) { pipeline.queue([&] { return sendPrepared(); }); }).front();
     if (!succeeded(result))
         PostgresDatabase::raiseResult(result, connection, m_sql);
     m_result = result;

@@ -135,6 +135,12 @@ TEST_F(PostgresDatabaseTest, NumbersReadAsStrtodReadsTheirText)
         {"-2147483648", "int4"},
         {"-32768", "int2"},
         {"123456789012345678", "int8"},
+        {"2.5", "float8"},
+        {"-1e-300", "float8"},
+        {"1.7976931348623157e+308", "float8"},
+        {"-Infinity", "float8"},
+        {"NaN", "float8"},
+        {"0.1", "float4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -230,6 +236,11 @@ TEST_F(PostgresDatabaseTest, AFailingStatementLeavesTheTransactionUsable)
     addCustomer(QStringLiteral("C1"));
     EXPECT_THROW(addCustomer(QStringLiteral("C1")), vb::Error);
     EXPECT_THROW(m_db->prepare(QStringLiteral("SELECT nosuch FROM customer")), vb::Error);
+    // More values than libpq sends: refused before it reaches the server.
+    QStringList marks;
+    for (int i = 0; i < 70000; ++i)
+        marks << QStringLiteral("?");
+    EXPECT_THROW(m_db->prepare(QStringLiteral("SELECT coalesce(%1)").arg(marks.join(QLatin1Char(',')))), vb::Error);
     addCustomer(QStringLiteral("C2"));
     m_db->commitTransaction(&owner);
     ado::Statement count = m_db->prepare(QStringLiteral("SELECT count(*) FROM customer"));
