@@ -19,7 +19,11 @@ QString translate(const QString& sql, SqlTarget target);
 // The script that creates the dialect's functions, the jet_thai collation
 // and the jet_boolean type in a PostgreSQL database's own schema
 // (postgres/functions.sql). Run it once per database, before the schema;
-// it can run again over an existing one.
+// it can run again over an existing one. It ends by creating
+// jet_functions_version(), which answers postgresFunctionsVersion(): a
+// database opened by a program whose script differs has it run again.
 QString postgresFunctions();
+// The version of the script this program carries (a digest of its text).
+QString postgresFunctionsVersion();
 
 }  // namespace ado::jet

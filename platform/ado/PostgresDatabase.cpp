@@ -1,6 +1,7 @@
 #include "platform/ado/PostgresDatabase.h"
 
 #include "platform/ado/FieldInfo.h"
+#include "platform/ado/JetPostgres.h"
 #include "platform/ado/PostgresSqlText.h"
 #include "platform/ado/PostgresStatement.h"
 #include "platform/ado/ProviderError.h"
@@ -185,8 +186,33 @@ std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters&
     PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
     shared->exec(QStringLiteral("SET lock_timeout = %1").arg(busyTimeout()));
     shared->exec(QStringLiteral("SET DateStyle = ISO, YMD"));
+    shared->bringFunctionsUpToDate(name);
     registry()[key] = shared;
     return shared;
+}
+
+void PostgresDatabase::bringFunctionsUpToDate(const QString& name)
+{
+    PGresult* result = PQexec(m_connection, "SELECT jet_functions_version()");
+    const bool current = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1
+                         && QString::fromUtf8(PQgetvalue(result, 0, 0)) == jet::postgresFunctionsVersion();
+    PQclear(result);
+    if (current)
+        return;
+    // A database made by an older program: its functions as this program
+    // has them, whole or not at all, one machine at a time.
+    const QByteArray script = (QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(%1);\n").arg(kFunctionsLock)
+                               + jet::postgresFunctions() + QStringLiteral("\nCOMMIT;"))
+                                  .toUtf8();
+    result = PQexec(m_connection, script.constData());
+    const bool done = PQresultStatus(result) == PGRES_COMMAND_OK;
+    const QString message = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+    PQclear(result);
+    if (done)
+        return;
+    PQclear(PQexec(m_connection, "ROLLBACK"));
+    raiseAdo(AdoErr::ProviderFailure,
+             QStringLiteral("The SQL functions of the database %1 cannot be brought up to date: %2").arg(name, message));
 }
 
 PostgresDatabase::PostgresDatabase(pg_conn* connection, QString key, QString name)

@@ -71,6 +71,11 @@ public:
 private:
     PostgresDatabase(pg_conn* connection, QString key, QString name);
 
+    // Runs the dialect's functions script again when the database's
+    // version of it is not this program's (or it has none).
+    void bringFunctionsUpToDate(const QString& name);
+    static constexpr int kFunctionsLock = 0x6a657466;
+
     struct CacheEntry {
         PostgresStatement* statement = nullptr;
         bool onLoan = false;

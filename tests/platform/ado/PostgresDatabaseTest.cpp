@@ -1,6 +1,7 @@
 #include "PostgresCustomerSchema.h"
 #include "PostgresTestSuite.h"
 #include "platform/ado/AdoConstants.h"
+#include "platform/ado/JetPostgres.h"
 #include "platform/ado/PostgresDatabase.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/ServerLink.h"
@@ -164,6 +165,23 @@ TEST_F(PostgresDatabaseTest, NumbersReadAsStrtodReadsTheirText)
             }
         }
     }
+}
+
+// A database made by an older program gets this program's functions when
+// it is opened; one that has them is left as it is.
+TEST_F(PostgresDatabaseTest, AnOlderDatabasesFunctionsAreBroughtUpToDateWhenOpened)
+{
+    const auto other = database().connect();
+    PostgresTestServer::run(other.get(), QStringLiteral(
+        "DROP AGGREGATE jet_sum(double precision);"
+        "CREATE OR REPLACE FUNCTION jet_functions_version() RETURNS text LANGUAGE sql AS $$ SELECT 'older'::text $$"));
+    m_db.reset();
+    m_db = ado::PostgresDatabase::open(parameters(), database().name());
+    EXPECT_EQ(PostgresTestServer::scalar(other.get(), QStringLiteral("SELECT jet_functions_version()")),
+              ado::jet::postgresFunctionsVersion());
+    ado::Statement sum = m_db->prepare(QStringLiteral("SELECT jet_sum(x) FROM (VALUES (1.5::float8), (2.25)) v(x)"));
+    ASSERT_TRUE(sum.step());
+    EXPECT_EQ(sum.value(0).real(), 3.75);
 }
 
 TEST_F(PostgresDatabaseTest, ColumnOriginsCarryTheSchemasDeclaredTypes)
