@@ -44,3 +44,9 @@ PostgresTestDatabase::~PostgresTestDatabase()
     } catch (const std::exception&) {
     }
 }
+
+QString PostgresTestDatabase::dataLink() const
+{
+    return QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=postgres;SSL Mode=disable")
+        .arg(PostgresTestServer::socketFolder(), m_name);
+}

@@ -19,6 +19,9 @@ public:
     QString name() const { return m_name; }
     // libpq's connection string for this database.
     QString connectionString() const { return PostgresTestServer::connectionString(m_name); }
+    // The program's connection string for this database (the data link's
+    // server form, as the superuser over the socket).
+    QString dataLink() const;
     // A new connection to this database.
     PostgresTestServer::ConnectionPtr connect() const { return PostgresTestServer::connect(m_name); }
 

@@ -48,8 +48,7 @@ TestDatabase::TestDatabase(const Options& options)
         if (!PostgresTestServer::available())
             throw std::runtime_error("no PostgreSQL test server (KESTROVA_PG_SOCKET is not set)");
         m_server = std::make_unique<Server>(sql + options.sql);
-        link = QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=postgres;SSL Mode=disable")
-                   .arg(PostgresTestServer::socketFolder(), m_server->database.name());
+        link = m_server->database.dataLink();
     } else {
         // The program opens only an existing database file: the pragma makes
         // one even for no SQL at all.

@@ -37,8 +37,7 @@ protected:
             "INSERT INTO customer (customercode, customername, credit) VALUES "
             "('C1', 'ร้านหนึ่ง', 1234.5), ('C2', 'Two Co.', 100), ('C3', 'Three', 0)"));
         connection.setCursorLocation(adUseClient);
-        connection.Open(QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=postgres")
-                            .arg(PostgresTestServer::socketFolder(), database().name()));
+        connection.Open(database().dataLink());
     }
     void TearDown() override
     {
@@ -74,8 +73,7 @@ TEST_F(PostgresRecordsetTest, ConnectionsShareTheEngineAndKeepThePasswordOut)
 {
     EXPECT_EQ(connection.handle(), nullptr);  // no SQLite file under it
     Connection same;
-    same.Open(QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=postgres")
-                  .arg(PostgresTestServer::socketFolder(), database().name()));
+    same.Open(database().dataLink());
     EXPECT_EQ(same.database(), connection.database());
 
     Connection missing;

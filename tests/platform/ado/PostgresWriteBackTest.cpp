@@ -42,8 +42,7 @@ protected:
         other = database().connect();
         seed();
         connection.setCursorLocation(adUseClient);
-        connection.Open(QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=postgres")
-                            .arg(PostgresTestServer::socketFolder(), database().name()));
+        connection.Open(database().dataLink());
     }
     void TearDown() override
     {
@@ -212,8 +211,7 @@ TEST_F(PostgresWriteBackTest, AWriteOnAlikeRowsWaitsForAnotherProgramsWriteOfThe
 {
     connection.Close();
     SharedDatabase::setBusyTimeout(5000);
-    connection.Open(QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=postgres")
-                        .arg(PostgresTestServer::socketFolder(), database().name()));
+    connection.Open(database().dataLink());
     Recordset rs;
     open(rs, QStringLiteral("SELECT Topic, Body FROM Remark WHERE Topic = 'Same'"));
     run(QStringLiteral("BEGIN; UPDATE remark SET amount = 2 WHERE topic = 'Same'"));
