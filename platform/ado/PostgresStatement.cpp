@@ -442,8 +442,15 @@ void PostgresStatement::run()
     PGresult* result = m_control
                            ? PQexec(connection, m_sql.toUtf8().constData())
                            : guarded(connection, [&](Pipeline& pipeline) { pipeline.queue([&] { return sendPrepared(); }); }).front();
-    if (!succeeded(result))
+    if (!succeeded(result)) {
+        // Another program changed the structure of a table this statement
+        // was prepared on ("cached plan must not change result type"):
+        // every statement is prepared anew from the next use on.
+        const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        if (state && qstrcmp(state, "0A000") == 0)
+            m_db.schemaChanged();
         PostgresDatabase::raiseResult(result, connection, m_sql);
+    }
     m_result = result;
     if (m_ddl)
         m_db.schemaChanged();

@@ -358,6 +358,29 @@ TEST_F(PostgresDatabaseTest, StatementsPreparedBeforeAChangeOfStructureReadTheNe
     m_db->exec(QStringLiteral("DROP TABLE scratch"));
 }
 
+// Another program changes a table's structure (a newer program's upgrade):
+// a statement prepared before fails once, and is prepared anew next time.
+TEST_F(PostgresDatabaseTest, AChangeOfStructureByAnotherProgramFailsOnceThenReadsTheNewOne)
+{
+    m_db->exec(QStringLiteral("CREATE TABLE scratch (a integer)"));
+    m_db->exec(QStringLiteral("INSERT INTO scratch VALUES (1)"));
+    const QString read = QStringLiteral("SELECT * FROM scratch");
+    {
+        ado::Statement first = m_db->prepare(read);
+        EXPECT_TRUE(first.step());
+    }
+    const auto other = database().connect();
+    PostgresTestServer::run(other.get(), QStringLiteral("ALTER TABLE scratch ADD b varchar(7)"));
+    {
+        ado::Statement stale = m_db->prepare(read);
+        EXPECT_THROW(stale.step(), vb::Error);
+    }
+    ado::Statement again = m_db->prepare(read);
+    ASSERT_EQ(again.columnCount(), 2);
+    EXPECT_TRUE(again.step());
+    m_db->exec(QStringLiteral("DROP TABLE scratch"));
+}
+
 TEST_F(PostgresDatabaseTest, ARowLockedByAnotherProgramPastTheTimeoutIsLocked)
 {
     addCustomer(QStringLiteral("C1"));
