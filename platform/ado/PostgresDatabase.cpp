@@ -2,37 +2,23 @@
 
 #include "platform/ado/FieldInfo.h"
 #include "platform/ado/JetPostgres.h"
+#include "platform/ado/OpenDatabases.h"
 #include "platform/ado/PostgresSqlText.h"
 #include "platform/ado/PostgresStatement.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Savepoint.h"
+#include "platform/ado/StatementValues.h"
 
 #include <QRegularExpression>
 
 #include <libpq-fe.h>
 
-#include <map>
-#include <mutex>
 
 namespace ado {
 
 namespace {
 
-constexpr int kCacheLimit = 200;
-
-// The registry and its mutex are never destroyed: a connection held by a
-// static object closes after the statics of this file are gone.
-std::recursive_mutex& registryMutex()
-{
-    static auto* m = new std::recursive_mutex;
-    return *m;
-}
-
-std::map<QString, std::weak_ptr<PostgresDatabase>>& registry()
-{
-    static auto* r = new std::map<QString, std::weak_ptr<PostgresDatabase>>;
-    return *r;
-}
+using OpenServers = OpenDatabases<PostgresDatabase>;
 
 // What tells one server database apart from another: every parameter but
 // the password.
@@ -148,8 +134,8 @@ QString sqliteDeclaredType(const QString& postgresType, bool identity)
 std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters& parameters, const QString& name)
 {
     const QString key = registryKey(parameters);
-    std::lock_guard lock(registryMutex());
-    if (auto shared = registry()[key].lock())
+    const auto lock = OpenServers::lock();
+    if (auto shared = OpenServers::find(key))
         return shared;
 
     std::vector<QByteArray> texts;
@@ -187,7 +173,7 @@ std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters&
     shared->exec(QStringLiteral("SET lock_timeout = %1").arg(busyTimeout()));
     shared->exec(QStringLiteral("SET DateStyle = ISO, YMD"));
     shared->bringFunctionsUpToDate(name);
-    registry()[key] = shared;
+    OpenServers::add(key, shared);
     return shared;
 }
 
@@ -222,14 +208,8 @@ PostgresDatabase::PostgresDatabase(pg_conn* connection, QString key, QString nam
 
 PostgresDatabase::~PostgresDatabase()
 {
-    {
-        std::lock_guard lock(registryMutex());
-        auto it = registry().find(m_key);
-        if (it != registry().end() && it->second.expired())
-            registry().erase(it);
-    }
-    for (const CacheEntry& entry : std::as_const(m_cache))
-        delete entry.statement;
+    OpenServers::forget(m_key);
+    m_cache.reset();  // the statements go before the connection
     // Closing the connection rolls back a transaction left open.
     PQfinish(m_connection);
 }
@@ -241,71 +221,35 @@ QByteArray PostgresDatabase::nextStatementName()
 
 Statement PostgresDatabase::prepare(const QString& sql)
 {
-    auto it = m_cache.find(sql);
-    if (it != m_cache.end() && !it->onLoan) {
-        it->onLoan = true;
-        return Statement(this, it->statement, sql, true);
-    }
+    if (EngineStatement* cached = m_cache->lend(sql))
+        return Statement(this, cached, sql, true);
     if (splitPostgresStatements(sql).size() > 1)
         raiseAdo(AdoErr::SyntaxError,
                  QStringLiteral("Only one statement can run here (statement: %1)").arg(sql.simplified()));
     auto* statement = new PostgresStatement(*this, sql);
-    if (it != m_cache.end())
+    // A statement on loan stays out of the cache; its twin is used once.
+    if (m_cache->holds(sql))
         return Statement(this, statement, sql, false);
-    if (m_cache.size() >= kCacheLimit) {
-        for (auto c = m_cache.begin(); c != m_cache.end();) {
-            if (c->onLoan) {
-                ++c;
-                continue;
-            }
-            m_cacheKeys.remove(c->statement);
-            delete c->statement;
-            c = m_cache.erase(c);
-        }
-    }
-    m_cache.insert(sql, CacheEntry{statement, true});
-    m_cacheKeys.insert(statement, sql);
+    m_cache->keep(sql, statement);
     return Statement(this, statement, sql, true);
 }
 
 void PostgresDatabase::giveBack(EngineStatement* statement)
 {
-    const auto key = m_cacheKeys.constFind(statement);
-    if (key == m_cacheKeys.constEnd()) {
-        delete statement;
-        return;
-    }
-    m_cache[*key].onLoan = false;
+    m_cache->giveBack(statement);
 }
 
 void PostgresDatabase::schemaChanged()
 {
     m_origins.clear();
-    for (auto c = m_cache.begin(); c != m_cache.end();) {
-        // A statement on loan goes when it is given back.
-        m_cacheKeys.remove(c->statement);
-        if (!c->onLoan)
-            delete c->statement;
-        c = m_cache.erase(c);
-    }
+    m_cache->clear();
 }
 
 qint64 PostgresDatabase::execute(const QString& sql, const std::vector<SqlValue>& values)
 {
-    auto wrongCount = [&](size_t wanted) {
-        raiseAdo(AdoErr::InvalidArgument,
-                 QStringLiteral("The statement takes %1 values and %2 were given (statement: %3)")
-                     .arg(wanted)
-                     .arg(values.size())
-                     .arg(sql.simplified()));
-    };
-    size_t nextValue = 0;
+    StatementValues given(sql, values);
     auto run = [&](Statement& statement) -> qint64 {
-        const size_t wanted = size_t(statement.parameterCount());
-        if (nextValue + wanted > values.size())
-            wrongCount(nextValue + wanted);
-        for (size_t i = 1; i <= wanted; ++i)
-            statement.bind(int(i), values[nextValue++]);
+        given.bindNext(statement);
         statement.step();
         return statement.changes();
     };
@@ -313,8 +257,7 @@ qint64 PostgresDatabase::execute(const QString& sql, const std::vector<SqlValue>
     const QStringList statements = splitPostgresStatements(sql);
     if (statements.size() <= 1) {
         Statement statement = prepare(statements.isEmpty() ? sql : statements.first());
-        if (size_t(statement.parameterCount()) != values.size())
-            wrongCount(size_t(statement.parameterCount()));
+        given.checkTakenBy(statement);
         return run(statement);
     }
     qint64 changed = 0;
@@ -325,8 +268,7 @@ qint64 PostgresDatabase::execute(const QString& sql, const std::vector<SqlValue>
         Statement statement(this, new PostgresStatement(*this, text), text, false);
         changed += run(statement);
     }
-    if (nextValue != values.size())
-        wrongCount(nextValue);
+    given.checkAllTaken();
     group.release();
     return changed;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ado/ServerLink.h"
 #include "platform/ado/SharedDatabase.h"
+#include "platform/ado/StatementCache.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -76,16 +77,10 @@ private:
     void bringFunctionsUpToDate(const QString& name);
     static constexpr int kFunctionsLock = 0x6a657466;
 
-    struct CacheEntry {
-        PostgresStatement* statement = nullptr;
-        bool onLoan = false;
-    };
-
     pg_conn* m_connection = nullptr;
     QString m_key;
     quint64 m_statements = 0;
-    QHash<QString, CacheEntry> m_cache;
-    QHash<EngineStatement*, QString> m_cacheKeys;
+    std::unique_ptr<StatementCache> m_cache = std::make_unique<StatementCache>();
     QHash<quint64, ColumnOrigin> m_origins;
 };
 

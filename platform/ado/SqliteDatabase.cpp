@@ -1,18 +1,19 @@
 #include "platform/ado/SqliteDatabase.h"
 
+#include "platform/ado/OpenDatabases.h"
+
 #include "platform/ado/DatabaseFile.h"
 #include "platform/ado/FieldInfo.h"
 #include "platform/ado/JetDialect.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Savepoint.h"
+#include "platform/ado/StatementValues.h"
 #include "platform/ado/SqliteError.h"
 #include "platform/ado/SqliteStatement.h"
 #include "platform/vb/Error.h"
 
 #include <QFileInfo>
 
-#include <map>
-#include <mutex>
 
 #include <sqlite3.h>
 
@@ -20,19 +21,7 @@ namespace ado {
 
 namespace {
 
-constexpr int kCacheLimit = 200;
-
-std::recursive_mutex& registryMutex()
-{
-    static std::recursive_mutex m;
-    return m;
-}
-
-std::map<QString, std::weak_ptr<SqliteDatabase>>& registry()
-{
-    static std::map<QString, std::weak_ptr<SqliteDatabase>> r;
-    return r;
-}
+using OpenFiles = OpenDatabases<SqliteDatabase>;
 
 // Nothing but blanks and statement separators up to the end of the text.
 bool isBlank(const char16_t* text)
@@ -70,8 +59,8 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path)
                  QStringLiteral("Could not find the database file %1.").arg(path));
     const QString key = info.canonicalFilePath();
 
-    std::lock_guard lock(registryMutex());
-    if (auto shared = registry()[key].lock())
+    const auto lock = OpenFiles::lock();
+    if (auto shared = OpenFiles::find(key))
         return shared;
 
     DatabaseFile::checkBeforeOpen(key);
@@ -113,7 +102,7 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path)
     if (!sqlite3_db_readonly(db, "main"))
         run(QStringLiteral("PRAGMA journal_mode=WAL"));
     jet::registerFunctions(db);
-    registry()[key] = shared;
+    OpenFiles::add(key, shared);
     return shared;
 }
 
@@ -131,14 +120,9 @@ SqliteDatabase::SqliteDatabase(sqlite3* db, QString path, bool owned)
 
 SqliteDatabase::~SqliteDatabase()
 {
-    if (m_owned) {
-        std::lock_guard lock(registryMutex());
-        auto it = registry().find(path());
-        if (it != registry().end() && it->second.expired())
-            registry().erase(it);
-    }
-    for (const CacheEntry& entry : std::as_const(m_cache))
-        delete entry.statement;
+    if (m_owned)
+        OpenFiles::forget(path());
+    m_cache.reset();  // the statements go before the handle
     // Leaving with a transaction open rolls it back: nothing half-done is kept.
     if (m_owned)
         sqlite3_close_v2(m_db);
@@ -146,11 +130,8 @@ SqliteDatabase::~SqliteDatabase()
 
 Statement SqliteDatabase::prepare(const QString& sql)
 {
-    auto it = m_cache.find(sql);
-    if (it != m_cache.end() && !it->onLoan) {
-        it->onLoan = true;
-        return Statement(this, it->statement, sql, true);
-    }
+    if (EngineStatement* cached = m_cache->lend(sql))
+        return Statement(this, cached, sql, true);
     sqlite3_stmt* prepared = nullptr;
     const char16_t* tail = nullptr;
     const int rc = sqlite3_prepare16_v3(m_db, sql.utf16(), int(sql.size() * 2),
@@ -168,21 +149,9 @@ Statement SqliteDatabase::prepare(const QString& sql)
     }
     auto* statement = new SqliteStatement(prepared, sql);
     // A statement on loan stays out of the cache; its twin is used once.
-    if (it != m_cache.end())
+    if (m_cache->holds(sql))
         return Statement(this, statement, sql, false);
-    if (m_cache.size() >= kCacheLimit) {
-        for (auto c = m_cache.begin(); c != m_cache.end();) {
-            if (c->onLoan) {
-                ++c;
-                continue;
-            }
-            m_cacheKeys.remove(c->statement);
-            delete c->statement;
-            c = m_cache.erase(c);
-        }
-    }
-    m_cache.insert(sql, CacheEntry{statement, true});
-    m_cacheKeys.insert(statement, sql);
+    m_cache->keep(sql, statement);
     return Statement(this, statement, sql, true);
 }
 
@@ -210,30 +179,14 @@ std::optional<Statement> SqliteDatabase::prepareNext(const QString& sql, qsizety
 
 void SqliteDatabase::giveBack(EngineStatement* statement)
 {
-    const auto key = m_cacheKeys.constFind(statement);
-    if (key == m_cacheKeys.constEnd()) {
-        delete statement;
-        return;
-    }
-    m_cache[*key].onLoan = false;
+    m_cache->giveBack(statement);
 }
 
 qint64 SqliteDatabase::execute(const QString& sql, const std::vector<SqlValue>& values)
 {
-    auto wrongCount = [&](size_t wanted) {
-        raiseAdo(AdoErr::InvalidArgument,
-                 QStringLiteral("The statement takes %1 values and %2 were given (statement: %3)")
-                     .arg(wanted)
-                     .arg(values.size())
-                     .arg(sql.simplified()));
-    };
-    size_t nextValue = 0;
+    StatementValues given(sql, values);
     auto run = [&](Statement& statement) -> qint64 {
-        const size_t wanted = size_t(statement.parameterCount());
-        if (nextValue + wanted > values.size())
-            wrongCount(nextValue + wanted);
-        for (size_t i = 1; i <= wanted; ++i)
-            statement.bind(int(i), values[nextValue++]);
+        given.bindNext(statement);
         const bool changes = statement.changesData();
         // Rows changed by triggers count too.
         const qint64 before = sqlite3_total_changes64(m_db);
@@ -247,8 +200,7 @@ qint64 SqliteDatabase::execute(const QString& sql, const std::vector<SqlValue>& 
 
     if (!sql.contains(QLatin1Char(';'))) {
         Statement statement = prepare(sql);
-        if (size_t(statement.parameterCount()) != values.size())
-            wrongCount(size_t(statement.parameterCount()));
+        given.checkTakenBy(statement);
         return run(statement);
     }
     qint64 changed = 0;
@@ -256,8 +208,7 @@ qint64 SqliteDatabase::execute(const QString& sql, const std::vector<SqlValue>& 
     qsizetype offset = 0;
     while (std::optional<Statement> statement = prepareNext(sql, offset))
         changed += run(*statement);
-    if (nextValue != values.size())
-        wrongCount(nextValue);
+    given.checkAllTaken();
     group.release();
     return changed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ado/SharedDatabase.h"
+#include "platform/ado/StatementCache.h"
 
 #include <QHash>
 #include <QString>
@@ -61,15 +62,9 @@ public:
 private:
     SqliteDatabase(sqlite3* db, QString path, bool owned);
 
-    struct CacheEntry {
-        SqliteStatement* statement = nullptr;
-        bool onLoan = false;
-    };
-
     sqlite3* m_db = nullptr;
     bool m_owned = true;
-    QHash<QString, CacheEntry> m_cache;
-    QHash<EngineStatement*, QString> m_cacheKeys;
+    std::unique_ptr<StatementCache> m_cache = std::make_unique<StatementCache>();
 };
 
 }  // namespace ado
