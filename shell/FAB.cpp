@@ -4,6 +4,8 @@
 #include "platform/os/SystemInfo.h"
 #include "platform/vb/Format.h"
 
+#include <algorithm>
+
 namespace {
 
 // Rows under the optional lines: caption at the left, value at the right.
@@ -60,7 +62,7 @@ FAB::FAB() : Form(QStringLiteral("FAB"))
     line(9, "", 120, 2145, 6015, 15)->setBorderStyle(1);
     for (const Row& row : kRows) {
         line(row.caption, row.captionText, 240, row.top, 2055, 255)->setFontBold(true);
-        line(row.value, row.valueText, 2400, row.top, 2400, 255);
+        line(row.value, row.valueText, 2400, row.top, 3735, 255);
     }
     CommandOK.setCaption(QStringLiteral("&OK"));
     CommandOK.setDefault(true);
@@ -87,6 +89,7 @@ void FAB::Form_Load()
     const os::Processor processor = os::GetProcessor();
     OptLabel(11).setCaption(QString::number(processor.count) + QStringLiteral("  ")
                             + ProcessorName(processor.type, processor.model) + QStringLiteral("  Processor"));
+    WidenForValue(OptLabel(11));
     FSR_Check.setEnabled(true);
 }
 
@@ -118,6 +121,26 @@ QString FAB::ProcessorName(int type, const QString& model)
     case 21064: return QStringLiteral("Alpha 21064");
     default: return model.isEmpty() ? QString::number(type) : model;
     }
+}
+
+void FAB::WidenForValue(forms::Label& value)
+{
+    // A machine's own texts (a long processor name) can be wider than the
+    // value column: the column and the dialog grow to show it whole.
+    const int columnWidth = value.Width();
+    const int height = value.Height();
+    value.setAutoSize(true);
+    const int needed = value.Width();
+    value.setAutoSize(false);
+    value.Move(value.Left(), value.Top(), std::max(columnWidth, needed), height);
+    const int rightMargin = 240;
+    const int grow = value.Left() + value.Width() + rightMargin - ScaleWidth();
+    if (grow <= 0)
+        return;
+    setWidth(Width() + grow);
+    for (int rule : {2, 5, 9})
+        OptLabel(rule).setWidth(OptLabel(rule).Width() + grow);
+    CommandOK.Move(ScaleWidth() - (CommandOK.Width() + 200), CommandOK.Top());
 }
 
 void FAB::HideAboutLine(int index)

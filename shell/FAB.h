@@ -28,6 +28,7 @@ public:
 
     // Hides an optional line and closes up the rows below it.
     void HideAboutLine(int index);
+    void WidenForValue(forms::Label& value);
 
     // A memory figure as the dialog shows it: above 1024 bytes in whole
     // kilobytes with thousands separators and "  KB Free", else in bytes.

@@ -16,6 +16,7 @@
 #include "shell/frmUser.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ScriptedDialogs.h"
+#include "platform/os/SystemInfo.h"
 #include "platform/vb/MsgBox.h"
 #include "PictureCheck.h"
 
@@ -82,6 +83,26 @@ TEST_F(ShellLook, LoginMainWindowUsersAndAbout)
         static_cast<FAB&>(f).CommandOK.Click();
     });
     main.about(1).Click();
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+// A machine's own long texts (here a processor name of 70 letters on 32
+// processors) are shown whole: the value column and the dialog grow.
+TEST_F(ShellLook, AboutShowsALongProcessorNameWhole)
+{
+    frmMain& main = logIn();
+    os::SetProcFolderForTests(QStringLiteral(KESTROVA_SOURCE_DIR "/tests/platform/os/proc/long-cpu-name"));
+    forms::Form* shown = nullptr;
+    dialogs.modal(QStringLiteral("FAB"), [&shown](forms::Form& f) {
+        shown = &f;
+        auto& about = static_cast<FAB&>(f);
+        EXPECT_TRUE(about.OptLabel(11).Caption().contains(QStringLiteral("long marketing name")));
+        CheckPicture(f, QStringLiteral("FAB-long-cpu"));
+        about.CommandOK.Click();
+    });
+    main.about(1).Click();
+    os::SetProcFolderForTests(QString());
+    EXPECT_NE(shown, nullptr);
     EXPECT_EQ(dialogs.pending(), 0);
 }
 
