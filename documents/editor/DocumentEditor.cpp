@@ -453,7 +453,6 @@ void DocumentEditor::setTotalsEnabled(bool enabled)
 void DocumentEditor::Form_Activate()
 {
     m_entry->activate();
-    m_grid.layOut();
 }
 
 // ---------------------------------------------------------------------------

@@ -436,3 +436,25 @@ TEST_F(Invoice, AFoundInvoiceSavedLeavesEveryInvoiceWithItsOwnLines)
     EXPECT_EQ(stored(QStringLiteral("B1")), QStringList{QStringLiteral("1|แรก|1.00|ชิ้น|1.00|1.00")});
     EXPECT_EQ(stored(QStringLiteral("B2")), QStringList{QStringLiteral("1|สอง|2.00|ชิ้น|2.00|4.00")});
 }
+
+TEST_F(Invoice, ComingBackToTheWindowKeepsThePickedLineAndItsValues)
+{
+    frmInvoice& w = adding();
+    const QStringList rows = gridRows(w);
+    w.MSHFlexGrid1.setRow(2);
+    w.MSHFlexGrid1.Click();
+    w.Activate();
+    EXPECT_EQ(w.MSHFlexGrid1.Row(), 2);
+    EXPECT_EQ(w.txtFieldAmount.Text(), QStringLiteral("2.00"));
+    EXPECT_EQ(w.txtFieldUnit.Text(), QStringLiteral("117.25"));
+    // The edit button writes the picked line back as it was.
+    w.CmdEdit.Click();
+    EXPECT_EQ(gridRows(w), rows);
+    EXPECT_EQ(w.txtFieldData(9).Text(), QStringLiteral("1,234.50"));
+    // Picked again, Delete takes that line and no other.
+    w.MSHFlexGrid1.setRow(2);
+    w.MSHFlexGrid1.Click();
+    w.Activate();
+    w.Command2.Click();
+    EXPECT_EQ(gridRows(w), QStringList{rows.first()});
+}
