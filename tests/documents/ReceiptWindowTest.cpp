@@ -9,7 +9,6 @@
 
 #include <QDate>
 
-#include <functional>
 #include <string>
 
 using namespace doctest;
@@ -29,6 +28,14 @@ struct Receipt : DocumentFixture {
         addLine(w, {"ค่าบริการ", "1", "งาน", "500"});
         return w;
     }
+    // The receipt or the delivery note being added, as adding() leaves it.
+    DocumentEditor& addingOne(const std::string& kind)
+    {
+        if (kind == "receipt")
+            return adding<frmReceipt>(2, 3);
+        return adding<frmDeliveryNote>(7, 3);
+    }
+    static constexpr const char* kKinds[] = {"receipt", "delivery note"};
     QString today() const
     {
         QString date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -173,14 +180,6 @@ TEST_F(Receipt, AnInvoiceLineThatIsNoNumberRefusesTheImportAndChangesNothing)
          "ไม่สามารถนำเข้าข้อมูลจากใบแจ้งหนี้เลขที่ IV7 ได้ เนื่องจากรายการที่ 2 \"ข\" มีราคาต่อหน่วย \"1.2.3\" ซึ่งไม่ใช่ตัวเลข "
          "กรุณาแก้ไขใบแจ้งหนี้ก่อน"},
     };
-    struct Kind {
-        const char* name;
-        std::function<DocumentEditor&(Receipt&)> open;
-        int buyer;
-    } kinds[] = {
-        {"receipt", [](Receipt& t) -> DocumentEditor& { return t.adding<frmReceipt>(2, 3); }, 2},
-        {"delivery note", [](Receipt& t) -> DocumentEditor& { return t.adding<frmDeliveryNote>(7, 3); }, 7},
-    };
     storeInvoice(QStringLiteral("IV7"), QStringLiteral("ลูกค้าเจ็ด"),
                  {{"ก", "1", "ชิ้น", "100"}, {"ข", "2", "ชิ้น", "50"}, {"ค", "1", "ชิ้น", "10"}},
                  QStringLiteral("5"), QStringLiteral("10.50"));
@@ -190,10 +189,10 @@ TEST_F(Receipt, AnInvoiceLineThatIsNoNumberRefusesTheImportAndChangesNothing)
         gConnection->Execute(QStringLiteral("UPDATE ItemInvoice SET %1 = ? WHERE ItemName = 'ข'")
                                  .arg(QString::fromLatin1(c.column)),
                              {QString::fromUtf8(c.value)});
-        for (const Kind& k : kinds) {
-            SCOPED_TRACE(std::string(c.what) + ", " + k.name);
+        for (const char* kind : kKinds) {
+            SCOPED_TRACE(std::string(c.what) + ", " + kind);
             forget();
-            DocumentEditor& w = k.open(*this);
+            DocumentEditor& w = addingOne(kind);
             QStringList before;
             for (int i = 0; i < w.members().boxCount; ++i)
                 before << w.txtFieldData(i).Text();
@@ -207,7 +206,7 @@ TEST_F(Receipt, AnInvoiceLineThatIsNoNumberRefusesTheImportAndChangesNothing)
             for (int i = 0; i < w.members().boxCount; ++i)
                 after << w.txtFieldData(i).Text();
             EXPECT_EQ(after, before);
-            EXPECT_EQ(w.txtFieldData(k.buyer).Text(), QStringLiteral("ร้าน ตัวอย่าง"));
+            EXPECT_EQ(w.txtFieldData(w.members().boxes.name).Text(), QStringLiteral("ร้าน ตัวอย่าง"));
             EXPECT_EQ(gridRows(w), rowsBefore);
         }
     }
@@ -229,22 +228,15 @@ TEST_F(Receipt, AnImportedDocumentTotalsAsItsInvoice)
         {"a discount as an amount", "", "53.39", "53.39", "105.00", "1,605.00"},
         {"no discount", "", "0.00", "0.00", "108.74", "1,662.13"},
     };
-    struct Kind {
-        const char* name;
-        std::function<DocumentEditor&(Receipt&)> open;
-    } kinds[] = {
-        {"receipt", [](Receipt& t) -> DocumentEditor& { return t.adding<frmReceipt>(2, 3); }},
-        {"delivery note", [](Receipt& t) -> DocumentEditor& { return t.adding<frmDeliveryNote>(7, 3); }},
-    };
     for (const Case& c : cases) {
         gConnection->Execute(QStringLiteral("DELETE FROM Invoice"));
         gConnection->Execute(QStringLiteral("DELETE FROM ItemInvoice"));
         storeInvoice(QStringLiteral("IV8"), QStringLiteral("ลูกค้าแปด"), {{"ก", "1", "ชุด", "1553.39"}},
                      QString::fromUtf8(c.percent), QString::fromUtf8(c.sale));
-        for (const Kind& k : kinds) {
-            SCOPED_TRACE(std::string(c.what) + ", " + k.name);
+        for (const char* kind : kKinds) {
+            SCOPED_TRACE(std::string(c.what) + ", " + kind);
             forget();
-            DocumentEditor& w = k.open(*this);
+            DocumentEditor& w = addingOne(kind);
             const DocumentBoxes& b = w.members().boxes;
             msgs.answer(vb::vbOK);
             w.ImportInvoice(QStringLiteral("IV8"));
