@@ -53,12 +53,15 @@ DocumentMembers deliveryNote()
     m.import = DocumentImport::FromInvoice;
     m.invoiceListHeader = QStringLiteral("  เลขที่:800,เลขที่ใบแจ้งหนี้:1500,ชื่อลูกค้า:3260");
     m.invoiceListSql = QStringLiteral("SELECT InvoiceID,InvoiceNo,InvoiceName FROM Invoice ");
-    // In this order; the date box gets today's date.
+    // In this order; the date box gets today's date. The discount is the
+    // invoice's (its percent before its amount), so the delivery note totals
+    // as the invoice does.
     m.importedColumns = {
         {QStringLiteral("InvoiceName"), 7},      {QStringLiteral("InvoiceAddress"), 3},
         {QStringLiteral("InvoicePhone"), 4},     {QStringLiteral("InvoiceTaxID"), 11},
         {QStringLiteral("InvoiceDate"), 2},      {QStringLiteral("InvoiceFAX"), 5},
         {QStringLiteral("InvoiceComment"), 6},   {QStringLiteral("Type"), 12},
+        {QStringLiteral("SalePercen"), 17},      {QStringLiteral("InvoiceSale"), 16},
         {QStringLiteral("InvoiceCustTaxID"), 18}, {QStringLiteral("InvoiceCustBranch"), 19},
     };
 

@@ -12,19 +12,29 @@ namespace {
 
 const QString kServices = QStringLiteral("บริการ");
 
+// Empties a global text when it goes out of scope, also on a failure.
+struct Emptied {
+    QString& global;
+    ~Emptied() { global.clear(); }
+};
+
 // Prints one document: its title, then a hidden window of its kind that
-// holds only that document (its load takes the number), then its print.
+// holds only that document, then its print. The print number is in its
+// global only while that window loads (its load takes it), so no other
+// window opened meanwhile can take it.
 template <class W>
-void printOne(W*& window, const QString& kind, const QString& itemType)
+void printOne(W*& window, QString& printNumber, const QString& number, const QString& kind,
+              const QString& itemType)
 {
     gHeaderTitle = GetHeaderTitle(kind, itemType);
-    struct Untitled {
-        ~Untitled() { gHeaderTitle.clear(); }
-    } untitled;
+    const Emptied untitled{gHeaderTitle};
     if (!window)
         window = &forms::New<W>();
-    if (!window->IsLoaded())
+    if (!window->IsLoaded()) {
+        printNumber = number;
+        const Emptied taken{printNumber};
         forms::Load(*window);
+    }
     window->Hide();
     window->cmdPrint();
 }
@@ -65,7 +75,6 @@ frmPrintChoice::frmPrintChoice() : Form(QStringLiteral("frmPrintChoice"))
     Command1.Move(1080, 1640, 1095, 375);
     // Events
     Load = [this] { Form_Load(); };
-    Unload = [this](int& Cancel) { Form_Unload(Cancel); };
     Command1.Click = [this] { Command1_Click(); };
 }
 
@@ -73,30 +82,19 @@ frmPrintChoice::~frmPrintChoice() = default;
 
 void frmPrintChoice::Form_Load()
 {
-    gPrintReceiptId = receiptid;
-    gPrintInvoiceId = invoiceid;
-    gPrintDeliveryOrderId = deliveryOrderid;
     if (itemType == kServices) {
         deliveryNoteCheck.setVisible(false);
         Label3.setVisible(false);
     }
 }
 
-void frmPrintChoice::Form_Unload(int&)
-{
-    // A number not printed must not limit the next document window.
-    gPrintReceiptId.clear();
-    gPrintInvoiceId.clear();
-    gPrintDeliveryOrderId.clear();
-}
-
 void frmPrintChoice::Command1_Click()
 {
     if (receiptCheck.Value() == forms::vbChecked)
-        printOne(m_receipt, QStringLiteral("receipt"), itemType);
+        printOne(m_receipt, gPrintReceiptId, receiptid, QStringLiteral("receipt"), itemType);
     if (invoiceCheck.Value() == forms::vbChecked)
-        printOne(m_invoice, QStringLiteral("invoice"), itemType);
+        printOne(m_invoice, gPrintInvoiceId, invoiceid, QStringLiteral("invoice"), itemType);
     if (deliveryNoteCheck.Visible() && deliveryNoteCheck.Value() == forms::vbChecked)
-        printOne(m_deliveryNote, QStringLiteral("delivery"), itemType);
+        printOne(m_deliveryNote, gPrintDeliveryOrderId, deliveryOrderid, QStringLiteral("delivery"), itemType);
     forms::Unload(*this);
 }

@@ -13,8 +13,9 @@ class frmReceipt;
 // the three numbers and the kind of sale and shows it; "พิมพ์" prints each
 // ticked document (receipt, invoice, delivery note, in that order) through a
 // hidden window of its kind that holds that one document. A service sale
-// has no delivery note to choose. Closed, printed or not, it leaves none of
-// its numbers behind for the next document window to open.
+// has no delivery note to choose. Each number is handed to its hidden
+// window only as that window loads: no other document window, opened while
+// the choice is open, ever sees it.
 class frmPrintChoice : public forms::Form {
 public:
     frmPrintChoice();
@@ -37,7 +38,6 @@ public:
 
 private:
     void Form_Load();
-    void Form_Unload(int& Cancel);
     void Command1_Click();
 
     frmReceipt* m_receipt = nullptr;

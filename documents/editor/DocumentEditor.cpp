@@ -13,6 +13,7 @@
 #include "documents/editor/DocumentAmounts.h"
 #include "documents/editor/DocumentPickers.h"
 #include "documents/editor/DocumentTotals.h"
+#include "documents/editor/InvoiceImport.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Quoting.h"
 #include "platform/ado/Recordset.h"
@@ -453,7 +454,6 @@ void DocumentEditor::setTotalsEnabled(bool enabled)
 void DocumentEditor::Form_Activate()
 {
     m_entry->activate();
-    m_grid.layOut();
 }
 
 // ---------------------------------------------------------------------------
@@ -1005,6 +1005,13 @@ void DocumentEditor::ImportInvoice(const QString& number)
                     ado::adLockReadOnly, ado::adCmdText, {vb::Variant(number)});
         if (header.IsEOF())
             return;
+        // Every line is read and checked before the window changes.
+        const invoiceimport::Lines imported = invoiceimport::prepare(
+            number, LineStore(QStringLiteral("ItemInvoice"), QStringLiteral("InvoiceNo")).load(number));
+        if (!imported.refusal.isEmpty()) {
+            refuse(imported.refusal);
+            return;
+        }
         setText(b.sourceInvoice, number);
         for (const auto& [column, target] : m_members.importedColumns) {
             if (target == b.date)
@@ -1015,9 +1022,7 @@ void DocumentEditor::ImportInvoice(const QString& number)
         header.Close();
 
         m_grid.clearGrid();
-        const std::vector<DocumentLine> lines = LineStore(QStringLiteral("ItemInvoice"), QStringLiteral("InvoiceNo"))
-                                                    .load(number);
-        for (const DocumentLine& source : lines) {
+        for (const DocumentLine& source : imported.lines) {
             m_grid.RenumberRows();
             int row = m_grid.grid().Rows() - 1;
             if (!m_grid.isEmptyRow(row)) {
@@ -1026,13 +1031,9 @@ void DocumentEditor::ImportInvoice(const QString& number)
             }
             DocumentLine line = source;
             line.itemNo = QString::number(row);
-            line.quantity = docamounts::formatText(source.quantity);
-            line.unitPrice = docamounts::formatText(source.unitPrice);
-            const std::optional<Money> amount = docamounts::lineAmount(line.quantity, line.unitPrice);
-            line.amount = docamounts::format(amount.value_or(Money()));
             m_grid.writeLine(row, line);
         }
-        if (!lines.empty())
+        if (!imported.lines.empty())
             ComputeTotals();
         vb::MsgBox(QStringLiteral("นำเข้าข้อมูลจากใบแจ้งหนี้เรียบร้อย"), vb::vbInformation | vb::vbOKOnly,
                    QStringLiteral("Information"));

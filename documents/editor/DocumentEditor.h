@@ -119,6 +119,8 @@ public:
     void cmdPrint();
 
     // Fills the document from the invoice `number` (receipt, delivery note).
+    // An invoice line whose quantity or unit price is no number refuses the
+    // import with a message naming the line; the window stays as it was.
     void ImportInvoice(const QString& number);
     // Copies the invoice chosen in Combo1 (invoice window).
     void CmdImport_Click();

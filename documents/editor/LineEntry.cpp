@@ -85,6 +85,17 @@ bool LineEntry::editShown() const
 
 void LineEntry::activate()
 {
+    m_grid.layOut();
+    if (editShown() && pickedRowExists()) {
+        // Back to a window with a row picked: that row stays current and
+        // the boxes keep what they hold for it, so Delete and the edit
+        // button act on the picked row and nothing else.
+        m_grid.grid().setRow(m_itemEditRow);
+        return;
+    }
+    // No row picked: nothing for Delete to act on until a row is clicked.
+    m_c.CmdEdit.setVisible(false);
+    m_c.Command2.setEnabled(false);
     m_c.txtFieldAmount.setText(QStringLiteral("0"));
     m_c.txtFieldUnit.setText(docamounts::format(Money()));
     updateAddButton();

@@ -70,7 +70,10 @@ public:
     void ConfirmItemEdit();
     // CmdEdit is shown: a row is picked.
     bool editShown() const;
-    // At each activation of the window: quantity "0", unit price "0.00".
+    // At each activation of the window: the grid is laid out (LineGrid::
+    // layOut). With a row picked, that row becomes current again and the
+    // boxes keep their texts; else CmdEdit is hidden, Command2 disabled and
+    // the boxes get quantity "0" and unit price "0.00".
     void activate();
     // Switches of a window that differs from the document windows; the
     // defaults are theirs. Without the confirmation, a click on another row

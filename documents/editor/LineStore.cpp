@@ -9,6 +9,8 @@
 #include "platform/vb/Convert.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
 #include <utility>
 
 namespace {
@@ -24,6 +26,20 @@ QString textOf(const vb::Variant& value)
     return value.isNull() ? QString() : vb::CStr(value);
 }
 
+// The line's texts into the current row of a recordset whose columns are
+// the number and then the line columns; a text the row already holds is
+// left alone (a Null is no text: an empty one is written over it).
+void writeLine(ado::Recordset& rs, const DocumentLine& line)
+{
+    const QString* texts[] = {&line.itemNo, &line.name,      &line.description, &line.quantity,
+                              &line.uom,    &line.unitPrice, &line.amount};
+    for (int i = 0; i < 7; ++i) {
+        const vb::Variant now = rs.value(i + 1);
+        if (now.isNull() || !now.isString() || now.string() != *texts[i])
+            rs.setValue(i + 1, *texts[i]);
+    }
+}
+
 }  // namespace
 
 LineStore::LineStore(QString lineTable, QString numberColumn)
@@ -36,8 +52,8 @@ LineStore::LineStore(QString lineTable, QString numberColumn)
     m_selectStored = select + QStringLiteral(" order by rowid");
     m_selectTextOrder = select + QStringLiteral(" order by ItemNo, rowid");
     m_delete = QStringLiteral("delete from ") + m_table + ofNumber;
-    m_newRows = QStringLiteral("select ") + m_numberColumn + QStringLiteral(", ") + kLineColumns
-                + QStringLiteral(" from ") + m_table + QStringLiteral(" where 1 = 0");
+    m_storedRows = QStringLiteral("select ") + m_numberColumn + QStringLiteral(", ") + kLineColumns
+                   + QStringLiteral(" from ") + m_table + ofNumber + QStringLiteral(" order by rowid");
 }
 
 std::vector<DocumentLine> LineStore::read(const QString& sql, const QString& number) const
@@ -88,15 +104,41 @@ std::vector<DocumentLine> LineStore::loadInTextOrder(const QString& number) cons
 
 void LineStore::save(const QString& number, const std::vector<DocumentLine>& lines) const
 {
-    ReplaceChildRows(*gConnection, m_delete, m_newRows, number, lines,
-                     [](ado::Recordset& rs, const DocumentLine& line) {
-        rs.setValue(1, line.itemNo);
-        rs.setValue(2, line.name);
-        rs.setValue(3, line.description);
-        rs.setValue(4, line.quantity);
-        rs.setValue(5, line.uom);
-        rs.setValue(6, line.unitPrice);
-        rs.setValue(7, line.amount);
+    InTransaction(*gConnection, [&] {
+        ado::Recordset rs;
+        rs.Open(m_storedRows, *gConnection, ado::adOpenStatic, ado::adLockBatchOptimistic, ado::adCmdText,
+                {vb::Variant(number)});
+        // The stored rows of each line number, in stored order.
+        std::map<qint16, std::deque<vb::Variant>> stored;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            stored[lineNumberKey(textOf(rs.value(1)))].push_back(rs.Bookmark());
+        // A line takes the next stored row of its number, so a line saved
+        // again keeps its row (and ItemId); the rest go in as new rows.
+        std::vector<const DocumentLine*> added;
+        for (const DocumentLine& line : lines) {
+            std::deque<vb::Variant>& rows = stored[lineNumberKey(line.itemNo)];
+            if (rows.empty()) {
+                added.push_back(&line);
+                continue;
+            }
+            rs.setBookmark(rows.front());
+            rows.pop_front();
+            writeLine(rs, line);
+        }
+        for (const auto& [key, rows] : stored) {
+            for (const vb::Variant& row : rows) {
+                rs.setBookmark(row);
+                rs.Delete();
+            }
+        }
+        const vb::Variant parent(number);
+        for (const DocumentLine* line : added) {
+            rs.AddNew();
+            rs.setValue(0, parent);
+            writeLine(rs, *line);
+        }
+        rs.UpdateBatch();
+        rs.Close();
     });
 }
 

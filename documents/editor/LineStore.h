@@ -24,13 +24,16 @@ public:
     // The same lines in the text order of ItemNo ("1", "10", "2"), as the
     // database sorts text; Null first; equal numbers in stored order.
     std::vector<DocumentLine> loadInTextOrder(const QString& number) const;
-    // Afterwards the stored lines of `number` are exactly `lines`, stored in
-    // this order with their texts as given (an empty text is stored empty,
-    // not Null). The old lines are deleted and the new ones inserted, so a
-    // line saved again gets a new ItemId. Runs on gConnection inside a
-    // transaction level of its own, so a failure leaves the stored lines as
-    // they were; raises what the database raises (a text longer than its
-    // column, a lock).
+    // Afterwards the stored lines of `number` are exactly `lines`, with
+    // their texts as given (an empty text is stored empty, not Null), and
+    // load() gives them back in this order when it is the numeric order of
+    // their numbers. Each line keeps the stored row of its number (the
+    // first unused one, in stored order): that row is updated in place and
+    // keeps its ItemId, so a document saved again changes no line's
+    // identity; lines without such a row are added after, stored rows no
+    // line took are deleted. Runs on gConnection inside a transaction level
+    // of its own, so a failure leaves the stored lines as they were; raises
+    // what the database raises (a text longer than its column, a lock).
     void save(const QString& number, const std::vector<DocumentLine>& lines) const;
     // Deletes every line of `number`; raises on failure.
     void remove(const QString& number) const;
@@ -46,5 +49,5 @@ private:
     QString m_selectStored;     // in the order the lines were stored
     QString m_selectTextOrder;  // in the text order of ItemNo
     QString m_delete;
-    QString m_newRows;
+    QString m_storedRows;  // the number and the line columns, updatable
 };

@@ -369,7 +369,6 @@ void OneStepSalesForm::Form_Load()
 void OneStepSalesForm::Form_Activate()
 {
     m_entry->activate();
-    m_grid.layOut();
 }
 
 // ---------------------------------------------------------------------------

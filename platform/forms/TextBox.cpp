@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
@@ -46,6 +48,26 @@ QString fromCrLf(const QString& text)
     QString out = text;
     out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return out;
+}
+
+// A multi-line box shows a line break as one character of its document
+// and gives it as CR LF in Text(): positions counted in Text() are moved
+// to the document's and back here.
+int documentPosition(const QString& document, int textPosition)
+{
+    int counted = 0;
+    for (int i = 0; i < document.size(); ++i) {
+        if (counted >= textPosition)
+            return i;
+        counted += document.at(i) == QLatin1Char('\n') ? 2 : 1;
+    }
+    return int(document.size());
+}
+
+int textPosition(const QString& document, int documentPosition)
+{
+    const int at = std::clamp(documentPosition, 0, int(document.size()));
+    return at + int(QStringView(document).left(at).count(QLatin1Char('\n')));
 }
 
 }  // namespace
@@ -214,7 +236,8 @@ int TextBox::SelStart() const
 {
     if (auto* edit = qobject_cast<QLineEdit*>(widget()))
         return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    return static_cast<QPlainTextEdit*>(widget())->textCursor().selectionStart();
+    const auto* edit = static_cast<QPlainTextEdit*>(widget());
+    return textPosition(edit->toPlainText(), edit->textCursor().selectionStart());
 }
 
 void TextBox::setSelStart(int start)
@@ -227,7 +250,7 @@ void TextBox::setSelStart(int start)
     }
     auto* edit = static_cast<QPlainTextEdit*>(widget());
     QTextCursor c = edit->textCursor();
-    c.setPosition(at);
+    c.setPosition(documentPosition(edit->toPlainText(), at));
     edit->setTextCursor(c);
 }
 
@@ -235,8 +258,10 @@ int TextBox::SelLength() const
 {
     if (auto* edit = qobject_cast<QLineEdit*>(widget()))
         return int(edit->selectedText().size());
-    const QTextCursor c = static_cast<QPlainTextEdit*>(widget())->textCursor();
-    return c.selectionEnd() - c.selectionStart();
+    const auto* edit = static_cast<QPlainTextEdit*>(widget());
+    const QString document = edit->toPlainText();
+    const QTextCursor c = edit->textCursor();
+    return textPosition(document, c.selectionEnd()) - textPosition(document, c.selectionStart());
 }
 
 void TextBox::setSelLength(int length)
@@ -248,9 +273,10 @@ void TextBox::setSelLength(int length)
         return;
     }
     auto* edit = static_cast<QPlainTextEdit*>(widget());
+    const QString document = edit->toPlainText();
     QTextCursor c = edit->textCursor();
-    c.setPosition(start);
-    c.setPosition(start + len, QTextCursor::KeepAnchor);
+    c.setPosition(documentPosition(document, start));
+    c.setPosition(documentPosition(document, start + len), QTextCursor::KeepAnchor);
     edit->setTextCursor(c);
 }
 

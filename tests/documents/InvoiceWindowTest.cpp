@@ -436,3 +436,117 @@ TEST_F(Invoice, AFoundInvoiceSavedLeavesEveryInvoiceWithItsOwnLines)
     EXPECT_EQ(stored(QStringLiteral("B1")), QStringList{QStringLiteral("1|แรก|1.00|ชิ้น|1.00|1.00")});
     EXPECT_EQ(stored(QStringLiteral("B2")), QStringList{QStringLiteral("1|สอง|2.00|ชิ้น|2.00|4.00")});
 }
+
+TEST_F(Invoice, EditOpensTheLinesButKeepsTheTotalsComputedAndCancelShowsTheStoredInvoice)
+{
+    storeInvoice(QStringLiteral("E1"), QStringLiteral("หนึ่ง"), {{"ก", "1", "ชิ้น", "100"}, {"ข", "2", "ชิ้น", "50"}});
+    frmInvoice& w = window<frmInvoice>();
+    const QStringList storedRows = stored(QStringLiteral("E1"));
+    ASSERT_EQ(gridRows(w), storedRows);
+    click(w, QStringLiteral("Edit"));
+    EXPECT_TRUE(w.lineFrame.Enabled());
+    for (int box : {9, 10, 11})
+        EXPECT_FALSE(w.txtFieldData(box).Enabled()) << box;
+    EXPECT_TRUE(w.txtFieldData(17).Enabled());
+    EXPECT_FALSE(w.Combo1.Visible());
+    EXPECT_FALSE(w.CmdImport.Visible());
+    // Lines changed, a row picked, the discount typed: Cancel drops them all.
+    w.MSHFlexGrid1.setRow(1);
+    w.MSHFlexGrid1.Click();
+    w.Command2.Click();
+    addLine(w, {"ค", "3", "กล่อง", "10"});
+    w.MSHFlexGrid1.setRow(1);
+    w.MSHFlexGrid1.Click();
+    ASSERT_TRUE(w.CmdEdit.Visible());
+    w.txtFieldData(17).setText(QStringLiteral("10"));
+    w.txtFieldData(17).LostFocus();
+    click(w, QStringLiteral("Cancel"));
+    EXPECT_EQ(gridRows(w), storedRows);
+    EXPECT_EQ(w.txtFieldData(9).Text(), QStringLiteral("200.00"));
+    EXPECT_EQ(w.txtFieldData(17).Text(), QString());
+    EXPECT_FALSE(w.CmdEdit.Visible());
+    EXPECT_FALSE(w.Command1.Enabled());
+    EXPECT_FALSE(w.Command2.Enabled());
+    for (forms::TextBox* box : {&w.txtFieldListName, &w.txtFieldDescription, &w.txtFieldAmount, &w.txtFieldUOM,
+                                &w.txtFieldUnit})
+        EXPECT_EQ(box->Text(), QString()) << box->Name().toStdString();
+    EXPECT_FALSE(w.lineFrame.Enabled());
+    // Cancel of a new invoice hides the copy and shows the stored one again.
+    click(w, QStringLiteral("Add"));
+    ASSERT_TRUE(w.Combo1.Visible());
+    addLine(w, {"ง", "1", "ชิ้น", "1"});
+    click(w, QStringLiteral("Cancel"));
+    EXPECT_FALSE(w.Combo1.Visible());
+    EXPECT_FALSE(w.CmdImport.Visible());
+    EXPECT_FALSE(w.lblCopy.Visible());
+    EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("E1"));
+    EXPECT_EQ(gridRows(w), storedRows);
+    EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 1);
+}
+
+TEST_F(Invoice, TheCopyTakesTheVatTickTheDiscountAndLeavesNullColumnsAlone)
+{
+    // Lines of 200.00 at the source's VAT rate of 10 %.
+    struct Case {
+        const char* what;
+        const char* update;  // of the source invoice
+        int vatTicked;
+        const char* totals;  // grand|discount|percent|VAT|net
+        const char* poAndComment;
+    } cases[] = {
+        {"VAT not charged", "USE_VAT = '0', InvoiceSale = '20.00', SalePercen = ''", 0,
+         "200.00|20.00||0.00|180.00", "PO-7|ส่งด่วน"},
+        {"a discount in percent", "SalePercen = '5', InvoiceSale = '10.00'", 1, "200.00|10.00|5|19.00|209.00",
+         "PO-7|ส่งด่วน"},
+        {"a discount as an amount, the percent Null", "SalePercen = NULL, InvoiceSale = '30.00'", 1,
+         "200.00|30.00||17.00|187.00", "PO-7|ส่งด่วน"},
+        {"Null columns keep what the boxes hold", "InvoicePONO = NULL, InvoiceComment = NULL, USE_VAT = NULL", 1,
+         "200.00|0.00||20.00|220.00", "PO-ที่พิมพ์|หมายเหตุที่พิมพ์"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        gConnection->Execute(QStringLiteral("DELETE FROM Invoice"));
+        gConnection->Execute(QStringLiteral("DELETE FROM ItemInvoice"));
+        storeInvoice(QStringLiteral("C1"), QStringLiteral("ลูกค้าประจำ"), {{"ก", "1", "ชิ้น", "100"}, {"ข", "2", "ชิ้น", "50"}});
+        gConnection->Execute(QStringLiteral("UPDATE Invoice SET ") + QString::fromUtf8(c.update));
+        frmInvoice& w = window<frmInvoice>();
+        click(w, QStringLiteral("Add"));
+        w.txtFieldData(2).setText(QStringLiteral("PO-ที่พิมพ์"));
+        w.txtFieldData(12).setText(QStringLiteral("หมายเหตุที่พิมพ์"));
+        w.Combo1.setText(QStringLiteral("C1"));
+        w.CmdImport.Click();
+        EXPECT_EQ(w.ChkField(14).Value(), c.vatTicked);
+        EXPECT_EQ(w.txtFieldData(10).Enabled(), c.vatTicked == 1);
+        EXPECT_EQ(QStringList({w.txtFieldData(9).Text(), w.txtFieldData(16).Text(), w.txtFieldData(17).Text(),
+                               w.txtFieldData(10).Text(), w.txtFieldData(11).Text()})
+                      .join(QLatin1Char('|')),
+                  QString::fromUtf8(c.totals));
+        EXPECT_EQ(w.txtFieldData(2).Text() + QStringLiteral("|") + w.txtFieldData(12).Text(),
+                  QString::fromUtf8(c.poAndComment));
+        EXPECT_EQ(w.txtFieldData(5).Text(), QStringLiteral("ลูกค้าประจำ"));
+        EXPECT_TRUE(msgs.shown().empty());
+    }
+}
+
+TEST_F(Invoice, ComingBackToTheWindowKeepsThePickedLineAndItsValues)
+{
+    frmInvoice& w = adding();
+    const QStringList rows = gridRows(w);
+    w.MSHFlexGrid1.setRow(2);
+    w.MSHFlexGrid1.Click();
+    w.Activate();
+    EXPECT_EQ(w.MSHFlexGrid1.Row(), 2);
+    EXPECT_EQ(w.txtFieldAmount.Text(), QStringLiteral("2.00"));
+    EXPECT_EQ(w.txtFieldUnit.Text(), QStringLiteral("117.25"));
+    // The edit button writes the picked line back as it was.
+    w.CmdEdit.Click();
+    EXPECT_EQ(gridRows(w), rows);
+    EXPECT_EQ(w.txtFieldData(9).Text(), QStringLiteral("1,234.50"));
+    // Picked again, Delete takes that line and no other.
+    w.MSHFlexGrid1.setRow(2);
+    w.MSHFlexGrid1.Click();
+    w.Activate();
+    w.Command2.Click();
+    EXPECT_EQ(gridRows(w), QStringList{rows.first()});
+}

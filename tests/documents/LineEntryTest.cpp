@@ -470,14 +470,14 @@ TEST_F(DocumentLineEntry, DeleteRemovesTheCurrentRowWithoutAsking)
     EXPECT_EQ(boxes(f), QStringLiteral("desk||1.00|pcs|3,000.00"));
     EXPECT_EQ(buttons(f), QStringLiteral("- + +"));
 
-    // After an activation row 1 is current, the pick unchanged.
+    // Back from another window: the picked row stays current and Delete
+    // removes it, not row 1.
     clickRow(f, 2);
-    f.entry.activate();
-    f.lines.layOut();
+    f.Activate();
     EXPECT_EQ(f.entry.itemEditRow(), 2);
     EXPECT_EQ(buttons(f), QStringLiteral("edit + +"));
     press(f.Command2);
-    EXPECT_EQ(rowText(g, 1), QStringLiteral("1|lamp||1.00|pcs|250.00|250.00"));
+    EXPECT_EQ(rowTexts(g), (QStringList{"1|desk||1.00|pcs|3,000.00|3,000.00", "2||||||"}));
 
     // The only line left: its row is emptied, number included, and stays.
     clickRow(f, 1);
@@ -490,6 +490,54 @@ TEST_F(DocumentLineEntry, DeleteRemovesTheCurrentRowWithoutAsking)
     EXPECT_EQ(rowText(g, 1), QStringLiteral("||||||"));
     EXPECT_EQ(f.lines.CountItems(), 0);
     EXPECT_TRUE(msgs.shown().empty());
+}
+
+TEST_F(DocumentLineEntry, ComingBackToTheWindowKeepsThePickedRowAndItsTexts)
+{
+    enum Then { Delete, Edit };
+    struct Case {
+        const char* what;
+        int picked;         // 0: none
+        const char* typed;  // typed into the quantity box after the pick
+        Then then;
+        const char* boxes;  // after the activation
+        const char* rows;   // the named rows after the button
+    } cases[] = {
+        {"picked, delete", 2, nullptr, Delete, "chair||2.00|pcs|1,500.00", "desk lamp"},
+        {"picked, edit", 2, nullptr, Edit, "chair||2.00|pcs|1,500.00", "desk chair:2.00x1,500.00 lamp"},
+        {"typed over the pick, edit", 2, "4", Edit, "chair||4|pcs|1,500.00", "desk chair:4.00x1,500.00 lamp"},
+        {"the last row picked, delete", 3, nullptr, Delete, "lamp||1.00|pcs|250.00", "desk chair"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmLinesTest& f = openWithLines();
+        FlexGrid& g = f.MSHFlexGrid1;
+        clickRow(f, c.picked);
+        if (c.typed)
+            retype(f.txtFieldAmount, QString::fromUtf8(c.typed));
+        f.Activate();
+        EXPECT_EQ(g.Row(), c.picked);
+        EXPECT_EQ(boxes(f), QString::fromUtf8(c.boxes));
+        EXPECT_EQ(buttons(f), QStringLiteral("edit + +"));
+        press(c.then == Delete ? f.Command2 : f.CmdEdit);
+        QStringList named;
+        for (int r = 1; r < g.Rows(); ++r) {
+            const DocumentLine l = f.lines.line(r);
+            if (l.name.isEmpty())
+                continue;
+            named << (l.name == QStringLiteral("chair") && c.then == Edit ? l.name + ":" + l.quantity + "x" + l.unitPrice
+                                                                           : l.name);
+        }
+        EXPECT_EQ(named.join(QLatin1Char(' ')), QString::fromUtf8(c.rows));
+        EXPECT_TRUE(msgs.shown().empty());
+        forms::FormRegistry::instance().clear();
+    }
+    // No row picked: the boxes start a line and Delete waits for a click.
+    frmLinesTest& f = openWithLines();
+    f.Activate();
+    EXPECT_EQ(boxes(f), QStringLiteral("||0||0.00"));
+    EXPECT_EQ(buttons(f), QStringLiteral("- - -"));
+    EXPECT_EQ(f.MSHFlexGrid1.Row(), 1);
 }
 
 TEST_F(DocumentLineEntry, DeletingTheSeventhLineWidensTheNameColumn)

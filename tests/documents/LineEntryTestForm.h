@@ -49,10 +49,7 @@ public:
         Command2.Move(7440, 1260, 975, 375);
         MSHFlexGrid1.Move(120, 1800, 9135, 1935);
         lines.setUp();
-        Activate = [this] {
-            entry.activate();
-            lines.layOut();
-        };
+        Activate = [this] { entry.activate(); };
     }
 
     forms::TextBox txtFieldListName{*this, QStringLiteral("txtFieldListName")};

@@ -82,6 +82,63 @@ TEST_F(Lines, ASaveLeavesExactlyTheGivenLines)
               QStringLiteral("0"));
 }
 
+TEST_F(Lines, ASaveKeepsTheRowOfEachLineNumber)
+{
+    const QString number = QStringLiteral("IV67001");
+    const auto ids = [this] {
+        QStringList all;
+        for (const char* no : {"1", "2", "3", "4"})
+            all << db.scalar(QStringLiteral("select ItemId from ItemInvoice where InvoiceNo = 'IV67001' and ItemNo = '%1'")
+                                 .arg(QString::fromLatin1(no)));
+        return all;
+    };
+    const std::vector<DocumentLine> three = {line(QStringLiteral("1"), QStringLiteral("ปากกา")),
+                                             line(QStringLiteral("2"), QStringLiteral("ดินสอ")),
+                                             line(QStringLiteral("3"), QStringLiteral("ยางลบ"))};
+    invoiceLines.save(number, three);
+    // A later document's line, whose ItemId is above them all.
+    invoiceLines.save(QStringLiteral("IV67002"), {line(QStringLiteral("1"), QStringLiteral("ปากกา"))});
+    const QStringList first = ids();
+
+    std::vector<DocumentLine> repriced = three;
+    repriced[1].unitPrice = QStringLiteral("99.00");
+    struct Case {
+        const char* what;
+        std::vector<DocumentLine> lines;
+        QStringList ids;  // "new": a row added after the later document's
+    } cases[] = {
+        {"the same lines again", three, first},
+        {"a price changed", repriced, first},
+        {"the last line removed", {three[0], three[1]}, {first[0], first[1], QString(), QString()}},
+        {"a line added", {three[0], three[1], three[2]}, {first[0], first[1], QStringLiteral("new"), QString()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        invoiceLines.save(number, c.lines);
+        EXPECT_EQ(invoiceLines.load(number), c.lines);
+        const QStringList now = ids();
+        for (int i = 0; i < now.size(); ++i) {
+            if (c.ids[i] == QStringLiteral("new"))
+                EXPECT_GT(now[i].toInt(), db.scalar(QStringLiteral("select ItemId from ItemInvoice where InvoiceNo = 'IV67002'")).toInt());
+            else
+                EXPECT_EQ(now[i], c.ids[i]) << "line " << i + 1;
+        }
+    }
+}
+
+TEST_F(Lines, LinesOfOneNumberKeepTheirOrderWhenSavedAgain)
+{
+    const QString number = QStringLiteral("IV67001");
+    const std::vector<DocumentLine> tied = {line(QStringLiteral("1"), QStringLiteral("b")),
+                                            line(QStringLiteral("1"), QStringLiteral("a"))};
+    invoiceLines.save(number, tied);
+    const std::vector<DocumentLine> swapped = {tied[1], tied[0], line(QStringLiteral("1"), QStringLiteral("c"))};
+    invoiceLines.save(number, swapped);
+    EXPECT_EQ(invoiceLines.load(number), swapped);
+    invoiceLines.save(number, {tied[0]});
+    EXPECT_EQ(invoiceLines.load(number), std::vector<DocumentLine>{tied[0]});
+}
+
 TEST_F(Lines, LinesLoadInTheNumericOrderOfTheirNumber)
 {
     const QString number = QStringLiteral("IV67001");

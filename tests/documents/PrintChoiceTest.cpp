@@ -2,6 +2,7 @@
 #include "DocumentTestSupport.h"
 
 #include "core/startup/sysGlobal.h"
+#include "documents/frmInvoice.h"
 #include "documents/frmPrintChoice.h"
 #include "documents/printing/frmPrintDeliveryOrder.h"
 #include "documents/printing/frmPrintInvoice.h"
@@ -95,9 +96,75 @@ TEST_F(PrintChoice, AServiceSaleHasNoDeliveryNoteAndNothingTickedPrintsNothing)
     EXPECT_FALSE(none.IsLoaded());
     EXPECT_FALSE(forms::Default<frmPrintReceipt>().IsLoaded());
     EXPECT_TRUE(globalsEmpty());
-    // Closed by its frame: the same.
+    // Shown, and closed by its frame: no number is handed out.
     frmPrintChoice& closed = choice(QStringLiteral("สินค้า"));
-    EXPECT_FALSE(globalsEmpty());
+    EXPECT_TRUE(globalsEmpty());
     forms::Unload(closed);
+    EXPECT_TRUE(globalsEmpty());
+}
+
+TEST_F(PrintChoice, TheDocumentsPrintInTheOrderReceiptInvoiceDeliveryNote)
+{
+    // Each print window takes its data as it opens: the order they open in
+    // is the order the documents print in, each under its own title.
+    QStringList opened;
+    std::vector<std::shared_ptr<void>> listening;
+    const auto track = [&](PrintPreviewWindow& w) {
+        listening.push_back(w.Load.listen([&opened, &w] {
+            w.rs->MoveFirst();
+            opened << vb::TextOf(w.rs->value(QStringLiteral("Header")));
+        }));
+    };
+    track(forms::Default<frmPrintInvoice>());
+    track(forms::Default<frmPrintReceipt>());
+    track(forms::Default<frmPrintDeliveryOrder>());
+    frmPrintChoice& f = choice(QStringLiteral("สินค้า"));
+    f.invoiceCheck.setValue(1);
+    f.receiptCheck.setValue(1);
+    f.deliveryNoteCheck.setValue(1);
+    f.Command1.Click();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("Receipt::ใบเสร็จรับเงิน"), QStringLiteral("Invoice::ใบแจ้งหนี้"),
+                                   QStringLiteral("Delivery Note::ใบส่งของ")}));
+}
+
+TEST_F(PrintChoice, TwoChoicesOpenAtOnceEachPrintItsOwnSale)
+{
+    storeInvoice(QStringLiteral("S2"), QStringLiteral("ลูกค้าสอง"), {{"ข", "2", "ชิ้น", "50"}});
+    gConnection->Execute(QStringLiteral(
+        "INSERT INTO Receipt (ReceiptNo, ReceiptName, ReceiptNetTotal, Type) VALUES ('S2', 'ลูกค้าสอง', '100.00', 'สินค้า')"));
+    frmPrintChoice& first = choice(QStringLiteral("สินค้า"));
+    frmPrintChoice& second = forms::New<frmPrintChoice>();
+    second.invoiceid = QStringLiteral("S2");
+    second.receiptid = QStringLiteral("S2");
+    second.deliveryOrderid = QStringLiteral("S2");
+    second.itemType = QStringLiteral("สินค้า");
+    second.Show();
+    // The invoice window of the menu, opened meanwhile, browses every invoice.
+    frmInvoice& menu = window<frmInvoice>();
+    EXPECT_EQ(menu.txtRecords.Text(), QStringLiteral("1/2"));
+    EXPECT_TRUE(globalsEmpty());
+
+    const auto printedInvoice = [] {
+        frmPrintInvoice& invoice = forms::Default<frmPrintInvoice>();
+        invoice.rs->MoveFirst();
+        return vb::TextOf(invoice.rs->value(QStringLiteral("InvoiceNo")));
+    };
+    const auto printedReceipt = [] {
+        frmPrintReceipt& receipt = forms::Default<frmPrintReceipt>();
+        receipt.rs->MoveFirst();
+        return vb::TextOf(receipt.rs->value(QStringLiteral("ReceiptNo")));
+    };
+    first.invoiceCheck.setValue(1);
+    first.receiptCheck.setValue(1);
+    first.Command1.Click();
+    EXPECT_EQ(printedInvoice(), QStringLiteral("S1"));
+    EXPECT_EQ(printedReceipt(), QStringLiteral("S1"));
+    // Another invoice window between the two prints.
+    EXPECT_EQ(window<frmInvoice>().txtRecords.Text(), QStringLiteral("1/2"));
+    second.invoiceCheck.setValue(1);
+    second.receiptCheck.setValue(1);
+    second.Command1.Click();
+    EXPECT_EQ(printedInvoice(), QStringLiteral("S2"));
+    EXPECT_EQ(printedReceipt(), QStringLiteral("S2"));
     EXPECT_TRUE(globalsEmpty());
 }

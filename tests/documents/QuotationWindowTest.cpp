@@ -391,6 +391,29 @@ TEST_F(Quotation, TheItemHistoryGivesTheLatestLineOfEachName)
     EXPECT_EQ(w.MSHFlexGrid1.ColWidth(1), 2950);
 }
 
+TEST_F(Quotation, SavingAnOlderQuotationAgainKeepsTheHistorysLatestPrice)
+{
+    storeQuotation(QStringLiteral("H1"), vb::Variant(QString()), {{"กระดาษ A4", "5", "รีม", "100"}, {"หมึก", "1", "กล่อง", "900"}});
+    storeQuotation(QStringLiteral("H2"), vb::Variant(QString()), {{"กระดาษ A4", "10", "ลัง", "120"}});
+    frmQuotation& w = window<frmQuotation>();
+    ASSERT_EQ(w.txtFieldData(0).Text(), QStringLiteral("H1"));
+    // The older quotation saved again without touching its lines, then
+    // with a changed comment and once more.
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        click(w, QStringLiteral("Edit"));
+        w.txtFieldData(11).setText(QStringLiteral("แก้ไขครั้งที่ %1").arg(i + 1));
+        click(w, QStringLiteral("Save"));
+        ASSERT_EQ(stored(QStringLiteral("H1")).size(), 2);
+    }
+    click(w, QStringLiteral("Edit"));
+    dialogs->modal(QStringLiteral("frmListViewVatBuy"),
+                   [](forms::Form& form) { pickRow(form, QStringLiteral("กระดาษ A4")); });
+    w.CmdDetail(0).Click();
+    EXPECT_EQ(w.txtFieldUOM.Text(), QStringLiteral("ลัง"));
+    EXPECT_EQ(w.txtFieldUnit.Text(), QStringLiteral("120.00"));
+}
+
 TEST_F(Quotation, DeleteAndF4LeaveNoLines)
 {
     storeQuotation(QStringLiteral("A1"), vb::Variant(QString()), {{"ก", "1", "ชิ้น", "1"}, {"ข", "1", "ชิ้น", "2"}});

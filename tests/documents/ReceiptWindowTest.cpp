@@ -9,6 +9,8 @@
 
 #include <QDate>
 
+#include <string>
+
 using namespace doctest;
 
 namespace {
@@ -26,6 +28,14 @@ struct Receipt : DocumentFixture {
         addLine(w, {"ค่าบริการ", "1", "งาน", "500"});
         return w;
     }
+    // The receipt or the delivery note being added, as adding() leaves it.
+    DocumentEditor& addingOne(const std::string& kind)
+    {
+        if (kind == "receipt")
+            return adding<frmReceipt>(2, 3);
+        return adding<frmDeliveryNote>(7, 3);
+    }
+    static constexpr const char* kKinds[] = {"receipt", "delivery note"};
     QString today() const
     {
         QString date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -139,7 +149,8 @@ TEST_F(Receipt, PickingAnInvoiceAndDecliningKeepsOnlyTheLink)
     w.CmdField(13).Click();
     EXPECT_EQ(w.txtFieldData(13).Text(), QStringLiteral("IV5"));
     EXPECT_EQ(w.txtFieldData(7).Text(), QString());
-    // Yes imports; the delivery note keeps its reference and discount.
+    // Yes imports; the delivery note keeps its reference and takes the
+    // invoice's discount (none here).
     dialogs->modal(QStringLiteral("frmListView"), [](forms::Form& form) {
         static_cast<frmListView&>(form).ListView1.DblClick();
     });
@@ -149,6 +160,94 @@ TEST_F(Receipt, PickingAnInvoiceAndDecliningKeepsOnlyTheLink)
     EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("REF-1"));
     EXPECT_EQ(w.txtFieldData(16).Text(), QStringLiteral("0.00"));
     EXPECT_EQ(w.txtFieldData(8).Text(), QStringLiteral("100.00"));
+}
+
+TEST_F(Receipt, AnInvoiceLineThatIsNoNumberRefusesTheImportAndChangesNothing)
+{
+    struct Case {
+        const char* what;
+        const char* column;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"a quantity of letters", "ItemQuantity", "สองชิ้น",
+         "ไม่สามารถนำเข้าข้อมูลจากใบแจ้งหนี้เลขที่ IV7 ได้ เนื่องจากรายการที่ 2 \"ข\" มีจำนวน \"สองชิ้น\" ซึ่งไม่ใช่ตัวเลข "
+         "กรุณาแก้ไขใบแจ้งหนี้ก่อน"},
+        {"an empty unit price", "ItemUnitPrice", "",
+         "ไม่สามารถนำเข้าข้อมูลจากใบแจ้งหนี้เลขที่ IV7 ได้ เนื่องจากรายการที่ 2 \"ข\" มีราคาต่อหน่วย \"\" ซึ่งไม่ใช่ตัวเลข "
+         "กรุณาแก้ไขใบแจ้งหนี้ก่อน"},
+        {"a unit price with two points", "ItemUnitPrice", "1.2.3",
+         "ไม่สามารถนำเข้าข้อมูลจากใบแจ้งหนี้เลขที่ IV7 ได้ เนื่องจากรายการที่ 2 \"ข\" มีราคาต่อหน่วย \"1.2.3\" ซึ่งไม่ใช่ตัวเลข "
+         "กรุณาแก้ไขใบแจ้งหนี้ก่อน"},
+    };
+    storeInvoice(QStringLiteral("IV7"), QStringLiteral("ลูกค้าเจ็ด"),
+                 {{"ก", "1", "ชิ้น", "100"}, {"ข", "2", "ชิ้น", "50"}, {"ค", "1", "ชิ้น", "10"}},
+                 QStringLiteral("5"), QStringLiteral("10.50"));
+    for (const Case& c : cases) {
+        gConnection->Execute(
+            QStringLiteral("UPDATE ItemInvoice SET ItemQuantity = '2.00', ItemUnitPrice = '50.00' WHERE ItemName = 'ข'"));
+        gConnection->Execute(QStringLiteral("UPDATE ItemInvoice SET %1 = ? WHERE ItemName = 'ข'")
+                                 .arg(QString::fromLatin1(c.column)),
+                             {QString::fromUtf8(c.value)});
+        for (const char* kind : kKinds) {
+            SCOPED_TRACE(std::string(c.what) + ", " + kind);
+            forget();
+            DocumentEditor& w = addingOne(kind);
+            QStringList before;
+            for (int i = 0; i < w.members().boxCount; ++i)
+                before << w.txtFieldData(i).Text();
+            const QStringList rowsBefore = gridRows(w);
+            w.ImportInvoice(QStringLiteral("IV7"));
+            ASSERT_EQ(msgs.shown().size(), 1u);
+            EXPECT_EQ(msgs.last().prompt, QString::fromUtf8(c.message));
+            EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
+            EXPECT_EQ(msgs.last().icon(), vb::vbExclamation);
+            QStringList after;
+            for (int i = 0; i < w.members().boxCount; ++i)
+                after << w.txtFieldData(i).Text();
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(w.txtFieldData(w.members().boxes.name).Text(), QStringLiteral("ร้าน ตัวอย่าง"));
+            EXPECT_EQ(gridRows(w), rowsBefore);
+        }
+    }
+}
+
+TEST_F(Receipt, AnImportedDocumentTotalsAsItsInvoice)
+{
+    // 1,553.39 less 5 % is 1,475.72; with 7 % VAT 1,579.02, as the invoice
+    // window works it out (without the discount it would be 1,662.13).
+    struct Case {
+        const char* what;
+        const char* percent;
+        const char* sale;
+        const char* discount;
+        const char* vat;
+        const char* net;
+    } cases[] = {
+        {"a discount in percent", "5", "77.67", "77.67", "103.30", "1,579.02"},
+        {"a discount as an amount", "", "53.39", "53.39", "105.00", "1,605.00"},
+        {"no discount", "", "0.00", "0.00", "108.74", "1,662.13"},
+    };
+    for (const Case& c : cases) {
+        gConnection->Execute(QStringLiteral("DELETE FROM Invoice"));
+        gConnection->Execute(QStringLiteral("DELETE FROM ItemInvoice"));
+        storeInvoice(QStringLiteral("IV8"), QStringLiteral("ลูกค้าแปด"), {{"ก", "1", "ชุด", "1553.39"}},
+                     QString::fromUtf8(c.percent), QString::fromUtf8(c.sale));
+        for (const char* kind : kKinds) {
+            SCOPED_TRACE(std::string(c.what) + ", " + kind);
+            forget();
+            DocumentEditor& w = addingOne(kind);
+            const DocumentBoxes& b = w.members().boxes;
+            msgs.answer(vb::vbOK);
+            w.ImportInvoice(QStringLiteral("IV8"));
+            EXPECT_EQ(msgs.last().prompt, kImported);
+            EXPECT_EQ(w.txtFieldData(b.grandTotal).Text(), QStringLiteral("1,553.39"));
+            EXPECT_EQ(w.txtFieldData(b.discountPercent).Text(), QString::fromUtf8(c.percent));
+            EXPECT_EQ(w.txtFieldData(b.discountAmount).Text(), QString::fromUtf8(c.discount));
+            EXPECT_EQ(w.txtFieldData(b.vat).Text(), QString::fromUtf8(c.vat));
+            EXPECT_EQ(w.txtFieldData(b.netTotal).Text(), QString::fromUtf8(c.net));
+        }
+    }
 }
 
 TEST_F(Receipt, TheBuyerPickerCopiesTheCustomer)

@@ -108,6 +108,46 @@ TEST_F(FormsFixture, TextBoxMaxLengthLimitsTypingButNotCode)
     EXPECT_EQ(f.txtName.Text(), QStringLiteral("z"));
 }
 
+TEST_F(FormsFixture, AMultiLineBoxSelectsByTheTextsPositionsWithItsLineBreaks)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings << m;
+    });
+    auto& f = Default<frmEvents>();
+    f.Show();
+    f.txtName.setMultiLine(true);
+    // Two line breaks, each CR LF in Text(): 46 characters.
+    const QString address = QStringLiteral("99/1 ถนนพหลโยธิน\r\nแขวงสามเสนใน\r\nกรุงเทพฯ 10400");
+    f.txtName.setText(address);
+    ASSERT_EQ(f.txtName.Text().size(), 46);
+    struct Case {
+        int start;
+        int length;
+        int selStart;
+        int selLength;
+        QString selected;
+    } cases[] = {
+        {0, 46, 0, 46, address},                           // the whole text, as a box gaining the focus selects it
+        {18, 4, 18, 4, QStringLiteral("แขวง")},            // after the first break
+        {16, 2, 16, 2, QStringLiteral("\r\n")},            // a break alone
+        {32, 100, 32, 14, QStringLiteral("กรุงเทพฯ 10400")}, // a length past the end stops there
+        {60, 5, 46, 0, QString()},                         // a start past the end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << "+" << c.length);
+        f.txtName.setSelStart(c.start);
+        f.txtName.setSelLength(c.length);
+        EXPECT_EQ(f.txtName.SelStart(), c.selStart);
+        EXPECT_EQ(f.txtName.SelLength(), c.selLength);
+        EXPECT_EQ(f.txtName.SelText(), c.selected);
+    }
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(FormsFixture, CheckBoxClickRunsOnEveryChangeByUserOrCode)
 {
     auto& f = Default<frmEvents>();

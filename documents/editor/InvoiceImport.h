@@ -1,0 +1,27 @@
+#pragma once
+
+#include "documents/editor/DocumentLine.h"
+
+#include <QString>
+
+#include <vector>
+
+// The lines a receipt or delivery note takes from the invoice it is filled
+// from, worked out before anything is put into the window: each line with
+// its quantity and unit price in their grid form and its amount worked out
+// again from them (the stored amount is not trusted). A quantity or unit
+// price that is no number refuses the whole import, so that a document
+// never totals otherwise than its invoice.
+namespace invoiceimport {
+
+struct Lines {
+    std::vector<DocumentLine> lines;  // in the invoice's order; numbers as stored
+    // Empty, or the refusal naming the first line whose quantity or unit
+    // price is no number (by its stored number, else its place).
+    QString refusal;
+};
+
+// `stored`: the invoice's lines as LineStore::load gives them.
+Lines prepare(const QString& invoiceNumber, const std::vector<DocumentLine>& stored);
+
+}  // namespace invoiceimport
