@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Dates are stored as "dd/mm/yyyy" texts with a Buddhist-era year; a year of
 // 2500 or less is taken as a Christian one wherever a function converts.
 // These functions raise run-time errors to the caller on texts they cannot
@@ -11,6 +13,16 @@
 // becomes "/" in the caller's variable; mode 2 also changes "29/02" to
 // "01/02" there.
 QString FormatDateText(QString& date, qint16 mode);
+
+// A typed date as the records store it: "dd/mm/yyyy" with the Buddhist-era
+// year, as the calendar writes it (a year of 2500 or less is a Christian one
+// and gets 543 added). Day and month take one or two digits, the year four,
+// "-" stands for "/", blanks around are dropped. Nothing when the text is no
+// date of the calendar: "5/1/2567" gives "05/01/2567", "31/02/2567" none.
+std::optional<QString> StoredThaiDate(const QString& typed);
+// The refusal of a typed text that is no date, naming its box:
+// 'วันที่หักภาษี "31/02/2567" ไม่ใช่วันที่ ...'.
+QString NoDateMessage(const QString& boxName, const QString& typed);
 
 // An eight-character "dd/mm/yy" gets a four-digit Buddhist year ("50" -> "2550").
 QString ExpandBuddhistYear(const QString& date);

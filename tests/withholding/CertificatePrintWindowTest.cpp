@@ -199,7 +199,7 @@ TEST_F(CertificatePrintWindow, MarksTheBoxesOfTheChosenMembers)
     }
 }
 
-TEST_F(CertificatePrintWindow, TheLastSection5RowWithAnAmountFillsTheLineAndEveryOneIsStressed)
+TEST_F(CertificatePrintWindow, TheSection5LineCarriesTheSumsOfItsRowsAndEveryRowWithAnAmountIsStressed)
 {
     Values values = certificate();
     values["TYPE5_3_AMOUNT"] = 1000.0;
@@ -209,6 +209,7 @@ TEST_F(CertificatePrintWindow, TheLastSection5RowWithAnAmountFillsTheLineAndEver
     values["TYPE5_7_HARKVI"] = 7.52;
     values["TYPE5_7_DATE"] = QStringLiteral("15/03/51");
     values["TYPE5_8_AMOUNT"] = -5.0;
+    values["TYPE5_8_HARKVI"] = -0.15;
     reports::Report& report = print(values, 1).Report();
     for (int row = 1; row <= 8; ++row) {
         SCOPED_TRACE(row);
@@ -219,20 +220,25 @@ TEST_F(CertificatePrintWindow, TheLastSection5RowWithAnAmountFillsTheLineAndEver
     // Row 3 runs on to a second line, which is stressed with it.
     EXPECT_TRUE(fontOf(report, QStringLiteral("txtTYPE5_3b")).bold);
     EXPECT_FALSE(fontOf(report, QStringLiteral("txtTYPE5_1b")).bold);
+    // The date of the last row with an amount.
     EXPECT_EQ(report.text(frmPrintNaTiJai::Section5Date), QStringLiteral("15/03/51"));
-    EXPECT_EQ(report.text(frmPrintNaTiJai::Section5Amount), QStringLiteral("250.50"));
-    EXPECT_EQ(report.text(frmPrintNaTiJai::Section5Tax), QStringLiteral("7.52"));
+    // Every row of the section, the negative one too, as the total counts them.
+    EXPECT_EQ(report.text(frmPrintNaTiJai::Section5Amount), QStringLiteral("1,245.50"));
+    EXPECT_EQ(report.text(frmPrintNaTiJai::Section5Tax), QStringLiteral("37.37"));
     EXPECT_TRUE(report.warnings().isEmpty()) << report.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(CertificatePrintWindow, EverySection5RowStressedAtOnceStaysWhole)
 {
     Values values = certificate();
-    for (int row = 1; row <= 8; ++row)
+    for (int row = 1; row <= 8; ++row) {
         values[QStringLiteral("TYPE5_%1_AMOUNT").arg(row)] = 100.0 * row;
+        values[QStringLiteral("TYPE5_%1_HARKVI").arg(row)] = 3.0 * row;
+    }
     reports::Report& report = print(values, 1).Report();
     EXPECT_TRUE(fontOf(report, QStringLiteral("txtTYPE5_1b")).bold);
-    EXPECT_EQ(report.text(frmPrintNaTiJai::Section5Amount), QStringLiteral("800.00"));
+    EXPECT_EQ(report.text(frmPrintNaTiJai::Section5Amount), QStringLiteral("3,600.00"));
+    EXPECT_EQ(report.text(frmPrintNaTiJai::Section5Tax), QStringLiteral("108.00"));
     EXPECT_TRUE(report.warnings().isEmpty()) << report.warnings().join(QLatin1Char('\n')).toStdString();
 }
 

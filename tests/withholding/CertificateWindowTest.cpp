@@ -146,6 +146,22 @@ TEST_F(CertificateWindow, SaveChecksRefuseInTheirOrder)
              w.txtFieldData(70).setText(QString());
          },
          {"11018", "11019", "11016", "11017"}, {}},
+        {"a withholding date of 31 February",
+         [](frmBiNaTiJai5& w) { w.txtFieldData(81).setText(QStringLiteral("31/02/2567")); }, {},
+         QStringLiteral("วันที่หักภาษี \"31/02/2567\" ไม่ใช่วันที่ กรุณาใส่ในรูปแบบ วว/ดด/ปปปป เช่น 05/01/2567")},
+        {"a withholding date that is no date",
+         [](frmBiNaTiJai5& w) { w.txtFieldData(81).setText(QStringLiteral("15 มี.ค.")); }, {},
+         QStringLiteral("วันที่หักภาษี \"15 มี.ค.\" ไม่ใช่วันที่ กรุณาใส่ในรูปแบบ วว/ดด/ปปปป เช่น 05/01/2567")},
+        {"a rate above 100",
+         [](frmBiNaTiJai5& w) {
+             w.txtFieldData(57).setText(QStringLiteral("1,000.00"));
+             w.txtFieldData(38).setText(QStringLiteral("150"));
+         },
+         {},
+         QStringLiteral("อัตราภาษีของรายการ \"1. เงินเดือน ค่าจ้าง เบี้ยเลี้ยง โบนัส ฯลฯ ตามมาตรา 40(1)\" "
+                        "ต้องอยู่ระหว่าง 0 ถึง 100: \"150\"")},
+        {"a rate below 0", [](frmBiNaTiJai5& w) { w.txtFieldData(50).setText(QStringLiteral("-0.5")); }, {},
+         QStringLiteral("อัตราภาษีของรายการ \"- ค่าจ้างทำของ\" ต้องอยู่ระหว่าง 0 ถึง 100: \"-0.5\"")},
         {"nothing above zero", [](frmBiNaTiJai5& w) { w.txtFieldData(57).setText(QStringLiteral("0.00")); },
          {"11022"}, {}},
         {"a tax that is no number",
@@ -187,6 +203,67 @@ TEST_F(CertificateWindow, SaveChecksRefuseInTheirOrder)
         EXPECT_FALSE(w.isSaving);
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM BIHARKNATIJAI")), 0);
     }
+}
+
+TEST_F(CertificateWindow, RatesAtTheEdgesAndTypedDatesAreKeptInTheirStoredForm)
+{
+    struct Case {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"5/1/2567", "05/01/2567"},
+        {"29/02/2567", "29/02/2567"},  // 2024 is a leap year
+        {"15-3-2024", "15/03/2567"},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        forget();
+        frmBiNaTiJai5& w = window();
+        click(w, QStringLiteral("Add"));
+        fillNew(w);
+        w.txtFieldData(38).setText(QStringLiteral("100"));
+        w.txtFieldData(39).setText(QStringLiteral("0"));
+        w.txtFieldData(81).setText(QString::fromUtf8(c.typed));
+        msgs.answer(vb::vbNo);
+        click(w, QStringLiteral("Save"));
+        ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse) << prompts(msgs).join(QLatin1Char('|')).toStdString();
+        const QString n = QStringLiteral("%1").arg(++number, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(stored(QStringLiteral("CREATE_DATE"), QStringLiteral("1"), n), QString::fromLatin1(c.stored));
+        EXPECT_EQ(stored(QStringLiteral("TYPE1_DATE"), QStringLiteral("1"), n), QString::fromLatin1(c.stored));
+        EXPECT_EQ(stored(QStringLiteral("TYPE1_RATE"), QStringLiteral("1"), n), QStringLiteral("100"));
+        EXPECT_EQ(stored(QStringLiteral("TYPE1_HARKWI"), QStringLiteral("1"), n), QStringLiteral("10000"));
+    }
+}
+
+TEST_F(CertificateWindow, SearchShowsTheCertificateFoundWithItsOwnTaxOptionsAndTotals)
+{
+    storeCertificate(QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("1,000.00"), QStringLiteral("30.00"));
+    storeCertificate(QStringLiteral("1"), QStringLiteral("002"), QStringLiteral("2,000.00"), QStringLiteral("60.00"),
+                     QStringLiteral("500.00"));
+    run(QStringLiteral("UPDATE BIHARKNATIJAI SET P3 = '0', P53 = '1', PASETYPE3 = '0', PASETYPE1 = '1', "
+                       "TYPE5_3_HARKWI = 15 WHERE [NUMBER] = '002'"));
+    frmBiNaTiJai5& w = window();
+    EXPECT_TRUE(w.Option5.Value());
+    click(w, QStringLiteral("Search"));
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::SearchCriteria);
+    EXPECT_TRUE(w.Frame1.Enabled()) << "the rows take criteria too";
+    w.txtFieldData(1).setText(QStringLiteral("002"));
+    click(w, QStringLiteral("Search"));
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::SearchResults);
+    EXPECT_FALSE(w.isSearching);
+    EXPECT_EQ(w.PrimaryCLS->RecordCount(), 1);
+    EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("002"));
+    EXPECT_EQ(w.txtHarkWi(1).Text(), QStringLiteral("60.00"));
+    EXPECT_EQ(w.txtHarkWi(13).Text(), QStringLiteral("15.00"));
+    EXPECT_TRUE(w.Option7.Value());
+    EXPECT_TRUE(w.Option8.Value());
+    EXPECT_EQ(w.txtLevelData(301).Text(), QStringLiteral("2,500.00"));
+    EXPECT_EQ(w.txtLevelData(302).Text(), QStringLiteral("75.00"));
+    // Cancel shows every certificate again.
+    click(w, QStringLiteral("Cancel"));
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_EQ(w.PrimaryCLS->RecordCount(), 2);
 }
 
 TEST_F(CertificateWindow, SaveStoresTheCertificateWithItsTaxAndOffersThePrint)

@@ -15,6 +15,7 @@
 #include <QFile>
 
 #include <functional>
+#include <tuple>
 
 using namespace pnd3test;
 
@@ -84,6 +85,11 @@ TEST_F(Pnd3Return, SaveChecksRefuseInTheirOrder)
          nullptr},
         {"letters for the surcharge", [](frmPND3& w) { w.txtFieldData(frmPND3::BoxSurcharge).setText(QStringLiteral("x")); },
          "11030", nullptr},
+        {"a filing date that is no day of the calendar",
+         [](frmPND3& w) { w.txtFieldData(frmPND3::BoxPrintDate).setText(QStringLiteral("31/02/2567")); }, nullptr,
+         "วันที่ยื่นใบภาษี \"31/02/2567\" ไม่ใช่วันที่ กรุณาใส่ในรูปแบบ วว/ดด/ปปปป เช่น 05/01/2567"},
+        {"a filing date that is no date", [](frmPND3& w) { w.txtFieldData(frmPND3::BoxPrintDate).setText(QStringLiteral("abc")); },
+         nullptr, "วันที่ยื่นใบภาษี \"abc\" ไม่ใช่วันที่ กรุณาใส่ในรูปแบบ วว/ดด/ปปปป เช่น 05/01/2567"},
         {"every check met but no tick", [](frmPND3& w) { w.ClearAll.Click(); }, nullptr,
          "กรุณาเลือก รายการภาษีที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล"},
     };
@@ -316,22 +322,68 @@ TEST_F(Pnd3Return, AddFillsTheDefaultsAndThePickersFillTheWithholder)
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxPayName).Text(), QString());
 }
 
-TEST_F(Pnd3Return, SelectAllAndClearAllActOnlyWhileAddingOrEditing)
+TEST_F(Pnd3Return, TheMarksChangeOnlyWhileAddingOrEditing)
 {
     storeThree();
     frmPND3& w = pnd3();
-    const QString id = saveNew(w, {"1/2"});
-    const QStringList stored = gridColumns(w, {certgrid::ColMark});
-    w.SelectAll.Click();
-    EXPECT_EQ(gridColumns(w, {certgrid::ColMark}), stored);
-    w.ClearAll.Click();
-    EXPECT_EQ(gridColumns(w, {certgrid::ColMark}), stored);
+    saveNew(w, {"1/2"});
     EXPECT_FALSE(w.MSHFlexGrid1.Enabled());
-    certtest::click(w, QStringLiteral("Edit"));
-    w.SelectAll.Click();
-    EXPECT_EQ(w.CountTickedRows(), 3);
-    w.ClearAll.Click();
-    EXPECT_EQ(w.CountTickedRows(), 0);
+    struct Case {
+        const char* name;
+        std::function<void(frmPND3&)> reach;
+        bool open;
+    } cases[] = {
+        {"browsing the saved return", [](frmPND3&) {}, false},
+        {"the return a finished search shows",
+         [](frmPND3& w) {
+             certtest::click(w, QStringLiteral("Search"));
+             certtest::click(w, QStringLiteral("Search"));
+         },
+         false},
+        {"editing", [](frmPND3& w) { certtest::click(w, QStringLiteral("Edit")); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.reach(w);
+        const QStringList marks = gridColumns(w, {certgrid::ColMark});
+        const QString paid = w.txtFieldData(frmPND3::BoxIncomeTotal).Text();
+        const QString tax = w.txtFieldData(frmPND3::BoxTaxTotal).Text();
+        ASSERT_EQ(w.CountTickedRows(), 1);
+        w.SelectAll.Click();
+        EXPECT_EQ(w.CountTickedRows(), c.open ? 3 : 1);
+        w.ClearAll.Click();
+        EXPECT_EQ(w.CountTickedRows(), c.open ? 0 : 1);
+        tick(w, QStringLiteral("1/3"));
+        EXPECT_EQ(w.CountTickedRows(), 1);
+        if (!c.open) {
+            EXPECT_EQ(gridColumns(w, {certgrid::ColMark}), marks);
+            EXPECT_EQ(w.txtFieldData(frmPND3::BoxIncomeTotal).Text(), paid);
+            EXPECT_EQ(w.txtFieldData(frmPND3::BoxTaxTotal).Text(), tax);
+        } else {
+            EXPECT_EQ(w.txtFieldData(frmPND3::BoxIncomeTotal).Text(), QStringLiteral("300.00"));
+        }
+        if (w.PrimaryCLS->mode() != RecordMode::Browse)
+            certtest::click(w, QStringLiteral("Cancel"));
+    }
+}
+
+TEST_F(Pnd3Return, ReturnsAreShownByYearThenMonthAsNumbers)
+{
+    for (const auto& [id, month, year] : {std::tuple{"1", "10", "2566"}, {"2", "2", "2567"}, {"3", "9", "2566"},
+                                          {"4", "1", "2567"}, {"5", "11", "2566"}}) {
+        run(QStringLiteral("INSERT INTO PND3 (ID, PND_MONTH, PND_YEAR, PRINT_DATE) VALUES (?, ?, ?, '15/01/2567')"),
+            {QString::fromLatin1(id), QString::fromLatin1(month), QString::fromLatin1(year)});
+    }
+    frmPND3& w = pnd3();
+    QStringList shown{w.txtFieldData(frmPND3::BoxId).Text()};
+    for (int i = 1; i < 5; ++i) {
+        certtest::click(w, QStringLiteral("NextRecord"));
+        shown << w.txtFieldData(frmPND3::BoxId).Text();
+    }
+    // September, October and November 2566, then January and February 2567.
+    EXPECT_EQ(shown, QStringList({"3", "1", "5", "4", "2"}));
+    EXPECT_EQ(w.CboField(0).ListIndex(), 1) << "the period of the return shown";
+    EXPECT_EQ(w.CboField(1).Text(), QStringLiteral("2567"));
 }
 
 TEST_F(Pnd3Return, AStoredYearOutsideTheListIsKept)

@@ -29,8 +29,6 @@
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("พบข้อผิดพลาด");
-
 // One step of a handler that goes on when the step fails.
 void step(const std::function<void()>& f)
 {
@@ -198,6 +196,8 @@ bool frmBiNaTiJai5::beforeToolbarAction(RecordAction action)
     case RecordAction::Edit:
         isEditing = true;
         return true;
+    case RecordAction::Delete:
+        return mayLeaveReturns(RecordAction::Delete);
     case RecordAction::Save:
         try {
             return saveChecks();
@@ -232,10 +232,12 @@ void frmBiNaTiJai5::afterToolbarAction(RecordAction action, bool done)
         afterCancel();
         break;
     case RecordAction::Delete:
+        // The certificate now shown, with its own options, taxes and totals.
         isSearching = false;
-        currentNumber = txtFieldData(certificate::NumberBox).Text();
-        currentBook = txtFieldData(certificate::BookBox).Text();
-        LoadWithheldTax();
+        if (done)
+            DisableCertificateEntry();
+        showStoredCertificate();
+        showFundChecks();
         break;
     case RecordAction::Search:
         if (!isSearching) {
@@ -279,12 +281,12 @@ bool frmBiNaTiJai5::addStep()
         hasRates = HasTaxRates();
     } catch (const vb::Error& e) {
         vb::MsgBox(QStringLiteral("อ่านข้อมูลอัตราภาษีไม่ได้: ") + e.description(), vb::vbOKOnly + vb::vbCritical,
-                   kErrorTitle);
+                   ErrorTitle);
         return false;
     }
     if (!hasRates) {
         vb::MsgBox(QStringLiteral("ไม่พบข้อมูลอัตราภาษี ,กรุณาใส่ข้อมูลอัตราภาษี  ที่หน้ารายละเอียดภาษี"),
-                   vb::vbOKOnly + vb::vbCritical, kErrorTitle);
+                   vb::vbOKOnly + vb::vbCritical, ErrorTitle);
         return false;
     }
     return true;
@@ -352,21 +354,25 @@ bool frmBiNaTiJai5::saveChecks()
             return stop();
         }
     }
-    if (!CheckRateAmountTexts())  // S4
+    if (!CheckCreateDate())
+        return stop();
+    if (!CheckRateAmountTexts() || !CheckRateRanges())  // S4
         return stop();
     if (!ValidateCertificate())  // S5
         return stop();
     if (txtFieldData(certificate::PayerVatIdBox).Text().isEmpty()) {  // S6
-        vb::MsgBox(QStringLiteral("กรุณากรอกข้อมูลเลขผู้เสียภาษี"), vb::vbOKOnly + vb::vbExclamation, kErrorTitle);
+        vb::MsgBox(QStringLiteral("กรุณากรอกข้อมูลเลขผู้เสียภาษี"), vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
         return stop();
     }
     if (DataCombo2.Text().isEmpty()) {  // S7
-        vb::MsgBox(QStringLiteral("กรุณากรอกข้อมูลผู้ถูกหักภาษี"), vb::vbOKOnly + vb::vbExclamation, kErrorTitle);
+        vb::MsgBox(QStringLiteral("กรุณากรอกข้อมูลผู้ถูกหักภาษี"), vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
         return stop();
     }
     StoreFormTypeFlags();  // S8
     StorePayTypeFlags();
     StoreIncomeDates();
+    if (!mayLeaveReturns(RecordAction::Save))
+        return stop();
     txtFieldData(certificate::UsePspBox).setText(QString::number(Check_PSP.Value()));  // S9
     txtFieldData(certificate::UseSlcBox).setText(QString::number(Check_SLC.Value()));
     if (!isEditing && CountSameNumber() > 0) {  // S10
@@ -427,98 +433,18 @@ void frmBiNaTiJai5::afterCancel()
     ShowPayTypeFlags();
     ShowFormTypeFlags();
     CalcCertificateTotals();
+    showFundChecks();
+    EnableTaxBoxes(false);
+}
+
+void frmBiNaTiJai5::showFundChecks()
+{
     fundChecksActive = false;
     if (PrimaryCLS->RecordCount() > 0) {
         Check_PSP.setValue(TextToCheckValue(txtFieldData(certificate::UsePspBox).Text()));
         Check_SLC.setValue(TextToCheckValue(txtFieldData(certificate::UseSlcBox).Text()));
     }
     fundChecksActive = true;
-    EnableTaxBoxes(false);
-}
-
-// --- checks -------------------------------------------------------------------------------
-
-bool frmBiNaTiJai5::CheckRateAmountTexts()
-{
-    bool amountEmpty = false;
-    bool amountNoNumber = false;
-    bool rateEmpty = false;
-    bool rateNoNumber = false;
-    for (const IncomeRow& row : IncomeRows()) {
-        const QString rate = txtFieldData(row.rateBox).Text();
-        if (rate.isEmpty())
-            rateEmpty = true;
-        else if (!certificate::ReadRate(rate))
-            rateNoNumber = true;
-        const QString amount = txtFieldData(row.amountBox).Text();
-        if (amount.isEmpty())
-            amountEmpty = true;
-        else if (!certificate::ReadAmount(amount))
-            amountNoNumber = true;
-    }
-    if (amountEmpty)
-        ShowMessage(QStringLiteral("11018"));
-    if (amountNoNumber)
-        ShowMessage(QStringLiteral("11019"));
-    if (rateEmpty)
-        ShowMessage(QStringLiteral("11016"));
-    if (rateNoNumber)
-        ShowMessage(QStringLiteral("11017"));
-    return !(amountEmpty || amountNoNumber || rateEmpty || rateNoNumber);
-}
-
-int frmBiNaTiJai5::firstTaxThatIsNoNumber() const
-{
-    for (const IncomeRow& row : IncomeRows()) {
-        const QString text = txtHarkWi(row.k).Text();
-        if (!text.isEmpty() && !certificate::ReadAmount(text))
-            return row.k;
-    }
-    return 0;
-}
-
-bool frmBiNaTiJai5::ValidateCertificate()
-{
-    bool ok = true;
-    for (const IncomeRow& row : IncomeRows()) {
-        if (txtHarkWi(row.k).Text().isEmpty())
-            txtHarkWi(row.k).setText(QStringLiteral("0.00"));
-    }
-    if (const int k = firstTaxThatIsNoNumber()) {
-        const IncomeRow& row = certificate::Row(k);
-        SSTab1.setTab(k <= 10 ? 1 : 2);
-        vb::MsgBox(QStringLiteral("ภาษีที่หักของรายการ \"%1\" ไม่ใช่ตัวเลข: \"%2\"")
-                       .arg(row.captionText().simplified(), txtHarkWi(k).Text()),
-                   vb::vbOKOnly + vb::vbExclamation, kErrorTitle);
-        return false;
-    }
-    bool anyAboveZero = false;
-    for (const IncomeRow& row : IncomeRows()) {
-        for (const QString& text : {txtFieldData(row.amountBox).Text(), txtHarkWi(row.k).Text()}) {
-            const std::optional<Money> value = certificate::ReadAmount(text);
-            if (value && *value > Money())
-                anyAboveZero = true;
-        }
-    }
-    if (!anyAboveZero) {
-        ShowMessage(QStringLiteral("11022"));
-        ok = false;
-    }
-    const auto fund = [&](forms::CheckBox& check, int box, const char* emptyCode, const char* noNumberCode) {
-        if (check.Value() != 1)
-            return;
-        const QString text = txtFieldData(box).Text();
-        if (text.isEmpty()) {
-            ShowMessage(QString::fromLatin1(emptyCode));
-            ok = false;
-        } else if (!certificate::ReadAmount(text)) {
-            ShowMessage(QString::fromLatin1(noNumberCode));
-            ok = false;
-        }
-    };
-    fund(Check_PSP, certificate::PspAmountBox, "11075", "11076");
-    fund(Check_SLC, certificate::SlcAmountBox, "11077", "11078");
-    return ok;
 }
 
 // --- flags, dates, payer ------------------------------------------------------------------
@@ -842,89 +768,4 @@ void frmBiNaTiJai5::SSTab1_Click(int)
 {
     if (SSTab1.Tab() == 0)
         CalcCertificateTotals();
-}
-
-// --- withheld tax -------------------------------------------------------------------------
-
-void frmBiNaTiJai5::LoadWithheldTax()
-{
-    const std::optional<std::vector<Money>> taxes = certificate::LoadWithheldTax(currentBook, currentNumber);
-    if (!taxes) {
-        ClearTaxBoxes();
-        return;
-    }
-    for (const IncomeRow& row : IncomeRows())
-        txtHarkWi(row.k).setText((*taxes)[size_t(row.k - 1)].format());
-}
-
-std::vector<Money> frmBiNaTiJai5::taxesToWrite() const
-{
-    std::vector<Money> taxes;
-    for (const IncomeRow& row : IncomeRows()) {
-        const QString text = txtHarkWi(row.k).Text();
-        if (text.trimmed().isEmpty()) {
-            taxes.emplace_back();
-            continue;
-        }
-        const std::optional<Money> tax = certificate::ReadAmount(text);
-        if (!tax)
-            vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("ภาษีที่หักของรายการ \"%1\" ไม่ใช่ตัวเลข: \"%2\"")
-                                                   .arg(row.captionText().simplified(), text));
-        taxes.push_back(*tax);
-    }
-    return taxes;
-}
-
-void frmBiNaTiJai5::SaveWithheldTax()
-{
-    certificate::SaveWithheldTax(currentBook, currentNumber, taxesToWrite());
-}
-
-void frmBiNaTiJai5::EnableTaxBoxes(bool enabled)
-{
-    txtHarkWi.forEach([enabled](forms::TextBox& box) { box.setEnabled(enabled); });
-}
-
-void frmBiNaTiJai5::ClearTaxBoxes()
-{
-    txtHarkWi.forEach([](forms::TextBox& box) { box.setText(QStringLiteral("0.00")); });
-}
-
-qint16 frmBiNaTiJai5::CountSameNumber()
-{
-    return certificate::CountSameNumber(txtFieldData(certificate::BookBox).Text(),
-                                        txtFieldData(certificate::NumberBox).Text());
-}
-
-void frmBiNaTiJai5::txtHarkWi_LostFocus(int Index)
-{
-    txtHarkWi(Index).setText(certificate::FormatMoneyText(txtHarkWi(Index).Text()));
-}
-
-// --- printing -----------------------------------------------------------------------------
-
-std::shared_ptr<ado::Recordset> frmBiNaTiJai5::createRecordset()
-{
-    int copies = 0;
-    if (const std::optional<qint16> company = CertificatePrintData::CompanyCopies()) {
-        gCertificateCopies = *company;
-        copies = *company;
-    }
-    CertificatePrintData::Boxes boxes;
-    boxes.field = [this](int box) { return txtFieldData(box).Text(); };
-    boxes.tax = [this](int k) { return txtHarkWi(k).Text(); };
-    return CertificatePrintData::Build(copies, boxes);
-}
-
-void frmBiNaTiJai5::PrintCertificate()
-{
-    gReportRecordset.reset();
-    try {
-        gReportRecordset = createRecordset();
-    } catch (const vb::Error& e) {
-        vb::MsgBox(QStringLiteral("พิมพ์หนังสือรับรองไม่ได้: ") + e.description(), vb::vbOKOnly + vb::vbExclamation,
-                   kErrorTitle);
-        return;
-    }
-    forms::Default<frmPrintNaTiJai>().showPrintData();
 }

@@ -8,6 +8,7 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/SSTab.h"
+#include "withholding/returns/CertificateHolders.h"
 
 #include <memory>
 #include <vector>
@@ -75,6 +76,9 @@ public:
     // Captions and headings that are no field's label.
     forms::ControlArray<forms::Label> lblText{*this, QStringLiteral("lblText")};
 
+    // The title of the window's refusals.
+    static inline const QString ErrorTitle = QStringLiteral("พบข้อผิดพลาด");
+
     // The certificate shown (boxes 1 and 0 when it was last loaded or saved).
     QString currentBook;
     QString currentNumber;
@@ -88,6 +92,13 @@ public:
     // --- lookups and defaults ------------------------------------------
     // The rate and amount texts: 11018, 11019, 11016, 11017, each once.
     bool CheckRateAmountTexts();
+    // A rate outside 0 to 100 is shown with its row, on its tab (the rates
+    // are numbers by then).
+    bool CheckRateRanges();
+    // A typed withholding date must be a date of the calendar; it is kept
+    // as "dd/mm/yyyy" with the Buddhist-era year. An empty one is left to
+    // the required boxes' check.
+    bool CheckCreateDate();
     bool HasTaxRates();
     void LoadDefaultRates();
     // --- saving --------------------------------------------------------
@@ -121,6 +132,10 @@ protected:
     bool beforeToolbarAction(RecordAction action) override;
     void afterToolbarAction(RecordAction action, bool done) override;
     void writeRowsAfterRecord() override;
+    // Inside the record's transaction: a certificate that saved returns
+    // hold is not deleted, nor changed so that they would not list it.
+    void writeRelatedRows() override;
+    void deleteRelatedRows() override;
 
 private:
     void layOut();
@@ -139,6 +154,7 @@ private:
     void afterSave(bool done);
     void afterCancel();
     void showStoredCertificate();
+    void showFundChecks();
     QString proposedNumber();
     void focusBox(int box);
 
@@ -154,6 +170,14 @@ private:
     void cmdListCompType_Click(int Index);
     void SSTab1_Click(int PreviousTab);
     void applyTaxRule(int k);
+
+    // The saved returns a delete of the certificate shown, or a save of
+    // what its boxes now hold, would take it from; none while adding.
+    std::vector<certholders::Holder> returnsLeftBy(RecordAction action) const;
+    // Why the action may not be done; empty when it may.
+    QString leavingMessage(RecordAction action) const;
+    // False, after showing why, when the action would leave saved returns.
+    bool mayLeaveReturns(RecordAction action);
 
     std::vector<Money> taxesToWrite() const;
     // The tax of the row whose tax box is no number; 0 when all are.

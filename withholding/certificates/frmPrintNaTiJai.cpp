@@ -94,10 +94,19 @@ void frmPrintNaTiJai::ApplyCertificateMarks(reports::Report& report, ado::Record
         report.setSuppress(emptyBox(row), paid);
     }
 
-    // The form has one section-5 line: the last row with an amount fills it.
+    // The form has one section-5 line for the eight rows: it carries their
+    // sums, as every other line carries its row, so the printed lines add
+    // up to the printed total. It is filled once a row has an amount, and
+    // shows the date of the last such row.
+    Money section5Paid;
+    Money section5Tax;
+    QString section5Date;
+    bool section5Filled = false;
     for (int i = 1; i <= kSection5Rows; ++i) {
         const QString row = QStringLiteral("TYPE5_%1").arg(i);
         const Money paid = amount(data, row + QStringLiteral("_AMOUNT"));
+        section5Paid += paid;
+        section5Tax += amount(data, row + QStringLiteral("_HARKVI"));
         if (paid <= Money())
             continue;
         // A row's text that runs on to the next line of the form goes on
@@ -108,9 +117,13 @@ void frmPrintNaTiJai::ApplyCertificateMarks(reports::Report& report, ado::Record
             report.setFontBold(text, true);
             report.setFontUnderline(text, true);
         }
-        report.SetText(Section5Date, vb::TextOf(data.Fields(row + QStringLiteral("_DATE")).Value()));
-        report.SetText(Section5Amount, paid.format());
-        report.SetText(Section5Tax, amount(data, row + QStringLiteral("_HARKVI")).format());
+        section5Date = vb::TextOf(data.Fields(row + QStringLiteral("_DATE")).Value());
+        section5Filled = true;
+    }
+    if (section5Filled) {
+        report.SetText(Section5Date, section5Date);
+        report.SetText(Section5Amount, section5Paid.format());
+        report.SetText(Section5Tax, section5Tax.format());
     }
     if (report.text(Section5Tax).size() > kSection5TaxWidest)
         report.setFontSize(Section5Tax, kSection5TaxSmallSize);

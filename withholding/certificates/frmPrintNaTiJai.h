@@ -11,8 +11,9 @@ class Recordset;
 // It writes none of the company's texts (the payer is in the data); it
 // marks the boxes of the chosen return form, payment condition and
 // dividend rates, stresses the section-5 rows that carry an amount and
-// fills the form's one section-5 line; it prints on the current printer's
-// paper with the certificate's margins, at a zoom of 95, centred.
+// fills the form's one section-5 line with the sums of its rows; it
+// prints on the current printer's paper with the certificate's margins,
+// at a zoom of 95, centred.
 //
 // The three page values, in twips:
 //   A = 350, the left margin: the form's left edge stands 6.2 mm in;

@@ -2,6 +2,7 @@
 
 #include "withholding/pnd3/Pnd3ExportLine.h"
 #include "withholding/pnd3/Pnd3Pages.h"
+#include "withholding/returns/CertificateHolders.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ CertificateReturnMembers pnd3Members()
                                       "PUHARK_ADDR12, ")
                      + QStringLiteral(" PUHARK_VATID, PUHARK_BRANCH, NORMAL, DOTRAN , PUHARK_ADDRESS  ")
                      + QStringLiteral(" FROM PND3 ") + QStringLiteral(" ORDER BY (PND_YEAR), int(PND_MONTH)");
-    m.returnType = QStringLiteral("PND3");
-    m.flagColumn = QStringLiteral("P3");
+    // Its links and flag are those by which a certificate it holds is kept.
+    const certholders::Kind& kind = certholders::KindOf(QStringLiteral("PND3"));
+    m.returnType = kind.linkType;
+    m.flagColumn = kind.flagColumn;
     m.sectionCaptions = {QStringLiteral("(1) มาตรา 3 เตรส "), QStringLiteral("(2) มาตรา 48 ทวิ"),
                          QStringLiteral("(3) มาตรา 50 (3) (4) (5)")};
     m.condition = ConditionRule::WithheldBorneOnceBorneAlways;

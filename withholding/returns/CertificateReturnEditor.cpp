@@ -611,6 +611,8 @@ void CertificateReturnEditor::setGridOperation()
 
 void CertificateReturnEditor::ToggleTick(int row)
 {
+    if (!marksOpen())
+        return;
     certgrid::ToggleMark(MSHFlexGrid1, row);
     ComputeTotals();
 }
@@ -622,8 +624,8 @@ qint16 CertificateReturnEditor::CountTickedRows() const
 
 void CertificateReturnEditor::SelectAll_Click()
 {
-    // Ticks change the return only while it is added or edited.
-    if (!isEditing)
+    // A return found by a search is only shown.
+    if (!marksOpen())
         return;
     certgrid::SetAllMarks(MSHFlexGrid1, true);
     ComputeTotals();
@@ -631,7 +633,7 @@ void CertificateReturnEditor::SelectAll_Click()
 
 void CertificateReturnEditor::ClearAll_Click()
 {
-    if (!isEditing)
+    if (!marksOpen())
         return;
     certgrid::SetAllMarks(MSHFlexGrid1, false);
     ComputeTotals();
@@ -731,58 +733,6 @@ void CertificateReturnEditor::newReturnId()
     const QString id = vb::CStr(PrimaryCLS->getNewKey(QStringLiteral("ID")));
     if (id != text(BoxId))
         setText(BoxId, id);
-}
-
-bool CertificateReturnEditor::saveChecks()
-{
-    copyPeriod();
-    const QString number = text(BoxAdditionalNumber);
-    if (number.isEmpty()) {
-        if (radioField(BoxAdditionalFiling).Value()) {
-            ShowMessage(QStringLiteral("11014"));
-            return false;
-        }
-    } else if (!Money::tryParseFactor(number)) {
-        ShowMessage(QStringLiteral("11013"));
-        return false;
-    }
-    if (text(BoxWithholder).isEmpty()) {
-        ShowMessage(QStringLiteral("11004"));
-        return false;
-    }
-    if (text(BoxPayName).isEmpty()) {
-        ShowMessage(QStringLiteral("11015"));
-        return false;
-    }
-    if (text(BoxSurcharge).isEmpty()) {
-        ShowMessage(QStringLiteral("11029"));
-        return false;
-    }
-    const std::optional<Money> surcharge = Money::tryParse(text(BoxSurcharge));
-    if (!surcharge) {
-        ShowMessage(QStringLiteral("11030"));
-        return false;
-    }
-    if (CountTickedRows() < 1) {
-        vb::MsgBox(QStringLiteral("กรุณาเลือก รายการภาษีที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล"),
-                   vb::vbOKOnly + vb::vbExclamation, kErrorTitle);
-        return false;
-    }
-    // The surcharge is stored as the totals are.
-    if (surcharge->format() != text(BoxSurcharge))
-        setText(BoxSurcharge, surcharge->format());
-    // Another installation may have taken the ID drawn at Add.
-    if (!isEditPressed && PrimaryCLS->IsAddRec())
-        newReturnId();
-    const std::optional<qint32> id = ReturnLinks::ReturnId(text(BoxId));
-    if (!id) {
-        vb::MsgBox(QStringLiteral("เลขที่แบบ \"%1\" ไม่ใช่ตัวเลข").arg(text(BoxId)), vb::vbOKOnly + vb::vbExclamation,
-                   kErrorTitle);
-        return false;
-    }
-    m_pendingLinks = PendingLinks{*id};
-    m_wroteLinks = false;
-    return true;
 }
 
 bool CertificateReturnEditor::beforeToolbarAction(RecordAction action)

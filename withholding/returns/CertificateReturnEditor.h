@@ -116,6 +116,8 @@ public:
     void LoadCertificates();
     void clearGrid();
     void setGridOperation();
+    // Ticks or unticks the row's certificate; only while the controller
+    // adds or edits the return.
     void ToggleTick(int row);
     qint16 CountTickedRows() const;
     // The totals.
@@ -163,6 +165,8 @@ private:
     // Warns of the ticked certificates with more lines than a slot holds.
     void warnOfLongCertificates();
     std::vector<qint32> tickedCertificateIds() const;
+    // The marks change only while the return is added or edited.
+    bool marksOpen() const { return PrimaryCLS && (PrimaryCLS->IsAddRec() || PrimaryCLS->IsEditRec()); }
     QString coverValue(const QString& source, int pages) const;
     void decideExport();
 
