@@ -1,13 +1,18 @@
 #include "platform/forms/MDIForm.h"
 
 #include "platform/forms/AlignedControl.h"
+#include "platform/forms/ChildPlacement.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/FormWidget.h"
 #include "platform/forms/QtBridge.h"
 
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcut>
+#include <QStyle>
 
 #include <utility>
 
@@ -30,6 +35,11 @@ MDIForm::MDIForm(const QString& name) : Form(name, true), m_area(new QMdiArea(co
             }
         }
     });
+    // Ctrl+F4 closes the active child as its close box does: its own
+    // question whether it may close still comes.
+    auto* closeChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), qtWidget(*this));
+    closeChild->setContext(Qt::WindowShortcut);
+    QObject::connect(closeChild, &QShortcut::activated, m_area, [this] { CloseActiveChild(); });
 }
 
 MDIForm::~MDIForm() = default;
@@ -54,17 +64,54 @@ void MDIForm::layoutClient()
     m_area->lower();
 }
 
+QSize MDIForm::childArea() const
+{
+    return m_area->viewport()->size();
+}
+
+int MDIForm::cascadeStep() const
+{
+    return m_area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, m_area) + 4;
+}
+
 QMdiSubWindow* MDIForm::addChild(Form& child, const QRect& outer)
 {
     QWidget* w = qtWidget(child);
+    // A window laid out at fixed places keeps its inside as laid out and
+    // scrolls in a smaller frame; one that lays itself out at each Resize
+    // takes the size it gets.
+    if (auto* inside = dynamic_cast<FormWidget*>(w); inside && !child.Resize)
+        inside->setInsideMinimum(inside->client()->size());
+    std::optional<QRect> previous;
+    for (QMdiSubWindow* sub : m_area->subWindowList(QMdiArea::CreationOrder)) {
+        if (sub->isVisible() && !sub->isMinimized() && !sub->isMaximized())
+            previous = sub->geometry();
+    }
     QMdiSubWindow* sub = m_area->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setWindowTitle(child.Caption());
     sub->setWindowIcon(w->windowIcon());
-    sub->resize(outer.size());
-    if (child.StartUpPosition() == vbStartUpManual)
-        sub->move(outer.topLeft());
+    sub->setGeometry(
+        PlaceChild(childArea(), outer, child.StartUpPosition() == vbStartUpManual, previous, cascadeStep()));
     return sub;
+}
+
+void MDIForm::moveChild(QMdiSubWindow* sub, const QRect& outer)
+{
+    sub->setGeometry(KeepInside(childArea(), outer));
+}
+
+void MDIForm::CloseActiveChild()
+{
+    Form* active = ActiveForm();
+    if (!active)
+        return;
+    for (QMdiSubWindow* sub : m_area->subWindowList()) {
+        if (sub->widget() == qtWidget(*active)) {
+            sub->close();
+            return;
+        }
+    }
 }
 
 void MDIForm::removeChild(Form&, QMdiSubWindow* sub)
@@ -99,14 +146,18 @@ void MDIForm::Arrange(int arrangement)
 {
     switch (arrangement) {
     case vbCascade: {
-        // Qt gives cascaded windows their size hints; windows laid out in
-        // twips keep their own size.
-        std::vector<std::pair<QMdiSubWindow*, QSize>> sizes;
-        for (QMdiSubWindow* sub : m_area->subWindowList())
-            sizes.emplace_back(sub, sub->size());
-        m_area->cascadeSubWindows();
-        for (const auto& [sub, size] : sizes)
-            sub->resize(size);
+        // Each window one caption step from the one below it, all inside
+        // the area; windows laid out in twips keep their own size where it fits.
+        std::optional<QRect> previous;
+        for (QMdiSubWindow* sub : m_area->subWindowList(QMdiArea::StackingOrder)) {
+            if (!sub->isVisible() || sub->isMinimized())
+                continue;
+            if (sub->isMaximized())
+                sub->showNormal();
+            const QRect placed = PlaceChild(childArea(), sub->geometry(), false, previous, cascadeStep());
+            sub->setGeometry(placed);
+            previous = placed;
+        }
         break;
     }
     case vbTileHorizontal:

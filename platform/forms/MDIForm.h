@@ -5,6 +5,7 @@
 class QMdiArea;
 class QMdiSubWindow;
 class QRect;
+class QSize;
 
 namespace forms {
 
@@ -27,6 +28,8 @@ public:
     // `unloadMode`), unloading none; false at the first that refuses, and
     // those after it are not asked. For an end that unloads no window.
     bool ChildrenMayClose(int unloadMode);
+    // Closes the active child as the close box of its frame does (Ctrl+F4).
+    void CloseActiveChild();
 
 protected:
     void layoutClient() override;
@@ -36,6 +39,11 @@ private:
     friend bool Unload(Form& form, int unloadMode);
 
     QMdiSubWindow* addChild(Form& child, const QRect& outer);
+    // A child moved or sized by code, kept inside the area.
+    void moveChild(QMdiSubWindow* sub, const QRect& outer);
+    QSize childArea() const;
+    // The offset from one cascaded child to the next: a caption's height.
+    int cascadeStep() const;
     void removeChild(Form& child, QMdiSubWindow* sub);
     void activateChild(Form& child);
     bool unloadWithChildren(int unloadMode);

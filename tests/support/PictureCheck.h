@@ -10,6 +10,12 @@
 // text boxes with the text they hold. A control is named as the window
 // names it, an array element with its index: "lblName(3)".
 //
+// The check runs twice: as the window is shown, and on a 1366 x 768
+// screen, the window inside the program's main window there (a child
+// window) or in front of it (a dialog): the window lies wholly inside the
+// main window's area for child windows, its caption and close box in
+// sight, and its controls are sound at the size it gets there.
+//
 // One line a window in its look test:
 //     CheckPicture(w, QStringLiteral("customer"));
 // writes the picture to look at (kestrova-customer.png in the temporary
@@ -19,6 +25,7 @@
 // another, the window's list of exceptions says so and why; an exception
 // that no longer excuses anything fails too, so the lists stay true.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +53,18 @@ struct Exception {
 // Exceptions that were used are added to `used` when it is given.
 QStringList PictureFaults(forms::Form& window, const std::vector<Exception>& exceptions = {},
                           std::vector<bool>* used = nullptr);
+
+// The main window's area for child windows on a 1366 x 768 screen, in
+// pixels: what the program's main window leaves between its menu bar and
+// toolbar above and its status bar below. The shell's look test holds the
+// real main window to it.
+QSize MainAreaAt1366();
+
+// The faults of the window on a 1366 x 768 screen: a main window of that
+// size is opened when none is, and a child window is shown in it. The
+// picture of the main window is written to `picturePng` when it is given.
+QStringList ScreenFaults(forms::Form& window, const std::vector<Exception>& exceptions = {},
+                         std::vector<bool>* used = nullptr, const QString& picturePng = {});
 
 // Shows the window when it is hidden, writes its picture named `picture`
 // and adds a test failure for each fault and each unused exception.
