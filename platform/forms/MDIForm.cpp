@@ -8,15 +8,24 @@
 #include "platform/forms/FormWidget.h"
 #include "platform/forms/QtBridge.h"
 
+#include <QAction>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QShortcut>
 #include <QStyle>
 
+#include <algorithm>
 #include <utility>
 
 namespace forms {
+
+namespace {
+
+const QKeySequence kCloseChild(Qt::CTRL | Qt::Key_F4);
+
+}  // namespace
 
 MDIForm::MDIForm(const QString& name) : Form(name, true), m_area(new QMdiArea(containerWidget()))
 {
@@ -37,7 +46,7 @@ MDIForm::MDIForm(const QString& name) : Form(name, true), m_area(new QMdiArea(co
     });
     // Ctrl+F4 closes the active child as its close box does: its own
     // question whether it may close still comes.
-    auto* closeChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), qtWidget(*this));
+    auto* closeChild = new QShortcut(kCloseChild, qtWidget(*this));
     closeChild->setContext(Qt::WindowShortcut);
     QObject::connect(closeChild, &QShortcut::activated, m_area, [this] { CloseActiveChild(); });
 }
@@ -82,6 +91,9 @@ QMdiSubWindow* MDIForm::addChild(Form& child, const QRect& outer)
     // takes the size it gets.
     if (auto* inside = dynamic_cast<FormWidget*>(w); inside && !child.Resize)
         inside->setInsideMinimum(inside->client()->size());
+    // The frame sizes the window; a fixed size it had on its own goes.
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     std::optional<QRect> previous;
     for (QMdiSubWindow* sub : m_area->subWindowList(QMdiArea::CreationOrder)) {
         if (sub->isVisible() && !sub->isMinimized() && !sub->isMaximized())
@@ -89,10 +101,28 @@ QMdiSubWindow* MDIForm::addChild(Form& child, const QRect& outer)
     }
     QMdiSubWindow* sub = m_area->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The frame's own menu takes Ctrl+F4 too; with two children open Qt
+    // then finds it ambiguous and closes none. The main window's key does it.
+    if (QMenu* menu = sub->systemMenu()) {
+        for (QAction* action : menu->actions()) {
+            if (action->shortcuts().contains(kCloseChild))
+                action->setShortcuts({});
+        }
+    }
     sub->setWindowTitle(child.Caption());
     sub->setWindowIcon(w->windowIcon());
-    sub->setGeometry(
-        PlaceChild(childArea(), outer, child.StartUpPosition() == vbStartUpManual, previous, cascadeStep()));
+    QRect placed = PlaceChild(childArea(), outer, child.StartUpPosition() == vbStartUpManual, previous, cascadeStep());
+    // Where the inside scrolls one way, the frame grows by the scroll bar
+    // the other way as far as the area allows, so that it needs no second bar.
+    if (!child.Resize) {
+        const int bar = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area);
+        const QSize area = childArea();
+        if (placed.height() < outer.height())
+            placed.setWidth(std::min(placed.width() + bar, area.width() - placed.x()));
+        if (placed.width() < outer.width())
+            placed.setHeight(std::min(placed.height() + bar, area.height() - placed.y()));
+    }
+    sub->setGeometry(placed);
     return sub;
 }
 

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -346,7 +347,7 @@ QStringList PictureFaults(forms::Form& window, const std::vector<Exception>& exc
 
 QSize MainAreaAt1366()
 {
-    return {1358, 640};
+    return {1358, 635};
 }
 
 namespace {
@@ -380,6 +381,16 @@ QString beyond(const QRect& window, const QRect& room)
 
 }  // namespace
 
+forms::MDIForm& MainWindowAt1366()
+{
+    forms::MDIForm* main = forms::FormRegistry::instance().mdiForm();
+    if (!main) {
+        main = &forms::New<frmScreenMain>();
+        main->Show();
+    }
+    return *main;
+}
+
 QStringList ScreenFaults(forms::Form& window, const std::vector<Exception>& exceptions, std::vector<bool>* used,
                          const QString& picturePng)
 {
@@ -396,11 +407,7 @@ QStringList ScreenFaults(forms::Form& window, const std::vector<Exception>& exce
                         .arg(outer.height())};
         return {};
     }
-    forms::MDIForm* main = forms::FormRegistry::instance().mdiForm();
-    if (!main) {
-        main = &forms::New<frmScreenMain>();
-        main->Show();
-    }
+    forms::MDIForm* main = &MainWindowAt1366();
     QStringList faults;
     // A child shown before there was a main window moves into it.
     window.Show();
@@ -412,11 +419,39 @@ QStringList ScreenFaults(forms::Form& window, const std::vector<Exception>& exce
     else if (!area->viewport()->rect().contains(frame->geometry()))
         faults << QStringLiteral("%1: the window lies %2 of the main window's area at 1366 x 768")
                       .arg(window.Name(), beyond(frame->geometry(), area->viewport()->rect()));
+    else if (!frame->contentsRect().contains(qtWidget(window)->geometry()))
+        faults << QStringLiteral("%1: the window's inside lies %2 of its frame at 1366 x 768")
+                      .arg(window.Name(), beyond(qtWidget(window)->geometry(), frame->contentsRect()));
     if (!picturePng.isEmpty()) {
         EXPECT_TRUE(qtWidget(*main)->grab().save(picturePng, "PNG")) << qPrintable(picturePng);
     }
     faults << PictureFaults(window, exceptions, used);
     return faults;
+}
+
+bool InSight(forms::Control& control)
+{
+    QApplication::processEvents();
+    QWidget* w = forms::qtWidget(control);
+    if (!w || !w->isVisible())
+        return false;
+    QRect seen = w->rect();
+    for (QWidget* p = w; p->parentWidget() && !p->isWindow(); p = p->parentWidget())
+        seen = seen.translated(p->pos()) & p->parentWidget()->rect();
+    return seen.size() == w->size();
+}
+
+bool ScrollInsideToEnd(forms::Form& window)
+{
+    auto* inside = forms::qtWidget(window)->findChild<QAbstractScrollArea*>(QStringLiteral("inside"));
+    if (!inside)
+        return false;
+    QScrollBar* down = inside->verticalScrollBar();
+    QScrollBar* right = inside->horizontalScrollBar();
+    down->setValue(down->maximum());
+    right->setValue(right->maximum());
+    QApplication::processEvents();
+    return down->maximum() > 0 || right->maximum() > 0;
 }
 
 void CheckPicture(forms::Form& window, const QString& picture, const std::vector<Exception>& exceptions)

@@ -32,7 +32,9 @@
 #include <vector>
 
 namespace forms {
+class Control;
 class Form;
+class MDIForm;
 }
 
 namespace picturecheck {
@@ -60,11 +62,25 @@ QStringList PictureFaults(forms::Form& window, const std::vector<Exception>& exc
 // real main window to it.
 QSize MainAreaAt1366();
 
+// The main window the check shows child windows in: the one open, or else
+// a main window of a 1366 x 768 screen, opened now, its area for child
+// windows MainAreaAt1366().
+forms::MDIForm& MainWindowAt1366();
+
 // The faults of the window on a 1366 x 768 screen: a main window of that
 // size is opened when none is, and a child window is shown in it. The
 // picture of the main window is written to `picturePng` when it is given.
 QStringList ScreenFaults(forms::Form& window, const std::vector<Exception>& exceptions = {},
                          std::vector<bool>* used = nullptr, const QString& picturePng = {});
+
+// Whether the whole control is in sight: not cut by its containers, its
+// window's inside as scrolled now, its window's frame or the main window's
+// area (for a child window).
+bool InSight(forms::Control& control);
+
+// Scrolls the window's inside to its end as a user drags its scroll bars;
+// false when the inside does not scroll.
+bool ScrollInsideToEnd(forms::Form& window);
 
 // Shows the window when it is hidden, writes its picture named `picture`
 // and adds a test failure for each fault and each unused exception.
