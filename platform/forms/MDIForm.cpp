@@ -24,6 +24,8 @@ namespace forms {
 namespace {
 
 const QKeySequence kCloseChild(Qt::CTRL | Qt::Key_F4);
+// The frame's size as the window's code last gave it, before any fitting.
+const char* const kDesignSize = "kestrovaDesignSize";
 
 }  // namespace
 
@@ -75,7 +77,8 @@ void MDIForm::layoutClient()
 
 QSize MDIForm::childArea() const
 {
-    return m_area->viewport()->size();
+    // The area's inside as laid out, also while the main window is hidden.
+    return m_area->contentsRect().size();
 }
 
 int MDIForm::cascadeStep() const
@@ -111,24 +114,48 @@ QMdiSubWindow* MDIForm::addChild(Form& child, const QRect& outer)
     }
     sub->setWindowTitle(child.Caption());
     sub->setWindowIcon(w->windowIcon());
-    QRect placed = PlaceChild(childArea(), outer, child.StartUpPosition() == vbStartUpManual, previous, cascadeStep());
-    // Where the inside scrolls one way, the frame grows by the scroll bar
-    // the other way as far as the area allows, so that it needs no second bar.
-    if (!child.Resize) {
-        const int bar = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area);
-        const QSize area = childArea();
-        if (placed.height() < outer.height())
-            placed.setWidth(std::min(placed.width() + bar, area.width() - placed.x()));
-        if (placed.width() < outer.width())
-            placed.setHeight(std::min(placed.height() + bar, area.height() - placed.y()));
+    sub->setProperty(kDesignSize, outer.size());
+    const QSize area = childArea();
+    const bool placedByCode = child.StartUpPosition() == vbStartUpManual;
+    if (area.isEmpty()) {
+        // Not laid out yet: the child keeps what it asked for.
+        sub->setGeometry(placedByCode ? outer : QRect(QPoint(0, 0), outer.size()));
+        return sub;
     }
-    sub->setGeometry(placed);
+    const QRect placed = PlaceChild(area, outer, placedByCode, previous, cascadeStep());
+    sub->setGeometry(withScrollBarRoom(sub, placed));
     return sub;
 }
 
 void MDIForm::moveChild(QMdiSubWindow* sub, const QRect& outer)
 {
-    sub->setGeometry(KeepInside(childArea(), outer));
+    if (outer.size() != sub->size())
+        sub->setProperty(kDesignSize, outer.size());
+    sub->setGeometry(childArea().isEmpty() ? outer : withScrollBarRoom(sub, KeepInside(childArea(), outer)));
+}
+
+QSize MDIForm::designSize(QMdiSubWindow* sub) const
+{
+    const QSize size = sub->property(kDesignSize).toSize();
+    return size.isValid() ? size : sub->size();
+}
+
+QRect MDIForm::withScrollBarRoom(QMdiSubWindow* sub, QRect placed) const
+{
+    // Where a window laid out at fixed places scrolls one way, its frame
+    // grows by the scroll bar the other way as far as the area allows, so
+    // that it needs no second bar.
+    auto* inside = dynamic_cast<FormWidget*>(sub->widget());
+    if (!inside || inside->client()->minimumSize().isEmpty())
+        return placed;
+    const QSize design = designSize(sub);
+    const QSize area = childArea();
+    const int bar = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area);
+    if (placed.height() < design.height())
+        placed.setWidth(std::min(design.width() + bar, area.width() - placed.x()));
+    if (placed.width() < design.width())
+        placed.setHeight(std::min(design.height() + bar, area.height() - placed.y()));
+    return placed;
 }
 
 void MDIForm::CloseActiveChild()
@@ -178,13 +205,16 @@ void MDIForm::Arrange(int arrangement)
     case vbCascade: {
         // Each window one caption step from the one below it, all inside
         // the area; windows laid out in twips keep their own size where it fits.
+        if (childArea().isEmpty())
+            break;
         std::optional<QRect> previous;
         for (QMdiSubWindow* sub : m_area->subWindowList(QMdiArea::StackingOrder)) {
             if (!sub->isVisible() || sub->isMinimized())
                 continue;
             if (sub->isMaximized())
                 sub->showNormal();
-            const QRect placed = PlaceChild(childArea(), sub->geometry(), false, previous, cascadeStep());
+            const QRect placed = withScrollBarRoom(
+                sub, PlaceChild(childArea(), QRect(sub->pos(), designSize(sub)), false, previous, cascadeStep()));
             sub->setGeometry(placed);
             previous = placed;
         }

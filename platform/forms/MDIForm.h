@@ -42,6 +42,8 @@ private:
     // A child moved or sized by code, kept inside the area.
     void moveChild(QMdiSubWindow* sub, const QRect& outer);
     QSize childArea() const;
+    QSize designSize(QMdiSubWindow* sub) const;
+    QRect withScrollBarRoom(QMdiSubWindow* sub, QRect placed) const;
     // The offset from one cascaded child to the next: a caption's height.
     int cascadeStep() const;
     void removeChild(Form& child, QMdiSubWindow* sub);

@@ -131,6 +131,14 @@ TEST_F(MainWindowChildren, ATallFixedWindowFitsTheAreaAndScrollsToItsFoot)
     ASSERT_NE(inside, nullptr);
     EXPECT_TRUE(inside->verticalScrollBar()->isVisible());
     EXPECT_EQ(inside->verticalScrollBar()->value(), 0);
+    // The frame is wider by the scroll bar: nothing to scroll sideways, also once cascaded.
+    EXPECT_FALSE(inside->horizontalScrollBar()->isVisible());
+    Default<frmTall2>().Show();
+    main.Arrange(vbCascade);
+    QApplication::processEvents();
+    EXPECT_FALSE(inside->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(areaOf(main).contains(frame->geometry()));
+    tall.SetFocus();
     // The foot button taking the focus comes into view.
     qtWidget(tall.cmdFoot)->setFocus();
     QApplication::processEvents();
