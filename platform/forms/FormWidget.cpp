@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace forms {
 
@@ -70,11 +69,6 @@ void FormWidget::setInsideMinimum(const QSize& minimum)
     }
     m_client->setMinimumSize(minimum.isEmpty() ? QSize(0, 0) : minimum);
     layoutParts();
-}
-
-bool FormWidget::insideScrolls() const
-{
-    return m_scroll && (m_scroll->verticalScrollBar()->isVisible() || m_scroll->horizontalScrollBar()->isVisible());
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event)

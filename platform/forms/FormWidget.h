@@ -29,7 +29,6 @@ public:
     // scrolls, and a control taking the focus is scrolled into view. An
     // empty size lets the inside follow the frame again.
     void setInsideMinimum(const QSize& minimum);
-    bool insideScrolls() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -13,6 +13,14 @@ namespace forms {
 // the menu bar, toolbar and status bar around the children's area. One per
 // run. Unloading it asks each child first (QueryUnload with vbFormMDIForm),
 // then unloads the children, then itself.
+//
+// Every child lies wholly inside the area, its caption and close box in
+// sight (ChildPlacement.h): a new one opens a caption step below and right
+// of the one opened before, a cascade does the same for all, and a child
+// bigger than the area gets the area's size. A child laid out at fixed
+// places (no Resize handler) then scrolls its inside; one with a Resize
+// handler lays itself out to what it gets. Ctrl+F4 closes the active child
+// as its close box does.
 class MDIForm : public Form {
 public:
     explicit MDIForm(const QString& name);
