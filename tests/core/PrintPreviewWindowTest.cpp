@@ -201,6 +201,9 @@ TEST_F(PrintPreview, PreviewsOpenedTogetherCascadeInsideTheMainWindowsAreaAt1366
         frames.push_back(frame->geometry());
     }
     EXPECT_EQ(main.Children().size(), 3u);
+    // The picture to look at.
+    forms::qtWidget(main)->grab().save(QDir(qEnvironmentVariable("KESTROVA_PICTURES", QDir::tempPath()))
+                                           .filePath(QStringLiteral("kestrova-previews-1366.png")));
     for (std::size_t i = 0; i < frames.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(area.contains(frames[i]))
