@@ -7,7 +7,8 @@
 //
 // Captions measured: labels (wrapped as they wrap on screen), command
 // buttons, check boxes, option buttons and frame captions; single-line
-// text boxes with the text they hold. A control is named as the window
+// text boxes with the text they hold; the column headers of list views and
+// grids (columns of a pixel or less are hidden ones and left out). A control is named as the window
 // names it, an array element with its index: "lblName(3)".
 //
 // The check runs twice: as the window is shown, and on a 1366 x 768
