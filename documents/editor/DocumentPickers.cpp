@@ -15,7 +15,7 @@ std::optional<std::array<QString, 6>> customer(const QString& sql)
     list.setTitle(QStringLiteral("ข้อมูลรายชื่อลูกค้า"));
     list.AssignCon(gConnectionString);
     list.Header_Name = QStringLiteral(
-        "  รหัสลูกค้า:800,ชื่อลูกค้า:4760,ที่อยู่:1,เบอร์โทร:1,โทรสาร:1,เลขประจำตัวผู้เสียภาษี:1,สาขา:1");
+        "  รหัสลูกค้า:1100,ชื่อลูกค้า:4460,ที่อยู่:1,เบอร์โทร:1,โทรสาร:1,เลขประจำตัวผู้เสียภาษี:1,สาขา:1");
     list.setColumnID(QStringLiteral("CUSTOMER_NO"));
     list.setColumnName(QStringLiteral("NAME"));
     list.AssignSQL(sql);
@@ -33,7 +33,7 @@ std::optional<QString> employeeName(const QString& title)
     clsListView list;
     list.setTitle(title);
     list.AssignCon(gConnectionString);
-    list.Header_Name = QStringLiteral("  รหัสพนักงาน:800,ชื่อพนักงาน:4760,ที่อยู่:1,เบอร์โทร:1");
+    list.Header_Name = QStringLiteral("  รหัสพนักงาน:1100,ชื่อพนักงาน:4460,ที่อยู่:1,เบอร์โทร:1");
     list.setColumnID(QStringLiteral("EMPLOYEE_NO"));
     list.setColumnName(QStringLiteral("NAME"));
     list.AssignSQL(QStringLiteral("SELECT EMPLOYEE_NO ,  NAME , ADDRESS,TELNO  FROM EMPLOYEE ORDER BY EMPLOYEE_NO"));

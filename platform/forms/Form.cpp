@@ -334,9 +334,8 @@ void Form::Move(int left, int top, int width, int height)
     const int h = height >= 0 ? twipsToPixels(height) : -1;
     const QPoint pos(twipsToPixels(left), twipsToPixels(top));
     if (d->sub) {
-        d->sub->move(pos);
-        if (w >= 0 || h >= 0)
-            d->sub->resize(w >= 0 ? w : d->sub->width(), h >= 0 ? h : d->sub->height());
+        if (MDIForm* main = FormRegistry::instance().mdiForm())
+            main->moveChild(d->sub, QRect(pos, QSize(w >= 0 ? w : d->sub->width(), h >= 0 ? h : d->sub->height())));
         return;
     }
     if (m_mdiChild) {

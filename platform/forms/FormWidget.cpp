@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMenuBar>
+#include <QScrollArea>
 
 namespace forms {
 
@@ -41,7 +42,33 @@ void FormWidget::layoutParts()
         m_menuBar->setGeometry(0, 0, width(), h);
         top = h;
     }
-    m_client->setGeometry(0, top, width(), std::max(0, height() - top));
+    const QRect inside(0, top, width(), std::max(0, height() - top));
+    if (m_scroll)
+        m_scroll->setGeometry(inside);
+    else
+        m_client->setGeometry(inside);
+}
+
+void FormWidget::setInsideMinimum(const QSize& minimum)
+{
+    if (!m_scroll && minimum.isEmpty())
+        return;
+    if (!m_scroll) {
+        m_scroll = new QScrollArea(this);
+        m_scroll->setObjectName(QStringLiteral("inside"));
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setFocusPolicy(Qt::NoFocus);
+        m_scroll->setWidgetResizable(true);
+        m_scroll->setWidget(m_client);
+        m_scroll->show();
+        // A control the focus moves to, by the keys or by code, comes into view.
+        QObject::connect(qApp, &QApplication::focusChanged, m_scroll, [this](QWidget*, QWidget* now) {
+            if (now && m_client->isAncestorOf(now))
+                m_scroll->ensureWidgetVisible(now, 8, 8);
+        });
+    }
+    m_client->setMinimumSize(minimum.isEmpty() ? QSize(0, 0) : minimum);
+    layoutParts();
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event)
@@ -105,7 +132,7 @@ void FormWidget::keyReleaseEvent(QKeyEvent* event)
 bool FormWidget::onBackground(const QPoint& pos) const
 {
     QWidget* child = childAt(pos);
-    return !child || child == m_client;
+    return !child || child == m_client || (m_scroll && child == m_scroll->viewport());
 }
 
 void FormWidget::mouseReleaseEvent(QMouseEvent* event)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QMenuBar;
+class QScrollArea;
 
 namespace forms {
 
@@ -24,6 +25,10 @@ public:
     // Places the menu bar and the inside at once, also while hidden (Qt
     // delivers a hidden window's resize only when it is shown).
     void layoutParts();
+    // Keeps the inside at least `minimum` big: in a smaller frame it
+    // scrolls, and a control taking the focus is scrolled into view. An
+    // empty size lets the inside follow the frame again.
+    void setInsideMinimum(const QSize& minimum);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -41,6 +46,7 @@ private:
     Form& m_form;
     QWidget* m_client;
     QMenuBar* m_menuBar = nullptr;
+    QScrollArea* m_scroll = nullptr;
     bool m_closingByCode = false;
 };
 

@@ -1,17 +1,33 @@
 #include "platform/forms/MDIForm.h"
 
 #include "platform/forms/AlignedControl.h"
+#include "platform/forms/ChildPlacement.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/FormWidget.h"
 #include "platform/forms/QtBridge.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QShortcut>
+#include <QStyle>
 
+#include <algorithm>
 #include <utility>
 
 namespace forms {
+
+namespace {
+
+const QKeySequence kCloseChild(Qt::CTRL | Qt::Key_F4);
+// The frame's size as the window's code last gave it, before any fitting.
+const char* const kDesignSize = "kestrovaDesignSize";
+
+}  // namespace
 
 MDIForm::MDIForm(const QString& name) : Form(name, true), m_area(new QMdiArea(containerWidget()))
 {
@@ -30,6 +46,11 @@ MDIForm::MDIForm(const QString& name) : Form(name, true), m_area(new QMdiArea(co
             }
         }
     });
+    // Ctrl+F4 closes the active child as its close box does: its own
+    // question whether it may close still comes.
+    auto* closeChild = new QShortcut(kCloseChild, qtWidget(*this));
+    closeChild->setContext(Qt::WindowShortcut);
+    QObject::connect(closeChild, &QShortcut::activated, m_area, [this] { CloseActiveChild(); });
 }
 
 MDIForm::~MDIForm() = default;
@@ -54,17 +75,100 @@ void MDIForm::layoutClient()
     m_area->lower();
 }
 
+QSize MDIForm::childArea() const
+{
+    // The area's inside as laid out, also while the main window is hidden.
+    return m_area->contentsRect().size();
+}
+
+int MDIForm::cascadeStep() const
+{
+    return m_area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, m_area) + 4;
+}
+
 QMdiSubWindow* MDIForm::addChild(Form& child, const QRect& outer)
 {
     QWidget* w = qtWidget(child);
+    // A window laid out at fixed places keeps its inside as laid out and
+    // scrolls in a smaller frame; one that lays itself out at each Resize
+    // takes the size it gets.
+    if (auto* inside = dynamic_cast<FormWidget*>(w); inside && !child.Resize)
+        inside->setInsideMinimum(inside->client()->size());
+    // The frame sizes the window; a fixed size it had on its own goes.
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    std::optional<QRect> previous;
+    for (QMdiSubWindow* sub : m_area->subWindowList(QMdiArea::CreationOrder)) {
+        if (sub->isVisible() && !sub->isMinimized() && !sub->isMaximized())
+            previous = sub->geometry();
+    }
     QMdiSubWindow* sub = m_area->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The frame's own menu takes Ctrl+F4 too; with two children open Qt
+    // then finds it ambiguous and closes none. The main window's key does it.
+    if (QMenu* menu = sub->systemMenu()) {
+        for (QAction* action : menu->actions()) {
+            if (action->shortcuts().contains(kCloseChild))
+                action->setShortcuts({});
+        }
+    }
     sub->setWindowTitle(child.Caption());
     sub->setWindowIcon(w->windowIcon());
-    sub->resize(outer.size());
-    if (child.StartUpPosition() == vbStartUpManual)
-        sub->move(outer.topLeft());
+    sub->setProperty(kDesignSize, outer.size());
+    const QSize area = childArea();
+    const bool placedByCode = child.StartUpPosition() == vbStartUpManual;
+    if (area.isEmpty()) {
+        // Not laid out yet: the child keeps what it asked for.
+        sub->setGeometry(placedByCode ? outer : QRect(QPoint(0, 0), outer.size()));
+        return sub;
+    }
+    const QRect placed = PlaceChild(area, outer, placedByCode, previous, cascadeStep());
+    sub->setGeometry(withScrollBarRoom(sub, placed));
     return sub;
+}
+
+void MDIForm::moveChild(QMdiSubWindow* sub, const QRect& outer)
+{
+    if (outer.size() != sub->size())
+        sub->setProperty(kDesignSize, outer.size());
+    sub->setGeometry(childArea().isEmpty() ? outer : withScrollBarRoom(sub, KeepInside(childArea(), outer)));
+}
+
+QSize MDIForm::designSize(QMdiSubWindow* sub) const
+{
+    const QSize size = sub->property(kDesignSize).toSize();
+    return size.isValid() ? size : sub->size();
+}
+
+QRect MDIForm::withScrollBarRoom(QMdiSubWindow* sub, QRect placed) const
+{
+    // Where a window laid out at fixed places scrolls one way, its frame
+    // grows by the scroll bar the other way as far as the area allows, so
+    // that it needs no second bar.
+    auto* inside = dynamic_cast<FormWidget*>(sub->widget());
+    if (!inside || inside->client()->minimumSize().isEmpty())
+        return placed;
+    const QSize design = designSize(sub);
+    const QSize area = childArea();
+    const int bar = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area);
+    if (placed.height() < design.height())
+        placed.setWidth(std::min(design.width() + bar, area.width() - placed.x()));
+    if (placed.width() < design.width())
+        placed.setHeight(std::min(design.height() + bar, area.height() - placed.y()));
+    return placed;
+}
+
+void MDIForm::CloseActiveChild()
+{
+    Form* active = ActiveForm();
+    if (!active)
+        return;
+    for (QMdiSubWindow* sub : m_area->subWindowList()) {
+        if (sub->widget() == qtWidget(*active)) {
+            sub->close();
+            return;
+        }
+    }
 }
 
 void MDIForm::removeChild(Form&, QMdiSubWindow* sub)
@@ -99,14 +203,21 @@ void MDIForm::Arrange(int arrangement)
 {
     switch (arrangement) {
     case vbCascade: {
-        // Qt gives cascaded windows their size hints; windows laid out in
-        // twips keep their own size.
-        std::vector<std::pair<QMdiSubWindow*, QSize>> sizes;
-        for (QMdiSubWindow* sub : m_area->subWindowList())
-            sizes.emplace_back(sub, sub->size());
-        m_area->cascadeSubWindows();
-        for (const auto& [sub, size] : sizes)
-            sub->resize(size);
+        // Each window one caption step from the one below it, all inside
+        // the area; windows laid out in twips keep their own size where it fits.
+        if (childArea().isEmpty())
+            break;
+        std::optional<QRect> previous;
+        for (QMdiSubWindow* sub : m_area->subWindowList(QMdiArea::StackingOrder)) {
+            if (!sub->isVisible() || sub->isMinimized())
+                continue;
+            if (sub->isMaximized())
+                sub->showNormal();
+            const QRect placed = withScrollBarRoom(
+                sub, PlaceChild(childArea(), QRect(sub->pos(), designSize(sub)), false, previous, cascadeStep()));
+            sub->setGeometry(placed);
+            previous = placed;
+        }
         break;
     }
     case vbTileHorizontal:

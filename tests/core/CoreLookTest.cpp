@@ -58,7 +58,7 @@ struct CoreLook : ::testing::Test {
     {
         lookup.setTitle(QStringLiteral("ข้อมูลรายชื่อลูกค้า"));
         lookup.AssignCon(connection());
-        lookup.Header_Name = QStringLiteral("  รหัสลูกค้า:800,ชื่อลูกค้า:3000,เบอร์โทร:1200");
+        lookup.Header_Name = QStringLiteral("  รหัสลูกค้า:1100,ชื่อลูกค้า:3000,เบอร์โทร:1200");
         lookup.setColumnID(QStringLiteral("CUSTOMER_NO"));
         lookup.setColumnName(QStringLiteral("NAME"));
         lookup.AssignSQL(QStringLiteral("SELECT CUSTOMER_NO, NAME, TELNO FROM CUSTOMER ORDER BY CUSTOMER_NO"));

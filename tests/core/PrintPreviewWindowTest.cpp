@@ -8,11 +8,15 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/MDIForm.h"
+#include "platform/forms/QtBridge.h"
+#include "PictureCheck.h"
 #include "platform/reports/Report.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -43,6 +47,28 @@ public:
                               .layoutFile = QStringLiteral("TestDocument.rpt"),
                               .companyNameObjects = {QStringLiteral("txtCompanyName"),
                                                      QStringLiteral("txtCompanyName2")}})
+    {
+    }
+};
+
+// A preview that centres itself on the screen at its load.
+class frmPrintCentred : public PrintPreviewWindow {
+public:
+    frmPrintCentred()
+        : PrintPreviewWindow({.windowName = QStringLiteral("frmPrintCentred"),
+                              .caption = QStringLiteral("พิมพ์หนังสือรับรอง"),
+                              .layoutFile = QStringLiteral("TestDocument.rpt"),
+                              .companyNameObjects = {},
+                              .addressObject = {},
+                              .telephoneObject = {},
+                              .branchObject = {},
+                              .logoFileObject = {},
+                              .logoPictureObject = {},
+                              .logoSection = {},
+                              .maximized = false,
+                              .companyTexts = false,
+                              .zoom = 100,
+                              .centred = true})
     {
     }
 };
@@ -157,5 +183,38 @@ TEST_F(PrintPreview, TheLogoIsABareFileNameInTheImagesFolder)
         const QColor middle = page.pixelColor(int(175 / 25.4 * 96), int(20 / 25.4 * 96));
         EXPECT_EQ(middle == QColor(Qt::red), c.shown) << middle.name().toStdString();
         forms::FormRegistry::instance().clear();
+    }
+}
+
+TEST_F(PrintPreview, PreviewsOpenedTogetherCascadeInsideTheMainWindowsAreaAt1366x768)
+{
+    forms::MDIForm& main = picturecheck::MainWindowAt1366();
+    const QRect area(QPoint(0, 0), picturecheck::MainAreaAt1366());
+    std::vector<PrintPreviewWindow*> previews = {&forms::New<frmPrintTest>(), &forms::New<frmPrintCentred>(),
+                                                 &forms::New<frmPrintTest>()};
+    std::vector<QRect> frames;
+    for (PrintPreviewWindow* preview : previews) {
+        gReportRecordset = printData(QStringLiteral("เอกสาร"));
+        preview->showPrintData();
+        auto* frame = qobject_cast<QMdiSubWindow*>(forms::qtWidget(*preview)->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        frames.push_back(frame->geometry());
+    }
+    EXPECT_EQ(main.Children().size(), 3u);
+    // The picture to look at.
+    forms::qtWidget(main)->grab().save(QDir(qEnvironmentVariable("KESTROVA_PICTURES", QDir::tempPath()))
+                                           .filePath(QStringLiteral("kestrova-previews-1366.png")));
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(area.contains(frames[i]))
+            << frames[i].x() << "," << frames[i].y() << " " << frames[i].width() << "x" << frames[i].height();
+        if (i == 0)
+            continue;
+        // A caption lower and to the right: the caption and close box of
+        // the one before stay in sight.
+        EXPECT_GT(frames[i].top(), frames[i - 1].top());
+        EXPECT_GT(frames[i].left(), frames[i - 1].left());
+        const QPoint closeBox(frames[i - 1].right() - 4, frames[i - 1].top() + 4);
+        EXPECT_FALSE(frames[i].contains(closeBox));
     }
 }

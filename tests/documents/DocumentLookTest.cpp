@@ -10,6 +10,7 @@
 #include "documents/frmPrintChoice.h"
 #include "core/startup/sysGlobal.h"
 #include "documents/frmReceipt.h"
+#include "documents/editor/DocumentPickers.h"
 
 using namespace doctest;
 
@@ -75,4 +76,25 @@ TEST_F(DocumentLook, ThePrintChoice)
     gPrintInvoiceId.clear();
     gPrintReceiptId.clear();
     gPrintDeliveryOrderId.clear();
+}
+
+TEST_F(DocumentLook, TheCustomerAndEmployeeListsShowTheirWholeColumnHeaders)
+{
+    gConnection->Execute(QStringLiteral("INSERT INTO CUSTOMER (CUSTOMER_NO, NAME, ADDRESS, TELNO) VALUES ('C0001', "
+                                        "'บริษัท ไทยรุ่งเรืองอุตสาหกรรม จำกัด', '99/1 ถนนพหลโยธิน กรุงเทพฯ', '02-123-4567')"));
+    gConnection->Execute(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME, ADDRESS, TELNO) VALUES ('E0001', "
+                                        "'นางสาวสมศรี รักงาน', '12 ถนนสุขุมวิท กรุงเทพฯ', '081-234-5678')"));
+    for (const char* list : {"customers", "employees"}) {
+        SCOPED_TRACE(list);
+        dialogs->modal(QStringLiteral("frmListView"), [list](forms::Form& f) {
+            picturecheck::CheckPicture(f, QStringLiteral("frmListView-") + QLatin1String(list));
+            forms::Unload(f, forms::vbFormControlMenu);
+        });
+        if (QLatin1String(list) == QLatin1String("customers"))
+            EXPECT_FALSE(docpick::customer(QStringLiteral(
+                "SELECT CUSTOMER_NO, NAME, ADDRESS, TELNO, FAX, CUST_TAXID, CUST_BRANCH FROM CUSTOMER")));
+        else
+            EXPECT_FALSE(docpick::employeeName(QStringLiteral("ข้อมูลพนักงานขาย")));
+        EXPECT_EQ(dialogs->pending(), 0);
+    }
 }

@@ -439,6 +439,26 @@ TEST_F(PurchaseOrder, TheMenuOpensOneInstance)
     menutest::ExpectEachOpensOneInstance({"frmPurchaseOrder"});
 }
 
+TEST_F(PurchaseOrder, OnA1366x768ScreenEachPageScrollsToItsFoot)
+{
+    storeOrder(QStringLiteral("PO69001"), QStringLiteral("05/03/2569"), QStringLiteral("นาย ผู้อนุมัติ"),
+               QStringLiteral("0.00"), {QStringLiteral("1"), QStringLiteral("2")});
+    frmPurchaseOrder& w = window<frmPurchaseOrder>();
+    show(w);
+    picturecheck::CheckPicture(w, QStringLiteral("frmPurchaseOrder-1366"));
+    const std::pair<int, std::vector<forms::Control*>> feet[] = {
+        {0, {&w.Frame6}},
+        {1, {&w.lblGrandTotal, &w.lblDiscount, &w.lblNetTotal}},
+    };
+    for (const auto& [tab, foot] : feet) {
+        SCOPED_TRACE(tab);
+        w.SSTab1.setTab(tab);
+        ASSERT_TRUE(picturecheck::ScrollInsideToEnd(w));
+        for (forms::Control* control : foot)
+            EXPECT_TRUE(picturecheck::InSight(*control)) << qPrintable(control->Name());
+    }
+}
+
 TEST_F(PurchaseOrder, BothPagesBrowsingAndAddingLookRight)
 {
     storeOrder(QStringLiteral("PO69001"), QStringLiteral("05/03/2569"), QStringLiteral("นาย ผู้อนุมัติ"),

@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -335,4 +337,18 @@ TEST_F(MainWindowTest, ClosingTheMainWindowLetsGoOfTheLastPrintData)
     gReportRecordset = std::make_shared<ado::Recordset>();
     forms::Unload(*main);
     EXPECT_FALSE(gReportRecordset);
+}
+
+TEST_F(MainWindowTest, CtrlF4ClosesTheActiveChildWindowOnly)
+{
+    auto& first = forms::New<ChildProbe>();
+    auto& second = forms::New<ChildProbe>();
+    first.Show();
+    second.Show();
+    ASSERT_EQ(main->ActiveForm(), &second);
+    QApplication::setActiveWindow(forms::qtWidget(*main));
+    QTest::keyClick(forms::qtWidget(second), Qt::Key_F4, Qt::ControlModifier);
+    // The closed window is let go of; the other and the main window stay.
+    EXPECT_EQ(main->Children(), std::vector<forms::Form*>{&first});
+    EXPECT_TRUE(main->IsLoaded());
 }

@@ -15,10 +15,14 @@
 #include "shell/frmPsswd.h"
 #include "shell/frmUser.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/vb/MsgBox.h"
 #include "PictureCheck.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -133,4 +137,16 @@ TEST_F(ShellLook, UpdateConnectionAndSplash)
     auto& splash = forms::Default<frmSplash>();
     splash.Show();
     CheckPicture(splash, QStringLiteral("frmSplash"));
+}
+
+TEST_F(ShellLook, TheLookCheckMeasuresChildWindowsInTheMainWindowsRealAreaAt1366x768)
+{
+    frmMain& main = logIn();
+    main.setWindowState(forms::vbNormal);
+    main.Move(0, 0, 1366 * 15, 768 * 15);
+    QApplication::processEvents();
+    auto* area = qobject_cast<QAbstractScrollArea*>(
+        forms::qtWidget(main)->findChild<QWidget*>(QStringLiteral("MDIClient")));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->viewport()->size(), picturecheck::MainAreaAt1366());
 }

@@ -2,20 +2,26 @@
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MDIForm.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/WindowImage.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -167,6 +173,53 @@ Overflow textOverflow(const forms::Control& control, QWidget* w)
     return {};
 }
 
+// A column header whose caption is cut, for each column of the list views
+// and grids a control shows: "column 1 \"รหัสลูกค้า\" is 9 px wider than
+// its header". Columns of a pixel or less are hidden columns.
+QStringList cutColumnHeaders(QWidget* w)
+{
+    QStringList cut;
+    for (QHeaderView* header : w->findChildren<QHeaderView*>()) {
+        if (header->orientation() != Qt::Horizontal || !header->isVisible() || !header->model())
+            continue;
+        const QAbstractItemModel& model = *header->model();
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || header->sectionSize(section) <= 1)
+                continue;
+            const QString text = model.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (text.trimmed().isEmpty())
+                continue;
+            const QVariant fontData = model.headerData(section, Qt::Horizontal, Qt::FontRole);
+            const QFont font = fontData.isValid() ? fontData.value<QFont>() : header->font();
+            QStyleOptionHeader opt;
+            opt.initFrom(header);
+            opt.rect = QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section),
+                             header->height());
+            opt.section = section;
+            opt.text = text;
+            opt.orientation = Qt::Horizontal;
+            opt.textAlignment = header->defaultAlignment();
+            if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
+                opt.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder
+                    ? QStyleOptionHeader::SortDown
+                    : QStyleOptionHeader::SortUp;
+            const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+            const Overflow o = measure(font, label, text, Qt::AlignVCenter, false);
+            if (o.wider > 0)
+                cut << QStringLiteral("column %1 \"%2\" is %3 px wider than its header")
+                           .arg(section + 1)
+                           .arg(text.trimmed())
+                           .arg(o.wider);
+            if (o.taller > 0)
+                cut << QStringLiteral("column %1 \"%2\" is %3 px taller than its header")
+                           .arg(section + 1)
+                           .arg(text.trimmed())
+                           .arg(o.taller);
+        }
+    }
+    return cut;
+}
+
 QString controlName(const forms::Control& control)
 {
     if (control.Index() >= 0)
@@ -241,6 +294,11 @@ QStringList PictureFaults(forms::Form& window, const std::vector<Exception>& exc
                               .arg(window.Name(), name)
                               .arg(o.taller);
         }
+        const QStringList headers = cutColumnHeaders(w);
+        if (!headers.isEmpty() && !excused(name, Allowed::Clips)) {
+            for (const QString& header : headers)
+                faults << QStringLiteral("%1: %2: %3").arg(window.Name(), name, header);
+        }
     }
     // A control that holds controls may also draw parts of its own beside
     // them (a toolbar's buttons); they take part in the overlap check.
@@ -287,6 +345,115 @@ QStringList PictureFaults(forms::Form& window, const std::vector<Exception>& exc
     return faults;
 }
 
+QSize MainAreaAt1366()
+{
+    return {1358, 635};
+}
+
+namespace {
+
+// A main window of a 1366 x 768 screen, its bars left out and its area for
+// child windows as big as the program's main window leaves it.
+class frmScreenMain : public forms::MDIForm {
+public:
+    frmScreenMain() : MDIForm(QStringLiteral("frmMain"))
+    {
+        const QSize area = MainAreaAt1366();
+        setWindowState(forms::vbNormal);
+        // The outer size counts the frame: 4 pixels each side and the caption.
+        Move(0, 0, (area.width() + 8) * 15, (area.height() + 30) * 15);
+    }
+};
+
+QString beyond(const QRect& window, const QRect& room)
+{
+    QStringList sides;
+    if (window.right() > room.right())
+        sides << QStringLiteral("%1 px past the right").arg(window.right() - room.right());
+    if (window.bottom() > room.bottom())
+        sides << QStringLiteral("%1 px past the bottom").arg(window.bottom() - room.bottom());
+    if (window.left() < room.left() || window.top() < room.top())
+        sides << QStringLiteral("%1 px left of and %2 px above the top left corner")
+                     .arg(std::max(0, room.left() - window.left()))
+                     .arg(std::max(0, room.top() - window.top()));
+    return sides.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+forms::MDIForm& MainWindowAt1366()
+{
+    forms::MDIForm* main = forms::FormRegistry::instance().mdiForm();
+    if (!main) {
+        main = &forms::New<frmScreenMain>();
+        main->Show();
+    }
+    return *main;
+}
+
+QStringList ScreenFaults(forms::Form& window, const std::vector<Exception>& exceptions, std::vector<bool>* used,
+                         const QString& picturePng)
+{
+    if (dynamic_cast<forms::MDIForm*>(&window))
+        return {};
+    if (!window.MDIChild() || window.IsModal()) {
+        // A dialog opens in front of the main window and must fit in it.
+        const QSize outer(window.Width() / 15, window.Height() / 15);
+        const QSize room = MainAreaAt1366();
+        if (outer.width() > room.width() || outer.height() > room.height())
+            return {QStringLiteral("%1: the window of %2 x %3 px is bigger than the main window's area at 1366 x 768")
+                        .arg(window.Name())
+                        .arg(outer.width())
+                        .arg(outer.height())};
+        return {};
+    }
+    forms::MDIForm* main = &MainWindowAt1366();
+    QStringList faults;
+    // A child shown before there was a main window moves into it.
+    window.Show();
+    QApplication::processEvents();
+    auto* area = qobject_cast<QAbstractScrollArea*>(qtWidget(*main)->findChild<QWidget*>(QStringLiteral("MDIClient")));
+    auto* frame = qobject_cast<QMdiSubWindow*>(qtWidget(window)->parentWidget());
+    if (!area || !frame)
+        faults << QStringLiteral("%1: the child window is not inside the main window").arg(window.Name());
+    else if (!area->viewport()->rect().contains(frame->geometry()))
+        faults << QStringLiteral("%1: the window lies %2 of the main window's area at 1366 x 768")
+                      .arg(window.Name(), beyond(frame->geometry(), area->viewport()->rect()));
+    else if (!frame->contentsRect().contains(qtWidget(window)->geometry()))
+        faults << QStringLiteral("%1: the window's inside lies %2 of its frame at 1366 x 768")
+                      .arg(window.Name(), beyond(qtWidget(window)->geometry(), frame->contentsRect()));
+    if (!picturePng.isEmpty()) {
+        EXPECT_TRUE(qtWidget(*main)->grab().save(picturePng, "PNG")) << qPrintable(picturePng);
+    }
+    faults << PictureFaults(window, exceptions, used);
+    return faults;
+}
+
+bool InSight(forms::Control& control)
+{
+    QApplication::processEvents();
+    QWidget* w = forms::qtWidget(control);
+    if (!w || !w->isVisible())
+        return false;
+    QRect seen = w->rect();
+    for (QWidget* p = w; p->parentWidget() && !p->isWindow(); p = p->parentWidget())
+        seen = seen.translated(p->pos()) & p->parentWidget()->rect();
+    return seen.size() == w->size();
+}
+
+bool ScrollInsideToEnd(forms::Form& window)
+{
+    auto* inside = forms::qtWidget(window)->findChild<QAbstractScrollArea*>(QStringLiteral("inside"));
+    if (!inside)
+        return false;
+    QScrollBar* down = inside->verticalScrollBar();
+    QScrollBar* right = inside->horizontalScrollBar();
+    down->setValue(down->maximum());
+    right->setValue(right->maximum());
+    QApplication::processEvents();
+    return down->maximum() > 0 || right->maximum() > 0;
+}
+
 void CheckPicture(forms::Form& window, const QString& picture, const std::vector<Exception>& exceptions)
 {
     const QString folder = qEnvironmentVariable("KESTROVA_PICTURES", QDir::tempPath());
@@ -296,8 +463,18 @@ void CheckPicture(forms::Form& window, const QString& picture, const std::vector
     const QStringList faults = PictureFaults(window, exceptions, &used);
     for (const QString& fault : faults)
         ADD_FAILURE() << qPrintable(picture) << ": " << qPrintable(fault);
+    // Again on a 1366 x 768 screen: what is new there.
+    std::vector<bool> usedOnScreen;
+    const QStringList onScreen =
+        ScreenFaults(window, exceptions, &usedOnScreen,
+                     QDir(folder).filePath(QStringLiteral("kestrova-%1-1366.png").arg(picture)));
+    for (const QString& fault : onScreen) {
+        if (!faults.contains(fault))
+            ADD_FAILURE() << qPrintable(picture) << " at 1366 x 768: " << qPrintable(fault);
+    }
+    usedOnScreen.resize(exceptions.size(), false);
     for (std::size_t i = 0; i < exceptions.size(); ++i) {
-        if (!used[i])
+        if (!used[i] && !usedOnScreen[i])
             ADD_FAILURE() << qPrintable(picture) << ": " << qPrintable(window.Name()) << ": "
                           << qPrintable(exceptions[i].control) << ": the exception is no longer needed ("
                           << qPrintable(exceptions[i].reason) << ")";

@@ -7,8 +7,15 @@
 //
 // Captions measured: labels (wrapped as they wrap on screen), command
 // buttons, check boxes, option buttons and frame captions; single-line
-// text boxes with the text they hold. A control is named as the window
+// text boxes with the text they hold; the column headers of list views and
+// grids (columns of a pixel or less are hidden ones and left out). A control is named as the window
 // names it, an array element with its index: "lblName(3)".
+//
+// The check runs twice: as the window is shown, and on a 1366 x 768
+// screen, the window inside the program's main window there (a child
+// window) or in front of it (a dialog): the window lies wholly inside the
+// main window's area for child windows, its caption and close box in
+// sight, and its controls are sound at the size it gets there.
 //
 // One line a window in its look test:
 //     CheckPicture(w, QStringLiteral("customer"));
@@ -19,13 +26,16 @@
 // another, the window's list of exceptions says so and why; an exception
 // that no longer excuses anything fails too, so the lists stay true.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
 namespace forms {
+class Control;
 class Form;
+class MDIForm;
 }
 
 namespace picturecheck {
@@ -46,6 +56,32 @@ struct Exception {
 // Exceptions that were used are added to `used` when it is given.
 QStringList PictureFaults(forms::Form& window, const std::vector<Exception>& exceptions = {},
                           std::vector<bool>* used = nullptr);
+
+// The main window's area for child windows on a 1366 x 768 screen, in
+// pixels: what the program's main window leaves between its menu bar and
+// toolbar above and its status bar below. The shell's look test holds the
+// real main window to it.
+QSize MainAreaAt1366();
+
+// The main window the check shows child windows in: the one open, or else
+// a main window of a 1366 x 768 screen, opened now, its area for child
+// windows MainAreaAt1366().
+forms::MDIForm& MainWindowAt1366();
+
+// The faults of the window on a 1366 x 768 screen: a main window of that
+// size is opened when none is, and a child window is shown in it. The
+// picture of the main window is written to `picturePng` when it is given.
+QStringList ScreenFaults(forms::Form& window, const std::vector<Exception>& exceptions = {},
+                         std::vector<bool>* used = nullptr, const QString& picturePng = {});
+
+// Whether the whole control is in sight: not cut by its containers, its
+// window's inside as scrolled now, its window's frame or the main window's
+// area (for a child window).
+bool InSight(forms::Control& control);
+
+// Scrolls the window's inside to its end as a user drags its scroll bars;
+// false when the inside does not scroll.
+bool ScrollInsideToEnd(forms::Form& window);
 
 // Shows the window when it is hidden, writes its picture named `picture`
 // and adds a test failure for each fault and each unused exception.

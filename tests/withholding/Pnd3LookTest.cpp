@@ -1,8 +1,12 @@
-// How the PND3 return window looks, browsing and adding.
+// How the PND3 return window looks, browsing and adding, and its foot on a
+// 1366 x 768 screen.
 
 #include "Pnd3TestSupport.h"
 
 #include "PictureCheck.h"
+#include "platform/forms/WindowImage.h"
+
+#include <QDir>
 
 using namespace pnd3test;
 
@@ -21,4 +25,30 @@ TEST_F(Pnd3Look, BrowsingAndAdding)
     addReturn(w);
     tick(w, QStringLiteral("1/1"));
     picturecheck::CheckPicture(w, QStringLiteral("pnd3-add"));
+}
+
+TEST_F(Pnd3Look, OnA1366x768ScreenTheTotalsAndTheExportButtonComeIntoSight)
+{
+    gConnection->Execute(QStringLiteral("UPDATE Company SET IS_EXPORT_ONLINE = 'Y'"));
+    store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"), {{"TYPE1", "1000", "30"}}});
+    frmPND3& w = pnd3();
+    addReturn(w);
+    tick(w, QStringLiteral("1/1"));
+    picturecheck::CheckPicture(w, QStringLiteral("pnd3-1366"));
+    ASSERT_TRUE(w.CommandExport.Visible());
+    const std::pair<const char*, forms::Control*> foot[] = {
+        {"income total", &w.txtFieldData(frmPND3::BoxIncomeTotal)},
+        {"tax total", &w.txtFieldData(frmPND3::BoxTaxTotal)},
+        {"surcharge", &w.txtFieldData(frmPND3::BoxSurcharge)},
+        {"tax and surcharge", &w.txtFieldData(frmPND3::BoxTaxAndSurcharge)},
+        {"export button", &w.CommandExport},
+    };
+    // Taller than the main window's area, the window scrolls to its foot.
+    ASSERT_TRUE(picturecheck::ScrollInsideToEnd(w));
+    for (const auto& [what, control] : foot) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(picturecheck::InSight(*control));
+    }
+    forms::SaveWindowImage(w, QDir(qEnvironmentVariable("KESTROVA_PICTURES", QDir::tempPath()))
+                                  .filePath(QStringLiteral("kestrova-pnd3-foot-1366.png")));
 }

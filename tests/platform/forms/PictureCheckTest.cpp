@@ -1,14 +1,17 @@
 // The look tests' picture check finds what a user would see as wrong: a
-// caption cut by its control (Thai marks included), a control cut by its
-// window, two controls over each other; and it honours a window's
-// exceptions only while they excuse something.
+// caption cut by its control (Thai marks included), a column header cut
+// by its column, a control cut by its window, two controls over each
+// other; and it honours a window's exceptions only while they excuse
+// something.
 
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/FlexGrid.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/ListView.h"
 #include "PictureCheck.h"
 
 #include <gtest/gtest.h>
@@ -111,4 +114,60 @@ TEST_F(PictureCheck, HiddenControlsAreLeftOut)
     w.cmdOK.Move(2000, 700, 1095, 90);
     w.cmdOK.setVisible(false);
     EXPECT_EQ(PictureFaults(w), QStringList());
+}
+
+namespace {
+
+// A lookup list and a grid whose column headers are wide enough.
+class Lists : public forms::Form {
+public:
+    Lists() : Form(QStringLiteral("frmLists"))
+    {
+        Move(0, 0, 9000, 6000);
+        ListView1.Move(120, 120, 8000, 2000);
+        ListView1.AddColumnHeader(QStringLiteral("  รหัสลูกค้า"), 1100);
+        ListView1.AddColumnHeader(QStringLiteral("ชื่อลูกค้า"), 4000);
+        ListView1.AddColumnHeader(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), 1);  // hidden
+        Grid1.Move(120, 2400, 8000, 2000);
+        Grid1.setCols(2);
+        Grid1.setTextMatrix(0, 0, QStringLiteral("รหัสพนักงาน"));
+        Grid1.setColWidth(0, 1500);
+        Grid1.setTextMatrix(0, 1, QStringLiteral("ที่อยู่"));
+        Grid1.setColWidth(1, 0);  // hidden
+    }
+    forms::ListView ListView1{*this, QStringLiteral("ListView1")};
+    forms::FlexGrid Grid1{*this, QStringLiteral("Grid1")};
+};
+
+}  // namespace
+
+TEST_F(PictureCheck, ColumnHeadersOfListsAndGridsAreMeasuredHiddenColumnsLeftOut)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Lists&)> change;
+        const char* fault;  // none: the window is sound
+    };
+    const Case cases[] = {
+        {"every header fits", [](Lists&) {}, nullptr},
+        {"a list's code column too narrow", [](Lists& l) { l.ListView1.ColumnHeaders(1).setWidth(800); },
+         "frmLists: ListView1: column 1 \"รหัสลูกค้า\" is"},
+        {"a grid's header cell too narrow", [](Lists& l) { l.Grid1.setColWidth(0, 700); },
+         "frmLists: Grid1: column 1 \"รหัสพนักงาน\" is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lists& l = forms::New<Lists>();
+        c.change(l);
+        l.Show();
+        const QStringList faults = PictureFaults(l);
+        if (!c.fault) {
+            EXPECT_EQ(faults, QStringList());
+        } else {
+            ASSERT_EQ(faults.size(), 1) << qPrintable(faults.join('\n'));
+            EXPECT_TRUE(faults.front().startsWith(QString::fromUtf8(c.fault))) << qPrintable(faults.front());
+            EXPECT_TRUE(faults.front().endsWith(QStringLiteral(" px wider than its header"))) << qPrintable(faults.front());
+        }
+        forms::Unload(l);
+    }
 }
