@@ -9,6 +9,8 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
+#include <QDate>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -25,6 +27,25 @@ QString part(const QStringList& parts, int index)
 }
 
 }  // namespace
+
+std::optional<QString> StoredThaiDate(const QString& typed)
+{
+    static const QRegularExpression shape(QStringLiteral("^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{4})$"));
+    const QRegularExpressionMatch match = shape.match(typed.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int day = match.captured(1).toInt();
+    const int month = match.captured(2).toInt();
+    int year = match.captured(3).toInt();
+    if (year <= kLastChristianYear)
+        year += kBuddhistOffset;
+    if (!QDate::isValid(year - kBuddhistOffset, month, day))
+        return std::nullopt;
+    return QStringLiteral("%1/%2/%3")
+        .arg(day, 2, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(year, 4, 10, QLatin1Char('0'));
+}
 
 QString GetThaiMonthName(const QString& month)
 {

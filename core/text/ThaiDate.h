@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Dates are stored as "dd/mm/yyyy" texts with a Buddhist-era year; a year of
 // 2500 or less is taken as a Christian one wherever a function converts.
 // These functions raise run-time errors to the caller on texts they cannot
@@ -22,6 +24,13 @@ QString ToBuddhistYear(const QString& year);
 // "01/02" in the caller's variable (only the year is wanted, and 29 February
 // of a Buddhist year is often no leap day in the Christian count).
 QString GetBuddhistYear(QString& date);
+
+// A typed date as it is stored: "dd/mm/yyyy" with the Buddhist-era year (a
+// year of 2500 or less is a Christian one and gets 543 added). Day and
+// month take one or two digits, the year four, "-" stands for "/", blanks
+// around it are dropped. Nothing when the text is no day of the calendar:
+// "5/1/2567" gives "05/01/2567", "31/02/2567" and "29/02/2566" none.
+std::optional<QString> StoredThaiDate(const QString& typed);
 
 // "มกราคม" for "01" ... "ธันวาคม" for "12"; empty for anything else.
 QString GetThaiMonthName(const QString& month);
