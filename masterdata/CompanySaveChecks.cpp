@@ -1,7 +1,20 @@
 #include "masterdata/CompanySaveChecks.h"
 
+#include "core/text/ThaiDate.h"
 #include "core/values/IdentityNumber.h"
+#include "masterdata/SaveCheck.h"
 #include "platform/vb/Convert.h"
+
+namespace {
+
+// A numeric text outside 0 to 100 (the bounds are exact in a double).
+bool outsidePercent(const QString& text)
+{
+    const double percent = vb::CDbl(vb::Variant(text));
+    return percent < 0 || percent > 100;
+}
+
+}  // namespace
 
 QString CompanySaveChecks::FirstFailure(const std::function<QString(int)>& text)
 {
@@ -18,8 +31,14 @@ QString CompanySaveChecks::FirstFailure(const std::function<QString(int)>& text)
         return QStringLiteral("11035");
     if (!numeric(ContributionRate))
         return QStringLiteral("11038");
+    if (outsidePercent(text(ContributionRate)))
+        return QStringLiteral("11093");
     if (!numeric(DeductionRate) || !numeric(EmployerRate))
         return QStringLiteral("11040");
+    if (outsidePercent(text(DeductionRate)))
+        return QStringLiteral("11094");
+    if (outsidePercent(text(EmployerRate)))
+        return QStringLiteral("11095");
     if (!numeric(SocialSecurityBranch))
         return QStringLiteral("11043");
     if (!numeric(LowestWage))
@@ -30,6 +49,12 @@ QString CompanySaveChecks::FirstFailure(const std::function<QString(int)>& text)
         return QStringLiteral("11079");
     if (!numeric(VatRate))
         return QStringLiteral("11080");
+    if (outsidePercent(text(VatRate)))
+        return QStringLiteral("11092");
+    if (!SaveCheck::IsBranchNumber(text(TaxBranch)))
+        return QStringLiteral("11096");
+    if (!text(LetterDate).trimmed().isEmpty() && !StoredThaiDate(text(LetterDate)))
+        return QStringLiteral("11097");
     // Last, where the record's own required-box test used to find it: an
     // empty name is refused before anything is written.
     if (text(Name).isEmpty())

@@ -31,6 +31,18 @@ SaveCheck SaveCheck::identity(int box, const QString& notDigits, bool optional, 
     return check;
 }
 
+bool SaveCheck::IsBranchNumber(const QString& text)
+{
+    return text.isEmpty() || (IsDigitsOnly(text) && text.size() <= BranchNumberLength);
+}
+
+SaveCheck SaveCheck::branchNumber(int box, const QString& code)
+{
+    SaveCheck check = identity(box, code, true, 0, {});
+    check.m_maxLength = BranchNumberLength;
+    return check;
+}
+
 SaveCheck SaveCheck::rate(int box, const QString& notNumeric, const QString& outOfRange)
 {
     SaveCheck check = number(box, notNumeric, false, 0, outOfRange);
@@ -69,6 +81,8 @@ QString SaveCheck::failure(const forms::ControlArray<forms::TextBox>& boxes) con
             const double percent = vb::CDbl(vb::Variant(text));
             return percent < 0 || percent > 100 ? m_secondCode : QString();
         }
+        if (m_maxLength > 0 && text.size() > m_maxLength)
+            return m_code;
         if (text.size() < m_minLength)
             return m_secondCode;
         return {};

@@ -29,6 +29,11 @@ public:
     // of them (else `tooShort`). An optional box may also be left empty.
     static SaveCheck identity(int box, const QString& notDigits, bool optional, int minLength,
                               const QString& tooShort);
+    // The branch number of the returns: empty, or up to BranchNumberLength
+    // digits (else `code`).
+    static SaveCheck branchNumber(int box, const QString& code);
+    static constexpr int BranchNumberLength = 5;
+    static bool IsBranchNumber(const QString& text);
     // The box holds a number of percent (else `notNumeric`) from 0 to 100
     // (else `outOfRange`).
     static SaveCheck rate(int box, const QString& notNumeric, const QString& outOfRange);
@@ -51,6 +56,7 @@ private:
     QString m_code;
     bool m_optional = false;
     int m_minLength = 0;
+    int m_maxLength = 0;  // 0: any length
     // The code of the second test: too short, or out of range.
     QString m_secondCode;
 };
