@@ -224,7 +224,8 @@ TEST_F(CompanyWindow, TheCompanyKeyIsBoundNotPasted)
     run(QStringLiteral("UPDATE Company SET COMPANY_ID = ? WHERE COMPANY_ID = '1'"), {vb::Variant(key)});
     gCompanyId = key;
     frmCompany& w = window();
-    EXPECT_FALSE(gFormSQL.contains(QStringLiteral("OR 'x"))) << gFormSQL.toStdString();
+    // Neither the key nor any quoted form of it stands in the statement.
+    EXPECT_FALSE(gFormSQL.contains(QStringLiteral("'x"))) << gFormSQL.toStdString();
     EXPECT_EQ(w.PrimaryCLS->RecordCount(), 1);
     EXPECT_EQ(w.txtFieldData(0).Text(), key);
 }
