@@ -5,17 +5,6 @@
 #include "masterdata/SaveCheck.h"
 #include "platform/vb/Convert.h"
 
-namespace {
-
-// A numeric text outside 0 to 100 (the bounds are exact in a double).
-bool outsidePercent(const QString& text)
-{
-    const double percent = vb::CDbl(vb::Variant(text));
-    return percent < 0 || percent > 100;
-}
-
-}  // namespace
-
 QString CompanySaveChecks::FirstFailure(const std::function<QString(int)>& text)
 {
     const auto numeric = [&](int box) { return vb::IsNumeric(text(box)); };
@@ -31,13 +20,13 @@ QString CompanySaveChecks::FirstFailure(const std::function<QString(int)>& text)
         return QStringLiteral("11035");
     if (!numeric(ContributionRate))
         return QStringLiteral("11038");
-    if (outsidePercent(text(ContributionRate)))
+    if (!SaveCheck::IsPercent(text(ContributionRate)))
         return QStringLiteral("11093");
     if (!numeric(DeductionRate) || !numeric(EmployerRate))
         return QStringLiteral("11040");
-    if (outsidePercent(text(DeductionRate)))
+    if (!SaveCheck::IsPercent(text(DeductionRate)))
         return QStringLiteral("11094");
-    if (outsidePercent(text(EmployerRate)))
+    if (!SaveCheck::IsPercent(text(EmployerRate)))
         return QStringLiteral("11095");
     if (!numeric(SocialSecurityBranch))
         return QStringLiteral("11043");
@@ -49,7 +38,7 @@ QString CompanySaveChecks::FirstFailure(const std::function<QString(int)>& text)
         return QStringLiteral("11079");
     if (!numeric(VatRate))
         return QStringLiteral("11080");
-    if (outsidePercent(text(VatRate)))
+    if (!SaveCheck::IsPercent(text(VatRate)))
         return QStringLiteral("11092");
     if (!SaveCheck::IsBranchNumber(text(TaxBranch)))
         return QStringLiteral("11096");

@@ -34,6 +34,8 @@ public:
     static SaveCheck branchNumber(int box, const QString& code);
     static constexpr int BranchNumberLength = 5;
     static bool IsBranchNumber(const QString& text);
+    // A numeric text from 0 to 100.
+    static bool IsPercent(const QString& text);
     // The box holds a number of percent (else `notNumeric`) from 0 to 100
     // (else `outOfRange`).
     static SaveCheck rate(int box, const QString& notNumeric, const QString& outOfRange);
@@ -48,7 +50,7 @@ public:
     int box() const { return m_boxes.front(); }
 
 private:
-    enum class Kind { Number, Identity, Rate, Filled, AnyFilled };
+    enum class Kind { Number, Identity, Rate, BranchNumber, Filled, AnyFilled };
     SaveCheck(Kind kind, std::vector<int> boxes, QString code);
 
     Kind m_kind;
@@ -56,7 +58,6 @@ private:
     QString m_code;
     bool m_optional = false;
     int m_minLength = 0;
-    int m_maxLength = 0;  // 0: any length
     // The code of the second test: too short, or out of range.
     QString m_secondCode;
 };
