@@ -208,6 +208,7 @@ TEST_F(Pp30Window, AddFillsTheDefaults)
         EXPECT_TRUE(w.Frame4.Enabled());
         EXPECT_TRUE(w.DcboPayPerson.Enabled());
         EXPECT_EQ(w.txtFieldData(frmPP30::BoxBranch).MaxLength(), 5);
+        EXPECT_EQ(w.txtFieldData(frmPP30::BoxBranchNumber).MaxLength(), 5);
         EXPECT_FALSE(w.editMark());
     }
 }

@@ -129,6 +129,8 @@ void frmPP30::afterLoad()
     loadCheckFlags();
     DisableEntry();
     ShowPayPerson();
+    // The column is wider than the form's five branch cells.
+    txtFieldData(BoxBranchNumber).setMaxLength(returns::BranchNumberCells);
 }
 
 void frmPP30::Form_Unload(int&)
