@@ -72,6 +72,22 @@ std::optional<double> chequeNumber(const QString& text)
     }
 }
 
+std::optional<int> chequeMillimetres(const QString& text, double limit)
+{
+    const QString digits = text.trimmed();
+    // Three digits reach past either side of a cheque; more never convert.
+    if (digits.isEmpty() || digits.size() > 3)
+        return std::nullopt;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    const int mm = digits.toInt();
+    if (mm > limit)
+        return std::nullopt;
+    return mm;
+}
+
 const QStringList& chequeLayoutColumns()
 {
     static const QStringList columns = [] {

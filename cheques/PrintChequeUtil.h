@@ -75,6 +75,11 @@ double getChequeScale(qint16 size, double pictureWidth);
 // nothing when the text is empty or no number.
 std::optional<double> chequeNumber(const QString& text);
 
+// A template position or size as the editor takes it: whole millimetres
+// from 0 to `limit` (the cheque's width for an X or a width, its height
+// for a Y or the logo's height), digits only; nothing otherwise.
+std::optional<int> chequeMillimetres(const QString& text, double limit);
+
 // The 39 columns of table Bank that make a layout, in makeChequeLayout's
 // argument order (DatePosX, DatePosY, DateFont, ..., CrossFontType).
 const QStringList& chequeLayoutColumns();

@@ -2,6 +2,7 @@
 
 #include "cheques/ChequePrinting.h"
 #include "cheques/PrintChequeUtil.h"
+#include "cheques/ChequeTemplateBoxes.h"
 #include "cheques/frmSelectPrinter2.h"
 #include "core/desktop/ControlHelpers.h"
 #include "core/startup/sysGlobal.h"
@@ -18,45 +19,12 @@
 
 #include <QFileInfo>
 
-#include <array>
+using namespace chequebox;
 
 namespace {
 
 const QString kErrorTitle = QStringLiteral("พบข้อผิดพลาด");
 constexpr int kCancelError = 32755;
-
-// The bound boxes of a text item: X, Y, font, size, bold, width.
-struct ItemBoxes {
-    int x, y, font, size, bold, width;
-};
-
-constexpr std::array<ItemBoxes, 7> kTextItems = {{
-    {28, 29, 30, 31, 32, 33},  // Cross
-    {34, 35, 36, 37, 38, 39},  // Date
-    {16, 17, 18, 19, 20, 21},  // Pay
-    {22, 23, 24, 25, 26, 27},  // Bearer
-    {4, 5, 6, 7, 8, 9},        // Amt
-    {10, 11, 12, 13, 14, 15},  // AmtText
-    {40, 41, 42, 43, 44, 45},  // Company
-}};
-
-// The logo's bound boxes.
-constexpr int kLogoX = 46;
-constexpr int kLogoY = 47;
-constexpr int kLogoType = 48;
-constexpr int kLogoHeight = 49;
-constexpr int kLogoWidth = 50;
-constexpr int kCompanyStatus = 51;
-constexpr int kSizeBox = 3;
-constexpr int kPictureBox = 2;
-
-// The item editor's boxes.
-constexpr int kEditX = 4;
-constexpr int kEditY = 5;
-constexpr int kEditFont = 6;
-constexpr int kEditSize = 7;
-constexpr int kEditWidth = 9;
-constexpr int kEditHeight = 10;
 
 // Columns of the record, in box order: box 49 holds the logo's height and
 // box 50 its width.
@@ -172,17 +140,20 @@ frmBank::frmBank() : DataEntryForm(QStringLiteral("frmBank"))
     const EditRow rows[] = {{kEditX, "ตำแหน่งซ้าย", 1},    {kEditY, "ตำแหน่งบน", 2},
                             {kEditFont, "แบบตัวอักษร", 0},  {kEditSize, "ขนาดตัวอักษร", 3},
                             {kEditWidth, "ความยาวช่อง", 4}, {kEditHeight, "ความสูงโลโก้", 5}};
+    const auto limit = [](int box) { return positionLimit(box).value_or(300); };
     int rowTop = 720;
     for (const EditRow& row : rows) {
         lblLevel.add(row.box).setCaption(QString::fromUtf8(row.caption));
         lblLevel(row.box).Move(120, rowTop + 30, 1455, 285);
         const int width = row.box == kEditFont ? 2415 : 975;
         txtLevelData.add(row.box).Move(1620, rowTop, width, 315);
+        if (positionLimit(row.box))
+            txtLevelData(row.box).setMaxLength(3);
         if (row.upDown != 0) {
             forms::UpDown& u = UpDown.add(row.upDown);
             u.Move(1620 + width, rowTop, 255, 315);
             u.setMin(0);
-            u.setMax(300);
+            u.setMax(int(limit(row.box)));
             u.setBuddyControl(&txtLevelData(row.box));
         }
         rowTop += 400;
@@ -267,6 +238,11 @@ frmBank::frmBank() : DataEntryForm(QStringLiteral("frmBank"))
     txtFieldData.handle(&forms::TextBox::Change, [this](int Index) {
         if (Index == kSizeBox)
             followSizeBox();
+    });
+    txtLevelData.handle(&forms::TextBox::KeyPress, [](int Index, int& KeyAscii) {
+        // Whole millimetres: digits only.
+        if (positionLimit(Index) && !(KeyAscii >= '0' && KeyAscii <= '9') && KeyAscii != 8)
+            KeyAscii = 0;
     });
     txtLevelData.handle(&forms::TextBox::Change, [this](int Index) {
         if (Index == kEditX || Index == kEditY || Index == kEditWidth || Index == kEditHeight)
@@ -367,8 +343,8 @@ void frmBank::getFieldData()
         copy(kLogoWidth, kEditWidth);
         tick(CheckLogo, txtFieldData(kLogoType).Text());
         enableSwitches();
-        showLogo(wholeMm(txtFieldData(kLogoType).Text()).value_or(0));
-        showCompanyName(wholeMm(txtFieldData(kCompanyStatus).Text()).value_or(0));
+        showLogo(switchOn(txtFieldData(kLogoType).Text()));
+        showCompanyName(switchOn(txtFieldData(kCompanyStatus).Text()));
         return;
     }
     const ItemBoxes& b = kTextItems[std::size_t(item)];
@@ -387,6 +363,8 @@ void frmBank::getFieldData()
 
 void frmBank::setFieldData()
 {
+    if (!positionsWithinCheque())
+        return;
     const ChequeItem item = selectedItem();
     const auto put = [this](int from, int to) { txtFieldData(to).setText(txtLevelData(from).Text()); };
     if (item == ChequeItem::Logo) {
@@ -406,6 +384,26 @@ void frmBank::setFieldData()
     txtFieldData(b.bold).setText(CheckValueText(ChkFontType));
     if (item == ChequeItem::Company)
         txtFieldData(kCompanyStatus).setText(CheckValueText(chkcompany));
+}
+
+bool frmBank::positionsWithinCheque()
+{
+    std::vector<int> boxes = {kEditX, kEditY, kEditWidth};
+    if (selectedItem() == ChequeItem::Logo)
+        boxes.push_back(kEditHeight);
+    for (const int box : boxes) {
+        const double limit = *positionLimit(box);
+        if (chequeMillimetres(txtLevelData(box).Text(), limit))
+            continue;
+        vb::MsgBox(QStringLiteral("%1ของรายการ \"%2\" (\"%3\") ต้องเป็นจำนวนเต็มมิลลิเมตรตั้งแต่ 0 ถึง %4 "
+                                  "ให้อยู่ภายในเช็ค")
+                       .arg(lblLevel(box).Caption(), itemCaptions().at(int(selectedItem())), txtLevelData(box).Text())
+                       .arg(limit),
+                   vb::vbExclamation, kErrorTitle);
+        txtLevelData(box).SetFocus();
+        return false;
+    }
+    return true;
 }
 
 void frmBank::clearFieldData()
@@ -448,79 +446,18 @@ void frmBank::setDefaultLayout()
 
 // --- the preview ------------------------------------------------------------------
 
+qint32 frmBank::switchOn(const QString& text)
+{
+    const std::optional<double> n = wholeMm(text);
+    return n && *n != 0 ? 1 : 0;
+}
+
 std::optional<double> frmBank::wholeMm(const QString& text)
 {
     const std::optional<double> value = chequeNumber(text);
     if (!value)
         return std::nullopt;
     return vb::Round(*value);
-}
-
-double frmBank::previewScale() const
-{
-    return getChequeScale(qint16(CboField(3).ListIndex()), Picture1.ScaleWidth());
-}
-
-forms::Control& frmBank::previewBox(ChequeItem item)
-{
-    switch (item) {
-    case ChequeItem::Cross: return TextCross;
-    case ChequeItem::Date: return TextDate;
-    case ChequeItem::Pay: return TextPay;
-    case ChequeItem::Bearer: return TextBearer;
-    case ChequeItem::Amt: return TextAmt;
-    case ChequeItem::AmtText: return TextAmtText;
-    case ChequeItem::Company: return TextCompany;
-    case ChequeItem::Logo: return ImgLogo;
-    }
-    return TextCross;
-}
-
-void frmBank::SetPosition()
-{
-    if (txtFieldData(0).Text().isEmpty())
-        return;
-    const double s = previewScale();
-    const auto place = [s](forms::Control& c, const QString& x, const QString& y, const QString& w,
-                           const QString* h) {
-        if (const auto v = wholeMm(x))
-            c.setLeft(int(*v * s));
-        if (const auto v = wholeMm(y))
-            c.setTop(int(*v * s));
-        if (const auto v = wholeMm(w))
-            c.setWidth(int(*v * s));
-        if (h) {
-            if (const auto v = wholeMm(*h))
-                c.setHeight(int(*v * s));
-        }
-    };
-    for (int i = 0; i < int(kTextItems.size()); ++i) {
-        const ItemBoxes& b = kTextItems[std::size_t(i)];
-        place(previewBox(ChequeItem(i)), txtFieldData(b.x).Text(), txtFieldData(b.y).Text(),
-              txtFieldData(b.width).Text(), nullptr);
-    }
-    const QString height = txtFieldData(kLogoHeight).Text();
-    place(ImgLogo, txtFieldData(kLogoX).Text(), txtFieldData(kLogoY).Text(), txtFieldData(kLogoWidth).Text(),
-          &height);
-}
-
-void frmBank::movetextControl()
-{
-    if (CboField(0).ListIndex() < 0)
-        return;
-    const double s = previewScale();
-    const ChequeItem item = selectedItem();
-    forms::Control& c = previewBox(item);
-    if (const auto v = wholeMm(txtLevelData(kEditX).Text()))
-        c.setLeft(int(*v * s));
-    if (const auto v = wholeMm(txtLevelData(kEditY).Text()))
-        c.setTop(int(*v * s));
-    if (const auto v = wholeMm(txtLevelData(kEditWidth).Text()))
-        c.setWidth(int(*v * s));
-    if (item == ChequeItem::Logo) {
-        if (const auto v = wholeMm(txtLevelData(kEditHeight).Text()))
-            c.setHeight(int(*v * s));
-    }
 }
 
 void frmBank::followSizeBox()
@@ -554,8 +491,8 @@ void frmBank::tickSwitches()
     };
     tick(CheckLogo, txtFieldData(kLogoType).Text());
     tick(chkcompany, txtFieldData(kCompanyStatus).Text());
-    showLogo(qint32(wholeMm(txtFieldData(kLogoType).Text()).value_or(0)));
-    showCompanyName(qint32(wholeMm(txtFieldData(kCompanyStatus).Text()).value_or(0)));
+    showLogo(switchOn(txtFieldData(kLogoType).Text()));
+    showCompanyName(switchOn(txtFieldData(kCompanyStatus).Text()));
 }
 
 void frmBank::showChequePicture()

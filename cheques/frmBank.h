@@ -95,6 +95,12 @@ private:
     void enableSwitches();
     // Box i's text as a whole number of millimetres (halves to even), or none.
     static std::optional<double> wholeMm(const QString& text);
+    // A switch's text: 1 when it reads as a number other than 0.
+    static qint32 switchOn(const QString& text);
+    // The item editor's positions and sizes are whole millimetres within
+    // the cheque; otherwise the first that is not is told and takes the
+    // focus, and the answer is false.
+    bool positionsWithinCheque();
 
     bool m_recordExisted = false;
     bool m_searchFlag = false;

@@ -23,6 +23,7 @@ frmPrintChequeSummary::frmPrintChequeSummary()
                       {QStringLiteral("chequeNo"), SummaryValue::AsStored, 50}},
            .groupedLayout = QString(),
            .listLayout = QStringLiteral("cRptChequeSummary.rpt"),
-           .picture1Left = 5400})
+           .picture1Left = 5400,
+           .periodPickOnly = true})
 {
 }

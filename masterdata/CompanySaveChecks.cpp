@@ -1,6 +1,8 @@
 #include "masterdata/CompanySaveChecks.h"
 
+#include "core/text/ThaiDate.h"
 #include "core/values/IdentityNumber.h"
+#include "masterdata/SaveCheck.h"
 #include "platform/vb/Convert.h"
 
 QString CompanySaveChecks::FirstFailure(const std::function<QString(int)>& text)
@@ -18,8 +20,14 @@ QString CompanySaveChecks::FirstFailure(const std::function<QString(int)>& text)
         return QStringLiteral("11035");
     if (!numeric(ContributionRate))
         return QStringLiteral("11038");
+    if (!SaveCheck::IsPercent(text(ContributionRate)))
+        return QStringLiteral("11093");
     if (!numeric(DeductionRate) || !numeric(EmployerRate))
         return QStringLiteral("11040");
+    if (!SaveCheck::IsPercent(text(DeductionRate)))
+        return QStringLiteral("11094");
+    if (!SaveCheck::IsPercent(text(EmployerRate)))
+        return QStringLiteral("11095");
     if (!numeric(SocialSecurityBranch))
         return QStringLiteral("11043");
     if (!numeric(LowestWage))
@@ -30,6 +38,12 @@ QString CompanySaveChecks::FirstFailure(const std::function<QString(int)>& text)
         return QStringLiteral("11079");
     if (!numeric(VatRate))
         return QStringLiteral("11080");
+    if (!SaveCheck::IsPercent(text(VatRate)))
+        return QStringLiteral("11092");
+    if (!SaveCheck::IsBranchNumber(text(TaxBranch)))
+        return QStringLiteral("11096");
+    if (!text(LetterDate).trimmed().isEmpty() && !StoredThaiDate(text(LetterDate)))
+        return QStringLiteral("11097");
     // Last, where the record's own required-box test used to find it: an
     // empty name is refused before anything is written.
     if (text(Name).isEmpty())

@@ -6,14 +6,16 @@
 
 // What the company row must hold before it is saved, checked in the order
 // the user is told of it; each failing check has the message code of the
-// catalogue that says what to correct.
+// catalogue that says what to correct. Rates are percentages from 0 to
+// 100; the branch number of the returns is up to five digits, or empty;
+// the date of the withholding approval letter is a date, or empty.
 class CompanySaveChecks {
 public:
     // Box numbers of the company window (columns of the record, in order).
     enum Box {
         Name = 1, TaxId = 2, SocialSecurityAccount = 6, SocialSecurityBranch = 7, ContributionRate = 8,
-        DeductionRate = 10, LowestWage = 21, HighestWage = 22, VatRate = 36, BranchName = 43,
-        EmployerRate = 44
+        TaxBranch = 9, DeductionRate = 10, LowestWage = 21, HighestWage = 22, LetterDate = 24, VatRate = 36,
+        BranchName = 43, EmployerRate = 44
     };
 
     // The code of the first check that fails, or an empty text when all

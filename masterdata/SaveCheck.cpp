@@ -31,6 +31,25 @@ SaveCheck SaveCheck::identity(int box, const QString& notDigits, bool optional, 
     return check;
 }
 
+bool SaveCheck::IsBranchNumber(const QString& text)
+{
+    return text.isEmpty() || (IsDigitsOnly(text) && text.size() <= BranchNumberLength);
+}
+
+bool SaveCheck::IsPercent(const QString& text)
+{
+    if (!vb::IsNumeric(text))
+        return false;
+    // A percentage, not an amount: the bounds are exact in a double.
+    const double percent = vb::CDbl(vb::Variant(text));
+    return percent >= 0 && percent <= 100;
+}
+
+SaveCheck SaveCheck::branchNumber(int box, const QString& code)
+{
+    return SaveCheck(Kind::BranchNumber, {box}, code);
+}
+
 SaveCheck SaveCheck::rate(int box, const QString& notNumeric, const QString& outOfRange)
 {
     SaveCheck check = number(box, notNumeric, false, 0, outOfRange);
@@ -56,6 +75,8 @@ QString SaveCheck::failure(const forms::ControlArray<forms::TextBox>& boxes) con
         return std::any_of(m_boxes.begin(), m_boxes.end(), empty) ? m_code : QString();
     case Kind::AnyFilled:
         return std::all_of(m_boxes.begin(), m_boxes.end(), empty) ? m_code : QString();
+    case Kind::BranchNumber:
+        return IsBranchNumber(boxes(m_boxes.front()).Text()) ? QString() : m_code;
     case Kind::Number:
     case Kind::Identity:
     case Kind::Rate: {
@@ -64,11 +85,8 @@ QString SaveCheck::failure(const forms::ControlArray<forms::TextBox>& boxes) con
             return {};
         if (m_kind == Kind::Identity ? !IsDigitsOnly(text) : !vb::IsNumeric(text))
             return m_code;
-        if (m_kind == Kind::Rate) {
-            // A percentage, not an amount: the bounds are exact in a double.
-            const double percent = vb::CDbl(vb::Variant(text));
-            return percent < 0 || percent > 100 ? m_secondCode : QString();
-        }
+        if (m_kind == Kind::Rate)
+            return IsPercent(text) ? QString() : m_secondCode;
         if (text.size() < m_minLength)
             return m_secondCode;
         return {};

@@ -29,6 +29,13 @@ public:
     // of them (else `tooShort`). An optional box may also be left empty.
     static SaveCheck identity(int box, const QString& notDigits, bool optional, int minLength,
                               const QString& tooShort);
+    // The branch number of the returns: empty, or up to BranchNumberLength
+    // digits (else `code`).
+    static SaveCheck branchNumber(int box, const QString& code);
+    static constexpr int BranchNumberLength = 5;
+    static bool IsBranchNumber(const QString& text);
+    // A numeric text from 0 to 100.
+    static bool IsPercent(const QString& text);
     // The box holds a number of percent (else `notNumeric`) from 0 to 100
     // (else `outOfRange`).
     static SaveCheck rate(int box, const QString& notNumeric, const QString& outOfRange);
@@ -43,7 +50,7 @@ public:
     int box() const { return m_boxes.front(); }
 
 private:
-    enum class Kind { Number, Identity, Rate, Filled, AnyFilled };
+    enum class Kind { Number, Identity, Rate, BranchNumber, Filled, AnyFilled };
     SaveCheck(Kind kind, std::vector<int> boxes, QString code);
 
     Kind m_kind;

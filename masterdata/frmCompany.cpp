@@ -8,8 +8,8 @@
 #include "core/startup/sysGlobal.h"
 #include "masterdata/CompanySaveChecks.h"
 #include "masterdata/LogoFile.h"
+#include "masterdata/SaveCheck.h"
 #include "platform/ado/Connection.h"
-#include "platform/ado/Quoting.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
 #include "platform/os/Files.h"
@@ -355,8 +355,12 @@ QString frmCompany::recordSource() const
         + QStringLiteral(",COMPANY_PURCHASEORDER_PREFIX,COMPANY_INVOICE_PREFIX,COMPANY_DELIVERYNOTE_PREFIX ")
         + QStringLiteral(",COMPANY_PURCHASEREQUEST_PREFIX, PND_PT1, PND_PT2 , SLC_ID , SLC_BANK,VAT_AMOUNT,BiNaTiJai_Num")
         + QStringLiteral(",Type_Paper,Type_Paper2,Cheque_Logo ,RunningNumber,  IS_APPEND_ADDSTEL , BRANCH,PSP_RATE_COMPANY  ")
-        + QStringLiteral("    FROM COMPANY  where COMPANY_ID = ") + ado::QuoteText(gCompanyId)
-        + QStringLiteral(" ORDER BY COMPANY_ID");
+        + QStringLiteral("    FROM COMPANY  where COMPANY_ID = ? ORDER BY COMPANY_ID");
+}
+
+std::vector<vb::Variant> frmCompany::recordSourceParameters() const
+{
+    return {vb::Variant(gCompanyId)};
 }
 
 void frmCompany::afterLoad()
@@ -373,7 +377,7 @@ void frmCompany::afterLoad()
     UpDown1.setEnabled(false);
     LoadLogos();
     txtFieldData(kBookBranch).setMaxLength(6);
-    txtFieldData(kTaxBranch).setMaxLength(4);
+    txtFieldData(kTaxBranch).setMaxLength(SaveCheck::BranchNumberLength);
 }
 
 // --- the toolbar ----------------------------------------------------------------------------

@@ -72,6 +72,7 @@ public:
 
 protected:
     QString recordSource() const override;
+    std::vector<vb::Variant> recordSourceParameters() const override;
     void afterLoad() override;
     bool beforeToolbarAction(RecordAction action) override;
     void afterToolbarAction(RecordAction action, bool done) override;

@@ -1,5 +1,11 @@
 #include "masterdata/frmdoTran.h"
 
+namespace {
+
+constexpr int kBranch = 15;
+
+}  // namespace
+
 frmdoTran::frmdoTran() : MasterDataForm(QStringLiteral("frmdoTran"))
 {
     // Layout: box i shows column i; each label's tag is the message shown
@@ -13,7 +19,7 @@ frmdoTran::frmdoTran() : MasterDataForm(QStringLiteral("frmdoTran"))
         {0, 0, QStringLiteral(" รหัส"), QStringLiteral("11001"), 120, 200, 1800, 1200},
         {1, 1, QStringLiteral(" เลขประจำตัวผู้เสียภาษี"), QStringLiteral("11003"), 120, 555, 1800, 1800},
         {2, 2, QStringLiteral(" ชื่อ"), QStringLiteral("11004"), 120, 910, 1800, 3600},
-        {15, 16, QStringLiteral("สาขาที่"), QStringLiteral("10034"), 5640, 910, 700, 1400},
+        {kBranch, 16, QStringLiteral("สาขาที่"), QStringLiteral("10034"), 5640, 910, 700, 1400},
         {-1, 3, QStringLiteral(" ที่ตั้งสำนักงาน:"), QStringLiteral("10037"), 120, 1300, 2400, 0},
     };
     const QStringList parts = {
@@ -37,7 +43,15 @@ frmdoTran::frmdoTran() : MasterDataForm(QStringLiteral("frmdoTran"))
     keyColumn = QStringLiteral("DOTRAN_CODE");
     newKeyStep = NewKeyStep::AskOnDuplicate;
     focusAfterAdd = 2;
-    saveChecks = {SaveCheck::identity(1, QStringLiteral("11002"), false, 10, QStringLiteral("11027"))};
+    saveChecks = {SaveCheck::identity(1, QStringLiteral("11002"), false, 10, QStringLiteral("11027")),
+                  SaveCheck::branchNumber(kBranch, QStringLiteral("11096"))};
+}
+
+void frmdoTran::afterLoad()
+{
+    MasterDataForm::afterLoad();
+    // The column is wider than a branch number: the box takes five digits.
+    txtFieldData(kBranch).setMaxLength(SaveCheck::BranchNumberLength);
 }
 
 QString frmdoTran::recordSource() const

@@ -3,7 +3,8 @@
 #include "masterdata/MasterDataForm.h"
 
 // Agents who withhold and file on the company's behalf: tax id, name,
-// branch and the office address in its twelve parts. A new agent is
+// branch number (up to five digits) and the office address in its twelve
+// parts. A new agent is
 // offered the next free code; a code that another installation has stored
 // meanwhile brings the question whether the next free one should be used.
 class frmdoTran : public MasterDataForm {
@@ -12,4 +13,5 @@ public:
 
 protected:
     QString recordSource() const override;
+    void afterLoad() override;
 };

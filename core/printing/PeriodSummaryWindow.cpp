@@ -5,6 +5,7 @@
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
 #include "platform/reports/Report.h"
@@ -58,6 +59,10 @@ void PeriodSummaryWindow::layOut()
     Label2.setCaption(QStringLiteral("ปี"));
     Label2.Move(3480, 480, 225, 315);
     CboYear.Move(3720, 480, 1455, 315);
+    if (m_members.periodPickOnly) {
+        CboMonth.setStyle(forms::vbComboDropdownList);
+        CboYear.setStyle(forms::vbComboDropdownList);
+    }
     Label3.setCaption(m_members.nameLabel);
     Label3.Move(5280, 480, 465, 315);
     CboCustomers.Move(5760, 480, 3135, 315);

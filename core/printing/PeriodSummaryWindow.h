@@ -80,6 +80,9 @@ struct PeriodSummaryMembers {
     // single order no choice of order.
     QString nameLabel = QStringLiteral("ลูกค้า");
     int picture1Left = 9480;
+    // The month and year lists take no typing: only their entries can be
+    // picked (a typed text would name no period).
+    bool periodPickOnly = false;
 };
 
 // A child window that shows the documents of a month or a year, of one

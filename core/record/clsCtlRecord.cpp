@@ -103,7 +103,7 @@ void clsCtlRecord::InitForQuery(RecordWindow& window)
     form.setCaption(form.Name() + QLatin1Char(':') + caption);
 }
 
-void clsCtlRecord::Initialize(const QString& sSql, RecordWindow& window)
+void clsCtlRecord::Initialize(const QString& sSql, RecordWindow& window, const std::vector<vb::Variant>& parameters)
 {
     m_window = &window;
     forms::Form& form = window.form();
@@ -117,7 +117,7 @@ void clsCtlRecord::Initialize(const QString& sSql, RecordWindow& window)
         WriteTrace(40, form.Name() + QStringLiteral("[initialize]SQL:") + sSql);
         if (!gConnection)
             vb::Raise(91, QStringLiteral("The database is not open."), form.Name());
-        m_rs->Open(sSql, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic);
+        m_rs->Open(sSql, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic, ado::adCmdUnspecified, parameters);
         DataMemberChanged(kPrimary);
         form.setCaption(form.Name() + QLatin1Char(':') + title);
         SetStatusText(2, form.Name());

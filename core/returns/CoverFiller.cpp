@@ -127,6 +127,11 @@ void fillEntry(reports::Report& report, const CoverEntry& entry, const QString& 
 
 }  // namespace
 
+QString branchNumberCells(const QString& branch)
+{
+    return spacedDigits(branch, BranchNumberCells, 0);
+}
+
 QStringList numberedObjects(const QString& prefix, int first, int last)
 {
     QStringList names;

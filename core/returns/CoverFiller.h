@@ -46,6 +46,13 @@ struct CoverEntry {
 };
 using CoverTable = std::vector<CoverEntry>;
 
+// The Revenue Department's branch number fills five cells of a form.
+inline constexpr int BranchNumberCells = 5;
+// A branch number as those cells take it: 1 to 5 characters zero-filled
+// to five ("12" gives "00012", a stored "0012" "00012"); an empty text
+// stays empty and a longer one unchanged (the form reports what it loses).
+QString branchNumberCells(const QString& branch);
+
 // Objects "Text15".."Text24" and the like: prefix + first..last.
 QStringList numberedObjects(const QString& prefix, int first, int last);
 

@@ -5,10 +5,15 @@
 
 #include "cheques/frmPrintChequeSummary.h"
 #include "core/text/ThaiDate.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/QtBridge.h"
 #include "platform/reports/Report.h"
+#include "platform/vb/Error.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -78,6 +83,30 @@ TEST_F(ChequeSummary, TheChequesOfAMonthOrAYearInDateOrder)
         w.CboYear.setText(QString::fromLatin1(c.year));
         EXPECT_EQ(summaryRows(*w.BuildSummaryRecordset()), c.expected);
     }
+}
+
+// The month and year are picked, never typed: a key in either list leaves
+// the period picked, and the summary shows that period under its name.
+TEST_F(ChequeSummary, TheMonthAndYearListsTakeNoTyping)
+{
+    frmPrintChequeSummary& w = window<frmPrintChequeSummary>();
+    EXPECT_EQ(w.CboMonth.Style(), forms::vbComboDropdownList);
+    EXPECT_EQ(w.CboYear.Style(), forms::vbComboDropdownList);
+    w.CboMonth.setListIndex(3);
+    w.CboYear.setText(QStringLiteral("2567"));
+    for (forms::ComboBox* list : {&w.CboMonth, &w.CboYear}) {
+        SCOPED_TRACE(list->Name().toStdString());
+        QTest::keyClicks(forms::qtWidget(*list), QStringLiteral("3"));
+        QApplication::processEvents();
+        EXPECT_THROW(list->setText(QStringLiteral("3")), vb::Error);
+    }
+    EXPECT_EQ(w.CboMonth.ListIndex(), 3);
+    EXPECT_EQ(w.CboYear.Text(), QStringLiteral("2567"));
+    EXPECT_EQ(summaryRows(*w.BuildSummaryRecordset()),
+              (QStringList{"0002|05/03/2567|O'Bank|นาย ข|1500|CH-2", "0001|15/03/2567|ธนาคาร ก|บริษัท ก|1500|CH-1"}));
+    w.cmdPrint.Click();
+    ASSERT_NE(w.currentReport(), nullptr);
+    EXPECT_EQ(w.currentReport()->text(QStringLiteral("PeriodText")), QStringLiteral("มีนาคม 2567"));
 }
 
 TEST_F(ChequeSummary, ThePayeeKeepsAll255Characters)

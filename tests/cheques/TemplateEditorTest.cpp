@@ -12,6 +12,7 @@
 #include "platform/vb/Convert.h"
 
 #include <QFile>
+#include <QRect>
 
 using namespace chequetest;
 
@@ -223,8 +224,8 @@ TEST_F(Editor, TheTestPrintRefusesAnItemThatIsNoNumberAndPrintsTheAppliedValues)
     frmBank& w = window();
     click(w, QStringLiteral("Edit"));
     w.CboField(0).setListIndex(int(ChequeItem::Pay));
-    w.txtLevelData(4).setText(QStringLiteral("ซ้าย"));
-    w.CmdField(2).Click();
+    // A stored value that is no number (the item editor takes none).
+    w.txtFieldData(16).setText(QStringLiteral("ซ้าย"));
     w.CmdField(4).Click();
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("จ่ายเช็คให้"))) << msgs.last().prompt.toStdString();
@@ -250,6 +251,70 @@ TEST_F(Editor, TheTestPrintRefusesAnItemThatIsNoNumberAndPrintsTheAppliedValues)
     ASSERT_NE(pay, nullptr);
     EXPECT_NEAR(pay->rect.left(), 30 + 8 + 5, 0.1);
     EXPECT_NEAR(pay->rect.top(), 19 + 3, 0.1);
+}
+
+// The item editor takes positions and sizes in whole millimetres within
+// the cheque (177 by 89): anything else is told at "บันทึก", naming the box
+// and the item, and neither the template nor the preview takes it.
+TEST_F(Editor, PositionsAreWholeMillimetresWithinTheCheque)
+{
+    addTemplate({});
+    frmBank& w = window();
+    const double s = w.Picture1.ScaleWidth() / 177.0;
+    click(w, QStringLiteral("Edit"));
+    struct Case {
+        const char* what;
+        ChequeItem item;
+        int editBox;
+        int boundBox;
+        const char* typed;
+        const char* caption;  // of the refused box; nullptr: taken
+    };
+    const Case cases[] = {
+        {"an X beyond any number", ChequeItem::Date, 4, 34, "99999999999", "ตำแหน่งซ้าย"},
+        {"an X past the cheque's width", ChequeItem::Date, 4, 34, "178", "ตำแหน่งซ้าย"},
+        {"a Y past the cheque's height", ChequeItem::Amt, 5, 5, "90", "ตำแหน่งบน"},
+        {"a width in tenths", ChequeItem::Pay, 9, 21, "100.5", "ความยาวช่อง"},
+        {"a negative X", ChequeItem::Pay, 4, 16, "-1", "ตำแหน่งซ้าย"},
+        {"a logo height past the cheque", ChequeItem::Logo, 10, 49, "120", "ความสูงโลโก้"},
+        {"an X at the cheque's edge", ChequeItem::Date, 4, 34, "177", nullptr},
+        {"a Y of 0", ChequeItem::Amt, 5, 5, "0", nullptr},
+        {"a logo height at the cheque's foot", ChequeItem::Logo, 10, 49, "89", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        msgs.clear();
+        w.CboField(0).setListIndex(int(c.item));
+        const QString stored = w.txtFieldData(c.boundBox).Text();
+        forms::Control& sample = w.previewBox(c.item);
+        const QRect before(sample.Left(), sample.Top(), sample.Width(), sample.Height());
+        w.txtLevelData(c.editBox).setText(QString::fromLatin1(c.typed));
+        if (c.caption)
+            msgs.answer(vb::vbOK);
+        w.CmdField(2).Click();
+        if (!c.caption) {
+            EXPECT_TRUE(msgs.shown().empty());
+            EXPECT_EQ(w.txtFieldData(c.boundBox).Text(), QString::fromLatin1(c.typed));
+            continue;
+        }
+        ASSERT_EQ(msgs.shown().size(), 1u);
+        const QString prompt = msgs.last().prompt;
+        EXPECT_TRUE(prompt.startsWith(QString::fromUtf8(c.caption))) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(QString::fromLatin1(c.typed))) << prompt.toStdString();
+        EXPECT_EQ(w.txtFieldData(c.boundBox).Text(), stored);
+        // The preview keeps the sample box where it was.
+        EXPECT_EQ(QRect(sample.Left(), sample.Top(), sample.Width(), sample.Height()), before);
+        w.CmdField(3).Click();
+    }
+    EXPECT_EQ(w.TextDate.Left(), int(177 * s));
+    // The boxes take digits only, three of them.
+    EXPECT_EQ(w.txtLevelData(4).MaxLength(), 3);
+    int key = '.';
+    w.txtLevelData(4).KeyPress(key);
+    EXPECT_EQ(key, 0);
+    key = '7';
+    w.txtLevelData(4).KeyPress(key);
+    EXPECT_EQ(key, '7');
 }
 
 TEST_F(Editor, Look)

@@ -41,6 +41,35 @@ TEST(FormatDateText, UnreadableTextsRaise)
     EXPECT_THROW(FormatDateText(badYear, 4), vb::Error);
 }
 
+TEST(StoredThaiDate, TakesDaysOfTheCalendarOnly)
+{
+    struct Case { const char* typed; const char* stored; };  // nullptr: refused
+    const Case cases[] = {
+        {"5/1/2567", "05/01/2567"},
+        {" 05-01-2567 ", "05/01/2567"},
+        {"29/02/2567", "29/02/2567"},  // 2024: a leap year
+        {"29/02/2566", nullptr},       // 2023: none
+        {"31/02/2567", nullptr},
+        {"31/04/2567", nullptr},
+        {"00/01/2567", nullptr},
+        {"01/13/2567", nullptr},
+        {"15/07/2023", "15/07/2566"},  // a Christian year
+        {"15/07/67", nullptr},
+        {"15.07.2567", nullptr},
+        {"abc", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::optional<QString> stored = StoredThaiDate(QString::fromUtf8(c.typed));
+        if (c.stored) {
+            EXPECT_EQ(stored, QString::fromUtf8(c.stored));
+        } else {
+            EXPECT_FALSE(stored.has_value()) << stored->toStdString();
+        }
+    }
+}
+
 TEST(BuddhistEra, YearsAndMonths)
 {
     EXPECT_EQ(ToBuddhistYear(QStringLiteral("2500")), QStringLiteral("3043"));

@@ -24,7 +24,19 @@ TEST_F(Agent, ChecksBeforeTheSave)
                               {"a tax id of five digits", {{1, QStringLiteral("01055")}}, "11027"},
                               {"a tax id of ten digits", {{1, QStringLiteral("0105536001")}}, nullptr},
                               {"no name", {{2, QString()}}, "11004"},
+                              {"a branch of five digits", {{15, QStringLiteral("00012")}}, nullptr},
+                              {"no branch", {{15, QString()}}, nullptr},
+                              {"a branch of six digits", {{15, QStringLiteral("000012")}}, "11096"},
+                              {"a branch with a letter", {{15, QStringLiteral("0001A")}}, "11096"},
                           });
+}
+
+// The Revenue Department numbers branches with five digits: the box takes
+// them all, whatever the wider column would allow.
+TEST_F(Agent, TheBranchBoxTakesFiveDigits)
+{
+    frmdoTran& w = window<frmdoTran>();
+    EXPECT_EQ(w.txtFieldData(15).MaxLength(), 5);
 }
 
 TEST_F(Agent, EachAddressPartKeepsItsColumn)

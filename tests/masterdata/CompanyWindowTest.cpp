@@ -56,7 +56,7 @@ TEST_F(CompanyWindow, OpensOnTheOneRowWithOnlyEditExitAndTheMoves)
     // Limits of the boxes: the column's size, or less where the forms print less.
     EXPECT_EQ(w.txtFieldData(1).MaxLength(), 100);
     EXPECT_EQ(w.txtFieldData(7).MaxLength(), 6);
-    EXPECT_EQ(w.txtFieldData(9).MaxLength(), 4);
+    EXPECT_EQ(w.txtFieldData(9).MaxLength(), 5);
 
     click(w, QStringLiteral("Edit"));
     EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
@@ -101,6 +101,15 @@ TEST_F(CompanyWindow, SaveChecksRunInTheirOrderBeforeAnythingIsWritten)
         {"highest wage empty", {{22, ""}}, "11047"},
         {"VAT rate empty", {{36, ""}}, "11079"},
         {"VAT rate typed as 7%", {{36, "7%"}}, "11080"},
+        {"contribution rate of 150", {{8, "150"}}, "11093"},
+        {"deduction rate below 0", {{10, "-1"}}, "11094"},
+        {"employer rate just above 100", {{44, "100.01"}}, "11095"},
+        {"VAT rate of 150", {{36, "150"}}, "11092"},
+        {"VAT rate below 0", {{36, "-7"}}, "11092"},
+        {"branch number of six digits", {{9, "000012"}}, "11096"},
+        {"branch number with a letter", {{9, "0001A"}}, "11096"},
+        {"letter date on a day February lacks", {{24, "31/02/2567"}}, "11097"},
+        {"letter date that is a text", {{24, "next week"}}, "11097"},
         // An empty name is refused with the others: titles and era stay as they were.
         {"name empty", {{1, ""}}, "11041"},
     };
@@ -169,6 +178,56 @@ TEST_F(CompanyWindow, TaxIdsOfThirteenAndTenDigitsAreSaved)
         EXPECT_EQ(enabledButtons(w), QStringLiteral("2 8 10 11 14 15"));
         nextCase();
     }
+}
+
+// The bounds of a rate, a five-digit branch number and a real letter date
+// are stored as typed; the branch box takes five characters.
+TEST_F(CompanyWindow, RatesAtTheirBoundsBranchesAndDatesAreSaved)
+{
+    struct Case {
+        const char* what;
+        int box;
+        const char* column;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"a VAT rate of 0", 36, "VAT_AMOUNT", "0"},
+        {"a VAT rate of 100", 36, "VAT_AMOUNT", "100"},
+        {"a contribution rate of 0.5", 8, "PSP_RATE", "0.5"},
+        {"an employer rate of 100", 44, "PSP_RATE_COMPANY", "100"},
+        {"a branch number of five digits", 9, "COMPANY_BRANCH", "00012"},
+        {"no branch number", 9, "COMPANY_BRANCH", ""},
+        {"29 February of a leap year", 24, "PND_BOOK_DATE", "29/02/2567"},
+        {"no letter date", 24, "PND_BOOK_DATE", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fillCompany();
+        frmCompany& w = window();
+        EXPECT_EQ(w.txtFieldData(9).MaxLength(), 5);
+        click(w, QStringLiteral("Edit"));
+        w.txtFieldData(c.box).setText(QString::fromUtf8(c.typed));
+        click(w, QStringLiteral("Save"));
+        EXPECT_EQ(enabledButtons(w), QStringLiteral("2 8 10 11 14 15"));
+        const QString stored = companyColumn(QString::fromLatin1(c.column));
+        EXPECT_EQ(stored == QStringLiteral("NULL") ? QString() : stored, QString::fromUtf8(c.typed));
+        nextCase();
+    }
+}
+
+// The company's key reaches the record source bound: whatever it holds,
+// the window shows that one row.
+TEST_F(CompanyWindow, TheCompanyKeyIsBoundNotPasted)
+{
+    run(QStringLiteral("INSERT INTO Company (COMPANY_ID, COMPANY_NAME, BRANCH) VALUES ('2', 'อื่น', 'สาขา')"));
+    const QString key = QStringLiteral("x' OR 'x");
+    run(QStringLiteral("UPDATE Company SET COMPANY_ID = ? WHERE COMPANY_ID = '1'"), {vb::Variant(key)});
+    gCompanyId = key;
+    frmCompany& w = window();
+    // Neither the key nor any quoted form of it stands in the statement.
+    EXPECT_FALSE(gFormSQL.contains(QStringLiteral("'x"))) << gFormSQL.toStdString();
+    EXPECT_EQ(w.PrimaryCLS->RecordCount(), 1);
+    EXPECT_EQ(w.txtFieldData(0).Text(), key);
 }
 
 TEST_F(CompanyWindow, OneSaveWritesTheRowTitlesEraAndSettings)

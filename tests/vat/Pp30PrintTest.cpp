@@ -304,6 +304,29 @@ TEST_F(Pp30Print, TheRecordsetHoldsTheReturnInPrintOrderWithAmountsToTheSatang)
     EXPECT_EQ(rs->value(20).currency(), vb::Currency::fromScaled(12345000));
 }
 
+// The company's branch and the branch filing jointly fill the form's five
+// branch cells zero-filled; a branch stored with four digits prints too.
+TEST_F(Pp30Print, BranchNumbersFillFiveCellsZeroFilled)
+{
+    struct Case {
+        const char* stored;
+        const char* printed;
+    } cases[] = {{"", ""}, {"0", "00000"}, {"12", "00012"}, {"0012", "00012"}, {"12345", "12345"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Pp30Texts t = aReturn();
+        t[4] = QString::fromLatin1(c.stored);
+        t[15] = QString::fromLatin1(c.stored);
+        const std::shared_ptr<ado::Recordset> rs = pp30print::createRecordset(t);
+        EXPECT_EQ(vb::TextOf(rs->Fields(QStringLiteral("Branch")).Value()), QString::fromLatin1(c.printed));
+        EXPECT_EQ(vb::TextOf(rs->Fields(QStringLiteral("Branch_Num")).Value()), QString::fromLatin1(c.printed));
+    }
+    Pp30Texts t = aFullReturn(false);
+    t[4] = QStringLiteral("0012");
+    reports::Report& r = print(t).Report();
+    EXPECT_TRUE(r.warnings().isEmpty()) << r.warnings().join(u'\n').toStdString();
+}
+
 // A return the form cannot show, or a form that is missing or lacks an
 // object, opens nothing and says why.
 TEST_F(Pp30Print, AFaultOpensNothingAndNamesWhatIsWrong)

@@ -10,6 +10,7 @@
 #include "PictureCheck.h"
 
 #include "core/lookup/frmMonth.h"
+#include "core/messages/ErrorMessageDialog.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Connection.h"
@@ -60,6 +61,14 @@ protected:
                                             "VALUES (?, ?, ?, '15/01/2567'%2)")
                                  .arg(more, moreValues),
                              {number, month, year});
+    }
+
+    // Return 2 of March 2567: Check2, Check6 and Check13 ticked, and a payer.
+    static void storeTickedReturn()
+    {
+        storeReturn(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("2567"),
+                    QStringLiteral(", Chk_Branch_Num, Chk_extendSubmit, Chk_Netvat_pay, Name_payer"),
+                    QStringLiteral(", '1', '1', '1', 'นาง ผู้จ่าย'"));
     }
 
     static void runNative(const QString& sql)
@@ -198,7 +207,8 @@ TEST_F(Pp30Window, AddFillsTheDefaults)
         EXPECT_TRUE(w.txtFieldData(frmPP30::BoxAdditionalNumber).Enabled());
         EXPECT_TRUE(w.Frame4.Enabled());
         EXPECT_TRUE(w.DcboPayPerson.Enabled());
-        EXPECT_EQ(w.txtFieldData(frmPP30::BoxBranch).MaxLength(), 4);
+        EXPECT_EQ(w.txtFieldData(frmPP30::BoxBranch).MaxLength(), 5);
+        EXPECT_EQ(w.txtFieldData(frmPP30::BoxBranchNumber).MaxLength(), 5);
         EXPECT_FALSE(w.editMark());
     }
 }
@@ -578,9 +588,7 @@ TEST_F(Pp30Window, StoredFlagsAndPeriodsAsTheyAreShown)
 {
     // Flags left empty, and a year outside the list (2400 sorts first).
     storeReturn(QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("2400"));
-    storeReturn(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("2567"),
-                QStringLiteral(", Chk_Branch_Num, Chk_extendSubmit, Chk_Netvat_pay, Name_payer"),
-                QStringLiteral(", '1', '1', '1', 'นาง ผู้จ่าย'"));
+    storeTickedReturn();
     frmPP30& w = pp30();
     ASSERT_EQ(w.txtFieldData(frmPP30::BoxNumber).Text(), QStringLiteral("1"));
     EXPECT_EQ(ticked(w), QString());
@@ -606,6 +614,118 @@ TEST_F(Pp30Window, StoredFlagsAndPeriodsAsTheyAreShown)
         flags += scalar(QStringLiteral("SELECT %1 FROM PP30 WHERE PP30_No = '1'").arg(pp30checks::column(Check(i))));
     EXPECT_EQ(flags, QStringLiteral("00000000000001"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT PP30_Year FROM PP30 WHERE PP30_No = '1'")), QStringLiteral("2400"));
+}
+
+// A filing date that is no day of the calendar stops the save before
+// anything is worked out or written; the typing stays.
+TEST_F(Pp30Window, AFilingDateThatIsNoDateStopsTheSave)
+{
+    struct Case {
+        const char* date;
+        bool saved;
+    } cases[] = {{"31/02/2567", false}, {"29/02/2566", false}, {"", false}, {"29/02/2567", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        forget();
+        gConnection->Execute(QStringLiteral("DELETE FROM PP30"));
+        frmPP30& w = pp30();
+        click(w, QStringLiteral("Add"));
+        setItem(w, 1, QStringLiteral("500.00"));
+        w.txtFieldData(frmPP30::BoxDate).setText(QString::fromUtf8(c.date));
+        msgs.answer(c.saved ? vb::vbNo : vb::vbOK);
+        click(w, QStringLiteral("Save"));
+        ASSERT_EQ(msgs.shown().size(), 1u);
+        if (c.saved) {
+            EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT PP30_Date FROM PP30")), QString::fromUtf8(c.date));
+            continue;
+        }
+        EXPECT_EQ(msgs.last().prompt,
+                  QStringLiteral("วันที่ยื่นแบบ \"%1\" ไม่ใช่วันที่ กรุณาเลือกวันที่ยื่นแบบก่อนบันทึกข้อมูล")
+                      .arg(QString::fromUtf8(c.date)));
+        EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+        EXPECT_EQ(w.txtFieldData(frmPP30::BoxDate).Text(), QString::fromUtf8(c.date));
+        EXPECT_EQ(item(w, 1), QStringLiteral("500.00"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM PP30")), QStringLiteral("0"));
+    }
+}
+
+// An empty return number is told as the PP30 number, not as another
+// window's tax id.
+TEST_F(Pp30Window, AnEmptyNumberIsToldAsTheReturnsNumber)
+{
+    frmPP30& w = pp30();
+    click(w, QStringLiteral("Add"));
+    w.txtFieldData(frmPP30::BoxNumber).setText(QString());
+    QStringList shown;
+    dialogs->modal(QStringLiteral("frmErrorMsg"), [&](forms::Form& f) {
+        auto& dialog = static_cast<frmErrorMsg&>(f);
+        for (int i = 0; i < 3; ++i)
+            shown << dialog.txtFielddata(i).Text();
+    });
+    EXPECT_TRUE(w.PrimaryCLS->CheckRequired());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("11091"), QStringLiteral("เลขที่แบบ ภ.พ.30: ห้ามว่าง"),
+                                  QStringLiteral("กรุณาป้อนเลขที่แบบ ภ.พ.30")}));
+}
+
+// Cancel after Add or Edit shows the stored return again: its period, its
+// ticks, its payer and its amounts, with the entry closed.
+TEST_F(Pp30Window, CancelShowsTheStoredReturnAgain)
+{
+    storeReturn(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2567"),
+                QStringLiteral(", Chk_Branch_Num, Chk_extendSubmit, Name_payer, TotalS_OfMonth"),
+                QStringLiteral(", '1', '1', 'นาง ผู้จ่าย', '250.00'"));
+    for (const char* action : {"Add", "Edit"}) {
+        SCOPED_TRACE(action);
+        forget();
+        frmPP30& w = pp30();
+        ASSERT_EQ(ticked(w), QStringLiteral("2 6"));
+        click(w, QString::fromLatin1(action));
+        w.CboMonth.setListIndex(6);
+        w.SSTab1.setTab(0);
+        clickBox(w, Check::Check1);
+        w.DcboPayPerson.setText(QString());
+        setItem(w, 1, QStringLiteral("999.00"));
+        click(w, QStringLiteral("Cancel"));
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+        EXPECT_EQ(w.txtFieldData(frmPP30::BoxNumber).Text(), QStringLiteral("1"));
+        EXPECT_EQ(w.CboMonth.ListIndex(), 2);
+        EXPECT_EQ(w.CboYear.Text(), QStringLiteral("2567"));
+        EXPECT_EQ(ticked(w), QStringLiteral("2 6"));
+        EXPECT_EQ(w.DcboPayPerson.Text(), QStringLiteral("นาง ผู้จ่าย"));
+        EXPECT_EQ(item(w, 1), QStringLiteral("250.00"));
+        EXPECT_FALSE(w.Frame4.Enabled());
+        EXPECT_FALSE(w.DcboPayPerson.Enabled());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM PP30")), QStringLiteral("1"));
+    }
+}
+
+// A search shows the return it finds as browsing does; Cancel goes back to
+// the return shown before.
+TEST_F(Pp30Window, SearchShowsTheFoundReturnWithItsPeriodTicksAndPayer)
+{
+    storeReturn(QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("2566"));
+    storeTickedReturn();
+    frmPP30& w = pp30();
+    ASSERT_EQ(w.txtFieldData(frmPP30::BoxNumber).Text(), QStringLiteral("1"));
+    click(w, QStringLiteral("Search"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::SearchCriteria);
+    w.txtFieldData(frmPP30::BoxNumber).setText(QStringLiteral("2"));
+    click(w, QStringLiteral("Search"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::SearchResults);
+    EXPECT_EQ(w.txtFieldData(frmPP30::BoxNumber).Text(), QStringLiteral("2"));
+    EXPECT_EQ(ticked(w), QStringLiteral("2 6 13"));
+    EXPECT_EQ(w.CboMonth.ListIndex(), 2);
+    EXPECT_EQ(w.CboYear.Text(), QStringLiteral("2567"));
+    EXPECT_EQ(w.DcboPayPerson.Text(), QStringLiteral("นาง ผู้จ่าย"));
+    click(w, QStringLiteral("Cancel"));
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_EQ(w.txtFieldData(frmPP30::BoxNumber).Text(), QStringLiteral("1"));
+    EXPECT_EQ(ticked(w), QString());
+    EXPECT_EQ(w.CboMonth.ListIndex(), 4);
+    EXPECT_EQ(w.CboYear.Text(), QStringLiteral("2566"));
+    EXPECT_EQ(w.DcboPayPerson.Text(), QString());
 }
 
 TEST_F(Pp30Window, FunctionKeysRunTheWindowsOwnSteps)

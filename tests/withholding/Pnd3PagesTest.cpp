@@ -43,7 +43,7 @@ TEST(Pnd3Pages, TheColumnsInOrderWithTheirKindsAndSizes)
     } cases[] = {
         {0, "id", ado::adInteger, 0},
         {1, "vat_id", ado::adVarWChar, 20},
-        {2, "branch_id", ado::adVarWChar, 4},
+        {2, "branch_id", ado::adVarWChar, 5},
         {3, "gid", ado::adInteger, 0},
         {4, "gid1", ado::adInteger, 0},
         {5, "pthname1", ado::adVarWChar, 100},
@@ -106,8 +106,8 @@ TEST(Pnd3Pages, BranchIdOfThePages)
         const char* id;
         bool written;
     } cases[] = {
-        {"5", "0005", true},   {"12", "0012", true}, {"123", "0123", true},  {"0001", "0001", true},
-        {"1234", "1234", true}, {"", "", true},      {"12345", "", false},  {"123456", "", false},
+        {"5", "00005", true},    {"12", "00012", true}, {"123", "00123", true},  {"0001", "00001", true},
+        {"1234", "01234", true}, {"12345", "12345", true}, {"", "", true},  {"123456", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.branch);
@@ -156,7 +156,7 @@ TEST(Pnd3Pages, APageOfTheReturn)
     } cells[] = {
         {"id", qint32(1)},
         {"vat_id", "0105551234567"},
-        {"branch_id", "0012"},
+        {"branch_id", "00012"},
         {"gid6", qint32(6)},
         {"pthname1", longName.left(100)},
         {"pthaddr1", longAddress.left(200)},
@@ -287,7 +287,7 @@ TEST(Pnd3Cover, AReturnFillsEveryObject)
                              {"TextAddr10", "กรุงเทพมหานคร"},
                              {"TextP1", "1"}, {"TextP2", "0"}, {"TextP3", "1"}, {"TextP4", "1"}, {"TextP5", "0"},
                              {"TextAddr12", "02-111-2222"},
-                             {"TextBranch", spaced("0012")},
+                             {"TextBranch", spaced("00012")},
                              {"TextAmount", "12,500"}, {"TextAmount2", "75"},
                              {"TextHarkvi", "375"}, {"TextHarkvi2", "02"},
                              {"TextOther", "0"}, {"TextOther2", "00"},
@@ -338,22 +338,23 @@ TEST(Pnd3Cover, EmptyAddressPartsAndThePostcode)
     }
 }
 
-TEST(Pnd3Cover, TheBranchInFourPlaces)
+TEST(Pnd3Cover, TheBranchInFivePlaces)
 {
     struct Case {
         const char* branch;
         QString shown;
     } cases[] = {
-        {"", QString()}, {"5", spaced("0005")}, {"12", spaced("0012")}, {"123", spaced("0123")},
-        {"1234", spaced("1234")}, {"12345", QStringLiteral("12345")},
+        {"", QString()}, {"5", spaced("00005")}, {"12", spaced("00012")}, {"123", spaced("00123")},
+        {"1234", spaced("01234")}, {"0012", spaced("00012")}, {"12345", spaced("12345")},
+        {"123456", QStringLiteral("123456")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.branch);
         const auto report = filledCover({{"PUHARK_BRANCH", QString::fromLatin1(c.branch)}});
         const QString text = report->text(QStringLiteral("TextBranch"));
         EXPECT_EQ(text, c.shown);
-        if (QByteArray(c.branch).size() >= 1 && QByteArray(c.branch).size() <= 4) {
-            EXPECT_EQ(text.size(), 16);
+        if (QByteArray(c.branch).size() >= 1 && QByteArray(c.branch).size() <= 5) {
+            EXPECT_EQ(text.size(), 21);
         }
     }
 }

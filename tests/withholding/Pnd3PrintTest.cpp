@@ -108,7 +108,7 @@ TEST_F(Pnd3Print, OpensTheFilledCoverAndThePagesInFront)
         QString text;
     } cases[] = {
         {"TextPuharkName", QStringLiteral("บริษัท ผู้จ่าย จำกัด")},
-        {"TextBranch", QStringLiteral("0    0    1    2")},
+        {"TextBranch", QStringLiteral("0    0    0    1    2")},
         {"TextAddr1", QStringLiteral("อาคาร ก")},
         {"TextAddr2", QStringLiteral("-")},
         {"TextP1", QStringLiteral("1")},
@@ -139,7 +139,7 @@ TEST_F(Pnd3Print, OpensTheFilledCoverAndThePagesInFront)
     EXPECT_EQ(rs.RecordCount(), 2);
     rs.MoveFirst();
     EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("pthname1"))), QStringLiteral("นาย ก"));
-    EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("branch_id"))), QStringLiteral("0012"));
+    EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("branch_id"))), QStringLiteral("00012"));
     EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("pthcardid1"))), QStringLiteral("3100100000001"));
     EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("typeamountsum"))), QStringLiteral("4000")) << "three lines of 1/1";
     rs.MoveNext();

@@ -21,6 +21,9 @@ namespace pp30print {
 namespace {
 
 const QString kErrorTitle = QStringLiteral("พบข้อผิดพลาด");
+// The boxes of the company's branch and of the branch filing jointly.
+constexpr int kBranchBox = 4;
+constexpr int kBranchNumberBox = 15;
 
 // The print recordset's fields: field i takes box i. A size of 0 marks an
 // amount (currency); a text is cut to its size.
@@ -144,11 +147,15 @@ std::shared_ptr<ado::Recordset> createRecordset(const Pp30Texts& texts)
         if (const int item = itemOf(i))
             amounts.at(size_t(i)) = amount(texts, item).rounded(2, Money::Rounding::HalfAwayFromZero);
     }
+    // The branch numbers fill the form's five cells.
+    Pp30Texts shown = texts;
+    for (const int box : {kBranchBox, kBranchNumberBox})
+        shown.at(size_t(box)) = returns::branchNumberCells(shown.at(size_t(box)));
     rs->AddNew();
     for (int i = 0; i < FieldCount; ++i) {
         const auto& money = amounts.at(size_t(i));
         rs->setValue(i, money ? vb::Variant(money->toCurrency())
-                              : vb::Variant(texts.at(size_t(i)).left(kFields[i].size)));
+                              : vb::Variant(shown.at(size_t(i)).left(kFields[i].size)));
     }
     rs->Update();
     return rs;

@@ -3,6 +3,7 @@
 #include "core/data/sysQueries.h"
 #include "core/desktop/ControlHelpers.h"
 #include "core/lookup/FilingDatePicker.h"
+#include "core/returns/CoverFiller.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Connection.h"
@@ -128,6 +129,8 @@ void frmPP30::afterLoad()
     loadCheckFlags();
     DisableEntry();
     ShowPayPerson();
+    // The column is wider than the form's five branch cells.
+    txtFieldData(BoxBranchNumber).setMaxLength(returns::BranchNumberCells);
 }
 
 void frmPP30::Form_Unload(int&)
@@ -450,6 +453,13 @@ bool frmPP30::beforeToolbarAction(RecordAction action)
         m_editMark = true;
         break;
     case RecordAction::Save:
+        if (!StoredThaiDate(text(BoxDate))) {
+            SSTab1.setTab(0);
+            vb::MsgBox(QStringLiteral("วันที่ยื่นแบบ \"%1\" ไม่ใช่วันที่ กรุณาเลือกวันที่ยื่นแบบก่อนบันทึกข้อมูล")
+                           .arg(text(BoxDate)),
+                       vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
+            return false;
+        }
         // A return is stored as its amounts give it: a box typed into just
         // before the toolbar click has not lost the focus yet.
         if (!calculatePP30())
@@ -512,7 +522,7 @@ void frmPP30::defaultsOfNewReturn()
     t[size_t(Check::Check5)] = true;
     setTicks(t);
     m_editMark = false;
-    txtFieldData(BoxBranch).setMaxLength(4);
+    txtFieldData(BoxBranch).setMaxLength(returns::BranchNumberCells);
 }
 
 void frmPP30::afterToolbarAction(RecordAction action, bool done)
@@ -537,7 +547,7 @@ void frmPP30::afterToolbarAction(RecordAction action, bool done)
         defaultsOfNewReturn();
         break;
     case RecordAction::Save: {
-        txtFieldData(BoxBranch).setMaxLength(4);
+        txtFieldData(BoxBranch).setMaxLength(returns::BranchNumberCells);
         DisableEntry();
         const int answer = vb::MsgBox(QStringLiteral("คุณต้องการพิมพ์แบบหรือไม่!!! "),
                                       vb::vbYesNo + vb::vbInformation, QStringLiteral("ข้อมูล"));
@@ -557,6 +567,11 @@ void frmPP30::afterToolbarAction(RecordAction action, bool done)
         ShowPayPerson();
         ShowPeriod();
         break;
+    case RecordAction::Search:
+        // Applied criteria show another return: its ticks, payer and period.
+        if (PrimaryCLS->mode() != RecordMode::SearchResults)
+            break;
+        [[fallthrough]];
     case RecordAction::FirstRecord:
     case RecordAction::PreviousRecord:
     case RecordAction::NextRecord:

@@ -61,7 +61,8 @@ void frmPP30::layOut()
         }
     }
     txtFieldData(BoxDate).setAlignment(forms::vbCenter);
-    lblName(BoxNumber).setTag(QStringLiteral("10035"));
+    // The message of an empty return number.
+    lblName(BoxNumber).setTag(QStringLiteral("11091"));
 }
 
 void frmPP30::layOutHeaderTab()

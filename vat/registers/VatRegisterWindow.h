@@ -33,6 +33,24 @@ class Recordset;
 // The totals follow every change of the lines.
 class VatRegisterWindow : public DataEntryForm {
 public:
+    // Header boxes.
+    enum Box : int {
+        BoxCompanyName = 0,
+        BoxLocationName = 1,
+        BoxVatId = 2,
+        BoxAddress = 3,
+        BoxBranch = 4,
+        BoxDate = 5,
+        BoxMonth = 6,
+        BoxYear = 7,
+        BoxNumber = 8,
+        BoxFirstAddressPart = 9,
+        BoxValueTotal = 21,
+        BoxVatTotal = 22,
+        BoxCompanyBranch = 23,
+        BoxCount = 24,
+    };
+
     forms::SSTab SSTab1{*this, QStringLiteral("SSTab1"), 2};
     // Main page: the operator, the filing date, the tax month.
     forms::Frame Frame1{SSTab1.Page(0), QStringLiteral("Frame1")};
@@ -117,6 +135,7 @@ protected:
     void afterLoad() override;
 
 private:
+    // Layout (VatRegisterLayout.cpp).
     void layOutWindow();
     void layOutMainPage();
     void layOutLinesPage();

@@ -15,7 +15,7 @@ const returns::AttachmentPageShape& pnd3PageShape()
         s.pageColumns = {
             {QStringLiteral("id"), ColumnKind::Integer},
             {QStringLiteral("vat_id"), ColumnKind::Text, 20},
-            {QStringLiteral("branch_id"), ColumnKind::Text, 4},
+            {QStringLiteral("branch_id"), ColumnKind::Text, returns::BranchNumberCells},
             {QStringLiteral("gid"), ColumnKind::Integer},
         };
         s.slotColumns = {
@@ -53,11 +53,11 @@ const returns::AttachmentPageShape& pnd3PageShape()
 
 QString Pnd3BranchId(const QString& branch)
 {
-    if (branch.size() > 4)
+    if (branch.size() > returns::BranchNumberCells)
         return QString();
     if (branch.isEmpty())
         return QLatin1String("");
-    return QString(4 - branch.size(), QLatin1Char('0')) + branch;
+    return returns::branchNumberCells(branch);
 }
 
 const returns::CoverTable& pnd3CoverTable()
@@ -75,7 +75,8 @@ const returns::CoverTable& pnd3CoverTable()
         t.push_back({QString(), QStringLiteral("PUHARK_ADDR11"), CoverRule::Characters,
                      numberedObjects(QStringLiteral("TextP"), 1, 5)});
         text("TextAddr12", QStringLiteral("PUHARK_ADDR12"), CoverRule::TextIfNotEmpty);
-        t.push_back({QStringLiteral("TextBranch"), QStringLiteral("PUHARK_BRANCH"), CoverRule::SpacedDigits, {}, 4, 4});
+        t.push_back({QStringLiteral("TextBranch"), QStringLiteral("PUHARK_BRANCH"), CoverRule::SpacedDigits, {},
+                     returns::BranchNumberCells, 4});
         const std::pair<const char*, const char*> amounts[] = {{"TextAmount", "INCOME_TOTAL"},
                                                                {"TextHarkvi", "VAT_TOTAL"},
                                                                {"TextOther", "MONEY_OTHER"},

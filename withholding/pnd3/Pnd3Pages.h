@@ -11,10 +11,11 @@
 // pay_position).
 const returns::AttachmentPageShape& pnd3PageShape();
 
-// The `branch_id` of the PND3 pages from the branch box's text: 1 to 3
-// characters are zero-filled to 4 ("12" gives "0012"), 4 stand as they
-// are, an empty branch stays empty. A longer branch gives the null text:
-// the caller leaves `branch_id` unwritten (Null) on every page.
+// The `branch_id` of the PND3 pages from the branch box's text: 1 to 4
+// characters are zero-filled to the form's five cells ("12" gives "00012",
+// a stored "0012" "00012"), 5 stand as they are, an empty branch stays
+// empty. A longer branch gives the null text: the caller leaves
+// `branch_id` unwritten (Null) on every page.
 QString Pnd3BranchId(const QString& branch);
 
 // The PND3 cover: its objects, each with its source and rule. Sources are

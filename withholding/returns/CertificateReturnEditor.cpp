@@ -276,7 +276,7 @@ void CertificateReturnEditor::afterLoad()
     isLoading = false;
     LoadCertificates();
     txtFieldData(BoxBranch).setEnabled(false);
-    txtFieldData(BoxBranch).setMaxLength(4);
+    txtFieldData(BoxBranch).setMaxLength(5);  // the five-digit branch number
     decideExport();
 }
 
