@@ -85,7 +85,7 @@ QString itemsOfAsAnotherUser(const QString& path, bool* skipped)
         if (::setgroups(0, nullptr) != 0 || ::setgid(kNoRights) != 0 || ::setuid(kNoRights) != 0)
             ::_exit(kCannotDropRights);
     });
-    child.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), {QStringLiteral("--gtest_filter=-*")});
+    child.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), {QStringLiteral("--gtest_filter=SqliteFileSnapshot.*")});
     if (!child.waitForFinished(60000))
         return QStringLiteral("(the child did not end)");
     if (child.exitCode() == kCannotDropRights) {
