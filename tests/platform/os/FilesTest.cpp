@@ -200,8 +200,9 @@ TEST(Files, AWrittenFileIsItsOwnersAloneAndReplacesALinkNotWhatItPointsAt)
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
             old.setPermissions(QFileDevice::Permissions(0x7777));
         }
-        if (c.link)
+        if (c.link) {
             ASSERT_TRUE(QFile::link(outside, path));
+        }
         WriteTextCp874(path, QStringLiteral("3101234567890|นาย ก"));
         EXPECT_FALSE(QFileInfo(path).isSymLink());
         EXPECT_EQ(modeOf(path), 0600u);
