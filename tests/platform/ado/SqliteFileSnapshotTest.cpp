@@ -92,7 +92,8 @@ QString itemsOfAsAnotherUser(const QString& path, bool* skipped)
         *skipped = true;
         return {};
     }
-    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    // What it read is the last line it printed.
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).last();
 }
 
 void exec(sqlite3* db, const char* sql)
@@ -130,14 +131,15 @@ TEST(SqliteFileSnapshot, ReadsTheRecordsStillInTheLogBesideTheFile)
         return path;
     };
     const QString expected = QStringLiteral("I001,I002,I003");
-    EXPECT_EQ(itemsOf(running), expected) << "beside the running program";
-    EXPECT_EQ(itemsOf(broughtTo(QStringLiteral("brought"))), expected) << "a log without its index";
+    EXPECT_EQ(itemsOf(running).toStdString(), expected.toStdString()) << "beside the running program";
+    EXPECT_EQ(itemsOf(broughtTo(QStringLiteral("brought"))).toStdString(), expected.toStdString())
+        << "a log without its index";
     const QString readOnly = broughtTo(QStringLiteral("read-only"));
     bool skipped = false;
     const QString items = itemsOfAsAnotherUser(readOnly, &skipped);
     sqlite3_close(program);
     if (skipped)
         GTEST_SKIP() << "this process cannot take another user's rights";
-    EXPECT_EQ(items, expected) << "a folder that may not be written";
+    EXPECT_EQ(items.toStdString(), expected.toStdString()) << "a folder that may not be written";
     EXPECT_FALSE(QFileInfo::exists(readOnly + QStringLiteral("-shm")));
 }

@@ -238,6 +238,17 @@ TEST_F(Viewer, AFailingPrintButtonIsReportedAndThePagesStillMove)
 // question whether to replace a file comes for the file that is written.
 TEST_F(Viewer, TheSaveDialogAsksBeforeReplacingTheFileANameWithoutSuffixMeans)
 {
+    // The real dialog, as the user meets it: nothing scripted answers it.
+    struct RealDialogs {
+        RealDialogs() { forms::ScriptedDialogs::setUnscriptedHandler({}); }
+        ~RealDialogs()
+        {
+            forms::ScriptedDialogs::setUnscriptedHandler(
+                [](const QString& what) { ADD_FAILURE() << "unscripted " << qPrintable(what); });
+        }
+        RealDialogs(const RealDialogs&) = delete;
+        RealDialogs& operator=(const RealDialogs&) = delete;
+    } real;
     ReportViewer& viewer = window->CRViewer1;
     viewer.ViewReport();
     for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
@@ -264,7 +275,8 @@ TEST_F(Viewer, TheSaveDialogAsksBeforeReplacingTheFileANameWithoutSuffixMeans)
                     auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                     ASSERT_NE(name, nullptr);
                     name->setText(QStringLiteral("old"));
-                    files->accept();
+                    // Queued: the question it may ask comes at a later tick.
+                    QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
                 } else {
                     files->reject();  // kept the file: the user gives up
                 }
