@@ -1,6 +1,7 @@
 // Every way out of the program leaves the database file whole on its own:
 // what was committed is in the file itself, not only in the log beside it,
 // so a copy of the file alone (to a server, to a backup) holds it all.
+#include "LoginTyping.h"
 #include "ShellTestFolder.h"
 
 #include "core/startup/Main.h"
@@ -46,16 +47,6 @@ int rowsInTheFileAlone(const QString& database, const char* table)
     }
     sqlite3_close(db);
     return rows;
-}
-
-forms::ScriptedDialogs::Action typed(const QString& user, const QString& password)
-{
-    return [=](forms::Form& f) {
-        auto& d = static_cast<frmPsswd&>(f);
-        d.txtUserName.setText(user);
-        d.txtPassword.setText(password);
-        d.cmdOK.Click();
-    };
 }
 
 struct WayOut {

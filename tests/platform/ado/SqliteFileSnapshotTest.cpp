@@ -3,12 +3,11 @@
 #include "platform/ado/SqliteFileSnapshot.h"
 #include "platform/vb/Error.h"
 
-#include <QCoreApplication>
+#include "NobodyChild.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,15 +15,12 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const char* const kSnapshotVariable = "KESTROVA_SNAPSHOT_FILE";
-constexpr int kNoRights = 65534;  // the "nobody" user and group
-constexpr int kCannotDropRights = 77;
 
 // What a snapshot of the file reads: the codes of its items, or the error.
 QString itemsOf(const QString& path)
@@ -69,31 +65,13 @@ QString itemsOfAsAnotherUser(const QString& path, bool* skipped)
         ::chmod(QFile::encodeName(folder).constData(), 0755);
         return items;
     }
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "test_platform_ado";
-        static char* argv[] = {name, nullptr};
-        static QCoreApplication app(argc, argv);
-    }
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QLatin1String(kSnapshotVariable), path);
-    env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
-    child.setProcessEnvironment(env);
-    child.setWorkingDirectory(QStringLiteral("/"));
-    child.setChildProcessModifier([] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNoRights) != 0 || ::setuid(kNoRights) != 0)
-            ::_exit(kCannotDropRights);
-    });
-    child.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), {QStringLiteral("--gtest_filter=SqliteFileSnapshot.*")});
-    if (!child.waitForFinished(60000))
+    const testsupport::NobodyRun run
+        = testsupport::RunAsNobody(kSnapshotVariable, path, QStringLiteral("SqliteFileSnapshot.*"));
+    if (!run.finished)
         return QStringLiteral("(the child did not end)");
-    if (child.exitCode() == kCannotDropRights) {
-        *skipped = true;
-        return {};
-    }
+    *skipped = run.skipped;
     // What it read is the last line it printed.
-    return QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).last();
+    return QString::fromUtf8(run.output).trimmed().split(QLatin1Char('\n')).last();
 }
 
 void exec(sqlite3* db, const char* sql)

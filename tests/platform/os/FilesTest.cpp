@@ -218,10 +218,7 @@ TEST(Files, ACopyKeepsTheSourcesPermissions)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("logo.bmp"));
-    QFile f(source);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("BM");
-    f.close();
+    WriteFileAtomically(source, QByteArray("BM"));
     ::chmod(QFile::encodeName(source).constData(), 0644);
     const QString target = dir.filePath(QStringLiteral("copy.bmp"));
     CopyFile(source, target, false);

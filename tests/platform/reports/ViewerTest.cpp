@@ -89,6 +89,18 @@ section Details height=50
         return int(QString::fromLatin1(f.readAll()).count(page));
     }
 
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    }
+
     std::unique_ptr<Report> report;
     frmPrintTest* window = nullptr;
 };
@@ -255,10 +267,7 @@ TEST_F(Viewer, TheSaveDialogAsksBeforeReplacingTheFileANameWithoutSuffixMeans)
         SCOPED_TRACE(answer == QMessageBox::Yes ? "replace" : "keep");
         QTemporaryDir dir;
         const QString old = dir.filePath(QStringLiteral("old.pdf"));
-        QFile f(old);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("old");
-        f.close();
+        writeFile(old, "old");
         QStringList questions;
         bool typed = false;
         // Plays the user on whatever modal window is up.
@@ -290,9 +299,7 @@ TEST_F(Viewer, TheSaveDialogAsksBeforeReplacingTheFileANameWithoutSuffixMeans)
         if (answer == QMessageBox::Yes) {
             EXPECT_EQ(pdfPages(old), 20);
         } else {
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_EQ(f.readAll(), QByteArray("old"));
-            f.close();
+            EXPECT_EQ(bytesOf(old), QByteArray("old"));
         }
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("old"))));
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("old.pdf.pdf"))));
@@ -314,10 +321,7 @@ TEST_F(Viewer, AnExportOnAFullDiskKeepsTheOldFileAndSaysWhy)
     dialogs.file(old).file(old);
     viewer.ExportReport();
     ASSERT_EQ(pdfPages(old), 20);
-    QFile f(old);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray before = f.readAll();
-    f.close();
+    const QByteArray before = bytesOf(old);
     {
         testsupport::FullDisk full;
         forms::qtWidget(viewer)->findChild<QToolButton*>(QStringLiteral("export"))->click();
@@ -326,8 +330,7 @@ TEST_F(Viewer, AnExportOnAFullDiskKeepsTheOldFileAndSaysWhy)
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_TRUE(reported[0].startsWith(QStringLiteral("Disk full"))) << qPrintable(reported[0]);
     EXPECT_TRUE(reported[0].contains(old)) << qPrintable(reported[0]);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), before);
+    EXPECT_EQ(bytesOf(old), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
 }
 
@@ -337,10 +340,7 @@ TEST_F(Viewer, ASavedPdfIsItsOwnersAloneAndReplacesALinkNotWhatItPointsAt)
 {
     QTemporaryDir dir;
     const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.txt"));
-    QFile f(elsewhere);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("not mine");
-    f.close();
+    writeFile(elsewhere, "not mine");
     const QString linked = dir.filePath(QStringLiteral("linked.pdf"));
     ASSERT_TRUE(QFile::link(elsewhere, linked));
     const QString fresh = dir.filePath(QStringLiteral("fresh.pdf"));
@@ -355,6 +355,5 @@ TEST_F(Viewer, ASavedPdfIsItsOwnersAloneAndReplacesALinkNotWhatItPointsAt)
         EXPECT_EQ(status.st_mode & 0777, 0600u);
     }
     ::umask(mask);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("not mine"));
+    EXPECT_EQ(bytesOf(elsewhere), QByteArray("not mine"));
 }
