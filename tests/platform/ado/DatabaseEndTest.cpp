@@ -71,5 +71,5 @@ TEST(DatabaseEnd, TheFileAloneHoldsWhatWasCommittedWhenTheProgramEnds)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(codesInTheFileAlone(db.databasePath()), QStringLiteral("0001,0002,0003"));
+    EXPECT_EQ(codesInTheFileAlone(db.databasePath()).toStdString(), "0001,0002,0003");
 }
