@@ -580,23 +580,27 @@ void frmBank::getPic()
     try {
         Image1.setPicture(forms::LoadPicture(chosen));
         const QString name = QFileInfo(chosen).fileName();
-        txtFieldData(kPictureBox).setText(name);
         const QString target = os::ProgramFile(QStringLiteral("images/") + name);
-        if (QFileInfo(target).canonicalFilePath() == QFileInfo(chosen).canonicalFilePath())
-            return;  // the folder's own file
-        if (os::IsFile(target)) {
-            const int answer = vb::MsgBox(QStringLiteral("This file name already exist. \r\n"
-                                                         "Do you want to replace the existing file?"),
-                                          vb::vbYesNo, QStringLiteral("Confirm Replace"));
-            if (answer == vb::vbYes)
-                os::CopyFile(chosen, target, true);
-            else
-                Image1.setPicture(forms::LoadPicture(target));
-        } else {
-            os::CopyFile(chosen, target, false);
+        if (QFileInfo(target).canonicalFilePath() != QFileInfo(chosen).canonicalFilePath()) {
+            if (os::IsFile(target)) {
+                const int answer = vb::MsgBox(QStringLiteral("This file name already exist. \r\n"
+                                                             "Do you want to replace the existing file?"),
+                                              vb::vbYesNo, QStringLiteral("Confirm Replace"));
+                if (answer == vb::vbYes)
+                    os::CopyFile(chosen, target, true);
+                else
+                    Image1.setPicture(forms::LoadPicture(target));
+            } else {
+                os::CopyFile(chosen, target, false);
+            }
         }
+        // Only now, with the file in the folder: the row never names a
+        // picture that is not there.
+        txtFieldData(kPictureBox).setText(name);
     } catch (const vb::Error& e) {
         vb::MsgBox(e.description(), vb::vbCritical, QStringLiteral("Error"));
+        // Back to the picture the box still names.
+        showChequePicture();
     }
 }
 

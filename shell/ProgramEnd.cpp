@@ -14,6 +14,9 @@ std::function<void()>& endHandler()
 
 void EndProgram()
 {
+    // The end closes no database: their last records go into their files
+    // first, so that each file alone holds every committed record.
+    vb::RunEndSteps();
     if (endHandler())
         endHandler()();
     vb::End(0);

@@ -6,7 +6,8 @@
 
 // The end of the program where a window ends it on purpose (exit
 // confirmed, login given up, a failed start): at once, without unloading
-// any window.
+// any window. The end steps (the open databases written back into their
+// files) run first, also when a test's handler takes the end's place.
 [[noreturn]] void EndProgram();
 
 // What a test runs in place of the process's end. It must not return:

@@ -8,6 +8,8 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Runtime.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <cmath>
@@ -59,6 +61,13 @@ void frmCheckUpdate::ListAccessTables(const QString& updatePath)
     m_created.clear();
     m_problems.clear();
     try {
+        // An empty file is a damaged update, not a damaged company database.
+        if (QFileInfo(updatePath).size() == 0)
+            vb::Raise(vb::ErrNo::ProviderError,
+                      QStringLiteral("ไฟล์อัพเดท %1 เสียหาย: เป็นไฟล์ว่าง ไม่มีข้อมูลสำหรับปรับปรุงฐานข้อมูล "
+                                     "ฐานข้อมูลของบริษัทไม่ได้ถูกแก้ไข")
+                          .arg(QDir::toNativeSeparators(updatePath)),
+                      Name());
         ado::Connection update;
         update.Open(WithDatabasePassword(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Jet OLEDB:Engine Type=5;")
                                          + QStringLiteral("Data Source=") + updatePath

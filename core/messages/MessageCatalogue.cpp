@@ -2,6 +2,7 @@
 
 #include "platform/os/Files.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/MsgBox.h"
 
 #include <QDir>
 
@@ -27,8 +28,19 @@ CatalogueMessage ReadCatalogueMessage(const QString& code)
     try {
         lines = os::ReadLinesCp874(path);
     } catch (const vb::Error& e) {
-        // "File not found" alone does not say which file is missing.
-        vb::Raise(e.number(), e.description() + QStringLiteral(": ") + QDir::toNativeSeparators(path), path);
+        // "File not found" alone says neither which file is missing nor
+        // where it belongs.
+        const QString where = QDir::toNativeSeparators(path);
+        if (e.number() == vb::ErrNo::FileNotFound)
+            vb::Raise(e.number(),
+                      QStringLiteral("ไม่พบไฟล์ข้อความของโปรแกรม errmsg.txt ซึ่งต้องอยู่ที่ %1 "
+                                     "จึงแสดงข้อความรหัส %2 ไม่ได้ กรุณาติดตั้งโปรแกรมใหม่หรือคัดลอกไฟล์นี้กลับมาไว้ที่เดิม")
+                          .arg(where, code),
+                      vb::programTitle());
+        vb::Raise(e.number(),
+                  QStringLiteral("อ่านไฟล์ข้อความของโปรแกรม %1 ไม่ได้ (%2) จึงแสดงข้อความรหัส %3 ไม่ได้")
+                      .arg(where, e.description(), code),
+                  vb::programTitle());
     }
     return LookupMessage(code, lines);
 }

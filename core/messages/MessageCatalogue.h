@@ -18,6 +18,7 @@ struct CatalogueMessage {
 CatalogueMessage LookupMessage(const QString& code, const QStringList& lines);
 
 // The catalogue beside the program, read afresh at every call. A missing or
-// unreadable file raises the file error (53 or 70), its description naming
-// the file in full ("File not found: /opt/kestrova/errmsg.txt").
+// unreadable file raises the file error (53 or 70), its description saying
+// in Thai that the message file is missing (or unreadable), where it
+// belongs in full, and the code that could not be shown.
 CatalogueMessage ReadCatalogueMessage(const QString& code);

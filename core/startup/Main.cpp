@@ -57,6 +57,15 @@ int Main(int argc, char** argv, const StartupWindows& windows)
     std::unique_ptr<forms::Application> application;
     if (!QCoreApplication::instance())
         application = std::make_unique<forms::Application>(argc, argv);
+    // However the start ends (a second start refused, no main window, the
+    // main window closed), the open databases are written back into their
+    // files before the program goes.
+    struct WriteBackAtReturn {
+        WriteBackAtReturn() = default;
+        WriteBackAtReturn(const WriteBackAtReturn&) = delete;
+        WriteBackAtReturn& operator=(const WriteBackAtReturn&) = delete;
+        ~WriteBackAtReturn() { vb::RunEndSteps(); }
+    } writeBack;
     InstallErrorSink();
     // Cheques and test outlines name the windows' fonts; print them through
     // the same substitution table as the screen.

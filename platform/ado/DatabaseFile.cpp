@@ -46,17 +46,40 @@ bool isWritable(const QString& path)
     return ::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0;
 }
 
+namespace {
+
+// Both side files a WAL database is read through are there.
+bool sideFilesThere(const QString& path)
+{
+    return QFileInfo::exists(path + QStringLiteral("-shm")) && QFileInfo::exists(path + QStringLiteral("-wal"));
+}
+
+bool folderWritable(const QString& path)
+{
+    return ::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK) == 0;
+}
+
+}  // namespace
+
+bool logUnreadableInPlace(const QString& path)
+{
+    return !sideFilesThere(path) && !folderWritable(path) && QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+}
+
 QByteArray openName(const QString& path, bool readOnly)
 {
     // A WAL database is read through its "-shm" and "-wal" files; where
     // they are missing and cannot be made, the file is read as it stands
-    // (the last program to close it wrote everything back into it).
-    const bool sideFilesThere = QFileInfo::exists(path + QStringLiteral("-shm"))
-                                && QFileInfo::exists(path + QStringLiteral("-wal"));
-    const bool folderWritable
-        = ::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK) == 0;
-    if (!readOnly || sideFilesThere || folderWritable)
+    // (the last program to close it wrote everything back into it). A log
+    // with records in it is never passed over: those records are not in
+    // the file.
+    if (!readOnly || sideFilesThere(path) || folderWritable(path))
         return QFile::encodeName(path);
+    if (logUnreadableInPlace(path))
+        refuse(QStringLiteral("The database file %1 cannot be read whole here: the newest records are in "
+                              "%1-wal beside it, which can be read only in a folder that may be written. "
+                              "Copy both files to such a folder.")
+                   .arg(path));
     return QByteArray("file:") + QUrl::toPercentEncoding(path, "/") + QByteArray("?immutable=1");
 }
 

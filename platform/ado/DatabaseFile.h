@@ -22,9 +22,15 @@ void checkBeforeOpen(const QString& path);
 // it (where SQLite keeps its side files).
 bool isWritable(const QString& path);
 
+// True when a write-ahead log ("-wal") with records in it lies beside the
+// file but SQLite cannot read it in place: its index ("-shm") is missing and
+// cannot be made, as the folder may not be written.
+bool logUnreadableInPlace(const QString& path);
+
 // The name to give sqlite3_open_v2 with SQLITE_OPEN_URI: the file itself, or,
 // opened read-only in a folder without the side files a WAL database is read
 // through (which cannot be made there), the file as one that nothing changes.
+// Raises when that would pass over the records of a log (logUnreadableInPlace).
 QByteArray openName(const QString& path, bool readOnly);
 
 // Refuses a file that fails SQLite's quick check.

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace ado {
 
@@ -26,6 +27,17 @@ public:
     }
     // Call with lock() held.
     static void add(const QString& key, const std::shared_ptr<Engine>& database) { map()[key] = database; }
+    // Every database open now.
+    static std::vector<std::shared_ptr<Engine>> all()
+    {
+        const auto held = lock();
+        std::vector<std::shared_ptr<Engine>> open;
+        for (const auto& entry : map()) {
+            if (auto database = entry.second.lock())
+                open.push_back(std::move(database));
+        }
+        return open;
+    }
     // Drops the entry of a database that has gone (from its destructor).
     static void forget(const QString& key)
     {

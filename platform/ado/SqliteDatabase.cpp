@@ -11,9 +11,11 @@
 #include "platform/ado/SqliteError.h"
 #include "platform/ado/SqliteStatement.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Runtime.h"
 
 #include <QFileInfo>
 
+#include <mutex>
 
 #include <sqlite3.h>
 
@@ -103,7 +105,30 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path)
         run(QStringLiteral("PRAGMA journal_mode=WAL"));
     jet::registerFunctions(db);
     OpenFiles::add(key, shared);
+    static std::once_flag atEnd;
+    std::call_once(atEnd, [] { vb::AtEnd(&SqliteDatabase::writeBackAll); });
     return shared;
+}
+
+void SqliteDatabase::writeBackAll()
+{
+    for (const auto& database : OpenFiles::all())
+        database->writeBack();
+}
+
+void SqliteDatabase::writeBack()
+{
+    if (sqlite3_db_readonly(m_db, "main") != 0)
+        return;
+    // A statement still reading holds the log open, and a transaction not
+    // committed is no record.
+    for (sqlite3_stmt* s = sqlite3_next_stmt(m_db, nullptr); s; s = sqlite3_next_stmt(m_db, s)) {
+        if (sqlite3_stmt_busy(s))
+            sqlite3_reset(s);
+    }
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 std::unique_ptr<SqliteDatabase> SqliteDatabase::borrow(sqlite3* db)

@@ -34,6 +34,14 @@ public:
 
     ~SqliteDatabase() override;
 
+    // Writes every committed record of each database file open in this
+    // process into the file itself and empties its write-ahead log, so that
+    // the file alone holds them: what closing the handles would do, for an
+    // end of the program that closes none. Its statements are reset and a
+    // transaction left open is rolled back, as closing would; the handles
+    // stay open. Runs at vb::End once a database was opened.
+    static void writeBackAll();
+
     sqlite3* handle() const { return m_db; }
 
     Dialect dialect() const override { return Dialect::Sqlite; }
@@ -61,6 +69,7 @@ public:
 
 private:
     SqliteDatabase(sqlite3* db, QString path, bool owned);
+    void writeBack();
 
     sqlite3* m_db = nullptr;
     bool m_owned = true;

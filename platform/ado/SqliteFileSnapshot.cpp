@@ -3,6 +3,7 @@
 #include "platform/ado/DatabaseFile.h"
 #include "platform/vb/Error.h"
 
+#include <QFile>
 #include <QLocale>
 
 #include <sqlite3.h>
@@ -32,7 +33,7 @@ SqliteFileSnapshot::SqliteFileSnapshot(const QString& path)
     : m_path(path)
 {
     DatabaseFile::checkBeforeOpen(path);
-    const int rc = sqlite3_open_v2(DatabaseFile::openName(path, true).constData(), &m_db,
+    const int rc = sqlite3_open_v2(DatabaseFile::openName(readablePath(path), true).constData(), &m_db,
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -82,6 +83,27 @@ SqliteFileSnapshot::SqliteFileSnapshot(const QString& path)
         m_db = nullptr;
         throw;
     }
+}
+
+QString SqliteFileSnapshot::readablePath(const QString& path)
+{
+    if (!DatabaseFile::logUnreadableInPlace(path))
+        return path;
+    // The newest records are in a log SQLite cannot read where it lies. No
+    // program writes there (a writer keeps the log's index beside it), so a
+    // copy of the file and its log, read in a folder of our own, is the
+    // database as it stands.
+    m_copy = std::make_unique<QTemporaryDir>();
+    const QString copy = m_copy->filePath(QStringLiteral("database"));
+    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+        if (!m_copy->isValid() || !QFile::copy(path + suffix, copy + suffix))
+            throw vb::Error(-2147467259,
+                            QStringLiteral("The database %1 cannot be read with its log %1-wal: "
+                                           "no copy of them can be made to read them.")
+                                .arg(path),
+                            QStringLiteral("Kestrova"));
+    }
+    return copy;
 }
 
 SqliteFileSnapshot::~SqliteFileSnapshot()

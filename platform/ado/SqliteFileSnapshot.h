@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,7 +16,8 @@ namespace ado {
 
 // A database file read as one consistent whole: opened read-only, its
 // structure and rows read inside one read transaction, so that a program
-// writing to the file meanwhile changes nothing of what is read. Every
+// writing to the file meanwhile changes nothing of what is read. Records
+// still in the file's write-ahead log ("-wal") beside it are read too. Every
 // failure raises a vb::Error naming the file and, where one is being read,
 // the table.
 class SqliteFileSnapshot {
@@ -57,10 +60,14 @@ public:
     void readRows(const QString& table, const std::function<void(const std::vector<Value>&)>& row) const;
 
 private:
+    // The file to open: `path`, or a copy of it and its log where SQLite
+    // cannot read the log in place.
+    QString readablePath(const QString& path);
     void readSequences();
     [[noreturn]] void fail(const QString& what) const;
 
     QString m_path;
+    std::unique_ptr<QTemporaryDir> m_copy;
     sqlite3* m_db = nullptr;
     std::vector<Entry> m_entries;
     std::vector<std::pair<QString, QString>> m_sequences;

@@ -1,6 +1,7 @@
 #include "platform/os/Files.h"
 
 #include "platform/os/App.h"
+#include "platform/os/ReplacementFile.h"
 #include "platform/vb/CodePage874.h"
 #include "platform/vb/Error.h"
 
@@ -8,7 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+
+#include <sys/stat.h>
 
 namespace os {
 
@@ -58,19 +60,25 @@ void CopyFile(const QString& from, const QString& to, bool overwrite)
         vb::Raise(vb::ErrNo::FileNotFound);
     if (!QFileInfo(target).absoluteDir().exists())
         vb::Raise(vb::ErrNo::PathNotFound);
-    if (QFileInfo::exists(target)) {
-        if (!overwrite)
-            vb::Raise(58);
-        if (!QFile::remove(target))
-            vb::Raise(vb::ErrNo::PermissionDenied);
-    }
+    if (!overwrite && QFileInfo(target).exists())
+        vb::Raise(58);
     QFile in(source);
-    if (!in.copy(target)) {
-        if (in.error() == QFileDevice::PermissionsError
-            || !QFileInfo(QFileInfo(target).absolutePath()).isWritable())
-            vb::Raise(vb::ErrNo::PermissionDenied);
-        vb::Raise(vb::ErrNo::BadFileNameOrNumber);
-    }
+    if (!in.open(QIODevice::ReadOnly))
+        vb::Raise(vb::ErrNo::PermissionDenied, QStringLiteral("Permission denied: ") + source);
+    // The copy takes the place of the old file only once it is whole: a
+    // copy that fails keeps the old file.
+    struct stat status {};
+    const mode_t mode = ::stat(QFile::encodeName(source).constData(), &status) == 0
+        ? mode_t(status.st_mode & 0777) | S_IRUSR | S_IWUSR : ReplacementFile::OwnerOnly;
+    ReplacementFile copy(target, mode);
+    QByteArray block;
+    do {
+        block = in.read(1 << 16);
+        if (in.error() != QFileDevice::NoError)
+            vb::Raise(vb::ErrNo::BadFileNameOrNumber, in.errorString() + QStringLiteral(": ") + source);
+        copy.write(block);
+    } while (!block.isEmpty());
+    copy.commit();
 }
 
 namespace {
@@ -103,9 +111,17 @@ QStringList ReadLinesCp874(const QString& path)
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile f(NormalisePath(path));
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        vb::Raise(75, QStringLiteral("Path/File access error: ") + NormalisePath(path));
+    const QString target = NormalisePath(path);
+    try {
+        ReplacementFile file(target);
+        file.write(bytes);
+        file.commit();
+    } catch (const vb::Error& e) {
+        // A full disk says so; every other failure is the file's access error.
+        if (e.number() == 61)
+            throw;
+        vb::Raise(75, e.description());
+    }
 }
 
 void WriteTextCp874(const QString& path, const QString& text)

@@ -19,8 +19,11 @@ bool IsFolder(const QString& path);  // exists and is a folder
 // the desktop has one. False when the file is still there afterwards.
 bool DeleteFile(const QString& path, bool toTrash = false);
 
-// Copies a file, replacing the target when `overwrite`. Raises 53 (source
-// missing), 76 (target folder missing), 70 (not allowed) or 52 (other).
+// Copies a file, replacing the target when `overwrite`; the copy keeps the
+// source's permissions. The old target stays as it was until the copy is
+// whole. Raises 53 (source missing), 76 (target folder missing), 58 (the
+// target is there and not to be replaced), 70 (not allowed), 61 (the disk
+// is full) or 75 (other).
 void CopyFile(const QString& from, const QString& to, bool overwrite);
 
 // Text files in code page 874 with CR LF line ends (message catalogue,
@@ -28,7 +31,7 @@ void CopyFile(const QString& from, const QString& to, bool overwrite);
 // without their line ends.
 QStringList ReadLinesCp874(const QString& path);
 // Writes the whole text (CR LF already in it) in code page 874, replacing
-// the file; nothing is left behind when the write fails (raises 75).
+// the file as WriteFileAtomically does.
 void WriteTextCp874(const QString& path, const QString& text);
 
 // Unicode text files: UTF-16 little-endian with the byte-order mark FF FE
@@ -36,7 +39,11 @@ void WriteTextCp874(const QString& path, const QString& text);
 QString ReadTextUtf16(const QString& path);
 void WriteTextUtf16(const QString& path, const QString& text);
 
-// Writes bytes atomically: the file appears whole or not at all (raises 75).
+// Writes bytes atomically: the file appears whole or not at all, and an old
+// file stays as it was when the write fails (raises 61 for a full disk, 75
+// for any other failure, naming the file and the reason). The file is its
+// owner's alone (mode 600) from its first byte; a name that is a symbolic
+// link is replaced by the file, never written through.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 }  // namespace os

@@ -5,6 +5,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/reports/LayoutParser.h"
 #include "platform/reports/PageRenderer.h"
+#include "platform/reports/PdfFile.h"
 #include "platform/reports/Paginator.h"
 #include "platform/reports/RecordsetData.h"
 #include "platform/reports/SectionFormatter.h"
@@ -14,7 +15,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 
 namespace reports {
@@ -357,21 +357,8 @@ void Report::print(QPrinter& printer)
 
 void Report::exportPdf(const QString& path)
 {
-    const int count = pageCount();
-    QPdfWriter writer(path);
-    writer.setPageLayout(pageLayout());
-    writer.setTitle(m_layout.title.isEmpty() ? m_layout.source : m_layout.title);
-    writer.setCreator(os::App::Title());
-    QPainter painter;
-    if (!painter.begin(&writer))
-        vb::Raise(75, QStringLiteral("Cannot write the file %1").arg(path));
-    for (int i = 0; i < std::max(count, 1); ++i) {
-        if (i > 0)
-            writer.newPage();
-        if (i < count)
-            renderPage(painter, i);
-    }
-    painter.end();
+    writePdf(path, pageLayout(), m_layout.title.isEmpty() ? m_layout.source : m_layout.title, pageCount(),
+             [this](QPainter& painter, int page) { renderPage(painter, page); });
 }
 
 }  // namespace reports

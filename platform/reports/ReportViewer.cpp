@@ -152,11 +152,12 @@ void ReportViewer::ExportReport()
         QFileDialog dialog(m_view, title, QString(), QStringLiteral("PDF (*.pdf)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        // The dialog adds the suffix to a name typed without one, before it
+        // asks whether to replace a file of that name.
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
         forms::prepareFileDialog(dialog);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             path = dialog.selectedFiles().constFirst();
-        if (!path.isEmpty() && !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-            path += QStringLiteral(".pdf");
     }
     if (!path.isEmpty())
         exportToPdf(path);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 #include <unistd.h>
 
 namespace vb {
@@ -62,8 +63,35 @@ int MousePointer()
     return g_pointer;
 }
 
+namespace {
+
+std::vector<std::function<void()>>& endSteps()
+{
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+
+}  // namespace
+
+void AtEnd(std::function<void()> step)
+{
+    endSteps().push_back(std::move(step));
+}
+
+void RunEndSteps()
+{
+    for (const auto& step : endSteps()) {
+        try {
+            step();
+        } catch (...) {
+            // The end goes on: the other steps still run.
+        }
+    }
+}
+
 void End(int exitCode)
 {
+    RunEndSteps();
     std::fflush(nullptr);
     ::_exit(exitCode);
 }

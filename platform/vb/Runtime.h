@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace vb {
 
 // Lets pending window events run (timers, repaints) before going on.
@@ -20,7 +22,15 @@ inline constexpr int vbHourglass = 11;
 void SetMousePointer(int pointer);
 int MousePointer();
 
-// Ends the program at once, without unloading any window.
+// A step of the program's end, such as writing an open database's last
+// records into its file: RunEndSteps runs every step given, in order, and
+// End runs them before the process ends.
+void AtEnd(std::function<void()> step);
+// Runs the end steps; a step that fails does not keep the next from running.
+void RunEndSteps();
+
+// Ends the program at once, without unloading any window; the end steps
+// run first.
 [[noreturn]] void End(int exitCode = 0);
 
 }  // namespace vb

@@ -4,6 +4,7 @@
 
 #include "ChequeTestSupport.h"
 
+#include "FullDisk.h"
 #include "PictureCheck.h"
 #include "cheques/frmBank.h"
 #include "platform/forms/ToolbarButton.h"
@@ -11,6 +12,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRect>
 
@@ -213,6 +215,47 @@ TEST_F(Editor, APictureOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
         EXPECT_EQ(msgs.last().title, QStringLiteral("Confirm Replace"));
         EXPECT_EQ(w.txtFieldData(2).Text(), QStringLiteral("ktb.bmp"));
         EXPECT_EQ(QImage(kept).width(), answer == vb::vbYes ? 70 : 50);
+        forms::FormRegistry::instance().clear();
+    }
+}
+
+// A copy that runs out of room keeps the folder's picture and the name in
+// the box, and says the disk is full.
+TEST_F(Editor, APictureThatCannotBeCopiedKeepsTheOldOneAndSaysTheDiskIsFull)
+{
+    struct Case {
+        const char* name;
+        const char* chosenName;
+        bool asked;
+    };
+    for (const Case& c : {Case{"the same name, replaced", "ktb.bmp", true}, Case{"a new name", "kbank.bmp", false}}) {
+        SCOPED_TRACE(c.name);
+        run(QStringLiteral("DELETE FROM Bank"));
+        TemplateRow row;
+        row.image = QStringLiteral("ktb.bmp");
+        addTemplate(row);
+        const QString kept = imagesFile(QStringLiteral("ktb.bmp"));
+        writePicture(kept, 50, 20);
+        QDir(folder()).mkdir(QStringLiteral("scans"));
+        const QString chosen = folder() + QStringLiteral("/scans/") + QString::fromLatin1(c.chosenName);
+        writePicture(chosen, 70, 30);
+        frmBank& w = window();
+        click(w, QStringLiteral("Edit"));
+        dialogs->file(chosen);
+        msgs.clear();
+        if (c.asked)
+            msgs.answer(vb::vbYes);
+        {
+            testsupport::FullDisk full;
+            w.CmdField(0).Click();
+        }
+        ASSERT_EQ(msgs.shown().size(), c.asked ? 2u : 1u);
+        EXPECT_EQ(msgs.last().title, QStringLiteral("Error"));
+        EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("Disk full"))) << qPrintable(msgs.last().prompt);
+        EXPECT_EQ(w.txtFieldData(2).Text(), QStringLiteral("ktb.bmp"));
+        EXPECT_EQ(QImage(kept).width(), 50);
+        EXPECT_EQ(w.Image1.Picture().FileName(), kept);
+        EXPECT_FALSE(QFile::exists(imagesFile(QStringLiteral("kbank.bmp"))));
         forms::FormRegistry::instance().clear();
     }
 }

@@ -33,7 +33,7 @@ TEST(MessageCatalogue, LooksCodesUp)
     EXPECT_EQ(LookupMessage(QStringLiteral("10034"), {}).code, QStringLiteral("-1"));
 }
 
-TEST(MessageCatalogue, AMissingCatalogueIsReportedWithItsFullFileName)
+TEST(MessageCatalogue, AMissingCatalogueIsReportedInThaiWithItsFullFileName)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -44,7 +44,10 @@ TEST(MessageCatalogue, AMissingCatalogueIsReportedWithItsFullFileName)
         ADD_FAILURE() << "no error";
     } catch (const vb::Error& e) {
         EXPECT_EQ(e.number(), vb::ErrNo::FileNotFound);
-        EXPECT_EQ(e.description(), QStringLiteral("File not found: ") + expected);
+        EXPECT_EQ(e.description(), QStringLiteral("ไม่พบไฟล์ข้อความของโปรแกรม errmsg.txt ซึ่งต้องอยู่ที่ ") + expected
+                                       + QStringLiteral(" จึงแสดงข้อความรหัส 10036 ไม่ได้ "
+                                                        "กรุณาติดตั้งโปรแกรมใหม่หรือคัดลอกไฟล์นี้กลับมาไว้ที่เดิม"));
+        EXPECT_FALSE(e.source().contains(QStringLiteral("errmsg.txt"))) << qPrintable(e.source());
     }
     os::App::setPath(QString());
 }

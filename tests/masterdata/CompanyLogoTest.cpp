@@ -6,6 +6,8 @@
 
 #include "masterdata/LogoFile.h"
 
+#include "FullDisk.h"
+
 using namespace companytest;
 
 namespace {
@@ -221,6 +223,31 @@ TEST_F(CompanyLogo, APictureThatCannotBeTakenIsToldAndChangesNothing)
     click(w, QStringLiteral("Save"));
     EXPECT_EQ(companyColumn(QStringLiteral("COMPANY_LOGO")), QStringLiteral("logo.png"));
     EXPECT_EQ(companyColumn(QStringLiteral("Cheque_Logo")), QString());
+}
+
+// Replacing the logo on a full disk keeps the old file, which the row and
+// the box still name, and says the disk is full.
+TEST_F(CompanyLogo, AReplacementThatRunsOutOfRoomKeepsTheOldLogo)
+{
+    const QString kept = imagesFile(QStringLiteral("logo.png"));
+    writePicture(kept, 300, 100, Qt::red);
+    const QByteArray before = fileBytes(kept);
+    frmCompany& w = editing(QStringLiteral("logo.png"));
+    QDir(folder()).mkdir(QStringLiteral("new"));
+    const QString chosen = folder() + QStringLiteral("/new/logo.png");
+    writePicture(chosen, 365, 120, Qt::green);
+    dialogs->file(chosen);
+    msgs.answer(vb::vbYes);
+    {
+        testsupport::FullDisk full;
+        w.Command1.Click();
+    }
+    ASSERT_EQ(msgs.shown().size(), 2u);
+    EXPECT_EQ(msgs.last().title, QStringLiteral("Error"));
+    EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("Disk full"))) << qPrintable(msgs.last().prompt);
+    EXPECT_EQ(fileBytes(kept), before);
+    EXPECT_EQ(w.txtFieldData(25).Text(), QStringLiteral("logo.png"));
+    EXPECT_EQ(w.Label1.Caption(), QStringLiteral("ขนาด 300 X 100"));
 }
 
 TEST_F(CompanyLogo, ClearedLogosAreSavedEmptyAndTheirFilesStay)

@@ -1,6 +1,7 @@
 // The main window's load: connection, upgrade, the login loop with its
 // dialog and the command line, the company check, caption and status bar.
 #include "ChildTest.h"
+#include "LoginTyping.h"
 #include "ShellTestFolder.h"
 
 #include "core/messages/ErrorMessageDialog.h"
@@ -30,17 +31,6 @@
 namespace {
 
 const QString kWrongPassword = QStringLiteral("รหัสไม่ถูกต้อง กรุณาป้อนใหม่อีกครั้ง");
-
-// The login dialog as a user fills it: the two boxes, then OK.
-forms::ScriptedDialogs::Action typed(const QString& user, const QString& password)
-{
-    return [=](forms::Form& f) {
-        auto& d = static_cast<frmPsswd&>(f);
-        d.txtUserName.setText(user);
-        d.txtPassword.setText(password);
-        d.cmdOK.Click();
-    };
-}
 
 // On both engines: the database file, or a database on the test server.
 struct LoginTest : ::testing::TestWithParam<TestEngine> {

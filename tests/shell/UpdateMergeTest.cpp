@@ -15,6 +15,7 @@
 #include "platform/vb/MsgBox.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <memory>
 
@@ -203,6 +204,22 @@ TEST_P(UpdateMergeTest, AnUpdateFileThatCannotBeReadStopsTheMergeWithAMessageAnd
     // The update window is gone.
     for (const forms::Form* f : forms::FormRegistry::instance().loadedForms())
         EXPECT_NE(f->Name(), QStringLiteral("frmCheckUpdate"));
+}
+
+TEST_P(UpdateMergeTest, AnEmptyUpdateFileIsReportedAsADamagedUpdateNotADamagedDatabase)
+{
+    QFile empty(updatePath());
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_TRUE(CheckDatabaseUpdate(ShellStartupWindows()));
+    EXPECT_EQ(gUpdateDone, -1);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const QString prompt = boxes.last().prompt;
+    EXPECT_TRUE(prompt.contains(QStringLiteral("ไฟล์อัพเดท ") + QDir::toNativeSeparators(updatePath())
+                                + QStringLiteral(" เสียหาย")))
+        << prompt.toStdString();
+    EXPECT_FALSE(prompt.contains(QStringLiteral("Restore the company's database"))) << prompt.toStdString();
+    EXPECT_TRUE(QFile::exists(updatePath()));
 }
 
 TEST_P(UpdateMergeTest, ATableWithABracketInItsNameThatCannotBeFilledStaysForTheNextStart)

@@ -5,6 +5,7 @@
 #include "platform/forms/Application.h"
 #include "platform/reports/FormUnderlay.h"
 #include "platform/reports/MemoryData.h"
+#include "platform/reports/PdfFile.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Error.h"
 
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <cstdio>
 #include <optional>
@@ -87,19 +87,14 @@ int run(const QCommandLineParser& args)
     if (!grid && !under) {
         report->exportPdf(out);
     } else {
-        QPdfWriter writer(out);
-        writer.setPageLayout(report->pageLayout());
-        QPainter painter(&writer);
-        const int pages = report->pageCount();
-        for (int i = 0; i < pages; ++i) {
-            if (i > 0)
-                writer.newPage();
-            if (under)
-                under->draw(painter);
-            report->renderPage(painter, i);
-            if (grid)
-                drawGrid(painter, report->pageSetup().pageSize());
-        }
+        reports::writePdf(out, report->pageLayout(), QString(), report->pageCount(),
+                          [&](QPainter& painter, int page) {
+                              if (under)
+                                  under->draw(painter);
+                              report->renderPage(painter, page);
+                              if (grid)
+                                  drawGrid(painter, report->pageSetup().pageSize());
+                          });
     }
     std::printf("%s: %d page(s)\n", qPrintable(out), report->pageCount());
     for (const QString& warning : report->warnings())

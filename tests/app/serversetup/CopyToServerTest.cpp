@@ -154,6 +154,40 @@ TEST_F(CopyToServerTest, CopiesEveryTableRowAndIndexAndContinuesTheAutoNumbers)
     PQclear(duplicate);
 }
 
+// The newest records of a file still in use are in its log ("-wal"): the
+// copy takes them too, also from a file brought with its log alone.
+TEST_F(CopyToServerTest, CopiesTheRecordsStillInTheLogBesideTheFile)
+{
+    TestDatabase::Options options;
+    options.sqlFiles << QStringLiteral("db/seed.sql");
+    const TestDatabase file(options);
+    // The program, still running: its records not yet in the file itself.
+    sqlite3* program = nullptr;
+    ASSERT_EQ(sqlite3_open(file.databasePath().toUtf8().constData(), &program), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(program,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                           "INSERT INTO CUSTOMER (CUSTOMER_NO, NAME) VALUES ('C001', 'ก'), ('C002', 'ข'), ('C003', 'ค');"
+                           "INSERT INTO Invoice (InvoiceNo) VALUES ('IV0001');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_GT(QFile(file.databasePath() + QStringLiteral("-wal")).size(), 0);
+    const QString brought = file.filePath(QStringLiteral("brought.db"));
+    ASSERT_TRUE(QFile::copy(file.databasePath(), brought));
+    ASSERT_TRUE(QFile::copy(file.databasePath() + QStringLiteral("-wal"), brought + QStringLiteral("-wal")));
+
+    for (const QString& path : {file.databasePath(), brought}) {
+        SCOPED_TRACE(path.toStdString());
+        const QString database = newDatabase();
+        copyToServer(request(path, database, newRole()));
+        const auto copy = PostgresTestServer::connect(database);
+        EXPECT_EQ(PostgresTestServer::scalar(copy.get(), QStringLiteral("SELECT count(*) FROM customer")),
+                  QStringLiteral("3"));
+        EXPECT_EQ(PostgresTestServer::scalar(copy.get(), QStringLiteral("SELECT invoiceno FROM invoice")),
+                  QStringLiteral("IV0001"));
+    }
+    sqlite3_close(program);
+}
+
 TEST_F(CopyToServerTest, ABrokenOrRefusedFileLeavesNothingOnTheServer)
 {
     TestDatabase::Options refused;

@@ -7,13 +7,12 @@
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Recordset.h"
 
-#include <QCoreApplication>
+#include "NobodyChild.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,7 +22,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,8 +122,6 @@ public:
 
 const auto* const kReadOnlyChild = ::testing::AddGlobalTestEnvironment(new ReadOnlyChildEnvironment);
 
-constexpr int kNoRights = 65534;  // the "nobody" user and group
-constexpr int kCannotDropRights = 77;
 
 }  // namespace
 
@@ -221,27 +217,12 @@ TEST(DatabaseFile, AReadOnlyDatabaseInAReadOnlyFolderIsReadAndRefusesEveryWrite)
     } else {
         // The file's rights do not bind the administrator: the check runs in
         // a copy of this binary that has given up its rights first.
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "test_platform_ado";
-            static char* argv[] = {name, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QLatin1String(kReadOnlyVariable), path);
-        child.setProcessEnvironment(env);
-        child.setWorkingDirectory(QStringLiteral("/"));
-        child.setChildProcessModifier([] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNoRights) != 0 || ::setuid(kNoRights) != 0)
-                ::_exit(kCannotDropRights);
-        });
-        child.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
-                    {QStringLiteral("--gtest_filter=DataLink.ThePasswordIsNeverHandedOut")});
-        ASSERT_TRUE(child.waitForFinished(60000));
-        if (child.exitCode() == kCannotDropRights)
+        const testsupport::NobodyRun run = testsupport::RunAsNobody(
+            kReadOnlyVariable, path, QStringLiteral("DataLink.ThePasswordIsNeverHandedOut"));
+        ASSERT_TRUE(run.finished);
+        if (run.skipped)
             GTEST_SKIP() << "this process cannot take another user's rights";
-        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     }
     EXPECT_EQ(digestOf(path), before);
     EXPECT_TRUE(sideFiles(path).isEmpty()) << sideFiles(path).join(QLatin1Char(' ')).toStdString();

@@ -4,11 +4,18 @@
 #include "platform/os/Settings.h"
 #include "platform/vb/Error.h"
 
+#include "FullDisk.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +112,118 @@ TEST(Files, AFailedWriteLeavesNoFile)
     WriteTextCp874(kept, QStringLiteral("old"));
     WriteTextCp874(kept, QStringLiteral("new"));
     EXPECT_EQ(bytesOf(kept), QByteArray("new"));
+}
+
+namespace {
+
+// The names in a folder, hidden ones too: what a write left behind.
+QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+unsigned modeOf(const QString& path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
+
+struct ReplaceCase {
+    const char* name;
+    std::function<void(const QString& source, const QString& target)> replace;
+};
+
+const ReplaceCase kReplaceCases[] = {
+    {"write", [](const QString&, const QString& target) { WriteFileAtomically(target, QByteArray(4096, 'n')); }},
+    {"copy", [](const QString& source, const QString& target) { CopyFile(source, target, true); }},
+};
+
+}  // namespace
+
+// A replacement that runs out of room keeps the old file, leaves no piece
+// of the new one, and says the disk is full.
+TEST(Files, ReplacingOnAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    for (const ReplaceCase& c : kReplaceCases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("images"));
+        QDir().mkpath(folder);
+        const QString target = folder + QStringLiteral("/logo.bmp");
+        WriteFileAtomically(target, QByteArray("BM old picture"));
+        const QString source = dir.filePath(QStringLiteral("new.bmp"));
+        WriteFileAtomically(source, QByteArray(4096, 'n'));
+        int error = 0;
+        QString description;
+        {
+            testsupport::FullDisk full;
+            try {
+                c.replace(source, target);
+            } catch (const vb::Error& e) {
+                error = e.number();
+                description = e.description();
+            }
+        }
+        EXPECT_EQ(error, 61);
+        EXPECT_TRUE(description.startsWith(QStringLiteral("Disk full"))) << qPrintable(description);
+        EXPECT_TRUE(description.contains(target)) << qPrintable(description);
+        EXPECT_EQ(bytesOf(target), QByteArray("BM old picture"));
+        EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("logo.bmp")});
+    }
+}
+
+// What the program writes may hold identity numbers: the file is its
+// owner's alone from its first byte, whatever the process's mask, and a
+// name that is a symbolic link gets the file in place of the link, while
+// the file the link pointed at is left alone.
+TEST(Files, AWrittenFileIsItsOwnersAloneAndReplacesALinkNotWhatItPointsAt)
+{
+    QTemporaryDir dir;
+    const QString outside = dir.filePath(QStringLiteral("outside.txt"));
+    WriteFileAtomically(outside, QByteArray("someone else's"));
+    ASSERT_TRUE(QFile::setPermissions(outside, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                   | QFile::ReadOther));
+    const mode_t before = ::umask(0);
+    struct Case {
+        const char* name;
+        bool link;
+        bool existing;
+    };
+    for (const Case& c : {Case{"new file", false, false}, Case{"replaced file", false, true},
+                          Case{"symbolic link", true, false}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_')));
+        if (c.existing) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.setPermissions(QFileDevice::Permissions(0x7777));
+        }
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(outside, path));
+        }
+        WriteTextCp874(path, QStringLiteral("3101234567890|นาย ก"));
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(modeOf(path), 0600u);
+        EXPECT_EQ(ReadLinesCp874(path), QStringList{QStringLiteral("3101234567890|นาย ก")});
+    }
+    ::umask(before);
+    EXPECT_EQ(bytesOf(outside), QByteArray("someone else's"));
+    EXPECT_EQ(modeOf(outside), 0644u);
+}
+
+// A copied picture keeps its source's permissions.
+TEST(Files, ACopyKeepsTheSourcesPermissions)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("logo.bmp"));
+    WriteFileAtomically(source, QByteArray("BM"));
+    ::chmod(QFile::encodeName(source).constData(), 0644);
+    const QString target = dir.filePath(QStringLiteral("copy.bmp"));
+    CopyFile(source, target, false);
+    EXPECT_EQ(modeOf(target), 0644u);
+    EXPECT_EQ(bytesOf(target), QByteArray("BM"));
 }
 
 TEST(Files, Utf16WithByteOrderMark)

@@ -12,7 +12,15 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Runtime.h"
 
+#include "FullDisk.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
@@ -24,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace reports;
 
@@ -77,6 +87,18 @@ section Details height=50
             return -1;
         static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
         return int(QString::fromLatin1(f.readAll()).count(page));
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
     }
 
     std::unique_ptr<Report> report;
@@ -222,4 +244,116 @@ TEST_F(Viewer, AFailingPrintButtonIsReportedAndThePagesStillMove)
     EXPECT_EQ(viewer.CurrentPageNumber(), 2);
     EXPECT_EQ(reported.size(), 1u);
     forms::setErrorSink({});
+}
+
+// The save dialog itself adds ".pdf" to a name typed without it, so the
+// question whether to replace a file comes for the file that is written.
+TEST_F(Viewer, TheSaveDialogAsksBeforeReplacingTheFileANameWithoutSuffixMeans)
+{
+    // The real dialog, as the user meets it: nothing scripted answers it.
+    struct RealDialogs {
+        RealDialogs() { forms::ScriptedDialogs::setUnscriptedHandler({}); }
+        ~RealDialogs()
+        {
+            forms::ScriptedDialogs::setUnscriptedHandler(
+                [](const QString& what) { ADD_FAILURE() << "unscripted " << qPrintable(what); });
+        }
+        RealDialogs(const RealDialogs&) = delete;
+        RealDialogs& operator=(const RealDialogs&) = delete;
+    } real;
+    ReportViewer& viewer = window->CRViewer1;
+    viewer.ViewReport();
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "replace" : "keep");
+        QTemporaryDir dir;
+        const QString old = dir.filePath(QStringLiteral("old.pdf"));
+        writeFile(old, "old");
+        QStringList questions;
+        bool typed = false;
+        // Plays the user on whatever modal window is up.
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                questions << box->text();
+                box->button(answer)->click();
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                if (!typed) {
+                    typed = true;
+                    files->setDirectory(dir.path());
+                    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    ASSERT_NE(name, nullptr);
+                    name->setText(QStringLiteral("old"));
+                    // Queued: the question it may ask comes at a later tick.
+                    QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+                } else {
+                    files->reject();  // kept the file: the user gives up
+                }
+            }
+        });
+        user.start(20);
+        viewer.ExportReport();
+        user.stop();
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].contains(QStringLiteral("old.pdf"))) << qPrintable(questions[0]);
+        if (answer == QMessageBox::Yes) {
+            EXPECT_EQ(pdfPages(old), 20);
+        } else {
+            EXPECT_EQ(bytesOf(old), QByteArray("old"));
+        }
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("old"))));
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("old.pdf.pdf"))));
+    }
+}
+
+// An export that runs out of room says so and leaves the old file whole,
+// with nothing of the new one beside it.
+TEST_F(Viewer, AnExportOnAFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    std::vector<QString> reported;
+    forms::setErrorSink([&](const QString&, const vb::Error& e) { reported.push_back(e.description()); });
+    ReportViewer& viewer = window->CRViewer1;
+    viewer.ViewReport();
+    waitForAllPages();
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("report.pdf"));
+    forms::ScriptedDialogs dialogs;
+    dialogs.file(old).file(old);
+    viewer.ExportReport();
+    ASSERT_EQ(pdfPages(old), 20);
+    const QByteArray before = bytesOf(old);
+    {
+        testsupport::FullDisk full;
+        forms::qtWidget(viewer)->findChild<QToolButton*>(QStringLiteral("export"))->click();
+    }
+    forms::setErrorSink({});
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_TRUE(reported[0].startsWith(QStringLiteral("Disk full"))) << qPrintable(reported[0]);
+    EXPECT_TRUE(reported[0].contains(old)) << qPrintable(reported[0]);
+    EXPECT_EQ(bytesOf(old), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+}
+
+// A saved report may hold identity numbers: its owner's alone, and a name
+// that is a symbolic link gets the file in place of the link.
+TEST_F(Viewer, ASavedPdfIsItsOwnersAloneAndReplacesALinkNotWhatItPointsAt)
+{
+    QTemporaryDir dir;
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.txt"));
+    writeFile(elsewhere, "not mine");
+    const QString linked = dir.filePath(QStringLiteral("linked.pdf"));
+    ASSERT_TRUE(QFile::link(elsewhere, linked));
+    const QString fresh = dir.filePath(QStringLiteral("fresh.pdf"));
+    const mode_t mask = ::umask(022);
+    for (const QString& path : {fresh, linked}) {
+        SCOPED_TRACE(path.toStdString());
+        window->CRViewer1.exportToPdf(path);
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(pdfPages(path), 20);
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
+    }
+    ::umask(mask);
+    EXPECT_EQ(bytesOf(elsewhere), QByteArray("not mine"));
 }

@@ -1,0 +1,42 @@
+#include "platform/reports/PdfFile.h"
+
+#include "platform/os/App.h"
+#include "platform/os/Files.h"
+#include "platform/vb/Error.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+
+namespace reports {
+
+void writePdf(const QString& path, const QPageLayout& layout, const QString& title, int pages,
+              const std::function<void(QPainter& painter, int page)>& paintPage)
+{
+    // The document is made in memory and goes to the disk in one piece.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&document);
+        writer.setPageLayout(layout);
+        writer.setTitle(title);
+        writer.setCreator(os::App::Title());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            vb::Raise(75, QStringLiteral("Cannot write the file %1").arg(path));
+        for (int i = 0; i < std::max(pages, 1); ++i) {
+            if (i > 0)
+                writer.newPage();
+            if (i < pages)
+                paintPage(painter, i);
+        }
+        if (!painter.end())
+            vb::Raise(75, QStringLiteral("Cannot write the file %1: the PDF could not be finished").arg(path));
+    }
+    os::WriteFileAtomically(path, document.data());
+}
+
+}  // namespace reports
