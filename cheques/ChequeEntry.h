@@ -26,11 +26,7 @@ QString AmountWords(const QString& amountText, bool english);
 // True for a words text no cheque may carry: empty, or an error text.
 bool WordsNeedFilling(const QString& words);
 
-// A typed date as the register stores it: "dd/mm/yyyy" with the
-// Buddhist-era year, as the calendar writes it (a year of 2500 or less is
-// a Christian one and gets 543 added). Day and month take one or two
-// digits, the year four, "-" stands for "/". Nothing when the text is no
-// date of the calendar: "5/1/2567" gives "05/01/2567", "31/02/2567" none.
+// A typed date as the register stores it (StoredDateText).
 std::optional<QString> StoredDate(const QString& typed);
 
 }  // namespace cheque

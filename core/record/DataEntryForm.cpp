@@ -74,7 +74,7 @@ void DataEntryForm::Form_Load()
                                  [this] { writeRowsAfterRecord(); }, [this] { deleteRowsAfterRecord(); });
     PrimaryCLS->setHourglass(true);
     gFormSQL = recordSource();
-    PrimaryCLS->Initialize(gFormSQL, *this);
+    PrimaryCLS->Initialize(gFormSQL, *this, recordSourceParameters());
     ado::Recordset& rs = PrimaryCLS->adoPrimaryRS();
     for (int i = 0; i <= PrimaryCLS->NoCols(); ++i) {
         if (txtFieldData.Exists(i))

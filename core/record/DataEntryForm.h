@@ -111,6 +111,8 @@ protected:
     // The record source, read at load: the columns in box order, FROM and
     // ORDER BY.
     virtual QString recordSource() const = 0;
+    // The values of the record source's "?" placeholders, in order.
+    virtual std::vector<vb::Variant> recordSourceParameters() const { return {}; }
 
     // What the window states in its constructor:
     std::vector<int> requiredBoxes;  // boxes that must not be empty (pale yellow)

@@ -1,6 +1,7 @@
 #include "core/record/clsCtlRecord.h"
 
 #include "core/messages/ErrorMessageDialog.h"
+#include "core/record/CloseQuestion.h"
 #include "core/record/ColumnWrite.h"
 #include "core/record/RecordCursor.h"
 #include "core/record/RecordKeys.h"
@@ -103,7 +104,7 @@ void clsCtlRecord::InitForQuery(RecordWindow& window)
     form.setCaption(form.Name() + QLatin1Char(':') + caption);
 }
 
-void clsCtlRecord::Initialize(const QString& sSql, RecordWindow& window)
+void clsCtlRecord::Initialize(const QString& sSql, RecordWindow& window, const std::vector<vb::Variant>& parameters)
 {
     m_window = &window;
     forms::Form& form = window.form();
@@ -117,7 +118,7 @@ void clsCtlRecord::Initialize(const QString& sSql, RecordWindow& window)
         WriteTrace(40, form.Name() + QStringLiteral("[initialize]SQL:") + sSql);
         if (!gConnection)
             vb::Raise(91, QStringLiteral("The database is not open."), form.Name());
-        m_rs->Open(sSql, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic);
+        m_rs->Open(sSql, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic, ado::adCmdUnspecified, parameters);
         DataMemberChanged(kPrimary);
         form.setCaption(form.Name() + QLatin1Char(':') + title);
         SetStatusText(2, form.Name());
@@ -769,10 +770,7 @@ bool clsCtlRecord::MayClose()
 {
     if (m_mode != RecordMode::Adding && m_mode != RecordMode::Editing)
         return true;
-    // No, the default, keeps the typing.
-    return vb::MsgBox(QStringLiteral("Do you want to close without saving edited current record?"),
-                      vb::vbYesNo + vb::vbCritical + vb::vbDefaultButton2, QStringLiteral("Save Edit Data"))
-        == vb::vbYes;
+    return MayCloseWithoutSaving();
 }
 
 void clsCtlRecord::ChangeFieldsAfterControl(RecordAction action)

@@ -61,7 +61,7 @@ public:
     // --- binding ----------------------------------------------------------
     // Binds the controller to its window and opens the records. A query
     // that cannot be opened is shown, and the window is left without records.
-    void Initialize(const QString& sSql, RecordWindow& window);
+    void Initialize(const QString& sSql, RecordWindow& window, const std::vector<vb::Variant>& parameters = {});
     // The binding without records: caption and trace only.
     void InitForQuery(RecordWindow& window);
     // "Primary" is the window's records; any other member is none.

@@ -7,14 +7,15 @@
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/printing/PrintPreviewWindow.h"
 #include "core/startup/sysGlobal.h"
+#include "core/text/DateEntry.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/IdentityNumber.h"
 #include "core/values/modGen_Func.h"
 #include "documents/editor/DocumentAmounts.h"
+#include "documents/editor/DocumentEntryChecks.h"
 #include "documents/editor/DocumentPickers.h"
 #include "documents/editor/DocumentTotals.h"
 #include "platform/ado/Connection.h"
-#include "platform/ado/Quoting.h"
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 #include "platform/forms/Constants.h"
@@ -28,6 +29,8 @@
 
 #include <QDate>
 #include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +71,12 @@ DocumentEditor::DocumentEditor(DocumentMembers members)
         LineEntryControls{txtFieldListName, txtFieldDescription, txtFieldAmount, txtFieldUOM, txtFieldUnit, Command1,
                           CmdEdit, Command2},
         m_grid, [this] { ComputeTotals(); });
+    m_entry->setTotalsCheck([this](const std::vector<QString>& amountCells) {
+        const DocumentBoxes& b = m_members.boxes;
+        return doctotals::computeWithin(amountCells, text(b.discountPercent), text(b.discountAmount),
+                                        ChkField(b.useVat).Value() == forms::vbChecked, text(b.vatRate))
+            .has_value();
+    });
     // The record.
     requiredBoxes = m_members.requiredBoxes;
     keyBoxes = {m_members.boxes.number};
@@ -378,9 +387,15 @@ QString DocumentEditor::recordSource() const
 {
     QString sql = m_members.selectList + m_members.fromText;
     if (!m_singleDocument.isEmpty())
-        sql += QStringLiteral("  WHERE ") + m_members.numberColumn + QStringLiteral("=")
-            + ado::QuoteText(m_singleDocument);
+        sql += QStringLiteral("  WHERE ") + m_members.numberColumn + QStringLiteral(" = ?");
     return sql + m_members.orderText;
+}
+
+std::vector<vb::Variant> DocumentEditor::recordSourceParameters() const
+{
+    if (m_singleDocument.isEmpty())
+        return {};
+    return {vb::Variant(m_singleDocument)};
 }
 
 void DocumentEditor::beforeLoad()
@@ -665,6 +680,33 @@ bool DocumentEditor::checkBuyerTaxId()
     return true;
 }
 
+// The date must be one of the calendar (it is stored as "dd/mm/yyyy" in the
+// Buddhist era, what the summaries count by) and the VAT rate a percentage.
+bool DocumentEditor::checkDateAndVatRate()
+{
+    const DocumentBoxes& b = m_members.boxes;
+    const QString date = text(b.date);
+    // An empty required date is the controller's to report.
+    const bool required = std::find(requiredBoxes.begin(), requiredBoxes.end(), b.date) != requiredBoxes.end();
+    if (!(date.isEmpty() && required)) {
+        const std::optional<QString> stored = StoredDateText(date);
+        if (!stored) {
+            refuse(docentry::notADate(m_members.dateCaption));
+            SSTab1.setTab(0);
+            box(b.date).SetFocus();
+            return false;
+        }
+        setText(b.date, *stored);
+    }
+    if (!docentry::isVatRate(text(b.vatRate), ChkField(b.useVat).Value() == forms::vbChecked)) {
+        refuse(docentry::notAVatRate());
+        SSTab1.setTab(1);
+        box(b.vatRate).SetFocus();
+        return false;
+    }
+    return true;
+}
+
 bool DocumentEditor::passesSaveChecks()
 {
     const DocumentBoxes& b = m_members.boxes;
@@ -683,6 +725,8 @@ bool DocumentEditor::passesSaveChecks()
         }
     }
     if (m_members.checksBuyerTaxId && !checkBuyerTaxId())
+        return false;
+    if (!checkDateAndVatRate())
         return false;
     if (ChkField(b.useVat).Value() == forms::vbChecked && IsVatHandEdited()) {
         const int answer = vb::MsgBox(

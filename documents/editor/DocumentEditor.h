@@ -129,6 +129,7 @@ protected:
     explicit DocumentEditor(DocumentMembers members);
 
     QString recordSource() const override;
+    std::vector<vb::Variant> recordSourceParameters() const override;
     bool beforeToolbarAction(RecordAction action) override;
     void afterToolbarAction(RecordAction action, bool done) override;
     void writeRelatedRows() override;
@@ -146,6 +147,7 @@ private:
 
     bool passesSaveChecks();
     bool checkBuyerTaxId();
+    bool checkDateAndVatRate();
     bool duplicateNumberStep();
     void defaultsOfNewDocument();
     void showImportControls(bool shown);
