@@ -681,8 +681,9 @@ bool DocumentEditor::checkBuyerTaxId()
 }
 
 // The date must be one of the calendar (it is stored as "dd/mm/yyyy" in the
-// Buddhist era, what the summaries count by) and the VAT rate a percentage.
-bool DocumentEditor::checkDateAndVatRate()
+// Buddhist era, what the summaries count by), the VAT rate a percentage and
+// each total as wide as its column at most.
+bool DocumentEditor::checkValues()
 {
     const DocumentBoxes& b = m_members.boxes;
     const QString date = text(b.date);
@@ -702,6 +703,18 @@ bool DocumentEditor::checkDateAndVatRate()
         refuse(docentry::notAVatRate());
         SSTab1.setTab(1);
         box(b.vatRate).SetFocus();
+        return false;
+    }
+    // A discount or VAT typed may still make a total wider than its column.
+    const std::optional<QString> wide = docentry::tooWideTotal({
+        {lblGrandTotal.Caption(), text(b.grandTotal)},
+        {lblDiscount.Caption(), text(b.discountAmount)},
+        {ChkField(b.useVat).Caption(), text(b.vat)},
+        {lblNetTotal.Caption(), text(b.netTotal)},
+    });
+    if (wide) {
+        refuse(docentry::totalTooWide(*wide));
+        SSTab1.setTab(1);
         return false;
     }
     return true;
@@ -726,7 +739,7 @@ bool DocumentEditor::passesSaveChecks()
     }
     if (m_members.checksBuyerTaxId && !checkBuyerTaxId())
         return false;
-    if (!checkDateAndVatRate())
+    if (!checkValues())
         return false;
     if (ChkField(b.useVat).Value() == forms::vbChecked && IsVatHandEdited()) {
         const int answer = vb::MsgBox(

@@ -147,7 +147,7 @@ private:
 
     bool passesSaveChecks();
     bool checkBuyerTaxId();
-    bool checkDateAndVatRate();
+    bool checkValues();
     bool duplicateNumberStep();
     void defaultsOfNewDocument();
     void showImportControls(bool shown);

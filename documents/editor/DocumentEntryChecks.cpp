@@ -1,6 +1,7 @@
 #include "documents/editor/DocumentEntryChecks.h"
 
 #include "documents/editor/DocumentAmounts.h"
+#include "documents/editor/DocumentTotals.h"
 
 namespace docentry {
 
@@ -26,6 +27,21 @@ QString notADate(const QString& caption)
 QString notAVatRate()
 {
     return QStringLiteral("อัตราภาษีมูลค่าเพิ่ม ต้องเป็นตัวเลขตั้งแต่ 0 ถึง 100 โดยไม่ต้องใส่เครื่องหมาย %");
+}
+
+std::optional<QString> tooWideTotal(const std::vector<std::pair<QString, QString>>& totals)
+{
+    for (const auto& [caption, text] : totals) {
+        if (text.size() > doctotals::kAmountWidth)
+            return caption;
+    }
+    return std::nullopt;
+}
+
+QString totalTooWide(const QString& caption)
+{
+    return caption + QStringLiteral(" เกินกว่าที่เอกสารเก็บได้ (ไม่เกิน %1 ตัวอักษร) กรุณาแก้ไขส่วนลดหรือภาษีก่อนบันทึก")
+                         .arg(doctotals::kAmountWidth);
 }
 
 }  // namespace docentry

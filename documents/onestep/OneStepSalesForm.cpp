@@ -591,7 +591,7 @@ bool OneStepSalesForm::passesChecks()
     return true;
 }
 
-bool OneStepSalesForm::passesDateAndRate()
+bool OneStepSalesForm::passesValueChecks()
 {
     // The date is stored as "dd/mm/yyyy" in the Buddhist era, what the
     // summaries count by; the rate is printed and charged as a percentage.
@@ -604,6 +604,18 @@ bool OneStepSalesForm::passesDateAndRate()
     txtDate.setText(*date);
     if (!docentry::isVatRate(txtFieldData(VatRate).Text(), ChkField(VatCheck).Value() == forms::vbChecked)) {
         vb::MsgBox(docentry::notAVatRate(), vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
+        SSTab1.setTab(1);
+        return false;
+    }
+    // A discount typed may still make a total wider than its column.
+    const std::optional<QString> wide = docentry::tooWideTotal({
+        {lblGrandTotal.Caption(), txtGrandTotal.Text()},
+        {lblDiscount.Caption(), TxtSale.Text()},
+        {ChkField(VatCheck).Caption(), txtVat.Text()},
+        {lblNetTotal.Caption(), txtNetTotal.Text()},
+    });
+    if (wide) {
+        vb::MsgBox(docentry::totalTooWide(*wide), vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
         SSTab1.setTab(1);
         return false;
     }
@@ -681,7 +693,7 @@ void OneStepSalesForm::CmdSave_Click()
         vb::MsgBox(kNoNumbers, vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
         return;
     }
-    if (!passesDateAndRate())
+    if (!passesValueChecks())
         return;
     if (!MarkQuotationUsed())
         return;

@@ -157,7 +157,7 @@ private:
     void Command3_Click();
     void Form_QueryUnload(int& Cancel, int UnloadMode);
     bool passesChecks();
-    bool passesDateAndRate();
+    bool passesValueChecks();
     bool MarkQuotationUsed();
     bool numbersFree();
     OneStepSale sale() const;

@@ -141,3 +141,50 @@ TEST_F(AmountWidth, TheOneStepScreenRefusesALineItsTotalsCannotHold)
     EXPECT_EQ(w.CountItems(), 1);
     EXPECT_EQ(w.txtGrandTotal.Text(), grand);
 }
+
+TEST_F(AmountWidth, ADiscountOrVatTypedThatMakesATotalTooWideIsRefusedAtTheSave)
+{
+    struct Case {
+        const char* what;
+        int box;  // typed into, then left
+        const char* typed;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a discount wider than its column", 16, "99999999999999", "ส่วนลด"},
+        {"a VAT that makes the net total too wide", 10, "99999999999999", "Net Total"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmInvoice& w = adding();
+        addLine(w, {"ก", "1", "ชิ้น", "1000"});
+        w.txtFieldData(c.box).setText(QString::fromLatin1(c.typed));
+        w.txtFieldData(c.box).LostFocus();
+        msgs.answer(vb::vbYes);  // the VAT typed by hand is meant
+        click(w, QStringLiteral("Save"));
+        ASSERT_FALSE(msgs.shown().empty());
+        EXPECT_TRUE(msgs.last().prompt.contains(QString::fromUtf8(c.named))) << msgs.last().prompt.toStdString();
+        EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
+        EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+        EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 0);
+        EXPECT_EQ(rowCount(QStringLiteral("ItemInvoice")), 0);
+    }
+}
+
+TEST_F(AmountWidth, TheOneStepSaveRefusesADiscountWiderThanItsColumn)
+{
+    frmGoodsForm& w = window<frmGoodsForm>();
+    w.txtName.setText(QStringLiteral("บริษัท ผู้ซื้อ จำกัด"));
+    w.txtContactName.setText(QStringLiteral("นาย ติดต่อ"));
+    w.txtFieldListName.setText(QStringLiteral("ของ"));
+    w.txtFieldAmount.setText(QStringLiteral("1"));
+    w.txtFieldUOM.setText(QStringLiteral("ชิ้น"));
+    w.txtFieldUnit.setText(QStringLiteral("1000"));
+    w.Command6.Click();
+    w.TxtSale.setText(QStringLiteral("99999999999999"));
+    w.TxtSale.LostFocus();
+    w.CmdSave.Click();
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("ส่วนลด"))) << msgs.last().prompt.toStdString();
+    EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 0);
+}
