@@ -30,6 +30,15 @@ struct AmountWidth : DocumentFixture {
         w.txtFieldUOM.setText(QStringLiteral("ชิ้น"));
         w.txtFieldUnit.setText(QString::fromLatin1(price));
     }
+    // One line of the given unit price added on a one-step screen.
+    static void addOneStepLine(OneStepSalesForm& w, const char* price)
+    {
+        w.txtFieldListName.setText(QStringLiteral("ของ"));
+        w.txtFieldAmount.setText(QStringLiteral("1"));
+        w.txtFieldUOM.setText(QStringLiteral("ชิ้น"));
+        w.txtFieldUnit.setText(QString::fromLatin1(price));
+        w.Command6.Click();
+    }
     static QString totals(frmInvoice& w)
     {
         return QStringList{w.txtFieldData(9).Text(), w.txtFieldData(16).Text(), w.txtFieldData(10).Text(),
@@ -125,17 +134,10 @@ TEST_F(AmountWidth, TheQuantityAndPriceBoxesTakeTwentyCharacters)
 TEST_F(AmountWidth, TheOneStepScreenRefusesALineItsTotalsCannotHold)
 {
     frmGoodsForm& w = window<frmGoodsForm>();
-    const auto add = [&w](const char* price) {
-        w.txtFieldListName.setText(QStringLiteral("ของ"));
-        w.txtFieldAmount.setText(QStringLiteral("1"));
-        w.txtFieldUOM.setText(QStringLiteral("ชิ้น"));
-        w.txtFieldUnit.setText(QString::fromLatin1(price));
-        w.Command6.Click();
-    };
-    add("5000000000000");
+    addOneStepLine(w, "5000000000000");
     ASSERT_TRUE(msgs.shown().empty());
     const QString grand = w.txtGrandTotal.Text();
-    add("5000000000000");
+    addOneStepLine(w, "5000000000000");
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("ยอดรวม")));
     EXPECT_EQ(w.CountItems(), 1);
@@ -176,11 +178,7 @@ TEST_F(AmountWidth, TheOneStepSaveRefusesADiscountWiderThanItsColumn)
     frmGoodsForm& w = window<frmGoodsForm>();
     w.txtName.setText(QStringLiteral("บริษัท ผู้ซื้อ จำกัด"));
     w.txtContactName.setText(QStringLiteral("นาย ติดต่อ"));
-    w.txtFieldListName.setText(QStringLiteral("ของ"));
-    w.txtFieldAmount.setText(QStringLiteral("1"));
-    w.txtFieldUOM.setText(QStringLiteral("ชิ้น"));
-    w.txtFieldUnit.setText(QStringLiteral("1000"));
-    w.Command6.Click();
+    addOneStepLine(w, "1000");
     w.TxtSale.setText(QStringLiteral("99999999999999"));
     w.TxtSale.LostFocus();
     w.CmdSave.Click();
