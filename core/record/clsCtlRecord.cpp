@@ -1,6 +1,7 @@
 #include "core/record/clsCtlRecord.h"
 
 #include "core/messages/ErrorMessageDialog.h"
+#include "core/record/CloseQuestion.h"
 #include "core/record/ColumnWrite.h"
 #include "core/record/RecordCursor.h"
 #include "core/record/RecordKeys.h"
@@ -769,10 +770,7 @@ bool clsCtlRecord::MayClose()
 {
     if (m_mode != RecordMode::Adding && m_mode != RecordMode::Editing)
         return true;
-    // No, the default, keeps the typing.
-    return vb::MsgBox(QStringLiteral("Do you want to close without saving edited current record?"),
-                      vb::vbYesNo + vb::vbCritical + vb::vbDefaultButton2, QStringLiteral("Save Edit Data"))
-        == vb::vbYes;
+    return MayCloseWithoutSaving();
 }
 
 void clsCtlRecord::ChangeFieldsAfterControl(RecordAction action)

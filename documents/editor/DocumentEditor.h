@@ -131,6 +131,7 @@ protected:
     explicit DocumentEditor(DocumentMembers members);
 
     QString recordSource() const override;
+    std::vector<vb::Variant> recordSourceParameters() const override;
     bool beforeToolbarAction(RecordAction action) override;
     void afterToolbarAction(RecordAction action, bool done) override;
     void writeRelatedRows() override;
@@ -148,6 +149,7 @@ private:
 
     bool passesSaveChecks();
     bool checkBuyerTaxId();
+    bool checkValues();
     bool duplicateNumberStep();
     void defaultsOfNewDocument();
     void showImportControls(bool shown);

@@ -1,6 +1,7 @@
 #include "documents/editor/DocumentTotals.h"
 
 #include "documents/editor/DocumentAmounts.h"
+#include "platform/vb/Error.h"
 
 namespace doctotals {
 
@@ -38,6 +39,24 @@ TotalsTexts compute(const std::vector<QString>& amountCells, const QString& disc
 
     t.vat = docamounts::format(vatCharged ? vatOf(vatRate, t.grandTotal, t.discountAmount) : Money());
     t.netTotal = netTotal(t.grandTotal, t.discountAmount, t.vat);
+    return t;
+}
+
+std::optional<TotalsTexts> computeWithin(const std::vector<QString>& amountCells, const QString& discountPercent,
+                                         const QString& discountAmount, bool vatCharged, const QString& vatRate)
+{
+    TotalsTexts t;
+    try {
+        t = compute(amountCells, discountPercent, discountAmount, vatCharged, vatRate);
+    } catch (const vb::Error& e) {
+        if (e.number() != vb::ErrNo::Overflow)
+            throw;
+        return std::nullopt;
+    }
+    for (const QString* text : {&t.grandTotal, &t.discountAmount, &t.vat, &t.netTotal}) {
+        if (text->size() > kAmountWidth)
+            return std::nullopt;
+    }
     return t;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The totals block of a document as the boxes show it.
@@ -24,6 +25,13 @@ namespace doctotals {
 // VAT is charged, else "0.00"; n (g - d) + v.
 TotalsTexts compute(const std::vector<QString>& amountCells, const QString& discountPercent,
                     const QString& discountAmount, bool vatCharged, const QString& vatRate);
+// The widest amount text a document's columns store (totals, quantity,
+// unit price, line amount: "9,999,999,999,999.99").
+inline constexpr int kAmountWidth = 20;
+// The totals of compute, or nothing when one of them overflows or its text
+// is wider than kAmountWidth.
+std::optional<TotalsTexts> computeWithin(const std::vector<QString>& amountCells, const QString& discountPercent,
+                                         const QString& discountAmount, bool vatCharged, const QString& vatRate);
 // The net total g - d + v from the three texts, the VAT as the user typed it.
 QString netTotal(const QString& grandTotal, const QString& discountAmount, const QString& vat);
 // Whether the VAT box holds something else than the rate gives: rate / 100

@@ -2,11 +2,13 @@
 
 #include "documents/editor/DocumentAmounts.h"
 #include "documents/editor/DocumentLine.h"
+#include "documents/editor/DocumentTotals.h"
 #include "documents/editor/LineGrid.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/TextBox.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
 
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr int kNameLength = 100;
 constexpr int kDescriptionLength = 1000;
 constexpr int kUomLength = 20;  // the line table's ItemUOM
+// The line table's ItemQuantity, ItemUnitPrice and ItemAmount.
+constexpr int kAmountLength = doctotals::kAmountWidth;
 constexpr int kVerticalScrollBar = 2;
 
 constexpr int kKeyMinus = 45;
@@ -49,9 +53,11 @@ void LineEntry::setUpBoxes()
     m_c.txtFieldDescription.setScrollBars(kVerticalScrollBar);
     m_c.txtFieldDescription.setMaxLength(kDescriptionLength);
     m_c.txtFieldAmount.setAlignment(forms::vbCenter);
+    m_c.txtFieldAmount.setMaxLength(kAmountLength);
     m_c.txtFieldUOM.setAlignment(forms::vbCenter);
     m_c.txtFieldUOM.setMaxLength(kUomLength);
     m_c.txtFieldUnit.setAlignment(forms::vbCenter);
+    m_c.txtFieldUnit.setMaxLength(kAmountLength);
 }
 
 void LineEntry::listen()
@@ -158,9 +164,54 @@ std::optional<DocumentLine> LineEntry::typedLine()
     line.quantity = docamounts::formatText(m_c.txtFieldAmount.Text());
     line.uom = m_c.txtFieldUOM.Text();
     line.unitPrice = docamounts::formatText(m_c.txtFieldUnit.Text());
+    // Each figure is stored as its text, at most kAmountLength characters.
+    if (line.quantity.size() > kAmountLength) {
+        refuse(m_c.txtFieldAmount, tooWide(QStringLiteral("จำนวน")));
+        return std::nullopt;
+    }
+    if (line.unitPrice.size() > kAmountLength) {
+        refuse(m_c.txtFieldUnit, tooWide(QStringLiteral("ราคาต่อหน่วย")));
+        return std::nullopt;
+    }
     // From the texts the grid will show: 1.234 x 10 is 1.23 x 10.00.
-    line.amount = docamounts::format(*docamounts::lineAmount(line.quantity, line.unitPrice));
+    std::optional<Money> amount;
+    try {
+        amount = docamounts::lineAmount(line.quantity, line.unitPrice);
+    } catch (const vb::Error& e) {
+        if (e.number() != vb::ErrNo::Overflow)
+            throw;
+    }
+    if (amount)
+        line.amount = docamounts::format(*amount);
+    if (!amount || line.amount.size() > kAmountLength) {
+        refuse(m_c.txtFieldAmount, tooWide(QStringLiteral("จำนวนเงินของรายการ (จำนวน x ราคาต่อหน่วย)")));
+        return std::nullopt;
+    }
     return line;
+}
+
+QString LineEntry::tooWide(const QString& what)
+{
+    return what + QStringLiteral(" เกินกว่าที่เอกสารเก็บได้ (ไม่เกิน %1 ตัวอักษร) กรุณาแก้ไขก่อนเพิ่มรายการ")
+                      .arg(kAmountLength);
+}
+
+bool LineEntry::totalsFit(int row, const QString& amount)
+{
+    if (!m_totalsFit)
+        return true;
+    std::vector<QString> cells = m_grid.amountCells();
+    // Row 0: a row after the last.
+    if (row >= 1 && row <= int(cells.size()))
+        cells[size_t(row - 1)] = amount;
+    else
+        cells.push_back(amount);
+    if (m_totalsFit(cells))
+        return true;
+    refuse(m_c.txtFieldAmount, QStringLiteral("ยอดรวมของเอกสารจะเกินกว่าที่เอกสารเก็บได้ (ไม่เกิน %1 ตัวอักษร) "
+                                              "จึงไม่สามารถเพิ่มหรือแก้ไขรายการนี้ได้")
+                                   .arg(kAmountLength));
+    return false;
 }
 
 void LineEntry::refuse(forms::TextBox& box, const QString& message)
@@ -183,7 +234,7 @@ void LineEntry::writeRow(int row, DocumentLine line)
 void LineEntry::Command1_Click()
 {
     const std::optional<DocumentLine> line = typedLine();
-    if (!line)
+    if (!line || !totalsFit(0, line->amount))
         return;
     m_c.txtFieldListName.SetFocus();
     m_c.CmdEdit.setVisible(false);
@@ -206,7 +257,7 @@ void LineEntry::CmdEdit_Click()
         return;
     }
     const std::optional<DocumentLine> line = typedLine();
-    if (!line)
+    if (!line || !totalsFit(m_itemEditRow, line->amount))
         return;
     m_c.txtFieldListName.SetFocus();
     m_c.CmdEdit.setVisible(false);
@@ -230,7 +281,7 @@ void LineEntry::ConfirmItemEdit()
             m_c.CmdEdit.setVisible(false);
         } else {
             const std::optional<DocumentLine> line = typedLine();
-            if (!line)
+            if (!line || !totalsFit(m_itemEditRow, line->amount))
                 return;  // still pending: nothing was settled
             m_c.CmdEdit.setVisible(false);
             writeRow(m_itemEditRow, *line);

@@ -20,9 +20,9 @@ struct DocumentLine;
 struct LineEntryControls {
     forms::TextBox& txtFieldListName;     // name, at most 100 characters
     forms::TextBox& txtFieldDescription;  // multi-line, vertical scroll bar, at most 1000
-    forms::TextBox& txtFieldAmount;       // QUANTITY (mind the name), centred
+    forms::TextBox& txtFieldAmount;       // QUANTITY (mind the name), centred, at most 20 characters
     forms::TextBox& txtFieldUOM;          // unit, centred, at most 20 characters (the line table's ItemUOM)
-    forms::TextBox& txtFieldUnit;         // unit price, centred
+    forms::TextBox& txtFieldUnit;         // unit price, centred, at most 20 characters
     forms::CommandButton& Command1;       // add the line
     forms::CommandButton& CmdEdit;        // write back into the picked row
     forms::CommandButton& Command2;       // delete the grid's current row
@@ -39,7 +39,8 @@ struct LineEntryControls {
 // in a box since the pick). Command1 is enabled exactly while the name,
 // quantity, unit and unit price are all non-empty.
 //
-// A quantity or unit price that does not read as a number is refused at
+// A quantity or unit price that does not read as a number, or whose text
+// or amount is wider than the line table's 20 characters, is refused at
 // the add, the write-back and the Yes of ConfirmItemEdit: a message names
 // the box, the focus goes to it, the grid and the boxes stay as they are.
 //
@@ -82,6 +83,14 @@ public:
     // point only.
     void setConfirmsItemEdit(bool confirms) { m_confirmsItemEdit = confirms; }
     void setUnitPriceTakesMinus(bool takesMinus) { m_unitPriceTakesMinus = takesMinus; }
+    // Whether the document's totals fit their columns with the grid's
+    // amount cells as given; a line that would make them not fit is
+    // refused at the add, the write-back and the Yes of ConfirmItemEdit
+    // with a message, the grid and the boxes as they were.
+    void setTotalsCheck(std::function<bool(const std::vector<QString>& amountCells)> fits)
+    {
+        m_totalsFit = std::move(fits);
+    }
 
     // The row the last pick copied into the boxes.
     qint16 itemEditRow() const { return m_itemEditRow; }
@@ -105,6 +114,10 @@ private:
     // nothing after refusing a quantity or unit price that is no number.
     std::optional<DocumentLine> typedLine();
     void refuse(forms::TextBox& box, const QString& message);
+    static QString tooWide(const QString& what);
+    // The totals with `amount` in line `row` (0: a line added after the
+    // last) fit; otherwise refused.
+    bool totalsFit(int row, const QString& amount);
     // The pick still names a line row of the grid.
     bool pickedRowExists() const;
     void writeRow(int row, DocumentLine line);
@@ -112,6 +125,7 @@ private:
     LineEntryControls m_c;
     LineGrid& m_grid;
     std::function<void()> m_linesChanged;
+    std::function<bool(const std::vector<QString>&)> m_totalsFit;
     qint16 m_itemEditRow = 0;
     bool m_itemEditPending = false;
     bool m_confirmsItemEdit = true;

@@ -1,12 +1,14 @@
 #include "documents/onestep/OneStepSalesForm.h"
 
 #include "core/data/sysQueries.h"
+#include "core/record/CloseQuestion.h"
 #include "core/lookup/clsListView.h"
 #include "core/lookup/clsMonthView.h"
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "documents/editor/DocumentAmounts.h"
+#include "documents/editor/DocumentEntryChecks.h"
 #include "documents/editor/DocumentPickers.h"
 #include "documents/editor/DocumentTotals.h"
 #include "documents/editor/LineStore.h"
@@ -66,6 +68,11 @@ OneStepSalesForm::OneStepSalesForm(OneStepSettings settings)
         LineEntryControls{txtFieldListName, txtFieldDescription, txtFieldAmount, txtFieldUOM, txtFieldUnit, Command6,
                           CmdEdit, Command5},
         m_grid, [this] { ComputeTotals(); });
+    m_entry->setTotalsCheck([this](const std::vector<QString>& amountCells) {
+        return doctotals::computeWithin(amountCells, TxtSalePercen.Text(), TxtSale.Text(),
+                                        ChkField(VatCheck).Value() == forms::vbChecked, txtFieldData(VatRate).Text())
+            .has_value();
+    });
     m_entry->setConfirmsItemEdit(false);
     m_entry->setUnitPriceTakesMinus(false);
     applyTabOrder();
@@ -170,6 +177,14 @@ void OneStepSalesForm::layOutHeaderPage()
     txtPaymentTerm.Move(5700, 700, 2580, kOneLine);
     for (forms::TextBox* box : {&txtPONO, &txtPaymentTerm, &txtContactName})
         box->setAlignment(m_settings.referenceAlignment);
+    // What the three documents' columns store (InvoiceName, InvoiceAddress,
+    // ...; the receipt's and delivery note's are as wide).
+    const std::pair<forms::TextBox*, int> widths[] = {
+        {&txtName, 150}, {&txtAddress, 255}, {&txtPhone, 50},  {&txtFAX, 50},
+        {&txtPONO, 50},  {&txtPaymentTerm, 100}, {&txtComment, 255},
+    };
+    for (const auto& [box, width] : widths)
+        box->setMaxLength(width);
 
     fraDocNo.setCaption(QStringLiteral("เลขที่เอกสาร"));
     fraDocNo.Move(120, 4540, 4000, 1300);
@@ -328,7 +343,45 @@ void OneStepSalesForm::wireEvents()
             ComputeTotals();
     });
     CmdSave.Click = [this] { CmdSave_Click(); };
-    Command3.Click = [this] { forms::Unload(*this); };
+    Command3.Click = [this] { Command3_Click(); };
+    QueryUnload = [this](int& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };
+    // The header's boxes are typed over whole, reached by a click as by Tab.
+    for (forms::TextBox* box : {&txtName, &txtAddress, &txtPhone, &txtFAX, &TxtCustTaxID, &TxtCustBranch, &txtPONO,
+                                &txtPaymentTerm, &txtContactName, &txtComment}) {
+        box->GotFocus = [box] {
+            box->setSelStart(0);
+            box->setSelLength(int(box->Text().size()));
+        };
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Close
+
+bool OneStepSalesForm::holdsTyping() const
+{
+    for (const forms::TextBox* box : {&txtName, &txtAddress, &txtPhone, &txtFAX, &TxtCustTaxID, &TxtCustBranch}) {
+        if (!box->Text().trimmed().isEmpty())
+            return true;
+    }
+    return CountItems() > 0;
+}
+
+void OneStepSalesForm::Command3_Click()
+{
+    // The button is the user's close: a sale typed is not thrown away unasked.
+    if (holdsTyping() && !MayCloseWithoutSaving())
+        return;
+    forms::Unload(*this);
+}
+
+void OneStepSalesForm::Form_QueryUnload(int& Cancel, int UnloadMode)
+{
+    // Code that unloads the screen means to (the close button asked already).
+    if (Cancel != 0 || UnloadMode == forms::vbFormCode)
+        return;
+    if (holdsTyping() && !MayCloseWithoutSaving())
+        Cancel = 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -536,6 +589,37 @@ bool OneStepSalesForm::passesChecks()
     return true;
 }
 
+bool OneStepSalesForm::passesValueChecks()
+{
+    // The date is stored as "dd/mm/yyyy" in the Buddhist era, what the
+    // summaries count by; the rate is printed and charged as a percentage.
+    const std::optional<QString> date = StoredThaiDate(txtDate.Text());
+    if (!date) {
+        vb::MsgBox(docentry::notADate(lblDate.Caption()), vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
+        SSTab1.setTab(0);
+        return false;
+    }
+    txtDate.setText(*date);
+    if (!docentry::isVatRate(txtFieldData(VatRate).Text(), ChkField(VatCheck).Value() == forms::vbChecked)) {
+        vb::MsgBox(docentry::notAVatRate(), vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
+        SSTab1.setTab(1);
+        return false;
+    }
+    // A discount typed may still make a total wider than its column.
+    const std::optional<QString> wide = docentry::tooWideTotal({
+        {lblGrandTotal.Caption(), txtGrandTotal.Text()},
+        {lblDiscount.Caption(), TxtSale.Text()},
+        {ChkField(VatCheck).Caption(), txtVat.Text()},
+        {lblNetTotal.Caption(), txtNetTotal.Text()},
+    });
+    if (wide) {
+        vb::MsgBox(docentry::totalTooWide(*wide), vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
+        SSTab1.setTab(1);
+        return false;
+    }
+    return true;
+}
+
 bool OneStepSalesForm::MarkQuotationUsed()
 {
     if (!m_quotationImported || m_importedQuotation.isEmpty())
@@ -607,6 +691,8 @@ void OneStepSalesForm::CmdSave_Click()
         vb::MsgBox(kNoNumbers, vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
         return;
     }
+    if (!passesValueChecks())
+        return;
     if (!MarkQuotationUsed())
         return;
     try {

@@ -152,7 +152,12 @@ private:
     void TxtSalePercen_KeyPress(int& KeyAscii);
     void TxtSalePercen_LostFocus();
     void CmdSave_Click();
+    // A buyer typed or a line added: what closing would throw away.
+    bool holdsTyping() const;
+    void Command3_Click();
+    void Form_QueryUnload(int& Cancel, int UnloadMode);
     bool passesChecks();
+    bool passesValueChecks();
     bool MarkQuotationUsed();
     bool numbersFree();
     OneStepSale sale() const;

@@ -5,8 +5,10 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Format.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QValidator>
 
@@ -139,12 +141,39 @@ void TextBox::setTextInternal(const QString& text, bool fromBinding)
 
 void TextBox::userEdited()
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+    if (auto* edit = qobject_cast<QLineEdit*>(widget())) {
         m_lastLength = int(edit->text().size());
+    } else {
+        if (!m_settingByCode && refusedPastMaxLength(*static_cast<QPlainTextEdit*>(widget())))
+            return;
+        m_lastText = Text();
+        m_lastLength = int(m_lastText.size());
+    }
     if (m_settingByCode)
         return;
     m_dataChanged = true;
     Change();
+}
+
+// A multi-line box refuses typing past MaxLength as a single-line box does:
+// the text of before comes back, the caret where the typing began. Text
+// already longer (set by code) may still be shortened.
+bool TextBox::refusedPastMaxLength(QPlainTextEdit& edit)
+{
+    const QString now = Text();
+    if (m_maxLength <= 0 || now.size() <= m_maxLength || now.size() <= m_lastLength)
+        return false;
+    const QString before = fromCrLf(m_lastText);
+    const int typed = int(edit.toPlainText().size() - before.size());
+    const int caret = std::clamp(edit.textCursor().position() - typed, 0, int(before.size()));
+    {
+        const QScopedValueRollback byCode(m_settingByCode, true);
+        edit.setPlainText(before);
+    }
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(caret);
+    edit.setTextCursor(cursor);
+    return true;
 }
 
 void TextBox::setMaxLength(int length)
@@ -180,10 +209,14 @@ void TextBox::setMultiLine(bool on)
     m_settingByCode = true;
     replaceWidget(makeWidget(on));
     m_settingByCode = false;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+    if (auto* edit = qobject_cast<QLineEdit*>(widget())) {
         edit->setText(text);
-    else
-        static_cast<QPlainTextEdit*>(widget())->setPlainText(fromCrLf(text));
+    } else {
+        auto* plain = static_cast<QPlainTextEdit*>(widget());
+        // Clicks land on the viewport: they are the box's clicks.
+        watch(plain->viewport());
+        plain->setPlainText(fromCrLf(text));
+    }
     applyAlignment();
 }
 
@@ -314,6 +347,36 @@ void TextBox::typeReplacement(QWidget*, const QString& text)
     } else {
         static_cast<QPlainTextEdit*>(widget())->insertPlainText(text);
     }
+}
+
+void TextBox::onFocusIn()
+{
+    m_focusSelection.reset();
+    Control::onFocusIn();
+    // A click that gives the focus would place the caret where it lands,
+    // after GotFocus ran: a selection GotFocus made is kept for it.
+    if (QApplication::mouseButtons() != Qt::NoButton && SelLength() > 0)
+        m_focusSelection = std::pair{SelStart(), SelLength()};
+}
+
+void TextBox::onFocusOut()
+{
+    m_focusSelection.reset();
+    Control::onFocusOut();
+}
+
+bool TextBox::onMousePress(int button, int shift, float x, float y)
+{
+    const bool consumed = Control::onMousePress(button, shift, x, y);
+    if (!m_focusSelection)
+        return consumed;
+    // The press that gave the focus: the box neither moves its caret nor
+    // starts a drag for it.
+    const auto [start, length] = *m_focusSelection;
+    m_focusSelection.reset();
+    setSelStart(start);
+    setSelLength(length);
+    return true;
 }
 
 bool TextBox::onMouseRelease(int button, int shift, float x, float y)

@@ -3,6 +3,10 @@
 #include "platform/forms/Control.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
+
+class QPlainTextEdit;
 
 namespace forms {
 
@@ -71,16 +75,23 @@ public:
 protected:
     void typeReplacement(QWidget* target, const QString& text) override;
     bool wantsEnterKey() const override { return m_multiLine; }
+    bool onMousePress(int button, int shift, float x, float y) override;
     bool onMouseRelease(int button, int shift, float x, float y) override;
+    void onFocusIn() override;
+    void onFocusOut() override;
 
 private:
     QWidget* makeWidget(bool multiLine);
     void setTextInternal(const QString& text, bool fromBinding);
     void userEdited();
+    bool refusedPastMaxLength(QPlainTextEdit& edit);
     void applyAlignment();
     BoundField& binding();
 
     std::unique_ptr<BoundField> m_binding;
+    // The selection GotFocus made when a click gave the focus (start,
+    // length), until that click's press.
+    std::optional<std::pair<int, int>> m_focusSelection;
     QString m_passwordChar;
     QString m_dataFormat;
     int m_maxLength = 0;
@@ -88,6 +99,7 @@ private:
     int m_alignment = 0;
     int m_borderStyle = 1;
     int m_lastLength = 0;
+    QString m_lastText;  // multi-line boxes: the text before the latest change
     bool m_multiLine = false;
     bool m_locked = false;
     bool m_dataChanged = false;

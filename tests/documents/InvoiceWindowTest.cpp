@@ -338,6 +338,20 @@ TEST_F(Invoice, APrintRunShowsItsOneDocument)
     EXPECT_EQ(gridRows(none), QStringList{QStringLiteral("|||||")});
 }
 
+TEST_F(Invoice, APrintRunsNumberReachesTheQueryAsABoundValue)
+{
+    const QString odd = QStringLiteral("A1\\') OR 1=1 --");
+    storeInvoice(QStringLiteral("D1"), QStringLiteral("หนึ่ง"), {{"ก", "1", "ชิ้น", "1"}});
+    storeInvoice(odd, QStringLiteral("สอง"), {{"ข", "1", "ชิ้น", "2"}});
+    gPrintInvoiceId = odd;
+    frmInvoice& w = window<frmInvoice>();
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("1/1"));
+    EXPECT_EQ(w.txtFieldData(0).Text(), odd);
+    // The query's text holds no part of the number.
+    EXPECT_FALSE(gFormSQL.contains(QStringLiteral("A1"))) << gFormSQL.toStdString();
+    EXPECT_FALSE(gFormSQL.contains(QStringLiteral("OR 1=1"))) << gFormSQL.toStdString();
+}
+
 TEST_F(Invoice, WithoutACompanyRowNoInvoiceIsStarted)
 {
     gConnection->Execute(QStringLiteral("DELETE FROM Company"));

@@ -58,8 +58,9 @@ TEST_F(DocumentLineEntry, StartsWithNoRowPickedAndTheBoxesSetUp)
     EXPECT_EQ(f.txtFieldUOM.MaxLength(), 20);
     for (forms::TextBox* box : {&f.txtFieldAmount, &f.txtFieldUOM, &f.txtFieldUnit})
         EXPECT_EQ(box->Alignment(), forms::vbCenter) << box->Name().toStdString();
-    EXPECT_EQ(f.txtFieldAmount.MaxLength(), 0);
-    EXPECT_EQ(f.txtFieldUnit.MaxLength(), 0);
+    // The line table stores each figure as at most 20 characters.
+    EXPECT_EQ(f.txtFieldAmount.MaxLength(), 20);
+    EXPECT_EQ(f.txtFieldUnit.MaxLength(), 20);
 }
 
 TEST_F(DocumentLineEntry, AddIsEnabledExactlyWhileNameQuantityUnitAndPriceAreFilled)

@@ -346,6 +346,54 @@ TEST_F(OneStep, TheSaveChecksNameDateContactAndLinesInThatOrder)
     }
 }
 
+TEST_F(OneStep, ADateOrVatRateThatIsNoneIsRefusedWithNothingWritten)
+{
+    struct Case {
+        const char* date;
+        const char* rate;
+        bool vatCharged;
+        const char* named;  // nullptr: saved
+    };
+    const Case cases[] = {
+        {"31/02/2567", "7", true, "วันที่ออกเอกสาร"},
+        {"29/02/2566", "7", true, "วันที่ออกเอกสาร"},
+        {"2567-01-05", "7", true, "วันที่ออกเอกสาร"},
+        {"05/01/2567", "abc", true, "อัตราภาษีมูลค่าเพิ่ม"},
+        {"05/01/2567", "abc", false, "อัตราภาษีมูลค่าเพิ่ม"},
+        {"05/01/2567", "150", true, "อัตราภาษีมูลค่าเพิ่ม"},
+        {"05/01/2567", "", true, "อัตราภาษีมูลค่าเพิ่ม"},
+        {"5/1/2567", "10", true, nullptr},
+        {"29/02/2567", "", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " \"" + c.rate + "\"");
+        forget();
+        for (const char* table : kTables)
+            gConnection->Execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        frmGoodsForm& w = window<frmGoodsForm>();
+        typeSale(w);
+        w.txtDate.setText(QString::fromUtf8(c.date));
+        w.txtFieldData(15).setText(QString::fromUtf8(c.rate));
+        w.ChkField(14).setValue(c.vatCharged ? forms::vbChecked : forms::vbUnchecked);
+        msgs.answer(vb::vbNo);  // no print
+        w.CmdSave.Click();
+        ASSERT_EQ(msgs.shown().size(), 1u);
+        if (c.named) {
+            EXPECT_TRUE(msgs.last().prompt.contains(QString::fromUtf8(c.named))) << msgs.last().prompt.toStdString();
+            EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
+            EXPECT_EQ(everything(), QStringList());
+            // What was typed stays for a mend.
+            EXPECT_EQ(w.txtName.Text(), QStringLiteral("บริษัท ผู้ซื้อ จำกัด"));
+            EXPECT_EQ(w.lineGrid().CountItems(), 2);
+            continue;
+        }
+        EXPECT_EQ(msgs.last().prompt, kPrintQuestion);
+        // Stored in the form the summaries count by.
+        EXPECT_EQ(storedValue(QStringLiteral("SELECT InvoiceDate FROM Invoice")),
+                  QString::fromUtf8(c.date).size() == 8 ? QStringLiteral("05/01/2567") : QString::fromUtf8(c.date));
+    }
+}
+
 TEST_F(OneStep, AGoodsSaleWritesThreeDocumentsUnderOneNumberAndStartsTheNext)
 {
     storeQuotation(QStringLiteral("Q1"), {{"1", {"ก", "2", "ชิ้น", "500.00"}}});
@@ -654,10 +702,11 @@ TEST_F(OneStep, FocusCalendarAndCloseFollowTheScreensSettings)
     dialogs->modal(QStringLiteral("frmMonth"), [](forms::Form& form) { forms::Unload(form); });
     goods.cmdListCompType.Click();
     EXPECT_EQ(goods.txtDate.Text(), QStringLiteral("01/01/2568"));
-    // Close asks nothing and leaves the other screen open.
+    // Close with a line asks first, and leaves the other screen open.
     addLine(goods, {"ก", "1", "ชิ้น", "1"});
+    msgs.answer(vb::vbYes);
     goods.Command3.Click();
     EXPECT_FALSE(goods.IsLoaded());
     EXPECT_TRUE(service.IsLoaded());
-    EXPECT_TRUE(msgs.shown().empty());
+    EXPECT_EQ(msgs.shown().size(), 1u);
 }

@@ -318,6 +318,13 @@ TEST_F(PurchaseOrder, AnOlderOrderWithAnEmptyDiscountIsTotalledAndSaved)
     w.txtFieldData(20).LostFocus();
     EXPECT_EQ(w.txtFieldData(11).Text(), QStringLiteral("0.00"));
     EXPECT_EQ(w.txtFieldData(12).Text(), QStringLiteral("100.00"));
+    // Such a rate is not saved; a rate is.
+    click(w, QStringLiteral("Save"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(stored(QStringLiteral("PO67001")).size(), 1);
+    msgs.clear();
+    w.txtFieldData(18).setText(QStringLiteral("7"));
+    w.ComputeTotals();
     click(w, QStringLiteral("Save"));
     EXPECT_TRUE(msgs.shown().empty()) << msgs.last().prompt.toStdString();
     EXPECT_EQ(stored(QStringLiteral("PO67001")).size(), 2);

@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
 
 using namespace forms;
 using formstest::FormsFixture;
@@ -36,6 +38,8 @@ public:
         cboMonth.Move(120, 1200, 2000, 315);
         cboMonth.setStyle(vbComboDropdownList);
         cboName.Move(120, 1700, 2000, 315);
+        txtNotes.Move(120, 2200, 2000, 900);
+        txtNotes.setMultiLine(true);
         for (const char* m : {"มกราคม", "กุมภาพันธ์", "มีนาคม"})
             cboMonth.AddItem(QString::fromUtf8(m));
         cboName.AddItem(QStringLiteral("A"));
@@ -58,6 +62,7 @@ public:
     }
 
     TextBox txtName{*this, QStringLiteral("txtName")};
+    TextBox txtNotes{*this, QStringLiteral("txtNotes")};
     CheckBox chkVat{*this, QStringLiteral("chkVat")};
     Frame Frame1{*this, QStringLiteral("Frame1")};
     ControlArray<OptionButton> radioField{Frame1, QStringLiteral("radioField")};
@@ -146,6 +151,61 @@ TEST_F(FormsFixture, AMultiLineBoxSelectsByTheTextsPositionsWithItsLineBreaks)
     }
     qInstallMessageHandler(before);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(FormsFixture, AMultiLineBoxsMaxLengthLimitsTypingButNotCode)
+{
+    auto& f = Default<frmEvents>();
+    f.Show();
+    formstest::activate(f);
+    f.txtNotes.setMaxLength(5);
+    f.txtNotes.SetFocus();
+    formstest::type(f.txtNotes, QStringLiteral("1234567"));
+    EXPECT_EQ(f.txtNotes.Text(), QStringLiteral("12345"));
+    // Typed in the middle: refused there, the caret stays where it was.
+    f.txtNotes.setSelStart(2);
+    formstest::type(f.txtNotes, QStringLiteral("x"));
+    EXPECT_EQ(f.txtNotes.Text(), QStringLiteral("12345"));
+    EXPECT_EQ(f.txtNotes.SelStart(), 2);
+    formstest::key(f.txtNotes, Qt::Key_Backspace);
+    formstest::type(f.txtNotes, QStringLiteral("y"));
+    EXPECT_EQ(f.txtNotes.Text(), QStringLiteral("1y345"));
+    // A line break counts as the two characters it is stored as.
+    f.txtNotes.setText(QStringLiteral("123"));
+    f.txtNotes.setSelStart(3);
+    formstest::key(f.txtNotes, Qt::Key_Return);
+    formstest::type(f.txtNotes, QStringLiteral("z"));
+    EXPECT_EQ(f.txtNotes.Text(), QStringLiteral("123\r\n"));
+    f.txtNotes.setText(QStringLiteral("a longer value from the database"));
+    EXPECT_EQ(f.txtNotes.Text(), QStringLiteral("a longer value from the database"));
+}
+
+TEST_F(FormsFixture, ASelectionMadeByGotFocusSurvivesTheClickThatGaveTheFocus)
+{
+    auto& f = Default<frmEvents>();
+    for (TextBox* box : {&f.txtName, &f.txtNotes}) {
+        box->GotFocus = [box] {
+            box->setSelStart(0);
+            box->setSelLength(int(box->Text().size()));
+        };
+    }
+    f.Show();
+    formstest::activate(f);
+    for (TextBox* box : {&f.txtName, &f.txtNotes}) {
+        SCOPED_TRACE(box->Name().toStdString());
+        box->setText(QStringLiteral("whole text"));
+        f.chkVat.SetFocus();
+        QApplication::processEvents();
+        QWidget* target = forms::qtWidget(*box);
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(target))
+            target = plain->viewport();
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+        EXPECT_EQ(box->SelStart(), 0);
+        EXPECT_EQ(box->SelLength(), 10);
+        // The next click, the box focused already, places the caret.
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+        EXPECT_EQ(box->SelLength(), 0);
+    }
 }
 
 TEST_F(FormsFixture, CheckBoxClickRunsOnEveryChangeByUserOrCode)
