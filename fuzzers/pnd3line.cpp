@@ -33,31 +33,42 @@ QStringList slotColumns(int slot)
     return columns;
 }
 
+// One page row of the six slots' columns, made once and rewritten for each
+// input.
+ado::Recordset* pageRow()
+{
+    auto* page = new ado::Recordset;
+    page->setCursorLocation(ado::adUseClient);
+    for (int slot = 1; slot <= 6; ++slot) {
+        for (const QString& column : slotColumns(slot))
+            page->Fields().Append(column, ado::adVarWChar, 4000, ado::adFldIsNullable);
+    }
+    page->Open();
+    page->AddNew();
+    page->Update();
+    return page;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const QStringList columns = slotColumns(1);
+    static ado::Recordset* const row = pageRow();
+    ado::Recordset& page = *row;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const QStringList values = text.split(QLatin1Char('\n'));
 
-    ado::Recordset page;
-    page.setCursorLocation(ado::adUseClient);
-    // Slot 1 holds the input; slots 2 to 6 are empty.
-    for (int slot = 1; slot <= 6; ++slot) {
-        for (const QString& column : slotColumns(slot))
-            page.Fields().Append(column, ado::adVarWChar, 4000, ado::adFldIsNullable);
-    }
-    page.Open();
-    page.AddNew();
-    for (qsizetype i = 0; i < columns.size() && i < values.size(); ++i) {
+    // Slot 1 holds the input (missing lines Null); slots 2 to 6 stay empty.
+    page.MoveFirst();
+    for (qsizetype i = 0; i < columns.size(); ++i) {
         try {
-            page.Fields(columns[i]).setValue(values[i]);
+            page.Fields(columns[i]).setValue(i < values.size() ? vb::Variant(values[i]) : vb::Variant(vb::Null));
         } catch (const vb::Error&) {
+            page.Fields(columns[i]).setValue(vb::Variant(vb::Null));
         }
     }
     page.Update();
-    page.MoveFirst();
 
     QString line;
     try {
