@@ -1,7 +1,8 @@
 // Any text read as an amount or a factor either gives one or raises the
 // run time's error (13 for no amount, 6 beyond the range); nothing else
-// may happen. An amount read is written and read back unchanged, and the
-// roundings of what was read stay within range or raise 6.
+// may happen. An amount read is written and read back unchanged (plainly,
+// and as "#,##0.00" to the satang), and the roundings of what was read stay
+// within range or raise 6.
 
 #include "core/values/Money.h"
 #include "platform/vb/Error.h"
@@ -47,8 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::fprintf(stderr, "\"%s\" read back from \"%s\" differs\n", qPrintable(plain), qPrintable(text));
             std::abort();
         }
+        // "#,##0.00" reads back as the amount rounded to satang.
         const QString formatted = read->format();
-        tryRun([&] { Money::parse(formatted); });
+        std::optional<Money> shown;
+        tryRun([&] { shown = read->rounded(2, Money::Rounding::HalfAwayFromZero); });
+        if (shown && Money::tryParse(formatted) != shown) {
+            std::fprintf(stderr, "\"%s\" does not read back as %s\n", qPrintable(formatted),
+                         qPrintable(shown->toPlainString()));
+            std::abort();
+        }
         for (int places = 0; places <= 4; ++places) {
             for (Money::Rounding rule :
                  {Money::Rounding::HalfAwayFromZero, Money::Rounding::HalfEven, Money::Rounding::Truncate}) {

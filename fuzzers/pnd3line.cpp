@@ -75,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         line = FormatPnd3ExportSlot(page, 1);
     } catch (const vb::Error&) {
     }
-    if (!line.isEmpty() && !line.startsWith(QLatin1String("|\""))) {
-        std::fprintf(stderr, "a line that does not start with a field: %s\n", qPrintable(line));
+    // Its fields hold no quote or separator: the line splits into 29.
+    if (!line.isEmpty() && (!line.startsWith(QLatin1String("|\"")) || line.count(QLatin1Char('|')) != 29
+                            || line.count(QLatin1Char('"')) != 58)) {
+        std::fprintf(stderr, "a line that is not 29 quoted fields: %s\n", qPrintable(line));
         std::abort();
     }
     Pnd3ExportNotes(page);
