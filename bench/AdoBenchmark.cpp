@@ -212,4 +212,21 @@ void RecordCountMoveLastAndBookmark(benchmark::State& state)
 }
 BENCHMARK(RecordCountMoveLastAndBookmark)->Arg(1'000)->Arg(100'000);
 
+// An in-memory recordset of many fields, as the attachment pages' print
+// data builds one (six slots of some thirty columns): appending a field
+// must not cost more as the recordset grows.
+void AppendFieldsToAnInMemoryRecordset(benchmark::State& state)
+{
+    const int fields = int(state.range(0));
+    for (auto _ : state) {
+        ado::Recordset rs;
+        rs.setCursorLocation(ado::adUseClient);
+        for (int i = 0; i < fields; ++i)
+            rs.Fields().Append(QStringLiteral("Column%1").arg(i), ado::adVarWChar, 50);
+        benchmark::DoNotOptimize(rs.Fields().Count());
+    }
+    state.SetComplexityN(fields);
+}
+BENCHMARK(AppendFieldsToAnInMemoryRecordset)->Arg(30)->Arg(180)->Arg(1'000)->Complexity();
+
 }  // namespace

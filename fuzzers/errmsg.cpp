@@ -1,5 +1,6 @@
-// Any bytes in the message catalogue errmsg.txt give lines, and looking a
-// code up among them gives a message; nothing else may happen. The bytes go
+// Any bytes in the message catalogue errmsg.txt give lines (or, holding a
+// NUL byte, are refused with the run time's error), and looking a code up
+// among them gives a message; nothing else may happen. The bytes go
 // through a file, as the program reads the catalogue.
 
 #include "core/messages/MessageCatalogue.h"
@@ -24,7 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     file.close();
 
-    const QStringList lines = os::ReadLinesCp874(path);
+    QStringList lines;
+    try {
+        lines = os::ReadLinesCp874(path);
+    } catch (const vb::Error&) {
+        return 0;  // a file holding a NUL byte is refused whole
+    }
     // The codes the windows ask for, and the code of each line of the file.
     for (const char* code : {"0", "1", "-1", "E001", ""})
         LookupMessage(QString::fromLatin1(code), lines);

@@ -178,8 +178,11 @@ qint64 Catalog::copyRows(Connection& source, const QString& tableName)
     qint64 copied = 0;
     std::vector<SqlValue> values(size_t(columns.size()));
     while (reading.step()) {
-        for (int i = 0; i < columns.size(); ++i)
-            values[size_t(i)] = server ? serverValue(reading.value(i), written[i]) : reading.value(i);
+        for (int i = 0; i < columns.size(); ++i) {
+            const SqlValue read = reading.value(i);
+            requireStorable(read, target.name + QLatin1Char('.') + written[i].name);
+            values[size_t(i)] = server ? serverValue(read, written[i]) : read;
+        }
         writing.bindAll(values);
         writing.step();
         writing.reset();

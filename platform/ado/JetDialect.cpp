@@ -9,7 +9,9 @@
 #include "platform/ado/JetThaiCollation.h"
 #include "platform/ado/JetTokenizer.h"
 #include "platform/ado/JetTranslator.h"
+#include "platform/ado/ProviderError.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/StorableText.h"
 
 #include <QHash>
 #include <QMutex>
@@ -54,6 +56,10 @@ namespace {
 
 QString translateFor(const QString& sql, SqlTarget target, SharedDatabase* db)
 {
+    // A value pasted into the text with U+0000 in it: SQLite would read the
+    // statement only up to there, a server not at all.
+    if (vb::HoldsUnstorableCharacter(sql))
+        raiseAdo(AdoErr::FieldValue, vb::UnstorableTextMessage());
     Cache& c = cache(target);
     {
         QMutexLocker lock(&c.mutex);

@@ -172,6 +172,10 @@ std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters&
     PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
     shared->exec(QStringLiteral("SET lock_timeout = %1").arg(busyTimeout()));
     shared->exec(QStringLiteral("SET DateStyle = ISO, YMD"));
+    // A quoted text is read as written whatever the server's or the
+    // database's default: with this off, a backslash would escape the
+    // closing quote and let the rest of a value run on as SQL.
+    shared->exec(QStringLiteral("SET standard_conforming_strings = on"));
     shared->bringFunctionsUpToDate(name);
     OpenServers::add(key, shared);
     return shared;

@@ -84,8 +84,12 @@ void Recordset::appendField(FieldInfo field)
                  QStringLiteral("A field named \"%1\" cannot be appended: the name is empty or "
                                 "taken.")
                      .arg(field.name));
+    // The name index grows with the field: rebuilding it for each field
+    // made a recordset of n fields cost n * n lookups to build.
+    const int index = int(m_fields.size());
+    m_fieldIndex.insert(field.name.toLower(), index);
+    m_exactFieldIndex.insert(field.name, index);
     m_fields.push_back(std::move(field));
-    reindexFields();
 }
 
 void Recordset::reindexFields()

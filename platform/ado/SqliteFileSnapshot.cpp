@@ -2,6 +2,7 @@
 
 #include "platform/ado/DatabaseFile.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/StorableText.h"
 
 #include <QFile>
 #include <QLocale>
@@ -177,6 +178,9 @@ void SqliteFileSnapshot::readRows(const QString& table,
             case SQLITE_TEXT:
                 value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, i)),
                                           sqlite3_column_bytes(raw, i));
+                if (vb::HoldsUnstorableCharacter(*value))
+                    fail(vb::UnstorableTextMessage(QStringLiteral("คอลัมน์ %1 ของตาราง %2")
+                                                       .arg(QString::fromUtf8(sqlite3_column_name(raw, i)), table)));
                 break;
             default:
                 fail(QStringLiteral("the column %1 of the table %2 holds binary data")

@@ -56,7 +56,8 @@ public:
 
     // Calls `row` with each row of the table, its values in the order of
     // columns(table). Raises for a value held as binary data, which no
-    // column of the program's holds.
+    // column of the program's holds, and for a text holding U+0000, which
+    // no server stores.
     void readRows(const QString& table, const std::function<void(const std::vector<Value>&)>& row) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/SharedDatabase.h"
+#include "platform/ado/ValueConversion.h"
 
 namespace ado {
 
@@ -59,7 +60,13 @@ void Statement::bindAll(const std::vector<SqlValue>& values)
                      .arg(values.size())
                      .arg(m_sql.simplified()));
     for (int i = 0; i < int(values.size()); ++i)
-        m_statement->bind(i + 1, values[size_t(i)]);
+        bind(i + 1, values[size_t(i)]);
+}
+
+void Statement::bind(int index, const SqlValue& value)
+{
+    requireStorable(value);
+    m_statement->bind(index, value);
 }
 
 }  // namespace ado

@@ -34,9 +34,11 @@ public:
     bool changesData() const { return m_statement->changesData(); }
 
     // Binds values to the "?" placeholders in order; raises when their
-    // number differs from the statement's.
+    // number differs from the statement's. Every value an engine stores
+    // passes here: a text holding U+0000 is refused (FieldValue), on both
+    // engines alike.
     void bindAll(const std::vector<SqlValue>& values);
-    void bind(int index, const SqlValue& value) { m_statement->bind(index, value); }
+    void bind(int index, const SqlValue& value);
     // Steps once: true on a row, false when done; raises a vb::Error on failure.
     bool step() { return m_statement->step(); }
     void reset() { m_statement->reset(); }

@@ -3,6 +3,7 @@
 #include "platform/ado/ProviderError.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/StorableText.h"
 #include "platform/vb/Strings.h"
 
 #include <QDateTime>
@@ -13,6 +14,11 @@
 namespace ado {
 
 namespace {
+
+QString unstorableMessage(const QString& column)
+{
+    return vb::UnstorableTextMessage(column.isEmpty() ? QString() : QStringLiteral("คอลัมน์ ") + column);
+}
 
 vb::Variant natural(const SqlValue& value)
 {
@@ -148,6 +154,12 @@ vb::Variant toVariant(const SqlValue& value, int type)
     return natural(value);
 }
 
+void requireStorable(const SqlValue& value, const QString& column)
+{
+    if (value.kind() == SqlValue::Kind::Text && vb::HoldsUnstorableCharacter(value.text()))
+        raiseAdo(AdoErr::FieldValue, unstorableMessage(column));
+}
+
 SqlValue toStored(const vb::Variant& value, const FieldInfo& field)
 {
     if (value.isNull() || value.isEmpty())
@@ -159,6 +171,8 @@ SqlValue toStored(const vb::Variant& value, const FieldInfo& field)
         case adChar:
         case adLongVarWChar: {
             QString text = vb::CStr(value);
+            if (vb::HoldsUnstorableCharacter(text))
+                raiseAdo(AdoErr::FieldValue, unstorableMessage(field.name));
             if (field.type != adLongVarWChar && field.definedSize > 0
                 && vb::Len(text) > field.definedSize)
                 raiseAdo(AdoErr::FieldValue,

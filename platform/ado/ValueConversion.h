@@ -15,9 +15,13 @@ vb::Variant toVariant(const SqlValue& value, int type);
 
 // What assigning `value` to the field stores. A formatted number ("1,234.50")
 // into a numeric field is stored as that number; text that is no number, a
-// number out of the field's range, and text longer than the field's size
-// raise a vb::Error naming the field. Null and Empty store Null.
+// number out of the field's range, text longer than the field's size and
+// text holding U+0000 raise a vb::Error naming the field. Null and Empty store Null.
 SqlValue toStored(const vb::Variant& value, const FieldInfo& field);
+
+// Refuses (FieldValue) a text holding U+0000, which neither engine can
+// store whole; `column` names the column in the message when it is known.
+void requireStorable(const SqlValue& value, const QString& column = {});
 
 // A value bound to a "?" placeholder as it stands: numbers as numbers,
 // Currency as its amount, dates as date text, Boolean as -1/0.

@@ -3,7 +3,9 @@
 #include "platform/forms/BoundField.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
+#include "platform/vb/StorableText.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -126,15 +128,9 @@ void TextBox::setTextInternal(const QString& text, bool fromBinding)
             m_dataChanged = false;
         return;
     }
-    m_settingByCode = true;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget())) {
-        edit->setText(text);
+    showText(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
         edit->setCursorPosition(0);
-        m_lastLength = int(text.size());
-    } else {
-        static_cast<QPlainTextEdit*>(widget())->setPlainText(fromCrLf(text));
-    }
-    m_settingByCode = false;
     m_dataChanged = !fromBinding;
     Change();
 }
@@ -151,6 +147,13 @@ void TextBox::userEdited()
     }
     if (m_settingByCode)
         return;
+    if (vb::HoldsUnstorableCharacter(Text())) {
+        // Typed or pasted text that could not be stored: the box keeps
+        // what it held before, and the user is told which box refused it.
+        showText(m_acceptedText);
+        vb::Raise(vb::ErrNo::InvalidProcedureCall, vb::UnstorableTextMessage(QStringLiteral("ช่อง ") + boxName()));
+    }
+    m_acceptedText = Text();
     m_dataChanged = true;
     Change();
 }
@@ -174,6 +177,26 @@ bool TextBox::refusedPastMaxLength(QPlainTextEdit& edit)
     cursor.setPosition(caret);
     edit.setTextCursor(cursor);
     return true;
+}
+
+void TextBox::showText(const QString& text)
+{
+    m_settingByCode = true;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget())) {
+        edit->setText(text);
+        m_lastLength = int(text.size());
+    } else {
+        static_cast<QPlainTextEdit*>(widget())->setPlainText(fromCrLf(text));
+    }
+    m_settingByCode = false;
+    m_acceptedText = text;
+}
+
+QString TextBox::boxName() const
+{
+    if (!DataField().isEmpty())
+        return DataField();
+    return Index() < 0 ? Name() : QStringLiteral("%1(%2)").arg(Name()).arg(Index());
 }
 
 void TextBox::setMaxLength(int length)

@@ -19,7 +19,9 @@ class DataSource;
 // changes nothing and raises nothing.
 //
 // MaxLength limits typing only: text set by code or by the binding is kept
-// whole. Multi-line boxes read and write line breaks as CR LF.
+// whole. Multi-line boxes read and write line breaks as CR LF. Typed or
+// pasted text holding U+0000, which no database stores, is refused: the
+// box keeps its text and an error naming the box reaches the entry guard.
 class TextBox : public Control {
 public:
     TextBox(Container& container, const QString& name);
@@ -85,6 +87,10 @@ private:
     void setTextInternal(const QString& text, bool fromBinding);
     void userEdited();
     bool refusedPastMaxLength(QPlainTextEdit& edit);
+    // Shows text without a Change event; it becomes the accepted text.
+    void showText(const QString& text);
+    // The box as a message names it: its bound column, else its name.
+    QString boxName() const;
     void applyAlignment();
     BoundField& binding();
 
@@ -94,6 +100,7 @@ private:
     std::optional<std::pair<int, int>> m_focusSelection;
     QString m_passwordChar;
     QString m_dataFormat;
+    QString m_acceptedText;  // the text before the last edit, to go back to
     int m_maxLength = 0;
     int m_scrollBars = 0;
     int m_alignment = 0;

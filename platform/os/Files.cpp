@@ -4,6 +4,7 @@
 #include "platform/os/ReplacementFile.h"
 #include "platform/vb/CodePage874.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/StorableText.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,7 @@ QByteArray readAll(const QString& path)
 QStringList ReadLinesCp874(const QString& path)
 {
     const QString text = vb::cp874::decode(readAll(path));
+    vb::RequireStorableText(text, QStringLiteral("แฟ้ม ") + NormalisePath(path));
     if (text.isEmpty())
         return {};
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -132,12 +134,15 @@ void WriteTextCp874(const QString& path, const QString& text)
 QString ReadTextUtf16(const QString& path)
 {
     const QByteArray bytes = readAll(path);
+    QString text;
     if (bytes.startsWith("\xFF\xFE")) {
         const QByteArray body = bytes.mid(2);
-        return QString::fromUtf16(reinterpret_cast<const char16_t*>(body.constData()),
-                                  body.size() / 2);
+        text = QString::fromUtf16(reinterpret_cast<const char16_t*>(body.constData()), body.size() / 2);
+    } else {
+        text = QString::fromUtf8(bytes);
     }
-    return QString::fromUtf8(bytes);
+    vb::RequireStorableText(text, QStringLiteral("แฟ้ม ") + NormalisePath(path));
+    return text;
 }
 
 void WriteTextUtf16(const QString& path, const QString& text)

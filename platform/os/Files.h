@@ -27,7 +27,8 @@ bool DeleteFile(const QString& path, bool toTrash = false);
 void CopyFile(const QString& from, const QString& to, bool overwrite);
 
 // Text files in code page 874 with CR LF line ends (message catalogue,
-// online-filing exports). Reading raises 53 for a missing file; lines come
+// online-filing exports). Reading raises 53 for a missing file, and 5 for
+// a file holding U+0000 (a NUL byte), which no text may carry; lines come
 // without their line ends.
 QStringList ReadLinesCp874(const QString& path);
 // Writes the whole text (CR LF already in it) in code page 874, replacing
@@ -35,7 +36,8 @@ QStringList ReadLinesCp874(const QString& path);
 void WriteTextCp874(const QString& path, const QString& text);
 
 // Unicode text files: UTF-16 little-endian with the byte-order mark FF FE
-// (the data-link file). Reading without the mark falls back to UTF-8.
+// (the data-link file). Reading without the mark falls back to UTF-8; a
+// file holding U+0000 is refused as above.
 QString ReadTextUtf16(const QString& path);
 void WriteTextUtf16(const QString& path, const QString& text);
 

@@ -194,6 +194,9 @@ TEST_F(CopyToServerTest, ABrokenOrRefusedFileLeavesNothingOnTheServer)
     // SQLite keeps a text in a number column; the server takes none.
     refused.sql = UsedDatabase + QStringLiteral("INSERT INTO Extra (Rate, Note) VALUES ('seven', 'bad rate');");
     const TestDatabase refusedFile(refused);
+    TestDatabase::Options unstorable;
+    unstorable.sql = UsedDatabase + QStringLiteral("INSERT INTO Extra (Note) VALUES (CAST(x'6100620063' AS TEXT));");
+    const TestDatabase unstorableFile(unstorable);
     const TestDatabase folder;
     const QString garbage = folder.filePath(QStringLiteral("garbage.db"));
     {
@@ -210,6 +213,8 @@ TEST_F(CopyToServerTest, ABrokenOrRefusedFileLeavesNothingOnTheServer)
         {"no such file", folder.filePath(QStringLiteral("missing.db")), "missing.db"},
         {"a value the server refuses", refusedFile.databasePath(),
          "Copying the table Extra failed: invalid input syntax for type double precision"},
+        // Sent as it is, COPY would take it up to the NUL or refuse it without naming it.
+        {"a text holding U+0000", unstorableFile.databasePath(), "คอลัมน์ Note ของตาราง Extra มีอักขระที่เก็บไม่ได้ (U+0000)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,7 +224,7 @@ TEST_F(CopyToServerTest, ABrokenOrRefusedFileLeavesNothingOnTheServer)
             copyToServer(request(c.file, database, role));
             ADD_FAILURE() << "no failure";
         } catch (const SetupError& e) {
-            EXPECT_TRUE(e.message().contains(QLatin1String(c.says))) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.says))) << qPrintable(e.message());
         }
         EXPECT_FALSE(databaseExists(database));
         EXPECT_FALSE(roleExists(role));

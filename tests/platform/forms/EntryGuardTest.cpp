@@ -17,7 +17,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -382,4 +384,51 @@ TEST_F(EntryGuardTest, TheProgramsEndPassesAndASinkNeverLetsAnythingOut)
     EXPECT_NO_THROW(formstest::click(f.cmdGo));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("frmGuard[cmdGo_Click]: error 53: File not found"),
               std::string::npos);
+}
+
+// Text holding U+0000 (pasted, or sent by another program) cannot be
+// stored: the box refuses it and keeps its text, the message names the box
+// (its bound column when it has one), and typing goes on.
+TEST_F(EntryGuardTest, ABoxRefusesTextThatCannotBeStoredAndNamesItself)
+{
+    const QString nul(QChar(u'\0'));
+    const struct {
+        const char* name;
+        bool multiLine;
+        bool bound;
+        const char* named;
+    } cases[] = {
+        {"one-line box", false, false, "txtName"},
+        {"multi-line box", true, false, "txtName"},
+        {"bound box", false, true, "CODE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.reports.clear();
+        frmGuard& f = open();
+        TextBox& box = c.bound ? f.txtCode : f.txtName;
+        box.setMultiLine(c.multiLine);
+        box.setText(QStringLiteral("ก่อน"));
+        const int runs = f.runs;
+        QWidget* widget = qtWidget(box);
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            line->insert(QStringLiteral("a") + nul + QStringLiteral("b"));
+        else
+            qobject_cast<QPlainTextEdit*>(widget)->insertPlainText(QStringLiteral("a") + nul);
+
+        EXPECT_EQ(box.Text(), QStringLiteral("ก่อน"));
+        EXPECT_EQ(f.runs, runs);  // no Change for text never taken
+        ASSERT_EQ(sink.reports.size(), 1u);
+        EXPECT_EQ(sink.reports[0].number, vb::ErrNo::InvalidProcedureCall);
+        EXPECT_TRUE(sink.reports[0].description.contains(QString::fromLatin1(c.named)))
+            << qPrintable(sink.reports[0].description);
+        EXPECT_TRUE(sink.reports[0].description.contains(QStringLiteral("U+0000")));
+
+        box.setSelStart(int(box.Text().size()));
+        formstest::type(box, QStringLiteral("x"));
+        EXPECT_EQ(box.Text(), QStringLiteral("ก่อนx"));
+        EXPECT_EQ(f.runs, runs + 1);
+        EXPECT_EQ(sink.reports.size(), 1u);
+        FormRegistry::instance().clear();
+    }
 }

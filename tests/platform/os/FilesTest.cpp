@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace os;
 
 namespace {
@@ -99,6 +101,38 @@ TEST(Files, Cp874TextWithCrLf)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("10034:กรุณาใส่รหัส:รายละเอียด"));
     EXPECT_EQ(errorOf([&] { ReadLinesCp874(dir.filePath(QStringLiteral("none.txt"))); }), 53);
+}
+
+// A NUL byte in a text file read in would reach the database as U+0000,
+// which neither engine stores: the file is refused, named in the message.
+TEST(Files, TextFilesHoldingANulAreRefused)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::function<void(const QString&)> read;
+    } cases[] = {
+        {"code page 874", QByteArray("10034:ab\0c\r\n", 12), [](const QString& p) { ReadLinesCp874(p); }},
+        {"UTF-16 with its mark", QByteArray("\xFF\xFE" "a\0\0\0b\0", 8), [](const QString& p) { ReadTextUtf16(p); }},
+        {"UTF-8", QByteArray("a\0b", 3), [](const QString& p) { ReadTextUtf16(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("input.txt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        try {
+            c.read(path);
+            ADD_FAILURE() << "the file was read";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), vb::ErrNo::InvalidProcedureCall);
+            EXPECT_TRUE(e.description().contains(QStringLiteral("input.txt"))) << qPrintable(e.description());
+            EXPECT_TRUE(e.description().contains(QStringLiteral("U+0000")));
+        }
+    }
 }
 
 TEST(Files, AFailedWriteLeavesNoFile)
