@@ -38,7 +38,10 @@ const char* const Usage =
     "        (~/.config/Kestrova/Kestrova.conf, readable by its owner only), never into\n"
     "        the folder. The connection is tried first; when it fails nothing changes.\n"
     "        A host that is not this machine is reached over TLS with its certificate\n"
-    "        checked against --root-cert FILE, else ~/.postgresql/root.crt. The\n"
+    "        checked against --root-cert FILE, else ~/.postgresql/root.crt. With\n"
+    "        --root-cert, TLS is required and the certificate checked for this\n"
+    "        machine too (verify-ca; verify-full for another host), whatever the\n"
+    "        environment says; it cannot go with a socket folder as the host. The\n"
     "        settings store keeps one server password per user: linking another\n"
     "        folder with another role replaces the one kept before.\n"
     "\n"
@@ -63,7 +66,11 @@ const char* const Usage =
     "PGSSLROOTCERT or ~/.postgresql/root.crt) and SCRAM with channel binding. The\n"
     "new database is filled over a login as the new role with its password, so the\n"
     "server's pg_hba.conf must let that role log in from this machine (as the\n"
-    "program will). Ctrl-C while it is made removes the database and role again.\n";
+    "program will). Ctrl-C while it is made removes the database and role again.\n"
+    "A --user that is no superuser is a member of the new role only while create or\n"
+    "copy runs, and cannot read the database afterwards. Every machine reaches the\n"
+    "database as the role, with its password; the program's own users and rights\n"
+    "are kept by the program, not by the server.\n";
 
 enum class Command { Create, Copy, Link };
 

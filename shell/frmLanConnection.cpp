@@ -38,6 +38,9 @@ QString problemMessage(ado::ServerLinkProblem problem)
         return QStringLiteral("กรุณาระบุชื่อฐานข้อมูล");
     case ado::ServerLinkProblem::BadName:
         return QStringLiteral("ชื่อฐานข้อมูลหรือชื่อผู้ใช้ไม่ถูกต้อง");
+    case ado::ServerLinkProblem::SocketRootCertificate:
+        return QStringLiteral("การเชื่อมต่อผ่านซ็อกเก็ตใช้ใบรับรองหลักไม่ได้ กรุณาระบุชื่อเครื่องแม่ข่ายหรือ localhost "
+                              "หรือลบใบรับรองหลักออกจากแฟ้มการเชื่อมต่อ");
     }
     return QString();
 }

@@ -63,9 +63,11 @@ void NewServerDatabase::create(const std::function<void(ServerConnection&)>& fil
     bool databaseMade = false;
     try {
         // A maintenance user that is no superuser acts as the role by
-        // being one of its members.
-        if (maintenance.scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user"))
-            != QStringLiteral("t"))
+        // being one of its members, only for as long as the set-up runs.
+        const bool member =
+            maintenance.scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user"))
+            != QStringLiteral("t");
+        if (member)
             maintenance.run(QStringLiteral("GRANT %1 TO CURRENT_USER").arg(role));
         maintenance.run(QStringLiteral("CREATE DATABASE %1 OWNER %2 ENCODING 'UTF8' TEMPLATE template0")
                             .arg(database, role));
@@ -85,6 +87,10 @@ void NewServerDatabase::create(const std::function<void(ServerConnection&)>& fil
         target.run(QStringLiteral("BEGIN; SET LOCAL client_min_messages = warning"));
         fill(target);
         target.run(QStringLiteral("COMMIT"));
+        // Given up once the database is made, so that the maintenance user
+        // cannot read the company's records through the role.
+        if (member)
+            maintenance.run(QStringLiteral("REVOKE %1 FROM CURRENT_USER").arg(role));
         interruption.watch(nullptr);
     } catch (const std::exception& e) {
         // A second Ctrl-C does not stop the removal.

@@ -26,7 +26,10 @@ public:
     // makes the role and the database, then runs `fill` inside one
     // transaction on the new database over a login as the new role (so that
     // it owns everything made and nothing runs with the maintenance user's
-    // rights), and commits. Ctrl-C or SIGTERM meanwhile counts as a failure.
+    // rights), and commits. A maintenance user that is no superuser is made
+    // a member of the role for the while and gives that up at the end, so it
+    // cannot read the new database afterwards. Ctrl-C or SIGTERM meanwhile
+    // counts as a failure.
     // Raises SetupError saying what failed and that nothing was left behind
     // (or what could not be removed).
     void create(const std::function<void(ServerConnection&)>& fill);

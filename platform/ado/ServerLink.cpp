@@ -29,6 +29,8 @@ TlsMode parsedMode(const QString& word)
         return TlsMode::Off;
     if (w == QLatin1String("prefer") || w == QLatin1String("allow"))
         return TlsMode::Preferred;
+    if (w == QLatin1String("verify-ca"))
+        return TlsMode::CaVerified;
     return TlsMode::Verified;
 }
 
@@ -49,6 +51,10 @@ QString serverLinkProblemText(ServerLinkProblem problem)
         return QStringLiteral("The connection settings name no server database (Initial Catalog).");
     case ServerLinkProblem::BadName:
         return QStringLiteral("The server database or user in the connection settings holds a control character.");
+    case ServerLinkProblem::SocketRootCertificate:
+        return QStringLiteral("A root certificate was given for a server reached through its Unix socket, which "
+                              "carries no TLS: give the server's host name (or localhost) instead of the socket "
+                              "folder, or leave the root certificate out.");
     }
     return QString();
 }
@@ -60,6 +66,8 @@ QString sslModeName(TlsMode mode)
         return QStringLiteral("disable");
     case TlsMode::Preferred:
         return QStringLiteral("prefer");
+    case TlsMode::CaVerified:
+        return QStringLiteral("verify-ca");
     case TlsMode::Verified:
         break;
     }
@@ -88,7 +96,7 @@ ServerLink ServerLink::fromDataLink(const DataLink& link)
     server.m_rootCertificate = link.property(kRootCert);
     // Never weaker than the host requires; stronger when the file asks.
     if (link.hasProperty(kSslMode))
-        server.m_tls = std::max(server.m_tls, parsedMode(link.property(kSslMode)));
+        server.m_askedTls = parsedMode(link.property(kSslMode));
     const ServerLinkProblem problem = server.problem();
     if (problem != ServerLinkProblem::None)
         raiseAdo(AdoErr::ProviderFailure, serverLinkProblemText(problem));
@@ -132,17 +140,23 @@ bool ServerLink::environmentPointsElsewhere()
     return !allThisMachine(qEnvironmentVariable("PGHOSTADDR")) || !qEnvironmentVariableIsEmpty("PGSERVICE");
 }
 
-TlsMode ServerLink::requiredTls(const QString& host)
+TlsMode ServerLink::requiredTls(const QString& host, bool rootCertificateNamed)
 {
     if (host.startsWith(QLatin1Char('/')))
         return TlsMode::Off;
-    return isThisMachine(host) ? TlsMode::Preferred : TlsMode::Verified;
+    if (!isThisMachine(host))
+        return TlsMode::Verified;
+    return rootCertificateNamed ? TlsMode::CaVerified : TlsMode::Preferred;
 }
 
 void ServerLink::setHost(const QString& host)
 {
     m_host = host;
-    m_tls = requiredTls(host);
+}
+
+TlsMode ServerLink::tls() const
+{
+    return std::max(requiredTls(m_host, !m_rootCertificate.isEmpty()), m_askedTls);
 }
 
 ServerLinkProblem ServerLink::problem() const
@@ -157,6 +171,8 @@ ServerLinkProblem ServerLink::problem() const
         return ServerLinkProblem::NoDatabase;
     if (hasControlCharacter(m_database) || hasControlCharacter(m_user) || hasControlCharacter(m_rootCertificate))
         return ServerLinkProblem::BadName;
+    if (!m_rootCertificate.isEmpty() && m_host.startsWith(QLatin1Char('/')))
+        return ServerLinkProblem::SocketRootCertificate;
     return ServerLinkProblem::None;
 }
 
@@ -168,7 +184,7 @@ DataLink ServerLink::toDataLink() const
     link.setProperty(kPort, QString::number(m_port));
     link.setProperty(kCatalog, m_database);
     link.setProperty(kUser, m_user);
-    link.setProperty(kSslMode, sslModeName(m_tls));
+    link.setProperty(kSslMode, sslModeName(tls()));
     if (!m_rootCertificate.isEmpty())
         link.setProperty(kRootCert, m_rootCertificate);
     return link;
@@ -185,7 +201,7 @@ ServerParameters ServerLink::parameters(const QString& password) const
     if (!password.isEmpty())
         p.append({QStringLiteral("password"), password});
     p.append({QStringLiteral("sslmode"),
-              sslModeName(environmentPointsElsewhere() ? TlsMode::Verified : m_tls)});
+              sslModeName(environmentPointsElsewhere() ? TlsMode::Verified : tls())});
     if (!m_rootCertificate.isEmpty())
         p.append({QStringLiteral("sslrootcert"), m_rootCertificate});
     p.append({QStringLiteral("client_encoding"), QStringLiteral("UTF8")});

@@ -17,6 +17,7 @@ using ServerParameters = QList<QPair<QString, QString>>;
 enum class TlsMode {
     Off,        // "disable": the Unix socket, where TLS adds nothing
     Preferred,  // "prefer": TLS when the server offers it (this machine over TCP)
+    CaVerified, // "verify-ca": TLS with the server's certificate checked, not its name
     Verified,   // "verify-full": TLS with the server's certificate and host name checked
 };
 
@@ -28,6 +29,7 @@ enum class ServerLinkProblem {
     BadPort,     // outside 1..65535
     NoDatabase,  // the database is empty
     BadName,     // the database or user holds a control character
+    SocketRootCertificate,  // a root certificate named for a Unix socket, which carries no TLS
 };
 
 // The server form of a data link: the PostgreSQL database that several
@@ -45,6 +47,12 @@ enum class ServerLinkProblem {
 // ~/.postgresql/root.crt. A weaker mode written in the file for such a host
 // is raised to verify-full when read, so a server that offers no TLS, or a
 // certificate that does not match, is refused.
+//
+// A root certificate named in the link is always enforced: this machine's
+// loopback is then reached with verify-ca (its certificate need not carry
+// the name "localhost"), any other host with verify-full, never a plain
+// connection after a refused certificate. A socket folder carries no TLS,
+// so a root certificate named with one is refused as a problem.
 class ServerLink {
 public:
     static constexpr int kDefaultPort = 5432;
@@ -73,8 +81,9 @@ public:
     // the TLS a connection to another machine gets.
     static bool environmentPointsElsewhere();
     // The TLS a host gets: none on a socket, preferred on this machine's
-    // loopback, verified elsewhere.
-    static TlsMode requiredTls(const QString& host);
+    // loopback, verified elsewhere. With a root certificate named, this
+    // machine's loopback gets its certificate checked too.
+    static TlsMode requiredTls(const QString& host, bool rootCertificateNamed = false);
 
     QString host() const { return m_host; }
     void setHost(const QString& host);
@@ -84,7 +93,9 @@ public:
     void setDatabase(const QString& database) { m_database = database; }
     QString user() const { return m_user; }
     void setUser(const QString& user) { m_user = user; }
-    TlsMode tls() const { return m_tls; }
+    // What the host and root certificate require, or more when the file
+    // asked for more.
+    TlsMode tls() const;
     // The root certificate file; empty for libpq's default.
     QString rootCertificate() const { return m_rootCertificate; }
     void setRootCertificate(const QString& path) { m_rootCertificate = path; }
@@ -103,7 +114,7 @@ private:
     int m_port = kDefaultPort;
     QString m_database;
     QString m_user;
-    TlsMode m_tls = TlsMode::Verified;
+    TlsMode m_askedTls = TlsMode::Off;
     QString m_rootCertificate;
 };
 

@@ -32,6 +32,45 @@ TEST_F(NewServerDatabaseTest, FillsOverALoginAsTheNewRoleItself)
     EXPECT_TRUE(databaseExists(made.database));
 }
 
+// A set-up user that is no superuser, only allowed to make roles and
+// databases, acts as the new role while it fills the database and is no
+// member of it afterwards: it can neither act as the role nor open the
+// company's database.
+TEST_F(NewServerDatabaseTest, ASetUpUserWithoutSuperuserRightsGivesUpTheRoleWhenDone)
+{
+    const QString setUpUser = newRole();
+    {
+        const auto admin = PostgresTestServer::connect(QStringLiteral("postgres"));
+        PostgresTestServer::run(admin.get(), QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE CREATEDB")
+                                                 .arg(PostgresTestServer::quoteIdentifier(setUpUser)));
+    }
+    ServerAddress address = server();
+    address.user = setUpUser;
+    const NewServerDatabase::Names made = names();
+    NewServerDatabase(address, made).create([](ServerConnection& db) {
+        db.run(QStringLiteral("CREATE TABLE customer (name text); INSERT INTO customer VALUES ('ลูกค้า')"));
+    });
+    ASSERT_TRUE(databaseExists(made.database));
+
+    const auto admin = PostgresTestServer::connect(QStringLiteral("postgres"));
+    EXPECT_EQ(PostgresTestServer::scalar(admin.get(), QStringLiteral("SELECT count(*) FROM pg_auth_members m "
+                                                                     "JOIN pg_roles r ON r.oid = m.roleid "
+                                                                     "JOIN pg_roles u ON u.oid = m.member "
+                                                                     "WHERE r.rolname = '%1' AND u.rolname = '%2'")
+                                                          .arg(made.role, setUpUser)),
+              QStringLiteral("0"));
+    EXPECT_THROW(ServerConnection(address, made.database), SetupError);
+    ServerConnection maintenance(address, QStringLiteral("postgres"));
+    EXPECT_THROW(maintenance.run(QStringLiteral("SET ROLE %1").arg(PostgresTestServer::quoteIdentifier(made.role))),
+                 SetupError);
+    // The role itself still reads its records.
+    ServerAddress asRole = server();
+    asRole.user = made.role;
+    asRole.password = made.rolePassword;
+    ServerConnection company(asRole, made.database);
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT name FROM customer")), QStringLiteral("ลูกค้า"));
+}
+
 // Ctrl-C or SIGTERM while the database is filled: between two statements,
 // or cancelling the one running; what was made is removed again.
 TEST_F(NewServerDatabaseTest, ASignalWhileFillingRemovesWhatWasMade)

@@ -128,9 +128,11 @@ TEST_F(ServerSetupCommandTest, LinkPointsAnInstallationAtTheServerOrChangesNothi
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
     const QString settings = home.filePath(QStringLiteral(".config/Kestrova/Kestrova.conf"));
-    const auto link = [&](const QString& programFolder, const QString& db) {
-        return run({QStringLiteral("link"), programFolder, QStringLiteral("--database"), db, QStringLiteral("--role"),
-                    role, QStringLiteral("--host"), PostgresTestServer::socketFolder()},
+    const auto link = [&](const QString& programFolder, const QString& db, const QStringList& more = {}) {
+        return run(QStringList{QStringLiteral("link"), programFolder, QStringLiteral("--database"), db,
+                               QStringLiteral("--role"), role, QStringLiteral("--host"),
+                               PostgresTestServer::socketFolder()}
+                       + more,
                    RolePassword + '\n', environment);
     };
 
@@ -139,13 +141,17 @@ TEST_F(ServerSetupCommandTest, LinkPointsAnInstallationAtTheServerOrChangesNothi
         QString folder;
         QString database;
         const char* says;
+        QStringList more;
     } refused[] = {
-        {"no such database", folder.path(), QStringLiteral("no_such_database_here"), "cannot be reached"},
-        {"no such folder", folder.filePath(QStringLiteral("missing")), database, "does not exist"},
+        {"no such database", folder.path(), QStringLiteral("no_such_database_here"), "cannot be reached", {}},
+        {"no such folder", folder.filePath(QStringLiteral("missing")), database, "does not exist", {}},
+        // A socket carries no TLS, so a root certificate cannot be checked there.
+        {"a root certificate for a socket", folder.path(), database, "Unix socket",
+         {QStringLiteral("--root-cert"), linkPath}},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
-        const Outcome outcome = link(c.folder, c.database);
+        const Outcome outcome = link(c.folder, c.database, c.more);
         EXPECT_EQ(outcome.status, 1) << qPrintable(outcome.output);
         EXPECT_TRUE(outcome.output.contains(QLatin1String(c.says))) << qPrintable(outcome.output);
         EXPECT_TRUE(outcome.output.contains(QLatin1String("Nothing was changed"))) << qPrintable(outcome.output);

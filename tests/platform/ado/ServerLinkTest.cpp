@@ -147,6 +147,52 @@ TEST(ServerLink, AWeakerModeInTheFileIsRaisedNeverLowered)
     }
 }
 
+// A root certificate named in the link is always checked: this machine's
+// loopback gets verify-ca, another host verify-full, a mode in the file
+// never lowers that, and a socket folder, which carries no TLS, is refused.
+TEST(ServerLink, ANamedRootCertificateIsAlwaysChecked)
+{
+    const struct {
+        const char* host;
+        const char* written;  // the file's SSL Mode, "" for none
+        const char* sslmode;
+        ServerLinkProblem problem;
+    } cases[] = {
+        {"localhost", "", "verify-ca", ServerLinkProblem::None},
+        {"LOCALHOST", "prefer", "verify-ca", ServerLinkProblem::None},
+        {"127.0.0.1", "disable", "verify-ca", ServerLinkProblem::None},
+        {"::1", "allow", "verify-ca", ServerLinkProblem::None},
+        {"localhost", "verify-full", "verify-full", ServerLinkProblem::None},
+        {"server.office.lan", "verify-ca", "verify-full", ServerLinkProblem::None},
+        {"192.168.1.20", "prefer", "verify-full", ServerLinkProblem::None},
+        {"/var/run/postgresql", "", "", ServerLinkProblem::SocketRootCertificate},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.host) + " " + c.written);
+        QString text = QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=k;"
+                                      "SSL Root Cert=/etc/kestrova/office.crt")
+                           .arg(QLatin1String(c.host));
+        if (*c.written)
+            text += QStringLiteral(";SSL Mode=") + QLatin1String(c.written);
+        const DataLink link = DataLink::fromInitString(text);
+        if (c.problem != ServerLinkProblem::None) {
+            EXPECT_THROW(ServerLink::fromDataLink(link), vb::Error);
+            ServerLink server = serverOn(QLatin1String(c.host));
+            server.setRootCertificate(QStringLiteral("/etc/kestrova/office.crt"));
+            EXPECT_EQ(server.problem(), c.problem);
+            EXPECT_TRUE(serverLinkProblemText(c.problem).contains(QLatin1String("socket")));
+            continue;
+        }
+        const ServerLink server = ServerLink::fromDataLink(link);
+        const ServerParameters p = server.parameters(QString());
+        EXPECT_EQ(parameter(p, QStringLiteral("sslmode")), QLatin1String(c.sslmode));
+        EXPECT_EQ(parameter(p, QStringLiteral("sslrootcert")), QStringLiteral("/etc/kestrova/office.crt"));
+        // What is written is read back the same.
+        EXPECT_EQ(ServerLink::fromDataLink(server.toDataLink()).tls(), server.tls());
+        EXPECT_EQ(server.toDataLink().property(QStringLiteral("SSL Mode")), QLatin1String(c.sslmode));
+    }
+}
+
 TEST(ServerLink, UnusableSettingsAreRefused)
 {
     const struct {
