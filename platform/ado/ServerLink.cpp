@@ -200,8 +200,12 @@ ServerParameters ServerLink::parameters(const QString& password) const
         p.append({QStringLiteral("user"), m_user});
     if (!password.isEmpty())
         p.append({QStringLiteral("password"), password});
-    p.append({QStringLiteral("sslmode"),
-              sslModeName(environmentPointsElsewhere() ? TlsMode::Verified : tls())});
+    const TlsMode mode = environmentPointsElsewhere() ? TlsMode::Verified : tls();
+    p.append({QStringLiteral("sslmode"), sslModeName(mode)});
+    // A checked certificate needs TLS itself: GSSAPI's encryption, which
+    // PGGSSENCMODE may ask for, would stand in for it unchecked.
+    if (mode >= TlsMode::CaVerified)
+        p.append({QStringLiteral("gssencmode"), QStringLiteral("disable")});
     if (!m_rootCertificate.isEmpty())
         p.append({QStringLiteral("sslrootcert"), m_rootCertificate});
     p.append({QStringLiteral("client_encoding"), QStringLiteral("UTF8")});

@@ -187,6 +187,7 @@ TEST(ServerLink, ANamedRootCertificateIsAlwaysChecked)
         const ServerParameters p = server.parameters(QString());
         EXPECT_EQ(parameter(p, QStringLiteral("sslmode")), QLatin1String(c.sslmode));
         EXPECT_EQ(parameter(p, QStringLiteral("sslrootcert")), QStringLiteral("/etc/kestrova/office.crt"));
+        EXPECT_EQ(parameter(p, QStringLiteral("gssencmode")), QStringLiteral("disable"));
         // What is written is read back the same.
         EXPECT_EQ(ServerLink::fromDataLink(server.toDataLink()).tls(), server.tls());
         EXPECT_EQ(server.toDataLink().property(QStringLiteral("SSL Mode")), QLatin1String(c.sslmode));
