@@ -4,6 +4,7 @@
 #include "masterdata/frmCustomer.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/QtBridge.h"
+#include "PostgresTestServer.h"
 
 #include <QApplication>
 #include <QTest>
@@ -274,6 +275,39 @@ TEST_P(Customer, ClosingWhileAddingAsksAndNoKeepsTheTyping)
     EXPECT_FALSE(w.IsLoaded());
     forms::FormRegistry::instance().collect();
     EXPECT_EQ(stored(kTable, kColumns).size(), 3);
+}
+
+TEST_P(Customer, AWindowOpenedWhileTheServerIsAwaySaysSoAndNotThatTheTableIsEmpty)
+{
+    if (GetParam() != TestEngine::Postgres)
+        GTEST_SKIP() << "a database file has no server to lose";
+    reset(kTable, kThree);
+    // The program's connection is cut and no new one is let in, as while
+    // the server is down (the run's shared server itself keeps running).
+    const auto server = PostgresTestServer::connect(QStringLiteral("postgres"));
+    const QString name = PostgresTestServer::quoteIdentifier(db->serverDatabase());
+    auto away = [&](bool on) {
+        PostgresTestServer::run(server.get(), QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS %2")
+                                                  .arg(name, on ? QStringLiteral("false") : QStringLiteral("true")));
+        if (on)
+            PostgresTestServer::scalar(server.get(), QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM "
+                                                                    "pg_stat_activity WHERE datname = '%1'")
+                                                         .arg(db->serverDatabase()));
+    };
+    away(true);
+    frmCustomer& w = window<frmCustomer>();
+    away(false);
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("ติดต่อเครื่องแม่ข่ายฐานข้อมูลไม่ได้")))
+        << msgs.last().prompt.toStdString();
+    EXPECT_NE(w.txtRecords.Text(), QStringLiteral("0/0"));
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("8"));
+    // Back again: the next window finds the records.
+    msgs.clear();
+    forms::Unload(w);
+    frmCustomer& again = window<frmCustomer>();
+    EXPECT_TRUE(msgs.shown().empty());
+    EXPECT_EQ(again.txtRecords.Text(), QStringLiteral("1/3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Customer, bothEngines(), engineCaseName);
