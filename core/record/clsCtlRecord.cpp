@@ -123,11 +123,13 @@ void clsCtlRecord::Initialize(const QString& sSql, RecordWindow& window, const s
         form.setCaption(form.Name() + QLatin1Char(':') + title);
         SetStatusText(2, form.Name());
         m_error = false;
+        m_read = true;
     } catch (const vb::Error& e) {
         // Not silent: a window that opens empty because its records could
         // not be read would look like a window without records.
         trace(10, QStringLiteral("[Initialize]: "), e);
         m_error = true;
+        m_read = false;
         vb::MsgBox(e.description(), vb::vbOKOnly + vb::vbCritical);
     }
 }
@@ -522,6 +524,8 @@ qint32 clsCtlRecord::AbsolutePosition() const
 
 QString clsCtlRecord::RecCounter() const
 {
+    if (!m_read)
+        return QStringLiteral("-/-");
     const qint32 position = AbsolutePosition();
     if (position < 0)
         return QStringLiteral("0/0");
@@ -708,7 +712,7 @@ void clsCtlRecord::CheckRecord()
     SetButtonsByMode(false);
     setButton(RecordToolbar::Cancel, false);
     setButton(RecordToolbar::Save, false);
-    setButton(RecordToolbar::Add, true);
+    setButton(RecordToolbar::Add, m_read);
     setButton(RecordToolbar::Exit, true);
     EnableFields(false);
 }

@@ -109,6 +109,10 @@ public:
     bool IsAddRec() const { return m_mode == RecordMode::Adding; }
     bool IsSearch() const { return m_mode == RecordMode::SearchCriteria || m_mode == RecordMode::SearchResults; }
     bool IsError() const { return m_error; }
+    // False when the window's records could not be read at all (the
+    // server away, a query that cannot run): the window then claims no
+    // count and offers nothing but Exit.
+    bool RecordsRead() const { return m_read; }
     // True while ControlData runs (a second click waits for nothing).
     bool IsBusy() const { return m_busy; }
     // Print is only enabled with records.
@@ -254,5 +258,6 @@ private:
     std::function<void()> m_relatedAfterDelete;
     RecordMode m_mode = RecordMode::Browse;
     bool m_error = false;
+    bool m_read = true;
     bool m_busy = false;
 };

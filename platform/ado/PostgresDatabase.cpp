@@ -105,6 +105,12 @@ QString plainDefault(QString expression)
     return expression;
 }
 
+// The technical text of a lost connection, below the user's message.
+QString technicalNote(const QString& reason)
+{
+    return reason.isEmpty() ? QString() : QStringLiteral("\n\n(") + reason + QLatin1Char(')');
+}
+
 }  // namespace
 
 QString sqliteDeclaredType(const QString& postgresType, bool identity)
@@ -170,15 +176,89 @@ std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters&
     std::shared_ptr<PostgresDatabase> shared(new PostgresDatabase(connection, key, name));
     // The notices of the server (a savepoint released, ...) are not the user's.
     PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
-    shared->exec(QStringLiteral("SET lock_timeout = %1").arg(busyTimeout()));
-    shared->exec(QStringLiteral("SET DateStyle = ISO, YMD"));
-    // A quoted text is read as written whatever the server's or the
-    // database's default: with this off, a backslash would escape the
-    // closing quote and let the rest of a value run on as SQL.
-    shared->exec(QStringLiteral("SET standard_conforming_strings = on"));
+    shared->startSession();
     shared->bringFunctionsUpToDate(name);
     OpenServers::add(key, shared);
     return shared;
+}
+
+void PostgresDatabase::startSession()
+{
+    // A quoted text is read as written whatever the server's or the
+    // database's default: with standard_conforming_strings off, a
+    // backslash would escape the closing quote and let the rest of a value
+    // run on as SQL.
+    const QByteArray settings = QStringLiteral("SET lock_timeout = %1; SET DateStyle = ISO, YMD; "
+                                               "SET standard_conforming_strings = on")
+                                    .arg(busyTimeout())
+                                    .toUtf8();
+    PGresult* result = PQexec(m_connection, settings.constData());
+    if (PQresultStatus(result) != PGRES_COMMAND_OK)
+        raiseResult(result, m_connection, QString::fromUtf8(settings));
+    PQclear(result);
+}
+
+void PostgresDatabase::makeReady()
+{
+    if (m_transactionLost)
+        raiseTransactionLost(m_lossReason);
+    if (!connectionUsable())
+        reconnect(QString::fromUtf8(PQerrorMessage(m_connection)).trimmed());
+}
+
+bool PostgresDatabase::connectionLost(const pg_result* result)
+{
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    // A failure without SQLSTATE is libpq's own; with a pipeline left half
+    // read the connection broke before libpq marked it bad.
+    const bool outOfStep = !state && (PQpipelineStatus(m_connection) != PQ_PIPELINE_OFF || PQconsumeInput(m_connection) == 0);
+    const bool lost = PQstatus(m_connection) == CONNECTION_BAD || outOfStep || (state && qstrncmp(state, "08", 2) == 0)
+                      || (state && (qstrcmp(state, "57P01") == 0 || qstrcmp(state, "57P02") == 0 || qstrcmp(state, "57P03") == 0));
+    m_broken = m_broken || lost;
+    return lost;
+}
+
+bool PostgresDatabase::connectionUsable() const
+{
+    return !m_broken && PQstatus(m_connection) != CONNECTION_BAD;
+}
+
+void PostgresDatabase::reconnect(const QString& reason)
+{
+    PQreset(m_connection);
+    // What was prepared went with the old connection.
+    ++m_generation;
+    schemaChanged();
+    if (PQstatus(m_connection) != CONNECTION_OK) {
+        m_broken = true;
+        const QString now = QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
+        raiseUnreachable(now.isEmpty() ? reason : now);
+    }
+    m_broken = false;
+    startSession();
+}
+
+void PostgresDatabase::loseTransaction(const QString& reason)
+{
+    m_transactionLost = true;
+    m_lossReason = reason;
+    raiseTransactionLost(reason);
+}
+
+void PostgresDatabase::raiseUnreachable(const QString& reason) const
+{
+    raiseAdo(AdoErr::ProviderFailure,
+             QStringLiteral("ติดต่อเครื่องแม่ข่ายฐานข้อมูลไม่ได้ จึงอ่านหรือบันทึกข้อมูลไม่ได้ "
+                            "ให้ตรวจว่าเครื่องแม่ข่ายเปิดอยู่และเครือข่ายใช้งานได้ แล้วลองใหม่อีกครั้ง")
+                 + technicalNote(reason));
+}
+
+void PostgresDatabase::raiseTransactionLost(const QString& reason) const
+{
+    raiseAdo(AdoErr::ProviderFailure,
+             QStringLiteral("การเชื่อมต่อกับเครื่องแม่ข่ายฐานข้อมูลขาดไประหว่างบันทึก รายการนี้จึงยังไม่ได้บันทึก "
+                            "ข้อมูลที่พิมพ์ไว้ยังอยู่บนหน้าจอ ให้บันทึกอีกครั้งเมื่อเครื่องแม่ข่ายกลับมาใช้งานได้")
+                 + technicalNote(reason));
 }
 
 void PostgresDatabase::bringFunctionsUpToDate(const QString& name)
@@ -279,6 +359,10 @@ qint64 PostgresDatabase::execute(const QString& sql, const std::vector<SqlValue>
 
 bool PostgresDatabase::inEngineTransaction() const
 {
+    // A lost connection holds no transaction, but one lost with it is
+    // open until it is rolled back.
+    if (!connectionUsable())
+        return m_transactionLost;
     return PQtransactionStatus(m_connection) != PQTRANS_IDLE;
 }
 

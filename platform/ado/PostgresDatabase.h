@@ -26,6 +26,16 @@ class PostgresStatement;
 // A failing statement aborts a whole PostgreSQL transaction; inside a
 // transaction each statement therefore runs in a savepoint of its own and
 // a failure undoes that statement alone, as on SQLite.
+//
+// A connection lost (the server restarted, the network gone) is made anew
+// with the same parameters at the next statement. A statement that finds
+// it lost outside a transaction connects again and runs once more; inside
+// one, the transaction is gone with the connection: that statement and
+// every one after it fail with the lost transaction's message until the
+// transaction is rolled back (its ROLLBACK, ROLLBACK TO and RELEASE do
+// nothing then; its COMMIT fails), and the statement after that finds a
+// fresh connection. Statements prepared on the old connection are
+// prepared again on the new one.
 class PostgresDatabase final : public SharedDatabase {
 public:
     // The shared connection for libpq's `parameters` (the password among
@@ -65,6 +75,31 @@ public:
     // refuses a prepared query whose columns changed) and origins read again.
     void schemaChanged();
 
+    // The connection's generation: one more at every connection made anew,
+    // so that a statement knows it was prepared on a connection now gone.
+    quint64 generation() const { return m_generation; }
+    // Before a statement runs: a connection known lost is made anew, unless
+    // the transaction it held is not rolled back yet (raises its message).
+    void makeReady();
+    // True when a failed result tells that the connection is gone (libpq
+    // lost it or failed on its own, or SQLSTATE class 08 or 57P01..57P03:
+    // the server shut down).
+    // The connection is then not used again until it is made anew.
+    bool connectionLost(const pg_result* result);
+    // Connects again with the same parameters; raises the message that the
+    // server cannot be reached when it fails. `reason` is the technical
+    // text of the loss.
+    void reconnect(const QString& reason);
+    // The connection was lost inside a transaction: marks the transaction
+    // lost and raises its message.
+    [[noreturn]] void loseTransaction(const QString& reason);
+    // True while a transaction lost with its connection is not rolled back.
+    bool transactionLost() const { return m_transactionLost; }
+    // The lost transaction was rolled back: the next statement connects again.
+    void endLostTransaction() { m_transactionLost = false; }
+    [[noreturn]] void raiseTransactionLost(const QString& reason) const;
+    [[noreturn]] void raiseUnreachable(const QString& reason) const;
+
     // Raises the vb::Error for a failed result (and clears it); `sql` is the
     // statement's text for the message.
     [[noreturn]] static void raiseResult(pg_result* result, pg_conn* connection, const QString& sql);
@@ -75,11 +110,19 @@ private:
     // Runs the dialect's functions script again when the database's
     // version of it is not this program's (or it has none).
     void bringFunctionsUpToDate(const QString& name);
+    // The session's settings, at every connection made.
+    void startSession();
+    // False once the connection was found lost, until it is made anew.
+    bool connectionUsable() const;
     static constexpr int kFunctionsLock = 0x6a657466;
 
     pg_conn* m_connection = nullptr;
     QString m_key;
     quint64 m_statements = 0;
+    quint64 m_generation = 0;
+    bool m_broken = false;
+    bool m_transactionLost = false;
+    QString m_lossReason;
     std::unique_ptr<StatementCache> m_cache = std::make_unique<StatementCache>();
     QHash<quint64, ColumnOrigin> m_origins;
 };

@@ -321,31 +321,57 @@ PostgresStatement::PostgresStatement(PostgresDatabase& db, QString sql) : m_db(d
     m_parameterCount = text.parameterCount;
     m_values.resize(size_t(m_parameterCount));
     m_null.assign(size_t(m_parameterCount), true);
-    prepareOnServer(text.text.toUtf8());
+    m_text = text.text.toUtf8();
+    prepareOnServer();
 }
 
 PostgresStatement::~PostgresStatement()
 {
     PQclear(m_result);
     PQclear(m_description);
-    if (!m_name.isEmpty() && PQstatus(m_db.handle()) == CONNECTION_OK
+    if (!m_name.isEmpty() && m_generation == m_db.generation() && PQstatus(m_db.handle()) == CONNECTION_OK
         && PQtransactionStatus(m_db.handle()) != PQTRANS_INERROR) {
         PGresult* result = PQexec(m_db.handle(), ("DEALLOCATE " + m_name).constData());
         PQclear(result);
     }
 }
 
-void PostgresStatement::prepareOnServer(const QByteArray& text)
+std::vector<PGresult*> PostgresStatement::onLiveConnection(const std::function<std::vector<PGresult*>()>& attempt)
 {
-    PGconn* connection = m_db.handle();
-    const QByteArray name = m_db.nextStatementName();
+    m_db.makeReady();
+    for (bool again = true;; again = false) {
+        const bool inTransaction = m_db.inEngineTransaction();
+        std::vector<PGresult*> results = attempt();
+        if (succeeded(results.front()) || !m_db.connectionLost(results.front()))
+            return results;
+        QString reason = QString::fromUtf8(PQresultErrorMessage(results.front())).trimmed();
+        if (reason.isEmpty())
+            reason = QString::fromUtf8(PQerrorMessage(m_db.handle())).trimmed();
+        for (PGresult* result : results)
+            PQclear(result);
+        if (inTransaction)
+            m_db.loseTransaction(reason);
+        if (!again)
+            m_db.raiseUnreachable(reason);
+        m_db.reconnect(reason);  // raises when it cannot connect
+    }
+}
+
+void PostgresStatement::prepareOnServer()
+{
+    PGconn* connection = nullptr;
+    QByteArray name;
     // Prepared and described in one round trip.
     auto prepare = [&](const Oid* types) {
-        return guarded(connection, [&](Pipeline& pipeline) {
-            pipeline.queue([&] {
-                return PQsendPrepare(connection, name.constData(), text.constData(), m_parameterCount, types);
+        return onLiveConnection([&] {
+            connection = m_db.handle();
+            name = m_db.nextStatementName();
+            return guarded(connection, [&](Pipeline& pipeline) {
+                pipeline.queue([&] {
+                    return PQsendPrepare(connection, name.constData(), m_text.constData(), m_parameterCount, types);
+                });
+                pipeline.queue([&] { return PQsendDescribePrepared(connection, name.constData()); });
             });
-            pipeline.queue([&] { return PQsendDescribePrepared(connection, name.constData()); });
         });
     };
     std::vector<PGresult*> results = prepare(nullptr);
@@ -363,8 +389,10 @@ void PostgresStatement::prepareOnServer(const QByteArray& text)
     }
     PQclear(results[0]);
     m_name = name;
+    m_generation = m_db.generation();
     if (!succeeded(results[1]))
         PostgresDatabase::raiseResult(results[1], connection, m_sql);
+    PQclear(m_description);
     m_description = results[1];
     m_parameterTypes.resize(size_t(m_parameterCount));
     for (int i = 0; i < m_parameterCount && i < PQnparams(m_description); ++i)
@@ -436,12 +464,35 @@ int PostgresStatement::sendPrepared()
                                0);
 }
 
+bool PostgresStatement::endsLostTransaction() const
+{
+    if (!m_control)
+        return false;
+    const QString word = firstPostgresWord(m_sql);
+    return word == QLatin1String("ROLLBACK") || word == QLatin1String("ABORT") || word == QLatin1String("RELEASE");
+}
+
 void PostgresStatement::run()
 {
-    PGconn* connection = m_db.handle();
-    PGresult* result = m_control
-                           ? PQexec(connection, m_sql.toUtf8().constData())
-                           : guarded(connection, [&](Pipeline& pipeline) { pipeline.queue([&] { return sendPrepared(); }); }).front();
+    if (m_db.transactionLost() && endsLostTransaction()) {
+        // Nothing is left to undo on the server; a whole transaction's end
+        // lets the next statement connect again.
+        const QString rest = m_sql.simplified().toUpper();
+        if (!rest.startsWith(QLatin1String("ROLLBACK TO")) && !rest.startsWith(QLatin1String("RELEASE")))
+            m_db.endLostTransaction();
+        m_result = PQmakeEmptyPGresult(nullptr, PGRES_COMMAND_OK);
+        m_changes = 0;
+        return;
+    }
+    PGconn* connection = nullptr;
+    PGresult* result = onLiveConnection([&]() -> std::vector<PGresult*> {
+        connection = m_db.handle();
+        if (m_control)
+            return {PQexec(connection, m_sql.toUtf8().constData())};
+        if (m_generation != m_db.generation())
+            prepareOnServer();
+        return {guarded(connection, [&](Pipeline& pipeline) { pipeline.queue([&] { return sendPrepared(); }); }).front()};
+    }).front();
     if (!succeeded(result)) {
         // Another program changed the structure of a table this statement
         // was prepared on ("cached plan must not change result type"):

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 struct pg_result;
@@ -20,7 +21,9 @@ class PostgresDatabase;
 // prepare goes in a savepoint of its own, sent with it in one round trip
 // (libpq's pipeline mode): a failure undoes that statement alone.
 // Transaction words (BEGIN, COMMIT, SAVEPOINT, ...) run as they stand and
-// are not prepared.
+// are not prepared. A statement prepared on a connection since made anew
+// is prepared again before it runs; one that finds the connection lost
+// outside a transaction runs once more on a new connection.
 class PostgresStatement final : public EngineStatement {
 public:
     PostgresStatement(PostgresDatabase& db, QString sql);
@@ -44,14 +47,23 @@ public:
     qint64 changes() const override { return m_changes; }
 
 private:
-    void prepareOnServer(const QByteArray& text);
+    void prepareOnServer();
     void run();
+    // The results of `attempt`, run on a live connection: when its first
+    // result tells the connection is lost, it runs once more on a new one
+    // (outside a transaction), or the transaction is lost (inside one).
+    std::vector<pg_result*> onLiveConnection(const std::function<std::vector<pg_result*>()>& attempt);
+    // A transaction word that has nothing to do once its transaction was
+    // lost with the connection (ROLLBACK, ROLLBACK TO, RELEASE).
+    bool endsLostTransaction() const;
     // Sends the prepared statement with its bound values (PQsendQueryPrepared).
     int sendPrepared();
 
     PostgresDatabase& m_db;
     QString m_sql;  // for the messages of failures
+    QByteArray m_text;  // as prepared: placeholders numbered
     QByteArray m_name;
+    quint64 m_generation = 0;  // of the connection it was prepared on
     bool m_control = false;
     bool m_ddl = false;
     bool m_changesData = false;

@@ -149,7 +149,7 @@ TEST_F(RecordSetup, AWindowWithoutTheOptionalMembersWorks)
     EXPECT_TRUE(msgs.shown().empty());
 }
 
-TEST_F(RecordSetup, AQueryThatCannotRunIsShownAndLeavesNoRecords)
+TEST_F(RecordSetup, AQueryThatCannotRunIsShownAndClaimsNoCount)
 {
     open(threeRecords());
     auto& w = forms::New<frmBare>();
@@ -157,8 +157,10 @@ TEST_F(RecordSetup, AQueryThatCannotRunIsShownAndLeavesNoRecords)
     ctl.Initialize(QStringLiteral("SELECT NOTHING FROM Nowhere"), w);
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_TRUE(ctl.IsError());
+    EXPECT_FALSE(ctl.RecordsRead());
     EXPECT_EQ(ctl.RecordCount(), 0);
-    EXPECT_EQ(ctl.RecCounter(), QStringLiteral("0/0"));
+    // Records that could not be read are not an empty table.
+    EXPECT_EQ(ctl.RecCounter(), QStringLiteral("-/-"));
     EXPECT_EQ(ctl.NoCols(), -1);
 }
 

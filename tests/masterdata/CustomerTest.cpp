@@ -4,6 +4,7 @@
 #include "masterdata/frmCustomer.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/QtBridge.h"
+#include "PostgresTestServer.h"
 
 #include <QApplication>
 #include <QTest>
@@ -274,6 +275,74 @@ TEST_P(Customer, ClosingWhileAddingAsksAndNoKeepsTheTyping)
     EXPECT_FALSE(w.IsLoaded());
     forms::FormRegistry::instance().collect();
     EXPECT_EQ(stored(kTable, kColumns).size(), 3);
+}
+
+TEST_P(Customer, AWindowOpenedWhileTheServerIsAwaySaysSoAndNotThatTheTableIsEmpty)
+{
+    if (GetParam() != TestEngine::Postgres)
+        GTEST_SKIP() << "a database file has no server to lose";
+    reset(kTable, kThree);
+    // The program's connection is cut and no new one is let in, as while
+    // the server is down (the run's shared server itself keeps running).
+    const auto server = PostgresTestServer::connect(QStringLiteral("postgres"));
+    const QString name = PostgresTestServer::quoteIdentifier(db->serverDatabase());
+    auto away = [&](bool on) {
+        PostgresTestServer::run(server.get(), QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS %2")
+                                                  .arg(name, on ? QStringLiteral("false") : QStringLiteral("true")));
+        if (on)
+            PostgresTestServer::scalar(server.get(), QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM "
+                                                                    "pg_stat_activity WHERE datname = '%1'")
+                                                         .arg(db->serverDatabase()));
+    };
+    away(true);
+    frmCustomer& w = window<frmCustomer>();
+    away(false);
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("ติดต่อเครื่องแม่ข่ายฐานข้อมูลไม่ได้")))
+        << msgs.last().prompt.toStdString();
+    EXPECT_NE(w.txtRecords.Text(), QStringLiteral("0/0"));
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("8"));
+    // Back again: the next window finds the records.
+    msgs.clear();
+    forms::Unload(w);
+    frmCustomer& again = window<frmCustomer>();
+    EXPECT_TRUE(msgs.shown().empty());
+    EXPECT_EQ(again.txtRecords.Text(), QStringLiteral("1/3"));
+}
+
+TEST_P(Customer, ASaveThatLosesTheServerKeepsTheTypingAndTheNextSaveConnectsAgain)
+{
+    if (GetParam() != TestEngine::Postgres)
+        GTEST_SKIP() << "a database file has no server to lose";
+    frmCustomer& w = adding();
+    // The connection ends under the write, inside its transaction, as when
+    // the server stops at that moment.
+    db->run(QStringLiteral("CREATE FUNCTION cut_customer() RETURNS trigger LANGUAGE plpgsql AS "
+                           "$$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$;"
+                           "CREATE TRIGGER cut_customer BEFORE INSERT ON customer "
+                           "FOR EACH ROW EXECUTE FUNCTION cut_customer()"));
+    type(w, {{1, QStringLiteral("ร้าน ง")}, {2, QStringLiteral("ลำปาง")}});
+    click(w, QStringLiteral("Save"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("การเชื่อมต่อกับเครื่องแม่ข่ายฐานข้อมูลขาดไประหว่างบันทึก")))
+        << msgs.last().prompt.toStdString();
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
+    EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("ร้าน ง"));
+    EXPECT_EQ(stored(kTable, kColumns).size(), 3);
+
+    // The server is back: the same save goes through on a new connection,
+    // and so does one after the connection is cut between two saves.
+    db->run(QStringLiteral("DROP TRIGGER cut_customer ON customer"));
+    msgs.clear();
+    click(w, QStringLiteral("Save"));
+    EXPECT_TRUE(msgs.shown().empty());
+    db->run(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                           "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+    click(w, QStringLiteral("Edit"));
+    type(w, {{2, QStringLiteral("ลำพูน")}});
+    click(w, QStringLiteral("Save"));
+    EXPECT_TRUE(msgs.shown().empty());
+    EXPECT_EQ(stored(kTable, kColumns).at(3), QStringLiteral("0011|ร้าน ง|ลำพูน|"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Customer, bothEngines(), engineCaseName);
