@@ -13,7 +13,8 @@
 class LineStore {
 public:
     // ("ItemInvoice", "InvoiceNo"). The names come from code and must be
-    // plain names (raises 5 otherwise).
+    // plain names (raises 5 otherwise); the table numbers its rows in its
+    // auto-number ItemId.
     LineStore(QString lineTable, QString numberColumn);
 
     // The lines of a document in the numeric order of ItemNo. Null, empty,

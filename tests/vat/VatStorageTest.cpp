@@ -6,7 +6,7 @@
 namespace vattest {
 namespace {
 
-class VatStorage : public VatFixture {
+class VatStorage : public EngineVatFixture {
 protected:
     static VatLineStore store(bool sales)
     {
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(VatStorage, ASaveLeavesExactlyTheGridsLinesInBothRegisters)
+TEST_P(VatStorage, ASaveLeavesExactlyTheGridsLinesInBothRegisters)
 {
     struct Case {
         int stored;
@@ -62,7 +62,7 @@ TEST_F(VatStorage, ASaveLeavesExactlyTheGridsLinesInBothRegisters)
     }
 }
 
-TEST_F(VatStorage, LinesOneToTwelveLoadInNumericOrderInBothRegisters)
+TEST_P(VatStorage, LinesOneToTwelveLoadInNumericOrderInBothRegisters)
 {
     for (bool sales : {true, false}) {
         SCOPED_TRACE(sales ? "sales" : "purchase");
@@ -88,7 +88,7 @@ TEST_F(VatStorage, LinesOneToTwelveLoadInNumericOrderInBothRegisters)
     }
 }
 
-TEST_F(VatStorage, TheRefusedLineWriteLeavesTheStoredLines)
+TEST_P(VatStorage, TheRefusedLineWriteLeavesTheStoredLines)
 {
     const VatLineStore s = store(true);
     s.save(QStringLiteral("1"), lines(3, "OLD"));
@@ -97,7 +97,7 @@ TEST_F(VatStorage, TheRefusedLineWriteLeavesTheStoredLines)
     EXPECT_EQ(s.load(QStringLiteral("1")).size(), 3u);
 }
 
-TEST_F(VatStorage, TheCompanyAddressJoinsByEachRegistersRule)
+TEST_P(VatStorage, TheCompanyAddressJoinsByEachRegistersRule)
 {
     struct Case {
         const char* name;
@@ -133,6 +133,8 @@ TEST_F(VatStorage, TheCompanyAddressJoinsByEachRegistersRule)
     gConnection->Execute(QStringLiteral("DELETE FROM Company"));
     EXPECT_FALSE(VatCompanySnapshot::read(VatAddressJoin::Sales));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, VatStorage, bothEngines(), engineCaseName);
 
 }  // namespace
 }  // namespace vattest
