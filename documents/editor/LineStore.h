@@ -50,5 +50,5 @@ private:
     QString m_selectStored;     // in the order the lines were stored
     QString m_selectTextOrder;  // in the text order of ItemNo
     QString m_delete;
-    QString m_storedRows;  // the number and the line columns, updatable
+    QString m_storedRows;  // the number, the line columns and ItemId, updatable
 };

@@ -88,6 +88,27 @@ TEST_P(VatStorage, LinesOneToTwelveLoadInNumericOrderInBothRegisters)
     }
 }
 
+TEST_P(VatStorage, LinesOfEqualKeysLoadTheSameWhateverTheOrderTheyWereStoredIn)
+{
+    // "01" and "1" are one key, and so are the texts that are no number in
+    // the numeric register: they go in the text order of their numbers.
+    const QStringList storedOrders[] = {{"1", "b", "01", "a", "2"}, {"2", "a", "01", "b", "1"}};
+    for (bool sales : {true, false}) {
+        for (const QStringList& stored : storedOrders) {
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(sales ? "sales" : "purchase", stored.join(QLatin1Char(',')))
+                             .toStdString());
+            std::vector<VatLine> lines;
+            for (const QString& n : stored)
+                lines.push_back(VatLine{n, QStringLiteral("T") + n, {}, {}, {}, {}, {}, {}});
+            store(sales).save(QStringLiteral("1"), lines);
+            QStringList order;
+            for (const VatLine& l : store(sales).load(QStringLiteral("1")))
+                order << l.lineNo;
+            EXPECT_EQ(order.join(QLatin1Char(',')), sales ? QStringLiteral("a,b,01,1,2") : QStringLiteral("01,1,2,a,b"));
+        }
+    }
+}
+
 TEST_P(VatStorage, TheRefusedLineWriteLeavesTheStoredLines)
 {
     const VatLineStore s = store(true);
