@@ -191,7 +191,7 @@ void BM_DocumentNext_RawSqlite(benchmark::State& state)
     sqlite3_stmt* header =
         prepare(QStringLiteral("SELECT ") + kHeaderColumns + QStringLiteral(" FROM Invoice WHERE InvoiceNo = ?"));
     sqlite3_stmt* lines = prepare(QStringLiteral("SELECT ") + kLineColumns
-                                  + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY rowid"));
+                                  + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY ItemId"));
     const QString number = InvoiceBenchDatabase::number(kMiddle + 2);
     int rows = 0;
     for (auto _ : state) {

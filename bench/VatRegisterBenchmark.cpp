@@ -185,7 +185,7 @@ void BM_VatRegisterLoad_RawSqlite(benchmark::State& state)
     use();
     sqlite3_stmt* lines = prepare(gConnection->handle(), QStringLiteral("SELECT ") + kLineColumns
                                                              + QStringLiteral(" FROM VatSale_Detail WHERE VatSaleNo "
-                                                                              "= ? ORDER BY rowid"));
+                                                                              "= ? ORDER BY VatSale_DetailNo"));
     int rows = 0;
     for (auto _ : state) {
         sqlite3_reset(lines);

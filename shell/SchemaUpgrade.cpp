@@ -44,6 +44,7 @@ void SchemaUpgrade::Run()
     UpgradeVatIdWidth();
     UpgradeBranchColumns();
     UpgradeSocialSecurityRate();
+    UpgradePurchaseOrderLineId();
 }
 
 bool SchemaUpgrade::RunUnit(const QStringList& statements)
@@ -261,4 +262,29 @@ void SchemaUpgrade::UpgradeSocialSecurityRate()
     AddWhenMissing(QStringLiteral("SPS110"), QStringLiteral("PUHARK_PSP_RATE_COMPANY"),
                    {QStringLiteral("ALTER table SPS110 Add PUHARK_PSP_RATE_COMPANY Currency "),
                     QStringLiteral("Update SPS110 Set   PUHARK_PSP_RATE_COMPANY = PUHARK_PSP_RATE2")});
+}
+
+void SchemaUpgrade::UpgradePurchaseOrderLineId()
+{
+    // The purchase order's lines get the auto-number the other line tables
+    // have, so that every engine gives them back in the order they were
+    // stored. The table is made again around its rows: they go through a
+    // copy numbered in the order the table holds them, and come back in
+    // that order.
+    const QString columns = QStringLiteral(
+        "PurchaseOrderNo, ItemNo, ItemName, ItemDescription, ItemQuantity, ItemUOM, ItemUnitPrice, ItemAmount");
+    const QString declared = QStringLiteral(
+        "(ItemId COUNTER, PurchaseOrderNo Varchar(20), ItemNo Varchar(10), ItemName Varchar(100), "
+        "ItemDescription LongText, ItemQuantity Varchar(20), ItemUOM Varchar(20), ItemUnitPrice Varchar(20), "
+        "ItemAmount Varchar(20))");
+    const QString copy = QStringLiteral("ItemPurchaseOrder_Copy");
+    const QString table = QStringLiteral("ItemPurchaseOrder");
+    AddWhenMissing(table, QStringLiteral("ItemId"),
+                   {QStringLiteral("CREATE TABLE ") + copy + QLatin1Char(' ') + declared,
+                    QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(copy, columns, table),
+                    QStringLiteral("DROP TABLE ") + table,
+                    QStringLiteral("CREATE TABLE ") + table + QLatin1Char(' ') + declared,
+                    QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY ItemId").arg(table, columns, copy),
+                    QStringLiteral("DROP TABLE ") + copy,
+                    QStringLiteral("CREATE INDEX ItemPurchaseOrderNo ON ItemPurchaseOrder (PurchaseOrderNo)")});
 }

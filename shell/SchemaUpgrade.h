@@ -21,7 +21,7 @@ public:
         QString reason;
     };
 
-    // The six steps in their order.
+    // The steps in their order.
     void Run();
 
     const QList<Failure>& Failures() const { return m_failures; }
@@ -41,6 +41,7 @@ private:
     void UpgradeNameWidths();
     void UpgradeDocumentIndexes();
     void UpgradeCertificateKey();
+    void UpgradePurchaseOrderLineId();
     // Adds the columns after `statements` when `column` is missing in `table`.
     void AddWhenMissing(const QString& table, const QString& column, const QStringList& statements);
     // Runs the statements as one unit; false (and reported) when one fails.

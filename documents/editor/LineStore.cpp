@@ -49,11 +49,15 @@ LineStore::LineStore(QString lineTable, QString numberColumn)
     RequirePlainName(m_numberColumn);
     const QString ofNumber = QStringLiteral(" where ") + m_numberColumn + QStringLiteral(" = ?");
     const QString select = QStringLiteral("select ") + kLineColumns + QStringLiteral(" from ") + m_table + ofNumber;
-    m_selectStored = select + QStringLiteral(" order by rowid");
-    m_selectTextOrder = select + QStringLiteral(" order by ItemNo, rowid");
+    // ItemId, the line table's auto-number, is the order the lines were
+    // stored in, on every engine.
+    m_selectStored = select + QStringLiteral(" order by ItemId");
+    m_selectTextOrder = select + QStringLiteral(" order by ItemNo, ItemId");
     m_delete = QStringLiteral("delete from ") + m_table + ofNumber;
+    // ItemId is read last: a server finds the row a line is written to by
+    // it (two lines may hold the same texts).
     m_storedRows = QStringLiteral("select ") + m_numberColumn + QStringLiteral(", ") + kLineColumns
-                   + QStringLiteral(" from ") + m_table + ofNumber + QStringLiteral(" order by rowid");
+                   + QStringLiteral(", ItemId from ") + m_table + ofNumber + QStringLiteral(" order by ItemId");
 }
 
 std::vector<DocumentLine> LineStore::read(const QString& sql, const QString& number) const

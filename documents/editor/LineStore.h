@@ -13,7 +13,8 @@
 class LineStore {
 public:
     // ("ItemInvoice", "InvoiceNo"). The names come from code and must be
-    // plain names (raises 5 otherwise).
+    // plain names (raises 5 otherwise); the table numbers its rows in its
+    // auto-number ItemId.
     LineStore(QString lineTable, QString numberColumn);
 
     // The lines of a document in the numeric order of ItemNo. Null, empty,
@@ -49,5 +50,5 @@ private:
     QString m_selectStored;     // in the order the lines were stored
     QString m_selectTextOrder;  // in the text order of ItemNo
     QString m_delete;
-    QString m_storedRows;  // the number and the line columns, updatable
+    QString m_storedRows;  // the number, the line columns and ItemId, updatable
 };

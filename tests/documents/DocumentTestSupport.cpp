@@ -11,13 +11,19 @@
 #include <QDate>
 #include <QWidget>
 
-#include <sqlite3.h>
 
 namespace doctest {
 
 void DocumentFixture::SetUp()
 {
-    db = std::make_unique<CoreTestDatabase>(TestDatabase::programFolderWithRows());
+    setUpOn(TestEngine::Sqlite);
+}
+
+void DocumentFixture::setUpOn(TestEngine engine)
+{
+    TestDatabase::Options options = TestDatabase::programFolderWithRows();
+    options.engine = engine;
+    db = std::make_unique<CoreTestDatabase>(options);
     dialogs = std::make_unique<forms::ScriptedDialogs>();
     gConnection->Execute(QStringLiteral(
         "UPDATE Company SET COMPANY_INVOICE_PREFIX = 'IV', COMPANY_RECEIPT_PREFIX = 'RC', "
@@ -127,11 +133,14 @@ void DocumentFixture::press(forms::Form& w, int qtKey)
     QTest::keyClick(target, Qt::Key(qtKey));
 }
 
-void DocumentFixture::refuse(const QString& what, const QString& table, const QString& reason)
+void DocumentFixture::refuse(const QString& what, const QString& table, const QString& reason) const
 {
-    const QString sql = QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, '%3'); END")
-                            .arg(what, table, reason);
-    ASSERT_EQ(sqlite3_exec(gConnection->handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    db->refuse(what, table, reason);
+}
+
+void DocumentFixture::allow(const QString& what, const QString& table) const
+{
+    db->allow(what, table);
 }
 
 int DocumentFixture::rowCount(const QString& table)

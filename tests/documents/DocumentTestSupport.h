@@ -30,8 +30,11 @@ struct Line {
 
 class DocumentFixture : public ::testing::Test {
 protected:
+    // The database on SQLite.
     void SetUp() override;
     void TearDown() override;
+    // The database on this engine.
+    void setUpOn(TestEngine engine);
 
     // A window of this kind, loaded.
     template <class W>
@@ -68,14 +71,27 @@ protected:
     void expectMessage(QString& code);
     // A key pressed and let go where the focus is.
     static void press(forms::Form& w, int qtKey);
-    // From now on the database refuses `what` ("INSERT", "DELETE") on `table`.
-    static void refuse(const QString& what, const QString& table, const QString& reason);
+    // From now on the database refuses `what` ("INSERT", "DELETE") on
+    // `table`; allow() takes the refusal away.
+    void refuse(const QString& what, const QString& table, const QString& reason) const;
+    void allow(const QString& what, const QString& table) const;
     // The number of rows in a table.
     static int rowCount(const QString& table);
 
     std::unique_ptr<CoreTestDatabase> db;
     vb::ScriptedMsgBox msgs;
     std::unique_ptr<forms::ScriptedDialogs> dialogs;
+};
+
+// The same on both engines: a suite of it is value-parameterised over
+// bothEngines(), and its PostgreSQL cases skip without the test server.
+class EngineDocumentFixture : public DocumentFixture, public ::testing::WithParamInterface<TestEngine> {
+protected:
+    void SetUp() override
+    {
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        setUpOn(GetParam());
+    }
 };
 
 using recordtest::click;

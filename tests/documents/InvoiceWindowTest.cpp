@@ -20,7 +20,7 @@ const QString kNoLines = QStringLiteral("กรุณา ใส่รายก�
 const QString kDuplicate = QStringLiteral("รหัสนี้มีอยู่แล้วในระบบ คุณต้องการให้ระบบสร้างรหัสอัตโนมัติให้หรือไม่");
 const QString kVatQuestion = QStringLiteral("คุณได้ทำการแก้ไขจำนวนภาษีมูลค่าเพิ่มเอง คุณต้องการบันทึกข้อมูล หรือไม่?");
 
-struct Invoice : DocumentFixture {
+struct Invoice : EngineDocumentFixture {
     // A new invoice with a buyer and the lines given, not saved yet.
     frmInvoice& adding(const std::vector<Line>& lines = {{"ค่าบริการ", "1", "งาน", "1000"},
                                                          {"ค่าอะไหล่", "2", "ชิ้น", "117.25"}})
@@ -41,7 +41,7 @@ struct Invoice : DocumentFixture {
 
 }  // namespace
 
-TEST_F(Invoice, AnEmptyTableOffersAddAndExit)
+TEST_P(Invoice, AnEmptyTableOffersAddAndExit)
 {
     frmInvoice& w = window<frmInvoice>();
     EXPECT_EQ(enabledButtons(w), QStringLiteral("1 8"));
@@ -52,7 +52,7 @@ TEST_F(Invoice, AnEmptyTableOffersAddAndExit)
     EXPECT_FALSE(w.Combo1.Visible());
 }
 
-TEST_F(Invoice, AddFillsTheDefaultsOfANewInvoice)
+TEST_P(Invoice, AddFillsTheDefaultsOfANewInvoice)
 {
     frmInvoice& w = window<frmInvoice>();
     click(w, QStringLiteral("Add"));
@@ -76,7 +76,7 @@ TEST_F(Invoice, AddFillsTheDefaultsOfANewInvoice)
     EXPECT_TRUE(w.CmdImport.Visible());
 }
 
-TEST_F(Invoice, ANewInvoiceIsSavedWithItsLinesAndTotals)
+TEST_P(Invoice, ANewInvoiceIsSavedWithItsLinesAndTotals)
 {
     frmInvoice& w = adding();
     w.txtFieldData(17).setText(QStringLiteral("10"));
@@ -98,7 +98,7 @@ TEST_F(Invoice, ANewInvoiceIsSavedWithItsLinesAndTotals)
     EXPECT_FALSE(w.lineFrame.Enabled());
 }
 
-TEST_F(Invoice, TheChecksBeforeASaveStopItWithNothingWritten)
+TEST_P(Invoice, TheChecksBeforeASaveStopItWithNothingWritten)
 {
     struct Case {
         const char* what;
@@ -126,7 +126,7 @@ TEST_F(Invoice, TheChecksBeforeASaveStopItWithNothingWritten)
     }
 }
 
-TEST_F(Invoice, AHandTypedVatIsQuestionedAtTheSave)
+TEST_P(Invoice, AHandTypedVatIsQuestionedAtTheSave)
 {
     frmInvoice& w = adding({{"ค่าบริการ", "1", "งาน", "1000"}});
     EXPECT_EQ(w.txtFieldData(10).Text(), QStringLiteral("70.00"));
@@ -147,7 +147,7 @@ TEST_F(Invoice, AHandTypedVatIsQuestionedAtTheSave)
     EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 1);
 }
 
-TEST_F(Invoice, ATakenNumberBringsTheQuestionOnlyForANewInvoice)
+TEST_P(Invoice, ATakenNumberBringsTheQuestionOnlyForANewInvoice)
 {
     const QString first = firstNumber(QStringLiteral("IV"));
     storeInvoice(first, QStringLiteral("ลูกค้าเดิม"), {{"เดิม", "1", "ชิ้น", "10"}});
@@ -178,7 +178,7 @@ TEST_F(Invoice, ATakenNumberBringsTheQuestionOnlyForANewInvoice)
     EXPECT_EQ(w.txtFieldData(0).Text(), second);
 }
 
-TEST_F(Invoice, EditingDeletesAndAddsStoredLines)
+TEST_P(Invoice, EditingDeletesAndAddsStoredLines)
 {
     frmInvoice& w = adding({{"หนึ่ง", "1", "ชิ้น", "10"}, {"สอง", "2", "ชิ้น", "20"}, {"สาม", "3", "ชิ้น", "30"}});
     click(w, QStringLiteral("Save"));
@@ -209,7 +209,7 @@ TEST_F(Invoice, EditingDeletesAndAddsStoredLines)
     EXPECT_EQ(gridRows(w), stored(number));
 }
 
-TEST_F(Invoice, ARefusedHeaderWriteWritesNoLines)
+TEST_P(Invoice, ARefusedHeaderWriteWritesNoLines)
 {
     frmInvoice& w = adding();
     refuse(QStringLiteral("INSERT"), QStringLiteral("Invoice"), QStringLiteral("disk full"));
@@ -222,7 +222,7 @@ TEST_F(Invoice, ARefusedHeaderWriteWritesNoLines)
     EXPECT_EQ(w.txtFieldData(5).Text(), QStringLiteral("บริษัท ตัวอย่าง จำกัด"));
 }
 
-TEST_F(Invoice, DeleteTakesTheLinesWithTheHeaderOrNothing)
+TEST_P(Invoice, DeleteTakesTheLinesWithTheHeaderOrNothing)
 {
     storeInvoice(QStringLiteral("A1"), QStringLiteral("หนึ่ง"), {{"ก", "1", "ชิ้น", "1"}, {"ข", "1", "ชิ้น", "2"}});
     storeInvoice(QStringLiteral("A2"), QStringLiteral("สอง"), {{"ค", "1", "ชิ้น", "3"}});
@@ -238,7 +238,7 @@ TEST_F(Invoice, DeleteTakesTheLinesWithTheHeaderOrNothing)
     click(w, QStringLiteral("Delete"));
     EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 2);
     EXPECT_EQ(rowCount(QStringLiteral("ItemInvoice")), 3);
-    sqlite3_exec(gConnection->handle(), "DROP TRIGGER refuse_DELETE_ItemInvoice", nullptr, nullptr, nullptr);
+    allow(QStringLiteral("DELETE"), QStringLiteral("ItemInvoice"));
     // Yes deletes the header and its lines, and shows the next invoice's.
     msgs.answer(vb::vbYes);
     click(w, QStringLiteral("Delete"));
@@ -247,7 +247,7 @@ TEST_F(Invoice, DeleteTakesTheLinesWithTheHeaderOrNothing)
     EXPECT_EQ(gridRows(w), QStringList{QStringLiteral("1|ค|1.00|ชิ้น|3.00|3.00")});
 }
 
-TEST_F(Invoice, FunctionKeysRunTheWindowsOwnSteps)
+TEST_P(Invoice, FunctionKeysRunTheWindowsOwnSteps)
 {
     frmInvoice& w = shownWindow<frmInvoice>();
     press(w, Qt::Key_F2);
@@ -272,7 +272,7 @@ TEST_F(Invoice, FunctionKeysRunTheWindowsOwnSteps)
     EXPECT_EQ(rowCount(QStringLiteral("ItemInvoice")), 0);
 }
 
-TEST_F(Invoice, AnAppliedSearchShowsTheLinesOfTheDocumentFound)
+TEST_P(Invoice, AnAppliedSearchShowsTheLinesOfTheDocumentFound)
 {
     storeInvoice(QStringLiteral("B1"), QStringLiteral("แรก"), {{"แรก", "1", "ชิ้น", "1"}});
     storeInvoice(QStringLiteral("B2"), QStringLiteral("สอง"), {{"สอง", "2", "ชิ้น", "2"}});
@@ -288,7 +288,7 @@ TEST_F(Invoice, AnAppliedSearchShowsTheLinesOfTheDocumentFound)
     EXPECT_EQ(stored(QStringLiteral("B2")), QStringList{QStringLiteral("1|สอง|2.00|ชิ้น|2.00|4.00")});
 }
 
-TEST_F(Invoice, ACopyOfAnEarlierInvoiceKeepsTheNewNumberAndDate)
+TEST_P(Invoice, ACopyOfAnEarlierInvoiceKeepsTheNewNumberAndDate)
 {
     storeInvoice(QStringLiteral("C1"), QStringLiteral("ลูกค้าประจำ"),
                  {{"ก", "1", "ชิ้น", "100"}, {"ข", "2", "ชิ้น", "50"}}, QString(), QStringLiteral("20.00"));
@@ -319,7 +319,7 @@ TEST_F(Invoice, ACopyOfAnEarlierInvoiceKeepsTheNewNumberAndDate)
     EXPECT_EQ(stored(number), stored(QStringLiteral("C1")));
 }
 
-TEST_F(Invoice, APrintRunShowsItsOneDocument)
+TEST_P(Invoice, APrintRunShowsItsOneDocument)
 {
     storeInvoice(QStringLiteral("D1"), QStringLiteral("หนึ่ง"), {{"ก", "1", "ชิ้น", "1"}});
     storeInvoice(QStringLiteral("D'2"), QStringLiteral("สอง"), {{"ข", "1", "ชิ้น", "2"}});
@@ -338,7 +338,7 @@ TEST_F(Invoice, APrintRunShowsItsOneDocument)
     EXPECT_EQ(gridRows(none), QStringList{QStringLiteral("|||||")});
 }
 
-TEST_F(Invoice, APrintRunsNumberReachesTheQueryAsABoundValue)
+TEST_P(Invoice, APrintRunsNumberReachesTheQueryAsABoundValue)
 {
     const QString odd = QStringLiteral("A1\\') OR 1=1 --");
     storeInvoice(QStringLiteral("D1"), QStringLiteral("หนึ่ง"), {{"ก", "1", "ชิ้น", "1"}});
@@ -352,7 +352,7 @@ TEST_F(Invoice, APrintRunsNumberReachesTheQueryAsABoundValue)
     EXPECT_FALSE(gFormSQL.contains(QStringLiteral("OR 1=1"))) << gFormSQL.toStdString();
 }
 
-TEST_F(Invoice, WithoutACompanyRowNoInvoiceIsStarted)
+TEST_P(Invoice, WithoutACompanyRowNoInvoiceIsStarted)
 {
     gConnection->Execute(QStringLiteral("DELETE FROM Company"));
     frmInvoice& w = window<frmInvoice>();
@@ -361,7 +361,7 @@ TEST_F(Invoice, WithoutACompanyRowNoInvoiceIsStarted)
     EXPECT_EQ(enabledButtons(w), QStringLiteral("1 8"));
 }
 
-TEST_F(Invoice, AStoredDiscountAmountIsShownAsStored)
+TEST_P(Invoice, AStoredDiscountAmountIsShownAsStored)
 {
     storeInvoice(QStringLiteral("E1"), QStringLiteral("หนึ่ง"), {{"ก", "1", "ชิ้น", "100"}}, QStringLiteral("5"),
                  QStringLiteral("5.00"));
@@ -375,13 +375,13 @@ TEST_F(Invoice, AStoredDiscountAmountIsShownAsStored)
     EXPECT_EQ(w.txtFieldData(17).Text(), QStringLiteral("5"));
 }
 
-TEST_F(Invoice, TheMenuOpensOneInstanceOfEachDocumentWindow)
+TEST_P(Invoice, TheMenuOpensOneInstanceOfEachDocumentWindow)
 {
     registerDocumentWindows();
     menutest::ExpectEachOpensOneInstance({"frmInvoice", "frmReceipt", "frmDeliveryNote"});
 }
 
-TEST_F(Invoice, TheDiscountIsGivenAsAPercentOrAsAnAmount)
+TEST_P(Invoice, TheDiscountIsGivenAsAPercentOrAsAnAmount)
 {
     frmInvoice& w = shownWindow<frmInvoice>();
     click(w, QStringLiteral("Add"));
@@ -429,7 +429,7 @@ TEST_F(Invoice, TheDiscountIsGivenAsAPercentOrAsAnAmount)
     EXPECT_EQ(totals(), QStringLiteral("1,000.00|0.00||100.5|1,100.50"));
 }
 
-TEST_F(Invoice, AFoundInvoiceSavedLeavesEveryInvoiceWithItsOwnLines)
+TEST_P(Invoice, AFoundInvoiceSavedLeavesEveryInvoiceWithItsOwnLines)
 {
     storeInvoice(QStringLiteral("B1"), QStringLiteral("แรก"), {{"แรก", "1", "ชิ้น", "1"}});
     storeInvoice(QStringLiteral("B2"), QStringLiteral("สอง"), {{"สอง", "2", "ชิ้น", "2"}});
@@ -451,7 +451,7 @@ TEST_F(Invoice, AFoundInvoiceSavedLeavesEveryInvoiceWithItsOwnLines)
     EXPECT_EQ(stored(QStringLiteral("B2")), QStringList{QStringLiteral("1|สอง|2.00|ชิ้น|2.00|4.00")});
 }
 
-TEST_F(Invoice, EditOpensTheLinesButKeepsTheTotalsComputedAndCancelShowsTheStoredInvoice)
+TEST_P(Invoice, EditOpensTheLinesButKeepsTheTotalsComputedAndCancelShowsTheStoredInvoice)
 {
     storeInvoice(QStringLiteral("E1"), QStringLiteral("หนึ่ง"), {{"ก", "1", "ชิ้น", "100"}, {"ข", "2", "ชิ้น", "50"}});
     frmInvoice& w = window<frmInvoice>();
@@ -498,7 +498,7 @@ TEST_F(Invoice, EditOpensTheLinesButKeepsTheTotalsComputedAndCancelShowsTheStore
     EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 1);
 }
 
-TEST_F(Invoice, TheCopyTakesTheVatTickTheDiscountAndLeavesNullColumnsAlone)
+TEST_P(Invoice, TheCopyTakesTheVatTickTheDiscountAndLeavesNullColumnsAlone)
 {
     // Lines of 200.00 at the source's VAT rate of 10 %.
     struct Case {
@@ -543,7 +543,7 @@ TEST_F(Invoice, TheCopyTakesTheVatTickTheDiscountAndLeavesNullColumnsAlone)
     }
 }
 
-TEST_F(Invoice, ComingBackToTheWindowKeepsThePickedLineAndItsValues)
+TEST_P(Invoice, ComingBackToTheWindowKeepsThePickedLineAndItsValues)
 {
     frmInvoice& w = adding();
     const QStringList rows = gridRows(w);
@@ -564,3 +564,5 @@ TEST_F(Invoice, ComingBackToTheWindowKeepsThePickedLineAndItsValues)
     w.Command2.Click();
     EXPECT_EQ(gridRows(w), QStringList{rows.first()});
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Invoice, bothEngines(), engineCaseName);

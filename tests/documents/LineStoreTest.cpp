@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 DocumentLine line(const QString& itemNo, const QString& name, const QString& amount = QStringLiteral("100.00"))
@@ -33,8 +35,17 @@ std::vector<QString> names(const std::vector<DocumentLine>& lines)
     return all;
 }
 
-struct Lines : ::testing::Test {
-    CoreTestDatabase db{TestDatabase::Options{}};
+// On both engines: the database file, or a database on the test server.
+struct Lines : ::testing::TestWithParam<TestEngine> {
+    void SetUp() override
+    {
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        TestDatabase::Options options;
+        options.engine = GetParam();
+        db = std::make_unique<CoreTestDatabase>(options);
+    }
+
+    std::unique_ptr<CoreTestDatabase> db;
     LineStore invoiceLines{QStringLiteral("ItemInvoice"), QStringLiteral("InvoiceNo")};
 
     // A line stored as another program may have left it: ItemNo as given, Null included.
@@ -47,7 +58,7 @@ struct Lines : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Lines, ASaveLeavesExactlyTheGivenLines)
+TEST_P(Lines, ASaveLeavesExactlyTheGivenLines)
 {
     const QString number = QStringLiteral("IV67001");
     const std::vector<DocumentLine> three = {line(QStringLiteral("1"), QStringLiteral("ปากกา"), QStringLiteral("1,500.00")),
@@ -72,23 +83,23 @@ TEST_F(Lines, ASaveLeavesExactlyTheGivenLines)
         SCOPED_TRACE(c.what);
         invoiceLines.save(number, c.lines);
         EXPECT_EQ(invoiceLines.load(number), c.lines);
-        EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ItemInvoice where InvoiceNo = 'IV67001'")),
+        EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from ItemInvoice where InvoiceNo = 'IV67001'")),
                   QString::number(c.lines.size()));
         EXPECT_EQ(invoiceLines.load(QStringLiteral("IV67002")).size(), 1u);
     }
     // An empty text is stored as one, not as Null.
     invoiceLines.save(number, cases[2].lines);
-    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ItemInvoice where ItemName is null or ItemAmount is null")),
+    EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from ItemInvoice where ItemName is null or ItemAmount is null")),
               QStringLiteral("0"));
 }
 
-TEST_F(Lines, ASaveKeepsTheRowOfEachLineNumber)
+TEST_P(Lines, ASaveKeepsTheRowOfEachLineNumber)
 {
     const QString number = QStringLiteral("IV67001");
     const auto ids = [this] {
         QStringList all;
         for (const char* no : {"1", "2", "3", "4"})
-            all << db.scalar(QStringLiteral("select ItemId from ItemInvoice where InvoiceNo = 'IV67001' and ItemNo = '%1'")
+            all << db->scalar(QStringLiteral("select ItemId from ItemInvoice where InvoiceNo = 'IV67001' and ItemNo = '%1'")
                                  .arg(QString::fromLatin1(no)));
         return all;
     };
@@ -119,14 +130,14 @@ TEST_F(Lines, ASaveKeepsTheRowOfEachLineNumber)
         const QStringList now = ids();
         for (int i = 0; i < now.size(); ++i) {
             if (c.ids[i] == QStringLiteral("new"))
-                EXPECT_GT(now[i].toInt(), db.scalar(QStringLiteral("select ItemId from ItemInvoice where InvoiceNo = 'IV67002'")).toInt());
+                EXPECT_GT(now[i].toInt(), db->scalar(QStringLiteral("select ItemId from ItemInvoice where InvoiceNo = 'IV67002'")).toInt());
             else
                 EXPECT_EQ(now[i], c.ids[i]) << "line " << i + 1;
         }
     }
 }
 
-TEST_F(Lines, LinesOfOneNumberKeepTheirOrderWhenSavedAgain)
+TEST_P(Lines, LinesOfOneNumberKeepTheirOrderWhenSavedAgain)
 {
     const QString number = QStringLiteral("IV67001");
     const std::vector<DocumentLine> tied = {line(QStringLiteral("1"), QStringLiteral("b")),
@@ -139,7 +150,7 @@ TEST_F(Lines, LinesOfOneNumberKeepTheirOrderWhenSavedAgain)
     EXPECT_EQ(invoiceLines.load(number), std::vector<DocumentLine>{tied[0]});
 }
 
-TEST_F(Lines, LinesLoadInTheNumericOrderOfTheirNumber)
+TEST_P(Lines, LinesLoadInTheNumericOrderOfTheirNumber)
 {
     const QString number = QStringLiteral("IV67001");
     for (const char* itemNo : {"1", "10", "2", "abc", "99999", "-3", " 4 ", "2"})
@@ -159,7 +170,7 @@ TEST_F(Lines, LinesLoadInTheNumericOrderOfTheirNumber)
     EXPECT_EQ(loaded[3].description, QString());
 }
 
-TEST_F(Lines, TheInvoiceCopyTakesTheTextOrder)
+TEST_P(Lines, TheInvoiceCopyTakesTheTextOrder)
 {
     const QString number = QStringLiteral("IV67001");
     for (const char* itemNo : {"2", "10", "1"})
@@ -171,7 +182,7 @@ TEST_F(Lines, TheInvoiceCopyTakesTheTextOrder)
               (std::vector<QString>{QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("10")}));
 }
 
-TEST_F(Lines, TheNumberIsAValueNeverAPattern)
+TEST_P(Lines, TheNumberIsAValueNeverAPattern)
 {
     const QString quoted = QStringLiteral("O'67001");
     invoiceLines.save(quoted, {line(QStringLiteral("1"), QStringLiteral("quoted"))});
@@ -187,7 +198,7 @@ TEST_F(Lines, TheNumberIsAValueNeverAPattern)
     EXPECT_EQ(invoiceLines.load(QStringLiteral("iv67001")).size(), 1u);
 }
 
-TEST_F(Lines, AFailedSaveLeavesTheStoredLines)
+TEST_P(Lines, AFailedSaveLeavesTheStoredLines)
 {
     const QString number = QStringLiteral("IV67001");
     const std::vector<DocumentLine> stored = {line(QStringLiteral("1"), QStringLiteral("kept"))};
@@ -204,7 +215,7 @@ TEST_F(Lines, AFailedSaveLeavesTheStoredLines)
     EXPECT_EQ(invoiceLines.load(number), stored);
 }
 
-TEST_F(Lines, ATableWithoutItemIdKeepsItsStoredOrderToo)
+TEST_P(Lines, ATableWithoutItemIdKeepsItsStoredOrderToo)
 {
     const LineStore orderLines(QStringLiteral("ItemPurchaseOrder"), QStringLiteral("PurchaseOrderNo"));
     const std::vector<DocumentLine> lines = {line(QStringLiteral("1"), QStringLiteral("b")),
@@ -216,6 +227,8 @@ TEST_F(Lines, ATableWithoutItemIdKeepsItsStoredOrderToo)
     EXPECT_EQ(names(orderLines.loadInTextOrder(QStringLiteral("PO67001"))),
               (std::vector<QString>{QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Lines, bothEngines(), engineCaseName);
 
 TEST(LineStoreNames, OnlyPlainNamesReachTheStatements)
 {

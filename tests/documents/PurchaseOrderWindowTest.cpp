@@ -14,7 +14,6 @@
 
 #include <QDate>
 
-#include <sqlite3.h>
 
 using namespace doctest;
 
@@ -24,7 +23,7 @@ const QString kNoLines = QStringLiteral("กรุณา ใส่รายก�
 const QString kDuplicate = QStringLiteral("รหัสนี้มีอยู่แล้วในระบบ คุณต้องการให้ระบบสร้างรหัสอัตโนมัติให้หรือไม่");
 const QString kSupplier = QStringLiteral("บริษัท วัสดุภัณฑ์ไทย จำกัด");
 
-struct PurchaseOrder : DocumentFixture {
+struct PurchaseOrder : EngineDocumentFixture {
     void SetUp() override
     {
         DocumentFixture::SetUp();
@@ -42,22 +41,10 @@ struct PurchaseOrder : DocumentFixture {
             addLine(w, l);
         return w;
     }
-    // The stored lines of an order in stored order (the line table has no
-    // key column of its own), as gridRows shows rows.
+    // The stored lines of an order in stored order, as gridRows shows rows.
     static QStringList stored(const QString& number)
     {
-        ado::Recordset rs;
-        rs.Open(QStringLiteral("SELECT ItemNo, ItemName, ItemQuantity, ItemUOM, ItemUnitPrice, ItemAmount "
-                               "FROM ItemPurchaseOrder WHERE PurchaseOrderNo = ? ORDER BY rowid"),
-                *gConnection, ado::adOpenStatic, ado::adLockReadOnly, ado::adCmdText, {vb::Variant(number)});
-        QStringList rows;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            QStringList cells;
-            for (int i = 0; i < 6; ++i)
-                cells << vb::TextOf(rs.value(i));
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
+        return storedLines(QStringLiteral("ItemPurchaseOrder"), QStringLiteral("PurchaseOrderNo"), number);
     }
     // An order stored as an older program left it: the lines' numbers as
     // given, in the order given.
@@ -85,7 +72,7 @@ struct PurchaseOrder : DocumentFixture {
 
 }  // namespace
 
-TEST_F(PurchaseOrder, AddFillsTheDefaultsOfANewOrder)
+TEST_P(PurchaseOrder, AddFillsTheDefaultsOfANewOrder)
 {
     frmPurchaseOrder& w = shownWindow<frmPurchaseOrder>();
     EXPECT_EQ(w.Caption(), QStringLiteral("frmPurchaseOrder: ใบสั่งซื้อสินค้า - Purchase Order"));
@@ -125,7 +112,7 @@ TEST_F(PurchaseOrder, AddFillsTheDefaultsOfANewOrder)
     EXPECT_EQ(w.MSHFlexGrid1.ColWidth(1), 3130);
 }
 
-TEST_F(PurchaseOrder, ANewOrderIsSavedUnderTheNextNumberWithItsLines)
+TEST_P(PurchaseOrder, ANewOrderIsSavedUnderTheNextNumberWithItsLines)
 {
     frmPurchaseOrder& w = adding();
     EXPECT_EQ(w.txtFieldData(10).Text(), QStringLiteral("2,901.00"));
@@ -170,7 +157,7 @@ TEST_F(PurchaseOrder, ANewOrderIsSavedUnderTheNextNumberWithItsLines)
     EXPECT_EQ(rowCount(QStringLiteral("PurchaseOrder")), 2);
 }
 
-TEST_F(PurchaseOrder, TheChecksBeforeASaveStopItWithNothingWritten)
+TEST_P(PurchaseOrder, TheChecksBeforeASaveStopItWithNothingWritten)
 {
     struct Case {
         const char* what;
@@ -212,7 +199,7 @@ TEST_F(PurchaseOrder, TheChecksBeforeASaveStopItWithNothingWritten)
     }
 }
 
-TEST_F(PurchaseOrder, ARefusedSaveLeavesTheTypingAndTheCheckBoxesWorking)
+TEST_P(PurchaseOrder, ARefusedSaveLeavesTheTypingAndTheCheckBoxesWorking)
 {
     frmPurchaseOrder& w = adding();
     w.txtFieldData(8).setText({});
@@ -246,7 +233,7 @@ TEST_F(PurchaseOrder, ARefusedSaveLeavesTheTypingAndTheCheckBoxesWorking)
     EXPECT_EQ(w.lineGrid().CountItems(), 2);
 }
 
-TEST_F(PurchaseOrder, TheImportTakesTheEarlierOrdersDateSignerAndLinesInNumericOrder)
+TEST_P(PurchaseOrder, TheImportTakesTheEarlierOrdersDateSignerAndLinesInNumericOrder)
 {
     std::vector<QString> numbers;
     for (const char* no : {"1", "10", "2", "3", "4", "5", "6", "7", "8", "9"})
@@ -300,7 +287,7 @@ TEST_F(PurchaseOrder, TheImportTakesTheEarlierOrdersDateSignerAndLinesInNumericO
               QStringList{QStringLiteral("|0|20/02/2567")});
 }
 
-TEST_F(PurchaseOrder, AnOlderOrderWithAnEmptyDiscountIsTotalledAndSaved)
+TEST_P(PurchaseOrder, AnOlderOrderWithAnEmptyDiscountIsTotalledAndSaved)
 {
     storeOrder(QStringLiteral("PO67001"), QStringLiteral("15/01/2567"), QString(), QString(), {QStringLiteral("1")});
     frmPurchaseOrder& w = window<frmPurchaseOrder>();
@@ -330,7 +317,7 @@ TEST_F(PurchaseOrder, AnOlderOrderWithAnEmptyDiscountIsTotalledAndSaved)
     EXPECT_EQ(stored(QStringLiteral("PO67001")).size(), 2);
 }
 
-TEST_F(PurchaseOrder, AStoredSignerIsShownAndEditedThroughItsCheckBox)
+TEST_P(PurchaseOrder, AStoredSignerIsShownAndEditedThroughItsCheckBox)
 {
     storeOrder(QStringLiteral("A1"), QStringLiteral("01/01/2567"), QStringLiteral("นาย ผู้อนุมัติ"),
                QStringLiteral("0.00"), {QStringLiteral("1")});
@@ -349,7 +336,7 @@ TEST_F(PurchaseOrder, AStoredSignerIsShownAndEditedThroughItsCheckBox)
               QStringList{QStringLiteral("|0")});
 }
 
-TEST_F(PurchaseOrder, DeleteAndF4LeaveNoLines)
+TEST_P(PurchaseOrder, DeleteAndF4LeaveNoLines)
 {
     storeOrder(QStringLiteral("A1"), QStringLiteral("01/01/2567"), QString(), QStringLiteral("0.00"),
                {QStringLiteral("1"), QStringLiteral("2")});
@@ -372,7 +359,7 @@ TEST_F(PurchaseOrder, DeleteAndF4LeaveNoLines)
     EXPECT_EQ(rowCount(QStringLiteral("ItemPurchaseOrder")), 1);
 }
 
-TEST_F(PurchaseOrder, CancelDisablesTheLinesAndHidesTheImport)
+TEST_P(PurchaseOrder, CancelDisablesTheLinesAndHidesTheImport)
 {
     storeOrder(QStringLiteral("A1"), QStringLiteral("01/01/2567"), QString(), QStringLiteral("0.00"),
                {QStringLiteral("1")});
@@ -386,7 +373,7 @@ TEST_F(PurchaseOrder, CancelDisablesTheLinesAndHidesTheImport)
     EXPECT_EQ(gridRows(w), QStringList{QStringLiteral("1|รายการ 1|1.00|ชิ้น|10.00|10.00")});
 }
 
-TEST_F(PurchaseOrder, ThePickListsFillTheirBoxes)
+TEST_P(PurchaseOrder, ThePickListsFillTheirBoxes)
 {
     gConnection->Execute(QStringLiteral(
         "INSERT INTO SUPPLIER (SUPPLIER_NO, NAME, ADDRESS, TELNO, FAX, EMAIL, CONTACT, TAXID, SUPPLIER_BRANCH) "
@@ -424,7 +411,7 @@ TEST_F(PurchaseOrder, ThePickListsFillTheirBoxes)
     EXPECT_EQ(w.txtFieldData(8).Text(), QStringLiteral("ร้าน วัสดุ"));
 }
 
-TEST_F(PurchaseOrder, TheCalendarClosedWithoutAPickKeepsTheDate)
+TEST_P(PurchaseOrder, TheCalendarClosedWithoutAPickKeepsTheDate)
 {
     frmPurchaseOrder& w = window<frmPurchaseOrder>();
     click(w, QStringLiteral("Add"));
@@ -440,13 +427,13 @@ TEST_F(PurchaseOrder, TheCalendarClosedWithoutAPickKeepsTheDate)
     EXPECT_EQ(w.txtFieldData(3).Text(), QStringLiteral("05/03/2567"));
 }
 
-TEST_F(PurchaseOrder, TheMenuOpensOneInstance)
+TEST_P(PurchaseOrder, TheMenuOpensOneInstance)
 {
     registerQuotationWindows();
     menutest::ExpectEachOpensOneInstance({"frmPurchaseOrder"});
 }
 
-TEST_F(PurchaseOrder, OnA1366x768ScreenEachPageScrollsToItsFoot)
+TEST_P(PurchaseOrder, OnA1366x768ScreenEachPageScrollsToItsFoot)
 {
     storeOrder(QStringLiteral("PO69001"), QStringLiteral("05/03/2569"), QStringLiteral("นาย ผู้อนุมัติ"),
                QStringLiteral("0.00"), {QStringLiteral("1"), QStringLiteral("2")});
@@ -466,7 +453,7 @@ TEST_F(PurchaseOrder, OnA1366x768ScreenEachPageScrollsToItsFoot)
     }
 }
 
-TEST_F(PurchaseOrder, BothPagesBrowsingAndAddingLookRight)
+TEST_P(PurchaseOrder, BothPagesBrowsingAndAddingLookRight)
 {
     storeOrder(QStringLiteral("PO69001"), QStringLiteral("05/03/2569"), QStringLiteral("นาย ผู้อนุมัติ"),
                QStringLiteral("0.00"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
@@ -491,3 +478,5 @@ TEST_F(PurchaseOrder, BothPagesBrowsingAndAddingLookRight)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, PurchaseOrder, bothEngines(), engineCaseName);

@@ -28,7 +28,7 @@ const QString kNoLines = QStringLiteral("กรุณา ใส่รายก�
 const QString kDuplicate = QStringLiteral("รหัสนี้มีอยู่แล้วในระบบ คุณต้องการให้ระบบสร้างรหัสอัตโนมัติให้หรือไม่");
 const QString kVatQuestion = QStringLiteral("คุณได้ทำการแก้ไขจำนวนภาษีมูลค่าเพิ่มเอง คุณต้องการบันทึกข้อมูล หรือไม่?");
 
-struct Quotation : DocumentFixture {
+struct Quotation : EngineDocumentFixture {
     void SetUp() override
     {
         DocumentFixture::SetUp();
@@ -102,7 +102,7 @@ struct Quotation : DocumentFixture {
 
 }  // namespace
 
-TEST_F(Quotation, AddFillsTheDefaultsOfANewQuotation)
+TEST_P(Quotation, AddFillsTheDefaultsOfANewQuotation)
 {
     frmQuotation& w = window<frmQuotation>();
     EXPECT_EQ(w.Caption(), QStringLiteral("frmQuotation: ใบเสนอราคา - Quotation"));
@@ -133,7 +133,7 @@ TEST_F(Quotation, AddFillsTheDefaultsOfANewQuotation)
     EXPECT_FALSE(w.fraSellerTaxId.Visible());
 }
 
-TEST_F(Quotation, ANewQuotationIsSavedWithItsLinesUnderTheNextNumber)
+TEST_P(Quotation, ANewQuotationIsSavedWithItsLinesUnderTheNextNumber)
 {
     frmQuotation& w = adding();
     w.txtFieldData(6).setText(QStringLiteral("30 วัน"));
@@ -165,7 +165,7 @@ TEST_F(Quotation, ANewQuotationIsSavedWithItsLinesUnderTheNextNumber)
     EXPECT_EQ(stored(first).size(), 2);
 }
 
-TEST_F(Quotation, TheSaveChecksStopInTheirOrderWithTheTypedLineKept)
+TEST_P(Quotation, TheSaveChecksStopInTheirOrderWithTheTypedLineKept)
 {
     struct Case {
         const char* what;
@@ -227,7 +227,7 @@ TEST_F(Quotation, TheSaveChecksStopInTheirOrderWithTheTypedLineKept)
     }
 }
 
-TEST_F(Quotation, TheSignerFrameFollowsTheUseSignBox)
+TEST_P(Quotation, TheSignerFrameFollowsTheUseSignBox)
 {
     frmQuotation& w = adding();
     w.ChkField(13).setValue(1);
@@ -270,7 +270,7 @@ TEST_F(Quotation, TheSignerFrameFollowsTheUseSignBox)
     EXPECT_FALSE(other.txtFieldData(9).Enabled());
 }
 
-TEST_F(Quotation, TheContactIsPickedFromTheEmployees)
+TEST_P(Quotation, TheContactIsPickedFromTheEmployees)
 {
     frmQuotation& w = window<frmQuotation>();
     click(w, QStringLiteral("Add"));
@@ -282,7 +282,7 @@ TEST_F(Quotation, TheContactIsPickedFromTheEmployees)
     EXPECT_EQ(w.txtFieldData(7).Text(), QStringLiteral("นางสาว ขายดี มีสุข"));
 }
 
-TEST_F(Quotation, TheImportTicksTheSignerByTheSourcesName)
+TEST_P(Quotation, TheImportTicksTheSignerByTheSourcesName)
 {
     struct Case {
         const char* what;
@@ -311,7 +311,7 @@ TEST_F(Quotation, TheImportTicksTheSignerByTheSourcesName)
     }
 }
 
-TEST_F(Quotation, TheImportKeepsTheNewNumberAndDateAndTakesTheLinesInNumericOrder)
+TEST_P(Quotation, TheImportKeepsTheNewNumberAndDateAndTakesTheLinesInNumericOrder)
 {
     std::vector<Line> lines;
     const char* names[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
@@ -356,7 +356,7 @@ TEST_F(Quotation, TheImportKeepsTheNewNumberAndDateAndTakesTheLinesInNumericOrde
               QStringList{QStringLiteral("บริการ|1")});
 }
 
-TEST_F(Quotation, TheItemHistoryGivesTheLatestLineOfEachName)
+TEST_P(Quotation, TheItemHistoryGivesTheLatestLineOfEachName)
 {
     storeQuotation(QStringLiteral("H1"), vb::Variant(QString()), {{"กระดาษ A4", "5", "รีม", "100"}, {"หมึก", "1", "กล่อง", "900"}});
     storeQuotation(QStringLiteral("H2"), vb::Variant(QString()), {{"กระดาษ A4", "10", "ลัง", "120"}});
@@ -391,7 +391,7 @@ TEST_F(Quotation, TheItemHistoryGivesTheLatestLineOfEachName)
     EXPECT_EQ(w.MSHFlexGrid1.ColWidth(1), 2950);
 }
 
-TEST_F(Quotation, SavingAnOlderQuotationAgainKeepsTheHistorysLatestPrice)
+TEST_P(Quotation, SavingAnOlderQuotationAgainKeepsTheHistorysLatestPrice)
 {
     storeQuotation(QStringLiteral("H1"), vb::Variant(QString()), {{"กระดาษ A4", "5", "รีม", "100"}, {"หมึก", "1", "กล่อง", "900"}});
     storeQuotation(QStringLiteral("H2"), vb::Variant(QString()), {{"กระดาษ A4", "10", "ลัง", "120"}});
@@ -414,7 +414,7 @@ TEST_F(Quotation, SavingAnOlderQuotationAgainKeepsTheHistorysLatestPrice)
     EXPECT_EQ(w.txtFieldUnit.Text(), QStringLiteral("120.00"));
 }
 
-TEST_F(Quotation, DeleteAndF4LeaveNoLines)
+TEST_P(Quotation, DeleteAndF4LeaveNoLines)
 {
     storeQuotation(QStringLiteral("A1"), vb::Variant(QString()), {{"ก", "1", "ชิ้น", "1"}, {"ข", "1", "ชิ้น", "2"}});
     storeQuotation(QStringLiteral("A2"), vb::Variant(QString()), {{"ค", "1", "ชิ้น", "3"}});
@@ -432,7 +432,7 @@ TEST_F(Quotation, DeleteAndF4LeaveNoLines)
     EXPECT_EQ(rowCount(QStringLiteral("Item")), 1);
 }
 
-TEST_F(Quotation, ARefusedHeaderWriteWritesNoLines)
+TEST_P(Quotation, ARefusedHeaderWriteWritesNoLines)
 {
     frmQuotation& w = adding();
     w.ChkField(13).setValue(1);
@@ -447,7 +447,7 @@ TEST_F(Quotation, ARefusedHeaderWriteWritesNoLines)
     EXPECT_EQ(w.txtFieldData(9).Text(), QStringLiteral("0.00"));
 }
 
-TEST_F(Quotation, ThePrintDataIsOneSetOfTheWindowsLines)
+TEST_P(Quotation, ThePrintDataIsOneSetOfTheWindowsLines)
 {
     frmQuotation& w = adding();
     w.txtFieldData(11).setText(QStringLiteral("  ยืนราคา 30 วัน  "));
@@ -486,7 +486,7 @@ TEST_F(Quotation, ThePrintDataIsOneSetOfTheWindowsLines)
     }
 }
 
-TEST_F(Quotation, ThePrintKeyShowsTheQuotationWithItsVatCaption)
+TEST_P(Quotation, ThePrintKeyShowsTheQuotationWithItsVatCaption)
 {
     // The layout the print window opens; a stand-in where none is shipped yet.
     const QString layout = QDir(gAppPath).filePath(QStringLiteral("Report/ReportQuotation.rpt"));
@@ -519,13 +519,13 @@ TEST_F(Quotation, ThePrintKeyShowsTheQuotationWithItsVatCaption)
     forms::Unload(preview);
 }
 
-TEST_F(Quotation, TheMenuAndToolbarOpenOneQuotationWindow)
+TEST_P(Quotation, TheMenuAndToolbarOpenOneQuotationWindow)
 {
     registerQuotationWindows();
     menutest::ExpectEachOpensOneInstance({"frmQuotation"});
 }
 
-TEST_F(Quotation, BothPagesBrowsingAndAddingPassThePictureCheck)
+TEST_P(Quotation, BothPagesBrowsingAndAddingPassThePictureCheck)
 {
     storeQuotation(QStringLiteral("QT69001"), vb::Variant(QStringLiteral("นาย ผู้จัดการ ใหญ่")),
                    {{"เครื่องพิมพ์เลเซอร์ รุ่น LX-200", "2", "เครื่อง", "8,900"}, {"หมึกพิมพ์สีดำ", "10", "กล่อง", "1,250.50"},
@@ -554,7 +554,7 @@ TEST_F(Quotation, BothPagesBrowsingAndAddingPassThePictureCheck)
     }
 }
 
-TEST_F(Quotation, TheCalendarClosedWithoutAPickKeepsTheDate)
+TEST_P(Quotation, TheCalendarClosedWithoutAPickKeepsTheDate)
 {
     frmQuotation& w = window<frmQuotation>();
     click(w, QStringLiteral("Add"));
@@ -563,3 +563,5 @@ TEST_F(Quotation, TheCalendarClosedWithoutAPickKeepsTheDate)
     w.CmdField(1).Click();
     EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("01/01/2568"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Quotation, bothEngines(), engineCaseName);

@@ -17,7 +17,7 @@ namespace {
 
 const QString kImported = QStringLiteral("นำเข้าข้อมูลจากใบแจ้งหนี้เรียบร้อย");
 
-struct Receipt : DocumentFixture {
+struct Receipt : EngineDocumentFixture {
     template <class W>
     W& adding(int name, int address)
     {
@@ -45,7 +45,7 @@ struct Receipt : DocumentFixture {
 
 }  // namespace
 
-TEST_F(Receipt, TheBuyersTaxIdIsCheckedBeforeTheSave)
+TEST_P(Receipt, TheBuyersTaxIdIsCheckedBeforeTheSave)
 {
     struct Case {
         const char* what;
@@ -80,7 +80,7 @@ TEST_F(Receipt, TheBuyersTaxIdIsCheckedBeforeTheSave)
     }
 }
 
-TEST_F(Receipt, TheDeliveryNoteLeavesAnEmptyBuyerToTheRequiredCheck)
+TEST_P(Receipt, TheDeliveryNoteLeavesAnEmptyBuyerToTheRequiredCheck)
 {
     frmDeliveryNote& w = adding<frmDeliveryNote>(7, 3);
     EXPECT_EQ(w.txtFieldData(0).Text(), firstNumber(QStringLiteral("DN")));
@@ -98,7 +98,7 @@ TEST_F(Receipt, TheDeliveryNoteLeavesAnEmptyBuyerToTheRequiredCheck)
     EXPECT_EQ(code, QStringLiteral("10005"));
 }
 
-TEST_F(Receipt, AnInvoiceIsImportedRenumberedAndRecomputed)
+TEST_P(Receipt, AnInvoiceIsImportedRenumberedAndRecomputed)
 {
     storeInvoice(QStringLiteral("IV1"), QStringLiteral("ลูกค้าหนึ่ง"), {{"ก", "1", "ชิ้น", "100"}});
     storeInvoice(QStringLiteral("IV10"), QStringLiteral("ลูกค้าสิบ"),
@@ -134,7 +134,7 @@ TEST_F(Receipt, AnInvoiceIsImportedRenumberedAndRecomputed)
     EXPECT_EQ(storedLines(QStringLiteral("ItemReceipt"), QStringLiteral("ReceiptNo"), number), gridRows(w));
 }
 
-TEST_F(Receipt, PickingAnInvoiceAndDecliningKeepsOnlyTheLink)
+TEST_P(Receipt, PickingAnInvoiceAndDecliningKeepsOnlyTheLink)
 {
     storeInvoice(QStringLiteral("IV5"), QStringLiteral("ลูกค้าห้า"), {{"ก", "1", "ชิ้น", "100"}});
     frmDeliveryNote& w = window<frmDeliveryNote>();
@@ -162,7 +162,7 @@ TEST_F(Receipt, PickingAnInvoiceAndDecliningKeepsOnlyTheLink)
     EXPECT_EQ(w.txtFieldData(8).Text(), QStringLiteral("100.00"));
 }
 
-TEST_F(Receipt, AnInvoiceLineThatIsNoNumberRefusesTheImportAndChangesNothing)
+TEST_P(Receipt, AnInvoiceLineThatIsNoNumberRefusesTheImportAndChangesNothing)
 {
     struct Case {
         const char* what;
@@ -212,7 +212,7 @@ TEST_F(Receipt, AnInvoiceLineThatIsNoNumberRefusesTheImportAndChangesNothing)
     }
 }
 
-TEST_F(Receipt, AnImportedDocumentTotalsAsItsInvoice)
+TEST_P(Receipt, AnImportedDocumentTotalsAsItsInvoice)
 {
     // 1,553.39 less 5 % is 1,475.72; with 7 % VAT 1,579.02, as the invoice
     // window works it out (without the discount it would be 1,662.13).
@@ -250,7 +250,7 @@ TEST_F(Receipt, AnImportedDocumentTotalsAsItsInvoice)
     }
 }
 
-TEST_F(Receipt, TheBuyerPickerCopiesTheCustomer)
+TEST_P(Receipt, TheBuyerPickerCopiesTheCustomer)
 {
     gConnection->Execute(QStringLiteral("INSERT INTO CUSTOMER (CUSTOMER_NO, NAME, ADDRESS, TELNO, FAX, CUST_TAXID, "
                                         "CUST_BRANCH) VALUES ('0001', 'ร้าน ก', 'ลำปาง', '054-1', '054-2', "
@@ -269,3 +269,5 @@ TEST_F(Receipt, TheBuyerPickerCopiesTheCustomer)
     EXPECT_EQ(w.txtFieldData(19).Text(), QStringLiteral("0105551234567"));
     EXPECT_EQ(w.txtFieldData(20).Text(), QString());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Receipt, bothEngines(), engineCaseName);

@@ -186,6 +186,38 @@ TEST_P(SchemaUpgradeTest, AFailingChangeIsReportedTheRestGoOnAndTheNextStartTrie
     EXPECT_EQ(second.Executed(), QStringList{QStringLiteral("CREATE UNIQUE INDEX InvoiceNo ON Invoice (InvoiceNo)")});
 }
 
+TEST_P(SchemaUpgradeTest, PurchaseOrderLinesAreNumberedInTheOrderTheyWereStored)
+{
+    ShellTestFolder old(kOldRelease, GetParam());
+    // Stored neither in number order nor in line order, with a line
+    // description longer than any text column.
+    const QString longText(600, QLatin1Char('x'));
+    old.run(QStringLiteral("INSERT INTO ItemPurchaseOrder (PurchaseOrderNo, ItemNo, ItemName, ItemDescription) VALUES "
+                           "('PO2', '2', 'b', ''), ('PO1', '1', 'a', '%1'), ('PO2', '1', 'c', NULL)")
+                .arg(longText));
+    const SchemaUpgrade upgrade = upgraded(old);
+    for (const SchemaUpgrade::Failure& f : upgrade.Failures())
+        ADD_FAILURE() << f.statement.toStdString() << ": " << f.reason.toStdString();
+
+    const struct {
+        const char* id;
+        const char* row;
+    } rows[] = {{"1", "PO2|2|b|0"}, {"2", "PO1|1|a|600"}, {"3", "PO2|1|c|"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.id);
+        EXPECT_EQ(old.scalar(QStringLiteral("SELECT PurchaseOrderNo || '|' || ItemNo || '|' || ItemName || '|' || "
+                                            "coalesce(CAST(length(ItemDescription) AS VARCHAR(10)), '') "
+                                            "FROM ItemPurchaseOrder WHERE ItemId = %1")
+                                 .arg(QString::fromLatin1(r.id))),
+                  QString::fromLatin1(r.row));
+    }
+    // A line added later is numbered after them.
+    old.run(QStringLiteral("INSERT INTO ItemPurchaseOrder (PurchaseOrderNo, ItemNo) VALUES ('PO3', '1')"));
+    EXPECT_EQ(old.scalar(QStringLiteral("SELECT ItemId FROM ItemPurchaseOrder WHERE PurchaseOrderNo = 'PO3'")),
+              QStringLiteral("4"));
+    EXPECT_EQ(old.scalar(QStringLiteral("SELECT count(*) FROM ItemPurchaseOrder")), QStringLiteral("4"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SchemaUpgradeTest, bothEngines(), engineCaseName);
 
 namespace {

@@ -128,6 +128,30 @@ void TestDatabase::run(const QString& sql) const
     runOn(databasePath(), sql);
 }
 
+void TestDatabase::refuse(const QString& what, const QString& table, const QString& reason) const
+{
+    const QString trigger = QStringLiteral("refuse_%1_%2").arg(what, table);
+    if (m_server) {
+        run(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS "
+                           "$$ BEGIN RAISE EXCEPTION '%4'; END $$;"
+                           "CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()")
+                .arg(trigger, what, table, reason));
+        return;
+    }
+    run(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
+            .arg(trigger, what, table, reason));
+}
+
+void TestDatabase::allow(const QString& what, const QString& table) const
+{
+    const QString trigger = QStringLiteral("refuse_%1_%2").arg(what, table);
+    if (m_server) {
+        run(QStringLiteral("DROP TRIGGER %1 ON %2; DROP FUNCTION %1()").arg(trigger, table));
+        return;
+    }
+    run(QStringLiteral("DROP TRIGGER ") + trigger);
+}
+
 QString TestDatabase::scalar(const QString& sql) const
 {
     if (m_server) {

@@ -56,6 +56,11 @@ public:
     void run(const QString& sql) const;
     // The first column of the first row, as text ("" for none or Null).
     QString scalar(const QString& sql) const;
+    // From now on the database refuses `what` ("INSERT", "UPDATE",
+    // "DELETE") on `table` with `reason`, as a full disk or a lock would;
+    // allow() takes the refusal away.
+    void refuse(const QString& what, const QString& table, const QString& reason) const;
+    void allow(const QString& what, const QString& table) const;
     // The SQL of every table and index, to see whether anything changed.
     QString schemaText() const;
 

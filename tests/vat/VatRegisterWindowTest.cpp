@@ -11,12 +11,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include <sqlite3.h>
 
 namespace vattest {
 namespace {
 
-class VatRegister : public VatFixture {
+class VatRegister : public EngineVatFixture {
 protected:
     static QString todayYear()
     {
@@ -39,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(VatRegister, AnEmptyTableOffersAddAndTheLists)
+TEST_P(VatRegister, AnEmptyTableOffersAddAndTheLists)
 {
     for (bool sales : {true, false}) {
         SCOPED_TRACE(sales ? "sales" : "purchase");
@@ -64,7 +63,7 @@ TEST_F(VatRegister, AnEmptyTableOffersAddAndTheLists)
     }
 }
 
-TEST_F(VatRegister, AddGivesTheDefaultsOfANewRegister)
+TEST_P(VatRegister, AddGivesTheDefaultsOfANewRegister)
 {
     frmVatsale& w = window<frmVatsale>();
     click(w, QStringLiteral("Add"));
@@ -89,7 +88,7 @@ TEST_F(VatRegister, AddGivesTheDefaultsOfANewRegister)
     EXPECT_EQ(gridRows(w), QStringList{QStringLiteral("|||||||")});
 }
 
-TEST_F(VatRegister, NumbersFollowTheLargestStoredNumber)
+TEST_P(VatRegister, NumbersFollowTheLargestStoredNumber)
 {
     storeRegister(true, QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("2567"), {});
     storeRegister(true, QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("2567"), {});
@@ -98,7 +97,7 @@ TEST_F(VatRegister, NumbersFollowTheLargestStoredNumber)
     EXPECT_EQ(w.txtFieldData(8).Text(), QStringLiteral("11"));
 }
 
-TEST_F(VatRegister, TwoStationsSavingOneAfterTheOtherGetTwoNumbers)
+TEST_P(VatRegister, TwoStationsSavingOneAfterTheOtherGetTwoNumbers)
 {
     frmVatsale& w = window<frmVatsale>();
     click(w, QStringLiteral("Add"));
@@ -117,7 +116,7 @@ TEST_F(VatRegister, TwoStationsSavingOneAfterTheOtherGetTwoNumbers)
               1);
 }
 
-TEST_F(VatRegister, SaveWritesHeaderAndLinesAndTheTotals)
+TEST_P(VatRegister, SaveWritesHeaderAndLinesAndTheTotals)
 {
     for (bool sales : {true, false}) {
         SCOPED_TRACE(sales ? "sales" : "purchase");
@@ -138,7 +137,7 @@ TEST_F(VatRegister, SaveWritesHeaderAndLinesAndTheTotals)
     }
 }
 
-TEST_F(VatRegister, SaveWithoutLinesIsRefusedWithEachRegistersText)
+TEST_P(VatRegister, SaveWithoutLinesIsRefusedWithEachRegistersText)
 {
     for (bool sales : {true, false}) {
         SCOPED_TRACE(sales ? "sales" : "purchase");
@@ -157,7 +156,7 @@ TEST_F(VatRegister, SaveWithoutLinesIsRefusedWithEachRegistersText)
     }
 }
 
-TEST_F(VatRegister, ARefusedHeaderWriteOrLineWriteLeavesNothingHalfWritten)
+TEST_P(VatRegister, ARefusedHeaderWriteOrLineWriteLeavesNothingHalfWritten)
 {
     storeRegister(true, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2567"), {"OLD|1.00|0.07"});
     for (const char* table : {"VatSale", "VatSale_Detail"}) {
@@ -174,13 +173,12 @@ TEST_F(VatRegister, ARefusedHeaderWriteOrLineWriteLeavesNothingHalfWritten)
                               QStringLiteral("VatSale_DetailNo"), QStringLiteral("Sale_Total"), QStringLiteral("1")),
                   QStringList{QStringLiteral("1|OLD|ขาย|01/02/2567|1.00|0.07||")});
         EXPECT_EQ(rowCount(QStringLiteral("VatSale_Detail")), 1);
-        const QByteArray drop = QByteArray("DROP TRIGGER refuse_INSERT_") + table;
-        ASSERT_EQ(sqlite3_exec(gConnection->handle(), drop.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        allow(QStringLiteral("INSERT"), QString::fromLatin1(table));
         forget();
     }
 }
 
-TEST_F(VatRegister, DeleteRemovesTheHeaderAndItsLines)
+TEST_P(VatRegister, DeleteRemovesTheHeaderAndItsLines)
 {
     storeRegister(false, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2567"), {"A|1.00|0.07"});
     storeRegister(false, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2567"), {"B|2.00|0.14", "C|3|0.21"});
@@ -197,7 +195,7 @@ TEST_F(VatRegister, DeleteRemovesTheHeaderAndItsLines)
     EXPECT_EQ(w.CboMonth.ListIndex(), 0);
 }
 
-TEST_F(VatRegister, TheOptionComputesTheVatFromTheValueTotalAndIsRestored)
+TEST_P(VatRegister, TheOptionComputesTheVatFromTheValueTotalAndIsRestored)
 {
     frmVatsale& w = window<frmVatsale>();
     click(w, QStringLiteral("Add"));
@@ -220,7 +218,7 @@ TEST_F(VatRegister, TheOptionComputesTheVatFromTheValueTotalAndIsRestored)
     EXPECT_EQ(again.txtFieldData(22).Text(), QStringLiteral("21.03"));
 }
 
-TEST_F(VatRegister, ARateThatIsNoNumberLeavesTheVatTotal)
+TEST_P(VatRegister, ARateThatIsNoNumberLeavesTheVatTotal)
 {
     for (const char* rate : {"NULL", "'seven'"}) {
         SCOPED_TRACE(rate);
@@ -236,7 +234,7 @@ TEST_F(VatRegister, ARateThatIsNoNumberLeavesTheVatTotal)
     }
 }
 
-TEST_F(VatRegister, LineEntryAddsEditsAndDeletes)
+TEST_P(VatRegister, LineEntryAddsEditsAndDeletes)
 {
     frmVatBuy& w = window<frmVatBuy>();
     click(w, QStringLiteral("Add"));
@@ -272,7 +270,7 @@ TEST_F(VatRegister, LineEntryAddsEditsAndDeletes)
     EXPECT_EQ(w.txtPartnerTaxId.Text(), QStringLiteral("0999"));
 }
 
-TEST_F(VatRegister, APendingEditIsSettledByAQuestion)
+TEST_P(VatRegister, APendingEditIsSettledByAQuestion)
 {
     frmVatsale& w = shownWindow<frmVatsale>();
     click(w, QStringLiteral("Add"));
@@ -293,7 +291,7 @@ TEST_F(VatRegister, APendingEditIsSettledByAQuestion)
     EXPECT_EQ(w.txtFieldData(22).Text(), QStringLiteral("22.00"));
 }
 
-TEST_F(VatRegister, TheImportReplacesTheLinesAndEndsAPick)
+TEST_P(VatRegister, TheImportReplacesTheLinesAndEndsAPick)
 {
     frmVatsale& w = window<frmVatsale>();
     click(w, QStringLiteral("Add"));
@@ -316,7 +314,7 @@ TEST_F(VatRegister, TheImportReplacesTheLinesAndEndsAPick)
     EXPECT_EQ(w.txtFieldData(22).Text(), QStringLiteral("63.00"));
 }
 
-TEST_F(VatRegister, AStoredCellThatIsNoNumberCountsAsZeroAndStopsTheSave)
+TEST_P(VatRegister, AStoredCellThatIsNoNumberCountsAsZeroAndStopsTheSave)
 {
     storeRegister(true, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2567"),
                   {"A|100.00|7.00", "B|abc|7.00"}, QStringLiteral("100.00"), QStringLiteral("14.00"));
@@ -335,7 +333,7 @@ TEST_F(VatRegister, AStoredCellThatIsNoNumberCountsAsZeroAndStopsTheSave)
     EXPECT_EQ(rowCount(QStringLiteral("VatSale_Detail")), 2);
 }
 
-TEST_F(VatRegister, ThePurchasePickListOffersTheStoredDescriptions)
+TEST_P(VatRegister, ThePurchasePickListOffersTheStoredDescriptions)
 {
     storeRegister(false, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2567"), {"A|1|0.07", "B|2|0.14"});
     frmVatBuy& w = window<frmVatBuy>();
@@ -352,6 +350,8 @@ TEST_F(VatRegister, ThePurchasePickListOffersTheStoredDescriptions)
     EXPECT_EQ(rows, 1);  // "ซื้อ" once
     EXPECT_EQ(w.txtTaxInvoiceDetail.Text(), QStringLiteral("ซื้อ"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, VatRegister, bothEngines(), engineCaseName);
 
 }  // namespace
 }  // namespace vattest

@@ -6,7 +6,7 @@
 namespace vattest {
 namespace {
 
-class VatStorage : public VatFixture {
+class VatStorage : public EngineVatFixture {
 protected:
     static VatLineStore store(bool sales)
     {
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(VatStorage, ASaveLeavesExactlyTheGridsLinesInBothRegisters)
+TEST_P(VatStorage, ASaveLeavesExactlyTheGridsLinesInBothRegisters)
 {
     struct Case {
         int stored;
@@ -62,7 +62,7 @@ TEST_F(VatStorage, ASaveLeavesExactlyTheGridsLinesInBothRegisters)
     }
 }
 
-TEST_F(VatStorage, LinesOneToTwelveLoadInNumericOrderInBothRegisters)
+TEST_P(VatStorage, LinesOneToTwelveLoadInNumericOrderInBothRegisters)
 {
     for (bool sales : {true, false}) {
         SCOPED_TRACE(sales ? "sales" : "purchase");
@@ -88,7 +88,28 @@ TEST_F(VatStorage, LinesOneToTwelveLoadInNumericOrderInBothRegisters)
     }
 }
 
-TEST_F(VatStorage, TheRefusedLineWriteLeavesTheStoredLines)
+TEST_P(VatStorage, LinesOfEqualKeysLoadTheSameWhateverTheOrderTheyWereStoredIn)
+{
+    // "01" and "1" are one key, and so are the texts that are no number in
+    // the numeric register: they go in the text order of their numbers.
+    const QStringList storedOrders[] = {{"1", "b", "01", "a", "2"}, {"2", "a", "01", "b", "1"}};
+    for (bool sales : {true, false}) {
+        for (const QStringList& stored : storedOrders) {
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(sales ? "sales" : "purchase", stored.join(QLatin1Char(',')))
+                             .toStdString());
+            std::vector<VatLine> lines;
+            for (const QString& n : stored)
+                lines.push_back(VatLine{n, QStringLiteral("T") + n, {}, {}, {}, {}, {}, {}});
+            store(sales).save(QStringLiteral("1"), lines);
+            QStringList order;
+            for (const VatLine& l : store(sales).load(QStringLiteral("1")))
+                order << l.lineNo;
+            EXPECT_EQ(order.join(QLatin1Char(',')), sales ? QStringLiteral("a,b,01,1,2") : QStringLiteral("01,1,2,a,b"));
+        }
+    }
+}
+
+TEST_P(VatStorage, TheRefusedLineWriteLeavesTheStoredLines)
 {
     const VatLineStore s = store(true);
     s.save(QStringLiteral("1"), lines(3, "OLD"));
@@ -97,7 +118,7 @@ TEST_F(VatStorage, TheRefusedLineWriteLeavesTheStoredLines)
     EXPECT_EQ(s.load(QStringLiteral("1")).size(), 3u);
 }
 
-TEST_F(VatStorage, TheCompanyAddressJoinsByEachRegistersRule)
+TEST_P(VatStorage, TheCompanyAddressJoinsByEachRegistersRule)
 {
     struct Case {
         const char* name;
@@ -133,6 +154,8 @@ TEST_F(VatStorage, TheCompanyAddressJoinsByEachRegistersRule)
     gConnection->Execute(QStringLiteral("DELETE FROM Company"));
     EXPECT_FALSE(VatCompanySnapshot::read(VatAddressJoin::Sales));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, VatStorage, bothEngines(), engineCaseName);
 
 }  // namespace
 }  // namespace vattest

@@ -9,13 +9,19 @@
 #include <QApplication>
 #include <QWidget>
 
-#include <sqlite3.h>
 
 namespace vattest {
 
 void VatFixture::SetUp()
 {
-    db = std::make_unique<CoreTestDatabase>(TestDatabase::programFolderWithRows());
+    setUpOn(TestEngine::Sqlite);
+}
+
+void VatFixture::setUpOn(TestEngine engine)
+{
+    TestDatabase::Options options = TestDatabase::programFolderWithRows();
+    options.engine = engine;
+    db = std::make_unique<CoreTestDatabase>(options);
     dialogs = std::make_unique<forms::ScriptedDialogs>();
     gConnection->Execute(QStringLiteral(
         "UPDATE Company SET COMPANY_NAME = 'บริษัท ทดสอบ จำกัด', COMPANY_VATID = '0105551234567', "
@@ -117,11 +123,14 @@ void VatFixture::storeRegister(bool sales, const QString& number, const QString&
     }
 }
 
-void VatFixture::refuse(const QString& what, const QString& table, const QString& reason)
+void VatFixture::refuse(const QString& what, const QString& table, const QString& reason) const
 {
-    const QString sql = QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, '%3'); END")
-                            .arg(what, table, reason);
-    ASSERT_EQ(sqlite3_exec(gConnection->handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    db->refuse(what, table, reason);
+}
+
+void VatFixture::allow(const QString& what, const QString& table) const
+{
+    db->allow(what, table);
 }
 
 int VatFixture::rowCount(const QString& table)

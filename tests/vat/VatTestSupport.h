@@ -36,8 +36,11 @@ struct Typed {
 
 class VatFixture : public ::testing::Test {
 protected:
+    // The database on SQLite.
     void SetUp() override;
     void TearDown() override;
+    // The database on this engine.
+    void setUpOn(TestEngine engine);
 
     template <class W>
     W& window()
@@ -68,13 +71,27 @@ protected:
     static void storeRegister(bool sales, const QString& number, const QString& month, const QString& year,
                               const QStringList& lines, const QString& valueTotal = QStringLiteral("0.00"),
                               const QString& vatTotal = QStringLiteral("0.00"));
-    static void refuse(const QString& what, const QString& table, const QString& reason);
+    // From now on the database refuses `what` on `table`; allow() takes the
+    // refusal away.
+    void refuse(const QString& what, const QString& table, const QString& reason) const;
+    void allow(const QString& what, const QString& table) const;
     static int rowCount(const QString& table);
     static QString scalar(const QString& sql);
 
     std::unique_ptr<CoreTestDatabase> db;
     vb::ScriptedMsgBox msgs;
     std::unique_ptr<forms::ScriptedDialogs> dialogs;
+};
+
+// The same on both engines: a suite of it is value-parameterised over
+// bothEngines(), and its PostgreSQL cases skip without the test server.
+class EngineVatFixture : public VatFixture, public ::testing::WithParamInterface<TestEngine> {
+protected:
+    void SetUp() override
+    {
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        setUpOn(GetParam());
+    }
 };
 
 using recordtest::click;

@@ -48,7 +48,7 @@ std::vector<VatLine> ordered(std::vector<VatLine> lines, KeyOf keyOf)
         keys.emplace_back(keyOf(lines[i].lineNo), i);
     if (std::is_sorted(keys.begin(), keys.end()))
         return lines;
-    std::sort(keys.begin(), keys.end());  // the stored position breaks ties
+    std::sort(keys.begin(), keys.end());  // the text of the number breaks ties
     std::vector<VatLine> out;
     out.reserve(lines.size());
     for (const auto& key : keys)
@@ -68,8 +68,11 @@ VatLineStore::VatLineStore(QString table, QString numberColumn, QString lineNumb
                             + QStringLiteral(", TaxInvoiceNo, TaxInvoiceDetail, TaxInvoiceDate, ") + valueColumn
                             + QStringLiteral(", Vat_Total, TaxInvoiceCustTaxID, TaxInvoiceCustBranch");
     const QString ofNumber = QStringLiteral(" where ") + numberColumn + QStringLiteral(" = ?");
+    // A register's line numbers are unique (the table's index), so they
+    // give one order on every engine; load() then puts it in the
+    // register's own order.
     m_select = QStringLiteral("select ") + columns + QStringLiteral(" from ") + table + ofNumber
-               + QStringLiteral(" order by rowid");
+               + QStringLiteral(" order by ") + lineNumberColumn;
     m_delete = QStringLiteral("delete from ") + table + ofNumber;
     m_newRows = QStringLiteral("select ") + numberColumn + QStringLiteral(", ") + columns + QStringLiteral(" from ")
                 + table + QStringLiteral(" where 1 = 0");
@@ -87,8 +90,8 @@ std::vector<VatLine> VatLineStore::load(const QString& number) const
                          textOf(rs.value(4)), textOf(rs.value(5)), textOf(rs.value(6)), textOf(rs.value(7))});
     }
     rs.Close();
-    // The database gives the stored order; the register's order is worked
-    // out here, each key once, and most registers are stored in it already.
+    // The database gives the order of the numbers' texts; the register's
+    // order is worked out here, each key once.
     if (m_order == VatLineOrder::Numeric)
         return ordered(std::move(lines), numericKey);
     return ordered(std::move(lines), fourDigitKey);

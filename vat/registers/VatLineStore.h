@@ -19,8 +19,8 @@ public:
 
     // The lines of a register. Numeric: by the line number's value (a text
     // that is no whole number counts as 0); FourDigitText: by the number
-    // written with four digits, compared as text. Equal keys keep the
-    // stored order. Null cells read as empty texts.
+    // written with four digits, compared as text. Equal keys ("1", "01")
+    // go in the text order of the numbers. Null cells read as empty texts.
     std::vector<VatLine> load(const QString& number) const;
     // Afterwards the register has exactly `lines`, with the line numbers
     // they carry and their texts unchanged. Runs in a transaction level of
