@@ -35,8 +35,9 @@ QString DatabaseFailureText(const vb::Error& error, DatabaseStep step)
         return QStringLiteral("เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้ จึงเปิดฐานข้อมูลไม่ได้ "
                               "กรุณาให้ผู้ดูแลระบบตั้งรหัสผ่านฐานข้อมูลของเครื่องนี้ใหม่ แล้วเปิดโปรแกรมอีกครั้ง");
     case ado::FailureMeaning::ServerNotOpened:
-        return QStringLiteral("เปิดฐานข้อมูลบนเครื่องแม่ข่ายไม่ได้ กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่ "
-                              "เครือข่ายใช้งานได้ และการตั้งค่าการเชื่อมต่อของเครื่องนี้ถูกต้อง แล้วเปิดโปรแกรมอีกครั้ง");
+        return QStringLiteral("เปิดฐานข้อมูล %1 บนเครื่องแม่ข่ายไม่ได้ กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่ "
+                              "เครือข่ายใช้งานได้ และการตั้งค่าการเชื่อมต่อของเครื่องนี้ถูกต้อง แล้วเปิดโปรแกรมอีกครั้ง")
+            .arg(ado::ServerDatabaseOf(error));
     case ado::FailureMeaning::KeyViolation:
     case ado::FailureMeaning::Other:
         break;
@@ -48,4 +49,14 @@ QString DatabaseFailureShown(const vb::Error& error, DatabaseStep step)
 {
     const QString text = DatabaseFailureText(error, step);
     return text.isEmpty() ? error.description() : text;
+}
+
+QString ActionFailureText(const QString& key, const vb::Error& error, DatabaseStep step)
+{
+    const QString text = DatabaseFailureText(error, step);
+    if (!text.isEmpty())
+        return text;
+    return QStringLiteral("Func->ControlData[") + key + QStringLiteral("]: ") + error.description()
+           + QStringLiteral("\r\nNumber: ") + QString::number(error.number()) + QStringLiteral("\r\nObject Source: ")
+           + error.source();
 }

@@ -19,3 +19,8 @@ QString DatabaseFailureText(const vb::Error& error, DatabaseStep step);
 
 // The sentence above, or the failure's own description when there is none.
 QString DatabaseFailureShown(const vb::Error& error, DatabaseStep step);
+
+// What a record action's unexpected failure shows: the sentence above, or
+// "Func->ControlData[<key>]: " with the failure's description, number and
+// source.
+QString ActionFailureText(const QString& key, const vb::Error& error, DatabaseStep step);

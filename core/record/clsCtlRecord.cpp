@@ -835,13 +835,7 @@ bool clsCtlRecord::ControlData(RecordAction action)
         WriteTrace(10, windowName() + QStringLiteral("[ControlData:") + key + QStringLiteral("]: ")
                            + errorText(e));
         m_error = true;
-        // A failure of the database is told as what it means; the rest as it came.
-        const QString meaning = DatabaseFailureText(e, action == A::Delete ? DatabaseStep::Delete : DatabaseStep::Save);
-        vb::MsgBox(!meaning.isEmpty() ? meaning
-                                      : QStringLiteral("Func->ControlData[") + key + QStringLiteral("]: ")
-                                            + e.description() + QStringLiteral("\r\nNumber: ")
-                                            + QString::number(e.number()) + QStringLiteral("\r\nObject Source: ")
-                                            + e.source(),
+        vb::MsgBox(ActionFailureText(key, e, action == A::Delete ? DatabaseStep::Delete : DatabaseStep::Save),
                    vb::vbOKOnly);
         setHourglass(false);
         return false;

@@ -95,6 +95,16 @@ FailureMeaning MeaningOf(const vb::Error& error)
     return FailureMeaning::Other;
 }
 
+QString ServerDatabaseOf(const vb::Error& error)
+{
+    const QString& text = error.description();
+    if (error.number() != AdoErr::ProviderFailure || !startsLike(text, kOpenFailed))
+        return QString();
+    const int begin = int(kOpenFailed.indexOf(QLatin1String("%1")));
+    const QString tail = kOpenFailed.mid(begin + 2);
+    return text.mid(begin, text.indexOf(tail, begin) - begin);
+}
+
 void raiseChangedByAnother(const QString& table, bool deleting, const QString& what)
 {
     raiseAdo(AdoErr::ProviderFailure, (deleting ? kDeleteRefused : kSaveRefused).arg(table) + what);

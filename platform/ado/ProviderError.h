@@ -46,6 +46,8 @@ enum class FailureMeaning {
     Other,
 };
 FailureMeaning MeaningOf(const vb::Error& error);
+// The server database a failure to open one names; empty for any other failure.
+QString ServerDatabaseOf(const vb::Error& error);
 
 // Raises a vb::Error with the given number; an empty description takes the
 // standard text of that number.

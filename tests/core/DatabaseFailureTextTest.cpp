@@ -71,7 +71,7 @@ TEST(DatabaseFailureText, EachFailureAUserCanActOnIsToldInThai)
          DatabaseStep::Read, "เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้"},
         {"a server database that does not exist",
          [] { ado::raiseServerOpenFailure(QStringLiteral("office"), QStringLiteral("FATAL:  database \"office\" does not exist"), false); },
-         DatabaseStep::Read, "เปิดฐานข้อมูลบนเครื่องแม่ข่ายไม่ได้"},
+         DatabaseStep::Read, "เปิดฐานข้อมูล office บนเครื่องแม่ข่ายไม่ได้"},
         {"a duplicate key: the window's own message",
          [] { ado::raiseEngineFailure(engineError(EngineFailure::UniqueViolation, QStringLiteral("duplicate key"))); },
          DatabaseStep::Save, nullptr},
