@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 
 #include "core/desktop/ShellExe.h"
+#include "core/messages/DatabaseFailureText.h"
 #include "core/messages/modTrace.h"
 #include "core/startup/MenuRegistry.h"
 #include "core/startup/GlobalConnection.h"
@@ -353,7 +354,9 @@ void frmMain::MDIForm_Load()
     } catch (...) {
         // Nothing can work without the connection and a login: say why and stop.
         const vb::Error e = vb::toError(std::current_exception());
-        vb::TryStep([&] { vb::MsgBox(e.description(), vb::vbOKOnly); });
+        WriteTrace(10, QStringLiteral("frmMain[MDIForm_Load]: ") + e.description() + QStringLiteral("Number: ")
+                           + QString::number(e.number()));
+        vb::TryStep([&] { vb::MsgBox(DatabaseFailureShown(e, DatabaseStep::Read), vb::vbOKOnly); });
         EndProgram();
     }
 }

@@ -1,9 +1,11 @@
 #include "core/messages/HandlerErrorSink.h"
 
+#include "core/messages/DatabaseFailureText.h"
 #include "core/messages/RuntimeErrors.h"
 #include "core/messages/modTrace.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/MsgBox.h"
 #include "platform/vb/Runtime.h"
 
 void ShowHandlerError(const QString& where, const vb::Error& error)
@@ -17,6 +19,11 @@ void ShowHandlerError(const QString& where, const vb::Error& error)
             : vb::Error(vb::ErrNo::InvalidProcedureCall, error.description(), error.source());
         WriteTrace(10, where + QLatin1Char(':') + QString::number(shown.number()) + QLatin1Char('=')
                            + shown.description());
+        // A failure of the database is told as what it means.
+        if (const QString meaning = DatabaseFailureText(shown, DatabaseStep::Save); !meaning.isEmpty()) {
+            vb::MsgBox(meaning, vb::vbExclamation + vb::vbOKOnly);
+            return;
+        }
         vb::Err().set(shown);
         ShowRuntimeError(where);
     });

@@ -1,5 +1,6 @@
 #include "core/record/clsCtlRecord.h"
 
+#include "core/messages/DatabaseFailureText.h"
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/record/CloseQuestion.h"
 #include "core/record/ColumnWrite.h"
@@ -130,7 +131,7 @@ void clsCtlRecord::Initialize(const QString& sSql, RecordWindow& window, const s
         trace(10, QStringLiteral("[Initialize]: "), e);
         m_error = true;
         m_read = false;
-        vb::MsgBox(e.description(), vb::vbOKOnly + vb::vbCritical);
+        vb::MsgBox(DatabaseFailureShown(e, DatabaseStep::Read), vb::vbOKOnly + vb::vbCritical);
     }
 }
 
@@ -245,7 +246,9 @@ bool clsCtlRecord::failed(const QString& tag, const vb::Error& error, bool show)
     trace(10, tag, error);
     m_error = true;
     if (show)
-        vb::MsgBox(error.description(), vb::vbOKOnly);
+        vb::MsgBox(DatabaseFailureShown(error, tag == QLatin1String("[Delete]: ") ? DatabaseStep::Delete
+                                                                                 : DatabaseStep::Read),
+                   vb::vbOKOnly);
     return false;
 }
 
@@ -434,18 +437,18 @@ bool clsCtlRecord::Update()
     return true;
 }
 
-void clsCtlRecord::showWriteFailure(const vb::Error& e)
+void clsCtlRecord::showWriteFailure(const vb::Error& e, DatabaseStep step)
 {
     if (ado::IsKeyViolation(e)) {
         gDuplicateKeyFlag = 0;
         vb::MsgBox(kDuplicateKey, vb::vbInformation + vb::vbOKOnly, kStateTitle);
     } else {
-        vb::MsgBox(e.description(), vb::vbExclamation + vb::vbOKOnly, kStateTitle);
+        vb::MsgBox(DatabaseFailureShown(e, step), vb::vbExclamation + vb::vbOKOnly, kStateTitle);
     }
 }
 
 bool clsCtlRecord::inTransaction(const std::function<void()>& related, const std::function<bool()>& write,
-                                 const std::function<void()>& after)
+                                 const std::function<void()>& after, DatabaseStep step)
 {
     if ((!related && !after) || !gConnection)
         return write();
@@ -458,7 +461,7 @@ bool clsCtlRecord::inTransaction(const std::function<void()>& related, const std
         connection.RollbackTrans();
         trace(10, QStringLiteral("[Related]: "), e);
         m_error = true;
-        showWriteFailure(e);
+        showWriteFailure(e, step);
         return false;
     }
     if (!write()) {
@@ -473,7 +476,7 @@ bool clsCtlRecord::inTransaction(const std::function<void()>& related, const std
         connection.RollbackTrans();
         trace(10, QStringLiteral("[Commit]: "), e);
         m_error = true;
-        showWriteFailure(e);
+        showWriteFailure(e, step);
         // The records show what was not kept; read them as they are.
         Requery();
         m_error = true;
@@ -484,12 +487,12 @@ bool clsCtlRecord::inTransaction(const std::function<void()>& related, const std
 
 bool clsCtlRecord::writeRecord()
 {
-    return inTransaction(m_relatedSave, [this] { return Update(); }, m_relatedAfterSave);
+    return inTransaction(m_relatedSave, [this] { return Update(); }, m_relatedAfterSave, DatabaseStep::Save);
 }
 
 bool clsCtlRecord::deleteRecord()
 {
-    return inTransaction(m_relatedDelete, [this] { return Delete(); }, m_relatedAfterDelete);
+    return inTransaction(m_relatedDelete, [this] { return Delete(); }, m_relatedAfterDelete, DatabaseStep::Delete);
 }
 
 void clsCtlRecord::setRelatedWrites(std::function<void()> beforeSave, std::function<void()> beforeDelete,
@@ -836,9 +839,7 @@ bool clsCtlRecord::ControlData(RecordAction action)
         WriteTrace(10, windowName() + QStringLiteral("[ControlData:") + key + QStringLiteral("]: ")
                            + errorText(e));
         m_error = true;
-        vb::MsgBox(QStringLiteral("Func->ControlData[") + key + QStringLiteral("]: ") + e.description()
-                       + QStringLiteral("\r\nNumber: ") + QString::number(e.number())
-                       + QStringLiteral("\r\nObject Source: ") + e.source(),
+        vb::MsgBox(ActionFailureText(key, e, action == A::Delete ? DatabaseStep::Delete : DatabaseStep::Save),
                    vb::vbOKOnly);
         setHourglass(false);
         return false;

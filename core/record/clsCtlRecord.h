@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messages/DatabaseFailureText.h"
 #include "core/record/MappedControls.h"
 #include "core/record/RecordAction.h"
 #include "core/record/RecordMode.h"
@@ -216,8 +217,8 @@ private:
     bool writeRecord();
     bool deleteRecord();
     bool inTransaction(const std::function<void()>& related, const std::function<bool()>& write,
-                       const std::function<void()>& after);
-    void showWriteFailure(const vb::Error& error);
+                       const std::function<void()>& after, DatabaseStep step);
+    void showWriteFailure(const vb::Error& error, DatabaseStep step = DatabaseStep::Save);
 
     void SetButtonsByMode(bool flag);
     void setButton(int position, bool enabled);

@@ -69,6 +69,10 @@ EngineFailure failureOf(const QString& state)
         return EngineFailure::UnknownColumn;
     if (state.startsWith(QLatin1String("42")))
         return EngineFailure::Syntax;
+    // A connection exception, or the server shutting down or restarting.
+    if (state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01") || state == QLatin1String("57P02")
+        || state == QLatin1String("57P03"))
+        return EngineFailure::ConnectionLost;
     return EngineFailure::Other;
 }
 
@@ -170,8 +174,10 @@ std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters&
         PQfinish(connection);
         if (!password.isEmpty())
             message.replace(password, QStringLiteral("********"));
-        raiseAdo(AdoErr::ProviderFailure,
-                 QStringLiteral("The database %1 on the server cannot be opened: %2").arg(name, message));
+        // libpq has no code for it: the server's words tell a refused
+        // password apart (SQLSTATE 28P01, "password authentication failed").
+        raiseServerOpenFailure(name, message, message.contains(QLatin1String("password authentication failed"))
+                                                  || message.contains(QLatin1String("no password supplied")));
     }
     std::shared_ptr<PostgresDatabase> shared(new PostgresDatabase(connection, key, name));
     // The notices of the server (a savepoint released, ...) are not the user's.
@@ -547,6 +553,9 @@ void PostgresDatabase::raiseResult(pg_result* result, pg_conn* connection, const
     EngineError error;
     const QString state = field(PG_DIAG_SQLSTATE);
     error.kind = failureOf(state);
+    // A connection that broke gives no result (or one without a code).
+    if (state.isEmpty() && PQstatus(connection) == CONNECTION_BAD)
+        error.kind = EngineFailure::ConnectionLost;
     // The primary message only: the detail may quote the row's values.
     error.message = field(PG_DIAG_MESSAGE_PRIMARY);
     if (error.message.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "platform/vb/Error.h"
 
+#include <QStringList>
+
 namespace ado {
 
 namespace {
@@ -9,6 +11,23 @@ namespace {
 const QString kSource = QStringLiteral("Data access");
 const QString kKeyViolation = QStringLiteral("The change was not written: another row already holds "
                                              "the same value of the key ");
+// The beginnings of the texts MeaningOf tells apart.
+const QString kSaveRefused = QStringLiteral("The row of %1 could not be saved: ");
+const QString kDeleteRefused = QStringLiteral("The row of %1 could not be deleted: ");
+const QString kSameTime = QStringLiteral("The change was not written: another user or program was changing "
+                                         "the same records at the same time.");
+const QString kConnectionLost = QStringLiteral("The connection to the database server was lost: ");
+const QString kOpenFailed = QStringLiteral("The database %1 on the server cannot be opened: ");
+const QString kPasswordRefused = QStringLiteral("The server refused the password of the connection settings. ");
+
+bool startsLike(const QString& text, const QString& pattern)
+{
+    const int arg = int(pattern.indexOf(QLatin1String("%1")));
+    if (arg < 0)
+        return text.startsWith(pattern);
+    const QString tail = pattern.mid(arg + 2);
+    return text.startsWith(pattern.left(arg)) && text.indexOf(tail, arg) > 0;
+}
 
 QString standardText(int number)
 {
@@ -55,6 +74,57 @@ bool IsKeyViolation(const vb::Error& error)
     return error.number() == AdoErr::ProviderFailure && error.description().startsWith(kKeyViolation);
 }
 
+FailureMeaning MeaningOf(const vb::Error& error)
+{
+    if (error.number() == AdoErr::Locked)
+        return FailureMeaning::Busy;
+    if (error.number() != AdoErr::ProviderFailure)
+        return FailureMeaning::Other;
+    const QString& text = error.description();
+    if (text.startsWith(kKeyViolation))
+        return FailureMeaning::KeyViolation;
+    if (text.startsWith(kSameTime))
+        return FailureMeaning::Busy;
+    if (startsLike(text, kSaveRefused) || startsLike(text, kDeleteRefused))
+        return FailureMeaning::ChangedByAnother;
+    if (text.startsWith(kConnectionLost))
+        return FailureMeaning::ServerUnreachable;
+    if (startsLike(text, kOpenFailed))
+        return text.contains(kPasswordRefused) ? FailureMeaning::ServerPasswordRefused
+                                               : FailureMeaning::ServerNotOpened;
+    return FailureMeaning::Other;
+}
+
+QString ServerDatabaseOf(const vb::Error& error)
+{
+    const QString& text = error.description();
+    if (error.number() != AdoErr::ProviderFailure || !startsLike(text, kOpenFailed))
+        return QString();
+    const int begin = int(kOpenFailed.indexOf(QLatin1String("%1")));
+    const QString tail = kOpenFailed.mid(begin + 2);
+    return text.mid(begin, text.indexOf(tail, begin) - begin);
+}
+
+void raiseChangedByAnother(const QString& table, bool deleting, const QString& what)
+{
+    raiseAdo(AdoErr::ProviderFailure, (deleting ? kDeleteRefused : kSaveRefused).arg(table) + what);
+}
+
+void raiseServerOpenFailure(const QString& database, const QString& message, bool passwordRefused)
+{
+    // libpq tries again (without TLS, or at the host's next address) and
+    // keeps each attempt's words: the same refusal once is enough.
+    QStringList lines;
+    for (const QString& line : message.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !lines.contains(trimmed))
+            lines << trimmed;
+    }
+    raiseAdo(AdoErr::ProviderFailure, kOpenFailed.arg(database)
+                                          + (passwordRefused ? kPasswordRefused : QString())
+                                          + lines.join(QLatin1Char(' ')));
+}
+
 void raiseAdo(int number, const QString& description)
 {
     throw vb::Error(number, description.isEmpty() ? standardText(number) : description, kSource);
@@ -78,13 +148,12 @@ void raiseEngineFailure(const EngineError& error)
         raiseAdo(AdoErr::ProviderFailure, QStringLiteral("The change was not written: ") + error.message);
     case EngineFailure::LockTimeout:
         raiseAdo(AdoErr::Locked,
-                 QStringLiteral("The database file is locked by another program, so the "
+                 QStringLiteral("The database is locked by another program, so the "
                                 "operation was not done. Wait a moment and try again."));
     case EngineFailure::Conflict:
-        raiseAdo(AdoErr::ProviderFailure,
-                 QStringLiteral("The change was not written: another user or program was changing "
-                                "the same records at the same time. Read the records again and "
-                                "try again."));
+        raiseAdo(AdoErr::ProviderFailure, kSameTime + QStringLiteral(" Read the records again and try again."));
+    case EngineFailure::ConnectionLost:
+        raiseAdo(AdoErr::ProviderFailure, kConnectionLost + withStatement(error.message, error.statement));
     case EngineFailure::ReadOnly:
         raiseAdo(AdoErr::ProviderFailure,
                  QStringLiteral("The database file%1 is read-only (the file or its folder cannot be "

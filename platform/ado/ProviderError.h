@@ -34,6 +34,21 @@ constexpr int ObjectOpen = -2146824583;          // 3705
 // value of a unique key (the other failures of ProviderFailure are not).
 bool IsKeyViolation(const vb::Error& error);
 
+// What a failure means to the person at the screen, as far as the
+// provider tells it apart; every other failure is Other.
+enum class FailureMeaning {
+    KeyViolation,        // a second row with the same value of a unique key
+    ChangedByAnother,    // the row was changed, deleted or replaced by another program since it was read
+    Busy,                // another program held a lock, or was writing the same rows at the same time
+    ServerUnreachable,   // the database server cannot be reached, or the connection to it was lost
+    ServerPasswordRefused,  // the server refused the role's password
+    ServerNotOpened,     // the server database could not be opened for another reason
+    Other,
+};
+FailureMeaning MeaningOf(const vb::Error& error);
+// The server database a failure to open one names; empty for any other failure.
+QString ServerDatabaseOf(const vb::Error& error);
+
 // Raises a vb::Error with the given number; an empty description takes the
 // standard text of that number.
 [[noreturn]] void raiseAdo(int number, const QString& description = {});
@@ -48,6 +63,7 @@ enum class EngineFailure {
     OtherConstraint,   // any other constraint
     LockTimeout,       // another program held a lock past the busy timeout
     Conflict,          // the engine gave up a write that met another one (a deadlock)
+    ConnectionLost,    // the connection to the server broke (the server stopped, the network went)
     ReadOnly,          // the database cannot be written
     NotADatabase,
     UnknownTable,
@@ -69,5 +85,13 @@ struct EngineError {
 // Raises the vb::Error that stands for an engine's failure: the provider's
 // number and the message the windows show. Bound values never appear.
 [[noreturn]] void raiseEngineFailure(const EngineError& error);
+
+// Raises the failure of a write that found its row changed, deleted or
+// replaced by another program: `what` says which, after the row's table.
+[[noreturn]] void raiseChangedByAnother(const QString& table, bool deleting, const QString& what);
+// Raises the failure to open a server database: `message` is the server's
+// (or libpq's) text, each line of it once; `passwordRefused` when the
+// server refused the password.
+[[noreturn]] void raiseServerOpenFailure(const QString& database, const QString& message, bool passwordRefused);
 
 }  // namespace ado

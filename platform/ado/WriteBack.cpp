@@ -132,8 +132,11 @@ Statement& WriteBack::updateFor(const Shape& shape)
     QStringList sets;
     for (int i : shape.columns)
         sets << QuoteName(m_fields[size_t(i)].baseColumn) + QStringLiteral(" = ?");
-    const QString sql = QStringLiteral("UPDATE ") + QuoteName(m_table) + QStringLiteral(" SET ")
-                        + sets.join(QStringLiteral(", ")) + whereRead(shape);
+    QString sql = QStringLiteral("UPDATE ") + QuoteName(m_table) + QStringLiteral(" SET ")
+                  + sets.join(QStringLiteral(", ")) + whereRead(shape);
+    // Without a locator to read the row by afterwards, the UPDATE returns it.
+    if (m_locator.isEmpty() && !storedFields().empty())
+        sql += QStringLiteral(" RETURNING ") + storedColumns();
     return m_updates.emplace(shape, m_db.prepare(sql)).first->second;
 }
 
@@ -195,22 +198,65 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
     return written;
 }
 
-qint64 WriteBack::run(Statement& statement, const Shape& shape)
+qint64 WriteBack::run(Statement& statement, const Shape& shape, const std::vector<int>& returning,
+                      std::vector<std::pair<int, SqlValue>>* returned)
 {
-    statement.step();
-    qint64 changed = statement.changes();
-    statement.reset();
+    const auto once = [&] {
+        const bool row = statement.step();
+        const qint64 changed = statement.changes();
+        if (row && returned) {
+            for (size_t k = 0; k < returning.size(); ++k)
+                returned->emplace_back(returning[k], statement.value(int(k)));
+        }
+        statement.reset();
+        return changed;
+    };
+    qint64 changed = once();
     // One of several alike rows is picked by a subquery that waits for
     // another program's lock on it and then sees the row as that program
     // wrote it, which the write's own, older snapshot does not: the write
     // changes nothing although the rows still match. Once more, with a
     // snapshot of its own, tells that from a row really gone or changed.
-    if (changed == 0 && shape.oneRow) {
-        statement.step();
-        changed = statement.changes();
-        statement.reset();
-    }
+    if (changed == 0 && shape.oneRow)
+        changed = once();
     return changed;
+}
+
+std::vector<int> WriteBack::storedFields() const
+{
+    std::vector<int> fields;
+    for (int i : m_tableFields) {
+        if (!m_fields[size_t(i)].isRowid)
+            fields.push_back(i);
+    }
+    return fields;
+}
+
+QString WriteBack::storedColumns() const
+{
+    QStringList names;
+    for (int i : storedFields())
+        names << QuoteName(m_fields[size_t(i)].baseColumn);
+    return names.join(QStringLiteral(", "));
+}
+
+std::vector<std::pair<int, SqlValue>> WriteBack::readStored(qint64 rowid)
+{
+    const std::vector<int> fields = storedFields();
+    std::vector<std::pair<int, SqlValue>> values;
+    if (fields.empty())
+        return values;
+    if (!m_storedSelect.isPrepared())
+        m_storedSelect = m_db.prepare(QStringLiteral("SELECT ") + storedColumns() + QStringLiteral(" FROM ")
+                                      + QuoteName(m_table) + QStringLiteral(" WHERE ") + m_locator
+                                      + QStringLiteral(" = ?"));
+    m_storedSelect.bind(1, SqlValue::integer(rowid));
+    if (m_storedSelect.step()) {
+        for (size_t k = 0; k < fields.size(); ++k)
+            values.emplace_back(fields[k], m_storedSelect.value(int(k)));
+    }
+    m_storedSelect.reset();
+    return values;
 }
 
 WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
@@ -234,8 +280,13 @@ WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
     for (int i : columns)
         statement.bind(p++, cache.cell(row, i));
     bindRead(statement, p, shape, cache.rowid(row), change->original);
-    if (run(statement, shape) == 0)
+    const bool returns = m_locator.isEmpty();
+    if (run(statement, shape, returns ? storedFields() : std::vector<int>(), returns ? &written.values : nullptr) == 0)
         raiseConflict(false, cache.rowid(row), change->original);
+    // Each machine writes only the columns it changed: the row may hold
+    // another machine's values in the others, which the record shows now.
+    if (!returns)
+        written.values = readStored(cache.rowid(row));
     return written;
 }
 
@@ -273,29 +324,27 @@ void WriteBack::raiseConflict(bool deleting, qint64 rowid, const std::vector<Sql
         statement.reset();
     }
 
-    const QString what = deleting ? QStringLiteral("The row of %1 could not be deleted: ").arg(m_table)
-                                  : QStringLiteral("The row of %1 could not be saved: ").arg(m_table);
     // Rows told apart by their values alone and found by nothing else:
     // changed, gone and replaced look alike.
     if (!found && !toldApart && m_locator.isEmpty())
-        raiseAdo(AdoErr::ProviderFailure,
-                 what + QStringLiteral("another user or program changed it, deleted it, or put another "
-                                       "record in its place, after it was read. Nothing was written; "
-                                       "read the records again to see them."));
+        raiseChangedByAnother(m_table, deleting,
+                              QStringLiteral("another user or program changed it, deleted it, or put another "
+                                             "record in its place, after it was read. Nothing was written; "
+                                             "read the records again to see them."));
     if (!found)
-        raiseAdo(AdoErr::ProviderFailure,
-                 what + QStringLiteral("another user or program deleted it after it was read "
-                                       "(another record may have taken its place). Nothing was "
-                                       "written; read the records again to see them."));
+        raiseChangedByAnother(m_table, deleting,
+                              QStringLiteral("another user or program deleted it after it was read "
+                                             "(another record may have taken its place). Nothing was "
+                                             "written; read the records again to see them."));
     if (toldApart)
-        raiseAdo(AdoErr::ProviderFailure,
-                 what + QStringLiteral("another user or program changed it after it was read. "
-                                       "Its values stay as they were written there; read the "
-                                       "records again to see them."));
-    raiseAdo(AdoErr::ProviderFailure,
-             what + QStringLiteral("another user or program changed it, or put another record in "
-                                   "its place, after it was read. Nothing was written; read the "
-                                   "records again to see them."));
+        raiseChangedByAnother(m_table, deleting,
+                              QStringLiteral("another user or program changed it after it was read. "
+                                             "Its values stay as they were written there; read the "
+                                             "records again to see them."));
+    raiseChangedByAnother(m_table, deleting,
+                          QStringLiteral("another user or program changed it, or put another record in "
+                                         "its place, after it was read. Nothing was written; read the "
+                                         "records again to see them."));
 }
 
 }  // namespace ado

@@ -32,7 +32,10 @@ class RecordCache;
 // for the cache. Where the engine has no locator (PostgreSQL), a row is
 // located by its identity's values alone, a new row's values come back
 // through the INSERT's RETURNING, and where those values may match several
-// alike rows (no key told them apart) the write changes one of them. One
+// alike rows (no key told them apart) the write changes one of them. An
+// UPDATE reads its row back whole (by its locator, or through RETURNING), so
+// that the cache holds the record as the database now has it, the columns
+// another program changed meanwhile included. One
 // object serves one batch: its statements are prepared once for all the
 // rows of that batch.
 class WriteBack {
@@ -80,8 +83,16 @@ private:
     // The WHERE clause that finds the row as it was read: by its locator,
     // and each checked field holding the value it was read with.
     QString whereRead(const Shape& shape) const;
-    // Runs an UPDATE or DELETE of the shape; the rows it changed.
-    static qint64 run(Statement& statement, const Shape& shape);
+    // Runs an UPDATE or DELETE of the shape; the rows it changed. The
+    // values an UPDATE returns land in `returned`, by field.
+    static qint64 run(Statement& statement, const Shape& shape, const std::vector<int>& returning = {},
+                      std::vector<std::pair<int, SqlValue>>* returned = nullptr);
+    // The table's columns a write reads back, by field (the locator's own
+    // column aside).
+    std::vector<int> storedFields() const;
+    QString storedColumns() const;
+    // The row at `rowid` as the table holds it now, by field.
+    std::vector<std::pair<int, SqlValue>> readStored(qint64 rowid);
     // Binds the values of whereRead from `first` on.
     void bindRead(Statement& statement, int first, const Shape& shape, qint64 rowid,
                   const std::vector<SqlValue>& original) const;
@@ -100,6 +111,7 @@ private:
     std::optional<RowIdentity>& m_identity;
     std::map<Shape, Statement> m_updates;
     std::map<Shape, Statement> m_deletes;
+    Statement m_storedSelect;  // readStored's, prepared on its first use
 };
 
 }  // namespace ado

@@ -228,6 +228,14 @@ TEST_P(RecordsetEdit, ARowAnotherProgramChangedIsNotOverwritten)
     rs.Update();
     EXPECT_EQ(stored(QStringLiteral("CustName || '/' || Qty"), QStringLiteral("a-002")),
               QStringLiteral("Ours/50"));
+    // The record now shows the row as the database holds it, the other
+    // program's column too; an edit after it checks against that.
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("Qty"))), QStringLiteral("50"));
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustName"))), QStringLiteral("Ours"));
+    rs.setValue(QStringLiteral("Qty"), 51);
+    rs.Update();
+    EXPECT_EQ(stored(QStringLiteral("CustName || '/' || Qty"), QStringLiteral("a-002")),
+              QStringLiteral("Ours/51"));
 
     db->run(QStringLiteral("DELETE FROM Invoice WHERE InvoiceNo = 'B-003'"));
     rs.MoveNext();

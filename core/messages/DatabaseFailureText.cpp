@@ -1,0 +1,62 @@
+#include "core/messages/DatabaseFailureText.h"
+
+#include "platform/ado/ProviderError.h"
+#include "platform/vb/Error.h"
+
+namespace {
+
+QString notDone(DatabaseStep step)
+{
+    switch (step) {
+    case DatabaseStep::Save: return QStringLiteral("ระบบจึงยังไม่ได้บันทึกรายการนี้");
+    case DatabaseStep::Delete: return QStringLiteral("ระบบจึงยังไม่ได้ลบรายการนี้");
+    case DatabaseStep::Read: break;
+    }
+    return QStringLiteral("ระบบจึงอ่านข้อมูลไม่ได้");
+}
+
+}  // namespace
+
+QString DatabaseFailureText(const vb::Error& error, DatabaseStep step)
+{
+    switch (ado::MeaningOf(error)) {
+    case ado::FailureMeaning::ChangedByAnother:
+        return QStringLiteral("รายการนี้ถูกแก้ไขหรือลบจากเครื่องอื่นหลังจากที่เปิดขึ้นมาดู ")
+               + notDone(step)
+               + QStringLiteral(" และข้อมูลของเครื่องอื่นยังคงอยู่ กรุณากดยกเลิก "
+                                "แล้วเปิดหน้าจอนี้ใหม่เพื่อดูข้อมูลล่าสุดก่อนทำรายการอีกครั้ง");
+    case ado::FailureMeaning::Busy:
+        return QStringLiteral("รายการนี้กำลังถูกบันทึกจากเครื่องอื่นหรือโปรแกรมอื่นในขณะนี้ ") + notDone(step)
+               + QStringLiteral(" กรุณารอสักครู่แล้วลองอีกครั้ง");
+    case ado::FailureMeaning::ServerUnreachable:
+        return QStringLiteral("ติดต่อเครื่องแม่ข่ายฐานข้อมูลไม่ได้ ") + notDone(step)
+               + QStringLiteral(" กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่และเครือข่ายใช้งานได้ แล้วลองอีกครั้ง");
+    case ado::FailureMeaning::ServerPasswordRefused:
+        return QStringLiteral("เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้ จึงเปิดฐานข้อมูลไม่ได้ "
+                              "กรุณาให้ผู้ดูแลระบบตั้งรหัสผ่านฐานข้อมูลของเครื่องนี้ใหม่ แล้วเปิดโปรแกรมอีกครั้ง");
+    case ado::FailureMeaning::ServerNotOpened:
+        return QStringLiteral("เปิดฐานข้อมูล %1 บนเครื่องแม่ข่ายไม่ได้ กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่ "
+                              "เครือข่ายใช้งานได้ และการตั้งค่าการเชื่อมต่อของเครื่องนี้ถูกต้อง แล้วเปิดโปรแกรมอีกครั้ง")
+            .arg(ado::ServerDatabaseOf(error));
+    case ado::FailureMeaning::KeyViolation:
+    case ado::FailureMeaning::Other:
+        break;
+    }
+    return QString();
+}
+
+QString DatabaseFailureShown(const vb::Error& error, DatabaseStep step)
+{
+    const QString text = DatabaseFailureText(error, step);
+    return text.isEmpty() ? error.description() : text;
+}
+
+QString ActionFailureText(const QString& key, const vb::Error& error, DatabaseStep step)
+{
+    const QString text = DatabaseFailureText(error, step);
+    if (!text.isEmpty())
+        return text;
+    return QStringLiteral("Func->ControlData[") + key + QStringLiteral("]: ") + error.description()
+           + QStringLiteral("\r\nNumber: ") + QString::number(error.number()) + QStringLiteral("\r\nObject Source: ")
+           + error.source();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace vb {
+class Error;
+}
+
+// What the user was doing when the database failed; the sentence says what
+// did not happen.
+enum class DatabaseStep { Save, Delete, Read };
+
+// The Thai sentence that tells the user what a data-access failure means
+// and what to do: a record another machine changed or deleted, a record
+// held by another machine, a server that cannot be reached, a server
+// password refused. Empty for any other failure, whose own text is shown.
+// The technical text (the engine's words, the number) belongs in the trace.
+QString DatabaseFailureText(const vb::Error& error, DatabaseStep step);
+
+// The sentence above, or the failure's own description when there is none.
+QString DatabaseFailureShown(const vb::Error& error, DatabaseStep step);
+
+// What a record action's unexpected failure shows: the sentence above, or
+// "Func->ControlData[<key>]: " with the failure's description, number and
+// source.
+QString ActionFailureText(const QString& key, const vb::Error& error, DatabaseStep step);
