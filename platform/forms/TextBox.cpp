@@ -142,8 +142,7 @@ void TextBox::userEdited()
     } else {
         if (!m_settingByCode && refusedPastMaxLength(*static_cast<QPlainTextEdit*>(widget())))
             return;
-        m_lastText = Text();
-        m_lastLength = int(m_lastText.size());
+        m_lastLength = int(Text().size());
     }
     if (m_settingByCode)
         return;
@@ -166,7 +165,7 @@ bool TextBox::refusedPastMaxLength(QPlainTextEdit& edit)
     const QString now = Text();
     if (m_maxLength <= 0 || now.size() <= m_maxLength || now.size() <= m_lastLength)
         return false;
-    const QString before = fromCrLf(m_lastText);
+    const QString before = fromCrLf(m_acceptedText);
     const int typed = int(edit.toPlainText().size() - before.size());
     const int caret = std::clamp(edit.textCursor().position() - typed, 0, int(before.size()));
     {

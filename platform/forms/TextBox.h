@@ -106,7 +106,6 @@ private:
     int m_alignment = 0;
     int m_borderStyle = 1;
     int m_lastLength = 0;
-    QString m_lastText;  // multi-line boxes: the text before the latest change
     bool m_multiLine = false;
     bool m_locked = false;
     bool m_dataChanged = false;
