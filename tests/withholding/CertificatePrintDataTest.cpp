@@ -130,6 +130,29 @@ TEST_F(CertificatePrintData_, TheFieldsComeFromTheBoxesAsTheyStand)
         EXPECT_EQ(text(*rs, field), QString::fromUtf8(value)) << field;
 }
 
+TEST_F(CertificatePrintData_, AnAddressTypedOnSeveralLinesPrintsItsLinesOnTheFormsOneLine)
+{
+    frmBiNaTiJai5& w = certificateWindow();
+    struct Case {
+        const char* typed;
+        const char* printed;
+    } cases[] = {
+        {"88/123 หมู่ 5 ตำบลบางกระสอ\r\nอำเภอเมืองนนทบุรี จังหวัดนนทบุรี 11000",
+         "88/123 หมู่ 5 ตำบลบางกระสอ อำเภอเมืองนนทบุรี จังหวัดนนทบุรี 11000"},
+        {"ถนนสาทรเหนือ \n\n แขวงสีลม\rเขตบางรัก", "ถนนสาทรเหนือ แขวงสีลม เขตบางรัก"},
+        {" 99/1 ถนนพหลโยธิน", " 99/1 ถนนพหลโยธิน"},  // one line stays as typed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.txtFieldData(4).setText(QString::fromUtf8(c.typed));
+        w.txtFieldData(8).setText(QString::fromUtf8(c.typed));
+        auto rs = records(w);
+        rs->MoveFirst();
+        EXPECT_EQ(text(*rs, "puhark_address"), QString::fromUtf8(c.printed));
+        EXPECT_EQ(text(*rs, "putukhark_address"), QString::fromUtf8(c.printed));
+    }
+}
+
 TEST_F(CertificatePrintData_, PND1KDatesPrintTheYearBefore)
 {
     frmBiNaTiJai5& w = certificateWindow();

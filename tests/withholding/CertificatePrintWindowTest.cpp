@@ -8,6 +8,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/printer/Printer.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/TextMetrics.h"
 #include "withholding/certificates/CertificatePrintData.h"
 #include "withholding/certificates/frmPrintNaTiJai.h"
 
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -104,6 +107,27 @@ bool printsText(reports::Report& report, int page, const QString& text)
         if (item.text.trimmed() == text.trimmed())
             return true;
     return false;
+}
+
+// A drawn text found by its start (a label of the form) or whole (a value).
+std::optional<reports::DrawItem> drawn(reports::Report& report, const QString& start)
+{
+    for (const reports::DrawItem& item : report.page(0).items)
+        if (item.kind == reports::DrawKind::Text && item.text.trimmed().startsWith(start))
+            return item;
+    return std::nullopt;
+}
+
+// Where a drawn one-line text's letters stand across its box, by its
+// alignment: from left to right, in millimetres.
+std::pair<double, double> across(const reports::DrawItem& item)
+{
+    const double width = reports::TextMetrics::width(item.font, item.text);
+    if (item.flags & Qt::AlignRight)
+        return {item.rect.right() - width, item.rect.right()};
+    if (item.flags & Qt::AlignHCenter)
+        return {item.rect.center().x() - width / 2, item.rect.center().x() + width / 2};
+    return {item.rect.left(), item.rect.left() + width};
 }
 
 class CertificatePrintWindow : public ::testing::Test {
@@ -361,4 +385,162 @@ TEST_F(CertificatePrintWindow, APrintWhileTheWindowIsOpenShowsTheNewCertificateW
     EXPECT_EQ(report.pageCount(), 3);
     EXPECT_TRUE(printsText(report, 0, QStringLiteral("บริษัท ผู้รับเงินใหม่ จำกัด")));
     EXPECT_FALSE(printsText(report, 0, QStringLiteral("นายสมชาย ใจดี")));
+}
+
+TEST_F(CertificatePrintWindow, TheDividendOfRow2_2PrintsOnRow2_2)
+{
+    Values values = certificate();
+    values["TYPE4_2_3_DATE"] = QStringLiteral("15/09/67");
+    values["TYPE4_2_3_AMOUNT"] = 100000.0;
+    values["TYPE4_2_3_HARKVI"] = 10000.0;
+    reports::Report& report = print(values, 1).Report();
+    const auto row = drawn(report, QStringLiteral("(2.2)"));
+    const auto next = drawn(report, QStringLiteral("(2.3)"));
+    ASSERT_TRUE(row && next);
+    for (const char* value : {"15/09/67", "100,000.00", "10,000.00"}) {
+        SCOPED_TRACE(value);
+        const auto item = drawn(report, QString::fromUtf8(value));
+        ASSERT_TRUE(item);
+        EXPECT_GT(item->rect.center().y(), row->rect.top());
+        EXPECT_LT(item->rect.center().y(), next->rect.top());
+    }
+}
+
+TEST_F(CertificatePrintWindow, EachTaxIdStandsInTheBoxOfItsLength)
+{
+    struct Case {
+        const char* what;
+        const char* payer;
+        const char* payeeCard;
+        const char* payeeVat;
+        const char* payer13;
+        const char* payer10;
+        const char* payee13;
+        const char* payee10;
+    };
+    const Case cases[] = {
+        {"13 digits each, the payee's old id too", "0105551234567", "3101700123456", "1234567890", "0105551234567", "",
+         "3101700123456", "1234567890"},
+        {"10 digits each", "1234567890", "", "3101234567", "", "1234567890", "", "3101234567"},
+        {"the payee's ids in each other's boxes", "0105551234567", "3101234567", "0105559876543", "0105551234567", "",
+         "0105559876543", "3101234567"},
+        {"dashes and blanks are no digits", "0-1055-51234-56-7", "", "3 1012 34567", "0105551234567", "", "",
+         "3101234567"},
+        {"one id twice prints once", "", "3101700123456", "3101700123456", "", "", "3101700123456", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Values values = certificate();
+        values["puhark_vatid"] = QString::fromUtf8(c.payer);
+        values["putukhark_cardid"] = QString::fromUtf8(c.payeeCard);
+        values["putukhark_vatid"] = QString::fromUtf8(c.payeeVat);
+        reports::Report& report = print(values, 1).Report();
+        EXPECT_EQ(report.text(frmPrintNaTiJai::PayerIdBox), QString::fromUtf8(c.payer13));
+        EXPECT_EQ(report.text(frmPrintNaTiJai::PayerOldIdBox), QString::fromUtf8(c.payer10));
+        EXPECT_EQ(report.text(frmPrintNaTiJai::PayeeIdBox), QString::fromUtf8(c.payee13));
+        EXPECT_EQ(report.text(frmPrintNaTiJai::PayeeOldIdBox), QString::fromUtf8(c.payee10));
+        EXPECT_TRUE(report.warnings().isEmpty()) << report.warnings().join(QLatin1Char('\n')).toStdString();
+        forms::FormRegistry::instance().clear();
+    }
+    // An id that fits no box is printed where a box is free, and what its
+    // cells cannot hold is reported.
+    Values values = certificate();
+    values["puhark_vatid"] = QStringLiteral("01055512345678");
+    reports::Report& report = print(values, 1).Report();
+    EXPECT_EQ(report.text(frmPrintNaTiJai::PayerIdBox), QStringLiteral("01055512345678"));
+    EXPECT_FALSE(report.warnings().filter(QStringLiteral("PuharkVatId")).isEmpty())
+        << report.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CertificatePrintWindow, TheDateOfIssuePrintsItsDayMonthAndYearBetweenTheFormsSlashes)
+{
+    Values values = certificate();
+    values["CREATE_DATE"] = QStringLiteral("15 กันยายน 2567");
+    reports::Report& report = print(values, 1).Report();
+    std::vector<double> slashes;
+    for (const reports::DrawItem& item : report.page(0).items)
+        if (item.kind == reports::DrawKind::Line && item.line.dx() != 0 && item.line.dy() != 0)
+            slashes.push_back(std::min(item.line.x1(), item.line.x2()));
+    ASSERT_EQ(slashes.size(), 2u) << "the form's two slashes";
+    std::sort(slashes.begin(), slashes.end());
+    const auto exactly = [&report](const QString& text) -> std::optional<reports::DrawItem> {
+        for (const reports::DrawItem& item : report.page(0).items)
+            if (item.kind == reports::DrawKind::Text && item.text == text)
+                return item;
+        return std::nullopt;
+    };
+    const auto day = exactly(QStringLiteral("15"));
+    const auto month = exactly(QStringLiteral("กันยายน"));
+    const auto year = exactly(QStringLiteral("2567"));
+    ASSERT_TRUE(day && month && year);
+    EXPECT_LT(across(*day).second, slashes[0]);
+    EXPECT_GT(across(*month).first, slashes[0] + 0.5);
+    EXPECT_LT(across(*month).second, slashes[1]);
+    EXPECT_GT(across(*year).first, slashes[1] + 0.5);
+    EXPECT_FALSE(drawn(report, QStringLiteral("15 กันยายน")));
+}
+
+TEST_F(CertificatePrintWindow, TheEmployersAccountNumberHasNoBlankOnTheFormAndIsNotPrinted)
+{
+    reports::Report& report = print(certificate(), 1).Report();
+    EXPECT_FALSE(drawn(report, QStringLiteral("1000001")));
+    EXPECT_TRUE(drawn(report, QStringLiteral("750.00"))) << "the social-security amount still prints";
+}
+
+TEST_F(CertificatePrintWindow, ARowWithoutAnAmountLeavesItsCellsBlankAndTheTotalsPrint)
+{
+    Values values = certificate();
+    values["TYPE3_AMOUNT"] = 1000.0;  // an amount without a tax
+    values["TYPE3_HARKVI"] = 0.0;
+    values["TOTAL_AMOUNT"] = 51000.0;
+    reports::Report& report = print(values, 1).Report();
+    int zeros = 0;
+    for (const reports::DrawItem& item : report.page(0).items)
+        zeros += item.kind == reports::DrawKind::Text && item.text.trimmed() == QLatin1String("0.00");
+    EXPECT_EQ(zeros, 0);
+    EXPECT_TRUE(drawn(report, QStringLiteral("1,000.00")));
+    EXPECT_TRUE(drawn(report, QStringLiteral("51,000.00")));
+    EXPECT_TRUE(drawn(report, QStringLiteral("1,500.00")));
+    forms::FormRegistry::instance().clear();
+
+    Values nothing = certificate();
+    nothing["TYPE1_AMOUNT"] = 0.0;
+    nothing["TYPE1_HARKVI"] = 0.0;
+    nothing["TOTAL_AMOUNT"] = 0.0;
+    nothing["TOTAL_HARKVI"] = 0.0;
+    reports::Report& empty = print(nothing, 1).Report();
+    zeros = 0;
+    for (const reports::DrawItem& item : empty.page(0).items)
+        zeros += item.kind == reports::DrawKind::Text && item.text.trimmed() == QLatin1String("0.00");
+    EXPECT_EQ(zeros, 2) << "the two totals";
+}
+
+TEST_F(CertificatePrintWindow, NoTwoTextsOfALineRunIntoEachOther)
+{
+    Values values = certificate();
+    values["TYPE4_2_1_4_AMOUNT"] = 5000.0;
+    values["TYPE4_2_1_4_detail"] = QStringLiteral("12.5");
+    values["TYPE6_AMOUNT"] = 2000.0;
+    values["CREATE_DATE"] = QStringLiteral("15 กันยายน 2567");
+    reports::Report& report = print(values, 1).Report();
+    std::vector<reports::DrawItem> texts;
+    for (const reports::DrawItem& item : report.page(0).items)
+        if (item.kind == reports::DrawKind::Text && !item.text.trimmed().isEmpty() && !(item.flags & Qt::TextWordWrap))
+            texts.push_back(item);
+    // Texts of one line stand on one foot (their boxes' feet within a
+    // millimetre and a half); a hand's gap of 0.4 mm parts them.
+    const double gap = 0.4;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const reports::DrawItem& a = texts[i];
+            const reports::DrawItem& b = texts[j];
+            if (std::abs(a.rect.bottom() - b.rect.bottom()) > 1.5)
+                continue;
+            const auto [aLeft, aRight] = across(a);
+            const auto [bLeft, bRight] = across(b);
+            EXPECT_TRUE(aRight + gap <= bLeft || bRight + gap <= aLeft)
+                << a.text.toStdString() << " [" << aLeft << ", " << aRight << "] and " << b.text.toStdString() << " ["
+                << bLeft << ", " << bRight << "]";
+        }
+    }
 }

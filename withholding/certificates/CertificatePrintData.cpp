@@ -49,6 +49,15 @@ QString dateOf(const QString& text, qint16 mode, const QString& field)
     return FormatDateText(date, mode);
 }
 
+// The form gives each address one dotted line: an address typed on several
+// lines prints its lines one after another, a blank between them.
+QString oneLine(const QString& text)
+{
+    static const QRegularExpression breaks(QStringLiteral("[ \\t]*[\\r\\n]+[ \\t]*"));
+    QString line = text;
+    return line.replace(breaks, QStringLiteral(" "));
+}
+
 enum class Kind { Integer, Text, Double };
 
 struct Field {
@@ -117,7 +126,7 @@ std::vector<std::pair<QString, vb::Variant>> sharedValues(const Boxes& boxes)
     box("number", 1);
     box("puhark_name", 2);
     box("puhark_vatid", 3);
-    box("puhark_address", 4);
+    values.emplace_back(QStringLiteral("puhark_address"), vb::Variant(oneLine(boxes.field(4))));
     box("dotran_name", 83);
     box("dotran_vatid", 84);
     box("dotran_address", 85);
@@ -135,7 +144,7 @@ std::vector<std::pair<QString, vb::Variant>> sharedValues(const Boxes& boxes)
     box("putukhark_name", 5);
     box("putukhark_vatid", 6);
     box("putukhark_cardid", 7);
-    box("putukhark_address", 8);
+    values.emplace_back(QStringLiteral("putukhark_address"), vb::Variant(oneLine(boxes.field(8))));
     box("order_in_bi", 9);
     const char* flags[] = {"p1", "p1s", "p2", "p2s", "p3", "p3s", "p53", "p54"};
     for (size_t i = 0; i < certificate::kFormFlagBoxes.size(); ++i)

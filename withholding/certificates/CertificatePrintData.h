@@ -18,7 +18,9 @@ class Recordset;
 // An empty amount, tax or ticked fund amount prints 0. A value that is no
 // number, a date that is not day/month/year in digits, or a copy count
 // that is no whole number raises an error naming it, and nothing is
-// built. A text longer than its field is cut to the field.
+// built. A text longer than its field is cut to the field. The payer's and
+// the payee's addresses are one line each: the lines of an address typed on
+// several lines follow each other, a blank between them.
 class CertificatePrintData {
 public:
     // The window's boxes: txtFieldData(i) and txtHarkWi(k).

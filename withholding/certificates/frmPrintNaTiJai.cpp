@@ -9,6 +9,7 @@
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Format.h"
+#include "withholding/certificates/CertificateFormTexts.h"
 
 #include <array>
 
@@ -28,9 +29,22 @@ constexpr int kSection5Rows = 8;
 constexpr int kSection5TaxWidest = 13;
 constexpr double kSection5TaxSmallSize = 11;
 
+QString textOf(ado::Recordset& data, const QString& field)
+{
+    return vb::TextOf(data.Fields(field).Value());
+}
+
 bool chosen(ado::Recordset& data, const QString& field)
 {
-    return vb::TextOf(data.Fields(field).Value()) == QLatin1String("1");
+    return textOf(data, field) == QLatin1String("1");
+}
+
+// Writes a party's ids into its two boxes, each id in the box of its length.
+void placeIds(reports::Report& report, const QStringList& ids, const QString& thirteenCells, const QString& tenCells)
+{
+    const certificate::IdBoxes boxes = certificate::PlaceIds(ids);
+    report.SetText(thirteenCells, boxes.thirteen);
+    report.SetText(tenCells, boxes.ten);
 }
 
 // An empty amount counts as 0 (the print start has refused any other
@@ -127,6 +141,14 @@ void frmPrintNaTiJai::ApplyCertificateMarks(reports::Report& report, ado::Record
     }
     if (report.text(Section5Tax).size() > kSection5TaxWidest)
         report.setFontSize(Section5Tax, kSection5TaxSmallSize);
+
+    placeIds(report, {textOf(data, QStringLiteral("puhark_vatid"))}, PayerIdBox, PayerOldIdBox);
+    placeIds(report, {textOf(data, QStringLiteral("putukhark_cardid")), textOf(data, QStringLiteral("putukhark_vatid"))},
+             PayeeIdBox, PayeeOldIdBox);
+    const certificate::DateParts issued = certificate::SplitIssueDate(textOf(data, QStringLiteral("CREATE_DATE")));
+    report.SetText(IssueDay, issued.day);
+    report.SetText(IssueMonth, issued.month);
+    report.SetText(IssueYear, issued.year);
 }
 
 void frmPrintNaTiJai::setPageValues(reports::Report& report)

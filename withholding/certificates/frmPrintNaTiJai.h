@@ -12,7 +12,8 @@ class Recordset;
 // marks the boxes of the chosen return form, payment condition and
 // dividend rates, stresses the section-5 rows that carry an amount and
 // fills the form's one section-5 line with the sums of its rows; it
-// prints on the current printer's paper with the certificate's margins,
+// writes each tax id into the box of its length and the date of issue
+// into the three parts of its line; it prints on the current printer's paper with the certificate's margins,
 // at a zoom of 95, centred.
 //
 // The three page values, in twips:
@@ -45,6 +46,15 @@ public:
     static inline const QString Section5Tax = QStringLiteral("txtTYPE5_HARKVI");
     // The return form no flag chooses: its pair is always hidden.
     static inline const QString UnusedReturnForm = QStringLiteral("P54");
+    // The id boxes of 13 and of 10 cells, of the payer and of the payee.
+    static inline const QString PayerIdBox = QStringLiteral("PuharkVatId");
+    static inline const QString PayerOldIdBox = QStringLiteral("PuharkOldId");
+    static inline const QString PayeeIdBox = QStringLiteral("PutukharkCardId");
+    static inline const QString PayeeOldIdBox = QStringLiteral("PutukharkVatId");
+    // The date of issue, a part each.
+    static inline const QString IssueDay = QStringLiteral("txtCreateDay");
+    static inline const QString IssueMonth = QStringLiteral("txtCreateMonth");
+    static inline const QString IssueYear = QStringLiteral("txtCreateYear");
 
 private:
     void setOwnTexts(reports::Report& report, const std::optional<CompanyPrintTexts>& company) override;
