@@ -543,4 +543,25 @@ TEST_F(CertificatePrintWindow, NoTwoTextsOfALineRunIntoEachOther)
                 << bLeft << ", " << bRight << "]";
         }
     }
+
+    // The stamp's circle keeps clear of the texts around it; its own three
+    // words stand inside it.
+    std::optional<QRectF> stamp;
+    for (const reports::DrawItem& item : report.page(0).items)
+        if (item.kind == reports::DrawKind::Ellipse)
+            stamp = item.rect;
+    ASSERT_TRUE(stamp);
+    const QPointF centre = stamp->center();
+    const double radius = stamp->width() / 2;
+    for (const reports::DrawItem& item : texts) {
+        const auto [left, right] = across(item);
+        const QRectF letters(QPointF(left, item.rect.top()), QPointF(right, item.rect.bottom()));
+        if (stamp->contains(letters.center())) {
+            EXPECT_TRUE(stamp->contains(letters)) << item.text.toStdString();
+            continue;
+        }
+        const QPointF nearest(std::clamp(centre.x(), letters.left(), letters.right()),
+                              std::clamp(centre.y(), letters.top(), letters.bottom()));
+        EXPECT_GT(QLineF(centre, nearest).length(), radius) << item.text.toStdString();
+    }
 }
