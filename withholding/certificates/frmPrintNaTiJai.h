@@ -58,7 +58,8 @@ public:
 
 private:
     void setOwnTexts(reports::Report& report, const std::optional<CompanyPrintTexts>& company) override;
-    // The marks, from the record on which the print data stands.
+    // The marks, the tax ids and the date of issue, from the record on
+    // which the print data stands.
     void ApplyCertificateMarks(reports::Report& report, ado::Recordset& data);
     void setPageValues(reports::Report& report);
 };
