@@ -16,6 +16,7 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -142,6 +143,40 @@ protected:
         return nullptr;
     }
     static QStringList cuts(reports::Report& report) { return report.warnings().filter(QStringLiteral("cut")); }
+
+    // Where a one-line text's letters stand across its box, by its alignment.
+    static std::pair<double, double> inkAcross(const reports::DrawItem& item)
+    {
+        const double width = reports::TextMetrics::width(item.font, item.text);
+        if (item.flags & Qt::AlignRight)
+            return {item.rect.right() - width, item.rect.right()};
+        if (item.flags & Qt::AlignHCenter)
+            return {item.rect.center().x() - width / 2, item.rect.center().x() + width / 2};
+        return {item.rect.left(), item.rect.left() + width};
+    }
+    // Two one-line texts on one line whose letters come within a
+    // millimetre of each other: "a|b" for each.
+    static QStringList textsRunTogether(const reports::Page& page)
+    {
+        std::vector<const reports::DrawItem*> texts;
+        for (const reports::DrawItem& item : page.items)
+            if (item.kind == reports::DrawKind::Text && !(item.flags & Qt::TextWordWrap) && !item.text.isEmpty())
+                texts.push_back(&item);
+        QStringList found;
+        for (size_t a = 0; a < texts.size(); ++a) {
+            for (size_t b = a + 1; b < texts.size(); ++b) {
+                const QRectF& ra = texts[a]->rect;
+                const QRectF& rb = texts[b]->rect;
+                if (std::min(ra.bottom(), rb.bottom()) - std::max(ra.top(), rb.top()) < 1.0)
+                    continue;
+                const auto [a1, a2] = inkAcross(*texts[a]);
+                const auto [b1, b2] = inkAcross(*texts[b]);
+                if (std::min(a2, b2) - std::max(a1, b1) > -1.0)
+                    found << texts[a]->text + QLatin1Char('|') + texts[b]->text;
+            }
+        }
+        return found;
+    }
 };
 
 TEST_F(DocumentPageLayout, LinesWithoutADescriptionTakeOneRowEach)
@@ -241,6 +276,7 @@ TEST_F(DocumentPageLayout, TheWidestAmountsAndTheirWordsFitTheirBoxes)
             amounts += i.text == widest;
         }
         EXPECT_EQ(amounts, 4) << "price, amount, total and net total";
+        EXPECT_EQ(textsRunTogether(report.page(0)), QStringList());
         forget();
     }
 }
