@@ -148,6 +148,10 @@ TEST_F(VatPrint, ALongDescriptionAndBranchWrapTheirRowAndTheMonthPrintsByItsName
                                    : QStringLiteral("UPDATE VatBuy_Detail SET TaxInvoiceDetail = ?, "
                                                     "TaxInvoiceCustBranch = ? WHERE TaxInvoiceNo = 'INV-1'"),
                              {detail, branch});
+        // The company's own branch and place, as long, head the register.
+        gConnection->Execute(sales ? QStringLiteral("UPDATE VatSale SET CompanyBranch = ?, LocationName = ?")
+                                   : QStringLiteral("UPDATE VatBuy SET CompanyBranch = ?, LocationName = ?"),
+                             {branch, detail});
         VatRegisterWindow& w = sales ? static_cast<VatRegisterWindow&>(window<frmVatsale>())
                                      : static_cast<VatRegisterWindow&>(window<frmVatBuy>());
         click(w, QStringLiteral("Print"));
@@ -156,13 +160,19 @@ TEST_F(VatPrint, ALongDescriptionAndBranchWrapTheirRowAndTheMonthPrintsByItsName
         ASSERT_EQ(report.pageCount(), 1);
         EXPECT_TRUE(report.warnings().filter(QStringLiteral("cut")).isEmpty())
             << report.warnings().join(QLatin1Char('\n')).toStdString();
+        const reports::DrawItem* row = nullptr;
+        for (const reports::DrawItem& item : report.page(0).items)
+            if (item.text == QLatin1String("INV-1"))
+                row = &item;
+        ASSERT_NE(row, nullptr);
         const reports::DrawItem* wrapped[2] = {};
         const reports::DrawItem* nextRow = nullptr;
         bool december = false;
         for (const reports::DrawItem& item : report.page(0).items) {
-            if (item.text == detail)
+            const bool inRow = qAbs(item.rect.top() - row->rect.top()) < 0.01;
+            if (item.text == detail && inRow)
                 wrapped[0] = &item;
-            if (item.text == branch)
+            if (item.text == branch && inRow)
                 wrapped[1] = &item;
             if (item.text == QLatin1String("INV-2"))
                 nextRow = &item;
