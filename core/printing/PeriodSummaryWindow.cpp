@@ -290,6 +290,12 @@ void PeriodSummaryWindow::cmdPrint_Click()
     std::unique_ptr<reports::Report> report =
         reports::Report::open(QDir(gAppPath).filePath(QStringLiteral("Report/") + layout));
     report->SetDataSource(summary);
+    if (!m_members.blankWhenZero.isEmpty()) {
+        report->setFormatHook(QStringLiteral("DetailRows"), [fields = m_members.blankWhenZero](reports::Report& r) {
+            for (const QString& field : fields)
+                r.setSuppress(field, vb::TextOf(r.fieldValue(field)) == QLatin1String("0"));
+        });
+    }
     if (!grouped && !m_members.customerObject.isEmpty()) {
         const QString customer = CboCustomers.Text();
         report->SetText(m_members.customerObject, customer == kAllCustomers ? QString() : customer);

@@ -14,6 +14,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -75,6 +76,10 @@ struct PeriodSummaryMembers {
     QString periodObject = QStringLiteral("PeriodText");
     QString printTimeObject = QStringLiteral("PrintTimeText");
     QString customerObject = QString();  // on the list report only; empty when it has none
+    // Text fields whose "0" (the query gave no value) prints as nothing:
+    // the receipt number of an invoice without a receipt. Each is a field
+    // object of the section "DetailRows" of both layouts.
+    QStringList blankWhenZero = QStringList();
     // Who the third list names, and where the show button stands. A window
     // without a grouped layout offers no "แยกตามลูกค้า", and one with a
     // single order no choice of order.

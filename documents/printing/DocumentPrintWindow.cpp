@@ -1,10 +1,16 @@
 #include "documents/printing/DocumentPrintWindow.h"
 
 #include "documents/printing/CopyCaption.h"
+#include "documents/printing/ItemRows.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
 
 DocumentPrintWindow::DocumentPrintWindow(PrintPreviewMembers members) : PrintPreviewWindow(std::move(members)) {}
+
+void DocumentPrintWindow::setOwnTexts(reports::Report& report, const std::optional<CompanyPrintTexts>&)
+{
+    ShowItemRows(report);
+}
 
 void DocumentPrintWindow::formatLogoSection(reports::Report& report)
 {

@@ -30,6 +30,7 @@ frmInvoiceSummary::frmInvoiceSummary()
                       {QStringLiteral("InvoiceSale"), SummaryValue::Money},
                       {QStringLiteral("ReceiptNo"), SummaryValue::Text, 100}},
            .groupedLayout = QStringLiteral("cRptInvoiceSummary.rpt"),
-           .listLayout = QStringLiteral("cRptInvoiceSummaryList.rpt")})
+           .listLayout = QStringLiteral("cRptInvoiceSummaryList.rpt"),
+           .blankWhenZero = {QStringLiteral("ReceiptNo")}})
 {
 }

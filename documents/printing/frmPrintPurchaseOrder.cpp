@@ -1,6 +1,7 @@
 #include "documents/printing/frmPrintPurchaseOrder.h"
 
 #include "documents/printing/CopyCaption.h"
+#include "documents/printing/ItemRows.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
 
@@ -16,6 +17,11 @@ frmPrintPurchaseOrder::frmPrintPurchaseOrder()
                           .logoPictureObject = QStringLiteral("PictureLogo"),
                           .maximized = true})
 {
+}
+
+void frmPrintPurchaseOrder::setOwnTexts(reports::Report& report, const std::optional<CompanyPrintTexts>&)
+{
+    ShowItemRows(report);
 }
 
 void frmPrintPurchaseOrder::formatLogoSection(reports::Report& report)

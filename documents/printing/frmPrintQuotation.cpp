@@ -2,6 +2,7 @@
 
 #include "core/data/sysQueries.h"
 #include "core/values/modGen_Func.h"
+#include "documents/printing/ItemRows.h"
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 
@@ -44,6 +45,7 @@ frmPrintQuotation::frmPrintQuotation()
 
 void frmPrintQuotation::setOwnTexts(reports::Report& report, const std::optional<CompanyPrintTexts>& company)
 {
+    ShowItemRows(report);
     // Without a company row the layout's texts stay, the caption's too.
     if (!company)
         return;

@@ -234,6 +234,29 @@ TEST_F(PeriodSummary, AShowFillsTheReportOfTheChosenKindAndReplacesTheLast)
     EXPECT_EQ(w.currentReport()->pageCount(), 1) << "a period without invoices still shows its page";
 }
 
+TEST_F(PeriodSummary, AnInvoiceWithoutAReceiptPrintsNoReceiptNumber)
+{
+    // March 2566: IV002 and IV005 have no receipt; their rows keep the
+    // "0" of the query, and their receipt cell prints empty.
+    frmInvoiceSummary& w = shownWindow<frmInvoiceSummary>();
+    w.CboMonth.setListIndex(3);
+    pickYear(w, QStringLiteral("2566"));
+    for (int grouped : {1, 0}) {
+        SCOPED_TRACE(grouped ? "split by customer" : "list");
+        w.ChkGrpByCust.setValue(grouped);
+        w.cmdPrint.Click();
+        reports::Report* report = w.currentReport();
+        ASSERT_NE(report, nullptr);
+        ASSERT_EQ(report->pageCount(), 1);
+        QStringList texts;
+        for (const reports::DrawItem& item : report->page(0).items)
+            texts << item.text;
+        for (const char* printed : {"IV001", "IV002", "IV005", "RC001", "RC002", "RC003"})
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(printed))) << printed;
+        EXPECT_FALSE(texts.contains(QStringLiteral("0"))) << texts.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 TEST_F(PeriodSummary, TheReceiptSummaryKeepsTheInvoiceNumberAndNamesTheCustomerOnItsList)
 {
     frmReceiptSummary& w = shownWindow<frmReceiptSummary>();

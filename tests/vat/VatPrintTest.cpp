@@ -132,6 +132,64 @@ TEST_F(VatPrint, ALongRegisterPrintsThePagesTotalsOnEveryPage)
     EXPECT_TRUE(pageTexts(report, pages - 1).contains(QStringLiteral("4,900.00")));
 }
 
+TEST_F(VatPrint, ALongDescriptionAndBranchWrapTheirRowAndTheMonthPrintsByItsName)
+{
+    // A description of 99 characters and a branch of 47, in December.
+    const QString detail = QStringLiteral("ค่าบริการออกแบบและติดตั้งระบบเครือข่ายคอมพิวเตอร์ภายในอาคารสำนักงานพร้อมอุปกรณ์ค่าแรงงานและค่าเดินท");
+    const QString branch = QStringLiteral("สาขาที่ 00012 อาคารสาทรธานีทาวเวอร์ ชั้นสิบเจ็ด");
+    ASSERT_EQ(detail.size(), 99);
+    ASSERT_EQ(branch.size(), 47);
+    for (bool sales : {true, false}) {
+        SCOPED_TRACE(sales ? "sales" : "purchase");
+        storeRegister(sales, QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("2567"),
+                      {"INV-1|1,000.00|70.00", "INV-2|1.00|0.07"});
+        gConnection->Execute(sales ? QStringLiteral("UPDATE VatSale_Detail SET TaxInvoiceDetail = ?, "
+                                                    "TaxInvoiceCustBranch = ? WHERE TaxInvoiceNo = 'INV-1'")
+                                   : QStringLiteral("UPDATE VatBuy_Detail SET TaxInvoiceDetail = ?, "
+                                                    "TaxInvoiceCustBranch = ? WHERE TaxInvoiceNo = 'INV-1'"),
+                             {detail, branch});
+        // The company's own branch and place, as long, head the register.
+        gConnection->Execute(sales ? QStringLiteral("UPDATE VatSale SET CompanyBranch = ?, LocationName = ?")
+                                   : QStringLiteral("UPDATE VatBuy SET CompanyBranch = ?, LocationName = ?"),
+                             {branch, detail});
+        VatRegisterWindow& w = sales ? static_cast<VatRegisterWindow&>(window<frmVatsale>())
+                                     : static_cast<VatRegisterWindow&>(window<frmVatBuy>());
+        click(w, QStringLiteral("Print"));
+        reports::Report& report =
+            sales ? forms::Default<frmPrintVatSale>().Report() : forms::Default<frmPrintVatBuy>().Report();
+        ASSERT_EQ(report.pageCount(), 1);
+        EXPECT_TRUE(report.warnings().filter(QStringLiteral("cut")).isEmpty())
+            << report.warnings().join(QLatin1Char('\n')).toStdString();
+        const reports::DrawItem* row = nullptr;
+        for (const reports::DrawItem& item : report.page(0).items)
+            if (item.text == QLatin1String("INV-1"))
+                row = &item;
+        ASSERT_NE(row, nullptr);
+        const reports::DrawItem* wrapped[2] = {};
+        const reports::DrawItem* nextRow = nullptr;
+        bool december = false;
+        for (const reports::DrawItem& item : report.page(0).items) {
+            const bool inRow = qAbs(item.rect.top() - row->rect.top()) < 0.01;
+            if (item.text == detail && inRow)
+                wrapped[0] = &item;
+            if (item.text == branch && inRow)
+                wrapped[1] = &item;
+            if (item.text == QLatin1String("INV-2"))
+                nextRow = &item;
+            december |= item.text == QStringLiteral("ธันวาคม");
+            EXPECT_NE(item.text, QStringLiteral("12"));
+        }
+        EXPECT_TRUE(december);
+        ASSERT_NE(nextRow, nullptr);
+        for (const reports::DrawItem* item : wrapped) {
+            ASSERT_NE(item, nullptr);
+            EXPECT_GT(item->rect.height(), 5.5) << "the row grows to hold its lines";
+            EXPECT_LE(item->rect.bottom(), nextRow->rect.top() + 0.01) << "the next row starts below it";
+        }
+        forget();
+    }
+}
+
 TEST_F(VatPrint, AnAmountThatIsNoNumberStopsThePrint)
 {
     storeRegister(true, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2567"), {"A|1.00|0.07", "B|x|0.07"});

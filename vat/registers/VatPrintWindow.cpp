@@ -1,8 +1,11 @@
 #include "vat/registers/VatPrintWindow.h"
 
+#include "core/text/ThaiDate.h"
 #include "platform/reports/Report.h"
+#include "platform/vb/Convert.h"
 
-VatPrintWindow::VatPrintWindow(const QString& windowName, const QString& caption, const QString& layoutFile)
+VatPrintWindow::VatPrintWindow(const QString& windowName, const QString& caption, const QString& layoutFile,
+                               const QString& monthField)
     : PrintPreviewWindow({.windowName = windowName,
                           .caption = caption,
                           .layoutFile = layoutFile,
@@ -13,7 +16,8 @@ VatPrintWindow::VatPrintWindow(const QString& windowName, const QString& caption
                           .logoFileObject = QStringLiteral("TextLogo"),
                           .logoPictureObject = QStringLiteral("PicLogo"),
                           .logoSection = QStringLiteral("Section6"),
-                          .maximized = true})
+                          .maximized = true}),
+      m_monthField(monthField)
 {
 }
 
@@ -25,4 +29,14 @@ void VatPrintWindow::setOwnTexts(reports::Report& report, const std::optional<Co
         for (const char* object : {"PageTotalLine", "PageTotalCaption", "PageValueTotal", "PageVatTotal"})
             r.setSuppress(QString::fromLatin1(object), onePage);
     });
+}
+
+void VatPrintWindow::formatLogoSection(reports::Report& report)
+{
+    // "1" to "12"; anything else prints as it stands.
+    const QString month = vb::TextOf(report.fieldValue(m_monthField)).trimmed();
+    bool number = false;
+    const int m = month.toInt(&number);
+    const QString name = number ? GetThaiMonthName(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'))) : QString();
+    report.SetText(QStringLiteral("TextTaxMonth"), name.isEmpty() ? month : name);
 }

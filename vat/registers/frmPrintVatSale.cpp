@@ -1,6 +1,7 @@
 #include "vat/registers/frmPrintVatSale.h"
 
 frmPrintVatSale::frmPrintVatSale()
-    : VatPrintWindow(QStringLiteral("frmPrintVatSale"), QStringLiteral("พิมพ์ใบรายงานภาษีขาย"), QStringLiteral("cRptVatSale.rpt"))
+    : VatPrintWindow(QStringLiteral("frmPrintVatSale"), QStringLiteral("พิมพ์ใบรายงานภาษีขาย"), QStringLiteral("cRptVatSale.rpt"),
+                     QStringLiteral("VatSale_month"))
 {
 }

@@ -1,0 +1,284 @@
+// The five business documents' layouts as their print windows fill them:
+// item names that wrap, descriptions that take rows only when there are
+// some, the document's head on every page, and the widest amounts.
+#include "DocumentTestSupport.h"
+
+#include "core/startup/sysGlobal.h"
+#include "core/text/Thai_baht.h"
+#include "core/values/Money.h"
+#include "documents/printing/frmPrintDeliveryOrder.h"
+#include "documents/printing/frmPrintInvoice.h"
+#include "documents/printing/frmPrintPurchaseOrder.h"
+#include "documents/printing/frmPrintQuotation.h"
+#include "documents/printing/frmPrintReceipt.h"
+#include "platform/ado/AdoConstants.h"
+#include "platform/ado/Recordset.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/TextMetrics.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+using namespace doctest;
+
+namespace {
+
+struct Document {
+    const char* what;
+    std::function<PrintPreviewWindow&()> open;
+    const char* prefix;     // of the document's fields: "Invoice" gives InvoiceNo, InvoiceName...
+    const char* copyField;  // nullptr: one set, no copies
+    int pageOfLines;        // short lines that fill its one page (a taller head holds fewer)
+};
+
+const std::vector<Document>& documents()
+{
+    static const std::vector<Document> all = {
+        {"invoice", [] () -> PrintPreviewWindow& { return forms::New<frmPrintInvoice>(); }, "Invoice", "copy", 22},
+        {"receipt", [] () -> PrintPreviewWindow& { return forms::New<frmPrintReceipt>(); }, "Receipt", "copy", 22},
+        {"delivery note", [] () -> PrintPreviewWindow& { return forms::New<frmPrintDeliveryOrder>(); },
+         "DeliveryOrder", "Copy", 22},
+        {"quotation", [] () -> PrintPreviewWindow& { return forms::New<frmPrintQuotation>(); }, "Quotation", nullptr, 20},
+        {"purchase order", [] () -> PrintPreviewWindow& { return forms::New<frmPrintPurchaseOrder>(); },
+         "PurchaseOrder", "Copy", 20},
+    };
+    return all;
+}
+
+// One line of a document: its name, description (without the print data's
+// leading line break) and figures.
+struct Item {
+    QString name;
+    QString description;
+    QString quantity = QStringLiteral("2.00");
+    QString price = QStringLiteral("50.00");
+    QString amount = QStringLiteral("100.00");
+};
+
+const QString kNumber = QStringLiteral("DOC6701-0042");
+const QString kDate = QStringLiteral("15/01/2567");
+const QString kBuyer = QStringLiteral("บริษัท ผู้ซื้อตัวอย่าง จำกัด");
+
+// A hundred characters of Thai: what an item's name box takes.
+const QString kLongName = QStringLiteral(
+    "ชุดโต๊ะประชุมไม้สักทองพร้อมเก้าอี้บุหนังแท้และตู้เก็บเอกสารบานเลื่อนกระจกนิรภัยสำหรับห้องประชุมห้าคน");
+
+class DocumentPageLayout : public DocumentFixture {
+protected:
+    void TearDown() override
+    {
+        gReportRecordset.reset();
+        DocumentFixture::TearDown();
+    }
+
+    // The document printed in its window, one set, with these lines and totals.
+    reports::Report& print(const Document& d, const std::vector<Item>& items,
+                           const QString& total = QStringLiteral("100.00"))
+    {
+        PrintPreviewWindow& w = d.open();
+        // Every column the layout reads, and those its print window reads.
+        QStringList fields{QStringLiteral("Header"), QStringLiteral("ItemName"), QStringLiteral("ItemDescription")};
+        const reports::Layout& layout = w.Report().layout();
+        for (const reports::Section& s : layout.sections) {
+            if (!s.groupField.isEmpty())
+                fields << s.groupField;
+            for (const reports::ReportObject& o : s.objects)
+                if (!o.source.isEmpty())
+                    fields << o.source;
+        }
+        fields.removeDuplicates();
+        auto rs = std::make_shared<ado::Recordset>();
+        rs->setCursorLocation(ado::adUseClient);
+        for (const QString& field : fields)
+            rs->Fields().Append(field, ado::adVarChar, 1000);
+        rs->Open();
+        const QString prefix = QString::fromLatin1(d.prefix);
+        const Money net = Money::parse(total);
+        std::map<QString, QString> document = {
+            {QStringLiteral("Header"), QStringLiteral("Document::เอกสาร")},
+            {prefix + QStringLiteral("No"), kNumber},
+            {prefix + QStringLiteral("Date"), kDate},
+            {prefix + QStringLiteral("Name"), kBuyer},
+            {QStringLiteral("Total"), total},
+            {QStringLiteral("VAT"), QStringLiteral("0.00")},
+            {QStringLiteral("TotalVAT"), total},
+            {QStringLiteral("ThaiTotal"), QStringLiteral("***") + ThaiBahtText(net) + QStringLiteral("***")},
+        };
+        if (d.copyField)
+            document[QString::fromLatin1(d.copyField)] = QStringLiteral("0");
+        int no = 0;
+        for (const Item& item : items) {
+            rs->AddNew();
+            for (const auto& [field, value] : document)
+                if (fields.contains(field))
+                    rs->Fields(field).setValue(value);
+            rs->Fields(QStringLiteral("ItemNo")).setValue(QString::number(++no));
+            rs->Fields(QStringLiteral("ItemName")).setValue(item.name);
+            rs->Fields(QStringLiteral("ItemDescription")).setValue(QStringLiteral("\r\n") + item.description);
+            rs->Fields(QStringLiteral("ItemQuantity")).setValue(item.quantity);
+            rs->Fields(QStringLiteral("ItemUnitPrice")).setValue(item.price);
+            rs->Fields(QStringLiteral("ItemAmount")).setValue(item.amount);
+            rs->Fields(QStringLiteral("ItemUOM")).setValue(QStringLiteral("ชิ้น"));
+            rs->Update();
+        }
+        gReportRecordset = rs;
+        w.showPrintData();
+        return w.Report();
+    }
+
+    static std::vector<Item> shortItems(int count)
+    {
+        std::vector<Item> items;
+        for (int i = 1; i <= count; ++i)
+            items.push_back({QStringLiteral("สินค้า %1").arg(i), QString()});
+        return items;
+    }
+
+    static const reports::DrawItem* find(const reports::Page& page, const QString& text)
+    {
+        for (const reports::DrawItem& item : page.items)
+            if (item.kind == reports::DrawKind::Text && item.text == text)
+                return &item;
+        return nullptr;
+    }
+    static QStringList cuts(reports::Report& report) { return report.warnings().filter(QStringLiteral("cut")); }
+
+    // Where a one-line text's letters stand across its box, by its alignment.
+    static std::pair<double, double> inkAcross(const reports::DrawItem& item)
+    {
+        const double width = reports::TextMetrics::width(item.font, item.text);
+        if (item.flags & Qt::AlignRight)
+            return {item.rect.right() - width, item.rect.right()};
+        if (item.flags & Qt::AlignHCenter)
+            return {item.rect.center().x() - width / 2, item.rect.center().x() + width / 2};
+        return {item.rect.left(), item.rect.left() + width};
+    }
+    // Two one-line texts on one line whose letters come within a
+    // millimetre of each other: "a|b" for each.
+    static QStringList textsRunTogether(const reports::Page& page)
+    {
+        std::vector<const reports::DrawItem*> texts;
+        for (const reports::DrawItem& item : page.items)
+            if (item.kind == reports::DrawKind::Text && !(item.flags & Qt::TextWordWrap) && !item.text.isEmpty())
+                texts.push_back(&item);
+        QStringList found;
+        for (size_t a = 0; a < texts.size(); ++a) {
+            for (size_t b = a + 1; b < texts.size(); ++b) {
+                const QRectF& ra = texts[a]->rect;
+                const QRectF& rb = texts[b]->rect;
+                if (std::min(ra.bottom(), rb.bottom()) - std::max(ra.top(), rb.top()) < 1.0)
+                    continue;
+                const auto [a1, a2] = inkAcross(*texts[a]);
+                const auto [b1, b2] = inkAcross(*texts[b]);
+                if (std::min(a2, b2) - std::max(a1, b1) > -1.0)
+                    found << texts[a]->text + QLatin1Char('|') + texts[b]->text;
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(DocumentPageLayout, LinesWithoutADescriptionTakeOneRowEach)
+{
+    for (const Document& d : documents()) {
+        SCOPED_TRACE(d.what);
+        reports::Report& report = print(d, shortItems(d.pageOfLines));
+        EXPECT_EQ(report.pageCount(), 1);
+        const reports::Page& page = report.page(0);
+        const reports::DrawItem* first = find(page, QStringLiteral("สินค้า 1"));
+        const reports::DrawItem* second = find(page, QStringLiteral("สินค้า 2"));
+        ASSERT_TRUE(first && second);
+        EXPECT_NEAR(second->rect.top() - first->rect.top(), 5.5, 0.01) << "one row a line";
+        forget();
+    }
+}
+
+TEST_F(DocumentPageLayout, ALongNameWrapsItsRowAndADescriptionTakesRowsUnderIt)
+{
+    const QString description = QStringLiteral("สีขาว ขนาดใหญ่ ผลิตในประเทศไทย");
+    ASSERT_EQ(kLongName.size(), 100);
+    struct Case {
+        const char* what;
+        Item item;
+        QString nameShown;         // the text the name's box prints
+        QString descriptionShown;  // under it, in its own box (empty: none)
+    };
+    const Case cases[] = {
+        {"a long name", {kLongName, QString()}, kLongName, QString()},
+        {"a short name with a description", {QStringLiteral("สินค้า ก"), description}, QStringLiteral("สินค้า ก"),
+         description},
+        {"a long name with a description", {kLongName, description}, kLongName + QLatin1Char('\n') + description,
+         QString()},
+    };
+    for (const Document& d : documents()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(QString::fromLatin1(d.what), QString::fromLatin1(c.what))
+                             .toStdString());
+            reports::Report& report = print(d, {c.item, {QStringLiteral("สินค้าถัดไป"), QString()}});
+            EXPECT_TRUE(cuts(report).isEmpty()) << cuts(report).join(QLatin1Char('\n')).toStdString();
+            const reports::Page& page = report.page(0);
+            const reports::DrawItem* name = find(page, c.nameShown);
+            const reports::DrawItem* next = find(page, QStringLiteral("สินค้าถัดไป"));
+            ASSERT_TRUE(name && next);
+            double bottom = name->rect.top()
+                            + reports::TextMetrics::wrappedHeight(name->font, name->rect.width(), name->text);
+            if (!c.descriptionShown.isEmpty()) {
+                const reports::DrawItem* under = find(page, c.descriptionShown);
+                ASSERT_NE(under, nullptr);
+                EXPECT_GE(under->rect.top(), bottom - 0.01) << "the description starts under the name";
+                bottom = under->rect.top()
+                         + reports::TextMetrics::wrappedHeight(under->font, under->rect.width(), under->text);
+            }
+            EXPECT_GE(next->rect.top(), bottom - 0.01) << "the row grew to hold its lines";
+            EXPECT_LE(next->rect.top() - bottom, 6.0) << "and no more";
+            forget();
+        }
+    }
+}
+
+TEST_F(DocumentPageLayout, EveryPageCarriesTheNumberDateBuyerAndColumnHeadings)
+{
+    for (const Document& d : documents()) {
+        SCOPED_TRACE(d.what);
+        reports::Report& report = print(d, shortItems(45));
+        ASSERT_GE(report.pageCount(), 2);
+        for (int p = 0; p < report.pageCount(); ++p) {
+            SCOPED_TRACE(p + 1);
+            const reports::Page& page = report.page(p);
+            for (const QString& text : {kNumber, kDate, kBuyer, QStringLiteral("รายการ"), QStringLiteral("จำนวน"),
+                                        QStringLiteral("ราคาต่อหน่วย"), QStringLiteral("จำนวนเงิน")})
+                EXPECT_NE(find(page, text), nullptr) << text.toStdString();
+        }
+        forget();
+    }
+}
+
+TEST_F(DocumentPageLayout, TheWidestAmountsAndTheirWordsFitTheirBoxes)
+{
+    const QString widest = QStringLiteral("10,699,891,930.01");
+    Item item{QStringLiteral("เครื่องจักร"), QString(), QStringLiteral("1.00"), widest, widest};
+    for (const Document& d : documents()) {
+        SCOPED_TRACE(d.what);
+        reports::Report& report = print(d, {item}, widest);
+        EXPECT_TRUE(cuts(report).isEmpty()) << cuts(report).join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(report.pageCount(), 1);
+        int amounts = 0;
+        for (const reports::DrawItem& i : report.page(0).items) {
+            if (i.kind != reports::DrawKind::Text)
+                continue;
+            SCOPED_TRACE(i.text.toStdString());
+            EXPECT_FALSE(i.clip);
+            if (i.flags & Qt::TextWordWrap)
+                EXPECT_LE(reports::TextMetrics::wrappedHeight(i.font, i.rect.width(), i.text), i.rect.height() + 0.05);
+            else
+                EXPECT_LE(reports::TextMetrics::width(i.font, i.text), i.rect.width() + 0.05);
+            amounts += i.text == widest;
+        }
+        EXPECT_EQ(amounts, 4) << "price, amount, total and net total";
+        EXPECT_EQ(textsRunTogether(report.page(0)), QStringList());
+        forget();
+    }
+}
+
+}  // namespace
