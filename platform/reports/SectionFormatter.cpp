@@ -311,13 +311,9 @@ void SectionFormatter::shrinkAmount(const ReportObject& obj, const QRectF& rect,
     const QString& text = item.text;
     if (text.size() * widestChar <= room)
         return;
-    const double width = TextMetrics::width(obj.font, text);
-    if (width <= room)
+    if (TextMetrics::width(obj.font, text) <= room)
         return;
-    item.font.size = obj.font.size * room / width;
-    // Measured at a fixed resolution, so a last step down stays inside.
-    while (item.font.size > 1 && TextMetrics::width(item.font, text) > room)
-        item.font.size *= 0.98;
+    item.font.size = sizeForWidth(obj.font, text, room);
     warn(QStringLiteral("shrunk ") + describe(obj),
          QStringLiteral("The amount %1 (\"%2\") is shrunk from %3 to %4 points to fit its box")
              .arg(describe(obj), text)

@@ -36,17 +36,6 @@ double heightOf(const FontSetting& font, const QStringList& lines)
     return TextMetrics::wrappedHeight(font, 1e6, joined(lines));
 }
 
-// The size at which `text` just fits `width` on one line.
-double sizeForWidth(const FontSetting& font, const QString& text, double width)
-{
-    const double full = TextMetrics::width(font, text);
-    FontSetting f = sized(font, font.size * width / full);
-    // Measured at a fixed resolution, so a last step down stays inside.
-    while (f.size > 1 && TextMetrics::width(f, text) > width)
-        f.size *= 0.98;
-    return f.size;
-}
-
 // The first lines that fit `height`, the rest of the text carried on the last.
 QStringList keepLines(const FontSetting& font, const QStringList& lines, double height)
 {
@@ -59,6 +48,16 @@ QStringList keepLines(const FontSetting& font, const QStringList& lines, double 
 }
 
 }  // namespace
+
+double sizeForWidth(const FontSetting& font, const QString& text, double width)
+{
+    const double full = TextMetrics::width(font, text);
+    FontSetting f = sized(font, font.size * width / full);
+    // Measured at a fixed resolution, so a last step down stays inside.
+    while (f.size > 1 && TextMetrics::width(f, text) > width)
+        f.size *= 0.98;
+    return f.size;
+}
 
 FittedText fitText(const FontSetting& font, const QString& text, const QSizeF& box, bool wrap,
                    std::optional<double> floor)

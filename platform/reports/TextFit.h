@@ -20,6 +20,10 @@ struct FittedText {
     double needed = 0;    // when cut: the width (one line) or the height (its lines) it needs, in mm
 };
 
+// The size of `font` at which `text`, wider than `width` millimetres,
+// just fits it on one line.
+double sizeForWidth(const FontSetting& font, const QString& text, double width);
+
 // Sets `text` in a box `box` millimetres large. Without a floor a text
 // keeps its font's size: on one line, or wrapped by the painter when
 // `wrap`. With a floor (a fraction of the size, as 0.7), a text too wide

@@ -227,6 +227,14 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                 EXPECT_TRUE(listed->fields.contains(item.cut)) << qPrintable(item.cut);
                 EXPECT_TRUE(warnings.join(u'\n').contains(item.cut)) << qPrintable(item.cut);
                 cutFields.insert(item.cut);
+                // On an official form a value is cut only once it is at its floor.
+                const auto ref = report->layout().find(item.cut);
+                if (l.official && ref && report->layout().object(*ref).kind != ObjectKind::CharBox) {
+                    const ReportObject& obj = report->layout().object(*ref);
+                    EXPECT_NEAR(item.font.size, obj.font.size * obj.shrinkFloor.value_or(*report->layout().shrinkFloor),
+                                0.01)
+                        << qPrintable(item.cut);
+                }
             }
         }
         // No text of an official form below its floor.

@@ -3,6 +3,8 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"
 
+#include "PageProbe.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -11,6 +13,7 @@
 #include <algorithm>
 
 using namespace reports;
+using pageprobe::inkOf;
 
 namespace {
 
@@ -47,35 +50,7 @@ const DrawItem* textItem(const Page& page)
 
 QImage renderPage(Report& report, double dotsPerMm)
 {
-    const QSizeF mm = report.pageSetup().pageSize();
-    QImage image(qRound(mm.width() * dotsPerMm), qRound(mm.height() * dotsPerMm), QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(dotsPerMm * 1000));
-    image.setDotsPerMeterY(qRound(dotsPerMm * 1000));
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    report.renderPage(painter, 0);
-    return image;
-}
-
-// The dark pixels' extent, in millimetres.
-QRectF inkOf(const QImage& image, double dotsPerMm)
-{
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qGray(line[x]) < 160) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0)
-        return {};
-    return QRectF(left / dotsPerMm, top / dotsPerMm, (right - left + 1) / dotsPerMm,
-                  (bottom - top + 1) / dotsPerMm);
+    return pageprobe::renderToImage(report, 0, dotsPerMm * 25.4);
 }
 
 // The rule for a value too wide for its box: on a layout that names a
