@@ -67,26 +67,28 @@ TEST(TextFit, ShrinksToTheFloorThenWrapsThenIsCutAndReported)
         const char* header;
         double boxWidth;   // a share of the text's width
         double boxHeight;  // in lines of the full size
-        const char* align;
+        const char* attributes;
         double minSize, maxSize;  // of the printed text, in points
         int lines;
         bool cut;
     } cases[] = {
-        {"fits", "shrink 70", 1.05, 1, "left", 14, 14, 1, false},
-        {"shrinks to 85 %", "shrink 70", 0.85, 1, "left", 14 * 0.8, 14 * 0.85, 1, false},
-        {"shrinks to the floor, centred", "shrink 70", 0.71, 1, "center", 14 * 0.7, 14 * 0.71, 1, false},
-        {"at the floor wraps to two lines", "shrink 70", 0.6, 2.1, "left", 14 * 0.7, 14, 2, false},
-        {"beyond both: cut at the floor", "shrink 70", 0.4, 1, "left", 14 * 0.7, 14 * 0.7, 1, true},
-        {"beyond both, centred: cut", "shrink 70", 0.4, 1, "center", 14 * 0.7, 14 * 0.7, 1, true},
-        {"beyond both, right aligned: cut", "shrink 70", 0.4, 1, "right", 14 * 0.7, 14 * 0.7, 1, true},
-        {"beyond both in two lines: cut", "shrink 70", 0.2, 2.1, "left", 14 * 0.7, 14 * 0.7, 2, true},
-        {"without a floor: cut at its size", "", 0.85, 2.1, "center", 14, 14, 1, true},
+        {"fits", "shrink 70", 1.05, 1, "align=left", 14, 14, 1, false},
+        {"shrinks to 85 %", "shrink 70", 0.85, 1, "align=left", 14 * 0.8, 14 * 0.85, 1, false},
+        {"shrinks to the floor, centred", "shrink 70", 0.71, 1, "align=center", 14 * 0.7, 14 * 0.71, 1, false},
+        {"at the floor wraps to two lines", "shrink 70", 0.6, 2.1, "align=left", 14 * 0.7, 14, 2, false},
+        {"beyond both: cut at the floor", "shrink 70", 0.4, 1, "align=left", 14 * 0.7, 14 * 0.7, 1, true},
+        {"beyond both, centred: cut", "shrink 70", 0.4, 1, "align=center", 14 * 0.7, 14 * 0.7, 1, true},
+        {"beyond both, right aligned: cut", "shrink 70", 0.4, 1, "align=right", 14 * 0.7, 14 * 0.7, 1, true},
+        {"beyond both in two lines: cut", "shrink 70", 0.2, 2.1, "align=left", 14 * 0.7, 14 * 0.7, 2, true},
+        {"without a floor: cut at its size", "", 0.85, 2.1, "align=center", 14, 14, 1, true},
+        {"its own floor of 85 %", "shrink 70", 0.8, 1, "shrink=85", 14 * 0.85, 14 * 0.85, 1, true},
+        {"its own floor of 100 %: wraps at its size", "shrink 70", 0.6, 2.1, "shrink=100", 14, 14, 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const double boxWidth = width * c.boxWidth;
         auto report = oneText(QString::fromLatin1(c.header), boxWidth, line * c.boxHeight,
-                              QStringLiteral("valign=middle align=") + QLatin1String(c.align), kName);
+                              QStringLiteral("valign=middle ") + QLatin1String(c.attributes), kName);
         const Page& page = report->page(0);
         const DrawItem* item = textItem(page);
         ASSERT_TRUE(item);
