@@ -105,12 +105,17 @@ FittedText fitText(const FontSetting& font, const QString& text, const QSizeF& b
     const FontSetting f = sized(font, smallest);
     fit.size = smallest;
     fit.cut = true;
-    if (!onLines) {
-        fit.needed = TextMetrics::width(f, text);
+    const QStringList lines = onLines ? TextMetrics::lines(f, box.width(), text) : QStringList();
+    const QStringList kept = onLines ? keepLines(f, lines, box.height()) : QStringList();
+    // A one-line text whose box has room for no second line: cut at its side.
+    if (!wrap && kept.size() <= 1) {
+        if (onLines) {
+            fit.text = joined(kept);
+            fit.broken = true;
+        }
+        fit.needed = TextMetrics::width(f, fit.text);
         return fit;
     }
-    const QStringList lines = TextMetrics::lines(f, box.width(), text);
-    const QStringList kept = keepLines(f, lines, box.height());
     fit.text = joined(kept);
     fit.broken = true;
     fit.tooTall = true;
