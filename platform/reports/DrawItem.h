@@ -33,7 +33,8 @@ struct DrawItem {
     TickMark mark = TickMark::Check;
     std::shared_ptr<const QImage> image;
     bool keepAspect = false;
-    bool clip = false;        // the text is wider than its box: cut at the box
+    bool clip = false;        // the text is wider than its box: cut at the box's sides
+    QString cut;              // a cut value: the object, as a warning names it
     int rotation = 0;         // a text turned a quarter: 90 reads upward, 270 downward
     bool pageCount = false;   // "{pages}" is filled in when drawn
     // "{grouppages}": filled in once the group `group` has ended; until then

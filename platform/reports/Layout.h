@@ -31,6 +31,8 @@ public:
     QString folder;  // pictures named by the layout are found from here
     PageSetup page;
     FontSetting font{QStringLiteral("AngsanaUPC"), 14};
+    // The shrink floor of every text that names none (`shrink 70`).
+    std::optional<double> shrinkFloor;
     std::vector<Section> sections;
 
     // Builds the index of object and section names; raises 321 naming a

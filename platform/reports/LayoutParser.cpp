@@ -60,6 +60,7 @@ private:
     void attribute(ReportObject& obj, const Token& t, int line);
 
     double number(const QString& text, int line) const;
+    double shrinkFloor(const QString& text, int line) const;
     QColor colour(const QString& text, int line) const;
     LineStyle lineStyle(const QString& text, int line) const;
 
@@ -263,6 +264,10 @@ void Parser::statement(const Statement& st)
         if (m.size() != 4)
             fail(st.line, QStringLiteral("margins takes left, top, right and bottom"));
         m_layout.page.setMargins(QMarginsF(m[0], m[1], m[2], m[3]));
+    } else if (word == QLatin1String("shrink")) {
+        if (st.tokens.size() != 2)
+            fail(st.line, QStringLiteral("shrink takes the smallest percentage a text shrinks to, as 70"));
+        m_layout.shrinkFloor = shrinkFloor(st.tokens[1].value, st.line);
     } else if (word == QLatin1String("font")) {
         ReportObject probe;
         probe.font = m_layout.font;
@@ -545,6 +550,8 @@ void Parser::attribute(ReportObject& obj, const Token& t, int line)
         else
             fail(line, QStringLiteral("valign is top, middle or bottom"));
         obj.align = (obj.align & Qt::AlignHorizontal_Mask) | vert;
+    } else if (key == QLatin1String("shrink")) {
+        obj.shrinkFloor = shrinkFloor(v, line);
     } else if (key == QLatin1String("rotate")) {
         if (v != QLatin1String("0") && v != QLatin1String("90") && v != QLatin1String("270"))
             fail(line, QStringLiteral("rotate is 0, 90 or 270"));
@@ -623,6 +630,18 @@ double Parser::number(const QString& text, int line) const
     if (!ok)
         fail(line, QStringLiteral("\"%1\" is not a number").arg(text));
     return v;
+}
+
+// A percentage of a text's size, as a fraction.
+double Parser::shrinkFloor(const QString& text, int line) const
+{
+    QString percent = text;
+    if (percent.endsWith(QLatin1Char('%')))
+        percent.chop(1);
+    const double v = number(percent, line);
+    if (v < 10 || v > 100)
+        fail(line, QStringLiteral("shrink is a percentage from 10 to 100"));
+    return v / 100;
 }
 
 QColor Parser::colour(const QString& text, int line) const

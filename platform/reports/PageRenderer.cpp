@@ -2,6 +2,7 @@
 
 #include "platform/reports/ReportFonts.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -120,6 +121,12 @@ void PageRenderer::drawText(const DrawItem& item, int pageCount)
     if (item.group >= 0)
         text.replace(QLatin1String("{grouppages}"), QString::number(item.groupPage));
     const QRectF r = rect(item.rect);
+    // The painter never clips a text to its box: a box lower than its line
+    // keeps the marks above and below the line whole. A text cut at its box
+    // (see SectionFormatter) is cut at the box's sides only, and reaches a
+    // line's height above and below it.
+    const int flags = item.flags | Qt::TextDontClip;
+    const double reach = QFontMetricsF(m_painter.font(), m_painter.device()).height();
     if (item.rotation) {
         // Laid out in the box turned back, then turned with the painter.
         m_painter.save();
@@ -127,19 +134,18 @@ void PageRenderer::drawText(const DrawItem& item, int pageCount)
         m_painter.rotate(item.rotation == 90 ? -90 : 90);
         const QRectF turned(-r.height() / 2, -r.width() / 2, r.height(), r.width());
         if (item.clip)
-            m_painter.setClipRect(turned.adjusted(0, -turned.height(), 0, turned.height()));
-        m_painter.drawText(turned, item.flags, text);
+            m_painter.setClipRect(turned.adjusted(0, -reach, 0, reach));
+        m_painter.drawText(turned, flags, text);
         m_painter.restore();
         m_penSet = m_fontSet = false;
     } else if (item.clip) {
-        // Cut at the sides only: Thai marks above and below stay whole.
         m_painter.save();
-        m_painter.setClipRect(r.adjusted(0, -r.height(), 0, r.height()));
-        m_painter.drawText(r, item.flags, text);
+        m_painter.setClipRect(r.adjusted(0, -reach, 0, reach));
+        m_painter.drawText(r, flags, text);
         m_painter.restore();
         m_penSet = m_fontSet = false;
     } else {
-        m_painter.drawText(r, item.flags, text);
+        m_painter.drawText(r, flags, text);
     }
 }
 

@@ -239,6 +239,35 @@ void Report::reset()
 {
     m_paginator.reset();
     m_formatter.reset();
+    m_cuts.clear();
+    m_pagesScanned = 0;
+}
+
+// A page laid out is final: its cuts are read and logged once, in every
+// build, so a printed form that lost a value leaves a trace.
+void Report::collectCuts()
+{
+    const auto& pages = m_paginator->pages();
+    for (; m_pagesScanned < int(pages.size()); ++m_pagesScanned) {
+        PageCuts cut{m_pagesScanned + 1, {}};
+        for (const DrawItem& item : pages[m_pagesScanned].items) {
+            if (!item.cut.isEmpty() && !cut.fields.contains(item.cut))
+                cut.fields << item.cut;
+        }
+        if (cut.fields.isEmpty())
+            continue;
+        qCWarning(reportsLog, "%s: page %d: cut at its box: %s", qPrintable(m_layout.source), cut.page,
+                  qPrintable(cut.fields.join(QStringLiteral(", "))));
+        m_cuts.push_back(std::move(cut));
+    }
+}
+
+QString Report::cutSummary() const
+{
+    QStringList pages;
+    for (const PageCuts& cut : m_cuts)
+        pages << QStringLiteral("หน้า %1: %2").arg(cut.page).arg(cut.fields.join(QStringLiteral(", ")));
+    return pages.join(QStringLiteral("; "));
 }
 
 void Report::ensurePaginator()
@@ -265,7 +294,9 @@ bool Report::layoutNextPage()
 {
     ensurePaginator();
     try {
-        return m_paginator->nextPage();
+        const bool more = m_paginator->nextPage();
+        collectCuts();
+        return more;
     } catch (...) {
         // A failed layout starts again from the top next time.
         reset();

@@ -121,6 +121,18 @@ public:
     // shrunk to fit.
     QStringList warnings();
 
+    // The values cut at their box (see SectionFormatter) on one page: the
+    // objects by name (else by column), once each.
+    struct PageCuts {
+        int page = 0;  // from 1
+        QStringList fields;
+    };
+    // Those of the pages laid out so far; each is logged once laid out.
+    const std::vector<PageCuts>& cuts() const { return m_cuts; }
+    // The same in one line for the user ("หน้า 1: TextName, TextAddress;
+    // หน้า 3: pthname"); empty when nothing is cut.
+    QString cutSummary() const;
+
     // Forgets the laid-out pages: they are laid out afresh when next asked for.
     void reset();
 
@@ -134,6 +146,7 @@ private:
     ReportObject& textObject(const QString& name, int* cell);
     void changed();
     void ensurePaginator();
+    void collectCuts();
 
     Layout m_layout;
     std::shared_ptr<ReportData> m_data;
@@ -142,6 +155,8 @@ private:
     bool m_formatting = false;
     std::unique_ptr<SectionFormatter> m_formatter;
     std::unique_ptr<Paginator> m_paginator;
+    std::vector<PageCuts> m_cuts;
+    int m_pagesScanned = 0;
     std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
 };
 

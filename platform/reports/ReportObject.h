@@ -45,6 +45,10 @@ public:
     bool canGrow = false;
     int rotation = 0;  // texts: 0, 90 (reading upward) or 270 (reading downward)
     QColor color = Qt::black;
+    // The smallest fraction of its size a text too wide for its box shrinks
+    // to (then it wraps where its box has room): the object's own, else
+    // the layout's; neither, and a text keeps its size and line.
+    std::optional<double> shrinkFloor;
 
     // Lines, boxes, ellipses, char boxes, ticks.
     Pen pen;

@@ -82,11 +82,19 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent)
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_scroll->setAlignment(Qt::AlignCenter);
 
+    // One line, however many cuts: the whole list is its tool tip.
+    m_cuts = new QLabel(this);
+    m_cuts->setObjectName(QStringLiteral("cuts"));
+    m_cuts->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_cuts->setStyleSheet(QStringLiteral("QLabel { color: #a00000; padding: 2px; }"));
+    m_cuts->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(bar);
     layout->addWidget(m_scroll, 1);
+    layout->addWidget(m_cuts);
 
     m_background = new QTimer(this);
     m_background->setInterval(0);
@@ -251,8 +259,23 @@ void ReportView::render()
     m_paper->setPixmap(QPixmap::fromImage(image));
 }
 
+QString ReportView::cutLine() const
+{
+    return m_cuts->text();
+}
+
 void ReportView::updateControls()
 {
+    const QString cuts = report() && m_page >= 0 ? m_report->cutSummary() : QString();
+    if (cuts.isEmpty()) {
+        m_cuts->hide();
+        m_cuts->clear();
+    } else {
+        m_cuts->setText(QStringLiteral("ข้อความที่ยาวเกินช่องถูกตัด: ") + cuts);
+        m_cuts->setToolTip(m_cuts->text());
+        m_cuts->show();
+    }
+
     const bool shown = report() && m_page >= 0;
     const int ready = pagesLaidOut();
     const bool all = allPagesLaidOut();

@@ -57,6 +57,9 @@ public:
 
     // The page image on show.
     QImage pageImage() const { return m_image; }
+    // The line under the page that names the values cut at their box, by
+    // page, of the pages laid out so far; empty (and hidden) when none is.
+    QString cutLine() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -84,6 +87,7 @@ private:
     QToolButton* m_export;
     QScrollArea* m_scroll;
     QLabel* m_paper;
+    QLabel* m_cuts;
     QTimer* m_background;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/reports/SectionFormatter.h"
 
 #include "platform/forms/FontSubstitution.h"
+#include "platform/reports/TextFit.h"
 #include "platform/reports/TextMetrics.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Format.h"
@@ -47,6 +48,16 @@ QString describe(const ReportObject& obj)
         .arg(obj.rect.x())
         .arg(obj.rect.y())
         .arg(obj.sourceLine);
+}
+
+// An object as the print window names a cut: its name, else its column.
+QString fieldName(const ReportObject& obj)
+{
+    if (!obj.name.isEmpty())
+        return obj.name;
+    if (!obj.source.isEmpty())
+        return obj.source;
+    return describe(obj);
 }
 
 // An amount: its leading digits are never cut away.
@@ -249,6 +260,67 @@ void SectionFormatter::addAmountInCells(const ReportObject& obj, const QRectF& r
             text.mid(point + 1), page, widestChar);
 }
 
+// Only a text that may be too large for its box is measured. A text of a
+// layout that names a shrink floor shrinks, then wraps where its box has
+// room (see fitText); what still does not fit is cut at the box, its start
+// kept, so it never runs into the next column, and reported.
+// (Names are shown whole: they say which object is where.)
+void SectionFormatter::fitInBox(const ReportObject& obj, const QRectF& rect, double widest, DrawItem& item) const
+{
+    // A turned text runs along its box's height.
+    const QSizeF box = obj.rotation ? rect.size().transposed() : rect.size();
+    const QString text = item.text;
+    const bool mayNotFit = obj.wrap ? text.contains(u'\n') || text.size() * widest > box.width()
+                                    : text.size() * widest > box.width();
+    if (!mayNotFit)
+        return;
+    const std::optional<double> floor = obj.shrinkFloor ? obj.shrinkFloor : m_layout.shrinkFloor;
+    const FittedText fit = fitText(obj.font, text, box, obj.wrap, floor);
+    item.font.size = fit.size;
+    if (fit.broken) {
+        item.text = fit.text;
+        item.flags &= ~int(Qt::TextWordWrap);
+    }
+    if (fit.size < obj.font.size && !fit.cut) {
+        warn(QStringLiteral("shrunk ") + describe(obj),
+             QStringLiteral("The text of %1 (\"%2\") is shrunk from %3 to %4 points to fit its box")
+                 .arg(describe(obj), text)
+                 .arg(obj.font.size)
+                 .arg(fit.size, 0, 'f', 1));
+    }
+    if (!fit.cut)
+        return;
+    item.clip = true;
+    item.cut = fieldName(obj);
+    // Cut, a text keeps its start, whatever its alignment.
+    item.flags = (item.flags & ~int(Qt::AlignHorizontal_Mask)) | Qt::AlignLeft;
+    const double room = fit.tooTall ? box.height() : box.width();
+    warn(QStringLiteral("cut ") + describe(obj),
+         QStringLiteral("The text of %1 is cut at its box: \"%2\" needs %3 of %4 mm%5")
+             .arg(describe(obj), text)
+             .arg(fit.needed, 0, 'f', 2)
+             .arg(room, 0, 'f', 2)
+             .arg(fit.tooTall ? QStringLiteral(" in height") : QString()));
+}
+
+// An amount is never cut: it shrinks until every digit fits its box.
+void SectionFormatter::shrinkAmount(const ReportObject& obj, const QRectF& rect, double widestChar,
+                                    DrawItem& item) const
+{
+    const double room = obj.rotation ? rect.height() : rect.width();
+    const QString& text = item.text;
+    if (text.size() * widestChar <= room)
+        return;
+    if (TextMetrics::width(obj.font, text) <= room)
+        return;
+    item.font.size = sizeForWidth(obj.font, text, room);
+    warn(QStringLiteral("shrunk ") + describe(obj),
+         QStringLiteral("The amount %1 (\"%2\") is shrunk from %3 to %4 points to fit its box")
+             .arg(describe(obj), text)
+             .arg(obj.font.size)
+             .arg(item.font.size, 0, 'f', 1));
+}
+
 void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, const QString& text,
                                Page& page, double widestChar) const
 {
@@ -268,51 +340,12 @@ void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, cons
         item.group = m_group;
         item.groupPage = m_groupPage;
     }
-    // Only a text that may be wider than its box is measured; one that is
-    // wider is cut at the box, so it never runs into the next column.
-    // (Names are shown whole: they say which object is where.)
-    // An amount is never cut: it shrinks to fit its box.
     checkFont(obj.font);
-    // A turned text runs along its box's height.
-    const double room = obj.rotation ? rect.height() : rect.width();
-    if (!obj.wrap && !m_showNames && text.size() * widestChar > room) {
-        const double width = TextMetrics::width(obj.font, text);
-        if (width > room) {
-            if (isAmount(obj)) {
-                item.font.size = obj.font.size * room / width;
-                // Measured at a fixed resolution, so a last step down stays inside.
-                while (item.font.size > 1 && TextMetrics::width(item.font, text) > room)
-                    item.font.size *= 0.98;
-                warn(QStringLiteral("shrunk ") + describe(obj),
-                     QStringLiteral("The amount %1 (\"%2\") is shrunk from %3 to %4 points to fit its box")
-                         .arg(describe(obj), text)
-                         .arg(obj.font.size)
-                         .arg(item.font.size, 0, 'f', 1));
-            } else {
-                item.clip = true;
-                // A cut thinner than a pen's line loses nothing one can see.
-                if (width - room >= 0.05)
-                    warn(QStringLiteral("cut ") + describe(obj),
-                         QStringLiteral("The text of %1 is cut at its box: \"%2\" needs %3 of %4 mm")
-                             .arg(describe(obj), text)
-                             .arg(width, 0, 'f', 2)
-                             .arg(room, 0, 'f', 2));
-            }
-        }
-    }
-    // A wrapped text taller than its box loses its last lines: they are
-    // cut at the box and reported (a box that grows never is).
-    if (obj.wrap && !obj.canGrow && !m_showNames
-        && (text.contains(u'\n') || text.size() * widestChar > rect.width())) {
-        const double height = TextMetrics::wrappedHeight(obj.font, rect.width(), text);
-        if (height - rect.height() >= 0.05) {
-            item.clip = true;
-            warn(QStringLiteral("cut ") + describe(obj),
-                 QStringLiteral("The text of %1 is cut at its box: \"%2\" needs %3 of %4 mm in height")
-                     .arg(describe(obj), text)
-                     .arg(height, 0, 'f', 2)
-                     .arg(rect.height(), 0, 'f', 2));
-        }
+    if (!m_showNames) {
+        if (isAmount(obj) && !obj.wrap)
+            shrinkAmount(obj, rect, widestChar, item);
+        else
+            fitInBox(obj, rect, widestChar, item);
     }
     page.items.push_back(std::move(item));
 }
@@ -398,6 +431,7 @@ void SectionFormatter::addCharBox(const ReportObject& obj, const QRectF& rect, i
     // The characters: the whole text from the left (or, aligned right, so
     // its last character takes the last cell), then the cells set one by one.
     QStringList chars;
+    bool lost = false;
     if (m_showNames) {
         for (int c = 0; c < cells; ++c)
             chars << QString::number((c + 1) % 10);
@@ -415,6 +449,7 @@ void SectionFormatter::addCharBox(const ReportObject& obj, const QRectF& rect, i
                      .arg(cells)
                      .arg(text, chars.mid(cells).join(QString())));
             chars = chars.mid(0, cells);
+            lost = true;
         }
         if ((obj.align & Qt::AlignRight) && chars.size() < cells) {
             QStringList padded;
@@ -429,6 +464,7 @@ void SectionFormatter::addCharBox(const ReportObject& obj, const QRectF& rect, i
                 chars[c] = *obj.cellTexts[c];
         }
     }
+    const qsizetype firstCellItem = qsizetype(page.items.size());
     for (int c = 0; c < cells; ++c) {
         if (chars[c].isEmpty())
             continue;
@@ -441,6 +477,9 @@ void SectionFormatter::addCharBox(const ReportObject& obj, const QRectF& rect, i
         item.color = m_showNames ? kNameColour : obj.color;
         page.items.push_back(std::move(item));
     }
+    // Characters lost beyond the cells: the last cell's text says so.
+    if (lost && qsizetype(page.items.size()) > firstCellItem)
+        page.items.back().cut = fieldName(obj);
 }
 
 void SectionFormatter::addTick(const ReportObject& obj, const QRectF& rect, int section, int index,

@@ -77,6 +77,8 @@ private:
                           double widestChar) const;
     void addText(const ReportObject& obj, const QRectF& rect, const QString& text, Page& page,
                  double widestChar) const;
+    void fitInBox(const ReportObject& obj, const QRectF& rect, double widestChar, DrawItem& item) const;
+    void shrinkAmount(const ReportObject& obj, const QRectF& rect, double widestChar, DrawItem& item) const;
     double widestChar(int section, int index) const;
     void addCharBox(const ReportObject& obj, const QRectF& rect, int section, int index, Page& page) const;
     void addTick(const ReportObject& obj, const QRectF& rect, int section, int index, Page& page) const;

@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace reports {
 
@@ -33,6 +35,24 @@ double TextMetrics::wrappedHeight(const FontSetting& font, double width, const Q
     const QRectF r = metrics(font).boundingRect(QRectF(0, 0, width / kMmPerDot, 1e9),
                                                 Qt::TextWordWrap, text);
     return r.height() * kMmPerDot;
+}
+
+QStringList TextMetrics::lines(const FontSetting& font, double width, const QString& text)
+{
+    QString laid = text;
+    laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laid, ReportFonts::font(font), printer::MeasureDevice::device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList out;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width / kMmPerDot);
+        out << laid.mid(line.textStart(), line.textLength()).replace(QChar::LineSeparator, QLatin1Char(' '));
+    }
+    layout.endLayout();
+    return out;
 }
 
 double TextMetrics::maxCharWidth(const FontSetting& font)

@@ -3,6 +3,7 @@
 #include "platform/reports/FontSetting.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace reports {
 
@@ -13,6 +14,11 @@ public:
     static double width(const FontSetting& font, const QString& text);
     // The height `text` takes when wrapped at `width` millimetres.
     static double wrappedHeight(const FontSetting& font, double width, const QString& text);
+    // `text` broken into lines no wider than `width` millimetres: at word
+    // boundaries (Thai words too), and inside a word only where a word is
+    // wider than a line. Line breaks in the text are kept. The lines keep
+    // their blanks (one for a line break), so joined they give the text.
+    static QStringList lines(const FontSetting& font, double width, const QString& text);
     // The widest character of the font: a text of n characters is at most
     // n times this wide, which spares measuring short texts.
     static double maxCharWidth(const FontSetting& font);

@@ -8,6 +8,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportView.h"
 #include "platform/vb/Error.h"
 
 #include <QDir>
@@ -155,6 +156,21 @@ TEST_F(ReportViewer, APagesWindowBindsTheRowsItWasGiven)
     EXPECT_EQ(w.rs, given);
     EXPECT_EQ(w.Report().pageCount(), 1);
     EXPECT_EQ(w.Report().missingFields(), QStringList());
+}
+
+// A value too long for its box is cut on paper, and the window says so
+// under the page: which field, on which page.
+TEST_F(ReportViewer, AValueCutAtItsBoxIsNamedUnderThePage)
+{
+    ReportViewerWindow& w = forms::New<ReportViewerWindow>(M::frmPrintPND3Detail);
+    w.rs = pages({QStringLiteral("บริษัท ศรีสยามการค้าและอุตสาหกรรมเครื่องจักรกลการเกษตรและการขนส่งระหว่างประเทศ จำกัด (มหาชน) ").repeated(2).left(99)});
+    w.Show();
+    EXPECT_EQ(w.CRViewer1.view().cutLine(), QStringLiteral("ข้อความที่ยาวเกินช่องถูกตัด: หน้า 1: pthname1"));
+
+    ReportViewerWindow& fits = forms::New<ReportViewerWindow>(M::frmPrintPND3Detail);
+    fits.rs = pages({QStringLiteral("นาย ก")});
+    fits.Show();
+    EXPECT_EQ(fits.CRViewer1.view().cutLine(), QString());
 }
 
 TEST_F(ReportViewer, PP30TakesThePrintDataItsPrintStartLeft)

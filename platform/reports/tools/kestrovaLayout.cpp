@@ -99,6 +99,8 @@ int run(const QCommandLineParser& args)
     std::printf("%s: %d page(s)\n", qPrintable(out), report->pageCount());
     for (const QString& warning : report->warnings())
         std::fprintf(stderr, "warning: %s\n", qPrintable(warning));
+    for (const auto& cut : report->cuts())
+        std::fprintf(stderr, "cut on page %d: %s\n", cut.page, qPrintable(cut.fields.join(QStringLiteral(", "))));
     return 0;
 }
 

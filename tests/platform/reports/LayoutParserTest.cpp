@@ -91,6 +91,19 @@ TEST(LayoutParser, ReadsPageSectionsObjectsStylesAndRepeats)
     EXPECT_TRUE(l.usesPageCount());
 }
 
+// The shrink floor: the layout's, and a text's own in its place.
+TEST(LayoutParser, ShrinkFloorsOfTheLayoutAndOfAText)
+{
+    const Layout l = LayoutParser::parse(QStringLiteral("layout 1\nshrink 70\nsection Details height=5\n"
+                                                        "text A 1 2 3 4 shrink=85%\ntext B 1 2 3 4\n"),
+                                         QStringLiteral("x.rpt"));
+    EXPECT_EQ(l.shrinkFloor, 0.7);
+    EXPECT_EQ(l.sections[0].objects[0].shrinkFloor, 0.85);
+    EXPECT_FALSE(l.sections[0].objects[1].shrinkFloor.has_value());
+    EXPECT_FALSE(LayoutParser::parse(QStringLiteral("layout 1\nsection Details height=5\n"), QStringLiteral("y.rpt"))
+                     .shrinkFloor.has_value());
+}
+
 TEST(LayoutParser, FaultsNameTheLine)
 {
     struct Case {
@@ -119,6 +132,9 @@ TEST(LayoutParser, FaultsNameTheLine)
         {"layout 1\nsection GroupFooter field=copy height=5 pages=last\n", "line 2: only page footers take pages="},
         {"layout 1\nsection PageFooter height=5 pages=first\n", "line 2: unknown pages \"first\""},
         {"layout 1\nsection Details height=5\ntext 1 2 3 4 rotate=45 \"x\"\n", "line 3: rotate is 0, 90 or 270"},
+        {"layout 1\nshrink 5\nsection Details height=5\n", "line 2: shrink is a percentage from 10 to 100"},
+        {"layout 1\nshrink\nsection Details height=5\n", "line 2: shrink takes the smallest percentage"},
+        {"layout 1\nsection Details height=5\ntext 1 2 3 4 shrink=120 \"x\"\n", "line 3: shrink is a percentage"},
     };
     for (const Case& c : cases) {
         try {

@@ -58,3 +58,18 @@ TEST(LayoutTool, AFullDiskKeepsTheOldPdfAndSaysWhy)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("cover.pdf")});
     }
 }
+
+// What a page cuts is listed after the warnings, a line a page.
+TEST(LayoutTool, ListsTheCutsOfEachPage)
+{
+    QTemporaryDir dir;
+    const QString layout = dir.filePath(QStringLiteral("cut.rpt"));
+    QFile f(layout);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("layout 1\nsection Details height=20\n  text Name 0 0 10 8 \"ห้างหุ้นส่วนจำกัด ศรีสยามการค้า\"\n"
+            "  text Fits 0 10 80 8 \"ok\"\n");
+    f.close();
+    const ToolRun run = runTool({layout, QStringLiteral("-o"), dir.filePath(QStringLiteral("cut.pdf"))}, false);
+    ASSERT_EQ(run.status, 0) << qPrintable(run.errors);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("\ncut on page 1: Name\n"))) << qPrintable(run.errors);
+}

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "platform/reports/Page.h"
+#include "platform/reports/Report.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
 
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 // Reading a laid-out page back in tests: its texts and where they stand.
@@ -43,6 +49,39 @@ inline int count(const reports::Page& page, reports::DrawKind kind)
     for (const auto& item : page.items)
         n += item.kind == kind;
     return n;
+}
+
+// A page drawn on white at `dpi` dots an inch.
+inline QImage renderToImage(reports::Report& report, int page, double dpi)
+{
+    const QSizeF mm = report.pageSetup().pageSize();
+    QImage image(qRound(mm.width() / 25.4 * dpi), qRound(mm.height() / 25.4 * dpi), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    report.renderPage(painter, page);
+    return image;
+}
+
+// The dark pixels' extent on a page, in millimetres.
+inline QRectF inkOf(const QImage& image, double dotsPerMm)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(line[x]) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRectF(left / dotsPerMm, top / dotsPerMm, (right - left + 1) / dotsPerMm, (bottom - top + 1) / dotsPerMm);
 }
 
 }  // namespace pageprobe

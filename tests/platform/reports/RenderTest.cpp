@@ -16,6 +16,8 @@
 #include <algorithm>
 
 using namespace reports;
+using pageprobe::inkOf;
+using pageprobe::renderToImage;
 
 namespace {
 
@@ -32,18 +34,6 @@ bool dark(const QImage& image, double xMm, double yMm, double dotsPerMm)
         }
     }
     return false;
-}
-
-QImage renderToImage(Report& report, int page, double dpi)
-{
-    const QSizeF mm = report.pageSetup().pageSize();
-    QImage image(qRound(mm.width() / 25.4 * dpi), qRound(mm.height() / 25.4 * dpi), QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(dpi / 0.0254));
-    image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    report.renderPage(painter, page);
-    return image;
 }
 
 TEST(Render, MillimetresHoldAtEveryResolution)
@@ -67,25 +57,6 @@ section Details height=100
         EXPECT_FALSE(dark(image, 35, 35, d)) << dpi;  // inside the box
         EXPECT_FALSE(dark(image, 90, 35, d)) << dpi;
     }
-}
-
-// The dark pixels' extent on a page, in millimetres.
-QRectF inkOf(const QImage& image, double dotsPerMm)
-{
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) < 128) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0)
-        return {};
-    return QRectF(left / dotsPerMm, top / dotsPerMm, (right - left + 1) / dotsPerMm, (bottom - top + 1) / dotsPerMm);
 }
 
 // A turned text runs up (90) or down (270) its tall box, whole, starting

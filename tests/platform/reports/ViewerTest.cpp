@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -133,6 +134,33 @@ TEST_F(Viewer, ShowsTheFirstPageWithTheHourglassBeforeTheRestAreLaidOut)
     window->Move(0, 0, 9000, 6000);
     EXPECT_EQ(forms::qtWidget(viewer)->width() * 15, window->ScaleWidth());
     EXPECT_EQ(forms::qtWidget(viewer)->height() * 15, window->ScaleHeight());
+}
+
+// A value cut at its box is never silent: the line under the page names
+// the fields cut and their pages, as the pages are laid out.
+TEST_F(Viewer, TheLineUnderThePageNamesTheFieldsCutByPage)
+{
+    ReportViewer& viewer = window->CRViewer1;
+    viewer.ViewReport();
+    waitForAllPages();
+    EXPECT_TRUE(viewer.view().cutLine().isEmpty()) << qPrintable(viewer.view().cutLine());
+    auto* line = forms::qtWidget(viewer)->findChild<QLabel*>(QStringLiteral("cuts"));
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->isVisible());
+
+    // Rows 12 and 18: pages 3 and 4 of five rows each.
+    auto data = std::make_shared<MemoryData>(QStringList{QStringLiteral("Name")});
+    for (int i = 1; i <= 20; ++i) {
+        data->addRow({i == 12 || i == 18 ? QStringLiteral("ห้างหุ้นส่วนจำกัด ").repeated(12)
+                                         : QStringLiteral("แถวที่ %1").arg(i)});
+    }
+    report->SetDataSource(data);
+    viewer.ViewReport();
+    waitForAllPages();
+    EXPECT_EQ(viewer.view().cutLine(), QStringLiteral("ข้อความที่ยาวเกินช่องถูกตัด: หน้า 3: Name; หน้า 4: Name"));
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_LE(line->height(), 2 * line->fontMetrics().height()) << "one line";
+    EXPECT_EQ(report->cuts().size(), 2u);
 }
 
 TEST_F(Viewer, MovesBetweenPages)

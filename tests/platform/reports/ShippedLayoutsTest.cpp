@@ -1,0 +1,258 @@
+#include "platform/reports/LayoutParser.h"
+#include "platform/reports/MemoryData.h"
+#include "platform/reports/Report.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace reports;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSource = QStringLiteral(KESTROVA_SOURCE_DIR);
+
+// Thai names and addresses, repeated to whatever length a column holds.
+const QString kThai = QStringLiteral(
+    "ห้างหุ้นส่วนจำกัด ศรีสยามการค้าและอุตสาหกรรมเครื่องจักรกล อาคารสาทรธานีทาวเวอร์ ชั้น 25 "
+    "ถนนสาทรเหนือ แขวงสีลม เขตบางรัก กรุงเทพมหานคร ");
+// The widest amount the program stores.
+constexpr double kWidestAmount = 10699891930.01;
+
+// The declared length of every text column of the shipped database, by
+// its name in lower case (the longest where tables differ).
+const QHash<QString, int>& columnLengths()
+{
+    static const QHash<QString, int> lengths = [] {
+        QHash<QString, int> out;
+        QFile schema(kSource + QStringLiteral("/db/schema.sql"));
+        if (!schema.open(QIODevice::ReadOnly))
+            return out;
+        static const QRegularExpression column(QStringLiteral("\\b(\\w+)\\s+VARCHAR\\s*\\((\\d+)\\)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        for (auto it = column.globalMatch(QString::fromUtf8(schema.readAll())); it.hasNext();) {
+            const auto m = it.next();
+            int& n = out[m.captured(1).toLower()];
+            n = std::max(n, m.captured(2).toInt());
+        }
+        return out;
+    }();
+    return lengths;
+}
+
+// Texts the windows set by name, whose lengths come from their windows'
+// boxes and the print data rather than a column of the same name.
+const QHash<QString, int> kSetTextLengths{
+    {QStringLiteral("textpuharkname"), 100}, {QStringLiteral("textpayname"), 100},
+    {QStringLiteral("textposition"), 50},    {QStringLiteral("txtcompanyname"), 100},
+    {QStringLiteral("txtcompanyname2"), 100}, {QStringLiteral("txtcompanyaddress"), 255},
+    {QStringLiteral("textcompanyname"), 100}, {QStringLiteral("textcompanyaddress"), 255},
+    {QStringLiteral("textcompanyaddr"), 255}, {QStringLiteral("pthname"), 100},
+    {QStringLiteral("pthaddr"), 200},
+};
+
+QString thaiOf(int length)
+{
+    QString text;
+    while (text.size() < length)
+        text += kThai;
+    return text.left(length).trimmed();
+}
+
+bool isAmount(const ReportObject& obj)
+{
+    if (obj.numeric || obj.kind == ObjectKind::Sum || obj.kind == ObjectKind::Count)
+        return true;
+    return obj.kind == ObjectKind::Field && !obj.format.isEmpty()
+        && (obj.format.contains(QLatin1Char('0')) || obj.format.contains(QLatin1Char('#')));
+}
+
+// What a column or a text set by name holds at its full length.
+vb::Variant fullValue(const ReportObject& obj, const QString& name)
+{
+    if (obj.kind == ObjectKind::Tick)
+        return obj.onValue;
+    if (obj.kind == ObjectKind::CharBox)
+        return QStringLiteral("1234567890123").left(obj.cellCount());
+    if (isAmount(obj))
+        return kWidestAmount;
+    const QString key = name.toLower();
+    if (key.contains(QLatin1String("date")))
+        return QStringLiteral("31/12/2567");
+    if (key.contains(QLatin1String("month")))
+        return QStringLiteral("พฤศจิกายน");
+    if (key.contains(QLatin1String("year")))
+        return QStringLiteral("2567");
+    if (key.contains(QLatin1String("day")))
+        return QStringLiteral("30");
+    if (key.contains(QLatin1String("logo")))
+        return QString();
+    // Money kept as "#,##0.00" text, and its satang cells.
+    static const QRegularExpression money(
+        QStringLiteral("amount|price|total|vat_|harkvi|pase|quantity|overpay|vat$|^vat"));
+    if (money.match(key).hasMatch())
+        return key.endsWith(QLatin1Char('c')) ? QStringLiteral("01") : QStringLiteral("10,699,891,930.01");
+    // Numbers, ids, telephones and branches: digits to the column's length.
+    static const QRegularExpression digits(QStringLiteral("no$|id$|number|gid|case|phone|fax|tel$|branch"));
+    if (digits.match(key).hasMatch()) {
+        const int length = columnLengths().value(key, 13);
+        return QStringLiteral("0123456789").repeated(length / 10 + 1).left(length);
+    }
+    QString base = key;
+    base.remove(QRegularExpression(QStringLiteral("\\d+$")));
+    if (const auto it = kSetTextLengths.constFind(base); it != kSetTextLengths.constEnd())
+        return thaiOf(*it);
+    if (const auto it = columnLengths().constFind(key); it != columnLengths().constEnd())
+        return thaiOf(*it);
+    return thaiOf(30);
+}
+
+// The layout with every column and every text its windows set filled to
+// its full length: three rows.
+std::unique_ptr<Report> filled(const QString& file)
+{
+    auto report = Report::open(kSource + QStringLiteral("/appdir/Report/") + file);
+    QStringList columns;
+    std::vector<vb::Variant> values;
+    QSet<QString> seen;
+    for (const Section& section : report->layout().sections) {
+        if (!section.groupField.isEmpty() && !seen.contains(section.groupField.toLower())) {
+            seen.insert(section.groupField.toLower());
+            columns << section.groupField;
+            values.emplace_back(QStringLiteral("1"));
+        }
+        for (const ReportObject& obj : section.objects) {
+            if (!obj.source.isEmpty() && !seen.contains(obj.source.toLower())) {
+                seen.insert(obj.source.toLower());
+                columns << obj.source;
+                values.push_back(fullValue(obj, obj.source));
+            } else if (obj.kind == ObjectKind::Text && !obj.name.isEmpty() && obj.text.isEmpty()) {
+                report->SetText(obj.name, fullValue(obj, obj.name));
+            }
+        }
+    }
+    auto data = std::make_shared<MemoryData>(columns);
+    for (int row = 0; row < 3; ++row)
+        data->addRow(values);
+    report->SetDataSource(data);
+    return report;
+}
+
+// Every layout the program ships, filled to the full length of its columns
+// in Thai with the widest amounts: whatever is still cut is reported, by
+// page and by name, and no text of an official form shrinks below its
+// layout's floor. Where a layout's boxes are still too small for their
+// columns, the fields it cuts are listed: a cut beyond them fails.
+TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTheFloor)
+{
+    const struct {
+        const char* file;
+        bool official;
+        // The fields whose boxes are still narrower than their columns hold
+        // (their layouts are being resized): a full-length value is cut
+        // there, reported. Any other cut fails.
+        QStringList knownCuts;
+    } layouts[] = {
+        {"ReportNaTiJai911.rpt", true, QStringList{u"TYPE4_2_1_4_detail"_s, u"book_number"_s, u"dotran_address"_s, u"dotran_name"_s, u"puhark_address"_s,
+                                 u"puhark_name"_s, u"putukhark_address"_s, u"putukhark_name"_s}},
+        {"reportpnd3head.rpt", true, QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr5"_s,
+                                 u"TextAddr6"_s, u"TextAmount2"_s, u"TextHarkvi2"_s, u"TextOther"_s, u"TextOther2"_s,
+                                 u"TextPages"_s, u"TextPayName"_s, u"TextRecCount"_s, u"TextTotal2"_s}},
+        {"reportpnd3detail.rpt", true, QStringList{u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s,
+                                 u"gid6"_s, u"id"_s, u"pthaddr1"_s, u"pthaddr2"_s, u"pthaddr3"_s,
+                                 u"pthaddr4"_s, u"pthaddr5"_s, u"pthaddr6"_s, u"pthname1"_s, u"pthname2"_s,
+                                 u"pthname3"_s, u"pthname4"_s, u"pthname5"_s, u"pthname6"_s, u"typecase11"_s,
+                                 u"typecase12"_s, u"typecase13"_s, u"typecase21"_s, u"typecase22"_s, u"typecase23"_s,
+                                 u"typecase31"_s, u"typecase32"_s, u"typecase33"_s, u"typecase41"_s, u"typecase42"_s,
+                                 u"typecase43"_s, u"typecase51"_s, u"typecase52"_s, u"typecase53"_s, u"typecase61"_s,
+                                 u"typecase62"_s, u"typecase63"_s}},
+        {"reportpp30.rpt", true, QStringList{u"Addr10"_s, u"Addr2"_s, u"Addr3"_s, u"Addr4"_s, u"Addr5"_s,
+                                 u"Addr6"_s, u"Addr7"_s, u"Addr8"_s, u"Addr9"_s, u"Company_name"_s,
+                                 u"Location_name"_s, u"extendNo"_s}},
+        {"cRptVatSale.rpt", false, QStringList{u"CompanyBranch"_s, u"CompanyName"_s, u"LocationName"_s, u"TaxInvoiceCustBranch"_s, u"TextCompanyAddr"_s,
+                                 u"TextCompanyName"_s, u"VatSale_month"_s, u"gID"_s}},
+        {"cRptVatBuy.rpt", false, QStringList{u"CompanyBranch"_s, u"CompanyName"_s, u"LocationName"_s, u"TaxInvoiceCustBranch"_s, u"TextCompanyAddr"_s,
+                                 u"TextCompanyName"_s, u"VatBuy_month"_s, u"gID"_s}},
+        {"ReportInvoice.rpt", false, QStringList{u"InvoiceAddress"_s, u"InvoiceComment"_s, u"InvoiceCustBranch"_s, u"InvoiceFax"_s, u"InvoiceName"_s,
+                                 u"InvoicePONO"_s, u"InvoicePaymentTerm"_s, u"InvoicePhone"_s, u"ItemAmount"_s, u"ItemName"_s,
+                                 u"ItemNo"_s, u"ItemQuantity"_s, u"ItemUOM"_s, u"ItemUnitPrice"_s, u"txtCompanyAddress"_s,
+                                 u"txtCompanyName"_s, u"txtCompanyName2"_s}},
+        {"ReportReceipt.rpt", false, QStringList{u"ItemAmount"_s, u"ItemName"_s, u"ItemNo"_s, u"ItemQuantity"_s, u"ItemUOM"_s,
+                                 u"ItemUnitPrice"_s, u"ReceiptAddress"_s, u"ReceiptComment"_s, u"ReceiptCustBranch"_s, u"ReceiptFax"_s,
+                                 u"ReceiptName"_s, u"ReceiptPONO"_s, u"ReceiptPaymentTerm"_s, u"ReceiptPhone"_s, u"txtCompanyAddress"_s,
+                                 u"txtCompanyName"_s}},
+        {"ReportDeliveryOrder.rpt", false, QStringList{u"DeliveryCustBranch"_s, u"DeliveryOrderAddress"_s, u"DeliveryOrderComment"_s, u"DeliveryOrderFax"_s, u"DeliveryOrderName"_s,
+                                 u"DeliveryOrderPhone"_s, u"DeliveryOrderRef"_s, u"ItemAmount"_s, u"ItemName"_s, u"ItemNo"_s,
+                                 u"ItemQuantity"_s, u"ItemUOM"_s, u"ItemUnitPrice"_s, u"txtCompanyAddress"_s, u"txtCompanyName"_s}},
+        {"ReportQuotation.rpt", false, QStringList{u"ItemAmount"_s, u"ItemName"_s, u"ItemNo"_s, u"ItemQuantity"_s, u"ItemUOM"_s,
+                                 u"ItemUnitPrice"_s, u"QuotationAddress"_s, u"QuotationComment"_s, u"QuotationCustBranch"_s, u"QuotationFax"_s,
+                                 u"QuotationName"_s, u"QuotationPaymentTerm"_s, u"QuotationPhone"_s, u"QuotationSignName"_s, u"QuotationValidity"_s,
+                                 u"TextCompanyAddress"_s, u"TextCompanyName"_s}},
+        {"ReportPurchaseOrder.rpt", false, QStringList{u"ItemAmount"_s, u"ItemName"_s, u"ItemNo"_s, u"ItemQuantity"_s, u"ItemUOM"_s,
+                                 u"ItemUnitPrice"_s, u"OrdererName"_s, u"PurchaseOrderAddress"_s, u"PurchaseOrderAttn"_s, u"PurchaseOrderComment"_s,
+                                 u"PurchaseOrderContactName"_s, u"PurchaseOrderCustBranch"_s, u"PurchaseOrderFax"_s, u"PurchaseOrderName"_s, u"PurchaseOrderPaymentTerm"_s,
+                                 u"PurchaseOrderPhone"_s, u"PurchaseOrderSignName"_s, u"TextCompanyAddress"_s, u"TextCompanyName"_s}},
+        {"cRptInvoiceSummary.rpt", false, QStringList{u"InvoiceNo"_s, u"ReceiptNo"_s}},
+        {"cRptInvoiceSummaryList.rpt", false, QStringList{u"InvoiceNo"_s, u"ReceiptNo"_s}},
+        {"cRptReceiptSummary.rpt", false, QStringList{u"ReceiptNo"_s}},
+        {"cRptReceiptSummaryList.rpt", false, QStringList{u"InvoiceNo"_s, u"ReceiptNo"_s}},
+        {"cRptPurchaseOrderSummary.rpt", false, QStringList{u"PurchaseOrderNo"_s}},
+        {"cRptChequeSummary.rpt", false, {}},
+    };
+    static const QRegularExpression shrunk(
+        QStringLiteral("^The text of (.*) is shrunk from ([\\d.]+) to ([\\d.]+) points"));
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.file);
+        auto report = filled(QString::fromLatin1(l.file));
+        const int pages = report->pageCount();
+        const QStringList warnings = report->warnings();
+        ASSERT_EQ(report->layout().shrinkFloor.has_value(), l.official);
+
+        // Every cut on paper is named for its page, and told in the warnings.
+        QSet<QString> cutFields;
+        for (int p = 0; p < pages; ++p) {
+            const auto listed = std::find_if(report->cuts().begin(), report->cuts().end(),
+                                             [p](const Report::PageCuts& c) { return c.page == p + 1; });
+            for (const DrawItem& item : report->page(p).items) {
+                if (item.kind != DrawKind::Text || (!item.clip && item.cut.isEmpty()))
+                    continue;
+                ASSERT_FALSE(item.cut.isEmpty()) << "an unreported cut: " << qPrintable(item.text);
+                ASSERT_NE(listed, report->cuts().end()) << "page " << p + 1;
+                EXPECT_TRUE(listed->fields.contains(item.cut)) << qPrintable(item.cut);
+                EXPECT_TRUE(warnings.join(u'\n').contains(item.cut)) << qPrintable(item.cut);
+                cutFields.insert(item.cut);
+                // On an official form a value is cut only once it is at its floor.
+                const auto ref = report->layout().find(item.cut);
+                if (l.official && ref && report->layout().object(*ref).kind != ObjectKind::CharBox) {
+                    const ReportObject& obj = report->layout().object(*ref);
+                    EXPECT_NEAR(item.font.size, obj.font.size * obj.shrinkFloor.value_or(*report->layout().shrinkFloor),
+                                0.01)
+                        << qPrintable(item.cut);
+                }
+            }
+        }
+        // No text of an official form below its floor.
+        for (const QString& w : warnings) {
+            const auto m = shrunk.match(w);
+            if (m.hasMatch() && l.official) {
+                EXPECT_GE(m.captured(3).toDouble(), m.captured(2).toDouble() * *report->layout().shrinkFloor - 0.05)
+                    << qPrintable(w);
+            }
+        }
+        QStringList unexpected;
+        for (const QString& field : cutFields) {
+            if (!l.knownCuts.contains(field))
+                unexpected << field;
+        }
+        unexpected.sort();
+        EXPECT_TRUE(unexpected.isEmpty()) << "cut: " << qPrintable(unexpected.join(QStringLiteral(", ")));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "platform/reports/LayoutParser.h"
+#include "platform/reports/MemoryData.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/TextMetrics.h"
+
+#include "PageProbe.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace reports;
+using pageprobe::inkOf;
+
+namespace {
+
+const QString kName = QStringLiteral("บริษัท ศรีสยามการค้าและอุตสาหกรรมเครื่องจักรกลการเกษตร จำกัด (มหาชน)");
+const FontSetting kFont{QStringLiteral("TH SarabunPSK"), 14};
+
+// One text object in a box of its own, on a layout with the given header.
+std::unique_ptr<Report> oneText(const QString& header, double width, double height, const QString& attributes,
+                                const QString& text)
+{
+    auto report = std::make_unique<Report>(LayoutParser::parse(QStringLiteral(R"(layout 1
+page A4 portrait
+margins 0 0 0 0
+%1
+font "TH SarabunPSK" 14
+section Details height=100
+  text Value 20 20 %2 %3 %4
+)")
+                                                                   .arg(header)
+                                                                   .arg(width)
+                                                                   .arg(height)
+                                                                   .arg(attributes),
+                                                               QStringLiteral("fit.rpt")));
+    report->SetText(QStringLiteral("Value"), text);
+    return report;
+}
+
+const DrawItem* textItem(const Page& page)
+{
+    const auto it = std::find_if(page.items.begin(), page.items.end(),
+                                 [](const DrawItem& i) { return i.kind == DrawKind::Text; });
+    return it == page.items.end() ? nullptr : &*it;
+}
+
+QImage renderPage(Report& report, double dotsPerMm)
+{
+    return pageprobe::renderToImage(report, 0, dotsPerMm * 25.4);
+}
+
+// The rule for a value too wide for its box: on a layout that names a
+// floor it shrinks to fit, down to the floor, then wraps where its box has
+// room; only beyond both is it cut, and the cut is reported by page. A cut
+// value keeps its start, however it is aligned; without a floor it keeps
+// its size and is cut.
+TEST(TextFit, ShrinksToTheFloorThenWrapsThenIsCutAndReported)
+{
+    const double width = TextMetrics::width(kFont, kName);
+    const double line = TextMetrics::lineHeight(kFont);
+    const struct {
+        const char* what;
+        const char* header;
+        double boxWidth;   // a share of the text's width
+        double boxHeight;  // in lines of the full size
+        const char* attributes;
+        double minSize, maxSize;  // of the printed text, in points
+        int lines;
+        bool cut;
+    } cases[] = {
+        {"fits", "shrink 70", 1.05, 1, "align=left", 14, 14, 1, false},
+        {"shrinks to 85 %", "shrink 70", 0.85, 1, "align=left", 14 * 0.8, 14 * 0.85, 1, false},
+        {"shrinks to the floor, centred", "shrink 70", 0.71, 1, "align=center", 14 * 0.7, 14 * 0.71, 1, false},
+        {"at the floor wraps to two lines", "shrink 70", 0.6, 2.1, "align=left", 14 * 0.7, 14, 2, false},
+        {"beyond both: cut at the floor", "shrink 70", 0.4, 1, "align=left", 14 * 0.7, 14 * 0.7, 1, true},
+        {"beyond both, centred: cut", "shrink 70", 0.4, 1, "align=center", 14 * 0.7, 14 * 0.7, 1, true},
+        {"beyond both, right aligned: cut", "shrink 70", 0.4, 1, "align=right", 14 * 0.7, 14 * 0.7, 1, true},
+        {"beyond both in two lines: cut", "shrink 70", 0.2, 2.1, "align=left", 14 * 0.7, 14 * 0.7, 2, true},
+        {"without a floor: cut at its size", "", 0.85, 2.1, "align=center", 14, 14, 1, true},
+        {"its own floor of 85 %", "shrink 70", 0.8, 1, "shrink=85", 14 * 0.85, 14 * 0.85, 1, true},
+        {"its own floor of 100 %: wraps at its size", "shrink 70", 0.6, 2.1, "shrink=100", 14, 14, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double boxWidth = width * c.boxWidth;
+        auto report = oneText(QString::fromLatin1(c.header), boxWidth, line * c.boxHeight,
+                              QStringLiteral("valign=middle ") + QLatin1String(c.attributes), kName);
+        const Page& page = report->page(0);
+        const DrawItem* item = textItem(page);
+        ASSERT_TRUE(item);
+        EXPECT_GE(item->font.size, c.minSize - 0.05);
+        EXPECT_LE(item->font.size, c.maxSize + 0.05);
+        EXPECT_EQ(item->text.count(u'\n') + 1, c.lines) << qPrintable(item->text);
+        // Nothing of the value is lost unless it is cut.
+        if (!c.cut) {
+            EXPECT_EQ(QString(item->text).remove(u'\n').remove(u' '), QString(kName).remove(u' '));
+        }
+        EXPECT_EQ(item->clip, c.cut);
+        EXPECT_EQ(!report->cuts().empty(), c.cut);
+        if (c.cut) {
+            ASSERT_EQ(report->cuts().size(), 1u);
+            EXPECT_EQ(report->cuts()[0].page, 1);
+            EXPECT_EQ(report->cuts()[0].fields, QStringList{QStringLiteral("Value")});
+            EXPECT_TRUE(report->warnings().join(u'\n').contains(QStringLiteral("\"Value\" is cut at its box")));
+        }
+
+        // On paper: the ink stays within the box's sides, and a cut value
+        // prints its first letters from the box's left edge.
+        const double dots = 10;
+        const QRectF ink = inkOf(renderPage(*report, dots), dots);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GE(ink.left(), 20 - 0.3);
+        EXPECT_LE(ink.right(), 20 + boxWidth + 0.3);
+        if (c.cut) {
+            EXPECT_LT(ink.left(), 20 + 1.0) << "the value's start is lost";
+        }
+    }
+}
+
+// A wrapped box (an address of the form's two blank lines) shrinks to hold
+// a long address rather than lose its last line.
+TEST(TextFit, AWrappedBoxShrinksToHoldItsLines)
+{
+    const QString address = QStringLiteral(
+        "อาคารสาทรธานีทาวเวอร์ ชั้น 25 เลขที่ 90/42 ถนนสาทรเหนือ แขวงสีลม เขตบางรัก กรุงเทพมหานคร 10500 "
+        "ตู้ไปรษณีย์ 1234 ที่ทำการไปรษณีย์กลางบางรัก");
+    const double line = TextMetrics::lineHeight(kFont);
+    const double boxWidth = TextMetrics::width(kFont, address) / 2.6;
+    for (const char* header : {"shrink 70", ""}) {
+        SCOPED_TRACE(header);
+        auto report = oneText(QString::fromLatin1(header), boxWidth, line * 2.1, QStringLiteral("wrap"), address);
+        const DrawItem* item = textItem(report->page(0));
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->text.count(u'\n') + 1, 2) << qPrintable(item->text);
+        if (*header) {
+            EXPECT_LT(item->font.size, 14);
+            EXPECT_GE(item->font.size, 14 * 0.7 - 0.05);
+            EXPECT_FALSE(item->clip);
+            EXPECT_TRUE(report->cuts().empty());
+        } else {
+            // Without a floor: the lines the box holds, the last one cut.
+            EXPECT_TRUE(item->clip);
+            EXPECT_EQ(report->cuts().size(), 1u);
+        }
+        // Either way the address starts where it starts.
+        EXPECT_TRUE(item->text.startsWith(QStringLiteral("อาคารสาทรธานีทาวเวอร์")));
+    }
+}
+
+// A box lower than its text's line: the marks above and below the line
+// print whole, as in a box tall enough, with or without a cut.
+TEST(TextFit, MarksAboveAndBelowALineStayWholeInALowBox)
+{
+    const QString marks = QStringLiteral("ปั้นญู่ฎุ้ฏิ์");
+    const QString longMarks = marks.repeated(8);
+    const double dots = 12;
+    const struct {
+        const char* what;
+        QString text;
+        const char* rotate;
+    } cases[] = {
+        {"fits its width", marks, "0"},
+        {"cut at its side", longMarks, "0"},
+        {"turned", marks, "90"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool turned = QLatin1String(c.rotate) != QLatin1String("0");
+        // The same middle line: a box 1.5 mm across the line, and one of 20 mm.
+        auto low = turned ? oneText({}, 1.5, 30, QStringLiteral("align=left valign=middle rotate=90"), c.text)
+                          : oneText({}, 30, 1.5, QStringLiteral("valign=middle"), c.text);
+        const QString tall = turned ? QStringLiteral("text Value 10.75 20 20 30 align=left valign=middle rotate=90")
+                                    : QStringLiteral("text Value 20 10.75 30 20 valign=middle");
+        Report high(LayoutParser::parse(QStringLiteral("layout 1\npage A4 portrait\nmargins 0 0 0 0\n"
+                                                       "font \"TH SarabunPSK\" 14\nsection Details height=100\n  ")
+                                            + tall + QLatin1Char('\n'),
+                                        QStringLiteral("tall.rpt")));
+        high.SetText(QStringLiteral("Value"), c.text);
+        const QRectF lowInk = inkOf(renderPage(*low, dots), dots);
+        const QRectF highInk = inkOf(renderPage(high, dots), dots);
+        ASSERT_FALSE(highInk.isEmpty());
+        // Across the line: the same reach above and below.
+        if (turned) {
+            EXPECT_NEAR(lowInk.left(), highInk.left(), 0.2);
+            EXPECT_NEAR(lowInk.right(), highInk.right(), 0.2);
+        } else {
+            EXPECT_NEAR(lowInk.top(), highInk.top(), 0.2);
+            EXPECT_NEAR(lowInk.bottom(), highInk.bottom(), 0.2);
+            EXPECT_GT(lowInk.height(), 1.5 + 1) << "the marks are clipped at the box";
+        }
+    }
+}
+
+}  // namespace
