@@ -47,6 +47,7 @@
 #include "platform/vb/MsgBox.h"
 #include "withholding/pnd3/Pnd3ExportLine.h"
 #include "withholding/pnd3/Pnd3Pages.h"
+#include "withholding/pnd3/Pnd3PayeeNames.h"
 #include "withholding/pnd3/frmPND3.h"
 #include "withholding/returns/CertificateTicks.h"
 #include "withholding/returns/ReturnPageEntries.h"
@@ -369,9 +370,12 @@ BENCHMARK(BM_Pnd3Export_RawSqliteFwrite)->Unit(benchmark::kMillisecond)->MinWarm
 
 // --- printing the attachment pages -------------------------------------------------
 
+// As the return prints it: the payees' names split by the pages' hook.
 std::unique_ptr<reports::Report> attachmentReport()
 {
-    return reports::Report::open(QDir(gAppPath).filePath(QStringLiteral("Report/reportpnd3detail.rpt")));
+    auto report = reports::Report::open(QDir(gAppPath).filePath(QStringLiteral("Report/reportpnd3detail.rpt")));
+    showPayeeNames(*report);
+    return report;
 }
 
 void BM_Pnd3Print_EngineToPdf(benchmark::State& state)

@@ -26,6 +26,15 @@ bool isWholeNumber(const QString& text)
     return true;
 }
 
+// A count or a number of a list: digits only, blanks around ignored.
+int wholeNumber(const CoverEntry& entry, const QString& value)
+{
+    const QString number = value.trimmed();
+    if (!isWholeNumber(number))
+        unreadable(entry, value, QStringLiteral("ตัวเลข"));
+    return number.toInt();
+}
+
 // An amount written "#,##0.00": at least "0.00".
 void checkAmount(const CoverEntry& entry, const QString& value)
 {
@@ -113,11 +122,12 @@ void fillEntry(reports::Report& report, const CoverEntry& entry, const QString& 
         if (value == QLatin1String("1"))
             report.setSuppress(entry.object, false);
         break;
+    case CoverRule::PictureIfPositive:
+        if (wholeNumber(entry, value) > 0)
+            report.setSuppress(entry.object, false);
+        break;
     case CoverRule::PictureByNumber: {
-        const QString number = value.trimmed();
-        if (!isWholeNumber(number))
-            unreadable(entry, value, QStringLiteral("ตัวเลข"));
-        const int n = number.toInt();
+        const int n = wholeNumber(entry, value);
         if (n >= 1 && n <= entry.objects.size())
             report.setSuppress(entry.objects.at(n - 1), false);
         break;

@@ -29,6 +29,8 @@ enum class CoverRule {
                          // and joined with `spacing` blanks; empty: empty;
                          // longer: unchanged (a branch number's cells)
     PictureIfFlag,       // shows the picture object when the text is "1"
+    PictureIfPositive,   // shows the picture object when the text, read as
+                         // a whole number, is above 0 (pages attached)
     PictureByNumber,     // shows `objects`[n - 1] for the text read as a
                          // whole number n in 1..objects.size()
 };

@@ -197,32 +197,43 @@ TEST(CoverFiller, PicturesAreOnlyEverShown)
         {QStringLiteral("PicMT3"), QStringLiteral("MT3"), CoverRule::PictureIfFlag},
         {QStringLiteral("PicMT48"), QStringLiteral("MT48"), CoverRule::PictureIfFlag},
         {QString(), QStringLiteral("PND_MONTH"), CoverRule::PictureByNumber, months},
+        {QStringLiteral("PicAttached"), QStringLiteral("pages"), CoverRule::PictureIfPositive},
     };
     struct Case {
         const char* mt3;
         const char* mt48;
         const char* month;
         int monthShown;  // 0: none
+        const char* pages;
+        bool attached;
     } cases[] = {
-        {"0", "1", "12", 12}, {"1", "0", "1", 1}, {"", "", "13", 0}, {"1", "1", "0", 0}, {"0", "0", " 7", 7},
+        {"0", "1", "12", 12, "1", true}, {"1", "0", "1", 1, "0", false}, {"", "", "13", 0, "167", true},
+        {"1", "1", "0", 0, "00", false}, {"0", "0", " 7", 7, " 2", true},
     };
+    const QStringList pictures = QStringList{QStringLiteral("PicMT3"), QStringLiteral("PicMT48"),
+                                             QStringLiteral("PicAttached")} + months;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.month);
-        auto report = coverReport({}, QStringList{QStringLiteral("PicMT3"), QStringLiteral("PicMT48")} + months);
+        SCOPED_TRACE(c.pages);
+        auto report = coverReport({}, pictures);
         returns::fillCover(*report, table,
                            values({{"MT3", QString::fromLatin1(c.mt3)},
                                    {"MT48", QString::fromLatin1(c.mt48)},
-                                   {"PND_MONTH", QString::fromLatin1(c.month)}}));
+                                   {"PND_MONTH", QString::fromLatin1(c.month)},
+                                   {"pages", QString::fromLatin1(c.pages)}}));
         EXPECT_EQ(report->isSuppressed(QStringLiteral("PicMT3")), QLatin1String(c.mt3) != QLatin1String("1"));
         EXPECT_EQ(report->isSuppressed(QStringLiteral("PicMT48")), QLatin1String(c.mt48) != QLatin1String("1"));
+        EXPECT_EQ(report->isSuppressed(QStringLiteral("PicAttached")), !c.attached);
         for (int m = 1; m <= 12; ++m)
             EXPECT_EQ(report->isSuppressed(months.at(m - 1)), m != c.monthShown) << m;
     }
     // A picture shown before stays shown: nothing hides it.
-    auto report = coverReport({}, QStringList{QStringLiteral("PicMT3"), QStringLiteral("PicMT48")} + months);
+    auto report = coverReport({}, pictures);
     report->setSuppress(QStringLiteral("PicMT3"), false);
-    returns::fillCover(*report, table, values({{"MT3", "0"}, {"MT48", "0"}, {"PND_MONTH", "13"}}));
+    report->setSuppress(QStringLiteral("PicAttached"), false);
+    returns::fillCover(*report, table, values({{"MT3", "0"}, {"MT48", "0"}, {"PND_MONTH", "13"}, {"pages", "0"}}));
     EXPECT_FALSE(report->isSuppressed(QStringLiteral("PicMT3")));
+    EXPECT_FALSE(report->isSuppressed(QStringLiteral("PicAttached")));
 }
 
 TEST(CoverFiller, ValuesARuleCannotReadNameTheirSource)
@@ -235,6 +246,7 @@ TEST(CoverFiller, ValuesARuleCannotReadNameTheirSource)
         {CoverRule::ThaiWordsStarred, "ห้าร้อย"}, {CoverRule::DateDay, "aa/11/2551"},
         {CoverRule::DateDay, ""},         {CoverRule::DateBuddhistYear, "09/11"},
         {CoverRule::DateMonthName, "09-11"}, {CoverRule::PictureByNumber, "x"}, {CoverRule::PictureByNumber, ""},
+        {CoverRule::PictureIfPositive, "-1"}, {CoverRule::PictureIfPositive, ""},
     };
     for (const Case& c : cases) {
         const QString value = QString::fromUtf8(c.value);

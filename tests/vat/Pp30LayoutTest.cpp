@@ -9,6 +9,8 @@
 #include "platform/vb/Variant.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -256,6 +258,54 @@ TEST(Pp30Layout, IdsStandOneCharacterACell)
             const QRectF area(r.left + i * r.width / 5, r.top, r.width / 5, r.height);
             EXPECT_EQ(textsWithin(*form, area).join(QString()), r.cells[i]);
         }
+    }
+}
+
+// Items 5 and 7 are named by their numbers in circles: beside the arrows
+// into their boxes and twice in each of items 8 and 9 ("ถ้า (5) มากกว่า
+// (7)"). Each circle carries its number, and the arrows' heads are filled
+// as the form's are.
+TEST(Pp30Layout, CirclesCarryTheirItemNumbersAndArrowHeadsAreFilled)
+{
+    const struct {
+        const char* where;
+        QRectF circle;
+        QString number;
+    } circles[] = {
+        {"arrow to item 5", QRectF(149.55, 136.49, 4.27, 4.27), "5"},
+        {"arrow to item 7", QRectF(149.55, 152.71, 4.27, 4.28), "7"},
+        {"item 8, first", QRectF(60.06, 159.77, 4.28, 4.27), "5"},
+        {"item 8, second", QRectF(77.49, 159.77, 4.27, 4.27), "7"},
+        {"item 9, first", QRectF(60.06, 166.47, 4.28, 4.27), "5"},
+        {"item 9, second", QRectF(77.77, 166.47, 4.27, 4.27), "7"},
+    };
+    auto form = openForm();
+    for (const auto& c : circles) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(textsWithin(*form, c.circle), QStringList{c.number});
+    }
+
+    const double dpi = 300;
+    const double dotsPerMm = dpi / 25.4;
+    const QSizeF paper = form->pageSetup().pageSize();
+    QImage page(qRound(paper.width() * dotsPerMm), qRound(paper.height() * dotsPerMm), QImage::Format_RGB32);
+    page.setDotsPerMeterX(qRound(dpi / 0.0254));
+    page.setDotsPerMeterY(qRound(dpi / 0.0254));
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        form->renderPage(painter, 0);
+    }
+    const auto inked = [&](double xMm, double yMm) {
+        return qGray(page.pixel(qRound(xMm * dotsPerMm), qRound(yMm * dotsPerMm))) < 128;
+    };
+    // Inside each head: the tip at 158.05 mm, the notched back at 154.4 to
+    // 154.7 mm, 1.3 mm above and below the arrow's axis.
+    for (const double axis : {138.91, 155.14}) {
+        SCOPED_TRACE(testing::Message() << "arrow at " << axis << " mm");
+        for (const QPointF& p : {QPointF(155.2, axis), QPointF(156.0, axis), QPointF(157.0, axis),
+                                 QPointF(155.3, axis - 0.6), QPointF(155.3, axis + 0.6)})
+            EXPECT_TRUE(inked(p.x(), p.y())) << p.x() << ", " << p.y();
     }
 }
 

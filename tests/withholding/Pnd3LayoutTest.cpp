@@ -6,13 +6,20 @@
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/TextMetrics.h"
 #include "platform/vb/Variant.h"
+#include "withholding/pnd3/Pnd3PayeeNames.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 using reports::DrawKind;
 using reports::Report;
@@ -53,7 +60,7 @@ QStringList coverTexts()
 
 QStringList coverPictures()
 {
-    QStringList names = {"PicMT3", "PicMT48", "PicMT50", "PicNormal", "PicAddi"};
+    QStringList names = {"PicMT3", "PicMT48", "PicMT50", "PicNormal", "PicAddi", "PicAttached"};
     for (int m = 1; m <= 12; ++m)
         names << QStringLiteral("PicM%1").arg(m);
     return names;
@@ -305,6 +312,231 @@ TEST(Pnd3AttachmentLayout, EmptySlotsPrintNothing)
     // Slot 2 holds one payee of three lines: its amounts are there.
     const QStringList slot2 = textsWithin(*report, 1, QRectF(213.8, 58.1, 29, 19.5));
     EXPECT_EQ(slot2, (QStringList{"9,999,999", "9,999,999", "9,999,999"}));
+}
+
+// A dotted writing line of a blank form: from x1 to x2 at y (millimetres
+// from the paper's corner, the dots' middle as measured on the blank).
+struct FormDots {
+    double x1, x2, y;
+};
+
+// How much of a form's dotted line the page's dotted lines cover within
+// `tolerance` of its height (0 to 1).
+double dotsCovered(Report& report, int page, const FormDots& dots, double tolerance)
+{
+    std::vector<std::pair<double, double>> spans;
+    for (const reports::DrawItem& item : report.page(page).items) {
+        if (item.kind != DrawKind::Line || item.pen.style != reports::LineStyle::Dot)
+            continue;
+        const QLineF& l = item.line;
+        if (std::abs(l.y1() - dots.y) > tolerance || std::abs(l.y2() - dots.y) > tolerance)
+            continue;
+        const double from = std::max(std::min(l.x1(), l.x2()), dots.x1);
+        const double to = std::min(std::max(l.x1(), l.x2()), dots.x2);
+        if (to > from)
+            spans.emplace_back(from, to);
+    }
+    std::sort(spans.begin(), spans.end());
+    double covered = 0;
+    double reach = dots.x1;
+    for (const auto& [from, to] : spans) {
+        covered += std::max(0.0, to - std::max(from, reach));
+        reach = std::max(reach, to);
+    }
+    return covered / (dots.x2 - dots.x1);
+}
+
+// The blanks' dotted lines, measured on pnd3-cover.pdf and
+// pnd3-attachment.pdf at 300 dots an inch.
+const FormDots kCoverDots[] = {
+    {185.0, 198.2, 44.75}, {13.7, 117.1, 55.16}, {30.9, 53.5, 60.75},  {66.7, 72.6, 60.75},
+    {79.7, 83.9, 60.75},   {93.1, 116.9, 60.75}, {20.8, 48.7, 66.42},  {55.1, 59.8, 66.42},
+    {73.3, 97.6, 66.42},   {102.9, 117.1, 66.42}, {19.4, 60.3, 72.09}, {74.9, 117.0, 72.09},
+    {27.3, 66.5, 77.68},   {74.9, 117.0, 77.68}, {53.1, 116.9, 83.35}, {99.4, 105.1, 97.58},
+    {181.6, 192.3, 123.91}, {181.6, 192.3, 129.84}, {181.6, 192.3, 142.79}, {181.6, 192.3, 149.82},
+    {159.2, 198.0, 154.81}, {171.1, 197.9, 159.72}, {79.9, 133.1, 226.69}, {79.6, 132.8, 232.71},
+    {83.8, 143.7, 238.72}, {83.1, 88.8, 244.73}, {95.7, 120.6, 244.73}, {127.3, 143.7, 244.73},
+};
+const FormDots kAttachmentDots[] = {
+    {250.0, 259.2, 15.45},  {271.6, 285.1, 15.45},  {142.5, 283.3, 44.32},  {25.7, 85.7, 50.25},
+    {96.4, 283.3, 50.25},   {28.0, 283.2, 56.18},   {142.5, 283.3, 63.88},  {25.7, 85.7, 69.81},
+    {96.4, 283.3, 69.81},   {28.0, 283.2, 75.73},   {142.5, 283.3, 83.44},  {25.7, 85.7, 89.37},
+    {96.4, 283.3, 89.37},   {28.0, 283.2, 95.29},   {142.5, 283.3, 103.08}, {25.7, 85.7, 109.01},
+    {96.4, 283.3, 109.01},  {28.0, 283.2, 114.94},  {142.5, 283.3, 122.64}, {25.7, 85.7, 128.57},
+    {96.4, 283.3, 128.57},  {28.0, 283.2, 134.49},  {142.5, 283.3, 142.20}, {25.7, 85.7, 148.12},
+    {96.4, 283.3, 148.12},  {28.0, 283.2, 154.05},  {214.4, 283.0, 160.99}, {215.2, 266.7, 178.77},
+    {216.8, 267.1, 184.95}, {219.1, 277.0, 191.13}, {218.6, 226.8, 197.32}, {234.1, 258.0, 197.32},
+    {265.4, 278.0, 197.32},
+};
+
+// Every dotted writing line of the blanks, the totals row's included, is
+// drawn where the form has it: within 0.3 mm, as the ruled lines are.
+TEST(Pnd3Layouts, DottedLinesLieOnTheFormsDots)
+{
+    auto cover = openCover();
+    for (const FormDots& d : kCoverDots) {
+        SCOPED_TRACE(testing::Message() << "cover, " << d.x1 << " to " << d.x2 << " at " << d.y);
+        EXPECT_GE(dotsCovered(*cover, 0, d, 0.3), 0.9);
+    }
+    auto attachment = openAttachment();
+    attachment->SetDataSource(pageRows(1, 6));
+    for (const FormDots& d : kAttachmentDots) {
+        SCOPED_TRACE(testing::Message() << "attachment, " << d.x1 << " to " << d.x2 << " at " << d.y);
+        EXPECT_GE(dotsCovered(*attachment, 0, d, 0.3), 0.9);
+    }
+}
+
+QImage renderPage(Report& report, int page, double dotsPerMm)
+{
+    const QSizeF paper = report.pageSetup().pageSize();
+    QImage image(qRound(paper.width() * dotsPerMm), qRound(paper.height() * dotsPerMm), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dotsPerMm * 1000));
+    image.setDotsPerMeterY(qRound(dotsPerMm * 1000));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    report.renderPage(painter, page);
+    return image;
+}
+
+// The right end of the ink inside an area of a rendered page, in mm.
+double inkRight(const QImage& image, const QRectF& area, double dotsPerMm)
+{
+    const int top = qRound(area.top() * dotsPerMm);
+    const int bottom = qRound(area.bottom() * dotsPerMm);
+    for (int x = qRound(area.right() * dotsPerMm); x >= qRound(area.left() * dotsPerMm); --x) {
+        for (int y = top; y <= bottom; ++y) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return (x + 1) / dotsPerMm;
+        }
+    }
+    return -1;
+}
+
+// The baht digits end about a millimetre before the rule of the satang
+// cell, as a hand leaves them, on the cover and on the attachment.
+TEST(Pnd3Layouts, BahtDigitsLeaveAMillimetreBeforeTheSatangRule)
+{
+    const double dotsPerMm = 600 / 25.4;
+    auto cover = openCover();
+    for (const char* name : {"TextAmount", "TextHarkvi", "TextOther", "TextTotal"})
+        cover->SetText(QString::fromLatin1(name), vb::Variant(QStringLiteral("9,999,999")));
+    const QImage coverPage = renderPage(*cover, 0, dotsPerMm);
+    for (const double top : {175.1, 181.43, 187.76, 194.09}) {
+        SCOPED_TRACE(testing::Message() << "cover, the amount at " << top);
+        const double gap = 179.3 - inkRight(coverPage, QRectF(160, top + 0.8, 19.1, 4), dotsPerMm);
+        EXPECT_GE(gap, 0.8);
+        EXPECT_LE(gap, 1.4);
+    }
+    auto attachment = openAttachment();
+    attachment->SetDataSource(pageRows(1, 6));
+    const QImage page = renderPage(*attachment, 0, dotsPerMm);
+    const struct {
+        const char* what;
+        double left, rule, top;
+    } cells[] = {
+        {"amount, slot 1 line 1", 220, 242.4, 39.2},
+        {"tax, slot 1 line 1", 255, 276.7, 39.2},
+        {"amount, slot 6 line 3", 220, 242.4, 39.2 + 5 * 19.56 + 2 * 5.93},
+        {"page's amount", 220, 242.4, 156.2},
+        {"page's tax", 255, 276.7, 156.2},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.what);
+        const double gap = c.rule - inkRight(page, QRectF(c.left, c.top, c.rule - 0.2 - c.left, 4.4), dotsPerMm);
+        EXPECT_GE(gap, 0.8);
+        EXPECT_LE(gap, 1.4);
+    }
+}
+
+// The cover has what the form has and no more: the TCL space open to the
+// right, the telephone's blank without a label; and the "ใบแนบ ภ.ง.ด.3"
+// box takes the tick the cover shows when pages are attached.
+TEST(Pnd3CoverLayout, DrawsTheFormsOwnMarksOnly)
+{
+    auto cover = openCover();
+    for (const reports::DrawItem& item : cover->page(0).items) {
+        if (item.kind == DrawKind::Text) {
+            EXPECT_NE(item.text, QStringLiteral("โทร.")) << "a label the form lacks";
+        }
+        if (item.kind == DrawKind::Line && std::abs(item.line.x1() - item.line.x2()) < 0.1) {
+            const bool tclRightEdge = item.line.x1() > 190 && std::max(item.line.y1(), item.line.y2()) > 80 &&
+                                      std::min(item.line.y1(), item.line.y2()) < 100;
+            EXPECT_FALSE(tclRightEdge) << "a right edge at " << item.line.x1();
+        }
+        if (item.kind == DrawKind::Rect) {
+            EXPECT_FALSE(item.rect.contains(QPointF(190, 90))) << "a box around the TCL space";
+        }
+    }
+    const QRectF attachedBox(97.3, 121.1, 3.3, 3.3);
+    const auto ticks = [&] {
+        int n = 0;
+        for (const reports::DrawItem& item : cover->page(0).items)
+            n += item.kind == DrawKind::Tick && attachedBox.contains(item.rect.center()) ? 1 : 0;
+        return n;
+    };
+    const int before = ticks();
+    cover->setSuppress(QStringLiteral("PicAttached"), false);
+    EXPECT_EQ(ticks(), before + 1);
+}
+
+// A person's name stands under "ชื่อ" and "ชื่อสกุล"; any other name stands
+// whole under "ชื่อ".
+TEST(Pnd3PrintedName, SplitsAPersonsNameAfterTheFirstWordPastTheTitle)
+{
+    const struct {
+        const char* payee;
+        const char* name;
+        const char* surname;
+    } cases[] = {
+        {"นายสมชาย ใจดี", "นายสมชาย", "ใจดี"},
+        {"นาย สมชาย ใจดี", "นาย สมชาย", "ใจดี"},
+        {"นางสาวสมศรี  ณ อยุธยา", "นางสาวสมศรี", "ณ อยุธยา"},
+        {"ว่าที่ ร.ต.สมหมาย มั่นคง", "ว่าที่ ร.ต.สมหมาย", "มั่นคง"},
+        {"  ดร.สมพร  แก้วกาญจนา ", "ดร.สมพร", "แก้วกาญจนา"},
+        {"นายสมชาย", "นายสมชาย", ""},
+        {"ห้างหุ้นส่วนสามัญ สมชายการช่าง", "ห้างหุ้นส่วนสามัญ สมชายการช่าง", ""},
+        {"คณะบุคคล บ้านสวน ริมน้ำ", "คณะบุคคล บ้านสวน ริมน้ำ", ""},
+        {"สมชาย ใจดี", "สมชาย ใจดี", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payee);
+        const Pnd3PrintedName printed = SplitPrintedName(QString::fromUtf8(c.payee));
+        EXPECT_EQ(printed.name, QString::fromUtf8(c.name));
+        EXPECT_EQ(printed.surname, QString::fromUtf8(c.surname));
+    }
+}
+
+// On a page, each payee's name and surname stand in their own blanks of
+// the payee's row; the address box spans the room between the name's dots
+// and the row's foot, wraps, and has room for two lines at 70 % of its
+// size, so a two-line or a long address keeps its lines.
+TEST(Pnd3AttachmentLayout, NameSurnameAndAddressStandInTheirBlanks)
+{
+    auto report = openAttachment();
+    report->SetDataSource(pageRows(1, 6));
+    showPayeeNames(*report);
+    const Pnd3PrintedName printed = SplitPrintedName(kLongName);
+    ASSERT_FALSE(printed.surname.isEmpty());
+    for (int slot = 0; slot < 6; ++slot) {
+        SCOPED_TRACE(slot + 1);
+        const double row = 38.5 + slot * 19.56;
+        EXPECT_EQ(textsWithin(*report, 0, QRectF(25.7, row + 6, 60, 6)), QStringList{printed.name});
+        EXPECT_EQ(textsWithin(*report, 0, QRectF(96.4, row + 6, 46.2, 6)), QStringList{printed.surname});
+        const reports::DrawItem* address = nullptr;
+        for (const reports::DrawItem& item : report->page(0).items) {
+            if (item.kind == DrawKind::Text && item.text == kLongAddress &&
+                std::abs(item.rect.center().y() - (row + 15.5)) < 3)
+                address = &item;
+        }
+        ASSERT_NE(address, nullptr);
+        EXPECT_TRUE(address->flags & Qt::TextWordWrap);
+        EXPECT_GE(address->rect.top(), row + 11.7) << "below the name's dots";
+        EXPECT_LE(address->rect.bottom(), row + 19.5) << "above the row's rule";
+        EXPECT_GE(address->rect.left(), 27.4);
+        EXPECT_LE(address->rect.right(), 142.6);
+        EXPECT_GE(address->rect.height(), 2 * 0.7 * reports::TextMetrics::lineHeight(address->font));
+    }
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ QStringList coverTexts()
 QStringList coverPictures()
 {
     QStringList names = {QStringLiteral("PicMT3"), QStringLiteral("PicMT48"), QStringLiteral("PicMT50"),
-                         QStringLiteral("PicNormal"), QStringLiteral("PicAddi")};
+                         QStringLiteral("PicNormal"), QStringLiteral("PicAddi"), QStringLiteral("PicAttached")};
     return names << numberedObjects(QStringLiteral("PicM"), 1, 12);
 }
 
@@ -310,7 +310,7 @@ TEST(Pnd3Cover, AReturnFillsEveryObject)
         EXPECT_EQ(report->text(QStringLiteral("TextVatId%1").arg(1301 + i)), taxId.mid(i, 1));
     for (const QString& picture : coverPictures()) {
         const bool shown = picture == QLatin1String("PicMT48") || picture == QLatin1String("PicNormal")
-                           || picture == QLatin1String("PicM12");
+                           || picture == QLatin1String("PicM12") || picture == QLatin1String("PicAttached");
         EXPECT_EQ(report->isSuppressed(picture), !shown) << picture.toStdString();
     }
 }
@@ -428,11 +428,13 @@ TEST(Pnd3Cover, PicturesByFlagAndMonth)
         QStringList shown;
     } cases[] = {
         {{{"MT3", "0"}, {"MT48", "1"}, {"MT50", "0"}, {"TYPE1", "0"}, {"TYPE2", "0"}, {"PND_MONTH", "12"}},
-         {"PicMT48", "PicM12"}},
-        {{{"MT3", "1"}, {"MT48", "0"}, {"MT50", "1"}, {"TYPE1", "0"}, {"TYPE2", "1"}, {"PND_MONTH", "13"}},
+         {"PicMT48", "PicM12", "PicAttached"}},
+        {{{"MT3", "1"}, {"MT48", "0"}, {"MT50", "1"}, {"TYPE1", "0"}, {"TYPE2", "1"}, {"PND_MONTH", "13"},
+          {Pnd3PayeeCount, "0"}, {Pnd3PageCount, "0"}},
          {"PicMT3", "PicMT50", "PicAddi"}},
-        {{{"MT3", "0"}, {"MT48", "0"}, {"MT50", "0"}, {"TYPE1", "1"}, {"TYPE2", "0"}, {"PND_MONTH", "1"}},
-         {"PicNormal", "PicM1"}},
+        {{{"MT3", "0"}, {"MT48", "0"}, {"MT50", "0"}, {"TYPE1", "1"}, {"TYPE2", "0"}, {"PND_MONTH", "1"},
+          {Pnd3PayeeCount, "6"}, {Pnd3PageCount, "1"}},
+         {"PicNormal", "PicM1", "PicAttached"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown.join(QLatin1Char(' ')).toStdString());

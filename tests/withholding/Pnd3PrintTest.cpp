@@ -25,7 +25,8 @@ void writeLayouts(const QString& folder, const QStringList& leaveOut = {})
     QStringList texts;
     QStringList pictures;
     for (const returns::CoverEntry& e : pnd3CoverTable()) {
-        const bool picture = e.rule == returns::CoverRule::PictureIfFlag || e.rule == returns::CoverRule::PictureByNumber;
+        const bool picture = e.rule == returns::CoverRule::PictureIfFlag || e.rule == returns::CoverRule::PictureByNumber ||
+                             e.rule == returns::CoverRule::PictureIfPositive;
         QStringList names = e.objects.isEmpty() ? QStringList{e.object} : e.objects;
         for (const QString& name : names)
             (picture ? pictures : texts) << name;
@@ -50,8 +51,12 @@ void writeLayouts(const QString& folder, const QStringList& leaveOut = {})
     };
     write(QStringLiteral("reportpnd3head.rpt"), cover);
     write(QStringLiteral("reportpnd3detail.rpt"),
-          QStringLiteral("layout 1\npage A4 landscape\nmargins 0\nsection Details height=10\n"
-                         "  field pthname1 0 0 100 5\n"));
+          QStringLiteral("layout 1\npage A4 landscape\nmargins 0\nsection Details name=Section3 height=150\n"
+                         "  field pthname1 0 0 100 5\n"
+                         "  repeat j=1..6 dy=10\n"
+                         "    text PayeeName{j} 0 10 50 5\n"
+                         "    text PayeeSurname{j} 60 10 50 5\n"
+                         "  end\n"));
 }
 
 std::vector<ReportViewerWindow*> viewers()
@@ -132,6 +137,7 @@ TEST_F(Pnd3Print, OpensTheFilledCoverAndThePagesInFront)
     EXPECT_FALSE(r.isSuppressed(QStringLiteral("PicNormal")));
     EXPECT_FALSE(r.isSuppressed(QStringLiteral("PicMT3")));
     EXPECT_TRUE(r.isSuppressed(QStringLiteral("PicAddi")));
+    EXPECT_FALSE(r.isSuppressed(QStringLiteral("PicAttached"))) << "two attachment pages go with the cover";
     EXPECT_FALSE(r.isSuppressed(QStringLiteral("PicM%1").arg(thisMonth())));
     // The pages: two, the seventh payee alone on the second.
     ASSERT_TRUE(pages.rs);
@@ -145,6 +151,15 @@ TEST_F(Pnd3Print, OpensTheFilledCoverAndThePagesInFront)
     rs.MoveNext();
     EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("gid1"))), QStringLiteral("7"));
     EXPECT_TRUE(rs.value(QStringLiteral("pthname2")).isNull());
+    // The pages' hook puts each payee's name in the name blanks as the page is laid out.
+    QStringList named;  // the texts of the first name blank, page by page
+    for (int page = 0; page < pages.Report().pageCount(); ++page) {
+        for (const reports::DrawItem& item : pages.Report().page(page).items) {
+            if (item.kind == reports::DrawKind::Text && QRectF(0, 10, 50, 5).contains(item.rect.center()))
+                named << item.text;
+        }
+    }
+    EXPECT_EQ(named, (QStringList{QStringLiteral("นาย ก"), QStringLiteral("นาย 7")}));
     // Printing again opens a second pair; the first stays.
     msgs.clear();
     certtest::click(w, QStringLiteral("Print"));

@@ -106,6 +106,8 @@ const returns::CoverTable& pnd3CoverTable()
         text("TextAdditional", QStringLiteral("TYPE2_DETAIL"));
         text("TextRecCount", Pnd3PayeeCount);
         text("TextPages", Pnd3PageCount);
+        // The "ใบแนบ ภ.ง.ด.3" box: ticked when attachment pages go with the cover.
+        text("PicAttached", Pnd3PageCount, CoverRule::PictureIfPositive);
         return t;
     }();
     return table;

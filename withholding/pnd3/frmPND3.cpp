@@ -2,6 +2,7 @@
 
 #include "withholding/pnd3/Pnd3ExportLine.h"
 #include "withholding/pnd3/Pnd3Pages.h"
+#include "withholding/pnd3/Pnd3PayeeNames.h"
 #include "withholding/returns/CertificateHolders.h"
 
 namespace {
@@ -35,6 +36,7 @@ CertificateReturnMembers pnd3Members()
     m.payeeCountSource = Pnd3PayeeCount;
     m.pageCountSource = Pnd3PageCount;
     m.pageShape = [] () -> const returns::AttachmentPageShape& { return pnd3PageShape(); };
+    m.preparePages = showPayeeNames;
     m.payeeIds = Pnd3PayeeIds;
     m.everyPage = [](const std::function<QString(int)>& box) {
         using E = CertificateReturnEditor;

@@ -915,6 +915,8 @@ void CertificateReturnEditor::PrintReturn()
                            [this, pages](const QString& source) { return coverValue(source, pages); });
         attachment = &forms::New<ReportViewerWindow>(m_members.pagesViewer);
         attachment->rs = createRecordset();
+        if (m_members.preparePages)
+            m_members.preparePages(attachment->Report());
     } catch (const vb::Error& e) {
         if (attachment)
             forms::Unload(*attachment);

@@ -40,6 +40,9 @@ struct CertificateReturnMembers {
     QString payeeCountSource;
     QString pageCountSource;
     std::function<const returns::AttachmentPageShape&()> pageShape;
+    // What the attachment pages' report needs beyond its rows (format
+    // hooks), set before the viewer shows it; none when empty.
+    std::function<void(reports::Report& pages)> preparePages;
     // The payee's ids into an entry.
     returnpages::PayeeIdRule payeeIds;
     // The values repeated on every page, from the return's boxes (box(i)
