@@ -1,8 +1,10 @@
-// The cheque register, the printer window and the template editor as records: stored rows are
-// browsed in key order, found by a typed value and deleted, on either
-// engine.
+// The cheque windows on either engine: the money menu opens each once, and
+// the register, the printer window and the template editor browse their
+// stored rows in key order, find one by a typed value and delete it.
 #include "ChequeWindowTestSupport.h"
 
+#include "MenuOpenerCheck.h"
+#include "cheques/ChequeWindows.h"
 #include "cheques/frmBank.h"
 #include "cheques/frmCheque.h"
 #include "cheques/frmPrinter.h"
@@ -58,6 +60,12 @@ struct ChequeRecords : EngineChequeWindowFixture {
         click(w, key(RecordAction::Delete));
     }
 };
+
+TEST_P(ChequeRecords, TheMoneyMenuOpensEachChequeWindowOnce)
+{
+    registerChequeWindows();
+    menutest::ExpectEachOpensOneInstance({"frmCheque", "frmPrintChequeSummary", "frmBank", "frmPrinter"});
+}
 
 TEST_P(ChequeRecords, TheRegisterBrowsesFindsAndDeletes)
 {
