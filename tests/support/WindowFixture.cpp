@@ -51,7 +51,6 @@ void WindowFixture::press(forms::Form& w, int qtKey)
     if (!target || target->window() != forms::qtWidget(w)->window())
         target = forms::qtWidget(w);
     QTest::keyClick(target, Qt::Key(qtKey));
-    QApplication::processEvents();
 }
 
 void WindowFixture::expectMessage(QString& code)
