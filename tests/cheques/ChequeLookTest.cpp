@@ -1,9 +1,7 @@
-// How the cheque windows look, and how the money menu opens them.
+// How the cheque windows look.
 #include "ChequeWindowTestSupport.h"
 
-#include "MenuOpenerCheck.h"
 #include "PictureCheck.h"
-#include "cheques/ChequeWindows.h"
 #include "cheques/frmCheque.h"
 #include "cheques/frmPrintChequeSummary.h"
 #include "cheques/frmPrinter.h"
@@ -42,12 +40,6 @@ TEST_F(ChequeLook, TheSummaryLooksRight)
     frmPrintChequeSummary& w = window<frmPrintChequeSummary>();
     w.cmdPrint.Click();
     picturecheck::CheckPicture(w, QStringLiteral("frmPrintChequeSummary"));
-}
-
-TEST_F(ChequeLook, TheMoneyMenuOpensEachChequeWindowOnce)
-{
-    registerChequeWindows();
-    menutest::ExpectEachOpensOneInstance({"frmCheque", "frmPrintChequeSummary", "frmBank", "frmPrinter"});
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kTolerance = 0.1;
 
-struct PrintDialog : ChequeFixture {
+struct PrintDialog : EngineChequeFixture {
     frmSelectPrinter2& dialog(ChequePrintType type = ChequePrintType::TestPage)
     {
         frmSelectPrinter2::printType = type;
@@ -60,7 +60,7 @@ void expectAt(const PrinterCall* call, double x, double y)
 
 }  // namespace
 
-TEST_F(PrintDialog, ListsTheChequePrintersByKeyAndSelectsTheFirst)
+TEST_P(PrintDialog, ListsTheChequePrintersByKeyAndSelectsTheFirst)
 {
     addPrinter(QStringLiteral("0002"), QStringLiteral("Office"), 0, 0, 0, 0);
     addPrinter(QStringLiteral("0001"), QStringLiteral("Front desk"), 0, 0, 0, 0);
@@ -75,7 +75,7 @@ TEST_F(PrintDialog, ListsTheChequePrintersByKeyAndSelectsTheFirst)
     EXPECT_EQ(d.Caption(), QStringLiteral("Select Printer For Print cheque"));
 }
 
-TEST_F(PrintDialog, APrinterThatCannotBeUsedIsRefusedAndNothingIsSent)
+TEST_P(PrintDialog, APrinterThatCannotBeUsedIsRefusedAndNothingIsSent)
 {
     const QString pdf = printer::Printer::pdfDeviceName();
     const struct {
@@ -114,7 +114,7 @@ TEST_F(PrintDialog, APrinterThatCannotBeUsedIsRefusedAndNothingIsSent)
     }
 }
 
-TEST_F(PrintDialog, TheTestPageOutlinesTheChequeAtTheMarginsOfItsSize)
+TEST_P(PrintDialog, TheTestPageOutlinesTheChequeAtTheMarginsOfItsSize)
 {
     addPdfPrinter(5, 3, 7, 2);
     const struct {
@@ -156,7 +156,7 @@ TEST_F(PrintDialog, TheTestPageOutlinesTheChequeAtTheMarginsOfItsSize)
     EXPECT_EQ(frmSelectPrinter2::LMarginY, 2);
 }
 
-TEST_F(PrintDialog, TheTestPageShowsCompanyAndLogoOnlyWhenAsked)
+TEST_P(PrintDialog, TheTestPageShowsCompanyAndLogoOnlyWhenAsked)
 {
     addPdfPrinter(5, 3, 7, 2);
     writePicture(imagesFile(QStringLiteral("logo.png")));
@@ -174,7 +174,7 @@ TEST_F(PrintDialog, TheTestPageShowsCompanyAndLogoOnlyWhenAsked)
     }
 }
 
-TEST_F(PrintDialog, MarginsAreReadAfreshAtEveryPrintAndCancelKeepsThem)
+TEST_P(PrintDialog, MarginsAreReadAfreshAtEveryPrintAndCancelKeepsThem)
 {
     addPdfPrinter(5, 3, 7, 2);
     testLayout(0);
@@ -192,7 +192,7 @@ TEST_F(PrintDialog, MarginsAreReadAfreshAtEveryPrintAndCancelKeepsThem)
     EXPECT_FALSE(pdfWritten());
 }
 
-TEST_F(PrintDialog, ARealChequePrintsWithItsTemplateAtTemplatePlusEightPlusOffset)
+TEST_P(PrintDialog, ARealChequePrintsWithItsTemplateAtTemplatePlusEightPlusOffset)
 {
     addPdfPrinter(3, 4, 7, 2);
     addTemplate({QStringLiteral("0002"), QStringLiteral("กสิกร"), QStringLiteral("1"), {}, {}});
@@ -223,7 +223,7 @@ TEST_F(PrintDialog, ARealChequePrintsWithItsTemplateAtTemplatePlusEightPlusOffse
     EXPECT_TRUE(msgs.shown().empty());
 }
 
-TEST_F(PrintDialog, AChequeWhoseTemplateCannotBeLoadedIsRefusedWithoutADialog)
+TEST_P(PrintDialog, AChequeWhoseTemplateCannotBeLoadedIsRefusedWithoutADialog)
 {
     addPdfPrinter(3, 4, 7, 2);
     const struct {
@@ -266,7 +266,7 @@ TEST_F(PrintDialog, AChequeWhoseTemplateCannotBeLoadedIsRefusedWithoutADialog)
     }
 }
 
-TEST_F(PrintDialog, ADrawingStepThatFailsAbandonsTheChequeAndKeepsTheDialog)
+TEST_P(PrintDialog, ADrawingStepThatFailsAbandonsTheChequeAndKeepsTheDialog)
 {
     addPdfPrinter(3, 4, 7, 2);
     addTemplate({QStringLiteral("0001"), QStringLiteral("กรุงไทย"), QStringLiteral("0"), {},
@@ -288,7 +288,7 @@ TEST_F(PrintDialog, ADrawingStepThatFailsAbandonsTheChequeAndKeepsTheDialog)
     EXPECT_FALSE(pdfWritten());
 }
 
-TEST_F(PrintDialog, TheCompanyLogoIsTakenOnlyFromTheImagesFolder)
+TEST_P(PrintDialog, TheCompanyLogoIsTakenOnlyFromTheImagesFolder)
 {
     const struct {
         const char* stored;
@@ -305,3 +305,5 @@ TEST_F(PrintDialog, TheCompanyLogoIsTakenOnlyFromTheImagesFolder)
         EXPECT_EQ(gChequeLogoPath, logo.logoPath);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, PrintDialog, bothEngines(), engineCaseName);

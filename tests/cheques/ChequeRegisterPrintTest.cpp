@@ -19,10 +19,10 @@ using recordtest::click;
 
 constexpr double kTolerance = 0.1;
 
-struct ChequeRegisterPrint : ChequeWindowFixture {
-    void SetUp() override
+struct ChequeRegisterPrint : chequewindows::EngineChequeWindowFixture {
+    void setUpOn(TestEngine engine) override
     {
-        ChequeWindowFixture::SetUp();
+        ChequeWindowFixture::setUpOn(engine);
         printer::Printer& p = printer::Printer::current();
         previousDevice = p.DeviceName();
         p.setPdfFile(pdfPath());
@@ -73,7 +73,7 @@ struct Placed {
     double y;
 };
 
-TEST_F(ChequeRegisterPrint, AChequeOf1500PrintsAtTheTemplatePlusEightAndTheOffset)
+TEST_P(ChequeRegisterPrint, AChequeOf1500PrintsAtTheTemplatePlusEightAndTheOffset)
 {
     struct Case {
         const char* what;
@@ -128,7 +128,7 @@ TEST_F(ChequeRegisterPrint, AChequeOf1500PrintsAtTheTemplatePlusEightAndTheOffse
     }
 }
 
-TEST_F(ChequeRegisterPrint, AChequeWhoseTemplateIsGoneIsRefusedAndNoDialogOpens)
+TEST_P(ChequeRegisterPrint, AChequeWhoseTemplateIsGoneIsRefusedAndNoDialogOpens)
 {
     storeCheque(QStringLiteral("0001"), QStringLiteral("05/01/2567"), QStringLiteral("บริษัท ก"),
                 QStringLiteral("1500"), QStringLiteral("0009"));
@@ -143,7 +143,7 @@ TEST_F(ChequeRegisterPrint, AChequeWhoseTemplateIsGoneIsRefusedAndNoDialogOpens)
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
 }
 
-TEST_F(ChequeRegisterPrint, AStoredRowWithoutWhatSaveAsksForIsNotPrinted)
+TEST_P(ChequeRegisterPrint, AStoredRowWithoutWhatSaveAsksForIsNotPrinted)
 {
     struct Case {
         const char* what;
@@ -177,3 +177,5 @@ TEST_F(ChequeRegisterPrint, AStoredRowWithoutWhatSaveAsksForIsNotPrinted)
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, ChequeRegisterPrint, bothEngines(), engineCaseName);

@@ -24,10 +24,10 @@ QString key(RecordAction action)
     return RecordToolbar::Key(action);
 }
 
-struct ChequeRegister : ChequeWindowFixture {
-    void SetUp() override
+struct ChequeRegister : chequewindows::EngineChequeWindowFixture {
+    void setUpOn(TestEngine engine) override
     {
-        ChequeWindowFixture::SetUp();
+        ChequeWindowFixture::setUpOn(engine);
         storeTemplate(QStringLiteral("0001"), QStringLiteral("ธนาคาร ก"));
         storeTemplate(QStringLiteral("0002"), QStringLiteral("ธนาคาร ข"), QStringLiteral("1"));
     }
@@ -56,7 +56,7 @@ struct ChequeRegister : ChequeWindowFixture {
     }
 };
 
-TEST_F(ChequeRegister, AnEmptyRegisterOffersAddAndExitAndTheFirstTemplate)
+TEST_P(ChequeRegister, AnEmptyRegisterOffersAddAndExitAndTheFirstTemplate)
 {
     frmCheque& w = window<frmCheque>();
     EXPECT_EQ(w.Caption().contains(QStringLiteral("รายการพิมพ์เช็ค")), true) << w.Caption().toStdString();
@@ -68,7 +68,7 @@ TEST_F(ChequeRegister, AnEmptyRegisterOffersAddAndExitAndTheFirstTemplate)
     EXPECT_FALSE(w.ChkField(frmCheque::PayeeOnlyBox).Enabled());
 }
 
-TEST_F(ChequeRegister, ANewChequeTakesTheNextKeyInTheFourDigitForm)
+TEST_P(ChequeRegister, ANewChequeTakesTheNextKeyInTheFourDigitForm)
 {
     struct Case {
         const char* what;
@@ -97,7 +97,7 @@ TEST_F(ChequeRegister, ANewChequeTakesTheNextKeyInTheFourDigitForm)
     }
 }
 
-TEST_F(ChequeRegister, ANewChequeTakesItsKeyAgainWhenAnotherWasSavedSinceAdd)
+TEST_P(ChequeRegister, ANewChequeTakesItsKeyAgainWhenAnotherWasSavedSinceAdd)
 {
     storeCheque(QStringLiteral("0001"), QStringLiteral("01/03/2567"), QStringLiteral("x"), QStringLiteral("1"),
                 QStringLiteral("0001"));
@@ -123,7 +123,7 @@ TEST_F(ChequeRegister, ANewChequeTakesItsKeyAgainWhenAnotherWasSavedSinceAdd)
               (QStringList{"0001", "0002", "0003"}));
 }
 
-TEST_F(ChequeRegister, APayeeOnlyChequeIsAlwaysCrossed)
+TEST_P(ChequeRegister, APayeeOnlyChequeIsAlwaysCrossed)
 {
     frmCheque& w = window<frmCheque>();
     addCheque(w);
@@ -159,7 +159,7 @@ TEST_F(ChequeRegister, APayeeOnlyChequeIsAlwaysCrossed)
     EXPECT_TRUE(cross.Enabled());
 }
 
-TEST_F(ChequeRegister, TheWordsFollowTheAmountInThaiOrEnglish)
+TEST_P(ChequeRegister, TheWordsFollowTheAmountInThaiOrEnglish)
 {
     frmCheque& w = window<frmCheque>();
     addCheque(w, QStringLiteral("บริษัท ก"), QStringLiteral("1500"));
@@ -198,7 +198,7 @@ TEST_F(ChequeRegister, TheWordsFollowTheAmountInThaiOrEnglish)
     EXPECT_EQ(words.Text(), QStringLiteral("Two Only"));
 }
 
-TEST_F(ChequeRegister, WordsLeftEmptyOrAsAnErrorAreFilledFromTheAmountAtSave)
+TEST_P(ChequeRegister, WordsLeftEmptyOrAsAnErrorAreFilledFromTheAmountAtSave)
 {
     struct Case {
         const char* typedWords;  // over what the amount gave
@@ -235,7 +235,7 @@ struct RefusalCase {
     const char* code;      // a coded message
 };
 
-TEST_F(ChequeRegister, SaveRefusesAChequeWithoutPayeeAmountDateOrTemplate)
+TEST_P(ChequeRegister, SaveRefusesAChequeWithoutPayeeAmountDateOrTemplate)
 {
     const RefusalCase cases[] = {
         {"no payee", "", "1500", nullptr, false, "กรุณา ใส่ชื่อผู้รับเงิน", nullptr},
@@ -286,12 +286,9 @@ TEST_F(ChequeRegister, SaveRefusesAChequeWithoutPayeeAmountDateOrTemplate)
     }
 }
 
-TEST_F(ChequeRegister, ARefusedWriteIsShownAndKeepsTheTyping)
+TEST_P(ChequeRegister, ARefusedWriteIsShownAndKeepsTheTyping)
 {
-    ASSERT_EQ(sqlite3_exec(gConnection->handle(),
-                           "CREATE TRIGGER refuse BEFORE INSERT ON Cheque BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    refuse(QStringLiteral("INSERT"), QStringLiteral("Cheque"), QStringLiteral("refused"));
     frmCheque& w = window<frmCheque>();
     addCheque(w, QStringLiteral("บริษัท ก"), QStringLiteral("1500"));
     w.txtFieldData(frmCheque::DateBox).setText(QStringLiteral("5/1/2567"));
@@ -306,7 +303,7 @@ TEST_F(ChequeRegister, ARefusedWriteIsShownAndKeepsTheTyping)
     EXPECT_EQ(rows(QStringLiteral("SELECT ChequeID FROM Cheque")), QStringList());
 }
 
-TEST_F(ChequeRegister, ADateIsStoredPaddedWithTheBuddhistYearAndTheTemplateKeyInFourDigits)
+TEST_P(ChequeRegister, ADateIsStoredPaddedWithTheBuddhistYearAndTheTemplateKeyInFourDigits)
 {
     struct Case {
         const char* typed;
@@ -337,7 +334,7 @@ TEST_F(ChequeRegister, ADateIsStoredPaddedWithTheBuddhistYearAndTheTemplateKeyIn
     }
 }
 
-TEST_F(ChequeRegister, TheTemplateListFollowsTheChequeShownAndAddKeepsIt)
+TEST_P(ChequeRegister, TheTemplateListFollowsTheChequeShownAndAddKeepsIt)
 {
     storeCheque(QStringLiteral("0001"), QStringLiteral("01/03/2567"), QStringLiteral("x"), QStringLiteral("1"),
                 QStringLiteral("0002"));
@@ -371,7 +368,7 @@ TEST_F(ChequeRegister, TheTemplateListFollowsTheChequeShownAndAddKeepsIt)
     EXPECT_EQ(list.Text(), QStringLiteral("ธนาคาร ก")) << "Cancel shows the shown cheque's template again";
 }
 
-TEST_F(ChequeRegister, SelectItemDataPicksByTheIdAsANumber)
+TEST_P(ChequeRegister, SelectItemDataPicksByTheIdAsANumber)
 {
     frmCheque& w = window<frmCheque>();
     forms::ComboBox& list = w.CboField(frmCheque::TemplateBox);
@@ -393,7 +390,7 @@ TEST_F(ChequeRegister, SelectItemDataPicksByTheIdAsANumber)
     }
 }
 
-TEST_F(ChequeRegister, ThePayeeListOffersEarlierPayeesAndACloseLeavesTheBox)
+TEST_P(ChequeRegister, ThePayeeListOffersEarlierPayeesAndACloseLeavesTheBox)
 {
     storeCheque(QStringLiteral("0001"), QStringLiteral("01/03/2567"), QStringLiteral("นาย ข"), QStringLiteral("1"),
                 QStringLiteral("0001"));
@@ -420,7 +417,7 @@ TEST_F(ChequeRegister, ThePayeeListOffersEarlierPayeesAndACloseLeavesTheBox)
     EXPECT_EQ(w.txtFieldData(frmCheque::PayeeBox).Text(), QStringLiteral("บริษัท ก"));
 }
 
-TEST_F(ChequeRegister, TheCalendarWritesTheBuddhistYearAndEscLeavesTheDate)
+TEST_P(ChequeRegister, TheCalendarWritesTheBuddhistYearAndEscLeavesTheDate)
 {
     frmCheque& w = window<frmCheque>();
     click(w, key(RecordAction::Add));
@@ -436,7 +433,7 @@ TEST_F(ChequeRegister, TheCalendarWritesTheBuddhistYearAndEscLeavesTheDate)
     EXPECT_EQ(w.txtFieldData(frmCheque::DateBox).Text(), QStringLiteral("05/01/2567"));
 }
 
-TEST_F(ChequeRegister, PrintingTakesTheChequeAsShown)
+TEST_P(ChequeRegister, PrintingTakesTheChequeAsShown)
 {
     storeCheque(QStringLiteral("0001"), QStringLiteral("05/01/2567"), QStringLiteral("บริษัท ก"),
                 QStringLiteral("1500"), QStringLiteral("0002"));
@@ -455,3 +452,5 @@ TEST_F(ChequeRegister, PrintingTakesTheChequeAsShown)
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, ChequeRegister, bothEngines(), engineCaseName);

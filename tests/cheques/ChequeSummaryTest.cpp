@@ -19,10 +19,10 @@ namespace {
 
 using chequewindows::ChequeWindowFixture;
 
-struct ChequeSummary : ChequeWindowFixture {
-    void SetUp() override
+struct ChequeSummary : chequewindows::EngineChequeWindowFixture {
+    void setUpOn(TestEngine engine) override
     {
-        ChequeWindowFixture::SetUp();
+        ChequeWindowFixture::setUpOn(engine);
         storeTemplate(QStringLiteral("0001"), QStringLiteral("ธนาคาร ก"));
         storeTemplate(QStringLiteral("0002"), QStringLiteral("O'Bank"), QStringLiteral("1"));
         storeCheque(QStringLiteral("0001"), QStringLiteral("15/03/2567"), QStringLiteral("บริษัท ก"),
@@ -58,7 +58,7 @@ struct ChequeSummary : ChequeWindowFixture {
     }
 };
 
-TEST_F(ChequeSummary, TheChequesOfAMonthOrAYearInDateOrder)
+TEST_P(ChequeSummary, TheChequesOfAMonthOrAYearInDateOrder)
 {
     struct Case {
         const char* what;
@@ -87,7 +87,7 @@ TEST_F(ChequeSummary, TheChequesOfAMonthOrAYearInDateOrder)
 
 // The month and year are picked, never typed: a key in either list leaves
 // the period picked, and the summary shows that period under its name.
-TEST_F(ChequeSummary, TheMonthAndYearListsTakeNoTyping)
+TEST_P(ChequeSummary, TheMonthAndYearListsTakeNoTyping)
 {
     frmPrintChequeSummary& w = window<frmPrintChequeSummary>();
     EXPECT_EQ(w.CboMonth.Style(), forms::vbComboDropdownList);
@@ -109,7 +109,7 @@ TEST_F(ChequeSummary, TheMonthAndYearListsTakeNoTyping)
     EXPECT_EQ(w.currentReport()->text(QStringLiteral("PeriodText")), QStringLiteral("มีนาคม 2567"));
 }
 
-TEST_F(ChequeSummary, ThePayeeKeepsAll255Characters)
+TEST_P(ChequeSummary, ThePayeeKeepsAll255Characters)
 {
     const QString payee = QString(250, QChar(0x0E01)) + QStringLiteral("12345");
     storeCheque(QStringLiteral("0010"), QStringLiteral("20/06/2567"), payee, QStringLiteral("3"),
@@ -123,7 +123,7 @@ TEST_F(ChequeSummary, ThePayeeKeepsAll255Characters)
     EXPECT_EQ(vb::TextOf(rs->Fields(QStringLiteral("Name")).Value()), payee);
 }
 
-TEST_F(ChequeSummary, TheListsOfferMonthsAndYearsAndNoThirdChoice)
+TEST_P(ChequeSummary, TheListsOfferMonthsAndYearsAndNoThirdChoice)
 {
     frmPrintChequeSummary& w = window<frmPrintChequeSummary>();
     EXPECT_EQ(w.Caption(), QStringLiteral("รายงานสรุปรายการพิมพ์เช็ค"));
@@ -142,7 +142,7 @@ TEST_F(ChequeSummary, TheListsOfferMonthsAndYearsAndNoThirdChoice)
     EXPECT_FALSE(w.Frame2.Visible());
 }
 
-TEST_F(ChequeSummary, AShowSetsThePeriodAndPrintTimeAndReplacesTheReport)
+TEST_P(ChequeSummary, AShowSetsThePeriodAndPrintTimeAndReplacesTheReport)
 {
     frmPrintChequeSummary& w = window<frmPrintChequeSummary>();
     w.CboMonth.setListIndex(3);
@@ -168,3 +168,5 @@ TEST_F(ChequeSummary, AShowSetsThePeriodAndPrintTimeAndReplacesTheReport)
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, ChequeSummary, bothEngines(), engineCaseName);

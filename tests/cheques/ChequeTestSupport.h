@@ -13,7 +13,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
     *os << '"' << s.toStdString() << '"';
 }
 
-#include "CoreTestDatabase.h"
+#include "WindowFixture.h"
 
 #include "cheques/ChequePrinting.h"
 #include "cheques/PrintChequeUtil.h"
@@ -48,14 +48,13 @@ struct TemplateRow {
     std::vector<std::pair<QString, QString>> over;
 };
 
-class ChequeFixture : public ::testing::Test {
+class ChequeFixture : public windowtest::WindowFixture {
 protected:
-    void SetUp() override
+    void setUpOn(TestEngine engine) override
     {
-        m_db = std::make_unique<CoreTestDatabase>(TestDatabase::programFolderWithRows());
-        QDir(m_db->path()).mkdir(QStringLiteral("images"));
+        WindowFixture::setUpOn(engine);
+        QDir(db->path()).mkdir(QStringLiteral("images"));
         gCompanyId = QStringLiteral("1");
-        dialogs = std::make_unique<forms::ScriptedDialogs>();
         gChequeLayout = ChequeLayout();
         gChequeSize = 0;
         gChequeLogoPath.clear();
@@ -73,16 +72,14 @@ protected:
     {
         printer::Printer::current().KillDoc();
         printer::Printer::current().setPdfFile(QString());
-        forms::FormRegistry::instance().clear();
-        dialogs.reset();
-        m_db.reset();
+        WindowFixture::TearDown();
         gCompanyId.clear();
     }
 
-    QString folder() const { return m_db->path(); }
-    QString pdfPath() const { return m_db->filePath(QStringLiteral("cheque.pdf")); }
-    QString imagesFile(const QString& name) const { return m_db->filePath(QStringLiteral("images/") + name); }
-    QString outsideFile(const QString& name) const { return m_db->filePath(name); }
+    QString folder() const { return db->path(); }
+    QString pdfPath() const { return db->filePath(QStringLiteral("cheque.pdf")); }
+    QString imagesFile(const QString& name) const { return db->filePath(QStringLiteral("images/") + name); }
+    QString outsideFile(const QString& name) const { return db->filePath(name); }
     bool pdfWritten() const { return os::IsFile(pdfPath()); }
 
     static void run(const QString& sql, const std::vector<vb::Variant>& parameters = {})
@@ -178,12 +175,10 @@ protected:
         ASSERT_TRUE(image.save(path));
     }
 
-    vb::ScriptedMsgBox msgs;
-    std::unique_ptr<forms::ScriptedDialogs> dialogs;
-
-private:
-    std::unique_ptr<CoreTestDatabase> m_db;
 };
+
+// The same on both engines.
+using EngineChequeFixture = windowtest::OnBothEngines<ChequeFixture>;
 
 // A text's width and height in millimetres in an item's font.
 inline QSizeF measured(const ChequeTextItem& item, const QString& text)

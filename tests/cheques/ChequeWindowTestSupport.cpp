@@ -1,43 +1,9 @@
 #include "ChequeWindowTestSupport.h"
 
-#include "core/messages/ErrorMessageDialog.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
-#include "platform/forms/QtBridge.h"
-
-#include <QApplication>
-#include <QTest>
-#include <QWidget>
 
 namespace chequewindows {
-
-void ChequeWindowFixture::SetUp()
-{
-    db = std::make_unique<CoreTestDatabase>(TestDatabase::programFolderWithRows());
-    dialogs = std::make_unique<forms::ScriptedDialogs>();
-}
-
-void ChequeWindowFixture::TearDown()
-{
-    forms::FormRegistry::instance().clear();
-    dialogs.reset();
-    db.reset();
-}
-
-void ChequeWindowFixture::forget()
-{
-    forms::FormRegistry::instance().clear();
-    msgs.clear();
-    dialogs.reset();
-    dialogs = std::make_unique<forms::ScriptedDialogs>();
-}
-
-void ChequeWindowFixture::show(forms::Form& w)
-{
-    w.Show();
-    QApplication::setActiveWindow(forms::qtWidget(w)->window());
-    QApplication::processEvents();
-}
 
 void ChequeWindowFixture::run(const QString& sql, const std::vector<vb::Variant>& values)
 {
@@ -93,24 +59,6 @@ QStringList ChequeWindowFixture::rows(const QString& sql)
         out << cells.join(QLatin1Char('|'));
     }
     return out;
-}
-
-void ChequeWindowFixture::expectMessages(QStringList& codes, int n)
-{
-    for (int i = 0; i < n; ++i) {
-        dialogs->modal(QStringLiteral("frmErrorMsg"), [&codes](forms::Form& f) {
-            codes << static_cast<frmErrorMsg&>(f).txtFielddata(0).Text();
-        });
-    }
-}
-
-void ChequeWindowFixture::press(forms::Form& w, int qtKey)
-{
-    QWidget* target = QApplication::focusWidget();
-    if (!target)
-        target = forms::qtWidget(w);
-    QTest::keyClick(target, Qt::Key(qtKey));
-    QApplication::processEvents();
 }
 
 }  // namespace chequewindows

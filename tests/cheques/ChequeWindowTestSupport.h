@@ -7,9 +7,7 @@
 
 // The core's record tests lend their helpers: enabledButtons, click.
 #include "RecordTestSupport.h"
-
-#include "platform/forms/Form.h"
-#include "platform/forms/ScriptedDialogs.h"
+#include "WindowFixture.h"
 
 #include <QStringList>
 
@@ -19,23 +17,14 @@
 
 namespace chequewindows {
 
-class ChequeWindowFixture : public ::testing::Test {
+class ChequeWindowFixture : public windowtest::WindowFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // A window of this kind, loaded and shown (for the focus and the keys).
     template <class W>
     W& window()
     {
-        W& w = forms::New<W>();
-        forms::Load(w);
-        show(w);
-        return w;
+        return shownWindow<W>();
     }
-    void show(forms::Form& w);
-    // The windows and messages of a case before are gone.
-    void forget();
 
     // A template row of the default layout (size "0" small, "1" large).
     static void storeTemplate(const QString& id, const QString& name, const QString& size = QStringLiteral("0"));
@@ -47,16 +36,10 @@ protected:
     static void run(const QString& sql, const std::vector<vb::Variant>& values = {});
     // "a|b|c" of the columns of every row the query gives, in its order.
     static QStringList rows(const QString& sql);
-
-    // The coded messages the next `n` message dialogs show land in `codes`.
-    void expectMessages(QStringList& codes, int n = 1);
-    // A key pressed and let go where the focus is.
-    static void press(forms::Form& w, int qtKey);
-
-    std::unique_ptr<CoreTestDatabase> db;
-    vb::ScriptedMsgBox msgs;
-    std::unique_ptr<forms::ScriptedDialogs> dialogs;
 };
+
+// The same on both engines.
+using EngineChequeWindowFixture = windowtest::OnBothEngines<ChequeWindowFixture>;
 
 using recordtest::click;
 using recordtest::enabledButtons;

@@ -29,10 +29,10 @@ QString key(RecordAction action)
     return RecordToolbar::Key(action);
 }
 
-struct PrinterWindow : ChequeWindowFixture {
-    void SetUp() override
+struct PrinterWindow : chequewindows::EngineChequeWindowFixture {
+    void setUpOn(TestEngine engine) override
     {
-        ChequeWindowFixture::SetUp();
+        ChequeWindowFixture::setUpOn(engine);
         printer::Printer& p = printer::Printer::current();
         // Another printer is current until a test outline chooses one.
         previousDevice = p.DeviceName();
@@ -78,7 +78,7 @@ struct PrinterWindow : ChequeWindowFixture {
     QString previousDevice;
 };
 
-TEST_F(PrinterWindow, ANewRowTakesTheNextKeyAndOffsetsOfTen)
+TEST_P(PrinterWindow, ANewRowTakesTheNextKeyAndOffsetsOfTen)
 {
     frmPrinter& w = window<frmPrinter>();
     EXPECT_EQ(enabledButtons(w), QStringLiteral("1 8"));
@@ -96,7 +96,7 @@ TEST_F(PrinterWindow, ANewRowTakesTheNextKeyAndOffsetsOfTen)
     EXPECT_EQ(w.txtFieldData(frmPrinter::KeyBox).Text(), QStringLiteral("0002"));
 }
 
-TEST_F(PrinterWindow, TheNameAndOffsetBoxesTakeDigitsAndBackspaceOnly)
+TEST_P(PrinterWindow, TheNameAndOffsetBoxesTakeDigitsAndBackspaceOnly)
 {
     frmPrinter& w = window<frmPrinter>();
     click(w, key(RecordAction::Add));
@@ -128,7 +128,7 @@ TEST_F(PrinterWindow, TheNameAndOffsetBoxesTakeDigitsAndBackspaceOnly)
     EXPECT_EQ(QApplication::focusWidget(), forms::qtWidget(w.txtFieldData(frmPrinter::SmallXBox)));
 }
 
-TEST_F(PrinterWindow, TheSpinnersStepTheirOwnBoxBetweenZeroAndThreeHundred)
+TEST_P(PrinterWindow, TheSpinnersStepTheirOwnBoxBetweenZeroAndThreeHundred)
 {
     frmPrinter& w = window<frmPrinter>();
     EXPECT_FALSE(w.UpDown(2).Enabled());
@@ -152,7 +152,7 @@ TEST_F(PrinterWindow, TheSpinnersStepTheirOwnBoxBetweenZeroAndThreeHundred)
     }
 }
 
-TEST_F(PrinterWindow, SaveAsksForEveryOffset)
+TEST_P(PrinterWindow, SaveAsksForEveryOffset)
 {
     struct Case {
         const char* what;
@@ -193,7 +193,7 @@ TEST_F(PrinterWindow, SaveAsksForEveryOffset)
     }
 }
 
-TEST_F(PrinterWindow, ThePickDialogListsThePrintersAndWritesTheChosenName)
+TEST_P(PrinterWindow, ThePickDialogListsThePrintersAndWritesTheChosenName)
 {
     frmPrinter& w = window<frmPrinter>();
     click(w, key(RecordAction::Add));
@@ -218,7 +218,7 @@ TEST_F(PrinterWindow, ThePickDialogListsThePrintersAndWritesTheChosenName)
     EXPECT_EQ(w.txtFieldData(frmPrinter::NameBox).Text(), QStringLiteral("12"));
 }
 
-TEST_F(PrinterWindow, TheTestButtonsGoWithTheBoxes)
+TEST_P(PrinterWindow, TheTestButtonsGoWithTheBoxes)
 {
     storePrinter(QStringLiteral("0001"), printer::Printer::pdfDeviceName(), 10, 20, 5, 3);
     frmPrinter& w = window<frmPrinter>();
@@ -233,7 +233,7 @@ TEST_F(PrinterWindow, TheTestButtonsGoWithTheBoxes)
     EXPECT_TRUE(w.cmdPrint2.Enabled());
 }
 
-TEST_F(PrinterWindow, TheTestOutlineStandsAtTheTypedOffsetsOnALandscapeA4Page)
+TEST_P(PrinterWindow, TheTestOutlineStandsAtTheTypedOffsetsOnALandscapeA4Page)
 {
     storePrinter(QStringLiteral("0001"), printer::Printer::pdfDeviceName(), 1, 1, 1, 1);
     frmPrinter& w = window<frmPrinter>();
@@ -273,7 +273,7 @@ TEST_F(PrinterWindow, TheTestOutlineStandsAtTheTypedOffsetsOnALandscapeA4Page)
     EXPECT_EQ(rows(QStringLiteral("SELECT sMarginX, sMarginY FROM Printer")), QStringList{"1|1"});
 }
 
-TEST_F(PrinterWindow, ATestOutlineIsRefusedWithoutItsPrinterOrOffsetsAndNothingIsSent)
+TEST_P(PrinterWindow, ATestOutlineIsRefusedWithoutItsPrinterOrOffsetsAndNothingIsSent)
 {
     struct Case {
         const char* what;
@@ -316,7 +316,7 @@ TEST_F(PrinterWindow, ATestOutlineIsRefusedWithoutItsPrinterOrOffsetsAndNothingI
     }
 }
 
-TEST_F(PrinterWindow, DrawRectangleDrawsTopBottomLeftRight)
+TEST_P(PrinterWindow, DrawRectangleDrawsTopBottomLeftRight)
 {
     printer::Printer& p = printer::Printer::current();
     ASSERT_TRUE(p.selectDevice(printer::Printer::pdfDeviceName()));
@@ -327,3 +327,5 @@ TEST_F(PrinterWindow, DrawRectangleDrawsTopBottomLeftRight)
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, PrinterWindow, bothEngines(), engineCaseName);

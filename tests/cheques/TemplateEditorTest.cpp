@@ -20,7 +20,7 @@ using namespace chequetest;
 
 namespace {
 
-struct Editor : ChequeFixture {
+struct Editor : EngineChequeFixture {
     frmBank& window()
     {
         frmBank& w = forms::New<frmBank>();
@@ -44,7 +44,7 @@ struct Editor : ChequeFixture {
 
 }  // namespace
 
-TEST_F(Editor, ANewTemplateTakesTheNextKeyAndTheDefaultLayout)
+TEST_P(Editor, ANewTemplateTakesTheNextKeyAndTheDefaultLayout)
 {
     const struct {
         QStringList ids;
@@ -76,7 +76,7 @@ TEST_F(Editor, ANewTemplateTakesTheNextKeyAndTheDefaultLayout)
     }
 }
 
-TEST_F(Editor, ASizeChosenForANewTemplatePlacesTheSampleBoxes)
+TEST_P(Editor, ASizeChosenForANewTemplatePlacesTheSampleBoxes)
 {
     run(QStringLiteral("DELETE FROM Bank"));
     frmBank& w = window();
@@ -91,7 +91,7 @@ TEST_F(Editor, ASizeChosenForANewTemplatePlacesTheSampleBoxes)
     EXPECT_EQ(w.TextAmt.Top(), int(37 * s));
 }
 
-TEST_F(Editor, ATemplateIsSavedOnlyWithASizeChosen)
+TEST_P(Editor, ATemplateIsSavedOnlyWithASizeChosen)
 {
     frmBank& w = window();
     click(w, QStringLiteral("Add"));
@@ -110,7 +110,7 @@ TEST_F(Editor, ATemplateIsSavedOnlyWithASizeChosen)
     EXPECT_EQ(column(QStringLiteral("0001"), QStringLiteral("LogoHeight")), QStringLiteral("20"));
 }
 
-TEST_F(Editor, ThePreviewFollowsTheTypingAndTheThreeStagesKeepTheirValues)
+TEST_P(Editor, ThePreviewFollowsTheTypingAndTheThreeStagesKeepTheirValues)
 {
     addTemplate({QStringLiteral("0001"), QStringLiteral("กรุงเทพ"), QStringLiteral("0"), {},
                  {{QStringLiteral("LogoHeight"), QStringLiteral("30")}, {QStringLiteral("LogoWidth"), QStringLiteral("25")}}});
@@ -176,7 +176,7 @@ TEST_F(Editor, ThePreviewFollowsTheTypingAndTheThreeStagesKeepTheirValues)
     EXPECT_EQ(w.TextCompany.Left(), int(11 * s));
 }
 
-TEST_F(Editor, TheFontDialogFillsTheEditBoxesAndCancelChangesNothing)
+TEST_P(Editor, TheFontDialogFillsTheEditBoxesAndCancelChangesNothing)
 {
     addTemplate({});
     frmBank& w = window();
@@ -194,7 +194,7 @@ TEST_F(Editor, TheFontDialogFillsTheEditBoxesAndCancelChangesNothing)
     EXPECT_EQ(dialogs->pending(), 0);
 }
 
-TEST_F(Editor, APictureOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
+TEST_P(Editor, APictureOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
 {
     for (vb::MsgBoxResult answer : {vb::vbNo, vb::vbYes}) {
         SCOPED_TRACE(answer == vb::vbYes ? "yes" : "no");
@@ -221,7 +221,7 @@ TEST_F(Editor, APictureOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
 
 // A copy that runs out of room keeps the folder's picture and the name in
 // the box, and says the disk is full.
-TEST_F(Editor, APictureThatCannotBeCopiedKeepsTheOldOneAndSaysTheDiskIsFull)
+TEST_P(Editor, APictureThatCannotBeCopiedKeepsTheOldOneAndSaysTheDiskIsFull)
 {
     struct Case {
         const char* name;
@@ -260,7 +260,7 @@ TEST_F(Editor, APictureThatCannotBeCopiedKeepsTheOldOneAndSaysTheDiskIsFull)
     }
 }
 
-TEST_F(Editor, TheTestPrintRefusesAnItemThatIsNoNumberAndPrintsTheAppliedValues)
+TEST_P(Editor, TheTestPrintRefusesAnItemThatIsNoNumberAndPrintsTheAppliedValues)
 {
     addPdfPrinter(5, 3, 7, 2);
     addTemplate({});
@@ -299,7 +299,7 @@ TEST_F(Editor, TheTestPrintRefusesAnItemThatIsNoNumberAndPrintsTheAppliedValues)
 // The item editor takes positions and sizes in whole millimetres within
 // the cheque (177 by 89): anything else is told at "บันทึก", naming the box
 // and the item, and neither the template nor the preview takes it.
-TEST_F(Editor, PositionsAreWholeMillimetresWithinTheCheque)
+TEST_P(Editor, PositionsAreWholeMillimetresWithinTheCheque)
 {
     addTemplate({});
     frmBank& w = window();
@@ -360,7 +360,7 @@ TEST_F(Editor, PositionsAreWholeMillimetresWithinTheCheque)
     EXPECT_EQ(key, '7');
 }
 
-TEST_F(Editor, Look)
+TEST_P(Editor, Look)
 {
     addTemplate({});
     frmBank& w = window();
@@ -377,7 +377,7 @@ TEST_F(Editor, Look)
     picturecheck::CheckPicture(w, QStringLiteral("cheque-template"), preview);
 }
 
-TEST_F(Editor, PrintDialogLook)
+TEST_P(Editor, PrintDialogLook)
 {
     addPdfPrinter(5, 3, 7, 2);
     frmSelectPrinter2::printType = ChequePrintType::TestPage;
@@ -385,3 +385,5 @@ TEST_F(Editor, PrintDialogLook)
     forms::Load(d);
     picturecheck::CheckPicture(d, QStringLiteral("cheque-print-dialog"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Editor, bothEngines(), engineCaseName);

@@ -1,55 +1,19 @@
 #include "DocumentTestSupport.h"
 
-#include "core/messages/ErrorMessageDialog.h"
 #include "core/text/ThaiDate.h"
 #include "documents/editor/DocumentAmounts.h"
 #include "platform/ado/Connection.h"
-#include "platform/forms/QtBridge.h"
 
-#include <QApplication>
-#include <QTest>
 #include <QDate>
-#include <QWidget>
-
 
 namespace doctest {
 
-void DocumentFixture::SetUp()
-{
-    setUpOn(TestEngine::Sqlite);
-}
-
 void DocumentFixture::setUpOn(TestEngine engine)
 {
-    TestDatabase::Options options = TestDatabase::programFolderWithRows();
-    options.engine = engine;
-    db = std::make_unique<CoreTestDatabase>(options);
-    dialogs = std::make_unique<forms::ScriptedDialogs>();
+    WindowFixture::setUpOn(engine);
     gConnection->Execute(QStringLiteral(
         "UPDATE Company SET COMPANY_INVOICE_PREFIX = 'IV', COMPANY_RECEIPT_PREFIX = 'RC', "
         "COMPANY_DELIVERYNOTE_PREFIX = 'DN', RunningNumber = 0, VAT_AMOUNT = '7', COMPANY_VATID = '0105551234567'"));
-}
-
-void DocumentFixture::TearDown()
-{
-    forms::FormRegistry::instance().clear();
-    dialogs.reset();
-    db.reset();
-}
-
-void DocumentFixture::forget()
-{
-    forms::FormRegistry::instance().clear();
-    msgs.clear();
-    dialogs.reset();
-    dialogs = std::make_unique<forms::ScriptedDialogs>();
-}
-
-void DocumentFixture::show(forms::Form& w)
-{
-    w.Show();
-    QApplication::setActiveWindow(forms::qtWidget(w)->window());
-    QApplication::processEvents();
 }
 
 QString DocumentFixture::firstNumber(const QString& prefix)
@@ -116,31 +80,6 @@ void DocumentFixture::storeInvoice(const QString& number, const QString& name, c
                        "'02-222', ?, '0.00', ?, 'ส่งด่วน', 'บริการ', '1', '10', ?, ?, '0105559876543', "
                        "'สาขาบางนา')"),
         {number, name, docamounts::format(total), docamounts::format(total), sale, percent});
-}
-
-void DocumentFixture::expectMessage(QString& code)
-{
-    dialogs->modal(QStringLiteral("frmErrorMsg"), [&code](forms::Form& f) {
-        code = static_cast<frmErrorMsg&>(f).txtFielddata(0).Text();
-    });
-}
-
-void DocumentFixture::press(forms::Form& w, int qtKey)
-{
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != forms::qtWidget(w)->window())
-        target = forms::qtWidget(w);
-    QTest::keyClick(target, Qt::Key(qtKey));
-}
-
-void DocumentFixture::refuse(const QString& what, const QString& table, const QString& reason) const
-{
-    db->refuse(what, table, reason);
-}
-
-void DocumentFixture::allow(const QString& what, const QString& table) const
-{
-    db->allow(what, table);
 }
 
 int DocumentFixture::rowCount(const QString& table)

@@ -7,11 +7,9 @@
 // The core's record tests lend their helpers: enabledButtons, enabledBoxes,
 // click, storedRows.
 #include "RecordTestSupport.h"
+#include "WindowFixture.h"
 
 #include "documents/editor/DocumentEditor.h"
-#include "platform/forms/FormRegistry.h"
-#include "platform/forms/ScriptedDialogs.h"
-#include "platform/vb/MsgBox.h"
 
 #include <QStringList>
 
@@ -28,33 +26,10 @@ struct Line {
     const char* price;
 };
 
-class DocumentFixture : public ::testing::Test {
+class DocumentFixture : public windowtest::WindowFixture {
 protected:
-    // The database on SQLite.
-    void SetUp() override;
-    void TearDown() override;
-    // The database on this engine.
-    void setUpOn(TestEngine engine);
-
-    // A window of this kind, loaded.
-    template <class W>
-    W& window()
-    {
-        W& w = forms::New<W>();
-        forms::Load(w);
-        return w;
-    }
-    // The same, shown and active, for the keyboard and the focus.
-    template <class W>
-    W& shownWindow()
-    {
-        W& w = window<W>();
-        show(w);
-        return w;
-    }
-    void show(forms::Form& w);
-    // The windows and messages of a case before are gone.
-    void forget();
+    // The database on this engine with the company's prefixes.
+    void setUpOn(TestEngine engine) override;
 
     // The first number of the kind this year: prefix, year digits, "001".
     static QString firstNumber(const QString& prefix);
@@ -67,32 +42,12 @@ protected:
     // An invoice with its lines, stored as the window stores one.
     static void storeInvoice(const QString& number, const QString& name, const std::vector<Line>& lines,
                              const QString& percent = {}, const QString& sale = QStringLiteral("0.00"));
-    // The coded message that the next dialog shows lands in `code`.
-    void expectMessage(QString& code);
-    // A key pressed and let go where the focus is.
-    static void press(forms::Form& w, int qtKey);
-    // From now on the database refuses `what` ("INSERT", "DELETE") on
-    // `table`; allow() takes the refusal away.
-    void refuse(const QString& what, const QString& table, const QString& reason) const;
-    void allow(const QString& what, const QString& table) const;
     // The number of rows in a table.
     static int rowCount(const QString& table);
-
-    std::unique_ptr<CoreTestDatabase> db;
-    vb::ScriptedMsgBox msgs;
-    std::unique_ptr<forms::ScriptedDialogs> dialogs;
 };
 
-// The same on both engines: a suite of it is value-parameterised over
-// bothEngines(), and its PostgreSQL cases skip without the test server.
-class EngineDocumentFixture : public DocumentFixture, public ::testing::WithParamInterface<TestEngine> {
-protected:
-    void SetUp() override
-    {
-        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
-        setUpOn(GetParam());
-    }
-};
+// The same on both engines.
+using EngineDocumentFixture = windowtest::OnBothEngines<DocumentFixture>;
 
 using recordtest::click;
 using recordtest::enabledBoxes;

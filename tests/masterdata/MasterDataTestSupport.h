@@ -7,13 +7,11 @@
 // The core's record tests lend their helpers: enabledButtons, enabledBoxes,
 // click, and the readable texts of failures.
 #include "RecordTestSupport.h"
+#include "WindowFixture.h"
 
 #include "core/record/DataEntryForm.h"
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/startup/sysGlobal.h"
-#include "platform/forms/FormRegistry.h"
-#include "platform/forms/ScriptedDialogs.h"
-#include "platform/vb/MsgBox.h"
 
 #include <QStringList>
 
@@ -35,35 +33,14 @@ struct SaveCase {
     const char* message;
 };
 
-class MasterDataFixture : public ::testing::Test {
+class MasterDataFixture : public windowtest::WindowFixture {
 protected:
-    // The database on SQLite.
-    void SetUp() override;
-    void TearDown() override;
-    // The database on this engine.
-    void setUpOn(TestEngine engine);
+    // The database on this engine, its user an administrator.
+    void setUpOn(TestEngine engine) override;
 
     // `table` holds these rows and no others; the windows and messages of
     // the case before are gone.
     void reset(const QString& table, const QStringList& rows = {});
-
-    // A window of this kind, loaded.
-    template <class W>
-    W& window()
-    {
-        W& w = forms::New<W>();
-        forms::Load(w);
-        return w;
-    }
-    // The same, shown and active, for the keyboard and the focus.
-    template <class W>
-    W& shownWindow()
-    {
-        W& w = window<W>();
-        show(w);
-        return w;
-    }
-    void show(forms::Form& w);
 
     // Each case on a fresh window over `rows`: Add, `valid` typed, then the
     // case's texts, Save. A stopped save leaves the window adding with what
@@ -80,31 +57,14 @@ protected:
     }
     void checkSave(DataEntryForm& w, const QString& table, const Typed& valid, const SaveCase& c);
 
-    // The coded message that the next dialog shows lands in `code`.
-    void expectMessage(QString& code);
-
     // From now on the database refuses to add rows to `table`, for this reason.
     void refuseWrites(const QString& table, const QString& reason) const;
     // Each stored row's fields of `columns`, "|" between them, in key order.
     static QStringList stored(const QString& table, const QString& columns);
-    // A key pressed and let go where the focus is.
-    static void press(forms::Form& w, int qtKey);
-
-    std::unique_ptr<CoreTestDatabase> db;
-    vb::ScriptedMsgBox msgs;
-    std::unique_ptr<forms::ScriptedDialogs> dialogs;
 };
 
-// The same on both engines: a suite of it is value-parameterised over
-// bothEngines(), and its PostgreSQL cases skip without the test server.
-class EngineMasterDataFixture : public MasterDataFixture, public ::testing::WithParamInterface<TestEngine> {
-protected:
-    void SetUp() override
-    {
-        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
-        setUpOn(GetParam());
-    }
-};
+// The same on both engines.
+using EngineMasterDataFixture = windowtest::OnBothEngines<MasterDataFixture>;
 
 using recordtest::click;
 using recordtest::enabledBoxes;

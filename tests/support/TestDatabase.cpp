@@ -128,9 +128,20 @@ void TestDatabase::run(const QString& sql) const
     runOn(databasePath(), sql);
 }
 
+namespace {
+
+// The refusing trigger's name: "UPDATE OF A_COLUMN" on T is refuse_UPDATE_OF_A_COLUMN_T.
+QString refusingTrigger(const QString& what, const QString& table)
+{
+    QString name = QStringLiteral("refuse_%1_%2").arg(what, table);
+    return name.replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+}  // namespace
+
 void TestDatabase::refuse(const QString& what, const QString& table, const QString& reason) const
 {
-    const QString trigger = QStringLiteral("refuse_%1_%2").arg(what, table);
+    const QString trigger = refusingTrigger(what, table);
     if (m_server) {
         run(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS "
                            "$$ BEGIN RAISE EXCEPTION '%4'; END $$;"
@@ -144,7 +155,7 @@ void TestDatabase::refuse(const QString& what, const QString& table, const QStri
 
 void TestDatabase::allow(const QString& what, const QString& table) const
 {
-    const QString trigger = QStringLiteral("refuse_%1_%2").arg(what, table);
+    const QString trigger = refusingTrigger(what, table);
     if (m_server) {
         run(QStringLiteral("DROP TRIGGER %1 ON %2; DROP FUNCTION %1()").arg(trigger, table));
         return;

@@ -56,7 +56,7 @@ public:
     void run(const QString& sql) const;
     // The first column of the first row, as text ("" for none or Null).
     QString scalar(const QString& sql) const;
-    // From now on the database refuses `what` ("INSERT", "UPDATE",
+    // From now on the database refuses `what` ("INSERT", "UPDATE", "UPDATE OF A_COLUMN",
     // "DELETE") on `table` with `reason`, as a full disk or a lock would;
     // allow() takes the refusal away.
     void refuse(const QString& what, const QString& table, const QString& reason) const;

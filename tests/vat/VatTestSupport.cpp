@@ -3,26 +3,13 @@
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
-#include "platform/forms/QtBridge.h"
 #include "platform/vb/Convert.h"
-
-#include <QApplication>
-#include <QWidget>
-
 
 namespace vattest {
 
-void VatFixture::SetUp()
-{
-    setUpOn(TestEngine::Sqlite);
-}
-
 void VatFixture::setUpOn(TestEngine engine)
 {
-    TestDatabase::Options options = TestDatabase::programFolderWithRows();
-    options.engine = engine;
-    db = std::make_unique<CoreTestDatabase>(options);
-    dialogs = std::make_unique<forms::ScriptedDialogs>();
+    WindowFixture::setUpOn(engine);
     gConnection->Execute(QStringLiteral(
         "UPDATE Company SET COMPANY_NAME = 'บริษัท ทดสอบ จำกัด', COMPANY_VATID = '0105551234567', "
         "COMPANY_BRANCH = '00000', BRANCH = 'สำนักงานใหญ่', VAT_AMOUNT = '7', COMPANY_ADDR1 = '12/3', "
@@ -36,23 +23,7 @@ void VatFixture::TearDown()
     forms::FormRegistry::instance().clear();
     // The print data goes with the case's database.
     gReportRecordset.reset();
-    dialogs.reset();
-    db.reset();
-}
-
-void VatFixture::forget()
-{
-    forms::FormRegistry::instance().clear();
-    msgs.clear();
-    dialogs.reset();
-    dialogs = std::make_unique<forms::ScriptedDialogs>();
-}
-
-void VatFixture::show(forms::Form& w)
-{
-    w.Show();
-    QApplication::setActiveWindow(forms::qtWidget(w)->window());
-    QApplication::processEvents();
+    WindowFixture::TearDown();
 }
 
 void VatFixture::addLine(VatRegisterWindow& w, const Typed& line)
@@ -121,16 +92,6 @@ void VatFixture::storeRegister(bool sales, const QString& number, const QString&
         const QStringList parts = l.split(QLatin1Char('|'));
         gConnection->Execute(line, {number, QString::number(++n), parts.value(0), parts.value(1), parts.value(2)});
     }
-}
-
-void VatFixture::refuse(const QString& what, const QString& table, const QString& reason) const
-{
-    db->refuse(what, table, reason);
-}
-
-void VatFixture::allow(const QString& what, const QString& table) const
-{
-    db->allow(what, table);
 }
 
 int VatFixture::rowCount(const QString& table)

@@ -7,12 +7,10 @@
 // The core's record tests lend their helpers: enabledButtons, click,
 // storedRows.
 #include "RecordTestSupport.h"
+#include "WindowFixture.h"
 
 #include "vat/registers/VatLine.h"
 #include "vat/registers/VatRegisterWindow.h"
-#include "platform/forms/FormRegistry.h"
-#include "platform/forms/ScriptedDialogs.h"
-#include "platform/vb/MsgBox.h"
 
 #include <QStringList>
 
@@ -34,30 +32,11 @@ struct Typed {
     const char* branch = "สำนักงานใหญ่";
 };
 
-class VatFixture : public ::testing::Test {
+class VatFixture : public windowtest::WindowFixture {
 protected:
-    // The database on SQLite.
-    void SetUp() override;
+    // The database on this engine with the company.
+    void setUpOn(TestEngine engine) override;
     void TearDown() override;
-    // The database on this engine.
-    void setUpOn(TestEngine engine);
-
-    template <class W>
-    W& window()
-    {
-        W& w = forms::New<W>();
-        forms::Load(w);
-        return w;
-    }
-    template <class W>
-    W& shownWindow()
-    {
-        W& w = window<W>();
-        show(w);
-        return w;
-    }
-    void show(forms::Form& w);
-    void forget();
 
     // Types a line into the entry boxes and adds it.
     static void addLine(VatRegisterWindow& w, const Typed& line);
@@ -71,28 +50,13 @@ protected:
     static void storeRegister(bool sales, const QString& number, const QString& month, const QString& year,
                               const QStringList& lines, const QString& valueTotal = QStringLiteral("0.00"),
                               const QString& vatTotal = QStringLiteral("0.00"));
-    // From now on the database refuses `what` on `table`; allow() takes the
-    // refusal away.
-    void refuse(const QString& what, const QString& table, const QString& reason) const;
-    void allow(const QString& what, const QString& table) const;
     static int rowCount(const QString& table);
     static QString scalar(const QString& sql);
 
-    std::unique_ptr<CoreTestDatabase> db;
-    vb::ScriptedMsgBox msgs;
-    std::unique_ptr<forms::ScriptedDialogs> dialogs;
 };
 
-// The same on both engines: a suite of it is value-parameterised over
-// bothEngines(), and its PostgreSQL cases skip without the test server.
-class EngineVatFixture : public VatFixture, public ::testing::WithParamInterface<TestEngine> {
-protected:
-    void SetUp() override
-    {
-        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
-        setUpOn(GetParam());
-    }
-};
+// The same on both engines.
+using EngineVatFixture = windowtest::OnBothEngines<VatFixture>;
 
 using recordtest::click;
 using recordtest::enabledButtons;

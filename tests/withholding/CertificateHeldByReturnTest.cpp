@@ -17,7 +17,7 @@ const char* const kRows[] = {"TYPE1",   "TYPE2",   "TYPE3",   "TYPE4_1", "TYPE4_
                              "TYPE4_2_1_4", "TYPE4_2_2", "TYPE4_2_3", "TYPE5_1", "TYPE5_2", "TYPE5_3", "TYPE5_4",
                              "TYPE5_5", "TYPE5_6", "TYPE5_7", "TYPE5_8", "TYPE6"};
 
-struct CertificateHeldByReturn : Pnd3Fixture {
+struct CertificateHeldByReturn : EnginePnd3Fixture {
     // A certificate the window can save again: every row rated 3 %, row 1
     // paid `amount` with tax `tax`, the rest nothing.
     static qint32 storeWhole(const QString& number, const char* amount, const char* tax,
@@ -58,7 +58,7 @@ struct CertificateHeldByReturn : Pnd3Fixture {
 
 }  // namespace
 
-TEST_F(CertificateHeldByReturn, ItsDeleteIsRefusedWithTheReturnNamed)
+TEST_P(CertificateHeldByReturn, ItsDeleteIsRefusedWithTheReturnNamed)
 {
     struct Case {
         const char* name;
@@ -98,7 +98,7 @@ TEST_F(CertificateHeldByReturn, ItsDeleteIsRefusedWithTheReturnNamed)
     }
 }
 
-TEST_F(CertificateHeldByReturn, ChangesThatTakeItFromTheReturnAreRefused)
+TEST_P(CertificateHeldByReturn, ChangesThatTakeItFromTheReturnAreRefused)
 {
     const QString nextMonth = QStringLiteral("15/%1/%2")
                                   .arg(thisMonth() % 12 + 1, 2, 10, QLatin1Char('0'))
@@ -147,7 +147,7 @@ TEST_F(CertificateHeldByReturn, ChangesThatTakeItFromTheReturnAreRefused)
     }
 }
 
-TEST_F(CertificateHeldByReturn, AfterADeleteTheNextCertificateIsShownAsStored)
+TEST_P(CertificateHeldByReturn, AfterADeleteTheNextCertificateIsShownAsStored)
 {
     storeWhole(QStringLiteral("1"), "1000", "30");
     storeWhole(QStringLiteral("2"), "2000", "60",
@@ -177,7 +177,7 @@ TEST_F(CertificateHeldByReturn, AfterADeleteTheNextCertificateIsShownAsStored)
     EXPECT_EQ(stored(QStringLiteral("USE_SLC"), QStringLiteral("1"), QStringLiteral("2")), QStringLiteral("1"));
 }
 
-TEST_F(CertificateHeldByReturn, AReturnSavedWhileTheDeleteIsAskedStillHoldsIt)
+TEST_P(CertificateHeldByReturn, AReturnSavedWhileTheDeleteIsAskedStillHoldsIt)
 {
     const qint32 shown = storeWhole(QStringLiteral("1"), "1000", "30");
     storeWhole(QStringLiteral("2"), "2000", "60");
@@ -195,3 +195,5 @@ TEST_F(CertificateHeldByReturn, AReturnSavedWhileTheDeleteIsAskedStillHoldsIt)
     EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("1"));
     EXPECT_EQ(w.txtHarkWi(1).Text(), QStringLiteral("30.00"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CertificateHeldByReturn, bothEngines(), engineCaseName);

@@ -18,7 +18,7 @@ using namespace certtest;
 
 namespace {
 
-struct CertificatePrintData_ : CertificateFixture {
+struct CertificatePrintData_ : EngineCertificateFixture {
     // A window on a stored certificate: amounts in rows 1 (1,000.00, tax
     // 25.00 as edited) and 13 (500.00, tax 15.00).
     frmBiNaTiJai5& certificateWindow()
@@ -41,7 +41,7 @@ std::shared_ptr<ado::Recordset> records(frmBiNaTiJai5& w)
 
 }  // namespace
 
-TEST_F(CertificatePrintData_, OneRecordPerCopyWithItsCaption)
+TEST_P(CertificatePrintData_, OneRecordPerCopyWithItsCaption)
 {
     frmBiNaTiJai5& w = certificateWindow();
     const QString first = CertificatePrintData::CopyCaption(2);
@@ -89,7 +89,7 @@ TEST_F(CertificatePrintData_, OneRecordPerCopyWithItsCaption)
     EXPECT_EQ(gCertificateCopies, 4);
 }
 
-TEST_F(CertificatePrintData_, TheFieldsComeFromTheBoxesAsTheyStand)
+TEST_P(CertificatePrintData_, TheFieldsComeFromTheBoxesAsTheyStand)
 {
     frmBiNaTiJai5& w = certificateWindow();
     w.txtFieldData(91).setText(QStringLiteral("1"));  // as stored
@@ -130,7 +130,7 @@ TEST_F(CertificatePrintData_, TheFieldsComeFromTheBoxesAsTheyStand)
         EXPECT_EQ(text(*rs, field), QString::fromUtf8(value)) << field;
 }
 
-TEST_F(CertificatePrintData_, AnAddressTypedOnSeveralLinesPrintsItsLinesOnTheFormsOneLine)
+TEST_P(CertificatePrintData_, AnAddressTypedOnSeveralLinesPrintsItsLinesOnTheFormsOneLine)
 {
     frmBiNaTiJai5& w = certificateWindow();
     struct Case {
@@ -153,7 +153,7 @@ TEST_F(CertificatePrintData_, AnAddressTypedOnSeveralLinesPrintsItsLinesOnTheFor
     }
 }
 
-TEST_F(CertificatePrintData_, PND1KDatesPrintTheYearBefore)
+TEST_P(CertificatePrintData_, PND1KDatesPrintTheYearBefore)
 {
     frmBiNaTiJai5& w = certificateWindow();
     w.txtFieldData(10).setText(QStringLiteral("1"));
@@ -164,7 +164,7 @@ TEST_F(CertificatePrintData_, PND1KDatesPrintTheYearBefore)
     EXPECT_EQ(text(*rs, "TYPE2_DATE"), QString()) << "a row without a date";
 }
 
-TEST_F(CertificatePrintData_, EmptyValuesPrintZeroAndFaultyOnesEndThePrint)
+TEST_P(CertificatePrintData_, EmptyValuesPrintZeroAndFaultyOnesEndThePrint)
 {
     frmBiNaTiJai5& w = certificateWindow();
     w.txtHarkWi(2).setText(QString());
@@ -207,7 +207,7 @@ TEST_F(CertificatePrintData_, EmptyValuesPrintZeroAndFaultyOnesEndThePrint)
     }
 }
 
-TEST_F(CertificatePrintData_, PrintShowsThePrintWindowOverTheNewData)
+TEST_P(CertificatePrintData_, PrintShowsThePrintWindowOverTheNewData)
 {
     // A stand-in for the certificate's layout: one line per copy.
     QDir(db->folder()).mkpath(QStringLiteral("Report"));
@@ -229,3 +229,5 @@ TEST_F(CertificatePrintData_, PrintShowsThePrintWindowOverTheNewData)
     EXPECT_EQ(print.rs, gReportRecordset);
     EXPECT_EQ(print.rs->RecordCount(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CertificatePrintData_, bothEngines(), engineCaseName);

@@ -1,20 +1,13 @@
 #include "CertificateTestSupport.h"
 
-#include "core/messages/ErrorMessageDialog.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
-#include "platform/forms/QtBridge.h"
-
-#include <QApplication>
-#include <QTest>
-#include <QWidget>
 
 namespace certtest {
 
-void CertificateFixture::SetUp()
+void CertificateFixture::setUpOn(TestEngine engine)
 {
-    db = std::make_unique<CoreTestDatabase>(TestDatabase::programFolderWithRows());
-    dialogs = std::make_unique<forms::ScriptedDialogs>();
+    WindowFixture::setUpOn(engine);
     run(QStringLiteral("UPDATE Company SET COMPANY_NAME = 'บริษัท ผู้จ่าย จำกัด', COMPANY_VATID = '0105551234567', "
                        "BiNaTiJai_Num = '3'"));
     run(QStringLiteral("UPDATE DetailPase SET TYPE1 = 3, TYPE2 = 3, TYPE3 = 3, TYPE4_1 = 1, TYPE5_3 = 3, TYPE6 = 3"));
@@ -30,34 +23,15 @@ void CertificateFixture::SetUp()
 
 void CertificateFixture::TearDown()
 {
-    forms::FormRegistry::instance().clear();
     // The print data goes before the pools its rows live in.
-    gReportRecordset.reset();
-    dialogs.reset();
-    db.reset();
-}
-
-void CertificateFixture::forget()
-{
     forms::FormRegistry::instance().clear();
-    msgs.clear();
-    dialogs.reset();
-    dialogs = std::make_unique<forms::ScriptedDialogs>();
+    gReportRecordset.reset();
+    WindowFixture::TearDown();
 }
 
 frmBiNaTiJai5& CertificateFixture::window()
 {
-    frmBiNaTiJai5& w = forms::New<frmBiNaTiJai5>();
-    forms::Load(w);
-    w.Show();
-    QApplication::setActiveWindow(forms::qtWidget(w)->window());
-    QApplication::processEvents();
-    return w;
-}
-
-void CertificateFixture::runNative(const QString& sql)
-{
-    ASSERT_EQ(sqlite3_exec(gConnection->handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    return shownWindow<frmBiNaTiJai5>();
 }
 
 void CertificateFixture::run(const QString& sql, const std::vector<vb::Variant>& values)
@@ -113,28 +87,10 @@ void CertificateFixture::storeCertificate(const QString& book, const QString& nu
         values);
 }
 
-void CertificateFixture::expectMessages(QStringList& codes, int n)
-{
-    for (int i = 0; i < n; ++i) {
-        dialogs->modal(QStringLiteral("frmErrorMsg"), [&codes](forms::Form& f) {
-            codes << static_cast<frmErrorMsg&>(f).txtFielddata(0).Text();
-        });
-    }
-}
-
 void CertificateFixture::fillNew(frmBiNaTiJai5& w, const QString& amount)
 {
     w.DataCombo2.setText(QStringLiteral("บริษัท ก"));
     w.txtFieldData(57).setText(amount);
-}
-
-void CertificateFixture::press(forms::Form& w, int qtKey)
-{
-    QWidget* target = QApplication::focusWidget();
-    if (!target)
-        target = forms::qtWidget(w);
-    QTest::keyClick(target, Qt::Key(qtKey));
-    QApplication::processEvents();
 }
 
 }  // namespace certtest

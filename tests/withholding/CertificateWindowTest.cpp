@@ -16,7 +16,7 @@ using namespace certtest;
 
 namespace {
 
-struct CertificateWindow : CertificateFixture {};
+struct CertificateWindow : EngineCertificateFixture {};
 
 QStringList taxBoxes(frmBiNaTiJai5& w)
 {
@@ -36,13 +36,13 @@ QStringList prompts(const vb::ScriptedMsgBox& msgs)
 
 }  // namespace
 
-TEST_F(CertificateWindow, TheMenuEntryOpensOneWindow)
+TEST_P(CertificateWindow, TheMenuEntryOpensOneWindow)
 {
     registerWithholdingWindows();
     menutest::ExpectEachOpensOneInstance({"frmBiNaTiJai5"});
 }
 
-TEST_F(CertificateWindow, AddProposesBookAndNumber)
+TEST_P(CertificateWindow, AddProposesBookAndNumber)
 {
     struct Case {
         const char* name;
@@ -72,7 +72,7 @@ TEST_F(CertificateWindow, AddProposesBookAndNumber)
     }
 }
 
-TEST_F(CertificateWindow, AddFillsThePayerTheDefaultsAndZeroTaxes)
+TEST_P(CertificateWindow, AddFillsThePayerTheDefaultsAndZeroTaxes)
 {
     run(QStringLiteral("UPDATE DetailPase SET TYPE2 = 3, TYPE5_3 = NULL"));
     run(QStringLiteral("UPDATE Company SET COMPANY_ADDR1 = 'อาคาร ก', COMPANY_ADDR7 = 'สุขุมวิท', COMPANY_POSTCODE = "
@@ -98,7 +98,7 @@ TEST_F(CertificateWindow, AddFillsThePayerTheDefaultsAndZeroTaxes)
     EXPECT_EQ(w.txtHarkWi(2).Text(), QStringLiteral("4.52"));
 }
 
-TEST_F(CertificateWindow, AddWithoutDefaultRatesIsRefused)
+TEST_P(CertificateWindow, AddWithoutDefaultRatesIsRefused)
 {
     run(QStringLiteral("DELETE FROM DetailPase"));
     frmBiNaTiJai5& w = window();
@@ -117,7 +117,7 @@ TEST_F(CertificateWindow, AddWithoutDefaultRatesIsRefused)
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
 }
 
-TEST_F(CertificateWindow, SaveChecksRefuseInTheirOrder)
+TEST_P(CertificateWindow, SaveChecksRefuseInTheirOrder)
 {
     struct Case {
         const char* name;
@@ -205,7 +205,7 @@ TEST_F(CertificateWindow, SaveChecksRefuseInTheirOrder)
     }
 }
 
-TEST_F(CertificateWindow, RatesAtTheEdgesAndTypedDatesAreKeptInTheirStoredForm)
+TEST_P(CertificateWindow, RatesAtTheEdgesAndTypedDatesAreKeptInTheirStoredForm)
 {
     struct Case {
         const char* typed;
@@ -236,7 +236,7 @@ TEST_F(CertificateWindow, RatesAtTheEdgesAndTypedDatesAreKeptInTheirStoredForm)
     }
 }
 
-TEST_F(CertificateWindow, SearchShowsTheCertificateFoundWithItsOwnTaxOptionsAndTotals)
+TEST_P(CertificateWindow, SearchShowsTheCertificateFoundWithItsOwnTaxOptionsAndTotals)
 {
     storeCertificate(QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("1,000.00"), QStringLiteral("30.00"));
     storeCertificate(QStringLiteral("1"), QStringLiteral("002"), QStringLiteral("2,000.00"), QStringLiteral("60.00"),
@@ -266,7 +266,7 @@ TEST_F(CertificateWindow, SearchShowsTheCertificateFoundWithItsOwnTaxOptionsAndT
     EXPECT_EQ(w.PrimaryCLS->RecordCount(), 2);
 }
 
-TEST_F(CertificateWindow, SaveStoresTheCertificateWithItsTaxAndOffersThePrint)
+TEST_P(CertificateWindow, SaveStoresTheCertificateWithItsTaxAndOffersThePrint)
 {
     frmBiNaTiJai5& w = window();
     click(w, QStringLiteral("Add"));
@@ -294,7 +294,7 @@ TEST_F(CertificateWindow, SaveStoresTheCertificateWithItsTaxAndOffersThePrint)
     EXPECT_EQ(w.txtHarkWi(19).Text(), QStringLiteral("55.5"));
 }
 
-TEST_F(CertificateWindow, FlagsFollowTheOptionsAtSave)
+TEST_P(CertificateWindow, FlagsFollowTheOptionsAtSave)
 {
     struct Case {
         const char* name;
@@ -341,7 +341,7 @@ TEST_F(CertificateWindow, FlagsFollowTheOptionsAtSave)
     }
 }
 
-TEST_F(CertificateWindow, ATypedNumberMatchingAStoredOneAsksToRenumber)
+TEST_P(CertificateWindow, ATypedNumberMatchingAStoredOneAsksToRenumber)
 {
     storeCertificate(QStringLiteral("1"), QStringLiteral("001"));
     for (const bool yes : {false, true}) {
@@ -378,10 +378,10 @@ TEST_F(CertificateWindow, ATypedNumberMatchingAStoredOneAsksToRenumber)
     }
 }
 
-TEST_F(CertificateWindow, ARefusedWriteKeepsTheTypingAndWritesNoOtherTax)
+TEST_P(CertificateWindow, ARefusedWriteKeepsTheTypingAndWritesNoOtherTax)
 {
     storeCertificate(QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("1,000.00"), QStringLiteral("30.00"));
-    runNative(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON BIHARKNATIJAI BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    refuse(QStringLiteral("INSERT"), QStringLiteral("BIHARKNATIJAI"), QStringLiteral("refused"));
     frmBiNaTiJai5& w = window();
     click(w, QStringLiteral("Add"));
     fillNew(w, QStringLiteral("5,000.00"));
@@ -396,10 +396,9 @@ TEST_F(CertificateWindow, ARefusedWriteKeepsTheTypingAndWritesNoOtherTax)
         EXPECT_FALSE(r.prompt.startsWith(QStringLiteral("คุณต้องการพิมพ์"))) << "no print offered";
 }
 
-TEST_F(CertificateWindow, TheTaxIsWrittenInTheRecordsTransaction)
+TEST_P(CertificateWindow, TheTaxIsWrittenInTheRecordsTransaction)
 {
-    runNative(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF TYPE1_HARKWI ON BIHARKNATIJAI "
-                       "BEGIN SELECT RAISE(ABORT, 'tax refused'); END"));
+    refuse(QStringLiteral("UPDATE OF TYPE1_HARKWI"), QStringLiteral("BIHARKNATIJAI"), QStringLiteral("tax refused"));
     frmBiNaTiJai5& w = window();
     click(w, QStringLiteral("Add"));
     fillNew(w);
@@ -410,7 +409,7 @@ TEST_F(CertificateWindow, TheTaxIsWrittenInTheRecordsTransaction)
     EXPECT_TRUE(prompts(msgs).join(QLatin1Char('|')).contains(QStringLiteral("tax refused")));
 }
 
-TEST_F(CertificateWindow, NavigationShowsTheStoredTax)
+TEST_P(CertificateWindow, NavigationShowsTheStoredTax)
 {
     storeCertificate(QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("1,000.00"), QStringLiteral("25.00"));
     storeCertificate(QStringLiteral("1"), QStringLiteral("002"), QStringLiteral("2,000.00"), QStringLiteral("60.00"),
@@ -441,7 +440,7 @@ TEST_F(CertificateWindow, NavigationShowsTheStoredTax)
     EXPECT_EQ(w.txtLevelData(302).Text(), QStringLiteral("75.00"));
 }
 
-TEST_F(CertificateWindow, FunctionKeysRunTheWindowsSteps)
+TEST_P(CertificateWindow, FunctionKeysRunTheWindowsSteps)
 {
     frmBiNaTiJai5& w = window();
     press(w, Qt::Key_F2);
@@ -457,7 +456,7 @@ TEST_F(CertificateWindow, FunctionKeysRunTheWindowsSteps)
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
 }
 
-TEST_F(CertificateWindow, PayeeAndAgentCombosFillTheirBoxes)
+TEST_P(CertificateWindow, PayeeAndAgentCombosFillTheirBoxes)
 {
     run(QStringLiteral("INSERT INTO DOTRAN (DOTRAN_CODE, DOTRAN_NAME, DOTRAN_VATID, DOTRAN_ADDR1, DOTRAN_ADDR2, "
                        "DOTRAN_ADDR3, DOTRAN_ADDR5, DOTRAN_ADDR11) VALUES ('01', 'ผู้แทน ''ก''', '0105550000001', "
@@ -481,7 +480,7 @@ TEST_F(CertificateWindow, PayeeAndAgentCombosFillTheirBoxes)
     EXPECT_EQ(w.txtFieldData(85).Text(), QStringLiteral(" 1 3 5 11"));
 }
 
-TEST_F(CertificateWindow, FundBoxesFollowTheirTicks)
+TEST_P(CertificateWindow, FundBoxesFollowTheirTicks)
 {
     run(QStringLiteral("UPDATE Company SET SLC_ID = 'P-77', SLC_BANK = '1002003'"));
     frmBiNaTiJai5& w = window();
@@ -506,7 +505,7 @@ TEST_F(CertificateWindow, FundBoxesFollowTheirTicks)
     EXPECT_EQ(w.txtFieldData(89).Text(), QString());
 }
 
-TEST_F(CertificateWindow, TheTotalsFollowAnAmountLeftAndTheFirstTab)
+TEST_P(CertificateWindow, TheTotalsFollowAnAmountLeftAndTheFirstTab)
 {
     frmBiNaTiJai5& w = window();
     click(w, QStringLiteral("Add"));
@@ -526,7 +525,7 @@ TEST_F(CertificateWindow, TheTotalsFollowAnAmountLeftAndTheFirstTab)
     EXPECT_EQ(w.txtLevelData(301).Text(), QStringLiteral("1,000.00"));
 }
 
-TEST_F(CertificateWindow, EditSavesTheTaxWithoutTheRenumberingQuestion)
+TEST_P(CertificateWindow, EditSavesTheTaxWithoutTheRenumberingQuestion)
 {
     storeCertificate(QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("1,000.00"), QStringLiteral("30.00"));
     storeCertificate(QStringLiteral("1"), QStringLiteral("002"), QStringLiteral("2,000.00"), QStringLiteral("60.00"));
@@ -548,3 +547,5 @@ TEST_F(CertificateWindow, EditSavesTheTaxWithoutTheRenumberingQuestion)
     EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("002"));
     EXPECT_EQ(w.txtHarkWi(1).Text(), QStringLiteral("60.00"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CertificateWindow, bothEngines(), engineCaseName);

@@ -15,7 +15,7 @@ using namespace pnd3test;
 
 namespace {
 
-struct Pnd3Grid : Pnd3Fixture {};
+struct Pnd3Grid : EnginePnd3Fixture {};
 
 enum class Who { Company, Agent, Neither };
 
@@ -41,7 +41,7 @@ void chooseWithholder(frmPND3& w, Who who)
 
 }  // namespace
 
-TEST_F(Pnd3Grid, FillsOneRowPerIncomeLineOfTheChosenCertificates)
+TEST_P(Pnd3Grid, FillsOneRowPerIncomeLineOfTheChosenCertificates)
 {
     const QString salary = QStringLiteral("เงินเดือน ค่าจ้าง ฯลฯ 40(1)");
     struct Case {
@@ -157,7 +157,7 @@ TEST_F(Pnd3Grid, FillsOneRowPerIncomeLineOfTheChosenCertificates)
     }
 }
 
-TEST_F(Pnd3Grid, ComparesTheMonthAsANumberAndOrdersByNumber)
+TEST_P(Pnd3Grid, ComparesTheMonthAsANumberAndOrdersByNumber)
 {
     // Numbers 10, 2 and 9 in two books are listed 2, 9, 10; the month box
     // at March lists the certificates dated in month "03" only.
@@ -183,7 +183,7 @@ TEST_F(Pnd3Grid, ComparesTheMonthAsANumberAndOrdersByNumber)
     EXPECT_EQ(gridColumns(w, {certgrid::ColNumber}), QStringList({QStringLiteral("1/11")}));
 }
 
-TEST_F(Pnd3Grid, AContinuationRowRepeatsDateIdAndConditionOnly)
+TEST_P(Pnd3Grid, AContinuationRowRepeatsDateIdAndConditionOnly)
 {
     const qint32 id = store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"),
                              {{"TYPE1", "1000", "30", "3"}, {"TYPE5_2", "500", "15", "3"}}});
@@ -201,7 +201,7 @@ TEST_F(Pnd3Grid, AContinuationRowRepeatsDateIdAndConditionOnly)
     EXPECT_EQ(w.MSHFlexGrid1.TextMatrix(1, certgrid::ColMark), QStringLiteral("q"));
 }
 
-TEST_F(Pnd3Grid, TicksFollowTheKeysAndTheMouseOnTheFirstTwoColumns)
+TEST_P(Pnd3Grid, TicksFollowTheKeysAndTheMouseOnTheFirstTwoColumns)
 {
     store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"), {{"TYPE1", "100"}, {"TYPE2", "50"}}});
     store({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("นาย ข"), {{"TYPE1", "100"}}});
@@ -233,7 +233,7 @@ TEST_F(Pnd3Grid, TicksFollowTheKeysAndTheMouseOnTheFirstTwoColumns)
     EXPECT_EQ(w.CountTickedRows(), 1);
 }
 
-TEST_F(Pnd3Grid, TotalsOfTheTickedCertificates)
+TEST_P(Pnd3Grid, TotalsOfTheTickedCertificates)
 {
     // One certificate of three lines, and an unticked one after it.
     store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"),
@@ -286,7 +286,7 @@ TEST_F(Pnd3Grid, TotalsOfTheTickedCertificates)
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxSurcharge).Text(), QStringLiteral("1,000.50"));
 }
 
-TEST_F(Pnd3Grid, AFillListingNothingCountsNoCertificate)
+TEST_P(Pnd3Grid, AFillListingNothingCountsNoCertificate)
 {
     store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"), {{"TYPE1", "100", "3"}}});
     store({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("นาย ข"), {{"TYPE1", "200", "6"}}});
@@ -317,3 +317,5 @@ TEST_F(Pnd3Grid, AFillListingNothingCountsNoCertificate)
     EXPECT_EQ(w.txtFieldData(12).Text(), QStringLiteral("0.00"));
     EXPECT_EQ(w.txtFieldData(13).Text(), QStringLiteral("0.00"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Pnd3Grid, bothEngines(), engineCaseName);

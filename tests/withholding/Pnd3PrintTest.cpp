@@ -69,7 +69,7 @@ std::vector<ReportViewerWindow*> viewers()
     return out;
 }
 
-struct Pnd3Print : Pnd3Fixture {
+struct Pnd3Print : EnginePnd3Fixture {
     // Seven certificates, the first of four income lines; a return
     // ticking them all, saved.
     void saveSeven(frmPND3& w)
@@ -89,7 +89,7 @@ struct Pnd3Print : Pnd3Fixture {
 
 }  // namespace
 
-TEST_F(Pnd3Print, OpensTheFilledCoverAndThePagesInFront)
+TEST_P(Pnd3Print, OpensTheFilledCoverAndThePagesInFront)
 {
     writeLayouts(db->folder());
     frmPND3& w = pnd3();
@@ -169,7 +169,7 @@ TEST_F(Pnd3Print, OpensTheFilledCoverAndThePagesInFront)
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxIncomeTotal).Text(), QStringLiteral("4,200.00"));
 }
 
-TEST_F(Pnd3Print, ALayoutThatCannotBeUsedOpensNoViewer)
+TEST_P(Pnd3Print, ALayoutThatCannotBeUsedOpensNoViewer)
 {
     struct Case {
         const char* name;
@@ -205,3 +205,5 @@ TEST_F(Pnd3Print, ALayoutThatCannotBeUsedOpensNoViewer)
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Pnd3Print, bothEngines(), engineCaseName);

@@ -21,7 +21,7 @@ using namespace pnd3test;
 
 namespace {
 
-struct Pnd3Return : Pnd3Fixture {
+struct Pnd3Return : EnginePnd3Fixture {
     qint32 first = 0;
     qint32 second = 0;
     qint32 third = 0;
@@ -48,13 +48,13 @@ struct Pnd3Return : Pnd3Fixture {
 
 }  // namespace
 
-TEST_F(Pnd3Return, TheMenuEntryOpensOneWindow)
+TEST_P(Pnd3Return, TheMenuEntryOpensOneWindow)
 {
     registerPnd3Windows();
     menutest::ExpectEachOpensOneInstance({"frmPND3"});
 }
 
-TEST_F(Pnd3Return, SaveChecksRefuseInTheirOrder)
+TEST_P(Pnd3Return, SaveChecksRefuseInTheirOrder)
 {
     storeThree();
     struct Case {
@@ -139,7 +139,7 @@ TEST_F(Pnd3Return, SaveChecksRefuseInTheirOrder)
     }
 }
 
-TEST_F(Pnd3Return, ASavedReturnLinksExactlyItsTickedCertificates)
+TEST_P(Pnd3Return, ASavedReturnLinksExactlyItsTickedCertificates)
 {
     storeThree();
     frmPND3& w = pnd3();
@@ -179,7 +179,7 @@ TEST_F(Pnd3Return, ASavedReturnLinksExactlyItsTickedCertificates)
     EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND_DETAIL WHERE PND_TYPE = 'PND53'")), 1);
 }
 
-TEST_F(Pnd3Return, DeleteDeclinedKeepsTheReturnAndItsLinks)
+TEST_P(Pnd3Return, DeleteDeclinedKeepsTheReturnAndItsLinks)
 {
     storeThree();
     frmPND3& w = pnd3();
@@ -190,7 +190,7 @@ TEST_F(Pnd3Return, DeleteDeclinedKeepsTheReturnAndItsLinks)
     EXPECT_EQ(links(id), std::vector<qint32>{second});
 }
 
-TEST_F(Pnd3Return, DeleteOfAReturnNumberedPast32767)
+TEST_P(Pnd3Return, DeleteOfAReturnNumberedPast32767)
 {
     storeThree();
     run(QStringLiteral("INSERT INTO PND3 (ID, PND_MONTH, PND_YEAR, PRINT_DATE) VALUES ('40000', ?, ?, ?)"),
@@ -205,7 +205,7 @@ TEST_F(Pnd3Return, DeleteOfAReturnNumberedPast32767)
     EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND_DETAIL")), 0);
 }
 
-TEST_F(Pnd3Return, SaveDrawsTheIdAgainWhenAnotherReturnTookIt)
+TEST_P(Pnd3Return, SaveDrawsTheIdAgainWhenAnotherReturnTookIt)
 {
     storeThree();
     frmPND3& w = pnd3();
@@ -222,22 +222,21 @@ TEST_F(Pnd3Return, SaveDrawsTheIdAgainWhenAnotherReturnTookIt)
     EXPECT_TRUE(links(QStringLiteral("1")).empty());
 }
 
-TEST_F(Pnd3Return, ARefusedWriteKeepsNoLinksAndAsksNothing)
+TEST_P(Pnd3Return, ARefusedWriteKeepsNoLinksAndAsksNothing)
 {
     storeThree();
     struct Case {
         const char* name;
-        const char* trigger;
+        const char* table;
+        const char* reason;
     } cases[] = {
-        {"the links refused",
-         "CREATE TRIGGER refuse BEFORE INSERT ON PND_DETAIL BEGIN SELECT RAISE(ABORT, 'links refused'); END"},
-        {"the header refused",
-         "CREATE TRIGGER refuse BEFORE INSERT ON PND3 BEGIN SELECT RAISE(ABORT, 'header refused'); END"},
+        {"the links refused", "PND_DETAIL", "links refused"},
+        {"the header refused", "PND3", "header refused"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         forget();
-        runNative(QString::fromLatin1(c.trigger));
+        refuse(QStringLiteral("INSERT"), QString::fromLatin1(c.table), QString::fromLatin1(c.reason));
         frmPND3& w = pnd3();
         addReturn(w);
         tick(w, QStringLiteral("1/1"));
@@ -250,7 +249,7 @@ TEST_F(Pnd3Return, ARefusedWriteKeepsNoLinksAndAsksNothing)
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND_DETAIL")), 0);
         // What was ticked stays to be saved again.
         EXPECT_EQ(w.CountTickedRows(), 1);
-        runNative(QStringLiteral("DROP TRIGGER refuse"));
+        allow(QStringLiteral("INSERT"), QString::fromLatin1(c.table));
         msgs.clear();
         msgs.answer(vb::vbNo);
         certtest::click(w, QStringLiteral("Save"));
@@ -261,7 +260,7 @@ TEST_F(Pnd3Return, ARefusedWriteKeepsNoLinksAndAsksNothing)
     }
 }
 
-TEST_F(Pnd3Return, FunctionKeysRunTheWindowsOwnSteps)
+TEST_P(Pnd3Return, FunctionKeysRunTheWindowsOwnSteps)
 {
     storeThree();
     frmPND3& w = pnd3();
@@ -284,7 +283,7 @@ TEST_F(Pnd3Return, FunctionKeysRunTheWindowsOwnSteps)
     EXPECT_EQ(links(QStringLiteral("1")), std::vector<qint32>{second});
 }
 
-TEST_F(Pnd3Return, AddFillsTheDefaultsAndThePickersFillTheWithholder)
+TEST_P(Pnd3Return, AddFillsTheDefaultsAndThePickersFillTheWithholder)
 {
     frmPND3& w = pnd3();
     EXPECT_FALSE(w.MSHFlexGrid1.Enabled()) << "the grid waits for Add, Edit or Search";
@@ -322,7 +321,7 @@ TEST_F(Pnd3Return, AddFillsTheDefaultsAndThePickersFillTheWithholder)
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxPayName).Text(), QString());
 }
 
-TEST_F(Pnd3Return, TheMarksChangeOnlyWhileAddingOrEditing)
+TEST_P(Pnd3Return, TheMarksChangeOnlyWhileAddingOrEditing)
 {
     storeThree();
     frmPND3& w = pnd3();
@@ -367,7 +366,7 @@ TEST_F(Pnd3Return, TheMarksChangeOnlyWhileAddingOrEditing)
     }
 }
 
-TEST_F(Pnd3Return, ReturnsAreShownByYearThenMonthAsNumbers)
+TEST_P(Pnd3Return, ReturnsAreShownByYearThenMonthAsNumbers)
 {
     for (const auto& [id, month, year] : {std::tuple{"1", "10", "2566"}, {"2", "2", "2567"}, {"3", "9", "2566"},
                                           {"4", "1", "2567"}, {"5", "11", "2566"}}) {
@@ -386,7 +385,7 @@ TEST_F(Pnd3Return, ReturnsAreShownByYearThenMonthAsNumbers)
     EXPECT_EQ(w.CboField(1).Text(), QStringLiteral("2567"));
 }
 
-TEST_F(Pnd3Return, AStoredYearOutsideTheListIsKept)
+TEST_P(Pnd3Return, AStoredYearOutsideTheListIsKept)
 {
     storeThree();
     const QString oldYear = QString::number(thisYear().toInt() - 9);
@@ -411,7 +410,7 @@ TEST_F(Pnd3Return, AStoredYearOutsideTheListIsKept)
     EXPECT_EQ(vb::TextOf(rs.value(1)), oldYear);
 }
 
-TEST_F(Pnd3Return, SearchKeepsTheGridWhileTheCriteriaAreTyped)
+TEST_P(Pnd3Return, SearchKeepsTheGridWhileTheCriteriaAreTyped)
 {
     storeThree();
     frmPND3& w = pnd3();
@@ -434,7 +433,7 @@ TEST_F(Pnd3Return, SearchKeepsTheGridWhileTheCriteriaAreTyped)
     EXPECT_EQ(gridRows(w).size(), 1) << "no certificate in that month";
 }
 
-TEST_F(Pnd3Return, ExportWritesTheFileOfTheTickedPayees)
+TEST_P(Pnd3Return, ExportWritesTheFileOfTheTickedPayees)
 {
     run(QStringLiteral("UPDATE Company SET IS_EXPORT_ONLINE = 'Y'"));
     storeThree();
@@ -456,7 +455,7 @@ TEST_F(Pnd3Return, ExportWritesTheFileOfTheTickedPayees)
     EXPECT_FALSE(pnd3().CommandExport.Visible());
 }
 
-TEST_F(Pnd3Return, ChoosingAnAdditionalFilingAsksForItsNumber)
+TEST_P(Pnd3Return, ChoosingAnAdditionalFilingAsksForItsNumber)
 {
     storeThree();
     run(QStringLiteral("INSERT INTO PND3 (ID, PND_MONTH, PND_YEAR, PUHARK, PAY_NAME, MONEY_OTHER, PRINT_DATE, TYPE1, "
@@ -477,7 +476,7 @@ TEST_F(Pnd3Return, ChoosingAnAdditionalFilingAsksForItsNumber)
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxAdditionalNumber).Text(), QString());
 }
 
-TEST_F(Pnd3Return, AWithholderNameWithAQuoteListsItsCertificates)
+TEST_P(Pnd3Return, AWithholderNameWithAQuoteListsItsCertificates)
 {
     run(QStringLiteral("UPDATE Company SET COMPANY_NAME = 'O''Brien Co', COMPANY_VATID = NULL"));
     store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"), {{"TYPE1", "100"}},
@@ -486,3 +485,5 @@ TEST_F(Pnd3Return, AWithholderNameWithAQuoteListsItsCertificates)
     addReturn(w);
     EXPECT_EQ(gridColumns(w, {certgrid::ColNumber}), QStringList{QStringLiteral("1/1")});
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Pnd3Return, bothEngines(), engineCaseName);

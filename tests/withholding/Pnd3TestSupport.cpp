@@ -3,19 +3,17 @@
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
-#include "platform/forms/QtBridge.h"
 #include "withholding/returns/CertificateGridColumns.h"
 
-#include <QApplication>
 #include <QDate>
 
 #include <algorithm>
 
 namespace pnd3test {
 
-void Pnd3Fixture::SetUp()
+void Pnd3Fixture::setUpOn(TestEngine engine)
 {
-    CertificateFixture::SetUp();
+    CertificateFixture::setUpOn(engine);
     run(QStringLiteral("UPDATE Company SET COMPANY_BRANCH = '12', COMPANY_ADDR1 = 'อาคาร ก', COMPANY_ADDR2 = NULL, "
                        "COMPANY_ADDR3 = NULL, COMPANY_ADDR4 = '99', COMPANY_ADDR5 = NULL, COMPANY_ADDR6 = NULL, "
                        "COMPANY_ADDR7 = 'สุขุมวิท', COMPANY_ADDR8 = NULL, COMPANY_ADDR9 = NULL, COMPANY_ADDR10 = "
@@ -29,12 +27,7 @@ void Pnd3Fixture::SetUp()
 
 frmPND3& Pnd3Fixture::pnd3()
 {
-    frmPND3& w = forms::New<frmPND3>();
-    forms::Load(w);
-    w.Show();
-    QApplication::setActiveWindow(forms::qtWidget(w)->window());
-    QApplication::processEvents();
-    return w;
+    return shownWindow<frmPND3>();
 }
 
 int Pnd3Fixture::thisMonth()

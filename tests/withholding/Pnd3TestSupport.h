@@ -37,7 +37,9 @@ struct Certificate {
 
 class Pnd3Fixture : public certtest::CertificateFixture {
 protected:
-    void SetUp() override;
+    // The certificates' rows, the company's address, a filing agent and
+    // two employees.
+    void setUpOn(TestEngine engine) override;
 
     // The window, loaded and shown.
     frmPND3& pnd3();
@@ -62,5 +64,8 @@ protected:
     static std::vector<qint32> links(const QString& returnId);
     static QStringList prompts(const vb::ScriptedMsgBox& msgs);
 };
+
+// The same on both engines.
+using EnginePnd3Fixture = windowtest::OnBothEngines<Pnd3Fixture>;
 
 }  // namespace pnd3test
