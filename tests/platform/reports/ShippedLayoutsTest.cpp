@@ -146,64 +146,40 @@ std::unique_ptr<Report> filled(const QString& file)
 
 // Every layout the program ships, filled to the full length of its columns
 // in Thai with the widest amounts: whatever is still cut is reported, by
-// page and by name, and no text of an official form shrinks below its
-// layout's floor. Where a layout's boxes are still too small for their
+// page and by name, and no text shrinks below its layout's floor. Where a layout's boxes are still too small for their
 // columns, the fields it cuts are listed: a cut beyond them fails.
 TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTheFloor)
 {
     const struct {
         const char* file;
-        bool official;
-        // The fields whose boxes are still narrower than their columns hold
-        // (their layouts are being resized): a full-length value is cut
-        // there, reported. Any other cut fails.
+        // The fields whose columns hold more than their box prints even at
+        // the floor (a blank of the form, a column of the page, is only so
+        // wide): a full-length value is cut there, reported. Any other cut
+        // fails, and a field listed here that prints whole fails too.
         QStringList knownCuts;
     } layouts[] = {
-        {"ReportNaTiJai911.rpt", true, QStringList{u"TYPE4_2_1_4_detail"_s, u"book_number"_s, u"dotran_address"_s, u"dotran_name"_s, u"puhark_address"_s,
+        {"ReportNaTiJai911.rpt", QStringList{u"TYPE4_2_1_4_detail"_s, u"book_number"_s, u"dotran_address"_s, u"dotran_name"_s, u"puhark_address"_s,
                                  u"puhark_name"_s, u"putukhark_address"_s, u"putukhark_name"_s}},
-        {"reportpnd3head.rpt", true, QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr5"_s,
+        {"reportpnd3head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr5"_s,
                                  u"TextAddr6"_s, u"TextAmount2"_s, u"TextHarkvi2"_s, u"TextOther"_s, u"TextOther2"_s,
                                  u"TextPages"_s, u"TextPayName"_s, u"TextRecCount"_s, u"TextTotal2"_s}},
-        {"reportpnd3detail.rpt", true, QStringList{u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s,
-                                 u"gid6"_s, u"id"_s, u"pthaddr1"_s, u"pthaddr2"_s, u"pthaddr3"_s,
-                                 u"pthaddr4"_s, u"pthaddr5"_s, u"pthaddr6"_s, u"pthname1"_s, u"pthname2"_s,
-                                 u"pthname3"_s, u"pthname4"_s, u"pthname5"_s, u"pthname6"_s, u"typecase11"_s,
-                                 u"typecase12"_s, u"typecase13"_s, u"typecase21"_s, u"typecase22"_s, u"typecase23"_s,
-                                 u"typecase31"_s, u"typecase32"_s, u"typecase33"_s, u"typecase41"_s, u"typecase42"_s,
-                                 u"typecase43"_s, u"typecase51"_s, u"typecase52"_s, u"typecase53"_s, u"typecase61"_s,
-                                 u"typecase62"_s, u"typecase63"_s}},
-        {"reportpp30.rpt", true, QStringList{u"Addr10"_s, u"Addr2"_s, u"Addr3"_s, u"Addr4"_s, u"Addr5"_s,
+        {"reportpnd3detail.rpt", QStringList{u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"id"_s, u"typecase11"_s, u"typecase12"_s, u"typecase13"_s, u"typecase21"_s, u"typecase22"_s, u"typecase23"_s, u"typecase31"_s, u"typecase32"_s, u"typecase33"_s, u"typecase41"_s, u"typecase42"_s, u"typecase43"_s, u"typecase51"_s, u"typecase52"_s, u"typecase53"_s, u"typecase61"_s, u"typecase62"_s, u"typecase63"_s}},
+        {"reportpp30.rpt", QStringList{u"Addr10"_s, u"Addr2"_s, u"Addr3"_s, u"Addr4"_s, u"Addr5"_s,
                                  u"Addr6"_s, u"Addr7"_s, u"Addr8"_s, u"Addr9"_s, u"Company_name"_s,
                                  u"Location_name"_s, u"extendNo"_s}},
-        {"cRptVatSale.rpt", false, QStringList{u"CompanyBranch"_s, u"CompanyName"_s, u"LocationName"_s, u"TaxInvoiceCustBranch"_s, u"TextCompanyAddr"_s,
-                                 u"TextCompanyName"_s, u"VatSale_month"_s, u"gID"_s}},
-        {"cRptVatBuy.rpt", false, QStringList{u"CompanyBranch"_s, u"CompanyName"_s, u"LocationName"_s, u"TaxInvoiceCustBranch"_s, u"TextCompanyAddr"_s,
-                                 u"TextCompanyName"_s, u"VatBuy_month"_s, u"gID"_s}},
-        {"ReportInvoice.rpt", false, QStringList{u"InvoiceAddress"_s, u"InvoiceComment"_s, u"InvoiceCustBranch"_s, u"InvoiceFax"_s, u"InvoiceName"_s,
-                                 u"InvoicePONO"_s, u"InvoicePaymentTerm"_s, u"InvoicePhone"_s, u"ItemAmount"_s, u"ItemName"_s,
-                                 u"ItemNo"_s, u"ItemQuantity"_s, u"ItemUOM"_s, u"ItemUnitPrice"_s, u"txtCompanyAddress"_s,
-                                 u"txtCompanyName"_s, u"txtCompanyName2"_s}},
-        {"ReportReceipt.rpt", false, QStringList{u"ItemAmount"_s, u"ItemName"_s, u"ItemNo"_s, u"ItemQuantity"_s, u"ItemUOM"_s,
-                                 u"ItemUnitPrice"_s, u"ReceiptAddress"_s, u"ReceiptComment"_s, u"ReceiptCustBranch"_s, u"ReceiptFax"_s,
-                                 u"ReceiptName"_s, u"ReceiptPONO"_s, u"ReceiptPaymentTerm"_s, u"ReceiptPhone"_s, u"txtCompanyAddress"_s,
-                                 u"txtCompanyName"_s}},
-        {"ReportDeliveryOrder.rpt", false, QStringList{u"DeliveryCustBranch"_s, u"DeliveryOrderAddress"_s, u"DeliveryOrderComment"_s, u"DeliveryOrderFax"_s, u"DeliveryOrderName"_s,
-                                 u"DeliveryOrderPhone"_s, u"DeliveryOrderRef"_s, u"ItemAmount"_s, u"ItemName"_s, u"ItemNo"_s,
-                                 u"ItemQuantity"_s, u"ItemUOM"_s, u"ItemUnitPrice"_s, u"txtCompanyAddress"_s, u"txtCompanyName"_s}},
-        {"ReportQuotation.rpt", false, QStringList{u"ItemAmount"_s, u"ItemName"_s, u"ItemNo"_s, u"ItemQuantity"_s, u"ItemUOM"_s,
-                                 u"ItemUnitPrice"_s, u"QuotationAddress"_s, u"QuotationComment"_s, u"QuotationCustBranch"_s, u"QuotationFax"_s,
-                                 u"QuotationName"_s, u"QuotationPaymentTerm"_s, u"QuotationPhone"_s, u"QuotationSignName"_s, u"QuotationValidity"_s,
-                                 u"TextCompanyAddress"_s, u"TextCompanyName"_s}},
-        {"ReportPurchaseOrder.rpt", false, QStringList{u"ItemAmount"_s, u"ItemName"_s, u"ItemNo"_s, u"ItemQuantity"_s, u"ItemUOM"_s,
-                                 u"ItemUnitPrice"_s, u"OrdererName"_s, u"PurchaseOrderAddress"_s, u"PurchaseOrderAttn"_s, u"PurchaseOrderComment"_s,
-                                 u"PurchaseOrderContactName"_s, u"PurchaseOrderCustBranch"_s, u"PurchaseOrderFax"_s, u"PurchaseOrderName"_s, u"PurchaseOrderPaymentTerm"_s,
-                                 u"PurchaseOrderPhone"_s, u"PurchaseOrderSignName"_s, u"TextCompanyAddress"_s, u"TextCompanyName"_s}},
-        {"cRptInvoiceSummary.rpt", false, QStringList{u"InvoiceNo"_s, u"ReceiptNo"_s}},
-        {"cRptInvoiceSummaryList.rpt", false, QStringList{u"InvoiceNo"_s, u"ReceiptNo"_s}},
-        {"cRptReceiptSummary.rpt", false, QStringList{u"ReceiptNo"_s}},
-        {"cRptReceiptSummaryList.rpt", false, QStringList{u"InvoiceNo"_s, u"ReceiptNo"_s}},
-        {"cRptPurchaseOrderSummary.rpt", false, QStringList{u"PurchaseOrderNo"_s}},
-        {"cRptChequeSummary.rpt", false, {}},
+        {"cRptVatSale.rpt", QStringList{u"TextCompanyAddr"_s, u"gID"_s}},
+        {"cRptVatBuy.rpt", QStringList{u"TextCompanyAddr"_s, u"gID"_s}},
+        {"ReportInvoice.rpt", QStringList{u"InvoiceCustBranch"_s, u"InvoiceFax"_s, u"InvoicePONO"_s, u"InvoicePaymentTerm"_s, u"InvoicePhone"_s, u"ItemNo"_s, u"txtCompanyName"_s, u"txtCompanyName2"_s}},
+        {"ReportReceipt.rpt", QStringList{u"ItemNo"_s, u"ReceiptCustBranch"_s, u"ReceiptFax"_s, u"ReceiptPONO"_s, u"ReceiptPaymentTerm"_s, u"ReceiptPhone"_s, u"txtCompanyName"_s}},
+        {"ReportDeliveryOrder.rpt", QStringList{u"DeliveryCustBranch"_s, u"DeliveryOrderFax"_s, u"DeliveryOrderPhone"_s, u"DeliveryOrderRef"_s, u"ItemNo"_s, u"txtCompanyName"_s}},
+        {"ReportQuotation.rpt", QStringList{u"ItemNo"_s, u"QuotationCustBranch"_s, u"QuotationFax"_s, u"QuotationPaymentTerm"_s, u"QuotationPhone"_s, u"QuotationValidity"_s, u"TextCompanyName"_s}},
+        {"ReportPurchaseOrder.rpt", QStringList{u"ItemNo"_s, u"PurchaseOrderAttn"_s, u"PurchaseOrderContactName"_s, u"PurchaseOrderCustBranch"_s, u"PurchaseOrderFax"_s, u"PurchaseOrderPaymentTerm"_s, u"PurchaseOrderPhone"_s, u"TextCompanyName"_s}},
+        {"cRptInvoiceSummary.rpt", {}},
+        {"cRptInvoiceSummaryList.rpt", QStringList{u"InvoiceNo"_s, u"ReceiptNo"_s}},
+        {"cRptReceiptSummary.rpt", {}},
+        {"cRptReceiptSummaryList.rpt", QStringList{u"InvoiceNo"_s, u"ReceiptNo"_s}},
+        {"cRptPurchaseOrderSummary.rpt", QStringList{u"PurchaseOrderNo"_s}},
+        {"cRptChequeSummary.rpt", {}},
     };
     static const QRegularExpression shrunk(
         QStringLiteral("^The text of (.*) is shrunk from ([\\d.]+) to ([\\d.]+) points"));
@@ -212,7 +188,7 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         auto report = filled(QString::fromLatin1(l.file));
         const int pages = report->pageCount();
         const QStringList warnings = report->warnings();
-        ASSERT_EQ(report->layout().shrinkFloor.has_value(), l.official);
+        ASSERT_TRUE(report->layout().shrinkFloor.has_value());
 
         // Every cut on paper is named for its page, and told in the warnings.
         QSet<QString> cutFields;
@@ -227,9 +203,9 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                 EXPECT_TRUE(listed->fields.contains(item.cut)) << qPrintable(item.cut);
                 EXPECT_TRUE(warnings.join(u'\n').contains(item.cut)) << qPrintable(item.cut);
                 cutFields.insert(item.cut);
-                // On an official form a value is cut only once it is at its floor.
+                // A value is cut only once it is at its floor.
                 const auto ref = report->layout().find(item.cut);
-                if (l.official && ref && report->layout().object(*ref).kind != ObjectKind::CharBox) {
+                if (ref && report->layout().object(*ref).kind != ObjectKind::CharBox) {
                     const ReportObject& obj = report->layout().object(*ref);
                     EXPECT_NEAR(item.font.size, obj.font.size * obj.shrinkFloor.value_or(*report->layout().shrinkFloor),
                                 0.01)
@@ -237,10 +213,10 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                 }
             }
         }
-        // No text of an official form below its floor.
+        // No text below its floor.
         for (const QString& w : warnings) {
             const auto m = shrunk.match(w);
-            if (m.hasMatch() && l.official) {
+            if (m.hasMatch()) {
                 EXPECT_GE(m.captured(3).toDouble(), m.captured(2).toDouble() * *report->layout().shrinkFloor - 0.05)
                     << qPrintable(w);
             }
@@ -252,6 +228,13 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         }
         unexpected.sort();
         EXPECT_TRUE(unexpected.isEmpty()) << "cut: " << qPrintable(unexpected.join(QStringLiteral(", ")));
+        // A box mended since keeps its value whole: it comes off the list.
+        QStringList whole;
+        for (const QString& field : l.knownCuts) {
+            if (!cutFields.contains(field))
+                whole << field;
+        }
+        EXPECT_TRUE(whole.isEmpty()) << "no longer cut: " << qPrintable(whole.join(QStringLiteral(", ")));
     }
 }
 
