@@ -4,10 +4,12 @@
 #include "core/values/Money.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <utility>
 
 namespace returns {
@@ -167,6 +169,55 @@ int AttachmentPageRecordset::pageCount(int entries) const
 
 namespace {
 
+// The text of an entry's type: its value in the type column, empty when
+// it has none.
+QString entryType(const AttachmentEntry& entry, const QString& typeColumn)
+{
+    const auto it = entry.values.find(typeColumn);
+    if (it == entry.values.end() || it->second.isNull() || it->second.isEmpty())
+        return {};
+    return it->second.isString() ? it->second.string() : vb::TextOf(it->second);
+}
+
+// Cuts `positions` (of one type, in order) into pages of `perPage`.
+void cutIntoPages(std::vector<AttachmentPage>& into, const QString& type, const std::vector<int>& positions,
+                  int perPage)
+{
+    for (size_t first = 0; first < positions.size(); first += size_t(perPage)) {
+        const size_t last = std::min(positions.size(), first + size_t(perPage));
+        into.push_back({type, std::vector<int>(positions.begin() + qsizetype(first), positions.begin() + qsizetype(last))});
+    }
+}
+
+}  // namespace
+
+std::vector<AttachmentPage> AttachmentPageRecordset::pages(const std::vector<AttachmentEntry>& entries) const
+{
+    std::vector<AttachmentPage> out;
+    const int perPage = m_shape.slotsPerPage;
+    if (perPage <= 0)
+        return out;
+    if (m_shape.entryTypeColumn.isEmpty()) {
+        std::vector<int> all(entries.size());
+        for (size_t i = 0; i < entries.size(); ++i)
+            all[i] = int(i);
+        cutIntoPages(out, QString(), all, perPage);
+        return out;
+    }
+    std::vector<std::vector<int>> byType(m_shape.pageTypes.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const QString type = entryType(entries[i], m_shape.entryTypeColumn);
+        const auto it = std::find(m_shape.pageTypes.begin(), m_shape.pageTypes.end(), type);
+        if (it != m_shape.pageTypes.end())
+            byType[size_t(it - m_shape.pageTypes.begin())].push_back(int(i));
+    }
+    for (size_t t = 0; t < byType.size(); ++t)
+        cutIntoPages(out, m_shape.pageTypes[t], byType[t], perPage);
+    return out;
+}
+
+namespace {
+
 // The recordset of a shape and where each declared column went.
 class PageWriter {
 public:
@@ -248,36 +299,62 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Where a page sum takes its values: the entry's own (a slot column) or
+// its placed lines (a line column).
+bool sumsSlotColumn(const AttachmentPageShape& shape, const QString& column)
+{
+    return std::any_of(shape.slotColumns.begin(), shape.slotColumns.end(),
+                       [&column](const PageColumn& declared) { return declared.name == column; });
+}
+
+void addToSum(Money& sum, const ColumnValues& values, const QString& column)
+{
+    const auto it = values.find(column);
+    if (it != values.end() && !it->second.isNull() && !it->second.isEmpty())
+        sum += amountOf(it->second);
+}
+
+}  // namespace
+
 std::shared_ptr<ado::Recordset> AttachmentPageRecordset::build(const std::vector<AttachmentEntry>& entries,
                                                                const ColumnValues& everyPage) const
 {
     PageWriter writer(m_shape);
     ado::Recordset& rs = *writer.recordset();
-    const int perPage = m_shape.slotsPerPage;
-    const int entryCount = int(entries.size());
-    const int pages = pageCount(entryCount);
-    for (int page = 1; page <= pages; ++page) {
+    std::vector<bool> slotSums(m_shape.pageSums.size());
+    for (size_t s = 0; s < m_shape.pageSums.size(); ++s)
+        slotSums[s] = sumsSlotColumn(m_shape, m_shape.pageSums[s].first);
+    const std::vector<AttachmentPage> laid = pages(entries);
+    int entryNumber = 0;
+    for (size_t p = 0; p < laid.size(); ++p) {
+        const AttachmentPage& page = laid[p];
         std::vector<Money> sums(m_shape.pageSums.size());
         rs.AddNew();
-        writer.write(m_shape.pageNumberColumn, vb::Variant(qint32(page)));
+        writer.write(m_shape.pageNumberColumn, vb::Variant(qint32(p + 1)));
         for (const auto& [name, value] : everyPage)
             writer.write(name, value);
-        const int first = perPage * (page - 1);
-        const int onPage = std::min(perPage, entryCount - first);
-        for (int slot = 1; slot <= onPage; ++slot) {
-            const AttachmentEntry& entry = entries[size_t(first + slot - 1)];
-            writer.write(slotName(m_shape.entryNumberColumn, slot), vb::Variant(qint32(first + slot)));
+        if (!m_shape.pageTypeColumn.isEmpty())
+            writer.write(m_shape.pageTypeColumn, vb::Variant(page.type));
+        for (size_t i = 0; i < page.entries.size(); ++i) {
+            const int slot = int(i) + 1;
+            const AttachmentEntry& entry = entries[size_t(page.entries[i])];
+            writer.write(slotName(m_shape.entryNumberColumn, slot), vb::Variant(qint32(++entryNumber)));
             for (const auto& [name, value] : entry.values)
                 writer.write(slotName(name, slot), value);
+            for (size_t s = 0; s < m_shape.pageSums.size(); ++s) {
+                if (slotSums[s])
+                    addToSum(sums[s], entry.values, m_shape.pageSums[s].first);
+            }
             const int lines = std::min(int(entry.lines.size()), m_shape.linesPerSlot);
             for (int line = 1; line <= lines; ++line) {
                 const ColumnValues& values = entry.lines[size_t(line - 1)];
                 for (const auto& [name, value] : values)
                     writer.write(lineName(name, slot, line), value);
                 for (size_t s = 0; s < m_shape.pageSums.size(); ++s) {
-                    const auto it = values.find(m_shape.pageSums[s].first);
-                    if (it != values.end() && !it->second.isNull() && !it->second.isEmpty())
-                        sums[s] += amountOf(it->second);
+                    if (!slotSums[s])
+                        addToSum(sums[s], values, m_shape.pageSums[s].first);
                 }
             }
         }

@@ -36,6 +36,16 @@ struct PageColumn {
 // slot's slotColumns (base name + slot digit) followed by its lines'
 // lineColumns (base name + slot digit + line digit, line by line), then
 // footColumns.
+//
+// The entries are laid on pages in one of two ways:
+// - slot after slot (no entryTypeColumn): the entries in their order,
+//   slotsPerPage to a page, every page but the last one full;
+// - by type (entryTypeColumn names the slot column that holds an entry's
+//   type): the entries are taken type by type in the order of pageTypes,
+//   each type's entries in their own order, slotsPerPage to a page. A page
+//   never mixes types, so a type's last page may be short although entries
+//   of later types follow; a type without entries has no page; an entry
+//   whose type pageTypes does not list goes on no page.
 struct AttachmentPageShape {
     int slotsPerPage = 6;
     int linesPerSlot = 3;
@@ -47,11 +57,22 @@ struct AttachmentPageShape {
     std::map<QString, int> sizeOf;
     // The page number (1, 2, ...) goes to this page column.
     QString pageNumberColumn = QStringLiteral("id");
-    // The entry number over the whole return goes to this slot column:
-    // slotsPerPage * (page - 1) + slot.
+    // The entry number goes to this slot column: it runs over the placed
+    // entries page after page (1 for the first slot of the first page) and
+    // is never reset, neither at a new page nor at a new type. Slot after
+    // slot this is slotsPerPage * (page - 1) + slot; by type, 3 entries of
+    // type "1" and 1 of type "2" give 4 to the first slot of page 2.
     QString entryNumberColumn = QStringLiteral("gid");
-    // Page sums: a Money line column summed over the lines placed on the
-    // page into a Money foot column ("typeamount" into "typeamountsum").
+    // Pages by type: the slot column of an entry's type ("type"; empty:
+    // slot after slot), the types in page order ("1" ... "5"), and the page
+    // column that takes the page's type ("Gtype"; empty: none).
+    QString entryTypeColumn;
+    std::vector<QString> pageTypes;
+    QString pageTypeColumn;
+    // Page sums: a Money slot or line column summed over the entries or
+    // lines placed on the page into a Money foot column ("typeamount" into
+    // "typeamountsum", "salary" into "salarysum"). A slot column sums one
+    // value per entry, a line column one per placed line.
     std::vector<std::pair<QString, QString>> pageSums;
 };
 
@@ -59,8 +80,9 @@ struct AttachmentPageShape {
 // fault (error 3265 is raised).
 using ColumnValues = std::map<QString, vb::Variant>;
 
-// One slot's entry: its own values and up to linesPerSlot lines. Lines
-// beyond linesPerSlot are dropped (neither placed nor summed).
+// One slot's entry: its own values (its type among them when pages go by
+// type) and up to linesPerSlot lines. Lines beyond linesPerSlot are
+// dropped (neither placed nor summed).
 struct AttachmentEntry {
     ColumnValues values;
     std::vector<ColumnValues> lines;
@@ -86,9 +108,17 @@ void putFilingDate(ColumnValues& into, const QString& date, const QString& dayCo
                    const QString& monthColumn = QStringLiteral("pay_month"),
                    const QString& yearColumn = QStringLiteral("pay_year"));
 
+// One attachment page: the type of its entries (empty when pages are
+// filled slot after slot) and the entries placed on it, slot by slot, as
+// their positions in the entries given (from 0).
+struct AttachmentPage {
+    QString type;
+    std::vector<int> entries;
+};
+
 // The in-memory print data of a return's or form's attachment pages: one
-// row per page, in page order, with the entries laid slotsPerPage to a
-// page. Columns of a slot or line without an entry stay Null; texts longer
+// row per page, in page order, with the entries laid on the pages as the
+// shape says. Columns of a slot or line without an entry stay Null; texts longer
 // than their declared column are cut to it. The recordset is returned
 // open with the last page as its current row (none when there are no
 // entries).
@@ -99,11 +129,14 @@ public:
     const AttachmentPageShape& shape() const { return m_shape; }
     // Every declared column, in order (Money columns as their two).
     QStringList columnNames() const;
-    // Pages for `entries` entries: a part page counts as one.
+    // Pages for `entries` entries slot after slot: a part page counts as one.
     int pageCount(int entries) const;
+    // The pages of `entries` as the shape lays them, in page order.
+    std::vector<AttachmentPage> pages(const std::vector<AttachmentEntry>& entries) const;
 
     // `everyPage` holds the values repeated on every page row (page and
-    // foot columns: the withholder's ids, the signer, the filing date).
+    // foot columns: the withholder's ids, the signer, the filing date); the
+    // page number, the page's type and the page sums are each page's own.
     std::shared_ptr<ado::Recordset> build(const std::vector<AttachmentEntry>& entries,
                                           const ColumnValues& everyPage) const;
 

@@ -2,40 +2,14 @@
 
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Recordset.h"
-#include "platform/vb/CodePage874.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
 #include <array>
-#include <utility>
 
 namespace {
 
 constexpr int kSlotsPerPage = 6;
-constexpr int kAddressWordLength = 29;
-constexpr int kAddressParts = 5;
-const QChar kBlank = QLatin1Char(' ');
-
-// Blanks only, as the file's rules count them (tabs and the like stay).
-QString trimBlanks(const QString& text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text.at(from) == kBlank)
-        ++from;
-    while (to > from && text.at(to - 1) == kBlank)
-        --to;
-    return text.mid(from, to - from);
-}
-
-// Three passes of "two blanks become one": runs of up to eight blanks
-// become one.
-QString reduceBlanks(QString text)
-{
-    for (int pass = 0; pass < 3; ++pass)
-        text.replace(QStringLiteral("  "), QStringLiteral(" "));
-    return text;
-}
 
 // The texts of one income line as written: date, type, rate, income, tax,
 // condition. Lines 2 and 3 leave a rate or baht of exactly "0" empty.
@@ -142,66 +116,25 @@ QString payeeText(const SlotTexts& t)
 {
     QString text = QStringLiteral("รายการที่ ") + t.entry;
     if (!t.name.isEmpty())
-        text += kBlank + t.name;
-    return trimBlanks(text);
-}
-
-// The first character a field of the file cannot carry: the field's
-// quote, the separator, a line break, or one code page 874 lacks.
-QChar forbiddenCharacter(const QString& field)
-{
-    const QByteArray bytes = vb::cp874::encode(field);
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        const QChar c = field.at(i);
-        if (c == QLatin1Char('"') || c == QLatin1Char('|') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            return c;
-        if (bytes.at(i) == '?' && c != QLatin1Char('?'))
-            return c;
-    }
-    return {};
-}
-
-QString characterText(QChar c)
-{
-    const QString code = QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-    if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-        return code;
-    return QLatin1Char('"') + QString(c) + QStringLiteral("\" (") + code + QLatin1Char(')');
+        text += QLatin1Char(' ') + t.name;
+    return returns::trimBlanks(text);
 }
 
 }  // namespace
 
 QString GetNameTitle(const QString& name)
 {
-    static const std::array<QString, 8> titles{
-        QStringLiteral("นางสาว"),          QStringLiteral("นาง"), QStringLiteral("นาย"),
-        QStringLiteral("น.ส."),            QStringLiteral("คุณ"), QStringLiteral("ว่าที่ ร.ต.หญิง"),
-        QStringLiteral("ดร."),             QStringLiteral("ว่าที่ ร.ต."),
-    };
-    for (const QString& title : titles) {
-        if (name.startsWith(title))
-            return title;
-    }
-    return {};
+    return returns::nameTitle(name);
 }
 
 Pnd3PayeeName SplitPayeeName(const QString& name)
 {
-    const QString reduced = trimBlanks(reduceBlanks(name));
-    Pnd3PayeeName out;
-    out.title = GetNameTitle(reduced);
-    const QString rest = trimBlanks(reduced.mid(out.title.size()));
-    if (rest.isEmpty())
-        return out;
-    const QStringList pieces = rest.split(kBlank);
-    out.firstName = pieces.value(0);
-    out.lastName = pieces.value(1);
-    return out;
+    return returns::splitPersonName(name);
 }
 
 QStringList PackExportAddress(const QString& address)
 {
-    static const std::array<std::pair<QString, QString>, 11> replacements{{
+    static const returns::TextReplacements replacements{
         {QStringLiteral("อ. "), QStringLiteral("อ.")},
         {QStringLiteral("ต. "), QStringLiteral("ต.")},
         {QStringLiteral("จ. "), QStringLiteral("จ.")},
@@ -214,35 +147,8 @@ QStringList PackExportAddress(const QString& address)
         // A line break of one character counts as a blank too.
         {QStringLiteral("\r"), QStringLiteral(" ")},
         {QStringLiteral("\n"), QStringLiteral(" ")},
-    }};
-    QString text = address;
-    for (const auto& [find, replaceBy] : replacements)
-        text.replace(find, replaceBy);
-
-    // Parts 1..5 and the rest (index 5).
-    QStringList parts(kAddressParts + 1);
-    if (text.isEmpty())
-        return parts;
-    int current = 0;
-    const auto join = [&parts](int index, const QString& word) {
-        parts[index] = trimBlanks(parts[index]) + kBlank + trimBlanks(word);
     };
-    for (QString word : text.split(kBlank)) {
-        word.truncate(kAddressWordLength);
-        bool taken = false;
-        for (int part = current; part < kAddressParts && !taken; ++part) {
-            if (word.size() + parts[part].size() <= kAddressWordLength) {
-                join(part, word);
-                current = part;
-                taken = true;
-            }
-        }
-        if (!taken) {
-            join(kAddressParts, word);
-            current = kAddressParts;
-        }
-    }
-    return parts;
+    return returns::packAddress(address, replacements);
 }
 
 QString FormatExportLine(const QString& cardId, const QString& vatId, const QString& name, const QString& address,
@@ -264,12 +170,7 @@ QString FormatPnd3ExportSlot(ado::Recordset& page, int slot)
     } catch (const vb::Error& e) {
         vb::Raise(e.number(), payeeText(t) + QStringLiteral(": ") + e.description(), e.source());
     }
-    for (const QString& field : std::as_const(fields)) {
-        if (const QChar c = forbiddenCharacter(field); !c.isNull())
-            vb::Raise(vb::ErrNo::InvalidProcedureCall,
-                      payeeText(t) + QStringLiteral(": ข้อความ \"") + field + QStringLiteral("\" มีอักขระ ")
-                          + characterText(c) + QStringLiteral(" ซึ่งใช้ในไฟล์นำส่งภาษีไม่ได้"));
-    }
+    returns::refuseUncarriable(fields, payeeText(t));
     return joinFields(fields);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/returns/ExportTextRules.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,28 +24,19 @@ struct Pnd3ExportIncome {
     QString condition;  // "1", "2", "3"
 };
 
-// The first title of the list that the name starts with, compared
-// exactly: "นางสาว", "นาง", "นาย", "น.ส.", "คุณ", "ว่าที่ ร.ต.หญิง", "ดร.",
-// "ว่าที่ ร.ต."; empty when none does (a title inside the name is part of
-// the name: "นายสมชาย นางรอง" gives "นาย").
+// The title a payee's name starts with (returns::nameTitle over the
+// standard titles): "นายสมชาย นางรอง" gives "นาย".
 QString GetNameTitle(const QString& name);
 
-// Title, first name and last name of a payee's name. The title counts only
-// at the start of the name, trying the list in its order, and is removed
-// there only; a name that is only a title gives an empty first name.
-struct Pnd3PayeeName {
-    QString title;
-    QString firstName;
-    QString lastName;
-};
+// Title, first name and last name of a payee's name (returns::splitPersonName).
+using Pnd3PayeeName = returns::PersonName;
 Pnd3PayeeName SplitPayeeName(const QString& name);
 
-// The address in five parts and a rest (six texts). Words are cut to 29
-// characters; a word joins the current part while the part's length and
-// the word's stay within 29, else it opens the next part, and after part 5
-// every word goes to the rest. A part of one word starts with a blank, and
-// a part of three or more words can reach 30 characters. "ถ. " and "ซ. "
-// are written "ถนน" and "ซอย", and a line break counts as a blank.
+// The address in five parts and a rest (six texts), packed by
+// returns::packAddress with parts of 29 characters after this file's
+// replacements: "อ. ", "ต. ", "จ. ", "แขวง " and "ตำบล " lose their blank,
+// "ถ. " and "ถนน " are written "ถนน", "ซ. " is written "ซอย", and a line
+// break counts as a blank.
 QStringList PackExportAddress(const QString& address);
 
 // The line of one payee; empty when both ids are empty.

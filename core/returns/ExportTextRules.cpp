@@ -1,0 +1,134 @@
+#include "core/returns/ExportTextRules.h"
+
+#include "platform/vb/CodePage874.h"
+#include "platform/vb/Error.h"
+
+namespace returns {
+
+namespace {
+
+const QChar kBlank = QLatin1Char(' ');
+
+bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// "\"|\" (U+007C)" for a visible character, the code alone for a line break.
+QString characterText(QChar c)
+{
+    const QString code = QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    if (isLineBreak(c))
+        return code;
+    return QLatin1Char('"') + QString(c) + QStringLiteral("\" (") + code + QLatin1Char(')');
+}
+
+}  // namespace
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text.at(from) == kBlank)
+        ++from;
+    while (to > from && text.at(to - 1) == kBlank)
+        --to;
+    return text.mid(from, to - from);
+}
+
+QString collapseBlanks(QString text)
+{
+    for (int pass = 0; pass < 3; ++pass)
+        text.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return text;
+}
+
+const QStringList& personTitles()
+{
+    static const QStringList titles{
+        QStringLiteral("นางสาว"), QStringLiteral("นาง"),            QStringLiteral("นาย"),
+        QStringLiteral("น.ส."),   QStringLiteral("คุณ"),            QStringLiteral("ว่าที่ ร.ต.หญิง"),
+        QStringLiteral("ดร."),    QStringLiteral("ว่าที่ ร.ต."),
+    };
+    return titles;
+}
+
+QString nameTitle(const QString& name, const QStringList& titles)
+{
+    for (const QString& title : titles) {
+        if (name.startsWith(title))
+            return title;
+    }
+    return {};
+}
+
+PersonName splitPersonName(const QString& name, const QStringList& titles)
+{
+    const QString collapsed = trimBlanks(collapseBlanks(name));
+    PersonName out;
+    out.title = nameTitle(collapsed, titles);
+    const QString rest = trimBlanks(collapsed.mid(out.title.size()));
+    if (rest.isEmpty())
+        return out;
+    const QStringList words = rest.split(kBlank);
+    out.firstName = words.value(0);
+    out.lastName = words.value(1);
+    return out;
+}
+
+QStringList packAddress(const QString& address, const TextReplacements& replacements, int partLength, int parts)
+{
+    QString text = address;
+    for (const auto& [find, replaceBy] : replacements)
+        text.replace(find, replaceBy);
+
+    // Parts 0..parts-1 and the rest (index `parts`).
+    QStringList packed(parts + 1);
+    if (text.isEmpty())
+        return packed;
+    int current = 0;
+    const auto join = [&packed](int index, const QString& word) {
+        packed[index] = trimBlanks(packed[index]) + kBlank + trimBlanks(word);
+    };
+    for (QString word : text.split(kBlank)) {
+        word.truncate(partLength);
+        bool taken = false;
+        for (int part = current; part < parts && !taken; ++part) {
+            if (word.size() + packed[part].size() <= partLength) {
+                join(part, word);
+                current = part;
+                taken = true;
+            }
+        }
+        if (!taken) {
+            join(parts, word);
+            current = parts;
+        }
+    }
+    return packed;
+}
+
+QChar uncarriableCharacter(const QString& field, QStringView reserved)
+{
+    const QByteArray bytes = vb::cp874::encode(field);
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QChar c = field.at(i);
+        if (reserved.contains(c) || isLineBreak(c))
+            return c;
+        if (bytes.at(i) == '?' && c != QLatin1Char('?'))
+            return c;
+    }
+    return {};
+}
+
+void refuseUncarriable(const QStringList& fields, const QString& who, QStringView reserved)
+{
+    for (const QString& field : fields) {
+        if (const QChar c = uncarriableCharacter(field, reserved); !c.isNull())
+            vb::Raise(vb::ErrNo::InvalidProcedureCall,
+                      who + QStringLiteral(": ข้อความ \"") + field + QStringLiteral("\" มีอักขระ ") + characterText(c)
+                          + QStringLiteral(" ซึ่งใช้ในไฟล์นำส่งภาษีไม่ได้"));
+    }
+}
+
+}  // namespace returns
