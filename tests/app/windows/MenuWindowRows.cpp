@@ -1,0 +1,157 @@
+#include "MenuWindowRows.h"
+
+#include "core/printing/PeriodSummaryWindow.h"
+#include "documents/editor/DocumentEditor.h"
+#include "vat/registers/VatRegisterWindow.h"
+#include "withholding/certificates/frmBiNaTiJai5.h"
+
+#include <gtest/gtest.h>
+#include "platform/forms/ScriptedDialogs.h"
+
+namespace menuwindows {
+
+namespace {
+
+QString nth(const char* text, int n)
+{
+    return QString::fromUtf8(text) + QLatin1Char(' ') + QString::number(n);
+}
+
+// A document's buyer and one line.
+void documentLine(DataEntryForm& form, int n)
+{
+    auto& w = static_cast<DocumentEditor&>(form);
+    w.txtFieldListName.setText(nth("ค่าบริการ", n));
+    w.txtFieldAmount.setText(QStringLiteral("2"));
+    w.txtFieldUOM.setText(QStringLiteral("งาน"));
+    w.txtFieldUnit.setText(QStringLiteral("1500"));
+    w.Command1.Click();
+}
+
+// The buyer's (or supplier's) name and address in the boxes given.
+std::function<Typed(int)> party(int name, int address)
+{
+    return [=](int n) { return Typed{{name, nth("บริษัท คู่ค้า จำกัด", n)}, {address, QStringLiteral("กรุงเทพฯ")}}; };
+}
+
+// A register's line of a tax invoice.
+void vatLine(DataEntryForm& form, int n)
+{
+    auto& w = static_cast<VatRegisterWindow&>(form);
+    w.txtTaxInvoiceNo.setText(QStringLiteral("INV-%1").arg(n));
+    w.txtTaxInvoiceDetail.setText(QStringLiteral("ขายสินค้า"));
+    w.txtTaxInvoiceDate.setText(QStringLiteral("01/02/2567"));
+    w.txtValue.setText(QStringLiteral("1000"));
+    w.txtVat_Total.setText(QStringLiteral("70"));
+    w.txtPartnerTaxId.setText(QStringLiteral("0105551234567"));
+    w.txtPartnerBranch.setText(QStringLiteral("สำนักงานใหญ่"));
+    w.CmdAdd.Click();
+}
+
+// A certificate's payee, one of those the payee window added.
+void certificatePayee(DataEntryForm& form, int)
+{
+    static_cast<frmBiNaTiJai5&>(form).DataCombo2.setText(nth("บริษัท ขนส่ง จำกัด", 1));
+}
+
+// A summary of the period shown first.
+void summaryPrint(forms::Form& form, forms::ScriptedDialogs&)
+{
+    auto& w = static_cast<PeriodSummaryWindow&>(form);
+    w.cmdPrint.Click();
+    EXPECT_NE(w.currentReport(), nullptr) << "no report shown";
+}
+
+// A record window without a print.
+Row adding(const char* window, std::function<Typed(int)> typed)
+{
+    return Row{window, Use::AddRecords, std::move(typed), {}, false, {}, 0, false};
+}
+
+// A document window: a buyer and a line each, printed to its print window.
+Row document(const char* window, std::function<Typed(int)> typed, int searchBox = 0)
+{
+    return Row{window, Use::AddRecords, std::move(typed), documentLine, true, {}, searchBox, false};
+}
+
+// A record window whose print is a print window.
+Row printed(const char* window, std::function<Typed(int)> typed, std::function<void(DataEntryForm&, int)> more,
+            int searchBox)
+{
+    return Row{window, Use::AddRecords, std::move(typed), std::move(more), true, {}, searchBox, false};
+}
+
+// The same, whose save asks whether to print now (answered no).
+Row asking(Row row)
+{
+    row.asksToPrint = true;
+    return row;
+}
+
+Row editing(const char* window, std::function<Typed(int)> typed)
+{
+    return Row{window, Use::EditRecord, std::move(typed), {}, false, {}, 0, false};
+}
+
+Row report(const char* window, std::function<void(forms::Form&, forms::ScriptedDialogs&)> print = {})
+{
+    return Row{window, Use::Report, {}, {}, true, std::move(print), 0, false};
+}
+
+Row settings(const char* window)
+{
+    return Row{window, Use::Settings, {}, {}, false, {}, 0, false};
+}
+
+}  // namespace
+
+const std::vector<Row>& Rows()
+{
+    static const std::vector<Row> rows = {
+        adding("frmdoTran", [](int n) { return Typed{{1, QStringLiteral("010553600123%1").arg(n)}, {2, nth("สำนักงานบัญชี", n)}}; }),
+        adding("frmPuTukHark", [](int n) {
+             return Typed{{1, nth("บริษัท ขนส่ง จำกัด", n)}, {2, QStringLiteral("010554701%1").arg(n)}, {4, QStringLiteral("x")}};
+         }),
+        adding("frmPuTukHark54", [](int n) { return Typed{{1, nth("ผู้รับเงิน", n)}}; }),
+        adding("frmEmployee", [](int n) {
+             return Typed{{1, nth("นายสมชาย", n)}, {2, QStringLiteral("กรุงเทพฯ")}, {3, QStringLiteral("310050012345%1").arg(n)},
+                          {5, QStringLiteral("พนักงานบัญชี")}, {6, QStringLiteral("18500")}, {9, QStringLiteral("350")}};
+         }),
+        adding("frmCustomer", [](int n) { return Typed{{1, nth("ร้าน", n)}, {2, QStringLiteral("ลำปาง")}}; }),
+        adding("frmSupplier", [](int n) { return Typed{{1, nth("ห้างหุ้นส่วน", n)}, {2, QStringLiteral("นนทบุรี")}}; }),
+        editing("frmCompany", [](int) { return Typed{}; }),
+        editing("frmDetailPase", [](int) { return Typed{{1, QStringLiteral("5")}}; }),
+        document("frmPurchaseOrder", party(8, 4), 1),
+        document("frmQuotation", [](int n) { return Typed{{2, nth("บริษัท ลูกค้า จำกัด", n)}, {7, QStringLiteral("นางสาว ขายดี")}}; }),
+        settings("frmGoodsForm"),
+        settings("frmServiceForm"),
+        document("frmInvoice", party(5, 6)),
+        document("frmReceipt", party(2, 3)),
+        document("frmDeliveryNote", party(7, 3)),
+        report("frmInvoiceSummary", summaryPrint),
+        report("frmReceiptSummary", summaryPrint),
+        report("frmPurchseOrderSummary", summaryPrint),
+        settings("frmCheque"),
+        report("frmPrintChequeSummary", summaryPrint),
+        settings("frmBank"),
+        settings("frmPrinter"),
+        asking(printed("frmBiNaTiJai5", [](int) { return Typed{{57, QStringLiteral("1000")}}; }, certificatePayee, 1)),
+        settings("frmPND3"),
+        settings("frmPP30"),
+        printed("frmVatBuy", [](int) { return Typed{}; }, vatLine, 8),
+        printed("frmVatsale", [](int) { return Typed{}; }, vatLine, 8),
+        settings("frmUser"),
+    };
+    return rows;
+}
+
+const Row* RowOf(const QString& window)
+{
+    for (const Row& row : Rows()) {
+        if (window == QLatin1String(row.window))
+            return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace menuwindows

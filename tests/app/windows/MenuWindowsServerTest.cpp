@@ -1,0 +1,292 @@
+// Every enabled window of the main window's menus, on a company database of
+// the test server, as an office uses it: chosen from the menu after the
+// login, a record added and saved (twice, so there is somewhere to move),
+// moved through, searched for and printed; a report opened and printed.
+// A window the menu opens without a row of MenuWindowRows fails the test.
+#include "MenuWindowRows.h"
+#include "ShellTestFolder.h"
+
+#include "cheques/ChequeWindows.h"
+#include "core/messages/ErrorMessageDialog.h"
+#include "core/record/DataEntryForm.h"
+#include "core/startup/sysGlobal.h"
+#include "documents/DocumentWindows.h"
+#include "documents/onestep/OneStepWindows.h"
+#include "documents/quotations/QuotationWindows.h"
+#include "masterdata/MasterDataWindows.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/QtBridge.h"
+#include "platform/forms/ScriptedDialogs.h"
+#include "platform/vb/MsgBox.h"
+#include "shell/HashCode.h"
+#include "shell/ProgramEnd.h"
+#include "shell/ShellWindows.h"
+#include "shell/frmMain.h"
+#include "shell/frmPsswd.h"
+#include "vat/VatWindows.h"
+#include "withholding/WithholdingWindows.h"
+#include "withholding/pnd3/Pnd3Windows.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+using namespace menuwindows;
+
+namespace {
+
+class MenuWindowsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+        SetProgramEndHandler([] { throw ProgramEndRequest{}; });
+        SetPasswordHashIterationsForTests(1000);
+        // As the program registers them.
+        registerShellWindows();
+        registerMasterDataWindows();
+        registerDocumentWindows();
+        registerQuotationWindows();
+        registerVatWindows();
+        registerOneStepWindows();
+        registerWithholdingWindows();
+        registerPnd3Windows();
+        registerChequeWindows();
+    }
+    void TearDown() override { SetProgramEndHandler({}); }
+
+private:
+    QTemporaryDir m_home;
+};
+
+const auto* const registered = ::testing::AddGlobalTestEnvironment(new MenuWindowsEnvironment);
+
+// The menu entries that open a window: every enabled entry without a
+// submenu, but for those of the program itself (help, update, about, exit).
+void windowEntries(const QList<QAction*>& actions, const std::set<QString>& skipped, QList<QAction*>& found)
+{
+    for (QAction* a : actions) {
+        if (a->isSeparator() || !a->isEnabled() || !a->isVisible())
+            continue;
+        if (a->menu())
+            windowEntries(a->menu()->actions(), skipped, found);
+        else if (!skipped.count(a->text()))
+            found << a;
+    }
+}
+
+// A click of a toolbar button, through Qt as the user clicks it.
+void click(DataEntryForm& w, const QString& key)
+{
+    auto* button = forms::qtWidget(w.Toolbar)->findChild<QToolButton*>(key);
+    ASSERT_NE(button, nullptr) << key.toStdString();
+    ASSERT_TRUE(button->isEnabled()) << key.toStdString() << " is disabled";
+    button->click();
+}
+
+QString prompts(const vb::ScriptedMsgBox& msgs)
+{
+    QStringList texts;
+    for (const vb::MsgBoxRequest& r : msgs.shown())
+        texts << r.prompt;
+    return texts.join(QStringLiteral(" | "));
+}
+
+struct MenuWindowsServer : ::testing::Test {
+    void SetUp() override
+    {
+        KESTROVA_SKIP_WITHOUT_ENGINE(TestEngine::Postgres);
+        folder = std::make_unique<ShellTestFolder>(TestEngine::Postgres);
+        folder->addUser(QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("ผู้ดูแลระบบ"), true);
+        // The company's details as its window keeps them once filled in:
+        // the tax id and VAT rate the documents take, their numbering.
+        folder->run(QStringLiteral("UPDATE Company SET COMPANY_INVOICE_PREFIX = 'IV', COMPANY_RECEIPT_PREFIX = 'RC', "
+                                   "COMPANY_DELIVERYNOTE_PREFIX = 'DN', RunningNumber = 0, VAT_AMOUNT = '7', "
+                                   "COMPANY_NAME = 'บริษัท ทดสอบ จำกัด', COMPANY_VATID = '0105551234567', "
+                                   "BOOKBANK = '1234567890', BOOKBRANCH = '000001', PSP_RATE = '5', PSP_RATE2 = '5', "
+                                   "PSP_LOWSALARY = '1650', PSP_HIGHSALARY = '15000', PSP_RATE_COMPANY = 5, "
+                                   "BRANCH = 'สาขาสำนักงานใหญ่'"));
+        gCmdLoginDone = 0;
+        frmPsswd::setCommandLine(QStringLiteral("admin secret"));
+        forms::ScriptedDialogs login;
+        login.modal(QStringLiteral("frmPsswd"));
+        main = &forms::Default<frmMain>();
+        main->Show();
+    }
+    void TearDown() override
+    {
+        forms::FormRegistry::instance().clear();
+        frmPsswd::setCommandLine(std::nullopt);
+    }
+
+    // The windows shown now, but the main window.
+    static std::set<forms::Form*> shownWindows()
+    {
+        std::set<forms::Form*> shown;
+        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
+            if (f->Name() != QLatin1String("frmMain") && f->Visible())
+                shown.insert(f);
+        }
+        return shown;
+    }
+
+    // A step that shows no message: a message box, or the coded error
+    // window, whose texts the failure names.
+    void quietly(const char* step, const std::function<void()>& action)
+    {
+        msgs.clear();
+        QString coded;
+        {
+            forms::ScriptedDialogs errors;
+            errors.modal(QStringLiteral("frmErrorMsg"), [&](forms::Form& f) {
+                auto& e = static_cast<ErrorMessageDialog&>(f);
+                for (int i = 0; i < 3; ++i)
+                    coded += e.txtFielddata(i).Text() + QLatin1Char(' ');
+            });
+            action();
+        }
+        EXPECT_TRUE(msgs.shown().empty()) << step << ": " << prompts(msgs).toStdString();
+        EXPECT_TRUE(coded.isEmpty()) << step << ": " << coded.toStdString();
+        msgs.clear();
+    }
+    void quietClick(DataEntryForm& w, const char* key) { quietly(key, [&] { click(w, QString::fromLatin1(key)); }); }
+
+    void printRecord(DataEntryForm& w, const Row& row)
+    {
+        if (!row.prints) {
+            const forms::ToolbarButton& print = w.Toolbar.Buttons(QStringLiteral("Print"));
+            EXPECT_FALSE(print.Visible() && print.Enabled()) << "the window prints: say how";
+            return;
+        }
+        const std::set<forms::Form*> before = shownWindows();
+        forms::ScriptedDialogs dialogs;
+        if (row.print)
+            row.print(w, dialogs);
+        quietClick(w, "Print");
+        EXPECT_EQ(dialogs.pending(), 0);
+        EXPECT_GT(shownWindows().size() + dialogs.shown().size(), before.size()) << "the print showed nothing";
+    }
+
+    void addRecords(DataEntryForm& w, const Row& row)
+    {
+        QStringList keys;
+        for (int n = 1; n <= 2; ++n) {
+            SCOPED_TRACE(n);
+            quietClick(w, "Add");
+            for (const auto& [box, text] : row.typed(n))
+                w.txtFieldData(box).setText(text);
+            if (row.more)
+                row.more(w, n);
+            if (row.asksToPrint) {
+                msgs.answer(vb::vbNo);
+                click(w, QStringLiteral("Save"));
+                EXPECT_EQ(msgs.shown().size(), 1u) << prompts(msgs).toStdString();
+                msgs.clear();
+            } else {
+                quietClick(w, "Save");
+            }
+            EXPECT_FALSE(w.PrimaryCLS->IsAddRec()) << "still adding after the save";
+            keys << w.txtFieldData(row.searchBox).Text();
+        }
+        for (const char* move : {"FirstRecord", "NextRecord", "LastRecord", "PreviousRecord"}) {
+            SCOPED_TRACE(move);
+            quietClick(w, move);
+        }
+        EXPECT_EQ(w.txtFieldData(row.searchBox).Text(), keys.at(keys.size() - 2));
+        printRecord(w, row);
+        quietClick(w, "Search");
+        w.txtFieldData(row.searchBox).setText(keys.first());
+        quietClick(w, "Search");
+        EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("1/1"));
+        EXPECT_EQ(w.txtFieldData(row.searchBox).Text(), keys.first());
+    }
+
+    void editRecord(DataEntryForm& w, const Row& row)
+    {
+        quietClick(w, "Edit");
+        for (const auto& [box, text] : row.typed(1))
+            w.txtFieldData(box).setText(text);
+        quietClick(w, "Save");
+    }
+
+    void use(forms::Form& w, const Row& row)
+    {
+        auto* record = dynamic_cast<DataEntryForm*>(&w);
+        switch (row.use) {
+        case Use::AddRecords:
+            ASSERT_NE(record, nullptr);
+            addRecords(*record, row);
+            break;
+        case Use::EditRecord:
+            ASSERT_NE(record, nullptr);
+            editRecord(*record, row);
+            printRecord(*record, row);
+            break;
+        case Use::Report: {
+            forms::ScriptedDialogs dialogs;
+            ASSERT_TRUE(row.print) << "a report prints";
+            quietly("print", [&] { row.print(w, dialogs); });
+            break;
+        }
+        case Use::Settings:
+            break;
+        }
+    }
+
+    std::unique_ptr<ShellTestFolder> folder;
+    frmMain* main = nullptr;
+    vb::ScriptedMsgBox msgs;
+};
+
+}  // namespace
+
+TEST_F(MenuWindowsServer, EveryMenuWindowOpensAndIsUsedOnTheServer)
+{
+    const std::set<QString> program = {main->Exit.Caption(), main->MenuItem(QStringLiteral("about(1)"))->Caption(),
+                                       main->MenuItem(QStringLiteral("Howto"))->Caption(),
+                                       main->MenuItem(QStringLiteral("updateprogram"))->Caption()};
+    QList<QAction*> entries;
+    windowEntries(forms::qtWidget(*main)->findChild<QMenuBar*>()->actions(), program, entries);
+    ASSERT_FALSE(entries.isEmpty());
+    QStringList used;
+    for (QAction* entry : entries) {
+        SCOPED_TRACE(entry->text().toStdString());
+        const std::set<forms::Form*> before = shownWindows();
+        quietly("open", [&] { entry->trigger(); });
+        std::vector<forms::Form*> opened;
+        for (forms::Form* f : shownWindows()) {
+            if (!before.count(f))
+                opened.push_back(f);
+        }
+        ASSERT_EQ(opened.size(), 1u) << "the entry opens one window";
+        forms::Form& w = *opened.front();
+        SCOPED_TRACE(w.Name().toStdString());
+        const Row* row = RowOf(w.Name());
+        if (!row) {
+            ADD_FAILURE() << w.Name().toStdString() << " opens from the menu but has no row in MenuWindowRows";
+            continue;
+        }
+        used << w.Name();
+        use(w, *row);
+        // The next window starts from the main window alone.
+        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
+            if (f->Name() != QLatin1String("frmMain"))
+                forms::Unload(*f);
+        }
+        forms::FormRegistry::instance().collect();
+    }
+    // Each row stands for a window the menu opens.
+    for (const Row& row : Rows())
+        EXPECT_TRUE(used.contains(QLatin1String(row.window))) << row.window << " has a row but the menu did not open it";
+}
