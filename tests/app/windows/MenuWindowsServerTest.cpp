@@ -4,34 +4,22 @@
 // moved through, searched for and printed; a report opened and printed.
 // A window the menu opens without a row of MenuWindowRows fails the test.
 #include "MenuWindowRows.h"
+#include "AdminLogin.h"
 #include "ShellTestFolder.h"
 
-#include "cheques/ChequeWindows.h"
+#include "app/windows/ProgramWindows.h"
+
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/record/DataEntryForm.h"
-#include "core/startup/sysGlobal.h"
-#include "documents/DocumentWindows.h"
-#include "documents/onestep/OneStepWindows.h"
-#include "documents/quotations/QuotationWindows.h"
-#include "masterdata/MasterDataWindows.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/vb/MsgBox.h"
-#include "shell/HashCode.h"
-#include "shell/ProgramEnd.h"
-#include "shell/ShellWindows.h"
 #include "shell/frmMain.h"
-#include "shell/frmPsswd.h"
-#include "vat/VatWindows.h"
-#include "withholding/WithholdingWindows.h"
-#include "withholding/pnd3/Pnd3Windows.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QWidget>
 
@@ -45,29 +33,11 @@ using namespace menuwindows;
 
 namespace {
 
+// The shell's test environment (tests/shell) holds HOME, the end of the
+// program and the hash rounds; the windows are the program's.
 class MenuWindowsEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        qputenv("HOME", m_home.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-        SetProgramEndHandler([] { throw ProgramEndRequest{}; });
-        SetPasswordHashIterationsForTests(1000);
-        // As the program registers them.
-        registerShellWindows();
-        registerMasterDataWindows();
-        registerDocumentWindows();
-        registerQuotationWindows();
-        registerVatWindows();
-        registerOneStepWindows();
-        registerWithholdingWindows();
-        registerPnd3Windows();
-        registerChequeWindows();
-    }
-    void TearDown() override { SetProgramEndHandler({}); }
-
-private:
-    QTemporaryDir m_home;
+    void SetUp() override { registerProgramWindows(); }
 };
 
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new MenuWindowsEnvironment);
@@ -108,27 +78,18 @@ struct MenuWindowsServer : ::testing::Test {
     {
         KESTROVA_SKIP_WITHOUT_ENGINE(TestEngine::Postgres);
         folder = std::make_unique<ShellTestFolder>(TestEngine::Postgres);
-        folder->addUser(QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("ผู้ดูแลระบบ"), true);
         // The company's details as its window keeps them once filled in:
-        // the tax id and VAT rate the documents take, their numbering.
+        // the tax id and VAT rate the documents take, their numbering, the
+        // social-security figures the company window requires.
         folder->run(QStringLiteral("UPDATE Company SET COMPANY_INVOICE_PREFIX = 'IV', COMPANY_RECEIPT_PREFIX = 'RC', "
                                    "COMPANY_DELIVERYNOTE_PREFIX = 'DN', RunningNumber = 0, VAT_AMOUNT = '7', "
                                    "COMPANY_NAME = 'บริษัท ทดสอบ จำกัด', COMPANY_VATID = '0105551234567', "
                                    "BOOKBANK = '1234567890', BOOKBRANCH = '000001', PSP_RATE = '5', PSP_RATE2 = '5', "
                                    "PSP_LOWSALARY = '1650', PSP_HIGHSALARY = '15000', PSP_RATE_COMPANY = 5, "
                                    "BRANCH = 'สาขาสำนักงานใหญ่'"));
-        gCmdLoginDone = 0;
-        frmPsswd::setCommandLine(QStringLiteral("admin secret"));
-        forms::ScriptedDialogs login;
-        login.modal(QStringLiteral("frmPsswd"));
-        main = &forms::Default<frmMain>();
-        main->Show();
+        main = &ShowMainAsAdmin(*folder);
     }
-    void TearDown() override
-    {
-        forms::FormRegistry::instance().clear();
-        frmPsswd::setCommandLine(std::nullopt);
-    }
+    void TearDown() override { CloseMainAsAdmin(); }
 
     // The windows shown now, but the main window.
     static std::set<forms::Form*> shownWindows()
