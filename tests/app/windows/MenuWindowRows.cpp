@@ -1,9 +1,16 @@
 #include "MenuWindowRows.h"
 
+#include "cheques/frmPrinter.h"
 #include "core/printing/PeriodSummaryWindow.h"
 #include "documents/editor/DocumentEditor.h"
+#include "platform/forms/QtBridge.h"
+#include "platform/printer/Printer.h"
+#include "platform/vb/MsgBox.h"
+#include "shell/frmUser.h"
 #include "vat/registers/VatRegisterWindow.h"
 #include "withholding/certificates/frmBiNaTiJai5.h"
+
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 #include "platform/forms/ScriptedDialogs.h"
@@ -60,6 +67,30 @@ void summaryPrint(forms::Form& form, forms::ScriptedDialogs&)
     auto& w = static_cast<PeriodSummaryWindow&>(form);
     w.cmdPrint.Click();
     EXPECT_NE(w.currentReport(), nullptr) << "no report shown";
+}
+
+// A user's password, typed twice.
+void userPassword(DataEntryForm& form, int)
+{
+    auto& w = static_cast<frmUser&>(form);
+    w.txtLevelData(101).setText(QStringLiteral("pass1234"));
+    w.txtLevelData(102).setText(QStringLiteral("pass1234"));
+}
+
+// The printer window prints its outline of the cheque on the chosen
+// printer, once the question is answered yes.
+void printerOutline(forms::Form& form, forms::ScriptedDialogs&)
+{
+    auto& w = static_cast<DataEntryForm&>(form);
+    vb::ScriptedMsgBox question;
+    question.answer(vb::vbYes);
+    const size_t before = printer::Printer::current().calls().size();
+    auto* button = forms::qtWidget(w.Toolbar)->findChild<QToolButton*>(QStringLiteral("Print"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    EXPECT_EQ(question.shown().size(), 1u);
+    EXPECT_GT(printer::Printer::current().calls().size(), before) << "nothing was drawn";
 }
 
 // A record window without a print.
@@ -134,13 +165,17 @@ const std::vector<Row>& Rows()
         settings("frmCheque"),
         report("frmPrintChequeSummary", summaryPrint),
         settings("frmBank"),
-        settings("frmPrinter"),
+        Row{"frmPrinter", Use::AddRecords,
+            [](int) { return Typed{{frmPrinter::NameBox, printer::Printer::pdfDeviceName()}}; }, {}, true,
+            printerOutline, 0, false},
         asking(printed("frmBiNaTiJai5", [](int) { return Typed{{57, QStringLiteral("1000")}}; }, certificatePayee, 1)),
         settings("frmPND3"),
         settings("frmPP30"),
         printed("frmVatBuy", [](int) { return Typed{}; }, vatLine, 8),
         printed("frmVatsale", [](int) { return Typed{}; }, vatLine, 8),
-        settings("frmUser"),
+        Row{"frmUser", Use::AddRecords,
+            [](int n) { return Typed{{0, QStringLiteral("clerk%1").arg(n)}, {2, nth("พนักงาน", n)}}; }, userPassword,
+            false, {}, 0, false},
     };
     return rows;
 }

@@ -36,8 +36,8 @@ struct Row {
     std::function<void(DataEntryForm&, int n)> more;
     // Whether a record window prints (its toolbar's Print is enabled).
     bool prints = false;
-    // For a record window that prints, what its Print shows is queued
-    // here before the click; a report's print is clicked here.
+    // A record window's own print, when it prints otherwise than into a
+    // print window; a report's print is clicked here.
     std::function<void(forms::Form&, forms::ScriptedDialogs&)> print;
     // The box searched for the record, its text as saved.
     int searchBox = 0;

@@ -130,10 +130,12 @@ struct MenuWindowsServer : ::testing::Test {
             EXPECT_FALSE(print.Visible() && print.Enabled()) << "the window prints: say how";
             return;
         }
-        const std::set<forms::Form*> before = shownWindows();
         forms::ScriptedDialogs dialogs;
-        if (row.print)
-            row.print(w, dialogs);
+        if (row.print) {
+            quietly("print", [&] { row.print(w, dialogs); });
+            return;
+        }
+        const std::set<forms::Form*> before = shownWindows();
         quietClick(w, "Print");
         EXPECT_EQ(dialogs.pending(), 0);
         EXPECT_GT(shownWindows().size() + dialogs.shown().size(), before.size()) << "the print showed nothing";
