@@ -7,6 +7,7 @@
 #include "platform/printer/Printer.h"
 #include "platform/vb/MsgBox.h"
 #include "shell/frmUser.h"
+#include "vat/pp30/frmPP30.h"
 #include "vat/registers/VatRegisterWindow.h"
 #include "withholding/certificates/frmBiNaTiJai5.h"
 
@@ -170,7 +171,7 @@ const std::vector<Row>& Rows()
             printerOutline, 0, false},
         asking(printed("frmBiNaTiJai5", [](int) { return Typed{{57, QStringLiteral("1000")}}; }, certificatePayee, 1)),
         settings("frmPND3"),
-        settings("frmPP30"),
+        asking(printed("frmPP30", [](int) { return Typed{}; }, {}, frmPP30::BoxNumber)),
         printed("frmVatBuy", [](int) { return Typed{}; }, vatLine, 8),
         printed("frmVatsale", [](int) { return Typed{}; }, vatLine, 8),
         Row{"frmUser", Use::AddRecords,
