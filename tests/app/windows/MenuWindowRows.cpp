@@ -10,6 +10,7 @@
 #include "vat/pp30/frmPP30.h"
 #include "vat/registers/VatRegisterWindow.h"
 #include "withholding/certificates/frmBiNaTiJai5.h"
+#include "withholding/pnd3/frmPND3.h"
 
 #include <QToolButton>
 
@@ -60,6 +61,15 @@ void vatLine(DataEntryForm& form, int n)
 void certificatePayee(DataEntryForm& form, int)
 {
     static_cast<frmBiNaTiJai5&>(form).DataCombo2.setText(nth("บริษัท ขนส่ง จำกัด", 1));
+}
+
+// A return's signer and withholder, every certificate of its period ticked.
+void returnOfAll(DataEntryForm& form, int)
+{
+    auto& w = static_cast<frmPND3&>(form);
+    w.DcboPayPerson.setText(nth("นายสมชาย", 1));  // an employee the employee window added
+    w.LoadCompanyAsWithholder();
+    w.SelectAll.Click();
 }
 
 // A summary of the period shown first.
@@ -170,7 +180,7 @@ const std::vector<Row>& Rows()
             [](int) { return Typed{{frmPrinter::NameBox, printer::Printer::pdfDeviceName()}}; }, {}, true,
             printerOutline, 0, false},
         asking(printed("frmBiNaTiJai5", [](int) { return Typed{{57, QStringLiteral("1000")}}; }, certificatePayee, 1)),
-        settings("frmPND3"),
+        asking(printed("frmPND3", [](int) { return Typed{}; }, returnOfAll, frmPND3::BoxId)),
         asking(printed("frmPP30", [](int) { return Typed{}; }, {}, frmPP30::BoxNumber)),
         printed("frmVatBuy", [](int) { return Typed{}; }, vatLine, 8),
         printed("frmVatsale", [](int) { return Typed{}; }, vatLine, 8),

@@ -104,7 +104,7 @@ struct MenuWindowsServer : ::testing::Test {
 
     // A step that shows no message: a message box, or the coded error
     // window, whose texts the failure names.
-    void quietly(const char* step, const std::function<void()>& action)
+    void quietly(const char* step, const std::function<void()>& action, size_t questions = 0)
     {
         msgs.clear();
         QString coded;
@@ -117,7 +117,7 @@ struct MenuWindowsServer : ::testing::Test {
             });
             action();
         }
-        EXPECT_TRUE(msgs.shown().empty()) << step << ": " << prompts(msgs).toStdString();
+        EXPECT_EQ(msgs.shown().size(), questions) << step << ": " << prompts(msgs).toStdString();
         EXPECT_TRUE(coded.isEmpty()) << step << ": " << coded.toStdString();
         msgs.clear();
     }
@@ -151,14 +151,9 @@ struct MenuWindowsServer : ::testing::Test {
                 w.txtFieldData(box).setText(text);
             if (row.more)
                 row.more(w, n);
-            if (row.asksToPrint) {
+            if (row.asksToPrint)
                 msgs.answer(vb::vbNo);
-                click(w, QStringLiteral("Save"));
-                EXPECT_EQ(msgs.shown().size(), 1u) << prompts(msgs).toStdString();
-                msgs.clear();
-            } else {
-                quietClick(w, "Save");
-            }
+            quietly("Save", [&] { click(w, QStringLiteral("Save")); }, row.asksToPrint ? 1 : 0);
             EXPECT_FALSE(w.PrimaryCLS->IsAddRec()) << "still adding after the save";
             keys << w.txtFieldData(row.searchBox).Text();
         }
