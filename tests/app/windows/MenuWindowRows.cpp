@@ -3,6 +3,8 @@
 #include "cheques/frmPrinter.h"
 #include "core/printing/PeriodSummaryWindow.h"
 #include "documents/editor/DocumentEditor.h"
+#include "documents/onestep/OneStepSalesForm.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/printer/Printer.h"
 #include "platform/vb/MsgBox.h"
@@ -70,6 +72,31 @@ void returnOfAll(DataEntryForm& form, int)
     w.DcboPayPerson.setText(nth("นายสมชาย", 1));  // an employee the employee window added
     w.LoadCompanyAsWithholder();
     w.SelectAll.Click();
+}
+
+// A one-step sale typed by hand and saved, the print answered yes: the
+// print choice comes up for its three documents.
+void saleAndPrint(forms::Form& form, forms::ScriptedDialogs&)
+{
+    auto& w = static_cast<OneStepSalesForm&>(form);
+    w.txtName.setText(QStringLiteral("บริษัท ผู้ซื้อ จำกัด"));
+    w.txtAddress.setText(QStringLiteral("กรุงเทพฯ"));
+    w.txtContactName.setText(QStringLiteral("นาย ติดต่อ"));
+    w.txtPONO.setText(QStringLiteral("PO-9"));
+    w.TxtCustTaxID.setText(QStringLiteral("0105559876543"));
+    w.txtFieldListName.setText(QStringLiteral("ค่าบริการ"));
+    w.txtFieldAmount.setText(QStringLiteral("2"));
+    w.txtFieldUOM.setText(QStringLiteral("งาน"));
+    w.txtFieldUnit.setText(QStringLiteral("1000"));
+    w.Command6.Click();
+    vb::ScriptedMsgBox question;
+    question.answer(vb::vbYes);
+    w.CmdSave.Click();
+    EXPECT_EQ(question.shown().size(), 1u);
+    int choices = 0;
+    for (forms::Form* f : forms::FormRegistry::instance().loadedForms())
+        choices += f->Name() == QLatin1String("frmPrintChoice") ? 1 : 0;
+    EXPECT_EQ(choices, 1) << "no print choice";
 }
 
 // A summary of the period shown first.
@@ -165,8 +192,8 @@ const std::vector<Row>& Rows()
         editing("frmDetailPase", [](int) { return Typed{{1, QStringLiteral("5")}}; }),
         document("frmPurchaseOrder", party(8, 4), 1),
         document("frmQuotation", [](int n) { return Typed{{2, nth("บริษัท ลูกค้า จำกัด", n)}, {7, QStringLiteral("นางสาว ขายดี")}}; }),
-        settings("frmGoodsForm"),
-        settings("frmServiceForm"),
+        report("frmGoodsForm", saleAndPrint),  // a screen worked by its own buttons
+        report("frmServiceForm", saleAndPrint),
         document("frmInvoice", party(5, 6)),
         document("frmReceipt", party(2, 3)),
         document("frmDeliveryNote", party(7, 3)),

@@ -20,7 +20,7 @@ namespace menuwindows {
 enum class Use {
     AddRecords,  // a record window: two records added and saved, moved through, searched, printed
     EditRecord,  // a record window of one record: edited and saved, printed
-    Report,      // a window that prints what is stored
+    Report,      // a window worked by its own buttons: it prints what is stored (a sale screen saves first)
     Settings,    // a window of settings: opened and closed
 };
 
