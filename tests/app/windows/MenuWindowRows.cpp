@@ -1,6 +1,9 @@
 #include "MenuWindowRows.h"
 
+#include "cheques/frmBank.h"
+#include "cheques/frmCheque.h"
 #include "cheques/frmPrinter.h"
+#include "cheques/frmSelectPrinter2.h"
 #include "core/printing/PeriodSummaryWindow.h"
 #include "documents/editor/DocumentEditor.h"
 #include "documents/onestep/OneStepSalesForm.h"
@@ -14,6 +17,8 @@
 #include "withholding/certificates/frmBiNaTiJai5.h"
 #include "withholding/pnd3/frmPND3.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -107,6 +112,12 @@ void summaryPrint(forms::Form& form, forms::ScriptedDialogs&)
     EXPECT_NE(w.currentReport(), nullptr) << "no report shown";
 }
 
+// A cheque template's size.
+void chequeSize(DataEntryForm& form, int)
+{
+    static_cast<frmBank&>(form).CboField(3).setListIndex(1);
+}
+
 // A user's password, typed twice.
 void userPassword(DataEntryForm& form, int)
 {
@@ -115,20 +126,42 @@ void userPassword(DataEntryForm& form, int)
     w.txtLevelData(102).setText(QStringLiteral("pass1234"));
 }
 
+// The toolbar's Print clicked, through Qt; true when a document was
+// printed whole on the tests' printer (the PDF printer, into a file of the
+// test's own).
+bool printsOnPaper(forms::Form& form)
+{
+    auto& w = static_cast<DataEntryForm&>(form);
+    auto* button = forms::qtWidget(w.Toolbar)->findChild<QToolButton*>(QStringLiteral("Print"));
+    if (!button || !button->isEnabled())
+        return false;
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+    printer::Printer& paper = printer::Printer::current();
+    paper.setPdfFile(pdf);
+    button->click();
+    paper.setPdfFile(QString());
+    return !paper.documentOpen() && QFileInfo(pdf).size() > 0;
+}
+
 // The printer window prints its outline of the cheque on the chosen
 // printer, once the question is answered yes.
 void printerOutline(forms::Form& form, forms::ScriptedDialogs&)
 {
-    auto& w = static_cast<DataEntryForm&>(form);
     vb::ScriptedMsgBox question;
     question.answer(vb::vbYes);
-    const size_t before = printer::Printer::current().calls().size();
-    auto* button = forms::qtWidget(w.Toolbar)->findChild<QToolButton*>(QStringLiteral("Print"));
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isEnabled());
-    button->click();
+    EXPECT_TRUE(printsOnPaper(form)) << "nothing was drawn";
     EXPECT_EQ(question.shown().size(), 1u);
-    EXPECT_GT(printer::Printer::current().calls().size(), before) << "nothing was drawn";
+}
+
+// A cheque, or a template's test page, prints on the printer picked in
+// the print dialog.
+void onPickedPrinter(forms::Form& form, forms::ScriptedDialogs& dialogs)
+{
+    dialogs.modal(QStringLiteral("frmSelectPrinter2"),
+                  [](forms::Form& d) { static_cast<frmSelectPrinter2&>(d).OKButton.Click(); });
+    EXPECT_TRUE(printsOnPaper(form)) << "nothing was drawn";
+    EXPECT_EQ(dialogs.pending(), 0);
 }
 
 // A record window without a print.
@@ -166,12 +199,6 @@ Row report(const char* window, std::function<void(forms::Form&, forms::ScriptedD
 {
     return Row{window, Use::Report, {}, {}, true, std::move(print), 0, false};
 }
-
-Row settings(const char* window)
-{
-    return Row{window, Use::Settings, {}, {}, false, {}, 0, false};
-}
-
 }  // namespace
 
 const std::vector<Row>& Rows()
@@ -200,12 +227,17 @@ const std::vector<Row>& Rows()
         report("frmInvoiceSummary", summaryPrint),
         report("frmReceiptSummary", summaryPrint),
         report("frmPurchseOrderSummary", summaryPrint),
-        settings("frmCheque"),
         report("frmPrintChequeSummary", summaryPrint),
-        settings("frmBank"),
         Row{"frmPrinter", Use::AddRecords,
             [](int) { return Typed{{frmPrinter::NameBox, printer::Printer::pdfDeviceName()}}; }, {}, true,
             printerOutline, 0, false},
+        Row{"frmBank", Use::AddRecords, [](int n) { return Typed{{1, nth("ธนาคาร", n)}}; }, chequeSize, true, onPickedPrinter, 0,
+            false},
+        Row{"frmCheque", Use::AddRecords,
+            [](int n) {
+                return Typed{{frmCheque::PayeeBox, nth("บริษัท ผู้รับเงิน", n)}, {frmCheque::AmountBox, QStringLiteral("1500")}};
+            },
+            {}, true, onPickedPrinter, 0, false},
         asking(printed("frmBiNaTiJai5", [](int) { return Typed{{57, QStringLiteral("1000")}}; }, certificatePayee, 1)),
         asking(printed("frmPND3", [](int) { return Typed{}; }, returnOfAll, frmPND3::BoxId)),
         asking(printed("frmPP30", [](int) { return Typed{}; }, {}, frmPP30::BoxNumber)),

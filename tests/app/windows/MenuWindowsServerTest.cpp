@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -132,7 +133,9 @@ struct MenuWindowsServer : ::testing::Test {
         }
         forms::ScriptedDialogs dialogs;
         if (row.print) {
-            quietly("print", [&] { row.print(w, dialogs); });
+            msgs.clear();
+            row.print(w, dialogs);
+            EXPECT_TRUE(msgs.shown().empty()) << prompts(msgs).toStdString();
             return;
         }
         const std::set<forms::Form*> before = shownWindows();
@@ -202,6 +205,30 @@ struct MenuWindowsServer : ::testing::Test {
         }
     }
 
+    // The one window a menu entry opens; null (and a failure) for none.
+    forms::Form* open(QAction* entry)
+    {
+        const std::set<forms::Form*> before = shownWindows();
+        quietly("open", [&] { entry->trigger(); });
+        std::vector<forms::Form*> opened;
+        for (forms::Form* f : shownWindows()) {
+            if (!before.count(f))
+                opened.push_back(f);
+        }
+        EXPECT_EQ(opened.size(), 1u) << "the entry opens one window";
+        return opened.size() == 1 ? opened.front() : nullptr;
+    }
+
+    // Back to the main window alone.
+    static void closeAll()
+    {
+        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
+            if (f->Name() != QLatin1String("frmMain"))
+                forms::Unload(*f);
+        }
+        forms::FormRegistry::instance().collect();
+    }
+
     std::unique_ptr<ShellTestFolder> folder;
     frmMain* main = nullptr;
     vb::ScriptedMsgBox msgs;
@@ -217,34 +244,28 @@ TEST_F(MenuWindowsServer, EveryMenuWindowOpensAndIsUsedOnTheServer)
     QList<QAction*> entries;
     windowEntries(forms::qtWidget(*main)->findChild<QMenuBar*>()->actions(), program, entries);
     ASSERT_FALSE(entries.isEmpty());
-    QStringList used;
+    // Which window each entry opens; each must have its row.
+    std::map<QString, QAction*> entryOf;
     for (QAction* entry : entries) {
         SCOPED_TRACE(entry->text().toStdString());
-        const std::set<forms::Form*> before = shownWindows();
-        quietly("open", [&] { entry->trigger(); });
-        std::vector<forms::Form*> opened;
-        for (forms::Form* f : shownWindows()) {
-            if (!before.count(f))
-                opened.push_back(f);
-        }
-        ASSERT_EQ(opened.size(), 1u) << "the entry opens one window";
-        forms::Form& w = *opened.front();
-        SCOPED_TRACE(w.Name().toStdString());
-        const Row* row = RowOf(w.Name());
-        if (!row) {
-            ADD_FAILURE() << w.Name().toStdString() << " opens from the menu but has no row in MenuWindowRows";
+        forms::Form* w = open(entry);
+        if (!w)
+            continue;
+        entryOf[w->Name()] = entry;
+        EXPECT_TRUE(RowOf(w->Name())) << w->Name().toStdString() << " opens from the menu but has no row in MenuWindowRows";
+        closeAll();
+    }
+    // Each row's window in the table's order (the data a window needs is
+    // made by a window before it), opened from its entry and used.
+    for (const Row& row : Rows()) {
+        SCOPED_TRACE(row.window);
+        const auto found = entryOf.find(QString::fromLatin1(row.window));
+        if (found == entryOf.end()) {
+            ADD_FAILURE() << row.window << " has a row but the menu did not open it";
             continue;
         }
-        used << w.Name();
-        use(w, *row);
-        // The next window starts from the main window alone.
-        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
-            if (f->Name() != QLatin1String("frmMain"))
-                forms::Unload(*f);
-        }
-        forms::FormRegistry::instance().collect();
+        if (forms::Form* w = open(found->second))
+            use(*w, row);
+        closeAll();
     }
-    // Each row stands for a window the menu opens.
-    for (const Row& row : Rows())
-        EXPECT_TRUE(used.contains(QLatin1String(row.window))) << row.window << " has a row but the menu did not open it";
 }
