@@ -33,14 +33,21 @@ QString nth(const char* text, int n)
     return QString::fromUtf8(text) + QLatin1Char(' ') + QString::number(n);
 }
 
-// A document's buyer and one line.
-void documentLine(DataEntryForm& form, int n)
+// A line of goods or services typed into a document's (or a sale's) line boxes.
+template <class W>
+void typeLine(W& w, const QString& name)
 {
-    auto& w = static_cast<DocumentEditor&>(form);
-    w.txtFieldListName.setText(nth("ค่าบริการ", n));
+    w.txtFieldListName.setText(name);
     w.txtFieldAmount.setText(QStringLiteral("2"));
     w.txtFieldUOM.setText(QStringLiteral("งาน"));
     w.txtFieldUnit.setText(QStringLiteral("1500"));
+}
+
+// A document's line, added to its grid.
+void documentLine(DataEntryForm& form, int n)
+{
+    auto& w = static_cast<DocumentEditor&>(form);
+    typeLine(w, nth("ค่าบริการ", n));
     w.Command1.Click();
 }
 
@@ -89,10 +96,7 @@ void saleAndPrint(forms::Form& form, forms::ScriptedDialogs&)
     w.txtContactName.setText(QStringLiteral("นาย ติดต่อ"));
     w.txtPONO.setText(QStringLiteral("PO-9"));
     w.TxtCustTaxID.setText(QStringLiteral("0105559876543"));
-    w.txtFieldListName.setText(QStringLiteral("ค่าบริการ"));
-    w.txtFieldAmount.setText(QStringLiteral("2"));
-    w.txtFieldUOM.setText(QStringLiteral("งาน"));
-    w.txtFieldUnit.setText(QStringLiteral("1000"));
+    typeLine(w, QStringLiteral("ค่าบริการ"));
     w.Command6.Click();
     vb::ScriptedMsgBox question;
     question.answer(vb::vbYes);

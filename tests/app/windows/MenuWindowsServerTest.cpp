@@ -1,8 +1,10 @@
 // Every enabled window of the main window's menus, on a company database of
 // the test server, as an office uses it: chosen from the menu after the
 // login, a record added and saved (twice, so there is somewhere to move),
-// moved through, searched for and printed; a report opened and printed.
-// A window the menu opens without a row of MenuWindowRows fails the test.
+// moved through, printed and searched for; a report or a sale screen
+// worked by its own buttons and printed. A window the menu opens without a
+// row of MenuWindowRows fails the test, and so does a row whose window the
+// menu does not open.
 #include "MenuWindowRows.h"
 #include "AdminLogin.h"
 #include "ShellTestFolder.h"
