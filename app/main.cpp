@@ -1,26 +1,9 @@
-#include "cheques/ChequeWindows.h"
+#include "app/windows/ProgramWindows.h"
 #include "core/startup/Main.h"
-#include "documents/DocumentWindows.h"
-#include "documents/onestep/OneStepWindows.h"
-#include "documents/quotations/QuotationWindows.h"
-#include "masterdata/MasterDataWindows.h"
 #include "shell/ShellStartup.h"
-#include "shell/ShellWindows.h"
-#include "vat/VatWindows.h"
-#include "withholding/WithholdingWindows.h"
-#include "withholding/pnd3/Pnd3Windows.h"
 
 int main(int argc, char** argv)
 {
-    // Each subsystem gives the main window's menus the openers of its windows.
-    registerShellWindows();
-    registerMasterDataWindows();
-    registerDocumentWindows();
-    registerQuotationWindows();
-    registerVatWindows();
-    registerOneStepWindows();
-    registerWithholdingWindows();
-    registerPnd3Windows();
-    registerChequeWindows();
+    registerProgramWindows();
     return Main(argc, argv, ShellStartupWindows());
 }

@@ -18,7 +18,9 @@ namespace {
 
 const char* const Usage =
     "usage: kestrova-server-setup create --database NAME --role NAME [server options]\n"
+    "                                 [--root-cert FILE]\n"
     "       kestrova-server-setup copy FILE --database NAME --role NAME [server options]\n"
+    "                                 [--root-cert FILE]\n"
     "       kestrova-server-setup link FOLDER --database NAME --role NAME --host HOST\n"
     "                                 [--port PORT] [--root-cert FILE]\n"
     "\n"
@@ -51,6 +53,9 @@ const char* const Usage =
     "  --port PORT            the server's port\n"
     "  --user USER            who makes the database and the role (one allowed to)\n"
     "  --maintenance-db NAME  the database connected to first (postgres)\n"
+    "  --root-cert FILE       the root certificate the server's certificate is checked\n"
+    "                         against: TLS is then required for this machine too\n"
+    "                         (verify-ca; verify-full for another host)\n"
     "  --help                 this text\n"
     "\n"
     "Server options left out come from libpq's environment and defaults (PGHOST,\n"
@@ -63,7 +68,9 @@ const char* const Usage =
     "A server that is not this machine (a socket folder, localhost, 127.0.0.1 or\n"
     "::1; PGHOSTADDR or PGSERVICE may point elsewhere) is reached only over TLS with\n"
     "its certificate checked (sslmode=verify-full, root certificate from\n"
-    "PGSSLROOTCERT or ~/.postgresql/root.crt) and SCRAM with channel binding. The\n"
+    "--root-cert, else PGSSLROOTCERT or ~/.postgresql/root.crt) and SCRAM with\n"
+    "channel binding. With --root-cert, create and copy require TLS and check the\n"
+    "certificate for this machine too (verify-ca), as link does. The\n"
     "new database is filled over a login as the new role with its password, so the\n"
     "server's pg_hba.conf must let that role log in from this machine (as the\n"
     "program will). Ctrl-C while it is made removes the database and role again.\n"
@@ -127,7 +134,7 @@ Arguments parse(const QStringList& args)
             a.server.user = value;
         else if (option == QLatin1String("--maintenance-db") && a.command != Command::Link)
             a.server.maintenanceDatabase = value;
-        else if (option == QLatin1String("--root-cert") && a.command == Command::Link)
+        else if (option == QLatin1String("--root-cert"))
             a.rootCertificate = value;
         else
             usageError(QStringLiteral("unknown option %1.").arg(option));
@@ -139,6 +146,11 @@ Arguments parse(const QStringList& args)
                                               : QStringLiteral("give the new role's name (--role)."));
     if (a.command == Command::Link && a.server.host.isEmpty())
         usageError(QStringLiteral("give the server (--host)."));
+    // A Unix socket (libpq's default when no host is named) carries no TLS.
+    const QString host = a.server.host.isEmpty() ? qEnvironmentVariable("PGHOST") : a.server.host;
+    if (a.command != Command::Link && !a.rootCertificate.isEmpty() && (host.isEmpty() || host.startsWith(QLatin1Char('/'))))
+        usageError(QStringLiteral("--root-cert needs the server's host name or address (--host), not a socket folder."));
+    a.server.rootCertificate = a.rootCertificate;
     return a;
 }
 

@@ -656,6 +656,11 @@ bool frmBank::beforeToolbarAction(RecordAction action)
 void frmBank::afterToolbarAction(RecordAction action, bool done)
 {
     switch (action) {
+    case RecordAction::Print:
+        // The toolbar's Print prints the template's test page, as its button does.
+        if (done)
+            printTest();
+        return;
     case RecordAction::Add:
         if (!done)
             return;

@@ -206,6 +206,11 @@ bool frmPrinter::beforeToolbarAction(RecordAction action)
 
 void frmPrinter::afterToolbarAction(RecordAction action, bool done)
 {
+    // The toolbar's Print prints the small cheque's outline, as its button does.
+    if (done && action == RecordAction::Print) {
+        printOutline(SmallXBox, SmallYBox);
+        return;
+    }
     if (!done || action != RecordAction::Add)
         return;
     box(KeyBox).setText(vb::Format(PrimaryCLS->getNewKey(QStringLiteral("PrinterID")), QStringLiteral("0000")));

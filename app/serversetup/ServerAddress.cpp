@@ -12,3 +12,12 @@ bool ServerAddress::isThisMachine() const
         return false;
     return ado::ServerLink::allThisMachine(host.isEmpty() ? qEnvironmentVariable("PGHOST") : host);
 }
+
+QString ServerAddress::sslMode() const
+{
+    if (!isThisMachine())
+        return ado::sslModeName(ado::TlsMode::Verified);
+    if (!rootCertificate.isEmpty())
+        return ado::sslModeName(ado::TlsMode::CaVerified);
+    return QString();
+}

@@ -17,6 +17,10 @@ struct ServerAddress {
     // The password, once known; asked for through askPassword when the
     // server wants one and none is known.
     std::optional<QString> password;
+    // The root certificate the server's is checked against; when one is
+    // named, TLS is required whatever the host (verify-ca for this
+    // machine, verify-full for another), as for an installation's link.
+    QString rootCertificate;
     std::function<QString()> askPassword;
 
     // Whether every host named (here or by PGHOST) is this machine: none
@@ -26,4 +30,8 @@ struct ServerAddress {
     // over TLS with its certificate checked (sslmode=verify-full) and
     // SCRAM with channel binding; the environment cannot weaken that.
     bool isThisMachine() const;
+    // libpq's sslmode for the connection: verify-full for another machine;
+    // for this machine verify-ca when a root certificate is named, else
+    // empty (libpq's default, or the environment's, applies).
+    QString sslMode() const;
 };

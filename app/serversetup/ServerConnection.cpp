@@ -92,12 +92,16 @@ pg_conn* connectTo(const ServerAddress& address, const QString& database)
     add("client_encoding", QStringLiteral("UTF8"));
     // Passwords and their hashes cross the network only encrypted, to a
     // server whose certificate is checked, and the password is proven by
-    // SCRAM bound to that TLS channel (never sent, never md5).
-    if (!address.isThisMachine()) {
-        add("sslmode", ado::sslModeName(ado::TlsMode::Verified));
-        if (qEnvironmentVariableIsEmpty("PGCHANNELBINDING"))
-            add("channel_binding", QStringLiteral("require"));
-    }
+    // SCRAM bound to that TLS channel (never sent, never md5). A root
+    // certificate named for this machine asks for TLS and a checked
+    // certificate too; the environment lowers neither.
+    const QString sslMode = address.sslMode();
+    add("sslmode", sslMode);
+    if (!sslMode.isEmpty())
+        add("gssencmode", QStringLiteral("disable"));
+    add("sslrootcert", address.rootCertificate);
+    if (!address.isThisMachine() && qEnvironmentVariableIsEmpty("PGCHANNELBINDING"))
+        add("channel_binding", QStringLiteral("require"));
     // A server that does not answer is given up on, not waited for forever.
     if (qEnvironmentVariableIsEmpty("PGCONNECT_TIMEOUT"))
         add("connect_timeout", QStringLiteral("15"));

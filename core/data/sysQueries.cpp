@@ -1,5 +1,6 @@
 #include "core/data/sysQueries.h"
 
+#include "core/messages/DatabaseFailureText.h"
 #include "core/messages/modTrace.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Catalog.h"
@@ -77,7 +78,7 @@ QString GetCompanyVatId()
         rs->Close();
         return id;
     } catch (...) {
-        vb::MsgBox(vb::toError(std::current_exception()).description(), vb::vbCritical);
+        vb::MsgBox(DatabaseFailureShown(vb::toError(std::current_exception()), DatabaseStep::Read), vb::vbCritical);
         return {};
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/lookup/LookupListForm.h"
 #include "core/lookup/PickGestures.h"
+#include "core/messages/DatabaseFailureText.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/ListItem.h"
 #include "platform/vb/Error.h"
@@ -65,7 +66,7 @@ void LookupListController::Initialize()
         m_window->fill_listView_detailheader(Header_Name);
         m_window->showDataList();
     } catch (...) {
-        vb::MsgBox(vb::toError(std::current_exception()).description(), vb::vbOKOnly);
+        vb::MsgBox(DatabaseFailureShown(vb::toError(std::current_exception()), DatabaseStep::Read), vb::vbOKOnly);
         return;
     }
     m_window->Show(forms::vbModal);

@@ -2,6 +2,7 @@
 
 #include "core/lookup/PickGestures.h"
 #include "core/lookup/frmList3.h"
+#include "core/messages/DatabaseFailureText.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
@@ -58,7 +59,7 @@ void clsLOV2::Initialize()
             w.DataList1.setListIndex(0);
         }
     } catch (...) {
-        vb::MsgBox(vb::toError(std::current_exception()).description(), vb::vbOKOnly);
+        vb::MsgBox(DatabaseFailureShown(vb::toError(std::current_exception()), DatabaseStep::Read), vb::vbOKOnly);
         return;
     }
     m_frmLOV->Show(forms::vbModal);

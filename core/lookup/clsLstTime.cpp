@@ -2,6 +2,7 @@
 
 #include "core/lookup/PickGestures.h"
 #include "core/lookup/frmListTime.h"
+#include "core/messages/DatabaseFailureText.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/vb/Error.h"
@@ -42,6 +43,6 @@ void clsLstTime::Initialize()
     try {
         m_frmLOV->Show(forms::vbModal);
     } catch (...) {
-        vb::MsgBox(vb::toError(std::current_exception()).description(), vb::vbOKOnly);
+        vb::MsgBox(DatabaseFailureShown(vb::toError(std::current_exception()), DatabaseStep::Read), vb::vbOKOnly);
     }
 }

@@ -1,5 +1,6 @@
 #include "core/messages/DatabaseFailureText.h"
 
+#include "core/messages/modTrace.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/vb/Error.h"
 
@@ -13,6 +14,24 @@ QString notDone(DatabaseStep step)
     case DatabaseStep::Read: break;
     }
     return QStringLiteral("ระบบจึงอ่านข้อมูลไม่ได้");
+}
+
+// The connection went while a save or a delete was half done: none of it
+// was written, and the window still holds what was typed.
+QString lostMidway(DatabaseStep step)
+{
+    switch (step) {
+    case DatabaseStep::Save:
+        return QStringLiteral("การเชื่อมต่อกับเครื่องแม่ข่ายฐานข้อมูลขาดไประหว่างบันทึก รายการนี้จึงยังไม่ได้บันทึก "
+                              "ข้อมูลที่พิมพ์ไว้ยังอยู่บนหน้าจอ ให้บันทึกอีกครั้งเมื่อเครื่องแม่ข่ายกลับมาใช้งานได้");
+    case DatabaseStep::Delete:
+        return QStringLiteral("การเชื่อมต่อกับเครื่องแม่ข่ายฐานข้อมูลขาดไประหว่างลบ รายการนี้จึงยังไม่ได้ลบ "
+                              "ให้ลบอีกครั้งเมื่อเครื่องแม่ข่ายกลับมาใช้งานได้");
+    case DatabaseStep::Read:
+        break;
+    }
+    return QStringLiteral("การเชื่อมต่อกับเครื่องแม่ข่ายฐานข้อมูลขาดไประหว่างทำรายการ ระบบจึงอ่านข้อมูลไม่ได้ "
+                          "ให้ลองอีกครั้งเมื่อเครื่องแม่ข่ายกลับมาใช้งานได้");
 }
 
 }  // namespace
@@ -31,6 +50,8 @@ QString DatabaseFailureText(const vb::Error& error, DatabaseStep step)
     case ado::FailureMeaning::ServerUnreachable:
         return QStringLiteral("ติดต่อเครื่องแม่ข่ายฐานข้อมูลไม่ได้ ") + notDone(step)
                + QStringLiteral(" กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่และเครือข่ายใช้งานได้ แล้วลองอีกครั้ง");
+    case ado::FailureMeaning::TransactionLost:
+        return lostMidway(step);
     case ado::FailureMeaning::ServerPasswordRefused:
         return QStringLiteral("เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้ จึงเปิดฐานข้อมูลไม่ได้ "
                               "กรุณาให้ผู้ดูแลระบบตั้งรหัสผ่านฐานข้อมูลของเครื่องนี้ใหม่ แล้วเปิดโปรแกรมอีกครั้ง");
@@ -48,7 +69,11 @@ QString DatabaseFailureText(const vb::Error& error, DatabaseStep step)
 QString DatabaseFailureShown(const vb::Error& error, DatabaseStep step)
 {
     const QString text = DatabaseFailureText(error, step);
-    return text.isEmpty() ? error.description() : text;
+    if (text.isEmpty())
+        return error.description();
+    // The sentence stands for the technical text, which the trace keeps.
+    WriteTrace(10, QString::number(error.number()) + QLatin1Char('=') + error.description());
+    return text;
 }
 
 QString ActionFailureText(const QString& key, const vb::Error& error, DatabaseStep step)

@@ -17,7 +17,8 @@ enum class DatabaseStep { Save, Delete, Read };
 // The technical text (the engine's words, the number) belongs in the trace.
 QString DatabaseFailureText(const vb::Error& error, DatabaseStep step);
 
-// The sentence above, or the failure's own description when there is none.
+// The sentence above, or the failure's own description when there is none;
+// the description of a failure shown as a sentence goes to the trace.
 QString DatabaseFailureShown(const vb::Error& error, DatabaseStep step);
 
 // What a record action's unexpected failure shows: the sentence above, or

@@ -1,8 +1,25 @@
 #include "core/messages/modTrace.h"
 
-void WriteTrace(qint16, const QString& text)
+namespace {
+
+TraceListener& listener()
 {
+    static TraceListener current;
+    return current;
+}
+
+}  // namespace
+
+void WriteTrace(qint16 level, const QString& text)
+{
+    if (listener())
+        listener()(level, text);
     TraceSink(text);
+}
+
+void SetTraceListener(TraceListener next)
+{
+    listener() = std::move(next);
 }
 
 void TraceSink(const QString&)

@@ -1,5 +1,6 @@
 #include "core/startup/sysGlobal.h"
 
+#include "core/messages/DatabaseFailureText.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
@@ -90,7 +91,7 @@ bool TestConnection()
         connection.Close();
         return true;
     } catch (...) {
-        vb::MsgBox(vb::toError(std::current_exception()).description(), vb::vbOKOnly);
+        vb::MsgBox(DatabaseFailureShown(vb::toError(std::current_exception()), DatabaseStep::Read), vb::vbOKOnly);
         return false;
     }
 }

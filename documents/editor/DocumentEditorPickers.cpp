@@ -2,6 +2,7 @@
 
 #include "core/lookup/clsListView.h"
 #include "core/lookup/clsListViewVatBuy.h"
+#include "core/messages/DatabaseFailureText.h"
 #include "core/startup/sysGlobal.h"
 #include "core/values/modGen_Func.h"
 #include "documents/editor/DocumentAmounts.h"
@@ -168,7 +169,7 @@ void DocumentEditor::ImportInvoice(const QString& number)
         vb::MsgBox(QStringLiteral("นำเข้าข้อมูลจากใบแจ้งหนี้เรียบร้อย"), vb::vbInformation | vb::vbOKOnly,
                    QStringLiteral("Information"));
     } catch (const vb::Error& e) {
-        vb::MsgBox(e.description(), vb::vbCritical | vb::vbOKOnly, QStringLiteral("Error"));
+        vb::MsgBox(DatabaseFailureShown(e, DatabaseStep::Read), vb::vbCritical | vb::vbOKOnly, QStringLiteral("Error"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "documents/onestep/OneStepSalesForm.h"
 
 #include "core/data/sysQueries.h"
+#include "core/messages/DatabaseFailureText.h"
 #include "core/record/CloseQuestion.h"
 #include "core/lookup/clsListView.h"
 #include "core/lookup/clsMonthView.h"
@@ -50,9 +51,9 @@ QString todayText()
     return FormatDateText(date, 4);
 }
 
-void showError(const vb::Error& e)
+void showError(const vb::Error& e, DatabaseStep step = DatabaseStep::Read)
 {
-    vb::MsgBox(e.description(), vb::vbExclamation | vb::vbOKOnly, kStateTitle);
+    vb::MsgBox(DatabaseFailureShown(e, step), vb::vbExclamation | vb::vbOKOnly, kStateTitle);
 }
 
 }  // namespace
@@ -704,7 +705,7 @@ void OneStepSalesForm::CmdSave_Click()
             vb::MsgBox(QStringLiteral("รหัสเอกสารนี้มีอยู่แล้วในระบบ กรุณาเพิ่มข้อมูลใหม่อีกครั้ง"),
                        vb::vbInformation | vb::vbOKOnly, kStateTitle);
         else
-            showError(e);
+            showError(e, DatabaseStep::Save);
         return;
     }
     ClearDocument();

@@ -109,12 +109,6 @@ QString plainDefault(QString expression)
     return expression;
 }
 
-// The technical text of a lost connection, below the user's message.
-QString technicalNote(const QString& reason)
-{
-    return reason.isEmpty() ? QString() : QStringLiteral("\n\n(") + reason + QLatin1Char(')');
-}
-
 }  // namespace
 
 QString sqliteDeclaredType(const QString& postgresType, bool identity)
@@ -251,20 +245,22 @@ void PostgresDatabase::loseTransaction(const QString& reason)
     raiseTransactionLost(reason);
 }
 
+// The server's words stay in the error's description for the trace; the
+// window shows the sentence the failure's meaning has.
 void PostgresDatabase::raiseUnreachable(const QString& reason) const
 {
-    raiseAdo(AdoErr::ProviderFailure,
-             QStringLiteral("ติดต่อเครื่องแม่ข่ายฐานข้อมูลไม่ได้ จึงอ่านหรือบันทึกข้อมูลไม่ได้ "
-                            "ให้ตรวจว่าเครื่องแม่ข่ายเปิดอยู่และเครือข่ายใช้งานได้ แล้วลองใหม่อีกครั้ง")
-                 + technicalNote(reason));
+    EngineError error;
+    error.kind = EngineFailure::ConnectionLost;
+    error.message = reason;
+    raiseEngineFailure(error);
 }
 
 void PostgresDatabase::raiseTransactionLost(const QString& reason) const
 {
-    raiseAdo(AdoErr::ProviderFailure,
-             QStringLiteral("การเชื่อมต่อกับเครื่องแม่ข่ายฐานข้อมูลขาดไประหว่างบันทึก รายการนี้จึงยังไม่ได้บันทึก "
-                            "ข้อมูลที่พิมพ์ไว้ยังอยู่บนหน้าจอ ให้บันทึกอีกครั้งเมื่อเครื่องแม่ข่ายกลับมาใช้งานได้")
-                 + technicalNote(reason));
+    EngineError error;
+    error.kind = EngineFailure::TransactionLost;
+    error.message = reason;
+    raiseEngineFailure(error);
 }
 
 void PostgresDatabase::bringFunctionsUpToDate(const QString& name)

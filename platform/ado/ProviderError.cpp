@@ -17,6 +17,8 @@ const QString kDeleteRefused = QStringLiteral("The row of %1 could not be delete
 const QString kSameTime = QStringLiteral("The change was not written: another user or program was changing "
                                          "the same records at the same time.");
 const QString kConnectionLost = QStringLiteral("The connection to the database server was lost: ");
+const QString kTransactionLost = QStringLiteral("The connection to the database server was lost inside a "
+                                                "transaction, so none of its changes were written: ");
 const QString kOpenFailed = QStringLiteral("The database %1 on the server cannot be opened: ");
 const QString kPasswordRefused = QStringLiteral("The server refused the password of the connection settings. ");
 
@@ -89,6 +91,8 @@ FailureMeaning MeaningOf(const vb::Error& error)
         return FailureMeaning::ChangedByAnother;
     if (text.startsWith(kConnectionLost))
         return FailureMeaning::ServerUnreachable;
+    if (text.startsWith(kTransactionLost))
+        return FailureMeaning::TransactionLost;
     if (startsLike(text, kOpenFailed))
         return text.contains(kPasswordRefused) ? FailureMeaning::ServerPasswordRefused
                                                : FailureMeaning::ServerNotOpened;
@@ -154,6 +158,8 @@ void raiseEngineFailure(const EngineError& error)
         raiseAdo(AdoErr::ProviderFailure, kSameTime + QStringLiteral(" Read the records again and try again."));
     case EngineFailure::ConnectionLost:
         raiseAdo(AdoErr::ProviderFailure, kConnectionLost + withStatement(error.message, error.statement));
+    case EngineFailure::TransactionLost:
+        raiseAdo(AdoErr::ProviderFailure, kTransactionLost + withStatement(error.message, error.statement));
     case EngineFailure::ReadOnly:
         raiseAdo(AdoErr::ProviderFailure,
                  QStringLiteral("The database file%1 is read-only (the file or its folder cannot be "

@@ -41,6 +41,7 @@ enum class FailureMeaning {
     ChangedByAnother,    // the row was changed, deleted or replaced by another program since it was read
     Busy,                // another program held a lock, or was writing the same rows at the same time
     ServerUnreachable,   // the database server cannot be reached, or the connection to it was lost
+    TransactionLost,     // the connection to the server was lost inside a transaction, which did not happen
     ServerPasswordRefused,  // the server refused the role's password
     ServerNotOpened,     // the server database could not be opened for another reason
     Other,
@@ -64,6 +65,7 @@ enum class EngineFailure {
     LockTimeout,       // another program held a lock past the busy timeout
     Conflict,          // the engine gave up a write that met another one (a deadlock)
     ConnectionLost,    // the connection to the server broke (the server stopped, the network went)
+    TransactionLost,   // the connection broke inside a transaction: nothing of it was written
     ReadOnly,          // the database cannot be written
     NotADatabase,
     UnknownTable,

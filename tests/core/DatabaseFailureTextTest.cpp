@@ -1,10 +1,13 @@
 // The Thai sentence a data-access failure is shown with, for the failures
 // as the data-access layer raises them.
 #include "core/messages/DatabaseFailureText.h"
+#include "core/messages/modTrace.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/vb/Error.h"
 
 #include <gtest/gtest.h>
+
+#include <QStringList>
 
 #include <functional>
 
@@ -66,6 +69,12 @@ TEST(DatabaseFailureText, EachFailureAUserCanActOnIsToldInThai)
         {"the connection lost while reading",
          [] { ado::raiseEngineFailure(engineError(EngineFailure::ConnectionLost, QStringLiteral("server closed the connection unexpectedly"))); },
          DatabaseStep::Read, "ติดต่อเครื่องแม่ข่ายฐานข้อมูลไม่ได้ ระบบจึงอ่านข้อมูลไม่ได้"},
+        {"the connection lost inside a save's transaction",
+         [] { ado::raiseEngineFailure(engineError(EngineFailure::TransactionLost, QStringLiteral("server closed the connection unexpectedly"))); },
+         DatabaseStep::Save, "การเชื่อมต่อกับเครื่องแม่ข่ายฐานข้อมูลขาดไประหว่างบันทึก รายการนี้จึงยังไม่ได้บันทึก ข้อมูลที่พิมพ์ไว้ยังอยู่บนหน้าจอ"},
+        {"the connection lost inside a delete's transaction",
+         [] { ado::raiseEngineFailure(engineError(EngineFailure::TransactionLost, QStringLiteral("server closed the connection unexpectedly"))); },
+         DatabaseStep::Delete, "การเชื่อมต่อกับเครื่องแม่ข่ายฐานข้อมูลขาดไประหว่างลบ รายการนี้จึงยังไม่ได้ลบ"},
         {"the role's password refused",
          [] { ado::raiseServerOpenFailure(QStringLiteral("office"), kRefusedTwice, true); },
          DatabaseStep::Read, "เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้"},
@@ -91,10 +100,15 @@ TEST(DatabaseFailureText, EachFailureAUserCanActOnIsToldInThai)
             continue;
         }
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.starts))) << text.toStdString();
+        // The technical text is not shown: the trace has it.
+        QStringList traced;
+        SetTraceListener([&](qint16, const QString& line) { traced << line; });
         EXPECT_EQ(DatabaseFailureShown(e, c.step), text);
-        // The technical text stays in the error for the trace.
+        SetTraceListener({});
         EXPECT_FALSE(e.description().isEmpty());
         EXPECT_FALSE(text.contains(e.description()));
+        ASSERT_EQ(traced.size(), 1);
+        EXPECT_TRUE(traced.first().contains(e.description())) << traced.first().toStdString();
     }
 }
 

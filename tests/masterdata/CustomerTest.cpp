@@ -1,14 +1,18 @@
 // The customer window: the pattern every master-data window follows.
 #include "MasterDataTestSupport.h"
 
+#include "core/messages/modTrace.h"
 #include "masterdata/frmCustomer.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/QtBridge.h"
 #include "PostgresTestServer.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 using namespace mastertest;
 
@@ -32,6 +36,25 @@ struct Customer : EngineMasterDataFixture {
         click(w, QStringLiteral("Add"));
         return w;
     }
+};
+
+// A message told in Thai alone: the server's English words and the error's
+// number stay out of it.
+bool thaiOnly(const QString& text)
+{
+    static const QRegularExpression technical(QStringLiteral("[A-Za-z0-9()]"));
+    return !text.contains(technical);
+}
+
+// The trace's lines while the test runs.
+struct TraceLines {
+    TraceLines() { SetTraceListener([this](qint16, const QString& line) { lines << line; }); }
+    ~TraceLines() { SetTraceListener({}); }
+    bool has(const QString& words) const
+    {
+        return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(words); });
+    }
+    QStringList lines;
 };
 
 }  // namespace
@@ -294,12 +317,16 @@ TEST_P(Customer, AWindowOpenedWhileTheServerIsAwaySaysSoAndNotThatTheTableIsEmpt
                                                                     "pg_stat_activity WHERE datname = '%1'")
                                                          .arg(db->serverDatabase()));
     };
+    const TraceLines trace;
     away(true);
     frmCustomer& w = window<frmCustomer>();
     away(false);
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("ติดต่อเครื่องแม่ข่ายฐานข้อมูลไม่ได้")))
         << msgs.last().prompt.toStdString();
+    EXPECT_TRUE(thaiOnly(msgs.last().prompt)) << msgs.last().prompt.toStdString();
+    // The server's own words are kept for the trace.
+    EXPECT_TRUE(trace.has(QStringLiteral("not currently accepting connections"))) << trace.lines.join('\n').toStdString();
     EXPECT_NE(w.txtRecords.Text(), QStringLiteral("0/0"));
     EXPECT_EQ(enabledButtons(w), QStringLiteral("8"));
     // Back again: the next window finds the records.
@@ -322,10 +349,15 @@ TEST_P(Customer, ASaveThatLosesTheServerKeepsTheTypingAndTheNextSaveConnectsAgai
                            "CREATE TRIGGER cut_customer BEFORE INSERT ON customer "
                            "FOR EACH ROW EXECUTE FUNCTION cut_customer()"));
     type(w, {{1, QStringLiteral("ร้าน ง")}, {2, QStringLiteral("ลำปาง")}});
-    click(w, QStringLiteral("Save"));
+    {
+        const TraceLines trace;
+        click(w, QStringLiteral("Save"));
+        EXPECT_TRUE(trace.has(QStringLiteral("terminating connection"))) << trace.lines.join('\n').toStdString();
+    }
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("การเชื่อมต่อกับเครื่องแม่ข่ายฐานข้อมูลขาดไประหว่างบันทึก")))
         << msgs.last().prompt.toStdString();
+    EXPECT_TRUE(thaiOnly(msgs.last().prompt)) << msgs.last().prompt.toStdString();
     EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
     EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("ร้าน ง"));
     EXPECT_EQ(stored(kTable, kColumns).size(), 3);

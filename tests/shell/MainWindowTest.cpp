@@ -1,4 +1,5 @@
 // The main window's menus, toolbar, exit, help and About, once logged in.
+#include "AdminLogin.h"
 #include "ShellTestFolder.h"
 
 #include "core/startup/sysGlobal.h"
@@ -37,21 +38,8 @@ public:
 };
 
 struct MainWindowTest : ::testing::Test {
-    void SetUp() override
-    {
-        folder.addUser(QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("ผู้ดูแลระบบ"), true);
-        gCmdLoginDone = 0;
-        frmPsswd::setCommandLine(QStringLiteral("admin secret"));
-        forms::ScriptedDialogs login;
-        login.modal(QStringLiteral("frmPsswd"));
-        main = &forms::Default<frmMain>();
-        main->Show();
-    }
-    void TearDown() override
-    {
-        forms::FormRegistry::instance().clear();
-        frmPsswd::setCommandLine(std::nullopt);
-    }
+    void SetUp() override { main = &ShowMainAsAdmin(folder); }
+    void TearDown() override { CloseMainAsAdmin(); }
 
     ShellTestFolder folder;
     frmMain* main = nullptr;

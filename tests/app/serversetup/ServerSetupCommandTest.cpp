@@ -1,5 +1,8 @@
 #include "ServerSetupFixture.h"
 
+#include "TestDatabase.h"
+#include "TlsPostgresInstance.h"
+
 #include "platform/ado/Connection.h"
 #include "platform/ado/DataLink.h"
 #include "platform/ado/Recordset.h"
@@ -11,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QProcessEnvironment>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -105,6 +109,75 @@ TEST_F(ServerSetupCommandTest, HelpNamesTheCommands)
     EXPECT_TRUE(outcome.output.contains(QLatin1String("kestrova-server-setup create --database NAME --role NAME")));
     EXPECT_TRUE(outcome.output.contains(QLatin1String("kestrova-server-setup copy FILE --database NAME --role NAME")));
     EXPECT_TRUE(outcome.output.contains(QLatin1String("kestrova-server-setup link FOLDER --database NAME --role NAME")));
+}
+
+// A root certificate named to create or copy: TLS is required and the
+// server's certificate checked against it for this machine's loopback as
+// for a remote name, so a server whose certificate another authority
+// signed is refused and nothing is made there; the right authority gets in.
+TEST_F(ServerSetupCommandTest, CreateAndCopyWithARootCertificateRefuseAnotherAuthority)
+{
+    const TlsPostgresInstance tls;
+    TestDatabase::Options options;
+    options.sqlFiles << QStringLiteral("db/seed.sql");
+    const TestDatabase file(options);
+    const QString port = QString::number(tls.port());
+    // The remote name is reached at 127.0.0.1, as another machine would be.
+    QProcessEnvironment remote = QProcessEnvironment::systemEnvironment();
+    remote.insert(QStringLiteral("PGHOSTADDR"), QStringLiteral("127.0.0.1"));
+    // The environment's asking for no TLS is not heard.
+    QProcessEnvironment plain = QProcessEnvironment::systemEnvironment();
+    plain.insert(QStringLiteral("PGSSLMODE"), QStringLiteral("disable"));
+    const struct {
+        const char* name;
+        QString host;
+        QProcessEnvironment environment;
+    } hosts[] = {
+        {"localhost", QStringLiteral("localhost"), plain},
+        {"127.0.0.1", QStringLiteral("127.0.0.1"), QProcessEnvironment::systemEnvironment()},
+        {"a remote name", TlsPostgresInstance::serverName(), remote},
+    };
+    const struct {
+        const char* name;
+        QStringList command;
+        QByteArray input;
+    } commands[] = {
+        {"create", {QStringLiteral("create")}, RolePassword + '\n' + AdminPassword + '\n'},
+        {"copy", {QStringLiteral("copy"), file.databasePath()}, RolePassword + '\n'},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.name);
+        for (const auto& host : hosts) {
+            SCOPED_TRACE(host.name);
+            const QString database = newDatabase();
+            const Outcome refused =
+                run(command.command + QStringList{QStringLiteral("--database"), database, QStringLiteral("--role"),
+                                                  newRole(), QStringLiteral("--host"), host.host, QStringLiteral("--port"),
+                                                  port, QStringLiteral("--user"), QStringLiteral("postgres"),
+                                                  QStringLiteral("--root-cert"), tls.authority(QStringLiteral("other"))},
+                    command.input, host.environment);
+            EXPECT_EQ(refused.status, 1) << qPrintable(refused.output);
+            EXPECT_TRUE(refused.output.contains(QLatin1String("certificate"))) << qPrintable(refused.output);
+            EXPECT_FALSE(tls.hasDatabase(database));
+        }
+        const QString database = newDatabase();
+        const Outcome made =
+            run(command.command + QStringList{QStringLiteral("--database"), database, QStringLiteral("--role"), newRole(),
+                                              QStringLiteral("--host"), QStringLiteral("localhost"),
+                                              QStringLiteral("--port"), port, QStringLiteral("--user"),
+                                              QStringLiteral("postgres"), QStringLiteral("--root-cert"),
+                                              tls.authority(QStringLiteral("office"))},
+                command.input, plain);
+        EXPECT_EQ(made.status, 0) << qPrintable(made.output);
+        EXPECT_TRUE(tls.hasDatabase(database));
+    }
+    // A socket has no TLS to check.
+    const Outcome socket = run(at({QStringLiteral("create"), QStringLiteral("--database"), newDatabase(),
+                                   QStringLiteral("--role"), newRole(), QStringLiteral("--root-cert"),
+                                   tls.authority(QStringLiteral("office"))}),
+                               RolePassword + '\n' + AdminPassword + '\n');
+    EXPECT_EQ(socket.status, 2) << qPrintable(socket.output);
+    EXPECT_TRUE(socket.output.contains(QLatin1String("not a socket folder"))) << qPrintable(socket.output);
 }
 
 // An installation pointed at a server database: the data link names the

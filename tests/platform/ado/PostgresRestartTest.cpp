@@ -8,6 +8,7 @@
 
 #include <libpq-fe.h>
 
+#include <functional>
 #include <memory>
 
 using namespace ado;
@@ -54,8 +55,19 @@ protected:
     Connection connection;
 };
 
-const QString kUnreachable = QStringLiteral("ติดต่อเครื่องแม่ข่ายฐานข้อมูลไม่ได้");
-const QString kLostInSave = QStringLiteral("การเชื่อมต่อกับเครื่องแม่ข่ายฐานข้อมูลขาดไประหว่างบันทึก");
+// What a failure means, from the error the provider raises (its
+// description is the technical text for the trace).
+FailureMeaning meaningOf(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), AdoErr::ProviderFailure) << e.description().toStdString();
+        return MeaningOf(e);
+    }
+    ADD_FAILURE() << "nothing was raised";
+    return FailureMeaning::Other;
+}
 
 const struct {
     const char* name;
@@ -94,14 +106,10 @@ TEST_F(PostgresRestartTest, ATransactionAcrossARestartFailsWholeAndALaterSaveSuc
         connection.BeginTrans();
         insert(QStringLiteral("T1"));
         restart(stop.how);
-        QString description;
-        EXPECT_EQ(errorNumberOf([&] { insert(QStringLiteral("T2")); }, &description), AdoErr::ProviderFailure);
-        EXPECT_TRUE(description.startsWith(kLostInSave)) << description.toStdString();
+        EXPECT_EQ(meaningOf([&] { insert(QStringLiteral("T2")); }), FailureMeaning::TransactionLost);
         // Nothing after the loss runs outside the transaction it belonged to.
-        EXPECT_EQ(errorNumberOf([&] { insert(QStringLiteral("T3")); }, &description), AdoErr::ProviderFailure);
-        EXPECT_TRUE(description.startsWith(kLostInSave)) << description.toStdString();
-        EXPECT_EQ(errorNumberOf([&] { connection.CommitTrans(); }, &description), AdoErr::ProviderFailure);
-        EXPECT_TRUE(description.startsWith(kLostInSave)) << description.toStdString();
+        EXPECT_EQ(meaningOf([&] { insert(QStringLiteral("T3")); }), FailureMeaning::TransactionLost);
+        EXPECT_EQ(meaningOf([&] { connection.CommitTrans(); }), FailureMeaning::TransactionLost);
         connection.RollbackTrans();
         EXPECT_EQ(stored(), QString());
 
@@ -117,15 +125,10 @@ TEST_F(PostgresRestartTest, AStoppedServerIsReportedAsUnreachableUntilItIsBack)
 {
     insert(QStringLiteral("S1"));
     server->stop();
-    QString description;
-    EXPECT_EQ(errorNumberOf([&] { insert(QStringLiteral("S2")); }, &description), AdoErr::ProviderFailure);
-    EXPECT_TRUE(description.startsWith(kUnreachable)) << description.toStdString();
+    EXPECT_EQ(meaningOf([&] { insert(QStringLiteral("S2")); }), FailureMeaning::ServerUnreachable);
     Recordset rs;
-    EXPECT_EQ(errorNumberOf([&] {
-                  rs.Open(QStringLiteral("SELECT * FROM Note"), connection, adOpenKeyset, adLockOptimistic);
-              }, &description),
-              AdoErr::ProviderFailure);
-    EXPECT_TRUE(description.startsWith(kUnreachable)) << description.toStdString();
+    EXPECT_EQ(meaningOf([&] { rs.Open(QStringLiteral("SELECT * FROM Note"), connection, adOpenKeyset, adLockOptimistic); }),
+              FailureMeaning::ServerUnreachable);
     // Each statement tries again: the server is found once it is back.
     server->start();
     insert(QStringLiteral("S3"));

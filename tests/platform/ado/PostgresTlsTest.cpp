@@ -5,104 +5,20 @@
 // second private instance listening with TLS on a loopback port, its
 // certificate signed by an authority made here.
 #include "PostgresTestServer.h"
+#include "TlsPostgresInstance.h"
 
 #include "platform/ado/ServerLink.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <libpq-fe.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace ado;
 
 namespace {
-
-const QString kInstanceTool = QStringLiteral(KESTROVA_SOURCE_DIR "/tools/pg-test-instance");
-// The name the server's certificate carries besides localhost, reached
-// through hostaddr=127.0.0.1 as another machine would be.
-const QString kServerName = QStringLiteral("db.office.example");
-
-bool runTool(const QString& program, const QStringList& arguments, const QString& folder, QString* output = nullptr)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    const bool done = process.waitForFinished(120 * 1000);
-    if (output)
-        *output = QString::fromUtf8(process.readAll());
-    return done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// An authority (its key and self-signed certificate) in `folder`.
-bool makeAuthority(const QString& folder, const QString& name)
-{
-    return runTool(QStringLiteral("openssl"),
-                   {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                    QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                    QStringLiteral("-keyout"), name + QStringLiteral(".key"), QStringLiteral("-out"),
-                    name + QStringLiteral(".crt"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                    QStringLiteral("/CN=Kestrova test authority ") + name},
-                   folder);
-}
-
-// server.key and server.crt, signed by the authority `ca`, for localhost,
-// 127.0.0.1 and kServerName.
-bool makeServerCertificate(const QString& folder, const QString& ca)
-{
-    QFile extensions(QDir(folder).filePath(QStringLiteral("server.ext")));
-    if (!extensions.open(QIODevice::WriteOnly))
-        return false;
-    extensions.write("subjectAltName=DNS:localhost,IP:127.0.0.1,DNS:" + kServerName.toLatin1() + "\n");
-    extensions.close();
-    return runTool(QStringLiteral("openssl"),
-                   {QStringLiteral("req"), QStringLiteral("-new"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                    QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                    QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
-                    QStringLiteral("server.csr"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost")},
-                   folder)
-        && runTool(QStringLiteral("openssl"),
-                   {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("server.csr"),
-                    QStringLiteral("-CA"), ca + QStringLiteral(".crt"), QStringLiteral("-CAkey"),
-                    ca + QStringLiteral(".key"), QStringLiteral("-CAcreateserial"), QStringLiteral("-out"),
-                    QStringLiteral("server.crt"), QStringLiteral("-days"), QStringLiteral("2"),
-                    QStringLiteral("-extfile"), QStringLiteral("server.ext")},
-                   folder);
-}
-
-// A port of 127.0.0.1 no one listens on now (the system's pick).
-int freeLoopbackPort()
-{
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (probe < 0)
-        return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-        && ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(probe);
-    return port;
-}
 
 // What a connection with the given parameters came to: the value of
 // pg_stat_ssl.ssl for it, or libpq's message when it was refused.
@@ -176,34 +92,7 @@ protected:
     {
         if (!PostgresTestServer::available())
             GTEST_SKIP() << "no PostgreSQL test server (KESTROVA_PG_SOCKET is not set)";
-        ASSERT_TRUE(m_certificates.isValid());
-        const QString certificates = m_certificates.path();
-        ASSERT_TRUE(makeAuthority(certificates, QStringLiteral("office")));
-        ASSERT_TRUE(makeAuthority(certificates, QStringLiteral("other")));
-        ASSERT_TRUE(makeServerCertificate(certificates, QStringLiteral("office")));
-        // Beside the test run's own instance, where the server's user can
-        // reach it when the tests run as root.
-        QDir parent(PostgresTestServer::socketFolder());
-        parent.cdUp();
-        m_instance = parent.filePath(QStringLiteral("pg-tls-%1-%2")
-                                         .arg(QCoreApplication::applicationPid())
-                                         .arg(QRandomGenerator::global()->bounded(1 << 16), 4, 16, QLatin1Char('0')));
-        // Another run may take a free port first: a few tries.
-        QString output;
-        for (int attempt = 0; attempt < 3 && m_port == 0; ++attempt) {
-            const int port = freeLoopbackPort();
-            if (port != 0
-                && runTool(kInstanceTool, {QStringLiteral("start"), m_instance, QString::number(port), certificates},
-                           certificates, &output))
-                m_port = port;
-        }
-        ASSERT_NE(m_port, 0) << qPrintable(output);
-    }
-
-    void TearDown() override
-    {
-        if (!m_instance.isEmpty())
-            runTool(kInstanceTool, {QStringLiteral("stop"), m_instance}, m_certificates.path());
+        m_instance = std::make_unique<TlsPostgresInstance>();
     }
 
     // The link an installation writes for `host` with `rootCertificate`
@@ -213,10 +102,10 @@ protected:
     {
         ServerLink server;
         server.setHost(host);
-        server.setPort(m_port);
+        server.setPort(m_instance->port());
         server.setDatabase(QStringLiteral("postgres"));
         server.setUser(QStringLiteral("postgres"));
-        server.setRootCertificate(m_certificates.filePath(authority + QStringLiteral(".crt")));
+        server.setRootCertificate(m_instance->authority(authority));
         return ServerLink::fromDataLink(server.toDataLink());
     }
 
@@ -230,7 +119,7 @@ protected:
     {
         return {{"localhost", QStringLiteral("localhost"), {}},
                 {"127.0.0.1", QStringLiteral("127.0.0.1"), {}},
-                {"a remote host name", kServerName, QStringLiteral("127.0.0.1")}};
+                {"a remote host name", TlsPostgresInstance::serverName(), QStringLiteral("127.0.0.1")}};
     }
 
     Outcome connectTo(const Target& target, const QString& authority) const
@@ -241,9 +130,7 @@ protected:
         return connectWith(parameters);
     }
 
-    QTemporaryDir m_certificates;
-    QString m_instance;
-    int m_port = 0;
+    std::unique_ptr<TlsPostgresInstance> m_instance;
 };
 
 TEST_F(PostgresTlsTest, ACertificateFromAnotherAuthorityIsRefusedWithoutAPlainRetry)
@@ -263,7 +150,7 @@ TEST_F(PostgresTlsTest, ACertificateFromAnotherAuthorityIsRefusedWithoutAPlainRe
         SCOPED_TRACE(e.name);
         const EnvironmentValue mode("PGSSLMODE", e.sslMode ? QByteArray(e.sslMode) : QByteArray());
         const EnvironmentValue root("PGSSLROOTCERT", e.rightRootInEnvironment
-                                                          ? m_certificates.filePath(QStringLiteral("office.crt")).toUtf8()
+                                                          ? m_instance->authority(QStringLiteral("office")).toUtf8()
                                                           : QByteArray());
         for (const Target& target : targets()) {
             SCOPED_TRACE(target.name);

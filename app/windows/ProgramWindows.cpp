@@ -1,0 +1,25 @@
+#include "app/windows/ProgramWindows.h"
+
+#include "cheques/ChequeWindows.h"
+#include "documents/DocumentWindows.h"
+#include "documents/onestep/OneStepWindows.h"
+#include "documents/quotations/QuotationWindows.h"
+#include "masterdata/MasterDataWindows.h"
+#include "shell/ShellWindows.h"
+#include "vat/VatWindows.h"
+#include "withholding/WithholdingWindows.h"
+#include "withholding/pnd3/Pnd3Windows.h"
+
+void registerProgramWindows()
+{
+    // Each subsystem gives the main window's menus the openers of its windows.
+    registerShellWindows();
+    registerMasterDataWindows();
+    registerDocumentWindows();
+    registerQuotationWindows();
+    registerVatWindows();
+    registerOneStepWindows();
+    registerWithholdingWindows();
+    registerPnd3Windows();
+    registerChequeWindows();
+}

@@ -1,0 +1,266 @@
+#include "MenuWindowRows.h"
+
+#include "cheques/frmBank.h"
+#include "cheques/frmCheque.h"
+#include "cheques/frmPrinter.h"
+#include "cheques/frmSelectPrinter2.h"
+#include "core/printing/PeriodSummaryWindow.h"
+#include "documents/editor/DocumentEditor.h"
+#include "documents/onestep/OneStepSalesForm.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/QtBridge.h"
+#include "platform/printer/Printer.h"
+#include "platform/vb/MsgBox.h"
+#include "shell/frmUser.h"
+#include "vat/pp30/frmPP30.h"
+#include "vat/registers/VatRegisterWindow.h"
+#include "withholding/certificates/frmBiNaTiJai5.h"
+#include "withholding/pnd3/frmPND3.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+#include "platform/forms/ScriptedDialogs.h"
+
+namespace menuwindows {
+
+namespace {
+
+QString nth(const char* text, int n)
+{
+    return QString::fromUtf8(text) + QLatin1Char(' ') + QString::number(n);
+}
+
+// A line of goods or services typed into a document's (or a sale's) line boxes.
+template <class W>
+void typeLine(W& w, const QString& name)
+{
+    w.txtFieldListName.setText(name);
+    w.txtFieldAmount.setText(QStringLiteral("2"));
+    w.txtFieldUOM.setText(QStringLiteral("งาน"));
+    w.txtFieldUnit.setText(QStringLiteral("1500"));
+}
+
+// A document's line, added to its grid.
+void documentLine(DataEntryForm& form, int n)
+{
+    auto& w = static_cast<DocumentEditor&>(form);
+    typeLine(w, nth("ค่าบริการ", n));
+    w.Command1.Click();
+}
+
+// The buyer's (or supplier's) name and address in the boxes given.
+std::function<Typed(int)> party(int name, int address)
+{
+    return [=](int n) { return Typed{{name, nth("บริษัท คู่ค้า จำกัด", n)}, {address, QStringLiteral("กรุงเทพฯ")}}; };
+}
+
+// A register's line of a tax invoice.
+void vatLine(DataEntryForm& form, int n)
+{
+    auto& w = static_cast<VatRegisterWindow&>(form);
+    w.txtTaxInvoiceNo.setText(QStringLiteral("INV-%1").arg(n));
+    w.txtTaxInvoiceDetail.setText(QStringLiteral("ขายสินค้า"));
+    w.txtTaxInvoiceDate.setText(QStringLiteral("01/02/2567"));
+    w.txtValue.setText(QStringLiteral("1000"));
+    w.txtVat_Total.setText(QStringLiteral("70"));
+    w.txtPartnerTaxId.setText(QStringLiteral("0105551234567"));
+    w.txtPartnerBranch.setText(QStringLiteral("สำนักงานใหญ่"));
+    w.CmdAdd.Click();
+}
+
+// A certificate's payee, one of those the payee window added.
+void certificatePayee(DataEntryForm& form, int)
+{
+    static_cast<frmBiNaTiJai5&>(form).DataCombo2.setText(nth("บริษัท ขนส่ง จำกัด", 1));
+}
+
+// A return's signer and withholder, every certificate of its period ticked.
+void returnOfAll(DataEntryForm& form, int)
+{
+    auto& w = static_cast<frmPND3&>(form);
+    w.DcboPayPerson.setText(nth("นายสมชาย", 1));  // an employee the employee window added
+    w.LoadCompanyAsWithholder();
+    w.SelectAll.Click();
+}
+
+// A one-step sale typed by hand and saved, the print answered yes: the
+// print choice comes up for its three documents.
+void saleAndPrint(forms::Form& form, forms::ScriptedDialogs&)
+{
+    auto& w = static_cast<OneStepSalesForm&>(form);
+    w.txtName.setText(QStringLiteral("บริษัท ผู้ซื้อ จำกัด"));
+    w.txtAddress.setText(QStringLiteral("กรุงเทพฯ"));
+    w.txtContactName.setText(QStringLiteral("นาย ติดต่อ"));
+    w.txtPONO.setText(QStringLiteral("PO-9"));
+    w.TxtCustTaxID.setText(QStringLiteral("0105559876543"));
+    typeLine(w, QStringLiteral("ค่าบริการ"));
+    w.Command6.Click();
+    vb::ScriptedMsgBox question;
+    question.answer(vb::vbYes);
+    w.CmdSave.Click();
+    EXPECT_EQ(question.shown().size(), 1u);
+    int choices = 0;
+    for (forms::Form* f : forms::FormRegistry::instance().loadedForms())
+        choices += f->Name() == QLatin1String("frmPrintChoice") ? 1 : 0;
+    EXPECT_EQ(choices, 1) << "no print choice";
+}
+
+// A summary of the period shown first.
+void summaryPrint(forms::Form& form, forms::ScriptedDialogs&)
+{
+    auto& w = static_cast<PeriodSummaryWindow&>(form);
+    w.cmdPrint.Click();
+    EXPECT_NE(w.currentReport(), nullptr) << "no report shown";
+}
+
+// A cheque template's size.
+void chequeSize(DataEntryForm& form, int)
+{
+    static_cast<frmBank&>(form).CboField(3).setListIndex(1);
+}
+
+// A user's password, typed twice.
+void userPassword(DataEntryForm& form, int)
+{
+    auto& w = static_cast<frmUser&>(form);
+    w.txtLevelData(101).setText(QStringLiteral("pass1234"));
+    w.txtLevelData(102).setText(QStringLiteral("pass1234"));
+}
+
+// The toolbar's Print clicked, through Qt; true when a document was
+// printed whole on the tests' printer (the PDF printer, into a file of the
+// test's own).
+bool printsOnPaper(forms::Form& form)
+{
+    auto& w = static_cast<DataEntryForm&>(form);
+    auto* button = forms::qtWidget(w.Toolbar)->findChild<QToolButton*>(QStringLiteral("Print"));
+    if (!button || !button->isEnabled())
+        return false;
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+    printer::Printer& paper = printer::Printer::current();
+    paper.setPdfFile(pdf);
+    button->click();
+    paper.setPdfFile(QString());
+    return !paper.documentOpen() && QFileInfo(pdf).size() > 0;
+}
+
+// The printer window prints its outline of the cheque on the chosen
+// printer, once the question is answered yes.
+void printerOutline(forms::Form& form, forms::ScriptedDialogs&)
+{
+    vb::ScriptedMsgBox question;
+    question.answer(vb::vbYes);
+    EXPECT_TRUE(printsOnPaper(form)) << "nothing was drawn";
+    EXPECT_EQ(question.shown().size(), 1u);
+}
+
+// A cheque, or a template's test page, prints on the printer picked in
+// the print dialog.
+void onPickedPrinter(forms::Form& form, forms::ScriptedDialogs& dialogs)
+{
+    dialogs.modal(QStringLiteral("frmSelectPrinter2"),
+                  [](forms::Form& d) { static_cast<frmSelectPrinter2&>(d).OKButton.Click(); });
+    EXPECT_TRUE(printsOnPaper(form)) << "nothing was drawn";
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+// A record window without a print.
+Row adding(const char* window, std::function<Typed(int)> typed)
+{
+    return Row{window, Use::AddRecords, std::move(typed), {}, false, {}, 0, false};
+}
+
+// A document window: a buyer and a line each, printed to its print window.
+Row document(const char* window, std::function<Typed(int)> typed, int searchBox = 0)
+{
+    return Row{window, Use::AddRecords, std::move(typed), documentLine, true, {}, searchBox, false};
+}
+
+// A record window whose print is a print window.
+Row printed(const char* window, std::function<Typed(int)> typed, std::function<void(DataEntryForm&, int)> more,
+            int searchBox)
+{
+    return Row{window, Use::AddRecords, std::move(typed), std::move(more), true, {}, searchBox, false};
+}
+
+// The same, whose save asks whether to print now (answered no).
+Row asking(Row row)
+{
+    row.asksToPrint = true;
+    return row;
+}
+
+Row editing(const char* window, std::function<Typed(int)> typed)
+{
+    return Row{window, Use::EditRecord, std::move(typed), {}, false, {}, 0, false};
+}
+
+Row report(const char* window, std::function<void(forms::Form&, forms::ScriptedDialogs&)> print = {})
+{
+    return Row{window, Use::Report, {}, {}, true, std::move(print), 0, false};
+}
+}  // namespace
+
+const std::vector<Row>& Rows()
+{
+    static const std::vector<Row> rows = {
+        adding("frmdoTran", [](int n) { return Typed{{1, QStringLiteral("010553600123%1").arg(n)}, {2, nth("สำนักงานบัญชี", n)}}; }),
+        adding("frmPuTukHark", [](int n) {
+             return Typed{{1, nth("บริษัท ขนส่ง จำกัด", n)}, {2, QStringLiteral("010554701%1").arg(n)}, {4, QStringLiteral("x")}};
+         }),
+        adding("frmPuTukHark54", [](int n) { return Typed{{1, nth("ผู้รับเงิน", n)}}; }),
+        adding("frmEmployee", [](int n) {
+             return Typed{{1, nth("นายสมชาย", n)}, {2, QStringLiteral("กรุงเทพฯ")}, {3, QStringLiteral("310050012345%1").arg(n)},
+                          {5, QStringLiteral("พนักงานบัญชี")}, {6, QStringLiteral("18500")}, {9, QStringLiteral("350")}};
+         }),
+        adding("frmCustomer", [](int n) { return Typed{{1, nth("ร้าน", n)}, {2, QStringLiteral("ลำปาง")}}; }),
+        adding("frmSupplier", [](int n) { return Typed{{1, nth("ห้างหุ้นส่วน", n)}, {2, QStringLiteral("นนทบุรี")}}; }),
+        editing("frmCompany", [](int) { return Typed{}; }),
+        editing("frmDetailPase", [](int) { return Typed{{1, QStringLiteral("5")}}; }),
+        document("frmPurchaseOrder", party(8, 4), 1),
+        document("frmQuotation", [](int n) { return Typed{{2, nth("บริษัท ลูกค้า จำกัด", n)}, {7, QStringLiteral("นางสาว ขายดี")}}; }),
+        report("frmGoodsForm", saleAndPrint),  // a screen worked by its own buttons
+        report("frmServiceForm", saleAndPrint),
+        document("frmInvoice", party(5, 6)),
+        document("frmReceipt", party(2, 3)),
+        document("frmDeliveryNote", party(7, 3)),
+        report("frmInvoiceSummary", summaryPrint),
+        report("frmReceiptSummary", summaryPrint),
+        report("frmPurchseOrderSummary", summaryPrint),
+        report("frmPrintChequeSummary", summaryPrint),
+        Row{"frmPrinter", Use::AddRecords,
+            [](int) { return Typed{{frmPrinter::NameBox, printer::Printer::pdfDeviceName()}}; }, {}, true,
+            printerOutline, 0, false},
+        Row{"frmBank", Use::AddRecords, [](int n) { return Typed{{1, nth("ธนาคาร", n)}}; }, chequeSize, true, onPickedPrinter, 0,
+            false},
+        Row{"frmCheque", Use::AddRecords,
+            [](int n) {
+                return Typed{{frmCheque::PayeeBox, nth("บริษัท ผู้รับเงิน", n)}, {frmCheque::AmountBox, QStringLiteral("1500")}};
+            },
+            {}, true, onPickedPrinter, 0, false},
+        asking(printed("frmBiNaTiJai5", [](int) { return Typed{{57, QStringLiteral("1000")}}; }, certificatePayee, 1)),
+        asking(printed("frmPND3", [](int) { return Typed{}; }, returnOfAll, frmPND3::BoxId)),
+        asking(printed("frmPP30", [](int) { return Typed{}; }, {}, frmPP30::BoxNumber)),
+        printed("frmVatBuy", [](int) { return Typed{}; }, vatLine, 8),
+        printed("frmVatsale", [](int) { return Typed{}; }, vatLine, 8),
+        Row{"frmUser", Use::AddRecords,
+            [](int n) { return Typed{{0, QStringLiteral("clerk%1").arg(n)}, {2, nth("พนักงาน", n)}}; }, userPassword,
+            false, {}, 0, false},
+    };
+    return rows;
+}
+
+const Row* RowOf(const QString& window)
+{
+    for (const Row& row : Rows()) {
+        if (window == QLatin1String(row.window))
+            return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace menuwindows
