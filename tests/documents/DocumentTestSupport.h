@@ -30,11 +30,13 @@ struct Line {
 
 class DocumentFixture : public ::testing::Test {
 protected:
-    // The database on SQLite.
+    // The database on SQLite, then prepare().
     void SetUp() override;
     void TearDown() override;
-    // The database on this engine.
+    // The database on this engine, then prepare().
     void setUpOn(TestEngine engine);
+    // What a suite adds to each fresh database: its rows and settings.
+    virtual void prepare() {}
 
     // A window of this kind, loaded.
     template <class W>
