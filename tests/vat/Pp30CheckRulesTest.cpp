@@ -160,4 +160,5 @@ TEST(Pp30KeyFilter, NumberBoxesKeepDigitsSignPointAndBackspace)
     }
 }
 
+
 }  // namespace

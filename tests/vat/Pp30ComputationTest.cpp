@@ -188,4 +188,5 @@ TEST(Pp30Computation, ItemsAreBoundToTheirBoxesAndColumns)
     }
 }
 
+
 }  // namespace

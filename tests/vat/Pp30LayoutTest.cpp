@@ -259,4 +259,5 @@ TEST(Pp30Layout, IdsStandOneCharacterACell)
     }
 }
 
+
 }  // namespace

@@ -55,4 +55,5 @@ TEST(VatPeriod, TheYearListAlwaysHoldsTheAddDefaultYear)
     }
 }
 
+
 }  // namespace

@@ -36,11 +36,13 @@ struct Typed {
 
 class VatFixture : public ::testing::Test {
 protected:
-    // The database on SQLite.
+    // The database on SQLite, then prepare().
     void SetUp() override;
     void TearDown() override;
-    // The database on this engine.
+    // The database on this engine, then prepare().
     void setUpOn(TestEngine engine);
+    // What a suite adds to each fresh database: its rows and settings.
+    virtual void prepare() {}
 
     template <class W>
     W& window()

@@ -79,4 +79,5 @@ TEST(VatAmounts, ReadAndShow)
     EXPECT_FALSE(vatamounts::read(QStringLiteral(".")));
 }
 
+
 }  // namespace
