@@ -8,13 +8,13 @@ using namespace mastertest;
 
 namespace {
 
-struct Supplier : MasterDataFixture {};
+struct Supplier : EngineMasterDataFixture {};
 
 const QString kTable = QStringLiteral("SUPPLIER");
 
 }  // namespace
 
-TEST_F(Supplier, ChecksBeforeTheSave)
+TEST_P(Supplier, ChecksBeforeTheSave)
 {
     const Typed valid = {{1, QStringLiteral("ห้างหุ้นส่วน สมบูรณ์")}, {2, QStringLiteral("นนทบุรี")}};
     checkSaves<frmSupplier>(
@@ -32,10 +32,12 @@ TEST_F(Supplier, ChecksBeforeTheSave)
         });
 }
 
-TEST_F(Supplier, TheTaxIdTakesThirteenCharacters)
+TEST_P(Supplier, TheTaxIdTakesThirteenCharacters)
 {
     reset(kTable);
     frmSupplier& w = window<frmSupplier>();
     EXPECT_EQ(w.txtFieldData(7).MaxLength(), 13);
     EXPECT_EQ(w.txtFieldData(8).MaxLength(), 250);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Supplier, bothEngines(), engineCaseName);
