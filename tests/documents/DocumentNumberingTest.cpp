@@ -1,6 +1,6 @@
 // Document numbers: the stem from the company row, the running part read
 // from the stored numbers, and the count of a number already taken.
-#include "CoreTestDatabase.h"
+#include "DocumentTestSupport.h"
 
 #include "core/startup/sysGlobal.h"
 #include "documents/editor/DocumentNumbering.h"
@@ -11,22 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
 // On both engines: the stored numbers are read and compared by the database.
-struct Numbering : ::testing::TestWithParam<TestEngine> {
-    void SetUp() override
-    {
-        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
-        TestDatabase::Options options;
-        options.engine = GetParam();
-        db = std::make_unique<CoreTestDatabase>(options);
-    }
-    void TearDown() override { db.reset(); }
-
-    std::unique_ptr<CoreTestDatabase> db;
+struct Numbering : doctest::EngineSchemaFixture {
     DocumentNumbering invoices{QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"),
                                QStringLiteral("COMPANY_INVOICE_PREFIX")};
 

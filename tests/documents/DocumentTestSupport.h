@@ -96,6 +96,21 @@ protected:
     }
 };
 
+// The shipped schema alone, without rows, on each engine: a suite of it is
+// value-parameterised over bothEngines() as the one above.
+struct EngineSchemaFixture : ::testing::TestWithParam<TestEngine> {
+    void SetUp() override
+    {
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        TestDatabase::Options options;
+        options.engine = GetParam();
+        db = std::make_unique<CoreTestDatabase>(options);
+    }
+    void TearDown() override { db.reset(); }
+
+    std::unique_ptr<CoreTestDatabase> db;
+};
+
 using recordtest::click;
 using recordtest::enabledBoxes;
 using recordtest::enabledButtons;

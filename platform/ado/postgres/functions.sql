@@ -24,10 +24,12 @@ DECLARE
   old_collation oid;
   c record;
 BEGIN
-  -- The locale's column is named by the server's version: read it by name.
+  -- The column that holds an ICU locale depends on the server's version
+  -- (colllocale, colliculocale, before 15 collcollate): read it by name.
   SELECT o.oid INTO old_collation FROM pg_collation o
    WHERE o.collname = 'jet_thai' AND o.collnamespace = current_schema()::regnamespace
-     AND coalesce(to_jsonb(o)->>'colllocale', to_jsonb(o)->>'colliculocale') IS DISTINCT FROM locale;
+     AND coalesce(to_jsonb(o)->>'colllocale', to_jsonb(o)->>'colliculocale', o.collcollate::text)
+         IS DISTINCT FROM locale;
   IF old_collation IS NOT NULL THEN
     ALTER COLLATION jet_thai RENAME TO jet_thai_ignoring_blanks;
   END IF;
