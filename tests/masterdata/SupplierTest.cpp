@@ -40,4 +40,29 @@ TEST_P(Supplier, TheTaxIdTakesThirteenCharacters)
     EXPECT_EQ(w.txtFieldData(8).MaxLength(), 250);
 }
 
+// A stored code takes a typed one that differs from it in letter case
+// only: blanks and punctuation make another code, on either engine.
+TEST_P(Supplier, CodesDifferingInBlanksOrPunctuationAreNotTaken)
+{
+    const struct {
+        const char* code;
+        bool taken;
+    } cases[] = {
+        {"S-01", false}, {"S 01", false}, {"s01", true}, {"AB1", false}, {"ab-1", true},
+    };
+    const QStringList rows{QStringLiteral("'S01', 'ร้าน ก', 'กรุงเทพฯ', NULL, NULL, NULL, NULL, NULL, NULL"),
+                           QStringLiteral("'AB-1', 'ร้าน ข', 'กรุงเทพฯ', NULL, NULL, NULL, NULL, NULL, NULL")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        reset(kTable, rows);
+        frmSupplier& w = window<frmSupplier>();
+        click(w, QStringLiteral("Add"));
+        type(w, {{0, QString::fromUtf8(c.code)}, {1, QStringLiteral("ร้าน ค")}, {2, QStringLiteral("นนทบุรี")}});
+        msgs.answer(vb::vbNo);
+        click(w, QStringLiteral("Save"));
+        EXPECT_EQ(msgs.shown().size(), c.taken ? 1u : 0u);
+        EXPECT_EQ(rowCount(kTable), c.taken ? 2 : 3);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Supplier, bothEngines(), engineCaseName);
