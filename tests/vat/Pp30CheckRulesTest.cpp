@@ -160,5 +160,4 @@ TEST(Pp30KeyFilter, NumberBoxesKeepDigitsSignPointAndBackspace)
     }
 }
 
-
 }  // namespace

@@ -188,5 +188,4 @@ TEST(Pp30Computation, ItemsAreBoundToTheirBoxesAndColumns)
     }
 }
 
-
 }  // namespace

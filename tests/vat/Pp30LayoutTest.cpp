@@ -259,5 +259,4 @@ TEST(Pp30Layout, IdsStandOneCharacterACell)
     }
 }
 
-
 }  // namespace

@@ -55,5 +55,4 @@ TEST(VatPeriod, TheYearListAlwaysHoldsTheAddDefaultYear)
     }
 }
 
-
 }  // namespace

@@ -351,6 +351,7 @@ TEST_P(VatRegister, ThePurchasePickListOffersTheStoredDescriptions)
     EXPECT_EQ(w.txtTaxInvoiceDetail.Text(), QStringLiteral("ซื้อ"));
 }
 
+INSTANTIATE_TEST_SUITE_P(Engines, VatRegister, bothEngines(), engineCaseName);
 
 }  // namespace
 }  // namespace vattest
@@ -390,7 +391,6 @@ TEST_P(VatKeys, FunctionKeysRunTheWindowsOwnSteps)
     EXPECT_EQ(rowCount(QStringLiteral("VatSale_Detail")), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, VatRegister, bothEngines(), engineCaseName);
 INSTANTIATE_TEST_SUITE_P(Engines, VatKeys, bothEngines(), engineCaseName);
 
 }  // namespace

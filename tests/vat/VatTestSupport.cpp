@@ -146,5 +146,4 @@ QString VatFixture::scalar(const QString& sql)
     return rs.IsEOF() ? QString() : vb::TextOf(rs.value(0));
 }
 
-
 }  // namespace vattest

@@ -79,5 +79,4 @@ TEST(VatAmounts, ReadAndShow)
     EXPECT_FALSE(vatamounts::read(QStringLiteral(".")));
 }
 
-
 }  // namespace
