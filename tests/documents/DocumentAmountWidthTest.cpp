@@ -13,7 +13,7 @@ using namespace doctest;
 
 namespace {
 
-struct AmountWidth : DocumentFixture {
+struct AmountWidth : EngineDocumentFixture {
     frmInvoice& adding()
     {
         forget();
@@ -49,7 +49,7 @@ struct AmountWidth : DocumentFixture {
 
 }  // namespace
 
-TEST_F(AmountWidth, ALineWhoseFiguresOrTotalsWouldNotFitIsRefusedWhenAdded)
+TEST_P(AmountWidth, ALineWhoseFiguresOrTotalsWouldNotFitIsRefusedWhenAdded)
 {
     struct Case {
         const char* what;
@@ -94,7 +94,7 @@ TEST_F(AmountWidth, ALineWhoseFiguresOrTotalsWouldNotFitIsRefusedWhenAdded)
     }
 }
 
-TEST_F(AmountWidth, AnEditedLineIsHeldToTheSameWidths)
+TEST_P(AmountWidth, AnEditedLineIsHeldToTheSameWidths)
 {
     frmInvoice& w = adding();
     addLine(w, {"ก", "1", "ชิ้น", "5000000000000"});
@@ -117,7 +117,7 @@ TEST_F(AmountWidth, AnEditedLineIsHeldToTheSameWidths)
     EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 1);
 }
 
-TEST_F(AmountWidth, TheQuantityAndPriceBoxesTakeTwentyCharacters)
+TEST_P(AmountWidth, TheQuantityAndPriceBoxesTakeTwentyCharacters)
 {
     frmInvoice& w = adding();
     show(w);
@@ -131,7 +131,7 @@ TEST_F(AmountWidth, TheQuantityAndPriceBoxesTakeTwentyCharacters)
     }
 }
 
-TEST_F(AmountWidth, TheOneStepScreenRefusesALineItsTotalsCannotHold)
+TEST_P(AmountWidth, TheOneStepScreenRefusesALineItsTotalsCannotHold)
 {
     frmGoodsForm& w = window<frmGoodsForm>();
     addOneStepLine(w, "5000000000000");
@@ -144,7 +144,7 @@ TEST_F(AmountWidth, TheOneStepScreenRefusesALineItsTotalsCannotHold)
     EXPECT_EQ(w.txtGrandTotal.Text(), grand);
 }
 
-TEST_F(AmountWidth, ADiscountOrVatTypedThatMakesATotalTooWideIsRefusedAtTheSave)
+TEST_P(AmountWidth, ADiscountOrVatTypedThatMakesATotalTooWideIsRefusedAtTheSave)
 {
     struct Case {
         const char* what;
@@ -173,7 +173,7 @@ TEST_F(AmountWidth, ADiscountOrVatTypedThatMakesATotalTooWideIsRefusedAtTheSave)
     }
 }
 
-TEST_F(AmountWidth, TheOneStepSaveRefusesADiscountWiderThanItsColumn)
+TEST_P(AmountWidth, TheOneStepSaveRefusesADiscountWiderThanItsColumn)
 {
     frmGoodsForm& w = window<frmGoodsForm>();
     w.txtName.setText(QStringLiteral("บริษัท ผู้ซื้อ จำกัด"));
@@ -186,3 +186,5 @@ TEST_F(AmountWidth, TheOneStepSaveRefusesADiscountWiderThanItsColumn)
     EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("ส่วนลด"))) << msgs.last().prompt.toStdString();
     EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, AmountWidth, bothEngines(), engineCaseName);

@@ -12,11 +12,11 @@ using namespace doctest;
 
 namespace {
 
-struct DocumentBrowsing : DocumentFixture {};
+struct DocumentBrowsing : EngineDocumentFixture {};
 
 }  // namespace
 
-TEST_F(DocumentBrowsing, TheWindowsBrowseInTheOrderOfEntry)
+TEST_P(DocumentBrowsing, TheWindowsBrowseInTheOrderOfEntry)
 {
     struct Kind {
         const char* name;
@@ -51,3 +51,5 @@ TEST_F(DocumentBrowsing, TheWindowsBrowseInTheOrderOfEntry)
         EXPECT_EQ(w.txtFieldData(0).Text(), entered.last());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DocumentBrowsing, bothEngines(), engineCaseName);

@@ -20,10 +20,9 @@ struct Kind {
     std::function<DocumentEditor&()> open;
 };
 
-struct DateAndRate : DocumentFixture {
-    void SetUp() override
+struct DateAndRate : EngineDocumentFixture {
+    void prepare() override
     {
-        DocumentFixture::SetUp();
         gConnection->Execute(QStringLiteral(
             "UPDATE Company SET COMPANY_QUOTATION_PREFIX = 'QT', COMPANY_PURCHASEORDER_PREFIX = 'PO'"));
     }
@@ -74,7 +73,7 @@ struct DateAndRate : DocumentFixture {
     }
 };
 
-TEST_F(DateAndRate, ADateThatIsNoDateIsRefusedAndATypedOneIsStoredInItsForm)
+TEST_P(DateAndRate, ADateThatIsNoDateIsRefusedAndATypedOneIsStoredInItsForm)
 {
     struct Case {
         const char* typed;
@@ -106,7 +105,7 @@ TEST_F(DateAndRate, ADateThatIsNoDateIsRefusedAndATypedOneIsStoredInItsForm)
     }
 }
 
-TEST_F(DateAndRate, AnEmptyDateIsRefusedWhereNoRequiredCheckStandsIn)
+TEST_P(DateAndRate, AnEmptyDateIsRefusedWhereNoRequiredCheckStandsIn)
 {
     for (const Kind& kind : kinds()) {
         SCOPED_TRACE(kind.name);
@@ -130,7 +129,7 @@ TEST_F(DateAndRate, AnEmptyDateIsRefusedWhereNoRequiredCheckStandsIn)
     }
 }
 
-TEST_F(DateAndRate, AVatRateThatIsNoPercentageIsRefused)
+TEST_P(DateAndRate, AVatRateThatIsNoPercentageIsRefused)
 {
     struct Case {
         const char* rate;
@@ -166,3 +165,5 @@ TEST_F(DateAndRate, AVatRateThatIsNoPercentageIsRefused)
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, DateAndRate, bothEngines(), engineCaseName);

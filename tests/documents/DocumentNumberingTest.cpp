@@ -1,6 +1,6 @@
 // Document numbers: the stem from the company row, the running part read
 // from the stored numbers, and the count of a number already taken.
-#include "CoreTestDatabase.h"
+#include "DocumentTestSupport.h"
 
 #include "core/startup/sysGlobal.h"
 #include "documents/editor/DocumentNumbering.h"
@@ -13,8 +13,8 @@
 
 namespace {
 
-struct Numbering : ::testing::Test {
-    CoreTestDatabase db{TestDatabase::Options{}};
+// On both engines: the stored numbers are read and compared by the database.
+struct Numbering : doctest::EngineSchemaFixture {
     DocumentNumbering invoices{QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"),
                                QStringLiteral("COMPANY_INVOICE_PREFIX")};
 
@@ -36,7 +36,7 @@ struct Numbering : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Numbering, TheRunningPartFollowsTheLargestStoredNumberOfTheStem)
+TEST_P(Numbering, TheRunningPartFollowsTheLargestStoredNumberOfTheStem)
 {
     struct Case {
         const char* what;
@@ -72,7 +72,7 @@ TEST_F(Numbering, TheRunningPartFollowsTheLargestStoredNumberOfTheStem)
     }
 }
 
-TEST_F(Numbering, TheStemIsThePrefixAndTheYearDigitsOfTheCompanysEra)
+TEST_P(Numbering, TheStemIsThePrefixAndTheYearDigitsOfTheCompanysEra)
 {
     struct Case {
         const char* what;
@@ -96,7 +96,7 @@ TEST_F(Numbering, TheStemIsThePrefixAndTheYearDigitsOfTheCompanysEra)
     }
 }
 
-TEST_F(Numbering, GetKeyNumbersUnderTheStemOfTheClocksYear)
+TEST_P(Numbering, GetKeyNumbersUnderTheStemOfTheClocksYear)
 {
     company(QStringLiteral("IV"), qint32(1));
     const QString stem = QStringLiteral("IV") + QString::number(QDate::currentDate().year() % 100).rightJustified(2, u'0');
@@ -110,14 +110,14 @@ TEST_F(Numbering, GetKeyNumbersUnderTheStemOfTheClocksYear)
     EXPECT_TRUE(invoices.getKey()->endsWith(QStringLiteral("001")));
 }
 
-TEST_F(Numbering, NoCompanyRowGivesNothing)
+TEST_P(Numbering, NoCompanyRowGivesNothing)
 {
     gConnection->Execute(QStringLiteral("delete from Company"));
     EXPECT_EQ(invoices.stem(2567), std::nullopt);
     EXPECT_EQ(invoices.getKey(), std::nullopt);
 }
 
-TEST_F(Numbering, EachKindReadsItsOwnPrefixAndTable)
+TEST_P(Numbering, EachKindReadsItsOwnPrefixAndTable)
 {
     gConnection->Execute(QStringLiteral("insert into Company (COMPANY_ID, COMPANY_RECEIPT_PREFIX, "
                                         "COMPANY_DELIVERYNOTE_PREFIX, RunningNumber) values ('1', 'RC', 'DO', 0)"));
@@ -131,7 +131,7 @@ TEST_F(Numbering, EachKindReadsItsOwnPrefixAndTable)
     EXPECT_EQ(receipts.nextNumber(QStringLiteral("RC67")), QStringLiteral("RC67001"));
 }
 
-TEST_F(Numbering, CheckKeyCountsTheNumberExactly)
+TEST_P(Numbering, CheckKeyCountsTheNumberExactly)
 {
     store({"IV67001", "IV67002", "O'Neil1"});
     struct Case {
@@ -156,3 +156,5 @@ TEST(NumberingNames, OnlyPlainNamesReachTheStatements)
                                    QStringLiteral("COMPANY_INVOICE_PREFIX from Company --")),
                  vb::Error);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Numbering, bothEngines(), engineCaseName);

@@ -18,7 +18,7 @@ using namespace doctest;
 
 namespace {
 
-struct PrintData : DocumentFixture {
+struct PrintData : EngineDocumentFixture {
     static QStringList column(ado::Recordset& rs, const QString& field)
     {
         QStringList values;
@@ -35,7 +35,7 @@ struct PrintData : DocumentFixture {
 
 }  // namespace
 
-TEST_F(PrintData, ThreeCopiesOnA4OneSetOtherwiseEachInGridOrder)
+TEST_P(PrintData, ThreeCopiesOnA4OneSetOtherwiseEachInGridOrder)
 {
     storeInvoice(QStringLiteral("P1"), QStringLiteral("ลูกค้า"), {{"ก", "2", "ชิ้น", "1500"}, {"ข", "1", "ชิ้น", "10"}});
     gHeaderTitle = QStringLiteral("Invoice::ใบแจ้งหนี้");
@@ -64,7 +64,7 @@ TEST_F(PrintData, ThreeCopiesOnA4OneSetOtherwiseEachInGridOrder)
     EXPECT_EQ(field("InvoiceCustBranch"), QStringLiteral("สาขาบางนา"));
 }
 
-TEST_F(PrintData, TheCellsAndBoxesInTheirPrintedForms)
+TEST_P(PrintData, TheCellsAndBoxesInTheirPrintedForms)
 {
     frmReceipt& w = window<frmReceipt>();
     click(w, QStringLiteral("Add"));
@@ -90,7 +90,7 @@ TEST_F(PrintData, TheCellsAndBoxesInTheirPrintedForms)
     EXPECT_EQ(vb::TextOf(rs->value(QStringLiteral("ItemAmount"))), QStringLiteral("1,500.00"));
 }
 
-TEST_F(PrintData, ANetTotalThatIsNoAmountStopsTheBuild)
+TEST_P(PrintData, ANetTotalThatIsNoAmountStopsTheBuild)
 {
     frmDeliveryNote& w = window<frmDeliveryNote>();
     click(w, QStringLiteral("Add"));
@@ -103,7 +103,7 @@ TEST_F(PrintData, ANetTotalThatIsNoAmountStopsTheBuild)
     EXPECT_EQ(rs->Fields().Count(), 26);
 }
 
-TEST_F(PrintData, EachDocumentFieldAndTheVatCaptionComeFromTheirOwnBox)
+TEST_P(PrintData, EachDocumentFieldAndTheVatCaptionComeFromTheirOwnBox)
 {
     struct Source {
         const char* field;
@@ -175,3 +175,5 @@ TEST_F(PrintData, EachDocumentFieldAndTheVatCaptionComeFromTheirOwnBox)
                   QStringLiteral("จำนวนภาษีมูลค่าเพิ่ม / VAT ") + mark(k.vatRateBox) + QStringLiteral(" %"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, PrintData, bothEngines(), engineCaseName);

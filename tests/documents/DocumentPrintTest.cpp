@@ -16,7 +16,7 @@ using namespace doctest;
 
 namespace {
 
-struct DocumentPrint : DocumentFixture {
+struct DocumentPrint : EngineDocumentFixture {
     void TearDown() override
     {
         gHeaderTitle.clear();
@@ -32,7 +32,7 @@ struct DocumentPrint : DocumentFixture {
 
 }  // namespace
 
-TEST_F(DocumentPrint, ThePrintKeyShowsTheDocumentInItsPrintWindow)
+TEST_P(DocumentPrint, ThePrintKeyShowsTheDocumentInItsPrintWindow)
 {
     storeInvoice(QStringLiteral("A1"), QStringLiteral("ลูกค้า ก"), {{"ก", "1", "ชิ้น", "100"}});
     storeInvoice(QStringLiteral("B1"), QStringLiteral("ลูกค้า ข"), {{"ข", "2", "ชิ้น", "50"}});
@@ -61,7 +61,7 @@ TEST_F(DocumentPrint, ThePrintKeyShowsTheDocumentInItsPrintWindow)
     EXPECT_EQ(firstItem(*preview.rs, "copy"), QStringLiteral("0"));
 }
 
-TEST_F(DocumentPrint, AFailedPrintStartKeepsThePrintDataOfBeforeAndOpensNoWindow)
+TEST_P(DocumentPrint, AFailedPrintStartKeepsThePrintDataOfBeforeAndOpensNoWindow)
 {
     storeInvoice(QStringLiteral("A1"), QStringLiteral("ลูกค้า ก"), {{"ก", "1", "ชิ้น", "100"}});
     frmReceipt& w = window<frmReceipt>();
@@ -80,7 +80,7 @@ TEST_F(DocumentPrint, AFailedPrintStartKeepsThePrintDataOfBeforeAndOpensNoWindow
     EXPECT_FALSE(forms::Default<frmPrintReceipt>().IsLoaded());
 }
 
-TEST_F(DocumentPrint, TheReceiptAndTheDeliveryNoteKeepThePaperSettingOfTheirLatestPrint)
+TEST_P(DocumentPrint, TheReceiptAndTheDeliveryNoteKeepThePaperSettingOfTheirLatestPrint)
 {
     storeInvoice(QStringLiteral("A1"), QStringLiteral("ลูกค้า ก"), {{"ก", "1", "ชิ้น", "100"}});
     frmInvoice& invoice = window<frmInvoice>();
@@ -112,3 +112,5 @@ TEST_F(DocumentPrint, TheReceiptAndTheDeliveryNoteKeepThePaperSettingOfTheirLate
     newDocument(delivery, 10);
     printsKeepingTheSetting(delivery);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DocumentPrint, bothEngines(), engineCaseName);

@@ -14,6 +14,7 @@ void DocumentFixture::setUpOn(TestEngine engine)
     gConnection->Execute(QStringLiteral(
         "UPDATE Company SET COMPANY_INVOICE_PREFIX = 'IV', COMPANY_RECEIPT_PREFIX = 'RC', "
         "COMPANY_DELIVERYNOTE_PREFIX = 'DN', RunningNumber = 0, VAT_AMOUNT = '7', COMPANY_VATID = '0105551234567'"));
+    prepare();
 }
 
 QString DocumentFixture::firstNumber(const QString& prefix)

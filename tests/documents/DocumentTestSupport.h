@@ -28,8 +28,10 @@ struct Line {
 
 class DocumentFixture : public windowtest::WindowFixture {
 protected:
-    // The database on this engine with the company's prefixes.
+    // The database on this engine with the company's prefixes, then prepare().
     void setUpOn(TestEngine engine) override;
+    // What a suite adds to each fresh database: its rows and settings.
+    virtual void prepare() {}
 
     // The first number of the kind this year: prefix, year digits, "001".
     static QString firstNumber(const QString& prefix);
@@ -48,6 +50,21 @@ protected:
 
 // The same on both engines.
 using EngineDocumentFixture = windowtest::OnBothEngines<DocumentFixture>;
+
+// The shipped schema alone, without rows, on each engine: a suite of it is
+// value-parameterised over bothEngines() as the one above.
+struct EngineSchemaFixture : ::testing::TestWithParam<TestEngine> {
+    void SetUp() override
+    {
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        TestDatabase::Options options;
+        options.engine = GetParam();
+        db = std::make_unique<CoreTestDatabase>(options);
+    }
+    void TearDown() override { db.reset(); }
+
+    std::unique_ptr<CoreTestDatabase> db;
+};
 
 using recordtest::click;
 using recordtest::enabledBoxes;

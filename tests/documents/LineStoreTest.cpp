@@ -1,6 +1,6 @@
 // The lines of documents in their line table: the order they load in and
 // the exact set a save leaves behind.
-#include "CoreTestDatabase.h"
+#include "DocumentTestSupport.h"
 
 #include "core/startup/sysGlobal.h"
 #include "documents/editor/LineStore.h"
@@ -36,16 +36,7 @@ std::vector<QString> names(const std::vector<DocumentLine>& lines)
 }
 
 // On both engines: the database file, or a database on the test server.
-struct Lines : ::testing::TestWithParam<TestEngine> {
-    void SetUp() override
-    {
-        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
-        TestDatabase::Options options;
-        options.engine = GetParam();
-        db = std::make_unique<CoreTestDatabase>(options);
-    }
-
-    std::unique_ptr<CoreTestDatabase> db;
+struct Lines : doctest::EngineSchemaFixture {
     LineStore invoiceLines{QStringLiteral("ItemInvoice"), QStringLiteral("InvoiceNo")};
 
     // A line stored as another program may have left it: ItemNo as given, Null included.

@@ -18,7 +18,7 @@ namespace {
 
 const QString kCloseQuestion = QStringLiteral("Do you want to close without saving edited current record?");
 
-struct OneStepEntry : DocumentFixture {
+struct OneStepEntry : EngineDocumentFixture {
     // The ten header boxes and the Invoice column each one is written into.
     static std::vector<std::pair<forms::TextBox*, const char*>> headerBoxes(OneStepSalesForm& w)
     {
@@ -52,7 +52,7 @@ void closeByFrame(forms::Form& w)
 
 }  // namespace
 
-TEST_F(OneStepEntry, TheHeaderBoxesSelectTheirTextOnFocusByClickAsByKey)
+TEST_P(OneStepEntry, TheHeaderBoxesSelectTheirTextOnFocusByClickAsByKey)
 {
     frmGoodsForm& w = shownWindow<frmGoodsForm>();
     w.SSTab1.setTab(0);
@@ -80,7 +80,7 @@ TEST_F(OneStepEntry, TheHeaderBoxesSelectTheirTextOnFocusByClickAsByKey)
     }
 }
 
-TEST_F(OneStepEntry, EachHeaderBoxTakesAtMostWhatItsColumnStores)
+TEST_P(OneStepEntry, EachHeaderBoxTakesAtMostWhatItsColumnStores)
 {
     frmGoodsForm& w = shownWindow<frmGoodsForm>();
     for (const auto& [box, column] : headerBoxes(w)) {
@@ -96,7 +96,7 @@ TEST_F(OneStepEntry, EachHeaderBoxTakesAtMostWhatItsColumnStores)
     }
 }
 
-TEST_F(OneStepEntry, ClosingASaleTypedAsksFirstAndNoKeepsTheScreen)
+TEST_P(OneStepEntry, ClosingASaleTypedAsksFirstAndNoKeepsTheScreen)
 {
     struct Case {
         const char* what;
@@ -153,3 +153,5 @@ TEST_F(OneStepEntry, ClosingASaleTypedAsksFirstAndNoKeepsTheScreen)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, OneStepEntry, bothEngines(), engineCaseName);

@@ -12,7 +12,7 @@ using namespace doctest;
 
 namespace {
 
-struct OneStepNumbering : DocumentFixture {
+struct OneStepNumbering : EngineDocumentFixture {
     static QString year(qint16 era = 0) { return DocYearDigits(qint16(QDate::currentDate().year()), era); }
     // Stores documents under the given numbers; "%y" stands for this year's digits.
     static void store(const QString& table, const QString& column, const std::vector<const char*>& numbers)
@@ -25,7 +25,7 @@ struct OneStepNumbering : DocumentFixture {
 
 }  // namespace
 
-TEST_F(OneStepNumbering, TheCommonPartIsTheLargestNextRunningNumber)
+TEST_P(OneStepNumbering, TheCommonPartIsTheLargestNextRunningNumber)
 {
     struct Case {
         const char* what;
@@ -57,7 +57,7 @@ TEST_F(OneStepNumbering, TheCommonPartIsTheLargestNextRunningNumber)
     }
 }
 
-TEST_F(OneStepNumbering, TheLongestNumbersWinAndTheirLengthIsMeasured)
+TEST_P(OneStepNumbering, TheLongestNumbersWinAndTheirLengthIsMeasured)
 {
     store(QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"), {"IV%y999", "IV%y1000"});
     const std::optional<NextDocumentNumber> next = onestepnumbers::NextDocumentNo(
@@ -72,7 +72,7 @@ TEST_F(OneStepNumbering, TheLongestNumbersWinAndTheirLengthIsMeasured)
               0);
 }
 
-TEST_F(OneStepNumbering, TheEraOfTheCompanyGivesTheYearDigits)
+TEST_P(OneStepNumbering, TheEraOfTheCompanyGivesTheYearDigits)
 {
     for (const qint16 era : {qint16(0), qint16(1)}) {
         SCOPED_TRACE(era);
@@ -85,7 +85,7 @@ TEST_F(OneStepNumbering, TheEraOfTheCompanyGivesTheYearDigits)
     EXPECT_NE(year(0), year(1));
 }
 
-TEST_F(OneStepNumbering, PatternCharactersInAPrefixStandForThemselves)
+TEST_P(OneStepNumbering, PatternCharactersInAPrefixStandForThemselves)
 {
     gConnection->Execute(QStringLiteral("UPDATE Company SET COMPANY_INVOICE_PREFIX = 'I%_'''"));
     // Numbers a pattern would take for the prefix's.
@@ -96,10 +96,12 @@ TEST_F(OneStepNumbering, PatternCharactersInAPrefixStandForThemselves)
     EXPECT_EQ(numbers->receipt, QStringLiteral("RC") + year() + QStringLiteral("005"));
 }
 
-TEST_F(OneStepNumbering, WithoutACompanyRowThereIsNoNumber)
+TEST_P(OneStepNumbering, WithoutACompanyRowThereIsNoNumber)
 {
     gConnection->Execute(QStringLiteral("DELETE FROM Company"));
     EXPECT_FALSE(onestepnumbers::NewDocumentNumbers());
     EXPECT_FALSE(onestepnumbers::NextDocumentNo(QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"),
                                                 QStringLiteral("COMPANY_INVOICE_PREFIX")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, OneStepNumbering, bothEngines(), engineCaseName);

@@ -31,7 +31,7 @@ const QString kTakenQuestion = QStringLiteral("รหัสนี้มีอย
 const char* const kTables[] = {"Invoice", "Receipt", "DeliveryOrder", "ItemInvoice", "ItemReceipt",
                                "ItemDeliveryOrder", "Quotation"};
 
-struct OneStep : DocumentFixture {
+struct OneStep : EngineDocumentFixture {
     static QString year() { return DocYearDigits(qint16(QDate::currentDate().year()), 0); }
     static QString today()
     {
@@ -149,7 +149,7 @@ struct OneStep : DocumentFixture {
 
 }  // namespace
 
-TEST_F(OneStep, TheScreenOpensReadyForANewSale)
+TEST_P(OneStep, TheScreenOpensReadyForANewSale)
 {
     storeQuotation(QStringLiteral("Q1"), {});
     storeQuotation(QStringLiteral("Q2"), {});
@@ -178,7 +178,7 @@ TEST_F(OneStep, TheScreenOpensReadyForANewSale)
     EXPECT_EQ(w.txtPONO.Alignment(), forms::vbCenter);
 }
 
-TEST_F(OneStep, AnImportTakesTheQuotationsLinesInNumericOrderAndItsBuyer)
+TEST_P(OneStep, AnImportTakesTheQuotationsLinesInNumericOrderAndItsBuyer)
 {
     storeQuotation(QStringLiteral("Q1"),
                    {{"10", {"สิบ", "1", "ชิ้น", "100.00"}},
@@ -233,7 +233,7 @@ TEST_F(OneStep, AnImportTakesTheQuotationsLinesInNumericOrderAndItsBuyer)
     EXPECT_TRUE(msgs.shown().empty());
 }
 
-TEST_F(OneStep, LinesAreEditedWithoutAQuestionAndTheUnitPriceRefusesMinus)
+TEST_P(OneStep, LinesAreEditedWithoutAQuestionAndTheUnitPriceRefusesMinus)
 {
     frmGoodsForm& w = shownWindow<frmGoodsForm>();
     w.SSTab1.setTab(1);
@@ -277,7 +277,7 @@ TEST_F(OneStep, LinesAreEditedWithoutAQuestionAndTheUnitPriceRefusesMinus)
     EXPECT_EQ(w.txtFieldUnit.Text(), QStringLiteral("0.00"));
 }
 
-TEST_F(OneStep, TheDiscountBoxesHaveNoChangeRulesAndTheVatBoxIsNeverTyped)
+TEST_P(OneStep, TheDiscountBoxesHaveNoChangeRulesAndTheVatBoxIsNeverTyped)
 {
     storeQuotation(QStringLiteral("Q1"), {{"1", {"ก", "1", "ชิ้น", "1,000.00"}}});
     frmGoodsForm& w = shownWindow<frmGoodsForm>();
@@ -308,7 +308,7 @@ TEST_F(OneStep, TheDiscountBoxesHaveNoChangeRulesAndTheVatBoxIsNeverTyped)
     EXPECT_FALSE(w.txtVat.Enabled());
 }
 
-TEST_F(OneStep, TheSaveChecksNameDateContactAndLinesInThatOrder)
+TEST_P(OneStep, TheSaveChecksNameDateContactAndLinesInThatOrder)
 {
     struct Case {
         const char* what;
@@ -346,7 +346,7 @@ TEST_F(OneStep, TheSaveChecksNameDateContactAndLinesInThatOrder)
     }
 }
 
-TEST_F(OneStep, ADateOrVatRateThatIsNoneIsRefusedWithNothingWritten)
+TEST_P(OneStep, ADateOrVatRateThatIsNoneIsRefusedWithNothingWritten)
 {
     struct Case {
         const char* date;
@@ -394,7 +394,7 @@ TEST_F(OneStep, ADateOrVatRateThatIsNoneIsRefusedWithNothingWritten)
     }
 }
 
-TEST_F(OneStep, AGoodsSaleWritesThreeDocumentsUnderOneNumberAndStartsTheNext)
+TEST_P(OneStep, AGoodsSaleWritesThreeDocumentsUnderOneNumberAndStartsTheNext)
 {
     storeQuotation(QStringLiteral("Q1"), {{"1", {"ก", "2", "ชิ้น", "500.00"}}});
     frmGoodsForm& w = window<frmGoodsForm>();
@@ -463,7 +463,7 @@ TEST_F(OneStep, AGoodsSaleWritesThreeDocumentsUnderOneNumberAndStartsTheNext)
               QStringLiteral("|0.00"));
 }
 
-TEST_F(OneStep, AFailureAtAnyOfTheSevenWritesLeavesEverythingAsItWas)
+TEST_P(OneStep, AFailureAtAnyOfTheSevenWritesLeavesEverythingAsItWas)
 {
     const std::pair<const char*, const char*> writes[] = {
         {"INSERT", "Invoice"},     {"INSERT", "Receipt"},     {"INSERT", "DeliveryOrder"},
@@ -494,7 +494,7 @@ TEST_F(OneStep, AFailureAtAnyOfTheSevenWritesLeavesEverythingAsItWas)
     }
 }
 
-TEST_F(OneStep, ANumberTakenMeanwhileIsOfferedAFreshOne)
+TEST_P(OneStep, ANumberTakenMeanwhileIsOfferedAFreshOne)
 {
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
@@ -532,7 +532,7 @@ TEST_F(OneStep, ANumberTakenMeanwhileIsOfferedAFreshOne)
     }
 }
 
-TEST_F(OneStep, AUsedQuotationIsAskedAboutAndTheImportedOneIsMarked)
+TEST_P(OneStep, AUsedQuotationIsAskedAboutAndTheImportedOneIsMarked)
 {
     storeQuotation(QStringLiteral("A"), {{"1", {"ก", "1", "ชิ้น", "100.00"}}}, vb::Variant(QStringLiteral("1")));
     storeQuotation(QStringLiteral("B"), {{"1", {"ข", "1", "ชิ้น", "100.00"}}});
@@ -578,7 +578,7 @@ TEST_F(OneStep, AUsedQuotationIsAskedAboutAndTheImportedOneIsMarked)
     EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 3);
 }
 
-TEST_F(OneStep, WithoutNumbersTheScreenShowsNoneAndTheSaveRefuses)
+TEST_P(OneStep, WithoutNumbersTheScreenShowsNoneAndTheSaveRefuses)
 {
     gConnection->Execute(QStringLiteral("DELETE FROM Company"));
     frmGoodsForm& w = window<frmGoodsForm>();
@@ -592,7 +592,7 @@ TEST_F(OneStep, WithoutNumbersTheScreenShowsNoneAndTheSaveRefuses)
         EXPECT_EQ(rowCount(QString::fromLatin1(table)), 0) << table;
 }
 
-TEST_F(OneStep, AServiceSaleIsAServiceInAllThreeAndPrintsNoDeliveryNote)
+TEST_P(OneStep, AServiceSaleIsAServiceInAllThreeAndPrintsNoDeliveryNote)
 {
     frmServiceForm& w = window<frmServiceForm>();
     EXPECT_EQ(w.Caption(), QStringLiteral("frmServiceForm:สร้างเอกสารการขายบริการ"));
@@ -624,7 +624,7 @@ TEST_F(OneStep, AServiceSaleIsAServiceInAllThreeAndPrintsNoDeliveryNote)
     EXPECT_EQ(w.TxtDocNo.Text(), year() + QStringLiteral("002"));
 }
 
-TEST_F(OneStep, TheTwoScreensOpenTogetherKeepApart)
+TEST_P(OneStep, TheTwoScreensOpenTogetherKeepApart)
 {
     frmGoodsForm& goods = window<frmGoodsForm>();
     frmServiceForm& service = window<frmServiceForm>();
@@ -648,13 +648,13 @@ TEST_F(OneStep, TheTwoScreensOpenTogetherKeepApart)
               kGoods);
 }
 
-TEST_F(OneStep, TheMenuAndToolbarOpenOneOfEachScreen)
+TEST_P(OneStep, TheMenuAndToolbarOpenOneOfEachScreen)
 {
     registerOneStepWindows();
     menutest::ExpectEachOpensOneInstance({"frmGoodsForm", "frmServiceForm"});
 }
 
-TEST_F(OneStep, BothScreensAndBothPagesPassThePictureCheck)
+TEST_P(OneStep, BothScreensAndBothPagesPassThePictureCheck)
 {
     storeQuotation(QStringLiteral("QT69001"),
                    {{"1", {"เครื่องพิมพ์เลเซอร์ รุ่น LX-200", "2", "เครื่อง", "8,900.00"}},
@@ -683,7 +683,7 @@ TEST_F(OneStep, BothScreensAndBothPagesPassThePictureCheck)
     }
 }
 
-TEST_F(OneStep, FocusCalendarAndCloseFollowTheScreensSettings)
+TEST_P(OneStep, FocusCalendarAndCloseFollowTheScreensSettings)
 {
     // The window gives the focus to the first control in tab order.
     const auto first = [](forms::Form& w) {
@@ -710,3 +710,5 @@ TEST_F(OneStep, FocusCalendarAndCloseFollowTheScreensSettings)
     EXPECT_TRUE(service.IsLoaded());
     EXPECT_EQ(msgs.shown().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, OneStep, bothEngines(), engineCaseName);

@@ -22,12 +22,11 @@
 
 namespace {
 
-using doctest::DocumentFixture;
+using doctest::EngineDocumentFixture;
 
-struct PeriodSummary : DocumentFixture {
-    void SetUp() override
+struct PeriodSummary : EngineDocumentFixture {
+    void prepare() override
     {
-        DocumentFixture::SetUp();
         gConnection->Execute(QStringLiteral("DELETE FROM Receipt"));
         gConnection->Execute(QStringLiteral("DELETE FROM Invoice"));
         // No, date, name (Null where absent), net total, VAT, grand total, discount.
@@ -108,7 +107,7 @@ struct QueryCase {
     QStringList expected; // InvoiceNo|ReceiptNo
 };
 
-TEST_F(PeriodSummary, TheInvoiceQueryTakesPeriodBuyerAndOrder)
+TEST_P(PeriodSummary, TheInvoiceQueryTakesPeriodBuyerAndOrder)
 {
     const QueryCase cases[] = {
         {"March, by number; two receipts give two rows, none gives 0", 3, "2566", nullptr, SummaryOrder::ByDocument,
@@ -144,7 +143,7 @@ TEST_F(PeriodSummary, TheInvoiceQueryTakesPeriodBuyerAndOrder)
     }
 }
 
-TEST_F(PeriodSummary, TheInvoiceSummaryCarriesNamesAndAmounts)
+TEST_P(PeriodSummary, TheInvoiceSummaryCarriesNamesAndAmounts)
 {
     frmInvoiceSummary& w = window<frmInvoiceSummary>();
     pickYear(w, QStringLiteral("2566"));
@@ -162,7 +161,7 @@ TEST_F(PeriodSummary, TheInvoiceSummaryCarriesNamesAndAmounts)
     EXPECT_EQ(money("InvoiceSale"), Money()) << "an empty amount counts as 0";
 }
 
-TEST_F(PeriodSummary, TheListsOfferMonthsYearsAroundTodayAndBuyersInNameOrder)
+TEST_P(PeriodSummary, TheListsOfferMonthsYearsAroundTodayAndBuyersInNameOrder)
 {
     frmInvoiceSummary& w = window<frmInvoiceSummary>();
     ASSERT_EQ(w.CboMonth.ListCount(), 13);
@@ -183,7 +182,7 @@ TEST_F(PeriodSummary, TheListsOfferMonthsYearsAroundTodayAndBuyersInNameOrder)
     EXPECT_EQ(w.CboCustomers.ListIndex(), 0);
 }
 
-TEST_F(PeriodSummary, ThePeriodCaptionNamesTheMonthOrTheYear)
+TEST_P(PeriodSummary, ThePeriodCaptionNamesTheMonthOrTheYear)
 {
     struct Case {
         int month;
@@ -207,7 +206,7 @@ TEST_F(PeriodSummary, ThePeriodCaptionNamesTheMonthOrTheYear)
     }
 }
 
-TEST_F(PeriodSummary, AShowFillsTheReportOfTheChosenKindAndReplacesTheLast)
+TEST_P(PeriodSummary, AShowFillsTheReportOfTheChosenKindAndReplacesTheLast)
 {
     frmInvoiceSummary& w = shownWindow<frmInvoiceSummary>();
     EXPECT_EQ(w.currentReport(), nullptr);
@@ -234,7 +233,7 @@ TEST_F(PeriodSummary, AShowFillsTheReportOfTheChosenKindAndReplacesTheLast)
     EXPECT_EQ(w.currentReport()->pageCount(), 1) << "a period without invoices still shows its page";
 }
 
-TEST_F(PeriodSummary, AnInvoiceWithoutAReceiptPrintsNoReceiptNumber)
+TEST_P(PeriodSummary, AnInvoiceWithoutAReceiptPrintsNoReceiptNumber)
 {
     // March 2566: IV002 and IV005 have no receipt; their rows keep the
     // "0" of the query, and their receipt cell prints empty.
@@ -257,7 +256,7 @@ TEST_F(PeriodSummary, AnInvoiceWithoutAReceiptPrintsNoReceiptNumber)
     }
 }
 
-TEST_F(PeriodSummary, TheReceiptSummaryKeepsTheInvoiceNumberAndNamesTheCustomerOnItsList)
+TEST_P(PeriodSummary, TheReceiptSummaryKeepsTheInvoiceNumberAndNamesTheCustomerOnItsList)
 {
     frmReceiptSummary& w = shownWindow<frmReceiptSummary>();
     EXPECT_FALSE(w.RdoOrderByRec.Visible());
@@ -286,7 +285,7 @@ TEST_F(PeriodSummary, TheReceiptSummaryKeepsTheInvoiceNumberAndNamesTheCustomerO
     EXPECT_EQ(w.currentReport()->text(QStringLiteral("PeriodText")), QStringLiteral("มีนาคม 2566"));
 }
 
-TEST_F(PeriodSummary, TheViewerStaysInsideTheWindowWhenItIsResized)
+TEST_P(PeriodSummary, TheViewerStaysInsideTheWindowWhenItIsResized)
 {
     frmInvoiceSummary& w = shownWindow<frmInvoiceSummary>();
     w.Move(0, 0, 9000, 7000);
@@ -296,16 +295,18 @@ TEST_F(PeriodSummary, TheViewerStaysInsideTheWindowWhenItIsResized)
     EXPECT_EQ(w.Frame1.Width(), w.ScaleWidth() - 50);
 }
 
-TEST_F(PeriodSummary, BothWindowsLookRight)
+TEST_P(PeriodSummary, BothWindowsLookRight)
 {
     picturecheck::CheckPicture(shownWindow<frmInvoiceSummary>(), QStringLiteral("frmInvoiceSummary"));
     picturecheck::CheckPicture(shownWindow<frmReceiptSummary>(), QStringLiteral("frmReceiptSummary"));
 }
 
-TEST_F(PeriodSummary, TheMenuOpensEachSummaryOnce)
+TEST_P(PeriodSummary, TheMenuOpensEachSummaryOnce)
 {
     registerDocumentWindows();
     menutest::ExpectEachOpensOneInstance({"frmInvoiceSummary", "frmReceiptSummary"});
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, PeriodSummary, bothEngines(), engineCaseName);

@@ -14,10 +14,9 @@ using namespace doctest;
 
 namespace {
 
-struct PrintChoice : DocumentFixture {
-    void SetUp() override
+struct PrintChoice : EngineDocumentFixture {
+    void prepare() override
     {
-        DocumentFixture::SetUp();
         storeInvoice(QStringLiteral("S1"), QStringLiteral("ลูกค้า"), {{"ก", "1", "ชิ้น", "100"}});
         gConnection->Execute(QStringLiteral(
             "INSERT INTO Receipt (ReceiptNo, ReceiptName, ReceiptNetTotal, Type) VALUES ('S1', 'ลูกค้า', '100.00', 'สินค้า')"));
@@ -53,7 +52,7 @@ struct PrintChoice : DocumentFixture {
 
 }  // namespace
 
-TEST_F(PrintChoice, EachTickedDocumentPrintsAloneWithItsOwnTitle)
+TEST_P(PrintChoice, EachTickedDocumentPrintsAloneWithItsOwnTitle)
 {
     frmPrintChoice& f = choice(QStringLiteral("สินค้า"));
     EXPECT_EQ(f.Caption(), QStringLiteral("เลือกเอกสารที่ต้องการพิมพ์"));
@@ -77,7 +76,7 @@ TEST_F(PrintChoice, EachTickedDocumentPrintsAloneWithItsOwnTitle)
     EXPECT_TRUE(globalsEmpty());
 }
 
-TEST_F(PrintChoice, AServiceSaleHasNoDeliveryNoteAndNothingTickedPrintsNothing)
+TEST_P(PrintChoice, AServiceSaleHasNoDeliveryNoteAndNothingTickedPrintsNothing)
 {
     gConnection->Execute(QStringLiteral("DELETE FROM Header WHERE HeaderType = 'บริการ' AND HeaderFormType = 'invoice'"));
     frmPrintChoice& f = choice(QStringLiteral("บริการ"));
@@ -103,7 +102,7 @@ TEST_F(PrintChoice, AServiceSaleHasNoDeliveryNoteAndNothingTickedPrintsNothing)
     EXPECT_TRUE(globalsEmpty());
 }
 
-TEST_F(PrintChoice, TheDocumentsPrintInTheOrderReceiptInvoiceDeliveryNote)
+TEST_P(PrintChoice, TheDocumentsPrintInTheOrderReceiptInvoiceDeliveryNote)
 {
     // Each print window takes its data as it opens: the order they open in
     // is the order the documents print in, each under its own title.
@@ -127,7 +126,7 @@ TEST_F(PrintChoice, TheDocumentsPrintInTheOrderReceiptInvoiceDeliveryNote)
                                    QStringLiteral("Delivery Note::ใบส่งของ")}));
 }
 
-TEST_F(PrintChoice, TwoChoicesOpenAtOnceEachPrintItsOwnSale)
+TEST_P(PrintChoice, TwoChoicesOpenAtOnceEachPrintItsOwnSale)
 {
     storeInvoice(QStringLiteral("S2"), QStringLiteral("ลูกค้าสอง"), {{"ข", "2", "ชิ้น", "50"}});
     gConnection->Execute(QStringLiteral(
@@ -168,3 +167,5 @@ TEST_F(PrintChoice, TwoChoicesOpenAtOnceEachPrintItsOwnSale)
     EXPECT_EQ(printedReceipt(), QStringLiteral("S2"));
     EXPECT_TRUE(globalsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, PrintChoice, bothEngines(), engineCaseName);

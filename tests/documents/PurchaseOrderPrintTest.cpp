@@ -13,10 +13,9 @@ using namespace doctest;
 
 namespace {
 
-struct PurchaseOrderPrint : DocumentFixture {
-    void SetUp() override
+struct PurchaseOrderPrint : EngineDocumentFixture {
+    void prepare() override
     {
-        DocumentFixture::SetUp();
         gConnection->Execute(QStringLiteral("UPDATE Company SET COMPANY_PURCHASEORDER_PREFIX = 'PO'"));
     }
     void TearDown() override
@@ -53,7 +52,7 @@ struct PurchaseOrderPrint : DocumentFixture {
 
 }  // namespace
 
-TEST_F(PurchaseOrderPrint, TheFieldsInTheirOrder)
+TEST_P(PurchaseOrderPrint, TheFieldsInTheirOrder)
 {
     frmPurchaseOrder& w = order();
     const std::shared_ptr<ado::Recordset> rs = w.createRecordset2();
@@ -77,7 +76,7 @@ TEST_F(PurchaseOrderPrint, TheFieldsInTheirOrder)
     EXPECT_EQ(vb::TextOf(rs->value(QStringLiteral("ThaiTotal"))).left(3), QStringLiteral("***"));
 }
 
-TEST_F(PurchaseOrderPrint, TheSignerIsPrintedOnlyWhenTicked)
+TEST_P(PurchaseOrderPrint, TheSignerIsPrintedOnlyWhenTicked)
 {
     frmPurchaseOrder& w = order();
     struct Case {
@@ -100,7 +99,7 @@ TEST_F(PurchaseOrderPrint, TheSignerIsPrintedOnlyWhenTicked)
     }
 }
 
-TEST_F(PurchaseOrderPrint, ThePaperSettingDecidesTheCopies)
+TEST_P(PurchaseOrderPrint, ThePaperSettingDecidesTheCopies)
 {
     frmPurchaseOrder& w = order();
     struct Case {
@@ -130,7 +129,7 @@ TEST_F(PurchaseOrderPrint, ThePaperSettingDecidesTheCopies)
     EXPECT_EQ(gHeaderTitle, QStringLiteral("unchanged"));
 }
 
-TEST_F(PurchaseOrderPrint, ThePrintKeyShowsTheOrderWithItsVatCaption)
+TEST_P(PurchaseOrderPrint, ThePrintKeyShowsTheOrderWithItsVatCaption)
 {
     frmPurchaseOrder& w = order();
     w.txtFieldData(18).setText(QStringLiteral("7"));
@@ -149,7 +148,7 @@ TEST_F(PurchaseOrderPrint, ThePrintKeyShowsTheOrderWithItsVatCaption)
     EXPECT_EQ(preview.Report().text(QStringLiteral("TextVatCaption")), QStringLiteral("จำนวนภาษีมูลค่าเพิ่ม / VAT  %"));
 }
 
-TEST_F(PurchaseOrderPrint, AStoredOrderWithAnEmptyDiscountPrints)
+TEST_P(PurchaseOrderPrint, AStoredOrderWithAnEmptyDiscountPrints)
 {
     gConnection->Execute(QStringLiteral(
         "INSERT INTO PurchaseOrder (PurchaseOrderNo, PurchaseOrderDate, PurchaseOrderName, PurchaseOrderAddress, "
@@ -166,3 +165,5 @@ TEST_F(PurchaseOrderPrint, AStoredOrderWithAnEmptyDiscountPrints)
     EXPECT_EQ(column(*gReportRecordset, "PurchaseOrderSale"), QStringLiteral(","));
     EXPECT_EQ(column(*gReportRecordset, "PurchaseOrderSignName"), QStringLiteral(","));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, PurchaseOrderPrint, bothEngines(), engineCaseName);

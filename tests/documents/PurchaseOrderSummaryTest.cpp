@@ -21,10 +21,9 @@ namespace {
 
 const QString kLongName = QString(150, QChar(0x0E01));  // a name of 150 Thai letters
 
-struct PurchaseOrderSummary : DocumentFixture {
-    void SetUp() override
+struct PurchaseOrderSummary : EngineDocumentFixture {
+    void prepare() override
     {
-        DocumentFixture::SetUp();
         gConnection->Execute(QStringLiteral("DELETE FROM PurchaseOrder"));
         // No, date, supplier (nullptr: Null), net total, VAT, grand total, discount, orderer.
         order("PO002", "05/03/2566", "บริษัท ก", "1,070.00", "70.00", "1,000.00", "", "สมหญิง");
@@ -81,7 +80,7 @@ struct PurchaseOrderSummary : DocumentFixture {
 
 }  // namespace
 
-TEST_F(PurchaseOrderSummary, TheQueryTakesMonthYearAndSupplierInDateAndNumberOrder)
+TEST_P(PurchaseOrderSummary, TheQueryTakesMonthYearAndSupplierInDateAndNumberOrder)
 {
     struct Case {
         const char* what;
@@ -121,7 +120,7 @@ TEST_F(PurchaseOrderSummary, TheQueryTakesMonthYearAndSupplierInDateAndNumberOrd
     }
 }
 
-TEST_F(PurchaseOrderSummary, TheRowsCarryNamesAndAmountsWithNullAndEmptyAsZero)
+TEST_P(PurchaseOrderSummary, TheRowsCarryNamesAndAmountsWithNullAndEmptyAsZero)
 {
     frmPurchseOrderSummary& w = window<frmPurchseOrderSummary>();
     w.CboYear.setText(QStringLiteral("2566"));
@@ -137,7 +136,7 @@ TEST_F(PurchaseOrderSummary, TheRowsCarryNamesAndAmountsWithNullAndEmptyAsZero)
         << "a Null text reads 0, a Null or empty amount 0, the name whole";
 }
 
-TEST_F(PurchaseOrderSummary, TheSupplierListNamesEachOnceSortedWithNullAsOneBlank)
+TEST_P(PurchaseOrderSummary, TheSupplierListNamesEachOnceSortedWithNullAsOneBlank)
 {
     frmPurchseOrderSummary& w = window<frmPurchseOrderSummary>();
     QStringList suppliers;
@@ -154,7 +153,7 @@ TEST_F(PurchaseOrderSummary, TheSupplierListNamesEachOnceSortedWithNullAsOneBlan
     EXPECT_EQ(empty.CboCustomers.ListCount(), 1);
 }
 
-TEST_F(PurchaseOrderSummary, AShowFillsTheOneReportWithPeriodAndPrintTime)
+TEST_P(PurchaseOrderSummary, AShowFillsTheOneReportWithPeriodAndPrintTime)
 {
     frmPurchseOrderSummary& w = shownWindow<frmPurchseOrderSummary>();
     EXPECT_EQ(w.Caption(), QStringLiteral("รายงานสรุปรายการใบสั่งซื้อ"));
@@ -186,7 +185,7 @@ TEST_F(PurchaseOrderSummary, AShowFillsTheOneReportWithPeriodAndPrintTime)
     EXPECT_EQ(w.currentReport()->pageCount(), 1);
 }
 
-TEST_F(PurchaseOrderSummary, ItLooksRightAndTheMenuOpensItOnce)
+TEST_P(PurchaseOrderSummary, ItLooksRightAndTheMenuOpensItOnce)
 {
     frmPurchseOrderSummary& w = shownWindow<frmPurchseOrderSummary>();
     w.CboYear.setText(QStringLiteral("2566"));
@@ -196,3 +195,5 @@ TEST_F(PurchaseOrderSummary, ItLooksRightAndTheMenuOpensItOnce)
     registerDocumentWindows();
     menutest::ExpectEachOpensOneInstance({"frmPurchseOrderSummary"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, PurchaseOrderSummary, bothEngines(), engineCaseName);

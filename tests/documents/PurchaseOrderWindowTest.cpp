@@ -24,9 +24,8 @@ const QString kDuplicate = QStringLiteral("รหัสนี้มีอยู�
 const QString kSupplier = QStringLiteral("บริษัท วัสดุภัณฑ์ไทย จำกัด");
 
 struct PurchaseOrder : EngineDocumentFixture {
-    void SetUp() override
+    void prepare() override
     {
-        DocumentFixture::SetUp();
         gConnection->Execute(QStringLiteral("UPDATE Company SET COMPANY_PURCHASEORDER_PREFIX = 'PO'"));
     }
     // A new order to a supplier with the lines given, not saved yet.

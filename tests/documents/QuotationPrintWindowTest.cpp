@@ -88,10 +88,9 @@ bool printsText(const reports::Page& page, const QString& text)
     return false;
 }
 
-struct QuotationPrint : DocumentFixture {
-    void SetUp() override
+struct QuotationPrint : EngineDocumentFixture {
+    void prepare() override
     {
-        DocumentFixture::SetUp();
         // Blanks around every text the quotation trims.
         gConnection->Execute(QStringLiteral(
             "UPDATE Company SET COMPANY_NAME = '  บริษัท ทดสอบ จำกัด  ', COMPANY_ADDR1 = '99/1', "
@@ -109,7 +108,7 @@ struct QuotationPrint : DocumentFixture {
 
 }  // namespace
 
-TEST_F(QuotationPrint, TheQuotationTrimsTheCompanysTextsAndShowsItsTaxId)
+TEST_P(QuotationPrint, TheQuotationTrimsTheCompanysTextsAndShowsItsTaxId)
 {
     frmPrintQuotation& w = forms::New<frmPrintQuotation>();
     gReportRecordset = quotation(QStringLiteral("0105551234567"), QStringLiteral("สำนักงานใหญ่"));
@@ -134,7 +133,7 @@ TEST_F(QuotationPrint, TheQuotationTrimsTheCompanysTextsAndShowsItsTaxId)
     EXPECT_EQ(report.text(QStringLiteral("TextCompanyTaxID")), QString());
 }
 
-TEST_F(QuotationPrint, TheCustomerTaxCaptionGoesOnlyWithNeitherTaxIdNorBranch)
+TEST_P(QuotationPrint, TheCustomerTaxCaptionGoesOnlyWithNeitherTaxIdNorBranch)
 {
     struct Case {
         const char* what;
@@ -161,7 +160,7 @@ TEST_F(QuotationPrint, TheCustomerTaxCaptionGoesOnlyWithNeitherTaxIdNorBranch)
     }
 }
 
-TEST_F(QuotationPrint, WithoutACompanyRowTheLayoutsTextsStay)
+TEST_P(QuotationPrint, WithoutACompanyRowTheLayoutsTextsStay)
 {
     gConnection->Execute(QStringLiteral("DELETE FROM Company"));
     frmPrintQuotation& w = forms::New<frmPrintQuotation>();
@@ -174,7 +173,7 @@ TEST_F(QuotationPrint, WithoutACompanyRowTheLayoutsTextsStay)
     EXPECT_EQ(w.Report().pageCount(), 1);
 }
 
-TEST_F(QuotationPrint, ThePurchaseOrderShowsTheCompanyAsBuiltAndCaptionsEachCopy)
+TEST_P(QuotationPrint, ThePurchaseOrderShowsTheCompanyAsBuiltAndCaptionsEachCopy)
 {
     std::vector<Row> rows;
     for (int copy : {1, 2})
@@ -228,3 +227,5 @@ TEST_F(QuotationPrint, ThePurchaseOrderShowsTheCompanyAsBuiltAndCaptionsEachCopy
     EXPECT_FALSE(printsText(report.page(0), QStringLiteral("ต้นฉบับ / ORIGINAL")));
     EXPECT_FALSE(printsText(report.page(0), QStringLiteral("สำเนา / COPY")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, QuotationPrint, bothEngines(), engineCaseName);

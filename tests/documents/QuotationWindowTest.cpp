@@ -29,9 +29,8 @@ const QString kDuplicate = QStringLiteral("รหัสนี้มีอยู�
 const QString kVatQuestion = QStringLiteral("คุณได้ทำการแก้ไขจำนวนภาษีมูลค่าเพิ่มเอง คุณต้องการบันทึกข้อมูล หรือไม่?");
 
 struct Quotation : EngineDocumentFixture {
-    void SetUp() override
+    void prepare() override
     {
-        DocumentFixture::SetUp();
         gConnection->Execute(QStringLiteral("UPDATE Company SET COMPANY_QUOTATION_PREFIX = 'QT'"));
         gConnection->Execute(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME, ADDRESS, TELNO) "
                                             "VALUES ('E01', 'นางสาว ขายดี มีสุข', 'กรุงเทพฯ', '081-1')"));

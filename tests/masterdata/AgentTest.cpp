@@ -8,13 +8,13 @@ using namespace mastertest;
 
 namespace {
 
-struct Agent : MasterDataFixture {};
+struct Agent : EngineMasterDataFixture {};
 
 const QString kTable = QStringLiteral("DOTRAN");
 
 }  // namespace
 
-TEST_F(Agent, ChecksBeforeTheSave)
+TEST_P(Agent, ChecksBeforeTheSave)
 {
     const Typed valid = {{1, QStringLiteral("0105536001234")}, {2, QStringLiteral("สำนักงานบัญชี ตรงเวลา")}};
     checkSaves<frmdoTran>(kTable, {}, valid,
@@ -33,13 +33,13 @@ TEST_F(Agent, ChecksBeforeTheSave)
 
 // The Revenue Department numbers branches with five digits: the box takes
 // them all, whatever the wider column would allow.
-TEST_F(Agent, TheBranchBoxTakesFiveDigits)
+TEST_P(Agent, TheBranchBoxTakesFiveDigits)
 {
     frmdoTran& w = window<frmdoTran>();
     EXPECT_EQ(w.txtFieldData(15).MaxLength(), 5);
 }
 
-TEST_F(Agent, EachAddressPartKeepsItsColumn)
+TEST_P(Agent, EachAddressPartKeepsItsColumn)
 {
     reset(kTable);
     frmdoTran& w = window<frmdoTran>();
@@ -53,3 +53,5 @@ TEST_F(Agent, EachAddressPartKeepsItsColumn)
     click(w, QStringLiteral("Cancel"));
     EXPECT_EQ(w.txtFieldData(7).Text(), QStringLiteral("หมู่ 4"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Agent, bothEngines(), engineCaseName);

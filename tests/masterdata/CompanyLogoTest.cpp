@@ -12,7 +12,7 @@ using namespace companytest;
 
 namespace {
 
-struct CompanyLogo : CompanyFixture {
+struct CompanyLogo : EngineCompanyFixture {
     // The window in edit mode, with the row's logo names.
     frmCompany& editing(const QString& logo = {}, const QString& chequeLogo = {})
     {
@@ -67,7 +67,7 @@ TEST(LogoFileTest, OnlyABareFileNameNamesALogo)
     }
 }
 
-TEST_F(CompanyLogo, APickedPictureIsCopiedMeasuredAndSaved)
+TEST_P(CompanyLogo, APickedPictureIsCopiedMeasuredAndSaved)
 {
     frmCompany& w = editing();
     writePicture(outsideFile(QStringLiteral("letterhead.png")), 365, 120);
@@ -94,7 +94,7 @@ TEST_F(CompanyLogo, APickedPictureIsCopiedMeasuredAndSaved)
     EXPECT_EQ(dialogs->pending(), 0);
 }
 
-TEST_F(CompanyLogo, ACancelledDialogChangesNothing)
+TEST_P(CompanyLogo, ACancelledDialogChangesNothing)
 {
     writePicture(imagesFile(QStringLiteral("logo.png")), 365, 120);
     frmCompany& w = editing(QStringLiteral("logo.png"));
@@ -113,7 +113,7 @@ TEST_F(CompanyLogo, ACancelledDialogChangesNothing)
     EXPECT_TRUE(w.imgLogo.Picture().IsEmpty());
 }
 
-TEST_F(CompanyLogo, ANameInTheFolderIsReplacedOnlyWhenTheUserSaysSo)
+TEST_P(CompanyLogo, ANameInTheFolderIsReplacedOnlyWhenTheUserSaysSo)
 {
     const QString kept = imagesFile(QStringLiteral("logo.png"));
     for (vb::MsgBoxResult answer : {vb::vbNo, vb::vbYes}) {
@@ -140,7 +140,7 @@ TEST_F(CompanyLogo, ANameInTheFolderIsReplacedOnlyWhenTheUserSaysSo)
     }
 }
 
-TEST_F(CompanyLogo, ThePickedPictureAndItsSizeShowBeforeTheWarningAndTheQuestion)
+TEST_P(CompanyLogo, ThePickedPictureAndItsSizeShowBeforeTheWarningAndTheQuestion)
 {
     writePicture(imagesFile(QStringLiteral("logo.png")), 300, 100, Qt::red);
     frmCompany& w = editing();
@@ -163,7 +163,7 @@ TEST_F(CompanyLogo, ThePickedPictureAndItsSizeShowBeforeTheWarningAndTheQuestion
     EXPECT_EQ(w.Label1.Caption(), QStringLiteral("ขนาด 300 X 100"));
 }
 
-TEST_F(CompanyLogo, PickingTheFolderFileItselfAsksAndCopiesNothing)
+TEST_P(CompanyLogo, PickingTheFolderFileItselfAsksAndCopiesNothing)
 {
     const QString inFolder = imagesFile(QStringLiteral("logo.png"));
     for (vb::MsgBoxResult answer : {vb::vbNo, vb::vbYes}) {
@@ -184,7 +184,7 @@ TEST_F(CompanyLogo, PickingTheFolderFileItselfAsksAndCopiesNothing)
     }
 }
 
-TEST_F(CompanyLogo, APictureThatCannotBeTakenIsToldAndChangesNothing)
+TEST_P(CompanyLogo, APictureThatCannotBeTakenIsToldAndChangesNothing)
 {
     writePicture(imagesFile(QStringLiteral("logo.png")), 365, 120);
     frmCompany& w = editing(QStringLiteral("logo.png"));
@@ -227,7 +227,7 @@ TEST_F(CompanyLogo, APictureThatCannotBeTakenIsToldAndChangesNothing)
 
 // Replacing the logo on a full disk keeps the old file, which the row and
 // the box still name, and says the disk is full.
-TEST_F(CompanyLogo, AReplacementThatRunsOutOfRoomKeepsTheOldLogo)
+TEST_P(CompanyLogo, AReplacementThatRunsOutOfRoomKeepsTheOldLogo)
 {
     const QString kept = imagesFile(QStringLiteral("logo.png"));
     writePicture(kept, 300, 100, Qt::red);
@@ -250,7 +250,7 @@ TEST_F(CompanyLogo, AReplacementThatRunsOutOfRoomKeepsTheOldLogo)
     EXPECT_EQ(w.Label1.Caption(), QStringLiteral("ขนาด 300 X 100"));
 }
 
-TEST_F(CompanyLogo, ClearedLogosAreSavedEmptyAndTheirFilesStay)
+TEST_P(CompanyLogo, ClearedLogosAreSavedEmptyAndTheirFilesStay)
 {
     writePicture(imagesFile(QStringLiteral("logo.png")), 365, 120);
     writePicture(imagesFile(QStringLiteral("cheque.png")), 365, 120);
@@ -267,7 +267,7 @@ TEST_F(CompanyLogo, ClearedLogosAreSavedEmptyAndTheirFilesStay)
     EXPECT_TRUE(os::IsFile(imagesFile(QStringLiteral("cheque.png"))));
 }
 
-TEST_F(CompanyLogo, CancelShowsTheStoredLogoAgain)
+TEST_P(CompanyLogo, CancelShowsTheStoredLogoAgain)
 {
     writePicture(imagesFile(QStringLiteral("logo.png")), 300, 100);
     frmCompany& w = editing(QStringLiteral("logo.png"));
@@ -279,7 +279,7 @@ TEST_F(CompanyLogo, CancelShowsTheStoredLogoAgain)
     EXPECT_FALSE(w.Command1.Enabled());
 }
 
-TEST_F(CompanyLogo, AStoredNameIsUsedOnlyInsideTheImagesFolder)
+TEST_P(CompanyLogo, AStoredNameIsUsedOnlyInsideTheImagesFolder)
 {
     struct Case {
         const char* what;
@@ -313,3 +313,5 @@ TEST_F(CompanyLogo, AStoredNameIsUsedOnlyInsideTheImagesFolder)
         nextCase();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CompanyLogo, bothEngines(), engineCaseName);

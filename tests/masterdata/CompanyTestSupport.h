@@ -27,7 +27,6 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <memory>
 #include <ostream>
@@ -58,9 +57,14 @@ inline QByteArray fileBytes(const QString& path)
 
 class CompanyFixture : public ::testing::Test {
 protected:
-    void SetUp() override
+    // The database on SQLite.
+    void SetUp() override { setUpOn(TestEngine::Sqlite); }
+    // The database on this engine.
+    void setUpOn(TestEngine engine)
     {
-        m_db = std::make_unique<CoreTestDatabase>(TestDatabase::programFolderWithRows());
+        TestDatabase::Options options = TestDatabase::programFolderWithRows();
+        options.engine = engine;
+        m_db = std::make_unique<CoreTestDatabase>(options);
         QDir(m_db->path()).mkdir(QStringLiteral("images"));
         gCompanyId = QStringLiteral("1");
         dialogs = std::make_unique<forms::ScriptedDialogs>();
@@ -83,14 +87,13 @@ protected:
     {
         gConnection->Execute(sql, parameters);
     }
-    // SQLite's own text, for what the program's dialect does not offer (triggers).
-    static void runNative(const QString& sql)
+    // From now on the database refuses `what` on `table`; allow() takes the
+    // refusal away.
+    void refuse(const QString& what, const QString& table, const QString& reason) const
     {
-        char* message = nullptr;
-        if (sqlite3_exec(gConnection->handle(), sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK)
-            ADD_FAILURE() << "native SQL: " << (message ? message : "");
-        sqlite3_free(message);
+        m_db->refuse(what, table, reason);
     }
+    void allow(const QString& what, const QString& table) const { m_db->allow(what, table); }
     // The first column of the first row as text; "NULL" for Null.
     static QString scalar(const QString& sql)
     {
@@ -150,6 +153,17 @@ protected:
 
 private:
     std::unique_ptr<CoreTestDatabase> m_db;
+};
+
+// The same on both engines: a suite of it is value-parameterised over
+// bothEngines(), and its PostgreSQL cases skip without the test server.
+class EngineCompanyFixture : public CompanyFixture, public ::testing::WithParamInterface<TestEngine> {
+protected:
+    void SetUp() override
+    {
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        setUpOn(GetParam());
+    }
 };
 
 // A click of an enabled toolbar button.

@@ -10,11 +10,11 @@ using namespace companytest;
 
 namespace {
 
-struct CompanyTitles : CompanyFixture {};
+struct CompanyTitles : EngineCompanyFixture {};
 
 }  // namespace
 
-TEST_F(CompanyTitles, StoredTitlesAreSplitShownAndSavedBack)
+TEST_P(CompanyTitles, StoredTitlesAreSplitShownAndSavedBack)
 {
     struct Case {
         const char* what;
@@ -45,7 +45,7 @@ TEST_F(CompanyTitles, StoredTitlesAreSplitShownAndSavedBack)
     }
 }
 
-TEST_F(CompanyTitles, EachRowGoesToItsOwnBoxesWhateverTheStoredOrder)
+TEST_P(CompanyTitles, EachRowGoesToItsOwnBoxesWhateverTheStoredOrder)
 {
     // Stored in reverse, one row missing.
     run(QStringLiteral("DELETE FROM Header"));
@@ -72,7 +72,7 @@ TEST_F(CompanyTitles, EachRowGoesToItsOwnBoxesWhateverTheStoredOrder)
     EXPECT_EQ(title(3), QStringLiteral("E3::T3"));
 }
 
-TEST_F(CompanyTitles, EditingOneTitleRewritesTheOthersUnchanged)
+TEST_P(CompanyTitles, EditingOneTitleRewritesTheOthersUnchanged)
 {
     fillCompany();
     frmCompany& w = window();
@@ -88,3 +88,5 @@ TEST_F(CompanyTitles, EditingOneTitleRewritesTheOthersUnchanged)
     // A whole title fits its column: each part is held to half of it.
     EXPECT_EQ(w.EnglishTitleBox(1).MaxLength() + 2 + w.ThaiTitleBox(1).MaxLength(), DocumentTitles::TitleLength);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CompanyTitles, bothEngines(), engineCaseName);

@@ -14,7 +14,7 @@ using namespace companytest;
 
 namespace {
 
-struct CompanyWindow : CompanyFixture {
+struct CompanyWindow : EngineCompanyFixture {
     // What a Save must not have written: titles, era and row as stored.
     QString storedState()
     {
@@ -26,7 +26,7 @@ struct CompanyWindow : CompanyFixture {
 
 }  // namespace
 
-TEST_F(CompanyWindow, OpensOnTheOneRowWithOnlyEditExitAndTheMoves)
+TEST_P(CompanyWindow, OpensOnTheOneRowWithOnlyEditExitAndTheMoves)
 {
     fillCompany();
     run(QStringLiteral("UPDATE Company SET RunningNumber = 1, Type_Paper = '1', Type_Paper2 = '0', "
@@ -72,7 +72,7 @@ TEST_F(CompanyWindow, OpensOnTheOneRowWithOnlyEditExitAndTheMoves)
     EXPECT_TRUE(msgs.shown().empty());
 }
 
-TEST_F(CompanyWindow, WithoutItsRowTheWindowOffersOnlyExit)
+TEST_P(CompanyWindow, WithoutItsRowTheWindowOffersOnlyExit)
 {
     run(QStringLiteral("DELETE FROM Company"));
     frmCompany& w = window();
@@ -80,7 +80,7 @@ TEST_F(CompanyWindow, WithoutItsRowTheWindowOffersOnlyExit)
     EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("0/0"));
 }
 
-TEST_F(CompanyWindow, SaveChecksRunInTheirOrderBeforeAnythingIsWritten)
+TEST_P(CompanyWindow, SaveChecksRunInTheirOrderBeforeAnythingIsWritten)
 {
     struct Case {
         const char* what;
@@ -143,7 +143,7 @@ TEST_F(CompanyWindow, SaveChecksRunInTheirOrderBeforeAnythingIsWritten)
 // The record's own required-box test, which the window's checks run
 // ahead of, still finds each required box's message on its label; boxes 43
 // and 44 have none of their own (the window's checks name them).
-TEST_F(CompanyWindow, EachRequiredBoxsLabelCarriesItsMessage)
+TEST_P(CompanyWindow, EachRequiredBoxsLabelCarriesItsMessage)
 {
     fillCompany();
     frmCompany& w = window();
@@ -165,7 +165,7 @@ TEST_F(CompanyWindow, EachRequiredBoxsLabelCarriesItsMessage)
     EXPECT_FALSE(w.lblName.Exists(44));
 }
 
-TEST_F(CompanyWindow, TaxIdsOfThirteenAndTenDigitsAreSaved)
+TEST_P(CompanyWindow, TaxIdsOfThirteenAndTenDigitsAreSaved)
 {
     for (const char* taxId : {"0105551234567", "1234567890"}) {
         SCOPED_TRACE(taxId);
@@ -182,7 +182,7 @@ TEST_F(CompanyWindow, TaxIdsOfThirteenAndTenDigitsAreSaved)
 
 // The bounds of a rate, a five-digit branch number and a real letter date
 // are stored as typed; the branch box takes five characters.
-TEST_F(CompanyWindow, RatesAtTheirBoundsBranchesAndDatesAreSaved)
+TEST_P(CompanyWindow, RatesAtTheirBoundsBranchesAndDatesAreSaved)
 {
     struct Case {
         const char* what;
@@ -217,7 +217,7 @@ TEST_F(CompanyWindow, RatesAtTheirBoundsBranchesAndDatesAreSaved)
 
 // The company's key reaches the record source bound: whatever it holds,
 // the window shows that one row.
-TEST_F(CompanyWindow, TheCompanyKeyIsBoundNotPasted)
+TEST_P(CompanyWindow, TheCompanyKeyIsBoundNotPasted)
 {
     run(QStringLiteral("INSERT INTO Company (COMPANY_ID, COMPANY_NAME, BRANCH) VALUES ('2', 'อื่น', 'สาขา')"));
     const QString key = QStringLiteral("x' OR 'x");
@@ -230,7 +230,7 @@ TEST_F(CompanyWindow, TheCompanyKeyIsBoundNotPasted)
     EXPECT_EQ(w.txtFieldData(0).Text(), key);
 }
 
-TEST_F(CompanyWindow, OneSaveWritesTheRowTitlesEraAndSettings)
+TEST_P(CompanyWindow, OneSaveWritesTheRowTitlesEraAndSettings)
 {
     fillCompany();
     frmCompany& w = window();
@@ -267,7 +267,7 @@ TEST_F(CompanyWindow, OneSaveWritesTheRowTitlesEraAndSettings)
     EXPECT_EQ(companyColumn(QStringLiteral("RunningNumber")), QStringLiteral("0"));
 }
 
-TEST_F(CompanyWindow, FunctionKeysRunTheWindowsOwnStepsAsAClickDoes)
+TEST_P(CompanyWindow, FunctionKeysRunTheWindowsOwnStepsAsAClickDoes)
 {
     fillCompany();
     frmCompany& w = window();
@@ -299,7 +299,7 @@ TEST_F(CompanyWindow, FunctionKeysRunTheWindowsOwnStepsAsAClickDoes)
     EXPECT_TRUE(msgs.shown().empty());
 }
 
-TEST_F(CompanyWindow, ARefusedRowWriteKeepsTitlesAndEraAsTheyWere)
+TEST_P(CompanyWindow, ARefusedRowWriteKeepsTitlesAndEraAsTheyWere)
 {
     fillCompany();
     frmCompany& w = window();
@@ -319,11 +319,10 @@ TEST_F(CompanyWindow, ARefusedRowWriteKeepsTitlesAndEraAsTheyWere)
     EXPECT_EQ(w.EnglishTitleBox(3).Text(), QStringLiteral("Delivery Order"));
 }
 
-TEST_F(CompanyWindow, AFailingTitleStatementIsToldAndNothingIsWritten)
+TEST_P(CompanyWindow, AFailingTitleStatementIsToldAndNothingIsWritten)
 {
     fillCompany();
-    runNative(QStringLiteral("CREATE TRIGGER refuse_titles BEFORE UPDATE ON Header "
-                       "BEGIN SELECT RAISE(ABORT, 'titles are locked'); END"));
+    refuse(QStringLiteral("UPDATE"), QStringLiteral("Header"), QStringLiteral("titles are locked"));
     frmCompany& w = window();
     click(w, QStringLiteral("Edit"));
     w.Combo3.setListIndex(1);
@@ -335,13 +334,13 @@ TEST_F(CompanyWindow, AFailingTitleStatementIsToldAndNothingIsWritten)
     EXPECT_EQ(storedState(), before);
     EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
     // Corrected, the same Save goes through.
-    runNative(QStringLiteral("DROP TRIGGER refuse_titles"));
+    allow(QStringLiteral("UPDATE"), QStringLiteral("Header"));
     click(w, QStringLiteral("Save"));
     EXPECT_EQ(companyColumn(QStringLiteral("COMPANY_PHONE")), QStringLiteral("02-000-0000"));
     EXPECT_EQ(companyColumn(QStringLiteral("RunningNumber")), QStringLiteral("1"));
 }
 
-TEST_F(CompanyWindow, ApostrophesInTitlesAndTheCompanyKeyAreText)
+TEST_P(CompanyWindow, ApostrophesInTitlesAndTheCompanyKeyAreText)
 {
     run(QStringLiteral("UPDATE Company SET COMPANY_ID = 'O''Neil'"));
     gCompanyId = QStringLiteral("O'Neil");
@@ -361,7 +360,7 @@ TEST_F(CompanyWindow, ApostrophesInTitlesAndTheCompanyKeyAreText)
     EXPECT_EQ(again.ThaiTitleBox(2).Text(), QStringLiteral("ใบเสร็จ' OR '1'='1"));
 }
 
-TEST_F(CompanyWindow, CancelPutsBackWhatIsStored)
+TEST_P(CompanyWindow, CancelPutsBackWhatIsStored)
 {
     fillCompany();
     run(QStringLiteral("UPDATE Company SET BiNaTiJai_Num = '5', IS_APPEND_ADDSTEL = NULL"));
@@ -404,7 +403,7 @@ TEST_F(CompanyWindow, CancelPutsBackWhatIsStored)
     EXPECT_EQ(companyColumn(QStringLiteral("RunningNumber")), QStringLiteral("1"));
 }
 
-TEST_F(CompanyWindow, CertificatePaperDecidesTheCopies)
+TEST_P(CompanyWindow, CertificatePaperDecidesTheCopies)
 {
     struct Case {
         const char* what;
@@ -443,7 +442,7 @@ TEST_F(CompanyWindow, CertificatePaperDecidesTheCopies)
     }
 }
 
-TEST_F(CompanyWindow, TheDateButtonFillsTheLettersDateInTheBuddhistEra)
+TEST_P(CompanyWindow, TheDateButtonFillsTheLettersDateInTheBuddhistEra)
 {
     fillCompany();
     frmCompany& w = window();
@@ -463,7 +462,7 @@ TEST_F(CompanyWindow, TheDateButtonFillsTheLettersDateInTheBuddhistEra)
     EXPECT_EQ(companyColumn(QStringLiteral("PND_BOOK_DATE")), QStringLiteral("05/03/2552"));
 }
 
-TEST_F(CompanyWindow, ClosingWhileEditingAsksAndNoKeepsTheTyping)
+TEST_P(CompanyWindow, ClosingWhileEditingAsksAndNoKeepsTheTyping)
 {
     fillCompany();
     frmCompany& w = window();
@@ -485,3 +484,5 @@ TEST_F(CompanyWindow, ClosingWhileEditingAsksAndNoKeepsTheTyping)
     forms::FormRegistry::instance().collect();
     EXPECT_EQ(companyColumn(QStringLiteral("COMPANY_ADDR7")), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CompanyWindow, bothEngines(), engineCaseName);

@@ -9,7 +9,7 @@ using namespace mastertest;
 
 namespace {
 
-struct Employee : MasterDataFixture {};
+struct Employee : EngineMasterDataFixture {};
 
 const QString kTable = QStringLiteral("EMPLOYEE");
 const QString kPay = QStringLiteral("EMPLOYEE_NO, SALARY, HARKPASE, IS_PSK");
@@ -26,7 +26,7 @@ const QStringList kThree = {
 
 }  // namespace
 
-TEST_F(Employee, ChecksBeforeTheSave)
+TEST_P(Employee, ChecksBeforeTheSave)
 {
     Typed valid = kShown;
     valid.insert(valid.end(), kPayTyped.begin(), kPayTyped.end());
@@ -50,7 +50,7 @@ TEST_F(Employee, ChecksBeforeTheSave)
         });
 }
 
-TEST_F(Employee, ANewEmployeeGetsTheNextCodeAndZeroPay)
+TEST_P(Employee, ANewEmployeeGetsTheNextCodeAndZeroPay)
 {
     reset(kTable, kThree);
     frmEmployee& w = window<frmEmployee>();
@@ -63,7 +63,7 @@ TEST_F(Employee, ANewEmployeeGetsTheNextCodeAndZeroPay)
     EXPECT_EQ(w.txtFieldData(9).Text(), QStringLiteral("0"));
 }
 
-TEST_F(Employee, PayIsShownToAdministratorsOnly)
+TEST_P(Employee, PayIsShownToAdministratorsOnly)
 {
     for (qint16 admin : {qint16(-1), qint16(0)}) {
         SCOPED_TRACE(admin ? "administrator" : "other user");
@@ -90,7 +90,7 @@ TEST_F(Employee, PayIsShownToAdministratorsOnly)
     }
 }
 
-TEST_F(Employee, TheInsuredTickShowsAndSetsItsFlag)
+TEST_P(Employee, TheInsuredTickShowsAndSetsItsFlag)
 {
     reset(kTable, kThree);
     frmEmployee& w = window<frmEmployee>();
@@ -122,7 +122,7 @@ TEST_F(Employee, TheInsuredTickShowsAndSetsItsFlag)
     EXPECT_FALSE(w.Check1.Enabled());
 }
 
-TEST_F(Employee, TheSaveKeyRunsTheChecksAndKeepsTheTick)
+TEST_P(Employee, TheSaveKeyRunsTheChecksAndKeepsTheTick)
 {
     // The function keys work wherever the focus is, and a key does what
     // the click of its button does.
@@ -144,3 +144,5 @@ TEST_F(Employee, TheSaveKeyRunsTheChecksAndKeepsTheTick)
     press(w, Qt::Key_F7);
     EXPECT_EQ(stored(kTable, kPay).last(), QStringLiteral("0004|18500|0|1"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Employee, bothEngines(), engineCaseName);

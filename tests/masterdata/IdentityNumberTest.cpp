@@ -22,7 +22,7 @@ namespace {
 // Texts of the right length that a numeric test takes for numbers.
 const char* const kNotDigits[] = {"0105551234.56", "+010555123456", " 105551234567", "1,234,567,890"};
 
-struct IdentityNumbers : MasterDataFixture {
+struct IdentityNumbers : EngineMasterDataFixture {
     // Each bad text in each of the boxes is refused with the box's message;
     // the valid record is saved.
     template <class W>
@@ -64,7 +64,7 @@ TEST(IdentityNumber, DigitsOnlyAndTheLength)
     EXPECT_TRUE(IsIdentityNumber(QStringLiteral("0105551234"), 10));
 }
 
-TEST_F(IdentityNumbers, CustomerSupplierAgentPayeesAndEmployee)
+TEST_P(IdentityNumbers, CustomerSupplierAgentPayeesAndEmployee)
 {
     {
         SCOPED_TRACE("customer");
@@ -134,3 +134,5 @@ TEST(CompanyIdentityNumbers, TaxIdAndSocialSecurityAccount)
     EXPECT_EQ(failure(CompanySaveChecks::TaxId, QStringLiteral("0105551234")), QString());
     EXPECT_EQ(failure(CompanySaveChecks::TaxId, QStringLiteral("010555123456")), QStringLiteral("11027"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, IdentityNumbers, bothEngines(), engineCaseName);

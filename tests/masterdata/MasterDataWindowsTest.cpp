@@ -17,11 +17,11 @@ using namespace mastertest;
 
 namespace {
 
-struct MasterDataWindows : MasterDataFixture {};
+struct MasterDataWindows : EngineMasterDataFixture {};
 
 }  // namespace
 
-TEST_F(MasterDataWindows, EachWindowOpensOneInstanceOfItself)
+TEST_P(MasterDataWindows, EachWindowOpensOneInstanceOfItself)
 {
     registerMasterDataWindows();
     menutest::ExpectEachOpensOneInstance({"frmdoTran", "frmPuTukHark", "frmPuTukHark54", "frmEmployee", "frmCustomer",
@@ -32,7 +32,7 @@ TEST_F(MasterDataWindows, EachWindowOpensOneInstanceOfItself)
 // Print is laid out hidden in the customer, supplier, employee, payee and
 // agent windows, and shown (never enabled) in the others; the counter
 // follows the buttons that are shown.
-TEST_F(MasterDataWindows, PrintIsHiddenOnlyWhereTheWindowLaysItOutHidden)
+TEST_P(MasterDataWindows, PrintIsHiddenOnlyWhereTheWindowLaysItOutHidden)
 {
     const auto check = [this](DataEntryForm& w, bool shown) {
         SCOPED_TRACE(qPrintable(w.Name()));
@@ -51,3 +51,5 @@ TEST_F(MasterDataWindows, PrintIsHiddenOnlyWhereTheWindowLaysItOutHidden)
     check(forms::New<frmDetailPase>(), true);
     check(forms::New<frmCompany>(), true);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, MasterDataWindows, bothEngines(), engineCaseName);

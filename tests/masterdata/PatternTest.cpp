@@ -60,7 +60,7 @@ const Window kWindows[] = {
      {{1, QStringLiteral("0105536001235")}, {2, QStringLiteral("ตรงเวลา")}}, true, false, 2},
 };
 
-struct MasterDataPattern : MasterDataFixture {
+struct MasterDataPattern : EngineMasterDataFixture {
     QStringList rows(const Window& win, const QStringList& keys)
     {
         QStringList out;
@@ -73,7 +73,7 @@ struct MasterDataPattern : MasterDataFixture {
 
 }  // namespace
 
-TEST_F(MasterDataPattern, ANewRecordIsOfferedTheNextNumber)
+TEST_P(MasterDataPattern, ANewRecordIsOfferedTheNextNumber)
 {
     for (const Window& win : kWindows) {
         SCOPED_TRACE(win.name);
@@ -97,7 +97,7 @@ TEST_F(MasterDataPattern, ANewRecordIsOfferedTheNextNumber)
     }
 }
 
-TEST_F(MasterDataPattern, AKeyStoredMeanwhileIsReplacedByTheNextFreeOne)
+TEST_P(MasterDataPattern, AKeyStoredMeanwhileIsReplacedByTheNextFreeOne)
 {
     // Another installation stores the proposed key between Add and Save.
     for (const Window& win : kWindows) {
@@ -117,7 +117,7 @@ TEST_F(MasterDataPattern, AKeyStoredMeanwhileIsReplacedByTheNextFreeOne)
     }
 }
 
-TEST_F(MasterDataPattern, AStoredRecordKeepsItsKey)
+TEST_P(MasterDataPattern, AStoredRecordKeepsItsKey)
 {
     // Edited with the button or its key, saved from the results of a
     // search, or saved after a first save was refused.
@@ -156,3 +156,5 @@ TEST_F(MasterDataPattern, AStoredRecordKeepsItsKey)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, MasterDataPattern, bothEngines(), engineCaseName);

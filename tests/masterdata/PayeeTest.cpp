@@ -10,13 +10,13 @@ using namespace mastertest;
 
 namespace {
 
-struct Payee : MasterDataFixture {};
+struct Payee : EngineMasterDataFixture {};
 
 const QString kTable = QStringLiteral("PUTUKHARK");
 
 }  // namespace
 
-TEST_F(Payee, ChecksBeforeTheSave)
+TEST_P(Payee, ChecksBeforeTheSave)
 {
     const Typed valid = {{1, QStringLiteral("บริษัท ขนส่งด่วน จำกัด")}, {2, QStringLiteral("0105547012")},
                          {4, QStringLiteral("กรุงเทพฯ")}};
@@ -35,7 +35,7 @@ TEST_F(Payee, ChecksBeforeTheSave)
         });
 }
 
-TEST_F(Payee, TheJuristicPersonTickIsStoredAndShown)
+TEST_P(Payee, TheJuristicPersonTickIsStoredAndShown)
 {
     reset(kTable, {QStringLiteral("'0001', 'นาย ก', '0105547012', '', 'x', '0'"),
                    QStringLiteral("'0002', 'นาย ข', '0105547013', '', 'x', NULL")});
@@ -61,7 +61,7 @@ TEST_F(Payee, TheJuristicPersonTickIsStoredAndShown)
     EXPECT_FALSE(w.Check1.Enabled());
 }
 
-TEST_F(Payee, AForeignPayeeNeedsOnlyACodeAndAName)
+TEST_P(Payee, AForeignPayeeNeedsOnlyACodeAndAName)
 {
     checkSaves<frmPuTukHark54>(QStringLiteral("PUTUKHARK_54"), {}, {{1, QStringLiteral("Nordic Design AB")}},
                                {
@@ -70,7 +70,7 @@ TEST_F(Payee, AForeignPayeeNeedsOnlyACodeAndAName)
                                });
 }
 
-TEST_F(Payee, TheForeignPayeesPrintButtonIsShownAndPrintsNothing)
+TEST_P(Payee, TheForeignPayeesPrintButtonIsShownAndPrintsNothing)
 {
     reset(QStringLiteral("PUTUKHARK_54"), {QStringLiteral("'0001', 'Nordic Design AB', '', '', '', ''")});
     frmPuTukHark54& w = shownWindow<frmPuTukHark54>();
@@ -78,3 +78,5 @@ TEST_F(Payee, TheForeignPayeesPrintButtonIsShownAndPrintsNothing)
     press(w, Qt::Key_F8);
     EXPECT_EQ(enabledButtons(w), QStringLiteral("1 2 3 5 8 10 11 14 15"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Payee, bothEngines(), engineCaseName);

@@ -8,14 +8,14 @@ using namespace mastertest;
 
 namespace {
 
-struct Rates : MasterDataFixture {};
+struct Rates : EngineMasterDataFixture {};
 
 const QString kTable = QStringLiteral("DetailPase");
 const QString kBrowse = QStringLiteral("2 8 10 11 14 15");
 
 }  // namespace
 
-TEST_F(Rates, TheOneRowIsEditedOnly)
+TEST_P(Rates, TheOneRowIsEditedOnly)
 {
     frmDetailPase& w = window<frmDetailPase>();
     EXPECT_EQ(enabledButtons(w), kBrowse);
@@ -33,7 +33,7 @@ TEST_F(Rates, TheOneRowIsEditedOnly)
     EXPECT_EQ(enabledButtons(w), kBrowse);
 }
 
-TEST_F(Rates, EveryRateMustBeANumber)
+TEST_P(Rates, EveryRateMustBeANumber)
 {
     struct Case {
         const char* what;
@@ -65,7 +65,7 @@ TEST_F(Rates, EveryRateMustBeANumber)
     }
 }
 
-TEST_F(Rates, ARateOutOfRangeOrNoNumberNamesItsRowAndTab)
+TEST_P(Rates, ARateOutOfRangeOrNoNumberNamesItsRowAndTab)
 {
     struct Case {
         const char* what;
@@ -121,9 +121,11 @@ TEST_F(Rates, ARateOutOfRangeOrNoNumberNamesItsRowAndTab)
     }
 }
 
-TEST_F(Rates, AnEmptyTableOffersOnlyExit)
+TEST_P(Rates, AnEmptyTableOffersOnlyExit)
 {
     reset(kTable);
     frmDetailPase& w = window<frmDetailPase>();
     EXPECT_EQ(enabledButtons(w), QStringLiteral("8"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Rates, bothEngines(), engineCaseName);

@@ -8,13 +8,13 @@ using namespace mastertest;
 
 namespace {
 
-struct Supplier : MasterDataFixture {};
+struct Supplier : EngineMasterDataFixture {};
 
 const QString kTable = QStringLiteral("SUPPLIER");
 
 }  // namespace
 
-TEST_F(Supplier, ChecksBeforeTheSave)
+TEST_P(Supplier, ChecksBeforeTheSave)
 {
     const Typed valid = {{1, QStringLiteral("ห้างหุ้นส่วน สมบูรณ์")}, {2, QStringLiteral("นนทบุรี")}};
     checkSaves<frmSupplier>(
@@ -32,10 +32,37 @@ TEST_F(Supplier, ChecksBeforeTheSave)
         });
 }
 
-TEST_F(Supplier, TheTaxIdTakesThirteenCharacters)
+TEST_P(Supplier, TheTaxIdTakesThirteenCharacters)
 {
     reset(kTable);
     frmSupplier& w = window<frmSupplier>();
     EXPECT_EQ(w.txtFieldData(7).MaxLength(), 13);
     EXPECT_EQ(w.txtFieldData(8).MaxLength(), 250);
 }
+
+// A stored code takes a typed one that differs from it in letter case
+// only: blanks and punctuation make another code, on either engine.
+TEST_P(Supplier, CodesDifferingInBlanksOrPunctuationAreNotTaken)
+{
+    const struct {
+        const char* code;
+        bool taken;
+    } cases[] = {
+        {"S-01", false}, {"S 01", false}, {"s01", true}, {"AB1", false}, {"ab-1", true},
+    };
+    const QStringList rows{QStringLiteral("'S01', 'ร้าน ก', 'กรุงเทพฯ', NULL, NULL, NULL, NULL, NULL, NULL"),
+                           QStringLiteral("'AB-1', 'ร้าน ข', 'กรุงเทพฯ', NULL, NULL, NULL, NULL, NULL, NULL")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        reset(kTable, rows);
+        frmSupplier& w = window<frmSupplier>();
+        click(w, QStringLiteral("Add"));
+        type(w, {{0, QString::fromUtf8(c.code)}, {1, QStringLiteral("ร้าน ค")}, {2, QStringLiteral("นนทบุรี")}});
+        msgs.answer(vb::vbNo);
+        click(w, QStringLiteral("Save"));
+        EXPECT_EQ(msgs.shown().size(), c.taken ? 1u : 0u);
+        EXPECT_EQ(rowCount(kTable), c.taken ? 2 : 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Supplier, bothEngines(), engineCaseName);

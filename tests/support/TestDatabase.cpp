@@ -139,18 +139,19 @@ QString refusingTrigger(const QString& what, const QString& table)
 
 }  // namespace
 
-void TestDatabase::refuse(const QString& what, const QString& table, const QString& reason) const
+void TestDatabase::refuse(const QString& what, const QString& table, const QString& reason, const QString& when) const
 {
     const QString trigger = refusingTrigger(what, table);
     if (m_server) {
         run(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS "
                            "$$ BEGIN RAISE EXCEPTION '%4'; END $$;"
-                           "CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()")
-                .arg(trigger, what, table, reason));
+                           "CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %5EXECUTE FUNCTION %1()")
+                .arg(trigger, what, table, reason,
+                     when.isEmpty() ? QString() : QStringLiteral("WHEN (%1) ").arg(when)));
         return;
     }
-    run(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
-            .arg(trigger, what, table, reason));
+    run(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 %5BEGIN SELECT RAISE(ABORT, '%4'); END")
+            .arg(trigger, what, table, reason, when.isEmpty() ? QString() : QStringLiteral("WHEN %1 ").arg(when)));
 }
 
 void TestDatabase::allow(const QString& what, const QString& table) const

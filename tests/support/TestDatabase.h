@@ -58,8 +58,9 @@ public:
     QString scalar(const QString& sql) const;
     // From now on the database refuses `what` ("INSERT", "UPDATE", "UPDATE OF A_COLUMN",
     // "DELETE") on `table` with `reason`, as a full disk or a lock would;
-    // allow() takes the refusal away.
-    void refuse(const QString& what, const QString& table, const QString& reason) const;
+    // allow() takes the refusal away. With `when` (a condition on the rows
+    // OLD and NEW, in SQL both engines read), only the rows it holds for.
+    void refuse(const QString& what, const QString& table, const QString& reason, const QString& when = {}) const;
     void allow(const QString& what, const QString& table) const;
     // The SQL of every table and index, to see whether anything changed.
     QString schemaText() const;

@@ -11,7 +11,7 @@ namespace {
 using pp30imports::Found;
 using pp30imports::Import;
 
-class Pp30ImportsTest : public vattest::VatFixture {
+class Pp30ImportsTest : public vattest::EngineVatFixture {
 protected:
     static void storeReturn(const char* number, const char* month, const char* year, const vb::Variant& overpaid)
     {
@@ -31,7 +31,7 @@ protected:
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-TEST_F(Pp30ImportsTest, RegisterTotalsWithNoneOneAndTwoHeaders)
+TEST_P(Pp30ImportsTest, RegisterTotalsWithNoneOneAndTwoHeaders)
 {
     storeRegister(true, "1", "3", "2567", {}, "12345.5", "864.186");
     storeRegister(false, "1", "3", "2567", {}, "1,000.00", "70.00");
@@ -62,7 +62,7 @@ TEST_F(Pp30ImportsTest, RegisterTotalsWithNoneOneAndTwoHeaders)
     EXPECT_EQ(pp30imports::MessageTitle, QStringLiteral("ผลการนำเข้าข้อมูล"));
 }
 
-TEST_F(Pp30ImportsTest, NullTotalsReadZeroAndAMalformedOneIsReported)
+TEST_P(Pp30ImportsTest, NullTotalsReadZeroAndAMalformedOneIsReported)
 {
     storeRegister(true, "1", "6", "2567", {});
     gConnection->Execute(QStringLiteral("UPDATE VatSale SET Sale_Total = NULL, Vat_Total = NULL"));
@@ -77,7 +77,7 @@ TEST_F(Pp30ImportsTest, NullTotalsReadZeroAndAMalformedOneIsReported)
     EXPECT_TRUE(buy.message.contains(QStringLiteral("1.2.3"))) << buy.message.toStdString();
 }
 
-TEST_F(Pp30ImportsTest, ValuesReachTheQueryBoundNotPasted)
+TEST_P(Pp30ImportsTest, ValuesReachTheQueryBoundNotPasted)
 {
     storeRegister(true, "1", "3", "2567", {}, "5.00", "0.35");
     const Import got = pp30imports::importVatSaleTotals("3' or '1'='1", "2567");
@@ -85,7 +85,7 @@ TEST_F(Pp30ImportsTest, ValuesReachTheQueryBoundNotPasted)
     EXPECT_EQ(got.first, QStringLiteral("0.00"));
 }
 
-TEST_F(Pp30ImportsTest, TheCarryLooksInTheMonthBefore)
+TEST_P(Pp30ImportsTest, TheCarryLooksInTheMonthBefore)
 {
     storeReturn("1", "12", "2566", "1,250.5");
     storeReturn("2", "4", "2567", "300.00");
@@ -113,7 +113,7 @@ TEST_F(Pp30ImportsTest, TheCarryLooksInTheMonthBefore)
     }
 }
 
-TEST_F(Pp30ImportsTest, AMalformedMonthOrYearStopsTheCarry)
+TEST_P(Pp30ImportsTest, AMalformedMonthOrYearStopsTheCarry)
 {
     struct Case {
         const char* month;
@@ -129,7 +129,7 @@ TEST_F(Pp30ImportsTest, AMalformedMonthOrYearStopsTheCarry)
     }
 }
 
-TEST_F(Pp30ImportsTest, TheCompanyBlockJoinsThePartsPresent)
+TEST_P(Pp30ImportsTest, TheCompanyBlockJoinsThePartsPresent)
 {
     struct Case {
         const char* name;
@@ -209,5 +209,7 @@ TEST(Pp30Period, MonthNamesTakeOnlyThePlainNumberText)
         EXPECT_EQ(pp30period::thaiMonthName(QString::fromUtf8(c.text)), QString::fromUtf8(c.name));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Pp30ImportsTest, bothEngines(), engineCaseName);
 
 }  // namespace

@@ -128,7 +128,7 @@ Drawn drawn(reports::Report& report)
     return out;
 }
 
-struct Pp30Print : VatFixture {
+struct Pp30Print : EngineVatFixture {
     // Prints and gives the one viewer it opened.
     ReportViewerWindow& print(const Pp30Texts& texts)
     {
@@ -163,7 +163,7 @@ struct Pp30Print : VatFixture {
 
 }  // namespace
 
-TEST_F(Pp30Print, OpensAMaximisedViewerOnTheFormWithThePrintData)
+TEST_P(Pp30Print, OpensAMaximisedViewerOnTheFormWithThePrintData)
 {
     ReportViewerWindow& v = print(aReturn());
     EXPECT_EQ(v.Name(), QStringLiteral("frmPrintPP30"));
@@ -176,7 +176,7 @@ TEST_F(Pp30Print, OpensAMaximisedViewerOnTheFormWithThePrintData)
 }
 
 // Each tick shows for its own flag at 1 and for nothing else.
-TEST_F(Pp30Print, ATickShowsOnlyForItsFlagAtOne)
+TEST_P(Pp30Print, ATickShowsOnlyForItsFlagAtOne)
 {
     {
         SCOPED_TRACE("every flag 0");
@@ -198,7 +198,7 @@ TEST_F(Pp30Print, ATickShowsOnlyForItsFlagAtOne)
     }
 }
 
-TEST_F(Pp30Print, TheMonthShowsItsOnePictureAndAnyOtherNone)
+TEST_P(Pp30Print, TheMonthShowsItsOnePictureAndAnyOtherNone)
 {
     const struct {
         const char* month;
@@ -216,7 +216,7 @@ TEST_F(Pp30Print, TheMonthShowsItsOnePictureAndAnyOtherNone)
 
 // One amount in words stays on the form: the net tax's without surcharge
 // or penalty, the total's with either; the surcharge lines show only then.
-TEST_F(Pp30Print, OneAmountInWordsAndTheSurchargeLinesOnlyWithASurcharge)
+TEST_P(Pp30Print, OneAmountInWordsAndTheSurchargeLinesOnlyWithASurcharge)
 {
     const struct {
         const char* what;
@@ -255,7 +255,7 @@ TEST_F(Pp30Print, OneAmountInWordsAndTheSurchargeLinesOnlyWithASurcharge)
     }
 }
 
-TEST_F(Pp30Print, TheRecordsetHoldsTheReturnInPrintOrderWithAmountsToTheSatang)
+TEST_P(Pp30Print, TheRecordsetHoldsTheReturnInPrintOrderWithAmountsToTheSatang)
 {
     Pp30Texts t = aReturn();
     t[20] = "1,234.5";
@@ -306,7 +306,7 @@ TEST_F(Pp30Print, TheRecordsetHoldsTheReturnInPrintOrderWithAmountsToTheSatang)
 
 // The company's branch and the branch filing jointly fill the form's five
 // branch cells zero-filled; a branch stored with four digits prints too.
-TEST_F(Pp30Print, BranchNumbersFillFiveCellsZeroFilled)
+TEST_P(Pp30Print, BranchNumbersFillFiveCellsZeroFilled)
 {
     struct Case {
         const char* stored;
@@ -329,7 +329,7 @@ TEST_F(Pp30Print, BranchNumbersFillFiveCellsZeroFilled)
 
 // A return the form cannot show, or a form that is missing or lacks an
 // object, opens nothing and says why.
-TEST_F(Pp30Print, AFaultOpensNothingAndNamesWhatIsWrong)
+TEST_P(Pp30Print, AFaultOpensNothingAndNamesWhatIsWrong)
 {
     const struct {
         const char* what;
@@ -372,7 +372,7 @@ TEST_F(Pp30Print, AFaultOpensNothingAndNamesWhatIsWrong)
 
 // Each print has its own viewer, report and data: closing one leaves the
 // other as it was.
-TEST_F(Pp30Print, PrintingTwiceOpensTwoViewersThatCloseApart)
+TEST_P(Pp30Print, PrintingTwiceOpensTwoViewersThatCloseApart)
 {
     ReportViewerWindow& may = print(aReturn());
     Pp30Texts june = aReturn();
@@ -395,7 +395,7 @@ TEST_F(Pp30Print, PrintingTwiceOpensTwoViewersThatCloseApart)
 
 // The filled form as it prints: the ticks of the return and its month,
 // one amount in words, the surcharge cells filled only with a penalty.
-TEST_F(Pp30Print, AFilledReturnPrintsOnOnePageWithOneAmountInWords)
+TEST_P(Pp30Print, AFilledReturnPrintsOnOnePageWithOneAmountInWords)
 {
     // KESTROVA_PP30_PDF names a folder to keep the two pages in, to look at.
     const QString keep = QProcessEnvironment::systemEnvironment().value(QStringLiteral("KESTROVA_PP30_PDF"));
@@ -417,3 +417,5 @@ TEST_F(Pp30Print, AFilledReturnPrintsOnOnePageWithOneAmountInWords)
             r.exportPdf(QDir(keep).filePath(penalty ? QStringLiteral("pp30-penalty.pdf") : QStringLiteral("pp30.pdf")));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Pp30Print, bothEngines(), engineCaseName);

@@ -10,9 +10,9 @@
 
 namespace {
 
-class Pp30RecordSourceTest : public vattest::VatFixture {};
+class Pp30RecordSourceTest : public vattest::EngineVatFixture {};
 
-TEST_F(Pp30RecordSourceTest, RowsRunByYearMonthAndFilingMonthWhateverTheDate)
+TEST_P(Pp30RecordSourceTest, RowsRunByYearMonthAndFilingMonthWhateverTheDate)
 {
     struct Row {
         const char* number;
@@ -36,7 +36,7 @@ TEST_F(Pp30RecordSourceTest, RowsRunByYearMonthAndFilingMonthWhateverTheDate)
     EXPECT_EQ(order, (QStringList{"4", "3", "2", "1", "5"}));
 }
 
-TEST_F(Pp30RecordSourceTest, BoxesAreBoundToTheColumnsTheEngineNames)
+TEST_P(Pp30RecordSourceTest, BoxesAreBoundToTheColumnsTheEngineNames)
 {
     ado::Recordset rs;
     rs.Open(pp30record::recordSource(), *gConnection, ado::adOpenStatic, ado::adLockReadOnly);
@@ -51,5 +51,7 @@ TEST_F(Pp30RecordSourceTest, BoxesAreBoundToTheColumnsTheEngineNames)
         EXPECT_EQ(columns.at(pp30checks::fieldIndex(box)), pp30checks::column(box));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Pp30RecordSourceTest, bothEngines(), engineCaseName);
 
 }  // namespace

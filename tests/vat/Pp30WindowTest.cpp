@@ -26,8 +26,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <sqlite3.h>
-
 #include <vector>
 
 namespace vattest {
@@ -35,11 +33,10 @@ namespace {
 
 using Check = pp30checks::Box;
 
-class Pp30Window : public VatFixture {
+class Pp30Window : public EngineVatFixture {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        VatFixture::SetUp();
         gConnection->Execute(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME) VALUES ('E1', 'นาง ผู้จ่าย')"));
     }
 
@@ -71,12 +68,8 @@ protected:
                     QStringLiteral(", '1', '1', '1', 'นาง ผู้จ่าย'"));
     }
 
-    static void runNative(const QString& sql)
-    {
-        ASSERT_EQ(sqlite3_exec(gConnection->handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr),
-                  SQLITE_OK)
-            << sql.toStdString();
-    }
+    // A statement straight on the database, as another program would run it.
+    void runDirect(const QString& sql) const { db->run(sql); }
 
     static QString item(frmPP30& w, int n) { return w.txtFieldData(pp30computation::fieldIndex(n)).Text(); }
     static void setItem(frmPP30& w, int n, const QString& text)
@@ -146,7 +139,7 @@ QString buddhistToday()
     return FormatDateText(today, 4);
 }
 
-TEST_F(Pp30Window, AnEmptyTableOpensWithOnlyAddAndExit)
+TEST_P(Pp30Window, AnEmptyTableOpensWithOnlyAddAndExit)
 {
     frmPP30& w = pp30();
     EXPECT_EQ(enabledKeys(w), (QStringList{QStringLiteral("Add"), QStringLiteral("Exit")}));
@@ -165,7 +158,7 @@ TEST_F(Pp30Window, AnEmptyTableOpensWithOnlyAddAndExit)
     EXPECT_FALSE(w.DcboPayPerson.Enabled());
 }
 
-TEST_F(Pp30Window, AddFillsTheDefaults)
+TEST_P(Pp30Window, AddFillsTheDefaults)
 {
     struct Case {
         const char* name;
@@ -213,7 +206,7 @@ TEST_F(Pp30Window, AddFillsTheDefaults)
     }
 }
 
-TEST_F(Pp30Window, TheSecondStationToSaveTakesTheNextNumber)
+TEST_P(Pp30Window, TheSecondStationToSaveTakesTheNextNumber)
 {
     frmPP30& w = pp30();
     click(w, QStringLiteral("Add"));
@@ -238,7 +231,7 @@ TEST_F(Pp30Window, TheSecondStationToSaveTakesTheNextNumber)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM PP30")), QStringLiteral("3"));
 }
 
-TEST_F(Pp30Window, TheGroupRulesFollowClicksAndKeys)
+TEST_P(Pp30Window, TheGroupRulesFollowClicksAndKeys)
 {
     struct Case {
         const char* name;
@@ -288,7 +281,7 @@ TEST_F(Pp30Window, TheGroupRulesFollowClicksAndKeys)
     EXPECT_TRUE(w.txtFieldData(frmPP30::BoxBranchNumber).Enabled());
 }
 
-TEST_F(Pp30Window, LeavingABoxComputesTheItems)
+TEST_P(Pp30Window, LeavingABoxComputesTheItems)
 {
     frmPP30& w = pp30();
     click(w, QStringLiteral("Add"));
@@ -328,7 +321,7 @@ TEST_F(Pp30Window, LeavingABoxComputesTheItems)
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
 }
 
-TEST_F(Pp30Window, TheImportsShowTheirMessagesAndWriteTheItems)
+TEST_P(Pp30Window, TheImportsShowTheirMessagesAndWriteTheItems)
 {
     frmPP30& w = pp30();
     click(w, QStringLiteral("Add"));
@@ -374,7 +367,7 @@ TEST_F(Pp30Window, TheImportsShowTheirMessagesAndWriteTheItems)
     EXPECT_EQ(item(w, 10), QStringLiteral("0.00"));
 }
 
-TEST_F(Pp30Window, TheCarryAndSaveWorkTheTotalsOut)
+TEST_P(Pp30Window, TheCarryAndSaveWorkTheTotalsOut)
 {
     frmPP30& w = pp30();
     click(w, QStringLiteral("Add"));
@@ -419,7 +412,7 @@ TEST_F(Pp30Window, TheCarryAndSaveWorkTheTotalsOut)
               QStringLiteral("0.00"));
 }
 
-TEST_F(Pp30Window, ThePayerAndTheFilingDateComeFromTheirPickers)
+TEST_P(Pp30Window, ThePayerAndTheFilingDateComeFromTheirPickers)
 {
     gConnection->Execute(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME) VALUES ('E2', 'นาย โอ''ไบรอัน')"));
     frmPP30& w = pp30();
@@ -460,9 +453,9 @@ TEST_F(Pp30Window, ThePayerAndTheFilingDateComeFromTheirPickers)
     EXPECT_EQ(scalar(QStringLiteral("SELECT Name_payer FROM PP30")), QStringLiteral("นาง ผู้จ่าย"));
 }
 
-TEST_F(Pp30Window, AFailingImportIsShownAndTheWindowGoesOn)
+TEST_P(Pp30Window, AFailingImportIsShownAndTheWindowGoesOn)
 {
-    runNative(QStringLiteral("ALTER TABLE VatBuy RENAME TO VatBuyGone"));
+    runDirect(QStringLiteral("ALTER TABLE VatBuy RENAME TO VatBuyGone"));
     frmPP30& w = pp30();
     click(w, QStringLiteral("Add"));
     w.SSTab1.setTab(0);
@@ -479,7 +472,7 @@ TEST_F(Pp30Window, AFailingImportIsShownAndTheWindowGoesOn)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM PP30")), QStringLiteral("1"));
 }
 
-TEST_F(Pp30Window, SaveAsksToPrintOnlyAfterAWriteThatWasKept)
+TEST_P(Pp30Window, SaveAsksToPrintOnlyAfterAWriteThatWasKept)
 {
     struct Case {
         const char* name;
@@ -514,7 +507,7 @@ TEST_F(Pp30Window, SaveAsksToPrintOnlyAfterAWriteThatWasKept)
     }
 }
 
-TEST_F(Pp30Window, ARefusedWriteKeepsTheTypingAndAsksNothing)
+TEST_P(Pp30Window, ARefusedWriteKeepsTheTypingAndAsksNothing)
 {
     refuse(QStringLiteral("INSERT"), QStringLiteral("PP30"), QStringLiteral("pp30 refused"));
     frmPP30& w = pp30();
@@ -534,21 +527,23 @@ TEST_F(Pp30Window, ARefusedWriteKeepsTheTypingAndAsksNothing)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM PP30")), QStringLiteral("0"));
 }
 
-TEST_F(Pp30Window, DeleteRemovesEveryRowOfTheNumberInOneTransaction)
+TEST_P(Pp30Window, DeleteRemovesEveryRowOfTheNumberInOneTransaction)
 {
     // Rows kept by a table without its key: two of them numbered 7.
-    runNative(QStringLiteral("DROP TABLE PP30"));
-    QString create = QStringLiteral("CREATE TABLE PP30 (PP30_No VARCHAR(10) COLLATE NOCASE NOT NULL");
+    const QString text = db->engine() == TestEngine::Postgres ? QStringLiteral("COLLATE jet_thai")
+                                                               : QStringLiteral("COLLATE NOCASE");
+    runDirect(QStringLiteral("DROP TABLE PP30"));
+    QString create = QStringLiteral("CREATE TABLE PP30 (PP30_No VARCHAR(10) %1 NOT NULL").arg(text);
     for (const QString& column : pp30record::columns().mid(1))
-        create += QStringLiteral(", %1 VARCHAR(100) COLLATE NOCASE").arg(column);
-    runNative(create + QStringLiteral(")"));
+        create += QStringLiteral(", %1 VARCHAR(100) %2").arg(column, text);
+    runDirect(create + QStringLiteral(")"));
     storeReturn(QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("2567"));
     storeReturn(QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("2567"));
     storeReturn(QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("2567"));
 
     // A further row that cannot go keeps the return too.
-    runNative(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON PP30 WHEN old.PP30_Month = '3' "
-                             "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    db->refuse(QStringLiteral("DELETE"), QStringLiteral("PP30"), QStringLiteral("kept"),
+               QStringLiteral("OLD.PP30_Month = '3'"));
     frmPP30& w = pp30();
     ASSERT_EQ(w.txtFieldData(frmPP30::BoxNumber).Text(), QStringLiteral("7"));
     msgs.answer(vb::vbYes);
@@ -556,7 +551,7 @@ TEST_F(Pp30Window, DeleteRemovesEveryRowOfTheNumberInOneTransaction)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM PP30")), QStringLiteral("3"));
     EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("kept"))) << msgs.last().prompt.toStdString();
 
-    runNative(QStringLiteral("DROP TRIGGER keep"));
+    db->allow(QStringLiteral("DELETE"), QStringLiteral("PP30"));
     forget();
     frmPP30& again = pp30();
     msgs.answer(vb::vbYes);
@@ -566,7 +561,7 @@ TEST_F(Pp30Window, DeleteRemovesEveryRowOfTheNumberInOneTransaction)
     EXPECT_EQ(again.txtFieldData(frmPP30::BoxNumber).Text(), QStringLiteral("5"));
 }
 
-TEST_F(Pp30Window, EnterMovesOnOnlyOutsideTheNumberBoxes)
+TEST_P(Pp30Window, EnterMovesOnOnlyOutsideTheNumberBoxes)
 {
     frmPP30& w = pp30();
     click(w, QStringLiteral("Add"));
@@ -584,7 +579,7 @@ TEST_F(Pp30Window, EnterMovesOnOnlyOutsideTheNumberBoxes)
     EXPECT_FALSE(address.HasFocus());
 }
 
-TEST_F(Pp30Window, StoredFlagsAndPeriodsAsTheyAreShown)
+TEST_P(Pp30Window, StoredFlagsAndPeriodsAsTheyAreShown)
 {
     // Flags left empty, and a year outside the list (2400 sorts first).
     storeReturn(QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("2400"));
@@ -618,7 +613,7 @@ TEST_F(Pp30Window, StoredFlagsAndPeriodsAsTheyAreShown)
 
 // A filing date that is no day of the calendar stops the save before
 // anything is worked out or written; the typing stays.
-TEST_F(Pp30Window, AFilingDateThatIsNoDateStopsTheSave)
+TEST_P(Pp30Window, AFilingDateThatIsNoDateStopsTheSave)
 {
     struct Case {
         const char* date;
@@ -653,7 +648,7 @@ TEST_F(Pp30Window, AFilingDateThatIsNoDateStopsTheSave)
 
 // An empty return number is told as the PP30 number, not as another
 // window's tax id.
-TEST_F(Pp30Window, AnEmptyNumberIsToldAsTheReturnsNumber)
+TEST_P(Pp30Window, AnEmptyNumberIsToldAsTheReturnsNumber)
 {
     frmPP30& w = pp30();
     click(w, QStringLiteral("Add"));
@@ -671,7 +666,7 @@ TEST_F(Pp30Window, AnEmptyNumberIsToldAsTheReturnsNumber)
 
 // Cancel after Add or Edit shows the stored return again: its period, its
 // ticks, its payer and its amounts, with the entry closed.
-TEST_F(Pp30Window, CancelShowsTheStoredReturnAgain)
+TEST_P(Pp30Window, CancelShowsTheStoredReturnAgain)
 {
     storeReturn(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2567"),
                 QStringLiteral(", Chk_Branch_Num, Chk_extendSubmit, Name_payer, TotalS_OfMonth"),
@@ -703,7 +698,7 @@ TEST_F(Pp30Window, CancelShowsTheStoredReturnAgain)
 
 // A search shows the return it finds as browsing does; Cancel goes back to
 // the return shown before.
-TEST_F(Pp30Window, SearchShowsTheFoundReturnWithItsPeriodTicksAndPayer)
+TEST_P(Pp30Window, SearchShowsTheFoundReturnWithItsPeriodTicksAndPayer)
 {
     storeReturn(QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("2566"));
     storeTickedReturn();
@@ -728,7 +723,7 @@ TEST_F(Pp30Window, SearchShowsTheFoundReturnWithItsPeriodTicksAndPayer)
     EXPECT_EQ(w.DcboPayPerson.Text(), QString());
 }
 
-TEST_F(Pp30Window, FunctionKeysRunTheWindowsOwnSteps)
+TEST_P(Pp30Window, FunctionKeysRunTheWindowsOwnSteps)
 {
     storeReturn(QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("2567"));
     frmPP30& w = pp30();
@@ -750,7 +745,7 @@ TEST_F(Pp30Window, FunctionKeysRunTheWindowsOwnSteps)
     EXPECT_EQ(printed[0][0], QStringLiteral("6"));
 }
 
-TEST_F(Pp30Window, EachTabPassesThePictureCheck)
+TEST_P(Pp30Window, EachTabPassesThePictureCheck)
 {
     storeReturn(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2567"));
     frmPP30& w = pp30();
@@ -767,6 +762,8 @@ TEST_F(Pp30Window, EachTabPassesThePictureCheck)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Pp30Window, bothEngines(), engineCaseName);
 
 }  // namespace
 }  // namespace vattest

@@ -5,7 +5,7 @@
 namespace vattest {
 namespace {
 
-class VatImport : public VatFixture {
+class VatImport : public EngineVatFixture {
 protected:
     static void receipt(const char* no, const char* date, const char* type, const char* total, const char* sale,
                         const char* vat)
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(VatImport, ServiceReceiptsFirstThenGoodsDeliveryOrders)
+TEST_P(VatImport, ServiceReceiptsFirstThenGoodsDeliveryOrders)
 {
     receipt("RC002", "05/02/2567", "บริการ", "1,000.00", "100.00", "63.00");
     receipt("RC001", "01/02/2567", "บริการ", "1,000.00", "0", "70.00");
@@ -52,7 +52,7 @@ TEST_F(VatImport, ServiceReceiptsFirstThenGoodsDeliveryOrders)
                           }));
 }
 
-TEST_F(VatImport, EitherKindAloneOrNothing)
+TEST_P(VatImport, EitherKindAloneOrNothing)
 {
     EXPECT_TRUE(imported().isEmpty());
     delivery("DO001", "03/02/2567", "สินค้า", "10", "0", "0.70");
@@ -63,6 +63,8 @@ TEST_F(VatImport, EitherKindAloneOrNothing)
     receipt("RC001", "01/02/2567", "บริการ", "10", nullptr, "0.70");
     EXPECT_EQ(imported(), (QStringList{"1|RC001|ลูกค้า|01/02/2567|10.00|0.70||"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, VatImport, bothEngines(), engineCaseName);
 
 }  // namespace
 }  // namespace vattest

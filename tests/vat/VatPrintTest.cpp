@@ -17,7 +17,7 @@
 namespace vattest {
 namespace {
 
-class VatPrint : public VatFixture {
+class VatPrint : public EngineVatFixture {
 protected:
     static QStringList rows(ado::Recordset& rs)
     {
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(VatPrint, ThePrintDataHoldsOneRowPerLineWithTheHeader)
+TEST_P(VatPrint, ThePrintDataHoldsOneRowPerLineWithTheHeader)
 {
     std::vector<VatLine> lines = {
         {"1", "INV-1", "ขาย", "01/02/2567", "1,234.5", "86.42", "0105559876543", "สาขา 1"},
@@ -79,7 +79,7 @@ TEST_F(VatPrint, ThePrintDataHoldsOneRowPerLineWithTheHeader)
                                         "NULL|NULL"});
 }
 
-TEST_F(VatPrint, PrintingShowsTheRegisterWithTheCompanysTextsAndRebinds)
+TEST_P(VatPrint, PrintingShowsTheRegisterWithTheCompanysTextsAndRebinds)
 {
     gConnection->Execute(QStringLiteral("UPDATE Company SET IS_APPEND_ADDSTEL = '0', COMPANY_FAX = '02-333'"));
     frmVatsale& w = window<frmVatsale>();
@@ -111,7 +111,7 @@ TEST_F(VatPrint, PrintingShowsTheRegisterWithTheCompanysTextsAndRebinds)
     EXPECT_GT(QFile(pdf).size(), 1000);
 }
 
-TEST_F(VatPrint, ALongRegisterPrintsThePagesTotalsOnEveryPage)
+TEST_P(VatPrint, ALongRegisterPrintsThePagesTotalsOnEveryPage)
 {
     QStringList lines;
     for (int i = 1; i <= 70; ++i)
@@ -132,7 +132,7 @@ TEST_F(VatPrint, ALongRegisterPrintsThePagesTotalsOnEveryPage)
     EXPECT_TRUE(pageTexts(report, pages - 1).contains(QStringLiteral("4,900.00")));
 }
 
-TEST_F(VatPrint, ALongDescriptionAndBranchWrapTheirRowAndTheMonthPrintsByItsName)
+TEST_P(VatPrint, ALongDescriptionAndBranchWrapTheirRowAndTheMonthPrintsByItsName)
 {
     // A description of 99 characters and a branch of 47, in December.
     const QString detail = QStringLiteral("ค่าบริการออกแบบและติดตั้งระบบเครือข่ายคอมพิวเตอร์ภายในอาคารสำนักงานพร้อมอุปกรณ์ค่าแรงงานและค่าเดินท");
@@ -190,7 +190,7 @@ TEST_F(VatPrint, ALongDescriptionAndBranchWrapTheirRowAndTheMonthPrintsByItsName
     }
 }
 
-TEST_F(VatPrint, AnAmountThatIsNoNumberStopsThePrint)
+TEST_P(VatPrint, AnAmountThatIsNoNumberStopsThePrint)
 {
     storeRegister(true, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2567"), {"A|1.00|0.07", "B|x|0.07"});
     frmVatsale& w = window<frmVatsale>();
@@ -202,7 +202,7 @@ TEST_F(VatPrint, AnAmountThatIsNoNumberStopsThePrint)
         EXPECT_NE(f->Name(), QStringLiteral("frmPrintVatSale"));
 }
 
-TEST_F(VatPrint, BothTabsOfBothRegistersPassThePictureCheck)
+TEST_P(VatPrint, BothTabsOfBothRegistersPassThePictureCheck)
 {
     storeRegister(true, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2567"), {"A|1.00|0.07"});
     storeRegister(false, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2567"), {"A|1.00|0.07"});
@@ -219,6 +219,8 @@ TEST_F(VatPrint, BothTabsOfBothRegistersPassThePictureCheck)
         forget();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, VatPrint, bothEngines(), engineCaseName);
 
 }  // namespace
 }  // namespace vattest

@@ -6,12 +6,12 @@
 namespace vattest {
 namespace {
 
-using VatRegisterChecks = VatFixture;
+using VatRegisterChecks = EngineVatFixture;
 
 // A line date or a filing date that is no day of the calendar stops the
 // save with a message naming the row or the box; the typing stays. A line
 // dated in another month than the register's is a late tax invoice, kept.
-TEST_F(VatRegisterChecks, DatesThatAreNoDatesStopTheSave)
+TEST_P(VatRegisterChecks, DatesThatAreNoDatesStopTheSave)
 {
     struct Case {
         const char* what;
@@ -71,7 +71,7 @@ TEST_F(VatRegisterChecks, DatesThatAreNoDatesStopTheSave)
 
 // The registers come in the order of their tax months: by year, then by
 // the month's number (10 after 2).
-TEST_F(VatRegisterChecks, RegistersComeByYearAndMonthNumber)
+TEST_P(VatRegisterChecks, RegistersComeByYearAndMonthNumber)
 {
     for (bool sales : {true, false}) {
         SCOPED_TRACE(sales ? "sales" : "purchase");
@@ -95,7 +95,7 @@ TEST_F(VatRegisterChecks, RegistersComeByYearAndMonthNumber)
 
 // The description column narrows once the grid holds more than eight
 // lines, whether typed or loaded, and widens again when one goes.
-TEST_F(VatRegisterChecks, TheDescriptionNarrowsFromTheNinthLine)
+TEST_P(VatRegisterChecks, TheDescriptionNarrowsFromTheNinthLine)
 {
     constexpr int kWide = 3500;
     constexpr int kNarrow = 3260;
@@ -125,7 +125,7 @@ TEST_F(VatRegisterChecks, TheDescriptionNarrowsFromTheNinthLine)
 
 // Cancel after Edit puts back the calculate-VAT option the register was
 // shown with, whichever way it was changed.
-TEST_F(VatRegisterChecks, CancelRestoresTheCalculateVatOption)
+TEST_P(VatRegisterChecks, CancelRestoresTheCalculateVatOption)
 {
     // Register 1: its stored VAT is not the lines' sum (the option was on);
     // register 2: it is (the option was off).
@@ -160,6 +160,8 @@ TEST_F(VatRegisterChecks, CancelRestoresTheCalculateVatOption)
         forget();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, VatRegisterChecks, bothEngines(), engineCaseName);
 
 }  // namespace
 }  // namespace vattest

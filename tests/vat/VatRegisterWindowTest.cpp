@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, VatRegister, bothEngines(), engineCaseName);
 namespace vattest {
 namespace {
 
-class VatKeys : public VatFixture {
+class VatKeys : public EngineVatFixture {
 protected:
     static void press(forms::Form& w, int qtKey)
     {
@@ -371,7 +371,7 @@ protected:
 };
 
 // F2, F7 and F4 are clicks of their buttons: the window's own steps run.
-TEST_F(VatKeys, FunctionKeysRunTheWindowsOwnSteps)
+TEST_P(VatKeys, FunctionKeysRunTheWindowsOwnSteps)
 {
     storeRegister(true, QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("2567"), {"A|1.00|0.07"});
     frmVatsale& w = shownWindow<frmVatsale>();
@@ -390,6 +390,8 @@ TEST_F(VatKeys, FunctionKeysRunTheWindowsOwnSteps)
     EXPECT_EQ(rowCount(QStringLiteral("VatSale")), 0);
     EXPECT_EQ(rowCount(QStringLiteral("VatSale_Detail")), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, VatKeys, bothEngines(), engineCaseName);
 
 }  // namespace
 }  // namespace vattest

@@ -16,6 +16,7 @@ void VatFixture::setUpOn(TestEngine engine)
         "COMPANY_ADDR2 = NULL, COMPANY_ADDR3 = 'ถนนสุขุมวิท', COMPANY_ADDR4 = NULL, COMPANY_ADDR5 = NULL, "
         "COMPANY_ADDR6 = NULL, COMPANY_ADDR7 = NULL, COMPANY_ADDR8 = NULL, COMPANY_ADDR9 = NULL, "
         "COMPANY_ADDR10 = NULL, COMPANY_POSTCODE = '10110', COMPANY_PHONE = '02-111-2222', COMPANY_FAX = NULL"));
+    prepare();
 }
 
 void VatFixture::TearDown()

@@ -34,9 +34,11 @@ struct Typed {
 
 class VatFixture : public windowtest::WindowFixture {
 protected:
-    // The database on this engine with the company.
+    // The database on this engine with the company, then prepare().
     void setUpOn(TestEngine engine) override;
     void TearDown() override;
+    // What a suite adds to each fresh database: its rows and settings.
+    virtual void prepare() {}
 
     // Types a line into the entry boxes and adds it.
     static void addLine(VatRegisterWindow& w, const Typed& line);

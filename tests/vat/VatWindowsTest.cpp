@@ -6,11 +6,15 @@
 namespace vattest {
 namespace {
 
-TEST_F(VatFixture, TheTaxMenuOpensEachRegisterOnce)
+using VatWindows = EngineVatFixture;
+
+TEST_P(VatWindows, TheTaxMenuOpensEachRegisterOnce)
 {
     registerVatWindows();
     menutest::ExpectEachOpensOneInstance({"frmVatsale", "frmVatBuy", "frmPP30"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, VatWindows, bothEngines(), engineCaseName);
 
 }  // namespace
 }  // namespace vattest

@@ -14,12 +14,36 @@
 -- Runs again over an existing database: everything is created or replaced.
 
 -- Thai dictionary order, letter case ignored ("a" = "A"): the collation of
--- every text column and of ORDER BY over texts.
+-- every text column and of ORDER BY over texts. Blanks and punctuation
+-- count (ka-noignore): the Thai rules alone would take " " for "   " and
+-- "IV66-001" for "IV66001". A database whose jet_thai ignored them gets
+-- the collation anew, its text columns moved over to it.
 DO $$
+DECLARE
+  locale constant text := 'th-TH-u-ka-noignore-ks-level2';
+  old_collation oid;
+  c record;
 BEGIN
+  -- The column that holds an ICU locale depends on the server's version
+  -- (colllocale, colliculocale, before 15 collcollate): read it by name.
+  SELECT o.oid INTO old_collation FROM pg_collation o
+   WHERE o.collname = 'jet_thai' AND o.collnamespace = current_schema()::regnamespace
+     AND coalesce(to_jsonb(o)->>'colllocale', to_jsonb(o)->>'colliculocale', o.collcollate::text)
+         IS DISTINCT FROM locale;
+  IF old_collation IS NOT NULL THEN
+    ALTER COLLATION jet_thai RENAME TO jet_thai_ignoring_blanks;
+  END IF;
   IF NOT EXISTS (SELECT 1 FROM pg_collation WHERE collname = 'jet_thai'
                  AND collnamespace = current_schema()::regnamespace) THEN
-    CREATE COLLATION jet_thai (provider = icu, locale = 'th-TH-u-ks-level2', deterministic = false);
+    EXECUTE format('CREATE COLLATION jet_thai (provider = icu, locale = %L, deterministic = false)', locale);
+  END IF;
+  IF old_collation IS NOT NULL THEN
+    FOR c IN SELECT a.attrelid::regclass AS tab, a.attname AS col, format_type(a.atttypid, a.atttypmod) AS typ
+               FROM pg_attribute a JOIN pg_class r ON r.oid = a.attrelid
+              WHERE a.attcollation = old_collation AND r.relkind = 'r' AND NOT a.attisdropped LOOP
+      EXECUTE format('ALTER TABLE %s ALTER COLUMN %I TYPE %s COLLATE jet_thai', c.tab, c.col, c.typ);
+    END LOOP;
+    DROP COLLATION jet_thai_ignoring_blanks;
   END IF;
   -- True/false stored as -1/0, told apart from a plain smallint.
   IF NOT EXISTS (SELECT 1 FROM pg_type WHERE typname = 'jet_boolean'

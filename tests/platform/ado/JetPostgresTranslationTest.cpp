@@ -88,7 +88,7 @@ TEST(JetPostgresTranslation, RefusesWhatItCannotTranslate)
 TEST(JetPostgresTranslation, CarriesTheServerFunctionsScript)
 {
     const QString script = ado::jet::postgresFunctions();
-    for (const char* piece : {"CREATE COLLATION jet_thai", "th-TH-u-ks-level2", "FUNCTION jet_store(",
+    for (const char* piece : {"CREATE COLLATION jet_thai", "th-TH-u-ka-noignore-ks-level2", "FUNCTION jet_store(",
                               "AGGREGATE jet_sum(text)", "FUNCTION jet_sync_identities()"})
         EXPECT_TRUE(script.contains(QLatin1String(piece))) << piece;
 }
