@@ -13,6 +13,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
+#include "platform/forms/TextBox.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
 
@@ -339,4 +340,40 @@ TEST_F(MainWindowTest, CtrlF4ClosesTheActiveChildWindowOnly)
     // The closed window is let go of; the other and the main window stay.
     EXPECT_EQ(main->Children(), std::vector<forms::Form*>{&first});
     EXPECT_TRUE(main->IsLoaded());
+}
+
+namespace {
+
+// A child window whose boxes are all closed, as a record window that could
+// read no records offers nothing but its toolbar: the keys it hears.
+class ClosedChildProbe : public forms::Form {
+public:
+    ClosedChildProbe() : Form(QStringLiteral("ClosedChildProbe"))
+    {
+        setMDIChild(true);
+        setKeyPreview(true);
+        Move(0, 0, 4500, 3000);
+        box.setEnabled(false);
+        KeyUp = [this](int& keyCode, int) { released.push_back(keyCode); };
+    }
+    std::vector<int> released;
+
+private:
+    forms::TextBox box{*this, QStringLiteral("box")};
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, AChildWithNothingToFocusStillHearsItsFunctionKeys)
+{
+    auto& open = forms::New<ChildProbe>();
+    open.Show();
+    auto& closed = forms::New<ClosedChildProbe>();
+    closed.Show();
+    ASSERT_EQ(main->ActiveForm(), &closed);
+    QApplication::setActiveWindow(forms::qtWidget(*main));
+    // A key goes where the focus is, as the keyboard sends it.
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : forms::qtWidget(*main);
+    QTest::keyClick(target, Qt::Key_F9);
+    EXPECT_EQ(closed.released, std::vector<int>{forms::vbKeyF9});
 }
