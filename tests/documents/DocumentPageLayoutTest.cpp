@@ -1,6 +1,7 @@
 // The five business documents' layouts as their print windows fill them:
 // item names that wrap, descriptions that take rows only when there are
 // some, the document's head on every page, and the widest amounts.
+#include "DrawnText.h"
 #include "DocumentTestSupport.h"
 
 #include "core/startup/sysGlobal.h"
@@ -144,16 +145,6 @@ protected:
     }
     static QStringList cuts(reports::Report& report) { return report.warnings().filter(QStringLiteral("cut")); }
 
-    // Where a one-line text's letters stand across its box, by its alignment.
-    static std::pair<double, double> inkAcross(const reports::DrawItem& item)
-    {
-        const double width = reports::TextMetrics::width(item.font, item.text);
-        if (item.flags & Qt::AlignRight)
-            return {item.rect.right() - width, item.rect.right()};
-        if (item.flags & Qt::AlignHCenter)
-            return {item.rect.center().x() - width / 2, item.rect.center().x() + width / 2};
-        return {item.rect.left(), item.rect.left() + width};
-    }
     // Two one-line texts on one line whose letters come within a
     // millimetre of each other: "a|b" for each.
     static QStringList textsRunTogether(const reports::Page& page)
@@ -169,8 +160,8 @@ protected:
                 const QRectF& rb = texts[b]->rect;
                 if (std::min(ra.bottom(), rb.bottom()) - std::max(ra.top(), rb.top()) < 1.0)
                     continue;
-                const auto [a1, a2] = inkAcross(*texts[a]);
-                const auto [b1, b2] = inkAcross(*texts[b]);
+                const auto [a1, a2] = drawntext::across(*texts[a]);
+                const auto [b1, b2] = drawntext::across(*texts[b]);
                 if (std::min(a2, b2) - std::max(a1, b1) > -1.0)
                     found << texts[a]->text + QLatin1Char('|') + texts[b]->text;
             }

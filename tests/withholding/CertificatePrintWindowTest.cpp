@@ -1,6 +1,7 @@
 // The certificate's print window: the marks it sets on the report for the
 // flags and amounts of the print data, the section-5 line, one page a
 // copy, the page values, and a print while the window is open.
+#include "DrawnText.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
@@ -118,17 +119,7 @@ std::optional<reports::DrawItem> drawn(reports::Report& report, const QString& s
     return std::nullopt;
 }
 
-// Where a drawn one-line text's letters stand across its box, by its
-// alignment: from left to right, in millimetres.
-std::pair<double, double> across(const reports::DrawItem& item)
-{
-    const double width = reports::TextMetrics::width(item.font, item.text);
-    if (item.flags & Qt::AlignRight)
-        return {item.rect.right() - width, item.rect.right()};
-    if (item.flags & Qt::AlignHCenter)
-        return {item.rect.center().x() - width / 2, item.rect.center().x() + width / 2};
-    return {item.rect.left(), item.rect.left() + width};
-}
+using drawntext::across;
 
 class CertificatePrintWindow : public ::testing::Test {
 protected:
