@@ -179,3 +179,18 @@ TEST_F(RecordModes, MovesBeepAtTheEndsAndDeleteLandsOnANeighbour)
     EXPECT_TRUE(storedRows().isEmpty());
     EXPECT_EQ(vb::BeepCount(), beeps + 3);
 }
+
+// A move to a numbered record (the benchmarks reach a record so).
+TEST_F(RecordModes, MoveToRecordCountsFromTheFirst)
+{
+    open(threeRecords());
+    frmRecordTest& w = window();
+    click(w, QStringLiteral("LastRecord"));
+    EXPECT_TRUE(w.PrimaryCLS->MoveToRecord(1));
+    EXPECT_EQ(codeShown(w), QStringLiteral("0002"));
+    EXPECT_TRUE(w.PrimaryCLS->MoveToRecord(0));
+    EXPECT_EQ(codeShown(w), QStringLiteral("0001"));
+    EXPECT_TRUE(w.PrimaryCLS->MoveToRecord(2));
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("3/3"));
+    EXPECT_FALSE(w.PrimaryCLS->IsError());
+}
