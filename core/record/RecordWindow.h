@@ -44,10 +44,10 @@ public:
     virtual ToolbarSwitches toolbarSwitches() const;
 
     // The window's hooks, called by the controller once its own steps are
-    // done (the boxes and the mirrored arrays show the record, the toolbar
-    // its state). Another record is shown: after the window is set up, and
-    // once after each action or move of the records that changed the
-    // record shown (the blank record of an add or a search included).
+    // done (the boxes show the record, the toolbar its state). A record is
+    // shown: after the window is set up, and once after each action or move
+    // of the records that moved them (the blank record of an add or a
+    // search included, the end record again after a move past the end).
     virtual void recordShown();
     // Editing began (Add, Edit) or ended (a save kept, a cancel, a delete).
     // A save refused stays editing and is not told.

@@ -263,9 +263,10 @@ void clsCtlRecord::writeText(int i, const QString& text)
 {
     const forms::TextBox* b = box(i);
     const QString dataFormat = b ? b->DataFormat() : QString();
-    const std::optional<vb::Variant> value = ColumnWrite::Value(m_engine.records().fieldInfo(i), m_engine.records().value(i), text, dataFormat);
+    ado::Recordset& rs = m_engine.records();
+    const std::optional<vb::Variant> value = ColumnWrite::Value(rs.fieldInfo(i), rs.value(i), text, dataFormat);
     if (value)
-        m_engine.records().setValue(i, *value);
+        rs.setValue(i, *value);
 }
 
 // --- utilities -------------------------------------------------------------
