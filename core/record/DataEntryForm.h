@@ -79,9 +79,9 @@
 //   }
 //
 // The window keeps no flag of its own for the mode: it asks PrimaryCLS's
-// mode(), and reacts to the two hooks of RecordWindow, recordShown (another
-// record is shown, once per action, after the boxes show it) and
-// editingChanged (editing began or ended). The toolbar is the controller's
+// mode(), and reacts to the two hooks of RecordWindow, recordShown (a
+// record is shown: at load, and once per action or move of the records,
+// after the boxes show it) and editingChanged (editing began or ended). The toolbar is the controller's
 // alone, one function of the mode (ToolbarStateOf): a window that keeps a
 // button off states it in hasPrint, keepsSingleRecord or toolbarSwitches,
 // and calls PrimaryCLS->UpdateToolbar() when such a switch changes.
