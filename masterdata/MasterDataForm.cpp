@@ -67,7 +67,6 @@ void MasterDataForm::afterLoad()
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
     Toolbar.Buttons(RecordToolbar::Print).setVisible(printVisible);
-    showFlag();
 }
 
 qint16 MasterDataForm::CheckKey() const
@@ -153,7 +152,7 @@ void MasterDataForm::afterToolbarAction(RecordAction action, bool done)
     showFlag();
 }
 
-void MasterDataForm::recordMoved()
+void MasterDataForm::recordShown()
 {
     showFlag();
 }

@@ -80,7 +80,7 @@ protected:
     bool beforeToolbarAction(RecordAction action) override;
     void afterToolbarAction(RecordAction action, bool done) override;
     void afterLoad() override;
-    void recordMoved() override;
+    void recordShown() override;
 
 private:
     // Before the save of a new record; false stops the save.

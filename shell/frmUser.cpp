@@ -65,10 +65,7 @@ void frmUser::afterLoad()
 {
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
-    m_searchFlag = 0;
-    m_editFlag = 0;
     HidePasswordFields();
-    UpdateDeleteButton();
 }
 
 void frmUser::ShowPasswordFields()
@@ -88,19 +85,12 @@ void frmUser::HidePasswordFields()
     }
 }
 
-void frmUser::UpdateDeleteButton()
+ToolbarSwitches frmUser::toolbarSwitches() const
 {
-    if (!PrimaryCLS)
-        return;
-    if (txtFieldData(0).Text() == kAdministrator) {
-        PrimaryCLS->ButtonDelete(false);
-        return;
-    }
-    // Elsewhere the mode decides: Delete goes with browsing and with the
-    // results of a search.
-    const RecordMode mode = PrimaryCLS->mode();
-    if ((mode == RecordMode::Browse || mode == RecordMode::SearchResults) && PrimaryCLS->RecordCount() > 0)
-        PrimaryCLS->ButtonDelete(true);
+    ToolbarSwitches switches = DataEntryForm::toolbarSwitches();
+    if (txtFieldData.Exists(0) && txtFieldData(0).Text() == kAdministrator)
+        switches.remove = false;
+    return switches;
 }
 
 bool frmUser::CheckBeforeSave()
@@ -122,7 +112,7 @@ bool frmUser::CheckBeforeSave()
         ShowMessage(QStringLiteral("11024"));
         return false;
     }
-    if (m_editFlag == -1) {
+    if (PrimaryCLS->IsEditRec()) {
         // No new password typed: the user keeps the one stored.
         if (!password.isEmpty()) {
             txtFieldData(1).setText(QString());
@@ -145,44 +135,23 @@ bool frmUser::beforeToolbarAction(RecordAction action)
     // Whatever path leads here (a button, F4, after any move or search).
     if (action == RecordAction::Delete && txtFieldData(0).Text() == kAdministrator) {
         vb::MsgBox(QStringLiteral("ผู้ใช้งาน admin ลบออกจากระบบไม่ได้"), vb::vbExclamation + vb::vbOKOnly);
-        UpdateDeleteButton();
         return false;
     }
     return true;
 }
 
-void frmUser::afterToolbarAction(RecordAction action, bool done)
+void frmUser::editingChanged(bool editing)
 {
-    if (action == RecordAction::Add) {
+    // A user added or edited gets the password typed twice.
+    if (editing)
         ShowPasswordFields();
-    } else if (action == RecordAction::Edit) {
-        ShowPasswordFields();
-        m_editFlag = -1;
-    } else if (action == RecordAction::Save) {
-        // A write the database refused leaves the user editing, boxes and all.
-        if (done) {
-            HidePasswordFields();
-            m_editFlag = 0;
-        }
-    } else if (action == RecordAction::Cancel) {
-        m_searchFlag = 0;
-        m_editFlag = 0;
-        HidePasswordFields();
-    } else if (action == RecordAction::Search) {
-        if (m_searchFlag == 0) {
-            m_searchFlag = 1;
-            ShowPasswordFields();
-        } else {
-            m_searchFlag = 0;
-        }
-    } else if (action == RecordAction::Delete) {
-        m_searchFlag = 0;
-    }
-    if (IsLoaded())
-        UpdateDeleteButton();
 }
 
-void frmUser::recordMoved()
+void frmUser::afterToolbarAction(RecordAction action, bool)
 {
-    UpdateDeleteButton();
+    // The criteria of a search may name a password too; browsing shows none.
+    if (action == RecordAction::Search && PrimaryCLS->mode() == RecordMode::SearchCriteria)
+        ShowPasswordFields();
+    else if (PrimaryCLS->mode() == RecordMode::Browse)
+        HidePasswordFields();
 }

@@ -15,19 +15,16 @@ public:
     void ShowPasswordFields();
     void HidePasswordFields();
     // Delete is offered for any row but "admin".
-    void UpdateDeleteButton();
+    ToolbarSwitches toolbarSwitches() const override;
 
 protected:
     QString recordSource() const override;
     bool beforeToolbarAction(RecordAction action) override;
     void afterToolbarAction(RecordAction action, bool done) override;
     void afterLoad() override;
-    void recordMoved() override;
+    void editingChanged(bool editing) override;
 
 private:
     // The window's checks before a save; false (after its message) stops it.
     bool CheckBeforeSave();
-
-    qint16 m_editFlag = 0;    // -1 while an existing user is edited
-    qint16 m_searchFlag = 0;  // 1 after the first press of Search
 };

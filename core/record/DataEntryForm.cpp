@@ -84,7 +84,6 @@ void DataEntryForm::Form_Load()
         box.setDataMember(QStringLiteral("Primary"));
         box.setDataSource(PrimaryCLS.get());
     });
-    PrimaryCLS->CheckRecord();
     PrimaryCLS->AssignLength();
     const auto boxes = [this](const std::vector<int>& indexes) {
         std::vector<forms::TextBox*> out;
@@ -94,12 +93,7 @@ void DataEntryForm::Form_Load()
     };
     PrimaryCLS->SetFieldRequired(boxes(requiredBoxes));
     PrimaryCLS->SetFieldPrimaryKey(boxes(keyBoxes));
-    PrimaryCLS->ButtonPrint(hasPrint);
-    if (keepsSingleRecord) {
-        PrimaryCLS->ButtonDelete(false);
-        PrimaryCLS->ButtonAdd(false);
-        PrimaryCLS->ButtonSearch(false);
-    }
+    PrimaryCLS->UpdateToolbar();
     PrimaryCLS->setHourglass(false);
     if (mapped.checkBoxes || mapped.comboBoxes || mapped.listBoxes || mapped.buttons
         || mapped.optionButtons || mapped.upDowns) {
@@ -115,6 +109,7 @@ void DataEntryForm::Form_Load()
     PrimaryCLS->EnableFields(false);
     PrimaryCLS_MoveComplete();
     afterLoad();
+    PrimaryCLS->Start();
     // After the window's own load steps, which may show or hide buttons.
     placeCounter();
 }
@@ -129,15 +124,12 @@ void DataEntryForm::Form_QueryUnload(int& Cancel, int UnloadMode)
         Cancel = 1;
 }
 
-void DataEntryForm::applyStandingSwitches()
+ToolbarSwitches DataEntryForm::toolbarSwitches() const
 {
-    if (!hasPrint)
-        PrimaryCLS->ButtonPrint(false);
-    if (keepsSingleRecord) {
-        PrimaryCLS->ButtonDelete(false);
-        PrimaryCLS->ButtonAdd(false);
-        PrimaryCLS->ButtonSearch(false);
-    }
+    ToolbarSwitches switches;
+    switches.print = hasPrint;
+    switches.add = switches.remove = switches.search = !keepsSingleRecord;
+    return switches;
 }
 
 void DataEntryForm::Toolbar_ButtonClick(forms::ToolbarButton& Button)
@@ -160,7 +152,6 @@ void DataEntryForm::Toolbar_ButtonClick(forms::ToolbarButton& Button)
     const bool done = PrimaryCLS->ControlData(*action);
     if (!IsLoaded())
         return;  // Exit
-    applyStandingSwitches();
     afterToolbarAction(*action, done);
 }
 

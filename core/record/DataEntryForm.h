@@ -30,6 +30,8 @@
 //   protected:
 //       QString recordSource() const override;
 //       void afterToolbarAction(RecordAction action, bool done) override;
+//       void recordShown() override;
+//       void editingChanged(bool editing) override;
 //   };
 //
 //   frmSample::frmSample() : DataEntryForm(QStringLiteral("frmSample"))
@@ -65,6 +67,24 @@
 //           txtFieldData(0).setText(vb::Format(PrimaryCLS->getNewKey(QStringLiteral("CODE")),
 //                                              QStringLiteral("0000")));
 //   }
+//
+//   void frmSample::recordShown()
+//   {
+//       // What the window shows of the record beyond its boxes.
+//   }
+//
+//   void frmSample::editingChanged(bool editing)
+//   {
+//       // The window's own controls that go with editing.
+//   }
+//
+// The window keeps no flag of its own for the mode: it asks PrimaryCLS's
+// mode(), and reacts to the two hooks of RecordWindow, recordShown (a
+// record is shown: at load, and once per action or move of the records,
+// after the boxes show it) and editingChanged (editing began or ended). The toolbar is the controller's
+// alone, one function of the mode (ToolbarStateOf): a window that keeps a
+// button off states it in hasPrint, keepsSingleRecord or toolbarSwitches,
+// and calls PrimaryCLS->UpdateToolbar() when such a switch changes.
 //
 // The window must not set Load or Toolbar.ButtonClick itself: its own load
 // steps go in afterLoad, its steps around an action in beforeToolbarAction
@@ -104,6 +124,9 @@ public:
     forms::Label& titleLabel() override { return lblTitle; }
     void setAddEdit(bool on) override { isAddEdit = on; }
     MappedArrays mappedArrays() const override { return mapped; }
+    // hasPrint and keepsSingleRecord; a window whose switches follow the
+    // record shown extends them.
+    ToolbarSwitches toolbarSwitches() const override;
 
 protected:
     explicit DataEntryForm(const QString& name);
@@ -143,7 +166,9 @@ protected:
     virtual void beforeLoad();
     // After the record set-up of the load.
     virtual void afterLoad();
-    // After the counter shows a move.
+    // After the counter shows a move, at every move of the records (also
+    // inside an action, before the boxes settle); a window reacts to the
+    // record shown in recordShown instead.
     virtual void recordMoved();
 
 private:
@@ -156,8 +181,6 @@ private:
     bool focusKeepsMoveKeys() const;
     void PrimaryCLS_MoveComplete();
     void placeCounter();
-    // Buttons the window keeps off whatever the mode.
-    void applyStandingSwitches();
 
     std::shared_ptr<void> m_keyListener;
     std::shared_ptr<void> m_closeListener;

@@ -75,25 +75,6 @@ qint32 RecordKeys::NextKey(ado::Connection& connection, const QString& sql, cons
     return following(largest);
 }
 
-qint32 RecordKeys::NextKeyOfLastThree(ado::Connection& connection, const QString& sql,
-                                      const QString& field)
-{
-    ado::Recordset rs;
-    openReadOnly(rs, connection, sql);
-    requireField(rs, field);
-    rs.setSort(QLatin1Char('[') + field + QStringLiteral("] ASC"));
-    if (rs.RecordCount() == 0)
-        return 1;
-    for (rs.MoveLast(); !rs.IsBOF(); rs.MovePrevious()) {
-        const vb::Variant value = rs.value(field);
-        if (value.isNull())
-            continue;
-        if (const auto n = WholeNumber(vb::Variant(vb::Right(vb::TextOf(value), 3))))
-            return following(n);
-    }
-    return 1;
-}
-
 qint32 RecordKeys::NextCertificate(ado::Connection& connection, const QString& book)
 {
     ado::Recordset rs;

@@ -22,11 +22,6 @@ public:
     // The largest whole number among the values of `field` in the rows of
     // `sql`, plus 1; 1 when there is none.
     static qint32 NextKey(ado::Connection& connection, const QString& sql, const QString& field);
-    // Of the values of `field` in the rows of `sql` in ascending order, the
-    // last whose last three characters are a whole number: that number
-    // plus 1; 1 when there is none.
-    static qint32 NextKeyOfLastThree(ado::Connection& connection, const QString& sql,
-                                     const QString& field);
     // The largest whole-number certificate number in the book, plus 1; 1
     // when the book has none.
     static qint32 NextCertificate(ado::Connection& connection, const QString& book);

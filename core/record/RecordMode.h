@@ -1,6 +1,8 @@
 #pragma once
 
-// The mode of a record controller, as its toolbar actions set it:
+// The mode of a record controller, as its toolbar actions set it (the
+// buttons of each mode are decided by ToolbarStateOf, ToolbarState.h; the
+// engine that owns the mode is RecordEngine):
 //
 //   Browse          buttons 1 2 3 5 6 8 10 11 14 15, boxes disabled; with
 //                   no records (the empty table) Add and Exit only

@@ -8,3 +8,12 @@ MappedArrays RecordWindow::mappedArrays() const
 {
     return {};
 }
+
+ToolbarSwitches RecordWindow::toolbarSwitches() const
+{
+    return {};
+}
+
+void RecordWindow::recordShown() {}
+
+void RecordWindow::editingChanged(bool) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/record/MappedControls.h"
+#include "core/record/ToolbarState.h"
 
 namespace forms {
 class Form;
@@ -37,6 +38,20 @@ public:
     virtual void setEnableControl(bool enabled);
     // Optional: the arrays switched (and mirrored) with the entry boxes.
     virtual MappedArrays mappedArrays() const;
+    // Optional: the buttons the window keeps off whatever the mode; asked
+    // each time the toolbar is written, so a switch may follow the record
+    // shown.
+    virtual ToolbarSwitches toolbarSwitches() const;
+
+    // The window's hooks, called by the controller once its own steps are
+    // done (the boxes show the record, the toolbar its state). A record is
+    // shown: after the window is set up, and once after each action or move
+    // of the records that moved them (the blank record of an add or a
+    // search included, the end record again after a move past the end).
+    virtual void recordShown();
+    // Editing began (Add, Edit) or ended (a save kept, a cancel, a delete).
+    // A save refused stays editing and is not told.
+    virtual void editingChanged(bool editing);
 
 protected:
     RecordWindow() = default;

@@ -42,20 +42,6 @@ bool isOneOf(RecordAction action, std::initializer_list<RecordAction> actions)
     return std::find(actions.begin(), actions.end(), action) != actions.end();
 }
 
-// The mode changes an action can make: into an editing mode only from
-// browsing, into the search results only from a search.
-[[maybe_unused]] bool isModeChange(RecordMode from, RecordMode to)
-{
-    switch (to) {
-    case RecordMode::Browse: return true;
-    case RecordMode::Adding:
-    case RecordMode::Editing:
-    case RecordMode::SearchCriteria: return from == RecordMode::Browse;
-    case RecordMode::SearchResults: return from == RecordMode::SearchCriteria || from == RecordMode::SearchResults;
-    }
-    return false;
-}
-
 QString errorText(const vb::Error& e)
 {
     return e.description() + QStringLiteral("Number: ") + QString::number(e.number());
@@ -63,13 +49,17 @@ QString errorText(const vb::Error& e)
 
 }  // namespace
 
-clsCtlRecord::clsCtlRecord() : m_rs(std::make_unique<ado::Recordset>())
+clsCtlRecord::clsCtlRecord()
 {
     SetAppFolderCurrent();
-    m_cursor = std::make_unique<RecordCursor>(*m_rs, [this](int index, const QString& text) {
-        writeText(index, text);
+    ado::Recordset& rs = m_engine.records();
+    m_cursor = std::make_unique<RecordCursor>(rs, [this](int index, const QString& text) { writeText(index, text); });
+    m_moveListener = rs.onMoveComplete([this](ado::EventReasonEnum) { onMoveComplete(); });
+    m_engine.setFailureSink([this](const vb::Error& e, DatabaseStep step, RecordEngine::FailureKind kind) {
+        showFailure(e, step, kind);
     });
-    m_moveListener = m_rs->onMoveComplete([this](ado::EventReasonEnum) { MoveComplete(); });
+    m_engine.setOnReread([this] { DataMemberChanged(kPrimary); });
+    m_engine.setOnDropped([this] { m_cursor->CurrentRecordChanged(); });
 }
 
 clsCtlRecord::~clsCtlRecord()
@@ -78,9 +68,8 @@ clsCtlRecord::~clsCtlRecord()
     m_toolbar = nullptr;
     m_boxes = nullptr;
     m_labels = nullptr;
-    m_rs->unsubscribe(m_moveListener);
+    m_engine.records().unsubscribe(m_moveListener);
     m_cursor.reset();
-    m_rs.reset();
     m_window = nullptr;
 }
 
@@ -96,43 +85,31 @@ void clsCtlRecord::trace(qint16 level, const QString& tag, const vb::Error& erro
     WriteTrace(level, windowName() + tag + errorText(error));
 }
 
-void clsCtlRecord::InitForQuery(RecordWindow& window)
-{
-    m_window = &window;
-    forms::Form& form = window.form();
-    const QString caption = window.titleLabel().Caption();
-    WriteTrace(40, form.Name() + QStringLiteral("[ ") + caption + QStringLiteral(" ] "));
-    form.setCaption(form.Name() + QLatin1Char(':') + caption);
-}
-
 void clsCtlRecord::Initialize(const QString& sSql, RecordWindow& window, const std::vector<vb::Variant>& parameters)
 {
     m_window = &window;
     forms::Form& form = window.form();
+    m_engine.setTraceName(form.Name());
     m_unloadListener = form.Unload.listen([this](int&) { WriteTrace(40, windowName() + QStringLiteral("[STOP]")); });
     m_toolbar = &window.recordToolbar();
     m_boxes = &window.fieldBoxes();
     m_labels = &window.nameLabels();
     const QString title = window.titleLabel().Caption();
-    try {
-        WriteTrace(40, form.Name() + QStringLiteral("[ ") + title + QStringLiteral(" ] "));
-        WriteTrace(40, form.Name() + QStringLiteral("[initialize]SQL:") + sSql);
-        if (!gConnection)
-            vb::Raise(91, QStringLiteral("The database is not open."), form.Name());
-        m_rs->Open(sSql, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic, ado::adCmdUnspecified, parameters);
-        DataMemberChanged(kPrimary);
-        form.setCaption(form.Name() + QLatin1Char(':') + title);
-        SetStatusText(2, form.Name());
-        m_error = false;
-        m_read = true;
-    } catch (const vb::Error& e) {
-        // Not silent: a window that opens empty because its records could
-        // not be read would look like a window without records.
-        trace(10, QStringLiteral("[Initialize]: "), e);
-        m_error = true;
-        m_read = false;
-        vb::MsgBox(DatabaseFailureShown(e, DatabaseStep::Read), vb::vbOKOnly + vb::vbCritical);
-    }
+    WriteTrace(40, form.Name() + QStringLiteral("[ ") + title + QStringLiteral(" ] "));
+    WriteTrace(40, form.Name() + QStringLiteral("[initialize]SQL:") + sSql);
+    if (!m_engine.open(sSql, gConnection.get(), parameters))
+        return;
+    DataMemberChanged(kPrimary);
+    form.setCaption(form.Name() + QLatin1Char(':') + title);
+    SetStatusText(2, form.Name());
+}
+
+void clsCtlRecord::Start()
+{
+    m_started = true;
+    UpdateToolbar();
+    if (m_window)
+        m_window->recordShown();
 }
 
 forms::DataCursor* clsCtlRecord::GetDataMember(const QString& dataMember)
@@ -140,26 +117,46 @@ forms::DataCursor* clsCtlRecord::GetDataMember(const QString& dataMember)
     return dataMember.compare(kPrimary, Qt::CaseInsensitive) == 0 ? m_cursor.get() : nullptr;
 }
 
-int clsCtlRecord::NoCols() const
-{
-    return m_rs->State() == ado::adStateOpen ? m_rs->fieldCount() - 1 : -1;
-}
-
 forms::TextBox* clsCtlRecord::box(int index) const
 {
     return m_boxes && m_boxes->Exists(index) ? &(*m_boxes)(index) : nullptr;
-}
-
-void clsCtlRecord::setMode(RecordMode mode)
-{
-    Q_ASSERT_X(isModeChange(m_mode, mode), "clsCtlRecord::setMode", "an action out of its mode");
-    m_mode = mode;
 }
 
 void clsCtlRecord::tellAddEdit(bool on)
 {
     if (m_window)
         m_window->setAddEdit(on);
+}
+
+void clsCtlRecord::showFailure(const vb::Error& e, DatabaseStep step, RecordEngine::FailureKind kind)
+{
+    switch (kind) {
+    case RecordEngine::FailureKind::Open:
+        vb::MsgBox(DatabaseFailureShown(e, step), vb::vbOKOnly + vb::vbCritical);
+        break;
+    case RecordEngine::FailureKind::Step: vb::MsgBox(DatabaseFailureShown(e, step), vb::vbOKOnly); break;
+    case RecordEngine::FailureKind::Write:
+        if (ado::IsKeyViolation(e)) {
+            gDuplicateKeyFlag = 0;
+            vb::MsgBox(kDuplicateKey, vb::vbInformation + vb::vbOKOnly, kStateTitle);
+        } else {
+            vb::MsgBox(DatabaseFailureShown(e, step), vb::vbExclamation + vb::vbOKOnly, kStateTitle);
+        }
+        break;
+    }
+}
+
+void clsCtlRecord::onMoveComplete()
+{
+    MoveComplete();
+    if (m_busy)
+        m_shownWhileActing = true;
+    else if (m_started && m_window) {
+        // A move of the window's own (a search of its own, records read
+        // again): the record shown may change what the window switches.
+        UpdateToolbar();
+        m_window->recordShown();
+    }
 }
 
 // --- boxes ---------------------------------------------------------------------
@@ -171,7 +168,7 @@ void clsCtlRecord::AssignLength()
             forms::TextBox* b = box(i);
             if (!b)
                 continue;
-            const ado::FieldInfo& f = m_rs->fieldInfo(i);
+            const ado::FieldInfo& f = m_engine.records().fieldInfo(i);
             switch (f.type) {
             case ado::adChar:
             case ado::adVarChar:
@@ -209,7 +206,7 @@ bool clsCtlRecord::CheckRequired()
         forms::TextBox* b = box(i);
         if (!b || !b->Text().isEmpty() || (b->Tag() != kRequired && b->Tag() != kPrimaryKey))
             continue;
-        const QString column = m_rs->fieldInfo(i).name;
+        const QString column = m_engine.records().fieldInfo(i).name;
         WriteTrace(40, windowName() + QStringLiteral("[CheckRequired]") + column + QLatin1Char(':')
                            + QStringLiteral(" is required value."));
         const bool busy = vb::MousePointer() == vb::vbHourglass;
@@ -241,143 +238,6 @@ bool clsCtlRecord::CheckRequired()
 
 // --- record operations ---------------------------------------------------------------
 
-bool clsCtlRecord::failed(const QString& tag, const vb::Error& error, bool show)
-{
-    trace(10, tag, error);
-    m_error = true;
-    if (show)
-        vb::MsgBox(DatabaseFailureShown(error, tag == QLatin1String("[Delete]: ") ? DatabaseStep::Delete
-                                                                                 : DatabaseStep::Read),
-                   vb::vbOKOnly);
-    return false;
-}
-
-bool clsCtlRecord::recordStep(const QString& tag, const std::function<void()>& step)
-{
-    try {
-        step();
-        m_error = false;
-        return true;
-    } catch (const vb::Error& e) {
-        return failed(tag, e, true);
-    }
-}
-
-bool clsCtlRecord::AddNew()
-{
-    return recordStep(QStringLiteral("[AddNew]: "), [this] { m_rs->AddNew(); });
-}
-
-bool clsCtlRecord::Delete()
-{
-    return recordStep(QStringLiteral("[Delete]: "), [this] {
-               if (m_rs->RecordCount() > 0)
-                   m_rs->Delete();
-           })
-        && MoveNext();
-}
-
-void clsCtlRecord::Cancel()
-{
-    try {
-        m_rs->CancelUpdate();
-        // What was typed but never reached the record goes too.
-        m_cursor->CurrentRecordChanged();
-        if (m_rs->RecordCount() > 0 && m_rs->EditMode() == ado::adEditAdd)
-            m_rs->MoveFirst();
-        m_error = false;
-    } catch (const vb::Error& e) {
-        failed(QStringLiteral("[Cancel]: "), e, false);
-    }
-}
-
-bool clsCtlRecord::MoveFirst()
-{
-    return recordStep(QStringLiteral("[MoveFirst]: "), [this] {
-        if (m_rs->RecordCount() > 0)
-            m_rs->MoveFirst();
-    });
-}
-
-bool clsCtlRecord::MoveLast()
-{
-    return recordStep(QStringLiteral("[MoveLast]: "), [this] {
-        if (m_rs->RecordCount() > 0)
-            m_rs->MoveLast();
-    });
-}
-
-// Past either end the records stay on the end record, with a beep.
-bool clsCtlRecord::MoveNext()
-{
-    return recordStep(QStringLiteral("[MoveNext]: "), [this] {
-        if (m_rs->IsEOF())
-            return;
-        m_rs->MoveNext();
-        if (m_rs->RecordCount() > 0 && m_rs->IsEOF()) {
-            vb::Beep();
-            m_rs->MoveLast();
-        }
-    });
-}
-
-bool clsCtlRecord::MovePrevious()
-{
-    return recordStep(QStringLiteral("[MovePrevious]: "), [this] {
-        if (m_rs->IsBOF())
-            return;
-        m_rs->MovePrevious();
-        if (m_rs->RecordCount() > 0 && m_rs->IsBOF()) {
-            vb::Beep();
-            m_rs->MoveFirst();
-        }
-    });
-}
-
-bool clsCtlRecord::MoveToRecord(int n)
-{
-    return recordStep(QStringLiteral("[MoveToRecord]: "), [this, n] {
-        if (!m_rs->IsEOF())
-            m_rs->Move(n, vb::Variant(qint32(ado::adBookmarkFirst)));
-    });
-}
-
-void clsCtlRecord::SaveBookmark()
-{
-    try {
-        if (m_rs->IsBOF() || m_rs->IsEOF())
-            return;
-        m_place.bookmark = m_rs->Bookmark();
-        m_place.position = m_rs->AbsolutePosition();
-        m_place.saved = true;
-    } catch (const vb::Error& e) {
-        trace(40, QStringLiteral("[SaveBookmark]: "), e);
-    }
-}
-
-void clsCtlRecord::RestoreBookmark()
-{
-    if (!m_place.saved)
-        return;
-    try {
-        m_rs->setBookmark(m_place.bookmark);
-        return;
-    } catch (const vb::Error& e) {
-        WriteTrace(40, windowName() + QStringLiteral("[RestoreBookmark=") + vb::TextOf(m_place.bookmark)
-                           + QStringLiteral("]: ") + errorText(e));
-    }
-    // The record is gone, hidden, or the records were read again: the
-    // nearest record is the one now at its place, or the last; with no
-    // records left, none.
-    try {
-        const int count = m_rs->RecordCount();
-        if (count > 0)
-            m_rs->setAbsolutePosition(std::clamp(m_place.position, 1, count));
-    } catch (const vb::Error& e) {
-        trace(40, QStringLiteral("[RestoreBookmark]: "), e);
-    }
-}
-
 void clsCtlRecord::CancelValue()
 {
     for (int i = 0; i <= NoCols(); ++i) {
@@ -388,10 +248,7 @@ void clsCtlRecord::CancelValue()
 
 void clsCtlRecord::Requery()
 {
-    recordStep(QStringLiteral("[Requery]: "), [this] {
-        m_rs->Requery();
-        DataMemberChanged(kPrimary);
-    });
+    m_engine.requery();
 }
 
 // --- the write path -----------------------------------------------------------------
@@ -406,153 +263,13 @@ void clsCtlRecord::writeText(int i, const QString& text)
 {
     const forms::TextBox* b = box(i);
     const QString dataFormat = b ? b->DataFormat() : QString();
-    const std::optional<vb::Variant> value = ColumnWrite::Value(m_rs->fieldInfo(i), m_rs->value(i), text, dataFormat);
+    ado::Recordset& rs = m_engine.records();
+    const std::optional<vb::Variant> value = ColumnWrite::Value(rs.fieldInfo(i), rs.value(i), text, dataFormat);
     if (value)
-        m_rs->setValue(i, *value);
+        rs.setValue(i, *value);
 }
 
-bool clsCtlRecord::Update()
-{
-    try {
-        for (int i = 0; i <= NoCols(); ++i)
-            writeColumn(i);
-        if (m_rs->EditMode() != ado::adEditNone)
-            m_rs->UpdateBatch();
-    } catch (const vb::Error& e) {
-        // What was typed stays in the record, to be corrected and saved
-        // again or given up with Cancel.
-        trace(10, QStringLiteral("[Update]: "), e);
-        m_error = true;
-        showWriteFailure(e);
-        return false;
-    }
-    if (m_rs->EditMode() == ado::adEditNone) {
-        // A new record is shown at the end, an edited one where it was.
-        if (IsAddRec())
-            MoveLast();
-        else
-            RestoreBookmark();
-    }
-    m_error = false;
-    return true;
-}
-
-void clsCtlRecord::showWriteFailure(const vb::Error& e, DatabaseStep step)
-{
-    if (ado::IsKeyViolation(e)) {
-        gDuplicateKeyFlag = 0;
-        vb::MsgBox(kDuplicateKey, vb::vbInformation + vb::vbOKOnly, kStateTitle);
-    } else {
-        vb::MsgBox(DatabaseFailureShown(e, step), vb::vbExclamation + vb::vbOKOnly, kStateTitle);
-    }
-}
-
-bool clsCtlRecord::inTransaction(const std::function<void()>& related, const std::function<bool()>& write,
-                                 const std::function<void()>& after, DatabaseStep step)
-{
-    if ((!related && !after) || !gConnection)
-        return write();
-    ado::Connection& connection = *gConnection;
-    connection.BeginTrans();
-    try {
-        if (related)
-            related();
-    } catch (const vb::Error& e) {
-        connection.RollbackTrans();
-        trace(10, QStringLiteral("[Related]: "), e);
-        m_error = true;
-        showWriteFailure(e, step);
-        return false;
-    }
-    if (!write()) {
-        connection.RollbackTrans();
-        return false;
-    }
-    try {
-        if (after)
-            after();
-        connection.CommitTrans();
-    } catch (const vb::Error& e) {
-        connection.RollbackTrans();
-        trace(10, QStringLiteral("[Commit]: "), e);
-        m_error = true;
-        showWriteFailure(e, step);
-        // The records show what was not kept; read them as they are.
-        Requery();
-        m_error = true;
-        return false;
-    }
-    return true;
-}
-
-bool clsCtlRecord::writeRecord()
-{
-    return inTransaction(m_relatedSave, [this] { return Update(); }, m_relatedAfterSave, DatabaseStep::Save);
-}
-
-bool clsCtlRecord::deleteRecord()
-{
-    return inTransaction(m_relatedDelete, [this] { return Delete(); }, m_relatedAfterDelete, DatabaseStep::Delete);
-}
-
-void clsCtlRecord::setRelatedWrites(std::function<void()> beforeSave, std::function<void()> beforeDelete,
-                                    std::function<void()> afterSave, std::function<void()> afterDelete)
-{
-    m_relatedAfterDelete = std::move(afterDelete);
-    m_relatedSave = std::move(beforeSave);
-    m_relatedDelete = std::move(beforeDelete);
-    m_relatedAfterSave = std::move(afterSave);
-}
-
-// --- counters and utilities -------------------------------------------------------------
-
-qint32 clsCtlRecord::RecordCount() const
-{
-    try {
-        return m_rs->RecordCount();
-    } catch (const vb::Error& e) {
-        trace(40, QStringLiteral("[RecordCount]: "), e);
-        return 0;
-    }
-}
-
-qint32 clsCtlRecord::AbsolutePosition() const
-{
-    try {
-        return m_rs->AbsolutePosition();
-    } catch (const vb::Error&) {
-        return 0;
-    }
-}
-
-QString clsCtlRecord::RecCounter() const
-{
-    if (!m_read)
-        return QStringLiteral("-/-");
-    const qint32 position = AbsolutePosition();
-    if (position < 0)
-        return QStringLiteral("0/0");
-    return QString::number(position) + QLatin1Char('/') + QString::number(RecordCount());
-}
-
-bool clsCtlRecord::EditingRecord() const
-{
-    return m_rs->State() == ado::adStateOpen && m_rs->EditMode() != ado::adEditNone;
-}
-
-void clsCtlRecord::ExecuteSQL(const QString& sVal, bool& bError, const std::vector<vb::Variant>& parameters)
-{
-    WriteTrace(40, QStringLiteral("[ExecuteSQL] SQL:") + sVal);
-    try {
-        if (!gConnection)
-            vb::Raise(91, QStringLiteral("The database is not open."));
-        gConnection->Execute(sVal, parameters);
-        bError = false;
-    } catch (const vb::Error& e) {
-        WriteTrace(40, QStringLiteral("[ExecuteSQL] Error: ") + errorText(e));
-        bError = true;
-    }
-}
+// --- utilities -------------------------------------------------------------
 
 void clsCtlRecord::setHourglass(bool iFlag)
 {
@@ -599,14 +316,7 @@ vb::Variant proposal(const QString& window, const QString& tag, const std::funct
 vb::Variant clsCtlRecord::getNewKey(const QString& field)
 {
     return proposal(windowName(), QStringLiteral("[getNewKey]: "), [&] {
-        return vb::Variant(RecordKeys::NextKey(*gConnection, m_rs->Source(), field));
-    });
-}
-
-vb::Variant clsCtlRecord::getNewKey2(const QString& field)
-{
-    return proposal(windowName(), QStringLiteral("[getNewKey2]: "), [&] {
-        return vb::Variant(RecordKeys::NextKeyOfLastThree(*gConnection, m_rs->Source(), field));
+        return vb::Variant(RecordKeys::NextKey(*gConnection, m_engine.records().Source(), field));
     });
 }
 
@@ -624,20 +334,15 @@ vb::Variant clsCtlRecord::getNewBook()
 
 // --- buttons and fields ---------------------------------------------------------------------
 
-void clsCtlRecord::setButton(int position, bool enabled)
+void clsCtlRecord::UpdateToolbar()
 {
-    if (m_toolbar && position <= m_toolbar->ButtonCount())
-        m_toolbar->Buttons(position).setEnabled(enabled);
-}
-
-void clsCtlRecord::SetButtonsByMode(bool flag)
-{
-    using T = RecordToolbar;
-    for (int p : {T::Add, T::Edit, T::Delete, T::Search, T::Print, T::Exit, T::FirstRecord,
-                  T::PreviousRecord, T::NextRecord, T::LastRecord})
-        setButton(p, flag);
-    setButton(T::Cancel, !flag);
-    setButton(T::Save, !flag);
+    if (!m_toolbar)
+        return;
+    const ToolbarState state = m_engine.toolbar(m_window ? m_window->toolbarSwitches() : ToolbarSwitches{});
+    for (int p = 1; p <= m_toolbar->ButtonCount(); ++p) {
+        if (const std::optional<RecordAction> action = RecordToolbar::ActionAt(p))
+            m_toolbar->Buttons(p).setEnabled(state.enabled(*action));
+    }
 }
 
 void clsCtlRecord::EnableFields(bool flag)
@@ -662,74 +367,6 @@ void clsCtlRecord::LockPrimaryKeyFields()
         forms::TextBox* b = box(i);
         if (b && b->Tag() == kPrimaryKey)
             b->setEnabled(false);
-    }
-}
-
-void clsCtlRecord::ButtonPrint(bool iFlag)
-{
-    setButton(RecordToolbar::Print, RecordCount() != 0 && iFlag);
-}
-
-void clsCtlRecord::ButtonDelete(bool iFlag)
-{
-    setButton(RecordToolbar::Delete, iFlag);
-}
-
-void clsCtlRecord::ButtonEdit(bool iFlag)
-{
-    setButton(RecordToolbar::Edit, iFlag);
-}
-
-void clsCtlRecord::ButtonAdd(bool iFlag)
-{
-    setButton(RecordToolbar::Add, iFlag);
-}
-
-void clsCtlRecord::ButtonSearch(bool iFlag)
-{
-    setButton(RecordToolbar::Search, iFlag);
-}
-
-void clsCtlRecord::SetAllButtonToolBar(bool ibtnADD, bool ibtnEDIT, bool ibtnDELETE, bool ibtnUNDO,
-                                       bool ibtnSEARCH, bool ibtnSAVE, bool ibtnEXIT, bool ibtnFIRST,
-                                       bool ibtnPREVIOUS, bool ibtnNEXT, bool ibtnLAST)
-{
-    using T = RecordToolbar;
-    setButton(T::Add, ibtnADD);
-    setButton(T::Edit, ibtnEDIT);
-    setButton(T::Delete, ibtnDELETE);
-    setButton(T::Cancel, ibtnUNDO);
-    setButton(T::Search, ibtnSEARCH);
-    setButton(T::Save, ibtnSAVE);
-    setButton(T::Exit, ibtnEXIT);
-    setButton(T::FirstRecord, ibtnFIRST);
-    setButton(T::PreviousRecord, ibtnPREVIOUS);
-    setButton(T::NextRecord, ibtnNEXT);
-    setButton(T::LastRecord, ibtnLAST);
-}
-
-void clsCtlRecord::CheckRecord()
-{
-    if (RecordCount() > 0)
-        return;
-    SetButtonsByMode(false);
-    setButton(RecordToolbar::Cancel, false);
-    setButton(RecordToolbar::Save, false);
-    setButton(RecordToolbar::Add, m_read);
-    setButton(RecordToolbar::Exit, true);
-    EnableFields(false);
-}
-
-void clsCtlRecord::Save(bool bReally)
-{
-    if (bReally) {
-        if (RecordCount() > 0)
-            SetButtonsByMode(true);
-        EnableFields(false);
-        if (m_mode == RecordMode::Adding || m_mode == RecordMode::Editing)
-            setMode(RecordMode::Browse);
-    } else if (!CheckRequired()) {
-        Update();
     }
 }
 
@@ -759,7 +396,7 @@ bool clsCtlRecord::anyBoxTypedInto() const
 
 void clsCtlRecord::CheckEditData()
 {
-    if (!EditingRecord() && !anyBoxTypedInto())
+    if (!m_engine.recordChanged() && !anyBoxTypedInto())
         return;
     const int answer = vb::MsgBox(QStringLiteral("Do you want to save edited current record?"),
                                   vb::vbYesNo + vb::vbCritical + vb::vbDefaultButton2,
@@ -770,12 +407,12 @@ void clsCtlRecord::CheckEditData()
         return;
     }
     CancelValue();
-    Cancel();
+    m_engine.dropChanges();
 }
 
 bool clsCtlRecord::MayClose()
 {
-    if (m_mode != RecordMode::Adding && m_mode != RecordMode::Editing)
+    if (mode() != RecordMode::Adding && mode() != RecordMode::Editing)
         return true;
     return MayCloseWithoutSaving();
 }
@@ -791,11 +428,21 @@ void clsCtlRecord::ChangeFieldsAfterControl(RecordAction action)
 
 bool clsCtlRecord::ControlData(RecordAction action)
 {
-    using A = RecordAction;
     // A click that arrives while an action runs (the busy pointer lets
     // pending events through) would start a second action inside the first.
     if (m_busy)
         return false;
+    const RecordMode before = mode();
+    m_shownWhileActing = false;
+    const bool done = runAction(action);
+    if (action != RecordAction::Exit)
+        afterAction(before);
+    return done;
+}
+
+bool clsCtlRecord::runAction(RecordAction action)
+{
+    using A = RecordAction;
     m_busy = true;
     struct Idle {
         bool& busy;
@@ -838,7 +485,7 @@ bool clsCtlRecord::ControlData(RecordAction action)
         const vb::Error e = vb::toError(std::current_exception());
         WriteTrace(10, windowName() + QStringLiteral("[ControlData:") + key + QStringLiteral("]: ")
                            + errorText(e));
-        m_error = true;
+        m_engine.markError();
         vb::MsgBox(ActionFailureText(key, e, action == A::Delete ? DatabaseStep::Delete : DatabaseStep::Save),
                    vb::vbOKOnly);
         setHourglass(false);
@@ -846,37 +493,40 @@ bool clsCtlRecord::ControlData(RecordAction action)
     }
 }
 
+void clsCtlRecord::afterAction(RecordMode before)
+{
+    if (!m_window || !m_window->form().IsLoaded())
+        return;
+    UpdateToolbar();
+    const auto editing = [](RecordMode m) { return m == RecordMode::Adding || m == RecordMode::Editing; };
+    if (editing(before) != editing(mode()))
+        m_window->editingChanged(editing(mode()));
+    if (m_shownWhileActing) {
+        m_shownWhileActing = false;
+        m_window->recordShown();
+    }
+}
+
 bool clsCtlRecord::actionAdd()
 {
-    SetButtonsByMode(false);
     EnableFields(true);
-    SaveBookmark();
-    if (!AddNew()) {
+    if (!m_engine.add()) {
         // Without a blank record the boxes would write over the record shown.
-        SetButtonsByMode(true);
         EnableFields(false);
-        CheckRecord();
+        if (RecordCount() <= 0)
+            EnableFields(false);
         tellAddEdit(false);
         return false;
     }
-    setMode(RecordMode::Adding);
     return true;
 }
 
 bool clsCtlRecord::actionEdit()
 {
-    SetButtonsByMode(false);
     EnableFields(true);
-    setMode(RecordMode::Editing);
+    m_engine.edit();
     LockPrimaryKeyFields();
-    SaveBookmark();
     return true;
-}
-
-void clsCtlRecord::endSearch()
-{
-    m_rs->setFilter(QString());
-    Requery();
 }
 
 bool clsCtlRecord::actionDelete()
@@ -886,44 +536,33 @@ bool clsCtlRecord::actionDelete()
                                   QStringLiteral("Delete Record"));
     if (answer != vb::vbYes)
         return false;
-    if (!deleteRecord())
+    const bool wasSearch = IsSearch();
+    if (!m_engine.remove())
         return false;
-    CheckRecord();
-    if (IsSearch()) {
-        endSearch();
-        setMode(RecordMode::Browse);
+    if (wasSearch || RecordCount() == 0)
         EnableFields(false);
-        if (RecordCount() > 0)
-            SetButtonsByMode(true);
-    }
     return true;
 }
 
 bool clsCtlRecord::actionSearch()
 {
-    using T = RecordToolbar;
     if (!IsSearch()) {
         // A blank record to type the criteria into.
-        setMode(RecordMode::SearchCriteria);
-        SetButtonsByMode(false);
-        SaveBookmark();
-        setButton(T::Search, true);
-        setButton(T::Save, false);
-        if (!AddNew()) {
-            setMode(RecordMode::Browse);
-            SetButtonsByMode(true);
-            CheckRecord();
+        if (!m_engine.beginSearch()) {
+            if (RecordCount() <= 0)
+                EnableFields(false);
             return false;
         }
         EnableFields(true);
         return true;
     }
     std::vector<SearchFilter::Criterion> criteria;
+    const ado::Recordset& rs = m_engine.records();
     for (int i = 0; i <= NoCols(); ++i) {
         forms::TextBox* b = box(i);
         if (!b || b->Text().isEmpty())
             continue;
-        const ado::FieldInfo& f = m_rs->fieldInfo(i);
+        const ado::FieldInfo& f = rs.fieldInfo(i);
         criteria.push_back({f.name, f.type, b->Text()});
     }
     QString filter;
@@ -935,18 +574,8 @@ bool clsCtlRecord::actionSearch()
         return false;
     }
     CancelValue();
-    SetButtonsByMode(false);
-    setButton(T::Save, false);
-    Cancel();
-    // The criteria record is gone: the results, with or without a match.
-    setMode(RecordMode::SearchResults);
-    m_rs->setFilter(filter);
-    Requery();
+    m_engine.showMatches(filter);
     LockPrimaryKeyFields();
-    if (RecordCount() > 0) {
-        for (int p : {T::FirstRecord, T::PreviousRecord, T::NextRecord, T::LastRecord, T::Save, T::Delete})
-            setButton(p, true);
-    }
     return true;
 }
 
@@ -964,48 +593,28 @@ bool clsCtlRecord::actionSave()
     MapValueToText();
     if (CheckRequired())
         return stayInMode();
-    if (!writeRecord())
+    const auto fill = [this] {
+        for (int i = 0; i <= NoCols(); ++i)
+            writeColumn(i);
+    };
+    if (!m_engine.save(fill))
         return stayInMode();
-    if (RecordCount() > 0)
-        SetButtonsByMode(true);
-    if (IsSearch()) {
-        endSearch();
-        RestoreBookmark();
-    }
-    setMode(RecordMode::Browse);
     EnableFields(false);
     return true;
 }
 
 void clsCtlRecord::actionCancel()
 {
-    SetButtonsByMode(true);
-    if (m_mode != RecordMode::Browse) {
-        if (!IsSearch())
-            setMode(RecordMode::Browse);
+    if (mode() != RecordMode::Browse)
         CancelValue();
-        Cancel();
-        if (m_place.saved)
-            RestoreBookmark();
-        else
-            MoveFirst();
-    }
-    if (IsSearch()) {
-        endSearch();
-        RestoreBookmark();
-        setMode(RecordMode::Browse);
-    }
+    m_engine.cancel();
     EnableFields(false);
-    CheckRecord();
+    if (RecordCount() <= 0)
+        EnableFields(false);
 }
 
 bool clsCtlRecord::actionMove(RecordAction action)
 {
     CheckEditData();
-    switch (action) {
-    case RecordAction::FirstRecord: return MoveFirst();
-    case RecordAction::PreviousRecord: return MovePrevious();
-    case RecordAction::NextRecord: return MoveNext();
-    default: return MoveLast();
-    }
+    return m_engine.move(action);
 }

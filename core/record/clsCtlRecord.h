@@ -3,7 +3,9 @@
 #include "core/messages/DatabaseFailureText.h"
 #include "core/record/MappedControls.h"
 #include "core/record/RecordAction.h"
+#include "core/record/RecordEngine.h"
 #include "core/record/RecordMode.h"
+#include "core/record/ToolbarState.h"
 #include "platform/forms/DataSource.h"
 #include "platform/forms/Event.h"
 #include "platform/vb/Variant.h"
@@ -32,14 +34,18 @@ class RecordCursor;
 class RecordWindow;
 
 // The record controller of a data-entry window (the window's PrimaryCLS).
-// It opens one updatable recordset over the window's record source on
-// gConnection, is the data source that the window's entry boxes
-// txtFieldData(i) bind to under the data member "Primary" (box i shows
-// column i), and runs the record toolbar: ControlData performs an action
-// and switches the buttons and boxes between the modes of RecordMode.
+// Its records and their mode are a RecordEngine (one updatable recordset
+// over the window's record source on gConnection); the controller is the
+// data source that the window's entry boxes txtFieldData(i) bind to under
+// the data member "Primary" (box i shows column i), and runs the record
+// toolbar: ControlData performs an action and switches the buttons and
+// boxes between the modes of RecordMode. The toolbar's state is one
+// function of the mode, the records and the window's switches
+// (ToolbarStateOf); the controller writes it after each action.
 //
 // It reaches its window through RecordWindow (toolbar, boxes, labels,
-// title, and the optional isAddEdit, setEnableControl and mapped arrays).
+// title, the switches, the hooks "a record is shown" and "editing began or
+// ended", and the optional isAddEdit, setEnableControl and mapped arrays).
 // What a box's text becomes in its column is decided in one place
 // (ColumnWrite), for the save and for a change carried into the record as
 // it is left.
@@ -64,13 +70,16 @@ public:
     // that cannot be opened is shown, and the window is left without records.
     // The query's "?" take `parameters` in order, bound.
     void Initialize(const QString& sSql, RecordWindow& window, const std::vector<vb::Variant>& parameters = {});
-    // The binding without records: caption and trace only.
-    void InitForQuery(RecordWindow& window);
+    // The window is set up: the toolbar shows its state and the window
+    // hears of the record shown; from now on every change of the record
+    // shown is told (recordShown), once per action.
+    void Start();
     // "Primary" is the window's records; any other member is none.
     forms::DataCursor* GetDataMember(const QString& dataMember) override;
-    ado::Recordset& adoPrimaryRS() { return *m_rs; }
+    ado::Recordset& adoPrimaryRS() { return m_engine.records(); }
+    RecordEngine& engine() { return m_engine; }
     // The index of the last column; -1 while no records are open.
-    int NoCols() const;
+    int NoCols() const { return m_engine.lastColumn(); }
 
     // --- boxes --------------------------------------------------------------
     // Text columns limit their box to the column's size; date and
@@ -89,54 +98,30 @@ public:
     // --- toolbar ------------------------------------------------------------
     // Performs a toolbar action (Print does nothing here). False when a
     // delete was declined, a required box is empty, a write or the action
-    // failed, or another action is still running.
+    // failed, or another action is still running. The toolbar then shows
+    // the state of the mode the action left, and the window hears whether a
+    // record was shown and whether editing began or ended.
     bool ControlData(RecordAction action);
-    // Without records: the buttons of the empty table (Add and Exit).
-    void CheckRecord();
-    // Keeps the action and sets the window's isAddEdit for it.
-    void CheckOperation(RecordAction action);
-    // Before a move: asks whether to keep what was typed into the current
-    // record; No gives it up.
-    void CheckEditData();
+    // Writes the toolbar's state for the mode, the records and the
+    // window's switches (after a switch of the window changed).
+    void UpdateToolbar();
     // Before the window closes (its frame, the main window's exit): while
     // adding or editing, asks whether to close and give up what was typed.
     // False keeps the window open in its mode; true in every other mode.
     bool MayClose();
-    // Check boxes and option buttons follow the boxes after the keys that
-    // show another record or end an edit.
-    void ChangeFieldsAfterControl(RecordAction action);
-    RecordMode mode() const { return m_mode; }
-    bool IsEditRec() const { return m_mode == RecordMode::Editing; }
-    bool IsAddRec() const { return m_mode == RecordMode::Adding; }
-    bool IsSearch() const { return m_mode == RecordMode::SearchCriteria || m_mode == RecordMode::SearchResults; }
-    bool IsError() const { return m_error; }
+    RecordMode mode() const { return m_engine.mode(); }
+    bool IsEditRec() const { return mode() == RecordMode::Editing; }
+    bool IsAddRec() const { return mode() == RecordMode::Adding; }
+    bool IsSearch() const { return mode() == RecordMode::SearchCriteria || mode() == RecordMode::SearchResults; }
+    bool IsError() const { return m_engine.error(); }
     // False when the window's records could not be read at all (the
     // server away, a query that cannot run): the window then claims no
     // count and offers nothing but Exit.
-    bool RecordsRead() const { return m_read; }
+    bool RecordsRead() const { return m_engine.read(); }
     // True while ControlData runs (a second click waits for nothing).
     bool IsBusy() const { return m_busy; }
-    // Print is only enabled with records.
-    void ButtonPrint(bool iFlag);
-    void ButtonDelete(bool iFlag);
-    void ButtonEdit(bool iFlag);
-    void ButtonAdd(bool iFlag);
-    void ButtonSearch(bool iFlag);
-    void SetAllButtonToolBar(bool ibtnADD, bool ibtnEDIT, bool ibtnDELETE, bool ibtnUNDO, bool ibtnSEARCH,
-                             bool ibtnSAVE, bool ibtnEXIT, bool ibtnFIRST, bool ibtnPREVIOUS,
-                             bool ibtnNEXT, bool ibtnLAST);
-    void BtnWhenAdd() { SetButtonsByMode(false); }
-    void BtnWhenEdit() { SetButtonsByMode(false); }
-    void BtnWhenDelete() { SetButtonsByMode(false); }
-    void BtnWhenSearch() { SetButtonsByMode(false); }
-    void BtnWhenPrint() { SetButtonsByMode(false); }
-    void BtnWhenCancel() { SetButtonsByMode(true); }
-    void BtnWhenSave() { SetButtonsByMode(true); }
-    // True: browse mode (a search goes on); false: writes the record unless
-    // a required box is empty.
-    void Save(bool bReally);
     // Moves n records on from the first, unless past the end.
-    bool MoveToRecord(int n);
+    bool MoveToRecord(int n) { return m_engine.moveTo(n); }
     // The entry boxes, the mapped arrays and the window's own controls
     // (setEnableControl) enabled or disabled together.
     void EnableFields(bool flag);
@@ -152,20 +137,20 @@ public:
     // `afterDelete` runs the same way just after the record's delete
     // (further rows of the record's key).
     void setRelatedWrites(std::function<void()> beforeSave, std::function<void()> beforeDelete,
-                          std::function<void()> afterSave = {}, std::function<void()> afterDelete = {});
+                          std::function<void()> afterSave = {}, std::function<void()> afterDelete = {})
+    {
+        m_engine.setRelatedWrites(std::move(beforeSave), std::move(beforeDelete), std::move(afterSave),
+                                  std::move(afterDelete));
+    }
 
     // --- records ------------------------------------------------------------
     // Reads the records again; the boxes bind afresh.
     void Requery();
-    qint32 RecordCount() const;
+    qint32 RecordCount() const { return m_engine.count(); }
     // 1-based; negative without a current record, 0 when not open.
-    qint32 AbsolutePosition() const;
+    qint32 AbsolutePosition() const { return m_engine.position(); }
     // "position/count", "0/0" without a current record.
-    QString RecCounter() const;
-    bool EditingRecord() const;
-    // Runs a statement on gConnection; its values go in as bound parameters.
-    // bError tells whether it failed; nothing is shown.
-    void ExecuteSQL(const QString& sVal, bool& bError, const std::vector<vb::Variant>& parameters = {});
+    QString RecCounter() const { return m_engine.counterText(); }
     // Busy pointer on or off, after letting pending events run.
     void setHourglass(bool iFlag);
 
@@ -177,54 +162,42 @@ public:
     void setUseRadioBox(bool status) { m_mapped.setUse(MappedControls::OptionButtons, status); }
     void setUseUpDown(bool status) { m_mapped.setUse(MappedControls::UpDowns, status); }
     void setMapControl(bool status);
-    void MapTextToValue();
-    void MapValueToText();
 
     // --- key proposals (see RecordKeys); 1 on any failure -----------------------
     vb::Variant getNewKey(const QString& field);
-    vb::Variant getNewKey2(const QString& field);
     vb::Variant getNewKeyNatiJai(const QString& book);
     vb::Variant getNewBook();
 
 private:
     QString windowName() const;
-    forms::TextBox* box(int index) const;
     void trace(qint16 level, const QString& tag, const vb::Error& error) const;
-    void setMode(RecordMode mode);
+    forms::TextBox* box(int index) const;
     void tellAddEdit(bool on);
+    void showFailure(const vb::Error& error, DatabaseStep step, RecordEngine::FailureKind kind);
 
-    // Record operations: true on success; a failure is traced and, for
-    // the moves and changes, shown.
-    bool AddNew();
-    bool Delete();
-    bool Update();
-    void Cancel();
-    bool MoveFirst();
-    bool MoveLast();
-    bool MoveNext();
-    bool MovePrevious();
-    void SaveBookmark();
-    void RestoreBookmark();
+    // Keeps the action and sets the window's isAddEdit for it.
+    void CheckOperation(RecordAction action);
+    // Before a move: asks whether to keep what was typed into the current
+    // record; No gives it up.
+    void CheckEditData();
+    // Check boxes and option buttons follow the boxes after the keys that
+    // show another record or end an edit.
+    void ChangeFieldsAfterControl(RecordAction action);
+    void MapTextToValue();
+    void MapValueToText();
     void CancelValue();
-    bool failed(const QString& tag, const vb::Error& error, bool show);
-    // Runs one operation: the error flag follows it, a failure is shown.
-    bool recordStep(const QString& tag, const std::function<void()>& step);
 
     // Box i's text into column i, by ColumnWrite's rules.
     void writeColumn(int index);
     void writeText(int index, const QString& text);
-    // The record's write, with the window's rows in one transaction.
-    bool writeRecord();
-    bool deleteRecord();
-    bool inTransaction(const std::function<void()>& related, const std::function<bool()>& write,
-                       const std::function<void()>& after, DatabaseStep step);
-    void showWriteFailure(const vb::Error& error, DatabaseStep step = DatabaseStep::Save);
 
-    void SetButtonsByMode(bool flag);
-    void setButton(int position, bool enabled);
     void LockPrimaryKeyFields();
     bool anyBoxTypedInto() const;
-    void endSearch();
+    // What the window hears after an action: the toolbar's state, a record
+    // shown, editing begun or ended.
+    void afterAction(RecordMode before);
+    bool runAction(RecordAction action);
+    void onMoveComplete();
 
     bool actionAdd();
     bool actionEdit();
@@ -234,31 +207,19 @@ private:
     void actionCancel();
     bool actionMove(RecordAction action);
 
+    RecordEngine m_engine;
     RecordWindow* m_window = nullptr;
     forms::Toolbar* m_toolbar = nullptr;
     forms::ControlArray<forms::TextBox>* m_boxes = nullptr;
     forms::ControlArray<forms::Label>* m_labels = nullptr;
-    std::unique_ptr<ado::Recordset> m_rs;
     std::unique_ptr<RecordCursor> m_cursor;
     int m_moveListener = 0;
     std::shared_ptr<void> m_unloadListener;
 
-    // The record shown before an add, edit or search: its bookmark, and its
-    // position for when the bookmark names nothing any more.
-    struct Place {
-        bool saved = false;
-        vb::Variant bookmark;
-        int position = 0;
-    } m_place;
-
     MappedControls m_mapped;
     std::optional<RecordAction> m_lastOperation;
-    std::function<void()> m_relatedSave;
-    std::function<void()> m_relatedDelete;
-    std::function<void()> m_relatedAfterSave;
-    std::function<void()> m_relatedAfterDelete;
-    RecordMode m_mode = RecordMode::Browse;
-    bool m_error = false;
-    bool m_read = true;
     bool m_busy = false;
+    // Another record came to be shown while the current action ran.
+    bool m_shownWhileActing = false;
+    bool m_started = false;
 };

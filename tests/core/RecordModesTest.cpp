@@ -123,6 +123,52 @@ TEST_F(RecordModes, FlagsAndTheWindowsOwnStepsFollowTheActions)
     EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
 }
 
+TEST_F(RecordModes, TheWindowHearsOfEachRecordShownAndOfEditingOnce)
+{
+    struct Case {
+        const char* what;
+        std::function<void(frmRecordTest&)> steps;
+        QStringList heard;
+    };
+    const auto type = [](frmRecordTest& w, int box, const char* text) {
+        w.txtFieldData(box).setText(QString::fromUtf8(text));
+    };
+    const Case cases[] = {
+        {"opened", [](frmRecordTest&) {}, {}},
+        {"a move", [](frmRecordTest& w) { click(w, "NextRecord"); }, {"shown 0002 0"}},
+        {"a move past the end shows the end record again", [](frmRecordTest& w) { click(w, "PreviousRecord"); },
+         {"shown 0001 1"}},
+        {"edit, cancel", [](frmRecordTest& w) { click(w, "Edit"); click(w, "Cancel"); },
+         {"editing 1", "editing 0", "shown 0001 1"}},
+        {"edit, save", [&](frmRecordTest& w) { click(w, "Edit"); type(w, 1, "Alma"); click(w, "Save"); },
+         {"editing 1", "editing 0", "shown 0001 1"}},
+        {"a save refused stays editing",
+         [&](frmRecordTest& w) {
+             click(w, "Edit");
+             type(w, 1, "");
+             click(w, "Save");
+         },
+         {"editing 1"}},
+        {"add, cancel", [](frmRecordTest& w) { click(w, "Add"); click(w, "Cancel"); },
+         // The blank record (the tick mirrors the boxes only once the edit ends).
+         {"editing 1", "shown  1", "editing 0", "shown 0001 1"}},
+        {"a search", [&](frmRecordTest& w) { click(w, "Search"); type(w, 1, "Car"); click(w, "Search"); },
+         {"shown  0", "shown 0003 0"}},
+        {"a declined delete", [](frmRecordTest& w) { click(w, "Delete"); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(threeRecords());
+        frmRecordTest& w = window();
+        dialogs.modal(QStringLiteral("frmErrorMsg"), [](forms::Form&) {});
+        msgs.answer(vb::vbNo);
+        c.steps(w);
+        // The first record is shown once the window is set up.
+        EXPECT_EQ(w.heard, QStringList{QStringLiteral("shown 0001 1")} + c.heard);
+        nextCase();
+    }
+}
+
 TEST_F(RecordModes, ASingleRecordWindowKeepsAddDeleteSearchAndPrintOff)
 {
     open(threeRecords());
@@ -178,4 +224,19 @@ TEST_F(RecordModes, MovesBeepAtTheEndsAndDeleteLandsOnANeighbour)
     EXPECT_EQ(enabledButtons(w), QStringLiteral("1 8"));
     EXPECT_TRUE(storedRows().isEmpty());
     EXPECT_EQ(vb::BeepCount(), beeps + 3);
+}
+
+// A move to a numbered record (the benchmarks reach a record so).
+TEST_F(RecordModes, MoveToRecordCountsFromTheFirst)
+{
+    open(threeRecords());
+    frmRecordTest& w = window();
+    click(w, QStringLiteral("LastRecord"));
+    EXPECT_TRUE(w.PrimaryCLS->MoveToRecord(1));
+    EXPECT_EQ(codeShown(w), QStringLiteral("0002"));
+    EXPECT_TRUE(w.PrimaryCLS->MoveToRecord(0));
+    EXPECT_EQ(codeShown(w), QStringLiteral("0001"));
+    EXPECT_TRUE(w.PrimaryCLS->MoveToRecord(2));
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("3/3"));
+    EXPECT_FALSE(w.PrimaryCLS->IsError());
 }

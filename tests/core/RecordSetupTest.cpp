@@ -170,15 +170,14 @@ TEST_F(RecordSetup, KeyProposalsCountWholeNumbersOnly)
         const char* what;
         QStringList codes;
         int newKey;
-        int newKey2;
     };
     const Case cases[] = {
-        {"no records", {}, 1, 1},
-        {"text keys", {"0001", "0002", "0010"}, 11, 11},
-        {"past 16 bits", {"0001", "32767"}, 32768, 768},
-        {"a key typed by hand is passed over", {"0005", "A12", "12.5", "  "}, 6, 6},
-        {"nothing but such keys", {"A12", "B"}, 1, 1},
-        {"at the 32-bit end", {"2147483647"}, 1, 648},
+        {"no records", {}, 1},
+        {"text keys", {"0001", "0002", "0010"}, 11},
+        {"past 16 bits", {"0001", "32767"}, 32768},
+        {"a key typed by hand is passed over", {"0005", "A12", "12.5", "  "}, 6},
+        {"nothing but such keys", {"A12", "B"}, 1},
+        {"at the 32-bit end", {"2147483647"}, 1},
     };
     open();
     for (const Case& c : cases) {
@@ -188,7 +187,6 @@ TEST_F(RecordSetup, KeyProposalsCountWholeNumbersOnly)
             gConnection->Execute(QStringLiteral("INSERT INTO Fixture (CODE, NAME) VALUES (?, 'x')"), {code});
         frmRecordTest& w = window();
         EXPECT_EQ(w.PrimaryCLS->getNewKey(QStringLiteral("CODE")), vb::Variant(qint32(c.newKey)));
-        EXPECT_EQ(w.PrimaryCLS->getNewKey2(QStringLiteral("CODE")), vb::Variant(qint32(c.newKey2)));
         nextCase();
     }
     frmRecordTest& w = window();
@@ -220,19 +218,10 @@ TEST_F(RecordSetup, CertificateNumbersAndBooks)
     EXPECT_EQ(RecordKeys::WholeNumber(vb::Variant(vb::Null)), std::nullopt);
 }
 
-TEST_F(RecordSetup, FreeStatementsAndErrorsInTheWindowsSteps)
+TEST_F(RecordSetup, ErrorsInTheWindowsStepsAreShown)
 {
     open(threeRecords());
     frmRecordTest& w = window();
-    bool failed = true;
-    w.PrimaryCLS->ExecuteSQL(QStringLiteral("UPDATE Fixture SET NAME = ? WHERE CODE = ?"), failed,
-                             {QStringLiteral("O'Hara"), QStringLiteral("0002")});
-    EXPECT_FALSE(failed);
-    EXPECT_TRUE(storedRows().at(1).startsWith(QStringLiteral("0002|O'Hara|")));
-    w.PrimaryCLS->ExecuteSQL(QStringLiteral("UPDATE Nowhere SET X = 1"), failed);
-    EXPECT_TRUE(failed);
-    EXPECT_TRUE(msgs.shown().empty());
-
     // A step of the window that fails is shown; the window goes on.
     w.failAfterAction = true;
     click(w, QStringLiteral("NextRecord"));

@@ -105,3 +105,13 @@ void frmRecordTest::setEnableControl(bool enabled)
 {
     log << QStringLiteral("enable %1").arg(enabled ? 1 : 0);
 }
+
+void frmRecordTest::recordShown()
+{
+    heard << QStringLiteral("shown %1 %2").arg(txtFieldData(0).Text()).arg(ChkField(7).Value());
+}
+
+void frmRecordTest::editingChanged(bool editing)
+{
+    heard << QStringLiteral("editing %1").arg(editing ? 1 : 0);
+}

@@ -41,6 +41,9 @@ public:
     // Runs inside the window's step before an action, as a question it
     // asks would (the user may click or press keys meanwhile).
     std::function<void(RecordAction)> whileBefore;
+    // What the window hears from its controller: "shown <code> <flag tick>",
+    // "editing 1", "editing 0".
+    QStringList heard;
 
 protected:
     QString recordSource() const override;
@@ -51,4 +54,6 @@ protected:
 
 public:
     void setEnableControl(bool enabled) override;
+    void recordShown() override;
+    void editingChanged(bool editing) override;
 };
