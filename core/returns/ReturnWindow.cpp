@@ -21,28 +21,32 @@
 
 namespace returns {
 
+namespace {
+
+// A table's name, branch and tax id columns, its numbered address parts,
+// and the columns that follow them.
+WithholderColumns columnsOf(const QString& prefix, int addressParts, const QStringList& after)
+{
+    WithholderColumns c{prefix + QStringLiteral("_NAME"), prefix + QStringLiteral("_BRANCH"),
+                        prefix + QStringLiteral("_VATID"), {}};
+    for (int i = 1; i <= addressParts; ++i)
+        c.address << prefix + QStringLiteral("_ADDR%1").arg(i);
+    c.address << after;
+    return c;
+}
+
+}  // namespace
+
 const WithholderColumns& CompanyWithholderColumns()
 {
-    static const WithholderColumns columns = [] {
-        WithholderColumns c{QStringLiteral("COMPANY_NAME"), QStringLiteral("COMPANY_BRANCH"),
-                            QStringLiteral("COMPANY_VATID"), {}};
-        for (int i = 1; i <= 10; ++i)
-            c.address << QStringLiteral("COMPANY_ADDR%1").arg(i);
-        c.address << QStringLiteral("COMPANY_POSTCODE") << QStringLiteral("COMPANY_PHONE");
-        return c;
-    }();
+    static const WithholderColumns columns =
+        columnsOf(QStringLiteral("COMPANY"), 10, {QStringLiteral("COMPANY_POSTCODE"), QStringLiteral("COMPANY_PHONE")});
     return columns;
 }
 
 const WithholderColumns& AgentWithholderColumns()
 {
-    static const WithholderColumns columns = [] {
-        WithholderColumns c{QStringLiteral("DOTRAN_NAME"), QStringLiteral("DOTRAN_BRANCH"),
-                            QStringLiteral("DOTRAN_VATID"), {}};
-        for (int i = 1; i <= 12; ++i)
-            c.address << QStringLiteral("DOTRAN_ADDR%1").arg(i);
-        return c;
-    }();
+    static const WithholderColumns columns = columnsOf(QStringLiteral("DOTRAN"), 12, {});
     return columns;
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 using returns::PeriodCopy;
 using returns::PeriodReload;
 
@@ -27,47 +30,39 @@ const char* nameOf(RecordMode mode)
 
 }  // namespace
 
-TEST(ReturnPeriod, APickReloadsByTheRuleAndTheMode)
+TEST(ReturnPeriod, APickReloadsAndCopiesByTheRuleAndTheMode)
 {
     struct Case {
         const char* rule;
-        PeriodReload reload;
+        std::function<bool(RecordMode)> answer;
         // Browse, Adding, Editing, SearchCriteria, SearchResults
-        bool reloads[5];
+        bool expected[5];
     } cases[] = {
-        // PND3: always but while the criteria are typed.
-        {"unless searching", PeriodReload::UnlessSearching, {true, true, true, false, true}},
-        // PND53: after Add, Edit or a finished search; not after a save,
-        // a cancel, a delete or a move.
-        {"while adding or editing", PeriodReload::WhileAddingOrEditing, {false, true, true, false, true}},
-        {"never", PeriodReload::Never, {false, false, false, false, false}},
-    };
-    for (const Case& c : cases) {
-        for (int i = 0; i < 5; ++i) {
-            SCOPED_TRACE(std::string(c.rule) + " in " + nameOf(kModes[i]));
-            EXPECT_EQ(returns::PickReloads(c.reload, kModes[i]), c.reloads[i]);
-        }
-    }
-}
-
-TEST(ReturnPeriod, APickReachesTheBoxesByTheRuleAndTheMode)
-{
-    struct Case {
-        const char* rule;
-        PeriodCopy copy;
-        bool copies[5];
-    } cases[] = {
-        // The certificate returns copy at the toolbar's Save, Add and search.
-        {"at the toolbar", PeriodCopy::AtToolbar, {false, false, false, false, false}},
+        // PND3 reloads always but while the criteria are typed.
+        {"reload unless searching", [](RecordMode m) { return returns::PickReloads(PeriodReload::UnlessSearching, m); },
+         {true, true, true, false, true}},
+        // PND53 reloads after Add, Edit or a finished search; not after a
+        // save, a cancel, a delete or a move.
+        {"reload while adding or editing",
+         [](RecordMode m) { return returns::PickReloads(PeriodReload::WhileAddingOrEditing, m); },
+         {false, true, true, false, true}},
+        {"reload never", [](RecordMode m) { return returns::PickReloads(PeriodReload::Never, m); },
+         {false, false, false, false, false}},
+        // The certificate returns copy the period at the toolbar's Save,
+        // Add and search.
+        {"copy at the toolbar", [](RecordMode m) { return returns::PickCopies(PeriodCopy::AtToolbar, m); },
+         {false, false, false, false, false}},
         // PP30.
-        {"on the pick", PeriodCopy::OnPick, {true, true, true, true, true}},
+        {"copy on the pick", [](RecordMode m) { return returns::PickCopies(PeriodCopy::OnPick, m); },
+         {true, true, true, true, true}},
         // The VAT registers: browsing shows the stored period.
-        {"unless browsing", PeriodCopy::OnPickUnlessBrowsing, {false, true, true, true, true}},
+        {"copy unless browsing", [](RecordMode m) { return returns::PickCopies(PeriodCopy::OnPickUnlessBrowsing, m); },
+         {false, true, true, true, true}},
     };
     for (const Case& c : cases) {
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(std::string(c.rule) + " in " + nameOf(kModes[i]));
-            EXPECT_EQ(returns::PickCopies(c.copy, kModes[i]), c.copies[i]);
+            EXPECT_EQ(c.answer(kModes[i]), c.expected[i]);
         }
     }
 }

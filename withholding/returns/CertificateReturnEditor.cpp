@@ -1,6 +1,5 @@
 #include "withholding/returns/CertificateReturnEditor.h"
 
-#include "core/data/sysQueries.h"
 #include "core/desktop/ControlHelpers.h"
 #include "core/lookup/clsListView.h"
 #include "core/lookup/clsMonthView.h"
@@ -8,8 +7,6 @@
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
-#include "core/values/modGen_Func.h"
-#include "platform/ado/Quoting.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
@@ -29,17 +26,6 @@
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("พบข้อผิดพลาด");
-
-// One step of a handler that goes on when the step fails.
-void step(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::Error&) {
-    }
-}
-
 QString todayText()
 {
     return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -49,10 +35,6 @@ QString twoDigits(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
-
-}  // namespace
-
-namespace {
 
 returns::ReturnWindowData windowDataOf(const CertificateReturnMembers& members)
 {
@@ -485,7 +467,7 @@ bool CertificateReturnEditor::beforeToolbarAction(RecordAction action)
 
 void CertificateReturnEditor::defaultsOfNewReturn()
 {
-    step([this] { Adodc2.Refresh(); });
+    vb::TryStep([this] { Adodc2.Refresh(); });
     setText(BoxId, vb::CStr(PrimaryCLS->getNewKey(QStringLiteral("ID"))));
     QString today = todayText();
     setText(BoxPrintDate, FormatDateText(today, 4));
