@@ -143,6 +143,7 @@ protected:
     void deleteRelatedRows() override;
 
 private:
+    // Layout (CertificateReturnEditorLayout.cpp).
     void layOut();
     void layOutWithholder();
     void layOutFiling();
