@@ -37,9 +37,10 @@ QString todayText()
     return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-QString twoDigits(int n)
+// A pick in the period lists reaches the boxes now.
+bool pickCopies(const returns::PeriodLists& period, const clsCtlRecord* record)
 {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    return returns::PickCopies(period.rule().copy, record ? record->mode() : RecordMode::Browse);
 }
 
 // The tab that holds item n's box.
@@ -143,57 +144,31 @@ void frmPP30::Form_Unload(int&)
 
 void frmPP30::PrepareData()
 {
-    CboMonth.Clear();
-    for (int m = 1; m <= 12; ++m)
-        CboMonth.AddItem(GetThaiMonthName(twoDigits(m)));
-    CboYear.Clear();
+    m_period.clear();
     QString now = todayText();
-    const int year = GetBuddhistYear(now).toInt();
-    for (int y = year - 19; y <= year + 20; ++y)
-        CboYear.AddItem(QString::number(y));
+    m_period.fillAround(GetBuddhistYear(now).toInt());
 }
 
 void frmPP30::ShowPeriod()
 {
-    bool ok = false;
-    const int month = text(BoxMonth).trimmed().toInt(&ok);
-    if (ok && month >= 1 && month <= CboMonth.ListCount())
-        CboMonth.setListIndex(month - 1);
-    const QString year = text(BoxYear);
-    for (int i = 0; i < CboYear.ListCount(); ++i) {
-        if (!year.isEmpty() && CboYear.List(i) == year) {
-            CboYear.setListIndex(i);
-            break;
-        }
-    }
+    m_period.show(text(BoxMonth), text(BoxYear));
 }
 
 void frmPP30::CboMonth_Click()
 {
-    if (CboMonth.ListIndex() >= 0)
-        setText(BoxMonth, QString::number(CboMonth.ListIndex() + 1));
+    if (pickCopies(m_period, PrimaryCLS.get()) && CboMonth.ListIndex() >= 0)
+        setText(BoxMonth, QString::number(m_period.month()));
 }
 
 void frmPP30::CboYear_Click()
 {
-    if (CboYear.ListIndex() >= 0)
-        setText(BoxYear, CboYear.Text());
+    if (pickCopies(m_period, PrimaryCLS.get()) && CboYear.ListIndex() >= 0)
+        setText(BoxYear, m_period.year());
 }
 
 void frmPP30::selectPeriod(const QString& monthName, const QString& year)
 {
-    for (int i = 0; i < CboMonth.ListCount(); ++i) {
-        if (CboMonth.List(i) == monthName) {
-            CboMonth.setListIndex(i);
-            break;
-        }
-    }
-    for (int i = 0; i < CboYear.ListCount(); ++i) {
-        if (CboYear.List(i) == year) {
-            CboYear.setListIndex(i);
-            break;
-        }
-    }
+    m_period.select(monthName, year);
 }
 
 // ---------------------------------------------------------------------------

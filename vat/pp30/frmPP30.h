@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/record/DataEntryForm.h"
+#include "core/returns/ReturnPeriod.h"
 #include "platform/forms/Adodc.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
@@ -168,6 +169,10 @@ private:
     void txtFieldData_LostFocus(int Index);
     void DcboPayPerson_Change();
 
+    // Twenty years back and twenty on; a pick reaches the boxes at once.
+    returns::PeriodLists m_period{{returns::PeriodKind::MonthAndYear, -19, 20, returns::PeriodReload::Never,
+                                   returns::PeriodCopy::OnPick, false},
+                                  &CboMonth, &CboYear};
     std::array<forms::CheckBox*, pp30checks::BoxCount> m_checks{};
     bool m_editMark = false;
     // True while the window sets check boxes itself: their Click is then

@@ -138,15 +138,12 @@ void VatRegisterWindow::PrepareData()
     if (m_periodFilled)
         return;
     m_periodFilled = true;
-    for (int m = 1; m <= 12; ++m)
-        CboMonth.AddItem(GetThaiMonthName(vatperiod::TwoDigitMonth(m)));
     QString today = todayText();
     const int thisYear = GetBuddhistYear(today).toInt();
     // The year list always holds the year a new register takes.
     const int defaultYear = vatperiod::addDefault(todayText()).year.toInt();
     const vatperiod::YearRange years = vatperiod::yearRange(getMinYear(), thisYear, defaultYear);
-    for (int y = years.first; y <= years.last; ++y)
-        CboYear.AddItem(QString::number(y));
+    m_period.fill(years.first, years.last);
 }
 
 qint16 VatRegisterWindow::getMinYear() const
@@ -170,32 +167,22 @@ qint16 VatRegisterWindow::getMinYear() const
 
 void VatRegisterWindow::ShowPeriod()
 {
-    bool ok = false;
-    const int month = text(BoxMonth).trimmed().toInt(&ok);
-    if (ok && month >= 1 && month <= 12)
-        CboMonth.setListIndex(month - 1);
-    const QString year = text(BoxYear);
-    for (int i = 0; i < CboYear.ListCount(); ++i) {
-        if (CboYear.List(i) == year) {
-            CboYear.setListIndex(i);
-            break;
-        }
-    }
+    m_period.show(text(BoxMonth), text(BoxYear));
 }
 
 void VatRegisterWindow::CboMonth_Click()
 {
     // Browsing shows the stored period; only a change of the record takes it.
-    if (!PrimaryCLS || PrimaryCLS->mode() == RecordMode::Browse || CboMonth.ListIndex() < 0)
+    if (!PrimaryCLS || !returns::PickCopies(m_period.rule().copy, PrimaryCLS->mode()) || CboMonth.ListIndex() < 0)
         return;
-    setText(BoxMonth, QString::number(CboMonth.ListIndex() + 1));
+    setText(BoxMonth, QString::number(m_period.month()));
 }
 
 void VatRegisterWindow::CboYear_Click()
 {
-    if (!PrimaryCLS || PrimaryCLS->mode() == RecordMode::Browse || CboYear.ListIndex() < 0)
+    if (!PrimaryCLS || !returns::PickCopies(m_period.rule().copy, PrimaryCLS->mode()) || CboYear.ListIndex() < 0)
         return;
-    setText(BoxYear, CboYear.Text());
+    setText(BoxYear, m_period.year());
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/record/DataEntryForm.h"
+#include "core/returns/ReturnPeriod.h"
 #include "vat/registers/VatLineGrid.h"
 #include "vat/registers/VatLineStore.h"
 #include "vat/registers/VatRegisterMembers.h"
@@ -180,4 +181,9 @@ private:
     int m_selectedItemRow = 0;
     bool m_isItemUnchanged = false;
     bool m_periodFilled = false;
+    // The years come from the stored registers; a pick reaches the boxes
+    // except while browsing.
+    returns::PeriodLists m_period{{returns::PeriodKind::MonthAndYear, 0, 0, returns::PeriodReload::Never,
+                                   returns::PeriodCopy::OnPickUnlessBrowsing, false},
+                                  &CboMonth, &CboYear};
 };

@@ -4,6 +4,7 @@
 #include "withholding/pnd3/Pnd3Pages.h"
 #include "withholding/pnd3/Pnd3PayeeNames.h"
 #include "withholding/returns/CertificateHolders.h"
+#include "withholding/returns/CertificateReturnSaveChecks.h"
 
 namespace {
 
@@ -30,8 +31,14 @@ CertificateReturnMembers pnd3Members()
     m.condition = ConditionRule::WithheldBorneOnceBorneAlways;
     m.markColumnWidth = 500;
     m.gridHeight = 2895;
-    m.coverViewer = ReportViewerMember::frmPrintPND3Head;
-    m.pagesViewer = ReportViewerMember::frmPrintPND3Detail;
+    // Twelve years from four before this one; a stored year outside them
+    // joins the list. A pick reloads the grid except while search criteria
+    // are typed.
+    m.period = {returns::PeriodKind::MonthAndYear, -4, 7, returns::PeriodReload::UnlessSearching,
+                returns::PeriodCopy::AtToolbar, true};
+    m.saveRules = CertificateReturnSaveRules();
+    m.printPlan = {{ReportViewerMember::frmPrintPND3Head, returns::PrintPart::Cover},
+                   {ReportViewerMember::frmPrintPND3Detail, returns::PrintPart::Pages}};
     m.coverTable = [] () -> const returns::CoverTable& { return pnd3CoverTable(); };
     m.payeeCountSource = Pnd3PayeeCount;
     m.pageCountSource = Pnd3PageCount;

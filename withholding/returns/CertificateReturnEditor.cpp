@@ -1,6 +1,5 @@
 #include "withholding/returns/CertificateReturnEditor.h"
 
-#include "core/data/sysQueries.h"
 #include "core/desktop/ControlHelpers.h"
 #include "core/lookup/clsListView.h"
 #include "core/lookup/clsMonthView.h"
@@ -8,8 +7,6 @@
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
-#include "core/values/modGen_Func.h"
-#include "platform/ado/Quoting.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
@@ -29,19 +26,6 @@
 
 namespace {
 
-constexpr int kOneLine = 315;
-constexpr int kLabelHeight = 285;
-const QString kErrorTitle = QStringLiteral("พบข้อผิดพลาด");
-
-// One step of a handler that goes on when the step fails.
-void step(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::Error&) {
-    }
-}
-
 QString todayText()
 {
     return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -52,15 +36,30 @@ QString twoDigits(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+returns::ReturnWindowData windowDataOf(const CertificateReturnMembers& members)
+{
+    using E = CertificateReturnEditor;
+    returns::ReturnWindowData data;
+    data.period = members.period;
+    data.periodCaption = QStringLiteral("ข้อมูลภาษีของเดือน %1 ปี %2");
+    data.printPlan = members.printPlan;
+    data.boxes = {E::BoxWithholder, E::BoxBranch,  E::BoxVatId,       E::BoxFirstAddressPart,
+                  E::BoxAddress,    E::BoxPayName, E::BoxPayPosition, E::BoxId};
+    return data;
+}
+
 }  // namespace
 
 CertificateReturnEditor::CertificateReturnEditor(CertificateReturnMembers members)
-    : DataEntryForm(members.windowName),
+    : ReturnWindow(members.windowName, windowDataOf(members)),
       m_members(std::move(members)),
       m_grid(MSHFlexGrid1, m_members.condition, m_members.markColumnWidth),
       m_links(m_members.returnType)
 {
     layOut();
+    bindPeriod(&CboField(0), &CboField(1), &Label1);
+    bindSigner(Adodc2, DcboPayPerson);
+    bindExportButton(CommandExport);
     m_grid.setUp();
     requiredBoxes = {BoxId, BoxPrintDate};
     keyBoxes = {BoxId};
@@ -68,163 +67,6 @@ CertificateReturnEditor::CertificateReturnEditor(CertificateReturnMembers member
     mapped.comboBoxes = &CboField;
     mapped.optionButtons = &radioField;
     wireEvents();
-}
-
-// ---------------------------------------------------------------------------
-// Layout
-
-void CertificateReturnEditor::layOut()
-{
-    setMDIChild(true);
-    setBorderStyle(forms::vbFixedSingle);
-    setMaxButton(false);
-    setCaption(m_members.caption);
-    Move(0, 0, 10800, 11200);
-    const int band = layTitleBand(m_members.title) + 60;
-    SSTab1.Move(60, band, ScaleWidth() - 120, ScaleHeight() - band - 60);
-    SSTab1.setTabCaption(0, QStringLiteral("ข้อมูลหลัก"));
-    fraHidden.setVisible(false);
-    Adodc2.setVisible(false);
-    layOutWithholder();
-    layOutFiling();
-    layOutPeriodAndSigner();
-    layOutCertificates();
-    // The boxes no one types into, and labels for the boxes without one.
-    for (int i = 0; i < BoxCount; ++i) {
-        if (!txtFieldData.Exists(i))
-            txtFieldData.add(i, fraHidden);
-        if (!lblName.Exists(i))
-            lblName.add(i, fraHidden).setVisible(false);
-    }
-}
-
-void CertificateReturnEditor::layOutWithholder()
-{
-    FrameWithholderKind.setCaption(QStringLiteral("เลือกประเภทผู้มีหน้าที่หักภาษี"));
-    FrameWithholderKind.Move(120, 480, 3300, 1000);
-    forms::OptionButton& own = radioField.add(BoxOwnCompany, FrameWithholderKind);
-    own.setCaption(QStringLiteral("กรณีปกติ"));
-    own.Move(160, 330, 2900, kLabelHeight);
-    forms::OptionButton& agent = radioField.add(BoxAgent, FrameWithholderKind);
-    agent.setCaption(QStringLiteral("กรณีกระทำการแทน"));
-    agent.Move(160, 630, 2900, kLabelHeight);
-    Label2.setCaption(
-        QStringLiteral("หมายเหตุ : ให้เลือกประเภทผู้มีหน้าที่หักภาษี ก่อนที่จะเลือกผู้มีหน้าที่หักภาษี"));
-    Label2.setForeColor(0x000000C0);
-    Label2.Move(120, 1560, 3300, 720);
-
-    FrameWithholder.setCaption(QStringLiteral("ผู้มีหน้าที่หักภาษี ณ ที่จ่าย"));
-    FrameWithholder.Move(3540, 480, 6900, 1980);
-    const auto place = [this](int box, const QString& caption, int left, int top, int labelWidth, int boxWidth,
-                              int height = kOneLine) {
-        forms::Label& name = lblName.add(box, FrameWithholder);
-        name.setCaption(caption);
-        name.Move(left, top + 30, labelWidth, kLabelHeight);
-        forms::TextBox& entry = txtFieldData.add(box, FrameWithholder);
-        entry.Move(left + labelWidth, top, boxWidth, height);
-        return std::ref(entry);
-    };
-    place(BoxWithholder, QStringLiteral("ผู้มีหน้าที่หักภาษี"), 120, 330, 1700, 4500);
-    forms::CommandButton& pick = CmdField.add(2, FrameWithholder);
-    pick.setCaption(QStringLiteral("..."));
-    pick.Move(6360, 325, 420, 330);
-    place(BoxBranch, QStringLiteral("สาขาที่"), 120, 730, 1700, 1200);
-    place(BoxVatId, QStringLiteral("เลขผู้เสียภาษี"), 3200, 730, 1300, 2000);
-    forms::TextBox& address = place(BoxAddress, QStringLiteral("ที่อยู่ตามทะเบียน"), 120, 1130, 1700, 4900, 720);
-    address.setMultiLine(true);
-}
-
-void CertificateReturnEditor::layOutFiling()
-{
-    FrameFiling.setCaption(QStringLiteral("แบบการยื่นภาษี"));
-    FrameFiling.Move(120, 2580, 3300, 1100);
-    forms::OptionButton& normal = radioField.add(BoxNormalFiling, FrameFiling);
-    normal.setCaption(QStringLiteral("(1) ยื่นปกติ"));
-    normal.Move(160, 330, 2900, kLabelHeight);
-    forms::OptionButton& additional = radioField.add(BoxAdditionalFiling, FrameFiling);
-    additional.setCaption(QStringLiteral("(2) ยื่นเพิ่มเติมครั้งที่..."));
-    additional.Move(160, 680, 2250, kLabelHeight);
-    txtFieldData.add(BoxAdditionalNumber, FrameFiling).Move(2450, 660, 700, kOneLine);
-
-    FrameSection.setCaption(QStringLiteral("นำส่งภาษีตาม"));
-    FrameSection.Move(3540, 2580, 3200, 1100);
-    for (int i = 0; i < 3; ++i) {
-        forms::OptionButton& section = radioField.add(BoxSection1 + i, FrameSection);
-        section.setCaption(m_members.sectionCaptions[size_t(i)]);
-        section.Move(160, 330 + 240 * i, 2950, 240);
-    }
-}
-
-void CertificateReturnEditor::layOutPeriodAndSigner()
-{
-    FramePeriod.setCaption(QStringLiteral("ภาษีประจำเดือน/ปี"));
-    FramePeriod.Move(6860, 2580, 3580, 1100);
-    lblMonth.setCaption(QStringLiteral("ประจำเดือน"));
-    lblMonth.Move(160, 330, 1100, kLabelHeight);
-    forms::ComboBox& month = CboField.add(0, FramePeriod);
-    month.setStyle(forms::vbComboDropdownList);
-    month.Move(1300, 300, 2100, kOneLine);
-    lblYear.setCaption(QStringLiteral("ปีภาษี"));
-    lblYear.Move(160, 710, 1100, kLabelHeight);
-    forms::ComboBox& year = CboField.add(1, FramePeriod);
-    year.setStyle(forms::vbComboDropdownList);
-    year.Move(1300, 680, 2100, kOneLine);
-
-    FrameDate.setCaption(QStringLiteral("วันที่ยื่นใบภาษี"));
-    FrameDate.Move(120, 3800, 3300, 780);
-    txtFieldData.add(BoxPrintDate, FrameDate).Move(160, 330, 2300, kOneLine);
-    txtFieldData(BoxPrintDate).setAlignment(forms::vbCenter);
-    forms::CommandButton& calendar = CmdField.add(BoxPrintDate, FrameDate);
-    calendar.setCaption(QStringLiteral("..."));
-    calendar.Move(2560, 325, 420, 330);
-
-    FramePayer.setCaption(QStringLiteral("ผู้จ่ายเงิน"));
-    FramePayer.Move(3540, 3800, 6900, 780);
-    lblPayPerson.setCaption(QStringLiteral("ชื่อผู้จ่าย"));
-    lblPayPerson.Move(160, 360, 900, kLabelHeight);
-    DcboPayPerson.Move(1080, 330, 2700, kOneLine);
-    forms::Label& position = lblName.add(BoxPayPosition, FramePayer);
-    position.setCaption(QStringLiteral("ตำแหน่ง"));
-    position.Move(3920, 360, 800, kLabelHeight);
-    txtFieldData.add(BoxPayPosition, FramePayer).Move(4740, 330, 2000, kOneLine);
-}
-
-void CertificateReturnEditor::layOutCertificates()
-{
-    const int top = 4700;
-    const int gridTop = 600;
-    const int totalsTop = gridTop + m_members.gridHeight + 120;
-    Frame1.Move(120, top, 10320, totalsTop + 900);
-    Label1.setCaption(QStringLiteral("ข้อมูลภาษีของเดือน ดดดด ปี ปปปป"));
-    Label1.setFontBold(true);
-    Label1.Move(120, 260, 6400, kLabelHeight);
-    SelectAll.setCaption(QStringLiteral("เลือกทั้งหมด"));
-    SelectAll.setForeColor(0x00C00000);
-    SelectAll.Move(7400, 260, 1200, kLabelHeight);
-    ClearAll.setCaption(QStringLiteral("ยกเลิกทั้งหมด"));
-    ClearAll.setForeColor(0x00C00000);
-    ClearAll.Move(8700, 260, 1400, kLabelHeight);
-    MSHFlexGrid1.Move(120, gridTop, 9855, m_members.gridHeight);
-    MSHFlexGrid1.setEnabled(false);
-
-    const auto total = [this](int box, const QString& caption, int left, int top, int labelWidth) {
-        forms::Label& name = lblName.add(box, Frame1);
-        name.setCaption(caption);
-        name.setAlignment(forms::vbRightJustify);
-        name.Move(left, top + 30, labelWidth, kLabelHeight);
-        forms::TextBox& entry = txtFieldData.add(box, Frame1);
-        entry.Move(left + labelWidth + 60, top, 1600, kOneLine);
-        entry.setAlignment(forms::vbRightJustify);
-    };
-    total(BoxIncomeTotal, QStringLiteral("1. รวมยอดเงินได้ทั้งสิ้น"), 120, totalsTop, 2600);
-    total(BoxTaxTotal, QStringLiteral("2. รวมยอดภาษีที่นำส่งทั้งสิ้น"), 4440, totalsTop, 3920);
-    total(BoxSurcharge, QStringLiteral("3. เงินเพิ่ม(ถ้ามี)"), 120, totalsTop + 420, 2600);
-    total(BoxTaxAndSurcharge, QStringLiteral("4. รวมยอดภาษีที่นำส่งทั้งสิ้น และเงินเพิ่ม (2+3)"), 4440,
-          totalsTop + 420, 3920);
-
-    CommandExport.setCaption(QStringLiteral("สร้างเอกสารนำส่งภาษี online"));
-    CommandExport.Move(120, top + totalsTop + 1000, 3300, 375);
-    CommandExport.setVisible(false);
 }
 
 void CertificateReturnEditor::wireEvents()
@@ -258,11 +100,7 @@ QString CertificateReturnEditor::recordSource() const
 
 void CertificateReturnEditor::beforeLoad()
 {
-    Adodc2.setConnectionString(GetConnectionString());
-    Adodc2.setRecordSource(QStringLiteral("select * from EMPLOYEE"));
-    Adodc2.Refresh();
-    DcboPayPerson.setListField(QStringLiteral("NAME"));
-    DcboPayPerson.setRowSource(&Adodc2);
+    openSigners();
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
     isSearchMode = false;
@@ -278,20 +116,6 @@ void CertificateReturnEditor::afterLoad()
     txtFieldData(BoxBranch).setEnabled(false);
     txtFieldData(BoxBranch).setMaxLength(5);  // the five-digit branch number
     decideExport();
-}
-
-void CertificateReturnEditor::decideExport()
-{
-    CommandExport.setVisible(false);
-    step([this] {
-        const std::shared_ptr<ado::Recordset> company = OpenCompanyRecordset();
-        if (!company->IsEOF()) {
-            const vb::Variant flag = company->value(QStringLiteral("IS_EXPORT_ONLINE"));
-            if (!flag.isNull())
-                CommandExport.setVisible(vb::TextOf(flag) == QLatin1String("Y"));
-        }
-        company->Close();
-    });
 }
 
 void CertificateReturnEditor::Form_Activate()
@@ -310,52 +134,18 @@ void CertificateReturnEditor::setEnableControl(bool enabled)
 
 void CertificateReturnEditor::PrepareData()
 {
-    for (int m = 1; m <= 12; ++m)
-        CboField(0).AddItem(GetThaiMonthName(twoDigits(m)));
-    QString today = todayText();
-    const int year = GetBuddhistYear(today).toInt();
-    for (int i = 1; i <= 12; ++i)
-        CboField(1).AddItem(QString::number(year - 5 + i));
+    fillPeriodLists();
 }
 
 void CertificateReturnEditor::ShowPeriod()
 {
-    forms::ComboBox& month = CboField(0);
-    forms::ComboBox& year = CboField(1);
-    step([&] {
-        bool ok = false;
-        const int m = text(BoxMonth).trimmed().toInt(&ok);
-        if (ok && m >= 1 && m <= 12)
-            month.setListIndex(m - 1);
-    });
-    step([&] {
-        const QString stored = text(BoxYear);
-        if (stored.isEmpty())
-            return;
-        // A stored year the list lacks joins it in its place, so that the
-        // return keeps its period through an edit.
-        int at = -1;
-        for (int i = 0; i < year.ListCount(); ++i) {
-            if (year.List(i) == stored) {
-                at = i;
-                break;
-            }
-        }
-        if (at < 0) {
-            at = 0;
-            while (at < year.ListCount() && year.List(at).toInt() < stored.toInt())
-                ++at;
-            year.AddItem(stored, at);
-        }
-        year.setListIndex(at);
-    });
-    showPeriodCaption();
+    showStoredPeriod(text(BoxMonth), text(BoxYear));
 }
 
 void CertificateReturnEditor::copyPeriod()
 {
-    setText(BoxMonth, QString::number(CboField(0).ListIndex() + 1));
-    setText(BoxYear, CboField(1).Text());
+    setText(BoxMonth, QString::number(periodLists().month()));
+    setText(BoxYear, periodLists().year());
 }
 
 void CertificateReturnEditor::refreshPeriod()
@@ -371,14 +161,8 @@ void CertificateReturnEditor::CboField_Click(int Index)
     if (Index != 0 && Index != 1)
         return;
     showPeriodCaption();
-    if (!isSearchMode)
+    if (periodPickReloads())
         LoadCertificates();
-}
-
-void CertificateReturnEditor::showPeriodCaption()
-{
-    Label1.setCaption(QStringLiteral("ข้อมูลภาษีของเดือน ") + CboField(0).Text() + QStringLiteral(" ปี ")
-                      + CboField(1).Text());
 }
 
 void CertificateReturnEditor::SSTab1_Click(int)
@@ -398,55 +182,16 @@ WithholderKind CertificateReturnEditor::withholderKind() const
     return WithholderKind::None;
 }
 
-void CertificateReturnEditor::fillWithholder(ado::Recordset& rs, const QString& nameColumn,
-                                             const QString& branchColumn, const QString& vatIdColumn,
-                                             const QStringList& addressColumns)
-{
-    step([&] { setText(BoxWithholder, NullToEmpty(rs.value(nameColumn))); });
-    step([&] { setText(BoxBranch, NullToEmpty(rs.value(branchColumn))); });
-    step([&] { setText(BoxVatId, NullToEmpty(rs.value(vatIdColumn))); });
-    QString address;
-    for (int i = 0; i < addressColumns.size(); ++i) {
-        step([&] {
-            const QString part = NullToEmpty(rs.value(addressColumns[i]));
-            address = (address + QLatin1Char(' ') + part).trimmed();
-            setText(BoxFirstAddressPart + i, part);
-        });
-    }
-    setText(BoxAddress, address);
-}
-
 void CertificateReturnEditor::LoadCompanyAsWithholder()
 {
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("select * from company "), *gConnection, ado::adOpenStatic, ado::adLockReadOnly,
-            ado::adCmdText);
-    if (rs.IsEOF())
-        return;
-    QStringList address;
-    for (int i = 1; i <= 10; ++i)
-        address << QStringLiteral("COMPANY_ADDR%1").arg(i);
-    address << QStringLiteral("COMPANY_POSTCODE") << QStringLiteral("COMPANY_PHONE");
-    fillWithholder(rs, QStringLiteral("COMPANY_NAME"), QStringLiteral("COMPANY_BRANCH"),
-                   QStringLiteral("COMPANY_VATID"), address);
-    rs.Close();
-    LoadCertificates();
+    if (fillWithholderFromCompany())
+        LoadCertificates();
 }
 
 void CertificateReturnEditor::LoadAgentAsWithholder(const QString& code)
 {
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("select * from dotran where  DOTRAN_CODE = ?"), *gConnection, ado::adOpenStatic,
-            ado::adLockReadOnly, ado::adCmdText, {vb::Variant(code)});
-    if (rs.IsEOF())
-        return;
-    QStringList address;
-    for (int i = 1; i <= 12; ++i)
-        address << QStringLiteral("DOTRAN_ADDR%1").arg(i);
-    fillWithholder(rs, QStringLiteral("DOTRAN_NAME"), QStringLiteral("DOTRAN_BRANCH"),
-                   QStringLiteral("DOTRAN_VATID"), address);
-    rs.Close();
-    LoadCertificates();
+    if (fillWithholderFromAgent(code))
+        LoadCertificates();
 }
 
 void CertificateReturnEditor::CmdField_Click(int Index)
@@ -503,40 +248,13 @@ void CertificateReturnEditor::DcboPayPerson_Change()
 {
     if (isSettingPayPerson)
         return;
-    pickPayPerson();
-}
-
-void CertificateReturnEditor::pickPayPerson()
-{
-    ado::Recordset* rs = nullptr;
-    step([&] {
-        rs = &Adodc2.Recordset();
-        rs->setFilter(QStringLiteral("NAME=") + ado::QuoteText(DcboPayPerson.Text()));
-    });
-    step([&] { setText(BoxPayName, QString()); });
-    step([&] { setText(BoxPayPosition, QString()); });
-    if (rs) {
-        step([&] {
-            if (!rs->IsEOF())
-                setText(BoxPayName, NullToEmpty(rs->value(QStringLiteral("NAME"))));
-        });
-        step([&] {
-            if (!rs->IsEOF())
-                setText(BoxPayPosition, NullToEmpty(rs->value(QStringLiteral("EMP_POSITION"))));
-        });
-        step([&] { rs->setFilter(QString()); });
-    }
+    pickSigner();
 }
 
 void CertificateReturnEditor::txtFieldData_Change(int Index)
 {
     if (Index == BoxPayName) {
-        const QString name = text(BoxPayName);
-        if (name.isEmpty())
-            return;
-        isSettingPayPerson = true;
-        step([&] { DcboPayPerson.setText(name); });
-        isSettingPayPerson = false;
+        echoSigner();
     } else if (Index == BoxSurcharge) {
         if (!text(BoxSurcharge).isEmpty() && !isLoading)
             ComputeTotals();
@@ -728,13 +446,6 @@ void CertificateReturnEditor::deleteRelatedRows()
 // ---------------------------------------------------------------------------
 // Toolbar
 
-void CertificateReturnEditor::newReturnId()
-{
-    const QString id = vb::CStr(PrimaryCLS->getNewKey(QStringLiteral("ID")));
-    if (id != text(BoxId))
-        setText(BoxId, id);
-}
-
 bool CertificateReturnEditor::beforeToolbarAction(RecordAction action)
 {
     m_searchWasOn = isSearchMode;
@@ -756,30 +467,17 @@ bool CertificateReturnEditor::beforeToolbarAction(RecordAction action)
 
 void CertificateReturnEditor::defaultsOfNewReturn()
 {
-    step([this] { Adodc2.Refresh(); });
+    vb::TryStep([this] { Adodc2.Refresh(); });
     setText(BoxId, vb::CStr(PrimaryCLS->getNewKey(QStringLiteral("ID"))));
     QString today = todayText();
     setText(BoxPrintDate, FormatDateText(today, 4));
-    pickPayPerson();
+    pickSigner();
     radioField(BoxSection1).setValue(true);
     radioField(BoxNormalFiling).setValue(true);
     radioField(BoxOwnCompany).setValue(true);
     ClearTotals();
-    const QString month = GetThaiMonthName(twoDigits(QDate::currentDate().month()));
-    for (int i = 0; i < CboField(0).ListCount(); ++i) {
-        if (CboField(0).List(i) == month) {
-            CboField(0).setListIndex(i);
-            break;
-        }
-    }
     QString now = todayText();
-    const QString year = GetBuddhistYear(now);
-    for (int i = 0; i < CboField(1).ListCount(); ++i) {
-        if (CboField(1).List(i) == year) {
-            CboField(1).setListIndex(i);
-            break;
-        }
-    }
+    periodLists().select(GetThaiMonthName(twoDigits(QDate::currentDate().month())), GetBuddhistYear(now));
     copyPeriod();
     isEditing = true;
     txtFieldData(BoxPrintDate).setLocked(true);
@@ -797,10 +495,7 @@ void CertificateReturnEditor::afterToolbarAction(RecordAction action, bool done)
         m_wroteLinks = false;
         if (!written)
             return;
-        const int answer = vb::MsgBox(QStringLiteral("คุณต้องการพิมพ์แบบหรือไม่!!! "),
-                                      vb::vbYesNo + vb::vbInformation, QStringLiteral("ข้อมูล"));
-        if (answer == vb::vbYes)
-            PrintReturn();
+        offerPrint();
         txtFieldData(BoxBranch).setEnabled(false);
         isEditing = false;
         return;
@@ -906,28 +601,14 @@ void CertificateReturnEditor::PrintReturn()
     const int perPage = m_members.pageShape().slotsPerPage;
     const int pages = tickedCount / perPage + (tickedCount % perPage > 0 ? 1 : 0);
     gReportRecordset.reset();
-    ReportViewerWindow* cover = nullptr;
-    ReportViewerWindow* attachment = nullptr;
-    try {
-        // Everything is ready before a viewer is shown.
-        cover = &forms::New<ReportViewerWindow>(m_members.coverViewer);
-        returns::fillCover(cover->Report(), m_members.coverTable(),
+    returns::PrintFill fill;
+    fill.cover = [this, pages](reports::Report& cover) {
+        returns::fillCover(cover, m_members.coverTable(),
                            [this, pages](const QString& source) { return coverValue(source, pages); });
-        attachment = &forms::New<ReportViewerWindow>(m_members.pagesViewer);
-        attachment->rs = createRecordset();
-        if (m_members.preparePages)
-            m_members.preparePages(attachment->Report());
-    } catch (const vb::Error& e) {
-        if (attachment)
-            forms::Unload(*attachment);
-        if (cover)
-            forms::Unload(*cover);
-        vb::MsgBox(QStringLiteral("พิมพ์แบบไม่ได้: ") + e.description(), vb::vbOKOnly + vb::vbExclamation,
-                   kErrorTitle);
-        return;
-    }
-    cover->Show();
-    attachment->Show();
+    };
+    fill.pages = [this] { return createRecordset(); };
+    fill.preparePages = m_members.preparePages;
+    showPrintPlan(fill);
 }
 
 void CertificateReturnEditor::ExportReturn()

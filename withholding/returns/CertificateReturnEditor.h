@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/record/DataEntryForm.h"
+#include "core/returns/ReturnWindow.h"
 #include "platform/forms/Adodc.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -34,10 +34,10 @@ class Recordset;
 // The ticks are the return's links (PND_DETAIL): a save writes the header
 // and makes its links exactly the ticked certificates in one transaction;
 // a delete removes both together. The totals follow the ticks while the
-// return is added or edited. Print fills the cover by name and shows the
-// attachment pages in a second viewer; the export writes the online-filing
-// file from the same pages.
-class CertificateReturnEditor : public DataEntryForm {
+// return is added or edited. Print fills the viewers of the members' print
+// plan (the cover by name, the attachment pages from the ticks); the export
+// writes the online-filing file from the same pages.
+class CertificateReturnEditor : public ReturnWindow {
 public:
     // Boxes of the record.
     enum Box : int {
@@ -98,7 +98,6 @@ public:
 
     // Window state.
     bool isLoading = false;
-    bool isSettingPayPerson = false;
     bool isSearchMode = false;
     bool isEditing = false;
     bool isEditPressed = false;
@@ -129,6 +128,7 @@ public:
     // Printing and the export.
     std::shared_ptr<ado::Recordset> createRecordset();
     void PrintReturn();
+    void printReturn() override { PrintReturn(); }
     void ExportReturn();
 
 protected:
@@ -143,6 +143,7 @@ protected:
     void deleteRelatedRows() override;
 
 private:
+    // Layout (CertificateReturnEditorLayout.cpp).
     void layOut();
     void layOutWithholder();
     void layOutFiling();
@@ -150,25 +151,19 @@ private:
     void layOutCertificates();
     void wireEvents();
 
-    QString text(int box) const { return txtFieldData(box).Text(); }
-    void setText(int box, const QString& value) { txtFieldData(box).setText(value); }
+    QString text(int box) const { return boxText(box); }
+    void setText(int box, const QString& value) { setBoxText(box, value); }
     WithholderKind withholderKind() const;
-    void fillWithholder(ado::Recordset& rs, const QString& nameColumn, const QString& branchColumn,
-                        const QString& vatIdColumn, const QStringList& addressColumns);
     void copyPeriod();
-    void showPeriodCaption();
     void refreshPeriod();
     bool saveChecks();
     void defaultsOfNewReturn();
-    void newReturnId();
-    void pickPayPerson();
     // Warns of the ticked certificates with more lines than a slot holds.
     void warnOfLongCertificates();
     std::vector<qint32> tickedCertificateIds() const;
     // The marks change only while the return is added or edited.
     bool marksOpen() const { return PrimaryCLS && (PrimaryCLS->IsAddRec() || PrimaryCLS->IsEditRec()); }
     QString coverValue(const QString& source, int pages) const;
-    void decideExport();
 
     void Form_Activate();
     void CboField_Click(int Index);

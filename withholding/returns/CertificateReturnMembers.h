@@ -4,6 +4,9 @@
 #include "core/returns/AttachmentPageRecordset.h"
 #include "core/returns/CoverFiller.h"
 #include "core/returns/OnlineFilingExport.h"
+#include "core/returns/ReturnPeriod.h"
+#include "core/returns/ReturnPrintPlan.h"
+#include "core/returns/ReturnSaveRules.h"
 #include "withholding/returns/CertificateGrid.h"
 #include "withholding/returns/ReturnPageEntries.h"
 
@@ -12,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 // What one certificate return states: its table and texts, the flag its
 // certificates carry, its link type, its grid's look, and its printed and
@@ -32,10 +36,14 @@ struct CertificateReturnMembers {
     int markColumnWidth = 500;
     int gridHeight = 2895;
 
-    // Printing: the viewer members, the cover's table and the sources of
-    // its two counts, and the pages' shape.
-    ReportViewerMember coverViewer = ReportViewerMember::frmPrintPND3Head;
-    ReportViewerMember pagesViewer = ReportViewerMember::frmPrintPND3Detail;
+    // The period lists: their years, and when a pick reloads the grid.
+    returns::PeriodRule period;
+    // The save's checks in their order.
+    std::vector<returns::SaveRule> saveRules;
+
+    // Printing: the viewers and what each shows, the cover's table and the
+    // sources of its two counts, and the pages' shape.
+    returns::PrintPlan printPlan;
     std::function<const returns::CoverTable&()> coverTable;
     QString payeeCountSource;
     QString pageCountSource;

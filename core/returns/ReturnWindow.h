@@ -1,0 +1,137 @@
+#pragma once
+
+#include "core/record/DataEntryForm.h"
+#include "core/returns/ReturnPeriod.h"
+#include "core/returns/ReturnPrintPlan.h"
+#include "core/returns/ReturnSaveRules.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace ado {
+class Recordset;
+}
+namespace forms {
+class Adodc;
+class CommandButton;
+class DataCombo;
+}  // namespace forms
+
+namespace returns {
+
+// Which columns of a row fill the withholder's boxes: the name, branch and
+// tax id, and the address parts in the order of the address boxes.
+struct WithholderColumns {
+    QString name;
+    QString branch;
+    QString vatId;
+    QStringList address;
+};
+
+// The company row's columns, and an agent's (DOTRAN).
+const WithholderColumns& CompanyWithholderColumns();
+const WithholderColumns& AgentWithholderColumns();
+
+// The boxes the withholder, the signer and the return's number fill.
+struct ReturnBoxes {
+    int withholder = -1;
+    int branch = -1;
+    int vatId = -1;
+    int firstAddressPart = -1;  // the address parts follow in order
+    int address = -1;           // the parts joined
+    int signerName = -1;
+    int signerPosition = -1;
+    int number = -1;  // the return's ID, drawn again at Save
+};
+
+// What a return window states of itself for the base.
+struct ReturnWindowData {
+    PeriodRule period;
+    // The caption above the lines: "%1" the month's name, "%2" the year.
+    QString periodCaption;
+    PrintPlan printPlan;
+    ReturnBoxes boxes;
+};
+
+}  // namespace returns
+
+// The base of the return windows and the social-security forms: the
+// period lists and their caption, the withholder filled from the company
+// or an agent by a column map, the signer combo and its echo in the
+// signer's boxes, the online-filing button that the company's
+// IS_EXPORT_ONLINE switch shows, the save checks run in their order, the
+// number drawn again at Save, the print plan's viewers and the print
+// question after a save. A member lays out its controls, binds the ones
+// the base works on, and states its data.
+class ReturnWindow : public DataEntryForm {
+public:
+    const returns::ReturnWindowData& returnData() const { return m_data; }
+
+    // While code copies the signer's name into the combo, the combo's
+    // change picks nothing.
+    bool isSettingPayPerson = false;
+
+protected:
+    ReturnWindow(const QString& name, returns::ReturnWindowData data);
+
+    // The controls the base works on, laid out by the member.
+    void bindPeriod(forms::ComboBox* month, forms::ComboBox* year, forms::Label* caption);
+    void bindSigner(forms::Adodc& signers, forms::DataCombo& combo);
+    void bindExportButton(forms::CommandButton& button);
+
+    // The period.
+    returns::PeriodLists& periodLists() { return m_period; }
+    // Appends the months and the rule's years around this year.
+    void fillPeriodLists();
+    // Shows the stored month and year, and the caption.
+    void showStoredPeriod(const QString& month, const QString& year);
+    void showPeriodCaption();
+    // A pick in the period lists now reloads the lines.
+    bool periodPickReloads() const;
+    // A pick in the period lists now reaches the boxes.
+    bool periodPickCopies() const;
+
+    // The withholder's boxes from a row, by its columns.
+    void fillWithholder(ado::Recordset& rs, const returns::WithholderColumns& columns);
+    // From the first company row, or the agent of `code`; false when there
+    // is no such row (the boxes then stay as they are).
+    bool fillWithholderFromCompany();
+    bool fillWithholderFromAgent(const QString& code);
+
+    // The signers' list, opened at load.
+    void openSigners();
+    // The signer picked in the combo into the signer's boxes.
+    void pickSigner();
+    // The signer's stored name shown in the combo, picking nothing.
+    void echoSigner();
+
+    // Shows the online-filing button when the company row says "Y".
+    void decideExport();
+
+    // The save checks: the first refusal is shown (a catalogue message, or
+    // its own text) and the save does not go on.
+    bool passesSaveRules(const std::vector<returns::SaveRule>& rules, const returns::ReturnEntry& entry);
+    // Another installation may have taken the number drawn at Add: draw it
+    // again.
+    void drawNumberAgain();
+
+    // Opens the print plan's viewers filled by `fill` and shows them; a
+    // failure is reported and no viewer stays.
+    void showPrintPlan(const returns::PrintFill& fill);
+    // After a save: asks whether to print, and prints on Yes.
+    void offerPrint();
+    virtual void printReturn() = 0;
+
+    QString boxText(int box) const { return txtFieldData(box).Text(); }
+    void setBoxText(int box, const QString& value) { txtFieldData(box).setText(value); }
+
+private:
+    const returns::ReturnWindowData m_data;
+    returns::PeriodLists m_period;
+    forms::Label* m_periodCaption = nullptr;
+    forms::Adodc* m_signers = nullptr;
+    forms::DataCombo* m_signerCombo = nullptr;
+    forms::CommandButton* m_export = nullptr;
+};
