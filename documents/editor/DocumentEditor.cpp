@@ -274,6 +274,32 @@ void DocumentEditor::txtFieldData_GotFocus(int Index)
     b.setSelLength(int(b.Text().size()));
 }
 
+std::optional<discountrules::Box> DocumentEditor::discountBox(int Index) const
+{
+    const DocumentBoxes& b = m_members.boxes;
+    if (Index == b.discountAmount)
+        return discountrules::Box::Amount;
+    if (Index == b.discountPercent)
+        return discountrules::Box::Percent;
+    if (Index == b.vat)
+        return discountrules::Box::Vat;
+    return std::nullopt;
+}
+
+void DocumentEditor::applyDiscountStep(const discountrules::Step& step)
+{
+    const DocumentBoxes& b = m_members.boxes;
+    if (step.amount)
+        setText(b.discountAmount, *step.amount);
+    if (step.percent)
+        setText(b.discountPercent, *step.percent);
+    switch (step.recompute) {
+    case discountrules::Recompute::Nothing: break;
+    case discountrules::Recompute::Totals: ComputeTotals(); break;
+    case discountrules::Recompute::NetTotal: ComputeNetTotal(); break;
+    }
+}
+
 void DocumentEditor::txtFieldData_Change(int Index)
 {
     const DocumentBoxes& b = m_members.boxes;
@@ -284,51 +310,34 @@ void DocumentEditor::txtFieldData_Change(int Index)
     }
     // The discount rules are the user's: a record shown by a move keeps
     // the texts it stored.
-    if (!isAddEdit)
+    const std::optional<discountrules::Box> discount = discountBox(Index);
+    if (!isAddEdit || !discount)
         return;
-    if (Index == b.discountAmount && text(b.discountAmount).isEmpty())
-        setText(b.discountPercent, QString());
-    else if (Index == b.discountPercent && text(b.discountPercent).isEmpty() && !m_typingAmount)
-        setText(b.discountAmount, QStringLiteral("0.00"));
+    applyDiscountStep(discountrules::changed(
+        *discount, {text(b.discountAmount), text(b.discountPercent)}, m_typingAmount));
 }
 
 void DocumentEditor::txtFieldData_KeyPress(int Index, int& KeyAscii)
 {
-    const DocumentBoxes& b = m_members.boxes;
-    if (Index != b.vat && Index != b.discountPercent && Index != b.discountAmount)
+    const std::optional<discountrules::Box> discount = discountBox(Index);
+    if (!discount)
         return;
     if (!doctotals::keepsAmountKey(KeyAscii))
         KeyAscii = 0;
-    // Typing an amount gives the discount as an amount.
-    if (Index == b.discountAmount && isAddEdit) {
-        const QScopedValueRollback typing(m_typingAmount, true);
-        setText(b.discountPercent, QString());
+    if (isAddEdit) {
+        const QScopedValueRollback typing(m_typingAmount, *discount == discountrules::Box::Amount);
+        applyDiscountStep(discountrules::keyTyped(*discount));
     }
 }
 
 void DocumentEditor::txtFieldData_LostFocus(int Index)
 {
     // Search criteria are no amounts to work out.
-    if (!isAddEdit)
+    const std::optional<discountrules::Box> discount = discountBox(Index);
+    if (!isAddEdit || !discount)
         return;
     const DocumentBoxes& b = m_members.boxes;
-    if (Index == b.vat) {
-        ComputeNetTotal();
-    } else if (Index == b.discountAmount) {
-        const std::optional<Money> amount = docamounts::read(text(b.discountAmount));
-        if (!amount) {
-            setText(b.discountAmount, QStringLiteral("0"));
-            setText(b.discountPercent, QString());
-        } else if (amount->isZero()) {
-            setText(b.discountPercent, QString());
-        }
-        ComputeTotals();
-    } else if (Index == b.discountPercent) {
-        setText(b.discountPercent, doctotals::cappedPercent(text(b.discountPercent)));
-        if (text(b.discountPercent).isEmpty())
-            return;
-        ComputeTotals();
-    }
+    applyDiscountStep(discountrules::left(*discount, {text(b.discountAmount), text(b.discountPercent)}));
 }
 
 // ---------------------------------------------------------------------------
@@ -597,14 +606,14 @@ void DocumentEditor::showImportControls(bool shown)
 
 std::shared_ptr<ado::Recordset> DocumentEditor::printData(int paper) const
 {
-    return DocumentPrintData::build(m_members.printFields, DocumentPrintData::copies(paper, m_members.numberedCopies),
+    return DocumentPrintData::build(m_members.printFields, DocumentPrintData::copies(paper, numberedCopies(m_members.copyPrinting)),
                                     gHeaderTitle,
                                     m_grid.lines(), [this](int index) { return text(index); });
 }
 
 void DocumentEditor::cmdPrint()
 {
-    if (m_members.printsOneSet) {
+    if (!readsPaperSetting(m_members.copyPrinting)) {
         showPrintData(createRecordset());
         return;
     }
@@ -615,7 +624,7 @@ void DocumentEditor::cmdPrint()
         vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("ไม่พบข้อมูลบริษัท กรุณาบันทึกข้อมูลบริษัทก่อน"));
     QString paperText = NullToEmpty(company.value(QStringLiteral("Type_Paper2")));
     company.Close();
-    if (m_members.keepsPaperSetting) {
+    if (keepsPaperSetting(m_members.copyPrinting)) {
         Type_Paper2.setText(paperText);
         paperText = Type_Paper2.Text();
     }
@@ -638,7 +647,7 @@ void DocumentEditor::showPrintData(const std::shared_ptr<ado::Recordset>& data)
 
 std::shared_ptr<ado::Recordset> DocumentEditor::createRecordset() const
 {
-    return printData(m_members.printsOneSet ? 1 : 0);
+    return printData(m_members.copyPrinting == CopyPrinting::OneSet ? 1 : 0);
 }
 
 std::shared_ptr<ado::Recordset> DocumentEditor::createRecordset2() const

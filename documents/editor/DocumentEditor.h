@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/record/DataEntryForm.h"
+#include "documents/editor/DiscountRules.h"
 #include "documents/editor/DocumentLine.h"
 #include "documents/editor/DocumentMembers.h"
 #include "documents/editor/DocumentNumbering.h"
@@ -161,6 +162,9 @@ private:
     void txtFieldData_Change(int Index);
     void txtFieldData_KeyPress(int Index, int& KeyAscii);
     void txtFieldData_LostFocus(int Index);
+    // The discount box `Index` is, if any, and a discount rule's step applied.
+    std::optional<discountrules::Box> discountBox(int Index) const;
+    void applyDiscountStep(const discountrules::Step& step);
     void ChkField_Click(int Index);
     void CmdField_Click(int Index);
     void pickDate();
