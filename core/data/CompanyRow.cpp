@@ -4,16 +4,9 @@
 #include "core/values/modGen_Func.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/vb/Strings.h"
 
 namespace {
-
-QString withoutLeadingBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start) == QLatin1Char(' '))
-        ++start;
-    return text.mid(start);
-}
 
 QString joinHeading(const CompanyRow& row)
 {
@@ -29,7 +22,7 @@ QString joinHeading(const CompanyRow& row)
         if (!row.fax.isEmpty())
             address += QStringLiteral(", โทรสาร ") + row.fax;
     }
-    return withoutLeadingBlanks(address);
+    return vb::LTrim(address);
 }
 
 QString joinPresentParts(const CompanyRow& row, bool blankBeforeFirst)
@@ -84,7 +77,7 @@ QString joinCompanyAddress(const CompanyRow& row, CompanyAddressJoin join)
     switch (join) {
     case CompanyAddressJoin::Heading: return joinHeading(row);
     case CompanyAddressJoin::Certificate: return joinPresentParts(row, true);
-    case CompanyAddressJoin::SalesRegister: return withoutLeadingBlanks(joinPresentParts(row, true));
+    case CompanyAddressJoin::SalesRegister: return vb::LTrim(joinPresentParts(row, true));
     case CompanyAddressJoin::PurchaseRegister: return joinPresentParts(row, false);
     }
     return {};

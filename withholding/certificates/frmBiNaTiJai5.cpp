@@ -522,7 +522,8 @@ void frmBiNaTiJai5::CalcCertificateTotals()
 
 void frmBiNaTiJai5::ZeroOtherSection5Amounts(int keepIndex)
 {
-    for (int box = 67; box <= 74; ++box) {
+    for (int k = certificate::kFirstSection5Row; k <= certificate::kLastSection5Row; ++k) {
+        const int box = certificate::Row(k).amountBox;
         if (box != keepIndex)
             txtFieldData(box).setText(QStringLiteral("0.00"));
     }
@@ -668,13 +669,16 @@ void frmBiNaTiJai5::DataCombo2_Change()
         rs = &Adodc2.Recordset();
         rs->setFilter(QStringLiteral("PUTUKHARK_NAME=") + ado::QuoteText(DataCombo2.Text()));
     });
-    for (int box : {5, 6, 7, 8})
+    for (int box : certificate::kPayeeBoxes)
         step([&] { txtFieldData(box).setText(QString()); });
     const bool found = rs && !rs->IsEOF();
     if (found) {
         const char* columns[] = {"PUTUKHARK_NAME", "PUTUKHARK_VATID", "PUTUKHARK_CARDID", "PUTUKHARK_ADDRESS"};
-        for (int i = 0; i < 4; ++i)
-            step([&] { txtFieldData(5 + i).setText(NullToEmpty(rs->value(QString::fromLatin1(columns[i])))); });
+        for (size_t i = 0; i < certificate::kPayeeBoxes.size(); ++i) {
+            step([&] {
+                txtFieldData(certificate::kPayeeBoxes[i]).setText(NullToEmpty(rs->value(QString::fromLatin1(columns[i]))));
+            });
+        }
         // With no payee of that name the return form stays as chosen.
         step([&] {
             if (vb::TextOf(rs->value(QStringLiteral("IS_COMPANY"))).trimmed() == QLatin1String("1"))
