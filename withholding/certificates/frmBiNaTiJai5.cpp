@@ -23,6 +23,7 @@
 #include "withholding/certificates/CertificateAmounts.h"
 #include "withholding/certificates/CertificateOptions.h"
 #include "withholding/certificates/CertificatePrintData.h"
+#include "withholding/certificates/CertificateSaveRules.h"
 #include "withholding/certificates/CertificateRows.h"
 #include "withholding/certificates/WithheldTaxStore.h"
 #include "withholding/certificates/frmPrintNaTiJai.h"
@@ -349,6 +350,21 @@ void frmBiNaTiJai5::focusBox(int box)
     step([this, box] { txtFieldData(box).SetFocus(); });
 }
 
+bool frmBiNaTiJai5::refused(const std::optional<certificate::SaveRefusal>& refusal)
+{
+    if (!refusal)
+        return false;
+    if (refusal->tab >= 0)
+        SSTab1.setTab(refusal->tab);
+    if (!refusal->code.isEmpty())
+        ShowMessage(refusal->code);
+    else
+        vb::MsgBox(refusal->message, vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
+    if (refusal->box >= 0)
+        step([this, box = refusal->box] { txtFieldData(box).SetFocus(); });
+    return true;
+}
+
 bool frmBiNaTiJai5::saveChecks()
 {
     isSaving = true;  // S1
@@ -356,29 +372,20 @@ bool frmBiNaTiJai5::saveChecks()
         isSaving = false;
         return false;
     };
+    const certificate::BoxText boxText = [this](int box) { return txtFieldData(box).Text(); };
     // S2, S3: book and number, whole numbers the record order can read.
-    for (int box : {int(certificate::BookBox), int(certificate::NumberBox)}) {
-        const QString text = txtFieldData(box).Text();
-        if (text.isEmpty() || !certificate::KeyNumber(text)) {
-            ShowMessage(text.isEmpty() ? QStringLiteral("11032") : QStringLiteral("11033"));
-            focusBox(box);
-            return stop();
-        }
-    }
+    if (refused(certificate::KeyRefusal(boxText)))
+        return stop();
     if (!CheckCreateDate())
         return stop();
-    if (!CheckRateAmountTexts() || !CheckRateRanges())  // S4
+    if (!CheckRateAmountTexts() || refused(certificate::RateRangeRefusal(boxText)))  // S4
         return stop();
     if (!ValidateCertificate())  // S5
         return stop();
-    if (txtFieldData(certificate::PayerVatIdBox).Text().isEmpty()) {  // S6
-        vb::MsgBox(QStringLiteral("กรุณากรอกข้อมูลเลขผู้เสียภาษี"), vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
+    // S6, S7: the payer's tax id, the payee.
+    if (refused(certificate::FirstRefusal({certificate::PayerRefusal, certificate::PayeeRule(DataCombo2.Text())},
+                                          boxText)))
         return stop();
-    }
-    if (DataCombo2.Text().isEmpty()) {  // S7
-        vb::MsgBox(QStringLiteral("กรุณากรอกข้อมูลผู้ถูกหักภาษี"), vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
-        return stop();
-    }
     StoreFormTypeFlags();  // S8
     StorePayTypeFlags();
     StoreIncomeDates();

@@ -96,24 +96,6 @@ bool frmBiNaTiJai5::ValidateCertificate()
     return ok;
 }
 
-bool frmBiNaTiJai5::CheckRateRanges()
-{
-    static const vb::Currency kNone = vb::Currency::fromScaled(0);
-    static const vb::Currency kWhole = vb::Currency::fromScaled(100 * vb::Currency::Scale);
-    for (const IncomeRow& row : IncomeRows()) {
-        const QString text = txtFieldData(row.rateBox).Text();
-        const std::optional<vb::Currency> rate = certificate::ReadRate(text);
-        if (!rate || (*rate >= kNone && *rate <= kWhole))
-            continue;
-        SSTab1.setTab(certificate::TabOfRow(row.k));
-        vb::MsgBox(QStringLiteral("อัตราภาษีของรายการ \"%1\" ต้องอยู่ระหว่าง 0 ถึง 100: \"%2\"")
-                       .arg(row.captionText().simplified(), text),
-                   vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
-        return false;
-    }
-    return true;
-}
-
 bool frmBiNaTiJai5::CheckCreateDate()
 {
     forms::TextBox& box = txtFieldData(certificate::CreateDateBox);
