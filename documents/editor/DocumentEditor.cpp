@@ -10,6 +10,7 @@
 #include "documents/editor/DocumentAmounts.h"
 #include "documents/editor/DocumentEditorParts.h"
 #include "documents/editor/DocumentEntryChecks.h"
+#include "documents/editor/DocumentSaveRules.h"
 #include "documents/editor/DocumentTotals.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
@@ -375,20 +376,19 @@ bool DocumentEditor::duplicateNumberStep()
 // ---------------------------------------------------------------------------
 // Toolbar
 
-bool DocumentEditor::checkBuyerTaxId()
+void DocumentEditor::showRefusal(const docsave::Refusal& refusal)
 {
-    const QString id = text(m_members.boxes.buyerTaxId);
-    if (id.isEmpty())
-        return true;
-    if (!IsDigitsOnly(id)) {
-        ShowMessage(QStringLiteral("11006"));
-        return false;
+    if (!refusal.code.isEmpty())
+        ShowMessage(refusal.code);
+    else
+        refuse(refusal.message);
+    if (refusal.tab >= 0)
+        SSTab1.setTab(refusal.tab);
+    switch (refusal.focus) {
+    case docsave::Focus::None: break;
+    case docsave::Focus::Box: box(refusal.box).SetFocus(); break;
+    case docsave::Focus::LineName: txtFieldListName.SetFocus(); break;
     }
-    if (id.size() < 13) {
-        ShowMessage(QStringLiteral("11027"));
-        return false;
-    }
-    return true;
 }
 
 // The date must be one of the calendar (it is stored as "dd/mm/yyyy" in the
@@ -434,22 +434,11 @@ bool DocumentEditor::checkValues()
 bool DocumentEditor::passesSaveChecks()
 {
     const DocumentBoxes& b = m_members.boxes;
-    if (CountItems() < 1) {
-        refuse(QStringLiteral("กรุณา ใส่รายการสินค้า/บริการ ก่อนที่บันทึกข้อมูล"));
-        SSTab1.setTab(1);
-        txtFieldListName.SetFocus();
+    if (const std::optional<docsave::Refusal> refusal =
+            docsave::firstRefusal(m_members, CountItems(), [this](int index) { return text(index); })) {
+        showRefusal(*refusal);
         return false;
     }
-    for (const FilledCheck* check : {&m_members.nameCheck, &m_members.addressCheck}) {
-        if (check->box >= 0 && text(check->box).isEmpty()) {
-            refuse(check->message);
-            SSTab1.setTab(0);
-            box(check->box).SetFocus();
-            return false;
-        }
-    }
-    if (m_members.checksBuyerTaxId && !checkBuyerTaxId())
-        return false;
     if (!checkValues())
         return false;
     if (ChkField(b.useVat).Value() == forms::vbChecked && IsVatHandEdited()) {

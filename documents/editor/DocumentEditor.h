@@ -4,6 +4,7 @@
 #include "documents/editor/DiscountRules.h"
 #include "documents/editor/DocumentLine.h"
 #include "documents/editor/DocumentMembers.h"
+#include "documents/editor/DocumentSaveRules.h"
 #include "documents/editor/DocumentNumbering.h"
 #include "documents/editor/LineEntry.h"
 #include "documents/editor/LineGrid.h"
@@ -149,7 +150,8 @@ private:
     void wireEvents();
 
     bool passesSaveChecks();
-    bool checkBuyerTaxId();
+    // A save check's refusal: its message, its tab, the focus where it sends the user.
+    void showRefusal(const docsave::Refusal& refusal);
     bool checkValues();
     bool duplicateNumberStep();
     void defaultsOfNewDocument();

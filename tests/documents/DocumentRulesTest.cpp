@@ -1,10 +1,12 @@
 // The document editor's rules without a window: how the discount amount,
 // the discount percent and the VAT answer one another, how a receipt or
-// delivery note is filled from an invoice, and how each kind's copies print.
+// delivery note is filled from an invoice, the first save checks, and how
+// each kind's copies print.
 
 #include "documents/editor/DiscountRules.h"
 #include "documents/editor/DocumentMembers.h"
 #include "documents/editor/DocumentPrintData.h"
+#include "documents/editor/DocumentSaveRules.h"
 #include "documents/editor/InvoiceImport.h"
 
 #include <QString>
@@ -148,3 +150,48 @@ TEST(CopyPrintingRule, EachKindsCopiesByItsPaperSetting)
     }
 }
 
+
+TEST(DocumentSaveRules, LinesThenTheFilledBoxesThenTheBuyersTaxIdInThatOrder)
+{
+    using docsave::Focus;
+    using docsave::Refusal;
+    constexpr int kName = 5, kAddress = 6, kTaxId = 9;
+    DocumentMembers members;
+    members.nameCheck = {kName, QStringLiteral("กรุณาใส่ชื่อผู้ซื้อ")};
+    members.addressCheck = {kAddress, QStringLiteral("กรุณาใส่ที่อยู่ผู้ซื้อ")};
+    members.boxes.buyerTaxId = kTaxId;
+    DocumentMembers noAddressCheck = members;
+    noAddressCheck.addressCheck = {};
+    DocumentMembers taxIdChecked = members;
+    taxIdChecked.checksBuyerTaxId = true;
+
+    const Refusal noLines{{}, QStringLiteral("กรุณา ใส่รายการสินค้า/บริการ ก่อนที่บันทึกข้อมูล"), 1, Focus::LineName, -1};
+    const Refusal noName{{}, members.nameCheck.message, 0, Focus::Box, kName};
+    const Refusal noAddress{{}, members.addressCheck.message, 0, Focus::Box, kAddress};
+    const Refusal taxIdNotDigits{QStringLiteral("11006"), {}, -1, Focus::None, -1};
+    const Refusal taxIdShort{QStringLiteral("11027"), {}, -1, Focus::None, -1};
+    const struct {
+        const char* what;
+        const DocumentMembers& kind;
+        int lines;
+        QString name, address, taxId;
+        std::optional<Refusal> refusal;
+    } cases[] = {
+        {"all there", members, 1, "ก", "ที่อยู่", "", std::nullopt},
+        {"no lines before anything", members, 0, "", "", "x", noLines},
+        {"no name before no address", members, 2, "", "", "", noName},
+        {"no address", members, 2, "ก", "", "", noAddress},
+        {"the address unchecked by the kind", noAddressCheck, 2, "ก", "", "", std::nullopt},
+        {"tax id unchecked by the kind", members, 1, "ก", "ที", "12ab", std::nullopt},
+        {"tax id not digits", taxIdChecked, 1, "ก", "ที", "12ab", taxIdNotDigits},
+        {"tax id short", taxIdChecked, 1, "ก", "ที", "010555123456", taxIdShort},
+        {"tax id whole", taxIdChecked, 1, "ก", "ที", "0105551234567", std::nullopt},
+        {"tax id empty", taxIdChecked, 1, "ก", "ที", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::map<int, QString> boxes{{kName, c.name}, {kAddress, c.address}, {kTaxId, c.taxId}};
+        const auto text = [&boxes](int box) { return boxes.count(box) ? boxes.at(box) : QString(); };
+        EXPECT_EQ(docsave::firstRefusal(c.kind, c.lines, text), c.refusal);
+    }
+}
