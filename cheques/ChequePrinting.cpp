@@ -1,10 +1,8 @@
 #include "cheques/ChequePrinting.h"
 
-#include "cheques/frmSelectPrinter2.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
-#include "platform/forms/FormRegistry.h"
 #include "platform/os/Files.h"
 #include "platform/printer/Printer.h"
 #include "platform/vb/Convert.h"
@@ -107,26 +105,6 @@ std::optional<ChequeTemplate> loadChequeTemplate(const QString& bankId, QString*
     t.logoType = textOf(rs, QStringLiteral("LogoType"));
     t.companyStatus = textOf(rs, QStringLiteral("companyStatus"));
     return t;
-}
-
-ChequePrintOutcome PrintCheque2(const QString& bankId, ChequeDrawer& drawer, forms::Form* owner)
-{
-    QString error;
-    const std::optional<ChequeTemplate> loaded = loadChequeTemplate(bankId, &error);
-    if (!loaded) {
-        vb::MsgBox(error, vb::vbCritical, kErrorTitle);
-        return ChequePrintOutcome::Refused;
-    }
-    gChequeLayout = loaded->layout;
-    gChequeSize = loaded->size;
-    drawer.templateLoaded(*loaded);
-    ChequePrintOutcome outcome = ChequePrintOutcome::Cancelled;
-    frmSelectPrinter2::printType = ChequePrintType::RealCheque;
-    frmSelectPrinter2& dialog = forms::New<frmSelectPrinter2>();
-    dialog.setDrawer(&drawer);
-    dialog.reportOutcomeTo(&outcome);
-    dialog.Show(forms::vbModal, owner);
-    return outcome;
 }
 
 QString chequeDateText(const QString& dateText, float dateFormatType)

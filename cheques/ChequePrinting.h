@@ -7,9 +7,6 @@
 
 #include <optional>
 
-namespace forms {
-class Form;
-}
 namespace printer {
 class Printer;
 }
@@ -29,10 +26,11 @@ class Printer;
 //       { ::DoPrintReal(p, m, dateFormatType, printRequest()); }  // the boxes and ticks shown now
 //   };
 //
-// PrintCheque2 loads the template into gChequeLayout and gChequeSize, tells
-// the window its logo and company switches, and opens frmSelectPrinter2
-// modally with printType RealCheque; the dialog's print button chooses and
-// sets up the printer and calls back DoPrintReal. A template that cannot be
+// PrintCheque2 (cheques/PrintCheque.h) loads the template into
+// gChequeLayout and gChequeSize, tells the window its logo and company
+// switches, and opens frmSelectPrinter2 modally with a real-cheque job; the
+// dialog's print button chooses and sets up the printer and calls back
+// DoPrintReal. A template that cannot be
 // loaded is refused with a message naming it and no dialog opens: a
 // previous template's layout is never used.
 
@@ -85,6 +83,9 @@ struct ChequePrintRequest {
     QString logoPath;               // gChequeLogoPath
 };
 
+// What the print button of frmSelectPrinter2 prints.
+enum class ChequePrintType : qint16 { TestPage = 0, RealCheque = 1 };
+
 // The window that draws a real cheque when the print dialog's print
 // button has chosen and set up the printer.
 class ChequeDrawer {
@@ -101,16 +102,17 @@ public:
 // How a print ended.
 enum class ChequePrintOutcome { Printed, Cancelled, Refused };
 
+// What one opening of the print dialog prints: a test page of gChequeLayout,
+// or the real cheque the drawer draws.
+struct ChequePrintJob {
+    ChequePrintType type = ChequePrintType::TestPage;
+    ChequeDrawer* drawer = nullptr;  // the register window, for a real cheque
+};
+
 // The template of `bankId`, or none with `error` set to a message naming
 // the template: no row, a layout value or ChequeSize that does not
 // convert, or a size other than 0 and 1.
 std::optional<ChequeTemplate> loadChequeTemplate(const QString& bankId, QString* error = nullptr);
-
-// Loads the template, refusing (message, "พบข้อผิดพลาด", critical) when it
-// cannot be loaded; otherwise sets gChequeLayout and gChequeSize, calls
-// drawer.templateLoaded and shows frmSelectPrinter2 modally for a real
-// cheque, owned by `owner`.
-ChequePrintOutcome PrintCheque2(const QString& bankId, ChequeDrawer& drawer, forms::Form* owner = nullptr);
 
 // The date as the chosen format prints it: as typed for format 0; for
 // format 1 the first eight characters left after removing every "/", each

@@ -562,8 +562,8 @@ void frmBank::printTest()
     }
     gChequeLayout = *layout;
     gChequeSize = qint16(size);
-    frmSelectPrinter2::printType = ChequePrintType::TestPage;
     frmSelectPrinter2& dialog = forms::New<frmSelectPrinter2>();
+    dialog.setJob(ChequePrintJob{ChequePrintType::TestPage, nullptr});
     dialog.Show(forms::vbModal, this);
 }
 

@@ -1,6 +1,7 @@
 #include "cheques/frmCheque.h"
 
 #include "cheques/ChequeEntry.h"
+#include "cheques/PrintCheque.h"
 #include "core/desktop/ControlHelpers.h"
 #include "core/lookup/clsListView.h"
 #include "core/lookup/clsMonthView.h"

@@ -9,12 +9,6 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
 
-qint32 frmSelectPrinter2::SMarginX = 0;
-qint32 frmSelectPrinter2::SMarginY = 0;
-qint32 frmSelectPrinter2::LMarginX = 0;
-qint32 frmSelectPrinter2::LMarginY = 0;
-ChequePrintType frmSelectPrinter2::printType = ChequePrintType::TestPage;
-
 namespace {
 
 const QString kErrorTitle = QStringLiteral("พบข้อผิดพลาด");
@@ -152,22 +146,20 @@ void frmSelectPrinter2::OKButton_Click()
         refuse(printerNotFoundText());
         return;
     }
-    SMarginX = row.margins.SMarginX;
-    SMarginY = row.margins.SMarginY;
-    LMarginX = row.margins.LMarginX;
-    LMarginY = row.margins.LMarginY;
+    m_margins = row.margins;
+    const PrinterMargins& margins = row.margins;
 
     try {
-        if (printType != ChequePrintType::TestPage) {
-            if (!m_drawer)
+        if (m_job.type != ChequePrintType::TestPage) {
+            if (!m_job.drawer)
                 vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("ไม่มีเช็คที่จะพิมพ์"));
-            m_drawer->DoPrintReal(p, margins(), float(cboDateFormat.ListIndex()));
+            m_job.drawer->DoPrintReal(p, margins, float(cboDateFormat.ListIndex()));
         } else {
             if (gChequeSize == 0)
-                drawRectangle(p, SMarginX, SMarginY, m_outline.Height, m_outline.Width);
+                drawRectangle(p, margins.SMarginX, margins.SMarginY, m_outline.Height, m_outline.Width);
             else if (gChequeSize == 1)
-                drawRectangle(p, LMarginX, LMarginY, m_outline.Height, m_outline.Width);
-            PrintChequeLayout(p, gChequeLayout, QStringLiteral("จ่ายเช็คให้"), QStringLiteral("วันที่ออกเช็ค"),
+                drawRectangle(p, margins.LMarginX, margins.LMarginY, m_outline.Height, m_outline.Width);
+            PrintChequeLayout(p, gChequeLayout, margins, QStringLiteral("จ่ายเช็คให้"), QStringLiteral("วันที่ออกเช็ค"),
                               QStringLiteral("จำนวนเงิน"), QStringLiteral("จำนวนเงินตัวอักษร"),
                               QStringLiteral("A/C Payee Only"), QStringLiteral("///"), QStringLiteral("ชื่อบริษัท"),
                               gChequeLogoPath);
@@ -200,7 +192,8 @@ void frmSelectPrinter2::drawRectangle(printer::Printer& p, qint32 x, qint32 y, q
     p.Line(x + width, y, x + width, y + height, Qt::black);
 }
 
-void frmSelectPrinter2::PrintChequeLayout(printer::Printer& p, const ChequeLayout& layout, const QString& payText,
+void frmSelectPrinter2::PrintChequeLayout(printer::Printer& p, const ChequeLayout& layout,
+                                          const PrinterMargins& margins, const QString& payText,
                                           const QString& dateText, const QString& amountText,
                                           const QString& wordsText, const QString& payeeOnlyText,
                                           const QString& bearerText, const QString& companyText,
@@ -219,5 +212,5 @@ void frmSelectPrinter2::PrintChequeLayout(printer::Printer& p, const ChequeLayou
     elements.company = gChequeTestCompany;
     elements.logo = gChequeTestLogo;
     elements.marks = ChequeMarks{true, true, true};
-    printChequeFields(p, layout, texts, gChequeSize, margins(), elements);
+    printChequeFields(p, layout, texts, gChequeSize, margins, elements);
 }

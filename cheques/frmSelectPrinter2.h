@@ -6,12 +6,11 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
 
+#include <optional>
+
 namespace printer {
 class Printer;
 }
-
-// What the print button of frmSelectPrinter2 prints.
-enum class ChequePrintType : qint16 { TestPage = 0, RealCheque = 1 };
 
 // The outline's size: Width is the height drawn and Height the width drawn.
 struct RECT {
@@ -41,25 +40,18 @@ public:
     forms::CommandButton OKButton{*this, QStringLiteral("OKButton")};
     forms::CommandButton CancelButton{*this, QStringLiteral("CancelButton")};
 
-    // The margins of the printer chosen last, for small and large cheques
-    // (kept for the run; set afresh at every print).
-    static qint32 SMarginX;
-    static qint32 SMarginY;
-    static qint32 LMarginX;
-    static qint32 LMarginY;
-    // Set by the caller before the dialog is shown.
-    static ChequePrintType printType;
-
-    // The window that draws a real cheque; none for a test page.
-    void setDrawer(ChequeDrawer* drawer) { m_drawer = drawer; }
+    // What the print button prints; set by the caller before the dialog is
+    // shown (a test page when never set).
+    void setJob(const ChequePrintJob& job) { m_job = job; }
+    // The margins of the printer the last print used, read afresh at every
+    // print; none before a print succeeds in choosing a printer.
+    const std::optional<PrinterMargins>& chosenMargins() const { return m_margins; }
     // Where the dialog tells how it was left: Printed after a successful
     // print; left untouched otherwise (the caller starts it at Cancelled).
     void reportOutcomeTo(ChequePrintOutcome* outcome) { m_outcome = outcome; }
 
     // The rectangle's outline as four black lines: top, bottom, left, right.
     void drawRectangle(printer::Printer& printer, qint32 x, qint32 y, qint32 width, qint32 height);
-
-    static PrinterMargins margins() { return {SMarginX, SMarginY, LMarginX, LMarginY}; }
 
     // The not-found message of a printer that cannot be used.
     static QString printerNotFoundText();
@@ -73,12 +65,13 @@ private:
     // the sample texts, the company name and logo as gChequeTestCompany
     // and gChequeTestLogo say, and the bearer mark, cross text and lines
     // always.
-    void PrintChequeLayout(printer::Printer& printer, const ChequeLayout& layout, const QString& payText,
+    void PrintChequeLayout(printer::Printer& printer, const ChequeLayout& layout, const PrinterMargins& margins, const QString& payText,
                            const QString& dateText, const QString& amountText, const QString& wordsText,
                            const QString& payeeOnlyText, const QString& bearerText, const QString& companyText,
                            const QString& logoPath);
 
-    ChequeDrawer* m_drawer = nullptr;
+    ChequePrintJob m_job;
+    std::optional<PrinterMargins> m_margins;
     ChequePrintOutcome* m_outcome = nullptr;
     bool m_printing = false;
     RECT m_outline;

@@ -87,7 +87,7 @@ DocumentMembers deliveryNote()
     });
     m.printKind = QStringLiteral("delivery");
     m.printWindow = []() -> PrintPreviewWindow& { return forms::Default<frmPrintDeliveryOrder>(); };
-    m.keepsPaperSetting = true;
+    m.copyPrinting = CopyPrinting::ThreeByKeptPaper;
     return m;
 }
 

@@ -84,7 +84,7 @@ DocumentMembers receipt()
     });
     m.printKind = QStringLiteral("receipt");
     m.printWindow = []() -> PrintPreviewWindow& { return forms::Default<frmPrintReceipt>(); };
-    m.keepsPaperSetting = true;
+    m.copyPrinting = CopyPrinting::ThreeByKeptPaper;
     return m;
 }
 

@@ -10,6 +10,7 @@
 #include "documents/editor/DocumentAmounts.h"
 #include "documents/editor/DocumentEditorParts.h"
 #include "documents/editor/DocumentEntryChecks.h"
+#include "documents/editor/DocumentSaveRules.h"
 #include "documents/editor/DocumentTotals.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
@@ -274,6 +275,32 @@ void DocumentEditor::txtFieldData_GotFocus(int Index)
     b.setSelLength(int(b.Text().size()));
 }
 
+std::optional<discountrules::Box> DocumentEditor::discountBox(int Index) const
+{
+    const DocumentBoxes& b = m_members.boxes;
+    if (Index == b.discountAmount)
+        return discountrules::Box::Amount;
+    if (Index == b.discountPercent)
+        return discountrules::Box::Percent;
+    if (Index == b.vat)
+        return discountrules::Box::Vat;
+    return std::nullopt;
+}
+
+void DocumentEditor::applyDiscountStep(const discountrules::Step& step)
+{
+    const DocumentBoxes& b = m_members.boxes;
+    if (step.amount)
+        setText(b.discountAmount, *step.amount);
+    if (step.percent)
+        setText(b.discountPercent, *step.percent);
+    switch (step.recompute) {
+    case discountrules::Recompute::Nothing: break;
+    case discountrules::Recompute::Totals: ComputeTotals(); break;
+    case discountrules::Recompute::NetTotal: ComputeNetTotal(); break;
+    }
+}
+
 void DocumentEditor::txtFieldData_Change(int Index)
 {
     const DocumentBoxes& b = m_members.boxes;
@@ -284,51 +311,34 @@ void DocumentEditor::txtFieldData_Change(int Index)
     }
     // The discount rules are the user's: a record shown by a move keeps
     // the texts it stored.
-    if (!isAddEdit)
+    const std::optional<discountrules::Box> discount = discountBox(Index);
+    if (!isAddEdit || !discount)
         return;
-    if (Index == b.discountAmount && text(b.discountAmount).isEmpty())
-        setText(b.discountPercent, QString());
-    else if (Index == b.discountPercent && text(b.discountPercent).isEmpty() && !m_typingAmount)
-        setText(b.discountAmount, QStringLiteral("0.00"));
+    applyDiscountStep(discountrules::changed(
+        *discount, {text(b.discountAmount), text(b.discountPercent)}, m_typingAmount));
 }
 
 void DocumentEditor::txtFieldData_KeyPress(int Index, int& KeyAscii)
 {
-    const DocumentBoxes& b = m_members.boxes;
-    if (Index != b.vat && Index != b.discountPercent && Index != b.discountAmount)
+    const std::optional<discountrules::Box> discount = discountBox(Index);
+    if (!discount)
         return;
     if (!doctotals::keepsAmountKey(KeyAscii))
         KeyAscii = 0;
-    // Typing an amount gives the discount as an amount.
-    if (Index == b.discountAmount && isAddEdit) {
-        const QScopedValueRollback typing(m_typingAmount, true);
-        setText(b.discountPercent, QString());
+    if (isAddEdit) {
+        const QScopedValueRollback typing(m_typingAmount, *discount == discountrules::Box::Amount);
+        applyDiscountStep(discountrules::keyTyped(*discount));
     }
 }
 
 void DocumentEditor::txtFieldData_LostFocus(int Index)
 {
     // Search criteria are no amounts to work out.
-    if (!isAddEdit)
+    const std::optional<discountrules::Box> discount = discountBox(Index);
+    if (!isAddEdit || !discount)
         return;
     const DocumentBoxes& b = m_members.boxes;
-    if (Index == b.vat) {
-        ComputeNetTotal();
-    } else if (Index == b.discountAmount) {
-        const std::optional<Money> amount = docamounts::read(text(b.discountAmount));
-        if (!amount) {
-            setText(b.discountAmount, QStringLiteral("0"));
-            setText(b.discountPercent, QString());
-        } else if (amount->isZero()) {
-            setText(b.discountPercent, QString());
-        }
-        ComputeTotals();
-    } else if (Index == b.discountPercent) {
-        setText(b.discountPercent, doctotals::cappedPercent(text(b.discountPercent)));
-        if (text(b.discountPercent).isEmpty())
-            return;
-        ComputeTotals();
-    }
+    applyDiscountStep(discountrules::left(*discount, {text(b.discountAmount), text(b.discountPercent)}));
 }
 
 // ---------------------------------------------------------------------------
@@ -366,20 +376,19 @@ bool DocumentEditor::duplicateNumberStep()
 // ---------------------------------------------------------------------------
 // Toolbar
 
-bool DocumentEditor::checkBuyerTaxId()
+void DocumentEditor::showRefusal(const docsave::Refusal& refusal)
 {
-    const QString id = text(m_members.boxes.buyerTaxId);
-    if (id.isEmpty())
-        return true;
-    if (!IsDigitsOnly(id)) {
-        ShowMessage(QStringLiteral("11006"));
-        return false;
+    if (!refusal.code.isEmpty())
+        ShowMessage(refusal.code);
+    else
+        refuse(refusal.message);
+    if (refusal.tab >= 0)
+        SSTab1.setTab(refusal.tab);
+    switch (refusal.focus) {
+    case docsave::Focus::None: break;
+    case docsave::Focus::Box: box(refusal.box).SetFocus(); break;
+    case docsave::Focus::LineName: txtFieldListName.SetFocus(); break;
     }
-    if (id.size() < 13) {
-        ShowMessage(QStringLiteral("11027"));
-        return false;
-    }
-    return true;
 }
 
 // The date must be one of the calendar (it is stored as "dd/mm/yyyy" in the
@@ -425,22 +434,11 @@ bool DocumentEditor::checkValues()
 bool DocumentEditor::passesSaveChecks()
 {
     const DocumentBoxes& b = m_members.boxes;
-    if (CountItems() < 1) {
-        refuse(QStringLiteral("กรุณา ใส่รายการสินค้า/บริการ ก่อนที่บันทึกข้อมูล"));
-        SSTab1.setTab(1);
-        txtFieldListName.SetFocus();
+    if (const std::optional<docsave::Refusal> refusal =
+            docsave::firstRefusal(m_members, CountItems(), [this](int index) { return text(index); })) {
+        showRefusal(*refusal);
         return false;
     }
-    for (const FilledCheck* check : {&m_members.nameCheck, &m_members.addressCheck}) {
-        if (check->box >= 0 && text(check->box).isEmpty()) {
-            refuse(check->message);
-            SSTab1.setTab(0);
-            box(check->box).SetFocus();
-            return false;
-        }
-    }
-    if (m_members.checksBuyerTaxId && !checkBuyerTaxId())
-        return false;
     if (!checkValues())
         return false;
     if (ChkField(b.useVat).Value() == forms::vbChecked && IsVatHandEdited()) {
@@ -597,14 +595,14 @@ void DocumentEditor::showImportControls(bool shown)
 
 std::shared_ptr<ado::Recordset> DocumentEditor::printData(int paper) const
 {
-    return DocumentPrintData::build(m_members.printFields, DocumentPrintData::copies(paper, m_members.numberedCopies),
+    return DocumentPrintData::build(m_members.printFields, DocumentPrintData::copies(paper, numberedCopies(m_members.copyPrinting)),
                                     gHeaderTitle,
                                     m_grid.lines(), [this](int index) { return text(index); });
 }
 
 void DocumentEditor::cmdPrint()
 {
-    if (m_members.printsOneSet) {
+    if (!readsPaperSetting(m_members.copyPrinting)) {
         showPrintData(createRecordset());
         return;
     }
@@ -615,7 +613,7 @@ void DocumentEditor::cmdPrint()
         vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("ไม่พบข้อมูลบริษัท กรุณาบันทึกข้อมูลบริษัทก่อน"));
     QString paperText = NullToEmpty(company.value(QStringLiteral("Type_Paper2")));
     company.Close();
-    if (m_members.keepsPaperSetting) {
+    if (keepsPaperSetting(m_members.copyPrinting)) {
         Type_Paper2.setText(paperText);
         paperText = Type_Paper2.Text();
     }
@@ -638,7 +636,7 @@ void DocumentEditor::showPrintData(const std::shared_ptr<ado::Recordset>& data)
 
 std::shared_ptr<ado::Recordset> DocumentEditor::createRecordset() const
 {
-    return printData(m_members.printsOneSet ? 1 : 0);
+    return printData(m_members.copyPrinting == CopyPrinting::OneSet ? 1 : 0);
 }
 
 std::shared_ptr<ado::Recordset> DocumentEditor::createRecordset2() const

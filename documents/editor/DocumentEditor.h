@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/record/DataEntryForm.h"
+#include "documents/editor/DiscountRules.h"
 #include "documents/editor/DocumentLine.h"
 #include "documents/editor/DocumentMembers.h"
+#include "documents/editor/DocumentSaveRules.h"
 #include "documents/editor/DocumentNumbering.h"
 #include "documents/editor/LineEntry.h"
 #include "documents/editor/LineGrid.h"
@@ -148,7 +150,8 @@ private:
     void wireEvents();
 
     bool passesSaveChecks();
-    bool checkBuyerTaxId();
+    // A save check's refusal: its message, its tab, the focus where it sends the user.
+    void showRefusal(const docsave::Refusal& refusal);
     bool checkValues();
     bool duplicateNumberStep();
     void defaultsOfNewDocument();
@@ -161,6 +164,9 @@ private:
     void txtFieldData_Change(int Index);
     void txtFieldData_KeyPress(int Index, int& KeyAscii);
     void txtFieldData_LostFocus(int Index);
+    // The discount box `Index` is, if any, and a discount rule's step applied.
+    std::optional<discountrules::Box> discountBox(int Index) const;
+    void applyDiscountStep(const discountrules::Step& step);
     void ChkField_Click(int Index);
     void CmdField_Click(int Index);
     void pickDate();

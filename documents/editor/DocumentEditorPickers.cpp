@@ -137,31 +137,27 @@ void DocumentEditor::ImportInvoice(const QString& number)
         if (header.IsEOF())
             return;
         // Every line is read and checked before the window changes.
-        const invoiceimport::Lines imported = invoiceimport::prepare(
-            number, LineStore(QStringLiteral("ItemInvoice"), QStringLiteral("InvoiceNo")).load(number));
+        const invoiceimport::Filled imported = invoiceimport::fill(
+            number, [&header](const QString& column) { return NullToEmpty(header.value(column)); },
+            m_members.importedColumns, b.date, todayText(),
+            LineStore(QStringLiteral("ItemInvoice"), QStringLiteral("InvoiceNo")).load(number));
         if (!imported.refusal.isEmpty()) {
             refuse(imported.refusal);
             return;
         }
         setText(b.sourceInvoice, number);
-        for (const auto& [column, target] : m_members.importedColumns) {
-            if (target == b.date)
-                setText(target, todayText());
-            else
-                setText(target, NullToEmpty(header.value(column)));
-        }
+        for (const auto& [target, value] : imported.headerTexts)
+            setText(target, value);
         header.Close();
 
         m_grid.clearGrid();
-        for (const DocumentLine& source : imported.lines) {
+        for (const DocumentLine& line : imported.lines) {
             m_grid.RenumberRows();
             int row = m_grid.grid().Rows() - 1;
             if (!m_grid.isEmptyRow(row)) {
                 m_grid.grid().setRows(row + 2);
                 ++row;
             }
-            DocumentLine line = source;
-            line.itemNo = QString::number(row);
             m_grid.writeLine(row, line);
         }
         if (!imported.lines.empty())

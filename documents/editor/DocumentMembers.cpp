@@ -23,3 +23,18 @@ std::vector<PrintField> itemPrintFields()
         {QStringLiteral("ItemAmount"), 500, PrintSource::LineAmount},
     };
 }
+
+int numberedCopies(CopyPrinting rule)
+{
+    return rule == CopyPrinting::TwoByCompanyPaper ? 2 : 3;
+}
+
+bool readsPaperSetting(CopyPrinting rule)
+{
+    return rule != CopyPrinting::OneSet;
+}
+
+bool keepsPaperSetting(CopyPrinting rule)
+{
+    return rule == CopyPrinting::ThreeByKeptPaper;
+}

@@ -63,6 +63,28 @@ enum class DocumentImport {
     FromInvoice,
 };
 
+// How a kind's printed copies are decided at its print start.
+enum class CopyPrinting {
+    // From the company row's paper setting: three numbered copies on A4,
+    // one set on any other paper (the invoice).
+    ThreeByCompanyPaper,
+    // As ThreeByCompanyPaper, the setting of the latest print kept in the
+    // window's hidden Type_Paper2 box (the receipt and the delivery note).
+    ThreeByKeptPaper,
+    // From the company row's paper setting, two numbered copies on A4 (the
+    // purchase order).
+    TwoByCompanyPaper,
+    // One set, whatever the paper; no paper setting is read (the quotation).
+    OneSet,
+};
+
+// The numbered copies on A4 paper (paper setting 0) of a kind's copy rule.
+int numberedCopies(CopyPrinting rule);
+// Whether the print start reads the company's paper setting at all.
+bool readsPaperSetting(CopyPrinting rule);
+// Whether the paper setting read is kept in the window's Type_Paper2 box.
+bool keepsPaperSetting(CopyPrinting rule);
+
 // A check of the window before a document is saved: a box that must not be
 // empty, with the text shown when it is.
 struct FilledCheck {
@@ -161,11 +183,8 @@ struct DocumentMembers {
     // own), and its print window.
     QString printKind;
     std::function<PrintPreviewWindow&()> printWindow;
-    // Whether the print start keeps the company's paper setting of its
-    // latest print in the window's hidden Type_Paper2 box and decides the
-    // copies from the box (receipt and delivery note), or decides straight
-    // from the company row (invoice).
-    bool keepsPaperSetting = false;
+    // How the print start decides the printed copies.
+    CopyPrinting copyPrinting = CopyPrinting::ThreeByCompanyPaper;
 
     // Switches of the quotation-style windows; the defaults are the
     // invoice's.
@@ -193,8 +212,6 @@ struct DocumentMembers {
     // in the numeric order of their numbers (else in text order).
     QString copyCaption = QStringLiteral("นำเข้าจากใบแจ้งหนี้เลขที่");
     bool copiesLinesInNumericOrder = false;
-    // The print start builds one set of rows and reads no paper setting.
-    bool printsOneSet = false;
     // The captions of the tab control's two pages.
     QString headerPageCaption = QStringLiteral("ข้อมูลเอกสาร");
     QString linesPageCaption = QStringLiteral("รายการสินค้า/บริการ");
@@ -212,8 +229,6 @@ struct DocumentMembers {
     // Pick lists of the kind's own; a list takes its button before the
     // editor's buyer list would.
     std::vector<PickList> pickLists;
-    // The numbered copies on A4 paper (paper setting 0).
-    int numberedCopies = 3;
 };
 
 // The print fields every document has first: title, copy and the line's

@@ -36,4 +36,20 @@ Lines prepare(const QString& invoiceNumber, const std::vector<DocumentLine>& sto
     return result;
 }
 
+Filled fill(const QString& invoiceNumber, const std::function<QString(const QString&)>& column,
+            const std::vector<std::pair<QString, int>>& importedColumns, int dateBox, const QString& today,
+            const std::vector<DocumentLine>& stored)
+{
+    Lines prepared = prepare(invoiceNumber, stored);
+    if (!prepared.refusal.isEmpty())
+        return {{}, {}, prepared.refusal};
+    Filled filled;
+    for (const auto& [name, box] : importedColumns)
+        filled.headerTexts.emplace_back(box, box == dateBox ? today : column(name));
+    filled.lines = std::move(prepared.lines);
+    for (size_t i = 0; i < filled.lines.size(); ++i)
+        filled.lines[i].itemNo = QString::number(i + 1);
+    return filled;
+}
+
 }  // namespace invoiceimport

@@ -116,7 +116,7 @@ DocumentMembers purchaseOrder()
         {QStringLiteral("PurchaseOrderCustBranch"), 250, PrintSource::Box, 22},
     });
     m.printWindow = []() -> PrintPreviewWindow& { return forms::Default<frmPrintPurchaseOrder>(); };
-    m.numberedCopies = 2;
+    m.copyPrinting = CopyPrinting::TwoByCompanyPaper;
     m.vatCaptionObject = QStringLiteral("TextVatCaption");
     return m;
 }

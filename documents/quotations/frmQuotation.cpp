@@ -98,7 +98,7 @@ DocumentMembers quotation()
     m.vatTypedAfterEdit = true;
     m.copyCaption = QStringLiteral("นำเข้าจากใบเสนอราคาเลขที่");
     m.copiesLinesInNumericOrder = true;
-    m.printsOneSet = true;
+    m.copyPrinting = CopyPrinting::OneSet;
     m.vatCaptionObject = QStringLiteral("TextVatCaption");
     m.headerPageCaption = QStringLiteral("ข้อมูลหลัก");
     m.linesPageCaption = QStringLiteral("รายการเสนอราคา");

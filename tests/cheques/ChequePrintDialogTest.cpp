@@ -18,8 +18,8 @@ constexpr double kTolerance = 0.1;
 struct PrintDialog : EngineChequeFixture {
     frmSelectPrinter2& dialog(ChequePrintType type = ChequePrintType::TestPage)
     {
-        frmSelectPrinter2::printType = type;
         frmSelectPrinter2& d = forms::New<frmSelectPrinter2>();
+        d.setJob(ChequePrintJob{type, nullptr});
         forms::Load(d);
         return d;
     }
@@ -95,7 +95,6 @@ TEST_P(PrintDialog, APrinterThatCannotBeUsedIsRefusedAndNothingIsSent)
         SCOPED_TRACE(c.what);
         run(QStringLiteral("DELETE FROM Printer"));
         msgs.clear();
-        frmSelectPrinter2::SMarginX = 11;
         c.setUp();
         testLayout(0);
         frmSelectPrinter2& d = dialog();
@@ -109,7 +108,7 @@ TEST_P(PrintDialog, APrinterThatCannotBeUsedIsRefusedAndNothingIsSent)
         EXPECT_FALSE(printer::Printer::current().documentOpen());
         EXPECT_TRUE(printer::Printer::current().calls().empty() || !pdfWritten());
         EXPECT_FALSE(pdfWritten());
-        EXPECT_EQ(frmSelectPrinter2::SMarginX, 11);
+        EXPECT_FALSE(d.chosenMargins().has_value());
         forms::FormRegistry::instance().clear();
     }
 }
@@ -150,10 +149,9 @@ TEST_P(PrintDialog, TheTestPageOutlinesTheChequeAtTheMarginsOfItsSize)
         // One press, one page.
         EXPECT_TRUE(drawn(PrinterCall::Kind::NewPage).empty());
         EXPECT_EQ(drawn(PrinterCall::Kind::EndDoc).size(), 1u);
+        EXPECT_EQ(d.chosenMargins(), (PrinterMargins{5, 3, 7, 2}));
         QFile::remove(pdfPath());
     }
-    EXPECT_EQ(frmSelectPrinter2::LMarginX, 7);
-    EXPECT_EQ(frmSelectPrinter2::LMarginY, 2);
 }
 
 TEST_P(PrintDialog, TheTestPageShowsCompanyAndLogoOnlyWhenAsked)
@@ -174,21 +172,25 @@ TEST_P(PrintDialog, TheTestPageShowsCompanyAndLogoOnlyWhenAsked)
     }
 }
 
-TEST_P(PrintDialog, MarginsAreReadAfreshAtEveryPrintAndCancelKeepsThem)
+TEST_P(PrintDialog, MarginsAreReadAfreshAtEveryPrintAndCancelChoosesNone)
 {
     addPdfPrinter(5, 3, 7, 2);
     testLayout(0);
-    dialog().OKButton.Click();
+    frmSelectPrinter2& first = dialog();
+    first.OKButton.Click();
     EXPECT_EQ(drawn(PrinterCall::Kind::Line).front().line.p1(), QPointF(5, 3));
+    EXPECT_EQ(first.chosenMargins(), (PrinterMargins{5, 3, 7, 2}));
     run(QStringLiteral("UPDATE Printer SET sMarginX = 9, sMarginY = 8"));
-    dialog().OKButton.Click();
+    frmSelectPrinter2& second = dialog();
+    second.OKButton.Click();
     EXPECT_EQ(drawn(PrinterCall::Kind::Line).front().line.p1(), QPointF(9, 8));
+    EXPECT_EQ(second.chosenMargins(), (PrinterMargins{9, 8, 7, 2}));
     QFile::remove(pdfPath());
     run(QStringLiteral("UPDATE Printer SET sMarginX = 1, sMarginY = 1"));
     frmSelectPrinter2& d = dialog();
     d.CancelButton.Click();
     EXPECT_FALSE(d.IsLoaded());
-    EXPECT_EQ(frmSelectPrinter2::SMarginX, 9);
+    EXPECT_FALSE(d.chosenMargins().has_value());
     EXPECT_FALSE(pdfWritten());
 }
 

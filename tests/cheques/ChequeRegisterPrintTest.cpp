@@ -26,8 +26,6 @@ struct ChequeRegisterPrint : chequewindows::EngineChequeWindowFixture {
         printer::Printer& p = printer::Printer::current();
         previousDevice = p.DeviceName();
         p.setPdfFile(pdfPath());
-        frmSelectPrinter2::SMarginX = frmSelectPrinter2::SMarginY = 0;
-        frmSelectPrinter2::LMarginX = frmSelectPrinter2::LMarginY = 0;
         // The PDF target set up as the cheque printer, and a template made
         // of the default layout.
         storePrinter(QStringLiteral("0001"), printer::Printer::pdfDeviceName(), 5, 3, 7, 2);

@@ -17,6 +17,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 #include "cheques/ChequePrinting.h"
 #include "cheques/PrintChequeUtil.h"
+#include "cheques/PrintCheque.h"
 #include "cheques/frmSelectPrinter2.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
@@ -60,8 +61,6 @@ protected:
         gChequeLogoPath.clear();
         gChequeTestLogo = false;
         gChequeTestCompany = false;
-        frmSelectPrinter2::SMarginX = frmSelectPrinter2::SMarginY = 0;
-        frmSelectPrinter2::LMarginX = frmSelectPrinter2::LMarginY = 0;
         printer::Printer& p = printer::Printer::current();
         p.KillDoc();
         p.selectDevice(printer::Printer::pdfDeviceName());

@@ -380,8 +380,8 @@ TEST_P(Editor, Look)
 TEST_P(Editor, PrintDialogLook)
 {
     addPdfPrinter(5, 3, 7, 2);
-    frmSelectPrinter2::printType = ChequePrintType::TestPage;
     frmSelectPrinter2& d = forms::New<frmSelectPrinter2>();
+    d.setJob(ChequePrintJob{ChequePrintType::TestPage, nullptr});
     forms::Load(d);
     picturecheck::CheckPicture(d, QStringLiteral("cheque-print-dialog"));
 }

@@ -11,7 +11,8 @@
 namespace {
 
 const QStringList kCompany = {
-    QStringLiteral("CREATE TABLE Company (Company_Name VARCHAR(100), COMPANY_ADDR1 VARCHAR(50), "
+    QStringLiteral("CREATE TABLE Company (COMPANY_ID VARCHAR(10), COMPANY_VATID VARCHAR(13), COMPANY_BRANCH VARCHAR(10), "
+                   "Company_Name VARCHAR(100), COMPANY_ADDR1 VARCHAR(50), "
                    "COMPANY_ADDR2 VARCHAR(50), COMPANY_ADDR3 VARCHAR(50), COMPANY_ADDR4 VARCHAR(50), "
                    "COMPANY_ADDR5 VARCHAR(50), COMPANY_ADDR6 VARCHAR(50), COMPANY_ADDR7 VARCHAR(50), "
                    "COMPANY_ADDR8 VARCHAR(50), COMPANY_ADDR9 VARCHAR(50), COMPANY_ADDR10 VARCHAR(50), "
@@ -50,7 +51,7 @@ TEST(CompanyPrintTexts, AddressTelephoneAndBranch)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         gConnection->Execute(QStringLiteral("DELETE FROM Company"));
-        gConnection->Execute(QStringLiteral("INSERT INTO Company VALUES ('บริษัท ทดสอบ จำกัด', %1)")
+        gConnection->Execute(QStringLiteral("INSERT INTO Company VALUES ('1', '', '', 'บริษัท ทดสอบ จำกัด', %1)")
                                  .arg(QString::fromUtf8(c.values)));
         const std::optional<CompanyPrintTexts> texts = CompanyPrintTexts::read();
         ASSERT_TRUE(texts.has_value());

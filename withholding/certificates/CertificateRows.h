@@ -60,6 +60,22 @@ enum Box : int {
     LastBox = 92,
 };
 
+// Rows 11 to 18: the incomes of section 5, of which only one amount is kept
+// at a time.
+constexpr int kFirstSection5Row = 11;
+constexpr int kLastSection5Row = 18;
+
+// The window's tab that shows row k: rows 1 to 10 on the first income tab
+// (1), the others on the second (2).
+constexpr int TabOfRow(int k)
+{
+    return k <= 10 ? 1 : 2;
+}
+
+// The payee's boxes, in the order of the payee list's columns (name, tax
+// id, card id, address).
+constexpr std::array<int, 4> kPayeeBoxes = {PayeeNameBox, PayeeVatIdBox, PayeeCardIdBox, PayeeAddressBox};
+
 // The return-form flag boxes, in the order of their options (1) to (8).
 constexpr std::array<int, 8> kFormFlagBoxes = {10, 11, 12, 13, 14, 15, 16, 82};
 // The payment-condition flag boxes (1) to (4).

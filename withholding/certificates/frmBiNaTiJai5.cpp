@@ -1,5 +1,6 @@
 #include "withholding/certificates/frmBiNaTiJai5.h"
 
+#include "core/data/CompanyRow.h"
 #include "core/desktop/ControlHelpers.h"
 #include "core/lookup/clsListView.h"
 #include "core/lookup/clsMonthView.h"
@@ -20,12 +21,16 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
 #include "withholding/certificates/CertificateAmounts.h"
+#include "withholding/certificates/CertificateOptions.h"
 #include "withholding/certificates/CertificatePrintData.h"
+#include "withholding/certificates/CertificateSaveRules.h"
 #include "withholding/certificates/CertificateRows.h"
 #include "withholding/certificates/WithheldTaxStore.h"
 #include "withholding/certificates/frmPrintNaTiJai.h"
 
+#include <array>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -36,6 +41,24 @@ void step(const std::function<void()>& f)
         f();
     } catch (const vb::Error&) {
     }
+}
+
+// The texts of a row of flag boxes, and the row set from texts.
+template <size_t N>
+std::vector<QString> boxTexts(forms::ControlArray<forms::TextBox>& boxes, const std::array<int, N>& indexes)
+{
+    std::vector<QString> texts;
+    for (int box : indexes)
+        texts.push_back(boxes(box).Text());
+    return texts;
+}
+
+template <size_t N>
+void setBoxTexts(forms::ControlArray<forms::TextBox>& boxes, const std::array<int, N>& indexes,
+                 const std::vector<QString>& texts)
+{
+    for (size_t i = 0; i < N; ++i)
+        boxes(indexes[i]).setText(texts[i]);
 }
 
 }  // namespace
@@ -164,26 +187,15 @@ void frmBiNaTiJai5::DisableCertificateEntry()
 
 void frmBiNaTiJai5::ShowFormTypeFlags()
 {
-    forms::OptionButton* options[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7};
-    for (int i = 0; i < 7; ++i) {
-        if (txtFieldData(certificate::kFormFlagBoxes[size_t(i)]).Text() == QLatin1String("1")) {
-            options[i]->setValue(true);
-            return;
-        }
-    }
-    Option12.setValue(true);
+    forms::OptionButton* options[] = {&Option1, &Option2, &Option3, &Option4,
+                                      &Option5, &Option6, &Option7, &Option12};
+    options[certificate::OptionOfFlags(boxTexts(txtFieldData, certificate::kFormFlagBoxes), 8)]->setValue(true);
 }
 
 void frmBiNaTiJai5::ShowPayTypeFlags()
 {
-    forms::OptionButton* options[] = {&Option8, &Option9, &Option10};
-    for (int i = 0; i < 3; ++i) {
-        if (txtFieldData(certificate::kPayTypeBoxes[size_t(i)]).Text() == QLatin1String("1")) {
-            options[i]->setValue(true);
-            return;
-        }
-    }
-    Option11.setValue(true);
+    forms::OptionButton* options[] = {&Option8, &Option9, &Option10, &Option11};
+    options[certificate::OptionOfFlags(boxTexts(txtFieldData, certificate::kPayTypeBoxes), 4)]->setValue(true);
 }
 
 // --- toolbar ------------------------------------------------------------------------------
@@ -338,6 +350,21 @@ void frmBiNaTiJai5::focusBox(int box)
     step([this, box] { txtFieldData(box).SetFocus(); });
 }
 
+bool frmBiNaTiJai5::refused(const std::optional<certificate::SaveRefusal>& refusal)
+{
+    if (!refusal)
+        return false;
+    if (refusal->tab >= 0)
+        SSTab1.setTab(refusal->tab);
+    if (!refusal->code.isEmpty())
+        ShowMessage(refusal->code);
+    else
+        vb::MsgBox(refusal->message, vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
+    if (refusal->box >= 0)
+        step([this, box = refusal->box] { txtFieldData(box).SetFocus(); });
+    return true;
+}
+
 bool frmBiNaTiJai5::saveChecks()
 {
     isSaving = true;  // S1
@@ -345,29 +372,20 @@ bool frmBiNaTiJai5::saveChecks()
         isSaving = false;
         return false;
     };
+    const certificate::BoxText boxText = [this](int box) { return txtFieldData(box).Text(); };
     // S2, S3: book and number, whole numbers the record order can read.
-    for (int box : {int(certificate::BookBox), int(certificate::NumberBox)}) {
-        const QString text = txtFieldData(box).Text();
-        if (text.isEmpty() || !certificate::KeyNumber(text)) {
-            ShowMessage(text.isEmpty() ? QStringLiteral("11032") : QStringLiteral("11033"));
-            focusBox(box);
-            return stop();
-        }
-    }
+    if (refused(certificate::KeyRefusal(boxText)))
+        return stop();
     if (!CheckCreateDate())
         return stop();
-    if (!CheckRateAmountTexts() || !CheckRateRanges())  // S4
+    if (!CheckRateAmountTexts() || refused(certificate::RateRangeRefusal(boxText)))  // S4
         return stop();
     if (!ValidateCertificate())  // S5
         return stop();
-    if (txtFieldData(certificate::PayerVatIdBox).Text().isEmpty()) {  // S6
-        vb::MsgBox(QStringLiteral("กรุณากรอกข้อมูลเลขผู้เสียภาษี"), vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
+    // S6, S7: the payer's tax id, the payee.
+    if (refused(certificate::FirstRefusal({certificate::PayerRefusal, certificate::PayeeRule(DataCombo2.Text())},
+                                          boxText)))
         return stop();
-    }
-    if (DataCombo2.Text().isEmpty()) {  // S7
-        vb::MsgBox(QStringLiteral("กรุณากรอกข้อมูลผู้ถูกหักภาษี"), vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
-        return stop();
-    }
     StoreFormTypeFlags();  // S8
     StorePayTypeFlags();
     StoreIncomeDates();
@@ -451,30 +469,17 @@ void frmBiNaTiJai5::showFundChecks()
 
 void frmBiNaTiJai5::StoreFormTypeFlags()
 {
-    forms::OptionButton* options[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7};
-    size_t chosen = 7;  // Option12
-    for (size_t i = 0; i < 7; ++i) {
-        if (options[i]->Value()) {
-            chosen = i;
-            break;
-        }
-    }
-    for (size_t i = 0; i < certificate::kFormFlagBoxes.size(); ++i)
-        txtFieldData(certificate::kFormFlagBoxes[i]).setText(i == chosen ? QStringLiteral("1") : QStringLiteral("0"));
+    const int chosen = certificate::ChosenOption(
+        {Option1.Value(), Option2.Value(), Option3.Value(), Option4.Value(), Option5.Value(), Option6.Value(),
+         Option7.Value()},
+        8);
+    setBoxTexts(txtFieldData, certificate::kFormFlagBoxes, certificate::FlagsOfOption(chosen, int(certificate::kFormFlagBoxes.size())));
 }
 
 void frmBiNaTiJai5::StorePayTypeFlags()
 {
-    forms::OptionButton* options[] = {&Option8, &Option9, &Option10};
-    size_t chosen = 3;  // Option11
-    for (size_t i = 0; i < 3; ++i) {
-        if (options[i]->Value()) {
-            chosen = i;
-            break;
-        }
-    }
-    for (size_t i = 0; i < certificate::kPayTypeBoxes.size(); ++i)
-        txtFieldData(certificate::kPayTypeBoxes[i]).setText(i == chosen ? QStringLiteral("1") : QStringLiteral("0"));
+    const int chosen = certificate::ChosenOption({Option8.Value(), Option9.Value(), Option10.Value()}, 4);
+    setBoxTexts(txtFieldData, certificate::kPayTypeBoxes, certificate::FlagsOfOption(chosen, int(certificate::kPayTypeBoxes.size())));
     if (chosen != 3)
         txtFieldData(certificate::PayType4DetailBox).setText(QString());
 }
@@ -493,27 +498,12 @@ void frmBiNaTiJai5::StoreIncomeDates()
 
 void frmBiNaTiJai5::getCompanyData()
 {
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("select * from Company"), *gConnection, ado::adOpenStatic, ado::adLockReadOnly,
-            ado::adCmdText);
-    if (rs.IsEOF())
+    const std::optional<CompanyRow> company = CompanyRow::read();
+    if (!company)
         return;
-    txtFieldData(certificate::PayerNameBox).setText(NullToEmpty(rs.value(QStringLiteral("COMPANY_NAME"))));
-    txtFieldData(certificate::PayerVatIdBox).setText(NullToEmpty(rs.value(QStringLiteral("COMPANY_VATID"))));
-    QString address;
-    QStringList parts;
-    for (int i = 1; i <= 10; ++i)
-        parts << QStringLiteral("COMPANY_ADDR%1").arg(i);
-    parts << QStringLiteral("COMPANY_POSTCODE");
-    for (const QString& part : parts) {
-        const vb::Variant value = rs.value(part);
-        if (!value.isNull())
-            address += QLatin1Char(' ') + vb::TextOf(value);
-    }
-    const vb::Variant phone = rs.value(QStringLiteral("COMPANY_PHONE"));
-    if (!phone.isNull())
-        address += QStringLiteral(" โทร ") + vb::TextOf(phone);
-    txtFieldData(certificate::PayerAddressBox).setText(address);
+    txtFieldData(certificate::PayerNameBox).setText(company->name);
+    txtFieldData(certificate::PayerVatIdBox).setText(company->vatId);
+    txtFieldData(certificate::PayerAddressBox).setText(joinCompanyAddress(*company, CompanyAddressJoin::Certificate));
 }
 
 void frmBiNaTiJai5::CalcCertificateTotals()
@@ -539,7 +529,8 @@ void frmBiNaTiJai5::CalcCertificateTotals()
 
 void frmBiNaTiJai5::ZeroOtherSection5Amounts(int keepIndex)
 {
-    for (int box = 67; box <= 74; ++box) {
+    for (int k = certificate::kFirstSection5Row; k <= certificate::kLastSection5Row; ++k) {
+        const int box = certificate::Row(k).amountBox;
         if (box != keepIndex)
             txtFieldData(box).setText(QStringLiteral("0.00"));
     }
@@ -685,13 +676,16 @@ void frmBiNaTiJai5::DataCombo2_Change()
         rs = &Adodc2.Recordset();
         rs->setFilter(QStringLiteral("PUTUKHARK_NAME=") + ado::QuoteText(DataCombo2.Text()));
     });
-    for (int box : {5, 6, 7, 8})
+    for (int box : certificate::kPayeeBoxes)
         step([&] { txtFieldData(box).setText(QString()); });
     const bool found = rs && !rs->IsEOF();
     if (found) {
         const char* columns[] = {"PUTUKHARK_NAME", "PUTUKHARK_VATID", "PUTUKHARK_CARDID", "PUTUKHARK_ADDRESS"};
-        for (int i = 0; i < 4; ++i)
-            step([&] { txtFieldData(5 + i).setText(NullToEmpty(rs->value(QString::fromLatin1(columns[i])))); });
+        for (size_t i = 0; i < certificate::kPayeeBoxes.size(); ++i) {
+            step([&] {
+                txtFieldData(certificate::kPayeeBoxes[i]).setText(NullToEmpty(rs->value(QString::fromLatin1(columns[i]))));
+            });
+        }
         // With no payee of that name the return form stays as chosen.
         step([&] {
             if (vb::TextOf(rs->value(QStringLiteral("IS_COMPANY"))).trimmed() == QLatin1String("1"))

@@ -8,9 +8,11 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/SSTab.h"
+#include "withholding/certificates/CertificateSaveRules.h"
 #include "withholding/returns/CertificateHolders.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ado {
@@ -94,7 +96,6 @@ public:
     bool CheckRateAmountTexts();
     // A rate outside 0 to 100 is shown with its row, on its tab (the rates
     // are numbers by then).
-    bool CheckRateRanges();
     // A typed withholding date must be a date of the calendar; it is kept
     // as "dd/mm/yyyy" with the Buddhist-era year. An empty one is left to
     // the required boxes' check.
@@ -150,6 +151,9 @@ private:
     // Steps of the toolbar.
     bool addStep();
     bool saveChecks();
+    // Shows a save check's refusal (its tab, its message, the focus in its
+    // box); false when there is none.
+    bool refused(const std::optional<certificate::SaveRefusal>& refusal);
     void afterAdd();
     void afterSave(bool done);
     void afterCancel();

@@ -61,7 +61,7 @@ bool frmBiNaTiJai5::ValidateCertificate()
     }
     if (const int k = firstTaxThatIsNoNumber()) {
         const IncomeRow& row = certificate::Row(k);
-        SSTab1.setTab(k <= 10 ? 1 : 2);
+        SSTab1.setTab(certificate::TabOfRow(k));
         vb::MsgBox(QStringLiteral("ภาษีที่หักของรายการ \"%1\" ไม่ใช่ตัวเลข: \"%2\"")
                        .arg(row.captionText().simplified(), txtHarkWi(k).Text()),
                    vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
@@ -94,24 +94,6 @@ bool frmBiNaTiJai5::ValidateCertificate()
     fund(Check_PSP, certificate::PspAmountBox, "11075", "11076");
     fund(Check_SLC, certificate::SlcAmountBox, "11077", "11078");
     return ok;
-}
-
-bool frmBiNaTiJai5::CheckRateRanges()
-{
-    static const vb::Currency kNone = vb::Currency::fromScaled(0);
-    static const vb::Currency kWhole = vb::Currency::fromScaled(100 * vb::Currency::Scale);
-    for (const IncomeRow& row : IncomeRows()) {
-        const QString text = txtFieldData(row.rateBox).Text();
-        const std::optional<vb::Currency> rate = certificate::ReadRate(text);
-        if (!rate || (*rate >= kNone && *rate <= kWhole))
-            continue;
-        SSTab1.setTab(row.k <= 10 ? 1 : 2);
-        vb::MsgBox(QStringLiteral("อัตราภาษีของรายการ \"%1\" ต้องอยู่ระหว่าง 0 ถึง 100: \"%2\"")
-                       .arg(row.captionText().simplified(), text),
-                   vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
-        return false;
-    }
-    return true;
 }
 
 bool frmBiNaTiJai5::CheckCreateDate()

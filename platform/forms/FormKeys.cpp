@@ -1,0 +1,119 @@
+// A window's keys: Enter and Escape on its default and cancel buttons, and
+// the key events routed through the window's preview to the focused control.
+#include "platform/forms/Form.h"
+
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/KeyCodes.h"
+
+#include <QWidget>
+
+namespace forms {
+
+void Form::setDefaultButton(Control* button, bool on)
+{
+    if (on)
+        m_defaultButton = button;
+    else if (m_defaultButton == button)
+        m_defaultButton = nullptr;
+}
+
+void Form::setCancelButton(Control* button, bool on)
+{
+    if (on)
+        m_cancelButton = button;
+    else if (m_cancelButton == button)
+        m_cancelButton = nullptr;
+}
+
+bool Form::pressButtonFor(Control* focused, int keyCode)
+{
+    const auto usable = [](Control* c) {
+        QWidget* w = c ? c->widget() : nullptr;
+        return w && c->Visible() && c->Enabled() && w->isEnabled();
+    };
+    // Enter on a button clicks it; elsewhere Enter clicks the default
+    // button, unless the focused control keeps Enter (a multi-line box).
+    if (keyCode == vbKeyReturn) {
+        if (auto* button = dynamic_cast<CommandButton*>(focused)) {
+            button->setValue(true);
+            return true;
+        }
+        if (usable(m_defaultButton) && !(focused && focused->wantsEnterKey())) {
+            static_cast<CommandButton*>(m_defaultButton)->setValue(true);
+            return true;
+        }
+    }
+    if (keyCode == vbKeyEscape && usable(m_cancelButton)) {
+        static_cast<CommandButton*>(m_cancelButton)->setValue(true);
+        return true;
+    }
+    return false;
+}
+
+bool Form::routeKeyPress(Control* control, QWidget* target, int keyCode, int keyAscii, int shift)
+{
+    if (keyCode == vbKeyTab && (shift & ~vbShiftMask) == 0)
+        return false;  // the focus moves; no key events
+    if (pressButtonFor(control, keyCode))
+        return true;
+    if (keyCode != 0) {
+        int code = keyCode;
+        if (m_keyPreview)
+            KeyDown(code, shift);
+        if (code != 0)
+            control->KeyDown(code, shift);
+    }
+    if (keyAscii == 0)
+        return false;
+    int ascii = keyAscii;
+    if (m_keyPreview)
+        KeyPress(ascii);
+    if (ascii != 0)
+        control->KeyPress(ascii);
+    if (ascii == 0)
+        return true;
+    // A line feed (Ctrl+Enter) is a line break where a box takes one; the
+    // widgets themselves type nothing for it.
+    constexpr int kLineFeed = 10;
+    if (ascii != keyAscii || ascii == kLineFeed) {
+        control->typeReplacement(target, textOfKeyAscii(ascii));
+        return true;
+    }
+    return false;
+}
+
+void Form::routeKeyRelease(Control* control, int keyCode, int shift)
+{
+    if (keyCode == 0)
+        return;
+    int code = keyCode;
+    if (m_keyPreview)
+        KeyUp(code, shift);
+    control->KeyUp(code, shift);
+}
+
+bool Form::ownKeyPress(int keyCode, int keyAscii, int shift)
+{
+    if (pressButtonFor(nullptr, keyCode))
+        return true;
+    if (keyCode != 0) {
+        int code = keyCode;
+        KeyDown(code, shift);
+    }
+    if (keyAscii != 0) {
+        int ascii = keyAscii;
+        KeyPress(ascii);
+    }
+    return true;
+}
+
+void Form::ownKeyRelease(int keyCode, int shift)
+{
+    if (keyCode == 0)
+        return;
+    int code = keyCode;
+    KeyUp(code, shift);
+}
+
+}  // namespace forms
