@@ -78,6 +78,7 @@ bool BoxEntry::settlePending()
                 return false;  // still pending: nothing was settled
             hidePick();
             m_table.setRow(m_row, *line);
+            ++m_confirmedWrites;
             write(m_row, BoxEntryChange::Confirmed);
         }
     }
@@ -87,8 +88,15 @@ bool BoxEntry::settlePending()
 
 bool BoxEntry::pick(int row)
 {
-    if (m_shown && !settlePending())
-        return false;
+    if (m_shown && m_confirmsEdit) {
+        const int written = m_row;
+        const size_t changesBefore = m_confirmedWrites;
+        if (!settlePending())
+            return false;
+        // A Yes made the written row the current one: it is the row picked.
+        if (m_confirmedWrites != changesBefore)
+            row = written;
+    }
     if (row >= 1 && !m_table.isEmptyRow(row)) {
         m_hooks.showInBoxes(m_table.row(row));
         m_shown = true;

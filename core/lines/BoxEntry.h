@@ -2,6 +2,7 @@
 
 #include "core/lines/LineTable.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -56,8 +57,9 @@ public:
     // and ends. False when refused (the pick and its texts stay).
     bool writeBack();
     // A click on `row`: a pending edit is settled first (false, nothing
-    // picked, when a Yes was refused); a line row is then picked. The edit
-    // is no longer pending either way.
+    // picked, when a Yes was refused; a Yes that wrote the picked row makes
+    // that row the one picked, as it became the current row); a line row is
+    // then picked. The edit is no longer pending either way.
     bool pick(int row);
     // Settles a pending edit of the shown pick by asking; nothing to settle
     // asks nothing. Yes writes the row back, No writes nothing; either ends
@@ -66,6 +68,9 @@ public:
     // Removes `row` (0 or below: nothing); the only row stays blank, the
     // rows are renumbered. The pick ends.
     void remove(int row);
+    // Without the question, a click on another row picks it at once and
+    // drops what was typed over the picked row (asked unless set).
+    void setConfirmsEdit(bool confirms) { m_confirmsEdit = confirms; }
     // A key typed into a box of the entry.
     void markTyped() { m_pending = true; }
     // The edit button hidden, Delete disabled, no row picked.
@@ -90,4 +95,6 @@ private:
     int m_row = 0;
     bool m_shown = false;
     bool m_pending = false;
+    bool m_confirmsEdit = true;
+    size_t m_confirmedWrites = 0;
 };

@@ -32,6 +32,8 @@ struct LineColumn {
     // The width while the grid has more rows than the view's threshold
     // (header counted); -1: always `width`.
     int narrowWidth = -1;
+    // The caption left-aligned in the header row (centred unless set).
+    bool captionLeft = false;
 };
 
 // The text a cell of `format` shows for `text`.

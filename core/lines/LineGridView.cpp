@@ -30,7 +30,7 @@ void LineGridView::layOut()
         else if (column.narrowWidth < 0)
             m_grid.setColWidth(c, column.width);
         m_grid.setCellBackColor(forms::vbButtonFace);
-        m_grid.setCellAlignment(FlexGrid::flexAlignCenterCenter);
+        m_grid.setCellAlignment(column.captionLeft ? FlexGrid::flexAlignLeftCenter : FlexGrid::flexAlignCenterCenter);
         m_grid.setText(column.caption);
     }
     for (int c = 0; c < m_table.columnCount(); ++c)
@@ -78,7 +78,9 @@ void LineGridView::removeRow(int row)
     if (row < 1 || row >= m_grid.Rows())
         return;
     if (m_grid.Rows() == 2) {
-        showRow(1);
+        // The only line: its row stays as the blank row, number included.
+        for (int c = 0; c < m_table.columnCount(); ++c)
+            m_grid.setTextMatrix(1, c, QString());
         return;
     }
     m_grid.setRow(row);

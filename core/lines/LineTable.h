@@ -21,6 +21,8 @@ public:
     LineTable(std::vector<LineColumn> columns, int keyColumn);
 
     const std::vector<LineColumn>& columns() const { return m_columns; }
+    // A column's declaration, to be changed before the table is shown.
+    LineColumn& column(int column) { return m_columns.at(size_t(column)); }
     int columnCount() const { return int(m_columns.size()); }
     int keyColumn() const { return m_keyColumn; }
 

@@ -153,17 +153,8 @@ void DocumentEditor::ImportInvoice(const QString& number)
         header.Close();
 
         m_grid.clearGrid();
-        for (const DocumentLine& source : imported.lines) {
-            m_grid.RenumberRows();
-            int row = m_grid.grid().Rows() - 1;
-            if (!m_grid.isEmptyRow(row)) {
-                m_grid.grid().setRows(row + 2);
-                ++row;
-            }
-            DocumentLine line = source;
-            line.itemNo = QString::number(row);
-            m_grid.writeLine(row, line);
-        }
+        for (const DocumentLine& source : imported.lines)
+            m_grid.addLine(source);
         if (!imported.lines.empty())
             ComputeTotals();
         vb::MsgBox(QStringLiteral("นำเข้าข้อมูลจากใบแจ้งหนี้เรียบร้อย"), vb::vbInformation | vb::vbOKOnly,

@@ -114,7 +114,7 @@ TEST_F(BoxEntryTest, APendingEditIsSettledBeforeTheNextPick)
     };
     const Case cases[] = {
         {"no key since the pick asks nothing", false, true, false, true, "pen", 0},
-        {"yes writes the row back", true, true, false, true, "pencil", 1},
+        {"yes writes the row back and keeps it picked", true, true, false, true, "pencil", 1},
         {"no writes nothing", true, false, false, true, "pen", 1},
         {"a refused yes stays pending and picks nothing", true, true, true, false, "pen", 1},
     };
@@ -135,7 +135,9 @@ TEST_F(BoxEntryTest, APendingEditIsSettledBeforeTheNextPick)
         EXPECT_EQ(entry.pick(2), c.picks);
         EXPECT_EQ(table.cell(1, ColName), QString::fromUtf8(c.firstRow));
         EXPECT_EQ(questions, c.questions);
-        EXPECT_EQ(entry.pickedRow(), c.picks ? 2 : 1);
+        // The written row was the current one after a Yes: it stays picked.
+        const bool wrote = c.typed && c.yes && !c.refused;
+        EXPECT_EQ(entry.pickedRow(), c.picks && !wrote ? 2 : 1);
         EXPECT_EQ(entry.isPending(), c.refused);
     }
 }
