@@ -5,6 +5,12 @@ TickMark TickSelection::mark(int row) const
     return row >= 1 && row <= rowCount() ? m_marks[size_t(row - 1)] : TickMark::None;
 }
 
+void TickSelection::setMark(int row, TickMark mark)
+{
+    if (row >= 1 && row <= rowCount())
+        m_marks[size_t(row - 1)] = mark;
+}
+
 bool TickSelection::toggle(int row)
 {
     switch (mark(row)) {

@@ -19,6 +19,8 @@ public:
     // None for a row out of range.
     TickMark mark(int row) const;
 
+    // The row's mark as given; a row out of range changes nothing.
+    void setMark(int row, TickMark mark);
     // The row's mark switched; false for a row with no mark or out of range.
     bool toggle(int row);
     // Every empty box ticked, or every ticked one cleared.
