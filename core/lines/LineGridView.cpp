@@ -65,6 +65,12 @@ void LineGridView::showAll()
         showRow(r);
 }
 
+void LineGridView::showLoaded()
+{
+    m_grid.setAllowUserResizing(FlexGrid::flexResizeBoth);
+    showAll();
+}
+
 void LineGridView::showRow(int row)
 {
     if (m_grid.Rows() <= row)

@@ -41,6 +41,9 @@ public:
     // drops the rows below it, the current cell kept; else every row is
     // written.
     void showAll();
+    // showAll for lines loaded from storage: from then on the user may
+    // also resize the rows, not only the columns.
+    void showLoaded();
     // The table's row into the grid (rows added as needed); it becomes the
     // current row.
     void showRow(int row);

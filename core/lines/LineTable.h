@@ -64,3 +64,14 @@ private:
     int m_keyColumn;
     std::vector<LineRow> m_rows;
 };
+
+// Lines of a window's own type as rows of a table, each by `toRow`.
+template <class Line, class ToRow>
+std::vector<LineRow> lineRows(const std::vector<Line>& lines, ToRow toRow)
+{
+    std::vector<LineRow> rows;
+    rows.reserve(lines.size());
+    for (const Line& line : lines)
+        rows.push_back(toRow(line));
+    return rows;
+}

@@ -118,13 +118,8 @@ void LineGrid::showLines(const std::vector<DocumentLine>& lines)
 
 void LineGrid::writeLines(const std::vector<DocumentLine>& lines)
 {
-    std::vector<LineRow> rows;
-    rows.reserve(lines.size());
-    for (const DocumentLine& line : lines)
-        rows.push_back(toRow(line));
-    m_table.assignShown(std::move(rows));
-    grid().setAllowUserResizing(FlexGrid::flexResizeBoth);
-    m_view.showAll();
+    m_table.assignShown(lineRows(lines, &toRow));
+    m_view.showLoaded();
 }
 
 void LineGrid::RenumberRows()

@@ -97,13 +97,8 @@ void VatLineGrid::showLines(const std::vector<VatLine>& lines)
         clearGrid();
         return;
     }
-    std::vector<LineRow> rows;
-    rows.reserve(lines.size());
-    for (const VatLine& line : lines)
-        rows.push_back(toRow(line));
-    m_table.assignShown(std::move(rows));
-    grid().setAllowUserResizing(FlexGrid::flexResizeBoth);
-    m_view.showAll();
+    m_table.assignShown(lineRows(lines, &toRow));
+    m_view.showLoaded();
 }
 
 void VatLineGrid::RenumberRows()
