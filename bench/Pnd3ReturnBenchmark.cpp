@@ -231,12 +231,12 @@ void bindPeriod(sqlite3_stmt* s)
 }
 
 // The entries of the attachment pages as the return makes them: from the
-// grid of the stored return's window, every certificate ticked.
+// lines of the stored return's window, every certificate ticked.
 std::vector<returns::AttachmentEntry> pageEntries()
 {
     auto& w = forms::New<frmPND3>();
     forms::Load(w);
-    std::vector<returns::AttachmentEntry> made = returnpages::Entries(w.MSHFlexGrid1, Pnd3PayeeIds);
+    std::vector<returns::AttachmentEntry> made = returnpages::Entries(w.certificateGrid().lines(), w.certificateGrid().ticks(), Pnd3PayeeIds);
     forms::Unload(w);
     if (made.size() != size_t(kCertificates))
         throw std::runtime_error("PND3 benchmark: the window does not list every certificate");
@@ -449,7 +449,7 @@ void BM_Pnd3Grid_LoadCertificates(benchmark::State& state)
         QApplication::processEvents();
     }
     if (!failed(state, msgs)
-        && (w.tickedCount != kCertificates || certgrid::CountTickedRows(w.MSHFlexGrid1) != kCertificates
+        && (w.tickedCount != kCertificates || w.CountTickedRows() != kCertificates
             || w.MSHFlexGrid1.Rows() != 1 + kIncomeLines))
         state.SkipWithError("the grid does not list the return's certificates, ticked");
     forms::FormRegistry::instance().clear();

@@ -151,15 +151,8 @@ void DocumentEditor::ImportInvoice(const QString& number)
         header.Close();
 
         m_grid.clearGrid();
-        for (const DocumentLine& line : imported.lines) {
-            m_grid.RenumberRows();
-            int row = m_grid.grid().Rows() - 1;
-            if (!m_grid.isEmptyRow(row)) {
-                m_grid.grid().setRows(row + 2);
-                ++row;
-            }
-            m_grid.writeLine(row, line);
-        }
+        for (const DocumentLine& line : imported.lines)
+            m_grid.addLine(line);
         if (!imported.lines.empty())
             ComputeTotals();
         vb::MsgBox(QStringLiteral("นำเข้าข้อมูลจากใบแจ้งหนี้เรียบร้อย"), vb::vbInformation | vb::vbOKOnly,

@@ -34,7 +34,10 @@ bool keepsNumberKey(int keyAscii, bool minusAllowed)
 }  // namespace
 
 LineEntry::LineEntry(LineEntryControls controls, LineGrid& grid, std::function<void()> linesChanged)
-    : m_c(controls), m_grid(grid), m_linesChanged(std::move(linesChanged))
+    : m_c(controls),
+      m_grid(grid),
+      m_linesChanged(std::move(linesChanged)),
+      m_entry(grid.table(), &grid.view(), LineGrid::ColNo, hooks())
 {
     setUpBoxes();
     m_c.CmdEdit.setVisible(false);
@@ -70,7 +73,7 @@ void LineEntry::listen()
         // Every key counts as typing, also one the filters below drop; the
         // pending mark is set before them.
         m_listeners.push_back(box->KeyPress.listen([this, box](int& KeyAscii) {
-            m_itemEditPending = true;
+            m_entry.markTyped();
             if (box == &m_c.txtFieldAmount)
                 txtFieldAmount_KeyPress(KeyAscii);
             else if (box == &m_c.txtFieldUnit)
@@ -78,29 +81,43 @@ void LineEntry::listen()
         }));
     }
     m_listeners.push_back(m_c.txtFieldUnit.LostFocus.listen([this] { txtFieldUnit_LostFocus(); }));
-    m_listeners.push_back(m_c.Command1.Click.listen([this] { Command1_Click(); }));
-    m_listeners.push_back(m_c.CmdEdit.Click.listen([this] { CmdEdit_Click(); }));
-    m_listeners.push_back(m_c.Command2.Click.listen([this] { Command2_Click(); }));
+    m_listeners.push_back(m_c.Command1.Click.listen([this] { m_entry.add(); }));
+    m_listeners.push_back(m_c.CmdEdit.Click.listen([this] { m_entry.writeBack(); }));
+    m_listeners.push_back(m_c.Command2.Click.listen([this] { m_entry.remove(m_grid.grid().Row()); }));
     m_listeners.push_back(m_grid.grid().Click.listen([this] { MSHFlexGrid1_Click(); }));
+}
+
+BoxEntry::Hooks LineEntry::hooks()
+{
+    BoxEntry::Hooks h;
+    h.typedLine = [this](int row) { return typedLine(row); };
+    h.showInBoxes = [this](const LineRow& row) { showInBoxes(row); };
+    h.showPick = [this](bool picked) {
+        m_c.CmdEdit.setVisible(picked);
+        if (picked)
+            m_c.Command2.setEnabled(true);
+    };
+    h.linesChanged = [this](BoxEntryChange change) { afterChange(change); };
+    return h;
 }
 
 bool LineEntry::editShown() const
 {
-    return m_c.CmdEdit.Visible();
+    return m_entry.isPickShown();
 }
 
 void LineEntry::activate()
 {
     m_grid.layOut();
-    if (editShown() && pickedRowExists()) {
+    if (editShown() && m_entry.pickedRowExists()) {
         // Back to a window with a row picked: that row stays current and
         // the boxes keep what they hold for it, so Delete and the edit
         // button act on the picked row and nothing else.
-        m_grid.grid().setRow(m_itemEditRow);
+        m_grid.grid().setRow(m_entry.pickedRow());
         return;
     }
     // No row picked: nothing for Delete to act on until a row is clicked.
-    m_c.CmdEdit.setVisible(false);
+    m_entry.hidePick();
     m_c.Command2.setEnabled(false);
     m_c.txtFieldAmount.setText(QStringLiteral("0"));
     m_c.txtFieldUnit.setText(docamounts::format(Money()));
@@ -140,7 +157,7 @@ void LineEntry::ClearItemEntry()
 {
     m_c.Command1.setEnabled(false);
     m_c.Command2.setEnabled(false);
-    m_c.CmdEdit.setVisible(false);
+    m_entry.hidePick();
     m_c.txtFieldListName.setText(QString());
     m_c.txtFieldDescription.setText(QString());
     m_c.txtFieldAmount.setText(QString());
@@ -148,7 +165,7 @@ void LineEntry::ClearItemEntry()
     m_c.txtFieldUnit.setText(QString());
 }
 
-std::optional<DocumentLine> LineEntry::typedLine()
+std::optional<LineRow> LineEntry::typedLine(int row)
 {
     if (!docamounts::read(m_c.txtFieldAmount.Text())) {
         refuse(m_c.txtFieldAmount, QStringLiteral("กรุณาใส่จำนวนเป็นตัวเลข"));
@@ -187,7 +204,9 @@ std::optional<DocumentLine> LineEntry::typedLine()
         refuse(m_c.txtFieldAmount, tooWide(QStringLiteral("จำนวนเงินของรายการ (จำนวน x ราคาต่อหน่วย)")));
         return std::nullopt;
     }
-    return line;
+    if (!totalsFit(row, line.amount))
+        return std::nullopt;
+    return LineGrid::toRow(line);
 }
 
 QString LineEntry::tooWide(const QString& what)
@@ -201,7 +220,6 @@ bool LineEntry::totalsFit(int row, const QString& amount)
     if (!m_totalsFit)
         return true;
     std::vector<QString> cells = m_grid.amountCells();
-    // Row 0: a row after the last.
     if (row >= 1 && row <= int(cells.size()))
         cells[size_t(row - 1)] = amount;
     else
@@ -220,121 +238,38 @@ void LineEntry::refuse(forms::TextBox& box, const QString& message)
     box.SetFocus();
 }
 
-bool LineEntry::pickedRowExists() const
+void LineEntry::showInBoxes(const LineRow& row)
 {
-    return m_itemEditRow >= 1 && m_itemEditRow < m_grid.grid().Rows();
+    const DocumentLine line = LineGrid::fromRow(row);
+    m_c.txtFieldListName.setText(line.name);
+    m_c.txtFieldDescription.setText(line.description);
+    m_c.txtFieldAmount.setText(line.quantity);
+    m_c.txtFieldUOM.setText(line.uom);
+    m_c.txtFieldUnit.setText(line.unitPrice);
 }
 
-void LineEntry::writeRow(int row, DocumentLine line)
+void LineEntry::afterChange(BoxEntryChange change)
 {
-    line.itemNo = QString::number(row);
-    m_grid.writeLine(row, line);
-}
-
-void LineEntry::Command1_Click()
-{
-    const std::optional<DocumentLine> line = typedLine();
-    if (!line || !totalsFit(0, line->amount))
-        return;
-    m_c.txtFieldListName.SetFocus();
-    m_c.CmdEdit.setVisible(false);
-    m_grid.RenumberRows();
-    forms::FlexGrid& grid = m_grid.grid();
-    // The blank row of a new or emptied grid takes the first line.
-    if (!m_grid.isEmptyRow(grid.Rows() - 1))
-        grid.setRows(grid.Rows() + 1);
-    writeRow(grid.Rows() - 1, *line);
+    // Added or written by a button: the focus back to the name for the next
+    // line. A confirmed edit leaves the focus and the boxes as they are.
+    if (change == BoxEntryChange::Added || change == BoxEntryChange::Written)
+        m_c.txtFieldListName.SetFocus();
     m_linesChanged();
-    ClearItemEntry();
-    m_grid.applyNameWidth();
-}
-
-void LineEntry::CmdEdit_Click()
-{
-    if (!pickedRowExists()) {
-        // The picked row went with the lines it belonged to.
-        m_c.CmdEdit.setVisible(false);
-        return;
-    }
-    const std::optional<DocumentLine> line = typedLine();
-    if (!line || !totalsFit(m_itemEditRow, line->amount))
-        return;
-    m_c.txtFieldListName.SetFocus();
-    m_c.CmdEdit.setVisible(false);
-    writeRow(m_itemEditRow, *line);
-    m_linesChanged();
-    ClearItemEntry();
+    if (change != BoxEntryChange::Confirmed)
+        ClearItemEntry();
     m_grid.applyNameWidth();
 }
 
 void LineEntry::ConfirmItemEdit()
 {
-    if (!m_itemEditPending || !editShown()) {
-        m_itemEditPending = false;
-        return;
-    }
-    const int answer = vb::MsgBox(QStringLiteral("คุณต้องการแก้ไขข้อมูลหรือไม่"),
-                                  vb::vbYesNo + vb::vbDefaultButton1 + vb::vbInformation,
-                                  QStringLiteral("ผลการทำงาน"));
-    if (answer == vb::vbYes) {
-        if (!pickedRowExists()) {
-            m_c.CmdEdit.setVisible(false);
-        } else {
-            const std::optional<DocumentLine> line = typedLine();
-            if (!line || !totalsFit(m_itemEditRow, line->amount))
-                return;  // still pending: nothing was settled
-            m_c.CmdEdit.setVisible(false);
-            writeRow(m_itemEditRow, *line);
-            m_linesChanged();
-            m_grid.applyNameWidth();
-        }
-    }
-    m_itemEditPending = false;
+    m_entry.settlePending();
 }
 
 void LineEntry::MSHFlexGrid1_Click()
 {
-    forms::FlexGrid& grid = m_grid.grid();
-    if (editShown() && m_confirmsItemEdit) {
-        ConfirmItemEdit();
-        if (m_itemEditPending) {
-            // A refused Yes: the picked row stays picked and current, the
-            // typed texts stay in the boxes.
-            grid.setRow(m_itemEditRow);
-            return;
-        }
-    }
-    const int row = grid.Row();
-    if (row >= 1 && !m_grid.isEmptyRow(row)) {
-        const DocumentLine line = m_grid.line(row);
-        m_c.txtFieldListName.setText(line.name);
-        m_c.txtFieldDescription.setText(line.description);
-        m_c.txtFieldAmount.setText(line.quantity);
-        m_c.txtFieldUOM.setText(line.uom);
-        m_c.txtFieldUnit.setText(line.unitPrice);
-        m_c.CmdEdit.setVisible(true);
-        m_c.Command2.setEnabled(true);
-        m_itemEditRow = qint16(row);
-    }
-    m_itemEditPending = false;
-}
-
-void LineEntry::Command2_Click()
-{
-    m_c.CmdEdit.setVisible(false);
-    forms::FlexGrid& grid = m_grid.grid();
-    const int row = grid.Row();
-    if (row < 1)
-        return;
-    if (grid.Rows() == 2) {
-        // The only line: its row stays as the blank row, number included.
-        for (int c = 0; c < LineGrid::ColumnCount; ++c)
-            grid.setTextMatrix(1, c, QString());
-    } else {
-        grid.RemoveItem(row);
-        m_grid.RenumberRows();
-    }
-    m_linesChanged();
-    ClearItemEntry();
-    m_grid.applyNameWidth();
+    const bool picked = m_entry.pick(m_grid.grid().Row());
+    // A refused Yes: the picked row stays picked and current, the typed
+    // texts stay in the boxes.
+    if (!picked)
+        m_grid.grid().setRow(m_entry.pickedRow());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lines/BoxEntry.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -81,7 +83,7 @@ public:
     // picks it at once and drops what was typed over the picked row.
     // Without the minus, the unit price keeps digits, backspace and the
     // point only.
-    void setConfirmsItemEdit(bool confirms) { m_confirmsItemEdit = confirms; }
+    void setConfirmsItemEdit(bool confirms) { m_entry.setConfirmsEdit(confirms); }
     void setUnitPriceTakesMinus(bool takesMinus) { m_unitPriceTakesMinus = takesMinus; }
     // Whether the document's totals fit their columns with the grid's
     // amount cells as given; a line that would make them not fit is
@@ -93,9 +95,9 @@ public:
     }
 
     // The row the last pick copied into the boxes.
-    qint16 itemEditRow() const { return m_itemEditRow; }
+    qint16 itemEditRow() const { return qint16(m_entry.pickedRow()); }
     // A key was pressed in a box since the last pick or confirmation.
-    bool isItemEditPending() const { return m_itemEditPending; }
+    bool isItemEditPending() const { return m_entry.isPending(); }
 
 private:
     void setUpBoxes();
@@ -105,30 +107,25 @@ private:
     void txtFieldAmount_KeyPress(int& KeyAscii);
     void txtFieldUnit_KeyPress(int& KeyAscii);
     void txtFieldUnit_LostFocus();
-    void Command1_Click();
-    void CmdEdit_Click();
-    void Command2_Click();
     void MSHFlexGrid1_Click();
+    BoxEntry::Hooks hooks();
+    void showInBoxes(const LineRow& row);
+    void afterChange(BoxEntryChange change);
 
-    // The line the boxes hold in its grid form (without its number), or
-    // nothing after refusing a quantity or unit price that is no number.
-    std::optional<DocumentLine> typedLine();
+    // The line the boxes hold in its table form, or nothing after refusing
+    // a quantity or unit price that is no number.
+    std::optional<LineRow> typedLine(int row);
     void refuse(forms::TextBox& box, const QString& message);
     static QString tooWide(const QString& what);
-    // The totals with `amount` in line `row` (0: a line added after the
-    // last) fit; otherwise refused.
+    // The totals with `amount` in line `row` (a row after the last: an
+    // added line) fit; otherwise refused.
     bool totalsFit(int row, const QString& amount);
-    // The pick still names a line row of the grid.
-    bool pickedRowExists() const;
-    void writeRow(int row, DocumentLine line);
 
     LineEntryControls m_c;
     LineGrid& m_grid;
     std::function<void()> m_linesChanged;
     std::function<bool(const std::vector<QString>&)> m_totalsFit;
-    qint16 m_itemEditRow = 0;
-    bool m_itemEditPending = false;
-    bool m_confirmsItemEdit = true;
+    BoxEntry m_entry;
     bool m_unitPriceTakesMinus = true;
     std::vector<std::shared_ptr<void>> m_listeners;
 };

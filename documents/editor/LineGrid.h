@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lines/LineGridView.h"
+#include "core/lines/LineTable.h"
 #include "documents/editor/DocumentLine.h"
 
 #include <QString>
@@ -10,14 +12,14 @@ namespace forms {
 class FlexGrid;
 }
 
-// A document's line grid (MSHFlexGrid1): header row 0, one row per line,
-// seven text columns. The grid never has fewer than two rows: with no line
-// it holds the header and one empty row (the blank row); with lines, every
-// row below the header is a line. A row whose name cell is empty counts as
-// no line.
+// A document's lines (MSHFlexGrid1): seven text columns in a line table,
+// shown in the grid under its header row. The table never has fewer than
+// one row: with no line it holds one empty row (the blank row); with lines,
+// every row is a line. A row whose name cell is empty counts as no line.
 //
-// The window owns the grid control; this class lays it out, fills it with
-// a document's lines and reads them back.
+// The window owns the grid control; this class holds the lines, lays the
+// grid out and shows them. Totals, print data and the line save read the
+// table, never the grid's cells.
 class LineGrid {
 public:
     enum Column { ColNo, ColName, ColDescription, ColQuantity, ColUOM, ColUnitPrice, ColAmount, ColumnCount };
@@ -26,8 +28,14 @@ public:
     // more (invoice 3670/3430, delivery note 3800/3560, quotation 3190/2950).
     LineGrid(forms::FlexGrid& grid, int wideNameWidth, int narrowNameWidth);
 
-    forms::FlexGrid& grid() { return m_grid; }
-    const forms::FlexGrid& grid() const { return m_grid; }
+    static LineRow toRow(const DocumentLine& line);
+    static DocumentLine fromRow(const LineRow& row);
+
+    forms::FlexGrid& grid() { return m_view.grid(); }
+    const forms::FlexGrid& grid() const { return m_view.grid(); }
+    LineTable& table() { return m_table; }
+    const LineTable& table() const { return m_table; }
+    LineGridView& view() { return m_view; }
 
     // Once, when the window is made: 7 columns, 1 fixed row, 2 rows.
     void setUp();
@@ -57,10 +65,14 @@ public:
 
     // The texts of row `row` (1..Rows-1) as the grid shows them.
     DocumentLine line(int row) const;
-    // Writes the texts as given into row `row`, each cell with the alignment
-    // of a written line (number centred, name left, the rest centred); the
-    // row becomes the current one (current cell: column 6).
+    // Writes the texts as given into row `row` (an added row after the last
+    // when it is one past it), each cell with the alignment of a written
+    // line (number centred, name left, the rest centred); the row becomes
+    // the current one (current cell: column 6).
     void writeLine(int row, const DocumentLine& line);
+    // The line into the blank row of an empty table, else after the last;
+    // rows renumbered first, the line numbered by its row. Returns the row.
+    int addLine(DocumentLine line);
     // Rows 1..Rows-1, as the grid shows them (the blank row included).
     std::vector<DocumentLine> lines() const;
     // Column 6 of rows 1..Rows-1.
@@ -71,32 +83,25 @@ public:
     bool isEmptyRow(int row) const;
 
     // The amount column's width from the next layOut on (1500 unless set).
-    void setAmountWidth(int twips) { m_amountWidth = twips; }
+    void setAmountWidth(int twips);
     // The "Name" header cell left-aligned from the next layOut on (centred
     // unless set).
-    void setNameHeaderLeft(bool left) { m_nameHeaderLeft = left; }
+    void setNameHeaderLeft(bool left);
     // Switches of a window that differs from the document windows; the
     // defaults are theirs. Names centred: written and loaded name cells are
     // centred like the others. Stored price texts: fill and showLines put
     // the unit price and amount into the grid as stored, not in their grid
     // form.
-    void setNamesCentred(bool centred) { m_namesCentred = centred; }
-    void setShowsStoredPriceTexts(bool asStored) { m_storedPriceTexts = asStored; }
+    void setNamesCentred(bool centred);
+    void setShowsStoredPriceTexts(bool asStored);
 
-    int wideNameWidth() const { return m_wideNameWidth; }
-    int narrowNameWidth() const { return m_narrowNameWidth; }
+    int wideNameWidth() const { return m_table.columns()[ColName].width; }
+    int narrowNameWidth() const { return m_table.columns()[ColName].narrowWidth; }
 
 private:
-    // Rows 1..n become the lines, in their grid form; the grid has n + 1 rows.
+    // The table becomes the lines, in their grid form, and is shown.
     void writeLines(const std::vector<DocumentLine>& lines);
-    void writeCell(int row, int col, int alignment, const QString& text);
-    int cellAlignment(int col) const;
 
-    forms::FlexGrid& m_grid;
-    int m_wideNameWidth;
-    int m_narrowNameWidth;
-    int m_amountWidth = -1;
-    bool m_nameHeaderLeft = false;
-    bool m_namesCentred = false;
-    bool m_storedPriceTexts = false;
+    LineTable m_table;
+    LineGridView m_view;
 };

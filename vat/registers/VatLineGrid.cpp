@@ -1,10 +1,7 @@
 #include "vat/registers/VatLineGrid.h"
 
-#include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
-#include "vat/registers/VatAmounts.h"
 
-#include <algorithm>
 #include <utility>
 
 using forms::FlexGrid;
@@ -16,87 +13,82 @@ constexpr int kNarrowDetail = 3260;
 // Rows up to which the description keeps its wide width (captions counted).
 constexpr int kRowsOfWideDetail = 9;
 
-struct ColumnLayout {
-    const char* caption;  // nullptr: the date caption of the register
-    int width;            // -1: the description, set by the width rule
-};
-
-constexpr ColumnLayout kColumns[VatLineGrid::ColumnCount] = {
-    {"ลำดับ", 500},  {"เลขที่ใบกำกับภาษี", 1500}, {"รายการ", -1},
-    {nullptr, 1200}, {"มูลค่า", 1300},            {"ภาษี", 1300},
-    {"เลขประจำตัวผู้เสียภาษี", 1800},             {"สาขา", 2000},
-};
-
-int cellAlignment(int col)
+LineColumn column(const QString& caption, int width, LineFormat format = LineFormat::Text,
+                  int alignment = FlexGrid::flexAlignCenterCenter)
 {
-    return col == VatLineGrid::ColInvoiceNo ? FlexGrid::flexAlignLeftCenter : FlexGrid::flexAlignCenterCenter;
-}
-
-const QString& cellText(const VatLine& line, int col)
-{
-    switch (col) {
-    case VatLineGrid::ColNo:
-        return line.lineNo;
-    case VatLineGrid::ColInvoiceNo:
-        return line.invoiceNo;
-    case VatLineGrid::ColDetail:
-        return line.detail;
-    case VatLineGrid::ColDate:
-        return line.date;
-    case VatLineGrid::ColValue:
-        return line.value;
-    case VatLineGrid::ColVat:
-        return line.vat;
-    case VatLineGrid::ColTaxId:
-        return line.partnerTaxId;
-    default:
-        return line.partnerBranch;
-    }
+    LineColumn c;
+    c.caption = caption;
+    c.width = width;
+    c.alignment = alignment;
+    c.format = format;
+    return c;
 }
 
 }  // namespace
 
+std::vector<LineColumn> VatLineGrid::columns(const QString& dateCaption)
+{
+    LineColumn detail = column(QStringLiteral("รายการ"), kWideDetail);
+    detail.narrowWidth = kNarrowDetail;
+    return {
+        column(QStringLiteral("ลำดับ"), 500),
+        column(QStringLiteral("เลขที่ใบกำกับภาษี"), 1500, LineFormat::Text, FlexGrid::flexAlignLeftCenter),
+        detail,
+        column(dateCaption, 1200),
+        column(QStringLiteral("มูลค่า"), 1300, LineFormat::Amount),
+        column(QStringLiteral("ภาษี"), 1300, LineFormat::Amount),
+        column(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), 1800),
+        column(QStringLiteral("สาขา"), 2000),
+    };
+}
+
+LineRow VatLineGrid::toRow(const VatLine& line)
+{
+    return {line.lineNo, line.invoiceNo, line.detail, line.date, line.value, line.vat, line.partnerTaxId,
+            line.partnerBranch};
+}
+
+VatLine VatLineGrid::fromRow(const LineRow& row)
+{
+    auto at = [&row](int c) { return size_t(c) < row.size() ? row[size_t(c)] : QString(); };
+    return {at(ColNo),    at(ColInvoiceNo), at(ColDetail), at(ColDate),
+            at(ColValue), at(ColVat),       at(ColTaxId),  at(ColBranch)};
+}
+
+std::vector<VatLine> VatLineGrid::linesOf(const LineTable& table)
+{
+    std::vector<VatLine> out;
+    out.reserve(size_t(table.rowCount()));
+    for (const LineRow& row : table.rows())
+        out.push_back(fromRow(row));
+    return out;
+}
+
 VatLineGrid::VatLineGrid(forms::FlexGrid& grid, QString dateCaption)
-    : m_grid(grid), m_dateCaption(std::move(dateCaption))
+    : m_table(columns(dateCaption), ColInvoiceNo),
+      m_view(grid, m_table, {FlexGrid::flexAlignCenterTop, ColInvoiceNo, kRowsOfWideDetail})
 {
 }
 
 void VatLineGrid::setUp()
 {
-    m_grid.setCols(ColumnCount);
-    m_grid.setFixedRows(1);
-    m_grid.setRows(2);
+    m_view.setUp();
 }
 
 void VatLineGrid::layOut()
 {
-    for (int c = 0; c < ColumnCount; ++c) {
-        m_grid.setRow(0);
-        m_grid.setCol(c);
-        if (kColumns[c].width >= 0)
-            m_grid.setColWidth(c, kColumns[c].width);
-        m_grid.setCellBackColor(forms::vbButtonFace);
-        m_grid.setCellAlignment(FlexGrid::flexAlignCenterCenter);
-        m_grid.setText(kColumns[c].caption ? QString::fromUtf8(kColumns[c].caption) : m_dateCaption);
-    }
-    for (int c = 0; c < ColumnCount; ++c)
-        m_grid.setColAlignment(c, FlexGrid::flexAlignCenterTop);
-    applyDescriptionWidth();
-    m_grid.setRow(1);
-    m_grid.setCol(ColInvoiceNo);
+    m_view.layOut();
 }
 
 void VatLineGrid::applyDescriptionWidth()
 {
-    m_grid.setColWidth(ColDetail, m_grid.Rows() > kRowsOfWideDetail ? kNarrowDetail : kWideDetail);
+    m_view.applyWidths();
 }
 
 void VatLineGrid::clearGrid()
 {
-    if (m_grid.Rows() > 2)
-        m_grid.setRows(2);
-    for (int c = 0; c < ColumnCount; ++c)
-        m_grid.setTextMatrix(1, c, QString());
+    m_table.clear();
+    m_view.showAll();
 }
 
 void VatLineGrid::showLines(const std::vector<VatLine>& lines)
@@ -105,74 +97,46 @@ void VatLineGrid::showLines(const std::vector<VatLine>& lines)
         clearGrid();
         return;
     }
-    // Every cell of every row is written below: the rows stay in place
-    // rather than being removed and added again.
-    m_grid.setAllowUserResizing(FlexGrid::flexResizeBoth);
-    m_grid.setRows(int(lines.size()) + 1);
-    int row = 1;
-    for (const VatLine& stored : lines) {
-        VatLine shown = stored;
-        shown.value = vatamounts::formatText(stored.value);
-        shown.vat = vatamounts::formatText(stored.vat);
-        writeLine(row++, shown);
-    }
+    m_table.assignShown(lineRows(lines, &toRow));
+    m_view.showLoaded();
 }
 
 void VatLineGrid::RenumberRows()
 {
-    for (int r = 1; r < m_grid.Rows(); ++r)
-        m_grid.setTextMatrix(r, ColNo, QString::number(r));
+    m_table.renumber(ColNo);
+    m_view.showColumn(ColNo);
 }
 
 VatLine VatLineGrid::line(int row) const
 {
-    return {m_grid.TextMatrix(row, ColNo),    m_grid.TextMatrix(row, ColInvoiceNo), m_grid.TextMatrix(row, ColDetail),
-            m_grid.TextMatrix(row, ColDate),  m_grid.TextMatrix(row, ColValue),     m_grid.TextMatrix(row, ColVat),
-            m_grid.TextMatrix(row, ColTaxId), m_grid.TextMatrix(row, ColBranch)};
+    return m_table.hasRow(row) ? fromRow(m_table.row(row)) : VatLine{};
 }
 
 void VatLineGrid::writeLine(int row, const VatLine& line)
 {
-    for (int c = 0; c < ColumnCount; ++c)
-        writeCell(row, c, cellText(line, c));
+    m_table.setRow(row, toRow(line));
+    m_view.showRow(row);
 }
 
 std::vector<VatLine> VatLineGrid::lines() const
 {
-    std::vector<VatLine> out;
-    out.reserve(size_t(std::max(0, m_grid.Rows() - 1)));
-    for (int r = 1; r < m_grid.Rows(); ++r)
-        out.push_back(line(r));
-    return out;
+    return linesOf(m_table);
 }
 
 std::vector<VatLine> VatLineGrid::filledLines() const
 {
     std::vector<VatLine> out;
-    for (int r = 1; r < m_grid.Rows(); ++r) {
-        if (!isEmptyRow(r))
-            out.push_back(line(r));
-    }
+    for (const LineRow& row : m_table.filledRows())
+        out.push_back(fromRow(row));
     return out;
 }
 
 int VatLineGrid::CountItems() const
 {
-    int count = 0;
-    for (int r = 1; r < m_grid.Rows(); ++r)
-        count += isEmptyRow(r) ? 0 : 1;
-    return count;
+    return m_table.filledCount();
 }
 
 bool VatLineGrid::isEmptyRow(int row) const
 {
-    return m_grid.TextMatrix(row, ColInvoiceNo).isEmpty();
-}
-
-void VatLineGrid::writeCell(int row, int col, const QString& text)
-{
-    m_grid.setRow(row);
-    m_grid.setCol(col);
-    m_grid.setCellAlignment(cellAlignment(col));
-    m_grid.setText(text);
+    return m_table.isEmptyRow(row);
 }

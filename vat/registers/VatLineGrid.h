@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lines/LineGridView.h"
+#include "core/lines/LineTable.h"
 #include "vat/registers/VatLine.h"
 
 #include <QString>
@@ -10,13 +12,14 @@ namespace forms {
 class FlexGrid;
 }
 
-// A register's line grid (MSHFlexGrid1): caption row 0 and eight text
-// columns. The grid never has fewer than two rows: with no line it holds
-// the captions and one blank row. A row whose tax-invoice cell (column 1)
-// is empty counts as no line.
+// A register's lines (MSHFlexGrid1): eight text columns in a line table,
+// shown in the grid under its caption row. The table never has fewer than
+// one row: with no line it holds one blank row. A row whose tax-invoice
+// cell (column 1) is empty counts as no line.
 //
-// The window owns the grid control; this class lays it out, fills it and
-// reads it back.
+// The window owns the grid control; this class holds the lines, lays the
+// grid out and shows them. Totals, print data and the line save read the
+// table, never the grid's cells.
 class VatLineGrid {
 public:
     enum Column { ColNo, ColInvoiceNo, ColDetail, ColDate, ColValue, ColVat, ColTaxId, ColBranch, ColumnCount };
@@ -24,8 +27,18 @@ public:
     // The date column's caption differs between the registers.
     VatLineGrid(forms::FlexGrid& grid, QString dateCaption);
 
-    forms::FlexGrid& grid() { return m_grid; }
-    const forms::FlexGrid& grid() const { return m_grid; }
+    // The columns of a register's lines, with its date caption.
+    static std::vector<LineColumn> columns(const QString& dateCaption);
+    static LineRow toRow(const VatLine& line);
+    static VatLine fromRow(const LineRow& row);
+    // The table's rows as lines.
+    static std::vector<VatLine> linesOf(const LineTable& table);
+
+    forms::FlexGrid& grid() { return m_view.grid(); }
+    const forms::FlexGrid& grid() const { return m_view.grid(); }
+    LineTable& table() { return m_table; }
+    const LineTable& table() const { return m_table; }
+    LineGridView& view() { return m_view; }
 
     // Once, when the window is made: 8 columns, 1 fixed row, 2 rows.
     void setUp();
@@ -35,19 +48,18 @@ public:
     // The description column is 3260 twips wide when the grid has more
     // than 9 rows (caption row counted), else 3500.
     void applyDescriptionWidth();
-    // Back to the captions and one blank row; widths stay.
+    // Back to one blank row; widths stay.
     void clearGrid();
-    // clearGrid, then the lines in the order given, as given but for the
-    // amounts in their shown form (a text that is no number stays).
+    // The lines in the order given, as given but for the amounts in their
+    // shown form (a text that is no number stays).
     void showLines(const std::vector<VatLine>& lines);
     // "1".."n" into column 0 of every line row (the blank one too).
     void RenumberRows();
 
     VatLine line(int row) const;
-    // Writes the texts as given into `row`, each cell with its alignment;
-    // the row becomes the current one.
+    // Writes the texts as given into `row`; the row becomes the current one.
     void writeLine(int row, const VatLine& line);
-    // Rows 1..Rows-1, the blank row included.
+    // Rows 1.., the blank row included.
     std::vector<VatLine> lines() const;
     // The rows with a tax-invoice number.
     std::vector<VatLine> filledLines() const;
@@ -55,8 +67,6 @@ public:
     bool isEmptyRow(int row) const;
 
 private:
-    void writeCell(int row, int col, const QString& text);
-
-    forms::FlexGrid& m_grid;
-    QString m_dateCaption;
+    LineTable m_table;
+    LineGridView m_view;
 };

@@ -51,7 +51,8 @@ VatRegisterWindow::VatRegisterWindow(VatRegisterMembers members)
       m_members(std::move(members)),
       m_lines(m_members.lineTable, m_members.numberColumn, m_members.lineNumberColumn, m_members.lineValueColumn,
               m_members.lineOrder),
-      m_grid(MSHFlexGrid1, m_members.dateColumnCaption)
+      m_grid(MSHFlexGrid1, m_members.dateColumnCaption),
+      m_entry(m_grid.table(), &m_grid.view(), VatLineGrid::ColNo, entryHooks())
 {
     layOutWindow();
     m_grid.setUp();
@@ -66,10 +67,13 @@ void VatRegisterWindow::wireEvents()
     Activate = [this] { Form_Activate(); };
     CboMonth.Click = [this] { CboMonth_Click(); };
     CboYear.Click = [this] { CboYear_Click(); };
-    CmdAdd.Click = [this] { CmdAdd_Click(); };
-    CmdEdit.Click = [this] { CmdEdit_Click(); };
-    CmdDelete.Click = [this] { CmdDelete_Click(); };
-    MSHFlexGrid1.Click = [this] { MSHFlexGrid1_Click(); };
+    CmdAdd.Click = [this] {
+        if (entryComplete())
+            m_entry.add();
+    };
+    CmdEdit.Click = [this] { m_entry.writeBack(); };
+    CmdDelete.Click = [this] { m_entry.remove(MSHFlexGrid1.Row()); };
+    MSHFlexGrid1.Click = [this] { m_entry.pick(MSHFlexGrid1.Row()); };
     CmdField.handle(&forms::CommandButton::Click, [this](int Index) { CmdField_Click(Index); });
     CmdVatBuy.handle(&forms::CommandButton::Click, [this](int Index) { CmdVatBuy_Click(Index); });
     CheckCalculateVat.Click = [this] { CheckCalculateVat_Click(); };
@@ -84,7 +88,7 @@ void VatRegisterWindow::wireEvents()
         box->Change = [this] { updateAddButton(); };
     // A key in these boxes gives a picked line a pending change.
     for (forms::TextBox* box : {&txtTaxInvoiceNo, &txtTaxInvoiceDetail, &txtTaxInvoiceDate})
-        box->KeyPress = [this](int&) { m_isItemUnchanged = false; };
+        box->KeyPress = [this](int&) { m_entry.markTyped(); };
     for (forms::TextBox* box : {&txtValue, &txtVat_Total}) {
         box->KeyPress = [this](int& KeyAscii) { amountKeyPress(KeyAscii); };
         box->LostFocus = [box] { box->setText(vatamounts::formatText(box->Text())); };
@@ -190,9 +194,7 @@ void VatRegisterWindow::CboYear_Click()
 
 void VatRegisterWindow::endPick()
 {
-    CmdEdit.setVisible(false);
-    CmdDelete.setEnabled(false);
-    m_selectedItemRow = 0;
+    m_entry.endPick();
 }
 
 void VatRegisterWindow::LoadRegisterLines()
@@ -338,7 +340,7 @@ void VatRegisterWindow::amountKeyPress(int& KeyAscii)
 {
     if (!vatamounts::keepsAmountKey(KeyAscii))
         KeyAscii = 0;
-    m_isItemUnchanged = false;
+    m_entry.markTyped();
 }
 
 bool VatRegisterWindow::entryAmountsReadable()
@@ -349,21 +351,40 @@ bool VatRegisterWindow::entryAmountsReadable()
     return false;
 }
 
-VatLine VatRegisterWindow::entryLine(int row) const
+BoxEntry::Hooks VatRegisterWindow::entryHooks()
 {
-    return {QString::number(row),
-            txtTaxInvoiceNo.Text(),
-            txtTaxInvoiceDetail.Text(),
-            txtTaxInvoiceDate.Text(),
-            vatamounts::formatText(txtValue.Text()),
-            vatamounts::formatText(txtVat_Total.Text()),
-            txtPartnerTaxId.Text(),
-            txtPartnerBranch.Text()};
+    BoxEntry::Hooks hooks;
+    hooks.typedLine = [this](int) { return typedLine(); };
+    hooks.showInBoxes = [this](const LineRow& row) { showInBoxes(row); };
+    hooks.showPick = [this](bool picked) {
+        CmdEdit.setVisible(picked);
+        if (picked)
+            CmdDelete.setEnabled(true);
+    };
+    hooks.linesChanged = [this](BoxEntryChange change) { afterLineChange(change); };
+    return hooks;
 }
 
-void VatRegisterWindow::writeEntry(int row)
+std::optional<LineRow> VatRegisterWindow::typedLine()
 {
-    m_grid.writeLine(row, entryLine(row));
+    if (!entryAmountsReadable())
+        return std::nullopt;
+    return VatLineGrid::toRow({QString(), txtTaxInvoiceNo.Text(), txtTaxInvoiceDetail.Text(),
+                               txtTaxInvoiceDate.Text(), vatamounts::formatText(txtValue.Text()),
+                               vatamounts::formatText(txtVat_Total.Text()), txtPartnerTaxId.Text(),
+                               txtPartnerBranch.Text()});
+}
+
+void VatRegisterWindow::showInBoxes(const LineRow& row)
+{
+    const VatLine line = VatLineGrid::fromRow(row);
+    txtTaxInvoiceNo.setText(line.invoiceNo);
+    txtTaxInvoiceDetail.setText(line.detail);
+    txtTaxInvoiceDate.setText(line.date);
+    txtValue.setText(line.value);
+    txtVat_Total.setText(line.vat);
+    txtPartnerTaxId.setText(line.partnerTaxId);
+    txtPartnerBranch.setText(line.partnerBranch);
 }
 
 void VatRegisterWindow::clearEntryBoxes(bool partnerToo)
@@ -376,8 +397,10 @@ void VatRegisterWindow::clearEntryBoxes(bool partnerToo)
     }
 }
 
-void VatRegisterWindow::afterLineChange()
+void VatRegisterWindow::afterLineChange(BoxEntryChange change)
 {
+    if (change == BoxEntryChange::Written || change == BoxEntryChange::Confirmed)
+        txtTaxInvoiceNo.SetFocus();
     sumTotals();
     clearEntryBoxes(true);
     m_grid.applyDescriptionWidth();
@@ -386,91 +409,15 @@ void VatRegisterWindow::afterLineChange()
 
 void VatRegisterWindow::ClearItemEntry()
 {
-    CmdEdit.setVisible(false);
+    m_entry.hidePick();
     clearEntryBoxes(!m_members.partnerOptional);
     CmdAdd.setEnabled(false);
     CmdDelete.setEnabled(false);
 }
 
-void VatRegisterWindow::CmdAdd_Click()
-{
-    if (!entryComplete())
-        return;
-    CmdEdit.setVisible(false);
-    m_grid.RenumberRows();
-    forms::FlexGrid& g = MSHFlexGrid1;
-    if (!m_grid.isEmptyRow(g.Rows() - 1))
-        g.setRows(g.Rows() + 1);
-    writeEntry(g.Rows() - 1);
-    afterLineChange();
-}
-
-void VatRegisterWindow::CmdEdit_Click()
-{
-    if (!entryAmountsReadable())
-        return;
-    // A pick whose row went (a refill of the grid ends a pick) writes nothing.
-    if (m_selectedItemRow < 1 || m_selectedItemRow >= MSHFlexGrid1.Rows()) {
-        endPick();
-        return;
-    }
-    txtTaxInvoiceNo.SetFocus();
-    CmdEdit.setVisible(false);
-    writeEntry(m_selectedItemRow);
-    afterLineChange();
-}
-
-void VatRegisterWindow::CmdDelete_Click()
-{
-    CmdEdit.setVisible(false);
-    forms::FlexGrid& g = MSHFlexGrid1;
-    const int r = g.Row();
-    if (r < 1)
-        return;
-    if (g.Rows() == 2) {
-        m_grid.writeLine(1, VatLine{});
-    } else {
-        g.setRow(r);
-        g.RemoveItem(r);
-        m_grid.RenumberRows();
-    }
-    afterLineChange();
-}
-
-void VatRegisterWindow::MSHFlexGrid1_Click()
-{
-    if (CmdEdit.Visible() && !ConfirmItemEdit())
-        return;
-    const int r = MSHFlexGrid1.Row();
-    if (r >= 1 && !m_grid.isEmptyRow(r)) {
-        const VatLine line = m_grid.line(r);
-        txtTaxInvoiceNo.setText(line.invoiceNo);
-        txtTaxInvoiceDetail.setText(line.detail);
-        txtTaxInvoiceDate.setText(line.date);
-        txtValue.setText(line.value);
-        txtVat_Total.setText(line.vat);
-        txtPartnerTaxId.setText(line.partnerTaxId);
-        txtPartnerBranch.setText(line.partnerBranch);
-        CmdEdit.setVisible(true);
-        CmdDelete.setEnabled(true);
-        m_selectedItemRow = r;
-    }
-    m_isItemUnchanged = true;
-}
-
 bool VatRegisterWindow::ConfirmItemEdit()
 {
-    if (m_isItemUnchanged)
-        return true;
-    const int answer = vb::MsgBox(QStringLiteral("คุณต้องการแก้ไขข้อมูลหรือไม่"),
-                                  vb::vbYesNo | vb::vbInformation, kResultTitle);
-    if (answer == vb::vbYes) {
-        if (!entryAmountsReadable())
-            return false;
-        CmdEdit_Click();
-    }
-    m_isItemUnchanged = true;
-    return true;
+    return m_entry.settlePending();
 }
 
 void VatRegisterWindow::CmdField_Click(int Index)
@@ -527,7 +474,7 @@ bool VatRegisterWindow::passesSaveChecks()
         refuse(m_members.linesCheck);
         return false;
     }
-    if (CmdEdit.Visible() && !ConfirmItemEdit())
+    if (!ConfirmItemEdit())
         return false;
     const std::vector<VatLine> lines = m_grid.lines();
     if (const int row = vattotals::firstUnreadableRow(lines)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lines/BoxEntry.h"
 #include "core/record/DataEntryForm.h"
 #include "core/returns/ReturnPeriod.h"
 #include "vat/registers/VatLineGrid.h"
@@ -15,6 +16,7 @@
 #include "platform/forms/TextBox.h"
 
 #include <memory>
+#include <optional>
 
 namespace ado {
 class Recordset;
@@ -27,9 +29,10 @@ class Recordset;
 // register (frmVatsale) and the purchase register (frmVatBuy) are this
 // window with their VatRegisterMembers.
 //
-// The grid is the working copy of the lines: a load, Cancel, Delete and the
-// moves fill it from the line table, typing and the import change only the
-// grid, and Save writes exactly its lines under the register number in the
+// The line table (VatLineGrid) is the working copy of the lines, shown by
+// the grid: a load, Cancel, Delete and the moves fill it from the stored
+// lines, the entry boxes (BoxEntry) and the import change only it, and Save
+// writes exactly its lines under the register number in the
 // header's transaction (a refused header write keeps the stored lines).
 // The totals follow every change of the lines.
 class VatRegisterWindow : public DataEntryForm {
@@ -91,8 +94,7 @@ public:
 
     const VatRegisterMembers& members() const { return m_members; }
     VatLineGrid& lineGrid() { return m_grid; }
-    int selectedItemRow() const { return m_selectedItemRow; }
-    bool isItemUnchanged() const { return m_isItemUnchanged; }
+    int selectedItemRow() const { return m_entry.pickedRow(); }
 
     void setEnableControl(bool enabled) override;
 
@@ -153,18 +155,15 @@ private:
     bool entryComplete() const;
     void updateAddButton();
     bool entryAmountsReadable();
-    VatLine entryLine(int row) const;
-    void writeEntry(int row);
+    BoxEntry::Hooks entryHooks();
+    std::optional<LineRow> typedLine();
+    void showInBoxes(const LineRow& row);
     void clearEntryBoxes(bool partnerToo);
-    void afterLineChange();
+    void afterLineChange(BoxEntryChange change);
 
     void Form_Activate();
     void CboMonth_Click();
     void CboYear_Click();
-    void CmdAdd_Click();
-    void CmdEdit_Click();
-    void CmdDelete_Click();
-    void MSHFlexGrid1_Click();
     void CmdField_Click(int Index);
     void CmdVatBuy_Click(int Index);
     void CheckCalculateVat_Click();
@@ -175,11 +174,10 @@ private:
     const VatRegisterMembers m_members;
     VatLineStore m_lines;
     VatLineGrid m_grid;
+    BoxEntry m_entry;
     bool m_isEditing = false;
     bool m_isChanging = false;
     bool m_savedCalculateVat = false;
-    int m_selectedItemRow = 0;
-    bool m_isItemUnchanged = false;
     bool m_periodFilled = false;
     // The years come from the stored registers; a pick reaches the boxes
     // except while browsing.

@@ -68,11 +68,47 @@ QString moneyText(const vb::Variant& v)
     return vb::TextOf(v);
 }
 
+std::vector<LineColumn> certificateColumns(int markWidth)
+{
+    std::vector<LineColumn> columns;
+    for (int c = 0; c < ColumnCount; ++c) {
+        LineColumn column;
+        column.caption = QString::fromUtf8(kColumns[size_t(c)].caption);
+        column.width = c == ColMark ? markWidth : kColumns[size_t(c)].width;
+        const bool left = c == ColNumber || c == ColPayee || (c >= ColDate && c <= ColTax);
+        column.alignment = left ? FlexGrid::flexAlignLeftCenter : FlexGrid::flexAlignCenterCenter;
+        column.editor = c == ColMark ? LineEditorKind::Tick : LineEditorKind::None;
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+TickMark markOf(const QString& text)
+{
+    if (text == Ticked())
+        return TickMark::Ticked;
+    return text == Unticked() ? TickMark::Unticked : TickMark::None;
+}
+
+QString markText(TickMark mark)
+{
+    switch (mark) {
+    case TickMark::Ticked:
+        return Ticked();
+    case TickMark::Unticked:
+        return Unticked();
+    case TickMark::None:
+        break;
+    }
+    return QString();
+}
+
 }  // namespace
 
 CertificateGrid::CertificateGrid(FlexGrid& grid, ConditionRule rule, int markColumnWidth)
-    : m_grid(grid), m_rule(rule), m_markWidth(markColumnWidth)
+    : m_grid(grid), m_table(certificateColumns(markColumnWidth), ColAmount), m_rule(rule), m_markWidth(markColumnWidth)
 {
+    m_ticks.assign({TickMark::None});
 }
 
 void CertificateGrid::setUp()
@@ -109,10 +145,13 @@ void CertificateGrid::clear()
         m_grid.setRows(2);
     for (int c = 0; c < ColumnCount; ++c)
         m_grid.setTextMatrix(1, c, QString());
+    m_table.clear();
+    m_ticks.assign({TickMark::None});
 }
 
 void CertificateGrid::setCell(int row, int col, const QString& text, int alignment)
 {
+    m_table.setCell(row, col, text);
     m_grid.setRow(row);
     m_grid.setCol(col);
     m_grid.setText(text);
@@ -121,6 +160,8 @@ void CertificateGrid::setCell(int row, int col, const QString& text, int alignme
 
 void CertificateGrid::setMark(int row, const QString& mark)
 {
+    m_table.setCell(row, ColMark, mark);
+    m_ticks.setMark(row, markOf(mark));
     m_grid.setRow(row);
     m_grid.setCol(ColMark);
     m_grid.setCellFontName(MarkFont());
@@ -246,6 +287,8 @@ int CertificateGrid::fill(const BoundQuery& query)
     const bool redraw = m_grid.Redraw();
     m_grid.setRedraw(false);
     m_grid.setRows(std::max(2, 1 + lineCount));
+    m_table.assign(std::vector<LineRow>(size_t(std::max(1, lineCount)), LineRow(ColumnCount)));
+    m_ticks.assign(std::vector<TickMark>(size_t(std::max(1, lineCount)), TickMark::None));
     m_grid.setColWidth(ColLabel, found > 8 ? 960 : 1200);
     m_grid.setAllowUserResizing(FlexGrid::flexResizeBoth);
     constexpr int leftCenter = FlexGrid::flexAlignLeftCenter;
@@ -297,12 +340,36 @@ int CertificateGrid::fill(const BoundQuery& query)
 
 void CertificateGrid::markLinked(const std::vector<qint32>& linked)
 {
-    for (int r = 1; r < m_grid.Rows(); ++r) {
-        if (m_grid.TextMatrix(r, ColMark).isEmpty())
+    for (int r = 1; r <= m_table.rowCount(); ++r) {
+        if (m_ticks.mark(r) == TickMark::None)
             continue;
         bool ok = false;
-        const qint32 id = m_grid.TextMatrix(r, ColId).trimmed().toInt(&ok);
+        const qint32 id = m_table.cell(r, ColId).trimmed().toInt(&ok);
         const bool isLinked = ok && std::find(linked.begin(), linked.end(), id) != linked.end();
         setMark(r, isLinked ? Ticked() : Unticked());
     }
+}
+
+bool CertificateGrid::toggleMark(int row)
+{
+    if (!m_ticks.toggle(row))
+        return false;
+    showMark(row);
+    return true;
+}
+
+void CertificateGrid::setAllMarks(bool ticked)
+{
+    m_ticks.setAll(ticked);
+    for (int r = 1; r <= m_ticks.rowCount(); ++r) {
+        if (m_ticks.mark(r) != TickMark::None)
+            showMark(r);
+    }
+}
+
+void CertificateGrid::showMark(int row)
+{
+    const QString mark = markText(m_ticks.mark(row));
+    m_table.setCell(row, ColMark, mark);
+    m_grid.setTextMatrix(row, ColMark, mark);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lines/LineTable.h"
+#include "core/lines/TickSelection.h"
 #include "withholding/returns/CertificateQuery.h"
 
 #include <QString>
@@ -25,12 +27,16 @@ enum class ConditionRule {
 
 // The certificate grid of a return window (MSHFlexGrid1): its captions,
 // its fill from the certificates a return may list, and the marks of the
-// shown return's links. The window owns the grid control.
+// shown return's links. The lines are held in a line table and the marks
+// in a tick selection, which totals, pages and links read; the grid shows
+// them. The window owns the grid control.
 class CertificateGrid {
 public:
     CertificateGrid(forms::FlexGrid& grid, ConditionRule rule, int markColumnWidth);
 
     forms::FlexGrid& grid() { return m_grid; }
+    const LineTable& lines() const { return m_table; }
+    const TickSelection& ticks() const { return m_ticks; }
 
     // Once, when the window is made: 13 columns, the header row, one
     // empty row.
@@ -48,14 +54,22 @@ public:
     // Ticks the certificate rows whose certificate is among `linked`,
     // unticks the others.
     void markLinked(const std::vector<qint32>& linked);
+    // The row's mark switched; false for a row with no mark (a continuation
+    // row, the empty row of an empty grid, a row out of range).
+    bool toggleMark(int row);
+    // Every unticked mark ticked, or every ticked one cleared.
+    void setAllMarks(bool ticked);
 
 private:
+    void showMark(int row);
     void setCell(int row, int col, const QString& text, int alignment);
     void setMark(int row, const QString& mark);
     QString labelOf(const QString& key, const ado::Recordset& rs);
     QString conditionOf(const ado::Recordset& rs) const;
 
     forms::FlexGrid& m_grid;
+    LineTable m_table;
+    TickSelection m_ticks;
     ConditionRule m_rule;
     int m_markWidth;
     std::map<QString, QString> m_labels;

@@ -331,13 +331,13 @@ void CertificateReturnEditor::ToggleTick(int row)
 {
     if (!marksOpen())
         return;
-    certgrid::ToggleMark(MSHFlexGrid1, row);
+    m_grid.toggleMark(row);
     ComputeTotals();
 }
 
 qint16 CertificateReturnEditor::CountTickedRows() const
 {
-    return certgrid::CountTickedRows(MSHFlexGrid1);
+    return qint16(m_grid.ticks().tickedCount());
 }
 
 void CertificateReturnEditor::SelectAll_Click()
@@ -345,7 +345,7 @@ void CertificateReturnEditor::SelectAll_Click()
     // A return found by a search is only shown.
     if (!marksOpen())
         return;
-    certgrid::SetAllMarks(MSHFlexGrid1, true);
+    m_grid.setAllMarks(true);
     ComputeTotals();
 }
 
@@ -353,7 +353,7 @@ void CertificateReturnEditor::ClearAll_Click()
 {
     if (!marksOpen())
         return;
-    certgrid::SetAllMarks(MSHFlexGrid1, false);
+    m_grid.setAllMarks(false);
     ComputeTotals();
 }
 
@@ -389,7 +389,7 @@ void CertificateReturnEditor::ComputeTotals()
 {
     if (!isEditing)
         return;
-    const certgrid::TickTotals totals = certgrid::WalkTicks(MSHFlexGrid1);
+    const certgrid::TickTotals totals = certgrid::WalkTicks(m_grid.lines(), m_grid.ticks());
     tickedCount = totals.certificates;
     setText(BoxIncomeTotal, totals.paid.format());
     setText(BoxTaxTotal, totals.tax.format());
@@ -400,7 +400,7 @@ void CertificateReturnEditor::ComputeTotals()
 
 void CertificateReturnEditor::CountTickedPayees()
 {
-    tickedCount = certgrid::WalkTicks(MSHFlexGrid1).certificates;
+    tickedCount = certgrid::WalkTicks(m_grid.lines(), m_grid.ticks()).certificates;
 }
 
 // ---------------------------------------------------------------------------
@@ -409,9 +409,9 @@ void CertificateReturnEditor::CountTickedPayees()
 std::vector<qint32> CertificateReturnEditor::tickedCertificateIds() const
 {
     std::vector<qint32> certificates;
-    for (const certgrid::TickedCertificate& c : certgrid::TickedCertificates(MSHFlexGrid1)) {
+    for (const certgrid::TickedCertificate& c : certgrid::TickedCertificates(m_grid.lines(), m_grid.ticks())) {
         bool ok = false;
-        const qint32 certificate = MSHFlexGrid1.TextMatrix(c.firstRow, certgrid::ColId).trimmed().toInt(&ok);
+        const qint32 certificate = m_grid.lines().cell(c.firstRow, certgrid::ColId).trimmed().toInt(&ok);
         if (ok)
             certificates.push_back(certificate);
     }
@@ -558,7 +558,7 @@ void CertificateReturnEditor::afterToolbarAction(RecordAction action, bool done)
 void CertificateReturnEditor::warnOfLongCertificates()
 {
     const int lines = m_members.pageShape().linesPerSlot;
-    const QStringList longOnes = certgrid::CertificatesWithMoreLines(MSHFlexGrid1, lines);
+    const QStringList longOnes = certgrid::CertificatesWithMoreLines(m_grid.lines(), m_grid.ticks(), lines);
     if (longOnes.isEmpty())
         return;
     vb::MsgBox(QStringLiteral("หนังสือรับรองต่อไปนี้มีรายการเงินได้เกิน %1 รายการ แบบพิมพ์แสดงได้เพียง %1 "
@@ -571,7 +571,7 @@ void CertificateReturnEditor::warnOfLongCertificates()
 std::shared_ptr<ado::Recordset> CertificateReturnEditor::createRecordset()
 {
     const returns::AttachmentPageRecordset builder(m_members.pageShape());
-    const std::vector<returns::AttachmentEntry> entries = returnpages::Entries(MSHFlexGrid1, m_members.payeeIds);
+    const std::vector<returns::AttachmentEntry> entries = returnpages::Entries(m_grid.lines(), m_grid.ticks(), m_members.payeeIds);
     const returns::ColumnValues everyPage = m_members.everyPage([this](int box) { return text(box); });
     return builder.build(entries, everyPage);
 }

@@ -119,6 +119,8 @@ public:
     // adds or edits the return.
     void ToggleTick(int row);
     qint16 CountTickedRows() const;
+    // The listed certificates' lines and ticks.
+    const CertificateGrid& certificateGrid() const { return m_grid; }
     // The totals.
     void ClearTotals();
     void ComputeTotals();

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "core/lines/LineTable.h"
+#include "core/lines/TickSelection.h"
 #include "core/values/Money.h"
 
 #include <QStringList>
 
 #include <vector>
 
-namespace forms {
-class FlexGrid;
-}
-
-// The marks of the certificate grid: toggling, ticking or clearing them
-// all, and the walk over the rows that counts the ticked certificates and
-// sums their income lines.
+// The ticked certificates of a return's lines (the certificate grid's
+// table and its tick selection): the walk over the rows that counts them
+// and sums their income lines, and the rows of each.
 namespace certgrid {
 
 struct TickTotals {
@@ -26,16 +24,7 @@ struct TickTotals {
 // row adds its line when its certificate is ticked; an unticked row ends
 // the certificate. Cells are read as amounts ("1,234.50"); a cell that is
 // no amount adds nothing.
-TickTotals WalkTicks(const forms::FlexGrid& grid);
-
-// Rows 1 to the last whose mark is exactly the tick.
-qint16 CountTickedRows(const forms::FlexGrid& grid);
-
-// The row's mark switched; false for a row with no mark (a continuation
-// row, the empty row of an empty grid, a row out of range).
-bool ToggleMark(forms::FlexGrid& grid, int row);
-// Every unticked mark ticked, or every ticked one cleared.
-void SetAllMarks(forms::FlexGrid& grid, bool ticked);
+TickTotals WalkTicks(const LineTable& lines, const TickSelection& ticks);
 
 // The rows of each ticked certificate: its certificate row, then its
 // continuation rows (rows below with no mark, up to the next certificate
@@ -44,10 +33,10 @@ struct TickedCertificate {
     int firstRow = 0;
     std::vector<int> rows;
 };
-std::vector<TickedCertificate> TickedCertificates(const forms::FlexGrid& grid);
+std::vector<TickedCertificate> TickedCertificates(const LineTable& lines, const TickSelection& ticks);
 
 // "book/number payee" of each ticked certificate with more than
 // `linesPerSlot` income lines.
-QStringList CertificatesWithMoreLines(const forms::FlexGrid& grid, int linesPerSlot);
+QStringList CertificatesWithMoreLines(const LineTable& lines, const TickSelection& ticks, int linesPerSlot);
 
 }  // namespace certgrid

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "core/lines/LineTable.h"
+#include "core/lines/TickSelection.h"
 #include "core/returns/AttachmentPageRecordset.h"
 
 #include <functional>
 #include <vector>
 
-namespace forms {
-class FlexGrid;
-}
-
-// The entries of a return's attachment pages from its certificate grid:
+// The entries of a return's attachment pages from its certificate lines
+// (the grid's table and its ticks):
 // one entry per ticked certificate in the grid's order, with the payee's
 // name (pthname), address (pthaddr) and ids (by the return's rule), and
 // one line per income row of the certificate (typedate, typedetail,
@@ -21,6 +20,7 @@ namespace returnpages {
 // Puts the payee's ids into the entry's columns.
 using PayeeIdRule = std::function<void(returns::ColumnValues& entry, const QString& vatId, const QString& cardId)>;
 
-std::vector<returns::AttachmentEntry> Entries(const forms::FlexGrid& grid, const PayeeIdRule& payeeIds);
+std::vector<returns::AttachmentEntry> Entries(const LineTable& grid, const TickSelection& ticks,
+                                             const PayeeIdRule& payeeIds);
 
 }  // namespace returnpages

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// How a line table's column shows its cells.
+enum class LineFormat {
+    Text,    // as held
+    Amount,  // "#,##0.00"; a text that is no number stays as it is
+};
+
+// What a click on a line's cell opens to change it in place. Grids whose
+// lines are typed into boxes below them use None throughout.
+enum class LineEditorKind {
+    None,      // not editable in the cell
+    Text,      // a one-line text box laid over the cell, free text
+    Amount,    // a one-line text box laid over the cell, "#,##0.00"
+    List,      // a drop-down list laid over the cell; its entries carry codes
+    Calendar,  // the shared calendar dialog; the cell takes the picked date
+    Tick,      // a click switches the row's tick mark
+};
+
+// One column of a line table as it is declared: its caption in the header
+// row, its width in twips, the alignment of its cells (a flex grid's
+// flexAlign value), how its cells show and how they are edited.
+struct LineColumn {
+    QString caption;
+    int width = 0;
+    int alignment = 0;
+    LineFormat format = LineFormat::Text;
+    LineEditorKind editor = LineEditorKind::None;
+    bool hidden = false;  // width 0 on screen, the cells still held
+    // The width while the grid has more rows than the view's threshold
+    // (header counted); -1: always `width`.
+    int narrowWidth = -1;
+    // The caption left-aligned in the header row (centred unless set).
+    bool captionLeft = false;
+};
+
+// The text a cell of `format` shows for `text`.
+QString lineCellText(LineFormat format, const QString& text);

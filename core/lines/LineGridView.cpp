@@ -1,0 +1,108 @@
+#include "core/lines/LineGridView.h"
+
+#include "core/lines/LineTable.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/FlexGrid.h"
+
+using forms::FlexGrid;
+
+LineGridView::LineGridView(forms::FlexGrid& grid, const LineTable& table, Options options)
+    : m_grid(grid), m_table(table), m_options(options)
+{
+}
+
+void LineGridView::setUp()
+{
+    m_grid.setCols(m_table.columnCount());
+    m_grid.setFixedRows(1);
+    m_grid.setRows(2);
+}
+
+void LineGridView::layOut()
+{
+    const auto& columns = m_table.columns();
+    for (int c = 0; c < m_table.columnCount(); ++c) {
+        const LineColumn& column = columns[size_t(c)];
+        m_grid.setRow(0);
+        m_grid.setCol(c);
+        if (column.hidden)
+            m_grid.setColWidth(c, 0);
+        else if (column.narrowWidth < 0)
+            m_grid.setColWidth(c, column.width);
+        m_grid.setCellBackColor(forms::vbButtonFace);
+        m_grid.setCellAlignment(column.captionLeft ? FlexGrid::flexAlignLeftCenter : FlexGrid::flexAlignCenterCenter);
+        m_grid.setText(column.caption);
+    }
+    for (int c = 0; c < m_table.columnCount(); ++c)
+        m_grid.setColAlignment(c, m_options.columnAlignment);
+    applyWidths();
+    m_grid.setRow(1);
+    m_grid.setCol(m_options.startColumn);
+}
+
+void LineGridView::applyWidths()
+{
+    const bool narrow = m_grid.Rows() > m_options.rowsOfWideColumns;
+    const auto& columns = m_table.columns();
+    for (int c = 0; c < m_table.columnCount(); ++c) {
+        const LineColumn& column = columns[size_t(c)];
+        if (column.narrowWidth >= 0 && !column.hidden)
+            m_grid.setColWidth(c, narrow ? column.narrowWidth : column.width);
+    }
+}
+
+void LineGridView::showAll()
+{
+    if (m_table.rowCount() == 1 && m_table.isEmptyRow(1)) {
+        if (m_grid.Rows() > 2)
+            m_grid.setRows(2);
+        for (int c = 0; c < m_table.columnCount(); ++c)
+            m_grid.setTextMatrix(1, c, QString());
+        return;
+    }
+    m_grid.setRows(m_table.rowCount() + 1);
+    for (int r = 1; r <= m_table.rowCount(); ++r)
+        showRow(r);
+}
+
+void LineGridView::showLoaded()
+{
+    m_grid.setAllowUserResizing(FlexGrid::flexResizeBoth);
+    showAll();
+}
+
+void LineGridView::showRow(int row)
+{
+    if (m_grid.Rows() <= row)
+        m_grid.setRows(row + 1);
+    for (int c = 0; c < m_table.columnCount(); ++c)
+        writeCell(row, c, m_table.cell(row, c));
+}
+
+void LineGridView::removeRow(int row)
+{
+    if (row < 1 || row >= m_grid.Rows())
+        return;
+    if (m_grid.Rows() == 2) {
+        // The only line: its row stays as the blank row, number included.
+        for (int c = 0; c < m_table.columnCount(); ++c)
+            m_grid.setTextMatrix(1, c, QString());
+        return;
+    }
+    m_grid.setRow(row);
+    m_grid.RemoveItem(row);
+}
+
+void LineGridView::showColumn(int column)
+{
+    for (int r = 1; r < m_grid.Rows(); ++r)
+        m_grid.setTextMatrix(r, column, m_table.cell(r, column));
+}
+
+void LineGridView::writeCell(int row, int column, const QString& text)
+{
+    m_grid.setRow(row);
+    m_grid.setCol(column);
+    m_grid.setCellAlignment(m_table.columns()[size_t(column)].alignment);
+    m_grid.setText(text);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+namespace forms {
+class FlexGrid;
+}
+
+class LineTable;
+
+// Shows a LineTable in a flex grid: row 0 the captions, then one grid row
+// per table row. The grid holds no data of its own; each change of the
+// table is shown by the call that names it, with the grid calls a window
+// would make (a written row becomes the grid's current row).
+class LineGridView {
+public:
+    struct Options {
+        // The alignment every column takes at the layout (flexAlign value).
+        int columnAlignment = 0;
+        // The column that becomes current at the layout.
+        int startColumn = 0;
+        // A column with a narrow width takes it while the grid has more
+        // rows than this, the header counted.
+        int rowsOfWideColumns = 9;
+    };
+
+    LineGridView(forms::FlexGrid& grid, const LineTable& table, Options options);
+
+    forms::FlexGrid& grid() { return m_grid; }
+    const forms::FlexGrid& grid() const { return m_grid; }
+
+    // Once, when the window is made: the table's columns, one fixed row,
+    // the header and one blank row.
+    void setUp();
+    // Captions on the button face, widths (hidden columns 0), the columns'
+    // alignment; row 1 and the start column become current.
+    void layOut();
+    // The widths of the columns that narrow with the grid's rows.
+    void applyWidths();
+    // The grid as the table: a table of one blank row empties row 1 and
+    // drops the rows below it, the current cell kept; else every row is
+    // written.
+    void showAll();
+    // showAll for lines loaded from storage: from then on the user may
+    // also resize the rows, not only the columns.
+    void showLoaded();
+    // The table's row into the grid (rows added as needed); it becomes the
+    // current row.
+    void showRow(int row);
+    // The table dropped `row`: the grid drops it too, or blanks it when it
+    // was the only one.
+    void removeRow(int row);
+    // One column's cells of every row, the current cell kept.
+    void showColumn(int column);
+
+private:
+    void writeCell(int row, int column, const QString& text);
+
+    forms::FlexGrid& m_grid;
+    const LineTable& m_table;
+    Options m_options;
+};

@@ -1,0 +1,109 @@
+// The ticked certificates of a return's lines, read from the line table
+// and the tick selection without a window: the totals walk, the rows of
+// each ticked certificate and the attachment-page entries.
+
+#include "core/lines/LineTable.h"
+#include "core/lines/TickSelection.h"
+#include "withholding/returns/CertificateGridColumns.h"
+#include "withholding/returns/CertificateTicks.h"
+#include "withholding/returns/ReturnPageEntries.h"
+#include "platform/vb/Convert.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace certgrid;
+
+// One row of the grid: its mark, number, payee, amount and tax.
+struct Row {
+    TickMark mark;
+    const char* number;
+    const char* payee;
+    const char* amount;
+    const char* tax;
+};
+
+struct Lines {
+    LineTable table{std::vector<LineColumn>(ColumnCount), ColAmount};
+    TickSelection ticks;
+
+    explicit Lines(const std::vector<Row>& rows)
+    {
+        std::vector<LineRow> cells;
+        std::vector<TickMark> marks;
+        for (const Row& r : rows) {
+            LineRow row(ColumnCount);
+            row[ColMark] = r.mark == TickMark::Ticked ? Ticked() : r.mark == TickMark::Unticked ? Unticked() : QString();
+            row[ColNumber] = QString::fromUtf8(r.number);
+            row[ColPayee] = QString::fromUtf8(r.payee);
+            row[ColAmount] = QString::fromUtf8(r.amount);
+            row[ColTax] = QString::fromUtf8(r.tax);
+            cells.push_back(row);
+            marks.push_back(r.mark);
+        }
+        table.assign(cells);
+        ticks.assign(marks);
+    }
+};
+
+constexpr TickMark N = TickMark::None;
+constexpr TickMark U = TickMark::Unticked;
+constexpr TickMark T = TickMark::Ticked;
+
+TEST(CertificateTicks, TheWalkCountsTickedCertificatesAndSumsTheirLines)
+{
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        int certificates;
+        const char* paid;
+        const char* tax;
+        std::vector<int> firstRows;
+    };
+    const std::vector<Case> cases = {
+        {"nothing ticked", {{U, "1/1", "A", "1,000.00", "30.00"}, {N, "", "", "500.00", "15.00"}}, 0, "0.00", "0.00",
+         {}},
+        {"a ticked certificate with its continuation",
+         {{T, "1/1", "A", "1,000.00", "30.00"}, {N, "", "", "500.00", "15.00"}, {U, "1/2", "B", "9.00", "1.00"}},
+         1, "1,500.00", "45.00", {1}},
+        {"an unticked certificate's continuation stays out",
+         {{U, "1/1", "A", "1,000.00", "30.00"}, {N, "", "", "500.00", "15.00"}, {T, "1/2", "B", "9.00", "1.00"}},
+         1, "9.00", "1.00", {3}},
+        {"a row without tax is passed over but continues the certificate",
+         {{T, "1/1", "A", "1,000.00", "30.00"}, {N, "", "", "500.00", ""}, {N, "", "", "100.00", "3.00"}}, 1,
+         "1,100.00", "33.00", {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Lines lines(c.rows);
+        const TickTotals totals = WalkTicks(lines.table, lines.ticks);
+        EXPECT_EQ(totals.certificates, c.certificates);
+        EXPECT_EQ(totals.paid.format(), QString::fromUtf8(c.paid));
+        EXPECT_EQ(totals.tax.format(), QString::fromUtf8(c.tax));
+        std::vector<int> firstRows;
+        for (const TickedCertificate& t : TickedCertificates(lines.table, lines.ticks))
+            firstRows.push_back(t.firstRow);
+        EXPECT_EQ(firstRows, c.firstRows);
+    }
+}
+
+TEST(CertificateTicks, LongCertificatesAndPageEntriesReadTheModel)
+{
+    const Lines lines({{T, "1/1", "A", "1,000.00", "30.00"},
+                       {N, "", "", "500.00", ""},
+                       {N, "", "", "100.00", "3.00"},
+                       {T, "1/2", "B", "9.00", "1.00"}});
+    EXPECT_EQ(CertificatesWithMoreLines(lines.table, lines.ticks, 2), QStringList{QStringLiteral("1/1 A")});
+
+    const auto entries = returnpages::Entries(lines.table, lines.ticks, [](returns::ColumnValues&, const QString&,
+                                                                            const QString&) {});
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(vb::CStr(entries[0].values.at(QStringLiteral("pthname"))), QStringLiteral("A"));
+    ASSERT_EQ(entries[0].lines.size(), 3u);
+    // A tax cell left empty gives no value.
+    EXPECT_EQ(entries[0].lines[1].count(QStringLiteral("typepase")), 0u);
+    EXPECT_EQ(entries[1].lines.size(), 1u);
+}
+
+}  // namespace
