@@ -1,9 +1,11 @@
 #include "core/data/CompanyRow.h"
 
+#include "core/data/sysQueries.h"
 #include "core/startup/sysGlobal.h"
 #include "core/values/modGen_Func.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
 namespace {
@@ -70,6 +72,20 @@ std::optional<CompanyRow> CompanyRow::read()
     }
     rs.Close();
     return row;
+}
+
+std::optional<vb::Variant> CompanyRow::readColumn(const QString& column)
+{
+    if (!CatalogueHasColumn(QStringLiteral("Company"), column))
+        vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("Company has no column ") + column);
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("select ") + column + QStringLiteral(" from Company"), *gConnection, ado::adOpenStatic,
+            ado::adLockReadOnly, ado::adCmdText);
+    if (rs.IsEOF())
+        return std::nullopt;
+    vb::Variant value = rs.value(0);
+    rs.Close();
+    return value;
 }
 
 QString joinCompanyAddress(const CompanyRow& row, CompanyAddressJoin join)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/vb/Variant.h"
+
 #include <QString>
 
 #include <array>
@@ -29,6 +31,11 @@ struct CompanyRow {
 
     // The first company row; nothing without one.
     static std::optional<CompanyRow> read();
+
+    // One column of the first company row as stored (Null kept); nothing
+    // without a row. A name that is not a column of the table raises 5
+    // before any statement is made.
+    static std::optional<vb::Variant> readColumn(const QString& column);
 };
 
 // How a form joins the company's address parts.

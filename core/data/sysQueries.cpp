@@ -1,5 +1,6 @@
 #include "core/data/sysQueries.h"
 
+#include "core/data/CompanyRow.h"
 #include "core/messages/DatabaseFailureText.h"
 #include "core/messages/modTrace.h"
 #include "core/startup/sysGlobal.h"
@@ -106,15 +107,10 @@ bool CatalogueHasColumn(const QString& table, const QString& column)
 
 QString GetCompanyField(const QString& column)
 {
-    if (!CatalogueHasColumn(QStringLiteral("Company"), column))
-        vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("Company has no column ") + column);
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("select ") + column + QStringLiteral(" from company"), *gConnection, ado::adOpenStatic,
-            ado::adLockBatchOptimistic);
-    rs.MoveFirst();
-    const QString value = vb::CStr(rs.value(0));
-    rs.Close();
-    return value;
+    const std::optional<vb::Variant> value = CompanyRow::readColumn(column);
+    if (!value)
+        vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("ไม่พบข้อมูลบริษัท กรุณาบันทึกข้อมูลบริษัทก่อน"));
+    return vb::CStr(*value);
 }
 
 QString GetConnectionString()
