@@ -1,5 +1,6 @@
 #include "cheques/ChequePrinting.h"
 
+#include "core/data/CompanyRow.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
@@ -192,14 +193,11 @@ bool chequeSwitchOn(const QString& text)
 CompanyChequeLogo loadCompanyChequeLogo()
 {
     CompanyChequeLogo out;
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("select  company_name,Cheque_LOGO from Company "), *gConnection, ado::adOpenStatic,
-            ado::adLockReadOnly);
-    if (!rs.IsEOF()) {
-        out.companyName = textOf(rs, QStringLiteral("company_name"));
-        out.chequeLogoFile = textOf(rs, QStringLiteral("Cheque_LOGO"));
+    const std::optional<vb::Variant> logo = CompanyRow::readColumn(QStringLiteral("Cheque_LOGO"));
+    if (logo) {
+        out.companyName = vb::TextOf(CompanyRow::readColumn(QStringLiteral("company_name")).value_or(vb::Variant()));
+        out.chequeLogoFile = vb::TextOf(*logo);
     }
-    rs.Close();
     out.logoPath = chequeImagePath(out.chequeLogoFile);
     gChequeLogoPath = out.logoPath;
     return out;

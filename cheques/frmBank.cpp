@@ -4,6 +4,7 @@
 #include "cheques/PrintChequeUtil.h"
 #include "cheques/ChequeTemplateBoxes.h"
 #include "cheques/frmSelectPrinter2.h"
+#include "core/data/CompanyRow.h"
 #include "core/desktop/ControlHelpers.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
@@ -517,14 +518,12 @@ void frmBank::refreshTemplateView()
 void frmBank::loadCompanyNameAndLogo()
 {
     try {
-        ado::Recordset rs;
-        rs.Open(QStringLiteral("select  company_name,Cheque_LOGO from Company "), *gConnection, ado::adOpenStatic,
-                ado::adLockReadOnly);
-        if (rs.IsEOF())
+        const std::optional<vb::Variant> logoValue = CompanyRow::readColumn(QStringLiteral("Cheque_LOGO"));
+        if (!logoValue)
             return;
-        const QString logo = vb::TextOf(rs.value(QStringLiteral("Cheque_LOGO")));
-        const QString name = vb::TextOf(rs.value(QStringLiteral("company_name")));
-        rs.Close();
+        const QString logo = vb::TextOf(*logoValue);
+        const QString name =
+            vb::TextOf(CompanyRow::readColumn(QStringLiteral("company_name")).value_or(vb::Variant()));
         txtImgLogo.setText(logo);
         if (!name.isEmpty())
             TextCompany.setCaption(name);

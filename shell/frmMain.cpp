@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "core/data/CompanyRow.h"
 #include "core/desktop/ShellExe.h"
 #include "core/messages/DatabaseFailureText.h"
 #include "core/messages/modTrace.h"
@@ -343,7 +344,8 @@ void frmMain::MDIForm_Load()
         TraceFlush();
         WriteTrace(20, QString());
         WriteTrace(20, QStringLiteral("START === ") + vb::programTitle() + QStringLiteral(" === START"));
-        gCompanyId = vb::CStr(GetDescription3(QStringLiteral("SELECT COMPANY_ID FROM Company order by COMPANY_ID")));
+        const std::optional<vb::Variant> companyId = CompanyRow::readColumn(QStringLiteral("COMPANY_ID"));
+        gCompanyId = companyId && !companyId->isNull() ? vb::CStr(*companyId) : QStringLiteral("0");
         if (gCompanyId == QLatin1String("0"))
             vb::MsgBox(QStringLiteral("no Company data ,please in put the data"), vb::vbOKOnly);
         setCaption(Caption() + QStringLiteral(" [ ") + gUserFullName + QStringLiteral(" ] "));

@@ -47,7 +47,7 @@ QString joinPresentParts(const CompanyRow& row, bool blankBeforeFirst)
 std::optional<CompanyRow> CompanyRow::read()
 {
     ado::Recordset rs;
-    rs.Open(QStringLiteral("select * from Company"), *gConnection, ado::adOpenStatic, ado::adLockReadOnly,
+    rs.Open(QStringLiteral("select * from Company order by COMPANY_ID"), *gConnection, ado::adOpenStatic, ado::adLockReadOnly,
             ado::adCmdText);
     if (rs.IsEOF())
         return std::nullopt;
@@ -79,7 +79,7 @@ std::optional<vb::Variant> CompanyRow::readColumn(const QString& column)
     if (!CatalogueHasColumn(QStringLiteral("Company"), column))
         vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("Company has no column ") + column);
     ado::Recordset rs;
-    rs.Open(QStringLiteral("select ") + column + QStringLiteral(" from Company"), *gConnection, ado::adOpenStatic,
+    rs.Open(QStringLiteral("select ") + column + QStringLiteral(" from Company order by COMPANY_ID"), *gConnection, ado::adOpenStatic,
             ado::adLockReadOnly, ado::adCmdText);
     if (rs.IsEOF())
         return std::nullopt;

@@ -29,10 +29,10 @@ struct CompanyRow {
     // The part as text, "" for Null.
     QString part(size_t index) const { return addressParts[index].value_or(QString()); }
 
-    // The first company row; nothing without one.
+    // The first company row (by COMPANY_ID); nothing without one.
     static std::optional<CompanyRow> read();
 
-    // One column of the first company row as stored (Null kept); nothing
+    // One column of the first company row (by COMPANY_ID) as stored (Null kept); nothing
     // without a row. A name that is not a column of the table raises 5
     // before any statement is made.
     static std::optional<vb::Variant> readColumn(const QString& column);

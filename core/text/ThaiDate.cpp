@@ -1,5 +1,6 @@
 #include "core/text/ThaiDate.h"
 
+#include "core/data/CompanyRow.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
@@ -144,13 +145,10 @@ QString DocYearDigits(qint16 year, qint16 runningNumberMode)
 
 qint16 GetRunningNumberMode()
 {
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("select RunningNumber from Company "), *gConnection, ado::adOpenStatic,
-            ado::adLockOptimistic);
-    rs.MoveFirst();
-    const qint16 mode = vb::CInt(rs.value(QStringLiteral("RunningNumber")));
-    rs.Close();
-    return mode;
+    const std::optional<vb::Variant> mode = CompanyRow::readColumn(QStringLiteral("RunningNumber"));
+    if (!mode)
+        vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("ไม่พบข้อมูลบริษัท กรุณาบันทึกข้อมูลบริษัทก่อน"));
+    return vb::CInt(*mode);
 }
 
 QString DocYearDigits(qint16 year)
