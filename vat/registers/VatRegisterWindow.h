@@ -17,10 +17,21 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace ado {
 class Recordset;
 }
+
+// What a register's window derives from its controller's mode.
+namespace vatregister {
+
+// A stored register is being edited (at Save it keeps its number).
+bool isEditing(RecordMode mode);
+// A register is being added or edited.
+bool isChanging(RecordMode mode);
+
+}  // namespace vatregister
 
 // A monthly VAT register: the header of one tax month (company snapshot,
 // period, filing date, the month's value and VAT totals) bound to
@@ -34,7 +45,8 @@ class Recordset;
 // lines, the entry boxes (BoxEntry) and the import change only it, and Save
 // writes exactly its lines under the register number in the
 // header's transaction (a refused header write keeps the stored lines).
-// The totals follow every change of the lines.
+// The totals follow every change of the lines. What only one of the two
+// registers has is a VatRegisterFeature of its members.
 class VatRegisterWindow : public DataEntryForm {
 public:
     // Header boxes.
@@ -98,6 +110,10 @@ public:
 
     void setEnableControl(bool enabled) override;
 
+    // The mode of the register shown: edited or added.
+    bool isEditing() const;
+    bool isChanging() const;
+
     // Header.
     void PrepareData();
     qint16 getMinYear() const;
@@ -110,8 +126,6 @@ public:
     void getCompanyData();
     void ClearTotals();
     void sumTotals();
-    void calcVatFromTotal();
-    void restoreCalculateVatOption();
 
     // Line entry.
     void ClearItemEntry();
@@ -120,8 +134,9 @@ public:
     // number).
     bool ConfirmItemEdit();
 
-    // Sales: the month's receipts and delivery orders into the grid.
-    void importMonth();
+    // The grid's lines replaced (an import): any pick ends, the totals
+    // follow.
+    void replaceLines(const std::vector<VatLine>& lines);
 
     // The print data of the register as the window shows it.
     std::shared_ptr<ado::Recordset> createRecordset() const;
@@ -133,6 +148,8 @@ protected:
     QString recordSource() const override;
     bool beforeToolbarAction(RecordAction action) override;
     void afterToolbarAction(RecordAction action, bool done) override;
+    void recordShown() override;
+    void editingChanged(bool editing) override;
     void writeRelatedRows() override;
     void deleteRelatedRows() override;
     void afterLoad() override;
@@ -149,6 +166,9 @@ private:
     bool passesSaveChecks();
     void defaultsOfNewRegister();
     void endPick();
+    void showStoredRegister();
+    void beginEdit();
+    bool partnerOptional() const;
     void newRegisterNumber();
     QString todayText() const;
 
@@ -165,23 +185,19 @@ private:
     void CboMonth_Click();
     void CboYear_Click();
     void CmdField_Click(int Index);
-    void CmdVatBuy_Click(int Index);
-    void CheckCalculateVat_Click();
     void txtFieldData_Change(int Index);
-    void txtFieldData_KeyPress(int Index, int& KeyAscii);
     void amountKeyPress(int& KeyAscii);
 
     const VatRegisterMembers m_members;
     VatLineStore m_lines;
     VatLineGrid m_grid;
     BoxEntry m_entry;
-    bool m_isEditing = false;
-    bool m_isChanging = false;
-    bool m_savedCalculateVat = false;
     bool m_periodFilled = false;
     // The years come from the stored registers; a pick reaches the boxes
     // except while browsing.
     returns::PeriodLists m_period{{returns::PeriodKind::MonthAndYear, 0, 0, returns::PeriodReload::Never,
                                    returns::PeriodCopy::OnPickUnlessBrowsing, false},
                                   &CboMonth, &CboYear};
+    // Made last: they lay out and wire controls of their own.
+    std::vector<std::unique_ptr<VatRegisterFeature>> m_features;
 };
