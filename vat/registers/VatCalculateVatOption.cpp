@@ -10,16 +10,6 @@
 
 namespace vatoption {
 
-bool computesFromRate(RecordMode mode)
-{
-    return mode == RecordMode::Adding || mode == RecordMode::Editing;
-}
-
-bool vatTotalTypedByHand(RecordMode mode, bool ticked)
-{
-    return ticked && computesFromRate(mode);
-}
-
 bool shownTicked(Money storedVatTotal, Money linesVatSum)
 {
     return storedVatTotal != linesVatSum;
@@ -47,14 +37,9 @@ bool VatCalculateVatOption::ticked() const
     return m_window.CheckCalculateVat.Value() == forms::vbChecked;
 }
 
-RecordMode VatCalculateVatOption::mode() const
-{
-    return m_window.PrimaryCLS ? m_window.PrimaryCLS->mode() : RecordMode::Browse;
-}
-
 void VatCalculateVatOption::showVatTotalBox()
 {
-    m_window.txtFieldData(VatRegisterWindow::BoxVatTotal).setEnabled(vatoption::vatTotalTypedByHand(mode(), ticked()));
+    m_window.txtFieldData(VatRegisterWindow::BoxVatTotal).setEnabled(ticked() && m_window.isChanging());
 }
 
 void VatCalculateVatOption::recordShown()
@@ -66,7 +51,9 @@ void VatCalculateVatOption::editingChanged(bool editing)
 {
     if (!editing)
         return;
-    if (mode() == RecordMode::Adding) {
+    // A new register starts without the option; an edited one keeps it,
+    // and Cancel puts back what it was.
+    if (!m_window.isEditing()) {
         m_window.CheckCalculateVat.setValue(forms::vbUnchecked);
         return;
     }
@@ -90,7 +77,8 @@ bool VatCalculateVatOption::writesVatTotal()
 
 void VatCalculateVatOption::calcVatFromTotal()
 {
-    if (!vatoption::computesFromRate(mode()))
+    // Only a register being added or edited takes a computed total.
+    if (!m_window.isChanging())
         return;
     const vattotals::Sums sums = vattotals::sum(m_window.lineGrid().lines());
     QString rate;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/record/RecordMode.h"
 #include "core/values/Money.h"
 #include "vat/registers/VatRegisterFeature.h"
 
@@ -10,11 +9,6 @@
 // register shows it ticked when its VAT total is not the lines' sum.
 namespace vatoption {
 
-// The computation from the rate acts, and the ticked option opens the VAT
-// total for typing, only while the register is added or edited.
-bool computesFromRate(RecordMode mode);
-// The VAT total box takes typing.
-bool vatTotalTypedByHand(RecordMode mode, bool ticked);
 // The option a stored register is shown with.
 bool shownTicked(Money storedVatTotal, Money linesVatSum);
 // A key the VAT total box keeps while typed by hand: a digit, Backspace
@@ -34,7 +28,8 @@ public:
 
 private:
     bool ticked() const;
-    RecordMode mode() const;
+    // The VAT total takes typing while the register is added or edited
+    // with the option ticked.
     void showVatTotalBox();
     void calcVatFromTotal();
     void restoreCalculateVatOption();
