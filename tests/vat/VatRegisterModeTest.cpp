@@ -34,18 +34,12 @@ TEST(VatRegisterMode, EditingAndChangingFollowTheMode)
 // the line boxes it drops the minus.
 TEST(VatRegisterMode, TheVatTotalTypedByHandKeepsFewerKeysThanALineAmount)
 {
-    struct Case {
-        int key;
-        bool total;
-        bool line;
-    } cases[] = {
-        {'0', true, true}, {'9', true, true}, {8, true, true},     {'.', true, true},
-        {'-', false, true}, {',', false, false}, {'a', false, false}, {' ', false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        EXPECT_EQ(vatoption::keepsVatTotalKey(c.key), c.total);
-        EXPECT_EQ(vatamounts::keepsAmountKey(c.key), c.line);
+    const QString total = QStringLiteral("0123456789.\b");
+    const QString line = total + QLatin1Char('-');
+    for (int key = 0; key < 128; ++key) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(vatoption::keepsVatTotalKey(key), total.contains(QChar(key)));
+        EXPECT_EQ(vatamounts::keepsAmountKey(key), line.contains(QChar(key)));
     }
 }
 

@@ -28,7 +28,6 @@
 namespace {
 
 const QString kCheckTitle = QStringLiteral("พบข้อผิดพลาด");
-const QString kResultTitle = QStringLiteral("ผลการทำงาน");
 
 void refuse(const QString& message)
 {
@@ -453,8 +452,9 @@ bool VatRegisterWindow::passesSaveChecks()
         refuse(QStringLiteral("ยอดรวมมูลค่าหรือยอดรวมภาษีไม่ใช่ตัวเลข กรุณาแก้ไขก่อนบันทึกข้อมูล"));
         return false;
     }
-    // An added register takes the number free at this moment.
-    if (!isEditing() && PrimaryCLS->IsAddRec())
+    // An added register takes the number free at this moment; an edited
+    // one keeps its own.
+    if (isChanging() && !isEditing())
         newRegisterNumber();
     return true;
 }

@@ -40,13 +40,19 @@ bool isChanging(RecordMode mode);
 // register (frmVatsale) and the purchase register (frmVatBuy) are this
 // window with their VatRegisterMembers.
 //
+// The window keeps no mode of its own: it reads the controller's. Each
+// stored register shown (at load, after a move, a save, a cancel, a
+// delete, a search's results: recordShown) brings its lines, its period
+// and a cleared line entry; an add fills the defaults of a new register
+// and an edit closes the totals when editing begins (editingChanged).
+//
 // The line table (VatLineGrid) is the working copy of the lines, shown by
-// the grid: a load, Cancel, Delete and the moves fill it from the stored
-// lines, the entry boxes (BoxEntry) and the import change only it, and Save
-// writes exactly its lines under the register number in the
-// header's transaction (a refused header write keeps the stored lines).
-// The totals follow every change of the lines. What only one of the two
-// registers has is a VatRegisterFeature of its members.
+// the grid: every register shown fills it from the stored lines, the entry
+// boxes (BoxEntry) and the import change only it, and Save writes exactly
+// its lines under the register number in the header's transaction (a
+// refused header write keeps the stored lines). The totals follow every
+// change of the lines. What only one of the two registers has is a
+// VatRegisterFeature of its members.
 class VatRegisterWindow : public DataEntryForm {
 public:
     // Header boxes.
@@ -110,7 +116,8 @@ public:
 
     void setEnableControl(bool enabled) override;
 
-    // The mode of the register shown: edited or added.
+    // Read off the controller's mode: a stored register is being edited
+    // (at Save it keeps its number); a register is being added or edited.
     bool isEditing() const;
     bool isChanging() const;
 
