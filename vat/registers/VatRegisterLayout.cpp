@@ -37,8 +37,6 @@ void VatRegisterWindow::layOutWindow()
     CmdAdd.setEnabled(false);
     CmdDelete.setEnabled(false);
     CmdInputData.setEnabled(false);
-    if (m_members.hasDescriptionPickList)
-        CmdVatBuy(0).setEnabled(false);
 }
 
 void VatRegisterWindow::layOutMainPage()
@@ -117,13 +115,6 @@ void VatRegisterWindow::layOutLinesPage()
     txtTaxInvoiceDate.setAlignment(forms::vbCenter);
     txtValue.setAlignment(forms::vbCenter);
     txtVat_Total.setAlignment(forms::vbCenter);
-    if (m_members.hasDescriptionPickList) {
-        // At the right end of the description box.
-        txtTaxInvoiceDetail.Move(2170, 1100, 4960, 700);
-        forms::CommandButton& pick = CmdVatBuy.add(0, Frame2);
-        pick.Move(7180, 1100, 420, 330);
-        pick.setCaption(QStringLiteral("..."));
-    }
     CmdEdit.setCaption(QStringLiteral("แก้ไขข้อมูล"));
     CmdEdit.Move(7800, 1400, 1300, 375);
     CmdAdd.setCaption(QStringLiteral("เพิ่มข้อมูล"));
@@ -132,7 +123,8 @@ void VatRegisterWindow::layOutLinesPage()
     CmdDelete.Move(10500, 1400, 1300, 375);
     CmdInputData.setCaption(QStringLiteral("นำเข้าข้อมูล"));
     CmdInputData.Move(12050, 270, 1400, 375);
-    CmdInputData.setVisible(m_members.hasImport);
+    // Shown by the register's own pieces.
+    CmdInputData.setVisible(false);
 
     const int gridTop = 1950;
     const int totalsTop = Frame2.Height() - 480;
@@ -140,7 +132,7 @@ void VatRegisterWindow::layOutLinesPage()
 
     CheckCalculateVat.setCaption(QStringLiteral("คำนวณภาษีจากยอดรวมมูลค่า"));
     CheckCalculateVat.Move(120, totalsTop, 3600, kOneLine);
-    CheckCalculateVat.setVisible(m_members.hasCalculateVatOption);
+    CheckCalculateVat.setVisible(false);
     forms::Label& valueLabel = lblName.add(BoxValueTotal, Frame2);
     valueLabel.setCaption(QStringLiteral("รวมมูลค่า"));
     valueLabel.setAlignment(forms::vbRightJustify);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "vat/registers/VatRegisterFeature.h"
+
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class PrintPreviewWindow;
 
@@ -29,7 +32,7 @@ struct VatPrintFieldNames {
 };
 
 // What one VAT register states: its tables and columns, its texts, and the
-// features that only one of the two has. The sales register and the
+// pieces that only one of the two has. The sales register and the
 // purchase register are VatRegisterWindow with one of these each.
 struct VatRegisterMembers {
     QString windowName;  // "frmVatsale"
@@ -64,14 +67,10 @@ struct VatRegisterMembers {
     int taxIdMaxLength = 0;     // 0: no limit
     int branchMaxLength = 0;
 
-    // Sales: the VAT total from the value total, and the import of the
-    // month's receipts and delivery orders.
-    bool hasCalculateVatOption = false;
-    bool hasImport = false;
-    // Purchase: the pick list of stored descriptions; the supplier's tax
-    // id and branch are optional and stay after a line is cleared.
-    bool hasDescriptionPickList = false;
-    bool partnerOptional = false;
+    // The pieces only this register has, made for each window in this
+    // order (the sales register's calculate-VAT option and import, the
+    // purchase register's description pick list).
+    std::vector<VatFeatureMaker> features;
 
     // Printing.
     std::function<PrintPreviewWindow&()> printWindow;  // frmPrintVatSale's one instance

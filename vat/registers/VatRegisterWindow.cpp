@@ -1,7 +1,5 @@
 #include "vat/registers/VatRegisterWindow.h"
 
-#include "core/data/sysQueries.h"
-#include "core/lookup/clsListViewVatBuy.h"
 #include "core/lookup/FilingDatePicker.h"
 #include "core/printing/PrintPreviewWindow.h"
 #include "core/startup/sysGlobal.h"
@@ -21,15 +19,15 @@
 #include "vat/registers/VatPeriod.h"
 #include "vat/registers/VatPrintData.h"
 #include "vat/registers/VatSaveChecks.h"
-#include "vat/registers/VatSalesImport.h"
 #include "vat/registers/VatTotals.h"
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCheckTitle = QStringLiteral("พบข้อผิดพลาด");
-const QString kResultTitle = QStringLiteral("ผลการทำงาน");
 
 void refuse(const QString& message)
 {
@@ -42,6 +40,20 @@ QString unreadableLineMessage(int row)
 }
 
 }  // namespace
+
+namespace vatregister {
+
+bool isEditing(RecordMode mode)
+{
+    return mode == RecordMode::Editing;
+}
+
+bool isChanging(RecordMode mode)
+{
+    return mode == RecordMode::Adding || mode == RecordMode::Editing;
+}
+
+}  // namespace vatregister
 
 VatRegisterWindow::VatRegisterWindow(VatRegisterMembers members)
     : DataEntryForm(members.windowName),
@@ -60,6 +72,8 @@ VatRegisterWindow::VatRegisterWindow(VatRegisterMembers members)
     requiredBoxes = {BoxNumber};
     mapped.buttons = &CmdField;
     wireEvents();
+    for (const VatFeatureMaker& make : m_members.features)
+        m_features.push_back(make(*this));
 }
 
 void VatRegisterWindow::wireEvents()
@@ -75,12 +89,7 @@ void VatRegisterWindow::wireEvents()
     CmdDelete.Click = [this] { m_entry.remove(MSHFlexGrid1.Row()); };
     MSHFlexGrid1.Click = [this] { m_entry.pick(MSHFlexGrid1.Row()); };
     CmdField.handle(&forms::CommandButton::Click, [this](int Index) { CmdField_Click(Index); });
-    CmdVatBuy.handle(&forms::CommandButton::Click, [this](int Index) { CmdVatBuy_Click(Index); });
-    CheckCalculateVat.Click = [this] { CheckCalculateVat_Click(); };
-    CmdInputData.Click = [this] { importMonth(); };
     txtFieldData.handle(&forms::TextBox::Change, [this](int Index) { txtFieldData_Change(Index); });
-    txtFieldData.handle(&forms::TextBox::KeyPress,
-                        [this](int Index, int& KeyAscii) { txtFieldData_KeyPress(Index, KeyAscii); });
 
     // The completeness rule follows every box it covers.
     for (forms::TextBox* box : {&txtTaxInvoiceNo, &txtTaxInvoiceDetail, &txtTaxInvoiceDate, &txtValue, &txtVat_Total,
@@ -108,10 +117,7 @@ void VatRegisterWindow::afterLoad()
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
     PrepareData();
-    ShowPeriod();
-    LoadRegisterLines();
-    if (m_members.hasCalculateVatOption)
-        restoreCalculateVatOption();
+    // The controller's start shows the first register (recordShown).
     SSTab1.setTab(1);
 }
 
@@ -125,8 +131,23 @@ void VatRegisterWindow::setEnableControl(bool enabled)
     Frame2.setEnabled(enabled);
     CboMonth.setEnabled(enabled);
     CboYear.setEnabled(enabled);
-    if (m_members.hasImport)
-        CmdInputData.setEnabled(enabled);
+    for (const auto& feature : m_features)
+        feature->enableControls(enabled);
+}
+
+bool VatRegisterWindow::isEditing() const
+{
+    return PrimaryCLS && vatregister::isEditing(PrimaryCLS->mode());
+}
+
+bool VatRegisterWindow::isChanging() const
+{
+    return PrimaryCLS && vatregister::isChanging(PrimaryCLS->mode());
+}
+
+bool VatRegisterWindow::partnerOptional() const
+{
+    return std::ranges::any_of(m_features, [](const auto& feature) { return feature->partnerOptional(); });
 }
 
 QString VatRegisterWindow::todayText() const
@@ -247,51 +268,12 @@ void VatRegisterWindow::sumTotals()
 {
     const vattotals::Sums sums = vattotals::sum(m_grid.lines());
     setText(BoxValueTotal, vatamounts::format(sums.value));
-    if (m_members.hasCalculateVatOption && CheckCalculateVat.Value() == forms::vbChecked)
-        calcVatFromTotal();
-    else
+    // Every piece is asked: one that computes the VAT total writes it.
+    bool written = false;
+    for (const auto& feature : m_features)
+        written = feature->writesVatTotal() || written;
+    if (!written)
         setText(BoxVatTotal, vatamounts::format(sums.vat));
-}
-
-void VatRegisterWindow::calcVatFromTotal()
-{
-    if (!m_isChanging)
-        return;
-    const vattotals::Sums sums = vattotals::sum(m_grid.lines());
-    QString rate;
-    try {
-        rate = GetCompanyField(QStringLiteral("VAT_AMOUNT"));
-    } catch (const vb::Error&) {
-        rate.clear();
-    }
-    const std::optional<Money> vat = vattotals::vatFromValue(sums.value, rate);
-    if (!vat) {
-        refuse(QStringLiteral("อัตราภาษีมูลค่าเพิ่มในข้อมูลบริษัทไม่ใช่ตัวเลข กรุณาแก้ไขข้อมูลบริษัทก่อน"));
-        return;
-    }
-    setText(BoxVatTotal, vatamounts::format(*vat));
-}
-
-void VatRegisterWindow::CheckCalculateVat_Click()
-{
-    if (CheckCalculateVat.Value() == forms::vbChecked) {
-        calcVatFromTotal();
-        // Typed into only while the register is added or edited: the option
-        // shown again by Cancel or a move leaves it closed.
-        txtFieldData(BoxVatTotal).setEnabled(m_isChanging);
-    } else {
-        sumTotals();
-        txtFieldData(BoxVatTotal).setEnabled(false);
-    }
-}
-
-void VatRegisterWindow::restoreCalculateVatOption()
-{
-    if (!PrimaryCLS || PrimaryCLS->RecordCount() == 0)
-        return;
-    const vattotals::Sums sums = vattotals::sum(m_grid.lines());
-    const Money stored = vatamounts::read(text(BoxVatTotal)).value_or(Money());
-    CheckCalculateVat.setValue(stored == sums.vat ? forms::vbUnchecked : forms::vbChecked);
 }
 
 void VatRegisterWindow::txtFieldData_Change(int Index)
@@ -303,15 +285,6 @@ void VatRegisterWindow::txtFieldData_Change(int Index)
         setText(Index, shown);
 }
 
-void VatRegisterWindow::txtFieldData_KeyPress(int Index, int& KeyAscii)
-{
-    if (!m_members.hasCalculateVatOption || Index != BoxVatTotal)
-        return;
-    const bool keeps = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8 || KeyAscii == '.';
-    if (!keeps)
-        KeyAscii = 0;
-}
-
 // ---------------------------------------------------------------------------
 // Line entry
 
@@ -319,7 +292,7 @@ bool VatRegisterWindow::entryComplete() const
 {
     std::vector<const forms::TextBox*> boxes = {&txtTaxInvoiceNo, &txtTaxInvoiceDetail, &txtTaxInvoiceDate,
                                                 &txtValue, &txtVat_Total};
-    if (!m_members.partnerOptional) {
+    if (!partnerOptional()) {
         boxes.push_back(&txtPartnerTaxId);
         boxes.push_back(&txtPartnerBranch);
     }
@@ -410,7 +383,7 @@ void VatRegisterWindow::afterLineChange(BoxEntryChange change)
 void VatRegisterWindow::ClearItemEntry()
 {
     m_entry.hidePick();
-    clearEntryBoxes(!m_members.partnerOptional);
+    clearEntryBoxes(!partnerOptional());
     CmdAdd.setEnabled(false);
     CmdDelete.setEnabled(false);
 }
@@ -428,29 +401,11 @@ void VatRegisterWindow::CmdField_Click(int Index)
         setText(BoxDate, *date);
 }
 
-void VatRegisterWindow::CmdVatBuy_Click(int)
-{
-    clsListViewVatBuy list;
-    list.setTitle(QStringLiteral("ข้อมูลรายการซื้อ"));
-    list.AssignCon(gConnectionString);
-    list.Header_Name = QStringLiteral(
-        "  ชื่อรายการที่ซื้อ:5500,:0,ที่อยู่:1,เบอร์โทร:1,โทรสาร:1, email:1, Contact:1, TaxID:1");
-    list.AssignSQL(QStringLiteral("SELECT DISTINCT IIf(IsNull(TaxInvoiceDetail),' ',TaxInvoiceDetail) AS "
-                                  "TaxInvoiceDetail FROM VatBuy_Detail "));
-    list.Initialize();
-    const QString picked = list.GetCode();
-    if (!picked.isEmpty())
-        txtTaxInvoiceDetail.setText(picked);
-}
-
 // ---------------------------------------------------------------------------
-// Import
+// Lines replaced
 
-void VatRegisterWindow::importMonth()
+void VatRegisterWindow::replaceLines(const std::vector<VatLine>& lines)
 {
-    const int month = CboMonth.ListIndex() + 1;
-    const QString twoDigits = month >= 1 ? vatperiod::TwoDigitMonth(month) : QStringLiteral("00");
-    const std::vector<VatLine> lines = vatimport::monthLines(twoDigits, CboYear.Text());
     // A refill of the grid ends any pick: Edit never writes over another line.
     endPick();
     m_grid.showLines(lines);
@@ -497,34 +452,20 @@ bool VatRegisterWindow::passesSaveChecks()
         refuse(QStringLiteral("ยอดรวมมูลค่าหรือยอดรวมภาษีไม่ใช่ตัวเลข กรุณาแก้ไขก่อนบันทึกข้อมูล"));
         return false;
     }
-    if (!m_isEditing && PrimaryCLS->IsAddRec())
+    // An added register takes the number free at this moment; an edited
+    // one keeps its own.
+    if (isChanging() && !isEditing())
         newRegisterNumber();
     return true;
 }
 
 bool VatRegisterWindow::beforeToolbarAction(RecordAction action)
 {
-    switch (action) {
-    case RecordAction::Edit:
-        m_isEditing = true;
-        if (m_members.hasCalculateVatOption) {
-            m_isChanging = true;
-            m_savedCalculateVat = CheckCalculateVat.Value() == forms::vbChecked;
-        }
-        if (m_members.hasDescriptionPickList)
-            CmdVatBuy(0).setEnabled(true);
-        return true;
-    case RecordAction::Save:
-        return passesSaveChecks();
-    default:
-        return true;
-    }
+    return action != RecordAction::Save || passesSaveChecks();
 }
 
 void VatRegisterWindow::defaultsOfNewRegister()
 {
-    if (m_members.hasDescriptionPickList)
-        CmdVatBuy(0).setEnabled(true);
     endPick();
     m_grid.clearGrid();
     ClearTotals();
@@ -533,91 +474,59 @@ void VatRegisterWindow::defaultsOfNewRegister()
     isAddEdit = true;
     getCompanyData();
     const vatperiod::Period period = vatperiod::addDefault(todayText());
-    const QString monthName = GetThaiMonthName(vatperiod::TwoDigitMonth(period.month));
-    for (int i = 0; i < CboMonth.ListCount(); ++i) {
-        if (CboMonth.List(i) == monthName) {
-            CboMonth.setListIndex(i);
-            break;
-        }
-    }
-    for (int i = 0; i < CboYear.ListCount(); ++i) {
-        if (CboYear.List(i) == period.year) {
-            CboYear.setListIndex(i);
-            break;
-        }
-    }
-    setText(BoxMonth, QString::number(CboMonth.ListIndex() + 1));
-    setText(BoxYear, CboYear.Text());
+    m_period.select(returns::MonthNames().value(period.month - 1), period.year);
+    setText(BoxMonth, QString::number(m_period.month()));
+    setText(BoxYear, m_period.year());
     txtFieldData(BoxValueTotal).setEnabled(false);
     txtFieldData(BoxVatTotal).setEnabled(false);
     ClearItemEntry();
-    m_isEditing = false;
-    if (m_members.hasCalculateVatOption) {
-        CheckCalculateVat.setValue(forms::vbUnchecked);
-        m_isChanging = true;
-    }
+}
+
+void VatRegisterWindow::beginEdit()
+{
+    txtFieldData(BoxValueTotal).setEnabled(false);
+    txtFieldData(BoxVatTotal).setEnabled(false);
+    ShowPeriod();
+}
+
+void VatRegisterWindow::showStoredRegister()
+{
+    LoadRegisterLines();
+    ClearItemEntry();
+    ShowPeriod();
+    for (const auto& feature : m_features)
+        feature->recordShown();
+}
+
+void VatRegisterWindow::recordShown()
+{
+    // The blank record of an add or of search criteria has no lines of its
+    // own; an add fills its defaults when editing begins.
+    const RecordMode mode = PrimaryCLS ? PrimaryCLS->mode() : RecordMode::Browse;
+    if (mode == RecordMode::Browse || mode == RecordMode::SearchResults)
+        showStoredRegister();
+}
+
+void VatRegisterWindow::editingChanged(bool editing)
+{
+    if (!editing)
+        ClearItemEntry();
+    else if (isEditing())
+        beginEdit();
+    else
+        defaultsOfNewRegister();
+    for (const auto& feature : m_features)
+        feature->editingChanged(editing);
 }
 
 void VatRegisterWindow::afterToolbarAction(RecordAction action, bool done)
 {
     if (!done)
         return;
-    switch (action) {
-    case RecordAction::Add:
-        defaultsOfNewRegister();
-        break;
-    case RecordAction::Edit:
-        txtFieldData(BoxValueTotal).setEnabled(false);
-        txtFieldData(BoxVatTotal).setEnabled(false);
-        ShowPeriod();
-        if (m_members.hasCalculateVatOption && CheckCalculateVat.Value() == forms::vbChecked)
-            txtFieldData(BoxVatTotal).setEnabled(true);
-        break;
-    case RecordAction::Save:
-        ClearItemEntry();
-        m_isChanging = false;
-        if (m_members.hasDescriptionPickList)
-            CmdVatBuy(0).setEnabled(false);
-        break;
-    case RecordAction::Delete:
-        LoadRegisterLines();
-        ClearItemEntry();
-        ShowPeriod();
-        break;
-    case RecordAction::Cancel:
-        LoadRegisterLines();
-        ClearItemEntry();
-        ShowPeriod();
-        if (m_members.hasCalculateVatOption) {
-            m_isChanging = false;
-            CheckCalculateVat.setValue(m_savedCalculateVat ? forms::vbChecked : forms::vbUnchecked);
-        }
-        if (m_members.hasDescriptionPickList)
-            CmdVatBuy(0).setEnabled(false);
-        break;
-    case RecordAction::Search:
-        // Applied criteria show another register: its lines and period with it.
-        if (PrimaryCLS->mode() == RecordMode::SearchResults) {
-            LoadRegisterLines();
-            ShowPeriod();
-        }
-        break;
-    case RecordAction::FirstRecord:
-    case RecordAction::PreviousRecord:
-    case RecordAction::NextRecord:
-    case RecordAction::LastRecord:
-        m_isChanging = false;
-        LoadRegisterLines();
-        ShowPeriod();
-        if (m_members.hasCalculateVatOption)
-            restoreCalculateVatOption();
-        break;
-    case RecordAction::Print:
+    if (action == RecordAction::Print)
         printRegister();
-        break;
-    default:
-        break;
-    }
+    for (const auto& feature : m_features)
+        feature->afterAction(action);
 }
 
 // ---------------------------------------------------------------------------

@@ -17,10 +17,21 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace ado {
 class Recordset;
 }
+
+// What a register's window derives from its controller's mode.
+namespace vatregister {
+
+// A stored register is being edited (at Save it keeps its number).
+bool isEditing(RecordMode mode);
+// A register is being added or edited.
+bool isChanging(RecordMode mode);
+
+}  // namespace vatregister
 
 // A monthly VAT register: the header of one tax month (company snapshot,
 // period, filing date, the month's value and VAT totals) bound to
@@ -29,12 +40,19 @@ class Recordset;
 // register (frmVatsale) and the purchase register (frmVatBuy) are this
 // window with their VatRegisterMembers.
 //
+// The window keeps no mode of its own: it reads the controller's. Each
+// stored register shown (at load, after a move, a save, a cancel, a
+// delete, a search's results: recordShown) brings its lines, its period
+// and a cleared line entry; an add fills the defaults of a new register
+// and an edit closes the totals when editing begins (editingChanged).
+//
 // The line table (VatLineGrid) is the working copy of the lines, shown by
-// the grid: a load, Cancel, Delete and the moves fill it from the stored
-// lines, the entry boxes (BoxEntry) and the import change only it, and Save
-// writes exactly its lines under the register number in the
-// header's transaction (a refused header write keeps the stored lines).
-// The totals follow every change of the lines.
+// the grid: every register shown fills it from the stored lines, the entry
+// boxes (BoxEntry) and the import change only it, and Save writes exactly
+// its lines under the register number in the header's transaction (a
+// refused header write keeps the stored lines). The totals follow every
+// change of the lines. What only one of the two registers has is a
+// VatRegisterFeature of its members.
 class VatRegisterWindow : public DataEntryForm {
 public:
     // Header boxes.
@@ -98,6 +116,11 @@ public:
 
     void setEnableControl(bool enabled) override;
 
+    // Read off the controller's mode: a stored register is being edited
+    // (at Save it keeps its number); a register is being added or edited.
+    bool isEditing() const;
+    bool isChanging() const;
+
     // Header.
     void PrepareData();
     qint16 getMinYear() const;
@@ -110,8 +133,6 @@ public:
     void getCompanyData();
     void ClearTotals();
     void sumTotals();
-    void calcVatFromTotal();
-    void restoreCalculateVatOption();
 
     // Line entry.
     void ClearItemEntry();
@@ -120,8 +141,9 @@ public:
     // number).
     bool ConfirmItemEdit();
 
-    // Sales: the month's receipts and delivery orders into the grid.
-    void importMonth();
+    // The grid's lines replaced (an import): any pick ends, the totals
+    // follow.
+    void replaceLines(const std::vector<VatLine>& lines);
 
     // The print data of the register as the window shows it.
     std::shared_ptr<ado::Recordset> createRecordset() const;
@@ -133,6 +155,8 @@ protected:
     QString recordSource() const override;
     bool beforeToolbarAction(RecordAction action) override;
     void afterToolbarAction(RecordAction action, bool done) override;
+    void recordShown() override;
+    void editingChanged(bool editing) override;
     void writeRelatedRows() override;
     void deleteRelatedRows() override;
     void afterLoad() override;
@@ -149,6 +173,9 @@ private:
     bool passesSaveChecks();
     void defaultsOfNewRegister();
     void endPick();
+    void showStoredRegister();
+    void beginEdit();
+    bool partnerOptional() const;
     void newRegisterNumber();
     QString todayText() const;
 
@@ -165,23 +192,19 @@ private:
     void CboMonth_Click();
     void CboYear_Click();
     void CmdField_Click(int Index);
-    void CmdVatBuy_Click(int Index);
-    void CheckCalculateVat_Click();
     void txtFieldData_Change(int Index);
-    void txtFieldData_KeyPress(int Index, int& KeyAscii);
     void amountKeyPress(int& KeyAscii);
 
     const VatRegisterMembers m_members;
     VatLineStore m_lines;
     VatLineGrid m_grid;
     BoxEntry m_entry;
-    bool m_isEditing = false;
-    bool m_isChanging = false;
-    bool m_savedCalculateVat = false;
     bool m_periodFilled = false;
     // The years come from the stored registers; a pick reaches the boxes
     // except while browsing.
     returns::PeriodLists m_period{{returns::PeriodKind::MonthAndYear, 0, 0, returns::PeriodReload::Never,
                                    returns::PeriodCopy::OnPickUnlessBrowsing, false},
                                   &CboMonth, &CboYear};
+    // Made last: they lay out and wire controls of their own.
+    std::vector<std::unique_ptr<VatRegisterFeature>> m_features;
 };

@@ -1,6 +1,7 @@
 #include "vat/registers/frmVatBuy.h"
 
 #include "platform/forms/FormRegistry.h"
+#include "vat/registers/VatDescriptionPickList.h"
 #include "vat/registers/frmPrintVatBuy.h"
 
 namespace {
@@ -38,8 +39,7 @@ VatRegisterMembers purchaseMembers()
     m.valueBoxName = QStringLiteral("txtBuy_Total");
     m.taxIdMaxLength = 13;
     m.branchMaxLength = 250;
-    m.hasDescriptionPickList = true;
-    m.partnerOptional = true;
+    m.features = {makeVatFeature<VatDescriptionPickList>()};
     m.printWindow = []() -> PrintPreviewWindow& { return forms::Default<frmPrintVatBuy>(); };
     m.printFields = {QStringLiteral("Vatbuy_month"), QStringLiteral("Vatbuy_year"), QStringLiteral("Vatbuy_Date"),
                      QStringLiteral("VatbuyNo"), QStringLiteral("VatbuyDetail"), QStringLiteral("buy_Total")};

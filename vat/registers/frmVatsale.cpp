@@ -1,6 +1,8 @@
 #include "vat/registers/frmVatsale.h"
 
 #include "platform/forms/FormRegistry.h"
+#include "vat/registers/VatCalculateVatOption.h"
+#include "vat/registers/VatMonthImport.h"
 #include "vat/registers/frmPrintVatSale.h"
 
 namespace {
@@ -35,8 +37,7 @@ VatRegisterMembers salesMembers()
     m.taxIdBoxName = QStringLiteral("txtCustTaxID");
     m.branchBoxName = QStringLiteral("txtCustBranch");
     m.valueBoxName = QStringLiteral("txtSale_Total");
-    m.hasCalculateVatOption = true;
-    m.hasImport = true;
+    m.features = {makeVatFeature<VatCalculateVatOption>(), makeVatFeature<VatMonthImport>()};
     m.printWindow = []() -> PrintPreviewWindow& { return forms::Default<frmPrintVatSale>(); };
     m.printFields = {QStringLiteral("VatSale_month"), QStringLiteral("VatSale_year"), QStringLiteral("VatSale_Date"),
                      QStringLiteral("VatSaleNo"), QStringLiteral("VatSaleDetail"), QStringLiteral("Sale_Total")};
