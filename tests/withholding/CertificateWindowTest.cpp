@@ -507,6 +507,35 @@ TEST_P(CertificateWindow, FundBoxesFollowTheirTicks)
     EXPECT_EQ(w.txtFieldData(89).Text(), QString());
 }
 
+TEST_P(CertificateWindow, TheFundBoxesTakeTheCompanysNumbersOrNothing)
+{
+    struct Case {
+        const char* name;
+        const char* change;
+        const char* slcId;
+        const char* bank;
+    } cases[] = {
+        {"as stored", "UPDATE Company SET SLC_ID = 'P-77', SLC_BANK = '1002003'", "P-77", "1002003"},
+        {"Null", "UPDATE Company SET SLC_ID = NULL, SLC_BANK = NULL", "", ""},
+        {"no company row", "DELETE FROM Company", "", ""},  // last: the row stays gone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forget();
+        run(QString::fromLatin1(c.change));
+        frmBiNaTiJai5& w = window();
+        click(w, QStringLiteral("Add"));
+        w.DataCombo2.setText(QStringLiteral("นาย ข"));
+        w.Check_PSP.setValue(1);
+        w.Check_SLC.setValue(1);
+        EXPECT_TRUE(msgs.shown().empty()) << prompts(msgs).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(w.txtFieldData(88).Text(), QString::fromLatin1(c.bank));
+        EXPECT_EQ(w.txtFieldData(89).Text(), QString::fromLatin1(c.slcId));
+        EXPECT_TRUE(w.Frame10.Enabled());
+        EXPECT_TRUE(w.Frame11.Enabled());
+    }
+}
+
 TEST_P(CertificateWindow, TheTotalsFollowAnAmountLeftAndTheFirstTab)
 {
     frmBiNaTiJai5& w = window();

@@ -6,9 +6,10 @@
 #include <optional>
 #include <vector>
 
-// The certificate's save checks that read only what the boxes hold, each
-// giving its refusal without a window: the catalogue's message code or a
-// message of its own, the tab to show and the box to put the focus in.
+// The certificate's save checks, each giving its refusal without a window:
+// the catalogue's message code or a message of its own, the tab to show and
+// the box to put the focus in. SaveChecks lists the whole save's checks in
+// their order; the single rules below are its parts.
 namespace certificate {
 
 struct SaveRefusal {

@@ -2,15 +2,10 @@
 // take it from (the rest of the save checks are CertificateSaveRules).
 #include "withholding/certificates/frmBiNaTiJai5.h"
 
-#include "core/messages/ErrorMessageDialog.h"
-#include "core/text/ThaiDate.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
-#include "withholding/certificates/CertificateAmounts.h"
 #include "withholding/certificates/CertificateRows.h"
 #include "withholding/returns/CertificateHolders.h"
-
-using certificate::IncomeRows;
 
 std::vector<certholders::Holder> frmBiNaTiJai5::returnsLeftBy(RecordAction action) const
 {
