@@ -136,7 +136,10 @@ TEST_P(CertificateHeldByReturn, ChangesThatTakeItFromTheReturnAreRefused)
                                      "เลขที่ 4\nกรุณาแก้ไขแบบนั้นก่อน")
                           .arg(monthName(), thisYear()));
             EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Editing);
-            EXPECT_FALSE(w.isSaving);
+            // The save has ended: a row's tax follows its rate and amount again.
+            w.txtFieldData(38).setText(QStringLiteral("3.00"));
+            w.txtFieldData(57).setText(QStringLiteral("100.00"));
+            EXPECT_EQ(w.txtHarkWi(1).Text(), QStringLiteral("3.00"));
             EXPECT_EQ(stored(QStringLiteral("CREATE_DATE"), QStringLiteral("1"), QStringLiteral("1")), thisMonthDate());
             EXPECT_EQ(stored(QStringLiteral("P3"), QStringLiteral("1"), QStringLiteral("1")), QStringLiteral("1"));
         } else {

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <vector>
 
 using namespace certificate;
 
@@ -101,5 +104,177 @@ TEST(CertificateSaveRules, ThePayerBeforeThePayeeInTheirOrder)
         const std::optional<SaveRefusal> refusal =
             FirstRefusal({PayerRefusal, PayeeRule(c.payee)}, boxes({{PayerVatIdBox, c.payerVatId}}));
         EXPECT_EQ(refusal ? refusal->message : QString(), c.message);
+    }
+}
+
+namespace {
+
+// A certificate that passes every save check; each case spoils it.
+struct Typed {
+    std::map<int, QString> boxes;
+    std::map<int, QString> taxes;  // by row, 1 to 19
+    bool pspTicked = false;
+    bool slcTicked = false;
+    QString payee = QStringLiteral("บริษัท ก");
+    bool isNew = true;
+    QString returnsLeft;
+    bool numberTaken = false;
+};
+
+Typed sound()
+{
+    Typed t;
+    t.boxes = {{BookBox, "1"}, {NumberBox, "001"}, {CreateDateBox, "15/03/2567"}, {PayerVatIdBox, "0105551234567"}};
+    for (const IncomeRow& row : IncomeRows()) {
+        t.boxes[row.rateBox] = QStringLiteral("3.00");
+        t.boxes[row.amountBox] = QStringLiteral("0.00");
+        t.taxes[row.k] = QStringLiteral("0.00");
+    }
+    t.boxes[Row(1).amountBox] = QStringLiteral("1,000.00");
+    t.taxes[1] = QStringLiteral("30.00");
+    return t;
+}
+
+SaveRefusal code(const char* c)
+{
+    return SaveRefusal{QString::fromLatin1(c), {}, -1, -1};
+}
+
+SaveRefusal message(const QString& m, int tab = -1, int box = -1)
+{
+    return SaveRefusal{{}, m, tab, box};
+}
+
+}  // namespace
+
+TEST(CertificateSaveRules, TheWholeSaveStopsAtTheFirstCheckThatRefuses)
+{
+    const QString taken = QStringLiteral("รหัสนี้มีอยู่แล้วในระบบ คุณต้องการให้ระบบสร้างรหัสอัตโนมัติให้หรือไม่");
+    const struct {
+        const char* what;
+        std::function<void(Typed&)> spoil;
+        std::optional<SaveCheck> check;  // none: the save goes on
+        std::vector<SaveRefusal> refusals;
+    } cases[] = {
+        {"a sound certificate", [](Typed&) {}, std::nullopt, {}},
+        {"no book", [](Typed& t) { t.boxes[BookBox] = ""; }, SaveCheck::Key,
+         {SaveRefusal{"11032", {}, 0, BookBox}}},
+        {"a number that is none", [](Typed& t) { t.boxes[NumberBox] = "x"; }, SaveCheck::Key,
+         {SaveRefusal{"11033", {}, 0, NumberBox}}},
+        {"the key before everything",
+         [](Typed& t) {
+             t.boxes[BookBox] = "";
+             t.boxes[CreateDateBox] = "31/02/2567";
+             t.boxes[PayerVatIdBox] = "";
+         },
+         SaveCheck::Key, {SaveRefusal{"11032", {}, 0, BookBox}}},
+        {"a withholding date of 31 February", [](Typed& t) { t.boxes[CreateDateBox] = "31/02/2567"; },
+         SaveCheck::CreateDate,
+         {message(QStringLiteral("วันที่หักภาษี \"31/02/2567\" ไม่ใช่วันที่ กรุณาใส่ในรูปแบบ วว/ดด/ปปปป เช่น 05/01/2567"),
+                  0, CreateDateBox)}},
+        {"no withholding date is the required boxes' to name", [](Typed& t) { t.boxes[CreateDateBox] = ""; },
+         std::nullopt, {}},
+        {"every rate and amount fault, each once in its order",
+         [](Typed& t) {
+             t.boxes[Row(3).rateBox] = "x";
+             t.boxes[Row(4).rateBox] = "";
+             t.boxes[Row(12).amountBox] = "abc";
+             t.boxes[Row(13).amountBox] = "";
+             t.boxes[Row(14).amountBox] = "";
+         },
+         SaveCheck::RateAmountTexts, {code("11018"), code("11019"), code("11016"), code("11017")}},
+        {"a rate above 100 on its row's tab", [](Typed& t) { t.boxes[Row(1).rateBox] = "150"; },
+         SaveCheck::RateRange,
+         {message(QStringLiteral("อัตราภาษีของรายการ \"1. เงินเดือน ค่าจ้าง เบี้ยเลี้ยง โบนัส ฯลฯ ตามมาตรา 40(1)\" "
+                                 "ต้องอยู่ระหว่าง 0 ถึง 100: \"150\""),
+                  1)}},
+        {"a tax that is no number on its row's tab", [](Typed& t) { t.taxes[13] = "12a"; }, SaveCheck::TaxNumbers,
+         {message(QStringLiteral("ภาษีที่หักของรายการ \"- ค่าจ้างทำของ\" ไม่ใช่ตัวเลข: \"12a\""), 2)}},
+        {"an empty tax is none", [](Typed& t) { t.taxes[5] = ""; }, std::nullopt, {}},
+        {"nothing above zero",
+         [](Typed& t) {
+             t.boxes[Row(1).amountBox] = "0.00";
+             t.taxes[1] = "0.00";
+         },
+         SaveCheck::AmountsAndFunds, {code("11022")}},
+        {"a tax alone above zero",
+         [](Typed& t) { t.boxes[Row(1).amountBox] = "0.00"; }, std::nullopt, {}},
+        {"both funds faulty",
+         [](Typed& t) {
+             t.pspTicked = t.slcTicked = true;
+             t.boxes[SlcAmountBox] = "abc";
+         },
+         SaveCheck::AmountsAndFunds, {code("11075"), code("11078")}},
+        {"nothing above zero and a fund without amount",
+         [](Typed& t) {
+             t.boxes[Row(1).amountBox] = "0.00";
+             t.taxes[1] = "0.00";
+             t.pspTicked = true;
+             t.boxes[PspAmountBox] = "x";
+         },
+         SaveCheck::AmountsAndFunds, {code("11022"), code("11076")}},
+        {"funds with amounts",
+         [](Typed& t) {
+             t.pspTicked = t.slcTicked = true;
+             t.boxes[PspAmountBox] = "750.00";
+             t.boxes[SlcAmountBox] = "0";
+         },
+         std::nullopt, {}},
+        {"no payer's tax id", [](Typed& t) { t.boxes[PayerVatIdBox] = ""; }, SaveCheck::Payer,
+         {message(QStringLiteral("กรุณากรอกข้อมูลเลขผู้เสียภาษี"))}},
+        {"no payee", [](Typed& t) { t.payee = ""; }, SaveCheck::Payee,
+         {message(QStringLiteral("กรุณากรอกข้อมูลผู้ถูกหักภาษี"))}},
+        {"a saved return would lose it", [](Typed& t) { t.returnsLeft = "held by PND3 no. 4"; },
+         SaveCheck::ReturnsLeft, {message(QStringLiteral("held by PND3 no. 4"))}},
+        {"a new certificate's number taken", [](Typed& t) { t.numberTaken = true; }, SaveCheck::NumberTaken,
+         {message(taken)}},
+        {"a stored certificate keeps its own number",
+         [](Typed& t) {
+             t.numberTaken = true;
+             t.isNew = false;
+         },
+         std::nullopt, {}},
+    };
+    const std::vector<SaveCheck> order = {SaveCheck::Key,         SaveCheck::CreateDate,     SaveCheck::RateAmountTexts,
+                                          SaveCheck::RateRange,   SaveCheck::TaxNumbers,     SaveCheck::AmountsAndFunds,
+                                          SaveCheck::Payer,       SaveCheck::Payee,          SaveCheck::ReturnsLeft,
+                                          SaveCheck::NumberTaken};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Typed t = sound();
+        c.spoil(t);
+        int databaseQuestions = 0;
+        SaveEntry entry;
+        entry.text = boxes(t.boxes);
+        entry.tax = [&t](int k) { return t.taxes[k]; };
+        entry.pspTicked = t.pspTicked;
+        entry.slcTicked = t.slcTicked;
+        entry.chosenPayee = t.payee;
+        entry.isNew = t.isNew;
+        entry.returnsLeft = [&] {
+            ++databaseQuestions;
+            return t.returnsLeft;
+        };
+        entry.numberTaken = [&] {
+            ++databaseQuestions;
+            return t.numberTaken;
+        };
+        std::vector<SaveCheck> reached;
+        const std::optional<SaveStop> stop = FirstStop(entry, [&](SaveCheck check) { reached.push_back(check); });
+        ASSERT_EQ(stop.has_value(), c.check.has_value());
+        // Every check up to the one that refused ran, in the order of the list.
+        const size_t ran = c.check ? size_t(std::find(order.begin(), order.end(), *c.check) - order.begin()) + 1
+                                   : order.size();
+        EXPECT_EQ(reached, std::vector<SaveCheck>(order.begin(), order.begin() + long(ran)));
+        // The database is asked only by the checks that need it, once they are reached.
+        const auto didReach = [&](SaveCheck check) {
+            return std::find(reached.begin(), reached.end(), check) != reached.end();
+        };
+        const int asked = int(didReach(SaveCheck::ReturnsLeft)) + int(didReach(SaveCheck::NumberTaken) && t.isNew);
+        EXPECT_EQ(databaseQuestions, asked);
+        if (!stop)
+            continue;
+        EXPECT_EQ(stop->check, *c.check);
+        EXPECT_EQ(stop->refusals, c.refusals);
     }
 }

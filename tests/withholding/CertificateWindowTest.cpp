@@ -200,8 +200,11 @@ TEST_P(CertificateWindow, SaveChecksRefuseInTheirOrder)
             EXPECT_EQ(msgs.last().prompt, c.prompt);
         }
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
-        EXPECT_FALSE(w.isSaving);
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM BIHARKNATIJAI")), 0);
+        // The save has ended: a row's tax follows its rate and amount again.
+        w.txtFieldData(38).setText(QStringLiteral("3.00"));
+        w.txtFieldData(57).setText(QStringLiteral("100.00"));
+        EXPECT_EQ(w.txtHarkWi(1).Text(), QStringLiteral("3.00"));
     }
 }
 
@@ -251,7 +254,7 @@ TEST_P(CertificateWindow, SearchShowsTheCertificateFoundWithItsOwnTaxOptionsAndT
     w.txtFieldData(1).setText(QStringLiteral("002"));
     click(w, QStringLiteral("Search"));
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::SearchResults);
-    EXPECT_FALSE(w.isSearching);
+    EXPECT_TRUE(w.Frame1.Enabled()) << "the certificate found stays open to change";
     EXPECT_EQ(w.PrimaryCLS->RecordCount(), 1);
     EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("002"));
     EXPECT_EQ(w.txtHarkWi(1).Text(), QStringLiteral("60.00"));
@@ -368,7 +371,6 @@ TEST_P(CertificateWindow, ATypedNumberMatchingAStoredOneAsksToRenumber)
                       QStringLiteral("300"));
         } else {
             EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
-            EXPECT_FALSE(w.isSaving);
             EXPECT_EQ(msgs.shown().size(), 1u);
             EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM BIHARKNATIJAI")), 1);
             // The tax follows the row again.
@@ -505,6 +507,35 @@ TEST_P(CertificateWindow, FundBoxesFollowTheirTicks)
     EXPECT_EQ(w.txtFieldData(89).Text(), QString());
 }
 
+TEST_P(CertificateWindow, TheFundBoxesTakeTheCompanysNumbersOrNothing)
+{
+    struct Case {
+        const char* name;
+        const char* change;
+        const char* slcId;
+        const char* bank;
+    } cases[] = {
+        {"as stored", "UPDATE Company SET SLC_ID = 'P-77', SLC_BANK = '1002003'", "P-77", "1002003"},
+        {"Null", "UPDATE Company SET SLC_ID = NULL, SLC_BANK = NULL", "", ""},
+        {"no company row", "DELETE FROM Company", "", ""},  // last: the row stays gone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forget();
+        run(QString::fromLatin1(c.change));
+        frmBiNaTiJai5& w = window();
+        click(w, QStringLiteral("Add"));
+        w.DataCombo2.setText(QStringLiteral("นาย ข"));
+        w.Check_PSP.setValue(1);
+        w.Check_SLC.setValue(1);
+        EXPECT_TRUE(msgs.shown().empty()) << prompts(msgs).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(w.txtFieldData(88).Text(), QString::fromLatin1(c.bank));
+        EXPECT_EQ(w.txtFieldData(89).Text(), QString::fromLatin1(c.slcId));
+        EXPECT_TRUE(w.Frame10.Enabled());
+        EXPECT_TRUE(w.Frame11.Enabled());
+    }
+}
+
 TEST_P(CertificateWindow, TheTotalsFollowAnAmountLeftAndTheFirstTab)
 {
     frmBiNaTiJai5& w = window();
@@ -546,6 +577,27 @@ TEST_P(CertificateWindow, EditSavesTheTaxWithoutTheRenumberingQuestion)
     click(w, QStringLiteral("Delete"));
     EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("002"));
     EXPECT_EQ(w.txtHarkWi(1).Text(), QStringLiteral("60.00"));
+}
+
+TEST_P(CertificateWindow, ACertificateFoundBySearchSavesUnderItsOwnNumber)
+{
+    storeCertificate(QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("1,000.00"), QStringLiteral("30.00"));
+    storeCertificate(QStringLiteral("1"), QStringLiteral("002"), QStringLiteral("2,000.00"), QStringLiteral("60.00"));
+    frmBiNaTiJai5& w = window();
+    click(w, QStringLiteral("Search"));
+    w.txtFieldData(1).setText(QStringLiteral("002"));
+    click(w, QStringLiteral("Search"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::SearchResults);
+    w.txtFieldData(57).setText(QStringLiteral("2,500.00"));
+    msgs.answer(vb::vbNo);  // no print
+    click(w, QStringLiteral("Save"));
+    SCOPED_TRACE(prompts(msgs).join(QLatin1Char('|')).toStdString());
+    ASSERT_EQ(msgs.shown().size(), 1u) << "its own number is not offered to be drawn again";
+    EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("คุณต้องการพิมพ์")));
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM BIHARKNATIJAI")), 2);
+    EXPECT_EQ(stored(QStringLiteral("TYPE1_AMOUNT"), QStringLiteral("1"), QStringLiteral("002")), QStringLiteral("2500"));
+    EXPECT_FALSE(w.Frame1.Enabled()) << "the entry closes with the save";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CertificateWindow, bothEngines(), engineCaseName);

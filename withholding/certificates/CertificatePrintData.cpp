@@ -1,10 +1,10 @@
 #include "withholding/certificates/CertificatePrintData.h"
 
+#include "core/data/CompanyRow.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/text/Thai_baht.h"
 #include "platform/ado/AdoConstants.h"
-#include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
@@ -194,12 +194,10 @@ QString CertificatePrintData::CopyCaption(int copy)
 
 std::optional<qint16> CertificatePrintData::CompanyCopies()
 {
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("select BiNaTiJai_Num from Company"), *gConnection, ado::adOpenStatic, ado::adLockReadOnly,
-            ado::adCmdText);
-    if (rs.IsEOF())
+    const std::optional<vb::Variant> stored = CompanyRow::readColumn(QStringLiteral("BiNaTiJai_Num"));
+    if (!stored)
         return std::nullopt;
-    const QString text = vb::TextOf(rs.value(0)).trimmed();
+    const QString text = vb::TextOf(*stored).trimmed();
     bool whole = false;
     const int copies = text.toInt(&whole);
     if (!whole || copies < -32768 || copies > 32767)

@@ -44,4 +44,13 @@ const IncomeRow& Row(int k)
     return IncomeRows()[size_t(k - 1)];
 }
 
+const IncomeRow* RowOfRateOrAmountBox(int box)
+{
+    for (const IncomeRow& row : IncomeRows()) {
+        if (row.rateBox == box || row.amountBox == box)
+            return &row;
+    }
+    return nullptr;
+}
+
 }  // namespace certificate

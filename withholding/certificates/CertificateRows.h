@@ -27,6 +27,9 @@ constexpr int kRows = 19;
 const std::array<IncomeRow, kRows>& IncomeRows();
 // Row k, 1 to 19.
 const IncomeRow& Row(int k);
+// The row whose rate or amount is shown in entry box `box`; none for any
+// other box.
+const IncomeRow* RowOfRateOrAmountBox(int box);
 
 // Boxes of the record that are no income row.
 enum Box : int {
@@ -65,11 +68,15 @@ enum Box : int {
 constexpr int kFirstSection5Row = 11;
 constexpr int kLastSection5Row = 18;
 
+// The last row of the first income tab; the rows after it are on the
+// second.
+constexpr int kLastFirstTabRow = 10;
+
 // The window's tab that shows row k: rows 1 to 10 on the first income tab
 // (1), the others on the second (2).
 constexpr int TabOfRow(int k)
 {
-    return k <= 10 ? 1 : 2;
+    return k <= kLastFirstTabRow ? 1 : 2;
 }
 
 // The payee's boxes, in the order of the payee list's columns (name, tax
@@ -77,8 +84,9 @@ constexpr int TabOfRow(int k)
 constexpr std::array<int, 4> kPayeeBoxes = {PayeeNameBox, PayeeVatIdBox, PayeeCardIdBox, PayeeAddressBox};
 
 // The return-form flag boxes, in the order of their options (1) to (8).
-constexpr std::array<int, 8> kFormFlagBoxes = {10, 11, 12, 13, 14, 15, 16, 82};
+constexpr std::array<int, 8> kFormFlagBoxes = {P1Box,     P1Box + 1, P1Box + 2, P1Box + 3,
+                                               P1Box + 4, P1Box + 5, P1Box + 6, P54Box};
 // The payment-condition flag boxes (1) to (4).
-constexpr std::array<int, 4> kPayTypeBoxes = {76, 77, 78, 79};
+constexpr std::array<int, 4> kPayTypeBoxes = {PayType1Box, PayType1Box + 1, PayType1Box + 2, PayType1Box + 3};
 
 }  // namespace certificate

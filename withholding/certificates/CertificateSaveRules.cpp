@@ -1,5 +1,6 @@
 #include "withholding/certificates/CertificateSaveRules.h"
 
+#include "core/text/ThaiDate.h"
 #include "withholding/certificates/CertificateAmounts.h"
 #include "withholding/certificates/CertificateRows.h"
 
@@ -55,6 +56,147 @@ std::optional<SaveRefusal> FirstRefusal(const std::vector<SaveRule>& rules, cons
     for (const SaveRule& rule : rules) {
         if (std::optional<SaveRefusal> refusal = rule(text))
             return refusal;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::vector<SaveRefusal> single(const std::optional<SaveRefusal>& refusal)
+{
+    return refusal ? std::vector<SaveRefusal>{*refusal} : std::vector<SaveRefusal>{};
+}
+
+SaveRefusal coded(const char* code)
+{
+    return SaveRefusal{QString::fromLatin1(code), {}, -1, -1};
+}
+
+std::vector<SaveRefusal> createDateRefusals(const SaveEntry& entry)
+{
+    const QString typed = entry.text(CreateDateBox);
+    // An empty date is named by the required boxes' check.
+    if (typed.isEmpty() || StoredThaiDate(typed))
+        return {};
+    return {SaveRefusal{{}, NoDateMessage(QStringLiteral("วันที่หักภาษี"), typed), 0, CreateDateBox}};
+}
+
+// 11018 an amount empty, 11019 an amount no number, 11016 a rate empty,
+// 11017 a rate no number: each shown once, in this order.
+std::vector<SaveRefusal> rateAmountTextRefusals(const SaveEntry& entry)
+{
+    bool amountEmpty = false;
+    bool amountNoNumber = false;
+    bool rateEmpty = false;
+    bool rateNoNumber = false;
+    for (const IncomeRow& row : IncomeRows()) {
+        const QString rate = entry.text(row.rateBox);
+        if (rate.isEmpty())
+            rateEmpty = true;
+        else if (!ReadRate(rate))
+            rateNoNumber = true;
+        const QString amount = entry.text(row.amountBox);
+        if (amount.isEmpty())
+            amountEmpty = true;
+        else if (!ReadAmount(amount))
+            amountNoNumber = true;
+    }
+    std::vector<SaveRefusal> refusals;
+    for (const auto& [fault, code] : {std::pair{amountEmpty, "11018"}, std::pair{amountNoNumber, "11019"},
+                                      std::pair{rateEmpty, "11016"}, std::pair{rateNoNumber, "11017"}}) {
+        if (fault)
+            refusals.push_back(coded(code));
+    }
+    return refusals;
+}
+
+// The first typed tax that is no number, on the tab of its row.
+std::vector<SaveRefusal> taxNumberRefusals(const SaveEntry& entry)
+{
+    for (const IncomeRow& row : IncomeRows()) {
+        const QString text = entry.tax(row.k);
+        if (text.isEmpty() || ReadAmount(text))
+            continue;
+        return {SaveRefusal{{},
+                            QStringLiteral("ภาษีที่หักของรายการ \"%1\" ไม่ใช่ตัวเลข: \"%2\"")
+                                .arg(row.captionText().simplified(), text),
+                            TabOfRow(row.k), -1}};
+    }
+    return {};
+}
+
+// 11022 when no amount and no tax is above zero; then each ticked fund
+// whose amount is empty (11075, 11077) or no number (11076, 11078).
+std::vector<SaveRefusal> amountAndFundRefusals(const SaveEntry& entry)
+{
+    std::vector<SaveRefusal> refusals;
+    bool anyAboveZero = false;
+    for (const IncomeRow& row : IncomeRows()) {
+        for (const QString& text : {entry.text(row.amountBox), entry.tax(row.k)}) {
+            const std::optional<Money> value = ReadAmount(text);
+            if (value && *value > Money())
+                anyAboveZero = true;
+        }
+    }
+    if (!anyAboveZero)
+        refusals.push_back(coded("11022"));
+    const auto fund = [&](bool ticked, int box, const char* emptyCode, const char* noNumberCode) {
+        if (!ticked)
+            return;
+        const QString text = entry.text(box);
+        if (text.isEmpty())
+            refusals.push_back(coded(emptyCode));
+        else if (!ReadAmount(text))
+            refusals.push_back(coded(noNumberCode));
+    };
+    fund(entry.pspTicked, PspAmountBox, "11075", "11076");
+    fund(entry.slcTicked, SlcAmountBox, "11077", "11078");
+    return refusals;
+}
+
+std::vector<SaveRefusal> returnsLeftRefusals(const SaveEntry& entry)
+{
+    const QString why = entry.returnsLeft ? entry.returnsLeft() : QString();
+    if (why.isEmpty())
+        return {};
+    return {SaveRefusal{{}, why, -1, -1}};
+}
+
+std::vector<SaveRefusal> numberTakenRefusals(const SaveEntry& entry)
+{
+    if (!entry.isNew || !entry.numberTaken || !entry.numberTaken())
+        return {};
+    return {SaveRefusal{{}, QStringLiteral("รหัสนี้มีอยู่แล้วในระบบ คุณต้องการให้ระบบสร้างรหัสอัตโนมัติให้หรือไม่"), -1,
+                        -1}};
+}
+
+}  // namespace
+
+const std::vector<SaveCheckRow>& SaveChecks()
+{
+    static const std::vector<SaveCheckRow> checks = {
+        {SaveCheck::Key, [](const SaveEntry& e) { return single(KeyRefusal(e.text)); }},
+        {SaveCheck::CreateDate, createDateRefusals},
+        {SaveCheck::RateAmountTexts, rateAmountTextRefusals},
+        {SaveCheck::RateRange, [](const SaveEntry& e) { return single(RateRangeRefusal(e.text)); }},
+        {SaveCheck::TaxNumbers, taxNumberRefusals},
+        {SaveCheck::AmountsAndFunds, amountAndFundRefusals},
+        {SaveCheck::Payer, [](const SaveEntry& e) { return single(PayerRefusal(e.text)); }},
+        {SaveCheck::Payee, [](const SaveEntry& e) { return single(PayeeRule(e.chosenPayee)(e.text)); }},
+        {SaveCheck::ReturnsLeft, returnsLeftRefusals},
+        {SaveCheck::NumberTaken, numberTakenRefusals},
+    };
+    return checks;
+}
+
+std::optional<SaveStop> FirstStop(const SaveEntry& entry, const std::function<void(SaveCheck)>& reached)
+{
+    for (const SaveCheckRow& row : SaveChecks()) {
+        if (reached)
+            reached(row.check);
+        std::vector<SaveRefusal> refusals = row.refusals(entry);
+        if (!refusals.empty())
+            return SaveStop{row.check, std::move(refusals)};
     }
     return std::nullopt;
 }

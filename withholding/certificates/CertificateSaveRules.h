@@ -6,9 +6,10 @@
 #include <optional>
 #include <vector>
 
-// The certificate's save checks that read only what the boxes hold, each
-// giving its refusal without a window: the catalogue's message code or a
-// message of its own, the tab to show and the box to put the focus in.
+// The certificate's save checks, each giving its refusal without a window:
+// the catalogue's message code or a message of its own, the tab to show and
+// the box to put the focus in. SaveChecks lists the whole save's checks in
+// their order; the single rules below are its parts.
 namespace certificate {
 
 struct SaveRefusal {
@@ -36,5 +37,60 @@ SaveRule PayeeRule(const QString& chosenPayee);
 
 // The first refusal of `rules` in their order; none when every rule passes.
 std::optional<SaveRefusal> FirstRefusal(const std::vector<SaveRule>& rules, const BoxText& text);
+
+// What the whole save check reads of a certificate: its entry boxes, its
+// nineteen tax boxes, the two fund ticks, the payee chosen in the list, and
+// two questions to the database asked only when their check is reached.
+struct SaveEntry {
+    BoxText text;
+    std::function<QString(int k)> tax;  // the tax box of row k, 1 to 19
+    bool pspTicked = false;             // the social-security fund
+    bool slcTicked = false;             // the provident fund
+    QString chosenPayee;
+    // A certificate not yet stored: only its number can be taken already.
+    bool isNew = true;
+    // Why the save would take the certificate from saved returns; empty
+    // when it would not.
+    std::function<QString()> returnsLeft;
+    // Another certificate is stored under the book and number typed.
+    std::function<bool()> numberTaken;
+};
+
+// The save's checks, in the order they run.
+enum class SaveCheck {
+    Key,              // book and number
+    CreateDate,       // the withholding date, when typed
+    RateAmountTexts,  // every rate and amount present and a number
+    RateRange,        // rates from 0 to 100
+    TaxNumbers,       // the taxes typed are numbers
+    AmountsAndFunds,  // something above zero; the ticked funds' amounts
+    Payer,            // the payer's tax id
+    Payee,            // a payee chosen
+    ReturnsLeft,      // no saved return loses the certificate
+    NumberTaken,      // a new certificate's number is free (a question)
+};
+
+// The refusals of one check, in the order they are shown; a check that
+// finds several faults shows each once.
+using SaveCheckRule = std::function<std::vector<SaveRefusal>(const SaveEntry&)>;
+
+struct SaveCheckRow {
+    SaveCheck check;
+    SaveCheckRule refusals;
+};
+
+// The certificate's save checks in their order.
+const std::vector<SaveCheckRow>& SaveChecks();
+
+// Where the save stops: the check that refused and its refusals.
+struct SaveStop {
+    SaveCheck check;
+    std::vector<SaveRefusal> refusals;
+};
+
+// Runs the checks in order and stops at the first that refuses; none when
+// the certificate may be saved. `reached` hears of each check before it
+// runs (the steps the window takes once the checks before it have passed).
+std::optional<SaveStop> FirstStop(const SaveEntry& entry, const std::function<void(SaveCheck)>& reached = {});
 
 }  // namespace certificate

@@ -61,6 +61,13 @@ void setBoxTexts(forms::ControlArray<forms::TextBox>& boxes, const std::array<in
         boxes(indexes[i]).setText(texts[i]);
 }
 
+// A column of the company row as text: empty without a row and for Null.
+QString companyText(const QString& column)
+{
+    const std::optional<vb::Variant> value = CompanyRow::readColumn(column);
+    return value ? NullToEmpty(*value) : QString();
+}
+
 }  // namespace
 
 
@@ -122,24 +129,30 @@ void frmBiNaTiJai5::beforeLoad()
     DataCombo1.setRowSource(&Adodc1);
     DataCombo2.setListField(QStringLiteral("PUTUKHARK_NAME"));
     DataCombo2.setRowSource(&Adodc2);
-    isSaving = false;
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
-    isSearching = false;
     fundChecksActive = false;
 }
 
 void frmBiNaTiJai5::afterLoad()
 {
-    currentNumber = txtFieldData(certificate::NumberBox).Text();
-    currentBook = txtFieldData(certificate::BookBox).Text();
-    DisableCertificateEntry();
+    // The entry opens closed (setEnableControl); the stored taxes and the
+    // totals they make follow when the controller shows the first
+    // certificate (recordShown).
     ShowCurrentCertificate();
     fundChecksActive = true;
     txtFieldData(certificate::NumberBox).setMaxLength(4);
-    LoadWithheldTax();
-    // The totals of the tax as stored, not as the boxes' binding computed it.
-    CalcCertificateTotals();
+}
+
+bool frmBiNaTiJai5::isEditing() const
+{
+    const RecordMode mode = PrimaryCLS ? PrimaryCLS->mode() : RecordMode::Browse;
+    return mode == RecordMode::Editing || mode == RecordMode::SearchResults;
+}
+
+bool frmBiNaTiJai5::isSearching() const
+{
+    return PrimaryCLS && PrimaryCLS->mode() == RecordMode::SearchCriteria;
 }
 
 void frmBiNaTiJai5::ShowCurrentCertificate()
@@ -174,6 +187,14 @@ void frmBiNaTiJai5::EnableCertificateEntry()
     isSyncingPayeeCombo = false;
 }
 
+void frmBiNaTiJai5::setEnableControl(bool enabled)
+{
+    if (enabled)
+        EnableCertificateEntry();
+    else
+        DisableCertificateEntry();
+}
+
 void frmBiNaTiJai5::DisableCertificateEntry()
 {
     DataCombo1.setEnabled(false);
@@ -202,78 +223,54 @@ void frmBiNaTiJai5::ShowPayTypeFlags()
 
 bool frmBiNaTiJai5::beforeToolbarAction(RecordAction action)
 {
-    switch (action) {
-    case RecordAction::Add:
+    if (action == RecordAction::Add)
         return addStep();
-    case RecordAction::Edit:
-        isEditing = true;
-        return true;
-    case RecordAction::Delete:
+    if (action == RecordAction::Delete)
         return mayLeaveReturns(RecordAction::Delete);
-    case RecordAction::Save:
-        try {
-            return saveChecks();
-        } catch (const vb::Error&) {
-            // Shown by the window's guard; the rows' taxes follow again.
-            isSaving = false;
-            m_pendingTax.reset();
-            throw;
-        }
-    default:
+    if (action != RecordAction::Save)
         return true;
-    }
+    m_save = std::make_unique<SaveInProgress>();
+    // A save that stops at a check, or fails in one, ends here; one whose
+    // checks passed ends after the controller's write (afterSave).
+    struct EndUnlessChecked {
+        std::unique_ptr<SaveInProgress>& save;
+        ~EndUnlessChecked()
+        {
+            if (save && !save->checked)
+                save.reset();
+        }
+    } end{m_save};
+    return saveChecks();
 }
 
 void frmBiNaTiJai5::afterToolbarAction(RecordAction action, bool done)
 {
-    switch (action) {
-    case RecordAction::Add:
-        if (done)
-            afterAdd();
-        break;
-    case RecordAction::Edit:
-        if (done) {
-            EnableCertificateEntry();
-            EnableTaxBoxes(true);
-        }
-        break;
-    case RecordAction::Save:
+    // The certificate shown, the entry and the tax boxes follow the
+    // controller (recordShown, setEnableControl, editingChanged); what is
+    // left are the steps of Add, Save and Print.
+    if (action == RecordAction::Add && done)
+        afterAdd();
+    else if (action == RecordAction::Save)
         afterSave(done);
-        break;
-    case RecordAction::Cancel:
-        afterCancel();
-        break;
-    case RecordAction::Delete:
-        // The certificate now shown, with its own options, taxes and totals.
-        isSearching = false;
-        if (done)
-            DisableCertificateEntry();
-        showStoredCertificate();
-        showFundChecks();
-        break;
-    case RecordAction::Search:
-        if (!isSearching) {
-            if (done) {
-                isSearching = true;
-                EnableCertificateEntry();
-            }
-        } else {
-            isSearching = false;
-            showStoredCertificate();
-        }
-        break;
-    case RecordAction::FirstRecord:
-    case RecordAction::PreviousRecord:
-    case RecordAction::NextRecord:
-    case RecordAction::LastRecord:
-        showStoredCertificate();
-        break;
-    case RecordAction::Print:
+    else if (action == RecordAction::Print)
         PrintCertificate();
-        break;
-    case RecordAction::Exit:
-        break;
-    }
+}
+
+void frmBiNaTiJai5::recordShown()
+{
+    // The blank record of an add or of the criteria is no stored
+    // certificate; the one a save has just written keeps what was typed,
+    // which is what it wrote.
+    const RecordMode mode = PrimaryCLS->mode();
+    if (isSaving() || (mode != RecordMode::Browse && mode != RecordMode::SearchResults))
+        return;
+    showStoredCertificate();
+    showFundChecks();
+}
+
+void frmBiNaTiJai5::editingChanged(bool editing)
+{
+    EnableTaxBoxes(editing);
 }
 
 void frmBiNaTiJai5::showStoredCertificate()
@@ -311,8 +308,8 @@ QString frmBiNaTiJai5::proposedNumber()
 
 void frmBiNaTiJai5::afterAdd()
 {
+    // The entry and the tax boxes are open already.
     getCompanyData();                                                          // A2
-    EnableCertificateEntry();                                                  // A3
     isSyncingAgentCombo = true;
     step([this] { DataCombo1.setText(QString()); });
     isSyncingAgentCombo = false;
@@ -324,8 +321,8 @@ void frmBiNaTiJai5::afterAdd()
     Option5.setValue(true);                                                    // A8
     Option10.setValue(true);
     LoadDefaultRates();                                                        // A9
-    txtLevelData(301).setText(QStringLiteral("0.00"));                         // A10
-    txtLevelData(302).setText(QStringLiteral("0.00"));
+    txtLevelData(AmountTotalBox).setText(QStringLiteral("0.00"));                         // A10
+    txtLevelData(TaxTotalBox).setText(QStringLiteral("0.00"));
     isSyncingPayeeCombo = true;                                                // A11
     step([this] { DataCombo2.setText(QString()); });
     isSyncingPayeeCombo = false;
@@ -339,96 +336,112 @@ void frmBiNaTiJai5::afterAdd()
     txtFieldData(certificate::SlcAmountBox).setText(QString());
     currentNumber = txtFieldData(certificate::NumberBox).Text();               // A13
     currentBook = txtFieldData(certificate::BookBox).Text();
-    EnableTaxBoxes(true);                                                      // A14
     ClearTaxBoxes();                                                           // A15
-    isEditing = false;                                                         // A16
-}
-
-void frmBiNaTiJai5::focusBox(int box)
-{
-    SSTab1.setTab(0);
-    step([this, box] { txtFieldData(box).SetFocus(); });
-}
-
-bool frmBiNaTiJai5::refused(const std::optional<certificate::SaveRefusal>& refusal)
-{
-    if (!refusal)
-        return false;
-    if (refusal->tab >= 0)
-        SSTab1.setTab(refusal->tab);
-    if (!refusal->code.isEmpty())
-        ShowMessage(refusal->code);
-    else
-        vb::MsgBox(refusal->message, vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
-    if (refusal->box >= 0)
-        step([this, box = refusal->box] { txtFieldData(box).SetFocus(); });
-    return true;
 }
 
 bool frmBiNaTiJai5::saveChecks()
 {
-    isSaving = true;  // S1
-    const auto stop = [this] {
-        isSaving = false;
+    const std::optional<certificate::SaveStop> stop =
+        certificate::FirstStop(saveEntry(), [this](certificate::SaveCheck check) { prepareSaveCheck(check); });
+    if (stop && stop->check == certificate::SaveCheck::NumberTaken) {
+        if (!renumberAccepted(stop->refusals.front()))
+            return false;
+    } else if (stop) {
+        for (const certificate::SaveRefusal& refusal : stop->refusals)
+            showRefusal(refusal);
         return false;
-    };
-    const certificate::BoxText boxText = [this](int box) { return txtFieldData(box).Text(); };
-    // S2, S3: book and number, whole numbers the record order can read.
-    if (refused(certificate::KeyRefusal(boxText)))
-        return stop();
-    if (!CheckCreateDate())
-        return stop();
-    if (!CheckRateAmountTexts() || refused(certificate::RateRangeRefusal(boxText)))  // S4
-        return stop();
-    if (!ValidateCertificate())  // S5
-        return stop();
-    // S6, S7: the payer's tax id, the payee.
-    if (refused(certificate::FirstRefusal({certificate::PayerRefusal, certificate::PayeeRule(DataCombo2.Text())},
-                                          boxText)))
-        return stop();
-    StoreFormTypeFlags();  // S8
-    StorePayTypeFlags();
-    StoreIncomeDates();
-    if (!mayLeaveReturns(RecordAction::Save))
-        return stop();
-    txtFieldData(certificate::UsePspBox).setText(QString::number(Check_PSP.Value()));  // S9
-    txtFieldData(certificate::UseSlcBox).setText(QString::number(Check_SLC.Value()));
-    if (!isEditing && CountSameNumber() > 0) {  // S10
-        const int answer = vb::MsgBox(
-            QStringLiteral("รหัสนี้มีอยู่แล้วในระบบ คุณต้องการให้ระบบสร้างรหัสอัตโนมัติให้หรือไม่"),
-            vb::vbYesNo + vb::vbInformation, QStringLiteral("ผลการทำงาน"));
-        if (answer != vb::vbYes)
-            return stop();
-        const QString number = proposedNumber();
-        if (number != txtFieldData(certificate::NumberBox).Text())
-            txtFieldData(certificate::NumberBox).setText(number);
     }
     gDuplicateKeyFlag = -1;  // S11
     // What the record's transaction writes after the row: its taxes by
     // the key it is saved under.
-    m_pendingTax = std::make_unique<PendingTax>(PendingTax{txtFieldData(certificate::BookBox).Text(),
-                                                           txtFieldData(certificate::NumberBox).Text(),
-                                                           taxesToWrite()});
+    m_save->taxes = taxesToWrite();
+    m_save->book = txtFieldData(certificate::BookBox).Text();
+    m_save->number = txtFieldData(certificate::NumberBox).Text();
+    m_save->checked = true;
+    return true;
+}
+
+certificate::SaveEntry frmBiNaTiJai5::saveEntry()
+{
+    certificate::SaveEntry entry;
+    entry.text = [this](int box) { return txtFieldData(box).Text(); };
+    entry.tax = [this](int k) { return txtHarkWi(k).Text(); };
+    entry.pspTicked = Check_PSP.Value() == 1;
+    entry.slcTicked = Check_SLC.Value() == 1;
+    entry.chosenPayee = DataCombo2.Text();
+    entry.isNew = !isEditing();
+    entry.returnsLeft = [this] { return leavingMessage(RecordAction::Save); };
+    entry.numberTaken = [this] { return CountSameNumber() > 0; };
+    return entry;
+}
+
+void frmBiNaTiJai5::prepareSaveCheck(certificate::SaveCheck check)
+{
+    using certificate::SaveCheck;
+    if (check == SaveCheck::RateAmountTexts) {
+        // The date is a date: kept in its stored form, whose month and year
+        // the returns read by their places.
+        forms::TextBox& box = txtFieldData(certificate::CreateDateBox);
+        const std::optional<QString> date = StoredThaiDate(box.Text());
+        if (!box.Text().isEmpty() && date && *date != box.Text())
+            box.setText(*date);
+    } else if (check == SaveCheck::TaxNumbers) {
+        // An empty tax is saved as none.
+        for (const IncomeRow& row : IncomeRows()) {
+            if (txtHarkWi(row.k).Text().isEmpty())
+                txtHarkWi(row.k).setText(QStringLiteral("0.00"));
+        }
+    } else if (check == SaveCheck::ReturnsLeft) {
+        // The flags the returns select by, as the save writes them.
+        StoreFormTypeFlags();
+        StorePayTypeFlags();
+        StoreIncomeDates();
+    } else if (check == SaveCheck::NumberTaken) {
+        txtFieldData(certificate::UsePspBox).setText(QString::number(Check_PSP.Value()));  // S9
+        txtFieldData(certificate::UseSlcBox).setText(QString::number(Check_SLC.Value()));
+    }
+}
+
+void frmBiNaTiJai5::showRefusal(const certificate::SaveRefusal& refusal)
+{
+    if (refusal.tab >= 0)
+        SSTab1.setTab(refusal.tab);
+    if (!refusal.code.isEmpty())
+        ShowMessage(refusal.code);
+    else
+        vb::MsgBox(refusal.message, vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
+    if (refusal.box >= 0)
+        step([this, box = refusal.box] { txtFieldData(box).SetFocus(); });
+}
+
+bool frmBiNaTiJai5::renumberAccepted(const certificate::SaveRefusal& question)
+{
+    const int answer = vb::MsgBox(question.message, vb::vbYesNo + vb::vbInformation, QStringLiteral("ผลการทำงาน"));
+    if (answer != vb::vbYes)
+        return false;
+    const QString number = proposedNumber();
+    if (number != txtFieldData(certificate::NumberBox).Text())
+        txtFieldData(certificate::NumberBox).setText(number);
     return true;
 }
 
 void frmBiNaTiJai5::writeRowsAfterRecord()
 {
-    if (!m_pendingTax)
+    if (!m_save || !m_save->checked)
         return;
-    certificate::SaveWithheldTax(m_pendingTax->book, m_pendingTax->number, m_pendingTax->taxes);
+    certificate::SaveWithheldTax(m_save->book, m_save->number, m_save->taxes);
 }
 
 void frmBiNaTiJai5::afterSave(bool done)
 {
-    isSaving = false;  // S13
-    const bool written = m_pendingTax && done && !PrimaryCLS->IsError();
-    m_pendingTax.reset();
+    // The save ends here.
+    const std::unique_ptr<SaveInProgress> save = std::move(m_save);
+    const bool written = save && save->checked && done && !PrimaryCLS->IsError();
     // A refused write leaves the window in its mode with what was typed:
-    // nothing else runs, no tax is written and no print is offered.
+    // nothing else runs, no tax is written and no print is offered. A kept
+    // one has closed the entry and the tax boxes already.
     if (!written)
         return;
-    DisableCertificateEntry();  // S14
     currentNumber = txtFieldData(certificate::NumberBox).Text();  // S15
     currentBook = txtFieldData(certificate::BookBox).Text();
     // S16: the taxes went in with the record.
@@ -438,21 +451,6 @@ void frmBiNaTiJai5::afterSave(bool done)
         if (answer == vb::vbYes)
             PrintCertificate();
     }
-    EnableTaxBoxes(false);  // S18
-}
-
-void frmBiNaTiJai5::afterCancel()
-{
-    isSearching = false;
-    DisableCertificateEntry();
-    currentNumber = txtFieldData(certificate::NumberBox).Text();
-    currentBook = txtFieldData(certificate::BookBox).Text();
-    LoadWithheldTax();
-    ShowPayTypeFlags();
-    ShowFormTypeFlags();
-    CalcCertificateTotals();
-    showFundChecks();
-    EnableTaxBoxes(false);
 }
 
 void frmBiNaTiJai5::showFundChecks()
@@ -517,8 +515,8 @@ void frmBiNaTiJai5::CalcCertificateTotals()
     const std::optional<certificate::Totals> totals = certificate::CalcTotals(amounts, taxes);
     if (!totals)
         return;
-    forms::TextBox& amountTotal = txtLevelData(301);
-    forms::TextBox& taxTotal = txtLevelData(302);
+    forms::TextBox& amountTotal = txtLevelData(AmountTotalBox);
+    forms::TextBox& taxTotal = txtLevelData(TaxTotalBox);
     amountTotal.setText(totals->amountText);
     taxTotal.setText(totals->taxText);
     amountTotal.setFontSize(totals->amountFontSize);
@@ -574,7 +572,7 @@ void frmBiNaTiJai5::Check_SLC_Click()
     if (Check_SLC.Value() == 1) {
         Frame10.setEnabled(true);
         txtFieldData(certificate::SlcIdBox)
-            .setText(vb::TextOf(GetDescription2(QStringLiteral("select SLC_ID from company"))));
+            .setText(companyText(QStringLiteral("SLC_ID")));
     } else {
         Frame10.setEnabled(false);
         txtFieldData(certificate::SlcIdBox).setText(QString());
@@ -595,7 +593,7 @@ void frmBiNaTiJai5::Check_PSP_Click()
             return;
         }
         txtFieldData(certificate::SlcBankBox)
-            .setText(vb::TextOf(GetDescription2(QStringLiteral("select SLC_BANK from company"))));
+            .setText(companyText(QStringLiteral("SLC_BANK")));
         txtFieldData(certificate::PspAmountBox).setText(QStringLiteral("0.00"));
     } else {
         Frame11.setEnabled(false);
@@ -707,7 +705,7 @@ void frmBiNaTiJai5::applyTaxRule(int k)
 {
     const IncomeRow& row = certificate::Row(k);
     const certificate::TaxChange change = certificate::TaxOfRow(txtFieldData(row.rateBox).Text(),
-                                                                txtFieldData(row.amountBox).Text(), isSaving);
+                                                                txtFieldData(row.amountBox).Text(), isSaving());
     if (change.kind == certificate::TaxChange::Kind::Empty)
         txtHarkWi(k).setText(QString());
     else if (change.kind == certificate::TaxChange::Kind::Set)
@@ -723,10 +721,8 @@ void frmBiNaTiJai5::txtFieldData_Change(int Index)
         isSyncingPayeeCombo = true;
         step([&] { DataCombo2.setText(name); });
         isSyncingPayeeCombo = false;
-    } else if (Index >= 38 && Index <= 56) {
-        step([&] { applyTaxRule(Index - 37); });
-    } else if (Index >= 57 && Index <= 75) {
-        step([&] { applyTaxRule(Index - 56); });
+    } else if (const IncomeRow* row = certificate::RowOfRateOrAmountBox(Index)) {
+        step([&] { applyTaxRule(row->k); });
     } else if (Index == certificate::AgentNameBox) {
         isSyncingAgentCombo = true;
         step([&] { DataCombo1.setText(txtFieldData(Index).Text()); });
@@ -749,7 +745,8 @@ void frmBiNaTiJai5::txtFieldData_Change(int Index)
 
 void frmBiNaTiJai5::txtFieldData_LostFocus(int Index)
 {
-    if (Index >= 57 && Index <= 75)
+    const IncomeRow* row = certificate::RowOfRateOrAmountBox(Index);
+    if (row && row->amountBox == Index)
         CalcCertificateTotals();
 }
 

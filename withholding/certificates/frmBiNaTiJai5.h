@@ -78,32 +78,32 @@ public:
     // Captions and headings that are no field's label.
     forms::ControlArray<forms::Label> lblText{*this, QStringLiteral("lblText")};
 
+    // The two totals' boxes (txtLevelData): amounts and taxes.
+    static constexpr int AmountTotalBox = 301;
+    static constexpr int TaxTotalBox = 302;
+
     // The title of the window's refusals.
     static inline const QString ErrorTitle = QStringLiteral("พบข้อผิดพลาด");
 
     // The certificate shown (boxes 1 and 0 when it was last loaded or saved).
     QString currentBook;
     QString currentNumber;
-    bool isEditing = false;
-    bool isSaving = false;
-    bool isSearching = false;
+    // A stored certificate is open to change (Edit, or the records a search
+    // found): its number is its own, so Save does not ask to renumber it.
+    bool isEditing() const;
+    // From Save's first check to the end of the controller's write: a
+    // change of a rate or amount then leaves the row's tax as it is.
+    bool isSaving() const { return m_save != nullptr; }
+    // The search criteria are being typed.
+    bool isSearching() const;
     bool fundChecksActive = false;
     bool isSyncingPayeeCombo = false;
     bool isSyncingAgentCombo = false;
 
     // --- lookups and defaults ------------------------------------------
-    // The rate and amount texts: 11018, 11019, 11016, 11017, each once.
-    bool CheckRateAmountTexts();
-    // A rate outside 0 to 100 is shown with its row, on its tab (the rates
-    // are numbers by then).
-    // A typed withholding date must be a date of the calendar; it is kept
-    // as "dd/mm/yyyy" with the Buddhist-era year. An empty one is left to
-    // the required boxes' check.
-    bool CheckCreateDate();
     bool HasTaxRates();
     void LoadDefaultRates();
     // --- saving --------------------------------------------------------
-    bool ValidateCertificate();
     void StoreFormTypeFlags();
     void StorePayTypeFlags();
     void StoreIncomeDates();
@@ -132,6 +132,13 @@ protected:
     void afterLoad() override;
     bool beforeToolbarAction(RecordAction action) override;
     void afterToolbarAction(RecordAction action, bool done) override;
+    // The entry frames, combos and fund ticks go with the entry boxes.
+    void setEnableControl(bool enabled) override;
+    // A stored certificate shown: its own taxes, options, fund ticks and
+    // totals.
+    void recordShown() override;
+    // The tax boxes are open while adding or editing.
+    void editingChanged(bool editing) override;
     void writeRowsAfterRecord() override;
     // Inside the record's transaction: a certificate that saved returns
     // hold is not deleted, nor changed so that they would not list it.
@@ -151,16 +158,20 @@ private:
     // Steps of the toolbar.
     bool addStep();
     bool saveChecks();
+    // What the save checks read of the window.
+    certificate::SaveEntry saveEntry();
+    // The window's steps once the checks before `check` have passed.
+    void prepareSaveCheck(certificate::SaveCheck check);
     // Shows a save check's refusal (its tab, its message, the focus in its
-    // box); false when there is none.
-    bool refused(const std::optional<certificate::SaveRefusal>& refusal);
+    // box).
+    void showRefusal(const certificate::SaveRefusal& refusal);
+    // The number already taken: Yes draws it again and the save goes on.
+    bool renumberAccepted(const certificate::SaveRefusal& question);
     void afterAdd();
     void afterSave(bool done);
-    void afterCancel();
     void showStoredCertificate();
     void showFundChecks();
     QString proposedNumber();
-    void focusBox(int box);
 
     // Handlers.
     void txtFieldData_Change(int Index);
@@ -184,14 +195,16 @@ private:
     bool mayLeaveReturns(RecordAction action);
 
     std::vector<Money> taxesToWrite() const;
-    // The tax of the row whose tax box is no number; 0 when all are.
-    int firstTaxThatIsNoNumber() const;
-    // Filled while a save runs: the key and the taxes written with it.
-    struct PendingTax {
+    // The save in progress, owned by the save: made when Save is pressed,
+    // ended by the check that stops it or after the controller's write.
+    // Once its checks have passed it holds the key and the taxes that the
+    // record's transaction writes.
+    struct SaveInProgress {
+        bool checked = false;
         QString book;
         QString number;
         std::vector<Money> taxes;
     };
-    std::unique_ptr<PendingTax> m_pendingTax;
+    std::unique_ptr<SaveInProgress> m_save;
     std::vector<std::shared_ptr<void>> m_listeners;
 };

@@ -66,7 +66,8 @@ void frmBiNaTiJai5::layOut()
     SSTab1.setTabCaption(2, QStringLiteral("ประเภทเงินได้ข้อ 5-6"));
     SSTab1.setTabCaption(3, QStringLiteral("เงินสมทบกองทุน"));
     // The boxes the user works on through options, check boxes and lists.
-    for (int box : {5, 83, 91, 92})
+    for (int box : {certificate::PayeeNameBox, certificate::AgentNameBox, certificate::UsePspBox,
+                    certificate::UseSlcBox})
         hiddenBox(box);
     for (int box : certificate::kFormFlagBoxes)
         hiddenBox(box);
@@ -77,8 +78,8 @@ void frmBiNaTiJai5::layOut()
     layMainTab();
     Frame1.Move(120, 420, 9760, 5620);
     Frame3.Move(120, 420, 9760, 5620);
-    layIncomeRows(Frame1, 1, 10, 0);
-    layIncomeRows(Frame3, 11, 19, 0);
+    layIncomeRows(Frame1, 1, certificate::kLastFirstTabRow, 0);
+    layIncomeRows(Frame3, certificate::kLastFirstTabRow + 1, certificate::kRows, 0);
     layFunds();
 }
 
@@ -91,24 +92,24 @@ void frmBiNaTiJai5::layMainTab()
     SSTab2.setTabCaption(1, QStringLiteral("กระทำการแทน"));
     Frame2.Move(60, 360, 6030, 1440);
     Frame9.Move(60, 360, 6030, 1440);
-    labelledBox(Frame2, 2, QStringLiteral("ผู้มีหน้าที่หักภาษี"), 120, 240, 1500, 4200);
-    labelledBox(Frame2, 3, QStringLiteral("เลขผู้เสียภาษี"), 120, 620, 1500, 2000);
-    labelledBox(Frame2, 4, QStringLiteral("ที่อยู่ตามทะเบียน"), 120, 1000, 1500, 4200);
+    labelledBox(Frame2, certificate::PayerNameBox, QStringLiteral("ผู้มีหน้าที่หักภาษี"), 120, 240, 1500, 4200);
+    labelledBox(Frame2, certificate::PayerVatIdBox, QStringLiteral("เลขผู้เสียภาษี"), 120, 620, 1500, 2000);
+    labelledBox(Frame2, certificate::PayerAddressBox, QStringLiteral("ที่อยู่ตามทะเบียน"), 120, 1000, 1500, 4200);
     text(Frame9, QStringLiteral("ชื่อ"), 120, 270, 1500);
     DataCombo1.Move(1680, 240, 4200, kOneLine);
-    labelledBox(Frame9, 84, QStringLiteral("เลขผู้เสียภาษี"), 120, 620, 1500, 2000);
-    labelledBox(Frame9, 85, QStringLiteral("ที่อยู่ตามทะเบียน"), 120, 1000, 1500, 4200);
+    labelledBox(Frame9, certificate::AgentVatIdBox, QStringLiteral("เลขผู้เสียภาษี"), 120, 620, 1500, 2000);
+    labelledBox(Frame9, certificate::AgentAddressBox, QStringLiteral("ที่อยู่ตามทะเบียน"), 120, 1000, 1500, 4200);
     // The payee.
     Frame4.setCaption(QStringLiteral("ผู้ถูกหักภาษี ณ ที่จ่าย"));
     Frame4.Move(120, 2360, 6150, 1820);
     text(Frame4, QStringLiteral("* ผู้ถูกหักภาษี"), 120, 270, 3000);
     DataCombo2.Move(3180, 240, 2340, kOneLine);
-    forms::CommandButton& payees = cmdListCompType.add(5, Frame4);
+    forms::CommandButton& payees = cmdListCompType.add(certificate::PayeeNameBox, Frame4);
     payees.setCaption(QStringLiteral("..."));
     payees.Move(5580, 225, 420, 345);
-    labelledBox(Frame4, 6, QStringLiteral("เลขประจำตัวผู้เสียภาษีอากร"), 120, 620, 3000, 1800);
-    labelledBox(Frame4, 7, QStringLiteral("เลขประจำตัวผู้เสียภาษีอากร (13 หลัก)"), 120, 1000, 3000, 1800);
-    labelledBox(Frame4, 8, QStringLiteral("ที่อยู่ตามทะเบียน"), 120, 1380, 3000, 2850);
+    labelledBox(Frame4, certificate::PayeeVatIdBox, QStringLiteral("เลขประจำตัวผู้เสียภาษีอากร"), 120, 620, 3000, 1800);
+    labelledBox(Frame4, certificate::PayeeCardIdBox, QStringLiteral("เลขประจำตัวผู้เสียภาษีอากร (13 หลัก)"), 120, 1000, 3000, 1800);
+    labelledBox(Frame4, certificate::PayeeAddressBox, QStringLiteral("ที่อยู่ตามทะเบียน"), 120, 1380, 3000, 2850);
     // The payment condition.
     Frame6.setCaption(QStringLiteral("แบบการจ่ายเงิน"));
     Frame6.Move(120, 4260, 6150, 1100);
@@ -124,10 +125,10 @@ void frmBiNaTiJai5::layMainTab()
     // Book and number, date, return form.
     Frame8.setCaption(QStringLiteral("เล่มที่/เลขที่"));
     Frame8.Move(6420, 420, 3460, 720);
-    labelledBox(Frame8, 0, QStringLiteral("เล่มที่"), 120, 300, 600, 900);
-    labelledBox(Frame8, 1, QStringLiteral("เลขที่"), 1800, 300, 600, 900);
-    lblName(0).setTag(QStringLiteral("10034"));
-    lblName(1).setTag(QStringLiteral("10034"));
+    labelledBox(Frame8, certificate::BookBox, QStringLiteral("เล่มที่"), 120, 300, 600, 900);
+    labelledBox(Frame8, certificate::NumberBox, QStringLiteral("เลขที่"), 1800, 300, 600, 900);
+    lblName(certificate::BookBox).setTag(QStringLiteral("10034"));
+    lblName(certificate::NumberBox).setTag(QStringLiteral("10034"));
     Frame7.setCaption(QStringLiteral("วันที่หักภาษี"));
     Frame7.Move(6420, 1220, 3460, 720);
     forms::Label& dateName = lblName.add(certificate::CreateDateBox, Frame7);
@@ -152,9 +153,9 @@ void frmBiNaTiJai5::layMainTab()
     // The totals.
     text(page, QStringLiteral("รวมยอดเงินได้ทั้งสิ้น"), 6420, 4330, 1900);
     text(page, QStringLiteral("รวมยอดภาษีที่นำส่งทั้งสิ้น"), 6420, 4830, 1900);
-    forms::TextBox& amounts = txtLevelData.add(301, page);
+    forms::TextBox& amounts = txtLevelData.add(AmountTotalBox, page);
     amounts.Move(8340, 4260, 1540, 405);
-    forms::TextBox& taxes = txtLevelData.add(302, page);
+    forms::TextBox& taxes = txtLevelData.add(TaxTotalBox, page);
     taxes.Move(8340, 4760, 1540, 405);
     for (forms::TextBox* total : {&amounts, &taxes}) {
         total->setAlignment(forms::vbRightJustify);
