@@ -1,0 +1,155 @@
+// The PND53 cover: its table reaches exactly the form's 58 texts and 17
+// pictures, on a cover layout made here that has no others; the branch as
+// typed, the remittance sections, no total in words, the counts.
+#include "withholding/pnd53/Pnd53Pages.h"
+
+#include "platform/reports/LayoutParser.h"
+#include "platform/reports/Report.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using returns::numberedObjects;
+
+namespace {
+
+QStringList coverTexts()
+{
+    QStringList names = {QStringLiteral("TextPuharkName")};
+    names << numberedObjects(QStringLiteral("TextAddr"), 1, 10) << numberedObjects(QStringLiteral("TextP"), 1, 5);
+    for (const char* name : {"TextAddr12", "TextBranch", "TextAmount", "TextAmount2", "TextHarkvi", "TextHarkvi2",
+                             "TextOther", "TextOther2", "TextTotal", "TextTotal2", "TextYear", "TextPayDay",
+                             "TextPayMonth", "TextPayYear", "TextPayName", "TextPosition", "TextAdditional",
+                             "TextRecCount", "TextPages"})
+        names << QString::fromLatin1(name);
+    names << numberedObjects(QStringLiteral("Text"), 15, 24) << numberedObjects(QStringLiteral("TextVatId"), 1301, 1313);
+    return names;
+}
+
+QStringList coverPictures()
+{
+    QStringList names = {QStringLiteral("PicMT3"), QStringLiteral("PicMT65"), QStringLiteral("PicMT69"),
+                         QStringLiteral("PicNormal"), QStringLiteral("PicAddi")};
+    return names << numberedObjects(QStringLiteral("PicM"), 1, 12);
+}
+
+// Only the PND53 form's objects: texts show "-" until set, pictures start hidden.
+std::unique_ptr<reports::Report> coverReport()
+{
+    QString layout = QStringLiteral("layout 1\npage A4 portrait\nmargins 0\nsection PageHeader height=250\n");
+    double y = 0;
+    for (const QString& name : coverTexts()) {
+        layout += QStringLiteral("text %1 0 %2 150 4 \"-\"\n").arg(name).arg(y);
+        y += 2;
+    }
+    y = 0;
+    for (const QString& name : coverPictures()) {
+        layout += QStringLiteral("tick %1 180 %2 3 3 mark=check suppress\n").arg(name).arg(y);
+        y += 4;
+    }
+    return std::make_unique<reports::Report>(
+        reports::LayoutParser::parse(layout, QStringLiteral("reportpnd53.rpt"), {}));
+}
+
+QHash<QString, QString> aReturn()
+{
+    QHash<QString, QString> v = {
+        {"PUHARK", "บริษัท ทดสอบ จำกัด"},
+        {"PUHARK_ADDR1", "อาคารเอ"}, {"PUHARK_ADDR2", "101"}, {"PUHARK_ADDR3", "1"}, {"PUHARK_ADDR4", "99/1"},
+        {"PUHARK_ADDR5", "3"}, {"PUHARK_ADDR6", "สุขุมวิท 1"}, {"PUHARK_ADDR7", "สุขุมวิท"},
+        {"PUHARK_ADDR8", "คลองเตย"}, {"PUHARK_ADDR9", "คลองเตย"}, {"PUHARK_ADDR10", "กรุงเทพมหานคร"},
+        {"PUHARK_ADDR11", "10110"}, {"PUHARK_ADDR12", "02-111-2222"},
+        {"PUHARK_VATID", "0105551234567"}, {"PUHARK_BRANCH", "12"},
+        {"TYPE1", "1"}, {"TYPE2", "0"}, {"TYPE2_DETAIL", ""},
+        {"MT3", "0"}, {"MT65", "1"}, {"MT69", "0"},
+        {"INCOME_TOTAL", "12,500.75"}, {"VAT_TOTAL", "375.02"}, {"MONEY_OTHER", "0.00"}, {"VAT_OTHER_TOTAL", "375.02"},
+        {"PND_MONTH", "3"}, {"PND_YEAR", "2566"}, {"PRINT_DATE", "05/04/2566"},
+        {"PAY_NAME", "นางผู้ลงนาม"}, {"PAY_POSITION", "กรรมการ"},
+    };
+    v.insert(Pnd53PayeeCount, QStringLiteral("8"));
+    v.insert(Pnd53PageCount, QStringLiteral("2"));
+    return v;
+}
+
+std::unique_ptr<reports::Report> filledCover(const QHash<QString, QString>& changes = {})
+{
+    QHash<QString, QString> values = aReturn();
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        values.insert(it.key(), it.value());
+    auto report = coverReport();
+    returns::fillCover(*report, pnd53CoverTable(), [&](const QString& source) {
+        EXPECT_TRUE(values.contains(source)) << source.toStdString();
+        return values.value(source);
+    });
+    return report;
+}
+
+}  // namespace
+
+TEST(Pnd53Cover, TheTableReachesExactlyTheFormsObjects)
+{
+    std::set<QString> reached;
+    for (const returns::CoverEntry& e : pnd53CoverTable()) {
+        if (e.objects.isEmpty())
+            reached.insert(e.object);
+        for (const QString& object : e.objects)
+            reached.insert(object);
+    }
+    std::set<QString> expected;
+    for (const QString& name : coverTexts() + coverPictures())
+        expected.insert(name);
+    EXPECT_EQ(coverTexts().size(), 58);
+    EXPECT_EQ(coverPictures().size(), 17);
+    EXPECT_EQ(reached, expected);
+}
+
+TEST(Pnd53Cover, AReturnFillsEveryObject)
+{
+    const auto report = filledCover();
+    const std::pair<const char*, const char*> texts[] = {
+        {"TextPuharkName", "บริษัท ทดสอบ จำกัด"},
+        {"TextAddr1", "อาคารเอ"}, {"TextAddr10", "กรุงเทพมหานคร"},
+        {"TextP1", "1"}, {"TextP5", "0"}, {"TextAddr12", "02-111-2222"},
+        {"TextBranch", "12"},
+        {"TextAmount", "12,500"}, {"TextAmount2", "75"}, {"TextHarkvi", "375"}, {"TextHarkvi2", "02"},
+        {"TextOther", "0"}, {"TextOther2", "00"}, {"TextTotal", "375"}, {"TextTotal2", "02"},
+        {"TextYear", "2566"}, {"TextPayDay", "5"}, {"TextPayMonth", "เมษายน"}, {"TextPayYear", "2566"},
+        {"TextPayName", "นางผู้ลงนาม"}, {"TextPosition", "กรรมการ"},
+        {"TextAdditional", ""}, {"TextRecCount", "8"}, {"TextPages", "2"},
+        {"TextVatId1301", "0"}, {"TextVatId1313", "7"}, {"Text15", "-"},
+    };
+    for (const auto& [object, text] : texts)
+        EXPECT_EQ(report->text(QString::fromLatin1(object)), QString::fromUtf8(text)) << object;
+}
+
+TEST(Pnd53Cover, TheBranchAsTyped)
+{
+    for (const char* branch : {"", "1", "12", "0001", "12345", "123456"}) {
+        SCOPED_TRACE(branch);
+        const auto report = filledCover({{"PUHARK_BRANCH", QString::fromLatin1(branch)}});
+        EXPECT_EQ(report->text(QStringLiteral("TextBranch")), QString::fromLatin1(branch));
+    }
+}
+
+TEST(Pnd53Cover, PicturesBySectionTypeAndMonth)
+{
+    struct Case {
+        QHash<QString, QString> values;
+        QStringList shown;
+    } cases[] = {
+        {{{"MT3", "0"}, {"MT65", "1"}, {"MT69", "0"}, {"TYPE1", "1"}, {"TYPE2", "0"}, {"PND_MONTH", "3"}},
+         {"PicMT65", "PicNormal", "PicM3"}},
+        {{{"MT3", "1"}, {"MT65", "0"}, {"MT69", "1"}, {"TYPE1", "0"}, {"TYPE2", "1"}, {"PND_MONTH", "12"}},
+         {"PicMT3", "PicMT69", "PicAddi", "PicM12"}},
+        {{{"MT3", "0"}, {"MT65", "0"}, {"MT69", "0"}, {"TYPE1", "0"}, {"TYPE2", "0"}, {"PND_MONTH", "13"}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.join(QLatin1Char(' ')).toStdString());
+        const auto report = filledCover(c.values);
+        for (const QString& picture : coverPictures())
+            EXPECT_EQ(report->isSuppressed(picture), !c.shown.contains(picture)) << picture.toStdString();
+    }
+}
