@@ -4,6 +4,7 @@
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
 
 namespace returns {
 
@@ -65,6 +66,23 @@ QString slotPayeeText(const ExportSlot& slot)
     if (!slot.name.isEmpty())
         text += QLatin1Char(' ') + slot.name;
     return trimBlanks(text);
+}
+
+QString formatExportSlot(ado::Recordset& page, int slot,
+                         const std::function<QStringList(const ExportSlot& slot)>& fieldsOf)
+{
+    const ExportSlot t = readExportSlot(page, slot);
+    if (t.cardId.isEmpty() && t.vatId.isEmpty())
+        return {};
+    const QString payee = slotPayeeText(t);
+    QStringList fields;
+    try {
+        fields = fieldsOf(t);
+    } catch (const vb::Error& e) {
+        vb::Raise(e.number(), payee + QStringLiteral(": ") + e.description(), e.source());
+    }
+    refuseUncarriable(fields, payee);
+    return joinExportFields(fields);
 }
 
 std::array<QString, 6> exportIncomeFields(const ExportIncome& line, bool zeroRule)

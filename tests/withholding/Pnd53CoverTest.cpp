@@ -36,25 +36,8 @@ QStringList coverPictures()
     return names << numberedObjects(QStringLiteral("PicM"), 1, 12);
 }
 
-// Only the PND53 form's objects: texts show "-" until set, pictures start hidden.
-std::unique_ptr<reports::Report> coverReport()
-{
-    QString layout = QStringLiteral("layout 1\npage A4 portrait\nmargins 0\nsection PageHeader height=250\n");
-    double y = 0;
-    for (const QString& name : coverTexts()) {
-        layout += QStringLiteral("text %1 0 %2 150 4 \"-\"\n").arg(name).arg(y);
-        y += 2;
-    }
-    y = 0;
-    for (const QString& name : coverPictures()) {
-        layout += QStringLiteral("tick %1 180 %2 3 3 mark=check suppress\n").arg(name).arg(y);
-        y += 4;
-    }
-    return std::make_unique<reports::Report>(
-        reports::LayoutParser::parse(layout, QStringLiteral("reportpnd53.rpt"), {}));
-}
-
-QHash<QString, QString> aReturn()
+// A return's cover values with `changes` laid over them.
+QHash<QString, QString> coverValues(const QHash<QString, QString>& changes)
 {
     QHash<QString, QString> v = {
         {"PUHARK", "บริษัท ทดสอบ จำกัด"},
@@ -68,19 +51,29 @@ QHash<QString, QString> aReturn()
         {"INCOME_TOTAL", "12,500.75"}, {"VAT_TOTAL", "375.02"}, {"MONEY_OTHER", "0.00"}, {"VAT_OTHER_TOTAL", "375.02"},
         {"PND_MONTH", "3"}, {"PND_YEAR", "2566"}, {"PRINT_DATE", "05/04/2566"},
         {"PAY_NAME", "นางผู้ลงนาม"}, {"PAY_POSITION", "กรรมการ"},
+        {Pnd53PayeeCount, "8"}, {Pnd53PageCount, "2"},
     };
-    v.insert(Pnd53PayeeCount, QStringLiteral("8"));
-    v.insert(Pnd53PageCount, QStringLiteral("2"));
+    v.insert(changes);
     return v;
 }
 
+// The cover filled on a layout that has the PND53 form's objects and no
+// others (a text the table reached elsewhere would stop the fill): texts
+// show "-" until set, pictures start hidden.
 std::unique_ptr<reports::Report> filledCover(const QHash<QString, QString>& changes = {})
 {
-    QHash<QString, QString> values = aReturn();
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-        values.insert(it.key(), it.value());
-    auto report = coverReport();
-    returns::fillCover(*report, pnd53CoverTable(), [&](const QString& source) {
+    QStringList layout = {QStringLiteral("layout 1"), QStringLiteral("page A4 portrait"), QStringLiteral("margins 0"),
+                          QStringLiteral("section PageHeader height=250")};
+    const QStringList texts = coverTexts();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        layout << QStringLiteral("text %1 0 %2 150 4 \"-\"").arg(texts[i]).arg(2 * i);
+    const QStringList pictures = coverPictures();
+    for (qsizetype i = 0; i < pictures.size(); ++i)
+        layout << QStringLiteral("tick %1 180 %2 3 3 mark=check suppress").arg(pictures[i]).arg(4 * i);
+    auto report = std::make_unique<reports::Report>(
+        reports::LayoutParser::parse(layout.join(QLatin1Char('\n')) + QLatin1Char('\n'), QStringLiteral("reportpnd53.rpt"), {}));
+    const QHash<QString, QString> values = coverValues(changes);
+    returns::fillCover(*report, pnd53CoverTable(), [&values](const QString& source) {
         EXPECT_TRUE(values.contains(source)) << source.toStdString();
         return values.value(source);
     });

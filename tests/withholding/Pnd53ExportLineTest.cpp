@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace pnd53test;
 
 namespace {
@@ -196,6 +198,8 @@ TEST(Pnd53Export, TheAddressStepsAndPacking)
          {QStringLiteral("ต.บางพลี อ.เมือง จ.สมุทรปราการ"), {}, {}, {}, {}, {}}},
         {"a line break of one character", QStringLiteral("ตำบล บางพลี\nแขวง ลุมพินี"),
          {QStringLiteral("ตำบลบางพลี แขวงลุมพินี"), {}, {}, {}, {}, {}}},
+        {"an abbreviated building of a shopping centre", QStringLiteral("อ. อาคารศูนย์การค้า"),
+         {blank + QStringLiteral("ศูนย์การค้า"), {}, {}, {}, {}, {}}},
         {"one word", QStringLiteral("กรุงเทพฯ"), {blank + QStringLiteral("กรุงเทพฯ"), {}, {}, {}, {}, {}}},
         {"nothing", QString(), {{}, {}, {}, {}, {}, {}}},
     };
@@ -209,39 +213,43 @@ TEST(Pnd53Export, AValueTheFileCannotCarryStopsTheExportNamingThePayee)
 {
     struct Case {
         const char* name;
-        Certificate payee;
+        std::function<void(Certificate&)> change;
         QString inMessage;
     };
-    Certificate quoted = company(2);
-    quoted.payee = QStringLiteral("บริษัท \"ดี\" จำกัด");
-    Certificate barred = company(2);
-    barred.address = QStringLiteral("12|3 ถนนสุขุมวิท");
-    Certificate barredType = company(2);
-    barredType.lines[0].label = QStringLiteral("ค่าจ้าง|ทำของ");
-    Certificate foreign = company(2);
-    foreign.payee = QStringLiteral("บริษัท 中 จำกัด");
-    Certificate badDate = company(2);
-    badDate.lines[0].date = QStringLiteral("05/01/xx");
     const Case cases[] = {
-        {"a double quote in the name", quoted, QStringLiteral("\"\"\" (U+0022)")},
-        {"a bar in the address", barred, QStringLiteral("\"|\" (U+007C)")},
-        {"a bar in the income type", barredType, QStringLiteral("\"|\" (U+007C)")},
-        {"a character outside the code page", foreign, QStringLiteral("\"中\" (U+4E2D)")},
-        {"a date that does not split", badDate, QString()},
+        {"a double quote in the name", [](Certificate& c) { c.payee = QStringLiteral("บริษัท \"ดี\" จำกัด"); },
+         QStringLiteral("\"\"\" (U+0022)")},
+        {"a bar in the address", [](Certificate& c) { c.address = QStringLiteral("12|3 ถนนสุขุมวิท"); },
+         QStringLiteral("\"|\" (U+007C)")},
+        {"a bar in the income type", [](Certificate& c) { c.lines[0].label = QStringLiteral("ค่าจ้าง|ทำของ"); },
+         QStringLiteral("\"|\" (U+007C)")},
+        {"a character outside the code page", [](Certificate& c) { c.payee = QStringLiteral("บริษัท 中 จำกัด"); },
+         QStringLiteral("\"中\" (U+4E2D)")},
+        {"a date that does not split", [](Certificate& c) { c.lines[0].date = QStringLiteral("05/01/xx"); }, QString()},
     };
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("refused.txt"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString payeeText = QStringLiteral("รายการที่ 2 ") + c.payee.payee;
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        Certificate refused = company(2);
+        c.change(refused);
+        const QString payeeText = QStringLiteral("รายการที่ 2 ") + refused.payee;
         vb::ScriptedMsgBox boxes;
-        const auto result = exportTo(path, pagesOf({company(1), c.payee, company(3)}), boxes);
+        const auto result = exportTo(path, pagesOf({company(1), refused, company(3)}), boxes);
         EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Failed);
-        ASSERT_EQ(boxes.shown().size(), 1u);
+        // The replace question, then the refusal.
+        ASSERT_EQ(boxes.shown().size(), 2u);
         const QString prompt = boxes.last().prompt;
         EXPECT_TRUE(prompt.startsWith(QStringLiteral("สร้างเอกสารไม่สำเร็จ: ") + payeeText + QStringLiteral(": ")))
             << prompt.toStdString();
         EXPECT_TRUE(prompt.contains(c.inMessage)) << prompt.toStdString();
-        EXPECT_TRUE(QDir(folder.path()).isEmpty());
+        // The earlier file stands as it was, and no partial file is left beside it.
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("refused.txt")});
+        EXPECT_EQ(readAll(path), QByteArray("old"));
     }
 }

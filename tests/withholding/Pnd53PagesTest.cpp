@@ -28,74 +28,69 @@ void expectCells(ado::Recordset& rs, const std::vector<std::pair<const char*, vb
 
 }  // namespace
 
-TEST(Pnd53Pages, TheColumnsInOrderWithTheirKindsAndSizes)
+namespace {
+
+struct Declared {
+    QString name;
+    int type;
+    int size;  // text columns
+};
+
+// The page columns written out from the form's four tables: the page's,
+// then slot by slot its own five and its three lines of eight, then the
+// foot.
+std::vector<Declared> formColumns()
 {
+    const int text = ado::adVarWChar;
+    const int currency = ado::adCurrency;
+    const int integer = ado::adInteger;
+    std::vector<Declared> out = {{"id", integer, 0}, {"vat_id", text, 20}, {"branch_id", text, 5}, {"gid", integer, 0}};
+    for (int j = 1; j <= 7; ++j) {
+        const QString s = QString::number(j);
+        out.push_back({"gid" + s, integer, 0});
+        out.push_back({"pthname" + s, text, 300});
+        out.push_back({"pthvatid" + s, text, 10});
+        out.push_back({"pthcardid" + s, text, 20});
+        out.push_back({"pthaddr" + s, text, 300});
+        for (int m = 1; m <= 3; ++m) {
+            const QString sm = s + QString::number(m);
+            out.push_back({"typedate" + sm, text, 20});
+            out.push_back({"typedetail" + sm, text, (m == 3 && j >= 6) ? 60 : 50});
+            out.push_back({"typerate" + sm, currency, 0});
+            out.push_back({"typeamount" + sm, currency, 0});
+            out.push_back({"typeamount" + sm + "c", text, 2});
+            out.push_back({"typepase" + sm, currency, 0});
+            out.push_back({"typepase" + sm + "c", text, 2});
+            out.push_back({"typecase" + sm, text, 10});
+        }
+    }
+    const Declared foot[] = {{"typeamountsum", currency, 0}, {"typeamountsumc", text, 2}, {"typepasesum", currency, 0},
+                             {"typepasesumc", text, 2},      {"pay_day", integer, 0},    {"pay_month", text, 20},
+                             {"pay_year", integer, 0},       {"pay_name", text, 100},    {"pay_position", text, 50}};
+    out.insert(out.end(), std::begin(foot), std::end(foot));
+    return out;
+}
+
+}  // namespace
+
+TEST(Pnd53Pages, TheFormsColumnsInOrderWithTheirKindsAndSizes)
+{
+    const std::vector<Declared> expected = formColumns();
+    ASSERT_EQ(expected.size(), 216u);
     const AttachmentPageRecordset builder(pnd53PageShape());
-    const QStringList names = builder.columnNames();
-    ASSERT_EQ(names.size(), 216);
+    EXPECT_EQ(builder.columnNames().size(), 216);
     const auto rs = builder.build({}, {});
     ASSERT_EQ(rs->fieldCount(), 216);
-    struct Case {
-        int index;
-        const char* name;
-        int type;
-        int size;  // text columns
-    } cases[] = {
-        {0, "id", ado::adInteger, 0},
-        {1, "vat_id", ado::adVarWChar, 20},
-        {2, "branch_id", ado::adVarWChar, 5},
-        {3, "gid", ado::adInteger, 0},
-        {4, "gid1", ado::adInteger, 0},
-        {5, "pthname1", ado::adVarWChar, 300},
-        {6, "pthvatid1", ado::adVarWChar, 10},
-        {7, "pthcardid1", ado::adVarWChar, 20},
-        {8, "pthaddr1", ado::adVarWChar, 300},
-        {9, "typedate11", ado::adVarWChar, 20},
-        {10, "typedetail11", ado::adVarWChar, 50},
-        {11, "typerate11", ado::adCurrency, 0},
-        {12, "typeamount11", ado::adCurrency, 0},
-        {13, "typeamount11c", ado::adVarWChar, 2},
-        {14, "typepase11", ado::adCurrency, 0},
-        {15, "typepase11c", ado::adVarWChar, 2},
-        {16, "typecase11", ado::adVarWChar, 10},
-        {17, "typedate12", ado::adVarWChar, 20},
-        {32, "typecase13", ado::adVarWChar, 10},
-        {33, "gid2", ado::adInteger, 0},
-        {34, "pthname2", ado::adVarWChar, 300},
-        {178, "gid7", ado::adInteger, 0},
-        {179, "pthname7", ado::adVarWChar, 300},
-        {182, "pthaddr7", ado::adVarWChar, 300},
-        {200, "typedetail73", ado::adVarWChar, 60},
-        {206, "typecase73", ado::adVarWChar, 10},
-        {207, "typeamountsum", ado::adCurrency, 0},
-        {208, "typeamountsumc", ado::adVarWChar, 2},
-        {209, "typepasesum", ado::adCurrency, 0},
-        {210, "typepasesumc", ado::adVarWChar, 2},
-        {211, "pay_day", ado::adInteger, 0},
-        {212, "pay_month", ado::adVarWChar, 20},
-        {213, "pay_year", ado::adInteger, 0},
-        {214, "pay_name", ado::adVarWChar, 100},
-        {215, "pay_position", ado::adVarWChar, 50},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(names.at(c.index), QString::fromLatin1(c.name));
-        EXPECT_EQ(rs->Fields(c.index).Name(), QString::fromLatin1(c.name));
-        EXPECT_EQ(rs->Fields(c.index).Type(), c.type);
-        if (c.type == ado::adVarWChar) {
-            EXPECT_EQ(rs->Fields(c.index).DefinedSize(), c.size);
+    for (int i = 0; i < 216; ++i) {
+        const Declared& column = expected[size_t(i)];
+        SCOPED_TRACE(column.name.toStdString());
+        EXPECT_EQ(builder.columnNames().at(i), column.name);
+        EXPECT_EQ(rs->Fields(i).Name(), column.name);
+        EXPECT_EQ(rs->Fields(i).Type(), column.type);
+        if (column.type == ado::adVarWChar) {
+            EXPECT_EQ(rs->Fields(i).DefinedSize(), column.size);
         }
     }
-    // The last line of slots 6 and 7 takes 60 characters of income type.
-    for (int slot = 1; slot <= 7; ++slot) {
-        for (int line = 1; line <= 3; ++line) {
-            const QString name = QStringLiteral("typedetail%1%2").arg(slot).arg(line);
-            const bool wide = name == QLatin1String("typedetail63") || name == QLatin1String("typedetail73");
-            EXPECT_EQ(rs->Fields(name).DefinedSize(), wide ? 60 : 50) << name.toStdString();
-        }
-    }
-    QStringList unique = names;
-    EXPECT_EQ(unique.removeDuplicates(), 0);
 }
 
 TEST(Pnd53Pages, SevenPayeesAPageInTheGridsOrder)

@@ -1,9 +1,8 @@
 #include "withholding/pnd53/Pnd53ExportLine.h"
 
 #include "core/returns/ExportTextRules.h"
-#include "withholding/pnd53/Pnd53Pages.h"
 #include "platform/ado/Recordset.h"
-#include "platform/vb/Error.h"
+#include "withholding/pnd53/Pnd53Pages.h"
 
 namespace pnd53 {
 
@@ -33,23 +32,14 @@ QString ExportName(const QString& name)
 
 QStringList PackExportAddress(const QString& address)
 {
-    static const returns::TextReplacements replacements{
-        {QStringLiteral("อ. "), QStringLiteral("อ.")},
-        {QStringLiteral("ต. "), QStringLiteral("ต.")},
-        {QStringLiteral("จ. "), QStringLiteral("จ.")},
-        {QStringLiteral("ถ. "), QStringLiteral("ถนน")},
-        {QStringLiteral("ถนน "), QStringLiteral("ถนน")},
-        {QStringLiteral("ซ. "), QStringLiteral("ซอย")},
-        {QStringLiteral("แขวง "), QStringLiteral("แขวง")},
-        {QStringLiteral("ตำบล "), QStringLiteral("ตำบล")},
-        {QStringLiteral("\r\n"), QStringLiteral(" ")},
-        // A line break of one character counts as a blank too: the file
-        // cannot carry one.
-        {QStringLiteral("\r"), QStringLiteral(" ")},
-        {QStringLiteral("\n"), QStringLiteral(" ")},
-        {QStringLiteral("อาคารศูนย์การค้า"), QStringLiteral("ศูนย์การค้า")},
-        {QStringLiteral("อ.ศูนย์การค้า"), QStringLiteral("ศูนย์การค้า")},
-    };
+    // The shared abbreviation steps, then the shopping centre: "อ. " has
+    // become "อ." by then, so "อ.ศูนย์การค้า" catches both spellings.
+    static const returns::TextReplacements replacements = [] {
+        returns::TextReplacements steps = returns::addressAbbreviations();
+        steps.emplace_back(QStringLiteral("อาคารศูนย์การค้า"), QStringLiteral("ศูนย์การค้า"));
+        steps.emplace_back(QStringLiteral("อ.ศูนย์การค้า"), QStringLiteral("ศูนย์การค้า"));
+        return steps;
+    }();
     return returns::packAddress(address, replacements);
 }
 
@@ -63,17 +53,9 @@ QString FormatExportLine(const QString& cardId, const QString& vatId, const QStr
 
 QString FormatExportSlot(ado::Recordset& page, int slot)
 {
-    const returns::ExportSlot t = returns::readExportSlot(page, slot);
-    if (t.cardId.isEmpty() && t.vatId.isEmpty())
-        return {};
-    QStringList fields;
-    try {
-        fields = exportFields(t.cardId, t.vatId, t.name, t.address, t.lines[0], t.lines[1], t.lines[2]);
-    } catch (const vb::Error& e) {
-        vb::Raise(e.number(), returns::slotPayeeText(t) + QStringLiteral(": ") + e.description(), e.source());
-    }
-    returns::refuseUncarriable(fields, returns::slotPayeeText(t));
-    return returns::joinExportFields(fields);
+    return returns::formatExportSlot(page, slot, [](const returns::ExportSlot& t) {
+        return exportFields(t.cardId, t.vatId, t.name, t.address, t.lines[0], t.lines[1], t.lines[2]);
+    });
 }
 
 QStringList ExportNotes(ado::Recordset& pages)
