@@ -40,12 +40,12 @@ QStringList coverPictures()
 QHash<QString, QString> coverValues(const QHash<QString, QString>& changes)
 {
     QHash<QString, QString> v = {
-        {"PUHARK", "บริษัท ทดสอบ จำกัด"},
-        {"PUHARK_ADDR1", "อาคารเอ"}, {"PUHARK_ADDR2", "101"}, {"PUHARK_ADDR3", "1"}, {"PUHARK_ADDR4", "99/1"},
-        {"PUHARK_ADDR5", "3"}, {"PUHARK_ADDR6", "สุขุมวิท 1"}, {"PUHARK_ADDR7", "สุขุมวิท"},
-        {"PUHARK_ADDR8", "คลองเตย"}, {"PUHARK_ADDR9", "คลองเตย"}, {"PUHARK_ADDR10", "กรุงเทพมหานคร"},
-        {"PUHARK_ADDR11", "10110"}, {"PUHARK_ADDR12", "02-111-2222"},
-        {"PUHARK_VATID", "0105551234567"}, {"PUHARK_BRANCH", "12"},
+        {"PUHARK", "บริษัท เชียงใหม่ค้าไม้ จำกัด"},
+        {"PUHARK_ADDR1", "อาคารล้านนา"}, {"PUHARK_ADDR2", "5"}, {"PUHARK_ADDR3", "2"}, {"PUHARK_ADDR4", "88/8"},
+        {"PUHARK_ADDR5", "4"}, {"PUHARK_ADDR6", "นิมมานเหมินท์ 9"}, {"PUHARK_ADDR7", "นิมมานเหมินท์"},
+        {"PUHARK_ADDR8", "สุเทพ"}, {"PUHARK_ADDR9", "เมืองเชียงใหม่"}, {"PUHARK_ADDR10", "เชียงใหม่"},
+        {"PUHARK_ADDR11", "50200"}, {"PUHARK_ADDR12", "053-222-333"},
+        {"PUHARK_VATID", "0505561234567"}, {"PUHARK_BRANCH", "12"},
         {"TYPE1", "1"}, {"TYPE2", "0"}, {"TYPE2_DETAIL", ""},
         {"MT3", "0"}, {"MT65", "1"}, {"MT69", "0"},
         {"INCOME_TOTAL", "12,500.75"}, {"VAT_TOTAL", "375.02"}, {"MONEY_OTHER", "0.00"}, {"VAT_OTHER_TOTAL", "375.02"},
@@ -103,16 +103,16 @@ TEST(Pnd53Cover, AReturnFillsEveryObject)
 {
     const auto report = filledCover();
     const std::pair<const char*, const char*> texts[] = {
-        {"TextPuharkName", "บริษัท ทดสอบ จำกัด"},
-        {"TextAddr1", "อาคารเอ"}, {"TextAddr10", "กรุงเทพมหานคร"},
-        {"TextP1", "1"}, {"TextP5", "0"}, {"TextAddr12", "02-111-2222"},
+        {"TextPuharkName", "บริษัท เชียงใหม่ค้าไม้ จำกัด"},
+        {"TextAddr1", "อาคารล้านนา"}, {"TextAddr10", "เชียงใหม่"},
+        {"TextP1", "5"}, {"TextP3", "2"}, {"TextP5", "0"}, {"TextAddr12", "053-222-333"},
         {"TextBranch", "12"},
         {"TextAmount", "12,500"}, {"TextAmount2", "75"}, {"TextHarkvi", "375"}, {"TextHarkvi2", "02"},
         {"TextOther", "0"}, {"TextOther2", "00"}, {"TextTotal", "375"}, {"TextTotal2", "02"},
         {"TextYear", "2566"}, {"TextPayDay", "5"}, {"TextPayMonth", "เมษายน"}, {"TextPayYear", "2566"},
         {"TextPayName", "นางผู้ลงนาม"}, {"TextPosition", "กรรมการ"},
         {"TextAdditional", ""}, {"TextRecCount", "8"}, {"TextPages", "2"},
-        {"TextVatId1301", "0"}, {"TextVatId1313", "7"}, {"Text15", "-"},
+        {"TextVatId1301", "0"}, {"TextVatId1303", "0"}, {"TextVatId1313", "7"}, {"Text15", "-"},
     };
     for (const auto& [object, text] : texts)
         EXPECT_EQ(report->text(QString::fromLatin1(object)), QString::fromUtf8(text)) << object;

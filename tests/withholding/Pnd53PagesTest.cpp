@@ -296,3 +296,25 @@ TEST(Pnd53Pages, TheSumsOfOnePage)
                       {"typepasesum", baht(37)},
                       {"typepasesumc", "34"}});
 }
+
+TEST(Pnd53Pages, ACertificateWithoutAPayeeNameKeepsItsOwnSlot)
+{
+    // The ticks, not the name cells, tell where a certificate starts: one
+    // stored without a payee's name is neither merged into the one above
+    // nor the cause of a slot past the grid's end.
+    Certificate nameless = company(2);
+    nameless.payee.clear();
+    nameless.lines = {Income{}, Income{}};
+    const auto rs = pagesOf({company(1), nameless, company(3)});
+    ASSERT_EQ(rs->RecordCount(), 1);
+    expectCells(*rs, {{"gid1", qint32(1)},
+                      {"typedate12", vb::Null},
+                      {"gid2", qint32(2)},
+                      {"pthname2", ""},
+                      {"pthvatid2", "0105550002"},
+                      {"typedate22", "15/01/66"},
+                      {"gid3", qint32(3)},
+                      {"pthname3", "บริษัท ลูกค้า 3 จำกัด"},
+                      {"gid4", vb::Null},
+                      {"typeamountsum", baht(4000)}});
+}
