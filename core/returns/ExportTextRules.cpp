@@ -76,6 +76,24 @@ PersonName splitPersonName(const QString& name, const QStringList& titles)
     return out;
 }
 
+const TextReplacements& addressAbbreviations()
+{
+    static const TextReplacements steps{
+        {QStringLiteral("อ. "), QStringLiteral("อ.")},
+        {QStringLiteral("ต. "), QStringLiteral("ต.")},
+        {QStringLiteral("จ. "), QStringLiteral("จ.")},
+        {QStringLiteral("ถ. "), QStringLiteral("ถนน")},
+        {QStringLiteral("ถนน "), QStringLiteral("ถนน")},
+        {QStringLiteral("ซ. "), QStringLiteral("ซอย")},
+        {QStringLiteral("แขวง "), QStringLiteral("แขวง")},
+        {QStringLiteral("ตำบล "), QStringLiteral("ตำบล")},
+        {QStringLiteral("\r\n"), QStringLiteral(" ")},
+        {QStringLiteral("\r"), QStringLiteral(" ")},
+        {QStringLiteral("\n"), QStringLiteral(" ")},
+    };
+    return steps;
+}
+
 QStringList packAddress(const QString& address, const TextReplacements& replacements, int partLength, int parts)
 {
     QString text = address;

@@ -44,6 +44,12 @@ PersonName splitPersonName(const QString& name, const QStringList& titles = pers
 // Texts replaced in an address before it is packed, in order.
 using TextReplacements = std::vector<std::pair<QString, QString>>;
 
+// The address steps the withholding returns' files share, in order: "อ. ",
+// "ต. ", "จ. ", "แขวง " and "ตำบล " lose their blank, "ถ. " and "ถนน " are
+// written "ถนน", "ซ. " is written "ซอย", and a line break (CR LF, or a CR
+// or LF alone: the file cannot carry one) counts as a blank.
+const TextReplacements& addressAbbreviations();
+
 // An address in `parts` parts and a rest (parts + 1 texts). The
 // replacements are made first, in their order; the text is then split at
 // each blank into words, each cut to `partLength` characters. A word joins

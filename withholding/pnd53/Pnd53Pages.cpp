@@ -1,0 +1,95 @@
+#include "withholding/pnd53/Pnd53Pages.h"
+
+#include "withholding/pnd3/Pnd3Pages.h"
+
+#include <algorithm>
+
+using returns::CoverEntry;
+using returns::CoverRule;
+using returns::CoverTable;
+
+namespace {
+
+void resizeColumn(std::vector<returns::PageColumn>& columns, const QString& name, int size)
+{
+    const auto it = std::find_if(columns.begin(), columns.end(),
+                                 [&name](const returns::PageColumn& c) { return c.name == name; });
+    Q_ASSERT(it != columns.end());
+    it->size = size;
+}
+
+}  // namespace
+
+// The PND53 pages are the PND3 pages with seven slots and wider texts; the
+// branch keeps the five cells of the box (a five-digit branch is never cut).
+const returns::AttachmentPageShape& pnd53PageShape()
+{
+    static const returns::AttachmentPageShape shape = [] {
+        returns::AttachmentPageShape s = pnd3PageShape();
+        s.slotsPerPage = 7;
+        resizeColumn(s.slotColumns, QStringLiteral("pthname"), 300);
+        resizeColumn(s.slotColumns, QStringLiteral("pthaddr"), 300);
+        s.sizeOf = {{QStringLiteral("typedetail63"), 60}, {QStringLiteral("typedetail73"), 60}};
+        return s;
+    }();
+    return shape;
+}
+
+void Pnd53PayeeIds(returns::ColumnValues& entry, const QString& vatId, const QString& cardId)
+{
+    if (cardId.size() == 13)
+        entry[QStringLiteral("pthcardid")] = cardId;
+    else if (vatId.size() == 10)
+        entry[QStringLiteral("pthvatid")] = vatId;
+}
+
+QString Pnd53BranchId(const QString& branch)
+{
+    if (branch.size() > returns::BranchNumberCells)
+        return QString();
+    if (branch.isEmpty())
+        return QLatin1String("");
+    return branch;
+}
+
+returns::ColumnValues Pnd53PageValues(const Pnd53PageBoxes& boxes)
+{
+    returns::ColumnValues values;
+    values[QStringLiteral("vat_id")] = boxes.vatId;
+    const QString branch = Pnd53BranchId(boxes.branch);
+    if (!branch.isNull())
+        values[QStringLiteral("branch_id")] = branch;
+    returns::putFilingDate(values, boxes.printDate);
+    values[QStringLiteral("pay_name")] = boxes.payName;
+    values[QStringLiteral("pay_position")] = boxes.payPosition;
+    return values;
+}
+
+const CoverTable& pnd53CoverTable()
+{
+    static const CoverTable table = [] {
+        CoverTable t;
+        for (CoverEntry e : pnd3CoverTable()) {
+            if (e.object == QLatin1String("TextTotalThai") || e.object == QLatin1String("PicAttached"))
+                continue;
+            if (e.object == QLatin1String("TextBranch")) {
+                e.rule = CoverRule::Text;
+                e.length = 0;
+                e.spacing = 0;
+            } else if (e.object == QLatin1String("PicMT48")) {
+                e.object = QStringLiteral("PicMT65");
+                e.source = QStringLiteral("MT65");
+            } else if (e.object == QLatin1String("PicMT50")) {
+                e.object = QStringLiteral("PicMT69");
+                e.source = QStringLiteral("MT69");
+            }
+            if (e.source == Pnd3PayeeCount)
+                e.source = Pnd53PayeeCount;
+            else if (e.source == Pnd3PageCount)
+                e.source = Pnd53PageCount;
+            t.push_back(e);
+        }
+        return t;
+    }();
+    return table;
+}
