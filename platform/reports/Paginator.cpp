@@ -117,6 +117,13 @@ void Paginator::row()
     m_previousGroups = values;
 }
 
+bool Paginator::reportHeaderClosesPage() const
+{
+    return std::any_of(m_reportHeaders.begin(), m_reportHeaders.end(), [this](int i) {
+        return !m_layout.sections[i].suppress && m_layout.sections[i].newPageAfter;
+    });
+}
+
 bool Paginator::landscapeOf(const Section& s) const
 {
     switch (s.orientation) {
@@ -158,8 +165,10 @@ void Paginator::startPage(bool landscape)
     m_y = m_layout.page.margins().top();
     m_formatter.setPageNumber(int(m_pages.size()) + 1);
     m_formatter.resetTotals(QStringLiteral("page"));
-    // A group that starts with the page owns it from its header on.
-    startGroupIfDue();
+    // A group that starts with the page owns it from its header on; the
+    // page a report header keeps to itself (a cover) is no group's.
+    if (!(m_pages.empty() && reportHeaderClosesPage()))
+        startGroupIfDue();
     m_formatter.setGroupPage(int(m_pages.size()) - m_groupFirstPage + 1, m_group);
     if (m_pages.empty()) {
         for (int s : m_reportHeaders) {

@@ -57,6 +57,7 @@ private:
     // The page as yet holds only its page headers: it is laid again the other way.
     void turnPage(bool landscape);
     bool landscapeOf(const Section& s) const;
+    bool reportHeaderClosesPage() const;
     bool firstPageLandscape() const;
     bool printsOn(const Section& footer) const;
     void startGroupIfDue();

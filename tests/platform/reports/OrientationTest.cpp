@@ -212,3 +212,44 @@ TEST(Orientation, PageHeadersAndFootersTakeThePagesSide)
         }
     }
 }
+
+// A cover that keeps its page to itself is none of the group's pages: the
+// attachment pages count themselves ("page 1 of 2") without it.
+TEST(Orientation, TheCoverIsNoneOfTheGroupsPages)
+{
+    const struct {
+        const char* name;
+        const char* coverBreak;
+        int rows;
+        std::vector<QString> counts;  // the count on each page after the first
+    } cases[] = {
+        {"a cover and two pages", "newpageafter", 2, {"1/2", "2/2"}},
+        {"a cover and one page", "newpageafter", 1, {"1/1"}},
+        {"a cover and eight pages", "newpageafter", 8, {"1/8", "2/8", "3/8", "4/8", "5/8", "6/8", "7/8", "8/8"}},
+        // A report header that leaves room on its page shares it with the group.
+        {"a header sharing its page", "", 2, {"2/3", "3/3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto report = reportOf(QStringLiteral(R"(layout 1
+page A4
+margins 0 0 0 0
+section ReportHeader height=100 %1
+  text 10 10 50 8 "cover"
+section GroupHeader field=vat_id height=0.001 landscape
+section Details height=209.99 newpageafter landscape
+  special Count 10 10 80 8 "{grouppage}/{grouppages}"
+)")
+                                   .arg(QLatin1String(c.coverBreak)));
+        auto data = std::make_shared<MemoryData>(QStringList{QStringLiteral("vat_id")});
+        for (int i = 0; i < c.rows; ++i)
+            data->addRow({QStringLiteral("0105551234567")});
+        report->SetDataSource(data);
+        ASSERT_EQ(report->pageCount(), int(c.counts.size()) + 1);
+        for (size_t p = 0; p < c.counts.size(); ++p) {
+            SCOPED_TRACE(p + 2);
+            EXPECT_TRUE(find(report->page(int(p) + 1), c.counts[p]).has_value())
+                << qPrintable(pageprobe::texts(report->page(int(p) + 1)).join(u'|'));
+        }
+    }
+}
