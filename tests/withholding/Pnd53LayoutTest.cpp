@@ -10,6 +10,8 @@
 #include "platform/reports/TextMetrics.h"
 #include "platform/vb/Variant.h"
 
+#include "ReturnCoverNames.h"
+
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -35,25 +37,7 @@ std::unique_ptr<Report> openForm()
         QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/reportpnd53.rpt")));
 }
 
-// The cover's text objects and pictures the print step sets by name.
-QStringList coverTexts()
-{
-    QStringList names = {"TextPuharkName", "TextAddr12",   "TextBranch",   "TextAmount",   "TextAmount2",
-                         "TextHarkvi",     "TextHarkvi2",  "TextOther",    "TextOther2",   "TextTotal",
-                         "TextTotal2",     "TextYear",     "TextPayDay",   "TextPayMonth", "TextPayYear",
-                         "TextPayName",    "TextPosition", "TextAdditional", "TextRecCount", "TextPages",
-                         "TextTotalThai"};
-    for (int i = 1; i <= 10; ++i)
-        names << QStringLiteral("TextAddr%1").arg(i);
-    for (int i = 1; i <= 5; ++i)
-        names << QStringLiteral("TextP%1").arg(i);
-    for (int i = 15; i <= 24; ++i)
-        names << QStringLiteral("Text%1").arg(i);
-    for (int i = 1301; i <= 1313; ++i)
-        names << QStringLiteral("TextVatId%1").arg(i);
-    return names;
-}
-
+// The cover's pictures the print step shows by name.
 QStringList coverPictures()
 {
     QStringList names = {"PicMT3", "PicMT65", "PicMT69", "PicNormal", "PicAddi"};
@@ -274,7 +258,7 @@ const FormLine kAttachmentDots[] = {
 TEST(Pnd53Layout, OffersEveryObjectThePrintSetsAndHidesItsMarks)
 {
     auto form = openForm();
-    for (const QString& name : coverTexts()) {
+    for (const QString& name : returnCoverTexts()) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_NO_THROW(form->SetText(name, vb::Variant(QStringLiteral("1"))));
         EXPECT_EQ(form->text(name), QStringLiteral("1"));
