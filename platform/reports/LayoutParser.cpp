@@ -354,6 +354,10 @@ void Parser::sectionStatement(const Statement& st)
             s.newPageAfter = true;
         } else if (flag == QLatin1String("atbottom")) {
             s.atBottom = true;
+        } else if (flag == QLatin1String("portrait")) {
+            s.orientation = Orientation::Portrait;
+        } else if (flag == QLatin1String("landscape")) {
+            s.orientation = Orientation::Landscape;
         } else if (t.key == QLatin1String("pages")) {
             s.pages = pageCondition(t.value, st.line);
         } else {
@@ -371,6 +375,10 @@ void Parser::sectionStatement(const Statement& st)
         fail(st.line, QStringLiteral("only group and report footers take atbottom"));
     if (s.pages != PageCondition::Every && s.kind != SectionKind::PageFooter)
         fail(st.line, QStringLiteral("only page footers take pages="));
+    // Page headers and footers print on pages laid either way.
+    if (s.orientation != Orientation::Layout
+        && (s.kind == SectionKind::PageHeader || s.kind == SectionKind::PageFooter))
+        fail(st.line, QStringLiteral("page headers and footers take the page's orientation"));
     m_layout.sections.push_back(std::move(s));
 }
 

@@ -16,6 +16,7 @@ namespace reports {
 //   font "AngsanaUPC" 14               (the default font: face, points, styles)
 //   style amount align=right format="#,##0"   (attributes shared by name)
 //   section Details name=Section3 height=190 newpageafter
+//   section Details height=190 landscape   (its pages turned, whatever `page` says)
 //     text 10 5 60 6 "ชื่อ" bold             (anonymous static text)
 //     text TextPayName 20 5 60 6              (a text that code sets)
 //     field pthname1 30 12 80 6               (bound to the column of that name)

@@ -22,9 +22,9 @@ void PageSetup::setPaperSize(const QSizeF& portrait)
     m_printersPaper = false;
 }
 
-QSizeF PageSetup::pageSize() const
+QSizeF PageSetup::pageSize(bool landscape) const
 {
-    return m_landscape ? m_portrait.transposed() : m_portrait;
+    return landscape ? m_portrait.transposed() : m_portrait;
 }
 
 double PageSetup::bodyWidth() const

@@ -28,7 +28,9 @@ public:
     const QMarginsF& margins() const { return m_margins; }
 
     // The paper as it lies: landscape swaps the sides.
-    QSizeF pageSize() const;
+    QSizeF pageSize() const { return pageSize(m_landscape); }
+    // The same paper laid one way or the other (a page of its own).
+    QSizeF pageSize(bool landscape) const;
     double bodyWidth() const;
 
 private:

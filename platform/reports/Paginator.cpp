@@ -52,7 +52,7 @@ void Paginator::advance()
     case Step::Start:
         if (m_data && m_rows > 0)
             moveTo(0);
-        startPage();
+        startPage(firstPageLandscape());
         m_step = m_rows > 0 ? Step::Row : Step::End;
         break;
     case Step::Row:
@@ -117,21 +117,65 @@ void Paginator::row()
     m_previousGroups = values;
 }
 
-void Paginator::startPage()
+bool Paginator::reportHeaderClosesPage() const
+{
+    return std::any_of(m_reportHeaders.begin(), m_reportHeaders.end(), [this](int i) {
+        return !m_layout.sections[i].suppress && m_layout.sections[i].newPageAfter;
+    });
+}
+
+bool Paginator::landscapeOf(const Section& s) const
+{
+    switch (s.orientation) {
+    case Orientation::Portrait: return false;
+    case Orientation::Landscape: return true;
+    case Orientation::Layout: break;
+    }
+    return m_layout.page.landscape();
+}
+
+// The first page lies as the first section it prints asks: the report
+// header, else the first of the body.
+bool Paginator::firstPageLandscape() const
+{
+    std::vector<int> order = m_reportHeaders;
+    if (m_rows > 0) {
+        for (const auto& headers : m_groupHeaders)
+            order.insert(order.end(), headers.begin(), headers.end());
+        order.insert(order.end(), m_details.begin(), m_details.end());
+        for (auto level = m_groupFooters.rbegin(); level != m_groupFooters.rend(); ++level)
+            order.insert(order.end(), level->begin(), level->end());
+    }
+    order.insert(order.end(), m_reportFooters.begin(), m_reportFooters.end());
+    for (int i : order) {
+        const Section& s = m_layout.sections[i];
+        if (!s.suppress && s.height > 0)
+            return landscapeOf(s);
+    }
+    return m_layout.page.landscape();
+}
+
+void Paginator::startPage(bool landscape)
 {
     m_page = Page();
+    m_page.landscape = landscape;
+    m_reportHeaderOnPage = false;
     // Pages of a report look alike: room for as many items as the last one.
     m_page.items.reserve(m_pages.empty() ? 64 : m_pages.back().items.size());
     m_y = m_layout.page.margins().top();
     m_formatter.setPageNumber(int(m_pages.size()) + 1);
     m_formatter.resetTotals(QStringLiteral("page"));
-    // A group that starts with the page owns it from its header on.
-    startGroupIfDue();
+    // A group that starts with the page owns it from its header on; the
+    // page a report header keeps to itself (a cover) is no group's.
+    if (!(m_pages.empty() && reportHeaderClosesPage()))
+        startGroupIfDue();
     m_formatter.setGroupPage(int(m_pages.size()) - m_groupFirstPage + 1, m_group);
     if (m_pages.empty()) {
         for (int s : m_reportHeaders) {
-            if (!m_layout.sections[s].suppress)
+            if (!m_layout.sections[s].suppress) {
                 place(s);
+                m_reportHeaderOnPage = true;
+            }
         }
     }
     for (int s : m_pageHeaders) {
@@ -164,8 +208,10 @@ void Paginator::finishPage(bool lastPage)
             place(s);
         y += footer.height;
     }
+    const bool landscape = m_page.landscape;
     m_pages.push_back(std::move(m_page));
     m_page = Page();
+    m_page.landscape = landscape;
     m_formatter.setRecordNumber(m_record);
     if (current >= 0)
         moveTo(current);
@@ -258,7 +304,7 @@ void Paginator::movePreviousRowToNewPage(const RowMark& mark)
     m_lastPlacedRow = m.lastPlacedRow;
     m_lastPlacedRecord = m.lastPlacedRecord;
     m_y = m.y;
-    breakPage();
+    breakPage(m_page.landscape);
     // Everything else counts it still; the new page's totals start with it.
     m_formatter.restoreTotals(now);
     m_formatter.resetTotals(QStringLiteral("page"));
@@ -283,11 +329,23 @@ void Paginator::movePreviousRowToNewPage(const RowMark& mark)
     }
 }
 
-void Paginator::breakPage()
+void Paginator::breakPage(bool landscape)
 {
     m_pendingBreak = false;
     finishPage();
-    startPage();
+    startPage(landscape);
+}
+
+void Paginator::turnPage(bool landscape)
+{
+    m_page.items.clear();
+    m_page.landscape = landscape;
+    m_y = m_layout.page.margins().top();
+    for (int s : m_pageHeaders) {
+        if (!m_layout.sections[s].suppress)
+            place(s);
+    }
+    m_bodyTop = m_y;
 }
 
 void Paginator::place(int section)
@@ -307,17 +365,25 @@ void Paginator::emitSection(int section)
         return;
     // A break asked for by the section before is taken only when something
     // follows that takes room, so the last page is never an empty one.
+    const bool landscape = landscapeOf(s);
     if (m_pendingBreak && s.height > 0)
-        breakPage();
+        breakPage(landscape);
     if (s.newPageBefore && hasBody())
-        breakPage();
+        breakPage(landscape);
+    // A section whose paper lies the other way opens a page of its own.
+    if (landscape != m_page.landscape && s.height > 0) {
+        if (hasBody() || m_reportHeaderOnPage)
+            breakPage(landscape);
+        else
+            turnPage(landscape);
+    }
     m_hook(section);
     const double h = m_formatter.height(section);
     if (m_y + h > bodyBottom() + kEpsilon && hasBody()) {
         if (keepsWithPreviousRow(s))
             movePreviousRowToNewPage(s.kind == SectionKind::GroupFooter ? m_rowMark : m_previousRowMark);
         else
-            breakPage();
+            breakPage(landscape);
     }
     startGroupIfDue();
     if (s.kind == SectionKind::Details && !m_rowCounted) {
@@ -368,7 +434,7 @@ double Paginator::bodyBottom() const
         if (!m_layout.sections[s].suppress)
             footers += m_layout.sections[s].height;
     }
-    return m_layout.page.pageSize().height() - m_layout.page.margins().bottom() - footers;
+    return m_layout.page.pageSize(m_page.landscape).height() - m_layout.page.margins().bottom() - footers;
 }
 
 QStringList Paginator::groupValues() const

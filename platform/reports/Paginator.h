@@ -14,7 +14,8 @@ namespace reports {
 // page header and footer on each, group headers and footers where a group's
 // value changes, the details once for each row (once in all for a report
 // without data), the report footer at the end. A section that does not fit
-// goes to the next page; "new page before/after" force a break. Works a
+// goes to the next page; "new page before/after" force a break, and so does
+// a section whose paper lies the other way from its page's. Works a
 // page at a time, so a preview can show the first page before the rest are
 // laid out.
 class Paginator {
@@ -50,9 +51,14 @@ private:
 
     void advance();
     void row();
-    void startPage();
+    void startPage(bool landscape);
     void finishPage(bool lastPage = false);
-    void breakPage();
+    void breakPage(bool landscape);
+    // The page as yet holds only its page headers: it is laid again the other way.
+    void turnPage(bool landscape);
+    bool landscapeOf(const Section& s) const;
+    bool reportHeaderClosesPage() const;
+    bool firstPageLandscape() const;
     bool printsOn(const Section& footer) const;
     void startGroupIfDue();
     void closeGroup(int lastPage);
@@ -86,6 +92,7 @@ private:
     double m_y = 0;
     double m_bodyTop = 0;
     bool m_pendingBreak = false;
+    bool m_reportHeaderOnPage = false;
     bool m_rowCounted = false;
     QStringList m_previousGroups;
     int m_record = 0;            // the record number of the current row

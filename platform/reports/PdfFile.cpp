@@ -16,20 +16,29 @@ namespace reports {
 void writePdf(const QString& path, const QPageLayout& layout, const QString& title, int pages,
               const std::function<void(QPainter& painter, int page)>& paintPage)
 {
+    writePdf(path, [&layout](int) { return layout; }, title, pages, paintPage);
+}
+
+void writePdf(const QString& path, const std::function<QPageLayout(int page)>& layoutOf, const QString& title,
+              int pages, const std::function<void(QPainter& painter, int page)>& paintPage)
+{
     // The document is made in memory and goes to the disk in one piece.
     QBuffer document;
     document.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&document);
-        writer.setPageLayout(layout);
+        writer.setPageLayout(layoutOf(0));
         writer.setTitle(title);
         writer.setCreator(os::App::Title());
         QPainter painter;
         if (!painter.begin(&writer))
             vb::Raise(75, QStringLiteral("Cannot write the file %1").arg(path));
         for (int i = 0; i < std::max(pages, 1); ++i) {
-            if (i > 0)
+            if (i > 0) {
+                // Taken by the page that newPage() begins.
+                writer.setPageLayout(layoutOf(i));
                 writer.newPage();
+            }
             if (i < pages)
                 paintPage(painter, i);
         }

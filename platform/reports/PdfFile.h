@@ -17,5 +17,9 @@ namespace reports {
 // that is a symbolic link is replaced by the file, never written through.
 void writePdf(const QString& path, const QPageLayout& layout, const QString& title, int pages,
               const std::function<void(QPainter& painter, int page)>& paintPage);
+// The same with a paper for each page (a portrait cover before landscape
+// pages): `layoutOf(page)`, the blank page taking that of page 0.
+void writePdf(const QString& path, const std::function<QPageLayout(int page)>& layoutOf, const QString& title,
+              int pages, const std::function<void(QPainter& painter, int page)>& paintPage);
 
 }  // namespace reports

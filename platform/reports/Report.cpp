@@ -341,13 +341,30 @@ void Report::renderPage(QPainter& painter, int index)
     PageRenderer(painter).render(p, pagesReady());
 }
 
+namespace {
+
+QPageLayout paperLayout(const PageSetup& setup, bool landscape)
+{
+    return QPageLayout(QPageSize(setup.pageSize(false), QPageSize::Millimeter),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                       QPageLayout::Millimeter);
+}
+
+}  // namespace
+
 QPageLayout Report::pageLayout() const
 {
-    const PageSetup& setup = m_layout.page;
-    const QSizeF paper = setup.landscape() ? setup.pageSize().transposed() : setup.pageSize();
-    return QPageLayout(QPageSize(paper, QPageSize::Millimeter),
-                       setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(), QPageLayout::Millimeter);
+    return paperLayout(m_layout.page, m_layout.page.landscape());
+}
+
+QPageLayout Report::pageLayout(int index)
+{
+    return paperLayout(m_layout.page, page(index).landscape);
+}
+
+QSizeF Report::pageSize(int index)
+{
+    return m_layout.page.pageSize(page(index).landscape);
 }
 
 void Report::configurePrinter(QPrinter& printer) const
@@ -375,12 +392,27 @@ void Report::print(QPrinter& printer)
         first = printer.fromPage();
         last = std::min(count, printer.toPage() > 0 ? printer.toPage() : count);
     }
+    // A page that lies the other way from the layout's paper goes out on
+    // the paper the printer is set to, turned.
+    const QPageLayout chosen = printer.pageLayout();
+    QPageLayout turned = chosen;
+    turned.setOrientation(chosen.orientation() == QPageLayout::Landscape ? QPageLayout::Portrait
+                                                                         : QPageLayout::Landscape);
+    auto turnTo = [&](int index) {
+        const QPageLayout& wanted = page(index).landscape == m_layout.page.landscape() ? chosen : turned;
+        if (!(printer.pageLayout() == wanted))
+            printer.setPageLayout(wanted);
+    };
+    if (first <= last)
+        turnTo(first - 1);
     QPainter painter;
     if (!painter.begin(&printer))
         vb::Raise(482, QStringLiteral("The printer cannot print: %1").arg(printer.printerName()));
     for (int i = first; i <= last; ++i) {
-        if (i > first)
+        if (i > first) {
+            turnTo(i - 1);
             printer.newPage();
+        }
         renderPage(painter, i - 1);
     }
     painter.end();
@@ -388,7 +420,9 @@ void Report::print(QPrinter& printer)
 
 void Report::exportPdf(const QString& path)
 {
-    writePdf(path, pageLayout(), m_layout.title.isEmpty() ? m_layout.source : m_layout.title, pageCount(),
+    const int pages = pageCount();
+    writePdf(path, [this, pages](int i) { return i < pages ? pageLayout(i) : pageLayout(); },
+             m_layout.title.isEmpty() ? m_layout.source : m_layout.title, pages,
              [this](QPainter& painter, int page) { renderPage(painter, page); });
 }
 

@@ -111,6 +111,10 @@ public:
     // The paper as a page layout without margins (the layout's margins are
     // inside the drawing).
     QPageLayout pageLayout() const;
+    // The paper of one page as it lies (from 0; laid out up to it): a
+    // section may turn its pages the other way from the layout's paper.
+    QPageLayout pageLayout(int index);
+    QSizeF pageSize(int index);
     // Sets paper and orientation of a printer to the report's.
     void configurePrinter(QPrinter& printer) const;
     void print(QPrinter& printer);

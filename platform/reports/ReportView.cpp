@@ -230,7 +230,7 @@ double ReportView::dotsPerInch() const
     const double base = logicalDpiX();
     if (m_zoom != PageWidth && m_zoom != WholePage)
         return base * m_zoom / 100.0;
-    const QSizeF mm = m_report->pageSetup().pageSize();
+    const QSizeF mm = m_report->pageSize(m_page);
     const QSize room = m_scroll->viewport()->size() - QSize(16, 16);
     const double byWidth = room.width() / (mm.width() / 25.4);
     if (m_zoom == PageWidth)
@@ -242,7 +242,7 @@ void ReportView::render()
 {
     if (!report() || m_page < 0)
         return;
-    const QSizeF mm = m_report->pageSetup().pageSize();
+    const QSizeF mm = m_report->pageSize(m_page);
     const double dpi = dotsPerInch();
     const double ratio = devicePixelRatioF();
     const QSize pixels(qRound(mm.width() / 25.4 * dpi * ratio), qRound(mm.height() / 25.4 * dpi * ratio));

@@ -24,6 +24,11 @@ enum class SectionKind {
 // page on which the group of the page's last row ends).
 enum class PageCondition { Every, Last, NotLast, GroupLast, NotGroupLast };
 
+// How the paper lies for the pages a section opens: as the layout's `page`
+// statement says, or turned one way whatever it says (a portrait cover
+// before landscape detail pages in one file).
+enum class Orientation { Layout, Portrait, Landscape };
+
 // A band of the page: printed once, on every page, at each change of a
 // group's field, or once for every row of the data.
 class Section {
@@ -36,6 +41,7 @@ public:
     bool newPageAfter = false;
     bool atBottom = false;  // group and report footers: at the bottom of the body
     PageCondition pages = PageCondition::Every;  // page footers
+    Orientation orientation = Orientation::Layout;  // body sections only
     QString groupField;  // group headers and footers
     std::vector<ReportObject> objects;
     int sourceLine = 0;

@@ -10,6 +10,8 @@
 #include "platform/vb/Variant.h"
 #include "withholding/pnd3/Pnd3PayeeNames.h"
 
+#include "ReturnCoverNames.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -41,23 +43,6 @@ std::unique_ptr<Report> openAttachment()
     return Report::open(layoutPath(QStringLiteral("reportpnd3detail.rpt")));
 }
 
-QStringList coverTexts()
-{
-    QStringList names = {"TextPuharkName", "TextP1",       "TextP2",        "TextP3",      "TextP4",
-                         "TextP5",         "TextAddr12",   "TextBranch",    "TextAmount",  "TextAmount2",
-                         "TextHarkvi",     "TextHarkvi2",  "TextOther",     "TextOther2",  "TextTotal",
-                         "TextTotal2",     "TextTotalThai", "TextYear",     "TextPayDay",  "TextPayMonth",
-                         "TextPayYear",    "TextPayName",  "TextPosition",  "TextAdditional", "TextRecCount",
-                         "TextPages"};
-    for (int i = 1; i <= 10; ++i)
-        names << QStringLiteral("TextAddr%1").arg(i);
-    for (int i = 15; i <= 24; ++i)
-        names << QStringLiteral("Text%1").arg(i);
-    for (int i = 1301; i <= 1313; ++i)
-        names << QStringLiteral("TextVatId%1").arg(i);
-    return names;
-}
-
 QStringList coverPictures()
 {
     QStringList names = {"PicMT3", "PicMT48", "PicMT50", "PicNormal", "PicAddi", "PicAttached"};
@@ -86,7 +71,7 @@ TEST(Pnd3CoverLayout, OffersEveryObjectTheReturnFills)
     ASSERT_EQ(kLongName.size(), 40);
     ASSERT_EQ(kLongAddress.size(), 80);
     auto cover = openCover();
-    for (const QString& name : coverTexts()) {
+    for (const QString& name : returnCoverTexts()) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_NO_THROW(cover->SetText(name, vb::Variant(QStringLiteral("1"))));
         EXPECT_EQ(cover->text(name), QStringLiteral("1"));

@@ -87,14 +87,16 @@ int run(const QCommandLineParser& args)
     if (!grid && !under) {
         report->exportPdf(out);
     } else {
-        reports::writePdf(out, report->pageLayout(), QString(), report->pageCount(),
-                          [&](QPainter& painter, int page) {
-                              if (under)
-                                  under->draw(painter);
-                              report->renderPage(painter, page);
-                              if (grid)
-                                  drawGrid(painter, report->pageSetup().pageSize());
-                          });
+        const int pages = report->pageCount();
+        reports::writePdf(
+            out, [&](int page) { return page < pages ? report->pageLayout(page) : report->pageLayout(); },
+            QString(), pages, [&](QPainter& painter, int page) {
+                if (under)
+                    under->draw(painter);
+                report->renderPage(painter, page);
+                if (grid)
+                    drawGrid(painter, report->pageSize(page));
+            });
     }
     std::printf("%s: %d page(s)\n", qPrintable(out), report->pageCount());
     for (const QString& warning : report->warnings())

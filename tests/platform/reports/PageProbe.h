@@ -54,7 +54,7 @@ inline int count(const reports::Page& page, reports::DrawKind kind)
 // A page drawn on white at `dpi` dots an inch.
 inline QImage renderToImage(reports::Report& report, int page, double dpi)
 {
-    const QSizeF mm = report.pageSetup().pageSize();
+    const QSizeF mm = report.pageSize(page);
     QImage image(qRound(mm.width() / 25.4 * dpi), qRound(mm.height() / 25.4 * dpi), QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));

@@ -57,6 +57,12 @@ const QHash<QString, int> kSetTextLengths{
     {QStringLiteral("pthaddr"), 200},
 };
 
+// Layouts whose rows hold longer texts than kSetTextLengths says, by the
+// column's name without its slot digits.
+const QHash<QString, QHash<QString, int>> kLayoutLengths{
+    {QStringLiteral("reportpnd53.rpt"), {{QStringLiteral("pthname"), 300}, {QStringLiteral("pthaddr"), 300}}},
+};
+
 QString thaiOf(int length)
 {
     QString text;
@@ -73,8 +79,9 @@ bool isAmount(const ReportObject& obj)
         && (obj.format.contains(QLatin1Char('0')) || obj.format.contains(QLatin1Char('#')));
 }
 
-// What a column or a text set by name holds at its full length.
-vb::Variant fullValue(const ReportObject& obj, const QString& name)
+// What a column or a text set by name holds at its full length; a layout
+// whose rows are longer than the usual names its own `lengths`.
+vb::Variant fullValue(const ReportObject& obj, const QString& name, const QHash<QString, int>& lengths = {})
 {
     if (obj.kind == ObjectKind::Tick)
         return obj.onValue;
@@ -106,6 +113,8 @@ vb::Variant fullValue(const ReportObject& obj, const QString& name)
     }
     QString base = key;
     base.remove(QRegularExpression(QStringLiteral("\\d+$")));
+    if (const auto it = lengths.constFind(base); it != lengths.constEnd())
+        return thaiOf(*it);
     if (const auto it = kSetTextLengths.constFind(base); it != kSetTextLengths.constEnd())
         return thaiOf(*it);
     if (const auto it = columnLengths().constFind(key); it != columnLengths().constEnd())
@@ -115,7 +124,7 @@ vb::Variant fullValue(const ReportObject& obj, const QString& name)
 
 // The layout with every column and every text its windows set filled to
 // its full length: three rows.
-std::unique_ptr<Report> filled(const QString& file)
+std::unique_ptr<Report> filled(const QString& file, const QHash<QString, int>& lengths = {})
 {
     auto report = Report::open(kSource + QStringLiteral("/appdir/Report/") + file);
     QStringList columns;
@@ -131,9 +140,9 @@ std::unique_ptr<Report> filled(const QString& file)
             if (!obj.source.isEmpty() && !seen.contains(obj.source.toLower())) {
                 seen.insert(obj.source.toLower());
                 columns << obj.source;
-                values.push_back(fullValue(obj, obj.source));
+                values.push_back(fullValue(obj, obj.source, lengths));
             } else if (obj.kind == ObjectKind::Text && !obj.name.isEmpty() && obj.text.isEmpty()) {
-                report->SetText(obj.name, fullValue(obj, obj.name));
+                report->SetText(obj.name, fullValue(obj, obj.name, lengths));
             }
         }
     }
@@ -164,6 +173,18 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                                  u"TextAddr6"_s, u"TextAmount2"_s, u"TextHarkvi2"_s, u"TextOther"_s, u"TextOther2"_s,
                                  u"TextPages"_s, u"TextPayName"_s, u"TextRecCount"_s, u"TextTotal2"_s}},
         {"reportpnd3detail.rpt", QStringList{u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"id"_s, u"typecase11"_s, u"typecase12"_s, u"typecase13"_s, u"typecase21"_s, u"typecase22"_s, u"typecase23"_s, u"typecase31"_s, u"typecase32"_s, u"typecase33"_s, u"typecase41"_s, u"typecase42"_s, u"typecase43"_s, u"typecase51"_s, u"typecase52"_s, u"typecase53"_s, u"typecase61"_s, u"typecase62"_s, u"typecase63"_s}},
+        {"reportpnd53.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
+                                 u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount2"_s, u"TextHarkvi2"_s, u"TextOther"_s,
+                                 u"TextOther2"_s, u"TextPages"_s, u"TextPayName"_s, u"TextRecCount"_s,
+                                 u"TextTotal2"_s, u"id"_s, u"gid1"_s, u"pthname1"_s, u"pthaddr1"_s, u"typecase11"_s,
+                                 u"typecase12"_s, u"typecase13"_s, u"gid2"_s, u"pthname2"_s, u"pthaddr2"_s,
+                                 u"typecase21"_s, u"typecase22"_s, u"typecase23"_s, u"gid3"_s, u"pthname3"_s,
+                                 u"pthaddr3"_s, u"typecase31"_s, u"typecase32"_s, u"typecase33"_s, u"gid4"_s,
+                                 u"pthname4"_s, u"pthaddr4"_s, u"typecase41"_s, u"typecase42"_s, u"typecase43"_s,
+                                 u"gid5"_s, u"pthname5"_s, u"pthaddr5"_s, u"typecase51"_s, u"typecase52"_s,
+                                 u"typecase53"_s, u"gid6"_s, u"pthname6"_s, u"pthaddr6"_s, u"typecase61"_s,
+                                 u"typecase62"_s, u"typecase63"_s, u"gid7"_s, u"pthname7"_s, u"pthaddr7"_s,
+                                 u"typecase71"_s, u"typecase72"_s, u"typecase73"_s}},
         {"reportpp30.rpt", QStringList{u"Addr10"_s, u"Addr2"_s, u"Addr3"_s, u"Addr4"_s, u"Addr5"_s,
                                  u"Addr6"_s, u"Addr7"_s, u"Addr8"_s, u"Addr9"_s, u"Company_name"_s,
                                  u"Location_name"_s, u"extendNo"_s}},
@@ -185,7 +206,7 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         QStringLiteral("^The text of (.*) is shrunk from ([\\d.]+) to ([\\d.]+) points"));
     for (const auto& l : layouts) {
         SCOPED_TRACE(l.file);
-        auto report = filled(QString::fromLatin1(l.file));
+        auto report = filled(QString::fromLatin1(l.file), kLayoutLengths.value(QString::fromLatin1(l.file)));
         const int pages = report->pageCount();
         const QStringList warnings = report->warnings();
         ASSERT_TRUE(report->layout().shrinkFloor.has_value());

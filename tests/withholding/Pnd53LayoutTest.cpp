@@ -1,0 +1,449 @@
+// The PND53 form layout of the program folder, cover and attachment pages
+// in one file: the cover offers every object the return fills and its
+// check marks start hidden; the pages bind every column of the 216-column
+// page rows, one landscape page a row after the portrait cover; the form's
+// rules and writing lines stand where the blanks have them; values stand
+// in their own cells and boxes.
+#include "platform/ado/AdoConstants.h"
+#include "platform/ado/Recordset.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/TextMetrics.h"
+#include "platform/vb/Variant.h"
+
+#include "ReturnCoverNames.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using reports::DrawKind;
+using reports::Report;
+
+namespace {
+
+constexpr int kSlots = 7;
+// The seven payee rows split the form's body, 38.53 to 149.83 mm.
+constexpr double kBodyTop = 38.53;
+constexpr double kRow = (149.83 - 38.53) / kSlots;
+
+std::unique_ptr<Report> openForm()
+{
+    return Report::open(
+        QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/reportpnd53.rpt")));
+}
+
+// The cover's pictures the print step shows by name.
+QStringList coverPictures()
+{
+    QStringList names = {"PicMT3", "PicMT65", "PicMT69", "PicNormal", "PicAddi"};
+    for (int m = 1; m <= 12; ++m)
+        names << QStringLiteral("PicM%1").arg(m);
+    return names;
+}
+
+// The page rows' columns in their order: page columns, seven slots of five
+// entry columns and three lines of eight, then the sums, date and signer.
+struct Column {
+    QString name;
+    ado::DataTypeEnum type;
+    int size = 0;
+};
+
+std::vector<Column> pageColumns()
+{
+    std::vector<Column> c = {{"id", ado::adInteger},
+                             {"vat_id", ado::adVarChar, 20},
+                             {"branch_id", ado::adVarChar, 4},
+                             {"gid", ado::adInteger}};
+    for (int j = 1; j <= kSlots; ++j) {
+        const QString s = QString::number(j);
+        c.push_back({"gid" + s, ado::adInteger});
+        c.push_back({"pthname" + s, ado::adVarChar, 300});
+        c.push_back({"pthvatid" + s, ado::adVarChar, 10});
+        c.push_back({"pthcardid" + s, ado::adVarChar, 20});
+        c.push_back({"pthaddr" + s, ado::adVarChar, 300});
+        for (int m = 1; m <= 3; ++m) {
+            const QString jm = s + QString::number(m);
+            c.push_back({"typedate" + jm, ado::adVarChar, 20});
+            c.push_back({"typedetail" + jm, ado::adVarChar, jm == QLatin1String("63") || jm == QLatin1String("73") ? 60 : 50});
+            c.push_back({"typerate" + jm, ado::adCurrency});
+            c.push_back({"typeamount" + jm, ado::adCurrency});
+            c.push_back({"typeamount" + jm + "c", ado::adVarChar, 2});
+            c.push_back({"typepase" + jm, ado::adCurrency});
+            c.push_back({"typepase" + jm + "c", ado::adVarChar, 2});
+            c.push_back({"typecase" + jm, ado::adVarChar, 10});
+        }
+    }
+    for (const Column& tail : std::vector<Column>{{"typeamountsum", ado::adCurrency},
+                                                  {"typeamountsumc", ado::adVarChar, 2},
+                                                  {"typepasesum", ado::adCurrency},
+                                                  {"typepasesumc", ado::adVarChar, 2},
+                                                  {"pay_day", ado::adInteger},
+                                                  {"pay_month", ado::adVarChar, 20},
+                                                  {"pay_year", ado::adInteger},
+                                                  {"pay_name", ado::adVarChar, 100},
+                                                  {"pay_position", ado::adVarChar, 50}})
+        c.push_back(tail);
+    return c;
+}
+
+vb::Variant baht(qint64 whole)
+{
+    return vb::Variant(vb::Currency::fromScaled(whole * vb::Currency::Scale));
+}
+
+const QString kName = QStringLiteral("บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกล จำกัด");
+const QString kAddress =
+    QStringLiteral("อาคารสาทรธานี ชั้น 25 เลขที่ 90 ถนนสาทรเหนือ แขวงสีลม เขตบางรัก กรุงเทพมหานคร 10500");
+
+// `pages` page rows as the return builds them, the last holding
+// `lastSlots` payees; every payee has `lines` income lines. Odd slots
+// carry a 13-digit identity number, even ones a 10-digit tax id.
+std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, int lines = 3)
+{
+    auto rs = std::make_shared<ado::Recordset>();
+    rs->setCursorLocation(ado::adUseClient);
+    for (const Column& c : pageColumns())
+        rs->Fields().Append(c.name, c.type, c.size);
+    rs->Open();
+    auto set = [&rs](const QString& name, const vb::Variant& value) { rs->Fields(name).setValue(value); };
+    auto text = [](const QString& t) { return vb::Variant(t); };
+    for (int page = 1; page <= pages; ++page) {
+        rs->AddNew();
+        set("id", vb::Variant(qint32(page)));
+        set("vat_id", text("0105551234567"));
+        set("branch_id", text("1"));
+        for (int j = 1; j <= (page == pages ? lastSlots : kSlots); ++j) {
+            const QString s = QString::number(j);
+            set("gid" + s, vb::Variant(qint32(kSlots * (page - 1) + j)));
+            set("pthname" + s, text(kName));
+            set(j % 2 ? "pthcardid" + s : "pthvatid" + s, text(j % 2 ? "0105536012345" : "3101234567"));
+            set("pthaddr" + s, text(kAddress));
+            for (int m = 1; m <= lines; ++m) {
+                const QString jm = s + QString::number(m);
+                set("typedate" + jm, text("05/03/66"));
+                set("typedetail" + jm, text("ค่าจ้างทำของและค่าบริการ"));
+                set("typerate" + jm, baht(3));
+                set("typeamount" + jm, baht(9999999));
+                set("typeamount" + jm + "c", text("99"));
+                set("typepase" + jm, baht(299999));
+                set("typepase" + jm + "c", text("99"));
+                set("typecase" + jm, text("1"));
+            }
+        }
+        set("typeamountsum", baht(99999999));
+        set("typeamountsumc", text("99"));
+        set("typepasesum", baht(9999999));
+        set("typepasesumc", text("99"));
+        set("pay_day", vb::Variant(qint32(5)));
+        set("pay_month", text("มีนาคม"));
+        set("pay_year", vb::Variant(qint32(2566)));
+        set("pay_name", text("นางสาวประภาพรรณ ศรีสุวรรณวงศ์"));
+        set("pay_position", text("กรรมการผู้จัดการ"));
+        rs->Update();
+    }
+    return rs;
+}
+
+// The texts drawn on a page inside a rectangle (millimetres from the corner).
+QStringList textsWithin(Report& report, int page, const QRectF& area)
+{
+    QStringList texts;
+    for (const reports::DrawItem& item : report.page(page).items) {
+        if (item.kind == DrawKind::Text && !item.text.isEmpty() && area.contains(item.rect.center()))
+            texts << item.text;
+    }
+    return texts;
+}
+
+// A line of a blank form, measured on the blank rendered at 300 dots an
+// inch: from (x1, y1) to (x2, y2), level or upright.
+struct FormLine {
+    double x1, y1, x2, y2;
+};
+
+// The page's lines of a style (and the edges of its outlined boxes for a
+// solid rule) lying on a form's line within `tolerance`: the share of the
+// form's line they cover, 0 to 1.
+double covered(Report& report, int page, const FormLine& f, bool dotted, double tolerance = 0.3)
+{
+    const bool level = std::abs(f.y1 - f.y2) < 0.01;
+    std::vector<QLineF> lines;
+    for (const reports::DrawItem& item : report.page(page).items) {
+        if (item.pen.style == reports::LineStyle::None)
+            continue;
+        const bool dots = item.pen.style == reports::LineStyle::Dot;
+        if (item.kind == DrawKind::Line && dots == dotted)
+            lines.push_back(item.line);
+        if (item.kind == DrawKind::Rect && !dotted) {
+            const QRectF& r = item.rect;
+            lines.insert(lines.end(), {QLineF(r.topLeft(), r.topRight()), QLineF(r.bottomLeft(), r.bottomRight()),
+                                       QLineF(r.topLeft(), r.bottomLeft()), QLineF(r.topRight(), r.bottomRight())});
+        }
+    }
+    const double from = level ? std::min(f.x1, f.x2) : std::min(f.y1, f.y2);
+    const double to = level ? std::max(f.x1, f.x2) : std::max(f.y1, f.y2);
+    std::vector<std::pair<double, double>> spans;
+    for (const QLineF& l : lines) {
+        const bool same = level ? std::abs(l.y1() - f.y1) <= tolerance && std::abs(l.y2() - f.y1) <= tolerance
+                                : std::abs(l.x1() - f.x1) <= tolerance && std::abs(l.x2() - f.x1) <= tolerance;
+        if (!same)
+            continue;
+        const double a = std::max(level ? std::min(l.x1(), l.x2()) : std::min(l.y1(), l.y2()), from);
+        const double b = std::min(level ? std::max(l.x1(), l.x2()) : std::max(l.y1(), l.y2()), to);
+        if (b > a)
+            spans.emplace_back(a, b);
+    }
+    std::sort(spans.begin(), spans.end());
+    double sum = 0;
+    double reach = from;
+    for (const auto& [a, b] : spans) {
+        sum += std::max(0.0, b - std::max(a, reach));
+        reach = std::max(reach, b);
+    }
+    return sum / (to - from);
+}
+
+// The cover blank's ruled lines and writing dots (pnd53-cover.pdf).
+const FormLine kCoverRules[] = {
+    {15.68, 90.17, 121.03, 90.17},    {15.68, 111.2, 120.97, 111.2},    {121.03, 36.05, 121.03, 81.31},
+    {121.08, 67.59, 202.76, 67.59},   {121.04, 81.24, 202.59, 81.24},   {121.04, 81.24, 121.04, 111.16},
+    {121.04, 111.16, 202.59, 111.16}, {15.68, 202.37, 202.76, 202.37},  {15.68, 245.85, 202.76, 245.85},
+    {59.74, 35.55, 63.68, 35.55},     {65.65, 35.55, 81.61, 35.55},     {83.55, 40.19, 103.52, 40.19},
+    {105.58, 40.19, 113.54, 40.19},   {115.51, 35.51, 119.49, 35.51},   {100.37, 47.04, 119.88, 47.04},
+    {100.37, 51.42, 119.88, 51.42},   {35.06, 80.52, 55.03, 80.52},     {35.06, 85.18, 55.03, 85.18},
+    {145.49, 171.43, 180.98, 171.43}, {145.49, 177.04, 180.98, 177.04}, {145.49, 178.48, 180.98, 178.48},
+    {145.49, 184.09, 180.98, 184.09}, {145.45, 185.48, 181.03, 185.48}, {145.45, 191.18, 181.03, 191.18},
+    {145.49, 192.57, 180.98, 192.57}, {145.49, 198.18, 180.98, 198.18}, {174.9, 171.43, 174.9, 177.04},
+    {174.9, 178.48, 174.9, 184.09},   {174.85, 185.48, 174.85, 191.18}, {174.9, 192.57, 174.9, 198.18},
+    {193.01, 71.69, 200.19, 71.69},   {193.01, 76.77, 200.19, 76.77},
+};
+const FormLine kCoverDots[] = {
+    {16.7, 56.39, 120.1, 56.39},    {33.9, 62.06, 56.5, 62.06},     {69.7, 62.06, 75.6, 62.06},
+    {82.7, 62.06, 86.9, 62.06},     {96.1, 62.06, 119.9, 62.06},    {23.8, 67.73, 51.7, 67.73},
+    {58.1, 67.73, 62.8, 67.73},     {76.3, 67.73, 100.0, 67.73},    {105.3, 67.73, 120.2, 67.73},
+    {22.4, 73.32, 63.3, 73.32},     {77.9, 73.32, 120.0, 73.32},    {30.3, 78.99, 69.5, 78.99},
+    {77.9, 78.99, 120.0, 78.99},    {56.3, 84.62, 120.1, 84.62},    {193.6, 76.0, 199.3, 76.0},
+    {111.5, 94.57, 120.1, 94.57},   {179.4, 120.14, 195.7, 120.14}, {179.4, 125.05, 195.1, 125.05},
+    {179.4, 139.19, 195.7, 139.19}, {179.4, 144.1, 195.1, 144.1},   {159.8, 149.01, 199.8, 149.01},
+    {171.7, 154.01, 199.2, 154.01}, {85.9, 225.81, 139.0, 225.81},  {85.5, 231.82, 138.7, 231.82},
+    {89.7, 237.74, 139.5, 237.74},  {89.1, 243.76, 94.7, 243.76},   {101.7, 243.76, 123.7, 243.76},
+    {130.4, 243.76, 141.2, 243.76},
+};
+// The attachment blank's (pnd53-attachment.pdf), but for the rules that
+// part its six payee rows: the page holds seven.
+const FormLine kAttachmentRules[] = {
+    {8.33, 17.75, 290.63, 17.75},     {8.33, 200.78, 290.63, 200.78},   {8.33, 17.75, 8.33, 200.78},
+    {290.63, 17.75, 290.63, 200.78},  {8.15, 38.53, 290.81, 38.53},     {8.15, 149.83, 290.81, 149.83},
+    {8.15, 155.72, 282.9, 155.72},    {8.15, 156.64, 282.9, 156.64},    {142.19, 26.84, 249.36, 26.84},
+    {19.94, 23.9, 119.85, 23.9},      {19.85, 17.81, 19.85, 149.82},    {119.88, 17.73, 119.88, 149.82},
+    {142.24, 17.81, 142.24, 149.82},  {164.43, 26.77, 164.43, 149.82},  {205.21, 26.97, 205.21, 149.82},
+    {213.22, 26.97, 213.22, 156.61},  {242.02, 38.7, 242.02, 156.81},   {249.13, 17.81, 249.13, 156.81},
+    {276.35, 38.58, 276.35, 156.81},  {282.92, 17.81, 282.92, 156.81},  {172.08, 156.81, 172.08, 200.56},
+    {133.16, 5.28, 137.05, 5.28},     {138.63, 10.2, 155.37, 10.2},     {157.8, 5.28, 178.42, 5.28},
+    {180.52, 10.2, 188.65, 10.2},     {191.85, 5.28, 195.59, 5.28},     {208.47, 5.0, 229.27, 5.0},
+    {208.47, 9.87, 229.27, 9.87},     {212.44, 5.0, 212.44, 9.87},      {224.93, 5.0, 224.93, 9.87},
+};
+const FormLine kAttachmentDots[] = {
+    {248.6, 15.16, 257.7, 15.16},   {270.2, 15.16, 283.7, 15.16},   {213.7, 155.36, 282.2, 155.36},
+    {215.2, 178.77, 266.7, 178.77}, {216.8, 184.95, 267.1, 184.95}, {219.1, 191.13, 277.0, 191.13},
+    {218.6, 197.32, 226.8, 197.32}, {234.1, 197.32, 258.0, 197.32}, {265.4, 197.32, 278.0, 197.32},
+};
+
+TEST(Pnd53Layout, OffersEveryObjectThePrintSetsAndHidesItsMarks)
+{
+    auto form = openForm();
+    for (const QString& name : returnCoverTexts()) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_NO_THROW(form->SetText(name, vb::Variant(QStringLiteral("1"))));
+        EXPECT_EQ(form->text(name), QStringLiteral("1"));
+    }
+    for (const QString& name : coverPictures()) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(form->isSuppressed(name)) << "a check mark must start hidden";
+        EXPECT_NO_THROW(form->setSuppress(name, false));
+        EXPECT_FALSE(form->isSuppressed(name));
+    }
+    // The PND3 cover's section marks have no place on this form.
+    for (const char* name : {"PicMT48", "PicMT50"})
+        EXPECT_FALSE(form->layout().find(QString::fromLatin1(name)).has_value()) << name;
+}
+
+// Every column of the page rows is printed by some object, but `gid`,
+// which the rows never fill; the layout reads no column they lack.
+TEST(Pnd53Layout, BindsEveryColumnOfThePageRows)
+{
+    auto form = openForm();
+    const std::vector<Column> columns = pageColumns();
+    ASSERT_EQ(columns.size(), 216u);
+    QStringList bound;
+    for (const reports::Section& section : form->layout().sections) {
+        for (const reports::ReportObject& obj : section.objects) {
+            if (!obj.source.isEmpty())
+                bound << obj.source.toLower();
+        }
+        if (!section.groupField.isEmpty())
+            bound << section.groupField.toLower();
+    }
+    for (const Column& c : columns) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(bound.contains(c.name.toLower()), c.name != QLatin1String("gid"));
+    }
+    form->SetDataSource(pageRows(1, kSlots));
+    EXPECT_TRUE(form->missingFields().isEmpty()) << form->missingFields().join(u',').toStdString();
+}
+
+// The cover prints portrait, then one landscape page a row; with no row
+// the cover prints alone. Each page says its number and the count of the
+// attachment pages, the cover left out.
+TEST(Pnd53Layout, PortraitCoverThenALandscapePageARow)
+{
+    const struct {
+        int pages;
+        int lastSlots;
+    } cases[] = {{0, 0}, {1, 1}, {1, 7}, {2, 1}, {2, 7}, {3, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pages << " page rows, " << c.lastSlots << " payees on the last");
+        auto form = openForm();
+        form->SetDataSource(pageRows(c.pages, c.lastSlots));
+        ASSERT_EQ(form->pageCount(), c.pages + 1);
+        EXPECT_FALSE(form->page(0).landscape);
+        EXPECT_EQ(form->pageSize(0), QSizeF(210, 297));
+        const QStringList cover = textsWithin(*form, 0, QRectF(0, 0, 210, 297));
+        EXPECT_TRUE(cover.contains(QStringLiteral("สรุปรายการภาษีที่นำส่ง")));
+        EXPECT_FALSE(cover.contains(QStringLiteral("หมายเหตุ")));
+        for (int p = 1; p <= c.pages; ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_TRUE(form->page(p).landscape);
+            EXPECT_EQ(form->pageSize(p), QSizeF(297, 210));
+            EXPECT_EQ(textsWithin(*form, p, QRectF(248.1, 10, 9.6, 5.2)), QStringList{QString::number(p)});
+            EXPECT_EQ(textsWithin(*form, p, QRectF(270.2, 10, 13.5, 5.2)), QStringList{QString::number(c.pages)});
+        }
+        EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty())
+            << form->warnings().join(u'\n').toStdString();
+    }
+}
+
+// The blanks' ruled lines and writing dots are drawn where the forms have
+// them, within 0.3 mm; the payee rows part the body in seven.
+TEST(Pnd53Layout, RulesAndDotsLieOnTheBlanks)
+{
+    auto form = openForm();
+    form->SetDataSource(pageRows(1, kSlots));
+    const struct {
+        const char* what;
+        int page;
+        const FormLine* lines;
+        size_t count;
+        bool dotted;
+    } sets[] = {
+        {"cover rule", 0, kCoverRules, std::size(kCoverRules), false},
+        {"cover dots", 0, kCoverDots, std::size(kCoverDots), true},
+        {"attachment rule", 1, kAttachmentRules, std::size(kAttachmentRules), false},
+        {"attachment dots", 1, kAttachmentDots, std::size(kAttachmentDots), true},
+    };
+    for (const auto& set : sets) {
+        for (size_t i = 0; i < set.count; ++i) {
+            const FormLine& f = set.lines[i];
+            SCOPED_TRACE(testing::Message() << set.what << " " << f.x1 << "," << f.y1 << " to " << f.x2 << "," << f.y2);
+            EXPECT_GE(covered(*form, set.page, f, set.dotted), 0.9);
+        }
+    }
+    for (int k = 1; k < kSlots; ++k) {
+        SCOPED_TRACE(testing::Message() << "the rule under payee " << k);
+        const double y = kBodyTop + k * kRow;
+        EXPECT_GE(covered(*form, 1, {8.15, y, 290.81, y}, false, 0.05), 0.99);
+    }
+}
+
+// A 13-digit id stands one digit a cell in the form's uneven cells; a
+// 10-digit one in the first ten of them; the withholder's branch "1" in
+// the last of its five cells, as stored.
+TEST(Pnd53Layout, DigitsStandInTheFormsCells)
+{
+    auto form = openForm();
+    form->SetDataSource(pageRows(1, 2));
+    // The payee's cells, left and right edges, as the blank draws them.
+    const double payeeCells[13][2] = {{21.77, 25.66}, {27.51, 31.58}, {31.58, 35.65}, {37.5, 41.39},
+                                      {43.35, 47.56}, {47.56, 51.73}, {51.73, 55.96}, {58.39, 62.46},
+                                      {62.46, 66.62}, {66.62, 70.74}, {70.74, 74.98}, {74.98, 79.01},
+                                      {81.51, 85.25}};
+    const struct {
+        int slot;
+        QString digits;
+    } payees[] = {{1, QStringLiteral("0105536012345")}, {2, QStringLiteral("3101234567")}};
+    for (const auto& p : payees) {
+        const double top = kBodyTop + (p.slot - 1) * kRow;
+        for (int cell = 0; cell < 13; ++cell) {
+            SCOPED_TRACE(testing::Message() << "payee " << p.slot << ", cell " << cell + 1);
+            const QRectF area(payeeCells[cell][0], top, payeeCells[cell][1] - payeeCells[cell][0], 5.3);
+            EXPECT_EQ(textsWithin(*form, 1, area).join(QString()), p.digits.mid(cell, 1));
+        }
+    }
+    const double withholderCells[13][2] = {{133.16, 137.05}, {138.63, 142.7},   {142.7, 146.97},   {146.97, 151.14},
+                                           {151.14, 155.37}, {157.8, 162.05},   {162.05, 166.29},  {166.29, 170.26},
+                                           {170.26, 174.21}, {174.21, 178.42},  {180.52, 184.55},  {184.55, 188.65},
+                                           {191.85, 195.59}};
+    const QString vatId = QStringLiteral("0105551234567");
+    for (int cell = 0; cell < 13; ++cell) {
+        SCOPED_TRACE(testing::Message() << "withholder, cell " << cell + 1);
+        const QRectF area(withholderCells[cell][0], 5.28, withholderCells[cell][1] - withholderCells[cell][0], 4.92);
+        EXPECT_EQ(textsWithin(*form, 1, area).join(QString()), vatId.mid(cell, 1));
+    }
+    const double branchCells[5] = {208.47, 212.44, 216.47, 220.52, 224.93};
+    for (int cell = 0; cell < 5; ++cell) {
+        SCOPED_TRACE(testing::Message() << "branch, cell " << cell + 1);
+        const double right = cell < 4 ? branchCells[cell + 1] : 229.27;
+        const QRectF area(branchCells[cell], 5.0, right - branchCells[cell], 4.87);
+        EXPECT_EQ(textsWithin(*form, 1, area).join(QString()), cell == 4 ? QStringLiteral("1") : QString());
+    }
+}
+
+// Each payee's name and address stand in its own row, under the name's
+// dots and above the row's rule; the address box wraps and has room for
+// two lines at the layout's floor. A slot left empty prints nothing but
+// the form's own words, and the lines a payee lacks stay blank.
+TEST(Pnd53Layout, EachPayeeStandsInItsOwnRow)
+{
+    auto form = openForm();
+    form->SetDataSource(pageRows(1, 3, 1));
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot + 1);
+        const double top = kBodyTop + slot * kRow;
+        EXPECT_EQ(textsWithin(*form, 1, QRectF(8.33, top, 11.52, kRow)), QStringList{QString::number(slot + 1)});
+        const reports::DrawItem* name = nullptr;
+        const reports::DrawItem* address = nullptr;
+        for (const reports::DrawItem& item : form->page(1).items) {
+            if (item.kind != DrawKind::Text || item.rect.top() < top || item.rect.bottom() > top + kRow + 0.01)
+                continue;
+            if (item.text == kName)
+                name = &item;
+            if (item.text == kAddress)
+                address = &item;
+        }
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(address, nullptr);
+        EXPECT_GE(name->rect.left(), 25.0);
+        EXPECT_LE(name->rect.right(), 119.88);
+        EXPECT_GE(address->rect.top(), name->rect.bottom()) << "below the name's dots";
+        const auto declared = form->layout().find(QStringLiteral("pthaddr%1").arg(slot + 1));
+        ASSERT_TRUE(declared.has_value());
+        EXPECT_TRUE(form->layout().object(*declared).wrap);
+        EXPECT_GE(address->rect.left(), 27.0);
+        EXPECT_LE(address->rect.right(), 119.88);
+        EXPECT_GE(address->rect.height(), 2 * 0.7 * reports::TextMetrics::lineHeight(address->font));
+        // One income line: its amount on the first line, nothing on the other two.
+        EXPECT_EQ(textsWithin(*form, 1, QRectF(213.22, top, 28.8, kRow)), QStringList{QStringLiteral("9,999,999")});
+    }
+    QStringList rest = textsWithin(*form, 1, QRectF(8.33, kBodyTop + 3 * kRow + 0.2, 282.3, 4 * kRow - 0.4));
+    rest.removeAll(QStringLiteral("ชื่อ"));
+    rest.removeAll(QStringLiteral("ที่อยู่"));
+    EXPECT_TRUE(rest.isEmpty()) << rest.join(u'|').toStdString();
+}
+
+}  // namespace

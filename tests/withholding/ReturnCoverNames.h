@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+// The text objects a certificate return's print step sets on its cover by
+// name, the same on every such form: the withholder's name, address parts
+// and postcode cells, branch, the four amount pairs, year, filing date,
+// signer, the tax-id cells of a 10- and a 13-character id, the additional
+// filing's number and the counts.
+inline QStringList returnCoverTexts()
+{
+    QStringList names = {"TextPuharkName", "TextAddr12",     "TextBranch",   "TextAmount",   "TextAmount2",
+                         "TextHarkvi",     "TextHarkvi2",    "TextOther",    "TextOther2",   "TextTotal",
+                         "TextTotal2",     "TextTotalThai",  "TextYear",     "TextPayDay",   "TextPayMonth",
+                         "TextPayYear",    "TextPayName",    "TextPosition", "TextAdditional", "TextRecCount",
+                         "TextPages"};
+    for (int i = 1; i <= 10; ++i)
+        names << QStringLiteral("TextAddr%1").arg(i);
+    for (int i = 1; i <= 5; ++i)
+        names << QStringLiteral("TextP%1").arg(i);
+    for (int i = 15; i <= 24; ++i)
+        names << QStringLiteral("Text%1").arg(i);
+    for (int i = 1301; i <= 1313; ++i)
+        names << QStringLiteral("TextVatId%1").arg(i);
+    return names;
+}
