@@ -44,6 +44,17 @@ struct Pnd3Return : EnginePnd3Fixture {
         certtest::click(w, QStringLiteral("Save"));
         return w.txtFieldData(frmPND3::BoxId).Text();
     }
+
+    // A window opened afresh over one saved return, which ticks 1/2.
+    frmPND3& oneSavedReturn()
+    {
+        forget();
+        run(QStringLiteral("DELETE FROM PND3"));
+        run(QStringLiteral("DELETE FROM PND_DETAIL"));
+        frmPND3& w = pnd3();
+        saveNew(w, {"1/2"});
+        return w;
+    }
 };
 
 }  // namespace
@@ -463,11 +474,7 @@ TEST_P(Pnd3Return, NoReturnLeftToShowEmptiesTheGrid)
     storeThree();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        forget();
-        run(QStringLiteral("DELETE FROM PND3"));
-        run(QStringLiteral("DELETE FROM PND_DETAIL"));
-        frmPND3& w = pnd3();
-        saveNew(w, {"1/2"});
+        frmPND3& w = oneSavedReturn();
         ASSERT_EQ(gridRows(w).size(), 4);
         c.steps(w);
         EXPECT_EQ(w.PrimaryCLS->mode(), c.mode);
@@ -500,11 +507,7 @@ TEST_P(Pnd3Return, WhatThePeriodAndTheSurchargeDoFollowsTheMode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        forget();
-        run(QStringLiteral("DELETE FROM PND3"));
-        run(QStringLiteral("DELETE FROM PND_DETAIL"));
-        frmPND3& w = pnd3();
-        saveNew(w, {"1/2"});
+        frmPND3& w = oneSavedReturn();
         c.reach(w);
         ASSERT_EQ(w.PrimaryCLS->mode(), c.mode);
         EXPECT_EQ(w.isSearchMode(), c.mode == RecordMode::SearchCriteria);
