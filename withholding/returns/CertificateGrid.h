@@ -40,8 +40,8 @@ public:
     const LineTable& lines() const { return m_table; }
     const TickSelection& ticks() const { return m_ticks; }
 
-    // Once, when the window is made: 13 columns, the header row, one
-    // empty row.
+    // Once, when the window is made: 13 columns, the header row laid out
+    // as layOutHeader lays it, one empty row.
     void setUp();
     // At each activation: captions, widths and alignments; the label
     // column 760 wide with more than 10 rows, else 1000. The current cell
@@ -50,8 +50,9 @@ public:
     // Back to the header and one empty row; formats stay.
     void clear();
     // clear, then one row per income line above zero of each certificate
-    // the query finds, in its order; every certificate row unticked.
-    // Returns the number of certificates listed.
+    // the query finds, in its order; every certificate row unticked, its
+    // mark in the symbol font. The label column 960 wide with more than 8
+    // certificates found, else 1200. Returns the number listed.
     int fill(const BoundQuery& query);
     // Ticks the certificate rows whose certificate is among `linked`,
     // unticks the others.
