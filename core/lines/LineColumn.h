@@ -34,6 +34,10 @@ struct LineColumn {
     int narrowWidth = -1;
     // The caption left-aligned in the header row (centred unless set).
     bool captionLeft = false;
+    // A cell with text is drawn in this font (a tick column's marks in a
+    // symbol font); the grid's own font when empty.
+    QString cellFontName = {};
+    double cellFontSize = 0;
 };
 
 // The text a cell of `format` shows for `text`.

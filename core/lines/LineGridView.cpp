@@ -36,7 +36,7 @@ void LineGridView::layOut()
     for (int c = 0; c < m_table.columnCount(); ++c)
         m_grid.setColAlignment(c, m_options.columnAlignment);
     applyWidths();
-    m_grid.setRow(1);
+    m_grid.setRow(m_options.startRow);
     m_grid.setCol(m_options.startColumn);
 }
 
@@ -99,10 +99,20 @@ void LineGridView::showColumn(int column)
         m_grid.setTextMatrix(r, column, m_table.cell(r, column));
 }
 
+void LineGridView::showCell(int row, int column)
+{
+    m_grid.setTextMatrix(row, column, m_table.cell(row, column));
+}
+
 void LineGridView::writeCell(int row, int column, const QString& text)
 {
+    const LineColumn& declared = m_table.columns()[size_t(column)];
     m_grid.setRow(row);
     m_grid.setCol(column);
-    m_grid.setCellAlignment(m_table.columns()[size_t(column)].alignment);
+    if (!declared.cellFontName.isEmpty() && !text.isEmpty()) {
+        m_grid.setCellFontName(declared.cellFontName);
+        m_grid.setCellFontSize(declared.cellFontSize);
+    }
+    m_grid.setCellAlignment(declared.alignment);
     m_grid.setText(text);
 }

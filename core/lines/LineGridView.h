@@ -22,6 +22,8 @@ public:
         // A column with a narrow width takes it while the grid has more
         // rows than this, the header counted.
         int rowsOfWideColumns = 9;
+        // The row that becomes current at the layout (0: the header).
+        int startRow = 1;
     };
 
     LineGridView(forms::FlexGrid& grid, const LineTable& table, Options options);
@@ -33,7 +35,7 @@ public:
     // the header and one blank row.
     void setUp();
     // Captions on the button face, widths (hidden columns 0), the columns'
-    // alignment; row 1 and the start column become current.
+    // alignment; the start cell becomes current.
     void layOut();
     // The widths of the columns that narrow with the grid's rows.
     void applyWidths();
@@ -52,6 +54,8 @@ public:
     void removeRow(int row);
     // One column's cells of every row, the current cell kept.
     void showColumn(int column);
+    // One cell's text, the current cell kept.
+    void showCell(int row, int column);
 
 private:
     void writeCell(int row, int column, const QString& text);

@@ -4,6 +4,8 @@
 
 #include "Pnd3TestSupport.h"
 
+#include "platform/forms/Constants.h"
+#include "platform/forms/FlexGrid.h"
 #include "withholding/returns/CertificateGridColumns.h"
 
 #include <QDate>
@@ -316,6 +318,115 @@ TEST_P(Pnd3Grid, AFillListingNothingCountsNoCertificate)
     // The totals follow what is shown, as a save now links nothing.
     EXPECT_EQ(w.txtFieldData(12).Text(), QStringLiteral("0.00"));
     EXPECT_EQ(w.txtFieldData(13).Text(), QStringLiteral("0.00"));
+}
+
+namespace {
+
+// The current cell's look, for the cell at (row, col).
+struct CellLook {
+    int alignment;
+    QString font;
+    qint32 back;
+};
+
+CellLook lookOf(forms::FlexGrid& g, int row, int col)
+{
+    g.setRow(row);
+    g.setCol(col);
+    return {g.CellAlignment(), g.CellFontName(), g.CellBackColor()};
+}
+
+}  // namespace
+
+TEST_P(Pnd3Grid, ShowsItsCaptionsWidthsAlignmentsAndMarksAsBefore)
+{
+    using forms::FlexGrid;
+    constexpr int lc = FlexGrid::flexAlignLeftCenter;
+    constexpr int cc = FlexGrid::flexAlignCenterCenter;
+    store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"),
+           {{"TYPE1", "1000", "30"}, {"TYPE5_3", "500", "15"}}});
+    frmPND3& w = pnd3();
+    FlexGrid& g = w.MSHFlexGrid1;
+    // Opened: the header as the activation lays it out, the header's last
+    // cell current.
+    EXPECT_EQ(g.Row(), 0);
+    EXPECT_EQ(g.Col(), certgrid::ColCondition);
+    struct Column {
+        int col;
+        const char* caption;
+        int width;
+        int cellAlignment;  // of a certificate row's cell
+    } columns[] = {
+        {certgrid::ColMark, "เลือก", 500, cc},         {certgrid::ColNumber, "เลขที่ใบหักภาษี", 1300, lc},
+        {certgrid::ColPayee, "ผู้ถูกหักภาษี", 2500, lc}, {certgrid::ColDate, "วันที่หัก", 1000, lc},
+        {certgrid::ColLabel, "ประเภท", 1000, lc},      {certgrid::ColRate, "อัตราภาษี", 900, lc},
+        {certgrid::ColAmount, "จำนวนที่จ่าย", 1200, lc}, {certgrid::ColTax, "จำนวนที่หักไว้", 1200, lc},
+        {certgrid::ColId, "ID", 1200, cc},             {certgrid::ColVatId, "VATID", 1200, cc},
+        {certgrid::ColCardId, "CARDID", 1200, cc},     {certgrid::ColAddress, "ADDR", 1200, cc},
+        {certgrid::ColCondition, "TYPE", 1200, cc},
+    };
+    ASSERT_EQ(g.Cols(), int(std::size(columns)));
+    for (const Column& c : columns) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(g.TextMatrix(0, c.col), QString::fromUtf8(c.caption));
+        EXPECT_EQ(g.ColWidth(c.col), c.width);
+        EXPECT_EQ(g.ColAlignment(c.col), FlexGrid::flexAlignCenterTop);
+        const CellLook header = lookOf(g, 0, c.col);
+        EXPECT_EQ(header.alignment, cc);
+        EXPECT_EQ(header.back, forms::vbButtonFace);
+    }
+    // Listed: a certificate row and its continuation row; the marks only
+    // in the symbol font.
+    addReturn(w);
+    ASSERT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.ColWidth(certgrid::ColLabel), 1200) << "two certificates at most: the fill's wide label";
+    for (const Column& c : columns) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(lookOf(g, 1, c.col).alignment, c.cellAlignment);
+    }
+    for (int col : {certgrid::ColDate, certgrid::ColLabel, certgrid::ColRate, certgrid::ColAmount, certgrid::ColTax,
+                    certgrid::ColId, certgrid::ColCondition}) {
+        SCOPED_TRACE(col);
+        EXPECT_EQ(lookOf(g, 2, col).alignment, columns[col].cellAlignment);
+    }
+    EXPECT_EQ(lookOf(g, 1, certgrid::ColMark).font, QStringLiteral("Wingdings"));
+    g.setRow(1);
+    g.setCol(certgrid::ColMark);
+    EXPECT_EQ(g.CellFontSize(), 14);
+    EXPECT_NE(lookOf(g, 2, certgrid::ColMark).font, QStringLiteral("Wingdings"));
+    EXPECT_NE(lookOf(g, 1, certgrid::ColNumber).font, QStringLiteral("Wingdings"));
+    // A tick changes the mark's text only; its look stays.
+    tick(w, QStringLiteral("1/1"));
+    EXPECT_EQ(g.TextMatrix(1, certgrid::ColMark), certgrid::Ticked());
+    EXPECT_EQ(lookOf(g, 1, certgrid::ColMark).font, QStringLiteral("Wingdings"));
+}
+
+TEST_P(Pnd3Grid, TheLabelColumnNarrowsWithMoreCertificatesAndRows)
+{
+    struct Case {
+        const char* name;
+        int certificates;
+        int afterFill;        // the fill's rule: more than 8 certificates
+        int afterActivation;  // the header's rule: more than 10 rows
+    } cases[] = {
+        {"one certificate", 1, 1200, 1000},
+        {"eight certificates", 8, 1200, 1000},
+        {"nine certificates, ten rows", 9, 960, 1000},
+        {"ten certificates, eleven rows", 10, 960, 760},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forget();
+        run(QStringLiteral("DELETE FROM BIHARKNATIJAI"));
+        for (int i = 1; i <= c.certificates; ++i)
+            store({QStringLiteral("1"), QString::number(i), QStringLiteral("นาย ก"), {{"TYPE1", "100"}}});
+        frmPND3& w = pnd3();
+        addReturn(w);
+        EXPECT_EQ(w.MSHFlexGrid1.Rows(), c.certificates + 1);
+        EXPECT_EQ(w.MSHFlexGrid1.ColWidth(certgrid::ColLabel), c.afterFill);
+        w.Activate();
+        EXPECT_EQ(w.MSHFlexGrid1.ColWidth(certgrid::ColLabel), c.afterActivation);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Pnd3Grid, bothEngines(), engineCaseName);

@@ -44,6 +44,17 @@ struct Pnd3Return : EnginePnd3Fixture {
         certtest::click(w, QStringLiteral("Save"));
         return w.txtFieldData(frmPND3::BoxId).Text();
     }
+
+    // A window opened afresh over one saved return, which ticks 1/2.
+    frmPND3& oneSavedReturn()
+    {
+        forget();
+        run(QStringLiteral("DELETE FROM PND3"));
+        run(QStringLiteral("DELETE FROM PND_DETAIL"));
+        frmPND3& w = pnd3();
+        saveNew(w, {"1/2"});
+        return w;
+    }
 };
 
 }  // namespace
@@ -145,7 +156,9 @@ TEST_P(Pnd3Return, ASavedReturnLinksExactlyItsTickedCertificates)
     frmPND3& w = pnd3();
     const QString id = saveNew(w, {"1/1", "1/3"});
     EXPECT_EQ(links(id), (std::vector<qint32>{first, third}));
-    EXPECT_EQ(w.isEditing, false);
+    // Browsing the saved return: its branch can no longer be typed into.
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_FALSE(w.txtFieldData(frmPND3::BoxBranch).Enabled());
     // A certificate no longer listed (moved to another month) and a second
     // link of a ticked one, stored meanwhile.
     const qint32 gone = store({QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("นาย ง"), {{"TYPE1", "10"}},
@@ -244,7 +257,10 @@ TEST_P(Pnd3Return, ARefusedWriteKeepsNoLinksAndAsksNothing)
         ASSERT_EQ(msgs.shown().size(), 1u);
         EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("refused"))) << msgs.last().prompt.toStdString();
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
-        EXPECT_TRUE(w.isEditing);
+        // Still adding: the branch can be typed into and the totals follow
+        // the ticks.
+        EXPECT_TRUE(w.txtFieldData(frmPND3::BoxBranch).Enabled());
+        EXPECT_EQ(w.txtFieldData(frmPND3::BoxIncomeTotal).Text(), QStringLiteral("1,500.00"));
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND3")), 0);
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND_DETAIL")), 0);
         // What was ticked stays to be saved again.
@@ -268,7 +284,8 @@ TEST_P(Pnd3Return, FunctionKeysRunTheWindowsOwnSteps)
     ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxId).Text(), QStringLiteral("1"));
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxSurcharge).Text(), QStringLiteral("0.00"));
-    EXPECT_TRUE(w.isEditing);
+    EXPECT_TRUE(w.txtFieldData(frmPND3::BoxBranch).Enabled());
+    EXPECT_TRUE(w.txtFieldData(frmPND3::BoxPrintDate).Locked()) << "the filing date is picked, not typed";
     w.DcboPayPerson.setText(QStringLiteral("นาง ผู้ลงนาม"));
     w.LoadCompanyAsWithholder();
     QStringList codes;
@@ -422,15 +439,91 @@ TEST_P(Pnd3Return, SearchKeepsTheGridWhileTheCriteriaAreTyped)
         {QString::number(otherMonth), thisYear(), thisMonthDate()});
     const QStringList before = gridRows(w);
     certtest::click(w, QStringLiteral("Search"));
-    EXPECT_TRUE(w.isSearchMode);
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::SearchCriteria);
     w.CboField(0).setListIndex(otherMonth - 1);
     EXPECT_EQ(gridRows(w), before) << "no reload while the criteria are typed";
     certtest::click(w, QStringLiteral("Search"));
-    EXPECT_FALSE(w.isSearchMode);
-    EXPECT_TRUE(w.isEditing);
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::SearchResults);
+    EXPECT_TRUE(w.txtFieldData(frmPND3::BoxPrintDate).Locked()) << "the found return's date is picked, not typed";
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxId).Text(), QStringLiteral("7"));
     EXPECT_EQ(w.CboField(0).ListIndex(), otherMonth - 1);
     EXPECT_EQ(gridRows(w).size(), 1) << "no certificate in that month";
+}
+
+TEST_P(Pnd3Return, NoReturnLeftToShowEmptiesTheGrid)
+{
+    struct Case {
+        const char* name;
+        std::function<void(frmPND3&)> steps;
+        RecordMode mode;
+    } cases[] = {
+        {"a search that finds nothing",
+         [](frmPND3& w) {
+             certtest::click(w, QStringLiteral("Search"));
+             w.txtFieldData(frmPND3::BoxId).setText(QStringLiteral("99"));
+             certtest::click(w, QStringLiteral("Search"));
+         },
+         RecordMode::SearchResults},
+        {"the only return deleted",
+         [this](frmPND3& w) {
+             msgs.answer(vb::vbYes);
+             certtest::click(w, QStringLiteral("Delete"));
+         },
+         RecordMode::Browse},
+    };
+    storeThree();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmPND3& w = oneSavedReturn();
+        ASSERT_EQ(gridRows(w).size(), 4);
+        c.steps(w);
+        EXPECT_EQ(w.PrimaryCLS->mode(), c.mode);
+        EXPECT_EQ(w.PrimaryCLS->RecordCount(), 0);
+        EXPECT_EQ(gridRows(w), QStringList{QStringLiteral("||||||||||||")});
+    }
+}
+
+TEST_P(Pnd3Return, WhatThePeriodAndTheSurchargeDoFollowsTheMode)
+{
+    storeThree();
+    struct Case {
+        const char* name;
+        std::function<void(frmPND3&)> reach;
+        RecordMode mode;
+        bool pickReloads;       // another month picked: the grid is filled for it
+        bool totalsFollowTicks;  // a surcharge typed: the last total is the ticked tax plus it
+    } cases[] = {
+        {"browsing", [](frmPND3&) {}, RecordMode::Browse, true, false},
+        {"adding", [](frmPND3& w) { certtest::click(w, QStringLiteral("Add")); }, RecordMode::Adding, true, true},
+        {"editing", [](frmPND3& w) { certtest::click(w, QStringLiteral("Edit")); }, RecordMode::Editing, true, true},
+        {"typing search criteria", [](frmPND3& w) { certtest::click(w, QStringLiteral("Search")); },
+         RecordMode::SearchCriteria, false, false},
+        {"a return found",
+         [](frmPND3& w) {
+             certtest::click(w, QStringLiteral("Search"));
+             certtest::click(w, QStringLiteral("Search"));
+         },
+         RecordMode::SearchResults, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmPND3& w = oneSavedReturn();
+        c.reach(w);
+        ASSERT_EQ(w.PrimaryCLS->mode(), c.mode);
+        EXPECT_EQ(w.isSearchMode(), c.mode == RecordMode::SearchCriteria);
+        EXPECT_EQ(w.isEditing(), c.totalsFollowTicks);
+        EXPECT_EQ(w.isEditPressed(), c.mode == RecordMode::Editing);
+        const QString expectedLast = c.totalsFollowTicks ? (c.mode == RecordMode::Adding ? "10.00" : "70.00")
+                                                         : QStringLiteral("unchanged");
+        w.txtFieldData(frmPND3::BoxTaxAndSurcharge).setText(QStringLiteral("unchanged"));
+        w.txtFieldData(frmPND3::BoxSurcharge).setText(QStringLiteral("10.00"));
+        EXPECT_EQ(w.txtFieldData(frmPND3::BoxTaxAndSurcharge).Text(), expectedLast);
+        const int rowsBefore = int(gridRows(w).size());
+        w.CboField(0).setListIndex(thisMonth() % 12);
+        EXPECT_EQ(int(gridRows(w).size()), c.pickReloads ? 1 : rowsBefore);
+        if (w.PrimaryCLS->mode() != RecordMode::Browse)
+            certtest::click(w, QStringLiteral("Cancel"));
+    }
 }
 
 TEST_P(Pnd3Return, ExportWritesTheFileOfTheTickedPayees)

@@ -68,6 +68,11 @@ QString moneyText(const vb::Variant& v)
     return vb::TextOf(v);
 }
 
+// The label column narrows at the header's layout once the grid has more
+// rows than this, the header counted.
+constexpr int kRowsOfWideLabel = 10;
+constexpr int kNarrowLabelWidth = 760;
+
 std::vector<LineColumn> certificateColumns(int markWidth)
 {
     std::vector<LineColumn> columns;
@@ -77,17 +82,29 @@ std::vector<LineColumn> certificateColumns(int markWidth)
         column.width = c == ColMark ? markWidth : kColumns[size_t(c)].width;
         const bool left = c == ColNumber || c == ColPayee || (c >= ColDate && c <= ColTax);
         column.alignment = left ? FlexGrid::flexAlignLeftCenter : FlexGrid::flexAlignCenterCenter;
-        column.editor = c == ColMark ? LineEditorKind::Tick : LineEditorKind::None;
+        if (c == ColRate || c == ColAmount || c == ColTax)
+            column.format = LineFormat::Amount;
+        if (c == ColLabel)
+            column.narrowWidth = kNarrowLabelWidth;
+        if (c == ColMark) {
+            column.editor = LineEditorKind::Tick;
+            column.cellFontName = MarkFont();
+            column.cellFontSize = kMarkFontSize;
+        }
         columns.push_back(column);
     }
     return columns;
 }
 
-TickMark markOf(const QString& text)
+LineGridView::Options viewOptions()
 {
-    if (text == Ticked())
-        return TickMark::Ticked;
-    return text == Unticked() ? TickMark::Unticked : TickMark::None;
+    LineGridView::Options options;
+    options.columnAlignment = FlexGrid::flexAlignCenterTop;
+    // The header's last cell is current after the layout.
+    options.startRow = 0;
+    options.startColumn = ColCondition;
+    options.rowsOfWideColumns = kRowsOfWideLabel;
+    return options;
 }
 
 QString markText(TickMark mark)
@@ -106,68 +123,35 @@ QString markText(TickMark mark)
 }  // namespace
 
 CertificateGrid::CertificateGrid(FlexGrid& grid, ConditionRule rule, int markColumnWidth)
-    : m_grid(grid), m_table(certificateColumns(markColumnWidth), ColAmount), m_rule(rule), m_markWidth(markColumnWidth)
+    : m_table(certificateColumns(markColumnWidth), ColAmount),
+      m_view(grid, m_table, viewOptions()),
+      m_rule(rule)
 {
     m_ticks.assign({TickMark::None});
 }
 
 void CertificateGrid::setUp()
 {
-    m_grid.setCols(ColumnCount);
-    m_grid.setFixedRows(1);
-    m_grid.setRows(2);
-    for (int c = 0; c < ColumnCount; ++c) {
-        m_grid.setColWidth(c, c == ColMark ? m_markWidth : kColumns[size_t(c)].width);
-        m_grid.setTextMatrix(0, c, QString::fromUtf8(kColumns[size_t(c)].caption));
-    }
+    m_view.setUp();
+    m_view.layOut();
 }
 
 void CertificateGrid::layOutHeader()
 {
-    for (int c = 0; c < ColumnCount; ++c) {
-        m_grid.setRow(0);
-        m_grid.setCol(c);
-        m_grid.setColWidth(c, c == ColMark ? m_markWidth : kColumns[size_t(c)].width);
-        m_grid.setCellBackColor(forms::vbButtonFace);
-        m_grid.setCellAlignment(FlexGrid::flexAlignCenterCenter);
-        m_grid.setText(QString::fromUtf8(kColumns[size_t(c)].caption));
-    }
-    for (int c = 0; c < ColumnCount; ++c)
-        m_grid.setColAlignment(c, FlexGrid::flexAlignCenterTop);
-    m_grid.setColWidth(ColLabel, m_grid.Rows() > 10 ? 760 : 1000);
+    m_view.layOut();
 }
 
 void CertificateGrid::clear()
 {
-    // The rows below the first go in one step, as removing them one by
-    // one from the end would leave the grid.
-    if (m_grid.Rows() > 2)
-        m_grid.setRows(2);
-    for (int c = 0; c < ColumnCount; ++c)
-        m_grid.setTextMatrix(1, c, QString());
     m_table.clear();
     m_ticks.assign({TickMark::None});
+    m_view.showAll();
 }
 
-void CertificateGrid::setCell(int row, int col, const QString& text, int alignment)
+void CertificateGrid::setMark(int row, TickMark mark)
 {
-    m_table.setCell(row, col, text);
-    m_grid.setRow(row);
-    m_grid.setCol(col);
-    m_grid.setText(text);
-    m_grid.setCellAlignment(alignment);
-}
-
-void CertificateGrid::setMark(int row, const QString& mark)
-{
-    m_table.setCell(row, ColMark, mark);
-    m_ticks.setMark(row, markOf(mark));
-    m_grid.setRow(row);
-    m_grid.setCol(ColMark);
-    m_grid.setCellFontName(MarkFont());
-    m_grid.setCellFontSize(kMarkFontSize);
-    m_grid.setCellAlignment(FlexGrid::flexAlignCenterCenter);
-    m_grid.setText(mark);
+    m_ticks.setMark(row, mark);
+    m_table.setCell(row, ColMark, markText(mark));
 }
 
 QString CertificateGrid::labelOf(const QString& key, const ado::Recordset& rs)
@@ -284,27 +268,14 @@ int CertificateGrid::fill(const BoundQuery& query)
     rs.MoveFirst();
     // The certificates of a month share a few dates: each shown once.
     std::map<QString, QString> shownDates;
-    const bool redraw = m_grid.Redraw();
-    m_grid.setRedraw(false);
-    m_grid.setRows(std::max(2, 1 + lineCount));
-    m_table.assign(std::vector<LineRow>(size_t(std::max(1, lineCount)), LineRow(ColumnCount)));
-    m_ticks.assign(std::vector<TickMark>(size_t(std::max(1, lineCount)), TickMark::None));
-    m_grid.setColWidth(ColLabel, found > 8 ? 960 : 1200);
-    m_grid.setAllowUserResizing(FlexGrid::flexResizeBoth);
-    constexpr int leftCenter = FlexGrid::flexAlignLeftCenter;
-    constexpr int centerCenter = FlexGrid::flexAlignCenterCenter;
-    int r = 1;
+    std::vector<LineRow> rows;
+    rows.reserve(size_t(lineCount));
+    std::vector<TickMark> marks;
+    marks.reserve(size_t(lineCount));
     for (size_t record = 0; !rs.IsEOF(); rs.MoveNext(), ++record) {
         const std::vector<std::pair<size_t, Money>>& lines = linesOf[record];
         if (lines.empty())
             continue;
-        setCell(r, ColNumber, textOf(rs.value(columns.book)) + QLatin1Char('/') + textOf(rs.value(columns.number)),
-                leftCenter);
-        setCell(r, ColPayee, textOf(rs.value(columns.payee)), leftCenter);
-        setCell(r, ColVatId, textOf(rs.value(columns.vatId)), centerCenter);
-        setCell(r, ColCardId, textOf(rs.value(columns.cardId)), centerCenter);
-        setCell(r, ColAddress, textOf(rs.value(columns.address)), centerCenter);
-        setMark(r, Unticked());
         const QString stored = textOf(rs.value(columns.date));
         auto shown = shownDates.find(stored);
         if (shown == shownDates.end()) {
@@ -320,21 +291,44 @@ int CertificateGrid::fill(const BoundQuery& query)
         const QString& shownDate = shown->second;
         const QString id = textOf(rs.value(columns.id));
         const QString condition = conditionOf(rs);
+        bool first = true;
         for (const auto& [k, amount] : lines) {
             const IncomeRow& line = certificate::IncomeRows()[k];
             const QString key = QString::fromLatin1(line.code).toLower();
-            setCell(r, ColDate, shownDate, leftCenter);
-            setCell(r, ColLabel, labelOf(key, rs), leftCenter);
-            setCell(r, ColRate, moneyText(rs.value(columns.lines[k].rate)), leftCenter);
-            setCell(r, ColAmount, amount.format(), leftCenter);
-            setCell(r, ColTax, moneyText(rs.value(columns.lines[k].tax)), leftCenter);
-            setCell(r, ColCondition, condition, centerCenter);
-            setCell(r, ColId, id, centerCenter);
-            ++r;
+            LineRow row(ColumnCount);
+            if (first) {
+                // The certificate row: its mark, number and payee.
+                row[ColMark] = Unticked();
+                row[ColNumber] = textOf(rs.value(columns.book)) + QLatin1Char('/') + textOf(rs.value(columns.number));
+                row[ColPayee] = textOf(rs.value(columns.payee));
+                row[ColVatId] = textOf(rs.value(columns.vatId));
+                row[ColCardId] = textOf(rs.value(columns.cardId));
+                row[ColAddress] = textOf(rs.value(columns.address));
+            }
+            row[ColDate] = shownDate;
+            row[ColLabel] = labelOf(key, rs);
+            row[ColRate] = moneyText(rs.value(columns.lines[k].rate));
+            row[ColAmount] = amount.format();
+            row[ColTax] = moneyText(rs.value(columns.lines[k].tax));
+            row[ColCondition] = condition;
+            row[ColId] = id;
+            rows.push_back(std::move(row));
+            marks.push_back(first ? TickMark::Unticked : TickMark::None);
+            first = false;
         }
     }
     rs.Close();
-    m_grid.setRedraw(redraw);
+    if (marks.empty())
+        marks.push_back(TickMark::None);
+    m_table.assignShown(std::move(rows));
+    m_ticks.assign(std::move(marks));
+    // The grid takes its rows in one step.
+    FlexGrid& g = m_view.grid();
+    const bool redraw = g.Redraw();
+    g.setRedraw(false);
+    g.setColWidth(ColLabel, found > 8 ? 960 : 1200);
+    m_view.showLoaded();
+    g.setRedraw(redraw);
     return listed;
 }
 
@@ -346,30 +340,24 @@ void CertificateGrid::markLinked(const std::vector<qint32>& linked)
         bool ok = false;
         const qint32 id = m_table.cell(r, ColId).trimmed().toInt(&ok);
         const bool isLinked = ok && std::find(linked.begin(), linked.end(), id) != linked.end();
-        setMark(r, isLinked ? Ticked() : Unticked());
+        setMark(r, isLinked ? TickMark::Ticked : TickMark::Unticked);
     }
+    m_view.showColumn(ColMark);
 }
 
 bool CertificateGrid::toggleMark(int row)
 {
     if (!m_ticks.toggle(row))
         return false;
-    showMark(row);
+    setMark(row, m_ticks.mark(row));
+    m_view.showCell(row, ColMark);
     return true;
 }
 
 void CertificateGrid::setAllMarks(bool ticked)
 {
     m_ticks.setAll(ticked);
-    for (int r = 1; r <= m_ticks.rowCount(); ++r) {
-        if (m_ticks.mark(r) != TickMark::None)
-            showMark(r);
-    }
-}
-
-void CertificateGrid::showMark(int row)
-{
-    const QString mark = markText(m_ticks.mark(row));
-    m_table.setCell(row, ColMark, mark);
-    m_grid.setTextMatrix(row, ColMark, mark);
+    for (int r = 1; r <= m_ticks.rowCount(); ++r)
+        m_table.setCell(r, ColMark, markText(m_ticks.mark(r)));
+    m_view.showColumn(ColMark);
 }

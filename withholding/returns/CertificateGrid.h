@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lines/LineGridView.h"
 #include "core/lines/LineTable.h"
 #include "core/lines/TickSelection.h"
 #include "withholding/returns/CertificateQuery.h"
@@ -25,21 +26,22 @@ enum class ConditionRule {
     WithheldOrBorne,
 };
 
-// The certificate grid of a return window (MSHFlexGrid1): its captions,
-// its fill from the certificates a return may list, and the marks of the
-// shown return's links. The lines are held in a line table and the marks
-// in a tick selection, which totals, pages and links read; the grid shows
-// them. The window owns the grid control.
+// The certificate grid of a return window (MSHFlexGrid1): its declared
+// columns, its fill from the certificates a return may list, and the marks
+// of the shown return's links. The lines are held in a line table and the
+// marks in a tick selection, which totals, pages and links read; the grid
+// control only shows them, through the shared line grid view. The window
+// owns the grid control.
 class CertificateGrid {
 public:
     CertificateGrid(forms::FlexGrid& grid, ConditionRule rule, int markColumnWidth);
 
-    forms::FlexGrid& grid() { return m_grid; }
+    forms::FlexGrid& grid() { return m_view.grid(); }
     const LineTable& lines() const { return m_table; }
     const TickSelection& ticks() const { return m_ticks; }
 
-    // Once, when the window is made: 13 columns, the header row, one
-    // empty row.
+    // Once, when the window is made: 13 columns, the header row laid out
+    // as layOutHeader lays it, one empty row.
     void setUp();
     // At each activation: captions, widths and alignments; the label
     // column 760 wide with more than 10 rows, else 1000. The current cell
@@ -48,8 +50,9 @@ public:
     // Back to the header and one empty row; formats stay.
     void clear();
     // clear, then one row per income line above zero of each certificate
-    // the query finds, in its order; every certificate row unticked.
-    // Returns the number of certificates listed.
+    // the query finds, in its order; every certificate row unticked, its
+    // mark in the symbol font. The label column 960 wide with more than 8
+    // certificates found, else 1200. Returns the number listed.
     int fill(const BoundQuery& query);
     // Ticks the certificate rows whose certificate is among `linked`,
     // unticks the others.
@@ -61,16 +64,15 @@ public:
     void setAllMarks(bool ticked);
 
 private:
-    void showMark(int row);
-    void setCell(int row, int col, const QString& text, int alignment);
-    void setMark(int row, const QString& mark);
+    // The row's mark into the selection and the table (the grid shows it
+    // when told).
+    void setMark(int row, TickMark mark);
     QString labelOf(const QString& key, const ado::Recordset& rs);
     QString conditionOf(const ado::Recordset& rs) const;
 
-    forms::FlexGrid& m_grid;
     LineTable m_table;
     TickSelection m_ticks;
+    LineGridView m_view;
     ConditionRule m_rule;
-    int m_markWidth;
     std::map<QString, QString> m_labels;
 };

@@ -103,16 +103,15 @@ void CertificateReturnEditor::beforeLoad()
     openSigners();
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
-    isSearchMode = false;
     isLoading = true;
 }
 
 void CertificateReturnEditor::afterLoad()
 {
+    // The first record's period and certificates are shown when the
+    // controller shows it (recordShown); until then the lists' picks
+    // reload nothing.
     PrepareData();
-    ShowPeriod();
-    isLoading = false;
-    LoadCertificates();
     txtFieldData(BoxBranch).setEnabled(false);
     txtFieldData(BoxBranch).setMaxLength(5);  // the five-digit branch number
     decideExport();
@@ -153,7 +152,7 @@ void CertificateReturnEditor::refreshPeriod()
     isLoading = true;
     ShowPeriod();
     isLoading = false;
-    LoadCertificates();
+    reloadGrid();
 }
 
 void CertificateReturnEditor::CboField_Click(int Index)
@@ -237,7 +236,7 @@ void CertificateReturnEditor::radioField_Click(int Index)
 {
     // Choosing an additional filing asks for its number afresh; the
     // options set from a stored return keep the number stored with it.
-    if (Index == BoxAdditionalFiling && isEditing && text(BoxAdditionalFiling) != QLatin1String("1"))
+    if (Index == BoxAdditionalFiling && isEditing() && text(BoxAdditionalFiling) != QLatin1String("1"))
         setText(BoxAdditionalNumber, QString());
 }
 
@@ -289,6 +288,14 @@ void CertificateReturnEditor::LoadCertificates()
 {
     if (isLoading)
         return;
+    reloadGrid();
+    // While the return is open for change, its totals follow the ticks now
+    // shown, which are what a save links.
+    ComputeTotals();
+}
+
+void CertificateReturnEditor::reloadGrid()
+{
     clearGrid();
     setGridOperation();
     // The first row's date is current: in view with the marks beside it,
@@ -297,9 +304,6 @@ void CertificateReturnEditor::LoadCertificates()
         MSHFlexGrid1.setRow(1);
         MSHFlexGrid1.setCol(certgrid::ColDate);
     }
-    // While the return is open for change, its totals follow the ticks now
-    // shown, which are what a save links.
-    ComputeTotals();
 }
 
 void CertificateReturnEditor::setGridOperation()
@@ -387,7 +391,7 @@ void CertificateReturnEditor::ClearTotals()
 
 void CertificateReturnEditor::ComputeTotals()
 {
-    if (!isEditing)
+    if (!isEditing())
         return;
     const certgrid::TickTotals totals = certgrid::WalkTicks(m_grid.lines(), m_grid.ticks());
     tickedCount = totals.certificates;
@@ -446,18 +450,31 @@ void CertificateReturnEditor::deleteRelatedRows()
 // ---------------------------------------------------------------------------
 // Toolbar
 
+bool CertificateReturnEditor::isSearchMode() const
+{
+    return mode() == RecordMode::SearchCriteria;
+}
+
+bool CertificateReturnEditor::isEditing() const
+{
+    const RecordMode m = mode();
+    return m == RecordMode::Adding || m == RecordMode::Editing || m == RecordMode::SearchResults;
+}
+
+bool CertificateReturnEditor::isEditPressed() const
+{
+    return mode() == RecordMode::Editing;
+}
+
 bool CertificateReturnEditor::beforeToolbarAction(RecordAction action)
 {
-    m_searchWasOn = isSearchMode;
     switch (action) {
-    case RecordAction::Edit:
-        isEditPressed = true;
-        return true;
     case RecordAction::Save:
         m_pendingLinks.reset();
         return saveChecks();
     case RecordAction::Search:
-        if (isSearchMode)
+        // The criteria hold the period picked in the lists.
+        if (isSearchMode())
             copyPeriod();
         return true;
     default:
@@ -479,10 +496,6 @@ void CertificateReturnEditor::defaultsOfNewReturn()
     QString now = todayText();
     periodLists().select(GetThaiMonthName(twoDigits(QDate::currentDate().month())), GetBuddhistYear(now));
     copyPeriod();
-    isEditing = true;
-    txtFieldData(BoxPrintDate).setLocked(true);
-    isEditPressed = false;
-    txtFieldData(BoxBranch).setEnabled(true);
 }
 
 void CertificateReturnEditor::afterToolbarAction(RecordAction action, bool done)
@@ -493,11 +506,8 @@ void CertificateReturnEditor::afterToolbarAction(RecordAction action, bool done)
         const bool written = done && m_pendingLinks && m_wroteLinks && !PrimaryCLS->IsError();
         m_pendingLinks.reset();
         m_wroteLinks = false;
-        if (!written)
-            return;
-        offerPrint();
-        txtFieldData(BoxBranch).setEnabled(false);
-        isEditing = false;
+        if (written)
+            offerPrint();
         return;
     }
     if (!done)
@@ -506,49 +516,44 @@ void CertificateReturnEditor::afterToolbarAction(RecordAction action, bool done)
     case RecordAction::Print:
         PrintReturn();
         break;
-    case RecordAction::Edit:
-        isEditing = true;
-        txtFieldData(BoxPrintDate).setLocked(true);
-        txtFieldData(BoxBranch).setEnabled(true);
-        break;
     case RecordAction::Add:
         defaultsOfNewReturn();
         break;
-    case RecordAction::Search:
-        if (!m_searchWasOn) {
-            isSearchMode = true;
-        } else {
-            isSearchMode = false;
-            refreshPeriod();
-            isEditing = true;
-            txtFieldData(BoxPrintDate).setLocked(true);
-        }
-        break;
-    case RecordAction::Cancel:
-        isSearchMode = false;
-        isLoading = true;
-        ShowPeriod();
-        isLoading = false;
-        isEditing = false;
-        txtFieldData(BoxBranch).setEnabled(false);
-        LoadCertificates();
-        break;
-    case RecordAction::Delete:
-        isLoading = true;
-        ShowPeriod();
-        isLoading = false;
-        isSearchMode = false;
-        LoadCertificates();
-        break;
-    case RecordAction::FirstRecord:
-    case RecordAction::PreviousRecord:
-    case RecordAction::NextRecord:
-    case RecordAction::LastRecord:
-        isEditing = false;
-        refreshPeriod();
-        break;
     default:
         break;
+    }
+}
+
+void CertificateReturnEditor::recordShown()
+{
+    switch (mode()) {
+    case RecordMode::Browse:
+        // The return a save has just written stays as the window shows it.
+        if (m_wroteLinks)
+            return;
+        break;
+    case RecordMode::SearchResults:
+        // A found return is open for change; its filing date is picked.
+        txtFieldData(BoxPrintDate).setLocked(true);
+        break;
+    case RecordMode::Adding:
+        // The new return's defaults pick its period (Add's own step).
+    case RecordMode::Editing:
+    case RecordMode::SearchCriteria:
+        // The criteria's blank record leaves the grid as it is.
+        return;
+    }
+    refreshPeriod();
+}
+
+void CertificateReturnEditor::editingChanged(bool editing)
+{
+    if (editing) {
+        // The filing date is set by its picker only.
+        txtFieldData(BoxPrintDate).setLocked(true);
+        txtFieldData(BoxBranch).setEnabled(true);
+    } else {
+        txtFieldData(BoxBranch).setEnabled(false);
     }
 }
 

@@ -96,12 +96,19 @@ public:
 
     const CertificateReturnMembers& members() const { return m_members; }
 
-    // Window state.
+    // Window state. True while code puts a record's period into the lists:
+    // the grid is not reloaded and the totals are not recomputed meanwhile.
     bool isLoading = false;
-    bool isSearchMode = false;
-    bool isEditing = false;
-    bool isEditPressed = false;
     qint16 tickedCount = 0;
+    // The rest of the window's state is the controller's mode, read here:
+    // search criteria are being typed (a pick in the period lists keeps the
+    // grid);
+    bool isSearchMode() const;
+    // the return is open for change (added, edited, or found by a search):
+    // the totals follow the ticks;
+    bool isEditing() const;
+    // the return shown is being edited rather than added: Save keeps its ID.
+    bool isEditPressed() const;
 
     void setEnableControl(bool enabled) override;
 
@@ -141,6 +148,8 @@ protected:
     void afterLoad() override;
     bool beforeToolbarAction(RecordAction action) override;
     void afterToolbarAction(RecordAction action, bool done) override;
+    void recordShown() override;
+    void editingChanged(bool editing) override;
     void writeRelatedRows() override;
     void deleteRelatedRows() override;
 
@@ -156,8 +165,13 @@ private:
     QString text(int box) const { return boxText(box); }
     void setText(int box, const QString& value) { setBoxText(box, value); }
     WithholderKind withholderKind() const;
+    RecordMode mode() const { return PrimaryCLS ? PrimaryCLS->mode() : RecordMode::Browse; }
     void copyPeriod();
+    // The record's period shown in the lists, then its certificates and
+    // links in the grid; its stored totals stay.
     void refreshPeriod();
+    // The grid filled for the period, the withholder and the links shown.
+    void reloadGrid();
     bool saveChecks();
     void defaultsOfNewReturn();
     // Warns of the ticked certificates with more lines than a slot holds.
@@ -191,5 +205,4 @@ private:
     };
     std::optional<PendingLinks> m_pendingLinks;
     bool m_wroteLinks = false;
-    bool m_searchWasOn = false;
 };

@@ -39,8 +39,9 @@ bool CertificateReturnEditor::saveChecks()
     const Money surcharge = Money::parse(text(BoxSurcharge));
     if (surcharge.format() != text(BoxSurcharge))
         setText(BoxSurcharge, surcharge.format());
-    // Another installation may have taken the ID drawn at Add.
-    if (!isEditPressed && PrimaryCLS->IsAddRec())
+    // Another installation may have taken the ID drawn at Add; an edited
+    // return keeps its own.
+    if (PrimaryCLS->mode() == RecordMode::Adding)
         drawNumberAgain();
     const std::optional<qint32> id = ReturnLinks::ReturnId(text(BoxId));
     if (!id) {

@@ -1,0 +1,161 @@
+// The line grid view: a table's declared columns drawn in a flex grid
+// (captions, widths, alignments, a tick column's symbol font), the cell
+// made current by the layout, and single cells shown without moving the
+// current cell.
+
+#include "core/lines/LineGridView.h"
+#include "core/lines/LineTable.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/Form.h"
+
+#include <gtest/gtest.h>
+
+using forms::FlexGrid;
+
+namespace {
+
+enum { ColTick, ColName, ColAmount, ColKey };
+
+std::vector<LineColumn> tickColumns()
+{
+    LineColumn tick;
+    tick.caption = QStringLiteral("เลือก");
+    tick.width = 500;
+    tick.alignment = FlexGrid::flexAlignCenterCenter;
+    tick.editor = LineEditorKind::Tick;
+    tick.cellFontName = QStringLiteral("Wingdings");
+    tick.cellFontSize = 14;
+    LineColumn name;
+    name.caption = QStringLiteral("ประเภท");
+    name.width = 1000;
+    name.narrowWidth = 760;
+    name.alignment = FlexGrid::flexAlignLeftCenter;
+    LineColumn amount;
+    amount.caption = QStringLiteral("จำนวนเงิน");
+    amount.width = 1200;
+    amount.alignment = FlexGrid::flexAlignLeftCenter;
+    amount.format = LineFormat::Amount;
+    LineColumn key;
+    key.caption = QStringLiteral("ID");
+    key.width = 1200;
+    key.hidden = true;
+    key.alignment = FlexGrid::flexAlignCenterCenter;
+    return {tick, name, amount, key};
+}
+
+struct LineGridViewTest : ::testing::Test {
+    forms::Form form{QStringLiteral("frmLines")};
+    forms::FlexGrid grid{form, QStringLiteral("MSHFlexGrid1")};
+    LineTable table{tickColumns(), ColKey};
+
+    // A marked row, a row that continues it, and a second marked row.
+    void fillThree()
+    {
+        table.assignShown({{QStringLiteral("q"), QStringLiteral("เงินเดือน"), QStringLiteral("1000"), QStringLiteral("7")},
+                           {QString(), QStringLiteral("ค่าจ้าง"), QStringLiteral("500"), QStringLiteral("7")},
+                           {QStringLiteral("q"), QStringLiteral("ค่าเช่า"), QStringLiteral("20"), QStringLiteral("8")}});
+    }
+};
+
+}  // namespace
+
+TEST_F(LineGridViewTest, TheLayoutDrawsTheHeaderAndMakesTheStartCellCurrent)
+{
+    struct Case {
+        const char* name;
+        int startRow;
+        int rows;  // line rows shown before the layout
+        int nameWidth;
+    } cases[] = {
+        {"the first line current, the wide name", 1, 1, 1000},
+        {"the header current", 0, 1, 1000},
+        {"more rows than the threshold: the narrow name", 1, 3, 760},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineGridView::Options options;
+        options.columnAlignment = FlexGrid::flexAlignCenterTop;
+        options.startRow = c.startRow;
+        options.startColumn = ColAmount;
+        options.rowsOfWideColumns = 3;
+        LineGridView view(grid, table, options);
+        view.setUp();
+        table.clear();
+        if (c.rows > 1)
+            fillThree();
+        view.showAll();
+        view.layOut();
+        EXPECT_EQ(grid.Row(), c.startRow);
+        EXPECT_EQ(grid.Col(), ColAmount);
+        const int widths[] = {500, c.nameWidth, 1200, 0};
+        for (int col = ColTick; col <= ColKey; ++col) {
+            SCOPED_TRACE(col);
+            EXPECT_EQ(grid.TextMatrix(0, col), table.columns()[size_t(col)].caption);
+            EXPECT_EQ(grid.ColWidth(col), widths[col]);
+            EXPECT_EQ(grid.ColAlignment(col), FlexGrid::flexAlignCenterTop);
+            grid.setRow(0);
+            grid.setCol(col);
+            EXPECT_EQ(grid.CellBackColor(), forms::vbButtonFace);
+            EXPECT_EQ(grid.CellAlignment(), FlexGrid::flexAlignCenterCenter);
+        }
+    }
+}
+
+TEST_F(LineGridViewTest, CellsTakeTheirColumnsAlignmentAndATickColumnsMarksItsFont)
+{
+    LineGridView view(grid, table, {});
+    view.setUp();
+    fillThree();
+    view.showAll();
+    ASSERT_EQ(grid.Rows(), 4);
+    struct Case {
+        int row;
+        int col;
+        const char* text;
+        int alignment;
+        bool symbolFont;
+    } cases[] = {
+        {1, ColTick, "q", FlexGrid::flexAlignCenterCenter, true},
+        {2, ColTick, "", FlexGrid::flexAlignCenterCenter, false},  // a continuation row has no mark
+        {3, ColTick, "q", FlexGrid::flexAlignCenterCenter, true},
+        {1, ColName, "เงินเดือน", FlexGrid::flexAlignLeftCenter, false},
+        {2, ColAmount, "500.00", FlexGrid::flexAlignLeftCenter, false},
+        {3, ColKey, "8", FlexGrid::flexAlignCenterCenter, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " col " << c.col);
+        EXPECT_EQ(grid.TextMatrix(c.row, c.col), QString::fromUtf8(c.text));
+        grid.setRow(c.row);
+        grid.setCol(c.col);
+        EXPECT_EQ(grid.CellAlignment(), c.alignment);
+        EXPECT_EQ(grid.CellFontName() == QStringLiteral("Wingdings"), c.symbolFont);
+        if (c.symbolFont) {
+            EXPECT_EQ(grid.CellFontSize(), 14);
+        }
+    }
+}
+
+TEST_F(LineGridViewTest, ACellOrAColumnIsShownWithoutMovingTheCurrentCell)
+{
+    LineGridView view(grid, table, {});
+    view.setUp();
+    fillThree();
+    view.showAll();
+    grid.setRow(2);
+    grid.setCol(ColName);
+    const QString ticked(QChar(0xF8C7));
+    table.setCell(1, ColTick, ticked);
+    view.showCell(1, ColTick);
+    EXPECT_EQ(grid.TextMatrix(1, ColTick), ticked);
+    EXPECT_EQ(grid.TextMatrix(3, ColTick), QStringLiteral("q")) << "only the cell named";
+    table.setCell(3, ColTick, ticked);
+    view.showColumn(ColTick);
+    EXPECT_EQ(grid.TextMatrix(3, ColTick), ticked);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), ColName);
+    // The mark keeps the font it was drawn in.
+    grid.setRow(1);
+    grid.setCol(ColTick);
+    EXPECT_EQ(grid.CellFontName(), QStringLiteral("Wingdings"));
+}
