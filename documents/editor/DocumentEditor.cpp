@@ -1,5 +1,6 @@
 #include "documents/editor/DocumentEditor.h"
 
+#include "core/data/CompanyRow.h"
 #include "core/data/sysQueries.h"
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/printing/PrintPreviewWindow.h"
@@ -56,14 +57,14 @@ DocumentEditor::DocumentEditor(DocumentMembers members)
                           CmdEdit, Command2},
         m_grid, [this] { ComputeTotals(); });
     m_entry->setTotalsCheck([this](const std::vector<QString>& amountCells) {
-        const DocumentBoxes& b = m_members.boxes;
+        const DocumentBoxes& b = m_members.boxes();
         return doctotals::computeWithin(amountCells, text(b.discountPercent), text(b.discountAmount),
                                         ChkField(b.useVat).Value() == forms::vbChecked, text(b.vatRate))
             .has_value();
     });
     // The record.
-    requiredBoxes = m_members.requiredBoxes;
-    keyBoxes = {m_members.boxes.number};
+    requiredBoxes = m_members.requiredBoxes();
+    keyBoxes = {m_members.boxes().number};
     mapped.checkBoxes = &ChkField;
     mapped.comboBoxes = &CboField;
     mapped.buttons = &CmdField;
@@ -89,7 +90,7 @@ void DocumentEditor::wireEvents()
 
 QString DocumentEditor::recordSource() const
 {
-    QString sql = m_members.selectList + m_members.fromText;
+    QString sql = m_members.selectList() + m_members.fromText;
     if (!m_singleDocument.isEmpty())
         sql += QStringLiteral("  WHERE ") + m_members.numberColumn + QStringLiteral(" = ?");
     return sql + m_members.orderText;
@@ -142,13 +143,13 @@ void DocumentEditor::setText(int index, const QString& value)
 void DocumentEditor::setEnableControl(bool enabled)
 {
     lineFrame.setEnabled(enabled);
-    if (m_members.signerFrame && ChkField(m_members.boxes.useSign).Value() == forms::vbChecked)
+    if (m_members.signerFrame && ChkField(m_members.boxes().useSign).Value() == forms::vbChecked)
         FrmSign.setEnabled(enabled);
 }
 
 void DocumentEditor::useSignChanged()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     const bool signs = ChkField(b.useSign).Value() == forms::vbChecked;
     FrmSign.setEnabled(signs);
     if (!signs)
@@ -163,7 +164,7 @@ void DocumentEditor::setItemHistoryEnabled(bool enabled)
 
 void DocumentEditor::setTotalsEnabled(bool enabled)
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     box(b.grandTotal).setEnabled(enabled);
     box(b.vat).setEnabled(enabled);
     box(b.netTotal).setEnabled(enabled);
@@ -179,7 +180,7 @@ void DocumentEditor::Form_Activate()
 
 void DocumentEditor::LoadItems()
 {
-    m_grid.showLines(m_lines.load(text(m_members.boxes.number)));
+    m_grid.showLines(m_lines.load(text(m_members.boxes().number)));
 }
 
 void DocumentEditor::reloadLines()
@@ -191,7 +192,7 @@ void DocumentEditor::reloadLines()
 void DocumentEditor::SaveItems()
 {
     std::vector<DocumentLine> lines = m_grid.lines();
-    m_lines.save(text(m_members.boxes.number), lines);
+    m_lines.save(text(m_members.boxes().number), lines);
 }
 
 void DocumentEditor::writeRelatedRows()
@@ -201,7 +202,7 @@ void DocumentEditor::writeRelatedRows()
 
 void DocumentEditor::deleteRelatedRows()
 {
-    m_lines.remove(text(m_members.boxes.number));
+    m_lines.remove(text(m_members.boxes().number));
 }
 
 // ---------------------------------------------------------------------------
@@ -209,7 +210,7 @@ void DocumentEditor::deleteRelatedRows()
 
 void DocumentEditor::ComputeTotals()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     const bool vatCharged = ChkField(b.useVat).Value() == forms::vbChecked;
     const TotalsTexts totals = doctotals::compute(m_grid.amountCells(), text(b.discountPercent),
                                                   text(b.discountAmount), vatCharged, text(b.vatRate));
@@ -221,7 +222,7 @@ void DocumentEditor::ComputeTotals()
 
 void DocumentEditor::ClearTotals()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     const QString zero = QStringLiteral("0.00");
     setText(b.grandTotal, zero);
     setText(b.vat, zero);
@@ -232,13 +233,13 @@ void DocumentEditor::ClearTotals()
 
 void DocumentEditor::ComputeNetTotal()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     setText(b.netTotal, doctotals::netTotal(text(b.grandTotal), text(b.discountAmount), text(b.vat)));
 }
 
 void DocumentEditor::UpdateVatFieldState()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     box(b.vat).setEnabled(ChkField(b.useVat).Value() == forms::vbChecked);
     if (!box(b.discountAmount).Enabled())
         box(b.vat).setEnabled(false);
@@ -246,19 +247,19 @@ void DocumentEditor::UpdateVatFieldState()
 
 bool DocumentEditor::IsVatHandEdited() const
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     return doctotals::isVatHandEdited(text(b.vatRate), text(b.grandTotal), text(b.discountAmount), text(b.vat));
 }
 
 void DocumentEditor::ChkField_Click(int Index)
 {
-    if (m_members.signerFrame && Index == m_members.boxes.useSign) {
+    if (m_members.signerFrame && Index == m_members.boxes().useSign) {
         // A record shown only shows its flag.
         if (isAddEdit)
             useSignChanged();
         return;
     }
-    if (Index != m_members.boxes.useVat)
+    if (Index != m_members.boxes().useVat)
         return;
     if (isAddEdit)
         ComputeTotals();
@@ -267,8 +268,7 @@ void DocumentEditor::ChkField_Click(int Index)
 
 void DocumentEditor::txtFieldData_GotFocus(int Index)
 {
-    const auto& boxes = m_members.selectOnFocus;
-    if (std::find(boxes.begin(), boxes.end(), Index) == boxes.end())
+    if (!doccolumns::selectsOnFocus(m_members.columns, Index))
         return;
     forms::TextBox& b = box(Index);
     b.setSelStart(0);
@@ -277,7 +277,7 @@ void DocumentEditor::txtFieldData_GotFocus(int Index)
 
 std::optional<discountrules::Box> DocumentEditor::discountBox(int Index) const
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     if (Index == b.discountAmount)
         return discountrules::Box::Amount;
     if (Index == b.discountPercent)
@@ -289,7 +289,7 @@ std::optional<discountrules::Box> DocumentEditor::discountBox(int Index) const
 
 void DocumentEditor::applyDiscountStep(const discountrules::Step& step)
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     if (step.amount)
         setText(b.discountAmount, *step.amount);
     if (step.percent)
@@ -303,7 +303,7 @@ void DocumentEditor::applyDiscountStep(const discountrules::Step& step)
 
 void DocumentEditor::txtFieldData_Change(int Index)
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     if (Index == b.type) {
         if (m_members.kindOfSaleCombo)
             CboField(b.type).setText(text(b.type));
@@ -337,7 +337,7 @@ void DocumentEditor::txtFieldData_LostFocus(int Index)
     const std::optional<discountrules::Box> discount = discountBox(Index);
     if (!isAddEdit || !discount)
         return;
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     applyDiscountStep(discountrules::left(*discount, {text(b.discountAmount), text(b.discountPercent)}));
 }
 
@@ -351,7 +351,7 @@ std::optional<QString> DocumentEditor::getKey() const
 
 qint32 DocumentEditor::CheckKey() const
 {
-    return m_numbering.CheckKey(text(m_members.boxes.number));
+    return m_numbering.CheckKey(text(m_members.boxes().number));
 }
 
 bool DocumentEditor::duplicateNumberStep()
@@ -368,8 +368,8 @@ bool DocumentEditor::duplicateNumberStep()
         refuse(QStringLiteral("ไม่พบข้อมูลบริษัท กรุณาบันทึกข้อมูลบริษัทก่อน"));
         return false;
     }
-    if (*fresh != text(m_members.boxes.number))
-        setText(m_members.boxes.number, *fresh);
+    if (*fresh != text(m_members.boxes().number))
+        setText(m_members.boxes().number, *fresh);
     return true;
 }
 
@@ -396,7 +396,7 @@ void DocumentEditor::showRefusal(const docsave::Refusal& refusal)
 // each total as wide as its column at most.
 bool DocumentEditor::checkValues()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     const QString date = text(b.date);
     // An empty required date is the controller's to report.
     const bool required = std::find(requiredBoxes.begin(), requiredBoxes.end(), b.date) != requiredBoxes.end();
@@ -433,7 +433,7 @@ bool DocumentEditor::checkValues()
 
 bool DocumentEditor::passesSaveChecks()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     if (const std::optional<docsave::Refusal> refusal =
             docsave::firstRefusal(m_members, CountItems(), [this](int index) { return text(index); })) {
         showRefusal(*refusal);
@@ -486,7 +486,7 @@ void DocumentEditor::afterToolbarAction(RecordAction action, bool done)
 {
     if (!done)
         return;
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     switch (action) {
     case RecordAction::Edit:
         setTotalsEnabled(false);
@@ -540,7 +540,7 @@ void DocumentEditor::afterToolbarAction(RecordAction action, bool done)
 
 void DocumentEditor::defaultsOfNewDocument()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     if (m_members.kindOfSaleCombo)
         CboField(b.type).setText(kGoods);
     m_grid.clearGrid();
@@ -606,13 +606,10 @@ void DocumentEditor::cmdPrint()
         showPrintData(createRecordset());
         return;
     }
-    ado::Recordset company;
-    company.Open(QStringLiteral("select  * from company "), *gConnection, ado::adOpenStatic, ado::adLockReadOnly,
-                 ado::adCmdText);
-    if (company.IsEOF())
+    const std::optional<vb::Variant> paperSetting = CompanyRow::readColumn(QStringLiteral("Type_Paper2"));
+    if (!paperSetting)
         vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("ไม่พบข้อมูลบริษัท กรุณาบันทึกข้อมูลบริษัทก่อน"));
-    QString paperText = NullToEmpty(company.value(QStringLiteral("Type_Paper2")));
-    company.Close();
+    QString paperText = NullToEmpty(*paperSetting);
     if (keepsPaperSetting(m_members.copyPrinting)) {
         Type_Paper2.setText(paperText);
         paperText = Type_Paper2.Text();
@@ -629,7 +626,7 @@ void DocumentEditor::showPrintData(const std::shared_ptr<ado::Recordset>& data)
 {
     PrintPreviewWindow& window = m_members.printWindow();
     window.Report().SetText(m_members.vatCaptionObject, QStringLiteral("จำนวนภาษีมูลค่าเพิ่ม / VAT ")
-                                                            + text(m_members.boxes.vatRate) + QStringLiteral(" %"));
+                                                            + text(m_members.boxes().vatRate) + QStringLiteral(" %"));
     gReportRecordset = data;
     window.showPrintData();
 }

@@ -23,7 +23,7 @@ using namespace doceditor;
 
 void DocumentEditor::CmdField_Click(int Index)
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     for (const PickList& list : m_members.pickLists) {
         if (list.button == Index) {
             pick(list);
@@ -92,12 +92,12 @@ void DocumentEditor::CmdDetail_Click(int Index)
 void DocumentEditor::pickDate()
 {
     if (const std::optional<QString> date = docpick::dateText())
-        setText(m_members.boxes.date, *date);
+        setText(m_members.boxes().date, *date);
 }
 
 void DocumentEditor::pickBuyer()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     const std::optional<std::array<QString, 6>> picked = docpick::customer(m_members.customerSql);
     if (!picked)
         return;
@@ -120,7 +120,7 @@ void DocumentEditor::pickInvoice()
         return;
     const QString number = list.GetDescA(1);
     // The link is kept even when the import is declined.
-    setText(m_members.boxes.sourceInvoice, number);
+    setText(m_members.boxes().sourceInvoice, number);
     const int answer = vb::MsgBox(QStringLiteral("คุณต้องการนำเข้าข้อมูลจากใบแจ้งหนี้หรือไม่"),
                                   vb::vbQuestion | vb::vbYesNo, QStringLiteral("Question"));
     if (answer == vb::vbYes)
@@ -129,7 +129,7 @@ void DocumentEditor::pickInvoice()
 
 void DocumentEditor::ImportInvoice(const QString& number)
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     try {
         ado::Recordset header;
         header.Open(QStringLiteral("select  * from Invoice where InvoiceNo = ?"), *gConnection, ado::adOpenStatic,
@@ -139,7 +139,7 @@ void DocumentEditor::ImportInvoice(const QString& number)
         // Every line is read and checked before the window changes.
         const invoiceimport::Filled imported = invoiceimport::fill(
             number, [&header](const QString& column) { return NullToEmpty(header.value(column)); },
-            m_members.importedColumns, b.date, todayText(),
+            m_members.importedColumns(), b.date, todayText(),
             LineStore(QStringLiteral("ItemInvoice"), QStringLiteral("InvoiceNo")).load(number));
         if (!imported.refusal.isEmpty()) {
             refuse(imported.refusal);
@@ -183,14 +183,14 @@ void DocumentEditor::LoadImportItems(const QString& number)
 
 void DocumentEditor::LoadImportHeader(const QString& number)
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     ado::Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM ") + m_members.headerTable + QStringLiteral(" where ")
                 + m_members.numberColumn + QStringLiteral(" = ?"),
             *gConnection, ado::adOpenStatic, ado::adLockOptimistic, ado::adCmdText, {vb::Variant(number)});
     if (rs.IsEOF())
         return;
-    for (const auto& [column, target] : m_members.copiedColumns) {
+    for (const auto& [column, target] : m_members.copiedColumns()) {
         const vb::Variant value = rs.value(column);
         // A Null column leaves its box as it is.
         if (value.isNull() || value.isEmpty())
@@ -209,7 +209,7 @@ void DocumentEditor::LoadImportHeader(const QString& number)
     }
     if (m_members.signerFrame) {
         // A signer's name, not the stored flag, decides; a Null name is none.
-        for (const auto& [column, target] : m_members.copiedColumns) {
+        for (const auto& [column, target] : m_members.copiedColumns()) {
             if (target != b.signer)
                 continue;
             const vb::Variant name = rs.value(column);

@@ -29,7 +29,7 @@ std::optional<Refusal> firstRefusal(const DocumentMembers& members, int lineCoun
             return Refusal{{}, check->message, 0, Focus::Box, check->box};
     }
     if (members.checksBuyerTaxId)
-        return buyerTaxIdRefusal(text(members.boxes.buyerTaxId));
+        return buyerTaxIdRefusal(text(members.boxes().buyerTaxId));
     return std::nullopt;
 }
 

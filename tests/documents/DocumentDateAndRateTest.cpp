@@ -48,8 +48,8 @@ struct DateAndRate : EngineDocumentFixture {
         DocumentEditor& w = kind.open();
         click(w, QStringLiteral("Add"));
         const DocumentMembers& m = w.members();
-        for (int box : m.requiredBoxes) {
-            if (box != m.boxes.number && box != m.boxes.date)
+        for (int box : m.requiredBoxes()) {
+            if (box != m.boxes().number && box != m.boxes().date)
                 w.txtFieldData(box).setText(QStringLiteral("ร้าน ทดสอบ"));
         }
         for (const FilledCheck* check : {&m.nameCheck, &m.addressCheck}) {
@@ -88,7 +88,7 @@ TEST_P(DateAndRate, ADateThatIsNoDateIsRefusedAndATypedOneIsStoredInItsForm)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(kind.name) + ": " + c.typed);
             DocumentEditor& w = adding(kind);
-            const int date = w.members().boxes.date;
+            const int date = w.members().boxes().date;
             w.txtFieldData(date).setText(QString::fromUtf8(c.typed));
             click(w, QStringLiteral("Save"));
             if (!c.stored) {
@@ -111,9 +111,10 @@ TEST_P(DateAndRate, AnEmptyDateIsRefusedWhereNoRequiredCheckStandsIn)
         SCOPED_TRACE(kind.name);
         DocumentEditor& w = adding(kind);
         const DocumentMembers& m = w.members();
-        w.txtFieldData(m.boxes.date).setText(QString());
+        w.txtFieldData(m.boxes().date).setText(QString());
+        const std::vector<int> requiredBoxes = m.requiredBoxes();
         const bool required =
-            std::find(m.requiredBoxes.begin(), m.requiredBoxes.end(), m.boxes.date) != m.requiredBoxes.end();
+            std::find(requiredBoxes.begin(), requiredBoxes.end(), m.boxes().date) != requiredBoxes.end();
         QString code;
         if (required)
             expectMessage(code);
@@ -146,7 +147,7 @@ TEST_P(DateAndRate, AVatRateThatIsNoPercentageIsRefused)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(kind.name) + ": \"" + c.rate + (c.vatCharged ? "\" with VAT" : "\" without"));
             DocumentEditor& w = adding(kind);
-            const DocumentBoxes& b = w.members().boxes;
+            const DocumentBoxes& b = w.members().boxes();
             w.ChkField(b.useVat).setValue(c.vatCharged ? forms::vbChecked : forms::vbUnchecked);
             w.txtFieldData(b.vatRate).setText(QString::fromUtf8(c.rate));
             w.ComputeTotals();

@@ -159,7 +159,7 @@ TEST(DocumentSaveRules, LinesThenTheFilledBoxesThenTheBuyersTaxIdInThatOrder)
     DocumentMembers members;
     members.nameCheck = {kName, QStringLiteral("กรุณาใส่ชื่อผู้ซื้อ")};
     members.addressCheck = {kAddress, QStringLiteral("กรุณาใส่ที่อยู่ผู้ซื้อ")};
-    members.boxes.buyerTaxId = kTaxId;
+    members.columns = {{.column = QStringLiteral("CustTaxID"), .box = kTaxId, .part = DocumentPart::BuyerTaxId}};
     DocumentMembers noAddressCheck = members;
     noAddressCheck.addressCheck = {};
     DocumentMembers taxIdChecked = members;
