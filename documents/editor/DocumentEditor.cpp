@@ -391,56 +391,24 @@ void DocumentEditor::showRefusal(const docsave::Refusal& refusal)
     }
 }
 
-// The date must be one of the calendar (it is stored as "dd/mm/yyyy" in the
-// Buddhist era, what the summaries count by), the VAT rate a percentage and
-// each total as wide as its column at most.
-bool DocumentEditor::checkValues()
+docsave::Input DocumentEditor::saveCheckInput() const
 {
     const DocumentBoxes& b = m_members.boxes();
-    const QString date = text(b.date);
-    // An empty required date is the controller's to report.
-    const bool required = std::find(requiredBoxes.begin(), requiredBoxes.end(), b.date) != requiredBoxes.end();
-    if (!(date.isEmpty() && required)) {
-        const std::optional<QString> stored = StoredThaiDate(date);
-        if (!stored) {
-            refuse(docentry::notADate(m_members.dateCaption));
-            SSTab1.setTab(0);
-            box(b.date).SetFocus();
-            return false;
-        }
-        setText(b.date, *stored);
-    }
-    if (!docentry::isVatRate(text(b.vatRate), ChkField(b.useVat).Value() == forms::vbChecked)) {
-        refuse(docentry::notAVatRate());
-        SSTab1.setTab(1);
-        box(b.vatRate).SetFocus();
-        return false;
-    }
-    // A discount or VAT typed may still make a total wider than its column.
-    const std::optional<QString> wide = docentry::tooWideTotal({
-        {lblGrandTotal.Caption(), text(b.grandTotal)},
-        {lblDiscount.Caption(), text(b.discountAmount)},
-        {ChkField(b.useVat).Caption(), text(b.vat)},
-        {lblNetTotal.Caption(), text(b.netTotal)},
-    });
-    if (wide) {
-        refuse(docentry::totalTooWide(*wide));
-        SSTab1.setTab(1);
-        return false;
-    }
-    return true;
+    return {CountItems(), [this](int index) { return text(index); },
+            ChkField(b.useVat).Value() == forms::vbChecked,
+            {lblGrandTotal.Caption(), lblDiscount.Caption(), ChkField(b.useVat).Caption(), lblNetTotal.Caption()}};
 }
 
 bool DocumentEditor::passesSaveChecks()
 {
     const DocumentBoxes& b = m_members.boxes();
-    if (const std::optional<docsave::Refusal> refusal =
-            docsave::firstRefusal(m_members, CountItems(), [this](int index) { return text(index); })) {
-        showRefusal(*refusal);
+    const docsave::Verdict verdict = docsave::run(m_members, saveCheckInput());
+    if (verdict.storedDate)
+        setText(b.date, *verdict.storedDate);
+    if (verdict.refusal) {
+        showRefusal(*verdict.refusal);
         return false;
     }
-    if (!checkValues())
-        return false;
     if (ChkField(b.useVat).Value() == forms::vbChecked && IsVatHandEdited()) {
         const int answer = vb::MsgBox(
             QStringLiteral("คุณได้ทำการแก้ไขจำนวนภาษีมูลค่าเพิ่มเอง คุณต้องการบันทึกข้อมูล หรือไม่?"),

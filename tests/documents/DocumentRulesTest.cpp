@@ -192,6 +192,6 @@ TEST(DocumentSaveRules, LinesThenTheFilledBoxesThenTheBuyersTaxIdInThatOrder)
         SCOPED_TRACE(c.what);
         const std::map<int, QString> boxes{{kName, c.name}, {kAddress, c.address}, {kTaxId, c.taxId}};
         const auto text = [&boxes](int box) { return boxes.count(box) ? boxes.at(box) : QString(); };
-        EXPECT_EQ(docsave::firstRefusal(c.kind, c.lines, text), c.refusal);
+        EXPECT_EQ(docsave::run(c.kind, {c.lines, text, false, {}}).refusal, c.refusal);
     }
 }
