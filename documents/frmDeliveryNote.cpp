@@ -71,7 +71,6 @@ DocumentMembers deliveryNoteMembers()
         "SELECT CUSTOMER_NO ,  NAME , ADDRESS,TELNO ,FAX , CUST_TAXID, CUST_BRANCH  FROM CUSTOMER ORDER BY CUSTOMER_NO");
     m.import = DocumentImport::FromInvoice;
     m.invoiceListHeader = QStringLiteral("  เลขที่:800,เลขที่ใบแจ้งหนี้:1500,ชื่อลูกค้า:3260");
-    m.invoiceListSql = QStringLiteral("SELECT InvoiceID,InvoiceNo,InvoiceName FROM Invoice ");
 
     m.printFields = linePrintFields(QStringLiteral("Copy"));
     m.printFields.insert(m.printFields.end(), {

@@ -69,7 +69,7 @@ DocumentMembers receiptMembers()
         "SELECT CUSTOMER_NO ,  NAME , ADDRESS,TELNO ,FAX, CUST_TAXID, CUST_BRANCH FROM CUSTOMER ORDER BY CUSTOMER_NO");
     m.import = DocumentImport::FromInvoice;
     m.invoiceListHeader = QStringLiteral("  เลขที่:1,เลขที่ใบแจ้งหนี้:1500,ชื่อลูกค้า:3160");
-    m.invoiceListSql = QStringLiteral("SELECT InvoiceID,InvoiceNo,InvoiceName FROM Invoice order by InvoiceNo desc ");
+    m.invoiceListNewestFirst = true;
 
     m.printFields = linePrintFields(QStringLiteral("copy"));
     m.printFields.insert(m.printFields.end(), {

@@ -11,6 +11,7 @@
 #include "documents/editor/DocumentAmounts.h"
 #include "documents/editor/DocumentEditorParts.h"
 #include "documents/editor/DocumentEntryChecks.h"
+#include "documents/editor/DocumentPickers.h"
 #include "documents/editor/DocumentSaveRules.h"
 #include "documents/editor/DocumentTotals.h"
 #include "platform/ado/Connection.h"
@@ -545,8 +546,7 @@ void DocumentEditor::showImportControls(bool shown)
     if (shown) {
         // The documents of the kind stored now.
         Adodc2.setConnectionString(GetConnectionString());
-        Adodc2.setRecordSource(QStringLiteral("select * from ") + m_members.headerTable + QStringLiteral("  order by ")
-                               + m_members.numberColumn + QStringLiteral(" desc "));
+        Adodc2.setRecordSource(docpick::storedDocuments(m_members.headerTable, m_members.numberColumn).sql);
         Adodc2.Refresh();
         Combo1.setRowSource(&Adodc2);
         Combo1.setListField(m_members.numberColumn);

@@ -75,10 +75,7 @@ void DocumentEditor::CmdDetail_Click(int Index)
         "  ชื่อ สินค้า / บริการ:5500,ชื่อ Supplier:0,ที่อยู่:1,เบอร์โทร:1,โทรสาร:1, email:1, Contact:1, TaxID:1");
     list.setColumnID(QStringLiteral("SUPPLIER_NO"));
     list.setColumnName(QStringLiteral("NAME"));
-    // The line stored last of each item name.
-    list.AssignSQL(QStringLiteral("select Itemname,ItemDescription,ItemQuantity,ItemUnitPrice,ItemUOM  from ")
-                   + m_members.lineTable + QStringLiteral("  where itemid in (  SELECT max( ItemId) FROM ")
-                   + m_members.lineTable + QStringLiteral("  group by itemname) "));
+    list.AssignSQL(docpick::itemHistory(m_members.lineTable).sql);
     list.Initialize();
     if (list.GetCode().isEmpty())
         return;
@@ -114,7 +111,7 @@ void DocumentEditor::pickInvoice()
     list.Header_Name = m_members.invoiceListHeader;
     list.setColumnID(QStringLiteral("InvoiceNo"));
     list.setColumnName(QStringLiteral("InvoiceName"));
-    list.AssignSQL(m_members.invoiceListSql);
+    list.AssignSQL(docpick::invoiceList(m_members.invoiceListNewestFirst).sql);
     list.Initialize();
     if (list.GetCode().isEmpty())
         return;
@@ -131,9 +128,10 @@ void DocumentEditor::ImportInvoice(const QString& number)
 {
     const DocumentBoxes& b = m_members.boxes();
     try {
+        const docpick::Statement read =
+            docpick::documentHeader(QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"), number);
         ado::Recordset header;
-        header.Open(QStringLiteral("select  * from Invoice where InvoiceNo = ?"), *gConnection, ado::adOpenStatic,
-                    ado::adLockReadOnly, ado::adCmdText, {vb::Variant(number)});
+        header.Open(read.sql, *gConnection, ado::adOpenStatic, ado::adLockReadOnly, ado::adCmdText, read.parameters);
         if (header.IsEOF())
             return;
         // Every line is read and checked before the window changes.
@@ -184,10 +182,9 @@ void DocumentEditor::LoadImportItems(const QString& number)
 void DocumentEditor::LoadImportHeader(const QString& number)
 {
     const DocumentBoxes& b = m_members.boxes();
+    const docpick::Statement read = docpick::documentHeader(m_members.headerTable, m_members.numberColumn, number);
     ado::Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM ") + m_members.headerTable + QStringLiteral(" where ")
-                + m_members.numberColumn + QStringLiteral(" = ?"),
-            *gConnection, ado::adOpenStatic, ado::adLockOptimistic, ado::adCmdText, {vb::Variant(number)});
+    rs.Open(read.sql, *gConnection, ado::adOpenStatic, ado::adLockOptimistic, ado::adCmdText, read.parameters);
     if (rs.IsEOF())
         return;
     for (const auto& [column, target] : m_members.copiedColumns()) {

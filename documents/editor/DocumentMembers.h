@@ -131,7 +131,7 @@ struct DocumentMembers {
     // `imported` (the date box gets today's date, the source-invoice box
     // the number).
     QString invoiceListHeader;
-    QString invoiceListSql;
+    bool invoiceListNewestFirst = false;
     std::vector<ColumnToBox> importedColumns() const { return doccolumns::importedColumns(columns); }
     // CopyEarlierInvoice: the copy fills each column's `copied`; the type
     // combo and the VAT check box are set at their steps.
