@@ -19,9 +19,12 @@ DocumentMembers deliveryNoteMembers()
     // before its amount), so the delivery note totals as the invoice does.
     using P = DocumentPart;
     m.columns = {
-        {.column = u"DeliveryOrderNo"_s, .box = 0, .part = P::Number, .required = true, .labelCode = u"10004"_s},
-        {.column = u"DeliveryOrderRef"_s, .box = 1, .part = P::PoReference, .selectOnFocus = true},
-        {.column = u"DeliveryOrderDate"_s, .box = 2, .part = P::Date, .imported = {u"InvoiceDate"_s, 5}},
+        {.column = u"DeliveryOrderNo"_s, .box = 0, .part = P::Number, .caption = u"เลขที่ใบส่งของ"_s, .required = true,
+         .labelCode = u"10004"_s},
+        {.column = u"DeliveryOrderRef"_s, .box = 1, .part = P::PoReference, .caption = u"อ้างถึงใบสั่งซื้อเลขที่"_s,
+         .selectOnFocus = true},
+        {.column = u"DeliveryOrderDate"_s, .box = 2, .part = P::Date, .caption = u"วันที่ออกใบส่งของ"_s,
+         .imported = {u"InvoiceDate"_s, 5}},
         {.column = u"DeliveryOrderAddress"_s, .box = 3, .part = P::Address, .required = true, .labelCode = u"10005"_s,
          .selectOnFocus = true, .imported = {u"InvoiceAddress"_s, 2}},
         {.column = u"DeliveryOrderPhone"_s, .box = 4, .part = P::Phone, .selectOnFocus = true,
@@ -30,8 +33,8 @@ DocumentMembers deliveryNoteMembers()
          .imported = {u"InvoiceFAX"_s, 6}},
         {.column = u"DeliveryOrderComment"_s, .box = 6, .part = P::Comment, .selectOnFocus = true,
          .imported = {u"InvoiceComment"_s, 7}},
-        {.column = u"DeliveryOrderName"_s, .box = 7, .part = P::Name, .required = true, .labelCode = u"10004"_s,
-         .imported = {u"InvoiceName"_s, 1}},
+        {.column = u"DeliveryOrderName"_s, .box = 7, .part = P::Name, .caption = u"ชื่อผู้ซื้อ"_s, .required = true,
+         .labelCode = u"10004"_s, .imported = {u"InvoiceName"_s, 1}},
         {.column = u"DeliveryOrderGrandTotal"_s, .box = 8, .part = P::GrandTotal},
         {.column = u"DeliveryOrderVAT"_s, .box = 9, .part = P::Vat},
         {.column = u"DeliveryOrderNetTotal"_s, .box = 10, .part = P::NetTotal},
@@ -56,9 +59,6 @@ DocumentMembers deliveryNoteMembers()
     m.lineNumberColumn = QStringLiteral("DeliveryOrderNo");
     m.prefixColumn = QStringLiteral("COMPANY_DeliveryNote_PREFIX");
     m.checksBuyerTaxId = true;
-    m.numberCaption = QStringLiteral("เลขที่ใบส่งของ");
-    m.dateCaption = QStringLiteral("วันที่ออกใบส่งของ");
-    m.poCaption = QStringLiteral("อ้างถึงใบสั่งซื้อเลขที่");
     m.typeFrameCaption = QStringLiteral("ประเภทของใบส่งของ");
     m.buyerFrameCaption = QStringLiteral("ข้อมูลผู้ซื้อ");
     m.addCaption = QStringLiteral("เพิ่ม");

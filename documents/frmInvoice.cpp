@@ -17,16 +17,17 @@ DocumentMembers invoiceMembers()
     // before its percent.
     using P = DocumentPart;
     m.columns = {
-        {.column = u"InvoiceNo"_s, .box = 0, .part = P::Number, .required = true, .labelCode = u"10004"_s},
+        {.column = u"InvoiceNo"_s, .box = 0, .part = P::Number, .caption = u"เลขที่ใบแจ้งหนี้"_s, .required = true,
+         .labelCode = u"10004"_s},
         {.column = u"InvoicePaymentTerm"_s, .box = 1, .part = P::PaymentTerm, .selectOnFocus = true,
          .copied = {u"InvoicePaymentTerm"_s, 1}},
-        {.column = u"InvoicePONO"_s, .box = 2, .part = P::PoReference, .selectOnFocus = true,
-         .copied = {u"InvoicePONO"_s, 2}},
-        {.column = u"InvoiceDate"_s, .box = 3, .part = P::Date},
+        {.column = u"InvoicePONO"_s, .box = 2, .part = P::PoReference, .caption = u"อ้างถึงใบสั่งซื้อเลขที่"_s,
+         .selectOnFocus = true, .copied = {u"InvoicePONO"_s, 2}},
+        {.column = u"InvoiceDate"_s, .box = 3, .part = P::Date, .caption = u"วันที่ออกใบแจ้งหนี้"_s},
         {.column = u"InvoiceTaxID"_s, .box = 4, .part = P::SellerTaxId, .required = true, .labelCode = u"10004"_s,
          .copied = {u"InvoiceTaxID"_s, 3}},
-        {.column = u"InvoiceName"_s, .box = 5, .part = P::Name, .required = true, .labelCode = u"10004"_s,
-         .copied = {u"InvoiceName"_s, 4}},
+        {.column = u"InvoiceName"_s, .box = 5, .part = P::Name, .caption = u"ชื่อผู้ซื้อ"_s, .required = true,
+         .labelCode = u"10004"_s, .copied = {u"InvoiceName"_s, 4}},
         {.column = u"InvoiceAddress"_s, .box = 6, .part = P::Address, .required = true, .labelCode = u"10004"_s,
          .selectOnFocus = true, .copied = {u"InvoiceAddress"_s, 5}},
         {.column = u"InvoicePhone"_s, .box = 7, .part = P::Phone, .selectOnFocus = true,
@@ -57,9 +58,6 @@ DocumentMembers invoiceMembers()
     m.prefixColumn = QStringLiteral("COMPANY_INVOICE_PREFIX");
     m.nameCheck = {5, QStringLiteral("กรุณาใส่ชื่อผู้ซื้อ")};
     m.addressCheck = {6, QStringLiteral("กรุณาใส่ที่อยู่ผู้ซื้อ")};
-    m.numberCaption = QStringLiteral("เลขที่ใบแจ้งหนี้");
-    m.dateCaption = QStringLiteral("วันที่ออกใบแจ้งหนี้");
-    m.poCaption = QStringLiteral("อ้างถึงใบสั่งซื้อเลขที่");
     m.typeFrameCaption = QStringLiteral("ประเภทของใบแจ้งหนี้");
     m.buyerFrameCaption = QStringLiteral("ข้อมูลผู้ซื้อ");
     m.addCaption = QStringLiteral("เพิ่มข้อมูล");

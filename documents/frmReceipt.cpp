@@ -16,10 +16,12 @@ DocumentMembers receiptMembers()
     // The import fills by its steps; the date box gets today's date.
     using P = DocumentPart;
     m.columns = {
-        {.column = u"ReceiptNo"_s, .box = 0, .part = P::Number, .required = true, .labelCode = u"10004"_s},
-        {.column = u"ReceiptDate"_s, .box = 1, .part = P::Date, .imported = {u"InvoiceDate"_s, 5}},
-        {.column = u"ReceiptName"_s, .box = 2, .part = P::Name, .required = true, .labelCode = u"10004"_s,
-         .imported = {u"InvoiceName"_s, 1}},
+        {.column = u"ReceiptNo"_s, .box = 0, .part = P::Number, .caption = u"เลขที่ใบเสร็จรับเงิน"_s, .required = true,
+         .labelCode = u"10004"_s},
+        {.column = u"ReceiptDate"_s, .box = 1, .part = P::Date, .caption = u"วันที่ออกเอกสาร"_s,
+         .imported = {u"InvoiceDate"_s, 5}},
+        {.column = u"ReceiptName"_s, .box = 2, .part = P::Name, .caption = u"ชื่อผู้ซื้อ"_s, .required = true,
+         .labelCode = u"10004"_s, .imported = {u"InvoiceName"_s, 1}},
         {.column = u"ReceiptAddress"_s, .box = 3, .part = P::Address, .required = true, .labelCode = u"10005"_s,
          .selectOnFocus = true, .imported = {u"InvoiceAddress"_s, 2}},
         {.column = u"ReceiptPhone"_s, .box = 4, .part = P::Phone, .selectOnFocus = true,
@@ -32,8 +34,8 @@ DocumentMembers receiptMembers()
          .imported = {u"InvoiceComment"_s, 9}},
         {.column = u"ReceiptPaymentTerm"_s, .box = 10, .part = P::PaymentTerm, .selectOnFocus = true,
          .imported = {u"InvoicePaymentTerm"_s, 6}},
-        {.column = u"ReceiptPONO"_s, .box = 11, .part = P::PoReference, .selectOnFocus = true,
-         .imported = {u"InvoicePONO"_s, 7}},
+        {.column = u"ReceiptPONO"_s, .box = 11, .part = P::PoReference, .caption = u"อ้างถึงใบสั่งซื้อเลขที่"_s,
+         .selectOnFocus = true, .imported = {u"InvoicePONO"_s, 7}},
         {.column = u"ReceiptTaxID"_s, .box = 12, .part = P::SellerTaxId, .imported = {u"InvoiceTaxID"_s, 4}},
         {.column = u"InvoiceNo"_s, .box = 13, .part = P::SourceInvoice},
         {.column = u"type"_s, .box = 14, .part = P::Type, .imported = {u"Type"_s, 10}},
@@ -57,9 +59,6 @@ DocumentMembers receiptMembers()
     m.nameCheck = {2, QStringLiteral("กรุณาใส่ชื่อผู้ซื้อ")};
     m.addressCheck = {3, QStringLiteral("กรุณากรอกที่อยู่")};
     m.checksBuyerTaxId = true;
-    m.numberCaption = QStringLiteral("เลขที่ใบเสร็จรับเงิน");
-    m.dateCaption = QStringLiteral("วันที่ออกเอกสาร");
-    m.poCaption = QStringLiteral("อ้างถึงใบสั่งซื้อเลขที่");
     m.typeFrameCaption = QStringLiteral("ประเภทของใบเสร็จรับเงิน");
     m.buyerFrameCaption = QStringLiteral("ข้อมูลผู้ซื้อสินค้า");
     m.addCaption = QStringLiteral("เพิ่มข้อมูล");

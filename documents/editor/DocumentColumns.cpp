@@ -114,6 +114,15 @@ bool selectsOnFocus(const std::vector<DocumentColumn>& columns, int box)
                        [box](const DocumentColumn& c) { return c.box == box && c.selectOnFocus; });
 }
 
+QString caption(const std::vector<DocumentColumn>& columns, DocumentPart part)
+{
+    for (const DocumentColumn& c : columns) {
+        if (c.part == part)
+            return c.caption;
+    }
+    return {};
+}
+
 std::vector<ColumnToBox> importedColumns(const std::vector<DocumentColumn>& columns)
 {
     return filled(columns, &DocumentColumn::imported);

@@ -62,6 +62,7 @@ struct DocumentColumn {
     QString column = {};     // the record-source column, as selected
     int box = -1;            // the entry box (txtFieldData index) showing it
     DocumentPart part = DocumentPart::None;
+    QString caption = {};    // its label's caption, where the kind sets one
     bool required = false;   // pale yellow; the controller refuses it empty
     QString labelCode = {};  // the message code its label carries
     bool selectOnFocus = false;  // its whole text is selected on the focus
@@ -113,6 +114,8 @@ std::vector<int> requiredBoxes(const std::vector<DocumentColumn>& columns);
 // (box, code) of the boxes whose label carries a message code.
 std::vector<std::pair<int, QString>> labelCodes(const std::vector<DocumentColumn>& columns);
 bool selectsOnFocus(const std::vector<DocumentColumn>& columns, int box);
+// The caption of the column holding `part`; empty where none is set.
+QString caption(const std::vector<DocumentColumn>& columns, DocumentPart part);
 // What an import or a copy fills, in the order of its steps.
 std::vector<ColumnToBox> importedColumns(const std::vector<DocumentColumn>& columns);
 std::vector<ColumnToBox> copiedColumns(const std::vector<DocumentColumn>& columns);

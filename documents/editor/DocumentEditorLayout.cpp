@@ -86,17 +86,17 @@ void DocumentEditor::layOutHeader()
 
     Frame1.setCaption(QStringLiteral("ข้อมูลทั่วไป"));
     Frame1.Move(120, 420, width, 1140);
-    placeBox(Frame1, b.number, b.number, m_members.numberCaption, 120, 300, 1800, 2200);
+    placeBox(Frame1, b.number, b.number, m_members.caption(DocumentPart::Number), 120, 300, 1800, 2200);
     placeBox(Frame1, b.paymentTerm, b.paymentTerm, QStringLiteral("Payment Term"), 4400, 300, 1500, 3300);
-    placeBox(Frame1, b.poReference, b.poReference, m_members.poCaption, 120, 700, 1800, 2200);
-    placeBox(Frame1, b.date, b.date, m_members.dateCaption, 4400, 700, 1500, 1500);
+    placeBox(Frame1, b.poReference, b.poReference, m_members.caption(DocumentPart::PoReference), 120, 700, 1800, 2200);
+    placeBox(Frame1, b.date, b.date, m_members.caption(DocumentPart::Date), 4400, 700, 1500, 1500);
     forms::CommandButton& datePick = CmdField.add(b.date, Frame1);
     datePick.Move(7460, 695, 420, 330);
     datePick.setCaption(QStringLiteral("..."));
 
     Frame3.setCaption(m_members.buyerFrameCaption);
     Frame3.Move(120, 1640, width, 2340);
-    placeBox(Frame3, b.name, b.name, m_members.nameCaption, 120, 300, 1800, 5900);
+    placeBox(Frame3, b.name, b.name, m_members.caption(DocumentPart::Name), 120, 300, 1800, 5900);
     forms::CommandButton& buyerPick = CmdField.add(b.name, Frame3);
     buyerPick.Move(7860, 295, 420, 330);
     buyerPick.setCaption(QStringLiteral("..."));
@@ -185,21 +185,21 @@ void DocumentEditor::layOutContactAndSigner()
     Frame1.setHeight(Frame1.Height() + extra);
     for (forms::Frame* below : {&Frame3, &Frame4, &Frame6})
         below->setTop(below->Top() + extra);
-    placeBox(Frame1, b.validity, b.validity, m_members.validityCaption, 120, 700, 1800, 2200);
+    placeBox(Frame1, b.validity, b.validity, m_members.caption(DocumentPart::Validity), 120, 700, 1800, 2200);
     if (b.contact >= 0) {
-        placeBox(Frame1, b.contact, b.contact, m_members.contactCaption, 120, 1100, 1800, 1780);
+        placeBox(Frame1, b.contact, b.contact, m_members.caption(DocumentPart::Contact), 120, 1100, 1800, 1780);
         forms::CommandButton& pick = CmdField.add(b.contact, Frame1);
         pick.Move(3740, 1095, 420, 330);
         pick.setCaption(QStringLiteral("..."));
     }
     if (m_members.signerFrame) {
         forms::CheckBox& useSign = ChkField.add(b.useSign, Frame1);
-        useSign.setCaption(m_members.useSignCaption);
+        useSign.setCaption(m_members.caption(DocumentPart::UseSign));
         useSign.Move(4400, 1100, 3400, kOneLine);
         // The flag's box is only the check box's store.
         txtFieldData.add(b.useSign, Frame1).setVisible(false);
         FrmSign.Move(120, 1440, Frame1.Width() - 240, 700);
-        placeBox(FrmSign, b.signer, b.signer, m_members.signerCaption, 120, 260, 1680, 4380);
+        placeBox(FrmSign, b.signer, b.signer, m_members.caption(DocumentPart::Signer), 120, 260, 1680, 4380);
         forms::CommandButton& pick = CmdField.add(b.signer, FrmSign);
         pick.Move(6220, 255, 420, 330);
         pick.setCaption(QStringLiteral("..."));

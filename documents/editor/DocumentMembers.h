@@ -78,6 +78,8 @@ struct DocumentMembers {
     // The record source's columns in box order, one row each.
     std::vector<DocumentColumn> columns;
     int boxCount() const { return int(columns.size()); }
+    // The caption of the box holding `part` ("วันที่ออกใบแจ้งหนี้").
+    QString caption(DocumentPart part) const { return doccolumns::caption(columns, part); }
     DocumentBoxes boxes() const { return doccolumns::boxes(columns); }
 
     // The header table and its record source.
@@ -108,9 +110,6 @@ struct DocumentMembers {
     bool checksBuyerTaxId = false;
 
     // Captions.
-    QString numberCaption;    // "เลขที่ใบแจ้งหนี้"
-    QString dateCaption;      // "วันที่ออกใบแจ้งหนี้"
-    QString poCaption;        // "อ้างถึงใบสั่งซื้อเลขที่"
     QString typeFrameCaption; // "ประเภทของใบแจ้งหนี้"
     QString buyerFrameCaption;
     QString addCaption;       // Command1
@@ -155,12 +154,7 @@ struct DocumentMembers {
     // ChkField(useSign) opens the signer frame while adding or editing; a
     // copied document ticks it when its signer's name is not empty.
     bool signerFrame = false;
-    // Captions of the validity, contact, use-sign and signer boxes, and the
-    // titles of the contact's and the signer's employee lists.
-    QString validityCaption;
-    QString contactCaption;
-    QString useSignCaption;
-    QString signerCaption;
+    // The titles of the contact's and the signer's employee lists.
     QString contactListTitle;
     QString signerListTitle;
     // CmdDetail(0), while adding or editing: the latest stored line of each
@@ -181,8 +175,6 @@ struct DocumentMembers {
 
     // Switches of the purchase-order-style windows; the defaults are the
     // invoice's.
-    // The caption of the name box in the buyer's frame.
-    QString nameCaption = QStringLiteral("ชื่อผู้ซื้อ");
     // The grid's amount column width, and the "Name" header cell
     // left-aligned (else centred).
     int amountWidth = 1500;

@@ -43,7 +43,7 @@ std::optional<Refusal> dateRefusal(const DocumentMembers& members, const Input& 
         return std::nullopt;
     const std::optional<QString> form = StoredThaiDate(date);
     if (!form)
-        return Refusal{{}, docentry::notADate(members.dateCaption), 0, Focus::Box, box};
+        return Refusal{{}, docentry::notADate(members.caption(DocumentPart::Date)), 0, Focus::Box, box};
     if (stored)
         *stored = form;
     return std::nullopt;

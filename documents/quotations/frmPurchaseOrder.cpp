@@ -19,10 +19,12 @@ DocumentMembers purchaseOrderMembers()
     m.columns = {
         {.column = u"PurchaseOrderAttn"_s, .box = 0, .part = P::Attention, .selectOnFocus = true,
          .copied = {u"PurchaseOrderAttn"_s, 1}},
-        {.column = u"PurchaseOrderNo"_s, .box = 1, .part = P::Number, .required = true, .labelCode = u"10004"_s},
+        {.column = u"PurchaseOrderNo"_s, .box = 1, .part = P::Number, .caption = u"เลขที่ใบสั่งซื้อ"_s,
+         .required = true, .labelCode = u"10004"_s},
         {.column = u"PurchaseOrderPaymentTerm"_s, .box = 2, .part = P::PaymentTerm, .selectOnFocus = true,
          .copied = {u"PurchaseOrderPaymentTerm"_s, 2}},
-        {.column = u"PurchaseOrderDate"_s, .box = 3, .part = P::Date, .copied = {u"PurchaseOrderDate"_s, 3}},
+        {.column = u"PurchaseOrderDate"_s, .box = 3, .part = P::Date, .caption = u"วันที่สั่งซื้อ"_s,
+         .copied = {u"PurchaseOrderDate"_s, 3}},
         {.column = u"PurchaseOrderAddress"_s, .box = 4, .part = P::Address, .required = true, .labelCode = u"10004"_s,
          .selectOnFocus = true, .copied = {u"PurchaseOrderAddress"_s, 4}},
         {.column = u"PurchaseOrderPhone"_s, .box = 5, .part = P::Phone, .selectOnFocus = true,
@@ -31,10 +33,10 @@ DocumentMembers purchaseOrderMembers()
          .copied = {u"PurchaseOrderFax"_s, 6}},
         {.column = u"PurchaseOrderComment"_s, .box = 7, .part = P::Comment, .selectOnFocus = true,
          .copied = {u"PurchaseOrderComment"_s, 7}},
-        {.column = u"PurchaseOrderName"_s, .box = 8, .part = P::Name, .required = true, .labelCode = u"10004"_s,
-         .selectOnFocus = true, .copied = {u"PurchaseOrderName"_s, 8}},
-        {.column = u"PurchaseOrderContactName"_s, .box = 9, .part = P::Contact, .selectOnFocus = true,
-         .copied = {u"PurchaseOrderContactName"_s, 9}},
+        {.column = u"PurchaseOrderName"_s, .box = 8, .part = P::Name, .caption = u"ชื่อผู้ขาย"_s, .required = true,
+         .labelCode = u"10004"_s, .selectOnFocus = true, .copied = {u"PurchaseOrderName"_s, 8}},
+        {.column = u"PurchaseOrderContactName"_s, .box = 9, .part = P::Contact, .caption = u"ผู้สั่งซื้อ"_s,
+         .selectOnFocus = true, .copied = {u"PurchaseOrderContactName"_s, 9}},
         {.column = u"PurchaseOrderGrandTotal"_s, .box = 10, .part = P::GrandTotal,
          .copied = {u"PurchaseOrderGrandTotal"_s, 10}},
         {.column = u"PurchaseOrderVAT"_s, .box = 11, .part = P::Vat, .copied = {u"PurchaseOrderVAT"_s, 11}},
@@ -43,9 +45,9 @@ DocumentMembers purchaseOrderMembers()
         {.column = u"PurchaseOrderTaxID"_s, .box = 13, .part = P::SellerTaxId, .copied = {u"PurchaseOrderTaxID"_s, 13}},
         {.column = u"PurchaseOrderEmail"_s, .box = 14, .part = P::Email, .selectOnFocus = true,
          .copied = {u"PurchaseOrderEmail"_s, 14}},
-        {.column = u"PurchaseOrderSignName"_s, .box = 15, .part = P::Signer,
+        {.column = u"PurchaseOrderSignName"_s, .box = 15, .part = P::Signer, .caption = u"ชื่อผู้มีอำนาจลงนาม"_s,
          .copied = {u"PurchaseOrderSignName"_s, 16}},
-        {.column = u"PurchaseOrderUseSign"_s, .box = 16, .part = P::UseSign},
+        {.column = u"PurchaseOrderUseSign"_s, .box = 16, .part = P::UseSign, .caption = u"ใส่ผู้มีอำนาจลงนาม"_s},
         {.column = u"USE_VAT"_s, .box = 17, .part = P::UseVat, .copied = {u"USE_VAT"_s, 15}},
         {.column = u"VAT_RATE"_s, .box = 18, .part = P::VatRate, .copied = {u"VAT_RATE"_s, 17}},
         {.column = u"SalePercen"_s, .box = 19, .part = P::DiscountPercent, .copied = {u"SalePercen"_s, 19}},
@@ -63,10 +65,7 @@ DocumentMembers purchaseOrderMembers()
     m.lineTable = QStringLiteral("ItemPurchaseOrder");
     m.lineNumberColumn = QStringLiteral("PurchaseOrderNo");
     m.prefixColumn = QStringLiteral("COMPANY_PURCHASEORDER_PREFIX");
-    m.numberCaption = QStringLiteral("เลขที่ใบสั่งซื้อ");
-    m.dateCaption = QStringLiteral("วันที่สั่งซื้อ");
     m.buyerFrameCaption = QStringLiteral("ข้อมูลผู้ขายสินค้า");
-    m.nameCaption = QStringLiteral("ชื่อผู้ขาย");
     m.addCaption = QStringLiteral("เพิ่มข้อมูล");
     m.editCaption = QStringLiteral("แก้ไขข้อมูล");
     m.deleteCaption = QStringLiteral("ลบข้อมูล");
@@ -90,11 +89,8 @@ DocumentMembers purchaseOrderMembers()
     };
     // The orderer is the company's contact; the signer block.
     m.kindOfSaleCombo = false;
-    m.contactCaption = QStringLiteral("ผู้สั่งซื้อ");
     m.contactListTitle = QStringLiteral("ข้อมูลรายชื่อผู้สั่งซื้อ");
     m.signerFrame = true;
-    m.useSignCaption = QStringLiteral("ใส่ผู้มีอำนาจลงนาม");
-    m.signerCaption = QStringLiteral("ชื่อผู้มีอำนาจลงนาม");
     m.signerListTitle = QStringLiteral("ข้อมูลรายชื่อผู้มีอำนาจลงนาม");
 
     m.import = DocumentImport::CopyEarlierInvoice;

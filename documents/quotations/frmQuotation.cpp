@@ -16,27 +16,31 @@ DocumentMembers quotationMembers()
     // box follows the signer's name afterwards.
     using P = DocumentPart;
     m.columns = {
-        {.column = u"QuotationNo"_s, .box = 0, .part = P::Number, .required = true, .labelCode = u"11061"_s},
-        {.column = u"QuotationDate"_s, .box = 1, .part = P::Date, .required = true, .labelCode = u"11063"_s},
-        {.column = u"QuotationName"_s, .box = 2, .part = P::Name, .required = true, .labelCode = u"11060"_s,
-         .selectOnFocus = true, .copied = {u"QuotationName"_s, 1}},
+        {.column = u"QuotationNo"_s, .box = 0, .part = P::Number, .caption = u"เลขที่ใบเสนอราคา"_s, .required = true,
+         .labelCode = u"11061"_s},
+        {.column = u"QuotationDate"_s, .box = 1, .part = P::Date, .caption = u"วันที่เสนอราคา"_s, .required = true,
+         .labelCode = u"11063"_s},
+        {.column = u"QuotationName"_s, .box = 2, .part = P::Name, .caption = u"ชื่อผู้ซื้อ"_s, .required = true,
+         .labelCode = u"11060"_s, .selectOnFocus = true, .copied = {u"QuotationName"_s, 1}},
         {.column = u"QuotationAddress"_s, .box = 3, .part = P::Address, .selectOnFocus = true,
          .copied = {u"QuotationAddress"_s, 2}},
         {.column = u"QuotationPhone"_s, .box = 4, .part = P::Phone, .selectOnFocus = true,
          .copied = {u"QuotationPhone"_s, 3}},
         {.column = u"QuotationFax"_s, .box = 5, .part = P::Fax, .selectOnFocus = true,
          .copied = {u"QuotationFax"_s, 4}},
-        {.column = u"QuotationValidity"_s, .box = 6, .part = P::Validity, .selectOnFocus = true,
-         .copied = {u"QuotationValidity"_s, 5}},
-        {.column = u"QuotationContactName"_s, .box = 7, .part = P::Contact, .required = true, .labelCode = u"11062"_s,
-         .selectOnFocus = true, .copied = {u"QuotationContactName"_s, 6}},
+        {.column = u"QuotationValidity"_s, .box = 6, .part = P::Validity, .caption = u"กำหนดยืนราคา"_s,
+         .selectOnFocus = true, .copied = {u"QuotationValidity"_s, 5}},
+        {.column = u"QuotationContactName"_s, .box = 7, .part = P::Contact, .caption = u"ผู้ติดต่อ"_s, .required = true,
+         .labelCode = u"11062"_s, .selectOnFocus = true, .copied = {u"QuotationContactName"_s, 6}},
         {.column = u"QuotationGrandTotal"_s, .box = 8, .part = P::GrandTotal, .copied = {u"QuotationGrandTotal"_s, 7}},
         {.column = u"QuotationVAT"_s, .box = 9, .part = P::Vat, .copied = {u"QuotationVAT"_s, 8}},
         {.column = u"QuotationNetTotal"_s, .box = 10, .part = P::NetTotal, .copied = {u"QuotationNetTotal"_s, 9}},
         {.column = u"QuotationComment"_s, .box = 11, .part = P::Comment, .copied = {u"QuotationComment"_s, 10}},
         {.column = u"type"_s, .box = 12, .part = P::Type, .copied = {u"Type"_s, 11}},
-        {.column = u"QuotationUseSign"_s, .box = 13, .part = P::UseSign, .copied = {u"QuotationUseSign"_s, 12}},
-        {.column = u"QuotationSignName"_s, .box = 14, .part = P::Signer, .copied = {u"QuotationSignName"_s, 13}},
+        {.column = u"QuotationUseSign"_s, .box = 13, .part = P::UseSign, .caption = u"ใส่ชื่อผู้เสนอราคา"_s,
+         .copied = {u"QuotationUseSign"_s, 12}},
+        {.column = u"QuotationSignName"_s, .box = 14, .part = P::Signer, .caption = u"ชื่อผู้เสนอราคา"_s,
+         .copied = {u"QuotationSignName"_s, 13}},
         {.column = u"USE_VAT"_s, .box = 15, .part = P::UseVat, .copied = {u"USE_VAT"_s, 14}},
         {.column = u"VAT_RATE"_s, .box = 16, .part = P::VatRate, .copied = {u"VAT_RATE"_s, 15}},
         {.column = u"QuotationPaymentTerm"_s, .box = 17, .part = P::PaymentTerm,
@@ -55,8 +59,6 @@ DocumentMembers quotationMembers()
     m.lineTable = QStringLiteral("Item");
     m.lineNumberColumn = QStringLiteral("QuotationNo");
     m.prefixColumn = QStringLiteral("COMPANY_QUOTATION_PREFIX");
-    m.numberCaption = QStringLiteral("เลขที่ใบเสนอราคา");
-    m.dateCaption = QStringLiteral("วันที่เสนอราคา");
     m.buyerFrameCaption = QStringLiteral("ข้อมูลผู้ซื้อ");
     m.addCaption = QStringLiteral("เพิ่มข้อมูล");
     m.editCaption = QStringLiteral("แก้ไขข้อมูล");
@@ -94,10 +96,6 @@ DocumentMembers quotationMembers()
 
     m.kindOfSaleCombo = false;
     m.signerFrame = true;
-    m.validityCaption = QStringLiteral("กำหนดยืนราคา");
-    m.contactCaption = QStringLiteral("ผู้ติดต่อ");
-    m.useSignCaption = QStringLiteral("ใส่ชื่อผู้เสนอราคา");
-    m.signerCaption = QStringLiteral("ชื่อผู้เสนอราคา");
     m.contactListTitle = QStringLiteral("ข้อมูลรายชื่อพนักงาน");
     m.signerListTitle = QStringLiteral("ข้อมูลรายชื่อผู้มีอำนาจลงนาม");
     m.itemHistory = true;

@@ -82,6 +82,9 @@ TEST(DocumentColumns, EachKindsTableHasEveryBoxOnceAndEachPartOnce)
         EXPECT_EQ(boxes, expected);
         EXPECT_EQ(m.boxCount(), int(m.columns.size()));
         EXPECT_EQ(m.requiredBoxes(), kind.required);
+        // The boxes every kind labels by its own words.
+        for (const DocumentPart part : {DocumentPart::Number, DocumentPart::Date, DocumentPart::Name})
+            EXPECT_FALSE(m.caption(part).isEmpty()) << int(part);
         // The number is the key and is always asked for.
         EXPECT_GE(m.boxes().number, 0);
         EXPECT_TRUE(std::count(kind.required.begin(), kind.required.end(), m.boxes().number));

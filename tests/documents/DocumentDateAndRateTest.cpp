@@ -92,7 +92,7 @@ TEST_P(DateAndRate, ADateThatIsNoDateIsRefusedAndATypedOneIsStoredInItsForm)
             w.txtFieldData(date).setText(QString::fromUtf8(c.typed));
             click(w, QStringLiteral("Save"));
             if (!c.stored) {
-                expectRefused(w, w.members().dateCaption);
+                expectRefused(w, w.members().caption(DocumentPart::Date));
                 EXPECT_EQ(w.txtFieldData(date).Text(), QString::fromUtf8(c.typed));
                 continue;
             }
@@ -125,7 +125,7 @@ TEST_P(DateAndRate, AnEmptyDateIsRefusedWhereNoRequiredCheckStandsIn)
             EXPECT_TRUE(msgs.shown().empty());
             EXPECT_EQ(stored(w), 0);
         } else {
-            expectRefused(w, m.dateCaption);
+            expectRefused(w, m.caption(DocumentPart::Date));
         }
     }
 }

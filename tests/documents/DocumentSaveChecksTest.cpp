@@ -79,7 +79,7 @@ TEST(DocumentSaveChecks, TheFirstRefusalOfEachKindAndTheDateAsStored)
     const int invoiceDate = invoice.boxes().date;
     const int invoiceRate = invoice.boxes().vatRate;
     const Refusal noLines{{}, QStringLiteral("กรุณา ใส่รายการสินค้า/บริการ ก่อนที่บันทึกข้อมูล"), 1, Focus::LineName, -1};
-    const Refusal invoiceNoDate{{}, docentry::notADate(invoice.dateCaption), 0, Focus::Box, invoiceDate};
+    const Refusal invoiceNoDate{{}, docentry::notADate(invoice.caption(DocumentPart::Date)), 0, Focus::Box, invoiceDate};
     const Refusal invoiceNoRate{{}, docentry::notAVatRate(), 1, Focus::Box, invoiceRate};
     const QString stored = QStringLiteral("05/01/2567");
     using Parts = std::map<DocumentPart, QString>;
