@@ -27,9 +27,9 @@ DocumentMembers invoiceMembers()
         {.column = u"InvoiceTaxID"_s, .box = 4, .part = P::SellerTaxId, .required = true, .labelCode = u"10004"_s,
          .copied = {u"InvoiceTaxID"_s, 3}},
         {.column = u"InvoiceName"_s, .box = 5, .part = P::Name, .caption = u"ชื่อผู้ซื้อ"_s, .required = true,
-         .labelCode = u"10004"_s, .copied = {u"InvoiceName"_s, 4}},
+         .labelCode = u"10004"_s, .emptyRefusal = u"กรุณาใส่ชื่อผู้ซื้อ"_s, .copied = {u"InvoiceName"_s, 4}},
         {.column = u"InvoiceAddress"_s, .box = 6, .part = P::Address, .required = true, .labelCode = u"10004"_s,
-         .selectOnFocus = true, .copied = {u"InvoiceAddress"_s, 5}},
+         .emptyRefusal = u"กรุณาใส่ที่อยู่ผู้ซื้อ"_s, .selectOnFocus = true, .copied = {u"InvoiceAddress"_s, 5}},
         {.column = u"InvoicePhone"_s, .box = 7, .part = P::Phone, .selectOnFocus = true,
          .copied = {u"InvoicePhone"_s, 6}},
         {.column = u"InvoiceFAX"_s, .box = 8, .part = P::Fax, .selectOnFocus = true, .copied = {u"InvoiceFAX"_s, 7}},
@@ -56,8 +56,6 @@ DocumentMembers invoiceMembers()
     m.lineTable = QStringLiteral("ItemInvoice");
     m.lineNumberColumn = QStringLiteral("InvoiceNo");
     m.prefixColumn = QStringLiteral("COMPANY_INVOICE_PREFIX");
-    m.nameCheck = {5, QStringLiteral("กรุณาใส่ชื่อผู้ซื้อ")};
-    m.addressCheck = {6, QStringLiteral("กรุณาใส่ที่อยู่ผู้ซื้อ")};
     m.typeFrameCaption = QStringLiteral("ประเภทของใบแจ้งหนี้");
     m.buyerFrameCaption = QStringLiteral("ข้อมูลผู้ซื้อ");
     m.addCaption = QStringLiteral("เพิ่มข้อมูล");

@@ -21,9 +21,9 @@ DocumentMembers receiptMembers()
         {.column = u"ReceiptDate"_s, .box = 1, .part = P::Date, .caption = u"วันที่ออกเอกสาร"_s,
          .imported = {u"InvoiceDate"_s, 5}},
         {.column = u"ReceiptName"_s, .box = 2, .part = P::Name, .caption = u"ชื่อผู้ซื้อ"_s, .required = true,
-         .labelCode = u"10004"_s, .imported = {u"InvoiceName"_s, 1}},
+         .labelCode = u"10004"_s, .emptyRefusal = u"กรุณาใส่ชื่อผู้ซื้อ"_s, .imported = {u"InvoiceName"_s, 1}},
         {.column = u"ReceiptAddress"_s, .box = 3, .part = P::Address, .required = true, .labelCode = u"10005"_s,
-         .selectOnFocus = true, .imported = {u"InvoiceAddress"_s, 2}},
+         .emptyRefusal = u"กรุณากรอกที่อยู่"_s, .selectOnFocus = true, .imported = {u"InvoiceAddress"_s, 2}},
         {.column = u"ReceiptPhone"_s, .box = 4, .part = P::Phone, .selectOnFocus = true,
          .imported = {u"InvoicePhone"_s, 3}},
         {.column = u"ReceiptFax"_s, .box = 5, .part = P::Fax, .selectOnFocus = true, .imported = {u"InvoiceFAX"_s, 8}},
@@ -56,8 +56,6 @@ DocumentMembers receiptMembers()
     m.lineTable = QStringLiteral("ItemReceipt");
     m.lineNumberColumn = QStringLiteral("ReceiptNo");
     m.prefixColumn = QStringLiteral("COMPANY_RECEIPT_PREFIX");
-    m.nameCheck = {2, QStringLiteral("กรุณาใส่ชื่อผู้ซื้อ")};
-    m.addressCheck = {3, QStringLiteral("กรุณากรอกที่อยู่")};
     m.checksBuyerTaxId = true;
     m.typeFrameCaption = QStringLiteral("ประเภทของใบเสร็จรับเงิน");
     m.buyerFrameCaption = QStringLiteral("ข้อมูลผู้ซื้อสินค้า");

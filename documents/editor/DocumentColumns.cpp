@@ -114,13 +114,19 @@ bool selectsOnFocus(const std::vector<DocumentColumn>& columns, int box)
                        [box](const DocumentColumn& c) { return c.box == box && c.selectOnFocus; });
 }
 
-QString caption(const std::vector<DocumentColumn>& columns, DocumentPart part)
+const DocumentColumn* column(const std::vector<DocumentColumn>& columns, DocumentPart part)
 {
     for (const DocumentColumn& c : columns) {
         if (c.part == part)
-            return c.caption;
+            return &c;
     }
-    return {};
+    return nullptr;
+}
+
+QString caption(const std::vector<DocumentColumn>& columns, DocumentPart part)
+{
+    const DocumentColumn* c = column(columns, part);
+    return c ? c->caption : QString();
 }
 
 std::vector<ColumnToBox> importedColumns(const std::vector<DocumentColumn>& columns)

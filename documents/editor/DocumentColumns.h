@@ -65,6 +65,9 @@ struct DocumentColumn {
     QString caption = {};    // its label's caption, where the kind sets one
     bool required = false;   // pale yellow; the controller refuses it empty
     QString labelCode = {};  // the message code its label carries
+    // The window's own refusal of the box left empty at the save (shown on
+    // the header's page, the box focused); empty: no such check.
+    QString emptyRefusal = {};
     bool selectOnFocus = false;  // its whole text is selected on the focus
     ColumnSource imported = {};  // from the invoice a receipt or delivery note is filled from
     ColumnSource copied = {};    // from the earlier document of the kind a copy is taken from
@@ -114,6 +117,8 @@ std::vector<int> requiredBoxes(const std::vector<DocumentColumn>& columns);
 // (box, code) of the boxes whose label carries a message code.
 std::vector<std::pair<int, QString>> labelCodes(const std::vector<DocumentColumn>& columns);
 bool selectsOnFocus(const std::vector<DocumentColumn>& columns, int box);
+// The column holding `part`; nothing where the kind has none.
+const DocumentColumn* column(const std::vector<DocumentColumn>& columns, DocumentPart part);
 // The caption of the column holding `part`; empty where none is set.
 QString caption(const std::vector<DocumentColumn>& columns, DocumentPart part);
 // What an import or a copy fills, in the order of its steps.

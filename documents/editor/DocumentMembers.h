@@ -49,13 +49,6 @@ bool readsPaperSetting(CopyPrinting rule);
 // Whether the paper setting read is kept in the window's Type_Paper2 box.
 bool keepsPaperSetting(CopyPrinting rule);
 
-// A check of the window before a document is saved: a box that must not be
-// empty, with the text shown when it is.
-struct FilledCheck {
-    int box = -1;
-    QString message;
-};
-
 // A pick list behind one CmdField button: the dialog's title, columns and
 // query, and the boxes that take the picked row's columns (box, column
 // index of the query).
@@ -102,11 +95,8 @@ struct DocumentMembers {
     // The message code each such box's label carries.
     std::vector<std::pair<int, QString>> labelCodes() const { return doccolumns::labelCodes(columns); }
 
-    // The window's checks before a save, after the line count: buyer name,
-    // buyer address (none where the controller's required check stands in),
-    // and whether the buyer's tax id is checked.
-    FilledCheck nameCheck;
-    FilledCheck addressCheck;
+    // Whether the save checks the buyer's tax id (the boxes refused empty
+    // by the window itself are the columns' `emptyRefusal`).
     bool checksBuyerTaxId = false;
 
     // Captions.

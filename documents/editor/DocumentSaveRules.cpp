@@ -21,10 +21,18 @@ std::optional<Refusal> buyerTaxIdRefusal(const QString& id)
     return std::nullopt;
 }
 
-std::optional<Refusal> filledRefusal(const FilledCheck& check, const Input& input)
+// The column of `part` where the window itself refuses it empty.
+const DocumentColumn* checkedFilled(const DocumentMembers& members, DocumentPart part)
 {
-    if (check.box >= 0 && input.text(check.box).isEmpty())
-        return Refusal{{}, check.message, 0, Focus::Box, check.box};
+    const DocumentColumn* c = doccolumns::column(members.columns, part);
+    return c && !c->emptyRefusal.isEmpty() ? c : nullptr;
+}
+
+std::optional<Refusal> filledRefusal(const DocumentMembers& members, DocumentPart part, const Input& input)
+{
+    const DocumentColumn* c = checkedFilled(members, part);
+    if (c && input.text(c->box).isEmpty())
+        return Refusal{{}, c->emptyRefusal, 0, Focus::Box, c->box};
     return std::nullopt;
 }
 
@@ -70,8 +78,8 @@ std::optional<Refusal> refusal(Check check, const DocumentMembers& members, cons
             return Refusal{
                 {}, QStringLiteral("กรุณา ใส่รายการสินค้า/บริการ ก่อนที่บันทึกข้อมูล"), 1, Focus::LineName, -1};
         return std::nullopt;
-    case Check::Name: return filledRefusal(members.nameCheck, input);
-    case Check::Address: return filledRefusal(members.addressCheck, input);
+    case Check::Name: return filledRefusal(members, DocumentPart::Name, input);
+    case Check::Address: return filledRefusal(members, DocumentPart::Address, input);
     case Check::BuyerTaxId: return buyerTaxIdRefusal(input.text(members.boxes().buyerTaxId));
     case Check::Date: return dateRefusal(members, input, storedDate);
     case Check::VatRate: {
@@ -90,9 +98,9 @@ std::optional<Refusal> refusal(Check check, const DocumentMembers& members, cons
 std::vector<Check> checksOf(const DocumentMembers& members)
 {
     std::vector<Check> checks = {Check::Lines};
-    if (members.nameCheck.box >= 0)
+    if (checkedFilled(members, DocumentPart::Name))
         checks.push_back(Check::Name);
-    if (members.addressCheck.box >= 0)
+    if (checkedFilled(members, DocumentPart::Address))
         checks.push_back(Check::Address);
     if (members.checksBuyerTaxId)
         checks.push_back(Check::BuyerTaxId);

@@ -74,6 +74,11 @@ TEST(DocumentColumns, EachKindsTableHasEveryBoxOnceAndEachPartOnce)
             // A required box without its label's code would be refused
             // with a bare column name.
             EXPECT_EQ(c.required, !c.labelCode.isEmpty());
+            // The save checks the buyer's name and address alone for being
+            // filled; a refusal set on another box would never be shown.
+            if (!c.emptyRefusal.isEmpty()) {
+                EXPECT_TRUE(c.part == DocumentPart::Name || c.part == DocumentPart::Address);
+            }
         }
         std::vector<int> expected(m.columns.size());
         for (size_t i = 0; i < expected.size(); ++i)

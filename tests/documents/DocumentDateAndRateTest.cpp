@@ -52,9 +52,9 @@ struct DateAndRate : EngineDocumentFixture {
             if (box != m.boxes().number && box != m.boxes().date)
                 w.txtFieldData(box).setText(QStringLiteral("ร้าน ทดสอบ"));
         }
-        for (const FilledCheck* check : {&m.nameCheck, &m.addressCheck}) {
-            if (check->box >= 0)
-                w.txtFieldData(check->box).setText(QStringLiteral("ร้าน ทดสอบ"));
+        for (const DocumentColumn& c : m.columns) {
+            if (!c.emptyRefusal.isEmpty())
+                w.txtFieldData(c.box).setText(QStringLiteral("ร้าน ทดสอบ"));
         }
         addLine(w, {"ค่าบริการ", "1", "งาน", "1000"});
         return w;

@@ -95,7 +95,7 @@ TEST(DocumentSaveChecks, TheFirstRefusalOfEachKindAndTheDateAsStored)
         {"a whole invoice; its date in the stored form", invoice, 1, {}, true, std::nullopt, stored},
         {"no lines before a bad date", invoice, 0, {{DocumentPart::Date, "31/02/2567"}}, true, noLines, std::nullopt},
         {"no name before a bad date", invoice, 1, {{DocumentPart::Name, ""}, {DocumentPart::Date, "x"}}, true,
-         Refusal{{}, invoice.nameCheck.message, 0, Focus::Box, invoice.boxes().name}, std::nullopt},
+         Refusal{{}, QStringLiteral("กรุณาใส่ชื่อผู้ซื้อ"), 0, Focus::Box, invoice.boxes().name}, std::nullopt},
         {"no date of the calendar", invoice, 1, {{DocumentPart::Date, "31/02/2567"}}, true, invoiceNoDate,
          std::nullopt},
         {"an empty date the controller does not ask for", invoice, 1, {{DocumentPart::Date, ""}}, true,
