@@ -294,7 +294,7 @@ QString invoiceSource()
     ensureApplication();
     auto& w = forms::New<frmInvoice>();
     const DocumentMembers& m = w.members();
-    const QString sql = m.selectList + m.fromText + m.orderText;
+    const QString sql = m.selectList() + m.fromText + m.orderText;
     forms::FormRegistry::instance().clear();
     return sql;
 }

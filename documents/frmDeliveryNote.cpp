@@ -4,41 +4,61 @@
 #include "documents/printing/frmPrintDeliveryOrder.h"
 #include "platform/forms/FormRegistry.h"
 
-namespace {
+using namespace Qt::StringLiterals;
 
-DocumentMembers deliveryNote()
+DocumentMembers deliveryNoteMembers()
 {
     DocumentMembers m;
     m.windowName = QStringLiteral("frmDeliveryNote");
     m.designCaption = QStringLiteral("ใบส่งของ");
     m.title = QStringLiteral(" ใบส่งของ - Delivery Note");
     m.lineFrameName = QStringLiteral("Frame2");
-    m.boxCount = 20;
-    m.boxes = {.number = 0, .paymentTerm = -1, .poReference = 1, .date = 2, .sellerTaxId = 11, .name = 7,
-               .address = 3, .phone = 4, .fax = 5, .grandTotal = 8, .vat = 9, .netTotal = 10, .comment = 6,
-               .sourceInvoice = 13, .type = 12, .useVat = 14, .vatRate = 15, .discountAmount = 16,
-               .discountPercent = 17, .buyerTaxId = 18, .buyerBranch = 19};
+    // The controller's required check stands in for the window's own
+    // checks of name and address. The import fills by its steps; the date
+    // box gets today's date. The discount is the invoice's (its percent
+    // before its amount), so the delivery note totals as the invoice does.
+    using P = DocumentPart;
+    m.columns = {
+        {.column = u"DeliveryOrderNo"_s, .box = 0, .part = P::Number, .caption = u"เลขที่ใบส่งของ"_s, .required = true,
+         .labelCode = u"10004"_s},
+        {.column = u"DeliveryOrderRef"_s, .box = 1, .part = P::PoReference, .caption = u"อ้างถึงใบสั่งซื้อเลขที่"_s,
+         .selectOnFocus = true},
+        {.column = u"DeliveryOrderDate"_s, .box = 2, .part = P::Date, .caption = u"วันที่ออกใบส่งของ"_s,
+         .imported = {u"InvoiceDate"_s, 5}},
+        {.column = u"DeliveryOrderAddress"_s, .box = 3, .part = P::Address, .required = true, .labelCode = u"10005"_s,
+         .selectOnFocus = true, .imported = {u"InvoiceAddress"_s, 2}},
+        {.column = u"DeliveryOrderPhone"_s, .box = 4, .part = P::Phone, .selectOnFocus = true,
+         .imported = {u"InvoicePhone"_s, 3}},
+        {.column = u"DeliveryOrderFax"_s, .box = 5, .part = P::Fax, .selectOnFocus = true,
+         .imported = {u"InvoiceFAX"_s, 6}},
+        {.column = u"DeliveryOrderComment"_s, .box = 6, .part = P::Comment, .selectOnFocus = true,
+         .imported = {u"InvoiceComment"_s, 7}},
+        {.column = u"DeliveryOrderName"_s, .box = 7, .part = P::Name, .caption = u"ชื่อผู้ซื้อ"_s, .required = true,
+         .labelCode = u"10004"_s, .imported = {u"InvoiceName"_s, 1}},
+        {.column = u"DeliveryOrderGrandTotal"_s, .box = 8, .part = P::GrandTotal},
+        {.column = u"DeliveryOrderVAT"_s, .box = 9, .part = P::Vat},
+        {.column = u"DeliveryOrderNetTotal"_s, .box = 10, .part = P::NetTotal},
+        {.column = u"DeliveryOrderTaxID"_s, .box = 11, .part = P::SellerTaxId, .imported = {u"InvoiceTaxID"_s, 4}},
+        {.column = u"type"_s, .box = 12, .part = P::Type, .imported = {u"Type"_s, 8}},
+        {.column = u"InvoiceNo"_s, .box = 13, .part = P::SourceInvoice},
+        {.column = u"USE_VAT"_s, .box = 14, .part = P::UseVat},
+        {.column = u"VAT_RATE"_s, .box = 15, .part = P::VatRate},
+        {.column = u"DeliveryOrderSale"_s, .box = 16, .part = P::DiscountAmount, .imported = {u"InvoiceSale"_s, 10}},
+        {.column = u"SalePercen"_s, .box = 17, .part = P::DiscountPercent, .imported = {u"SalePercen"_s, 9}},
+        {.column = u"DeliveryCustTaxID"_s, .box = 18, .part = P::BuyerTaxId, .selectOnFocus = true,
+         .imported = {u"InvoiceCustTaxID"_s, 11}},
+        {.column = u"DeliveryCustBranch"_s, .box = 19, .part = P::BuyerBranch, .selectOnFocus = true,
+         .imported = {u"InvoiceCustBranch"_s, 12}},
+    };
     m.headerTable = QStringLiteral("DeliveryOrder");
     m.numberColumn = QStringLiteral("DeliveryOrderNo");
-    m.selectList = QStringLiteral(
-        "  SELECT DeliveryOrderNo, DeliveryOrderRef, DeliveryOrderDate, DeliveryOrderAddress , DeliveryOrderPhone, "
-        "DeliveryOrderFax, DeliveryOrderComment, DeliveryOrderName, DeliveryOrderGrandTotal, DeliveryOrderVAT, "
-        "DeliveryOrderNetTotal, DeliveryOrderTaxID, type, InvoiceNo, USE_VAT,VAT_RATE, DeliveryOrderSale, "
-        "SalePercen, DeliveryCustTaxID, DeliveryCustBranch  ");
     m.fromText = QStringLiteral("  FROM DeliveryOrder ");
     m.orderText = QStringLiteral("  ORDER BY DeliveryOrderID, DeliveryOrderNo ");
     m.printGlobal = &gPrintDeliveryOrderId;
     m.lineTable = QStringLiteral("ItemDeliveryOrder");
     m.lineNumberColumn = QStringLiteral("DeliveryOrderNo");
     m.prefixColumn = QStringLiteral("COMPANY_DeliveryNote_PREFIX");
-    m.requiredBoxes = {0, 7, 3};
-    // The controller's required check stands in for the window's own
-    // checks of name and address.
-    m.labelCodes = {{0, QStringLiteral("10004")}, {7, QStringLiteral("10004")}, {3, QStringLiteral("10005")}};
     m.checksBuyerTaxId = true;
-    m.numberCaption = QStringLiteral("เลขที่ใบส่งของ");
-    m.dateCaption = QStringLiteral("วันที่ออกใบส่งของ");
-    m.poCaption = QStringLiteral("อ้างถึงใบสั่งซื้อเลขที่");
     m.typeFrameCaption = QStringLiteral("ประเภทของใบส่งของ");
     m.buyerFrameCaption = QStringLiteral("ข้อมูลผู้ซื้อ");
     m.addCaption = QStringLiteral("เพิ่ม");
@@ -47,23 +67,10 @@ DocumentMembers deliveryNote()
     m.wideNameWidth = 3800;
     m.narrowNameWidth = 3560;
     m.gridWidth = 9255;
-    m.selectOnFocus = {1, 3, 4, 5, 6, 18, 19};
     m.customerSql = QStringLiteral(
         "SELECT CUSTOMER_NO ,  NAME , ADDRESS,TELNO ,FAX , CUST_TAXID, CUST_BRANCH  FROM CUSTOMER ORDER BY CUSTOMER_NO");
     m.import = DocumentImport::FromInvoice;
     m.invoiceListHeader = QStringLiteral("  เลขที่:800,เลขที่ใบแจ้งหนี้:1500,ชื่อลูกค้า:3260");
-    m.invoiceListSql = QStringLiteral("SELECT InvoiceID,InvoiceNo,InvoiceName FROM Invoice ");
-    // In this order; the date box gets today's date. The discount is the
-    // invoice's (its percent before its amount), so the delivery note totals
-    // as the invoice does.
-    m.importedColumns = {
-        {QStringLiteral("InvoiceName"), 7},      {QStringLiteral("InvoiceAddress"), 3},
-        {QStringLiteral("InvoicePhone"), 4},     {QStringLiteral("InvoiceTaxID"), 11},
-        {QStringLiteral("InvoiceDate"), 2},      {QStringLiteral("InvoiceFAX"), 5},
-        {QStringLiteral("InvoiceComment"), 6},   {QStringLiteral("Type"), 12},
-        {QStringLiteral("SalePercen"), 17},      {QStringLiteral("InvoiceSale"), 16},
-        {QStringLiteral("InvoiceCustTaxID"), 18}, {QStringLiteral("InvoiceCustBranch"), 19},
-    };
 
     m.printFields = linePrintFields(QStringLiteral("Copy"));
     m.printFields.insert(m.printFields.end(), {
@@ -91,6 +98,4 @@ DocumentMembers deliveryNote()
     return m;
 }
 
-}  // namespace
-
-frmDeliveryNote::frmDeliveryNote() : DocumentEditor(deliveryNote()) {}
+frmDeliveryNote::frmDeliveryNote() : DocumentEditor(deliveryNoteMembers()) {}

@@ -8,3 +8,6 @@ class frmDeliveryNote : public DocumentEditor {
 public:
     frmDeliveryNote();
 };
+
+// The kind the window is made of: its columns, tables and rules.
+DocumentMembers deliveryNoteMembers();

@@ -4,63 +4,66 @@
 #include "documents/printing/frmPrintInvoice.h"
 #include "platform/forms/FormRegistry.h"
 
-namespace {
+using namespace Qt::StringLiterals;
 
-DocumentMembers invoice()
+DocumentMembers invoiceMembers()
 {
     DocumentMembers m;
     m.windowName = QStringLiteral("frmInvoice");
     m.designCaption = QStringLiteral("ใบแจ้งหนี้");
     m.title = QStringLiteral(" ใบแจ้งหนี้ - Invoice");
     m.lineFrameName = QStringLiteral("Frame5");
-    m.boxCount = 20;
-    m.boxes = {.number = 0, .paymentTerm = 1, .poReference = 2, .date = 3, .sellerTaxId = 4, .name = 5,
-               .address = 6, .phone = 7, .fax = 8, .grandTotal = 9, .vat = 10, .netTotal = 11, .comment = 12,
-               .sourceInvoice = -1, .type = 13, .useVat = 14, .vatRate = 15, .discountAmount = 16,
-               .discountPercent = 17, .buyerTaxId = 18, .buyerBranch = 19};
+    // The copy's steps: the VAT rate before the VAT flag, the discount amount
+    // before its percent.
+    using P = DocumentPart;
+    m.columns = {
+        {.column = u"InvoiceNo"_s, .box = 0, .part = P::Number, .caption = u"เลขที่ใบแจ้งหนี้"_s, .required = true,
+         .labelCode = u"10004"_s},
+        {.column = u"InvoicePaymentTerm"_s, .box = 1, .part = P::PaymentTerm, .selectOnFocus = true,
+         .copied = {u"InvoicePaymentTerm"_s, 1}},
+        {.column = u"InvoicePONO"_s, .box = 2, .part = P::PoReference, .caption = u"อ้างถึงใบสั่งซื้อเลขที่"_s,
+         .selectOnFocus = true, .copied = {u"InvoicePONO"_s, 2}},
+        {.column = u"InvoiceDate"_s, .box = 3, .part = P::Date, .caption = u"วันที่ออกใบแจ้งหนี้"_s},
+        {.column = u"InvoiceTaxID"_s, .box = 4, .part = P::SellerTaxId, .required = true, .labelCode = u"10004"_s,
+         .copied = {u"InvoiceTaxID"_s, 3}},
+        {.column = u"InvoiceName"_s, .box = 5, .part = P::Name, .caption = u"ชื่อผู้ซื้อ"_s, .required = true,
+         .labelCode = u"10004"_s, .emptyRefusal = u"กรุณาใส่ชื่อผู้ซื้อ"_s, .copied = {u"InvoiceName"_s, 4}},
+        {.column = u"InvoiceAddress"_s, .box = 6, .part = P::Address, .required = true, .labelCode = u"10004"_s,
+         .emptyRefusal = u"กรุณาใส่ที่อยู่ผู้ซื้อ"_s, .selectOnFocus = true, .copied = {u"InvoiceAddress"_s, 5}},
+        {.column = u"InvoicePhone"_s, .box = 7, .part = P::Phone, .selectOnFocus = true,
+         .copied = {u"InvoicePhone"_s, 6}},
+        {.column = u"InvoiceFAX"_s, .box = 8, .part = P::Fax, .selectOnFocus = true, .copied = {u"InvoiceFAX"_s, 7}},
+        {.column = u"InvoiceGrandTotal"_s, .box = 9, .part = P::GrandTotal, .copied = {u"InvoiceGrandTotal"_s, 8}},
+        {.column = u"InvoiceVAT"_s, .box = 10, .part = P::Vat, .copied = {u"InvoiceVAT"_s, 9}},
+        {.column = u"InvoiceNetTotal"_s, .box = 11, .part = P::NetTotal, .copied = {u"InvoiceNetTotal"_s, 10}},
+        {.column = u"InvoiceComment"_s, .box = 12, .part = P::Comment, .selectOnFocus = true,
+         .copied = {u"InvoiceComment"_s, 11}},
+        {.column = u"type"_s, .box = 13, .part = P::Type, .copied = {u"Type"_s, 12}},
+        {.column = u"USE_VAT"_s, .box = 14, .part = P::UseVat, .copied = {u"USE_VAT"_s, 14}},
+        {.column = u"VAT_RATE"_s, .box = 15, .part = P::VatRate, .copied = {u"VAT_RATE"_s, 13}},
+        {.column = u"InvoiceSale"_s, .box = 16, .part = P::DiscountAmount, .copied = {u"InvoiceSale"_s, 15}},
+        {.column = u"SalePercen"_s, .box = 17, .part = P::DiscountPercent, .copied = {u"SalePercen"_s, 16}},
+        {.column = u"InvoiceCustTaxID"_s, .box = 18, .part = P::BuyerTaxId, .selectOnFocus = true,
+         .copied = {u"InvoiceCustTaxID"_s, 17}},
+        {.column = u"InvoiceCustBranch"_s, .box = 19, .part = P::BuyerBranch, .selectOnFocus = true,
+         .copied = {u"InvoiceCustBranch"_s, 18}},
+    };
     m.headerTable = QStringLiteral("Invoice");
     m.numberColumn = QStringLiteral("InvoiceNo");
-    m.selectList = QStringLiteral(
-        "  SELECT InvoiceNo, InvoicePaymentTerm, InvoicePONO, InvoiceDate, InvoiceTaxID, InvoiceName, "
-        "InvoiceAddress,InvoicePhone, InvoiceFAX, InvoiceGrandTotal, InvoiceVAT, InvoiceNetTotal, InvoiceComment, "
-        "type,USE_VAT,VAT_RATE, InvoiceSale, SalePercen, InvoiceCustTaxID, InvoiceCustBranch ");
     m.fromText = QStringLiteral("  FROM Invoice ");
     m.orderText = QStringLiteral("  ORDER BY InvoiceId, InvoiceNo ");
     m.printGlobal = &gPrintInvoiceId;
     m.lineTable = QStringLiteral("ItemInvoice");
     m.lineNumberColumn = QStringLiteral("InvoiceNo");
     m.prefixColumn = QStringLiteral("COMPANY_INVOICE_PREFIX");
-    m.requiredBoxes = {0, 5, 6, 4};
-    m.labelCodes = {{0, QStringLiteral("10004")},
-                    {4, QStringLiteral("10004")},
-                    {5, QStringLiteral("10004")},
-                    {6, QStringLiteral("10004")}};
-    m.nameCheck = {5, QStringLiteral("กรุณาใส่ชื่อผู้ซื้อ")};
-    m.addressCheck = {6, QStringLiteral("กรุณาใส่ที่อยู่ผู้ซื้อ")};
-    m.numberCaption = QStringLiteral("เลขที่ใบแจ้งหนี้");
-    m.dateCaption = QStringLiteral("วันที่ออกใบแจ้งหนี้");
-    m.poCaption = QStringLiteral("อ้างถึงใบสั่งซื้อเลขที่");
     m.typeFrameCaption = QStringLiteral("ประเภทของใบแจ้งหนี้");
     m.buyerFrameCaption = QStringLiteral("ข้อมูลผู้ซื้อ");
     m.addCaption = QStringLiteral("เพิ่มข้อมูล");
     m.editCaption = QStringLiteral("แก้ไขข้อมูล");
     m.deleteCaption = QStringLiteral("ลบข้อมูล");
-    m.selectOnFocus = {1, 2, 6, 7, 8, 12, 18, 19};
     m.customerSql = QStringLiteral(
         "SELECT CUSTOMER_NO ,  NAME , ADDRESS,TELNO ,FAX, CUST_TAXID, CUST_BRANCH FROM CUSTOMER ORDER BY CUSTOMER_NO");
     m.import = DocumentImport::CopyEarlierInvoice;
-    // In this order: the discount amount before its percent.
-    m.copiedColumns = {
-        {QStringLiteral("InvoicePaymentTerm"), 1}, {QStringLiteral("InvoicePONO"), 2},
-        {QStringLiteral("InvoiceTaxID"), 4},       {QStringLiteral("InvoiceName"), 5},
-        {QStringLiteral("InvoiceAddress"), 6},     {QStringLiteral("InvoicePhone"), 7},
-        {QStringLiteral("InvoiceFAX"), 8},         {QStringLiteral("InvoiceGrandTotal"), 9},
-        {QStringLiteral("InvoiceVAT"), 10},        {QStringLiteral("InvoiceNetTotal"), 11},
-        {QStringLiteral("InvoiceComment"), 12},    {QStringLiteral("Type"), 13},
-        {QStringLiteral("VAT_RATE"), 15},          {QStringLiteral("USE_VAT"), 14},
-        {QStringLiteral("InvoiceSale"), 16},       {QStringLiteral("SalePercen"), 17},
-        {QStringLiteral("InvoiceCustTaxID"), 18},  {QStringLiteral("InvoiceCustBranch"), 19},
-    };
 
     m.printFields = linePrintFields(QStringLiteral("copy"));
     m.printFields.insert(m.printFields.end(), {
@@ -89,6 +92,4 @@ DocumentMembers invoice()
     return m;
 }
 
-}  // namespace
-
-frmInvoice::frmInvoice() : DocumentEditor(invoice()) {}
+frmInvoice::frmInvoice() : DocumentEditor(invoiceMembers()) {}

@@ -8,3 +8,6 @@ class frmInvoice : public DocumentEditor {
 public:
     frmInvoice();
 };
+
+// The kind the window is made of: its columns, tables and rules.
+DocumentMembers invoiceMembers();

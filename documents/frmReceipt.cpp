@@ -4,61 +4,69 @@
 #include "documents/printing/frmPrintReceipt.h"
 #include "platform/forms/FormRegistry.h"
 
-namespace {
+using namespace Qt::StringLiterals;
 
-DocumentMembers receipt()
+DocumentMembers receiptMembers()
 {
     DocumentMembers m;
     m.windowName = QStringLiteral("frmReceipt");
     m.designCaption = QStringLiteral("ใบกำกับภาษี");
     m.title = QStringLiteral(" ใบเสร็จรับเงิน - Receipt");
     m.lineFrameName = QStringLiteral("Frame2");
-    m.boxCount = 21;
-    m.boxes = {.number = 0, .paymentTerm = 10, .poReference = 11, .date = 1, .sellerTaxId = 12, .name = 2,
-               .address = 3, .phone = 4, .fax = 5, .grandTotal = 6, .vat = 7, .netTotal = 8, .comment = 9,
-               .sourceInvoice = 13, .type = 14, .useVat = 15, .vatRate = 16, .discountAmount = 18,
-               .discountPercent = 17, .buyerTaxId = 19, .buyerBranch = 20};
+    // The import fills by its steps; the date box gets today's date.
+    using P = DocumentPart;
+    m.columns = {
+        {.column = u"ReceiptNo"_s, .box = 0, .part = P::Number, .caption = u"เลขที่ใบเสร็จรับเงิน"_s, .required = true,
+         .labelCode = u"10004"_s},
+        {.column = u"ReceiptDate"_s, .box = 1, .part = P::Date, .caption = u"วันที่ออกเอกสาร"_s,
+         .imported = {u"InvoiceDate"_s, 5}},
+        {.column = u"ReceiptName"_s, .box = 2, .part = P::Name, .caption = u"ชื่อผู้ซื้อ"_s, .required = true,
+         .labelCode = u"10004"_s, .emptyRefusal = u"กรุณาใส่ชื่อผู้ซื้อ"_s, .imported = {u"InvoiceName"_s, 1}},
+        {.column = u"ReceiptAddress"_s, .box = 3, .part = P::Address, .required = true, .labelCode = u"10005"_s,
+         .emptyRefusal = u"กรุณากรอกที่อยู่"_s, .selectOnFocus = true, .imported = {u"InvoiceAddress"_s, 2}},
+        {.column = u"ReceiptPhone"_s, .box = 4, .part = P::Phone, .selectOnFocus = true,
+         .imported = {u"InvoicePhone"_s, 3}},
+        {.column = u"ReceiptFax"_s, .box = 5, .part = P::Fax, .selectOnFocus = true, .imported = {u"InvoiceFAX"_s, 8}},
+        {.column = u"ReceiptGrandTotal"_s, .box = 6, .part = P::GrandTotal},
+        {.column = u"ReceiptVAT"_s, .box = 7, .part = P::Vat},
+        {.column = u"ReceiptNetTotal"_s, .box = 8, .part = P::NetTotal},
+        {.column = u"ReceiptComment"_s, .box = 9, .part = P::Comment, .selectOnFocus = true,
+         .imported = {u"InvoiceComment"_s, 9}},
+        {.column = u"ReceiptPaymentTerm"_s, .box = 10, .part = P::PaymentTerm, .selectOnFocus = true,
+         .imported = {u"InvoicePaymentTerm"_s, 6}},
+        {.column = u"ReceiptPONO"_s, .box = 11, .part = P::PoReference, .caption = u"อ้างถึงใบสั่งซื้อเลขที่"_s,
+         .selectOnFocus = true, .imported = {u"InvoicePONO"_s, 7}},
+        {.column = u"ReceiptTaxID"_s, .box = 12, .part = P::SellerTaxId, .imported = {u"InvoiceTaxID"_s, 4}},
+        {.column = u"InvoiceNo"_s, .box = 13, .part = P::SourceInvoice},
+        {.column = u"type"_s, .box = 14, .part = P::Type, .imported = {u"Type"_s, 10}},
+        {.column = u"USE_VAT"_s, .box = 15, .part = P::UseVat},
+        {.column = u"VAT_RATE"_s, .box = 16, .part = P::VatRate},
+        {.column = u"SalePercen"_s, .box = 17, .part = P::DiscountPercent, .imported = {u"SalePercen"_s, 11}},
+        {.column = u"ReceiptSale"_s, .box = 18, .part = P::DiscountAmount, .imported = {u"InvoiceSale"_s, 12}},
+        {.column = u"ReceiptCustTaxID"_s, .box = 19, .part = P::BuyerTaxId, .selectOnFocus = true,
+         .imported = {u"InvoiceCustTaxID"_s, 13}},
+        {.column = u"ReceiptCustBranch"_s, .box = 20, .part = P::BuyerBranch, .selectOnFocus = true,
+         .imported = {u"InvoiceCustBranch"_s, 14}},
+    };
     m.headerTable = QStringLiteral("Receipt");
     m.numberColumn = QStringLiteral("ReceiptNo");
-    m.selectList = QStringLiteral(
-        "  SELECT ReceiptNo, ReceiptDate, ReceiptName, ReceiptAddress, ReceiptPhone, ReceiptFax, ReceiptGrandTotal, "
-        "ReceiptVAT, ReceiptNetTotal, ReceiptComment, ReceiptPaymentTerm, ReceiptPONO, ReceiptTaxID, InvoiceNo, "
-        "type,USE_VAT,VAT_RATE, SalePercen,ReceiptSale , ReceiptCustTaxID, ReceiptCustBranch ");
     m.fromText = QStringLiteral("  FROM Receipt ");
     m.orderText = QStringLiteral("  ORDER BY ReceiptID, ReceiptNo ");
     m.printGlobal = &gPrintReceiptId;
     m.lineTable = QStringLiteral("ItemReceipt");
     m.lineNumberColumn = QStringLiteral("ReceiptNo");
     m.prefixColumn = QStringLiteral("COMPANY_RECEIPT_PREFIX");
-    m.requiredBoxes = {0, 2, 3};
-    m.labelCodes = {{0, QStringLiteral("10004")}, {2, QStringLiteral("10004")}, {3, QStringLiteral("10005")}};
-    m.nameCheck = {2, QStringLiteral("กรุณาใส่ชื่อผู้ซื้อ")};
-    m.addressCheck = {3, QStringLiteral("กรุณากรอกที่อยู่")};
     m.checksBuyerTaxId = true;
-    m.numberCaption = QStringLiteral("เลขที่ใบเสร็จรับเงิน");
-    m.dateCaption = QStringLiteral("วันที่ออกเอกสาร");
-    m.poCaption = QStringLiteral("อ้างถึงใบสั่งซื้อเลขที่");
     m.typeFrameCaption = QStringLiteral("ประเภทของใบเสร็จรับเงิน");
     m.buyerFrameCaption = QStringLiteral("ข้อมูลผู้ซื้อสินค้า");
     m.addCaption = QStringLiteral("เพิ่มข้อมูล");
     m.editCaption = QStringLiteral("แก้ไขข้อมูล");
     m.deleteCaption = QStringLiteral("ลบข้อมูล");
-    m.selectOnFocus = {10, 11, 3, 4, 5, 9, 19, 20};
     m.customerSql = QStringLiteral(
         "SELECT CUSTOMER_NO ,  NAME , ADDRESS,TELNO ,FAX, CUST_TAXID, CUST_BRANCH FROM CUSTOMER ORDER BY CUSTOMER_NO");
     m.import = DocumentImport::FromInvoice;
     m.invoiceListHeader = QStringLiteral("  เลขที่:1,เลขที่ใบแจ้งหนี้:1500,ชื่อลูกค้า:3160");
-    m.invoiceListSql = QStringLiteral("SELECT InvoiceID,InvoiceNo,InvoiceName FROM Invoice order by InvoiceNo desc ");
-    // In this order; the date box gets today's date.
-    m.importedColumns = {
-        {QStringLiteral("InvoiceName"), 2},        {QStringLiteral("InvoiceAddress"), 3},
-        {QStringLiteral("InvoicePhone"), 4},       {QStringLiteral("InvoiceTaxID"), 12},
-        {QStringLiteral("InvoiceDate"), 1},        {QStringLiteral("InvoicePaymentTerm"), 10},
-        {QStringLiteral("InvoicePONO"), 11},       {QStringLiteral("InvoiceFAX"), 5},
-        {QStringLiteral("InvoiceComment"), 9},     {QStringLiteral("Type"), 14},
-        {QStringLiteral("SalePercen"), 17},        {QStringLiteral("InvoiceSale"), 18},
-        {QStringLiteral("InvoiceCustTaxID"), 19},  {QStringLiteral("InvoiceCustBranch"), 20},
-    };
+    m.invoiceListNewestFirst = true;
 
     m.printFields = linePrintFields(QStringLiteral("copy"));
     m.printFields.insert(m.printFields.end(), {
@@ -88,6 +96,4 @@ DocumentMembers receipt()
     return m;
 }
 
-}  // namespace
-
-frmReceipt::frmReceipt() : DocumentEditor(receipt()) {}
+frmReceipt::frmReceipt() : DocumentEditor(receiptMembers()) {}

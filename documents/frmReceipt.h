@@ -8,3 +8,6 @@ class frmReceipt : public DocumentEditor {
 public:
     frmReceipt();
 };
+
+// The kind the window is made of: its columns, tables and rules.
+DocumentMembers receiptMembers();

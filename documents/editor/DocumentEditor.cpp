@@ -1,15 +1,14 @@
 #include "documents/editor/DocumentEditor.h"
 
+#include "core/data/CompanyRow.h"
 #include "core/data/sysQueries.h"
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/printing/PrintPreviewWindow.h"
 #include "core/startup/sysGlobal.h"
-#include "core/text/ThaiDate.h"
-#include "core/values/IdentityNumber.h"
 #include "core/values/modGen_Func.h"
 #include "documents/editor/DocumentAmounts.h"
 #include "documents/editor/DocumentEditorParts.h"
-#include "documents/editor/DocumentEntryChecks.h"
+#include "documents/editor/DocumentPickers.h"
 #include "documents/editor/DocumentSaveRules.h"
 #include "documents/editor/DocumentTotals.h"
 #include "platform/ado/Connection.h"
@@ -56,14 +55,14 @@ DocumentEditor::DocumentEditor(DocumentMembers members)
                           CmdEdit, Command2},
         m_grid, [this] { ComputeTotals(); });
     m_entry->setTotalsCheck([this](const std::vector<QString>& amountCells) {
-        const DocumentBoxes& b = m_members.boxes;
+        const DocumentBoxes& b = m_members.boxes();
         return doctotals::computeWithin(amountCells, text(b.discountPercent), text(b.discountAmount),
                                         ChkField(b.useVat).Value() == forms::vbChecked, text(b.vatRate))
             .has_value();
     });
     // The record.
-    requiredBoxes = m_members.requiredBoxes;
-    keyBoxes = {m_members.boxes.number};
+    requiredBoxes = m_members.requiredBoxes();
+    keyBoxes = {m_members.boxes().number};
     mapped.checkBoxes = &ChkField;
     mapped.comboBoxes = &CboField;
     mapped.buttons = &CmdField;
@@ -89,7 +88,7 @@ void DocumentEditor::wireEvents()
 
 QString DocumentEditor::recordSource() const
 {
-    QString sql = m_members.selectList + m_members.fromText;
+    QString sql = m_members.selectList() + m_members.fromText;
     if (!m_singleDocument.isEmpty())
         sql += QStringLiteral("  WHERE ") + m_members.numberColumn + QStringLiteral(" = ?");
     return sql + m_members.orderText;
@@ -142,13 +141,13 @@ void DocumentEditor::setText(int index, const QString& value)
 void DocumentEditor::setEnableControl(bool enabled)
 {
     lineFrame.setEnabled(enabled);
-    if (m_members.signerFrame && ChkField(m_members.boxes.useSign).Value() == forms::vbChecked)
+    if (m_members.signerFrame && ChkField(m_members.boxes().useSign).Value() == forms::vbChecked)
         FrmSign.setEnabled(enabled);
 }
 
 void DocumentEditor::useSignChanged()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     const bool signs = ChkField(b.useSign).Value() == forms::vbChecked;
     FrmSign.setEnabled(signs);
     if (!signs)
@@ -163,7 +162,7 @@ void DocumentEditor::setItemHistoryEnabled(bool enabled)
 
 void DocumentEditor::setTotalsEnabled(bool enabled)
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     box(b.grandTotal).setEnabled(enabled);
     box(b.vat).setEnabled(enabled);
     box(b.netTotal).setEnabled(enabled);
@@ -179,7 +178,7 @@ void DocumentEditor::Form_Activate()
 
 void DocumentEditor::LoadItems()
 {
-    m_grid.showLines(m_lines.load(text(m_members.boxes.number)));
+    m_grid.showLines(m_lines.load(text(m_members.boxes().number)));
 }
 
 void DocumentEditor::reloadLines()
@@ -191,7 +190,7 @@ void DocumentEditor::reloadLines()
 void DocumentEditor::SaveItems()
 {
     std::vector<DocumentLine> lines = m_grid.lines();
-    m_lines.save(text(m_members.boxes.number), lines);
+    m_lines.save(text(m_members.boxes().number), lines);
 }
 
 void DocumentEditor::writeRelatedRows()
@@ -201,7 +200,7 @@ void DocumentEditor::writeRelatedRows()
 
 void DocumentEditor::deleteRelatedRows()
 {
-    m_lines.remove(text(m_members.boxes.number));
+    m_lines.remove(text(m_members.boxes().number));
 }
 
 // ---------------------------------------------------------------------------
@@ -209,7 +208,7 @@ void DocumentEditor::deleteRelatedRows()
 
 void DocumentEditor::ComputeTotals()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     const bool vatCharged = ChkField(b.useVat).Value() == forms::vbChecked;
     const TotalsTexts totals = doctotals::compute(m_grid.amountCells(), text(b.discountPercent),
                                                   text(b.discountAmount), vatCharged, text(b.vatRate));
@@ -221,7 +220,7 @@ void DocumentEditor::ComputeTotals()
 
 void DocumentEditor::ClearTotals()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     const QString zero = QStringLiteral("0.00");
     setText(b.grandTotal, zero);
     setText(b.vat, zero);
@@ -232,13 +231,13 @@ void DocumentEditor::ClearTotals()
 
 void DocumentEditor::ComputeNetTotal()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     setText(b.netTotal, doctotals::netTotal(text(b.grandTotal), text(b.discountAmount), text(b.vat)));
 }
 
 void DocumentEditor::UpdateVatFieldState()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     box(b.vat).setEnabled(ChkField(b.useVat).Value() == forms::vbChecked);
     if (!box(b.discountAmount).Enabled())
         box(b.vat).setEnabled(false);
@@ -246,19 +245,19 @@ void DocumentEditor::UpdateVatFieldState()
 
 bool DocumentEditor::IsVatHandEdited() const
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     return doctotals::isVatHandEdited(text(b.vatRate), text(b.grandTotal), text(b.discountAmount), text(b.vat));
 }
 
 void DocumentEditor::ChkField_Click(int Index)
 {
-    if (m_members.signerFrame && Index == m_members.boxes.useSign) {
+    if (m_members.signerFrame && Index == m_members.boxes().useSign) {
         // A record shown only shows its flag.
         if (isAddEdit)
             useSignChanged();
         return;
     }
-    if (Index != m_members.boxes.useVat)
+    if (Index != m_members.boxes().useVat)
         return;
     if (isAddEdit)
         ComputeTotals();
@@ -267,8 +266,7 @@ void DocumentEditor::ChkField_Click(int Index)
 
 void DocumentEditor::txtFieldData_GotFocus(int Index)
 {
-    const auto& boxes = m_members.selectOnFocus;
-    if (std::find(boxes.begin(), boxes.end(), Index) == boxes.end())
+    if (!doccolumns::selectsOnFocus(m_members.columns, Index))
         return;
     forms::TextBox& b = box(Index);
     b.setSelStart(0);
@@ -277,7 +275,7 @@ void DocumentEditor::txtFieldData_GotFocus(int Index)
 
 std::optional<discountrules::Box> DocumentEditor::discountBox(int Index) const
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     if (Index == b.discountAmount)
         return discountrules::Box::Amount;
     if (Index == b.discountPercent)
@@ -289,7 +287,7 @@ std::optional<discountrules::Box> DocumentEditor::discountBox(int Index) const
 
 void DocumentEditor::applyDiscountStep(const discountrules::Step& step)
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     if (step.amount)
         setText(b.discountAmount, *step.amount);
     if (step.percent)
@@ -303,7 +301,7 @@ void DocumentEditor::applyDiscountStep(const discountrules::Step& step)
 
 void DocumentEditor::txtFieldData_Change(int Index)
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     if (Index == b.type) {
         if (m_members.kindOfSaleCombo)
             CboField(b.type).setText(text(b.type));
@@ -337,7 +335,7 @@ void DocumentEditor::txtFieldData_LostFocus(int Index)
     const std::optional<discountrules::Box> discount = discountBox(Index);
     if (!isAddEdit || !discount)
         return;
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     applyDiscountStep(discountrules::left(*discount, {text(b.discountAmount), text(b.discountPercent)}));
 }
 
@@ -351,7 +349,7 @@ std::optional<QString> DocumentEditor::getKey() const
 
 qint32 DocumentEditor::CheckKey() const
 {
-    return m_numbering.CheckKey(text(m_members.boxes.number));
+    return m_numbering.CheckKey(text(m_members.boxes().number));
 }
 
 bool DocumentEditor::duplicateNumberStep()
@@ -368,8 +366,8 @@ bool DocumentEditor::duplicateNumberStep()
         refuse(QStringLiteral("ไม่พบข้อมูลบริษัท กรุณาบันทึกข้อมูลบริษัทก่อน"));
         return false;
     }
-    if (*fresh != text(m_members.boxes.number))
-        setText(m_members.boxes.number, *fresh);
+    if (*fresh != text(m_members.boxes().number))
+        setText(m_members.boxes().number, *fresh);
     return true;
 }
 
@@ -391,56 +389,24 @@ void DocumentEditor::showRefusal(const docsave::Refusal& refusal)
     }
 }
 
-// The date must be one of the calendar (it is stored as "dd/mm/yyyy" in the
-// Buddhist era, what the summaries count by), the VAT rate a percentage and
-// each total as wide as its column at most.
-bool DocumentEditor::checkValues()
+docsave::Input DocumentEditor::saveCheckInput() const
 {
-    const DocumentBoxes& b = m_members.boxes;
-    const QString date = text(b.date);
-    // An empty required date is the controller's to report.
-    const bool required = std::find(requiredBoxes.begin(), requiredBoxes.end(), b.date) != requiredBoxes.end();
-    if (!(date.isEmpty() && required)) {
-        const std::optional<QString> stored = StoredThaiDate(date);
-        if (!stored) {
-            refuse(docentry::notADate(m_members.dateCaption));
-            SSTab1.setTab(0);
-            box(b.date).SetFocus();
-            return false;
-        }
-        setText(b.date, *stored);
-    }
-    if (!docentry::isVatRate(text(b.vatRate), ChkField(b.useVat).Value() == forms::vbChecked)) {
-        refuse(docentry::notAVatRate());
-        SSTab1.setTab(1);
-        box(b.vatRate).SetFocus();
-        return false;
-    }
-    // A discount or VAT typed may still make a total wider than its column.
-    const std::optional<QString> wide = docentry::tooWideTotal({
-        {lblGrandTotal.Caption(), text(b.grandTotal)},
-        {lblDiscount.Caption(), text(b.discountAmount)},
-        {ChkField(b.useVat).Caption(), text(b.vat)},
-        {lblNetTotal.Caption(), text(b.netTotal)},
-    });
-    if (wide) {
-        refuse(docentry::totalTooWide(*wide));
-        SSTab1.setTab(1);
-        return false;
-    }
-    return true;
+    const DocumentBoxes& b = m_members.boxes();
+    return {CountItems(), [this](int index) { return text(index); },
+            ChkField(b.useVat).Value() == forms::vbChecked,
+            {lblGrandTotal.Caption(), lblDiscount.Caption(), ChkField(b.useVat).Caption(), lblNetTotal.Caption()}};
 }
 
 bool DocumentEditor::passesSaveChecks()
 {
-    const DocumentBoxes& b = m_members.boxes;
-    if (const std::optional<docsave::Refusal> refusal =
-            docsave::firstRefusal(m_members, CountItems(), [this](int index) { return text(index); })) {
-        showRefusal(*refusal);
+    const DocumentBoxes& b = m_members.boxes();
+    const docsave::Verdict verdict = docsave::run(m_members, saveCheckInput());
+    if (verdict.storedDate)
+        setText(b.date, *verdict.storedDate);
+    if (verdict.refusal) {
+        showRefusal(*verdict.refusal);
         return false;
     }
-    if (!checkValues())
-        return false;
     if (ChkField(b.useVat).Value() == forms::vbChecked && IsVatHandEdited()) {
         const int answer = vb::MsgBox(
             QStringLiteral("คุณได้ทำการแก้ไขจำนวนภาษีมูลค่าเพิ่มเอง คุณต้องการบันทึกข้อมูล หรือไม่?"),
@@ -486,7 +452,7 @@ void DocumentEditor::afterToolbarAction(RecordAction action, bool done)
 {
     if (!done)
         return;
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     switch (action) {
     case RecordAction::Edit:
         setTotalsEnabled(false);
@@ -540,7 +506,7 @@ void DocumentEditor::afterToolbarAction(RecordAction action, bool done)
 
 void DocumentEditor::defaultsOfNewDocument()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     if (m_members.kindOfSaleCombo)
         CboField(b.type).setText(kGoods);
     m_grid.clearGrid();
@@ -577,8 +543,7 @@ void DocumentEditor::showImportControls(bool shown)
     if (shown) {
         // The documents of the kind stored now.
         Adodc2.setConnectionString(GetConnectionString());
-        Adodc2.setRecordSource(QStringLiteral("select * from ") + m_members.headerTable + QStringLiteral("  order by ")
-                               + m_members.numberColumn + QStringLiteral(" desc "));
+        Adodc2.setRecordSource(docpick::storedDocuments(m_members.headerTable, m_members.numberColumn).sql);
         Adodc2.Refresh();
         Combo1.setRowSource(&Adodc2);
         Combo1.setListField(m_members.numberColumn);
@@ -606,13 +571,10 @@ void DocumentEditor::cmdPrint()
         showPrintData(createRecordset());
         return;
     }
-    ado::Recordset company;
-    company.Open(QStringLiteral("select  * from company "), *gConnection, ado::adOpenStatic, ado::adLockReadOnly,
-                 ado::adCmdText);
-    if (company.IsEOF())
+    const std::optional<vb::Variant> paperSetting = CompanyRow::readColumn(QStringLiteral("Type_Paper2"));
+    if (!paperSetting)
         vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("ไม่พบข้อมูลบริษัท กรุณาบันทึกข้อมูลบริษัทก่อน"));
-    QString paperText = NullToEmpty(company.value(QStringLiteral("Type_Paper2")));
-    company.Close();
+    QString paperText = NullToEmpty(*paperSetting);
     if (keepsPaperSetting(m_members.copyPrinting)) {
         Type_Paper2.setText(paperText);
         paperText = Type_Paper2.Text();
@@ -629,7 +591,7 @@ void DocumentEditor::showPrintData(const std::shared_ptr<ado::Recordset>& data)
 {
     PrintPreviewWindow& window = m_members.printWindow();
     window.Report().SetText(m_members.vatCaptionObject, QStringLiteral("จำนวนภาษีมูลค่าเพิ่ม / VAT ")
-                                                            + text(m_members.boxes.vatRate) + QStringLiteral(" %"));
+                                                            + text(m_members.boxes().vatRate) + QStringLiteral(" %"));
     gReportRecordset = data;
     window.showPrintData();
 }

@@ -152,7 +152,7 @@ private:
     bool passesSaveChecks();
     // A save check's refusal: its message, its tab, the focus where it sends the user.
     void showRefusal(const docsave::Refusal& refusal);
-    bool checkValues();
+    docsave::Input saveCheckInput() const;
     bool duplicateNumberStep();
     void defaultsOfNewDocument();
     void showImportControls(bool shown);

@@ -19,14 +19,14 @@ void DocumentEditor::layOutWindow()
     const int band = layTitleBand(m_members.title) + 60;
     fraSellerTaxId.setCaption(QStringLiteral("เลขประจำตัวผู้เสียภาษี"));
     fraSellerTaxId.Move(60, band, 3000, 660);
-    if (m_members.boxes.sellerTaxId >= 0)
-        txtFieldData.add(m_members.boxes.sellerTaxId, fraSellerTaxId).Move(120, 260, 2760, kOneLine);
+    if (m_members.boxes().sellerTaxId >= 0)
+        txtFieldData.add(m_members.boxes().sellerTaxId, fraSellerTaxId).Move(120, 260, 2760, kOneLine);
     else
         fraSellerTaxId.setVisible(false);
     fraImport.setCaption(QStringLiteral("นำเข้าข้อมูลจากใบแจ้งหนี้"));
     fraImport.Move(3180, band, 5200, 660);
     if (m_members.import == DocumentImport::FromInvoice) {
-        const int source = m_members.boxes.sourceInvoice;
+        const int source = m_members.boxes().sourceInvoice;
         placeBox(fraImport, source, source, QStringLiteral("เลขที่ใบแจ้งหนี้"), 120, 260, 1500, 2600);
         forms::CommandButton& pick = CmdField.add(source, fraImport);
         pick.Move(4260, 255, 420, 330);
@@ -41,7 +41,7 @@ void DocumentEditor::layOutWindow()
     Combo1.Move(5220, band + 230, 2200, kOneLine);
     CmdImport.Move(7500, band + 200, 975, 375);
     CmdImport.setCaption(QStringLiteral("นำเข้า"));
-    if (m_members.boxes.sellerTaxId < 0) {
+    if (m_members.boxes().sellerTaxId < 0) {
         // Without the seller's tax id the band is free from its left.
         lblCopy.Move(120, band + 260, 2600, 285);
         Combo1.Move(2760, band + 230, 2200, kOneLine);
@@ -78,7 +78,7 @@ void DocumentEditor::placeBox(forms::Container& container, int box, int label, c
 
 void DocumentEditor::layOutHeader()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     const int width = SSTab1.Width() - 240;
     // The seller's tax id has a frame for a label.
     if (b.sellerTaxId >= 0)
@@ -86,17 +86,17 @@ void DocumentEditor::layOutHeader()
 
     Frame1.setCaption(QStringLiteral("ข้อมูลทั่วไป"));
     Frame1.Move(120, 420, width, 1140);
-    placeBox(Frame1, b.number, b.number, m_members.numberCaption, 120, 300, 1800, 2200);
+    placeBox(Frame1, b.number, b.number, m_members.caption(DocumentPart::Number), 120, 300, 1800, 2200);
     placeBox(Frame1, b.paymentTerm, b.paymentTerm, QStringLiteral("Payment Term"), 4400, 300, 1500, 3300);
-    placeBox(Frame1, b.poReference, b.poReference, m_members.poCaption, 120, 700, 1800, 2200);
-    placeBox(Frame1, b.date, b.date, m_members.dateCaption, 4400, 700, 1500, 1500);
+    placeBox(Frame1, b.poReference, b.poReference, m_members.caption(DocumentPart::PoReference), 120, 700, 1800, 2200);
+    placeBox(Frame1, b.date, b.date, m_members.caption(DocumentPart::Date), 4400, 700, 1500, 1500);
     forms::CommandButton& datePick = CmdField.add(b.date, Frame1);
     datePick.Move(7460, 695, 420, 330);
     datePick.setCaption(QStringLiteral("..."));
 
     Frame3.setCaption(m_members.buyerFrameCaption);
     Frame3.Move(120, 1640, width, 2340);
-    placeBox(Frame3, b.name, b.name, m_members.nameCaption, 120, 300, 1800, 5900);
+    placeBox(Frame3, b.name, b.name, m_members.caption(DocumentPart::Name), 120, 300, 1800, 5900);
     forms::CommandButton& buyerPick = CmdField.add(b.name, Frame3);
     buyerPick.Move(7860, 295, 420, 330);
     buyerPick.setCaption(QStringLiteral("..."));
@@ -136,23 +136,23 @@ void DocumentEditor::layOutHeader()
     layOutSupplierRow();
     // Labels the controller reads for the message codes of boxes without
     // a caption of their own.
-    for (int i = 0; i < m_members.boxCount; ++i) {
+    for (int i = 0; i < m_members.boxCount(); ++i) {
         if (!lblName.Exists(i))
             lblName.add(i, Frame6).setVisible(false);
     }
-    for (const auto& [index, code] : m_members.labelCodes)
+    for (const auto& [index, code] : m_members.labelCodes())
         lblName(index).setTag(code);
 }
 
 int DocumentEditor::contactRowsHeight() const
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     return b.validity >= 0 || b.contact >= 0 || m_members.signerFrame ? 1140 : 0;
 }
 
 int DocumentEditor::supplierRowHeight() const
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     return b.attention >= 0 || b.email >= 0 ? 400 : 0;
 }
 
@@ -160,7 +160,7 @@ int DocumentEditor::supplierRowHeight() const
 // boxes: the buyer's frame grows and the frames under it move down.
 void DocumentEditor::layOutSupplierRow()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     const int extra = supplierRowHeight();
     if (extra == 0)
         return;
@@ -176,7 +176,7 @@ void DocumentEditor::layOutSupplierRow()
 // and the frames under it move down.
 void DocumentEditor::layOutContactAndSigner()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     const int extra = contactRowsHeight();
     if (!m_members.signerFrame)
         FrmSign.setVisible(false);
@@ -185,21 +185,21 @@ void DocumentEditor::layOutContactAndSigner()
     Frame1.setHeight(Frame1.Height() + extra);
     for (forms::Frame* below : {&Frame3, &Frame4, &Frame6})
         below->setTop(below->Top() + extra);
-    placeBox(Frame1, b.validity, b.validity, m_members.validityCaption, 120, 700, 1800, 2200);
+    placeBox(Frame1, b.validity, b.validity, m_members.caption(DocumentPart::Validity), 120, 700, 1800, 2200);
     if (b.contact >= 0) {
-        placeBox(Frame1, b.contact, b.contact, m_members.contactCaption, 120, 1100, 1800, 1780);
+        placeBox(Frame1, b.contact, b.contact, m_members.caption(DocumentPart::Contact), 120, 1100, 1800, 1780);
         forms::CommandButton& pick = CmdField.add(b.contact, Frame1);
         pick.Move(3740, 1095, 420, 330);
         pick.setCaption(QStringLiteral("..."));
     }
     if (m_members.signerFrame) {
         forms::CheckBox& useSign = ChkField.add(b.useSign, Frame1);
-        useSign.setCaption(m_members.useSignCaption);
+        useSign.setCaption(m_members.caption(DocumentPart::UseSign));
         useSign.Move(4400, 1100, 3400, kOneLine);
         // The flag's box is only the check box's store.
         txtFieldData.add(b.useSign, Frame1).setVisible(false);
         FrmSign.Move(120, 1440, Frame1.Width() - 240, 700);
-        placeBox(FrmSign, b.signer, b.signer, m_members.signerCaption, 120, 260, 1680, 4380);
+        placeBox(FrmSign, b.signer, b.signer, m_members.caption(DocumentPart::Signer), 120, 260, 1680, 4380);
         forms::CommandButton& pick = CmdField.add(b.signer, FrmSign);
         pick.Move(6220, 255, 420, 330);
         pick.setCaption(QStringLiteral("..."));
@@ -209,7 +209,7 @@ void DocumentEditor::layOutContactAndSigner()
 
 void DocumentEditor::layOutLines()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     lineFrame.Move(120, 420, SSTab1.Width() - 240, 5300);
     const int right = lineFrame.Width() - 120;
 

@@ -23,7 +23,7 @@ using namespace doceditor;
 
 void DocumentEditor::CmdField_Click(int Index)
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     for (const PickList& list : m_members.pickLists) {
         if (list.button == Index) {
             pick(list);
@@ -75,10 +75,7 @@ void DocumentEditor::CmdDetail_Click(int Index)
         "  ชื่อ สินค้า / บริการ:5500,ชื่อ Supplier:0,ที่อยู่:1,เบอร์โทร:1,โทรสาร:1, email:1, Contact:1, TaxID:1");
     list.setColumnID(QStringLiteral("SUPPLIER_NO"));
     list.setColumnName(QStringLiteral("NAME"));
-    // The line stored last of each item name.
-    list.AssignSQL(QStringLiteral("select Itemname,ItemDescription,ItemQuantity,ItemUnitPrice,ItemUOM  from ")
-                   + m_members.lineTable + QStringLiteral("  where itemid in (  SELECT max( ItemId) FROM ")
-                   + m_members.lineTable + QStringLiteral("  group by itemname) "));
+    list.AssignSQL(docpick::itemHistory(m_members.lineTable).sql);
     list.Initialize();
     if (list.GetCode().isEmpty())
         return;
@@ -92,12 +89,12 @@ void DocumentEditor::CmdDetail_Click(int Index)
 void DocumentEditor::pickDate()
 {
     if (const std::optional<QString> date = docpick::dateText())
-        setText(m_members.boxes.date, *date);
+        setText(m_members.boxes().date, *date);
 }
 
 void DocumentEditor::pickBuyer()
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     const std::optional<std::array<QString, 6>> picked = docpick::customer(m_members.customerSql);
     if (!picked)
         return;
@@ -114,13 +111,13 @@ void DocumentEditor::pickInvoice()
     list.Header_Name = m_members.invoiceListHeader;
     list.setColumnID(QStringLiteral("InvoiceNo"));
     list.setColumnName(QStringLiteral("InvoiceName"));
-    list.AssignSQL(m_members.invoiceListSql);
+    list.AssignSQL(docpick::invoiceList(m_members.invoiceListNewestFirst).sql);
     list.Initialize();
     if (list.GetCode().isEmpty())
         return;
     const QString number = list.GetDescA(1);
     // The link is kept even when the import is declined.
-    setText(m_members.boxes.sourceInvoice, number);
+    setText(m_members.boxes().sourceInvoice, number);
     const int answer = vb::MsgBox(QStringLiteral("คุณต้องการนำเข้าข้อมูลจากใบแจ้งหนี้หรือไม่"),
                                   vb::vbQuestion | vb::vbYesNo, QStringLiteral("Question"));
     if (answer == vb::vbYes)
@@ -129,17 +126,18 @@ void DocumentEditor::pickInvoice()
 
 void DocumentEditor::ImportInvoice(const QString& number)
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
     try {
+        const docpick::Statement read =
+            docpick::documentHeader(QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"), number);
         ado::Recordset header;
-        header.Open(QStringLiteral("select  * from Invoice where InvoiceNo = ?"), *gConnection, ado::adOpenStatic,
-                    ado::adLockReadOnly, ado::adCmdText, {vb::Variant(number)});
+        header.Open(read.sql, *gConnection, ado::adOpenStatic, ado::adLockReadOnly, ado::adCmdText, read.parameters);
         if (header.IsEOF())
             return;
         // Every line is read and checked before the window changes.
         const invoiceimport::Filled imported = invoiceimport::fill(
             number, [&header](const QString& column) { return NullToEmpty(header.value(column)); },
-            m_members.importedColumns, b.date, todayText(),
+            m_members.importedColumns(), b.date, todayText(),
             LineStore(QStringLiteral("ItemInvoice"), QStringLiteral("InvoiceNo")).load(number));
         if (!imported.refusal.isEmpty()) {
             refuse(imported.refusal);
@@ -183,14 +181,13 @@ void DocumentEditor::LoadImportItems(const QString& number)
 
 void DocumentEditor::LoadImportHeader(const QString& number)
 {
-    const DocumentBoxes& b = m_members.boxes;
+    const DocumentBoxes& b = m_members.boxes();
+    const docpick::Statement read = docpick::documentHeader(m_members.headerTable, m_members.numberColumn, number);
     ado::Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM ") + m_members.headerTable + QStringLiteral(" where ")
-                + m_members.numberColumn + QStringLiteral(" = ?"),
-            *gConnection, ado::adOpenStatic, ado::adLockOptimistic, ado::adCmdText, {vb::Variant(number)});
+    rs.Open(read.sql, *gConnection, ado::adOpenStatic, ado::adLockOptimistic, ado::adCmdText, read.parameters);
     if (rs.IsEOF())
         return;
-    for (const auto& [column, target] : m_members.copiedColumns) {
+    for (const auto& [column, target] : m_members.copiedColumns()) {
         const vb::Variant value = rs.value(column);
         // A Null column leaves its box as it is.
         if (value.isNull() || value.isEmpty())
@@ -209,7 +206,7 @@ void DocumentEditor::LoadImportHeader(const QString& number)
     }
     if (m_members.signerFrame) {
         // A signer's name, not the stored flag, decides; a Null name is none.
-        for (const auto& [column, target] : m_members.copiedColumns) {
+        for (const auto& [column, target] : m_members.copiedColumns()) {
             if (target != b.signer)
                 continue;
             const vb::Variant name = rs.value(column);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/editor/DocumentColumns.h"
 #include "documents/editor/DocumentPrintData.h"
 
 #include <QString>
@@ -14,43 +15,6 @@
 // receipt and delivery-note windows are nothing but one of these.
 
 class PrintPreviewWindow;
-
-// The entry box (txtFieldData index) of each part of a document; -1 where
-// the kind has no such box.
-struct DocumentBoxes {
-    int number = -1;
-    int paymentTerm = -1;
-    int poReference = -1;
-    int date = -1;
-    int sellerTaxId = -1;
-    int name = -1;
-    int address = -1;
-    int phone = -1;
-    int fax = -1;
-    int grandTotal = -1;
-    int vat = -1;
-    int netTotal = -1;
-    int comment = -1;
-    int sourceInvoice = -1;  // the invoice a receipt or delivery note was made from
-    int type = -1;           // kind of sale, shown by CboField(type)
-    int useVat = -1;         // "1"/"0", shown by ChkField(useVat)
-    int vatRate = -1;
-    int discountAmount = -1;
-    int discountPercent = -1;
-    int buyerTaxId = -1;
-    int buyerBranch = -1;
-    // The offer's validity and the company's contact person (picked from
-    // the employees); the signer: "1"/"0" shown by ChkField(useSign), the
-    // name (picked from the employees) in the frame FrmSign.
-    int validity = -1;
-    int contact = -1;
-    int useSign = -1;
-    int signer = -1;
-    // The supplier's contact person ("Attn:") and e-mail, in a row under
-    // the buyer's boxes.
-    int attention = -1;
-    int email = -1;
-};
 
 // How a new document can be filled from an invoice.
 enum class DocumentImport {
@@ -85,16 +49,6 @@ bool readsPaperSetting(CopyPrinting rule);
 // Whether the paper setting read is kept in the window's Type_Paper2 box.
 bool keepsPaperSetting(CopyPrinting rule);
 
-// A check of the window before a document is saved: a box that must not be
-// empty, with the text shown when it is.
-struct FilledCheck {
-    int box = -1;
-    QString message;
-};
-
-// A column of the source invoice and the box it is copied into.
-using ColumnToBox = std::pair<QString, int>;
-
 // A pick list behind one CmdField button: the dialog's title, columns and
 // query, and the boxes that take the picked row's columns (box, column
 // index of the query).
@@ -114,13 +68,17 @@ struct DocumentMembers {
     QString designCaption;   // the caption before the controller sets its own
     QString title;           // lblTitle
     QString lineFrameName;   // the frame switched with the entry boxes
-    int boxCount = 0;        // boxes 0 .. boxCount - 1, one per record-source column
-    DocumentBoxes boxes;
+    // The record source's columns in box order, one row each.
+    std::vector<DocumentColumn> columns;
+    int boxCount() const { return int(columns.size()); }
+    // The caption of the box holding `part` ("วันที่ออกใบแจ้งหนี้").
+    QString caption(DocumentPart part) const { return doccolumns::caption(columns, part); }
+    DocumentBoxes boxes() const { return doccolumns::boxes(columns); }
 
     // The header table and its record source.
     QString headerTable;     // "Invoice"
     QString numberColumn;    // "InvoiceNo"
-    QString selectList;      // the columns in box order
+    QString selectList() const { return doccolumns::selectList(columns); }
     QString fromText;        // "  FROM Invoice "
     QString orderText;       // "  ORDER BY InvoiceId, InvoiceNo "
     QString* printGlobal = nullptr;  // gPrintInvoiceId: one document only, emptied at load
@@ -132,22 +90,16 @@ struct DocumentMembers {
     // Numbering.
     QString prefixColumn;     // "COMPANY_INVOICE_PREFIX"
 
-    // Required boxes (pale yellow) and the message code each one's label
-    // carries; the number box is the key.
-    std::vector<int> requiredBoxes;
-    std::vector<std::pair<int, QString>> labelCodes;
+    // Required boxes (pale yellow); the number box is the key.
+    std::vector<int> requiredBoxes() const { return doccolumns::requiredBoxes(columns); }
+    // The message code each such box's label carries.
+    std::vector<std::pair<int, QString>> labelCodes() const { return doccolumns::labelCodes(columns); }
 
-    // The window's checks before a save, after the line count: buyer name,
-    // buyer address (none where the controller's required check stands in),
-    // and whether the buyer's tax id is checked.
-    FilledCheck nameCheck;
-    FilledCheck addressCheck;
+    // Whether the save checks the buyer's tax id (the boxes refused empty
+    // by the window itself are the columns' `emptyRefusal`).
     bool checksBuyerTaxId = false;
 
     // Captions.
-    QString numberCaption;    // "เลขที่ใบแจ้งหนี้"
-    QString dateCaption;      // "วันที่ออกใบแจ้งหนี้"
-    QString poCaption;        // "อ้างถึงใบสั่งซื้อเลขที่"
     QString typeFrameCaption; // "ประเภทของใบแจ้งหนี้"
     QString buyerFrameCaption;
     QString addCaption;       // Command1
@@ -159,22 +111,20 @@ struct DocumentMembers {
     int narrowNameWidth = 3430;
     int gridWidth = 9135;
 
-    // Boxes whose whole text is selected when they gain the focus.
-    std::vector<int> selectOnFocus;
-
     // The customer list of the buyer picker.
     QString customerSql;
 
     // Filling from an invoice.
     DocumentImport import = DocumentImport::None;
-    // FromInvoice: the invoice list, and what the import copies (the date
-    // box gets today's date, the source-invoice box the number).
+    // FromInvoice: the invoice list; the import fills each column's
+    // `imported` (the date box gets today's date, the source-invoice box
+    // the number).
     QString invoiceListHeader;
-    QString invoiceListSql;
-    std::vector<ColumnToBox> importedColumns;
-    // CopyEarlierInvoice: what the copy takes, in order; the type combo and
-    // the VAT check box are set from "Type" and "USE_VAT" at their places.
-    std::vector<ColumnToBox> copiedColumns;
+    bool invoiceListNewestFirst = false;
+    std::vector<ColumnToBox> importedColumns() const { return doccolumns::importedColumns(columns); }
+    // CopyEarlierInvoice: the copy fills each column's `copied`; the type
+    // combo and the VAT check box are set at their steps.
+    std::vector<ColumnToBox> copiedColumns() const { return doccolumns::copiedColumns(columns); }
 
     // The print data's fields, in order.
     std::vector<PrintField> printFields;
@@ -194,12 +144,7 @@ struct DocumentMembers {
     // ChkField(useSign) opens the signer frame while adding or editing; a
     // copied document ticks it when its signer's name is not empty.
     bool signerFrame = false;
-    // Captions of the validity, contact, use-sign and signer boxes, and the
-    // titles of the contact's and the signer's employee lists.
-    QString validityCaption;
-    QString contactCaption;
-    QString useSignCaption;
-    QString signerCaption;
+    // The titles of the contact's and the signer's employee lists.
     QString contactListTitle;
     QString signerListTitle;
     // CmdDetail(0), while adding or editing: the latest stored line of each
@@ -220,8 +165,6 @@ struct DocumentMembers {
 
     // Switches of the purchase-order-style windows; the defaults are the
     // invoice's.
-    // The caption of the name box in the buyer's frame.
-    QString nameCaption = QStringLiteral("ชื่อผู้ซื้อ");
     // The grid's amount column width, and the "Name" header cell
     // left-aligned (else centred).
     int amountWidth = 1500;

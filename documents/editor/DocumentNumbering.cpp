@@ -1,5 +1,6 @@
 #include "documents/editor/DocumentNumbering.h"
 
+#include "core/data/CompanyRow.h"
 #include "core/data/sysQueries.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
@@ -49,16 +50,13 @@ DocumentNumbering::DocumentNumbering(QString table, QString numberColumn, QStrin
 
 std::optional<QString> DocumentNumbering::stem(qint16 year) const
 {
-    ado::Recordset rs;
-    openReadOnly(rs, QStringLiteral("select ") + m_prefixColumn + QStringLiteral(", RunningNumber from Company"));
-    if (rs.IsEOF())
+    const std::optional<vb::Variant> prefix = CompanyRow::readColumn(m_prefixColumn);
+    if (!prefix)
         return std::nullopt;
-    const vb::Variant prefix = rs.value(0);
-    const vb::Variant era = rs.value(1);
+    const vb::Variant era = CompanyRow::readColumn(QStringLiteral("RunningNumber")).value_or(vb::Variant());
     // Only zero or not matters; a Null era is the default, the Buddhist one.
     const qint16 runningNumberMode = era.isNull() || vb::CDbl(era) == 0 ? 0 : 1;
-    rs.Close();
-    return (prefix.isNull() ? QString() : vb::CStr(prefix)) + DocYearDigits(year, runningNumberMode);
+    return (prefix->isNull() ? QString() : vb::CStr(*prefix)) + DocYearDigits(year, runningNumberMode);
 }
 
 std::optional<QString> DocumentNumbering::getKey() const

@@ -1,7 +1,7 @@
 #include "documents/onestep/OneStepSale.h"
 
+#include "core/data/CompanyRow.h"
 #include "core/data/Transaction.h"
-
 #include "core/startup/sysGlobal.h"
 #include "documents/editor/DocumentNumbering.h"
 #include "documents/editor/LineStore.h"
@@ -20,12 +20,9 @@ QString textOf(const vb::Variant& value)
 
 QString sellerTaxId()
 {
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("select COMPANY_VATID from Company"), *gConnection, ado::adOpenForwardOnly,
-            ado::adLockReadOnly, ado::adCmdText);
-    const QString id = rs.IsEOF() ? QString() : textOf(rs.value(0));
-    rs.Close();
-    return id;
+    // Without a company row the documents carry no seller's tax id.
+    const std::optional<vb::Variant> id = CompanyRow::readColumn(QStringLiteral("COMPANY_VATID"));
+    return id ? textOf(*id) : QString();
 }
 
 void insertHeaders(const OneStepSale& s, const QString& taxId)

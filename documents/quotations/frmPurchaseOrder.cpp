@@ -3,41 +3,69 @@
 #include "documents/printing/frmPrintPurchaseOrder.h"
 #include "platform/forms/FormRegistry.h"
 
-namespace {
+using namespace Qt::StringLiterals;
 
-DocumentMembers purchaseOrder()
+DocumentMembers purchaseOrderMembers()
 {
     DocumentMembers m;
     m.windowName = QStringLiteral("frmPurchaseOrder");
     m.designCaption = QStringLiteral("ใบสั่งซื้อ");
     m.title = QStringLiteral(" ใบสั่งซื้อสินค้า - Purchase Order");
     m.lineFrameName = QStringLiteral("Frame2");
-    m.boxCount = 23;
-    m.boxes = {.number = 1, .paymentTerm = 2, .poReference = -1, .date = 3, .sellerTaxId = 13, .name = 8,
-               .address = 4, .phone = 5, .fax = 6, .grandTotal = 10, .vat = 11, .netTotal = 12, .comment = 7,
-               .sourceInvoice = -1, .type = -1, .useVat = 17, .vatRate = 18, .discountAmount = 20,
-               .discountPercent = 19, .buyerTaxId = 21, .buyerBranch = 22, .contact = 9, .useSign = 16,
-               .signer = 15, .attention = 0, .email = 14};
+    // The controller asks for the required boxes in box order: number,
+    // address, name. The copy takes the date too; the use-sign box follows
+    // the signer's name afterwards.
+    using P = DocumentPart;
+    m.columns = {
+        {.column = u"PurchaseOrderAttn"_s, .box = 0, .part = P::Attention, .selectOnFocus = true,
+         .copied = {u"PurchaseOrderAttn"_s, 1}},
+        {.column = u"PurchaseOrderNo"_s, .box = 1, .part = P::Number, .caption = u"เลขที่ใบสั่งซื้อ"_s,
+         .required = true, .labelCode = u"10004"_s},
+        {.column = u"PurchaseOrderPaymentTerm"_s, .box = 2, .part = P::PaymentTerm, .selectOnFocus = true,
+         .copied = {u"PurchaseOrderPaymentTerm"_s, 2}},
+        {.column = u"PurchaseOrderDate"_s, .box = 3, .part = P::Date, .caption = u"วันที่สั่งซื้อ"_s,
+         .copied = {u"PurchaseOrderDate"_s, 3}},
+        {.column = u"PurchaseOrderAddress"_s, .box = 4, .part = P::Address, .required = true, .labelCode = u"10004"_s,
+         .selectOnFocus = true, .copied = {u"PurchaseOrderAddress"_s, 4}},
+        {.column = u"PurchaseOrderPhone"_s, .box = 5, .part = P::Phone, .selectOnFocus = true,
+         .copied = {u"PurchaseOrderPhone"_s, 5}},
+        {.column = u"PurchaseOrderFax"_s, .box = 6, .part = P::Fax, .selectOnFocus = true,
+         .copied = {u"PurchaseOrderFax"_s, 6}},
+        {.column = u"PurchaseOrderComment"_s, .box = 7, .part = P::Comment, .selectOnFocus = true,
+         .copied = {u"PurchaseOrderComment"_s, 7}},
+        {.column = u"PurchaseOrderName"_s, .box = 8, .part = P::Name, .caption = u"ชื่อผู้ขาย"_s, .required = true,
+         .labelCode = u"10004"_s, .selectOnFocus = true, .copied = {u"PurchaseOrderName"_s, 8}},
+        {.column = u"PurchaseOrderContactName"_s, .box = 9, .part = P::Contact, .caption = u"ผู้สั่งซื้อ"_s,
+         .selectOnFocus = true, .copied = {u"PurchaseOrderContactName"_s, 9}},
+        {.column = u"PurchaseOrderGrandTotal"_s, .box = 10, .part = P::GrandTotal,
+         .copied = {u"PurchaseOrderGrandTotal"_s, 10}},
+        {.column = u"PurchaseOrderVAT"_s, .box = 11, .part = P::Vat, .copied = {u"PurchaseOrderVAT"_s, 11}},
+        {.column = u"PurchaseOrderNetTotal"_s, .box = 12, .part = P::NetTotal,
+         .copied = {u"PurchaseOrderNetTotal"_s, 12}},
+        {.column = u"PurchaseOrderTaxID"_s, .box = 13, .part = P::SellerTaxId, .copied = {u"PurchaseOrderTaxID"_s, 13}},
+        {.column = u"PurchaseOrderEmail"_s, .box = 14, .part = P::Email, .selectOnFocus = true,
+         .copied = {u"PurchaseOrderEmail"_s, 14}},
+        {.column = u"PurchaseOrderSignName"_s, .box = 15, .part = P::Signer, .caption = u"ชื่อผู้มีอำนาจลงนาม"_s,
+         .copied = {u"PurchaseOrderSignName"_s, 16}},
+        {.column = u"PurchaseOrderUseSign"_s, .box = 16, .part = P::UseSign, .caption = u"ใส่ผู้มีอำนาจลงนาม"_s},
+        {.column = u"USE_VAT"_s, .box = 17, .part = P::UseVat, .copied = {u"USE_VAT"_s, 15}},
+        {.column = u"VAT_RATE"_s, .box = 18, .part = P::VatRate, .copied = {u"VAT_RATE"_s, 17}},
+        {.column = u"SalePercen"_s, .box = 19, .part = P::DiscountPercent, .copied = {u"SalePercen"_s, 19}},
+        {.column = u"PurchaseOrderSale"_s, .box = 20, .part = P::DiscountAmount,
+         .copied = {u"PurchaseOrderSale"_s, 18}},
+        {.column = u"PurchaseOrderCustTaxID"_s, .box = 21, .part = P::BuyerTaxId, .selectOnFocus = true,
+         .copied = {u"PurchaseOrderCustTaxID"_s, 20}},
+        {.column = u"PurchaseOrderCustBranch"_s, .box = 22, .part = P::BuyerBranch, .selectOnFocus = true,
+         .copied = {u"PurchaseOrderCustBranch"_s, 21}},
+    };
     m.headerTable = QStringLiteral("PurchaseOrder");
     m.numberColumn = QStringLiteral("PurchaseOrderNo");
-    m.selectList = QStringLiteral(
-        "  SELECT PurchaseOrderAttn, PurchaseOrderNo, PurchaseOrderPaymentTerm, PurchaseOrderDate, "
-        "PurchaseOrderAddress , PurchaseOrderPhone, PurchaseOrderFax, PurchaseOrderComment, PurchaseOrderName, "
-        "PurchaseOrderContactName, PurchaseOrderGrandTotal, PurchaseOrderVAT, PurchaseOrderNetTotal, "
-        "PurchaseOrderTaxID, PurchaseOrderEmail,PurchaseOrderSignName,PurchaseOrderUseSign,USE_VAT,VAT_RATE,"
-        "SalePercen,PurchaseOrderSale ,   PurchaseOrderCustTaxID, PurchaseOrderCustBranch  ");
     m.fromText = QStringLiteral("  FROM PurchaseOrder ");
     m.orderText = QStringLiteral("  ORDER BY PurchaseOrderID, PurchaseOrderNo ");
     m.lineTable = QStringLiteral("ItemPurchaseOrder");
     m.lineNumberColumn = QStringLiteral("PurchaseOrderNo");
     m.prefixColumn = QStringLiteral("COMPANY_PURCHASEORDER_PREFIX");
-    // The controller asks for them in box order: number, address, name.
-    m.requiredBoxes = {1, 8, 4};
-    m.labelCodes = {{1, QStringLiteral("10004")}, {4, QStringLiteral("10004")}, {8, QStringLiteral("10004")}};
-    m.numberCaption = QStringLiteral("เลขที่ใบสั่งซื้อ");
-    m.dateCaption = QStringLiteral("วันที่สั่งซื้อ");
     m.buyerFrameCaption = QStringLiteral("ข้อมูลผู้ขายสินค้า");
-    m.nameCaption = QStringLiteral("ชื่อผู้ขาย");
     m.addCaption = QStringLiteral("เพิ่มข้อมูล");
     m.editCaption = QStringLiteral("แก้ไขข้อมูล");
     m.deleteCaption = QStringLiteral("ลบข้อมูล");
@@ -47,7 +75,6 @@ DocumentMembers purchaseOrder()
     m.narrowNameWidth = 3130;
     m.amountWidth = 1200;
     m.nameHeaderLeft = true;
-    m.selectOnFocus = {0, 2, 4, 5, 6, 7, 8, 9, 14, 21, 22};
 
     m.pickLists = {
         {.button = 8,
@@ -62,31 +89,13 @@ DocumentMembers purchaseOrder()
     };
     // The orderer is the company's contact; the signer block.
     m.kindOfSaleCombo = false;
-    m.contactCaption = QStringLiteral("ผู้สั่งซื้อ");
     m.contactListTitle = QStringLiteral("ข้อมูลรายชื่อผู้สั่งซื้อ");
     m.signerFrame = true;
-    m.useSignCaption = QStringLiteral("ใส่ผู้มีอำนาจลงนาม");
-    m.signerCaption = QStringLiteral("ชื่อผู้มีอำนาจลงนาม");
     m.signerListTitle = QStringLiteral("ข้อมูลรายชื่อผู้มีอำนาจลงนาม");
 
     m.import = DocumentImport::CopyEarlierInvoice;
     m.copyCaption = QStringLiteral("นำเข้าจากใบสั่งซื้อเลขที่");
     m.copiesLinesInNumericOrder = true;
-    // In this order, the date included. The use-sign box follows the
-    // signer's name afterwards.
-    m.copiedColumns = {
-        {QStringLiteral("PurchaseOrderAttn"), 0},        {QStringLiteral("PurchaseOrderPaymentTerm"), 2},
-        {QStringLiteral("PurchaseOrderDate"), 3},        {QStringLiteral("PurchaseOrderAddress"), 4},
-        {QStringLiteral("PurchaseOrderPhone"), 5},       {QStringLiteral("PurchaseOrderFax"), 6},
-        {QStringLiteral("PurchaseOrderComment"), 7},     {QStringLiteral("PurchaseOrderName"), 8},
-        {QStringLiteral("PurchaseOrderContactName"), 9}, {QStringLiteral("PurchaseOrderGrandTotal"), 10},
-        {QStringLiteral("PurchaseOrderVAT"), 11},        {QStringLiteral("PurchaseOrderNetTotal"), 12},
-        {QStringLiteral("PurchaseOrderTaxID"), 13},      {QStringLiteral("PurchaseOrderEmail"), 14},
-        {QStringLiteral("USE_VAT"), 17},                 {QStringLiteral("PurchaseOrderSignName"), 15},
-        {QStringLiteral("VAT_RATE"), 18},                {QStringLiteral("PurchaseOrderSale"), 20},
-        {QStringLiteral("SalePercen"), 19},              {QStringLiteral("PurchaseOrderCustTaxID"), 21},
-        {QStringLiteral("PurchaseOrderCustBranch"), 22},
-    };
 
     // The copy number first; no title (the layout prints its own, so the
     // kind has no printKind).
@@ -121,6 +130,4 @@ DocumentMembers purchaseOrder()
     return m;
 }
 
-}  // namespace
-
-frmPurchaseOrder::frmPurchaseOrder() : DocumentEditor(purchaseOrder()) {}
+frmPurchaseOrder::frmPurchaseOrder() : DocumentEditor(purchaseOrderMembers()) {}

@@ -9,3 +9,6 @@ class frmPurchaseOrder : public DocumentEditor {
 public:
     frmPurchaseOrder();
 };
+
+// The kind the window is made of: its columns, tables and rules.
+DocumentMembers purchaseOrderMembers();

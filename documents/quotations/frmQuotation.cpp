@@ -3,39 +3,62 @@
 #include "documents/printing/frmPrintQuotation.h"
 #include "platform/forms/FormRegistry.h"
 
-namespace {
+using namespace Qt::StringLiterals;
 
-DocumentMembers quotation()
+DocumentMembers quotationMembers()
 {
     DocumentMembers m;
     m.windowName = QStringLiteral("frmQuotation");
     m.designCaption = QStringLiteral("ใบเสนอราคา");
     m.title = QStringLiteral(" ใบเสนอราคา - Quotation");
     m.lineFrameName = QStringLiteral("Frame2");
-    m.boxCount = 22;
-    m.boxes = {.number = 0, .paymentTerm = 17, .date = 1, .name = 2, .address = 3, .phone = 4, .fax = 5, .grandTotal = 8, .vat = 9,
-               .netTotal = 10, .comment = 11, .type = 12, .useVat = 15, .vatRate = 16, .discountAmount = 18,
-               .discountPercent = 19, .buyerTaxId = 20, .buyerBranch = 21, .validity = 6, .contact = 7,
-               .useSign = 13, .signer = 14};
+    // The copy takes everything but the number and the date; the use-sign
+    // box follows the signer's name afterwards.
+    using P = DocumentPart;
+    m.columns = {
+        {.column = u"QuotationNo"_s, .box = 0, .part = P::Number, .caption = u"เลขที่ใบเสนอราคา"_s, .required = true,
+         .labelCode = u"11061"_s},
+        {.column = u"QuotationDate"_s, .box = 1, .part = P::Date, .caption = u"วันที่เสนอราคา"_s, .required = true,
+         .labelCode = u"11063"_s},
+        {.column = u"QuotationName"_s, .box = 2, .part = P::Name, .caption = u"ชื่อผู้ซื้อ"_s, .required = true,
+         .labelCode = u"11060"_s, .selectOnFocus = true, .copied = {u"QuotationName"_s, 1}},
+        {.column = u"QuotationAddress"_s, .box = 3, .part = P::Address, .selectOnFocus = true,
+         .copied = {u"QuotationAddress"_s, 2}},
+        {.column = u"QuotationPhone"_s, .box = 4, .part = P::Phone, .selectOnFocus = true,
+         .copied = {u"QuotationPhone"_s, 3}},
+        {.column = u"QuotationFax"_s, .box = 5, .part = P::Fax, .selectOnFocus = true,
+         .copied = {u"QuotationFax"_s, 4}},
+        {.column = u"QuotationValidity"_s, .box = 6, .part = P::Validity, .caption = u"กำหนดยืนราคา"_s,
+         .selectOnFocus = true, .copied = {u"QuotationValidity"_s, 5}},
+        {.column = u"QuotationContactName"_s, .box = 7, .part = P::Contact, .caption = u"ผู้ติดต่อ"_s, .required = true,
+         .labelCode = u"11062"_s, .selectOnFocus = true, .copied = {u"QuotationContactName"_s, 6}},
+        {.column = u"QuotationGrandTotal"_s, .box = 8, .part = P::GrandTotal, .copied = {u"QuotationGrandTotal"_s, 7}},
+        {.column = u"QuotationVAT"_s, .box = 9, .part = P::Vat, .copied = {u"QuotationVAT"_s, 8}},
+        {.column = u"QuotationNetTotal"_s, .box = 10, .part = P::NetTotal, .copied = {u"QuotationNetTotal"_s, 9}},
+        {.column = u"QuotationComment"_s, .box = 11, .part = P::Comment, .copied = {u"QuotationComment"_s, 10}},
+        {.column = u"type"_s, .box = 12, .part = P::Type, .copied = {u"Type"_s, 11}},
+        {.column = u"QuotationUseSign"_s, .box = 13, .part = P::UseSign, .caption = u"ใส่ชื่อผู้เสนอราคา"_s,
+         .copied = {u"QuotationUseSign"_s, 12}},
+        {.column = u"QuotationSignName"_s, .box = 14, .part = P::Signer, .caption = u"ชื่อผู้เสนอราคา"_s,
+         .copied = {u"QuotationSignName"_s, 13}},
+        {.column = u"USE_VAT"_s, .box = 15, .part = P::UseVat, .copied = {u"USE_VAT"_s, 14}},
+        {.column = u"VAT_RATE"_s, .box = 16, .part = P::VatRate, .copied = {u"VAT_RATE"_s, 15}},
+        {.column = u"QuotationPaymentTerm"_s, .box = 17, .part = P::PaymentTerm,
+         .copied = {u"QuotationPaymentTerm"_s, 16}},
+        {.column = u"QuotationSale"_s, .box = 18, .part = P::DiscountAmount, .copied = {u"QuotationSale"_s, 17}},
+        {.column = u"SalePercen"_s, .box = 19, .part = P::DiscountPercent, .copied = {u"SalePercen"_s, 18}},
+        {.column = u"QuotationCustTaxID"_s, .box = 20, .part = P::BuyerTaxId, .selectOnFocus = true,
+         .copied = {u"QuotationCustTaxID"_s, 19}},
+        {.column = u"QuotationCustBranch"_s, .box = 21, .part = P::BuyerBranch, .selectOnFocus = true,
+         .copied = {u"QuotationCustBranch"_s, 20}},
+    };
     m.headerTable = QStringLiteral("Quotation");
     m.numberColumn = QStringLiteral("QuotationNo");
-    m.selectList = QStringLiteral(
-        "  SELECT QuotationNo, QuotationDate, QuotationName, QuotationAddress, QuotationPhone, QuotationFax, "
-        "QuotationValidity, QuotationContactName, QuotationGrandTotal, QuotationVAT, QuotationNetTotal, "
-        "QuotationComment, type,QuotationUseSign,QuotationSignName,USE_VAT,VAT_RATE,QuotationPaymentTerm, "
-        "QuotationSale, SalePercen, QuotationCustTaxID, QuotationCustBranch ");
     m.fromText = QStringLiteral("  FROM Quotation ");
     m.orderText = QStringLiteral("  ORDER BY QuotationNo ");
     m.lineTable = QStringLiteral("Item");
     m.lineNumberColumn = QStringLiteral("QuotationNo");
     m.prefixColumn = QStringLiteral("COMPANY_QUOTATION_PREFIX");
-    m.requiredBoxes = {0, 2, 7, 1};
-    m.labelCodes = {{0, QStringLiteral("11061")},
-                    {1, QStringLiteral("11063")},
-                    {2, QStringLiteral("11060")},
-                    {7, QStringLiteral("11062")}};
-    m.numberCaption = QStringLiteral("เลขที่ใบเสนอราคา");
-    m.dateCaption = QStringLiteral("วันที่เสนอราคา");
     m.buyerFrameCaption = QStringLiteral("ข้อมูลผู้ซื้อ");
     m.addCaption = QStringLiteral("เพิ่มข้อมูล");
     m.editCaption = QStringLiteral("แก้ไขข้อมูล");
@@ -43,24 +66,9 @@ DocumentMembers quotation()
     m.wideNameWidth = 3190;
     m.narrowNameWidth = 2950;
     m.gridWidth = 8655;
-    m.selectOnFocus = {2, 3, 4, 5, 6, 7, 20, 21};
     m.customerSql = QStringLiteral(
         "SELECT CUSTOMER_NO ,  NAME , ADDRESS,TELNO ,FAX, CUST_TAXID, CUST_BRANCH  FROM CUSTOMER ORDER BY CUSTOMER_NO");
     m.import = DocumentImport::CopyEarlierInvoice;
-    // Everything but the number and the date; the use-sign box follows
-    // the signer's name afterwards.
-    m.copiedColumns = {
-        {QStringLiteral("QuotationName"), 2},         {QStringLiteral("QuotationAddress"), 3},
-        {QStringLiteral("QuotationPhone"), 4},        {QStringLiteral("QuotationFax"), 5},
-        {QStringLiteral("QuotationValidity"), 6},     {QStringLiteral("QuotationContactName"), 7},
-        {QStringLiteral("QuotationGrandTotal"), 8},   {QStringLiteral("QuotationVAT"), 9},
-        {QStringLiteral("QuotationNetTotal"), 10},    {QStringLiteral("QuotationComment"), 11},
-        {QStringLiteral("Type"), 12},                 {QStringLiteral("QuotationUseSign"), 13},
-        {QStringLiteral("QuotationSignName"), 14},    {QStringLiteral("USE_VAT"), 15},
-        {QStringLiteral("VAT_RATE"), 16},             {QStringLiteral("QuotationPaymentTerm"), 17},
-        {QStringLiteral("QuotationSale"), 18},        {QStringLiteral("SalePercen"), 19},
-        {QStringLiteral("QuotationCustTaxID"), 20},   {QStringLiteral("QuotationCustBranch"), 21},
-    };
 
     m.printFields = itemPrintFields();
     m.printFields.insert(m.printFields.end(), {
@@ -88,10 +96,6 @@ DocumentMembers quotation()
 
     m.kindOfSaleCombo = false;
     m.signerFrame = true;
-    m.validityCaption = QStringLiteral("กำหนดยืนราคา");
-    m.contactCaption = QStringLiteral("ผู้ติดต่อ");
-    m.useSignCaption = QStringLiteral("ใส่ชื่อผู้เสนอราคา");
-    m.signerCaption = QStringLiteral("ชื่อผู้เสนอราคา");
     m.contactListTitle = QStringLiteral("ข้อมูลรายชื่อพนักงาน");
     m.signerListTitle = QStringLiteral("ข้อมูลรายชื่อผู้มีอำนาจลงนาม");
     m.itemHistory = true;
@@ -105,6 +109,4 @@ DocumentMembers quotation()
     return m;
 }
 
-}  // namespace
-
-frmQuotation::frmQuotation() : DocumentEditor(quotation()) {}
+frmQuotation::frmQuotation() : DocumentEditor(quotationMembers()) {}

@@ -9,3 +9,6 @@ class frmQuotation : public DocumentEditor {
 public:
     frmQuotation();
 };
+
+// The kind the window is made of: its columns, tables and rules.
+DocumentMembers quotationMembers();

@@ -48,13 +48,13 @@ struct DateAndRate : EngineDocumentFixture {
         DocumentEditor& w = kind.open();
         click(w, QStringLiteral("Add"));
         const DocumentMembers& m = w.members();
-        for (int box : m.requiredBoxes) {
-            if (box != m.boxes.number && box != m.boxes.date)
+        for (int box : m.requiredBoxes()) {
+            if (box != m.boxes().number && box != m.boxes().date)
                 w.txtFieldData(box).setText(QStringLiteral("ร้าน ทดสอบ"));
         }
-        for (const FilledCheck* check : {&m.nameCheck, &m.addressCheck}) {
-            if (check->box >= 0)
-                w.txtFieldData(check->box).setText(QStringLiteral("ร้าน ทดสอบ"));
+        for (const DocumentColumn& c : m.columns) {
+            if (!c.emptyRefusal.isEmpty())
+                w.txtFieldData(c.box).setText(QStringLiteral("ร้าน ทดสอบ"));
         }
         addLine(w, {"ค่าบริการ", "1", "งาน", "1000"});
         return w;
@@ -88,11 +88,11 @@ TEST_P(DateAndRate, ADateThatIsNoDateIsRefusedAndATypedOneIsStoredInItsForm)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(kind.name) + ": " + c.typed);
             DocumentEditor& w = adding(kind);
-            const int date = w.members().boxes.date;
+            const int date = w.members().boxes().date;
             w.txtFieldData(date).setText(QString::fromUtf8(c.typed));
             click(w, QStringLiteral("Save"));
             if (!c.stored) {
-                expectRefused(w, w.members().dateCaption);
+                expectRefused(w, w.members().caption(DocumentPart::Date));
                 EXPECT_EQ(w.txtFieldData(date).Text(), QString::fromUtf8(c.typed));
                 continue;
             }
@@ -111,9 +111,10 @@ TEST_P(DateAndRate, AnEmptyDateIsRefusedWhereNoRequiredCheckStandsIn)
         SCOPED_TRACE(kind.name);
         DocumentEditor& w = adding(kind);
         const DocumentMembers& m = w.members();
-        w.txtFieldData(m.boxes.date).setText(QString());
+        w.txtFieldData(m.boxes().date).setText(QString());
+        const std::vector<int> requiredBoxes = m.requiredBoxes();
         const bool required =
-            std::find(m.requiredBoxes.begin(), m.requiredBoxes.end(), m.boxes.date) != m.requiredBoxes.end();
+            std::find(requiredBoxes.begin(), requiredBoxes.end(), m.boxes().date) != requiredBoxes.end();
         QString code;
         if (required)
             expectMessage(code);
@@ -124,7 +125,7 @@ TEST_P(DateAndRate, AnEmptyDateIsRefusedWhereNoRequiredCheckStandsIn)
             EXPECT_TRUE(msgs.shown().empty());
             EXPECT_EQ(stored(w), 0);
         } else {
-            expectRefused(w, m.dateCaption);
+            expectRefused(w, m.caption(DocumentPart::Date));
         }
     }
 }
@@ -146,7 +147,7 @@ TEST_P(DateAndRate, AVatRateThatIsNoPercentageIsRefused)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(kind.name) + ": \"" + c.rate + (c.vatCharged ? "\" with VAT" : "\" without"));
             DocumentEditor& w = adding(kind);
-            const DocumentBoxes& b = w.members().boxes;
+            const DocumentBoxes& b = w.members().boxes();
             w.ChkField(b.useVat).setValue(c.vatCharged ? forms::vbChecked : forms::vbUnchecked);
             w.txtFieldData(b.vatRate).setText(QString::fromUtf8(c.rate));
             w.ComputeTotals();

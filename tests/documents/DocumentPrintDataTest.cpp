@@ -146,10 +146,10 @@ TEST_P(PrintData, EachDocumentFieldAndTheVatCaptionComeFromTheirOwnBox)
         SCOPED_TRACE(k.name);
         forget();
         DocumentEditor& w = k.open();
-        const DocumentBoxes& b = w.members().boxes;
+        const DocumentBoxes& b = w.members().boxes();
         // Every box its own mark ("b7"); the net total a number, as printed in words.
         const auto mark = [](int box) { return QStringLiteral("b%1").arg(box); };
-        for (int i = 0; i < w.members().boxCount; ++i) {
+        for (int i = 0; i < w.members().boxCount(); ++i) {
             if (i == b.type || i == b.useVat)
                 continue;
             w.txtFieldData(i).setText(i == k.commentBox ? QStringLiteral("  ") + mark(i) + QStringLiteral("  ")

@@ -156,18 +156,23 @@ TEST(DocumentSaveRules, LinesThenTheFilledBoxesThenTheBuyersTaxIdInThatOrder)
     using docsave::Focus;
     using docsave::Refusal;
     constexpr int kName = 5, kAddress = 6, kTaxId = 9;
+    const QString nameMessage = QStringLiteral("กรุณาใส่ชื่อผู้ซื้อ");
+    const QString addressMessage = QStringLiteral("กรุณาใส่ที่อยู่ผู้ซื้อ");
     DocumentMembers members;
-    members.nameCheck = {kName, QStringLiteral("กรุณาใส่ชื่อผู้ซื้อ")};
-    members.addressCheck = {kAddress, QStringLiteral("กรุณาใส่ที่อยู่ผู้ซื้อ")};
-    members.boxes.buyerTaxId = kTaxId;
+    members.columns = {
+        {.column = QStringLiteral("Name"), .box = kName, .part = DocumentPart::Name, .emptyRefusal = nameMessage},
+        {.column = QStringLiteral("Address"), .box = kAddress, .part = DocumentPart::Address,
+         .emptyRefusal = addressMessage},
+        {.column = QStringLiteral("CustTaxID"), .box = kTaxId, .part = DocumentPart::BuyerTaxId},
+    };
     DocumentMembers noAddressCheck = members;
-    noAddressCheck.addressCheck = {};
+    noAddressCheck.columns[1].emptyRefusal.clear();
     DocumentMembers taxIdChecked = members;
     taxIdChecked.checksBuyerTaxId = true;
 
     const Refusal noLines{{}, QStringLiteral("กรุณา ใส่รายการสินค้า/บริการ ก่อนที่บันทึกข้อมูล"), 1, Focus::LineName, -1};
-    const Refusal noName{{}, members.nameCheck.message, 0, Focus::Box, kName};
-    const Refusal noAddress{{}, members.addressCheck.message, 0, Focus::Box, kAddress};
+    const Refusal noName{{}, nameMessage, 0, Focus::Box, kName};
+    const Refusal noAddress{{}, addressMessage, 0, Focus::Box, kAddress};
     const Refusal taxIdNotDigits{QStringLiteral("11006"), {}, -1, Focus::None, -1};
     const Refusal taxIdShort{QStringLiteral("11027"), {}, -1, Focus::None, -1};
     const struct {
@@ -192,6 +197,6 @@ TEST(DocumentSaveRules, LinesThenTheFilledBoxesThenTheBuyersTaxIdInThatOrder)
         SCOPED_TRACE(c.what);
         const std::map<int, QString> boxes{{kName, c.name}, {kAddress, c.address}, {kTaxId, c.taxId}};
         const auto text = [&boxes](int box) { return boxes.count(box) ? boxes.at(box) : QString(); };
-        EXPECT_EQ(docsave::firstRefusal(c.kind, c.lines, text), c.refusal);
+        EXPECT_EQ(docsave::run(c.kind, {c.lines, text, false, {}}).refusal, c.refusal);
     }
 }

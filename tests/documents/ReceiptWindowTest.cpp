@@ -194,7 +194,7 @@ TEST_P(Receipt, AnInvoiceLineThatIsNoNumberRefusesTheImportAndChangesNothing)
             forget();
             DocumentEditor& w = addingOne(kind);
             QStringList before;
-            for (int i = 0; i < w.members().boxCount; ++i)
+            for (int i = 0; i < w.members().boxCount(); ++i)
                 before << w.txtFieldData(i).Text();
             const QStringList rowsBefore = gridRows(w);
             w.ImportInvoice(QStringLiteral("IV7"));
@@ -203,10 +203,10 @@ TEST_P(Receipt, AnInvoiceLineThatIsNoNumberRefusesTheImportAndChangesNothing)
             EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
             EXPECT_EQ(msgs.last().icon(), vb::vbExclamation);
             QStringList after;
-            for (int i = 0; i < w.members().boxCount; ++i)
+            for (int i = 0; i < w.members().boxCount(); ++i)
                 after << w.txtFieldData(i).Text();
             EXPECT_EQ(after, before);
-            EXPECT_EQ(w.txtFieldData(w.members().boxes.name).Text(), QStringLiteral("ร้าน ตัวอย่าง"));
+            EXPECT_EQ(w.txtFieldData(w.members().boxes().name).Text(), QStringLiteral("ร้าน ตัวอย่าง"));
             EXPECT_EQ(gridRows(w), rowsBefore);
         }
     }
@@ -237,7 +237,7 @@ TEST_P(Receipt, AnImportedDocumentTotalsAsItsInvoice)
             SCOPED_TRACE(std::string(c.what) + ", " + kind);
             forget();
             DocumentEditor& w = addingOne(kind);
-            const DocumentBoxes& b = w.members().boxes;
+            const DocumentBoxes& b = w.members().boxes();
             msgs.answer(vb::vbOK);
             w.ImportInvoice(QStringLiteral("IV8"));
             EXPECT_EQ(msgs.last().prompt, kImported);
