@@ -63,6 +63,18 @@ QString formatExportSlot(ado::Recordset& page, int slot,
 // that is not empty and has no "." gets ".00".
 std::array<QString, 6> exportIncomeFields(const ExportIncome& line, bool zeroRule);
 
+// The 18 fields of a slot's three income lines in order, the zero rule on
+// lines 2 and 3.
+QStringList exportIncomeLinesFields(const std::array<ExportIncome, 3>& lines);
+
+// The completion notes of an export over the page rows, `slotsPerPage`
+// slots a row, one for each slot that holds a payee: "<payee>: ไม่ได้ส่งออก
+// ..." for a payee with neither id (left out of the file), else the note
+// `nameNote` gives for a payee whose name the file cannot write whole
+// (after "<payee>: "; none when it gives an empty text).
+QStringList exportSlotNotes(ado::Recordset& pages, int slotsPerPage,
+                            const std::function<QString(const ExportSlot& slot)>& nameNote);
+
 // The fields of a line as the files write them: each as "|" + '"' + text
 // + '"', nothing escaped (the caller refuses what a field cannot carry).
 QString joinExportFields(const QStringList& fields);

@@ -14,12 +14,7 @@ QStringList exportFields(const QString& cardId, const QString& vatId, const QStr
 {
     QStringList fields{cardId, vatId, ExportName(name)};
     fields += PackExportAddress(address);
-    bool zeroRule = false;
-    for (const ExportIncome* line : {&line1, &line2, &line3}) {
-        for (const QString& field : returns::exportIncomeFields(*line, zeroRule))
-            fields << field;
-        zeroRule = true;
-    }
+    fields += returns::exportIncomeLinesFields({line1, line2, line3});
     return fields;
 }
 
@@ -60,23 +55,9 @@ QString FormatExportSlot(ado::Recordset& page, int slot)
 
 QStringList ExportNotes(ado::Recordset& pages)
 {
-    QStringList notes;
-    if (pages.IsBOF() && pages.IsEOF())
-        return notes;
-    const int slotCount = pnd53PageShape().slotsPerPage;
-    for (pages.MoveFirst(); !pages.IsEOF(); pages.MoveNext()) {
-        for (int slot = 1; slot <= slotCount; ++slot) {
-            const returns::ExportSlot t = returns::readExportSlot(pages, slot);
-            if (!returns::slotHasEntry(t))
-                continue;
-            if (t.cardId.isEmpty() && t.vatId.isEmpty())
-                notes << returns::slotPayeeText(t)
-                             + QStringLiteral(": ไม่ได้ส่งออก เพราะไม่มีเลขประจำตัวประชาชนและเลขประจำตัวผู้เสียภาษี");
-            else if (ExportName(t.name).isEmpty())
-                notes << returns::slotPayeeText(t) + QStringLiteral(": ส่งออกโดยไม่มีชื่อ");
-        }
-    }
-    return notes;
+    return returns::exportSlotNotes(pages, pnd53PageShape().slotsPerPage, [](const returns::ExportSlot& t) {
+        return ExportName(t.name).isEmpty() ? QStringLiteral("ส่งออกโดยไม่มีชื่อ") : QString();
+    });
 }
 
 }  // namespace pnd53
