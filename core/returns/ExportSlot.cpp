@@ -68,8 +68,7 @@ QString slotPayeeText(const ExportSlot& slot)
     return trimBlanks(text);
 }
 
-QString formatExportSlot(ado::Recordset& page, int slot,
-                         const std::function<QStringList(const ExportSlot& slot)>& fieldsOf)
+QString formatExportSlot(ado::Recordset& page, int slot, const ExportFields& fieldsOf)
 {
     const ExportSlot t = readExportSlot(page, slot);
     if (t.cardId.isEmpty() && t.vatId.isEmpty())
@@ -83,6 +82,13 @@ QString formatExportSlot(ado::Recordset& page, int slot,
     }
     refuseUncarriable(fields, payee);
     return joinExportFields(fields);
+}
+
+QString formatExportPayee(const ExportSlot& payee, const ExportFields& fieldsOf)
+{
+    if (payee.cardId.isEmpty() && payee.vatId.isEmpty())
+        return {};
+    return joinExportFields(fieldsOf(payee));
 }
 
 std::array<QString, 6> exportIncomeFields(const ExportIncome& line, bool zeroRule)

@@ -48,13 +48,20 @@ bool slotHasEntry(const ExportSlot& slot);
 // "รายการที่ 7 บริษัท ก จำกัด": the payee as the export's messages name it.
 QString slotPayeeText(const ExportSlot& slot);
 
+// A return's fields of one payee's line, in the file's order.
+using ExportFields = std::function<QStringList(const ExportSlot& payee)>;
+
 // The line of slot `slot` of the current page row: empty when the slot
 // has neither id; else the fields `fieldsOf` gives for it, joined. An
 // error while the fields are made (a date that does not split), and a
 // field holding what the file cannot carry ('"', '|', a line break, a
 // character code page 874 lacks), raise vb::Error naming the payee.
-QString formatExportSlot(ado::Recordset& page, int slot,
-                         const std::function<QStringList(const ExportSlot& slot)>& fieldsOf);
+QString formatExportSlot(ado::Recordset& page, int slot, const ExportFields& fieldsOf);
+
+// The line of a payee given as texts: empty when it has neither id (its
+// fields are not made); else the fields `fieldsOf` gives for it, joined,
+// refusing nothing.
+QString formatExportPayee(const ExportSlot& payee, const ExportFields& fieldsOf);
 
 // The six fields of one income line: date, type, rate, amount, tax,
 // condition. The date gets its full year (ExpandBuddhistYear); a satang

@@ -226,3 +226,27 @@ TEST(ExportSlot, NotesNameThePayeesLeftOutAndThoseTheReturnNotesByName)
         EXPECT_EQ(returns::exportSlotNotes(*pages, c.slotsPerPage, nameNote), c.notes);
     }
 }
+
+TEST(ExportSlot, APayeeGivenAsTextsIsWrittenWhenItHasAnId)
+{
+    // The name and the ids; a name "!" stands for fields that cannot be made.
+    const returns::ExportFields fieldsOf = [](const returns::ExportSlot& payee) {
+        if (payee.name == QLatin1String("!"))
+            vb::Raise(vb::ErrNo::TypeMismatch);
+        return QStringList{payee.cardId, payee.vatId, payee.name};
+    };
+    struct Case {
+        const char* name;
+        returns::ExportSlot payee;
+        QString line;
+    } cases[] = {
+        {"an identity number", {"", "3100500123456", "", "ก", "", {}}, QStringLiteral("|\"3100500123456\"|\"\"|\"ก\"")},
+        {"a tax id", {"", "", "1234567890", "ก", "", {}}, QStringLiteral("|\"\"|\"1234567890\"|\"ก\"")},
+        {"neither id: no line, its fields not made", {"", "", "", "!", "", {}}, QString()},
+        {"nothing is refused here", {"", "1", "", "ก|ข", "", {}}, QStringLiteral("|\"1\"|\"\"|\"ก|ข\"")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(returns::formatExportPayee(c.payee, fieldsOf), c.line);
+    }
+}

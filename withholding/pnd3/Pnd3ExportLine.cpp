@@ -7,14 +7,12 @@ namespace {
 
 // The 29 fields of a payee's line: the ids, the name split with its title,
 // the address and the three income lines.
-QStringList exportFields(const QString& cardId, const QString& vatId, const QString& name, const QString& address,
-                         const Pnd3ExportIncome& line1, const Pnd3ExportIncome& line2,
-                         const Pnd3ExportIncome& line3)
+QStringList exportFields(const returns::ExportSlot& payee)
 {
-    const Pnd3PayeeName split = SplitPayeeName(name);
-    QStringList fields{cardId, vatId, split.title, split.firstName, split.lastName};
-    fields += PackExportAddress(address);
-    fields += returns::exportIncomeLinesFields({line1, line2, line3});
+    const Pnd3PayeeName split = SplitPayeeName(payee.name);
+    QStringList fields{payee.cardId, payee.vatId, split.title, split.firstName, split.lastName};
+    fields += PackExportAddress(payee.address);
+    fields += returns::exportIncomeLinesFields(payee.lines);
     return fields;
 }
 
@@ -38,16 +36,12 @@ QStringList PackExportAddress(const QString& address)
 QString FormatExportLine(const QString& cardId, const QString& vatId, const QString& name, const QString& address,
                          const Pnd3ExportIncome& line1, const Pnd3ExportIncome& line2, const Pnd3ExportIncome& line3)
 {
-    if (cardId.isEmpty() && vatId.isEmpty())
-        return {};
-    return returns::joinExportFields(exportFields(cardId, vatId, name, address, line1, line2, line3));
+    return returns::formatExportPayee({QString(), cardId, vatId, name, address, {line1, line2, line3}}, exportFields);
 }
 
 QString FormatPnd3ExportSlot(ado::Recordset& page, int slot)
 {
-    return returns::formatExportSlot(page, slot, [](const returns::ExportSlot& t) {
-        return exportFields(t.cardId, t.vatId, t.name, t.address, t.lines[0], t.lines[1], t.lines[2]);
-    });
+    return returns::formatExportSlot(page, slot, exportFields);
 }
 
 QStringList Pnd3ExportNotes(ado::Recordset& pages)

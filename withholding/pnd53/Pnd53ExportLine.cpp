@@ -9,12 +9,11 @@ namespace pnd53 {
 namespace {
 
 // The 27 fields of a payee's line.
-QStringList exportFields(const QString& cardId, const QString& vatId, const QString& name, const QString& address,
-                         const ExportIncome& line1, const ExportIncome& line2, const ExportIncome& line3)
+QStringList exportFields(const returns::ExportSlot& payee)
 {
-    QStringList fields{cardId, vatId, ExportName(name)};
-    fields += PackExportAddress(address);
-    fields += returns::exportIncomeLinesFields({line1, line2, line3});
+    QStringList fields{payee.cardId, payee.vatId, ExportName(payee.name)};
+    fields += PackExportAddress(payee.address);
+    fields += returns::exportIncomeLinesFields(payee.lines);
     return fields;
 }
 
@@ -41,16 +40,12 @@ QStringList PackExportAddress(const QString& address)
 QString FormatExportLine(const QString& cardId, const QString& vatId, const QString& name, const QString& address,
                          const ExportIncome& line1, const ExportIncome& line2, const ExportIncome& line3)
 {
-    if (cardId.isEmpty() && vatId.isEmpty())
-        return {};
-    return returns::joinExportFields(exportFields(cardId, vatId, name, address, line1, line2, line3));
+    return returns::formatExportPayee({QString(), cardId, vatId, name, address, {line1, line2, line3}}, exportFields);
 }
 
 QString FormatExportSlot(ado::Recordset& page, int slot)
 {
-    return returns::formatExportSlot(page, slot, [](const returns::ExportSlot& t) {
-        return exportFields(t.cardId, t.vatId, t.name, t.address, t.lines[0], t.lines[1], t.lines[2]);
-    });
+    return returns::formatExportSlot(page, slot, exportFields);
 }
 
 QStringList ExportNotes(ado::Recordset& pages)
