@@ -68,8 +68,7 @@ QString slotPayeeText(const ExportSlot& slot)
     return trimBlanks(text);
 }
 
-QString formatExportSlot(ado::Recordset& page, int slot,
-                         const std::function<QStringList(const ExportSlot& slot)>& fieldsOf)
+QString formatExportSlot(ado::Recordset& page, int slot, const ExportFields& fieldsOf)
 {
     const ExportSlot t = readExportSlot(page, slot);
     if (t.cardId.isEmpty() && t.vatId.isEmpty())
@@ -83,6 +82,13 @@ QString formatExportSlot(ado::Recordset& page, int slot,
     }
     refuseUncarriable(fields, payee);
     return joinExportFields(fields);
+}
+
+QString formatExportPayee(const ExportSlot& payee, const ExportFields& fieldsOf)
+{
+    if (payee.cardId.isEmpty() && payee.vatId.isEmpty())
+        return {};
+    return joinExportFields(fieldsOf(payee));
 }
 
 std::array<QString, 6> exportIncomeFields(const ExportIncome& line, bool zeroRule)
@@ -99,6 +105,42 @@ std::array<QString, 6> exportIncomeFields(const ExportIncome& line, bool zeroRul
         rate += QStringLiteral(".00");
     return {ExpandBuddhistYear(line.date), line.detail, rate, withSatang(baht, line.satang),
             withSatang(taxBaht, line.taxSatang), line.condition};
+}
+
+QStringList exportIncomeLinesFields(const std::array<ExportIncome, 3>& lines)
+{
+    QStringList fields;
+    fields.reserve(18);
+    bool zeroRule = false;
+    for (const ExportIncome& line : lines) {
+        for (const QString& field : exportIncomeFields(line, zeroRule))
+            fields << field;
+        zeroRule = true;
+    }
+    return fields;
+}
+
+QStringList exportSlotNotes(ado::Recordset& pages, int slotsPerPage,
+                            const std::function<QString(const ExportSlot& slot)>& nameNote)
+{
+    QStringList notes;
+    if (pages.IsBOF() && pages.IsEOF())
+        return notes;
+    for (pages.MoveFirst(); !pages.IsEOF(); pages.MoveNext()) {
+        for (int slot = 1; slot <= slotsPerPage; ++slot) {
+            const ExportSlot t = readExportSlot(pages, slot);
+            if (!slotHasEntry(t))
+                continue;
+            if (t.cardId.isEmpty() && t.vatId.isEmpty()) {
+                notes << slotPayeeText(t)
+                             + QStringLiteral(": ไม่ได้ส่งออก เพราะไม่มีเลขประจำตัวประชาชนและเลขประจำตัวผู้เสียภาษี");
+                continue;
+            }
+            if (const QString note = nameNote(t); !note.isEmpty())
+                notes << slotPayeeText(t) + QStringLiteral(": ") + note;
+        }
+    }
+    return notes;
 }
 
 QString joinExportFields(const QStringList& fields)

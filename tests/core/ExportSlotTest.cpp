@@ -119,3 +119,134 @@ TEST(ExportSlot, ASlotIsReadAsTextsAndWrittenOrRefusedNamingItsPayee)
         }
     }
 }
+
+TEST(ExportSlot, TheThreeIncomeLinesKeepTheZeroRuleForLinesTwoAndThree)
+{
+    const ExportIncome zeros{"05/01/66", "x", "0", "0", "50", "0", "02", "1"};
+    const ExportIncome used{"05/01/66", "x", "3", "100", "00", "3", "00", "1"};
+    struct Case {
+        const char* name;
+        std::array<ExportIncome, 3> lines;
+        QStringList rateAmountTax;  // fields 3 to 5 of each line
+    } cases[] = {
+        {"zeros on every line", {zeros, zeros, zeros},
+         {"0.00", "0.50", "0.02", "", ".50", ".02", "", ".50", ".02"}},
+        {"zeros after a used line", {used, zeros, zeros},
+         {"3.00", "100.00", "3.00", "", ".50", ".02", "", ".50", ".02"}},
+        {"one line only", {used, {}, {}}, {"3.00", "100.00", "3.00", "", "", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList fields = returns::exportIncomeLinesFields(c.lines);
+        ASSERT_EQ(fields.size(), 18);
+        QStringList written;
+        for (int first : {2, 8, 14})
+            written += fields.mid(first, 3);
+        EXPECT_EQ(written, c.rateAmountTax);
+        // Each line's six fields stand in line order: date first, condition last.
+        for (size_t m = 0; m < c.lines.size(); ++m) {
+            const std::array<QString, 6> line = returns::exportIncomeFields(c.lines[m], m > 0);
+            EXPECT_EQ(fields.mid(int(m) * 6, 6), QStringList(line.begin(), line.end())) << m;
+        }
+    }
+}
+
+namespace {
+
+// Page rows of `slots` slots, every column text; a payee is
+// {entry, name, card id, tax id} and a slot left out stays Null.
+using NotePayee = std::array<const char*, 4>;
+std::shared_ptr<ado::Recordset> notePages(int slotCount, const std::vector<std::vector<NotePayee>>& rows)
+{
+    auto rs = std::make_shared<ado::Recordset>();
+    rs->setCursorLocation(ado::adUseClient);
+    for (int s = 1; s <= slotCount; ++s) {
+        const QString n = QString::number(s);
+        for (const char* column : {"gid", "pthname", "pthcardid", "pthvatid", "pthaddr"})
+            rs->Fields().Append(QLatin1String(column) + n, ado::adVarWChar, 100, ado::adFldIsNullable);
+        for (int m = 1; m <= 3; ++m) {
+            const QString sm = n + QString::number(m);
+            for (const char* column : {"typedate", "typedetail", "typerate", "typeamount", "typepase", "typecase"})
+                rs->Fields().Append(QLatin1String(column) + sm, ado::adVarWChar, 20, ado::adFldIsNullable);
+            for (const char* column : {"typeamount", "typepase"})
+                rs->Fields().Append(QLatin1String(column) + sm + QLatin1Char('c'), ado::adVarWChar, 2,
+                                    ado::adFldIsNullable);
+        }
+    }
+    rs->Open();
+    for (const auto& row : rows) {
+        rs->AddNew();
+        for (size_t i = 0; i < row.size(); ++i) {
+            const QString n = QString::number(i + 1);
+            const NotePayee& p = row[i];
+            int k = 0;
+            for (const char* column : {"gid", "pthname", "pthcardid", "pthvatid"}) {
+                if (*p[size_t(k)])
+                    rs->setValue(QLatin1String(column) + n, QString::fromUtf8(p[size_t(k)]));
+                ++k;
+            }
+        }
+        rs->Update();
+    }
+    return rs;
+}
+
+}  // namespace
+
+TEST(ExportSlot, NotesNameThePayeesLeftOutAndThoseTheReturnNotesByName)
+{
+    // The return's own note: a name of one letter is noted, others are not.
+    const auto nameNote = [](const returns::ExportSlot& t) {
+        return t.name.size() == 1 ? QStringLiteral("ชื่อสั้น") : QString();
+    };
+    const QString leftOut = QStringLiteral(": ไม่ได้ส่งออก เพราะไม่มีเลขประจำตัวประชาชนและเลขประจำตัวผู้เสียภาษี");
+    struct Case {
+        const char* name;
+        int slotsPerPage;
+        std::vector<std::vector<NotePayee>> rows;
+        QStringList notes;
+    } cases[] = {
+        {"no page rows", 2, {}, {}},
+        {"payees with an id and a whole name", 2,
+         {{NotePayee{"1", "บริษัท ก", "3100500123456", ""}, NotePayee{"2", "บริษัท ข", "", "1234567890"}}}, {}},
+        {"no ids: left out, whatever the name", 2, {{NotePayee{"1", "ก", "", ""}}},
+         {QStringLiteral("รายการที่ 1 ก") + leftOut}},
+        {"the return's note after the payee", 2, {{NotePayee{"1", "ก", "3100500123456", ""}}},
+         {QStringLiteral("รายการที่ 1 ก: ชื่อสั้น")}},
+        {"an empty slot between payees is passed over, pages in order", 2,
+         {{NotePayee{"", "", "", ""}, NotePayee{"2", "ข", "3100500123456", ""}},
+          {NotePayee{"3", "บริษัท ค", "", ""}}},
+         {QStringLiteral("รายการที่ 2 ข: ชื่อสั้น"), QStringLiteral("รายการที่ 3 บริษัท ค") + leftOut}},
+        {"a slot past the page's slots is not read", 1,
+         {{NotePayee{"1", "บริษัท ก", "3100500123456", ""}, NotePayee{"2", "ข", "", ""}}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pages = notePages(2, c.rows);
+        EXPECT_EQ(returns::exportSlotNotes(*pages, c.slotsPerPage, nameNote), c.notes);
+    }
+}
+
+TEST(ExportSlot, APayeeGivenAsTextsIsWrittenWhenItHasAnId)
+{
+    // The name and the ids; a name "!" stands for fields that cannot be made.
+    const returns::ExportFields fieldsOf = [](const returns::ExportSlot& payee) {
+        if (payee.name == QLatin1String("!"))
+            vb::Raise(vb::ErrNo::TypeMismatch);
+        return QStringList{payee.cardId, payee.vatId, payee.name};
+    };
+    struct Case {
+        const char* name;
+        returns::ExportSlot payee;
+        QString line;
+    } cases[] = {
+        {"an identity number", {"", "3100500123456", "", "ก", "", {}}, QStringLiteral("|\"3100500123456\"|\"\"|\"ก\"")},
+        {"a tax id", {"", "", "1234567890", "ก", "", {}}, QStringLiteral("|\"\"|\"1234567890\"|\"ก\"")},
+        {"neither id: no line, its fields not made", {"", "", "", "!", "", {}}, QString()},
+        {"nothing is refused here", {"", "1", "", "ก|ข", "", {}}, QStringLiteral("|\"1\"|\"\"|\"ก|ข\"")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(returns::formatExportPayee(c.payee, fieldsOf), c.line);
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/returns/ExportSlot.h"
 #include "core/returns/ExportTextRules.h"
 
 #include <QString>
@@ -13,16 +14,7 @@ class Recordset;
 // "|" + '"' + text + '"', for one payee slot of the attachment pages.
 
 // One income line as the page row holds it.
-struct Pnd3ExportIncome {
-    QString date;       // "05/01/51"
-    QString detail;     // income type
-    QString rate;       // "3", "1.5"
-    QString baht;       // "10000"
-    QString satang;     // "00"
-    QString taxBaht;
-    QString taxSatang;
-    QString condition;  // "1", "2", "3"
-};
+using Pnd3ExportIncome = returns::ExportIncome;
 
 // The title a payee's name starts with (returns::nameTitle over the
 // standard titles): "นายสมชาย นางรอง" gives "นาย".
@@ -33,10 +25,8 @@ using Pnd3PayeeName = returns::PersonName;
 Pnd3PayeeName SplitPayeeName(const QString& name);
 
 // The address in five parts and a rest (six texts), packed by
-// returns::packAddress with parts of 29 characters after this file's
-// replacements: "อ. ", "ต. ", "จ. ", "แขวง " and "ตำบล " lose their blank,
-// "ถ. " and "ถนน " are written "ถนน", "ซ. " is written "ซอย", and a line
-// break counts as a blank.
+// returns::packAddress with parts of 29 characters after the shared
+// returns::addressAbbreviations and nothing more.
 QStringList PackExportAddress(const QString& address);
 
 // The line of one payee; empty when both ids are empty.

@@ -9,17 +9,11 @@ namespace pnd53 {
 namespace {
 
 // The 27 fields of a payee's line.
-QStringList exportFields(const QString& cardId, const QString& vatId, const QString& name, const QString& address,
-                         const ExportIncome& line1, const ExportIncome& line2, const ExportIncome& line3)
+QStringList exportFields(const returns::ExportSlot& payee)
 {
-    QStringList fields{cardId, vatId, ExportName(name)};
-    fields += PackExportAddress(address);
-    bool zeroRule = false;
-    for (const ExportIncome* line : {&line1, &line2, &line3}) {
-        for (const QString& field : returns::exportIncomeFields(*line, zeroRule))
-            fields << field;
-        zeroRule = true;
-    }
+    QStringList fields{payee.cardId, payee.vatId, ExportName(payee.name)};
+    fields += PackExportAddress(payee.address);
+    fields += returns::exportIncomeLinesFields(payee.lines);
     return fields;
 }
 
@@ -46,37 +40,19 @@ QStringList PackExportAddress(const QString& address)
 QString FormatExportLine(const QString& cardId, const QString& vatId, const QString& name, const QString& address,
                          const ExportIncome& line1, const ExportIncome& line2, const ExportIncome& line3)
 {
-    if (cardId.isEmpty() && vatId.isEmpty())
-        return {};
-    return returns::joinExportFields(exportFields(cardId, vatId, name, address, line1, line2, line3));
+    return returns::formatExportPayee({QString(), cardId, vatId, name, address, {line1, line2, line3}}, exportFields);
 }
 
 QString FormatExportSlot(ado::Recordset& page, int slot)
 {
-    return returns::formatExportSlot(page, slot, [](const returns::ExportSlot& t) {
-        return exportFields(t.cardId, t.vatId, t.name, t.address, t.lines[0], t.lines[1], t.lines[2]);
-    });
+    return returns::formatExportSlot(page, slot, exportFields);
 }
 
 QStringList ExportNotes(ado::Recordset& pages)
 {
-    QStringList notes;
-    if (pages.IsBOF() && pages.IsEOF())
-        return notes;
-    const int slotCount = pnd53PageShape().slotsPerPage;
-    for (pages.MoveFirst(); !pages.IsEOF(); pages.MoveNext()) {
-        for (int slot = 1; slot <= slotCount; ++slot) {
-            const returns::ExportSlot t = returns::readExportSlot(pages, slot);
-            if (!returns::slotHasEntry(t))
-                continue;
-            if (t.cardId.isEmpty() && t.vatId.isEmpty())
-                notes << returns::slotPayeeText(t)
-                             + QStringLiteral(": ไม่ได้ส่งออก เพราะไม่มีเลขประจำตัวประชาชนและเลขประจำตัวผู้เสียภาษี");
-            else if (ExportName(t.name).isEmpty())
-                notes << returns::slotPayeeText(t) + QStringLiteral(": ส่งออกโดยไม่มีชื่อ");
-        }
-    }
-    return notes;
+    return returns::exportSlotNotes(pages, pnd53PageShape().slotsPerPage, [](const returns::ExportSlot& t) {
+        return ExportName(t.name).isEmpty() ? QStringLiteral("ส่งออกโดยไม่มีชื่อ") : QString();
+    });
 }
 
 }  // namespace pnd53
