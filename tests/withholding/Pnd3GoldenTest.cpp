@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <array>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -139,14 +140,17 @@ QString pageRows(ado::Recordset& rs)
     return out;
 }
 
-std::vector<ReportViewerWindow*> viewers()
+// The report viewers loaded since `before` was taken, in the order they were loaded.
+std::vector<ReportViewerWindow*> viewersSince(const std::set<forms::Form*>& before)
 {
-    std::vector<ReportViewerWindow*> out;
-    for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
-        if (auto* v = dynamic_cast<ReportViewerWindow*>(f))
-            out.push_back(v);
+    std::vector<ReportViewerWindow*> added;
+    for (forms::Form* form : forms::FormRegistry::instance().loadedForms()) {
+        if (before.count(form) == 0) {
+            if (auto* viewer = dynamic_cast<ReportViewerWindow*>(form))
+                added.push_back(viewer);
+        }
     }
-    return out;
+    return added;
 }
 
 // Writes `bytes` as golden file `name` when asked to, else compares them
@@ -183,6 +187,7 @@ struct Pnd3Golden : EnginePnd3Fixture {
         run(QStringLiteral("UPDATE Company SET IS_EXPORT_ONLINE = 'Y'"));
         storeMarch();
         storeApril();
+        storeReturns();
     }
 
     static QString date(int day, int month)
@@ -193,8 +198,65 @@ struct Pnd3Golden : EnginePnd3Fixture {
             .arg(QLatin1String(kYear));
     }
 
-    // The company's return of March: nine payees, one certificate of
-    // another kind and one of April that it does not list.
+    // The two returns, a column a row: the company's normal filing of
+    // March and the agent's additional filing of April (null: Null).
+    static void storeReturns()
+    {
+        // Name, March, April.
+        const std::array<const char*, 3> columns[] = {
+            {"ID", "1", "2"},
+            {"PND_MONTH", "3", "4"},
+            {"PND_YEAR", kYear, kYear},
+            {"PUHARK", "บริษัท ผู้จ่าย จำกัด", "สำนักงาน ตัวแทน"},
+            {"TYPE1", "1", "0"},
+            {"TYPE2", "0", "1"},
+            {"TYPE2_DETAIL", "", "1"},
+            {"MT3", "1", "0"},
+            {"MT48", "0", "1"},
+            {"MT50", "0", "1"},
+            {"PAY_NAME", "นาง ผู้ลงนาม", "นาย สอง"},
+            {"PAY_POSITION", "ผู้จัดการ", "สมุห์บัญชี"},
+            {"PRINT_DATE", "07/04/2567", "08/05/2567"},
+            {"INCOME_TOTAL", "0.00", "0.00"},
+            {"VAT_TOTAL", "0.00", "0.00"},
+            {"MONEY_OTHER", "0.00", "15.50"},
+            {"VAT_OTHER_TOTAL", "0.00", "0.00"},
+            {"PUHARK_ADDR1", "อาคาร ก", "ถนน ตัวแทน"},
+            {"PUHARK_ADDR2", "5", nullptr},
+            {"PUHARK_ADDR3", "ห้อง 501", nullptr},
+            {"PUHARK_ADDR4", "99", nullptr},
+            {"PUHARK_ADDR5", "3", nullptr},
+            {"PUHARK_ADDR6", "ซอย 11", nullptr},
+            {"PUHARK_ADDR7", "สุขุมวิท", "ตัวแทน"},
+            {"PUHARK_ADDR8", "คลองเตยเหนือ", nullptr},
+            {"PUHARK_ADDR9", "วัฒนา", nullptr},
+            {"PUHARK_ADDR10", "กรุงเทพมหานคร", "ขอนแก่น"},
+            {"PUHARK_ADDR11", "10110", "40000"},
+            {"PUHARK_ADDR12", "02-111-2222", nullptr},
+            {"PUHARK_VATID", "0105551234567", "0105559999999"},
+            {"PUHARK_BRANCH", "12", "3"},
+            {"NORMAL", "1", "0"},
+            {"DOTRAN", "0", "1"},
+            {"PUHARK_ADDRESS", nullptr, nullptr},
+        };
+        for (size_t filing : {1, 2}) {
+            QStringList names;
+            QStringList marks;
+            std::vector<vb::Variant> values;
+            for (const std::array<const char*, 3>& column : columns) {
+                const char* value = column[filing];
+                names << QString::fromLatin1(column[0]);
+                marks << QStringLiteral("?");
+                values.push_back(value ? vb::Variant(QString::fromUtf8(value)) : vb::Variant(vb::Null));
+            }
+            run(QStringLiteral("INSERT INTO PND3 (%1) VALUES (%2)")
+                    .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                values);
+        }
+    }
+
+    // The certificates of the company's return of March: nine payees, and
+    // one of another kind that it does not list.
     static void storeMarch()
     {
         const QByteArray d15 = date(15, 3).toUtf8();
@@ -254,23 +316,13 @@ struct Pnd3Golden : EnginePnd3Fixture {
                {{QStringLiteral("CREATE_DATE"), at(d31)},
                 {QStringLiteral("PUTUKHARK_CARDID"), "3100100000009"},
                 {QStringLiteral("PUTUKHARK_ADDRESS"), "ซ. งามวงศ์วาน 23 ถนน งามวงศ์วาน ต. บางเขน อ. เมือง จ. นนทบุรี"}}});
-        // Not on the return: another kind, and an agent's.
+        // Not on the return: a certificate of another kind.
         store({QStringLiteral("1"), QStringLiteral("30"), QStringLiteral("บริษัท อื่น จำกัด"),
                {{"TYPE1", "900.00", "27.00"}},
                {{QStringLiteral("CREATE_DATE"), at(d15)}, {QStringLiteral("P3"), "0"}}});
-        run(QStringLiteral("INSERT INTO PND3 (ID, PND_MONTH, PND_YEAR, PUHARK, TYPE1, TYPE2, TYPE2_DETAIL, MT3, MT48, "
-                           "MT50, PAY_NAME, PAY_POSITION, PRINT_DATE, INCOME_TOTAL, VAT_TOTAL, MONEY_OTHER, "
-                           "VAT_OTHER_TOTAL, PUHARK_ADDR1, PUHARK_ADDR2, PUHARK_ADDR3, PUHARK_ADDR4, PUHARK_ADDR5, "
-                           "PUHARK_ADDR6, PUHARK_ADDR7, PUHARK_ADDR8, PUHARK_ADDR9, PUHARK_ADDR10, PUHARK_ADDR11, "
-                           "PUHARK_ADDR12, PUHARK_VATID, PUHARK_BRANCH, NORMAL, DOTRAN, PUHARK_ADDRESS) VALUES ('1', "
-                           "'3', ?, 'บริษัท ผู้จ่าย จำกัด', '1', '0', '', '1', '0', '0', 'นาง ผู้ลงนาม', 'ผู้จัดการ', "
-                           "?, '0.00', '0.00', '0.00', '0.00', 'อาคาร ก', '5', 'ห้อง 501', '99', '3', 'ซอย 11', "
-                           "'สุขุมวิท', 'คลองเตยเหนือ', 'วัฒนา', 'กรุงเทพมหานคร', '10110', '02-111-2222', "
-                           "'0105551234567', '12', '1', '0', NULL)"),
-            {QString::fromLatin1(kYear), date(7, 4)});
     }
 
-    // The agent's additional filing of April: two payees.
+    // The certificates of the agent's additional filing of April: two payees.
     static void storeApril()
     {
         const QByteArray d10 = date(10, 4).toUtf8();
@@ -288,13 +340,6 @@ struct Pnd3Golden : EnginePnd3Fixture {
                     {QStringLiteral("PUTUKHARK_CARDID"), cardId},
                     {QStringLiteral("PUTUKHARK_ADDRESS"), "1 ถ. ตัวแทน ต. ในเมือง อ. เมือง จ. ขอนแก่น 40000"}}});
         }
-        run(QStringLiteral("INSERT INTO PND3 (ID, PND_MONTH, PND_YEAR, PUHARK, TYPE1, TYPE2, TYPE2_DETAIL, MT3, MT48, "
-                           "MT50, PAY_NAME, PAY_POSITION, PRINT_DATE, INCOME_TOTAL, VAT_TOTAL, MONEY_OTHER, "
-                           "VAT_OTHER_TOTAL, PUHARK_ADDR1, PUHARK_ADDR7, PUHARK_ADDR10, PUHARK_ADDR11, PUHARK_VATID, "
-                           "PUHARK_BRANCH, NORMAL, DOTRAN) VALUES ('2', '4', ?, 'สำนักงาน ตัวแทน', '0', '1', '1', "
-                           "'0', '1', '1', 'นาย สอง', 'สมุห์บัญชี', ?, '0.00', '0.00', '15.50', '0.00', "
-                           "'ถนน ตัวแทน', 'ตัวแทน', 'ขอนแก่น', '40000', '0105559999999', '3', '0', '1')"),
-            {QString::fromLatin1(kYear), date(8, 5)});
     }
 
     // Opens the shown return for change, ticks every certificate listed
@@ -313,15 +358,10 @@ struct Pnd3Golden : EnginePnd3Fixture {
     // Prints and exports the shown return; the golden files `name`-...
     void checkOutputs(frmPND3& w, const QString& name)
     {
-        std::set<ReportViewerWindow*> before;
-        for (ReportViewerWindow* v : viewers())
-            before.insert(v);
+        const std::vector<forms::Form*>& loaded = forms::FormRegistry::instance().loadedForms();
+        const std::set<forms::Form*> before(loaded.begin(), loaded.end());
         certtest::click(w, QStringLiteral("Print"));
-        std::vector<ReportViewerWindow*> shown;
-        for (ReportViewerWindow* v : viewers()) {
-            if (!before.count(v))
-                shown.push_back(v);
-        }
+        const std::vector<ReportViewerWindow*> shown = viewersSince(before);
         ASSERT_EQ(shown.size(), 2u) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
         ReportViewerWindow& cover = *shown[0];
         ReportViewerWindow& pages = *shown[1];
