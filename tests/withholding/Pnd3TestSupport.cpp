@@ -90,7 +90,7 @@ qint32 Pnd3Fixture::store(const Certificate& c)
     return vb::TextOf(rs.value(0)).toInt();
 }
 
-QStringList Pnd3Fixture::gridColumns(frmPND3& w, std::initializer_list<int> columns)
+QStringList Pnd3Fixture::gridColumns(CertificateReturnEditor& w, std::initializer_list<int> columns)
 {
     QStringList rows;
     const forms::FlexGrid& g = w.MSHFlexGrid1;
@@ -107,19 +107,19 @@ QStringList Pnd3Fixture::gridColumns(frmPND3& w, std::initializer_list<int> colu
     return rows;
 }
 
-QStringList Pnd3Fixture::gridRows(frmPND3& w)
+QStringList Pnd3Fixture::gridRows(CertificateReturnEditor& w)
 {
     return gridColumns(w, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
 }
 
-void Pnd3Fixture::addReturn(frmPND3& w)
+void Pnd3Fixture::addReturn(CertificateReturnEditor& w)
 {
     certtest::click(w, QStringLiteral("Add"));
     w.DcboPayPerson.setText(QStringLiteral("นาง ผู้ลงนาม"));
     w.LoadCompanyAsWithholder();
 }
 
-void Pnd3Fixture::tick(frmPND3& w, const QString& bookNumber)
+void Pnd3Fixture::tick(CertificateReturnEditor& w, const QString& bookNumber)
 {
     forms::FlexGrid& g = w.MSHFlexGrid1;
     for (int r = 1; r < g.Rows(); ++r) {
@@ -131,11 +131,11 @@ void Pnd3Fixture::tick(frmPND3& w, const QString& bookNumber)
     ADD_FAILURE() << "no certificate " << bookNumber.toStdString();
 }
 
-std::vector<qint32> Pnd3Fixture::links(const QString& returnId)
+std::vector<qint32> Pnd3Fixture::links(const QString& returnId, const QString& type)
 {
     ado::Recordset rs;
-    rs.Open(QStringLiteral("SELECT BIHARKNATIJAI_ID FROM PND_DETAIL WHERE PND_TYPE = 'PND3' AND PND_ID = ?"),
-            *gConnection, ado::adOpenStatic, ado::adLockReadOnly, ado::adCmdText, {vb::Variant(returnId.toInt())});
+    rs.Open(QStringLiteral("SELECT BIHARKNATIJAI_ID FROM PND_DETAIL WHERE PND_TYPE = ? AND PND_ID = ?"), *gConnection,
+            ado::adOpenStatic, ado::adLockReadOnly, ado::adCmdText, {vb::Variant(type), vb::Variant(returnId.toInt())});
     std::vector<qint32> ids;
     for (; !rs.IsEOF(); rs.MoveNext())
         ids.push_back(vb::TextOf(rs.value(0)).toInt());

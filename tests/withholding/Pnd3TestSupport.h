@@ -1,8 +1,9 @@
 #pragma once
 
-// The PND3 tests: the shipped database with its rows, the company, a
-// filing agent, two employees and certificates of this month, and the
-// return window driven as a user drives it.
+// The certificate return tests, PND3's and PND53's: the shipped database
+// with its rows, the company, a filing agent, two employees and
+// certificates of this month, and the return window driven as a user
+// drives it.
 
 #include "CertificateTestSupport.h"
 
@@ -52,16 +53,16 @@ protected:
     static QString thisYear();
     // The grid as "mark|number|payee|date|label|rate|amount|tax|id|vatid|cardid|addr|cond" rows; the tick is
     // shown "X".
-    static QStringList gridRows(frmPND3& w);
+    static QStringList gridRows(CertificateReturnEditor& w);
     // The same with only the columns listed.
-    static QStringList gridColumns(frmPND3& w, std::initializer_list<int> columns);
+    static QStringList gridColumns(CertificateReturnEditor& w, std::initializer_list<int> columns);
     // Add, the company as withholder, the signer "นาง ผู้ลงนาม": a new
     // return listing this month's certificates, none ticked.
-    void addReturn(frmPND3& w);
+    void addReturn(CertificateReturnEditor& w);
     // Ticks the certificate rows whose number cell is `bookNumber`.
-    static void tick(frmPND3& w, const QString& bookNumber);
-    // The links stored for a return, as sorted certificate IDs.
-    static std::vector<qint32> links(const QString& returnId);
+    static void tick(CertificateReturnEditor& w, const QString& bookNumber);
+    // The links of this type stored for a return, as sorted certificate IDs.
+    static std::vector<qint32> links(const QString& returnId, const QString& type = QStringLiteral("PND3"));
     static QStringList prompts(const vb::ScriptedMsgBox& msgs);
 };
 
