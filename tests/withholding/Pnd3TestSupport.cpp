@@ -5,7 +5,12 @@
 #include "platform/ado/Recordset.h"
 #include "withholding/returns/CertificateGridColumns.h"
 
+#include "PictureCheck.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/WindowImage.h"
+
 #include <QDate>
+#include <QDir>
 
 #include <algorithm>
 
@@ -141,6 +146,48 @@ std::vector<qint32> Pnd3Fixture::links(const QString& returnId, const QString& t
         ids.push_back(vb::TextOf(rs.value(0)).toInt());
     std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+QString Pnd3Fixture::saveNew(CertificateReturnEditor& w, std::initializer_list<const char*> ticks)
+{
+    addReturn(w);
+    for (const char* t : ticks)
+        tick(w, QString::fromUtf8(t));
+    msgs.answer(vb::vbNo);
+    certtest::click(w, QStringLiteral("Save"));
+    return w.txtFieldData(CertificateReturnEditor::BoxId).Text();
+}
+
+std::vector<ReportViewerWindow*> Pnd3Fixture::viewers()
+{
+    std::vector<ReportViewerWindow*> out;
+    for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
+        if (auto* v = dynamic_cast<ReportViewerWindow*>(f))
+            out.push_back(v);
+    }
+    return out;
+}
+
+void Pnd3Fixture::checkFootAt1366(CertificateReturnEditor& w, const QString& picture, const QString& footPicture)
+{
+    picturecheck::CheckPicture(w, picture);
+    ASSERT_TRUE(w.CommandExport.Visible());
+    using E = CertificateReturnEditor;
+    const std::pair<const char*, forms::Control*> foot[] = {
+        {"income total", &w.txtFieldData(E::BoxIncomeTotal)},
+        {"tax total", &w.txtFieldData(E::BoxTaxTotal)},
+        {"surcharge", &w.txtFieldData(E::BoxSurcharge)},
+        {"tax and surcharge", &w.txtFieldData(E::BoxTaxAndSurcharge)},
+        {"export button", &w.CommandExport},
+    };
+    // Taller than the main window's area, the window scrolls to its foot.
+    ASSERT_TRUE(picturecheck::ScrollInsideToEnd(w));
+    for (const auto& [what, control] : foot) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(picturecheck::InSight(*control));
+    }
+    forms::SaveWindowImage(w, QDir(qEnvironmentVariable("KESTROVA_PICTURES", QDir::tempPath()))
+                                  .filePath(QStringLiteral("kestrova-") + footPicture + QStringLiteral(".png")));
 }
 
 QStringList Pnd3Fixture::prompts(const vb::ScriptedMsgBox& msgs)

@@ -7,6 +7,7 @@
 
 #include "CertificateTestSupport.h"
 
+#include "core/printing/ReportViewerWindow.h"
 #include "withholding/pnd3/frmPND3.h"
 
 #include <QStringList>
@@ -64,6 +65,16 @@ protected:
     // The links of this type stored for a return, as sorted certificate IDs.
     static std::vector<qint32> links(const QString& returnId, const QString& type = QStringLiteral("PND3"));
     static QStringList prompts(const vb::ScriptedMsgBox& msgs);
+    // A new return ticking the certificates given, saved, No to printing;
+    // its ID.
+    QString saveNew(CertificateReturnEditor& w, std::initializer_list<const char*> ticks);
+    // The report viewers open, in the order they were shown.
+    static std::vector<ReportViewerWindow*> viewers();
+    // With the export switched on: the window with its ticks passes the
+    // picture check (`picture`), and on a 1366 x 768 screen, scrolled to
+    // its foot, the totals and the export button are in sight; the foot's
+    // picture is written as `footPicture`.
+    static void checkFootAt1366(CertificateReturnEditor& w, const QString& picture, const QString& footPicture);
 };
 
 // The same on both engines.

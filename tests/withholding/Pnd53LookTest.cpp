@@ -3,11 +3,8 @@
 
 #include "Pnd3TestSupport.h"
 
-#include "PictureCheck.h"
-#include "platform/forms/WindowImage.h"
 #include "withholding/pnd53/frmPND53.h"
 
-#include <QDir>
 
 using namespace pnd3test;
 
@@ -31,21 +28,5 @@ TEST_F(Pnd53Look, ATickedGridFitsAndItsFootComesIntoSightAt1366x768)
     addReturn(w);
     tick(w, QStringLiteral("1/1"));
     tick(w, QStringLiteral("1/3"));
-    picturecheck::CheckPicture(w, QStringLiteral("pnd53-add"));
-    ASSERT_TRUE(w.CommandExport.Visible());
-    const std::pair<const char*, forms::Control*> foot[] = {
-        {"income total", &w.txtFieldData(frmPND53::BoxIncomeTotal)},
-        {"tax total", &w.txtFieldData(frmPND53::BoxTaxTotal)},
-        {"surcharge", &w.txtFieldData(frmPND53::BoxSurcharge)},
-        {"tax and surcharge", &w.txtFieldData(frmPND53::BoxTaxAndSurcharge)},
-        {"export button", &w.CommandExport},
-    };
-    // Taller than the main window's area, the window scrolls to its foot.
-    ASSERT_TRUE(picturecheck::ScrollInsideToEnd(w));
-    for (const auto& [what, control] : foot) {
-        SCOPED_TRACE(what);
-        EXPECT_TRUE(picturecheck::InSight(*control));
-    }
-    forms::SaveWindowImage(w, QDir(qEnvironmentVariable("KESTROVA_PICTURES", QDir::tempPath()))
-                                  .filePath(QStringLiteral("kestrova-pnd53-foot-1366.png")));
+    checkFootAt1366(w, QStringLiteral("pnd53-add"), QStringLiteral("pnd53-foot-1366"));
 }

@@ -18,16 +18,6 @@ using namespace pnd3test;
 
 namespace {
 
-std::vector<ReportViewerWindow*> viewers()
-{
-    std::vector<ReportViewerWindow*> out;
-    for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
-        if (auto* v = dynamic_cast<ReportViewerWindow*>(f))
-            out.push_back(v);
-    }
-    return out;
-}
-
 QString shippedLayout()
 {
     return QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/reportpnd53.rpt"));

@@ -43,17 +43,6 @@ struct Pnd53Return : EnginePnd3Fixture {
         third = storeJuristic(
             {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("บริษัท ค จำกัด"), {{"TYPE1", "300", "9"}}});
     }
-
-    // A new return ticking the certificates given, saved, No to printing.
-    QString saveNew(frmPND53& w, std::initializer_list<const char*> ticks)
-    {
-        addReturn(w);
-        for (const char* t : ticks)
-            tick(w, QString::fromUtf8(t));
-        msgs.answer(vb::vbNo);
-        certtest::click(w, QStringLiteral("Save"));
-        return w.txtFieldData(frmPND53::BoxId).Text();
-    }
 };
 
 }  // namespace
