@@ -1,6 +1,9 @@
-// The PND3 return over 1,000 certificates of one month (March 2569), all
-// withheld by the company, every fourth with a second income line. Each
-// measure stands beside what it cannot do without, on the same database:
+// The PND3 and PND53 returns over 1,000 certificates of one month (March
+// 2569), all withheld by the company, every fourth with a second income
+// line, each certificate flagged for both returns and linked to a stored
+// return of each. Each measure stands beside what it cannot do without, on
+// the same database; the PND3 measures are named BM_Pnd3..., the PND53
+// ones BM_Pnd53... (pages of seven payees, one report of cover and pages):
 //
 // - Pages: the 167 page rows of the 187 columns built from the 1,000
 //   entries (`AttachmentPageRecordset::build`; the entries taken from the
@@ -49,6 +52,9 @@
 #include "withholding/pnd3/Pnd3Pages.h"
 #include "withholding/pnd3/Pnd3PayeeNames.h"
 #include "withholding/pnd3/frmPND3.h"
+#include "withholding/pnd53/Pnd53ExportLine.h"
+#include "withholding/pnd53/Pnd53Pages.h"
+#include "withholding/pnd53/frmPND53.h"
 #include "withholding/returns/CertificateTicks.h"
 #include "withholding/returns/ReturnPageEntries.h"
 
@@ -63,6 +69,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,13 +78,51 @@ namespace {
 using bench::InvoiceBenchDatabase;
 
 constexpr int kCertificates = 1000;
-constexpr int kPages = (kCertificates + 5) / 6;
 // Every fourth certificate has a second income line.
 constexpr int kIncomeLines = kCertificates + kCertificates / 4;
 const QString kCompanyVatId = QStringLiteral("0105551234567");
 const QString kCompanyName = QStringLiteral("บริษัท ผู้จ่ายเงินตัวอย่าง จำกัด");
 const QString kYear = QStringLiteral("2569");
 constexpr int kMonth = 3;
+
+// What sets the two returns apart here.
+struct Pnd3Bench {
+    using Window = frmPND3;
+    static constexpr const char* type = "PND3";
+    static constexpr const char* flag = "P3";
+    static const returns::AttachmentPageShape& shape() { return pnd3PageShape(); }
+    static void payeeIds(returns::ColumnValues& e, const QString& vatId, const QString& cardId)
+    {
+        Pnd3PayeeIds(e, vatId, cardId);
+    }
+    static QString branch() { return Pnd3BranchId(QStringLiteral("0")); }
+    static QString exportSlot(ado::Recordset& page, int slot) { return FormatPnd3ExportSlot(page, slot); }
+    static constexpr const char* layout = "Report/reportpnd3detail.rpt";
+    static void preparePages(reports::Report& report) { showPayeeNames(report); }
+};
+
+struct Pnd53Bench {
+    using Window = frmPND53;
+    static constexpr const char* type = "PND53";
+    static constexpr const char* flag = "P53";
+    static const returns::AttachmentPageShape& shape() { return pnd53PageShape(); }
+    static void payeeIds(returns::ColumnValues& e, const QString& vatId, const QString& cardId)
+    {
+        Pnd53PayeeIds(e, vatId, cardId);
+    }
+    static QString branch() { return Pnd53BranchId(QStringLiteral("0")); }
+    static QString exportSlot(ado::Recordset& page, int slot) { return pnd53::FormatExportSlot(page, slot); }
+    // Cover and pages in one report: the cover is one more page.
+    static constexpr const char* layout = "Report/reportpnd53.rpt";
+    static void preparePages(reports::Report&) {}
+};
+
+template <class R>
+int pageRowCount()
+{
+    const int perPage = R::shape().slotsPerPage;
+    return (kCertificates + perPage - 1) / perPage;
+}
 
 // One income line of a certificate.
 struct Income {
@@ -127,7 +173,7 @@ void exec(sqlite3* db, const QString& sql)
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
         const std::string text = message ? message : "";
         sqlite3_free(message);
-        throw std::runtime_error("PND3 benchmark database: " + text);
+        throw std::runtime_error("return benchmark database: " + text);
     }
 }
 
@@ -135,7 +181,7 @@ sqlite3_stmt* prepare(sqlite3* db, const QString& sql)
 {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-        throw std::runtime_error(std::string("PND3 benchmark: ") + sqlite3_errmsg(db));
+        throw std::runtime_error(std::string("return benchmark: ") + sqlite3_errmsg(db));
     return statement;
 }
 
@@ -152,7 +198,7 @@ void storeCertificates(sqlite3* db)
                            "PUHARK_ADDRESS, PUTUKHARK_NAME, PUTUKHARK_VATID, PUTUKHARK_CARDID, PUTUKHARK_ADDRESS, "
                            "P1, P2, P3, P53, PASETYPE1, PASETYPE2, PASETYPE3, PASETYPE4, CREATE_DATE, DOTRAN_VATID, "
                            "TYPE5_3_DATE, TYPE5_3_RATE, TYPE5_3_AMOUNT, TYPE5_3_HARKWI, TYPE5_5_DATE, TYPE5_5_RATE, "
-                           "TYPE5_5_AMOUNT, TYPE5_5_HARKWI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '0', '0', '1', '0', "
+                           "TYPE5_5_AMOUNT, TYPE5_5_HARKWI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '0', '0', '1', '1', "
                            "'0', '0', '1', '0', ?, '', ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (int n = 1; n <= kCertificates; ++n) {
         const Certificate c = certificateOf(n);
@@ -173,24 +219,26 @@ void storeCertificates(sqlite3* db)
             at += 4;
         }
         if (sqlite3_step(insert) != SQLITE_DONE)
-            throw std::runtime_error(std::string("PND3 benchmark: ") + sqlite3_errmsg(db));
+            throw std::runtime_error(std::string("return benchmark: ") + sqlite3_errmsg(db));
     }
     sqlite3_finalize(insert);
 }
 
-// The return of the month (ID 1, the company withholding), linked to
-// every certificate, as the window saved it.
-void storeReturn(sqlite3* db)
+// The return of the month of each kind (ID 1, the company withholding,
+// table and link type `type`, sections in `sections`), linked to every
+// certificate, as the window saved it.
+void storeReturn(sqlite3* db, const QString& type, const QString& sections)
 {
-    exec(db, QStringLiteral("INSERT INTO PND3 (ID, PND_MONTH, PND_YEAR, PUHARK, PUHARK_VATID, PUHARK_BRANCH, "
+    exec(db, QStringLiteral("INSERT INTO %5 (ID, PND_MONTH, PND_YEAR, PUHARK, PUHARK_VATID, PUHARK_BRANCH, "
                             "PAY_NAME, PAY_POSITION, PRINT_DATE, INCOME_TOTAL, VAT_TOTAL, MONEY_OTHER, "
-                            "VAT_OTHER_TOTAL, TYPE1, TYPE2, MT3, MT48, MT50, NORMAL, DOTRAN) VALUES ('1', '%1', '%2', "
+                            "VAT_OTHER_TOTAL, TYPE1, TYPE2, %6, NORMAL, DOTRAN) VALUES ('1', '%1', '%2', "
                             "'%3', '%4', '0', 'นางสาว ผู้ลงนาม ตัวอย่าง', 'ผู้จัดการฝ่ายบัญชี', '07/04/2569', "
                             "'0.00', '0.00', '0.00', '0.00', '1', '0', '1', '0', '0', '1', '0')")
                  .arg(kMonth)
-                 .arg(kYear, kCompanyName, kCompanyVatId));
-    exec(db, QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) SELECT 'PND3', 1, ID FROM "
-                            "BIHARKNATIJAI ORDER BY ID"));
+                 .arg(kYear, kCompanyName, kCompanyVatId, type, sections));
+    exec(db, QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) SELECT '%1', 1, ID FROM "
+                            "BIHARKNATIJAI ORDER BY ID")
+                 .arg(type));
 }
 
 void use()
@@ -203,21 +251,25 @@ void use()
                      + QStringLiteral("', COMPANY_BRANCH = '0'"));
         exec(db, QStringLiteral("BEGIN"));
         storeCertificates(db);
-        storeReturn(db);
+        storeReturn(db, QStringLiteral("PND3"), QStringLiteral("MT3, MT48, MT50"));
+        storeReturn(db, QStringLiteral("PND53"), QStringLiteral("MT3, MT65, MT69"));
         exec(db, QStringLiteral("COMMIT"));
         sqlite3_close(db);
         return made;
     });
 }
 
-// The certificate query of the return (the company as withholder), in
-// plain SQLite: the same filter, the same order, every column.
+// The certificate query of the return (the company as withholder, the
+// return's flag), in plain SQLite: the same filter, the same order, every
+// column.
+template <class R>
 sqlite3_stmt* rawCertificateQuery(sqlite3* db)
 {
     sqlite3_stmt* s = prepare(db, QStringLiteral(
-                                      "SELECT * FROM BIHARKNATIJAI WHERE P3 = '1' AND CAST(substr(CREATE_DATE, 4, 2) "
+                                      "SELECT * FROM BIHARKNATIJAI WHERE %1 = '1' AND CAST(substr(CREATE_DATE, 4, 2) "
                                       "AS INTEGER) = ? AND substr(CREATE_DATE, 7, 4) = ? AND (PUHARK_VATID = ? OR "
-                                      "PUHARK_NAME = ?) AND DOTRAN_VATID = '' ORDER BY CAST([NUMBER] AS REAL), ID"));
+                                      "PUHARK_NAME = ?) AND DOTRAN_VATID = '' ORDER BY CAST([NUMBER] AS REAL), ID")
+                                      .arg(QLatin1String(R::flag)));
     return s;
 }
 
@@ -232,45 +284,51 @@ void bindPeriod(sqlite3_stmt* s)
 
 // The entries of the attachment pages as the return makes them: from the
 // lines of the stored return's window, every certificate ticked.
+template <class R>
 std::vector<returns::AttachmentEntry> pageEntries()
 {
-    auto& w = forms::New<frmPND3>();
+    auto& w = forms::New<typename R::Window>();
     forms::Load(w);
-    std::vector<returns::AttachmentEntry> made = returnpages::Entries(w.certificateGrid().lines(), w.certificateGrid().ticks(), Pnd3PayeeIds);
+    std::vector<returns::AttachmentEntry> made =
+        returnpages::Entries(w.certificateGrid().lines(), w.certificateGrid().ticks(), R::payeeIds);
     forms::Unload(w);
     if (made.size() != size_t(kCertificates))
-        throw std::runtime_error("PND3 benchmark: the window does not list every certificate");
+        throw std::runtime_error("return benchmark: the window does not list every certificate");
     return made;
 }
 
 // The values every page repeats: the company's ids, the filing date and
 // the signer.
+template <class R>
 returns::ColumnValues everyPage()
 {
     returns::ColumnValues values;
     values[QStringLiteral("vat_id")] = kCompanyVatId;
-    values[QStringLiteral("branch_id")] = Pnd3BranchId(QStringLiteral("0"));
+    values[QStringLiteral("branch_id")] = R::branch();
     returns::putFilingDate(values, QStringLiteral("07/04/2569"));
     values[QStringLiteral("pay_name")] = QStringLiteral("นางสาว ผู้ลงนาม ตัวอย่าง");
     values[QStringLiteral("pay_position")] = QStringLiteral("ผู้จัดการฝ่ายบัญชี");
     return values;
 }
 
+template <class R>
 const std::vector<returns::AttachmentEntry>& entries()
 {
-    static const std::vector<returns::AttachmentEntry> made = pageEntries();
+    static const std::vector<returns::AttachmentEntry> made = pageEntries<R>();
     return made;
 }
 
+template <class R>
 const returns::ColumnValues& pageValues()
 {
-    static const returns::ColumnValues made = everyPage();
+    static const returns::ColumnValues made = everyPage<R>();
     return made;
 }
 
+template <class R>
 std::shared_ptr<ado::Recordset> buildPages()
 {
-    return returns::AttachmentPageRecordset(pnd3PageShape()).build(entries(), pageValues());
+    return returns::AttachmentPageRecordset(R::shape()).build(entries<R>(), pageValues<R>());
 }
 
 int rowCount(ado::Recordset& rs)
@@ -284,22 +342,23 @@ int rowCount(ado::Recordset& rs)
 
 // --- the page rows -----------------------------------------------------------------
 
-void BM_Pnd3Pages_Build(benchmark::State& state)
+template <class R>
+void BM_Pages_Build(benchmark::State& state)
 {
     use();
-    entries();
+    entries<R>();
     std::shared_ptr<ado::Recordset> pages;
     for (auto _ : state)
-        pages = buildPages();
-    if (rowCount(*pages) != kPages)
-        state.SkipWithError("not a page row per six certificates");
+        pages = buildPages<R>();
+    if (rowCount(*pages) != pageRowCount<R>())
+        state.SkipWithError("not a page row per page of payees");
 }
-BENCHMARK(BM_Pnd3Pages_Build)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
-void BM_Pnd3Pages_RawSqlite(benchmark::State& state)
+template <class R>
+void BM_Pages_RawSqlite(benchmark::State& state)
 {
     use();
-    sqlite3_stmt* query = rawCertificateQuery(gConnection->handle());
+    sqlite3_stmt* query = rawCertificateQuery<R>(gConnection->handle());
     int rows = 0;
     for (auto _ : state) {
         bindPeriod(query);
@@ -309,7 +368,6 @@ void BM_Pnd3Pages_RawSqlite(benchmark::State& state)
     if (rows != kCertificates)
         state.SkipWithError("the raw read missed certificates");
 }
-BENCHMARK(BM_Pnd3Pages_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 // --- the export file ---------------------------------------------------------------
 
@@ -320,12 +378,13 @@ public:
     forms::CommonDialog CommonDialog1{*this, QStringLiteral("CommonDialog1")};
 };
 
-void BM_Pnd3Export_WriteFile(benchmark::State& state)
+template <class R>
+void BM_Export_WriteFile(benchmark::State& state)
 {
     use();
-    const std::shared_ptr<ado::Recordset> pages = buildPages();
+    const std::shared_ptr<ado::Recordset> pages = buildPages<R>();
     ExportHost host;
-    const returns::OnlineFilingExport exporter(host.CommonDialog1, pnd3PageShape().slotsPerPage, FormatPnd3ExportSlot);
+    const returns::OnlineFilingExport exporter(host.CommonDialog1, R::shape().slotsPerPage, R::exportSlot);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pnd3.txt"));
     int lines = 0;
@@ -335,12 +394,12 @@ void BM_Pnd3Export_WriteFile(benchmark::State& state)
     if (lines != kCertificates)
         state.SkipWithError("not a line per certificate");
 }
-BENCHMARK(BM_Pnd3Export_WriteFile)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
-void BM_Pnd3Export_RawSqliteFwrite(benchmark::State& state)
+template <class R>
+void BM_Export_RawSqliteFwrite(benchmark::State& state)
 {
     use();
-    sqlite3_stmt* query = rawCertificateQuery(gConnection->handle());
+    sqlite3_stmt* query = rawCertificateQuery<R>(gConnection->handle());
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("raw.txt")));
     int rows = 0;
@@ -366,23 +425,32 @@ void BM_Pnd3Export_RawSqliteFwrite(benchmark::State& state)
     if (rows != kCertificates)
         state.SkipWithError("the raw read missed certificates");
 }
-BENCHMARK(BM_Pnd3Export_RawSqliteFwrite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 // --- printing the attachment pages -------------------------------------------------
 
-// As the return prints it: the payees' names split by the pages' hook.
+// As the return prints it: the PND3 payees' names split by the pages'
+// hook; the PND53 report's cover before its pages.
+template <class R>
 std::unique_ptr<reports::Report> attachmentReport()
 {
-    auto report = reports::Report::open(QDir(gAppPath).filePath(QStringLiteral("Report/reportpnd3detail.rpt")));
-    showPayeeNames(*report);
+    auto report = reports::Report::open(QDir(gAppPath).filePath(QLatin1String(R::layout)));
+    R::preparePages(*report);
     return report;
 }
 
-void BM_Pnd3Print_EngineToPdf(benchmark::State& state)
+// The pages the print lays out: a page a page row, and the PND53 cover.
+template <class R>
+int printedPages()
+{
+    return pageRowCount<R>() + (std::is_same_v<R, Pnd53Bench> ? 1 : 0);
+}
+
+template <class R>
+void BM_Print_EngineToPdf(benchmark::State& state)
 {
     use();
-    const std::shared_ptr<ado::Recordset> pages = buildPages();
-    std::unique_ptr<reports::Report> report = attachmentReport();
+    const std::shared_ptr<ado::Recordset> pages = buildPages<R>();
+    std::unique_ptr<reports::Report> report = attachmentReport<R>();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("engine.pdf"));
     for (auto _ : state) {
@@ -390,16 +458,16 @@ void BM_Pnd3Print_EngineToPdf(benchmark::State& state)
         report->exportPdf(pdf);
     }
     state.counters["pages"] = report->pageCount();
-    if (report->pageCount() != kPages)
+    if (report->pageCount() != printedPages<R>())
         state.SkipWithError("not a page a page row");
 }
-BENCHMARK(BM_Pnd3Print_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
-void BM_Pnd3Print_QPainterToPdf(benchmark::State& state)
+template <class R>
+void BM_Print_QPainterToPdf(benchmark::State& state)
 {
     use();
-    const std::shared_ptr<ado::Recordset> pages = buildPages();
-    std::unique_ptr<reports::Report> report = attachmentReport();
+    const std::shared_ptr<ado::Recordset> pages = buildPages<R>();
+    std::unique_ptr<reports::Report> report = attachmentReport<R>();
     report->SetDataSource(pages);
     const std::vector<reports::Page> laidOut = bench::laidOutPages(*report);
     QTemporaryDir dir;
@@ -408,15 +476,22 @@ void BM_Pnd3Print_QPainterToPdf(benchmark::State& state)
         bench::drawPdfDirectly(pdf, report->pageLayout(), laidOut);
     state.counters["pages"] = double(laidOut.size());
 }
-BENCHMARK(BM_Pnd3Print_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 // --- the window: the grid and the links --------------------------------------------
 
-frmPND3& loadedWindow()
+template <class R>
+typename R::Window& loadedWindow()
 {
-    auto& w = forms::New<frmPND3>();
+    auto& w = forms::New<typename R::Window>();
     forms::Load(w);
     return w;
+}
+
+// Removes the stored return's links.
+template <class R>
+QString clearLinks()
+{
+    return QStringLiteral("DELETE FROM PND_DETAIL WHERE PND_TYPE = '%1' AND PND_ID = 1").arg(QLatin1String(R::type));
 }
 
 bool failed(benchmark::State& state, const vb::ScriptedMsgBox& msgs)
@@ -427,11 +502,13 @@ bool failed(benchmark::State& state, const vb::ScriptedMsgBox& msgs)
     return true;
 }
 
+template <class R>
 int storedLinkCount()
 {
     sqlite3_stmt* count = prepare(gConnection->handle(),
-                                  QStringLiteral("SELECT count(*) FROM PND_DETAIL WHERE PND_TYPE = 'PND3' AND PND_ID "
-                                                 "= 1"));
+                                  QStringLiteral("SELECT count(*) FROM PND_DETAIL WHERE PND_TYPE = '%1' AND PND_ID "
+                                                 "= 1")
+                                      .arg(QLatin1String(R::type)));
     const int n = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
     sqlite3_finalize(count);
     return n;
@@ -439,11 +516,12 @@ int storedLinkCount()
 
 // The stored return shown, its grid filled afresh for its period, with
 // what it leaves for the event loop.
-void BM_Pnd3Grid_LoadCertificates(benchmark::State& state)
+template <class R>
+void BM_Grid_LoadCertificates(benchmark::State& state)
 {
     use();
     vb::ScriptedMsgBox msgs;
-    frmPND3& w = loadedWindow();
+    auto& w = loadedWindow<R>();
     for (auto _ : state) {
         w.LoadCertificates();
         QApplication::processEvents();
@@ -454,14 +532,14 @@ void BM_Pnd3Grid_LoadCertificates(benchmark::State& state)
         state.SkipWithError("the grid does not list the return's certificates, ticked");
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_Pnd3Grid_LoadCertificates)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 // The same rows read raw: the certificate query as above, then the
 // return's links by its type and ID, every column into QString.
-void BM_Pnd3Grid_RawSqlite(benchmark::State& state)
+template <class R>
+void BM_Grid_RawSqlite(benchmark::State& state)
 {
     use();
-    sqlite3_stmt* query = rawCertificateQuery(gConnection->handle());
+    sqlite3_stmt* query = rawCertificateQuery<R>(gConnection->handle());
     sqlite3_stmt* links = prepare(gConnection->handle(), QStringLiteral("SELECT BIHARKNATIJAI_ID FROM PND_DETAIL "
                                                                         "WHERE PND_TYPE = ? AND PND_ID = ?"));
     int rows = 0;
@@ -470,7 +548,7 @@ void BM_Pnd3Grid_RawSqlite(benchmark::State& state)
         bindPeriod(query);
         rows = bench::readAllColumns(query);
         sqlite3_reset(links);
-        bindText(links, 1, QStringLiteral("PND3"));
+        bindText(links, 1, QLatin1String(R::type));
         sqlite3_bind_int(links, 2, 1);
         linked = bench::readAllColumns(links);
     }
@@ -479,18 +557,17 @@ void BM_Pnd3Grid_RawSqlite(benchmark::State& state)
     if (rows != kCertificates || linked != kCertificates)
         state.SkipWithError("the raw read missed certificates or links");
 }
-BENCHMARK(BM_Pnd3Grid_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 // The links of the 1,000 ticked certificates written in their transaction
 // (SaveDetailLinks between BeginTrans and CommitTrans), the return's links
 // removed before each write, untimed.
-void BM_Pnd3Links_SaveDetailLinks(benchmark::State& state)
+template <class R>
+void BM_Links_SaveDetailLinks(benchmark::State& state)
 {
     use();
     vb::ScriptedMsgBox msgs;
-    frmPND3& w = loadedWindow();
-    sqlite3_stmt* clear = prepare(gConnection->handle(),
-                                  QStringLiteral("DELETE FROM PND_DETAIL WHERE PND_TYPE = 'PND3' AND PND_ID = 1"));
+    auto& w = loadedWindow<R>();
+    sqlite3_stmt* clear = prepare(gConnection->handle(), clearLinks<R>());
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3_step(clear);
@@ -501,19 +578,19 @@ void BM_Pnd3Links_SaveDetailLinks(benchmark::State& state)
         gConnection->CommitTrans();
     }
     sqlite3_finalize(clear);
-    if (!failed(state, msgs) && storedLinkCount() != kCertificates)
+    if (!failed(state, msgs) && storedLinkCount<R>() != kCertificates)
         state.SkipWithError("not a link per ticked certificate");
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_Pnd3Links_SaveDetailLinks)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 // The same rows written raw: BEGIN, 1,000 prepared INSERTs, COMMIT; the
 // links removed before each write, untimed.
-void BM_Pnd3Links_RawSqlite(benchmark::State& state)
+template <class R>
+void BM_Links_RawSqlite(benchmark::State& state)
 {
     use();
     sqlite3* db = gConnection->handle();
-    sqlite3_stmt* clear = prepare(db, QStringLiteral("DELETE FROM PND_DETAIL WHERE PND_TYPE = 'PND3' AND PND_ID = 1"));
+    sqlite3_stmt* clear = prepare(db, clearLinks<R>());
     sqlite3_stmt* begin = prepare(db, QStringLiteral("BEGIN"));
     sqlite3_stmt* commit = prepare(db, QStringLiteral("COMMIT"));
     sqlite3_stmt* insert = prepare(db, QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) "
@@ -526,7 +603,7 @@ void BM_Pnd3Links_RawSqlite(benchmark::State& state)
         sqlite3_step(begin);
         sqlite3_reset(begin);
         for (int id = 1; id <= kCertificates; ++id) {
-            bindText(insert, 1, QStringLiteral("PND3"));
+            bindText(insert, 1, QLatin1String(R::type));
             sqlite3_bind_int(insert, 2, 1);
             sqlite3_bind_int(insert, 3, id);
             sqlite3_step(insert);
@@ -537,9 +614,36 @@ void BM_Pnd3Links_RawSqlite(benchmark::State& state)
     }
     for (sqlite3_stmt* s : {clear, begin, commit, insert})
         sqlite3_finalize(s);
-    if (storedLinkCount() != kCertificates)
+    if (storedLinkCount<R>() != kCertificates)
         state.SkipWithError("a raw write failed");
 }
-BENCHMARK(BM_Pnd3Links_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// Each measure of each return under its own name, beside its floor.
+template <class R>
+void registerReturn(const std::string& name)
+{
+    const std::pair<const char*, void (*)(benchmark::State&)> measures[] = {
+        {"Pages_Build", BM_Pages_Build<R>},
+        {"Pages_RawSqlite", BM_Pages_RawSqlite<R>},
+        {"Export_WriteFile", BM_Export_WriteFile<R>},
+        {"Export_RawSqliteFwrite", BM_Export_RawSqliteFwrite<R>},
+        {"Print_EngineToPdf", BM_Print_EngineToPdf<R>},
+        {"Print_QPainterToPdf", BM_Print_QPainterToPdf<R>},
+        {"Grid_LoadCertificates", BM_Grid_LoadCertificates<R>},
+        {"Grid_RawSqlite", BM_Grid_RawSqlite<R>},
+        {"Links_SaveDetailLinks", BM_Links_SaveDetailLinks<R>},
+        {"Links_RawSqlite", BM_Links_RawSqlite<R>},
+    };
+    for (const auto& [measure, run] : measures)
+        benchmark::RegisterBenchmark(("BM_" + name + measure).c_str(), run)
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(1);
+}
+
+const bool registered = [] {
+    registerReturn<Pnd3Bench>("Pnd3");
+    registerReturn<Pnd53Bench>("Pnd53");
+    return true;
+}();
 
 }  // namespace

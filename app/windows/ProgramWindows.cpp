@@ -9,6 +9,7 @@
 #include "vat/VatWindows.h"
 #include "withholding/WithholdingWindows.h"
 #include "withholding/pnd3/Pnd3Windows.h"
+#include "withholding/pnd53/Pnd53Windows.h"
 
 void registerProgramWindows()
 {
@@ -21,5 +22,6 @@ void registerProgramWindows()
     registerOneStepWindows();
     registerWithholdingWindows();
     registerPnd3Windows();
+    registerPnd53Windows();
     registerChequeWindows();
 }

@@ -4,9 +4,7 @@
 #include "Pnd3TestSupport.h"
 
 #include "PictureCheck.h"
-#include "platform/forms/WindowImage.h"
 
-#include <QDir>
 
 using namespace pnd3test;
 
@@ -34,21 +32,5 @@ TEST_F(Pnd3Look, OnA1366x768ScreenTheTotalsAndTheExportButtonComeIntoSight)
     frmPND3& w = pnd3();
     addReturn(w);
     tick(w, QStringLiteral("1/1"));
-    picturecheck::CheckPicture(w, QStringLiteral("pnd3-1366"));
-    ASSERT_TRUE(w.CommandExport.Visible());
-    const std::pair<const char*, forms::Control*> foot[] = {
-        {"income total", &w.txtFieldData(frmPND3::BoxIncomeTotal)},
-        {"tax total", &w.txtFieldData(frmPND3::BoxTaxTotal)},
-        {"surcharge", &w.txtFieldData(frmPND3::BoxSurcharge)},
-        {"tax and surcharge", &w.txtFieldData(frmPND3::BoxTaxAndSurcharge)},
-        {"export button", &w.CommandExport},
-    };
-    // Taller than the main window's area, the window scrolls to its foot.
-    ASSERT_TRUE(picturecheck::ScrollInsideToEnd(w));
-    for (const auto& [what, control] : foot) {
-        SCOPED_TRACE(what);
-        EXPECT_TRUE(picturecheck::InSight(*control));
-    }
-    forms::SaveWindowImage(w, QDir(qEnvironmentVariable("KESTROVA_PICTURES", QDir::tempPath()))
-                                  .filePath(QStringLiteral("kestrova-pnd3-foot-1366.png")));
+    checkFootAt1366(w, QStringLiteral("pnd3-1366"), QStringLiteral("pnd3-foot-1366"));
 }

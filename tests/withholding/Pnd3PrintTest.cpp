@@ -59,16 +59,6 @@ void writeLayouts(const QString& folder, const QStringList& leaveOut = {})
                          "  end\n"));
 }
 
-std::vector<ReportViewerWindow*> viewers()
-{
-    std::vector<ReportViewerWindow*> out;
-    for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
-        if (auto* v = dynamic_cast<ReportViewerWindow*>(f))
-            out.push_back(v);
-    }
-    return out;
-}
-
 struct Pnd3Print : EnginePnd3Fixture {
     // Seven certificates, the first of four income lines; a return
     // ticking them all, saved.

@@ -34,17 +34,6 @@ struct Pnd3Return : EnginePnd3Fixture {
         third = store({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("นาย ค"), {{"TYPE1", "300", "9"}}});
     }
 
-    // A new return ticking the certificates given, saved, No to printing.
-    QString saveNew(frmPND3& w, std::initializer_list<const char*> ticks)
-    {
-        addReturn(w);
-        for (const char* t : ticks)
-            tick(w, QString::fromUtf8(t));
-        msgs.answer(vb::vbNo);
-        certtest::click(w, QStringLiteral("Save"));
-        return w.txtFieldData(frmPND3::BoxId).Text();
-    }
-
     // A window opened afresh over one saved return, which ticks 1/2.
     frmPND3& oneSavedReturn()
     {

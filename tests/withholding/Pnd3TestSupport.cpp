@@ -5,7 +5,12 @@
 #include "platform/ado/Recordset.h"
 #include "withholding/returns/CertificateGridColumns.h"
 
+#include "PictureCheck.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/WindowImage.h"
+
 #include <QDate>
+#include <QDir>
 
 #include <algorithm>
 
@@ -90,7 +95,7 @@ qint32 Pnd3Fixture::store(const Certificate& c)
     return vb::TextOf(rs.value(0)).toInt();
 }
 
-QStringList Pnd3Fixture::gridColumns(frmPND3& w, std::initializer_list<int> columns)
+QStringList Pnd3Fixture::gridColumns(CertificateReturnEditor& w, std::initializer_list<int> columns)
 {
     QStringList rows;
     const forms::FlexGrid& g = w.MSHFlexGrid1;
@@ -107,19 +112,19 @@ QStringList Pnd3Fixture::gridColumns(frmPND3& w, std::initializer_list<int> colu
     return rows;
 }
 
-QStringList Pnd3Fixture::gridRows(frmPND3& w)
+QStringList Pnd3Fixture::gridRows(CertificateReturnEditor& w)
 {
     return gridColumns(w, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
 }
 
-void Pnd3Fixture::addReturn(frmPND3& w)
+void Pnd3Fixture::addReturn(CertificateReturnEditor& w)
 {
     certtest::click(w, QStringLiteral("Add"));
     w.DcboPayPerson.setText(QStringLiteral("นาง ผู้ลงนาม"));
     w.LoadCompanyAsWithholder();
 }
 
-void Pnd3Fixture::tick(frmPND3& w, const QString& bookNumber)
+void Pnd3Fixture::tick(CertificateReturnEditor& w, const QString& bookNumber)
 {
     forms::FlexGrid& g = w.MSHFlexGrid1;
     for (int r = 1; r < g.Rows(); ++r) {
@@ -131,16 +136,58 @@ void Pnd3Fixture::tick(frmPND3& w, const QString& bookNumber)
     ADD_FAILURE() << "no certificate " << bookNumber.toStdString();
 }
 
-std::vector<qint32> Pnd3Fixture::links(const QString& returnId)
+std::vector<qint32> Pnd3Fixture::links(const QString& returnId, const QString& type)
 {
     ado::Recordset rs;
-    rs.Open(QStringLiteral("SELECT BIHARKNATIJAI_ID FROM PND_DETAIL WHERE PND_TYPE = 'PND3' AND PND_ID = ?"),
-            *gConnection, ado::adOpenStatic, ado::adLockReadOnly, ado::adCmdText, {vb::Variant(returnId.toInt())});
+    rs.Open(QStringLiteral("SELECT BIHARKNATIJAI_ID FROM PND_DETAIL WHERE PND_TYPE = ? AND PND_ID = ?"), *gConnection,
+            ado::adOpenStatic, ado::adLockReadOnly, ado::adCmdText, {vb::Variant(type), vb::Variant(returnId.toInt())});
     std::vector<qint32> ids;
     for (; !rs.IsEOF(); rs.MoveNext())
         ids.push_back(vb::TextOf(rs.value(0)).toInt());
     std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+QString Pnd3Fixture::saveNew(CertificateReturnEditor& w, std::initializer_list<const char*> ticks)
+{
+    addReturn(w);
+    for (const char* t : ticks)
+        tick(w, QString::fromUtf8(t));
+    msgs.answer(vb::vbNo);
+    certtest::click(w, QStringLiteral("Save"));
+    return w.txtFieldData(CertificateReturnEditor::BoxId).Text();
+}
+
+std::vector<ReportViewerWindow*> Pnd3Fixture::viewers()
+{
+    std::vector<ReportViewerWindow*> out;
+    for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
+        if (auto* v = dynamic_cast<ReportViewerWindow*>(f))
+            out.push_back(v);
+    }
+    return out;
+}
+
+void Pnd3Fixture::checkFootAt1366(CertificateReturnEditor& w, const QString& picture, const QString& footPicture)
+{
+    picturecheck::CheckPicture(w, picture);
+    ASSERT_TRUE(w.CommandExport.Visible());
+    using E = CertificateReturnEditor;
+    const std::pair<const char*, forms::Control*> foot[] = {
+        {"income total", &w.txtFieldData(E::BoxIncomeTotal)},
+        {"tax total", &w.txtFieldData(E::BoxTaxTotal)},
+        {"surcharge", &w.txtFieldData(E::BoxSurcharge)},
+        {"tax and surcharge", &w.txtFieldData(E::BoxTaxAndSurcharge)},
+        {"export button", &w.CommandExport},
+    };
+    // Taller than the main window's area, the window scrolls to its foot.
+    ASSERT_TRUE(picturecheck::ScrollInsideToEnd(w));
+    for (const auto& [what, control] : foot) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(picturecheck::InSight(*control));
+    }
+    forms::SaveWindowImage(w, QDir(qEnvironmentVariable("KESTROVA_PICTURES", QDir::tempPath()))
+                                  .filePath(QStringLiteral("kestrova-") + footPicture + QStringLiteral(".png")));
 }
 
 QStringList Pnd3Fixture::prompts(const vb::ScriptedMsgBox& msgs)

@@ -1,11 +1,13 @@
 #pragma once
 
-// The PND3 tests: the shipped database with its rows, the company, a
-// filing agent, two employees and certificates of this month, and the
-// return window driven as a user drives it.
+// The certificate return tests, PND3's and PND53's: the shipped database
+// with its rows, the company, a filing agent, two employees and
+// certificates of this month, and the return window driven as a user
+// drives it.
 
 #include "CertificateTestSupport.h"
 
+#include "core/printing/ReportViewerWindow.h"
 #include "withholding/pnd3/frmPND3.h"
 
 #include <QStringList>
@@ -52,17 +54,27 @@ protected:
     static QString thisYear();
     // The grid as "mark|number|payee|date|label|rate|amount|tax|id|vatid|cardid|addr|cond" rows; the tick is
     // shown "X".
-    static QStringList gridRows(frmPND3& w);
+    static QStringList gridRows(CertificateReturnEditor& w);
     // The same with only the columns listed.
-    static QStringList gridColumns(frmPND3& w, std::initializer_list<int> columns);
+    static QStringList gridColumns(CertificateReturnEditor& w, std::initializer_list<int> columns);
     // Add, the company as withholder, the signer "นาง ผู้ลงนาม": a new
     // return listing this month's certificates, none ticked.
-    void addReturn(frmPND3& w);
+    void addReturn(CertificateReturnEditor& w);
     // Ticks the certificate rows whose number cell is `bookNumber`.
-    static void tick(frmPND3& w, const QString& bookNumber);
-    // The links stored for a return, as sorted certificate IDs.
-    static std::vector<qint32> links(const QString& returnId);
+    static void tick(CertificateReturnEditor& w, const QString& bookNumber);
+    // The links of this type stored for a return, as sorted certificate IDs.
+    static std::vector<qint32> links(const QString& returnId, const QString& type = QStringLiteral("PND3"));
     static QStringList prompts(const vb::ScriptedMsgBox& msgs);
+    // A new return ticking the certificates given, saved, No to printing;
+    // its ID.
+    QString saveNew(CertificateReturnEditor& w, std::initializer_list<const char*> ticks);
+    // The report viewers open, in the order they were shown.
+    static std::vector<ReportViewerWindow*> viewers();
+    // With the export switched on: the window with its ticks passes the
+    // picture check (`picture`), and on a 1366 x 768 screen, scrolled to
+    // its foot, the totals and the export button are in sight; the foot's
+    // picture is written as `footPicture`.
+    static void checkFootAt1366(CertificateReturnEditor& w, const QString& picture, const QString& footPicture);
 };
 
 // The same on both engines.

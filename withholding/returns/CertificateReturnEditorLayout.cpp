@@ -3,12 +3,18 @@
 
 #include "platform/forms/Constants.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 
 constexpr int kOneLine = 315;
 constexpr int kLabelHeight = 285;
+// The window's height around a grid of kShortestGrid; a taller grid makes
+// the window as much taller, so the totals and the export button below it
+// stay on the tab.
+constexpr int kWindowHeight = 11200;
+constexpr int kShortestGrid = 2895;
 
 }  // namespace
 
@@ -18,7 +24,7 @@ void CertificateReturnEditor::layOut()
     setBorderStyle(forms::vbFixedSingle);
     setMaxButton(false);
     setCaption(m_members.caption);
-    Move(0, 0, 10800, 11200);
+    Move(0, 0, 10800, kWindowHeight + std::max(0, m_members.gridHeight - kShortestGrid));
     const int band = layTitleBand(m_members.title) + 60;
     SSTab1.Move(60, band, ScaleWidth() - 120, ScaleHeight() - band - 60);
     SSTab1.setTabCaption(0, QStringLiteral("ข้อมูลหลัก"));

@@ -5,8 +5,10 @@
 #include "cheques/frmPrinter.h"
 #include "cheques/frmSelectPrinter2.h"
 #include "core/printing/PeriodSummaryWindow.h"
+#include "core/startup/sysGlobal.h"
 #include "documents/editor/DocumentEditor.h"
 #include "documents/onestep/OneStepSalesForm.h"
+#include "platform/ado/Connection.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/printer/Printer.h"
@@ -16,6 +18,7 @@
 #include "vat/registers/VatRegisterWindow.h"
 #include "withholding/certificates/frmBiNaTiJai5.h"
 #include "withholding/pnd3/frmPND3.h"
+#include "withholding/pnd53/frmPND53.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -80,10 +83,18 @@ void certificatePayee(DataEntryForm& form, int)
 // A return's signer and withholder, every certificate of its period ticked.
 void returnOfAll(DataEntryForm& form, int)
 {
-    auto& w = static_cast<frmPND3&>(form);
+    auto& w = static_cast<CertificateReturnEditor&>(form);
     w.DcboPayPerson.setText(nth("นายสมชาย", 1));  // an employee the employee window added
     w.LoadCompanyAsWithholder();
     w.SelectAll.Click();
+}
+
+// The same on PND53: the certificates the certificate window stored are
+// filed on it as well (their payees are companies).
+void juristicReturnOfAll(DataEntryForm& form, int n)
+{
+    gConnection->Execute(QStringLiteral("UPDATE BIHARKNATIJAI SET P53 = '1'"));
+    returnOfAll(form, n);
 }
 
 // A one-step sale typed by hand and saved, the print answered yes: the
@@ -244,6 +255,7 @@ const std::vector<Row>& Rows()
             {}, true, onPickedPrinter, 0, false},
         asking(printed("frmBiNaTiJai5", [](int) { return Typed{{57, QStringLiteral("1000")}}; }, certificatePayee, 1)),
         asking(printed("frmPND3", [](int) { return Typed{}; }, returnOfAll, frmPND3::BoxId)),
+        asking(printed("frmPND53", [](int) { return Typed{}; }, juristicReturnOfAll, frmPND53::BoxId)),
         asking(printed("frmPP30", [](int) { return Typed{}; }, {}, frmPP30::BoxNumber)),
         printed("frmVatBuy", [](int) { return Typed{}; }, vatLine, 8),
         printed("frmVatsale", [](int) { return Typed{}; }, vatLine, 8),

@@ -1,0 +1,32 @@
+// How the PND53 return window looks with ticked certificates, and its foot
+// on a 1366 x 768 screen.
+
+#include "Pnd3TestSupport.h"
+
+#include "withholding/pnd53/frmPND53.h"
+
+
+using namespace pnd3test;
+
+namespace {
+
+struct Pnd53Look : Pnd3Fixture {};
+
+}  // namespace
+
+TEST_F(Pnd53Look, ATickedGridFitsAndItsFootComesIntoSightAt1366x768)
+{
+    gConnection->Execute(QStringLiteral("UPDATE Company SET IS_EXPORT_ONLINE = 'Y'"));
+    const std::map<QString, const char*> juristic = {{QStringLiteral("P3"), "0"}, {QStringLiteral("P53"), "1"}};
+    store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("บริษัท ก้าวหน้า จำกัด"),
+           {{"TYPE1", "10000", "300"}, {"TYPE5_3", "500", "15"}}, juristic});
+    store({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("ห้างหุ้นส่วนจำกัด สยามค้า"),
+           {{"TYPE1", "2500", "75"}}, juristic});
+    store({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("บริษัท ค จำกัด"), {{"TYPE1", "300", "9"}},
+           juristic});
+    frmPND53& w = shownWindow<frmPND53>();
+    addReturn(w);
+    tick(w, QStringLiteral("1/1"));
+    tick(w, QStringLiteral("1/3"));
+    checkFootAt1366(w, QStringLiteral("pnd53-add"), QStringLiteral("pnd53-foot-1366"));
+}

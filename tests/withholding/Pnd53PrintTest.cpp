@@ -1,0 +1,216 @@
+// Printing and exporting a PND53 return through its window: one viewer
+// with the cover first and one attachment page per row of seven payees,
+// the cover alone when nothing is ticked, and the online-filing file of
+// the ticked payees, refused whole for a value the file cannot carry.
+
+#include "Pnd3TestSupport.h"
+
+#include "core/printing/ReportViewerWindow.h"
+#include "platform/ado/Recordset.h"
+#include "platform/os/Files.h"
+#include "platform/reports/Report.h"
+#include "withholding/pnd53/frmPND53.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace pnd3test;
+
+namespace {
+
+QString shippedLayout()
+{
+    return QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/reportpnd53.rpt"));
+}
+
+struct Pnd53Print : EnginePnd3Fixture {
+    void SetUp() override
+    {
+        EnginePnd3Fixture::SetUp();
+        // The shipped layout, where the program looks for it.
+        QDir(db->folder()).mkpath(QStringLiteral("Report"));
+        const QString target = QDir(db->folder()).filePath(QStringLiteral("Report/reportpnd53.rpt"));
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(shippedLayout(), target));
+    }
+
+    frmPND53& pnd53() { return shownWindow<frmPND53>(); }
+
+    // Juristic payees "บริษัท n จำกัด" with a 10-character tax id and one
+    // income line each.
+    static void storeCompanies(int count)
+    {
+        for (int n = 1; n <= count; ++n) {
+            store({QStringLiteral("1"), QString::number(n), QStringLiteral("บริษัท %1 จำกัด").arg(n),
+                   {{"TYPE1", "1000", "30"}},
+                   {{QStringLiteral("P3"), "0"},
+                    {QStringLiteral("P53"), "1"},
+                    {QStringLiteral("PUTUKHARK_CARDID"), ""},
+                    {QStringLiteral("PUTUKHARK_VATID"), "0105550000"}}});
+        }
+    }
+};
+
+}  // namespace
+
+TEST_P(Pnd53Print, OneViewerShowsTheCoverThenAPagePerSevenPayees)
+{
+    storeCompanies(14);
+    struct Case {
+        int ticked;
+        int pages;
+    } cases[] = {{0, 0}, {7, 1}, {8, 2}, {14, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ticked);
+        forget();
+        run(QStringLiteral("DELETE FROM PND53"));
+        run(QStringLiteral("DELETE FROM PND_DETAIL"));
+        // A stored return under section 65 quater, linking the first certificates.
+        run(QStringLiteral("INSERT INTO PND53 (ID, PND_MONTH, PND_YEAR, PUHARK, PUHARK_BRANCH, PUHARK_VATID, "
+                           "PRINT_DATE, MT3, MT65, MT69, TYPE1, TYPE2, NORMAL, DOTRAN, INCOME_TOTAL, VAT_TOTAL, "
+                           "MONEY_OTHER, VAT_OTHER_TOTAL, PAY_NAME) VALUES ('1', ?, ?, 'บริษัท ผู้จ่าย จำกัด', '12', "
+                           "'0105551234567', ?, '0', '1', '0', '1', '0', '1', '0', '0.00', '0.00', '0.00', '0.00', "
+                           "'นาง ผู้ลงนาม')"),
+            {QString::number(thisMonth()), thisYear(), thisMonthDate()});
+        run(QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) SELECT 'PND53', 1, ID FROM "
+                           "BIHARKNATIJAI WHERE ID <= ?"),
+            {c.ticked});
+        frmPND53& w = pnd53();
+        ASSERT_EQ(w.CountTickedRows(), c.ticked);
+        certtest::click(w, QStringLiteral("Print"));
+        const std::vector<ReportViewerWindow*> shown = viewers();
+        ASSERT_EQ(shown.size(), 1u);
+        ReportViewerWindow& viewer = *shown[0];
+        EXPECT_EQ(viewer.Name(), QStringLiteral("frmPrintPND53"));
+        EXPECT_EQ(viewer.Caption(), QStringLiteral("พิมพ์ใบ ภ.ง.ด 53 รายเดือน"));
+        EXPECT_TRUE(viewer.Visible());
+        reports::Report& r = viewer.Report();
+        EXPECT_EQ(r.text(QStringLiteral("TextRecCount")), QString::number(c.ticked));
+        EXPECT_EQ(r.text(QStringLiteral("TextPages")), QString::number(c.pages));
+        EXPECT_EQ(r.text(QStringLiteral("TextBranch")), QStringLiteral("12")) << "the branch as typed";
+        EXPECT_EQ(r.text(QStringLiteral("TextPuharkName")), QStringLiteral("บริษัท ผู้จ่าย จำกัด"));
+        EXPECT_TRUE(r.isSuppressed(QStringLiteral("PicMT3")));
+        EXPECT_FALSE(r.isSuppressed(QStringLiteral("PicMT65")));
+        EXPECT_TRUE(r.isSuppressed(QStringLiteral("PicMT69")));
+        EXPECT_FALSE(r.isSuppressed(QStringLiteral("PicM%1").arg(thisMonth())));
+        ASSERT_TRUE(viewer.rs);
+        EXPECT_EQ(viewer.rs->RecordCount(), c.pages);
+        // The cover first, then the pages: the cover alone with none ticked.
+        ASSERT_EQ(r.pageCount(), 1 + c.pages);
+        EXPECT_FALSE(r.page(0).landscape) << "the cover is portrait";
+        for (int page = 1; page <= c.pages; ++page)
+            EXPECT_TRUE(r.page(page).landscape) << "page " << page << " is landscape";
+        // The return is as it was.
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+        forms::FormRegistry::instance().clear();
+    }
+}
+
+TEST_P(Pnd53Print, TheThaiWordsTotalKeepsTheLayoutsText)
+{
+    storeCompanies(1);
+    auto fresh = reports::Report::open(shippedLayout());
+    frmPND53& w = pnd53();
+    addReturn(w);
+    tick(w, QStringLiteral("1/1"));
+    w.PrintReturn();
+    ASSERT_EQ(viewers().size(), 1u);
+    EXPECT_EQ(viewers()[0]->Report().text(QStringLiteral("TextTotalThai")), fresh->text(QStringLiteral("TextTotalThai")));
+    EXPECT_EQ(viewers()[0]->Report().text(QStringLiteral("TextHarkvi")), QStringLiteral("30"));
+}
+
+TEST_P(Pnd53Print, ExportWritesTheTickedPayeesAsTheFileExpects)
+{
+    run(QStringLiteral("UPDATE Company SET IS_EXPORT_ONLINE = 'Y'"));
+    const std::map<QString, const char*> juristic = {{QStringLiteral("P3"), "0"}, {QStringLiteral("P53"), "1"}};
+    auto with = [&juristic](std::map<QString, const char*> more) {
+        more.insert(juristic.begin(), juristic.end());
+        return more;
+    };
+    store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("  บริษัท  ก้าวหน้า   จำกัด "),
+           {{"TYPE1", "1000", "15", "1.5"}, {"TYPE5_3", "0.5", "0", "0"}},
+           with({{QStringLiteral("PUTUKHARK_CARDID"), ""},
+                 {QStringLiteral("PUTUKHARK_VATID"), "0105551111"},
+                 {QStringLiteral("PUTUKHARK_ADDRESS"), "ร้าน 5 อาคารศูนย์การค้า สยาม อ. ศูนย์การค้า มาบุญครอง"}})});
+    store({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("ห้างหุ้นส่วนจำกัด สยามค้า"),
+           {{"TYPE1", "2500.75", "125.04", "5"}},
+           with({{QStringLiteral("PUTUKHARK_CARDID"), "3100500123456"},
+                 {QStringLiteral("PUTUKHARK_ADDRESS"), "99/1 ซ. 5 ถ. สุขุมวิท"}})});
+    // Listed, not ticked.
+    store({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("บริษัท ค จำกัด"), {{"TYPE1", "100", "3"}},
+           with({})});
+    frmPND53& w = pnd53();
+    EXPECT_TRUE(w.CommandExport.Visible());
+    EXPECT_EQ(w.CommandExport.Caption(), QStringLiteral("สร้างเอกสารนำส่งภาษี online"));
+    addReturn(w);
+    tick(w, QStringLiteral("1/1"));
+    tick(w, QStringLiteral("1/2"));
+    msgs.answer(vb::vbNo);
+    certtest::click(w, QStringLiteral("Save"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    const QString path = QDir(db->folder()).filePath(QStringLiteral("pnd53.txt"));
+    dialogs->file(path);
+    w.CommandExport.Click();
+    ASSERT_TRUE(QFile::exists(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.count("\r\n"), 2) << "one line a payee, each ended by CR LF";
+    const QString date = thisMonthDate().left(6) + thisYear();
+    const QStringList expected = {
+        QStringLiteral("|\"\"|\"0105551111\"|\"บริษัท ก้าวหน้า จำกัด\"|\"ร้าน 5 ศูนย์การค้า สยาม\"|\"ศูนย์การค้า "
+                       "มาบุญครอง\"|\"\"|\"\"|\"\"|\"\"|\"%1\"|\"%2\"|\"1.5\"|\"1000.00\"|\"15.00\"|\"1\"|\"%1\"|\"%3\"|\"\"|"
+                       "\".50\"|\".00\"|\"1\"|\"\"|\"\"|\"\"|\"\"|\"\"|\"\"")
+            .arg(date, w.MSHFlexGrid1.TextMatrix(1, 4), w.MSHFlexGrid1.TextMatrix(2, 4)),
+        QStringLiteral("|\"3100500123456\"|\"\"|\"ห้างหุ้นส่วนจำกัด สยามค้า\"|\"99/1 ซอย5 ถนนสุขุมวิท\"|\"\"|\"\"|\"\"|\"\"|"
+                       "\"\"|\"%1\"|\"%2\"|\"5.00\"|\"2500.75\"|\"125.04\"|\"1\"|\"\"|\"\"|\"\"|\"\"|\"\"|\"\"|\"\"|\"\"|"
+                       "\"\"|\"\"|\"\"|\"\"")
+            .arg(date, w.MSHFlexGrid1.TextMatrix(3, 4)),
+    };
+    QStringList lines = os::ReadLinesCp874(path);
+    lines.removeAll(QString());
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("สร้างเอกสารเรียบร้อย: "))) << msgs.last().prompt.toStdString();
+    // Lower-case y hides the button.
+    forget();
+    run(QStringLiteral("UPDATE Company SET IS_EXPORT_ONLINE = 'y'"));
+    EXPECT_FALSE(pnd53().CommandExport.Visible());
+}
+
+TEST_P(Pnd53Print, AQuoteOrABarInAFieldRefusesTheExportNamingThePayee)
+{
+    run(QStringLiteral("UPDATE Company SET IS_EXPORT_ONLINE = 'Y'"));
+    struct Case {
+        const char* name;
+        const char* column;
+        const char* value;
+    } cases[] = {
+        {"a quote in the name", "PUTUKHARK_NAME", "บริษัท \"ดี\" จำกัด"},
+        {"a bar in the address", "PUTUKHARK_ADDRESS", "12|3 ถนนสุขุมวิท"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forget();
+        run(QStringLiteral("DELETE FROM BIHARKNATIJAI"));
+        run(QStringLiteral("DELETE FROM PND53"));
+        run(QStringLiteral("DELETE FROM PND_DETAIL"));
+        store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("บริษัท ดี จำกัด"), {{"TYPE1", "100", "3"}},
+               {{QStringLiteral("P3"), "0"}, {QStringLiteral("P53"), "1"}, {QString::fromLatin1(c.column), c.value}}});
+        frmPND53& w = pnd53();
+        addReturn(w);
+        tick(w, QStringLiteral("1/1"));
+        msgs.answer(vb::vbNo);
+        certtest::click(w, QStringLiteral("Save"));
+        msgs.clear();
+        const QString path = QDir(db->folder()).filePath(QStringLiteral("refused53.txt"));
+        QFile::remove(path);
+        dialogs->file(path);
+        w.CommandExport.Click();
+        EXPECT_FALSE(QFile::exists(path)) << "no partial file";
+        ASSERT_FALSE(msgs.shown().empty());
+        EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("สร้างเอกสารไม่สำเร็จ: รายการที่ 1 ")))
+            << msgs.last().prompt.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Pnd53Print, bothEngines(), engineCaseName);
