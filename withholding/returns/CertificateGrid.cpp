@@ -320,7 +320,8 @@ int CertificateGrid::fill(const BoundQuery& query)
     rs.Close();
     if (marks.empty())
         marks.push_back(TickMark::None);
-    m_table.assignShown(std::move(rows));
+    // The amounts are formatted above already.
+    m_table.assign(std::move(rows));
     m_ticks.assign(std::move(marks));
     // The grid takes its rows in one step.
     FlexGrid& g = m_view.grid();
