@@ -5,6 +5,7 @@
 #include "core/values/modGen_Func.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
@@ -86,6 +87,14 @@ std::optional<vb::Variant> CompanyRow::readColumn(const QString& column)
     vb::Variant value = rs.value(0);
     rs.Close();
     return value;
+}
+
+QString GetCompanyField(const QString& column)
+{
+    const std::optional<vb::Variant> value = CompanyRow::readColumn(column);
+    if (!value)
+        vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("ไม่พบข้อมูลบริษัท กรุณาบันทึกข้อมูลบริษัทก่อน"));
+    return vb::CStr(*value);
 }
 
 QString joinCompanyAddress(const CompanyRow& row, CompanyAddressJoin join)

@@ -38,6 +38,11 @@ struct CompanyRow {
     static std::optional<vb::Variant> readColumn(const QString& column);
 };
 
+// One column of the company row as text; raises 5 without a row. The
+// column name is checked against the table before it goes into the
+// statement.
+QString GetCompanyField(const QString& column);
+
 // How a form joins the company's address parts.
 enum class CompanyAddressJoin {
     // A printed document's heading: the ten parts and the postcode, an

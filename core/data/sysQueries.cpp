@@ -1,6 +1,5 @@
 #include "core/data/sysQueries.h"
 
-#include "core/data/CompanyRow.h"
 #include "core/messages/DatabaseFailureText.h"
 #include "core/messages/modTrace.h"
 #include "core/startup/sysGlobal.h"
@@ -103,14 +102,6 @@ bool CatalogueHasColumn(const QString& table, const QString& column)
             return true;
     }
     return false;
-}
-
-QString GetCompanyField(const QString& column)
-{
-    const std::optional<vb::Variant> value = CompanyRow::readColumn(column);
-    if (!value)
-        vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("ไม่พบข้อมูลบริษัท กรุณาบันทึกข้อมูลบริษัทก่อน"));
-    return vb::CStr(*value);
 }
 
 QString GetConnectionString()

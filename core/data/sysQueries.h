@@ -29,10 +29,6 @@ QString GetCompanyVatId();
 // "select * from Company", updatable; the caller closes it.
 std::shared_ptr<ado::Recordset> OpenCompanyRecordset();
 
-// One column of the company row as text. The column name is checked to be
-// a plain name before it goes into the statement.
-QString GetCompanyField(const QString& column);
-
 // gConnection's connection string, with the program folder made current.
 QString GetConnectionString();
 

@@ -1,5 +1,6 @@
 #include "documents/onestep/OneStepSalesForm.h"
 
+#include "core/data/CompanyRow.h"
 #include "core/data/sysQueries.h"
 #include "core/messages/DatabaseFailureText.h"
 #include "core/record/CloseQuestion.h"

@@ -3,6 +3,7 @@
 #include "core/data/clsQuery.h"
 #include "core/data/modADOControl.h"
 #include "core/startup/sysGlobal.h"
+#include "core/data/CompanyRow.h"
 #include "core/data/sysQueries.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"

@@ -1,6 +1,6 @@
 #include "vat/registers/VatCalculateVatOption.h"
 
-#include "core/data/sysQueries.h"
+#include "core/data/CompanyRow.h"
 #include "platform/forms/Constants.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
