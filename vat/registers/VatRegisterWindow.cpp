@@ -233,6 +233,7 @@ void VatRegisterWindow::SaveRegisterLines()
 void VatRegisterWindow::writeRelatedRows()
 {
     SaveRegisterLines();
+    m_wroteLinesOf = text(BoxNumber);
 }
 
 void VatRegisterWindow::deleteRelatedRows()
@@ -461,6 +462,7 @@ bool VatRegisterWindow::passesSaveChecks()
 
 bool VatRegisterWindow::beforeToolbarAction(RecordAction action)
 {
+    m_wroteLinesOf.clear();
     return action != RecordAction::Save || passesSaveChecks();
 }
 
@@ -491,7 +493,14 @@ void VatRegisterWindow::beginEdit()
 
 void VatRegisterWindow::showStoredRegister()
 {
-    LoadRegisterLines();
+    // The register a save has just written keeps the lines it was saved
+    // from; any other is read.
+    const bool justWritten = !m_wroteLinesOf.isEmpty() && m_wroteLinesOf == text(BoxNumber);
+    m_wroteLinesOf.clear();
+    if (justWritten)
+        endPick();
+    else
+        LoadRegisterLines();
     ClearItemEntry();
     ShowPeriod();
     for (const auto& feature : m_features)

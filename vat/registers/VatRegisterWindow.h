@@ -200,6 +200,9 @@ private:
     VatLineGrid m_grid;
     BoxEntry m_entry;
     bool m_periodFilled = false;
+    // The number whose lines the save under way wrote from the grid: the
+    // register it shows next is that one, and its grid already holds them.
+    QString m_wroteLinesOf;
     // The years come from the stored registers; a pick reaches the boxes
     // except while browsing.
     returns::PeriodLists m_period{{returns::PeriodKind::MonthAndYear, 0, 0, returns::PeriodReload::Never,
