@@ -128,15 +128,16 @@ QStringList packAddress(const QString& address, const TextReplacements& replacem
 
 QChar uncarriableCharacter(const QString& field, QStringView reserved)
 {
-    const QByteArray bytes = vb::cp874::encode(field);
-    for (qsizetype i = 0; i < field.size(); ++i) {
+    // A reserved character or line break before the first one the code
+    // page lacks is the one named.
+    const qsizetype lacking = vb::cp874::firstUnencodable(field);
+    const qsizetype end = lacking < 0 ? field.size() : lacking;
+    for (qsizetype i = 0; i < end; ++i) {
         const QChar c = field.at(i);
         if (reserved.contains(c) || isLineBreak(c))
             return c;
-        if (bytes.at(i) == '?' && c != QLatin1Char('?'))
-            return c;
     }
-    return {};
+    return lacking < 0 ? QChar() : field.at(lacking);
 }
 
 void refuseUncarriable(const QStringList& fields, const QString& who, QStringView reserved)

@@ -75,6 +75,34 @@ QByteArray encode(const QString& text)
     return out;
 }
 
+qsizetype appendEncoded(QStringView text, QByteArray& out)
+{
+    const Tables& t = tables();
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    qsizetype first = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        const unsigned char b = t.fromUnicode[u];
+        if (b == 0 && u != 0 && first < 0)
+            first = i;
+        *to++ = u == 0 ? '\0' : b ? char(b) : '?';
+    }
+    return first;
+}
+
+qsizetype firstUnencodable(QStringView text)
+{
+    const Tables& t = tables();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u != 0 && t.fromUnicode[u] == 0)
+            return i;
+    }
+    return -1;
+}
+
 QString decode(const QByteArray& bytes)
 {
     const Tables& t = tables();
