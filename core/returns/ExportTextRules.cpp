@@ -3,6 +3,8 @@
 #include "platform/vb/CodePage874.h"
 #include "platform/vb/Error.h"
 
+#include <algorithm>
+
 namespace returns {
 
 namespace {
@@ -97,19 +99,40 @@ const TextReplacements& addressAbbreviations()
 QStringList packAddress(const QString& address, const TextReplacements& replacements, int partLength, int parts)
 {
     QString text = address;
-    for (const auto& [find, replaceBy] : replacements)
-        text.replace(find, replaceBy);
+    for (const auto& [find, replaceBy] : replacements) {
+        // Most steps find nothing; looking first spares building a matcher.
+        if (text.contains(find))
+            text.replace(find, replaceBy);
+    }
 
     // Parts 0..parts-1 and the rest (index `parts`).
     QStringList packed(parts + 1);
     if (text.isEmpty())
         return packed;
     int current = 0;
-    const auto join = [&packed](int index, const QString& word) {
-        packed[index] = trimBlanks(packed[index]) + kBlank + trimBlanks(word);
+    // The part's blanks at either end go, then a blank and the word (a word
+    // holds no blank) follow, in place.
+    const auto join = [&packed](int index, QStringView word) {
+        QString& part = packed[index];
+        qsizetype end = part.size();
+        while (end > 0 && part.at(end - 1) == kBlank)
+            --end;
+        part.truncate(end);
+        qsizetype from = 0;
+        while (from < part.size() && part.at(from) == kBlank)
+            ++from;
+        part.remove(0, from);
+        part += kBlank;
+        part += word;
     };
-    for (QString word : text.split(kBlank)) {
-        word.truncate(partLength);
+    const QStringView all(text);
+    qsizetype from = 0;
+    while (from <= all.size()) {
+        qsizetype to = all.indexOf(kBlank, from);
+        if (to < 0)
+            to = all.size();
+        const QStringView word = all.sliced(from, std::min<qsizetype>(to - from, partLength));
+        from = to + 1;
         bool taken = false;
         for (int part = current; part < parts && !taken; ++part) {
             if (word.size() + packed[part].size() <= partLength) {
@@ -134,8 +157,12 @@ QChar uncarriableCharacter(const QString& field, QStringView reserved)
     const qsizetype end = lacking < 0 ? field.size() : lacking;
     for (qsizetype i = 0; i < end; ++i) {
         const QChar c = field.at(i);
-        if (reserved.contains(c) || isLineBreak(c))
+        if (isLineBreak(c))
             return c;
+        for (const QChar r : reserved) {
+            if (c == r)
+                return c;
+        }
     }
     return lacking < 0 ? QChar() : field.at(lacking);
 }
