@@ -3,6 +3,8 @@
 #include "platform/vb/CodePage874.h"
 #include "platform/vb/Error.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace returns {
@@ -40,6 +42,9 @@ QString trimBlanks(const QString& text)
 
 QString collapseBlanks(QString text)
 {
+    // A text without two blanks in a row is left as it is.
+    if (!text.contains(QStringLiteral("  ")))
+        return text;
     for (int pass = 0; pass < 3; ++pass)
         text.replace(QStringLiteral("  "), QStringLiteral(" "));
     return text;
@@ -151,20 +156,13 @@ QStringList packAddress(const QString& address, const TextReplacements& replacem
 
 QChar uncarriableCharacter(const QString& field, QStringView reserved)
 {
-    // A reserved character or line break before the first one the code
-    // page lacks is the one named.
-    const qsizetype lacking = vb::cp874::firstUnencodable(field);
-    const qsizetype end = lacking < 0 ? field.size() : lacking;
-    for (qsizetype i = 0; i < end; ++i) {
-        const QChar c = field.at(i);
-        if (isLineBreak(c))
-            return c;
-        for (const QChar r : reserved) {
-            if (c == r)
-                return c;
-        }
-    }
-    return lacking < 0 ? QChar() : field.at(lacking);
+    // Below 128 the code page has every character, U+0000 included, so
+    // only the reserved ones and the line breaks are refused there.
+    QVarLengthArray<QChar, 8> refused(reserved.begin(), reserved.end());
+    refused.append(QLatin1Char('\r'));
+    refused.append(QLatin1Char('\n'));
+    const qsizetype at = vb::cp874::firstUnencodable(field, QStringView(refused.constData(), refused.size()));
+    return at < 0 ? QChar() : field.at(at);
 }
 
 void refuseUncarriable(const QStringList& fields, const QString& who, QStringView reserved)

@@ -20,8 +20,9 @@ QByteArray encode(const QString& text);
 // `text` of the first character the code page lacks, or -1 when it has
 // them all: one pass both checks and writes.
 qsizetype appendEncoded(QStringView text, QByteArray& out);
-// The position of the first character of `text` the code page lacks, or -1.
-qsizetype firstUnencodable(QStringView text);
+// The position of the first character of `text` the code page lacks or
+// `refused` holds, or -1: both checks in one pass.
+qsizetype firstUnencodable(QStringView text, QStringView refused);
 // Bytes the code page leaves undefined become U+FFFD.
 QString decode(const QByteArray& bytes);
 
