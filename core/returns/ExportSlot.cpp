@@ -6,6 +6,7 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -168,14 +169,16 @@ QString formatExportSlot(ado::Recordset& page, int slot, const ExportFields& fie
     t.name = columnText(page, columns.name);
     t.address = columnText(page, columns.address);
     readIncomeLines(page, columns, t);
-    const QString payee = slotPayeeText(t);
     QStringList fields;
     try {
         fields = fieldsOf(t);
     } catch (const vb::Error& e) {
-        vb::Raise(e.number(), payee + QStringLiteral(": ") + e.description(), e.source());
+        vb::Raise(e.number(), slotPayeeText(t) + QStringLiteral(": ") + e.description(), e.source());
     }
-    refuseUncarriable(fields, payee);
+    // The payee is named only for a refusal.
+    const auto uncarriable = [](const QString& field) { return !uncarriableCharacter(field).isNull(); };
+    if (std::any_of(fields.cbegin(), fields.cend(), uncarriable))
+        refuseUncarriable(fields, slotPayeeText(t));
     return joinExportFields(fields);
 }
 
@@ -243,12 +246,15 @@ QString joinExportFields(const QStringList& fields)
     qsizetype size = 0;
     for (const QString& field : fields)
         size += field.size() + 3;
-    QString line;
-    line.reserve(size);
+    // Written in place into a line of its final size.
+    QString line(size, Qt::Uninitialized);
+    QChar* to = line.data();
     for (const QString& field : fields) {
-        line += QLatin1String("|\"");
-        line += field;
-        line += QLatin1Char('"');
+        *to++ = QLatin1Char('|');
+        *to++ = QLatin1Char('"');
+        std::copy(field.cbegin(), field.cend(), to);
+        to += field.size();
+        *to++ = QLatin1Char('"');
     }
     return line;
 }

@@ -105,8 +105,9 @@ QStringList packAddress(const QString& address, const TextReplacements& replacem
 {
     QString text = address;
     for (const auto& [find, replaceBy] : replacements) {
-        // Most steps find nothing; looking first spares building a matcher.
-        if (text.contains(find))
+        // Most steps find nothing: a look for the first character, then
+        // for the whole text, spares building a matcher.
+        if (!find.isEmpty() && text.contains(find.front()) && text.contains(find))
             text.replace(find, replaceBy);
     }
 
