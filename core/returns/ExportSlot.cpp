@@ -6,13 +6,114 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace returns {
 
 namespace {
 
-QString columnText(ado::Recordset& page, const QString& column)
+// A column of a slot: its name and its position in the page rows it was
+// resolved against.
+struct SlotColumn {
+    QString name;
+    int index = -1;
+};
+
+// The columns of one slot, named once; their positions are looked up once
+// per page recordset rather than by name for every slot of every row.
+struct SlotColumns {
+    SlotColumn entry, cardId, vatId, name, address;
+    struct Line {
+        SlotColumn date, detail, rate, baht, satang, taxBaht, taxSatang, condition;
+    };
+    std::array<Line, 3> lines;
+
+    explicit SlotColumns(int slot)
+    {
+        const QString s = QString::number(slot);
+        entry.name = QStringLiteral("gid") + s;
+        cardId.name = QStringLiteral("pthcardid") + s;
+        vatId.name = QStringLiteral("pthvatid") + s;
+        name.name = QStringLiteral("pthname") + s;
+        address.name = QStringLiteral("pthaddr") + s;
+        for (size_t m = 0; m < lines.size(); ++m) {
+            const QString sm = s + QString::number(m + 1);
+            Line& line = lines[m];
+            line.date.name = QStringLiteral("typedate") + sm;
+            line.detail.name = QStringLiteral("typedetail") + sm;
+            line.rate.name = QStringLiteral("typerate") + sm;
+            line.baht.name = QStringLiteral("typeamount") + sm;
+            line.satang.name = line.baht.name + QLatin1Char('c');
+            line.taxBaht.name = QStringLiteral("typepase") + sm;
+            line.taxSatang.name = line.taxBaht.name + QLatin1Char('c');
+            line.condition.name = QStringLiteral("typecase") + sm;
+        }
+    }
+
+    template <class F>
+    void forEach(F&& f)
+    {
+        for (SlotColumn* c : {&entry, &cardId, &vatId, &name, &address})
+            f(*c);
+        for (Line& l : lines) {
+            for (SlotColumn* c :
+                 {&l.date, &l.detail, &l.rate, &l.baht, &l.satang, &l.taxBaht, &l.taxSatang, &l.condition})
+                f(*c);
+        }
+    }
+};
+
+// The slots' columns resolved against the page recordset read last (on
+// this thread). A column whose stored position no longer holds its name
+// (another recordset, or columns added) is looked up again; a missing one
+// raises as a read by name does.
+const SlotColumns& slotColumns(const ado::Recordset& page, int slot)
 {
-    return vb::TextOf(page.value(column));
+    thread_local std::vector<std::unique_ptr<SlotColumns>> cache;
+    thread_local std::unique_ptr<SlotColumns> unusual;  // a slot number below 1
+    std::unique_ptr<SlotColumns>* entry = &unusual;
+    if (slot >= 1) {
+        if (size_t(slot) > cache.size())
+            cache.resize(size_t(slot));
+        entry = &cache[size_t(slot) - 1];
+    } else {
+        unusual.reset();
+    }
+    std::unique_ptr<SlotColumns>& columns = *entry;
+    if (!columns)
+        columns = std::make_unique<SlotColumns>(slot);
+    const int count = page.fieldCount();
+    columns->forEach([&page, count](SlotColumn& c) {
+        if (c.index >= 0 && c.index < count && page.fieldInfo(c.index).name == c.name)
+            return;
+        c.index = page.fieldIndex(c.name);
+        if (c.index < 0)
+            (void)page.value(c.name);  // raises: there is no such field
+    });
+    return *columns;
+}
+
+QString columnText(const ado::Recordset& page, const SlotColumn& column)
+{
+    return vb::TextOf(page.value(column.index));
+}
+
+void readIncomeLines(const ado::Recordset& page, const SlotColumns& columns, ExportSlot& t)
+{
+    for (size_t m = 0; m < t.lines.size(); ++m) {
+        const SlotColumns::Line& c = columns.lines[m];
+        ExportIncome& line = t.lines[m];
+        line.date = columnText(page, c.date);
+        line.detail = columnText(page, c.detail);
+        line.rate = columnText(page, c.rate);
+        line.baht = columnText(page, c.baht);
+        line.satang = columnText(page, c.satang);
+        line.taxBaht = columnText(page, c.taxBaht);
+        line.taxSatang = columnText(page, c.taxSatang);
+        line.condition = columnText(page, c.condition);
+    }
 }
 
 // A rate, baht or tax baht of exactly "0" on lines 2 and 3 is written empty.
@@ -31,27 +132,14 @@ QString withSatang(const QString& baht, const QString& satang)
 
 ExportSlot readExportSlot(ado::Recordset& page, int slot)
 {
-    const QString s = QString::number(slot);
+    const SlotColumns& columns = slotColumns(page, slot);
     ExportSlot t;
-    t.entry = columnText(page, QStringLiteral("gid") + s);
-    t.cardId = columnText(page, QStringLiteral("pthcardid") + s);
-    t.vatId = columnText(page, QStringLiteral("pthvatid") + s);
-    t.name = columnText(page, QStringLiteral("pthname") + s);
-    t.address = columnText(page, QStringLiteral("pthaddr") + s);
-    for (size_t m = 0; m < t.lines.size(); ++m) {
-        const QString sm = s + QString::number(m + 1);
-        const QString amount = QStringLiteral("typeamount") + sm;
-        const QString tax = QStringLiteral("typepase") + sm;
-        ExportIncome& line = t.lines[m];
-        line.date = columnText(page, QStringLiteral("typedate") + sm);
-        line.detail = columnText(page, QStringLiteral("typedetail") + sm);
-        line.rate = columnText(page, QStringLiteral("typerate") + sm);
-        line.baht = columnText(page, amount);
-        line.satang = columnText(page, amount + QLatin1Char('c'));
-        line.taxBaht = columnText(page, tax);
-        line.taxSatang = columnText(page, tax + QLatin1Char('c'));
-        line.condition = columnText(page, QStringLiteral("typecase") + sm);
-    }
+    t.entry = columnText(page, columns.entry);
+    t.cardId = columnText(page, columns.cardId);
+    t.vatId = columnText(page, columns.vatId);
+    t.name = columnText(page, columns.name);
+    t.address = columnText(page, columns.address);
+    readIncomeLines(page, columns, t);
     return t;
 }
 
@@ -70,17 +158,27 @@ QString slotPayeeText(const ExportSlot& slot)
 
 QString formatExportSlot(ado::Recordset& page, int slot, const ExportFields& fieldsOf)
 {
-    const ExportSlot t = readExportSlot(page, slot);
+    // A slot with neither id gives no line: its other columns are not read.
+    const SlotColumns& columns = slotColumns(page, slot);
+    ExportSlot t;
+    t.cardId = columnText(page, columns.cardId);
+    t.vatId = columnText(page, columns.vatId);
     if (t.cardId.isEmpty() && t.vatId.isEmpty())
         return {};
-    const QString payee = slotPayeeText(t);
+    t.entry = columnText(page, columns.entry);
+    t.name = columnText(page, columns.name);
+    t.address = columnText(page, columns.address);
+    readIncomeLines(page, columns, t);
     QStringList fields;
     try {
         fields = fieldsOf(t);
     } catch (const vb::Error& e) {
-        vb::Raise(e.number(), payee + QStringLiteral(": ") + e.description(), e.source());
+        vb::Raise(e.number(), slotPayeeText(t) + QStringLiteral(": ") + e.description(), e.source());
     }
-    refuseUncarriable(fields, payee);
+    // The payee is named only for a refusal.
+    const auto uncarriable = [](const QString& field) { return !uncarriableCharacter(field).isNull(); };
+    if (std::any_of(fields.cbegin(), fields.cend(), uncarriable))
+        refuseUncarriable(fields, slotPayeeText(t));
     return joinExportFields(fields);
 }
 
@@ -148,12 +246,15 @@ QString joinExportFields(const QStringList& fields)
     qsizetype size = 0;
     for (const QString& field : fields)
         size += field.size() + 3;
-    QString line;
-    line.reserve(size);
+    // Written in place into a line of its final size.
+    QString line(size, Qt::Uninitialized);
+    QChar* to = line.data();
     for (const QString& field : fields) {
-        line += QLatin1String("|\"");
-        line += field;
-        line += QLatin1Char('"');
+        *to++ = QLatin1Char('|');
+        *to++ = QLatin1Char('"');
+        std::copy(field.cbegin(), field.cend(), to);
+        to += field.size();
+        *to++ = QLatin1Char('"');
     }
     return line;
 }

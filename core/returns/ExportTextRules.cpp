@@ -3,6 +3,10 @@
 #include "platform/vb/CodePage874.h"
 #include "platform/vb/Error.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 namespace returns {
 
 namespace {
@@ -38,6 +42,9 @@ QString trimBlanks(const QString& text)
 
 QString collapseBlanks(QString text)
 {
+    // A text without two blanks in a row is left as it is.
+    if (!text.contains(QStringLiteral("  ")))
+        return text;
     for (int pass = 0; pass < 3; ++pass)
         text.replace(QStringLiteral("  "), QStringLiteral(" "));
     return text;
@@ -97,19 +104,41 @@ const TextReplacements& addressAbbreviations()
 QStringList packAddress(const QString& address, const TextReplacements& replacements, int partLength, int parts)
 {
     QString text = address;
-    for (const auto& [find, replaceBy] : replacements)
-        text.replace(find, replaceBy);
+    for (const auto& [find, replaceBy] : replacements) {
+        // Most steps find nothing: a look for the first character, then
+        // for the whole text, spares building a matcher.
+        if (!find.isEmpty() && text.contains(find.front()) && text.contains(find))
+            text.replace(find, replaceBy);
+    }
 
     // Parts 0..parts-1 and the rest (index `parts`).
     QStringList packed(parts + 1);
     if (text.isEmpty())
         return packed;
     int current = 0;
-    const auto join = [&packed](int index, const QString& word) {
-        packed[index] = trimBlanks(packed[index]) + kBlank + trimBlanks(word);
+    // The part's blanks at either end go, then a blank and the word (a word
+    // holds no blank) follow, in place.
+    const auto join = [&packed](int index, QStringView word) {
+        QString& part = packed[index];
+        qsizetype end = part.size();
+        while (end > 0 && part.at(end - 1) == kBlank)
+            --end;
+        part.truncate(end);
+        qsizetype from = 0;
+        while (from < part.size() && part.at(from) == kBlank)
+            ++from;
+        part.remove(0, from);
+        part += kBlank;
+        part += word;
     };
-    for (QString word : text.split(kBlank)) {
-        word.truncate(partLength);
+    const QStringView all(text);
+    qsizetype from = 0;
+    while (from <= all.size()) {
+        qsizetype to = all.indexOf(kBlank, from);
+        if (to < 0)
+            to = all.size();
+        const QStringView word = all.sliced(from, std::min<qsizetype>(to - from, partLength));
+        from = to + 1;
         bool taken = false;
         for (int part = current; part < parts && !taken; ++part) {
             if (word.size() + packed[part].size() <= partLength) {
@@ -128,15 +157,13 @@ QStringList packAddress(const QString& address, const TextReplacements& replacem
 
 QChar uncarriableCharacter(const QString& field, QStringView reserved)
 {
-    const QByteArray bytes = vb::cp874::encode(field);
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        const QChar c = field.at(i);
-        if (reserved.contains(c) || isLineBreak(c))
-            return c;
-        if (bytes.at(i) == '?' && c != QLatin1Char('?'))
-            return c;
-    }
-    return {};
+    // Below 128 the code page has every character, U+0000 included, so
+    // only the reserved ones and the line breaks are refused there.
+    QVarLengthArray<QChar, 8> refused(reserved.begin(), reserved.end());
+    refused.append(QLatin1Char('\r'));
+    refused.append(QLatin1Char('\n'));
+    const qsizetype at = vb::cp874::firstUnencodable(field, QStringView(refused.constData(), refused.size()));
+    return at < 0 ? QChar() : field.at(at);
 }
 
 void refuseUncarriable(const QStringList& fields, const QString& who, QStringView reserved)

@@ -32,18 +32,6 @@ struct AppFolderAgain {
     ~AppFolderAgain() { SetAppFolderCurrent(); }
 };
 
-// The first character of `line` the code page lacks, or a null QChar;
-// `bytes` is the line in the code page (a byte a character, "?" for one
-// it lacks).
-QChar firstUnencodable(const QString& line, const QByteArray& bytes)
-{
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (bytes.at(i) == '?' && line.at(i) != QLatin1Char('?'))
-            return line.at(i);
-    }
-    return {};
-}
-
 }  // namespace
 
 OnlineFilingExport::OnlineFilingExport(forms::CommonDialog& dialog, int slotsPerPage, ExportLineFormatter formatter)
@@ -122,13 +110,13 @@ int OnlineFilingExport::writeFile(const QString& path, ado::Recordset& pages) co
                 const QString line = m_formatter(pages, slot);
                 if (line.isEmpty())
                     continue;
-                const QByteArray encoded = vb::cp874::encode(line);
-                if (const QChar c = firstUnencodable(line, encoded); !c.isNull())
+                // Encoded straight onto the file's bytes; a character the
+                // code page lacks stops the export before the file is touched.
+                if (const qsizetype bad = vb::cp874::appendEncoded(line, bytes); bad >= 0)
                     vb::Raise(vb::ErrNo::InvalidProcedureCall,
                               QStringLiteral("บรรทัดที่ %1 มีอักขระที่ใช้ในไฟล์ไม่ได้ (U+%2)")
                                   .arg(lines + 1)
-                                  .arg(c.unicode(), 4, 16, QLatin1Char('0')));
-                bytes += encoded;
+                                  .arg(line.at(bad).unicode(), 4, 16, QLatin1Char('0')));
                 bytes += "\r\n";
                 ++lines;
             }

@@ -81,6 +81,13 @@ QString ExpandBuddhistYear(const QString& date)
 {
     if (date.size() != 8)
         return date;
+    // "dd/mm/yy" with a year of two digits, the usual date, needs no split.
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (date.at(2) == QLatin1Char('/') && date.at(5) == QLatin1Char('/') && isDigit(date.at(6))
+        && isDigit(date.at(7)) && !QStringView(date).first(2).contains(QLatin1Char('/'))
+        && !QStringView(date).sliced(3, 2).contains(QLatin1Char('/')))
+        return date.left(6)
+               + QString::number((date.at(6).unicode() - u'0') * 10 + (date.at(7).unicode() - u'0') + 2500);
     const QStringList parts = date.split(QLatin1Char('/'));
     const QString year = part(parts, 2);
     QString expanded;

@@ -75,6 +75,49 @@ QByteArray encode(const QString& text)
     return out;
 }
 
+qsizetype appendEncoded(QStringView text, QByteArray& out)
+{
+    const Tables& t = tables();
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    qsizetype first = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        const unsigned char b = t.fromUnicode[u];
+        if (b == 0 && u != 0 && first < 0)
+            first = i;
+        *to++ = u == 0 ? '\0' : b ? char(b) : '?';
+    }
+    return first;
+}
+
+qsizetype firstUnencodable(QStringView text, QStringView refused)
+{
+    const Tables& t = tables();
+    // The refused characters below 128 (the usual ones) as bits, the
+    // others compared one by one.
+    quint64 low[2] = {0, 0};
+    bool others = false;
+    for (const QChar r : refused) {
+        if (r.unicode() < 128)
+            low[r.unicode() / 64] |= quint64(1) << (r.unicode() % 64);
+        else
+            others = true;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 128) {
+            if (low[u / 64] & (quint64(1) << (u % 64)))
+                return i;
+            continue;
+        }
+        if (t.fromUnicode[u] == 0 || (others && refused.contains(QChar(u))))
+            return i;
+    }
+    return -1;
+}
+
 QString decode(const QByteArray& bytes)
 {
     const Tables& t = tables();

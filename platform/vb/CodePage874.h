@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace vb {
 
@@ -15,6 +16,13 @@ inline constexpr char16_t TickMark = 0xF8C7;
 
 // Characters the code page lacks become "?", as the system's converter does.
 QByteArray encode(const QString& text);
+// Appends `text` to `out` as encode() would and returns the position in
+// `text` of the first character the code page lacks, or -1 when it has
+// them all: one pass both checks and writes.
+qsizetype appendEncoded(QStringView text, QByteArray& out);
+// The position of the first character of `text` the code page lacks or
+// `refused` holds, or -1: both checks in one pass.
+qsizetype firstUnencodable(QStringView text, QStringView refused);
 // Bytes the code page leaves undefined become U+FFFD.
 QString decode(const QByteArray& bytes);
 

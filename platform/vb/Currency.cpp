@@ -48,11 +48,21 @@ QString Currency::toString() const
     const bool negative = m_scaled < 0;
     const quint64 magnitude = negative ? quint64(0) - quint64(m_scaled) : quint64(m_scaled);
     QString text = QString::number(magnitude / Scale);
-    QString fraction = QStringLiteral("%1").arg(magnitude % Scale, 4, 10, QLatin1Char('0'));
-    while (fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-    if (!fraction.isEmpty())
-        text += QLatin1Char('.') + fraction;
+    // The four places of the fraction without their trailing zeros.
+    static_assert(Scale == 10000);
+    quint64 fraction = magnitude % Scale;
+    if (fraction != 0) {
+        char places[4];
+        for (int i = 3; i >= 0; --i) {
+            places[i] = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        qsizetype size = 4;
+        while (places[size - 1] == '0')
+            --size;
+        text += QLatin1Char('.');
+        text += QLatin1StringView(places, size);
+    }
     return negative ? QLatin1Char('-') + text : text;
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using returns::ExportIncome;
 
 TEST(ExportSlot, TheFieldsOfAnIncomeLine)
@@ -248,5 +250,85 @@ TEST(ExportSlot, APayeeGivenAsTextsIsWrittenWhenItHasAnId)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(returns::formatExportPayee(c.payee, fieldsOf), c.line);
+    }
+}
+
+namespace {
+
+// The text columns of slot 1, in their order on the page.
+QStringList slotOneColumns()
+{
+    QStringList names{QStringLiteral("gid1"), QStringLiteral("pthcardid1"), QStringLiteral("pthvatid1"),
+                      QStringLiteral("pthname1"), QStringLiteral("pthaddr1")};
+    for (int m = 1; m <= 3; ++m) {
+        const QString sm = QStringLiteral("1%1").arg(m);
+        for (const char* column : {"typedate", "typedetail", "typerate", "typecase"})
+            names << QString::fromLatin1(column) + sm;
+        for (const char* money : {"typeamount", "typepase"})
+            names << QString::fromLatin1(money) + sm << QString::fromLatin1(money) + sm + QLatin1Char('c');
+    }
+    return names;
+}
+
+// A page row whose every column holds its own name, the columns appended
+// in `names` order (an extra first column shifts every position).
+std::shared_ptr<ado::Recordset> namedPage(const QStringList& names)
+{
+    auto rs = std::make_shared<ado::Recordset>();
+    rs->setCursorLocation(ado::adUseClient);
+    for (const QString& name : names)
+        rs->Fields().Append(name, ado::adVarWChar, 40);
+    rs->Open();
+    rs->AddNew();
+    for (const QString& name : names)
+        rs->setValue(name, name);
+    rs->Update();
+    return rs;
+}
+
+}  // namespace
+
+// Pages whose columns stand in other places, read in turn, each give the
+// slot's own columns: no position is carried over from the page read before.
+TEST(ExportSlot, PagesWithTheirColumnsInOtherPlacesReadInTurn)
+{
+    const QStringList forward = slotOneColumns();
+    QStringList reversed = forward;
+    std::reverse(reversed.begin(), reversed.end());
+    const QStringList shifted = QStringList{QStringLiteral("extra")} + forward;
+    const auto pages = {namedPage(forward), namedPage(reversed), namedPage(shifted), namedPage(forward)};
+    for (int round = 0; round < 2; ++round) {
+        int which = 0;
+        for (const auto& page : pages) {
+            SCOPED_TRACE(which++);
+            const returns::ExportSlot t = returns::readExportSlot(*page, 1);
+            EXPECT_EQ(t.entry, QStringLiteral("gid1"));
+            EXPECT_EQ(t.cardId, QStringLiteral("pthcardid1"));
+            EXPECT_EQ(t.name, QStringLiteral("pthname1"));
+            EXPECT_EQ(t.address, QStringLiteral("pthaddr1"));
+            EXPECT_EQ(t.lines[0].date, QStringLiteral("typedate11"));
+            EXPECT_EQ(t.lines[1].satang, QStringLiteral("typeamount12c"));
+            EXPECT_EQ(t.lines[2].taxSatang, QStringLiteral("typepase13c"));
+            EXPECT_EQ(t.lines[2].condition, QStringLiteral("typecase13"));
+        }
+    }
+}
+
+// A page without one of the slot's columns is refused by that column's
+// name, also after a full page of the same slot was read.
+TEST(ExportSlot, APageWithoutAColumnOfTheSlotIsRefused)
+{
+    const QStringList full = slotOneColumns();
+    for (const QString& missing : {QStringLiteral("gid1"), QStringLiteral("pthvatid1"), QStringLiteral("typecase13")}) {
+        SCOPED_TRACE(missing.toStdString());
+        EXPECT_NO_THROW(returns::readExportSlot(*namedPage(full), 1));
+        QStringList lacking = full;
+        lacking.removeAll(missing);
+        try {
+            returns::readExportSlot(*namedPage(lacking), 1);
+            ADD_FAILURE() << "read a page without its column";
+        } catch (const vb::Error& e) {
+            EXPECT_TRUE(e.description().contains(missing)) << e.description().toStdString();
+        }
     }
 }

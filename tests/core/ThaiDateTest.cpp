@@ -119,3 +119,30 @@ TEST(ValueHelpers, RoundingBlanksAndFlags)
     EXPECT_EQ(NullToEmpty(vb::Variant(vb::Null)), QString());
     EXPECT_EQ(NullToEmpty(qint16(5)), QStringLiteral("5"));
 }
+
+// A two-digit year of an eight-character date gets its century; any other
+// shape keeps the split-and-rebuild rules: parts past the third dropped, a
+// year neither two nor four long left empty, a year read as a number (a
+// blank or a sign included), one that is no number raised.
+TEST(BuddhistEra, ExpandsTwoDigitYearsOfEveryShape)
+{
+    struct Case {
+        const char* date;
+        const char* expanded;
+    };
+    const Case cases[] = {
+        {"05/01/51", "05/01/2551"}, {"31/12/99", "31/12/2599"}, {"01/01/00", "01/01/2500"},
+        {"05/01/07", "05/01/2507"}, {"5/1/2551", "5/1/2551"},   {"5/01/051", "5/01/"},
+        {"0///1/51", "0//"},        {"05/1/551", "05/1/"},      {"a1/b2/66", "a1/b2/2566"},
+        {"05/01/5", "05/01/5"},     {"", ""},                   {"05/01/ 5", "05/01/2505"},
+        {"05/01/-1", "05/01/2499"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        EXPECT_EQ(ExpandBuddhistYear(QString::fromUtf8(c.date)), QString::fromUtf8(c.expanded));
+    }
+    for (const char* date : {"05/01/5a", "05/01/x1"}) {
+        SCOPED_TRACE(date);
+        EXPECT_THROW(ExpandBuddhistYear(QString::fromUtf8(date)), vb::Error);
+    }
+}

@@ -190,3 +190,31 @@ TEST(Convert, CDateAcceptsTheYears100To9999AndRaisesOverflowBeyond)
         }
     }
 }
+
+// Money as text: the whole part, then the places of the fraction without
+// their trailing zeros, a minus before a negative amount.
+TEST(Convert, CurrencyTextDropsTrailingZerosOfTheFraction)
+{
+    struct Case {
+        qint64 scaled;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {1, "0.0001"},
+        {10, "0.001"},
+        {1000, "0.1"},
+        {1001, "0.1001"},
+        {10100, "1.01"},
+        {99990000, "9999"},
+        {123456789, "12345.6789"},
+        {-1, "-0.0001"},
+        {-10000, "-1"},
+        {std::numeric_limits<qint64>::max(), "922337203685477.5807"},
+        {std::numeric_limits<qint64>::min(), "-922337203685477.5808"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CStr(Currency::fromScaled(c.scaled)), QString::fromLatin1(c.text));
+    }
+}
