@@ -6,6 +6,8 @@
 #include "platform/reports/Report.h"
 #include "platform/vb/Error.h"
 
+#include <algorithm>
+
 namespace returns {
 
 namespace {
@@ -35,10 +37,10 @@ int wholeNumber(const CoverEntry& entry, const QString& value)
     return number.toInt();
 }
 
-// An amount written "#,##0.00": at least "0.00".
+// An amount written "#,##0.00": at least "0.00", and a number.
 void checkAmount(const CoverEntry& entry, const QString& value)
 {
-    if (value.size() < 4)
+    if (value.size() < 4 || !Money::tryParse(value))
         unreadable(entry, value, QStringLiteral("จำนวนเงินในรูป #,##0.00"));
 }
 
@@ -153,8 +155,13 @@ QStringList numberedObjects(const QString& prefix, int first, int last)
 void fillCover(reports::Report& report, const CoverTable& table,
                const std::function<QString(const QString& source)>& value)
 {
-    for (const CoverEntry& entry : table)
-        fillEntry(report, entry, value(entry.source));
+    for (const CoverEntry& entry : table) {
+        const bool holds = std::all_of(entry.when.begin(), entry.when.end(), [&value](const CoverWhen& when) {
+            return (value(when.source) == QLatin1String("1")) == when.raised;
+        });
+        if (holds)
+            fillEntry(report, entry, value(entry.source));
+    }
 }
 
 }  // namespace returns

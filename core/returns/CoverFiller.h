@@ -35,9 +35,19 @@ enum class CoverRule {
                          // whole number n in 1..objects.size()
 };
 
+// A condition on another source: it holds when that source's text is
+// "1" (a raised flag) or, with `raised` false, when it is anything else.
+struct CoverWhen {
+    QString source;
+    bool raised = true;
+};
+
 // One row of a cover's table: which object(s) take which source by which
 // rule. `source` names a value the caller's lookup gives (a column of the
-// return, or a computed value such as the payee count).
+// return, or a computed value such as the payee count). A row with
+// conditions in `when` is written only when all of them hold; otherwise
+// its source is not read at all (an amount of a block left out is never
+// checked).
 struct CoverEntry {
     QString object;  // the text or picture object (unused with a list)
     QString source;
@@ -45,6 +55,7 @@ struct CoverEntry {
     QStringList objects = {};  // Characters, PictureByNumber
     int length = 0;            // Characters (exact length), SpacedDigits (cells)
     int spacing = 0;           // SpacedDigits: blanks between two digits
+    std::vector<CoverWhen> when = {};
 };
 using CoverTable = std::vector<CoverEntry>;
 
@@ -60,7 +71,8 @@ QStringList numberedObjects(const QString& prefix, int first, int last);
 
 // Fills a cover report from its table, row by row in order. Pictures are
 // only ever shown (Suppress false). A source value that a rule cannot
-// read (an amount shorter than "0.00", a day or month that is no number)
+// read (an amount shorter than "0.00" or no number, a date that is not
+// three parts, a day or year that is no number)
 // raises error 13 naming the source; an object the layout lacks raises
 // the report's own error, which names the object.
 void fillCover(reports::Report& report, const CoverTable& table,

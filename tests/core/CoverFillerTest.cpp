@@ -243,6 +243,7 @@ TEST(CoverFiller, ValuesARuleCannotReadNameTheirSource)
         const char* value;
     } cases[] = {
         {CoverRule::Baht, "5"},           {CoverRule::Satang, "500"},       {CoverRule::Baht, ""},
+        {CoverRule::Baht, "abcd"},        {CoverRule::Satang, "1,2x4.00"},  {CoverRule::Baht, "12.5.00"},
         {CoverRule::ThaiWordsStarred, "ห้าร้อย"}, {CoverRule::DateDay, "aa/11/2551"},
         {CoverRule::DateDay, ""},         {CoverRule::DateBuddhistYear, "09/11"},
         {CoverRule::DateMonthName, "09-11"}, {CoverRule::PictureByNumber, "x"}, {CoverRule::PictureByNumber, ""},
@@ -257,6 +258,48 @@ TEST(CoverFiller, ValuesARuleCannotReadNameTheirSource)
         auto report = coverReport({"TextX", "TextX1"}, {});
         expectTypeMismatchNaming([&] { returns::fillCover(*report, table, values({{"SOURCE_COLUMN", value}})); },
                                  QStringLiteral("SOURCE_COLUMN"), value);
+    }
+}
+
+// Rows under conditions on other sources: written when every condition
+// holds; otherwise their own source is not even read, so an unreadable
+// amount of a block left out stops nothing.
+TEST(CoverFiller, ConditionsOnOtherSources)
+{
+    const CoverTable table = {
+        {QStringLiteral("TextAlways"), QStringLiteral("NAME")},
+        {QStringLiteral("TextA"), QStringLiteral("AMOUNT_A"), CoverRule::Baht, {}, 0, 0, {{QStringLiteral("A"), true}}},
+        {QStringLiteral("TextB"), QStringLiteral("AMOUNT_B"), CoverRule::Baht, {}, 0, 0,
+         {{QStringLiteral("A"), false}, {QStringLiteral("B"), true}}},
+        {QStringLiteral("PicB"), QStringLiteral("B"), CoverRule::PictureIfFlag, {}, 0, 0, {{QStringLiteral("A"), false}}},
+    };
+    struct Case {
+        const char* a;
+        const char* b;
+        bool aWritten;
+        bool bWritten;
+    } cases[] = {
+        {"1", "0", true, false}, {"0", "1", false, true}, {"1", "1", true, false},
+        {"0", "0", false, false}, {"", "1", false, true}, {" 1", "1", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + "/" + c.b);
+        auto report = coverReport({"TextAlways", "TextA", "TextB"}, {"PicB"});
+        QStringList read;
+        const QHash<QString, QString> map = {{"NAME", "x"}, {"A", c.a}, {"B", c.b},
+                                             {"AMOUNT_A", c.aWritten ? "1,000.50" : "bad"},
+                                             {"AMOUNT_B", c.bWritten ? "2,000.75" : "bad"}};
+        returns::fillCover(*report, table, [&](const QString& source) {
+            read << source;
+            return map.value(source);
+        });
+        EXPECT_EQ(report->text(QStringLiteral("TextAlways")), QStringLiteral("x"));
+        EXPECT_EQ(report->text(QStringLiteral("TextA")), c.aWritten ? QStringLiteral("1,000") : QStringLiteral("-"));
+        EXPECT_EQ(report->text(QStringLiteral("TextB")), c.bWritten ? QStringLiteral("2,000") : QStringLiteral("-"));
+        EXPECT_EQ(read.contains(QStringLiteral("AMOUNT_A")), c.aWritten);
+        EXPECT_EQ(read.contains(QStringLiteral("AMOUNT_B")), c.bWritten);
+        EXPECT_EQ(report->isSuppressed(QStringLiteral("PicB")), QLatin1String(c.a) == QLatin1String("1") ||
+                                                                    QLatin1String(c.b) != QLatin1String("1"));
     }
 }
 
