@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include "ReturnCoverNames.h"
 
 using returns::numberedObjects;
 
@@ -84,19 +84,9 @@ std::unique_ptr<reports::Report> filledCover(const QHash<QString, QString>& chan
 
 TEST(Pnd53Cover, TheTableReachesExactlyTheFormsObjects)
 {
-    std::set<QString> reached;
-    for (const returns::CoverEntry& e : pnd53CoverTable()) {
-        if (e.objects.isEmpty())
-            reached.insert(e.object);
-        for (const QString& object : e.objects)
-            reached.insert(object);
-    }
-    std::set<QString> expected;
-    for (const QString& name : coverTexts() + coverPictures())
-        expected.insert(name);
     EXPECT_EQ(coverTexts().size(), 58);
     EXPECT_EQ(coverPictures().size(), 17);
-    EXPECT_EQ(reached, expected);
+    EXPECT_EQ(coverTableObjects(pnd53CoverTable()), nameSet(coverTexts() + coverPictures()));
 }
 
 TEST(Pnd53Cover, AReturnFillsEveryObject)

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include "ReturnCoverNames.h"
 
 using returns::numberedObjects;
 
@@ -130,17 +130,7 @@ const char* const Untouched = "-";
 
 TEST(Pnd54Cover, TheTableReachesExactlyTheFormsObjects)
 {
-    std::set<QString> reached;
-    for (const returns::CoverEntry& e : pnd54CoverTable()) {
-        if (e.objects.isEmpty())
-            reached.insert(e.object);
-        for (const QString& object : e.objects)
-            reached.insert(object);
-    }
-    std::set<QString> expected;
-    for (const QString& name : coverTexts() + coverPictures())
-        expected.insert(name);
-    EXPECT_EQ(reached, expected);
+    EXPECT_EQ(coverTableObjects(pnd54CoverTable()), nameSet(coverTexts() + coverPictures()));
 }
 
 TEST(Pnd54Cover, ASection70ReturnFillsItsBlock)

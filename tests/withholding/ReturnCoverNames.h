@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/returns/CoverFiller.h"
+
 #include <QStringList>
+
+#include <set>
 
 // The text objects a certificate return's print step sets on its cover by
 // name, the same on every such form: the withholder's name, address parts
@@ -23,4 +27,23 @@ inline QStringList returnCoverTexts()
     for (int i = 1301; i <= 1313; ++i)
         names << QStringLiteral("TextVatId%1").arg(i);
     return names;
+}
+
+// Every object a cover's table writes or shows, and the names a form's
+// list gives, as sets to compare.
+inline std::set<QString> coverTableObjects(const returns::CoverTable& table)
+{
+    std::set<QString> reached;
+    for (const returns::CoverEntry& e : table) {
+        if (e.objects.isEmpty())
+            reached.insert(e.object);
+        for (const QString& object : e.objects)
+            reached.insert(object);
+    }
+    return reached;
+}
+
+inline std::set<QString> nameSet(const QStringList& names)
+{
+    return {names.begin(), names.end()};
 }
