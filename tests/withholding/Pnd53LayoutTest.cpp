@@ -10,6 +10,7 @@
 #include "platform/reports/TextMetrics.h"
 #include "platform/vb/Variant.h"
 
+#include "LaidOutPage.h"
 #include "ReturnCoverNames.h"
 
 #include <QDir>
@@ -148,65 +149,6 @@ std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, int lines = 3
         rs->Update();
     }
     return rs;
-}
-
-// The texts drawn on a page inside a rectangle (millimetres from the corner).
-QStringList textsWithin(Report& report, int page, const QRectF& area)
-{
-    QStringList texts;
-    for (const reports::DrawItem& item : report.page(page).items) {
-        if (item.kind == DrawKind::Text && !item.text.isEmpty() && area.contains(item.rect.center()))
-            texts << item.text;
-    }
-    return texts;
-}
-
-// A line of a blank form, measured on the blank rendered at 300 dots an
-// inch: from (x1, y1) to (x2, y2), level or upright.
-struct FormLine {
-    double x1, y1, x2, y2;
-};
-
-// The page's lines of a style (and the edges of its outlined boxes for a
-// solid rule) lying on a form's line within `tolerance`: the share of the
-// form's line they cover, 0 to 1.
-double covered(Report& report, int page, const FormLine& f, bool dotted, double tolerance = 0.3)
-{
-    const bool level = std::abs(f.y1 - f.y2) < 0.01;
-    std::vector<QLineF> lines;
-    for (const reports::DrawItem& item : report.page(page).items) {
-        if (item.pen.style == reports::LineStyle::None)
-            continue;
-        const bool dots = item.pen.style == reports::LineStyle::Dot;
-        if (item.kind == DrawKind::Line && dots == dotted)
-            lines.push_back(item.line);
-        if (item.kind == DrawKind::Rect && !dotted) {
-            const QRectF& r = item.rect;
-            lines.insert(lines.end(), {QLineF(r.topLeft(), r.topRight()), QLineF(r.bottomLeft(), r.bottomRight()),
-                                       QLineF(r.topLeft(), r.bottomLeft()), QLineF(r.topRight(), r.bottomRight())});
-        }
-    }
-    const double from = level ? std::min(f.x1, f.x2) : std::min(f.y1, f.y2);
-    const double to = level ? std::max(f.x1, f.x2) : std::max(f.y1, f.y2);
-    std::vector<std::pair<double, double>> spans;
-    for (const QLineF& l : lines) {
-        const bool same = level ? std::abs(l.y1() - f.y1) <= tolerance && std::abs(l.y2() - f.y1) <= tolerance
-                                : std::abs(l.x1() - f.x1) <= tolerance && std::abs(l.x2() - f.x1) <= tolerance;
-        if (!same)
-            continue;
-        const double a = std::max(level ? std::min(l.x1(), l.x2()) : std::min(l.y1(), l.y2()), from);
-        const double b = std::min(level ? std::max(l.x1(), l.x2()) : std::max(l.y1(), l.y2()), to);
-        if (b > a)
-            spans.emplace_back(a, b);
-    }
-    std::sort(spans.begin(), spans.end());
-    double sum = 0;
-    double reach = from;
-    for (const auto& [a, b] : spans) {
-        sum += std::max(0.0, b - std::max(a, reach));
-        reach = std::max(reach, b);
-    }
-    return sum / (to - from);
 }
 
 // The cover blank's ruled lines and writing dots (pnd53-cover.pdf).

@@ -61,6 +61,9 @@ const QHash<QString, int> kSetTextLengths{
 // column's name without its slot digits.
 const QHash<QString, QHash<QString, int>> kLayoutLengths{
     {QStringLiteral("reportpnd53.rpt"), {{QStringLiteral("pthname"), 300}, {QStringLiteral("pthaddr"), 300}}},
+    // One character a tax-id and postcode cell; the rate as typed ("15.00").
+    {QStringLiteral("reportpnd54.rpt"),
+     {{QStringLiteral("text"), 1}, {QStringLiteral("textp"), 1}, {QStringLiteral("textrate"), 5}}},
 };
 
 QString thaiOf(int length)
@@ -185,6 +188,12 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                                  u"typecase53"_s, u"gid6"_s, u"pthname6"_s, u"pthaddr6"_s, u"typecase61"_s,
                                  u"typecase62"_s, u"typecase63"_s, u"gid7"_s, u"pthname7"_s, u"pthaddr7"_s,
                                  u"typecase71"_s, u"typecase72"_s, u"typecase73"_s}},
+        {"reportpnd54.rpt", QStringList{u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr4"_s, u"TextAddr5"_s,
+                                 u"TextAddr7"_s, u"TextMT11DETAIL"_s, u"TextMT8DETAIL"_s, u"TextPayName1"_s,
+                                 u"TextPayName2"_s, u"TextType1Addr1"_s, u"TextType1Amount2"_s,
+                                 u"TextType1Harkvi2"_s, u"TextType1Other2"_s, u"TextType1Total2"_s,
+                                 u"TextType2Addr1"_s, u"TextType2Amount2"_s, u"TextType2Harkvi2"_s,
+                                 u"TextType2Other2"_s, u"TextType2Total2"_s}},
         {"reportpp30.rpt", QStringList{u"Addr10"_s, u"Addr2"_s, u"Addr3"_s, u"Addr4"_s, u"Addr5"_s,
                                  u"Addr6"_s, u"Addr7"_s, u"Addr8"_s, u"Addr9"_s, u"Company_name"_s,
                                  u"Location_name"_s, u"extendNo"_s}},

@@ -1,0 +1,74 @@
+#pragma once
+
+// What the official-form layout tests read off a laid-out page: the texts
+// drawn inside a rectangle and how much of a blank form's line the page
+// draws, both in millimetres from the paper's corner.
+#include "platform/reports/Report.h"
+
+#include <QLineF>
+#include <QRectF>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+// The texts drawn on a page inside a rectangle.
+inline QStringList textsWithin(reports::Report& report, int page, const QRectF& area)
+{
+    QStringList texts;
+    for (const reports::DrawItem& item : report.page(page).items) {
+        if (item.kind == reports::DrawKind::Text && !item.text.isEmpty() && area.contains(item.rect.center()))
+            texts << item.text;
+    }
+    return texts;
+}
+
+// A line of a blank form, measured on the blank rendered at 300 dots an
+// inch: from (x1, y1) to (x2, y2), level or upright.
+struct FormLine {
+    double x1, y1, x2, y2;
+};
+
+// The page's lines of a style (and the edges of its outlined boxes for a
+// solid rule) lying on a form's line within `tolerance`: the share of the
+// form's line they cover, 0 to 1.
+inline double covered(reports::Report& report, int page, const FormLine& f, bool dotted, double tolerance = 0.3)
+{
+    const bool level = std::abs(f.y1 - f.y2) < 0.01;
+    std::vector<QLineF> lines;
+    for (const reports::DrawItem& item : report.page(page).items) {
+        if (item.pen.style == reports::LineStyle::None)
+            continue;
+        const bool dots = item.pen.style == reports::LineStyle::Dot;
+        if (item.kind == reports::DrawKind::Line && dots == dotted)
+            lines.push_back(item.line);
+        if (item.kind == reports::DrawKind::Rect && !dotted) {
+            const QRectF& r = item.rect;
+            lines.insert(lines.end(), {QLineF(r.topLeft(), r.topRight()), QLineF(r.bottomLeft(), r.bottomRight()),
+                                       QLineF(r.topLeft(), r.bottomLeft()), QLineF(r.topRight(), r.bottomRight())});
+        }
+    }
+    const double from = level ? std::min(f.x1, f.x2) : std::min(f.y1, f.y2);
+    const double to = level ? std::max(f.x1, f.x2) : std::max(f.y1, f.y2);
+    std::vector<std::pair<double, double>> spans;
+    for (const QLineF& l : lines) {
+        const bool same = level ? std::abs(l.y1() - f.y1) <= tolerance && std::abs(l.y2() - f.y1) <= tolerance
+                                : std::abs(l.x1() - f.x1) <= tolerance && std::abs(l.x2() - f.x1) <= tolerance;
+        if (!same)
+            continue;
+        const double a = std::max(level ? std::min(l.x1(), l.x2()) : std::min(l.y1(), l.y2()), from);
+        const double b = std::min(level ? std::max(l.x1(), l.x2()) : std::max(l.y1(), l.y2()), to);
+        if (b > a)
+            spans.emplace_back(a, b);
+    }
+    std::sort(spans.begin(), spans.end());
+    double sum = 0;
+    double reach = from;
+    for (const auto& [a, b] : spans) {
+        sum += std::max(0.0, b - std::max(a, reach));
+        reach = std::max(reach, b);
+    }
+    return sum / (to - from);
+}
