@@ -12,9 +12,9 @@
 namespace vattest {
 namespace {
 
-using VatRegisterPieces = EngineVatFixture;
+using VatRegisterFeatures = EngineVatFixture;
 
-TEST_P(VatRegisterPieces, TheSalesOptionAndImportFollowTheModeAndTheRegisterShown)
+TEST_P(VatRegisterFeatures, TheSalesOptionAndImportFollowTheModeAndTheRegisterShown)
 {
     // Register 1: its stored VAT is not the lines' sum (the option was on);
     // register 2: it is.
@@ -72,7 +72,7 @@ TEST_P(VatRegisterPieces, TheSalesOptionAndImportFollowTheModeAndTheRegisterShow
     }
 }
 
-TEST_P(VatRegisterPieces, ThePurchasePickListIsOpenWhileAddingOrEditing)
+TEST_P(VatRegisterFeatures, ThePurchasePickListIsOpenWhileAddingOrEditing)
 {
     storeRegister(false, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2567"), {"A|1.00|0.07"});
     storeRegister(false, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2567"), {"B|2.00|0.14"});
@@ -111,7 +111,7 @@ TEST_P(VatRegisterPieces, ThePurchasePickListIsOpenWhileAddingOrEditing)
     EXPECT_EQ(w.txtFieldData(VatRegisterWindow::BoxNumber).Text(), QStringLiteral("1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, VatRegisterPieces, bothEngines(), engineCaseName);
+INSTANTIATE_TEST_SUITE_P(Engines, VatRegisterFeatures, bothEngines(), engineCaseName);
 
 }  // namespace
 }  // namespace vattest
