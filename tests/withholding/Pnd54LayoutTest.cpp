@@ -204,14 +204,15 @@ std::vector<Placed> commonValues()
 
 // Each section's values in their boxes (beside the form's own words): the
 // amounts' baht and satang in the two cells of their row, the dates in
-// their three boxes, the rate in its box; long names and months shrink
-// into their place, nothing is cut.
+// their three boxes, the rate in its box; long names, months and income
+// descriptions shrink (and wrap) into their place, nothing is cut.
 TEST(Pnd54Layout, EachValueStandsInItsOwnBox)
 {
     const std::vector<Placed> section70 = {
         {"TextType1Name", "Global Engineering Consultants Pte. Ltd.", {31, 86.2, 87.5, 6}},
         {"TextType1Addr4", "สิงคโปร์", {72, 96.8, 46.5, 6}},
-        {"TextMT8DETAIL", "ค่าที่ปรึกษา", {184, 108, 23.5, 6}},
+        {"TextMT8DETAIL", "ค่าบริการที่ปรึกษาด้านวิศวกรรมซอฟต์แวร์", {191, 104, 17, 10}},
+        {"TextMT11DETAIL", "ค่าวิชาชีพสถาปัตยกรรมและออกแบบภายใน", {197, 122, 11, 9}},
         {"TextType1Amount", "1,234,567", {156.04, 135.42, 35.98, 4.36}},
         {"TextType1Amount2", "89", {193.63, 135.42, 6.18, 4.36}},
         {"TextRate", "15", {61.43, 141.44, 7.45, 4.74}},
@@ -247,7 +248,8 @@ TEST(Pnd54Layout, EachValueStandsInItsOwnBox)
         for (const Placed& v : values) {
             SCOPED_TRACE(v.name);
             const QStringList drawn = textsWithin(*form, 0, v.box);
-            EXPECT_TRUE(drawn.contains(v.value)) << drawn.join(u'|').toStdString();
+            // A wrapped value is drawn with its line breaks.
+            EXPECT_TRUE(drawn.contains(v.value) || drawn.join(QString()).remove(u'\n') == v.value) << drawn.join(u'|').toStdString();
         }
         EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty())
             << form->warnings().join(u'\n').toStdString();
