@@ -171,6 +171,8 @@ TEST(Pnd54SaveRules, TheFirstRefusalInTheirOrder)
          nullptr, "วันที่จ่ายเงินกำไร \"1/13/2567\" ไม่ใช่วันที่", Page70Bis, BoxPayDate70Bis},
         {"a filing date that is none", [](Entry& e) { e.text[BoxPrintDate] = QStringLiteral("พรุ่งนี้"); },
          nullptr, "วันที่ยื่นใบภาษี \"พรุ่งนี้\" ไม่ใช่วันที่", PageMain, BoxPrintDate},
+        {"an empty filing date is left to the required boxes", [](Entry& e) { e.text[BoxPrintDate].clear(); },
+         nullptr, nullptr, 0, -1},
         {"a payment date of one-digit parts is a date",
          [](Entry& e) { e.text[BoxPayDate70] = QStringLiteral("5/1/2567"); }, nullptr, nullptr, 0, -1},
     };

@@ -90,7 +90,8 @@ const std::vector<SaveRule>& Pnd54SaveRules()
                                             Page70Bis)}),
         forChosenSection({amount(BoxIncome70, Page70), rate(), date(BoxPayDate70, Page70)},
                          {amount(BoxProfit70Bis, Page70Bis), date(BoxPayDate70Bis, Page70Bis)}),
-        date(BoxPrintDate, PageMain),
+        // An empty filing date is the controller's: it is a required box.
+        saverules::DateOrEmpty(BoxPrintDate, BoxName(BoxPrintDate), PageMain),
     };
     return rules;
 }
