@@ -112,10 +112,10 @@ void frmPND54::layOutMainPage()
     FrameSection.Move(kFrameLeft, 2380, 6600, 900);
     forms::OptionButton& section70 = radioField.add(BoxSection70, FrameSection);
     section70.setCaption(QStringLiteral("(1) หักภาษีจากเงินได้ที่จ่าย ตามมาตรา 70 "));
-    section70.Move(160, 280, 6300, 260);
+    section70.Move(160, 300, 6300, 260);
     forms::OptionButton& section70Bis = radioField.add(BoxSection70Bis, FrameSection);
     section70Bis.setCaption(QStringLiteral("(2) จำหน่ายเงินกำไรหรือที่ถือได้ว่าเป็นกำไร ตามาตรา 70 ทวิ "));
-    section70Bis.Move(160, 580, 6300, 260);
+    section70Bis.Move(160, 590, 6300, 260);
 
     FrameFilingDate.setCaption(QStringLiteral("วันที่ยื่นใบภาษี"));
     FrameFilingDate.Move(6840, 2380, 3480, 900);
@@ -174,40 +174,43 @@ void frmPND54::layOutSection70Page()
     layOutIncomeTypes();
 
     FrameTax70.setCaption(QStringLiteral("การคำนวนภาษี"));
-    FrameTax70.Move(kFrameLeft, 4560, kFullWidth, 1260);
-    placeBox(FrameTax70, BoxIncome70, QStringLiteral("1. จำนวนเงินได้พึงประเมินจ่าย"), 160, 280, 3640, 1600);
+    FrameTax70.Move(kFrameLeft, 4960, kFullWidth, 1280);
+    placeBox(FrameTax70, BoxIncome70, QStringLiteral("1. จำนวนเงินได้พึงประเมินจ่าย"), 160, 280, 3780, 1500);
     forms::Label& taxName = lblName.add(BoxTax70, FrameTax70);
     taxName.setCaption(QStringLiteral("2. จำนวนเงินภาษีที่ต้องหักไว้ ณ ที่จ่าย            และนำส่งในอัตรา"));
     taxName.setWordWrap(true);
-    taxName.Move(160, 640, 2440, 2 * kLabelHeight);
-    txtFieldData.add(BoxRate, FrameTax70).Move(2640, 800, 560, kOneLine);
+    taxName.Move(160, 640, 2780, 2 * kLabelHeight);
+    txtFieldData.add(BoxRate, FrameTax70).Move(2980, 780, 460, kOneLine);
     txtFieldData(BoxRate).setAlignment(forms::vbRightJustify);
     lblPercent.setCaption(QStringLiteral("ร้อยละ"));
-    lblPercent.Move(3240, 830, 560, kLabelHeight);
-    txtFieldData.add(BoxTax70, FrameTax70).Move(3800, 800, 1600, kOneLine);
-    placeBox(FrameTax70, BoxSurcharge70, QStringLiteral("3. เงินเพิ่ม(ถ้ามี)"), 5660, 280, 2800, 1600);
-    placeBox(FrameTax70, BoxTotal70, QStringLiteral("4. รวมเป็นเงินทั้งสิ้น"), 5660, 800, 2800, 1600);
+    lblPercent.Move(3460, 810, 520, kLabelHeight);
+    txtFieldData.add(BoxTax70, FrameTax70).Move(3990, 780, 1500, kOneLine);
+    placeBox(FrameTax70, BoxSurcharge70, QStringLiteral("3. เงินเพิ่ม(ถ้ามี)"), 5700, 280, 2600, 1600);
+    placeBox(FrameTax70, BoxTotal70, QStringLiteral("4. รวมเป็นเงินทั้งสิ้น"), 5700, 780, 2600, 1600);
     for (int box : {BoxIncome70, BoxTax70, BoxSurcharge70, BoxTotal70})
         txtFieldData(box).setAlignment(forms::vbRightJustify);
 }
 
 void frmPND54::layOutIncomeTypes()
 {
+    // Types 1.1 to 1.6 on the left, 1.7 to 1.11 on the right, where the
+    // descriptions of 1.8 and 1.11 have a row of their own below the type.
+    constexpr int kRow = 265;
     FrameIncomeType.setCaption(QStringLiteral("ประเภทเงินได้ที่จ่าย"));
-    FrameIncomeType.Move(kFrameLeft, 2700, kFullWidth, 1800);
-    // Types 1.1 to 1.6 on the left, 1.7 to 1.11 on the right; 1.8 and 1.11
-    // are described in the box beside them.
+    FrameIncomeType.Move(kFrameLeft, 2700, kFullWidth, 260 + 7 * kRow + 60);
+    int rightRow = 0;
     for (int k = 0; k < 11; ++k) {
         const int option = BoxFirstIncomeType + k;
-        const int left = k < 6 ? 160 : 5160;
-        const int top = 260 + 250 * (k < 6 ? k : k - 6);
+        const bool left = k < 6;
+        const int x = left ? 160 : 5160;
+        const int top = 260 + kRow * (left ? k : rightRow++);
         forms::OptionButton& type = radioField.add(option, FrameIncomeType);
         type.setCaption(QString::fromUtf8(kIncomeTypes[k]));
-        const bool described = option == BoxOtherIncome || option == BoxLastIncomeType;
-        type.Move(left, top, described ? 3300 : 4900, 240);
-        if (described) {
+        type.Move(x, top, 4900, 250);
+        if (option == BoxOtherIncome || option == BoxLastIncomeType) {
             const int detail = option == BoxOtherIncome ? BoxOtherIncomeDetail : BoxProfessionDetail;
-            txtFieldData.add(detail, FrameIncomeType).Move(left + 3340, top - 30, 1640, 285);
+            txtFieldData.add(detail, FrameIncomeType).Move(x + 300, top + kRow, 4600, 255);
+            ++rightRow;
         }
     }
 }
