@@ -1,23 +1,20 @@
 #include "withholding/pnd54/frmPND54.h"
 
 #include "core/desktop/ControlHelpers.h"
+#include "core/lookup/FilingDatePicker.h"
 #include "core/lookup/clsListView.h"
-#include "core/lookup/clsMonthView.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
 #include "platform/vb/Convert.h"
-#include "platform/vb/Date.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/Format.h"
-#include "platform/vb/MsgBox.h"
 #include "withholding/pnd54/Pnd54Amounts.h"
 #include "withholding/pnd54/Pnd54Cover.h"
 #include "withholding/pnd54/Pnd54SaveRules.h"
 
-#include <QDate>
+#include <algorithm>
 
 using namespace pnd54;
 
@@ -34,12 +31,6 @@ returns::ReturnWindowData windowData()
     data.boxes.address = BoxAddress;
     data.boxes.number = BoxId;
     return data;
-}
-
-QString today()
-{
-    QString date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    return FormatDateText(date, 4);
 }
 
 bool isIncomeType(int option)
@@ -190,13 +181,11 @@ void frmPND54::txtFieldData_KeyPress(int, int& KeyAscii)
     EnterAsTab(KeyAscii);
 }
 
-void frmPND54::formatTypedAmounts()
+void frmPND54::formatTypedAmount(int box)
 {
-    for (int box : TypedAmountBoxes) {
-        const std::optional<QString> shown = FormattedAmount(boxText(box));
-        if (shown && *shown != boxText(box))
-            setBoxText(box, *shown);
-    }
+    const std::optional<QString> shown = FormattedAmount(boxText(box));
+    if (shown && *shown != boxText(box))
+        setBoxText(box, *shown);
 }
 
 void frmPND54::txtFieldData_LostFocus(int Index)
@@ -204,11 +193,8 @@ void frmPND54::txtFieldData_LostFocus(int Index)
     // Search criteria are left as typed.
     if (mode() != RecordMode::Adding && mode() != RecordMode::Editing && mode() != RecordMode::SearchResults)
         return;
-    if (std::find(TypedAmountBoxes.begin(), TypedAmountBoxes.end(), Index) == TypedAmountBoxes.end())
-        return;
-    const std::optional<QString> shown = FormattedAmount(boxText(Index));
-    if (shown && *shown != boxText(Index))
-        setBoxText(Index, *shown);
+    if (std::find(TypedAmountBoxes.begin(), TypedAmountBoxes.end(), Index) != TypedAmountBoxes.end())
+        formatTypedAmount(Index);
 }
 
 // ---------------------------------------------------------------------------
@@ -219,18 +205,33 @@ void frmPND54::LoadCompanyAsWithholder()
     fillWithholderFromCompany();
 }
 
+namespace {
+
+// Shows a list picker over `sql`; true when a row was picked.
+bool pickFromList(clsListView& list, const QString& title, const QString& header, const QString& idColumn,
+                  const QString& nameColumn, const QString& sql)
+{
+    list.setTitle(title);
+    list.AssignCon(gConnectionString);
+    list.Header_Name = header;
+    list.setColumnID(idColumn);
+    list.setColumnName(nameColumn);
+    list.AssignSQL(sql);
+    list.Initialize();
+    return !list.GetCode().isEmpty();
+}
+
+}  // namespace
+
 void frmPND54::pickPayee(int nameBox)
 {
     clsListView list;
-    list.setTitle(QStringLiteral("ข้อมูลรายชื่อผู้รับเงินได้"));
-    list.AssignCon(gConnectionString);
-    list.Header_Name = QStringLiteral("  รหัส:800,ชื่อผู้รับเงินได้:4760,a1:1,a2:1,a3:1,a4:1");
-    list.setColumnID(QStringLiteral("PUTUKHARK54_CODE"));
-    list.setColumnName(QStringLiteral("PUTUKHARK54_NAME"));
-    list.AssignSQL(QStringLiteral("SELECT PUTUKHARK54_CODE, PUTUKHARK54_NAME, PUTUKHARK54_ADDRESS1, "
-                                  "PUTUKHARK54_ADDRESS2, PUTUKHARK54_ADDRESS3, PUTUKHARK54_ADDRESS4  FROM  PUTUKHARK_54"));
-    list.Initialize();
-    if (list.GetCode().isEmpty())
+    if (!pickFromList(list, QStringLiteral("ข้อมูลรายชื่อผู้รับเงินได้"),
+                      QStringLiteral("  รหัส:800,ชื่อผู้รับเงินได้:4760,a1:1,a2:1,a3:1,a4:1"),
+                      QStringLiteral("PUTUKHARK54_CODE"), QStringLiteral("PUTUKHARK54_NAME"),
+                      QStringLiteral("SELECT PUTUKHARK54_CODE, PUTUKHARK54_NAME, PUTUKHARK54_ADDRESS1, "
+                                     "PUTUKHARK54_ADDRESS2, PUTUKHARK54_ADDRESS3, PUTUKHARK54_ADDRESS4  FROM  "
+                                     "PUTUKHARK_54")))
         return;
     // The name and the office's number, road, city and country.
     for (int column = 1; column <= 5; ++column)
@@ -240,44 +241,24 @@ void frmPND54::pickPayee(int nameBox)
 void frmPND54::pickEmployee(int nameBox)
 {
     clsListView list;
-    list.setTitle(QStringLiteral("ข้อมูลรายชื่อพนักงาน"));
-    list.AssignCon(gConnectionString);
-    list.Header_Name = QStringLiteral("  รหัสพนักงาน:800,ชื่อพนักงาน:4760,ตำแหน่ง:1");
-    list.setColumnID(QStringLiteral("EMPLOYEE_NO"));
-    list.setColumnName(QStringLiteral("NAME"));
-    list.AssignSQL(QStringLiteral("SELECT EMPLOYEE_NO ,  NAME , EMP_POSITION  FROM EMPLOYEE ORDER BY EMPLOYEE_NO"));
-    list.Initialize();
-    if (list.GetCode().isEmpty())
+    if (!pickFromList(list, QStringLiteral("ข้อมูลรายชื่อพนักงาน"),
+                      QStringLiteral("  รหัสพนักงาน:800,ชื่อพนักงาน:4760,ตำแหน่ง:1"), QStringLiteral("EMPLOYEE_NO"),
+                      QStringLiteral("NAME"),
+                      QStringLiteral("SELECT EMPLOYEE_NO ,  NAME , EMP_POSITION  FROM EMPLOYEE ORDER BY EMPLOYEE_NO")))
         return;
     setBoxText(nameBox, list.GetDescA(1));
     setBoxText(nameBox + 1, list.GetDescA(2));
-}
-
-void frmPND54::pickDate(int box)
-{
-    // The calendar opens on today, whatever the box holds.
-    clsMonthView picker;
-    picker.SetDate(vb::Variant(vb::Now()));
-    const vb::Variant picked = picker.GetDate();
-    if (!picked.isDate())
-        return;
-    QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
-    setBoxText(box, FormatDateText(date, 4));
 }
 
 void frmPND54::CmdField_Click(int Index)
 {
     switch (Index) {
     case BoxWithholder: {
+        // Whichever row is picked, the withholder is the first company row.
         clsListView list;
-        list.setTitle(QStringLiteral("ข้อมูลผู้นำส่งภาษี"));
-        list.AssignCon(gConnectionString);
-        list.Header_Name = QStringLiteral("  รหัส:800,ชื่อผู้นำส่งภาษี:4760");
-        list.setColumnID(QStringLiteral("COMPANY_ID"));
-        list.setColumnName(QStringLiteral("COMPANY_NAME"));
-        list.AssignSQL(QStringLiteral("SELECT   COMPANY_ID,COMPANY_NAME FROM COMPANY "));
-        list.Initialize();
-        if (!list.GetCode().isEmpty())
+        if (pickFromList(list, QStringLiteral("ข้อมูลผู้นำส่งภาษี"), QStringLiteral("  รหัส:800,ชื่อผู้นำส่งภาษี:4760"),
+                         QStringLiteral("COMPANY_ID"), QStringLiteral("COMPANY_NAME"),
+                         QStringLiteral("SELECT   COMPANY_ID,COMPANY_NAME FROM COMPANY ")))
             LoadCompanyAsWithholder();
         break;
     }
@@ -292,7 +273,9 @@ void frmPND54::CmdField_Click(int Index)
     case BoxPayDate70:
     case BoxPayDate70Bis:
     case BoxPrintDate:
-        pickDate(Index);
+        // The calendar opens on today, whatever the box holds.
+        if (const std::optional<QString> date = PickFilingDate())
+            setBoxText(Index, *date);
         break;
     default:
         break;
@@ -304,7 +287,8 @@ void frmPND54::CmdField_Click(int Index)
 
 bool frmPND54::beforeSave()
 {
-    formatTypedAmounts();
+    for (int box : TypedAmountBoxes)
+        formatTypedAmount(box);
     returns::ReturnEntry entry;
     entry.text = [this](int box) { return boxText(box); };
     entry.option = [this](int option) { return radioField(option).Value(); };
@@ -356,7 +340,7 @@ void frmPND54::defaultsOfNewRecord()
     showSectionPage();
     isAutoCalc = true;
     setBoxText(BoxId, vb::CStr(PrimaryCLS->getNewKey(QStringLiteral("ID"))));
-    const QString date = today();
+    const QString date = TodayFilingDate();
     for (int box : {BoxPrintDate, BoxPayDate70, BoxPayDate70Bis})
         setBoxText(box, date);
     ClearAmounts();

@@ -96,8 +96,22 @@ private:
     void layOutSection70Page();
     void layOutIncomeTypes();
     void layOutSection70BisPage();
-    // A payee's frame: name box and picker, the office in four boxes.
-    void layOutPayee(forms::Frame& frame, forms::Label& office, int nameBox, const QString& nameCaption);
+    // A section's payment: the payee's frame (name box and picker, the
+    // office in four boxes), the payment date's and the document's frames.
+    struct PaymentFrames {
+        forms::Frame& payee;
+        QString payeeCaption;
+        forms::Label& office;
+        int nameBox;
+        QString nameCaption;
+        forms::Frame& date;
+        QString dateCaption;
+        int dateBox;
+        forms::Frame& document;
+        int documentBox;
+        int documentWidth;
+    };
+    void layOutPayment(const PaymentFrames& frames);
     // A date box with its calendar button in `frame`.
     void layOutDate(forms::Frame& frame, int box);
     // A caption and its box on one row of `frame`.
@@ -108,10 +122,10 @@ private:
     RecordMode mode() const { return PrimaryCLS ? PrimaryCLS->mode() : RecordMode::Browse; }
     bool beforeSave();
     void defaultsOfNewRecord();
-    void formatTypedAmounts();
+    // A typed amount as the boxes keep it, "#,##0.00"; letters stay.
+    void formatTypedAmount(int box);
     void pickPayee(int nameBox);
     void pickEmployee(int nameBox);
-    void pickDate(int box);
     QString coverValue(const QString& source) const;
 
     void CmdField_Click(int Index);

@@ -135,32 +135,34 @@ void frmPND54::layOutMainPage()
     }
 }
 
-void frmPND54::layOutPayee(forms::Frame& frame, forms::Label& office, int nameBox, const QString& nameCaption)
+void frmPND54::layOutPayment(const PaymentFrames& p)
 {
-    placeBox(frame, nameBox, nameCaption, 160, 300, 1500, 7600);
-    forms::CommandButton& pick = CmdField.add(nameBox, frame);
+    p.payee.setCaption(p.payeeCaption);
+    p.payee.Move(kFrameLeft, 400, kFullWidth, 1480);
+    placeBox(p.payee, p.nameBox, p.nameCaption, 160, 300, 1500, 7600);
+    forms::CommandButton& pick = CmdField.add(p.nameBox, p.payee);
     pick.setCaption(QStringLiteral("..."));
     pick.Move(9300, 295, kButtonWidth, 330);
-    office.setCaption(QStringLiteral("สำนักงานตั้งอยู่"));
-    office.Move(160, 730, 1500, kLabelHeight);
-    placeBox(frame, nameBox + 1, QStringLiteral("เลขที่"), 1660, 700, 600, 1500);
-    placeBox(frame, nameBox + 2, QStringLiteral("ถนน"), 3900, 700, 600, 5400);
-    placeBox(frame, nameBox + 3, QStringLiteral("เมือง"), 1660, 1100, 600, 3500);
-    placeBox(frame, nameBox + 4, QStringLiteral("ประเทศ"), 5900, 1100, 700, 3000);
+    p.office.setCaption(QStringLiteral("สำนักงานตั้งอยู่"));
+    p.office.Move(160, 730, 1500, kLabelHeight);
+    placeBox(p.payee, p.nameBox + 1, QStringLiteral("เลขที่"), 1660, 700, 600, 1500);
+    placeBox(p.payee, p.nameBox + 2, QStringLiteral("ถนน"), 3900, 700, 600, 5400);
+    placeBox(p.payee, p.nameBox + 3, QStringLiteral("เมือง"), 1660, 1100, 600, 3500);
+    placeBox(p.payee, p.nameBox + 4, QStringLiteral("ประเทศ"), 5900, 1100, 700, 3000);
+
+    p.date.setCaption(p.dateCaption);
+    p.date.Move(kFrameLeft, 1940, 2460, 700);
+    layOutDate(p.date, p.dateBox);
+    p.document.setCaption(QStringLiteral("เลขที่เอกสารแลกเปลี่ยนเงินตรา "));
+    p.document.Move(2700, 1940, p.documentWidth, 700);
+    txtFieldData.add(p.documentBox, p.document).Move(160, 300, p.documentWidth - 320, kOneLine);
 }
 
 void frmPND54::layOutSection70Page()
 {
-    FramePayee70.setCaption(QStringLiteral("ผู้ได้รับเงินได้ตาม มาตรา  70 "));
-    FramePayee70.Move(kFrameLeft, 400, kFullWidth, 1480);
-    layOutPayee(FramePayee70, lblOffice70, BoxPayee70, QStringLiteral("ชื่อผู้รับเงินได้"));
-
-    FramePayDate70.setCaption(QStringLiteral("วันที่จ่ายเงินได้ "));
-    FramePayDate70.Move(kFrameLeft, 1940, 2460, 700);
-    layOutDate(FramePayDate70, BoxPayDate70);
-    FrameDocument70.setCaption(QStringLiteral("เลขที่เอกสารแลกเปลี่ยนเงินตรา "));
-    FrameDocument70.Move(2700, 1940, 2460, 700);
-    txtFieldData.add(BoxDocument70, FrameDocument70).Move(160, 300, 2140, kOneLine);
+    layOutPayment({FramePayee70, QStringLiteral("ผู้ได้รับเงินได้ตาม มาตรา  70 "), lblOffice70, BoxPayee70,
+                   QStringLiteral("ชื่อผู้รับเงินได้"), FramePayDate70, QStringLiteral("วันที่จ่ายเงินได้ "),
+                   BoxPayDate70, FrameDocument70, BoxDocument70, 2460});
 
     FramePaymentForm.setCaption(QStringLiteral("แบบการจ่ายเงิน "));
     FramePaymentForm.Move(kRightColumn, 1940, kHalfWidth, 700);
@@ -217,19 +219,12 @@ void frmPND54::layOutIncomeTypes()
 
 void frmPND54::layOutSection70BisPage()
 {
-    FramePayee70Bis.setCaption(QStringLiteral("ผู้ได้รับเงินกำไรตาม มาตรา  70 ทวิ"));
-    FramePayee70Bis.Move(kFrameLeft, 420, kFullWidth, 1520);
-    layOutPayee(FramePayee70Bis, lblOffice70Bis, BoxPayee70Bis, QStringLiteral("ชื่อผู้รับเงินกำไร"));
-
-    FramePayDate70Bis.setCaption(QStringLiteral("วันที่จ่ายเงินกำไร"));
-    FramePayDate70Bis.Move(kFrameLeft, 2000, 2460, 720);
-    layOutDate(FramePayDate70Bis, BoxPayDate70Bis);
-    FrameDocument70Bis.setCaption(QStringLiteral("เลขที่เอกสารแลกเปลี่ยนเงินตรา "));
-    FrameDocument70Bis.Move(2700, 2000, 3600, 720);
-    txtFieldData.add(BoxDocument70Bis, FrameDocument70Bis).Move(160, 300, 3280, kOneLine);
+    layOutPayment({FramePayee70Bis, QStringLiteral("ผู้ได้รับเงินกำไรตาม มาตรา  70 ทวิ"), lblOffice70Bis,
+                   BoxPayee70Bis, QStringLiteral("ชื่อผู้รับเงินกำไร"), FramePayDate70Bis,
+                   QStringLiteral("วันที่จ่ายเงินกำไร"), BoxPayDate70Bis, FrameDocument70Bis, BoxDocument70Bis, 3600});
 
     FrameTax70Bis.setCaption(QStringLiteral("การคำนวนภาษี"));
-    FrameTax70Bis.Move(kFrameLeft, 2800, kFullWidth, 1900);
+    FrameTax70Bis.Move(kFrameLeft, 2760, kFullWidth, 1900);
     const std::pair<int, const char*> rows[] = {
         {BoxProfit70Bis, "1. จำนวนเงินกำไรหรือที่ถือได้ว่าเป็นเงินกำไรที่จำหน่าย"},
         {BoxTax70Bis, "2. จำนวนเงินภาษีที่ต้องเสียและนำส่ง..........................."},
