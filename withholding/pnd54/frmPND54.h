@@ -112,6 +112,8 @@ private:
         int documentWidth;
     };
     void layOutPayment(const PaymentFrames& frames);
+    // Button `box` ("...") on the first row of `frame`: it fills box `box`.
+    void addPickButton(forms::Frame& frame, int box, int left);
     // A date box with its calendar button in `frame`.
     void layOutDate(forms::Frame& frame, int box);
     // A caption and its box on one row of `frame`.

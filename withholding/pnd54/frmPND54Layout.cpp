@@ -82,14 +82,19 @@ forms::TextBox& frmPND54::placeBox(forms::Frame& frame, int box, const QString& 
     return entry;
 }
 
+void frmPND54::addPickButton(forms::Frame& frame, int box, int left)
+{
+    forms::CommandButton& pick = CmdField.add(box, frame);
+    pick.setCaption(QStringLiteral("..."));
+    pick.Move(left, 295, kButtonWidth, 330);
+}
+
 void frmPND54::layOutDate(forms::Frame& frame, int box)
 {
     forms::TextBox& date = txtFieldData.add(box, frame);
     date.Move(160, 300, 1700, kOneLine);
     date.setAlignment(forms::vbCenter);
-    forms::CommandButton& calendar = CmdField.add(box, frame);
-    calendar.setCaption(QStringLiteral("..."));
-    calendar.Move(1900, 295, kButtonWidth, 330);
+    addPickButton(frame, box, 1900);
 }
 
 void frmPND54::layOutMainPage()
@@ -97,9 +102,7 @@ void frmPND54::layOutMainPage()
     FrameWithholder.setCaption(QStringLiteral("ผู้นำส่งภาษี"));
     FrameWithholder.Move(kFrameLeft, 420, kFullWidth, 1880);
     placeBox(FrameWithholder, BoxWithholder, QStringLiteral("* ผู้มีหน้าที่หักภาษี"), 160, 300, 1800, 6000);
-    forms::CommandButton& pick = CmdField.add(BoxWithholder, FrameWithholder);
-    pick.setCaption(QStringLiteral("..."));
-    pick.Move(8000, 295, kButtonWidth, 330);
+    addPickButton(FrameWithholder, BoxWithholder, 8000);
     placeBox(FrameWithholder, BoxVatId, QStringLiteral("* เลขผู้เสียภาษี"), 160, 700, 1800, 2000)
         .setMaxLength(13);
     placeBox(FrameWithholder, BoxBranch, QStringLiteral("สาขาที่"), 4200, 700, 800, 1200);
@@ -128,9 +131,7 @@ void frmPND54::layOutMainPage()
         frame.setCaption(QStringLiteral("ผู้ลงชื่อรับรอง %1").arg(i + 1));
         frame.Move(i == 0 ? kFrameLeft : kRightColumn, 3360, kHalfWidth, 1100);
         placeBox(frame, nameBox, QStringLiteral("ชื่อผู้รับรอง"), 160, 300, 1200, 3100);
-        forms::CommandButton& pickSigner = CmdField.add(nameBox, frame);
-        pickSigner.setCaption(QStringLiteral("..."));
-        pickSigner.Move(4480, 295, kButtonWidth, 330);
+        addPickButton(frame, nameBox, 4480);
         placeBox(frame, nameBox + 1, QStringLiteral("ตำแหน่ง"), 160, 700, 1200, 3100);
     }
 }
@@ -140,9 +141,7 @@ void frmPND54::layOutPayment(const PaymentFrames& p)
     p.payee.setCaption(p.payeeCaption);
     p.payee.Move(kFrameLeft, 400, kFullWidth, 1480);
     placeBox(p.payee, p.nameBox, p.nameCaption, 160, 300, 1500, 7600);
-    forms::CommandButton& pick = CmdField.add(p.nameBox, p.payee);
-    pick.setCaption(QStringLiteral("..."));
-    pick.Move(9300, 295, kButtonWidth, 330);
+    addPickButton(p.payee, p.nameBox, 9300);
     p.office.setCaption(QStringLiteral("สำนักงานตั้งอยู่"));
     p.office.Move(160, 730, 1500, kLabelHeight);
     placeBox(p.payee, p.nameBox + 1, QStringLiteral("เลขที่"), 1660, 700, 600, 1500);
