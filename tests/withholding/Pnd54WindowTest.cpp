@@ -84,8 +84,19 @@ TEST_F(Pnd54Window, TheWindowStatesItsFormAndBindsTheRecordInColumnOrder)
         EXPECT_EQ(w.PrimaryCLS->adoPrimaryRS().fieldIndex(columns[i]), i);
         EXPECT_EQ(w.txtFieldData(i).DataField().toUpper(), columns[i].toUpper());
     }
+    // The pickers and options go with the boxes: off while browsing.
+    const auto pickersAndOptions = [&w] {
+        QString out;
+        for (int i : {1, 4, 9, 11, 16, 31, 33, 35})
+            out += w.CmdField(i).Enabled() ? QLatin1Char('+') : QLatin1Char('-');
+        for (int i : {2, 3, 18, 28, 60, 61})
+            out += w.radioField(i).Enabled() ? QLatin1Char('+') : QLatin1Char('-');
+        return out;
+    };
+    EXPECT_EQ(pickersAndOptions(), QStringLiteral("--------------"));
     // The number and the filing date are required (the number the key).
     certtest::click(w, QStringLiteral("Add"));
+    EXPECT_EQ(pickersAndOptions(), QStringLiteral("++++++++++++++"));
     for (int i = 0; i < BoxCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(w.txtFieldData(i).BackColor() == w.txtFieldData(BoxPrintDate).BackColor(),
