@@ -2,7 +2,8 @@
 // window kept as typed, the amounts formatted and the tax recomputed
 // before a save, a refused write, the Add defaults, the number taken again
 // at the save of a new record, the empty required boxes named, the
-// window's state flags, and the function keys running the same steps.
+// window's state flags, and the function keys running the same steps; on
+// both engines.
 
 #include "Pnd54TestSupport.h"
 
@@ -12,13 +13,13 @@ using namespace pnd54test;
 
 namespace {
 
-struct Pnd54Toolbar : Pnd54Fixture {
+struct Pnd54Toolbar : windowtest::OnBothEngines<Pnd54Fixture> {
     int records() { return rowCount(QStringLiteral("SELECT * FROM PND54")); }
 };
 
 }  // namespace
 
-TEST_F(Pnd54Toolbar, EachRefusedCheckKeepsTheWindowAsTyped)
+TEST_P(Pnd54Toolbar, EachRefusedCheckKeepsTheWindowAsTyped)
 {
     struct Case {
         const char* what;
@@ -77,7 +78,7 @@ TEST_F(Pnd54Toolbar, EachRefusedCheckKeepsTheWindowAsTyped)
     }
 }
 
-TEST_F(Pnd54Toolbar, TheRequiredBoxesAreNamedInTheControllersMessage)
+TEST_P(Pnd54Toolbar, TheRequiredBoxesAreNamedInTheControllersMessage)
 {
     frmPND54& w = pnd54();
     EXPECT_EQ(w.lblName(BoxId).Caption(), QStringLiteral("เลขที่"));
@@ -85,7 +86,7 @@ TEST_F(Pnd54Toolbar, TheRequiredBoxesAreNamedInTheControllersMessage)
     EXPECT_FALSE(w.lblName(BoxId).Visible());
 }
 
-TEST_F(Pnd54Toolbar, SaveFormatsTheTypedAmountsAndKeepsTheTaxWithTheRate)
+TEST_P(Pnd54Toolbar, SaveFormatsTheTypedAmountsAndKeepsTheTaxWithTheRate)
 {
     frmPND54& w = pnd54();
     addSection70(w, QStringLiteral("500"));
@@ -113,7 +114,7 @@ TEST_F(Pnd54Toolbar, SaveFormatsTheTypedAmountsAndKeepsTheTaxWithTheRate)
     EXPECT_EQ(stored(QStringLiteral("GRAND_TOTAL1"), id), QStringLiteral("52.50"));
 }
 
-TEST_F(Pnd54Toolbar, AddFillsTheDefaultsOfANewRecord)
+TEST_P(Pnd54Toolbar, AddFillsTheDefaultsOfANewRecord)
 {
     run(QStringLiteral("INSERT INTO PND54 (ID, TYPE1, TYPE2, MT9, PRINT_DATE, RATE1) VALUES ('4', '0', '1', '1', "
                        "'01/01/2560', '12')"));
@@ -137,7 +138,7 @@ TEST_F(Pnd54Toolbar, AddFillsTheDefaultsOfANewRecord)
     EXPECT_FALSE(w.isEditing);
 }
 
-TEST_F(Pnd54Toolbar, ANewRecordTakesTheNextNumberFreeAtItsSave)
+TEST_P(Pnd54Toolbar, ANewRecordTakesTheNextNumberFreeAtItsSave)
 {
     frmPND54& w = pnd54();
     addSection70(w);
@@ -159,7 +160,7 @@ TEST_F(Pnd54Toolbar, ANewRecordTakesTheNextNumberFreeAtItsSave)
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
 }
 
-TEST_F(Pnd54Toolbar, ARefusedWriteIsReportedAndTheTypingStays)
+TEST_P(Pnd54Toolbar, ARefusedWriteIsReportedAndTheTypingStays)
 {
     refuse(QStringLiteral("INSERT"), QStringLiteral("PND54"), QStringLiteral("refused here"));
     frmPND54& w = pnd54();
@@ -177,7 +178,7 @@ TEST_F(Pnd54Toolbar, ARefusedWriteIsReportedAndTheTypingStays)
     EXPECT_EQ(records(), 1);
 }
 
-TEST_F(Pnd54Toolbar, TheWindowsStateFollowsTheKeys)
+TEST_P(Pnd54Toolbar, TheWindowsStateFollowsTheKeys)
 {
     run(QStringLiteral("INSERT INTO PND54 (ID, TYPE1, PRINT_DATE, PUHARK_NAME, PAY_NAME1, TYPE1_NAME, MONEY_OTHER1, "
                        "INCOME_TOTAL1, RATE1, TYPE1_DATE) VALUES ('1', '1', '01/01/2567', 'บริษัท', 'นาย ก', 'X', "
@@ -202,3 +203,5 @@ TEST_F(Pnd54Toolbar, TheWindowsStateFollowsTheKeys)
         EXPECT_EQ(w.isSearching, s.searching);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Pnd54Toolbar, bothEngines(), engineCaseName);
