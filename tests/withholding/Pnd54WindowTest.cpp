@@ -252,6 +252,14 @@ TEST_F(Pnd54Window, TheTaxFollowsTheAmountsAndTheRateWhileAddingOrEditing)
         EXPECT_EQ(box(w, BoxTax70Bis), QString::fromLatin1(c.tax70Bis));
         EXPECT_EQ(box(w, BoxTotal70Bis), QString::fromLatin1(c.total70Bis));
     }
+    // A rate set by an income type's click recomputes as a typed one does.
+    w.txtFieldData(BoxIncome70).setText(QStringLiteral("1,000.00"));
+    w.txtFieldData(BoxSurcharge70).setText(QStringLiteral("0.00"));
+    w.radioField(BoxDividends).setValue(true);
+    EXPECT_EQ(box(w, BoxTax70), QStringLiteral("100.00"));
+    w.radioField(19).setValue(true);
+    EXPECT_EQ(box(w, BoxTax70), QStringLiteral("150.00"));
+    EXPECT_EQ(box(w, BoxTotal70), QStringLiteral("150.00"));
     // Browsing computes nothing.
     certtest::click(w, QStringLiteral("Cancel"));
     w.isAutoCalc = false;
