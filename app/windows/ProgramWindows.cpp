@@ -10,6 +10,7 @@
 #include "withholding/WithholdingWindows.h"
 #include "withholding/pnd3/Pnd3Windows.h"
 #include "withholding/pnd53/Pnd53Windows.h"
+#include "withholding/pnd54/Pnd54Windows.h"
 
 void registerProgramWindows()
 {
@@ -23,5 +24,6 @@ void registerProgramWindows()
     registerWithholdingWindows();
     registerPnd3Windows();
     registerPnd53Windows();
+    registerPnd54Windows();
     registerChequeWindows();
 }

@@ -19,6 +19,7 @@
 #include "withholding/certificates/frmBiNaTiJai5.h"
 #include "withholding/pnd3/frmPND3.h"
 #include "withholding/pnd53/frmPND53.h"
+#include "withholding/pnd54/frmPND54.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -256,6 +257,15 @@ const std::vector<Row>& Rows()
         asking(printed("frmBiNaTiJai5", [](int) { return Typed{{57, QStringLiteral("1000")}}; }, certificatePayee, 1)),
         asking(printed("frmPND3", [](int) { return Typed{}; }, returnOfAll, frmPND3::BoxId)),
         asking(printed("frmPND53", [](int) { return Typed{}; }, juristicReturnOfAll, frmPND53::BoxId)),
+        printed("frmPND54",
+                [](int n) {
+                    return Typed{{pnd54::BoxWithholder, QStringLiteral("บริษัท ทดสอบ จำกัด")},
+                                 {pnd54::BoxSignerName1, QStringLiteral("นายสมชาย")},
+                                 {pnd54::BoxPayee70, nth("Overseas Partner Ltd", n)},
+                                 {pnd54::BoxRate, QStringLiteral("15")},
+                                 {pnd54::BoxIncome70, QStringLiteral("10,000.00")}};
+                },
+                {}, pnd54::BoxId),
         asking(printed("frmPP30", [](int) { return Typed{}; }, {}, frmPP30::BoxNumber)),
         printed("frmVatBuy", [](int) { return Typed{}; }, vatLine, 8),
         printed("frmVatsale", [](int) { return Typed{}; }, vatLine, 8),

@@ -1,0 +1,103 @@
+// The PND54 computations without a window: each section's tax and total,
+// the amounts as the boxes keep them, the rates the income types propose,
+// and what counts as a rate.
+#include "withholding/pnd54/Pnd54Amounts.h"
+
+#include <gtest/gtest.h>
+
+using namespace pnd54;
+
+namespace {
+
+struct TaxCase {
+    const char* what;
+    const char* income;
+    const char* rate;
+    const char* surcharge;
+    const char* tax;
+    const char* total;  // nullptr: the total box is left as it is
+};
+
+}  // namespace
+
+TEST(Pnd54Amounts, Section70TaxIsTheRateOfTheIncomeAndTheTotalAddsTheSurcharge)
+{
+    const TaxCase cases[] = {
+        {"income, rate and surcharge", "1,000.00", "15", "25.50", "150.00", "175.50"},
+        {"typed without separators", "1000", "15", "0", "150.00", "150.00"},
+        {"dividends at 10", "100,000.00", "10", "0.00", "10,000.00", "10,000.00"},
+        {"a rate with decimals, exactly", "33.33", "12.5", "0.00", "4.17", "4.17"},
+        {"a half satang rounds away from zero", "0.10", "15", "0.00", "0.02", "0.02"},
+        {"the total adds the tax as shown", "0.03", "15", "0.005", "0.00", "0.01"},
+        {"an income of letters counts as 0", "abc", "15", "12.00", "0.00", "12.00"},
+        {"an empty income", "", "15", "0.00", "0.00", "0.00"},
+        {"a rate of letters counts as 0", "1,000.00", "x", "5.00", "0.00", "5.00"},
+        {"an empty rate", "1,000.00", "", "0.00", "0.00", "0.00"},
+        {"a surcharge of letters leaves the total", "1,000.00", "15", "abc", "150.00", nullptr},
+        {"an empty surcharge leaves the total", "1,000.00", "15", "", "150.00", nullptr},
+        {"a large income", "98,765,432.10", "15", "1,234.56", "14,814,814.82", "14,816,049.38"},
+    };
+    for (const TaxCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SectionTax result = Section70Tax(QString::fromUtf8(c.income), QString::fromUtf8(c.rate),
+                                               QString::fromUtf8(c.surcharge));
+        EXPECT_EQ(result.tax, QString::fromLatin1(c.tax));
+        EXPECT_EQ(result.total, c.total ? std::optional<QString>(QString::fromLatin1(c.total)) : std::nullopt);
+    }
+}
+
+TEST(Pnd54Amounts, Section70BisTaxIsATenthOfTheProfit)
+{
+    const TaxCase cases[] = {
+        {"profit 2500", "2500", nullptr, "0.00", "250.00", "250.00"},
+        {"with a surcharge", "2,500.00", nullptr, "12.50", "250.00", "262.50"},
+        {"a half satang rounds away from zero", "0.05", nullptr, "0.00", "0.01", "0.01"},
+        {"a profit of letters counts as 0", "abc", nullptr, "7.00", "0.00", "7.00"},
+        {"a surcharge of letters leaves the total", "2500", nullptr, "x", "250.00", nullptr},
+    };
+    for (const TaxCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SectionTax result = Section70BisTax(QString::fromUtf8(c.income), QString::fromUtf8(c.surcharge));
+        EXPECT_EQ(result.tax, QString::fromLatin1(c.tax));
+        EXPECT_EQ(result.total, c.total ? std::optional<QString>(QString::fromLatin1(c.total)) : std::nullopt);
+    }
+}
+
+TEST(Pnd54Amounts, TypedAmountsAreKeptAsTheFormSplitsThem)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"500", "500.00"},         {"1234.5", "1,234.50"}, {" 12,500 ", "12,500.00"},
+        {"0.005", "0.01"},         {"-3", "-3.00"},        {"abc", nullptr},
+        {"", nullptr},             {"1.2.3", nullptr},
+    };
+    for (const auto& [typed, kept] : cases) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(FormattedAmount(QString::fromLatin1(typed)),
+                  kept ? std::optional<QString>(QString::fromLatin1(kept)) : std::nullopt);
+    }
+}
+
+TEST(Pnd54Amounts, EachIncomeTypeProposesItsRate)
+{
+    for (int option = 0; option <= BoxCount; ++option) {
+        SCOPED_TRACE(option);
+        std::optional<QString> expected;
+        if (option == BoxDividends)
+            expected = QStringLiteral("10");
+        else if (option >= 18 && option <= 28)
+            expected = QStringLiteral("15");
+        EXPECT_EQ(DefaultRate(option), expected);
+    }
+}
+
+TEST(Pnd54Amounts, ARateIsAPercentageFrom0To100)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"15", true}, {"0", true},   {"100", true}, {"12.5", true}, {" 10 ", true},
+        {"-1", false}, {"100.01", false}, {"", false}, {"15%", false}, {"ห้า", false},
+    };
+    for (const auto& [text, rate] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(IsRate(QString::fromUtf8(text)), rate);
+    }
+}

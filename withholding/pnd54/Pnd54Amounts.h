@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/values/Money.h"
+#include "withholding/pnd54/Pnd54Boxes.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// What the PND54 return computes from its amount boxes, without a window.
+namespace pnd54 {
+
+// The tax is rounded to satang once, halves away from zero, as the form
+// prints it.
+inline constexpr Money::Rounding TaxRounding = Money::Rounding::HalfAwayFromZero;
+// Section 70 bis taxes distributed profit at a fixed 10 percent.
+inline constexpr qint64 Section70BisPercent = 10;
+
+// The computed boxes of a section: the tax, and the tax plus surcharge;
+// no total when the surcharge is no amount (the total box then keeps what
+// it holds).
+struct SectionTax {
+    QString tax;
+    std::optional<QString> total;
+
+    bool operator==(const SectionTax&) const = default;
+};
+
+// Section 70: `rate` percent of the income. An income or rate that is no
+// number counts as 0. The total is the tax as shown plus the surcharge
+// as shown, both "#,##0.00".
+SectionTax Section70Tax(const QString& income, const QString& rate, const QString& surcharge);
+// Section 70 bis: 10 percent of the profit, whatever the rate box holds.
+SectionTax Section70BisTax(const QString& profit, const QString& surcharge);
+
+// The typed amount as the boxes keep it, "#,##0.00" ("500" -> "500.00");
+// nothing for a text that is no amount.
+std::optional<QString> FormattedAmount(const QString& typed);
+
+// The boxes the user types amounts into, and every amount box.
+inline constexpr std::array<int, 4> TypedAmountBoxes = {BoxIncome70, BoxSurcharge70, BoxProfit70Bis,
+                                                       BoxSurcharge70Bis};
+inline constexpr std::array<int, 8> AmountBoxes = {BoxIncome70,    BoxTax70,    BoxSurcharge70,    BoxTotal70,
+                                                  BoxProfit70Bis, BoxTax70Bis, BoxSurcharge70Bis, BoxTotal70Bis};
+
+// The rate an income type's option proposes: "10" for dividends (type
+// 1.7, option 24), "15" for the other types (options 18 to 28), nothing
+// for any other option.
+std::optional<QString> DefaultRate(int incomeTypeOption);
+
+// A rate box's text that is a percentage from 0 to 100.
+bool IsRate(const QString& text);
+
+}  // namespace pnd54

@@ -1,0 +1,99 @@
+#include "withholding/pnd54/Pnd54SaveRules.h"
+
+#include "core/text/ThaiDate.h"
+#include "core/values/Money.h"
+#include "withholding/pnd54/Pnd54Amounts.h"
+#include "withholding/pnd54/Pnd54Boxes.h"
+
+using returns::ReturnEntry;
+using returns::SaveRefusal;
+using returns::SaveRule;
+namespace saverules = returns::saverules;
+
+namespace pnd54 {
+
+namespace {
+
+std::optional<SaveRefusal> refuse(const QString& message, int page, int box)
+{
+    return SaveRefusal{QString(), message, page, box};
+}
+
+// The rules of the section chosen: section 70's when its option is
+// chosen, else section 70 bis's when that one is; none with neither.
+SaveRule forChosenSection(std::vector<SaveRule> section70, std::vector<SaveRule> section70Bis)
+{
+    return [=](const ReturnEntry& e) -> std::optional<SaveRefusal> {
+        if (e.option(BoxSection70))
+            return returns::FirstRefusal(section70, e);
+        if (e.option(BoxSection70Bis))
+            return returns::FirstRefusal(section70Bis, e);
+        return std::nullopt;
+    };
+}
+
+SaveRule bothSignersEmpty()
+{
+    return [](const ReturnEntry& e) -> std::optional<SaveRefusal> {
+        if (e.text(BoxSignerName1).isEmpty() && e.text(BoxSignerName2).isEmpty())
+            return SaveRefusal{QStringLiteral("11066"), QString(), PageMain, BoxSignerName1};
+        return std::nullopt;
+    };
+}
+
+SaveRule amount(int box, int page)
+{
+    return [=](const ReturnEntry& e) -> std::optional<SaveRefusal> {
+        const QString text = e.text(box);
+        if (!Money::tryParse(text))
+            return refuse(QStringLiteral("%1 \"%2\" ไม่ใช่จำนวนเงิน กรุณาใส่จำนวนเงิน เช่น 1,500.00").arg(BoxName(box), text),
+                          page, box);
+        return std::nullopt;
+    };
+}
+
+SaveRule date(int box, int page)
+{
+    return [=](const ReturnEntry& e) -> std::optional<SaveRefusal> {
+        const QString text = e.text(box);
+        if (text.trimmed().isEmpty())
+            return refuse(QStringLiteral("กรุณาใส่%1").arg(BoxName(box)), page, box);
+        if (!StoredThaiDate(text))
+            return refuse(NoDateMessage(BoxName(box), text), page, box);
+        return std::nullopt;
+    };
+}
+
+SaveRule rate()
+{
+    return [](const ReturnEntry& e) -> std::optional<SaveRefusal> {
+        const QString text = e.text(BoxRate);
+        if (!IsRate(text))
+            return refuse(QStringLiteral("%1 \"%2\" ไม่ใช่อัตราร้อยละ กรุณาใส่ตัวเลขตั้งแต่ 0 ถึง 100 เช่น 15")
+                              .arg(BoxName(BoxRate), text),
+                          Page70, BoxRate);
+        return std::nullopt;
+    };
+}
+
+}  // namespace
+
+const std::vector<SaveRule>& Pnd54SaveRules()
+{
+    static const std::vector<SaveRule> rules = {
+        saverules::Filled(BoxWithholder, QStringLiteral("11065"), PageMain),
+        bothSignersEmpty(),
+        forChosenSection({saverules::Filled(BoxPayee70, QStringLiteral("11067"), Page70),
+                          saverules::Amount(BoxSurcharge70, QStringLiteral("11029"), QStringLiteral("11030"), Page70)},
+                         {saverules::Filled(BoxPayee70Bis, QStringLiteral("11067"), Page70Bis),
+                          saverules::Amount(BoxSurcharge70Bis, QStringLiteral("11029"), QStringLiteral("11030"),
+                                            Page70Bis)}),
+        forChosenSection({amount(BoxIncome70, Page70), rate(), date(BoxPayDate70, Page70)},
+                         {amount(BoxProfit70Bis, Page70Bis), date(BoxPayDate70Bis, Page70Bis)}),
+        // An empty filing date is the controller's: it is a required box.
+        saverules::DateOrEmpty(BoxPrintDate, BoxName(BoxPrintDate), PageMain),
+    };
+    return rules;
+}
+
+}  // namespace pnd54

@@ -1,0 +1,4 @@
+#pragma once
+
+// Gives the main window's menus the opener of the PND54 return.
+void registerPnd54Windows();

@@ -1,0 +1,417 @@
+#include "withholding/pnd54/frmPND54.h"
+
+#include "core/desktop/ControlHelpers.h"
+#include "core/lookup/FilingDatePicker.h"
+#include "core/lookup/clsListView.h"
+#include "core/startup/sysGlobal.h"
+#include "core/text/ThaiDate.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MDIForm.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
+#include "withholding/pnd54/Pnd54Amounts.h"
+#include "withholding/pnd54/Pnd54Cover.h"
+#include "withholding/pnd54/Pnd54SaveRules.h"
+
+#include <algorithm>
+
+using namespace pnd54;
+
+namespace {
+
+returns::ReturnWindowData windowData()
+{
+    returns::ReturnWindowData data;
+    data.printPlan = {{ReportViewerMember::frmPrintPND54, returns::PrintPart::Cover}};
+    data.boxes.withholder = BoxWithholder;
+    data.boxes.branch = BoxBranch;
+    data.boxes.vatId = BoxVatId;
+    data.boxes.firstAddressPart = BoxFirstAddressPart;
+    data.boxes.address = BoxAddress;
+    data.boxes.number = BoxId;
+    return data;
+}
+
+bool isIncomeType(int option)
+{
+    return option >= BoxFirstIncomeType && option <= BoxLastIncomeType;
+}
+
+}  // namespace
+
+frmPND54::frmPND54() : ReturnWindow(QStringLiteral("frmPND54"), windowData())
+{
+    layOut();
+    requiredBoxes = {BoxId, BoxPrintDate};
+    keyBoxes = {BoxId};
+    mapped.buttons = &CmdField;
+    mapped.optionButtons = &radioField;
+    wireEvents();
+}
+
+void frmPND54::wireEvents()
+{
+    CmdField.handle(&forms::CommandButton::Click, [this](int Index) { CmdField_Click(Index); });
+    radioField.handle(&forms::OptionButton::Click, [this](int Index) { radioField_Click(Index); });
+    txtFieldData.handle(&forms::TextBox::Change, [this](int Index) { txtFieldData_Change(Index); });
+    txtFieldData.handle(&forms::TextBox::KeyPress,
+                        [this](int Index, int& KeyAscii) { txtFieldData_KeyPress(Index, KeyAscii); });
+    txtFieldData.handle(&forms::Control::LostFocus, [this](int Index) { txtFieldData_LostFocus(Index); });
+}
+
+// ---------------------------------------------------------------------------
+// Load
+
+QString frmPND54::recordSource() const
+{
+    return QStringLiteral("SELECT  ID,PUHARK_NAME, TYPE1, TYPE2,  ")
+           + QStringLiteral(" TYPE1_NAME,TYPE1_ADDR1,TYPE1_ADDR2,TYPE1_ADDR3,TYPE1_ADDR4,TYPE1_DATE,TYPE1_DOC, ")
+           + QStringLiteral(" TYPE2_NAME,TYPE2_ADDR1,TYPE2_ADDR2,TYPE2_ADDR3,TYPE2_ADDR4,TYPE2_DATE,TYPE2_DOC, ")
+           + QStringLiteral("  MT1,  MT2 , MT3 , MT4 , MT5 , MT6 , MT7 , MT8 , MT9 , MT10 , MT11 , MT8_DETAIL, "
+                            "MT11_DETAIL , ")
+           + QStringLiteral(" PAY_NAME1, PAY_POSITION1 , PAY_NAME2 , PAY_POSITION2 , PRINT_DATE, ")
+           + QStringLiteral("  INCOME_TOTAL1 , TAX_TOTAL1 , MONEY_OTHER1 , GRAND_TOTAL1 ,")
+           + QStringLiteral(" PUHARK_VATID,PUHARK_ADDR1,PUHARK_ADDR2,PUHARK_ADDR3,PUHARK_ADDR4,PUHARK_ADDR5,"
+                            "PUHARK_ADDR6, ")
+           + QStringLiteral(" PUHARK_ADDR7, PUHARK_ADDR8, PUHARK_ADDR9, PUHARK_ADDR10, PUHARK_ADDR11, PUHARK_ADDR12, ")
+           + QStringLiteral("  PUHARK_BRANCH,  ")
+           + QStringLiteral("  INCOME_TOTAL2 , TAX_TOTAL2 , MONEY_OTHER2 , GRAND_TOTAL2, RATE1 , TYPE_NAME,T1,T2,Address")
+           + QStringLiteral(" FROM PND54 ") + QStringLiteral(" ORDER BY ID");
+}
+
+void frmPND54::beforeLoad()
+{
+    // Section 70 until the first record says otherwise.
+    radioField(BoxSection70).setValue(true);
+    if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
+        setIcon(main->Icon());
+    isSearching = false;
+    isAutoCalc = false;
+}
+
+void frmPND54::afterLoad()
+{
+    PrepareData();
+    showSectionPage();
+}
+
+void frmPND54::showSectionPage()
+{
+    if (radioField(BoxSection70).Value()) {
+        SSTab1.setTabVisible(Page70, true);
+        SSTab1.setTabVisible(Page70Bis, false);
+    } else if (radioField(BoxSection70Bis).Value()) {
+        SSTab1.setTabVisible(Page70, false);
+        SSTab1.setTabVisible(Page70Bis, true);
+    }
+}
+
+void frmPND54::recordShown()
+{
+    // The options follow the record's flags, and with them its page.
+    showSectionPage();
+}
+
+// ---------------------------------------------------------------------------
+// Options and rates
+
+void frmPND54::radioField_Click(int Index)
+{
+    if (Index == BoxSection70) {
+        showSectionPage();
+        if (isAutoCalc)
+            SetDefaultRate();
+    } else if (Index == BoxSection70Bis) {
+        showSectionPage();
+    } else if (isIncomeType(Index) && isAutoCalc) {
+        setBoxText(BoxRate, *DefaultRate(Index));
+    }
+}
+
+void frmPND54::SetDefaultRate()
+{
+    for (int option = BoxFirstIncomeType; option <= BoxLastIncomeType; ++option) {
+        if (radioField(option).Value()) {
+            setBoxText(BoxRate, *DefaultRate(option));
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Amounts
+
+void frmPND54::ClearAmounts()
+{
+    for (int box : AmountBoxes)
+        setBoxText(box, QStringLiteral("0.00"));
+}
+
+void frmPND54::CalcSection70Tax()
+{
+    const SectionTax result = Section70Tax(boxText(BoxIncome70), boxText(BoxRate), boxText(BoxSurcharge70));
+    setBoxText(BoxTax70, result.tax);
+    if (result.total)
+        setBoxText(BoxTotal70, *result.total);
+}
+
+void frmPND54::CalcSection70BisTax()
+{
+    const SectionTax result = Section70BisTax(boxText(BoxProfit70Bis), boxText(BoxSurcharge70Bis));
+    setBoxText(BoxTax70Bis, result.tax);
+    if (result.total)
+        setBoxText(BoxTotal70Bis, *result.total);
+}
+
+void frmPND54::txtFieldData_Change(int Index)
+{
+    if (!isAutoCalc)
+        return;
+    // The rate counts as much as the amounts: the tax shown always agrees
+    // with the rate shown.
+    if (Index == BoxIncome70 || Index == BoxSurcharge70 || Index == BoxRate)
+        CalcSection70Tax();
+    else if (Index == BoxProfit70Bis || Index == BoxSurcharge70Bis)
+        CalcSection70BisTax();
+}
+
+void frmPND54::txtFieldData_KeyPress(int, int& KeyAscii)
+{
+    EnterAsTab(KeyAscii);
+}
+
+void frmPND54::formatTypedAmount(int box)
+{
+    const std::optional<QString> shown = FormattedAmount(boxText(box));
+    if (shown && *shown != boxText(box))
+        setBoxText(box, *shown);
+}
+
+void frmPND54::txtFieldData_LostFocus(int Index)
+{
+    // Search criteria are left as typed.
+    if (mode() != RecordMode::Adding && mode() != RecordMode::Editing && mode() != RecordMode::SearchResults)
+        return;
+    if (std::find(TypedAmountBoxes.begin(), TypedAmountBoxes.end(), Index) != TypedAmountBoxes.end())
+        formatTypedAmount(Index);
+}
+
+// ---------------------------------------------------------------------------
+// Pickers
+
+void frmPND54::LoadCompanyAsWithholder()
+{
+    fillWithholderFromCompany();
+}
+
+namespace {
+
+// Shows a list picker over `sql`; true when a row was picked.
+bool pickFromList(clsListView& list, const QString& title, const QString& header, const QString& idColumn,
+                  const QString& nameColumn, const QString& sql)
+{
+    list.setTitle(title);
+    list.AssignCon(gConnectionString);
+    list.Header_Name = header;
+    list.setColumnID(idColumn);
+    list.setColumnName(nameColumn);
+    list.AssignSQL(sql);
+    list.Initialize();
+    return !list.GetCode().isEmpty();
+}
+
+}  // namespace
+
+void frmPND54::pickPayee(int nameBox)
+{
+    clsListView list;
+    if (!pickFromList(list, QStringLiteral("ข้อมูลรายชื่อผู้รับเงินได้"),
+                      QStringLiteral("  รหัส:800,ชื่อผู้รับเงินได้:4760,a1:1,a2:1,a3:1,a4:1"),
+                      QStringLiteral("PUTUKHARK54_CODE"), QStringLiteral("PUTUKHARK54_NAME"),
+                      QStringLiteral("SELECT PUTUKHARK54_CODE, PUTUKHARK54_NAME, PUTUKHARK54_ADDRESS1, "
+                                     "PUTUKHARK54_ADDRESS2, PUTUKHARK54_ADDRESS3, PUTUKHARK54_ADDRESS4  FROM  "
+                                     "PUTUKHARK_54")))
+        return;
+    // The name and the office's number, road, city and country.
+    for (int column = 1; column <= 5; ++column)
+        setBoxText(nameBox + column - 1, list.GetDescA(qint16(column)));
+}
+
+void frmPND54::pickEmployee(int nameBox)
+{
+    clsListView list;
+    if (!pickFromList(list, QStringLiteral("ข้อมูลรายชื่อพนักงาน"),
+                      QStringLiteral("  รหัสพนักงาน:800,ชื่อพนักงาน:4760,ตำแหน่ง:1"), QStringLiteral("EMPLOYEE_NO"),
+                      QStringLiteral("NAME"),
+                      QStringLiteral("SELECT EMPLOYEE_NO ,  NAME , EMP_POSITION  FROM EMPLOYEE ORDER BY EMPLOYEE_NO")))
+        return;
+    setBoxText(nameBox, list.GetDescA(1));
+    setBoxText(nameBox + 1, list.GetDescA(2));
+}
+
+void frmPND54::CmdField_Click(int Index)
+{
+    switch (Index) {
+    case BoxWithholder: {
+        // Whichever row is picked, the withholder is the first company row.
+        clsListView list;
+        if (pickFromList(list, QStringLiteral("ข้อมูลผู้นำส่งภาษี"), QStringLiteral("  รหัส:800,ชื่อผู้นำส่งภาษี:4760"),
+                         QStringLiteral("COMPANY_ID"), QStringLiteral("COMPANY_NAME"),
+                         QStringLiteral("SELECT   COMPANY_ID,COMPANY_NAME FROM COMPANY ")))
+            LoadCompanyAsWithholder();
+        break;
+    }
+    case BoxPayee70:
+    case BoxPayee70Bis:
+        pickPayee(Index);
+        break;
+    case BoxSignerName1:
+    case BoxSignerName2:
+        pickEmployee(Index);
+        break;
+    case BoxPayDate70:
+    case BoxPayDate70Bis:
+    case BoxPrintDate:
+        // The calendar opens on today, whatever the box holds.
+        if (const std::optional<QString> date = PickFilingDate())
+            setBoxText(Index, *date);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Toolbar
+
+bool frmPND54::beforeSave()
+{
+    for (int box : TypedAmountBoxes)
+        formatTypedAmount(box);
+    returns::ReturnEntry entry;
+    entry.text = [this](int box) { return boxText(box); };
+    entry.option = [this](int option) { return radioField(option).Value(); };
+    if (const std::optional<returns::SaveRefusal> refusal = returns::FirstRefusal(Pnd54SaveRules(), entry)) {
+        // The refusal is shown on the page of its box, the box in focus.
+        SSTab1.setTab(refusal->page);
+        passesSaveRules(Pnd54SaveRules(), entry);
+        if (refusal->box >= 0)
+            vb::TryStep([this, box = refusal->box] { txtFieldData(box).SetFocus(); });
+        return false;
+    }
+    // Dates as the records keep them, and the tax of the section chosen
+    // as its amounts and the rate give it.
+    for (int box : {BoxPayDate70, BoxPayDate70Bis, BoxPrintDate}) {
+        if (const std::optional<QString> date = StoredThaiDate(boxText(box)); date && *date != boxText(box))
+            setBoxText(box, *date);
+    }
+    if (radioField(BoxSection70).Value())
+        CalcSection70Tax();
+    else if (radioField(BoxSection70Bis).Value())
+        CalcSection70BisTax();
+    // Another installation may have taken the number drawn at Add.
+    if (mode() == RecordMode::Adding)
+        drawNumberAgain();
+    return true;
+}
+
+bool frmPND54::beforeToolbarAction(RecordAction action)
+{
+    switch (action) {
+    case RecordAction::Edit:
+        isEditing = true;
+        return true;
+    case RecordAction::Save:
+        return beforeSave();
+    case RecordAction::Cancel:
+        // The record given back selects its own options: they propose no
+        // rate over its stored one.
+        isAutoCalc = false;
+        return true;
+    default:
+        return true;
+    }
+}
+
+void frmPND54::defaultsOfNewRecord()
+{
+    radioField(BoxSection70).setValue(true);
+    showSectionPage();
+    isAutoCalc = true;
+    setBoxText(BoxId, vb::CStr(PrimaryCLS->getNewKey(QStringLiteral("ID"))));
+    const QString date = TodayFilingDate();
+    for (int box : {BoxPrintDate, BoxPayDate70, BoxPayDate70Bis})
+        setBoxText(box, date);
+    ClearAmounts();
+    if (radioField(BoxSection70).Value())
+        SetDefaultRate();
+    isEditing = false;
+}
+
+void frmPND54::afterToolbarAction(RecordAction action, bool done)
+{
+    if (!done)
+        return;
+    switch (action) {
+    case RecordAction::Print:
+        PrintReturn();
+        break;
+    case RecordAction::Edit:
+        isAutoCalc = true;
+        break;
+    case RecordAction::Add:
+        defaultsOfNewRecord();
+        break;
+    case RecordAction::Save:
+        // A refused write keeps the window adding or editing.
+        if (!PrimaryCLS->IsError() && mode() == RecordMode::Browse)
+            isAutoCalc = false;
+        break;
+    case RecordAction::Search:
+        if (!isSearching) {
+            isSearching = true;
+        } else {
+            isSearching = false;
+            isAutoCalc = false;
+        }
+        break;
+    case RecordAction::Cancel:
+        isAutoCalc = false;
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+
+QString frmPND54::coverValue(const QString& source) const
+{
+    const int column = PrimaryCLS->adoPrimaryRS().fieldIndex(source);
+    if (column < 0 || !txtFieldData.Exists(column))
+        vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("ไม่พบข้อมูล ") + source);
+    return boxText(column);
+}
+
+void frmPND54::PrintReturn()
+{
+    gReportRecordset.reset();
+    returns::PrintFill fill;
+    fill.cover = [this](reports::Report& cover) {
+        // A value the form cannot take is reported by the name of its box.
+        int asked = -1;
+        try {
+            returns::fillCover(cover, pnd54CoverTable(), [this, &asked](const QString& source) {
+                asked = PrimaryCLS->adoPrimaryRS().fieldIndex(source);
+                return coverValue(source);
+            });
+        } catch (const vb::Error& e) {
+            if (e.number() != vb::ErrNo::TypeMismatch || asked < 0)
+                throw;
+            vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("ช่อง \"%1\": %2").arg(BoxName(asked), e.description()));
+        }
+    };
+    showPrintPlan(fill);
+}
