@@ -3,14 +3,11 @@
 // income type ticked in its box; eight payees a page, each in its own row
 // of the blank; the page's sums, signer and filing date in their boxes;
 // the form's rules and writing lines where the blank has them.
-#include "platform/ado/AdoConstants.h"
-#include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Variant.h"
 
 #include "LaidOutPage.h"
-
-#include <QDir>
+#include "PageRows.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +27,10 @@ const double kNameDots[kSlots] = {69.43, 82.8, 96.18, 109.98, 123.36, 136.4, 149
 
 std::unique_ptr<Report> openAttachment()
 {
-    return Report::open(
-        QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/reportpnd1detail.rpt")));
+    return openShippedLayout("reportpnd1detail.rpt");
 }
 
-struct Column {
-    QString name;
-    ado::DataTypeEnum type;
-    int size = 0;
-};
+using Column = PageColumn;
 
 // The page row's columns in their order: the page, eight slots of eleven,
 // the sums, the filing date and the signer.
@@ -65,22 +57,13 @@ std::vector<Column> pageColumns()
             c.push_back({name.contains(u'#') ? name.replace(u'#', s) : name + s, slot.type, slot.size});
         }
     }
-    for (const Column& tail : std::vector<Column>{{"salarysum", ado::adCurrency},
-                                                  {"salarysumc", ado::adVarChar, 2},
-                                                  {"employeesum", ado::adCurrency},
-                                                  {"employeesumc", ado::adVarChar, 2},
-                                                  {"pay_day", ado::adInteger},
-                                                  {"pay_month", ado::adVarChar, 20},
-                                                  {"pay_year", ado::adInteger},
-                                                  {"pay_name", ado::adVarChar, 100},
-                                                  {"pay_position", ado::adVarChar, 100}})
-        c.push_back(tail);
+    c.insert(c.end(), {{"salarysum", ado::adCurrency},
+                       {"salarysumc", ado::adVarChar, 2},
+                       {"employeesum", ado::adCurrency},
+                       {"employeesumc", ado::adVarChar, 2}});
+    for (const Column& signer : signerColumns(100))
+        c.push_back(signer);
     return c;
-}
-
-vb::Variant baht(qint64 whole)
-{
-    return vb::Variant(vb::Currency::fromScaled(whole * vb::Currency::Scale));
 }
 
 vb::Variant text(const QString& t)
@@ -95,11 +78,7 @@ const QString kName = QStringLiteral("นางสาวประภาพรร
 // even ones a 10-digit tax id only.
 std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString& type = QStringLiteral("1"))
 {
-    auto rs = std::make_shared<ado::Recordset>();
-    rs->setCursorLocation(ado::adUseClient);
-    for (const Column& c : pageColumns())
-        rs->Fields().Append(c.name, c.type, c.size);
-    rs->Open();
+    auto rs = emptyPageRows(pageColumns());
     auto set = [&rs](const QString& name, const vb::Variant& value) { rs->Fields(name).setValue(value); };
     for (int page = 1; page <= pages; ++page) {
         rs->AddNew();
@@ -136,7 +115,7 @@ std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString
 
 // The blank's rules and box edges (pnd1-attachment.pdf), the payee rows'
 // among them.
-const FormLine kRules[] = {
+const std::vector<FormLine> kRules = {
     {21.53, 43.37, 284.8, 43.37},     {21.53, 43.37, 21.53, 198.83},    {284.8, 43.37, 284.8, 198.83},
     {21.53, 198.83, 284.8, 198.83},   {36.37, 49.8, 242.07, 49.8},      {21.51, 172.3, 277.03, 172.3},
     {36.62, 43.24, 36.62, 164.8},     {165.22, 43.35, 165.22, 165.0},   {204.38, 49.69, 204.38, 172.12},
@@ -152,7 +131,7 @@ const FormLine kRules[] = {
     {85.65, 58.88, 94.02, 58.88},     {43.75, 99.39, 60.51, 99.39},     {62.53, 117.67, 83.5, 117.67},
     {85.65, 125.78, 94.02, 125.78},   {43.75, 157.48, 60.51, 157.48},
 };
-const FormLine kDots[] = {
+const std::vector<FormLine> kDots = {
     {243.59, 41.49, 252.9, 41.49},    {265.18, 41.49, 278.81, 41.49},   {204.98, 170.6, 276.01, 170.6},
     {210.74, 178.48, 264.75, 178.48}, {211.24, 184.4, 264.5, 184.4},    {214.04, 190.33, 264.75, 190.33},
     {213.44, 196.26, 220.81, 196.26}, {227.08, 196.26, 249.6, 196.26},  {257.13, 196.26, 269.24, 196.26},
@@ -166,13 +145,7 @@ TEST(Pnd1AttachmentLayout, BindsEveryColumnOfThePageRows)
     auto form = openAttachment();
     const std::vector<Column> columns = pageColumns();
     ASSERT_EQ(columns.size(), 101u);
-    QStringList bound;
-    for (const reports::Section& section : form->layout().sections) {
-        for (const reports::ReportObject& obj : section.objects) {
-            if (!obj.source.isEmpty())
-                bound << obj.source.toLower();
-        }
-    }
+    const QStringList bound = boundColumns(*form);
     for (const Column& c : columns) {
         SCOPED_TRACE(c.name.toStdString());
         const bool slotType = c.name.startsWith(QLatin1String("type"));
@@ -214,25 +187,16 @@ TEST(Pnd1AttachmentLayout, RulesAndDotsLieOnTheBlank)
 {
     auto form = openAttachment();
     form->SetDataSource(pageRows(1, kSlots));
-    std::vector<FormLine> rules(std::begin(kRules), std::end(kRules));
-    std::vector<FormLine> dots(std::begin(kDots), std::end(kDots));
+    std::vector<FormLine> rules = kRules;
+    std::vector<FormLine> dots = kDots;
     for (double y : kRowRules)
         rules.push_back({21.6, y, 284.7, y});
     for (double y : kNameDots) {
         dots.push_back({41.4, y, 95.84, y});
         dots.push_back({106.43, y, 283.97, y});
     }
-    const struct {
-        const char* what;
-        const std::vector<FormLine>& lines;
-        bool dotted;
-    } sets[] = {{"rule", rules, false}, {"dots", dots, true}};
-    for (const auto& set : sets) {
-        for (const FormLine& f : set.lines) {
-            SCOPED_TRACE(testing::Message() << set.what << " " << f.x1 << "," << f.y1 << " to " << f.x2 << "," << f.y2);
-            EXPECT_GE(covered(*form, 0, f, set.dotted), 0.9);
-        }
-    }
+    expectOnBlank(*form, 0, rules, false);
+    expectOnBlank(*form, 0, dots, true);
 }
 
 // The page's income type ticks its own box of the five, and no other.

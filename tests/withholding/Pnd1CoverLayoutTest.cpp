@@ -9,8 +9,6 @@
 #include "LaidOutPage.h"
 #include "ReturnCoverNames.h"
 
-#include <QDir>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,46 +21,33 @@ namespace {
 
 std::unique_ptr<Report> openCover()
 {
-    return Report::open(
-        QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/reportpnd1head.rpt")));
+    return openShippedLayout("reportpnd1head.rpt");
 }
 
-// The text objects the print step sets: the withholder block, the five
-// income types, their total, the surcharge and the grand total (each
-// amount as baht and satang), the amount in words, the period, filing
-// details, signer and page count.
+// The text objects the print step sets: those of every certificate
+// return's cover but the single amount pairs and the count of payees, then
+// the five income types' count, income and tax (each amount as baht and
+// satang), their totals, and the filing details of this form.
 QStringList coverTexts()
 {
-    QStringList names = {"TextPuharkName", "TextAddr12",     "TextBranch",     "TextGAmount1",   "TextGAmount2",
-                         "TextGAmount2c",  "TextGAmount3",   "TextGAmount3c",  "TextOther",      "TextOther2",
-                         "TextTotal",      "TextTotal2",     "TextTotalThai",  "TextYear",       "TextPayDay",
-                         "TextPayMonth",   "TextPayYear",    "TextPayName",    "TextPosition",   "TextAdditional",
-                         "TextMT2Detail",  "TextMT2Detail2", "TextBookNumber", "TextBookDate",   "TextPages"};
-    for (int i = 1; i <= 10; ++i)
-        names << QStringLiteral("TextAddr%1").arg(i);
-    for (int i = 1; i <= 5; ++i) {
-        names << QStringLiteral("TextP%1").arg(i) << QStringLiteral("TextAmount%1").arg(i) + u'1';
-        for (const char* part : {"2", "2c", "3", "3c"})
-            names << QStringLiteral("TextAmount%1%2").arg(i).arg(QLatin1String(part));
+    QStringList names = returnCoverTexts();
+    for (const char* name : {"TextAmount", "TextAmount2", "TextHarkvi", "TextHarkvi2", "TextRecCount"})
+        names.removeAll(QString::fromLatin1(name));
+    for (const char* row : {"1", "2", "3", "4", "5", "G"}) {
+        const QString prefix = *row == 'G' ? QStringLiteral("TextGAmount") : "TextAmount" + QLatin1String(row);
+        for (const char* part : {"1", "2", "2c", "3", "3c"})
+            names << prefix + QLatin1String(part);
     }
-    for (int i = 15; i <= 24; ++i)
-        names << QStringLiteral("Text%1").arg(i);
-    for (int i = 1301; i <= 1313; ++i)
-        names << QStringLiteral("TextVatId%1").arg(i);
+    names << "TextMT2Detail" << "TextMT2Detail2" << "TextBookNumber" << "TextBookDate";
     return names;
 }
 
 // The pictures the print step shows, each with the blank's square it
 // stands in: filing on paper or media, normal or additional filing, and
 // the twelve months in four columns of three.
-struct Mark {
-    QString name;
-    QRectF square;
-};
-
-std::vector<Mark> coverMarks()
+std::vector<NamedSquare> coverMarks()
 {
-    std::vector<Mark> m = {{"PicMT1", {92.93, 109.21, 4.25, 4.31}},
+    std::vector<NamedSquare> m = {{"PicMT1", {92.93, 109.21, 4.25, 4.31}},
                            {"PicMT2", {92.71, 116.11, 4.25, 4.32}},
                            {"PicNormal", {29.46, 93.22, 4.24, 4.32}},
                            {"PicAddi", {63.33, 93.06, 4.25, 4.32}}};
@@ -74,7 +59,7 @@ std::vector<Mark> coverMarks()
 }
 
 // The blank's rules and box edges (pnd1-cover.pdf, page 1).
-const FormLine kRules[] = {
+const std::vector<FormLine> kRules = {
     {12.68, 87.17, 118.02, 87.17},    {12.68, 103.86, 117.97, 103.86},  {118.03, 33.06, 118.03, 74.07},
     {118.04, 73.89, 199.58, 73.89},   {118.04, 103.81, 199.58, 103.81}, {118.04, 73.89, 118.04, 103.81},
     {12.69, 216.44, 199.76, 216.44},  {12.69, 261.14, 199.76, 261.14},  {162.03, 16.84, 162.03, 28.33},
@@ -93,7 +78,7 @@ const FormLine kRules[] = {
     {185.89, 210.83, 185.89, 212.59},
 };
 // Its writing dots.
-const FormLine kDots[] = {
+const std::vector<FormLine> kDots = {
     {185.17, 43.6, 197.87, 43.6},     {13.8, 53.34, 116.84, 53.34},     {30.4, 59.01, 53.17, 59.01},
     {66.21, 59.01, 72.31, 59.01},     {79.25, 59.01, 83.57, 59.01},     {92.63, 59.01, 116.59, 59.01},
     {20.32, 64.6, 48.34, 64.6},       {54.61, 64.6, 60.11, 64.6},       {72.81, 64.6, 97.96, 64.6},
@@ -119,7 +104,7 @@ TEST(Pnd1CoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
         EXPECT_EQ(form->text(name), QStringLiteral("1"));
     }
     QStringList pictures;
-    for (const Mark& mark : coverMarks()) {
+    for (const NamedSquare& mark : coverMarks()) {
         SCOPED_TRACE(mark.name.toStdString());
         pictures << mark.name;
         EXPECT_TRUE(form->isSuppressed(mark.name)) << "a picture must start hidden";
@@ -137,13 +122,6 @@ TEST(Pnd1CoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
             EXPECT_TRUE(texts.contains(obj.name) || pictures.contains(obj.name));
         }
     }
-    // The shared cover names of the certificate returns that this form has.
-    for (const QString& name : returnCoverTexts()) {
-        if (!name.startsWith(QLatin1String("TextAmount")) && !name.startsWith(QLatin1String("TextHarkvi"))
-            && name != QLatin1String("TextRecCount")) {
-            EXPECT_TRUE(texts.contains(name)) << name.toStdString();
-        }
-    }
 }
 
 // One portrait A4 page that binds no data: everything printed on it comes
@@ -151,13 +129,7 @@ TEST(Pnd1CoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
 TEST(Pnd1CoverLayout, OnePortraitA4PageWithoutBoundData)
 {
     auto form = openCover();
-    for (const reports::Section& section : form->layout().sections) {
-        for (const reports::ReportObject& obj : section.objects)
-            EXPECT_TRUE(obj.source.isEmpty()) << obj.source.toStdString();
-    }
-    ASSERT_EQ(form->pageCount(), 1);
-    EXPECT_FALSE(form->page(0).landscape);
-    EXPECT_EQ(form->pageSize(0), QSizeF(210, 297));
+    expectOneUnboundPortraitA4Page(*form);
     int marks = 0;
     for (const reports::DrawItem& item : form->page(0).items)
         marks += item.kind == DrawKind::Tick;
@@ -168,26 +140,15 @@ TEST(Pnd1CoverLayout, OnePortraitA4PageWithoutBoundData)
 TEST(Pnd1CoverLayout, RulesAndDotsLieOnTheBlank)
 {
     auto form = openCover();
-    const struct {
-        const char* what;
-        const FormLine* lines;
-        size_t count;
-        bool dotted;
-    } sets[] = {{"rule", kRules, std::size(kRules), false}, {"dots", kDots, std::size(kDots), true}};
-    for (const auto& set : sets) {
-        for (size_t i = 0; i < set.count; ++i) {
-            const FormLine& f = set.lines[i];
-            SCOPED_TRACE(testing::Message() << set.what << " " << f.x1 << "," << f.y1 << " to " << f.x2 << "," << f.y2);
-            EXPECT_GE(covered(*form, 0, f, set.dotted), 0.9);
-        }
-    }
+    expectOnBlank(*form, 0, kRules, false);
+    expectOnBlank(*form, 0, kDots, true);
 }
 
 // Each picture shown stands in its own square of the blank, and only the
 // pictures shown are drawn (beside the instructions' own mark).
 TEST(Pnd1CoverLayout, EachPictureShownStandsInItsSquare)
 {
-    for (const Mark& mark : coverMarks()) {
+    for (const NamedSquare& mark : coverMarks()) {
         SCOPED_TRACE(mark.name.toStdString());
         auto form = openCover();
         form->setSuppress(mark.name, false);
