@@ -5,14 +5,25 @@
 // draws, both in millimetres from the paper's corner.
 #include "platform/reports/Report.h"
 
+#include <QDir>
 #include <QLineF>
 #include <QRectF>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
+
+// A layout of the program folder's Report directory, by its file name.
+inline std::unique_ptr<reports::Report> openShippedLayout(const char* file)
+{
+    return reports::Report::open(QDir(QStringLiteral(KESTROVA_SOURCE_DIR))
+                                     .filePath(QStringLiteral("appdir/Report/") + QString::fromLatin1(file)));
+}
 
 // The texts drawn on a page inside a rectangle.
 inline QStringList textsWithin(reports::Report& report, int page, const QRectF& area)
@@ -24,6 +35,38 @@ inline QStringList textsWithin(reports::Report& report, int page, const QRectF& 
     }
     return texts;
 }
+
+// The layout binds no data and prints one portrait A4 page.
+inline void expectOneUnboundPortraitA4Page(reports::Report& report)
+{
+    for (const reports::Section& section : report.layout().sections) {
+        for (const reports::ReportObject& obj : section.objects)
+            EXPECT_TRUE(obj.source.isEmpty()) << obj.source.toStdString();
+    }
+    ASSERT_EQ(report.pageCount(), 1);
+    EXPECT_FALSE(report.page(0).landscape);
+    EXPECT_EQ(report.pageSize(0), QSizeF(210, 297));
+}
+
+// The columns a layout's objects print, in lower case.
+inline QStringList boundColumns(reports::Report& report)
+{
+    QStringList bound;
+    for (const reports::Section& section : report.layout().sections) {
+        for (const reports::ReportObject& obj : section.objects) {
+            if (!obj.source.isEmpty())
+                bound << obj.source.toLower();
+        }
+    }
+    return bound;
+}
+
+// A mark or cell of a blank form by the name the layout gives it, and
+// where the blank has it.
+struct NamedSquare {
+    QString name;
+    QRectF square;
+};
 
 // A line of a blank form, measured on the blank rendered at 300 dots an
 // inch: from (x1, y1) to (x2, y2), level or upright.
@@ -71,4 +114,15 @@ inline double covered(reports::Report& report, int page, const FormLine& f, bool
         reach = std::max(reach, b);
     }
     return sum / (to - from);
+}
+
+// Each of a blank's lines of one style is drawn on the page: 90 % of it at
+// least, within 0.3 mm.
+inline void expectOnBlank(reports::Report& report, int page, const std::vector<FormLine>& lines, bool dotted)
+{
+    for (const FormLine& f : lines) {
+        SCOPED_TRACE(testing::Message() << (dotted ? "dots " : "rule ") << f.x1 << "," << f.y1 << " to " << f.x2 << ","
+                                        << f.y2);
+        EXPECT_GE(covered(report, page, f, dotted), 0.9);
+    }
 }

@@ -11,6 +11,7 @@
 #include "platform/vb/Variant.h"
 
 #include "LaidOutPage.h"
+#include "PageRows.h"
 #include "ReturnCoverNames.h"
 
 #include <QDir>
@@ -49,11 +50,7 @@ QStringList coverPictures()
 
 // The page rows' columns in their order: page columns, seven slots of five
 // entry columns and three lines of eight, then the sums, date and signer.
-struct Column {
-    QString name;
-    ado::DataTypeEnum type;
-    int size = 0;
-};
+using Column = PageColumn;
 
 std::vector<Column> pageColumns()
 {
@@ -80,22 +77,13 @@ std::vector<Column> pageColumns()
             c.push_back({"typecase" + jm, ado::adVarChar, 10});
         }
     }
-    for (const Column& tail : std::vector<Column>{{"typeamountsum", ado::adCurrency},
-                                                  {"typeamountsumc", ado::adVarChar, 2},
-                                                  {"typepasesum", ado::adCurrency},
-                                                  {"typepasesumc", ado::adVarChar, 2},
-                                                  {"pay_day", ado::adInteger},
-                                                  {"pay_month", ado::adVarChar, 20},
-                                                  {"pay_year", ado::adInteger},
-                                                  {"pay_name", ado::adVarChar, 100},
-                                                  {"pay_position", ado::adVarChar, 50}})
-        c.push_back(tail);
+    c.insert(c.end(), {{"typeamountsum", ado::adCurrency},
+                       {"typeamountsumc", ado::adVarChar, 2},
+                       {"typepasesum", ado::adCurrency},
+                       {"typepasesumc", ado::adVarChar, 2}});
+    for (const Column& signer : signerColumns(50))
+        c.push_back(signer);
     return c;
-}
-
-vb::Variant baht(qint64 whole)
-{
-    return vb::Variant(vb::Currency::fromScaled(whole * vb::Currency::Scale));
 }
 
 const QString kName = QStringLiteral("บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกล จำกัด");
@@ -107,11 +95,7 @@ const QString kAddress =
 // carry a 13-digit identity number, even ones a 10-digit tax id.
 std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, int lines = 3)
 {
-    auto rs = std::make_shared<ado::Recordset>();
-    rs->setCursorLocation(ado::adUseClient);
-    for (const Column& c : pageColumns())
-        rs->Fields().Append(c.name, c.type, c.size);
-    rs->Open();
+    auto rs = emptyPageRows(pageColumns());
     auto set = [&rs](const QString& name, const vb::Variant& value) { rs->Fields(name).setValue(value); };
     auto text = [](const QString& t) { return vb::Variant(t); };
     for (int page = 1; page <= pages; ++page) {
