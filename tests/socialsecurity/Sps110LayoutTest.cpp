@@ -314,17 +314,14 @@ std::vector<Column> pageColumns()
         c.push_back({"salary" + s + "c", ado::adVarChar, 2});
         c.push_back({"pay" + s, ado::adVarChar, 50});
     }
-    for (const Column& tail : std::vector<Column>{{"salarysum", ado::adCurrency},
-                                                  {"salarysumc", ado::adVarChar, 2},
-                                                  {"paysum", ado::adCurrency},
-                                                  {"pay_day", ado::adInteger},
-                                                  {"pay_month", ado::adVarChar, 20},
-                                                  {"pay_year", ado::adInteger},
-                                                  {"pay_name", ado::adVarChar, 100}})
-        c.push_back(tail);
+    c.insert(c.end(), {{"salarysum", ado::adCurrency},      {"salarysumc", ado::adVarChar, 2},
+                       {"paysum", ado::adCurrency},         {"pay_day", ado::adInteger},
+                       {"pay_month", ado::adVarChar, 20},   {"pay_year", ado::adInteger},
+                       {"pay_name", ado::adVarChar, 100}});
     return c;
 }
 
+// An amount of whole baht, as the page rows hold the baht parts.
 vb::Variant baht(qint64 whole)
 {
     return vb::Variant(vb::Currency::fromScaled(whole * vb::Currency::Scale));
@@ -339,40 +336,45 @@ const QString kBelowFloor = QStringLiteral(" (1650 X 5%) 83");
 // others 15,000.50.
 std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots)
 {
-    auto rs = std::make_shared<ado::Recordset>();
-    rs->setCursorLocation(ado::adUseClient);
-    for (const Column& c : pageColumns())
-        rs->Fields().Append(c.name, c.type, c.size);
-    rs->Open();
-    auto set = [&rs](const QString& name, const vb::Variant& value) { rs->Fields(name).setValue(value); };
-    auto text = [](const QString& t) { return vb::Variant(t); };
-    for (int page = 1; page <= pages; ++page) {
-        rs->AddNew();
-        set("id", vb::Variant(qint32(page)));
-        set("bookbank", text("1012345678"));
-        set("branch", text("000012"));
-        set("companyname", text("บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกลและวิศวกรรม จำกัด"));
-        set("month", text("พฤศจิกายน"));
-        set("year", text("2569"));
-        for (int n = 1; n <= (page == pages ? lastSlots : kSlots); ++n) {
-            const QString s = QString::number(n);
-            set("gid" + s, vb::Variant(qint32(kSlots * (page - 1) + n)));
-            set("name" + s, text(kEmployee));
-            set("cardid" + s, text(kCardId));
-            set("salary" + s, baht(n == 1 ? 1000 : 15000));
-            set("salary" + s + "c", text(n == 1 ? "00" : "50"));
-            set("pay" + s, text(n == 1 ? kBelowFloor : QStringLiteral("750")));
+    const QString page = QStringLiteral("id");
+    const std::vector<std::pair<const char*, vb::Variant>> everyPage = {
+        {"bookbank", vb::Variant(QStringLiteral("1012345678"))},
+        {"branch", vb::Variant(QStringLiteral("000012"))},
+        {"companyname", vb::Variant(QStringLiteral("บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกลและวิศวกรรม จำกัด"))},
+        {"month", vb::Variant(QStringLiteral("พฤศจิกายน"))},
+        {"year", vb::Variant(QStringLiteral("2569"))},
+        {"salarysum", baht(45678)},
+        {"salarysumc", vb::Variant(QStringLiteral("90"))},
+        {"paysum", baht(2284)},
+        {"pay_day", vb::Variant(qint32(15))},
+        {"pay_month", vb::Variant(QStringLiteral("ธันวาคม"))},
+        {"pay_year", vb::Variant(qint32(2569))},
+        {"pay_name", vb::Variant(QStringLiteral("นางสาวประภาพรรณ ศรีสุวรรณวงศ์"))},
+    };
+    auto rows = std::make_shared<ado::Recordset>();
+    rows->setCursorLocation(ado::adUseClient);
+    for (const Column& column : pageColumns())
+        rows->Fields().Append(column.name, column.type, column.size);
+    rows->Open();
+    for (int number = 1; number <= pages; ++number) {
+        rows->AddNew();
+        rows->Fields(page).setValue(vb::Variant(qint32(number)));
+        for (const auto& [column, value] : everyPage)
+            rows->Fields(QString::fromLatin1(column)).setValue(value);
+        const int filled = number == pages ? lastSlots : kSlots;
+        for (int n = 1; n <= filled; ++n) {
+            const bool belowFloor = n == 1;
+            const QString slot = QString::number(n);
+            rows->Fields("gid" + slot).setValue(vb::Variant(qint32(kSlots * (number - 1) + n)));
+            rows->Fields("name" + slot).setValue(vb::Variant(kEmployee));
+            rows->Fields("cardid" + slot).setValue(vb::Variant(kCardId));
+            rows->Fields("salary" + slot).setValue(baht(belowFloor ? 1000 : 15000));
+            rows->Fields("salary" + slot + "c").setValue(vb::Variant(QString::fromLatin1(belowFloor ? "00" : "50")));
+            rows->Fields("pay" + slot).setValue(vb::Variant(belowFloor ? kBelowFloor : QStringLiteral("750")));
         }
-        set("salarysum", baht(45678));
-        set("salarysumc", text("90"));
-        set("paysum", baht(2284));
-        set("pay_day", vb::Variant(qint32(15)));
-        set("pay_month", text("ธันวาคม"));
-        set("pay_year", vb::Variant(qint32(2569)));
-        set("pay_name", text("นางสาวประภาพรรณ ศรีสุวรรณวงศ์"));
-        rs->Update();
+        rows->Update();
     }
-    return rs;
+    return rows;
 }
 
 // The columns the layout prints: a field's name or bound column, a char
