@@ -202,7 +202,7 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                                  u"typecase62"_s, u"typecase63"_s, u"gid7"_s, u"pthname7"_s, u"pthaddr7"_s,
                                  u"typecase71"_s, u"typecase72"_s, u"typecase73"_s}},
         {"reportpnd54.rpt", QStringList{u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr4"_s, u"TextAddr5"_s,
-                                 u"TextAddr7"_s, u"TextMT11DETAIL"_s, u"TextMT8DETAIL"_s, u"TextPayName1"_s,
+                                 u"TextAddr7"_s, u"TextPayName1"_s,
                                  u"TextPayName2"_s, u"TextType1Addr1"_s, u"TextType1Amount2"_s,
                                  u"TextType1Harkvi2"_s, u"TextType1Other2"_s, u"TextType1Total2"_s,
                                  u"TextType2Addr1"_s, u"TextType2Amount2"_s, u"TextType2Harkvi2"_s,
@@ -262,12 +262,18 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                 }
             }
         }
-        // No text below its floor.
+        // No text below its floor: its own where the layout gives it one.
         for (const QString& w : warnings) {
             const auto m = shrunk.match(w);
             if (m.hasMatch()) {
-                EXPECT_GE(m.captured(3).toDouble(), m.captured(2).toDouble() * *report->layout().shrinkFloor - 0.05)
-                    << qPrintable(w);
+                double floor = *report->layout().shrinkFloor;
+                const QString named = m.captured(1);
+                if (named.startsWith(u'"')) {
+                    const auto ref = report->layout().find(named.mid(1, named.indexOf(u'"', 1) - 1));
+                    if (ref)
+                        floor = report->layout().object(*ref).shrinkFloor.value_or(floor);
+                }
+                EXPECT_GE(m.captured(3).toDouble(), m.captured(2).toDouble() * floor - 0.05) << qPrintable(w);
             }
         }
         QStringList unexpected;
