@@ -192,51 +192,52 @@ void BM_Sps110Save_RawSqlite(benchmark::State& state)
 
 // --- printing part 2 ---------------------------------------------------------------
 
-std::unique_ptr<reports::Report> detailReport(benchmark::State& state)
-{
-    const QString path = QDir(gAppPath).filePath(QStringLiteral("Report/reportsps110detail.rpt"));
-    if (!QFile::exists(path)) {
-        state.SkipWithError("the part 2 layout is not shipped");
-        return nullptr;
+// What part 2 prints from: the return's boxes and the ticked grid, and the
+// shipped layout (none, and the measure skipped, while it is missing).
+struct PartTwo {
+    QHash<int, QString> boxes = returnBoxes();
+    sps110::PrintSource source{[this](int box) { return boxes.value(box); }, QStringLiteral("มีนาคม"), tickedGrid(),
+                               kLimits, kEmployees};
+    std::unique_ptr<reports::Report> report;
+
+    explicit PartTwo(benchmark::State& state)
+    {
+        use();
+        const QString path = QDir(gAppPath).filePath(QStringLiteral("Report/reportsps110detail.rpt"));
+        if (QFile::exists(path))
+            report = reports::Report::open(path);
+        else
+            state.SkipWithError("the part 2 layout is not shipped");
     }
-    return reports::Report::open(path);
-}
+};
 
 void BM_Sps110Print_EngineToPdf(benchmark::State& state)
 {
-    use();
-    const QHash<int, QString> boxes = returnBoxes();
-    const sps110::PrintSource source{[&boxes](int box) { return boxes.value(box); }, QStringLiteral("มีนาคม"),
-                                     tickedGrid(), kLimits, kEmployees};
-    std::unique_ptr<reports::Report> report = detailReport(state);
-    if (!report)
+    PartTwo part(state);
+    if (!part.report)
         return;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("engine.pdf"));
     for (auto _ : state) {
-        report->SetDataSource(sps110::createRecordset(source));
-        report->exportPdf(pdf);
+        part.report->SetDataSource(sps110::createRecordset(part.source));
+        part.report->exportPdf(pdf);
     }
-    state.counters["pages"] = report->pageCount();
-    if (report->pageCount() != kEmployees / sps110::EmployeesPerPage)
+    state.counters["pages"] = part.report->pageCount();
+    if (part.report->pageCount() != kEmployees / sps110::EmployeesPerPage)
         state.SkipWithError("not a page for every ten employees");
 }
 
 void BM_Sps110Print_QPainterToPdf(benchmark::State& state)
 {
-    use();
-    const QHash<int, QString> boxes = returnBoxes();
-    const sps110::PrintSource source{[&boxes](int box) { return boxes.value(box); }, QStringLiteral("มีนาคม"),
-                                     tickedGrid(), kLimits, kEmployees};
-    std::unique_ptr<reports::Report> report = detailReport(state);
-    if (!report)
+    PartTwo part(state);
+    if (!part.report)
         return;
-    report->SetDataSource(sps110::createRecordset(source));
-    const std::vector<reports::Page> laidOut = bench::laidOutPages(*report);
+    part.report->SetDataSource(sps110::createRecordset(part.source));
+    const std::vector<reports::Page> laidOut = bench::laidOutPages(*part.report);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("direct.pdf"));
     for (auto _ : state)
-        bench::drawPdfDirectly(pdf, report->pageLayout(), laidOut);
+        bench::drawPdfDirectly(pdf, part.report->pageLayout(), laidOut);
     state.counters["pages"] = double(laidOut.size());
 }
 
