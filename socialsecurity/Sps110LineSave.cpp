@@ -41,6 +41,16 @@ QString linesQuery()
     return QStringLiteral("select * from SPS110_DETAIL where SPS_ID = ? order by id, EMPLOYEE_Name, EMPLOYEE_No");
 }
 
+int savedLineCount(const QString& returnId, ado::Connection& connection)
+{
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("select count(*) from SPS110_DETAIL where SPS_ID = ?"), connection, ado::adOpenForwardOnly,
+            ado::adLockReadOnly, ado::adCmdText, {vb::Variant(returnId)});
+    const int count = vb::CInt(rs.value(0));
+    rs.Close();
+    return count;
+}
+
 void SaveContributionLines(const LineTable& grid, const BoxReader& box, ado::Connection& connection)
 {
     const vb::Variant id(box(Box::Id));
