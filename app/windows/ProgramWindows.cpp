@@ -6,6 +6,7 @@
 #include "documents/quotations/QuotationWindows.h"
 #include "masterdata/MasterDataWindows.h"
 #include "shell/ShellWindows.h"
+#include "socialsecurity/SocialSecurityWindows.h"
 #include "vat/VatWindows.h"
 #include "withholding/WithholdingWindows.h"
 #include "withholding/pnd3/Pnd3Windows.h"
@@ -23,5 +24,6 @@ void registerProgramWindows()
     registerWithholdingWindows();
     registerPnd3Windows();
     registerPnd53Windows();
+    registerSocialSecurityWindows();
     registerChequeWindows();
 }

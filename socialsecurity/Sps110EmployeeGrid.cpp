@@ -1,0 +1,254 @@
+#include "socialsecurity/Sps110EmployeeGrid.h"
+
+#include "core/startup/sysGlobal.h"
+#include "core/values/Money.h"
+#include "core/values/modGen_Func.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/vb/Convert.h"
+
+#include <vector>
+
+using namespace sps110grid;
+using forms::FlexGrid;
+
+namespace {
+
+constexpr int kWideName = 3500;
+// The fills narrow the name column for more than ten employees listed, the
+// header's layout for more than ten rows with the header counted.
+constexpr int kNameOfLongFill = 3205;
+constexpr int kNameOfLongGrid = 3260;
+constexpr int kRowsOfWideName = 10;
+
+std::vector<LineColumn> employeeColumns()
+{
+    const auto column = [](const char* caption, int width, int alignment) {
+        LineColumn c;
+        c.caption = QString::fromUtf8(caption);
+        c.width = width;
+        c.alignment = alignment;
+        return c;
+    };
+    std::vector<LineColumn> columns = {
+        column("เลือก", 800, FlexGrid::flexAlignCenterCenter),
+        column("เลขประจำตัว", 1800, FlexGrid::flexAlignLeftCenter),
+        column("ชื่อพนักงาน", kWideName, FlexGrid::flexAlignLeftCenter),
+        column("เงินเดือน", 1730, FlexGrid::flexAlignCenterCenter),
+        column("เงินสมทบ", 1500, FlexGrid::flexAlignCenterCenter),
+        column("sps_id", 900, FlexGrid::flexAlignCenterCenter),
+        column("employee_no", 1000, FlexGrid::flexAlignLeftCenter),
+    };
+    columns[ColTick].editor = LineEditorKind::Tick;
+    columns[ColTick].cellFontName = QStringLiteral("Wingdings");
+    columns[ColTick].cellFontSize = 14;
+    columns[ColName].narrowWidth = kNameOfLongGrid;
+    return columns;
+}
+
+LineGridView::Options viewOptions()
+{
+    LineGridView::Options options;
+    options.columnAlignment = FlexGrid::flexAlignCenterTop;
+    options.startRow = 0;
+    options.startColumn = ColEmployee;
+    options.rowsOfWideColumns = kRowsOfWideName;
+    return options;
+}
+
+std::optional<Money> amountOf(const vb::Variant& v)
+{
+    if (v.isNull() || v.isEmpty())
+        return std::nullopt;
+    if (v.type() == vb::VarType::Currency)
+        return Money(v.currency());
+    return Money::tryParse(vb::TextOf(v));
+}
+
+// A stored amount "#,##0.00"; Null or no number as it stands.
+QString wageText(const vb::Variant& v)
+{
+    if (const std::optional<Money> amount = amountOf(v))
+        return amount->format();
+    return NullToEmpty(v);
+}
+
+QString contributionText(const vb::Variant& v, bool withDecimals)
+{
+    const std::optional<Money> amount = amountOf(v);
+    if (!amount)
+        return NullToEmpty(v);
+    return withDecimals ? amount->format() : sps110::formatContribution(*amount);
+}
+
+const QString kEmployees = QStringLiteral("SELECT * FROM EMPLOYEE  ") +
+                           QStringLiteral(" WHERE ( IS_PSK='1' )   ORDER BY EMPLOYEE_NO, name ");
+const QString kLines =
+    QStringLiteral("select * from SPS110_DETAIL where SPS_ID= ?  order by id, EMPLOYEE_Name, EMPLOYEE_No ");
+const QString kOtherEmployees = QStringLiteral("SELECT * FROM EMPLOYEE WHERE ( IS_PSK='1' ) ") +
+                                QStringLiteral("     AND EMPLOYEE_NO NOT IN (SELECT EMPLOYEE_No FROM SPS110_DETAIL ") +
+                                QStringLiteral(" WHERE SPS_ID= ? )   ORDER BY EMPLOYEE_NO, name ");
+
+void openStatic(ado::Recordset& rs, const QString& sql, const std::vector<vb::Variant>& parameters = {})
+{
+    rs.Open(sql, *gConnection, ado::adOpenStatic, ado::adLockOptimistic, ado::adCmdText, parameters);
+}
+
+}  // namespace
+
+Sps110EmployeeGrid::Sps110EmployeeGrid(FlexGrid& grid)
+    : m_table(employeeColumns(), ColEmployee), m_view(grid, m_table, viewOptions())
+{
+}
+
+void Sps110EmployeeGrid::setUp()
+{
+    m_view.setUp();
+    m_view.layOut();
+}
+
+void Sps110EmployeeGrid::layOutHeader()
+{
+    m_view.layOut();
+}
+
+void Sps110EmployeeGrid::clearGrid()
+{
+    m_table.clear();
+    m_view.showAll();
+}
+
+LineRow Sps110EmployeeGrid::employeeRow(const ado::Recordset& rs, const QString& returnId,
+                                        const ContributionRule& rule) const
+{
+    LineRow row(ColumnCount);
+    row[ColTick] = Unticked();
+    row[ColCardId] = NullToEmpty(rs.value(QStringLiteral("CARDID")));
+    row[ColName] = NullToEmpty(rs.value(QStringLiteral("NAME")));
+    if (const std::optional<Money> wage = amountOf(rs.value(QStringLiteral("SALARY")))) {
+        row[ColWage] = wage->format();
+        if (rule.complete())
+            row[ColContribution] = sps110::formatContribution(sps110::contribution(*wage, *rule.limits, *rule.rate));
+    }
+    row[ColReturnId] = returnId;
+    row[ColEmployee] = NullToEmpty(rs.value(QStringLiteral("EMPLOYEE_NO")));
+    return row;
+}
+
+void Sps110EmployeeGrid::putLine(LineRow& row, const ado::Recordset& line, bool contributionWithDecimals)
+{
+    row[ColTick] = Ticked();
+    const auto put = [&](int column, const char* field, const std::function<QString(const vb::Variant&)>& text) {
+        const vb::Variant v = line.value(QString::fromLatin1(field));
+        if (!v.isNull())
+            row[size_t(column)] = text(v);
+    };
+    put(ColCardId, "Employee_CARDID", NullToEmpty);
+    put(ColName, "employee_name", NullToEmpty);
+    put(ColWage, "salary_total", wageText);
+    put(ColContribution, "employee_total",
+        [contributionWithDecimals](const vb::Variant& v) { return contributionText(v, contributionWithDecimals); });
+}
+
+void Sps110EmployeeGrid::show(int listed)
+{
+    m_view.showLoaded();
+    grid().setColWidth(ColName, listed > kRowsOfWideName ? kNameOfLongFill : kWideName);
+}
+
+void Sps110EmployeeGrid::setGridOperation(const QString& returnId, const ContributionRule& rule)
+{
+    ado::Recordset employees;
+    openStatic(employees, kEmployees);
+    if (employees.IsEOF())
+        return;
+    std::vector<LineRow> rows;
+    for (; !employees.IsEOF(); employees.MoveNext())
+        rows.push_back(employeeRow(employees, returnId, rule));
+    employees.Close();
+    const int listed = int(rows.size());
+    m_table.assign(rows);
+
+    ado::Recordset lines;
+    openStatic(lines, kLines, {vb::Variant(returnId)});
+    for (; !lines.IsEOF(); lines.MoveNext()) {
+        const QString code = NullToEmpty(lines.value(QStringLiteral("EMPLOYEE_NO")));
+        const int found = FindEmployeeRow(code);
+        LineRow row = found > 0 ? m_table.row(found) : LineRow(ColumnCount);
+        putLine(row, lines, false);
+        if (found > 0) {
+            m_table.setRow(found, row);
+        } else {
+            row[ColReturnId] = returnId;
+            row[ColEmployee] = code;
+            m_table.addLine(row);
+        }
+    }
+    lines.Close();
+    show(listed);
+}
+
+void Sps110EmployeeGrid::setGridOperationForEdit(const QString& returnId, const ContributionRule& rule)
+{
+    std::vector<LineRow> rows;
+    ado::Recordset lines;
+    openStatic(lines, kLines, {vb::Variant(returnId)});
+    for (; !lines.IsEOF(); lines.MoveNext()) {
+        LineRow row(ColumnCount);
+        putLine(row, lines, true);
+        row[ColReturnId] = returnId;
+        row[ColEmployee] = NullToEmpty(lines.value(QStringLiteral("EMPLOYEE_NO")));
+        rows.push_back(row);
+    }
+    lines.Close();
+    // A return without lines lists its insured employees all the same.
+    const int saved = int(rows.size());
+    ado::Recordset others;
+    openStatic(others, kOtherEmployees, {vb::Variant(returnId)});
+    for (; !others.IsEOF(); others.MoveNext())
+        rows.push_back(employeeRow(others, returnId, rule));
+    others.Close();
+    if (rows.empty())
+        return;
+    m_table.assign(rows);
+    show(saved > 0 ? saved : int(rows.size()));
+}
+
+int Sps110EmployeeGrid::FindEmployeeRow(const QString& code) const
+{
+    for (int r = 1; r <= m_table.rowCount(); ++r) {
+        if (m_table.cell(r, ColEmployee) == code)
+            return r;
+    }
+    return -1;
+}
+
+bool Sps110EmployeeGrid::ToggleTick(int row)
+{
+    if (!m_table.hasRow(row) || m_table.isEmptyRow(row))
+        return false;
+    const QString mark = m_table.cell(row, ColTick) == Unticked() ? Ticked() : Unticked();
+    m_table.setCell(row, ColTick, mark);
+    m_view.showCell(row, ColTick);
+    return true;
+}
+
+void Sps110EmployeeGrid::setAllTicks(bool ticked)
+{
+    const QString from = ticked ? Unticked() : Ticked();
+    const QString to = ticked ? Ticked() : Unticked();
+    for (int r = 1; r <= m_table.rowCount(); ++r) {
+        if (m_table.cell(r, ColTick) == from) {
+            m_table.setCell(r, ColTick, to);
+            m_view.showCell(r, ColTick);
+        }
+    }
+}
+
+int Sps110EmployeeGrid::tickedCount() const
+{
+    int count = 0;
+    for (int r = 1; r <= m_table.rowCount(); ++r)
+        count += isTicked(r) ? 1 : 0;
+    return count;
+}
