@@ -1,5 +1,6 @@
 #include "socialsecurity/Sps110Contribution.h"
 
+#include "platform/vb/Convert.h"
 #include "platform/vb/Format.h"
 
 namespace sps110 {
@@ -21,6 +22,59 @@ Money contribution(Money wage, const WageLimits& limits, vb::Currency rate)
 QString formatContribution(Money contribution)
 {
     return vb::Format(contribution.toCurrency(), QStringLiteral("#,##0"));
+}
+
+}  // namespace sps110
+
+namespace sps110 {
+
+ContributionRule::ContributionRule(const CompanyWageLimits& limits, const QString& insuredRate)
+    : m_companyFound(limits.companyFound)
+{
+    if (!limits.companyFound) {
+        m_missing << QStringLiteral("ข้อมูลบริษัท");
+        return;
+    }
+    if (limits.lowSalary)
+        m_limits.lowSalary = *limits.lowSalary;
+    else
+        m_missing << QStringLiteral("ค่าจ้างขั้นต่ำที่ใช้คำนวณเงินสมทบ");
+    if (limits.highSalary)
+        m_limits.highSalary = *limits.highSalary;
+    else
+        m_missing << QStringLiteral("ค่าจ้างขั้นสูงที่ใช้คำนวณเงินสมทบ");
+    const std::optional<vb::Currency> rate = Money::tryParseFactor(insuredRate);
+    if (rate && rate->scaled() > 0)
+        m_rate = *rate;
+    else
+        m_missing << QStringLiteral("อัตราเงินสมทบของผู้ประกันตน (ร้อยละ)");
+}
+
+QString ContributionRule::missingSetting() const
+{
+    if (m_missing.isEmpty())
+        return {};
+    if (!m_companyFound)
+        return QStringLiteral("ไม่พบข้อมูลบริษัท: กรุณาบันทึกข้อมูลบริษัทพร้อมค่าจ้างขั้นต่ำ ค่าจ้างขั้นสูง "
+                              "และอัตราเงินสมทบประกันสังคม ระบบจึงจะคำนวณเงินสมทบได้");
+    return QStringLiteral("ข้อมูลบริษัทยังไม่ได้กำหนด%1: กรุณากำหนดในข้อมูลบริษัท ระบบจึงจะคำนวณเงินสมทบได้")
+        .arg(m_missing.join(QStringLiteral(", ")));
+}
+
+ContributionRule::Cells ContributionRule::cells(const vb::Variant& salary) const
+{
+    Cells cells;
+    if (salary.isNull())
+        return cells;
+    const std::optional<Money> wage = Money::tryParse(vb::TextOf(salary));
+    if (!wage) {
+        cells.wage = vb::TextOf(salary);
+        return cells;
+    }
+    cells.wage = wage->format();
+    if (canCompute())
+        cells.contribution = formatContribution(contribution(*wage, m_limits, m_rate));
+    return cells;
 }
 
 }  // namespace sps110

@@ -258,3 +258,11 @@ Money Money::dividedBy(vb::Currency divisor, Rounding rule, int places) const
     // (a / 10^4) / (d / 10^4) = a / d: scale a up to keep the decimals.
     return scaleDown(Wide(m_scaled) * vb::Currency::Scale, 4, divisor.scaled(), rule, places);
 }
+
+Money Money::scaledBy(vb::Currency numerator, vb::Currency denominator, Rounding rule, int places) const
+{
+    if (denominator.scaled() == 0)
+        vb::Raise(11);
+    // (a / 10^4) * (n / 10^4) / (d / 10^4) = a * n / 10^4 / d.
+    return scaleDown(Wide(m_scaled) * numerator.scaled(), 4, denominator.scaled(), rule, places);
+}

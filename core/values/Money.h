@@ -97,6 +97,10 @@ public:
     // `rule`; a zero divisor raises 11.
     Money dividedBy(qint64 divisor, Rounding rule, int places = 2) const;
     Money dividedBy(vb::Currency divisor, Rounding rule, int places = 2) const;
+    // This amount times `numerator` / `denominator`, rounded once to
+    // `places` decimals by `rule` (an amount taken at one rate, moved to
+    // another); a zero denominator raises 11.
+    Money scaledBy(vb::Currency numerator, vb::Currency denominator, Rounding rule, int places = 2) const;
 
     constexpr auto operator<=>(const Money&) const = default;
 

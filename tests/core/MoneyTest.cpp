@@ -181,6 +181,13 @@ TEST(Money, ComputesExactlyWithNamedRounding)
         {"0.05 / 2 away", m("0.05").dividedBy(2, R::HalfAwayFromZero), "0.03"},
         {"0.05 / 2 even", m("0.05").dividedBy(2, R::HalfEven), "0.02"},
         {"0.05 / -2 away", m("0.05").dividedBy(-2, R::HalfAwayFromZero), "-0.03"},
+        // One amount moved from one rate to another, rounded once.
+        {"1,327 at 5 % moved to 4.5 %", m("1,327").scaledBy(factor("4.5"), factor("5"), R::HalfAwayFromZero, 0),
+         "1,194.00"},
+        {"494 at 3 % moved to 4.5 %", m("494").scaledBy(factor("4.5"), factor("3"), R::HalfAwayFromZero, 0), "741.00"},
+        {"1,327 at 3 % moved to 4.5 %", m("1,327").scaledBy(factor("4.5"), factor("3"), R::HalfAwayFromZero, 0),
+         "1,991.00"},
+        {"100.00 x 1 / 3", m("100.00").scaledBy(factor("1"), factor("3"), R::HalfAwayFromZero), "33.33"},
         // Whole numbers by each rule.
         {"2.5 away", m("2.5").rounded(0, R::HalfAwayFromZero), "3.00"},
         {"2.5 even", m("2.5").rounded(0, R::HalfEven), "2.00"},
@@ -228,6 +235,9 @@ TEST(Money, FailsInsteadOfWrapping)
         {"a double beyond", [] { Money::fromDouble(1e300); }, vb::ErrNo::Overflow},
         {"divided by 0", [] { m("1").dividedBy(0, R::HalfEven); }, 11},
         {"divided by 0.00", [] { m("1").dividedBy(factor("0.00"), R::HalfEven); }, 11},
+        {"moved from a rate of 0", [] { m("1").scaledBy(factor("5"), factor("0"), R::HalfEven); }, 11},
+        {"max moved to twice the rate", [&] { most.scaledBy(factor("10"), factor("5"), R::HalfEven); },
+         vb::ErrNo::Overflow},
         {"five places", [] { m("1").rounded(5, R::HalfEven); }, vb::ErrNo::InvalidProcedureCall},
         {"minus one place", [] { m("1").percent(7, R::HalfEven, -1); }, vb::ErrNo::InvalidProcedureCall},
         {"max - max", [&] { most - most; }, 0},

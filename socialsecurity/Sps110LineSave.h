@@ -1,0 +1,34 @@
+#pragma once
+
+#include "socialsecurity/Sps110Boxes.h"
+
+#include <QString>
+
+class LineTable;
+
+namespace ado {
+class Connection;
+}
+
+namespace sps110 {
+
+// Writes the lines of the return whose ID is in box 17 from the grid, row
+// by row from the top, so that its SPS110_DETAIL rows become exactly its
+// ticked employees:
+// - a ticked row writes its employee's line (SPS_ID box 17, EMPLOYEE_NO
+//   column 6), taking the identity number, name, wage and contribution of
+//   columns 1 to 4 as shown; a line already stored keeps its key and takes
+//   the four values;
+// - a row whose tick cell is "q" deletes its employee's line;
+// - any other tick cell, and a row without an employee code (the blank row
+//   of an empty grid), writes nothing.
+// Runs inside the caller's transaction, every value bound. A write the
+// database refuses, or a ticked row whose wage or contribution is no
+// amount, raises vb::Error, so the caller rolls the return back.
+void SaveContributionLines(const LineTable& grid, const BoxReader& box, ado::Connection& connection);
+
+// The lines of a return in their stored order, as the grid fill and the
+// print read them.
+QString linesQuery();
+
+}  // namespace sps110

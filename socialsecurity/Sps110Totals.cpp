@@ -1,0 +1,71 @@
+#include "socialsecurity/Sps110Totals.h"
+
+#include "core/lines/LineTable.h"
+#include "platform/vb/Error.h"
+#include "socialsecurity/Sps110Contribution.h"
+#include "socialsecurity/Sps110Grid.h"
+
+namespace sps110 {
+
+namespace {
+
+Money tickedAmount(const LineTable& grid, int row, int column, const QString& what)
+{
+    const QString text = grid.cell(row, column);
+    if (std::optional<Money> amount = Money::tryParse(text))
+        return *amount;
+    const QString name = grid.cell(row, Grid.name);
+    vb::Raise(vb::ErrNo::TypeMismatch, text.trimmed().isEmpty()
+                                           ? QStringLiteral("รายการที่ %1 (%2) ไม่มี%3").arg(row).arg(name, what)
+                                           : QStringLiteral("รายการที่ %1 (%2): %3 \"%4\" ไม่ใช่ตัวเลข")
+                                                 .arg(row)
+                                                 .arg(name, what, text));
+}
+
+vb::Currency rate(const QString& text, const QString& label, bool zeroAllowed)
+{
+    const std::optional<vb::Currency> value = Money::tryParseFactor(text);
+    if (!value || value->scaled() < 0 || (!zeroAllowed && value->scaled() == 0)) {
+        vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("%1 ต้องเป็นตัวเลข%2: \"%3\"")
+                                               .arg(label, zeroAllowed ? QStringLiteral("ตั้งแต่ 0 ขึ้นไป")
+                                                                       : QStringLiteral("ที่มากกว่า 0"),
+                                                    text));
+    }
+    return *value;
+}
+
+}  // namespace
+
+ContributionTotals computeContributionTotals(const LineTable& grid, const QString& insuredRate,
+                                             const QString& employerRate)
+{
+    ContributionTotals totals;
+    for (int row = 1; row <= grid.rowCount(); ++row) {
+        if (!isTicked(grid, row))
+            continue;
+        totals.wages += tickedAmount(grid, row, Grid.wage, QStringLiteral("เงินเดือน"));
+        totals.contributions += tickedAmount(grid, row, Grid.contribution, QStringLiteral("เงินสมทบ"));
+    }
+    const vb::Currency insured = rate(insuredRate, QStringLiteral("อัตราเงินสมทบของผู้ประกันตน (ร้อยละ)"), false);
+    const vb::Currency employer = rate(employerRate, QStringLiteral("อัตราเงินสมทบของนายจ้าง (ร้อยละ)"), true);
+    totals.share = totals.contributions.scaledBy(employer, insured, ContributionRounding, 0);
+    totals.grand = totals.share + totals.contributions;
+    return totals;
+}
+
+void CalcContributionTotals(const LineTable& grid, const BoxReader& box, const BoxWriter& write)
+{
+    const ContributionTotals totals = computeContributionTotals(grid, box(Box::InsuredRate), box(Box::EmployerRate));
+    write(Box::SalaryTotal, totals.wages.format());
+    write(Box::EmployeeTotal, totals.contributions.format());
+    write(Box::CompanyTotal, totals.share.format());
+    write(Box::GrandTotal, totals.grand.format());
+}
+
+void ClearTotals(const BoxWriter& write)
+{
+    for (int box : {Box::SalaryTotal, Box::EmployeeTotal, Box::CompanyTotal, Box::GrandTotal})
+        write(box, QStringLiteral("0.00"));
+}
+
+}  // namespace sps110

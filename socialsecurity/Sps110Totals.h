@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/values/Money.h"
+#include "socialsecurity/Sps110Boxes.h"
+
+class LineTable;
+
+namespace sps110 {
+
+// The four totals of a return: the wages and contributions of its ticked
+// rows, the employer's share and the sum remitted.
+struct ContributionTotals {
+    Money wages;
+    Money contributions;
+    Money share;
+    Money grand;
+};
+
+// The totals of the ticked rows of `grid`:
+// 1. the wages (column 3) and contributions (column 4) of the rows whose
+//    tick cell is the ticked mark, each cell read with its thousands
+//    separators;
+// 2. the employer's share, taken from the contributions, not the wages:
+//    ContributionRounding of contributions x employer rate / insured rate
+//    (the contributions' base at the insured rate, then the employer's
+//    rate of it), in whole baht;
+// 3. the grand total, share plus contributions.
+// Raises vb::Error 13 with a Thai description naming what it cannot use: a
+// ticked row without a wage or contribution, an insured rate that is
+// empty, no number or not above 0, an employer rate that is empty, no
+// number or below 0.
+ContributionTotals computeContributionTotals(const LineTable& grid, const QString& insuredRate,
+                                             const QString& employerRate);
+
+// Recomputes boxes 13 to 16 from the ticked rows, with the rates of boxes
+// 26 and 27, each written "#,##0.00". All four are written only once every
+// value is computed: a recomputation that fails raises and writes nothing.
+// The window calls it only while it takes entries.
+void CalcContributionTotals(const LineTable& grid, const BoxReader& box, const BoxWriter& write);
+
+// Boxes 13 to 16 receive "0.00".
+void ClearTotals(const BoxWriter& write);
+
+}  // namespace sps110
