@@ -6,6 +6,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/vb/Convert.h"
+#include "socialsecurity/Sps110LineSave.h"
 
 #include <vector>
 
@@ -83,8 +84,7 @@ QString contributionText(const vb::Variant& v, bool withDecimals)
 
 const QString kEmployees = QStringLiteral("SELECT * FROM EMPLOYEE  ") +
                            QStringLiteral(" WHERE ( IS_PSK='1' )   ORDER BY EMPLOYEE_NO, name ");
-const QString kLines =
-    QStringLiteral("select * from SPS110_DETAIL where SPS_ID= ?  order by id, EMPLOYEE_Name, EMPLOYEE_No ");
+const QString kLines = sps110::linesQuery();
 const QString kOtherEmployees = QStringLiteral("SELECT * FROM EMPLOYEE WHERE ( IS_PSK='1' ) ") +
                                 QStringLiteral("     AND EMPLOYEE_NO NOT IN (SELECT EMPLOYEE_No FROM SPS110_DETAIL ") +
                                 QStringLiteral(" WHERE SPS_ID= ? )   ORDER BY EMPLOYEE_NO, name ");
@@ -119,17 +119,15 @@ void Sps110EmployeeGrid::clearGrid()
 }
 
 LineRow Sps110EmployeeGrid::employeeRow(const ado::Recordset& rs, const QString& returnId,
-                                        const ContributionRule& rule) const
+                                        const sps110::ContributionRule& rule) const
 {
     LineRow row(ColumnCount);
-    row[ColTick] = Unticked();
+    row[ColTick] = sps110::UntickedMark;
     row[ColCardId] = NullToEmpty(rs.value(QStringLiteral("CARDID")));
     row[ColName] = NullToEmpty(rs.value(QStringLiteral("NAME")));
-    if (const std::optional<Money> wage = amountOf(rs.value(QStringLiteral("SALARY")))) {
-        row[ColWage] = wage->format();
-        if (rule.complete())
-            row[ColContribution] = sps110::formatContribution(sps110::contribution(*wage, *rule.limits, *rule.rate));
-    }
+    const sps110::ContributionRule::Cells cells = rule.cells(rs.value(QStringLiteral("SALARY")));
+    row[ColWage] = cells.wage;
+    row[ColContribution] = cells.contribution;
     row[ColReturnId] = returnId;
     row[ColEmployee] = NullToEmpty(rs.value(QStringLiteral("EMPLOYEE_NO")));
     return row;
@@ -137,7 +135,7 @@ LineRow Sps110EmployeeGrid::employeeRow(const ado::Recordset& rs, const QString&
 
 void Sps110EmployeeGrid::putLine(LineRow& row, const ado::Recordset& line, bool contributionWithDecimals)
 {
-    row[ColTick] = Ticked();
+    row[ColTick] = sps110::TickedMark;
     const auto put = [&](int column, const char* field, const std::function<QString(const vb::Variant&)>& text) {
         const vb::Variant v = line.value(QString::fromLatin1(field));
         if (!v.isNull())
@@ -156,7 +154,7 @@ void Sps110EmployeeGrid::show(int listed)
     grid().setColWidth(ColName, listed > kRowsOfWideName ? kNameOfLongFill : kWideName);
 }
 
-void Sps110EmployeeGrid::setGridOperation(const QString& returnId, const ContributionRule& rule)
+void Sps110EmployeeGrid::setGridOperation(const QString& returnId, const sps110::ContributionRule& rule)
 {
     ado::Recordset employees;
     openStatic(employees, kEmployees);
@@ -188,7 +186,7 @@ void Sps110EmployeeGrid::setGridOperation(const QString& returnId, const Contrib
     show(listed);
 }
 
-void Sps110EmployeeGrid::setGridOperationForEdit(const QString& returnId, const ContributionRule& rule)
+void Sps110EmployeeGrid::setGridOperationForEdit(const QString& returnId, const sps110::ContributionRule& rule)
 {
     std::vector<LineRow> rows;
     ado::Recordset lines;
@@ -227,7 +225,7 @@ bool Sps110EmployeeGrid::ToggleTick(int row)
 {
     if (!m_table.hasRow(row) || m_table.isEmptyRow(row))
         return false;
-    const QString mark = m_table.cell(row, ColTick) == Unticked() ? Ticked() : Unticked();
+    const QString mark = m_table.cell(row, ColTick) == sps110::UntickedMark ? sps110::TickedMark : sps110::UntickedMark;
     m_table.setCell(row, ColTick, mark);
     m_view.showCell(row, ColTick);
     return true;
@@ -235,20 +233,12 @@ bool Sps110EmployeeGrid::ToggleTick(int row)
 
 void Sps110EmployeeGrid::setAllTicks(bool ticked)
 {
-    const QString from = ticked ? Unticked() : Ticked();
-    const QString to = ticked ? Ticked() : Unticked();
+    const QString from = ticked ? sps110::UntickedMark : sps110::TickedMark;
+    const QString to = ticked ? sps110::TickedMark : sps110::UntickedMark;
     for (int r = 1; r <= m_table.rowCount(); ++r) {
         if (m_table.cell(r, ColTick) == from) {
             m_table.setCell(r, ColTick, to);
             m_view.showCell(r, ColTick);
         }
     }
-}
-
-int Sps110EmployeeGrid::tickedCount() const
-{
-    int count = 0;
-    for (int r = 1; r <= m_table.rowCount(); ++r)
-        count += isTicked(r) ? 1 : 0;
-    return count;
 }

@@ -2,12 +2,10 @@
 
 #include "core/lines/LineGridView.h"
 #include "core/lines/LineTable.h"
-#include "platform/vb/Currency.h"
 #include "socialsecurity/Sps110Contribution.h"
+#include "socialsecurity/Sps110Grid.h"
 
 #include <QString>
-
-#include <optional>
 
 namespace ado {
 class Recordset;
@@ -18,7 +16,8 @@ class FlexGrid;
 
 // The SPS1-10 employee grid: row 0 the captions, then one row per listed
 // employee. Column 0 holds the tick: "q" (Wingdings' empty box) or the
-// ticked mark U+F8C7, compared exactly.
+// ticked mark U+F8C7 (sps110::UntickedMark, sps110::TickedMark), compared
+// exactly.
 namespace sps110grid {
 
 enum Column {
@@ -30,23 +29,6 @@ enum Column {
     ColReturnId = 5,
     ColEmployee = 6,
     ColumnCount = 7,
-};
-
-inline QString Unticked()
-{
-    return QStringLiteral("q");
-}
-inline QString Ticked()
-{
-    return QString(QChar(0xF8C7));
-}
-
-// What a computed contribution needs: the company's wage limits and the
-// return's insured rate; without either the contribution cells stay empty.
-struct ContributionRule {
-    std::optional<sps110::WageLimits> limits;
-    std::optional<vb::Currency> rate;
-    bool complete() const { return limits && rate; }
 };
 
 }  // namespace sps110grid
@@ -76,11 +58,11 @@ public:
     // A new return: the insured employees in code order, unticked, with
     // their computed contributions; then the lines stored under
     // `returnId`, ticked, over their employee's row or appended.
-    void setGridOperation(const QString& returnId, const sps110grid::ContributionRule& rule);
+    void setGridOperation(const QString& returnId, const sps110::ContributionRule& rule);
     // A saved return: its lines first, ticked, with their stored values;
     // then the other insured employees, unticked, computed. A return
     // without lines lists the insured employees unticked.
-    void setGridOperationForEdit(const QString& returnId, const sps110grid::ContributionRule& rule);
+    void setGridOperationForEdit(const QString& returnId, const sps110::ContributionRule& rule);
 
     // The first row 1.. whose employee code equals `code` exactly; -1.
     int FindEmployeeRow(const QString& code) const;
@@ -89,13 +71,12 @@ public:
     bool ToggleTick(int row);
     // Every "q" ticked, or every ticked mark back to "q".
     void setAllTicks(bool ticked);
-    int tickedCount() const;
-    bool isTicked(int row) const { return m_table.cell(row, sps110grid::ColTick) == sps110grid::Ticked(); }
+    int tickedCount() const { return sps110::CountTickedRows(m_table); }
 
 private:
     // An insured employee's row, unticked and computed.
     LineRow employeeRow(const ado::Recordset& rs, const QString& returnId,
-                        const sps110grid::ContributionRule& rule) const;
+                        const sps110::ContributionRule& rule) const;
     // A saved line's values over `row` (columns 5 and 6 kept); the
     // contribution "#,##0" or "#,##0.00".
     static void putLine(LineRow& row, const ado::Recordset& line, bool contributionWithDecimals);

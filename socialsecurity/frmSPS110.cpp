@@ -6,6 +6,9 @@
 #include "platform/ado/Quoting.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
+#include "platform/vb/MsgBox.h"
+#include "socialsecurity/Sps110LineSave.h"
+#include "socialsecurity/Sps110Totals.h"
 #include "platform/vb/Convert.h"
 
 #include <QDate>
@@ -153,20 +156,20 @@ void frmSPS110::CboMonth_Click()
 {
     if (isSearchMode())
         return;
-    LoadEmployeeGrid();
     if (periodPickCopies())
         setBoxText(BoxMonth, QString::number(CboMonth.ListIndex() + 1));
     showPeriodCaption();
+    LoadEmployeeGrid();
 }
 
 void frmSPS110::CboYear_Click()
 {
     if (isSearchMode())
         return;
-    LoadEmployeeGrid();
     if (periodPickCopies())
         setBoxText(BoxYear, CboYear.Text());
     showPeriodCaption();
+    LoadEmployeeGrid();
 }
 
 // ---------------------------------------------------------------------------
@@ -218,41 +221,29 @@ void frmSPS110::Option_Click(int option)
 // ---------------------------------------------------------------------------
 // Employer and limits
 
-void frmSPS110::readLimits(const ado::Recordset& company)
-{
-    const auto amount = [&company](const char* column) -> std::optional<Money> {
-        const vb::Variant v = company.value(QString::fromLatin1(column));
-        if (v.isNull())
-            return std::nullopt;
-        return Money::tryParse(vb::TextOf(v));
-    };
-    lowSalary = amount("PSP_LOWSALARY");
-    highSalary = amount("PSP_HIGHSALARY");
-}
-
 void frmSPS110::getLowHiData()
 {
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("select * from Company"), *gConnection, ado::adOpenKeyset, ado::adLockOptimistic,
-            ado::adCmdText);
-    if (rs.IsEOF())
+    wageLimits = sps110::getLowHiData(*gConnection);
+}
+
+void frmSPS110::companyRead(const ado::Recordset&)
+{
+    // The limits of a new return are the company's of the day.
+    getLowHiData();
+}
+
+sps110::ContributionRule frmSPS110::contributionRule() const
+{
+    return sps110::ContributionRule(wageLimits, boxText(BoxInsuredRate));
+}
+
+void frmSPS110::tellMissingSetting(const sps110::ContributionRule& rule)
+{
+    const QString missing = rule.missingSetting();
+    if (missing.isEmpty() || missing == m_toldMissing)
         return;
-    readLimits(rs);
-    rs.Close();
-}
-
-void frmSPS110::companyRead(const ado::Recordset& company)
-{
-    readLimits(company);
-}
-
-sps110grid::ContributionRule frmSPS110::contributionRule() const
-{
-    sps110grid::ContributionRule rule;
-    if (lowSalary && highSalary)
-        rule.limits = sps110::WageLimits{*lowSalary, *highSalary};
-    rule.rate = Money::tryParseFactor(boxText(BoxInsuredRate));
-    return rule;
+    m_toldMissing = missing;
+    vb::MsgBox(missing, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
 }
 
 // ---------------------------------------------------------------------------
@@ -270,27 +261,89 @@ void frmSPS110::LoadEmployeeGrid()
     clearGrid();
     // A return being added lists every insured employee; a saved one its
     // lines first. Without a record there is nothing to list.
-    if (mode() == RecordMode::Adding)
-        m_grid.setGridOperation(boxText(BoxId), contributionRule());
-    else if (PrimaryCLS && PrimaryCLS->RecordCount() > 0)
-        m_grid.setGridOperationForEdit(boxText(BoxId), contributionRule());
+    const sps110::ContributionRule rule = contributionRule();
+    bool listed = false;
+    if (mode() == RecordMode::Adding) {
+        m_grid.setGridOperation(boxText(BoxId), rule);
+        listed = true;
+    } else if (PrimaryCLS && PrimaryCLS->RecordCount() > 0) {
+        m_grid.setGridOperationForEdit(boxText(BoxId), rule);
+        listed = true;
+    }
+    queryLines();
     MSHFlexGrid1.setRow(1);
     MSHFlexGrid1.setCol(sps110grid::ColEmployee);
+    if (listed && m_grid.lines().filledCount() > 0)
+        tellMissingSetting(rule);
+    // The totals agree with the ticks now shown.
+    CalcContributionTotals();
+}
+
+void frmSPS110::queryLines()
+{
+    AdodcDetail.setRecordSource(QStringLiteral("select * from SPS110_DETAIL where SPS_ID=")
+                                + ado::QuoteText(boxText(BoxId))
+                                + QStringLiteral("  order by id, EMPLOYEE_Name, EMPLOYEE_No "));
 }
 
 void frmSPS110::ToggleTick(int row)
 {
-    m_grid.ToggleTick(row);
+    if (m_grid.ToggleTick(row))
+        CalcContributionTotals();
 }
 
 void frmSPS110::SelectAll_Click()
 {
     m_grid.setAllTicks(true);
+    CalcContributionTotals();
 }
 
 void frmSPS110::ClearAll_Click()
 {
     m_grid.setAllTicks(false);
+    CalcContributionTotals();
+}
+
+// ---------------------------------------------------------------------------
+// Totals and lines
+
+sps110::BoxReader frmSPS110::boxReader() const
+{
+    return [this](int box) { return boxText(box); };
+}
+
+void frmSPS110::CalcContributionTotals()
+{
+    if (!isCalcEnabled())
+        return;
+    sps110::CalcContributionTotals(m_grid.lines(), boxReader(),
+                                   [this](int box, const QString& text) { setBoxText(box, text); });
+}
+
+void frmSPS110::ClearTotals()
+{
+    sps110::ClearTotals([this](int box, const QString& text) { setBoxText(box, text); });
+}
+
+bool frmSPS110::ownSaveChecks()
+{
+    // What is saved agrees with the ticks: a recomputation that fails
+    // refuses the save with its reason.
+    CalcContributionTotals();
+    return true;
+}
+
+void frmSPS110::writeLines()
+{
+    sps110::SaveContributionLines(m_grid.lines(), boxReader(), *gConnection);
+}
+
+void frmSPS110::afterToolbarAction(RecordAction action, bool done)
+{
+    // The line source holds the lines as saved, before the print is offered.
+    if (action == RecordAction::Save && done && !PrimaryCLS->IsError())
+        queryLines();
+    SocialSecurityForm::afterToolbarAction(action, done);
 }
 
 qint16 frmSPS110::CountTickedRows() const
@@ -330,6 +383,7 @@ void frmSPS110::beforeOwnAction(RecordAction action)
 void frmSPS110::addOwnDefaults()
 {
     Option1.setValue(true);
+    ClearTotals();
     // The new return's period is this month; its grid is filled once, for it.
     isLoadingRecord = true;
     QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "core/values/Money.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/PictureBox.h"
 #include "socialsecurity/SocialSecurityForm.h"
+#include "socialsecurity/Sps110Boxes.h"
+#include "socialsecurity/Sps110Contribution.h"
 #include "socialsecurity/Sps110EmployeeGrid.h"
-
-#include <optional>
 
 // The SPS1-10 monthly contribution return: the header (period, employer
 // block with its rates, submission medium, signer, filing date, the four
@@ -69,10 +68,9 @@ public:
     forms::Label ClearAll{Frame1, QStringLiteral("ClearAll")};
     forms::FlexGrid MSHFlexGrid1{Frame1, QStringLiteral("MSHFlexGrid1")};
 
-    // The wage floor and ceiling of the company profile; none until read,
-    // or when the profile has none.
-    std::optional<Money> lowSalary;
-    std::optional<Money> highSalary;
+    // The wage floor and ceiling of the company profile, read at load and
+    // at every Add.
+    sps110::CompanyWageLimits wageLimits;
 
     // The window's state beside the controller's mode: search criteria are
     // being typed (a pick in the period lists rebuilds nothing);
@@ -101,6 +99,11 @@ public:
     void ClearAll_Click();
     qint16 CountTickedRows() const override;
 
+    // The totals: boxes 13 to 16 from the ticked rows while the return is
+    // open for change (a failure raises and writes nothing), or "0.00".
+    void CalcContributionTotals();
+    void ClearTotals();
+
     void printReturn() override {}
 
 protected:
@@ -108,9 +111,12 @@ protected:
     void showOwnRecord() override;
     void reloadLines() override { LoadEmployeeGrid(); }
     void storeOwnEntries() override { StoreSendType(); }
+    bool ownSaveChecks() override;
     void beforeOwnAction(RecordAction action) override;
     void addOwnDefaults() override;
     void companyRead(const ado::Recordset& company) override;
+    void writeLines() override;
+    void afterToolbarAction(RecordAction action, bool done) override;
 
 private:
     // Layout (frmSPS110Layout.cpp).
@@ -119,9 +125,13 @@ private:
 
     // The contribution rule of the return shown: the limits and its
     // insured rate (box 26).
-    sps110grid::ContributionRule contributionRule() const;
+    sps110::ContributionRule contributionRule() const;
+    // Says once what the company profile lacks for the contributions.
+    void tellMissingSetting(const sps110::ContributionRule& rule);
     void copyPeriod();
-    void readLimits(const ado::Recordset& company);
+    // The line source holds the saved lines of the return shown.
+    void queryLines();
+    sps110::BoxReader boxReader() const;
 
     void Form_Activate();
     void SSTab1_Click(int PreviousTab);
@@ -132,4 +142,5 @@ private:
     void MSHFlexGrid1_MouseDown(int Button, int Shift, float X, float Y);
 
     Sps110EmployeeGrid m_grid;
+    QString m_toldMissing;
 };
