@@ -17,9 +17,6 @@
 namespace {
 
 constexpr int kObjectNotSet = 91;
-// The viewers open at their design size.
-constexpr int kDesignWidth = 11595;
-constexpr int kDesignHeight = 7080;
 
 using M = ReportViewerMember;
 
@@ -28,6 +25,16 @@ ReportViewerRow row(const char* name, const char* caption, const char* file, boo
 {
     return {QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromLatin1(file), pages, zoom, maximized,
             takesReportRecordset};
+}
+
+// A social-security viewer opens at its own place and size.
+ReportViewerRow placed(ReportViewerRow r, int left, int top, int width, int height)
+{
+    r.left = left;
+    r.top = top;
+    r.width = width;
+    r.height = height;
+    return r;
 }
 
 constexpr bool kCover = false;
@@ -49,15 +56,19 @@ const std::array<ReportViewerRow, 17>& rows()
         row("frmPrintPND2Detail", "พิมพ์ใบ ภ.ง.ด 2 ส่วนใบรายละเอียด : รายเดือน", "reportpnd2detail.rpt", kPages),
         row("frmPrintPND2KHead", "พิมพ์ใบ ภ.ง.ด 2ก ส่วนใบประหน้า : รายปี", "reportpnd2khead.rpt", kCover),
         row("frmPrintPND2KDetail", "พิมพ์ใบ ภ.ง.ด 2ก ส่วนใบรายละเอียด : รายปี", "reportpnd2kdetail.rpt", kPages),
-        row("frmPrintSPS110Head", "พิมพ์แบบรายการแสดงการส่งเงินสมทบ : สปส.1-10 ส่วนที่ 1", "reportsps110head.rpt",
-            kCover, 86),
-        row("frmPrintSPS110Detail", "พิมพ์แบบรายการแสดงการส่งเงินสมทบ : สปส.1-10 ส่วนที่ 2",
-            "reportsps110detail.rpt", kPages, 86),
-        row("frmPrintSPS1031",
-            "พิมพ์แบบขึ้นทะเบียนผู้ประกันตนสำหรับผู้เคยยื่นแบบขึ้นทะเบียนผู้ประกันตน : สปส. 1-03/1",
-            "reportsps1031.rpt", kPages, 85, true),
-        row("frmPrintSPS609", "พิมพ์หนังสือแจ้งการลาออกของผู้ประกันตน : สปส. 6-09", "reportsps609.rpt", kPages, 85,
-            true),
+        placed(row("frmPrintSPS110Head", "พิมพ์แบบรายการแสดงการส่งเงินสมทบ : สปส.1-10 ส่วนที่ 1",
+                   "reportsps110head.rpt", kCover, 86),
+               60, 345, 11595, 7080),
+        placed(row("frmPrintSPS110Detail", "พิมพ์แบบรายการแสดงการส่งเงินสมทบ : สปส.1-10 ส่วนที่ 2",
+                   "reportsps110detail.rpt", kPages, 86),
+               60, 345, 11595, 7080),
+        placed(row("frmPrintSPS1031",
+                   "พิมพ์แบบขึ้นทะเบียนผู้ประกันตนสำหรับผู้เคยยื่นแบบขึ้นทะเบียนผู้ประกันตน : สปส. 1-03/1",
+                   "reportsps1031.rpt", kPages, 85, true),
+               60, 375, 4680, 3165),
+        placed(row("frmPrintSPS609", "พิมพ์หนังสือแจ้งการลาออกของผู้ประกันตน : สปส. 6-09", "reportsps609.rpt",
+                   kPages, 85, true),
+               60, 375, 4680, 3165),
         row("frmPrintPP30", "พิมพ์ใบรายงานภาษีขาย", "reportpp30.rpt", kPages, 100, true, true),
     };
     return table;
@@ -99,7 +110,7 @@ ReportViewerWindow::ReportViewerWindow(ReportViewerMember member)
 {
     setMDIChild(true);
     setCaption(m_row.caption);
-    Move(0, 0, kDesignWidth, kDesignHeight);
+    Move(m_row.left, m_row.top, m_row.width, m_row.height);
     if (m_row.maximized)
         setWindowState(forms::vbMaximized);
     // The layout opens now: a missing or unreadable file stops the print

@@ -45,6 +45,11 @@ struct ReportViewerRow {
     bool maximized;
     // PP30 takes its pages from gReportRecordset when it loads.
     bool takesReportRecordset = false;
+    // Where the window opens, in twips (its restored place when maximized).
+    int left = 0;
+    int top = 0;
+    int width = 11595;
+    int height = 7080;
 };
 
 const ReportViewerRow& reportViewerRow(ReportViewerMember member);
