@@ -25,6 +25,7 @@ returns::ReturnWindowData windowDataOf(const SocialSecurityMembers& m)
     data.period = {returns::PeriodKind::MonthAndYear, -4, 7, returns::PeriodReload::UnlessSearching,
                    returns::PeriodCopy::OnPickUnlessBrowsing, false};
     data.periodCaption = QStringLiteral("ข้อมูลของเดือน %1 ปี %2");
+    data.printPlan = m.printPlan;
     data.boxes.signerName = m.payName;
     data.boxes.signerPosition = m.payPosition;
     data.boxes.number = m.id;
@@ -300,8 +301,10 @@ void SocialSecurityForm::afterToolbarAction(RecordAction action, bool done)
     }
 }
 
-void SocialSecurityForm::writeRowsAfterRecord()
+void SocialSecurityForm::writeRelatedRows()
 {
+    // In the header's transaction: a refused line, or a refused header,
+    // rolls both back, and the window keeps what was typed and ticked.
     writeLines();
 }
 

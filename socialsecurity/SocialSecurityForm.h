@@ -89,7 +89,8 @@ protected:
     virtual void addOwnDefaults() {}
     // After the company row was copied at Add.
     virtual void companyRead(const ado::Recordset&) {}
-    // The form's lines, inside the header's transaction, after its write.
+    // The form's lines, inside the header's transaction, before its write
+    // (a failure keeps the header unwritten and the window as it was).
     virtual void writeLines() {}
 
     RecordMode mode() const { return PrimaryCLS ? PrimaryCLS->mode() : RecordMode::Browse; }
@@ -103,7 +104,7 @@ protected:
     void afterToolbarAction(RecordAction action, bool done) override;
     void recordShown() override;
     void editingChanged(bool editing) override;
-    void writeRowsAfterRecord() override;
+    void writeRelatedRows() override;
     void deleteRowsAfterRecord() override;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/returns/ReturnPrintPlan.h"
 #include "socialsecurity/EmployerBlock.h"
 
 #include <QString>
@@ -33,6 +34,8 @@ struct SocialSecurityMembers {
     // The lines' table, deleted with the header by their SPS_ID.
     QString lineTable;
     CalendarButtons calendar = CalendarButtons::ListCompType;
+    // The viewers the form's print opens, in order.
+    returns::PrintPlan printPlan;
     // Adodc1 ("select * from PUHARK") is refreshed with the signers.
     bool hasPuharkSource = true;
 

@@ -8,6 +8,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/vb/MsgBox.h"
 #include "socialsecurity/Sps110LineSave.h"
+#include "socialsecurity/Sps110Print.h"
 #include "socialsecurity/Sps110Totals.h"
 #include "platform/vb/Convert.h"
 
@@ -50,6 +51,7 @@ SocialSecurityMembers sps110Members()
     m.id = B::BoxId;
     m.lineTable = QStringLiteral("SPS110_DETAIL");
     m.calendar = CalendarButtons::ListCompType;
+    m.printPlan = sps110::sps110PrintPlan();
     for (int label : {0, 1, 2, 3, 4, 5, 6, 7, 8, 26, 45})
         m.labelCodes[label] = QStringLiteral("10035");
     m.labelCodes[19] = m.labelCodes[47] = QStringLiteral("10036");
@@ -83,6 +85,8 @@ frmSPS110::frmSPS110() : SocialSecurityForm(sps110Members(), 6600), m_grid(MSHFl
     bindPeriod(&CboMonth, &CboYear, &Label1);
     m_grid.setUp();
     entryFrames.insert(entryFrames.end(), {&Frame5, &Frame8, &Picture1});
+    for (int box : {BoxRate, BoxInsuredRate, BoxEmployerRate})
+        txtFieldData(box).setDataFormat(QStringLiteral("#,##0.00"));
     // Events
     Activate = [this] { Form_Activate(); };
     SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
@@ -336,6 +340,15 @@ bool frmSPS110::ownSaveChecks()
 void frmSPS110::writeLines()
 {
     sps110::SaveContributionLines(m_grid.lines(), boxReader(), *gConnection);
+}
+
+void frmSPS110::PrintSPS110()
+{
+    gReportRecordset.reset();
+    AdodcDetail.Refresh();
+    const sps110::PrintSource source{boxReader(), CboMonth.Text(), m_grid.lines(), wageLimits,
+                                     AdodcDetail.Recordset().RecordCount()};
+    showPrintPlan(sps110::printFill(source));
 }
 
 void frmSPS110::afterToolbarAction(RecordAction action, bool done)

@@ -104,7 +104,11 @@ public:
     void CalcContributionTotals();
     void ClearTotals();
 
-    void printReturn() override {}
+    // Part 1 and part 2 of the return shown, each in a new viewer; a
+    // report or value the print cannot use stops it with its reason and
+    // leaves no viewer.
+    void PrintSPS110();
+    void printReturn() override { PrintSPS110(); }
 
 protected:
     void showOwnLoad() override;

@@ -71,6 +71,7 @@ void frmSPS110::layOutEmployees()
         forms::TextBox& entry = txtFieldData.add(box, Frame1);
         entry.Move(left + 3060, top, 1900, kOneLine);
         entry.setAlignment(forms::vbRightJustify);
+        entry.setDataFormat(QStringLiteral("#,##0.00"));
         entry.setLocked(true);
     };
     total(1, QStringLiteral("1. เงินค่าจ้างทั้งสิ้น"), BoxSalaryTotal, 120, totalsTop);

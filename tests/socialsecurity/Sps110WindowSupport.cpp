@@ -96,10 +96,14 @@ QStringList Sps110Fixture::storedLines(const QString& returnId)
 
 void Sps110Fixture::storeReturn(const QString& id, const QStringList& codes, const QString& payName)
 {
+    // Each line 15,000 / 750, and the totals of them.
+    const qsizetype n = codes.size();
     run(QStringLiteral("INSERT INTO SPS110 (ID, SPS_MONTH, SPS_YEAR, PRINT_DATE, PAY_NAME, TYPE1, TYPE2, TYPE3, "
-                       "TYPE4, PUHARK_PSP_RATE2, PUHARK_PSP_RATE_COMPANY) VALUES (?, '3', '2567', '15/03/2567', ?, "
-                       "'1', '0', '0', '0', 5, 5)"),
-        {vb::Variant(id), vb::Variant(payName)});
+                       "TYPE4, PUHARK_PSP_RATE, PUHARK_PSP_RATE2, PUHARK_PSP_RATE_COMPANY, SALARY_TOTAL, "
+                       "EMPLOYEE_TOTAL, COMPANY_TOTAL, GRAND_TOTAL) VALUES (?, '3', '2567', '15/03/2567', ?, "
+                       "'1', '0', '0', '0', 5, 5, 5, ?, ?, ?, ?)"),
+        {vb::Variant(id), vb::Variant(payName), vb::Variant(qint32(15000 * n)), vb::Variant(qint32(750 * n)),
+         vb::Variant(qint32(750 * n)), vb::Variant(qint32(1500 * n))});
     for (const QString& code : codes) {
         run(QStringLiteral("INSERT INTO SPS110_DETAIL (SPS_ID, EMPLOYEE_NO, Employee_CARDID, employee_name, "
                            "salary_total, employee_total) SELECT ?, EMPLOYEE_NO, CARDID, NAME, 15000, 750 FROM "
