@@ -59,13 +59,13 @@ void SocialSecurityForm::layOutEmployer()
         name.setCaption(caption);
         name.Move(left, top + 30, labelWidth, kLabelHeight);
         forms::TextBox& entry = txtFieldData.add(box, Frame2);
-        entry.Move(left + labelWidth, top, boxWidth, height);
+        entry.Move(left + labelWidth + 60, top, boxWidth, height);
         return entry;
     };
     place(LabelEmployer, QStringLiteral("สถานประกอบการ"), b.employer, 120, 330, 1700, 5000);
-    place(LabelBranch, QStringLiteral("ชื่อสาขา"), b.branch, 7000, 330, 1000, 4400);
+    place(LabelBranch, QStringLiteral("ชื่อสาขา"), b.branch, 7000, 330, 1000, 3500);
     forms::TextBox& address = place(LabelAddress, QStringLiteral("ที่อยู่ตามทะเบียน"), b.address, 120, 730, 1700,
-                                    9700, 630);
+                                    9600, 630);
     address.setMultiLine(true);
     place(LabelAccount, QStringLiteral("เลขที่บัญชี"), b.account, 120, 1460, 1700, 2000);
     place(LabelAccountBranch, QStringLiteral("ลำดับที่สาขา"), b.accountBranch, 4000, 1460, 1300, 1400);

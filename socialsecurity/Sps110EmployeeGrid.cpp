@@ -38,7 +38,8 @@ std::vector<LineColumn> employeeColumns()
         column("เงินเดือน", 1730, FlexGrid::flexAlignCenterCenter),
         column("เงินสมทบ", 1500, FlexGrid::flexAlignCenterCenter),
         column("sps_id", 900, FlexGrid::flexAlignCenterCenter),
-        column("employee_no", 1000, FlexGrid::flexAlignLeftCenter),
+        // Wide enough for its caption.
+        column("employee_no", 1100, FlexGrid::flexAlignLeftCenter),
     };
     columns[ColTick].editor = LineEditorKind::Tick;
     columns[ColTick].cellFontName = QStringLiteral("Wingdings");

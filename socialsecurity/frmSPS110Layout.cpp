@@ -28,22 +28,22 @@ void frmSPS110::layOutPeriodAndMedium()
     CboYear.setStyle(forms::vbComboDropdownList);
     CboYear.Move(1200, 730, 2200, kOneLine);
 
-    // The options stand one above the other, each beside its detail box.
+    // The options stand one above the other, each beside its detail box
+    // in Frame5.
+    constexpr int kFirstRow = 330;
+    Frame5.setCaption(QStringLiteral("เอกสารแนบ"));
+    Frame5.Move(6840, top, 5040, kFirstRow + 4 * kOptionPitch);
     Picture1.setBorderStyle(forms::vbBSNone);
-    Picture1.Move(3840, top + 100, 2700, 4 * kOptionPitch);
+    Picture1.Move(3840, top + kFirstRow, 2900, 4 * kOptionPitch);
     const QString captions[] = {QStringLiteral("รายละเอียดการนำส่ง"), QStringLiteral("แผ่นจานแม่เหล็ก"),
                                 QStringLiteral("อินเตอร์เน็ท"), QStringLiteral("อื่น ๆ ...")};
     forms::OptionButton* options[] = {&Option1, &Option2, &Option3, &Option4};
-    for (int i = 0; i < 4; ++i) {
-        options[i]->setCaption(captions[i]);
-        options[i]->Move(120, 60 + i * kOptionPitch, 2500, kLabelHeight);
-    }
-    Frame5.setCaption(QStringLiteral("เอกสารแนบ"));
-    Frame5.Move(6600, top, 5280, 4 * kOptionPitch + 200);
     const int details[] = {BoxType1Detail, BoxType2Detail, -1, BoxType4Detail};
     for (int i = 0; i < 4; ++i) {
+        options[i]->setCaption(captions[i]);
+        options[i]->Move(120, 15 + i * kOptionPitch, 2700, kLabelHeight);
         if (details[i] >= 0)
-            txtFieldData.add(details[i], Frame5).Move(160, 130 + i * kOptionPitch, 4900, kOneLine);
+            txtFieldData.add(details[i], Frame5).Move(160, kFirstRow + i * kOptionPitch, 4720, kOneLine);
     }
 }
 
@@ -61,7 +61,7 @@ void frmSPS110::layOutEmployees()
     ClearAll.setForeColor(0x00C00000);
     ClearAll.Move(10000, 260, 1500, kLabelHeight);
     const int totalsTop = height - 920;
-    MSHFlexGrid1.Move(120, 600, 11520, totalsTop - 720);
+    MSHFlexGrid1.Move(100, 600, 11580, totalsTop - 720);
 
     const auto total = [this](int label, const QString& caption, int box, int left, int top) {
         forms::Label& name = lblName.add(label, Frame1);
