@@ -1,6 +1,7 @@
 #include "socialsecurity/frmSPS110.h"
 
 #include "core/data/sysQueries.h"
+#include "core/lines/TickKeys.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Quoting.h"
@@ -367,21 +368,14 @@ qint16 frmSPS110::CountTickedRows() const
 
 void frmSPS110::MSHFlexGrid1_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != 32 && KeyAscii != 13)
-        return;
-    const int col = MSHFlexGrid1.Col();
-    if (col == sps110grid::ColTick || col == sps110grid::ColCardId)
-        ToggleTick(MSHFlexGrid1.Row());
+    if (const std::optional<int> row = tickkeys::RowOfKey(MSHFlexGrid1, KeyAscii, {sps110grid::ColTick, sps110grid::ColCardId}))
+        ToggleTick(*row);
 }
 
 void frmSPS110::MSHFlexGrid1_MouseDown(int Button, int, float, float)
 {
-    if (Button != forms::vbLeftButton)
-        return;
-    const int row = MSHFlexGrid1.MouseRow();
-    const int col = MSHFlexGrid1.Col();
-    if (row >= 1 && (col == sps110grid::ColTick || col == sps110grid::ColCardId))
-        ToggleTick(row);
+    if (const std::optional<int> row = tickkeys::RowOfMouse(MSHFlexGrid1, Button, {sps110grid::ColTick, sps110grid::ColCardId}))
+        ToggleTick(*row);
 }
 
 // ---------------------------------------------------------------------------

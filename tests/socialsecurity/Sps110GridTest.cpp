@@ -107,29 +107,32 @@ TEST_F(Sps110Grid, TheSpaceAndEnterKeysTickInTheFirstTwoColumnsOnly)
     frmSPS110& w = sps110();
     addReturn(w);
     forms::FlexGrid& g = w.MSHFlexGrid1;
-    struct Case {
+    w.SSTab1.setTab(1);
+    g.SetFocus();
+    // Keys pressed on the keyboard, the current cell set as a user moves it.
+    const struct {
         const char* name;
         int row;
         int col;
-        int key;
-        QStringList marks;
-    } cases[] = {
-        {"Space while column 2 is current", 1, 2, 32, {"q", "q", "q"}},
-        {"Enter while column 1 is current", 1, 1, 13, {"X", "q", "q"}},
-        {"Space in column 0", 3, 0, 32, {"X", "q", "X"}},
-        {"another key", 2, 0, 65, {"X", "q", "X"}},
-        {"Space in column 6", 2, 6, 32, {"X", "q", "X"}},
-        {"Space again", 1, 0, 32, {"q", "q", "X"}},
+        int qtKey;
+        const char* marks;
+    } presses[] = {
+        {"Space on the name", 1, 2, Qt::Key_Space, "q q q"},
+        {"Enter on the identity number", 1, 1, Qt::Key_Return, "X q q"},
+        {"Space on the tick of the last row", 3, 0, Qt::Key_Space, "X q X"},
+        {"a letter on a tick", 2, 0, Qt::Key_A, "X q X"},
+        {"Space on the employee code", 2, 6, Qt::Key_Space, "X q X"},
+        {"Space on a ticked tick", 1, 0, Qt::Key_Space, "q q X"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        g.setRow(c.row);
-        g.setCol(c.col);
-        int key = c.key;
-        g.KeyPress(key);
-        EXPECT_EQ(ticks(w), c.marks);
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.name);
+        g.setRow(p.row);
+        g.setCol(p.col);
+        press(w, p.qtKey);
+        EXPECT_EQ(ticks(w).join(QLatin1Char(' ')), QString::fromLatin1(p.marks));
     }
     EXPECT_EQ(w.CountTickedRows(), 1);
+    EXPECT_EQ(w.txtFieldData(frmSPS110::BoxEmployeeTotal).Text(), QStringLiteral("750.00"));
     // A right-button press, and a press on the header, change nothing.
     g.MouseDown(2, 0, 10, 10);
     g.MouseDown(1, 0, 10, 10);
