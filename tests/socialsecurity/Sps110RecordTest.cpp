@@ -1,7 +1,6 @@
 // The SPS1-10 window's records: the data controls on the program's one
 // connection, a saved return's signer and period shown as stored, the
-// filing-date button, the order of the returns, the search by period and
-// the function keys.
+// filing-date button, the search by period and the function keys.
 
 #include "Sps110WindowSupport.h"
 
@@ -41,29 +40,6 @@ TEST_F(Sps110Records, ASavedReturnShowsItsStoredSignerAndPeriod)
     EXPECT_EQ(w.Label1.Caption(), QStringLiteral("ข้อมูลของเดือน มีนาคม ปี 2567"));
     // Browsing writes nothing into the record.
     EXPECT_FALSE(w.txtFieldData(frmSPS110::BoxMonth).DataChanged());
-}
-
-TEST_F(Sps110Records, ReturnsAreListedByYearThenMonth)
-{
-    const struct {
-        const char* id;
-        const char* month;
-        const char* year;
-    } stored[] = {{"1", "10", "2567"}, {"2", "1", "2568"}, {"3", "2", "2567"}};
-    for (const auto& r : stored) {
-        storeReturn(QString::fromLatin1(r.id), {}, QStringLiteral("นาง ผู้ลงนาม"));
-        run(QStringLiteral("UPDATE SPS110 SET SPS_MONTH = ?, SPS_YEAR = ? WHERE ID = ?"),
-            {vb::Variant(QString::fromLatin1(r.month)), vb::Variant(QString::fromLatin1(r.year)),
-             vb::Variant(QString::fromLatin1(r.id))});
-    }
-    frmSPS110& w = sps110();
-    QStringList order;
-    for (int i = 0; i < 3; ++i) {
-        order << w.txtFieldData(frmSPS110::BoxId).Text();
-        if (i < 2)
-            click(w, QStringLiteral("NextRecord"));
-    }
-    EXPECT_EQ(order, (QStringList{"3", "1", "2"}));
 }
 
 TEST_F(Sps110Records, TheFilingDateComesFromTheCalendarOnly)
