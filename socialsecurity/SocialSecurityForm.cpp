@@ -1,19 +1,14 @@
 #include "socialsecurity/SocialSecurityForm.h"
 
-#include "core/desktop/ControlHelpers.h"
-#include "core/lookup/clsMonthView.h"
 #include "core/data/sysQueries.h"
+#include "core/desktop/ControlHelpers.h"
+#include "core/lookup/FilingDatePicker.h"
 #include "core/startup/sysGlobal.h"
-#include "core/text/ThaiDate.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
 #include "platform/vb/Convert.h"
-#include "platform/vb/Date.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/Format.h"
-
-#include <QDate>
 
 namespace {
 
@@ -30,11 +25,6 @@ returns::ReturnWindowData windowDataOf(const SocialSecurityMembers& m)
     data.boxes.signerPosition = m.payPosition;
     data.boxes.number = m.id;
     return data;
-}
-
-QString todayText()
-{
-    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 }  // namespace
@@ -171,13 +161,8 @@ void SocialSecurityForm::calendar_Click(int Index)
 {
     if (Index != m_members.printDate)
         return;
-    clsMonthView picker;
-    picker.SetDate(vb::Variant(vb::Now()));
-    const vb::Variant picked = picker.GetDate();
-    if (!picked.isDate())
-        return;
-    QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
-    setBoxText(m_members.printDate, FormatDateText(date, 4));
+    if (const std::optional<QString> picked = PickFilingDate())
+        setBoxText(m_members.printDate, *picked);
 }
 
 // ---------------------------------------------------------------------------
@@ -257,8 +242,7 @@ void SocialSecurityForm::addDefaults()
 {
     getCompanyData();
     setBoxText(m_members.id, newRecordNumber());
-    QString today = todayText();
-    setBoxText(m_members.printDate, FormatDateText(today, 4));
+    setBoxText(m_members.printDate, TodayFilingDate());
     EnableEntry();
     // A new form starts without a signer, whoever signed the one before.
     PickPayPerson();
