@@ -200,3 +200,22 @@ TEST_F(Sps110Grid, AMonthPickedWhileEditingShowsTheSavedTicksAgain)
     // The totals agree with the ticks shown.
     EXPECT_EQ(w.txtFieldData(frmSPS110::BoxEmployeeTotal).Text(), QStringLiteral("750.00"));
 }
+
+TEST_F(Sps110Grid, AMissingCompanySettingLeavesTheContributionsEmptyAndIsSaidOnce)
+{
+    run(QStringLiteral("UPDATE Company SET PSP_LOWSALARY = NULL"));
+    frmSPS110& w = sps110();
+    const size_t before = msgs.shown().size();
+    addReturn(w);
+    EXPECT_EQ(gridRows(w).value(0), QStringLiteral("q|") + kOne + QStringLiteral("|1,000.00||1|E1"));
+    ASSERT_EQ(msgs.shown().size(), before + 1);
+    EXPECT_TRUE(msgs.shown().back().prompt.contains(QStringLiteral("ค่าจ้างขั้นต่ำ")))
+        << msgs.shown().back().prompt.toStdString();
+    // Rebuilt for another month: said already.
+    w.CboMonth.setListIndex((w.CboMonth.ListIndex() + 1) % 12);
+    EXPECT_EQ(msgs.shown().size(), before + 1);
+    // A row without its contribution cannot be totalled: ticking it says so
+    // and leaves the totals as they were.
+    EXPECT_THROW(tick(w, QStringLiteral("E1")), vb::Error);
+    EXPECT_EQ(w.txtFieldData(frmSPS110::BoxSalaryTotal).Text(), QStringLiteral("0.00"));
+}
