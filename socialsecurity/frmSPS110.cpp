@@ -281,8 +281,12 @@ void frmSPS110::LoadEmployeeGrid()
     MSHFlexGrid1.setCol(sps110grid::ColEmployee);
     if (listed && m_grid.lines().filledCount() > 0)
         tellMissingSetting(rule);
-    // The totals agree with the ticks now shown.
-    CalcContributionTotals();
+    // While the return is open the totals agree with the ticks now shown;
+    // with none ticked they are nothing.
+    if (isCalcEnabled() && CountTickedRows() == 0)
+        ClearTotals();
+    else
+        CalcContributionTotals();
 }
 
 void frmSPS110::queryLines()
