@@ -8,7 +8,7 @@
 #include "platform/vb/Error.h"
 #include "socialsecurity/Sps110Grid.h"
 
-#include <set>
+#include <map>
 
 namespace sps110 {
 
@@ -34,18 +34,6 @@ QString codeKey(const QString& code)
     return code.toCaseFolded();
 }
 
-std::set<QString> storedEmployees(const QString& returnId, ado::Connection& connection)
-{
-    std::set<QString> codes;
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("select EMPLOYEE_NO from SPS110_DETAIL where SPS_ID = ?"), connection,
-            ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText, {vb::Variant(returnId)});
-    for (; !rs.IsEOF(); rs.MoveNext())
-        codes.insert(codeKey(vb::TextOf(rs.value(0))));
-    rs.Close();
-    return codes;
-}
-
 }  // namespace
 
 QString linesQuery()
@@ -53,39 +41,59 @@ QString linesQuery()
     return QStringLiteral("select * from SPS110_DETAIL where SPS_ID = ? order by id, EMPLOYEE_Name, EMPLOYEE_No");
 }
 
+int savedLineCount(const QString& returnId, ado::Connection& connection)
+{
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("select count(*) from SPS110_DETAIL where SPS_ID = ?"), connection, ado::adOpenForwardOnly,
+            ado::adLockReadOnly, ado::adCmdText, {vb::Variant(returnId)});
+    const int count = vb::CInt(rs.value(0));
+    rs.Close();
+    return count;
+}
+
 void SaveContributionLines(const LineTable& grid, const BoxReader& box, ado::Connection& connection)
 {
-    const QString returnId = box(Box::Id);
-    const vb::Variant id(returnId);
-    std::set<QString> stored = storedEmployees(returnId, connection);
+    const vb::Variant id(box(Box::Id));
+    // The return's lines, changed here and written in one batch.
+    ado::Recordset lines;
+    lines.Open(QStringLiteral("select SPS_ID, EMPLOYEE_NO, Employee_CARDID, employee_name, salary_total, "
+                              "employee_total from SPS110_DETAIL where SPS_ID = ?"),
+               connection, ado::adOpenStatic, ado::adLockBatchOptimistic, ado::adCmdText, {id});
+    std::map<QString, vb::Variant> stored;  // by codeKey, the line's bookmark
+    for (; !lines.IsEOF(); lines.MoveNext())
+        stored.emplace(codeKey(vb::TextOf(lines.value(1))), lines.Bookmark());
+
     for (int row = 1; row <= grid.rowCount(); ++row) {
         const QString code = grid.cell(row, Grid.employeeNo);
         if (code.isEmpty())
             continue;
         const QString key = codeKey(code);
+        const auto line = stored.find(key);
         if (isTicked(grid, row)) {
-            const vb::Variant cardId(grid.cell(row, Grid.cardId));
-            const vb::Variant name(grid.cell(row, Grid.name));
             const vb::Variant wage = amount(grid, row, Grid.wage, QStringLiteral("เงินเดือน"));
             const vb::Variant paid = amount(grid, row, Grid.contribution, QStringLiteral("เงินสมทบ"));
-            if (stored.count(key)) {
-                connection.Execute(QStringLiteral("update SPS110_DETAIL set Employee_CARDID = ?, employee_name = ?, "
-                                                  "salary_total = ?, employee_total = ? "
-                                                  "where SPS_ID = ? and EMPLOYEE_NO = ?"),
-                                   {cardId, name, wage, paid, id, vb::Variant(code)});
+            if (line != stored.end()) {
+                lines.setBookmark(line->second);
             } else {
-                connection.Execute(QStringLiteral("insert into SPS110_DETAIL (SPS_ID, EMPLOYEE_NO, Employee_CARDID, "
-                                                  "employee_name, salary_total, employee_total) "
-                                                  "values (?, ?, ?, ?, ?, ?)"),
-                                   {id, vb::Variant(code), cardId, name, wage, paid});
-                stored.insert(key);
+                lines.AddNew();
+                lines.setValue(0, id);
+                lines.setValue(1, vb::Variant(code));
             }
-        } else if (isUnticked(grid, row) && stored.count(key)) {
-            connection.Execute(QStringLiteral("delete from SPS110_DETAIL where SPS_ID = ? and EMPLOYEE_NO = ?"),
-                               {id, vb::Variant(code)});
-            stored.erase(key);
+            lines.setValue(2, vb::Variant(grid.cell(row, Grid.cardId)));
+            lines.setValue(3, vb::Variant(grid.cell(row, Grid.name)));
+            lines.setValue(4, wage);
+            lines.setValue(5, paid);
+            lines.Update();
+            if (line == stored.end())
+                stored.emplace(key, lines.Bookmark());
+        } else if (isUnticked(grid, row) && line != stored.end()) {
+            lines.setBookmark(line->second);
+            lines.Delete();
+            stored.erase(line);
         }
     }
+    lines.UpdateBatch();
+    lines.Close();
 }
 
 }  // namespace sps110

@@ -28,7 +28,11 @@ namespace sps110 {
 void SaveContributionLines(const LineTable& grid, const BoxReader& box, ado::Connection& connection);
 
 // The lines of a return in their stored order, as the grid fill and the
-// print read them.
+// print read them; its one parameter is the return's ID.
 QString linesQuery();
+
+// How many lines the return of `returnId` has stored: the line count its
+// print states on part 1.
+int savedLineCount(const QString& returnId, ado::Connection& connection);
 
 }  // namespace sps110

@@ -223,13 +223,14 @@ std::shared_ptr<ado::Recordset> createRecordset(const PrintSource& source)
 returns::PrintFill printFill(const PrintSource& source)
 {
     returns::PrintFill fill;
-    fill.cover = [&source](reports::Report& cover) {
+    // The fill keeps its own copy of the source (the grid stays the window's).
+    fill.cover = [source](reports::Report& cover) {
         returns::fillCover(cover, sps110CoverTable(),
                            [&source](const QString& name) { return coverValue(source, name); });
     };
     // The pages' rows, kept to check them against the layout's fields.
     auto rows = std::make_shared<std::shared_ptr<ado::Recordset>>();
-    fill.pages = [&source, rows] {
+    fill.pages = [source, rows] {
         *rows = createRecordset(source);
         return *rows;
     };

@@ -69,7 +69,8 @@ std::shared_ptr<ado::Recordset> createRecordset(const PrintSource& source);
 
 // Fills the plan's viewers: the cover from sps110CoverTable, the pages
 // from createRecordset, checked against the fields the pages' layout
-// binds (a field the rows lack stops the print, naming it).
+// binds (a field the rows lack stops the print, naming it). The fill holds
+// a copy of `source`; the grid it names must outlive the fill.
 returns::PrintFill printFill(const PrintSource& source);
 
 // The print of a return: clears the shared report rows, opens both

@@ -351,9 +351,8 @@ void frmSPS110::writeLines()
 void frmSPS110::PrintSPS110()
 {
     gReportRecordset.reset();
-    AdodcDetail.Refresh();
     const sps110::PrintSource source{boxReader(), CboMonth.Text(), m_grid.lines(), wageLimits,
-                                     AdodcDetail.Recordset().RecordCount()};
+                                     sps110::savedLineCount(boxText(BoxId), *gConnection)};
     showPrintPlan(sps110::printFill(source));
 }
 

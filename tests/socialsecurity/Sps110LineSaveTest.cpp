@@ -6,6 +6,7 @@
 
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
 #include "platform/vb/Error.h"
 
 #include "CoreTestDatabase.h"
@@ -53,6 +54,16 @@ TEST_F(Sps110LineSave, WritesTheTickedRowsAsShown)
     save(grid);
     EXPECT_EQ(lines(), QStringLiteral("E01|3100100000001|นายหนึ่ง ใจดี|1000|83;"
                                       "E03|3100100000003|นายสาม มั่นคง|20000|750"));
+    // The print's line count agrees with the ticked rows, and the lines read back in their order.
+    EXPECT_EQ(sps110::savedLineCount(QStringLiteral("1"), *gConnection), sps110::CountTickedRows(grid));
+    EXPECT_EQ(sps110::savedLineCount(QStringLiteral("2"), *gConnection), 0);
+    ado::Recordset rs;
+    rs.Open(sps110::linesQuery(), *gConnection, ado::adOpenStatic, ado::adLockOptimistic, ado::adCmdText,
+            {vb::Variant(QStringLiteral("1"))});
+    QStringList codes;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        codes << rs.value(QStringLiteral("EMPLOYEE_NO")).string();
+    EXPECT_EQ(codes, QStringList({"E01", "E03"}));
 }
 
 TEST_F(Sps110LineSave, UntickingDeletesTheLineAndAStoredLineKeepsItsPlace)

@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "Sps110PrintNames.h"
@@ -28,43 +30,25 @@ namespace {
 using M = ReportViewerMember;
 namespace Box = sps110::Box;
 
-TEST(Sps110Viewers, TheFourSocialSecurityRows)
+// Caption, file, kind, zoom and state are checked with every member of the
+// family; the social-security viewers also open at their own place and size.
+TEST(Sps110Viewers, OpenAtTheirOwnPlaceAndSize)
 {
     struct Row {
         M member;
-        const char* name;
-        const char* caption;
-        const char* file;
-        bool pages;
-        int zoom;
-        bool maximized;
         int left, top, width, height;
     };
     const Row rows[] = {
-        {M::frmPrintSPS110Head, "frmPrintSPS110Head", "พิมพ์แบบรายการแสดงการส่งเงินสมทบ : สปส.1-10 ส่วนที่ 1",
-         "reportsps110head.rpt", false, 86, false, 60, 345, 11595, 7080},
-        {M::frmPrintSPS110Detail, "frmPrintSPS110Detail", "พิมพ์แบบรายการแสดงการส่งเงินสมทบ : สปส.1-10 ส่วนที่ 2",
-         "reportsps110detail.rpt", true, 86, false, 60, 345, 11595, 7080},
-        {M::frmPrintSPS1031, "frmPrintSPS1031",
-         "พิมพ์แบบขึ้นทะเบียนผู้ประกันตนสำหรับผู้เคยยื่นแบบขึ้นทะเบียนผู้ประกันตน : สปส. 1-03/1", "reportsps1031.rpt",
-         true, 85, true, 60, 375, 4680, 3165},
-        {M::frmPrintSPS609, "frmPrintSPS609", "พิมพ์หนังสือแจ้งการลาออกของผู้ประกันตน : สปส. 6-09", "reportsps609.rpt",
-         true, 85, true, 60, 375, 4680, 3165},
+        {M::frmPrintSPS110Head, 60, 345, 11595, 7080},
+        {M::frmPrintSPS110Detail, 60, 345, 11595, 7080},
+        {M::frmPrintSPS1031, 60, 375, 4680, 3165},
+        {M::frmPrintSPS609, 60, 375, 4680, 3165},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
         const ReportViewerRow& row = reportViewerRow(r.member);
-        EXPECT_EQ(row.windowName, QString::fromLatin1(r.name));
-        EXPECT_EQ(row.caption, QString::fromUtf8(r.caption));
-        EXPECT_EQ(row.layoutFile, QString::fromLatin1(r.file));
-        EXPECT_EQ(row.pages, r.pages);
-        EXPECT_EQ(row.zoom, r.zoom);
-        EXPECT_EQ(row.maximized, r.maximized);
-        EXPECT_FALSE(row.takesReportRecordset);
-        EXPECT_EQ(row.left, r.left);
-        EXPECT_EQ(row.top, r.top);
-        EXPECT_EQ(row.width, r.width);
-        EXPECT_EQ(row.height, r.height);
+        SCOPED_TRACE(row.windowName.toStdString());
+        EXPECT_EQ(std::make_tuple(row.left, row.top, row.width, row.height),
+                  std::make_tuple(r.left, r.top, r.width, r.height));
     }
 }
 
@@ -142,6 +126,8 @@ TEST_F(Sps110Print, OpensPartOneThenPartTwoFilled)
     ReportViewerWindow& detail = *viewers[1];
     EXPECT_EQ(head.Name(), QStringLiteral("frmPrintSPS110Head"));
     EXPECT_EQ(detail.Name(), QStringLiteral("frmPrintSPS110Detail"));
+    EXPECT_EQ(std::make_tuple(head.Left(), head.Top(), head.Width(), head.Height()),
+              std::make_tuple(60, 345, 11595, 7080));
     EXPECT_EQ(head.Report().text(QStringLiteral("TextTotalThai")), QStringLiteral("***สองพันหกร้อยห้าสิบสี่บาทถ้วน***"));
     EXPECT_EQ(head.Report().text(QStringLiteral("TextRecCount")), QStringLiteral("3"));
     EXPECT_EQ(head.Report().text(QStringLiteral("TextPages")), QStringLiteral("1"));

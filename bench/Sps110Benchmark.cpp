@@ -1,0 +1,258 @@
+// The SPS1-10 return of 1,000 insured employees, every one ticked, each
+// measure beside what it cannot do without:
+//
+// - Totals: `CalcContributionTotals` over the grid (wages, contributions,
+//   the employer's share, the four boxes written), against reading the
+//   same 2,000 cells and adding them as plain numbers. Aim: within 2×.
+// - Save: `SaveContributionLines` of the 1,000 ticked rows between
+//   BeginTrans and CommitTrans, against BEGIN, 1,000 prepared INSERTs and
+//   COMMIT; either starts with the return's lines removed, untimed.
+//   Aim: within 2×.
+// - Print: the 100 attachment pages of part 2 (`createRecordset` and the
+//   shipped layout written to PDF), against the same pages (the engine's
+//   own laid-out items) drawn to a PDF by hand-written QPainter calls.
+//   Aim: within 1.5×.
+#include "BenchDatabases.h"
+#include "DirectDrawing.h"
+
+#include "core/lines/LineTable.h"
+#include "core/startup/sysGlobal.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/reports/Report.h"
+#include "platform/vb/Convert.h"
+#include "socialsecurity/Sps110Grid.h"
+#include "socialsecurity/Sps110LineSave.h"
+#include "socialsecurity/Sps110Print.h"
+#include "socialsecurity/Sps110Totals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kEmployees = 1000;
+const sps110::CompanyWageLimits kLimits{true, Money::fromWhole(1650), Money::fromWhole(15000)};
+
+void use()
+{
+    bench::useDatabase("sps110", [] { return std::make_unique<bench::InvoiceBenchDatabase>(0); });
+}
+
+// The grid of a new return: wages from 1,000.00 up by 37.25, every one
+// ticked, contributions by the rule.
+const LineTable& tickedGrid()
+{
+    static const LineTable grid = [] {
+        LineTable g(std::vector<LineColumn>(7), sps110::Grid.employeeNo);
+        const sps110::ContributionRule rule(kLimits, QStringLiteral("5"));
+        for (int i = 1; i <= kEmployees; ++i) {
+            const sps110::ContributionRule::Cells cells =
+                rule.cells(vb::Variant((Money::fromWhole(1000) + Money::parse(QStringLiteral("37.25")) * i).toCurrency()));
+            g.addLine({sps110::TickedMark, QStringLiteral("31001%1").arg(i, 8, 10, QLatin1Char('0')),
+                       QStringLiteral("พนักงาน ทดสอบ %1").arg(i), cells.wage, cells.contribution, QStringLiteral("1"),
+                       QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'))});
+        }
+        return g;
+    }();
+    return grid;
+}
+
+QHash<int, QString> returnBoxes()
+{
+    namespace Box = sps110::Box;
+    return {{Box::Year, "2569"}, {Box::Puhark, "บริษัท ผู้จ่ายเงินตัวอย่าง จำกัด"}, {Box::PayName, "นายสมชาย ใจดี"},
+            {Box::PrintDate, "05/04/2569"}, {Box::Id, "1"}, {Box::BookBank, "1000123456"},
+            {Box::BookBranch, "000001"}, {Box::InsuredRate, "5"}, {Box::EmployerRate, "5"}};
+}
+
+sqlite3_stmt* prepare(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("SPS1-10 benchmark: ") + sqlite3_errmsg(db));
+    return statement;
+}
+
+void run(sqlite3_stmt* statement)
+{
+    sqlite3_step(statement);
+    sqlite3_reset(statement);
+}
+
+int storedLines()
+{
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("select count(*) from SPS110_DETAIL where SPS_ID = '1'"), *gConnection);
+    return vb::CInt(rs.value(0));
+}
+
+// --- totals ------------------------------------------------------------------------
+
+void BM_Sps110Totals_Calc(benchmark::State& state)
+{
+    const LineTable& grid = tickedGrid();
+    QHash<int, QString> boxes = returnBoxes();
+    const sps110::BoxReader read = [&boxes](int box) { return boxes.value(box); };
+    const sps110::BoxWriter write = [&boxes](int box, const QString& text) { boxes[box] = text; };
+    for (auto _ : state)
+        sps110::CalcContributionTotals(grid, read, write);
+    if (boxes.value(sps110::Box::SalaryTotal).isEmpty())
+        state.SkipWithError("no totals written");
+}
+
+void BM_Sps110Totals_RawCells(benchmark::State& state)
+{
+    const LineTable& grid = tickedGrid();
+    double wages = 0;
+    double contributions = 0;
+    for (auto _ : state) {
+        wages = 0;
+        contributions = 0;
+        for (int row = 1; row <= grid.rowCount(); ++row) {
+            if (grid.cell(row, sps110::Grid.tick) != sps110::TickedMark)
+                continue;
+            wages += QString(grid.cell(row, sps110::Grid.wage)).remove(QLatin1Char(',')).toDouble();
+            contributions += QString(grid.cell(row, sps110::Grid.contribution)).remove(QLatin1Char(',')).toDouble();
+        }
+        benchmark::DoNotOptimize(wages);
+        benchmark::DoNotOptimize(contributions);
+    }
+}
+
+// --- the line save -----------------------------------------------------------------
+
+void BM_Sps110Save_SaveContributionLines(benchmark::State& state)
+{
+    use();
+    const LineTable& grid = tickedGrid();
+    const QHash<int, QString> boxes = returnBoxes();
+    const sps110::BoxReader read = [&boxes](int box) { return boxes.value(box); };
+    sqlite3_stmt* clear = prepare(gConnection->handle(), "DELETE FROM SPS110_DETAIL WHERE SPS_ID = '1'");
+    for (auto _ : state) {
+        state.PauseTiming();
+        run(clear);
+        state.ResumeTiming();
+        gConnection->BeginTrans();
+        sps110::SaveContributionLines(grid, read, *gConnection);
+        gConnection->CommitTrans();
+    }
+    sqlite3_finalize(clear);
+    if (storedLines() != kEmployees)
+        state.SkipWithError("not a line per ticked employee");
+}
+
+void bindText(sqlite3_stmt* statement, int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void BM_Sps110Save_RawSqlite(benchmark::State& state)
+{
+    use();
+    const LineTable& grid = tickedGrid();
+    sqlite3* db = gConnection->handle();
+    sqlite3_stmt* clear = prepare(db, "DELETE FROM SPS110_DETAIL WHERE SPS_ID = '1'");
+    sqlite3_stmt* begin = prepare(db, "BEGIN");
+    sqlite3_stmt* commit = prepare(db, "COMMIT");
+    sqlite3_stmt* insert = prepare(db, "INSERT INTO SPS110_DETAIL (SPS_ID, EMPLOYEE_NO, Employee_CARDID, "
+                                       "employee_name, salary_total, employee_total) VALUES (?, ?, ?, ?, ?, ?)");
+    for (auto _ : state) {
+        state.PauseTiming();
+        run(clear);
+        state.ResumeTiming();
+        run(begin);
+        for (int row = 1; row <= grid.rowCount(); ++row) {
+            bindText(insert, 1, QStringLiteral("1"));
+            bindText(insert, 2, grid.cell(row, sps110::Grid.employeeNo));
+            bindText(insert, 3, grid.cell(row, sps110::Grid.cardId));
+            bindText(insert, 4, grid.cell(row, sps110::Grid.name));
+            sqlite3_bind_double(insert, 5, QString(grid.cell(row, sps110::Grid.wage)).remove(QLatin1Char(',')).toDouble());
+            sqlite3_bind_double(insert, 6,
+                                QString(grid.cell(row, sps110::Grid.contribution)).remove(QLatin1Char(',')).toDouble());
+            run(insert);
+        }
+        run(commit);
+    }
+    for (sqlite3_stmt* s : {clear, begin, commit, insert})
+        sqlite3_finalize(s);
+    if (storedLines() != kEmployees)
+        state.SkipWithError("a raw write failed");
+}
+
+// --- printing part 2 ---------------------------------------------------------------
+
+// What part 2 prints from: the return's boxes and the ticked grid, and the
+// shipped layout (none, and the measure skipped, while it is missing).
+struct PartTwo {
+    QHash<int, QString> boxes = returnBoxes();
+    sps110::PrintSource source{[this](int box) { return boxes.value(box); }, QStringLiteral("มีนาคม"), tickedGrid(),
+                               kLimits, kEmployees};
+    std::unique_ptr<reports::Report> report;
+
+    explicit PartTwo(benchmark::State& state)
+    {
+        use();
+        const QString path = QDir(gAppPath).filePath(QStringLiteral("Report/reportsps110detail.rpt"));
+        if (QFile::exists(path))
+            report = reports::Report::open(path);
+        else
+            state.SkipWithError("the part 2 layout is not shipped");
+    }
+};
+
+void BM_Sps110Print_EngineToPdf(benchmark::State& state)
+{
+    PartTwo part(state);
+    if (!part.report)
+        return;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("engine.pdf"));
+    for (auto _ : state) {
+        part.report->SetDataSource(sps110::createRecordset(part.source));
+        part.report->exportPdf(pdf);
+    }
+    state.counters["pages"] = part.report->pageCount();
+    if (part.report->pageCount() != kEmployees / sps110::EmployeesPerPage)
+        state.SkipWithError("not a page for every ten employees");
+}
+
+void BM_Sps110Print_QPainterToPdf(benchmark::State& state)
+{
+    PartTwo part(state);
+    if (!part.report)
+        return;
+    part.report->SetDataSource(sps110::createRecordset(part.source));
+    const std::vector<reports::Page> laidOut = bench::laidOutPages(*part.report);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("direct.pdf"));
+    for (auto _ : state)
+        bench::drawPdfDirectly(pdf, part.report->pageLayout(), laidOut);
+    state.counters["pages"] = double(laidOut.size());
+}
+
+const bool registered = [] {
+    const std::pair<const char*, void (*)(benchmark::State&)> measures[] = {
+        {"BM_Sps110Totals_Calc", BM_Sps110Totals_Calc},
+        {"BM_Sps110Totals_RawCells", BM_Sps110Totals_RawCells},
+        {"BM_Sps110Save_SaveContributionLines", BM_Sps110Save_SaveContributionLines},
+        {"BM_Sps110Save_RawSqlite", BM_Sps110Save_RawSqlite},
+        {"BM_Sps110Print_EngineToPdf", BM_Sps110Print_EngineToPdf},
+        {"BM_Sps110Print_QPainterToPdf", BM_Sps110Print_QPainterToPdf},
+    };
+    for (const auto& [name, measure] : measures)
+        benchmark::RegisterBenchmark(name, measure)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+    return true;
+}();
+
+}  // namespace
