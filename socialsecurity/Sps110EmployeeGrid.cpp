@@ -8,6 +8,9 @@
 #include "platform/vb/Convert.h"
 #include "socialsecurity/Sps110LineSave.h"
 
+#include <QHash>
+
+#include <functional>
 #include <vector>
 
 using namespace sps110grid;
@@ -119,34 +122,62 @@ void Sps110EmployeeGrid::clearGrid()
     m_view.showAll();
 }
 
-LineRow Sps110EmployeeGrid::employeeRow(const ado::Recordset& rs, const QString& returnId,
-                                        const sps110::ContributionRule& rule) const
+std::vector<LineRow> Sps110EmployeeGrid::employeeRows(const QString& sql, const std::vector<vb::Variant>& parameters,
+                                                    const QString& returnId, const sps110::ContributionRule& rule)
 {
-    LineRow row(ColumnCount);
-    row[ColTick] = sps110::UntickedMark;
-    row[ColCardId] = NullToEmpty(rs.value(QStringLiteral("CARDID")));
-    row[ColName] = NullToEmpty(rs.value(QStringLiteral("NAME")));
-    const sps110::ContributionRule::Cells cells = rule.cells(rs.value(QStringLiteral("SALARY")));
-    row[ColWage] = cells.wage;
-    row[ColContribution] = cells.contribution;
-    row[ColReturnId] = returnId;
-    row[ColEmployee] = NullToEmpty(rs.value(QStringLiteral("EMPLOYEE_NO")));
-    return row;
+    ado::Recordset rs;
+    openStatic(rs, sql, parameters);
+    // The columns found once by name.
+    const int cardId = rs.fieldIndex(QStringLiteral("CARDID"));
+    const int name = rs.fieldIndex(QStringLiteral("NAME"));
+    const int salary = rs.fieldIndex(QStringLiteral("SALARY"));
+    const int code = rs.fieldIndex(QStringLiteral("EMPLOYEE_NO"));
+    std::vector<LineRow> rows;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        LineRow row(ColumnCount);
+        row[ColTick] = sps110::UntickedMark;
+        row[ColCardId] = NullToEmpty(rs.value(cardId));
+        row[ColName] = NullToEmpty(rs.value(name));
+        const sps110::ContributionRule::Cells cells = rule.cells(rs.value(salary));
+        row[ColWage] = cells.wage;
+        row[ColContribution] = cells.contribution;
+        row[ColReturnId] = returnId;
+        row[ColEmployee] = NullToEmpty(rs.value(code));
+        rows.push_back(std::move(row));
+    }
+    rs.Close();
+    return rows;
 }
 
-void Sps110EmployeeGrid::putLine(LineRow& row, const ado::Recordset& line, bool contributionWithDecimals)
+std::vector<Sps110EmployeeGrid::SavedLine> Sps110EmployeeGrid::savedLines(const QString& returnId,
+                                                                       bool contributionWithDecimals)
 {
-    row[ColTick] = sps110::TickedMark;
-    const auto put = [&](int column, const char* field, const std::function<QString(const vb::Variant&)>& text) {
-        const vb::Variant v = line.value(QString::fromLatin1(field));
-        if (!v.isNull())
-            row[size_t(column)] = text(v);
-    };
-    put(ColCardId, "Employee_CARDID", NullToEmpty);
-    put(ColName, "employee_name", NullToEmpty);
-    put(ColWage, "salary_total", wageText);
-    put(ColContribution, "employee_total",
-        [contributionWithDecimals](const vb::Variant& v) { return contributionText(v, contributionWithDecimals); });
+    ado::Recordset rs;
+    openStatic(rs, kLines, {vb::Variant(returnId)});
+    const int code = rs.fieldIndex(QStringLiteral("EMPLOYEE_NO"));
+    const int fields[] = {rs.fieldIndex(QStringLiteral("Employee_CARDID")),
+                          rs.fieldIndex(QStringLiteral("employee_name")), rs.fieldIndex(QStringLiteral("salary_total")),
+                          rs.fieldIndex(QStringLiteral("employee_total"))};
+    std::vector<SavedLine> lines;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        SavedLine line{LineRow(ColumnCount), {}};
+        line.row[ColTick] = sps110::TickedMark;
+        for (size_t i = 0; i < 4; ++i) {
+            const vb::Variant v = rs.value(fields[i]);
+            line.stored[i] = !v.isNull();
+            if (v.isNull())
+                continue;
+            const int column = ColCardId + int(i);
+            line.row[size_t(column)] = column == ColWage           ? wageText(v)
+                                       : column == ColContribution ? contributionText(v, contributionWithDecimals)
+                                                                   : NullToEmpty(v);
+        }
+        line.row[ColReturnId] = returnId;
+        line.row[ColEmployee] = NullToEmpty(rs.value(code));
+        lines.push_back(std::move(line));
+    }
+    rs.Close();
+    return lines;
 }
 
 void Sps110EmployeeGrid::show(int listed)
@@ -157,56 +188,41 @@ void Sps110EmployeeGrid::show(int listed)
 
 void Sps110EmployeeGrid::setGridOperation(const QString& returnId, const sps110::ContributionRule& rule)
 {
-    ado::Recordset employees;
-    openStatic(employees, kEmployees);
-    if (employees.IsEOF())
+    std::vector<LineRow> rows = employeeRows(kEmployees, {}, returnId, rule);
+    if (rows.empty())
         return;
-    std::vector<LineRow> rows;
-    for (; !employees.IsEOF(); employees.MoveNext())
-        rows.push_back(employeeRow(employees, returnId, rule));
-    employees.Close();
     const int listed = int(rows.size());
-    m_table.assign(rows);
-
-    ado::Recordset lines;
-    openStatic(lines, kLines, {vb::Variant(returnId)});
-    for (; !lines.IsEOF(); lines.MoveNext()) {
-        const QString code = NullToEmpty(lines.value(QStringLiteral("EMPLOYEE_NO")));
-        const int found = FindEmployeeRow(code);
-        LineRow row = found > 0 ? m_table.row(found) : LineRow(ColumnCount);
-        putLine(row, lines, false);
-        if (found > 0) {
-            m_table.setRow(found, row);
-        } else {
-            row[ColReturnId] = returnId;
-            row[ColEmployee] = code;
-            m_table.addLine(row);
+    // Each line over the first row of its employee (its stored values
+    // over the computed ones), or after the others.
+    QHash<QString, size_t> firstRow;
+    for (size_t i = rows.size(); i-- > 0;)
+        firstRow.insert(rows[i][ColEmployee], i);
+    for (SavedLine& line : savedLines(returnId, false)) {
+        const auto found = firstRow.constFind(line.row[ColEmployee]);
+        if (found == firstRow.constEnd()) {
+            rows.push_back(std::move(line.row));
+            continue;
+        }
+        LineRow& row = rows[*found];
+        row[ColTick] = sps110::TickedMark;
+        for (size_t i = 0; i < 4; ++i) {
+            if (line.stored[i])
+                row[ColCardId + i] = line.row[ColCardId + i];
         }
     }
-    lines.Close();
+    m_table.assign(rows);
     show(listed);
 }
 
 void Sps110EmployeeGrid::setGridOperationForEdit(const QString& returnId, const sps110::ContributionRule& rule)
 {
     std::vector<LineRow> rows;
-    ado::Recordset lines;
-    openStatic(lines, kLines, {vb::Variant(returnId)});
-    for (; !lines.IsEOF(); lines.MoveNext()) {
-        LineRow row(ColumnCount);
-        putLine(row, lines, true);
-        row[ColReturnId] = returnId;
-        row[ColEmployee] = NullToEmpty(lines.value(QStringLiteral("EMPLOYEE_NO")));
-        rows.push_back(row);
-    }
-    lines.Close();
+    for (SavedLine& line : savedLines(returnId, true))
+        rows.push_back(std::move(line.row));
     // A return without lines lists its insured employees all the same.
     const int saved = int(rows.size());
-    ado::Recordset others;
-    openStatic(others, kOtherEmployees, {vb::Variant(returnId)});
-    for (; !others.IsEOF(); others.MoveNext())
-        rows.push_back(employeeRow(others, returnId, rule));
-    others.Close();
+    for (LineRow& row : employeeRows(kOtherEmployees, {vb::Variant(returnId)}, returnId, rule))
+        rows.push_back(std::move(row));
     if (rows.empty())
         return;
     m_table.assign(rows);

@@ -2,10 +2,14 @@
 
 #include "core/lines/LineGridView.h"
 #include "core/lines/LineTable.h"
+#include "platform/vb/Variant.h"
 #include "socialsecurity/Sps110Contribution.h"
 #include "socialsecurity/Sps110Grid.h"
 
 #include <QString>
+
+#include <array>
+#include <vector>
 
 namespace ado {
 class Recordset;
@@ -74,12 +78,19 @@ public:
     int tickedCount() const { return sps110::CountTickedRows(m_table); }
 
 private:
-    // An insured employee's row, unticked and computed.
-    LineRow employeeRow(const ado::Recordset& rs, const QString& returnId,
-                        const sps110::ContributionRule& rule) const;
-    // A saved line's values over `row` (columns 5 and 6 kept); the
-    // contribution "#,##0" or "#,##0.00".
-    static void putLine(LineRow& row, const ado::Recordset& line, bool contributionWithDecimals);
+    // The insured employees of a query, in its order: unticked rows with
+    // their computed contributions.
+    static std::vector<LineRow> employeeRows(const QString& sql, const std::vector<vb::Variant>& parameters,
+                                             const QString& returnId, const sps110::ContributionRule& rule);
+    // A saved line as a ticked row, and which of its four values (columns
+    // 1 to 4) are stored rather than Null.
+    struct SavedLine {
+        LineRow row;
+        std::array<bool, 4> stored{};
+    };
+    // The lines of the return, in their order; the contribution "#,##0.00"
+    // when `contributionWithDecimals`, else "#,##0".
+    static std::vector<SavedLine> savedLines(const QString& returnId, bool contributionWithDecimals);
     void show(int listed);
 
     LineTable m_table;
