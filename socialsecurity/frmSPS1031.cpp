@@ -16,4 +16,8 @@ SocialSecurityMembers sps1031Members()
 
 }  // namespace
 
-frmSPS1031::frmSPS1031() : SocialSecurityForm(sps1031Members(), 5000) {}
+frmSPS1031::frmSPS1031() : SocialSecurityForm(sps1031Members(), 5000)
+{
+    // Printed once its lines are kept.
+    hasPrint = false;
+}

@@ -19,4 +19,8 @@ SocialSecurityMembers sps609Members()
 
 }  // namespace
 
-frmSPS609::frmSPS609() : SocialSecurityForm(sps609Members(), 5000) {}
+frmSPS609::frmSPS609() : SocialSecurityForm(sps609Members(), 5000)
+{
+    // Printed once its lines are kept.
+    hasPrint = false;
+}

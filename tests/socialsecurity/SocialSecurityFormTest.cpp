@@ -242,3 +242,12 @@ TEST_F(SocialSecurityForms, ALineDeleteThatFailsKeepsTheForm)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SPS110 WHERE ID = '4'")), QStringLiteral("1"));
     EXPECT_EQ(storedLines(QStringLiteral("4")).size(), 1);
 }
+
+TEST_F(SocialSecurityForms, TheTwinsOfferNoPrintYet)
+{
+    run(QStringLiteral("INSERT INTO SPS609 (ID, PRINT_DATE, PAY_NAME) VALUES ('1', '15/03/2567', 'นาง ผู้ลงนาม')"));
+    frmSPS609& w = shownWindow<frmSPS609>();
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("1/1"));
+    EXPECT_EQ(w.DcboPayPerson.Text(), QStringLiteral("นาง ผู้ลงนาม"));
+    EXPECT_FALSE(w.Toolbar.Buttons(QStringLiteral("Print")).Enabled());
+}
