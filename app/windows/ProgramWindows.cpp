@@ -6,6 +6,7 @@
 #include "documents/quotations/QuotationWindows.h"
 #include "masterdata/MasterDataWindows.h"
 #include "shell/ShellWindows.h"
+#include "socialsecurity/SocialSecurityWindows.h"
 #include "vat/VatWindows.h"
 #include "withholding/WithholdingWindows.h"
 #include "withholding/pnd3/Pnd3Windows.h"
@@ -25,5 +26,6 @@ void registerProgramWindows()
     registerPnd3Windows();
     registerPnd53Windows();
     registerPnd54Windows();
+    registerSocialSecurityWindows();
     registerChequeWindows();
 }

@@ -1,6 +1,7 @@
 #include "withholding/returns/CertificateReturnEditor.h"
 
 #include "core/desktop/ControlHelpers.h"
+#include "core/lines/TickKeys.h"
 #include "core/lookup/clsListView.h"
 #include "core/lookup/clsMonthView.h"
 #include "core/messages/ErrorMessageDialog.h"
@@ -363,21 +364,14 @@ void CertificateReturnEditor::ClearAll_Click()
 
 void CertificateReturnEditor::MSHFlexGrid1_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != 32 && KeyAscii != 13)
-        return;
-    const int col = MSHFlexGrid1.Col();
-    if (col == certgrid::ColMark || col == certgrid::ColNumber)
-        ToggleTick(MSHFlexGrid1.Row());
+    if (const std::optional<int> row = tickkeys::RowOfKey(MSHFlexGrid1, KeyAscii, {certgrid::ColMark, certgrid::ColNumber}))
+        ToggleTick(*row);
 }
 
 void CertificateReturnEditor::MSHFlexGrid1_MouseDown(int Button, int, float, float)
 {
-    if (Button != forms::vbLeftButton)
-        return;
-    const int row = MSHFlexGrid1.MouseRow();
-    const int col = MSHFlexGrid1.Col();
-    if (row >= 1 && (col == certgrid::ColMark || col == certgrid::ColNumber))
-        ToggleTick(row);
+    if (const std::optional<int> row = tickkeys::RowOfMouse(MSHFlexGrid1, Button, {certgrid::ColMark, certgrid::ColNumber}))
+        ToggleTick(*row);
 }
 
 // ---------------------------------------------------------------------------

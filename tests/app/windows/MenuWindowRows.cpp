@@ -14,6 +14,7 @@
 #include "platform/printer/Printer.h"
 #include "platform/vb/MsgBox.h"
 #include "shell/frmUser.h"
+#include "socialsecurity/frmSPS110.h"
 #include "vat/pp30/frmPP30.h"
 #include "vat/registers/VatRegisterWindow.h"
 #include "withholding/certificates/frmBiNaTiJai5.h"
@@ -21,6 +22,7 @@
 #include "withholding/pnd53/frmPND53.h"
 #include "withholding/pnd54/frmPND54.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -96,6 +98,49 @@ void juristicReturnOfAll(DataEntryForm& form, int n)
 {
     gConnection->Execute(QStringLiteral("UPDATE BIHARKNATIJAI SET P53 = '1'"));
     returnOfAll(form, n);
+}
+
+// An SPS1-10 return once the company's contribution settings are set and
+// every employee is insured at a wage: the signer picked, every employee
+// ticked.
+void contributionReturnOfAll(DataEntryForm& form, int)
+{
+    auto& w = static_cast<frmSPS110&>(form);
+    gConnection->Execute(QStringLiteral("UPDATE Company SET PSP_RATE = '5', PSP_RATE2 = '5', PSP_RATE_COMPANY = 5, "
+                                        "PSP_LOWSALARY = '1650', PSP_HIGHSALARY = '15000'"));
+    gConnection->Execute(QStringLiteral("UPDATE EMPLOYEE SET IS_PSK = '1', SALARY = 12345"));
+    w.getLowHiData();
+    w.txtFieldData(frmSPS110::BoxInsuredRate).setText(QStringLiteral("5"));
+    w.txtFieldData(frmSPS110::BoxEmployerRate).setText(QStringLiteral("5"));
+    w.LoadEmployeeGrid();
+    w.DcboPayPerson.setText(nth("นายสมชาย", 1));  // an employee the employee window added
+    w.SelectAll.Click();
+}
+
+// The SPS1-10 print: part 1 and part 2 in two viewers where the layouts are
+// shipped; without them the print names the missing layout and opens
+// nothing.
+void contributionPrint(forms::Form& form, forms::ScriptedDialogs&)
+{
+    auto& w = static_cast<frmSPS110&>(form);
+    const auto viewers = [] {
+        int n = 0;
+        for (forms::Form* f : forms::FormRegistry::instance().loadedForms())
+            n += f->Name().startsWith(QLatin1String("frmPrintSPS110")) ? 1 : 0;
+        return n;
+    };
+    const int before = viewers();
+    vb::ScriptedMsgBox said;
+    w.Toolbar.ButtonClick(w.Toolbar.Buttons(QStringLiteral("Print")));
+    const QDir layouts(QDir(gAppPath).filePath(QStringLiteral("Report")));
+    if (layouts.exists(QStringLiteral("reportsps110head.rpt")) && layouts.exists(QStringLiteral("reportsps110detail.rpt"))) {
+        EXPECT_EQ(viewers(), before + 2);
+        EXPECT_TRUE(said.shown().empty());
+    } else {
+        EXPECT_EQ(viewers(), before);
+        ASSERT_EQ(said.shown().size(), 1u);
+        EXPECT_TRUE(said.shown().front().prompt.contains(QStringLiteral(".rpt")));
+    }
 }
 
 // A one-step sale typed by hand and saved, the print answered yes: the
@@ -267,6 +312,8 @@ const std::vector<Row>& Rows()
                 },
                 {}, pnd54::BoxId),
         asking(printed("frmPP30", [](int) { return Typed{}; }, {}, frmPP30::BoxNumber)),
+        asking(Row{"frmSPS110", Use::AddRecords, [](int) { return Typed{}; }, contributionReturnOfAll, true,
+                   contributionPrint, frmSPS110::BoxId, false}),
         printed("frmVatBuy", [](int) { return Typed{}; }, vatLine, 8),
         printed("frmVatsale", [](int) { return Typed{}; }, vatLine, 8),
         Row{"frmUser", Use::AddRecords,

@@ -1,0 +1,23 @@
+#include "socialsecurity/frmSPS1031.h"
+
+#include "socialsecurity/TwinFormMembers.h"
+
+namespace {
+
+SocialSecurityMembers sps1031Members()
+{
+    SocialSecurityMembers m = twinform::Members(
+        QStringLiteral("frmSPS1031"),
+        QStringLiteral(" แบบขึ้นทะเบียนผู้ประกันตนสำหรับผู้เคยยื่นแบบขึ้นทะเบียนผู้ประกันตน : สปส. 1-03/1"),
+        QStringLiteral("SPS1031"));
+    m.calendar = CalendarButtons::CmdField;
+    return m;
+}
+
+}  // namespace
+
+frmSPS1031::frmSPS1031() : SocialSecurityForm(sps1031Members(), 5000)
+{
+    // Printed once its lines are kept.
+    hasPrint = false;
+}

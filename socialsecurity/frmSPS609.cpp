@@ -1,0 +1,26 @@
+#include "socialsecurity/frmSPS609.h"
+
+#include "socialsecurity/TwinFormMembers.h"
+
+namespace {
+
+SocialSecurityMembers sps609Members()
+{
+    SocialSecurityMembers m =
+        twinform::Members(QStringLiteral("frmSPS609"),
+                          QStringLiteral(" หนังสือแจ้งการสิ้นสุดความเป็นผู้ประกันตน : สปส. 6-09"),
+                          QStringLiteral("SPS609"));
+    m.calendar = CalendarButtons::ListCompType;
+    m.hasPuharkSource = false;
+    m.dateLabel = 8;
+    m.labelCodes[8] = QStringLiteral("10036");
+    return m;
+}
+
+}  // namespace
+
+frmSPS609::frmSPS609() : SocialSecurityForm(sps609Members(), 5000)
+{
+    // Printed once its lines are kept.
+    hasPrint = false;
+}
