@@ -8,6 +8,7 @@
 #include "shell/ShellWindows.h"
 #include "vat/VatWindows.h"
 #include "withholding/WithholdingWindows.h"
+#include "withholding/pnd1/Pnd1Windows.h"
 #include "withholding/pnd3/Pnd3Windows.h"
 #include "withholding/pnd53/Pnd53Windows.h"
 
@@ -23,5 +24,6 @@ void registerProgramWindows()
     registerWithholdingWindows();
     registerPnd3Windows();
     registerPnd53Windows();
+    registerPnd1Windows();
     registerChequeWindows();
 }

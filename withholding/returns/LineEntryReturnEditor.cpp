@@ -1,0 +1,663 @@
+#include "withholding/returns/LineEntryReturnEditor.h"
+
+#include "core/data/sysQueries.h"
+#include "core/desktop/ControlHelpers.h"
+#include "core/lookup/clsMonthView.h"
+#include "core/messages/ErrorMessageDialog.h"
+#include "core/text/ThaiDate.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MDIForm.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Date.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/MsgBox.h"
+
+#include <QDate>
+
+#include <limits>
+
+namespace {
+
+QString todayText()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+returns::ReturnWindowData windowDataOf(const LineEntryReturnMembers& members)
+{
+    returns::ReturnWindowData data;
+    data.period = members.period;
+    data.periodCaption = QStringLiteral("ข้อมูลภาษีของเดือน %1 ปี %2");
+    data.printPlan = members.printPlan;
+    data.boxes = members.withholder;
+    return data;
+}
+
+// Code picks entries of the grid's lists: their clicks reach no cell
+// until the guard goes, however the work ends.
+class ComboClicksOff {
+public:
+    explicit ComboClicksOff(bool& enabled) : m_enabled(enabled) { m_enabled = false; }
+    ~ComboClicksOff() { m_enabled = true; }
+    ComboClicksOff(const ComboClicksOff&) = delete;
+    ComboClicksOff& operator=(const ComboClicksOff&) = delete;
+
+private:
+    bool& m_enabled;
+};
+
+// A return's number as a whole number; none when it is no such number.
+std::optional<qint32> returnNumber(const QString& text)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(n);
+}
+
+}  // namespace
+
+LineEntryReturnEditor::LineEntryReturnEditor(LineEntryReturnMembers members)
+    : ReturnWindow(members.windowName, windowDataOf(members)),
+      m_members(std::move(members)),
+      m_lines(m_members.makeLines())
+{
+    layOut();
+    bindPeriod(m_month.get(), m_year.get(), &Label1);
+    bindSigner(Adodc2, *m_payPerson);
+    bindExportButton(CommandExport);
+    LineGridView::Options options;
+    options.columnAlignment = 2;  // centred
+    options.startColumn = m_lines->table().columnCount() - 1;
+    options.startRow = 0;
+    options.rowsOfWideColumns = 9;
+    m_view = std::make_unique<LineGridView>(MSHFlexGrid1, m_lines->table(), options);
+    m_view->setUp();
+    requiredBoxes = {m_members.boxes.id, m_members.boxes.printDate};
+    keyBoxes = {m_members.boxes.id};
+    hasPrint = bool(m_members.print);
+    wireEvents();
+}
+
+void LineEntryReturnEditor::wireEvents()
+{
+    Activate = [this] { m_view->layOut(); };
+    if (m_month)
+        m_month->Click = [this] { CboPeriod_Click(); };
+    m_year->Click = [this] { CboPeriod_Click(); };
+    for (const lineentry::OptionPair& pair : m_members.layout.options)
+        option(pair.first.name).Click = [this, &pair] { OptionFirst_Click(pair); };
+    cmdListCompType.handle(&forms::CommandButton::Click, [this](int Index) { cmdListCompType_Click(Index); });
+    txtFieldData.handle(&forms::TextBox::Change, [this](int Index) { txtFieldData_Change(Index); });
+    txtFieldData.handle(&forms::TextBox::KeyPress,
+                        [this](int Index, int& KeyAscii) { txtFieldData_KeyPress(Index, KeyAscii); });
+    m_payPerson->Change = [this] { DcboPayPerson_Change(); };
+    SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
+    CmdAdd.Click = [this] { CmdAdd_Click(); };
+    CmdDelete.Click = [this] { CmdDelete_Click(); };
+    CommandExport.Click = [this] { ExportReturn(); };
+}
+
+forms::Frame& LineEntryReturnEditor::frame(const QString& name)
+{
+    for (const std::unique_ptr<forms::Frame>& f : m_frames) {
+        if (f->Name() == name)
+            return *f;
+    }
+    vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("ไม่พบกรอบ ") + name);
+}
+
+forms::OptionButton& LineEntryReturnEditor::option(const QString& name)
+{
+    for (const std::unique_ptr<forms::OptionButton>& o : m_options) {
+        if (o->Name() == name)
+            return *o;
+    }
+    vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("ไม่พบตัวเลือก ") + name);
+}
+
+bool LineEntryReturnEditor::entryMode() const
+{
+    const RecordMode m = mode();
+    return m == RecordMode::Adding || m == RecordMode::Editing;
+}
+
+bool LineEntryReturnEditor::editingStored() const
+{
+    return mode() == RecordMode::Editing;
+}
+
+// ---------------------------------------------------------------------------
+// Load
+
+QString LineEntryReturnEditor::recordSource() const
+{
+    return m_members.recordSource;
+}
+
+void LineEntryReturnEditor::beforeLoad()
+{
+    openSigners();
+    if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
+        setIcon(main->Icon());
+    headerLoading = true;
+    comboClickEnabled = true;
+}
+
+void LineEntryReturnEditor::afterLoad()
+{
+    // The first return's header and lines are shown when the controller
+    // shows it (recordShown).
+    PrepareData();
+    DisableEntry();
+    headerLoading = false;
+    FillPayeeCombo();
+    decideExport();
+    if (!m_members.exportFile)
+        CommandExport.setVisible(false);
+}
+
+void LineEntryReturnEditor::PrepareData()
+{
+    fillPeriodLists();
+    m_view->layOut();
+}
+
+// ---------------------------------------------------------------------------
+// Showing a return
+
+void LineEntryReturnEditor::ShowHeader()
+{
+    headerLoading = true;
+    struct Done {
+        bool& loading;
+        ~Done() { loading = false; }
+    } done_{headerLoading};
+    ShowFilingMedia();
+    ShowFilingType();
+    ShowPayPerson();
+    ShowPeriod();
+}
+
+void LineEntryReturnEditor::ShowFilingType()
+{
+    // The filing type is the member's first pair of options, the media its
+    // second.
+    if (m_members.layout.options.empty())
+        return;
+    const lineentry::OptionPair& pair = m_members.layout.options.front();
+    if (text(pair.first.box) == QLatin1String("1"))
+        option(pair.first.name).setValue(true);
+    else if (text(pair.second.box) == QLatin1String("1"))
+        option(pair.second.name).setValue(true);
+}
+
+void LineEntryReturnEditor::ShowFilingMedia()
+{
+    for (size_t i = 1; i < m_members.layout.options.size(); ++i) {
+        const lineentry::OptionPair& pair = m_members.layout.options[i];
+        if (text(pair.first.box) == QLatin1String("1"))
+            option(pair.first.name).setValue(true);
+        else if (text(pair.second.box) == QLatin1String("1"))
+            option(pair.second.name).setValue(true);
+    }
+}
+
+void LineEntryReturnEditor::StoreFilingOptions()
+{
+    for (const lineentry::OptionPair& pair : m_members.layout.options) {
+        if (option(pair.first.name).Value()) {
+            setText(pair.first.box, QStringLiteral("1"));
+            setText(pair.second.box, QStringLiteral("0"));
+            for (int box : pair.firstClears)
+                setText(box, QString());
+        } else if (option(pair.second.name).Value()) {
+            setText(pair.first.box, QStringLiteral("0"));
+            setText(pair.second.box, QStringLiteral("1"));
+        }
+    }
+}
+
+void LineEntryReturnEditor::ShowPeriod()
+{
+    const QString month = m_members.boxes.month >= 0 ? text(m_members.boxes.month) : QString();
+    vb::TryStep([&] { showStoredPeriod(month, text(m_members.boxes.year)); });
+}
+
+void LineEntryReturnEditor::ShowPayPerson()
+{
+    if (PrimaryCLS && PrimaryCLS->RecordCount() > 0)
+        echoSigner();
+}
+
+void LineEntryReturnEditor::showLines()
+{
+    ShowHeader();
+    LoadDetail();
+}
+
+void LineEntryReturnEditor::recordShown()
+{
+    switch (mode()) {
+    case RecordMode::Browse:
+        // The return a save has just written keeps its lines as shown;
+        // another one shown after the save shows its own.
+        if (m_savingId && m_wroteLines && *m_savingId == text(m_members.boxes.id))
+            return;
+        break;
+    case RecordMode::SearchResults:
+        // A found return shows its own state and lines, as after a move.
+        break;
+    case RecordMode::Adding:
+    case RecordMode::Editing:
+    case RecordMode::SearchCriteria:
+        return;
+    }
+    showLines();
+}
+
+// ---------------------------------------------------------------------------
+// Entry
+
+void LineEntryReturnEditor::setEntryControls(bool enabled)
+{
+    for (const std::unique_ptr<forms::Frame>& f : m_frames)
+        f->setEnabled(enabled);
+    // The options laid over a frame go with it.
+    for (const std::unique_ptr<forms::PictureBox>& p : m_pictures)
+        p->setEnabled(enabled);
+    m_payPerson->setEnabled(enabled);
+    Frame1.setEnabled(enabled);
+    MSHFlexGrid1.setEnabled(enabled);
+}
+
+void LineEntryReturnEditor::EnableEntry()
+{
+    setEntryControls(true);
+    // Employees added meanwhile join the signers' list.
+    vb::TryStep([this] { Adodc2.Refresh(); });
+    // The filing date is set by its picker only.
+    txtFieldData(m_members.boxes.printDate).setEnabled(false);
+    txtFieldData(m_members.boxes.branch).setMaxLength(m_members.boxes.branchLength);
+}
+
+void LineEntryReturnEditor::DisableEntry()
+{
+    setEntryControls(false);
+}
+
+void LineEntryReturnEditor::editingChanged(bool editing)
+{
+    if (editing)
+        EnableEntry();
+    else
+        DisableEntry();
+}
+
+// ---------------------------------------------------------------------------
+// Period
+
+void LineEntryReturnEditor::copyPeriod()
+{
+    if (m_members.boxes.month >= 0)
+        setText(m_members.boxes.month, QString::number(periodLists().month()));
+    setText(m_members.boxes.year, periodLists().year());
+}
+
+void LineEntryReturnEditor::CboPeriod_Click()
+{
+    // A pick changes the period of the return being added or edited; its
+    // lines stay as typed.
+    if (headerLoading || !entryMode())
+        return;
+    copyPeriod();
+    showPeriodCaption();
+}
+
+void LineEntryReturnEditor::SSTab1_Click(int)
+{
+    showPeriodCaption();
+}
+
+// ---------------------------------------------------------------------------
+// Header boxes
+
+void LineEntryReturnEditor::OptionFirst_Click(const lineentry::OptionPair& pair)
+{
+    // Only a pick while adding or editing empties what the choice leaves
+    // unused; showing a stored return changes none of its boxes.
+    if (headerLoading || !entryMode())
+        return;
+    for (int box : pair.firstClears)
+        setText(box, QString());
+}
+
+void LineEntryReturnEditor::cmdListCompType_Click(int Index)
+{
+    if (Index != m_members.boxes.printDate)
+        return;
+    clsMonthView picker;
+    picker.SetDate(vb::Variant(vb::Now()));
+    const vb::Variant picked = picker.GetDate();
+    if (!picked.isDate())
+        return;
+    QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
+    setText(Index, FormatDateText(date, 4));
+}
+
+void LineEntryReturnEditor::txtFieldData_Change(int Index)
+{
+    if (Index == m_members.boxes.payName) {
+        echoSigner();
+    } else if (Index == m_members.boxes.surcharge) {
+        if (!text(Index).isEmpty() && !headerLoading)
+            vb::TryStep([this] { ComputeTotals(); });
+    }
+}
+
+void LineEntryReturnEditor::txtFieldData_KeyPress(int, int& KeyAscii)
+{
+    EnterAsTab(KeyAscii);
+}
+
+void LineEntryReturnEditor::DcboPayPerson_Change()
+{
+    if (isSettingPayPerson)
+        return;
+    pickSigner();
+}
+
+void LineEntryReturnEditor::getCompanyData()
+{
+    // The name, branch, tax id and address parts; the approval letter only
+    // where the company has one.
+    const QString book = text(m_members.boxes.bookNumber);
+    const QString bookDate = text(m_members.boxes.bookDate);
+    if (!fillWithholderFromCompany())
+        return;
+    const std::shared_ptr<ado::Recordset> company = OpenCompanyRecordset();
+    if (!company->IsEOF()) {
+        const vb::Variant number = company->value(QStringLiteral("PND_BOOK_NUMBER"));
+        const vb::Variant date = company->value(QStringLiteral("PND_BOOK_DATE"));
+        setText(m_members.boxes.bookNumber, number.isNull() ? book : vb::TextOf(number));
+        setText(m_members.boxes.bookDate, date.isNull() ? bookDate : vb::TextOf(date));
+    }
+    company->Close();
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+void LineEntryReturnEditor::FillPayeeCombo()
+{
+    CboEmployee.Clear();
+    for (const QString& choice : m_lines->payeeChoices())
+        CboEmployee.AddItem(choice);
+    if (CboEmployee.ListCount() > 0)
+        CboEmployee.setListIndex(0);
+}
+
+void LineEntryReturnEditor::clearGrid()
+{
+    m_lines->table().clear();
+    m_view->showAll();
+}
+
+void LineEntryReturnEditor::LoadDetail()
+{
+    if (headerLoading)
+        return;
+    ComboClicksOff off(comboClickEnabled);
+    m_lines->table().clear();
+    if (PrimaryCLS && PrimaryCLS->RecordCount() > 0)
+        m_lines->load(text(m_members.boxes.id));
+    m_view->showLoaded();
+    m_view->applyWidths();
+}
+
+void LineEntryReturnEditor::AddLines()
+{
+    const int choice = CboEmployee.ListIndex();
+    if (choice < 0)
+        return;
+    if (m_lines->addPayees(choice, CboEmployee.Text(), text(m_members.boxes.id)) == 0)
+        return;
+    m_view->showAll();
+    m_view->applyWidths();
+    const int last = m_lines->table().rowCount();
+    MSHFlexGrid1.setRow(last);
+    MSHFlexGrid1.setRowSel(last);
+}
+
+void LineEntryReturnEditor::RemoveLine()
+{
+    const int row = MSHFlexGrid1.RowSel();
+    if (m_lines->table().rowCount() == 1) {
+        m_lines->removeLine(1);
+        m_view->showAll();
+    } else if (m_lines->table().hasRow(row)) {
+        m_lines->removeLine(row);
+        m_view->removeRow(row);
+    }
+    m_view->applyWidths();
+}
+
+void LineEntryReturnEditor::CmdAdd_Click()
+{
+    if (!entryMode())
+        return;
+    AddLines();
+    ComputeTotals();
+}
+
+void LineEntryReturnEditor::CmdDelete_Click()
+{
+    if (!entryMode())
+        return;
+    RemoveLine();
+    ComputeTotals();
+}
+
+qint16 LineEntryReturnEditor::CountDetail() const
+{
+    const LineTable& t = m_lines->table();
+    int count = 0;
+    for (int row = 1; row <= t.rowCount(); ++row) {
+        if (!t.cell(row, m_lines->typeColumn()).isEmpty())
+            ++count;
+    }
+    return qint16(count);
+}
+
+// ---------------------------------------------------------------------------
+// Totals
+
+void LineEntryReturnEditor::ClearTotals()
+{
+    const lineentry::HeaderBoxes& b = m_members.boxes;
+    const auto clear = [this](const std::array<int, 3>& boxes) {
+        setText(boxes[0], QStringLiteral("0"));
+        setText(boxes[1], QStringLiteral("0.00"));
+        setText(boxes[2], QStringLiteral("0.00"));
+    };
+    for (const std::array<int, 3>& type : b.typeTotals)
+        clear(type);
+    clear(b.allTotals);
+    setText(b.surcharge, QStringLiteral("0.00"));
+    setText(b.grandTotal, QStringLiteral("0.00"));
+}
+
+void LineEntryReturnEditor::ComputeTotals()
+{
+    if (entryMode())
+        writeTotals();
+}
+
+void LineEntryReturnEditor::writeTotals()
+{
+    const lineentry::HeaderBoxes& b = m_members.boxes;
+    const LineTotals totals = m_lines->totals();
+    const auto show = [this](const std::array<int, 3>& boxes, const LineTypeTotal& t) {
+        setText(boxes[0], vb::Format(vb::Variant(qint32(t.count)), QStringLiteral("#,##0")));
+        setText(boxes[1], t.income.format());
+        setText(boxes[2], t.tax.format());
+    };
+    for (size_t i = 0; i < b.typeTotals.size(); ++i)
+        show(b.typeTotals[i], i < totals.perType.size() ? totals.perType[i] : LineTypeTotal{});
+    show(b.allTotals, totals.all);
+    // With no amount in the surcharge box the grand total waits for one.
+    if (const std::optional<Money> surcharge = Money::tryParse(text(b.surcharge)))
+        setText(b.grandTotal, (*surcharge + totals.all.tax).format());
+}
+
+// ---------------------------------------------------------------------------
+// Toolbar
+
+bool LineEntryReturnEditor::beforeToolbarAction(RecordAction action)
+{
+    switch (action) {
+    case RecordAction::Save:
+        m_savingId.reset();
+        m_wroteLines = false;
+        return saveChecks();
+    case RecordAction::Delete: {
+        m_deletingId.reset();
+        if (PrimaryCLS->RecordCount() <= 0)
+            return true;
+        const QString shown = text(m_members.boxes.id);
+        m_deletingId = returnNumber(shown);
+        if (!m_deletingId) {
+            vb::MsgBox(QStringLiteral("เลขที่แบบ \"%1\" ไม่ใช่ตัวเลข").arg(shown), vb::vbOKOnly + vb::vbExclamation,
+                       QStringLiteral("พบข้อผิดพลาด"));
+            return false;
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+bool LineEntryReturnEditor::saveChecks()
+{
+    if (CountDetail() < 1) {
+        vb::MsgBox(m_members.noLinesMessage, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
+        return false;
+    }
+    StoreFilingOptions();
+    returns::ReturnEntry entry;
+    entry.text = [this](int box) { return text(box); };
+    entry.option = [this](int box) {
+        for (const lineentry::OptionPair& pair : m_members.layout.options) {
+            if (pair.first.box == box)
+                return option(pair.first.name).Value();
+            if (pair.second.box == box)
+                return option(pair.second.name).Value();
+        }
+        return false;
+    };
+    entry.ticked = CountDetail();
+    if (!passesSaveRules(m_members.saveRules, entry))
+        return false;
+    if (m_lines->hasDuplicate()) {
+        ShowMessage(m_members.duplicateMessage);
+        return false;
+    }
+    // What is saved is what the lines give now.
+    writeTotals();
+    // Another installation may have taken the number drawn at Add; a
+    // stored return keeps its own.
+    if (mode() == RecordMode::Adding)
+        drawNumberAgain();
+    m_savingId = text(m_members.boxes.id);
+    return true;
+}
+
+void LineEntryReturnEditor::writeRelatedRows()
+{
+    // Inside the record's transaction, before the header is written: a
+    // failure here keeps the header from being written, and a refused
+    // header undoes the lines.
+    if (!m_savingId)
+        return;
+    ComboClicksOff off(comboClickEnabled);
+    m_lines->save(*m_savingId);
+    m_wroteLines = true;
+}
+
+void LineEntryReturnEditor::deleteRelatedRows()
+{
+    if (m_deletingId)
+        m_lines->remove(QString::number(*m_deletingId));
+}
+
+void LineEntryReturnEditor::defaultsOfNewReturn()
+{
+    getCompanyData();
+    setText(m_members.boxes.id, vb::CStr(PrimaryCLS->getNewKey(QStringLiteral("ID"))));
+    QString today = todayText();
+    setText(m_members.boxes.printDate, FormatDateText(today, 4));
+    pickSigner();
+    for (const lineentry::OptionPair& pair : m_members.layout.options) {
+        option(pair.first.name).setValue(true);
+        OptionFirst_Click(pair);
+    }
+    ClearTotals();
+    QString now = todayText();
+    const QString month = QStringLiteral("%1").arg(QDate::currentDate().month(), 2, 10, QLatin1Char('0'));
+    periodLists().select(GetThaiMonthName(month), GetBuddhistYear(now));
+    copyPeriod();
+    showPeriodCaption();
+    clearGrid();
+}
+
+void LineEntryReturnEditor::afterToolbarAction(RecordAction action, bool done)
+{
+    if (action == RecordAction::Save) {
+        // A refused or failed write keeps the window in its mode with the
+        // lines as typed; nothing is offered.
+        const bool written = done && m_savingId && m_wroteLines && !PrimaryCLS->IsError()
+                             && mode() == RecordMode::Browse;
+        m_savingId.reset();
+        m_wroteLines = false;
+        if (written && m_members.print)
+            offerPrint();
+        return;
+    }
+    if (action == RecordAction::Delete)
+        m_deletingId.reset();
+    if (!done)
+        return;
+    switch (action) {
+    case RecordAction::Print:
+        PrintReturn();
+        break;
+    case RecordAction::Add:
+        defaultsOfNewReturn();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Printing and the export
+
+void LineEntryReturnEditor::PrintReturn()
+{
+    if (!m_members.print)
+        return;
+    ComboClicksOff off(comboClickEnabled);
+    m_members.print(*this);
+}
+
+void LineEntryReturnEditor::ExportReturn()
+{
+    if (!m_members.exportFile)
+        return;
+    ComboClicksOff off(comboClickEnabled);
+    m_members.exportFile(*this);
+}
