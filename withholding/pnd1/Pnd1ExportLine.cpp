@@ -5,6 +5,7 @@
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
 #include "withholding/pnd1/Pnd1Pages.h"
 
 #include <algorithm>
@@ -83,7 +84,12 @@ QString FormatExportSlot(ado::Recordset& page, int slot)
     const ExportSlot s = readExportSlot(page, slot);
     if (s.cardId.isEmpty() && s.vatId.isEmpty())
         return {};
-    const QStringList fields = exportFields(s);
+    QStringList fields;
+    try {
+        fields = exportFields(s);
+    } catch (const vb::Error& e) {
+        vb::Raise(e.number(), lineText(s) + QStringLiteral(": ") + e.description(), e.source());
+    }
     const auto uncarriable = [](const QString& field) { return !returns::uncarriableCharacter(field).isNull(); };
     if (std::any_of(fields.cbegin(), fields.cend(), uncarriable))
         returns::refuseUncarriable(fields, lineText(s));

@@ -45,7 +45,8 @@ QString FormatExportLine(const ExportSlot& slot);
 
 // The line of slot `slot` (1..8) of the current page row; empty when the
 // slot has neither id. A value holding '"' or '|', or a character code
-// page 874 cannot carry, raises vb::Error naming the line.
+// page 874 cannot carry, and a pay date of eight characters that does not
+// split, raise vb::Error naming the line.
 QString FormatExportSlot(ado::Recordset& page, int slot);
 
 // The completion notes over the page rows: the lines left out for want of
