@@ -1,6 +1,8 @@
 #include "withholding/pnd1/frmPND1.h"
 
 #include "platform/forms/Constants.h"
+#include "withholding/pnd1/Pnd1Cover.h"
+#include "withholding/pnd1/Pnd1ExportLine.h"
 #include "withholding/pnd1/Pnd1LineSide.h"
 
 namespace {
@@ -177,6 +179,14 @@ LineEntryReturnMembers pnd1Members()
     };
     m.duplicateMessage = QStringLiteral("11054");
     m.noLinesMessage = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
+    m.printPlan = pnd1::printPlan();
+    m.printFill = [](LineEntryReturnEditor& w) {
+        const lineentry::BoxReader boxes = [&w](int box) { return w.text(box); };
+        return lineentry::printFill(pnd1::printSource(), {w.lines().table(), boxes, w.CboMonth().ListIndex()});
+    };
+    m.exportFile = [](LineEntryReturnEditor& w) {
+        pnd1::ExportReturn(w.CommonDialog1, w.lines().table(), [&w](int box) { return w.text(box); });
+    };
     return m;
 }
 

@@ -78,7 +78,7 @@ LineEntryReturnEditor::LineEntryReturnEditor(LineEntryReturnMembers members)
     m_view->setUp();
     requiredBoxes = {m_members.boxes.id, m_members.boxes.printDate};
     keyBoxes = {m_members.boxes.id};
-    hasPrint = bool(m_members.print);
+    hasPrint = bool(m_members.printFill);
     wireEvents();
 }
 
@@ -623,7 +623,7 @@ void LineEntryReturnEditor::afterToolbarAction(RecordAction action, bool done)
                              && mode() == RecordMode::Browse;
         m_savingId.reset();
         m_wroteLines = false;
-        if (written && m_members.print)
+        if (written && m_members.printFill)
             offerPrint();
         return;
     }
@@ -648,10 +648,10 @@ void LineEntryReturnEditor::afterToolbarAction(RecordAction action, bool done)
 
 void LineEntryReturnEditor::PrintReturn()
 {
-    if (!m_members.print)
+    if (!m_members.printFill)
         return;
     ComboClicksOff off(comboClickEnabled);
-    m_members.print(*this);
+    showPrintPlan(m_members.printFill(*this));
 }
 
 void LineEntryReturnEditor::ExportReturn()

@@ -154,9 +154,12 @@ struct LineEntryReturnMembers {
     QString duplicateMessage;
     QString noLinesMessage;
 
-    // Printing and the export: none when empty (the print button and the
-    // export button then stay hidden).
+    // Printing: the viewers, and what fills them from the window's lines
+    // and boxes as they stand; none when empty (the print button then
+    // stays off and a save asks nothing).
     returns::PrintPlan printPlan;
-    std::function<void(LineEntryReturnEditor& window)> print;
+    std::function<returns::PrintFill(LineEntryReturnEditor& window)> printFill;
+    // The online-filing file of the window's lines; none when empty (the
+    // export button then stays hidden).
     std::function<void(LineEntryReturnEditor& window)> exportFile;
 };
