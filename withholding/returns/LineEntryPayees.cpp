@@ -1,0 +1,108 @@
+// New lines of a line-entry return, copied from its payees.
+
+#include "withholding/returns/LineEntryLines.h"
+
+#include "core/lines/LineGridView.h"
+#include "core/startup/sysGlobal.h"
+#include "core/text/ThaiDate.h"
+#include "core/values/Money.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
+
+#include <optional>
+
+using namespace lineentry;
+
+namespace {
+
+QString textOf(const vb::Variant& v)
+{
+    return v.isNull() ? QString() : vb::TextOf(v);
+}
+
+QString amountText(const vb::Variant& v)
+{
+    if (v.isNull())
+        return QString();
+    if (v.type() == vb::VarType::Currency)
+        return Money(v.currency()).format();
+    const QString text = vb::TextOf(v);
+    const std::optional<Money> amount = Money::tryParse(text);
+    return amount ? amount->format() : text;
+}
+
+}  // namespace
+
+QStringList LineEntryLines::FillPayeeCombo() const
+{
+    const PayeeSource& payees = m_data.payees;
+    QStringList entries;
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("SELECT %1 FROM %2").arg(payees.nameField, payees.table), *gConnection,
+            ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        entries << textOf(rs.value(0));
+    rs.Close();
+    if (!entries.isEmpty())
+        entries.prepend(payees.allEntry);
+    return entries;
+}
+
+LineRow LineEntryLines::newLine(const ado::Recordset& payee, const QString& number, const QString& today) const
+{
+    LineRow row(m_data.columns.size());
+    for (const NewCell& cell : m_data.payees.cells) {
+        QString& text = row[size_t(cell.column)];
+        switch (cell.source) {
+        case NewCellSource::Fixed:
+            text = cell.value;
+            break;
+        case NewCellSource::Field:
+            text = textOf(payee.value(cell.value));
+            break;
+        case NewCellSource::AmountField:
+            text = amountText(payee.value(cell.value));
+            break;
+        case NewCellSource::Today:
+            text = today;
+            break;
+        case NewCellSource::ReturnNumber:
+            text = number;
+            break;
+        }
+    }
+    return row;
+}
+
+int LineEntryLines::AddGrid(int entry, const QString& entryText, const QString& number, const QDate& today)
+{
+    if (entry < 0)
+        return 0;
+    const PayeeSource& payees = m_data.payees;
+    ado::Recordset rs;
+    if (entry == 0)
+        rs.Open(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(payees.table, payees.allOrder), *gConnection,
+                ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText);
+    else
+        rs.Open(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(payees.table, payees.nameField), *gConnection,
+                ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText, {vb::Variant(entryText)});
+    QString date = today.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString todayText = FormatDateText(date, 3);
+    int last = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const int lastRow = m_table.rowCount();
+        LineRow line = newLine(rs, number, todayText);
+        if (m_table.cell(lastRow, m_data.typeColumn).isEmpty()) {
+            m_table.setRow(lastRow, std::move(line));
+            last = lastRow;
+        } else {
+            last = m_table.appendLine(std::move(line));
+        }
+        if (m_view)
+            m_view->showRow(last);
+    }
+    rs.Close();
+    applyWidths();
+    return last;
+}
