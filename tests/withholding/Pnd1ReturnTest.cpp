@@ -6,7 +6,7 @@
 
 #include "core/startup/sysGlobal.h"
 #include "platform/forms/QtBridge.h"
-#include "withholding/pnd1/Pnd1LineSide.h"
+#include "withholding/pnd1/Pnd1Lines.h"
 
 #include <QApplication>
 #include <QDate>

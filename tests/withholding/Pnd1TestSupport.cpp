@@ -4,7 +4,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
-#include "withholding/pnd1/Pnd1LineSide.h"
+#include "withholding/pnd1/Pnd1Lines.h"
 
 #include <QDate>
 
@@ -54,7 +54,7 @@ void Pnd1Fixture::addLines(frmPND1& w, int choice)
 
 QStringList Pnd1Fixture::gridLines(frmPND1& w)
 {
-    using C = Pnd1LineSide;
+    namespace C = pnd1lines;
     QStringList out;
     const LineTable& t = w.lines().table();
     for (int row = 1; row <= t.rowCount(); ++row) {

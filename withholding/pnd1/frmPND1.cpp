@@ -3,7 +3,7 @@
 #include "platform/forms/Constants.h"
 #include "withholding/pnd1/Pnd1Cover.h"
 #include "withholding/pnd1/Pnd1ExportLine.h"
-#include "withholding/pnd1/Pnd1LineSide.h"
+#include "withholding/pnd1/Pnd1Lines.h"
 
 namespace {
 
@@ -50,11 +50,6 @@ lineentry::HeaderBoxes pnd1Boxes()
     b.branchLength = 4;
     b.bookNumber = F::BoxBookNumber;
     b.bookDate = F::BoxBookDate;
-    for (int type = 0; type < 5; ++type) {
-        const int first = F::BoxFirstTypeTotal + 3 * type;
-        b.typeTotals.push_back({first, first + 1, first + 2});
-    }
-    b.allTotals = {F::BoxAllCount, F::BoxAllIncome, F::BoxAllTax};
     return b;
 }
 
@@ -141,15 +136,8 @@ lineentry::HeaderLayout pnd1Layout()
     l.totalsRows.push_back({QStringLiteral("7. เงินเพิ่ม (ถ้ามี)"), -1, -1, F::BoxSurcharge});
     l.totalsRows.push_back(
         {QStringLiteral("8. รวมยอดภาษีที่นำส่งทั้งสิ้น และเงินเพิ่ม (6. +7.)"), -1, -1, F::BoxGrandTotal});
-    l.legend = {
-        QStringLiteral("1. เงินได้ตามมาตรา 40(1) เงินเดือน ค่าจ้าง ฯลฯ กรณีทั่วไป"),
-        QStringLiteral("2. เงินได้ตามมาตรา 40(1) เงินเดือน ค่าจ้าง ฯลฯ กรณีได้รับอนุมัติ           "
-                       "จากกรมสรรพกรใหัหักอัตราร้อยละ 3"),
-        QStringLiteral("3. เงินได้ตามมาตรา 40(1)(2) กรณีนายจ้างจ่ายให้ครั้งเดียวเพราะ                 "
-                       "เหตุออกจากงาน"),
-        QStringLiteral("4. เงินได้ตามมาตรา 40(2) กรณีผู้รับเงินได้เป็นผู้อยู่ในประเทศไทย "),
-        QStringLiteral("5. เงินได้ตามมาตรา 40(2) กรณีผู้รับเงินได้มิได้เป็นผู้อยู่ในประเทศ     ไทย            "),
-    };
+    for (const QString& caption : pnd1lines::LegendCaptions())
+        l.legend << caption;
     return l;
 }
 
@@ -169,7 +157,7 @@ LineEntryReturnMembers pnd1Members()
     m.withholder = {F::BoxWithholder, F::BoxBranch,  F::BoxVatId,       F::BoxFirstAddressPart,
                     F::BoxAddress,    F::BoxPayName, F::BoxPayPosition, F::BoxId};
     m.layout = pnd1Layout();
-    m.makeLines = [] { return std::make_unique<Pnd1LineSide>(); };
+    m.lineData = &pnd1lines::Data();
     namespace r = returns::saverules;
     m.saveRules = {
         r::Filled(F::BoxPayName, QStringLiteral("11026")),

@@ -4,7 +4,9 @@
 #include "core/desktop/ControlHelpers.h"
 #include "core/lookup/clsMonthView.h"
 #include "core/messages/ErrorMessageDialog.h"
+#include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
+#include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
@@ -63,7 +65,7 @@ std::optional<qint32> returnNumber(const QString& text)
 LineEntryReturnEditor::LineEntryReturnEditor(LineEntryReturnMembers members)
     : ReturnWindow(members.windowName, windowDataOf(members)),
       m_members(std::move(members)),
-      m_lines(m_members.makeLines())
+      m_lines(*m_members.lineData)
 {
     layOut();
     bindPeriod(m_month.get(), m_year.get(), &Label1);
@@ -71,11 +73,12 @@ LineEntryReturnEditor::LineEntryReturnEditor(LineEntryReturnMembers members)
     bindExportButton(CommandExport);
     LineGridView::Options options;
     options.columnAlignment = 2;  // centred
-    options.startColumn = m_lines->table().columnCount() - 1;
+    options.startColumn = m_lines.table().columnCount() - 1;
     options.startRow = 0;
-    options.rowsOfWideColumns = 9;
-    m_view = std::make_unique<LineGridView>(MSHFlexGrid1, m_lines->table(), options);
+    options.rowsOfWideColumns = m_members.lineData->rowsOfWideColumns;
+    m_view = std::make_unique<LineGridView>(MSHFlexGrid1, m_lines.table(), options);
     m_view->setUp();
+    m_lines.setView(m_view.get());
     requiredBoxes = {m_members.boxes.id, m_members.boxes.printDate};
     keyBoxes = {m_members.boxes.id};
     hasPrint = bool(m_members.printFill);
@@ -394,7 +397,7 @@ void LineEntryReturnEditor::getCompanyData()
 void LineEntryReturnEditor::FillPayeeCombo()
 {
     CboEmployee.Clear();
-    for (const QString& choice : m_lines->payeeChoices())
+    for (const QString& choice : m_lines.FillPayeeCombo())
         CboEmployee.AddItem(choice);
     if (CboEmployee.ListCount() > 0)
         CboEmployee.setListIndex(0);
@@ -402,8 +405,7 @@ void LineEntryReturnEditor::FillPayeeCombo()
 
 void LineEntryReturnEditor::clearGrid()
 {
-    m_lines->table().clear();
-    m_view->showAll();
+    m_lines.clearGrid();
 }
 
 void LineEntryReturnEditor::LoadDetail()
@@ -411,38 +413,24 @@ void LineEntryReturnEditor::LoadDetail()
     if (headerLoading)
         return;
     ComboClicksOff off(comboClickEnabled);
-    m_lines->table().clear();
     if (PrimaryCLS && PrimaryCLS->RecordCount() > 0)
-        m_lines->load(text(m_members.boxes.id));
-    m_view->showLoaded();
-    m_view->applyWidths();
+        m_lines.LoadDetail(text(m_members.boxes.id));
+    else
+        m_lines.clearGrid();
 }
 
 void LineEntryReturnEditor::AddLines()
 {
-    const int choice = CboEmployee.ListIndex();
-    if (choice < 0)
-        return;
-    if (m_lines->addPayees(choice, CboEmployee.Text(), text(m_members.boxes.id)) == 0)
-        return;
-    m_view->showAll();
-    m_view->applyWidths();
-    const int last = m_lines->table().rowCount();
-    MSHFlexGrid1.setRow(last);
-    MSHFlexGrid1.setRowSel(last);
+    const int last = m_lines.AddGrid(CboEmployee.ListIndex(), CboEmployee.Text(), text(m_members.boxes.id));
+    if (last > 0) {
+        MSHFlexGrid1.setRow(last);
+        MSHFlexGrid1.setRowSel(last);
+    }
 }
 
 void LineEntryReturnEditor::RemoveLine()
 {
-    const int row = MSHFlexGrid1.RowSel();
-    if (m_lines->table().rowCount() == 1) {
-        m_lines->removeLine(1);
-        m_view->showAll();
-    } else if (m_lines->table().hasRow(row)) {
-        m_lines->removeLine(row);
-        m_view->removeRow(row);
-    }
-    m_view->applyWidths();
+    m_lines.CmdDelete(MSHFlexGrid1.RowSel());
 }
 
 void LineEntryReturnEditor::CmdAdd_Click()
@@ -463,13 +451,7 @@ void LineEntryReturnEditor::CmdDelete_Click()
 
 qint16 LineEntryReturnEditor::CountDetail() const
 {
-    const LineTable& t = m_lines->table();
-    int count = 0;
-    for (int row = 1; row <= t.rowCount(); ++row) {
-        if (!t.cell(row, m_lines->typeColumn()).isEmpty())
-            ++count;
-    }
-    return qint16(count);
+    return qint16(m_lines.countDetail());
 }
 
 // ---------------------------------------------------------------------------
@@ -477,17 +459,7 @@ qint16 LineEntryReturnEditor::CountDetail() const
 
 void LineEntryReturnEditor::ClearTotals()
 {
-    const lineentry::HeaderBoxes& b = m_members.boxes;
-    const auto clear = [this](const std::array<int, 3>& boxes) {
-        setText(boxes[0], QStringLiteral("0"));
-        setText(boxes[1], QStringLiteral("0.00"));
-        setText(boxes[2], QStringLiteral("0.00"));
-    };
-    for (const std::array<int, 3>& type : b.typeTotals)
-        clear(type);
-    clear(b.allTotals);
-    setText(b.surcharge, QStringLiteral("0.00"));
-    setText(b.grandTotal, QStringLiteral("0.00"));
+    m_lines.ClearTotals(m_boxes);
 }
 
 void LineEntryReturnEditor::ComputeTotals()
@@ -498,19 +470,7 @@ void LineEntryReturnEditor::ComputeTotals()
 
 void LineEntryReturnEditor::writeTotals()
 {
-    const lineentry::HeaderBoxes& b = m_members.boxes;
-    const LineTotals totals = m_lines->totals();
-    const auto show = [this](const std::array<int, 3>& boxes, const LineTypeTotal& t) {
-        setText(boxes[0], vb::Format(vb::Variant(qint32(t.count)), QStringLiteral("#,##0")));
-        setText(boxes[1], t.income.format());
-        setText(boxes[2], t.tax.format());
-    };
-    for (size_t i = 0; i < b.typeTotals.size(); ++i)
-        show(b.typeTotals[i], i < totals.perType.size() ? totals.perType[i] : LineTypeTotal{});
-    show(b.allTotals, totals.all);
-    // With no amount in the surcharge box the grand total waits for one.
-    if (const std::optional<Money> surcharge = Money::tryParse(text(b.surcharge)))
-        setText(b.grandTotal, (*surcharge + totals.all.tax).format());
+    m_lines.ComputeTotals(m_boxes);
 }
 
 // ---------------------------------------------------------------------------
@@ -562,7 +522,7 @@ bool LineEntryReturnEditor::saveChecks()
     entry.ticked = CountDetail();
     if (!passesSaveRules(m_members.saveRules, entry))
         return false;
-    if (m_lines->hasDuplicate()) {
+    if (m_lines.CheckDuplicate()) {
         ShowMessage(m_members.duplicateMessage);
         return false;
     }
@@ -584,14 +544,17 @@ void LineEntryReturnEditor::writeRelatedRows()
     if (!m_savingId)
         return;
     ComboClicksOff off(comboClickEnabled);
-    m_lines->save(*m_savingId);
+    m_lines.SaveDetail(*m_savingId);
     m_wroteLines = true;
 }
 
 void LineEntryReturnEditor::deleteRelatedRows()
 {
-    if (m_deletingId)
-        m_lines->remove(QString::number(*m_deletingId));
+    if (!m_deletingId)
+        return;
+    const lineentry::LineStorage& storage = m_members.lineData->storage;
+    gConnection->Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(storage.table, storage.returnField),
+                         {vb::Variant(QString::number(*m_deletingId))});
 }
 
 void LineEntryReturnEditor::defaultsOfNewReturn()

@@ -15,6 +15,7 @@
 #include "platform/forms/SSTab.h"
 #include "platform/forms/TextBox.h"
 #include "withholding/returns/LineEntryLines.h"
+#include "withholding/returns/LineEntryTotals.h"
 #include "withholding/returns/LineEntryReturnMembers.h"
 
 #include <memory>
@@ -64,8 +65,8 @@ public:
 
     const LineEntryReturnMembers& members() const { return m_members; }
     const lineentry::HeaderBoxes& boxes() const { return m_members.boxes; }
-    LineEntryLines& lines() { return *m_lines; }
-    const LineEntryLines& lines() const { return *m_lines; }
+    LineEntryLines& lines() { return m_lines; }
+    const LineEntryLines& lines() const { return m_lines; }
 
     // A header frame or option of the member's layout, by name.
     forms::Frame& frame(const QString& name);
@@ -158,7 +159,18 @@ private:
     void CmdDelete_Click();
 
     const LineEntryReturnMembers m_members;
-    std::unique_ptr<LineEntryLines> m_lines;
+    LineEntryLines m_lines;
+    // The header boxes as the line rules reach them.
+    class Boxes : public lineentry::BoxAccess {
+    public:
+        explicit Boxes(LineEntryReturnEditor& window) : m_window(window) {}
+        QString boxText(int box) const override { return m_window.text(box); }
+        void setBoxText(int box, const QString& text) override { m_window.setText(box, text); }
+
+    private:
+        LineEntryReturnEditor& m_window;
+    };
+    Boxes m_boxes{*this};
     std::unique_ptr<LineGridView> m_view;
     std::vector<std::unique_ptr<forms::Frame>> m_frames;
     std::vector<std::unique_ptr<forms::PictureBox>> m_pictures;

@@ -5,7 +5,7 @@
 #include "core/returns/ReturnPrintPlan.h"
 #include "core/returns/ReturnSaveRules.h"
 #include "core/returns/ReturnWindow.h"
-#include "withholding/returns/LineEntryLines.h"
+#include "withholding/returns/LineEntryLineData.h"
 
 #include <QString>
 #include <QStringList>
@@ -120,9 +120,6 @@ struct HeaderBoxes {
     int branchLength = 4;  // what may be typed into the branch box
     int bookNumber = -1;   // the approval letter, from the company when set
     int bookDate = -1;
-    // Per income type, type 1 first: count, income, tax; then over all.
-    std::vector<std::array<int, 3>> typeTotals;
-    std::array<int, 3> allTotals = {-1, -1, -1};
 };
 
 }  // namespace lineentry
@@ -145,8 +142,8 @@ struct LineEntryReturnMembers {
     returns::ReturnBoxes withholder;
     lineentry::HeaderLayout layout;
 
-    // The lines: their side (made once per window) and the grid's columns.
-    std::function<std::unique_ptr<LineEntryLines>()> makeLines;
+    // The lines: their columns, codes, totals boxes, storage and payees.
+    const lineentry::LineEntryLineData* lineData = nullptr;
 
     // The save's checks after the count of lines, in their order; the
     // duplicate line's message comes after them.
