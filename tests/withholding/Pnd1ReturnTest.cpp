@@ -194,6 +194,7 @@ TEST_F(Pnd1Return, AFailedLineWriteLeavesNeitherHeaderNorLinesAndTheWindowAsType
         EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("lines refused"))) << msgs.last().prompt.toStdString();
         EXPECT_EQ(w.PrimaryCLS->mode(), mode);
         EXPECT_EQ(gridLines(w), typed);
+        EXPECT_TRUE(w.comboClickEnabled) << "raised again after the failed line save";
         if (c.edit) {
             EXPECT_EQ(storedLines(QStringLiteral("5")), QStringList{QStringLiteral("ประเภท 1|นาย เดิม|1,000.00|10.00")});
             EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND1 WHERE GAMOUNT3 = '0.00'")), 1)

@@ -4,10 +4,14 @@
 
 #include "platform/forms/Constants.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kOneLine = 315;
 constexpr int kLabelHeight = 285;
+// Between a label and the box right of it.
+constexpr int kLabelGap = 45;
 constexpr int kExportStrip = 420;
 constexpr qint32 kRed = 0x000000FF;
 
@@ -64,7 +68,7 @@ void LineEntryReturnEditor::layOutHeader()
         forms::Frame& holder = frame(b.frame);
         forms::Label& name = lblName.add(b.box, holder);
         name.setCaption(b.label);
-        name.Move(b.place.left, b.place.top + 30, b.labelWidth, kLabelHeight);
+        name.Move(b.place.left, b.place.top + 30, std::max(0, b.labelWidth - kLabelGap), kLabelHeight);
         forms::TextBox& entry = txtFieldData.add(b.box, holder);
         entry.Move(b.place.left + b.labelWidth, b.place.top, b.place.width,
                    b.place.height > 0 ? b.place.height : kOneLine);
@@ -88,7 +92,7 @@ void LineEntryReturnEditor::layOutHeader()
                                 const lineentry::Place& at) {
         forms::Label& caption = lblHeader.add(labelIndex, period);
         caption.setCaption(label);
-        caption.Move(at.left, at.top + 30, l.periodLabelWidth, kLabelHeight);
+        caption.Move(at.left, at.top + 30, l.periodLabelWidth - kLabelGap, kLabelHeight);
         auto list = std::make_unique<forms::ComboBox>(period, name);
         list->setStyle(forms::vbComboDropdownList);
         list->Move(at.left + l.periodLabelWidth, at.top, at.width, kOneLine);
@@ -101,7 +105,7 @@ void LineEntryReturnEditor::layOutHeader()
     forms::Frame& signer = frame(l.signerFrame);
     forms::Label& signerLabel = lblHeader.add(2, signer);
     signerLabel.setCaption(l.signerLabel);
-    signerLabel.Move(l.signerPlace.left, l.signerPlace.top + 30, l.signerLabelWidth, kLabelHeight);
+    signerLabel.Move(l.signerPlace.left, l.signerPlace.top + 30, l.signerLabelWidth - kLabelGap, kLabelHeight);
     m_payPerson = std::make_unique<forms::DataCombo>(signer, QStringLiteral("DcboPayPerson"));
     m_payPerson->Move(l.signerPlace.left + l.signerLabelWidth, l.signerPlace.top, l.signerPlace.width, kOneLine);
 }
@@ -144,11 +148,11 @@ void LineEntryReturnEditor::layOutLines()
     MSHFlexGrid1.Move(120, 720, 9375, 2775);
     forms::Label& legend = lblName.add(1, Frame1);
     legend.setCaption(QStringLiteral("รายละเอียดประเภทเงินได้"));
-    legend.Move(120, 3660, 2445, 285);
+    legend.Move(120, 3600, 2445, 285);
     // The legend: the first three types down the left, the rest down the
     // right.
-    const int tops[] = {3960, 4470, 4980};
-    const int heights[] = {510, 510, 560};
+    const int tops[] = {3930, 4470, 5010};
+    const int heights[] = {540, 540, 540};
     const QStringList& captions = m_members.layout.legend;
     for (int i = 0; i < captions.size(); ++i) {
         forms::Label& cell = lblLegend.add(i, Frame1);
@@ -166,7 +170,7 @@ void LineEntryReturnEditor::layOutTotals()
     const lineentry::HeaderLayout& l = m_members.layout;
     constexpr int captionWidth = 4400;
     constexpr int columnWidth = 1500;
-    constexpr int rowHeight = 540;
+    constexpr int rowHeight = 600;
     const int rows = int(l.totalsRows.size());
     Frame3.Move(120, 420, 9615, 600 + rows * rowHeight);
     int label = 0;
