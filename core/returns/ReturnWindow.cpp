@@ -1,6 +1,7 @@
 #include "core/returns/ReturnWindow.h"
 
 #include "core/data/sysQueries.h"
+#include "core/lookup/clsMonthView.h"
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
@@ -12,7 +13,9 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/vb/Convert.h"
+#include "platform/vb/Date.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
 
 #include <QDate>
@@ -208,6 +211,20 @@ void ReturnWindow::echoSigner()
     isSettingPayPerson = true;
     step([&] { m_signerCombo->setText(name); });
     isSettingPayPerson = false;
+}
+
+// ---------------------------------------------------------------------------
+// Filing date
+
+void ReturnWindow::pickDateInto(int box)
+{
+    clsMonthView picker;
+    picker.SetDate(vb::Variant(vb::Now()));
+    const vb::Variant picked = picker.GetDate();
+    if (!picked.isDate())
+        return;
+    QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
+    setBoxText(box, FormatDateText(date, 4));
 }
 
 // ---------------------------------------------------------------------------

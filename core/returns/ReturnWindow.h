@@ -107,6 +107,11 @@ protected:
     // The signer's stored name shown in the combo, picking nothing.
     void echoSigner();
 
+    // The calendar opened at today; the date picked goes into `box` as
+    // "dd/mm/yyyy" in the Buddhist year. Closed without a pick, the box
+    // keeps its date.
+    void pickDateInto(int box);
+
     // Shows the online-filing button when the company row says "Y".
     void decideExport();
 

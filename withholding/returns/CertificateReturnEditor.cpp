@@ -2,7 +2,6 @@
 
 #include "core/desktop/ControlHelpers.h"
 #include "core/lookup/clsListView.h"
-#include "core/lookup/clsMonthView.h"
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
@@ -222,13 +221,7 @@ void CertificateReturnEditor::CmdField_Click(int Index)
         else
             LoadAgentAsWithholder(code);
     } else if (Index == BoxPrintDate) {
-        clsMonthView picker;
-        picker.SetDate(vb::Variant(vb::Now()));
-        const vb::Variant picked = picker.GetDate();
-        if (!picked.isDate())
-            return;
-        QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
-        setText(BoxPrintDate, FormatDateText(date, 4));
+        pickDateInto(BoxPrintDate);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/data/sysQueries.h"
 #include "core/desktop/ControlHelpers.h"
-#include "core/lookup/clsMonthView.h"
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
@@ -340,15 +339,8 @@ void LineEntryReturnEditor::OptionFirst_Click(const lineentry::OptionPair& pair)
 
 void LineEntryReturnEditor::cmdListCompType_Click(int Index)
 {
-    if (Index != m_members.boxes.printDate)
-        return;
-    clsMonthView picker;
-    picker.SetDate(vb::Variant(vb::Now()));
-    const vb::Variant picked = picker.GetDate();
-    if (!picked.isDate())
-        return;
-    QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
-    setText(Index, FormatDateText(date, 4));
+    if (Index == m_members.boxes.printDate)
+        pickDateInto(Index);
 }
 
 void LineEntryReturnEditor::txtFieldData_Change(int Index)
