@@ -41,10 +41,17 @@ QStringList LineEntryLines::FillPayeeCombo() const
     ado::Recordset rs;
     rs.Open(QStringLiteral("SELECT %1 FROM %2").arg(payees.nameField, payees.table), *gConnection,
             ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        entries << textOf(rs.value(0));
+    // A payee without a name (a row made outside the program) cannot be
+    // picked by name; "all payees" still adds it.
+    bool any = false;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        any = true;
+        const QString name = textOf(rs.value(0));
+        if (!name.isEmpty())
+            entries << name;
+    }
     rs.Close();
-    if (!entries.isEmpty())
+    if (any)
         entries.prepend(payees.allEntry);
     return entries;
 }

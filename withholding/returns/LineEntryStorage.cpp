@@ -137,7 +137,7 @@ void LineEntryLines::SaveDetail(const QString& number) const
                 value = cell;
                 break;
             case StoredKind::TypeCode:
-                value = cell.isEmpty() ? QString() : QString(cell.back());
+                value = cell.isEmpty() ? vb::Variant(vb::Null) : vb::Variant(QString(cell.back()));
                 break;
             case StoredKind::Amount: {
                 const std::optional<Money> amount = cell.trimmed().isEmpty() ? Money() : Money::tryParse(cell);
@@ -147,6 +147,10 @@ void LineEntryLines::SaveDetail(const QString& number) const
                 break;
             }
             case StoredKind::Condition: {
+                if (cell.isEmpty()) {
+                    value = vb::Null;
+                    break;
+                }
                 const auto it = std::find(m_data.conditions.begin(), m_data.conditions.end(), cell);
                 bool whole = false;
                 const qint32 code = it != m_data.conditions.end() ? qint32(it - m_data.conditions.begin()) + 1
