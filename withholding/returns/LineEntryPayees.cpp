@@ -1,6 +1,7 @@
 // New lines of a line-entry return, copied from its payees.
 
 #include "withholding/returns/LineEntryLines.h"
+#include "withholding/returns/LineEntryValues.h"
 
 #include "core/lines/LineGridView.h"
 #include "core/startup/sysGlobal.h"
@@ -14,26 +15,6 @@
 
 using namespace lineentry;
 
-namespace {
-
-QString textOf(const vb::Variant& v)
-{
-    return v.isNull() ? QString() : vb::TextOf(v);
-}
-
-QString amountText(const vb::Variant& v)
-{
-    if (v.isNull())
-        return QString();
-    if (v.type() == vb::VarType::Currency)
-        return Money(v.currency()).format();
-    const QString text = vb::TextOf(v);
-    const std::optional<Money> amount = Money::tryParse(text);
-    return amount ? amount->format() : text;
-}
-
-}  // namespace
-
 QStringList LineEntryLines::FillPayeeCombo() const
 {
     const PayeeSource& payees = m_data.payees;
@@ -46,7 +27,7 @@ QStringList LineEntryLines::FillPayeeCombo() const
     bool any = false;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         any = true;
-        const QString name = textOf(rs.value(0));
+        const QString name = CellText(rs.value(0));
         if (!name.isEmpty())
             entries << name;
     }
@@ -66,10 +47,10 @@ LineRow LineEntryLines::newLine(const ado::Recordset& payee, const QString& numb
             text = cell.value;
             break;
         case NewCellSource::Field:
-            text = textOf(payee.value(cell.value));
+            text = CellText(payee.value(cell.value));
             break;
         case NewCellSource::AmountField:
-            text = amountText(payee.value(cell.value));
+            text = AmountCellText(payee.value(cell.value));
             break;
         case NewCellSource::Today:
             text = today;
