@@ -50,6 +50,14 @@ TEST_F(Pnd1LineEntry, TheChooserOffersAllEmployeesThenEachName)
     EXPECT_EQ(entries[0], QStringLiteral(" พนักงานทุกคน"));
     EXPECT_TRUE(entries.contains(QStringLiteral("Mr O'Neil")));
 
+    // A row made outside the program, without a name: it cannot be picked
+    // by name, and all employees still take it in.
+    db->run(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, SALARY) VALUES ('E00', 100)"));
+    EXPECT_EQ(lines.FillPayeeCombo().size(), 4);
+    EXPECT_EQ(lines.AddGrid(0, entries[0], QStringLiteral("4"), today), 4);
+    EXPECT_EQ(lines.table().cell(1, ColEmployeeNo), QStringLiteral("E00"));
+    EXPECT_EQ(lines.countDetail(), 4);
+
     db->run(QStringLiteral("DELETE FROM EMPLOYEE"));
     EXPECT_TRUE(lines.FillPayeeCombo().isEmpty()) << "no employee, no entry";
     EXPECT_EQ(lines.AddGrid(-1, QString(), QStringLiteral("4"), today), 0) << "an empty chooser adds nothing";

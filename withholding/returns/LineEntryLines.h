@@ -51,12 +51,12 @@ public:
     // table order, inside the caller's transaction on gConnection: a
     // failed write raises (naming the line when a cell cannot be stored)
     // and the caller rolls back. The blank row of an empty table is not a
-    // line and is not written.
+    // line and is not written; an empty type or condition is stored Null.
     void SaveDetail(const QString& number) const;
 
     // --- payees and lines
-    // The chooser's entries: the "all payees" entry, then every payee's
-    // name in the order the table yields them; none without payees.
+    // The chooser's entries: the "all payees" entry, then every named
+    // payee's name in the order the table yields them; none without one.
     QStringList FillPayeeCombo() const;
     // New lines for the chooser's pick: entry 0 every payee (ordered by
     // the data's order), another entry the payees of that name (no entry,

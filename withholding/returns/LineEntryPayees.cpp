@@ -1,6 +1,7 @@
 // New lines of a line-entry return, copied from its payees.
 
 #include "withholding/returns/LineEntryLines.h"
+#include "withholding/returns/LineEntryValues.h"
 
 #include "core/lines/LineGridView.h"
 #include "core/startup/sysGlobal.h"
@@ -14,26 +15,6 @@
 
 using namespace lineentry;
 
-namespace {
-
-QString textOf(const vb::Variant& v)
-{
-    return v.isNull() ? QString() : vb::TextOf(v);
-}
-
-QString amountText(const vb::Variant& v)
-{
-    if (v.isNull())
-        return QString();
-    if (v.type() == vb::VarType::Currency)
-        return Money(v.currency()).format();
-    const QString text = vb::TextOf(v);
-    const std::optional<Money> amount = Money::tryParse(text);
-    return amount ? amount->format() : text;
-}
-
-}  // namespace
-
 QStringList LineEntryLines::FillPayeeCombo() const
 {
     const PayeeSource& payees = m_data.payees;
@@ -41,10 +22,17 @@ QStringList LineEntryLines::FillPayeeCombo() const
     ado::Recordset rs;
     rs.Open(QStringLiteral("SELECT %1 FROM %2").arg(payees.nameField, payees.table), *gConnection,
             ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        entries << textOf(rs.value(0));
+    // A payee without a name (a row made outside the program) cannot be
+    // picked by name; "all payees" still adds it.
+    bool any = false;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        any = true;
+        const QString name = CellText(rs.value(0));
+        if (!name.isEmpty())
+            entries << name;
+    }
     rs.Close();
-    if (!entries.isEmpty())
+    if (any)
         entries.prepend(payees.allEntry);
     return entries;
 }
@@ -59,10 +47,10 @@ LineRow LineEntryLines::newLine(const ado::Recordset& payee, const QString& numb
             text = cell.value;
             break;
         case NewCellSource::Field:
-            text = textOf(payee.value(cell.value));
+            text = CellText(payee.value(cell.value));
             break;
         case NewCellSource::AmountField:
-            text = amountText(payee.value(cell.value));
+            text = AmountCellText(payee.value(cell.value));
             break;
         case NewCellSource::Today:
             text = today;

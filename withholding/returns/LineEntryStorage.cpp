@@ -1,6 +1,7 @@
 // The save and load of a line-entry return's lines.
 
 #include "withholding/returns/LineEntryLines.h"
+#include "withholding/returns/LineEntryValues.h"
 
 #include "core/lines/LineGridView.h"
 #include "core/startup/sysGlobal.h"
@@ -16,22 +17,6 @@
 using namespace lineentry;
 
 namespace {
-
-QString textOf(const vb::Variant& v)
-{
-    return v.isNull() ? QString() : vb::TextOf(v);
-}
-
-QString amountText(const vb::Variant& v)
-{
-    if (v.isNull())
-        return QString();
-    if (v.type() == vb::VarType::Currency)
-        return Money(v.currency()).format();
-    const QString text = vb::TextOf(v);
-    const std::optional<Money> amount = Money::tryParse(text);
-    return amount ? amount->format() : text;
-}
 
 // Code n's text (n from 1), or the stored text itself for a code the list
 // has not, so that the line keeps its code through the next save.
@@ -61,23 +46,23 @@ LineRow LineEntryLines::storedLine(const ado::Recordset& rs) const
         QString& cell = row[size_t(field.column)];
         switch (field.kind) {
         case StoredKind::Text:
-            cell = textOf(value);
+            cell = CellText(value);
             break;
         case StoredKind::TypeCode:
-            cell = codeText(m_data.types, textOf(value));
+            cell = codeText(m_data.types, CellText(value));
             break;
         case StoredKind::Amount:
-            cell = amountText(value);
+            cell = AmountCellText(value);
             break;
         case StoredKind::Condition:
-            cell = codeText(m_data.conditions, textOf(value));
+            cell = codeText(m_data.conditions, CellText(value));
             break;
         }
     }
     if (storage.returnColumn >= 0)
-        row[size_t(storage.returnColumn)] = textOf(rs.value(storage.returnField));
+        row[size_t(storage.returnColumn)] = CellText(rs.value(storage.returnField));
     if (storage.lineIdColumn >= 0)
-        row[size_t(storage.lineIdColumn)] = textOf(rs.value(storage.lineIdField));
+        row[size_t(storage.lineIdColumn)] = CellText(rs.value(storage.lineIdField));
     return row;
 }
 
@@ -137,7 +122,7 @@ void LineEntryLines::SaveDetail(const QString& number) const
                 value = cell;
                 break;
             case StoredKind::TypeCode:
-                value = cell.isEmpty() ? QString() : QString(cell.back());
+                value = cell.isEmpty() ? vb::Variant(vb::Null) : vb::Variant(QString(cell.back()));
                 break;
             case StoredKind::Amount: {
                 const std::optional<Money> amount = cell.trimmed().isEmpty() ? Money() : Money::tryParse(cell);
@@ -147,6 +132,10 @@ void LineEntryLines::SaveDetail(const QString& number) const
                 break;
             }
             case StoredKind::Condition: {
+                if (cell.isEmpty()) {
+                    value = vb::Null;
+                    break;
+                }
                 const auto it = std::find(m_data.conditions.begin(), m_data.conditions.end(), cell);
                 bool whole = false;
                 const qint32 code = it != m_data.conditions.end() ? qint32(it - m_data.conditions.begin()) + 1
