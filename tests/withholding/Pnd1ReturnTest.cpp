@@ -5,7 +5,9 @@
 #include "Pnd1TestSupport.h"
 
 #include "core/startup/sysGlobal.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/QtBridge.h"
+#include "platform/forms/TextBox.h"
 #include "withholding/pnd1/Pnd1Lines.h"
 
 #include <QApplication>
@@ -194,7 +196,7 @@ TEST_F(Pnd1Return, AFailedLineWriteLeavesNeitherHeaderNorLinesAndTheWindowAsType
         EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("lines refused"))) << msgs.last().prompt.toStdString();
         EXPECT_EQ(w.PrimaryCLS->mode(), mode);
         EXPECT_EQ(gridLines(w), typed);
-        EXPECT_TRUE(w.comboClickEnabled) << "raised again after the failed line save";
+        EXPECT_TRUE(w.comboClickEnabled()) << "raised again after the failed line save";
         if (c.edit) {
             EXPECT_EQ(storedLines(QStringLiteral("5")), QStringList{QStringLiteral("ประเภท 1|นาย เดิม|1,000.00|10.00")});
             EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND1 WHERE GAMOUNT3 = '0.00'")), 1)
@@ -423,4 +425,38 @@ TEST_F(Pnd1Return, TheTotalsFollowTheLinesWhileAddingAndAnEmptyTaxIsNothing)
     certtest::click(w, QStringLiteral("Save"));
     ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
     EXPECT_EQ(storedLines(QStringLiteral("1")), QStringList{QStringLiteral("ประเภท 1|นาย สอง|20,000.50|500.25")});
+}
+
+TEST_F(Pnd1Return, AnEditedTaxAndAPickedTypeReachTheTotalsAndTheSave)
+{
+    frmPND1& w = pnd1();
+    addReturn(w);
+    addLines(w);
+    const auto openCell = [&w](int row, int column) {
+        w.MSHFlexGrid1.setRow(row);
+        w.MSHFlexGrid1.setCol(column);
+        w.MSHFlexGrid1.Click();
+    };
+    // The tax of the second line, typed in its cell.
+    openCell(2, pnd1lines::ColTax);
+    auto& tax = static_cast<forms::TextBox&>(w.cellEditor(QStringLiteral("TextPase")));
+    ASSERT_TRUE(tax.Visible());
+    tax.setText(QStringLiteral("600"));
+    tax.LostFocus();
+    EXPECT_EQ(w.text(F::BoxAllTax), QStringLiteral("3,100.00"));
+    // The third line becomes type 3: its amounts move with it.
+    openCell(3, pnd1lines::ColType);
+    auto& type = static_cast<forms::ComboBox&>(w.cellEditor(QStringLiteral("CboType")));
+    ASSERT_TRUE(type.Visible());
+    type.setListIndex(2);
+    EXPECT_EQ(w.text(F::BoxFirstTypeTotal), QStringLiteral("2"));
+    EXPECT_EQ(w.text(F::BoxFirstTypeTotal + 6), QStringLiteral("1"));
+    EXPECT_EQ(w.text(F::BoxFirstTypeTotal + 7), QStringLiteral("9,000.00"));
+    msgs.answer(vb::vbNo);
+    certtest::click(w, QStringLiteral("Save"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_EQ(storedLines(QStringLiteral("1")),
+              (QStringList{QStringLiteral("ประเภท 1|นาง ผู้ลงนาม|50,000.00|2,500.00"),
+                           QStringLiteral("ประเภท 1|นาย สอง|20,000.50|600.00"),
+                           QStringLiteral("ประเภท 3|นางสาว สาม|9,000.00|0.00")}));
 }

@@ -40,7 +40,7 @@ TEST_F(Pnd1WindowPrint, ASaveAsksWhetherToPrintAndAPrintThatCannotBeBuiltOpensNo
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("พิมพ์แบบไม่ได้: "))) << msgs.last().prompt.toStdString();
     EXPECT_EQ(openViewers(), 0);
-    EXPECT_TRUE(w.comboClickEnabled) << "raised again after the failed build";
+    EXPECT_TRUE(w.comboClickEnabled()) << "raised again after the failed build";
 }
 
 TEST_F(Pnd1WindowPrint, TheExportButtonShowsOnlyWhenTheCompanySaysY)

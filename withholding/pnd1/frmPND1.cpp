@@ -158,6 +158,10 @@ LineEntryReturnMembers pnd1Members()
                     F::BoxAddress,    F::BoxPayName, F::BoxPayPosition, F::BoxId};
     m.layout = pnd1Layout();
     m.lineData = &pnd1lines::Data();
+    m.cellEditors = {{pnd1lines::ColType, QStringLiteral("CboType")},
+                     {pnd1lines::ColIncome, QStringLiteral("TextSalary")},
+                     {pnd1lines::ColTax, QStringLiteral("TextPase")},
+                     {pnd1lines::ColCondition, QStringLiteral("CboCase")}};
     namespace r = returns::saverules;
     m.saveRules = {
         r::Filled(F::BoxPayName, QStringLiteral("11026")),

@@ -36,19 +36,6 @@ returns::ReturnWindowData windowDataOf(const LineEntryReturnMembers& members)
     return data;
 }
 
-// Code picks entries of the grid's lists: their clicks reach no cell
-// until the guard goes, however the work ends.
-class ComboClicksOff {
-public:
-    explicit ComboClicksOff(bool& enabled) : m_enabled(enabled) { m_enabled = false; }
-    ~ComboClicksOff() { m_enabled = true; }
-    ComboClicksOff(const ComboClicksOff&) = delete;
-    ComboClicksOff& operator=(const ComboClicksOff&) = delete;
-
-private:
-    bool& m_enabled;
-};
-
 // A return's number as a whole number; none when it is no such number.
 std::optional<qint32> returnNumber(const QString& text)
 {
@@ -78,6 +65,7 @@ LineEntryReturnEditor::LineEntryReturnEditor(LineEntryReturnMembers members)
     m_view = std::make_unique<LineGridView>(MSHFlexGrid1, m_lines.table(), options);
     m_view->setUp();
     m_lines.setView(m_view.get());
+    setUpCellEditors();
     requiredBoxes = {m_members.boxes.id, m_members.boxes.printDate};
     keyBoxes = {m_members.boxes.id};
     hasPrint = bool(m_members.printFill);
@@ -101,6 +89,47 @@ void LineEntryReturnEditor::wireEvents()
     CmdAdd.Click = [this] { CmdAdd_Click(); };
     CmdDelete.Click = [this] { CmdDelete_Click(); };
     CommandExport.Click = [this] { ExportReturn(); };
+}
+
+void LineEntryReturnEditor::setUpCellEditors()
+{
+    LineCellEditors::Controls controls;
+    for (const auto& [column, name] : m_members.cellEditors) {
+        if (m_lines.table().columns().at(size_t(column)).editor == LineEditorKind::List) {
+            m_cellLists.push_back(std::make_unique<forms::ComboBox>(Frame1, name));
+            m_cellLists.back()->Move(0, 0, 1200, 315);
+            controls.lists[column] = m_cellLists.back().get();
+        } else {
+            m_cellBoxes.push_back(std::make_unique<forms::TextBox>(Frame1, name));
+            m_cellBoxes.back()->Move(0, 0, 1200, 285);
+            controls.boxes[column] = m_cellBoxes.back().get();
+        }
+    }
+    LineCellEditors::Hooks hooks;
+    // A new income type moves the line's amounts between the types' totals;
+    // a new condition changes none. An amount counts once its box is left.
+    hooks.cellWritten = [this](int, int column) {
+        if (column == m_members.lineData->typeColumn)
+            ComputeTotals();
+    };
+    hooks.editEnded = [this](int, int) { ComputeTotals(); };
+    LineCellEditors::Options options;
+    options.parkLeft = 3360;
+    options.parkTop = 4080;
+    m_editors = std::make_unique<LineCellEditors>(m_lines.table(), *m_view, controls, hooks, options);
+}
+
+forms::Control& LineEntryReturnEditor::cellEditor(const QString& name)
+{
+    for (const std::unique_ptr<forms::ComboBox>& list : m_cellLists) {
+        if (list->Name() == name)
+            return *list;
+    }
+    for (const std::unique_ptr<forms::TextBox>& box : m_cellBoxes) {
+        if (box->Name() == name)
+            return *box;
+    }
+    vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("ไม่พบช่องแก้ไข ") + name);
 }
 
 forms::Frame& LineEntryReturnEditor::frame(const QString& name)
@@ -146,7 +175,6 @@ void LineEntryReturnEditor::beforeLoad()
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
     headerLoading = true;
-    comboClickEnabled = true;
 }
 
 void LineEntryReturnEditor::afterLoad()
@@ -404,7 +432,7 @@ void LineEntryReturnEditor::LoadDetail()
 {
     if (headerLoading)
         return;
-    ComboClicksOff off(comboClickEnabled);
+    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
     if (PrimaryCLS && PrimaryCLS->RecordCount() > 0)
         m_lines.LoadDetail(text(m_members.boxes.id));
     else
@@ -500,6 +528,7 @@ bool LineEntryReturnEditor::saveChecks()
         return false;
     }
     StoreFilingOptions();
+    m_editors->hideAll();
     returns::ReturnEntry entry;
     entry.text = [this](int box) { return text(box); };
     entry.option = [this](int box) {
@@ -535,7 +564,7 @@ void LineEntryReturnEditor::writeRelatedRows()
     // header undoes the lines.
     if (!m_savingId)
         return;
-    ComboClicksOff off(comboClickEnabled);
+    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
     m_lines.SaveDetail(*m_savingId);
     m_wroteLines = true;
 }
@@ -605,7 +634,7 @@ void LineEntryReturnEditor::PrintReturn()
 {
     if (!m_members.printFill)
         return;
-    ComboClicksOff off(comboClickEnabled);
+    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
     showPrintPlan(m_members.printFill(*this));
 }
 
@@ -613,6 +642,6 @@ void LineEntryReturnEditor::ExportReturn()
 {
     if (!m_members.exportFile)
         return;
-    ComboClicksOff off(comboClickEnabled);
+    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
     m_members.exportFile(*this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lines/LineCellEditors.h"
 #include "core/lines/LineGridView.h"
 #include "core/returns/ReturnWindow.h"
 #include "platform/forms/Adodc.h"
@@ -66,6 +67,9 @@ public:
     const LineEntryReturnMembers& members() const { return m_members; }
     const lineentry::HeaderBoxes& boxes() const { return m_members.boxes; }
     LineEntryLines& lines() { return m_lines; }
+    LineCellEditors& cellEditors() { return *m_editors; }
+    // The in-cell editor of a grid column, by its name.
+    forms::Control& cellEditor(const QString& name);
     const LineEntryLines& lines() const { return m_lines; }
 
     // A header frame or option of the member's layout, by name.
@@ -80,7 +84,7 @@ public:
     // lists and caption: their events then change nothing.
     bool headerLoading = false;
     // False while code picks entries of the grid's lists itself.
-    bool comboClickEnabled = true;
+    bool comboClickEnabled() const { return m_editors->comboClickEnabled; }
     // The rest is the controller's mode, read here: the return is added or
     // edited;
     bool entryMode() const;
@@ -137,6 +141,7 @@ private:
     void layOutOptions();
     void layOutLines();
     void layOutTotals();
+    void setUpCellEditors();
     void wireEvents();
 
     RecordMode mode() const { return PrimaryCLS ? PrimaryCLS->mode() : RecordMode::Browse; }
@@ -172,6 +177,9 @@ private:
     };
     Boxes m_boxes{*this};
     std::unique_ptr<LineGridView> m_view;
+    std::vector<std::unique_ptr<forms::ComboBox>> m_cellLists;
+    std::vector<std::unique_ptr<forms::TextBox>> m_cellBoxes;
+    std::unique_ptr<LineCellEditors> m_editors;
     std::vector<std::unique_ptr<forms::Frame>> m_frames;
     std::vector<std::unique_ptr<forms::PictureBox>> m_pictures;
     std::vector<std::unique_ptr<forms::OptionButton>> m_options;

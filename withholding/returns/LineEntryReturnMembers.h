@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -144,6 +145,9 @@ struct LineEntryReturnMembers {
 
     // The lines: their columns, codes, totals boxes, storage and payees.
     const lineentry::LineEntryLineData* lineData = nullptr;
+    // The names of the in-cell editors of the grid's List, Text and Amount
+    // columns, by column ("CboType" for the income type).
+    std::map<int, QString> cellEditors;
 
     // The save's checks after the count of lines, in their order; the
     // duplicate line's message comes after them.
