@@ -137,7 +137,11 @@ void ReturnWindow::fillWithholder(ado::Recordset& rs, const returns::WithholderC
     for (int i = 0; i < columns.address.size(); ++i) {
         step([&] {
             const QString part = NullToEmpty(rs.value(columns.address[i]));
-            address = (address + QLatin1Char(' ') + part).trimmed();
+            const bool phone = i == columns.address.size() - 1 && !columns.phoneWord.isEmpty();
+            if (phone && !part.isEmpty())
+                address = (address + QLatin1Char(' ') + columns.phoneWord + QLatin1Char(' ') + part).trimmed();
+            else if (!phone)
+                address = (address + QLatin1Char(' ') + part).trimmed();
             setBoxText(b.firstAddressPart + i, part);
         });
     }

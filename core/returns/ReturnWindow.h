@@ -28,6 +28,9 @@ struct WithholderColumns {
     QString branch;
     QString vatId;
     QStringList address;
+    // The word the joined address puts before its last part (the phone)
+    // when that part is filled; none when empty.
+    QString phoneWord = {};
 };
 
 // The company row's columns, and an agent's (DOTRAN).

@@ -45,7 +45,9 @@ TEST_F(Pnd1Return, AddFillsTheDefaultsOfANewReturn)
         {F::BoxBranch, QStringLiteral("12")},
         {F::BoxBookNumber, QStringLiteral("กค 0702/1")},
         {F::BoxBookDate, QStringLiteral("05/01/2567")},
-        {F::BoxAddress, QStringLiteral("99 สุขุมวิท กรุงเทพมหานคร 10110")},
+        {F::BoxAddress, QStringLiteral("99 สุขุมวิท กรุงเทพมหานคร 10110 โทร 02-111")},
+        {F::BoxFirstAddressPart + 3, QStringLiteral("99")},
+        {F::BoxFirstAddressPart + 11, QStringLiteral("02-111")},
         {F::BoxId, QStringLiteral("1")},
         {F::BoxPrintDate, today},
         {F::BoxPayName, QStringLiteral("นาย สอง")},
@@ -107,6 +109,8 @@ TEST_F(Pnd1Return, SaveChecksRunInTheirOrderAndTheFirstFailureStopsTheSave)
         {"a surcharge of letters",
          [](frmPND1& w) { addLines(w); w.setText(F::BoxSurcharge, QStringLiteral("ห้า")); }, "11030"},
         {"one employee twice under one type", [](frmPND1& w) { addLines(w); addLines(w, 1); }, "11054"},
+        {"no filing date, after the window's own checks",
+         [](frmPND1& w) { addLines(w); w.setText(F::BoxPrintDate, QString()); }, "10034"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

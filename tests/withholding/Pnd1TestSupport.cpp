@@ -14,7 +14,7 @@ void Pnd1Fixture::setUpOn(TestEngine engine)
 {
     CertificateFixture::setUpOn(engine);
     run(QStringLiteral("UPDATE Company SET COMPANY_BRANCH = '12', COMPANY_ADDR4 = '99', COMPANY_ADDR7 = 'สุขุมวิท', "
-                       "COMPANY_ADDR10 = 'กรุงเทพมหานคร', COMPANY_POSTCODE = '10110', PND_BOOK_NUMBER = 'กค 0702/1', "
+                       "COMPANY_ADDR10 = 'กรุงเทพมหานคร', COMPANY_POSTCODE = '10110', COMPANY_PHONE = '02-111', PND_BOOK_NUMBER = 'กค 0702/1', "
                        "PND_BOOK_DATE = '05/01/2567'"));
     run(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME, EMP_POSITION, CARDID, SALARY, HARKPASE) VALUES "
                        "('E1', 'นาง ผู้ลงนาม', 'ผู้จัดการ', '3100100000001', 50000, 2500)"));

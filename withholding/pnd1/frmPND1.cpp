@@ -156,6 +156,8 @@ LineEntryReturnMembers pnd1Members()
     m.boxes = pnd1Boxes();
     m.withholder = {F::BoxWithholder, F::BoxBranch,  F::BoxVatId,       F::BoxFirstAddressPart,
                     F::BoxAddress,    F::BoxPayName, F::BoxPayPosition, F::BoxId};
+    m.companyColumns = returns::CompanyWithholderColumns();
+    m.companyColumns.phoneWord = QStringLiteral("โทร");
     m.layout = pnd1Layout();
     m.lineData = &pnd1lines::Data();
     m.cellEditors = {{pnd1lines::ColType, QStringLiteral("CboType")},

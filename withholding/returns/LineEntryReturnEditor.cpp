@@ -1,6 +1,5 @@
 #include "withholding/returns/LineEntryReturnEditor.h"
 
-#include "core/data/sysQueries.h"
 #include "core/desktop/ControlHelpers.h"
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/startup/sysGlobal.h"
@@ -395,20 +394,21 @@ void LineEntryReturnEditor::DcboPayPerson_Change()
 
 void LineEntryReturnEditor::getCompanyData()
 {
-    // The name, branch, tax id and address parts; the approval letter only
-    // where the company has one.
-    const QString book = text(m_members.boxes.bookNumber);
-    const QString bookDate = text(m_members.boxes.bookDate);
-    if (!fillWithholderFromCompany())
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("select * from Company"), *gConnection, ado::adOpenStatic, ado::adLockReadOnly,
+            ado::adCmdText);
+    // Without a company row the boxes keep what the blank record gave them.
+    if (rs.IsEOF())
         return;
-    const std::shared_ptr<ado::Recordset> company = OpenCompanyRecordset();
-    if (!company->IsEOF()) {
-        const vb::Variant number = company->value(QStringLiteral("PND_BOOK_NUMBER"));
-        const vb::Variant date = company->value(QStringLiteral("PND_BOOK_DATE"));
-        setText(m_members.boxes.bookNumber, number.isNull() ? book : vb::TextOf(number));
-        setText(m_members.boxes.bookDate, date.isNull() ? bookDate : vb::TextOf(date));
-    }
-    company->Close();
+    fillWithholder(rs, m_members.companyColumns);
+    // The approval letter only where the company has one.
+    const vb::Variant number = rs.value(QStringLiteral("PND_BOOK_NUMBER"));
+    if (!number.isNull())
+        setText(m_members.boxes.bookNumber, vb::TextOf(number));
+    const vb::Variant date = rs.value(QStringLiteral("PND_BOOK_DATE"));
+    if (!date.isNull())
+        setText(m_members.boxes.bookDate, vb::TextOf(date));
+    rs.Close();
 }
 
 // ---------------------------------------------------------------------------

@@ -141,6 +141,8 @@ struct LineEntryReturnMembers {
     returns::PeriodRule period;
     lineentry::HeaderBoxes boxes;
     returns::ReturnBoxes withholder;
+    // The company row's columns that fill the withholder's boxes.
+    returns::WithholderColumns companyColumns;
     lineentry::HeaderLayout layout;
 
     // The lines: their columns, codes, totals boxes, storage and payees.
