@@ -9,9 +9,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
 #include "platform/vb/Convert.h"
-#include "platform/vb/Date.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
 
 #include <QDate>
@@ -57,7 +55,7 @@ LineEntryReturnEditor::LineEntryReturnEditor(LineEntryReturnMembers members)
     bindSigner(Adodc2, *m_payPerson);
     bindExportButton(CommandExport);
     LineGridView::Options options;
-    options.columnAlignment = 2;  // centred
+    options.columnAlignment = forms::FlexGrid::flexAlignCenterCenter;
     options.startColumn = m_lines.table().columnCount() - 1;
     options.startRow = 0;
     options.rowsOfWideColumns = m_members.lineData->rowsOfWideColumns;
