@@ -151,8 +151,8 @@ void LineEntryReturnEditor::layOutLines()
     legend.Move(120, 3600, 2445, 285);
     // The legend: the first three types down the left, the rest down the
     // right.
-    const int tops[] = {3930, 4470, 5010};
-    const int heights[] = {540, 540, 540};
+    const int tops[] = {3930, 4490, 5050};
+    const int heights[] = {560, 560, 560};
     const QStringList& captions = m_members.layout.legend;
     for (int i = 0; i < captions.size(); ++i) {
         forms::Label& cell = lblLegend.add(i, Frame1);
