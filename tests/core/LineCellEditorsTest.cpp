@@ -267,3 +267,15 @@ TEST_F(LineCellEditorsTest, TheCalendarWritesThePickedDateInTheColumnsForm)
     }
     EXPECT_EQ(written, (std::vector<std::pair<int, int>>{{1, ColDate}}));
 }
+
+TEST_F(LineCellEditorsTest, ATickCellTellsTheOwnerOfALineOnly)
+{
+    std::vector<std::pair<int, int>> ticked;
+    table.column(ColName).editor = LineEditorKind::Tick;
+    LineCellEditors::Hooks hooks;
+    hooks.tickClicked = [&ticked](int r, int c) { ticked.emplace_back(r, c); };
+    editors = std::make_unique<LineCellEditors>(table, view, LineCellEditors::Controls{}, hooks);
+    EXPECT_EQ(click(2, ColName), LineEditorKind::None);
+    click(3, ColName);  // the row without a name
+    EXPECT_EQ(ticked, (std::vector<std::pair<int, int>>{{2, ColName}}));
+}
