@@ -161,6 +161,21 @@ TEST_F(LineCellEditorsTest, AListPickWritesTheEntrysTextAndCode)
     EXPECT_EQ(written.size(), 1u);
 }
 
+TEST_F(LineCellEditorsTest, APickOnlyListShowsTheCellsEntryWithoutWritingIt)
+{
+    forms::ComboBox pickOnly{form, QStringLiteral("CboCase")};
+    pickOnly.setStyle(forms::vbComboDropdownList);
+    editors = std::make_unique<LineCellEditors>(table, view, LineCellEditors::Controls{{{ColKind, &pickOnly}}, {}},
+                                                LineCellEditors::Hooks{[this](int r, int c) { written.emplace_back(r, c); },
+                                                                       {}, {}, {}});
+    EXPECT_EQ(click(2, ColKind), LineEditorKind::List);
+    EXPECT_EQ(pickOnly.ListIndex(), 1);
+    EXPECT_TRUE(written.empty());
+    pickOnly.setListIndex(0);
+    EXPECT_EQ(table.cell(2, ColKind), QStringLiteral("เงินเดือน"));
+    EXPECT_EQ(table.cell(2, ColCode), QStringLiteral("1"));
+}
+
 TEST_F(LineCellEditorsTest, CodesOwnPicksDoNotReachTheGridWhileTheFlagIsLowered)
 {
     click(1, ColKind);
