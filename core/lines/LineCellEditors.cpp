@@ -7,6 +7,7 @@
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/TextBox.h"
 #include "platform/vb/Date.h"
@@ -186,8 +187,17 @@ LineEditorKind LineCellEditors::open()
         m_column = column;
         place(*it->second);
         {
+            // The cell's text into the list, picking nothing.
             const auto guard = lowerPicks();
-            it->second->setText(text);
+            forms::ComboBox& list = *it->second;
+            if (list.Style() == forms::vbComboDropdownList) {
+                int index = -1;
+                for (int k = 0; k < list.ListCount() && index < 0; ++k)
+                    index = list.List(k) == text ? k : -1;
+                list.setListIndex(index);
+            } else {
+                list.setText(text);
+            }
         }
         it->second->setVisible(true);
         return kind;

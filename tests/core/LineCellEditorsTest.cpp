@@ -161,6 +161,21 @@ TEST_F(LineCellEditorsTest, AListPickWritesTheEntrysTextAndCode)
     EXPECT_EQ(written.size(), 1u);
 }
 
+TEST_F(LineCellEditorsTest, APickOnlyListShowsTheCellsEntryWithoutWritingIt)
+{
+    forms::ComboBox pickOnly{form, QStringLiteral("CboCase")};
+    pickOnly.setStyle(forms::vbComboDropdownList);
+    editors = std::make_unique<LineCellEditors>(table, view, LineCellEditors::Controls{{{ColKind, &pickOnly}}, {}},
+                                                LineCellEditors::Hooks{[this](int r, int c) { written.emplace_back(r, c); },
+                                                                       {}, {}, {}});
+    EXPECT_EQ(click(2, ColKind), LineEditorKind::List);
+    EXPECT_EQ(pickOnly.ListIndex(), 1);
+    EXPECT_TRUE(written.empty());
+    pickOnly.setListIndex(0);
+    EXPECT_EQ(table.cell(2, ColKind), QStringLiteral("เงินเดือน"));
+    EXPECT_EQ(table.cell(2, ColCode), QStringLiteral("1"));
+}
+
 TEST_F(LineCellEditorsTest, CodesOwnPicksDoNotReachTheGridWhileTheFlagIsLowered)
 {
     click(1, ColKind);
@@ -266,4 +281,16 @@ TEST_F(LineCellEditorsTest, TheCalendarWritesThePickedDateInTheColumnsForm)
         EXPECT_EQ(grid.Col(), ColId);
     }
     EXPECT_EQ(written, (std::vector<std::pair<int, int>>{{1, ColDate}}));
+}
+
+TEST_F(LineCellEditorsTest, ATickCellTellsTheOwnerOfALineOnly)
+{
+    std::vector<std::pair<int, int>> ticked;
+    table.column(ColName).editor = LineEditorKind::Tick;
+    LineCellEditors::Hooks hooks;
+    hooks.tickClicked = [&ticked](int r, int c) { ticked.emplace_back(r, c); };
+    editors = std::make_unique<LineCellEditors>(table, view, LineCellEditors::Controls{}, hooks);
+    EXPECT_EQ(click(2, ColName), LineEditorKind::None);
+    click(3, ColName);  // the row without a name
+    EXPECT_EQ(ticked, (std::vector<std::pair<int, int>>{{2, ColName}}));
 }

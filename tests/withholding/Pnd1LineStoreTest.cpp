@@ -147,4 +147,43 @@ TEST_P(Pnd1LineStore, AReturnWithoutStoredLinesLoadsAsOneBlankRow)
     }
 }
 
+// The annual return's lines differ by data only: a thirteenth column with
+// the employee's address, no pay date stored, another table.
+TEST_P(Pnd1LineStore, AnotherReturnsColumnsAndTableAreDataOnly)
+{
+    constexpr int ColAddress = ColumnCount;
+    lineentry::LineEntryLineData annual = Data();
+    LineColumn address;
+    address.caption = QStringLiteral("Address");
+    annual.columns.push_back(address);
+    annual.columns[ColPayDate].width = 0;
+    annual.storage.table = QStringLiteral("PND1K_DETAIL");
+    annual.storage.lineIdField = QStringLiteral("Id");
+    std::erase_if(annual.storage.fields, [](const lineentry::StoredField& f) { return f.column == ColPayDate; });
+    annual.storage.fields.push_back({QStringLiteral("Employee_address"), ColAddress, lineentry::StoredKind::Text});
+    annual.payees.cells.push_back({ColAddress, lineentry::NewCellSource::Field, QStringLiteral("ADDRESS")});
+    db->run(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME, SALARY, HARKPASE, ADDRESS) VALUES "
+                           "('E1', 'นาย ก', 120000, 3600, '1 ถนนสุขุมวิท'), ('E2', 'นาง ข', 90000, NULL, NULL)"));
+
+    LineEntryLines lines(annual);
+    ASSERT_EQ(lines.AddGrid(0, QString(), QStringLiteral("3"), QDate(2024, 12, 31)), 2);
+    ASSERT_EQ(lines.table().columnCount(), 13);
+    EXPECT_EQ(lines.table().cell(1, ColAddress), QStringLiteral("1 ถนนสุขุมวิท"));
+    save(lines, QStringLiteral("3"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM PND1K_DETAIL WHERE PND_ID = '3'")), QStringLiteral("2"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM PND1_DETAIL")), QStringLiteral("0"));
+
+    LineEntryLines back(annual);
+    back.LoadDetail(QStringLiteral("3"));
+    ASSERT_EQ(back.table().rowCount(), 2);
+    EXPECT_EQ(back.table().cell(1, ColAddress), QStringLiteral("1 ถนนสุขุมวิท"));
+    EXPECT_EQ(back.table().cell(1, ColPayDate), QString()) << "no pay date is stored";
+    EXPECT_EQ(back.table().cell(2, ColTax), QString::fromLatin1("0.00"));
+    MapBoxes boxes;
+    boxes.setBoxText(BoxSurcharge, QStringLiteral("0.00"));
+    back.ComputeTotals(boxes);
+    EXPECT_EQ(boxes.boxText(BoxOverallCount + 1), QStringLiteral("210,000.00"));
+    EXPECT_EQ(boxes.boxText(BoxGrandTotal), QStringLiteral("3,600.00"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Pnd1LineStore, bothEngines(), engineCaseName);

@@ -27,6 +27,11 @@ int LineEntryLines::countDetail() const
     return count;
 }
 
+bool LineEntryLines::changesTotals(int column) const
+{
+    return column == m_data.typeColumn || column == m_data.incomeColumn || column == m_data.taxColumn;
+}
+
 void LineEntryLines::clearGrid()
 {
     m_table.clear();

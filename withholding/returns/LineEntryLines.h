@@ -37,6 +37,9 @@ public:
     void ClearTotals(lineentry::BoxAccess& boxes) const;
     // The lines with an income type; Save refuses a return without one.
     int countDetail() const;
+    // Whether a change of the column's cells changes the totals (the type,
+    // income and tax columns; a condition or a pay date does not).
+    bool changesTotals(int column) const;
 
     // --- storage
     // The header and one blank row.

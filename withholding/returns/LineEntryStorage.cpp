@@ -35,14 +35,26 @@ QString codeText(const std::vector<QString>& texts, const QString& stored)
               QStringLiteral("รายการที่ %1: %2 \"%3\" บันทึกไม่ได้").arg(row).arg(column.caption, text));
 }
 
+// The stored columns a load reads, in the order of its query: the fields,
+// then the return's number and the line's record number.
+QStringList loadedColumns(const LineStorage& storage)
+{
+    QStringList names;
+    for (const StoredField& field : storage.fields)
+        names << field.name;
+    names << storage.returnField << storage.lineIdField;
+    return names;
+}
+
 }  // namespace
 
 LineRow LineEntryLines::storedLine(const ado::Recordset& rs) const
 {
     const LineStorage& storage = m_data.storage;
     LineRow row(m_data.columns.size());
+    int at = 0;
     for (const StoredField& field : storage.fields) {
-        const vb::Variant value = rs.value(field.name);
+        const vb::Variant value = rs.value(at++);
         QString& cell = row[size_t(field.column)];
         switch (field.kind) {
         case StoredKind::Text:
@@ -60,9 +72,9 @@ LineRow LineEntryLines::storedLine(const ado::Recordset& rs) const
         }
     }
     if (storage.returnColumn >= 0)
-        row[size_t(storage.returnColumn)] = CellText(rs.value(storage.returnField));
+        row[size_t(storage.returnColumn)] = CellText(rs.value(at));
     if (storage.lineIdColumn >= 0)
-        row[size_t(storage.lineIdColumn)] = CellText(rs.value(storage.lineIdField));
+        row[size_t(storage.lineIdColumn)] = CellText(rs.value(at + 1));
     return row;
 }
 
@@ -78,7 +90,8 @@ void LineEntryLines::setGridOperation(const QString& number)
         return;
     const LineStorage& storage = m_data.storage;
     ado::Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3").arg(storage.table, storage.returnField, storage.order),
+    rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                .arg(loadedColumns(storage).join(QStringLiteral(", ")), storage.table, storage.returnField, storage.order),
             *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText, {vb::Variant(number)});
     std::vector<LineRow> rows;
     for (; !rs.IsEOF(); rs.MoveNext())
