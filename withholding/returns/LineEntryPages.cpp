@@ -61,8 +61,15 @@ QString lineType(const PageSource& source, const QString& typeText)
 
 QString cutPositions(const QString& list, qint16 start, qint16 count)
 {
-    const QStringList pieces = list.mid(qMax(0, start - 1)).split(QLatin1Char(':'));
-    return QStringList(pieces.mid(0, count)).join(QLatin1Char(':'));
+    // The run ends before the count-th ":" from `start`, or at the end.
+    const qsizetype from = qMax(0, start - 1);
+    qsizetype end = from - 1;
+    for (int n = 0; n < count && end < list.size(); ++n) {
+        end = list.indexOf(QLatin1Char(':'), end + 1);
+        if (end < 0)
+            end = list.size();
+    }
+    return count > 0 ? list.mid(from, end - from) : QString();
 }
 
 namespace {
