@@ -247,6 +247,14 @@ public:
             }
             m_targets.insert(column.name, target);
         }
+        // The slot columns' targets slot by slot: an entry's values are
+        // written without building and hashing their names.
+        for (const PageColumn& column : shape.slotColumns) {
+            SlotTargets targets{column.name, {}};
+            for (int slot = 1; slot <= shape.slotsPerPage; ++slot)
+                targets.bySlot.push_back(target(slotName(column.name, slot)));
+            m_slotTargets.push_back(std::move(targets));
+        }
         m_rs->setCursorType(ado::adOpenKeyset);
         m_rs->setLockType(ado::adLockOptimistic);
         m_rs->Open();
@@ -264,9 +272,20 @@ public:
         return *it;
     }
 
-    void write(const QString& name, const vb::Variant& value)
+    void write(const QString& name, const vb::Variant& value) { write(target(name), value); }
+
+    // Slot `slot` (from 1) of the slot column `base`.
+    void writeSlot(const QString& base, int slot, const vb::Variant& value)
     {
-        const Target& to = target(name);
+        const SlotTargets* column = slotColumn(base);
+        if (column && slot >= 1 && size_t(slot) <= column->bySlot.size())
+            write(column->bySlot[size_t(slot) - 1], value);
+        else
+            write(slotName(base, slot), value);
+    }
+
+    void write(const Target& to, const vb::Variant& value)
+    {
         if (value.isNull() || value.isEmpty()) {
             m_rs->setValue(to.index, vb::Variant(vb::Null));
             if (to.satangIndex >= 0)
@@ -295,6 +314,20 @@ public:
 private:
     std::shared_ptr<ado::Recordset> m_rs;
     QHash<QString, Target> m_targets;
+    struct SlotTargets {
+        QString base;
+        std::vector<Target> bySlot;
+    };
+    std::vector<SlotTargets> m_slotTargets;
+
+    const SlotTargets* slotColumn(const QString& base) const
+    {
+        for (const SlotTargets& column : m_slotTargets) {
+            if (column.base == base)
+                return &column;
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace
@@ -340,9 +373,9 @@ std::shared_ptr<ado::Recordset> AttachmentPageRecordset::build(const std::vector
         for (size_t i = 0; i < page.entries.size(); ++i) {
             const int slot = int(i) + 1;
             const AttachmentEntry& entry = entries[size_t(page.entries[i])];
-            writer.write(slotName(m_shape.entryNumberColumn, slot), vb::Variant(qint32(++entryNumber)));
+            writer.writeSlot(m_shape.entryNumberColumn, slot, vb::Variant(qint32(++entryNumber)));
             for (const auto& [name, value] : entry.values)
-                writer.write(slotName(name, slot), value);
+                writer.writeSlot(name, slot, value);
             for (size_t s = 0; s < m_shape.pageSums.size(); ++s) {
                 if (slotSums[s])
                     addToSum(sums[s], entry.values, m_shape.pageSums[s].first);

@@ -4,6 +4,7 @@
 // the ten fields of one line, and each value the file cannot carry refused
 // by line with no file left.
 #include "Pnd1TestLines.h"
+#include "ExportFileTestSupport.h"
 #include "RecordTestSupport.h"  // QString in failure messages
 
 #include "platform/forms/CommonDialog.h"
@@ -47,13 +48,6 @@ returns::OnlineFilingExportResult exportTo(const QString& path, const std::vecto
     return result;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
 Line line(int type, const char* name, const char* cardId, const char* vatId, const char* date, const char* income,
           const char* tax, int condition)
 {
@@ -91,27 +85,19 @@ std::vector<Line> theReturn()
 TEST(Pnd1Export, AReturnIsWrittenAsTheFileWrittenByHand)
 {
     const QByteArray expected =
-        readAll(QStringLiteral(KESTROVA_SOURCE_DIR "/tests/withholding/golden/pnd1-export.txt"));
+        exporttest::readAll(QStringLiteral(KESTROVA_SOURCE_DIR "/tests/withholding/golden/pnd1-export.txt"));
     ASSERT_EQ(expected.count("\r\n"), 7);
 
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("pnd1.txt"));
     // An earlier file of that name is replaced whole once the user agrees.
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(5000, 'x'));
-    }
+    exporttest::writeEarlierFile(path, QByteArray(5000, 'x'));
     vb::ScriptedMsgBox boxes;
     const auto result = exportTo(path, theReturn(), boxes);
     EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Written);
     EXPECT_EQ(result.lines, 7);
-    const QByteArray written = readAll(path);
-    EXPECT_EQ(written, expected);
-    const QList<QByteArray> writtenLines = written.split('\n');
-    const QList<QByteArray> expectedLines = expected.split('\n');
-    for (qsizetype i = 0; i < std::min(writtenLines.size(), expectedLines.size()); ++i)
-        EXPECT_EQ(writtenLines[i], expectedLines[i]) << "line " << i + 1;
+    const QByteArray written = exporttest::readAll(path);
+    exporttest::expectSameFile(written, expected);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("pnd1.txt")});
     ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_EQ(boxes.last().prompt, QStringLiteral("สร้างเอกสารเรียบร้อย: ") + path
@@ -133,7 +119,7 @@ TEST(Pnd1Export, NoLinesWriteAnEmptyFileAndNineLinesRunOverTwoPages)
         const auto result = exportTo(path, linesOfType(1, c.lines), boxes);
         EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Written);
         EXPECT_EQ(result.lines, c.written);
-        const QList<QByteArray> written = readAll(path).split('\n');
+        const QList<QByteArray> written = exporttest::readAll(path).split('\n');
         ASSERT_EQ(written.size(), qsizetype(c.written + 1));
         for (int i = 0; i < c.written; ++i)
             EXPECT_TRUE(written[i].startsWith(QStringLiteral("|\"1\"|\"%1\"|").arg(i + 1).toLatin1())) << i;
@@ -144,15 +130,11 @@ TEST(Pnd1Export, AnExistingFileStaysWhenTheUserSaysNo)
 {
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("kept.txt"));
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-    }
+    exporttest::writeEarlierFile(path, "old");
     vb::ScriptedMsgBox boxes;
     const auto result = exportTo(path, theReturn(), boxes, vb::vbNo);
     EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Cancelled);
-    EXPECT_EQ(readAll(path), QByteArray("old"));
+    EXPECT_EQ(exporttest::readAll(path), QByteArray("old"));
     ASSERT_EQ(boxes.shown().size(), 1u);
 }
 
@@ -227,11 +209,7 @@ TEST(Pnd1Export, AValueTheFileCannotCarryStopsTheExportNamingTheLine)
     const QString path = QDir(folder.path()).filePath(QStringLiteral("refused.txt"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        {
-            QFile old(path);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write("old");
-        }
+        exporttest::writeEarlierFile(path, "old");
         vb::ScriptedMsgBox boxes;
         const auto result = exportTo(path, {Line{}, c.line, Line{}}, boxes);
         EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Failed);
@@ -241,7 +219,7 @@ TEST(Pnd1Export, AValueTheFileCannotCarryStopsTheExportNamingTheLine)
             << prompt.toStdString();
         EXPECT_TRUE(prompt.contains(c.inMessage)) << prompt.toStdString();
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("refused.txt")});
-        EXPECT_EQ(readAll(path), QByteArray("old"));
+        EXPECT_EQ(exporttest::readAll(path), QByteArray("old"));
     }
 }
 

@@ -9,6 +9,8 @@
 #include "withholding/pnd1/Pnd1Pages.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace pnd1 {
 
@@ -43,9 +45,50 @@ QString lineText(const ExportSlot& s)
     return returns::slotPayeeText(named);
 }
 
-QString text(const ado::Recordset& page, const QString& column, int slot)
+// The columns a slot reads, in ExportSlot's order after the page's type.
+enum SlotColumn { Type, Number, CardId, VatId, Name, PayDate, IncomeBaht, IncomeSatang, TaxBaht, TaxSatang, Condition };
+constexpr int kSlotColumns = Condition + 1;
+
+QStringList slotColumnNames(int slot)
 {
-    return vb::TextOf(page.value(column + QString::number(slot)));
+    const QString n = QString::number(slot);
+    return {QStringLiteral("Gtype"),         QStringLiteral("gid") + n,      QStringLiteral("cardid") + n,
+            QStringLiteral("vatid") + n,     QStringLiteral("name") + n,     QStringLiteral("date") + n,
+            QStringLiteral("salary") + n,    QStringLiteral("salary%1c").arg(n), QStringLiteral("employee") + n,
+            QStringLiteral("employee%1c").arg(n), QStringLiteral("case") + n};
+}
+
+// A slot's column positions in the page rows read last (on this thread),
+// looked up by name once; a position that no longer holds its name
+// (other page rows) is looked up again, and a missing one raises as a
+// read by name does.
+struct SlotPositions {
+    QStringList names;
+    std::array<int, kSlotColumns> at{};
+};
+
+const SlotPositions& slotPositions(const ado::Recordset& page, int slot)
+{
+    thread_local std::vector<SlotPositions> cache;
+    if (slot < 1)
+        vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("There is no slot %1").arg(slot));
+    if (size_t(slot) > cache.size())
+        cache.resize(size_t(slot));
+    SlotPositions& p = cache[size_t(slot) - 1];
+    if (p.names.isEmpty()) {
+        p.names = slotColumnNames(slot);
+        p.at.fill(-1);
+    }
+    const int count = page.fieldCount();
+    for (int c = 0; c < kSlotColumns; ++c) {
+        int& at = p.at[size_t(c)];
+        if (at >= 0 && at < count && page.fieldInfo(at).name == p.names[c])
+            continue;
+        at = page.fieldIndex(p.names[c]);
+        if (at < 0)
+            (void)page.value(p.names[c]);  // raises: there is no such field
+    }
+    return p;
 }
 
 }  // namespace
@@ -57,18 +100,20 @@ QString GetNameTitle(const QString& name)
 
 ExportSlot readExportSlot(ado::Recordset& page, int slot)
 {
+    const SlotPositions& p = slotPositions(page, slot);
+    const auto text = [&page, &p](SlotColumn c) { return vb::TextOf(page.value(p.at[size_t(c)])); };
     ExportSlot s;
-    s.type = vb::TextOf(page.value(QStringLiteral("Gtype")));
-    s.number = text(page, QStringLiteral("gid"), slot);
-    s.cardId = text(page, QStringLiteral("cardid"), slot);
-    s.vatId = text(page, QStringLiteral("vatid"), slot);
-    s.name = text(page, QStringLiteral("name"), slot);
-    s.payDate = text(page, QStringLiteral("date"), slot);
-    s.incomeBaht = text(page, QStringLiteral("salary"), slot);
-    s.incomeSatang = vb::TextOf(page.value(QStringLiteral("salary%1c").arg(slot)));
-    s.taxBaht = text(page, QStringLiteral("employee"), slot);
-    s.taxSatang = vb::TextOf(page.value(QStringLiteral("employee%1c").arg(slot)));
-    s.condition = text(page, QStringLiteral("case"), slot);
+    s.type = text(Type);
+    s.number = text(Number);
+    s.cardId = text(CardId);
+    s.vatId = text(VatId);
+    s.name = text(Name);
+    s.payDate = text(PayDate);
+    s.incomeBaht = text(IncomeBaht);
+    s.incomeSatang = text(IncomeSatang);
+    s.taxBaht = text(TaxBaht);
+    s.taxSatang = text(TaxSatang);
+    s.condition = text(Condition);
     return s;
 }
 

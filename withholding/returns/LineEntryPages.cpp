@@ -5,7 +5,6 @@
 #include "platform/vb/Error.h"
 
 #include <algorithm>
-#include <map>
 
 namespace lineentry {
 
@@ -61,8 +60,15 @@ QString lineType(const PageSource& source, const QString& typeText)
 
 QString cutPositions(const QString& list, qint16 start, qint16 count)
 {
-    const QStringList pieces = list.mid(qMax(0, start - 1)).split(QLatin1Char(':'));
-    return QStringList(pieces.mid(0, count)).join(QLatin1Char(':'));
+    // The run ends before the count-th ":" from `start`, or at the end.
+    const qsizetype from = qMax(0, start - 1);
+    qsizetype end = from - 1;
+    for (int n = 0; n < count && end < list.size(); ++n) {
+        end = list.indexOf(QLatin1Char(':'), end + 1);
+        if (end < 0)
+            end = list.size();
+    }
+    return count > 0 ? list.mid(from, end - from) : QString();
 }
 
 namespace {
@@ -95,38 +101,56 @@ QString conditionCode(const LineTable& lines, int row, int column)
     return QString::number(code + 1);
 }
 
-// The grid's lines that go on pages, as entries, with their grid rows.
+// The grid's lines that go on pages, as entries, with their grid rows
+// and the positions of their types among the page types.
 struct Entries {
     std::vector<returns::AttachmentEntry> entries;
     std::vector<int> rows;
+    std::vector<size_t> types;
 };
+
+vb::Variant slotValue(const LineTable& lines, int row, const SlotField& field)
+{
+    switch (field.value) {
+    case SlotValue::Text:
+        return vb::Variant(lines.cell(row, field.gridColumn));
+    case SlotValue::Amount:
+        return vb::Variant(amountValue(lines, row, field.gridColumn));
+    case SlotValue::Condition:
+        return vb::Variant(conditionCode(lines, row, field.gridColumn));
+    }
+    return {};
+}
 
 Entries entriesOf(const LineTable& lines, const PageSource& source)
 {
+    // Every entry has the same columns: each starts as a copy of one
+    // blank entry, whose columns are then filled in their stored order.
+    returns::ColumnValues blank;
+    blank[source.shape.entryTypeColumn];
+    for (const SlotField& field : source.slotFields)
+        blank[field.column];
+    std::vector<const SlotField*> inOrder;  // null: the type
+    for (const auto& [column, value] : blank) {
+        const auto field = std::find_if(source.slotFields.begin(), source.slotFields.end(),
+                                        [&column](const SlotField& f) { return f.column == column; });
+        inOrder.push_back(field == source.slotFields.end() ? nullptr : &*field);
+    }
+    const std::vector<QString>& types = source.shape.pageTypes;
     Entries out;
     for (int row = 1; row <= lines.rowCount(); ++row) {
         const QString type = lineType(source, lines.cell(row, source.typeColumn));
         if (type.isEmpty())
             continue;
-        returns::AttachmentEntry entry;
-        entry.values[source.shape.entryTypeColumn] = type;
-        for (const SlotField& field : source.slotFields) {
-            vb::Variant value;
-            switch (field.value) {
-            case SlotValue::Text:
-                value = lines.cell(row, field.gridColumn);
-                break;
-            case SlotValue::Amount:
-                value = amountValue(lines, row, field.gridColumn);
-                break;
-            case SlotValue::Condition:
-                value = conditionCode(lines, row, field.gridColumn);
-                break;
-            }
-            entry.values[field.column] = value;
+        returns::AttachmentEntry entry{blank, {}};
+        auto value = entry.values.begin();
+        for (const SlotField* field : inOrder) {
+            value->second = field ? slotValue(lines, row, *field) : vb::Variant(type);
+            ++value;
         }
         out.entries.push_back(std::move(entry));
         out.rows.push_back(row);
+        out.types.push_back(size_t(std::find(types.begin(), types.end(), type) - types.begin()));
     }
     return out;
 }
@@ -138,21 +162,21 @@ LinePages pagesOf(const Entries& e, const PageSource& source)
     LinePages out;
     out.typeLineCount.assign(types.size(), 0);
     // Each type's rows as the list the pages cut their positions from.
-    std::map<QString, QString> rowList;
-    std::map<QString, qint16> cutAt;
+    std::vector<QString> rowList(types.size());
+    std::vector<qint16> cutAt(types.size(), 0);
     for (size_t i = 0; i < e.entries.size(); ++i) {
-        const QString type = e.entries[i].values.at(source.shape.entryTypeColumn).string();
-        const auto t = size_t(std::find(types.begin(), types.end(), type) - types.begin());
+        const size_t t = e.types[i];
         ++out.typeLineCount[t];
-        QString& list = rowList[type];
-        list += (list.isEmpty() ? QString() : QStringLiteral(":")) + QString::number(e.rows[i]);
+        if (!rowList[t].isEmpty())
+            rowList[t] += QLatin1Char(':');
+        rowList[t] += QString::number(e.rows[i]);
     }
     qint16 number = 0;
     for (const returns::AttachmentPage& laid : builder.pages(e.entries)) {
+        const size_t t = e.types[size_t(laid.entries.front())];
         clsPageType page;
-        qint16& at = cutAt[laid.type];
-        const QString positions = cutPositions(rowList[laid.type], qint16(at + 1), qint16(laid.entries.size()));
-        at = qint16(at + positions.size() + 1);
+        const QString positions = cutPositions(rowList[t], qint16(cutAt[t] + 1), qint16(laid.entries.size()));
+        cutAt[t] = qint16(cutAt[t] + positions.size() + 1);
         page.SetPosition(positions);
         page.SetIndexAll(++number);
         page.SetPageType(laid.type);
