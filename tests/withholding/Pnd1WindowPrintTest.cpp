@@ -7,6 +7,9 @@
 #include "core/printing/ReportViewerWindow.h"
 #include "platform/forms/FormRegistry.h"
 
+#include <QDir>
+#include <QFile>
+
 using namespace pnd1test;
 
 namespace {
@@ -58,4 +61,25 @@ TEST_F(Pnd1WindowPrint, TheExportButtonShowsOnlyWhenTheCompanySaysY)
         EXPECT_EQ(w.CommandExport.Visible(), c.shown);
         EXPECT_EQ(w.CommandExport.Caption(), QStringLiteral("สร้างเอกสารนำส่งภาษี online"));
     }
+}
+
+TEST_F(Pnd1WindowPrint, TheExportWritesTheLinesAsTheGridShowsThem)
+{
+    run(QStringLiteral("UPDATE Company SET IS_EXPORT_ONLINE = 'Y'"));
+    frmPND1& w = pnd1();
+    saveNew(w);
+    msgs.clear();
+    const QString path = QDir(db->folder()).filePath(QStringLiteral("pnd1.txt"));
+    dialogs->file(path);
+    w.CommandExport.Click();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    // Three employees, three lines, each ended by CR LF.
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].endsWith('\r'));
+    EXPECT_TRUE(lines[3].isEmpty());
+    ASSERT_FALSE(msgs.shown().empty());
+    EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("สร้างเอกสารเรียบร้อย: "))) << msgs.last().prompt.toStdString();
+    EXPECT_TRUE(w.comboClickEnabled());
 }
