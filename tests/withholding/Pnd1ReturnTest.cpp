@@ -74,6 +74,19 @@ TEST_F(Pnd1Return, AddFillsTheDefaultsOfANewReturn)
     EXPECT_EQ(w.txtFieldData(F::BoxBranch).MaxLength(), 4);
 }
 
+TEST_F(Pnd1Return, ACompanyWithoutALetterOrPhoneLeavesThoseBoxesEmpty)
+{
+    run(QStringLiteral("UPDATE Company SET PND_BOOK_NUMBER = NULL, PND_BOOK_DATE = NULL, COMPANY_PHONE = NULL, "
+                       "COMPANY_BRANCH = NULL"));
+    frmPND1& w = pnd1();
+    addReturn(w);
+    EXPECT_EQ(w.text(F::BoxBookNumber), QString());
+    EXPECT_EQ(w.text(F::BoxBookDate), QString());
+    EXPECT_EQ(w.text(F::BoxBranch), QString()) << "a Null branch fills an empty box";
+    EXPECT_EQ(w.text(F::BoxFirstAddressPart + 11), QString());
+    EXPECT_EQ(w.text(F::BoxAddress), QStringLiteral("99 สุขุมวิท กรุงเทพมหานคร 10110")) << "no word without a phone";
+}
+
 TEST_F(Pnd1Return, SaveChecksRunInTheirOrderAndTheFirstFailureStopsTheSave)
 {
     struct Case {

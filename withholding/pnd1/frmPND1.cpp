@@ -48,8 +48,6 @@ lineentry::HeaderBoxes pnd1Boxes()
     b.id = F::BoxId;
     b.branch = F::BoxBranch;
     b.branchLength = 4;
-    b.bookNumber = F::BoxBookNumber;
-    b.bookDate = F::BoxBookDate;
     return b;
 }
 
@@ -158,6 +156,9 @@ LineEntryReturnMembers pnd1Members()
                     F::BoxAddress,    F::BoxPayName, F::BoxPayPosition, F::BoxId};
     m.companyColumns = returns::CompanyWithholderColumns();
     m.companyColumns.phoneWord = QStringLiteral("โทร");
+    // The approval letter for the 3 percent rate, where the company has one.
+    m.companyExtras = {{QStringLiteral("PND_BOOK_NUMBER"), F::BoxBookNumber},
+                       {QStringLiteral("PND_BOOK_DATE"), F::BoxBookDate}};
     m.layout = pnd1Layout();
     m.lineData = &pnd1lines::Data();
     m.cellEditors = {{pnd1lines::ColType, QStringLiteral("CboType")},

@@ -27,7 +27,7 @@ returns::ReturnWindowData windowDataOf(const LineEntryReturnMembers& members)
 {
     returns::ReturnWindowData data;
     data.period = members.period;
-    data.periodCaption = QStringLiteral("ข้อมูลภาษีของเดือน %1 ปี %2");
+    data.periodCaption = members.periodCaption;
     data.printPlan = members.printPlan;
     data.boxes = members.withholder;
     return data;
@@ -399,13 +399,11 @@ void LineEntryReturnEditor::getCompanyData()
     if (rs.IsEOF())
         return;
     fillWithholder(rs, m_members.companyColumns);
-    // The approval letter only where the company has one.
-    const vb::Variant number = rs.value(QStringLiteral("PND_BOOK_NUMBER"));
-    if (!number.isNull())
-        setText(m_members.boxes.bookNumber, vb::TextOf(number));
-    const vb::Variant date = rs.value(QStringLiteral("PND_BOOK_DATE"));
-    if (!date.isNull())
-        setText(m_members.boxes.bookDate, vb::TextOf(date));
+    for (const lineentry::CompanyExtra& extra : m_members.companyExtras) {
+        const vb::Variant value = rs.value(extra.column);
+        if (!value.isNull())
+            setText(extra.box, vb::TextOf(value));
+    }
     rs.Close();
 }
 

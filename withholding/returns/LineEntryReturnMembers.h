@@ -119,8 +119,13 @@ struct HeaderBoxes {
     int id = -1;
     int branch = -1;
     int branchLength = 4;  // what may be typed into the branch box
-    int bookNumber = -1;   // the approval letter, from the company when set
-    int bookDate = -1;
+};
+
+// A company column copied into a header box on Add when it is not Null
+// (a Null leaves the box as it was).
+struct CompanyExtra {
+    QString column;
+    int box = -1;
 };
 
 }  // namespace lineentry
@@ -141,8 +146,12 @@ struct LineEntryReturnMembers {
     returns::PeriodRule period;
     lineentry::HeaderBoxes boxes;
     returns::ReturnBoxes withholder;
-    // The company row's columns that fill the withholder's boxes.
+    // The company row's columns that fill the withholder's boxes, and the
+    // further ones a new return takes where the company has them.
     returns::WithholderColumns companyColumns;
+    std::vector<lineentry::CompanyExtra> companyExtras;
+    // The caption above the lines: "%1" the month's name, "%2" the year.
+    QString periodCaption = QStringLiteral("ข้อมูลภาษีของเดือน %1 ปี %2");
     lineentry::HeaderLayout layout;
 
     // The lines: their columns, codes, totals boxes, storage and payees.
