@@ -12,6 +12,8 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/DataCombo.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MDIForm.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Date.h"
 #include "platform/vb/Error.h"
@@ -182,6 +184,13 @@ void ReturnWindow::openSigners()
     m_signers->Refresh();
     m_signerCombo->setListField(QStringLiteral("NAME"));
     m_signerCombo->setRowSource(m_signers);
+}
+
+void ReturnWindow::beginLoad()
+{
+    openSigners();
+    if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
+        setIcon(main->Icon());
 }
 
 void ReturnWindow::pickSigner()

@@ -105,6 +105,9 @@ protected:
 
     // The signers' list, opened at load.
     void openSigners();
+    // The first steps of a return window's load: the signers' list opened
+    // and the main window's icon taken.
+    void beginLoad();
     // The signer picked in the combo into the signer's boxes.
     void pickSigner();
     // The signer's stored name shown in the combo, picking nothing.

@@ -8,8 +8,6 @@
 #include "core/values/Money.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
-#include "platform/forms/FormRegistry.h"
-#include "platform/forms/MDIForm.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Date.h"
 #include "platform/vb/Error.h"
@@ -99,9 +97,7 @@ QString CertificateReturnEditor::recordSource() const
 
 void CertificateReturnEditor::beforeLoad()
 {
-    openSigners();
-    if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
-        setIcon(main->Icon());
+    beginLoad();
     isLoading = true;
 }
 

@@ -6,8 +6,6 @@
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
-#include "platform/forms/FormRegistry.h"
-#include "platform/forms/MDIForm.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
@@ -168,9 +166,7 @@ QString LineEntryReturnEditor::recordSource() const
 
 void LineEntryReturnEditor::beforeLoad()
 {
-    openSigners();
-    if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
-        setIcon(main->Icon());
+    beginLoad();
     headerLoading = true;
 }
 
