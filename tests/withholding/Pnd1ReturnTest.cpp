@@ -4,6 +4,7 @@
 
 #include "Pnd1TestSupport.h"
 
+#include "core/lookup/frmMonth.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/QtBridge.h"
@@ -476,4 +477,22 @@ TEST_F(Pnd1Return, AnEditedTaxAndAPickedTypeReachTheTotalsAndTheSave)
               (QStringList{QStringLiteral("ประเภท 1|นาง ผู้ลงนาม|50,000.00|2,500.00"),
                            QStringLiteral("ประเภท 1|นาย สอง|20,000.50|600.00"),
                            QStringLiteral("ประเภท 3|นางสาว สาม|9,000.00|0.00")}));
+}
+
+TEST_F(Pnd1Return, TheFilingDateIsPickedFromTheCalendarOnly)
+{
+    frmPND1& w = pnd1();
+    addReturn(w);
+    EXPECT_FALSE(w.txtFieldData(F::BoxPrintDate).Enabled());
+    dialogs->modal(QStringLiteral("frmMonth"), [](forms::Form& f) {
+        auto& month = static_cast<frmMonth&>(f);
+        month.MonthView1.setValue(vb::Date::fromParts(2024, 3, 5));
+        month.MonthView1.DblClick();
+    });
+    w.cmdListCompType(F::BoxPrintDate).Click();
+    EXPECT_EQ(w.text(F::BoxPrintDate), QStringLiteral("05/03/2567"));
+    // Closed without a pick: the date stays.
+    dialogs->modal(QStringLiteral("frmMonth"), [](forms::Form& f) { forms::Unload(f); });
+    w.cmdListCompType(F::BoxPrintDate).Click();
+    EXPECT_EQ(w.text(F::BoxPrintDate), QStringLiteral("05/03/2567"));
 }
