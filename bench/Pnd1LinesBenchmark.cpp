@@ -43,37 +43,16 @@
 
 namespace {
 
+using bench::bindText;
+using bench::exec;
 using bench::InvoiceBenchDatabase;
+using bench::prepare;
 using namespace pnd1lines;
 
 constexpr int kEmployees = 200;
 constexpr int kLinesEach = 5;
 constexpr int kLines = kEmployees * kLinesEach;
 const QString kReturn = QStringLiteral("1");
-
-void exec(sqlite3* db, const QString& sql)
-{
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
-        const std::string text = message ? message : "";
-        sqlite3_free(message);
-        throw std::runtime_error("PND1 benchmark database: " + text);
-    }
-}
-
-sqlite3_stmt* prepare(sqlite3* db, const QString& sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-        throw std::runtime_error(std::string("PND1 benchmark: ") + sqlite3_errmsg(db));
-    return statement;
-}
-
-void bindText(sqlite3_stmt* statement, int index, const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
 
 QString employeeNo(int n)
 {
@@ -180,7 +159,8 @@ const LineEntryLines& loaded()
 
 int storedLineCount()
 {
-    sqlite3_stmt* count = prepare(gConnection->handle(), QStringLiteral("SELECT COUNT(*) FROM PND1_DETAIL WHERE PND_ID = '1'"));
+    sqlite3_stmt* count =
+        prepare(gConnection->handle(), QStringLiteral("SELECT COUNT(*) FROM PND1_DETAIL WHERE PND_ID = '1'"));
     sqlite3_step(count);
     const int n = sqlite3_column_int(count, 0);
     sqlite3_finalize(count);
@@ -334,7 +314,8 @@ void BM_Pnd1Lines_AddAll(benchmark::State& state)
 void BM_Pnd1Lines_AddAllRawSqlite(benchmark::State& state)
 {
     use();
-    sqlite3_stmt* query = prepare(gConnection->handle(), QStringLiteral("SELECT * FROM EMPLOYEE ORDER BY EMPLOYEE_NO, name"));
+    sqlite3_stmt* query =
+        prepare(gConnection->handle(), QStringLiteral("SELECT * FROM EMPLOYEE ORDER BY EMPLOYEE_NO, name"));
     int rows = 0;
     for (auto _ : state) {
         sqlite3_reset(query);

@@ -72,7 +72,8 @@ struct LineCellEditorsTest : windowtest::WindowFixture {
         view.setUp();
         view.layOut();
         table.assign({{QStringLiteral("นาย ก"), QStringLiteral("เงินเดือน"), QStringLiteral("100.00"),
-                       QStringLiteral("01/01/67"), {}, QStringLiteral("1"), QStringLiteral("3.00"), QStringLiteral("7")},
+                       QStringLiteral("01/01/67"), {}, QStringLiteral("1"), QStringLiteral("3.00"),
+                       QStringLiteral("7")},
                       {QStringLiteral("นาง ข"), QStringLiteral("ค่าจ้าง"), QStringLiteral("200.00"), {}, {},
                        QStringLiteral("2"), {}, QStringLiteral("8")},
                       {{}, QStringLiteral("เงินเดือน"), QStringLiteral("5.00")}});
@@ -81,9 +82,9 @@ struct LineCellEditorsTest : windowtest::WindowFixture {
         hooks.cellWritten = [this](int r, int c) { written.emplace_back(r, c); };
         hooks.editEnded = [this](int r, int c) { ended.emplace_back(r, c); };
         hooks.pickDate = [this] { return nextDate; };
-        editors = std::make_unique<LineCellEditors>(
-            table, view, LineCellEditors::Controls{{{ColKind, &kind}}, {{ColAmount, &amount}, {ColTax, &tax}, {ColNote, &note}}},
-            hooks);
+        LineCellEditors::Controls controls{{{ColKind, &kind}},
+                                           {{ColAmount, &amount}, {ColTax, &tax}, {ColNote, &note}}};
+        editors = std::make_unique<LineCellEditors>(table, view, controls, hooks);
         show(form);
     }
     void TearDown() override
@@ -165,9 +166,10 @@ TEST_F(LineCellEditorsTest, APickOnlyListShowsTheCellsEntryWithoutWritingIt)
 {
     forms::ComboBox pickOnly{form, QStringLiteral("CboCase")};
     pickOnly.setStyle(forms::vbComboDropdownList);
+    LineCellEditors::Hooks hooks;
+    hooks.cellWritten = [this](int r, int c) { written.emplace_back(r, c); };
     editors = std::make_unique<LineCellEditors>(table, view, LineCellEditors::Controls{{{ColKind, &pickOnly}}, {}},
-                                                LineCellEditors::Hooks{[this](int r, int c) { written.emplace_back(r, c); },
-                                                                       {}, {}, {}});
+                                                hooks);
     EXPECT_EQ(click(2, ColKind), LineEditorKind::List);
     EXPECT_EQ(pickOnly.ListIndex(), 1);
     EXPECT_TRUE(written.empty());

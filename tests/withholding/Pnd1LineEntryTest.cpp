@@ -145,7 +145,10 @@ TEST(Pnd1Removal, TheOnlyLineIsEmptiedAndTheSelectedOneGoes)
         {"the only line, header current", 1, 0, {QString()}},
         {"the middle one", 3, 2, {QStringLiteral("n1"), QStringLiteral("n3")}},
         {"the last one", 3, 3, {QStringLiteral("n1"), QStringLiteral("n2")}},
-        {"the header current removes nothing", 3, 0, {QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("n3")}},
+        {"the header current removes nothing",
+         3,
+         0,
+         {QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("n3")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

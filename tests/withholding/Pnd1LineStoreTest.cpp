@@ -29,13 +29,15 @@ struct Pnd1LineStore : windowtest::OnBothEngines<windowtest::WindowFixture> {
     QStringList stored(const QString& number) const
     {
         QStringList out;
-        const int n = db->scalar(QStringLiteral("SELECT COUNT(*) FROM PND1_DETAIL WHERE PND_ID = '%1'").arg(number)).toInt();
+        const int n =
+            db->scalar(QStringLiteral("SELECT COUNT(*) FROM PND1_DETAIL WHERE PND_ID = '%1'").arg(number)).toInt();
         for (int k = 0; k < n; ++k) {
             const QString row = QStringLiteral(" FROM PND1_DETAIL WHERE PND_ID = '%1' ORDER BY id LIMIT 1 OFFSET %2")
                                     .arg(number)
                                     .arg(k);
             QStringList cells;
-            for (const char* column : {"PND_TYPE", "employee_name", "salary_total", "employee_total", "pnd_date", "PND_Case"})
+            for (const char* column :
+                 {"PND_TYPE", "employee_name", "salary_total", "employee_total", "pnd_date", "PND_Case"})
                 cells << db->scalar(QStringLiteral("SELECT ") + QString::fromLatin1(column) + row);
             out << cells.join(QLatin1Char('|'));
         }
@@ -93,7 +95,8 @@ TEST_P(Pnd1LineStore, ASaveReplacesTheReturnsLinesAndOnlyThem)
     save(other, QStringLiteral("70"));
 
     LineEntryLines lines(Data());
-    lines.table().assign({line(1, "ก", "100.00", "1.00"), line(2, "ข", "200.00", "2.00"), line(4, "ค", "300.00", "3.00")});
+    lines.table().assign(
+        {line(1, "ก", "100.00", "1.00"), line(2, "ข", "200.00", "2.00"), line(4, "ค", "300.00", "3.00")});
     save(lines, QStringLiteral("7"));
     lines.CmdDelete(2);
     EXPECT_EQ(stored(QStringLiteral("7")).size(), 3) << "a removed line stays stored until the next save";

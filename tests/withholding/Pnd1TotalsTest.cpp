@@ -40,7 +40,10 @@ TEST(Pnd1Totals, SumsEachIncomeTypeIntoItsBoxes)
         std::vector<Sum> sums;
         const char* grandTotal;
     } cases[] = {
-        {"only the blank row", {}, "0.00", {{1, "0", "0.00", "0.00"}, {5, "0", "0.00", "0.00"}, {0, "0", "0.00", "0.00"}},
+        {"only the blank row",
+         {},
+         "0.00",
+         {{1, "0", "0.00", "0.00"}, {5, "0", "0.00", "0.00"}, {0, "0", "0.00", "0.00"}},
          "0.00"},
         {"two incomes of type 1",
          {line(1, "ก", "1,500.50", "10.00"), line(1, "ข", "2,000.00", "20.00")},

@@ -90,8 +90,9 @@ void LineEntryLines::setGridOperation(const QString& number)
         return;
     const LineStorage& storage = m_data.storage;
     ado::Recordset rs;
+    const QString columns = loadedColumns(storage).join(QStringLiteral(", "));
     rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                .arg(loadedColumns(storage).join(QStringLiteral(", ")), storage.table, storage.returnField, storage.order),
+                .arg(columns, storage.table, storage.returnField, storage.order),
             *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText, {vb::Variant(number)});
     std::vector<LineRow> rows;
     for (; !rs.IsEOF(); rs.MoveNext())
