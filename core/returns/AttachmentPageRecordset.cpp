@@ -354,12 +354,18 @@ void addToSum(Money& sum, const ColumnValues& values, const QString& column)
 std::shared_ptr<ado::Recordset> AttachmentPageRecordset::build(const std::vector<AttachmentEntry>& entries,
                                                                const ColumnValues& everyPage) const
 {
+    return build(entries, everyPage, pages(entries));
+}
+
+std::shared_ptr<ado::Recordset> AttachmentPageRecordset::build(const std::vector<AttachmentEntry>& entries,
+                                                               const ColumnValues& everyPage,
+                                                               const std::vector<AttachmentPage>& laid) const
+{
     PageWriter writer(m_shape);
     ado::Recordset& rs = *writer.recordset();
     std::vector<bool> slotSums(m_shape.pageSums.size());
     for (size_t s = 0; s < m_shape.pageSums.size(); ++s)
         slotSums[s] = sumsSlotColumn(m_shape, m_shape.pageSums[s].first);
-    const std::vector<AttachmentPage> laid = pages(entries);
     int entryNumber = 0;
     for (size_t p = 0; p < laid.size(); ++p) {
         const AttachmentPage& page = laid[p];
