@@ -155,9 +155,8 @@ Entries entriesOf(const LineTable& lines, const PageSource& source)
     return out;
 }
 
-LinePages pagesOf(const Entries& e, const PageSource& source)
+LinePages pagesOf(const Entries& e, const std::vector<returns::AttachmentPage>& laidPages, const PageSource& source)
 {
-    const returns::AttachmentPageRecordset builder(source.shape);
     const std::vector<QString>& types = source.shape.pageTypes;
     LinePages out;
     out.typeLineCount.assign(types.size(), 0);
@@ -172,7 +171,7 @@ LinePages pagesOf(const Entries& e, const PageSource& source)
         rowList[t] += QString::number(e.rows[i]);
     }
     qint16 number = 0;
-    for (const returns::AttachmentPage& laid : builder.pages(e.entries)) {
+    for (const returns::AttachmentPage& laid : laidPages) {
         const size_t t = e.types[size_t(laid.entries.front())];
         clsPageType page;
         const QString positions = cutPositions(rowList[t], qint16(cutAt[t] + 1), qint16(laid.entries.size()));
@@ -190,14 +189,17 @@ LinePages pagesOf(const Entries& e, const PageSource& source)
 
 LinePages createPages(const LineTable& lines, const PageSource& source)
 {
-    return pagesOf(entriesOf(lines, source), source);
+    const Entries e = entriesOf(lines, source);
+    return pagesOf(e, returns::AttachmentPageRecordset(source.shape).pages(e.entries), source);
 }
 
 PageBuild createRecordset(const LineTable& lines, const BoxReader& boxes, const PageSource& source)
 {
     const Entries e = entriesOf(lines, source);
+    const returns::AttachmentPageRecordset builder(source.shape);
+    const std::vector<returns::AttachmentPage> laid = builder.pages(e.entries);
     PageBuild build;
-    build.pages = pagesOf(e, source);
+    build.pages = pagesOf(e, laid, source);
     build.pageCount = qint16(build.pages.pages.size());
     returns::ColumnValues everyPage;
     if (!e.entries.empty()) {
@@ -215,7 +217,7 @@ PageBuild createRecordset(const LineTable& lines, const BoxReader& boxes, const 
         if (condition != source.slotFields.end())
             build.lastCondition = lines.cell(lastRow, condition->gridColumn);
     }
-    build.rs = returns::AttachmentPageRecordset(source.shape).build(e.entries, everyPage);
+    build.rs = builder.build(e.entries, everyPage, laid);
     return build;
 }
 
