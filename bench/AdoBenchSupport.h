@@ -13,7 +13,36 @@
 
 #include <sqlite3.h>
 
+#include <stdexcept>
+#include <string>
+
 namespace bench {
+
+// Runs SQL straight on the file; a failure stops the benchmark's set-up.
+inline void exec(sqlite3* db, const QString& sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message ? message : "";
+        sqlite3_free(message);
+        throw std::runtime_error("benchmark database: " + text);
+    }
+}
+
+inline sqlite3_stmt* prepare(sqlite3* db, const QString& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("benchmark statement: ") + sqlite3_errmsg(db));
+    return statement;
+}
+
+// The text bound as UTF-8, copied by SQLite.
+inline void bindText(sqlite3_stmt* statement, int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
 
 // Writes a data-link file naming the database beside it and opens the
 // connection through it, with client-side cursors.

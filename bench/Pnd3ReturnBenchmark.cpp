@@ -75,7 +75,10 @@
 
 namespace {
 
+using bench::bindText;
+using bench::exec;
 using bench::InvoiceBenchDatabase;
+using bench::prepare;
 
 constexpr int kCertificates = 1000;
 // Every fourth certificate has a second income line.
@@ -165,30 +168,6 @@ Certificate certificateOf(int n)
     if (n % 4 == 0)
         c.lines.push_back({"TYPE5_5", "ค่าเช่า", 5, Money::fromWhole(5000 + n)});
     return c;
-}
-
-void exec(sqlite3* db, const QString& sql)
-{
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
-        const std::string text = message ? message : "";
-        sqlite3_free(message);
-        throw std::runtime_error("return benchmark database: " + text);
-    }
-}
-
-sqlite3_stmt* prepare(sqlite3* db, const QString& sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-        throw std::runtime_error(std::string("return benchmark: ") + sqlite3_errmsg(db));
-    return statement;
-}
-
-void bindText(sqlite3_stmt* statement, int index, const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 void storeCertificates(sqlite3* db)

@@ -9,6 +9,7 @@
 #include "socialsecurity/SocialSecurityWindows.h"
 #include "vat/VatWindows.h"
 #include "withholding/WithholdingWindows.h"
+#include "withholding/pnd1/Pnd1Windows.h"
 #include "withholding/pnd3/Pnd3Windows.h"
 #include "withholding/pnd53/Pnd53Windows.h"
 #include "withholding/pnd54/Pnd54Windows.h"
@@ -27,5 +28,6 @@ void registerProgramWindows()
     registerPnd53Windows();
     registerPnd54Windows();
     registerSocialSecurityWindows();
+    registerPnd1Windows();
     registerChequeWindows();
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // How a line table's column shows its cells.
 enum class LineFormat {
     Text,    // as held
@@ -17,6 +19,12 @@ enum class LineEditorKind {
     List,      // a drop-down list laid over the cell; its entries carry codes
     Calendar,  // the shared calendar dialog; the cell takes the picked date
     Tick,      // a click switches the row's tick mark
+};
+
+// An entry of a List column's drop-down: its text, and the code it carries.
+struct LineListEntry {
+    QString text;
+    int code = 0;
 };
 
 // One column of a line table as it is declared: its caption in the header
@@ -38,6 +46,17 @@ struct LineColumn {
     // symbol font); the grid's own font when empty.
     QString cellFontName = {};
     double cellFontSize = 0;
+    // A List column's entries, in the order its drop-down shows them.
+    std::vector<LineListEntry> entries = {};
+    // A List column's pick also writes the entry's code into this column
+    // (-1: the code is not kept in the line).
+    int codeColumn = -1;
+    // An Amount column's refusal of a text that is no amount: the message
+    // catalogue's code; empty, a message naming the caption.
+    QString refusalCode = {};
+    // A Calendar column's date form: the FormatDateText mode the picked
+    // "dd/mm/yyyy" date is written in (3: "dd/mm/yy", Buddhist year).
+    qint16 dateMode = 3;
 };
 
 // The text a cell of `format` shows for `text`.

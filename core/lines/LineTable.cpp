@@ -98,6 +98,12 @@ int LineTable::addLine(LineRow values)
     return rowCount();
 }
 
+int LineTable::appendLine(LineRow values)
+{
+    m_rows.push_back(fitted(std::move(values)));
+    return rowCount();
+}
+
 void LineTable::removeLine(int row)
 {
     if (!hasRow(row))

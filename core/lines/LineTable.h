@@ -51,6 +51,9 @@ public:
     // The line into the trailing blank row of a new or emptied table, else
     // as a row after the last; returns its row.
     int addLine(LineRow values);
+    // The line as a row after the last, whatever the last row holds;
+    // returns its row.
+    int appendLine(LineRow values);
     // The row goes and the rows below move up; the only row stays as the
     // blank row instead. A row out of range changes nothing.
     void removeLine(int row);

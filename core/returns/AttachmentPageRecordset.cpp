@@ -247,6 +247,18 @@ public:
             }
             m_targets.insert(column.name, target);
         }
+        // The slot columns' targets slot by slot: an entry's values are
+        // written without building and hashing their names.
+        for (const PageColumn& column : shape.slotColumns) {
+            SlotTargets targets{column.name, {}, {}};
+            for (int slot = 1; slot <= shape.slotsPerPage; ++slot)
+                targets.bySlot.push_back(target(slotName(column.name, slot)));
+            for (size_t s = 0; s < shape.pageSums.size(); ++s) {
+                if (shape.pageSums[s].first == column.name)
+                    targets.sums.push_back(s);
+            }
+            m_slotTargets.push_back(std::move(targets));
+        }
         m_rs->setCursorType(ado::adOpenKeyset);
         m_rs->setLockType(ado::adLockOptimistic);
         m_rs->Open();
@@ -264,9 +276,24 @@ public:
         return *it;
     }
 
-    void write(const QString& name, const vb::Variant& value)
+    void write(const QString& name, const vb::Variant& value) { write(target(name), value); }
+
+    // Slot `slot` (from 1) of the slot column `base`; gives the page sums
+    // the column goes into (none for a column that is no slot column).
+    const std::vector<size_t>& writeSlot(const QString& base, int slot, const vb::Variant& value)
     {
-        const Target& to = target(name);
+        static const std::vector<size_t> none;
+        const SlotTargets* column = slotColumn(base);
+        if (column && slot >= 1 && size_t(slot) <= column->bySlot.size()) {
+            write(column->bySlot[size_t(slot) - 1], value);
+            return column->sums;
+        }
+        write(slotName(base, slot), value);
+        return none;
+    }
+
+    void write(const Target& to, const vb::Variant& value)
+    {
         if (value.isNull() || value.isEmpty()) {
             m_rs->setValue(to.index, vb::Variant(vb::Null));
             if (to.satangIndex >= 0)
@@ -295,6 +322,31 @@ public:
 private:
     std::shared_ptr<ado::Recordset> m_rs;
     QHash<QString, Target> m_targets;
+    struct SlotTargets {
+        QString base;
+        std::vector<Target> bySlot;
+        std::vector<size_t> sums;  // the page sums of this column
+    };
+    std::vector<SlotTargets> m_slotTargets;
+    // The slot columns found by the text of the names asked for: the
+    // entries of a build share their names' texts, and every name given
+    // lives as long as the build, so a text seen once is that column.
+    std::vector<std::pair<const QChar*, const SlotTargets*>> m_seen;
+
+    const SlotTargets* slotColumn(const QString& base)
+    {
+        for (const auto& [text, column] : m_seen) {
+            if (text == base.constData())
+                return column;
+        }
+        for (const SlotTargets& column : m_slotTargets) {
+            if (column.base == base) {
+                m_seen.emplace_back(base.constData(), &column);
+                return &column;
+            }
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace
@@ -321,12 +373,18 @@ void addToSum(Money& sum, const ColumnValues& values, const QString& column)
 std::shared_ptr<ado::Recordset> AttachmentPageRecordset::build(const std::vector<AttachmentEntry>& entries,
                                                                const ColumnValues& everyPage) const
 {
+    return build(entries, everyPage, pages(entries));
+}
+
+std::shared_ptr<ado::Recordset> AttachmentPageRecordset::build(const std::vector<AttachmentEntry>& entries,
+                                                               const ColumnValues& everyPage,
+                                                               const std::vector<AttachmentPage>& laid) const
+{
     PageWriter writer(m_shape);
     ado::Recordset& rs = *writer.recordset();
     std::vector<bool> slotSums(m_shape.pageSums.size());
     for (size_t s = 0; s < m_shape.pageSums.size(); ++s)
         slotSums[s] = sumsSlotColumn(m_shape, m_shape.pageSums[s].first);
-    const std::vector<AttachmentPage> laid = pages(entries);
     int entryNumber = 0;
     for (size_t p = 0; p < laid.size(); ++p) {
         const AttachmentPage& page = laid[p];
@@ -340,12 +398,12 @@ std::shared_ptr<ado::Recordset> AttachmentPageRecordset::build(const std::vector
         for (size_t i = 0; i < page.entries.size(); ++i) {
             const int slot = int(i) + 1;
             const AttachmentEntry& entry = entries[size_t(page.entries[i])];
-            writer.write(slotName(m_shape.entryNumberColumn, slot), vb::Variant(qint32(++entryNumber)));
-            for (const auto& [name, value] : entry.values)
-                writer.write(slotName(name, slot), value);
-            for (size_t s = 0; s < m_shape.pageSums.size(); ++s) {
-                if (slotSums[s])
-                    addToSum(sums[s], entry.values, m_shape.pageSums[s].first);
+            writer.writeSlot(m_shape.entryNumberColumn, slot, vb::Variant(qint32(++entryNumber)));
+            for (const auto& [name, value] : entry.values) {
+                for (const size_t s : writer.writeSlot(name, slot, value)) {
+                    if (!value.isNull() && !value.isEmpty())
+                        sums[s] += amountOf(value);
+                }
             }
             const int lines = std::min(int(entry.lines.size()), m_shape.linesPerSlot);
             for (int line = 1; line <= lines; ++line) {

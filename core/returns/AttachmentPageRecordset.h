@@ -139,6 +139,9 @@ public:
     // page number, the page's type and the page sums are each page's own.
     std::shared_ptr<ado::Recordset> build(const std::vector<AttachmentEntry>& entries,
                                           const ColumnValues& everyPage) const;
+    // The same on the pages `pages(entries)` gave, for a caller that keeps them.
+    std::shared_ptr<ado::Recordset> build(const std::vector<AttachmentEntry>& entries, const ColumnValues& everyPage,
+                                          const std::vector<AttachmentPage>& laid) const;
 
 private:
     AttachmentPageShape m_shape;

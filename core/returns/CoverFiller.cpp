@@ -62,6 +62,15 @@ QString wholeDatePart(const CoverEntry& entry, const QString& value, qint16 mode
     return part;
 }
 
+// A number as the user typed it, in the "#,##0.00" form the split reads.
+QString typedAmount(const CoverEntry& entry, const QString& value)
+{
+    const std::optional<Money> amount = Money::tryParse(value);
+    if (!amount)
+        unreadable(entry, value, QStringLiteral("จำนวนเงิน"));
+    return amount->format();
+}
+
 QString spacedDigits(const QString& value, int cells, int spacing)
 {
     if (value.isEmpty() || value.size() > cells)
@@ -101,6 +110,14 @@ void fillEntry(reports::Report& report, const CoverEntry& entry, const QString& 
         checkAmount(entry, value);
         report.SetText(entry.object, value.right(2));
         break;
+    case CoverRule::TypedBaht: {
+        const QString amount = typedAmount(entry, value);
+        report.SetText(entry.object, amount.left(amount.size() - 3));
+        break;
+    }
+    case CoverRule::TypedSatang:
+        report.SetText(entry.object, typedAmount(entry, value).right(2));
+        break;
     case CoverRule::ThaiWordsStarred: {
         const std::optional<Money> amount = Money::tryParse(value);
         if (!amount)
@@ -122,6 +139,10 @@ void fillEntry(reports::Report& report, const CoverEntry& entry, const QString& 
         break;
     case CoverRule::PictureIfFlag:
         if (value == QLatin1String("1"))
+            report.setSuppress(entry.object, false);
+        break;
+    case CoverRule::PictureIfNotEmpty:
+        if (!value.isEmpty())
             report.setSuppress(entry.object, false);
         break;
     case CoverRule::PictureIfPositive:

@@ -21,6 +21,9 @@ enum class CoverRule {
                          // not empty and, with `length` > 0, exactly that long
     Baht,                // a "#,##0.00" text without its last three characters
     Satang,              // its last two characters
+    TypedBaht,           // a number as typed ("5", "1200.5", "1,250"),
+                         // formatted "#,##0.00" first, then as Baht
+    TypedSatang,         // the same number's satang, as Satang
     ThaiWordsStarred,    // "***" + the amount in Thai words + "***"
     DateDay,             // the day of a "dd/mm/yyyy" text as a whole number
     DateMonthName,       // the Thai name of its two-digit month
@@ -29,6 +32,7 @@ enum class CoverRule {
                          // and joined with `spacing` blanks; empty: empty;
                          // longer: unchanged (a branch number's cells)
     PictureIfFlag,       // shows the picture object when the text is "1"
+    PictureIfNotEmpty,   // shows the picture object when the text is not empty
     PictureIfPositive,   // shows the picture object when the text, read as
                          // a whole number, is above 0 (pages attached)
     PictureByNumber,     // shows `objects`[n - 1] for the text read as a
@@ -71,8 +75,9 @@ QStringList numberedObjects(const QString& prefix, int first, int last);
 
 // Fills a cover report from its table, row by row in order. Pictures are
 // only ever shown (Suppress false). A source value that a rule cannot
-// read (an amount shorter than "0.00" or no number, a date that is not
-// three parts, a day or year that is no number)
+// read (an amount shorter than "0.00" or no number, a typed amount that
+// is no number, a date that is not three parts, a day or year that is no
+// number)
 // raises error 13 naming the source; an object the layout lacks raises
 // the report's own error, which names the object.
 void fillCover(reports::Report& report, const CoverTable& table,

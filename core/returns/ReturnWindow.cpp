@@ -1,6 +1,7 @@
 #include "core/returns/ReturnWindow.h"
 
 #include "core/data/sysQueries.h"
+#include "core/lookup/clsMonthView.h"
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
@@ -11,8 +12,12 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/DataCombo.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MDIForm.h"
 #include "platform/vb/Convert.h"
+#include "platform/vb/Date.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
 
 #include <QDate>
@@ -134,7 +139,11 @@ void ReturnWindow::fillWithholder(ado::Recordset& rs, const returns::WithholderC
     for (int i = 0; i < columns.address.size(); ++i) {
         step([&] {
             const QString part = NullToEmpty(rs.value(columns.address[i]));
-            address = (address + QLatin1Char(' ') + part).trimmed();
+            const bool phone = i == columns.address.size() - 1 && !columns.phoneWord.isEmpty();
+            if (phone && !part.isEmpty())
+                address = (address + QLatin1Char(' ') + columns.phoneWord + QLatin1Char(' ') + part).trimmed();
+            else if (!phone)
+                address = (address + QLatin1Char(' ') + part).trimmed();
             setBoxText(b.firstAddressPart + i, part);
         });
     }
@@ -177,6 +186,13 @@ void ReturnWindow::openSigners()
     m_signerCombo->setRowSource(m_signers);
 }
 
+void ReturnWindow::beginLoad()
+{
+    openSigners();
+    if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
+        setIcon(main->Icon());
+}
+
 void ReturnWindow::pickSigner()
 {
     const returns::ReturnBoxes& b = m_data.boxes;
@@ -208,6 +224,20 @@ void ReturnWindow::echoSigner()
     isSettingPayPerson = true;
     step([&] { m_signerCombo->setText(name); });
     isSettingPayPerson = false;
+}
+
+// ---------------------------------------------------------------------------
+// Filing date
+
+void ReturnWindow::pickDateInto(int box)
+{
+    clsMonthView picker;
+    picker.SetDate(vb::Variant(vb::Now()));
+    const vb::Variant picked = picker.GetDate();
+    if (!picked.isDate())
+        return;
+    QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
+    setBoxText(box, FormatDateText(date, 4));
 }
 
 // ---------------------------------------------------------------------------

@@ -28,6 +28,9 @@ struct WithholderColumns {
     QString branch;
     QString vatId;
     QStringList address;
+    // The word the joined address puts before its last part (the phone)
+    // when that part is filled; none when empty.
+    QString phoneWord = {};
 };
 
 // The company row's columns, and an agent's (DOTRAN).
@@ -102,10 +105,18 @@ protected:
 
     // The signers' list, opened at load.
     void openSigners();
+    // The first steps of a return window's load: the signers' list opened
+    // and the main window's icon taken.
+    void beginLoad();
     // The signer picked in the combo into the signer's boxes.
     void pickSigner();
     // The signer's stored name shown in the combo, picking nothing.
     void echoSigner();
+
+    // The calendar opened at today; the date picked goes into `box` as
+    // "dd/mm/yyyy" in the Buddhist year. Closed without a pick, the box
+    // keeps its date.
+    void pickDateInto(int box);
 
     // Shows the online-filing button when the company row says "Y".
     void decideExport();

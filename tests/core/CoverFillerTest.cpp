@@ -162,6 +162,32 @@ TEST(CoverFiller, BahtSatangAndSpacedDigits)
     EXPECT_EQ(QString::fromLatin1("1    2    3    4").size(), 16);
 }
 
+// An amount as the user typed it (a surcharge) is formatted before the
+// split, so "5" prints 5 and 00.
+TEST(CoverFiller, TypedAmountsAreFormattedThenSplit)
+{
+    const CoverTable table = {
+        {QStringLiteral("TextOther"), QStringLiteral("OTHER_MONEY"), CoverRule::TypedBaht},
+        {QStringLiteral("TextOther2"), QStringLiteral("OTHER_MONEY"), CoverRule::TypedSatang},
+    };
+    struct Case {
+        const char* typed;
+        const char* baht;
+        const char* satang;
+    } cases[] = {
+        {"5", "5", "00"},           {"1200.5", "1,200", "50"}, {"0.00", "0", "00"},
+        {"1,250,000.50", "1,250,000", "50"}, {" 7 ", "7", "00"},      {"0.005", "0", "01"},
+        {"-12.3", "-12", "30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto report = coverReport({"TextOther", "TextOther2"}, {});
+        returns::fillCover(*report, table, values({{"OTHER_MONEY", QString::fromLatin1(c.typed)}}));
+        EXPECT_EQ(report->text(QStringLiteral("TextOther")), QString::fromLatin1(c.baht));
+        EXPECT_EQ(report->text(QStringLiteral("TextOther2")), QString::fromLatin1(c.satang));
+    }
+}
+
 TEST(CoverFiller, DateParts)
 {
     const CoverTable table = {
@@ -198,6 +224,7 @@ TEST(CoverFiller, PicturesAreOnlyEverShown)
         {QStringLiteral("PicMT48"), QStringLiteral("MT48"), CoverRule::PictureIfFlag},
         {QString(), QStringLiteral("PND_MONTH"), CoverRule::PictureByNumber, months},
         {QStringLiteral("PicAttached"), QStringLiteral("pages"), CoverRule::PictureIfPositive},
+        {QStringLiteral("PicOffice"), QStringLiteral("OFFICE"), CoverRule::PictureIfNotEmpty},
     };
     struct Case {
         const char* mt3;
@@ -211,7 +238,7 @@ TEST(CoverFiller, PicturesAreOnlyEverShown)
         {"1", "1", "0", 0, "00", false}, {"0", "0", " 7", 7, " 2", true},
     };
     const QStringList pictures = QStringList{QStringLiteral("PicMT3"), QStringLiteral("PicMT48"),
-                                             QStringLiteral("PicAttached")} + months;
+                                             QStringLiteral("PicAttached"), QStringLiteral("PicOffice")} + months;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.month);
         SCOPED_TRACE(c.pages);
@@ -220,10 +247,13 @@ TEST(CoverFiller, PicturesAreOnlyEverShown)
                            values({{"MT3", QString::fromLatin1(c.mt3)},
                                    {"MT48", QString::fromLatin1(c.mt48)},
                                    {"PND_MONTH", QString::fromLatin1(c.month)},
-                                   {"pages", QString::fromLatin1(c.pages)}}));
+                                   {"pages", QString::fromLatin1(c.pages)},
+                                   {"OFFICE", QString::fromLatin1(c.mt3)}}));
         EXPECT_EQ(report->isSuppressed(QStringLiteral("PicMT3")), QLatin1String(c.mt3) != QLatin1String("1"));
         EXPECT_EQ(report->isSuppressed(QStringLiteral("PicMT48")), QLatin1String(c.mt48) != QLatin1String("1"));
         EXPECT_EQ(report->isSuppressed(QStringLiteral("PicAttached")), !c.attached);
+        // Any text but the empty one shows it, "0" included.
+        EXPECT_EQ(report->isSuppressed(QStringLiteral("PicOffice")), QLatin1String(c.mt3).isEmpty());
         for (int m = 1; m <= 12; ++m)
             EXPECT_EQ(report->isSuppressed(months.at(m - 1)), m != c.monthShown) << m;
     }
@@ -248,6 +278,7 @@ TEST(CoverFiller, ValuesARuleCannotReadNameTheirSource)
         {CoverRule::DateDay, ""},         {CoverRule::DateBuddhistYear, "09/11"},
         {CoverRule::DateMonthName, "09-11"}, {CoverRule::PictureByNumber, "x"}, {CoverRule::PictureByNumber, ""},
         {CoverRule::PictureIfPositive, "-1"}, {CoverRule::PictureIfPositive, ""},
+        {CoverRule::TypedBaht, ""},       {CoverRule::TypedSatang, "ห้า"},  {CoverRule::TypedBaht, "1e3"},
     };
     for (const Case& c : cases) {
         const QString value = QString::fromUtf8(c.value);

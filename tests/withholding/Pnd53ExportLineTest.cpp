@@ -3,6 +3,7 @@
 // code page 874, the name whole, the address steps, the number rules, and
 // each value the file cannot carry refused with no file left.
 #include "Pnd53TestLines.h"
+#include "ExportFileTestSupport.h"
 #include "RecordTestSupport.h"  // QString in failure messages
 
 #include "core/returns/OnlineFilingExport.h"
@@ -46,13 +47,6 @@ returns::OnlineFilingExportResult exportTo(const QString& path, const std::share
     const auto result = exporter.run([&pages] { return pages; }, returns::ExportNotes(pnd53::ExportNotes));
     forms::FormRegistry::instance().clear();
     return result;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
 }
 
 Income income(const char* date, const char* label, const char* rate, const char* amount, const char* tax,
@@ -107,29 +101,19 @@ std::vector<Certificate> theReturn()
 TEST(Pnd53Export, AReturnIsWrittenAsTheFileWrittenByHand)
 {
     const QString golden = QStringLiteral(KESTROVA_SOURCE_DIR "/tests/withholding/golden/pnd53-export.txt");
-    const QByteArray expected = readAll(golden);
+    const QByteArray expected = exporttest::readAll(golden);
     ASSERT_EQ(expected.count("\r\n"), 10);
 
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("pnd53.txt"));
     // An earlier file of that name is replaced whole.
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(5000, 'x'));
-    }
+    exporttest::writeEarlierFile(path, QByteArray(5000, 'x'));
     vb::ScriptedMsgBox boxes;
     const auto result = exportTo(path, pagesOf(theReturn()), boxes);
     EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Written);
     EXPECT_EQ(result.lines, 10);
-    const QByteArray written = readAll(path);
-    EXPECT_EQ(written, expected);
-    // Line by line, so a fault names its payee.
-    const QList<QByteArray> writtenLines = written.split('\n');
-    const QList<QByteArray> expectedLines = expected.split('\n');
-    for (qsizetype i = 0; i < std::min(writtenLines.size(), expectedLines.size()); ++i)
-        EXPECT_EQ(writtenLines[i], expectedLines[i]) << "line " << i + 1;
-    EXPECT_FALSE(written.startsWith("\xEF\xBB\xBF"));
+    const QByteArray written = exporttest::readAll(path);
+    exporttest::expectSameFile(written, expected);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("pnd53.txt")});
     ASSERT_FALSE(boxes.shown().empty());
     EXPECT_EQ(boxes.last().prompt,
@@ -147,7 +131,7 @@ TEST(Pnd53Export, NothingTickedWritesAnEmptyFile)
     const auto result = exportTo(path, pagesOf({}), boxes);
     EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Written);
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_TRUE(readAll(path).isEmpty());
+    EXPECT_TRUE(exporttest::readAll(path).isEmpty());
 }
 
 TEST(Pnd53Export, TheNameIsWrittenWholeWithItsBlanksCollapsed)
@@ -231,11 +215,7 @@ TEST(Pnd53Export, AValueTheFileCannotCarryStopsTheExportNamingThePayee)
     const QString path = QDir(folder.path()).filePath(QStringLiteral("refused.txt"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        {
-            QFile old(path);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write("old");
-        }
+        exporttest::writeEarlierFile(path, "old");
         Certificate refused = company(2);
         c.change(refused);
         const QString payeeText = QStringLiteral("รายการที่ 2 ") + refused.payee;
@@ -250,6 +230,6 @@ TEST(Pnd53Export, AValueTheFileCannotCarryStopsTheExportNamingThePayee)
         EXPECT_TRUE(prompt.contains(c.inMessage)) << prompt.toStdString();
         // The earlier file stands as it was, and no partial file is left beside it.
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("refused.txt")});
-        EXPECT_EQ(readAll(path), QByteArray("old"));
+        EXPECT_EQ(exporttest::readAll(path), QByteArray("old"));
     }
 }

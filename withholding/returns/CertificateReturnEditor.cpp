@@ -3,15 +3,12 @@
 #include "core/desktop/ControlHelpers.h"
 #include "core/lines/TickKeys.h"
 #include "core/lookup/clsListView.h"
-#include "core/lookup/clsMonthView.h"
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
-#include "platform/forms/FormRegistry.h"
-#include "platform/forms/MDIForm.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Date.h"
 #include "platform/vb/Error.h"
@@ -101,9 +98,7 @@ QString CertificateReturnEditor::recordSource() const
 
 void CertificateReturnEditor::beforeLoad()
 {
-    openSigners();
-    if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
-        setIcon(main->Icon());
+    beginLoad();
     isLoading = true;
 }
 
@@ -223,13 +218,7 @@ void CertificateReturnEditor::CmdField_Click(int Index)
         else
             LoadAgentAsWithholder(code);
     } else if (Index == BoxPrintDate) {
-        clsMonthView picker;
-        picker.SetDate(vb::Variant(vb::Now()));
-        const vb::Variant picked = picker.GetDate();
-        if (!picked.isDate())
-            return;
-        QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
-        setText(BoxPrintDate, FormatDateText(date, 4));
+        pickDateInto(BoxPrintDate);
     }
 }
 

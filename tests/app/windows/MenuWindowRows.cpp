@@ -18,6 +18,7 @@
 #include "vat/pp30/frmPP30.h"
 #include "vat/registers/VatRegisterWindow.h"
 #include "withholding/certificates/frmBiNaTiJai5.h"
+#include "withholding/pnd1/frmPND1.h"
 #include "withholding/pnd3/frmPND3.h"
 #include "withholding/pnd53/frmPND53.h"
 #include "withholding/pnd54/frmPND54.h"
@@ -84,6 +85,45 @@ void certificatePayee(DataEntryForm& form, int)
 }
 
 // A return's signer and withholder, every certificate of its period ticked.
+// A PND1 return of every employee the employee window added, signed by
+// the first of them.
+void pnd1OfAll(DataEntryForm& form, int)
+{
+    auto& w = static_cast<frmPND1&>(form);
+    w.DcboPayPerson().setText(QStringLiteral("นายสมชาย 1"));
+    w.CboEmployee.setListIndex(0);
+    w.CmdAdd.Click();
+}
+
+// The PND1 print shows its cover and pages once their layouts are in the
+// program folder; without them it names the missing layout and opens no
+// viewer.
+void pnd1Print(forms::Form& form, forms::ScriptedDialogs&)
+{
+    const auto viewers = [] {
+        int n = 0;
+        for (forms::Form* f : forms::FormRegistry::instance().loadedForms())
+            n += f->Visible() && f->Name().startsWith(QLatin1String("frmPrintPND1"));
+        return n;
+    };
+    const QDir folder(gAppPath);
+    const bool laidOut = QFileInfo::exists(folder.filePath(QStringLiteral("Report/reportpnd1head.rpt")))
+                         && QFileInfo::exists(folder.filePath(QStringLiteral("Report/reportpnd1detail.rpt")));
+    vb::ScriptedMsgBox told;
+    auto* button = forms::qtWidget(static_cast<DataEntryForm&>(form).Toolbar)->findChild<QToolButton*>(
+        QStringLiteral("Print"));
+    ASSERT_TRUE(button && button->isEnabled());
+    button->click();
+    if (laidOut) {
+        EXPECT_EQ(viewers(), 2);
+        EXPECT_TRUE(told.shown().empty());
+    } else {
+        EXPECT_EQ(viewers(), 0);
+        ASSERT_EQ(told.shown().size(), 1u);
+        EXPECT_TRUE(told.last().prompt.contains(QStringLiteral("reportpnd1"))) << told.last().prompt.toStdString();
+    }
+}
+
 void returnOfAll(DataEntryForm& form, int)
 {
     auto& w = static_cast<CertificateReturnEditor&>(form);
@@ -311,6 +351,8 @@ const std::vector<Row>& Rows()
                                  {pnd54::BoxIncome70, QStringLiteral("10,000.00")}};
                 },
                 {}, pnd54::BoxId),
+        Row{"frmPND1", Use::AddRecords, [](int) { return Typed{}; }, pnd1OfAll, true, pnd1Print, frmPND1::BoxId,
+            true},
         asking(printed("frmPP30", [](int) { return Typed{}; }, {}, frmPP30::BoxNumber)),
         asking(Row{"frmSPS110", Use::AddRecords, [](int) { return Typed{}; }, contributionReturnOfAll, true,
                    contributionPrint, frmSPS110::BoxId, false}),

@@ -1,0 +1,346 @@
+// The lines of a PND1 return of 1,000 lines over 200 employees (five
+// lines each, the types spread over 1 to 5), stored as return 1. Each
+// measure stands beside what it cannot do without, on the same database:
+//
+// - Load: `LoadDetail` of the return into its line table shown in a flex
+//   grid (the window's grid, every cell written), against the detail query
+//   (same filter, same order) prepared once and stepped to its end, every
+//   column read into QString. Aim: within 2×. LoadTableOnly is the same
+//   load without a grid, to tell the table's part from the grid's.
+// - Totals: `ComputeTotals` of the loaded lines into the twenty boxes,
+//   against the 2,000 amount texts of the same lines parsed and summed per
+//   type in a plain loop. Aim: within 2×.
+// - Save: `SaveDetail` of the loaded lines between BeginTrans and
+//   CommitTrans, against BEGIN, the delete and 1,000 prepared INSERTs of the
+//   same values, and COMMIT. Aim: within 2×.
+// - AddAll: `AddGrid` of all 200 employees into an emptied table, against
+//   the employees' query prepared once and read raw. Aim: within 2×.
+#include "AdoBenchSupport.h"
+#include "BenchApplication.h"
+#include "BenchDatabases.h"
+#include "InvoiceBenchDatabase.h"
+
+#include "core/lines/LineGridView.h"
+#include "core/startup/sysGlobal.h"
+#include "core/values/Money.h"
+#include "platform/ado/Connection.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/Form.h"
+#include "withholding/pnd1/Pnd1Lines.h"
+#include "withholding/returns/LineEntryLines.h"
+
+#include <QApplication>
+
+#include <sqlite3.h>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+using bench::bindText;
+using bench::exec;
+using bench::InvoiceBenchDatabase;
+using bench::prepare;
+using namespace pnd1lines;
+
+constexpr int kEmployees = 200;
+constexpr int kLinesEach = 5;
+constexpr int kLines = kEmployees * kLinesEach;
+const QString kReturn = QStringLiteral("1");
+
+QString employeeNo(int n)
+{
+    return QStringLiteral("E%1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
+void storeEmployeesAndLines(sqlite3* db)
+{
+    sqlite3_stmt* employee = prepare(db, QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME, SALARY, HARKPASE, "
+                                                        "CARDID, VATID, ADDRESS) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    sqlite3_stmt* line = prepare(db, QStringLiteral("INSERT INTO PND1_DETAIL (PND_ID, PND_TYPE, EMPLOYEE_NO, "
+                                                    "employee_name, Employee_CARDID, Employee_VATID, salary_total, "
+                                                    "employee_total, pnd_date, PND_Case) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                                                    "?, ?, ?)"));
+    for (int n = 1; n <= kEmployees; ++n) {
+        const QString name = QStringLiteral("นาย พนักงาน ลำดับที่%1").arg(n);
+        const QString card = QStringLiteral("3100%1").arg(n, 9, 10, QLatin1Char('0'));
+        const double salary = 15000 + n * 37.25;
+        bindText(employee, 1, employeeNo(n));
+        bindText(employee, 2, name);
+        sqlite3_bind_double(employee, 3, salary);
+        if (n % 10 == 0)
+            sqlite3_bind_null(employee, 4);
+        else
+            sqlite3_bind_double(employee, 4, salary * 0.03);
+        bindText(employee, 5, card);
+        bindText(employee, 6, QString());
+        bindText(employee, 7, QStringLiteral("12/%1 ถนนแจ้งวัฒนะ นนทบุรี").arg(n));
+        sqlite3_step(employee);
+        sqlite3_reset(employee);
+        for (int k = 0; k < kLinesEach; ++k) {
+            bindText(line, 1, kReturn);
+            bindText(line, 2, QString::number((n + k) % 5 + 1));
+            bindText(line, 3, employeeNo(n));
+            bindText(line, 4, name);
+            bindText(line, 5, card);
+            bindText(line, 6, QString());
+            sqlite3_bind_double(line, 7, salary + k);
+            sqlite3_bind_double(line, 8, (salary + k) * 0.03);
+            bindText(line, 9, QStringLiteral("%1/03/69").arg(k + 1, 2, 10, QLatin1Char('0')));
+            sqlite3_bind_int(line, 10, k % 3 + 1);
+            sqlite3_step(line);
+            sqlite3_reset(line);
+        }
+    }
+    sqlite3_finalize(employee);
+    sqlite3_finalize(line);
+}
+
+void use()
+{
+    bench::useDatabase("pnd1lines", [] {
+        auto made = std::make_unique<InvoiceBenchDatabase>(0);
+        sqlite3* db = nullptr;
+        sqlite3_open(made->databasePath().toUtf8().constData(), &db);
+        exec(db, QStringLiteral("BEGIN"));
+        storeEmployeesAndLines(db);
+        exec(db, QStringLiteral("COMMIT"));
+        sqlite3_close(db);
+        return made;
+    });
+}
+
+class MapBoxes : public lineentry::BoxAccess {
+public:
+    QString boxText(int box) const override
+    {
+        const auto it = m_texts.find(box);
+        return it == m_texts.end() ? QString() : it->second;
+    }
+    void setBoxText(int box, const QString& text) override { m_texts[box] = text; }
+
+private:
+    std::map<int, QString> m_texts;
+};
+
+// The window's grid and the lines shown in it.
+struct ShownLines {
+    forms::Form form{QStringLiteral("frmPND1")};
+    forms::FlexGrid grid{form, QStringLiteral("MSHFlexGrid1")};
+    LineEntryLines lines{Data()};
+    LineGridView view{grid, lines.table(), {}};
+
+    ShownLines()
+    {
+        view.setUp();
+        view.layOut();
+        lines.setView(&view);
+    }
+};
+
+// The stored lines, loaded once without a grid.
+const LineEntryLines& loaded()
+{
+    static const std::unique_ptr<LineEntryLines> lines = [] {
+        auto made = std::make_unique<LineEntryLines>(Data());
+        made->LoadDetail(kReturn);
+        if (made->table().rowCount() != kLines)
+            throw std::runtime_error("PND1 benchmark: the return's lines did not load");
+        return made;
+    }();
+    return *lines;
+}
+
+int storedLineCount()
+{
+    sqlite3_stmt* count =
+        prepare(gConnection->handle(), QStringLiteral("SELECT COUNT(*) FROM PND1_DETAIL WHERE PND_ID = '1'"));
+    sqlite3_step(count);
+    const int n = sqlite3_column_int(count, 0);
+    sqlite3_finalize(count);
+    return n;
+}
+
+// --- load ------------------------------------------------------------------------
+
+void BM_Pnd1Lines_Load(benchmark::State& state)
+{
+    use();
+    ShownLines shown;
+    for (auto _ : state) {
+        shown.lines.LoadDetail(kReturn);
+        QApplication::processEvents();
+    }
+    if (shown.lines.table().rowCount() != kLines || shown.grid.Rows() != kLines + 1)
+        state.SkipWithError("the grid does not show the return's lines");
+}
+
+void BM_Pnd1Lines_LoadTableOnly(benchmark::State& state)
+{
+    use();
+    LineEntryLines lines(Data());
+    for (auto _ : state)
+        lines.LoadDetail(kReturn);
+}
+
+void BM_Pnd1Lines_LoadRawSqlite(benchmark::State& state)
+{
+    use();
+    sqlite3_stmt* query = prepare(gConnection->handle(), QStringLiteral("SELECT * FROM PND1_DETAIL WHERE PND_ID = ? "
+                                                                        "ORDER BY pnd_type, id, employee_name"));
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_reset(query);
+        bindText(query, 1, kReturn);
+        rows = bench::readAllColumns(query);
+    }
+    sqlite3_finalize(query);
+    if (rows != kLines)
+        state.SkipWithError("the raw read missed lines");
+}
+
+// --- totals ----------------------------------------------------------------------
+
+void BM_Pnd1Lines_Totals(benchmark::State& state)
+{
+    use();
+    const LineEntryLines& lines = loaded();
+    MapBoxes boxes;
+    boxes.setBoxText(BoxSurcharge, QStringLiteral("0.00"));
+    for (auto _ : state)
+        lines.ComputeTotals(boxes);
+    if (boxes.boxText(BoxOverallCount) != QStringLiteral("1,000"))
+        state.SkipWithError("the totals miss lines");
+}
+
+void BM_Pnd1Lines_TotalsRawLoop(benchmark::State& state)
+{
+    use();
+    const LineTable& table = loaded().table();
+    for (auto _ : state) {
+        std::array<Money, 6> income{};
+        std::array<Money, 6> tax{};
+        for (const LineRow& row : table.rows()) {
+            const int type = row[ColType].back().digitValue();
+            income[size_t(type)] += Money::tryParse(row[ColIncome]).value_or(Money());
+            tax[size_t(type)] += Money::tryParse(row[ColTax]).value_or(Money());
+        }
+        benchmark::DoNotOptimize(income);
+        benchmark::DoNotOptimize(tax);
+    }
+}
+
+// --- save ------------------------------------------------------------------------
+
+void BM_Pnd1Lines_Save(benchmark::State& state)
+{
+    use();
+    const LineEntryLines& lines = loaded();
+    for (auto _ : state) {
+        gConnection->BeginTrans();
+        lines.SaveDetail(kReturn);
+        gConnection->CommitTrans();
+    }
+    if (storedLineCount() != kLines)
+        state.SkipWithError("not a stored row per line");
+}
+
+void BM_Pnd1Lines_SaveRawSqlite(benchmark::State& state)
+{
+    use();
+    const LineTable& table = loaded().table();
+    sqlite3* db = gConnection->handle();
+    sqlite3_stmt* begin = prepare(db, QStringLiteral("BEGIN"));
+    sqlite3_stmt* commit = prepare(db, QStringLiteral("COMMIT"));
+    sqlite3_stmt* remove = prepare(db, QStringLiteral("DELETE FROM PND1_DETAIL WHERE PND_ID = ?"));
+    sqlite3_stmt* insert = prepare(db, QStringLiteral("INSERT INTO PND1_DETAIL (PND_ID, PND_TYPE, EMPLOYEE_NO, "
+                                                      "employee_name, Employee_CARDID, Employee_VATID, salary_total, "
+                                                      "employee_total, pnd_date, PND_Case) VALUES (?, ?, ?, ?, ?, ?, "
+                                                      "?, ?, ?, ?)"));
+    for (auto _ : state) {
+        sqlite3_step(begin);
+        sqlite3_reset(begin);
+        bindText(remove, 1, kReturn);
+        sqlite3_step(remove);
+        sqlite3_reset(remove);
+        for (const LineRow& row : table.rows()) {
+            bindText(insert, 1, kReturn);
+            bindText(insert, 2, QString(row[ColType].back()));
+            bindText(insert, 3, row[ColEmployeeNo]);
+            bindText(insert, 4, row[ColName]);
+            bindText(insert, 5, row[ColCardId]);
+            bindText(insert, 6, row[ColVatId]);
+            sqlite3_bind_int64(insert, 7, Money::tryParse(row[ColIncome]).value_or(Money()).scaled());
+            sqlite3_bind_int64(insert, 8, Money::tryParse(row[ColTax]).value_or(Money()).scaled());
+            bindText(insert, 9, row[ColPayDate]);
+            sqlite3_bind_int(insert, 10, 1);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_step(commit);
+        sqlite3_reset(commit);
+    }
+    for (sqlite3_stmt* s : {begin, commit, remove, insert})
+        sqlite3_finalize(s);
+    // The raw rows hold scaled integers: the return's lines go back as the program stores them.
+    gConnection->BeginTrans();
+    loaded().SaveDetail(kReturn);
+    gConnection->CommitTrans();
+    if (storedLineCount() != kLines)
+        state.SkipWithError("a raw write failed");
+}
+
+// --- add all employees -------------------------------------------------------------
+
+void BM_Pnd1Lines_AddAll(benchmark::State& state)
+{
+    use();
+    ShownLines shown;
+    for (auto _ : state) {
+        shown.lines.clearGrid();
+        shown.lines.AddGrid(0, Data().payees.allEntry, kReturn);
+        QApplication::processEvents();
+    }
+    if (shown.lines.table().rowCount() != kEmployees || shown.grid.Rows() != kEmployees + 1)
+        state.SkipWithError("not a line per employee");
+}
+
+void BM_Pnd1Lines_AddAllRawSqlite(benchmark::State& state)
+{
+    use();
+    sqlite3_stmt* query =
+        prepare(gConnection->handle(), QStringLiteral("SELECT * FROM EMPLOYEE ORDER BY EMPLOYEE_NO, name"));
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_reset(query);
+        rows = bench::readAllColumns(query);
+    }
+    sqlite3_finalize(query);
+    if (rows != kEmployees)
+        state.SkipWithError("the raw read missed employees");
+}
+
+const bool registered = [] {
+    const std::pair<const char*, void (*)(benchmark::State&)> measures[] = {
+        {"BM_Pnd1Lines_Load", BM_Pnd1Lines_Load},
+        {"BM_Pnd1Lines_LoadRawSqlite", BM_Pnd1Lines_LoadRawSqlite},
+        {"BM_Pnd1Lines_LoadTableOnly", BM_Pnd1Lines_LoadTableOnly},
+        {"BM_Pnd1Lines_Totals", BM_Pnd1Lines_Totals},
+        {"BM_Pnd1Lines_TotalsRawLoop", BM_Pnd1Lines_TotalsRawLoop},
+        {"BM_Pnd1Lines_Save", BM_Pnd1Lines_Save},
+        {"BM_Pnd1Lines_SaveRawSqlite", BM_Pnd1Lines_SaveRawSqlite},
+        {"BM_Pnd1Lines_AddAll", BM_Pnd1Lines_AddAll},
+        {"BM_Pnd1Lines_AddAllRawSqlite", BM_Pnd1Lines_AddAllRawSqlite},
+    };
+    for (const auto& [name, run] : measures)
+        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+    return true;
+}();
+
+}  // namespace

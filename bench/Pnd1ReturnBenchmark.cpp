@@ -1,0 +1,217 @@
+// The PND1 return's print data over 1,000 lines of 200 employees (each
+// with a line of every income type, so 125 attachment pages of eight),
+// taken from the window's line table and header boxes as they stand. Each
+// measure stands beside its floor:
+//
+// - Pages: `pnd1::createRecordset` (the lines read, grouped by type, each
+//   amount read and split, the 125 page rows of 101 columns written),
+//   against the same 125 rows of the same columns written straight from
+//   the cells in page order by position (the amounts split the same way,
+//   no grouping, no lookups by name). Aim: within 2×.
+// - Export: `OnlineFilingExport::writeFile` with the PND1 line (1,000
+//   lines: names split, dates expanded, code page 874, CR LF, written
+//   beside and renamed), against the same page rows read by position and
+//   every slot's ten values written with fwrite as UTF-8 between "|" and
+//   CR LF. Aim: within 2×.
+#include "BenchApplication.h"
+
+#include "core/lines/LineTable.h"
+#include "core/values/Money.h"
+#include "platform/ado/AdoConstants.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/CommonDialog.h"
+#include "platform/forms/Form.h"
+#include "platform/vb/Convert.h"
+#include "withholding/pnd1/Pnd1Cover.h"
+#include "withholding/pnd1/Pnd1ExportLine.h"
+#include "withholding/pnd1/Pnd1Pages.h"
+
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kEmployees = 200;
+constexpr int kTypes = 5;
+constexpr int kLines = kEmployees * kTypes;
+constexpr int kPages = kLines / pnd1::LinesPerPage;
+
+const LineTable& lines()
+{
+    static const LineTable table = [] {
+        LineTable t(std::vector<LineColumn>(12), pnd1::ColEmployeeNo);
+        for (int e = 1; e <= kEmployees; ++e) {
+            for (int type = 1; type <= kTypes; ++type) {
+                LineRow row(12);
+                row[pnd1::ColType] = QStringLiteral("ประเภท %1").arg(type);
+                row[pnd1::ColName] = QStringLiteral("นายพนักงาน ลำดับที่%1").arg(e);
+                row[pnd1::ColPayDate] = QStringLiteral("25/03/69");
+                row[pnd1::ColIncome] = Money::fromScaled(qint64(15000 + e * 13) * Money::Scale + (e % 100) * 100).format();
+                // Every tenth employee has no monthly tax.
+                row[pnd1::ColTax] = e % 10 == 0 ? QString() : Money::fromWhole(250 + e).format();
+                row[pnd1::ColCondition] = lineentry::lineConditions().at(type % 3);
+                row[pnd1::ColEmployeeNo] = QStringLiteral("E%1").arg(e, 4, 10, QLatin1Char('0'));
+                row[pnd1::ColCardId] = QStringLiteral("3100%1").arg(e, 9, 10, QLatin1Char('0'));
+                t.addLine(row);
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+lineentry::BoxReader boxes()
+{
+    static const QHash<QString, QString> values = {
+        {"PUHARK_VATID", "0105551234567"}, {"PUHARK_BRANCH", "0000"}, {"PRINT_DATE", "07/04/2569"},
+        {"PAY_NAME", "นางผู้จ่าย เงินเดือน"}, {"PAY_POSITION", "ผู้จัดการฝ่ายบุคคล"},
+    };
+    return [](int box) { return values.value(pnd1::headerColumns().at(box)); };
+}
+
+int rowCount(ado::Recordset& rs)
+{
+    int rows = 0;
+    if (!(rs.IsBOF() && rs.IsEOF()))
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+            ++rows;
+    return rows;
+}
+
+// --- the page rows -----------------------------------------------------------------
+
+void BM_Pnd1Pages_CreateRecordset(benchmark::State& state)
+{
+    ensureApplication();
+    const lineentry::BoxReader reader = boxes();
+    std::shared_ptr<ado::Recordset> pages;
+    for (auto _ : state)
+        pages = pnd1::createRecordset(lines(), reader).rs;
+    if (rowCount(*pages) != kPages)
+        state.SkipWithError("not a page row per eight lines");
+}
+
+// The whole baht and satang of a "#,##0.00" cell, written at `at`.
+void putAmount(ado::Recordset& rs, int at, const QString& cell)
+{
+    const Money amount = cell.isEmpty() ? Money() : Money::parse(cell);
+    const QString text = amount.format();
+    rs.setValue(at, vb::Variant(Money::parse(text.left(text.size() - 3)).toCurrency()));
+    rs.setValue(at + 1, vb::Variant(text.right(2)));
+}
+
+void BM_Pnd1Pages_RawRecordset(benchmark::State& state)
+{
+    ensureApplication();
+    const returns::AttachmentPageRecordset builder(pnd1::pageSource().shape);
+    const LineTable& table = lines();
+    // The rows of each type in grid order: the page order, found untimed.
+    std::vector<int> order;
+    for (int type = 1; type <= kTypes; ++type)
+        for (int row = 1; row <= table.rowCount(); ++row)
+            if (table.cell(row, pnd1::ColType).endsWith(QString::number(type)))
+                order.push_back(row);
+    std::shared_ptr<ado::Recordset> rs;
+    for (auto _ : state) {
+        // The same 101 columns, empty.
+        rs = builder.build({}, {});
+        for (int page = 0; page < kPages; ++page) {
+            rs->AddNew();
+            rs->setValue(0, vb::Variant(qint32(page + 1)));
+            Money income;
+            Money tax;
+            for (int slot = 0; slot < pnd1::LinesPerPage; ++slot) {
+                const LineRow& line = table.row(order[size_t(page * pnd1::LinesPerPage + slot)]);
+                const int at = 4 + slot * 11;
+                rs->setValue(at, vb::Variant(qint32(page * pnd1::LinesPerPage + slot + 1)));
+                rs->setValue(at + 1, vb::Variant(line[pnd1::ColType].right(1)));
+                rs->setValue(at + 2, vb::Variant(line[pnd1::ColName]));
+                rs->setValue(at + 3, vb::Variant(line[pnd1::ColCardId]));
+                rs->setValue(at + 4, vb::Variant(line[pnd1::ColVatId]));
+                rs->setValue(at + 5, vb::Variant(line[pnd1::ColPayDate]));
+                putAmount(*rs, at + 6, line[pnd1::ColIncome]);
+                putAmount(*rs, at + 8, line[pnd1::ColTax]);
+                rs->setValue(at + 10, vb::Variant(QString::number(lineentry::lineConditions().indexOf(line[pnd1::ColCondition]) + 1)));
+                income += line[pnd1::ColIncome].isEmpty() ? Money() : Money::parse(line[pnd1::ColIncome]);
+                tax += line[pnd1::ColTax].isEmpty() ? Money() : Money::parse(line[pnd1::ColTax]);
+            }
+            putAmount(*rs, 92, income.format());
+            putAmount(*rs, 94, tax.format());
+            rs->Update();
+        }
+    }
+    if (rowCount(*rs) != kPages)
+        state.SkipWithError("not a page row per eight lines");
+}
+
+// --- the export file ---------------------------------------------------------------
+
+// The dialog's owner; writeFile asks nothing of it.
+class ExportHost : public forms::Form {
+public:
+    ExportHost() : Form(QStringLiteral("frmPnd1BenchExport")) {}
+    forms::CommonDialog CommonDialog1{*this, QStringLiteral("CommonDialog1")};
+};
+
+void BM_Pnd1Export_WriteFile(benchmark::State& state)
+{
+    ensureApplication();
+    const std::shared_ptr<ado::Recordset> pages = pnd1::createRecordset(lines(), boxes()).rs;
+    ExportHost host;
+    const returns::OnlineFilingExport exporter(host.CommonDialog1, pnd1::LinesPerPage, pnd1::FormatExportSlot);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pnd1.txt"));
+    int written = 0;
+    for (auto _ : state)
+        written = exporter.writeFile(path, *pages);
+    state.counters["bytes"] = double(QFile(path).size());
+    if (written != kLines)
+        state.SkipWithError("not a line per grid line");
+}
+
+void BM_Pnd1Export_RawFwrite(benchmark::State& state)
+{
+    ensureApplication();
+    const std::shared_ptr<ado::Recordset> pages = pnd1::createRecordset(lines(), boxes()).rs;
+    ado::Recordset& rs = *pages;
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("raw.txt")));
+    // Per slot: gid, name, cardid, vatid, date, salary, salaryc, employee, employeec, case.
+    const int offsets[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    int written = 0;
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.constData(), "wb");
+        written = 0;
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            const QByteArray type = vb::TextOf(rs.value(3)).toUtf8();
+            for (int slot = 0; slot < pnd1::LinesPerPage; ++slot) {
+                std::fwrite("|", 1, 1, file);
+                std::fwrite(type.constData(), 1, size_t(type.size()), file);
+                for (int offset : offsets) {
+                    const QByteArray text = vb::TextOf(rs.value(4 + slot * 11 + offset)).toUtf8();
+                    std::fwrite("|", 1, 1, file);
+                    std::fwrite(text.constData(), 1, size_t(text.size()), file);
+                }
+                std::fwrite("\r\n", 1, 2, file);
+                ++written;
+            }
+        }
+        std::fclose(file);
+    }
+    state.counters["bytes"] = double(QFile(QFile::decodeName(path)).size());
+    if (written != kLines)
+        state.SkipWithError("not a line per grid line");
+}
+
+BENCHMARK(BM_Pnd1Pages_CreateRecordset)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_Pnd1Pages_RawRecordset)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_Pnd1Export_WriteFile)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_Pnd1Export_RawFwrite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+}  // namespace

@@ -1,0 +1,345 @@
+#include "core/lines/LineCellEditors.h"
+
+#include "core/lines/LineGridView.h"
+#include "core/lines/LineTable.h"
+#include "core/lookup/clsMonthView.h"
+#include "core/messages/ErrorMessageDialog.h"
+#include "core/text/ThaiDate.h"
+#include "core/values/Money.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/TextBox.h"
+#include "platform/vb/Date.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/MsgBox.h"
+#include "platform/vb/Variant.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kEnter = 13;
+
+vb::Variant calendarAtToday()
+{
+    clsMonthView picker;
+    picker.SetDate(vb::Variant(vb::Now()));
+    return picker.GetDate();
+}
+
+}  // namespace
+
+LineCellEditors::PickGuard::PickGuard(LineCellEditors& editors) : m_editors(editors), m_was(editors.comboClickEnabled)
+{
+    m_editors.comboClickEnabled = false;
+}
+
+LineCellEditors::PickGuard::~PickGuard()
+{
+    m_editors.comboClickEnabled = m_was;
+}
+
+LineCellEditors::LineCellEditors(LineTable& table, LineGridView& view, Controls controls, Hooks hooks)
+    : LineCellEditors(table, view, std::move(controls), std::move(hooks), Options())
+{
+}
+
+LineCellEditors::LineCellEditors(LineTable& table, LineGridView& view, Controls controls, Hooks hooks,
+                                 Options options)
+    : m_table(table),
+      m_view(view),
+      m_controls(std::move(controls)),
+      m_hooks(std::move(hooks)),
+      m_options(options)
+{
+    if (!m_hooks.pickDate)
+        m_hooks.pickDate = calendarAtToday;
+    setUp();
+    listen();
+}
+
+LineCellEditors::~LineCellEditors() = default;
+
+const LineColumn& LineCellEditors::declared(int column) const
+{
+    return m_table.columns().at(size_t(column));
+}
+
+int LineCellEditors::parkColumn() const
+{
+    return m_options.parkColumn >= 0 ? m_options.parkColumn : m_table.columnCount() - 1;
+}
+
+void LineCellEditors::setUp()
+{
+    forms::FlexGrid& grid = m_view.grid();
+    int rowHeight = 0;
+    for (const auto& [column, list] : m_controls.lists) {
+        const auto guard = lowerPicks();
+        list->Clear();
+        for (const LineListEntry& entry : declared(column).entries) {
+            list->AddItem(entry.text);
+            list->setItemData(list->NewIndex(), entry.code);
+        }
+        rowHeight = std::max(rowHeight, list->Height());
+        list->setVisible(false);
+        list->ZOrder(0);
+        list->setWidth(grid.CellWidth());
+    }
+    for (const auto& [column, box] : m_controls.boxes) {
+        box->setVisible(false);
+        box->ZOrder(0);
+        box->setWidth(grid.CellWidth());
+    }
+    if (rowHeight > grid.RowHeightMin())
+        grid.setRowHeightMin(rowHeight);
+}
+
+void LineCellEditors::listen()
+{
+    forms::FlexGrid& grid = m_view.grid();
+    m_listeners.push_back(grid.Click.listen([this] { open(); }));
+    m_listeners.push_back(grid.MouseUp.listen([this](int, int, float, float) { matchCellWidth(); }));
+    for (const auto& [column, list] : m_controls.lists) {
+        const int c = column;
+        m_listeners.push_back(list->Click.listen([this, c] { picked(c); }));
+    }
+    for (const auto& [column, box] : m_controls.boxes) {
+        const int c = column;
+        forms::TextBox* b = box;
+        m_listeners.push_back(box->Change.listen([this, c] { typed(c); }));
+        m_listeners.push_back(box->KeyPress.listen([this, c](int& keyAscii) { enterPressed(c, keyAscii); }));
+        m_listeners.push_back(box->LostFocus.listen([this, c] { left(c); }));
+        m_listeners.push_back(box->GotFocus.listen([this, b, c] {
+            if (c == m_column && b->Visible())
+                m_boxRows[c] = m_row;
+            b->setSelStart(0);
+            b->setSelLength(int(b->Text().size()));
+        }));
+    }
+}
+
+LineEditorKind LineCellEditors::shownEditor() const
+{
+    if (m_column < 0)
+        return LineEditorKind::None;
+    if (const auto it = m_controls.lists.find(m_column); it != m_controls.lists.end() && it->second->Visible())
+        return LineEditorKind::List;
+    if (const auto it = m_controls.boxes.find(m_column); it != m_controls.boxes.end() && it->second->Visible())
+        return declared(m_column).editor;
+    return LineEditorKind::None;
+}
+
+void LineCellEditors::hideAll()
+{
+    for (const auto& [column, list] : m_controls.lists)
+        list->setVisible(false);
+    for (const auto& [column, box] : m_controls.boxes)
+        box->setVisible(false);
+    m_row = 0;
+    m_column = -1;
+}
+
+void LineCellEditors::matchCellWidth()
+{
+    const int width = m_view.grid().CellWidth();
+    if (width == m_width)
+        return;
+    m_width = width;
+    for (const auto& [column, list] : m_controls.lists)
+        list->setWidth(width);
+    for (const auto& [column, box] : m_controls.boxes)
+        box->setWidth(width);
+}
+
+void LineCellEditors::place(forms::ComboBox& list)
+{
+    const forms::FlexGrid& grid = m_view.grid();
+    list.Move(grid.Left() + grid.CellLeft(), grid.Top() + grid.CellTop(), grid.CellWidth());
+}
+
+void LineCellEditors::place(forms::TextBox& box)
+{
+    const forms::FlexGrid& grid = m_view.grid();
+    box.Move(grid.Left() + grid.CellLeft(), grid.Top() + grid.CellTop(), grid.CellWidth(), grid.CellHeight());
+}
+
+LineEditorKind LineCellEditors::open()
+{
+    hideAll();
+    const forms::FlexGrid& grid = m_view.grid();
+    const int row = grid.Row();
+    const int column = grid.Col();
+    if (!m_table.hasRow(row) || m_table.isEmptyRow(row) || column < 0 || column >= m_table.columnCount())
+        return LineEditorKind::None;
+    const LineEditorKind kind = declared(column).editor;
+    const QString text = m_table.cell(row, column);
+    switch (kind) {
+    case LineEditorKind::None:
+        return kind;
+    case LineEditorKind::List: {
+        const auto it = m_controls.lists.find(column);
+        if (it == m_controls.lists.end())
+            return LineEditorKind::None;
+        m_row = row;
+        m_column = column;
+        place(*it->second);
+        {
+            // The cell's text into the list, picking nothing.
+            const auto guard = lowerPicks();
+            forms::ComboBox& list = *it->second;
+            if (list.Style() == forms::vbComboDropdownList) {
+                int index = -1;
+                for (int k = 0; k < list.ListCount() && index < 0; ++k)
+                    index = list.List(k) == text ? k : -1;
+                list.setListIndex(index);
+            } else {
+                list.setText(text);
+            }
+        }
+        it->second->setVisible(true);
+        return kind;
+    }
+    case LineEditorKind::Text:
+    case LineEditorKind::Amount: {
+        const auto it = m_controls.boxes.find(column);
+        if (it == m_controls.boxes.end())
+            return LineEditorKind::None;
+        m_row = row;
+        m_column = column;
+        forms::TextBox& box = *it->second;
+        place(box);
+        m_boxRows[column] = row;
+        m_loading = true;
+        box.setText(text);
+        m_loading = false;
+        box.setVisible(true);
+        box.SetFocus();
+        box.setSelStart(0);
+        box.setSelLength(int(text.size()));
+        return kind;
+    }
+    case LineEditorKind::Calendar:
+        m_row = row;
+        m_column = column;
+        runCalendar();
+        return kind;
+    case LineEditorKind::Tick:
+        if (m_hooks.tickClicked)
+            m_hooks.tickClicked(row, column);
+        return kind;
+    }
+    return LineEditorKind::None;
+}
+
+void LineCellEditors::write(const QString& text, bool moveToParkAfter)
+{
+    const int row = m_row;
+    const int column = m_column;
+    m_table.setCell(row, column, text);
+    m_view.showCell(row, column);
+    const LineColumn& col = declared(column);
+    if (col.editor == LineEditorKind::List && col.codeColumn >= 0) {
+        const std::optional<int> code = listCode(col, text);
+        m_table.setCell(row, col.codeColumn, code ? QString::number(*code) : QString());
+        m_view.showCell(row, col.codeColumn);
+    }
+    if (moveToParkAfter)
+        moveToPark();
+    if (m_hooks.cellWritten)
+        m_hooks.cellWritten(row, column);
+}
+
+void LineCellEditors::moveToPark()
+{
+    forms::FlexGrid& grid = m_view.grid();
+    if (m_table.hasRow(m_row) && grid.Row() != m_row)
+        grid.setRow(m_row);
+    grid.setCol(parkColumn());
+}
+
+void LineCellEditors::picked(int column)
+{
+    if (!comboClickEnabled || column != m_column || !m_table.hasRow(m_row))
+        return;
+    forms::ComboBox& list = *m_controls.lists.at(column);
+    const QString text = list.Text();
+    list.setVisible(false);
+    if (m_options.parkLeft >= 0)
+        list.Move(m_options.parkLeft, m_options.parkTop);
+    write(text, true);
+    m_row = 0;
+    m_column = -1;
+}
+
+void LineCellEditors::typed(int column)
+{
+    if (m_loading || column != m_column || !m_table.hasRow(m_row))
+        return;
+    const QString text = m_controls.boxes.at(column)->Text();
+    const LineColumn& col = declared(column);
+    if (col.editor != LineEditorKind::Amount) {
+        write(text, false);
+        return;
+    }
+    if (const std::optional<Money> amount = Money::tryParse(text)) {
+        write(amount->format(), false);
+        return;
+    }
+    if (col.refusalCode.isEmpty())
+        vb::MsgBox(amountRefusal(col), vb::vbExclamation);
+    else
+        ShowMessage(col.refusalCode);
+}
+
+void LineCellEditors::enterPressed(int column, int& keyAscii)
+{
+    if (keyAscii != kEnter || column != m_column)
+        return;
+    keyAscii = 0;
+    moveToPark();
+    // Hidden with the focus, the box loses it: its edit ends there.
+    m_controls.boxes.at(column)->setVisible(false);
+}
+
+void LineCellEditors::left(int column)
+{
+    const auto it = m_boxRows.find(column);
+    if (it == m_boxRows.end())
+        return;
+    // One end for each focus the box had; a box still shown may take the
+    // focus again (GotFocus), and its edit goes on.
+    const int row = it->second;
+    m_boxRows.erase(it);
+    if (m_hooks.editEnded && m_table.hasRow(row))
+        m_hooks.editEnded(row, column);
+}
+
+void LineCellEditors::runCalendar()
+{
+    const vb::Variant picked = m_hooks.pickDate();
+    if (!picked.isEmpty() && !picked.isNull()) {
+        QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
+        write(FormatDateText(date, declared(m_column).dateMode), true);
+    } else {
+        moveToPark();
+    }
+    m_row = 0;
+    m_column = -1;
+}
+
+std::optional<int> LineCellEditors::listCode(const LineColumn& column, const QString& text)
+{
+    for (const LineListEntry& entry : column.entries) {
+        if (entry.text == text)
+            return entry.code;
+    }
+    return std::nullopt;
+}
+
+QString LineCellEditors::amountRefusal(const LineColumn& column)
+{
+    return QStringLiteral("%1: กรุณาป้อนจำนวนเงินเป็นตัวเลข").arg(column.caption);
+}

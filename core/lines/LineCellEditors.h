@@ -1,0 +1,157 @@
+#pragma once
+
+#include "core/lines/LineColumn.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace forms {
+class ComboBox;
+class TextBox;
+}  // namespace forms
+namespace vb {
+class Variant;
+}
+
+class LineGridView;
+class LineTable;
+
+// The in-cell editors of a line grid: a click on an editable cell of a line
+// in use (its key cell not empty) lays the column's editor exactly over the
+// cell. List columns open a drop-down whose entries are the column's, each
+// carrying its code; Text and Amount columns a one-line text box that takes
+// the focus with its whole text selected; Calendar columns the shared
+// calendar; Tick columns tell the owner. At most one editor shows at a
+// time; a click on any other cell, or on a cell of the blank row, hides it.
+//
+// What an editor writes goes into the line table and the grid at once, and
+// the owner hears of it (cellWritten), so that totals can follow:
+// - a pick in a list writes the entry's text (and its code into the
+//   column's code column, when it has one), hides the list and moves the
+//   grid's current cell to the park column; text typed into the list's
+//   edit field writes nothing;
+// - each change of an Amount box writes the text as "#,##0.00" when it is
+//   an amount; otherwise the column's refusal is shown (its catalogue
+//   message, or a Thai message naming the column) and the cell keeps its
+//   last amount; Enter hides the box and moves to the park column, and the
+//   box's losing the focus ends the edit (editEnded);
+// - a date picked in the calendar is written in the column's date form,
+//   and the current cell moves to the park column picked or not.
+//
+// The grid and the editors' controls are the window's; the editors listen
+// to their events (the grid's Click opens, its MouseUp matches the
+// editors' width to the current cell) and leave the window's own handlers
+// free: a window's handler of the grid's Click runs before the editor
+// opens.
+class LineCellEditors {
+public:
+    struct Controls {
+        // The drop-down of each List column, by column.
+        std::map<int, forms::ComboBox*> lists;
+        // The text box of each Text and Amount column, by column.
+        std::map<int, forms::TextBox*> boxes;
+    };
+    struct Hooks {
+        // A cell was written by an editor.
+        std::function<void(int row, int column)> cellWritten;
+        // A text or amount box lost the focus: its edit ended.
+        std::function<void(int row, int column)> editEnded;
+        // A Tick column's cell of a line was clicked.
+        std::function<void(int row, int column)> tickClicked;
+        // The calendar, opened at today: the picked date, or Empty when it
+        // was closed without a pick. None: the shared calendar dialog.
+        std::function<vb::Variant()> pickDate;
+    };
+    struct Options {
+        // The column the current cell moves to after a pick, Enter or the
+        // calendar; -1: the last column.
+        int parkColumn = -1;
+        // Where a list waits after a pick, in its container (twips); a
+        // negative left leaves it where it was.
+        int parkLeft = -1;
+        int parkTop = -1;
+    };
+
+    // The editors of `view`'s grid over `table`. Lists are filled with
+    // their column's entries (the codes as item data) and every editor is
+    // hidden, in front of the grid and as wide as its current cell; rows are
+    // made at least as high as the lists.
+    LineCellEditors(LineTable& table, LineGridView& view, Controls controls, Hooks hooks, Options options);
+    LineCellEditors(LineTable& table, LineGridView& view, Controls controls, Hooks hooks);
+    ~LineCellEditors();
+    LineCellEditors(const LineCellEditors&) = delete;
+    LineCellEditors& operator=(const LineCellEditors&) = delete;
+
+    // What a click on the grid's current cell does (the grid's Click runs
+    // it). Returns the kind of editor opened (None: nothing opened).
+    LineEditorKind open();
+    // Every editor hidden (Save does so before its checks).
+    void hideAll();
+    // The editors take the width of the grid's current cell when it
+    // changed since the last call (the grid's MouseUp runs it).
+    void matchCellWidth();
+
+    // The row and column of the shown editor's cell (0, -1: none shown).
+    int editRow() const { return m_row; }
+    int editColumn() const { return m_column; }
+    LineEditorKind shownEditor() const;
+
+    // While False, picks in the lists do not reach the grid: code that
+    // selects list entries itself lowers it (through lowerPicks).
+    bool comboClickEnabled = true;
+
+    // Lowers comboClickEnabled until the returned guard goes, whichever way
+    // the code that holds it ends; guards nest.
+    class PickGuard {
+    public:
+        explicit PickGuard(LineCellEditors& editors);
+        ~PickGuard();
+        PickGuard(const PickGuard&) = delete;
+        PickGuard& operator=(const PickGuard&) = delete;
+
+    private:
+        LineCellEditors& m_editors;
+        bool m_was;
+    };
+    [[nodiscard]] PickGuard lowerPicks() { return PickGuard(*this); }
+
+    // The code an entry of a List column carries for `text` (exactly that
+    // text); nothing for a text no entry has.
+    static std::optional<int> listCode(const LineColumn& column, const QString& text);
+    // The refusal an Amount column shows for a text that is no amount.
+    static QString amountRefusal(const LineColumn& column);
+
+private:
+    void setUp();
+    void listen();
+    void place(forms::ComboBox& list);
+    void place(forms::TextBox& box);
+    void picked(int column);
+    void typed(int column);
+    void enterPressed(int column, int& keyAscii);
+    void left(int column);
+    void runCalendar();
+    void write(const QString& text, bool moveToPark);
+    void moveToPark();
+    int parkColumn() const;
+    const LineColumn& declared(int column) const;
+
+    LineTable& m_table;
+    LineGridView& m_view;
+    Controls m_controls;
+    Hooks m_hooks;
+    Options m_options;
+    int m_row = 0;
+    int m_column = -1;
+    int m_width = -1;
+    // Code is putting a cell's text into a box: not the user's change.
+    bool m_loading = false;
+    // The row each opened text box edits, until it loses the focus.
+    std::map<int, int> m_boxRows;
+    std::vector<std::shared_ptr<void>> m_listeners;
+};

@@ -1,0 +1,298 @@
+// The in-cell editors of a line grid: a click on an editable cell of a line
+// lays the column's editor over the cell, and what it takes goes into the
+// line table and the grid at once, the owner told. A list pick writes its
+// text and code; an amount box writes "#,##0.00" or refuses what is no
+// amount with a message naming the column; the calendar writes the
+// column's date form; code's own list picks stay out of the grid while
+// the flag is lowered, and the flag comes back whichever way the code ends.
+
+#include "WindowFixture.h"
+
+#include "core/lines/LineCellEditors.h"
+#include "core/lines/LineGridView.h"
+#include "core/lines/LineTable.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/TextBox.h"
+#include "platform/vb/Date.h"
+#include "platform/vb/Variant.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+using forms::FlexGrid;
+
+namespace {
+
+enum { ColName, ColKind, ColAmount, ColDate, ColNote, ColCode, ColTax, ColId, ColumnCount };
+
+std::vector<LineColumn> columns()
+{
+    std::vector<LineColumn> c(ColumnCount);
+    const char* captions[] = {"ชื่อ", "ประเภท", "จำนวนเงิน", "วันที่", "หมายเหตุ", "รหัส", "ภาษี", "ID"};
+    for (int k = 0; k < ColumnCount; ++k) {
+        c[size_t(k)].caption = QString::fromUtf8(captions[k]);
+        c[size_t(k)].width = 1200;
+    }
+    c[ColKind].editor = LineEditorKind::List;
+    c[ColKind].entries = {{QStringLiteral("เงินเดือน"), 1}, {QStringLiteral("ค่าจ้าง"), 2}};
+    c[ColKind].codeColumn = ColCode;
+    c[ColAmount].editor = LineEditorKind::Amount;
+    c[ColAmount].format = LineFormat::Amount;
+    c[ColDate].editor = LineEditorKind::Calendar;
+    c[ColNote].editor = LineEditorKind::Text;
+    c[ColTax].editor = LineEditorKind::Amount;
+    c[ColTax].refusalCode = QStringLiteral("11053");
+    return c;
+}
+
+struct LineCellEditorsTest : windowtest::WindowFixture {
+    forms::Form form{QStringLiteral("frmLines")};
+    forms::FlexGrid grid{form, QStringLiteral("MSHFlexGrid1")};
+    forms::ComboBox kind{form, QStringLiteral("CboType")};
+    forms::TextBox amount{form, QStringLiteral("TextSalary")};
+    forms::TextBox tax{form, QStringLiteral("TextPase")};
+    forms::TextBox note{form, QStringLiteral("TextNote")};
+    LineTable table{columns(), ColName};
+    LineGridView view{grid, table, {}};
+    std::vector<std::pair<int, int>> written;
+    std::vector<std::pair<int, int>> ended;
+    vb::Variant nextDate;
+    std::unique_ptr<LineCellEditors> editors;
+
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        form.Move(0, 0, 12000, 6000);
+        grid.Move(120, 720, 9375, 2775);
+        view.setUp();
+        view.layOut();
+        table.assign({{QStringLiteral("นาย ก"), QStringLiteral("เงินเดือน"), QStringLiteral("100.00"),
+                       QStringLiteral("01/01/67"), {}, QStringLiteral("1"), QStringLiteral("3.00"),
+                       QStringLiteral("7")},
+                      {QStringLiteral("นาง ข"), QStringLiteral("ค่าจ้าง"), QStringLiteral("200.00"), {}, {},
+                       QStringLiteral("2"), {}, QStringLiteral("8")},
+                      {{}, QStringLiteral("เงินเดือน"), QStringLiteral("5.00")}});
+        view.showAll();
+        LineCellEditors::Hooks hooks;
+        hooks.cellWritten = [this](int r, int c) { written.emplace_back(r, c); };
+        hooks.editEnded = [this](int r, int c) { ended.emplace_back(r, c); };
+        hooks.pickDate = [this] { return nextDate; };
+        LineCellEditors::Controls controls{{{ColKind, &kind}},
+                                           {{ColAmount, &amount}, {ColTax, &tax}, {ColNote, &note}}};
+        editors = std::make_unique<LineCellEditors>(table, view, controls, hooks);
+        show(form);
+    }
+    void TearDown() override
+    {
+        editors.reset();
+        WindowFixture::TearDown();
+    }
+    // A click on the cell, as the grid raises it.
+    LineEditorKind click(int row, int column)
+    {
+        grid.setRow(row);
+        grid.setCol(column);
+        grid.Click();
+        return editors->shownEditor();
+    }
+};
+
+}  // namespace
+
+TEST_F(LineCellEditorsTest, AClickOpensTheColumnsEditorOverTheCellOfALine)
+{
+    struct Case {
+        int row;
+        int column;
+        LineEditorKind shown;
+    } cases[] = {
+        {1, ColKind, LineEditorKind::List},
+        {2, ColAmount, LineEditorKind::Amount},
+        {1, ColNote, LineEditorKind::Text},
+        {1, ColName, LineEditorKind::None},
+        {1, ColId, LineEditorKind::None},
+        {3, ColKind, LineEditorKind::None},  // no name: no line
+        {3, ColAmount, LineEditorKind::None},
+        {0, ColAmount, LineEditorKind::None},  // the header
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
+        click(1, ColTax);  // an editor open before the click
+        ASSERT_TRUE(tax.Visible());
+        EXPECT_EQ(click(c.row, c.column), c.shown);
+        EXPECT_FALSE(tax.Visible()) << "opening hides any other editor";
+        EXPECT_EQ(kind.Visible(), c.shown == LineEditorKind::List);
+        if (c.shown == LineEditorKind::None)
+            continue;
+        forms::Control& editor = c.shown == LineEditorKind::List ? static_cast<forms::Control&>(kind)
+                                 : c.column == ColNote          ? static_cast<forms::Control&>(note)
+                                                                : static_cast<forms::Control&>(amount);
+        EXPECT_EQ(editor.Left(), grid.Left() + grid.CellLeft());
+        EXPECT_EQ(editor.Top(), grid.Top() + grid.CellTop());
+        EXPECT_EQ(editor.Width(), grid.CellWidth());
+    }
+    EXPECT_TRUE(written.empty()) << "opening writes nothing";
+    EXPECT_GE(grid.RowHeightMin(), kind.Height()) << "a list covers a cell";
+}
+
+TEST_F(LineCellEditorsTest, AListPickWritesTheEntrysTextAndCode)
+{
+    ASSERT_EQ(kind.ListCount(), 2);
+    EXPECT_EQ(kind.ItemData(1), 2);
+    click(1, ColKind);
+    kind.setListIndex(1);
+    EXPECT_EQ(table.cell(1, ColKind), QStringLiteral("ค่าจ้าง"));
+    EXPECT_EQ(table.cell(1, ColCode), QStringLiteral("2"));
+    EXPECT_EQ(grid.TextMatrix(1, ColKind), QStringLiteral("ค่าจ้าง"));
+    EXPECT_EQ(grid.TextMatrix(1, ColCode), QStringLiteral("2"));
+    EXPECT_FALSE(kind.Visible());
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), ColId) << "the current cell moves to the last column";
+    EXPECT_EQ(written, (std::vector<std::pair<int, int>>{{1, ColKind}}));
+
+    // Typed into the list's edit field, a text writes nothing.
+    click(2, ColKind);
+    kind.setText(QStringLiteral("ประเภทใหม่"));
+    EXPECT_EQ(table.cell(2, ColKind), QStringLiteral("ค่าจ้าง"));
+    EXPECT_EQ(written.size(), 1u);
+}
+
+TEST_F(LineCellEditorsTest, APickOnlyListShowsTheCellsEntryWithoutWritingIt)
+{
+    forms::ComboBox pickOnly{form, QStringLiteral("CboCase")};
+    pickOnly.setStyle(forms::vbComboDropdownList);
+    LineCellEditors::Hooks hooks;
+    hooks.cellWritten = [this](int r, int c) { written.emplace_back(r, c); };
+    editors = std::make_unique<LineCellEditors>(table, view, LineCellEditors::Controls{{{ColKind, &pickOnly}}, {}},
+                                                hooks);
+    EXPECT_EQ(click(2, ColKind), LineEditorKind::List);
+    EXPECT_EQ(pickOnly.ListIndex(), 1);
+    EXPECT_TRUE(written.empty());
+    pickOnly.setListIndex(0);
+    EXPECT_EQ(table.cell(2, ColKind), QStringLiteral("เงินเดือน"));
+    EXPECT_EQ(table.cell(2, ColCode), QStringLiteral("1"));
+}
+
+TEST_F(LineCellEditorsTest, CodesOwnPicksDoNotReachTheGridWhileTheFlagIsLowered)
+{
+    click(1, ColKind);
+    {
+        const auto guard = editors->lowerPicks();
+        EXPECT_FALSE(editors->comboClickEnabled);
+        kind.setListIndex(1);
+    }
+    EXPECT_TRUE(editors->comboClickEnabled);
+    EXPECT_EQ(table.cell(1, ColKind), QStringLiteral("เงินเดือน"));
+    EXPECT_TRUE(written.empty());
+
+    // Raised again when the code that lowered it fails.
+    EXPECT_THROW(
+        {
+            const auto guard = editors->lowerPicks();
+            throw std::runtime_error("a fill that failed");
+        },
+        std::runtime_error);
+    EXPECT_TRUE(editors->comboClickEnabled);
+    kind.setListIndex(1);
+    EXPECT_EQ(table.cell(1, ColKind), QStringLiteral("ค่าจ้าง"));
+}
+
+TEST_F(LineCellEditorsTest, AnAmountBoxWritesAmountsAndRefusesTheRest)
+{
+    struct Case {
+        const char* typed;
+        const char* cell;  // what the cell then holds
+        bool refused;
+    } cases[] = {
+        {"1234.5", "1,234.50", false},
+        {"12a", "1,234.50", true},
+        {"", "1,234.50", true},
+        {"-5", "-5.00", false},
+        {"1,000.25", "1,000.25", false},
+        {"1e3", "1,000.25", true},
+    };
+    EXPECT_EQ(click(2, ColAmount), LineEditorKind::Amount);
+    EXPECT_EQ(amount.Text(), QStringLiteral("200.00"));
+    EXPECT_TRUE(msgs.shown().empty()) << "opening refuses nothing";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        msgs.clear();
+        amount.setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(table.cell(2, ColAmount), QString::fromUtf8(c.cell));
+        EXPECT_EQ(grid.TextMatrix(2, ColAmount), QString::fromUtf8(c.cell));
+        ASSERT_EQ(msgs.shown().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("จำนวนเงิน"))) << "names the column";
+        }
+        EXPECT_EQ(amount.Text(), QString::fromUtf8(c.typed)) << "the box keeps what was typed";
+    }
+}
+
+TEST_F(LineCellEditorsTest, AColumnWithACatalogueRefusalShowsItsMessage)
+{
+    click(1, ColTax);
+    QString code;
+    expectMessage(code);
+    tax.setText(QStringLiteral("สาม"));
+    EXPECT_EQ(code, QStringLiteral("11053"));
+    EXPECT_EQ(table.cell(1, ColTax), QStringLiteral("3.00"));
+}
+
+TEST_F(LineCellEditorsTest, EnterEndsAnAmountEditOnTheLastColumn)
+{
+    click(1, ColAmount);
+    amount.setText(QStringLiteral("50"));
+    int enter = 13;
+    amount.KeyPress(enter);
+    EXPECT_EQ(enter, 0);
+    EXPECT_FALSE(amount.Visible());
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), ColId);
+    amount.LostFocus();  // hidden with the focus, it lost it already: no second end
+    EXPECT_EQ(ended, (std::vector<std::pair<int, int>>{{1, ColAmount}})) << "the totals follow";
+    EXPECT_EQ(table.cell(1, ColAmount), QStringLiteral("50.00"));
+
+    // A click elsewhere ends the edit the same way.
+    click(2, ColTax);
+    click(1, ColName);
+    tax.LostFocus();
+    EXPECT_EQ(ended.back(), std::make_pair(2, int(ColTax)));
+}
+
+TEST_F(LineCellEditorsTest, TheCalendarWritesThePickedDateInTheColumnsForm)
+{
+    struct Case {
+        const char* name;
+        vb::Variant picked;
+        const char* cell;
+    } cases[] = {
+        {"5 March 2007", vb::Variant(vb::Date::fromDate(QDate(2007, 3, 5))), "05/03/50"},
+        {"closed without a pick", vb::Variant(), "05/03/50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nextDate = c.picked;
+        EXPECT_EQ(click(1, ColDate), LineEditorKind::None) << "the calendar is a dialog, not a shown editor";
+        EXPECT_EQ(table.cell(1, ColDate), QString::fromUtf8(c.cell));
+        EXPECT_EQ(grid.TextMatrix(1, ColDate), QString::fromUtf8(c.cell));
+        EXPECT_EQ(grid.Col(), ColId);
+    }
+    EXPECT_EQ(written, (std::vector<std::pair<int, int>>{{1, ColDate}}));
+}
+
+TEST_F(LineCellEditorsTest, ATickCellTellsTheOwnerOfALineOnly)
+{
+    std::vector<std::pair<int, int>> ticked;
+    table.column(ColName).editor = LineEditorKind::Tick;
+    LineCellEditors::Hooks hooks;
+    hooks.tickClicked = [&ticked](int r, int c) { ticked.emplace_back(r, c); };
+    editors = std::make_unique<LineCellEditors>(table, view, LineCellEditors::Controls{}, hooks);
+    EXPECT_EQ(click(2, ColName), LineEditorKind::None);
+    click(3, ColName);  // the row without a name
+    EXPECT_EQ(ticked, (std::vector<std::pair<int, int>>{{2, ColName}}));
+}

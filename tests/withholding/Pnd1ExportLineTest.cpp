@@ -1,0 +1,239 @@
+// The PND1 online-filing file: a return's grid lines through the
+// attachment pages and the export against a file written by hand in code
+// page 874 (titles, numbering gaps, the date's full year, an empty tax),
+// the ten fields of one line, and each value the file cannot carry refused
+// by line with no file left.
+#include "Pnd1TestLines.h"
+#include "ExportFileTestSupport.h"
+#include "RecordTestSupport.h"  // QString in failure messages
+
+#include "platform/forms/CommonDialog.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/ScriptedDialogs.h"
+#include "platform/vb/MsgBox.h"
+#include "core/returns/ExportSlot.h"
+#include "withholding/pnd1/Pnd1ExportLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace pnd1test;
+
+namespace {
+
+class frmPnd1ExportHost : public forms::Form {
+public:
+    frmPnd1ExportHost() : Form(QStringLiteral("frmPnd1ExportHost")) {}
+    forms::CommonDialog CommonDialog1{*this, QStringLiteral("CommonDialog1")};
+};
+
+// Runs the export of `lines` to `path` as a user does: the file chosen in
+// the dialog, an existing one replaced on `replace`.
+returns::OnlineFilingExportResult exportTo(const QString& path, const std::vector<Line>& lines,
+                                           vb::ScriptedMsgBox& messages, vb::MsgBoxResult replace = vb::vbYes,
+                                           const QHash<QString, QString>& changes = {})
+{
+    forms::ScriptedDialogs dialogs;
+    dialogs.file(path);
+    if (QFile::exists(path))
+        messages.answer(replace);
+    auto& host = forms::Default<frmPnd1ExportHost>();
+    const LineTable table = grid(lines);
+    const auto result = pnd1::ExportReturn(host.CommonDialog1, table, pnd1test::boxes(header(changes)));
+    forms::FormRegistry::instance().clear();
+    return result;
+}
+
+Line line(int type, const char* name, const char* cardId, const char* vatId, const char* date, const char* income,
+          const char* tax, int condition)
+{
+    Line l;
+    l.type = type;
+    l.name = QString::fromUtf8(name);
+    l.cardId = QString::fromLatin1(cardId);
+    l.vatId = QString::fromLatin1(vatId);
+    l.payDate = QString::fromLatin1(date);
+    l.income = QString::fromLatin1(income);
+    l.tax = QString::fromLatin1(tax);
+    l.condition = condition;
+    return l;
+}
+
+// Eight lines in the grid's order: on the pages type 1 comes first (its
+// fourth line, with neither id, leaves a gap in the numbers), then type 2
+// and type 4.
+std::vector<Line> theReturn()
+{
+    return {
+        line(4, "คุณสมศรี ใจดี", "3100500000004", "", "5/6/67", "1,234,567.89", "0.00", 2),
+        line(1, "นางสาวทดสอบ ระบบ", "3100500000001", "1234567890", "25/06/2567", "20,000.00", "500.00", 1),
+        line(1, "นาง ทดสอบ  ระบบ", "3100500000002", "", "25/06/67", "18,000.00", "", 1),
+        line(1, "นายทดสอบ ระบบ", "3100500000003", "1234567890123", "25/06/67", "15,000.00", "250.00", 1),
+        line(2, "สมชาย นายดี มีสุข", "3100500000005", "", "25/06/67", "50,000.00", "1,500.00", 3),
+        line(1, "ดร.วิชัย", "", "", "25/06/67", "1,000.00", "10.00", 1),
+        line(1, "ว่าที่ ร.ต.หญิง สมหญิง เก่ง", "3100500000007", "", "25/06/67", "30,000.00", "1,000.00", 1),
+        line(1, "นาย", "3100500000008", "", "25/06/67", "9,000.00", "0.00", 1),
+    };
+}
+
+}  // namespace
+
+TEST(Pnd1Export, AReturnIsWrittenAsTheFileWrittenByHand)
+{
+    const QByteArray expected =
+        exporttest::readAll(QStringLiteral(KESTROVA_SOURCE_DIR "/tests/withholding/golden/pnd1-export.txt"));
+    ASSERT_EQ(expected.count("\r\n"), 7);
+
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("pnd1.txt"));
+    // An earlier file of that name is replaced whole once the user agrees.
+    exporttest::writeEarlierFile(path, QByteArray(5000, 'x'));
+    vb::ScriptedMsgBox boxes;
+    const auto result = exportTo(path, theReturn(), boxes);
+    EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Written);
+    EXPECT_EQ(result.lines, 7);
+    const QByteArray written = exporttest::readAll(path);
+    exporttest::expectSameFile(written, expected);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("pnd1.txt")});
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.last().prompt, QStringLiteral("สร้างเอกสารเรียบร้อย: ") + path
+                                       + QStringLiteral("\r\nรายการที่ 4 ดร.วิชัย: ไม่ได้ส่งออก "
+                                                        "เพราะไม่มีเลขประจำตัวประชาชนและเลขประจำตัวผู้เสียภาษี"));
+}
+
+TEST(Pnd1Export, NoLinesWriteAnEmptyFileAndNineLinesRunOverTwoPages)
+{
+    QTemporaryDir folder;
+    struct Case {
+        int lines;
+        int written;
+    } cases[] = {{0, 0}, {9, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("lines%1.txt").arg(c.lines));
+        vb::ScriptedMsgBox boxes;
+        const auto result = exportTo(path, linesOfType(1, c.lines), boxes);
+        EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Written);
+        EXPECT_EQ(result.lines, c.written);
+        const QList<QByteArray> written = exporttest::readAll(path).split('\n');
+        ASSERT_EQ(written.size(), qsizetype(c.written + 1));
+        for (int i = 0; i < c.written; ++i)
+            EXPECT_TRUE(written[i].startsWith(QStringLiteral("|\"1\"|\"%1\"|").arg(i + 1).toLatin1())) << i;
+    }
+}
+
+TEST(Pnd1Export, AnExistingFileStaysWhenTheUserSaysNo)
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("kept.txt"));
+    exporttest::writeEarlierFile(path, "old");
+    vb::ScriptedMsgBox boxes;
+    const auto result = exportTo(path, theReturn(), boxes, vb::vbNo);
+    EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Cancelled);
+    EXPECT_EQ(exporttest::readAll(path), QByteArray("old"));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+}
+
+// The ten fields of one slot: the id by the tax id's length, the title
+// only at the name's start, two words of the rest, the date's full year.
+TEST(Pnd1Export, TheFieldsOfALine)
+{
+    struct Case {
+        const char* name;
+        const char* cardId;
+        const char* vatId;
+        const char* date;
+        const char* fields;  // id|title|first|last|date
+    } cases[] = {
+        {"นายทดสอบ ระบบ", "3100500123456", "1234567890123", "25/06/67", "1234567890123|นาย|ทดสอบ|ระบบ|25/06/2567"},
+        {"นางสาวทดสอบ ระบบ", "3100500123456", "1234567890", "25/06/2567",
+         "3100500123456|นางสาว|ทดสอบ|ระบบ|25/06/2567"},
+        {"นาง ทดสอบ  ระบบ", "", "1234567890", "5/6/67", "|นาง|ทดสอบ|ระบบ|5/6/67"},
+        {"น.ส.สมศรี  ใจดี มาก", "3100500123456", "", "01/01/68", "3100500123456|น.ส.|สมศรี|ใจดี|01/01/2568"},
+        {"ว่าที่ ร.ต.สมชาย กล้า", "3100500123456", "", "", "3100500123456|ว่าที่ ร.ต.|สมชาย|กล้า|"},
+        {"ดร.วิชัย", "3100500123456", "", "1/1/2568", "3100500123456|ดร.|วิชัย||1/1/2568"},
+        {"สมชาย นางรอง", "3100500123456", "", "25/06/67", "3100500123456||สมชาย|นางรอง|25/06/2567"},
+        {"นาย", "3100500123456", "", "25/06/67", "3100500123456|นาย|||25/06/2567"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pnd1::ExportSlot slot;
+        slot.type = QStringLiteral("1");
+        slot.number = QStringLiteral("3");
+        slot.name = QString::fromUtf8(c.name);
+        slot.cardId = QString::fromLatin1(c.cardId);
+        slot.vatId = QString::fromLatin1(c.vatId);
+        slot.payDate = QString::fromLatin1(c.date);
+        slot.incomeBaht = QStringLiteral("1234567");
+        slot.incomeSatang = QStringLiteral("89");
+        slot.taxBaht = QStringLiteral("0");
+        slot.taxSatang = QStringLiteral("00");
+        slot.condition = QStringLiteral("2");
+        QStringList fields = {"1", "3"};
+        fields += QString::fromUtf8(c.fields).split(QLatin1Char('|'));
+        fields += QStringList{"1234567.89", "0.00", "2"};
+        EXPECT_EQ(pnd1::FormatExportLine(slot), returns::joinExportFields(fields));
+    }
+    EXPECT_EQ(pnd1::GetNameTitle(QStringLiteral("นางสาวทดสอบ ระบบ")), QStringLiteral("นางสาว"));
+    EXPECT_EQ(pnd1::GetNameTitle(QStringLiteral("สมชาย นางรอง")), QString());
+    // Neither id: no line.
+    EXPECT_TRUE(pnd1::FormatExportLine(pnd1::ExportSlot{}).isEmpty());
+}
+
+TEST(Pnd1Export, AValueTheFileCannotCarryStopsTheExportNamingTheLine)
+{
+    struct Case {
+        const char* name;
+        Line line;
+        QString inMessage;
+    };
+    Line quote;
+    quote.name = QStringLiteral("นาย\"ดี\" มาก");
+    Line bar;
+    bar.payDate = QStringLiteral("25|06|2567");
+    Line split;
+    split.payDate = QStringLiteral("25|06|67");
+    Line outside;
+    outside.name = QStringLiteral("นาย中 ดี");
+    const Case cases[] = {
+        {"a double quote in the name", quote, QStringLiteral("\"\"\" (U+0022)")},
+        {"a bar in the date", bar, QStringLiteral("\"|\" (U+007C)")},
+        {"a character outside the code page", outside, QStringLiteral("\"中\" (U+4E2D)")},
+        {"a short date that does not split", split, QString()},
+    };
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("refused.txt"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exporttest::writeEarlierFile(path, "old");
+        vb::ScriptedMsgBox boxes;
+        const auto result = exportTo(path, {Line{}, c.line, Line{}}, boxes);
+        EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Failed);
+        ASSERT_EQ(boxes.shown().size(), 2u);
+        const QString prompt = boxes.last().prompt;
+        EXPECT_TRUE(prompt.startsWith(QStringLiteral("สร้างเอกสารไม่สำเร็จ: รายการที่ 2 ") + c.line.name))
+            << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(c.inMessage)) << prompt.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("refused.txt")});
+        EXPECT_EQ(exporttest::readAll(path), QByteArray("old"));
+    }
+}
+
+// A page build that fails (a line that cannot be printed) ends the export
+// with its reason, and no file is written.
+TEST(Pnd1Export, APageBuildThatFailsWritesNothing)
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("none.txt"));
+    Line bad;
+    bad.income = QStringLiteral("abc");
+    vb::ScriptedMsgBox boxes;
+    const auto result = exportTo(path, {Line{}, bad}, boxes);
+    EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Failed);
+    EXPECT_TRUE(result.reason.contains(QStringLiteral("บรรทัดที่ 2"))) << result.reason.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}

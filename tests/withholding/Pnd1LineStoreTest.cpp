@@ -1,0 +1,192 @@
+// A PND1 return's lines saved into PND1_DETAIL and read back, on either
+// engine: codes and money amounts stored, lines back in type order and in
+// their saved order within a type, a removed line gone, and a save that
+// fails part-way leaves the stored lines as they were.
+
+#include "Pnd1LineTestSupport.h"
+#include "WindowFixture.h"
+
+#include "core/data/Transaction.h"
+#include "core/startup/sysGlobal.h"
+#include "platform/vb/Error.h"
+#include "withholding/returns/LineEntryLines.h"
+
+#include <gtest/gtest.h>
+
+
+using namespace pnd1test;
+using namespace pnd1lines;
+
+namespace {
+
+struct Pnd1LineStore : windowtest::OnBothEngines<windowtest::WindowFixture> {
+    // Saves `lines` as return `number` in one transaction, as Save does.
+    void save(LineEntryLines& lines, const QString& number)
+    {
+        InTransaction(*gConnection, [&] { lines.SaveDetail(number); });
+    }
+    // The stored lines of a return, one "type|name|income|tax|date|case" each, by id.
+    QStringList stored(const QString& number) const
+    {
+        QStringList out;
+        const int n =
+            db->scalar(QStringLiteral("SELECT COUNT(*) FROM PND1_DETAIL WHERE PND_ID = '%1'").arg(number)).toInt();
+        for (int k = 0; k < n; ++k) {
+            const QString row = QStringLiteral(" FROM PND1_DETAIL WHERE PND_ID = '%1' ORDER BY id LIMIT 1 OFFSET %2")
+                                    .arg(number)
+                                    .arg(k);
+            QStringList cells;
+            for (const char* column :
+                 {"PND_TYPE", "employee_name", "salary_total", "employee_total", "pnd_date", "PND_Case"})
+                cells << db->scalar(QStringLiteral("SELECT ") + QString::fromLatin1(column) + row);
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    // The table's lines as "type|name|income|tax|condition" each.
+    static QStringList shown(const LineEntryLines& lines)
+    {
+        QStringList out;
+        for (const LineRow& row : lines.table().rows())
+            out << QStringList{row[ColType], row[ColName], row[ColIncome], row[ColTax], row[ColCondition]}.join(
+                       QLatin1Char('|'));
+        return out;
+    }
+};
+
+double amount(const QString& text)
+{
+    return text.toDouble();
+}
+
+}  // namespace
+
+TEST_P(Pnd1LineStore, LinesComeBackInTypeOrderAndTheirSavedOrderWithinAType)
+{
+    LineEntryLines lines(Data());
+    lines.table().assign({line(3, "ค", "3,000.00", "90.00", 2), line(1, "ก", "1,234.50", "", 1),
+                          line(3, "ข", "2,000.25", "60.75", 3)});
+    save(lines, QStringLiteral("7"));
+
+    const QStringList rows = stored(QStringLiteral("7"));
+    ASSERT_EQ(rows.size(), 3);
+    const QStringList first = rows[1].split(QLatin1Char('|'));
+    EXPECT_EQ(first[0], QStringLiteral("1")) << "the type's last character";
+    EXPECT_DOUBLE_EQ(amount(first[2]), 1234.5) << "a money amount, not its text";
+    EXPECT_DOUBLE_EQ(amount(first[3]), 0.0) << "an empty tax cell stores 0.00";
+    EXPECT_EQ(first[4], QStringLiteral("05/03/67")) << "the pay date as shown";
+    EXPECT_EQ(first[5], QStringLiteral("1"));
+    EXPECT_EQ(rows[0].section(QLatin1Char('|'), 5, 5), QStringLiteral("2"));
+
+    LineEntryLines back(Data());
+    back.LoadDetail(QStringLiteral("7"));
+    EXPECT_EQ(shown(back), (QStringList{QStringLiteral("ประเภท 1|ก|1,234.50|0.00|หักภาษี ณ ที่จ่าย"),
+                                        QStringLiteral("ประเภท 3|ค|3,000.00|90.00|ออกให้ตลอดไป"),
+                                        QStringLiteral("ประเภท 3|ข|2,000.25|60.75|ออกให้ครั้งเดียว")}));
+    EXPECT_EQ(back.table().cell(1, ColReturnId), QStringLiteral("7"));
+    EXPECT_FALSE(back.table().cell(1, ColLineId).isEmpty()) << "the line's own record number";
+    EXPECT_EQ(back.table().cell(1, ColPayDate), QStringLiteral("05/03/67"));
+}
+
+TEST_P(Pnd1LineStore, ASaveReplacesTheReturnsLinesAndOnlyThem)
+{
+    LineEntryLines other(Data());
+    other.table().assign({line(1, "อื่น", "10.00", "1.00")});
+    save(other, QStringLiteral("70"));
+
+    LineEntryLines lines(Data());
+    lines.table().assign(
+        {line(1, "ก", "100.00", "1.00"), line(2, "ข", "200.00", "2.00"), line(4, "ค", "300.00", "3.00")});
+    save(lines, QStringLiteral("7"));
+    lines.CmdDelete(2);
+    EXPECT_EQ(stored(QStringLiteral("7")).size(), 3) << "a removed line stays stored until the next save";
+    save(lines, QStringLiteral("7"));
+
+    const QStringList rows = stored(QStringLiteral("7"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("1|ก|")));
+    EXPECT_TRUE(rows[1].startsWith(QStringLiteral("4|ค|")));
+    EXPECT_EQ(stored(QStringLiteral("70")).size(), 1) << "return 70 is not 7";
+}
+
+TEST_P(Pnd1LineStore, AFailedLineWriteLeavesTheStoredLinesAsTheyWere)
+{
+    LineEntryLines lines(Data());
+    lines.table().assign({line(1, "ก", "100.00", "1.00")});
+    save(lines, QStringLiteral("7"));
+
+    struct Case {
+        const char* name;
+        bool refused;  // the database refuses every new line
+        std::vector<LineRow> lines;
+    } cases[] = {
+        {"the database refuses a line", true, {line(1, "ข", "5.00", "0.05"), line(2, "ค", "6.00", "0.06")}},
+        {"an amount cell that is no amount", false, {line(1, "ข", "5.00", "0.05"), line(2, "ค", "หก", "0.06")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refused)
+            refuse(QStringLiteral("INSERT"), QStringLiteral("PND1_DETAIL"), QStringLiteral("disk full"));
+        lines.table().assign(c.lines);
+        EXPECT_THROW(save(lines, QStringLiteral("7")), vb::Error);
+        if (c.refused)
+            allow(QStringLiteral("INSERT"), QStringLiteral("PND1_DETAIL"));
+        const QStringList rows = stored(QStringLiteral("7"));
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_TRUE(rows[0].startsWith(QStringLiteral("1|ก|")));
+    }
+}
+
+TEST_P(Pnd1LineStore, AReturnWithoutStoredLinesLoadsAsOneBlankRow)
+{
+    LineEntryLines lines(Data());
+    lines.table().assign({line(1, "ก", "100.00", "1.00")});
+    for (const char* number : {"99", ""}) {
+        SCOPED_TRACE(number);
+        lines.LoadDetail(QString::fromLatin1(number));
+        EXPECT_EQ(lines.table().rowCount(), 1);
+        EXPECT_TRUE(lines.table().isEmptyRow(1));
+        EXPECT_EQ(lines.countDetail(), 0);
+    }
+}
+
+// The annual return's lines differ by data only: a thirteenth column with
+// the employee's address, no pay date stored, another table.
+TEST_P(Pnd1LineStore, AnotherReturnsColumnsAndTableAreDataOnly)
+{
+    constexpr int ColAddress = ColumnCount;
+    lineentry::LineEntryLineData annual = Data();
+    LineColumn address;
+    address.caption = QStringLiteral("Address");
+    annual.columns.push_back(address);
+    annual.columns[ColPayDate].width = 0;
+    annual.storage.table = QStringLiteral("PND1K_DETAIL");
+    annual.storage.lineIdField = QStringLiteral("Id");
+    std::erase_if(annual.storage.fields, [](const lineentry::StoredField& f) { return f.column == ColPayDate; });
+    annual.storage.fields.push_back({QStringLiteral("Employee_address"), ColAddress, lineentry::StoredKind::Text});
+    annual.payees.cells.push_back({ColAddress, lineentry::NewCellSource::Field, QStringLiteral("ADDRESS")});
+    db->run(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME, SALARY, HARKPASE, ADDRESS) VALUES "
+                           "('E1', 'นาย ก', 120000, 3600, '1 ถนนสุขุมวิท'), ('E2', 'นาง ข', 90000, NULL, NULL)"));
+
+    LineEntryLines lines(annual);
+    ASSERT_EQ(lines.AddGrid(0, QString(), QStringLiteral("3"), QDate(2024, 12, 31)), 2);
+    ASSERT_EQ(lines.table().columnCount(), 13);
+    EXPECT_EQ(lines.table().cell(1, ColAddress), QStringLiteral("1 ถนนสุขุมวิท"));
+    save(lines, QStringLiteral("3"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM PND1K_DETAIL WHERE PND_ID = '3'")), QStringLiteral("2"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM PND1_DETAIL")), QStringLiteral("0"));
+
+    LineEntryLines back(annual);
+    back.LoadDetail(QStringLiteral("3"));
+    ASSERT_EQ(back.table().rowCount(), 2);
+    EXPECT_EQ(back.table().cell(1, ColAddress), QStringLiteral("1 ถนนสุขุมวิท"));
+    EXPECT_EQ(back.table().cell(1, ColPayDate), QString()) << "no pay date is stored";
+    EXPECT_EQ(back.table().cell(2, ColTax), QString::fromLatin1("0.00"));
+    MapBoxes boxes;
+    boxes.setBoxText(BoxSurcharge, QStringLiteral("0.00"));
+    back.ComputeTotals(boxes);
+    EXPECT_EQ(boxes.boxText(BoxOverallCount + 1), QStringLiteral("210,000.00"));
+    EXPECT_EQ(boxes.boxText(BoxGrandTotal), QStringLiteral("3,600.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Pnd1LineStore, bothEngines(), engineCaseName);

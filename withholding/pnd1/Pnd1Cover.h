@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/returns/CoverFiller.h"
+#include "withholding/returns/LineEntryPrint.h"
+
+#include <QStringList>
+
+// The PND1 cover, filled from the PND1 header's boxes, and the print that
+// shows it with the attachment pages.
+namespace pnd1 {
+
+// Header boxes the print reads (box i shows column i of the PND1 row).
+enum HeaderBox : int {
+    BoxMonth = 0,
+    BoxYear = 1,
+    BoxWithholder = 2,
+    BoxPayName = 12,
+    BoxPayPosition = 13,
+    BoxPrintDate = 14,
+    BoxFirstAmount = 15,  // AMOUNT11; three a type: count, income, tax
+    BoxOtherMoney = 33,
+    BoxGrandTotal = 34,
+    BoxFirstAddressPart = 35,  // PUHARK_ADDR1 .. PUHARK_ADDR12
+    BoxVatId = 47,
+    BoxBranch = 48,
+    BoxId = 49,
+    BoxAddress = 50,
+};
+
+// The 51 columns of the PND1 header in box order: PND_MONTH, PND_YEAR,
+// PUHARK, TYPE1, TYPE2, TYPE2_DETAIL, M1, M2, M2_DETAIL, M2_DETAIL2,
+// BOOK_NUMBER, BOOK_DATE, PAY_NAME, PAY_POSITION, PRINT_DATE, AMOUNT11 ..
+// AMOUNT53, GAMOUNT1 .. GAMOUNT3, OTHER_MONEY, GRAND_TOTAL, PUHARK_ADDR1 ..
+// PUHARK_ADDR12, PUHARK_VATID, PUHARK_BRANCH, ID, PUHARK_ADDR.
+const QStringList& headerColumns();
+
+// The print, cover then pages: frmPrintPND1Head, then frmPrintPND1Detail.
+const returns::PrintPlan& printPlan();
+const lineentry::PrintSource& printSource();
+
+// Opens both viewers, filled from the lines and boxes as they stand and
+// the month list's pick (0..11, -1 none); they are shown in order by the
+// caller. A missing layout or object, a filing date that is no date or a
+// line that cannot be printed raises vb::Error naming it, no viewer open.
+std::vector<ReportViewerWindow*> PrintReturn(const LineTable& lines, const lineentry::BoxReader& boxes,
+                                             int monthIndex);
+
+}  // namespace pnd1
+
+// The PND1 cover's 88 texts and 16 pictures, in the order they are set:
+// - the withholder: name, the address parts that are not empty, the
+//   postcode's five cells (when there is a postcode), the phone part,
+//   the branch as typed;
+// - the five income types' count, income and tax (TextAmount11 ..
+//   TextAmount53c), the totals (TextGAmount1 .. TextGAmount3c), the
+//   surcharge as typed (TextOther, TextOther2), the grand total
+//   (TextTotal, TextTotal2) and in words (TextTotalThai), each amount
+//   split in baht and satang;
+// - the year, the filing date's day, month name and Buddhist year, the
+//   payer and position;
+// - the tax id's cells: Text15..Text24 for 10 characters, TextVatId1301..
+//   TextVatId1313 for 13, none for any other length;
+// - the ticks PicMT1, PicMT2, PicNormal, PicAddi and the month picked
+//   (PicM1..PicM12, from lineentry::MonthTickSource);
+// - the filing details, the approval letter and the page count
+//   (lineentry::PageCountSource).
+const returns::CoverTable& pnd1CoverTable();

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/lines/LineColumn.h"
+
+#include <QString>
+
+#include <vector>
+
+// What a line-entry return (PND1, PND1K, PND2, PND2K) states of its lines:
+// the grid's columns and which of them the rules read, the income types and
+// conditions its lists offer, the header boxes the totals go to, how a line
+// is stored and read back, and where new lines come from. The rules of
+// LineEntryLines read only this; a return adds a row of data, never a
+// branch in the rules.
+namespace lineentry {
+
+// How a stored column takes its value from a line's cell, and gives it back.
+enum class StoredKind {
+    Text,       // the cell's text as it stands; an empty cell is stored empty
+    TypeCode,   // the last character of the type text; back: the type's text
+    Amount,     // a money amount from the "#,##0.00" text (empty: 0.00); back: "#,##0.00"
+    Condition,  // the condition's code as a 32-bit number; back: the condition's text
+};
+
+struct StoredField {
+    QString name;  // the column of the line table
+    int column = -1;
+    StoredKind kind = StoredKind::Text;
+};
+
+// The table a return's lines live in. Lines are rewritten whole at each
+// save: the return's rows go, then every line goes in, in grid order.
+struct LineStorage {
+    QString table;        // "PND1_DETAIL"
+    QString returnField;  // the return's number, compared as text
+    QString lineIdField;  // given by the database on insert, never written
+    // The stored order of the lines a load shows.
+    QString order;
+    // Written in this order after the return's number.
+    std::vector<StoredField> fields;
+    // The grid columns that show the return's number and the line's own
+    // record number after a load.
+    int returnColumn = -1;
+    int lineIdColumn = -1;
+};
+
+// Where a new line's cell takes its value from.
+enum class NewCellSource {
+    Fixed,         // `value` as it stands
+    Field,         // the payee row's column `value`; Null leaves the cell empty
+    AmountField,   // the same, "#,##0.00"
+    Today,         // today as "dd/mm/yy" with the two-digit Buddhist year
+    ReturnNumber,  // the number of the return being added or edited
+};
+
+struct NewCell {
+    int column = -1;
+    NewCellSource source = NewCellSource::Fixed;
+    QString value;
+};
+
+// The payees a new line is copied from, and the chooser above the grid.
+struct PayeeSource {
+    QString table;      // "EMPLOYEE"
+    QString nameField;  // the chooser's entries and the one-payee match
+    // The order of "all payees".
+    QString allOrder;
+    // The chooser's first entry, which adds every payee.
+    QString allEntry;
+    // The cells of a new line; the others stay empty.
+    std::vector<NewCell> cells;
+};
+
+// The header boxes the totals are written into: type t (from 1) has its
+// count in `firstType` + 3 (t - 1), its income in the next box and its tax
+// in the one after; the overall count, income and tax follow the same way
+// from `overall`; the grand total is the overall tax plus the surcharge.
+struct TotalsBoxes {
+    int firstType = -1;
+    int overall = -1;
+    int surcharge = -1;
+    int grandTotal = -1;
+};
+
+struct LineEntryLineData {
+    std::vector<LineColumn> columns;
+    // A line in use has this cell filled; only its cells open editors.
+    int keyColumn = -1;
+    int typeColumn = -1;
+    int incomeColumn = -1;
+    int taxColumn = -1;
+    int conditionColumn = -1;
+    // Type code n is the text at position n - 1; the code is the text's
+    // last character.
+    std::vector<QString> types;
+    // Condition code n is the text at position n - 1.
+    std::vector<QString> conditions;
+    // Two lines with the same texts in these columns are one line twice.
+    std::vector<int> duplicateKey;
+    // The narrow columns narrow while the grid has more rows than this,
+    // the header counted.
+    int rowsOfWideColumns = 9;
+    TotalsBoxes totals;
+    LineStorage storage;
+    PayeeSource payees;
+};
+
+}  // namespace lineentry

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/lines/LineTable.h"
+#include "withholding/returns/LineEntryLineData.h"
+#include "withholding/returns/LineEntryTotals.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class LineGridView;
+namespace ado {
+class Recordset;
+}
+
+// The lines of a line-entry return (PND1, PND1K, PND2, PND2K) without a
+// window: the working copy as a line table, its totals per income type
+// into the header's boxes, its save into and load from the return's line
+// table, new lines copied from the payees, removal and the duplicate
+// check. The return's data says which columns and codes; nothing here
+// knows one return from another.
+//
+// Every value reaches the database as a bound parameter. With a view set,
+// each change of the table is shown by it (and the narrow columns follow
+// the rows); without one the rules work on the table alone.
+class LineEntryLines {
+public:
+    explicit LineEntryLines(const lineentry::LineEntryLineData& data);
+
+    const lineentry::LineEntryLineData& data() const { return m_data; }
+    LineTable& table() { return m_table; }
+    const LineTable& table() const { return m_table; }
+    void setView(LineGridView* view) { m_view = view; }
+
+    // --- totals (the window calls them only while adding or editing)
+    void ComputeTotals(lineentry::BoxAccess& boxes) const;
+    void ClearTotals(lineentry::BoxAccess& boxes) const;
+    // The lines with an income type; Save refuses a return without one.
+    int countDetail() const;
+    // Whether a change of the column's cells changes the totals (the type,
+    // income and tax columns; a condition or a pay date does not).
+    bool changesTotals(int column) const;
+
+    // --- storage
+    // The header and one blank row.
+    void clearGrid();
+    // clearGrid, then the stored lines of the return numbered `number` in
+    // their stored order (type, record number, name). No number: the grid
+    // stays emptied.
+    void LoadDetail(const QString& number);
+    // The stored lines of the return into the emptied table.
+    void setGridOperation(const QString& number);
+    // Replaces the stored lines of the return by the table's lines, in
+    // table order, inside the caller's transaction on gConnection: a
+    // failed write raises (naming the line when a cell cannot be stored)
+    // and the caller rolls back. The blank row of an empty table is not a
+    // line and is not written; an empty type or condition is stored Null.
+    void SaveDetail(const QString& number) const;
+
+    // --- payees and lines
+    // The chooser's entries: the "all payees" entry, then every named
+    // payee's name in the order the table yields them; none without one.
+    QStringList FillPayeeCombo() const;
+    // New lines for the chooser's pick: entry 0 every payee (ordered by
+    // the data's order), another entry the payees of that name (no entry,
+    // -1: nobody). Each line goes into the blank last row (one whose type
+    // cell is empty), else after the last. Returns the last added row, 0
+    // when nobody was read.
+    int AddGrid(int entry, const QString& entryText, const QString& number,
+                const QDate& today = QDate::currentDate());
+    // Removes line `row` (the grid's selected row; 0, the header, removes
+    // nothing); the only row is emptied instead, whatever is selected.
+    void CmdDelete(int row);
+    // True when two rows hold the same texts in the duplicate key columns
+    // (compared exactly).
+    bool CheckDuplicate() const;
+
+private:
+    // The narrow columns after the rows changed.
+    void applyWidths();
+    LineRow newLine(const ado::Recordset& payee, const QString& number, const QString& today) const;
+    LineRow storedLine(const ado::Recordset& rs) const;
+
+    const lineentry::LineEntryLineData& m_data;
+    LineTable m_table;
+    LineGridView* m_view = nullptr;
+};

@@ -1,0 +1,96 @@
+// New lines of a line-entry return, copied from its payees.
+
+#include "withholding/returns/LineEntryLines.h"
+#include "withholding/returns/LineEntryValues.h"
+
+#include "core/lines/LineGridView.h"
+#include "core/startup/sysGlobal.h"
+#include "core/text/ThaiDate.h"
+#include "core/values/Money.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
+
+#include <optional>
+
+using namespace lineentry;
+
+QStringList LineEntryLines::FillPayeeCombo() const
+{
+    const PayeeSource& payees = m_data.payees;
+    QStringList entries;
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("SELECT %1 FROM %2").arg(payees.nameField, payees.table), *gConnection,
+            ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText);
+    // A payee without a name (a row made outside the program) cannot be
+    // picked by name; "all payees" still adds it.
+    bool any = false;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        any = true;
+        const QString name = CellText(rs.value(0));
+        if (!name.isEmpty())
+            entries << name;
+    }
+    rs.Close();
+    if (any)
+        entries.prepend(payees.allEntry);
+    return entries;
+}
+
+LineRow LineEntryLines::newLine(const ado::Recordset& payee, const QString& number, const QString& today) const
+{
+    LineRow row(m_data.columns.size());
+    for (const NewCell& cell : m_data.payees.cells) {
+        QString& text = row[size_t(cell.column)];
+        switch (cell.source) {
+        case NewCellSource::Fixed:
+            text = cell.value;
+            break;
+        case NewCellSource::Field:
+            text = CellText(payee.value(cell.value));
+            break;
+        case NewCellSource::AmountField:
+            text = AmountCellText(payee.value(cell.value));
+            break;
+        case NewCellSource::Today:
+            text = today;
+            break;
+        case NewCellSource::ReturnNumber:
+            text = number;
+            break;
+        }
+    }
+    return row;
+}
+
+int LineEntryLines::AddGrid(int entry, const QString& entryText, const QString& number, const QDate& today)
+{
+    if (entry < 0)
+        return 0;
+    const PayeeSource& payees = m_data.payees;
+    ado::Recordset rs;
+    if (entry == 0)
+        rs.Open(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(payees.table, payees.allOrder), *gConnection,
+                ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText);
+    else
+        rs.Open(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(payees.table, payees.nameField), *gConnection,
+                ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText, {vb::Variant(entryText)});
+    QString date = today.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString todayText = FormatDateText(date, 3);
+    int last = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const int lastRow = m_table.rowCount();
+        LineRow line = newLine(rs, number, todayText);
+        if (m_table.cell(lastRow, m_data.typeColumn).isEmpty()) {
+            m_table.setRow(lastRow, std::move(line));
+            last = lastRow;
+        } else {
+            last = m_table.appendLine(std::move(line));
+        }
+        if (m_view)
+            m_view->showRow(last);
+    }
+    rs.Close();
+    applyWidths();
+    return last;
+}

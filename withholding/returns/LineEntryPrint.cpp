@@ -1,0 +1,53 @@
+#include "withholding/returns/LineEntryPrint.h"
+
+#include "core/startup/sysGlobal.h"
+#include "platform/vb/Error.h"
+
+namespace lineentry {
+
+namespace {
+
+constexpr int kItemNotFound = 3265;
+
+}  // namespace
+
+QString coverValue(const PrintSource& print, const PrintInput& input, const QString& source, int pageCount)
+{
+    if (const qsizetype box = print.headerColumns.indexOf(source); box >= 0)
+        return input.boxes(int(box));
+    if (source == PageCountSource)
+        return QString::number(pageCount);
+    if (source == MonthTickSource)
+        return QString::number(input.monthIndex >= 0 && input.monthIndex < 12 ? input.monthIndex + 1 : 0);
+    vb::Raise(kItemNotFound, QStringLiteral("The cover has no source \"%1\"").arg(source));
+}
+
+returns::PrintFill printFill(const PrintSource& print, const PrintInput& input, std::shared_ptr<PageBuild> built)
+{
+    auto build = built ? std::move(built) : std::make_shared<PageBuild>();
+    auto done = std::make_shared<bool>(false);
+    const auto pages = [&print, input, build, done]() -> PageBuild& {
+        if (!*done) {
+            *build = createRecordset(input.lines, input.boxes, *print.pages);
+            *done = true;
+        }
+        return *build;
+    };
+    returns::PrintFill fill;
+    fill.cover = [&print, input, pages](reports::Report& cover) {
+        gReportRecordset.reset();
+        const int pageCount = pages().pageCount;
+        returns::fillCover(cover, *print.cover, [&](const QString& source) {
+            return coverValue(print, input, source, pageCount);
+        });
+    };
+    fill.pages = [pages] { return pages().rs; };
+    return fill;
+}
+
+std::vector<ReportViewerWindow*> openPrint(const PrintSource& print, const PrintInput& input)
+{
+    return returns::OpenPrintPlan(print.plan, printFill(print, input));
+}
+
+}  // namespace lineentry

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/returns/CoverFiller.h"
+#include "core/returns/ReturnPrintPlan.h"
+#include "withholding/returns/LineEntryPages.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class LineTable;
+class ReportViewerWindow;
+
+// The print of a line-entry return: its cover filled by name from the
+// header boxes, its attachment pages built from the grid, each shown in
+// the viewers of its plan.
+namespace lineentry {
+
+// The cover's computed sources, beside the header's columns.
+inline const QString PageCountSource = QStringLiteral("pageCount");
+// The month picked in the period list as 1 to 12, 0 when none is picked.
+inline const QString MonthTickSource = QStringLiteral("monthTick");
+
+struct PrintSource {
+    returns::PrintPlan plan;
+    const returns::CoverTable* cover = nullptr;
+    QStringList headerColumns;  // the header's columns in box order
+    const PageSource* pages = nullptr;
+};
+
+// What a print shows: the header boxes and the grid's lines as they stand,
+// and the month list's pick (0 for January, -1 for none).
+struct PrintInput {
+    const LineTable& lines;
+    BoxReader boxes;
+    int monthIndex = -1;
+};
+
+// The cover's value of `source`: a header column's box, the page count or
+// the month tick. A name none of these is raises error 3265.
+QString coverValue(const PrintSource& print, const PrintInput& input, const QString& source, int pageCount);
+
+// The fill of the plan's viewers: the pages are built once, when the
+// cover asks for their count or the pages viewer for its rows. `built`
+// (may be null) receives that build.
+returns::PrintFill printFill(const PrintSource& print, const PrintInput& input,
+                             std::shared_ptr<PageBuild> built = nullptr);
+
+// Opens the plan's viewers and fills them, ready to be shown in order. A
+// missing layout or object, or pages that cannot be built, raise vb::Error
+// naming it, with no viewer left open.
+std::vector<ReportViewerWindow*> openPrint(const PrintSource& print, const PrintInput& input);
+
+}  // namespace lineentry

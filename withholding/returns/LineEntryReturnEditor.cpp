@@ -1,0 +1,639 @@
+#include "withholding/returns/LineEntryReturnEditor.h"
+
+#include "core/desktop/ControlHelpers.h"
+#include "core/messages/ErrorMessageDialog.h"
+#include "core/startup/sysGlobal.h"
+#include "core/text/ThaiDate.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/MsgBox.h"
+
+#include <QDate>
+
+#include <limits>
+
+namespace {
+
+QString todayText()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+returns::ReturnWindowData windowDataOf(const LineEntryReturnMembers& members)
+{
+    returns::ReturnWindowData data;
+    data.period = members.period;
+    data.periodCaption = members.periodCaption;
+    data.printPlan = members.printPlan;
+    data.boxes = members.withholder;
+    return data;
+}
+
+// A return's number as a whole number; none when it is no such number.
+std::optional<qint32> returnNumber(const QString& text)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(n);
+}
+
+}  // namespace
+
+LineEntryReturnEditor::LineEntryReturnEditor(LineEntryReturnMembers members)
+    : ReturnWindow(members.windowName, windowDataOf(members)),
+      m_members(std::move(members)),
+      m_lines(*m_members.lineData)
+{
+    layOut();
+    bindPeriod(m_month.get(), m_year.get(), &Label1);
+    bindSigner(Adodc2, *m_payPerson);
+    bindExportButton(CommandExport);
+    LineGridView::Options options;
+    options.columnAlignment = forms::FlexGrid::flexAlignCenterCenter;
+    options.startColumn = m_lines.table().columnCount() - 1;
+    options.startRow = 0;
+    options.rowsOfWideColumns = m_members.lineData->rowsOfWideColumns;
+    m_view = std::make_unique<LineGridView>(MSHFlexGrid1, m_lines.table(), options);
+    m_view->setUp();
+    m_lines.setView(m_view.get());
+    setUpCellEditors();
+    requiredBoxes = {m_members.boxes.id, m_members.boxes.printDate};
+    keyBoxes = {m_members.boxes.id};
+    hasPrint = bool(m_members.printFill);
+    wireEvents();
+}
+
+void LineEntryReturnEditor::wireEvents()
+{
+    Activate = [this] { m_view->layOut(); };
+    if (m_month)
+        m_month->Click = [this] { CboPeriod_Click(); };
+    m_year->Click = [this] { CboPeriod_Click(); };
+    for (const lineentry::OptionPair& pair : m_members.layout.options)
+        option(pair.first.name).Click = [this, &pair] { OptionFirst_Click(pair); };
+    cmdListCompType.handle(&forms::CommandButton::Click, [this](int Index) { cmdListCompType_Click(Index); });
+    txtFieldData.handle(&forms::TextBox::Change, [this](int Index) { txtFieldData_Change(Index); });
+    txtFieldData.handle(&forms::TextBox::KeyPress,
+                        [this](int Index, int& KeyAscii) { txtFieldData_KeyPress(Index, KeyAscii); });
+    m_payPerson->Change = [this] { DcboPayPerson_Change(); };
+    SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
+    CmdAdd.Click = [this] { CmdAdd_Click(); };
+    CmdDelete.Click = [this] { CmdDelete_Click(); };
+    CommandExport.Click = [this] { ExportReturn(); };
+}
+
+void LineEntryReturnEditor::setUpCellEditors()
+{
+    LineCellEditors::Controls controls;
+    for (const auto& [column, name] : m_members.cellEditors) {
+        if (m_lines.table().columns().at(size_t(column)).editor == LineEditorKind::List) {
+            m_cellLists.push_back(std::make_unique<forms::ComboBox>(Frame1, name));
+            m_cellLists.back()->Move(0, 0, 1200, 315);
+            controls.lists[column] = m_cellLists.back().get();
+        } else {
+            m_cellBoxes.push_back(std::make_unique<forms::TextBox>(Frame1, name));
+            m_cellBoxes.back()->Move(0, 0, 1200, 285);
+            controls.boxes[column] = m_cellBoxes.back().get();
+        }
+    }
+    LineCellEditors::Hooks hooks;
+    // A new income type moves the line's amounts between the types' totals;
+    // a new condition changes none. An amount counts once its box is left.
+    hooks.cellWritten = [this](int, int column) {
+        if (column == m_members.lineData->typeColumn)
+            ComputeTotals();
+    };
+    hooks.editEnded = [this](int, int) { ComputeTotals(); };
+    LineCellEditors::Options options;
+    options.parkLeft = 3360;
+    options.parkTop = 4080;
+    m_editors = std::make_unique<LineCellEditors>(m_lines.table(), *m_view, controls, hooks, options);
+}
+
+forms::Control& LineEntryReturnEditor::cellEditor(const QString& name)
+{
+    for (const std::unique_ptr<forms::ComboBox>& list : m_cellLists) {
+        if (list->Name() == name)
+            return *list;
+    }
+    for (const std::unique_ptr<forms::TextBox>& box : m_cellBoxes) {
+        if (box->Name() == name)
+            return *box;
+    }
+    vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("ไม่พบช่องแก้ไข ") + name);
+}
+
+forms::Frame& LineEntryReturnEditor::frame(const QString& name)
+{
+    for (const std::unique_ptr<forms::Frame>& f : m_frames) {
+        if (f->Name() == name)
+            return *f;
+    }
+    vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("ไม่พบกรอบ ") + name);
+}
+
+forms::OptionButton& LineEntryReturnEditor::option(const QString& name)
+{
+    for (const std::unique_ptr<forms::OptionButton>& o : m_options) {
+        if (o->Name() == name)
+            return *o;
+    }
+    vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("ไม่พบตัวเลือก ") + name);
+}
+
+bool LineEntryReturnEditor::entryMode() const
+{
+    const RecordMode m = mode();
+    return m == RecordMode::Adding || m == RecordMode::Editing;
+}
+
+bool LineEntryReturnEditor::editingStored() const
+{
+    return mode() == RecordMode::Editing;
+}
+
+// ---------------------------------------------------------------------------
+// Load
+
+QString LineEntryReturnEditor::recordSource() const
+{
+    return m_members.recordSource;
+}
+
+void LineEntryReturnEditor::beforeLoad()
+{
+    beginLoad();
+    headerLoading = true;
+}
+
+void LineEntryReturnEditor::afterLoad()
+{
+    // The first return's header and lines are shown when the controller
+    // shows it (recordShown).
+    PrepareData();
+    DisableEntry();
+    headerLoading = false;
+    FillPayeeCombo();
+    decideExport();
+    if (!m_members.exportFile)
+        CommandExport.setVisible(false);
+}
+
+void LineEntryReturnEditor::PrepareData()
+{
+    fillPeriodLists();
+    m_view->layOut();
+}
+
+// ---------------------------------------------------------------------------
+// Showing a return
+
+void LineEntryReturnEditor::ShowHeader()
+{
+    headerLoading = true;
+    struct Done {
+        bool& loading;
+        ~Done() { loading = false; }
+    } done_{headerLoading};
+    ShowFilingMedia();
+    ShowFilingType();
+    ShowPayPerson();
+    ShowPeriod();
+}
+
+void LineEntryReturnEditor::ShowFilingType()
+{
+    // The filing type is the member's first pair of options, the media its
+    // second.
+    if (m_members.layout.options.empty())
+        return;
+    const lineentry::OptionPair& pair = m_members.layout.options.front();
+    if (text(pair.first.box) == QLatin1String("1"))
+        option(pair.first.name).setValue(true);
+    else if (text(pair.second.box) == QLatin1String("1"))
+        option(pair.second.name).setValue(true);
+}
+
+void LineEntryReturnEditor::ShowFilingMedia()
+{
+    for (size_t i = 1; i < m_members.layout.options.size(); ++i) {
+        const lineentry::OptionPair& pair = m_members.layout.options[i];
+        if (text(pair.first.box) == QLatin1String("1"))
+            option(pair.first.name).setValue(true);
+        else if (text(pair.second.box) == QLatin1String("1"))
+            option(pair.second.name).setValue(true);
+    }
+}
+
+void LineEntryReturnEditor::StoreFilingOptions()
+{
+    for (const lineentry::OptionPair& pair : m_members.layout.options) {
+        if (option(pair.first.name).Value()) {
+            setText(pair.first.box, QStringLiteral("1"));
+            setText(pair.second.box, QStringLiteral("0"));
+            for (int box : pair.firstClears)
+                setText(box, QString());
+        } else if (option(pair.second.name).Value()) {
+            setText(pair.first.box, QStringLiteral("0"));
+            setText(pair.second.box, QStringLiteral("1"));
+        }
+    }
+}
+
+void LineEntryReturnEditor::ShowPeriod()
+{
+    const QString month = m_members.boxes.month >= 0 ? text(m_members.boxes.month) : QString();
+    vb::TryStep([&] { showStoredPeriod(month, text(m_members.boxes.year)); });
+}
+
+void LineEntryReturnEditor::ShowPayPerson()
+{
+    if (PrimaryCLS && PrimaryCLS->RecordCount() > 0)
+        echoSigner();
+}
+
+void LineEntryReturnEditor::showLines()
+{
+    ShowHeader();
+    LoadDetail();
+}
+
+void LineEntryReturnEditor::recordShown()
+{
+    switch (mode()) {
+    case RecordMode::Browse:
+        // The return a save has just written keeps its lines as shown;
+        // another one shown after the save shows its own.
+        if (m_savingId && m_wroteLines && *m_savingId == text(m_members.boxes.id))
+            return;
+        break;
+    case RecordMode::SearchResults:
+        // A found return shows its own state and lines, as after a move.
+        break;
+    case RecordMode::Adding:
+    case RecordMode::Editing:
+    case RecordMode::SearchCriteria:
+        return;
+    }
+    showLines();
+}
+
+// ---------------------------------------------------------------------------
+// Entry
+
+void LineEntryReturnEditor::setEntryControls(bool enabled)
+{
+    for (const std::unique_ptr<forms::Frame>& f : m_frames)
+        f->setEnabled(enabled);
+    // The options laid over a frame go with it.
+    for (const std::unique_ptr<forms::PictureBox>& p : m_pictures)
+        p->setEnabled(enabled);
+    m_payPerson->setEnabled(enabled);
+    Frame1.setEnabled(enabled);
+    MSHFlexGrid1.setEnabled(enabled);
+}
+
+void LineEntryReturnEditor::EnableEntry()
+{
+    setEntryControls(true);
+    // Employees added meanwhile join the signers' list.
+    vb::TryStep([this] { Adodc2.Refresh(); });
+    // The filing date is set by its picker only.
+    txtFieldData(m_members.boxes.printDate).setEnabled(false);
+    txtFieldData(m_members.boxes.branch).setMaxLength(m_members.boxes.branchLength);
+}
+
+void LineEntryReturnEditor::DisableEntry()
+{
+    setEntryControls(false);
+}
+
+void LineEntryReturnEditor::editingChanged(bool editing)
+{
+    if (editing)
+        EnableEntry();
+    else
+        DisableEntry();
+}
+
+// ---------------------------------------------------------------------------
+// Period
+
+void LineEntryReturnEditor::copyPeriod()
+{
+    if (m_members.boxes.month >= 0)
+        setText(m_members.boxes.month, QString::number(periodLists().month()));
+    setText(m_members.boxes.year, periodLists().year());
+}
+
+void LineEntryReturnEditor::CboPeriod_Click()
+{
+    // A pick changes the period of the return being added or edited; its
+    // lines stay as typed.
+    if (headerLoading || !entryMode())
+        return;
+    copyPeriod();
+    showPeriodCaption();
+}
+
+void LineEntryReturnEditor::SSTab1_Click(int)
+{
+    showPeriodCaption();
+}
+
+// ---------------------------------------------------------------------------
+// Header boxes
+
+void LineEntryReturnEditor::OptionFirst_Click(const lineentry::OptionPair& pair)
+{
+    // Only a pick while adding or editing empties what the choice leaves
+    // unused; showing a stored return changes none of its boxes.
+    if (headerLoading || !entryMode())
+        return;
+    for (int box : pair.firstClears)
+        setText(box, QString());
+}
+
+void LineEntryReturnEditor::cmdListCompType_Click(int Index)
+{
+    if (Index == m_members.boxes.printDate)
+        pickDateInto(Index);
+}
+
+void LineEntryReturnEditor::txtFieldData_Change(int Index)
+{
+    if (Index == m_members.boxes.payName) {
+        echoSigner();
+    } else if (Index == m_members.boxes.surcharge) {
+        if (!text(Index).isEmpty() && !headerLoading)
+            vb::TryStep([this] { ComputeTotals(); });
+    }
+}
+
+void LineEntryReturnEditor::txtFieldData_KeyPress(int, int& KeyAscii)
+{
+    EnterAsTab(KeyAscii);
+}
+
+void LineEntryReturnEditor::DcboPayPerson_Change()
+{
+    if (isSettingPayPerson)
+        return;
+    pickSigner();
+}
+
+void LineEntryReturnEditor::getCompanyData()
+{
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("select * from Company"), *gConnection, ado::adOpenStatic, ado::adLockReadOnly,
+            ado::adCmdText);
+    // Without a company row the boxes keep what the blank record gave them.
+    if (rs.IsEOF())
+        return;
+    fillWithholder(rs, m_members.companyColumns);
+    for (const lineentry::CompanyExtra& extra : m_members.companyExtras) {
+        const vb::Variant value = rs.value(extra.column);
+        if (!value.isNull())
+            setText(extra.box, vb::TextOf(value));
+    }
+    rs.Close();
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+void LineEntryReturnEditor::FillPayeeCombo()
+{
+    CboEmployee.Clear();
+    for (const QString& choice : m_lines.FillPayeeCombo())
+        CboEmployee.AddItem(choice);
+    if (CboEmployee.ListCount() > 0)
+        CboEmployee.setListIndex(0);
+}
+
+void LineEntryReturnEditor::clearGrid()
+{
+    m_lines.clearGrid();
+}
+
+void LineEntryReturnEditor::LoadDetail()
+{
+    if (headerLoading)
+        return;
+    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
+    if (PrimaryCLS && PrimaryCLS->RecordCount() > 0)
+        m_lines.LoadDetail(text(m_members.boxes.id));
+    else
+        m_lines.clearGrid();
+}
+
+void LineEntryReturnEditor::AddLines()
+{
+    const int last = m_lines.AddGrid(CboEmployee.ListIndex(), CboEmployee.Text(), text(m_members.boxes.id));
+    if (last > 0) {
+        MSHFlexGrid1.setRow(last);
+        MSHFlexGrid1.setRowSel(last);
+    }
+}
+
+void LineEntryReturnEditor::RemoveLine()
+{
+    m_lines.CmdDelete(MSHFlexGrid1.RowSel());
+}
+
+void LineEntryReturnEditor::CmdAdd_Click()
+{
+    if (!entryMode())
+        return;
+    AddLines();
+    ComputeTotals();
+}
+
+void LineEntryReturnEditor::CmdDelete_Click()
+{
+    if (!entryMode())
+        return;
+    RemoveLine();
+    ComputeTotals();
+}
+
+qint16 LineEntryReturnEditor::CountDetail() const
+{
+    return qint16(m_lines.countDetail());
+}
+
+// ---------------------------------------------------------------------------
+// Totals
+
+void LineEntryReturnEditor::ClearTotals()
+{
+    m_lines.ClearTotals(m_boxes);
+}
+
+void LineEntryReturnEditor::ComputeTotals()
+{
+    if (entryMode())
+        writeTotals();
+}
+
+void LineEntryReturnEditor::writeTotals()
+{
+    m_lines.ComputeTotals(m_boxes);
+}
+
+// ---------------------------------------------------------------------------
+// Toolbar
+
+bool LineEntryReturnEditor::beforeToolbarAction(RecordAction action)
+{
+    switch (action) {
+    case RecordAction::Save:
+        m_savingId.reset();
+        m_wroteLines = false;
+        return saveChecks();
+    case RecordAction::Delete: {
+        m_deletingId.reset();
+        if (PrimaryCLS->RecordCount() <= 0)
+            return true;
+        const QString shown = text(m_members.boxes.id);
+        m_deletingId = returnNumber(shown);
+        if (!m_deletingId) {
+            vb::MsgBox(QStringLiteral("เลขที่แบบ \"%1\" ไม่ใช่ตัวเลข").arg(shown), vb::vbOKOnly + vb::vbExclamation,
+                       QStringLiteral("พบข้อผิดพลาด"));
+            return false;
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+bool LineEntryReturnEditor::saveChecks()
+{
+    if (CountDetail() < 1) {
+        vb::MsgBox(m_members.noLinesMessage, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
+        return false;
+    }
+    StoreFilingOptions();
+    m_editors->hideAll();
+    returns::ReturnEntry entry;
+    entry.text = [this](int box) { return text(box); };
+    entry.option = [this](int box) {
+        for (const lineentry::OptionPair& pair : m_members.layout.options) {
+            if (pair.first.box == box)
+                return option(pair.first.name).Value();
+            if (pair.second.box == box)
+                return option(pair.second.name).Value();
+        }
+        return false;
+    };
+    entry.ticked = CountDetail();
+    if (!passesSaveRules(m_members.saveRules, entry))
+        return false;
+    if (m_lines.CheckDuplicate()) {
+        ShowMessage(m_members.duplicateMessage);
+        return false;
+    }
+    // What is saved is what the lines give now.
+    writeTotals();
+    // Another installation may have taken the number drawn at Add; a
+    // stored return keeps its own.
+    if (mode() == RecordMode::Adding)
+        drawNumberAgain();
+    m_savingId = text(m_members.boxes.id);
+    return true;
+}
+
+void LineEntryReturnEditor::writeRelatedRows()
+{
+    // Inside the record's transaction, before the header is written: a
+    // failure here keeps the header from being written, and a refused
+    // header undoes the lines.
+    if (!m_savingId)
+        return;
+    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
+    m_lines.SaveDetail(*m_savingId);
+    m_wroteLines = true;
+}
+
+void LineEntryReturnEditor::deleteRelatedRows()
+{
+    if (!m_deletingId)
+        return;
+    const lineentry::LineStorage& storage = m_members.lineData->storage;
+    gConnection->Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(storage.table, storage.returnField),
+                         {vb::Variant(QString::number(*m_deletingId))});
+}
+
+void LineEntryReturnEditor::defaultsOfNewReturn()
+{
+    getCompanyData();
+    setText(m_members.boxes.id, vb::CStr(PrimaryCLS->getNewKey(QStringLiteral("ID"))));
+    QString today = todayText();
+    setText(m_members.boxes.printDate, FormatDateText(today, 4));
+    pickSigner();
+    for (const lineentry::OptionPair& pair : m_members.layout.options) {
+        option(pair.first.name).setValue(true);
+        OptionFirst_Click(pair);
+    }
+    ClearTotals();
+    QString now = todayText();
+    const QString month = QStringLiteral("%1").arg(QDate::currentDate().month(), 2, 10, QLatin1Char('0'));
+    periodLists().select(GetThaiMonthName(month), GetBuddhistYear(now));
+    copyPeriod();
+    showPeriodCaption();
+    clearGrid();
+}
+
+void LineEntryReturnEditor::afterToolbarAction(RecordAction action, bool done)
+{
+    if (action == RecordAction::Save) {
+        // A refused or failed write keeps the window in its mode with the
+        // lines as typed; nothing is offered.
+        const bool written = done && m_savingId && m_wroteLines && !PrimaryCLS->IsError()
+                             && mode() == RecordMode::Browse;
+        m_savingId.reset();
+        m_wroteLines = false;
+        if (written && m_members.printFill)
+            offerPrint();
+        return;
+    }
+    if (action == RecordAction::Delete)
+        m_deletingId.reset();
+    if (!done)
+        return;
+    switch (action) {
+    case RecordAction::Print:
+        PrintReturn();
+        break;
+    case RecordAction::Add:
+        defaultsOfNewReturn();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Printing and the export
+
+void LineEntryReturnEditor::PrintReturn()
+{
+    if (!m_members.printFill)
+        return;
+    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
+    showPrintPlan(m_members.printFill(*this));
+}
+
+void LineEntryReturnEditor::ExportReturn()
+{
+    if (!m_members.exportFile)
+        return;
+    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
+    m_members.exportFile(*this);
+}

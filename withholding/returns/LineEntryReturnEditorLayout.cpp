@@ -1,0 +1,202 @@
+// The line-entry return window's pages, frames, boxes and grid, placed in
+// twips from the member's layout.
+#include "withholding/returns/LineEntryReturnEditor.h"
+
+#include "platform/forms/Constants.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kOneLine = 315;
+constexpr int kLabelHeight = 285;
+// Between a label and the box right of it.
+constexpr int kLabelGap = 45;
+constexpr int kExportStrip = 420;
+constexpr qint32 kRed = 0x000000FF;
+
+void place(forms::Control& c, const lineentry::Place& p)
+{
+    c.Move(p.left, p.top, p.width, p.height > 0 ? p.height : kOneLine);
+}
+
+}  // namespace
+
+void LineEntryReturnEditor::layOut()
+{
+    const lineentry::HeaderLayout& l = m_members.layout;
+    setMDIChild(true);
+    setBorderStyle(forms::vbFixedSingle);
+    setMaxButton(false);
+    setCaption(m_members.caption);
+    Move(0, 0, l.windowWidth, l.windowHeight);
+    const int band = layTitleBand(m_members.title) + 60;
+    // The export button shows on every page, above the tabs.
+    CommandExport.setCaption(QStringLiteral("สร้างเอกสารนำส่งภาษี online"));
+    CommandExport.Move(ScaleWidth() - 3400, band, 3300, kExportStrip - 60);
+    CommandExport.setVisible(false);
+    const int tabsTop = band + kExportStrip;
+    SSTab1.Move(60, tabsTop, ScaleWidth() - 120, ScaleHeight() - tabsTop - 60);
+    SSTab1.setTabCaption(0, QStringLiteral("ข้อมูลหลัก"));
+    SSTab1.setTabCaption(1, QStringLiteral("เลือกรายการภาษีที่ต้องการยื่น"));
+    SSTab1.setTabCaption(2, QStringLiteral("สรุปรายการภาษีที่นำส่ง"));
+    fraHidden.setVisible(false);
+    Adodc2.setVisible(false);
+    layOutHeader();
+    layOutOptions();
+    layOutLines();
+    layOutTotals();
+    // The boxes no one sees, and labels for the boxes without one.
+    for (int i = 0; i < m_members.boxCount; ++i) {
+        if (!txtFieldData.Exists(i))
+            txtFieldData.add(i, fraHidden);
+        if (!lblName.Exists(i))
+            lblName.add(i, fraHidden).setVisible(false);
+    }
+    lblName(m_members.boxes.printDate).setTag(m_members.printDateMessage);
+}
+
+void LineEntryReturnEditor::layOutHeader()
+{
+    const lineentry::HeaderLayout& l = m_members.layout;
+    for (const lineentry::HeaderFrame& f : l.frames) {
+        m_frames.push_back(std::make_unique<forms::Frame>(SSTab1.Page(0), f.name));
+        m_frames.back()->setCaption(f.caption);
+        place(*m_frames.back(), f.place);
+    }
+    for (const lineentry::HeaderBox& b : l.boxes) {
+        forms::Frame& holder = frame(b.frame);
+        forms::Label& name = lblName.add(b.box, holder);
+        name.setCaption(b.label);
+        name.Move(b.place.left, b.place.top + 30, std::max(0, b.labelWidth - kLabelGap), kLabelHeight);
+        forms::TextBox& entry = txtFieldData.add(b.box, holder);
+        entry.Move(b.place.left + b.labelWidth, b.place.top, b.place.width,
+                   b.place.height > 0 ? b.place.height : kOneLine);
+        if (b.multiLine) {
+            entry.setMultiLine(true);
+            entry.setScrollBars(2);  // vertical
+        }
+        if (b.alignment != 0)
+            entry.setAlignment(b.alignment);
+        if (b.locked)
+            entry.setLocked(true);
+        if (b.picker) {
+            forms::CommandButton& calendar = cmdListCompType.add(b.box, holder);
+            calendar.setCaption(QStringLiteral("..."));
+            calendar.Move(b.place.left + b.labelWidth + b.place.width + 100, b.place.top - 5, 420, 330);
+        }
+    }
+
+    forms::Frame& period = frame(l.periodFrame);
+    const auto periodList = [&](const QString& name, int labelIndex, const QString& label,
+                                const lineentry::Place& at) {
+        forms::Label& caption = lblHeader.add(labelIndex, period);
+        caption.setCaption(label);
+        caption.Move(at.left, at.top + 30, l.periodLabelWidth - kLabelGap, kLabelHeight);
+        auto list = std::make_unique<forms::ComboBox>(period, name);
+        list->setStyle(forms::vbComboDropdownList);
+        list->Move(at.left + l.periodLabelWidth, at.top, at.width, kOneLine);
+        return list;
+    };
+    if (m_members.boxes.month >= 0)
+        m_month = periodList(QStringLiteral("CboMonth"), 0, l.monthLabel, l.monthPlace);
+    m_year = periodList(QStringLiteral("CboYear"), 1, l.yearLabel, l.yearPlace);
+
+    forms::Frame& signer = frame(l.signerFrame);
+    forms::Label& signerLabel = lblHeader.add(2, signer);
+    signerLabel.setCaption(l.signerLabel);
+    signerLabel.Move(l.signerPlace.left, l.signerPlace.top + 30, l.signerLabelWidth - kLabelGap, kLabelHeight);
+    m_payPerson = std::make_unique<forms::DataCombo>(signer, QStringLiteral("DcboPayPerson"));
+    m_payPerson->Move(l.signerPlace.left + l.signerLabelWidth, l.signerPlace.top, l.signerPlace.width, kOneLine);
+}
+
+void LineEntryReturnEditor::layOutOptions()
+{
+    for (const lineentry::OptionPair& pair : m_members.layout.options) {
+        forms::Container* holder = nullptr;
+        if (pair.picture.isEmpty()) {
+            holder = &frame(pair.frame);
+        } else {
+            // Laid over the frame, a holder of their own.
+            m_pictures.push_back(std::make_unique<forms::PictureBox>(SSTab1.Page(0), pair.picture));
+            m_pictures.back()->setBorderStyle(0);
+            place(*m_pictures.back(), pair.picturePlace);
+            holder = m_pictures.back().get();
+        }
+        for (const lineentry::OptionChoice* choice : {&pair.first, &pair.second}) {
+            m_options.push_back(std::make_unique<forms::OptionButton>(*holder, choice->name));
+            m_options.back()->setCaption(choice->caption);
+            place(*m_options.back(), choice->place);
+        }
+    }
+}
+
+void LineEntryReturnEditor::layOutLines()
+{
+    Frame1.Move(120, 420, 9615, 5640);
+    forms::Label& chooser = lblName.add(17, Frame1);
+    chooser.setCaption(QStringLiteral("เลือกผู้มีเงินได้"));
+    chooser.Move(120, 232, 1125, 270);
+    CboEmployee.setStyle(forms::vbComboDropdownList);
+    CboEmployee.Move(1320, 210, 2055, kOneLine);
+    CmdAdd.setCaption(QStringLiteral("เพิ่มรายการ"));
+    CmdAdd.Move(3480, 225, 1335, 300);
+    CmdDelete.setCaption(QStringLiteral("ลบรายการ"));
+    CmdDelete.Move(4920, 225, 1335, 300);
+    Label1.setForeColor(kRed);
+    Label1.Move(6480, 240, 3015, 255);
+    MSHFlexGrid1.Move(120, 720, 9375, 2775);
+    forms::Label& legend = lblName.add(1, Frame1);
+    legend.setCaption(QStringLiteral("รายละเอียดประเภทเงินได้"));
+    legend.Move(120, 3600, 2445, 285);
+    // The legend: the first three types down the left, the rest down the
+    // right.
+    const int tops[] = {3930, 4490, 5050};
+    const int heights[] = {560, 560, 560};
+    const QStringList& captions = m_members.layout.legend;
+    for (int i = 0; i < captions.size(); ++i) {
+        forms::Label& cell = lblLegend.add(i, Frame1);
+        cell.setCaption(captions[i]);
+        cell.setWordWrap(true);
+        cell.setBorderStyle(forms::vbFixedSingle);
+        const int row = i % 3;
+        const int left = i < 3 ? 120 : 4740;
+        cell.Move(left, tops[row], 4620, heights[row]);
+    }
+}
+
+void LineEntryReturnEditor::layOutTotals()
+{
+    const lineentry::HeaderLayout& l = m_members.layout;
+    constexpr int captionWidth = 4400;
+    constexpr int columnWidth = 1500;
+    constexpr int rowHeight = 600;
+    const int rows = int(l.totalsRows.size());
+    Frame3.Move(120, 420, 9615, 600 + rows * rowHeight);
+    int label = 0;
+    for (int c = 0; c < 3; ++c) {
+        forms::Label& head = lblTotals.add(label++, Frame3);
+        head.setCaption(l.totalsHeads[size_t(c)]);
+        head.setAlignment(forms::vbCenter);
+        head.Move(120 + captionWidth + 120 + c * (columnWidth + 120), 240, columnWidth, kLabelHeight);
+    }
+    for (int r = 0; r < rows; ++r) {
+        const lineentry::TotalsRow& row = l.totalsRows[size_t(r)];
+        const int top = 600 + r * rowHeight;
+        forms::Label& caption = lblTotals.add(label++, Frame3);
+        caption.setCaption(row.caption);
+        caption.setWordWrap(true);
+        caption.Move(120, top, captionWidth, rowHeight - 60);
+        const int columns[] = {row.count, row.income, row.tax};
+        for (int c = 0; c < 3; ++c) {
+            if (columns[c] < 0)
+                continue;
+            forms::TextBox& box = txtFieldData.add(columns[c], Frame3);
+            box.setAlignment(forms::vbRightJustify);
+            box.Move(120 + captionWidth + 120 + c * (columnWidth + 120), top, columnWidth, kOneLine);
+            box.setText(QStringLiteral("0"));
+            if (columns[c] != m_members.boxes.surcharge)
+                box.setLocked(true);
+        }
+    }
+}
