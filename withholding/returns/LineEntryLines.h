@@ -25,6 +25,7 @@ class Recordset;
 // the rows); without one the rules work on the table alone.
 class LineEntryLines {
 public:
+    // `data` outlives the lines (a return's data is a static table).
     explicit LineEntryLines(const lineentry::LineEntryLineData& data);
 
     const lineentry::LineEntryLineData& data() const { return m_data; }
@@ -59,7 +60,8 @@ public:
 
     // --- payees and lines
     // The chooser's entries: the "all payees" entry, then every named
-    // payee's name in the order the table yields them; none without one.
+    // payee's name in the order the table yields them; none when there is
+    // no payee at all.
     QStringList FillPayeeCombo() const;
     // New lines for the chooser's pick: entry 0 every payee (ordered by
     // the data's order), another entry the payees of that name (no entry,
