@@ -14,6 +14,7 @@
 //   every slot's ten values written with fwrite as UTF-8 between "|" and
 //   CR LF. Aim: within 2×.
 #include "BenchApplication.h"
+#include "ExportBenchSupport.h"
 
 #include "core/lines/LineTable.h"
 #include "core/values/Money.h"
@@ -75,15 +76,6 @@ lineentry::BoxReader boxes()
     return [](int box) { return values.value(pnd1::headerColumns().at(box)); };
 }
 
-int rowCount(ado::Recordset& rs)
-{
-    int rows = 0;
-    if (!(rs.IsBOF() && rs.IsEOF()))
-        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
-            ++rows;
-    return rows;
-}
-
 // --- the page rows -----------------------------------------------------------------
 
 void BM_Pnd1Pages_CreateRecordset(benchmark::State& state)
@@ -93,7 +85,7 @@ void BM_Pnd1Pages_CreateRecordset(benchmark::State& state)
     std::shared_ptr<ado::Recordset> pages;
     for (auto _ : state)
         pages = pnd1::createRecordset(lines(), reader).rs;
-    if (rowCount(*pages) != kPages)
+    if (bench::rowCount(*pages) != kPages)
         state.SkipWithError("not a page row per eight lines");
 }
 
@@ -146,33 +138,17 @@ void BM_Pnd1Pages_RawRecordset(benchmark::State& state)
             rs->Update();
         }
     }
-    if (rowCount(*rs) != kPages)
+    if (bench::rowCount(*rs) != kPages)
         state.SkipWithError("not a page row per eight lines");
 }
 
 // --- the export file ---------------------------------------------------------------
 
-// The dialog's owner; writeFile asks nothing of it.
-class ExportHost : public forms::Form {
-public:
-    ExportHost() : Form(QStringLiteral("frmPnd1BenchExport")) {}
-    forms::CommonDialog CommonDialog1{*this, QStringLiteral("CommonDialog1")};
-};
-
 void BM_Pnd1Export_WriteFile(benchmark::State& state)
 {
     ensureApplication();
     const std::shared_ptr<ado::Recordset> pages = pnd1::createRecordset(lines(), boxes()).rs;
-    ExportHost host;
-    const returns::OnlineFilingExport exporter(host.CommonDialog1, pnd1::LinesPerPage, pnd1::FormatExportSlot);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("pnd1.txt"));
-    int written = 0;
-    for (auto _ : state)
-        written = exporter.writeFile(path, *pages);
-    state.counters["bytes"] = double(QFile(path).size());
-    if (written != kLines)
-        state.SkipWithError("not a line per grid line");
+    bench::measureExportFile(state, *pages, pnd1::LinesPerPage, pnd1::FormatExportSlot, kLines);
 }
 
 void BM_Pnd1Export_RawFwrite(benchmark::State& state)

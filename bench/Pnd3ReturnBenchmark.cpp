@@ -34,6 +34,7 @@
 #include "BenchApplication.h"
 #include "BenchDatabases.h"
 #include "DirectDrawing.h"
+#include "ExportBenchSupport.h"
 #include "InvoiceBenchDatabase.h"
 
 #include "core/returns/AttachmentPageRecordset.h"
@@ -310,15 +311,6 @@ std::shared_ptr<ado::Recordset> buildPages()
     return returns::AttachmentPageRecordset(R::shape()).build(entries<R>(), pageValues<R>());
 }
 
-int rowCount(ado::Recordset& rs)
-{
-    int rows = 0;
-    if (!(rs.IsBOF() && rs.IsEOF()))
-        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
-            ++rows;
-    return rows;
-}
-
 // --- the page rows -----------------------------------------------------------------
 
 template <class R>
@@ -329,7 +321,7 @@ void BM_Pages_Build(benchmark::State& state)
     std::shared_ptr<ado::Recordset> pages;
     for (auto _ : state)
         pages = buildPages<R>();
-    if (rowCount(*pages) != pageRowCount<R>())
+    if (bench::rowCount(*pages) != pageRowCount<R>())
         state.SkipWithError("not a page row per page of payees");
 }
 
@@ -350,28 +342,12 @@ void BM_Pages_RawSqlite(benchmark::State& state)
 
 // --- the export file ---------------------------------------------------------------
 
-// The dialog's owner; writeFile asks nothing of it.
-class ExportHost : public forms::Form {
-public:
-    ExportHost() : Form(QStringLiteral("frmPnd3BenchExport")) {}
-    forms::CommonDialog CommonDialog1{*this, QStringLiteral("CommonDialog1")};
-};
-
 template <class R>
 void BM_Export_WriteFile(benchmark::State& state)
 {
     use();
     const std::shared_ptr<ado::Recordset> pages = buildPages<R>();
-    ExportHost host;
-    const returns::OnlineFilingExport exporter(host.CommonDialog1, R::shape().slotsPerPage, R::exportSlot);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("pnd3.txt"));
-    int lines = 0;
-    for (auto _ : state)
-        lines = exporter.writeFile(path, *pages);
-    state.counters["bytes"] = double(QFile(path).size());
-    if (lines != kCertificates)
-        state.SkipWithError("not a line per certificate");
+    bench::measureExportFile(state, *pages, R::shape().slotsPerPage, R::exportSlot, kCertificates);
 }
 
 template <class R>
