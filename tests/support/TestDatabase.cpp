@@ -63,10 +63,11 @@ TestDatabase::TestDatabase(const Options& options)
     os::WriteTextCp874(filePath(QStringLiteral("errmsg.txt")),
                        sourceText(QStringLiteral("appdir/errmsg.txt")).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
     os::App::setPath(path());
-    // The layouts of the printed documents, as the build puts them there.
+    // The layouts of the printed documents and their pictures, as the build
+    // puts them there.
     const QDir layouts(sourcePath(QStringLiteral("appdir/Report")));
     QDir(path()).mkdir(QStringLiteral("Report"));
-    for (const QString& name : layouts.entryList({QStringLiteral("*.rpt")}, QDir::Files))
+    for (const QString& name : layouts.entryList(QDir::Files))
         os::CopyFile(layouts.filePath(name), filePath(QStringLiteral("Report/") + name), true);
     if (!options.pictures)
         return;
