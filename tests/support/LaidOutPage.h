@@ -126,3 +126,52 @@ inline void expectOnBlank(reports::Report& report, int page, const std::vector<F
         EXPECT_GE(covered(report, page, f, dotted), 0.9);
     }
 }
+
+// A run of a blank form's digit cells of equal width, from the left edge
+// of its first cell to the right edge of its last.
+struct CellGroup {
+    double left, right;
+    int cells;
+};
+
+// Each cell's left and right edge, the groups' cells in order.
+inline std::vector<std::pair<double, double>> cellEdges(const std::vector<CellGroup>& groups)
+{
+    std::vector<std::pair<double, double>> edges;
+    for (const CellGroup& g : groups) {
+        const double width = (g.right - g.left) / g.cells;
+        for (int i = 0; i < g.cells; ++i)
+            edges.emplace_back(g.left + i * width, g.left + (i + 1) * width);
+    }
+    return edges;
+}
+
+// One character a cell: cell k of the row (from `top`, `height` high)
+// shows character k of `text`; a cell beyond it, or at a space of it,
+// shows nothing.
+inline void expectOneCharacterACell(reports::Report& report, int page, const std::vector<CellGroup>& groups, double top,
+                                    double height, const QString& text)
+{
+    const auto edges = cellEdges(groups);
+    for (size_t cell = 0; cell < edges.size(); ++cell) {
+        SCOPED_TRACE(testing::Message() << "cell " << cell + 1);
+        const QRectF area(edges[cell].first, top, edges[cell].second - edges[cell].first, height);
+        EXPECT_EQ(textsWithin(report, page, area).join(QString()), text.mid(int(cell), 1).trimmed());
+    }
+}
+
+// A value and the blank's box or writing line it belongs in.
+struct PlacedValue {
+    QString value;
+    QRectF box;
+};
+
+// Each value is drawn inside its own box.
+inline void expectEachInItsBox(reports::Report& report, int page, const std::vector<PlacedValue>& placed)
+{
+    for (const PlacedValue& p : placed) {
+        SCOPED_TRACE(p.value.toStdString());
+        const QStringList drawn = textsWithin(report, page, p.box);
+        EXPECT_TRUE(drawn.contains(p.value)) << drawn.join(u'|').toStdString();
+    }
+}
