@@ -4,6 +4,7 @@
 // drawn inside a rectangle and how much of a blank form's line the page
 // draws, both in millimetres from the paper's corner.
 #include "platform/reports/Report.h"
+#include "platform/vb/Variant.h"
 
 #include <QDir>
 #include <QLineF>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -173,5 +175,53 @@ inline void expectEachInItsBox(reports::Report& report, int page, const std::vec
         SCOPED_TRACE(p.value.toStdString());
         const QStringList drawn = textsWithin(report, page, p.box);
         EXPECT_TRUE(drawn.contains(p.value)) << drawn.join(u'|').toStdString();
+    }
+}
+
+// A cover's names are exactly the texts and pictures its print step sets
+// and shows: each text takes a value, each picture starts hidden and can
+// be shown, and the form names nothing else (a char box's own name aside:
+// its cells carry the names).
+inline void expectOffersExactly(reports::Report& form, const QStringList& texts, const std::vector<NamedSquare>& marks)
+{
+    for (const QString& name : texts) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_NO_THROW(form.SetText(name, vb::Variant(QStringLiteral("1"))));
+        EXPECT_EQ(form.text(name), QStringLiteral("1"));
+    }
+    QStringList pictures;
+    for (const NamedSquare& mark : marks) {
+        SCOPED_TRACE(mark.name.toStdString());
+        pictures << mark.name;
+        EXPECT_TRUE(form.isSuppressed(mark.name)) << "a picture must start hidden";
+        EXPECT_NO_THROW(form.setSuppress(mark.name, false));
+        EXPECT_FALSE(form.isSuppressed(mark.name));
+    }
+    for (const reports::Section& section : form.layout().sections) {
+        for (const reports::ReportObject& obj : section.objects) {
+            if (obj.name.isEmpty() || obj.kind == reports::ObjectKind::CharBox)
+                continue;
+            SCOPED_TRACE(obj.name.toStdString());
+            EXPECT_TRUE(texts.contains(obj.name) || pictures.contains(obj.name));
+        }
+    }
+}
+
+// Each picture shown alone on a fresh form stands in its own square, and
+// it is the only mark drawn below `fromTop`.
+inline void expectEachMarkShownInItsSquare(const std::function<std::unique_ptr<reports::Report>()>& open,
+                                           const std::vector<NamedSquare>& marks, double fromTop = 0)
+{
+    for (const NamedSquare& mark : marks) {
+        SCOPED_TRACE(mark.name.toStdString());
+        auto form = open();
+        form->setSuppress(mark.name, false);
+        std::vector<QRectF> drawn;
+        for (const reports::DrawItem& item : form->page(0).items) {
+            if (item.kind == reports::DrawKind::Tick && item.rect.top() >= fromTop)
+                drawn.push_back(item.rect);
+        }
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_TRUE(mark.square.contains(drawn.front().center()));
     }
 }

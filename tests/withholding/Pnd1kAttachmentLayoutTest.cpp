@@ -7,6 +7,7 @@
 #include "platform/reports/Report.h"
 #include "platform/vb/Variant.h"
 
+#include "AttachmentLayoutChecks.h"
 #include "LaidOutPage.h"
 #include "PageRows.h"
 
@@ -15,7 +16,6 @@
 #include <memory>
 #include <vector>
 
-using reports::DrawKind;
 using reports::Report;
 
 namespace {
@@ -62,7 +62,7 @@ const QString kAddress = QStringLiteral(
 // `pages` page rows as the return builds them, of income type `type`, the
 // last holding `lastSlots` lines. Odd slots carry a 13-digit card number,
 // even ones a 10-digit tax id only.
-std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString& type = QStringLiteral("1"))
+std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString& type)
 {
     auto rs = emptyPageRows(pageColumns());
     auto set = [&rs](const QString& name, const vb::Variant& value) { rs->Fields(name).setValue(value); };
@@ -124,48 +124,18 @@ const std::vector<FormLine> kDots = {
     {213.9, 195.81, 220.5, 195.81},   {227.5, 195.81, 249.9, 195.81},   {257.0, 195.81, 269.5, 195.81},
 };
 
-// Every column of the page rows is printed by some object, but the slots'
-// own income type, which repeats the page's `Gtype` that ticks the form's
-// one box; the layout reads no column the rows lack.
+// Every column of the page rows but the slots' own type is printed, and
+// the layout reads no column the rows lack.
 TEST(Pnd1kAttachmentLayout, BindsEveryColumnOfThePageRows)
 {
-    auto form = openAttachment();
-    const std::vector<PageColumn> columns = pageColumns();
-    ASSERT_EQ(columns.size(), 90u);
-    const QStringList bound = boundColumns(*form);
-    for (const PageColumn& c : columns) {
-        SCOPED_TRACE(c.name.toStdString());
-        const bool slotType = c.name.startsWith(QLatin1String("type"));
-        EXPECT_EQ(bound.contains(c.name.toLower()), !slotType);
-    }
-    form->SetDataSource(pageRows(1, kSlots));
-    EXPECT_TRUE(form->missingFields().isEmpty()) << form->missingFields().join(u',').toStdString();
+    ASSERT_EQ(pageColumns().size(), 90u);
+    expectBindsEveryColumnButTheSlotsType(openAttachment, pageColumns(), pageRows, kSlots);
 }
 
-// One landscape A4 page a row, each saying its number and the count of
-// pages; full and short pages alike keep every value whole.
 TEST(Pnd1kAttachmentLayout, OneLandscapePageARow)
 {
-    const struct {
-        int pages;
-        int lastSlots;
-    } cases[] = {{1, 1}, {1, 7}, {2, 1}, {2, 7}, {3, 6}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pages << " page rows, " << c.lastSlots << " lines on the last");
-        auto form = openAttachment();
-        form->SetDataSource(pageRows(c.pages, c.lastSlots));
-        ASSERT_EQ(form->pageCount(), c.pages);
-        for (int p = 0; p < c.pages; ++p) {
-            SCOPED_TRACE(p + 1);
-            EXPECT_TRUE(form->page(p).landscape);
-            EXPECT_EQ(form->pageSize(p), QSizeF(297, 210));
-            EXPECT_EQ(textsWithin(*form, p, QRectF(243.7, 37.3, 8.6, 5.9)), QStringList{QString::number(p + 1)});
-            // The count of pages is filled in as the page is drawn.
-            EXPECT_EQ(textsWithin(*form, p, QRectF(264.4, 37.3, 11.3, 5.9)), QStringList{QStringLiteral("{pages}")});
-        }
-        EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty())
-            << form->warnings().join(u'\n').toStdString();
-    }
+    expectOneLandscapePageARow(openAttachment, pageRows, kSlots, QRectF(243.7, 37.3, 8.6, 5.9),
+                               QRectF(264.4, 37.3, 11.3, 5.9));
 }
 
 // The blank's ruled lines and writing dots are drawn where it has them,
@@ -174,7 +144,7 @@ TEST(Pnd1kAttachmentLayout, OneLandscapePageARow)
 TEST(Pnd1kAttachmentLayout, RulesAndDotsLieOnTheBlank)
 {
     auto form = openAttachment();
-    form->SetDataSource(pageRows(1, kSlots));
+    form->SetDataSource(pageRows(1, kSlots, QStringLiteral("1")));
     std::vector<FormLine> rules = kRules;
     std::vector<FormLine> dots = kDots;
     for (double y : kRowRules)
@@ -191,23 +161,13 @@ TEST(Pnd1kAttachmentLayout, RulesAndDotsLieOnTheBlank)
 // The page's income type ticks its own box of the five, and no other.
 TEST(Pnd1kAttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 {
-    const QRectF boxes[5] = {{41.91, 25.0, 4.6, 4.6},
-                             {41.91, 30.9, 4.6, 4.6},
-                             {123.78, 24.8, 4.6, 4.6},
-                             {123.87, 30.7, 4.6, 4.6},
-                             {123.8, 36.95, 4.6, 4.6}};
-    for (int type = 1; type <= 5; ++type) {
-        SCOPED_TRACE(type);
-        auto form = openAttachment();
-        form->SetDataSource(pageRows(1, 2, QString::number(type)));
-        std::vector<QRectF> ticks;
-        for (const reports::DrawItem& item : form->page(0).items) {
-            if (item.kind == DrawKind::Tick && item.rect.top() > 23)
-                ticks.push_back(item.rect);
-        }
-        ASSERT_EQ(ticks.size(), 1u);
-        EXPECT_TRUE(boxes[type - 1].contains(ticks.front().center()));
-    }
+    expectTheIncomeTypeTicksItsBox(openAttachment, pageRows,
+                                   {{41.91, 25.0, 4.6, 4.6},
+                                    {41.91, 30.9, 4.6, 4.6},
+                                    {123.78, 24.8, 4.6, 4.6},
+                                    {123.87, 30.7, 4.6, 4.6},
+                                    {123.8, 36.95, 4.6, 4.6}},
+                                   23);
 }
 
 // A 13-digit card number stands one digit a cell in the form's cells,
@@ -217,7 +177,7 @@ TEST(Pnd1kAttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 TEST(Pnd1kAttachmentLayout, DigitsStandInTheFormsCells)
 {
     auto form = openAttachment();
-    form->SetDataSource(pageRows(1, kSlots));
+    form->SetDataSource(pageRows(1, kSlots, QStringLiteral("1")));
     const std::vector<CellGroup> payeeCells = {
         {37.76, 41.91, 1}, {44.03, 60.79, 4}, {62.82, 83.82, 5}, {85.94, 94.32, 2}, {96.35, 100.58, 1}};
     for (int slot = 1; slot <= kSlots; ++slot) {
@@ -244,7 +204,7 @@ TEST(Pnd1kAttachmentLayout, DigitsStandInTheFormsCells)
 TEST(Pnd1kAttachmentLayout, EachPayeeStandsInItsOwnRow)
 {
     auto form = openAttachment();
-    form->SetDataSource(pageRows(2, 3));
+    form->SetDataSource(pageRows(2, 3, QStringLiteral("1")));
     const int page = 1;
     for (int slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(slot);
@@ -272,7 +232,7 @@ TEST(Pnd1kAttachmentLayout, EachPayeeStandsInItsOwnRow)
 TEST(Pnd1kAttachmentLayout, SumsAndSignerStandInTheirBoxes)
 {
     auto form = openAttachment();
-    form->SetDataSource(pageRows(1, kSlots));
+    form->SetDataSource(pageRows(1, kSlots, QStringLiteral("1")));
     expectEachInItsBox(*form, 0,
                        {{QStringLiteral("69,999,999"), {204.47, 156.9, 31.33, 6.0}},
                         {QStringLiteral("50"), {235.8, 156.9, 6.73, 6.0}},

@@ -89,33 +89,10 @@ const std::vector<FormLine> kDots = {
 // shows, so a misspelt name in the layout or in the print fails here.
 TEST(Pnd1kCoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
 {
+    ASSERT_EQ(coverTexts().size(), 86);
+    ASSERT_EQ(coverMarks().size(), 6u);
     auto form = openCover();
-    const QStringList texts = coverTexts();
-    ASSERT_EQ(texts.size(), 86);
-    for (const QString& name : texts) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_NO_THROW(form->SetText(name, vb::Variant(QStringLiteral("1"))));
-        EXPECT_EQ(form->text(name), QStringLiteral("1"));
-    }
-    QStringList pictures;
-    for (const NamedSquare& mark : coverMarks()) {
-        SCOPED_TRACE(mark.name.toStdString());
-        pictures << mark.name;
-        EXPECT_TRUE(form->isSuppressed(mark.name)) << "a picture must start hidden";
-        EXPECT_NO_THROW(form->setSuppress(mark.name, false));
-        EXPECT_FALSE(form->isSuppressed(mark.name));
-    }
-    ASSERT_EQ(pictures.size(), 6);
-    // Every name of the form is one of them (a char box's own name aside:
-    // its cells carry the names).
-    for (const reports::Section& section : form->layout().sections) {
-        for (const reports::ReportObject& obj : section.objects) {
-            if (obj.name.isEmpty() || obj.kind == reports::ObjectKind::CharBox)
-                continue;
-            SCOPED_TRACE(obj.name.toStdString());
-            EXPECT_TRUE(texts.contains(obj.name) || pictures.contains(obj.name));
-        }
-    }
+    expectOffersExactly(*form, coverTexts(), coverMarks());
 }
 
 // One portrait A4 page that binds no data: everything printed on it comes
@@ -142,18 +119,7 @@ TEST(Pnd1kCoverLayout, RulesAndDotsLieOnTheBlank)
 // shown are drawn.
 TEST(Pnd1kCoverLayout, EachPictureShownStandsInItsSquare)
 {
-    for (const NamedSquare& mark : coverMarks()) {
-        SCOPED_TRACE(mark.name.toStdString());
-        auto form = openCover();
-        form->setSuppress(mark.name, false);
-        std::vector<QRectF> drawn;
-        for (const reports::DrawItem& item : form->page(0).items) {
-            if (item.kind == DrawKind::Tick)
-                drawn.push_back(item.rect);
-        }
-        ASSERT_EQ(drawn.size(), 1u);
-        EXPECT_TRUE(mark.square.contains(drawn.front().center()));
-    }
+    expectEachMarkShownInItsSquare(openCover, coverMarks());
 }
 
 // A 13-character tax id stands one character a cell in the blank's cells,
