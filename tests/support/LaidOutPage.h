@@ -4,6 +4,7 @@
 // drawn inside a rectangle and how much of a blank form's line the page
 // draws, both in millimetres from the paper's corner.
 #include "platform/reports/Report.h"
+#include "platform/vb/Variant.h"
 
 #include <QDir>
 #include <QLineF>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -124,5 +126,102 @@ inline void expectOnBlank(reports::Report& report, int page, const std::vector<F
         SCOPED_TRACE(testing::Message() << (dotted ? "dots " : "rule ") << f.x1 << "," << f.y1 << " to " << f.x2 << ","
                                         << f.y2);
         EXPECT_GE(covered(report, page, f, dotted), 0.9);
+    }
+}
+
+// A run of a blank form's digit cells of equal width, from the left edge
+// of its first cell to the right edge of its last.
+struct CellGroup {
+    double left, right;
+    int cells;
+};
+
+// Each cell's left and right edge, the groups' cells in order.
+inline std::vector<std::pair<double, double>> cellEdges(const std::vector<CellGroup>& groups)
+{
+    std::vector<std::pair<double, double>> edges;
+    for (const CellGroup& g : groups) {
+        const double width = (g.right - g.left) / g.cells;
+        for (int i = 0; i < g.cells; ++i)
+            edges.emplace_back(g.left + i * width, g.left + (i + 1) * width);
+    }
+    return edges;
+}
+
+// One character a cell: cell k of the row (from `top`, `height` high)
+// shows character k of `text`; a cell beyond it, or at a space of it,
+// shows nothing.
+inline void expectOneCharacterACell(reports::Report& report, int page, const std::vector<CellGroup>& groups, double top,
+                                    double height, const QString& text)
+{
+    const auto edges = cellEdges(groups);
+    for (size_t cell = 0; cell < edges.size(); ++cell) {
+        SCOPED_TRACE(testing::Message() << "cell " << cell + 1);
+        const QRectF area(edges[cell].first, top, edges[cell].second - edges[cell].first, height);
+        EXPECT_EQ(textsWithin(report, page, area).join(QString()), text.mid(int(cell), 1).trimmed());
+    }
+}
+
+// A value and the blank's box or writing line it belongs in.
+struct PlacedValue {
+    QString value;
+    QRectF box;
+};
+
+// Each value is drawn inside its own box.
+inline void expectEachInItsBox(reports::Report& report, int page, const std::vector<PlacedValue>& placed)
+{
+    for (const PlacedValue& p : placed) {
+        SCOPED_TRACE(p.value.toStdString());
+        const QStringList drawn = textsWithin(report, page, p.box);
+        EXPECT_TRUE(drawn.contains(p.value)) << drawn.join(u'|').toStdString();
+    }
+}
+
+// A cover's names are exactly the texts and pictures its print step sets
+// and shows: each text takes a value, each picture starts hidden and can
+// be shown, and the form names nothing else (a char box's own name aside:
+// its cells carry the names).
+inline void expectOffersExactly(reports::Report& form, const QStringList& texts, const std::vector<NamedSquare>& marks)
+{
+    for (const QString& name : texts) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_NO_THROW(form.SetText(name, vb::Variant(QStringLiteral("1"))));
+        EXPECT_EQ(form.text(name), QStringLiteral("1"));
+    }
+    QStringList pictures;
+    for (const NamedSquare& mark : marks) {
+        SCOPED_TRACE(mark.name.toStdString());
+        pictures << mark.name;
+        EXPECT_TRUE(form.isSuppressed(mark.name)) << "a picture must start hidden";
+        EXPECT_NO_THROW(form.setSuppress(mark.name, false));
+        EXPECT_FALSE(form.isSuppressed(mark.name));
+    }
+    for (const reports::Section& section : form.layout().sections) {
+        for (const reports::ReportObject& obj : section.objects) {
+            if (obj.name.isEmpty() || obj.kind == reports::ObjectKind::CharBox)
+                continue;
+            SCOPED_TRACE(obj.name.toStdString());
+            EXPECT_TRUE(texts.contains(obj.name) || pictures.contains(obj.name));
+        }
+    }
+}
+
+// Each picture shown alone on a fresh form stands in its own square, and
+// it is the only mark drawn below `fromTop`.
+inline void expectEachMarkShownInItsSquare(const std::function<std::unique_ptr<reports::Report>()>& open,
+                                           const std::vector<NamedSquare>& marks, double fromTop = 0)
+{
+    for (const NamedSquare& mark : marks) {
+        SCOPED_TRACE(mark.name.toStdString());
+        auto form = open();
+        form->setSuppress(mark.name, false);
+        std::vector<QRectF> drawn;
+        for (const reports::DrawItem& item : form->page(0).items) {
+            if (item.kind == reports::DrawKind::Tick && item.rect.top() >= fromTop)
+                drawn.push_back(item.rect);
+        }
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_TRUE(mark.square.contains(drawn.front().center()));
     }
 }

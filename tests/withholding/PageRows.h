@@ -43,3 +43,30 @@ inline vb::Variant baht(qint64 whole)
 {
     return vb::Variant(vb::Currency::fromScaled(whole * vb::Currency::Scale));
 }
+
+// The columns of an attachment's page row: the page's number, the
+// withholder's tax id and branch and the page's income type; `slotCount` line
+// slots of the fields `slot` (a "#" in a name stands for the slot's
+// number, a name without one takes it at its end); the page's sums; the
+// filing date and the signer.
+inline std::vector<PageColumn> slottedPageColumns(int slotCount, const std::vector<PageColumn>& slot)
+{
+    std::vector<PageColumn> c = {{"id", ado::adInteger},
+                                 {"vat_id", ado::adVarChar, 20},
+                                 {"branch_id", ado::adVarChar, 4},
+                                 {"Gtype", ado::adVarChar, 100}};
+    for (int n = 1; n <= slotCount; ++n) {
+        const QString s = QString::number(n);
+        for (const PageColumn& field : slot) {
+            QString name = field.name;
+            c.push_back({name.contains(u'#') ? name.replace(u'#', s) : name + s, field.type, field.size});
+        }
+    }
+    c.insert(c.end(), {{"salarysum", ado::adCurrency},
+                       {"salarysumc", ado::adVarChar, 2},
+                       {"employeesum", ado::adCurrency},
+                       {"employeesumc", ado::adVarChar, 2}});
+    for (const PageColumn& signer : signerColumns(100))
+        c.push_back(signer);
+    return c;
+}
