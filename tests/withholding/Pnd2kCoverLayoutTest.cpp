@@ -1,0 +1,270 @@
+// The PND2K cover layout of the program folder: one portrait A4 page that
+// offers every text and picture the print step fills by name (and no
+// other name), its pictures hidden until shown; the form's rules and
+// writing lines stand where the blank has them; every value stands in its
+// own box or cell of the blank, and nothing a return holds is cut.
+#include "platform/reports/Report.h"
+#include "platform/vb/Variant.h"
+
+#include "LaidOutPage.h"
+#include "ReturnCoverNames.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using reports::DrawKind;
+using reports::Report;
+
+namespace {
+
+std::unique_ptr<Report> openCover()
+{
+    return openShippedLayout("reportpnd2khead.rpt");
+}
+
+// The text objects the print step sets: those of every certificate
+// return's cover but the single amount pairs, the count of payees, the
+// surcharge and the grand total, then income types 2 to 5 and their total
+// (count, income and tax, each amount as baht and satang), the media
+// details and the two revenue offices.
+QStringList coverTexts()
+{
+    QStringList names = returnCoverTexts();
+    for (const char* name : {"TextAmount", "TextAmount2", "TextHarkvi", "TextHarkvi2", "TextRecCount", "TextOther",
+                             "TextOther2", "TextTotal", "TextTotal2"})
+        names.removeAll(QString::fromLatin1(name));
+    for (const char* row : {"2", "3", "4", "5", "G"}) {
+        const QString prefix = *row == 'G' ? QStringLiteral("TextGAmount") : "TextAmount" + QLatin1String(row);
+        for (const char* part : {"1", "2", "2c", "3", "3c"})
+            names << prefix + QLatin1String(part);
+    }
+    names << "TextMT2Detail" << "TextMT2Detail2" << "TextPT1" << "TextPT2";
+    return names;
+}
+
+// The pictures the print step shows, each with the square it stands in:
+// filing on paper or media, normal or additional filing (the blank's
+// squares), and the two revenue offices (the line this layout adds).
+std::vector<NamedSquare> coverMarks()
+{
+    return {{"PicMT1", {91.75, 119.0, 4.1, 4.1}},   {"PicMT2", {91.75, 124.9, 4.1, 4.1}},
+            {"PicNormal", {122.7, 69.0, 4.2, 4.2}}, {"PicAddi", {152.5, 69.0, 4.2, 4.2}},
+            {"PT1", {39.0, 247.1, 4.1, 4.1}},       {"PT2", {39.0, 254.1, 4.1, 4.1}}};
+}
+
+// The blank's rules and box edges (pnd2k-cover.pdf, page 1).
+const std::vector<FormLine> kRules = {
+    {117.68, 39.17, 117.68, 77.91},   {117.88, 62.8, 195.25, 62.8},     {17.75, 195.47, 195.25, 195.47},
+    {17.75, 234.39, 195.25, 234.39},  {117.89, 76.85, 194.9, 76.85},    {117.89, 106.46, 194.9, 106.46},
+    {117.89, 76.85, 117.89, 106.46},  {158.49, 23.5, 158.49, 34.4},     {58.62, 38.95, 62.35, 38.95},
+    {64.25, 43.63, 79.41, 43.63},     {81.28, 38.95, 100.25, 38.95},    {102.23, 43.61, 109.78, 43.61},
+    {111.68, 38.93, 115.44, 38.93},   {58.62, 38.95, 58.62, 43.63},     {115.44, 38.93, 115.44, 43.63},
+    {97.49, 49.42, 116.32, 49.42},    {97.49, 53.81, 116.32, 53.81},    {36.9, 81.6, 55.64, 81.6},
+    {36.9, 85.96, 55.64, 85.96},      {36.9, 81.6, 36.9, 85.96},        {122.91, 69.42, 126.72, 69.42},
+    {152.68, 73.23, 156.49, 73.23},   {184.61, 68.28, 191.71, 68.28},   {184.61, 73.28, 191.71, 73.28},
+    {91.98, 119.42, 95.31, 119.42},   {91.98, 128.68, 95.31, 128.68},   {112.04, 158.65, 130.77, 158.65},
+    {133.21, 163.98, 155.74, 163.98}, {155.65, 171.04, 161.19, 171.04}, {164.25, 178.09, 186.79, 178.09},
+    {186.69, 185.15, 192.23, 185.15}, {112.04, 192.2, 130.77, 192.2},   {192.23, 186.87, 192.23, 192.2},
+    {155.65, 158.65, 155.65, 163.98}, {186.69, 179.81, 186.69, 185.15},
+};
+// Its writing dots.
+const std::vector<FormLine> kDots = {
+    {177.63, 50.25, 190.5, 50.25},    {18.8, 58.97, 116.25, 58.97},     {35.31, 64.3, 56.05, 64.3},
+    {68.24, 64.3, 74.51, 64.3},       {80.6, 64.3, 85.17, 64.3},        {94.15, 64.3, 115.91, 64.3},
+    {24.72, 69.55, 50.8, 69.55},      {56.22, 69.55, 61.89, 69.55},     {74.51, 69.55, 100.08, 69.55},
+    {104.48, 69.55, 116.59, 69.55},   {23.96, 74.89, 61.81, 74.89},     {75.52, 74.89, 115.57, 74.89},
+    {32.3, 80.14, 67.8, 80.14},       {75.78, 80.14, 116.33, 80.14},    {185.0, 72.52, 190.5, 72.52},
+    {172.89, 122.22, 184.4, 122.22},  {172.89, 128.14, 184.4, 128.14},  {153.25, 134.11, 188.98, 134.11},
+    {165.1, 138.81, 189.31, 138.81},  {81.53, 215.1, 131.4, 215.1},     {80.86, 220.43, 131.49, 220.43},
+    {85.34, 225.68, 141.56, 225.68},  {84.16, 231.01, 91.86, 231.01},   {98.04, 231.01, 122.68, 231.01},
+    {129.88, 231.01, 141.48, 231.01},
+};
+
+// The names the form offers are exactly those the print step sets and
+// shows, so a misspelt name in the layout or in the print fails here.
+TEST(Pnd2kCoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
+{
+    auto form = openCover();
+    const QStringList texts = coverTexts();
+    ASSERT_EQ(texts.size(), 79);
+    for (const QString& name : texts) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_NO_THROW(form->SetText(name, vb::Variant(QStringLiteral("1"))));
+        EXPECT_EQ(form->text(name), QStringLiteral("1"));
+    }
+    QStringList pictures;
+    for (const NamedSquare& mark : coverMarks()) {
+        SCOPED_TRACE(mark.name.toStdString());
+        pictures << mark.name;
+        EXPECT_TRUE(form->isSuppressed(mark.name)) << "a picture must start hidden";
+        EXPECT_NO_THROW(form->setSuppress(mark.name, false));
+        EXPECT_FALSE(form->isSuppressed(mark.name));
+    }
+    ASSERT_EQ(pictures.size(), 6);
+    int named = 0;
+    for (const reports::Section& section : form->layout().sections) {
+        for (const reports::ReportObject& obj : section.objects) {
+            if (obj.name.isEmpty() || obj.kind == reports::ObjectKind::CharBox)
+                continue;
+            SCOPED_TRACE(obj.name.toStdString());
+            EXPECT_TRUE(texts.contains(obj.name) || pictures.contains(obj.name));
+            ++named;
+        }
+    }
+    // The tax-id, postcode and branch cells are char boxes' cells.
+    EXPECT_EQ(named, 79 + 6 - 13 - 10 - 5 - 1);
+}
+
+// One portrait A4 page that binds no data; unfilled, it draws no mark but
+// none at all (this form's instructions carry no check mark).
+TEST(Pnd2kCoverLayout, OnePortraitA4PageWithoutBoundData)
+{
+    auto form = openCover();
+    expectOneUnboundPortraitA4Page(*form);
+    int marks = 0;
+    for (const reports::DrawItem& item : form->page(0).items)
+        marks += item.kind == DrawKind::Tick;
+    EXPECT_EQ(marks, 0);
+}
+
+TEST(Pnd2kCoverLayout, RulesAndDotsLieOnTheBlank)
+{
+    auto form = openCover();
+    expectOnBlank(*form, 0, kRules, false);
+    expectOnBlank(*form, 0, kDots, true);
+}
+
+// Each picture shown stands in its own square, and only the picture shown
+// is drawn.
+TEST(Pnd2kCoverLayout, EachPictureShownStandsInItsSquare)
+{
+    for (const NamedSquare& mark : coverMarks()) {
+        SCOPED_TRACE(mark.name.toStdString());
+        auto form = openCover();
+        form->setSuppress(mark.name, false);
+        int drawn = 0;
+        for (const reports::DrawItem& item : form->page(0).items) {
+            if (item.kind != DrawKind::Tick)
+                continue;
+            ++drawn;
+            EXPECT_TRUE(mark.square.contains(item.rect.center()));
+        }
+        EXPECT_EQ(drawn, 1);
+    }
+}
+
+// A 13-character tax id stands one character a cell in the blank's cells,
+// grouped 1-4-5-2-1; a 10-character one fills the first ten and leaves the
+// last three blank. The postcode takes its five cells; the branch as stored
+// stands right-aligned in its five.
+TEST(Pnd2kCoverLayout, DigitsStandInTheFormsCells)
+{
+    const double cells[13][2] = {{58.62, 62.35},   {64.25, 68.02},   {68.02, 71.83},   {71.83, 75.62},
+                                 {75.62, 79.41},   {81.28, 85.07},   {85.07, 88.85},   {88.85, 92.66},
+                                 {92.66, 96.46},   {96.46, 100.25},  {102.23, 106.0},  {106.0, 109.78},
+                                 {111.68, 115.44}};
+    const struct {
+        QString taxId;
+        QString first;
+        int offset;
+    } ids[] = {{QStringLiteral("0105551234567"), QStringLiteral("TextVatId%1"), 1301},
+               {QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15}};
+    for (const auto& id : ids) {
+        auto form = openCover();
+        for (int i = 0; i < id.taxId.size(); ++i)
+            form->SetText(id.first.arg(id.offset + i), vb::Variant(id.taxId.mid(i, 1)));
+        for (int cell = 0; cell < 13; ++cell) {
+            SCOPED_TRACE(testing::Message() << id.taxId.size() << " characters, cell " << cell + 1);
+            const QRectF area(cells[cell][0], 38.95, cells[cell][1] - cells[cell][0], 4.68);
+            EXPECT_EQ(textsWithin(*form, 0, area).join(QString()), id.taxId.mid(cell, 1));
+        }
+    }
+    auto form = openCover();
+    const QString postcode = QStringLiteral("10500");
+    for (int i = 0; i < 5; ++i)
+        form->SetText(QStringLiteral("TextP%1").arg(i + 1), vb::Variant(postcode.mid(i, 1)));
+    form->SetText(QStringLiteral("TextBranch"), vb::Variant(QStringLiteral("12")));
+    const double postcodeCells[6] = {36.9, 40.64, 44.38, 48.15, 51.9, 55.64};
+    const double branchCells[6] = {97.49, 101.25, 105.01, 108.79, 112.57, 116.32};
+    for (int cell = 0; cell < 5; ++cell) {
+        SCOPED_TRACE(testing::Message() << "cell " << cell + 1);
+        const QRectF postcodeArea(postcodeCells[cell], 81.6, postcodeCells[cell + 1] - postcodeCells[cell], 4.36);
+        EXPECT_EQ(textsWithin(*form, 0, postcodeArea).join(QString()), postcode.mid(cell, 1));
+        const QRectF branchArea(branchCells[cell], 49.42, branchCells[cell + 1] - branchCells[cell], 4.39);
+        EXPECT_EQ(textsWithin(*form, 0, branchArea).join(QString()), cell == 3 ? QStringLiteral("1") : cell == 4 ? QStringLiteral("2") : QString());
+    }
+}
+
+// A value and the blank's box or writing line it belongs in.
+struct Placed {
+    QString name;
+    QString value;
+    QRectF box;
+};
+
+// The count, baht and satang of each of the form's four income rows and
+// their total, each in its own cell.
+std::vector<Placed> amountValues()
+{
+    std::vector<Placed> v;
+    for (int row = 0; row < 5; ++row) {
+        const double top = 158.65 + 7.055 * row;
+        const QString prefix = row == 4 ? QStringLiteral("TextGAmount") : "TextAmount" + QString::number(row + 2);
+        v.push_back({prefix + "1", row == 4 ? "12,345" : "1,234", {112.04, top, 18.73, 5.33}});
+        v.push_back({prefix + "2", row == 4 ? "499,999,999" : "99,999,999", {133.21, top, 22.53, 5.33}});
+        v.push_back({prefix + "2c", "50", {155.65, top, 5.54, 5.33}});
+        v.push_back({prefix + "3", row == 4 ? "49,999,999" : "9,999,999", {164.25, top, 22.54, 5.33}});
+        v.push_back({prefix + "3c", "05", {186.69, top, 5.54, 5.33}});
+    }
+    return v;
+}
+
+// Every value in its own box, beside the form's words: the withholder,
+// address parts on their dots, the year, the filing details, the amounts
+// in their cells, the signer, the filing date and the revenue offices;
+// long names shrink into their place and nothing is cut.
+TEST(Pnd2kCoverLayout, EachValueStandsInItsOwnBox)
+{
+    std::vector<Placed> values = {
+        {"TextPuharkName", "บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกลและอิเล็กทรอนิกส์ จำกัด (มหาชน)", {18.8, 53.3, 97.5, 6}},
+        {"TextAddr1", "อาคารสาทรธานีทาวเวอร์", {35.3, 58.7, 20.8, 5.9}},
+        {"TextAddr2", "2501", {68.2, 58.7, 6.3, 5.9}},
+        {"TextAddr3", "25", {80.6, 58.7, 4.6, 5.9}},
+        {"TextAddr4", "90/12-14", {24.7, 64.0, 26.1, 5.9}},
+        {"TextAddr5", "12", {56.2, 64.0, 5.7, 5.9}},
+        {"TextAddr6", "สุขุมวิท 101/1", {74.5, 64.0, 25.6, 5.9}},
+        {"TextAddr7", "เจริญกรุง", {24.0, 69.3, 37.8, 5.9}},
+        {"TextAddr8", "ทุ่งวัดดอน", {75.5, 69.3, 40.1, 5.9}},
+        {"TextAddr9", "สาทร", {32.3, 74.5, 35.5, 5.9}},
+        {"TextAddr10", "กรุงเทพมหานคร", {75.8, 74.5, 40.6, 5.9}},
+        {"TextAddr12", "โทร. 02-234-5678 ต่อ 1234", {57.5, 80.4, 58.8, 5.9}},
+        {"TextYear", "2567", {177.6, 44.7, 12.9, 5.8}},
+        {"TextAdditional", "12", {184.61, 68.28, 7.1, 5.0}},
+        {"TextPages", "125", {172.89, 116.6, 11.51, 5.9}},
+        {"TextMT2Detail", "3", {172.89, 122.5, 11.51, 5.9}},
+        {"TextMT2Detail2", "0702/12345/2567", {153.25, 128.5, 35.73, 5.9}},
+        {"TextTotalThai", "***ห้าสิบล้านหนึ่งพันหนึ่งร้อยเก้าสิบเก้าบาทเจ็ดสิบห้าสตางค์***", {22.8, 192.2, 169.43, 3.3}},
+        {"TextPayName", "นางสาวประภาพรรณ ศรีสุวรรณวงศ์", {80.86, 214.8, 50.63, 5.9}},
+        {"TextPosition", "ผู้อำนวยการฝ่ายบัญชีและการเงิน", {85.34, 220.1, 56.22, 5.9}},
+        {"TextPayDay", "15", {84.16, 225.4, 7.7, 5.9}},
+        {"TextPayMonth", "พฤศจิกายน", {98.04, 225.4, 24.64, 5.9}},
+        {"TextPayYear", "2567", {129.88, 225.4, 11.6, 5.9}},
+        {"TextPT1", "สำนักงานสรรพากรพื้นที่กรุงเทพมหานคร 12", {80.0, 245.2, 50.0, 5.9}},
+        {"TextPT2", "สำนักงานสรรพากรจังหวัดนครศรีธรรมราช", {80.0, 252.2, 50.0, 5.9}},
+    };
+    const std::vector<Placed> amounts = amountValues();
+    values.insert(values.end(), amounts.begin(), amounts.end());
+    auto form = openCover();
+    for (const Placed& v : values)
+        form->SetText(v.name, vb::Variant(v.value));
+    for (const Placed& v : values) {
+        SCOPED_TRACE(v.name.toStdString());
+        const QStringList drawn = textsWithin(*form, 0, v.box);
+        EXPECT_TRUE(drawn.contains(v.value)) << drawn.join(u'|').toStdString();
+    }
+    EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty()) << form->warnings().join(u'\n').toStdString();
+}
+
+}  // namespace
