@@ -51,7 +51,7 @@ std::vector<NamedSquare> coverMarks()
 {
     return {{"PicMT1", {91.75, 119.0, 4.1, 4.1}},   {"PicMT2", {91.75, 124.9, 4.1, 4.1}},
             {"PicNormal", {122.7, 69.0, 4.2, 4.2}}, {"PicAddi", {152.5, 69.0, 4.2, 4.2}},
-            {"PT1", {39.0, 247.1, 4.1, 4.1}},       {"PT2", {39.0, 254.1, 4.1, 4.1}}};
+            {"PT1", {39.0, 243.1, 4.1, 4.1}},       {"PT2", {39.0, 255.6, 4.1, 4.1}}};
 }
 
 // The blank's rules and box edges (pnd2k-cover.pdf, page 1).
@@ -251,8 +251,8 @@ TEST(Pnd2kCoverLayout, EachValueStandsInItsOwnBox)
         {"TextPayDay", "15", {84.16, 225.4, 7.7, 5.9}},
         {"TextPayMonth", "พฤศจิกายน", {98.04, 225.4, 24.64, 5.9}},
         {"TextPayYear", "2567", {129.88, 225.4, 11.6, 5.9}},
-        {"TextPT1", "สำนักงานสรรพากรพื้นที่กรุงเทพมหานคร 12", {80.0, 245.2, 50.0, 5.9}},
-        {"TextPT2", "สำนักงานสรรพากรจังหวัดนครศรีธรรมราช", {80.0, 252.2, 50.0, 5.9}},
+        {"TextPT1", "สำนักงานสรรพากรพื้นที่กรุงเทพมหานคร 12", {77.0, 242.0, 115.0, 11.3}},
+        {"TextPT2", "สำนักงานสรรพากรจังหวัดนครศรีธรรมราช", {77.0, 254.5, 115.0, 11.3}},
     };
     const std::vector<Placed> amounts = amountValues();
     values.insert(values.end(), amounts.begin(), amounts.end());

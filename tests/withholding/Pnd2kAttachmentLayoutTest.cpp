@@ -1,0 +1,340 @@
+// The PND2K attachment layout of the program folder: one landscape A4 page
+// a row of the page recordset, binding its 78 columns by name; the page's
+// income type (2 to 5) ticked in its box; five payees a page, each in its
+// own row with card number or tax id, bank account, name, address, rate,
+// income, tax and condition; the page's sums, signer and filing date in
+// their boxes.
+#include "platform/reports/Report.h"
+#include "platform/vb/Variant.h"
+
+#include "LaidOutPage.h"
+#include "PageRows.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using reports::DrawKind;
+using reports::Report;
+
+namespace {
+
+constexpr int kSlots = 5;
+// The payee rows: the rule above each (and under the last), 18.8 mm apart.
+constexpr double kFirstRow = 59.0;
+constexpr double kRowHeight = 18.8;
+// From a row's top: its name's writing dots and its address's two.
+constexpr double kNameDots = 5.7;
+constexpr double kAddressDots[2] = {11.9, 17.6};
+
+double rowTop(int slot)
+{
+    return kFirstRow + kRowHeight * (slot - 1);
+}
+
+std::unique_ptr<Report> openAttachment()
+{
+    return openShippedLayout("reportpnd2kdetail.rpt");
+}
+
+// The page row's columns: the page, five slots of thirteen, the sums, the
+// filing date and the signer.
+std::vector<PageColumn> pageColumns()
+{
+    return pageColumnsOf(kSlots,
+                         {{"gid", ado::adInteger},
+                          {"type", ado::adVarChar, 100},
+                          {"name", ado::adVarChar, 100},
+                          {"cardid", ado::adVarChar, 20},
+                          {"vatid", ado::adVarChar, 20},
+                          {"rate", ado::adVarChar, 20},
+                          {"address", ado::adVarChar, 255},
+                          {"salary", ado::adCurrency},
+                          {"salary#c", ado::adVarChar, 2},
+                          {"employee", ado::adCurrency},
+                          {"employee#c", ado::adVarChar, 2},
+                          {"case", ado::adVarChar, 1},
+                          {"bankbook", ado::adVarChar, 20}},
+                         100);
+}
+
+vb::Variant text(const QString& t)
+{
+    return vb::Variant(t);
+}
+
+const QString kName = QStringLiteral("นางสาวประภาพรรณ ศรีสุวรรณวงศ์");
+// An address as long as a payee's is kept (200 characters).
+const QString kAddress = QStringLiteral(
+    "อาคารสาทรธานีทาวเวอร์ ชั้น 25 ห้อง 2501 เลขที่ 90/12-14 หมู่ที่ 12 ซอยสุขุมวิท 101/1 แยก 5 "
+    "ถนนเจริญกรุง แขวงทุ่งวัดดอน เขตสาทร กรุงเทพมหานคร 10120 หมู่บ้านเสนานิเวศน์ โครงการ 2 ติดต่อคุณสมชาย");
+const QString kBankBook = QStringLiteral("12345678901234567890");
+
+// `pages` page rows as the return builds them, of income type `type`, the
+// last holding `lastSlots` lines. Odd slots carry a 13-digit card number,
+// even ones a 10-digit tax id only.
+std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString& type = QStringLiteral("2"))
+{
+    auto rs = emptyPageRows(pageColumns());
+    auto set = [&rs](const QString& name, const vb::Variant& value) { rs->Fields(name).setValue(value); };
+    for (int page = 1; page <= pages; ++page) {
+        rs->AddNew();
+        set("id", vb::Variant(qint32(page)));
+        set("vat_id", text("0105551234567"));
+        set("branch_id", text("1"));
+        set("Gtype", text(type));
+        for (int n = 1; n <= (page == pages ? lastSlots : kSlots); ++n) {
+            const QString s = QString::number(n);
+            set("gid" + s, vb::Variant(qint32(kSlots * (page - 1) + n)));
+            set("type" + s, text(type));
+            set("name" + s, text(kName));
+            set(n % 2 ? "cardid" + s : "vatid" + s, text(n % 2 ? "3101234567890" : "3101234567"));
+            set("rate" + s, text(n % 2 ? "15.00" : "10.00"));
+            set("address" + s, text(kAddress));
+            set("salary" + s, baht(999999999));
+            set("salary" + s + "c", text("50"));
+            set("employee" + s, baht(99999999));
+            set("employee" + s + "c", text("05"));
+            set("case" + s, text(QString::number(1 + n % 3)));
+            set("bankbook" + s, text(kBankBook));
+        }
+        set("salarysum", baht(4999999999));
+        set("salarysumc", text("99"));
+        set("employeesum", baht(499999999));
+        set("employeesumc", text("99"));
+        set("pay_day", vb::Variant(qint32(5)));
+        set("pay_month", text("พฤศจิกายน"));
+        set("pay_year", vb::Variant(qint32(2567)));
+        set("pay_name", text(kName));
+        set("pay_position", text("ผู้อำนวยการฝ่ายบัญชีและการเงิน"));
+        rs->Update();
+    }
+    return rs;
+}
+
+// The cells of a char box from its left edge: its groups of cells, the gap
+// between groups, each cell as its left and right edge.
+std::vector<std::pair<double, double>> cellsOf(double left, double width, const std::vector<int>& groups, double gap)
+{
+    int count = 0;
+    for (int g : groups)
+        count += g;
+    const double cell = (width - gap * double(groups.size() - 1)) / count;
+    std::vector<std::pair<double, double>> cells;
+    double x = left;
+    for (int g : groups) {
+        for (int i = 0; i < g; ++i, x += cell)
+            cells.emplace_back(x, x + cell);
+        x += gap;
+    }
+    return cells;
+}
+
+// Every column of the page rows is printed by some object, but the slots'
+// own income type, which repeats the page's `Gtype` that ticks the form's
+// one box; the layout reads no column the rows lack.
+TEST(Pnd2kAttachmentLayout, BindsEveryColumnOfThePageRows)
+{
+    auto form = openAttachment();
+    const std::vector<PageColumn> columns = pageColumns();
+    ASSERT_EQ(columns.size(), 78u);
+    const QStringList bound = boundColumns(*form);
+    for (const PageColumn& c : columns) {
+        SCOPED_TRACE(c.name.toStdString());
+        const bool slotType = c.name.startsWith(QLatin1String("type"));
+        EXPECT_EQ(bound.contains(c.name.toLower()), !slotType);
+    }
+    form->SetDataSource(pageRows(1, kSlots));
+    EXPECT_TRUE(form->missingFields().isEmpty()) << form->missingFields().join(u',').toStdString();
+}
+
+// One landscape A4 page a row, each saying its number and the count of
+// pages; nothing a page holds is cut.
+TEST(Pnd2kAttachmentLayout, OneLandscapePageARow)
+{
+    const struct {
+        int pages;
+        int lastSlots;
+    } cases[] = {{1, 1}, {1, 5}, {2, 1}, {2, 5}, {4, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pages << " page rows, " << c.lastSlots << " lines on the last");
+        auto form = openAttachment();
+        form->SetDataSource(pageRows(c.pages, c.lastSlots));
+        ASSERT_EQ(form->pageCount(), c.pages);
+        for (int p = 0; p < c.pages; ++p) {
+            SCOPED_TRACE(p + 1);
+            EXPECT_TRUE(form->page(p).landscape);
+            EXPECT_EQ(form->pageSize(p), QSizeF(297, 210));
+            EXPECT_EQ(textsWithin(*form, p, QRectF(251.2, 35.2, 9.8, 5.9)), QStringList{QString::number(p + 1)});
+            // The count of pages is filled in as the page is drawn.
+            EXPECT_EQ(textsWithin(*form, p, QRectF(273.0, 35.2, 12.5, 5.9)), QStringList{QStringLiteral("{pages}")});
+        }
+        EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty())
+            << form->warnings().join(u'\n').toStdString();
+    }
+}
+
+// Each payee row is closed by a rule across the whole table, and carries
+// the writing dots of its name and of its address's two lines.
+TEST(Pnd2kAttachmentLayout, RowsAreRuledAcrossTheTable)
+{
+    auto form = openAttachment();
+    form->SetDataSource(pageRows(1, kSlots));
+    std::vector<FormLine> rules = {{8.8, 43.2, 292.0, 43.2},   {8.8, 198.6, 292.0, 198.6}, {8.8, 43.2, 8.8, 198.6},
+                                   {292.0, 43.2, 292.0, 198.6}, {8.8, 162.4, 292.0, 162.4}};
+    std::vector<FormLine> dots;
+    for (int slot = 1; slot <= kSlots + 1; ++slot)
+        rules.push_back({8.8, rowTop(slot), 292.0, rowTop(slot)});
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const double top = rowTop(slot);
+        dots.push_back({94.3, top + kNameDots, 150.0, top + kNameDots});
+        dots.push_back({161.0, top + kNameDots, 189.2, top + kNameDots});
+        dots.push_back({97.6, top + kAddressDots[0], 189.2, top + kAddressDots[0]});
+        dots.push_back({89.6, top + kAddressDots[1], 189.2, top + kAddressDots[1]});
+    }
+    expectOnBlank(*form, 0, rules, false);
+    expectOnBlank(*form, 0, dots, true);
+}
+
+// The page's income type ticks its own box of the four the annual return
+// carries (2 to 5), and no other; a type the return never prints (1)
+// ticks none.
+TEST(Pnd2kAttachmentLayout, ThePagesIncomeTypeTicksItsBox)
+{
+    const QRectF boxes[4] = {{34.4, 23.7, 4.25, 4.32},
+                             {34.4, 35.4, 4.25, 4.32},
+                             {134.9, 23.7, 4.25, 4.32},
+                             {134.9, 29.6, 4.25, 4.32}};
+    for (int type = 1; type <= 5; ++type) {
+        SCOPED_TRACE(type);
+        auto form = openAttachment();
+        form->SetDataSource(pageRows(1, 2, QString::number(type)));
+        std::vector<QRectF> ticks;
+        for (const reports::DrawItem& item : form->page(0).items) {
+            if (item.kind == DrawKind::Tick && item.rect.top() > 22)
+                ticks.push_back(item.rect);
+        }
+        if (type == 1) {
+            EXPECT_TRUE(ticks.empty());
+            continue;
+        }
+        ASSERT_EQ(ticks.size(), 1u);
+        EXPECT_TRUE(boxes[type - 2].contains(ticks.front().center()));
+    }
+}
+
+// A 13-digit card number stands one digit a cell, grouped 1-4-5-2-1, in
+// its own row; a 10-digit tax id in the first ten; the bank account one
+// character a cell of its twenty under them; the withholder's tax id in
+// the head's cells and the branch "1" in the last of its five.
+TEST(Pnd2kAttachmentLayout, DigitsStandInTheFormsCells)
+{
+    auto form = openAttachment();
+    form->SetDataSource(pageRows(1, kSlots));
+    const auto payeeCells = cellsOf(23.5, 62.72, {1, 4, 5, 2, 1}, 2.06);
+    const auto bankCells = cellsOf(23.5, 62.72, {20}, 0);
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const QString digits = slot % 2 ? QStringLiteral("3101234567890") : QStringLiteral("3101234567");
+        const double top = rowTop(slot);
+        for (int cell = 0; cell < 13; ++cell) {
+            SCOPED_TRACE(testing::Message() << "payee " << slot << ", cell " << cell + 1);
+            const auto [left, right] = payeeCells[cell];
+            EXPECT_EQ(textsWithin(*form, 0, QRectF(left, top + 1.6, right - left, 4.91)).join(QString()),
+                      digits.mid(cell, 1));
+        }
+        for (int cell = 0; cell < 20; ++cell) {
+            SCOPED_TRACE(testing::Message() << "payee " << slot << ", bank account cell " << cell + 1);
+            const auto [left, right] = bankCells[cell];
+            EXPECT_EQ(textsWithin(*form, 0, QRectF(left, top + 8.6, right - left, 4.91)).join(QString()),
+                      kBankBook.mid(cell, 1));
+        }
+    }
+    const auto withholderCells = cellsOf(156.34, 62.72, {1, 4, 5, 2, 1}, 2.06);
+    const QString vatId = QStringLiteral("0105551234567");
+    for (int cell = 0; cell < 13; ++cell) {
+        SCOPED_TRACE(testing::Message() << "withholder, cell " << cell + 1);
+        const auto [left, right] = withholderCells[cell];
+        EXPECT_EQ(textsWithin(*form, 0, QRectF(left, 6.79, right - left, 4.92)).join(QString()), vatId.mid(cell, 1));
+    }
+    const auto branchCells = cellsOf(273.0, 18.96, {5}, 0);
+    for (int cell = 0; cell < 5; ++cell) {
+        SCOPED_TRACE(testing::Message() << "branch, cell " << cell + 1);
+        const auto [left, right] = branchCells[cell];
+        EXPECT_EQ(textsWithin(*form, 0, QRectF(left, 16.4, right - left, 4.62)).join(QString()),
+                  cell == 4 ? QStringLiteral("1") : QString());
+    }
+}
+
+// Each payee stands in its own row: its running number in the first
+// column, its name on the name's dots, its address over the address's two
+// lines, the rate, income and tax (baht and satang in their cells) and the
+// condition in their columns. Slots after the page's last line print
+// nothing but the form's own words.
+TEST(Pnd2kAttachmentLayout, EachPayeeStandsInItsOwnRow)
+{
+    auto form = openAttachment();
+    form->SetDataSource(pageRows(2, 3));
+    const int page = 1;
+    for (int slot = 1; slot <= 3; ++slot) {
+        SCOPED_TRACE(slot);
+        const double top = rowTop(slot);
+        const double line = top + kNameDots;
+        const struct {
+            QRectF box;
+            QString value;
+        } cells[] = {
+            {{8.8, top, 12.7, kRowHeight}, QString::number(kSlots + slot)},
+            {{94.3, line - 5.8, 55.7, 6.1}, kName},
+            {{190.0, line - 5.8, 14.6, 6.1}, slot % 2 ? QStringLiteral("15.00") : QStringLiteral("10.00")},
+            {{204.6, line - 5.8, 39.4, 6.1}, QStringLiteral("999,999,999")},
+            {{244.0, line - 5.8, 6.5, 6.1}, QStringLiteral("50")},
+            {{250.5, line - 5.8, 27.8, 6.1}, QStringLiteral("99,999,999")},
+            {{278.3, line - 5.8, 6.4, 6.1}, QStringLiteral("05")},
+            {{284.7, line - 5.8, 7.3, 6.1}, QString::number(1 + slot % 3)},
+        };
+        for (const auto& c : cells) {
+            SCOPED_TRACE(c.value.toStdString());
+            EXPECT_TRUE(textsWithin(*form, page, c.box).contains(c.value))
+                << textsWithin(*form, page, c.box).join(u'|').toStdString();
+        }
+        // The address wraps over its two lines and stays in them, whole.
+        const QStringList address = textsWithin(*form, page, QRectF(97.6, top + 6.0, 91.6, kRowHeight - 6.0));
+        const auto squeezed = [](QString t) { return t.remove(u' ').remove(u'\n'); };
+        EXPECT_TRUE(squeezed(address.join(QString())) == squeezed(kAddress)) << address.join(u'|').toStdString();
+    }
+    QStringList rest = textsWithin(*form, page, QRectF(8.9, rowTop(4) + 0.2, 283, rowTop(6) - rowTop(4) - 0.4));
+    for (const char* word : {"ชื่อ", "ชื่อสกุล", "ที่อยู่"})
+        rest.removeAll(QString::fromUtf8(word));
+    EXPECT_TRUE(rest.isEmpty()) << rest.join(u'|').toStdString();
+    EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty()) << form->warnings().join(u'\n').toStdString();
+}
+
+// The page's sums in the sum row's cells, the signer and the filing date
+// on their dots.
+TEST(Pnd2kAttachmentLayout, SumsAndSignerStandInTheirBoxes)
+{
+    auto form = openAttachment();
+    form->SetDataSource(pageRows(1, kSlots));
+    const struct {
+        QRectF box;
+        QString value;
+    } placed[] = {
+        {{204.6, 153.0, 39.4, 9.4}, QStringLiteral("4,999,999,999")},
+        {{244.0, 153.0, 6.5, 9.4}, QStringLiteral("99")},
+        {{250.5, 153.0, 27.8, 9.4}, QStringLiteral("499,999,999")},
+        {{278.3, 153.0, 6.4, 9.4}, QStringLiteral("99")},
+        {{214.1, 175.6, 48.2, 5.9}, kName},
+        {{216.8, 181.5, 45.7, 5.9}, QStringLiteral("ผู้อำนวยการฝ่ายบัญชีและการเงิน")},
+        {{216.2, 187.5, 7.4, 5.9}, QStringLiteral("5")},
+        {{229.9, 187.5, 20.1, 5.9}, QStringLiteral("พฤศจิกายน")},
+        {{257.5, 187.5, 11.8, 5.9}, QStringLiteral("2567")},
+    };
+    for (const auto& p : placed) {
+        SCOPED_TRACE(p.value.toStdString());
+        EXPECT_TRUE(textsWithin(*form, 0, p.box).contains(p.value)) << textsWithin(*form, 0, p.box).join(u'|').toStdString();
+    }
+    EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty()) << form->warnings().join(u'\n').toStdString();
+}
+
+}  // namespace
