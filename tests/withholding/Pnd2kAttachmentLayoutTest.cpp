@@ -188,8 +188,7 @@ TEST(Pnd2kAttachmentLayout, RowsAreRuledAcrossTheTable)
         rules.push_back({8.8, rowTop(slot), 292.0, rowTop(slot)});
     for (int slot = 1; slot <= kSlots; ++slot) {
         const double top = rowTop(slot);
-        dots.push_back({94.3, top + kNameDots, 150.0, top + kNameDots});
-        dots.push_back({161.0, top + kNameDots, 189.2, top + kNameDots});
+        dots.push_back({94.3, top + kNameDots, 189.2, top + kNameDots});
         dots.push_back({97.6, top + kAddressDots[0], 189.2, top + kAddressDots[0]});
         dots.push_back({89.6, top + kAddressDots[1], 189.2, top + kAddressDots[1]});
     }
@@ -285,7 +284,7 @@ TEST(Pnd2kAttachmentLayout, EachPayeeStandsInItsOwnRow)
             QString value;
         } cells[] = {
             {{8.8, top, 12.7, kRowHeight}, QString::number(kSlots + slot)},
-            {{94.3, line - 5.8, 55.7, 6.1}, kName},
+            {{94.3, line - 5.8, 94.9, 6.1}, kName},
             {{190.0, line - 5.8, 14.6, 6.1}, slot % 2 ? QStringLiteral("15.00") : QStringLiteral("10.00")},
             {{204.6, line - 5.8, 39.4, 6.1}, QStringLiteral("999,999,999")},
             {{244.0, line - 5.8, 6.5, 6.1}, QStringLiteral("50")},
@@ -304,7 +303,7 @@ TEST(Pnd2kAttachmentLayout, EachPayeeStandsInItsOwnRow)
         EXPECT_TRUE(squeezed(address.join(QString())) == squeezed(kAddress)) << address.join(u'|').toStdString();
     }
     QStringList rest = textsWithin(*form, page, QRectF(8.9, rowTop(4) + 0.2, 283, rowTop(6) - rowTop(4) - 0.4));
-    for (const char* word : {"ชื่อ", "ชื่อสกุล", "ที่อยู่"})
+    for (const char* word : {"ชื่อ", "ที่อยู่"})
         rest.removeAll(QString::fromUtf8(word));
     EXPECT_TRUE(rest.isEmpty()) << rest.join(u'|').toStdString();
     EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty()) << form->warnings().join(u'\n').toStdString();
@@ -325,7 +324,7 @@ TEST(Pnd2kAttachmentLayout, SumsAndSignerStandInTheirBoxes)
         {{250.5, 153.0, 27.8, 9.4}, QStringLiteral("499,999,999")},
         {{278.3, 153.0, 6.4, 9.4}, QStringLiteral("99")},
         {{214.1, 175.6, 48.2, 5.9}, kName},
-        {{216.8, 181.5, 45.7, 5.9}, QStringLiteral("ผู้อำนวยการฝ่ายบัญชีและการเงิน")},
+        {{216.8, 181.5, 63.2, 5.9}, QStringLiteral("ผู้อำนวยการฝ่ายบัญชีและการเงิน")},
         {{216.2, 187.5, 7.4, 5.9}, QStringLiteral("5")},
         {{229.9, 187.5, 20.1, 5.9}, QStringLiteral("พฤศจิกายน")},
         {{257.5, 187.5, 11.8, 5.9}, QStringLiteral("2567")},
