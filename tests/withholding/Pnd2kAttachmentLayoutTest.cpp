@@ -15,7 +15,6 @@
 #include <memory>
 #include <vector>
 
-using reports::DrawKind;
 using reports::Report;
 
 namespace {
@@ -80,99 +79,35 @@ std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString
     auto set = [&rs](const QString& name, const vb::Variant& value) { rs->Fields(name).setValue(value); };
     for (int page = 1; page <= pages; ++page) {
         rs->AddNew();
-        set("id", vb::Variant(qint32(page)));
-        set("vat_id", text("0105551234567"));
-        set("branch_id", text("1"));
-        set("Gtype", text(type));
+        setPageFields(*rs, page, type, 4999999999, 499999999, kName);
         for (int n = 1; n <= (page == pages ? lastSlots : kSlots); ++n) {
+            setSlotFields(*rs, n, kSlots * (page - 1) + n, type, kName, 999999999, 99999999);
             const QString s = QString::number(n);
-            set("gid" + s, vb::Variant(qint32(kSlots * (page - 1) + n)));
-            set("type" + s, text(type));
-            set("name" + s, text(kName));
-            set(n % 2 ? "cardid" + s : "vatid" + s, text(n % 2 ? "3101234567890" : "3101234567"));
             set("rate" + s, text(n % 2 ? "15.00" : "10.00"));
             set("address" + s, text(kAddress));
-            set("salary" + s, baht(999999999));
-            set("salary" + s + "c", text("50"));
-            set("employee" + s, baht(99999999));
-            set("employee" + s + "c", text("05"));
-            set("case" + s, text(QString::number(1 + n % 3)));
             set("bankbook" + s, text(kBankBook));
         }
-        set("salarysum", baht(4999999999));
-        set("salarysumc", text("99"));
-        set("employeesum", baht(499999999));
-        set("employeesumc", text("99"));
-        set("pay_day", vb::Variant(qint32(5)));
-        set("pay_month", text("พฤศจิกายน"));
-        set("pay_year", vb::Variant(qint32(2567)));
-        set("pay_name", text(kName));
-        set("pay_position", text("ผู้อำนวยการฝ่ายบัญชีและการเงิน"));
         rs->Update();
     }
     return rs;
 }
 
-// The cells of a char box from its left edge: its groups of cells, the gap
-// between groups, each cell as its left and right edge.
-std::vector<std::pair<double, double>> cellsOf(double left, double width, const std::vector<int>& groups, double gap)
-{
-    int count = 0;
-    for (int g : groups)
-        count += g;
-    const double cell = (width - gap * double(groups.size() - 1)) / count;
-    std::vector<std::pair<double, double>> cells;
-    double x = left;
-    for (int g : groups) {
-        for (int i = 0; i < g; ++i, x += cell)
-            cells.emplace_back(x, x + cell);
-        x += gap;
-    }
-    return cells;
-}
-
-// Every column of the page rows is printed by some object, but the slots'
-// own income type, which repeats the page's `Gtype` that ticks the form's
-// one box; the layout reads no column the rows lack.
+// Every column of the page rows is printed, but the slots' own income
+// type; the layout reads no column the rows lack.
 TEST(Pnd2kAttachmentLayout, BindsEveryColumnOfThePageRows)
 {
     auto form = openAttachment();
     const std::vector<PageColumn> columns = pageColumns();
     ASSERT_EQ(columns.size(), 78u);
-    const QStringList bound = boundColumns(*form);
-    for (const PageColumn& c : columns) {
-        SCOPED_TRACE(c.name.toStdString());
-        const bool slotType = c.name.startsWith(QLatin1String("type"));
-        EXPECT_EQ(bound.contains(c.name.toLower()), !slotType);
-    }
-    form->SetDataSource(pageRows(1, kSlots));
-    EXPECT_TRUE(form->missingFields().isEmpty()) << form->missingFields().join(u',').toStdString();
+    expectBindsEveryColumnButTheSlotsType(*form, columns, pageRows(1, kSlots));
 }
 
 // One landscape A4 page a row, each saying its number and the count of
 // pages; nothing a page holds is cut.
 TEST(Pnd2kAttachmentLayout, OneLandscapePageARow)
 {
-    const struct {
-        int pages;
-        int lastSlots;
-    } cases[] = {{1, 1}, {1, 5}, {2, 1}, {2, 5}, {4, 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pages << " page rows, " << c.lastSlots << " lines on the last");
-        auto form = openAttachment();
-        form->SetDataSource(pageRows(c.pages, c.lastSlots));
-        ASSERT_EQ(form->pageCount(), c.pages);
-        for (int p = 0; p < c.pages; ++p) {
-            SCOPED_TRACE(p + 1);
-            EXPECT_TRUE(form->page(p).landscape);
-            EXPECT_EQ(form->pageSize(p), QSizeF(297, 210));
-            EXPECT_EQ(textsWithin(*form, p, QRectF(251.2, 35.2, 9.8, 5.9)), QStringList{QString::number(p + 1)});
-            // The count of pages is filled in as the page is drawn.
-            EXPECT_EQ(textsWithin(*form, p, QRectF(273.0, 35.2, 12.5, 5.9)), QStringList{QStringLiteral("{pages}")});
-        }
-        EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty())
-            << form->warnings().join(u'\n').toStdString();
-    }
+    expectOneLandscapePageARow(openAttachment, [](int pages, int last) { return pageRows(pages, last); }, kSlots,
+                               QRectF(251.2, 35.2, 9.8, 5.9), QRectF(273.0, 35.2, 12.5, 5.9));
 }
 
 // Each payee row is closed by a rule across the whole table, and carries
@@ -201,26 +136,12 @@ TEST(Pnd2kAttachmentLayout, RowsAreRuledAcrossTheTable)
 // ticks none.
 TEST(Pnd2kAttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 {
-    const QRectF boxes[4] = {{34.4, 23.7, 4.25, 4.32},
-                             {34.4, 35.4, 4.25, 4.32},
-                             {134.9, 23.7, 4.25, 4.32},
-                             {134.9, 29.6, 4.25, 4.32}};
-    for (int type = 1; type <= 5; ++type) {
-        SCOPED_TRACE(type);
-        auto form = openAttachment();
-        form->SetDataSource(pageRows(1, 2, QString::number(type)));
-        std::vector<QRectF> ticks;
-        for (const reports::DrawItem& item : form->page(0).items) {
-            if (item.kind == DrawKind::Tick && item.rect.top() > 22)
-                ticks.push_back(item.rect);
-        }
-        if (type == 1) {
-            EXPECT_TRUE(ticks.empty());
-            continue;
-        }
-        ASSERT_EQ(ticks.size(), 1u);
-        EXPECT_TRUE(boxes[type - 2].contains(ticks.front().center()));
-    }
+    expectEachTypeTicksItsBox(openAttachment, [](const QString& type) { return pageRows(1, 2, type); },
+                              {{2, {34.4, 23.7, 4.25, 4.32}},
+                               {3, {34.4, 35.4, 4.25, 4.32}},
+                               {4, {134.9, 23.7, 4.25, 4.32}},
+                               {5, {134.9, 29.6, 4.25, 4.32}}},
+                              22);
 }
 
 // A 13-digit card number stands one digit a cell, grouped 1-4-5-2-1, in
@@ -234,35 +155,20 @@ TEST(Pnd2kAttachmentLayout, DigitsStandInTheFormsCells)
     const auto payeeCells = cellsOf(23.5, 62.72, {1, 4, 5, 2, 1}, 2.06);
     const auto bankCells = cellsOf(23.5, 62.72, {20}, 0);
     for (int slot = 1; slot <= kSlots; ++slot) {
-        const QString digits = slot % 2 ? QStringLiteral("3101234567890") : QStringLiteral("3101234567");
+        SCOPED_TRACE(testing::Message() << "payee " << slot);
         const double top = rowTop(slot);
-        for (int cell = 0; cell < 13; ++cell) {
-            SCOPED_TRACE(testing::Message() << "payee " << slot << ", cell " << cell + 1);
-            const auto [left, right] = payeeCells[cell];
-            EXPECT_EQ(textsWithin(*form, 0, QRectF(left, top + 1.6, right - left, 4.91)).join(QString()),
-                      digits.mid(cell, 1));
-        }
-        for (int cell = 0; cell < 20; ++cell) {
-            SCOPED_TRACE(testing::Message() << "payee " << slot << ", bank account cell " << cell + 1);
-            const auto [left, right] = bankCells[cell];
-            EXPECT_EQ(textsWithin(*form, 0, QRectF(left, top + 8.6, right - left, 4.91)).join(QString()),
-                      kBankBook.mid(cell, 1));
-        }
+        expectOneCharACell(*form, 0, slot % 2 ? QStringLiteral("3101234567890") : QStringLiteral("3101234567"),
+                           payeeCells, top + 1.6, 4.91);
+        SCOPED_TRACE("bank account");
+        expectOneCharACell(*form, 0, kBankBook, bankCells, top + 8.6, 4.91);
     }
-    const auto withholderCells = cellsOf(156.34, 62.72, {1, 4, 5, 2, 1}, 2.06);
-    const QString vatId = QStringLiteral("0105551234567");
-    for (int cell = 0; cell < 13; ++cell) {
-        SCOPED_TRACE(testing::Message() << "withholder, cell " << cell + 1);
-        const auto [left, right] = withholderCells[cell];
-        EXPECT_EQ(textsWithin(*form, 0, QRectF(left, 6.79, right - left, 4.92)).join(QString()), vatId.mid(cell, 1));
+    {
+        SCOPED_TRACE("withholder");
+        expectOneCharACell(*form, 0, QStringLiteral("0105551234567"), cellsOf(156.34, 62.72, {1, 4, 5, 2, 1}, 2.06),
+                           6.79, 4.92);
     }
-    const auto branchCells = cellsOf(273.0, 18.96, {5}, 0);
-    for (int cell = 0; cell < 5; ++cell) {
-        SCOPED_TRACE(testing::Message() << "branch, cell " << cell + 1);
-        const auto [left, right] = branchCells[cell];
-        EXPECT_EQ(textsWithin(*form, 0, QRectF(left, 16.4, right - left, 4.62)).join(QString()),
-                  cell == 4 ? QStringLiteral("1") : QString());
-    }
+    SCOPED_TRACE("branch");
+    expectOneCharACell(*form, 0, QStringLiteral("    1"), cellsOf(273.0, 18.96, {5}, 0), 16.4, 4.62);
 }
 
 // Each payee stands in its own row: its running number in the first
@@ -279,10 +185,7 @@ TEST(Pnd2kAttachmentLayout, EachPayeeStandsInItsOwnRow)
         SCOPED_TRACE(slot);
         const double top = rowTop(slot);
         const double line = top + kNameDots;
-        const struct {
-            QRectF box;
-            QString value;
-        } cells[] = {
+        expectEachValueInItsBox(*form, page, {
             {{8.8, top, 12.7, kRowHeight}, QString::number(kSlots + slot)},
             {{94.3, line - 5.8, 94.9, 6.1}, kName},
             {{190.0, line - 5.8, 14.6, 6.1}, slot % 2 ? QStringLiteral("15.00") : QStringLiteral("10.00")},
@@ -291,12 +194,7 @@ TEST(Pnd2kAttachmentLayout, EachPayeeStandsInItsOwnRow)
             {{250.5, line - 5.8, 27.8, 6.1}, QStringLiteral("99,999,999")},
             {{278.3, line - 5.8, 6.4, 6.1}, QStringLiteral("05")},
             {{284.7, line - 5.8, 7.3, 6.1}, QString::number(1 + slot % 3)},
-        };
-        for (const auto& c : cells) {
-            SCOPED_TRACE(c.value.toStdString());
-            EXPECT_TRUE(textsWithin(*form, page, c.box).contains(c.value))
-                << textsWithin(*form, page, c.box).join(u'|').toStdString();
-        }
+        });
         // The address wraps over its two lines and stays in them, whole.
         const QStringList address = textsWithin(*form, page, QRectF(97.6, top + 6.0, 91.6, kRowHeight - 6.0));
         const auto squeezed = [](QString t) { return t.remove(u' ').remove(u'\n'); };
@@ -306,7 +204,6 @@ TEST(Pnd2kAttachmentLayout, EachPayeeStandsInItsOwnRow)
     for (const char* word : {"ชื่อ", "ที่อยู่"})
         rest.removeAll(QString::fromUtf8(word));
     EXPECT_TRUE(rest.isEmpty()) << rest.join(u'|').toStdString();
-    EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty()) << form->warnings().join(u'\n').toStdString();
 }
 
 // The page's sums in the sum row's cells, the signer and the filing date
@@ -315,10 +212,7 @@ TEST(Pnd2kAttachmentLayout, SumsAndSignerStandInTheirBoxes)
 {
     auto form = openAttachment();
     form->SetDataSource(pageRows(1, kSlots));
-    const struct {
-        QRectF box;
-        QString value;
-    } placed[] = {
+    expectEachValueInItsBox(*form, 0, {
         {{204.6, 153.0, 39.4, 9.4}, QStringLiteral("4,999,999,999")},
         {{244.0, 153.0, 6.5, 9.4}, QStringLiteral("99")},
         {{250.5, 153.0, 27.8, 9.4}, QStringLiteral("499,999,999")},
@@ -328,12 +222,7 @@ TEST(Pnd2kAttachmentLayout, SumsAndSignerStandInTheirBoxes)
         {{216.2, 187.5, 7.4, 5.9}, QStringLiteral("5")},
         {{229.9, 187.5, 20.1, 5.9}, QStringLiteral("พฤศจิกายน")},
         {{257.5, 187.5, 11.8, 5.9}, QStringLiteral("2567")},
-    };
-    for (const auto& p : placed) {
-        SCOPED_TRACE(p.value.toStdString());
-        EXPECT_TRUE(textsWithin(*form, 0, p.box).contains(p.value)) << textsWithin(*form, 0, p.box).join(u'|').toStdString();
-    }
-    EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty()) << form->warnings().join(u'\n').toStdString();
+    });
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-using reports::DrawKind;
 using reports::Report;
 
 namespace {
@@ -89,32 +88,8 @@ TEST(Pnd2kCoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
     auto form = openCover();
     const QStringList texts = coverTexts();
     ASSERT_EQ(texts.size(), 79);
-    for (const QString& name : texts) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_NO_THROW(form->SetText(name, vb::Variant(QStringLiteral("1"))));
-        EXPECT_EQ(form->text(name), QStringLiteral("1"));
-    }
-    QStringList pictures;
-    for (const NamedSquare& mark : coverMarks()) {
-        SCOPED_TRACE(mark.name.toStdString());
-        pictures << mark.name;
-        EXPECT_TRUE(form->isSuppressed(mark.name)) << "a picture must start hidden";
-        EXPECT_NO_THROW(form->setSuppress(mark.name, false));
-        EXPECT_FALSE(form->isSuppressed(mark.name));
-    }
-    ASSERT_EQ(pictures.size(), 6);
-    int named = 0;
-    for (const reports::Section& section : form->layout().sections) {
-        for (const reports::ReportObject& obj : section.objects) {
-            if (obj.name.isEmpty() || obj.kind == reports::ObjectKind::CharBox)
-                continue;
-            SCOPED_TRACE(obj.name.toStdString());
-            EXPECT_TRUE(texts.contains(obj.name) || pictures.contains(obj.name));
-            ++named;
-        }
-    }
-    // The tax-id, postcode and branch cells are char boxes' cells.
-    EXPECT_EQ(named, 79 + 6 - 13 - 10 - 5 - 1);
+    ASSERT_EQ(coverMarks().size(), 6u);
+    expectOffersExactly(*form, texts, coverMarks());
 }
 
 // One portrait A4 page that binds no data; unfilled, it draws no mark but
@@ -123,10 +98,7 @@ TEST(Pnd2kCoverLayout, OnePortraitA4PageWithoutBoundData)
 {
     auto form = openCover();
     expectOneUnboundPortraitA4Page(*form);
-    int marks = 0;
-    for (const reports::DrawItem& item : form->page(0).items)
-        marks += item.kind == DrawKind::Tick;
-    EXPECT_EQ(marks, 0);
+    EXPECT_TRUE(ticksDrawn(*form, 0).empty());
 }
 
 TEST(Pnd2kCoverLayout, RulesAndDotsLieOnTheBlank)
@@ -140,19 +112,7 @@ TEST(Pnd2kCoverLayout, RulesAndDotsLieOnTheBlank)
 // is drawn.
 TEST(Pnd2kCoverLayout, EachPictureShownStandsInItsSquare)
 {
-    for (const NamedSquare& mark : coverMarks()) {
-        SCOPED_TRACE(mark.name.toStdString());
-        auto form = openCover();
-        form->setSuppress(mark.name, false);
-        int drawn = 0;
-        for (const reports::DrawItem& item : form->page(0).items) {
-            if (item.kind != DrawKind::Tick)
-                continue;
-            ++drawn;
-            EXPECT_TRUE(mark.square.contains(item.rect.center()));
-        }
-        EXPECT_EQ(drawn, 1);
-    }
+    expectEachPictureInItsSquare(openCover, coverMarks());
 }
 
 // A 13-character tax id stands one character a cell in the blank's cells,
@@ -161,10 +121,7 @@ TEST(Pnd2kCoverLayout, EachPictureShownStandsInItsSquare)
 // stands right-aligned in its five.
 TEST(Pnd2kCoverLayout, DigitsStandInTheFormsCells)
 {
-    const double cells[13][2] = {{58.62, 62.35},   {64.25, 68.02},   {68.02, 71.83},   {71.83, 75.62},
-                                 {75.62, 79.41},   {81.28, 85.07},   {85.07, 88.85},   {88.85, 92.66},
-                                 {92.66, 96.46},   {96.46, 100.25},  {102.23, 106.0},  {106.0, 109.78},
-                                 {111.68, 115.44}};
+    const auto taxIdCells = cellsOf(58.62, 56.82, {1, 4, 5, 2, 1}, 1.91);
     const struct {
         QString taxId;
         QString first;
@@ -172,43 +129,30 @@ TEST(Pnd2kCoverLayout, DigitsStandInTheFormsCells)
     } ids[] = {{QStringLiteral("0105551234567"), QStringLiteral("TextVatId%1"), 1301},
                {QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15}};
     for (const auto& id : ids) {
+        SCOPED_TRACE(testing::Message() << id.taxId.size() << " characters");
         auto form = openCover();
         for (int i = 0; i < id.taxId.size(); ++i)
             form->SetText(id.first.arg(id.offset + i), vb::Variant(id.taxId.mid(i, 1)));
-        for (int cell = 0; cell < 13; ++cell) {
-            SCOPED_TRACE(testing::Message() << id.taxId.size() << " characters, cell " << cell + 1);
-            const QRectF area(cells[cell][0], 38.95, cells[cell][1] - cells[cell][0], 4.68);
-            EXPECT_EQ(textsWithin(*form, 0, area).join(QString()), id.taxId.mid(cell, 1));
-        }
+        expectOneCharACell(*form, 0, id.taxId, taxIdCells, 38.95, 4.68);
     }
     auto form = openCover();
     const QString postcode = QStringLiteral("10500");
     for (int i = 0; i < 5; ++i)
         form->SetText(QStringLiteral("TextP%1").arg(i + 1), vb::Variant(postcode.mid(i, 1)));
     form->SetText(QStringLiteral("TextBranch"), vb::Variant(QStringLiteral("12")));
-    const double postcodeCells[6] = {36.9, 40.64, 44.38, 48.15, 51.9, 55.64};
-    const double branchCells[6] = {97.49, 101.25, 105.01, 108.79, 112.57, 116.32};
-    for (int cell = 0; cell < 5; ++cell) {
-        SCOPED_TRACE(testing::Message() << "cell " << cell + 1);
-        const QRectF postcodeArea(postcodeCells[cell], 81.6, postcodeCells[cell + 1] - postcodeCells[cell], 4.36);
-        EXPECT_EQ(textsWithin(*form, 0, postcodeArea).join(QString()), postcode.mid(cell, 1));
-        const QRectF branchArea(branchCells[cell], 49.42, branchCells[cell + 1] - branchCells[cell], 4.39);
-        EXPECT_EQ(textsWithin(*form, 0, branchArea).join(QString()), cell == 3 ? QStringLiteral("1") : cell == 4 ? QStringLiteral("2") : QString());
+    {
+        SCOPED_TRACE("postcode");
+        expectOneCharACell(*form, 0, postcode, cellsOf(36.9, 18.74, {5}, 0), 81.6, 4.36);
     }
+    SCOPED_TRACE("branch");
+    expectOneCharACell(*form, 0, QStringLiteral("   12"), cellsOf(97.49, 18.83, {5}, 0), 49.42, 4.39);
 }
-
-// A value and the blank's box or writing line it belongs in.
-struct Placed {
-    QString name;
-    QString value;
-    QRectF box;
-};
 
 // The count, baht and satang of each of the form's four income rows and
 // their total, each in its own cell.
-std::vector<Placed> amountValues()
+std::vector<PlacedText> amountValues()
 {
-    std::vector<Placed> v;
+    std::vector<PlacedText> v;
     for (int row = 0; row < 5; ++row) {
         const double top = 158.65 + 7.055 * row;
         const QString prefix = row == 4 ? QStringLiteral("TextGAmount") : "TextAmount" + QString::number(row + 2);
@@ -227,7 +171,7 @@ std::vector<Placed> amountValues()
 // long names shrink into their place and nothing is cut.
 TEST(Pnd2kCoverLayout, EachValueStandsInItsOwnBox)
 {
-    std::vector<Placed> values = {
+    std::vector<PlacedText> values = {
         {"TextPuharkName", "บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกลและอิเล็กทรอนิกส์ จำกัด (มหาชน)", {18.8, 53.3, 97.5, 6}},
         {"TextAddr1", "อาคารสาทรธานีทาวเวอร์", {35.3, 58.7, 20.8, 5.9}},
         {"TextAddr2", "2501", {68.2, 58.7, 6.3, 5.9}},
@@ -254,17 +198,10 @@ TEST(Pnd2kCoverLayout, EachValueStandsInItsOwnBox)
         {"TextPT1", "สำนักงานสรรพากรพื้นที่กรุงเทพมหานคร 12", {77.0, 242.0, 115.0, 11.3}},
         {"TextPT2", "สำนักงานสรรพากรจังหวัดนครศรีธรรมราช", {77.0, 254.5, 115.0, 11.3}},
     };
-    const std::vector<Placed> amounts = amountValues();
+    const std::vector<PlacedText> amounts = amountValues();
     values.insert(values.end(), amounts.begin(), amounts.end());
     auto form = openCover();
-    for (const Placed& v : values)
-        form->SetText(v.name, vb::Variant(v.value));
-    for (const Placed& v : values) {
-        SCOPED_TRACE(v.name.toStdString());
-        const QStringList drawn = textsWithin(*form, 0, v.box);
-        EXPECT_TRUE(drawn.contains(v.value)) << drawn.join(u'|').toStdString();
-    }
-    EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty()) << form->warnings().join(u'\n').toStdString();
+    expectEachTextInItsBox(*form, values);
 }
 
 }  // namespace
