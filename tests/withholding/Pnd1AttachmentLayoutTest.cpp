@@ -6,6 +6,7 @@
 #include "platform/reports/Report.h"
 #include "platform/vb/Variant.h"
 
+#include "AttachmentLayoutChecks.h"
 #include "LaidOutPage.h"
 #include "PageRows.h"
 
@@ -14,7 +15,6 @@
 #include <memory>
 #include <vector>
 
-using reports::DrawKind;
 using reports::Report;
 
 namespace {
@@ -25,9 +25,11 @@ constexpr int kSlots = 8;
 const double kRowRules[kSlots + 1] = {57.28, 70.97, 84.7, 98.08, 111.46, 124.84, 138.22, 151.6, 164.89};
 const double kNameDots[kSlots] = {69.43, 82.8, 96.18, 109.98, 123.36, 136.4, 149.78, 163.24};
 
+constexpr const char* kFile = "reportpnd1detail.rpt";
+
 std::unique_ptr<Report> openAttachment()
 {
-    return openShippedLayout("reportpnd1detail.rpt");
+    return openShippedLayout(kFile);
 }
 
 using Column = PageColumn;
@@ -40,27 +42,20 @@ std::vector<Column> pageColumns()
                              {"vat_id", ado::adVarChar, 20},
                              {"branch_id", ado::adVarChar, 4},
                              {"Gtype", ado::adVarChar, 100}};
-    for (int n = 1; n <= kSlots; ++n) {
-        const QString s = QString::number(n);
-        for (const Column& slot : std::vector<Column>{{"gid", ado::adInteger},
-                                                      {"type", ado::adVarChar, 100},
-                                                      {"name", ado::adVarChar, 100},
-                                                      {"cardid", ado::adVarChar, 20},
-                                                      {"vatid", ado::adVarChar, 20},
-                                                      {"date", ado::adVarChar, 20},
-                                                      {"salary", ado::adCurrency},
-                                                      {"salary#c", ado::adVarChar, 2},
-                                                      {"employee", ado::adCurrency},
-                                                      {"employee#c", ado::adVarChar, 2},
-                                                      {"case", ado::adVarChar, 1}}) {
-            QString name = slot.name;
-            c.push_back({name.contains(u'#') ? name.replace(u'#', s) : name + s, slot.type, slot.size});
-        }
-    }
-    c.insert(c.end(), {{"salarysum", ado::adCurrency},
-                       {"salarysumc", ado::adVarChar, 2},
-                       {"employeesum", ado::adCurrency},
-                       {"employeesumc", ado::adVarChar, 2}});
+    for (const Column& slot : slotColumns(kSlots, {{"gid", ado::adInteger},
+                                                   {"type", ado::adVarChar, 100},
+                                                   {"name", ado::adVarChar, 100},
+                                                   {"cardid", ado::adVarChar, 20},
+                                                   {"vatid", ado::adVarChar, 20},
+                                                   {"date", ado::adVarChar, 20},
+                                                   {"salary", ado::adCurrency},
+                                                   {"salary#c", ado::adVarChar, 2},
+                                                   {"employee", ado::adCurrency},
+                                                   {"employee#c", ado::adVarChar, 2},
+                                                   {"case", ado::adVarChar, 1}}))
+        c.push_back(slot);
+    for (const Column& sum : pageSumColumns())
+        c.push_back(sum);
     for (const Column& signer : signerColumns(100))
         c.push_back(signer);
     return c;
@@ -137,48 +132,15 @@ const std::vector<FormLine> kDots = {
     {213.44, 196.26, 220.81, 196.26}, {227.08, 196.26, 249.6, 196.26},  {257.13, 196.26, 269.24, 196.26},
 };
 
-// Every column of the page rows is printed by some object, but the slots'
-// own income type, which repeats the page's `Gtype` that ticks the form's
-// one box; the layout reads no column the rows lack.
 TEST(Pnd1AttachmentLayout, BindsEveryColumnOfThePageRows)
 {
-    auto form = openAttachment();
-    const std::vector<Column> columns = pageColumns();
-    ASSERT_EQ(columns.size(), 101u);
-    const QStringList bound = boundColumns(*form);
-    for (const Column& c : columns) {
-        SCOPED_TRACE(c.name.toStdString());
-        const bool slotType = c.name.startsWith(QLatin1String("type"));
-        EXPECT_EQ(bound.contains(c.name.toLower()), !slotType);
-    }
-    form->SetDataSource(pageRows(1, kSlots));
-    EXPECT_TRUE(form->missingFields().isEmpty()) << form->missingFields().join(u',').toStdString();
+    ASSERT_EQ(pageColumns().size(), 101u);
+    expectBindsEveryColumnButTheSlotTypes(kFile, pageColumns(), pageRows, kSlots);
 }
 
-// One landscape A4 page a row, each saying its number and the count of
-// pages.
 TEST(Pnd1AttachmentLayout, OneLandscapePageARow)
 {
-    const struct {
-        int pages;
-        int lastSlots;
-    } cases[] = {{1, 1}, {1, 8}, {2, 1}, {2, 8}, {4, 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pages << " page rows, " << c.lastSlots << " lines on the last");
-        auto form = openAttachment();
-        form->SetDataSource(pageRows(c.pages, c.lastSlots));
-        ASSERT_EQ(form->pageCount(), c.pages);
-        for (int p = 0; p < c.pages; ++p) {
-            SCOPED_TRACE(p + 1);
-            EXPECT_TRUE(form->page(p).landscape);
-            EXPECT_EQ(form->pageSize(p), QSizeF(297, 210));
-            EXPECT_EQ(textsWithin(*form, p, QRectF(243.59, 36, 9.31, 5.6)), QStringList{QString::number(p + 1)});
-            // The count of pages is filled in as the page is drawn.
-            EXPECT_EQ(textsWithin(*form, p, QRectF(265.18, 36, 13.63, 5.6)), QStringList{QStringLiteral("{pages}")});
-        }
-        EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty())
-            << form->warnings().join(u'\n').toStdString();
-    }
+    expectOneLandscapePageARow(kFile, kSlots, pageRows, QRectF(243.59, 36, 9.31, 5.6), QRectF(265.18, 36, 13.63, 5.6));
 }
 
 // The blank's ruled lines and writing dots are drawn where it has them,
@@ -202,23 +164,11 @@ TEST(Pnd1AttachmentLayout, RulesAndDotsLieOnTheBlank)
 // The page's income type ticks its own box of the five, and no other.
 TEST(Pnd1AttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 {
-    const QRectF boxes[5] = {{42.09, 23.79, 4.25, 4.32},
-                             {42.19, 29.65, 4.25, 4.32},
-                             {123.94, 23.53, 4.24, 4.32},
-                             {124.04, 29.4, 4.25, 4.32},
-                             {123.91, 35.73, 4.25, 4.32}};
-    for (int type = 1; type <= 5; ++type) {
-        SCOPED_TRACE(type);
-        auto form = openAttachment();
-        form->SetDataSource(pageRows(1, 2, QString::number(type)));
-        std::vector<QRectF> ticks;
-        for (const reports::DrawItem& item : form->page(0).items) {
-            if (item.kind == DrawKind::Tick && item.rect.top() > 22)
-                ticks.push_back(item.rect);
-        }
-        ASSERT_EQ(ticks.size(), 1u);
-        EXPECT_TRUE(boxes[type - 1].contains(ticks.front().center()));
-    }
+    expectTheTypeTicksItsBox(kFile, pageRows,
+                             {QRectF(42.09, 23.79, 4.25, 4.32), QRectF(42.19, 29.65, 4.25, 4.32),
+                              QRectF(123.94, 23.53, 4.24, 4.32), QRectF(124.04, 29.4, 4.25, 4.32),
+                              QRectF(123.91, 35.73, 4.25, 4.32)},
+                             22);
 }
 
 // A 13-digit card number stands one digit a cell in the form's cells,
@@ -274,10 +224,7 @@ TEST(Pnd1AttachmentLayout, EachPayeeStandsInItsOwnRow)
         const double top = kRowRules[slot - 1];
         const double height = kRowRules[slot] - top;
         const double line = kNameDots[slot - 1];
-        const struct {
-            QRectF box;
-            QString value;
-        } cells[] = {
+        expectEachInItsBox(*form, page, {
             {{21.53, top, 15.09, height}, QString::number(kSlots + slot)},
             {{41.4, line - 5.8, 54.44, 6.1}, kName},
             {{165.22, line - 5.8, 39.16, 6.1}, QStringLiteral("31/03/2567")},
@@ -286,12 +233,7 @@ TEST(Pnd1AttachmentLayout, EachPayeeStandsInItsOwnRow)
             {{242.39, line - 5.8, 28.52, 6.1}, QStringLiteral("999,999")},
             {{270.91, line - 5.8, 5.99, 6.1}, QStringLiteral("05")},
             {{276.9, line - 5.8, 7.9, 6.1}, QString::number(1 + slot % 3)},
-        };
-        for (const auto& c : cells) {
-            SCOPED_TRACE(c.value.toStdString());
-            EXPECT_TRUE(textsWithin(*form, page, c.box).contains(c.value))
-                << textsWithin(*form, page, c.box).join(u'|').toStdString();
-        }
+        });
     }
     QStringList rest = textsWithin(*form, page, QRectF(21.6, kRowRules[3] + 0.2, 263, kRowRules[8] - kRowRules[3] - 0.4));
     rest.removeAll(QStringLiteral("ชื่อ"));
@@ -305,10 +247,7 @@ TEST(Pnd1AttachmentLayout, SumsAndSignerStandInTheirBoxes)
 {
     auto form = openAttachment();
     form->SetDataSource(pageRows(1, kSlots));
-    const struct {
-        QRectF box;
-        QString value;
-    } placed[] = {
+    expectEachInItsBox(*form, 0, {
         {{204.38, 164.9, 31.29, 5.9}, QStringLiteral("79,999,999")},
         {{235.67, 164.9, 6.72, 5.9}, QStringLiteral("99")},
         {{242.39, 164.9, 28.52, 5.9}, QStringLiteral("7,999,999")},
@@ -318,11 +257,7 @@ TEST(Pnd1AttachmentLayout, SumsAndSignerStandInTheirBoxes)
         {{213.44, 190.6, 7.37, 5.9}, QStringLiteral("5")},
         {{227.08, 190.6, 22.52, 5.9}, QStringLiteral("พฤศจิกายน")},
         {{257.13, 190.6, 12.11, 5.9}, QStringLiteral("2567")},
-    };
-    for (const auto& p : placed) {
-        SCOPED_TRACE(p.value.toStdString());
-        EXPECT_TRUE(textsWithin(*form, 0, p.box).contains(p.value)) << textsWithin(*form, 0, p.box).join(u'|').toStdString();
-    }
+    });
 }
 
 }  // namespace

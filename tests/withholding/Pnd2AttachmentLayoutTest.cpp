@@ -7,6 +7,7 @@
 #include "platform/reports/Report.h"
 #include "platform/vb/Variant.h"
 
+#include "AttachmentLayoutChecks.h"
 #include "LaidOutPage.h"
 #include "PageRows.h"
 
@@ -15,7 +16,6 @@
 #include <memory>
 #include <vector>
 
-using reports::DrawKind;
 using reports::Report;
 
 namespace {
@@ -29,9 +29,11 @@ const double kNameDots[kSlots] = {70.85, 84.4, 97.95, 111.42, 124.88, 138.26, 15
 const double kIdTops[kSlots] = {59.99, 73.53, 87.06, 100.52, 113.98, 127.3, 140.67};
 const double kBankTops[kSlots] = {66.25, 79.8, 93.34, 106.81, 120.27, 133.56, 146.94};
 
+constexpr const char* kFile = "reportpnd2detail.rpt";
+
 std::unique_ptr<Report> openAttachment()
 {
-    return openShippedLayout("reportpnd2detail.rpt");
+    return openShippedLayout(kFile);
 }
 
 using Column = PageColumn;
@@ -44,29 +46,22 @@ std::vector<Column> pageColumns()
                              {"vat_id", ado::adVarChar, 20},
                              {"branch_id", ado::adVarChar, 4},
                              {"Gtype", ado::adVarChar, 100}};
-    for (int n = 1; n <= kSlots; ++n) {
-        const QString s = QString::number(n);
-        for (const Column& slot : std::vector<Column>{{"gid", ado::adInteger},
-                                                      {"type", ado::adVarChar, 100},
-                                                      {"name", ado::adVarChar, 100},
-                                                      {"cardid", ado::adVarChar, 20},
-                                                      {"vatid", ado::adVarChar, 20},
-                                                      {"date", ado::adVarChar, 20},
-                                                      {"salary", ado::adCurrency},
-                                                      {"salary#c", ado::adVarChar, 2},
-                                                      {"employee", ado::adCurrency},
-                                                      {"employee#c", ado::adVarChar, 2},
-                                                      {"case", ado::adVarChar, 1},
-                                                      {"rate", ado::adVarChar, 20},
-                                                      {"bankbook", ado::adVarChar, 20}}) {
-            QString name = slot.name;
-            c.push_back({name.contains(u'#') ? name.replace(u'#', s) : name + s, slot.type, slot.size});
-        }
-    }
-    c.insert(c.end(), {{"salarysum", ado::adCurrency},
-                       {"salarysumc", ado::adVarChar, 2},
-                       {"employeesum", ado::adCurrency},
-                       {"employeesumc", ado::adVarChar, 2}});
+    for (const Column& slot : slotColumns(kSlots, {{"gid", ado::adInteger},
+                                                   {"type", ado::adVarChar, 100},
+                                                   {"name", ado::adVarChar, 100},
+                                                   {"cardid", ado::adVarChar, 20},
+                                                   {"vatid", ado::adVarChar, 20},
+                                                   {"date", ado::adVarChar, 20},
+                                                   {"salary", ado::adCurrency},
+                                                   {"salary#c", ado::adVarChar, 2},
+                                                   {"employee", ado::adCurrency},
+                                                   {"employee#c", ado::adVarChar, 2},
+                                                   {"case", ado::adVarChar, 1},
+                                                   {"rate", ado::adVarChar, 20},
+                                                   {"bankbook", ado::adVarChar, 20}}))
+        c.push_back(slot);
+    for (const Column& sum : pageSumColumns())
+        c.push_back(sum);
     for (const Column& signer : signerColumns(100))
         c.push_back(signer);
     return c;
@@ -83,7 +78,7 @@ const QString kBank = QStringLiteral("123-4-56789-0");
 // `pages` page rows as the return builds them, of income type `type`, the
 // last holding `lastSlots` lines. Odd slots carry a 13-digit card number,
 // even ones a 10-digit tax id only.
-std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString& type = QStringLiteral("2"))
+std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString& type)
 {
     auto rs = emptyPageRows(pageColumns());
     auto set = [&rs](const QString& name, const vb::Variant& value) { rs->Fields(name).setValue(value); };
@@ -145,48 +140,15 @@ const std::vector<FormLine> kDots = {
     {218.1, 194.82, 224.0, 194.82},   {231.1, 194.82, 251.2, 194.82},   {258.3, 194.82, 269.5, 194.82},
 };
 
-// Every column of the page rows is printed by some object, but the slots'
-// own income type, which repeats the page's `Gtype` that ticks the form's
-// one box; the layout reads no column the rows lack.
 TEST(Pnd2AttachmentLayout, BindsEveryColumnOfThePageRows)
 {
-    auto form = openAttachment();
-    const std::vector<Column> columns = pageColumns();
-    ASSERT_EQ(columns.size(), 104u);
-    const QStringList bound = boundColumns(*form);
-    for (const Column& c : columns) {
-        SCOPED_TRACE(c.name.toStdString());
-        const bool slotType = c.name.startsWith(QLatin1String("type"));
-        EXPECT_EQ(bound.contains(c.name.toLower()), !slotType);
-    }
-    form->SetDataSource(pageRows(1, kSlots));
-    EXPECT_TRUE(form->missingFields().isEmpty()) << form->missingFields().join(u',').toStdString();
+    ASSERT_EQ(pageColumns().size(), 104u);
+    expectBindsEveryColumnButTheSlotTypes(kFile, pageColumns(), pageRows, kSlots);
 }
 
-// One landscape A4 page a row, each saying its number and the count of
-// pages.
 TEST(Pnd2AttachmentLayout, OneLandscapePageARow)
 {
-    const struct {
-        int pages;
-        int lastSlots;
-    } cases[] = {{1, 1}, {1, 7}, {2, 1}, {2, 7}, {4, 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pages << " page rows, " << c.lastSlots << " lines on the last");
-        auto form = openAttachment();
-        form->SetDataSource(pageRows(c.pages, c.lastSlots));
-        ASSERT_EQ(form->pageCount(), c.pages);
-        for (int p = 0; p < c.pages; ++p) {
-            SCOPED_TRACE(p + 1);
-            EXPECT_TRUE(form->page(p).landscape);
-            EXPECT_EQ(form->pageSize(p), QSizeF(297, 210));
-            EXPECT_EQ(textsWithin(*form, p, QRectF(251.1, 36, 9.2, 5.6)), QStringList{QString::number(p + 1)});
-            // The count of pages is filled in as the page is drawn.
-            EXPECT_EQ(textsWithin(*form, p, QRectF(272.7, 36, 13.4, 5.6)), QStringList{QStringLiteral("{pages}")});
-        }
-        EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty())
-            << form->warnings().join(u'\n').toStdString();
-    }
+    expectOneLandscapePageARow(kFile, kSlots, pageRows, QRectF(251.1, 36, 9.2, 5.6), QRectF(272.7, 36, 13.4, 5.6));
 }
 
 // The blank's ruled lines and writing dots are drawn where it has them,
@@ -195,7 +157,7 @@ TEST(Pnd2AttachmentLayout, OneLandscapePageARow)
 TEST(Pnd2AttachmentLayout, RulesAndDotsLieOnTheBlank)
 {
     auto form = openAttachment();
-    form->SetDataSource(pageRows(1, kSlots));
+    form->SetDataSource(pageRows(1, kSlots, QStringLiteral("2")));
     std::vector<FormLine> rules = kRules;
     std::vector<FormLine> dots = kDots;
     for (double y : kRowRules)
@@ -217,23 +179,11 @@ TEST(Pnd2AttachmentLayout, RulesAndDotsLieOnTheBlank)
 // The page's income type ticks its own box of the five, and no other.
 TEST(Pnd2AttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 {
-    const QRectF boxes[5] = {{34.71, 23.5, 3.92, 3.97},
-                             {34.84, 29.34, 3.89, 3.98},
-                             {134.66, 23.45, 3.9, 4.0},
-                             {134.79, 29.34, 3.94, 3.98},
-                             {134.66, 35.69, 3.9, 3.98}};
-    for (int type = 1; type <= 5; ++type) {
-        SCOPED_TRACE(type);
-        auto form = openAttachment();
-        form->SetDataSource(pageRows(1, 2, QString::number(type)));
-        std::vector<QRectF> ticks;
-        for (const reports::DrawItem& item : form->page(0).items) {
-            if (item.kind == DrawKind::Tick && item.rect.top() > 22)
-                ticks.push_back(item.rect);
-        }
-        ASSERT_EQ(ticks.size(), 1u);
-        EXPECT_TRUE(boxes[type - 1].contains(ticks.front().center()));
-    }
+    expectTheTypeTicksItsBox(kFile, pageRows,
+                             {QRectF(34.71, 23.5, 3.92, 3.97), QRectF(34.84, 29.34, 3.89, 3.98),
+                              QRectF(134.66, 23.45, 3.9, 4.0), QRectF(134.79, 29.34, 3.94, 3.98),
+                              QRectF(134.66, 35.69, 3.9, 3.98)},
+                             22);
 }
 
 // A 13-digit card number stands one digit a cell in the form's cells,
@@ -243,7 +193,7 @@ TEST(Pnd2AttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 TEST(Pnd2AttachmentLayout, DigitsStandInTheFormsCells)
 {
     auto form = openAttachment();
-    form->SetDataSource(pageRows(1, kSlots));
+    form->SetDataSource(pageRows(1, kSlots, QStringLiteral("2")));
     const double payeeCells[13][2] = {{23.33, 27.47}, {29.51, 33.74}, {33.74, 37.89}, {37.89, 42.12}, {42.12, 46.35},
                                       {48.34, 52.54}, {52.54, 56.77}, {56.77, 60.92}, {60.92, 65.15}, {65.15, 69.34},
                                       {71.5, 75.65},  {75.65, 79.88}, {81.91, 86.15}};
@@ -284,17 +234,14 @@ TEST(Pnd2AttachmentLayout, DigitsStandInTheFormsCells)
 TEST(Pnd2AttachmentLayout, EachPayeeStandsInItsOwnRow)
 {
     auto form = openAttachment();
-    form->SetDataSource(pageRows(2, 3));
+    form->SetDataSource(pageRows(2, 3, QStringLiteral("2")));
     const int page = 1;
     for (int slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(slot);
         const double top = kRowRules[slot - 1];
         const double height = kRowRules[slot] - top;
         const double line = kNameDots[slot - 1];
-        const struct {
-            QRectF box;
-            QString value;
-        } cells[] = {
+        expectEachInItsBox(*form, page, {
             {{8.81, top, 12.61, height}, QString::number(kSlots + slot)},
             {{88.56, top, 84.84, line - top - 4}, kName},
             {{173.4, line - 5.8, 31.11, 6.1}, QStringLiteral("05/03/68")},
@@ -304,12 +251,7 @@ TEST(Pnd2AttachmentLayout, EachPayeeStandsInItsOwnRow)
             {{250.27, line - 5.8, 27.99, 6.1}, QStringLiteral("999,999")},
             {{278.26, line - 5.8, 6.56, 6.1}, QStringLiteral("05")},
             {{284.82, line - 5.8, 7.24, 6.1}, QString::number(1 + slot % 3)},
-        };
-        for (const auto& c : cells) {
-            SCOPED_TRACE(c.value.toStdString());
-            EXPECT_TRUE(textsWithin(*form, page, c.box).contains(c.value))
-                << textsWithin(*form, page, c.box).join(u'|').toStdString();
-        }
+        });
     }
     QStringList rest =
         textsWithin(*form, page, QRectF(8.9, kRowRules[3] + 0.2, 283, kRowRules[kSlots] - kRowRules[3] - 0.4));
@@ -323,11 +265,8 @@ TEST(Pnd2AttachmentLayout, EachPayeeStandsInItsOwnRow)
 TEST(Pnd2AttachmentLayout, SumsAndSignerStandInTheirBoxes)
 {
     auto form = openAttachment();
-    form->SetDataSource(pageRows(1, kSlots));
-    const struct {
-        QRectF box;
-        QString value;
-    } placed[] = {
+    form->SetDataSource(pageRows(1, kSlots, QStringLiteral("2")));
+    expectEachInItsBox(*form, 0, {
         {{212.22, 154.9, 31.66, 5.9}, QStringLiteral("69,999,999")},
         {{243.88, 154.9, 6.39, 5.9}, QStringLiteral("50")},
         {{250.27, 154.9, 27.99, 5.9}, QStringLiteral("6,999,999")},
@@ -337,11 +276,7 @@ TEST(Pnd2AttachmentLayout, SumsAndSignerStandInTheirBoxes)
         {{218.1, 189.1, 5.9, 5.9}, QStringLiteral("5")},
         {{231.1, 189.1, 20.1, 5.9}, QStringLiteral("พฤศจิกายน")},
         {{258.3, 189.1, 11.2, 5.9}, QStringLiteral("2567")},
-    };
-    for (const auto& p : placed) {
-        SCOPED_TRACE(p.value.toStdString());
-        EXPECT_TRUE(textsWithin(*form, 0, p.box).contains(p.value)) << textsWithin(*form, 0, p.box).join(u'|').toStdString();
-    }
+    });
 }
 
 }  // namespace

@@ -108,22 +108,14 @@ TEST(Pnd2CoverLayout, DigitsStandInTheFormsCells)
                          {102.66, 106.64}, {106.64, 110.62}, {112.61, 116.59}},
                         34.5,
                         4.66};
-    expectCharactersInCells(kFile, QStringLiteral("0105551234567"), QStringLiteral("TextVatId%1"), 1301, taxId,
-                            QStringLiteral("0105551234567"));
-    expectCharactersInCells(kFile, QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15, taxId,
-                            QStringLiteral("3101234567"));
+    expectCharactersInCells(kFile, QStringLiteral("0105551234567"), QStringLiteral("TextVatId%1"), 1301, taxId);
+    expectCharactersInCells(kFile, QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15, taxId);
     const CellRow postcode{{{32.05, 35.8}, {35.8, 39.55}, {39.55, 43.3}, {43.3, 47.05}, {47.05, 50.8}}, 79.46, 4.4};
-    expectCharactersInCells(kFile, QStringLiteral("10500"), QStringLiteral("TextP%1"), 1, postcode,
-                            QStringLiteral("10500"));
-    auto form = openShippedLayout(kFile);
-    form->SetText(QStringLiteral("TextBranch"), vb::Variant(QStringLiteral("12")));
-    const double branchCells[6] = {97.45, 101.35, 105.26, 109.16, 113.07, 116.97};
-    for (int cell = 0; cell < 5; ++cell) {
-        SCOPED_TRACE(testing::Message() << "branch, cell " << cell + 1);
-        const QRectF area(branchCells[cell], 45.68, branchCells[cell + 1] - branchCells[cell], 4.4);
-        EXPECT_EQ(textsWithin(*form, 0, area).join(QString()),
-                  cell == 3 ? QStringLiteral("1") : cell == 4 ? QStringLiteral("2") : QString());
-    }
+    expectCharactersInCells(kFile, QStringLiteral("10500"), QStringLiteral("TextP%1"), 1, postcode);
+    const CellRow branch{{{97.45, 101.35}, {101.35, 105.26}, {105.26, 109.16}, {109.16, 113.07}, {113.07, 116.97}},
+                         45.68,
+                         4.4};
+    expectTextInCells(kFile, QStringLiteral("TextBranch"), QStringLiteral("12"), branch, QStringLiteral("   12"));
 }
 
 // Every value in its own box, beside the form's words: the withholder,
