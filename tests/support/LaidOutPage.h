@@ -126,3 +126,23 @@ inline void expectOnBlank(reports::Report& report, int page, const std::vector<F
         EXPECT_GE(covered(report, page, f, dotted), 0.9);
     }
 }
+
+// Cells of a blank in a row: their left and right edges, their top and
+// height.
+struct CellRow {
+    std::vector<std::pair<double, double>> edges;
+    double top;
+    double height;
+};
+
+// The text drawn in each cell of the row is the character of `expected`
+// at the cell's place, or nothing where that is blank or past its end.
+inline void expectCells(reports::Report& report, int page, const CellRow& cells, const QString& expected)
+{
+    for (size_t cell = 0; cell < cells.edges.size(); ++cell) {
+        SCOPED_TRACE(testing::Message() << expected.toStdString() << ", cell " << cell + 1);
+        const auto [left, right] = cells.edges[cell];
+        const QRectF area(left, cells.top, right - left, cells.height);
+        EXPECT_EQ(textsWithin(report, page, area).join(QString()), expected.mid(int(cell), 1).trimmed());
+    }
+}

@@ -34,13 +34,87 @@ inline std::vector<PageColumn> slotColumns(int slotCount, const std::vector<Page
     return c;
 }
 
-// The page's income and tax sums, each as baht and satang.
-inline std::vector<PageColumn> pageSumColumns()
+// The families of a payee's slot that every return with typed lines
+// prints: its running number, type, name, card number or tax id, pay date,
+// income and tax (each as baht and satang) and condition.
+inline std::vector<PageColumn> lineSlotFamilies()
 {
-    return {{"salarysum", ado::adCurrency},
-            {"salarysumc", ado::adVarChar, 2},
-            {"employeesum", ado::adCurrency},
-            {"employeesumc", ado::adVarChar, 2}};
+    return {{"gid", ado::adInteger},       {"type", ado::adVarChar, 100},   {"name", ado::adVarChar, 100},
+            {"cardid", ado::adVarChar, 20}, {"vatid", ado::adVarChar, 20},   {"date", ado::adVarChar, 20},
+            {"salary", ado::adCurrency},    {"salary#c", ado::adVarChar, 2}, {"employee", ado::adCurrency},
+            {"employee#c", ado::adVarChar, 2}, {"case", ado::adVarChar, 1}};
+}
+
+// The page row's columns in their order: the page, `slotCount` slots of
+// the families, the page's income and tax sums (each as baht and satang),
+// the filing date and the signer.
+inline std::vector<PageColumn> pageRowColumns(int slotCount, const std::vector<PageColumn>& families)
+{
+    std::vector<PageColumn> c = {{"id", ado::adInteger},
+                                 {"vat_id", ado::adVarChar, 20},
+                                 {"branch_id", ado::adVarChar, 4},
+                                 {"Gtype", ado::adVarChar, 100}};
+    for (const PageColumn& slot : slotColumns(slotCount, families))
+        c.push_back(slot);
+    c.insert(c.end(), {{"salarysum", ado::adCurrency},
+                       {"salarysumc", ado::adVarChar, 2},
+                       {"employeesum", ado::adCurrency},
+                       {"employeesumc", ado::adVarChar, 2}});
+    for (const PageColumn& signer : signerColumns(100))
+        c.push_back(signer);
+    return c;
+}
+
+// The payee every sample slot holds, who also signs.
+inline const QString kSampleName = QStringLiteral("นางสาวประภาพรรณ ศรีสุวรรณวงศ์");
+
+// `pages` page rows with `columns`, of income type `type`, `slotCount`
+// lines a page and `lastSlots` on the last, as the return builds them:
+// every line paid 9,999,999.50 with 999,999.05 withheld on `date`, its
+// condition 1 + slot % 3; odd slots carry a 13-digit card number, even ones
+// a 10-digit tax id only; each page's sums 79,999,999.99 and 7,999,999.99.
+// `more` fills a form's own columns of a slot (named by its digit).
+inline std::shared_ptr<ado::Recordset> samplePageRows(
+    const std::vector<PageColumn>& columns, int slotCount, int pages, int lastSlots, const QString& type,
+    const QString& date, const std::function<void(const std::function<void(const QString&, const vb::Variant&)>&,
+                                                  const QString& slot)>& more = {})
+{
+    auto rs = emptyPageRows(columns);
+    auto set = [&rs](const QString& name, const vb::Variant& value) { rs->Fields(name).setValue(value); };
+    const auto text = [](const char* t) { return vb::Variant(QString::fromUtf8(t)); };
+    for (int page = 1; page <= pages; ++page) {
+        rs->AddNew();
+        set("id", vb::Variant(qint32(page)));
+        set("vat_id", text("0105551234567"));
+        set("branch_id", text("1"));
+        set("Gtype", vb::Variant(type));
+        for (int n = 1; n <= (page == pages ? lastSlots : slotCount); ++n) {
+            const QString s = QString::number(n);
+            set("gid" + s, vb::Variant(qint32(slotCount * (page - 1) + n)));
+            set("type" + s, vb::Variant(type));
+            set("name" + s, vb::Variant(kSampleName));
+            set(n % 2 ? "cardid" + s : "vatid" + s, text(n % 2 ? "3101234567890" : "3101234567"));
+            set("date" + s, vb::Variant(date));
+            set("salary" + s, baht(9999999));
+            set("salary" + s + "c", text("50"));
+            set("employee" + s, baht(999999));
+            set("employee" + s + "c", text("05"));
+            set("case" + s, vb::Variant(QString::number(1 + n % 3)));
+            if (more)
+                more(set, s);
+        }
+        set("salarysum", baht(79999999));
+        set("salarysumc", text("99"));
+        set("employeesum", baht(7999999));
+        set("employeesumc", text("99"));
+        set("pay_day", vb::Variant(qint32(5)));
+        set("pay_month", text("พฤศจิกายน"));
+        set("pay_year", vb::Variant(qint32(2567)));
+        set("pay_name", vb::Variant(kSampleName));
+        set("pay_position", text("ผู้อำนวยการฝ่ายบัญชีและการเงิน"));
+        rs->Update();
+    }
+    return rs;
 }
 
 // Page rows as a return builds them: `pages` rows of income type `type`,

@@ -104,26 +104,6 @@ inline void expectEachPictureInItsSquare(const char* file, const std::vector<Nam
     }
 }
 
-// Cells of a blank in a row: their left and right edges, their top and
-// height.
-struct CellRow {
-    std::vector<std::pair<double, double>> edges;
-    double top;
-    double height;
-};
-
-// The text drawn in each cell of the row is the character of `expected`
-// at the cell's place, or nothing where that is blank or past its end.
-inline void expectCells(reports::Report& form, const CellRow& cells, const QString& expected)
-{
-    for (size_t cell = 0; cell < cells.edges.size(); ++cell) {
-        SCOPED_TRACE(testing::Message() << expected.toStdString() << ", cell " << cell + 1);
-        const auto [left, right] = cells.edges[cell];
-        const QRectF area(left, cells.top, right - left, cells.height);
-        EXPECT_EQ(textsWithin(form, 0, area).join(QString()), expected.mid(int(cell), 1).trimmed());
-    }
-}
-
 // One character a cell, set by name from `first` + offset ("TextP%1").
 inline void expectCharactersInCells(const char* file, const QString& value, const QString& first, int offset,
                                     const CellRow& cells)
@@ -131,7 +111,7 @@ inline void expectCharactersInCells(const char* file, const QString& value, cons
     auto form = openShippedLayout(file);
     for (int i = 0; i < value.size(); ++i)
         form->SetText(first.arg(offset + i), vb::Variant(value.mid(i, 1)));
-    expectCells(*form, cells, value);
+    expectCells(*form, 0, cells, value);
 }
 
 // A whole text set by name into a row of cells, drawn as `expected` shows.
@@ -140,7 +120,7 @@ inline void expectTextInCells(const char* file, const QString& name, const QStri
 {
     auto form = openShippedLayout(file);
     form->SetText(name, vb::Variant(value));
-    expectCells(*form, cells, expected);
+    expectCells(*form, 0, cells, expected);
 }
 
 // A value and the blank's box or writing line it belongs in.

@@ -38,74 +38,16 @@ using Column = PageColumn;
 // the sums, the filing date and the signer.
 std::vector<Column> pageColumns()
 {
-    std::vector<Column> c = {{"id", ado::adInteger},
-                             {"vat_id", ado::adVarChar, 20},
-                             {"branch_id", ado::adVarChar, 4},
-                             {"Gtype", ado::adVarChar, 100}};
-    for (const Column& slot : slotColumns(kSlots, {{"gid", ado::adInteger},
-                                                   {"type", ado::adVarChar, 100},
-                                                   {"name", ado::adVarChar, 100},
-                                                   {"cardid", ado::adVarChar, 20},
-                                                   {"vatid", ado::adVarChar, 20},
-                                                   {"date", ado::adVarChar, 20},
-                                                   {"salary", ado::adCurrency},
-                                                   {"salary#c", ado::adVarChar, 2},
-                                                   {"employee", ado::adCurrency},
-                                                   {"employee#c", ado::adVarChar, 2},
-                                                   {"case", ado::adVarChar, 1}}))
-        c.push_back(slot);
-    for (const Column& sum : pageSumColumns())
-        c.push_back(sum);
-    for (const Column& signer : signerColumns(100))
-        c.push_back(signer);
-    return c;
+    return pageRowColumns(kSlots, lineSlotFamilies());
 }
 
-vb::Variant text(const QString& t)
-{
-    return vb::Variant(t);
-}
-
-const QString kName = QStringLiteral("นางสาวประภาพรรณ ศรีสุวรรณวงศ์");
+const QString kName = kSampleName;
 
 // `pages` page rows as the return builds them, of income type `type`, the
-// last holding `lastSlots` lines. Odd slots carry a 13-digit card number,
-// even ones a 10-digit tax id only.
+// last holding `lastSlots` lines.
 std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString& type = QStringLiteral("1"))
 {
-    auto rs = emptyPageRows(pageColumns());
-    auto set = [&rs](const QString& name, const vb::Variant& value) { rs->Fields(name).setValue(value); };
-    for (int page = 1; page <= pages; ++page) {
-        rs->AddNew();
-        set("id", vb::Variant(qint32(page)));
-        set("vat_id", text("0105551234567"));
-        set("branch_id", text("1"));
-        set("Gtype", text(type));
-        for (int n = 1; n <= (page == pages ? lastSlots : kSlots); ++n) {
-            const QString s = QString::number(n);
-            set("gid" + s, vb::Variant(qint32(kSlots * (page - 1) + n)));
-            set("type" + s, text(type));
-            set("name" + s, text(kName));
-            set(n % 2 ? "cardid" + s : "vatid" + s, text(n % 2 ? "3101234567890" : "3101234567"));
-            set("date" + s, text("31/03/2567"));
-            set("salary" + s, baht(9999999));
-            set("salary" + s + "c", text("50"));
-            set("employee" + s, baht(999999));
-            set("employee" + s + "c", text("05"));
-            set("case" + s, text(QString::number(1 + n % 3)));
-        }
-        set("salarysum", baht(79999999));
-        set("salarysumc", text("99"));
-        set("employeesum", baht(7999999));
-        set("employeesumc", text("99"));
-        set("pay_day", vb::Variant(qint32(5)));
-        set("pay_month", text("พฤศจิกายน"));
-        set("pay_year", vb::Variant(qint32(2567)));
-        set("pay_name", text(kName));
-        set("pay_position", text("ผู้อำนวยการฝ่ายบัญชีและการเงิน"));
-        rs->Update();
-    }
-    return rs;
+    return samplePageRows(pageColumns(), kSlots, pages, lastSlots, type, QStringLiteral("31/03/2567"));
 }
 
 // The blank's rules and box edges (pnd1-attachment.pdf), the payee rows'
@@ -179,34 +121,23 @@ TEST(Pnd1AttachmentLayout, DigitsStandInTheFormsCells)
 {
     auto form = openAttachment();
     form->SetDataSource(pageRows(1, kSlots));
-    const double payeeCells[13][2] = {{37.54, 41.69}, {43.75, 47.92}, {47.92, 52.13}, {52.13, 56.31}, {56.31, 60.51},
-                                      {62.53, 66.73}, {66.73, 70.91}, {70.91, 75.11}, {75.11, 79.31}, {79.31, 83.5},
-                                      {85.65, 89.82}, {89.82, 94.02}, {96.07, 100.26}};
+    const std::vector<std::pair<double, double>> payeeCells = {
+        {37.54, 41.69}, {43.75, 47.92}, {47.92, 52.13}, {52.13, 56.31}, {56.31, 60.51}, {62.53, 66.73}, {66.73, 70.91},
+        {70.91, 75.11}, {75.11, 79.31}, {79.31, 83.5},  {85.65, 89.82}, {89.82, 94.02}, {96.07, 100.26}};
     for (int slot = 1; slot <= kSlots; ++slot) {
-        const QString digits = slot % 2 ? QStringLiteral("3101234567890") : QStringLiteral("3101234567");
-        const double top = kRowRules[slot - 1] + 1.2;
-        for (int cell = 0; cell < 13; ++cell) {
-            SCOPED_TRACE(testing::Message() << "payee " << slot << ", cell " << cell + 1);
-            const QRectF area(payeeCells[cell][0], top, payeeCells[cell][1] - payeeCells[cell][0], 5.6);
-            EXPECT_EQ(textsWithin(*form, 0, area).join(QString()), digits.mid(cell, 1));
-        }
+        SCOPED_TRACE(testing::Message() << "payee " << slot);
+        expectCells(*form, 0, {payeeCells, kRowRules[slot - 1] + 1.2, 5.6},
+                    slot % 2 ? QStringLiteral("3101234567890") : QStringLiteral("3101234567"));
     }
-    const double withholderCells[13][2] = {{156.34, 160.5},   {162.55, 166.72}, {166.72, 170.93}, {170.93, 175.11},
-                                           {175.11, 179.31},  {181.33, 185.53}, {185.53, 189.71}, {189.71, 193.92},
-                                           {193.92, 198.11},  {198.11, 202.3},  {204.45, 208.62}, {208.62, 212.82},
-                                           {214.87, 219.06}};
-    const QString vatId = QStringLiteral("0105551234567");
-    for (int cell = 0; cell < 13; ++cell) {
-        SCOPED_TRACE(testing::Message() << "withholder, cell " << cell + 1);
-        const QRectF area(withholderCells[cell][0], 6.79, withholderCells[cell][1] - withholderCells[cell][0], 4.92);
-        EXPECT_EQ(textsWithin(*form, 0, area).join(QString()), vatId.mid(cell, 1));
-    }
-    const double branchCells[6] = {264.99, 268.6, 272.28, 275.98, 280.01, 283.95};
-    for (int cell = 0; cell < 5; ++cell) {
-        SCOPED_TRACE(testing::Message() << "branch, cell " << cell + 1);
-        const QRectF area(branchCells[cell], 16.28, branchCells[cell + 1] - branchCells[cell], 4.62);
-        EXPECT_EQ(textsWithin(*form, 0, area).join(QString()), cell == 4 ? QStringLiteral("1") : QString());
-    }
+    expectCells(*form, 0,
+                {{{156.34, 160.5}, {162.55, 166.72}, {166.72, 170.93}, {170.93, 175.11}, {175.11, 179.31},
+                  {181.33, 185.53}, {185.53, 189.71}, {189.71, 193.92}, {193.92, 198.11}, {198.11, 202.3},
+                  {204.45, 208.62}, {208.62, 212.82}, {214.87, 219.06}},
+                 6.79,
+                 4.92},
+                QStringLiteral("0105551234567"));
+    expectCells(*form, 0, {{{264.99, 268.6}, {268.6, 272.28}, {272.28, 275.98}, {275.98, 280.01}, {280.01, 283.95}}, 16.28, 4.62},
+                QStringLiteral("    1"));
 }
 
 // Each payee stands in its own row, on the row's writing line: its running

@@ -42,79 +42,26 @@ using Column = PageColumn;
 // thirteen, the sums, the filing date and the signer.
 std::vector<Column> pageColumns()
 {
-    std::vector<Column> c = {{"id", ado::adInteger},
-                             {"vat_id", ado::adVarChar, 20},
-                             {"branch_id", ado::adVarChar, 4},
-                             {"Gtype", ado::adVarChar, 100}};
-    for (const Column& slot : slotColumns(kSlots, {{"gid", ado::adInteger},
-                                                   {"type", ado::adVarChar, 100},
-                                                   {"name", ado::adVarChar, 100},
-                                                   {"cardid", ado::adVarChar, 20},
-                                                   {"vatid", ado::adVarChar, 20},
-                                                   {"date", ado::adVarChar, 20},
-                                                   {"salary", ado::adCurrency},
-                                                   {"salary#c", ado::adVarChar, 2},
-                                                   {"employee", ado::adCurrency},
-                                                   {"employee#c", ado::adVarChar, 2},
-                                                   {"case", ado::adVarChar, 1},
-                                                   {"rate", ado::adVarChar, 20},
-                                                   {"bankbook", ado::adVarChar, 20}}))
-        c.push_back(slot);
-    for (const Column& sum : pageSumColumns())
-        c.push_back(sum);
-    for (const Column& signer : signerColumns(100))
-        c.push_back(signer);
-    return c;
+    std::vector<Column> families = lineSlotFamilies();
+    families.insert(families.end(), {{"rate", ado::adVarChar, 20}, {"bankbook", ado::adVarChar, 20}});
+    return pageRowColumns(kSlots, families);
 }
 
-vb::Variant text(const QString& t)
-{
-    return vb::Variant(t);
-}
-
-const QString kName = QStringLiteral("นางสาวประภาพรรณ ศรีสุวรรณวงศ์");
+const QString kName = kSampleName;
 const QString kBank = QStringLiteral("123-4-56789-0");
 
+// Each line's rate and bank account.
+void rateAndBank(const std::function<void(const QString&, const vb::Variant&)>& set, const QString& slot)
+{
+    set("rate" + slot, vb::Variant(QStringLiteral("15.00")));
+    set("bankbook" + slot, vb::Variant(kBank));
+}
+
 // `pages` page rows as the return builds them, of income type `type`, the
-// last holding `lastSlots` lines. Odd slots carry a 13-digit card number,
-// even ones a 10-digit tax id only.
+// last holding `lastSlots` lines.
 std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString& type)
 {
-    auto rs = emptyPageRows(pageColumns());
-    auto set = [&rs](const QString& name, const vb::Variant& value) { rs->Fields(name).setValue(value); };
-    for (int page = 1; page <= pages; ++page) {
-        rs->AddNew();
-        set("id", vb::Variant(qint32(page)));
-        set("vat_id", text("0105551234567"));
-        set("branch_id", text("1"));
-        set("Gtype", text(type));
-        for (int n = 1; n <= (page == pages ? lastSlots : kSlots); ++n) {
-            const QString s = QString::number(n);
-            set("gid" + s, vb::Variant(qint32(kSlots * (page - 1) + n)));
-            set("type" + s, text(type));
-            set("name" + s, text(kName));
-            set(n % 2 ? "cardid" + s : "vatid" + s, text(n % 2 ? "3101234567890" : "3101234567"));
-            set("date" + s, text("05/03/68"));
-            set("salary" + s, baht(9999999));
-            set("salary" + s + "c", text("50"));
-            set("employee" + s, baht(999999));
-            set("employee" + s + "c", text("05"));
-            set("case" + s, text(QString::number(1 + n % 3)));
-            set("rate" + s, text("15.00"));
-            set("bankbook" + s, text(kBank));
-        }
-        set("salarysum", baht(69999999));
-        set("salarysumc", text("50"));
-        set("employeesum", baht(6999999));
-        set("employeesumc", text("35"));
-        set("pay_day", vb::Variant(qint32(5)));
-        set("pay_month", text("พฤศจิกายน"));
-        set("pay_year", vb::Variant(qint32(2567)));
-        set("pay_name", text(kName));
-        set("pay_position", text("ผู้อำนวยการฝ่ายบัญชีและการเงิน"));
-        rs->Update();
-    }
-    return rs;
+    return samplePageRows(pageColumns(), kSlots, pages, lastSlots, type, QStringLiteral("05/03/68"), rateAndBank);
 }
 
 // The blank's rules and box edges (pnd2-attachment.pdf), the payee rows'
@@ -194,36 +141,24 @@ TEST(Pnd2AttachmentLayout, DigitsStandInTheFormsCells)
 {
     auto form = openAttachment();
     form->SetDataSource(pageRows(1, kSlots, QStringLiteral("2")));
-    const double payeeCells[13][2] = {{23.33, 27.47}, {29.51, 33.74}, {33.74, 37.89}, {37.89, 42.12}, {42.12, 46.35},
-                                      {48.34, 52.54}, {52.54, 56.77}, {56.77, 60.92}, {60.92, 65.15}, {65.15, 69.34},
-                                      {71.5, 75.65},  {75.65, 79.88}, {81.91, 86.15}};
+    const std::vector<std::pair<double, double>> payeeCells = {
+        {23.33, 27.47}, {29.51, 33.74}, {33.74, 37.89}, {37.89, 42.12}, {42.12, 46.35}, {48.34, 52.54}, {52.54, 56.77},
+        {56.77, 60.92}, {60.92, 65.15}, {65.15, 69.34}, {71.5, 75.65},  {75.65, 79.88}, {81.91, 86.15}};
     for (int slot = 1; slot <= kSlots; ++slot) {
-        const QString digits = slot % 2 ? QStringLiteral("3101234567890") : QStringLiteral("3101234567");
-        const double top = kIdTops[slot - 1];
-        for (int cell = 0; cell < 13; ++cell) {
-            SCOPED_TRACE(testing::Message() << "payee " << slot << ", cell " << cell + 1);
-            const QRectF area(payeeCells[cell][0], top, payeeCells[cell][1] - payeeCells[cell][0], 4.91);
-            EXPECT_EQ(textsWithin(*form, 0, area).join(QString()), digits.mid(cell, 1));
-        }
-        SCOPED_TRACE(testing::Message() << "payee " << slot << ", bank account");
+        SCOPED_TRACE(testing::Message() << "payee " << slot);
+        expectCells(*form, 0, {payeeCells, kIdTops[slot - 1], 4.91},
+                    slot % 2 ? QStringLiteral("3101234567890") : QStringLiteral("3101234567"));
         EXPECT_EQ(textsWithin(*form, 0, QRectF(23.33, kBankTops[slot - 1], 63.16, 4.91)), QStringList{kBank});
     }
-    const double withholderCells[13][2] = {{156.34, 160.49},  {162.52, 166.75}, {166.75, 170.9},  {170.9, 175.13},
-                                           {175.13, 179.32},  {181.36, 185.55}, {185.55, 189.74}, {189.74, 193.93},
-                                           {193.93, 198.16},  {198.16, 202.31}, {204.51, 208.66}, {208.66, 212.89},
-                                           {214.93, 219.16}};
-    const QString vatId = QStringLiteral("0105551234567");
-    for (int cell = 0; cell < 13; ++cell) {
-        SCOPED_TRACE(testing::Message() << "withholder, cell " << cell + 1);
-        const QRectF area(withholderCells[cell][0], 6.73, withholderCells[cell][1] - withholderCells[cell][0], 4.95);
-        EXPECT_EQ(textsWithin(*form, 0, area).join(QString()), vatId.mid(cell, 1));
-    }
-    const double branchCells[6] = {272.92, 276.56, 280.2, 283.93, 287.99, 291.93};
-    for (int cell = 0; cell < 5; ++cell) {
-        SCOPED_TRACE(testing::Message() << "branch, cell " << cell + 1);
-        const QRectF area(branchCells[cell], 16.21, branchCells[cell + 1] - branchCells[cell], 4.66);
-        EXPECT_EQ(textsWithin(*form, 0, area).join(QString()), cell == 4 ? QStringLiteral("1") : QString());
-    }
+    expectCells(*form, 0,
+                {{{156.34, 160.49}, {162.52, 166.75}, {166.75, 170.9}, {170.9, 175.13}, {175.13, 179.32},
+                  {181.36, 185.55}, {185.55, 189.74}, {189.74, 193.93}, {193.93, 198.16}, {198.16, 202.31},
+                  {204.51, 208.66}, {208.66, 212.89}, {214.93, 219.16}},
+                 6.73,
+                 4.95},
+                QStringLiteral("0105551234567"));
+    expectCells(*form, 0, {{{272.92, 276.56}, {276.56, 280.2}, {280.2, 283.93}, {283.93, 287.99}, {287.99, 291.93}}, 16.21, 4.66},
+                QStringLiteral("    1"));
 }
 
 // Each payee stands in its own row: its running number in the first
@@ -267,10 +202,10 @@ TEST(Pnd2AttachmentLayout, SumsAndSignerStandInTheirBoxes)
     auto form = openAttachment();
     form->SetDataSource(pageRows(1, kSlots, QStringLiteral("2")));
     expectEachInItsBox(*form, 0, {
-        {{212.22, 154.9, 31.66, 5.9}, QStringLiteral("69,999,999")},
-        {{243.88, 154.9, 6.39, 5.9}, QStringLiteral("50")},
-        {{250.27, 154.9, 27.99, 5.9}, QStringLiteral("6,999,999")},
-        {{278.26, 154.9, 6.56, 5.9}, QStringLiteral("35")},
+        {{212.22, 154.9, 31.66, 5.9}, QStringLiteral("79,999,999")},
+        {{243.88, 154.9, 6.39, 5.9}, QStringLiteral("99")},
+        {{250.27, 154.9, 27.99, 5.9}, QStringLiteral("7,999,999")},
+        {{278.26, 154.9, 6.56, 5.9}, QStringLiteral("99")},
         {{215.9, 177.3, 47.2, 5.9}, kName},
         {{218.7, 183.2, 45.5, 5.9}, QStringLiteral("ผู้อำนวยการฝ่ายบัญชีและการเงิน")},
         {{218.1, 189.1, 5.9, 5.9}, QStringLiteral("5")},
