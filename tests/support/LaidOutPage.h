@@ -4,7 +4,6 @@
 // drawn inside a rectangle and how much of a blank form's line the page
 // draws, both in millimetres from the paper's corner.
 #include "platform/reports/Report.h"
-#include "platform/vb/Variant.h"
 
 #include <QDir>
 #include <QLineF>
@@ -15,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -129,8 +127,28 @@ inline void expectOnBlank(reports::Report& report, int page, const std::vector<F
     }
 }
 
-// The cells of a row of char boxes from its left edge: its groups of cells
-// and the gap between groups, each cell as its left and right edge.
+// Cells of a blank in a row: their left and right edges, their top and
+// height.
+struct CellRow {
+    std::vector<std::pair<double, double>> edges;
+    double top;
+    double height;
+};
+
+// The text drawn in each cell of the row is the character of `expected`
+// at the cell's place, or nothing where that is blank or past its end.
+inline void expectCells(reports::Report& report, int page, const CellRow& cells, const QString& expected)
+{
+    for (size_t cell = 0; cell < cells.edges.size(); ++cell) {
+        SCOPED_TRACE(testing::Message() << expected.toStdString() << ", cell " << cell + 1);
+        const auto [left, right] = cells.edges[cell];
+        const QRectF area(left, cells.top, right - left, cells.height);
+        EXPECT_EQ(textsWithin(report, page, area).join(QString()), expected.mid(int(cell), 1).trimmed());
+    }
+}
+
+// The left and right edges of a row of char-box cells from its left edge:
+// its groups of cells and the gap between groups.
 inline std::vector<std::pair<double, double>> cellsOf(double left, double width, const std::vector<int>& groups,
                                                       double gap)
 {
@@ -148,47 +166,6 @@ inline std::vector<std::pair<double, double>> cellsOf(double left, double width,
     return cells;
 }
 
-// One character of `chars` a cell, in order, each inside its cell of the
-// row at `top`; a blank in `chars`, and the cells past its end, print
-// nothing.
-inline void expectOneCharACell(reports::Report& report, int page, const QString& chars,
-                               const std::vector<std::pair<double, double>>& cells, double top, double height)
-{
-    for (size_t cell = 0; cell < cells.size(); ++cell) {
-        SCOPED_TRACE(testing::Message() << "cell " << cell + 1);
-        const auto [left, right] = cells[cell];
-        EXPECT_EQ(textsWithin(report, page, QRectF(left, top, right - left, height)).join(QString()),
-                  chars.mid(int(cell), 1).trimmed());
-    }
-}
-
-// The form offers exactly these texts and pictures: each text takes what
-// it is set to, each picture starts hidden and can be shown, and every
-// other named object is a char box, whose cells carry the names.
-inline void expectOffersExactly(reports::Report& form, const QStringList& texts, const std::vector<NamedSquare>& pictures)
-{
-    QStringList names = texts;
-    for (const QString& name : texts) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_NO_THROW(form.SetText(name, vb::Variant(QStringLiteral("1"))));
-        EXPECT_EQ(form.text(name), QStringLiteral("1"));
-    }
-    for (const NamedSquare& picture : pictures) {
-        SCOPED_TRACE(picture.name.toStdString());
-        names << picture.name;
-        EXPECT_TRUE(form.isSuppressed(picture.name)) << "a picture must start hidden";
-        EXPECT_NO_THROW(form.setSuppress(picture.name, false));
-        EXPECT_FALSE(form.isSuppressed(picture.name));
-    }
-    for (const reports::Section& section : form.layout().sections) {
-        for (const reports::ReportObject& obj : section.objects) {
-            if (!obj.name.isEmpty() && obj.kind != reports::ObjectKind::CharBox) {
-                EXPECT_TRUE(names.contains(obj.name)) << obj.name.toStdString();
-            }
-        }
-    }
-}
-
 // The check marks drawn on a page below `fromTop`.
 inline std::vector<QRectF> ticksDrawn(reports::Report& report, int page, double fromTop = 0)
 {
@@ -198,56 +175,4 @@ inline std::vector<QRectF> ticksDrawn(reports::Report& report, int page, double 
             ticks.push_back(item.rect);
     }
     return ticks;
-}
-
-// A value and the box of the page it belongs in.
-struct BoxedValue {
-    QRectF box;
-    QString value;
-};
-
-// Each value is drawn whole inside its box, and nothing on the page is cut.
-inline void expectEachValueInItsBox(reports::Report& form, int page, const std::vector<BoxedValue>& values)
-{
-    for (const BoxedValue& v : values) {
-        SCOPED_TRACE(v.value.toStdString());
-        const QStringList drawn = textsWithin(form, page, v.box);
-        EXPECT_TRUE(drawn.contains(v.value)) << drawn.join(u'|').toStdString();
-    }
-    EXPECT_TRUE(form.warnings().filter(QStringLiteral("cut")).isEmpty()) << form.warnings().join(u'\n').toStdString();
-}
-
-// A text a form is given by name and the blank's box or writing line it
-// belongs in.
-struct PlacedText {
-    QString name;
-    QString value;
-    QRectF box;
-};
-
-// Each text set by name is drawn whole inside its own box, and nothing on
-// the page is cut.
-inline void expectEachTextInItsBox(reports::Report& form, const std::vector<PlacedText>& texts)
-{
-    std::vector<BoxedValue> values;
-    for (const PlacedText& t : texts) {
-        form.SetText(t.name, vb::Variant(t.value));
-        values.push_back({t.box, t.value});
-    }
-    expectEachValueInItsBox(form, 0, values);
-}
-
-// Each picture, shown alone on a fresh form, is the one check mark drawn
-// below `fromTop` and stands in its square.
-inline void expectEachPictureInItsSquare(const std::function<std::unique_ptr<reports::Report>()>& open,
-                                         const std::vector<NamedSquare>& pictures, double fromTop = 0)
-{
-    for (const NamedSquare& picture : pictures) {
-        SCOPED_TRACE(picture.name.toStdString());
-        auto form = open();
-        form->setSuppress(picture.name, false);
-        const std::vector<QRectF> ticks = ticksDrawn(*form, 0, fromTop);
-        ASSERT_EQ(ticks.size(), 1u);
-        EXPECT_TRUE(picture.square.contains(ticks.front().center()));
-    }
 }

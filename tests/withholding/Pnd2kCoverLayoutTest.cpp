@@ -7,39 +7,27 @@
 #include "platform/vb/Variant.h"
 
 #include "LaidOutPage.h"
-#include "ReturnCoverNames.h"
+#include "LineReturnCoverChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-using reports::Report;
-
 namespace {
 
-std::unique_ptr<Report> openCover()
-{
-    return openShippedLayout("reportpnd2khead.rpt");
-}
+constexpr const char* kFile = "reportpnd2khead.rpt";
 
-// The text objects the print step sets: those of every certificate
-// return's cover but the single amount pairs, the count of payees, the
-// surcharge and the grand total, then income types 2 to 5 and their total
-// (count, income and tax, each amount as baht and satang), the media
-// details and the two revenue offices.
+// The text objects the print step sets: those of the PND1 and PND2 covers
+// but income type 1, the surcharge, the grand total and the approval
+// letter, with the two revenue offices.
 QStringList coverTexts()
 {
-    QStringList names = returnCoverTexts();
-    for (const char* name : {"TextAmount", "TextAmount2", "TextHarkvi", "TextHarkvi2", "TextRecCount", "TextOther",
-                             "TextOther2", "TextTotal", "TextTotal2"})
+    QStringList names = lineReturnCoverTexts();
+    for (const char* name : {"TextAmount11", "TextAmount12", "TextAmount12c", "TextAmount13", "TextAmount13c",
+                             "TextOther", "TextOther2", "TextTotal", "TextTotal2", "TextBookNumber", "TextBookDate"})
         names.removeAll(QString::fromLatin1(name));
-    for (const char* row : {"2", "3", "4", "5", "G"}) {
-        const QString prefix = *row == 'G' ? QStringLiteral("TextGAmount") : "TextAmount" + QLatin1String(row);
-        for (const char* part : {"1", "2", "2c", "3", "3c"})
-            names << prefix + QLatin1String(part);
-    }
-    names << "TextMT2Detail" << "TextMT2Detail2" << "TextPT1" << "TextPT2";
+    names << "TextPT1" << "TextPT2";
     return names;
 }
 
@@ -85,7 +73,7 @@ const std::vector<FormLine> kDots = {
 // shows, so a misspelt name in the layout or in the print fails here.
 TEST(Pnd2kCoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
 {
-    auto form = openCover();
+    auto form = openShippedLayout(kFile);
     const QStringList texts = coverTexts();
     ASSERT_EQ(texts.size(), 79);
     ASSERT_EQ(coverMarks().size(), 6u);
@@ -96,14 +84,14 @@ TEST(Pnd2kCoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
 // none at all (this form's instructions carry no check mark).
 TEST(Pnd2kCoverLayout, OnePortraitA4PageWithoutBoundData)
 {
-    auto form = openCover();
+    auto form = openShippedLayout(kFile);
     expectOneUnboundPortraitA4Page(*form);
     EXPECT_TRUE(ticksDrawn(*form, 0).empty());
 }
 
 TEST(Pnd2kCoverLayout, RulesAndDotsLieOnTheBlank)
 {
-    auto form = openCover();
+    auto form = openShippedLayout(kFile);
     expectOnBlank(*form, 0, kRules, false);
     expectOnBlank(*form, 0, kDots, true);
 }
@@ -112,7 +100,7 @@ TEST(Pnd2kCoverLayout, RulesAndDotsLieOnTheBlank)
 // is drawn.
 TEST(Pnd2kCoverLayout, EachPictureShownStandsInItsSquare)
 {
-    expectEachPictureInItsSquare(openCover, coverMarks());
+    expectEachPictureInItsSquare(kFile, coverMarks(), 0);
 }
 
 // A 13-character tax id stands one character a cell in the blank's cells,
@@ -121,38 +109,20 @@ TEST(Pnd2kCoverLayout, EachPictureShownStandsInItsSquare)
 // stands right-aligned in its five.
 TEST(Pnd2kCoverLayout, DigitsStandInTheFormsCells)
 {
-    const auto taxIdCells = cellsOf(58.62, 56.82, {1, 4, 5, 2, 1}, 1.91);
-    const struct {
-        QString taxId;
-        QString first;
-        int offset;
-    } ids[] = {{QStringLiteral("0105551234567"), QStringLiteral("TextVatId%1"), 1301},
-               {QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15}};
-    for (const auto& id : ids) {
-        SCOPED_TRACE(testing::Message() << id.taxId.size() << " characters");
-        auto form = openCover();
-        for (int i = 0; i < id.taxId.size(); ++i)
-            form->SetText(id.first.arg(id.offset + i), vb::Variant(id.taxId.mid(i, 1)));
-        expectOneCharACell(*form, 0, id.taxId, taxIdCells, 38.95, 4.68);
-    }
-    auto form = openCover();
-    const QString postcode = QStringLiteral("10500");
-    for (int i = 0; i < 5; ++i)
-        form->SetText(QStringLiteral("TextP%1").arg(i + 1), vb::Variant(postcode.mid(i, 1)));
-    form->SetText(QStringLiteral("TextBranch"), vb::Variant(QStringLiteral("12")));
-    {
-        SCOPED_TRACE("postcode");
-        expectOneCharACell(*form, 0, postcode, cellsOf(36.9, 18.74, {5}, 0), 81.6, 4.36);
-    }
-    SCOPED_TRACE("branch");
-    expectOneCharACell(*form, 0, QStringLiteral("   12"), cellsOf(97.49, 18.83, {5}, 0), 49.42, 4.39);
+    const CellRow taxId{cellsOf(58.62, 56.82, {1, 4, 5, 2, 1}, 1.91), 38.95, 4.68};
+    expectCharactersInCells(kFile, QStringLiteral("0105551234567"), QStringLiteral("TextVatId%1"), 1301, taxId);
+    expectCharactersInCells(kFile, QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15, taxId);
+    expectCharactersInCells(kFile, QStringLiteral("10500"), QStringLiteral("TextP%1"), 1,
+                            {cellsOf(36.9, 18.74, {5}, 0), 81.6, 4.36});
+    expectTextInCells(kFile, QStringLiteral("TextBranch"), QStringLiteral("12"), {cellsOf(97.49, 18.83, {5}, 0), 49.42, 4.39},
+                      QStringLiteral("   12"));
 }
 
 // The count, baht and satang of each of the form's four income rows and
 // their total, each in its own cell.
-std::vector<PlacedText> amountValues()
+std::vector<Placed> amountValues()
 {
-    std::vector<PlacedText> v;
+    std::vector<Placed> v;
     for (int row = 0; row < 5; ++row) {
         const double top = 158.65 + 7.055 * row;
         const QString prefix = row == 4 ? QStringLiteral("TextGAmount") : "TextAmount" + QString::number(row + 2);
@@ -171,7 +141,7 @@ std::vector<PlacedText> amountValues()
 // long names shrink into their place and nothing is cut.
 TEST(Pnd2kCoverLayout, EachValueStandsInItsOwnBox)
 {
-    std::vector<PlacedText> values = {
+    std::vector<Placed> values = {
         {"TextPuharkName", "บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกลและอิเล็กทรอนิกส์ จำกัด (มหาชน)", {18.8, 53.3, 97.5, 6}},
         {"TextAddr1", "อาคารสาทรธานีทาวเวอร์", {35.3, 58.7, 20.8, 5.9}},
         {"TextAddr2", "2501", {68.2, 58.7, 6.3, 5.9}},
@@ -198,10 +168,9 @@ TEST(Pnd2kCoverLayout, EachValueStandsInItsOwnBox)
         {"TextPT1", "สำนักงานสรรพากรพื้นที่กรุงเทพมหานคร 12", {77.0, 242.0, 115.0, 11.3}},
         {"TextPT2", "สำนักงานสรรพากรจังหวัดนครศรีธรรมราช", {77.0, 254.5, 115.0, 11.3}},
     };
-    const std::vector<PlacedText> amounts = amountValues();
+    const std::vector<Placed> amounts = amountValues();
     values.insert(values.end(), amounts.begin(), amounts.end());
-    auto form = openCover();
-    expectEachTextInItsBox(*form, values);
+    expectEachValueInItsBox(kFile, values);
 }
 
 }  // namespace
