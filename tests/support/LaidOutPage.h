@@ -224,4 +224,52 @@ inline void expectEachMarkShownInItsSquare(const std::function<std::unique_ptr<r
         ASSERT_EQ(drawn.size(), 1u);
         EXPECT_TRUE(mark.square.contains(drawn.front().center()));
     }
+// Cells of a blank in a row: their left and right edges, their top and
+// height.
+struct CellRow {
+    std::vector<std::pair<double, double>> edges;
+    double top;
+    double height;
+};
+
+// The text drawn in each cell of the row is the character of `expected`
+// at the cell's place, or nothing where that is blank or past its end.
+inline void expectCells(reports::Report& report, int page, const CellRow& cells, const QString& expected)
+{
+    for (size_t cell = 0; cell < cells.edges.size(); ++cell) {
+        SCOPED_TRACE(testing::Message() << expected.toStdString() << ", cell " << cell + 1);
+        const auto [left, right] = cells.edges[cell];
+        const QRectF area(left, cells.top, right - left, cells.height);
+        EXPECT_EQ(textsWithin(report, page, area).join(QString()), expected.mid(int(cell), 1).trimmed());
+    }
+}
+
+// The left and right edges of a row of char-box cells from its left edge:
+// its groups of cells and the gap between groups.
+inline std::vector<std::pair<double, double>> cellsOf(double left, double width, const std::vector<int>& groups,
+                                                      double gap)
+{
+    int count = 0;
+    for (int g : groups)
+        count += g;
+    const double cell = (width - gap * double(groups.size() - 1)) / count;
+    std::vector<std::pair<double, double>> cells;
+    double x = left;
+    for (int g : groups) {
+        for (int i = 0; i < g; ++i, x += cell)
+            cells.emplace_back(x, x + cell);
+        x += gap;
+    }
+    return cells;
+}
+
+// The check marks drawn on a page below `fromTop`.
+inline std::vector<QRectF> ticksDrawn(reports::Report& report, int page, double fromTop = 0)
+{
+    std::vector<QRectF> ticks;
+    for (const reports::DrawItem& item : report.page(page).items) {
+        if (item.kind == reports::DrawKind::Tick && item.rect.top() >= fromTop)
+            ticks.push_back(item.rect);
+    }
+    return ticks;
 }

@@ -6,6 +6,7 @@
 #include "platform/reports/Report.h"
 #include "platform/vb/Variant.h"
 
+#include "AttachmentLayoutChecks.h"
 #include "LaidOutPage.h"
 #include "PageRows.h"
 
@@ -14,7 +15,6 @@
 #include <memory>
 #include <vector>
 
-using reports::DrawKind;
 using reports::Report;
 
 namespace {
@@ -25,9 +25,11 @@ constexpr int kSlots = 8;
 const double kRowRules[kSlots + 1] = {57.28, 70.97, 84.7, 98.08, 111.46, 124.84, 138.22, 151.6, 164.89};
 const double kNameDots[kSlots] = {69.43, 82.8, 96.18, 109.98, 123.36, 136.4, 149.78, 163.24};
 
+constexpr const char* kFile = "reportpnd1detail.rpt";
+
 std::unique_ptr<Report> openAttachment()
 {
-    return openShippedLayout("reportpnd1detail.rpt");
+    return openShippedLayout(kFile);
 }
 
 using Column = PageColumn;
@@ -36,81 +38,16 @@ using Column = PageColumn;
 // the sums, the filing date and the signer.
 std::vector<Column> pageColumns()
 {
-    std::vector<Column> c = {{"id", ado::adInteger},
-                             {"vat_id", ado::adVarChar, 20},
-                             {"branch_id", ado::adVarChar, 4},
-                             {"Gtype", ado::adVarChar, 100}};
-    for (int n = 1; n <= kSlots; ++n) {
-        const QString s = QString::number(n);
-        for (const Column& slot : std::vector<Column>{{"gid", ado::adInteger},
-                                                      {"type", ado::adVarChar, 100},
-                                                      {"name", ado::adVarChar, 100},
-                                                      {"cardid", ado::adVarChar, 20},
-                                                      {"vatid", ado::adVarChar, 20},
-                                                      {"date", ado::adVarChar, 20},
-                                                      {"salary", ado::adCurrency},
-                                                      {"salary#c", ado::adVarChar, 2},
-                                                      {"employee", ado::adCurrency},
-                                                      {"employee#c", ado::adVarChar, 2},
-                                                      {"case", ado::adVarChar, 1}}) {
-            QString name = slot.name;
-            c.push_back({name.contains(u'#') ? name.replace(u'#', s) : name + s, slot.type, slot.size});
-        }
-    }
-    c.insert(c.end(), {{"salarysum", ado::adCurrency},
-                       {"salarysumc", ado::adVarChar, 2},
-                       {"employeesum", ado::adCurrency},
-                       {"employeesumc", ado::adVarChar, 2}});
-    for (const Column& signer : signerColumns(100))
-        c.push_back(signer);
-    return c;
+    return pageRowColumns(kSlots, lineSlotFamilies());
 }
 
-vb::Variant text(const QString& t)
-{
-    return vb::Variant(t);
-}
-
-const QString kName = QStringLiteral("นางสาวประภาพรรณ ศรีสุวรรณวงศ์");
+const QString kName = kSampleName;
 
 // `pages` page rows as the return builds them, of income type `type`, the
-// last holding `lastSlots` lines. Odd slots carry a 13-digit card number,
-// even ones a 10-digit tax id only.
+// last holding `lastSlots` lines.
 std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString& type = QStringLiteral("1"))
 {
-    auto rs = emptyPageRows(pageColumns());
-    auto set = [&rs](const QString& name, const vb::Variant& value) { rs->Fields(name).setValue(value); };
-    for (int page = 1; page <= pages; ++page) {
-        rs->AddNew();
-        set("id", vb::Variant(qint32(page)));
-        set("vat_id", text("0105551234567"));
-        set("branch_id", text("1"));
-        set("Gtype", text(type));
-        for (int n = 1; n <= (page == pages ? lastSlots : kSlots); ++n) {
-            const QString s = QString::number(n);
-            set("gid" + s, vb::Variant(qint32(kSlots * (page - 1) + n)));
-            set("type" + s, text(type));
-            set("name" + s, text(kName));
-            set(n % 2 ? "cardid" + s : "vatid" + s, text(n % 2 ? "3101234567890" : "3101234567"));
-            set("date" + s, text("31/03/2567"));
-            set("salary" + s, baht(9999999));
-            set("salary" + s + "c", text("50"));
-            set("employee" + s, baht(999999));
-            set("employee" + s + "c", text("05"));
-            set("case" + s, text(QString::number(1 + n % 3)));
-        }
-        set("salarysum", baht(79999999));
-        set("salarysumc", text("99"));
-        set("employeesum", baht(7999999));
-        set("employeesumc", text("99"));
-        set("pay_day", vb::Variant(qint32(5)));
-        set("pay_month", text("พฤศจิกายน"));
-        set("pay_year", vb::Variant(qint32(2567)));
-        set("pay_name", text(kName));
-        set("pay_position", text("ผู้อำนวยการฝ่ายบัญชีและการเงิน"));
-        rs->Update();
-    }
-    return rs;
+    return samplePageRows(pageColumns(), kSlots, pages, lastSlots, type, QStringLiteral("31/03/2567"));
 }
 
 // The blank's rules and box edges (pnd1-attachment.pdf), the payee rows'
@@ -137,48 +74,15 @@ const std::vector<FormLine> kDots = {
     {213.44, 196.26, 220.81, 196.26}, {227.08, 196.26, 249.6, 196.26},  {257.13, 196.26, 269.24, 196.26},
 };
 
-// Every column of the page rows is printed by some object, but the slots'
-// own income type, which repeats the page's `Gtype` that ticks the form's
-// one box; the layout reads no column the rows lack.
 TEST(Pnd1AttachmentLayout, BindsEveryColumnOfThePageRows)
 {
-    auto form = openAttachment();
-    const std::vector<Column> columns = pageColumns();
-    ASSERT_EQ(columns.size(), 101u);
-    const QStringList bound = boundColumns(*form);
-    for (const Column& c : columns) {
-        SCOPED_TRACE(c.name.toStdString());
-        const bool slotType = c.name.startsWith(QLatin1String("type"));
-        EXPECT_EQ(bound.contains(c.name.toLower()), !slotType);
-    }
-    form->SetDataSource(pageRows(1, kSlots));
-    EXPECT_TRUE(form->missingFields().isEmpty()) << form->missingFields().join(u',').toStdString();
+    ASSERT_EQ(pageColumns().size(), 101u);
+    expectBindsEveryColumnButTheSlotTypes(kFile, pageColumns(), pageRows, kSlots);
 }
 
-// One landscape A4 page a row, each saying its number and the count of
-// pages.
 TEST(Pnd1AttachmentLayout, OneLandscapePageARow)
 {
-    const struct {
-        int pages;
-        int lastSlots;
-    } cases[] = {{1, 1}, {1, 8}, {2, 1}, {2, 8}, {4, 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pages << " page rows, " << c.lastSlots << " lines on the last");
-        auto form = openAttachment();
-        form->SetDataSource(pageRows(c.pages, c.lastSlots));
-        ASSERT_EQ(form->pageCount(), c.pages);
-        for (int p = 0; p < c.pages; ++p) {
-            SCOPED_TRACE(p + 1);
-            EXPECT_TRUE(form->page(p).landscape);
-            EXPECT_EQ(form->pageSize(p), QSizeF(297, 210));
-            EXPECT_EQ(textsWithin(*form, p, QRectF(243.59, 36, 9.31, 5.6)), QStringList{QString::number(p + 1)});
-            // The count of pages is filled in as the page is drawn.
-            EXPECT_EQ(textsWithin(*form, p, QRectF(265.18, 36, 13.63, 5.6)), QStringList{QStringLiteral("{pages}")});
-        }
-        EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty())
-            << form->warnings().join(u'\n').toStdString();
-    }
+    expectOneLandscapePageARow(kFile, kSlots, pageRows, QRectF(243.59, 36, 9.31, 5.6), QRectF(265.18, 36, 13.63, 5.6));
 }
 
 // The blank's ruled lines and writing dots are drawn where it has them,
@@ -202,23 +106,11 @@ TEST(Pnd1AttachmentLayout, RulesAndDotsLieOnTheBlank)
 // The page's income type ticks its own box of the five, and no other.
 TEST(Pnd1AttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 {
-    const QRectF boxes[5] = {{42.09, 23.79, 4.25, 4.32},
-                             {42.19, 29.65, 4.25, 4.32},
-                             {123.94, 23.53, 4.24, 4.32},
-                             {124.04, 29.4, 4.25, 4.32},
-                             {123.91, 35.73, 4.25, 4.32}};
-    for (int type = 1; type <= 5; ++type) {
-        SCOPED_TRACE(type);
-        auto form = openAttachment();
-        form->SetDataSource(pageRows(1, 2, QString::number(type)));
-        std::vector<QRectF> ticks;
-        for (const reports::DrawItem& item : form->page(0).items) {
-            if (item.kind == DrawKind::Tick && item.rect.top() > 22)
-                ticks.push_back(item.rect);
-        }
-        ASSERT_EQ(ticks.size(), 1u);
-        EXPECT_TRUE(boxes[type - 1].contains(ticks.front().center()));
-    }
+    expectTheTypeTicksItsBox(kFile, pageRows,
+                             {QRectF(42.09, 23.79, 4.25, 4.32), QRectF(42.19, 29.65, 4.25, 4.32),
+                              QRectF(123.94, 23.53, 4.24, 4.32), QRectF(124.04, 29.4, 4.25, 4.32),
+                              QRectF(123.91, 35.73, 4.25, 4.32)},
+                             22);
 }
 
 // A 13-digit card number stands one digit a cell in the form's cells,
@@ -229,34 +121,23 @@ TEST(Pnd1AttachmentLayout, DigitsStandInTheFormsCells)
 {
     auto form = openAttachment();
     form->SetDataSource(pageRows(1, kSlots));
-    const double payeeCells[13][2] = {{37.54, 41.69}, {43.75, 47.92}, {47.92, 52.13}, {52.13, 56.31}, {56.31, 60.51},
-                                      {62.53, 66.73}, {66.73, 70.91}, {70.91, 75.11}, {75.11, 79.31}, {79.31, 83.5},
-                                      {85.65, 89.82}, {89.82, 94.02}, {96.07, 100.26}};
+    const std::vector<std::pair<double, double>> payeeCells = {
+        {37.54, 41.69}, {43.75, 47.92}, {47.92, 52.13}, {52.13, 56.31}, {56.31, 60.51}, {62.53, 66.73}, {66.73, 70.91},
+        {70.91, 75.11}, {75.11, 79.31}, {79.31, 83.5},  {85.65, 89.82}, {89.82, 94.02}, {96.07, 100.26}};
     for (int slot = 1; slot <= kSlots; ++slot) {
-        const QString digits = slot % 2 ? QStringLiteral("3101234567890") : QStringLiteral("3101234567");
-        const double top = kRowRules[slot - 1] + 1.2;
-        for (int cell = 0; cell < 13; ++cell) {
-            SCOPED_TRACE(testing::Message() << "payee " << slot << ", cell " << cell + 1);
-            const QRectF area(payeeCells[cell][0], top, payeeCells[cell][1] - payeeCells[cell][0], 5.6);
-            EXPECT_EQ(textsWithin(*form, 0, area).join(QString()), digits.mid(cell, 1));
-        }
+        SCOPED_TRACE(testing::Message() << "payee " << slot);
+        expectCells(*form, 0, {payeeCells, kRowRules[slot - 1] + 1.2, 5.6},
+                    slot % 2 ? QStringLiteral("3101234567890") : QStringLiteral("3101234567"));
     }
-    const double withholderCells[13][2] = {{156.34, 160.5},   {162.55, 166.72}, {166.72, 170.93}, {170.93, 175.11},
-                                           {175.11, 179.31},  {181.33, 185.53}, {185.53, 189.71}, {189.71, 193.92},
-                                           {193.92, 198.11},  {198.11, 202.3},  {204.45, 208.62}, {208.62, 212.82},
-                                           {214.87, 219.06}};
-    const QString vatId = QStringLiteral("0105551234567");
-    for (int cell = 0; cell < 13; ++cell) {
-        SCOPED_TRACE(testing::Message() << "withholder, cell " << cell + 1);
-        const QRectF area(withholderCells[cell][0], 6.79, withholderCells[cell][1] - withholderCells[cell][0], 4.92);
-        EXPECT_EQ(textsWithin(*form, 0, area).join(QString()), vatId.mid(cell, 1));
-    }
-    const double branchCells[6] = {264.99, 268.6, 272.28, 275.98, 280.01, 283.95};
-    for (int cell = 0; cell < 5; ++cell) {
-        SCOPED_TRACE(testing::Message() << "branch, cell " << cell + 1);
-        const QRectF area(branchCells[cell], 16.28, branchCells[cell + 1] - branchCells[cell], 4.62);
-        EXPECT_EQ(textsWithin(*form, 0, area).join(QString()), cell == 4 ? QStringLiteral("1") : QString());
-    }
+    expectCells(*form, 0,
+                {{{156.34, 160.5}, {162.55, 166.72}, {166.72, 170.93}, {170.93, 175.11}, {175.11, 179.31},
+                  {181.33, 185.53}, {185.53, 189.71}, {189.71, 193.92}, {193.92, 198.11}, {198.11, 202.3},
+                  {204.45, 208.62}, {208.62, 212.82}, {214.87, 219.06}},
+                 6.79,
+                 4.92},
+                QStringLiteral("0105551234567"));
+    expectCells(*form, 0, {{{264.99, 268.6}, {268.6, 272.28}, {272.28, 275.98}, {275.98, 280.01}, {280.01, 283.95}}, 16.28, 4.62},
+                QStringLiteral("    1"));
 }
 
 // Each payee stands in its own row, on the row's writing line: its running
@@ -274,10 +155,7 @@ TEST(Pnd1AttachmentLayout, EachPayeeStandsInItsOwnRow)
         const double top = kRowRules[slot - 1];
         const double height = kRowRules[slot] - top;
         const double line = kNameDots[slot - 1];
-        const struct {
-            QRectF box;
-            QString value;
-        } cells[] = {
+        expectEachInItsBox(*form, page, {
             {{21.53, top, 15.09, height}, QString::number(kSlots + slot)},
             {{41.4, line - 5.8, 54.44, 6.1}, kName},
             {{165.22, line - 5.8, 39.16, 6.1}, QStringLiteral("31/03/2567")},
@@ -286,12 +164,7 @@ TEST(Pnd1AttachmentLayout, EachPayeeStandsInItsOwnRow)
             {{242.39, line - 5.8, 28.52, 6.1}, QStringLiteral("999,999")},
             {{270.91, line - 5.8, 5.99, 6.1}, QStringLiteral("05")},
             {{276.9, line - 5.8, 7.9, 6.1}, QString::number(1 + slot % 3)},
-        };
-        for (const auto& c : cells) {
-            SCOPED_TRACE(c.value.toStdString());
-            EXPECT_TRUE(textsWithin(*form, page, c.box).contains(c.value))
-                << textsWithin(*form, page, c.box).join(u'|').toStdString();
-        }
+        });
     }
     QStringList rest = textsWithin(*form, page, QRectF(21.6, kRowRules[3] + 0.2, 263, kRowRules[8] - kRowRules[3] - 0.4));
     rest.removeAll(QStringLiteral("ชื่อ"));
@@ -305,10 +178,7 @@ TEST(Pnd1AttachmentLayout, SumsAndSignerStandInTheirBoxes)
 {
     auto form = openAttachment();
     form->SetDataSource(pageRows(1, kSlots));
-    const struct {
-        QRectF box;
-        QString value;
-    } placed[] = {
+    expectEachInItsBox(*form, 0, {
         {{204.38, 164.9, 31.29, 5.9}, QStringLiteral("79,999,999")},
         {{235.67, 164.9, 6.72, 5.9}, QStringLiteral("99")},
         {{242.39, 164.9, 28.52, 5.9}, QStringLiteral("7,999,999")},
@@ -318,11 +188,7 @@ TEST(Pnd1AttachmentLayout, SumsAndSignerStandInTheirBoxes)
         {{213.44, 190.6, 7.37, 5.9}, QStringLiteral("5")},
         {{227.08, 190.6, 22.52, 5.9}, QStringLiteral("พฤศจิกายน")},
         {{257.13, 190.6, 12.11, 5.9}, QStringLiteral("2567")},
-    };
-    for (const auto& p : placed) {
-        SCOPED_TRACE(p.value.toStdString());
-        EXPECT_TRUE(textsWithin(*form, 0, p.box).contains(p.value)) << textsWithin(*form, 0, p.box).join(u'|').toStdString();
-    }
+    });
 }
 
 }  // namespace

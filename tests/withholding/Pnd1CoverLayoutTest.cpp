@@ -7,7 +7,7 @@
 #include "platform/vb/Variant.h"
 
 #include "LaidOutPage.h"
-#include "ReturnCoverNames.h"
+#include "LineReturnCoverChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -19,43 +19,21 @@ using reports::Report;
 
 namespace {
 
+constexpr const char* kFile = "reportpnd1head.rpt";
+
 std::unique_ptr<Report> openCover()
 {
-    return openShippedLayout("reportpnd1head.rpt");
+    return openShippedLayout(kFile);
 }
 
-// The text objects the print step sets: those of every certificate
-// return's cover but the single amount pairs and the count of payees, then
-// the five income types' count, income and tax (each amount as baht and
-// satang), their totals, and the filing details of this form.
-QStringList coverTexts()
-{
-    QStringList names = returnCoverTexts();
-    for (const char* name : {"TextAmount", "TextAmount2", "TextHarkvi", "TextHarkvi2", "TextRecCount"})
-        names.removeAll(QString::fromLatin1(name));
-    for (const char* row : {"1", "2", "3", "4", "5", "G"}) {
-        const QString prefix = *row == 'G' ? QStringLiteral("TextGAmount") : "TextAmount" + QLatin1String(row);
-        for (const char* part : {"1", "2", "2c", "3", "3c"})
-            names << prefix + QLatin1String(part);
-    }
-    names << "TextMT2Detail" << "TextMT2Detail2" << "TextBookNumber" << "TextBookDate";
-    return names;
-}
-
-// The pictures the print step shows, each with the blank's square it
-// stands in: filing on paper or media, normal or additional filing, and
-// the twelve months in four columns of three.
 std::vector<NamedSquare> coverMarks()
 {
-    std::vector<NamedSquare> m = {{"PicMT1", {92.93, 109.21, 4.25, 4.31}},
-                           {"PicMT2", {92.71, 116.11, 4.25, 4.32}},
-                           {"PicNormal", {29.46, 93.22, 4.24, 4.32}},
-                           {"PicAddi", {63.33, 93.06, 4.25, 4.32}}};
-    const double columns[4] = {119.4, 139.45, 160.0, 179.2};
-    const double rows[3] = {49.45, 57.85, 66.3};
-    for (int month = 1; month <= 12; ++month)
-        m.push_back({QStringLiteral("PicM%1").arg(month), {columns[(month - 1) / 3], rows[(month - 1) % 3], 3.14, 4.0}});
-    return m;
+    const std::array<double, 3> rows = {49.45, 57.85, 66.3};
+    return lineReturnCoverMarks({NamedSquare{"PicMT1", {92.93, 109.21, 4.25, 4.31}},
+                                 NamedSquare{"PicMT2", {92.71, 116.11, 4.25, 4.32}},
+                                 NamedSquare{"PicNormal", {29.46, 93.22, 4.24, 4.32}},
+                                 NamedSquare{"PicAddi", {63.33, 93.06, 4.25, 4.32}}},
+                                {119.4, 139.45, 160.0, 179.2}, {rows, rows, rows, rows}, QSizeF(3.14, 4.0));
 }
 
 // The blank's rules and box edges (pnd1-cover.pdf, page 1).
@@ -91,37 +69,13 @@ const std::vector<FormLine> kDots = {
     {126.07, 259.25, 136.4, 259.25},
 };
 
-// The names the form offers are exactly those the print step sets and
-// shows, so a misspelt name in the layout or in the print fails here.
 TEST(Pnd1CoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
 {
     auto form = openCover();
-    const QStringList texts = coverTexts();
+    const QStringList texts = lineReturnCoverTexts();
     ASSERT_EQ(texts.size(), 88);
-    for (const QString& name : texts) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_NO_THROW(form->SetText(name, vb::Variant(QStringLiteral("1"))));
-        EXPECT_EQ(form->text(name), QStringLiteral("1"));
-    }
-    QStringList pictures;
-    for (const NamedSquare& mark : coverMarks()) {
-        SCOPED_TRACE(mark.name.toStdString());
-        pictures << mark.name;
-        EXPECT_TRUE(form->isSuppressed(mark.name)) << "a picture must start hidden";
-        EXPECT_NO_THROW(form->setSuppress(mark.name, false));
-        EXPECT_FALSE(form->isSuppressed(mark.name));
-    }
-    ASSERT_EQ(pictures.size(), 16);
-    // Every name of the form is one of them (a char box's own name aside:
-    // its cells carry the names).
-    for (const reports::Section& section : form->layout().sections) {
-        for (const reports::ReportObject& obj : section.objects) {
-            if (obj.name.isEmpty() || obj.kind == reports::ObjectKind::CharBox)
-                continue;
-            SCOPED_TRACE(obj.name.toStdString());
-            EXPECT_TRUE(texts.contains(obj.name) || pictures.contains(obj.name));
-        }
-    }
+    ASSERT_EQ(coverMarks().size(), 16u);
+    expectOffersExactly(*form, texts, coverMarks());
 }
 
 // One portrait A4 page that binds no data: everything printed on it comes
@@ -144,23 +98,9 @@ TEST(Pnd1CoverLayout, RulesAndDotsLieOnTheBlank)
     expectOnBlank(*form, 0, kDots, true);
 }
 
-// Each picture shown stands in its own square of the blank, and only the
-// pictures shown are drawn (beside the instructions' own mark).
 TEST(Pnd1CoverLayout, EachPictureShownStandsInItsSquare)
 {
-    for (const NamedSquare& mark : coverMarks()) {
-        SCOPED_TRACE(mark.name.toStdString());
-        auto form = openCover();
-        form->setSuppress(mark.name, false);
-        int drawn = 0;
-        for (const reports::DrawItem& item : form->page(0).items) {
-            if (item.kind != DrawKind::Tick || item.rect.top() < 45)
-                continue;
-            ++drawn;
-            EXPECT_TRUE(mark.square.contains(item.rect.center()));
-        }
-        EXPECT_EQ(drawn, 1);
-    }
+    expectEachPictureInItsSquare(kFile, coverMarks(), 45);
 }
 
 // A 13-character tax id stands one character a cell in the blank's cells,
@@ -169,47 +109,20 @@ TEST(Pnd1CoverLayout, EachPictureShownStandsInItsSquare)
 // stands right-aligned in its five.
 TEST(Pnd1CoverLayout, DigitsStandInTheFormsCells)
 {
-    const double cells[13][2] = {{56.74, 60.68},  {62.65, 66.62},  {66.62, 70.63},   {70.63, 74.61},  {74.61, 78.61},
-                                 {80.55, 84.55},  {84.55, 88.53},  {88.53, 92.53},   {92.53, 96.53},  {96.53, 100.51},
-                                 {102.58, 106.55}, {106.55, 110.54}, {112.51, 116.49}};
-    const struct {
-        QString taxId;
-        QString first;
-        int offset;
-    } ids[] = {{QStringLiteral("0105551234567"), QStringLiteral("TextVatId%1"), 1301},
-               {QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15}};
-    for (const auto& id : ids) {
-        auto form = openCover();
-        for (int i = 0; i < id.taxId.size(); ++i)
-            form->SetText(id.first.arg(id.offset + i), vb::Variant(id.taxId.mid(i, 1)));
-        for (int cell = 0; cell < 13; ++cell) {
-            SCOPED_TRACE(testing::Message() << id.taxId.size() << " characters, cell " << cell + 1);
-            const QRectF area(cells[cell][0], 33.26, cells[cell][1] - cells[cell][0], 4.65);
-            EXPECT_EQ(textsWithin(*form, 0, area).join(QString()), id.taxId.mid(cell, 1));
-        }
-    }
-    auto form = openCover();
-    const QString postcode = QStringLiteral("10500");
-    for (int i = 0; i < 5; ++i)
-        form->SetText(QStringLiteral("TextP%1").arg(i + 1), vb::Variant(postcode.mid(i, 1)));
-    form->SetText(QStringLiteral("TextBranch"), vb::Variant(QStringLiteral("12")));
-    const double postcodeCells[6] = {32.06, 35.8, 39.54, 43.3, 47.04, 50.78};
-    const double branchCells[6] = {97.37, 101.27, 105.16, 109.08, 112.99, 116.88};
-    for (int cell = 0; cell < 5; ++cell) {
-        SCOPED_TRACE(testing::Message() << "cell " << cell + 1);
-        const QRectF postcodeArea(postcodeCells[cell], 77.83, postcodeCells[cell + 1] - postcodeCells[cell], 4.35);
-        EXPECT_EQ(textsWithin(*form, 0, postcodeArea).join(QString()), postcode.mid(cell, 1));
-        const QRectF branchArea(branchCells[cell], 44.04, branchCells[cell + 1] - branchCells[cell], 4.39);
-        EXPECT_EQ(textsWithin(*form, 0, branchArea).join(QString()), cell == 3 ? QStringLiteral("1") : cell == 4 ? QStringLiteral("2") : QString());
-    }
+    const CellRow taxId{{{56.74, 60.68}, {62.65, 66.62}, {66.62, 70.63}, {70.63, 74.61}, {74.61, 78.61},
+                         {80.55, 84.55}, {84.55, 88.53}, {88.53, 92.53}, {92.53, 96.53}, {96.53, 100.51},
+                         {102.58, 106.55}, {106.55, 110.54}, {112.51, 116.49}},
+                        33.26,
+                        4.65};
+    expectCharactersInCells(kFile, QStringLiteral("0105551234567"), QStringLiteral("TextVatId%1"), 1301, taxId);
+    expectCharactersInCells(kFile, QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15, taxId);
+    const CellRow postcode{{{32.06, 35.8}, {35.8, 39.54}, {39.54, 43.3}, {43.3, 47.04}, {47.04, 50.78}}, 77.83, 4.35};
+    expectCharactersInCells(kFile, QStringLiteral("10500"), QStringLiteral("TextP%1"), 1, postcode);
+    const CellRow branch{{{97.37, 101.27}, {101.27, 105.16}, {105.16, 109.08}, {109.08, 112.99}, {112.99, 116.88}},
+                         44.04,
+                         4.39};
+    expectTextInCells(kFile, QStringLiteral("TextBranch"), QStringLiteral("12"), branch, QStringLiteral("   12"));
 }
-
-// A value and the blank's box or writing line it belongs in.
-struct Placed {
-    QString name;
-    QString value;
-    QRectF box;
-};
 
 // The baht and satang of each amount row in its two cells, the count in
 // its box: income types 1 to 5 at their rows, then the total, surcharge
@@ -274,15 +187,7 @@ TEST(Pnd1CoverLayout, EachValueStandsInItsOwnBox)
     };
     const std::vector<Placed> amounts = amountValues();
     values.insert(values.end(), amounts.begin(), amounts.end());
-    auto form = openCover();
-    for (const Placed& v : values)
-        form->SetText(v.name, vb::Variant(v.value));
-    for (const Placed& v : values) {
-        SCOPED_TRACE(v.name.toStdString());
-        const QStringList drawn = textsWithin(*form, 0, v.box);
-        EXPECT_TRUE(drawn.contains(v.value)) << drawn.join(u'|').toStdString();
-    }
-    EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty()) << form->warnings().join(u'\n').toStdString();
+    expectEachValueInItsBox(kFile, values);
 }
 
 }  // namespace

@@ -69,6 +69,20 @@ const QHash<QString, QHash<QString, int>> kLayoutLengths{
     {QStringLiteral("reportpnd1head.rpt"),
      {{QStringLiteral("text"), 1}, {QStringLiteral("textp"), 1}, {QStringLiteral("textpayname"), 50},
       {QStringLiteral("textpages"), 5}}},
+    // One character a tax-id and postcode cell; the signer as the return
+    // keeps it (50); the page count a whole number of at most five digits;
+    // the revenue offices as their columns hold them (100).
+    {QStringLiteral("reportpnd2khead.rpt"),
+     {{QStringLiteral("text"), 1}, {QStringLiteral("textp"), 1}, {QStringLiteral("textpayname"), 50},
+      {QStringLiteral("textpages"), 5}, {QStringLiteral("textpt"), 100}}},
+    // The satang of each amount: two digits; the rate "#,##0.00" of a
+    // percentage; the payee's name and address as the page rows hold them.
+    {QStringLiteral("reportpnd2kdetail.rpt"),
+     {{QStringLiteral("salary1c"), 2},   {QStringLiteral("salary2c"), 2},   {QStringLiteral("salary3c"), 2},
+      {QStringLiteral("salary4c"), 2},   {QStringLiteral("salary5c"), 2},   {QStringLiteral("salarysumc"), 2},
+      {QStringLiteral("employee1c"), 2}, {QStringLiteral("employee2c"), 2}, {QStringLiteral("employee3c"), 2},
+      {QStringLiteral("employee4c"), 2}, {QStringLiteral("employee5c"), 2}, {QStringLiteral("employeesumc"), 2},
+      {QStringLiteral("rate"), 6},       {QStringLiteral("name"), 100},     {QStringLiteral("address"), 255}}},
     // The satang of each amount: two digits.
     {QStringLiteral("reportpnd1detail.rpt"),
      {{QStringLiteral("salary1c"), 2},   {QStringLiteral("salary2c"), 2},   {QStringLiteral("salary3c"), 2},
@@ -89,6 +103,21 @@ const QHash<QString, QHash<QString, int>> kLayoutLengths{
       {QStringLiteral("employee2c"), 2}, {QStringLiteral("employee3c"), 2}, {QStringLiteral("employee4c"), 2},
       {QStringLiteral("employee5c"), 2}, {QStringLiteral("employee6c"), 2}, {QStringLiteral("employee7c"), 2},
       {QStringLiteral("employeesumc"), 2}, {QStringLiteral("address"), 200}}},
+    // One character a tax-id and postcode cell; the signer as the return
+    // keeps it (50); the page count a whole number of at most five digits.
+    {QStringLiteral("reportpnd2head.rpt"),
+     {{QStringLiteral("text"), 1}, {QStringLiteral("textp"), 1}, {QStringLiteral("textpayname"), 50},
+      {QStringLiteral("textpages"), 5}}},
+    // The satang of each amount: two digits; the payee's name and bank
+    // account at their columns' length; the rate as typed ("100.00").
+    {QStringLiteral("reportpnd2detail.rpt"),
+     {{QStringLiteral("salary1c"), 2},   {QStringLiteral("salary2c"), 2},   {QStringLiteral("salary3c"), 2},
+      {QStringLiteral("salary4c"), 2},   {QStringLiteral("salary5c"), 2},   {QStringLiteral("salary6c"), 2},
+      {QStringLiteral("salary7c"), 2},   {QStringLiteral("salarysumc"), 2}, {QStringLiteral("employee1c"), 2},
+      {QStringLiteral("employee2c"), 2}, {QStringLiteral("employee3c"), 2}, {QStringLiteral("employee4c"), 2},
+      {QStringLiteral("employee5c"), 2}, {QStringLiteral("employee6c"), 2}, {QStringLiteral("employee7c"), 2},
+      {QStringLiteral("employeesumc"), 2}, {QStringLiteral("name"), 100}, {QStringLiteral("bankbook"), 20},
+      {QStringLiteral("rate"), 6}}},
 };
 
 QString thaiOf(int length)
@@ -231,6 +260,16 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                                  u"TextMT2Detail"_s}},
         {"reportpnd1kdetail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s,
                                  u"case6"_s, u"case7"_s}},
+        {"reportpnd2head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
+                                 u"TextAddr5"_s, u"TextAmount11"_s, u"TextAmount21"_s, u"TextAmount31"_s,
+                                 u"TextAmount41"_s, u"TextAmount51"_s, u"TextGAmount1"_s, u"TextMT2Detail"_s,
+                                 u"TextOther"_s, u"TextOther2"_s, u"TextTotal2"_s}},
+        {"reportpnd2detail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s,
+                                 u"case6"_s, u"case7"_s}},
+        {"reportpnd2khead.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
+                                 u"TextAddr5"_s, u"TextAmount21"_s, u"TextAmount31"_s, u"TextAmount41"_s,
+                                 u"TextAmount51"_s, u"TextGAmount1"_s, u"TextMT2Detail"_s}},
+        {"reportpnd2kdetail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s}},
         {"reportpp30.rpt", QStringList{u"Addr10"_s, u"Addr2"_s, u"Addr3"_s, u"Addr4"_s, u"Addr5"_s,
                                  u"Addr6"_s, u"Addr7"_s, u"Addr8"_s, u"Addr9"_s, u"Company_name"_s,
                                  u"Location_name"_s, u"extendNo"_s}},

@@ -1,0 +1,182 @@
+// The PND2 cover layout of the program folder: one portrait A4 page that
+// offers every text and picture the print step fills by name (and no
+// other name), its pictures hidden until shown; the form's rules and
+// writing lines stand where the blank has them; every value stands in its
+// own box or cell of the blank, and nothing a return holds is cut. The
+// form has no line for an approval letter: its two texts are offered and
+// print nothing.
+#include "platform/reports/Report.h"
+#include "platform/vb/Variant.h"
+
+#include "LaidOutPage.h"
+#include "LineReturnCoverChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using reports::DrawKind;
+
+namespace {
+
+constexpr const char* kFile = "reportpnd2head.rpt";
+
+std::vector<NamedSquare> coverMarks()
+{
+    return lineReturnCoverMarks({NamedSquare{"PicMT1", {93.34, 108.37, 3.9, 3.94}},
+                                 NamedSquare{"PicMT2", {92.96, 115.74, 3.92, 4.0}},
+                                 NamedSquare{"PicNormal", {29.0, 94.11, 3.89, 3.98}},
+                                 NamedSquare{"PicAddi", {62.91, 94.4, 3.91, 4.0}}},
+                                {119.46, 139.49, 159.83, 179.22},
+                                {{{50.33, 58.72, 67.18}, {50.33, 58.67, 67.14}, {50.46, 58.93, 67.23}, {50.38, 59.01, 67.48}}},
+                                QSizeF(3.3, 3.75));
+}
+
+// The blank's rules and box edges (pnd2-cover.pdf, page 1).
+const std::vector<FormLine> kRules = {
+    {12.7, 88.14, 118.15, 88.14},     {12.7, 104.82, 199.9, 104.82},    {118.15, 33.95, 118.15, 104.82},
+    {118.15, 74.8, 199.9, 74.8},      {12.7, 204.68, 199.9, 204.68},    {12.7, 248.28, 199.9, 248.28},
+    {162.09, 16.09, 162.09, 28.62},   {56.77, 34.5, 60.71, 34.5},       {62.7, 39.16, 78.7, 39.16},
+    {80.6, 34.5, 100.63, 34.5},       {102.66, 39.16, 110.62, 39.16},   {112.61, 34.5, 116.59, 34.5},
+    {56.77, 34.5, 56.77, 39.16},      {116.59, 34.5, 116.59, 39.16},    {97.45, 45.68, 116.97, 45.68},
+    {97.45, 50.08, 116.97, 50.08},    {32.05, 79.46, 50.8, 79.46},      {32.05, 83.86, 50.8, 83.86},
+    {32.05, 79.46, 32.05, 83.86},     {98.17, 93.18, 105.24, 93.18},    {98.17, 98.17, 105.24, 98.17},
+    {157.65, 42.29, 160.61, 42.29},   {29.0, 94.11, 32.89, 94.11},      {62.91, 98.4, 66.82, 98.4},
+    {93.34, 108.37, 97.24, 108.37},   {92.96, 119.74, 96.88, 119.74},   {119.46, 50.33, 122.71, 50.33},
+    {139.55, 67.14, 142.85, 67.14},   {159.85, 58.93, 163.13, 58.93},   {179.3, 67.48, 182.63, 67.48},
+    {112.35, 143.34, 131.06, 143.34}, {132.33, 148.67, 161.21, 148.67}, {162.94, 156.04, 191.81, 156.04},
+    {112.35, 180.42, 131.06, 180.42}, {162.94, 193.12, 191.81, 193.12}, {112.35, 181.44, 131.06, 181.44},
+    {162.94, 187.79, 191.81, 187.79}, {162.94, 199.47, 191.81, 199.47}, {191.81, 194.14, 191.81, 199.47},
+    {155.45, 143.34, 155.45, 145.94}, {186.1, 191.09, 186.1, 193.12},
+};
+// Its writing dots.
+const std::vector<FormLine> kDots = {
+    {185.17, 44.74, 197.87, 44.74},   {13.8, 55.16, 117.1, 55.16},      {30.4, 60.66, 53.17, 60.66},
+    {66.21, 60.66, 72.31, 60.66},     {79.3, 60.66, 84.0, 60.66},       {93.1, 60.66, 116.59, 60.66},
+    {20.8, 66.33, 48.5, 66.33},       {55.1, 66.33, 59.8, 66.33},       {73.3, 66.33, 100.0, 66.33},
+    {106.0, 66.33, 116.7, 66.33},     {19.4, 72.01, 60.4, 72.01},       {74.9, 72.01, 116.76, 72.01},
+    {27.3, 77.59, 66.3, 77.59},       {74.9, 77.59, 116.76, 77.59},     {53.17, 83.35, 116.59, 83.35},
+    {99.4, 98.08, 105.1, 98.08},      {177.6, 111.63, 188.3, 111.63},   {177.6, 118.66, 188.3, 118.66},
+    {154.6, 123.65, 193.04, 123.65},  {166.2, 128.65, 194.14, 128.65},  {81.4, 228.05, 134.96, 228.05},
+    {81.1, 234.06, 134.62, 234.06},   {85.2, 240.07, 134.79, 240.07},   {84.6, 246.08, 90.3, 246.08},
+    {97.2, 246.08, 119.3, 246.08},    {125.9, 246.08, 136.6, 246.08},
+};
+
+TEST(Pnd2CoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
+{
+    auto form = openShippedLayout(kFile);
+    const QStringList texts = lineReturnCoverTexts();
+    ASSERT_EQ(texts.size(), 88);
+    ASSERT_EQ(coverMarks().size(), 16u);
+    expectOffersExactly(*form, texts, coverMarks());
+}
+
+// One portrait A4 page that binds no data: everything printed on it comes
+// from the texts and pictures the print step sets. Unfilled, it draws no
+// mark but the one of the form's own instructions.
+TEST(Pnd2CoverLayout, OnePortraitA4PageWithoutBoundData)
+{
+    auto form = openShippedLayout(kFile);
+    expectOneUnboundPortraitA4Page(*form);
+    int marks = 0;
+    for (const reports::DrawItem& item : form->page(0).items)
+        marks += item.kind == DrawKind::Tick;
+    EXPECT_EQ(marks, 1);
+}
+
+TEST(Pnd2CoverLayout, RulesAndDotsLieOnTheBlank)
+{
+    auto form = openShippedLayout(kFile);
+    expectOnBlank(*form, 0, kRules, false);
+    expectOnBlank(*form, 0, kDots, true);
+}
+
+TEST(Pnd2CoverLayout, EachPictureShownStandsInItsSquare)
+{
+    expectEachPictureInItsSquare(kFile, coverMarks(), 45);
+}
+
+// A 13-character tax id stands one character a cell in the blank's cells,
+// grouped 1-4-5-2-1; a 10-character one fills the first ten and leaves the
+// last three blank. The postcode takes its five cells; the branch as stored
+// stands right-aligned in its five.
+TEST(Pnd2CoverLayout, DigitsStandInTheFormsCells)
+{
+    const CellRow taxId{{{56.77, 60.71}, {62.70, 66.70}, {66.70, 70.70}, {70.70, 74.70}, {74.70, 78.70},
+                         {80.60, 84.61}, {84.61, 88.61}, {88.61, 92.62}, {92.62, 96.62}, {96.62, 100.63},
+                         {102.66, 106.64}, {106.64, 110.62}, {112.61, 116.59}},
+                        34.5,
+                        4.66};
+    expectCharactersInCells(kFile, QStringLiteral("0105551234567"), QStringLiteral("TextVatId%1"), 1301, taxId);
+    expectCharactersInCells(kFile, QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15, taxId);
+    const CellRow postcode{{{32.05, 35.8}, {35.8, 39.55}, {39.55, 43.3}, {43.3, 47.05}, {47.05, 50.8}}, 79.46, 4.4};
+    expectCharactersInCells(kFile, QStringLiteral("10500"), QStringLiteral("TextP%1"), 1, postcode);
+    const CellRow branch{{{97.45, 101.35}, {101.35, 105.26}, {105.26, 109.16}, {109.16, 113.07}, {113.07, 116.97}},
+                         45.68,
+                         4.4};
+    expectTextInCells(kFile, QStringLiteral("TextBranch"), QStringLiteral("12"), branch, QStringLiteral("   12"));
+}
+
+// Every value in its own box, beside the form's words: the withholder,
+// address parts on their dots, the amounts in their cells (the surcharge
+// and grand total in the tax column only), the year, the filing details,
+// the signer and the filing date; long names shrink into their place and
+// nothing is cut. The approval letter's texts print nowhere.
+TEST(Pnd2CoverLayout, EachValueStandsInItsOwnBox)
+{
+    std::vector<Placed> values = {
+        {"TextPuharkName", "บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกลและอิเล็กทรอนิกส์ จำกัด (มหาชน)", {13.8, 49.4, 103.3, 6}},
+        {"TextAddr1", "อาคารสาทรธานีทาวเวอร์", {30.4, 55.2, 22.8, 5.6}},
+        {"TextAddr2", "2501", {66.2, 55.2, 6.1, 5.6}},
+        {"TextAddr3", "25", {79.3, 55.2, 4.7, 5.6}},
+        {"TextAddr4", "90/12-14", {20.8, 60.8, 27.7, 5.6}},
+        {"TextAddr5", "12", {55.1, 60.8, 4.7, 5.6}},
+        {"TextAddr6", "สุขุมวิท 101/1", {73.3, 60.8, 26.7, 5.6}},
+        {"TextAddr7", "เจริญกรุง", {19.4, 66.5, 41.0, 5.6}},
+        {"TextAddr8", "ทุ่งวัดดอน", {74.9, 66.5, 41.9, 5.6}},
+        {"TextAddr9", "สาทร", {27.3, 72.1, 39.0, 5.6}},
+        {"TextAddr10", "กรุงเทพมหานคร", {74.9, 72.1, 41.9, 5.6}},
+        {"TextAddr12", "โทร. 02-234-5678 ต่อ 1234", {53.2, 77.8, 63.4, 5.6}},
+        {"TextYear", "2567", {185.17, 39.2, 12.7, 5.7}},
+        {"TextAdditional", "12", {98.17, 92.6, 7.07, 5.6}},
+        {"TextPages", "125", {177.6, 106.1, 10.7, 5.6}},
+        {"TextMT2Detail", "3", {177.6, 113.1, 10.7, 5.6}},
+        {"TextMT2Detail2", "0702/12345/2567", {154.6, 118.1, 38.44, 5.6}},
+        {"TextTotalThai", "***ห้าสิบล้านหนึ่งพันหนึ่งร้อยเก้าสิบเก้าบาทเจ็ดสิบห้าสตางค์***", {22.3, 199.47, 169.51, 5.2}},
+        {"TextPayName", "นางสาวประภาพรรณ ศรีสุวรรณวงศ์", {81.1, 228.5, 53.52, 5.7}},
+        {"TextPosition", "ผู้อำนวยการฝ่ายบัญชีและการเงิน", {85.2, 234.5, 49.59, 5.7}},
+        {"TextPayDay", "15", {84.6, 240.5, 5.7, 5.7}},
+        {"TextPayMonth", "พฤศจิกายน", {97.2, 240.5, 22.1, 5.7}},
+        {"TextPayYear", "2567", {125.9, 240.5, 10.7, 5.7}},
+    };
+    const double rows[] = {143.34, 156.04, 162.39, 168.74, 175.09};
+    for (int t = 1; t <= 5; ++t) {
+        const double top = rows[t - 1];
+        const QString row = QString::number(t);
+        values.push_back({"TextAmount" + row + "1", "1,234", {112.35, top, 18.71, 5.33}});
+        values.push_back({"TextAmount" + row + "2", "99,999,999", {132.33, top, 23.12, 5.33}});
+        values.push_back({"TextAmount" + row + "2c", "50", {155.45, top, 5.76, 5.33}});
+        values.push_back({"TextAmount" + row + "3", "9,999,999", {162.94, top, 23.16, 5.33}});
+        values.push_back({"TextAmount" + row + "3c", "05", {186.1, top, 5.71, 5.33}});
+    }
+    values.insert(values.end(), {{"TextGAmount1", "12,345", {112.35, 181.44, 18.71, 5.33}},
+                                 {"TextGAmount2", "499,999,999", {132.33, 181.44, 23.12, 5.33}},
+                                 {"TextGAmount2c", "50", {155.45, 181.44, 5.76, 5.33}},
+                                 {"TextGAmount3", "49,999,999", {162.94, 181.44, 23.16, 5.33}},
+                                 {"TextGAmount3c", "25", {186.1, 181.44, 5.71, 5.33}},
+                                 {"TextOther", "1,200", {162.94, 187.79, 23.16, 5.33}},
+                                 {"TextOther2", "50", {186.1, 187.79, 5.71, 5.33}},
+                                 {"TextTotal", "50,001,199", {162.94, 194.14, 23.16, 5.33}},
+                                 {"TextTotal2", "75", {186.1, 194.14, 5.71, 5.33}}});
+    expectEachValueInItsBox(kFile, values);
+
+    auto form = openShippedLayout(kFile);
+    form->SetText(QStringLiteral("TextBookNumber"), vb::Variant(QStringLiteral("กค 0702/1234")));
+    form->SetText(QStringLiteral("TextBookDate"), vb::Variant(QStringLiteral("15 มกราคม 2567")));
+    const QStringList drawn = textsWithin(*form, 0, QRectF(0, 0, 210, 297));
+    EXPECT_FALSE(drawn.contains(QStringLiteral("กค 0702/1234")));
+    EXPECT_FALSE(drawn.contains(QStringLiteral("15 มกราคม 2567")));
+}
+
+}  // namespace
