@@ -224,6 +224,8 @@ inline void expectEachMarkShownInItsSquare(const std::function<std::unique_ptr<r
         ASSERT_EQ(drawn.size(), 1u);
         EXPECT_TRUE(mark.square.contains(drawn.front().center()));
     }
+}
+
 // Cells of a blank in a row: their left and right edges, their top and
 // height.
 struct CellRow {

@@ -54,36 +54,6 @@ inline std::vector<NamedSquare> lineReturnCoverMarks(const std::array<NamedSquar
     return m;
 }
 
-// The names the form offers are exactly those the print step sets and
-// shows, so a misspelt name in the layout or in the print fails here; the
-// pictures start hidden.
-inline void expectOffersExactly(reports::Report& form, const QStringList& texts, const std::vector<NamedSquare>& marks)
-{
-    for (const QString& name : texts) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_NO_THROW(form.SetText(name, vb::Variant(QStringLiteral("1"))));
-        EXPECT_EQ(form.text(name), QStringLiteral("1"));
-    }
-    QStringList pictures;
-    for (const NamedSquare& mark : marks) {
-        SCOPED_TRACE(mark.name.toStdString());
-        pictures << mark.name;
-        EXPECT_TRUE(form.isSuppressed(mark.name)) << "a picture must start hidden";
-        EXPECT_NO_THROW(form.setSuppress(mark.name, false));
-        EXPECT_FALSE(form.isSuppressed(mark.name));
-    }
-    // Every name of the form is one of them (a char box's own name aside:
-    // its cells carry the names).
-    for (const reports::Section& section : form.layout().sections) {
-        for (const reports::ReportObject& obj : section.objects) {
-            if (obj.name.isEmpty() || obj.kind == reports::ObjectKind::CharBox)
-                continue;
-            SCOPED_TRACE(obj.name.toStdString());
-            EXPECT_TRUE(texts.contains(obj.name) || pictures.contains(obj.name));
-        }
-    }
-}
-
 // Each picture shown stands in its own square of the blank, and only the
 // pictures shown are drawn (beside the instructions' own mark, above
 // `marksBelow`).
