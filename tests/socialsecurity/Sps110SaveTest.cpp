@@ -1,11 +1,9 @@
 // Saving an SPS1-10 return: its totals recomputed from the ticks, its
 // lines written with the header in one transaction (a failure keeps
 // neither), an unticked line deleted, and the print question opening part
-// 1 and part 2 that agree with what was saved.
+// 1 and part 2 of the shipped forms that agree with what was saved.
 
 #include "Sps110WindowSupport.h"
-
-#include "Sps110PrintNames.h"
 
 #include "core/printing/ReportViewerWindow.h"
 #include "core/startup/sysGlobal.h"
@@ -20,20 +18,6 @@ using namespace sstest;
 namespace {
 
 struct Sps110Save : Sps110Fixture {
-    void SetUp() override
-    {
-        Sps110Fixture::SetUp();
-        // Stand-in layouts holding exactly the objects and fields the
-        // print fills.
-        writeLayout(QStringLiteral("reportsps110head.rpt"), sps110test::coverLayoutText());
-        writeLayout(QStringLiteral("reportsps110detail.rpt"), sps110test::pagesLayoutText());
-    }
-    static void writeLayout(const QString& name, const QString& text)
-    {
-        QFile f(QDir(gAppPath).filePath(QStringLiteral("Report/") + name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
-    }
     static QString storedTotals(const QString& id)
     {
         return scalar(QStringLiteral("SELECT SALARY_TOTAL & ' ' & EMPLOYEE_TOTAL & ' ' & COMPANY_TOTAL & ' ' & "
@@ -82,6 +66,9 @@ TEST_F(Sps110Save, ANewReturnSavesItsTickedLinesAndTotalsAndPrintsBothPartsOnYes
     EXPECT_EQ(cover.text(QStringLiteral("TextRecCount")), QStringLiteral("3"));
     ASSERT_TRUE(shown[1]->rs);
     EXPECT_EQ(shown[1]->rs->RecordCount(), 1);
+    EXPECT_EQ(shown[1]->Report().pageCount(), 1);
+    EXPECT_TRUE(cover.cuts().empty());
+    EXPECT_TRUE(shown[1]->Report().cuts().empty());
 }
 
 TEST_F(Sps110Save, UntickingAnEmployeeAndSavingDeletesItsLine)
