@@ -110,6 +110,14 @@ const QHash<QString, QHash<QString, int>> kLayoutLengths{
       {QStringLiteral("textpages"), 5}}},
     // The satang of each amount: two digits; the payee's name and bank
     // account at their columns' length; the rate as typed ("100.00").
+    // The employer's address parts and the signer as the social-security
+    // forms keep them (50); the persons' names and workplaces as the page
+    // rows hold them (100).
+    {QStringLiteral("reportsps1031.rpt"),
+     {{QStringLiteral("a"), 50}, {QStringLiteral("textpayname"), 50}, {QStringLiteral("name"), 100},
+      {QStringLiteral("lastcompanyname"), 100}, {QStringLiteral("othercompanyname"), 100}}},
+    {QStringLiteral("reportsps609.rpt"),
+     {{QStringLiteral("a"), 50}, {QStringLiteral("textpayname"), 50}, {QStringLiteral("name"), 100}}},
     {QStringLiteral("reportpnd2detail.rpt"),
      {{QStringLiteral("salary1c"), 2},   {QStringLiteral("salary2c"), 2},   {QStringLiteral("salary3c"), 2},
       {QStringLiteral("salary4c"), 2},   {QStringLiteral("salary5c"), 2},   {QStringLiteral("salary6c"), 2},
@@ -286,6 +294,14 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         {"cRptReceiptSummaryList.rpt", QStringList{u"InvoiceNo"_s, u"ReceiptNo"_s}},
         {"cRptPurchaseOrderSummary.rpt", QStringList{u"PurchaseOrderNo"_s}},
         {"cRptChequeSummary.rpt", {}},
+        // The blanks' address parts, entry numbers and last-workplace cells
+        // are only so wide: a full 50-character address part, a 13-digit
+        // entry number and a 100-character workplace do not fit them.
+        {"reportsps1031.rpt", QStringList{u"A4"_s, u"A5"_s, u"A6"_s, u"A7"_s, u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s,
+                                 u"lastcompanyname1"_s, u"lastcompanyname2"_s, u"lastcompanyname3"_s, u"lastcompanyname4"_s, u"lastcompanyname5"_s, u"lastcompanyname6"_s, u"lastcompanyname7"_s}},
+        {"reportsps609.rpt", QStringList{u"A10"_s, u"A4"_s, u"A5"_s, u"A6"_s, u"A7"_s, u"TextPosition"_s,
+                                 u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s}},
+        {"cRptSPSSummary.rpt", {}},
     };
     static const QRegularExpression shrunk(
         QStringLiteral("^The text of (.*) is shrunk from ([\\d.]+) to ([\\d.]+) points"));
