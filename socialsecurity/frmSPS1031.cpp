@@ -16,7 +16,7 @@ SocialSecurityMembers sps1031Members()
 
 }  // namespace
 
-frmSPS1031::frmSPS1031() : SocialSecurityForm(sps1031Members(), 5000)
+frmSPS1031::frmSPS1031() : TwinLinesForm(sps1031Members(), twinlines::registrationLayout())
 {
     // Printed once its lines are kept.
     hasPrint = false;

@@ -19,7 +19,7 @@ SocialSecurityMembers sps609Members()
 
 }  // namespace
 
-frmSPS609::frmSPS609() : SocialSecurityForm(sps609Members(), 5000)
+frmSPS609::frmSPS609() : TwinLinesForm(sps609Members(), twinlines::terminationLayout())
 {
     // Printed once its lines are kept.
     hasPrint = false;
