@@ -1,5 +1,6 @@
 #include "socialsecurity/TwinLinesPanel.h"
 
+#include "core/lookup/clsMonthView.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/Constants.h"
@@ -102,6 +103,13 @@ void TwinLinesPanel::setUpEditors()
     hooks.tickClicked = [this](int row, int column) {
         twinlines::CheckReasonColumn(m_table, m_layout, qint16(row), qint16(column));
         m_view->showRow(row);
+    };
+    hooks.pickDate = [this] {
+        if (pickDate)
+            return pickDate();
+        clsMonthView picker;
+        picker.SetDate(vb::Variant(vb::Now()));
+        return picker.GetDate();
     };
     LineCellEditors::Options options;
     options.parkColumn = m_layout.parkColumn;

@@ -46,6 +46,9 @@ public:
 
     // The day new lines are dated; today unless a test sets it.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
+    // The day picked for a date cell, Empty when none; unset: the shared
+    // calendar, opened at today.
+    std::function<vb::Variant()> pickDate;
 
     // The employee list: " พนักงานทุกคน" and every employee's name, once.
     void FillPayeeCombo();
