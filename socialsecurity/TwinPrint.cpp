@@ -144,10 +144,13 @@ returns::AttachmentPageShape pageShape(const TwinPrintForm& form)
 
 std::shared_ptr<ado::Recordset> createRecordset(const TwinPrintForm& form, const PrintSource& source)
 {
-    // The lines stand together from row 1: the first `count` rows are the ticked ones.
-    const int count = CountTickedRows(source.grid, form.tickColumn);
+    // The ticked rows in grid order. They stand together from row 1, but
+    // a row without the tick among them is passed over, never printed in
+    // the place of a ticked one.
     std::vector<returns::AttachmentEntry> entries;
-    for (int row = 1; row <= count; ++row) {
+    for (int row = 1; row <= source.grid.rowCount(); ++row) {
+        if (source.grid.cell(row, form.tickColumn) != sps110::TickedMark)
+            continue;
         returns::AttachmentEntry entry;
         for (const SlotField& field : form.slotFields) {
             const vb::Variant value =
@@ -173,6 +176,10 @@ ReportViewerWindow* PrintTwin(const TwinPrintForm& form, const PrintSource& sour
     returns::PrintFill fill;
     const BoxReader box = source.box;
     fill.cover = [box](reports::Report& report) {
+        // Every object is asked for first: a layout lacking one stops the
+        // print naming it, also when its box is empty and it would not be set.
+        for (const returns::CoverEntry& entry : twinCoverTable())
+            report.text(entry.object);
         returns::fillCover(report, twinCoverTable(), [&box](const QString& name) { return coverValue(box, name); });
     };
     auto rows = std::make_shared<std::shared_ptr<ado::Recordset>>();

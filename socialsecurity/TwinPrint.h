@@ -82,8 +82,8 @@ QString coverValue(const BoxReader& box, const QString& name);
 // the seven slots and "pay_postcode"; no page number.
 returns::AttachmentPageShape pageShape(const TwinPrintForm& form);
 
-// The page rows of the first CountTickedRows rows of the grid, in grid
-// order, seven to a page, the line number running across pages from 1;
+// The page rows of the ticked rows of the grid, in grid order (as many as
+// CountTickedRows gives), seven to a page, the line number running across pages from 1;
 // the slots the last page leaves over stay Null. No line: no row.
 std::shared_ptr<ado::Recordset> createRecordset(const TwinPrintForm& form, const PrintSource& source);
 
