@@ -213,6 +213,14 @@ void summaryPrint(forms::Form& form, forms::ScriptedDialogs&)
     EXPECT_NE(w.currentReport(), nullptr) << "no report shown";
 }
 
+// The monthly social-security summary, shown once its layout is in the
+// program folder.
+void spsSummaryPrint(forms::Form& form, forms::ScriptedDialogs& dialogs)
+{
+    if (QFileInfo::exists(QDir(gAppPath).filePath(QStringLiteral("Report/cRptSPSSummary.rpt"))))
+        summaryPrint(form, dialogs);
+}
+
 // A cheque template's size.
 void chequeSize(DataEntryForm& form, int)
 {
@@ -329,6 +337,7 @@ const std::vector<Row>& Rows()
         report("frmReceiptSummary", summaryPrint),
         report("frmPurchseOrderSummary", summaryPrint),
         report("frmPrintChequeSummary", summaryPrint),
+        report("frmPrintSPSSummary", spsSummaryPrint),
         Row{"frmPrinter", Use::AddRecords,
             [](int) { return Typed{{frmPrinter::NameBox, printer::Printer::pdfDeviceName()}}; }, {}, true,
             printerOutline, 0, false},
