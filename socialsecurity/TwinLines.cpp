@@ -2,6 +2,7 @@
 
 #include "core/text/ThaiDate.h"
 #include "platform/vb/Convert.h"
+#include "socialsecurity/TwinPrint.h"
 
 namespace twinlines {
 
@@ -81,21 +82,14 @@ void CmdDelete(LineTable& table, int selectedRow)
 
 qint16 CountTickedRows(const LineTable& table)
 {
-    qint16 count = 0;
-    for (int row = 1; row <= table.rowCount(); ++row)
-        count += table.cell(row, table.keyColumn()) == TickMark ? 1 : 0;
-    return count;
+    return qint16(twinprint::CountTickedRows(table, table.keyColumn()));
 }
 
 qint16 GetTerminationReason(const LineTable& table, const TwinLineLayout& layout, qint16 row)
 {
     if (layout.firstReason < 0)
         return 0;
-    for (int k = 0; k < ReasonCount; ++k) {
-        if (table.cell(row, layout.firstReason + k) == TickMark)
-            return qint16(k + 1);
-    }
-    return 0;
+    return qint16(twinprint::GetTerminationReason(table, row, layout.firstReason, ReasonCount));
 }
 
 void CheckReasonColumn(LineTable& table, const TwinLineLayout& layout, qint16 row, qint16 column)

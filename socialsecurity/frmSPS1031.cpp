@@ -1,6 +1,7 @@
 #include "socialsecurity/frmSPS1031.h"
 
 #include "socialsecurity/TwinFormMembers.h"
+#include "socialsecurity/TwinPrint.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ SocialSecurityMembers sps1031Members()
 
 frmSPS1031::frmSPS1031() : TwinLinesForm(sps1031Members(), twinlines::registrationLayout())
 {
-    // Printed once its lines are kept.
-    hasPrint = false;
+}
+
+void frmSPS1031::PrintSPS1031()
+{
+    twinprint::PrintSPS1031({[this](int box) { return boxText(box); }, linesPanel().lines()})->Show();
 }

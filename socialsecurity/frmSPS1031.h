@@ -9,5 +9,8 @@
 class frmSPS1031 : public TwinLinesForm {
 public:
     frmSPS1031();
-    void printReturn() override {}
+    // The form in a new viewer; a layout, object or filing date the print
+    // cannot use stops it with its reason and leaves no viewer.
+    void PrintSPS1031();
+    void printReturn() override { PrintSPS1031(); }
 };

@@ -1,6 +1,7 @@
 #include "socialsecurity/frmSPS609.h"
 
 #include "socialsecurity/TwinFormMembers.h"
+#include "socialsecurity/TwinPrint.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ SocialSecurityMembers sps609Members()
 
 frmSPS609::frmSPS609() : TwinLinesForm(sps609Members(), twinlines::terminationLayout())
 {
-    // Printed once its lines are kept.
-    hasPrint = false;
+}
+
+void frmSPS609::PrintSPS609()
+{
+    twinprint::PrintSPS609({[this](int box) { return boxText(box); }, linesPanel().lines()})->Show();
 }

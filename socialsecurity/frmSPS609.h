@@ -8,5 +8,8 @@
 class frmSPS609 : public TwinLinesForm {
 public:
     frmSPS609();
-    void printReturn() override {}
+    // The form in a new viewer; a layout, object or filing date the print
+    // cannot use stops it with its reason and leaves no viewer.
+    void PrintSPS609();
+    void printReturn() override { PrintSPS609(); }
 };
