@@ -1,5 +1,8 @@
 #include "socialsecurity/TwinLinesForm.h"
 
+#include "platform/vb/Error.h"
+#include "platform/vb/MsgBox.h"
+
 TwinLinesForm::TwinLinesForm(SocialSecurityMembers members, const twinlines::TwinLineLayout& layout)
     : SocialSecurityForm(std::move(members), 5000), m_panel(Frame1, layout)
 {
@@ -40,4 +43,17 @@ void TwinLinesForm::afterToolbarAction(RecordAction action, bool done)
 {
     SocialSecurityForm::afterToolbarAction(action, done);
     m_panel.applyWidthRule();
+}
+
+void TwinLinesForm::showPrint(const std::function<ReportViewerWindow*()>& open)
+{
+    ReportViewerWindow* viewer = nullptr;
+    try {
+        viewer = open();
+    } catch (const vb::Error& e) {
+        vb::MsgBox(QStringLiteral("พิมพ์แบบไม่ได้: ") + e.description(), vb::vbOKOnly + vb::vbExclamation,
+                   QStringLiteral("พบข้อผิดพลาด"));
+        return;
+    }
+    viewer->Show();
 }

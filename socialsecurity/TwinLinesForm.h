@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/printing/ReportViewerWindow.h"
 #include "socialsecurity/SocialSecurityForm.h"
 #include "socialsecurity/TwinLinesPanel.h"
 
@@ -16,6 +17,10 @@ public:
     void LoadDetail();
 
 protected:
+    // Shows the viewer `open` makes; a print that cannot be made is told
+    // with its reason and shows nothing.
+    void showPrint(const std::function<ReportViewerWindow*()>& open);
+
     TwinLinesForm(SocialSecurityMembers members, const twinlines::TwinLineLayout& layout);
 
     void showOwnLoad() override;

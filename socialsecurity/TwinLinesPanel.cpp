@@ -73,18 +73,24 @@ void TwinLinesPanel::layOutControls()
     Label2.Move(120, 720 + m_layout.gridHeight + 80, 6000, 285);
     if (registration)
         return;
-    // SPS6-09: the reasons' legend beside the grid.
-    const int left = 120 + m_layout.gridWidth + 120;
+    // SPS6-09: the reasons' legend in the narrow strip beside the grid,
+    // the long captions wrapped.
+    const int left = 120 + m_layout.gridWidth + 100;
+    const int width = 11760 - left - 100;
     auto& title = *m_legend.emplace_back(std::make_unique<forms::Label>(m_frame, QStringLiteral("lblReason")));
     title.setCaption(QStringLiteral("สาเหตุของการสิ้นสุดความเป็นผู้ประกันตน"));
     title.setFontBold(true);
-    title.Move(left, 720, 3600, 285);
+    title.setWordWrap(true);
+    title.Move(left, 240, width, 855);
+    const int lines[] = {1, 2, 1, 1, 4, 1};
+    int top = 1140;
     for (int k = 0; k < twinlines::ReasonCount; ++k) {
         auto& label = *m_legend.emplace_back(
             std::make_unique<forms::Label>(m_frame, QStringLiteral("lblReason%1").arg(k + 1)));
         label.setCaption(ReasonCaptions[k]);
         label.setWordWrap(true);
-        label.Move(left, 1060 + k * 380, 3600, 360);
+        label.Move(left, top, width, lines[k] * 285);
+        top += lines[k] * 285 + 60;
     }
 }
 

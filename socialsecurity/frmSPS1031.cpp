@@ -23,5 +23,5 @@ frmSPS1031::frmSPS1031() : TwinLinesForm(sps1031Members(), twinlines::registrati
 
 void frmSPS1031::PrintSPS1031()
 {
-    twinprint::PrintSPS1031({[this](int box) { return boxText(box); }, linesPanel().lines()})->Show();
+    showPrint([this] { return twinprint::PrintSPS1031({[this](int box) { return boxText(box); }, linesPanel().lines()}); });
 }

@@ -26,5 +26,5 @@ frmSPS609::frmSPS609() : TwinLinesForm(sps609Members(), twinlines::terminationLa
 
 void frmSPS609::PrintSPS609()
 {
-    twinprint::PrintSPS609({[this](int box) { return boxText(box); }, linesPanel().lines()})->Show();
+    showPrint([this] { return twinprint::PrintSPS609({[this](int box) { return boxText(box); }, linesPanel().lines()}); });
 }
