@@ -234,15 +234,7 @@ returns::PrintFill printFill(const PrintSource& source)
         *rows = createRecordset(source);
         return *rows;
     };
-    fill.preparePages = [rows](reports::Report& pages) {
-        pages.SetDataSource(*rows);
-        const QStringList missing = pages.missingFields();
-        if (!missing.isEmpty()) {
-            vb::Raise(vb::ErrNo::InvalidProcedureCall,
-                      QStringLiteral("แบบ %1 ใช้ช่องข้อมูลที่ไม่มี: %2")
-                          .arg(pages.layout().source, missing.join(QStringLiteral(", "))));
-        }
-    };
+    fill.preparePages = [rows](reports::Report& pages) { returns::bindCheckedPages(pages, *rows); };
     return fill;
 }
 

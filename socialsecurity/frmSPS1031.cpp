@@ -1,6 +1,7 @@
 #include "socialsecurity/frmSPS1031.h"
 
 #include "socialsecurity/TwinFormMembers.h"
+#include "socialsecurity/TwinPrint.h"
 
 namespace {
 
@@ -16,8 +17,11 @@ SocialSecurityMembers sps1031Members()
 
 }  // namespace
 
-frmSPS1031::frmSPS1031() : SocialSecurityForm(sps1031Members(), 5000)
+frmSPS1031::frmSPS1031() : TwinLinesForm(sps1031Members(), twinlines::registrationLayout())
 {
-    // Printed once its lines are kept.
-    hasPrint = false;
+}
+
+void frmSPS1031::PrintSPS1031()
+{
+    showPrint([this] { return twinprint::PrintSPS1031({[this](int box) { return boxText(box); }, linesPanel().lines()}); });
 }

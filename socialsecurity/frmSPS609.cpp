@@ -1,6 +1,7 @@
 #include "socialsecurity/frmSPS609.h"
 
 #include "socialsecurity/TwinFormMembers.h"
+#include "socialsecurity/TwinPrint.h"
 
 namespace {
 
@@ -19,8 +20,11 @@ SocialSecurityMembers sps609Members()
 
 }  // namespace
 
-frmSPS609::frmSPS609() : SocialSecurityForm(sps609Members(), 5000)
+frmSPS609::frmSPS609() : TwinLinesForm(sps609Members(), twinlines::terminationLayout())
 {
-    // Printed once its lines are kept.
-    hasPrint = false;
+}
+
+void frmSPS609::PrintSPS609()
+{
+    showPrint([this] { return twinprint::PrintSPS609({[this](int box) { return boxText(box); }, linesPanel().lines()}); });
 }

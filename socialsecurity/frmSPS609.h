@@ -1,12 +1,15 @@
 #pragma once
 
-#include "socialsecurity/SocialSecurityForm.h"
+#include "socialsecurity/TwinLinesForm.h"
 
 // The SPS6-09 notice of the end of insured status: the family's header
-// over SPS609. Its lines come with their own grid.
-class frmSPS609 : public SocialSecurityForm {
+// over SPS609. Its lines give each person's end date and one of six
+// reasons.
+class frmSPS609 : public TwinLinesForm {
 public:
     frmSPS609();
-    qint16 CountTickedRows() const override { return 0; }
-    void printReturn() override {}
+    // The form in a new viewer; a layout, object or filing date the print
+    // cannot use stops it with its reason and leaves no viewer.
+    void PrintSPS609();
+    void printReturn() override { PrintSPS609(); }
 };

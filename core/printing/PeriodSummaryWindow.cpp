@@ -53,7 +53,7 @@ void PeriodSummaryWindow::layOut()
     Move(0, 0, 11775 + 240, m_members.clientHeight + 570);
     Frame1.setCaption(QStringLiteral("ค้นหาข้อมูลตาม"));
     Frame1.Move(120, 0, 11535, m_members.frame1Height);
-    Label1.setCaption(QStringLiteral("ข้อมูลสรุปของเดือน"));
+    Label1.setCaption(m_members.monthLabel);
     Label1.Move(360, 480, 1395, 315);
     CboMonth.Move(1800, 480, 1575, 315);
     Label2.setCaption(QStringLiteral("ปี"));
@@ -171,6 +171,15 @@ std::shared_ptr<ado::Recordset> PeriodSummaryWindow::GetCustomers()
 
 QString PeriodSummaryWindow::whereClause(std::vector<vb::Variant>& parameters) const
 {
+    if (!m_members.monthColumn.isEmpty()) {
+        QString where = QStringLiteral(" WHERE ");
+        if (CboMonth.ListIndex() > 0) {
+            where += QStringLiteral("%1 = ? AND ").arg(m_members.monthColumn);
+            parameters.emplace_back(QString::number(CboMonth.ListIndex()));
+        }
+        parameters.emplace_back(CboYear.Text());
+        return where + QStringLiteral("%1 = ?").arg(m_members.yearColumn);
+    }
     const QString& date = m_members.dateColumn;
     QString where = QStringLiteral(" WHERE ");
     if (!m_members.joinCondition.isEmpty())
@@ -202,8 +211,10 @@ std::shared_ptr<ado::Recordset> PeriodSummaryWindow::BuildSummaryRecordset()
     auto summary = std::make_shared<ado::Recordset>();
     summary->setCursorLocation(ado::adUseClient);
     for (const SummaryField& field : m_members.fields) {
-        if (field.value == SummaryValue::Money)
+        if (field.value == SummaryValue::Money || field.value == SummaryValue::AmountOrNull)
             summary->Fields().Append(field.name, ado::adCurrency);
+        else if (field.value == SummaryValue::RowNumber)
+            summary->Fields().Append(field.name, ado::adInteger);
         else
             summary->Fields().Append(field.name, ado::adVarChar, field.size);
     }
@@ -219,13 +230,20 @@ std::shared_ptr<ado::Recordset> PeriodSummaryWindow::BuildSummaryRecordset()
     for (const SummaryOrderOption& option : m_members.orders)
         if (option.order == order)
             keys << option.orderBy;
-    sql += QStringLiteral(" ORDER BY ") + keys.join(QStringLiteral(", "));
+    if (!m_members.groupAndOrder.isEmpty())
+        sql += QLatin1Char(' ') + m_members.groupAndOrder;
+    else
+        sql += QStringLiteral(" ORDER BY ") + keys.join(QStringLiteral(", "));
 
     ado::Recordset rows;
     rows.Open(sql, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic, ado::adCmdText, parameters);
-    for (; !rows.IsEOF(); rows.MoveNext()) {
+    for (qint32 number = 1; !rows.IsEOF(); rows.MoveNext(), ++number) {
         summary->AddNew();
         for (const SummaryField& field : m_members.fields) {
+            if (field.value == SummaryValue::RowNumber) {
+                summary->Fields(field.name).setValue(vb::Variant(number));
+                continue;
+            }
             const vb::Variant value =
                 rows.Fields(field.column.isEmpty() ? field.name : field.column).Value();
             switch (field.value) {
@@ -237,6 +255,16 @@ std::shared_ptr<ado::Recordset> PeriodSummaryWindow::BuildSummaryRecordset()
                 break;
             case SummaryValue::AsStored:
                 summary->Fields(field.name).setValue(value);
+                break;
+            case SummaryValue::MonthName:
+                summary->Fields(field.name).setValue(
+                    vb::Variant(GetThaiMonthName(twoDigits(vb::TextOf(value).trimmed().toInt()))));
+                break;
+            case SummaryValue::AmountOrNull:
+                summary->Fields(field.name).setValue(value.isNull() ? value
+                                                                    : vb::Variant(NullToZeroMoney(value).toCurrency()));
+                break;
+            case SummaryValue::RowNumber:
                 break;
             }
         }

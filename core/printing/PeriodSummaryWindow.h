@@ -35,6 +35,9 @@ enum class SummaryValue {
     Text,   // a text; Null becomes "0"
     Money,  // an amount stored as "#,##0.00" text; Null or empty is 0
     AsStored,  // unchanged, Null stays Null
+    RowNumber,       // a 32-bit integer: the row's number, 1, 2, 3 ... in row order
+    MonthName,       // the Thai name of a month number ("1" or "01" to "12")
+    AmountOrNull,    // a currency amount; Null stays Null
 };
 
 struct SummaryField {
@@ -88,6 +91,15 @@ struct PeriodSummaryMembers {
     // The month and year lists take no typing: only their entries can be
     // picked (a typed text would name no period).
     bool periodPickOnly = false;
+    // A summary by month: the period is tested on a month column holding
+    // the month's plain number ("1" to "12") and a year column, both text,
+    // and the rows are grouped as `groupAndOrder` says in place of an
+    // order ("GROUP BY sps_month ORDER BY Int(sps_month)"). Empty: the
+    // period is tested on dateColumn.
+    QString monthColumn = QString();
+    QString yearColumn = QString();
+    QString groupAndOrder = QString();
+    QString monthLabel = QStringLiteral("ข้อมูลสรุปของเดือน");
 };
 
 // A child window that shows the documents of a month or a year, of one

@@ -305,7 +305,8 @@ public:
             m_rs->setValue(to.index, value);
             break;
         case ColumnKind::Text:
-            m_rs->setValue(to.index, value.isString() ? vb::Variant(value.string().left(to.size)) : value);
+            // A number given to a text column is written as its plain text.
+            m_rs->setValue(to.index, vb::Variant((value.isString() ? value.string() : vb::CStr(value)).left(to.size)));
             break;
         case ColumnKind::Currency:
             m_rs->setValue(to.index, currencyValue(value));
@@ -390,7 +391,8 @@ std::shared_ptr<ado::Recordset> AttachmentPageRecordset::build(const std::vector
         const AttachmentPage& page = laid[p];
         std::vector<Money> sums(m_shape.pageSums.size());
         rs.AddNew();
-        writer.write(m_shape.pageNumberColumn, vb::Variant(qint32(p + 1)));
+        if (!m_shape.pageNumberColumn.isEmpty())
+            writer.write(m_shape.pageNumberColumn, vb::Variant(qint32(p + 1)));
         for (const auto& [name, value] : everyPage)
             writer.write(name, value);
         if (!m_shape.pageTypeColumn.isEmpty())

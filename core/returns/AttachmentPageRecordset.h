@@ -55,13 +55,14 @@ struct AttachmentPageShape {
     std::vector<PageColumn> footColumns;
     // Declared sizes that differ from the base column's: "typedetail63" 60.
     std::map<QString, int> sizeOf;
-    // The page number (1, 2, ...) goes to this page column.
+    // The page number (1, 2, ...) goes to this page column; empty: none.
     QString pageNumberColumn = QStringLiteral("id");
     // The entry number goes to this slot column: it runs over the placed
     // entries page after page (1 for the first slot of the first page) and
     // is never reset, neither at a new page nor at a new type. Slot after
     // slot this is slotsPerPage * (page - 1) + slot; by type, 3 entries of
-    // type "1" and 1 of type "2" give 4 to the first slot of page 2.
+    // type "1" and 1 of type "2" give 4 to the first slot of page 2. A Text
+    // column takes the number as its plain text ("1").
     QString entryNumberColumn = QStringLiteral("gid");
     // Pages by type: the slot column of an entry's type ("type"; empty:
     // slot after slot), the types in page order ("1" ... "5"), and the page

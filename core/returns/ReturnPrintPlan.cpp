@@ -1,6 +1,7 @@
 #include "core/returns/ReturnPrintPlan.h"
 
 #include "platform/forms/FormRegistry.h"
+#include "platform/reports/Report.h"
 #include "platform/vb/Error.h"
 
 namespace returns {
@@ -19,6 +20,16 @@ std::vector<PrintStepOf> PrintSteps(const PrintPlan& plan)
         }
     }
     return steps;
+}
+
+void bindCheckedPages(reports::Report& report, const std::shared_ptr<ado::Recordset>& rows)
+{
+    report.SetDataSource(rows);
+    const QStringList missing = report.missingFields();
+    if (!missing.isEmpty()) {
+        vb::Raise(vb::ErrNo::InvalidProcedureCall, QStringLiteral("แบบ %1 ใช้ช่องข้อมูลที่ไม่มี: %2")
+                                                       .arg(report.layout().source, missing.join(QStringLiteral(", "))));
+    }
 }
 
 std::vector<ReportViewerWindow*> OpenPrintPlan(const PrintPlan& plan, const PrintFill& fill)

@@ -54,6 +54,11 @@ struct PrintFill {
     std::function<void(reports::Report& pages)> preparePages;
 };
 
+// Binds a report to its pages' rows and checks them against the fields
+// its layout binds: a field the rows lack raises vb::Error naming the
+// layout and the field.
+void bindCheckedPages(reports::Report& report, const std::shared_ptr<ado::Recordset>& rows);
+
 // Opens and fills every viewer of the plan, ready to be shown in order.
 // A step that raises unloads the viewers opened so far and raises again.
 std::vector<ReportViewerWindow*> OpenPrintPlan(const PrintPlan& plan, const PrintFill& fill);

@@ -30,10 +30,10 @@ QString today()
 
 }  // namespace
 
-TEST_F(SocialSecurityForms, TheMenuEntryOpensOneSps110Window)
+TEST_F(SocialSecurityForms, EachMenuEntryOpensOneFormWindow)
 {
     registerSocialSecurityWindows();
-    menutest::ExpectEachOpensOneInstance({"frmSPS110"});
+    menutest::ExpectEachOpensOneInstance({"frmSPS110", "frmSPS1031", "frmSPS609"});
 }
 
 TEST_F(SocialSecurityForms, EachFormStatesItsOwnTitleTableAndBoxes)
@@ -243,11 +243,11 @@ TEST_F(SocialSecurityForms, ALineDeleteThatFailsKeepsTheForm)
     EXPECT_EQ(storedLines(QStringLiteral("4")).size(), 1);
 }
 
-TEST_F(SocialSecurityForms, TheTwinsOfferNoPrintYet)
+TEST_F(SocialSecurityForms, TheTwinsOfferTheirPrint)
 {
     run(QStringLiteral("INSERT INTO SPS609 (ID, PRINT_DATE, PAY_NAME) VALUES ('1', '15/03/2567', 'นาง ผู้ลงนาม')"));
     frmSPS609& w = shownWindow<frmSPS609>();
     EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("1/1"));
     EXPECT_EQ(w.DcboPayPerson.Text(), QStringLiteral("นาง ผู้ลงนาม"));
-    EXPECT_FALSE(w.Toolbar.Buttons(QStringLiteral("Print")).Enabled());
+    EXPECT_TRUE(w.Toolbar.Buttons(QStringLiteral("Print")).Enabled());
 }

@@ -14,7 +14,10 @@
 #include "platform/printer/Printer.h"
 #include "platform/vb/MsgBox.h"
 #include "shell/frmUser.h"
+#include "socialsecurity/TwinFormMembers.h"
+#include "socialsecurity/frmSPS1031.h"
 #include "socialsecurity/frmSPS110.h"
+#include "socialsecurity/frmSPS609.h"
 #include "vat/pp30/frmPP30.h"
 #include "vat/registers/VatRegisterWindow.h"
 #include "withholding/certificates/frmBiNaTiJai5.h"
@@ -183,6 +186,41 @@ void contributionPrint(forms::Form& form, forms::ScriptedDialogs&)
     }
 }
 
+// An SPS1-03/1 or SPS6-09 form: the signer picked, every employee listed.
+void twinFormOfAll(DataEntryForm& form, int)
+{
+    auto& w = static_cast<TwinLinesForm&>(form);
+    w.DcboPayPerson.setText(nth("นายสมชาย", 1));
+    w.linesPanel().CboEmployee.setListIndex(0);
+    w.linesPanel().CmdAdd.Click();
+}
+
+// A twin's print: its form in a new viewer where its layout is shipped;
+// without it the print names the missing layout and opens nothing.
+std::function<void(forms::Form&, forms::ScriptedDialogs&)> twinPrint(const char* viewer, const char* layout)
+{
+    return [viewer, layout](forms::Form& form, forms::ScriptedDialogs&) {
+        auto& w = static_cast<TwinLinesForm&>(form);
+        const auto viewers = [viewer] {
+            int n = 0;
+            for (forms::Form* f : forms::FormRegistry::instance().loadedForms())
+                n += f->Name().startsWith(QLatin1String(viewer)) ? 1 : 0;
+            return n;
+        };
+        const int before = viewers();
+        vb::ScriptedMsgBox said;
+        w.Toolbar.ButtonClick(w.Toolbar.Buttons(QStringLiteral("Print")));
+        if (QDir(gAppPath).exists(QStringLiteral("Report/") + QLatin1String(layout))) {
+            EXPECT_EQ(viewers(), before + 1);
+            EXPECT_TRUE(said.shown().empty());
+        } else {
+            EXPECT_EQ(viewers(), before);
+            ASSERT_EQ(said.shown().size(), 1u);
+            EXPECT_TRUE(said.shown().front().prompt.contains(QStringLiteral(".rpt")));
+        }
+    };
+}
+
 // A one-step sale typed by hand and saved, the print answered yes: the
 // print choice comes up for its three documents.
 void saleAndPrint(forms::Form& form, forms::ScriptedDialogs&)
@@ -211,6 +249,14 @@ void summaryPrint(forms::Form& form, forms::ScriptedDialogs&)
     auto& w = static_cast<PeriodSummaryWindow&>(form);
     w.cmdPrint.Click();
     EXPECT_NE(w.currentReport(), nullptr) << "no report shown";
+}
+
+// The monthly social-security summary, shown once its layout is in the
+// program folder.
+void spsSummaryPrint(forms::Form& form, forms::ScriptedDialogs& dialogs)
+{
+    if (QFileInfo::exists(QDir(gAppPath).filePath(QStringLiteral("Report/cRptSPSSummary.rpt"))))
+        summaryPrint(form, dialogs);
 }
 
 // A cheque template's size.
@@ -329,6 +375,7 @@ const std::vector<Row>& Rows()
         report("frmReceiptSummary", summaryPrint),
         report("frmPurchseOrderSummary", summaryPrint),
         report("frmPrintChequeSummary", summaryPrint),
+        report("frmPrintSPSSummary", spsSummaryPrint),
         Row{"frmPrinter", Use::AddRecords,
             [](int) { return Typed{{frmPrinter::NameBox, printer::Printer::pdfDeviceName()}}; }, {}, true,
             printerOutline, 0, false},
@@ -356,6 +403,10 @@ const std::vector<Row>& Rows()
         asking(printed("frmPP30", [](int) { return Typed{}; }, {}, frmPP30::BoxNumber)),
         asking(Row{"frmSPS110", Use::AddRecords, [](int) { return Typed{}; }, contributionReturnOfAll, true,
                    contributionPrint, frmSPS110::BoxId, false}),
+        asking(Row{"frmSPS1031", Use::AddRecords, [](int) { return Typed{}; }, twinFormOfAll, true,
+                   twinPrint("frmPrintSPS1031", "reportsps1031.rpt"), twinform::BoxId, false}),
+        asking(Row{"frmSPS609", Use::AddRecords, [](int) { return Typed{}; }, twinFormOfAll, true,
+                   twinPrint("frmPrintSPS609", "reportsps609.rpt"), twinform::BoxId, false}),
         printed("frmVatBuy", [](int) { return Typed{}; }, vatLine, 8),
         printed("frmVatsale", [](int) { return Typed{}; }, vatLine, 8),
         Row{"frmUser", Use::AddRecords,

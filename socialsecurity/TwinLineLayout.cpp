@@ -1,0 +1,137 @@
+#include "socialsecurity/TwinLineLayout.h"
+
+namespace twinlines {
+
+namespace {
+
+// Flex grid alignments.
+constexpr int AlignLeft = 1;    // flexAlignLeftCenter
+constexpr int AlignCentre = 4;  // flexAlignCenterCenter
+
+LineColumn column(const QString& caption, int width, int alignment, bool hidden = false)
+{
+    LineColumn c;
+    c.caption = caption;
+    c.width = width;
+    c.alignment = alignment;
+    c.hidden = hidden;
+    return c;
+}
+
+LineColumn markColumn(const QString& caption, int width, bool hidden)
+{
+    LineColumn c = column(caption, width, AlignCentre, hidden);
+    c.cellFontName = MarkFont;
+    c.cellFontSize = MarkFontSize;
+    return c;
+}
+
+LineColumn calendarColumn(const QString& caption, int width)
+{
+    LineColumn c = column(caption, width, AlignCentre);
+    c.editor = LineEditorKind::Calendar;
+    c.dateMode = 4;
+    return c;
+}
+
+TwinLineLayout makeRegistration()
+{
+    TwinLineLayout l;
+    l.kind = TwinKind::Registration;
+    LineColumn name = column(QStringLiteral("ชื่อพนักงาน"), 2530, AlignLeft);
+    name.narrowWidth = 2300;
+    LineColumn last = column(QStringLiteral("ชื่อสถานประกอบการสุดท้าย"), 2300, AlignLeft);
+    last.editor = LineEditorKind::Text;
+    LineColumn other = column(QStringLiteral("ชื่อสถานประกอบการอื่น"), 1920, AlignLeft);
+    other.editor = LineEditorKind::Text;
+    l.columns = {
+        markColumn(QStringLiteral("เลือก"), 0, true),
+        column(QStringLiteral("เลขประจำตัว"), 1300, AlignLeft),
+        name,
+        last,
+        calendarColumn(QStringLiteral("วันเข้าทำงานใหม่"), 1500),
+        column(QStringLiteral("sps_id"), 0, AlignLeft, true),
+        column(QStringLiteral("employee_no"), 0, AlignLeft, true),
+        other,
+        column(QString(), 0, AlignLeft, true),
+    };
+    l.clicks = {CellClick::None,     CellClick::Grey, CellClick::Grey, CellClick::LastCompanyEditor,
+                CellClick::Calendar, CellClick::None, CellClick::None, CellClick::OtherCompanyEditor,
+                CellClick::None};
+    l.gridWidth = 9615;
+    l.gridHeight = 2700;
+    l.lastAlignedColumn = 7;
+    l.date = 4;
+    l.recordId = 5;
+    l.employeeNo = 6;
+    l.parkColumn = 8;
+    l.wideName = 2530;
+    l.narrowName = 2300;
+    l.lineTable = QStringLiteral("SPS1031_DETAIL");
+    l.order = QStringLiteral("id, employee_name");
+    l.texts = {{QStringLiteral("EMPLOYEE_NO"), 6},      {QStringLiteral("Employee_CARDID"), 1},
+               {QStringLiteral("employee_name"), 2},    {QStringLiteral("lastcompanyname"), 3},
+               {QStringLiteral("othercompanyname"), 7}};
+    l.dateColumn = QStringLiteral("indate");
+    return l;
+}
+
+// SPS6-09 differs by its columns: an end date and six reasons.
+TwinLineLayout makeTermination()
+{
+    TwinLineLayout l = makeRegistration();
+    l.kind = TwinKind::Termination;
+    LineColumn name = column(QStringLiteral("ชื่อพนักงาน"), 2290, AlignLeft);
+    name.narrowWidth = 2050;
+    l.columns = {
+        markColumn(QStringLiteral("เลือก"), 0, true),
+        column(QStringLiteral("เลขประจำตัว"), 1500, AlignLeft),
+        name,
+        calendarColumn(QStringLiteral("วัน เดือน ปี ที่สิ้นสุด"), 1700),
+    };
+    l.clicks = {CellClick::None, CellClick::Grey, CellClick::Grey, CellClick::Calendar};
+    for (int k = 1; k <= ReasonCount; ++k) {
+        LineColumn reason = markColumn(QString::number(k), 720, false);
+        reason.editor = LineEditorKind::Tick;
+        l.columns.push_back(reason);
+        l.clicks.push_back(CellClick::Reason);
+    }
+    l.columns.push_back(column(QStringLiteral("sps_id"), 0, AlignLeft, true));
+    l.columns.push_back(column(QStringLiteral("employee_no"), 0, AlignLeft, true));
+    l.columns.push_back(column(QString(), 0, AlignLeft, true));
+    l.clicks.insert(l.clicks.end(), {CellClick::None, CellClick::None, CellClick::None});
+    l.gridWidth = 9870;
+    l.gridHeight = 2715;
+    l.lastAlignedColumn = 11;
+    l.date = 3;
+    l.firstReason = 4;
+    l.recordId = 10;
+    l.employeeNo = 11;
+    l.parkColumn = 11;
+    l.wideName = 2290;
+    l.narrowName = 2050;
+    l.lineTable = QStringLiteral("SPS609_DETAIL");
+    l.order = QStringLiteral("id");
+    l.texts = {{QStringLiteral("EMPLOYEE_NO"), 11},
+               {QStringLiteral("Employee_CARDID"), 1},
+               {QStringLiteral("employee_name"), 2}};
+    l.dateColumn = QStringLiteral("outdate");
+    l.reasonColumn = QStringLiteral("stype");
+    return l;
+}
+
+}  // namespace
+
+const TwinLineLayout& registrationLayout()
+{
+    static const TwinLineLayout layout = makeRegistration();
+    return layout;
+}
+
+const TwinLineLayout& terminationLayout()
+{
+    static const TwinLineLayout layout = makeTermination();
+    return layout;
+}
+
+}  // namespace twinlines

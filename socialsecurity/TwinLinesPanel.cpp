@@ -1,0 +1,236 @@
+#include "socialsecurity/TwinLinesPanel.h"
+
+#include "core/lookup/clsMonthView.h"
+#include "core/startup/sysGlobal.h"
+#include "platform/ado/Connection.h"
+#include "platform/forms/Constants.h"
+#include "socialsecurity/TwinLineStore.h"
+#include "socialsecurity/TwinLines.h"
+
+namespace {
+
+constexpr qint32 Grey = 0x00808080;
+constexpr qint32 White = 0x00FFFFFF;
+constexpr int kOneLine = 315;
+
+const QString ReasonCaptions[] = {
+    QStringLiteral("1. ลาออก"),
+    QStringLiteral("2. สิ้นสุดระบะเวลาการจ้าง"),
+    QStringLiteral("3. เลิกจ้าง"),
+    QStringLiteral("4. เกษียณอายุ"),
+    QStringLiteral("5. ไล่ออก/ปลดออก/ให้ออกเนื่องจากกระทำควมผิด"),
+    QStringLiteral("6. ตาย"),
+};
+
+}  // namespace
+
+TwinLinesPanel::TwinLinesPanel(forms::Frame& frame, const twinlines::TwinLineLayout& layout)
+    : MSHFlexGrid1(frame, QStringLiteral("MSHFlexGrid1")),
+      Label1(frame, QStringLiteral("Label1")),
+      CboEmployee(frame, QStringLiteral("CboEmployee")),
+      CmdAdd(frame, QStringLiteral("CmdAdd")),
+      CmdDelete(frame, QStringLiteral("CmdDelete")),
+      Label2(frame, QStringLiteral("Label2")),
+      m_frame(frame),
+      m_layout(layout),
+      m_table(twinlines::makeTable(layout))
+{
+    layOutControls();
+    LineGridView::Options options;
+    options.columnAlignment = forms::FlexGrid::flexAlignCenterTop;
+    options.startColumn = layout.parkColumn;
+    options.startRow = 0;
+    options.rowsOfWideColumns = 8;
+    m_view = std::make_unique<LineGridView>(MSHFlexGrid1, m_table, options);
+    m_view->setUp();
+    setUpEditors();
+    MSHFlexGrid1.setRowHeightMin(layout.minRowHeight);
+    MSHFlexGrid1.setAllowUserResizing(forms::FlexGrid::flexResizeColumns);
+    CmdAdd.Click = [this] { CmdAdd_Click(); };
+    CmdDelete.Click = [this] { CmdDelete_Click(); };
+    CboEmployee.Click = [this] { CboEmployee_Click(); };
+    MSHFlexGrid1.Click = [this] { grid_Click(); };
+    MSHFlexGrid1.LeaveCell = [this] { grid_LeaveCell(); };
+    m_frame.Click = [this] { hideEditors(); };
+}
+
+TwinLinesPanel::~TwinLinesPanel() = default;
+
+void TwinLinesPanel::layOutControls()
+{
+    const bool registration = m_layout.kind == twinlines::TwinKind::Registration;
+    Label1.setCaption(QStringLiteral("เลือกรายชื่อพนักงาน"));
+    Label1.Move(120, 300, 1800, 285);
+    CboEmployee.setStyle(forms::vbComboDropdownList);
+    CboEmployee.Move(1980, 270, 3600, kOneLine);
+    CmdAdd.setCaption(QStringLiteral("เพิ่มรายการ"));
+    CmdAdd.Move(5700, 240, 1300, 375);
+    CmdDelete.setCaption(QStringLiteral("ลบรายการ"));
+    CmdDelete.Move(7100, 240, 1300, 375);
+    MSHFlexGrid1.Move(120, 720, m_layout.gridWidth, m_layout.gridHeight);
+    Label2.setCaption(registration ? QStringLiteral("หมายเหตุ : ใช้ mouse click ลงในช่องที่ต้องการแก้ไขข้อมูล")
+                                   : QStringLiteral("หมายเหตุ : ใช้ mouse click ลงในช่อง  เพื่อแก้ไขข้อมูล"));
+    Label2.Move(120, 720 + m_layout.gridHeight + 80, 6000, 285);
+    if (registration)
+        return;
+    // SPS6-09: the reasons' legend in the narrow strip beside the grid,
+    // the long captions wrapped.
+    const int left = 120 + m_layout.gridWidth + 100;
+    const int width = 11760 - left - 100;
+    auto& title = *m_legend.emplace_back(std::make_unique<forms::Label>(m_frame, QStringLiteral("lblReason")));
+    title.setCaption(QStringLiteral("สาเหตุของการสิ้นสุดความเป็นผู้ประกันตน"));
+    title.setFontBold(true);
+    title.setWordWrap(true);
+    title.Move(left, 240, width, 855);
+    const int lines[] = {1, 2, 1, 1, 4, 1};
+    int top = 1140;
+    for (int k = 0; k < twinlines::ReasonCount; ++k) {
+        auto& label = *m_legend.emplace_back(
+            std::make_unique<forms::Label>(m_frame, QStringLiteral("lblReason%1").arg(k + 1)));
+        label.setCaption(ReasonCaptions[k]);
+        label.setWordWrap(true);
+        label.Move(left, top, width, lines[k] * 285);
+        top += lines[k] * 285 + 60;
+    }
+}
+
+void TwinLinesPanel::setUpEditors()
+{
+    LineCellEditors::Controls controls;
+    if (m_layout.kind == twinlines::TwinKind::Registration) {
+        TextLastCompanyName = std::make_unique<forms::TextBox>(m_frame, QStringLiteral("TextLastCompanyName"));
+        TextOtherCompanyName = std::make_unique<forms::TextBox>(m_frame, QStringLiteral("TextOtherCompanyName"));
+        TextLastCompanyName->Move(0, 0, 1200, kOneLine);
+        TextOtherCompanyName->Move(0, 0, 1200, kOneLine);
+        controls.boxes[3] = TextLastCompanyName.get();
+        controls.boxes[7] = TextOtherCompanyName.get();
+    }
+    LineCellEditors::Hooks hooks;
+    hooks.tickClicked = [this](int row, int column) {
+        twinlines::CheckReasonColumn(m_table, m_layout, qint16(row), qint16(column));
+        m_view->showRow(row);
+    };
+    hooks.pickDate = [this] {
+        if (pickDate)
+            return pickDate();
+        clsMonthView picker;
+        picker.SetDate(vb::Variant(vb::Now()));
+        return picker.GetDate();
+    };
+    LineCellEditors::Options options;
+    options.parkColumn = m_layout.parkColumn;
+    m_editors = std::make_unique<LineCellEditors>(m_table, *m_view, controls, hooks, options);
+}
+
+void TwinLinesPanel::FillPayeeCombo()
+{
+    CboEmployee.Clear();
+    for (const QString& entry : twinlines::payeeEntries(*gConnection))
+        CboEmployee.AddItem(entry);
+    if (CboEmployee.ListCount() > 0)
+        CboEmployee.setListIndex(0);
+}
+
+void TwinLinesPanel::LoadDetail(const QString& recordId)
+{
+    twinlines::LoadDetail(m_table, m_layout, recordId, *gConnection);
+    if (m_table.filledCount() == 0) {
+        m_view->showAll();
+    } else {
+        m_view->showLoaded();
+        MSHFlexGrid1.setRow(1);
+        MSHFlexGrid1.setCol(m_layout.employeeNo);
+    }
+    applyWidthRule();
+}
+
+void TwinLinesPanel::clearGrid()
+{
+    m_table.clear();
+    m_view->showAll();
+    applyWidthRule();
+}
+
+void TwinLinesPanel::AddGrid()
+{
+    const bool all = CboEmployee.ListIndex() == 0;
+    const std::vector<twinlines::Employee> employees =
+        twinlines::chosenEmployees(m_layout, all, CboEmployee.Text(), *gConnection);
+    if (twinlines::AddGrid(m_table, m_layout, employees, today()) > 0)
+        m_view->showAll();
+}
+
+void TwinLinesPanel::CmdAdd_Click()
+{
+    hideEditors();
+    AddGrid();
+    applyWidthRule();
+}
+
+void TwinLinesPanel::CmdDelete_Click()
+{
+    hideEditors();
+    const int row = MSHFlexGrid1.RowSel();
+    if (row >= 1 && m_table.hasRow(row)) {
+        twinlines::CmdDelete(m_table, row);
+        m_view->showAll();
+    }
+    applyWidthRule();
+}
+
+void TwinLinesPanel::CboEmployee_Click()
+{
+    hideEditors();
+}
+
+void TwinLinesPanel::layOutHeadings()
+{
+    m_view->layOut();
+    MSHFlexGrid1.setRowHeightMin(m_layout.minRowHeight);
+    applyWidthRule();
+}
+
+void TwinLinesPanel::applyWidthRule()
+{
+    MSHFlexGrid1.setColWidth(m_layout.name, twinlines::nameWidth(m_layout, m_table.rowCount()));
+}
+
+void TwinLinesPanel::hideEditors()
+{
+    m_editors->hideAll();
+}
+
+void TwinLinesPanel::resetForToolbar()
+{
+    if (CboEmployee.ListCount() > 0)
+        CboEmployee.setListIndex(0);
+    hideEditors();
+}
+
+qint16 TwinLinesPanel::CountTickedRows() const
+{
+    return twinlines::CountTickedRows(m_table);
+}
+
+void TwinLinesPanel::save(const QString& recordId)
+{
+    twinlines::SaveLines(m_table, m_layout, recordId, *gConnection);
+}
+
+void TwinLinesPanel::grid_Click()
+{
+    // The editors open after this handler (LineCellEditors); the identity
+    // and name cells of a line show grey while current.
+    const int row = MSHFlexGrid1.Row();
+    const int column = MSHFlexGrid1.Col();
+    if (!m_table.hasRow(row) || m_table.cell(row, m_layout.name).isEmpty())
+        return;
+    if (column == m_layout.cardId || column == m_layout.name)
+        MSHFlexGrid1.setCellBackColor(Grey);
+}
+
+void TwinLinesPanel::grid_LeaveCell()
+{
+    if (MSHFlexGrid1.Row() >= 1)
+        MSHFlexGrid1.setCellBackColor(White);
+}
