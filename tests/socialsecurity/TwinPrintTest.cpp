@@ -147,23 +147,25 @@ TEST(TwinPrintPages, TheFieldsStandSlotBySlotAndTheLineNumberKeepsItsKind)
 
 TEST(TwinPrintPages, EachSlotTakesItsRowsColumns)
 {
-    const LineTable g1031 = grid(twinprint::sps1031PrintForm(), 2);
-    const std::shared_ptr<ado::Recordset> a =
-        twinprint::createRecordset(twinprint::sps1031PrintForm(), {[](int) { return QString(); }, g1031});
-    a->MoveFirst();
-    QStringList slot2;
-    for (const char* f : {"name2", "cardid2", "lastcompanyname2", "othercompanyname2", "indate2"})
-        slot2 << text(a->value(QString::fromLatin1(f)));
-    EXPECT_EQ(slot2, (QStringList{"พนักงาน 2", "3100100000002", "ที่เดิม 2", "ที่อื่น 2", "02/02/2567"}));
-
-    const LineTable g609 = grid(twinprint::sps609PrintForm(), 2);
-    const std::shared_ptr<ado::Recordset> b =
-        twinprint::createRecordset(twinprint::sps609PrintForm(), {[](int) { return QString(); }, g609});
-    b->MoveFirst();
-    QStringList slot2b;
-    for (const char* f : {"name2", "cardid2", "outdate2", "stype1", "stype2"})
-        slot2b << text(b->value(QString::fromLatin1(f)));
-    EXPECT_EQ(slot2b, (QStringList{"พนักงาน 2", "3100100000002", "02/06/2567", "0", "1"}));
+    const struct {
+        QStringList fields;
+        QStringList values;
+    } expected[] = {
+        {{"name2", "cardid2", "lastcompanyname2", "othercompanyname2", "indate2"},
+         {"พนักงาน 2", "3100100000002", "ที่เดิม 2", "ที่อื่น 2", "02/02/2567"}},
+        {{"name2", "cardid2", "outdate2", "stype1", "stype2"}, {"พนักงาน 2", "3100100000002", "02/06/2567", "0", "1"}},
+    };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(Forms[i].name);
+        const LineTable g = grid(Forms[i].form, 2);
+        const std::shared_ptr<ado::Recordset> rs =
+            twinprint::createRecordset(Forms[i].form, {[](int) { return QString(); }, g});
+        rs->MoveFirst();
+        QStringList values;
+        for (const QString& field : expected[i].fields)
+            values << text(rs->value(field));
+        EXPECT_EQ(values, expected[i].values);
+    }
 }
 
 TEST(TwinPrintPages, ARowWithoutTheTickAmongTheLinesIsPassedOver)
