@@ -230,12 +230,7 @@ void BM_Pnd1Print_QPainterToPdf(benchmark::State& state)
     if (!report)
         return;
     report->SetDataSource(pnd1::createRecordset(lines(), boxes()).rs);
-    const std::vector<reports::Page> laidOut = bench::laidOutPages(*report);
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("direct.pdf"));
-    for (auto _ : state)
-        bench::drawPdfDirectly(pdf, report->pageLayout(), laidOut);
-    state.counters["pages"] = double(laidOut.size());
+    bench::measureDrawnDirectly(state, *report);
 }
 
 BENCHMARK(BM_Pnd1Pages_CreateRecordset)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
