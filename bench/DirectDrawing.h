@@ -12,6 +12,9 @@
 #include <QPen>
 #include <QPdfWriter>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <vector>
@@ -114,6 +117,18 @@ inline void drawPdfDirectly(const QString& path, const QPageLayout& layout, cons
             writer.newPage();
         direct.draw(pages[p]);
     }
+}
+
+// The measure of the yardstick: the report's pages (its data source set)
+// laid out once, then drawn to a PDF by hand each round.
+inline void measureDrawnDirectly(benchmark::State& state, reports::Report& report)
+{
+    const std::vector<reports::Page> laidOut = laidOutPages(report);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("direct.pdf"));
+    for (auto _ : state)
+        drawPdfDirectly(pdf, report.pageLayout(), laidOut);
+    state.counters["pages"] = double(laidOut.size());
 }
 
 }  // namespace bench

@@ -13,7 +13,12 @@
 //   beside and renamed), against the same page rows read by position and
 //   every slot's ten values written with fwrite as UTF-8 between "|" and
 //   CR LF. Aim: within 2×.
+// - Print: the 125 attachment pages (`createRecordset` and the shipped
+//   `reportpnd1detail.rpt` written to PDF by the report engine), against
+//   the same pages (the engine's own laid-out items) drawn to a PDF by
+//   hand-written QPainter calls. Aim: within 1.5×.
 #include "BenchApplication.h"
+#include "DirectDrawing.h"
 #include "ExportBenchSupport.h"
 
 #include "core/lines/LineTable.h"
@@ -22,11 +27,13 @@
 #include "platform/ado/Recordset.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Form.h"
+#include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
 #include "withholding/pnd1/Pnd1Cover.h"
 #include "withholding/pnd1/Pnd1ExportLine.h"
 #include "withholding/pnd1/Pnd1Pages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
@@ -185,9 +192,52 @@ void BM_Pnd1Export_RawFwrite(benchmark::State& state)
         state.SkipWithError("not a line per grid line");
 }
 
+// --- printing the attachment pages ------------------------------------------------
+
+// The shipped attachment layout (none, and the measure skipped, while it is missing).
+std::unique_ptr<reports::Report> attachmentLayout(benchmark::State& state)
+{
+    ensureApplication();
+    const QString path =
+        QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/reportpnd1detail.rpt"));
+    if (!QFile::exists(path)) {
+        state.SkipWithError("the attachment layout is not shipped");
+        return nullptr;
+    }
+    return reports::Report::open(path);
+}
+
+void BM_Pnd1Print_EngineToPdf(benchmark::State& state)
+{
+    const std::unique_ptr<reports::Report> report = attachmentLayout(state);
+    if (!report)
+        return;
+    const lineentry::BoxReader reader = boxes();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("engine.pdf"));
+    for (auto _ : state) {
+        report->SetDataSource(pnd1::createRecordset(lines(), reader).rs);
+        report->exportPdf(pdf);
+    }
+    state.counters["pages"] = report->pageCount();
+    if (report->pageCount() != kPages)
+        state.SkipWithError("not a page for every eight lines");
+}
+
+void BM_Pnd1Print_QPainterToPdf(benchmark::State& state)
+{
+    const std::unique_ptr<reports::Report> report = attachmentLayout(state);
+    if (!report)
+        return;
+    report->SetDataSource(pnd1::createRecordset(lines(), boxes()).rs);
+    bench::measureDrawnDirectly(state, *report);
+}
+
 BENCHMARK(BM_Pnd1Pages_CreateRecordset)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 BENCHMARK(BM_Pnd1Pages_RawRecordset)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 BENCHMARK(BM_Pnd1Export_WriteFile)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 BENCHMARK(BM_Pnd1Export_RawFwrite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_Pnd1Print_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_Pnd1Print_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 }  // namespace
