@@ -153,7 +153,7 @@ void LineEntryReturnEditor::layOutLines()
     const lineentry::LineImport& import = m_members.lineImport;
     Label2.setCaption(import.label);
     Label2.setWordWrap(true);
-    Label2.Move(4740, 5050, 3100, 560);
+    Label2.Move(4840, 5050, 3000, 560);
     CmdImport.setCaption(import.caption);
     CmdImport.Move(7900, 5110, 1600, 420);
     Label2.setVisible(bool(import.read));
