@@ -13,23 +13,9 @@ using lineentry::HeaderFrame;
 using lineentry::OptionPair;
 using lineentry::Place;
 
-QString recordSource()
+QString pnd1RecordSource()
 {
-    QStringList columns = {QStringLiteral("PND_MONTH"),   QStringLiteral("PND_YEAR"),   QStringLiteral("PUHARK"),
-                           QStringLiteral("TYPE1"),       QStringLiteral("TYPE2"),      QStringLiteral("TYPE2_DETAIL"),
-                           QStringLiteral("M1"),          QStringLiteral("M2"),         QStringLiteral("M2_DETAIL"),
-                           QStringLiteral("M2_DETAIL2"),  QStringLiteral("BOOK_NUMBER"), QStringLiteral("BOOK_DATE"),
-                           QStringLiteral("PAY_NAME"),    QStringLiteral("PAY_POSITION"), QStringLiteral("PRINT_DATE")};
-    for (int type = 1; type <= 5; ++type) {
-        for (int part = 1; part <= 3; ++part)
-            columns << QStringLiteral("AMOUNT%1%2").arg(type).arg(part);
-    }
-    columns << QStringLiteral("GAMOUNT1") << QStringLiteral("GAMOUNT2") << QStringLiteral("GAMOUNT3")
-            << QStringLiteral("OTHER_MONEY") << QStringLiteral("GRAND_TOTAL");
-    for (int part = 1; part <= 12; ++part)
-        columns << QStringLiteral("PUHARK_ADDR%1").arg(part);
-    columns << QStringLiteral("PUHARK_VATID") << QStringLiteral("PUHARK_BRANCH") << QStringLiteral("ID")
-            << QStringLiteral("PUHARK_ADDR");
+    const QStringList columns = frmPND1::Columns();
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM PND1 ")
            + QStringLiteral(" ORDER BY (PND_YEAR), int(PND_MONTH),day(cdate(print_date)) ");
 }
@@ -139,13 +125,15 @@ lineentry::HeaderLayout pnd1Layout()
     return l;
 }
 
-LineEntryReturnMembers pnd1Members()
+}  // namespace
+
+LineEntryReturnMembers frmPND1::Members()
 {
     LineEntryReturnMembers m;
     m.windowName = QStringLiteral("frmPND1");
     m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.1");
     m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.1");
-    m.recordSource = recordSource();
+    m.recordSource = pnd1RecordSource();
     m.boxCount = F::BoxCount;
     // Twelve years from four before this one. A pick while adding or
     // editing changes the period only; the lines stay.
@@ -185,6 +173,24 @@ LineEntryReturnMembers pnd1Members()
     return m;
 }
 
-}  // namespace
+QStringList frmPND1::Columns()
+{
+    QStringList columns = {QStringLiteral("PND_MONTH"),   QStringLiteral("PND_YEAR"),   QStringLiteral("PUHARK"),
+                           QStringLiteral("TYPE1"),       QStringLiteral("TYPE2"),      QStringLiteral("TYPE2_DETAIL"),
+                           QStringLiteral("M1"),          QStringLiteral("M2"),         QStringLiteral("M2_DETAIL"),
+                           QStringLiteral("M2_DETAIL2"),  QStringLiteral("BOOK_NUMBER"), QStringLiteral("BOOK_DATE"),
+                           QStringLiteral("PAY_NAME"),    QStringLiteral("PAY_POSITION"), QStringLiteral("PRINT_DATE")};
+    for (int type = 1; type <= 5; ++type) {
+        for (int part = 1; part <= 3; ++part)
+            columns << QStringLiteral("AMOUNT%1%2").arg(type).arg(part);
+    }
+    columns << QStringLiteral("GAMOUNT1") << QStringLiteral("GAMOUNT2") << QStringLiteral("GAMOUNT3")
+            << QStringLiteral("OTHER_MONEY") << QStringLiteral("GRAND_TOTAL");
+    for (int part = 1; part <= 12; ++part)
+        columns << QStringLiteral("PUHARK_ADDR%1").arg(part);
+    columns << QStringLiteral("PUHARK_VATID") << QStringLiteral("PUHARK_BRANCH") << QStringLiteral("ID")
+            << QStringLiteral("PUHARK_ADDR");
+    return columns;
+}
 
-frmPND1::frmPND1() : LineEntryReturnEditor(pnd1Members()) {}
+frmPND1::frmPND1() : LineEntryReturnEditor(Members()) {}

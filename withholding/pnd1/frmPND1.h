@@ -38,4 +38,9 @@ public:
     };
 
     frmPND1();
+
+    // What the PND1 return states; the annual PND1K return starts from it.
+    static LineEntryReturnMembers Members();
+    // The record's columns in box order.
+    static QStringList Columns();
 };

@@ -70,6 +70,9 @@ public:
     // when nobody was read.
     int AddGrid(int entry, const QString& entryText, const QString& number,
                 const QDate& today = QDate::currentDate());
+    // Lines read elsewhere, each into the blank last row, else after the
+    // last; the narrow columns follow. Returns the last row, 0 for none.
+    int appendLines(std::vector<LineRow> lines);
     // Removes line `row` (the grid's selected row; 0, the header, removes
     // nothing); the only row is emptied instead, whatever is selected.
     void CmdDelete(int row);
@@ -80,6 +83,8 @@ public:
 private:
     // The narrow columns after the rows changed.
     void applyWidths();
+    // The line into the blank last row, else after the last; its row.
+    int placeLine(LineRow line);
     LineRow newLine(const ado::Recordset& payee, const QString& number, const QString& today) const;
     LineRow storedLine(const ado::Recordset& rs) const;
 

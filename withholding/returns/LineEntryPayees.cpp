@@ -78,19 +78,31 @@ int LineEntryLines::AddGrid(int entry, const QString& entryText, const QString& 
     QString date = today.toString(QStringLiteral("dd/MM/yyyy"));
     const QString todayText = FormatDateText(date, 3);
     int last = 0;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const int lastRow = m_table.rowCount();
-        LineRow line = newLine(rs, number, todayText);
-        if (m_table.cell(lastRow, m_data.typeColumn).isEmpty()) {
-            m_table.setRow(lastRow, std::move(line));
-            last = lastRow;
-        } else {
-            last = m_table.appendLine(std::move(line));
-        }
-        if (m_view)
-            m_view->showRow(last);
-    }
+    for (; !rs.IsEOF(); rs.MoveNext())
+        last = placeLine(newLine(rs, number, todayText));
     rs.Close();
+    applyWidths();
+    return last;
+}
+
+int LineEntryLines::placeLine(LineRow line)
+{
+    const int lastRow = m_table.rowCount();
+    int row = lastRow;
+    if (m_table.cell(lastRow, m_data.typeColumn).isEmpty())
+        m_table.setRow(lastRow, std::move(line));
+    else
+        row = m_table.appendLine(std::move(line));
+    if (m_view)
+        m_view->showRow(row);
+    return row;
+}
+
+int LineEntryLines::appendLines(std::vector<LineRow> lines)
+{
+    int last = 0;
+    for (LineRow& line : lines)
+        last = placeLine(std::move(line));
     applyWidths();
     return last;
 }

@@ -12,6 +12,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -83,6 +84,7 @@ void LineEntryReturnEditor::wireEvents()
     SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
     CmdAdd.Click = [this] { CmdAdd_Click(); };
     CmdDelete.Click = [this] { CmdDelete_Click(); };
+    CmdImport.Click = [this] { ImportToGrid(); };
     CommandExport.Click = [this] { ExportReturn(); };
 }
 
@@ -461,9 +463,29 @@ void LineEntryReturnEditor::CmdDelete_Click()
     ComputeTotals();
 }
 
-qint16 LineEntryReturnEditor::CountDetail() const
+int LineEntryReturnEditor::CountDetail() const
 {
-    return qint16(m_lines.countDetail());
+    return m_lines.countDetail();
+}
+
+void LineEntryReturnEditor::ImportToGrid()
+{
+    if (!entryMode() || !m_members.lineImport.read)
+        return;
+    const int answer = vb::MsgBox(QStringLiteral("ต้องการลบข้อมูลในตารางก่อนหรือไม่ "), vb::vbYesNo + vb::vbQuestion,
+                                  QStringLiteral("Information"));
+    m_editors->hideAll();
+    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
+    // Everything is read and checked before the grid changes.
+    lineentry::ImportedLines read = m_members.lineImport.read(periodLists().year(), text(m_members.boxes.id));
+    if (!read.refusal.isEmpty()) {
+        vb::MsgBox(read.refusal, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
+        return;
+    }
+    if (answer == vb::vbYes)
+        clearGrid();
+    m_lines.appendLines(std::move(read.lines));
+    ComputeTotals();
 }
 
 // ---------------------------------------------------------------------------
@@ -513,13 +535,21 @@ bool LineEntryReturnEditor::beforeToolbarAction(RecordAction action)
     }
 }
 
+bool LineEntryReturnEditor::passesLineCount()
+{
+    if (CountDetail() >= 1)
+        return true;
+    vb::MsgBox(m_members.noLinesMessage, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
+    return false;
+}
+
 bool LineEntryReturnEditor::saveChecks()
 {
-    if (CountDetail() < 1) {
-        vb::MsgBox(m_members.noLinesMessage, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
+    const std::size_t before = std::min(m_members.rulesBeforeLineCount, m_members.saveRules.size());
+    if (before == 0 && !passesLineCount())
         return false;
-    }
     StoreFilingOptions();
+    // An amount still in its editor reaches the totals first.
     m_editors->hideAll();
     returns::ReturnEntry entry;
     entry.text = [this](int box) { return text(box); };
@@ -533,7 +563,12 @@ bool LineEntryReturnEditor::saveChecks()
         return false;
     };
     entry.ticked = CountDetail();
-    if (!passesSaveRules(m_members.saveRules, entry))
+    const auto rules = m_members.saveRules.begin();
+    if (!passesSaveRules(std::vector<returns::SaveRule>(rules, rules + std::ptrdiff_t(before)), entry))
+        return false;
+    if (before > 0 && !passesLineCount())
+        return false;
+    if (!passesSaveRules(std::vector<returns::SaveRule>(rules + std::ptrdiff_t(before), m_members.saveRules.end()), entry))
         return false;
     if (m_lines.CheckDuplicate()) {
         ShowMessage(m_members.duplicateMessage);

@@ -55,6 +55,9 @@ public:
     forms::CommandButton CmdAdd{Frame1, QStringLiteral("CmdAdd")};
     forms::CommandButton CmdDelete{Frame1, QStringLiteral("CmdDelete")};
     forms::Label Label1{Frame1, QStringLiteral("Label1")};
+    // Lines read from elsewhere, where the member has such a source.
+    forms::CommandButton CmdImport{Frame1, QStringLiteral("CmdImport")};
+    forms::Label Label2{Frame1, QStringLiteral("Label2")};
     forms::FlexGrid MSHFlexGrid1{Frame1, QStringLiteral("MSHFlexGrid1")};
     forms::ControlArray<forms::Label> lblLegend{Frame1, QStringLiteral("lblLegend")};
     // The totals page.
@@ -109,7 +112,10 @@ public:
     void clearGrid();
     void AddLines();
     void RemoveLine();
-    qint16 CountDetail() const;
+    int CountDetail() const;
+    // Adds the lines of the member's import for the year shown, after asking
+    // whether the grid is emptied first.
+    void ImportToGrid();
     // The totals.
     void ClearTotals();
     void ComputeTotals();
@@ -146,6 +152,7 @@ private:
 
     RecordMode mode() const { return PrimaryCLS ? PrimaryCLS->mode() : RecordMode::Browse; }
     bool saveChecks();
+    bool passesLineCount();
     // The totals boxes from the lines, in any mode.
     void writeTotals();
     void defaultsOfNewReturn();

@@ -149,6 +149,15 @@ void LineEntryReturnEditor::layOutLines()
     forms::Label& legend = lblName.add(1, Frame1);
     legend.setCaption(QStringLiteral("รายละเอียดประเภทเงินได้"));
     legend.Move(120, 3600, 2445, 285);
+    // The import sits right of the last legend row.
+    const lineentry::LineImport& import = m_members.lineImport;
+    Label2.setCaption(import.label);
+    Label2.setWordWrap(true);
+    Label2.Move(4840, 5050, 3000, 560);
+    CmdImport.setCaption(import.caption);
+    CmdImport.Move(7900, 5110, 1600, 420);
+    Label2.setVisible(bool(import.read));
+    CmdImport.setVisible(bool(import.read));
     // The legend: the first three types down the left, the rest down the
     // right.
     const int tops[] = {3930, 4490, 5050};

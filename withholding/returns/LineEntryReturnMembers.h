@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lines/LineColumn.h"
+#include "core/lines/LineTable.h"
 #include "core/returns/ReturnPeriod.h"
 #include "core/returns/ReturnPrintPlan.h"
 #include "core/returns/ReturnSaveRules.h"
@@ -128,6 +129,21 @@ struct CompanyExtra {
     int box = -1;
 };
 
+// Lines read from elsewhere for the grid, or why none could be: a
+// refusal leaves the grid as it was.
+struct ImportedLines {
+    std::vector<LineRow> lines;
+    QString refusal;
+};
+
+// A button below the grid that adds lines read for the return's year.
+struct LineImport {
+    QString caption;  // the button's
+    QString label;    // the note left of it
+    // The lines for `year`, each showing the return's `number`.
+    std::function<ImportedLines(const QString& year, const QString& number)> read;
+};
+
 }  // namespace lineentry
 
 // What one line-entry return states: its table and texts, its boxes and
@@ -163,6 +179,10 @@ struct LineEntryReturnMembers {
     // The save's checks after the count of lines, in their order; the
     // duplicate line's message comes after them.
     std::vector<returns::SaveRule> saveRules;
+    // How many of the save rules run before the count of lines. None: the
+    // count comes first, before the filing options are stored; else the
+    // options are stored and the grid's editors hidden first.
+    std::size_t rulesBeforeLineCount = 0;
     QString duplicateMessage;
     QString noLinesMessage;
 
@@ -174,4 +194,7 @@ struct LineEntryReturnMembers {
     // The online-filing file of the window's lines; none when empty (the
     // export button then stays hidden).
     std::function<void(LineEntryReturnEditor& window)> exportFile;
+    // Lines the user may add from elsewhere; none when `read` is empty (the
+    // button then stays hidden).
+    lineentry::LineImport lineImport;
 };

@@ -22,6 +22,7 @@
 #include "vat/registers/VatRegisterWindow.h"
 #include "withholding/certificates/frmBiNaTiJai5.h"
 #include "withholding/pnd1/frmPND1.h"
+#include "withholding/pnd1k/frmPND1K.h"
 #include "withholding/pnd3/frmPND3.h"
 #include "withholding/pnd53/frmPND53.h"
 #include "withholding/pnd54/frmPND54.h"
@@ -93,6 +94,15 @@ void certificatePayee(DataEntryForm& form, int)
 void pnd1OfAll(DataEntryForm& form, int)
 {
     auto& w = static_cast<frmPND1&>(form);
+    w.DcboPayPerson().setText(QStringLiteral("นายสมชาย 1"));
+    w.CboEmployee.setListIndex(0);
+    w.CmdAdd.Click();
+}
+
+// A PND1K return of every employee, signed by the first of them.
+void pnd1kOfAll(DataEntryForm& form, int)
+{
+    auto& w = static_cast<frmPND1K&>(form);
     w.DcboPayPerson().setText(QStringLiteral("นายสมชาย 1"));
     w.CboEmployee.setListIndex(0);
     w.CmdAdd.Click();
@@ -400,6 +410,7 @@ const std::vector<Row>& Rows()
                 {}, pnd54::BoxId),
         Row{"frmPND1", Use::AddRecords, [](int) { return Typed{}; }, pnd1OfAll, true, pnd1Print, frmPND1::BoxId,
             true},
+        Row{"frmPND1K", Use::AddRecords, [](int) { return Typed{}; }, pnd1kOfAll, false, {}, frmPND1K::BoxId, false},
         asking(printed("frmPP30", [](int) { return Typed{}; }, {}, frmPP30::BoxNumber)),
         asking(Row{"frmSPS110", Use::AddRecords, [](int) { return Typed{}; }, contributionReturnOfAll, true,
                    contributionPrint, frmSPS110::BoxId, false}),

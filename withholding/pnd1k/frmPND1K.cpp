@@ -1,0 +1,101 @@
+#include "withholding/pnd1k/frmPND1K.h"
+
+#include "withholding/pnd1/frmPND1.h"
+#include "withholding/pnd1k/Pnd1kImport.h"
+#include "withholding/pnd1k/Pnd1kLines.h"
+
+#include <algorithm>
+
+namespace {
+
+using F = frmPND1K;
+
+// The withholder frame grows by the two revenue-office boxes; the frames
+// below it move down as much.
+constexpr int kOfficeRows = 2 * 330;
+
+QString recordSource()
+{
+    QStringList columns = frmPND1::Columns();
+    columns[F::BoxAreaOffice] = QStringLiteral("PT1");
+    columns << QStringLiteral("PT2");
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM PND1K ")
+           + QStringLiteral(" ORDER BY (PND_YEAR),day(cdate(print_date)) ,day(cdate(print_date))  ");
+}
+
+// The PND1 header with the year alone, the revenue offices under the
+// address, the filing type laid over its frame and the media inside
+// theirs, and no surcharge or grand-total row.
+void annualLayout(lineentry::HeaderLayout& l)
+{
+    const QString withholder = QStringLiteral("Frame2");
+    for (lineentry::HeaderFrame& f : l.frames) {
+        if (f.name == withholder)
+            f.place.height += kOfficeRows;
+        else
+            f.place.top += kOfficeRows;
+        if (f.name == l.periodFrame)
+            f.caption = QStringLiteral("ภาษีประจำปี");
+    }
+    l.boxes.push_back({F::BoxAreaOffice, withholder, QStringLiteral("สรรพากรพื้นที่"), {120, 1770, 3000, 0}, 1700});
+    l.boxes.push_back(
+        {F::BoxProvinceOffice, withholder, QStringLiteral("สรรพากรจังหวัด"), {120, 2100, 3000, 0}, 1700});
+    lineentry::OptionPair& type = l.options.at(0);
+    lineentry::OptionPair& media = l.options.at(1);
+    const lineentry::HeaderFrame& filing = *std::find_if(l.frames.begin(), l.frames.end(),
+                                                         [&](const auto& f) { return f.name == type.frame; });
+    type.picture = QStringLiteral("Picture2");
+    type.picturePlace = {filing.place.left + 40, filing.place.top + 280, 2700, 660};
+    type.first.place = {0, 0, 2600, 285};
+    type.second.place = {0, 340, 2550, 285};
+    type.frame.clear();
+    media.frame = QStringLiteral("Frame5");
+    media.picture.clear();
+    media.first.caption = QStringLiteral("ในแบบ ภ.ง.ด.1ก");
+    media.first.place = {100, 290, 2500, 285};
+    media.second.place = {100, 640, 2500, 285};
+    l.monthLabel.clear();
+    l.yearPlace = l.monthPlace;
+    l.yearPlace.width = 1200;
+    // The surcharge and the grand total are kept in the record unseen.
+    l.totalsRows.resize(l.totalsRows.size() - 2);
+}
+
+LineEntryReturnMembers pnd1kMembers()
+{
+    LineEntryReturnMembers m = frmPND1::Members();
+    m.windowName = QStringLiteral("frmPND1K");
+    m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.1ก");
+    m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.1ก");
+    m.recordSource = recordSource();
+    m.boxCount = F::BoxCount;
+    // A year alone; a pick while adding or editing changes the year only,
+    // and the lines (imported ones too) stay.
+    m.period.kind = returns::PeriodKind::YearOnly;
+    // No month list: its place in the caption stays empty.
+    m.periodCaption = QStringLiteral("ข้อมูลภาษีของปี %1%2");
+    m.boxes.month = -1;
+    // A change of the unseen surcharge starts nothing.
+    m.boxes.surcharge = -1;
+    m.boxes.grandTotal = -1;
+    m.companyExtras.push_back({QStringLiteral("PND_PT1"), F::BoxAreaOffice});
+    m.companyExtras.push_back({QStringLiteral("PND_PT2"), F::BoxProvinceOffice});
+    annualLayout(m.layout);
+    m.lineData = &pnd1klines::Data();
+    // The payer first, then the count of lines, then the filing number; no
+    // surcharge to check.
+    m.saveRules.pop_back();
+    m.rulesBeforeLineCount = 1;
+    // Printed through its own cover and pages; no online-filing file.
+    m.printPlan = {};
+    m.printFill = {};
+    m.exportFile = {};
+    m.lineImport.caption = QStringLiteral("นำเข้าข้อมูล ภ.ง.ด.1");
+    m.lineImport.label = QStringLiteral("กรณีต้องการนำเข้าข้อมูล จากรายการ ภ.ง.ด.1 ในรอบปี =>");
+    m.lineImport.read = pnd1k::YearLines;
+    return m;
+}
+
+}  // namespace
+
+frmPND1K::frmPND1K() : LineEntryReturnEditor(pnd1kMembers()) {}
