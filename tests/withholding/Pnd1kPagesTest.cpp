@@ -21,7 +21,7 @@ QString cell(const ado::Recordset& rs, const QString& column)
 
 lineentry::PageBuild build(const std::vector<Line>& lines, const QStringList& addresses = {})
 {
-    return pnd1k::createRecordset(grid(lines, addresses), boxes(header()));
+    return lineentry::createRecordset(grid(lines, addresses), boxes(header()), pnd1k::pageSource());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using pnd1test::linesOfType;
 inline LineTable grid(const std::vector<Line>& lines, const QStringList& addresses = {})
 {
     const LineTable monthly = pnd1test::grid(lines);
-    LineTable table(std::vector<LineColumn>(pnd1k::GridColumnCount), pnd1k::ColEmployeeNo);
+    LineTable table(std::vector<LineColumn>(pnd1k::GridColumnCount), pnd1::ColEmployeeNo);
     for (int row = 1; row <= int(lines.size()); ++row) {
         LineRow cells = monthly.row(row);
         cells.resize(pnd1k::GridColumnCount);

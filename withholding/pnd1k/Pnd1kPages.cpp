@@ -1,7 +1,5 @@
 #include "withholding/pnd1k/Pnd1kPages.h"
 
-#include "withholding/pnd1/Pnd1Pages.h"
-
 namespace pnd1k {
 
 const lineentry::PageSource& pageSource()
@@ -22,16 +20,6 @@ const lineentry::PageSource& pageSource()
         return s;
     }();
     return source;
-}
-
-lineentry::LinePages createPages(const LineTable& lines)
-{
-    return lineentry::createPages(lines, pageSource());
-}
-
-lineentry::PageBuild createRecordset(const LineTable& lines, const lineentry::BoxReader& boxes)
-{
-    return lineentry::createRecordset(lines, boxes, pageSource());
 }
 
 }  // namespace pnd1k
