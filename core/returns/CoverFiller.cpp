@@ -44,6 +44,19 @@ void checkAmount(const CoverEntry& entry, const QString& value)
         unreadable(entry, value, QStringLiteral("จำนวนเงินในรูป #,##0.00"));
 }
 
+// The baht (without the last three characters) or the satang (the last
+// two) of a "#,##0.00" amount. The OrEmpty rules give an empty text for a
+// value too short to hold both parts, a box the form never wrote.
+QString amountPart(const CoverEntry& entry, const QString& value, bool baht)
+{
+    constexpr qsizetype kShortestSplit = 3;
+    const bool orEmpty = entry.rule == CoverRule::BahtOrEmpty || entry.rule == CoverRule::SatangOrEmpty;
+    if (orEmpty && value.size() < kShortestSplit)
+        return {};
+    checkAmount(entry, value);
+    return baht ? value.left(value.size() - 3) : value.right(2);
+}
+
 // The day, month or year part (FormatDateText mode 5, 6 or 7) of a date
 // that splits into three parts.
 QString datePart(const CoverEntry& entry, const QString& value, qint16 mode)
@@ -103,12 +116,12 @@ void fillEntry(reports::Report& report, const CoverEntry& entry, const QString& 
             report.SetText(entry.objects.at(i), value.mid(i, 1));
         break;
     case CoverRule::Baht:
-        checkAmount(entry, value);
-        report.SetText(entry.object, value.left(value.size() - 3));
+    case CoverRule::BahtOrEmpty:
+        report.SetText(entry.object, amountPart(entry, value, true));
         break;
     case CoverRule::Satang:
-        checkAmount(entry, value);
-        report.SetText(entry.object, value.right(2));
+    case CoverRule::SatangOrEmpty:
+        report.SetText(entry.object, amountPart(entry, value, false));
         break;
     case CoverRule::TypedBaht: {
         const QString amount = typedAmount(entry, value);

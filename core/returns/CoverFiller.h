@@ -21,6 +21,9 @@ enum class CoverRule {
                          // not empty and, with `length` > 0, exactly that long
     Baht,                // a "#,##0.00" text without its last three characters
     Satang,              // its last two characters
+    BahtOrEmpty,         // as Baht, but a text shorter than three characters
+                         // (a box never written "#,##0.00") gives an empty text
+    SatangOrEmpty,       // as Satang, the same short text giving an empty text
     TypedBaht,           // a number as typed ("5", "1200.5", "1,250"),
                          // formatted "#,##0.00" first, then as Baht
     TypedSatang,         // the same number's satang, as Satang

@@ -164,6 +164,36 @@ TEST(CoverFiller, BahtSatangAndSpacedDigits)
 
 // An amount as the user typed it (a surcharge) is formatted before the
 // split, so "5" prints 5 and 00.
+// The OrEmpty rules split as Baht and Satang, but print an empty pair for
+// a box too short to hold both parts; a longer text that is no amount is
+// still refused.
+TEST(CoverFiller, ShortAmountsPrintAnEmptyPair)
+{
+    const CoverTable table = {
+        {QStringLiteral("TextAmount"), QStringLiteral("AMOUNT"), CoverRule::BahtOrEmpty},
+        {QStringLiteral("TextAmount2"), QStringLiteral("AMOUNT"), CoverRule::SatangOrEmpty},
+    };
+    struct Case {
+        const char* amount;
+        const char* baht;  // nullptr: refused naming the source
+        const char* satang;
+    } cases[] = {{"", "", ""},         {"0", "", ""},       {"12", "", ""},           {"0.00", "0", "00"},
+                 {"1,250.75", "1,250", "75"}, {"1.5", nullptr, nullptr}, {"abcd", nullptr, nullptr}};
+    for (const Case& c : cases) {
+        const QString amount = QString::fromLatin1(c.amount);
+        SCOPED_TRACE(amount.toStdString());
+        auto report = coverReport({"TextAmount", "TextAmount2"}, {});
+        if (!c.baht) {
+            expectTypeMismatchNaming([&] { returns::fillCover(*report, table, values({{"AMOUNT", amount}})); },
+                                     QStringLiteral("AMOUNT"), amount);
+            continue;
+        }
+        returns::fillCover(*report, table, values({{"AMOUNT", amount}}));
+        EXPECT_EQ(report->text(QStringLiteral("TextAmount")), QString::fromLatin1(c.baht));
+        EXPECT_EQ(report->text(QStringLiteral("TextAmount2")), QString::fromLatin1(c.satang));
+    }
+}
+
 TEST(CoverFiller, TypedAmountsAreFormattedThenSplit)
 {
     const CoverTable table = {

@@ -1,0 +1,51 @@
+#pragma once
+
+// PND1K lines and header boxes as the annual window holds them, for the
+// print tests: the monthly return's lines with the employee's address in
+// a thirteenth column, and the header with the two revenue offices in
+// place of the month.
+
+#include "Pnd1TestLines.h"
+
+#include "withholding/pnd1k/Pnd1kCover.h"
+#include "withholding/pnd1k/Pnd1kPages.h"
+
+namespace pnd1ktest {
+
+using pnd1test::Line;
+using pnd1test::linesOfType;
+
+// The grid of `lines`, line i with `addresses`[i] (when given) in its
+// address cell.
+inline LineTable grid(const std::vector<Line>& lines, const QStringList& addresses = {})
+{
+    const LineTable monthly = pnd1test::grid(lines);
+    LineTable table(std::vector<LineColumn>(pnd1k::GridColumnCount), pnd1::ColEmployeeNo);
+    for (int row = 1; row <= int(lines.size()); ++row) {
+        LineRow cells = monthly.row(row);
+        cells.resize(pnd1k::GridColumnCount);
+        cells[pnd1k::ColAddress] = row <= addresses.size() ? addresses.at(row - 1) : QString();
+        table.addLine(cells);
+    }
+    return table;
+}
+
+// A stored annual return's header boxes by column, `changes` laid over them.
+inline QHash<QString, QString> header(const QHash<QString, QString>& changes = {})
+{
+    QHash<QString, QString> v = pnd1test::header();
+    v.remove(QStringLiteral("PND_MONTH"));
+    v.insert(QStringLiteral("PT1"), QStringLiteral("สำนักงานสรรพากรพื้นที่กรุงเทพมหานคร 12"));
+    v.insert(QStringLiteral("PT2"), QString());
+    v.insert(QStringLiteral("OTHER_MONEY"), QStringLiteral("0.00"));
+    v.insert(QStringLiteral("GRAND_TOTAL"), QStringLiteral("12,845.67"));
+    v.insert(changes);
+    return v;
+}
+
+inline lineentry::BoxReader boxes(const QHash<QString, QString>& values)
+{
+    return [values](int box) { return values.value(pnd1k::headerColumns().at(box)); };
+}
+
+}  // namespace pnd1ktest
