@@ -43,7 +43,7 @@ TEST(Pnd2Pages, TheFormsColumnsInOrderWithTheirKindsAndSizes)
     const PageColumn bankbook{"bankbook", ado::adVarChar, 20};
     struct Case {
         Pnd2Form form;
-        int slots;
+        int slotCount;
         int fields;
         std::vector<PageColumn> slot;
     } cases[] = {{Pnd2Form::PND2, 7, 104, common}, {Pnd2Form::PND2K, 5, 78, common}};
@@ -55,8 +55,8 @@ TEST(Pnd2Pages, TheFormsColumnsInOrderWithTheirKindsAndSizes)
     cases[1].slot.push_back(bankbook);
     for (const Case& c : cases) {
         SCOPED_TRACE(formName(c.form));
-        EXPECT_EQ(pnd2::linesPerPage(c.form), c.slots);
-        const std::vector<PageColumn> expected = slottedPageColumns(c.slots, c.slot);
+        EXPECT_EQ(pnd2::linesPerPage(c.form), c.slotCount);
+        const std::vector<PageColumn> expected = slottedPageColumns(c.slotCount, c.slot);
         ASSERT_EQ(int(expected.size()), c.fields);
         const auto rs = build(c.form, {}).rs;
         ASSERT_EQ(rs->fieldCount(), c.fields);
@@ -121,7 +121,7 @@ TEST(Pnd2Pages, LinesGoOnPagesByIncomeType)
             continue;
         EXPECT_EQ(rs.AbsolutePosition(), rs.RecordCount());  // the last page is current
         rs.MoveFirst();
-        const int slots = pnd2::linesPerPage(c.form);
+        const int slotCount = pnd2::linesPerPage(c.form);
         for (size_t p = 0; p < c.pages.size(); ++p, rs.MoveNext()) {
             const Page& page = c.pages[p];
             SCOPED_TRACE(p + 1);
@@ -132,7 +132,7 @@ TEST(Pnd2Pages, LinesGoOnPagesByIncomeType)
             EXPECT_EQ(record.GetPosition(), QString::fromLatin1(page.positions));
             EXPECT_EQ(cell(rs, "id"), QString::number(p + 1));
             EXPECT_EQ(cell(rs, "Gtype"), QString::fromLatin1(page.type));
-            for (int slot = 1; slot <= slots; ++slot) {
+            for (int slot = 1; slot <= slotCount; ++slot) {
                 SCOPED_TRACE(slot);
                 const QString n = QString::number(slot);
                 if (slot <= page.lines) {

@@ -172,8 +172,9 @@ TEST_F(Pnd2Print, WhatStopsThePrintIsNamedAndNoViewerStays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         copyLayouts();
-        if (c.removed)
+        if (c.removed) {
             ASSERT_TRUE(QFile::remove(layoutPath(c.removed)));
+        }
         const LineTable lines = grid(c.form, {Line{}, c.line});
         try {
             pnd2::PrintReturn(c.form, lines, boxes(c.form, header(c.form, c.changes)), 3);
