@@ -3,6 +3,7 @@
 // lines a page by income type with entry numbers running over the pages,
 // the slots' cells from each grid's columns (PND2K's rate formatted, its
 // address), the page sums and the empty slots.
+#include "LinePageChecks.h"
 #include "PageRows.h"
 #include "Pnd2TestLines.h"
 
@@ -80,12 +81,7 @@ TEST(Pnd2Pages, TheFormsColumnsInOrderWithTheirKindsAndSizes)
 // the slots after a page's last line hold nothing.
 TEST(Pnd2Pages, LinesGoOnPagesByIncomeType)
 {
-    struct Page {
-        const char* type;
-        int firstGid;
-        int lines;
-        const char* positions;
-    };
+    using Page = ExpectedPage;
     // Rows 1 to 9 of type 2, rows 10 and 11 of type 4.
     const std::vector<Line> nineAndTwo = linesOfTypes({2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4});
     struct Case {
@@ -111,42 +107,9 @@ TEST(Pnd2Pages, LinesGoOnPagesByIncomeType)
     for (const Case& c : cases) {
         SCOPED_TRACE(formName(c.form));
         SCOPED_TRACE(c.name);
-        const lineentry::PageBuild b = build(c.form, c.lines);
-        ASSERT_EQ(b.pageCount, qint16(c.pages.size()));
-        ASSERT_EQ(b.pages.pages.size(), c.pages.size());
         EXPECT_EQ(pnd2::createPages(c.form, grid(c.form, c.lines)).pages.size(), c.pages.size());
-        ado::Recordset& rs = *b.rs;
-        ASSERT_EQ(rs.RecordCount(), int(c.pages.size()));
-        if (c.pages.empty())
-            continue;
-        EXPECT_EQ(rs.AbsolutePosition(), rs.RecordCount());  // the last page is current
-        rs.MoveFirst();
-        const int slotCount = pnd2::linesPerPage(c.form);
-        for (size_t p = 0; p < c.pages.size(); ++p, rs.MoveNext()) {
-            const Page& page = c.pages[p];
-            SCOPED_TRACE(p + 1);
-            const clsPageType& record = b.pages.pages[p];
-            EXPECT_EQ(record.GetIndexAll(), qint16(p + 1));
-            EXPECT_EQ(record.GetPageType(), QString::fromLatin1(page.type));
-            EXPECT_EQ(record.GetIndexOfPageType(), page.lines);
-            EXPECT_EQ(record.GetPosition(), QString::fromLatin1(page.positions));
-            EXPECT_EQ(cell(rs, "id"), QString::number(p + 1));
-            EXPECT_EQ(cell(rs, "Gtype"), QString::fromLatin1(page.type));
-            for (int slot = 1; slot <= slotCount; ++slot) {
-                SCOPED_TRACE(slot);
-                const QString n = QString::number(slot);
-                if (slot <= page.lines) {
-                    EXPECT_EQ(cell(rs, "gid" + n), QString::number(page.firstGid + slot - 1));
-                    EXPECT_EQ(cell(rs, "type" + n), QString::fromLatin1(page.type));
-                } else {
-                    for (const char* column : {"gid", "type", "name", "rate", "salary", "salary#c", "case", "bankbook"}) {
-                        QString name = QString::fromLatin1(column);
-                        name = name.contains(u'#') ? name.replace(u'#', n) : name + n;
-                        EXPECT_TRUE(rs.value(name).isNull()) << name.toStdString();
-                    }
-                }
-            }
-        }
+        expectLinePages(build(c.form, c.lines), c.pages, pnd2::linesPerPage(c.form),
+                        {"gid", "type", "name", "rate", "salary", "salary#c", "case", "bankbook"});
     }
 }
 
