@@ -2,6 +2,7 @@
 // the 101 columns, eight lines a page by income type with running entry
 // numbers, the baht and satang split and the page sums, the filing date,
 // and the lines and dates that cannot be printed, refused by name.
+#include "LinePageChecks.h"
 #include "Pnd1TestLines.h"
 
 #include "platform/ado/AdoConstants.h"
@@ -18,11 +19,6 @@ namespace {
 QString cell(const ado::Recordset& rs, const QString& column)
 {
     return vb::TextOf(rs.value(column));
-}
-
-QString slotCell(const ado::Recordset& rs, const char* column, int slot)
-{
-    return cell(rs, QString::fromLatin1(column) + QString::number(slot));
 }
 
 lineentry::PageBuild build(const std::vector<Line>& lines, const QHash<QString, QString>& changes = {})
@@ -107,12 +103,7 @@ TEST(Pnd1Pages, CutPositionsTakesARunOfRowNumbers)
 // the pages; a page never mixes types, a row without a type is on none.
 TEST(Pnd1Pages, EightLinesAPageByIncomeType)
 {
-    struct Page {
-        const char* type;
-        int firstGid;
-        int lines;
-        const char* positions;
-    };
+    using Page = ExpectedPage;
     // 3 lines of type 1, 1 of type 2 and 10 of type 4, mixed in the grid
     // with a row that has no type.
     std::vector<Line> mixed;
@@ -144,37 +135,8 @@ TEST(Pnd1Pages, EightLinesAPageByIncomeType)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const lineentry::PageBuild b = build(c.lines);
-        ASSERT_EQ(b.pageCount, qint16(c.pages.size()));
-        ASSERT_EQ(b.pages.pages.size(), c.pages.size());
         EXPECT_EQ(b.pages.typeLineCount, c.typeLineCount);
-        ado::Recordset& rs = *b.rs;
-        ASSERT_EQ(rs.RecordCount(), int(c.pages.size()));
-        if (c.pages.empty())
-            continue;
-        EXPECT_EQ(rs.AbsolutePosition(), rs.RecordCount());  // the last page is current
-        rs.MoveFirst();
-        for (size_t p = 0; p < c.pages.size(); ++p, rs.MoveNext()) {
-            const Page& page = c.pages[p];
-            SCOPED_TRACE(p + 1);
-            const clsPageType& record = b.pages.pages[p];
-            EXPECT_EQ(record.GetIndexAll(), qint16(p + 1));
-            EXPECT_EQ(record.GetPageType(), QString::fromLatin1(page.type));
-            EXPECT_EQ(record.GetIndexOfPageType(), page.lines);
-            EXPECT_EQ(record.GetPosition(), QString::fromLatin1(page.positions));
-            EXPECT_EQ(cell(rs, "id"), QString::number(p + 1));
-            EXPECT_EQ(cell(rs, "Gtype"), QString::fromLatin1(page.type));
-            for (int slot = 1; slot <= 8; ++slot) {
-                SCOPED_TRACE(slot);
-                if (slot <= page.lines) {
-                    EXPECT_EQ(slotCell(rs, "gid", slot), QString::number(page.firstGid + slot - 1));
-                    EXPECT_EQ(slotCell(rs, "type", slot), QString::fromLatin1(page.type));
-                } else {
-                    // The slots after the page's last line hold no value.
-                    for (const char* column : {"gid%1", "type%1", "name%1", "cardid%1", "salary%1", "salary%1c", "case%1"})
-                        EXPECT_TRUE(rs.value(QString::fromLatin1(column).arg(slot)).isNull()) << column;
-                }
-            }
-        }
+        expectLinePages(b, c.pages, 8, {"gid", "type", "name", "cardid", "salary", "salary#c", "case"});
     }
 }
 

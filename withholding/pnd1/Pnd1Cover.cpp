@@ -2,27 +2,13 @@
 
 #include "withholding/pnd1/Pnd1Pages.h"
 
-using returns::CoverRule;
 using returns::CoverTable;
-using returns::numberedObjects;
 
 namespace pnd1 {
 
 const QStringList& headerColumns()
 {
-    static const QStringList columns = [] {
-        QStringList c = {"PND_MONTH", "PND_YEAR",     "PUHARK",       "TYPE1",     "TYPE2",
-                         "TYPE2_DETAIL", "M1",         "M2",           "M2_DETAIL", "M2_DETAIL2",
-                         "BOOK_NUMBER", "BOOK_DATE",   "PAY_NAME",     "PAY_POSITION", "PRINT_DATE"};
-        for (int type = 1; type <= 5; ++type) {
-            for (int k = 1; k <= 3; ++k)
-                c << QStringLiteral("AMOUNT%1%2").arg(type).arg(k);
-        }
-        c << "GAMOUNT1" << "GAMOUNT2" << "GAMOUNT3" << "OTHER_MONEY" << "GRAND_TOTAL";
-        c << numberedObjects(QStringLiteral("PUHARK_ADDR"), 1, 12);
-        c << "PUHARK_VATID" << "PUHARK_BRANCH" << "ID" << "PUHARK_ADDR";
-        return c;
-    }();
+    static const QStringList columns = lineentry::lineReturnHeaderColumns(QStringLiteral("PND_MONTH"));
     return columns;
 }
 
@@ -48,67 +34,8 @@ std::vector<ReportViewerWindow*> PrintReturn(const LineTable& lines, const linee
 
 const CoverTable& pnd1CoverTable()
 {
-    static const CoverTable table = [] {
-        CoverTable t;
-        const auto add = [&t](const QString& object, const QString& source, CoverRule rule = CoverRule::Text) {
-            t.push_back({object, source, rule});
-        };
-        const auto amount = [&add](const QString& object, const QString& satang, const QString& source) {
-            add(object, source, CoverRule::Baht);
-            add(satang, source, CoverRule::Satang);
-        };
-
-        add(QStringLiteral("TextPuharkName"), QStringLiteral("PUHARK"));
-        for (int part = 1; part <= 10; ++part) {
-            add(QStringLiteral("TextAddr%1").arg(part), QStringLiteral("PUHARK_ADDR%1").arg(part),
-                CoverRule::TextIfNotEmpty);
-        }
-        t.push_back({QString(), QStringLiteral("PUHARK_ADDR11"), CoverRule::Characters,
-                     numberedObjects(QStringLiteral("TextP"), 1, 5)});
-        add(QStringLiteral("TextAddr12"), QStringLiteral("PUHARK_ADDR12"), CoverRule::TextIfNotEmpty);
-        add(QStringLiteral("TextBranch"), QStringLiteral("PUHARK_BRANCH"));
-
-        for (int type = 1; type <= 5; ++type) {
-            const QString object = QStringLiteral("TextAmount%1").arg(type);
-            const QString source = QStringLiteral("AMOUNT%1").arg(type);
-            add(object + QLatin1Char('1'), source + QLatin1Char('1'));
-            amount(object + QLatin1Char('2'), object + QStringLiteral("2c"), source + QLatin1Char('2'));
-            amount(object + QLatin1Char('3'), object + QStringLiteral("3c"), source + QLatin1Char('3'));
-        }
-        add(QStringLiteral("TextGAmount1"), QStringLiteral("GAMOUNT1"));
-        amount(QStringLiteral("TextGAmount2"), QStringLiteral("TextGAmount2c"), QStringLiteral("GAMOUNT2"));
-        amount(QStringLiteral("TextGAmount3"), QStringLiteral("TextGAmount3c"), QStringLiteral("GAMOUNT3"));
-        add(QStringLiteral("TextOther"), QStringLiteral("OTHER_MONEY"), CoverRule::TypedBaht);
-        add(QStringLiteral("TextOther2"), QStringLiteral("OTHER_MONEY"), CoverRule::TypedSatang);
-        amount(QStringLiteral("TextTotal"), QStringLiteral("TextTotal2"), QStringLiteral("GRAND_TOTAL"));
-        add(QStringLiteral("TextTotalThai"), QStringLiteral("GRAND_TOTAL"), CoverRule::ThaiWordsStarred);
-
-        add(QStringLiteral("TextYear"), QStringLiteral("PND_YEAR"));
-        add(QStringLiteral("TextPayDay"), QStringLiteral("PRINT_DATE"), CoverRule::DateDay);
-        add(QStringLiteral("TextPayMonth"), QStringLiteral("PRINT_DATE"), CoverRule::DateMonthName);
-        add(QStringLiteral("TextPayYear"), QStringLiteral("PRINT_DATE"), CoverRule::DateBuddhistYear);
-        add(QStringLiteral("TextPayName"), QStringLiteral("PAY_NAME"));
-        add(QStringLiteral("TextPosition"), QStringLiteral("PAY_POSITION"));
-
-        t.push_back({QString(), QStringLiteral("PUHARK_VATID"), CoverRule::Characters,
-                     numberedObjects(QStringLiteral("Text"), 15, 24), 10});
-        t.push_back({QString(), QStringLiteral("PUHARK_VATID"), CoverRule::Characters,
-                     numberedObjects(QStringLiteral("TextVatId"), 1301, 1313), 13});
-
-        add(QStringLiteral("PicMT1"), QStringLiteral("M1"), CoverRule::PictureIfFlag);
-        add(QStringLiteral("PicMT2"), QStringLiteral("M2"), CoverRule::PictureIfFlag);
-        add(QStringLiteral("PicNormal"), QStringLiteral("TYPE1"), CoverRule::PictureIfFlag);
-        add(QStringLiteral("PicAddi"), QStringLiteral("TYPE2"), CoverRule::PictureIfFlag);
-        t.push_back({QString(), lineentry::MonthTickSource, CoverRule::PictureByNumber,
-                     numberedObjects(QStringLiteral("PicM"), 1, 12)});
-
-        add(QStringLiteral("TextAdditional"), QStringLiteral("TYPE2_DETAIL"));
-        add(QStringLiteral("TextMT2Detail"), QStringLiteral("M2_DETAIL"));
-        add(QStringLiteral("TextMT2Detail2"), QStringLiteral("M2_DETAIL2"));
-        add(QStringLiteral("TextBookNumber"), QStringLiteral("BOOK_NUMBER"));
-        add(QStringLiteral("TextBookDate"), QStringLiteral("BOOK_DATE"));
-        add(QStringLiteral("TextPages"), lineentry::PageCountSource);
-        return t;
-    }();
+    // Every row of the line-entry cover: all five income types, the
+    // surcharge, the month and the approval letter.
+    static const CoverTable table = lineentry::lineReturnCoverTable({});
     return table;
 }

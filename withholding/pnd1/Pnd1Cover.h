@@ -2,6 +2,7 @@
 
 #include "core/returns/CoverFiller.h"
 #include "withholding/returns/LineEntryPrint.h"
+#include "withholding/returns/LineReturnCover.h"
 
 #include <QStringList>
 
@@ -10,22 +11,7 @@
 namespace pnd1 {
 
 // Header boxes the print reads (box i shows column i of the PND1 row).
-enum HeaderBox : int {
-    BoxMonth = 0,
-    BoxYear = 1,
-    BoxWithholder = 2,
-    BoxPayName = 12,
-    BoxPayPosition = 13,
-    BoxPrintDate = 14,
-    BoxFirstAmount = 15,  // AMOUNT11; three a type: count, income, tax
-    BoxOtherMoney = 33,
-    BoxGrandTotal = 34,
-    BoxFirstAddressPart = 35,  // PUHARK_ADDR1 .. PUHARK_ADDR12
-    BoxVatId = 47,
-    BoxBranch = 48,
-    BoxId = 49,
-    BoxAddress = 50,
-};
+using enum lineentry::ReturnBox;
 
 // The 51 columns of the PND1 header in box order: PND_MONTH, PND_YEAR,
 // PUHARK, TYPE1, TYPE2, TYPE2_DETAIL, M1, M2, M2_DETAIL, M2_DETAIL2,

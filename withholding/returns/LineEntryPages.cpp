@@ -93,6 +93,17 @@ QString amountValue(const LineTable& lines, int row, int column)
     return amount->format();
 }
 
+QString rateValue(const LineTable& lines, int row, int column)
+{
+    const QString cell = lines.cell(row, column);
+    if (cell.trimmed().isEmpty())
+        return {};
+    const std::optional<vb::Currency> rate = Money::tryParseFactor(cell);
+    if (!rate)
+        refuseCell(lines, row, column, QStringLiteral("ไม่ใช่อัตราภาษี"));
+    return Money(*rate).format();
+}
+
 QString conditionCode(const LineTable& lines, int row, int column)
 {
     const qsizetype code = lineConditions().indexOf(lines.cell(row, column));
@@ -118,6 +129,8 @@ vb::Variant slotValue(const LineTable& lines, int row, const SlotField& field)
         return vb::Variant(amountValue(lines, row, field.gridColumn));
     case SlotValue::Condition:
         return vb::Variant(conditionCode(lines, row, field.gridColumn));
+    case SlotValue::Rate:
+        return vb::Variant(rateValue(lines, row, field.gridColumn));
     }
     return {};
 }

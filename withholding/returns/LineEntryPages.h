@@ -31,6 +31,7 @@ enum class SlotValue {
     Text,       // the cell as it stands
     Amount,     // a money cell: an empty cell counts as 0.00
     Condition,  // the condition text as its code "1", "2", "3"
+    Rate,       // a rate cell as "#,##0.00" (5 gives 5.00); an empty cell stays empty
 };
 
 struct SlotField {

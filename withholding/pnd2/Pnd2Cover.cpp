@@ -1,0 +1,78 @@
+#include "withholding/pnd2/Pnd2Cover.h"
+
+using returns::CoverTable;
+
+namespace pnd2 {
+
+namespace {
+
+bool isMonthly(Pnd2Form form)
+{
+    return form == Pnd2Form::PND2;
+}
+
+lineentry::CoverShape shapeOf(Pnd2Form form)
+{
+    if (isMonthly(form))
+        return {};
+    lineentry::CoverShape annual;
+    annual.firstType = 2;
+    annual.surchargeAndTotal = false;
+    annual.totalInWords = QStringLiteral("GAMOUNT3");
+    annual.monthTick = false;
+    annual.approvalLetter = false;
+    annual.revenueOffices = true;
+    return annual;
+}
+
+size_t indexOf(Pnd2Form form)
+{
+    return isMonthly(form) ? 0 : 1;
+}
+
+}  // namespace
+
+const QStringList& headerColumns(Pnd2Form form)
+{
+    static const QStringList columns[] = {lineentry::lineReturnHeaderColumns(QStringLiteral("PND_MONTH")),
+                                          lineentry::lineReturnHeaderColumns(QStringLiteral("PT1"), {"PT2"})};
+    return columns[indexOf(form)];
+}
+
+const CoverTable& coverTable(Pnd2Form form)
+{
+    static const CoverTable tables[] = {lineentry::lineReturnCoverTable(shapeOf(Pnd2Form::PND2)),
+                                        lineentry::lineReturnCoverTable(shapeOf(Pnd2Form::PND2K))};
+    return tables[indexOf(form)];
+}
+
+const returns::PrintPlan& printPlan(Pnd2Form form)
+{
+    static const returns::PrintPlan plans[] = {
+        {{ReportViewerMember::frmPrintPND2Head, returns::PrintPart::Cover},
+         {ReportViewerMember::frmPrintPND2Detail, returns::PrintPart::Pages}},
+        {{ReportViewerMember::frmPrintPND2KHead, returns::PrintPart::Cover},
+         {ReportViewerMember::frmPrintPND2KDetail, returns::PrintPart::Pages}},
+    };
+    return plans[indexOf(form)];
+}
+
+const lineentry::PrintSource& printSource(Pnd2Form form)
+{
+    static const lineentry::PrintSource sources[] = {
+        {printPlan(Pnd2Form::PND2), &coverTable(Pnd2Form::PND2), headerColumns(Pnd2Form::PND2),
+         &pageSource(Pnd2Form::PND2)},
+        {printPlan(Pnd2Form::PND2K), &coverTable(Pnd2Form::PND2K), headerColumns(Pnd2Form::PND2K),
+         &pageSource(Pnd2Form::PND2K)},
+    };
+    return sources[indexOf(form)];
+}
+
+std::vector<ReportViewerWindow*> PrintReturn(Pnd2Form form, const LineTable& lines, const lineentry::BoxReader& boxes,
+                                             int monthIndex)
+{
+    // A year's return has no month to tick.
+    return lineentry::openPrint(printSource(form), {lines, boxes, isMonthly(form) ? monthIndex : -1});
+}
+
+}  // namespace pnd2

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/returns/CoverFiller.h"
+#include "withholding/pnd2/Pnd2Pages.h"
+#include "withholding/returns/LineEntryPrint.h"
+#include "withholding/returns/LineReturnCover.h"
+
+#include <QStringList>
+
+#include <vector>
+
+// The covers of the PND2 and PND2K returns, filled from the header's
+// boxes, and the print that shows each cover with its attachment pages.
+namespace pnd2 {
+
+// Header boxes the print reads (box i shows column i of the header row;
+// PND2K's box 0 holds PT1, its box 51 PT2).
+using enum lineentry::ReturnBox;
+
+// The columns of the header in box order: PND_MONTH (PND2K: PT1),
+// PND_YEAR, PUHARK, TYPE1, TYPE2, TYPE2_DETAIL, M1, M2, M2_DETAIL,
+// M2_DETAIL2, BOOK_NUMBER, BOOK_DATE, PAY_NAME, PAY_POSITION, PRINT_DATE,
+// AMOUNT11 .. AMOUNT53, GAMOUNT1 .. GAMOUNT3, OTHER_MONEY, GRAND_TOTAL,
+// PUHARK_ADDR1 .. PUHARK_ADDR12, PUHARK_VATID, PUHARK_BRANCH, ID,
+// PUHARK_ADDR; PND2K then PT2 (52 columns, PND2 51).
+const QStringList& headerColumns(Pnd2Form form);
+
+// The cover's rows (lineentry::lineReturnCoverTable): PND2 prints
+// income types 1 to 5, the surcharge as typed, the grand total (also in
+// words), the month picked and the approval letter: 88 texts and 16
+// pictures; PND2K prints types 2 to 5, the total tax in words and the
+// revenue offices (pictures PT1, PT2 when not empty, texts TextPT1,
+// TextPT2): 79 texts and 6 pictures.
+const returns::CoverTable& coverTable(Pnd2Form form);
+
+// The print, cover then pages: frmPrintPND2Head and frmPrintPND2Detail,
+// or frmPrintPND2KHead and frmPrintPND2KDetail.
+const returns::PrintPlan& printPlan(Pnd2Form form);
+const lineentry::PrintSource& printSource(Pnd2Form form);
+
+// Opens both viewers, filled from the lines and boxes as they stand and
+// the month list's pick (0..11, -1 none; PND2K has no month); they are
+// shown in order by the caller. A missing layout or object, a filing date
+// that is no date or a line that cannot be printed raises vb::Error
+// naming it, no viewer open.
+std::vector<ReportViewerWindow*> PrintReturn(Pnd2Form form, const LineTable& lines,
+                                             const lineentry::BoxReader& boxes, int monthIndex);
+
+}  // namespace pnd2
