@@ -10,6 +10,7 @@
 #include "vat/VatWindows.h"
 #include "withholding/WithholdingWindows.h"
 #include "withholding/pnd1/Pnd1Windows.h"
+#include "withholding/pnd2/Pnd2Windows.h"
 #include "withholding/pnd3/Pnd3Windows.h"
 #include "withholding/pnd53/Pnd53Windows.h"
 #include "withholding/pnd54/Pnd54Windows.h"
@@ -29,5 +30,6 @@ void registerProgramWindows()
     registerPnd54Windows();
     registerSocialSecurityWindows();
     registerPnd1Windows();
+    registerPnd2Windows();
     registerChequeWindows();
 }
