@@ -238,6 +238,8 @@ LineEntryReturnMembers membersOf(const Variant& v)
     };
     if (!v.annual)
         m.saveRules.push_back(r::Amount(B::BoxSurcharge, QStringLiteral("11029"), QStringLiteral("11030"), 2));
+    // The signer is asked for before the lines are counted.
+    m.rulesBeforeLines = 1;
     m.duplicateMessage = QStringLiteral("11054");
     m.noLinesMessage = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
     return m;

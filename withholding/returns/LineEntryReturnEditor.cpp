@@ -12,6 +12,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 #include <limits>
 
 namespace {
@@ -461,9 +463,9 @@ void LineEntryReturnEditor::CmdDelete_Click()
     ComputeTotals();
 }
 
-qint16 LineEntryReturnEditor::CountDetail() const
+int LineEntryReturnEditor::CountDetail() const
 {
-    return qint16(m_lines.countDetail());
+    return m_lines.countDetail();
 }
 
 // ---------------------------------------------------------------------------
@@ -515,10 +517,18 @@ bool LineEntryReturnEditor::beforeToolbarAction(RecordAction action)
 
 bool LineEntryReturnEditor::saveChecks()
 {
-    if (CountDetail() < 1) {
+    // The return's first rules may come before the count of lines; the
+    // options are stored and the editors hidden before any rule runs.
+    const auto before = m_members.saveRules.begin()
+                        + std::ptrdiff_t(std::min(m_members.rulesBeforeLines, m_members.saveRules.size()));
+    const auto hasLines = [this] {
+        if (CountDetail() >= 1)
+            return true;
         vb::MsgBox(m_members.noLinesMessage, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
         return false;
-    }
+    };
+    if (before == m_members.saveRules.begin() && !hasLines())
+        return false;
     StoreFilingOptions();
     m_editors->hideAll();
     returns::ReturnEntry entry;
@@ -533,7 +543,11 @@ bool LineEntryReturnEditor::saveChecks()
         return false;
     };
     entry.ticked = CountDetail();
-    if (!passesSaveRules(m_members.saveRules, entry))
+    if (!passesSaveRules({m_members.saveRules.begin(), before}, entry))
+        return false;
+    if (before != m_members.saveRules.begin() && !hasLines())
+        return false;
+    if (!passesSaveRules({before, m_members.saveRules.end()}, entry))
         return false;
     if (m_lines.CheckDuplicate()) {
         ShowMessage(m_members.duplicateMessage);

@@ -109,7 +109,7 @@ public:
     void clearGrid();
     void AddLines();
     void RemoveLine();
-    qint16 CountDetail() const;
+    int CountDetail() const;
     // The totals.
     void ClearTotals();
     void ComputeTotals();

@@ -163,6 +163,9 @@ struct LineEntryReturnMembers {
     // The save's checks after the count of lines, in their order; the
     // duplicate line's message comes after them.
     std::vector<returns::SaveRule> saveRules;
+    // How many of them run before the count of lines (none: the count
+    // comes first).
+    size_t rulesBeforeLines = 0;
     QString duplicateMessage;
     QString noLinesMessage;
 
