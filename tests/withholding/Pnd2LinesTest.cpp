@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using pnd1test::MapBoxes;
 using namespace pnd2lines;
 
