@@ -11,7 +11,8 @@
 namespace {
 
 struct Pnd2Look : certtest::CertificateFixture {
-    void check(LineEntryReturnEditor& w, const QString& name)
+    // `options`: the picture box the media options stand in over their frame.
+    void check(LineEntryReturnEditor& w, const QString& name, const QString& options)
     {
         certtest::click(w, QStringLiteral("Add"));
         w.CboEmployee.setListIndex(0);
@@ -19,8 +20,7 @@ struct Pnd2Look : certtest::CertificateFixture {
         using picturecheck::Allowed;
         const QString sliver = QStringLiteral("the line grid's sliver and key columns keep their declared widths");
         const std::vector<picturecheck::Exception> pictures = {
-            {QStringLiteral("Picture1"), Allowed::Overlaps, QStringLiteral("the options are laid over their frame")},
-            {QStringLiteral("Picture2"), Allowed::Overlaps, QStringLiteral("the options are laid over their frame")}};
+            {options, Allowed::Overlaps, QStringLiteral("the media options are laid over their frame")}};
         const std::vector<picturecheck::Exception> grid = {{QStringLiteral("SSTab1"), Allowed::Clips, sliver},
                                                            {QStringLiteral("Frame1"), Allowed::Clips, sliver},
                                                            {QStringLiteral("MSHFlexGrid1"), Allowed::Clips, sliver}};
@@ -41,10 +41,10 @@ struct Pnd2Look : certtest::CertificateFixture {
 
 TEST_F(Pnd2Look, EachTabOfANewPnd2ReturnPassesThePictureCheck)
 {
-    check(shownWindow<frmPND2>(), QStringLiteral("pnd2"));
+    check(shownWindow<frmPND2>(), QStringLiteral("pnd2"), QStringLiteral("Picture2"));
 }
 
 TEST_F(Pnd2Look, EachTabOfANewPnd2kReturnPassesThePictureCheck)
 {
-    check(shownWindow<frmPND2K>(), QStringLiteral("pnd2k"));
+    check(shownWindow<frmPND2K>(), QStringLiteral("pnd2k"), QStringLiteral("Picture1"));
 }

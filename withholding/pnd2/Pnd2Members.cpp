@@ -211,7 +211,7 @@ LineEntryReturnMembers membersOf(const Variant& v)
                 returns::PeriodCopy::OnPickUnlessBrowsing,
                 false};
     if (v.annual)
-        m.periodCaption = QStringLiteral("ข้อมูลภาษีของปี %2");
+        m.periodCaption = QStringLiteral("ข้อมูลภาษีของปี %1%2");  // no month: %1 is empty
     m.boxes = headerBoxes(v);
     m.withholder = {B::BoxWithholder, B::BoxBranch,  B::BoxVatId,       B::BoxFirstAddressPart,
                     B::BoxAddress,    B::BoxPayName, B::BoxPayPosition, B::BoxId};
