@@ -1,6 +1,7 @@
 #include "withholding/pnd2/Pnd2Lines.h"
 
 #include "platform/forms/FlexGrid.h"
+#include "withholding/returns/LineEntryValues.h"
 
 #include <algorithm>
 
@@ -132,11 +133,7 @@ LineEntryLineData makeData(const GridShape& g, const std::vector<QString>& types
 
 const std::vector<QString>& IncomeTypes()
 {
-    static const std::vector<QString> texts = {
-        QStringLiteral("ประเภท 1"), QStringLiteral("ประเภท 2"), QStringLiteral("ประเภท 3"),
-        QStringLiteral("ประเภท 4"), QStringLiteral("ประเภท 5"),
-    };
-    return texts;
+    return IncomeTypeTexts();
 }
 
 const std::vector<QString>& AnnualIncomeTypes()
@@ -151,12 +148,7 @@ const std::vector<QString>& AnnualIncomeTypes()
 
 const std::vector<QString>& Conditions()
 {
-    static const std::vector<QString> texts = {
-        QStringLiteral("หักภาษี ณ ที่จ่าย"),
-        QStringLiteral("ออกให้ตลอดไป"),
-        QStringLiteral("ออกให้ครั้งเดียว"),
-    };
-    return texts;
+    return ConditionTexts();
 }
 
 const LineEntryLineData& MonthlyData()
