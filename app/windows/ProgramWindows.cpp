@@ -11,6 +11,7 @@
 #include "withholding/WithholdingWindows.h"
 #include "withholding/pnd1/Pnd1Windows.h"
 #include "withholding/pnd1k/Pnd1kWindows.h"
+#include "withholding/pnd2/Pnd2Windows.h"
 #include "withholding/pnd3/Pnd3Windows.h"
 #include "withholding/pnd53/Pnd53Windows.h"
 #include "withholding/pnd54/Pnd54Windows.h"
@@ -31,5 +32,6 @@ void registerProgramWindows()
     registerSocialSecurityWindows();
     registerPnd1Windows();
     registerPnd1kWindows();
+    registerPnd2Windows();
     registerChequeWindows();
 }

@@ -1,6 +1,7 @@
 #include "withholding/pnd1/Pnd1Lines.h"
 
 #include "platform/forms/FlexGrid.h"
+#include "withholding/returns/LineEntryValues.h"
 
 #include <array>
 
@@ -97,24 +98,12 @@ LineEntryLineData makeData()
 
 const std::vector<QString>& IncomeTypes()
 {
-    static const std::vector<QString> texts = {
-        QStringLiteral("ประเภท 1"),
-        QStringLiteral("ประเภท 2"),
-        QStringLiteral("ประเภท 3"),
-        QStringLiteral("ประเภท 4"),
-        QStringLiteral("ประเภท 5"),
-    };
-    return texts;
+    return IncomeTypeTexts();
 }
 
 const std::vector<QString>& Conditions()
 {
-    static const std::vector<QString> texts = {
-        QStringLiteral("หักภาษี ณ ที่จ่าย"),
-        QStringLiteral("ออกให้ตลอดไป"),
-        QStringLiteral("ออกให้ครั้งเดียว"),
-    };
-    return texts;
+    return ConditionTexts();
 }
 
 const std::vector<QString>& LegendCaptions()

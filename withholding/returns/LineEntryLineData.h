@@ -20,6 +20,9 @@ enum class StoredKind {
     TypeCode,   // the last character of the type text; back: the type's text
     Amount,     // a money amount from the "#,##0.00" text (empty: 0.00); back: "#,##0.00"
     Condition,  // the condition's code as a 32-bit number; back: the condition's text
+    // The cell's text as it stands; back: "#,##0.00" when it is a number
+    // (a rate kept as text), else as stored.
+    FormattedText,
 };
 
 struct StoredField {
@@ -42,6 +45,9 @@ struct LineStorage {
     // record number after a load.
     int returnColumn = -1;
     int lineIdColumn = -1;
+    // A stored type or condition whose code the lists lack loads as it was
+    // stored (kept through the next save) or, when false, as an empty cell.
+    bool keepsUnknownCodes = true;
 };
 
 // Where a new line's cell takes its value from.
@@ -67,6 +73,10 @@ struct PayeeSource {
     QString allOrder;
     // The chooser's first entry, which adds every payee.
     QString allEntry;
+    // Only the payees whose `filterField` holds `filterValue` (bound);
+    // every payee while `filterField` is empty.
+    QString filterField;
+    QString filterValue;
     // The cells of a new line; the others stay empty.
     std::vector<NewCell> cells;
 };
@@ -91,7 +101,9 @@ struct LineEntryLineData {
     int taxColumn = -1;
     int conditionColumn = -1;
     // Type code n is the text at position n - 1; the code is the text's
-    // last character.
+    // last character. An empty text is a type this return does not file:
+    // its lines load with an empty type, are not totalled, and its totals
+    // boxes are left as they are.
     std::vector<QString> types;
     // Condition code n is the text at position n - 1.
     std::vector<QString> conditions;

@@ -15,13 +15,37 @@
 
 using namespace lineentry;
 
+namespace {
+
+// The WHERE clause of the payees a return takes, with `more` (a further
+// condition) when it is not empty; its values are bound in the order of
+// payeeParameters.
+QString payeeFilter(const PayeeSource& payees, const QString& more)
+{
+    QStringList conditions;
+    if (!payees.filterField.isEmpty())
+        conditions << QStringLiteral("%1 = ?").arg(payees.filterField);
+    if (!more.isEmpty())
+        conditions << more;
+    return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+std::vector<vb::Variant> payeeParameters(const PayeeSource& payees, std::vector<vb::Variant> more)
+{
+    if (!payees.filterField.isEmpty())
+        more.insert(more.begin(), vb::Variant(payees.filterValue));
+    return more;
+}
+
+}  // namespace
+
 QStringList LineEntryLines::FillPayeeCombo() const
 {
     const PayeeSource& payees = m_data.payees;
     QStringList entries;
     ado::Recordset rs;
-    rs.Open(QStringLiteral("SELECT %1 FROM %2").arg(payees.nameField, payees.table), *gConnection,
-            ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText);
+    rs.Open(QStringLiteral("SELECT %1 FROM %2").arg(payees.nameField, payees.table) + payeeFilter(payees, QString()),
+            *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText, payeeParameters(payees, {}));
     // A payee without a name (a row made outside the program) cannot be
     // picked by name; "all payees" still adds it.
     bool any = false;
@@ -70,11 +94,15 @@ int LineEntryLines::AddGrid(int entry, const QString& entryText, const QString& 
     const PayeeSource& payees = m_data.payees;
     ado::Recordset rs;
     if (entry == 0)
-        rs.Open(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(payees.table, payees.allOrder), *gConnection,
-                ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText);
+        rs.Open(QStringLiteral("SELECT * FROM %1").arg(payees.table) + payeeFilter(payees, QString())
+                    + QStringLiteral(" ORDER BY %1").arg(payees.allOrder),
+                *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText,
+                payeeParameters(payees, {}));
     else
-        rs.Open(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(payees.table, payees.nameField), *gConnection,
-                ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText, {vb::Variant(entryText)});
+        rs.Open(QStringLiteral("SELECT * FROM %1").arg(payees.table)
+                    + payeeFilter(payees, QStringLiteral("%1 = ?").arg(payees.nameField)),
+                *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText,
+                payeeParameters(payees, {vb::Variant(entryText)}));
     QString date = today.toString(QStringLiteral("dd/MM/yyyy"));
     const QString todayText = FormatDateText(date, 3);
     int last = 0;

@@ -18,15 +18,16 @@ using namespace lineentry;
 
 namespace {
 
-// Code n's text (n from 1), or the stored text itself for a code the list
-// has not, so that the line keeps its code through the next save.
-QString codeText(const std::vector<QString>& texts, const QString& stored)
+// Code n's text (n from 1). A code the list has not keeps the stored text,
+// so that the line keeps its code through the next save, or, where the
+// return says so, leaves the cell empty; Null is always empty.
+QString codeText(const std::vector<QString>& texts, const QString& stored, bool keepsUnknown)
 {
     bool ok = false;
     const int code = stored.trimmed().toInt(&ok);
-    if (ok && code >= 1 && code <= int(texts.size()))
+    if (ok && code >= 1 && code <= int(texts.size()) && !texts[size_t(code - 1)].isEmpty())
         return texts[size_t(code - 1)];
-    return stored;
+    return keepsUnknown ? stored : QString();
 }
 
 [[noreturn]] void refuseCell(int row, const LineColumn& column, const QString& text)
@@ -61,13 +62,14 @@ LineRow LineEntryLines::storedLine(const ado::Recordset& rs) const
             cell = CellText(value);
             break;
         case StoredKind::TypeCode:
-            cell = codeText(m_data.types, CellText(value));
+            cell = codeText(m_data.types, CellText(value), storage.keepsUnknownCodes);
             break;
         case StoredKind::Amount:
+        case StoredKind::FormattedText:
             cell = AmountCellText(value);
             break;
         case StoredKind::Condition:
-            cell = codeText(m_data.conditions, CellText(value));
+            cell = codeText(m_data.conditions, CellText(value), storage.keepsUnknownCodes);
             break;
         }
     }
@@ -133,6 +135,7 @@ void LineEntryLines::SaveDetail(const QString& number) const
             vb::Variant value;
             switch (field.kind) {
             case StoredKind::Text:
+            case StoredKind::FormattedText:
                 value = cell;
                 break;
             case StoredKind::TypeCode:

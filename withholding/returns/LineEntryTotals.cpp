@@ -48,7 +48,7 @@ LineSums SumLines(const LineEntryLineData& data, const LineTable& lines)
     sums.types.resize(size_t(typeCount));
     for (const LineRow& row : lines.rows()) {
         const int code = TypeCode(row[size_t(data.typeColumn)], typeCount);
-        if (code == 0)
+        if (code == 0 || data.types[size_t(code - 1)].isEmpty())
             continue;
         TypeSum& sum = sums.types[size_t(code - 1)];
         const Money income = CellAmount(row[size_t(data.incomeColumn)]);
@@ -66,8 +66,10 @@ LineSums SumLines(const LineEntryLineData& data, const LineTable& lines)
 void ComputeTotals(const LineEntryLineData& data, const LineTable& lines, BoxAccess& boxes)
 {
     const LineSums sums = SumLines(data, lines);
-    for (size_t t = 0; t < sums.types.size(); ++t)
-        writeSum(boxes, data.totals.firstType + 3 * int(t), sums.types[t]);
+    for (size_t t = 0; t < sums.types.size(); ++t) {
+        if (!data.types[t].isEmpty())
+            writeSum(boxes, data.totals.firstType + 3 * int(t), sums.types[t]);
+    }
     writeSum(boxes, data.totals.overall, sums.overall);
     if (const std::optional<Money> surcharge = Money::tryParse(boxes.boxText(data.totals.surcharge)))
         boxes.setBoxText(data.totals.grandTotal, (sums.overall.tax + *surcharge).format());

@@ -24,4 +24,23 @@ QString AmountCellText(const vb::Variant& value)
     return amount ? amount->format() : text;
 }
 
+const std::vector<QString>& IncomeTypeTexts()
+{
+    static const std::vector<QString> texts = {
+        QStringLiteral("ประเภท 1"), QStringLiteral("ประเภท 2"), QStringLiteral("ประเภท 3"),
+        QStringLiteral("ประเภท 4"), QStringLiteral("ประเภท 5"),
+    };
+    return texts;
+}
+
+const std::vector<QString>& ConditionTexts()
+{
+    static const std::vector<QString> texts = {
+        QStringLiteral("หักภาษี ณ ที่จ่าย"),
+        QStringLiteral("ออกให้ตลอดไป"),
+        QStringLiteral("ออกให้ครั้งเดียว"),
+    };
+    return texts;
+}
+
 }  // namespace lineentry

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace vb {
 class Variant;
 }
@@ -13,5 +15,12 @@ QString CellText(const vb::Variant& value);
 // A stored amount as "#,##0.00"; Null as empty, a text that is no amount as
 // it stands.
 QString AmountCellText(const vb::Variant& value);
+
+// The income types of the line-entry returns, "ประเภท 1" to "ประเภท 5":
+// code n at position n - 1.
+const std::vector<QString>& IncomeTypeTexts();
+// Their withholding conditions, "หักภาษี ณ ที่จ่าย", "ออกให้ตลอดไป" and
+// "ออกให้ครั้งเดียว": code n at position n - 1.
+const std::vector<QString>& ConditionTexts();
 
 }  // namespace lineentry

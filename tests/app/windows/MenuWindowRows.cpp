@@ -23,6 +23,8 @@
 #include "withholding/certificates/frmBiNaTiJai5.h"
 #include "withholding/pnd1/frmPND1.h"
 #include "withholding/pnd1k/frmPND1K.h"
+#include "withholding/pnd2/frmPND2.h"
+#include "withholding/pnd2/frmPND2K.h"
 #include "withholding/pnd3/frmPND3.h"
 #include "withholding/pnd53/frmPND53.h"
 #include "withholding/pnd54/frmPND54.h"
@@ -103,6 +105,17 @@ void pnd1OfAll(DataEntryForm& form, int)
 void pnd1kOfAll(DataEntryForm& form, int)
 {
     auto& w = static_cast<frmPND1K&>(form);
+// A PND2 or PND2K return of every individual payee (one is put beside the
+// companies the payee window added), signed by the first employee.
+void pnd2OfAll(DataEntryForm& form, int)
+{
+    auto& w = static_cast<LineEntryReturnEditor&>(form);
+    const vb::Variant code(QStringLiteral("P2"));
+    gConnection->Execute(QStringLiteral("DELETE FROM PUTUKHARK WHERE PUTUKHARK_CODE = ?"), {code});
+    gConnection->Execute(
+        QStringLiteral("INSERT INTO PUTUKHARK (PUTUKHARK_CODE, PUTUKHARK_NAME, IS_COMPANY) VALUES (?, ?, ?)"),
+        {code, vb::Variant(QStringLiteral("นางสาว ผู้รับ")), vb::Variant(QStringLiteral("0"))});
+    w.FillPayeeCombo();
     w.DcboPayPerson().setText(QStringLiteral("นายสมชาย 1"));
     w.CboEmployee.setListIndex(0);
     w.CmdAdd.Click();
@@ -411,6 +424,8 @@ const std::vector<Row>& Rows()
         Row{"frmPND1", Use::AddRecords, [](int) { return Typed{}; }, pnd1OfAll, true, pnd1Print, frmPND1::BoxId,
             true},
         Row{"frmPND1K", Use::AddRecords, [](int) { return Typed{}; }, pnd1kOfAll, false, {}, frmPND1K::BoxId, false},
+        Row{"frmPND2", Use::AddRecords, [](int) { return Typed{}; }, pnd2OfAll, false, {}, frmPND2::BoxId, false},
+        Row{"frmPND2K", Use::AddRecords, [](int) { return Typed{}; }, pnd2OfAll, false, {}, frmPND2K::BoxId, false},
         asking(printed("frmPP30", [](int) { return Typed{}; }, {}, frmPP30::BoxNumber)),
         asking(Row{"frmSPS110", Use::AddRecords, [](int) { return Typed{}; }, contributionReturnOfAll, true,
                    contributionPrint, frmSPS110::BoxId, false}),
