@@ -105,6 +105,11 @@ void pnd1OfAll(DataEntryForm& form, int)
 void pnd1kOfAll(DataEntryForm& form, int)
 {
     auto& w = static_cast<frmPND1K&>(form);
+    w.DcboPayPerson().setText(QStringLiteral("นายสมชาย 1"));
+    w.CboEmployee.setListIndex(0);
+    w.CmdAdd.Click();
+}
+
 // A PND2 or PND2K return of every individual payee (one is put beside the
 // companies the payee window added), signed by the first employee.
 void pnd2OfAll(DataEntryForm& form, int)
