@@ -4,12 +4,15 @@
 
 #include "Pnd1TestSupport.h"
 
+#include "core/printing/ReportViewerWindow.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/TextBox.h"
+#include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
 #include "withholding/pnd1/Pnd1Lines.h"
 #include "withholding/pnd1k/Pnd1kLines.h"
@@ -325,4 +328,35 @@ TEST_F(Pnd1kReturn, OptionsAndTheImportTakeNoClickWhileBrowsing)
     EXPECT_TRUE(msgs.shown().empty());
     EXPECT_TRUE(gridLines(w).isEmpty());
     EXPECT_EQ(w.Label1.Caption(), QStringLiteral("ข้อมูลภาษีของปี ") + thisYear());
+}
+
+// A new user's year: two monthly returns saved in the PND1 window, then the
+// annual return added, the year imported, saved and printed on the shipped
+// forms.
+TEST_F(Pnd1kReturn, ANewUsersYearFromTheMonthlyReturnsToThePrint)
+{
+    frmPND1& monthly = pnd1();
+    saveNew(monthly);
+    saveNew(monthly);
+    frmPND1K& w = pnd1k();
+    addReturn(w);
+    import(w, vb::vbYes);
+    EXPECT_EQ(gridLines(w), (QStringList{QStringLiteral("ประเภท 1|นาง ผู้ลงนาม|100,000.00|5,000.00"),
+                                         QStringLiteral("ประเภท 1|นาย สอง|40,001.00|1,000.50"),
+                                         QStringLiteral("ประเภท 1|นางสาว สาม|18,000.00|0.00")}));
+    msgs.answer(vb::vbYes);
+    certtest::click(w, QStringLiteral("Save"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    std::vector<ReportViewerWindow*> shown;
+    for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
+        if (auto* v = dynamic_cast<ReportViewerWindow*>(f))
+            shown.push_back(v);
+    }
+    ASSERT_EQ(shown.size(), 2u) << (msgs.shown().empty() ? std::string() : msgs.last().prompt.toStdString());
+    EXPECT_EQ(shown[0]->Name(), QStringLiteral("frmPrintPND1KHead"));
+    EXPECT_EQ(shown[1]->Name(), QStringLiteral("frmPrintPND1KDetail"));
+    reports::Report& cover = shown[0]->Report();
+    EXPECT_EQ(cover.text(QStringLiteral("TextGAmount3")), QStringLiteral("6,000"));
+    EXPECT_EQ(cover.text(QStringLiteral("TextGAmount3c")), QStringLiteral("50"));
+    EXPECT_EQ(shown[1]->Report().pageCount(), 1);
 }

@@ -1,6 +1,7 @@
 #include "withholding/pnd1k/frmPND1K.h"
 
 #include "withholding/pnd1/frmPND1.h"
+#include "withholding/pnd1k/Pnd1kCover.h"
 #include "withholding/pnd1k/Pnd1kImport.h"
 #include "withholding/pnd1k/Pnd1kLines.h"
 
@@ -87,8 +88,10 @@ LineEntryReturnMembers pnd1kMembers()
     m.saveRules.pop_back();
     m.rulesBeforeLineCount = 1;
     // Printed through its own cover and pages; no online-filing file.
-    m.printPlan = {};
-    m.printFill = {};
+    m.printPlan = pnd1k::printPlan();
+    m.printFill = [](LineEntryReturnEditor& w) {
+        return pnd1k::printFill(w.lines().table(), [&w](int box) { return w.text(box); });
+    };
     m.exportFile = {};
     m.lineImport.caption = QStringLiteral("นำเข้าข้อมูล ภ.ง.ด.1");
     m.lineImport.label = QStringLiteral("กรณีต้องการนำเข้าข้อมูล จากรายการ ภ.ง.ด.1 ในรอบปี =>");

@@ -126,33 +126,37 @@ void pnd2OfAll(DataEntryForm& form, int)
     w.CmdAdd.Click();
 }
 
-// The PND1 print shows its cover and pages once their layouts are in the
-// program folder; without them it names the missing layout and opens no
-// viewer.
-void pnd1Print(forms::Form& form, forms::ScriptedDialogs&)
+// A line-entry return's print: its cover and pages viewers (`viewer` the
+// name they start with) once their layouts (`layout` + "head.rpt" and
+// "detail.rpt") are in the program folder; without them it names the
+// missing layout and opens no viewer.
+std::function<void(forms::Form&, forms::ScriptedDialogs&)> linePrint(const QString& viewer, const QString& layout)
 {
-    const auto viewers = [] {
-        int n = 0;
-        for (forms::Form* f : forms::FormRegistry::instance().loadedForms())
-            n += f->Visible() && f->Name().startsWith(QLatin1String("frmPrintPND1"));
-        return n;
+    return [viewer, layout](forms::Form& form, forms::ScriptedDialogs&) {
+        const auto viewers = [&viewer] {
+            int n = 0;
+            for (forms::Form* f : forms::FormRegistry::instance().loadedForms())
+                n += f->Visible() && f->Name().startsWith(viewer);
+            return n;
+        };
+        const QDir folder(gAppPath);
+        const bool laidOut = QFileInfo::exists(folder.filePath(QStringLiteral("Report/%1head.rpt").arg(layout)))
+                             && QFileInfo::exists(folder.filePath(QStringLiteral("Report/%1detail.rpt").arg(layout)));
+        const int before = viewers();
+        vb::ScriptedMsgBox told;
+        auto* button = forms::qtWidget(static_cast<DataEntryForm&>(form).Toolbar)->findChild<QToolButton*>(
+            QStringLiteral("Print"));
+        ASSERT_TRUE(button && button->isEnabled());
+        button->click();
+        if (laidOut) {
+            EXPECT_EQ(viewers(), before + 2);
+            EXPECT_TRUE(told.shown().empty());
+        } else {
+            EXPECT_EQ(viewers(), before);
+            ASSERT_EQ(told.shown().size(), 1u);
+            EXPECT_TRUE(told.last().prompt.contains(layout)) << told.last().prompt.toStdString();
+        }
     };
-    const QDir folder(gAppPath);
-    const bool laidOut = QFileInfo::exists(folder.filePath(QStringLiteral("Report/reportpnd1head.rpt")))
-                         && QFileInfo::exists(folder.filePath(QStringLiteral("Report/reportpnd1detail.rpt")));
-    vb::ScriptedMsgBox told;
-    auto* button = forms::qtWidget(static_cast<DataEntryForm&>(form).Toolbar)->findChild<QToolButton*>(
-        QStringLiteral("Print"));
-    ASSERT_TRUE(button && button->isEnabled());
-    button->click();
-    if (laidOut) {
-        EXPECT_EQ(viewers(), 2);
-        EXPECT_TRUE(told.shown().empty());
-    } else {
-        EXPECT_EQ(viewers(), 0);
-        ASSERT_EQ(told.shown().size(), 1u);
-        EXPECT_TRUE(told.last().prompt.contains(QStringLiteral("reportpnd1"))) << told.last().prompt.toStdString();
-    }
 }
 
 void returnOfAll(DataEntryForm& form, int)
@@ -426,9 +430,10 @@ const std::vector<Row>& Rows()
                                  {pnd54::BoxIncome70, QStringLiteral("10,000.00")}};
                 },
                 {}, pnd54::BoxId),
-        Row{"frmPND1", Use::AddRecords, [](int) { return Typed{}; }, pnd1OfAll, true, pnd1Print, frmPND1::BoxId,
-            true},
-        Row{"frmPND1K", Use::AddRecords, [](int) { return Typed{}; }, pnd1kOfAll, false, {}, frmPND1K::BoxId, false},
+        Row{"frmPND1", Use::AddRecords, [](int) { return Typed{}; }, pnd1OfAll, true,
+            linePrint(QStringLiteral("frmPrintPND1"), QStringLiteral("reportpnd1")), frmPND1::BoxId, true},
+        Row{"frmPND1K", Use::AddRecords, [](int) { return Typed{}; }, pnd1kOfAll, true,
+            linePrint(QStringLiteral("frmPrintPND1K"), QStringLiteral("reportpnd1k")), frmPND1K::BoxId, true},
         Row{"frmPND2", Use::AddRecords, [](int) { return Typed{}; }, pnd2OfAll, false, {}, frmPND2::BoxId, false},
         Row{"frmPND2K", Use::AddRecords, [](int) { return Typed{}; }, pnd2OfAll, false, {}, frmPND2K::BoxId, false},
         asking(printed("frmPP30", [](int) { return Typed{}; }, {}, frmPP30::BoxNumber)),
