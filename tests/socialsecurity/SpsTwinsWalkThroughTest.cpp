@@ -28,6 +28,8 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -196,6 +198,24 @@ protected:
         }
         return lines;
     }
+    // The viewer's PDF button, the file named in its dialog: the file starts
+    // as a PDF does. A copy goes to the folder KESTROVA_PICTURES names, to
+    // look at.
+    void exportPdf(reports::ReportViewer& viewer, const QString& name)
+    {
+        const QString path = QDir(folder.folder()).filePath(name + QStringLiteral(".pdf"));
+        dialogs.file(path);
+        viewer.ExportReport();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(file.read(5) == "%PDF-") << name.toStdString();
+        const QString pictures = qEnvironmentVariable("KESTROVA_PICTURES");
+        if (!pictures.isEmpty()) {
+            const QString copy = QDir(pictures).filePath(QStringLiteral("kestrova-") + name + QStringLiteral(".pdf"));
+            QFile::remove(copy);
+            QFile::copy(path, copy);
+        }
+    }
     static QString field(ado::Recordset& rs, const QString& name)
     {
         const vb::Variant v = rs.Fields(name).Value();
@@ -283,6 +303,7 @@ TEST_F(SpsTwinsWalkThrough, TwoFormsFromTheMenuToTheirPrintsAndTheYearsSummary)
         const QString page = pageLines(report, 0).join(QLatin1Char('\n'));
         for (const char* seen : {"นาย หนึ่ง", "นาง สอง", "บริษัท ก้าวหน้า จำกัด", "ร้าน ข้าวมันไก่ สาขา 2"})
             EXPECT_TRUE(page.contains(QString::fromUtf8(seen))) << seen;
+        exportPdf(print1031->CRViewer1, QStringLiteral("sps1031-walk"));
     }
 
     // --- SPS6-09: the third employee dismissed.
@@ -314,6 +335,7 @@ TEST_F(SpsTwinsWalkThrough, TwoFormsFromTheMenuToTheirPrintsAndTheYearsSummary)
         EXPECT_EQ(field(rs, "name1"), QStringLiteral("นางสาว สาม"));
         EXPECT_EQ(field(rs, "stype1"), QStringLiteral("3"));
         EXPECT_EQ(field(rs, "gid2"), QStringLiteral("<null>"));
+        exportPdf(print609->CRViewer1, QStringLiteral("sps609-walk"));
     }
 
     // --- The year's summary: SPS1-10 returns filed for January, March
@@ -361,4 +383,5 @@ TEST_F(SpsTwinsWalkThrough, TwoFormsFromTheMenuToTheirPrintsAndTheYearsSummary)
     EXPECT_EQ(lineOf(QStringLiteral("4|")).left(6), QStringLiteral("<none:"));
     EXPECT_EQ(lineOf(QStringLiteral("รวมทั้งสิ้น")),
               QStringLiteral("รวมทั้งสิ้น|100,000.50|5,000.25|5,000.25|10,000.50"));
+    exportPdf(summary->CRViewer1, QStringLiteral("sps-summary-walk"));
 }
