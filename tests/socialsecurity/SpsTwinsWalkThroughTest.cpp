@@ -337,6 +337,14 @@ TEST_F(SpsTwinsWalkThrough, TwoFormsFromTheMenuToTheirPrintsAndTheYearsSummary)
         EXPECT_EQ(field(rs, "gid2"), QStringLiteral("<null>"));
         exportPdf(print609->CRViewer1, QStringLiteral("sps609-walk"));
     }
+    // Printed again from the toolbar: a second viewer, the first stays.
+    click(*sps609, QStringLiteral("Print"));
+    const std::vector<ReportViewerWindow*> open = viewers();
+    ASSERT_EQ(open.size(), 3u);
+    EXPECT_NE(open.back(), print609);
+    ASSERT_TRUE(open.back()->rs);
+    open.back()->rs->MoveFirst();
+    EXPECT_EQ(field(*open.back()->rs, "stype1"), QStringLiteral("3"));
 
     // --- The year's summary: SPS1-10 returns filed for January, March
     // (twice) and October of this year, and one of last year.
