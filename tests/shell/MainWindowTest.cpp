@@ -1,5 +1,6 @@
 // The main window's menus, toolbar, exit, help and About, once logged in.
 #include "AdminLogin.h"
+#include "MenuAction.h"
 #include "ShellTestFolder.h"
 
 #include "core/startup/sysGlobal.h"
@@ -146,24 +147,6 @@ TEST_F(MainWindowTest, TheToolbarHasItsButtonsAndTheSalesDropDown)
               MenuWindowOpener(QStringLiteral("frmBiNaTiJai5")) != nullptr);
     EXPECT_TRUE(main->tlbMain.Buttons(QStringLiteral("Exit")).Enabled());
 }
-
-namespace {
-
-// The menu entry with this caption, looked for through the submenus.
-QAction* menuAction(const QList<QAction*>& actions, const QString& caption)
-{
-    for (QAction* a : actions) {
-        if (a->text() == caption)
-            return a;
-        if (a->menu()) {
-            if (QAction* found = menuAction(a->menu()->actions(), caption))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 TEST_F(MainWindowTest, ExitAsksAndEndsOnlyOnYes)
 {

@@ -5,6 +5,8 @@
 // whose employee was dismissed (reason 3), saved and printed; then the
 // year's monthly summary on the shipped layout.
 #include "AdminLogin.h"
+#include "MenuAction.h"
+#include "StoredRows.h"
 #include "ShellTestFolder.h"
 
 #include "core/lookup/frmMonth.h"
@@ -40,20 +42,6 @@
 #include <vector>
 
 namespace {
-
-// The menu entry with this caption, looked for through the submenus.
-QAction* menuAction(const QList<QAction*>& actions, const QString& caption)
-{
-    for (QAction* a : actions) {
-        if (a->text() == caption)
-            return a;
-        if (a->menu()) {
-            if (QAction* found = menuAction(a->menu()->actions(), caption))
-                return found;
-        }
-    }
-    return nullptr;
-}
 
 // The window of this name that is shown, or null.
 template <class W>
@@ -183,21 +171,6 @@ protected:
         EXPECT_EQ(now.size(), before + 1);
         return now.size() == before + 1 ? now.back() : nullptr;
     }
-    // The stored lines of a table in id order, the columns of each joined by
-    // "|", a Null as "".
-    static QStringList storedLines(const QString& sql)
-    {
-        ado::Recordset rs;
-        rs.Open(sql, *gConnection);
-        QStringList lines;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs.Fields().Count(); ++i)
-                cells << (rs.value(i).isNull() ? QString() : vb::TextOf(rs.value(i)));
-            lines << cells.join(QLatin1Char('|'));
-        }
-        return lines;
-    }
     // The viewer's PDF button, the file named in its dialog: the file starts
     // as a PDF does. A copy goes to the folder KESTROVA_PICTURES names, to
     // look at.
@@ -270,7 +243,7 @@ TEST_F(SpsTwinsWalkThrough, TwoFormsFromTheMenuToTheirPrintsAndTheYearsSummary)
 
     ReportViewerWindow* print1031 = saveAndPrint(*sps1031);
     const QString id1031 = sps1031->txtFieldData(twinform::BoxId).Text();
-    EXPECT_EQ(storedLines(QStringLiteral("select EMPLOYEE_NO, lastcompanyname, othercompanyname, indate from "
+    EXPECT_EQ(sstest::storedRows(QStringLiteral("select EMPLOYEE_NO, lastcompanyname, othercompanyname, indate from "
                                          "SPS1031_DETAIL order by id")),
               (QStringList{QStringLiteral("E1|บริษัท ก้าวหน้า จำกัด||29/02/2567"),
                            QStringLiteral("E2||ร้าน ข้าวมันไก่ สาขา 2|") + today}));
@@ -318,7 +291,7 @@ TEST_F(SpsTwinsWalkThrough, TwoFormsFromTheMenuToTheirPrintsAndTheYearsSummary)
     EXPECT_EQ(twinlines::GetTerminationReason(reasons.lines(), reasons.layout(), 1), 3);
 
     ReportViewerWindow* print609 = saveAndPrint(*sps609);
-    EXPECT_EQ(storedLines(QStringLiteral("select EMPLOYEE_NO, outdate, stype from SPS609_DETAIL order by id")),
+    EXPECT_EQ(sstest::storedRows(QStringLiteral("select EMPLOYEE_NO, outdate, stype from SPS609_DETAIL order by id")),
               QStringList{QStringLiteral("E3|%1|3").arg(today)});
     ASSERT_NE(print609, nullptr);
     {

@@ -5,6 +5,7 @@
 // cannot be saved.
 
 #include "Sps110WindowSupport.h"
+#include "StoredRows.h"
 
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Recordset.h"
@@ -40,19 +41,10 @@ struct TwinFormWindow : Sps110Fixture {
         panel.CmdAdd.Click();
     }
     // The stored lines in their order, the columns of each joined by "|",
-    // a Null as "".
+    // a Null as "", the lines by ";".
     static QString storedLines(const QString& table, const QString& columns)
     {
-        ado::Recordset rs;
-        rs.Open(QStringLiteral("select %1 from %2 order by id").arg(columns, table), *gConnection);
-        QStringList lines;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs.Fields().Count(); ++i)
-                cells << (rs.value(i).isNull() ? QString() : vb::TextOf(rs.value(i)));
-            lines << cells.join(QLatin1Char('|'));
-        }
-        return lines.join(QLatin1Char(';'));
+        return storedRows(QStringLiteral("select %1 from %2 order by id").arg(columns, table)).join(QLatin1Char(';'));
     }
 };
 
