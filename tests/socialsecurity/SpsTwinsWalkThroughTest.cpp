@@ -35,6 +35,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -52,6 +55,18 @@ W* shown(const QString& name)
             return dynamic_cast<W*>(f);
     }
     return nullptr;
+}
+
+// Thai text typed key by key into the widget (QTest types ASCII only).
+void typeKeys(QWidget* widget, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, ch == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier,
+                        QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &release);
+    }
 }
 
 std::vector<ReportViewerWindow*> viewers()
@@ -222,10 +237,16 @@ TEST_F(SpsTwinsWalkThrough, TwoFormsFromTheMenuToTheirPrintsAndTheYearsSummary)
     // The last workplace of the first, typed into its editor; Enter parks.
     clickCell(panel, 1, 3);
     ASSERT_TRUE(panel.TextLastCompanyName->Visible());
-    panel.TextLastCompanyName->setText(QStringLiteral("บริษัท ก้าวหน้า จำกัด"));
-    int enter = 13;
-    panel.TextLastCompanyName->KeyPress(enter);
+    // Typed key by key: each keystroke is in the cell at once.
+    QWidget* editor = forms::qtWidget(*panel.TextLastCompanyName);
+    editor->setFocus();
+    typeKeys(editor, QStringLiteral("บริษัท ก้าวหน้า"));
+    EXPECT_EQ(panel.MSHFlexGrid1.TextMatrix(1, 3), QStringLiteral("บริษัท ก้าวหน้า"));
+    typeKeys(editor, QStringLiteral(" จำกัด"));
+    EXPECT_EQ(panel.MSHFlexGrid1.TextMatrix(1, 3), QStringLiteral("บริษัท ก้าวหน้า จำกัด"));
+    QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_FALSE(panel.TextLastCompanyName->Visible());
+    EXPECT_EQ(panel.MSHFlexGrid1.Col(), 8);
     // The other workplace of the second; a click elsewhere closes it.
     clickCell(panel, 2, 7);
     ASSERT_TRUE(panel.TextOtherCompanyName->Visible());
