@@ -28,6 +28,7 @@
 #include "socialsecurity/frmSPS1031.h"
 #include "socialsecurity/frmSPS609.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDate>
 #include <QDir>
@@ -37,6 +38,7 @@
 #include <QMenuBar>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -148,11 +150,15 @@ protected:
         ASSERT_TRUE(button->isEnabled()) << key.toStdString() << " is disabled";
         button->click();
     }
+    // A click of the mouse in the middle of a grid cell, through Qt.
     static void clickCell(TwinLinesPanel& panel, int row, int column)
     {
-        panel.MSHFlexGrid1.setRow(row);
-        panel.MSHFlexGrid1.setCol(column);
-        panel.MSHFlexGrid1.Click();
+        QApplication::processEvents();
+        auto* view = static_cast<QTableView*>(forms::qtWidget(panel.MSHFlexGrid1));
+        const QRect cell = view->visualRect(view->model()->index(row - panel.MSHFlexGrid1.FixedRows(), column));
+        ASSERT_TRUE(view->viewport()->rect().contains(cell.center())) << row << ", " << column;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        EXPECT_EQ(panel.MSHFlexGrid1.Row(), row);
     }
     static void addEmployee(TwinLinesPanel& panel, const QString& name)
     {
@@ -161,7 +167,9 @@ protected:
                 panel.CboEmployee.setListIndex(i);
         }
         ASSERT_EQ(panel.CboEmployee.Text(), name);
-        panel.CmdAdd.Click();
+        auto* add = qobject_cast<QAbstractButton*>(forms::qtWidget(panel.CmdAdd));
+        ASSERT_NE(add, nullptr);
+        add->click();
     }
     // Add, and the signer picked.
     static void newForm(TwinLinesForm& w)
@@ -261,6 +269,7 @@ TEST_F(SpsTwinsWalkThrough, TwoFormsFromTheMenuToTheirPrintsAndTheYearsSummary)
     });
     clickCell(panel, 1, 4);
     EXPECT_EQ(panel.MSHFlexGrid1.TextMatrix(1, 4), QStringLiteral("29/02/2567"));
+    EXPECT_EQ(panel.MSHFlexGrid1.Col(), 8);  // parked after the pick
 
     ReportViewerWindow* print1031 = saveAndPrint(*sps1031);
     const QString id1031 = sps1031->txtFieldData(twinform::BoxId).Text();
@@ -363,7 +372,7 @@ TEST_F(SpsTwinsWalkThrough, TwoFormsFromTheMenuToTheirPrintsAndTheYearsSummary)
     EXPECT_EQ(summary->CboMonth.Text(), QStringLiteral("เลือกทุกเดือน"));
     EXPECT_EQ(summary->CboYear.Text(), thisYear);
     summary->CboMonth.setListIndex(0);
-    summary->cmdPrint.Click();
+    qobject_cast<QAbstractButton*>(forms::qtWidget(summary->cmdPrint))->click();
     reports::Report* report = summary->currentReport();
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(summary->CRViewer1.ReportSource(), report);
