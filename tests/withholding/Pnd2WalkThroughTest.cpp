@@ -1,0 +1,170 @@
+// A new user's PND2 month, start to end on the shipped layouts: two
+// individual payees entered in the payee window, the return opened from
+// the menu, every payee added, rates and amounts typed in their cells, a
+// surcharge, the totals read, the save answered Yes to printing (cover and
+// pages open and agree with the return).
+
+#include "CertificateTestSupport.h"
+
+#include "core/printing/ReportViewerWindow.h"
+#include "core/startup/MenuRegistry.h"
+#include "core/values/Money.h"
+#include "masterdata/frmPuTukHark.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/TextBox.h"
+#include "platform/reports/Report.h"
+#include "platform/vb/Convert.h"
+#include "withholding/pnd2/Pnd2Lines.h"
+#include "withholding/pnd2/Pnd2Windows.h"
+#include "withholding/pnd2/frmPND2.h"
+
+namespace {
+
+using B = Pnd2Boxes;
+
+struct Pnd2WalkThrough : certtest::CertificateFixture {
+    void setUpOn(TestEngine engine) override
+    {
+        CertificateFixture::setUpOn(engine);
+        // A new user: no payees yet, one employee to sign.
+        run(QStringLiteral("DELETE FROM PUTUKHARK"));
+        run(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME, EMP_POSITION) VALUES "
+                           "('E1', 'นาง ผู้ลงนาม', 'ผู้จัดการ')"));
+    }
+
+    // A person entered and saved in the payee window.
+    void enterPayee(frmPuTukHark& w, const QString& name, const QString& cardId)
+    {
+        certtest::click(w, QStringLiteral("Add"));
+        w.txtFieldData(1).setText(name);
+        w.txtFieldData(3).setText(cardId);
+        w.txtFieldData(4).setText(QStringLiteral("1 ถนนสุขุมวิท กรุงเทพมหานคร"));
+        certtest::click(w, QStringLiteral("Save"));
+        ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse) << (msgs.shown().empty() ? "" : msgs.last().prompt.toStdString());
+    }
+    template <class W>
+    static W& openFromTheMenu(const QString& name)
+    {
+        const WindowOpener open = MenuWindowOpener(name);
+        EXPECT_TRUE(open);
+        open();
+        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
+            if (auto* w = dynamic_cast<W*>(f))
+                return *w;
+        }
+        throw std::runtime_error("the menu opened no window");
+    }
+    static int rowOf(LineEntryReturnEditor& w, const QString& name)
+    {
+        const LineTable& t = w.lines().table();
+        for (int row = 1; row <= t.rowCount(); ++row) {
+            if (t.cell(row, w.lines().data().keyColumn) == name)
+                return row;
+        }
+        return -1;
+    }
+    // Types `text` into the in-cell editor of the cell, then leaves it.
+    static void typeInCell(LineEntryReturnEditor& w, int row, int column, const QString& editor, const QString& text)
+    {
+        w.MSHFlexGrid1.setRow(row);
+        w.MSHFlexGrid1.setCol(column);
+        w.MSHFlexGrid1.Click();
+        auto& box = static_cast<forms::TextBox&>(w.cellEditor(editor));
+        ASSERT_TRUE(box.Visible()) << editor.toStdString();
+        box.setText(text);
+        w.MSHFlexGrid1.setCol(w.lines().data().keyColumn);
+        w.MSHFlexGrid1.Click();
+        box.LostFocus();
+    }
+    static std::vector<ReportViewerWindow*> viewers()
+    {
+        std::vector<ReportViewerWindow*> out;
+        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
+            if (auto* v = dynamic_cast<ReportViewerWindow*>(f))
+                out.push_back(v);
+        }
+        return out;
+    }
+    static QStringList storedLines(const QString& table, const QString& id)
+    {
+        ado::Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM %1 WHERE PND_ID = ? ORDER BY employee_name").arg(table), *gConnection,
+                ado::adOpenStatic, ado::adLockReadOnly, ado::adCmdText, {vb::Variant(id)});
+        QStringList out;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            QStringList fields;
+            for (const char* f : {"PND_TYPE", "employee_name", "Rate_pase", "bank_book"})
+                fields << vb::TextOf(rs.value(QString::fromLatin1(f)));
+            for (const char* f : {"salary_total", "employee_total"})
+                fields << Money(vb::CCur(rs.value(QString::fromLatin1(f)))).format();
+            out << fields.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(Pnd2WalkThrough, ANewUsersMonthFromThePayeesToThePrint)
+{
+    // Two people the company pays interest to.
+    frmPuTukHark& payees = shownWindow<frmPuTukHark>();
+    enterPayee(payees, QStringLiteral("นาย หนึ่ง"), QStringLiteral("3100100000011"));
+    enterPayee(payees, QStringLiteral("นาง สอง"), QStringLiteral("3100100000022"));
+    forms::Unload(payees);
+
+    registerPnd2Windows();
+    frmPND2& w = openFromTheMenu<frmPND2>(QStringLiteral("frmPND2"));
+    certtest::click(w, QStringLiteral("Add"));
+    w.DcboPayPerson().setText(QStringLiteral("นาง ผู้ลงนาม"));
+    ASSERT_EQ(w.CboEmployee.ListCount(), 3);  // every payee, then the two
+    w.CboEmployee.setListIndex(0);
+    w.CmdAdd.Click();
+
+    namespace C = pnd2lines;
+    const int first = rowOf(w, QStringLiteral("นาย หนึ่ง"));
+    const int second = rowOf(w, QStringLiteral("นาง สอง"));
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    typeInCell(w, first, C::ColRate, QStringLiteral("TextRate"), QStringLiteral("15"));
+    typeInCell(w, first, C::ColIncome, QStringLiteral("TextSalary"), QStringLiteral("1000"));
+    typeInCell(w, first, C::ColTax, QStringLiteral("TextPase"), QStringLiteral("150"));
+    typeInCell(w, first, C::ColBank, QStringLiteral("TextBank"), QStringLiteral("123-4-56789-0"));
+    typeInCell(w, second, C::ColRate, QStringLiteral("TextRate"), QStringLiteral("15"));
+    typeInCell(w, second, C::ColIncome, QStringLiteral("TextSalary"), QStringLiteral("500.5"));
+    typeInCell(w, second, C::ColTax, QStringLiteral("TextPase"), QStringLiteral("75.08"));
+    EXPECT_EQ(w.lines().table().cell(second, C::ColIncome), QStringLiteral("500.50"));
+    w.setText(B::BoxSurcharge, QStringLiteral("100"));
+
+    // The totals: both lines of type 1, and the surcharge on top.
+    EXPECT_EQ(w.text(B::BoxFirstTypeTotal), QStringLiteral("2"));
+    EXPECT_EQ(w.text(B::BoxFirstTypeTotal + 1), QStringLiteral("1,500.50"));
+    EXPECT_EQ(w.text(B::BoxFirstTypeTotal + 2), QStringLiteral("225.08"));
+    EXPECT_EQ(w.text(B::BoxAllTax), QStringLiteral("225.08"));
+    EXPECT_EQ(w.text(B::BoxGrandTotal), QStringLiteral("325.08"));
+
+    // Saved, and Yes to printing: the cover and the one page of lines.
+    msgs.answer(vb::vbYes);
+    certtest::click(w, QStringLiteral("Save"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_EQ(storedLines(QStringLiteral("PND2_DETAIL"), w.text(B::BoxId)),
+              (QStringList{QStringLiteral("1|นาง สอง|15.00||500.50|75.08"),
+                           QStringLiteral("1|นาย หนึ่ง|15.00|123-4-56789-0|1,000.00|150.00")}));
+    const std::vector<ReportViewerWindow*> shown = viewers();
+    ASSERT_EQ(shown.size(), 2u) << (msgs.shown().empty() ? std::string() : msgs.last().prompt.toStdString());
+    EXPECT_EQ(shown[0]->Name(), QStringLiteral("frmPrintPND2Head"));
+    EXPECT_EQ(shown[1]->Name(), QStringLiteral("frmPrintPND2Detail"));
+    reports::Report& cover = shown[0]->Report();
+    const std::pair<const char*, const char*> printed[] = {
+        {"TextAmount11", "2"},   {"TextAmount12", "1,500"}, {"TextAmount12c", "50"}, {"TextAmount13", "225"},
+        {"TextAmount13c", "08"}, {"TextOther", "100"},      {"TextOther2", "00"},     {"TextTotal", "325"},
+        {"TextTotal2", "08"},    {"TextPages", "1"},        {"TextPayName", "นาง ผู้ลงนาม"},
+    };
+    for (const auto& [object, text] : printed)
+        EXPECT_EQ(cover.text(QString::fromLatin1(object)), QString::fromUtf8(text)) << object;
+    EXPECT_TRUE(cover.cuts().empty());
+    reports::Report& pages = shown[1]->Report();
+    EXPECT_EQ(pages.pageCount(), 1);
+    EXPECT_TRUE(pages.cuts().empty());
+}
