@@ -4,33 +4,28 @@
 // surcharge, the totals read, the save answered Yes to printing (cover and
 // pages open and agree with the return).
 
-#include "CertificateTestSupport.h"
+#include "Pnd2WindowTestSupport.h"
 
-#include "core/printing/ReportViewerWindow.h"
 #include "core/startup/MenuRegistry.h"
 #include "core/values/Money.h"
 #include "masterdata/frmPuTukHark.h"
 #include "platform/ado/Recordset.h"
-#include "platform/forms/FormRegistry.h"
 #include "platform/forms/TextBox.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
 #include "withholding/pnd2/Pnd2Lines.h"
 #include "withholding/pnd2/Pnd2Windows.h"
-#include "withholding/pnd2/frmPND2.h"
 
 namespace {
 
 using B = Pnd2Boxes;
 
-struct Pnd2WalkThrough : certtest::CertificateFixture {
+struct Pnd2WalkThrough : pnd2test::Pnd2WindowFixture {
     void setUpOn(TestEngine engine) override
     {
-        CertificateFixture::setUpOn(engine);
-        // A new user: no payees yet, one employee to sign.
+        Pnd2WindowFixture::setUpOn(engine);
+        // A new user: no payees yet.
         run(QStringLiteral("DELETE FROM PUTUKHARK"));
-        run(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME, EMP_POSITION) VALUES "
-                           "('E1', 'นาง ผู้ลงนาม', 'ผู้จัดการ')"));
     }
 
     // A person entered and saved in the payee window.
@@ -49,11 +44,10 @@ struct Pnd2WalkThrough : certtest::CertificateFixture {
         const WindowOpener open = MenuWindowOpener(name);
         EXPECT_TRUE(open);
         open();
-        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
-            if (auto* w = dynamic_cast<W*>(f))
-                return *w;
-        }
-        throw std::runtime_error("the menu opened no window");
+        const std::vector<W*> shown = loadedWindows<W>();
+        if (shown.empty())
+            throw std::runtime_error("the menu opened no window");
+        return *shown.front();
     }
     static int rowOf(LineEntryReturnEditor& w, const QString& name)
     {
@@ -76,15 +70,6 @@ struct Pnd2WalkThrough : certtest::CertificateFixture {
         w.MSHFlexGrid1.setCol(w.lines().data().keyColumn);
         w.MSHFlexGrid1.Click();
         box.LostFocus();
-    }
-    static std::vector<ReportViewerWindow*> viewers()
-    {
-        std::vector<ReportViewerWindow*> out;
-        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
-            if (auto* v = dynamic_cast<ReportViewerWindow*>(f))
-                out.push_back(v);
-        }
-        return out;
     }
     static QStringList storedLines(const QString& table, const QString& id)
     {
@@ -116,11 +101,8 @@ TEST_F(Pnd2WalkThrough, ANewUsersMonthFromThePayeesToThePrint)
 
     registerPnd2Windows();
     frmPND2& w = openFromTheMenu<frmPND2>(QStringLiteral("frmPND2"));
-    certtest::click(w, QStringLiteral("Add"));
-    w.DcboPayPerson().setText(QStringLiteral("นาง ผู้ลงนาม"));
     ASSERT_EQ(w.CboEmployee.ListCount(), 3);  // every payee, then the two
-    w.CboEmployee.setListIndex(0);
-    w.CmdAdd.Click();
+    addReturnOfAll(w);
 
     namespace C = pnd2lines;
     const int first = rowOf(w, QStringLiteral("นาย หนึ่ง"));

@@ -4,13 +4,9 @@
 // PND2 hints at editing in the cells and PND2K notes its provincial
 // office.
 
-#include "CertificateTestSupport.h"
+#include "Pnd2WindowTestSupport.h"
 
-#include "core/printing/ReportViewerWindow.h"
-#include "platform/forms/FormRegistry.h"
 #include "platform/reports/Report.h"
-#include "withholding/pnd2/frmPND2.h"
-#include "withholding/pnd2/frmPND2K.h"
 
 #include <QDate>
 
@@ -26,39 +22,7 @@ struct Window {
 
 const Window kWindows[] = {{"frmPND2", false, "PND2"}, {"frmPND2K", true, "PND2K"}};
 
-struct Pnd2Window : certtest::CertificateFixture {
-    void setUpOn(TestEngine engine) override
-    {
-        CertificateFixture::setUpOn(engine);
-        run(QStringLiteral("UPDATE Company SET PND_PT1 = 'พื้นที่ ก', PND_PT2 = NULL"));
-        run(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME, EMP_POSITION) VALUES "
-                           "('E1', 'นาง ผู้ลงนาม', 'ผู้จัดการ')"));
-    }
-
-    LineEntryReturnEditor& open(const Window& kind)
-    {
-        if (kind.annual)
-            return shownWindow<frmPND2K>();
-        return shownWindow<frmPND2>();
-    }
-    // A new return of every individual payee, signed.
-    static void addReturnOfAll(LineEntryReturnEditor& w)
-    {
-        certtest::click(w, QStringLiteral("Add"));
-        w.DcboPayPerson().setText(QStringLiteral("นาง ผู้ลงนาม"));
-        w.CboEmployee.setListIndex(0);
-        w.CmdAdd.Click();
-    }
-    static std::vector<ReportViewerWindow*> viewers()
-    {
-        std::vector<ReportViewerWindow*> out;
-        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
-            if (auto* v = dynamic_cast<ReportViewerWindow*>(f))
-                out.push_back(v);
-        }
-        return out;
-    }
-};
+struct Pnd2Window : pnd2test::Pnd2WindowFixture {};
 
 }  // namespace
 
@@ -67,7 +31,7 @@ TEST_F(Pnd2Window, ASaveAnsweredYesAndThePrintButtonEachOpenTheCoverThenThePages
     for (const Window& kind : kWindows) {
         SCOPED_TRACE(kind.name);
         forget();
-        LineEntryReturnEditor& w = open(kind);
+        LineEntryReturnEditor& w = open(kind.annual);
         addReturnOfAll(w);
         msgs.answer(vb::vbYes);
         certtest::click(w, QStringLiteral("Save"));
@@ -109,7 +73,7 @@ TEST_F(Pnd2Window, APrintThatCannotBeBuiltOpensNoViewerAndSaysWhy)
     for (const Window& kind : kWindows) {
         SCOPED_TRACE(kind.name);
         forget();
-        LineEntryReturnEditor& w = open(kind);
+        LineEntryReturnEditor& w = open(kind.annual);
         addReturnOfAll(w);
         msgs.answer(vb::vbNo);
         certtest::click(w, QStringLiteral("Save"));
@@ -139,7 +103,7 @@ TEST_F(Pnd2Window, TheLinesPageAndTheHeaderShowEachReturnsTexts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind.name);
         forget();
-        LineEntryReturnEditor& w = open(c.kind);
+        LineEntryReturnEditor& w = open(c.kind.annual);
         EXPECT_EQ(w.lblName(17).Caption(), QString::fromUtf8(c.chooser));
         if (c.hint) {
             EXPECT_TRUE(w.Label2.Visible());
