@@ -4,6 +4,7 @@
 #include "withholding/pnd2/Pnd2Boxes.h"
 #include "withholding/pnd2/Pnd2Cover.h"
 #include "withholding/pnd2/Pnd2Lines.h"
+#include "withholding/pnd2/Pnd2kImport.h"
 
 #include <algorithm>
 
@@ -187,7 +188,12 @@ LineEntryReturnMembers MonthlyMembers()
 
 LineEntryReturnMembers AnnualMembers()
 {
-    return membersOf(kAnnual);
+    LineEntryReturnMembers m = membersOf(kAnnual);
+    // The year's monthly lines, summed per payee; the monthly return has no import.
+    m.lineImport.caption = QStringLiteral("นำเข้าข้อมูล ภ.ง.ด.2");
+    m.lineImport.label = QStringLiteral("กรณีต้องการนำเข้าข้อมูล จากรายการ ภ.ง.ด.2 ในรอบปี =>");
+    m.lineImport.read = YearLines;
+    return m;
 }
 
 }  // namespace pnd2
