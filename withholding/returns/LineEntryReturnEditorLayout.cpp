@@ -162,19 +162,22 @@ void LineEntryReturnEditor::layOutLines()
         legend.setCaption(QStringLiteral("รายละเอียดประเภทเงินได้"));
         legend.Move(120, 3600, 2445, 285);
     }
-    // The import sits right of the last legend row; without one, Label2
-    // holds the member's hint under the grid.
+    // The import sits at the grid's right end, beside the last legend row
+    // or, without a legend, under the grid; without an import, Label2 holds
+    // the member's hint under the grid.
     const lineentry::LineImport& import = m_members.lineImport;
+    const int importShift = l.gridWidth - 9375;
+    const int importTop = captions.isEmpty() ? 3600 : 5050;
     Label2.setWordWrap(true);
     if (import.read) {
         Label2.setCaption(import.label);
-        Label2.Move(4840, 5050, 3000, 560);
+        Label2.Move(4840 + importShift, importTop, 3000, 560);
     } else {
         Label2.setCaption(l.linesHint);
         Label2.Move(120, 3600, l.gridWidth, kLabelHeight);
     }
     CmdImport.setCaption(import.caption);
-    CmdImport.Move(7900, 5110, 1600, 420);
+    CmdImport.Move(7900 + importShift, importTop + 60, 1600, 420);
     Label2.setVisible(bool(import.read) || !l.linesHint.isEmpty());
     CmdImport.setVisible(bool(import.read));
     // The legend: the first three types down the left, the rest down the
