@@ -191,7 +191,12 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
             return result;
         if (l.leftOut)
             continue;
-        QStringList key = l.texts;
+        // Texts compare ignoring letter case, as the tables compare them; a
+        // group shows its first line's spelling.
+        QStringList key;
+        key.reserve(l.texts.size() + 2);
+        for (const QString& text : l.texts)
+            key << text.toCaseFolded();
         key << QString::number(l.type) << QString::number(l.condition);
         auto at = seen.constFind(key);
         if (at == seen.constEnd()) {

@@ -16,7 +16,7 @@
 namespace lineentry {
 
 // A text of the monthly line that goes into a grid column as it stands;
-// lines that differ in one of them are summed apart.
+// lines that differ in one of them (letter case aside) are summed apart.
 struct ImportedText {
     QString field;  // of the monthly line table
     int column = -1;
