@@ -16,7 +16,7 @@
 namespace lineentry {
 
 // A text of the monthly line that goes into a grid column as it stands;
-// lines that differ in one of them are summed apart.
+// lines that differ in one of them (letter case aside) are summed apart.
 struct ImportedText {
     QString field;  // of the monthly line table
     int column = -1;
@@ -45,7 +45,7 @@ struct YearLineSource {
 
 // The summed lines of `year` as rows of the annual grid `lines`, each
 // showing the return's `number`, in ascending income type and, within a
-// type, in the order of their payee codes. A monthly line the grid cannot
+// type, in the order their first monthly lines were entered. A monthly line the grid cannot
 // take (no payee code, a type the annual return does not file, a condition
 // outside its list, an amount that is no number) refuses the whole import
 // with a message naming its monthly return and payee, and no line is given.
