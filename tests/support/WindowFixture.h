@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace windowtest {
 
@@ -50,6 +51,18 @@ protected:
         return w;
     }
     static void show(forms::Form& w);
+    // The loaded windows of kind W (report viewers, say), in the order they
+    // were loaded.
+    template <class W>
+    static std::vector<W*> loadedWindows()
+    {
+        std::vector<W*> out;
+        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
+            if (auto* w = dynamic_cast<W*>(f))
+                out.push_back(w);
+        }
+        return out;
+    }
     // The windows and messages of a case before are gone.
     void forget();
 

@@ -5,6 +5,7 @@
 
 #include "PictureCheck.h"
 
+#include "withholding/pnd2/Pnd2Lines.h"
 #include "withholding/pnd2/frmPND2.h"
 #include "withholding/pnd2/frmPND2K.h"
 
@@ -47,4 +48,39 @@ TEST_F(Pnd2Look, EachTabOfANewPnd2ReturnPassesThePictureCheck)
 TEST_F(Pnd2Look, EachTabOfANewPnd2kReturnPassesThePictureCheck)
 {
     check(shownWindow<frmPND2K>(), QStringLiteral("pnd2k"), QStringLiteral("Picture1"));
+}
+
+// An in-cell editor open over its cell: the bank account's box on PND2
+// (its column in sight without scrolling), the rate's on PND2K.
+TEST_F(Pnd2Look, AnOpenCellEditorStandsOverItsCell)
+{
+    const struct {
+        const char* picture;
+        bool annual;
+        int column;
+        const char* editor;
+    } cases[] = {{"pnd2-editor", false, pnd2lines::ColBank, "TextBank"},
+                 {"pnd2k-editor", true, pnd2lines::KColRate, "TextRate"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        forget();
+        LineEntryReturnEditor& w =
+            c.annual ? static_cast<LineEntryReturnEditor&>(shownWindow<frmPND2K>()) : shownWindow<frmPND2>();
+        certtest::click(w, QStringLiteral("Add"));
+        w.CboEmployee.setListIndex(0);
+        w.CmdAdd.Click();
+        w.SSTab1.setTab(1);
+        w.MSHFlexGrid1.setRow(1);
+        w.MSHFlexGrid1.setCol(c.column);
+        w.MSHFlexGrid1.Click();
+        forms::Control& editor = w.cellEditor(QString::fromLatin1(c.editor));
+        ASSERT_TRUE(editor.Visible());
+        EXPECT_TRUE(picturecheck::InSight(editor));
+        const std::vector<picturecheck::Exception> grid = {
+            {QStringLiteral("SSTab1"), picturecheck::Allowed::Clips, QStringLiteral("the grid's sliver column")},
+            {QStringLiteral("Frame1"), picturecheck::Allowed::Clips, QStringLiteral("the grid's sliver column")},
+            {QStringLiteral("MSHFlexGrid1"), picturecheck::Allowed::Clips, QStringLiteral("the grid's sliver column")},
+            {QString::fromLatin1(c.editor), picturecheck::Allowed::Overlaps, QStringLiteral("an editor lies over the grid")}};
+        picturecheck::CheckPicture(w, QString::fromLatin1(c.picture), grid);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "withholding/pnd1/Pnd1Lines.h"
 #include "withholding/returns/LineEntryLineData.h"
 
 #include <QString>
@@ -61,10 +62,10 @@ const std::vector<QString>& Conditions();
 const lineentry::LineEntryLineData& MonthlyData();
 const lineentry::LineEntryLineData& AnnualData();
 
-// The header boxes of the totals (the same in both returns).
-constexpr int BoxFirstTypeCount = 15;
-constexpr int BoxOverallCount = 30;
-constexpr int BoxSurcharge = 33;
-constexpr int BoxGrandTotal = 34;
+// The header boxes of the totals: PND1's, the same in both returns.
+using pnd1lines::BoxFirstTypeCount;
+using pnd1lines::BoxGrandTotal;
+using pnd1lines::BoxOverallCount;
+using pnd1lines::BoxSurcharge;
 
 }  // namespace pnd2lines

@@ -1,87 +1,49 @@
 #include "withholding/pnd2/Pnd2Members.h"
 
-#include "platform/forms/Constants.h"
+#include "withholding/pnd1/frmPND1.h"
 #include "withholding/pnd2/Pnd2Boxes.h"
+#include "withholding/pnd2/Pnd2Cover.h"
 #include "withholding/pnd2/Pnd2Lines.h"
+#include "withholding/pnd2/Pnd2kImport.h"
+
+#include <algorithm>
 
 namespace pnd2 {
 
 namespace {
 
 using B = Pnd2Boxes;
-using lineentry::HeaderBox;
-using lineentry::OptionPair;
 
 // What tells the two returns apart.
 struct Variant {
-    bool annual;
+    Pnd2Form form;
     const char* windowName;
     const char* caption;
     const char* title;
     const char* table;
     const char* paperCaption;
+    const char* payeeLabel;
     const lineentry::LineEntryLineData* lines;
 };
 
-const Variant kMonthly{false,
-                       "frmPND2",
-                       "แบบภาษี ภ.ง.ด.2",
-                       " แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.2",
-                       "PND2",
-                       "ในแบบ ภ.ง.ด.2",
-                       &pnd2lines::MonthlyData()};
-const Variant kAnnual{true,
-                      "frmPND2K",
-                      "แบบภาษี ภ.ง.ด.2ก",
-                      " แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.2ก",
-                      "PND2K",
-                      "ในแบบ ภ.ง.ด.2ก",
-                      &pnd2lines::AnnualData()};
+const Variant kMonthly{Pnd2Form::PND2,         "frmPND2",           "แบบภาษี ภ.ง.ด.2",
+                       " แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.2", "PND2", "ในแบบ ภ.ง.ด.2",
+                       "เลือกผู้ถูกหักภาษี",    &pnd2lines::MonthlyData()};
+const Variant kAnnual{Pnd2Form::PND2K,         "frmPND2K",          "แบบภาษี ภ.ง.ด.2ก",
+                      " แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.2ก", "PND2K", "ในแบบ ภ.ง.ด.2ก",
+                      "เลือกผู้มีเงินได้",      &pnd2lines::AnnualData()};
+
+bool isAnnual(const Variant& v)
+{
+    return v.form == Pnd2Form::PND2K;
+}
 
 QString recordSource(const Variant& v)
 {
-    QStringList columns = {v.annual ? QStringLiteral("PT1") : QStringLiteral("PND_MONTH"),
-                           QStringLiteral("PND_YEAR"),    QStringLiteral("PUHARK"),
-                           QStringLiteral("TYPE1"),       QStringLiteral("TYPE2"),
-                           QStringLiteral("TYPE2_DETAIL"), QStringLiteral("M1"),
-                           QStringLiteral("M2"),          QStringLiteral("M2_DETAIL"),
-                           QStringLiteral("M2_DETAIL2"),  QStringLiteral("BOOK_NUMBER"),
-                           QStringLiteral("BOOK_DATE"),   QStringLiteral("PAY_NAME"),
-                           QStringLiteral("PAY_POSITION"), QStringLiteral("PRINT_DATE")};
-    for (int type = 1; type <= 5; ++type) {
-        for (int part = 1; part <= 3; ++part)
-            columns << QStringLiteral("AMOUNT%1%2").arg(type).arg(part);
-    }
-    columns << QStringLiteral("GAMOUNT1") << QStringLiteral("GAMOUNT2") << QStringLiteral("GAMOUNT3")
-            << QStringLiteral("OTHER_MONEY") << QStringLiteral("GRAND_TOTAL");
-    for (int part = 1; part <= 12; ++part)
-        columns << QStringLiteral("PUHARK_ADDR%1").arg(part);
-    columns << QStringLiteral("PUHARK_VATID") << QStringLiteral("PUHARK_BRANCH") << QStringLiteral("ID")
-            << QStringLiteral("PUHARK_ADDR");
-    if (v.annual)
-        columns << QStringLiteral("PT2");
-    const QString order = v.annual ? QStringLiteral(" ORDER BY (PND_YEAR),day(cdate(print_date)) ")
-                                   : QStringLiteral(" ORDER BY (PND_YEAR), int(PND_MONTH) ,day(cdate(print_date))");
-    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+    const QString order = isAnnual(v) ? QStringLiteral(" ORDER BY (PND_YEAR),day(cdate(print_date)) ")
+                                      : QStringLiteral(" ORDER BY (PND_YEAR), int(PND_MONTH) ,day(cdate(print_date))");
+    return QStringLiteral("SELECT ") + headerColumns(v.form).join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
            + QString::fromLatin1(v.table) + order;
-}
-
-lineentry::HeaderBoxes headerBoxes(const Variant& v)
-{
-    lineentry::HeaderBoxes b;
-    b.month = v.annual ? -1 : B::BoxMonth;
-    b.year = B::BoxYear;
-    b.payName = B::BoxPayName;
-    b.payPosition = B::BoxPayPosition;
-    b.printDate = B::BoxPrintDate;
-    b.additionalNumber = B::BoxAdditionalNumber;
-    // The yearly return has no surcharge to type: its change recomputes nothing.
-    b.surcharge = v.annual ? -1 : B::BoxSurcharge;
-    b.grandTotal = B::BoxGrandTotal;
-    b.id = B::BoxId;
-    b.branch = B::BoxBranch;
-    b.branchLength = 4;
-    return b;
 }
 
 void addTotalsRows(lineentry::HeaderLayout& l, const Variant& v)
@@ -100,148 +62,120 @@ void addTotalsRows(lineentry::HeaderLayout& l, const Variant& v)
         QStringLiteral("เงินได้ตามมาตรา 40(4)(ช) ผลประโยชน์ที่ได้จากการโอนหุ้น ฯลฯ"),
         QStringLiteral("เงินได้ตามมาตรา 40(4) อื่นๆ       "),
     };
+    l.totalsRows.clear();
     int number = 0;
-    for (int type = v.annual ? 1 : 0; type < 5; ++type) {
+    for (int type = isAnnual(v) ? 1 : 0; type < 5; ++type) {
         const int first = B::BoxFirstTypeTotal + 3 * type;
-        const QString caption = (v.annual ? annualCaptions : captions)[type];
+        const QString caption = (isAnnual(v) ? annualCaptions : captions)[type];
         l.totalsRows.push_back({QStringLiteral("%1. ").arg(++number) + caption, first, first + 1, first + 2});
     }
     l.totalsRows.push_back(
         {QStringLiteral("%1. รวม            ").arg(++number), B::BoxAllCount, B::BoxAllIncome, B::BoxAllTax});
-    if (v.annual)
+    if (isAnnual(v))
         return;
     l.totalsRows.push_back({QStringLiteral("7. เงินเพิ่ม (ถ้ามี)          "), -1, -1, B::BoxSurcharge});
     l.totalsRows.push_back(
         {QStringLiteral("8. รวมยอดภาษีที่นำส่งทั้งสิ้น และเงินเพิ่ม (6. +7.)"), -1, -1, B::BoxGrandTotal});
 }
 
-lineentry::HeaderLayout headerLayout(const Variant& v)
+// The yearly return's withholder frame: taller by its two revenue offices,
+// the frames below it moved down as much.
+void addRevenueOffices(lineentry::HeaderLayout& l)
 {
-    lineentry::HeaderLayout l;
-    l.windowWidth = 11400;
-    l.windowHeight = 9000;
-    // The yearly return's withholder frame is taller by its two offices.
-    const int extra = v.annual ? 760 : 0;
+    constexpr int extra = 760;
     const QString withholder = QStringLiteral("Frame2");
-    const QString filing = QStringLiteral("Frame6");
-    const QString media = QStringLiteral("Frame5");
-    const QString filed = QStringLiteral("Frame7");
-    const QString period = QStringLiteral("Frame8");
-    const QString payer = QStringLiteral("Frame4");
-    l.frames = {
-        {withholder, QStringLiteral("ผู้มีหน้าที่หักภาษี ณ ที่จ่าย"), {120, 480, 9615, 1800 + extra}},
-        {filing, QStringLiteral("แบบการยื่นภาษี"), {120, 2370 + extra, 4000, 1000}},
-        {media, QStringLiteral("นำส่งภาษีตาม"), {4240, 2370 + extra, 5495, 1000}},
-        {filed, QStringLiteral("วันที่ยื่นใบภาษี"), {120, 3460 + extra, 4000, 760}},
-        {period, v.annual ? QStringLiteral("ภาษีประจำปี") : QStringLiteral("ภาษีประจำเดือน/ปี"),
-         {4240, 3460 + extra, 5495, 760}},
-        {payer, QStringLiteral("ผู้จ่ายเงิน"), {120, 4310 + extra, 9615, 760}},
-    };
-    HeaderBox name{B::BoxWithholder, withholder, QStringLiteral("* ผู้มีหน้าที่หักภาษี"), {120, 330, 4300, 0}, 1700};
-    name.locked = true;
-    HeaderBox address{B::BoxAddress, withholder, QStringLiteral("ที่อยู่ตามทะเบียน"), {120, 1090, 7700, 600}, 1700};
-    address.multiLine = true;
-    HeaderBox date{B::BoxPrintDate, filed, QString(), {160, 330, 2200, 0}, 0};
-    date.picker = true;
-    date.alignment = forms::vbCenter;
-    l.boxes = {
-        name,
-        {B::BoxVatId, withholder, QStringLiteral("* เลขผู้เสียภาษี"), {6240, 330, 1900, 0}, 1300},
-        {B::BoxBranch, withholder, QStringLiteral("สาขาที่"), {120, 710, 900, 0}, 1700},
-        address,
-        {B::BoxAdditionalNumber, filing, QString(), {2760, 620, 900, 0}, 0},
-        {B::BoxMediaQuantity, media, QStringLiteral(" จำนวน"), {2900, 290, 1200, 0}, 1250},
-        {B::BoxMediaReceipt, media, QStringLiteral("ทะเบียนรับเลขที่"), {2900, 640, 1200, 0}, 1250},
-        date,
-        {B::BoxPayPosition, payer, QStringLiteral("ตำแหน่ง"), {4900, 320, 3200, 0}, 900},
-    };
-    if (v.annual) {
-        HeaderBox area{B::BoxAreaOffice, withholder, QStringLiteral("สรรพากรพื้นที่"), {120, 1790, 3000, 0}, 1700};
-        area.locked = true;
-        HeaderBox province{B::BoxProvinceOffice, withholder, QStringLiteral("สรรพากรจังหวัด"),
-                           {4900, 1790, 3000, 0}, 1300};
-        province.locked = true;
-        l.boxes.push_back(area);
-        l.boxes.push_back(province);
+    for (lineentry::HeaderFrame& f : l.frames) {
+        if (f.name == withholder)
+            f.place.height += extra;
+        else
+            f.place.top += extra;
+        if (f.name == l.periodFrame)
+            f.caption = QStringLiteral("ภาษีประจำปี");
     }
-    OptionPair type;
-    type.frame = filing;
-    type.first = {QStringLiteral("Option8"), QStringLiteral("(1) ยื่นปกติ"), B::BoxNormalFiling, {160, 300, 3600, 285}};
-    type.second = {QStringLiteral("Option9"), QStringLiteral("(2) ยื่นเพิ่มเติมครั้งที่..."), B::BoxAdditionalFiling,
-                   {160, 640, 2550, 285}};
-    type.firstClears = {B::BoxAdditionalNumber};
-    OptionPair paper;
-    paper.picture = v.annual ? QStringLiteral("Picture1") : QStringLiteral("Picture2");
-    paper.picturePlace = {4340, 2650 + extra, 2500, 660};
-    paper.first = {QStringLiteral("Option1"), QString::fromUtf8(v.paperCaption), B::BoxPaper, {0, 0, 2500, 285}};
-    paper.second = {QStringLiteral("Option2"), QStringLiteral("สื่อบันทึกในระบบคอมพิวเตอร์"), B::BoxMedia,
-                    {0, 350, 2500, 285}};
-    paper.firstClears = {B::BoxMediaQuantity, B::BoxMediaReceipt};
-    l.options = {type, paper};
-    l.periodFrame = period;
-    l.monthLabel = QStringLiteral("ประจำเดือน");
-    l.yearLabel = QStringLiteral("ปีภาษี");
-    l.monthPlace = {160, 320, 1800, 0};
-    l.yearPlace = v.annual ? lineentry::Place{160, 320, 1200, 0} : lineentry::Place{3100, 320, 1200, 0};
-    l.periodLabelWidth = 1000;
-    l.signerFrame = payer;
-    l.signerLabel = QStringLiteral("ชื่อผู้จ่าย");
-    l.signerPlace = {160, 320, 3500, 0};
-    l.signerLabelWidth = 1000;
-    l.totalsHeads = {QStringLiteral("จำนวนรายการ"), QStringLiteral("เงินได้ทั้งสิ้น  "),
-                     QStringLiteral("ภาษีที่นำส่งทั้งสิ้น")};
+    for (lineentry::OptionPair& pair : l.options) {
+        if (!pair.picture.isEmpty())
+            pair.picturePlace.top += extra;
+    }
+    lineentry::HeaderBox area{B::BoxAreaOffice, withholder, QStringLiteral("สรรพากรพื้นที่"), {120, 1790, 3000, 0},
+                              1700};
+    area.locked = true;
+    lineentry::HeaderBox province{B::BoxProvinceOffice, withholder, QStringLiteral("สรรพากรจังหวัด"),
+                                  {4900, 1790, 3000, 0}, 1300};
+    province.locked = true;
+    l.boxes.push_back(area);
+    l.boxes.push_back(province);
+    l.notes.push_back({withholder, QStringLiteral("(กรณีต่างจังหวัดที่ไม่มีสรรพากรพื้นที่)"), {6200, 2150, 3300, 0}});
+    l.yearPlace = l.monthPlace;
+    l.yearPlace.width = 1200;
+}
+
+// PND1's header without the approval letter for the 3 percent rate, the
+// media options over their frame, no legend under the grid and the
+// grid as wide as its columns up to the bank account.
+lineentry::HeaderLayout headerLayout(const Variant& v, lineentry::HeaderLayout l)
+{
+    const QString approval = QStringLiteral("Frame9");
+    std::erase_if(l.frames, [&](const lineentry::HeaderFrame& f) { return f.name == approval; });
+    std::erase_if(l.boxes, [&](const lineentry::HeaderBox& b) { return b.frame == approval; });
+    l.windowWidth = 11700;
+    lineentry::OptionPair& paper = l.options.at(1);
+    paper.picture = isAnnual(v) ? QStringLiteral("Picture1") : QStringLiteral("Picture2");
+    paper.first.caption = QString::fromUtf8(v.paperCaption);
+    l.totalsHeads[1] = QStringLiteral("เงินได้ทั้งสิ้น  ");
     addTotalsRows(l, v);
+    l.legend.clear();
+    l.payeeLabel = QString::fromUtf8(v.payeeLabel);
+    l.payeeLabelWidth = 1300;
+    l.gridWidth = 10815;
+    if (isAnnual(v))
+        addRevenueOffices(l);
+    else
+        l.linesHint = QStringLiteral("หมายเหตุ: ใช้ mouse click ในช่องที่ต้องการจะทำการแก้ไขข้อมูล");
     return l;
 }
 
 LineEntryReturnMembers membersOf(const Variant& v)
 {
-    LineEntryReturnMembers m;
+    LineEntryReturnMembers m = frmPND1::Members();
     m.windowName = QString::fromLatin1(v.windowName);
     m.caption = QString::fromUtf8(v.caption);
     m.title = QString::fromUtf8(v.title);
     m.recordSource = recordSource(v);
-    m.boxCount = v.annual ? B::BoxProvinceOffice + 1 : B::BoxAddress + 1;
-    // Twelve years from four before this one. A pick while adding or
-    // editing changes the period only; the lines stay.
-    m.period = {v.annual ? returns::PeriodKind::YearOnly : returns::PeriodKind::MonthAndYear,
-                -4,
-                7,
-                returns::PeriodReload::Never,
-                returns::PeriodCopy::OnPickUnlessBrowsing,
-                false};
-    if (v.annual)
-        m.periodCaption = QStringLiteral("ข้อมูลภาษีของปี %1%2");  // no month: %1 is empty
-    m.boxes = headerBoxes(v);
-    m.withholder = {B::BoxWithholder, B::BoxBranch,  B::BoxVatId,       B::BoxFirstAddressPart,
-                    B::BoxAddress,    B::BoxPayName, B::BoxPayPosition, B::BoxId};
-    m.companyColumns = returns::CompanyWithholderColumns();
-    m.companyColumns.phoneWord = QStringLiteral("โทร");
+    m.layout = headerLayout(v, m.layout);
     // The approval letter is not this return's; the yearly one takes its
     // revenue offices.
-    if (v.annual)
+    m.companyExtras.clear();
+    if (isAnnual(v)) {
+        m.boxCount = B::BoxProvinceOffice + 1;
+        // Twelve years from four before this one, the year alone.
+        m.period.kind = returns::PeriodKind::YearOnly;
+        m.periodCaption = QStringLiteral("ข้อมูลภาษีของปี %1%2");  // no month: %1 is empty
+        m.boxes.month = -1;
+        // No surcharge to type: a change of its box recomputes nothing.
+        m.boxes.surcharge = -1;
         m.companyExtras = {{QStringLiteral("PND_PT1"), B::BoxAreaOffice},
                            {QStringLiteral("PND_PT2"), B::BoxProvinceOffice}};
-    m.layout = headerLayout(v);
+        // No surcharge to check.
+        m.saveRules.pop_back();
+    }
     m.lineData = v.lines;
     const lineentry::LineEntryLineData& d = *v.lines;
-    const int rate = v.annual ? int(pnd2lines::KColRate) : int(pnd2lines::ColRate);
-    const int bank = v.annual ? int(pnd2lines::KColBank) : int(pnd2lines::ColBank);
+    const int rate = isAnnual(v) ? int(pnd2lines::KColRate) : int(pnd2lines::ColRate);
+    const int bank = isAnnual(v) ? int(pnd2lines::KColBank) : int(pnd2lines::ColBank);
     m.cellEditors = {{d.typeColumn, QStringLiteral("CboType")},   {rate, QStringLiteral("TextRate")},
                      {d.incomeColumn, QStringLiteral("TextSalary")}, {d.taxColumn, QStringLiteral("TextPase")},
                      {d.conditionColumn, QStringLiteral("CboCase")}, {bank, QStringLiteral("TextBank")}};
-    namespace r = returns::saverules;
-    m.saveRules = {
-        r::Filled(B::BoxPayName, QStringLiteral("11026")),
-        r::FilingNumber(B::BoxAdditionalNumber, B::BoxAdditionalFiling, QStringLiteral("11014"),
-                        QStringLiteral("11013")),
-    };
-    if (!v.annual)
-        m.saveRules.push_back(r::Amount(B::BoxSurcharge, QStringLiteral("11029"), QStringLiteral("11030"), 2));
     // The signer is asked for before the lines are counted.
     m.rulesBeforeLineCount = 1;
-    m.duplicateMessage = QStringLiteral("11054");
-    m.noLinesMessage = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
+    // The cover and the attachment pages of the return; a year's return
+    // has no month to tick. No online-filing file.
+    m.printPlan = printPlan(v.form);
+    m.printFill = [form = v.form](LineEntryReturnEditor& w) {
+        const lineentry::BoxReader boxes = [&w](int box) { return w.text(box); };
+        const int month = form == Pnd2Form::PND2 ? w.CboMonth().ListIndex() : -1;
+        return lineentry::printFill(printSource(form), {w.lines().table(), boxes, month});
+    };
+    m.exportFile = {};
     return m;
 }
 
@@ -254,7 +188,12 @@ LineEntryReturnMembers MonthlyMembers()
 
 LineEntryReturnMembers AnnualMembers()
 {
-    return membersOf(kAnnual);
+    LineEntryReturnMembers m = membersOf(kAnnual);
+    // The year's monthly lines, summed per payee; the monthly return has no import.
+    m.lineImport.caption = QStringLiteral("นำเข้าข้อมูล ภ.ง.ด.2");
+    m.lineImport.label = QStringLiteral("กรณีต้องการนำเข้าข้อมูล จากรายการ ภ.ง.ด.2 ในรอบปี =>");
+    m.lineImport.read = YearLines;
+    return m;
 }
 
 }  // namespace pnd2

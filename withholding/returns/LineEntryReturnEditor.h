@@ -49,6 +49,8 @@ public:
     forms::SSTab SSTab1{*this, QStringLiteral("SSTab1"), 3};
     forms::ControlArray<forms::CommandButton> cmdListCompType{SSTab1.Page(0), QStringLiteral("cmdListCompType")};
     forms::ControlArray<forms::Label> lblHeader{SSTab1.Page(0), QStringLiteral("lblHeader")};
+    // The member's notes in red on the header frames.
+    forms::ControlArray<forms::Label> lblNote{SSTab1.Page(0), QStringLiteral("lblNote")};
     // The lines page.
     forms::Frame Frame1{SSTab1.Page(1), QStringLiteral("Frame1")};
     forms::ComboBox CboEmployee{Frame1, QStringLiteral("CboEmployee")};

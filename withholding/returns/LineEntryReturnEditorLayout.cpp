@@ -87,6 +87,13 @@ void LineEntryReturnEditor::layOutHeader()
         }
     }
 
+    for (const lineentry::HeaderNote& n : l.notes) {
+        forms::Label& note = lblNote.add(lblNote.Count(), frame(n.frame));
+        note.setCaption(n.caption);
+        note.setForeColor(kRed);
+        place(note, n.place);
+    }
+
     forms::Frame& period = frame(l.periodFrame);
     const auto periodList = [&](const QString& name, int labelIndex, const QString& label,
                                 const lineentry::Place& at) {
@@ -133,36 +140,50 @@ void LineEntryReturnEditor::layOutOptions()
 
 void LineEntryReturnEditor::layOutLines()
 {
-    Frame1.Move(120, 420, 9615, 5640);
+    const lineentry::HeaderLayout& l = m_members.layout;
+    Frame1.Move(120, 420, l.gridWidth + 240, 5640);
+    // A wider chooser label moves the row right of it as much.
+    const int shift = l.payeeLabelWidth - 1125;
     forms::Label& chooser = lblName.add(17, Frame1);
-    chooser.setCaption(QStringLiteral("เลือกผู้มีเงินได้"));
-    chooser.Move(120, 232, 1125, 270);
+    chooser.setCaption(l.payeeLabel);
+    chooser.Move(120, 232, l.payeeLabelWidth, 270);
     CboEmployee.setStyle(forms::vbComboDropdownList);
-    CboEmployee.Move(1320, 210, 2055, kOneLine);
+    CboEmployee.Move(1320 + shift, 210, 2055, kOneLine);
     CmdAdd.setCaption(QStringLiteral("เพิ่มรายการ"));
-    CmdAdd.Move(3480, 225, 1335, 300);
+    CmdAdd.Move(3480 + shift, 225, 1335, 300);
     CmdDelete.setCaption(QStringLiteral("ลบรายการ"));
-    CmdDelete.Move(4920, 225, 1335, 300);
+    CmdDelete.Move(4920 + shift, 225, 1335, 300);
     Label1.setForeColor(kRed);
-    Label1.Move(6480, 240, 3015, 255);
-    MSHFlexGrid1.Move(120, 720, 9375, 2775);
-    forms::Label& legend = lblName.add(1, Frame1);
-    legend.setCaption(QStringLiteral("รายละเอียดประเภทเงินได้"));
-    legend.Move(120, 3600, 2445, 285);
-    // The import sits right of the last legend row.
+    Label1.Move(6480 + shift, 240, 3015, 255);
+    MSHFlexGrid1.Move(120, 720, l.gridWidth, 2775);
+    const QStringList& captions = l.legend;
+    if (!captions.isEmpty()) {
+        forms::Label& legend = lblName.add(1, Frame1);
+        legend.setCaption(QStringLiteral("รายละเอียดประเภทเงินได้"));
+        legend.Move(120, 3600, 2445, 285);
+    }
+    // The import sits at the grid's right end, beside the last legend row
+    // or, without a legend, under the grid; without an import, Label2 holds
+    // the member's hint under the grid.
     const lineentry::LineImport& import = m_members.lineImport;
-    Label2.setCaption(import.label);
+    const int importShift = l.gridWidth - 9375;
+    const int importTop = captions.isEmpty() ? 3600 : 5050;
     Label2.setWordWrap(true);
-    Label2.Move(4840, 5050, 3000, 560);
+    if (import.read) {
+        Label2.setCaption(import.label);
+        Label2.Move(4840 + importShift, importTop, 3000, 560);
+    } else {
+        Label2.setCaption(l.linesHint);
+        Label2.Move(120, 3600, l.gridWidth, kLabelHeight);
+    }
     CmdImport.setCaption(import.caption);
-    CmdImport.Move(7900, 5110, 1600, 420);
-    Label2.setVisible(bool(import.read));
+    CmdImport.Move(7900 + importShift, importTop + 60, 1600, 420);
+    Label2.setVisible(bool(import.read) || !l.linesHint.isEmpty());
     CmdImport.setVisible(bool(import.read));
     // The legend: the first three types down the left, the rest down the
     // right.
     const int tops[] = {3930, 4490, 5050};
     const int heights[] = {560, 560, 560};
-    const QStringList& captions = m_members.layout.legend;
     for (int i = 0; i < captions.size(); ++i) {
         forms::Label& cell = lblLegend.add(i, Frame1);
         cell.setCaption(captions[i]);

@@ -72,6 +72,13 @@ struct OptionPair {
     std::vector<int> firstClears;
 };
 
+// A note in red on a header frame, under the box it explains.
+struct HeaderNote {
+    QString frame;
+    QString caption;
+    Place place;
+};
+
 // A row of the totals page: its caption and the boxes of its count,
 // income and tax columns (-1: none in that column).
 struct TotalsRow {
@@ -103,8 +110,20 @@ struct HeaderLayout {
     // The totals page: the captions over its three columns, and its rows.
     std::array<QString, 3> totalsHeads;
     std::vector<TotalsRow> totalsRows;
-    // The captions of the income-type legend below the grid, type 1 first.
+    // The captions of the income-type legend below the grid, type 1 first;
+    // none: no legend and no heading over it.
     QStringList legend;
+    // The notes in red on the header's frames.
+    std::vector<HeaderNote> notes;
+    // The lines page: the payee chooser's caption and its label's width
+    // (a wider label moves the row of controls right of it), the grid's
+    // width (the lines frame takes its margins around it), and the hint
+    // Label2 shows under the grid where the return reads no lines from
+    // elsewhere (with an import, Label2 is the import's note).
+    QString payeeLabel = QStringLiteral("เลือกผู้มีเงินได้");
+    int payeeLabelWidth = 1125;
+    int gridWidth = 9375;
+    QString linesHint;
 };
 
 // The boxes the editor works on by their meaning.

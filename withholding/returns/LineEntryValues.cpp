@@ -1,6 +1,5 @@
 #include "withholding/returns/LineEntryValues.h"
 
-#include "core/values/Money.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Variant.h"
 
@@ -13,15 +12,21 @@ QString CellText(const vb::Variant& value)
     return value.isNull() ? QString() : vb::TextOf(value);
 }
 
+std::optional<Money> AmountOf(const vb::Variant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    if (value.type() == vb::VarType::Currency)
+        return Money(value.currency());
+    return Money::tryParse(vb::TextOf(value));
+}
+
 QString AmountCellText(const vb::Variant& value)
 {
     if (value.isNull())
         return QString();
-    if (value.type() == vb::VarType::Currency)
-        return Money(value.currency()).format();
-    const QString text = vb::TextOf(value);
-    const std::optional<Money> amount = Money::tryParse(text);
-    return amount ? amount->format() : text;
+    const std::optional<Money> amount = AmountOf(value);
+    return amount ? amount->format() : vb::TextOf(value);
 }
 
 const std::vector<QString>& IncomeTypeTexts()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/values/Money.h"
+
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace vb {
@@ -12,6 +15,9 @@ namespace lineentry {
 
 // A stored value as a line's cell shows it: Null as empty, the rest as text.
 QString CellText(const vb::Variant& value);
+// A stored amount: a currency value, or a number or "#,##0.00" text read
+// exactly; nothing for Null and for a text that is no amount.
+std::optional<Money> AmountOf(const vb::Variant& value);
 // A stored amount as "#,##0.00"; Null as empty, a text that is no amount as
 // it stands.
 QString AmountCellText(const vb::Variant& value);

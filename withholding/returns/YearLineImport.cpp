@@ -1,0 +1,224 @@
+#include "withholding/returns/YearLineImport.h"
+
+#include "core/startup/sysGlobal.h"
+#include "core/values/Money.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
+#include "withholding/returns/LineEntryValues.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+#include <variant>
+
+namespace lineentry {
+
+namespace {
+
+// The monthly line tables' own columns.
+const QString kType = QStringLiteral("PND_TYPE");
+const QString kCondition = QStringLiteral("PND_Case");
+const QString kIncome = QStringLiteral("salary_total");
+const QString kTax = QStringLiteral("employee_total");
+
+// The year's monthly lines with their record numbers, in no order (the
+// groups are put in order here); the sums are taken here, on Money, so that
+// amounts kept as "#,##0.00" texts sum exactly.
+QString queryOf(const YearLineSource& s, const QString& returnField)
+{
+    QStringList columns = {QStringLiteral("P1.ID"), QStringLiteral("P1.PND_MONTH"), QStringLiteral("P2.ID")};
+    for (const ImportedText& t : s.texts)
+        columns << QStringLiteral("P2.") + t.field;
+    for (const QString& field : {kType, kCondition, kIncome, kTax})
+        columns << QStringLiteral("P2.") + field;
+    columns << QStringLiteral("P3.") + s.addressField + QStringLiteral(" AS Address");
+    // A payee code is the payee table's key: at most one address a line.
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + s.returnTable
+           + QStringLiteral(" AS P1 INNER JOIN ") + s.lineTable + QStringLiteral(" AS P2 ON P1.ID = P2.") + returnField
+           + QStringLiteral(") LEFT JOIN ") + s.payeeTable + QStringLiteral(" AS P3 ON P3.") + s.payeeCodeField
+           + QStringLiteral(" = P2.") + s.texts.front().field + QStringLiteral(" WHERE P1.PND_YEAR = ?");
+}
+
+// A code 1..`last` from a stored text or number; 0 for anything else.
+int codeOf(const vb::Variant& value, int last)
+{
+    if (value.isNull())
+        return 0;
+    int code = 0;
+    if (const qint32* number = std::get_if<qint32>(&value.storage())) {
+        code = *number;
+    } else {
+        bool ok = false;
+        code = (value.isString() ? value.string() : vb::TextOf(value)).trimmed().toInt(&ok);
+        if (!ok)
+            return 0;
+    }
+    return code >= 1 && code <= last ? code : 0;
+}
+
+// A stored amount to sum: Null and blank text as zero; nothing when it is
+// no amount.
+std::optional<Money> summandOf(const vb::Variant& value)
+{
+    if (value.isNull() || (value.type() == vb::VarType::String && vb::TextOf(value).trimmed().isEmpty()))
+        return Money();
+    return AmountOf(value);
+}
+
+// A monthly line as the grid takes it.
+struct MonthlyLine {
+    bool leftOut = false;  // of a type the annual return never takes
+    QStringList texts;     // the source's texts, in its order
+    int type = 0;
+    int condition = 0;
+    Money income;
+    Money tax;
+    qint64 id = 0;
+};
+
+struct Group {
+    LineRow line;
+    Money income;
+    Money tax;
+    int type = 0;
+    qint64 firstLine = 0;  // the record number of its first monthly line
+};
+
+// The monthly lines as the query gives them, read by position and checked.
+class MonthlyLines {
+public:
+    MonthlyLines(const YearLineSource& source, const LineEntryLineData& lines, const QString& year)
+        : m_source(source), m_lines(lines)
+    {
+        m_rs.Open(queryOf(source, lines.storage.returnField), *gConnection, ado::adOpenForwardOnly,
+                  ado::adLockReadOnly, ado::adCmdText, {vb::Variant(year)});
+    }
+    ~MonthlyLines() { m_rs.Close(); }
+
+    bool atEnd() const { return m_rs.IsEOF(); }
+    void next() { m_rs.MoveNext(); }
+    vb::Variant address() const { return m_rs.value(fixed(4)); }
+
+    // The line, or in `refusal` why the grid cannot take it; nothing more
+    // of a line left out is read.
+    MonthlyLine read(QString& refusal) const
+    {
+        MonthlyLine l;
+        l.type = codeOf(m_rs.value(fixed(0)), int(m_lines.types.size()));
+        const std::vector<int>& out = m_source.leftOutTypes;
+        l.leftOut = std::find(out.begin(), out.end(), l.type) != out.end();
+        if (l.leftOut)
+            return l;
+        l.texts.reserve(qsizetype(m_source.texts.size()) + 2);
+        for (std::size_t i = 0; i < m_source.texts.size(); ++i)
+            l.texts << CellText(text(i));
+        l.condition = codeOf(m_rs.value(fixed(1)), int(m_lines.conditions.size()));
+        const std::optional<Money> income = summandOf(m_rs.value(fixed(2)));
+        const std::optional<Money> tax = summandOf(m_rs.value(fixed(3)));
+        if (l.texts.front().trimmed().isEmpty())
+            refusal = refusalOf(QStringLiteral("ไม่มีรหัส") + m_source.payeeWord);
+        else if (l.type == 0 || m_lines.types[std::size_t(l.type - 1)].isEmpty())
+            refusal = refusalOf(QStringLiteral("ประเภทเงินได้ \"%1\" ไม่ใช่ประเภทที่ยื่นในแบบนี้").arg(stored(0)));
+        else if (l.condition == 0)
+            refusal = refusalOf(QStringLiteral("เงื่อนไขการหักภาษี \"%1\" ไม่ถูกต้อง").arg(stored(1)));
+        else if (!income || !tax)
+            refusal = refusalOf(QStringLiteral("จำนวนเงิน \"%1\" ไม่ใช่ตัวเลข").arg(stored(income ? 3 : 2)));
+        l.income = income.value_or(Money());
+        l.tax = tax.value_or(Money());
+        l.id = vb::CLng(m_rs.value(2));
+        return l;
+    }
+
+private:
+    static constexpr int kFirstText = 3;
+    int fixed(int i) const { return kFirstText + int(m_source.texts.size()) + i; }
+    vb::Variant text(std::size_t i) const { return m_rs.value(kFirstText + int(i)); }
+    QString stored(int i) const { return CellText(m_rs.value(fixed(i))); }
+    // The text that holds the payee's name (the grid's key column).
+    std::size_t nameIndex() const
+    {
+        const auto& texts = m_source.texts;
+        const auto it = std::find_if(texts.begin(), texts.end(),
+                                     [&](const ImportedText& t) { return t.column == m_lines.keyColumn; });
+        return it == texts.end() ? 0 : std::size_t(it - texts.begin());
+    }
+    // Why the line cannot be imported, naming its monthly return and payee.
+    QString refusalOf(const QString& reason) const
+    {
+        const QString month = CellText(m_rs.value(1));
+        return QStringLiteral("นำเข้าข้อมูลไม่ได้: รายการของแบบ %1 เลขที่ %2%3 %4 \"%5\" %6")
+            .arg(m_source.formName, CellText(m_rs.value(0)),
+                 month.isEmpty() ? QString() : QStringLiteral(" เดือน ") + month, m_source.payeeWord,
+                 CellText(text(nameIndex())), reason);
+    }
+
+    const YearLineSource& m_source;
+    const LineEntryLineData& m_lines;
+    ado::Recordset m_rs;
+};
+
+// A new group's grid line: the texts, type, condition, the return's
+// number and the payee's address; its amounts are written once summed.
+LineRow lineOf(const YearLineSource& source, const LineEntryLineData& lines, const MonthlyLine& l,
+               const QString& number, const QString& address)
+{
+    LineRow line(lines.columns.size());
+    line[std::size_t(lines.typeColumn)] = lines.types[std::size_t(l.type - 1)];
+    line[std::size_t(lines.conditionColumn)] = lines.conditions[std::size_t(l.condition - 1)];
+    line[std::size_t(lines.storage.returnColumn)] = number;
+    for (std::size_t i = 0; i < source.texts.size(); ++i)
+        line[std::size_t(source.texts[i].column)] = l.texts[qsizetype(i)];
+    line[std::size_t(source.addressColumn)] = address;
+    return line;
+}
+
+}  // namespace
+
+ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineData& lines, const QString& year,
+                            const QString& number)
+{
+    MonthlyLines monthly(source, lines, year);
+    // The texts, the type and the condition keep a group apart.
+    QHash<QStringList, std::size_t> seen;
+    std::vector<Group> groups;
+    ImportedLines result;
+    for (; !monthly.atEnd(); monthly.next()) {
+        MonthlyLine l = monthly.read(result.refusal);
+        if (!result.refusal.isEmpty())
+            return result;
+        if (l.leftOut)
+            continue;
+        // Texts compare ignoring letter case, as the tables compare them; a
+        // group shows its first line's spelling.
+        QStringList key;
+        key.reserve(l.texts.size() + 2);
+        for (const QString& text : l.texts)
+            key << text.toCaseFolded();
+        key << QString::number(l.type) << QString::number(l.condition);
+        auto at = seen.constFind(key);
+        if (at == seen.constEnd()) {
+            at = seen.insert(std::move(key), groups.size());
+            groups.push_back({lineOf(source, lines, l, number, CellText(monthly.address())), Money(), Money(), l.type,
+                              l.id});
+        }
+        Group& group = groups[at.value()];
+        group.income += l.income;
+        group.tax += l.tax;
+        group.firstLine = std::min(group.firstLine, l.id);
+    }
+    // By income type, and within a type in the order the lines were entered.
+    std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+        return std::tie(a.type, a.firstLine) < std::tie(b.type, b.firstLine);
+    });
+    for (Group& group : groups) {
+        group.line[std::size_t(lines.incomeColumn)] = group.income.format();
+        group.line[std::size_t(lines.taxColumn)] = group.tax.format();
+        result.lines.push_back(std::move(group.line));
+    }
+    return result;
+}
+
+}  // namespace lineentry
