@@ -17,8 +17,7 @@
 //   the employees' query prepared once and read raw. Aim: within 2×.
 #include "AdoBenchSupport.h"
 #include "BenchApplication.h"
-#include "BenchDatabases.h"
-#include "InvoiceBenchDatabase.h"
+#include "LineEntryBenchSupport.h"
 
 #include "core/lines/LineGridView.h"
 #include "core/startup/sysGlobal.h"
@@ -36,7 +35,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -44,8 +42,6 @@
 namespace {
 
 using bench::bindText;
-using bench::exec;
-using bench::InvoiceBenchDatabase;
 using bench::prepare;
 using namespace pnd1lines;
 
@@ -104,30 +100,10 @@ void storeEmployeesAndLines(sqlite3* db)
 
 void use()
 {
-    bench::useDatabase("pnd1lines", [] {
-        auto made = std::make_unique<InvoiceBenchDatabase>(0);
-        sqlite3* db = nullptr;
-        sqlite3_open(made->databasePath().toUtf8().constData(), &db);
-        exec(db, QStringLiteral("BEGIN"));
-        storeEmployeesAndLines(db);
-        exec(db, QStringLiteral("COMMIT"));
-        sqlite3_close(db);
-        return made;
-    });
+    bench::useFilledDatabase("pnd1lines", storeEmployeesAndLines);
 }
 
-class MapBoxes : public lineentry::BoxAccess {
-public:
-    QString boxText(int box) const override
-    {
-        const auto it = m_texts.find(box);
-        return it == m_texts.end() ? QString() : it->second;
-    }
-    void setBoxText(int box, const QString& text) override { m_texts[box] = text; }
-
-private:
-    std::map<int, QString> m_texts;
-};
+using bench::MapBoxes;
 
 // The window's grid and the lines shown in it.
 struct ShownLines {

@@ -13,8 +13,7 @@
 //   Aim: within 2×.
 #include "AdoBenchSupport.h"
 #include "BenchApplication.h"
-#include "BenchDatabases.h"
-#include "InvoiceBenchDatabase.h"
+#include "LineEntryBenchSupport.h"
 
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
@@ -26,15 +25,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
 #include <vector>
 
 namespace {
 
 using bench::bindText;
-using bench::exec;
-using bench::InvoiceBenchDatabase;
 using bench::prepare;
 
 constexpr int kPayees = 200;
@@ -119,30 +114,10 @@ void storeYear(sqlite3* db)
 
 void use()
 {
-    bench::useDatabase("pnd2year", [] {
-        auto made = std::make_unique<InvoiceBenchDatabase>(0);
-        sqlite3* db = nullptr;
-        sqlite3_open(made->databasePath().toUtf8().constData(), &db);
-        exec(db, QStringLiteral("BEGIN"));
-        storeYear(db);
-        exec(db, QStringLiteral("COMMIT"));
-        sqlite3_close(db);
-        return made;
-    });
+    bench::useFilledDatabase("pnd2year", storeYear);
 }
 
-class MapBoxes : public lineentry::BoxAccess {
-public:
-    QString boxText(int box) const override
-    {
-        const auto it = m_texts.find(box);
-        return it == m_texts.end() ? QString() : it->second;
-    }
-    void setBoxText(int box, const QString& text) override { m_texts[box] = text; }
-
-private:
-    std::map<int, QString> m_texts;
-};
+using bench::MapBoxes;
 
 void BM_Pnd2kImport_Year(benchmark::State& state)
 {

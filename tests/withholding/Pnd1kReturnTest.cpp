@@ -2,6 +2,7 @@
 // checks, the grand total kept equal to the tax, and the import of the
 // year's monthly PND1 lines.
 
+#include "LineImportChecks.h"
 #include "Pnd1TestSupport.h"
 
 #include "core/printing/ReportViewerWindow.h"
@@ -233,11 +234,7 @@ TEST_F(Pnd1kReturn, TheImportSumsTheYearsMonthlyLines)
         addReturn(w);
         addLines(w);
         import(w, c.answer);
-        ASSERT_EQ(msgs.shown().size(), 1u);
-        EXPECT_EQ(msgs.last().prompt, QStringLiteral("ต้องการลบข้อมูลในตารางก่อนหรือไม่ "));
-        EXPECT_EQ(msgs.last().title, QStringLiteral("Information"));
-        EXPECT_EQ(msgs.last().buttons(), vb::vbYesNo);
-        EXPECT_EQ(msgs.last().icon(), vb::vbQuestion);
+        lineimporttest::expectImportQuestion(msgs);
         EXPECT_EQ(gridLines(w), c.expected);
         const LineTable& t = w.lines().table();
         const int first = t.rowCount() - 1;

@@ -5,6 +5,7 @@
 // take refusing the whole import with the grid left as it was.
 
 #include "CertificateTestSupport.h"
+#include "LineImportChecks.h"
 
 #include "core/startup/sysGlobal.h"
 #include "core/values/Money.h"
@@ -226,11 +227,7 @@ TEST_P(Pnd2kImport, YesReplacesTheGridsLinesAndNoKeepsThem)
         w.CboEmployee.setListIndex(0);
         w.CmdAdd.Click();
         import(w, c.answer);
-        ASSERT_EQ(msgs.shown().size(), 1u);
-        EXPECT_EQ(msgs.last().prompt, QStringLiteral("ต้องการลบข้อมูลในตารางก่อนหรือไม่ "));
-        EXPECT_EQ(msgs.last().title, QStringLiteral("Information"));
-        EXPECT_EQ(msgs.last().buttons(), vb::vbYesNo);
-        EXPECT_EQ(msgs.last().icon(), vb::vbQuestion);
+        lineimporttest::expectImportQuestion(msgs);
         EXPECT_EQ(gridLines(w), c.expected);
         const LineTable& t = w.lines().table();
         const int first = t.rowCount() - 1;

@@ -11,6 +11,7 @@
 #include "platform/vb/Error.h"
 #include "withholding/certificates/CertificateRows.h"
 #include "withholding/returns/CertificateGridColumns.h"
+#include "withholding/returns/LineEntryValues.h"
 
 #include <algorithm>
 #include <array>
@@ -50,23 +51,8 @@ QString textOf(const vb::Variant& v)
     return v.isNull() ? QString() : vb::TextOf(v);
 }
 
-std::optional<Money> moneyOf(const vb::Variant& v)
-{
-    if (v.isNull())
-        return std::nullopt;
-    if (v.type() == vb::VarType::Currency)
-        return Money(v.currency());
-    return Money::tryParse(vb::TextOf(v));
-}
-
-QString moneyText(const vb::Variant& v)
-{
-    if (v.isNull())
-        return QString();
-    if (const std::optional<Money> m = moneyOf(v))
-        return m->format();
-    return vb::TextOf(v);
-}
+using lineentry::AmountCellText;
+using lineentry::AmountOf;
 
 // The label column narrows at the header's layout once the grid has more
 // rows than this, the header counted.
@@ -233,7 +219,7 @@ std::vector<std::pair<size_t, Money>> positiveLines(const ado::Recordset& rs, co
 {
     std::vector<std::pair<size_t, Money>> lines;
     for (size_t k = 0; k < columns.lines.size(); ++k) {
-        const std::optional<Money> amount = moneyOf(rs.value(columns.lines[k].amount));
+        const std::optional<Money> amount = AmountOf(rs.value(columns.lines[k].amount));
         if (amount && *amount > Money())
             lines.emplace_back(k, *amount);
     }
@@ -307,9 +293,9 @@ int CertificateGrid::fill(const BoundQuery& query)
             }
             row[ColDate] = shownDate;
             row[ColLabel] = labelOf(key, rs);
-            row[ColRate] = moneyText(rs.value(columns.lines[k].rate));
+            row[ColRate] = AmountCellText(rs.value(columns.lines[k].rate));
             row[ColAmount] = amount.format();
-            row[ColTax] = moneyText(rs.value(columns.lines[k].tax));
+            row[ColTax] = AmountCellText(rs.value(columns.lines[k].tax));
             row[ColCondition] = condition;
             row[ColId] = id;
             rows.push_back(std::move(row));

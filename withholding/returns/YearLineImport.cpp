@@ -112,7 +112,7 @@ public:
         l.leftOut = std::find(out.begin(), out.end(), l.type) != out.end();
         if (l.leftOut)
             return l;
-        l.texts.reserve(qsizetype(m_source.texts.size()) + 2);
+        l.texts.reserve(qsizetype(m_source.texts.size()));
         for (std::size_t i = 0; i < m_source.texts.size(); ++i)
             l.texts << CellText(text(i));
         l.condition = codeOf(m_rs.value(fixed(1)), int(m_lines.conditions.size()));
