@@ -1,5 +1,7 @@
 #include "core/printing/PeriodSummaryWindow.h"
 
+#include "core/messages/DatabaseFailureText.h"
+#include "core/messages/modTrace.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/AdoConstants.h"
@@ -15,6 +17,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -305,12 +308,30 @@ void PeriodSummaryWindow::addSourceRows(ado::Recordset& summary)
         } catch (const vb::Error& failure) {
             // A stored amount that is no number, or a query the database
             // refuses: no summary with part of the sums.
-            throw vb::Error(failure.number() != 0 ? failure.number() : vb::ErrNo::InvalidProcedureCall,
-                            QStringLiteral("รวมยอดของ %1 เดือน%2 ปี %3 ไม่ได้: %4")
-                                .arg(source.name, CboMonth.Text(), CboYear.Text(), failure.description()),
-                            failure.source());
+            throw sourceFailure(failure, source.name);
         }
     }
+}
+
+vb::Error PeriodSummaryWindow::sourceFailure(const vb::Error& failure, const QString& source) const
+{
+    WriteTrace(10, Name() + QStringLiteral(" ") + source + QStringLiteral(": ") + failure.description());
+    QString reason = DatabaseFailureText(failure, DatabaseStep::Read);
+    int number = failure.number();
+    if (reason.isEmpty()) {
+        // The engine's words without the statement, which tells the user nothing.
+        reason = failure.description().section(QStringLiteral(" (statement: "), 0, 0);
+        const QRegularExpressionMatch notNumber =
+            QRegularExpression(QStringLiteral("mismatch.*\\(Sum of (.*)\\)")).match(reason);
+        if (notNumber.hasMatch()) {
+            reason = QStringLiteral("มียอดเงินที่บันทึกไว้เป็น %1 ซึ่งไม่ใช่ตัวเลข").arg(notNumber.captured(1));
+            number = vb::ErrNo::TypeMismatch;
+        }
+    }
+    return vb::Error(number != 0 ? number : vb::ErrNo::InvalidProcedureCall,
+                     QStringLiteral("รวมยอดของ %1 เดือน%2 ปี %3 ไม่ได้: %4")
+                         .arg(source, CboMonth.Text(), CboYear.Text(), reason),
+                     Name());
 }
 
 void PeriodSummaryWindow::addRow(ado::Recordset& summary, ado::Recordset& rows, qint32 number,

@@ -10,6 +10,7 @@
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/reports/ReportViewer.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Variant.h"
 
 #include <QDateTime>
@@ -200,6 +201,9 @@ private:
     std::shared_ptr<ado::Recordset> emptySummary() const;
     void addRow(ado::Recordset& summary, ado::Recordset& rows, qint32 number, const QString& source) const;
     void addSourceRows(ado::Recordset& summary);
+    // The failure of a source's query as the user reads it: the source, the
+    // month and the year that could not be summed, and why.
+    vb::Error sourceFailure(const vb::Error& failure, const QString& source) const;
     void Form_Load();
     void Form_Resize();
     void Form_Unload(int& Cancel);

@@ -246,8 +246,9 @@ TEST_P(PaseSummary, AStoredAmountThatIsNoNumberStopsTheShowWithAMessage)
     QTest::mouseClick(forms::qtWidget(w.cmdPrint), Qt::LeftButton);
     ASSERT_EQ(msgs.shown().size(), 1u);
     const QString message = msgs.last().prompt;
-    for (const char* named : {"ภ.ง.ด.53", "มีนาคม", "2567"})
-        EXPECT_TRUE(message.contains(QString::fromUtf8(named))) << named << " missing in " << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("รวมยอดของ ภ.ง.ด.53 เดือนมีนาคม ปี 2567 ไม่ได้: "
+                                                "มียอดเงินที่บันทึกไว้เป็น 'abc' ซึ่งไม่ใช่ตัวเลข")))
+        << message.toStdString();
     EXPECT_EQ(w.currentReport(), nullptr);
     EXPECT_EQ(w.CRViewer1.ReportSource(), nullptr);
 
