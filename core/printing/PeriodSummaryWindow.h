@@ -137,7 +137,9 @@ struct PeriodSummaryMembers {
 
 // A child window that shows the documents of a month or a year, of one
 // buyer or all (when it has a buyer list), as a report split by customer or as a plain list, in the
-// report viewer inside it. Every show reads the database afresh.
+// report viewer inside it; or, over several sources, a line a source with
+// its sums. Every show reads the database afresh, and a show that fails
+// leaves the viewer empty.
 class PeriodSummaryWindow : public forms::Form {
 public:
     ~PeriodSummaryWindow() override;
