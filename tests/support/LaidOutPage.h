@@ -63,6 +63,19 @@ inline QStringList boundColumns(reports::Report& report)
     return bound;
 }
 
+// The layout prints each of the columns (named in lower case), finds every
+// column it prints in its data, and lays them out on one portrait A4 page.
+inline void expectBoundOnOnePortraitA4Page(reports::Report& report, const QStringList& columns)
+{
+    EXPECT_TRUE(report.missingFields().isEmpty()) << report.missingFields().join(u',').toStdString();
+    const QStringList bound = boundColumns(report);
+    for (const QString& column : columns)
+        EXPECT_TRUE(bound.contains(column)) << column.toStdString();
+    ASSERT_EQ(report.pageCount(), 1);
+    EXPECT_FALSE(report.page(0).landscape);
+    EXPECT_EQ(report.pageSize(0), QSizeF(210, 297));
+}
+
 // A mark or cell of a blank form by the name the layout gives it, and
 // where the blank has it.
 struct NamedSquare {

@@ -126,6 +126,8 @@ const QHash<QString, QHash<QString, int>> kLayoutLengths{
       {QStringLiteral("employee5c"), 2}, {QStringLiteral("employee6c"), 2}, {QStringLiteral("employee7c"), 2},
       {QStringLiteral("employeesumc"), 2}, {QStringLiteral("name"), 100}, {QStringLiteral("bankbook"), 20},
       {QStringLiteral("rate"), 6}}},
+    // The monthly withholding summary's form name as its row holds it.
+    {QStringLiteral("cRptPaseSummary.rpt"), {{QStringLiteral("pasetype"), 50}}},
 };
 
 QString thaiOf(int length)
@@ -165,6 +167,9 @@ vb::Variant fullValue(const ReportObject& obj, const QString& name, const QHash<
         return QStringLiteral("30");
     if (key.contains(QLatin1String("logo")))
         return QString();
+    // A text a layout names the length of, whatever its name suggests.
+    if (const auto it = lengths.constFind(key); it != lengths.constEnd())
+        return thaiOf(*it);
     // Money kept as "#,##0.00" text, and its satang cells.
     static const QRegularExpression money(
         QStringLiteral("amount|price|total|vat_|harkvi|pase|quantity|overpay|vat$|^vat"));
@@ -302,6 +307,7 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         {"reportsps609.rpt", QStringList{u"A10"_s, u"A4"_s, u"A5"_s, u"A6"_s, u"A7"_s, u"TextPosition"_s,
                                  u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s}},
         {"cRptSPSSummary.rpt", {}},
+        {"cRptPaseSummary.rpt", {}},
     };
     static const QRegularExpression shrunk(
         QStringLiteral("^The text of (.*) is shrunk from ([\\d.]+) to ([\\d.]+) points"));
