@@ -2,8 +2,10 @@
 
 #include "core/startup/MenuRegistry.h"
 #include "withholding/certificates/frmBiNaTiJai5.h"
+#include "withholding/summary/frmPrintPaseSummary.h"
 
 void registerWithholdingWindows()
 {
     RegisterMenuChild<frmBiNaTiJai5>(QStringLiteral("frmBiNaTiJai5"));
+    RegisterMenuChild<frmPrintPaseSummary>(QStringLiteral("frmPrintPaseSummary"));
 }

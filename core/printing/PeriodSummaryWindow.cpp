@@ -1,5 +1,7 @@
 #include "core/printing/PeriodSummaryWindow.h"
 
+#include "core/messages/DatabaseFailureText.h"
+#include "core/messages/modTrace.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/AdoConstants.h"
@@ -15,6 +17,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -50,7 +53,7 @@ PeriodSummaryWindow::~PeriodSummaryWindow()
 
 void PeriodSummaryWindow::layOut()
 {
-    Move(0, 0, 11775 + 240, m_members.clientHeight + 570);
+    Move(0, 0, m_members.clientWidth + 240, m_members.clientHeight + 570);
     Frame1.setCaption(QStringLiteral("ค้นหาข้อมูลตาม"));
     Frame1.Move(120, 0, 11535, m_members.frame1Height);
     Label1.setCaption(m_members.monthLabel);
@@ -97,6 +100,17 @@ void PeriodSummaryWindow::layOut()
                                            [](const SummaryOrderOption& order) { return order.visible; });
     Frame2.setVisible(shownOrders > 1);
     CRViewer1.Move(120, m_members.viewerTop, 11535, 6735);
+    const bool sourceList = !m_members.sources.empty();
+    Label4.setCaption(m_members.sourceLabel);
+    Label4.setVisible(sourceList);
+    CboPaseType.setStyle(forms::vbComboDropdownList);
+    CboPaseType.setVisible(sourceList);
+    for (const ControlPlace& place : m_members.places) {
+        forms::Control* control = this->control(place.control);
+        Q_ASSERT_X(control, "PeriodSummaryWindow", "a place for a control the window lacks");
+        if (control)
+            control->Move(place.place.x(), place.place.y(), place.place.width(), place.place.height());
+    }
 }
 
 forms::OptionButton& PeriodSummaryWindow::optionOf(SummaryOrder order)
@@ -132,14 +146,24 @@ void PeriodSummaryWindow::Form_Load()
 
 void PeriodSummaryWindow::FillSelectionLists()
 {
+    const QDate date = clock().date();
     CboMonth.Clear();
-    CboMonth.AddItem(kAllMonths);
+    if (m_members.allMonthsEntry)
+        CboMonth.AddItem(kAllMonths);
     for (int i = 1; i <= 12; ++i)
         CboMonth.AddItem(GetThaiMonthName(twoDigits(i)));
-    CboMonth.setListIndex(0);
+    CboMonth.setListIndex(m_members.allMonthsEntry ? 0 : date.month() - 1);
+
+    CboPaseType.Clear();
+    if (!m_members.sources.empty()) {
+        CboPaseType.AddItem(kAllCustomers);
+        for (const SummarySource& source : m_members.sources)
+            CboPaseType.AddItem(source.name);
+        CboPaseType.setListIndex(0);
+    }
 
     CboYear.Clear();
-    QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    QString today = date.toString(QStringLiteral("dd/MM/yyyy"));
     const int year = GetBuddhistYear(today).toInt();
     for (int i = 1; i <= 12; ++i)
         CboYear.AddItem(QString::number(year + i - 5));
@@ -173,9 +197,9 @@ QString PeriodSummaryWindow::whereClause(std::vector<vb::Variant>& parameters) c
 {
     if (!m_members.monthColumn.isEmpty()) {
         QString where = QStringLiteral(" WHERE ");
-        if (CboMonth.ListIndex() > 0) {
+        if (const int month = chosenMonth(); month > 0) {
             where += QStringLiteral("%1 = ? AND ").arg(m_members.monthColumn);
-            parameters.emplace_back(QString::number(CboMonth.ListIndex()));
+            parameters.emplace_back(QString::number(month));
         }
         parameters.emplace_back(CboYear.Text());
         return where + QStringLiteral("%1 = ?").arg(m_members.yearColumn);
@@ -186,9 +210,9 @@ QString PeriodSummaryWindow::whereClause(std::vector<vb::Variant>& parameters) c
         where += m_members.joinCondition + QStringLiteral(" AND ");
     where += QStringLiteral("right(%1, 4) = ?").arg(date);
     parameters.emplace_back(CboYear.Text());
-    if (CboMonth.ListIndex() > 0) {
+    if (const int month = chosenMonth(); month > 0) {
         where += QStringLiteral(" AND mid(%1, 4, 2) = ?").arg(date);
-        parameters.emplace_back(twoDigits(CboMonth.ListIndex()));
+        parameters.emplace_back(twoDigits(month));
     }
     if (!m_members.nameColumn.isEmpty() && CboCustomers.ListIndex() > 0) {
         const QString& name = m_members.nameColumn;
@@ -206,7 +230,15 @@ QString PeriodSummaryWindow::whereClause(std::vector<vb::Variant>& parameters) c
     return where;
 }
 
-std::shared_ptr<ado::Recordset> PeriodSummaryWindow::BuildSummaryRecordset()
+int PeriodSummaryWindow::chosenMonth() const
+{
+    const int index = CboMonth.ListIndex();
+    if (m_members.allMonthsEntry)
+        return index;
+    return index < 0 ? 0 : index + 1;
+}
+
+std::shared_ptr<ado::Recordset> PeriodSummaryWindow::emptySummary() const
 {
     auto summary = std::make_shared<ado::Recordset>();
     summary->setCursorLocation(ado::adUseClient);
@@ -219,6 +251,18 @@ std::shared_ptr<ado::Recordset> PeriodSummaryWindow::BuildSummaryRecordset()
             summary->Fields().Append(field.name, ado::adVarChar, field.size);
     }
     summary->Open();
+    return summary;
+}
+
+std::shared_ptr<ado::Recordset> PeriodSummaryWindow::BuildSummaryRecordset()
+{
+    std::shared_ptr<ado::Recordset> summary = emptySummary();
+    if (!m_members.sources.empty()) {
+        addSourceRows(*summary);
+        if (summary->RecordCount() > 0)
+            summary->MoveFirst();
+        return summary;
+    }
 
     std::vector<vb::Variant> parameters;
     QString sql = m_members.selectFrom + whereClause(parameters);
@@ -237,49 +281,103 @@ std::shared_ptr<ado::Recordset> PeriodSummaryWindow::BuildSummaryRecordset()
 
     ado::Recordset rows;
     rows.Open(sql, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic, ado::adCmdText, parameters);
-    for (qint32 number = 1; !rows.IsEOF(); rows.MoveNext(), ++number) {
-        summary->AddNew();
-        for (const SummaryField& field : m_members.fields) {
-            if (field.value == SummaryValue::RowNumber) {
-                summary->Fields(field.name).setValue(vb::Variant(number));
-                continue;
-            }
-            const vb::Variant value =
-                rows.Fields(field.column.isEmpty() ? field.name : field.column).Value();
-            switch (field.value) {
-            case SummaryValue::Text:
-                summary->Fields(field.name).setValue(NullToZero(value));
-                break;
-            case SummaryValue::Money:
-                summary->Fields(field.name).setValue(NullToZeroMoney(value).toCurrency());
-                break;
-            case SummaryValue::AsStored:
-                summary->Fields(field.name).setValue(value);
-                break;
-            case SummaryValue::MonthName:
-                summary->Fields(field.name).setValue(
-                    vb::Variant(GetThaiMonthName(twoDigits(vb::TextOf(value).trimmed().toInt()))));
-                break;
-            case SummaryValue::AmountOrNull:
-                summary->Fields(field.name).setValue(value.isNull() ? value
-                                                                    : vb::Variant(NullToZeroMoney(value).toCurrency()));
-                break;
-            case SummaryValue::RowNumber:
-                break;
-            }
-        }
-        summary->Update();
-    }
+    for (qint32 number = 1; !rows.IsEOF(); rows.MoveNext(), ++number)
+        addRow(*summary, rows, number, QString());
     rows.Close();
     if (summary->RecordCount() > 0)
         summary->MoveFirst();
     return summary;
 }
 
+void PeriodSummaryWindow::addSourceRows(ado::Recordset& summary)
+{
+    const int chosen = CboPaseType.ListIndex();
+    qint32 number = 0;
+    for (std::size_t i = 0; i < m_members.sources.size(); ++i) {
+        const SummarySource& source = m_members.sources[i];
+        if (chosen > 0 && chosen != int(i) + 1)
+            continue;
+        std::vector<vb::Variant> parameters;
+        const QString sql = source.selectFrom + whereClause(parameters);
+        try {
+            ado::Recordset rows;
+            rows.Open(sql, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic, ado::adCmdText, parameters);
+            if (!rows.IsEOF() && vb::CLng(rows.Fields(m_members.countColumn).Value()) > 0)
+                addRow(summary, rows, ++number, source.name);
+            rows.Close();
+        } catch (const vb::Error& failure) {
+            // A stored amount that is no number, or a query the database
+            // refuses: no summary with part of the sums.
+            throw sourceFailure(failure, source.name);
+        }
+    }
+}
+
+vb::Error PeriodSummaryWindow::sourceFailure(const vb::Error& failure, const QString& source) const
+{
+    WriteTrace(10, Name() + QStringLiteral(" ") + source + QStringLiteral(": ") + failure.description());
+    QString reason = DatabaseFailureText(failure, DatabaseStep::Read);
+    int number = failure.number();
+    if (reason.isEmpty()) {
+        // The engine's words without the statement, which tells the user nothing.
+        reason = failure.description().section(QStringLiteral(" (statement: "), 0, 0);
+        const QRegularExpressionMatch notNumber =
+            QRegularExpression(QStringLiteral("mismatch.*\\(Sum of (.*)\\)")).match(reason);
+        if (notNumber.hasMatch()) {
+            reason = QStringLiteral("มียอดเงินที่บันทึกไว้เป็น %1 ซึ่งไม่ใช่ตัวเลข").arg(notNumber.captured(1));
+            number = vb::ErrNo::TypeMismatch;
+        }
+    }
+    return vb::Error(number != 0 ? number : vb::ErrNo::InvalidProcedureCall,
+                     QStringLiteral("รวมยอดของ %1 เดือน%2 ปี %3 ไม่ได้: %4")
+                         .arg(source, CboMonth.Text(), CboYear.Text(), reason),
+                     Name());
+}
+
+void PeriodSummaryWindow::addRow(ado::Recordset& summary, ado::Recordset& rows, qint32 number,
+                                 const QString& source) const
+{
+    summary.AddNew();
+    for (const SummaryField& field : m_members.fields) {
+        if (field.value == SummaryValue::RowNumber) {
+            summary.Fields(field.name).setValue(vb::Variant(number));
+            continue;
+        }
+        if (field.value == SummaryValue::SourceName) {
+            summary.Fields(field.name).setValue(vb::Variant(source));
+            continue;
+        }
+        const vb::Variant value = rows.Fields(field.column.isEmpty() ? field.name : field.column).Value();
+        switch (field.value) {
+        case SummaryValue::Text:
+            summary.Fields(field.name).setValue(NullToZero(value));
+            break;
+        case SummaryValue::Money:
+            summary.Fields(field.name).setValue(NullToZeroMoney(value).toCurrency());
+            break;
+        case SummaryValue::AsStored:
+            summary.Fields(field.name).setValue(value);
+            break;
+        case SummaryValue::MonthName:
+            summary.Fields(field.name).setValue(
+                vb::Variant(GetThaiMonthName(twoDigits(vb::TextOf(value).trimmed().toInt()))));
+            break;
+        case SummaryValue::AmountOrNull:
+            summary.Fields(field.name).setValue(value.isNull() ? value
+                                                               : vb::Variant(NullToZeroMoney(value).toCurrency()));
+            break;
+        case SummaryValue::RowNumber:
+        case SummaryValue::SourceName:
+            break;
+        }
+    }
+    summary.Update();
+}
+
 QString PeriodSummaryWindow::PeriodCaption() const
 {
     const QString year = CboYear.Text();
-    const int month = CboMonth.ListIndex();
+    const int month = chosenMonth();
     if (month != 0)
         return GetThaiMonthName(twoDigits(month)) + QLatin1Char(' ') + year;
     return GetThaiMonthName(QStringLiteral("01")) + QLatin1Char(' ') + year + QStringLiteral(" - ")
@@ -311,6 +409,9 @@ reports::Report* PeriodSummaryWindow::currentReport() const
 
 void PeriodSummaryWindow::cmdPrint_Click()
 {
+    // A show that fails leaves no report of another choice in view.
+    CRViewer1.setReportSource(nullptr);
+    m_reports.clear();
     std::shared_ptr<ado::Recordset> summary = BuildSummaryRecordset();
     const bool grouped = ChkGrpByCust.Value() == 1;
     const Slot slot = grouped ? Slot::Grouped : Slot::List;
@@ -328,8 +429,13 @@ void PeriodSummaryWindow::cmdPrint_Click()
         const QString customer = CboCustomers.Text();
         report->SetText(m_members.customerObject, customer == kAllCustomers ? QString() : customer);
     }
-    report->SetText(m_members.periodObject, PeriodCaption());
-    const QDateTime now = QDateTime::currentDateTime();
+    if (!m_members.periodObject.isEmpty())
+        report->SetText(m_members.periodObject, PeriodCaption());
+    if (!m_members.monthObject.isEmpty())
+        report->SetText(m_members.monthObject, CboMonth.Text());
+    if (!m_members.yearObject.isEmpty())
+        report->SetText(m_members.yearObject, CboYear.Text());
+    const QDateTime now = clock();
     QString date = now.toString(QStringLiteral("dd/MM/yyyy"));
     report->SetText(m_members.printTimeObject,
                     FormatDateText(date, 4) + now.toString(QStringLiteral(" hh:mm:ss")));

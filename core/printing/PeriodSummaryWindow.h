@@ -10,12 +10,15 @@
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/reports/ReportViewer.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Variant.h"
 
+#include <QDateTime>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -38,6 +41,7 @@ enum class SummaryValue {
     RowNumber,       // a 32-bit integer: the row's number, 1, 2, 3 ... in row order
     MonthName,       // the Thai name of a month number ("1" or "01" to "12")
     AmountOrNull,    // a currency amount; Null stays Null
+    SourceName,      // the name of the source the row came from ("ภ.ง.ด.1")
 };
 
 struct SummaryField {
@@ -52,6 +56,19 @@ struct SummaryOrderOption {
     QRect place;     // inside Frame2, twips
     QString orderBy; // the order's keys: "Invoice.InvoiceNo, ..."
     bool visible = true;
+};
+
+// One of the queries of a summary over several sources: it gives one row,
+// whose count column tells whether the source had anything in the period.
+struct SummarySource {
+    QString name;        // the choice in the source list and the row's SourceName: "ภ.ง.ด.1"
+    QString selectFrom;  // "SELECT count(*) as total, Sum(...) as pay ... from PND1" without a condition
+};
+
+// A control placed otherwise than the exemplar puts it (twips, in its container).
+struct ControlPlace {
+    QString control;  // by name: "CboMonth"
+    QRect place;
 };
 
 // What one period-summary window states: its name and caption, its places
@@ -100,11 +117,29 @@ struct PeriodSummaryMembers {
     QString yearColumn = QString();
     QString groupAndOrder = QString();
     QString monthLabel = QStringLiteral("ข้อมูลสรุปของเดือน");
+    // A summary over several sources, each tested on monthColumn and
+    // yearColumn: a row for each chosen source, in this order, whose
+    // countColumn is above 0. The source list offers "เลือกทั้งหมด" and each
+    // source. Empty: the rows come from selectFrom.
+    std::vector<SummarySource> sources = {};
+    QString countColumn = QStringLiteral("total");
+    QString sourceLabel = QString();
+    // The month list opens with "เลือกทุกเดือน" selected; without it, it
+    // holds the twelve months with the current one selected.
+    bool allMonthsEntry = true;
+    // Text objects that take the chosen month's name and the chosen year;
+    // empty when the report has none. An empty periodObject is not set.
+    QString monthObject = QString();
+    QString yearObject = QString();
+    int clientWidth = 11775;
+    std::vector<ControlPlace> places = {};
 };
 
 // A child window that shows the documents of a month or a year, of one
 // buyer or all (when it has a buyer list), as a report split by customer or as a plain list, in the
-// report viewer inside it. Every show reads the database afresh.
+// report viewer inside it; or, over several sources, a line a source with
+// its sums. Every show reads the database afresh, and a show that fails
+// leaves the viewer empty.
 class PeriodSummaryWindow : public forms::Form {
 public:
     ~PeriodSummaryWindow() override;
@@ -119,20 +154,33 @@ public:
     forms::PictureBox Picture1{Frame1, QStringLiteral("Picture1")};
     forms::CommandButton cmdPrint{Picture1, QStringLiteral("cmdPrint")};
     forms::CheckBox ChkGrpByCust{Frame1, QStringLiteral("ChkGrpByCust")};
+    // The source list of a summary over several sources.
+    forms::Label Label4{Frame1, QStringLiteral("Label4")};
+    forms::ComboBox CboPaseType{Frame1, QStringLiteral("CboPaseType")};
     forms::Frame Frame2{Frame1, QStringLiteral("Frame2")};
     forms::OptionButton RdoOrderByInv{Frame2, QStringLiteral("RdoOrderByInv")};
     forms::OptionButton RdoOrderByRec{Frame2, QStringLiteral("RdoOrderByRec")};
     forms::OptionButton RdoOrderByDate{Frame2, QStringLiteral("RdoOrderByDate")};
     reports::ReportViewer CRViewer1{*this, QStringLiteral("CRViewer1")};
 
-    // Fills the month, year and buyer lists and selects their first items
-    // (the year: the current one).
+    // The date and time the lists start from and the report is printed at;
+    // a test fixes it.
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+
+    // Fills the month, year, buyer and source lists and selects their first
+    // items (the year: the current one; the month, without an entry for all
+    // months: the current one).
     void FillSelectionLists();
     // The buyers' names, once each, sorted; a name that is Null or empty
     // stands as one blank.
     std::shared_ptr<ado::Recordset> GetCustomers();
-    // The rows of the chosen period and buyer in the chosen order.
+    // The rows of the chosen period and buyer in the chosen order. A source
+    // whose query fails stops the build with an error naming the source, the
+    // month and the year.
     std::shared_ptr<ado::Recordset> BuildSummaryRecordset();
+    // The chosen month, 1 to 12; 0 for the whole year (-1: a typed month,
+    // where the list takes typing).
+    int chosenMonth() const;
     // "มีนาคม 2566"; the whole year "มกราคม 2566 - ธันวาคม 2566".
     QString PeriodCaption() const;
     // Text: Null gives "0". An amount's text: Null or empty gives 0.
@@ -152,6 +200,12 @@ private:
     void layOut();
     forms::OptionButton& optionOf(SummaryOrder order);
     QString whereClause(std::vector<vb::Variant>& parameters) const;
+    std::shared_ptr<ado::Recordset> emptySummary() const;
+    void addRow(ado::Recordset& summary, ado::Recordset& rows, qint32 number, const QString& source) const;
+    void addSourceRows(ado::Recordset& summary);
+    // The failure of a source's query as the user reads it: the source, the
+    // month and the year that could not be summed, and why.
+    vb::Error sourceFailure(const vb::Error& failure, const QString& source) const;
     void Form_Load();
     void Form_Resize();
     void Form_Unload(int& Cancel);

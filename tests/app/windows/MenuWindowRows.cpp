@@ -291,6 +291,14 @@ void spsSummaryPrint(forms::Form& form, forms::ScriptedDialogs& dialogs)
         summaryPrint(form, dialogs);
 }
 
+// The monthly withholding summary, shown once its layout is in the program
+// folder.
+void paseSummaryPrint(forms::Form& form, forms::ScriptedDialogs& dialogs)
+{
+    if (QFileInfo::exists(QDir(gAppPath).filePath(QStringLiteral("Report/cRptPaseSummary.rpt"))))
+        summaryPrint(form, dialogs);
+}
+
 // A cheque template's size.
 void chequeSize(DataEntryForm& form, int)
 {
@@ -408,6 +416,7 @@ const std::vector<Row>& Rows()
         report("frmPurchseOrderSummary", summaryPrint),
         report("frmPrintChequeSummary", summaryPrint),
         report("frmPrintSPSSummary", spsSummaryPrint),
+        report("frmPrintPaseSummary", paseSummaryPrint),
         Row{"frmPrinter", Use::AddRecords,
             [](int) { return Typed{{frmPrinter::NameBox, printer::Printer::pdfDeviceName()}}; }, {}, true,
             printerOutline, 0, false},
