@@ -32,25 +32,38 @@ ForwardRead::ForwardRead(Connection& connection, const QString& sql, const std::
 
 bool ForwardRead::next()
 {
-    return m_statement.step();
+    if (!m_statement.step()) {
+        m_cells.clear();  // their texts were the engine's, gone with the row
+        return false;
+    }
+    m_cells.resize(m_fields.size());
+    m_statement.readCells(m_cells.data(), fieldCount());
+    return true;
 }
 
 vb::Variant ForwardRead::value(int index) const
 {
-    if (index < 0 || index >= fieldCount())
+    if (index < 0 || index >= int(m_cells.size()))
         raiseAdo(AdoErr::ItemNotFound);
-    const SqlValue cell = m_statement.value(index);
+    const EngineCell& cell = m_cells[size_t(index)];
     const FieldInfo& field = m_fields[size_t(index)];
-    if (cell.kind() == SqlValue::Kind::Text && (field.isText() || m_expressions[size_t(index)]))
-        return vb::Variant(cell.text());
-    if (m_expressions[size_t(index)]) {
-        switch (cell.kind()) {
-        case SqlValue::Kind::Integer: return toVariant(cell, adInteger);
-        case SqlValue::Kind::Real: return toVariant(cell, adDouble);
-        default: break;
-        }
+    const bool expression = m_expressions[size_t(index)];
+    switch (cell.kind) {
+    case SqlValue::Kind::Null:
+        return vb::Null;
+    case SqlValue::Kind::Text: {
+        // Text of a text field, the most common read, goes straight to its value.
+        QString text = QString::fromUtf8(cell.text, cell.size);
+        if (field.isText() || expression)
+            return vb::Variant(text);
+        return toVariant(SqlValue::text(std::move(text)), field.type);
     }
-    return toVariant(cell, field.type);
+    case SqlValue::Kind::Integer:
+        return toVariant(SqlValue::integer(cell.integer), expression ? adInteger : field.type);
+    case SqlValue::Kind::Real:
+        return toVariant(SqlValue::real(cell.real), expression ? adDouble : field.type);
+    }
+    return vb::Null;
 }
 
 }  // namespace ado

@@ -29,11 +29,13 @@ public:
     // Steps to the next row; false past the last.
     bool next();
     int fieldCount() const { return int(m_fields.size()); }
-    // The current row's value of field `index`.
+    // The current row's value of field `index`; with no current row
+    // (before the first next(), after the last) every index raises.
     vb::Variant value(int index) const;
 
 private:
     Statement m_statement;
+    std::vector<EngineCell> m_cells;  // the current row as the engine holds it
     std::vector<FieldInfo> m_fields;
     std::vector<bool> m_expressions;  // columns of no table
 };

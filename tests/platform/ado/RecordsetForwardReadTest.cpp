@@ -66,9 +66,12 @@ TEST_P(RecordsetForwardRead, EveryValueComesAsTheRecordsetGivesIt)
 
 TEST_P(RecordsetForwardRead, FailuresAreTheProvidersErrors)
 {
-    ForwardRead read(connection, QStringLiteral("SELECT InvoiceNo FROM Invoice"));
+    ForwardRead read(connection, QStringLiteral("SELECT InvoiceNo FROM Invoice WHERE InvoiceNo = 'A-001'"));
+    EXPECT_EQ(errorNumberOf([&] { read.value(0); }), AdoErr::ItemNotFound) << "before the first row";
     ASSERT_TRUE(read.next());
     EXPECT_EQ(errorNumberOf([&] { read.value(1); }), AdoErr::ItemNotFound);
+    ASSERT_FALSE(read.next());
+    EXPECT_EQ(errorNumberOf([&] { read.value(0); }), AdoErr::ItemNotFound) << "after the last row";
     EXPECT_NE(errorNumberOf([&] { ForwardRead(connection, QStringLiteral("SELECT Nothing FROM Nowhere")); }), 0);
     Connection closed;
     EXPECT_EQ(errorNumberOf([&] { ForwardRead(closed, QStringLiteral("SELECT InvoiceNo FROM Invoice")); }),
