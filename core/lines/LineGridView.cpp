@@ -4,7 +4,23 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
 
+#include <vector>
+
 using forms::FlexGrid;
+
+namespace {
+
+// Each column's alignment and font, as writeCell gives its cells.
+std::vector<FlexGrid::ColumnCells> cellFormats(const std::vector<LineColumn>& columns)
+{
+    std::vector<FlexGrid::ColumnCells> formats;
+    formats.reserve(columns.size());
+    for (const LineColumn& column : columns)
+        formats.push_back({column.alignment, column.cellFontName, column.cellFontSize});
+    return formats;
+}
+
+}  // namespace
 
 LineGridView::LineGridView(forms::FlexGrid& grid, const LineTable& table, Options options)
     : m_grid(grid), m_table(table), m_options(options)
@@ -60,9 +76,13 @@ void LineGridView::showAll()
             m_grid.setTextMatrix(1, c, QString());
         return;
     }
-    m_grid.setRows(m_table.rowCount() + 1);
-    for (int r = 1; r <= m_table.rowCount(); ++r)
-        showRow(r);
+    // Every cell in one pass, then the last one made current, as writing
+    // the rows cell by cell leaves the grid.
+    const int rows = m_table.rowCount();
+    m_grid.setRows(rows + 1);
+    m_grid.setRowTexts(1, m_table.rows(), cellFormats(m_table.columns()));
+    m_grid.setRow(rows);
+    m_grid.setCol(m_table.columnCount() - 1);
 }
 
 void LineGridView::showLoaded()

@@ -41,7 +41,8 @@ public:
     void applyWidths();
     // The grid as the table: a table of one blank row empties row 1 and
     // drops the rows below it, the current cell kept; else every row is
-    // written.
+    // written in one pass (no cell made current on the way) and the last
+    // row's last cell becomes current.
     void showAll();
     // showAll for lines loaded from storage: from then on the user may
     // also resize the rows, not only the columns.

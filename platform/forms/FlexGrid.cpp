@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 
 namespace forms {
 
@@ -107,6 +108,44 @@ void FlexGrid::Clear()
 {
     for (Cell& c : m_cells)
         c = Cell();
+    changed();
+}
+
+void FlexGrid::setRowTexts(int firstRow, const std::vector<std::vector<QString>>& rows,
+                           const std::vector<ColumnCells>& columns)
+{
+    if (rows.empty())
+        return;
+    checkRow(firstRow);
+    checkRow(firstRow + int(rows.size()) - 1);
+    // A column's font as its cells take it: name and size set, bold kept.
+    // Looked up once a column and boldness; 0xFFFF: not yet.
+    std::vector<std::array<quint16, 2>> fonts(size_t(m_cols), {0xFFFF, 0xFFFF});
+    const auto fontFor = [&](size_t c, bool isBold) {
+        quint16& index = fonts[c][isBold ? 1 : 0];
+        if (index == 0xFFFF)
+            index = fontIndex({columns[c].fontName, columns[c].fontSize, isBold});
+        return quint8(index);
+    };
+    const QString none;
+    int row = firstRow;
+    for (const std::vector<QString>& texts : rows) {
+        for (int c = 0; c < m_cols; ++c) {
+            Cell& target = cell(row, c);
+            const QString& text = size_t(c) < texts.size() ? texts[size_t(c)] : none;
+            if (size_t(c) < columns.size()) {
+                const ColumnCells& format = columns[size_t(c)];
+                if (format.alignment >= 0)
+                    target.alignment = qint8(format.alignment);
+                if (!format.fontName.isEmpty() && !text.isEmpty()) {
+                    const bool isBold = target.font ? fontOf(target).bold : FontBold();
+                    target.font = fontFor(size_t(c), isBold);
+                }
+            }
+            target.text = text;
+        }
+        ++row;
+    }
     changed();
 }
 

@@ -71,6 +71,23 @@ public:
     // Empties every cell's text, keeping shape and formats.
     void Clear();
 
+    // What a bulk write gives each cell of one column.
+    struct ColumnCells {
+        int alignment = -1;  // the cells' CellAlignment; -1 keeps theirs
+        // The font of a cell whose new text is not empty (size in points);
+        // no name: every cell keeps its font.
+        QString fontName;
+        double fontSize = 0;
+    };
+    // Writes whole rows from `firstRow` on, which the grid must hold: each
+    // cell takes its text (a row's missing texts are empty) and its
+    // column's formats, as making it current and setting CellAlignment,
+    // CellFontName and CellFontSize (a non-empty text) and Text would, but
+    // the current cell stays, no cell event runs and the view repaints
+    // once. Other formats of the cells stay as they were.
+    void setRowTexts(int firstRow, const std::vector<std::vector<QString>>& rows,
+                     const std::vector<ColumnCells>& columns);
+
     int Row() const { return m_row; }
     void setRow(int row);
     int Col() const { return m_col; }

@@ -159,3 +159,49 @@ TEST_F(LineGridViewTest, ACellOrAColumnIsShownWithoutMovingTheCurrentCell)
     grid.setCol(ColTick);
     EXPECT_EQ(grid.CellFontName(), QStringLiteral("Wingdings"));
 }
+
+TEST_F(LineGridViewTest, AllRowsShowAsWhenWrittenRowByRowTheLastCellCurrent)
+{
+    // The same table shown whole in one grid and row by row in another.
+    forms::FlexGrid byRow{form, QStringLiteral("MSHFlexGrid2")};
+    LineGridView view(grid, table, {});
+    LineGridView rowView(byRow, table, {});
+    view.setUp();
+    rowView.setUp();
+    int leaves = 0;
+    const auto listening = grid.LeaveCell.listen([&] { ++leaves; });
+    struct Case {
+        const char* name;
+        int rows;  // lines in the table
+    } cases[] = {{"three lines", 3}, {"two: the third row goes", 2}, {"three again", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fillThree();
+        if (c.rows == 2)
+            table.removeLine(2);
+        leaves = 0;
+        view.showAll();
+        EXPECT_LE(leaves, 2) << "the current cell moves by its row and its column, not through every cell";
+        byRow.setRows(table.rowCount() + 1);
+        for (int r = 1; r <= table.rowCount(); ++r)
+            rowView.showRow(r);
+        ASSERT_EQ(grid.Rows(), byRow.Rows());
+        EXPECT_EQ(grid.Row(), byRow.Row());
+        EXPECT_EQ(grid.Col(), byRow.Col());
+        EXPECT_EQ(grid.Row(), c.rows);
+        EXPECT_EQ(grid.Col(), ColKey);
+        for (int r = 1; r < grid.Rows(); ++r) {
+            for (int col = ColTick; col <= ColKey; ++col) {
+                SCOPED_TRACE(testing::Message() << "row " << r << " col " << col);
+                EXPECT_EQ(grid.TextMatrix(r, col), byRow.TextMatrix(r, col));
+                grid.setRow(r);
+                grid.setCol(col);
+                byRow.setRow(r);
+                byRow.setCol(col);
+                EXPECT_EQ(grid.CellAlignment(), byRow.CellAlignment());
+                EXPECT_EQ(grid.CellFontName(), byRow.CellFontName());
+                EXPECT_EQ(grid.CellFontSize(), byRow.CellFontSize());
+            }
+        }
+    }
+}

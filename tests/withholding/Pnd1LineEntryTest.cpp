@@ -4,6 +4,7 @@
 // name is a value), the blank row taken first, the only line emptied.
 
 #include "Pnd1LineTestSupport.h"
+#include "Pnd1ShownGrid.h"
 #include "WindowFixture.h"
 
 #include "core/lines/LineGridView.h"
@@ -181,13 +182,9 @@ TEST_F(Pnd1LineEntry, AfterRemovingTheOnlyLineTheNextAddFillsItsRow)
 
 TEST_F(Pnd1LineEntry, TheNameColumnNarrowsFromNineLines)
 {
-    forms::Form form{QStringLiteral("frmPND1")};
-    forms::FlexGrid grid{form, QStringLiteral("MSHFlexGrid1")};
     LineEntryLines lines(Data());
-    LineGridView view(grid, lines.table(), {});
-    view.setUp();
-    view.layOut();
-    lines.setView(&view);
+    ShownGrid shown(lines);
+    forms::FlexGrid& grid = shown.grid;
     for (int k = 1; k <= 8; ++k)
         lines.AddGrid(2, QStringLiteral("นาย ข"), QStringLiteral("4"), today);
     EXPECT_EQ(grid.Rows(), 9);

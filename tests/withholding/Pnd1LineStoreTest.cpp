@@ -1,9 +1,11 @@
 // A PND1 return's lines saved into PND1_DETAIL and read back, on either
 // engine: codes and money amounts stored, lines back in type order and in
-// their saved order within a type, a removed line gone, and a save that
-// fails part-way leaves the stored lines as they were.
+// their saved order within a type, a removed line gone, a save that fails
+// part-way leaves the stored lines as they were, and a load shows its lines
+// in the grid (a failed one empties it).
 
 #include "Pnd1LineTestSupport.h"
+#include "Pnd1ShownGrid.h"
 #include "WindowFixture.h"
 
 #include "core/data/Transaction.h"
@@ -147,6 +149,50 @@ TEST_P(Pnd1LineStore, AReturnWithoutStoredLinesLoadsAsOneBlankRow)
         EXPECT_EQ(lines.table().rowCount(), 1);
         EXPECT_TRUE(lines.table().isEmptyRow(1));
         EXPECT_EQ(lines.countDetail(), 0);
+    }
+}
+
+TEST_P(Pnd1LineStore, ALoadShowsTheReturnsLinesInTheGridAndAFailedReadEmptiesBoth)
+{
+    LineEntryLines stored7(Data());
+    stored7.table().assign({line(1, "ก", "100.00", "1.00"), line(2, "ข", "200.00", "2.00"), line(4, "ค", "300.00", "3.00")});
+    save(stored7, QStringLiteral("7"));
+    LineEntryLines stored8(Data());
+    stored8.table().assign({line(3, "ง", "400.00", "4.00")});
+    save(stored8, QStringLiteral("8"));
+
+    LineEntryLines lines(Data());
+    ShownGrid shown(lines);
+    const forms::FlexGrid& grid = shown.grid;
+    struct Case {
+        const char* number;
+        bool readFails;
+        QStringList names;  // the grid's name cells, row by row
+    } cases[] = {
+        {"7", false, {QStringLiteral("ก"), QStringLiteral("ข"), QStringLiteral("ค")}},
+        {"8", false, {QStringLiteral("ง")}},
+        {"7", false, {QStringLiteral("ก"), QStringLiteral("ข"), QStringLiteral("ค")}},
+        {"7", true, {QString()}},  // not the lines of the return shown before
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << (c.readFails ? ", the read fails" : ""));
+        if (c.readFails) {
+            db->run(QStringLiteral("ALTER TABLE PND1_DETAIL RENAME TO PND1_DETAIL_AWAY"));
+            EXPECT_THROW(lines.LoadDetail(QString::fromLatin1(c.number)), vb::Error);
+            db->run(QStringLiteral("ALTER TABLE PND1_DETAIL_AWAY RENAME TO PND1_DETAIL"));
+        } else {
+            lines.LoadDetail(QString::fromLatin1(c.number));
+        }
+        ASSERT_EQ(grid.Rows(), int(c.names.size()) + 1);
+        ASSERT_EQ(lines.table().rowCount(), int(c.names.size()));
+        for (int r = 1; r < grid.Rows(); ++r) {
+            EXPECT_EQ(grid.TextMatrix(r, ColName), c.names[r - 1]);
+            for (int col = 0; col < lines.table().columnCount(); ++col)
+                EXPECT_EQ(grid.TextMatrix(r, col), lines.table().cell(r, col)) << "row " << r << " col " << col;
+        }
+        if (!c.readFails) {
+            EXPECT_EQ(grid.Row(), int(c.names.size())) << "the last line is current";
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 
 class LineGridView;
 namespace ado {
+class ForwardRead;
 class Recordset;
 }
 
@@ -45,9 +46,10 @@ public:
     // --- storage
     // The header and one blank row.
     void clearGrid();
-    // clearGrid, then the stored lines of the return numbered `number` in
-    // their stored order (type, record number, name). No number: the grid
-    // stays emptied.
+    // The stored lines of the return numbered `number` in their stored
+    // order (type, record number, name), in place of the table's, the
+    // grid written once; no number or no line: the grid emptied, as
+    // clearGrid. A read that fails leaves both emptied before it raises.
     void LoadDetail(const QString& number);
     // The stored lines of the return into the emptied table.
     void setGridOperation(const QString& number);
@@ -86,7 +88,11 @@ private:
     // The line into the blank last row, else after the last; its row.
     int placeLine(LineRow line);
     LineRow newLine(const ado::Recordset& payee, const QString& number, const QString& today) const;
-    LineRow storedLine(const ado::Recordset& rs) const;
+    LineRow storedLine(const ado::ForwardRead& read) const;
+    // The stored lines of the return in their stored order; none without a number.
+    std::vector<LineRow> storedLines(const QString& number) const;
+    // The lines into the table, shown as loaded.
+    void showStored(std::vector<LineRow> rows);
 
     const lineentry::LineEntryLineData& m_data;
     LineTable m_table;

@@ -7,27 +7,45 @@
 #include "core/startup/sysGlobal.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/ForwardRead.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 
 using namespace lineentry;
 
 namespace {
 
+// A stored text as a cell holds it; a text field's value as it stands.
+QString storedText(const vb::Variant& value)
+{
+    return value.isString() ? value.string() : CellText(value);
+}
+
 // Code n's text (n from 1). A code the list has not keeps the stored text,
 // so that the line keeps its code through the next save, or, where the
-// return says so, leaves the cell empty; Null is always empty.
-QString codeText(const std::vector<QString>& texts, const QString& stored, bool keepsUnknown)
+// return says so, leaves the cell empty; Null is always empty. A whole
+// number field's code is taken as it is, not through its text.
+QString codeText(const std::vector<QString>& texts, const vb::Variant& stored, bool keepsUnknown)
 {
     bool ok = false;
-    const int code = stored.trimmed().toInt(&ok);
+    int code = 0;
+    if (const qint32* whole = std::get_if<qint32>(&stored.storage())) {
+        code = *whole;
+        ok = true;
+    } else if (const qint16* small = std::get_if<qint16>(&stored.storage())) {
+        code = *small;
+        ok = true;
+    } else {
+        code = storedText(stored).trimmed().toInt(&ok);
+    }
     if (ok && code >= 1 && code <= int(texts.size()) && !texts[size_t(code - 1)].isEmpty())
         return texts[size_t(code - 1)];
-    return keepsUnknown ? stored : QString();
+    return keepsUnknown ? CellText(stored) : QString();
 }
 
 [[noreturn]] void refuseCell(int row, const LineColumn& column, const QString& text)
@@ -49,59 +67,81 @@ QStringList loadedColumns(const LineStorage& storage)
 
 }  // namespace
 
-LineRow LineEntryLines::storedLine(const ado::Recordset& rs) const
+LineRow LineEntryLines::storedLine(const ado::ForwardRead& read) const
 {
     const LineStorage& storage = m_data.storage;
     LineRow row(m_data.columns.size());
     int at = 0;
     for (const StoredField& field : storage.fields) {
-        const vb::Variant value = rs.value(at++);
+        const vb::Variant value = read.value(at++);
         QString& cell = row[size_t(field.column)];
         switch (field.kind) {
         case StoredKind::Text:
-            cell = CellText(value);
+            cell = storedText(value);
             break;
         case StoredKind::TypeCode:
-            cell = codeText(m_data.types, CellText(value), storage.keepsUnknownCodes);
+            cell = codeText(m_data.types, value, storage.keepsUnknownCodes);
             break;
         case StoredKind::Amount:
         case StoredKind::FormattedText:
             cell = AmountCellText(value);
             break;
         case StoredKind::Condition:
-            cell = codeText(m_data.conditions, CellText(value), storage.keepsUnknownCodes);
+            cell = codeText(m_data.conditions, value, storage.keepsUnknownCodes);
             break;
         }
     }
     if (storage.returnColumn >= 0)
-        row[size_t(storage.returnColumn)] = CellText(rs.value(at));
+        row[size_t(storage.returnColumn)] = storedText(read.value(at));
     if (storage.lineIdColumn >= 0)
-        row[size_t(storage.lineIdColumn)] = CellText(rs.value(at + 1));
+        row[size_t(storage.lineIdColumn)] = storedText(read.value(at + 1));
     return row;
 }
 
 void LineEntryLines::LoadDetail(const QString& number)
 {
-    clearGrid();
-    setGridOperation(number);
+    // The grid is written once, with the loaded lines or emptied; a failed
+    // read leaves it emptied, never showing the lines of the return before.
+    std::vector<LineRow> rows;
+    try {
+        rows = storedLines(number);
+    } catch (...) {
+        clearGrid();
+        throw;
+    }
+    if (rows.empty())
+        clearGrid();
+    else
+        showStored(std::move(rows));
 }
 
 void LineEntryLines::setGridOperation(const QString& number)
 {
-    if (number.trimmed().isEmpty())
-        return;
-    const LineStorage& storage = m_data.storage;
-    ado::Recordset rs;
-    const QString columns = loadedColumns(storage).join(QStringLiteral(", "));
-    rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                .arg(columns, storage.table, storage.returnField, storage.order),
-            *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText, {vb::Variant(number)});
+    std::vector<LineRow> rows = storedLines(number);
+    if (!rows.empty())
+        showStored(std::move(rows));
+}
+
+std::vector<LineRow> LineEntryLines::storedLines(const QString& number) const
+{
     std::vector<LineRow> rows;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        rows.push_back(storedLine(rs));
-    rs.Close();
-    if (rows.empty())
-        return;
+    if (number.trimmed().isEmpty())
+        return rows;
+    const LineStorage& storage = m_data.storage;
+    const QString columns = loadedColumns(storage).join(QStringLiteral(", "));
+    // Read once, front to back: each cell is converted straight off the
+    // statement, with no snapshot of the rows in between.
+    ado::ForwardRead read(*gConnection,
+                          QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                              .arg(columns, storage.table, storage.returnField, storage.order),
+                          {vb::Variant(number)});
+    while (read.next())
+        rows.push_back(storedLine(read));
+    return rows;
+}
+
+void LineEntryLines::showStored(std::vector<LineRow> rows)
+{
     m_table.assign(std::move(rows));
     if (m_view) {
         m_view->showLoaded();

@@ -320,3 +320,67 @@ TEST_F(FormsFixture, GridRowHeightsAndUserResizedWidths)
     viewOf(g)->horizontalHeader()->resizeSection(0, 60);
     EXPECT_EQ(g.ColWidth(0), 900);
 }
+
+TEST_F(FormsFixture, GridRowTextsWriteTextsAndColumnFormatsWithoutMovingTheCurrentCell)
+{
+    auto& f = Default<frmTickGrid>();
+    FlexGrid& g = f.MSHFlexGrid1;
+    g.setCols(3);
+    g.setRows(4);
+    // Row 3 had a bold cell and a coloured one before the write.
+    g.setRow(3);
+    g.setCol(0);
+    g.setCellFontBold(true);
+    g.setCol(1);
+    g.setCellBackColor(vbRed);
+    g.setRow(1);
+    g.setCol(2);
+    f.events.clear();
+    std::vector<FlexGrid::ColumnCells> columns(3);
+    columns[0] = {FlexGrid::flexAlignCenterCenter, QStringLiteral("Wingdings"), 14};
+    columns[1] = {FlexGrid::flexAlignLeftCenter, QString(), 0};
+    columns[2] = {-1, QString(), 0};  // keeps the cells' alignment
+    g.setRowTexts(2, {{kEmptyBox, QStringLiteral("เงินเดือน")}, {kTicked, QStringLiteral("ค่าจ้าง"), QStringLiteral("500.00")}},
+                  columns);
+    EXPECT_TRUE(f.events.isEmpty()) << f.events.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 2);
+    struct Case {
+        int row;
+        int col;
+        const char* text;
+        int alignment;
+        const char* font;
+        bool bold;
+        qint32 back;
+    } cases[] = {
+        {1, 0, "", FlexGrid::flexAlignGeneral, "", false, vbWindowBackground},  // above the rows written
+        {2, 0, "q", FlexGrid::flexAlignCenterCenter, "Wingdings", false, vbWindowBackground},
+        {2, 1, "เงินเดือน", FlexGrid::flexAlignLeftCenter, "", false, vbWindowBackground},
+        {2, 2, "", FlexGrid::flexAlignGeneral, "", false, vbWindowBackground},  // a missing text is empty
+        {3, 0, "\xEF\xA3\x87", FlexGrid::flexAlignCenterCenter, "Wingdings", true, vbWindowBackground},
+        {3, 1, "ค่าจ้าง", FlexGrid::flexAlignLeftCenter, "", false, vbRed},
+        {3, 2, "500.00", FlexGrid::flexAlignGeneral, "", false, vbWindowBackground},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " col " << c.col);
+        EXPECT_EQ(g.TextMatrix(c.row, c.col), QString::fromUtf8(c.text));
+        g.setRow(c.row);
+        g.setCol(c.col);
+        EXPECT_EQ(g.CellAlignment(), c.alignment);
+        if (*c.font) {
+            EXPECT_EQ(g.CellFontName(), QString::fromUtf8(c.font));
+            EXPECT_EQ(g.CellFontSize(), 14);
+        } else {
+            EXPECT_EQ(g.CellFontName(), g.FontName());
+        }
+        EXPECT_EQ(g.CellFontBold(), c.bold);
+        EXPECT_EQ(g.CellBackColor(), c.back);
+    }
+    // An empty text keeps the font its cell had; rows the grid has not are refused.
+    g.setRowTexts(3, {{QString(), QStringLiteral("x"), QStringLiteral("y")}}, columns);
+    g.setRow(3);
+    g.setCol(0);
+    EXPECT_EQ(g.CellFontName(), QStringLiteral("Wingdings"));
+    EXPECT_THROW(g.setRowTexts(3, {{}, {}}, columns), vb::Error);
+}

@@ -1,0 +1,69 @@
+#include "platform/ado/ForwardRead.h"
+
+#include "platform/ado/AdoConstants.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/JetDialect.h"
+#include "platform/ado/ProviderError.h"
+#include "platform/ado/SharedDatabase.h"
+#include "platform/ado/ValueConversion.h"
+
+namespace ado {
+
+ForwardRead::ForwardRead(Connection& connection, const QString& sql, const std::vector<vb::Variant>& parameters)
+{
+    if (connection.State() != adStateOpen)
+        raiseAdo(AdoErr::ObjectClosed, QStringLiteral("The connection is not open."));
+    SharedDatabase* db = connection.database().get();
+    m_statement = db->prepare(jet::translate(sql, db));
+    const int columns = m_statement.columnCount();
+    m_fields.reserve(size_t(columns));
+    m_expressions.reserve(size_t(columns));
+    for (int i = 0; i < columns; ++i) {
+        const ColumnOrigin origin = m_statement.origin(i);
+        m_fields.push_back(FieldInfo::fromDeclaredType(m_statement.columnName(i), origin.declaredType, origin.notNull));
+        m_expressions.push_back(origin.table.isEmpty());
+    }
+    std::vector<SqlValue> values;
+    values.reserve(parameters.size());
+    for (const vb::Variant& p : parameters)
+        values.push_back(toBound(p));
+    m_statement.bindAll(values);
+}
+
+bool ForwardRead::next()
+{
+    if (!m_statement.step()) {
+        m_cells.clear();  // their texts were the engine's, gone with the row
+        return false;
+    }
+    m_cells.resize(m_fields.size());
+    m_statement.readCells(m_cells.data(), fieldCount());
+    return true;
+}
+
+vb::Variant ForwardRead::value(int index) const
+{
+    if (index < 0 || index >= int(m_cells.size()))
+        raiseAdo(AdoErr::ItemNotFound);
+    const EngineCell& cell = m_cells[size_t(index)];
+    const FieldInfo& field = m_fields[size_t(index)];
+    const bool expression = m_expressions[size_t(index)];
+    switch (cell.kind) {
+    case SqlValue::Kind::Null:
+        return vb::Null;
+    case SqlValue::Kind::Text: {
+        // Text of a text field, the most common read, goes straight to its value.
+        QString text = QString::fromUtf8(cell.text, cell.size);
+        if (field.isText() || expression)
+            return vb::Variant(text);
+        return toVariant(SqlValue::text(std::move(text)), field.type);
+    }
+    case SqlValue::Kind::Integer:
+        return toVariant(SqlValue::integer(cell.integer), expression ? adInteger : field.type);
+    case SqlValue::Kind::Real:
+        return toVariant(SqlValue::real(cell.real), expression ? adDouble : field.type);
+    }
+    return vb::Null;
+}
+
+}  // namespace ado

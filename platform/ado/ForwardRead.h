@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/ado/FieldInfo.h"
+#include "platform/ado/Statement.h"
+#include "platform/vb/Variant.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace ado {
+
+class Connection;
+
+// A query's rows read once, front to back, straight off the engine's
+// statement: no snapshot is kept and nothing is written back, so a long
+// read costs no copy of its cells. A value comes as a forward-only,
+// read-only Recordset's value of the same field; an expression's value
+// takes its type from itself (a whole number, another number, text).
+//
+// The statement is on loan while the read lives; errors are the
+// provider's vb::Error values, as Recordset::Open raises them.
+class ForwardRead {
+public:
+    // `sql` is in the program's dialect; `parameters` are bound to its "?"
+    // placeholders in order. Stands before the first row: call next().
+    ForwardRead(Connection& connection, const QString& sql, const std::vector<vb::Variant>& parameters = {});
+
+    // Steps to the next row; false past the last.
+    bool next();
+    int fieldCount() const { return int(m_fields.size()); }
+    // The current row's value of field `index`; with no current row
+    // (before the first next(), after the last) every index raises.
+    vb::Variant value(int index) const;
+
+private:
+    Statement m_statement;
+    std::vector<EngineCell> m_cells;  // the current row as the engine holds it
+    std::vector<FieldInfo> m_fields;
+    std::vector<bool> m_expressions;  // columns of no table
+};
+
+}  // namespace ado

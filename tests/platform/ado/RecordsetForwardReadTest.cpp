@@ -1,0 +1,81 @@
+// The forward read: a query's rows read once off the statement give every
+// value as a read-only recordset of the same query gives it, on both engines.
+
+#include "AdoTestDatabase.h"
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/ForwardRead.h"
+#include "platform/ado/ProviderError.h"
+#include "platform/ado/Recordset.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace ado;
+
+namespace {
+
+class RecordsetForwardRead : public ::testing::TestWithParam<TestEngine> {
+protected:
+    void SetUp() override
+    {
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        db = std::make_unique<AdoTestDatabase>(AdoTestDatabase::invoiceSchema(), GetParam());
+        connection.Open(db->connectionString());
+    }
+
+    std::unique_ptr<AdoTestDatabase> db;
+    Connection connection;
+};
+
+}  // namespace
+
+TEST_P(RecordsetForwardRead, EveryValueComesAsTheRecordsetGivesIt)
+{
+    struct Case {
+        const char* name;
+        const char* sql;
+        std::vector<vb::Variant> parameters;
+        int rows;
+    } cases[] = {
+        {"every column of every type, Nulls included", "SELECT * FROM Invoice ORDER BY InvoiceId", {}, 3},
+        {"a bound value", "SELECT InvoiceNo, Amount, Qty FROM Invoice WHERE InvoiceNo = ?", {vb::Variant(QStringLiteral("A-001"))}, 1},
+        {"expressions", "SELECT count(*) AS n, sum(Rate) AS r, max(Qty) AS q, max(CustName) AS label, Null AS empty FROM Invoice", {}, 1},
+        {"no row", "SELECT * FROM Invoice WHERE 1 = 0", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recordset rs;
+        rs.Open(QString::fromUtf8(c.sql), connection, adOpenForwardOnly, adLockReadOnly, adCmdText, c.parameters);
+        ForwardRead read(connection, QString::fromUtf8(c.sql), c.parameters);
+        ASSERT_EQ(read.fieldCount(), rs.fieldCount());
+        int rows = 0;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            ASSERT_TRUE(read.next());
+            ++rows;
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                SCOPED_TRACE(testing::Message() << "row " << rows << " field " << i);
+                EXPECT_EQ(read.value(i), rs.value(i));
+            }
+        }
+        EXPECT_FALSE(read.next()) << "rows beyond the recordset's";
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+TEST_P(RecordsetForwardRead, FailuresAreTheProvidersErrors)
+{
+    ForwardRead read(connection, QStringLiteral("SELECT InvoiceNo FROM Invoice WHERE InvoiceNo = 'A-001'"));
+    EXPECT_EQ(errorNumberOf([&] { read.value(0); }), AdoErr::ItemNotFound) << "before the first row";
+    ASSERT_TRUE(read.next());
+    EXPECT_EQ(errorNumberOf([&] { read.value(1); }), AdoErr::ItemNotFound);
+    ASSERT_FALSE(read.next());
+    EXPECT_EQ(errorNumberOf([&] { read.value(0); }), AdoErr::ItemNotFound) << "after the last row";
+    EXPECT_NE(errorNumberOf([&] { ForwardRead(connection, QStringLiteral("SELECT Nothing FROM Nowhere")); }), 0);
+    Connection closed;
+    EXPECT_EQ(errorNumberOf([&] { ForwardRead(closed, QStringLiteral("SELECT InvoiceNo FROM Invoice")); }),
+              AdoErr::ObjectClosed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecordsetForwardRead, bothEngines(), engineCaseName);
