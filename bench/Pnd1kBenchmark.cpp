@@ -1,0 +1,230 @@
+// The PND1K annual return made from a year of PND1 returns: twelve monthly
+// returns of 2569 with a line for each of 200 employees (2,400 lines, each
+// employee of one income type and condition all year, so 200 groups), and
+// a return of 2568 whose 200 lines the import leaves out.
+//
+// - Import: `pnd1k::YearLines` (the year's lines read, checked and summed
+//   per employee, type and condition as Money, with the address the
+//   employee table holds), against the grouped query by hand: the same
+//   lines summed by SQLite's GROUP BY with the address, prepared once and
+//   stepped raw into plain structs. Aim: within 2×.
+// - Print: the 200 imported lines' cover (filled from the header boxes
+//   with their totals) and 30 attachment pages of seven, written to PDF
+//   through the engine with the shipped layouts, against the same laid-out
+//   pages drawn with QPainter directly. Aim: within 1.5×.
+#include "BenchDatabases.h"
+#include "LineEntryBenchSupport.h"
+
+#include "withholding/pnd1k/Pnd1kCover.h"
+#include "withholding/pnd1k/Pnd1kImport.h"
+#include "withholding/pnd1k/Pnd1kLines.h"
+#include "withholding/pnd1k/Pnd1kPages.h"
+
+#include <stdexcept>
+
+namespace {
+
+using bench::bindText;
+using bench::exec;
+using bench::InvoiceBenchDatabase;
+using bench::prepare;
+
+constexpr int kEmployees = 200;
+constexpr int kMonths = 12;
+// Each type has 40 employees: 6 pages of seven.
+constexpr int kPages = 5 * 6;
+const QString kYear = QStringLiteral("2569");
+const QString kReturn = QStringLiteral("1");
+
+QString employeeNo(int n)
+{
+    return QStringLiteral("E%1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
+// The monthly return `id` of `year` with a line for every employee.
+void storeMonth(sqlite3* db, int id, int month, const QString& year)
+{
+    sqlite3_stmt* header = prepare(db, QStringLiteral("INSERT INTO PND1 (ID, PND_MONTH, PND_YEAR) VALUES (?, ?, ?)"));
+    bindText(header, 1, QString::number(id));
+    bindText(header, 2, QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')));
+    bindText(header, 3, year);
+    sqlite3_step(header);
+    sqlite3_finalize(header);
+    sqlite3_stmt* line = prepare(db, QStringLiteral("INSERT INTO PND1_DETAIL (PND_ID, PND_TYPE, EMPLOYEE_NO, "
+                                                    "employee_name, Employee_CARDID, Employee_VATID, salary_total, "
+                                                    "employee_total, pnd_date, PND_Case) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                                                    "?, ?, ?)"));
+    for (int n = 1; n <= kEmployees; ++n) {
+        const double salary = 15000 + n * 37.25 + month * 10;
+        bindText(line, 1, QString::number(id));
+        bindText(line, 2, QString::number(n % 5 + 1));
+        bindText(line, 3, employeeNo(n));
+        bindText(line, 4, QStringLiteral("นาย พนักงาน ลำดับที่%1").arg(n));
+        bindText(line, 5, QStringLiteral("3100%1").arg(n, 9, 10, QLatin1Char('0')));
+        bindText(line, 6, QString());
+        sqlite3_bind_double(line, 7, salary);
+        sqlite3_bind_double(line, 8, salary * 0.03);
+        bindText(line, 9, QStringLiteral("25/%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(year.right(2)));
+        sqlite3_bind_int(line, 10, n % 3 + 1);
+        sqlite3_step(line);
+        sqlite3_reset(line);
+    }
+    sqlite3_finalize(line);
+}
+
+void storeYear(sqlite3* db)
+{
+    sqlite3_stmt* employee =
+        prepare(db, QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME, ADDRESS) VALUES (?, ?, ?)"));
+    for (int n = 1; n <= kEmployees; ++n) {
+        bindText(employee, 1, employeeNo(n));
+        bindText(employee, 2, QStringLiteral("นาย พนักงาน ลำดับที่%1").arg(n));
+        bindText(employee, 3, QStringLiteral("12/%1 ถนนแจ้งวัฒนะ ตำบลบางตลาด อำเภอปากเกร็ด นนทบุรี 11120").arg(n));
+        sqlite3_step(employee);
+        sqlite3_reset(employee);
+    }
+    sqlite3_finalize(employee);
+    for (int month = 1; month <= kMonths; ++month)
+        storeMonth(db, month, month, kYear);
+    storeMonth(db, kMonths + 1, 12, QStringLiteral("2568"));
+}
+
+void use()
+{
+    bench::useDatabase("pnd1kyear", [] {
+        auto made = std::make_unique<InvoiceBenchDatabase>(0);
+        sqlite3* db = nullptr;
+        sqlite3_open(made->databasePath().toUtf8().constData(), &db);
+        exec(db, QStringLiteral("BEGIN"));
+        storeYear(db);
+        exec(db, QStringLiteral("COMMIT"));
+        sqlite3_close(db);
+        return made;
+    });
+}
+
+// --- the import ------------------------------------------------------------------
+
+void BM_Pnd1kImport_YearLines(benchmark::State& state)
+{
+    use();
+    lineentry::ImportedLines read;
+    for (auto _ : state)
+        read = pnd1k::YearLines(kYear, kReturn);
+    if (!read.refusal.isEmpty() || read.lines.size() != size_t(kEmployees))
+        state.SkipWithError("not a line per employee");
+}
+
+struct RawGroup {
+    QString employee, name, cardId, vatId, address;
+    int type = 0;
+    int condition = 0;
+    double income = 0;
+    double tax = 0;
+};
+
+QString columnText(sqlite3_stmt* query, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query, column)),
+                             sqlite3_column_bytes(query, column));
+}
+
+void BM_Pnd1kImport_RawGroupedQuery(benchmark::State& state)
+{
+    use();
+    sqlite3_stmt* query = prepare(
+        gConnection->handle(),
+        QStringLiteral("SELECT P2.Employee_no, P2.Employee_name, P2.Employee_Cardid, P2.Employee_vatid, P2.pnd_type, "
+                       "P2.pnd_case, SUM(P2.salary_total), SUM(P2.employee_total), "
+                       "(SELECT P3.Address FROM EMPLOYEE P3 WHERE P3.Employee_no = P2.Employee_no) "
+                       "FROM PND1 P1, PND1_DETAIL P2 WHERE P1.ID = P2.PND_ID AND P1.PND_YEAR = ? "
+                       "GROUP BY P2.pnd_type, P2.Employee_no, P2.Employee_name, P2.Employee_Cardid, "
+                       "P2.Employee_vatid, P2.pnd_case ORDER BY P2.pnd_type, P2.Employee_no"));
+    std::vector<RawGroup> groups;
+    for (auto _ : state) {
+        groups.clear();
+        sqlite3_reset(query);
+        bindText(query, 1, kYear);
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            RawGroup g;
+            g.employee = columnText(query, 0);
+            g.name = columnText(query, 1);
+            g.cardId = columnText(query, 2);
+            g.vatId = columnText(query, 3);
+            g.type = sqlite3_column_int(query, 4);
+            g.condition = sqlite3_column_int(query, 5);
+            g.income = sqlite3_column_double(query, 6);
+            g.tax = sqlite3_column_double(query, 7);
+            g.address = columnText(query, 8);
+            groups.push_back(std::move(g));
+        }
+        benchmark::DoNotOptimize(groups.data());
+    }
+    sqlite3_finalize(query);
+    if (groups.size() != size_t(kEmployees))
+        state.SkipWithError("not a group per employee");
+}
+
+// --- the print of the imported return ------------------------------------------------
+
+// The year's lines imported into the return's table, with its header boxes.
+struct ImportedReturn {
+    LineEntryLines lines{pnd1klines::Data()};
+    bench::MapBoxes boxes;
+
+    ImportedReturn()
+    {
+        lineentry::ImportedLines read = pnd1k::YearLines(kYear, kReturn);
+        if (!read.refusal.isEmpty())
+            throw std::runtime_error("PND1K benchmark: the import was refused");
+        lines.appendLines(std::move(read.lines));
+        boxes.setBoxText(pnd1k::BoxAreaOffice, QStringLiteral("สรรพากรพื้นที่นนทบุรี 1"));
+        boxes.setBoxText(pnd1k::BoxYear, kYear);
+        boxes.setBoxText(pnd1k::BoxPayName, QStringLiteral("นางผู้จ่าย เงินเดือน"));
+        boxes.setBoxText(pnd1k::BoxPayPosition, QStringLiteral("ผู้จัดการฝ่ายบุคคล"));
+        boxes.setBoxText(pnd1k::BoxPrintDate, QStringLiteral("25/02/2570"));
+        boxes.setBoxText(pnd1k::BoxOtherMoney, QStringLiteral("0.00"));
+        boxes.setBoxText(pnd1k::BoxVatId, QStringLiteral("0105551234567"));
+        boxes.setBoxText(pnd1k::BoxBranch, QStringLiteral("0000"));
+        boxes.setBoxText(pnd1k::BoxId, kReturn);
+        boxes.setBoxText(pnd1k::BoxProvinceOffice, QStringLiteral("สรรพากรจังหวัดนนทบุรี"));
+        lines.ComputeTotals(boxes);
+    }
+    lineentry::PrintInput input() const { return {lines.table(), boxes.reader(), -1}; }
+};
+
+const ImportedReturn& imported()
+{
+    static const ImportedReturn made;
+    return made;
+}
+
+void BM_Pnd1kPrint_EngineToPdf(benchmark::State& state)
+{
+    use();
+    bench::PrintLayouts layouts(state, "reportpnd1khead.rpt", "reportpnd1kdetail.rpt");
+    if (layouts)
+        bench::measurePrint(state, layouts, pnd1k::printSource(), imported().input(), kPages);
+}
+
+void BM_Pnd1kPrint_QPainterToPdf(benchmark::State& state)
+{
+    use();
+    bench::PrintLayouts layouts(state, "reportpnd1khead.rpt", "reportpnd1kdetail.rpt");
+    if (layouts)
+        bench::measurePrintDrawnDirectly(state, layouts, pnd1k::printSource(), imported().input());
+}
+
+const bool registered = [] {
+    const std::pair<const char*, void (*)(benchmark::State&)> measures[] = {
+        {"BM_Pnd1kImport_YearLines", BM_Pnd1kImport_YearLines},
+        {"BM_Pnd1kImport_RawGroupedQuery", BM_Pnd1kImport_RawGroupedQuery},
+        {"BM_Pnd1kPrint_EngineToPdf", BM_Pnd1kPrint_EngineToPdf},
+        {"BM_Pnd1kPrint_QPainterToPdf", BM_Pnd1kPrint_QPainterToPdf},
+    };
+    for (const auto& [name, run] : measures)
+        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+    return true;
+}();
+
+}  // namespace
