@@ -16,6 +16,7 @@
 //   against the same laid-out pages drawn with QPainter directly.
 #include "AdoBenchSupport.h"
 #include "BenchApplication.h"
+#include "BenchDatabases.h"
 #include "DirectDrawing.h"
 #include "ExportBenchSupport.h"
 
@@ -36,6 +37,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -44,8 +46,13 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -53,6 +60,9 @@ namespace bench {
 // Header boxes kept by number, as the window's boxes would hold them.
 class MapBoxes : public lineentry::BoxAccess {
 public:
+    MapBoxes() = default;
+    MapBoxes(std::initializer_list<std::pair<const int, QString>> texts) : m_texts(texts) {}
+
     QString boxText(int box) const override
     {
         const auto it = m_texts.find(box);
@@ -419,6 +429,115 @@ inline void measurePrintDrawnDirectly(benchmark::State& state, PrintLayouts& lay
         drawPdfDirectly(pagesPdf, layouts.pages->pageLayout(), pages);
     }
     state.counters["pages"] = double(cover.size() + pages.size());
+}
+
+// --- a return's stored lines ---------------------------------------------------------
+
+// Opens gConnection on the database of this name, its rows put in by
+// `store` in one transaction straight on the file the first time.
+inline void useFilledDatabase(const std::string& name, void (*store)(sqlite3*))
+{
+    useDatabase(name, [store] {
+        auto made = std::make_unique<InvoiceBenchDatabase>(0);
+        sqlite3* db = nullptr;
+        sqlite3_open(made->databasePath().toUtf8().constData(), &db);
+        exec(db, QStringLiteral("BEGIN"));
+        store(db);
+        exec(db, QStringLiteral("COMMIT"));
+        sqlite3_close(db);
+        return made;
+    });
+}
+
+// A return whose lines are stored in the benchmark database, and the
+// load, totals and save measures over it.
+class StoredLineReturn {
+public:
+    // `countBox` reads the line count after the totals.
+    StoredLineReturn(std::string prefix, void (*use)(), QString window, const lineentry::LineEntryLineData& data,
+                     QString number, int lineCount, int countBox)
+        : prefix(std::move(prefix)), use(use), window(std::move(window)), data(data), number(std::move(number)),
+          lineCount(lineCount), countBox(countBox)
+    {
+    }
+
+    std::string prefix;  // "BM_Pnd1Lines"
+    void (*use)();       // opens the database holding the return
+    QString window;      // the window whose grid shows the lines
+    const lineentry::LineEntryLineData& data;
+    QString number;
+    int lineCount;
+    int countBox;
+
+    // The stored lines, loaded once without a grid.
+    const LineEntryLines& loaded() const
+    {
+        if (!m_loaded) {
+            use();
+            m_loaded = std::make_unique<LineEntryLines>(data);
+            m_loaded->LoadDetail(number);
+            if (m_loaded->table().rowCount() != lineCount)
+                throw std::runtime_error(prefix + ": the return's lines did not load");
+        }
+        return *m_loaded;
+    }
+
+private:
+    mutable std::unique_ptr<LineEntryLines> m_loaded;
+};
+
+// Registers the load, totals and save measures with their floors, each
+// named the return's prefix and the measure.
+inline void registerLineMeasures(const StoredLineReturn& r)
+{
+    const QString count = QLocale(QLocale::English).toString(r.lineCount);
+    const std::pair<const char*, std::function<void(benchmark::State&)>> measures[] = {
+        {"_Load", [&r](benchmark::State& s) { r.use(); measureLoad(s, r.window, r.data, r.number, r.lineCount); }},
+        {"_LoadRawSqlite", [&r](benchmark::State& s) { r.use(); measureLoadRaw(s, r.data, r.number, r.lineCount); }},
+        {"_LoadTableOnly", [&r](benchmark::State& s) { r.use(); measureLoadTableOnly(s, r.data, r.number); }},
+        {"_Totals", [&r, count](benchmark::State& s) { measureTotals(s, r.loaded(), r.countBox, count); }},
+        {"_TotalsRawLoop", [&r](benchmark::State& s) { measureTotalsRaw(s, r.loaded()); }},
+        {"_Save", [&r](benchmark::State& s) { r.use(); measureSave(s, r.loaded(), r.number, r.lineCount); }},
+        {"_SaveRawSqlite",
+         [&r](benchmark::State& s) { r.use(); measureSaveRaw(s, r.loaded(), r.number, r.lineCount); }},
+    };
+    for (const auto& [name, run] : measures)
+        benchmark::RegisterBenchmark((r.prefix + name).c_str(), run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+}
+
+// A return's print, as the program makes it and as drawn by hand.
+struct PrintedReturn {
+    std::string prefix;  // "BM_Pnd2Print"
+    void (*use)();       // opens the database the lines come from
+    const char* coverFile;
+    const char* pagesFile;
+    std::function<const lineentry::PrintSource&()> source;
+    std::function<lineentry::PrintInput()> input;
+    int pageCount;  // attachment pages
+};
+
+// Registers the print through the engine and its floor, drawn directly:
+// `prefix`_EngineToPdf and `prefix`_QPainterToPdf.
+inline void registerPrintMeasures(const PrintedReturn& r)
+{
+    const auto measure = [r](bool engine) {
+        return [r, engine](benchmark::State& state) {
+            r.use();
+            PrintLayouts layouts(state, r.coverFile, r.pagesFile);
+            if (!layouts)
+                return;
+            if (engine)
+                measurePrint(state, layouts, r.source(), r.input(), r.pageCount);
+            else
+                measurePrintDrawnDirectly(state, layouts, r.source(), r.input());
+        };
+    };
+    benchmark::RegisterBenchmark((r.prefix + "_EngineToPdf").c_str(), measure(true))
+        ->Unit(benchmark::kMillisecond)
+        ->MinWarmUpTime(1);
+    benchmark::RegisterBenchmark((r.prefix + "_QPainterToPdf").c_str(), measure(false))
+        ->Unit(benchmark::kMillisecond)
+        ->MinWarmUpTime(1);
 }
 
 }  // namespace bench

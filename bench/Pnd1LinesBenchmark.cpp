@@ -20,14 +20,10 @@
 
 #include "withholding/pnd1/Pnd1Lines.h"
 
-#include <memory>
-#include <stdexcept>
 
 namespace {
 
 using bench::bindText;
-using bench::exec;
-using bench::InvoiceBenchDatabase;
 using bench::prepare;
 using namespace pnd1lines;
 
@@ -86,76 +82,12 @@ void storeEmployeesAndLines(sqlite3* db)
 
 void use()
 {
-    bench::useDatabase("pnd1lines", [] {
-        auto made = std::make_unique<InvoiceBenchDatabase>(0);
-        sqlite3* db = nullptr;
-        sqlite3_open(made->databasePath().toUtf8().constData(), &db);
-        exec(db, QStringLiteral("BEGIN"));
-        storeEmployeesAndLines(db);
-        exec(db, QStringLiteral("COMMIT"));
-        sqlite3_close(db);
-        return made;
-    });
+    bench::useFilledDatabase("pnd1lines", storeEmployeesAndLines);
 }
 
 const QString kWindow = QStringLiteral("frmPND1");
 
-// The stored lines, loaded once without a grid.
-const LineEntryLines& loaded()
-{
-    static const std::unique_ptr<LineEntryLines> lines = [] {
-        auto made = std::make_unique<LineEntryLines>(Data());
-        made->LoadDetail(kReturn);
-        if (made->table().rowCount() != kLines)
-            throw std::runtime_error("PND1 benchmark: the return's lines did not load");
-        return made;
-    }();
-    return *lines;
-}
-
-// --- load, totals, save (see LineEntryBenchSupport.h) ------------------------------
-
-void BM_Pnd1Lines_Load(benchmark::State& state)
-{
-    use();
-    bench::measureLoad(state, kWindow, Data(), kReturn, kLines);
-}
-
-void BM_Pnd1Lines_LoadTableOnly(benchmark::State& state)
-{
-    use();
-    bench::measureLoadTableOnly(state, Data(), kReturn);
-}
-
-void BM_Pnd1Lines_LoadRawSqlite(benchmark::State& state)
-{
-    use();
-    bench::measureLoadRaw(state, Data(), kReturn, kLines);
-}
-
-void BM_Pnd1Lines_Totals(benchmark::State& state)
-{
-    use();
-    bench::measureTotals(state, loaded(), BoxOverallCount, QStringLiteral("1,000"));
-}
-
-void BM_Pnd1Lines_TotalsRawLoop(benchmark::State& state)
-{
-    use();
-    bench::measureTotalsRaw(state, loaded());
-}
-
-void BM_Pnd1Lines_Save(benchmark::State& state)
-{
-    use();
-    bench::measureSave(state, loaded(), kReturn, kLines);
-}
-
-void BM_Pnd1Lines_SaveRawSqlite(benchmark::State& state)
-{
-    use();
-    bench::measureSaveRaw(state, loaded(), kReturn, kLines);
-}
+const bench::StoredLineReturn stored{"BM_Pnd1Lines", use, kWindow, Data(), kReturn, kLines, BoxOverallCount};
 
 // --- add all employees -------------------------------------------------------------
 
@@ -188,14 +120,8 @@ void BM_Pnd1Lines_AddAllRawSqlite(benchmark::State& state)
 }
 
 const bool registered = [] {
+    bench::registerLineMeasures(stored);
     const std::pair<const char*, void (*)(benchmark::State&)> measures[] = {
-        {"BM_Pnd1Lines_Load", BM_Pnd1Lines_Load},
-        {"BM_Pnd1Lines_LoadRawSqlite", BM_Pnd1Lines_LoadRawSqlite},
-        {"BM_Pnd1Lines_LoadTableOnly", BM_Pnd1Lines_LoadTableOnly},
-        {"BM_Pnd1Lines_Totals", BM_Pnd1Lines_Totals},
-        {"BM_Pnd1Lines_TotalsRawLoop", BM_Pnd1Lines_TotalsRawLoop},
-        {"BM_Pnd1Lines_Save", BM_Pnd1Lines_Save},
-        {"BM_Pnd1Lines_SaveRawSqlite", BM_Pnd1Lines_SaveRawSqlite},
         {"BM_Pnd1Lines_AddAll", BM_Pnd1Lines_AddAll},
         {"BM_Pnd1Lines_AddAllRawSqlite", BM_Pnd1Lines_AddAllRawSqlite},
     };

@@ -25,8 +25,6 @@
 namespace {
 
 using bench::bindText;
-using bench::exec;
-using bench::InvoiceBenchDatabase;
 using bench::prepare;
 
 constexpr int kEmployees = 200;
@@ -91,16 +89,7 @@ void storeYear(sqlite3* db)
 
 void use()
 {
-    bench::useDatabase("pnd1kyear", [] {
-        auto made = std::make_unique<InvoiceBenchDatabase>(0);
-        sqlite3* db = nullptr;
-        sqlite3_open(made->databasePath().toUtf8().constData(), &db);
-        exec(db, QStringLiteral("BEGIN"));
-        storeYear(db);
-        exec(db, QStringLiteral("COMMIT"));
-        sqlite3_close(db);
-        return made;
-    });
+    bench::useFilledDatabase("pnd1kyear", storeYear);
 }
 
 // --- the import ------------------------------------------------------------------
@@ -170,7 +159,18 @@ void BM_Pnd1kImport_RawGroupedQuery(benchmark::State& state)
 // The year's lines imported into the return's table, with its header boxes.
 struct ImportedReturn {
     LineEntryLines lines{pnd1klines::Data()};
-    bench::MapBoxes boxes;
+    bench::MapBoxes boxes{
+        {pnd1k::BoxAreaOffice, QStringLiteral("สรรพากรพื้นที่นนทบุรี 1")},
+        {pnd1k::BoxYear, kYear},
+        {pnd1k::BoxPayName, QStringLiteral("นางผู้จ่าย เงินเดือน")},
+        {pnd1k::BoxPayPosition, QStringLiteral("ผู้จัดการฝ่ายบุคคล")},
+        {pnd1k::BoxPrintDate, QStringLiteral("25/02/2570")},
+        {pnd1k::BoxOtherMoney, QStringLiteral("0.00")},
+        {pnd1k::BoxVatId, QStringLiteral("0105551234567")},
+        {pnd1k::BoxBranch, QStringLiteral("0000")},
+        {pnd1k::BoxId, kReturn},
+        {pnd1k::BoxProvinceOffice, QStringLiteral("สรรพากรจังหวัดนนทบุรี")},
+    };
 
     ImportedReturn()
     {
@@ -178,16 +178,6 @@ struct ImportedReturn {
         if (!read.refusal.isEmpty())
             throw std::runtime_error("PND1K benchmark: the import was refused");
         lines.appendLines(std::move(read.lines));
-        boxes.setBoxText(pnd1k::BoxAreaOffice, QStringLiteral("สรรพากรพื้นที่นนทบุรี 1"));
-        boxes.setBoxText(pnd1k::BoxYear, kYear);
-        boxes.setBoxText(pnd1k::BoxPayName, QStringLiteral("นางผู้จ่าย เงินเดือน"));
-        boxes.setBoxText(pnd1k::BoxPayPosition, QStringLiteral("ผู้จัดการฝ่ายบุคคล"));
-        boxes.setBoxText(pnd1k::BoxPrintDate, QStringLiteral("25/02/2570"));
-        boxes.setBoxText(pnd1k::BoxOtherMoney, QStringLiteral("0.00"));
-        boxes.setBoxText(pnd1k::BoxVatId, QStringLiteral("0105551234567"));
-        boxes.setBoxText(pnd1k::BoxBranch, QStringLiteral("0000"));
-        boxes.setBoxText(pnd1k::BoxId, kReturn);
-        boxes.setBoxText(pnd1k::BoxProvinceOffice, QStringLiteral("สรรพากรจังหวัดนนทบุรี"));
         lines.ComputeTotals(boxes);
     }
     lineentry::PrintInput input() const { return {lines.table(), boxes.reader(), -1}; }
@@ -199,31 +189,16 @@ const ImportedReturn& imported()
     return made;
 }
 
-void BM_Pnd1kPrint_EngineToPdf(benchmark::State& state)
-{
-    use();
-    bench::PrintLayouts layouts(state, "reportpnd1khead.rpt", "reportpnd1kdetail.rpt");
-    if (layouts)
-        bench::measurePrint(state, layouts, pnd1k::printSource(), imported().input(), kPages);
-}
-
-void BM_Pnd1kPrint_QPainterToPdf(benchmark::State& state)
-{
-    use();
-    bench::PrintLayouts layouts(state, "reportpnd1khead.rpt", "reportpnd1kdetail.rpt");
-    if (layouts)
-        bench::measurePrintDrawnDirectly(state, layouts, pnd1k::printSource(), imported().input());
-}
-
 const bool registered = [] {
     const std::pair<const char*, void (*)(benchmark::State&)> measures[] = {
         {"BM_Pnd1kImport_YearLines", BM_Pnd1kImport_YearLines},
         {"BM_Pnd1kImport_RawGroupedQuery", BM_Pnd1kImport_RawGroupedQuery},
-        {"BM_Pnd1kPrint_EngineToPdf", BM_Pnd1kPrint_EngineToPdf},
-        {"BM_Pnd1kPrint_QPainterToPdf", BM_Pnd1kPrint_QPainterToPdf},
     };
     for (const auto& [name, run] : measures)
         benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+    bench::registerPrintMeasures({"BM_Pnd1kPrint", use, "reportpnd1khead.rpt", "reportpnd1kdetail.rpt",
+                                  []() -> const lineentry::PrintSource& { return pnd1k::printSource(); },
+                                  [] { return imported().input(); }, kPages});
     return true;
 }();
 

@@ -23,13 +23,9 @@
 #include "withholding/pnd2/Pnd2Lines.h"
 #include "withholding/pnd2/Pnd2Pages.h"
 
-#include <stdexcept>
-
 namespace {
 
 using bench::bindText;
-using bench::exec;
-using bench::InvoiceBenchDatabase;
 using bench::prepare;
 using pnd2::Pnd2Form;
 
@@ -92,29 +88,15 @@ void storePayeesAndLines(sqlite3* db)
 
 void use()
 {
-    bench::useDatabase("pnd2return", [] {
-        auto made = std::make_unique<InvoiceBenchDatabase>(0);
-        sqlite3* db = nullptr;
-        sqlite3_open(made->databasePath().toUtf8().constData(), &db);
-        exec(db, QStringLiteral("BEGIN"));
-        storePayeesAndLines(db);
-        exec(db, QStringLiteral("COMMIT"));
-        sqlite3_close(db);
-        return made;
-    });
+    bench::useFilledDatabase("pnd2return", storePayeesAndLines);
 }
 
-// The stored lines, loaded once without a grid.
+const bench::StoredLineReturn stored{"BM_Pnd2Lines", use, kWindow, data(), kReturn, kLines,
+                                     pnd2lines::BoxOverallCount};
+
 const LineEntryLines& loaded()
 {
-    static const std::unique_ptr<LineEntryLines> lines = [] {
-        auto made = std::make_unique<LineEntryLines>(data());
-        made->LoadDetail(kReturn);
-        if (made->table().rowCount() != kLines)
-            throw std::runtime_error("PND2 benchmark: the return's lines did not load");
-        return made;
-    }();
-    return *lines;
+    return stored.loaded();
 }
 
 // The header boxes of the loaded return: its totals worked out, the
@@ -122,67 +104,24 @@ const LineEntryLines& loaded()
 const bench::MapBoxes& boxes()
 {
     static const bench::MapBoxes made = [] {
-        bench::MapBoxes b;
-        b.setBoxText(Pnd2Boxes::BoxMonth, QStringLiteral("03"));
-        b.setBoxText(Pnd2Boxes::BoxYear, QStringLiteral("2569"));
-        b.setBoxText(Pnd2Boxes::BoxWithholder, QStringLiteral("บริษัท ทดสอบดอกเบี้ย จำกัด"));
-        b.setBoxText(Pnd2Boxes::BoxNormalFiling, QStringLiteral("1"));
-        b.setBoxText(Pnd2Boxes::BoxPaper, QStringLiteral("1"));
-        b.setBoxText(Pnd2Boxes::BoxPayName, QStringLiteral("นางผู้จ่าย ดอกเบี้ย"));
-        b.setBoxText(Pnd2Boxes::BoxPayPosition, QStringLiteral("ผู้จัดการฝ่ายการเงิน"));
-        b.setBoxText(Pnd2Boxes::BoxPrintDate, QStringLiteral("07/04/2569"));
-        b.setBoxText(Pnd2Boxes::BoxSurcharge, QStringLiteral("0.00"));
-        b.setBoxText(Pnd2Boxes::BoxVatId, QStringLiteral("0105551234567"));
-        b.setBoxText(Pnd2Boxes::BoxBranch, QStringLiteral("0000"));
-        b.setBoxText(Pnd2Boxes::BoxId, kReturn);
+        bench::MapBoxes b{
+            {Pnd2Boxes::BoxMonth, QStringLiteral("03")},
+            {Pnd2Boxes::BoxYear, QStringLiteral("2569")},
+            {Pnd2Boxes::BoxWithholder, QStringLiteral("บริษัท ทดสอบดอกเบี้ย จำกัด")},
+            {Pnd2Boxes::BoxNormalFiling, QStringLiteral("1")},
+            {Pnd2Boxes::BoxPaper, QStringLiteral("1")},
+            {Pnd2Boxes::BoxPayName, QStringLiteral("นางผู้จ่าย ดอกเบี้ย")},
+            {Pnd2Boxes::BoxPayPosition, QStringLiteral("ผู้จัดการฝ่ายการเงิน")},
+            {Pnd2Boxes::BoxPrintDate, QStringLiteral("07/04/2569")},
+            {Pnd2Boxes::BoxSurcharge, QStringLiteral("0.00")},
+            {Pnd2Boxes::BoxVatId, QStringLiteral("0105551234567")},
+            {Pnd2Boxes::BoxBranch, QStringLiteral("0000")},
+            {Pnd2Boxes::BoxId, kReturn},
+        };
         loaded().ComputeTotals(b);
         return b;
     }();
     return made;
-}
-
-// --- load, totals, save -------------------------------------------------------------
-
-void BM_Pnd2Lines_Load(benchmark::State& state)
-{
-    use();
-    bench::measureLoad(state, kWindow, data(), kReturn, kLines);
-}
-
-void BM_Pnd2Lines_LoadTableOnly(benchmark::State& state)
-{
-    use();
-    bench::measureLoadTableOnly(state, data(), kReturn);
-}
-
-void BM_Pnd2Lines_LoadRawSqlite(benchmark::State& state)
-{
-    use();
-    bench::measureLoadRaw(state, data(), kReturn, kLines);
-}
-
-void BM_Pnd2Lines_Totals(benchmark::State& state)
-{
-    use();
-    bench::measureTotals(state, loaded(), pnd2lines::BoxOverallCount, QStringLiteral("1,000"));
-}
-
-void BM_Pnd2Lines_TotalsRawLoop(benchmark::State& state)
-{
-    use();
-    bench::measureTotalsRaw(state, loaded());
-}
-
-void BM_Pnd2Lines_Save(benchmark::State& state)
-{
-    use();
-    bench::measureSave(state, loaded(), kReturn, kLines);
-}
-
-void BM_Pnd2Lines_SaveRawSqlite(benchmark::State& state)
-{
-    use();
-    bench::measureSaveRaw(state, loaded(), kReturn, kLines);
 }
 
 // --- pages and print ------------------------------------------------------------------
@@ -204,38 +143,17 @@ lineentry::PrintInput printInput()
     return {loaded().table(), boxes().reader(), 2};
 }
 
-void BM_Pnd2Print_EngineToPdf(benchmark::State& state)
-{
-    use();
-    bench::PrintLayouts layouts(state, "reportpnd2head.rpt", "reportpnd2detail.rpt");
-    if (layouts)
-        bench::measurePrint(state, layouts, pnd2::printSource(Pnd2Form::PND2), printInput(), kPages);
-}
-
-void BM_Pnd2Print_QPainterToPdf(benchmark::State& state)
-{
-    use();
-    bench::PrintLayouts layouts(state, "reportpnd2head.rpt", "reportpnd2detail.rpt");
-    if (layouts)
-        bench::measurePrintDrawnDirectly(state, layouts, pnd2::printSource(Pnd2Form::PND2), printInput());
-}
-
 const bool registered = [] {
+    bench::registerLineMeasures(stored);
     const std::pair<const char*, void (*)(benchmark::State&)> measures[] = {
-        {"BM_Pnd2Lines_Load", BM_Pnd2Lines_Load},
-        {"BM_Pnd2Lines_LoadRawSqlite", BM_Pnd2Lines_LoadRawSqlite},
-        {"BM_Pnd2Lines_LoadTableOnly", BM_Pnd2Lines_LoadTableOnly},
-        {"BM_Pnd2Lines_Totals", BM_Pnd2Lines_Totals},
-        {"BM_Pnd2Lines_TotalsRawLoop", BM_Pnd2Lines_TotalsRawLoop},
-        {"BM_Pnd2Lines_Save", BM_Pnd2Lines_Save},
-        {"BM_Pnd2Lines_SaveRawSqlite", BM_Pnd2Lines_SaveRawSqlite},
         {"BM_Pnd2Pages_CreateRecordset", BM_Pnd2Pages_CreateRecordset},
         {"BM_Pnd2Pages_RawRecordset", BM_Pnd2Pages_RawRecordset},
-        {"BM_Pnd2Print_EngineToPdf", BM_Pnd2Print_EngineToPdf},
-        {"BM_Pnd2Print_QPainterToPdf", BM_Pnd2Print_QPainterToPdf},
     };
     for (const auto& [name, run] : measures)
         benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+    bench::registerPrintMeasures({"BM_Pnd2Print", use, "reportpnd2head.rpt", "reportpnd2detail.rpt",
+                                  []() -> const lineentry::PrintSource& { return pnd2::printSource(Pnd2Form::PND2); },
+                                  printInput, kPages});
     return true;
 }();
 
