@@ -533,6 +533,13 @@ private:
     mutable std::unique_ptr<LineEntryLines> m_loaded;
 };
 
+// Registers measures by name, in milliseconds after a second's warm-up.
+inline void registerMeasures(std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>> measures)
+{
+    for (const auto& [name, run] : measures)
+        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+}
+
 // Registers the load, totals and save measures with their floors, each
 // named the return's prefix and the measure.
 inline void registerLineMeasures(const StoredLineReturn& r)

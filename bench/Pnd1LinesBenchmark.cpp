@@ -121,12 +121,10 @@ void BM_Pnd1Lines_AddAllRawSqlite(benchmark::State& state)
 
 const bool registered = [] {
     bench::registerLineMeasures(stored);
-    const std::pair<const char*, void (*)(benchmark::State&)> measures[] = {
+    bench::registerMeasures({
         {"BM_Pnd1Lines_AddAll", BM_Pnd1Lines_AddAll},
         {"BM_Pnd1Lines_AddAllRawSqlite", BM_Pnd1Lines_AddAllRawSqlite},
-    };
-    for (const auto& [name, run] : measures)
-        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+    });
     return true;
 }();
 

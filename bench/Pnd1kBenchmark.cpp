@@ -154,12 +154,10 @@ const ImportedReturn& imported()
 }
 
 const bool registered = [] {
-    const std::pair<const char*, void (*)(benchmark::State&)> measures[] = {
+    bench::registerMeasures({
         {"BM_Pnd1kImport_YearLines", BM_Pnd1kImport_YearLines},
         {"BM_Pnd1kImport_RawGroupedQuery", BM_Pnd1kImport_RawGroupedQuery},
-    };
-    for (const auto& [name, run] : measures)
-        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+    });
     bench::registerPrintMeasures({"BM_Pnd1kPrint", use, "reportpnd1khead.rpt", "reportpnd1kdetail.rpt",
                                   []() -> const lineentry::PrintSource& { return pnd1k::printSource(); },
                                   [] { return imported().input(); }, kPages});

@@ -145,12 +145,10 @@ lineentry::PrintInput printInput()
 
 const bool registered = [] {
     bench::registerLineMeasures(stored);
-    const std::pair<const char*, void (*)(benchmark::State&)> measures[] = {
+    bench::registerMeasures({
         {"BM_Pnd2Pages_CreateRecordset", BM_Pnd2Pages_CreateRecordset},
         {"BM_Pnd2Pages_RawRecordset", BM_Pnd2Pages_RawRecordset},
-    };
-    for (const auto& [name, run] : measures)
-        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+    });
     bench::registerPrintMeasures({"BM_Pnd2Print", use, "reportpnd2head.rpt", "reportpnd2detail.rpt",
                                   []() -> const lineentry::PrintSource& { return pnd2::printSource(Pnd2Form::PND2); },
                                   printInput, kPages});

@@ -9,7 +9,7 @@
 //   the header boxes, as the window's import does; against the grouped
 //   query of the year (the same columns, Sum and GROUP BY in SQLite, the
 //   payee's address by a subquery, type 1 left out) prepared once and run
-//   by hand through raw SQLite into plain structs of QString and double.
+//   by hand through raw SQLite into plain structs (`bench::RawGroup`).
 //   Aim: within 2×.
 #include "LineEntryBenchSupport.h"
 
