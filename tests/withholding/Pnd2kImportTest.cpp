@@ -322,6 +322,24 @@ TEST_P(Pnd2kImport, AMonthlyLineTheGridCannotTakeChangesNothing)
     }
 }
 
+TEST_P(Pnd2kImport, OfSeveralRefusedLinesTheFirstByTypeThenPayeeIsNamed)
+{
+    // Return 8's line is stored first and its payee code comes first, but
+    // its type "7" comes after return 9's "2".
+    storeYear({QStringLiteral("0004|นาง ค|2|1|10.00|300.00|30.00|")});
+    storeMonthly(QStringLiteral("8"), thisYear(), QStringLiteral("5"), true,
+                 {QStringLiteral("0002|นาย ข|7|1|15.00|100|15|")});
+    storeMonthly(QStringLiteral("9"), thisYear(), QStringLiteral("6"), true,
+                 {QStringLiteral("0004|นาง ค|2|4|10.00|100|10|")});
+    frmPND2K& w = addReturn();
+    import(w, vb::vbYes);
+    ASSERT_EQ(msgs.shown().size(), 2u);
+    const QString refusal = msgs.last().prompt;
+    EXPECT_TRUE(refusal.contains(QStringLiteral("ภ.ง.ด.2 เลขที่ 9 เดือน 6"))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("\"นาง ค\""))) << refusal.toStdString();
+    EXPECT_TRUE(gridLines(w).isEmpty());
+}
+
 TEST_P(Pnd2kImport, ATypeOneLineIsLeftOutWhateverElseItHolds)
 {
     storeYear({QStringLiteral("~|นาย ข|1|~|x|~|~|"), QStringLiteral("0004|นาง ค|2|1|10.00|300.00|30.00|")});
