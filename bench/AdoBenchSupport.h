@@ -56,6 +56,13 @@ inline void openThroughDataLink(ado::Connection& connection, const QString& data
     connection.Open(QStringLiteral("FILE NAME=") + link);
 }
 
+// A column of the statement's current row as QString.
+inline QString columnText(sqlite3_stmt* statement, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                             sqlite3_column_bytes(statement, column));
+}
+
 // Steps a prepared statement to its end reading every column: text into
 // QString (the program's kind of text) or, with `textAsBytes`, left as
 // SQLite's bytes. Returns the number of rows.

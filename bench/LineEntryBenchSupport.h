@@ -1,53 +1,597 @@
 #pragma once
 
-// Shared by the line-entry return benchmarks: a database of the shipped
-// rows with the benchmark's own rows written straight on the file, and the
-// header's boxes held in a map.
+// Shared by the benchmarks of the line-entry returns (PND1, PND1K, PND2):
+// the window's grid with its lines, header boxes kept in a map, and each
+// measure beside its floor, run over whichever return's data is given:
+//
+// - load: `LoadDetail` into the grid, against the detail query (same
+//   filter, same order) prepared once and stepped raw, every column read;
+// - totals: `ComputeTotals`, against the amount texts parsed and summed
+//   per type in a plain loop;
+// - save: `SaveDetail` between BeginTrans and CommitTrans, against BEGIN,
+//   the delete, a prepared INSERT a line and COMMIT;
+// - pages: the page rows built by `createRecordset`, against the same rows
+//   written straight from the cells in page order, by position;
+// - print: the cover and the pages through the report engine to PDF,
+//   against the same laid-out pages drawn with QPainter directly.
 #include "AdoBenchSupport.h"
+#include "BenchApplication.h"
 #include "BenchDatabases.h"
-#include "InvoiceBenchDatabase.h"
+#include "DirectDrawing.h"
+#include "ExportBenchSupport.h"
 
+#include "core/lines/LineGridView.h"
+#include "core/returns/ReturnPrintPlan.h"
+#include "core/startup/sysGlobal.h"
+#include "core/values/Money.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/Form.h"
+#include "platform/reports/Report.h"
+#include "platform/vb/Convert.h"
+#include "withholding/returns/LineEntryLines.h"
+#include "withholding/returns/LineEntryPrint.h"
 #include "withholding/returns/LineEntryTotals.h"
 
-#include <QString>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
-// Opens gConnection on the database of this name, made the first time it
-// is asked for: the shipped rows, then `fill` run on the file in one
-// transaction before the program's connection opens it.
-inline void useFilledDatabase(const std::string& name, void (*fill)(sqlite3*))
-{
-    useDatabase(name, [fill] {
-        auto made = std::make_unique<InvoiceBenchDatabase>(0);
-        sqlite3* db = nullptr;
-        sqlite3_open(made->databasePath().toUtf8().constData(), &db);
-        exec(db, QStringLiteral("BEGIN"));
-        fill(db);
-        exec(db, QStringLiteral("COMMIT"));
-        sqlite3_close(db);
-        return made;
-    });
-}
-
-// The header's boxes by number; a box never written reads empty.
+// Header boxes kept by number, as the window's boxes would hold them.
 class MapBoxes : public lineentry::BoxAccess {
 public:
+    MapBoxes() = default;
+    MapBoxes(std::initializer_list<std::pair<const int, QString>> texts) : m_texts(texts) {}
+
     QString boxText(int box) const override
     {
         const auto it = m_texts.find(box);
         return it == m_texts.end() ? QString() : it->second;
     }
     void setBoxText(int box, const QString& text) override { m_texts[box] = text; }
+    lineentry::BoxReader reader() const
+    {
+        return [this](int box) { return boxText(box); };
+    }
 
 private:
     std::map<int, QString> m_texts;
 };
+
+// A window's grid and the lines shown in it.
+struct ShownLines {
+    forms::Form form;
+    forms::FlexGrid grid{form, QStringLiteral("MSHFlexGrid1")};
+    LineEntryLines lines;
+    LineGridView view{grid, lines.table(), {}};
+
+    ShownLines(const QString& window, const lineentry::LineEntryLineData& data) : form(window), lines(data)
+    {
+        view.setUp();
+        view.layOut();
+        lines.setView(&view);
+    }
+};
+
+inline int storedLineCount(const lineentry::LineEntryLineData& data, const QString& number)
+{
+    sqlite3_stmt* count = prepare(gConnection->handle(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                                             .arg(data.storage.table, data.storage.returnField));
+    bindText(count, 1, number);
+    sqlite3_step(count);
+    const int n = sqlite3_column_int(count, 0);
+    sqlite3_finalize(count);
+    return n;
+}
+
+// --- load ------------------------------------------------------------------------
+
+inline void measureLoad(benchmark::State& state, const QString& window, const lineentry::LineEntryLineData& data,
+                        const QString& number, int lineCount)
+{
+    ShownLines shown(window, data);
+    for (auto _ : state) {
+        shown.lines.LoadDetail(number);
+        QApplication::processEvents();
+    }
+    if (shown.lines.table().rowCount() != lineCount || shown.grid.Rows() != lineCount + 1)
+        state.SkipWithError("the grid does not show the return's lines");
+}
+
+inline void measureLoadTableOnly(benchmark::State& state, const lineentry::LineEntryLineData& data,
+                                 const QString& number)
+{
+    LineEntryLines lines(data);
+    for (auto _ : state)
+        lines.LoadDetail(number);
+}
+
+inline void measureLoadRaw(benchmark::State& state, const lineentry::LineEntryLineData& data, const QString& number,
+                           int lineCount)
+{
+    sqlite3_stmt* query =
+        prepare(gConnection->handle(), QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
+                                           .arg(data.storage.table, data.storage.returnField, data.storage.order));
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_reset(query);
+        bindText(query, 1, number);
+        rows = readAllColumns(query);
+    }
+    sqlite3_finalize(query);
+    if (rows != lineCount)
+        state.SkipWithError("the raw read missed lines");
+}
+
+// --- totals ----------------------------------------------------------------------
+
+// `countBox` must read `countText` after the totals.
+inline void measureTotals(benchmark::State& state, const LineEntryLines& lines, int countBox, const QString& countText)
+{
+    MapBoxes boxes;
+    boxes.setBoxText(lines.data().totals.surcharge, QStringLiteral("0.00"));
+    for (auto _ : state)
+        lines.ComputeTotals(boxes);
+    if (boxes.boxText(countBox) != countText)
+        state.SkipWithError("the totals miss lines");
+}
+
+inline void measureTotalsRaw(benchmark::State& state, const LineEntryLines& lines)
+{
+    const lineentry::LineEntryLineData& data = lines.data();
+    for (auto _ : state) {
+        std::array<Money, 6> income{};
+        std::array<Money, 6> tax{};
+        for (const LineRow& row : lines.table().rows()) {
+            const int type = row[size_t(data.typeColumn)].back().digitValue();
+            income[size_t(type)] += Money::tryParse(row[size_t(data.incomeColumn)]).value_or(Money());
+            tax[size_t(type)] += Money::tryParse(row[size_t(data.taxColumn)]).value_or(Money());
+        }
+        benchmark::DoNotOptimize(income);
+        benchmark::DoNotOptimize(tax);
+    }
+}
+
+// --- save ------------------------------------------------------------------------
+
+inline void measureSave(benchmark::State& state, const LineEntryLines& lines, const QString& number, int lineCount)
+{
+    for (auto _ : state) {
+        gConnection->BeginTrans();
+        lines.SaveDetail(number);
+        gConnection->CommitTrans();
+    }
+    if (storedLineCount(lines.data(), number) != lineCount)
+        state.SkipWithError("not a stored row per line");
+}
+
+// The stored fields of the lines bound raw: texts as they stand, a type as
+// its digit, an amount as a scaled integer, a condition as its code.
+inline void measureSaveRaw(benchmark::State& state, const LineEntryLines& lines, const QString& number,
+                           int lineCount)
+{
+    using lineentry::StoredKind;
+    const lineentry::LineStorage& storage = lines.data().storage;
+    const std::vector<QString>& conditions = lines.data().conditions;
+    QStringList names{storage.returnField};
+    for (const auto& field : storage.fields)
+        names << field.name;
+    sqlite3* db = gConnection->handle();
+    sqlite3_stmt* begin = prepare(db, QStringLiteral("BEGIN"));
+    sqlite3_stmt* commit = prepare(db, QStringLiteral("COMMIT"));
+    sqlite3_stmt* remove =
+        prepare(db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(storage.table, storage.returnField));
+    sqlite3_stmt* insert = prepare(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                                           .arg(storage.table, names.join(QStringLiteral(", ")),
+                                                QStringLiteral(", ?").repeated(names.size() - 1)));
+    for (auto _ : state) {
+        sqlite3_step(begin);
+        sqlite3_reset(begin);
+        bindText(remove, 1, number);
+        sqlite3_step(remove);
+        sqlite3_reset(remove);
+        for (const LineRow& row : lines.table().rows()) {
+            bindText(insert, 1, number);
+            int at = 2;
+            for (const auto& field : storage.fields) {
+                const QString& cell = row[size_t(field.column)];
+                switch (field.kind) {
+                case StoredKind::TypeCode: bindText(insert, at, cell.right(1)); break;
+                case StoredKind::Amount:
+                    sqlite3_bind_int64(insert, at, Money::tryParse(cell).value_or(Money()).scaled());
+                    break;
+                case StoredKind::Condition:
+                    sqlite3_bind_int(insert, at,
+                                     int(std::find(conditions.begin(), conditions.end(), cell) - conditions.begin()) + 1);
+                    break;
+                default: bindText(insert, at, cell); break;
+                }
+                ++at;
+            }
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_step(commit);
+        sqlite3_reset(commit);
+    }
+    for (sqlite3_stmt* s : {begin, commit, remove, insert})
+        sqlite3_finalize(s);
+    // The raw rows hold scaled integers: the return's lines go back as the program stores them.
+    gConnection->BeginTrans();
+    lines.SaveDetail(number);
+    gConnection->CommitTrans();
+    if (storedLineCount(lines.data(), number) != lineCount)
+        state.SkipWithError("a raw write failed");
+}
+
+// --- the page rows -----------------------------------------------------------------
+
+inline void measurePageRows(benchmark::State& state, const LineTable& lines, const lineentry::BoxReader& boxes,
+                            const lineentry::PageSource& source, int pageCount)
+{
+    std::shared_ptr<ado::Recordset> pages;
+    for (auto _ : state)
+        pages = lineentry::createRecordset(lines, boxes, source).rs;
+    if (rowCount(*pages) != pageCount)
+        state.SkipWithError("not the expected page rows");
+}
+
+// The whole baht and satang of a "#,##0.00" cell, written at `at`.
+inline void putAmount(ado::Recordset& rs, int at, const QString& cell)
+{
+    const Money amount = cell.isEmpty() ? Money() : Money::parse(cell);
+    const QString text = amount.format();
+    rs.setValue(at, vb::Variant(Money::parse(text.left(text.size() - 3)).toCurrency()));
+    rs.setValue(at + 1, vb::Variant(text.right(2)));
+}
+
+// The same page rows written straight from the cells: the lines of each
+// type in grid order, cut into pages and every slot value put at its
+// position, found once before the measure; the page sums added as they
+// are written. No grouping, no look-up by name.
+inline void measureRawPageRows(benchmark::State& state, const LineTable& lines, const lineentry::PageSource& source,
+                               int pageCount)
+{
+    using lineentry::SlotValue;
+    const returns::AttachmentPageShape& shape = source.shape;
+    const int slotCount = shape.slotsPerPage;
+    // Each slot field's offset in its slot (gid at 0, type at 1).
+    struct Placed {
+        int offset;
+        lineentry::SlotField field;
+    };
+    std::vector<Placed> placed;
+    int width = 0;
+    for (const returns::PageColumn& column : shape.slotColumns) {
+        for (const lineentry::SlotField& field : source.slotFields)
+            if (field.column == column.name)
+                placed.push_back({width, field});
+        width += column.kind == returns::ColumnKind::Money ? 2 : 1;
+    }
+    const int first = int(shape.pageColumns.size());
+    // Each page sum: the grid column it adds up and its position.
+    struct Sum {
+        int gridColumn;
+        int at;
+    };
+    std::vector<Sum> sums;
+    for (const auto& [slotName, sumName] : shape.pageSums) {
+        int at = first + slotCount * width;
+        for (const returns::PageColumn& column : shape.footColumns) {
+            if (column.name == sumName)
+                break;
+            at += column.kind == returns::ColumnKind::Money ? 2 : 1;
+        }
+        for (const lineentry::SlotField& field : source.slotFields)
+            if (field.column == slotName)
+                sums.push_back({field.gridColumn, at});
+    }
+    // The rows of each type in grid order, page by page.
+    std::vector<std::vector<int>> pages;
+    for (const QString& type : shape.pageTypes) {
+        std::vector<int> ofType;
+        for (int row = 1; row <= lines.rowCount(); ++row)
+            if (lines.cell(row, source.typeColumn).endsWith(type))
+                ofType.push_back(row);
+        for (size_t at = 0; at < ofType.size(); at += size_t(slotCount))
+            pages.emplace_back(ofType.begin() + long(at), ofType.begin() + long(std::min(ofType.size(), at + size_t(slotCount))));
+    }
+    const QStringList& conditions = lineentry::lineConditions();
+    const returns::AttachmentPageRecordset builder(shape);
+    std::shared_ptr<ado::Recordset> rs;
+    for (auto _ : state) {
+        rs = builder.build({}, {});
+        int number = 0;
+        for (size_t page = 0; page < pages.size(); ++page) {
+            rs->AddNew();
+            rs->setValue(0, vb::Variant(qint32(page + 1)));
+            std::vector<Money> summed(sums.size());
+            for (size_t slot = 0; slot < pages[page].size(); ++slot) {
+                const LineRow& line = lines.row(pages[page][slot]);
+                const int at = first + int(slot) * width;
+                rs->setValue(at, vb::Variant(qint32(++number)));
+                rs->setValue(at + 1, vb::Variant(line[size_t(source.typeColumn)].right(1)));
+                for (const Placed& p : placed) {
+                    const QString& cell = line[size_t(p.field.gridColumn)];
+                    switch (p.field.value) {
+                    case SlotValue::Amount: putAmount(*rs, at + p.offset, cell); break;
+                    case SlotValue::Condition:
+                        rs->setValue(at + p.offset, vb::Variant(QString::number(conditions.indexOf(cell) + 1)));
+                        break;
+                    case SlotValue::Rate:
+                        rs->setValue(at + p.offset, vb::Variant(cell.isEmpty() ? cell : Money::parse(cell).format()));
+                        break;
+                    default: rs->setValue(at + p.offset, vb::Variant(cell)); break;
+                    }
+                }
+                for (size_t s = 0; s < sums.size(); ++s) {
+                    const QString& cell = line[size_t(sums[s].gridColumn)];
+                    summed[s] += cell.isEmpty() ? Money() : Money::parse(cell);
+                }
+            }
+            for (size_t s = 0; s < sums.size(); ++s)
+                putAmount(*rs, sums[s].at, summed[s].format());
+            rs->Update();
+        }
+    }
+    if (rowCount(*rs) != pageCount)
+        state.SkipWithError("not the expected page rows");
+}
+
+// --- printing ---------------------------------------------------------------------
+
+// A shipped layout of the program folder (none, and the measure skipped,
+// while it is missing).
+inline std::unique_ptr<reports::Report> shippedLayout(benchmark::State& state, const char* file)
+{
+    ensureApplication();
+    const QString path = QDir(QStringLiteral(KESTROVA_SOURCE_DIR))
+                             .filePath(QStringLiteral("appdir/Report/") + QString::fromLatin1(file));
+    if (!QFile::exists(path)) {
+        state.SkipWithError("a layout is not shipped");
+        return nullptr;
+    }
+    return reports::Report::open(path);
+}
+
+// A print's two reports: the cover and the attachment pages.
+struct PrintLayouts {
+    std::unique_ptr<reports::Report> cover;
+    std::unique_ptr<reports::Report> pages;
+
+    PrintLayouts(benchmark::State& state, const char* coverFile, const char* pagesFile)
+        : cover(shippedLayout(state, coverFile)), pages(cover ? shippedLayout(state, pagesFile) : nullptr)
+    {
+    }
+    explicit operator bool() const { return cover && pages; }
+
+    // Filled as the print's viewers fill them: the pages built once, the
+    // cover filled by name, the pages' report bound to their rows.
+    void fill(const lineentry::PrintSource& print, const lineentry::PrintInput& input)
+    {
+        const returns::PrintFill made = lineentry::printFill(print, input);
+        made.cover(*cover);
+        returns::bindCheckedPages(*pages, made.pages());
+    }
+};
+
+// The print as the program makes it: each round the pages built and the
+// cover filled from the lines and boxes, both reports written to PDF.
+inline void measurePrint(benchmark::State& state, PrintLayouts& layouts, const lineentry::PrintSource& print,
+                         const lineentry::PrintInput& input, int pageCount)
+{
+    QTemporaryDir dir;
+    const QString coverPdf = dir.filePath(QStringLiteral("cover.pdf"));
+    const QString pagesPdf = dir.filePath(QStringLiteral("pages.pdf"));
+    for (auto _ : state) {
+        layouts.fill(print, input);
+        layouts.cover->exportPdf(coverPdf);
+        layouts.pages->exportPdf(pagesPdf);
+    }
+    state.counters["pages"] = layouts.cover->pageCount() + layouts.pages->pageCount();
+    if (layouts.pages->pageCount() != pageCount)
+        state.SkipWithError("not the expected attachment pages");
+}
+
+// The floor: the same two reports filled and laid out once, their pages
+// drawn to two PDFs by hand each round.
+inline void measurePrintDrawnDirectly(benchmark::State& state, PrintLayouts& layouts,
+                                      const lineentry::PrintSource& print, const lineentry::PrintInput& input)
+{
+    layouts.fill(print, input);
+    const std::vector<reports::Page> cover = laidOutPages(*layouts.cover);
+    const std::vector<reports::Page> pages = laidOutPages(*layouts.pages);
+    QTemporaryDir dir;
+    const QString coverPdf = dir.filePath(QStringLiteral("cover.pdf"));
+    const QString pagesPdf = dir.filePath(QStringLiteral("pages.pdf"));
+    for (auto _ : state) {
+        drawPdfDirectly(coverPdf, layouts.cover->pageLayout(), cover);
+        drawPdfDirectly(pagesPdf, layouts.pages->pageLayout(), pages);
+    }
+    state.counters["pages"] = double(cover.size() + pages.size());
+}
+
+// --- an annual return's import -------------------------------------------------------
+
+// A group as an annual return's grouped query gives it.
+struct RawGroup {
+    QString payee, name, cardId, vatId, address;
+    int type = 0;
+    int condition = 0;
+    double income = 0;
+    double tax = 0;
+    std::vector<QString> more;  // the texts after the address
+};
+
+// The floor of an import: the year's grouped query by hand, prepared once
+// and stepped raw into plain structs. Its columns: payee code, name,
+// identity number, tax id, type, condition, income and tax summed, the
+// address, then `moreTexts` texts.
+inline void measureRawGroupedQuery(benchmark::State& state, const QString& sql, const QString& year, int moreTexts,
+                                   int groupCount)
+{
+    sqlite3_stmt* query = prepare(gConnection->handle(), sql);
+    std::vector<RawGroup> groups;
+    for (auto _ : state) {
+        groups.clear();
+        sqlite3_reset(query);
+        bindText(query, 1, year);
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            RawGroup g;
+            g.payee = columnText(query, 0);
+            g.name = columnText(query, 1);
+            g.cardId = columnText(query, 2);
+            g.vatId = columnText(query, 3);
+            g.type = sqlite3_column_int(query, 4);
+            g.condition = sqlite3_column_int(query, 5);
+            g.income = sqlite3_column_double(query, 6);
+            g.tax = sqlite3_column_double(query, 7);
+            g.address = columnText(query, 8);
+            for (int i = 0; i < moreTexts; ++i)
+                g.more.push_back(columnText(query, 9 + i));
+            groups.push_back(std::move(g));
+        }
+        benchmark::DoNotOptimize(groups.data());
+    }
+    sqlite3_finalize(query);
+    if (int(groups.size()) != groupCount)
+        state.SkipWithError("not a row per group");
+}
+
+// --- a return's stored lines ---------------------------------------------------------
+
+// Opens gConnection on the database of this name, its rows put in by
+// `store` in one transaction straight on the file the first time.
+inline void useFilledDatabase(const std::string& name, void (*store)(sqlite3*))
+{
+    useDatabase(name, [store] {
+        auto made = std::make_unique<InvoiceBenchDatabase>(0);
+        sqlite3* db = nullptr;
+        sqlite3_open(made->databasePath().toUtf8().constData(), &db);
+        exec(db, QStringLiteral("BEGIN"));
+        store(db);
+        exec(db, QStringLiteral("COMMIT"));
+        sqlite3_close(db);
+        return made;
+    });
+}
+
+// A return whose lines are stored in the benchmark database, and the
+// load, totals and save measures over it.
+class StoredLineReturn {
+public:
+    // `countBox` reads the line count after the totals.
+    StoredLineReturn(std::string prefix, void (*use)(), QString window, const lineentry::LineEntryLineData& data,
+                     QString number, int lineCount, int countBox)
+        : prefix(std::move(prefix)), use(use), window(std::move(window)), data(data), number(std::move(number)),
+          lineCount(lineCount), countBox(countBox)
+    {
+    }
+
+    std::string prefix;  // "BM_Pnd1Lines"
+    void (*use)();       // opens the database holding the return
+    QString window;      // the window whose grid shows the lines
+    const lineentry::LineEntryLineData& data;
+    QString number;
+    int lineCount;
+    int countBox;
+
+    // The stored lines, loaded once without a grid.
+    const LineEntryLines& loaded() const
+    {
+        if (!m_loaded) {
+            use();
+            m_loaded = std::make_unique<LineEntryLines>(data);
+            m_loaded->LoadDetail(number);
+            if (m_loaded->table().rowCount() != lineCount)
+                throw std::runtime_error(prefix + ": the return's lines did not load");
+        }
+        return *m_loaded;
+    }
+
+private:
+    mutable std::unique_ptr<LineEntryLines> m_loaded;
+};
+
+// Registers measures by name, in milliseconds after a second's warm-up.
+inline void registerMeasures(std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>> measures)
+{
+    for (const auto& [name, run] : measures)
+        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+}
+
+// Registers the load, totals and save measures with their floors, each
+// named the return's prefix and the measure.
+inline void registerLineMeasures(const StoredLineReturn& r)
+{
+    const QString count = QLocale(QLocale::English).toString(r.lineCount);
+    const std::pair<const char*, std::function<void(benchmark::State&)>> measures[] = {
+        {"_Load", [&r](benchmark::State& s) { r.use(); measureLoad(s, r.window, r.data, r.number, r.lineCount); }},
+        {"_LoadRawSqlite", [&r](benchmark::State& s) { r.use(); measureLoadRaw(s, r.data, r.number, r.lineCount); }},
+        {"_LoadTableOnly", [&r](benchmark::State& s) { r.use(); measureLoadTableOnly(s, r.data, r.number); }},
+        {"_Totals", [&r, count](benchmark::State& s) { measureTotals(s, r.loaded(), r.countBox, count); }},
+        {"_TotalsRawLoop", [&r](benchmark::State& s) { measureTotalsRaw(s, r.loaded()); }},
+        {"_Save", [&r](benchmark::State& s) { r.use(); measureSave(s, r.loaded(), r.number, r.lineCount); }},
+        {"_SaveRawSqlite",
+         [&r](benchmark::State& s) { r.use(); measureSaveRaw(s, r.loaded(), r.number, r.lineCount); }},
+    };
+    for (const auto& [name, run] : measures)
+        benchmark::RegisterBenchmark((r.prefix + name).c_str(), run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+}
+
+// A return's print, as the program makes it and as drawn by hand.
+struct PrintedReturn {
+    std::string prefix;  // "BM_Pnd2Print"
+    void (*use)();       // opens the database the lines come from
+    const char* coverFile;
+    const char* pagesFile;
+    std::function<const lineentry::PrintSource&()> source;
+    std::function<lineentry::PrintInput()> input;
+    int pageCount;  // attachment pages
+};
+
+// Registers the print through the engine and its floor, drawn directly:
+// `prefix`_EngineToPdf and `prefix`_QPainterToPdf.
+inline void registerPrintMeasures(const PrintedReturn& r)
+{
+    const auto measure = [r](bool engine) {
+        return [r, engine](benchmark::State& state) {
+            r.use();
+            PrintLayouts layouts(state, r.coverFile, r.pagesFile);
+            if (!layouts)
+                return;
+            if (engine)
+                measurePrint(state, layouts, r.source(), r.input(), r.pageCount);
+            else
+                measurePrintDrawnDirectly(state, layouts, r.source(), r.input());
+        };
+    };
+    benchmark::RegisterBenchmark((r.prefix + "_EngineToPdf").c_str(), measure(true))
+        ->Unit(benchmark::kMillisecond)
+        ->MinWarmUpTime(1);
+    benchmark::RegisterBenchmark((r.prefix + "_QPainterToPdf").c_str(), measure(false))
+        ->Unit(benchmark::kMillisecond)
+        ->MinWarmUpTime(1);
+}
 
 }  // namespace bench

@@ -15,29 +15,11 @@
 //   same values, and COMMIT. Aim: within 2×.
 // - AddAll: `AddGrid` of all 200 employees into an emptied table, against
 //   the employees' query prepared once and read raw. Aim: within 2×.
-#include "AdoBenchSupport.h"
-#include "BenchApplication.h"
+#include "BenchDatabases.h"
 #include "LineEntryBenchSupport.h"
 
-#include "core/lines/LineGridView.h"
-#include "core/startup/sysGlobal.h"
-#include "core/values/Money.h"
-#include "platform/ado/Connection.h"
-#include "platform/forms/FlexGrid.h"
-#include "platform/forms/Form.h"
 #include "withholding/pnd1/Pnd1Lines.h"
-#include "withholding/returns/LineEntryLines.h"
 
-#include <QApplication>
-
-#include <sqlite3.h>
-
-#include <benchmark/benchmark.h>
-
-#include <array>
-#include <memory>
-#include <optional>
-#include <stdexcept>
 
 namespace {
 
@@ -103,181 +85,16 @@ void use()
     bench::useFilledDatabase("pnd1lines", storeEmployeesAndLines);
 }
 
-using bench::MapBoxes;
+const QString kWindow = QStringLiteral("frmPND1");
 
-// The window's grid and the lines shown in it.
-struct ShownLines {
-    forms::Form form{QStringLiteral("frmPND1")};
-    forms::FlexGrid grid{form, QStringLiteral("MSHFlexGrid1")};
-    LineEntryLines lines{Data()};
-    LineGridView view{grid, lines.table(), {}};
-
-    ShownLines()
-    {
-        view.setUp();
-        view.layOut();
-        lines.setView(&view);
-    }
-};
-
-// The stored lines, loaded once without a grid.
-const LineEntryLines& loaded()
-{
-    static const std::unique_ptr<LineEntryLines> lines = [] {
-        auto made = std::make_unique<LineEntryLines>(Data());
-        made->LoadDetail(kReturn);
-        if (made->table().rowCount() != kLines)
-            throw std::runtime_error("PND1 benchmark: the return's lines did not load");
-        return made;
-    }();
-    return *lines;
-}
-
-int storedLineCount()
-{
-    sqlite3_stmt* count =
-        prepare(gConnection->handle(), QStringLiteral("SELECT COUNT(*) FROM PND1_DETAIL WHERE PND_ID = '1'"));
-    sqlite3_step(count);
-    const int n = sqlite3_column_int(count, 0);
-    sqlite3_finalize(count);
-    return n;
-}
-
-// --- load ------------------------------------------------------------------------
-
-void BM_Pnd1Lines_Load(benchmark::State& state)
-{
-    use();
-    ShownLines shown;
-    for (auto _ : state) {
-        shown.lines.LoadDetail(kReturn);
-        QApplication::processEvents();
-    }
-    if (shown.lines.table().rowCount() != kLines || shown.grid.Rows() != kLines + 1)
-        state.SkipWithError("the grid does not show the return's lines");
-}
-
-void BM_Pnd1Lines_LoadTableOnly(benchmark::State& state)
-{
-    use();
-    LineEntryLines lines(Data());
-    for (auto _ : state)
-        lines.LoadDetail(kReturn);
-}
-
-void BM_Pnd1Lines_LoadRawSqlite(benchmark::State& state)
-{
-    use();
-    sqlite3_stmt* query = prepare(gConnection->handle(), QStringLiteral("SELECT * FROM PND1_DETAIL WHERE PND_ID = ? "
-                                                                        "ORDER BY pnd_type, id, employee_name"));
-    int rows = 0;
-    for (auto _ : state) {
-        sqlite3_reset(query);
-        bindText(query, 1, kReturn);
-        rows = bench::readAllColumns(query);
-    }
-    sqlite3_finalize(query);
-    if (rows != kLines)
-        state.SkipWithError("the raw read missed lines");
-}
-
-// --- totals ----------------------------------------------------------------------
-
-void BM_Pnd1Lines_Totals(benchmark::State& state)
-{
-    use();
-    const LineEntryLines& lines = loaded();
-    MapBoxes boxes;
-    boxes.setBoxText(BoxSurcharge, QStringLiteral("0.00"));
-    for (auto _ : state)
-        lines.ComputeTotals(boxes);
-    if (boxes.boxText(BoxOverallCount) != QStringLiteral("1,000"))
-        state.SkipWithError("the totals miss lines");
-}
-
-void BM_Pnd1Lines_TotalsRawLoop(benchmark::State& state)
-{
-    use();
-    const LineTable& table = loaded().table();
-    for (auto _ : state) {
-        std::array<Money, 6> income{};
-        std::array<Money, 6> tax{};
-        for (const LineRow& row : table.rows()) {
-            const int type = row[ColType].back().digitValue();
-            income[size_t(type)] += Money::tryParse(row[ColIncome]).value_or(Money());
-            tax[size_t(type)] += Money::tryParse(row[ColTax]).value_or(Money());
-        }
-        benchmark::DoNotOptimize(income);
-        benchmark::DoNotOptimize(tax);
-    }
-}
-
-// --- save ------------------------------------------------------------------------
-
-void BM_Pnd1Lines_Save(benchmark::State& state)
-{
-    use();
-    const LineEntryLines& lines = loaded();
-    for (auto _ : state) {
-        gConnection->BeginTrans();
-        lines.SaveDetail(kReturn);
-        gConnection->CommitTrans();
-    }
-    if (storedLineCount() != kLines)
-        state.SkipWithError("not a stored row per line");
-}
-
-void BM_Pnd1Lines_SaveRawSqlite(benchmark::State& state)
-{
-    use();
-    const LineTable& table = loaded().table();
-    sqlite3* db = gConnection->handle();
-    sqlite3_stmt* begin = prepare(db, QStringLiteral("BEGIN"));
-    sqlite3_stmt* commit = prepare(db, QStringLiteral("COMMIT"));
-    sqlite3_stmt* remove = prepare(db, QStringLiteral("DELETE FROM PND1_DETAIL WHERE PND_ID = ?"));
-    sqlite3_stmt* insert = prepare(db, QStringLiteral("INSERT INTO PND1_DETAIL (PND_ID, PND_TYPE, EMPLOYEE_NO, "
-                                                      "employee_name, Employee_CARDID, Employee_VATID, salary_total, "
-                                                      "employee_total, pnd_date, PND_Case) VALUES (?, ?, ?, ?, ?, ?, "
-                                                      "?, ?, ?, ?)"));
-    for (auto _ : state) {
-        sqlite3_step(begin);
-        sqlite3_reset(begin);
-        bindText(remove, 1, kReturn);
-        sqlite3_step(remove);
-        sqlite3_reset(remove);
-        for (const LineRow& row : table.rows()) {
-            bindText(insert, 1, kReturn);
-            bindText(insert, 2, QString(row[ColType].back()));
-            bindText(insert, 3, row[ColEmployeeNo]);
-            bindText(insert, 4, row[ColName]);
-            bindText(insert, 5, row[ColCardId]);
-            bindText(insert, 6, row[ColVatId]);
-            sqlite3_bind_int64(insert, 7, Money::tryParse(row[ColIncome]).value_or(Money()).scaled());
-            sqlite3_bind_int64(insert, 8, Money::tryParse(row[ColTax]).value_or(Money()).scaled());
-            bindText(insert, 9, row[ColPayDate]);
-            sqlite3_bind_int(insert, 10, 1);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_step(commit);
-        sqlite3_reset(commit);
-    }
-    for (sqlite3_stmt* s : {begin, commit, remove, insert})
-        sqlite3_finalize(s);
-    // The raw rows hold scaled integers: the return's lines go back as the program stores them.
-    gConnection->BeginTrans();
-    loaded().SaveDetail(kReturn);
-    gConnection->CommitTrans();
-    if (storedLineCount() != kLines)
-        state.SkipWithError("a raw write failed");
-}
+const bench::StoredLineReturn stored{"BM_Pnd1Lines", use, kWindow, Data(), kReturn, kLines, BoxOverallCount};
 
 // --- add all employees -------------------------------------------------------------
 
 void BM_Pnd1Lines_AddAll(benchmark::State& state)
 {
     use();
-    ShownLines shown;
+    bench::ShownLines shown(kWindow, Data());
     for (auto _ : state) {
         shown.lines.clearGrid();
         shown.lines.AddGrid(0, Data().payees.allEntry, kReturn);
@@ -303,19 +120,11 @@ void BM_Pnd1Lines_AddAllRawSqlite(benchmark::State& state)
 }
 
 const bool registered = [] {
-    const std::pair<const char*, void (*)(benchmark::State&)> measures[] = {
-        {"BM_Pnd1Lines_Load", BM_Pnd1Lines_Load},
-        {"BM_Pnd1Lines_LoadRawSqlite", BM_Pnd1Lines_LoadRawSqlite},
-        {"BM_Pnd1Lines_LoadTableOnly", BM_Pnd1Lines_LoadTableOnly},
-        {"BM_Pnd1Lines_Totals", BM_Pnd1Lines_Totals},
-        {"BM_Pnd1Lines_TotalsRawLoop", BM_Pnd1Lines_TotalsRawLoop},
-        {"BM_Pnd1Lines_Save", BM_Pnd1Lines_Save},
-        {"BM_Pnd1Lines_SaveRawSqlite", BM_Pnd1Lines_SaveRawSqlite},
+    bench::registerLineMeasures(stored);
+    bench::registerMeasures({
         {"BM_Pnd1Lines_AddAll", BM_Pnd1Lines_AddAll},
         {"BM_Pnd1Lines_AddAllRawSqlite", BM_Pnd1Lines_AddAllRawSqlite},
-    };
-    for (const auto& [name, run] : measures)
-        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+    });
     return true;
 }();
 

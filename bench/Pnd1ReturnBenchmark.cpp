@@ -18,8 +18,8 @@
 //   the same pages (the engine's own laid-out items) drawn to a PDF by
 //   hand-written QPainter calls. Aim: within 1.5×.
 #include "BenchApplication.h"
-#include "DirectDrawing.h"
 #include "ExportBenchSupport.h"
+#include "LineEntryBenchSupport.h"
 
 #include "core/lines/LineTable.h"
 #include "core/values/Money.h"
@@ -88,65 +88,13 @@ lineentry::BoxReader boxes()
 void BM_Pnd1Pages_CreateRecordset(benchmark::State& state)
 {
     ensureApplication();
-    const lineentry::BoxReader reader = boxes();
-    std::shared_ptr<ado::Recordset> pages;
-    for (auto _ : state)
-        pages = pnd1::createRecordset(lines(), reader).rs;
-    if (bench::rowCount(*pages) != kPages)
-        state.SkipWithError("not a page row per eight lines");
-}
-
-// The whole baht and satang of a "#,##0.00" cell, written at `at`.
-void putAmount(ado::Recordset& rs, int at, const QString& cell)
-{
-    const Money amount = cell.isEmpty() ? Money() : Money::parse(cell);
-    const QString text = amount.format();
-    rs.setValue(at, vb::Variant(Money::parse(text.left(text.size() - 3)).toCurrency()));
-    rs.setValue(at + 1, vb::Variant(text.right(2)));
+    bench::measurePageRows(state, lines(), boxes(), pnd1::pageSource(), kPages);
 }
 
 void BM_Pnd1Pages_RawRecordset(benchmark::State& state)
 {
     ensureApplication();
-    const returns::AttachmentPageRecordset builder(pnd1::pageSource().shape);
-    const LineTable& table = lines();
-    // The rows of each type in grid order: the page order, found untimed.
-    std::vector<int> order;
-    for (int type = 1; type <= kTypes; ++type)
-        for (int row = 1; row <= table.rowCount(); ++row)
-            if (table.cell(row, pnd1::ColType).endsWith(QString::number(type)))
-                order.push_back(row);
-    std::shared_ptr<ado::Recordset> rs;
-    for (auto _ : state) {
-        // The same 101 columns, empty.
-        rs = builder.build({}, {});
-        for (int page = 0; page < kPages; ++page) {
-            rs->AddNew();
-            rs->setValue(0, vb::Variant(qint32(page + 1)));
-            Money income;
-            Money tax;
-            for (int slot = 0; slot < pnd1::LinesPerPage; ++slot) {
-                const LineRow& line = table.row(order[size_t(page * pnd1::LinesPerPage + slot)]);
-                const int at = 4 + slot * 11;
-                rs->setValue(at, vb::Variant(qint32(page * pnd1::LinesPerPage + slot + 1)));
-                rs->setValue(at + 1, vb::Variant(line[pnd1::ColType].right(1)));
-                rs->setValue(at + 2, vb::Variant(line[pnd1::ColName]));
-                rs->setValue(at + 3, vb::Variant(line[pnd1::ColCardId]));
-                rs->setValue(at + 4, vb::Variant(line[pnd1::ColVatId]));
-                rs->setValue(at + 5, vb::Variant(line[pnd1::ColPayDate]));
-                putAmount(*rs, at + 6, line[pnd1::ColIncome]);
-                putAmount(*rs, at + 8, line[pnd1::ColTax]);
-                rs->setValue(at + 10, vb::Variant(QString::number(lineentry::lineConditions().indexOf(line[pnd1::ColCondition]) + 1)));
-                income += line[pnd1::ColIncome].isEmpty() ? Money() : Money::parse(line[pnd1::ColIncome]);
-                tax += line[pnd1::ColTax].isEmpty() ? Money() : Money::parse(line[pnd1::ColTax]);
-            }
-            putAmount(*rs, 92, income.format());
-            putAmount(*rs, 94, tax.format());
-            rs->Update();
-        }
-    }
-    if (bench::rowCount(*rs) != kPages)
-        state.SkipWithError("not a page row per eight lines");
+    bench::measureRawPageRows(state, lines(), pnd1::pageSource(), kPages);
 }
 
 // --- the export file ---------------------------------------------------------------
@@ -197,14 +145,7 @@ void BM_Pnd1Export_RawFwrite(benchmark::State& state)
 // The shipped attachment layout (none, and the measure skipped, while it is missing).
 std::unique_ptr<reports::Report> attachmentLayout(benchmark::State& state)
 {
-    ensureApplication();
-    const QString path =
-        QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/reportpnd1detail.rpt"));
-    if (!QFile::exists(path)) {
-        state.SkipWithError("the attachment layout is not shipped");
-        return nullptr;
-    }
-    return reports::Report::open(path);
+    return bench::shippedLayout(state, "reportpnd1detail.rpt");
 }
 
 void BM_Pnd1Print_EngineToPdf(benchmark::State& state)

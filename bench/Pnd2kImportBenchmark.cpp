@@ -9,23 +9,12 @@
 //   the header boxes, as the window's import does; against the grouped
 //   query of the year (the same columns, Sum and GROUP BY in SQLite, the
 //   payee's address by a subquery, type 1 left out) prepared once and run
-//   by hand through raw SQLite into plain structs of QString and double.
+//   by hand through raw SQLite into plain structs (`bench::RawGroup`).
 //   Aim: within 2×.
-#include "AdoBenchSupport.h"
-#include "BenchApplication.h"
 #include "LineEntryBenchSupport.h"
 
-#include "core/startup/sysGlobal.h"
-#include "platform/ado/Connection.h"
 #include "withholding/pnd2/Pnd2Lines.h"
 #include "withholding/pnd2/Pnd2kImport.h"
-#include "withholding/returns/LineEntryLines.h"
-
-#include <sqlite3.h>
-
-#include <benchmark/benchmark.h>
-
-#include <vector>
 
 namespace {
 
@@ -134,56 +123,19 @@ void BM_Pnd2kImport_Year(benchmark::State& state)
         state.SkipWithError("not a grid line per group");
 }
 
-// A group as the grouped query gives it.
-struct RawGroup {
-    QString payee, name, cardId, vatId, type, condition, rate, bank, address;
-    double income = 0;
-    double tax = 0;
-};
-
-QString textAt(sqlite3_stmt* statement, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                             sqlite3_column_bytes(statement, column));
-}
-
 void BM_Pnd2kImport_RawGroupedQuery(benchmark::State& state)
 {
     use();
-    sqlite3_stmt* query = prepare(
-        gConnection->handle(),
+    bench::measureRawGroupedQuery(
+        state,
         QStringLiteral("SELECT P2.Employee_no, P2.Employee_name, P2.Employee_Cardid, P2.Employee_vatid, P2.pnd_type, "
                        "P2.pnd_case, Sum(P2.salary_total) AS SalaryTotal, Sum(P2.employee_total) AS EmployeeTotal, "
                        "(SELECT PUTUKHARK_ADDRESS FROM PUTUKHARK P3 WHERE P2.Employee_no = P3.PUTUKHARK_CODE) "
                        "AS Address, P2.rate_pase, P2.bank_book FROM PND2 AS P1, PND2_DETAIL AS P2 "
                        "WHERE P2.pnd_type <> '1' AND P1.id = P2.PND_ID AND P1.pnd_year = ? "
                        "GROUP BY P2.pnd_type, P2.Employee_no, P2.Employee_name, P2.Employee_Cardid, "
-                       "P2.Employee_vatid, P2.Rate_pase, P2.pnd_case, P2.Bank_book ORDER BY P2.pnd_type"));
-    std::vector<RawGroup> groups;
-    for (auto _ : state) {
-        groups.clear();
-        sqlite3_reset(query);
-        bindText(query, 1, kYear);
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            RawGroup g;
-            g.payee = textAt(query, 0);
-            g.name = textAt(query, 1);
-            g.cardId = textAt(query, 2);
-            g.vatId = textAt(query, 3);
-            g.type = textAt(query, 4);
-            g.condition = textAt(query, 5);
-            g.income = sqlite3_column_double(query, 6);
-            g.tax = sqlite3_column_double(query, 7);
-            g.address = textAt(query, 8);
-            g.rate = textAt(query, 9);
-            g.bank = textAt(query, 10);
-            groups.push_back(std::move(g));
-        }
-        benchmark::DoNotOptimize(groups.data());
-    }
-    sqlite3_finalize(query);
-    if (int(groups.size()) != kGroups)
-        state.SkipWithError("not a row per group");
+                       "P2.Employee_vatid, P2.Rate_pase, P2.pnd_case, P2.Bank_book ORDER BY P2.pnd_type"),
+        kYear, 2, kGroups);
 }
 
 BENCHMARK(BM_Pnd2kImport_Year)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);

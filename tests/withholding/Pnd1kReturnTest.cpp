@@ -249,6 +249,26 @@ TEST_F(Pnd1kReturn, TheImportSumsTheYearsMonthlyLines)
     }
 }
 
+TEST_F(Pnd1kReturn, ImportedLinesComeByTypeThenEmployeeThenFirstMonthlyLine)
+{
+    // Stored out of order; E10 sorts before E2 as text does.
+    storeMonthly(QStringLiteral("1"), thisYear(), QStringLiteral("2"), QStringLiteral("normal"),
+                 {QStringLiteral("E3|นาย สาม|2|1|300|3"), QStringLiteral("E2|นาย สอง|2|1|200|2"),
+                  QStringLiteral("E1|นาง ผู้ลงนาม|2|2|100|1"), QStringLiteral("E10|นาย สิบ|2|1|1000|10"),
+                  QStringLiteral("E1|นาง ผู้ลงนาม|1|1|50|0")});
+    storeMonthly(QStringLiteral("2"), thisYear(), QStringLiteral("1"), QStringLiteral("normal"),
+                 {QStringLiteral("E1|นาง ผู้ลงนาม|2|1|10|0"), QStringLiteral("E3|นาย สาม|2|1|0.50|0.25")});
+    frmPND1K& w = pnd1k();
+    addReturn(w);
+    import(w, vb::vbYes);
+    EXPECT_EQ(gridLines(w), (QStringList{QStringLiteral("ประเภท 1|นาง ผู้ลงนาม|50.00|0.00"),
+                                         QStringLiteral("ประเภท 2|นาง ผู้ลงนาม|100.00|1.00"),
+                                         QStringLiteral("ประเภท 2|นาง ผู้ลงนาม|10.00|0.00"),
+                                         QStringLiteral("ประเภท 2|นาย สิบ|1,000.00|10.00"),
+                                         QStringLiteral("ประเภท 2|นาย สอง|200.00|2.00"),
+                                         QStringLiteral("ประเภท 2|นาย สาม|300.50|3.25")}));
+}
+
 TEST_F(Pnd1kReturn, ImportedLinesAreSavedWithTheReturnAndTwiceAreRefused)
 {
     storeYear();
@@ -303,6 +323,23 @@ TEST_F(Pnd1kReturn, AMonthlyLineTheGridCannotTakeChangesNothing)
         EXPECT_EQ(gridLines(w), before);
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
     }
+}
+
+TEST_F(Pnd1kReturn, OfSeveralRefusedLinesTheFirstByTypeAndEmployeeIsNamed)
+{
+    storeYear();
+    // Return 8's line is stored first but its type "7" comes after "1".
+    storeMonthly(QStringLiteral("8"), thisYear(), QStringLiteral("5"), QStringLiteral("normal"),
+                 {QStringLiteral("E5|นาย ห้า|7|1|100|1")});
+    storeMonthly(QStringLiteral("9"), thisYear(), QStringLiteral("6"), QStringLiteral("normal"),
+                 {QStringLiteral("E2|นาย สอง|1|4|100|1")});
+    frmPND1K& w = pnd1k();
+    addReturn(w);
+    import(w, vb::vbYes);
+    ASSERT_EQ(msgs.shown().size(), 2u);
+    EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("เลขที่ 9"))) << msgs.last().prompt.toStdString();
+    EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("นาย สอง")));
+    EXPECT_TRUE(gridLines(w).isEmpty());
 }
 
 TEST_F(Pnd1kReturn, OptionsAndTheImportTakeNoClickWhileBrowsing)

@@ -182,6 +182,12 @@ TEST_P(Pnd2kImport, SumsTheYearsMonthlyLinesPerPayeeTypeRateConditionAndBank)
          {},
          {line("ประเภท 2", "นาย ข", "15", "200.00", "30.00", kWithheld, ""),
           line("ประเภท 5", "นาง ค", "3", "100.00", "3.00", kWithheld, "")}},
+        {"within a type, by payee code whatever the order stored, then by first line",
+         {QStringLiteral("0004|นาง ค|3|1|10.00|300.00|30.00|"), QStringLiteral("0002|นาย ข|3|2|10.00|100.00|10.00|")},
+         {QStringLiteral("0002|นาย ข|3|1|10.00|200.00|20.00|")},
+         {line("ประเภท 3", "นาย ข", "10.00", "100.00", "10.00", kAlways, ""),
+          line("ประเภท 3", "นาย ข", "10.00", "200.00", "20.00", kWithheld, ""),
+          line("ประเภท 3", "นาง ค", "10.00", "300.00", "30.00", kWithheld, "")}},
         {"amounts kept with thousands separators sum exactly",
          {QStringLiteral("0002|นาย ข|2|1|15.00|1,234.56|185.18|")},
          {QStringLiteral("0002|นาย ข|2|1|15.00|98,765.45|14,814.82|"),
@@ -314,6 +320,24 @@ TEST_P(Pnd2kImport, AMonthlyLineTheGridCannotTakeChangesNothing)
         EXPECT_EQ(gridLines(w), before);
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
     }
+}
+
+TEST_P(Pnd2kImport, OfSeveralRefusedLinesTheFirstByTypeThenPayeeIsNamed)
+{
+    // Return 8's line is stored first and its payee code comes first, but
+    // its type "7" comes after return 9's "2".
+    storeYear({QStringLiteral("0004|นาง ค|2|1|10.00|300.00|30.00|")});
+    storeMonthly(QStringLiteral("8"), thisYear(), QStringLiteral("5"), true,
+                 {QStringLiteral("0002|นาย ข|7|1|15.00|100|15|")});
+    storeMonthly(QStringLiteral("9"), thisYear(), QStringLiteral("6"), true,
+                 {QStringLiteral("0004|นาง ค|2|4|10.00|100|10|")});
+    frmPND2K& w = addReturn();
+    import(w, vb::vbYes);
+    ASSERT_EQ(msgs.shown().size(), 2u);
+    const QString refusal = msgs.last().prompt;
+    EXPECT_TRUE(refusal.contains(QStringLiteral("ภ.ง.ด.2 เลขที่ 9 เดือน 6"))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("\"นาง ค\""))) << refusal.toStdString();
+    EXPECT_TRUE(gridLines(w).isEmpty());
 }
 
 TEST_P(Pnd2kImport, ATypeOneLineIsLeftOutWhateverElseItHolds)

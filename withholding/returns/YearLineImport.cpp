@@ -3,6 +3,7 @@
 #include "core/startup/sysGlobal.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/JetThaiCollation.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 #include "withholding/returns/LineEntryValues.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <tuple>
 #include <variant>
 
 namespace lineentry {
@@ -68,6 +68,27 @@ std::optional<Money> summandOf(const vb::Variant& value)
     return AmountOf(value);
 }
 
+// Where a line stands in the order the annual return takes the year's
+// lines: by income type, the payee's code and name (both in the Thai text
+// order) and the record number of its first monthly line.
+struct LinePlace {
+    QString type;  // as stored: a refused line's type may be no code
+    QString payee;
+    QString name;
+    qint64 id = 0;
+
+    bool operator<(const LinePlace& other) const
+    {
+        if (const int c = ado::JetThaiCollation::compare(type, other.type))
+            return c < 0;
+        if (const int c = ado::JetThaiCollation::compare(payee, other.payee))
+            return c < 0;
+        if (const int c = ado::JetThaiCollation::compare(name, other.name))
+            return c < 0;
+        return id < other.id;
+    }
+};
+
 // A monthly line as the grid takes it.
 struct MonthlyLine {
     bool leftOut = false;  // of a type the annual return never takes
@@ -83,8 +104,13 @@ struct Group {
     LineRow line;
     Money income;
     Money tax;
-    int type = 0;
-    qint64 firstLine = 0;  // the record number of its first monthly line
+    LinePlace place;  // the type's code; the first monthly line's number
+};
+
+// A monthly line the grid cannot take: why, and where it stands.
+struct Refused {
+    LinePlace place;
+    QString message;
 };
 
 // The monthly lines as the query gives them, read by position and checked.
@@ -101,6 +127,12 @@ public:
     bool atEnd() const { return m_rs.IsEOF(); }
     void next() { m_rs.MoveNext(); }
     vb::Variant address() const { return m_rs.value(fixed(4)); }
+
+    // Where a line the grid cannot take stands, by its stored texts.
+    LinePlace refusedPlace(const MonthlyLine& l) const
+    {
+        return {stored(0), l.texts.front(), l.texts[qsizetype(nameIndex())], l.id};
+    }
 
     // The line, or in `refusal` why the grid cannot take it; nothing more
     // of a line left out is read.
@@ -132,11 +164,6 @@ public:
         return l;
     }
 
-private:
-    static constexpr int kFirstText = 3;
-    int fixed(int i) const { return kFirstText + int(m_source.texts.size()) + i; }
-    vb::Variant text(std::size_t i) const { return m_rs.value(kFirstText + int(i)); }
-    QString stored(int i) const { return CellText(m_rs.value(fixed(i))); }
     // The text that holds the payee's name (the grid's key column).
     std::size_t nameIndex() const
     {
@@ -145,6 +172,12 @@ private:
                                      [&](const ImportedText& t) { return t.column == m_lines.keyColumn; });
         return it == texts.end() ? 0 : std::size_t(it - texts.begin());
     }
+
+private:
+    static constexpr int kFirstText = 3;
+    int fixed(int i) const { return kFirstText + int(m_source.texts.size()) + i; }
+    vb::Variant text(std::size_t i) const { return m_rs.value(kFirstText + int(i)); }
+    QString stored(int i) const { return CellText(m_rs.value(fixed(i))); }
     // Why the line cannot be imported, naming its monthly return and payee.
     QString refusalOf(const QString& reason) const
     {
@@ -184,12 +217,21 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
     // The texts, the type and the condition keep a group apart.
     QHash<QStringList, std::size_t> seen;
     std::vector<Group> groups;
-    ImportedLines result;
+    // Every line is checked before any is given; of several the grid
+    // cannot take, the first in the lines' order is named.
+    std::optional<Refused> refused;
     for (; !monthly.atEnd(); monthly.next()) {
-        MonthlyLine l = monthly.read(result.refusal);
-        if (!result.refusal.isEmpty())
-            return result;
+        QString refusal;
+        MonthlyLine l = monthly.read(refusal);
         if (l.leftOut)
+            continue;
+        if (!refusal.isEmpty()) {
+            LinePlace place = monthly.refusedPlace(l);
+            if (!refused || place < refused->place)
+                refused = Refused{std::move(place), std::move(refusal)};
+            continue;
+        }
+        if (refused)
             continue;
         // Texts compare ignoring letter case, as the tables compare them; a
         // group shows its first line's spelling.
@@ -201,18 +243,22 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
         auto at = seen.constFind(key);
         if (at == seen.constEnd()) {
             at = seen.insert(std::move(key), groups.size());
-            groups.push_back({lineOf(source, lines, l, number, CellText(monthly.address())), Money(), Money(), l.type,
-                              l.id});
+            LinePlace place{QString::number(l.type), l.texts.front(), l.texts[qsizetype(monthly.nameIndex())], l.id};
+            groups.push_back(
+                {lineOf(source, lines, l, number, CellText(monthly.address())), Money(), Money(), std::move(place)});
         }
         Group& group = groups[at.value()];
         group.income += l.income;
         group.tax += l.tax;
-        group.firstLine = std::min(group.firstLine, l.id);
+        group.place.id = std::min(group.place.id, l.id);
     }
-    // By income type, and within a type in the order the lines were entered.
-    std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
-        return std::tie(a.type, a.firstLine) < std::tie(b.type, b.firstLine);
-    });
+    ImportedLines result;
+    if (refused) {
+        result.refusal = refused->message;
+        return result;
+    }
+    // By income type, payee code and name, and first monthly line.
+    std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.place < b.place; });
     for (Group& group : groups) {
         group.line[std::size_t(lines.incomeColumn)] = group.income.format();
         group.line[std::size_t(lines.taxColumn)] = group.tax.format();

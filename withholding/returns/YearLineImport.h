@@ -44,11 +44,13 @@ struct YearLineSource {
 };
 
 // The summed lines of `year` as rows of the annual grid `lines`, each
-// showing the return's `number`, in ascending income type and, within a
-// type, in the order their first monthly lines were entered. A monthly line the grid cannot
-// take (no payee code, a type the annual return does not file, a condition
-// outside its list, an amount that is no number) refuses the whole import
-// with a message naming its monthly return and payee, and no line is given.
+// showing the return's `number`: by income type, then the payee's code and
+// name in the Thai text order, then the order their first monthly lines
+// were entered. A monthly line the grid cannot take (no payee code, a type
+// the annual return does not file, a condition outside its list, an amount
+// that is no number) refuses the whole import with a message naming its
+// monthly return and payee, the first such line in that order, and no line
+// is given.
 ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineData& lines, const QString& year,
                             const QString& number);
 
