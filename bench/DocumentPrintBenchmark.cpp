@@ -204,15 +204,22 @@ void BM_InvoiceSummary_Open(benchmark::State& state)
 }
 BENCHMARK(BM_InvoiceSummary_Open)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
+// The summary window opened on March.
+frmInvoiceSummary& marchSummary()
+{
+    auto& w = forms::New<frmInvoiceSummary>();
+    forms::Load(w);
+    w.CboMonth.setListIndex(3);
+    return w;
+}
+
 // March 2569, all buyers, by invoice number: the click on "แสดงข้อมูล" to
 // the first page shown. Argument: 1 split by buyer, 0 a plain list.
 void BM_InvoiceSummary_ShowMonth(benchmark::State& state)
 {
     use();
     vb::ScriptedMsgBox msgs;
-    auto& w = forms::New<frmInvoiceSummary>();
-    forms::Load(w);
-    w.CboMonth.setListIndex(3);
+    auto& w = marchSummary();
     w.ChkGrpByCust.setValue(int(state.range(0)));
     bool shown = true;
     for (auto _ : state) {
@@ -231,9 +238,7 @@ void BM_InvoiceSummary_MonthRows(benchmark::State& state)
 {
     use();
     vb::ScriptedMsgBox msgs;
-    auto& w = forms::New<frmInvoiceSummary>();
-    forms::Load(w);
-    w.CboMonth.setListIndex(3);
+    auto& w = marchSummary();
     int rows = 0;
     for (auto _ : state)
         rows = w.BuildSummaryRecordset()->RecordCount();
@@ -255,9 +260,7 @@ void BM_InvoiceSummary_MonthRowsRawSqlite(benchmark::State& state)
 {
     use();
     vb::ScriptedMsgBox msgs;
-    auto& w = forms::New<frmInvoiceSummary>();
-    forms::Load(w);
-    w.CboMonth.setListIndex(3);
+    auto& w = marchSummary();
     const InvoiceSummaryTexts texts;
     const PeriodSummaryMembers& m = texts.members();
     QString sql = m.selectFrom

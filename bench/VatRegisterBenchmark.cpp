@@ -141,6 +141,13 @@ frmVatsale& loadedWindow()
     return w;
 }
 
+// The preview the window's Print key opened.
+frmPrintVatSale& printedPreview()
+{
+    click(loadedWindow(), "Print");
+    return forms::Default<frmPrintVatSale>();
+}
+
 int storedLineCount()
 {
     sqlite3_stmt* count = prepare(gConnection->handle(), QStringLiteral("SELECT count(*) FROM VatSale_Detail"));
@@ -290,9 +297,7 @@ void BM_VatRegisterPrint_EngineToPdf(benchmark::State& state)
 {
     use();
     vb::ScriptedMsgBox msgs;
-    auto& w = loadedWindow();
-    click(w, "Print");
-    auto& preview = forms::Default<frmPrintVatSale>();
+    auto& preview = printedPreview();
     reports::Report& report = preview.Report();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("engine.pdf"));
@@ -312,9 +317,7 @@ void BM_VatRegisterPrint_QPainterToPdf(benchmark::State& state)
 {
     use();
     vb::ScriptedMsgBox msgs;
-    auto& w = loadedWindow();
-    click(w, "Print");
-    auto& preview = forms::Default<frmPrintVatSale>();
+    auto& preview = printedPreview();
     reports::Report& report = preview.Report();
     report.SetDataSource(preview.rs);
     bench::measureDrawnDirectly(state, report);
