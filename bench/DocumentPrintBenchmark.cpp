@@ -8,7 +8,10 @@
 // - The engine's part: the print data laid out and written to PDF, against
 //   the same pages drawn by hand-written QPainter calls (aim: within 1.5×).
 // - The invoice summary: opening the window (its lists) and showing the
-//   month, split by buyer and as a plain list, to its first page.
+//   month, split by buyer and as a plain list, to its first page; the
+//   month's rows read into its recordset against the same SELECT run by
+//   hand (aim: within 1.5×).
+#include "AdoBenchSupport.h"
 #include "BenchApplication.h"
 #include "BenchDatabases.h"
 #include "DirectDrawing.h"
@@ -18,6 +21,8 @@
 #include "documents/frmInvoice.h"
 #include "documents/printing/frmInvoiceSummary.h"
 #include "documents/printing/frmPrintInvoice.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/JetDialect.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/reports/Report.h"
@@ -26,6 +31,8 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <benchmark/benchmark.h>
 
@@ -197,15 +204,22 @@ void BM_InvoiceSummary_Open(benchmark::State& state)
 }
 BENCHMARK(BM_InvoiceSummary_Open)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
+// The summary window opened on March.
+frmInvoiceSummary& marchSummary()
+{
+    auto& w = forms::New<frmInvoiceSummary>();
+    forms::Load(w);
+    w.CboMonth.setListIndex(3);
+    return w;
+}
+
 // March 2569, all buyers, by invoice number: the click on "แสดงข้อมูล" to
 // the first page shown. Argument: 1 split by buyer, 0 a plain list.
 void BM_InvoiceSummary_ShowMonth(benchmark::State& state)
 {
     use();
     vb::ScriptedMsgBox msgs;
-    auto& w = forms::New<frmInvoiceSummary>();
-    forms::Load(w);
-    w.CboMonth.setListIndex(3);
+    auto& w = marchSummary();
     w.ChkGrpByCust.setValue(int(state.range(0)));
     bool shown = true;
     for (auto _ : state) {
@@ -224,9 +238,7 @@ void BM_InvoiceSummary_MonthRows(benchmark::State& state)
 {
     use();
     vb::ScriptedMsgBox msgs;
-    auto& w = forms::New<frmInvoiceSummary>();
-    forms::Load(w);
-    w.CboMonth.setListIndex(3);
+    auto& w = marchSummary();
     int rows = 0;
     for (auto _ : state)
         rows = w.BuildSummaryRecordset()->RecordCount();
@@ -235,5 +247,46 @@ void BM_InvoiceSummary_MonthRows(benchmark::State& state)
     forms::FormRegistry::instance().clear();
 }
 BENCHMARK(BM_InvoiceSummary_MonthRows)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// The summary window's members, for the texts of its query.
+struct InvoiceSummaryTexts : frmInvoiceSummary {
+    using PeriodSummaryWindow::members;
+};
+
+// The same rows by hand: the summary's SELECT for March 2569 in its order
+// by invoice number (as the window builds it), translated once,
+// prepared once and stepped raw, every column into QString.
+void BM_InvoiceSummary_MonthRowsRawSqlite(benchmark::State& state)
+{
+    use();
+    vb::ScriptedMsgBox msgs;
+    auto& w = marchSummary();
+    const InvoiceSummaryTexts texts;
+    const PeriodSummaryMembers& m = texts.members();
+    QString sql = m.selectFrom
+                  + QStringLiteral(" WHERE right(%1, 4) = ? AND mid(%1, 4, 2) = ? ORDER BY ").arg(m.dateColumn);
+    if (w.ChkGrpByCust.Value() == 1)
+        sql += m.nameColumn + QStringLiteral(", ");
+    for (const SummaryOrderOption& option : m.orders)
+        if (option.order == SummaryOrder::ByDocument)
+            sql += option.orderBy;
+    const QByteArray translated = ado::jet::translate(sql).toUtf8();
+    const QByteArray year = w.CboYear.Text().toUtf8();
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(gConnection->handle(), translated.constData(), -1, &rows, nullptr);
+    int count = 0;
+    for (auto _ : state) {
+        sqlite3_reset(rows);
+        sqlite3_bind_text(rows, 1, year.constData(), int(year.size()), SQLITE_STATIC);
+        sqlite3_bind_text(rows, 2, "03", 2, SQLITE_STATIC);
+        count = bench::readAllColumns(rows);
+    }
+    sqlite3_finalize(rows);
+    state.counters["rows"] = count;
+    if (!failed(state, msgs) && count == 0)
+        state.SkipWithError("the raw read found no rows");
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_InvoiceSummary_MonthRowsRawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/startup/sysGlobal.h"
 #include "documents/frmInvoice.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/JetDialect.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/vb/MsgBox.h"
@@ -156,6 +157,23 @@ void BM_DocumentOpen_RecordsetAlone(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DocumentOpen_RecordsetAlone)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
+
+// The same rows by hand: the record source's SELECT translated once,
+// prepared once and stepped raw, every column of every invoice into QString.
+void BM_DocumentOpen_RawSqlite(benchmark::State& state)
+{
+    use(true);
+    sqlite3_stmt* rows = prepare(ado::jet::translate(invoiceSource()));
+    int count = 0;
+    for (auto _ : state) {
+        sqlite3_reset(rows);
+        count = bench::readAllColumns(rows);
+    }
+    sqlite3_finalize(rows);
+    if (count != kInvoices)
+        state.SkipWithError("the raw read missed invoices");
+}
+BENCHMARK(BM_DocumentOpen_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
 
 // --- the next invoice ----------------------------------------------------------
 

@@ -3,10 +3,12 @@
 // without. The load and the save against the raw SQLite statements that
 // read or write the same rows on the same connection (aim: within 2×); the
 // print, from the Print key to the finished PDF, against the engine alone
-// laying out and writing the same print data (aim: within 1.5×).
+// laying out and writing the same print data (aim: within 1.5×), and the
+// engine against the same pages drawn with QPainter directly (aim: 1.2×).
 #include "AdoBenchSupport.h"
 #include "BenchApplication.h"
 #include "BenchDatabases.h"
+#include "DirectDrawing.h"
 #include "InvoiceBenchDatabase.h"
 
 #include "core/record/RecordMode.h"
@@ -137,6 +139,13 @@ frmVatsale& loadedWindow()
     auto& w = forms::New<frmVatsale>();
     forms::Load(w);
     return w;
+}
+
+// The preview the window's Print key opened.
+frmPrintVatSale& printedPreview()
+{
+    click(loadedWindow(), "Print");
+    return forms::Default<frmPrintVatSale>();
 }
 
 int storedLineCount()
@@ -288,9 +297,7 @@ void BM_VatRegisterPrint_EngineToPdf(benchmark::State& state)
 {
     use();
     vb::ScriptedMsgBox msgs;
-    auto& w = loadedWindow();
-    click(w, "Print");
-    auto& preview = forms::Default<frmPrintVatSale>();
+    auto& preview = printedPreview();
     reports::Report& report = preview.Report();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("engine.pdf"));
@@ -303,5 +310,20 @@ void BM_VatRegisterPrint_EngineToPdf(benchmark::State& state)
     forms::FormRegistry::instance().clear();
 }
 BENCHMARK(BM_VatRegisterPrint_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// The same pages drawn straight into a PDF by hand-written QPainter calls,
+// the engine's own laid-out pages serving as the list of what to draw.
+void BM_VatRegisterPrint_QPainterToPdf(benchmark::State& state)
+{
+    use();
+    vb::ScriptedMsgBox msgs;
+    auto& preview = printedPreview();
+    reports::Report& report = preview.Report();
+    report.SetDataSource(preview.rs);
+    bench::measureDrawnDirectly(state, report);
+    failed(state, msgs);
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_VatRegisterPrint_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 }  // namespace

@@ -126,21 +126,26 @@ void PageRenderer::drawText(const DrawItem& item, int pageCount)
     // (see SectionFormatter) is cut at the box's sides only, and reaches a
     // line's height above and below it.
     const int flags = item.flags | Qt::TextDontClip;
-    const double reach = QFontMetricsF(m_painter.font(), m_painter.device()).height();
+    // Only a cut text needs the line's height, and measuring it costs a
+    // font engine look-up: it is measured for those alone.
+    const auto reach = [this] { return QFontMetricsF(m_painter.font(), m_painter.device()).height(); };
     if (item.rotation) {
         // Laid out in the box turned back, then turned with the painter.
         m_painter.save();
         m_painter.translate(r.center());
         m_painter.rotate(item.rotation == 90 ? -90 : 90);
         const QRectF turned(-r.height() / 2, -r.width() / 2, r.height(), r.width());
-        if (item.clip)
-            m_painter.setClipRect(turned.adjusted(0, -reach, 0, reach));
+        if (item.clip) {
+            const double h = reach();
+            m_painter.setClipRect(turned.adjusted(0, -h, 0, h));
+        }
         m_painter.drawText(turned, flags, text);
         m_painter.restore();
         m_penSet = m_fontSet = false;
     } else if (item.clip) {
+        const double h = reach();
         m_painter.save();
-        m_painter.setClipRect(r.adjusted(0, -reach, 0, reach));
+        m_painter.setClipRect(r.adjusted(0, -h, 0, h));
         m_painter.drawText(r, flags, text);
         m_painter.restore();
         m_penSet = m_fontSet = false;

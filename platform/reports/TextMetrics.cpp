@@ -23,18 +23,67 @@ const QFontMetricsF& metrics(const FontSetting& font)
     return *it;
 }
 
+// A measure depends only on the font, the text and the width it is
+// wrapped at, and a report measures the same texts again and again: a
+// row's text when its section's height is found and again when the row is
+// laid out, and the texts every page repeats. Each measure is kept; a
+// store that grows past its bound starts afresh.
+template <typename Key>
+class Measures {
+public:
+    template <typename Measure>
+    double get(const Key& key, Measure measure)
+    {
+        if (auto it = m_values.constFind(key); it != m_values.constEnd())
+            return *it;
+        if (m_values.size() >= kBound)
+            m_values.clear();
+        return *m_values.insert(key, measure());
+    }
+
+private:
+    static constexpr qsizetype kBound = 8192;
+    QHash<Key, double> m_values;
+};
+
+struct TextKey {
+    FontSetting font;
+    QString text;
+    bool operator==(const TextKey&) const = default;
+};
+
+size_t qHash(const TextKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.text);
+}
+
+struct WrappedKey {
+    FontSetting font;
+    double width = 0;
+    QString text;
+    bool operator==(const WrappedKey&) const = default;
+};
+
+size_t qHash(const WrappedKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.width, key.text);
+}
+
 }  // namespace
 
 double TextMetrics::width(const FontSetting& font, const QString& text)
 {
-    return metrics(font).horizontalAdvance(text) * kMmPerDot;
+    static Measures<TextKey> widths;
+    return widths.get(TextKey{font, text}, [&] { return metrics(font).horizontalAdvance(text) * kMmPerDot; });
 }
 
 double TextMetrics::wrappedHeight(const FontSetting& font, double width, const QString& text)
 {
-    const QRectF r = metrics(font).boundingRect(QRectF(0, 0, width / kMmPerDot, 1e9),
-                                                Qt::TextWordWrap, text);
-    return r.height() * kMmPerDot;
+    static Measures<WrappedKey> heights;
+    return heights.get(WrappedKey{font, width, text}, [&] {
+        const QRectF r = metrics(font).boundingRect(QRectF(0, 0, width / kMmPerDot, 1e9), Qt::TextWordWrap, text);
+        return r.height() * kMmPerDot;
+    });
 }
 
 QStringList TextMetrics::lines(const FontSetting& font, double width, const QString& text)
