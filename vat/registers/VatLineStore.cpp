@@ -4,6 +4,7 @@
 #include "core/data/sysQueries.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/ForwardRead.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 
@@ -80,16 +81,14 @@ VatLineStore::VatLineStore(QString table, QString numberColumn, QString lineNumb
 
 std::vector<VatLine> VatLineStore::load(const QString& number) const
 {
-    ado::Recordset rs;
-    rs.Open(m_select, *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText,
-            {vb::Variant(number)});
+    // Read once front to back straight off the engine's statement.
+    ado::ForwardRead read(*gConnection, m_select, {vb::Variant(number)});
     std::vector<VatLine> lines;
-    lines.reserve(size_t(std::max(rs.RecordCount(), 0)));
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        lines.push_back({textOf(rs.value(0)), textOf(rs.value(1)), textOf(rs.value(2)), textOf(rs.value(3)),
-                         textOf(rs.value(4)), textOf(rs.value(5)), textOf(rs.value(6)), textOf(rs.value(7))});
+    while (read.next()) {
+        lines.push_back({textOf(read.value(0)), textOf(read.value(1)), textOf(read.value(2)),
+                         textOf(read.value(3)), textOf(read.value(4)), textOf(read.value(5)),
+                         textOf(read.value(6)), textOf(read.value(7))});
     }
-    rs.Close();
     // The database gives the order of the numbers' texts; the register's
     // order is worked out here, each key once.
     if (m_order == VatLineOrder::Numeric)
