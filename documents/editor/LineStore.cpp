@@ -69,13 +69,13 @@ std::vector<DocumentLine> LineStore::read(const QString& sql, const QString& num
     std::vector<DocumentLine> lines;
     while (read.next()) {
         DocumentLine line;
-        line.itemNo = textOf(read.value(0));
-        line.name = textOf(read.value(1));
-        line.description = textOf(read.value(2));
-        line.quantity = textOf(read.value(3));
-        line.uom = textOf(read.value(4));
-        line.unitPrice = textOf(read.value(5));
-        line.amount = textOf(read.value(6));
+        line.itemNo = read.text(0);
+        line.name = read.text(1);
+        line.description = read.text(2);
+        line.quantity = read.text(3);
+        line.uom = read.text(4);
+        line.unitPrice = read.text(5);
+        line.amount = read.text(6);
         lines.push_back(std::move(line));
     }
     return lines;

@@ -6,19 +6,11 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/ForwardRead.h"
 #include "platform/ado/Recordset.h"
-#include "platform/vb/Convert.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-QString textOf(const vb::Variant& value)
-{
-    if (value.isString())
-        return value.string();
-    return value.isNull() ? QString() : vb::CStr(value);
-}
 
 qint32 numericKey(const QString& lineNo)
 {
@@ -85,9 +77,8 @@ std::vector<VatLine> VatLineStore::load(const QString& number) const
     ado::ForwardRead read(*gConnection, m_select, {vb::Variant(number)});
     std::vector<VatLine> lines;
     while (read.next()) {
-        lines.push_back({textOf(read.value(0)), textOf(read.value(1)), textOf(read.value(2)),
-                         textOf(read.value(3)), textOf(read.value(4)), textOf(read.value(5)),
-                         textOf(read.value(6)), textOf(read.value(7))});
+        lines.push_back({read.text(0), read.text(1), read.text(2), read.text(3), read.text(4), read.text(5),
+                         read.text(6), read.text(7)});
     }
     // The database gives the order of the numbers' texts; the register's
     // order is worked out here, each key once.
