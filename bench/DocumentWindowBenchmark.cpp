@@ -18,6 +18,7 @@
 #include "platform/ado/JetDialect.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/TextBox.h"
 #include "platform/vb/MsgBox.h"
 
 #include <sqlite3.h>
@@ -25,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -226,6 +228,85 @@ void BM_DocumentNext_RawSqlite(benchmark::State& state)
         fail(state, QStringLiteral("read %1 rows").arg(rows));
 }
 BENCHMARK(BM_DocumentNext_RawSqlite)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+
+// The raw reads of BM_DocumentNext_RawSqlite plus what a move cannot skip
+// on screen: each header text read put into the window's box bound to its
+// column with setText, by hand. Between the timed steps the boxes are put
+// back to the previous invoice's texts, so every timed setText changes a
+// text, as the move's do.
+std::vector<QString> rawHeaderTexts(sqlite3_stmt* header, const QString& number)
+{
+    sqlite3_reset(header);
+    bindText(header, 1, number);
+    std::vector<QString> texts;
+    if (sqlite3_step(header) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(header); ++i)
+            texts.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(header, i)),
+                                              sqlite3_column_bytes(header, i)));
+    }
+    sqlite3_reset(header);
+    return texts;
+}
+
+void BM_DocumentNext_RawSqliteAndSetText(benchmark::State& state)
+{
+    use(true);
+    vb::ScriptedMsgBox msgs;
+    auto& w = loadedInvoiceWindow();
+    sqlite3_stmt* header =
+        prepare(QStringLiteral("SELECT ") + kHeaderColumns + QStringLiteral(" FROM Invoice WHERE InvoiceNo = ?"));
+    sqlite3_stmt* lines = prepare(QStringLiteral("SELECT ") + kLineColumns
+                                  + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY ItemId"));
+    // The box bound to each header column, found once.
+    std::vector<forms::TextBox*> boxes;
+    for (const QString& column : kHeaderColumns.split(QStringLiteral(", "))) {
+        forms::TextBox* bound = nullptr;
+        w.txtFieldData.forEach([&](forms::TextBox& box) {
+            if (box.DataField().compare(column, Qt::CaseInsensitive) == 0)
+                bound = &box;
+        });
+        boxes.push_back(bound);
+    }
+    const QString number = InvoiceBenchDatabase::number(kMiddle + 2);
+    const std::vector<QString> previous = rawHeaderTexts(header, InvoiceBenchDatabase::number(kMiddle + 1));
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t c = 0; c < boxes.size() && c < previous.size(); ++c) {
+            if (boxes[c])
+                boxes[c]->setText(previous[c]);
+        }
+        QApplication::processEvents();
+        state.ResumeTiming();
+        sqlite3_reset(header);
+        bindText(header, 1, number);
+        rows = 0;
+        if (sqlite3_step(header) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < int(boxes.size()); ++c) {
+                const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(header, c)),
+                                                       sqlite3_column_bytes(header, c));
+                if (boxes[size_t(c)])
+                    boxes[size_t(c)]->setText(text);
+            }
+        }
+        sqlite3_reset(header);
+        sqlite3_reset(lines);
+        bindText(lines, 1, number);
+        rows += bench::readAllColumns(lines);
+        QApplication::processEvents();
+    }
+    sqlite3_finalize(header);
+    sqlite3_finalize(lines);
+    if (failed(state, msgs))
+        return;
+    if (rows != 1 + InvoiceBenchDatabase::kLinesPerInvoice)
+        fail(state, QStringLiteral("read %1 rows").arg(rows));
+    else if (w.txtFieldData(0).Text() != number)
+        fail(state, QStringLiteral("the boxes do not show the invoice: ") + w.txtFieldData(0).Text());
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_DocumentNext_RawSqliteAndSetText)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
 
 // --- saving an invoice of 20 lines -----------------------------------------------
 

@@ -273,7 +273,8 @@ void clsCtlRecord::writeText(int i, const QString& text)
 
 void clsCtlRecord::setHourglass(bool iFlag)
 {
-    vb::DoEvents();
+    // Only the pointer changes: pending events wait for the event loop, so
+    // none of them runs in the middle of an action.
     vb::SetMousePointer(iFlag ? vb::vbHourglass : vb::vbDefault);
 }
 

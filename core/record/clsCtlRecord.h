@@ -151,7 +151,7 @@ public:
     qint32 AbsolutePosition() const { return m_engine.position(); }
     // "position/count", "0/0" without a current record.
     QString RecCounter() const { return m_engine.counterText(); }
-    // Busy pointer on or off, after letting pending events run.
+    // Busy pointer on or off; no pending event runs here.
     void setHourglass(bool iFlag);
 
     // --- check boxes and option buttons mirroring boxes ------------------------

@@ -5,6 +5,7 @@
 #include "core/data/sysQueries.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/ForwardRead.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 
@@ -62,23 +63,21 @@ LineStore::LineStore(QString lineTable, QString numberColumn)
 
 std::vector<DocumentLine> LineStore::read(const QString& sql, const QString& number) const
 {
-    ado::Recordset rs;
-    rs.Open(sql, *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText,
-            {vb::Variant(number)});
+    // Read once front to back straight off the engine's statement: no
+    // snapshot of the rows is kept on the way to the lines.
+    ado::ForwardRead read(*gConnection, sql, {vb::Variant(number)});
     std::vector<DocumentLine> lines;
-    lines.reserve(size_t(std::max(rs.RecordCount(), 0)));
-    for (; !rs.IsEOF(); rs.MoveNext()) {
+    while (read.next()) {
         DocumentLine line;
-        line.itemNo = textOf(rs.value(0));
-        line.name = textOf(rs.value(1));
-        line.description = textOf(rs.value(2));
-        line.quantity = textOf(rs.value(3));
-        line.uom = textOf(rs.value(4));
-        line.unitPrice = textOf(rs.value(5));
-        line.amount = textOf(rs.value(6));
+        line.itemNo = read.text(0);
+        line.name = read.text(1);
+        line.description = read.text(2);
+        line.quantity = read.text(3);
+        line.uom = read.text(4);
+        line.unitPrice = read.text(5);
+        line.amount = read.text(6);
         lines.push_back(std::move(line));
     }
-    rs.Close();
     return lines;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/SharedDatabase.h"
 #include "platform/ado/ValueConversion.h"
+#include "platform/vb/Convert.h"
 
 namespace ado {
 
@@ -64,6 +65,21 @@ vb::Variant ForwardRead::value(int index) const
         return toVariant(SqlValue::real(cell.real), expression ? adDouble : field.type);
     }
     return vb::Null;
+}
+
+QString ForwardRead::text(int index) const
+{
+    if (index >= 0 && index < int(m_cells.size())) {
+        const EngineCell& cell = m_cells[size_t(index)];
+        if (cell.kind == SqlValue::Kind::Null)
+            return QString();
+        if (cell.kind == SqlValue::Kind::Text && (m_fields[size_t(index)].isText() || m_expressions[size_t(index)]))
+            return QString::fromUtf8(cell.text, cell.size);
+    }
+    const vb::Variant v = value(index);
+    if (v.isString())
+        return v.string();
+    return v.isNull() ? QString() : vb::CStr(v);
 }
 
 }  // namespace ado

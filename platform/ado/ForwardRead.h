@@ -32,6 +32,10 @@ public:
     // The current row's value of field `index`; with no current row
     // (before the first next(), after the last) every index raises.
     vb::Variant value(int index) const;
+    // The same value as text: a text as read, Null as an empty text, any
+    // other value as CStr gives it. A text field's text comes with no
+    // value made on the way.
+    QString text(int index) const;
 
 private:
     Statement m_statement;

@@ -93,11 +93,22 @@ void VatLineGrid::clearGrid()
 
 void VatLineGrid::showLines(const std::vector<VatLine>& lines)
 {
+    showLines(std::vector<VatLine>(lines));
+}
+
+void VatLineGrid::showLines(std::vector<VatLine>&& lines)
+{
     if (lines.empty()) {
         clearGrid();
         return;
     }
-    m_table.assignShown(lineRows(lines, &toRow));
+    std::vector<LineRow> rows;
+    rows.reserve(lines.size());
+    for (VatLine& l : lines) {
+        rows.push_back({std::move(l.lineNo), std::move(l.invoiceNo), std::move(l.detail), std::move(l.date),
+                        std::move(l.value), std::move(l.vat), std::move(l.partnerTaxId), std::move(l.partnerBranch)});
+    }
+    m_table.assignShown(std::move(rows));
     m_view.showLoaded();
 }
 

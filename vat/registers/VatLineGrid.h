@@ -53,6 +53,8 @@ public:
     // The lines in the order given, as given but for the amounts in their
     // shown form (a text that is no number stays).
     void showLines(const std::vector<VatLine>& lines);
+    // The same, the lines' texts moved into the grid's rows.
+    void showLines(std::vector<VatLine>&& lines);
     // "1".."n" into column 0 of every line row (the blank one too).
     void RenumberRows();
 

@@ -4,20 +4,13 @@
 #include "core/data/sysQueries.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/ForwardRead.h"
 #include "platform/ado/Recordset.h"
-#include "platform/vb/Convert.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-QString textOf(const vb::Variant& value)
-{
-    if (value.isString())
-        return value.string();
-    return value.isNull() ? QString() : vb::CStr(value);
-}
 
 qint32 numericKey(const QString& lineNo)
 {
@@ -80,16 +73,13 @@ VatLineStore::VatLineStore(QString table, QString numberColumn, QString lineNumb
 
 std::vector<VatLine> VatLineStore::load(const QString& number) const
 {
-    ado::Recordset rs;
-    rs.Open(m_select, *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText,
-            {vb::Variant(number)});
+    // Read once front to back straight off the engine's statement.
+    ado::ForwardRead read(*gConnection, m_select, {vb::Variant(number)});
     std::vector<VatLine> lines;
-    lines.reserve(size_t(std::max(rs.RecordCount(), 0)));
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        lines.push_back({textOf(rs.value(0)), textOf(rs.value(1)), textOf(rs.value(2)), textOf(rs.value(3)),
-                         textOf(rs.value(4)), textOf(rs.value(5)), textOf(rs.value(6)), textOf(rs.value(7))});
+    while (read.next()) {
+        lines.push_back({read.text(0), read.text(1), read.text(2), read.text(3), read.text(4), read.text(5),
+                         read.text(6), read.text(7)});
     }
-    rs.Close();
     // The database gives the order of the numbers' texts; the register's
     // order is worked out here, each key once.
     if (m_order == VatLineOrder::Numeric)

@@ -7,6 +7,7 @@
 #include "platform/ado/ForwardRead.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,8 @@ TEST_P(RecordsetForwardRead, EveryValueComesAsTheRecordsetGivesIt)
             for (int i = 0; i < rs.fieldCount(); ++i) {
                 SCOPED_TRACE(testing::Message() << "row " << rows << " field " << i);
                 EXPECT_EQ(read.value(i), rs.value(i));
+                const vb::Variant v = rs.value(i);
+                EXPECT_EQ(read.text(i), v.isString() ? v.string() : v.isNull() ? QString() : vb::CStr(v));
             }
         }
         EXPECT_FALSE(read.next()) << "rows beyond the recordset's";
