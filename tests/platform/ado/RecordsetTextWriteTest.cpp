@@ -18,22 +18,8 @@ using namespace ado;
 
 namespace {
 
-class TextWrite : public ::testing::TestWithParam<TestEngine> {
+class TextWrite : public InvoiceSchemaTest {
 protected:
-    void SetUp() override
-    {
-        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
-        db = std::make_unique<AdoTestDatabase>(AdoTestDatabase::invoiceSchema(), GetParam());
-        connection.Open(db->connectionString());
-    }
-    void TearDown() override { connection.Close(); }
-
-    void openInvoices(Recordset& rs)
-    {
-        rs.Open(QStringLiteral("SELECT * FROM Invoice ORDER BY InvoiceId"), connection, adOpenKeyset,
-                adLockOptimistic);
-    }
-
     // The stored column of one invoice as the engine's UTF-8 bytes in hex
     // ("" for an empty text, "null" for Null).
     QString storedHex(const QString& number, const QString& column) const
@@ -45,9 +31,6 @@ protected:
                               .arg(column, hex, number))
             .toLower();
     }
-
-    std::unique_ptr<AdoTestDatabase> db;
-    Connection connection;
 };
 
 struct TextCase {
