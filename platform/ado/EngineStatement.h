@@ -41,6 +41,13 @@ public:
     virtual bool changesData() const = 0;
 
     virtual void bind(int index, const SqlValue& value) = 0;
+    // A text given as its UTF-8 bytes (a record cache's own form), copied
+    // at the call. An engine that keeps UTF-8 takes them as they are; the
+    // others take the text as bind() would.
+    virtual void bindUtf8(int index, const char* bytes, qsizetype size)
+    {
+        bind(index, SqlValue::text(QString::fromUtf8(bytes, size)));
+    }
     // Steps once: true on a row, false when done; raises a vb::Error with
     // the provider's number (ProviderError's mapping) on failure.
     virtual bool step() = 0;

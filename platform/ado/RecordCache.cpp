@@ -47,6 +47,15 @@ SqlValue RecordCache::cell(int row, int column) const
     return SqlValue();
 }
 
+void RecordCache::bindCell(Statement& statement, int index, int row, int column) const
+{
+    const Slot& s = slot(row, column);
+    if (s.kind == SqlValue::Kind::Text)
+        statement.bindUtf8(index, textOf(s), s.size);
+    else
+        statement.bind(index, cell(row, column));
+}
+
 void RecordCache::storeText(Slot& slot, const char* bytes, qsizetype size)
 {
     const size_t length = size_t(size);

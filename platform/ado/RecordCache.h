@@ -54,6 +54,9 @@ public:
     }
     SqlValue::Kind kind(int row, int column) const { return slot(row, column).kind; }
     void setCell(int row, int column, const SqlValue& value);
+    // Binds the cell to the statement's placeholder `index`: text as the
+    // bytes the cache holds, with no QString in between.
+    void bindCell(Statement& statement, int index, int row, int column) const;
     std::vector<SqlValue> rowValues(int row) const;
     void setRowValues(int row, const std::vector<SqlValue>& values);
 

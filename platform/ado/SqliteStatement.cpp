@@ -76,11 +76,21 @@ void SqliteStatement::bind(int index, const SqlValue& value)
     case SqlValue::Kind::Real:
         sqlite3_bind_double(m_statement, index, value.real());
         break;
-    case SqlValue::Kind::Text:
-        sqlite3_bind_text16(m_statement, index, value.text().utf16(), int(value.text().size() * 2),
-                            SQLITE_TRANSIENT);
+    case SqlValue::Kind::Text: {
+        // The database holds UTF-8: text goes in as UTF-8, so the engine
+        // does not convert it again on the way to the row.
+        const QByteArray utf8 = value.text().toUtf8();
+        bindUtf8(index, utf8.constData(), utf8.size());
         break;
     }
+    }
+}
+
+void SqliteStatement::bindUtf8(int index, const char* bytes, qsizetype size)
+{
+    // A null pointer would bind Null; an empty text stays an empty text.
+    sqlite3_bind_text64(m_statement, index, bytes ? bytes : "", sqlite3_uint64(size), SQLITE_TRANSIENT,
+                        SQLITE_UTF8);
 }
 
 bool SqliteStatement::step()

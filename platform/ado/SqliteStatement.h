@@ -23,6 +23,7 @@ public:
     bool changesData() const override;
 
     void bind(int index, const SqlValue& value) override;
+    void bindUtf8(int index, const char* bytes, qsizetype size) override;
     bool step() override;
     void reset() override;
     void clearBindings() override;

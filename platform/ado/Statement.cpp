@@ -4,6 +4,8 @@
 #include "platform/ado/SharedDatabase.h"
 #include "platform/ado/ValueConversion.h"
 
+#include <cstring>
+
 namespace ado {
 
 Statement::Statement(SharedDatabase* owner, EngineStatement* statement, QString sql, bool cached)
@@ -67,6 +69,14 @@ void Statement::bind(int index, const SqlValue& value)
 {
     requireStorable(value);
     m_statement->bind(index, value);
+}
+
+void Statement::bindUtf8(int index, const char* bytes, qsizetype size)
+{
+    // U+0000 is the only character whose UTF-8 holds a zero byte.
+    if (size > 0 && std::memchr(bytes, 0, size_t(size)))
+        requireStorable(SqlValue::text(QString::fromUtf8(bytes, size)));
+    m_statement->bindUtf8(index, bytes, size);
 }
 
 }  // namespace ado

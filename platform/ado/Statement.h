@@ -39,6 +39,8 @@ public:
     // engines alike.
     void bindAll(const std::vector<SqlValue>& values);
     void bind(int index, const SqlValue& value);
+    // A text as its UTF-8 bytes (copied), refused as bind() refuses it.
+    void bindUtf8(int index, const char* bytes, qsizetype size);
     // Steps once: true on a row, false when done; raises a vb::Error on failure.
     bool step() { return m_statement->step(); }
     void reset() { m_statement->reset(); }

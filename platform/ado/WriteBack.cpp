@@ -168,7 +168,7 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
     Prepared& prepared = insertFor(columns);
     int p = 1;
     for (int i : columns)
-        prepared.statement.bind(p++, cache.cell(row, i));
+        cache.bindCell(prepared.statement, p++, row, i);
     const bool returned = prepared.statement.step();
     Written written;
     written.row = row;
@@ -278,7 +278,7 @@ WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
     Statement& statement = updateFor(shape);
     int p = 1;
     for (int i : columns)
-        statement.bind(p++, cache.cell(row, i));
+        cache.bindCell(statement, p++, row, i);
     bindRead(statement, p, shape, cache.rowid(row), change->original);
     const bool returns = m_locator.isEmpty();
     if (run(statement, shape, returns ? storedFields() : std::vector<int>(), returns ? &written.values : nullptr) == 0)

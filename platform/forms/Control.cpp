@@ -56,7 +56,12 @@ void Control::attach(QWidget* w)
     applyColors();
     applyFont();
     watch(w);
-    w->setVisible(m_visible);
+    // A control not hidden under a window not yet shown appears with the
+    // window, whose show polishes all its controls in one pass; showing it
+    // here would polish it on its own. A hidden one is hidden now, and one
+    // Qt keeps hidden (placed under a shown window) is shown.
+    if (!m_visible || w->isHidden())
+        w->setVisible(m_visible);
 }
 
 void Control::replaceWidget(QWidget* w)

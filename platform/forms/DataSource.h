@@ -42,8 +42,9 @@ public:
     // A bound control's changed value into the current record.
     virtual void SetFieldValue(int index, const vb::Variant& value) = 0;
 
-    // The field with that name, letter case ignored; -1 when none.
-    int FieldIndex(const QString& name) const;
+    // The field with that name, letter case ignored; -1 when none. A
+    // cursor that keeps an index of its names answers from it.
+    virtual int FieldIndex(const QString& name) const;
 
     // The implementation tells the bound controls: after every move of the
     // current record (and after adding a record)...

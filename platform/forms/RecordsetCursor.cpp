@@ -26,6 +26,11 @@ QString RecordsetCursor::FieldName(int index) const
     return m_recordset.fieldInfo(index).name;
 }
 
+int RecordsetCursor::FieldIndex(const QString& name) const
+{
+    return FieldCount() > 0 ? m_recordset.fieldIndex(name.trimmed()) : -1;
+}
+
 bool RecordsetCursor::HasCurrentRecord() const
 {
     return m_recordset.State() == ado::adStateOpen && !m_recordset.IsBOF() && !m_recordset.IsEOF();

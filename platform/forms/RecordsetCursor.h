@@ -20,6 +20,8 @@ public:
 
     int FieldCount() const override;
     QString FieldName(int index) const override;
+    // From the recordset's index of its names, built once per open.
+    int FieldIndex(const QString& name) const override;
     bool HasCurrentRecord() const override;
     vb::Variant FieldValue(int index) const override;
     void SetFieldValue(int index, const vb::Variant& value) override;

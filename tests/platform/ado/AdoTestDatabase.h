@@ -2,7 +2,13 @@
 
 #include "TestDatabase.h"
 
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <memory>
 
 // The test database of the data-access tests: the schema given (or the
 // shipped one), and a data link that names a share mode and a password,
@@ -36,3 +42,25 @@ public:
 // The number of the vb::Error a step raises (0 when it raises none), and
 // its description.
 int errorNumberOf(const std::function<void()>& step, QString* description = nullptr);
+
+// A suite run on both engines over invoiceSchema(), its connection open.
+class InvoiceSchemaTest : public ::testing::TestWithParam<TestEngine> {
+protected:
+    void SetUp() override
+    {
+        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
+        db = std::make_unique<AdoTestDatabase>(AdoTestDatabase::invoiceSchema(), GetParam());
+        connection.Open(db->connectionString());
+    }
+    void TearDown() override { connection.Close(); }
+
+public:
+    void openInvoices(ado::Recordset& rs)
+    {
+        rs.Open(QStringLiteral("SELECT * FROM Invoice ORDER BY InvoiceId"), connection, ado::adOpenKeyset,
+                ado::adLockOptimistic);
+    }
+
+    std::unique_ptr<AdoTestDatabase> db;
+    ado::Connection connection;
+};

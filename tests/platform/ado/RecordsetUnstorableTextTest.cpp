@@ -21,16 +21,7 @@ namespace {
 
 const QString kNul = QString(QChar(u'\0'));
 
-class UnstorableText : public ::testing::TestWithParam<TestEngine> {
-protected:
-    void SetUp() override
-    {
-        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
-        db = std::make_unique<AdoTestDatabase>(AdoTestDatabase::invoiceSchema(), GetParam());
-        connection.Open(db->connectionString());
-    }
-    void TearDown() override { connection.Close(); }
-
+class UnstorableText : public InvoiceSchemaTest {
 public:
     // What the rows hold, to see that a refused write changed nothing.
     QString rows() const
@@ -41,15 +32,6 @@ public:
             QStringLiteral("SELECT string_agg(InvoiceNo || ':' || coalesce(CustName, '-') || ':' || "
                            "coalesce(Note, '-'), ',' ORDER BY InvoiceId) FROM Invoice")));
     }
-
-    void openInvoices(Recordset& rs)
-    {
-        rs.Open(QStringLiteral("SELECT * FROM Invoice ORDER BY InvoiceId"), connection, adOpenKeyset,
-                adLockOptimistic);
-    }
-
-    std::unique_ptr<AdoTestDatabase> db;
-    Connection connection;
 };
 
 TEST_P(UnstorableText, EveryWayIntoTheDatabaseRefusesItAndChangesNothing)
