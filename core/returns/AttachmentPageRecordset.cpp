@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace returns {
@@ -69,10 +70,39 @@ QString formattedAmount(const vb::Variant& value)
               QStringLiteral("จำนวนเงินต้องเป็นตัวเลข ไม่ใช่ %1").arg(vb::TypeName(value)));
 }
 
-// The amount a Money value stands for, for the page sums.
+// The amount a Money value stands for, for the page sums: the amount its
+// "#,##0.00" text shows.
 Money amountOf(const vb::Variant& value)
 {
+    if (value.type() == vb::VarType::Currency)
+        return Money(value.currency()).rounded(2, Money::Rounding::HalfAwayFromZero);
     return Money::parse(formattedAmount(value));
+}
+
+// "00" to "99", shared by every satang column.
+const QString& satangText(int satang)
+{
+    static const std::array<QString, 100> texts = [] {
+        std::array<QString, 100> t;
+        for (int n = 0; n < 100; ++n)
+            t[size_t(n)] = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        return t;
+    }();
+    return texts[size_t(satang)];
+}
+
+// What splitMoney gives for the amount's "#,##0.00" text, read off the
+// amount: whole satang rounded halves away from zero, the baht the text
+// shows (toward zero: "-0.50" shows 0 baht) and its two satang digits.
+MoneyParts printedParts(Money amount)
+{
+    const qint64 scaled = amount.scaled();
+    qint64 cents = scaled / 100;
+    const qint64 rest = scaled % 100;
+    if ((rest < 0 ? -rest : rest) * 2 >= 100)
+        cents += scaled < 0 ? -1 : 1;
+    const qint64 satang = cents % 100;
+    return {vb::Variant(Money::fromWhole(cents / 100).toCurrency()), satangText(int(satang < 0 ? -satang : satang))};
 }
 
 // What a Currency column is given: a rate or other figure as text is read
@@ -193,21 +223,30 @@ void cutIntoPages(std::vector<AttachmentPage>& into, const QString& type, const 
 
 std::vector<AttachmentPage> AttachmentPageRecordset::pages(const std::vector<AttachmentEntry>& entries) const
 {
+    std::vector<QString> types(entries.size());
+    if (!m_shape.entryTypeColumn.isEmpty()) {
+        for (size_t i = 0; i < entries.size(); ++i)
+            types[i] = entryType(entries[i], m_shape.entryTypeColumn);
+    }
+    return pagesOfTypes(types);
+}
+
+std::vector<AttachmentPage> AttachmentPageRecordset::pagesOfTypes(const std::vector<QString>& types) const
+{
     std::vector<AttachmentPage> out;
     const int perPage = m_shape.slotsPerPage;
     if (perPage <= 0)
         return out;
     if (m_shape.entryTypeColumn.isEmpty()) {
-        std::vector<int> all(entries.size());
-        for (size_t i = 0; i < entries.size(); ++i)
+        std::vector<int> all(types.size());
+        for (size_t i = 0; i < types.size(); ++i)
             all[i] = int(i);
         cutIntoPages(out, QString(), all, perPage);
         return out;
     }
     std::vector<std::vector<int>> byType(m_shape.pageTypes.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const QString type = entryType(entries[i], m_shape.entryTypeColumn);
-        const auto it = std::find(m_shape.pageTypes.begin(), m_shape.pageTypes.end(), type);
+    for (size_t i = 0; i < types.size(); ++i) {
+        const auto it = std::find(m_shape.pageTypes.begin(), m_shape.pageTypes.end(), types[i]);
         if (it != m_shape.pageTypes.end())
             byType[size_t(it - m_shape.pageTypes.begin())].push_back(int(i));
     }
@@ -292,6 +331,15 @@ public:
         return none;
     }
 
+    // Slot `slot` (from 1) of slot column `column` (its position among the
+    // shape's slot columns); gives the page sums the column goes into.
+    const std::vector<size_t>& writeSlotAt(size_t column, int slot, const vb::Variant& value)
+    {
+        const SlotTargets& targets = m_slotTargets[column];
+        write(targets.bySlot[size_t(slot) - 1], value);
+        return targets.sums;
+    }
+
     void write(const Target& to, const vb::Variant& value)
     {
         if (value.isNull() || value.isEmpty()) {
@@ -306,13 +354,18 @@ public:
             break;
         case ColumnKind::Text:
             // A number given to a text column is written as its plain text.
-            m_rs->setValue(to.index, vb::Variant((value.isString() ? value.string() : vb::CStr(value)).left(to.size)));
+            if (value.isString() && value.string().size() <= to.size)
+                m_rs->setValue(to.index, value);
+            else
+                m_rs->setValue(to.index,
+                               vb::Variant((value.isString() ? value.string() : vb::CStr(value)).left(to.size)));
             break;
         case ColumnKind::Currency:
             m_rs->setValue(to.index, currencyValue(value));
             break;
         case ColumnKind::Money: {
-            const MoneyParts parts = splitMoney(formattedAmount(value));
+            const MoneyParts parts = value.type() == vb::VarType::Currency ? printedParts(Money(value.currency()))
+                                                                           : splitMoney(formattedAmount(value));
             m_rs->setValue(to.index, parts.baht);
             m_rs->setValue(to.satangIndex, vb::Variant(parts.satang));
             break;
@@ -377,26 +430,60 @@ std::shared_ptr<ado::Recordset> AttachmentPageRecordset::build(const std::vector
     return build(entries, everyPage, pages(entries));
 }
 
+namespace {
+
+// The page rows of `laid`: each page's number, the values every page
+// repeats, its type, then its slots by `fillSlots(writer, page, sums)`,
+// then its sums. The columns of a page row are found once a build.
+template <typename FillSlots>
+std::shared_ptr<ado::Recordset> writePages(const AttachmentPageShape& shape, const ColumnValues& everyPage,
+                                           const std::vector<AttachmentPage>& laid, FillSlots fillSlots)
+{
+    PageWriter writer(shape);
+    if (laid.empty())
+        return writer.recordset();
+    ado::Recordset& rs = *writer.recordset();
+    const Target* number = shape.pageNumberColumn.isEmpty() ? nullptr : &writer.target(shape.pageNumberColumn);
+    std::vector<std::pair<const Target*, const vb::Variant*>> repeated;
+    for (const auto& [name, value] : everyPage)
+        repeated.emplace_back(&writer.target(name), &value);
+    const Target* type = shape.pageTypeColumn.isEmpty() ? nullptr : &writer.target(shape.pageTypeColumn);
+    std::vector<const Target*> sumTargets;
+    for (const auto& sum : shape.pageSums)
+        sumTargets.push_back(&writer.target(sum.second));
+    for (size_t p = 0; p < laid.size(); ++p) {
+        const AttachmentPage& page = laid[p];
+        std::vector<Money> sums(shape.pageSums.size());
+        rs.AddNew();
+        if (number)
+            writer.write(*number, vb::Variant(qint32(p + 1)));
+        for (const auto& [target, value] : repeated)
+            writer.write(*target, *value);
+        if (type)
+            writer.write(*type, vb::Variant(page.type));
+        fillSlots(writer, page, sums);
+        for (size_t s = 0; s < sums.size(); ++s) {
+            // A Money column splits the sum as its text; another takes the text.
+            const Target& to = *sumTargets[s];
+            writer.write(to, to.kind == ColumnKind::Money ? vb::Variant(sums[s].toCurrency())
+                                                          : vb::Variant(sums[s].format()));
+        }
+        rs.Update();
+    }
+    return writer.recordset();
+}
+
+}  // namespace
+
 std::shared_ptr<ado::Recordset> AttachmentPageRecordset::build(const std::vector<AttachmentEntry>& entries,
                                                                const ColumnValues& everyPage,
                                                                const std::vector<AttachmentPage>& laid) const
 {
-    PageWriter writer(m_shape);
-    ado::Recordset& rs = *writer.recordset();
     std::vector<bool> slotSums(m_shape.pageSums.size());
     for (size_t s = 0; s < m_shape.pageSums.size(); ++s)
         slotSums[s] = sumsSlotColumn(m_shape, m_shape.pageSums[s].first);
     int entryNumber = 0;
-    for (size_t p = 0; p < laid.size(); ++p) {
-        const AttachmentPage& page = laid[p];
-        std::vector<Money> sums(m_shape.pageSums.size());
-        rs.AddNew();
-        if (!m_shape.pageNumberColumn.isEmpty())
-            writer.write(m_shape.pageNumberColumn, vb::Variant(qint32(p + 1)));
-        for (const auto& [name, value] : everyPage)
-            writer.write(name, value);
-        if (!m_shape.pageTypeColumn.isEmpty())
-            writer.write(m_shape.pageTypeColumn, vb::Variant(page.type));
+    const auto fillSlots = [&](PageWriter& writer, const AttachmentPage& page, std::vector<Money>& sums) {
         for (size_t i = 0; i < page.entries.size(); ++i) {
             const int slot = int(i) + 1;
             const AttachmentEntry& entry = entries[size_t(page.entries[i])];
@@ -418,11 +505,35 @@ std::shared_ptr<ado::Recordset> AttachmentPageRecordset::build(const std::vector
                 }
             }
         }
-        for (size_t s = 0; s < m_shape.pageSums.size(); ++s)
-            writer.write(m_shape.pageSums[s].second, vb::Variant(sums[s].format()));
-        rs.Update();
-    }
-    return writer.recordset();
+    };
+    return writePages(m_shape, everyPage, laid, fillSlots);
+}
+
+std::shared_ptr<ado::Recordset> AttachmentPageRecordset::buildSlots(const std::vector<SlotValues>& entries,
+                                                                    const ColumnValues& everyPage,
+                                                                    const std::vector<AttachmentPage>& laid) const
+{
+    const auto numbered = std::find_if(m_shape.slotColumns.begin(), m_shape.slotColumns.end(),
+                                       [this](const PageColumn& c) { return c.name == m_shape.entryNumberColumn; });
+    const size_t numberAt = size_t(numbered - m_shape.slotColumns.begin());
+    int entryNumber = 0;
+    const auto fillSlots = [&](PageWriter& writer, const AttachmentPage& page, std::vector<Money>& sums) {
+        for (size_t i = 0; i < page.entries.size(); ++i) {
+            const int slot = int(i) + 1;
+            const SlotValues& values = entries[size_t(page.entries[i])];
+            writer.writeSlot(m_shape.entryNumberColumn, slot, vb::Variant(qint32(++entryNumber)));
+            for (size_t c = 0; c < values.size() && c < m_shape.slotColumns.size(); ++c) {
+                const vb::Variant& value = values[c];
+                if (c == numberAt || value.isEmpty())
+                    continue;
+                for (const size_t s : writer.writeSlotAt(c, slot, value)) {
+                    if (!value.isNull())
+                        sums[s] += amountOf(value);
+                }
+            }
+        }
+    };
+    return writePages(m_shape, everyPage, laid, fillSlots);
 }
 
 }  // namespace returns

@@ -19,7 +19,8 @@ namespace returns {
 // recordset columns side by side: the whole baht as currency under its own
 // name, and the two satang digits as a 2-character text under the name
 // with "c" appended ("typeamount11", "typeamount11c"). A value given to a
-// Money column is its "#,##0.00" text (or a number, formatted so first).
+// Money column is its "#,##0.00" text (or a number, formatted so first: a
+// Currency value splits as its "#,##0.00" text would, without the text).
 // A Currency column given a text reads it exactly ("3.00", "1,250.5").
 // Null or Empty leaves a column Null.
 enum class ColumnKind { Integer, Text, Currency, Money };
@@ -134,6 +135,9 @@ public:
     int pageCount(int entries) const;
     // The pages of `entries` as the shape lays them, in page order.
     std::vector<AttachmentPage> pages(const std::vector<AttachmentEntry>& entries) const;
+    // The same for entries known by their types alone: `types` holds each
+    // entry's type in entry order (not read when pages go slot after slot).
+    std::vector<AttachmentPage> pagesOfTypes(const std::vector<QString>& types) const;
 
     // `everyPage` holds the values repeated on every page row (page and
     // foot columns: the withholder's ids, the signer, the filing date); the
@@ -143,6 +147,17 @@ public:
     // The same on the pages `pages(entries)` gave, for a caller that keeps them.
     std::shared_ptr<ado::Recordset> build(const std::vector<AttachmentEntry>& entries, const ColumnValues& everyPage,
                                           const std::vector<AttachmentPage>& laid) const;
+
+    // An entry given by position: a value per slot column, in the order of
+    // slotColumns. The entry-number column's value is not read (the builder
+    // numbers the entries), an Empty value leaves its column as an entry
+    // without it would; it has no lines.
+    using SlotValues = std::vector<vb::Variant>;
+    // The rows `build` makes of the same values given by name, on the pages
+    // `laid` (as pagesOfTypes gives them): each slot column is found once
+    // a build, not once a value.
+    std::shared_ptr<ado::Recordset> buildSlots(const std::vector<SlotValues>& entries, const ColumnValues& everyPage,
+                                               const std::vector<AttachmentPage>& laid) const;
 
 private:
     AttachmentPageShape m_shape;

@@ -4,6 +4,7 @@
 // type, the page's type, entry numbers running across pages, page sums of
 // slot columns).
 #include "core/returns/AttachmentPageRecordset.h"
+#include "core/values/Money.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Currency.h"
 #include "platform/vb/Error.h"
@@ -562,4 +563,57 @@ TEST(AttachmentPagesByType, SlotAfterSlotThePlanMatchesThePageCount)
                   vb::Variant(qint32(3 * (int(pages.size()) - 1) + lastSlot)));
         EXPECT_TRUE(rs->value(QStringLiteral("Gtype")).isNull());
     }
+}
+
+TEST(AttachmentPagesByType, EntriesByPositionMakeTheRowsTheirNamesMake)
+{
+    // Amounts given as exact Currency values by position, and as their
+    // "#,##0.00" texts by name: halves, fourth decimals, negatives showing
+    // 0 baht, a sum that carries over; a Null name and an untyped line.
+    const qint64 scaled[] = {10002500, 50, -50, -40, 12345678, 9999999950, -12345000, 0, 7500};
+    const char* types[] = {"1", "2", "1", "1", "", "1", "2", "1", "1"};
+    const AttachmentPageRecordset builder(typedShape(3));
+    std::vector<AttachmentEntry> byName;
+    std::vector<AttachmentPageRecordset::SlotValues> byPosition;
+    std::vector<QString> typeTexts;
+    for (size_t i = 0; i < std::size(scaled); ++i) {
+        const Money amount = Money::fromScaled(scaled[i]);
+        const Money tax = Money::fromScaled(scaled[i] / 7);
+        const vb::Variant name = i == 3 ? vb::Variant(vb::Null) : vb::Variant(QStringLiteral("L%1").arg(i));
+        const QString type = QString::fromLatin1(types[i]);
+        AttachmentEntry e;
+        e.values = {{QStringLiteral("name"), name},
+                    {QStringLiteral("salary"), amount.format()},
+                    {QStringLiteral("employee"), tax.format()}};
+        if (!type.isEmpty())
+            e.values[QStringLiteral("type")] = type;
+        byName.push_back(e);
+        byPosition.push_back({vb::Variant(), type.isEmpty() ? vb::Variant() : vb::Variant(type), name,
+                              vb::Variant(amount.toCurrency()), vb::Variant(tax.toCurrency())});
+        typeTexts.push_back(type);
+    }
+    const ColumnValues every = {{QStringLiteral("vat_id"), QStringLiteral("0105551234567")}};
+    const std::vector<AttachmentPage> laid = builder.pagesOfTypes(typeTexts);
+    ASSERT_EQ(laid.size(), builder.pages(byName).size());
+    const auto named = builder.build(byName, every);
+    const auto placed = builder.buildSlots(byPosition, every, laid);
+    ASSERT_EQ(placed->RecordCount(), named->RecordCount());
+    ASSERT_EQ(placed->RecordCount(), 3);
+    EXPECT_EQ(placed->AbsolutePosition(), placed->RecordCount());
+    named->MoveFirst();
+    placed->MoveFirst();
+    for (int page = 1; page <= named->RecordCount(); ++page, named->MoveNext(), placed->MoveNext()) {
+        SCOPED_TRACE(page);
+        for (const QString& column : builder.columnNames()) {
+            SCOPED_TRACE(column.toStdString());
+            EXPECT_EQ(placed->value(column), named->value(column));
+        }
+    }
+    // The first page: 1,000.25 - 0.005 (shown -0.01: 0 baht, 01) - 0.004 (0.00).
+    placed->MoveFirst();
+    EXPECT_EQ(placed->value(QStringLiteral("salary2")), baht(0));
+    EXPECT_EQ(placed->value(QStringLiteral("salary2c")), vb::Variant(QStringLiteral("01")));
+    EXPECT_EQ(placed->value(QStringLiteral("salary3c")), vb::Variant(QStringLiteral("00")));
+    EXPECT_EQ(placed->value(QStringLiteral("salarysum")), baht(1000));
+    EXPECT_EQ(placed->value(QStringLiteral("salarysumc")), vb::Variant(QStringLiteral("24")));
 }

@@ -7,7 +7,10 @@
 
 using namespace lineentry;
 
-LineEntryLines::LineEntryLines(const LineEntryLineData& data) : m_data(data), m_table(data.columns, data.keyColumn) {}
+LineEntryLines::LineEntryLines(const LineEntryLineData& data)
+    : m_data(data), m_loadSql(loadQuery(data.storage)), m_table(data.columns, data.keyColumn)
+{
+}
 
 void LineEntryLines::ComputeTotals(BoxAccess& boxes) const
 {

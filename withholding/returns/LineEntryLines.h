@@ -93,8 +93,11 @@ private:
     std::vector<LineRow> storedLines(const QString& number) const;
     // The lines into the table, shown as loaded.
     void showStored(std::vector<LineRow> rows);
+    // The query of a return's stored lines, its number bound.
+    static QString loadQuery(const lineentry::LineStorage& storage);
 
     const lineentry::LineEntryLineData& m_data;
+    const QString m_loadSql;  // loadQuery of the data's storage
     LineTable m_table;
     LineGridView* m_view = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "platform/vb/Error.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace lineentry {
 
@@ -49,13 +51,26 @@ returns::AttachmentPageShape lineEntryPageShape(int slotsPerPage, std::vector<Pa
     return s;
 }
 
-QString lineType(const PageSource& source, const QString& typeText)
+namespace {
+
+// The position of a line's type among the page types, from the last
+// character of its type text; none: the line is on no page.
+std::optional<size_t> typeIndex(const PageSource& source, const QString& typeText)
 {
     if (typeText.isEmpty())
-        return {};
-    const QString type = typeText.right(1);
-    const auto& types = source.shape.pageTypes;
-    return std::find(types.begin(), types.end(), type) != types.end() ? type : QString();
+        return std::nullopt;
+    const QStringView last = QStringView(typeText).right(1);
+    const std::vector<QString>& types = source.shape.pageTypes;
+    const auto it = std::find_if(types.begin(), types.end(), [last](const QString& t) { return t == last; });
+    return it == types.end() ? std::nullopt : std::optional<size_t>(size_t(it - types.begin()));
+}
+
+}  // namespace
+
+QString lineType(const PageSource& source, const QString& typeText)
+{
+    const std::optional<size_t> type = typeIndex(source, typeText);
+    return type ? source.shape.pageTypes[*type] : QString();
 }
 
 QString cutPositions(const QString& list, qint16 start, qint16 count)
@@ -82,21 +97,27 @@ namespace {
                                                 lines.cell(row, column), what));
 }
 
-QString amountValue(const LineTable& lines, int row, int column)
+// A cell of nothing but blanks (QString::trimmed's blanks), found without a copy.
+bool isBlank(const QString& cell)
 {
-    const QString cell = lines.cell(row, column);
-    if (cell.trimmed().isEmpty())
-        return Money().format();
+    return std::all_of(cell.begin(), cell.end(), [](QChar c) { return c.isSpace(); });
+}
+
+// A money cell as the exact amount it holds (a blank cell 0.00): the page
+// shows it as its "#,##0.00" text.
+vb::Variant amountValue(const LineTable& lines, int row, int column, const QString& cell)
+{
+    if (isBlank(cell))
+        return vb::Variant(Money().toCurrency());
     const std::optional<Money> amount = Money::tryParse(cell);
     if (!amount)
         refuseCell(lines, row, column, QStringLiteral("ไม่ใช่จำนวนเงิน"));
-    return amount->format();
+    return vb::Variant(amount->toCurrency());
 }
 
-QString rateValue(const LineTable& lines, int row, int column)
+QString rateValue(const LineTable& lines, int row, int column, const QString& cell)
 {
-    const QString cell = lines.cell(row, column);
-    if (cell.trimmed().isEmpty())
+    if (isBlank(cell))
         return {};
     const std::optional<vb::Currency> rate = Money::tryParseFactor(cell);
     if (!rate)
@@ -104,66 +125,94 @@ QString rateValue(const LineTable& lines, int row, int column)
     return Money(*rate).format();
 }
 
-QString conditionCode(const LineTable& lines, int row, int column)
+vb::Variant conditionCode(const LineTable& lines, int row, int column, const QString& cell)
 {
-    const qsizetype code = lineConditions().indexOf(lines.cell(row, column));
+    // The codes' texts, made once: "1", "2", "3".
+    static const std::vector<QString> codes = [] {
+        std::vector<QString> texts;
+        for (qsizetype n = 1; n <= lineConditions().size(); ++n)
+            texts.push_back(QString::number(n));
+        return texts;
+    }();
+    const qsizetype code = lineConditions().indexOf(cell);
     if (code < 0)
         refuseCell(lines, row, column, QStringLiteral("ไม่ใช่เงื่อนไขการหักภาษี"));
-    return QString::number(code + 1);
+    return vb::Variant(codes[size_t(code)]);
 }
 
-// The grid's lines that go on pages, as entries, with their grid rows
-// and the positions of their types among the page types.
+// A cell of a line; a column the line lacks reads as an empty cell.
+const QString& cellOf(const LineRow& line, int column)
+{
+    static const QString none;
+    return column >= 0 && size_t(column) < line.size() ? line[size_t(column)] : none;
+}
+
+// The grid's lines that go on pages, as entries by position, with their
+// grid rows and the positions of their types among the page types.
 struct Entries {
-    std::vector<returns::AttachmentEntry> entries;
+    std::vector<returns::AttachmentPageRecordset::SlotValues> entries;
+    std::vector<QString> typeTexts;  // each entry's page type: "1" .. "5"
     std::vector<int> rows;
     std::vector<size_t> types;
 };
 
-vb::Variant slotValue(const LineTable& lines, int row, const SlotField& field)
+vb::Variant slotValue(const LineTable& lines, int row, const SlotField& field, const QString& cell)
 {
     switch (field.value) {
     case SlotValue::Text:
-        return vb::Variant(lines.cell(row, field.gridColumn));
+        return vb::Variant(cell);
     case SlotValue::Amount:
-        return vb::Variant(amountValue(lines, row, field.gridColumn));
+        return amountValue(lines, row, field.gridColumn, cell);
     case SlotValue::Condition:
-        return vb::Variant(conditionCode(lines, row, field.gridColumn));
+        return conditionCode(lines, row, field.gridColumn, cell);
     case SlotValue::Rate:
-        return vb::Variant(rateValue(lines, row, field.gridColumn));
+        return vb::Variant(rateValue(lines, row, field.gridColumn, cell));
     }
     return {};
 }
 
+// The position among the page's slot columns of each value of an entry,
+// with the field that gives it (null: the entry's type), in the order of
+// the columns' names: a line with two faults is refused for the first
+// column by name, whatever the form's order.
+std::vector<std::pair<size_t, const SlotField*>> slotPositions(const PageSource& source)
+{
+    const std::vector<returns::PageColumn>& columns = source.shape.slotColumns;
+    const auto positionOf = [&columns](const QString& name) {
+        const auto it = std::find_if(columns.begin(), columns.end(),
+                                     [&name](const returns::PageColumn& c) { return c.name == name; });
+        if (it == columns.end())
+            vb::Raise(3265, QStringLiteral("The attachment page has no column \"%1\"").arg(name));
+        return size_t(it - columns.begin());
+    };
+    std::map<QString, std::pair<size_t, const SlotField*>> byName;
+    byName.emplace(source.shape.entryTypeColumn, std::pair{positionOf(source.shape.entryTypeColumn), nullptr});
+    for (const SlotField& field : source.slotFields)
+        byName.emplace(field.column, std::pair{positionOf(field.column), &field});
+    std::vector<std::pair<size_t, const SlotField*>> out;
+    for (const auto& [name, position] : byName)
+        out.push_back(position);
+    return out;
+}
+
 Entries entriesOf(const LineTable& lines, const PageSource& source)
 {
-    // Every entry has the same columns: each starts as a copy of one
-    // blank entry, whose columns are then filled in their stored order.
-    returns::ColumnValues blank;
-    blank[source.shape.entryTypeColumn];
-    for (const SlotField& field : source.slotFields)
-        blank[field.column];
-    std::vector<const SlotField*> inOrder;  // null: the type
-    for (const auto& [column, value] : blank) {
-        const auto field = std::find_if(source.slotFields.begin(), source.slotFields.end(),
-                                        [&column](const SlotField& f) { return f.column == column; });
-        inOrder.push_back(field == source.slotFields.end() ? nullptr : &*field);
-    }
+    const std::vector<std::pair<size_t, const SlotField*>> positions = slotPositions(source);
+    const size_t width = source.shape.slotColumns.size();
     const std::vector<QString>& types = source.shape.pageTypes;
     Entries out;
     for (int row = 1; row <= lines.rowCount(); ++row) {
-        const QString type = lineType(source, lines.cell(row, source.typeColumn));
-        if (type.isEmpty())
+        const LineRow& line = lines.row(row);
+        const std::optional<size_t> type = typeIndex(source, cellOf(line, source.typeColumn));
+        if (!type)
             continue;
-        returns::AttachmentEntry entry{blank, {}};
-        auto value = entry.values.begin();
-        for (const SlotField* field : inOrder) {
-            value->second = field ? slotValue(lines, row, *field) : vb::Variant(type);
-            ++value;
-        }
-        out.entries.push_back(std::move(entry));
+        returns::AttachmentPageRecordset::SlotValues values(width);
+        for (const auto& [at, field] : positions)
+            values[at] = field ? slotValue(lines, row, *field, cellOf(line, field->gridColumn)) : vb::Variant(types[*type]);
+        out.entries.push_back(std::move(values));
+        out.typeTexts.push_back(types[*type]);
         out.rows.push_back(row);
-        out.types.push_back(size_t(std::find(types.begin(), types.end(), type) - types.begin()));
+        out.types.push_back(*type);
     }
     return out;
 }
@@ -203,14 +252,14 @@ LinePages pagesOf(const Entries& e, const std::vector<returns::AttachmentPage>& 
 LinePages createPages(const LineTable& lines, const PageSource& source)
 {
     const Entries e = entriesOf(lines, source);
-    return pagesOf(e, returns::AttachmentPageRecordset(source.shape).pages(e.entries), source);
+    return pagesOf(e, returns::AttachmentPageRecordset(source.shape).pagesOfTypes(e.typeTexts), source);
 }
 
 PageBuild createRecordset(const LineTable& lines, const BoxReader& boxes, const PageSource& source)
 {
     const Entries e = entriesOf(lines, source);
     const returns::AttachmentPageRecordset builder(source.shape);
-    const std::vector<returns::AttachmentPage> laid = builder.pages(e.entries);
+    const std::vector<returns::AttachmentPage> laid = builder.pagesOfTypes(e.typeTexts);
     PageBuild build;
     build.pages = pagesOf(e, laid, source);
     build.pageCount = qint16(build.pages.pages.size());
@@ -230,7 +279,7 @@ PageBuild createRecordset(const LineTable& lines, const BoxReader& boxes, const 
         if (condition != source.slotFields.end())
             build.lastCondition = lines.cell(lastRow, condition->gridColumn);
     }
-    build.rs = builder.build(e.entries, everyPage, laid);
+    build.rs = builder.buildSlots(e.entries, everyPage, laid);
     return build;
 }
 

@@ -40,6 +40,10 @@ QString codeText(const std::vector<QString>& texts, const vb::Variant& stored, b
     } else if (const qint16* small = std::get_if<qint16>(&stored.storage())) {
         code = *small;
         ok = true;
+    } else if (stored.isString() && stored.string().size() == 1 && stored.string()[0].isDigit()) {
+        // A one-digit code, as the return's type column stores it.
+        code = stored.string()[0].digitValue();
+        ok = true;
     } else {
         code = storedText(stored).trimmed().toInt(&ok);
     }
@@ -65,7 +69,14 @@ QStringList loadedColumns(const LineStorage& storage)
     return names;
 }
 
+
 }  // namespace
+
+QString LineEntryLines::loadQuery(const LineStorage& storage)
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+        .arg(loadedColumns(storage).join(QStringLiteral(", ")), storage.table, storage.returnField, storage.order);
+}
 
 LineRow LineEntryLines::storedLine(const ado::ForwardRead& read) const
 {
@@ -127,14 +138,9 @@ std::vector<LineRow> LineEntryLines::storedLines(const QString& number) const
     std::vector<LineRow> rows;
     if (number.trimmed().isEmpty())
         return rows;
-    const LineStorage& storage = m_data.storage;
-    const QString columns = loadedColumns(storage).join(QStringLiteral(", "));
     // Read once, front to back: each cell is converted straight off the
     // statement, with no snapshot of the rows in between.
-    ado::ForwardRead read(*gConnection,
-                          QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                              .arg(columns, storage.table, storage.returnField, storage.order),
-                          {vb::Variant(number)});
+    ado::ForwardRead read(*gConnection, m_loadSql, {vb::Variant(number)});
     while (read.next())
         rows.push_back(storedLine(read));
     return rows;

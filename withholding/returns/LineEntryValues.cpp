@@ -21,10 +21,44 @@ std::optional<Money> AmountOf(const vb::Variant& value)
     return Money::tryParse(vb::TextOf(value));
 }
 
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Whether a text is already what Money::format writes: a "-" only before
+// something non-zero, grouped digits without a leading zero, two decimals.
+bool isPrintedAmount(const QString& text)
+{
+    const qsizetype size = text.size();
+    const qsizetype first = size > 0 && text[0] == QLatin1Char('-') ? 1 : 0;
+    const qsizetype point = size - 3;
+    if (point <= first || text[point] != QLatin1Char('.') || !isDigit(text[size - 2]) || !isDigit(text[size - 1]))
+        return false;
+    // The whole part from its last digit back: a "," before every third digit.
+    qsizetype fromRight = 0;
+    for (qsizetype at = point - 1; at >= first; --at, ++fromRight) {
+        if (fromRight % 4 == 3 ? text[at] != QLatin1Char(',') : !isDigit(text[at]))
+            return false;
+    }
+    if (fromRight % 4 == 0 || (text[first] == QLatin1Char('0') && fromRight > 1))
+        return false;
+    const bool zero = fromRight == 1 && text[first] == QLatin1Char('0') && text[size - 2] == QLatin1Char('0') &&
+                      text[size - 1] == QLatin1Char('0');
+    return !(first == 1 && zero);
+}
+
+}  // namespace
+
 QString AmountCellText(const vb::Variant& value)
 {
     if (value.isNull())
         return QString();
+    // A stored text in its printed form reads back as itself.
+    if (value.isString() && isPrintedAmount(value.string()))
+        return value.string();
     const std::optional<Money> amount = AmountOf(value);
     return amount ? amount->format() : vb::TextOf(value);
 }
