@@ -177,6 +177,21 @@ void BM_DocumentOpen_RawSqlite(benchmark::State& state)
 }
 BENCHMARK(BM_DocumentOpen_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
 
+// Its floor: the same SELECT as the engine runs it, prepared and stepped by
+// hand on the same connection, every column of every row read (text left as
+// SQLite's bytes, as the records keep it until a field is read).
+void BM_DocumentOpen_RawSelect(benchmark::State& state)
+{
+    use(true);
+    const QString sql = ado::jet::translate(invoiceSource());
+    for (auto _ : state) {
+        sqlite3_stmt* statement = prepare(sql);
+        benchmark::DoNotOptimize(bench::readAllColumns(statement, true));
+        sqlite3_finalize(statement);
+    }
+}
+BENCHMARK(BM_DocumentOpen_RawSelect)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
+
 // --- the next invoice ----------------------------------------------------------
 
 void BM_DocumentNext_InvoiceWindow(benchmark::State& state)

@@ -136,7 +136,7 @@ QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
     statement->bindAll(values);
     cache.reset(columns);
     while (statement->step())
-        cache.appendRead(*statement, hasLocator ? statement->value(columns).integer() : 0);
+        cache.appendRead(*statement, hasLocator);
     for (int i = 0; i < columns; ++i) {
         if (origins[size_t(i)].table.isEmpty())
             inferType(result.fields[size_t(i)], cache, i);

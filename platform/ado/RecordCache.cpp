@@ -130,11 +130,12 @@ RecordCache::Slot* RecordCache::appendSlots(qint64 rowid)
     return &slot(row, 0);
 }
 
-void RecordCache::appendRead(const Statement& statement, qint64 rowid)
+void RecordCache::appendRead(const Statement& statement, bool withLocator)
 {
-    m_read.resize(size_t(m_columns));
-    statement.readCells(m_read.data(), m_columns);
-    Slot* cells = appendSlots(rowid);
+    const int read = m_columns + (withLocator ? 1 : 0);
+    m_read.resize(size_t(read));
+    statement.readCells(m_read.data(), read);
+    Slot* cells = appendSlots(withLocator ? m_read[size_t(m_columns)].integer : 0);
     for (int c = 0; c < m_columns; ++c) {
         Slot& slot = cells[c];
         const EngineCell& cell = m_read[size_t(c)];

@@ -46,13 +46,16 @@ public:
     int rowCount() const { return m_rowCount; }
 
     SqlValue cell(int row, int column) const;
+    SqlValue::Kind kind(int row, int column) const { return slot(row, column).kind; }
+    // The number of a cell that holds an Integer, or a Real.
+    qint64 integer(int row, int column) const { return slot(row, column).integer; }
+    double real(int row, int column) const { return slot(row, column).real; }
     // The text of a cell that holds text.
     QString text(int row, int column) const
     {
         const Slot& s = slot(row, column);
         return QString::fromUtf8(textOf(s), s.size);
     }
-    SqlValue::Kind kind(int row, int column) const { return slot(row, column).kind; }
     void setCell(int row, int column, const SqlValue& value);
     // Binds the cell to the statement's placeholder `index`: text as the
     // bytes the cache holds, with no QString in between.
@@ -69,9 +72,10 @@ public:
         return state(row) != RowState::Deleted && state(row) != RowState::Gone;
     }
 
-    // A row read from the statement's current result row (its first
-    // columnCount() columns).
-    void appendRead(const Statement& statement, qint64 rowid);
+    // A row read from the statement's current result row: its first
+    // columnCount() columns, and with `withLocator` the row's locator (an
+    // integer) from the column after them.
+    void appendRead(const Statement& statement, bool withLocator);
     // A new row of Null values.
     int appendNew();
 

@@ -89,6 +89,7 @@ void Recordset::appendField(FieldInfo field)
     const int index = int(m_fields.size());
     m_fieldIndex.insert(field.name.toLower(), index);
     m_exactFieldIndex.insert(field.name, index);
+    m_readsStored.push_back(keepsStoredKind(field.type));
     m_fields.push_back(std::move(field));
 }
 
@@ -96,6 +97,10 @@ void Recordset::reindexFields()
 {
     m_fieldIndex.clear();
     m_exactFieldIndex.clear();
+    m_readsStored.clear();
+    m_readsStored.reserve(m_fields.size());
+    for (const FieldInfo& field : m_fields)
+        m_readsStored.push_back(keepsStoredKind(field.type));
 }
 
 int Recordset::fieldIndex(const QString& name) const
@@ -218,6 +223,7 @@ void Recordset::finishOpen()
     rebuildView();
     m_pos = 0;
     m_currentDeleted = false;
+    settleCurrent();
     m_moveComplete.notify(adRsnMove);
 }
 
@@ -235,6 +241,7 @@ void Recordset::Close()
     m_filter = ado::Filter();
     m_sort = SortOrder();
     m_db.reset();
+    settleCurrent();
     if (!m_inMemory) {
         m_fields.clear();
         reindexFields();
@@ -305,10 +312,17 @@ int Recordset::currentRow() const
     return m_view.rowAt(m_pos);
 }
 
+void Recordset::settleCurrent()
+{
+    const bool onRecord = m_open && !m_currentDeleted && m_pos >= 0 && m_pos < m_view.size();
+    m_current = onRecord ? m_view.rowAt(m_pos) : -1;
+}
+
 void Recordset::moveTo(int position, EventReasonEnum reason)
 {
     m_pos = std::clamp(position, -1, m_view.size());
     m_currentDeleted = false;
+    settleCurrent();
     m_moveComplete.notify(reason);
 }
 
@@ -462,14 +476,23 @@ void Recordset::setSort(const QString& sort)
 
 vb::Variant Recordset::value(int index) const
 {
-    const int row = currentRow();
+    if (m_current < 0)
+        currentRow();  // raises, closed or with no current record
+    Q_ASSERT(m_current == currentRow());
     if (index < 0 || index >= fieldCount())
         raiseAdo(AdoErr::ItemNotFound);
-    // Text of a text field, the most common read, goes straight to its value.
-    const FieldInfo& field = m_fields[size_t(index)];
-    if (m_cache.kind(row, index) == SqlValue::Kind::Text && field.isText())
-        return vb::Variant(m_cache.text(row, index));
-    return toVariant(m_cache.cell(row, index), field.type);
+    // The row was found at the move; a field whose type keeps the stored
+    // kind (text, whole numbers of most fields) takes its value as it is.
+    const int row = m_current;
+    if (m_readsStored[size_t(index)]) {
+        switch (m_cache.kind(row, index)) {
+        case SqlValue::Kind::Text: return vb::Variant(m_cache.text(row, index));
+        case SqlValue::Kind::Integer: return wholeVariant(m_cache.integer(row, index));
+        case SqlValue::Kind::Real: return vb::Variant(m_cache.real(row, index));
+        case SqlValue::Kind::Null: return vb::Null;
+        }
+    }
+    return toVariant(m_cache.cell(row, index), m_fields[size_t(index)].type);
 }
 
 vb::Variant Recordset::value(const QString& name) const
@@ -562,6 +585,7 @@ void Recordset::AddNew()
     m_editChange.reset();
     m_pos = m_view.size() - 1;
     m_currentDeleted = false;
+    settleCurrent();
     m_moveComplete.notify(adRsnAddNew);
 }
 
@@ -704,6 +728,7 @@ void Recordset::Delete()
         endEdit();
         discardRow(row);
         m_currentDeleted = true;
+        settleCurrent();
         return;
     }
     if (m_editMode == adEditInProgress)
@@ -726,6 +751,7 @@ void Recordset::Delete()
         m_view.remove(row);
     }
     m_currentDeleted = true;
+    settleCurrent();
 }
 
 void Recordset::Requery()

@@ -141,6 +141,9 @@ private:
     void requireOpen() const;
     void requireUpdatable(int field) const;
     int currentRow() const;  // raises when there is none
+    // Finds the current row again after the position, the view or the
+    // cache changed; before any MoveComplete is told.
+    void settleCurrent();
     bool batchMode() const;
 
     void load();
@@ -179,6 +182,12 @@ private:
     RecordView m_view;
     int m_pos = 0;  // -1 before the first row, m_view.size() past the last
     bool m_currentDeleted = false;
+    // The cache row of the current record, found once per move for the
+    // reads of its fields; -1 when there is no current record.
+    int m_current = -1;
+    // By field: true when its stored values are read as they are (text as
+    // text, numbers as numbers), false when its type converts them.
+    std::vector<unsigned char> m_readsStored;
     double m_bookmarkBase = 0;
 
     QString m_filterText;

@@ -24,12 +24,7 @@ vb::Variant natural(const SqlValue& value)
 {
     switch (value.kind()) {
     case SqlValue::Kind::Null: return vb::Null;
-    case SqlValue::Kind::Integer: {
-        const qint64 i = value.integer();
-        if (i >= std::numeric_limits<qint32>::min() && i <= std::numeric_limits<qint32>::max())
-            return vb::Variant(qint32(i));
-        return vb::Variant(double(i));
-    }
+    case SqlValue::Kind::Integer: return wholeVariant(value.integer());
     case SqlValue::Kind::Real: return vb::Variant(value.real());
     case SqlValue::Kind::Text: return vb::Variant(value.text());
     }
@@ -107,6 +102,28 @@ std::optional<vb::Date> storedDate(const SqlValue& value)
         }
     }
     return vb::parseDate(text);
+}
+
+vb::Variant wholeVariant(qint64 value)
+{
+    if (value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max())
+        return vb::Variant(qint32(value));
+    return vb::Variant(double(value));
+}
+
+bool keepsStoredKind(int type)
+{
+    // The types toVariant converts; every other one reads as stored.
+    switch (type) {
+    case adSmallInt:
+    case adSingle:
+    case adDouble:
+    case adCurrency:
+    case adBoolean:
+    case adDate:
+    case adDBTimeStamp: return false;
+    default: return true;
+    }
 }
 
 vb::Variant toVariant(const SqlValue& value, int type)

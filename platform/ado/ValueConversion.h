@@ -12,6 +12,12 @@ namespace ado {
 // kind of the field's type (Currency for 6, Date for 7 and 135, Boolean for
 // 11, ...). A stored value that does not fit the type keeps its own kind.
 vb::Variant toVariant(const SqlValue& value, int type);
+// True when toVariant gives every stored value of that type its own kind
+// (text as text, a whole number as wholeVariant, a real as a double), so
+// that a reader may skip it.
+bool keepsStoredKind(int type);
+// A stored whole number as its own kind: Long where it fits, else Double.
+vb::Variant wholeVariant(qint64 value);
 
 // What assigning `value` to the field stores. A formatted number ("1,234.50")
 // into a numeric field is stored as that number; text that is no number, a

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace ado;
 
@@ -317,6 +319,73 @@ TEST_P(RecordsetRead, FieldNamesAreFoundInAnyCaseTheFirstOfEqualNamesWinning)
     EXPECT_EQ(rs.value(QStringLiteral("oTHER")), vb::Variant(QStringLiteral("third")));
     EXPECT_EQ(rs.Fields(1).Name().compare(QStringLiteral("CODE"), db->nameCase()), 0);
     EXPECT_EQ(errorNumberOf([&] { rs.value(QStringLiteral("Missing")); }), AdoErr::ItemNotFound);
+}
+
+// The current record is found once at each move and read from there: every
+// step that changes which record is current (or what it holds) must be read
+// back as that record, by the caller and by a MoveComplete handler alike.
+TEST_P(RecordsetRead, EveryStepReadsTheRecordItMadeCurrent)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT InvoiceNo, Qty FROM Invoice ORDER BY InvoiceId"), connection,
+            adOpenKeyset, adLockBatchOptimistic);
+    const auto shown = [&rs]() -> QString {
+        QString shownText;
+        const int error = errorNumberOf([&] {
+            const vb::Variant no = rs.value(0);
+            const vb::Variant qty = rs.value(1);
+            shownText = (no.isNull() ? QStringLiteral("Null") : no.string()) + QLatin1Char('/')
+                        + (qty.isNull() ? QStringLiteral("Null") : vb::CStr(qty));
+        });
+        return error ? QStringLiteral("error %1").arg(error) : shownText;
+    };
+    const QString notTold = QStringLiteral("not told");
+    QString seenOnMove = notTold;
+    rs.onMoveComplete([&](EventReasonEnum) { seenOnMove = shown(); });
+
+    const QString none = QStringLiteral("error %1").arg(AdoErr::NoCurrentRecord);
+    struct Step {
+        const char* what;
+        std::function<void()> step;
+        QString expected;
+    };
+    const std::vector<Step> steps = {
+        {"opened", [] {}, QStringLiteral("A-001/12")},
+        {"MoveLast", [&] { rs.MoveLast(); }, QStringLiteral("B-003/7")},
+        {"MoveNext past the last", [&] { rs.MoveNext(); }, none},
+        {"filter", [&] { rs.setFilter(QStringLiteral("InvoiceNo = 'a-002'")); }, QStringLiteral("a-002/Null")},
+        {"filter cleared", [&] { rs.setFilter(QString()); }, QStringLiteral("A-001/12")},
+        {"sort", [&] { rs.setSort(QStringLiteral("Qty DESC")); }, QStringLiteral("A-001/12")},
+        {"MoveNext in the sort", [&] { rs.MoveNext(); }, QStringLiteral("B-003/7")},
+        {"sort cleared", [&] { rs.setSort(QString()); rs.MoveNext(); }, QStringLiteral("a-002/Null")},
+        {"Delete", [&] { rs.Delete(); }, none},
+        {"MoveNext after Delete", [&] { rs.MoveNext(); }, QStringLiteral("B-003/7")},
+        {"MovePrevious over the deleted", [&] { rs.MovePrevious(); }, QStringLiteral("A-001/12")},
+        {"AddNew", [&] { rs.AddNew(); }, QStringLiteral("Null/Null")},
+        {"assigned", [&] { rs.setValue(0, QStringLiteral("C-004")); rs.setValue(1, 4); }, QStringLiteral("C-004/4")},
+        {"CancelUpdate", [&] { rs.CancelUpdate(); }, QStringLiteral("A-001/12")},
+        {"edited", [&] { rs.setValue(1, 13); }, QStringLiteral("A-001/13")},
+        {"CancelBatch", [&] { rs.CancelBatch(); rs.MoveNext(); }, QStringLiteral("a-002/Null")},
+        {"changed by another program, Requery",
+         [&] {
+             db->run(QStringLiteral("UPDATE Invoice SET Qty = 99 WHERE InvoiceNo = 'a-002'"));
+             rs.Requery();
+             rs.setAbsolutePosition(2);
+         },
+         QStringLiteral("a-002/99")},
+        {"bookmark", [&] { const vb::Variant mark = rs.Bookmark(); rs.MoveFirst(); rs.setBookmark(mark); },
+         QStringLiteral("a-002/99")},
+        {"Close", [&] { rs.Close(); }, QStringLiteral("error %1").arg(AdoErr::ObjectClosed)},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        seenOnMove = notTold;
+        s.step();
+        EXPECT_EQ(shown(), s.expected);
+        if (seenOnMove != notTold) {
+            EXPECT_EQ(seenOnMove, s.expected);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordsetRead, bothEngines(), engineCaseName);
