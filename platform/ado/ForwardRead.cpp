@@ -14,8 +14,8 @@ ForwardRead::ForwardRead(Connection& connection, const QString& sql, const std::
 {
     if (connection.State() != adStateOpen)
         raiseAdo(AdoErr::ObjectClosed, QStringLiteral("The connection is not open."));
-    SharedDatabase* db = connection.database().get();
-    m_statement = db->prepare(jet::translate(sql, db));
+    m_db = connection.database();
+    m_statement = m_db->prepare(jet::translate(sql, m_db.get()));
     const int columns = m_statement.columnCount();
     m_fields.reserve(size_t(columns));
     m_expressions.reserve(size_t(columns));
@@ -33,7 +33,8 @@ ForwardRead::ForwardRead(Connection& connection, const QString& sql, const std::
 
 bool ForwardRead::next()
 {
-    if (!m_statement.step()) {
+    if (m_done || !m_statement.step()) {
+        m_done = true;
         m_cells.clear();  // their texts were the engine's, gone with the row
         return false;
     }

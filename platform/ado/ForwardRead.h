@@ -6,11 +6,13 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace ado {
 
 class Connection;
+class SharedDatabase;
 
 // A query's rows read once, front to back, straight off the engine's
 // statement: no snapshot is kept and nothing is written back, so a long
@@ -38,10 +40,14 @@ public:
     QString text(int index) const;
 
 private:
+    // Kept for as long as the statement lives: closing the connection
+    // meanwhile must not free the database under it.
+    std::shared_ptr<SharedDatabase> m_db;
     Statement m_statement;
     std::vector<EngineCell> m_cells;  // the current row as the engine holds it
     std::vector<FieldInfo> m_fields;
     std::vector<bool> m_expressions;  // columns of no table
+    bool m_done = false;  // past the last row: the engine would start again
 };
 
 }  // namespace ado

@@ -254,15 +254,33 @@ TEST_F(Pnd2Return, AStoredTypeOrConditionTheListsLackLoadsAsAnEmptyCell)
                            "employee_total, PND_Case) VALUES ('7', ?, ?, '5', 200, 10, NULL)")
                 .arg(kind.table),
             {QStringLiteral("1"), QStringLiteral("นาง หนึ่ง")});
+        // A type written in Thai digits is no code of the list either.
+        run(QStringLiteral("INSERT INTO %1_DETAIL (PND_ID, PND_TYPE, employee_name, Rate_pase, salary_total, "
+                           "employee_total, PND_Case) VALUES ('7', ?, ?, '5', 300, 15, '1')")
+                .arg(kind.table),
+            {QStringLiteral("๓"), QStringLiteral("นาย สาม")});
         LineEntryLines lines(kind.annual ? pnd2lines::AnnualData() : pnd2lines::MonthlyData());
         lines.LoadDetail(QStringLiteral("7"));
         const auto& d = lines.data();
-        ASSERT_EQ(lines.table().rowCount(), 2);
-        const int nine = lines.table().cell(1, d.keyColumn) == QStringLiteral("นาย เก้า") ? 1 : 2;
+        ASSERT_EQ(lines.table().rowCount(), 3);
+        const auto rowOf = [&](const QString& name) {
+            for (int row = 1; row <= lines.table().rowCount(); ++row) {
+                if (lines.table().cell(row, d.keyColumn) == name)
+                    return row;
+            }
+            return 0;
+        };
+        const int nine = rowOf(QStringLiteral("นาย เก้า"));
+        ASSERT_GT(nine, 0);
         EXPECT_EQ(lines.table().cell(nine, d.typeColumn), QString());
         EXPECT_EQ(lines.table().cell(nine, d.conditionColumn), QString());
         EXPECT_EQ(lines.table().cell(nine, d.incomeColumn), QStringLiteral("100.00")) << "the rest of the line loads";
-        const int one = 3 - nine;
+        const int thai = rowOf(QStringLiteral("นาย สาม"));
+        ASSERT_GT(thai, 0);
+        EXPECT_EQ(lines.table().cell(thai, d.typeColumn), QString()) << "Thai digits are no code";
+        EXPECT_EQ(lines.table().cell(thai, d.incomeColumn), QStringLiteral("300.00"));
+        const int one = rowOf(QStringLiteral("นาง หนึ่ง"));
+        ASSERT_GT(one, 0);
         EXPECT_EQ(lines.table().cell(one, d.typeColumn), kind.annual ? QString() : QStringLiteral("ประเภท 1"))
             << "PND2K files no type 1";
         EXPECT_EQ(lines.table().cell(one, kind.rate), kind.annual ? QStringLiteral("5") : QStringLiteral("5.00"))

@@ -40,9 +40,10 @@ QString codeText(const std::vector<QString>& texts, const vb::Variant& stored, b
     } else if (const qint16* small = std::get_if<qint16>(&stored.storage())) {
         code = *small;
         ok = true;
-    } else if (stored.isString() && stored.string().size() == 1 && stored.string()[0].isDigit()) {
+    } else if (stored.isString() && stored.string().size() == 1 && stored.string()[0] >= u'0'
+               && stored.string()[0] <= u'9') {
         // A one-digit code, as the return's type column stores it.
-        code = stored.string()[0].digitValue();
+        code = stored.string()[0].unicode() - u'0';
         ok = true;
     } else {
         code = storedText(stored).trimmed().toInt(&ok);

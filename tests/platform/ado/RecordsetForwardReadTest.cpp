@@ -81,4 +81,20 @@ TEST_P(RecordsetForwardRead, FailuresAreTheProvidersErrors)
               AdoErr::ObjectClosed);
 }
 
+TEST_P(RecordsetForwardRead, PastTheLastRowItStaysThereAndOutlivesItsConnection)
+{
+    ForwardRead read(connection, QStringLiteral("SELECT InvoiceNo FROM Invoice ORDER BY InvoiceId"));
+    ASSERT_TRUE(read.next());
+    // The connection closed under a read still going: the read keeps its
+    // database and goes on to its end.
+    connection.Close();
+    int rows = 1;
+    while (read.next())
+        ++rows;
+    EXPECT_EQ(rows, 3);
+    // Asked again past the end, it does not start the query over.
+    EXPECT_FALSE(read.next());
+    EXPECT_FALSE(read.next());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecordsetForwardRead, bothEngines(), engineCaseName);
