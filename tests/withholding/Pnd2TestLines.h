@@ -44,9 +44,9 @@ inline Columns columnsOf(Pnd2Form form)
 {
     using namespace pnd2;
     if (form == Pnd2Form::PND2)
-        return {ColType, ColName, ColPayDate, ColRate, ColIncome, ColTax, ColCondition, ColBank, ColEmployeeNo,
+        return {ColType, ColName, ColPayDate, ColRate, ColIncome, ColTax, ColCondition, ColBank, ColPayeeNo,
                 ColCardId, ColVatId, -1, 14};
-    return {KColType, KColName, -1, KColRate, KColIncome, KColTax, KColCondition, KColBank, KColEmployeeNo,
+    return {KColType, KColName, -1, KColRate, KColIncome, KColTax, KColCondition, KColBank, KColPayeeNo,
             KColCardId, KColVatId, KColAddress, 15};
 }
 

@@ -69,7 +69,7 @@ LineEntryReturnMembers pnd1kMembers()
     m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.1ก");
     m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.1ก");
     m.recordSource = recordSource();
-    m.boxCount = F::BoxCount;
+    m.boxCount = F::BoxRecordCount;
     // A year alone; a pick while adding or editing changes the year only,
     // and the lines (imported ones too) stay.
     m.period.kind = returns::PeriodKind::YearOnly;

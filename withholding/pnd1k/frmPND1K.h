@@ -1,5 +1,6 @@
 #pragma once
 
+#include "withholding/pnd1/frmPND1.h"
 #include "withholding/returns/LineEntryReturnEditor.h"
 
 // The annual PND1K return: for one tax year, one line per employee, income
@@ -7,37 +8,14 @@
 // the employees or summed from the year's monthly PND1 returns.
 class frmPND1K : public LineEntryReturnEditor {
 public:
-    // Boxes of the record (the PND1K columns in the record source's order).
-    enum Box : int {
-        BoxAreaOffice = 0,
-        BoxYear = 1,
-        BoxWithholder = 2,
-        BoxNormalFiling = 3,
-        BoxAdditionalFiling = 4,
-        BoxAdditionalNumber = 5,
-        BoxPaper = 6,
-        BoxMedia = 7,
-        BoxMediaQuantity = 8,
-        BoxMediaReceipt = 9,
-        BoxBookNumber = 10,
-        BoxBookDate = 11,
-        BoxPayName = 12,
-        BoxPayPosition = 13,
-        BoxPrintDate = 14,
-        BoxFirstTypeTotal = 15,  // 15..29: count, income, tax of types 1..5
-        BoxAllCount = 30,
-        BoxAllIncome = 31,
-        BoxAllTax = 32,
-        BoxSurcharge = 33,   // kept in the record, not shown
-        BoxGrandTotal = 34,  // kept in the record, not shown
-        BoxFirstAddressPart = 35,  // 35..46: building .. phone
-        BoxVatId = 47,
-        BoxBranch = 48,
-        BoxId = 49,
-        BoxAddress = 50,
-        BoxProvinceOffice = 51,
-        BoxCount = 52,
-    };
+    // Boxes of the record: PND1's columns in the same order, with the area
+    // revenue office where PND1 holds the month and the provincial office
+    // after the address. The surcharge and the grand total are kept in the
+    // record, not shown.
+    using enum frmPND1::Box;
+    static constexpr int BoxAreaOffice = frmPND1::BoxMonth;
+    static constexpr int BoxProvinceOffice = frmPND1::BoxAddress + 1;
+    static constexpr int BoxRecordCount = BoxProvinceOffice + 1;
 
     frmPND1K();
 };

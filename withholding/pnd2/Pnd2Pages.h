@@ -1,5 +1,6 @@
 #pragma once
 
+#include "withholding/pnd2/Pnd2Lines.h"
 #include "withholding/returns/LineEntryPages.h"
 
 // The attachment pages of the PND2 return (monthly) and the PND2K return
@@ -14,41 +15,9 @@ namespace pnd2 {
 // Which of the two returns.
 enum class Pnd2Form { PND2, PND2K };
 
-// Grid columns of a PND2 line.
-enum Pnd2Column : int {
-    ColSelect = 0,
-    ColType = 1,
-    ColName = 2,
-    ColPayDate = 3,
-    ColRate = 4,
-    ColIncome = 5,
-    ColTax = 6,
-    ColCondition = 7,
-    ColBank = 8,
-    ColReturnId = 9,
-    ColEmployeeNo = 10,
-    ColCardId = 11,
-    ColVatId = 12,
-    ColLineId = 13,
-};
-
-// Grid columns of a PND2K line (no pay date; the payee's address last).
-enum Pnd2kColumn : int {
-    KColSelect = 0,
-    KColType = 1,
-    KColName = 2,
-    KColRate = 3,
-    KColIncome = 4,
-    KColTax = 5,
-    KColCondition = 6,
-    KColBank = 7,
-    KColReturnId = 8,
-    KColEmployeeNo = 9,
-    KColCardId = 10,
-    KColVatId = 11,
-    KColLineId = 12,
-    KColAddress = 13,
-};
+// Grid columns of a PND2 and a PND2K line: the lines' own.
+using enum pnd2lines::Column;
+using enum pnd2lines::KColumn;
 
 // Lines a page: 7 on PND2, 5 on PND2K.
 int linesPerPage(Pnd2Form form);
