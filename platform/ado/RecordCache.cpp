@@ -30,6 +30,7 @@ void RecordCache::reset(int columnCount)
     m_longTexts.clear();
     m_textUsed = 0;
     m_textCapacity = 0;
+    m_columnTexts.assign(size_t(columnCount), ColumnTexts());
     m_rowCount = 0;
     m_changes.clear();
     m_pending.clear();
@@ -41,7 +42,7 @@ SqlValue RecordCache::cell(int row, int column) const
     switch (s.kind) {
     case SqlValue::Kind::Integer: return SqlValue::integer(s.integer);
     case SqlValue::Kind::Real: return SqlValue::real(s.real);
-    case SqlValue::Kind::Text: return SqlValue::text(QString::fromUtf8(textOf(s), s.size));
+    case SqlValue::Kind::Text: return SqlValue::text(text(row, column));
     case SqlValue::Kind::Null: break;
     }
     return SqlValue();
@@ -74,13 +75,35 @@ void RecordCache::storeText(Slot& slot, const char* bytes, qsizetype size)
     slot.kind = SqlValue::Kind::Text;
     slot.text = (quint64(m_text.size() - 1) << 32) | quint64(m_textUsed);
     slot.size = quint32(length);
+    slot.entry = 0;
     m_textUsed += length;
+}
+
+void RecordCache::storeReadText(Slot& slot, int column, const char* bytes, quint32 size)
+{
+    ColumnTexts& texts = m_columnTexts[size_t(column)];
+    if (!texts.active()) {
+        storeText(slot, bytes, size);
+        return;
+    }
+    const size_t hash = ColumnTexts::hashOf(bytes, size);
+    int entry = texts.find(bytes, size, hash);
+    if (entry >= 0) {
+        slot.kind = SqlValue::Kind::Text;
+        slot.text = texts.place(entry);
+        slot.size = size;
+    } else {
+        storeText(slot, bytes, size);
+        entry = texts.add(textOf(slot), size, hash, slot.text);
+    }
+    slot.entry = quint16(entry + 1);
 }
 
 void RecordCache::setCell(int row, int column, const SqlValue& value)
 {
     Slot& slot = this->slot(row, column);
     slot.kind = value.kind();
+    slot.entry = 0;
     switch (value.kind()) {
     case SqlValue::Kind::Integer: slot.integer = value.integer(); break;
     case SqlValue::Kind::Real: slot.real = value.real(); break;
@@ -139,6 +162,7 @@ void RecordCache::appendRead(const Statement& statement, bool withLocator)
     for (int c = 0; c < m_columns; ++c) {
         Slot& slot = cells[c];
         const EngineCell& cell = m_read[size_t(c)];
+        slot.entry = 0;
         switch (cell.kind) {
         case SqlValue::Kind::Integer:
             slot.kind = SqlValue::Kind::Integer;
@@ -152,7 +176,7 @@ void RecordCache::appendRead(const Statement& statement, bool withLocator)
             slot.kind = SqlValue::Kind::Null;
             break;
         case SqlValue::Kind::Text:
-            storeText(slot, cell.text, cell.size);
+            storeReadText(slot, c, cell.text, quint32(cell.size));
             break;
         }
     }
@@ -161,8 +185,10 @@ void RecordCache::appendRead(const Statement& statement, bool withLocator)
 int RecordCache::appendNew()
 {
     Slot* cells = appendSlots(0);
-    for (int c = 0; c < m_columns; ++c)
+    for (int c = 0; c < m_columns; ++c) {
         cells[c].kind = SqlValue::Kind::Null;
+        cells[c].entry = 0;
+    }
     const int row = rowCount() - 1;
     setState(row, RowState::Added);
     m_changes[row].changed.assign(size_t(m_columns), false);

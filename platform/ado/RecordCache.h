@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ado/BlockPool.h"
+#include "platform/ado/ColumnTexts.h"
 #include "platform/ado/EngineStatement.h"
 #include "platform/ado/SqlValue.h"
 
@@ -24,7 +25,8 @@ class Statement;
 // Values are kept compactly, 16 bytes a cell, text as the engine's UTF-8
 // bytes, both in blocks that are filled and never moved: reading a large
 // table costs no allocation per text and no copying as it grows, and text
-// becomes a QString only when it is asked for.
+// becomes a QString only when it is asked for. A text read again in the same
+// column is kept once and read as one shared QString (ColumnTexts).
 class RecordCache {
 public:
     enum class RowState : quint8 {
@@ -54,6 +56,8 @@ public:
     QString text(int row, int column) const
     {
         const Slot& s = slot(row, column);
+        if (s.entry != 0)
+            return m_columnTexts[size_t(column)].text(s.entry - 1);
         return QString::fromUtf8(textOf(s), s.size);
     }
     void setCell(int row, int column, const SqlValue& value);
@@ -102,7 +106,12 @@ private:
         };
         quint32 size;
         SqlValue::Kind kind;
+        quint8 unused;
+        // For text read from the database: 1 + its entry in the column's
+        // ColumnTexts, or 0 when the cell has its bytes to itself.
+        quint16 entry;
     };
+    static_assert(sizeof(Slot) == 16);
 
     // A row is a header and its slots, all of 16 bytes.
     struct Header {
@@ -122,6 +131,9 @@ private:
     Header& header(int row) const { return *reinterpret_cast<Header*>(rowStart(row)); }
     Slot* appendSlots(qint64 rowid);
     void storeText(Slot& slot, const char* bytes, qsizetype size);
+    // A text read from the database into column `column`: kept once with
+    // the column's texts when they repeat, else stored as storeText does.
+    void storeReadText(Slot& slot, int column, const char* bytes, quint32 size);
     const char* textOf(const Slot& slot) const
     {
         return m_text[size_t(slot.text >> 32)] + (slot.text & 0xFFFFFFFFu);
@@ -142,6 +154,7 @@ private:
     std::vector<char*> m_text;
     size_t m_textUsed = 0;
     size_t m_textCapacity = 0;
+    std::vector<ColumnTexts> m_columnTexts;  // by column
     int m_rowCount = 0;
     std::unordered_map<int, Change> m_changes;
     std::vector<int> m_pending;

@@ -1,0 +1,83 @@
+#include "platform/ado/ColumnTexts.h"
+
+#include <cstring>
+#include <functional>
+#include <string_view>
+
+namespace ado {
+
+namespace {
+
+// After this many look-ups, a column that found fewer than a quarter of
+// its texts already kept is looked up no more.
+constexpr int kTrialLookups = 1024;
+
+}  // namespace
+
+size_t ColumnTexts::hashOf(const char* bytes, quint32 size)
+{
+    return std::hash<std::string_view>{}(std::string_view(bytes, size));
+}
+
+int ColumnTexts::find(const char* bytes, quint32 size, size_t hash)
+{
+    int found = -1;
+    if (!m_buckets.empty()) {
+        const size_t mask = m_buckets.size() - 1;
+        for (size_t i = hash & mask; m_buckets[i] != 0; i = (i + 1) & mask) {
+            const Entry& e = m_entries[m_buckets[i] - 1];
+            if (e.hash == hash && e.size == size && std::memcmp(e.bytes, bytes, size) == 0) {
+                found = int(m_buckets[i] - 1);
+                break;
+            }
+        }
+    }
+    if (m_lookups < kTrialLookups) {
+        ++m_lookups;
+        if (found >= 0)
+            ++m_hits;
+        if (m_lookups == kTrialLookups && m_hits * 4 < m_lookups)
+            m_active = false;
+    }
+    return found;
+}
+
+int ColumnTexts::add(const char* stored, quint32 size, size_t hash, quint64 place)
+{
+    if (int(m_entries.size()) >= MaxEntries)
+        return -1;
+    if ((m_entries.size() + 1) * 2 > m_buckets.size())
+        grow();
+    m_entries.push_back(Entry{stored, hash, place, size});
+    const size_t mask = m_buckets.size() - 1;
+    size_t i = hash & mask;
+    while (m_buckets[i] != 0)
+        i = (i + 1) & mask;
+    m_buckets[i] = quint32(m_entries.size());
+    return int(m_entries.size()) - 1;
+}
+
+void ColumnTexts::grow()
+{
+    std::vector<quint32> buckets(m_buckets.empty() ? 64 : m_buckets.size() * 2, 0);
+    const size_t mask = buckets.size() - 1;
+    for (size_t e = 0; e < m_entries.size(); ++e) {
+        size_t i = m_entries[e].hash & mask;
+        while (buckets[i] != 0)
+            i = (i + 1) & mask;
+        buckets[i] = quint32(e + 1);
+    }
+    m_buckets = std::move(buckets);
+}
+
+const QString& ColumnTexts::text(int entry) const
+{
+    const Entry& e = m_entries[size_t(entry)];
+    if (!e.converted) {
+        e.text = QString::fromUtf8(e.bytes, qsizetype(e.size));
+        e.converted = true;
+    }
+    return e.text;
+}
+
+}  // namespace ado
