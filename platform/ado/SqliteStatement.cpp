@@ -133,16 +133,22 @@ SqlValue SqliteStatement::value(int column) const
 
 void SqliteStatement::readCells(EngineCell* cells, int count) const
 {
+    // Each cell is taken once as SQLite's value and read from there: the
+    // column functions would look the cell up again, with the statement's
+    // checks, for its type and again for its contents. The connection is
+    // used from one thread (opened without SQLite's mutexes), where such a
+    // value is safe to read until the next step.
     for (int column = 0; column < count; ++column) {
         EngineCell& cell = cells[column];
-        switch (sqlite3_column_type(m_statement, column)) {
+        sqlite3_value* value = sqlite3_column_value(m_statement, column);
+        switch (sqlite3_value_type(value)) {
         case SQLITE_INTEGER:
             cell.kind = SqlValue::Kind::Integer;
-            cell.integer = sqlite3_column_int64(m_statement, column);
+            cell.integer = sqlite3_value_int64(value);
             break;
         case SQLITE_FLOAT:
             cell.kind = SqlValue::Kind::Real;
-            cell.real = sqlite3_column_double(m_statement, column);
+            cell.real = sqlite3_value_double(value);
             break;
         case SQLITE_NULL:
             cell.kind = SqlValue::Kind::Null;
@@ -150,8 +156,8 @@ void SqliteStatement::readCells(EngineCell* cells, int count) const
         default:
             // Text, and blobs read as the text they hold.
             cell.kind = SqlValue::Kind::Text;
-            cell.text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-            cell.size = sqlite3_column_bytes(m_statement, column);
+            cell.text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            cell.size = sqlite3_value_bytes(value);
             break;
         }
     }
