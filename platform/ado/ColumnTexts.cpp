@@ -48,7 +48,7 @@ int ColumnTexts::add(const char* stored, quint32 size, size_t hash, quint64 plac
         return -1;
     if ((m_entries.size() + 1) * 2 > m_buckets.size())
         grow();
-    m_entries.push_back(Entry{stored, hash, place, size});
+    m_entries.push_back(Entry{stored, hash, place, size, false, QString()});
     const size_t mask = m_buckets.size() - 1;
     size_t i = hash & mask;
     while (m_buckets[i] != 0)

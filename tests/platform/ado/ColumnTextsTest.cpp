@@ -1,0 +1,96 @@
+#include "platform/ado/ColumnTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include <functional>
+#include <vector>
+
+using ado::ColumnTexts;
+
+namespace {
+
+// Texts kept as a record cache keeps them: bytes that stay where they are.
+struct Stored {
+    std::vector<QByteArray> bytes;
+
+    const QByteArray& keep(const QByteArray& text)
+    {
+        bytes.reserve(100'000);
+        bytes.push_back(text);
+        return bytes.back();
+    }
+};
+
+// Looks the text up, adding it when it is not kept; returns its entry.
+int lookUpOrAdd(ColumnTexts& texts, Stored& stored, const QByteArray& text)
+{
+    const auto size = quint32(text.size());
+    const size_t hash = ColumnTexts::hashOf(text.constData(), size);
+    const int found = texts.find(text.constData(), size, hash);
+    if (found >= 0)
+        return found;
+    const QByteArray& kept = stored.keep(text);
+    return texts.add(kept.constData(), size, hash, quint64(stored.bytes.size()));
+}
+
+}  // namespace
+
+TEST(ColumnTexts, EqualBytesFindOneEntryAndReadAsTheirText)
+{
+    ColumnTexts texts;
+    Stored stored;
+    const QByteArray thai = QStringLiteral("บริษัท ก").toUtf8();
+    const QByteArray ascii = QByteArrayLiteral("Somchai");
+    const QByteArray empty;
+    const int a = lookUpOrAdd(texts, stored, ascii);
+    const int t = lookUpOrAdd(texts, stored, thai);
+    const int e = lookUpOrAdd(texts, stored, empty);
+    EXPECT_NE(a, t);
+    EXPECT_NE(t, e);
+    // The same bytes from elsewhere find the same entry; a prefix does not.
+    EXPECT_EQ(lookUpOrAdd(texts, stored, QByteArray(thai.constData(), thai.size())), t);
+    EXPECT_EQ(lookUpOrAdd(texts, stored, QByteArrayLiteral("Somchai")), a);
+    EXPECT_NE(lookUpOrAdd(texts, stored, QByteArrayLiteral("Somcha")), a);
+    EXPECT_EQ(texts.text(t), QStringLiteral("บริษัท ก"));
+    EXPECT_EQ(texts.text(a), QStringLiteral("Somchai"));
+    EXPECT_EQ(texts.text(e), QString::fromUtf8(empty.constData(), 0));
+    EXPECT_TRUE(texts.text(e).isEmpty());
+    EXPECT_EQ(texts.place(t), 2u);
+    // One QString for every read of an entry.
+    EXPECT_EQ(texts.text(t).constData(), texts.text(t).constData());
+}
+
+TEST(ColumnTexts, AColumnThatSeldomRepeatsStopsBeingLookedUp)
+{
+    struct Case {
+        const char* what;
+        std::function<int(int)> textOf;  // the i-th text met
+        bool staysActive;
+    };
+    const Case cases[] = {
+        {"every text its own", [](int i) { return i; }, false},
+        {"each text met twice", [](int i) { return i / 2; }, true},
+        {"a few texts", [](int i) { return i % 7; }, true},
+        {"its own, then a few", [](int i) { return i < 700 ? i : i % 7; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ColumnTexts texts;
+        Stored stored;
+        for (int i = 0; i < 2000 && texts.active(); ++i)
+            lookUpOrAdd(texts, stored, QByteArray::number(c.textOf(i)));
+        EXPECT_EQ(texts.active(), c.staysActive);
+    }
+}
+
+TEST(ColumnTexts, AFullColumnAddsNoMore)
+{
+    ColumnTexts texts;
+    Stored stored;
+    for (int i = 0; i < ColumnTexts::MaxEntries; ++i)
+        ASSERT_EQ(lookUpOrAdd(texts, stored, QByteArray::number(i)), i);
+    EXPECT_EQ(lookUpOrAdd(texts, stored, QByteArrayLiteral("one more")), -1);
+    EXPECT_EQ(lookUpOrAdd(texts, stored, QByteArray::number(0)), 0);
+}
