@@ -1,8 +1,6 @@
 #include "platform/ado/ColumnTexts.h"
 
 #include <cstring>
-#include <functional>
-#include <string_view>
 
 namespace ado {
 
@@ -16,7 +14,26 @@ constexpr int kTrialLookups = 1024;
 
 size_t ColumnTexts::hashOf(const char* bytes, quint32 size)
 {
-    return std::hash<std::string_view>{}(std::string_view(bytes, size));
+    // Eight bytes at a time, mixed as MurmurHash3 finishes; the low bits
+    // choose the bucket, so the last mix spreads every byte into them.
+    quint64 h = 0x9E3779B97F4A7C15ull ^ size;
+    quint32 left = size;
+    for (; left >= 8; left -= 8, bytes += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes, 8);
+        h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    }
+    quint64 tail = 0;
+    for (quint32 i = 0; i < left; ++i)
+        tail |= quint64(quint8(bytes[i])) << (8 * i);
+    h ^= tail;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return size_t(h);
 }
 
 int ColumnTexts::find(const char* bytes, quint32 size, size_t hash)
