@@ -285,6 +285,31 @@ TEST(RecordsetRead, SortPutsThaiTextInDictionaryOrder)
     EXPECT_LT(names.indexOf(QStringLiteral("alpha")), names.indexOf(QStringLiteral("Zulu")));
 }
 
+// SQLite keeps what it is given whatever the column's declaration: a blob
+// reads as the text its bytes hold, a whole number beyond a Long as a Double.
+TEST(RecordsetRead, SqliteCellsReadAsTheKindsTheyAreStoredIn)
+{
+    AdoTestDatabase db(QStringLiteral(R"(
+CREATE TABLE Raw (Id INTEGER PRIMARY KEY, Body BLOB, Big BIGINT, Txt VARCHAR(10));
+INSERT INTO Raw VALUES (1, X'41C3A9', 5000000000, 'ก');
+INSERT INTO Raw VALUES (2, NULL, -7, '');
+)"));
+    Connection connection;
+    connection.setCursorLocation(adUseClient);
+    connection.Open(db.connectionString());
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT Body, Big, Txt FROM Raw ORDER BY Id"), connection, adOpenStatic,
+            adLockReadOnly);
+    EXPECT_EQ(rs.value(0), vb::Variant(QStringLiteral("Aé")));
+    EXPECT_EQ(rs.value(1), vb::Variant(5000000000.0));
+    EXPECT_EQ(rs.value(2), vb::Variant(QStringLiteral("ก")));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.value(0).isNull());
+    EXPECT_EQ(rs.value(1), vb::Variant(qint32(-7)));
+    EXPECT_TRUE(rs.value(2).isString());
+    EXPECT_EQ(rs.value(2), vb::Variant(QString()));
+}
+
 TEST_P(RecordsetRead, ATableOpensByNameAndQueriesTakeBoundValues)
 {
     Recordset table;
