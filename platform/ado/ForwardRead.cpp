@@ -43,6 +43,15 @@ bool ForwardRead::next()
     return true;
 }
 
+int ForwardRead::indexOf(const QString& name) const
+{
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    raiseAdo(AdoErr::ItemNotFound, QStringLiteral("There is no field named %1.").arg(name));
+}
+
 vb::Variant ForwardRead::value(int index) const
 {
     if (index < 0 || index >= int(m_cells.size()))

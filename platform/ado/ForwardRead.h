@@ -31,6 +31,9 @@ public:
     // Steps to the next row; false past the last.
     bool next();
     int fieldCount() const { return int(m_fields.size()); }
+    // The index of the field named `name`, in any case (the first of
+    // equal names); raises as a Recordset's value of a name it has not.
+    int indexOf(const QString& name) const;
     // The current row's value of field `index`; with no current row
     // (before the first next(), after the last) every index raises.
     vb::Variant value(int index) const;

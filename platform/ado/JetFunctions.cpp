@@ -156,6 +156,12 @@ void val(sqlite3_context* context, int, sqlite3_value** argv)
         JetValue::setNumber(context, number);
         return;
     }
+    // A text that is a plain number, the usual one ("03", "12.50"), is
+    // read without a QString; its value is the one the long way gives.
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT && JetValue::readPlainNumber(argv[0], &number)) {
+        JetValue::setNumber(context, Number::of(number.toDouble()));
+        return;
+    }
     QString text = JetValue::text(argv[0]);
     text.remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
     if (text.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)

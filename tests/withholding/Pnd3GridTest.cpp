@@ -235,6 +235,56 @@ TEST_P(Pnd3Grid, TicksFollowTheKeysAndTheMouseOnTheFirstTwoColumns)
     EXPECT_EQ(w.CountTickedRows(), 1);
 }
 
+TEST_P(Pnd3Grid, EachFillTicksTheShownReturnsLinkedCertificatesInTheSymbolFont)
+{
+    store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"), {{"TYPE1", "100"}, {"TYPE2", "50"}}});
+    store({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("นาย ข"), {{"TYPE1", "100"}}});
+    store({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("นาย ค"), {{"TYPE1", "100"}}});
+    const QByteArray nextMonth = QStringLiteral("15/%1/%2")
+                                     .arg(thisMonth() % 12 + 1, 2, 10, QLatin1Char('0'))
+                                     .arg(thisYear())
+                                     .toUtf8();
+    store({QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("นาย ง"), {{"TYPE1", "100"}},
+           {{QStringLiteral("CREATE_DATE"), nextMonth.constData()}}});
+    frmPND3& w = pnd3();
+    saveNew(w, {"1/1", "1/3"});
+    forms::FlexGrid& g = w.MSHFlexGrid1;
+    const QStringList thisMonthMarks = {QStringLiteral("X"), QString(), QStringLiteral("q"), QStringLiteral("X")};
+    const auto expectMarks = [&](const QStringList& marks) {
+        EXPECT_EQ(gridColumns(w, {certgrid::ColMark}), marks);
+        EXPECT_EQ(g.Rows(), 1 + marks.size());
+        for (int r = 1; r < g.Rows(); ++r) {
+            SCOPED_TRACE(r);
+            g.setRow(r);
+            g.setCol(certgrid::ColMark);
+            if (!marks[r - 1].isEmpty()) {
+                EXPECT_EQ(g.CellFontName(), certgrid::MarkFont());
+            }
+        }
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        QStringList marks;
+    } steps[] = {
+        {"the saved return shown again", [&] { certtest::click(w, QStringLiteral("FirstRecord")); }, thisMonthMarks},
+        {"a month of one unlinked certificate: a shorter grid, unticked",
+         [&] {
+             certtest::click(w, QStringLiteral("Edit"));
+             w.CboField(0).setListIndex(thisMonth() % 12);
+         },
+         {QStringLiteral("q")}},
+        {"back to the return's month: a longer grid, ticked from the links again",
+         [&] { w.CboField(0).setListIndex(thisMonth() - 1); }, thisMonthMarks},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.run();
+        expectMarks(step.marks);
+        EXPECT_EQ(w.CountTickedRows(), step.marks.count(QStringLiteral("X")));
+    }
+}
+
 TEST_P(Pnd3Grid, TotalsOfTheTickedCertificates)
 {
     // One certificate of three lines, and an unticked one after it.

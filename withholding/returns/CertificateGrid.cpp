@@ -4,7 +4,7 @@
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
-#include "platform/ado/Recordset.h"
+#include "platform/ado/ForwardRead.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/vb/Convert.h"
@@ -17,6 +17,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -45,11 +46,6 @@ const std::array<ColumnLook, ColumnCount> kColumns = {{
     {"ADDR", 1200},
     {"TYPE", 1200},
 }};
-
-QString textOf(const vb::Variant& v)
-{
-    return v.isNull() ? QString() : vb::TextOf(v);
-}
 
 using lineentry::AmountCellText;
 using lineentry::AmountOf;
@@ -140,39 +136,9 @@ void CertificateGrid::setMark(int row, TickMark mark)
     m_table.setCell(row, ColMark, markText(mark));
 }
 
-QString CertificateGrid::labelOf(const QString& key, const ado::Recordset& rs)
-{
-    if (key == QLatin1String("type6"))
-        return textOf(rs.value(QStringLiteral("TYPE6_DETAIL")));
-    const auto it = m_labels.find(key);
-    if (it != m_labels.end())
-        return it->second;
-    const QString label =
-        vb::TextOf(GetDescription2(QStringLiteral("select PaseName from PaseLookupName where PaseHead = ?"),
-                                   {vb::Variant(key)}));
-    m_labels.emplace(key, label);
-    return label;
-}
-
-QString CertificateGrid::conditionOf(const ado::Recordset& rs) const
-{
-    const auto is1 = [&rs](const char* column) {
-        return textOf(rs.value(QString::fromLatin1(column))) == QLatin1String("1");
-    };
-    if (is1("PASETYPE3"))
-        return QStringLiteral("1");
-    if (m_rule == ConditionRule::WithheldOrBorne)
-        return QStringLiteral("2");
-    if (is1("PASETYPE1"))
-        return QStringLiteral("3");
-    if (is1("PASETYPE2"))
-        return QStringLiteral("2");
-    return QString();
-}
-
 namespace {
 
-// The query's columns the grid shows, found once by name (a missing one
+// The query's columns the grid reads, found once by name (a missing one
 // raises as reading it by name does).
 struct GridColumns {
     struct Line {
@@ -188,16 +154,14 @@ struct GridColumns {
     int address;
     int date;
     int id;
+    int withheld;     // PASETYPE3
+    int borneOnce;    // PASETYPE1
+    int borneAlways;  // PASETYPE2
     std::array<Line, certificate::kRows> lines;
 
-    explicit GridColumns(const ado::Recordset& rs)
+    explicit GridColumns(const ado::ForwardRead& read)
     {
-        const auto at = [&rs](const QString& name) {
-            const int index = rs.fieldIndex(name);
-            if (index < 0)
-                (void)rs.value(name);
-            return index;
-        };
+        const auto at = [&read](const QString& name) { return read.indexOf(name); };
         book = at(QStringLiteral("BOOK_NUMBER"));
         number = at(QStringLiteral("NUMBER"));
         payee = at(QStringLiteral("PUTUKHARK_NAME"));
@@ -206,6 +170,9 @@ struct GridColumns {
         address = at(QStringLiteral("PUTUKHARK_ADDRESS"));
         date = at(QStringLiteral("CREATE_DATE"));
         id = at(QStringLiteral("ID"));
+        withheld = at(QStringLiteral("PASETYPE3"));
+        borneOnce = at(QStringLiteral("PASETYPE1"));
+        borneAlways = at(QStringLiteral("PASETYPE2"));
         for (size_t k = 0; k < lines.size(); ++k) {
             const IncomeRow& line = certificate::IncomeRows()[k];
             lines[k] = {at(line.column("_AMOUNT")), at(line.column("_RATE")), at(line.column("_HARKWI"))};
@@ -213,56 +180,93 @@ struct GridColumns {
     }
 };
 
+// Each income row's label key: its code in lower case ("type5_3").
+const std::array<QString, certificate::kRows>& labelKeys()
+{
+    static const std::array<QString, certificate::kRows> keys = [] {
+        std::array<QString, certificate::kRows> made;
+        for (size_t k = 0; k < made.size(); ++k)
+            made[k] = QString::fromLatin1(certificate::IncomeRows()[k].code).toLower();
+        return made;
+    }();
+    return keys;
+}
+
 // The income lines above zero of the current certificate: the row index
 // and the amount of each.
-std::vector<std::pair<size_t, Money>> positiveLines(const ado::Recordset& rs, const GridColumns& columns)
+std::vector<std::pair<size_t, Money>> positiveLines(const ado::ForwardRead& read, const GridColumns& columns)
 {
     std::vector<std::pair<size_t, Money>> lines;
     for (size_t k = 0; k < columns.lines.size(); ++k) {
-        const std::optional<Money> amount = AmountOf(rs.value(columns.lines[k].amount));
+        const std::optional<Money> amount = AmountOf(read.value(columns.lines[k].amount));
         if (amount && *amount > Money())
             lines.emplace_back(k, *amount);
     }
     return lines;
 }
 
+// The certificate's ID as its ID cell reads back.
+std::optional<qint32> idOf(const QString& cell)
+{
+    bool ok = false;
+    const qint32 id = cell.trimmed().toInt(&ok);
+    return ok ? std::optional<qint32>(id) : std::nullopt;
+}
+
 }  // namespace
 
-int CertificateGrid::fill(const BoundQuery& query)
+QString CertificateGrid::labelOf(size_t k, const ado::ForwardRead& read)
+{
+    const QString& key = labelKeys()[k];
+    if (key == QLatin1String("type6"))
+        return read.text(read.indexOf(QStringLiteral("TYPE6_DETAIL")));
+    std::optional<QString>& known = m_labels[k];
+    if (!known)
+        known = vb::TextOf(GetDescription2(QStringLiteral("select PaseName from PaseLookupName where PaseHead = ?"),
+                                           {vb::Variant(key)}));
+    return *known;
+}
+
+QString CertificateGrid::conditionOf(const ado::ForwardRead& read, int withheld, int borneOnce,
+                                     int borneAlways) const
+{
+    const auto is1 = [&read](int column) { return read.text(column) == QLatin1String("1"); };
+    if (is1(withheld))
+        return QStringLiteral("1");
+    if (m_rule == ConditionRule::WithheldOrBorne)
+        return QStringLiteral("2");
+    if (is1(borneOnce))
+        return QStringLiteral("3");
+    if (is1(borneAlways))
+        return QStringLiteral("2");
+    return QString();
+}
+
+int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds)
 {
     clear();
-    m_labels.clear();
-    ado::Recordset rs;
-    rs.Open(query.sql, *gConnection, ado::adOpenStatic, ado::adLockReadOnly, ado::adCmdText, query.parameters);
-    const int found = rs.RecordCount();
-    if (rs.IsEOF()) {
-        rs.Close();
-        return 0;
-    }
-    const GridColumns columns(rs);
-    // The grid takes its rows in one step: a row per income line above
-    // zero, the empty row kept when there is none.
-    std::vector<std::vector<std::pair<size_t, Money>>> linesOf;
-    linesOf.reserve(size_t(std::max(found, 0)));
-    int lineCount = 0;
-    int listed = 0;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        linesOf.push_back(positiveLines(rs, columns));
-        lineCount += int(linesOf.back().size());
-        listed += linesOf.back().empty() ? 0 : 1;
-    }
-    rs.MoveFirst();
+    m_labels.fill(std::nullopt);
+    // One pass, front to back: the grid takes its rows in one step when
+    // the read is done.
+    ado::ForwardRead read(*gConnection, query.sql, query.parameters);
+    // The columns are looked for once there is a certificate.
+    std::optional<GridColumns> columnsOf;
     // The certificates of a month share a few dates: each shown once.
     std::map<QString, QString> shownDates;
     std::vector<LineRow> rows;
-    rows.reserve(size_t(lineCount));
     std::vector<TickMark> marks;
-    marks.reserve(size_t(lineCount));
-    for (size_t record = 0; !rs.IsEOF(); rs.MoveNext(), ++record) {
-        const std::vector<std::pair<size_t, Money>>& lines = linesOf[record];
+    // Each certificate row and its certificate's ID, for its mark.
+    std::vector<std::pair<size_t, std::optional<qint32>>> certificateRows;
+    int found = 0;
+    while (read.next()) {
+        ++found;
+        if (!columnsOf)
+            columnsOf.emplace(read);
+        const GridColumns& columns = *columnsOf;
+        const std::vector<std::pair<size_t, Money>> lines = positiveLines(read, columns);
         if (lines.empty())
             continue;
-        const QString stored = textOf(rs.value(columns.date));
+        const QString stored = read.text(columns.date);
         auto shown = shownDates.find(stored);
         if (shown == shownDates.end()) {
             QString date = stored;
@@ -275,27 +279,26 @@ int CertificateGrid::fill(const BoundQuery& query)
             shown = shownDates.emplace(stored, text).first;
         }
         const QString& shownDate = shown->second;
-        const QString id = textOf(rs.value(columns.id));
-        const QString condition = conditionOf(rs);
+        const QString id = read.text(columns.id);
+        const QString condition = conditionOf(read, columns.withheld, columns.borneOnce, columns.borneAlways);
         bool first = true;
         for (const auto& [k, amount] : lines) {
-            const IncomeRow& line = certificate::IncomeRows()[k];
-            const QString key = QString::fromLatin1(line.code).toLower();
             LineRow row(ColumnCount);
             if (first) {
                 // The certificate row: its mark, number and payee.
+                certificateRows.emplace_back(rows.size(), idOf(id));
                 row[ColMark] = Unticked();
-                row[ColNumber] = textOf(rs.value(columns.book)) + QLatin1Char('/') + textOf(rs.value(columns.number));
-                row[ColPayee] = textOf(rs.value(columns.payee));
-                row[ColVatId] = textOf(rs.value(columns.vatId));
-                row[ColCardId] = textOf(rs.value(columns.cardId));
-                row[ColAddress] = textOf(rs.value(columns.address));
+                row[ColNumber] = read.text(columns.book) + QLatin1Char('/') + read.text(columns.number);
+                row[ColPayee] = read.text(columns.payee);
+                row[ColVatId] = read.text(columns.vatId);
+                row[ColCardId] = read.text(columns.cardId);
+                row[ColAddress] = read.text(columns.address);
             }
             row[ColDate] = shownDate;
-            row[ColLabel] = labelOf(key, rs);
-            row[ColRate] = AmountCellText(rs.value(columns.lines[k].rate));
+            row[ColLabel] = labelOf(k, read);
+            row[ColRate] = AmountCellText(read.value(columns.lines[k].rate));
             row[ColAmount] = amount.format();
-            row[ColTax] = AmountCellText(rs.value(columns.lines[k].tax));
+            row[ColTax] = AmountCellText(read.value(columns.lines[k].tax));
             row[ColCondition] = condition;
             row[ColId] = id;
             rows.push_back(std::move(row));
@@ -303,13 +306,26 @@ int CertificateGrid::fill(const BoundQuery& query)
             first = false;
         }
     }
-    rs.Close();
+    if (found == 0)
+        return 0;
+    const int listed = int(certificateRows.size());
+    // The links are asked for only when a certificate is listed; each
+    // certificate row linked is ticked before the grid shows a row.
+    if (listed > 0) {
+        const std::vector<qint32>& linked = linkedIds();
+        const std::unordered_set<qint32> linkedSet(linked.begin(), linked.end());
+        for (const auto& [row, id] : certificateRows) {
+            if (id && linkedSet.count(*id)) {
+                marks[row] = TickMark::Ticked;
+                rows[row][ColMark] = Ticked();
+            }
+        }
+    }
     if (marks.empty())
         marks.push_back(TickMark::None);
     // The amounts are formatted above already.
     m_table.assign(std::move(rows));
     m_ticks.assign(std::move(marks));
-    // The grid takes its rows in one step.
     FlexGrid& g = m_view.grid();
     const bool redraw = g.Redraw();
     g.setRedraw(false);
@@ -317,19 +333,6 @@ int CertificateGrid::fill(const BoundQuery& query)
     m_view.showLoaded();
     g.setRedraw(redraw);
     return listed;
-}
-
-void CertificateGrid::markLinked(const std::vector<qint32>& linked)
-{
-    for (int r = 1; r <= m_table.rowCount(); ++r) {
-        if (m_ticks.mark(r) == TickMark::None)
-            continue;
-        bool ok = false;
-        const qint32 id = m_table.cell(r, ColId).trimmed().toInt(&ok);
-        const bool isLinked = ok && std::find(linked.begin(), linked.end(), id) != linked.end();
-        setMark(r, isLinked ? TickMark::Ticked : TickMark::Unticked);
-    }
-    m_view.showColumn(ColMark);
 }
 
 bool CertificateGrid::toggleMark(int row)

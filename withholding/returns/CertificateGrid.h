@@ -3,18 +3,21 @@
 #include "core/lines/LineGridView.h"
 #include "core/lines/LineTable.h"
 #include "core/lines/TickSelection.h"
+#include "withholding/certificates/CertificateRows.h"
 #include "withholding/returns/CertificateQuery.h"
 
 #include <QString>
 
-#include <map>
+#include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace forms {
 class FlexGrid;
 }
 namespace ado {
-class Recordset;
+class ForwardRead;
 }
 
 // How a return shows a certificate's payment condition (column 12).
@@ -49,14 +52,15 @@ public:
     void layOutHeader();
     // Back to the header and one empty row; formats stay.
     void clear();
+    // The IDs of the certificates linked to the shown return.
+    using LinkedIds = std::function<const std::vector<qint32>&()>;
     // clear, then one row per income line above zero of each certificate
-    // the query finds, in its order; every certificate row unticked, its
-    // mark in the symbol font. The label column 960 wide with more than 8
-    // certificates found, else 1200. Returns the number listed.
-    int fill(const BoundQuery& query);
-    // Ticks the certificate rows whose certificate is among `linked`,
-    // unticks the others.
-    void markLinked(const std::vector<qint32>& linked);
+    // the query finds, in its order; a certificate row ticked when its
+    // certificate is among `linkedIds` (asked for once, and only when a
+    // certificate is listed), else unticked; its mark in the symbol font.
+    // The label column 960 wide with more than 8 certificates found, else
+    // 1200. Returns the number listed.
+    int fill(const BoundQuery& query, const LinkedIds& linkedIds);
     // The row's mark switched; false for a row with no mark (a continuation
     // row, the empty row of an empty grid, a row out of range).
     bool toggleMark(int row);
@@ -67,12 +71,14 @@ private:
     // The row's mark into the selection and the table (the grid shows it
     // when told).
     void setMark(int row, TickMark mark);
-    QString labelOf(const QString& key, const ado::Recordset& rs);
-    QString conditionOf(const ado::Recordset& rs) const;
+    // Income row k's label: the certificate's own (TYPE6_DETAIL) for
+    // type6, else the label of its key, looked up once a fill.
+    QString labelOf(size_t k, const ado::ForwardRead& read);
+    QString conditionOf(const ado::ForwardRead& read, int withheld, int borneOnce, int borneAlways) const;
 
     LineTable m_table;
     TickSelection m_ticks;
     LineGridView m_view;
     ConditionRule m_rule;
-    std::map<QString, QString> m_labels;
+    std::array<std::optional<QString>, certificate::kRows> m_labels;
 };

@@ -307,18 +307,15 @@ void CertificateReturnEditor::setGridOperation()
     selection.withholder = withholderKind();
     selection.withholderName = text(BoxWithholder);
     selection.withholderVatId = text(BoxVatId);
-    if (m_grid.fill(BuildCertificateQuery(selection)) == 0) {
-        // Nothing listed: nothing is on the return as it stands.
-        tickedCount = 0;
-        return;
-    }
     // A return being added has no links yet, whatever rows its drawn ID
-    // may find.
+    // may find. With nothing listed, nothing is on the return as it stands.
     std::vector<qint32> linked;
-    if (!PrimaryCLS->IsAddRec())
-        linked = m_links.linked(ReturnLinks::ReturnId(text(BoxId)));
+    m_grid.fill(BuildCertificateQuery(selection), [&]() -> const std::vector<qint32>& {
+        if (!PrimaryCLS->IsAddRec())
+            linked = m_links.linked(ReturnLinks::ReturnId(text(BoxId)));
+        return linked;
+    });
     tickedCount = qint16(linked.size());
-    m_grid.markLinked(linked);
 }
 
 void CertificateReturnEditor::ToggleTick(int row)

@@ -2,6 +2,7 @@
 
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/ForwardRead.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 
@@ -25,12 +26,11 @@ std::vector<qint32> ReturnLinks::linked(const std::optional<qint32>& returnId) c
     std::vector<qint32> ids;
     if (!returnId)
         return ids;
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("select BIHARKNATIJAI_ID from PND_DETAIL where PND_TYPE = ? and PND_ID = ?"),
-            *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText,
-            {vb::Variant(m_type), vb::Variant(*returnId)});
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const vb::Variant v = rs.value(0);
+    ado::ForwardRead read(*gConnection,
+                          QStringLiteral("select BIHARKNATIJAI_ID from PND_DETAIL where PND_TYPE = ? and PND_ID = ?"),
+                          {vb::Variant(m_type), vb::Variant(*returnId)});
+    while (read.next()) {
+        const vb::Variant v = read.value(0);
         if (v.isNull())
             continue;
         bool ok = false;
@@ -38,7 +38,6 @@ std::vector<qint32> ReturnLinks::linked(const std::optional<qint32>& returnId) c
         if (ok)
             ids.push_back(id);
     }
-    rs.Close();
     return ids;
 }
 
