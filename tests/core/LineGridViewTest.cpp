@@ -58,6 +58,28 @@ struct LineGridViewTest : ::testing::Test {
     }
 };
 
+// Every cell of the line rows of `shown` has the text and the formats of
+// the same cell of `expected`; the current cells move.
+void expectLineRowsAlike(FlexGrid& shown, FlexGrid& expected)
+{
+    for (int r = 1; r < shown.Rows(); ++r) {
+        for (int col = ColTick; col <= ColKey; ++col) {
+            SCOPED_TRACE(testing::Message() << "row " << r << " col " << col);
+            EXPECT_EQ(shown.TextMatrix(r, col), expected.TextMatrix(r, col));
+            shown.setRow(r);
+            shown.setCol(col);
+            expected.setRow(r);
+            expected.setCol(col);
+            EXPECT_EQ(shown.CellAlignment(), expected.CellAlignment());
+            EXPECT_EQ(shown.CellFontName(), expected.CellFontName());
+            EXPECT_EQ(shown.CellFontSize(), expected.CellFontSize());
+            EXPECT_EQ(shown.CellFontBold(), expected.CellFontBold());
+            EXPECT_EQ(shown.CellBackColor(), expected.CellBackColor());
+            EXPECT_EQ(shown.CellForeColor(), expected.CellForeColor());
+        }
+    }
+}
+
 }  // namespace
 
 TEST_F(LineGridViewTest, TheLayoutDrawsTheHeaderAndMakesTheStartCellCurrent)
@@ -191,19 +213,7 @@ TEST_F(LineGridViewTest, AllRowsShowAsWhenWrittenRowByRowTheLastCellCurrent)
         EXPECT_EQ(grid.Col(), byRow.Col());
         EXPECT_EQ(grid.Row(), c.rows);
         EXPECT_EQ(grid.Col(), ColKey);
-        for (int r = 1; r < grid.Rows(); ++r) {
-            for (int col = ColTick; col <= ColKey; ++col) {
-                SCOPED_TRACE(testing::Message() << "row " << r << " col " << col);
-                EXPECT_EQ(grid.TextMatrix(r, col), byRow.TextMatrix(r, col));
-                grid.setRow(r);
-                grid.setCol(col);
-                byRow.setRow(r);
-                byRow.setCol(col);
-                EXPECT_EQ(grid.CellAlignment(), byRow.CellAlignment());
-                EXPECT_EQ(grid.CellFontName(), byRow.CellFontName());
-                EXPECT_EQ(grid.CellFontSize(), byRow.CellFontSize());
-            }
-        }
+        expectLineRowsAlike(grid, byRow);
     }
 }
 
@@ -250,22 +260,8 @@ TEST_F(LineGridViewTest, ARowKeptForOtherLinesLooksAsARowNewlyMadeForThem)
         view.showLoaded();
         freshView.showLoaded();
         ASSERT_EQ(reused.Rows(), fresh.Rows());
-        for (int r = 1; r < reused.Rows(); ++r) {
-            for (int col = ColTick; col <= ColKey; ++col) {
-                SCOPED_TRACE(testing::Message() << "row " << r << " col " << col);
-                EXPECT_EQ(reused.TextMatrix(r, col), fresh.TextMatrix(r, col));
-                reused.setRow(r);
-                reused.setCol(col);
-                fresh.setRow(r);
-                fresh.setCol(col);
-                EXPECT_EQ(reused.CellBackColor(), fresh.CellBackColor());
-                EXPECT_EQ(reused.CellForeColor(), fresh.CellForeColor());
-                EXPECT_EQ(reused.CellFontBold(), fresh.CellFontBold());
-                EXPECT_EQ(reused.CellFontName(), fresh.CellFontName());
-                EXPECT_EQ(reused.CellFontSize(), fresh.CellFontSize());
-                EXPECT_EQ(reused.CellAlignment(), fresh.CellAlignment());
-            }
-        }
+        expectLineRowsAlike(reused, fresh);
+        reused.setRow(1);
         EXPECT_NE(reused.CellBackColor(), forms::vbButtonFace);
     }
 }

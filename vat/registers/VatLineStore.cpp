@@ -83,7 +83,8 @@ std::vector<LineRow> VatLineStore::loadRows(const QString& number) const
     // Read once front to back straight off the engine's statement; each
     // cell's text is made once and moved from then on. A text equal to the
     // one above it (the same date, customer, branch) shares that one's
-    // copy, so a long register keeps far fewer texts alive.
+    // copy, so a long register keeps far fewer texts alive. Empty texts
+    // are left alone: a Null cell's stays a null text.
     ado::ForwardRead read(*gConnection, m_select, {vb::Variant(number)});
     const size_t columns = size_t(read.fieldCount());
     std::vector<LineRow> rows;
@@ -93,7 +94,7 @@ std::vector<LineRow> VatLineStore::loadRows(const QString& number) const
         const LineRow* above = rows.size() > 1 ? &rows[rows.size() - 2] : nullptr;
         for (size_t c = 0; c < columns; ++c) {
             QString text = read.text(int(c));
-            if (above && text == (*above)[c])
+            if (above && !text.isEmpty() && text == (*above)[c])
                 text = (*above)[c];
             row.push_back(std::move(text));
         }
