@@ -69,18 +69,20 @@ void LineGridView::applyWidths()
 
 void LineGridView::showAll()
 {
+    // A row the grid keeps from what it showed before looks as a row made
+    // for its new line would: no colour, font or alignment stays from the
+    // old one.
     if (m_table.rowCount() == 1 && m_table.isEmptyRow(1)) {
         if (m_grid.Rows() > 2)
             m_grid.setRows(2);
-        for (int c = 0; c < m_table.columnCount(); ++c)
-            m_grid.setTextMatrix(1, c, QString());
+        m_grid.setRowTexts(1, {LineRow()}, {}, FlexGrid::OtherFormats::Fresh);
         return;
     }
     // Every cell in one pass, then the last one made current, as writing
     // the rows cell by cell leaves the grid.
     const int rows = m_table.rowCount();
     m_grid.setRows(rows + 1);
-    m_grid.setRowTexts(1, m_table.rows(), cellFormats(m_table.columns()));
+    m_grid.setRowTexts(1, m_table.rows(), cellFormats(m_table.columns()), FlexGrid::OtherFormats::Fresh);
     m_grid.setRow(rows);
     m_grid.setCol(m_table.columnCount() - 1);
 }

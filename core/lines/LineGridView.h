@@ -42,7 +42,9 @@ public:
     // The grid as the table: a table of one blank row empties row 1 and
     // drops the rows below it, the current cell kept; else every row is
     // written in one pass (no cell made current on the way) and the last
-    // row's last cell becomes current.
+    // row's last cell becomes current. Either way the rows written drop
+    // the formats they had (a colour a window gave a cell, a font, an
+    // alignment) and take only their columns' own.
     void showAll();
     // showAll for lines loaded from storage: from then on the user may
     // also resize the rows, not only the columns.

@@ -4,9 +4,55 @@
 
 #include <utility>
 
+namespace {
+
+// Whether `text` is already an amount's shown form ("#,##0.00": a minus
+// sign only before a figure that is not nought, no leading zero, commas
+// between groups of three), which parsing and formatting again would give
+// back unchanged.
+bool isShownAmount(const QString& text)
+{
+    const auto isDigit = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
+    const QChar* p = text.constData();
+    const QChar* const end = p + text.size();
+    const bool negative = p != end && *p == QLatin1Char('-');
+    if (negative)
+        ++p;
+    const QChar* const whole = p;
+    // The whole part: a first group of one to three digits, then groups of
+    // three after a comma each.
+    int inGroup = 0;
+    bool firstGroup = true;
+    for (; p != end && *p != QLatin1Char('.'); ++p) {
+        if (*p == QLatin1Char(',')) {
+            if (inGroup == 0 || (!firstGroup && inGroup != 3))
+                return false;
+            firstGroup = false;
+            inGroup = 0;
+        } else if (isDigit(*p) && inGroup < 3) {
+            ++inGroup;
+        } else {
+            return false;
+        }
+    }
+    if (inGroup == 0 || (!firstGroup && inGroup != 3))
+        return false;
+    if (*whole == QLatin1Char('0') && p - whole != 1)
+        return false;  // a leading zero
+    if (end - p != 3 || !isDigit(p[1]) || !isDigit(p[2]))
+        return false;
+    const bool nought = p - whole == 1 && *whole == QLatin1Char('0') && p[1] == QLatin1Char('0')
+                        && p[2] == QLatin1Char('0');
+    return !(negative && nought);  // "-0.00" shows as "0.00"
+}
+
+}  // namespace
+
 QString lineCellText(LineFormat format, const QString& text)
 {
     if (format == LineFormat::Amount) {
+        if (isShownAmount(text))
+            return text;
         if (const std::optional<Money> amount = Money::tryParse(text))
             return amount->format();
     }
@@ -75,17 +121,24 @@ void LineTable::assign(std::vector<LineRow> rows)
         clear();
         return;
     }
-    m_rows.clear();
-    m_rows.reserve(rows.size());
+    // The rows are fitted where they stand and the table takes them whole.
     for (LineRow& values : rows)
-        m_rows.push_back(fitted(std::move(values)));
+        values.resize(m_columns.size());
+    m_rows = std::move(rows);
 }
 
 void LineTable::assignShown(std::vector<LineRow> rows)
 {
+    std::vector<size_t> amounts;
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        if (m_columns[c].format != LineFormat::Text)
+            amounts.push_back(c);
+    }
     for (LineRow& values : rows) {
-        for (size_t c = 0; c < values.size() && c < m_columns.size(); ++c)
-            values[c] = lineCellText(m_columns[c].format, values[c]);
+        for (const size_t c : amounts) {
+            if (c < values.size())
+                values[c] = lineCellText(m_columns[c].format, values[c]);
+        }
     }
     assign(std::move(rows));
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace forms {
 
@@ -112,7 +113,7 @@ void FlexGrid::Clear()
 }
 
 void FlexGrid::setRowTexts(int firstRow, const std::vector<std::vector<QString>>& rows,
-                           const std::vector<ColumnCells>& columns)
+                           const std::vector<ColumnCells>& columns, OtherFormats others)
 {
     if (rows.empty())
         return;
@@ -132,6 +133,8 @@ void FlexGrid::setRowTexts(int firstRow, const std::vector<std::vector<QString>>
     for (const std::vector<QString>& texts : rows) {
         for (int c = 0; c < m_cols; ++c) {
             Cell& target = cell(row, c);
+            if (others == OtherFormats::Fresh)
+                target = Cell{std::move(target.text)};
             const QString& text = size_t(c) < texts.size() ? texts[size_t(c)] : none;
             if (size_t(c) < columns.size()) {
                 const ColumnCells& format = columns[size_t(c)];

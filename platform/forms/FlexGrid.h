@@ -84,9 +84,12 @@ public:
     // column's formats, as making it current and setting CellAlignment,
     // CellFontName and CellFontSize (a non-empty text) and Text would, but
     // the current cell stays, no cell event runs and the view repaints
-    // once. Other formats of the cells stay as they were.
+    // once. With Keep, other formats of the cells stay as they were; with
+    // Fresh, each cell first drops every format it had (colours, font,
+    // alignment), as a row newly added would have none.
+    enum class OtherFormats { Keep, Fresh };
     void setRowTexts(int firstRow, const std::vector<std::vector<QString>>& rows,
-                     const std::vector<ColumnCells>& columns);
+                     const std::vector<ColumnCells>& columns, OtherFormats others = OtherFormats::Keep);
 
     int Row() const { return m_row; }
     void setRow(int row);

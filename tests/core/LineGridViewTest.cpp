@@ -58,6 +58,28 @@ struct LineGridViewTest : ::testing::Test {
     }
 };
 
+// Every cell of the line rows of `shown` has the text and the formats of
+// the same cell of `expected`; the current cells move.
+void expectLineRowsAlike(FlexGrid& shown, FlexGrid& expected)
+{
+    for (int r = 1; r < shown.Rows(); ++r) {
+        for (int col = ColTick; col <= ColKey; ++col) {
+            SCOPED_TRACE(testing::Message() << "row " << r << " col " << col);
+            EXPECT_EQ(shown.TextMatrix(r, col), expected.TextMatrix(r, col));
+            shown.setRow(r);
+            shown.setCol(col);
+            expected.setRow(r);
+            expected.setCol(col);
+            EXPECT_EQ(shown.CellAlignment(), expected.CellAlignment());
+            EXPECT_EQ(shown.CellFontName(), expected.CellFontName());
+            EXPECT_EQ(shown.CellFontSize(), expected.CellFontSize());
+            EXPECT_EQ(shown.CellFontBold(), expected.CellFontBold());
+            EXPECT_EQ(shown.CellBackColor(), expected.CellBackColor());
+            EXPECT_EQ(shown.CellForeColor(), expected.CellForeColor());
+        }
+    }
+}
+
 }  // namespace
 
 TEST_F(LineGridViewTest, TheLayoutDrawsTheHeaderAndMakesTheStartCellCurrent)
@@ -162,12 +184,10 @@ TEST_F(LineGridViewTest, ACellOrAColumnIsShownWithoutMovingTheCurrentCell)
 
 TEST_F(LineGridViewTest, AllRowsShowAsWhenWrittenRowByRowTheLastCellCurrent)
 {
-    // The same table shown whole in one grid and row by row in another.
-    forms::FlexGrid byRow{form, QStringLiteral("MSHFlexGrid2")};
+    // The same table shown whole in one grid, again and again, and row by
+    // row in a grid made for it.
     LineGridView view(grid, table, {});
-    LineGridView rowView(byRow, table, {});
     view.setUp();
-    rowView.setUp();
     int leaves = 0;
     const auto listening = grid.LeaveCell.listen([&] { ++leaves; });
     struct Case {
@@ -176,6 +196,9 @@ TEST_F(LineGridViewTest, AllRowsShowAsWhenWrittenRowByRowTheLastCellCurrent)
     } cases[] = {{"three lines", 3}, {"two: the third row goes", 2}, {"three again", 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        forms::FlexGrid byRow{form, QStringLiteral("MSHFlexGrid2")};
+        LineGridView rowView(byRow, table, {});
+        rowView.setUp();
         fillThree();
         if (c.rows == 2)
             table.removeLine(2);
@@ -190,18 +213,55 @@ TEST_F(LineGridViewTest, AllRowsShowAsWhenWrittenRowByRowTheLastCellCurrent)
         EXPECT_EQ(grid.Col(), byRow.Col());
         EXPECT_EQ(grid.Row(), c.rows);
         EXPECT_EQ(grid.Col(), ColKey);
-        for (int r = 1; r < grid.Rows(); ++r) {
+        expectLineRowsAlike(grid, byRow);
+    }
+}
+
+TEST_F(LineGridViewTest, ARowKeptForOtherLinesLooksAsARowNewlyMadeForThem)
+{
+    // Lines shown over a grid whose rows a window had marked (a colour on
+    // the current cell, a bold cell, a tick in its symbol font) against the
+    // same lines shown in a grid made for them.
+    struct Case {
+        const char* name;
+        std::vector<LineRow> rows;
+    };
+    const QString none;
+    const Case cases[] = {
+        {"shorter, no ticks", {{none, QStringLiteral("ค่าเช่า"), QStringLiteral("20"), QStringLiteral("8")}}},
+        {"longer, no ticks",
+         {{none, QStringLiteral("ก"), QStringLiteral("1"), QStringLiteral("1")},
+          {none, QStringLiteral("ข"), QStringLiteral("2"), QStringLiteral("2")},
+          {none, QStringLiteral("ค"), QStringLiteral("3"), QStringLiteral("3")},
+          {none, QStringLiteral("ง"), QStringLiteral("4"), QStringLiteral("4")}}},
+        {"no line: the blank row", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forms::FlexGrid reused{form, QStringLiteral("MSHFlexGrid2")};
+        forms::FlexGrid fresh{form, QStringLiteral("MSHFlexGrid3")};
+        LineGridView view(reused, table, {});
+        LineGridView freshView(fresh, table, {});
+        view.setUp();
+        freshView.setUp();
+        fillThree();
+        view.showLoaded();
+        for (int r = 1; r <= 3; ++r) {
             for (int col = ColTick; col <= ColKey; ++col) {
-                SCOPED_TRACE(testing::Message() << "row " << r << " col " << col);
-                EXPECT_EQ(grid.TextMatrix(r, col), byRow.TextMatrix(r, col));
-                grid.setRow(r);
-                grid.setCol(col);
-                byRow.setRow(r);
-                byRow.setCol(col);
-                EXPECT_EQ(grid.CellAlignment(), byRow.CellAlignment());
-                EXPECT_EQ(grid.CellFontName(), byRow.CellFontName());
-                EXPECT_EQ(grid.CellFontSize(), byRow.CellFontSize());
+                reused.setRow(r);
+                reused.setCol(col);
+                reused.setCellBackColor(forms::vbButtonFace);
+                reused.setCellForeColor(forms::vbRed);
+                reused.setCellFontBold(true);
+                reused.setCellAlignment(FlexGrid::flexAlignRightBottom);
             }
         }
+        table.assignShown(c.rows);
+        view.showLoaded();
+        freshView.showLoaded();
+        ASSERT_EQ(reused.Rows(), fresh.Rows());
+        expectLineRowsAlike(reused, fresh);
+        reused.setRow(1);
+        EXPECT_NE(reused.CellBackColor(), forms::vbButtonFace);
     }
 }

@@ -2,6 +2,7 @@
 // row of an empty table, and the shown form of its amount columns.
 
 #include "core/lines/LineTable.h"
+#include "core/values/Money.h"
 
 #include <QStringList>
 
@@ -129,6 +130,26 @@ TEST(LineTable, AssignShownFormatsOnlyAmountColumns)
         EXPECT_EQ(t.cell(1, ColName), QString::fromUtf8(c.stored));
         EXPECT_EQ(lineCellText(LineFormat::Amount, QString::fromUtf8(c.stored)), QString::fromUtf8(c.shownAmount));
         EXPECT_EQ(lineCellText(LineFormat::Text, QString::fromUtf8(c.stored)), QString::fromUtf8(c.stored));
+    }
+}
+
+TEST(LineTable, AnAmountAlreadyInItsShownFormShowsAsParsingAndFormattingItWould)
+{
+    // Texts at the edges of the shown form: each shows as the amount read
+    // and written again gives it, or as it stands when it is no amount.
+    const char* const texts[] = {
+        "0.00",         "-0.00",        "00.00",      "01.00",        "1234.00",       "1,234.00",
+        "12,34.00",     "1,2345.00",    ",123.00",    "1,,234.00",    "1,234,.00",     "1,234.5",
+        "1,234.500",    "-1,234.56",    "-12.30",     "--1.00",       "+1.00",         "1.0",
+        ".50",          "-.50",         "1,000,000.00", "999,999,999,999.99", "9,223,372,036,854,775.80",
+        "99,999,999,999,999,999.00", " 1.00", "1.00 ", "1.0a", "๑,๒๓๔.๐๐", "1,234.๕๐", "",
+        "-",            ".",            "1.",         "1,234",        "123.45",        "0.05",
+    };
+    for (const char* raw : texts) {
+        const QString text = QString::fromUtf8(raw);
+        SCOPED_TRACE(raw);
+        const std::optional<Money> amount = Money::tryParse(text);
+        EXPECT_EQ(lineCellText(LineFormat::Amount, text), amount ? amount->format() : text);
     }
 }
 

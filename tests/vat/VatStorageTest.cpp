@@ -109,6 +109,36 @@ TEST_P(VatStorage, LinesOfEqualKeysLoadTheSameWhateverTheOrderTheyWereStoredIn)
     }
 }
 
+TEST_P(VatStorage, TextsRepeatedFromLineToLineLoadAsStoredAndNullCellsStayNull)
+{
+    struct Row {
+        const char* no;
+        const char* date;     // nullptr: Null
+        const char* branch;   // nullptr: Null
+    } rows[] = {
+        {"1", "01/02/2569", "สำนักงานใหญ่"}, {"2", "01/02/2569", "สำนักงานใหญ่"}, {"3", "01/02/2569", ""},
+        {"4", nullptr, nullptr},          {"5", "", ""},                     {"6", "02/02/2569", "00001"},
+    };
+    const auto value = [](const char* text) { return text ? vb::Variant(QString::fromUtf8(text)) : vb::Variant(vb::Null); };
+    for (const Row& r : rows) {
+        gConnection->Execute(QStringLiteral("INSERT INTO VatSale_Detail (VatSaleNo, VatSale_DetailNo, TaxInvoiceNo, "
+                                            "TaxInvoiceDate, TaxInvoiceCustBranch) VALUES ('1', ?, 'T', ?, ?)"),
+                             {QString::fromUtf8(r.no), value(r.date), value(r.branch)});
+    }
+    const std::vector<VatLine> back = store(true).load(QStringLiteral("1"));
+    ASSERT_EQ(back.size(), std::size(rows));
+    for (size_t i = 0; i < back.size(); ++i) {
+        SCOPED_TRACE(rows[i].no);
+        EXPECT_EQ(back[i].lineNo, QString::fromUtf8(rows[i].no));
+        EXPECT_EQ(back[i].date, QString::fromUtf8(rows[i].date ? rows[i].date : ""));
+        EXPECT_EQ(back[i].partnerBranch, QString::fromUtf8(rows[i].branch ? rows[i].branch : ""));
+        if (!rows[i].branch) {
+            EXPECT_TRUE(back[i].partnerBranch.isNull());
+            EXPECT_TRUE(back[i].date.isNull());
+        }
+    }
+}
+
 TEST_P(VatStorage, TheRefusedLineWriteLeavesTheStoredLines)
 {
     const VatLineStore s = store(true);

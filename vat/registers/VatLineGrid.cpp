@@ -98,15 +98,23 @@ void VatLineGrid::showLines(const std::vector<VatLine>& lines)
 
 void VatLineGrid::showLines(std::vector<VatLine>&& lines)
 {
-    if (lines.empty()) {
-        clearGrid();
-        return;
-    }
     std::vector<LineRow> rows;
     rows.reserve(lines.size());
     for (VatLine& l : lines) {
-        rows.push_back({std::move(l.lineNo), std::move(l.invoiceNo), std::move(l.detail), std::move(l.date),
-                        std::move(l.value), std::move(l.vat), std::move(l.partnerTaxId), std::move(l.partnerBranch)});
+        LineRow& row = rows.emplace_back();
+        row.reserve(ColumnCount);
+        for (QString* text : {&l.lineNo, &l.invoiceNo, &l.detail, &l.date, &l.value, &l.vat, &l.partnerTaxId,
+                              &l.partnerBranch})
+            row.push_back(std::move(*text));
+    }
+    showRows(std::move(rows));
+}
+
+void VatLineGrid::showRows(std::vector<LineRow>&& rows)
+{
+    if (rows.empty()) {
+        clearGrid();
+        return;
     }
     m_table.assignShown(std::move(rows));
     m_view.showLoaded();

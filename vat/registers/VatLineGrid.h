@@ -55,6 +55,8 @@ public:
     void showLines(const std::vector<VatLine>& lines);
     // The same, the lines' texts moved into the grid's rows.
     void showLines(std::vector<VatLine>&& lines);
+    // The same for lines as rows of texts in the columns' order.
+    void showRows(std::vector<LineRow>&& rows);
     // "1".."n" into column 0 of every line row (the blank one too).
     void RenumberRows();
 

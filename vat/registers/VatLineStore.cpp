@@ -5,6 +5,7 @@
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ForwardRead.h"
+#include "platform/ado/JetDialect.h"
 #include "platform/ado/Recordset.h"
 
 #include <algorithm>
@@ -31,21 +32,29 @@ QString fourDigitKey(const QString& lineNo)
     return value < 0 ? QStringLiteral("-") + digits : digits;
 }
 
+// The rows by the key of their line numbers (column 0); equal keys ("1",
+// "01") go in the text order of the numbers, as the database orders text.
 template <class KeyOf>
-std::vector<VatLine> ordered(std::vector<VatLine> lines, KeyOf keyOf)
+std::vector<LineRow> ordered(std::vector<LineRow> rows, KeyOf keyOf)
 {
     using Key = decltype(keyOf(QString()));
     std::vector<std::pair<Key, size_t>> keys;
-    keys.reserve(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i)
-        keys.emplace_back(keyOf(lines[i].lineNo), i);
-    if (std::is_sorted(keys.begin(), keys.end()))
-        return lines;
-    std::sort(keys.begin(), keys.end());  // the text of the number breaks ties
-    std::vector<VatLine> out;
-    out.reserve(lines.size());
+    keys.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        keys.emplace_back(keyOf(rows[i][0]), i);
+    const auto before = [&rows](const std::pair<Key, size_t>& a, const std::pair<Key, size_t>& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        const int order = ado::jet::compareText(rows[a.second][0], rows[b.second][0]);
+        return order != 0 ? order < 0 : a.second < b.second;
+    };
+    if (std::is_sorted(keys.begin(), keys.end(), before))
+        return rows;
+    std::sort(keys.begin(), keys.end(), before);
+    std::vector<LineRow> out;
+    out.reserve(rows.size());
     for (const auto& key : keys)
-        out.push_back(std::move(lines[key.second]));
+        out.push_back(std::move(rows[key.second]));
     return out;
 }
 
@@ -61,30 +70,51 @@ VatLineStore::VatLineStore(QString table, QString numberColumn, QString lineNumb
                             + QStringLiteral(", TaxInvoiceNo, TaxInvoiceDetail, TaxInvoiceDate, ") + valueColumn
                             + QStringLiteral(", Vat_Total, TaxInvoiceCustTaxID, TaxInvoiceCustBranch");
     const QString ofNumber = QStringLiteral(" where ") + numberColumn + QStringLiteral(" = ?");
-    // A register's line numbers are unique (the table's index), so they
-    // give one order on every engine; load() then puts it in the
-    // register's own order.
-    m_select = QStringLiteral("select ") + columns + QStringLiteral(" from ") + table + ofNumber
-               + QStringLiteral(" order by ") + lineNumberColumn;
+    // The rows come in no set order: loadRows() puts them in the
+    // register's own, which no engine's sort would give.
+    m_select = QStringLiteral("select ") + columns + QStringLiteral(" from ") + table + ofNumber;
     m_delete = QStringLiteral("delete from ") + table + ofNumber;
     m_newRows = QStringLiteral("select ") + numberColumn + QStringLiteral(", ") + columns + QStringLiteral(" from ")
                 + table + QStringLiteral(" where 1 = 0");
 }
 
+std::vector<LineRow> VatLineStore::loadRows(const QString& number) const
+{
+    // Read once front to back straight off the engine's statement; each
+    // cell's text is made once and moved from then on. A text equal to the
+    // one above it (the same date, customer, branch) shares that one's
+    // copy, so a long register keeps far fewer texts alive. Empty texts
+    // are left alone: a Null cell's stays a null text.
+    ado::ForwardRead read(*gConnection, m_select, {vb::Variant(number)});
+    const size_t columns = size_t(read.fieldCount());
+    std::vector<LineRow> rows;
+    while (read.next()) {
+        rows.emplace_back().reserve(columns);
+        LineRow& row = rows.back();
+        const LineRow* above = rows.size() > 1 ? &rows[rows.size() - 2] : nullptr;
+        for (size_t c = 0; c < columns; ++c) {
+            QString text = read.text(int(c));
+            if (above && !text.isEmpty() && text == (*above)[c])
+                text = (*above)[c];
+            row.push_back(std::move(text));
+        }
+    }
+    // The register's order is worked out here, each key once.
+    if (m_order == VatLineOrder::Numeric)
+        return ordered(std::move(rows), numericKey);
+    return ordered(std::move(rows), fourDigitKey);
+}
+
 std::vector<VatLine> VatLineStore::load(const QString& number) const
 {
-    // Read once front to back straight off the engine's statement.
-    ado::ForwardRead read(*gConnection, m_select, {vb::Variant(number)});
+    std::vector<LineRow> rows = loadRows(number);
     std::vector<VatLine> lines;
-    while (read.next()) {
-        lines.push_back({read.text(0), read.text(1), read.text(2), read.text(3), read.text(4), read.text(5),
-                         read.text(6), read.text(7)});
+    lines.reserve(rows.size());
+    for (LineRow& r : rows) {
+        lines.push_back({std::move(r[0]), std::move(r[1]), std::move(r[2]), std::move(r[3]), std::move(r[4]),
+                         std::move(r[5]), std::move(r[6]), std::move(r[7])});
     }
-    // The database gives the order of the numbers' texts; the register's
-    // order is worked out here, each key once.
-    if (m_order == VatLineOrder::Numeric)
-        return ordered(std::move(lines), numericKey);
-    return ordered(std::move(lines), fourDigitKey);
+    return lines;
 }
 
 void VatLineStore::save(const QString& number, const std::vector<VatLine>& lines) const

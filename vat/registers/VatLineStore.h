@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lines/LineTable.h"
 #include "vat/registers/VatLine.h"
 #include "vat/registers/VatRegisterMembers.h"
 
@@ -22,6 +23,8 @@ public:
     // written with four digits, compared as text. Equal keys ("1", "01")
     // go in the text order of the numbers. Null cells read as empty texts.
     std::vector<VatLine> load(const QString& number) const;
+    // The same lines as rows of eight texts in VatLine's order.
+    std::vector<LineRow> loadRows(const QString& number) const;
     // Afterwards the register has exactly `lines`, with the line numbers
     // they carry and their texts unchanged. Runs in a transaction level of
     // its own: a failure leaves the stored lines as they were; raises what

@@ -221,7 +221,7 @@ void VatRegisterWindow::endPick()
 void VatRegisterWindow::LoadRegisterLines()
 {
     endPick();
-    m_grid.showLines(m_lines.load(text(BoxNumber)));
+    m_grid.showRows(m_lines.loadRows(text(BoxNumber)));
     m_grid.applyDescriptionWidth();
 }
 

@@ -383,4 +383,21 @@ TEST_F(FormsFixture, GridRowTextsWriteTextsAndColumnFormatsWithoutMovingTheCurre
     g.setCol(0);
     EXPECT_EQ(g.CellFontName(), QStringLiteral("Wingdings"));
     EXPECT_THROW(g.setRowTexts(3, {{}, {}}, columns), vb::Error);
+    // Fresh: the cells drop what they had (the symbol font, bold, the
+    // colour) and take only their column's formats.
+    g.setRow(3);
+    g.setCol(2);
+    g.setCellAlignment(FlexGrid::flexAlignRightBottom);
+    g.setCellForeColor(vbRed);
+    g.setRowTexts(3, {{QString(), QStringLiteral("x")}}, columns, FlexGrid::OtherFormats::Fresh);
+    for (int col = 0; col < 3; ++col) {
+        SCOPED_TRACE(testing::Message() << "fresh col " << col);
+        g.setCol(col);
+        EXPECT_EQ(g.CellFontName(), g.FontName());
+        EXPECT_FALSE(g.CellFontBold());
+        EXPECT_EQ(g.CellBackColor(), vbWindowBackground);
+        EXPECT_EQ(g.CellForeColor(), vbWindowText);
+        EXPECT_EQ(g.CellAlignment(), col == 0 ? FlexGrid::flexAlignCenterCenter
+                                              : col == 1 ? FlexGrid::flexAlignLeftCenter : FlexGrid::flexAlignGeneral);
+    }
 }
