@@ -449,7 +449,8 @@ qint64 utf16LengthOf(const unsigned char* text, int bytes)
                 return -1;
             c = (c << 6) | (next & 0x3F);
         }
-        if ((extra == 2 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)))
+        const bool overlongOrSurrogate = extra == 2 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF));
+        if (overlongOrSurrogate || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)))
             return -1;
         units += extra == 3 ? 2 : 1;
         i += extra + 1;
