@@ -6,8 +6,10 @@
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ForwardRead.h"
-#include "platform/ado/Recordset.h"
+#include "platform/ado/ProviderError.h"
 #include "platform/vb/Convert.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <deque>
@@ -17,8 +19,11 @@
 namespace {
 
 // The line columns after the document number, in the order of DocumentLine.
-const QString kLineColumns =
-    QStringLiteral("ItemNo, ItemName, ItemDescription, ItemQuantity, ItemUOM, ItemUnitPrice, ItemAmount");
+const std::array<QString, LineStore::kLineColumnCount> kLineColumnNames = {
+    QStringLiteral("ItemNo"),       QStringLiteral("ItemName"),      QStringLiteral("ItemDescription"),
+    QStringLiteral("ItemQuantity"), QStringLiteral("ItemUOM"),       QStringLiteral("ItemUnitPrice"),
+    QStringLiteral("ItemAmount")};
+const QString kLineColumns = QStringList(kLineColumnNames.begin(), kLineColumnNames.end()).join(QStringLiteral(", "));
 
 QString textOf(const vb::Variant& value)
 {
@@ -27,18 +32,10 @@ QString textOf(const vb::Variant& value)
     return value.isNull() ? QString() : vb::CStr(value);
 }
 
-// The line's texts into the current row of a recordset whose columns are
-// the number and then the line columns; a text the row already holds is
-// left alone (a Null is no text: an empty one is written over it).
-void writeLine(ado::Recordset& rs, const DocumentLine& line)
+// The line's texts in the order of the line columns.
+std::array<const QString*, LineStore::kLineColumnCount> textsOf(const DocumentLine& line)
 {
-    const QString* texts[] = {&line.itemNo, &line.name,      &line.description, &line.quantity,
-                              &line.uom,    &line.unitPrice, &line.amount};
-    for (int i = 0; i < 7; ++i) {
-        const vb::Variant now = rs.value(i + 1);
-        if (now.isNull() || !now.isString() || now.string() != *texts[i])
-            rs.setValue(i + 1, *texts[i]);
-    }
+    return {&line.itemNo, &line.name, &line.description, &line.quantity, &line.uom, &line.unitPrice, &line.amount};
 }
 
 }  // namespace
@@ -55,10 +52,13 @@ LineStore::LineStore(QString lineTable, QString numberColumn)
     m_selectStored = select + QStringLiteral(" order by ItemId");
     m_selectTextOrder = select + QStringLiteral(" order by ItemNo, ItemId");
     m_delete = QStringLiteral("delete from ") + m_table + ofNumber;
-    // ItemId is read last: a server finds the row a line is written to by
-    // it (two lines may hold the same texts).
-    m_storedRows = QStringLiteral("select ") + m_numberColumn + QStringLiteral(", ") + kLineColumns
-                   + QStringLiteral(", ItemId from ") + m_table + ofNumber + QStringLiteral(" order by ItemId");
+    // A line is written to its row by ItemId: two lines may hold the same
+    // texts.
+    m_storedRows = QStringLiteral("select ") + kLineColumns + QStringLiteral(", ItemId from ") + m_table + ofNumber
+                   + QStringLiteral(" order by ItemId");
+    m_deleteRow = QStringLiteral("delete from ") + m_table + QStringLiteral(" where ItemId = ?");
+    m_insert = QStringLiteral("insert into ") + m_table + QStringLiteral(" (") + m_numberColumn + QStringLiteral(", ")
+               + kLineColumns + QStringLiteral(") values (?, ?, ?, ?, ?, ?, ?, ?)");
 }
 
 std::vector<DocumentLine> LineStore::read(const QString& sql, const QString& number) const
@@ -108,41 +108,89 @@ std::vector<DocumentLine> LineStore::loadInTextOrder(const QString& number) cons
 void LineStore::save(const QString& number, const std::vector<DocumentLine>& lines) const
 {
     InTransaction(*gConnection, [&] {
-        ado::Recordset rs;
-        rs.Open(m_storedRows, *gConnection, ado::adOpenStatic, ado::adLockBatchOptimistic, ado::adCmdText,
-                {vb::Variant(number)});
-        // The stored rows of each line number, in stored order.
-        std::map<qint16, std::deque<vb::Variant>> stored;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            stored[lineNumberKey(textOf(rs.value(1)))].push_back(rs.Bookmark());
+        // The stored rows in stored order, each under its line number.
+        std::vector<StoredLine> rows;
+        std::map<qint16, std::deque<size_t>> byNumber;
+        {
+            ado::ForwardRead read(*gConnection, m_storedRows, {vb::Variant(number)});
+            while (read.next()) {
+                StoredLine row;
+                row.itemId = read.value(kLineColumnCount);
+                for (int i = 0; i < kLineColumnCount; ++i)
+                    row.texts[size_t(i)] = read.value(i);
+                byNumber[lineNumberKey(textOf(row.texts[0]))].push_back(rows.size());
+                rows.push_back(std::move(row));
+            }
+        }
         // A line takes the next stored row of its number, so a line saved
         // again keeps its row (and ItemId); the rest go in as new rows.
         std::vector<const DocumentLine*> added;
         for (const DocumentLine& line : lines) {
-            std::deque<vb::Variant>& rows = stored[lineNumberKey(line.itemNo)];
-            if (rows.empty()) {
+            std::deque<size_t>& stored = byNumber[lineNumberKey(line.itemNo)];
+            if (stored.empty()) {
                 added.push_back(&line);
                 continue;
             }
-            rs.setBookmark(rows.front());
-            rows.pop_front();
-            writeLine(rs, line);
+            const StoredLine& row = rows[stored.front()];
+            stored.pop_front();
+            rewrite(row, line);
         }
-        for (const auto& [key, rows] : stored) {
-            for (const vb::Variant& row : rows) {
-                rs.setBookmark(row);
-                rs.Delete();
-            }
+        for (const auto& [key, stored] : byNumber) {
+            for (size_t row : stored)
+                changeOne(m_deleteRow, {rows[row].itemId}, true);
         }
-        const vb::Variant parent(number);
         for (const DocumentLine* line : added) {
-            rs.AddNew();
-            rs.setValue(0, parent);
-            writeLine(rs, *line);
+            std::vector<vb::Variant> values{vb::Variant(number)};
+            for (const QString* text : textsOf(*line))
+                values.emplace_back(*text);
+            gConnection->Execute(m_insert, values);
         }
-        rs.UpdateBatch();
-        rs.Close();
     });
+}
+
+void LineStore::rewrite(const StoredLine& row, const DocumentLine& line) const
+{
+    // A text the row already holds is left alone (a Null is no text: an
+    // empty one is written over it); an unchanged line is not written.
+    const std::array<const QString*, kLineColumnCount> texts = textsOf(line);
+    unsigned changed = 0;
+    std::vector<vb::Variant> values;
+    for (int i = 0; i < kLineColumnCount; ++i) {
+        const vb::Variant& now = row.texts[size_t(i)];
+        if (now.isNull() || !now.isString() || now.string() != *texts[size_t(i)]) {
+            changed |= 1u << i;
+            values.emplace_back(*texts[size_t(i)]);
+        }
+    }
+    if (changed == 0)
+        return;
+    values.push_back(row.itemId);
+    changeOne(updateOf(changed), values, false);
+}
+
+const QString& LineStore::updateOf(unsigned columns) const
+{
+    QString& sql = m_updates[columns];
+    if (sql.isEmpty()) {
+        QStringList sets;
+        for (int i = 0; i < kLineColumnCount; ++i) {
+            if (columns & (1u << i))
+                sets << kLineColumnNames[size_t(i)] + QStringLiteral(" = ?");
+        }
+        sql = QStringLiteral("update ") + m_table + QStringLiteral(" set ") + sets.join(QStringLiteral(", "))
+              + QStringLiteral(" where ItemId = ?");
+    }
+    return sql;
+}
+
+void LineStore::changeOne(const QString& sql, const std::vector<vb::Variant>& values, bool deleting) const
+{
+    // The row was read in this transaction: a row gone since was deleted
+    // by another program, and nothing of this save is kept.
+    if (gConnection->Execute(sql, values) == 0)
+        ado::raiseChangedByAnother(m_table, deleting,
+                                   QStringLiteral("another user or program deleted it after it was read. "
+                                                  "Nothing was written; read the records again to see them."));
 }
 
 void LineStore::remove(const QString& number) const

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "documents/editor/DocumentLine.h"
+#include "platform/vb/Variant.h"
 
 #include <QString>
 
+#include <array>
+#include <map>
 #include <vector>
 
 // The lines of documents of one kind in their line table ("ItemInvoice",
@@ -12,6 +15,10 @@
 // column's own comparison (letter case ignored) and never as a pattern.
 class LineStore {
 public:
+    // ItemNo, ItemName, ItemDescription, ItemQuantity, ItemUOM,
+    // ItemUnitPrice, ItemAmount: the texts of a DocumentLine.
+    static constexpr int kLineColumnCount = 7;
+
     // ("ItemInvoice", "InvoiceNo"). The names come from code and must be
     // plain names (raises 5 otherwise); the table numbers its rows in its
     // auto-number ItemId.
@@ -32,9 +39,12 @@ public:
     // first unused one, in stored order): that row is updated in place and
     // keeps its ItemId, so a document saved again changes no line's
     // identity; lines without such a row are added after, stored rows no
-    // line took are deleted. Runs on gConnection inside a transaction level
-    // of its own, so a failure leaves the stored lines as they were; raises
-    // what the database raises (a text longer than its column, a lock).
+    // line took are deleted; a line whose row holds its texts already is
+    // not written. Runs on gConnection inside a transaction level of its
+    // own, so a failure leaves the stored lines as they were; raises what
+    // the database raises (a text longer than its column, a lock), and
+    // -2147467259 when a row read for the save was deleted meanwhile by
+    // another program.
     void save(const QString& number, const std::vector<DocumentLine>& lines) const;
     // Deletes every line of `number`; raises on failure.
     void remove(const QString& number) const;
@@ -43,12 +53,30 @@ public:
     static qint16 lineNumberKey(const QString& itemNo);
 
 private:
+    // A stored row of a document's lines: its line columns as read, and
+    // its ItemId.
+    struct StoredLine {
+        std::array<vb::Variant, kLineColumnCount> texts;
+        vb::Variant itemId;
+    };
+
     std::vector<DocumentLine> read(const QString& sql, const QString& number) const;
+    // Writes the texts of `line` that `row` does not hold yet into it.
+    void rewrite(const StoredLine& row, const DocumentLine& line) const;
+    // The UPDATE of the line columns in the bit set `columns` (bit i for
+    // the i-th line column), of the row with the ItemId bound last.
+    const QString& updateOf(unsigned columns) const;
+    // Runs an UPDATE or DELETE of one row read before; raises when the row
+    // is no longer there.
+    void changeOne(const QString& sql, const std::vector<vb::Variant>& values, bool deleting) const;
 
     QString m_table;
     QString m_numberColumn;
     QString m_selectStored;     // in the order the lines were stored
     QString m_selectTextOrder;  // in the text order of ItemNo
     QString m_delete;
-    QString m_storedRows;  // the number, the line columns and ItemId, updatable
+    QString m_storedRows;  // the line columns and ItemId, in stored order
+    QString m_deleteRow;   // one row, by ItemId
+    QString m_insert;      // the number and the line columns
+    mutable std::map<unsigned, QString> m_updates;  // by the bit set of columns written
 };

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -383,6 +384,20 @@ void negate(sqlite3_context* context, int, sqlite3_value** argv)
 
 // ---------------------------------------------------------------- storing
 
+// The type a column's declaration gives, worked out once per declaration
+// text for the thread: the declaration alone decides it.
+const FieldInfo& declaredColumn(const char* declared)
+{
+    thread_local QHash<QByteArray, FieldInfo> known;
+    const QByteArray key(declared);
+    auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    if (known.size() >= 256)
+        known.clear();
+    return *known.insert(key, FieldInfo::fromDeclaredType(QString(), QString::fromUtf8(key), false));
+}
+
 // The type of the column a value is stored into, from its declaration: a
 // text of the type 0 when the column has no declared type (then the value
 // goes in as it is).
@@ -399,11 +414,54 @@ FieldInfo columnOf(sqlite3_context* context, sqlite3_value** argv)
                                       nullptr, nullptr, nullptr, nullptr)
             == SQLITE_OK
         && declared && *declared) {
-        column = FieldInfo::fromDeclaredType(QString::fromUtf8(name), QString::fromUtf8(declared), false);
+        column = declaredColumn(declared);
     }
     // Kept for the other rows of the statement (the names are constants).
     sqlite3_set_auxdata(context, 2, new FieldInfo(column), [](void* p) { delete static_cast<FieldInfo*>(p); });
     return column;
+}
+
+// The length in UTF-16 units of well-formed UTF-8, or -1 for anything
+// else (an overlong form, a surrogate, a cut or stray byte).
+qint64 utf16LengthOf(const unsigned char* text, int bytes)
+{
+    qint64 units = 0;
+    for (int i = 0; i < bytes;) {
+        const unsigned char b = text[i];
+        int extra = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            ++i;
+            ++units;
+            continue;
+        }
+        if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1;
+            c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2;
+            c = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3;
+            c = b & 0x07;
+        } else {
+            return -1;
+        }
+        if (i + extra >= bytes)
+            return -1;
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned char next = text[i + k];
+            if ((next & 0xC0) != 0x80)
+                return -1;
+            c = (c << 6) | (next & 0x3F);
+        }
+        const bool overlongOrSurrogate = extra == 2 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF));
+        if (overlongOrSurrogate || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)))
+            return -1;
+        units += extra == 3 ? 2 : 1;
+        i += extra + 1;
+    }
+    return units;
 }
 
 // jet_store(value, 'Table', 'Column'): the value as the column's type takes
@@ -413,17 +471,26 @@ FieldInfo columnOf(sqlite3_context* context, sqlite3_value** argv)
 void store(sqlite3_context* context, int, sqlite3_value** argv)
 {
     const FieldInfo column = columnOf(context, argv);
-    const QString label = JetValue::text(argv[1]) + QLatin1Char('.') + JetValue::text(argv[2]);
+    const auto label = [argv] { return JetValue::text(argv[1]) + QLatin1Char('.') + JetValue::text(argv[2]); };
     if (JetValue::isNull(argv[0]) || column.type == 0 || column.isDate()) {
         sqlite3_result_value(context, argv[0]);
         return;
+    }
+    if (column.isText() && sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        // Well-formed text goes in as it is, measured without a copy.
+        const auto* bytes = sqlite3_value_text(argv[0]);
+        const qint64 units = utf16LengthOf(bytes, sqlite3_value_bytes(argv[0]));
+        if (units >= 0 && (column.type == adLongVarWChar || units <= column.definedSize)) {
+            sqlite3_result_value(context, argv[0]);
+            return;
+        }
     }
     if (column.isText()) {
         const QString text = JetValue::text(argv[0]);
         if (column.type != adLongVarWChar && text.size() > column.definedSize) {
             failWith(context, QStringLiteral("The field %1 is too small to accept the amount of data you "
                                              "attempted to add: %2 characters, at most %3.")
-                                  .arg(label)
+                                  .arg(label())
                                   .arg(text.size())
                                   .arg(column.definedSize));
             return;
@@ -440,7 +507,7 @@ void store(sqlite3_context* context, int, sqlite3_value** argv)
     case Read::NotNumber:
         failWith(context, QStringLiteral("Data type mismatch in criteria expression: %1 cannot be stored in the "
                                          "number column %2.")
-                              .arg(JetValue::describe(argv[0]), label));
+                              .arg(JetValue::describe(argv[0]), label()));
         return;
     case Read::Number:
         break;

@@ -161,6 +161,7 @@ void Recordset::Open(const QString& source, Connection& connection, CursorTypeEn
     try {
         load();
     } catch (...) {
+        m_writer.reset();
         m_db.reset();
         m_fields.clear();
         reindexFields();
@@ -184,6 +185,7 @@ void Recordset::Open()
         raiseAdo(AdoErr::IllegalOperation,
                  QStringLiteral("A recordset opened without a source needs its fields appended first."));
     m_inMemory = true;
+    m_writer.reset();
     m_db.reset();
     m_table.clear();
     m_identity.reset();
@@ -209,6 +211,7 @@ void Recordset::load()
     m_cache = std::move(cache);
     m_fields = std::move(result.fields);
     m_table = std::move(result.table);
+    m_writer.reset();
     m_identity.reset();
     m_filter = std::move(filter);
     m_sort = std::move(sort);
@@ -240,6 +243,7 @@ void Recordset::Close()
     m_sortText.clear();
     m_filter = ado::Filter();
     m_sort = SortOrder();
+    m_writer.reset();
     m_db.reset();
     settleCurrent();
     if (!m_inMemory) {
@@ -624,7 +628,9 @@ void Recordset::UpdateBatch()
 void Recordset::writeRows(const std::vector<int>& rows, bool announce)
 {
     const std::vector<int> toWrite = rows;  // the pending list changes below
-    WriteBack writer(*m_db, m_table, m_fields, m_identity);
+    if (!m_writer)
+        m_writer = std::make_unique<WriteBack>(*m_db, m_table, m_fields, m_identity);
+    WriteBack& writer = *m_writer;
     std::vector<WriteBack::Written> written;
     written.reserve(toWrite.size());
     {

@@ -24,6 +24,7 @@ namespace ado {
 
 class Connection;
 class SharedDatabase;
+class WriteBack;
 
 // A set of records: the rows of a query read into the client at Open, or
 // rows built in memory field by field. One snapshot serves every cursor
@@ -178,6 +179,9 @@ private:
     mutable QHash<QString, int> m_exactFieldIndex;  // each field's own spelling -> the same position
     FieldCollection m_fieldCollection;
     RecordCache m_cache;
+    // The write-back of the rows read, with its prepared statements, kept
+    // from batch to batch until the fields or the database change.
+    std::unique_ptr<WriteBack> m_writer;
 
     RecordView m_view;
     int m_pos = 0;  // -1 before the first row, m_view.size() past the last

@@ -166,6 +166,7 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
 {
     const std::vector<int> columns = changedColumns(cache, row);
     Prepared& prepared = insertFor(columns);
+    prepared.statement.reset();  // a write that failed before left it unfinished
     int p = 1;
     for (int i : columns)
         cache.bindCell(prepared.statement, p++, row, i);
@@ -187,6 +188,7 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
             written.values.emplace_back(i, SqlValue::integer(written.rowid));
     }
     if (!prepared.reread.empty()) {
+        prepared.select.reset();
         prepared.select.bind(1, SqlValue::integer(written.rowid));
         if (prepared.select.step()) {
             for (size_t k = 0; k < prepared.reread.size(); ++k)
@@ -250,6 +252,7 @@ std::vector<std::pair<int, SqlValue>> WriteBack::readStored(qint64 rowid)
         m_storedSelect = m_db.prepare(QStringLiteral("SELECT ") + storedColumns() + QStringLiteral(" FROM ")
                                       + QuoteName(m_table) + QStringLiteral(" WHERE ") + m_locator
                                       + QStringLiteral(" = ?"));
+    m_storedSelect.reset();
     m_storedSelect.bind(1, SqlValue::integer(rowid));
     if (m_storedSelect.step()) {
         for (size_t k = 0; k < fields.size(); ++k)
@@ -276,6 +279,7 @@ WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
     }
     const Shape shape = shapeOf(columns, std::move(checked), change->original);
     Statement& statement = updateFor(shape);
+    statement.reset();
     int p = 1;
     for (int i : columns)
         cache.bindCell(statement, p++, row, i);
@@ -297,6 +301,7 @@ WriteBack::Written WriteBack::remove(const RecordCache& cache, int row)
     const std::vector<SqlValue> original = originalOf(cache, row);
     const Shape shape = shapeOf({}, m_tableFields, original);
     Statement& statement = deleteFor(shape);
+    statement.reset();
     bindRead(statement, 1, shape, cache.rowid(row), original);
     if (run(statement, shape) == 0)
         raiseConflict(true, cache.rowid(row), original);

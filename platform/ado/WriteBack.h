@@ -36,8 +36,9 @@ class RecordCache;
 // UPDATE reads its row back whole (by its locator, or through RETURNING), so
 // that the cache holds the record as the database now has it, the columns
 // another program changed meanwhile included. One
-// object serves one batch: its statements are prepared once for all the
-// rows of that batch.
+// object serves the batches of one reading: its statements are prepared
+// once for all their rows, and a statement a failed write left unfinished
+// is reset before its next use.
 class WriteBack {
 public:
     struct Written {

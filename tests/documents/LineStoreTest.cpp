@@ -128,6 +128,47 @@ TEST_P(Lines, ASaveKeepsTheRowOfEachLineNumber)
     }
 }
 
+TEST_P(Lines, OnlyTheLinesThatChangedAreWritten)
+{
+    const QString number = QStringLiteral("IV67001");
+    const std::vector<DocumentLine> three = {line(QStringLiteral("1"), QStringLiteral("ปากกา")),
+                                             line(QStringLiteral("2"), QStringLiteral("ดินสอ")),
+                                             line(QStringLiteral("3"), QStringLiteral("ยางลบ"))};
+    invoiceLines.save(number, three);
+    storeRaw(number, QStringLiteral("4"), QStringLiteral("ไม้บรรทัด"));  // its other texts are Null
+    // Each row the save updates leaves its ItemId behind.
+    if (GetParam() == TestEngine::Sqlite) {
+        db->run(QStringLiteral("create table Touched (Id integer)"));
+        db->run(QStringLiteral("create trigger TouchLine after update on ItemInvoice "
+                               "begin insert into Touched values (old.ItemId); end"));
+    } else {
+        db->run(QStringLiteral("create table touched (id integer)"));
+        db->run(QStringLiteral("create function touch_line() returns trigger language plpgsql as "
+                               "$$ begin insert into touched values (old.itemid); return new; end $$"));
+        db->run(QStringLiteral("create trigger touch_line after update on iteminvoice "
+                               "for each row execute function touch_line()"));
+    }
+    const auto idOf = [&](const char* itemNo) {
+        return db->scalar(QStringLiteral("select ItemId from ItemInvoice where InvoiceNo = 'IV67001' and ItemNo = '%1'")
+                              .arg(QString::fromLatin1(itemNo)));
+    };
+    std::vector<DocumentLine> lines = three;
+    lines[1].unitPrice = QStringLiteral("99.00");
+    lines.push_back(line(QStringLiteral("4"), QStringLiteral("ไม้บรรทัด")));  // Null texts become texts
+    const QStringList before = {idOf("1"), idOf("2"), idOf("3"), idOf("4")};
+    invoiceLines.save(number, lines);
+    EXPECT_EQ(invoiceLines.load(number), lines);
+    EXPECT_EQ((QStringList{idOf("1"), idOf("2"), idOf("3"), idOf("4")}), before);
+    EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from Touched")), QStringLiteral("2"));
+    EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from Touched where Id = ") + before[1]), QStringLiteral("1"));
+    EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from Touched where Id = ") + before[3]), QStringLiteral("1"));
+
+    // Saved again as they are: nothing is written, nothing goes.
+    invoiceLines.save(number, lines);
+    EXPECT_EQ(invoiceLines.load(number), lines);
+    EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from Touched")), QStringLiteral("2"));
+}
+
 TEST_P(Lines, LinesOfOneNumberKeepTheirOrderWhenSavedAgain)
 {
     const QString number = QStringLiteral("IV67001");

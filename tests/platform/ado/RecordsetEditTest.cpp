@@ -406,4 +406,70 @@ TEST_P(RecordsetEdit, AWriteOnOneOfTwoAlikeRowsChangesOneRow)
               "Same/ours,Same/x,Gap/-");
 }
 
+// A recordset keeps its prepared writes from one batch to the next.
+TEST_P(RecordsetEdit, AWriteAfterAFailedOneGoesThroughTheSameStatement)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Invoice ORDER BY InvoiceId"), connection, adOpenKeyset, adLockOptimistic);
+    // An UPDATE the database refuses (a duplicate key), then the same
+    // UPDATE of another row.
+    rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("B-003"));
+    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }), AdoErr::ProviderFailure);
+    rs.CancelUpdate();
+    rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("A-101"));
+    rs.Update();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Invoice WHERE InvoiceNo = 'A-101'")),
+              QStringLiteral("1"));
+
+    // An INSERT refused, then the same INSERT of another number.
+    rs.AddNew();
+    rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("B-003"));
+    rs.setValue(QStringLiteral("CustName"), QStringLiteral("first"));
+    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }), AdoErr::ProviderFailure);
+    rs.CancelUpdate();
+    rs.AddNew();
+    rs.setValue(QStringLiteral("InvoiceNo"), QStringLiteral("C-004"));
+    rs.setValue(QStringLiteral("CustName"), QStringLiteral("second"));
+    rs.Update();
+    EXPECT_EQ(stored(QStringLiteral("CustName"), QStringLiteral("C-004")), QStringLiteral("second"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Invoice")), QStringLiteral("4"));
+
+    // The conflict check still holds on the kept statement.
+    db->run(QStringLiteral("UPDATE Invoice SET CustName = 'Theirs' WHERE InvoiceNo = 'C-004'"));
+    rs.setValue(QStringLiteral("CustName"), QStringLiteral("Ours"));
+    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }), AdoErr::ProviderFailure);
+    EXPECT_EQ(stored(QStringLiteral("CustName"), QStringLiteral("C-004")), QStringLiteral("Theirs"));
+    rs.CancelUpdate();
+}
+
+TEST_P(RecordsetEdit, ARecordsetOpenedAgainWritesToTheDatabaseItWasOpenedOn)
+{
+    AdoTestDatabase other(AdoTestDatabase::invoiceSchema(), GetParam());
+    Connection second;
+    second.setCursorLocation(adUseClient);
+    second.Open(other.connectionString());
+
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Invoice ORDER BY InvoiceId"), connection, adOpenKeyset, adLockOptimistic);
+    rs.setValue(QStringLiteral("CustName"), QStringLiteral("on the first"));
+    rs.Update();
+    rs.Close();
+    rs.Open(QStringLiteral("SELECT InvoiceNo, CustName FROM Invoice ORDER BY InvoiceId"), second, adOpenKeyset,
+            adLockOptimistic);
+    rs.setValue(QStringLiteral("CustName"), QStringLiteral("on the second"));
+    rs.Update();
+    EXPECT_EQ(stored(QStringLiteral("CustName"), QStringLiteral("A-001")), QStringLiteral("on the first"));
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT CustName FROM Invoice WHERE InvoiceNo = 'A-001'")),
+              QStringLiteral("on the second"));
+
+    // The first connection closed and opened again: its statements are new.
+    connection.Close();
+    connection.Open(db->connectionString());
+    rs.Close();
+    rs.Open(QStringLiteral("SELECT * FROM Invoice ORDER BY InvoiceId"), connection, adOpenKeyset, adLockOptimistic);
+    rs.setValue(QStringLiteral("CustName"), QStringLiteral("again"));
+    rs.Update();
+    EXPECT_EQ(stored(QStringLiteral("CustName"), QStringLiteral("A-001")), QStringLiteral("again"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecordsetEdit, bothEngines(), engineCaseName);
