@@ -4,7 +4,12 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
+
+namespace ado {
+class ForwardRead;
+}
 
 // The lines of documents of one kind in their line table ("ItemInvoice",
 // "ItemReceipt", ...): read in the order the window shows them, and written
@@ -16,6 +21,7 @@ public:
     // plain names (raises 5 otherwise); the table numbers its rows in its
     // auto-number ItemId.
     LineStore(QString lineTable, QString numberColumn);
+    ~LineStore();
 
     // The lines of a document in the numeric order of ItemNo. Null, empty,
     // and anything else that is not a 16-bit whole number (blanks around and
@@ -44,6 +50,7 @@ public:
 
 private:
     std::vector<DocumentLine> read(const QString& sql, const QString& number) const;
+    std::vector<DocumentLine> readStored(const QString& number) const;
 
     QString m_table;
     QString m_numberColumn;
@@ -51,4 +58,7 @@ private:
     QString m_selectTextOrder;  // in the text order of ItemNo
     QString m_delete;
     QString m_storedRows;  // the number, the line columns and ItemId, updatable
+    // load()'s read, kept from one load to the next while gConnection
+    // stays on the database it was prepared on.
+    mutable std::unique_ptr<ado::ForwardRead> m_storedRead;
 };
