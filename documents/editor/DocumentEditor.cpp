@@ -183,8 +183,7 @@ void DocumentEditor::LoadItems()
 
 void DocumentEditor::reloadLines()
 {
-    LoadItems();
-    m_grid.applyNameWidth();
+    m_grid.showLinesAndWidth(m_lines.load(text(m_members.boxes().number)));
 }
 
 void DocumentEditor::SaveItems()

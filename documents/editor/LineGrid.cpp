@@ -116,6 +116,20 @@ void LineGrid::showLines(const std::vector<DocumentLine>& lines)
     writeLines(lines);
 }
 
+void LineGrid::showLinesAndWidth(const std::vector<DocumentLine>& lines)
+{
+    // showLines' wide width would only be taken back by the rule below,
+    // unless the rule leaves the name column alone.
+    const LineColumn& name = m_table.columns()[ColName];
+    if (lines.empty())
+        clearGrid();
+    else if (name.narrowWidth < 0 || name.hidden)
+        showLines(lines);
+    else
+        writeLines(lines);
+    applyNameWidth();
+}
+
 void LineGrid::writeLines(const std::vector<DocumentLine>& lines)
 {
     m_table.assignShown(lineRows(lines, &toRow));

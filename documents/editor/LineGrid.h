@@ -60,6 +60,10 @@ public:
     // add back kept in place rather than removed and added again (a move
     // between documents of as many lines changes no row of the view).
     void showLines(const std::vector<DocumentLine>& lines);
+    // showLines, then applyNameWidth: the grid as a move or a reload leaves
+    // it. The name column is resized once, for the rows shown, so a move
+    // between documents whose grids take the same width resizes nothing.
+    void showLinesAndWidth(const std::vector<DocumentLine>& lines);
     // "1".."n" into column 0 of rows 1..Rows-1 (the blank row too).
     void RenumberRows();
 

@@ -8,6 +8,7 @@
 #include "platform/ado/ForwardRead.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
 
 #include <QStringList>
 
@@ -38,7 +39,27 @@ std::array<const QString*, LineStore::kLineColumnCount> textsOf(const DocumentLi
     return {&line.itemNo, &line.name, &line.description, &line.quantity, &line.uom, &line.unitPrice, &line.amount};
 }
 
+// The lines of a read that stands before its first row.
+std::vector<DocumentLine> linesOf(ado::ForwardRead& read)
+{
+    std::vector<DocumentLine> lines;
+    while (read.next()) {
+        DocumentLine line;
+        line.itemNo = read.text(0);
+        line.name = read.text(1);
+        line.description = read.text(2);
+        line.quantity = read.text(3);
+        line.uom = read.text(4);
+        line.unitPrice = read.text(5);
+        line.amount = read.text(6);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 }  // namespace
+
+LineStore::~LineStore() = default;
 
 LineStore::LineStore(QString lineTable, QString numberColumn)
     : m_table(std::move(lineTable)), m_numberColumn(std::move(numberColumn))
@@ -66,18 +87,29 @@ std::vector<DocumentLine> LineStore::read(const QString& sql, const QString& num
     // Read once front to back straight off the engine's statement: no
     // snapshot of the rows is kept on the way to the lines.
     ado::ForwardRead read(*gConnection, sql, {vb::Variant(number)});
-    std::vector<DocumentLine> lines;
-    while (read.next()) {
-        DocumentLine line;
-        line.itemNo = read.text(0);
-        line.name = read.text(1);
-        line.description = read.text(2);
-        line.quantity = read.text(3);
-        line.uom = read.text(4);
-        line.unitPrice = read.text(5);
-        line.amount = read.text(6);
-        lines.push_back(std::move(line));
+    return linesOf(read);
+}
+
+std::vector<DocumentLine> LineStore::readStored(const QString& number) const
+{
+    const std::vector<vb::Variant> parameters{vb::Variant(number)};
+    const std::shared_ptr<ado::SharedDatabase> database = gConnection->database();
+    if (m_storedRead && database && m_storedRead->database() == database.get()) {
+        try {
+            m_storedRead->rerun(parameters);
+            return linesOf(*m_storedRead);
+        } catch (const vb::Error&) {
+            // A statement kept past a change of the table's structure may
+            // fail where one prepared now does not: the lines are read
+            // afresh, and a failure of that read is raised.
+        }
     }
+    // Dropped first: a connection moved to another database lets go of
+    // the old one here.
+    m_storedRead.reset();
+    auto read = std::make_unique<ado::ForwardRead>(*gConnection, m_selectStored, parameters);
+    std::vector<DocumentLine> lines = linesOf(*read);
+    m_storedRead = std::move(read);
     return lines;
 }
 
@@ -85,7 +117,7 @@ std::vector<DocumentLine> LineStore::load(const QString& number) const
 {
     // The database gives the stored order, the numeric order is worked out
     // here: a line number the database could not convert never fails the load.
-    std::vector<DocumentLine> lines = read(m_selectStored, number);
+    std::vector<DocumentLine> lines = readStored(number);
     std::vector<std::pair<qint16, size_t>> keys;
     keys.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i)

@@ -7,7 +7,12 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <vector>
+
+namespace ado {
+class ForwardRead;
+}
 
 // The lines of documents of one kind in their line table ("ItemInvoice",
 // "ItemReceipt", ...): read in the order the window shows them, and written
@@ -23,6 +28,7 @@ public:
     // plain names (raises 5 otherwise); the table numbers its rows in its
     // auto-number ItemId.
     LineStore(QString lineTable, QString numberColumn);
+    ~LineStore();
 
     // The lines of a document in the numeric order of ItemNo. Null, empty,
     // and anything else that is not a 16-bit whole number (blanks around and
@@ -61,6 +67,7 @@ private:
     };
 
     std::vector<DocumentLine> read(const QString& sql, const QString& number) const;
+    std::vector<DocumentLine> readStored(const QString& number) const;
     // Writes the texts of `line` that `row` does not hold yet into it.
     void rewrite(const StoredLine& row, const DocumentLine& line) const;
     // The UPDATE of the line columns in the bit set `columns` (bit i for
@@ -79,4 +86,7 @@ private:
     QString m_deleteRow;   // one row, by ItemId
     QString m_insert;      // the number and the line columns
     mutable std::map<unsigned, QString> m_updates;  // by the bit set of columns written
+    // load()'s read, kept from one load to the next while gConnection
+    // stays on the database it was prepared on.
+    mutable std::unique_ptr<ado::ForwardRead> m_storedRead;
 };

@@ -24,6 +24,11 @@ ForwardRead::ForwardRead(Connection& connection, const QString& sql, const std::
         m_fields.push_back(FieldInfo::fromDeclaredType(m_statement.columnName(i), origin.declaredType, origin.notNull));
         m_expressions.push_back(origin.table.isEmpty());
     }
+    bind(parameters);
+}
+
+void ForwardRead::bind(const std::vector<vb::Variant>& parameters)
+{
     std::vector<SqlValue> values;
     values.reserve(parameters.size());
     for (const vb::Variant& p : parameters)
@@ -31,11 +36,22 @@ ForwardRead::ForwardRead(Connection& connection, const QString& sql, const std::
     m_statement.bindAll(values);
 }
 
+void ForwardRead::rerun(const std::vector<vb::Variant>& parameters)
+{
+    m_cells.clear();
+    m_statement.reset();
+    m_done = false;
+    bind(parameters);
+}
+
 bool ForwardRead::next()
 {
-    if (m_done || !m_statement.step()) {
+    if (m_done)
+        return false;
+    if (!m_statement.step()) {
         m_done = true;
         m_cells.clear();  // their texts were the engine's, gone with the row
+        m_statement.reset();
         return false;
     }
     m_cells.resize(m_fields.size());

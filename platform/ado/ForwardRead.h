@@ -28,7 +28,15 @@ public:
     // placeholders in order. Stands before the first row: call next().
     ForwardRead(Connection& connection, const QString& sql, const std::vector<vb::Variant>& parameters = {});
 
-    // Steps to the next row; false past the last.
+    // Back before the first row with `parameters` bound anew; the
+    // statement and its fields are kept, so a read made again and again (a
+    // window's lines at every move) is prepared and described once.
+    void rerun(const std::vector<vb::Variant>& parameters);
+    // The database the read was prepared on.
+    const SharedDatabase* database() const { return m_db.get(); }
+
+    // Steps to the next row; false past the last (the statement is reset
+    // there, so a read kept for later holds no rows of the engine).
     bool next();
     int fieldCount() const { return int(m_fields.size()); }
     // The index of the field named `name`, in any case (the first of
@@ -43,6 +51,8 @@ public:
     QString text(int index) const;
 
 private:
+    void bind(const std::vector<vb::Variant>& parameters);
+
     // Kept for as long as the statement lives: closing the connection
     // meanwhile must not free the database under it.
     std::shared_ptr<SharedDatabase> m_db;

@@ -375,6 +375,35 @@ TEST_P(Invoice, AStoredDiscountAmountIsShownAsStored)
     EXPECT_EQ(w.txtFieldData(17).Text(), QStringLiteral("5"));
 }
 
+// Moves between invoices of no line, forty lines and two: each shows its
+// own lines, the name column as wide as its rows allow, in either direction.
+TEST_P(Invoice, MovesShowEachInvoicesOwnLines)
+{
+    storeInvoice(QStringLiteral("E1"), QStringLiteral("หนึ่ง"), {});
+    storeInvoice(QStringLiteral("E2"), QStringLiteral("สอง"), std::vector<Line>(40, {"ก", "1", "ชิ้น", "10"}));
+    storeInvoice(QStringLiteral("E3"), QStringLiteral("สาม"), {{"ข", "2", "ชิ้น", "5"}, {"ค", "1", "กล่อง", "7"}});
+    frmInvoice& w = window<frmInvoice>();
+    struct Step {
+        const char* button;
+        const char* number;
+        int rows;  // grid rows, the header included
+        int nameWidth;
+    } steps[] = {
+        {"FirstRecord", "E1", 2, 3670},  {"NextRecord", "E2", 41, 3430}, {"NextRecord", "E3", 3, 3670},
+        {"PreviousRecord", "E2", 41, 3430}, {"PreviousRecord", "E1", 2, 3670}, {"LastRecord", "E3", 3, 3670},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        click(w, QString::fromLatin1(step.button));
+        ASSERT_EQ(w.txtFieldData(0).Text(), QString::fromLatin1(step.number));
+        EXPECT_EQ(w.MSHFlexGrid1.Rows(), step.rows);
+        EXPECT_EQ(w.MSHFlexGrid1.ColWidth(1), step.nameWidth);
+        const QStringList lines = stored(QString::fromLatin1(step.number));
+        // No line leaves the blank row.
+        EXPECT_EQ(gridRows(w), lines.isEmpty() ? QStringList{QStringLiteral("|||||")} : lines);
+    }
+}
+
 TEST_P(Invoice, TheMenuOpensOneInstanceOfEachDocumentWindow)
 {
     registerDocumentWindows();

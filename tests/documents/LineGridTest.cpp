@@ -219,6 +219,40 @@ TEST_F(DocumentLineGrid, ShowingLinesLeavesTheGridAsClearingThenFilling)
     }
 }
 
+// A move shows the lines and applies the width rule at once: the grid
+// ends as showing them and then applying the rule, across the seven-row
+// bound both ways and for a name column that never narrows.
+TEST_F(DocumentLineGrid, ShowingLinesWithTheWidthRuleLeavesTheGridAsShowingThenTheRule)
+{
+    struct Case {
+        const char* what;
+        int narrow;  // -1: no narrow width
+        int before;
+        int shown;
+    } cases[] = {
+        {"as many, narrow", 3430, 10, 10}, {"as many, wide", 3430, 3, 3}, {"wide to narrow", 3430, 3, 11},
+        {"narrow to wide", 3430, 11, 3},   {"narrow to none", 3430, 11, 0}, {"none to narrow", 3430, 0, 8},
+        {"never narrows", -1, 11, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmLinesTest& stepwise = open(3670, c.narrow);
+        frmLinesTest& atOnce = open(3670, c.narrow);
+        for (frmLinesTest* f : {&stepwise, &atOnce}) {
+            f->lines.fill(storedLines(c.before));
+            f->lines.applyNameWidth();
+            f->MSHFlexGrid1.setRow(1);
+            f->MSHFlexGrid1.setCol(2);
+        }
+        const std::vector<DocumentLine> lines = storedLines(c.shown);
+        stepwise.lines.showLines(lines);
+        stepwise.lines.applyNameWidth();
+        atOnce.lines.showLinesAndWidth(lines);
+        EXPECT_EQ(gridState(atOnce.MSHFlexGrid1), gridState(stepwise.MSHFlexGrid1));
+        forms::FormRegistry::instance().clear();
+    }
+}
+
 TEST_F(DocumentLineGrid, RenumberingNumbersEveryRowTheBlankOneToo)
 {
     frmLinesTest& f = open();

@@ -260,6 +260,81 @@ TEST_P(Lines, ATableWithoutItemIdKeepsItsStoredOrderToo)
               (std::vector<QString>{QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")}));
 }
 
+// A store keeps its read from one load to the next: each load still
+// shows the lines stored now, whoever wrote them, however many there are.
+TEST_P(Lines, EachLoadShowsTheLinesStoredNow)
+{
+    const QString number = QStringLiteral("IV67001");
+    const QString empty = QStringLiteral("IV67002");
+    const QString many = QStringLiteral("IV67003");
+    std::vector<DocumentLine> forty;
+    for (int i = 1; i <= 40; ++i)
+        forty.push_back(line(QString::number(i), QStringLiteral("สินค้า %1").arg(i)));
+    invoiceLines.save(many, forty);
+    invoiceLines.save(number, {line(QStringLiteral("1"), QStringLiteral("ปากกา"))});
+    ASSERT_EQ(names(invoiceLines.load(number)), (std::vector<QString>{QStringLiteral("ปากกา")}));
+
+    // Edited and saved, then loaded again.
+    const std::vector<DocumentLine> edited = {line(QStringLiteral("1"), QStringLiteral("ปากกาแดง")),
+                                              line(QStringLiteral("2"), QStringLiteral("ดินสอ"))};
+    invoiceLines.save(number, edited);
+    EXPECT_EQ(invoiceLines.load(number), edited);
+    // Written by another program.
+    storeRaw(number, vb::Variant(QStringLiteral("3")), QStringLiteral("ยางลบ"));
+    EXPECT_EQ(names(invoiceLines.load(number)),
+              (std::vector<QString>{QStringLiteral("ปากกาแดง"), QStringLiteral("ดินสอ"), QStringLiteral("ยางลบ")}));
+    // None, then forty, then none again.
+    EXPECT_TRUE(invoiceLines.load(empty).empty());
+    EXPECT_EQ(invoiceLines.load(many), forty);
+    EXPECT_TRUE(invoiceLines.load(empty).empty());
+    EXPECT_EQ(invoiceLines.load(many), forty);
+}
+
+// The kept read follows gConnection to another database and back.
+TEST_P(Lines, ALoadFollowsTheConnectionToAnotherDatabase)
+{
+    const QString number = QStringLiteral("IV67001");
+    invoiceLines.save(number, {line(QStringLiteral("1"), QStringLiteral("first database"))});
+    ASSERT_EQ(invoiceLines.load(number).size(), 1u);
+
+    TestDatabase::Options options;
+    options.engine = GetParam();
+    const TestDatabase other(options);
+    other.run(QStringLiteral("insert into ItemInvoice (InvoiceNo, ItemNo, ItemName) values ('IV67001', '1', 'a'), "
+                             "('IV67001', '2', 'second database')"));
+    gConnection->Close();
+    gConnection->Open(other.connectionString());
+    EXPECT_EQ(names(invoiceLines.load(number)),
+              (std::vector<QString>{QStringLiteral("a"), QStringLiteral("second database")}));
+    gConnection->Close();
+    db->openConnection();
+    EXPECT_EQ(names(invoiceLines.load(number)), (std::vector<QString>{QStringLiteral("first database")}));
+}
+
+// The line table's structure changed while the store kept its read: the
+// next load reads the lines as they are.
+TEST_P(Lines, ALoadAfterTheTableChangedReadsTheLines)
+{
+    const QString number = QStringLiteral("IV67001");
+    const std::vector<DocumentLine> stored = {line(QStringLiteral("1"), QStringLiteral("ปากกา")),
+                                              line(QStringLiteral("2"), QStringLiteral("ดินสอ"))};
+    invoiceLines.save(number, stored);
+    ASSERT_EQ(invoiceLines.load(number), stored);
+    struct Case {
+        const char* what;
+        QString ddl;
+    } cases[] = {
+        {"a column added", QStringLiteral("ALTER TABLE ItemInvoice ADD COLUMN ItemNote VARCHAR(20)")},
+        {"a read column widened", QStringLiteral("ALTER TABLE ItemInvoice ALTER COLUMN ItemUOM VARCHAR(120)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gConnection->Execute(c.ddl);
+        EXPECT_EQ(invoiceLines.load(number), stored);
+        EXPECT_EQ(invoiceLines.load(number), stored);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Lines, bothEngines(), engineCaseName);
 
 TEST(LineStoreNames, OnlyPlainNamesReachTheStatements)

@@ -97,4 +97,31 @@ TEST_P(RecordsetForwardRead, PastTheLastRowItStaysThereAndOutlivesItsConnection)
     EXPECT_FALSE(read.next());
 }
 
+// A read run again from its start with other values, whether it stopped
+// midway or ran to its end, gives the rows of those values as they are now.
+TEST_P(RecordsetForwardRead, RunAgainItReadsTheRowsOfItsNewValues)
+{
+    const QString sql = QStringLiteral("SELECT InvoiceNo, Qty FROM Invoice WHERE InvoiceNo <> ? ORDER BY InvoiceId");
+    auto numbers = [](ForwardRead& read) {
+        QStringList seen;
+        while (read.next())
+            seen << read.text(0);
+        return seen;
+    };
+    ForwardRead read(connection, sql, {vb::Variant(QStringLiteral("A-001"))});
+    ASSERT_TRUE(read.next());
+    const QString first = read.text(0);
+    read.rerun({vb::Variant(first)});
+    const QStringList others = numbers(read);
+    EXPECT_EQ(others.size(), 2);
+    EXPECT_FALSE(others.contains(first));
+    // Past its end the read holds nothing back: a write goes in, and the
+    // next run sees it.
+    connection.Execute(QStringLiteral("UPDATE Invoice SET InvoiceNo = 'Z-999' WHERE InvoiceNo = ?"), {vb::Variant(first)});
+    read.rerun({vb::Variant(QStringLiteral("none"))});
+    EXPECT_TRUE(numbers(read).contains(QStringLiteral("Z-999")));
+    EXPECT_FALSE(read.next());
+    EXPECT_EQ(read.fieldCount(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecordsetForwardRead, bothEngines(), engineCaseName);
