@@ -6,6 +6,8 @@
 //
 // - load: `LoadDetail` into the grid, against the detail query (same
 //   filter, same order) prepared once and stepped raw, every column read;
+// - add all: `AddGrid` of every payee into the emptied grid, against the
+//   payees' query prepared once and read raw;
 // - totals: `ComputeTotals`, against the amount texts parsed and summed
 //   per type in a plain loop;
 // - save: `SaveDetail` between BeginTrans and CommitTrans, against BEGIN,
@@ -141,6 +143,43 @@ inline void measureLoadRaw(benchmark::State& state, const lineentry::LineEntryLi
     sqlite3_finalize(query);
     if (rows != lineCount)
         state.SkipWithError("the raw read missed lines");
+}
+
+// --- add all payees ---------------------------------------------------------------
+
+// `AddGrid` of every payee into the window's emptied grid.
+inline void measureAddAll(benchmark::State& state, const QString& window, const lineentry::LineEntryLineData& data,
+                          const QString& number, int payeeCount)
+{
+    ShownLines shown(window, data);
+    for (auto _ : state) {
+        shown.lines.clearGrid();
+        shown.lines.AddGrid(0, data.payees.allEntry, number);
+        QApplication::processEvents();
+    }
+    if (shown.lines.table().rowCount() != payeeCount || shown.grid.Rows() != payeeCount + 1)
+        state.SkipWithError("not a line per payee");
+}
+
+// The floor: the payees' query (every column, the same filter and order)
+// prepared once and stepped raw, every column read into QString.
+inline void measureAddAllRaw(benchmark::State& state, const lineentry::PayeeSource& payees, int payeeCount)
+{
+    const QString filter =
+        payees.filterField.isEmpty() ? QString() : QStringLiteral(" WHERE %1 = ?").arg(payees.filterField);
+    sqlite3_stmt* query =
+        prepare(gConnection->handle(),
+                QStringLiteral("SELECT * FROM %1%2 ORDER BY %3").arg(payees.table, filter, payees.allOrder));
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_reset(query);
+        if (!filter.isEmpty())
+            bindText(query, 1, payees.filterValue);
+        rows = readAllColumns(query);
+    }
+    sqlite3_finalize(query);
+    if (rows != payeeCount)
+        state.SkipWithError("the raw read missed payees");
 }
 
 // --- totals ----------------------------------------------------------------------

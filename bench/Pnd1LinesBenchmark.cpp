@@ -94,29 +94,13 @@ const bench::StoredLineReturn stored{"BM_Pnd1Lines", use, kWindow, Data(), kRetu
 void BM_Pnd1Lines_AddAll(benchmark::State& state)
 {
     use();
-    bench::ShownLines shown(kWindow, Data());
-    for (auto _ : state) {
-        shown.lines.clearGrid();
-        shown.lines.AddGrid(0, Data().payees.allEntry, kReturn);
-        QApplication::processEvents();
-    }
-    if (shown.lines.table().rowCount() != kEmployees || shown.grid.Rows() != kEmployees + 1)
-        state.SkipWithError("not a line per employee");
+    bench::measureAddAll(state, kWindow, Data(), kReturn, kEmployees);
 }
 
 void BM_Pnd1Lines_AddAllRawSqlite(benchmark::State& state)
 {
     use();
-    sqlite3_stmt* query =
-        prepare(gConnection->handle(), QStringLiteral("SELECT * FROM EMPLOYEE ORDER BY EMPLOYEE_NO, name"));
-    int rows = 0;
-    for (auto _ : state) {
-        sqlite3_reset(query);
-        rows = bench::readAllColumns(query);
-    }
-    sqlite3_finalize(query);
-    if (rows != kEmployees)
-        state.SkipWithError("the raw read missed employees");
+    bench::measureAddAllRaw(state, Data().payees, kEmployees);
 }
 
 const bool registered = [] {

@@ -10,6 +10,9 @@
 //   parsed and summed per type in a plain loop. Aim: within 2×.
 // - Save: `SaveDetail` in one transaction, against raw prepared INSERTs.
 //   Aim: within 2×.
+// - AddAll: `AddGrid` of all 200 individual payees into an emptied table,
+//   against the payees' query (individuals only, by code then name)
+//   prepared once and read raw. Aim: within 2×.
 // - Pages: `pnd2::createRecordset` (145 rows of 104 columns), against the
 //   same rows written from the cells by position. Aim: within 2×.
 // - Print: the cover filled from the boxes and the 145 pages built, both
@@ -124,6 +127,20 @@ const bench::MapBoxes& boxes()
     return made;
 }
 
+// --- add all payees ------------------------------------------------------------------
+
+void BM_Pnd2Lines_AddAll(benchmark::State& state)
+{
+    use();
+    bench::measureAddAll(state, kWindow, data(), kReturn, kPayees);
+}
+
+void BM_Pnd2Lines_AddAllRawSqlite(benchmark::State& state)
+{
+    use();
+    bench::measureAddAllRaw(state, data().payees, kPayees);
+}
+
 // --- pages and print ------------------------------------------------------------------
 
 void BM_Pnd2Pages_CreateRecordset(benchmark::State& state)
@@ -146,6 +163,8 @@ lineentry::PrintInput printInput()
 const bool registered = [] {
     bench::registerLineMeasures(stored);
     bench::registerMeasures({
+        {"BM_Pnd2Lines_AddAll", BM_Pnd2Lines_AddAll},
+        {"BM_Pnd2Lines_AddAllRawSqlite", BM_Pnd2Lines_AddAllRawSqlite},
         {"BM_Pnd2Pages_CreateRecordset", BM_Pnd2Pages_CreateRecordset},
         {"BM_Pnd2Pages_RawRecordset", BM_Pnd2Pages_RawRecordset},
     });

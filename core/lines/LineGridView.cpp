@@ -101,6 +101,23 @@ void LineGridView::showRow(int row)
         writeCell(row, c, m_table.cell(row, c));
 }
 
+void LineGridView::showRowsFrom(int first)
+{
+    const int last = m_table.rowCount();
+    if (first < 1 || first > last)
+        return;
+    if (m_grid.Rows() <= last)
+        m_grid.setRows(last + 1);
+    const std::vector<LineRow>& rows = m_table.rows();
+    if (first == 1)
+        m_grid.setRowTexts(1, rows, cellFormats(m_table.columns()));
+    else
+        m_grid.setRowTexts(first, std::vector<LineRow>(rows.begin() + (first - 1), rows.end()),
+                           cellFormats(m_table.columns()));
+    m_grid.setRow(last);
+    m_grid.setCol(m_table.columnCount() - 1);
+}
+
 void LineGridView::removeRow(int row)
 {
     if (row < 1 || row >= m_grid.Rows())

@@ -52,6 +52,11 @@ public:
     // The table's row into the grid (rows added as needed); it becomes the
     // current row.
     void showRow(int row);
+    // showRow of every table row from `first` to the last, in one pass: no
+    // cell is made current on the way; the last row's last cell becomes
+    // current, as showing the rows one by one leaves it. A row out of
+    // range shows nothing.
+    void showRowsFrom(int first);
     // The table dropped `row`: the grid drops it too, or blanks it when it
     // was the only one.
     void removeRow(int row);

@@ -80,6 +80,18 @@ void expectLineRowsAlike(FlexGrid& shown, FlexGrid& expected)
     }
 }
 
+// Two grids alike: shape, current cell and selection, then each line
+// cell's text and formats.
+void expectSameGrids(forms::FlexGrid& grid, forms::FlexGrid& other)
+{
+    ASSERT_EQ(grid.Rows(), other.Rows());
+    EXPECT_EQ(grid.Row(), other.Row());
+    EXPECT_EQ(grid.Col(), other.Col());
+    EXPECT_EQ(grid.RowSel(), other.RowSel());
+    EXPECT_EQ(grid.ColSel(), other.ColSel());
+    expectLineRowsAlike(grid, other);
+}
+
 }  // namespace
 
 TEST_F(LineGridViewTest, TheLayoutDrawsTheHeaderAndMakesTheStartCellCurrent)
@@ -208,12 +220,9 @@ TEST_F(LineGridViewTest, AllRowsShowAsWhenWrittenRowByRowTheLastCellCurrent)
         byRow.setRows(table.rowCount() + 1);
         for (int r = 1; r <= table.rowCount(); ++r)
             rowView.showRow(r);
-        ASSERT_EQ(grid.Rows(), byRow.Rows());
-        EXPECT_EQ(grid.Row(), byRow.Row());
-        EXPECT_EQ(grid.Col(), byRow.Col());
         EXPECT_EQ(grid.Row(), c.rows);
         EXPECT_EQ(grid.Col(), ColKey);
-        expectLineRowsAlike(grid, byRow);
+        expectSameGrids(grid, byRow);
     }
 }
 
@@ -264,4 +273,62 @@ TEST_F(LineGridViewTest, ARowKeptForOtherLinesLooksAsARowNewlyMadeForThem)
         reused.setRow(1);
         EXPECT_NE(reused.CellBackColor(), forms::vbButtonFace);
     }
+}
+
+TEST_F(LineGridViewTest, RowsAddedBelowShowAsWhenWrittenOneByOne)
+{
+    // Lines added after those shown, written in one pass in one grid and
+    // row by row in another; the rows above keep what they had.
+    forms::FlexGrid byRow{form, QStringLiteral("MSHFlexGrid2")};
+    LineGridView view(grid, table, {});
+    LineGridView rowView(byRow, table, {});
+    view.setUp();
+    rowView.setUp();
+    const LineRow added{QStringLiteral("q"), QStringLiteral("ค่าแรง"), QStringLiteral("30.00"), QStringLiteral("9")};
+    struct Case {
+        const char* name;
+        bool shownBefore;  // three lines shown before the add
+        int first;         // the first row the add wrote
+        int added;
+    } cases[] = {
+        {"into the blank row of an empty grid", false, 1, 2},
+        {"after three lines", true, 4, 2},
+        {"one after three lines", true, 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table.clear();
+        view.showAll();
+        rowView.showAll();
+        if (c.shownBefore) {
+            fillThree();
+            view.showAll();
+            rowView.showAll();
+            // A cell's own format above the added rows stays.
+            for (forms::FlexGrid* g : {&grid, &byRow}) {
+                g->setRow(2);
+                g->setCol(ColName);
+                g->setCellFontBold(true);
+            }
+        }
+        for (int k = 0; k < c.added; ++k) {
+            if (k == 0 && !c.shownBefore)
+                table.setRow(1, added);
+            else
+                table.appendLine(added);
+        }
+        int leaves = 0;
+        const auto listening = grid.LeaveCell.listen([&] { ++leaves; });
+        view.showRowsFrom(c.first);
+        EXPECT_LE(leaves, 2) << "the current cell moves by its row and its column, not through every cell";
+        for (int r = c.first; r <= table.rowCount(); ++r)
+            rowView.showRow(r);
+        EXPECT_EQ(grid.Row(), table.rowCount());
+        EXPECT_EQ(grid.Col(), ColKey);
+        expectSameGrids(grid, byRow);
+    }
+    const int rows = grid.Rows();
+    view.showRowsFrom(table.rowCount() + 1);
+    view.showRowsFrom(0);
+    EXPECT_EQ(grid.Rows(), rows) << "a row out of range shows nothing";
 }

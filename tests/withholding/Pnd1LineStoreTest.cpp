@@ -235,4 +235,46 @@ TEST_P(Pnd1LineStore, AnotherReturnsColumnsAndTableAreDataOnly)
     EXPECT_EQ(boxes.boxText(BoxGrandTotal), QStringLiteral("3,600.00"));
 }
 
+// Payees read on either engine: all of them (one without a name too) by
+// number, then one by its name, each set after the lines the grid holds,
+// the grid showing the table and its last added line current.
+TEST_P(Pnd1LineStore, PayeesAddAfterTheShownLinesOnEitherEngine)
+{
+    db->run(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME, SALARY, HARKPASE, CARDID) VALUES "
+                           "('E2', 'นาย ข', 20000, 500.5, '3100500123456'), ('E1', 'นาง ก', 15000.25, NULL, NULL)"));
+    db->run(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, SALARY) VALUES ('E0', 100)"));
+    LineEntryLines lines(Data());
+    ShownGrid onScreen(lines);
+    lines.table().assign({line(3, "ค", "3,000.00", "90.00", 2), line(1, "ก", "1,234.50", "", 1)});
+    onScreen.view.showAll();
+    const QStringList entries = lines.FillPayeeCombo();
+    ASSERT_EQ(entries.size(), 3) << "the nameless one has no entry of its own";
+    EXPECT_EQ(entries[0], Data().payees.allEntry);
+    EXPECT_TRUE(entries.contains(QStringLiteral("นาย ข")) && entries.contains(QStringLiteral("นาง ก")));
+
+    const QDate today(2024, 3, 5);
+    EXPECT_EQ(lines.AddGrid(0, entries[0], QStringLiteral("4"), today), 5);
+    EXPECT_EQ(lines.AddGrid(1, QStringLiteral("นาย ข"), QStringLiteral("4"), today), 6);
+    EXPECT_EQ(lines.AddGrid(1, QStringLiteral("nobody"), QStringLiteral("4"), today), 0);
+    QStringList numbers;
+    for (const LineRow& row : lines.table().rows())
+        numbers << row[ColEmployeeNo];
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("ค"), QStringLiteral("ก"), QStringLiteral("E0"), QStringLiteral("E1"),
+                                    QStringLiteral("E2"), QStringLiteral("E2")}));
+    EXPECT_EQ(shown(lines).mid(2), (QStringList{QStringLiteral("ประเภท 1||100.00||หักภาษี ณ ที่จ่าย"),
+                                                QStringLiteral("ประเภท 1|นาง ก|15,000.25||หักภาษี ณ ที่จ่าย"),
+                                                QStringLiteral("ประเภท 1|นาย ข|20,000.00|500.50|หักภาษี ณ ที่จ่าย"),
+                                                QStringLiteral("ประเภท 1|นาย ข|20,000.00|500.50|หักภาษี ณ ที่จ่าย")}));
+    EXPECT_EQ(lines.table().cell(6, ColCardId), QStringLiteral("3100500123456"));
+    EXPECT_EQ(lines.table().cell(6, ColPayDate), QStringLiteral("05/03/67"));
+
+    forms::FlexGrid& grid = onScreen.grid;
+    ASSERT_EQ(grid.Rows(), 7);
+    for (int r = 1; r <= 6; ++r)
+        for (int c = 0; c < ColumnCount; ++c)
+            EXPECT_EQ(grid.TextMatrix(r, c), lines.table().cell(r, c)) << "row " << r << " col " << c;
+    EXPECT_EQ(grid.Row(), 6);
+    EXPECT_EQ(grid.Col(), ColumnCount - 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Pnd1LineStore, bothEngines(), engineCaseName);

@@ -8,7 +8,8 @@
 using namespace lineentry;
 
 LineEntryLines::LineEntryLines(const LineEntryLineData& data)
-    : m_data(data), m_loadSql(loadQuery(data.storage)), m_table(data.columns, data.keyColumn)
+    : m_data(data), m_loadSql(loadQuery(data.storage)), m_payeeQueries(payeeQueries(data.payees)),
+      m_table(data.columns, data.keyColumn)
 {
 }
 

@@ -11,7 +11,6 @@
 class LineGridView;
 namespace ado {
 class ForwardRead;
-class Recordset;
 }
 
 // The lines of a line-entry return (PND1, PND1K, PND2, PND2K) without a
@@ -85,9 +84,11 @@ public:
 private:
     // The narrow columns after the rows changed.
     void applyWidths();
-    // The line into the blank last row, else after the last; its row.
-    int placeLine(LineRow line);
-    LineRow newLine(const ado::Recordset& payee, const QString& number, const QString& today) const;
+    // Each line into the blank last row (one whose type cell is empty),
+    // else after the last; the rows they took shown in one pass. Returns
+    // the last row taken, 0 for no line.
+    int placeLines(std::vector<LineRow> lines);
+    LineRow newLine(const ado::ForwardRead& payee, const QString& number, const QString& today) const;
     LineRow storedLine(const ado::ForwardRead& read) const;
     // The stored lines of the return in their stored order; none without a number.
     std::vector<LineRow> storedLines(const QString& number) const;
@@ -96,8 +97,21 @@ private:
     // The query of a return's stored lines, its number bound.
     static QString loadQuery(const lineentry::LineStorage& storage);
 
+    // The payees' queries of AddGrid, read front to back: the fields the
+    // new lines take, each once, for every payee (in the data's order) or
+    // for the payees of one name.
+    struct PayeeQueries {
+        QString all;
+        QString named;
+        // Per cell of the data's new cells: its field's column in the
+        // queries; -1 for a cell that takes no field.
+        std::vector<int> fieldColumn;
+    };
+    static PayeeQueries payeeQueries(const lineentry::PayeeSource& payees);
+
     const lineentry::LineEntryLineData& m_data;
     const QString m_loadSql;  // loadQuery of the data's storage
+    const PayeeQueries m_payeeQueries;
     LineTable m_table;
     LineGridView* m_view = nullptr;
 };

@@ -8,9 +8,10 @@
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"
-#include "platform/ado/Recordset.h"
+#include "platform/ado/ForwardRead.h"
 #include "platform/vb/Convert.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace lineentry;
@@ -39,42 +40,69 @@ std::vector<vb::Variant> payeeParameters(const PayeeSource& payees, std::vector<
 
 }  // namespace
 
+LineEntryLines::PayeeQueries LineEntryLines::payeeQueries(const PayeeSource& payees)
+{
+    PayeeQueries queries;
+    QStringList fields;
+    for (const NewCell& cell : payees.cells) {
+        int column = -1;
+        if (cell.source == NewCellSource::Field || cell.source == NewCellSource::AmountField) {
+            // Field names compare as the engine compares them, ignoring case.
+            const auto same = [&cell](const QString& field) {
+                return field.compare(cell.value, Qt::CaseInsensitive) == 0;
+            };
+            column = int(std::find_if(fields.cbegin(), fields.cend(), same) - fields.cbegin());
+            if (column == int(fields.size()))
+                fields << cell.value;
+        }
+        queries.fieldColumn.push_back(column);
+    }
+    if (fields.isEmpty())
+        fields << payees.nameField;
+    const QString select = QStringLiteral("SELECT %1 FROM %2").arg(fields.join(QStringLiteral(", ")), payees.table);
+    queries.all = select + payeeFilter(payees, QString()) + QStringLiteral(" ORDER BY %1").arg(payees.allOrder);
+    queries.named = select + payeeFilter(payees, QStringLiteral("%1 = ?").arg(payees.nameField));
+    return queries;
+}
+
 QStringList LineEntryLines::FillPayeeCombo() const
 {
     const PayeeSource& payees = m_data.payees;
     QStringList entries;
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("SELECT %1 FROM %2").arg(payees.nameField, payees.table) + payeeFilter(payees, QString()),
-            *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText, payeeParameters(payees, {}));
+    ado::ForwardRead read(*gConnection,
+                          QStringLiteral("SELECT %1 FROM %2").arg(payees.nameField, payees.table)
+                              + payeeFilter(payees, QString()),
+                          payeeParameters(payees, {}));
     // A payee without a name (a row made outside the program) cannot be
     // picked by name; "all payees" still adds it.
     bool any = false;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
+    while (read.next()) {
         any = true;
-        const QString name = CellText(rs.value(0));
+        const QString name = read.text(0);
         if (!name.isEmpty())
             entries << name;
     }
-    rs.Close();
     if (any)
         entries.prepend(payees.allEntry);
     return entries;
 }
 
-LineRow LineEntryLines::newLine(const ado::Recordset& payee, const QString& number, const QString& today) const
+LineRow LineEntryLines::newLine(const ado::ForwardRead& payee, const QString& number, const QString& today) const
 {
     LineRow row(m_data.columns.size());
-    for (const NewCell& cell : m_data.payees.cells) {
+    const std::vector<NewCell>& cells = m_data.payees.cells;
+    for (size_t at = 0; at < cells.size(); ++at) {
+        const NewCell& cell = cells[at];
         QString& text = row[size_t(cell.column)];
         switch (cell.source) {
         case NewCellSource::Fixed:
             text = cell.value;
             break;
         case NewCellSource::Field:
-            text = CellText(payee.value(cell.value));
+            text = payee.text(m_payeeQueries.fieldColumn[at]);
             break;
         case NewCellSource::AmountField:
-            text = AmountCellText(payee.value(cell.value));
+            text = AmountCellText(payee.value(m_payeeQueries.fieldColumn[at]));
             break;
         case NewCellSource::Today:
             text = today;
@@ -92,45 +120,48 @@ int LineEntryLines::AddGrid(int entry, const QString& entryText, const QString& 
     if (entry < 0)
         return 0;
     const PayeeSource& payees = m_data.payees;
-    ado::Recordset rs;
-    if (entry == 0)
-        rs.Open(QStringLiteral("SELECT * FROM %1").arg(payees.table) + payeeFilter(payees, QString())
-                    + QStringLiteral(" ORDER BY %1").arg(payees.allOrder),
-                *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText,
-                payeeParameters(payees, {}));
-    else
-        rs.Open(QStringLiteral("SELECT * FROM %1").arg(payees.table)
-                    + payeeFilter(payees, QStringLiteral("%1 = ?").arg(payees.nameField)),
-                *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText,
-                payeeParameters(payees, {vb::Variant(entryText)}));
+    // Read front to back, each cell converted once straight off the
+    // statement; the lines go to the table and the grid after the read.
+    ado::ForwardRead read(*gConnection, entry == 0 ? m_payeeQueries.all : m_payeeQueries.named,
+                          entry == 0 ? payeeParameters(payees, {})
+                                     : payeeParameters(payees, {vb::Variant(entryText)}));
     QString date = today.toString(QStringLiteral("dd/MM/yyyy"));
     const QString todayText = FormatDateText(date, 3);
-    int last = 0;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        last = placeLine(newLine(rs, number, todayText));
-    rs.Close();
-    applyWidths();
-    return last;
+    std::vector<LineRow> lines;
+    while (read.next())
+        lines.push_back(newLine(read, number, todayText));
+    return placeLines(std::move(lines));
 }
 
-int LineEntryLines::placeLine(LineRow line)
+int LineEntryLines::placeLines(std::vector<LineRow> lines)
 {
-    const int lastRow = m_table.rowCount();
-    int row = lastRow;
-    if (m_table.cell(lastRow, m_data.typeColumn).isEmpty())
-        m_table.setRow(lastRow, std::move(line));
-    else
-        row = m_table.appendLine(std::move(line));
+    if (lines.empty()) {
+        applyWidths();
+        return 0;
+    }
+    // The first line takes the blank last row or goes after it; each next
+    // one lands on or after the row before, so the rows from the first
+    // one's to the end are all that changed.
+    int first = 0;
+    int last = 0;
+    for (LineRow& line : lines) {
+        const int lastRow = m_table.rowCount();
+        if (m_table.cell(lastRow, m_data.typeColumn).isEmpty()) {
+            m_table.setRow(lastRow, std::move(line));
+            last = lastRow;
+        } else {
+            last = m_table.appendLine(std::move(line));
+        }
+        if (first == 0)
+            first = last;
+    }
     if (m_view)
-        m_view->showRow(row);
-    return row;
+        m_view->showRowsFrom(first);
+    applyWidths();
+    return last;
 }
 
 int LineEntryLines::appendLines(std::vector<LineRow> lines)
 {
-    int last = 0;
-    for (LineRow& line : lines)
-        last = placeLine(std::move(line));
-    applyWidths();
-    return last;
+    return placeLines(std::move(lines));
 }

@@ -59,6 +59,39 @@ QStringList collatorOrder(QStringList keys)
     return keys;
 }
 
+// Every key of one or two places over digits and letters at both ends of
+// their ranges, in both cases.
+QStringList shortKeys()
+{
+    const QString places = QStringLiteral("019aAmMzZ");
+    QStringList keys;
+    for (QChar first : places) {
+        keys << QString(first);
+        for (QChar second : places)
+            keys << QString(first) + second;
+    }
+    return keys;
+}
+
+// Codes of one to six ASCII letters and digits, drawn with a fixed seed.
+QStringList randomCodes()
+{
+    const QString places = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    quint32 seed = 12345;
+    const auto draw = [&seed](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(below));
+    };
+    QStringList keys;
+    for (int k = 0; k < 400; ++k) {
+        QString key;
+        for (int n = draw(6) + 1; n > 0; --n)
+            key += places[draw(int(places.size()))];
+        keys << key;
+    }
+    return keys;
+}
+
 TEST(JetThaiCollation, SqlSortsAsTheCollatorDoes)
 {
     const struct {
@@ -71,6 +104,12 @@ TEST(JetThaiCollation, SqlSortsAsTheCollatorDoes)
         {"Thai words and leading vowels", {"เก่ง", "กา", "ไก่", "ข้าว", "กา", "โกเมน", "ก", "นาย สมชาย", "นางสาว สมศรี"}},
         {"case only", {"Baht", "baht", "BAHT", "alpha", "Alpha"}},
         {"Thai digits beside ASCII digits", {"๑๒", "12", "๒", "2", "๑"}},
+        {"codes of letters and digits",
+         {"E0010", "e0002", "E0002", "E10", "E9", "AB12", "ab1", "Ab", "a", "A0", "0A", "z9", "Z10", "E0001x", "E0001",
+          "E0001-", "E 0001", "P0001", "p0001"}},
+        {"a letter code beside a Thai one", {"กE01", "E01", "E01ก", "e01", "E0"}},
+        {"every key of one or two of a few letters and digits", shortKeys()},
+        {"codes drawn at random", randomCodes()},
     };
     const Handle handle;
     for (const auto& c : cases) {
