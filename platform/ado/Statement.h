@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace ado {
@@ -39,6 +41,7 @@ public:
     // engines alike.
     void bindAll(const std::vector<SqlValue>& values);
     void bind(int index, const SqlValue& value);
+    bool stream(std::function<void()> finish) { return m_statement->stream(std::move(finish)); }
     // Steps once: true on a row, false when done; raises a vb::Error on failure.
     bool step() { return m_statement->step(); }
     void reset() { m_statement->reset(); }
