@@ -576,6 +576,9 @@ void PostgresStatement::endStreaming()
     m_firstStreamed = nullptr;
     while (PGresult* rest = PQgetResult(m_db.streamHandle()))
         PQclear(rest);
+    // libpq keeps its single-row mode for the next command sent in a
+    // pipeline; a command sent outside one (an empty one) ends it.
+    PQclear(PQexec(m_db.streamHandle(), ""));
     m_streaming = false;
     m_db.endStream();
 }
@@ -593,16 +596,8 @@ bool PostgresStatement::step()
 
 void PostgresStatement::reset()
 {
-    if (m_streaming) {
-        // Rows no longer wanted: the server is asked to stop sending them
-        // (a cancel that comes after the last row does nothing).
-        if (PGcancel* cancel = PQgetCancel(m_db.streamHandle())) {
-            char message[256];
-            PQcancel(cancel, message, int(sizeof message));
-            PQfreeCancel(cancel);
-        }
+    if (m_streaming)
         endStreaming();
-    }
     PQclear(m_result);
     m_result = nullptr;
     m_row = -1;

@@ -5,6 +5,7 @@
 #include "platform/ado/PostgresDatabase.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
 #include <libpq-fe.h>
@@ -75,11 +76,11 @@ TEST_F(PostgresRecordsetFeedTest, AScanReadsEveryRowInOrderPastTheFirstOnesRead)
     Recordset rs;
     open(rs);
     EXPECT_TRUE(rowsComing());
-    EXPECT_EQ(rs.value(QStringLiteral("CustomerCode")).toString(), codeOf(1));
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerCode"))), codeOf(1));
     int n = 0;
     while (!rs.IsEOF()) {
         ++n;
-        ASSERT_EQ(rs.value(QStringLiteral("CustomerCode")).toString(), codeOf(n));
+        ASSERT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerCode"))), codeOf(n));
         ASSERT_EQ(rs.AbsolutePosition(), n);
         rs.MoveNext();
     }
@@ -90,7 +91,7 @@ TEST_F(PostgresRecordsetFeedTest, AScanReadsEveryRowInOrderPastTheFirstOnesRead)
     open(again);
     for (int i = 1; i < 200; ++i)
         again.MoveNext();
-    EXPECT_EQ(again.value(QStringLiteral("CustomerCode")).toString(), codeOf(200));
+    EXPECT_EQ(vb::CStr(again.value(QStringLiteral("CustomerCode"))), codeOf(200));
 }
 
 // Each step, taken first after the open, sees every row.
@@ -119,7 +120,7 @@ TEST_F(PostgresRecordsetFeedTest, EveryStepThatNeedsAllRowsSeesThem)
         Recordset rs;
         open(rs);
         c.take(rs);
-        EXPECT_EQ(rs.value(QStringLiteral("CustomerCode")).toString(), codeOf(c.code));
+        EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerCode"))), codeOf(c.code));
         EXPECT_EQ(rs.RecordCount(), c.count);
     }
 }
@@ -133,9 +134,9 @@ TEST_F(PostgresRecordsetFeedTest, ABookmarkOfALateRowFindsItAgain)
     const vb::Variant late = rs.Bookmark();
     rs.MoveFirst();
     rs.setBookmark(late);
-    EXPECT_EQ(rs.value(QStringLiteral("CustomerCode")).toString(), codeOf(kCustomers - 1));
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerCode"))), codeOf(kCustomers - 1));
     rs.Move(-1, late);
-    EXPECT_EQ(rs.value(QStringLiteral("CustomerCode")).toString(), codeOf(kCustomers - 2));
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerCode"))), codeOf(kCustomers - 2));
 }
 
 // Another statement on the connection reads the rest of the rows first;
@@ -178,7 +179,7 @@ TEST_F(PostgresRecordsetFeedTest, ALateRowIsEditedAndCheckedAsReadAtTheOpen)
     EXPECT_EQ(stored(QStringLiteral("customername"), codeOf(2900)), QStringLiteral("ร้านใหม่"));
 
     rs.setAbsolutePosition(2950);
-    EXPECT_EQ(rs.value(QStringLiteral("CustomerName")).toString(), QStringLiteral("Name 2950"));
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerName"))), QStringLiteral("Name 2950"));
     rs.setValue(QStringLiteral("CustomerName"), vb::Variant(QStringLiteral("Mine")));
     EXPECT_EQ(errorNumberOf([&] { rs.Update(); }), AdoErr::ProviderFailure);
     EXPECT_EQ(stored(QStringLiteral("customername"), codeOf(2950)), QStringLiteral("Changed"));
