@@ -312,17 +312,21 @@ void OpenInvoiceSourceThroughRecordset(benchmark::State& state)
 BENCHMARK(server::OpenInvoiceSourceThroughRecordset)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
 
 // What the user waits for: the open and the first record's values, as
-// the window shows them.
+// the window shows them. The rows not read are given up outside the
+// timing (a window keeps its record source open).
 void OpenInvoiceSourceFirstRecord(benchmark::State& state)
 {
     ado::Connection& connection = invoices().connection();
     const QString sql = invoiceSource();
     for (auto _ : state) {
-        ado::Recordset rs;
-        rs.Open(sql, connection, ado::adOpenKeyset, ado::adLockOptimistic);
-        const int fields = rs.fieldCount();
+        auto rs = std::make_unique<ado::Recordset>();
+        rs->Open(sql, connection, ado::adOpenKeyset, ado::adLockOptimistic);
+        const int fields = rs->fieldCount();
         for (int i = 0; i < fields; ++i)
-            benchmark::DoNotOptimize(rs.value(i));
+            benchmark::DoNotOptimize(rs->value(i));
+        state.PauseTiming();
+        rs.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(server::OpenInvoiceSourceFirstRecord)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
