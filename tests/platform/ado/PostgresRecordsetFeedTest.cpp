@@ -26,15 +26,7 @@ QString codeOf(int n)
 // A large read on a server shows its first rows at once and reads the rest
 // as moves, counts, searches and edits need them: each of those sees every
 // row, as if all had been read at the open.
-class PostgresRecordsetFeedTest : public PostgresTestSuite {
-public:
-    static void SetUpTestSuite()
-    {
-        PostgresTestSuite::SetUpTestSuite();
-        if (PostgresTestServer::available())
-            makeCustomerSchema(database().connect().get());
-    }
-
+class PostgresRecordsetFeedTest : public PostgresCustomerSuite {
 protected:
     void SetUp() override
     {
