@@ -23,6 +23,7 @@
 namespace ado {
 
 class Connection;
+class RowFeed;
 class SharedDatabase;
 
 // A set of records: the rows of a query read into the client at Open, or
@@ -148,6 +149,13 @@ private:
 
     void load();
     void finishOpen();
+    // Rows of the open still coming from the server: those up to view
+    // position `position`, or all of them, read into the cache and shown.
+    void readThrough(int position) const;
+    void readRest() const;
+    void showFedRows();
+    static constexpr int kFirstFedRows = 64;
+    static constexpr int kFedBatchRows = 1024;
     void rebuildView();
     void moveTo(int position, EventReasonEnum reason);
     // The position of a bookmark's record, or -1 when it is not shown.
@@ -206,6 +214,10 @@ private:
     Listeners<EventReasonEnum> m_moveComplete;
     Listeners<EventReasonEnum, int> m_willChangeRecord;
     Listeners<int> m_fieldChange;
+
+    // The rows of the open not yet read (a large read on a server); null
+    // once every row is in the cache.
+    std::unique_ptr<RowFeed> m_feed;
 };
 
 }  // namespace ado
