@@ -99,6 +99,9 @@ public:
     // last record (adBookmarkFirst / adBookmarkLast), or from a bookmark.
     void Move(int count, const vb::Variant& start = vb::Variant(qint32(adBookmarkCurrent)));
     int RecordCount() const;
+    // RecordCount() > 0, without reading the rest of a read still coming
+    // from the server.
+    bool HasRecords() const;
     // 1-based; adPosBOF, adPosEOF or adPosUnknown when there is no current record.
     int AbsolutePosition() const;
     void setAbsolutePosition(int position);

@@ -30,6 +30,13 @@ void Recordset::readThrough(int position) const
     }
 }
 
+bool Recordset::HasRecords() const
+{
+    requireOpen();
+    readThrough(0);
+    return !m_view.empty();
+}
+
 void Recordset::readRest() const
 {
     if (!m_feed)

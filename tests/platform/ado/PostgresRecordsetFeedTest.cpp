@@ -183,6 +183,24 @@ TEST_F(PostgresRecordsetFeedTest, ALateRowIsEditedAndCheckedAsReadAtTheOpen)
     EXPECT_EQ(rs.RecordCount(), kCustomers + 1);
 }
 
+// Whether there are any records is answered from the first rows: the rest
+// stays unread until a step needs it.
+TEST_F(PostgresRecordsetFeedTest, AnyRecordsIsAnsweredFromTheFirstRows)
+{
+    Recordset rs;
+    open(rs);
+    EXPECT_TRUE(rs.HasRecords());
+    EXPECT_TRUE(rowsComing());
+    EXPECT_EQ(rs.RecordCount(), kCustomers);
+    EXPECT_TRUE(rs.HasRecords());
+
+    Recordset none;
+    open(none, QStringLiteral("SELECT * FROM Customer WHERE CustomerCode = 'none' ORDER BY CustomerCode"));
+    EXPECT_FALSE(none.HasRecords());
+    EXPECT_FALSE(rowsComing());
+    EXPECT_TRUE(none.IsBOF() && none.IsEOF());
+}
+
 // Inside a transaction every row is read at the open, as before.
 TEST_F(PostgresRecordsetFeedTest, AReadInsideATransactionIsReadWhole)
 {
