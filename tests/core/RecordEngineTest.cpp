@@ -56,14 +56,14 @@ public:
     }
 
     // A fresh engine over the stored rows, its failures kept.
-    void reopen()
+    void reopen(const QString& sql = QStringLiteral("SELECT CODE, NAME FROM Head ORDER BY CODE"))
     {
         engine = std::make_unique<RecordEngine>();
         failures.clear();
         engine->setFailureSink([this](const vb::Error& e, DatabaseStep, RecordEngine::FailureKind kind) {
             failures.push_back({e.description(), kind});
         });
-        ASSERT_TRUE(engine->open(QStringLiteral("SELECT CODE, NAME FROM Head ORDER BY CODE"), gConnection.get()));
+        ASSERT_TRUE(engine->open(sql, gConnection.get()));
     }
 
     // What a window's boxes would put into the record.
@@ -373,7 +373,7 @@ TEST_P(RecordEngineTest, AnyRecordsIsAnsweredWithoutTheCount)
     EXPECT_EQ(engine->counterText(), QStringLiteral("403/403"));
 
     // An empty source: Exit and Add alone, and the moves change nothing.
-    ASSERT_TRUE(engine->open(QStringLiteral("SELECT CODE, NAME FROM Head WHERE CODE = 'none'"), gConnection.get()));
+    reopen(QStringLiteral("SELECT CODE, NAME FROM Head WHERE CODE = 'none'"));
     EXPECT_FALSE(engine->hasRecords());
     EXPECT_EQ(engine->toolbar().positions(), ToolbarStateOf(RecordMode::Browse, 0, true, {}).positions());
     for (RecordAction action : {RecordAction::FirstRecord, RecordAction::PreviousRecord, RecordAction::NextRecord,
