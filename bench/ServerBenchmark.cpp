@@ -311,6 +311,26 @@ void OpenInvoiceSourceThroughRecordset(benchmark::State& state)
 }
 BENCHMARK(server::OpenInvoiceSourceThroughRecordset)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
 
+// What the user waits for: the open and the first record's values, as
+// the window shows them. The rows not read are given up outside the
+// timing (a window keeps its record source open).
+void OpenInvoiceSourceFirstRecord(benchmark::State& state)
+{
+    ado::Connection& connection = invoices().connection();
+    const QString sql = invoiceSource();
+    for (auto _ : state) {
+        auto rs = std::make_unique<ado::Recordset>();
+        rs->Open(sql, connection, ado::adOpenKeyset, ado::adLockOptimistic);
+        const int fields = rs->fieldCount();
+        for (int i = 0; i < fields; ++i)
+            benchmark::DoNotOptimize(rs->value(i));
+        state.PauseTiming();
+        rs.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(server::OpenInvoiceSourceFirstRecord)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
+
 // The same SELECT (as the translator writes it for the server) prepared
 // once and run, its rows kept as libpq holds them: what the recordset's
 // open must at least do.

@@ -105,6 +105,16 @@ qint32 RecordEngine::count() const
     }
 }
 
+bool RecordEngine::hasRecords() const
+{
+    try {
+        return m_rs->HasRecords();
+    } catch (const vb::Error& e) {
+        trace(40, QStringLiteral("[RecordCount]: "), e);
+        return false;
+    }
+}
+
 qint32 RecordEngine::position() const
 {
     try {
@@ -131,7 +141,9 @@ bool RecordEngine::recordChanged() const
 
 ToolbarState RecordEngine::toolbar(const ToolbarSwitches& switches) const
 {
-    return ToolbarStateOf(m_mode, count(), m_read, switches);
+    // The toolbar asks only whether there are records: a read still coming
+    // from the server is not read whole for it.
+    return ToolbarStateOf(m_mode, hasRecords() ? 1 : 0, m_read, switches);
 }
 
 // --- steps on the records -----------------------------------------------------------
@@ -174,7 +186,7 @@ bool RecordEngine::deleteAndMoveOn()
     return step(
                QStringLiteral("[Delete]: "),
                [this] {
-                   if (m_rs->RecordCount() > 0)
+                   if (m_rs->HasRecords())
                        m_rs->Delete();
                },
                DatabaseStep::Delete)
@@ -188,7 +200,7 @@ void RecordEngine::dropChanges()
         // What was typed but never reached the record goes too.
         if (m_dropped)
             m_dropped();
-        if (m_rs->RecordCount() > 0 && m_rs->EditMode() == ado::adEditAdd)
+        if (m_rs->HasRecords() && m_rs->EditMode() == ado::adEditAdd)
             m_rs->MoveFirst();
         m_error = false;
     } catch (const vb::Error& e) {
@@ -200,7 +212,7 @@ void RecordEngine::dropChanges()
 bool RecordEngine::moveFirst()
 {
     return step(QStringLiteral("[MoveFirst]: "), [this] {
-        if (m_rs->RecordCount() > 0)
+        if (m_rs->HasRecords())
             m_rs->MoveFirst();
     });
 }
@@ -208,7 +220,7 @@ bool RecordEngine::moveFirst()
 bool RecordEngine::moveLast()
 {
     return step(QStringLiteral("[MoveLast]: "), [this] {
-        if (m_rs->RecordCount() > 0)
+        if (m_rs->HasRecords())
             m_rs->MoveLast();
     });
 }
@@ -220,7 +232,7 @@ bool RecordEngine::moveNext()
         if (m_rs->IsEOF())
             return;
         m_rs->MoveNext();
-        if (m_rs->RecordCount() > 0 && m_rs->IsEOF()) {
+        if (m_rs->HasRecords() && m_rs->IsEOF()) {
             vb::Beep();
             m_rs->MoveLast();
         }
@@ -233,7 +245,7 @@ bool RecordEngine::movePrevious()
         if (m_rs->IsBOF())
             return;
         m_rs->MovePrevious();
-        if (m_rs->RecordCount() > 0 && m_rs->IsBOF()) {
+        if (m_rs->HasRecords() && m_rs->IsBOF()) {
             vb::Beep();
             m_rs->MoveFirst();
         }

@@ -66,6 +66,8 @@ public:
     // The index of the last column; -1 while no records are open.
     int lastColumn() const;
     qint32 count() const;
+    // count() > 0, without reading every row of a read still coming in.
+    bool hasRecords() const;
     // 1-based; negative without a current record, 0 when not open.
     qint32 position() const;
     // "position/count", "0/0" without a current record, "-/-" unread.

@@ -514,7 +514,7 @@ bool clsCtlRecord::actionAdd()
     if (!m_engine.add()) {
         // Without a blank record the boxes would write over the record shown.
         EnableFields(false);
-        if (RecordCount() <= 0)
+        if (!m_engine.hasRecords())
             EnableFields(false);
         tellAddEdit(false);
         return false;
@@ -540,7 +540,7 @@ bool clsCtlRecord::actionDelete()
     const bool wasSearch = IsSearch();
     if (!m_engine.remove())
         return false;
-    if (wasSearch || RecordCount() == 0)
+    if (wasSearch || !m_engine.hasRecords())
         EnableFields(false);
     return true;
 }
@@ -550,7 +550,7 @@ bool clsCtlRecord::actionSearch()
     if (!IsSearch()) {
         // A blank record to type the criteria into.
         if (!m_engine.beginSearch()) {
-            if (RecordCount() <= 0)
+            if (!m_engine.hasRecords())
                 EnableFields(false);
             return false;
         }
@@ -610,7 +610,7 @@ void clsCtlRecord::actionCancel()
         CancelValue();
     m_engine.cancel();
     EnableFields(false);
-    if (RecordCount() <= 0)
+    if (!m_engine.hasRecords())
         EnableFields(false);
 }
 

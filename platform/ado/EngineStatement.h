@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace ado {
 
 // One cell of a result row as the engine holds it, for a reader that keeps
@@ -47,6 +49,17 @@ public:
     virtual void bindUtf8(int index, const char* bytes, qsizetype size)
     {
         bind(index, SqlValue::text(QString::fromUtf8(bytes, size)));
+    }
+    // Runs the statement so that its rows come from the engine as they are
+    // stepped, the first at once: until its last row is read (or it is
+    // reset), the connection is the statement's, and any other use of it
+    // first calls `finish`, which must read the rest. False, and nothing
+    // run, where the engine does not do this (SQLite steps as it reads
+    // anyway), inside a transaction, or for a statement that changes data.
+    virtual bool stream(std::function<void()> finish)
+    {
+        Q_UNUSED(finish);
+        return false;
     }
     // Steps once: true on a row, false when done; raises a vb::Error with
     // the provider's number (ProviderError's mapping) on failure.

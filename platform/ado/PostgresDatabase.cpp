@@ -198,8 +198,20 @@ void PostgresDatabase::startSession()
     PQclear(result);
 }
 
+void PostgresDatabase::finishStream() const
+{
+    if (!m_streamFinish)
+        return;
+    // The reader ends the stream as it reads the last row; taken out first
+    // so that its own reads do not call it again.
+    const std::function<void()> finish = std::move(m_streamFinish);
+    m_streamFinish = nullptr;
+    finish();
+}
+
 void PostgresDatabase::makeReady()
 {
+    finishStream();
     if (m_transactionLost)
         raiseTransactionLost(m_lossReason);
     if (!connectionUsable())
@@ -365,7 +377,7 @@ bool PostgresDatabase::inEngineTransaction() const
     // open until it is rolled back.
     if (!connectionUsable())
         return m_transactionLost;
-    return PQtransactionStatus(m_connection) != PQTRANS_IDLE;
+    return PQtransactionStatus(handle()) != PQTRANS_IDLE;
 }
 
 void PostgresDatabase::beginEngineTransaction()

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct pg_conn;
@@ -46,7 +47,20 @@ public:
 
     ~PostgresDatabase() override;
 
-    pg_conn* handle() const { return m_connection; }
+    // The connection, free for a new command: rows of a read still coming
+    // in are read first (see holdForStream).
+    pg_conn* handle() const
+    {
+        finishStream();
+        return m_connection;
+    }
+    // The connection as it is, for the statement whose rows are coming in.
+    pg_conn* streamHandle() const { return m_connection; }
+    // A statement's rows come in as they are read: until endStream, the
+    // connection is that statement's, and any other use of it first calls
+    // `finish`, which reads the rest of the rows.
+    void holdForStream(std::function<void()> finish) { m_streamFinish = std::move(finish); }
+    void endStream() { m_streamFinish = nullptr; }
 
     Dialect dialect() const override { return Dialect::PostgreSql; }
     Statement prepare(const QString& sql) override;
@@ -114,6 +128,7 @@ private:
     void startSession();
     // False once the connection was found lost, until it is made anew.
     bool connectionUsable() const;
+    void finishStream() const;
     static constexpr int kFunctionsLock = 0x6a657466;
 
     pg_conn* m_connection = nullptr;
@@ -125,6 +140,7 @@ private:
     QString m_lossReason;
     std::unique_ptr<StatementCache> m_cache = std::make_unique<StatementCache>();
     QHash<quint64, ColumnOrigin> m_origins;
+    mutable std::function<void()> m_streamFinish;
 };
 
 // The declared type a column of PostgreSQL's catalogue (format_type's

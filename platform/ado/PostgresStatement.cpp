@@ -327,6 +327,7 @@ PostgresStatement::PostgresStatement(PostgresDatabase& db, QString sql) : m_db(d
 
 PostgresStatement::~PostgresStatement()
 {
+    reset();
     PQclear(m_result);
     PQclear(m_description);
     if (!m_name.isEmpty() && m_generation == m_db.generation() && PQstatus(m_db.handle()) == CONNECTION_OK
@@ -509,8 +510,83 @@ void PostgresStatement::run()
     m_changes = m_changesData && tuples && *tuples ? std::strtoll(tuples, nullptr, 10) : 0;
 }
 
+bool PostgresStatement::stream(std::function<void()> finish)
+{
+    // A read outside a transaction only: inside one, a failure half-way
+    // would take the transaction with it.
+    if (m_result || m_streaming || m_control || m_changesData || m_db.transactionLost() || m_db.inEngineTransaction())
+        return false;
+    m_db.makeReady();
+    if (m_generation != m_db.generation())
+        prepareOnServer();
+    PGconn* connection = m_db.handle();
+    if (PQpipelineStatus(connection) != PQ_PIPELINE_OFF || sendPrepared() != 1)
+        return false;  // nothing was sent: the statement runs as usual
+    const bool singleRows = PQsetSingleRowMode(connection) == 1;
+    // The first answer tells whether the connection still stands: one
+    // found lost is made anew when the statement runs as usual.
+    PGresult* first = PQgetResult(connection);
+    const ExecStatusType status = PQresultStatus(first);
+    if (!singleRows || !first
+        || (status != PGRES_SINGLE_TUPLE && !succeeded(first) && m_db.connectionLost(first))) {
+        PQclear(first);
+        endStreaming();
+        return false;
+    }
+    m_firstStreamed = first;
+    m_streaming = true;
+    m_changes = 0;
+    m_db.holdForStream(std::move(finish));
+    return true;
+}
+
+bool PostgresStatement::stepStream()
+{
+    PQclear(m_result);
+    m_result = nullptr;
+    m_row = -1;
+    PGresult* result = m_firstStreamed ? m_firstStreamed : PQgetResult(m_db.streamHandle());
+    m_firstStreamed = nullptr;
+    if (result && PQresultStatus(result) == PGRES_SINGLE_TUPLE) {
+        m_result = result;
+        m_row = 0;
+        return true;
+    }
+    endStreaming();
+    if (!result || !succeeded(result)) {
+        if (!result)
+            result = PQmakeEmptyPGresult(m_db.streamHandle(), PGRES_FATAL_ERROR);
+        const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        if (state && qstrcmp(state, "0A000") == 0)
+            m_db.schemaChanged();  // as in run
+        m_db.connectionLost(result);
+        PostgresDatabase::raiseResult(result, m_db.streamHandle(), m_sql);
+    }
+    // The end: an empty result, kept so that the next steps find no row.
+    m_result = result;
+    m_row = 0;
+    return false;
+}
+
+void PostgresStatement::endStreaming()
+{
+    // Results up to libpq's null one belong to this run; the connection
+    // takes a new command only after them.
+    PQclear(m_firstStreamed);
+    m_firstStreamed = nullptr;
+    while (PGresult* rest = PQgetResult(m_db.streamHandle()))
+        PQclear(rest);
+    // libpq keeps its single-row mode for the next command sent in a
+    // pipeline; a command sent outside one (an empty one) ends it.
+    PQclear(PQexec(m_db.streamHandle(), ""));
+    m_streaming = false;
+    m_db.endStream();
+}
+
 bool PostgresStatement::step()
 {
+    if (m_streaming)
+        return stepStream();
     if (!m_result)
         run();
     if (m_row < PQntuples(m_result))
@@ -520,6 +596,8 @@ bool PostgresStatement::step()
 
 void PostgresStatement::reset()
 {
+    if (m_streaming)
+        endStreaming();
     PQclear(m_result);
     m_result = nullptr;
     m_row = -1;

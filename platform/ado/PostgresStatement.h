@@ -38,6 +38,7 @@ public:
     bool changesData() const override { return m_changesData; }
 
     void bind(int index, const SqlValue& value) override;
+    bool stream(std::function<void()> finish) override;
     bool step() override;
     void reset() override;
     void clearBindings() override;
@@ -58,6 +59,11 @@ private:
     bool endsLostTransaction() const;
     // Sends the prepared statement with its bound values (PQsendQueryPrepared).
     int sendPrepared();
+    // The next row of a stream, or false at its end (its last result kept,
+    // so that further steps say done).
+    bool stepStream();
+    // Reads whatever is left of the stream, and gives the connection back.
+    void endStreaming();
 
     PostgresDatabase& m_db;
     QString m_sql;  // for the messages of failures
@@ -74,6 +80,8 @@ private:
     pg_result* m_description = nullptr;
     pg_result* m_result = nullptr;
     int m_row = -1;
+    bool m_streaming = false;  // rows come one result each (libpq's single-row mode)
+    pg_result* m_firstStreamed = nullptr;  // the stream's first answer, read at its start
     qint64 m_changes = 0;
 };
 

@@ -1,12 +1,14 @@
 #include "platform/ado/QueryLoader.h"
 
 #include "platform/ado/RecordCache.h"
+#include "platform/ado/RowFeed.h"
 #include "platform/ado/SelectText.h"
 #include "platform/ado/SharedDatabase.h"
 #include "platform/vb/Error.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <optional>
 
 namespace ado {
@@ -86,7 +88,8 @@ void inferType(FieldInfo& field, const RecordCache& cache, int column)
 }  // namespace
 
 QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
-                                      const std::vector<SqlValue>& values, RecordCache& cache)
+                                      const std::vector<SqlValue>& values, RecordCache& cache,
+                                      std::unique_ptr<RowFeed>* feed, int firstRows)
 {
     Result result;
     std::optional<Statement> statement = db.prepare(sql);
@@ -135,6 +138,15 @@ QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
 
     statement->bindAll(values);
     cache.reset(columns);
+    const bool typesDeclared =
+        std::all_of(origins.begin(), origins.end(), [](const ColumnOrigin& o) { return !o.table.isEmpty(); });
+    if (feed && typesDeclared) {
+        *feed = RowFeed::start(statement, cache, hasLocator);
+        if (*feed) {
+            (*feed)->read(firstRows);
+            return result;
+        }
+    }
     while (statement->step())
         cache.appendRead(*statement, hasLocator);
     for (int i = 0; i < columns; ++i) {

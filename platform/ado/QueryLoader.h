@@ -5,11 +5,13 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace ado {
 
 class RecordCache;
+class RowFeed;
 class SharedDatabase;
 
 // Reads the rows of a query into a recordset's cache and works out its
@@ -25,8 +27,11 @@ public:
     };
 
     // `sql` is in the engine's dialect; `values` are bound to its placeholders.
+    // Given `feed`, where the engine streams the rows and every column is
+    // a table's (none has its type read off its values), only the first
+    // `firstRows` rows are read and `feed` is set to read the rest.
     static Result load(SharedDatabase& db, const QString& sql, const std::vector<SqlValue>& values,
-                       RecordCache& cache);
+                       RecordCache& cache, std::unique_ptr<RowFeed>* feed = nullptr, int firstRows = 0);
 };
 
 }  // namespace ado

@@ -5,6 +5,7 @@
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/QueryLoader.h"
 #include "platform/ado/Quoting.h"
+#include "platform/ado/RowFeed.h"
 #include "platform/ado/Savepoint.h"
 #include "platform/ado/SharedDatabase.h"
 #include "platform/ado/ValueConversion.h"
@@ -186,6 +187,7 @@ void Recordset::Open()
                  QStringLiteral("A recordset opened without a source needs its fields appended first."));
     m_inMemory = true;
     m_writer.reset();
+    m_feed.reset();
     m_db.reset();
     m_table.clear();
     m_identity.reset();
@@ -202,13 +204,21 @@ void Recordset::Open()
 void Recordset::load()
 {
     RecordCache cache;
-    QueryLoader::Result result = QueryLoader::load(*m_db, m_sql, m_parameters, cache);
+    // A plain read shows its first rows at once and reads the rest as
+    // they are asked for; under a filter or a sort every row is needed.
+    std::unique_ptr<RowFeed> feed;
+    const bool plain = m_filterText.isEmpty() && m_sortText.isEmpty();
+    QueryLoader::Result result =
+        QueryLoader::load(*m_db, m_sql, m_parameters, cache, plain ? &feed : nullptr, kFirstFedRows);
     // Filter and sort are read against the fields as they are now; a
     // failure leaves the recordset as it was.
     ado::Filter filter = ado::Filter(m_filterText, result.fields);
     SortOrder sort(m_sortText, result.fields);
     m_bookmarkBase += m_cache.rowCount();  // bookmarks of the old rows name nothing now
     m_cache = std::move(cache);
+    if (feed)
+        feed->setCache(m_cache);
+    m_feed = std::move(feed);
     m_fields = std::move(result.fields);
     m_table = std::move(result.table);
     m_writer.reset();
@@ -236,6 +246,7 @@ void Recordset::Close()
         return;
     m_open = false;
     endEdit();
+    m_feed.reset();
     m_bookmarkBase += m_cache.rowCount();
     m_cache.reset(0);
     m_view.showAll(0);
@@ -324,6 +335,7 @@ void Recordset::settleCurrent()
 
 void Recordset::moveTo(int position, EventReasonEnum reason)
 {
+    readThrough(position);
     m_pos = std::clamp(position, -1, m_view.size());
     m_currentDeleted = false;
     settleCurrent();
@@ -340,6 +352,7 @@ bool Recordset::IsBOF() const
 bool Recordset::IsEOF() const
 {
     requireOpen();
+    readThrough(m_pos);
     return !m_currentDeleted && (m_view.empty() || m_pos >= m_view.size());
 }
 
@@ -354,6 +367,7 @@ void Recordset::MoveLast()
 {
     requireOpen();
     writeCurrentEdit();
+    readRest();
     moveTo(m_view.empty() ? 0 : m_view.size() - 1, adRsnMoveLast);
 }
 
@@ -377,6 +391,7 @@ void Recordset::MovePrevious()
 void Recordset::Move(int count, const vb::Variant& start)
 {
     requireOpen();
+    readRest();
     int base = m_pos;
     // Constants come as whole numbers, bookmarks as doubles.
     const auto& kind = start.storage();
@@ -404,6 +419,7 @@ void Recordset::Move(int count, const vb::Variant& start)
 int Recordset::RecordCount() const
 {
     requireOpen();
+    readRest();
     return m_view.size();
 }
 
@@ -422,6 +438,7 @@ int Recordset::AbsolutePosition() const
 void Recordset::setAbsolutePosition(int position)
 {
     requireOpen();
+    readThrough(position - 1);
     if (position < 1 || position > m_view.size())
         raiseAdo(AdoErr::InvalidArgument);
     writeCurrentEdit();
@@ -444,6 +461,7 @@ int Recordset::positionOfBookmark(const vb::Variant& bookmark) const
 void Recordset::setBookmark(const vb::Variant& bookmark)
 {
     requireOpen();
+    readRest();
     const int position = positionOfBookmark(bookmark);
     if (position < 0)
         raiseAdo(AdoErr::InvalidArgument,
@@ -457,6 +475,7 @@ void Recordset::setBookmark(const vb::Variant& bookmark)
 void Recordset::setFilter(const QString& filter)
 {
     requireOpen();
+    readRest();
     ado::Filter compiled(filter, m_fields);
     writeCurrentEdit();
     m_filter = std::move(compiled);
@@ -468,6 +487,7 @@ void Recordset::setFilter(const QString& filter)
 void Recordset::setSort(const QString& sort)
 {
     requireOpen();
+    readRest();
     SortOrder compiled(sort, m_fields);
     writeCurrentEdit();
     m_sort = std::move(compiled);
@@ -577,6 +597,7 @@ void Recordset::AddNew()
     requireOpen();
     requireUpdatable(-1);
     writeCurrentEdit();
+    readRest();
     m_willChangeRecord.notify(adRsnAddNew, 1);
     const bool onRecord = m_pos >= 0 && m_pos < m_view.size() && !m_currentDeleted;
     m_rowBeforeAdd = onRecord ? m_view.rowAt(m_pos) : -1;
@@ -708,6 +729,7 @@ void Recordset::CancelBatch()
 {
     requireOpen();
     CancelUpdate();
+    readRest();
     const std::vector<int> pending = m_cache.pending();
     for (int row : pending) {
         const RecordCache::Change* change = m_cache.change(row);
@@ -729,6 +751,7 @@ void Recordset::Delete()
 {
     const int row = currentRow();
     requireUpdatable(-1);
+    readRest();
     m_willChangeRecord.notify(adRsnDelete, 1);
     if (m_editMode == adEditAdd) {
         endEdit();

@@ -23,6 +23,7 @@
 namespace ado {
 
 class Connection;
+class RowFeed;
 class SharedDatabase;
 class WriteBack;
 
@@ -99,6 +100,9 @@ public:
     // last record (adBookmarkFirst / adBookmarkLast), or from a bookmark.
     void Move(int count, const vb::Variant& start = vb::Variant(qint32(adBookmarkCurrent)));
     int RecordCount() const;
+    // RecordCount() > 0, without reading the rest of a read still coming
+    // from the server.
+    bool HasRecords() const;
     // 1-based; adPosBOF, adPosEOF or adPosUnknown when there is no current record.
     int AbsolutePosition() const;
     void setAbsolutePosition(int position);
@@ -149,6 +153,13 @@ private:
 
     void load();
     void finishOpen();
+    // Rows of the open still coming from the server: those up to view
+    // position `position`, or all of them, read into the cache and shown.
+    void readThrough(int position) const;
+    void readRest() const;
+    void showFedRows();
+    static constexpr int kFirstFedRows = 64;
+    static constexpr int kFedBatchRows = 1024;
     void rebuildView();
     void moveTo(int position, EventReasonEnum reason);
     // The position of a bookmark's record, or -1 when it is not shown.
@@ -210,6 +221,10 @@ private:
     Listeners<EventReasonEnum> m_moveComplete;
     Listeners<EventReasonEnum, int> m_willChangeRecord;
     Listeners<int> m_fieldChange;
+
+    // The rows of the open not yet read (a large read on a server); null
+    // once every row is in the cache.
+    std::unique_ptr<RowFeed> m_feed;
 };
 
 }  // namespace ado

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace ado {
@@ -41,6 +43,7 @@ public:
     void bind(int index, const SqlValue& value);
     // A text as its UTF-8 bytes (copied), refused as bind() refuses it.
     void bindUtf8(int index, const char* bytes, qsizetype size);
+    bool stream(std::function<void()> finish) { return m_statement->stream(std::move(finish)); }
     // Steps once: true on a row, false when done; raises a vb::Error on failure.
     bool step() { return m_statement->step(); }
     void reset() { m_statement->reset(); }

@@ -82,7 +82,7 @@ DataCursor* Adodc::GetDataMember(const QString&)
 void Adodc::move(int direction)
 {
     ado::Recordset& rs = m_data.Recordset();
-    if (rs.State() != ado::adStateOpen || rs.RecordCount() == 0)
+    if (rs.State() != ado::adStateOpen || !rs.HasRecords())
         return;
     m_cursor.WillLeaveRecord();
     switch (direction) {

@@ -9,11 +9,14 @@
 #include "core/record/SearchFilter.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/PostgresDatabase.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
 #include <QStringList>
+
+#include <libpq-fe.h>
 
 #include <gtest/gtest.h>
 
@@ -53,14 +56,14 @@ public:
     }
 
     // A fresh engine over the stored rows, its failures kept.
-    void reopen()
+    void reopen(const QString& sql = QStringLiteral("SELECT CODE, NAME FROM Head ORDER BY CODE"))
     {
         engine = std::make_unique<RecordEngine>();
         failures.clear();
         engine->setFailureSink([this](const vb::Error& e, DatabaseStep, RecordEngine::FailureKind kind) {
             failures.push_back({e.description(), kind});
         });
-        ASSERT_TRUE(engine->open(QStringLiteral("SELECT CODE, NAME FROM Head ORDER BY CODE"), gConnection.get()));
+        ASSERT_TRUE(engine->open(sql, gConnection.get()));
     }
 
     // What a window's boxes would put into the record.
@@ -334,6 +337,52 @@ TEST_P(RecordEngineTest, TheWindowsRowsShareTheRecordsUnitOfWork)
         EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Detail WHERE CODE = '0002'")),
                   QString::fromLatin1(fail ? "1" : "0"));
     }
+}
+
+// Whether there are records is asked without their count: over a large
+// read on a server, the toolbar and the moves near the first record leave
+// the rest of the rows unread; the count, when asked, is every row's.
+TEST_P(RecordEngineTest, AnyRecordsIsAnsweredWithoutTheCount)
+{
+    constexpr int kMore = 400;
+    gConnection->BeginTrans();
+    for (int n = 0; n < kMore; ++n)
+        gConnection->Execute(QStringLiteral("INSERT INTO Head (CODE, NAME) VALUES (?, 'Later')"),
+                             {vb::Variant(QStringLiteral("1%1").arg(n, 3, 10, QLatin1Char('0')))});
+    gConnection->CommitTrans();
+    const auto* server = dynamic_cast<const ado::PostgresDatabase*>(gConnection->database().get());
+    // True while the rows of a read still come in on the connection.
+    const auto rowsComing = [server] {
+        return server && PQtransactionStatus(server->streamHandle()) == PQTRANS_ACTIVE;
+    };
+
+    reopen();
+    EXPECT_EQ(engine->toolbar().positions(), kBrowse);
+    EXPECT_TRUE(engine->hasRecords());
+    EXPECT_TRUE(engine->move(RecordAction::NextRecord));
+    EXPECT_TRUE(engine->move(RecordAction::PreviousRecord));
+    EXPECT_TRUE(engine->move(RecordAction::PreviousRecord));  // stays on the first, with a beep
+    EXPECT_TRUE(engine->move(RecordAction::FirstRecord));
+    EXPECT_EQ(shownCode(), QStringLiteral("0001"));
+    EXPECT_EQ(rowsComing(), server != nullptr);
+    EXPECT_EQ(engine->count(), 3 + kMore);
+    EXPECT_FALSE(rowsComing());
+    EXPECT_TRUE(engine->move(RecordAction::LastRecord));
+    EXPECT_TRUE(engine->move(RecordAction::NextRecord));  // stays on the last
+    EXPECT_EQ(shownCode(), QStringLiteral("1399"));
+    EXPECT_EQ(engine->counterText(), QStringLiteral("403/403"));
+
+    // An empty source: Exit and Add alone, and the moves change nothing.
+    reopen(QStringLiteral("SELECT CODE, NAME FROM Head WHERE CODE = 'none'"));
+    EXPECT_FALSE(engine->hasRecords());
+    EXPECT_EQ(engine->toolbar().positions(), ToolbarStateOf(RecordMode::Browse, 0, true, {}).positions());
+    for (RecordAction action : {RecordAction::FirstRecord, RecordAction::PreviousRecord, RecordAction::NextRecord,
+                                RecordAction::LastRecord}) {
+        EXPECT_TRUE(engine->move(action));
+        EXPECT_TRUE(engine->records().IsEOF());
+    }
+    EXPECT_EQ(engine->counterText(), QStringLiteral("0/0"));
+    EXPECT_TRUE(failures.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordEngineTest, bothEngines(), engineCaseName);

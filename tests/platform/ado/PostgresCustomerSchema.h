@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PostgresTestServer.h"
+#include "PostgresTestSuite.h"
 #include "platform/ado/JetPostgres.h"
 #include "platform/ado/PostgresSchema.h"
 
@@ -21,3 +22,14 @@ inline void makeCustomerSchema(pg_conn* connection)
         "CREATE UNIQUE INDEX CustomerCode ON Customer (CustomerCode);\n"
         "CREATE TABLE Rate (Code VARCHAR(5) COLLATE NOCASE NOT NULL PRIMARY KEY, Percent DOUBLE);\n")));
 }
+
+// A suite on a database made by makeCustomerSchema.
+class PostgresCustomerSuite : public PostgresTestSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        PostgresTestSuite::SetUpTestSuite();
+        if (PostgresTestServer::available())
+            makeCustomerSchema(database().connect().get());
+    }
+};

@@ -15,15 +15,7 @@ namespace {
 // file (the suites run on both engines cover the rest): a Connection opened
 // from an init string that names the server, recordsets read and written
 // through it, and a second program's plain libpq connection beside it.
-class PostgresRecordsetTest : public PostgresTestSuite {
-public:
-    static void SetUpTestSuite()
-    {
-        PostgresTestSuite::SetUpTestSuite();
-        if (PostgresTestServer::available())
-            makeCustomerSchema(database().connect().get());
-    }
-
+class PostgresRecordsetTest : public PostgresCustomerSuite {
 protected:
     void SetUp() override
     {

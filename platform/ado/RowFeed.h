@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/ado/Statement.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace ado {
+
+class RecordCache;
+
+// The rows of a query still coming from the server, read into a
+// recordset's cache as they are needed: a few at open, more when a move
+// or a count asks for them, and all that are left at once when the
+// connection is wanted for anything else (the engine calls back for that).
+class RowFeed {
+public:
+    // Starts `statement` (bound, not yet stepped) streaming into `cache`;
+    // with `withLocator` its last column is the row's locator. Null, and
+    // `statement` left as it was, where the engine does not stream it.
+    static std::unique_ptr<RowFeed> start(std::optional<Statement>& statement, RecordCache& cache,
+                                          bool withLocator);
+    RowFeed(const RowFeed&) = delete;
+    RowFeed& operator=(const RowFeed&) = delete;
+
+    // The cache rows go to, after the cache moved.
+    void setCache(RecordCache& cache) { m_cache = &cache; }
+    // True once the last row is read, and the read did not fail.
+    bool complete() const { return m_done && !m_failure; }
+    // Reads up to `rows` more rows. A failure of the read raises here,
+    // also one met while the connection took the rest.
+    void read(int rows);
+    void readAll();
+
+private:
+    RowFeed(Statement statement, RecordCache& cache, bool withLocator);
+    // Called by the engine before the connection runs anything else.
+    void readRestForConnection();
+
+    Statement m_statement;
+    RecordCache* m_cache;
+    bool m_withLocator;
+    bool m_done = false;
+    std::exception_ptr m_failure;
+};
+
+}  // namespace ado

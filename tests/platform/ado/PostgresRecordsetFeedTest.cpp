@@ -1,0 +1,216 @@
+#include "AdoTestDatabase.h"
+#include "PostgresCustomerSchema.h"
+#include "PostgresTestSuite.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/PostgresDatabase.h"
+#include "platform/ado/ProviderError.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
+
+#include <libpq-fe.h>
+
+#include <functional>
+
+using namespace ado;
+
+namespace {
+
+constexpr int kCustomers = 3000;
+
+QString codeOf(int n)
+{
+    return QStringLiteral("K%1").arg(n, 5, 10, QLatin1Char('0'));
+}
+
+// A large read on a server shows its first rows at once and reads the rest
+// as moves, counts, searches and edits need them: each of those sees every
+// row, as if all had been read at the open.
+class PostgresRecordsetFeedTest : public PostgresCustomerSuite {
+protected:
+    void SetUp() override
+    {
+        PostgresTestSuite::SetUp();
+        if (IsSkipped())
+            return;
+        other = database().connect();
+        PostgresTestServer::run(other.get(), QStringLiteral(
+            "DELETE FROM customer;"
+            "INSERT INTO customer (customercode, customername, credit) "
+            "SELECT 'K' || lpad(g::text, 5, '0'), 'Name ' || g, g FROM generate_series(1, %1) g").arg(kCustomers));
+        connection.setCursorLocation(adUseClient);
+        connection.Open(database().dataLink());
+    }
+    void TearDown() override { connection.Close(); }
+
+    void open(Recordset& rs, const QString& sql = QStringLiteral("SELECT * FROM Customer ORDER BY CustomerCode"))
+    {
+        rs.Open(sql, connection, adOpenKeyset, adLockOptimistic);
+    }
+    // True while the rows of a read still come in on the program's connection.
+    bool rowsComing() const
+    {
+        auto* db = static_cast<PostgresDatabase*>(connection.database().get());
+        return PQtransactionStatus(db->streamHandle()) == PQTRANS_ACTIVE;
+    }
+    QString stored(const QString& column, const QString& code) const
+    {
+        return PostgresTestServer::scalar(other.get(), QStringLiteral("SELECT %1 FROM customer WHERE customercode = '%2'")
+                                                           .arg(column, code));
+    }
+
+    PostgresTestServer::ConnectionPtr other;
+    Connection connection;
+};
+
+TEST_F(PostgresRecordsetFeedTest, AScanReadsEveryRowInOrderPastTheFirstOnesRead)
+{
+    Recordset rs;
+    open(rs);
+    EXPECT_TRUE(rowsComing());
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerCode"))), codeOf(1));
+    int n = 0;
+    while (!rs.IsEOF()) {
+        ++n;
+        ASSERT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerCode"))), codeOf(n));
+        ASSERT_EQ(rs.AbsolutePosition(), n);
+        rs.MoveNext();
+    }
+    EXPECT_EQ(n, kCustomers);
+    EXPECT_FALSE(rowsComing());
+    // MoveNext alone, without asking IsEOF, finds the next row too.
+    Recordset again;
+    open(again);
+    for (int i = 1; i < 200; ++i)
+        again.MoveNext();
+    EXPECT_EQ(vb::CStr(again.value(QStringLiteral("CustomerCode"))), codeOf(200));
+}
+
+// Each step, taken first after the open, sees every row.
+TEST_F(PostgresRecordsetFeedTest, EveryStepThatNeedsAllRowsSeesThem)
+{
+    struct Case {
+        const char* step;
+        std::function<void(Recordset&)> take;
+        int count;
+        int code;  // of the current record after the step
+    };
+    const Case cases[] = {
+        {"RecordCount", [](Recordset&) {}, kCustomers, 1},
+        {"MoveLast", [](Recordset& rs) { rs.MoveLast(); }, kCustomers, kCustomers},
+        {"Move from the first", [](Recordset& rs) { rs.Move(2500, vb::Variant(qint32(adBookmarkFirst))); },
+         kCustomers, 2501},
+        {"Move from the current", [](Recordset& rs) { rs.Move(1999); }, kCustomers, 2000},
+        {"AbsolutePosition", [](Recordset& rs) { rs.setAbsolutePosition(2999); }, kCustomers, 2999},
+        {"Filter", [](Recordset& rs) { rs.setFilter(QStringLiteral("CustomerCode = 'K02950'")); }, 1, 2950},
+        {"Filter by a pattern",
+         [](Recordset& rs) { rs.setFilter(QStringLiteral("CustomerName LIKE 'Name 29*'")); }, 111, 29},
+        {"Sort", [](Recordset& rs) { rs.setSort(QStringLiteral("Credit DESC")); }, kCustomers, kCustomers},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        Recordset rs;
+        open(rs);
+        c.take(rs);
+        EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerCode"))), codeOf(c.code));
+        EXPECT_EQ(rs.RecordCount(), c.count);
+    }
+}
+
+TEST_F(PostgresRecordsetFeedTest, ABookmarkOfALateRowFindsItAgain)
+{
+    Recordset rs;
+    open(rs);
+    rs.MoveLast();
+    rs.MovePrevious();
+    const vb::Variant late = rs.Bookmark();
+    rs.MoveFirst();
+    rs.setBookmark(late);
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerCode"))), codeOf(kCustomers - 1));
+    rs.Move(-1, late);
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerCode"))), codeOf(kCustomers - 2));
+}
+
+// Another statement on the connection reads the rest of the rows first;
+// the recordset then shows them all.
+TEST_F(PostgresRecordsetFeedTest, TheConnectionUsedMeanwhileLosesNoRow)
+{
+    Recordset rs;
+    open(rs);
+    ASSERT_TRUE(rowsComing());
+    EXPECT_EQ(connection.Execute(QStringLiteral("UPDATE Customer SET Note = 'seen' WHERE CustomerCode = ?"),
+                                 {vb::Variant(codeOf(5))}),
+              1);
+    Recordset second;
+    open(second, QStringLiteral("SELECT CustomerCode FROM Customer WHERE Credit > 2990 ORDER BY CustomerCode"));
+    EXPECT_EQ(second.RecordCount(), 10);
+    int n = 0;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        ++n;
+    EXPECT_EQ(n, kCustomers);
+    EXPECT_EQ(rs.RecordCount(), kCustomers);
+    // Given up half-read, a read leaves the connection free.
+    Recordset third;
+    open(third);
+    third.Close();
+    EXPECT_FALSE(rowsComing());
+    EXPECT_EQ(stored(QStringLiteral("note"), codeOf(5)), QStringLiteral("seen"));
+}
+
+// A late row is read as it stood at the open: an edit of it is written,
+// and one another program changed since the open is a conflict.
+TEST_F(PostgresRecordsetFeedTest, ALateRowIsEditedAndCheckedAsReadAtTheOpen)
+{
+    Recordset rs;
+    open(rs);
+    PostgresTestServer::run(other.get(),
+                            QStringLiteral("UPDATE customer SET customername = 'Changed' WHERE customercode = 'K02950'"));
+    rs.setAbsolutePosition(2900);
+    rs.setValue(QStringLiteral("CustomerName"), vb::Variant(QStringLiteral("ร้านใหม่")));
+    rs.Update();
+    EXPECT_EQ(stored(QStringLiteral("customername"), codeOf(2900)), QStringLiteral("ร้านใหม่"));
+
+    rs.setAbsolutePosition(2950);
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerName"))), QStringLiteral("Name 2950"));
+    rs.setValue(QStringLiteral("CustomerName"), vb::Variant(QStringLiteral("Mine")));
+    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }), AdoErr::ProviderFailure);
+    EXPECT_EQ(stored(QStringLiteral("customername"), codeOf(2950)), QStringLiteral("Changed"));
+    rs.CancelUpdate();
+
+    rs.AddNew();
+    rs.setValue(QStringLiteral("CustomerCode"), vb::Variant(QStringLiteral("Z1")));
+    rs.Update();
+    EXPECT_EQ(rs.RecordCount(), kCustomers + 1);
+}
+
+// Whether there are any records is answered from the first rows: the rest
+// stays unread until a step needs it.
+TEST_F(PostgresRecordsetFeedTest, AnyRecordsIsAnsweredFromTheFirstRows)
+{
+    Recordset rs;
+    open(rs);
+    EXPECT_TRUE(rs.HasRecords());
+    EXPECT_TRUE(rowsComing());
+    EXPECT_EQ(rs.RecordCount(), kCustomers);
+    EXPECT_TRUE(rs.HasRecords());
+
+    Recordset none;
+    open(none, QStringLiteral("SELECT * FROM Customer WHERE CustomerCode = 'none' ORDER BY CustomerCode"));
+    EXPECT_FALSE(none.HasRecords());
+    EXPECT_FALSE(rowsComing());
+    EXPECT_TRUE(none.IsBOF() && none.IsEOF());
+}
+
+// Inside a transaction every row is read at the open, as before.
+TEST_F(PostgresRecordsetFeedTest, AReadInsideATransactionIsReadWhole)
+{
+    connection.BeginTrans();
+    Recordset rs;
+    open(rs);
+    EXPECT_FALSE(rowsComing());
+    EXPECT_EQ(rs.RecordCount(), kCustomers);
+    rs.Close();
+    connection.CommitTrans();
+}
+
+}  // namespace
