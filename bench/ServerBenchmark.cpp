@@ -329,7 +329,10 @@ void OpenInvoiceSourceFirstRecord(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(server::OpenInvoiceSourceFirstRecord)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
+// Its time is the wait on the server, not this thread's CPU: the number of
+// runs is set by the wall clock, or the untimed give-up of each run's
+// unread rows would repeat thousands of times.
+BENCHMARK(server::OpenInvoiceSourceFirstRecord)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2)->UseRealTime();
 
 // The same SELECT (as the translator writes it for the server) prepared
 // once and run, its rows kept as libpq holds them: what the recordset's
