@@ -77,7 +77,6 @@ LineStore::LineStore(QString lineTable, QString numberColumn)
     // texts.
     m_storedRows = QStringLiteral("select ") + kLineColumns + QStringLiteral(", ItemId from ") + m_table + ofNumber
                    + QStringLiteral(" order by ItemId");
-    m_deleteRow = QStringLiteral("delete from ") + m_table + QStringLiteral(" where ItemId = ?");
     m_insert = QStringLiteral("insert into ") + m_table + QStringLiteral(" (") + m_numberColumn + QStringLiteral(", ")
                + kLineColumns + QStringLiteral(") values (?, ?, ?, ?, ?, ?, ?, ?)");
 }
@@ -169,7 +168,7 @@ void LineStore::save(const QString& number, const std::vector<DocumentLine>& lin
         }
         for (const auto& [key, stored] : byNumber) {
             for (size_t row : stored)
-                changeOne(m_deleteRow, {rows[row].itemId}, true);
+                deleteOne(rows[row]);
         }
         for (const DocumentLine* line : added) {
             std::vector<vb::Variant> values{vb::Variant(number)};
@@ -196,33 +195,64 @@ void LineStore::rewrite(const StoredLine& row, const DocumentLine& line) const
     }
     if (changed == 0)
         return;
-    values.push_back(row.itemId);
-    changeOne(updateOf(changed), values, false);
+    const unsigned nulls = bindRead(row, changed, values);
+    changeOne(statementOf(false, changed, nulls), values, false);
 }
 
-const QString& LineStore::updateOf(unsigned columns) const
+void LineStore::deleteOne(const StoredLine& row) const
 {
-    QString& sql = m_updates[columns];
+    std::vector<vb::Variant> values;
+    const unsigned all = (1u << kLineColumnCount) - 1;
+    const unsigned nulls = bindRead(row, all, values);
+    changeOne(statementOf(true, all, nulls), values, true);
+}
+
+unsigned LineStore::bindRead(const StoredLine& row, unsigned columns, std::vector<vb::Variant>& values)
+{
+    // The row is written only while it holds what was read of these
+    // columns: another program's change in between stops the save.
+    values.push_back(row.itemId);
+    unsigned nulls = 0;
+    for (int i = 0; i < kLineColumnCount; ++i) {
+        if (!(columns & (1u << i)))
+            continue;
+        if (row.texts[size_t(i)].isNull())
+            nulls |= 1u << i;
+        else
+            values.push_back(row.texts[size_t(i)]);
+    }
+    return nulls;
+}
+
+const QString& LineStore::statementOf(bool deleting, unsigned columns, unsigned nulls) const
+{
+    QString& sql = m_statements[(deleting ? 1u << 16 : 0u) | (nulls << 8) | columns];
     if (sql.isEmpty()) {
         QStringList sets;
+        QStringList read{QStringLiteral("ItemId = ?")};
         for (int i = 0; i < kLineColumnCount; ++i) {
-            if (columns & (1u << i))
-                sets << kLineColumnNames[size_t(i)] + QStringLiteral(" = ?");
+            if (!(columns & (1u << i)))
+                continue;
+            const QString& name = kLineColumnNames[size_t(i)];
+            sets << name + QStringLiteral(" = ?");
+            read << name + ((nulls & (1u << i)) ? QStringLiteral(" is null") : QStringLiteral(" = ?"));
         }
-        sql = QStringLiteral("update ") + m_table + QStringLiteral(" set ") + sets.join(QStringLiteral(", "))
-              + QStringLiteral(" where ItemId = ?");
+        const QString where = QStringLiteral(" where ") + read.join(QStringLiteral(" and "));
+        sql = deleting ? QStringLiteral("delete from ") + m_table + where
+                       : QStringLiteral("update ") + m_table + QStringLiteral(" set ")
+                             + sets.join(QStringLiteral(", ")) + where;
     }
     return sql;
 }
 
 void LineStore::changeOne(const QString& sql, const std::vector<vb::Variant>& values, bool deleting) const
 {
-    // The row was read in this transaction: a row gone since was deleted
-    // by another program, and nothing of this save is kept.
+    // The row was read in this transaction: a row gone or changed since
+    // was changed by another program, and nothing of this save is kept.
     if (gConnection->Execute(sql, values) == 0)
         ado::raiseChangedByAnother(m_table, deleting,
-                                   QStringLiteral("another user or program deleted it after it was read. "
-                                                  "Nothing was written; read the records again to see them."));
+                                   QStringLiteral("another user or program changed or deleted it after it was "
+                                                  "read. Nothing was written; read the records again to see them."));
 }
 
 void LineStore::remove(const QString& number) const

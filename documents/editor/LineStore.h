@@ -70,9 +70,16 @@ private:
     std::vector<DocumentLine> readStored(const QString& number) const;
     // Writes the texts of `line` that `row` does not hold yet into it.
     void rewrite(const StoredLine& row, const DocumentLine& line) const;
+    // Deletes a row read before; raises when it is gone or changed.
+    void deleteOne(const StoredLine& row) const;
+    // Appends the row's ItemId and the read values of `columns` that were
+    // not Null; gives the bit set of those that were.
+    static unsigned bindRead(const StoredLine& row, unsigned columns, std::vector<vb::Variant>& values);
     // The UPDATE of the line columns in the bit set `columns` (bit i for
-    // the i-th line column), of the row with the ItemId bound last.
-    const QString& updateOf(unsigned columns) const;
+    // the i-th line column), or the DELETE, of the row with the ItemId
+    // bound first that still holds what was read of those columns (`nulls`
+    // the ones read as Null): set values first, then the read ones.
+    const QString& statementOf(bool deleting, unsigned columns, unsigned nulls) const;
     // Runs an UPDATE or DELETE of one row read before; raises when the row
     // is no longer there.
     void changeOne(const QString& sql, const std::vector<vb::Variant>& values, bool deleting) const;
@@ -83,9 +90,8 @@ private:
     QString m_selectTextOrder;  // in the text order of ItemNo
     QString m_delete;
     QString m_storedRows;  // the line columns and ItemId, in stored order
-    QString m_deleteRow;   // one row, by ItemId
     QString m_insert;      // the number and the line columns
-    mutable std::map<unsigned, QString> m_updates;  // by the bit set of columns written
+    mutable std::map<unsigned, QString> m_statements;  // by kind, Null columns read and columns written
     // load()'s read, kept from one load to the next while gConnection
     // stays on the database it was prepared on.
     mutable std::unique_ptr<ado::ForwardRead> m_storedRead;

@@ -477,9 +477,13 @@ void store(sqlite3_context* context, int, sqlite3_value** argv)
         return;
     }
     if (column.isText() && sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
-        // Well-formed text goes in as it is, measured without a copy.
+        // Well-formed text goes in as it is, measured without a copy; one
+        // that begins with a byte order mark takes the long way, which
+        // drops the mark.
         const auto* bytes = sqlite3_value_text(argv[0]);
-        const qint64 units = utf16LengthOf(bytes, sqlite3_value_bytes(argv[0]));
+        const int size = sqlite3_value_bytes(argv[0]);
+        const bool byteOrderMark = size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
+        const qint64 units = byteOrderMark ? -1 : utf16LengthOf(bytes, size);
         if (units >= 0 && (column.type == adLongVarWChar || units <= column.definedSize)) {
             sqlite3_result_value(context, argv[0]);
             return;

@@ -654,7 +654,7 @@ void Recordset::writeRows(const std::vector<int>& rows, bool announce)
     WriteBack& writer = *m_writer;
     std::vector<WriteBack::Written> written;
     written.reserve(toWrite.size());
-    {
+    try {
         Savepoint group(*m_db);
         for (int row : toWrite) {
             if (announce)
@@ -669,6 +669,12 @@ void Recordset::writeRows(const std::vector<int>& rows, bool announce)
             }
         }
         group.release();
+    } catch (...) {
+        // A failed write gives up the kept statements: one a server can no
+        // longer run (a column's type changed under it) would fail every
+        // later save, where statements prepared afresh may not.
+        m_writer.reset();
+        throw;
     }
     // Only now, with every row in the database, does the cache follow.
     bool currentChanged = false;

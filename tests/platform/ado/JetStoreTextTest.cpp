@@ -61,6 +61,8 @@ TEST(JetStoreText, ATextFitsByItsUtf16LengthAndGoesInAsGiven)
         {"and do not fit three times", twoBeyondBmp + QStringLiteral("\U0001F600").toUtf8(), false, {}},
         {"an empty text stays empty", QByteArray(""), true, QByteArray("")},
         {"bytes that are no UTF-8", brokenUtf8, true, QStringLiteral("a\uFFFD\uFFFDz").toUtf8()},
+        {"a leading byte order mark is dropped", QByteArray("\xEF\xBB\xBF") + thaiFour, true, thaiFour},
+        {"one inside the text is kept", QByteArray("ab\xEF\xBB\xBF"), true, QByteArray("ab\xEF\xBB\xBF")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -440,6 +441,35 @@ TEST_P(RecordsetEdit, AWriteAfterAFailedOneGoesThroughTheSameStatement)
     EXPECT_EQ(errorNumberOf([&] { rs.Update(); }), AdoErr::ProviderFailure);
     EXPECT_EQ(stored(QStringLiteral("CustName"), QStringLiteral("C-004")), QStringLiteral("Theirs"));
     rs.CancelUpdate();
+}
+
+TEST_P(RecordsetEdit, AWriteAfterTheTableChangedUnderItGoesThroughBySecondTry)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Invoice ORDER BY InvoiceId"), connection, adOpenKeyset, adLockOptimistic);
+    ASSERT_GT(rs.RecordCount(), 0);
+    const QString number = vb::CStr(rs.value(QStringLiteral("InvoiceNo")));
+    rs.setValue(QStringLiteral("CustName"), QStringLiteral("before"));
+    rs.Update();  // the statements are kept from here
+    // Another program changes the table: on a server a column's type, which
+    // a statement prepared before can no longer run with.
+    db->run(onServer() ? QStringLiteral("ALTER TABLE Invoice ALTER COLUMN CustName TYPE VARCHAR(80)")
+                       : QStringLiteral("ALTER TABLE Invoice ADD COLUMN Extra INTEGER"));
+    int refused = 0;
+    QString written;
+    for (const QString& name : {QStringLiteral("first try"), QStringLiteral("second try")}) {
+        rs.setValue(QStringLiteral("CustName"), name);
+        try {
+            rs.Update();
+            written = name;
+            break;
+        } catch (const vb::Error&) {
+            ++refused;
+            rs.CancelUpdate();
+        }
+    }
+    EXPECT_LE(refused, 1);
+    EXPECT_EQ(stored(QStringLiteral("CustName"), number), written);
 }
 
 TEST_P(RecordsetEdit, ARecordsetOpenedAgainWritesToTheDatabaseItWasOpenedOn)
