@@ -110,7 +110,7 @@ bool RecordEngine::hasRecords() const
     try {
         return m_rs->HasRecords();
     } catch (const vb::Error& e) {
-        trace(40, QStringLiteral("[RecordCount]: "), e);
+        trace(40, QStringLiteral("[HasRecords]: "), e);
         return false;
     }
 }
