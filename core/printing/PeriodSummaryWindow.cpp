@@ -281,8 +281,9 @@ std::shared_ptr<ado::Recordset> PeriodSummaryWindow::BuildSummaryRecordset()
 
     ado::Recordset rows;
     rows.Open(sql, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic, ado::adCmdText, parameters);
+    const std::vector<int> columns = columnsOf(rows);
     for (qint32 number = 1; !rows.IsEOF(); rows.MoveNext(), ++number)
-        addRow(*summary, rows, number, QString());
+        addRow(*summary, rows, columns, number, QString());
     rows.Close();
     if (summary->RecordCount() > 0)
         summary->MoveFirst();
@@ -303,7 +304,7 @@ void PeriodSummaryWindow::addSourceRows(ado::Recordset& summary)
             ado::Recordset rows;
             rows.Open(sql, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic, ado::adCmdText, parameters);
             if (!rows.IsEOF() && vb::CLng(rows.Fields(m_members.countColumn).Value()) > 0)
-                addRow(summary, rows, ++number, source.name);
+                addRow(summary, rows, columnsOf(rows), ++number, source.name);
             rows.Close();
         } catch (const vb::Error& failure) {
             // A stored amount that is no number, or a query the database
@@ -334,37 +335,50 @@ vb::Error PeriodSummaryWindow::sourceFailure(const vb::Error& failure, const QSt
                      Name());
 }
 
-void PeriodSummaryWindow::addRow(ado::Recordset& summary, ado::Recordset& rows, qint32 number,
-                                 const QString& source) const
+std::vector<int> PeriodSummaryWindow::columnsOf(const ado::Recordset& rows) const
+{
+    // -1 for a field the query does not give: reading it raises.
+    std::vector<int> columns;
+    columns.reserve(m_members.fields.size());
+    for (const SummaryField& field : m_members.fields)
+        columns.push_back(rows.fieldIndex(field.column.isEmpty() ? field.name : field.column));
+    return columns;
+}
+
+void PeriodSummaryWindow::addRow(ado::Recordset& summary, ado::Recordset& rows, const std::vector<int>& columns,
+                                 qint32 number, const QString& source) const
 {
     summary.AddNew();
-    for (const SummaryField& field : m_members.fields) {
+    // The summary's fields stand in the order of the members' fields
+    // (emptySummary appends them so).
+    for (size_t i = 0; i < m_members.fields.size(); ++i) {
+        const SummaryField& field = m_members.fields[i];
+        const int to = int(i);
         if (field.value == SummaryValue::RowNumber) {
-            summary.Fields(field.name).setValue(vb::Variant(number));
+            summary.setValue(to, vb::Variant(number));
             continue;
         }
         if (field.value == SummaryValue::SourceName) {
-            summary.Fields(field.name).setValue(vb::Variant(source));
+            summary.setValue(to, vb::Variant(source));
             continue;
         }
-        const vb::Variant value = rows.Fields(field.column.isEmpty() ? field.name : field.column).Value();
+        const QString& name = field.column.isEmpty() ? field.name : field.column;
+        const vb::Variant value = columns[i] >= 0 ? rows.value(columns[i]) : rows.Fields(name).Value();
         switch (field.value) {
         case SummaryValue::Text:
-            summary.Fields(field.name).setValue(NullToZero(value));
+            summary.setValue(to, NullToZero(value));
             break;
         case SummaryValue::Money:
-            summary.Fields(field.name).setValue(NullToZeroMoney(value).toCurrency());
+            summary.setValue(to, NullToZeroMoney(value).toCurrency());
             break;
         case SummaryValue::AsStored:
-            summary.Fields(field.name).setValue(value);
+            summary.setValue(to, value);
             break;
         case SummaryValue::MonthName:
-            summary.Fields(field.name).setValue(
-                vb::Variant(GetThaiMonthName(twoDigits(vb::TextOf(value).trimmed().toInt()))));
+            summary.setValue(to, vb::Variant(GetThaiMonthName(twoDigits(vb::TextOf(value).trimmed().toInt()))));
             break;
         case SummaryValue::AmountOrNull:
-            summary.Fields(field.name).setValue(value.isNull() ? value
-                                                               : vb::Variant(NullToZeroMoney(value).toCurrency()));
+            summary.setValue(to, value.isNull() ? value : vb::Variant(NullToZeroMoney(value).toCurrency()));
             break;
         case SummaryValue::RowNumber:
         case SummaryValue::SourceName:

@@ -201,7 +201,10 @@ private:
     forms::OptionButton& optionOf(SummaryOrder order);
     QString whereClause(std::vector<vb::Variant>& parameters) const;
     std::shared_ptr<ado::Recordset> emptySummary() const;
-    void addRow(ado::Recordset& summary, ado::Recordset& rows, qint32 number, const QString& source) const;
+    // The position in `rows` of each of the members' fields, in their order.
+    std::vector<int> columnsOf(const ado::Recordset& rows) const;
+    void addRow(ado::Recordset& summary, ado::Recordset& rows, const std::vector<int>& columns, qint32 number,
+                const QString& source) const;
     void addSourceRows(ado::Recordset& summary);
     // The failure of a source's query as the user reads it: the source, the
     // month and the year that could not be summed, and why.
