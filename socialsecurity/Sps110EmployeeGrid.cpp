@@ -3,7 +3,7 @@
 #include "core/startup/sysGlobal.h"
 #include "core/values/Money.h"
 #include "core/values/modGen_Func.h"
-#include "platform/ado/Recordset.h"
+#include "platform/ado/ForwardRead.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/vb/Convert.h"
 #include "socialsecurity/Sps110LineSave.h"
@@ -93,11 +93,6 @@ const QString kOtherEmployees = QStringLiteral("SELECT * FROM EMPLOYEE WHERE ( I
                                 QStringLiteral("     AND EMPLOYEE_NO NOT IN (SELECT EMPLOYEE_No FROM SPS110_DETAIL ") +
                                 QStringLiteral(" WHERE SPS_ID= ? )   ORDER BY EMPLOYEE_NO, name ");
 
-void openStatic(ado::Recordset& rs, const QString& sql, const std::vector<vb::Variant>& parameters = {})
-{
-    rs.Open(sql, *gConnection, ado::adOpenStatic, ado::adLockOptimistic, ado::adCmdText, parameters);
-}
-
 }  // namespace
 
 Sps110EmployeeGrid::Sps110EmployeeGrid(FlexGrid& grid)
@@ -125,45 +120,43 @@ void Sps110EmployeeGrid::clearGrid()
 std::vector<LineRow> Sps110EmployeeGrid::employeeRows(const QString& sql, const std::vector<vb::Variant>& parameters,
                                                     const QString& returnId, const sps110::ContributionRule& rule)
 {
-    ado::Recordset rs;
-    openStatic(rs, sql, parameters);
+    // Read once front to back: nothing is kept of the rows but the grid's texts.
+    ado::ForwardRead read(*gConnection, sql, parameters);
     // The columns found once by name.
-    const int cardId = rs.fieldIndex(QStringLiteral("CARDID"));
-    const int name = rs.fieldIndex(QStringLiteral("NAME"));
-    const int salary = rs.fieldIndex(QStringLiteral("SALARY"));
-    const int code = rs.fieldIndex(QStringLiteral("EMPLOYEE_NO"));
+    const int cardId = read.indexOf(QStringLiteral("CARDID"));
+    const int name = read.indexOf(QStringLiteral("NAME"));
+    const int salary = read.indexOf(QStringLiteral("SALARY"));
+    const int code = read.indexOf(QStringLiteral("EMPLOYEE_NO"));
     std::vector<LineRow> rows;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
+    while (read.next()) {
         LineRow row(ColumnCount);
         row[ColTick] = sps110::UntickedMark;
-        row[ColCardId] = NullToEmpty(rs.value(cardId));
-        row[ColName] = NullToEmpty(rs.value(name));
-        const sps110::ContributionRule::Cells cells = rule.cells(rs.value(salary));
+        row[ColCardId] = read.text(cardId);
+        row[ColName] = read.text(name);
+        const sps110::ContributionRule::Cells cells = rule.cells(read.value(salary));
         row[ColWage] = cells.wage;
         row[ColContribution] = cells.contribution;
         row[ColReturnId] = returnId;
-        row[ColEmployee] = NullToEmpty(rs.value(code));
+        row[ColEmployee] = read.text(code);
         rows.push_back(std::move(row));
     }
-    rs.Close();
     return rows;
 }
 
 std::vector<Sps110EmployeeGrid::SavedLine> Sps110EmployeeGrid::savedLines(const QString& returnId,
                                                                        bool contributionWithDecimals)
 {
-    ado::Recordset rs;
-    openStatic(rs, kLines, {vb::Variant(returnId)});
-    const int code = rs.fieldIndex(QStringLiteral("EMPLOYEE_NO"));
-    const int fields[] = {rs.fieldIndex(QStringLiteral("Employee_CARDID")),
-                          rs.fieldIndex(QStringLiteral("employee_name")), rs.fieldIndex(QStringLiteral("salary_total")),
-                          rs.fieldIndex(QStringLiteral("employee_total"))};
+    ado::ForwardRead read(*gConnection, kLines, {vb::Variant(returnId)});
+    const int code = read.indexOf(QStringLiteral("EMPLOYEE_NO"));
+    const int fields[] = {read.indexOf(QStringLiteral("Employee_CARDID")),
+                          read.indexOf(QStringLiteral("employee_name")),
+                          read.indexOf(QStringLiteral("salary_total")), read.indexOf(QStringLiteral("employee_total"))};
     std::vector<SavedLine> lines;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
+    while (read.next()) {
         SavedLine line{LineRow(ColumnCount), {}};
         line.row[ColTick] = sps110::TickedMark;
         for (size_t i = 0; i < 4; ++i) {
-            const vb::Variant v = rs.value(fields[i]);
+            const vb::Variant v = read.value(fields[i]);
             line.stored[i] = !v.isNull();
             if (v.isNull())
                 continue;
@@ -173,10 +166,9 @@ std::vector<Sps110EmployeeGrid::SavedLine> Sps110EmployeeGrid::savedLines(const 
                                                                    : NullToEmpty(v);
         }
         line.row[ColReturnId] = returnId;
-        line.row[ColEmployee] = NullToEmpty(rs.value(code));
+        line.row[ColEmployee] = read.text(code);
         lines.push_back(std::move(line));
     }
-    rs.Close();
     return lines;
 }
 

@@ -11,9 +11,6 @@
 #include <array>
 #include <vector>
 
-namespace ado {
-class Recordset;
-}
 namespace forms {
 class FlexGrid;
 }

@@ -1,7 +1,8 @@
 // The SPS1-10 window on SQLite and on the server alike: the returns in
-// year and month order, a new return saved with its lines under the number
-// drawn again, an employee unticked and saved, and a delete that takes the
-// lines with the header.
+// year and month order, the employee grid of a saved return and of a new
+// one, a new return saved with its lines under the number drawn again, an
+// employee unticked and saved, and a delete that takes the lines with the
+// header.
 
 #include "Sps110WindowSupport.h"
 
@@ -37,6 +38,41 @@ TEST_P(Sps110Engines, ReturnsAreListedByYearThenMonthNumerically)
     storeReturn(QStringLiteral("10"), {});
     click(w, QStringLiteral("Add"));
     EXPECT_EQ(w.txtFieldData(frmSPS110::BoxId).Text(), QStringLiteral("11"));
+}
+
+TEST_P(Sps110Engines, TheGridShowsStoredLinesAsStoredAndTheOthersComputed)
+{
+    storeReturn(QStringLiteral("1"), {});
+    // Return 1: E3 with amounts of its own, then E1 with only its card
+    // number; under the number a new return draws, a line of E2 without
+    // its name and one of an employee no longer insured.
+    const auto line = [](const char* id, const char* code, const char* card, const vb::Variant& name,
+                         const vb::Variant& wage, const vb::Variant& contribution) {
+        run(QStringLiteral("INSERT INTO SPS110_DETAIL (SPS_ID, EMPLOYEE_NO, Employee_CARDID, employee_name, "
+                           "salary_total, employee_total) VALUES (?, ?, ?, ?, ?, ?)"),
+            {vb::Variant(QString::fromLatin1(id)), vb::Variant(QString::fromLatin1(code)),
+             vb::Variant(QString::fromLatin1(card)), name, wage, contribution});
+    };
+    line("1", "E3", "3100100000003", vb::Variant(QStringLiteral("นางสาว สาม (เดิม)")), vb::Variant(12345.5),
+         vb::Variant(617.25));
+    line("1", "E1", "3100100000001", vb::Null, vb::Null, vb::Null);
+    line("2", "E2", "3100100000002", vb::Null, vb::Variant(qint32(8000)), vb::Variant(qint32(400)));
+    line("2", "E9", "3100100000009", vb::Variant(QStringLiteral("นาย เก้า")), vb::Variant(qint32(7000)),
+         vb::Variant(qint32(350)));
+    frmSPS110& w = sps110();
+    EXPECT_EQ(gridRows(w), (QStringList{
+                               QStringLiteral("X|3100100000003|นางสาว สาม (เดิม)|12,345.50|617.25|1|E3"),
+                               QStringLiteral("X|3100100000001||||1|E1"),
+                               QStringLiteral("q|3100100000002|นาง สอง|9,870.00|494|1|E2"),
+                           }));
+    addReturn(w);
+    ASSERT_EQ(w.txtFieldData(frmSPS110::BoxId).Text(), QStringLiteral("2"));
+    EXPECT_EQ(gridRows(w), (QStringList{
+                               QStringLiteral("q|3100100000001|นาย หนึ่ง|1,000.00|83|2|E1"),
+                               QStringLiteral("X|3100100000002|นาง สอง|8,000.00|400|2|E2"),
+                               QStringLiteral("q|3100100000003|นางสาว สาม|20,000.00|750|2|E3"),
+                               QStringLiteral("X|3100100000009|นาย เก้า|7,000.00|350|2|E9"),
+                           }));
 }
 
 TEST_P(Sps110Engines, LinesAreSavedAndDeletedWithTheirReturn)
