@@ -93,6 +93,16 @@ vb::Variant ForwardRead::value(int index) const
     return vb::Null;
 }
 
+QByteArrayView ForwardRead::textBytes(int index) const
+{
+    if (index < 0 || index >= int(m_cells.size()))
+        return {};
+    const EngineCell& cell = m_cells[size_t(index)];
+    if (cell.kind != SqlValue::Kind::Text || !(m_fields[size_t(index)].isText() || m_expressions[size_t(index)]))
+        return {};
+    return QByteArrayView(cell.text, cell.size);
+}
+
 QString ForwardRead::text(int index) const
 {
     if (index >= 0 && index < int(m_cells.size())) {

@@ -4,6 +4,7 @@
 #include "platform/ado/Statement.h"
 #include "platform/vb/Variant.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <memory>
@@ -49,6 +50,11 @@ public:
     // other value as CStr gives it. A text field's text comes with no
     // value made on the way.
     QString text(int index) const;
+    // The engine's UTF-8 bytes that text() would convert for a text cell
+    // of a text field or an expression, valid until the next step; a null
+    // view for any other cell (Null, a number, an index out of range; an
+    // empty text may come as one too), whose text only text() gives.
+    QByteArrayView textBytes(int index) const;
 
 private:
     void bind(const std::vector<vb::Variant>& parameters);

@@ -109,6 +109,36 @@ TEST_P(VatStorage, LinesOfEqualKeysLoadTheSameWhateverTheOrderTheyWereStoredIn)
     }
 }
 
+// Lines stored far out of their order come in it, each with its own
+// cells, however the rows have to be moved to get there.
+TEST_P(VatStorage, ScrambledLinesLoadInOrderWithTheirOwnCells)
+{
+    constexpr int kLines = 41;  // a prime: i * step mod 41 visits every line
+    for (bool sales : {true, false}) {
+        for (int step : {1, 7, 40}) {
+            SCOPED_TRACE(QStringLiteral("%1, stored by steps of %2").arg(sales ? "sales" : "purchase").arg(step)
+                             .toStdString());
+            std::vector<VatLine> stored;
+            for (int i = 0; i < kLines; ++i) {
+                const QString n = QString::number(i * step % kLines + 1);
+                stored.push_back(VatLine{n, QStringLiteral("T") + n, QStringLiteral("รายการ ") + n, {},
+                                         QStringLiteral("1,000.00"), {}, QStringLiteral("0105559876543"), {}});
+            }
+            store(sales).save(QStringLiteral("1"), stored);
+            const std::vector<VatLine> back = store(sales).load(QStringLiteral("1"));
+            ASSERT_EQ(int(back.size()), kLines);
+            for (int i = 0; i < kLines; ++i) {
+                const VatLine& l = back[size_t(i)];
+                const QString n = QString::number(i + 1);
+                EXPECT_EQ(l.lineNo, n);
+                EXPECT_EQ(l.invoiceNo, QStringLiteral("T") + n);
+                EXPECT_EQ(l.detail, QStringLiteral("รายการ ") + n);
+                EXPECT_EQ(l.partnerTaxId, QStringLiteral("0105559876543"));
+            }
+        }
+    }
+}
+
 TEST_P(VatStorage, TextsRepeatedFromLineToLineLoadAsStoredAndNullCellsStayNull)
 {
     struct Row {
@@ -118,6 +148,10 @@ TEST_P(VatStorage, TextsRepeatedFromLineToLineLoadAsStoredAndNullCellsStayNull)
     } rows[] = {
         {"1", "01/02/2569", "สำนักงานใหญ่"}, {"2", "01/02/2569", "สำนักงานใหญ่"}, {"3", "01/02/2569", ""},
         {"4", nullptr, nullptr},          {"5", "", ""},                     {"6", "02/02/2569", "00001"},
+        // The same bytes as above; then a text that starts as the one above
+        // does; then the texts of two lines up, not of the one above.
+        {"7", "02/02/2569", "00001"},     {"8", "02/02/25691", "0000"},      {"9", "01/02/2569", "สำนักงานใหญ่"},
+        {"10", "01/02/2569", "สำนักงานใหญ"},
     };
     const auto value = [](const char* text) { return text ? vb::Variant(QString::fromUtf8(text)) : vb::Variant(vb::Null); };
     for (const Row& r : rows) {

@@ -8,7 +8,10 @@
 #include "platform/ado/JetDialect.h"
 #include "platform/ado/Recordset.h"
 
+#include <QByteArrayView>
+
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -16,14 +19,14 @@ namespace {
 qint32 numericKey(const QString& lineNo)
 {
     bool ok = false;
-    const int value = lineNo.trimmed().toInt(&ok);
+    const int value = QStringView(lineNo).trimmed().toInt(&ok);
     return ok ? value : 0;
 }
 
 QString fourDigitKey(const QString& lineNo)
 {
     bool ok = false;
-    const int value = lineNo.trimmed().toInt(&ok);
+    const int value = QStringView(lineNo).trimmed().toInt(&ok);
     if (!ok)
         return lineNo.toLower();
     QString digits = QString::number(value < 0 ? -value : value);
@@ -32,10 +35,12 @@ QString fourDigitKey(const QString& lineNo)
     return value < 0 ? QStringLiteral("-") + digits : digits;
 }
 
-// The rows by the key of their line numbers (column 0); equal keys ("1",
-// "01") go in the text order of the numbers, as the database orders text.
+// The rows put in the order of the keys of their line numbers (column 0);
+// equal keys ("1", "01") go in the text order of the numbers, as the
+// database orders text. The rows are moved where they stand: no second
+// list of them is made.
 template <class KeyOf>
-std::vector<LineRow> ordered(std::vector<LineRow> rows, KeyOf keyOf)
+void putInOrder(std::vector<LineRow>& rows, KeyOf keyOf)
 {
     using Key = decltype(keyOf(QString()));
     std::vector<std::pair<Key, size_t>> keys;
@@ -49,13 +54,26 @@ std::vector<LineRow> ordered(std::vector<LineRow> rows, KeyOf keyOf)
         return order != 0 ? order < 0 : a.second < b.second;
     };
     if (std::is_sorted(keys.begin(), keys.end(), before))
-        return rows;
+        return;
     std::sort(keys.begin(), keys.end(), before);
-    std::vector<LineRow> out;
-    out.reserve(rows.size());
-    for (const auto& key : keys)
-        out.push_back(std::move(rows[key.second]));
-    return out;
+    // Place i takes the row keys[i] names: each cycle of places is walked
+    // once, its first row held aside; a place done names itself.
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].second == i)
+            continue;
+        LineRow held = std::move(rows[i]);
+        size_t place = i;
+        for (;;) {
+            const size_t from = keys[place].second;
+            keys[place].second = place;
+            if (from == i) {
+                rows[place] = std::move(held);
+                break;
+            }
+            rows[place] = std::move(rows[from]);
+            place = from;
+        }
+    }
 }
 
 }  // namespace
@@ -82,27 +100,50 @@ std::vector<LineRow> VatLineStore::loadRows(const QString& number) const
 {
     // Read once front to back straight off the engine's statement; each
     // cell's text is made once and moved from then on. A text equal to the
-    // one above it (the same date, customer, branch) shares that one's
-    // copy, so a long register keeps far fewer texts alive. Empty texts
-    // are left alone: a Null cell's stays a null text.
+    // one above it (the same customer, branch) shares that one's copy, so
+    // a long register keeps far fewer texts alive; a text cell whose bytes
+    // are those above is not even converted. Empty texts are left alone: a
+    // Null cell's stays a null text.
     ado::ForwardRead read(*gConnection, m_select, {vb::Variant(number)});
     const size_t columns = size_t(read.fieldCount());
     std::vector<LineRow> rows;
+    // As many as the last register had: most loads are of registers of a
+    // like size, and the list is not grown step by step.
+    rows.reserve(m_expectedRows);
+    // Per column, the bytes of the text above when it came as bytes.
+    std::vector<std::string> bytesAbove(columns);
+    std::vector<bool> hasBytesAbove(columns, false);
     while (read.next()) {
         rows.emplace_back().reserve(columns);
         LineRow& row = rows.back();
         const LineRow* above = rows.size() > 1 ? &rows[rows.size() - 2] : nullptr;
         for (size_t c = 0; c < columns; ++c) {
+            const QByteArrayView bytes = read.textBytes(int(c));
+            if (!bytes.isEmpty()) {
+                std::string& previous = bytesAbove[c];
+                if (above && hasBytesAbove[c] && QByteArrayView(previous.data(), qsizetype(previous.size())) == bytes) {
+                    row.push_back((*above)[c]);
+                    continue;
+                }
+                previous.assign(bytes.data(), size_t(bytes.size()));
+                hasBytesAbove[c] = true;
+                row.push_back(QString::fromUtf8(bytes));
+                continue;
+            }
+            hasBytesAbove[c] = false;
             QString text = read.text(int(c));
             if (above && !text.isEmpty() && text == (*above)[c])
                 text = (*above)[c];
             row.push_back(std::move(text));
         }
     }
+    m_expectedRows = rows.size();
     // The register's order is worked out here, each key once.
     if (m_order == VatLineOrder::Numeric)
-        return ordered(std::move(rows), numericKey);
-    return ordered(std::move(rows), fourDigitKey);
+        putInOrder(rows, numericKey);
+    else
+        putInOrder(rows, fourDigitKey);
+    return rows;
 }
 
 std::vector<VatLine> VatLineStore::load(const QString& number) const

@@ -38,4 +38,6 @@ private:
     QString m_delete;
     QString m_newRows;
     VatLineOrder m_order;
+    // The number of lines the last load read: room made for as many at the next.
+    mutable size_t m_expectedRows = 0;
 };

@@ -60,6 +60,13 @@ TEST_P(RecordsetForwardRead, EveryValueComesAsTheRecordsetGivesIt)
                 EXPECT_EQ(read.value(i), rs.value(i));
                 const vb::Variant v = rs.value(i);
                 EXPECT_EQ(read.text(i), v.isString() ? v.string() : v.isNull() ? QString() : vb::CStr(v));
+                // The engine's bytes come for a text, and only for one: they
+                // are what text() gives.
+                const QByteArrayView bytes = read.textBytes(i);
+                EXPECT_EQ(!bytes.isEmpty(), v.isString() && !v.string().isEmpty());
+                if (!bytes.isNull()) {
+                    EXPECT_EQ(QString::fromUtf8(bytes), read.text(i));
+                }
             }
         }
         EXPECT_FALSE(read.next()) << "rows beyond the recordset's";
@@ -73,8 +80,11 @@ TEST_P(RecordsetForwardRead, FailuresAreTheProvidersErrors)
     EXPECT_EQ(errorNumberOf([&] { read.value(0); }), AdoErr::ItemNotFound) << "before the first row";
     ASSERT_TRUE(read.next());
     EXPECT_EQ(errorNumberOf([&] { read.value(1); }), AdoErr::ItemNotFound);
+    EXPECT_TRUE(read.textBytes(1).isNull()) << "no such field";
+    EXPECT_TRUE(read.textBytes(-1).isNull());
     ASSERT_FALSE(read.next());
     EXPECT_EQ(errorNumberOf([&] { read.value(0); }), AdoErr::ItemNotFound) << "after the last row";
+    EXPECT_TRUE(read.textBytes(0).isNull()) << "after the last row";
     EXPECT_NE(errorNumberOf([&] { ForwardRead(connection, QStringLiteral("SELECT Nothing FROM Nowhere")); }), 0);
     Connection closed;
     EXPECT_EQ(errorNumberOf([&] { ForwardRead(closed, QStringLiteral("SELECT InvoiceNo FROM Invoice")); }),
