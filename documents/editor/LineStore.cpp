@@ -13,7 +13,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <utility>
 
@@ -89,27 +88,49 @@ std::vector<DocumentLine> LineStore::read(const QString& sql, const QString& num
     return linesOf(read);
 }
 
-std::vector<DocumentLine> LineStore::readStored(const QString& number) const
+template <class Take>
+auto LineStore::rerunKept(std::unique_ptr<ado::ForwardRead>& kept, const QString& sql, const QString& number,
+                          Take take) const
 {
     const std::vector<vb::Variant> parameters{vb::Variant(number)};
     const std::shared_ptr<ado::SharedDatabase> database = gConnection->database();
-    if (m_storedRead && database && m_storedRead->database() == database.get()) {
+    if (kept && database && kept->database() == database.get()) {
         try {
-            m_storedRead->rerun(parameters);
-            return linesOf(*m_storedRead);
+            kept->rerun(parameters);
+            return take(*kept);
         } catch (const vb::Error&) {
             // A statement kept past a change of the table's structure may
-            // fail where one prepared now does not: the lines are read
+            // fail where one prepared now does not: the rows are read
             // afresh, and a failure of that read is raised.
         }
     }
     // Dropped first: a connection moved to another database lets go of
     // the old one here.
-    m_storedRead.reset();
-    auto read = std::make_unique<ado::ForwardRead>(*gConnection, m_selectStored, parameters);
-    std::vector<DocumentLine> lines = linesOf(*read);
-    m_storedRead = std::move(read);
-    return lines;
+    kept.reset();
+    auto read = std::make_unique<ado::ForwardRead>(*gConnection, sql, parameters);
+    auto rows = take(*read);
+    kept = std::move(read);
+    return rows;
+}
+
+std::vector<DocumentLine> LineStore::readStored(const QString& number) const
+{
+    return rerunKept(m_storedRead, m_selectStored, number, linesOf);
+}
+
+std::vector<LineStore::StoredLine> LineStore::storedRows(const QString& number) const
+{
+    return rerunKept(m_rowsRead, m_storedRows, number, [](ado::ForwardRead& read) {
+        std::vector<StoredLine> rows;
+        while (read.next()) {
+            StoredLine row;
+            row.itemId = read.value(kLineColumnCount);
+            for (int i = 0; i < kLineColumnCount; ++i)
+                row.texts[size_t(i)] = read.value(i);
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    });
 }
 
 std::vector<DocumentLine> LineStore::load(const QString& number) const
@@ -139,35 +160,36 @@ std::vector<DocumentLine> LineStore::loadInTextOrder(const QString& number) cons
 void LineStore::save(const QString& number, const std::vector<DocumentLine>& lines) const
 {
     InTransaction(*gConnection, [&] {
-        // The stored rows in stored order, each under its line number.
-        std::vector<StoredLine> rows;
-        std::map<qint16, std::deque<size_t>> byNumber;
-        {
-            ado::ForwardRead read(*gConnection, m_storedRows, {vb::Variant(number)});
-            while (read.next()) {
-                StoredLine row;
-                row.itemId = read.value(kLineColumnCount);
-                for (int i = 0; i < kLineColumnCount; ++i)
-                    row.texts[size_t(i)] = read.value(i);
-                byNumber[lineNumberKey(textOf(row.texts[0]))].push_back(rows.size());
-                rows.push_back(std::move(row));
-            }
-        }
+        // The stored rows in stored order, then grouped under their line
+        // numbers, each group in stored order.
+        const std::vector<StoredLine> rows = storedRows(number);
+        std::vector<std::pair<qint16, size_t>> byNumber;
+        byNumber.reserve(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            byNumber.emplace_back(lineNumberKey(textOf(rows[i].texts[0])), i);
+        std::sort(byNumber.begin(), byNumber.end());
+        // How many rows of the group starting at each position were taken.
+        std::vector<size_t> takenOfGroup(byNumber.size(), 0);
+        std::vector<bool> taken(rows.size(), false);
         // A line takes the next stored row of its number, so a line saved
         // again keeps its row (and ItemId); the rest go in as new rows.
         std::vector<const DocumentLine*> added;
         for (const DocumentLine& line : lines) {
-            std::deque<size_t>& stored = byNumber[lineNumberKey(line.itemNo)];
-            if (stored.empty()) {
+            const qint16 key = lineNumberKey(line.itemNo);
+            const auto group = std::lower_bound(byNumber.begin(), byNumber.end(), std::make_pair(key, size_t(0)));
+            const size_t start = size_t(group - byNumber.begin());
+            const size_t next = start + (group != byNumber.end() ? takenOfGroup[start] : 0);
+            if (next >= byNumber.size() || byNumber[next].first != key) {
                 added.push_back(&line);
                 continue;
             }
-            const StoredLine& row = rows[stored.front()];
-            stored.pop_front();
-            rewrite(row, line);
+            ++takenOfGroup[start];
+            taken[byNumber[next].second] = true;
+            rewrite(rows[byNumber[next].second], line);
         }
-        for (const auto& [key, stored] : byNumber) {
-            for (size_t row : stored)
+        // Rows no line took, by line number, each number in stored order.
+        for (const auto& [key, row] : byNumber) {
+            if (!taken[row])
                 deleteOne(rows[row]);
         }
         for (const DocumentLine* line : added) {

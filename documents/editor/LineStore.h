@@ -67,7 +67,15 @@ private:
     };
 
     std::vector<DocumentLine> read(const QString& sql, const QString& number) const;
+    // Reruns `kept` on `number`, or prepares `sql` afresh into it when
+    // there is none or gConnection moved to another database; `take`
+    // reads its rows.
+    template <class Take>
+    auto rerunKept(std::unique_ptr<ado::ForwardRead>& kept, const QString& sql, const QString& number,
+                   Take take) const;
     std::vector<DocumentLine> readStored(const QString& number) const;
+    // The stored rows of `number`, in stored order.
+    std::vector<StoredLine> storedRows(const QString& number) const;
     // Writes the texts of `line` that `row` does not hold yet into it.
     void rewrite(const StoredLine& row, const DocumentLine& line) const;
     // Deletes a row read before; raises when it is gone or changed.
@@ -95,4 +103,6 @@ private:
     // load()'s read, kept from one load to the next while gConnection
     // stays on the database it was prepared on.
     mutable std::unique_ptr<ado::ForwardRead> m_storedRead;
+    // save()'s read of the stored rows, kept the same way.
+    mutable std::unique_ptr<ado::ForwardRead> m_rowsRead;
 };

@@ -290,10 +290,12 @@ TEST_P(Lines, EachLoadShowsTheLinesStoredNow)
     EXPECT_EQ(invoiceLines.load(many), forty);
 }
 
-// The kept read follows gConnection to another database and back.
-TEST_P(Lines, ALoadFollowsTheConnectionToAnotherDatabase)
+// The kept reads (of a load and of a save) follow gConnection to another
+// database and back.
+TEST_P(Lines, ALoadAndASaveFollowTheConnectionToAnotherDatabase)
 {
     const QString number = QStringLiteral("IV67001");
+    invoiceLines.save(number, {line(QStringLiteral("1"), QStringLiteral("first database"))});
     invoiceLines.save(number, {line(QStringLiteral("1"), QStringLiteral("first database"))});
     ASSERT_EQ(invoiceLines.load(number).size(), 1u);
 
@@ -306,18 +308,26 @@ TEST_P(Lines, ALoadFollowsTheConnectionToAnotherDatabase)
     gConnection->Open(other.connectionString());
     EXPECT_EQ(names(invoiceLines.load(number)),
               (std::vector<QString>{QStringLiteral("a"), QStringLiteral("second database")}));
+    // The save pairs the lines with the rows of the second database.
+    invoiceLines.save(number, {line(QStringLiteral("2"), QStringLiteral("saved in the second"))});
+    EXPECT_EQ(names(invoiceLines.load(number)), (std::vector<QString>{QStringLiteral("saved in the second")}));
     gConnection->Close();
     db->openConnection();
     EXPECT_EQ(names(invoiceLines.load(number)), (std::vector<QString>{QStringLiteral("first database")}));
+    invoiceLines.save(number, {line(QStringLiteral("1"), QStringLiteral("saved in the first"))});
+    EXPECT_EQ(names(invoiceLines.load(number)), (std::vector<QString>{QStringLiteral("saved in the first")}));
 }
 
-// The line table's structure changed while the store kept its read: the
-// next load reads the lines as they are.
-TEST_P(Lines, ALoadAfterTheTableChangedReadsTheLines)
+// The line table's structure changed while the store kept its reads: the
+// next load reads the lines as they are, and the next save pairs them
+// with the rows as they are. A kept read holds the table no longer than
+// its rows are read, or the change itself would fail.
+TEST_P(Lines, ALoadAndASaveAfterTheTableChangedReadTheLines)
 {
     const QString number = QStringLiteral("IV67001");
     const std::vector<DocumentLine> stored = {line(QStringLiteral("1"), QStringLiteral("ปากกา")),
                                               line(QStringLiteral("2"), QStringLiteral("ดินสอ"))};
+    invoiceLines.save(number, stored);
     invoiceLines.save(number, stored);
     ASSERT_EQ(invoiceLines.load(number), stored);
     struct Case {
@@ -331,6 +341,12 @@ TEST_P(Lines, ALoadAfterTheTableChangedReadsTheLines)
         SCOPED_TRACE(c.what);
         gConnection->Execute(c.ddl);
         EXPECT_EQ(invoiceLines.load(number), stored);
+        EXPECT_EQ(invoiceLines.load(number), stored);
+        std::vector<DocumentLine> edited = stored;
+        edited[1].name = QString::fromLatin1(c.what);
+        invoiceLines.save(number, edited);
+        EXPECT_EQ(invoiceLines.load(number), edited);
+        invoiceLines.save(number, stored);
         EXPECT_EQ(invoiceLines.load(number), stored);
     }
 }
