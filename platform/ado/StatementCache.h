@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+#include <unordered_map>
+
 namespace ado {
 
 class EngineStatement;
@@ -24,7 +26,7 @@ public:
     // or it is on loan already.
     EngineStatement* lend(const QString& sql);
     // True when a statement of `sql` is cached (free or on loan).
-    bool holds(const QString& sql) const { return m_entries.contains(sql); }
+    bool holds(const QString& sql) const { return m_entries.count(sql) != 0; }
     // Keeps a statement just prepared for `sql`, lent at once; there must be
     // none cached for that text.
     void keep(const QString& sql, EngineStatement* statement);
@@ -43,8 +45,10 @@ private:
     template <class Pick>
     void dropWhere(Pick drop);
 
-    QHash<QString, Entry> m_entries;
-    QHash<EngineStatement*, QString> m_keys;
+    // By text; an entry stays where it is until it is dropped, so that a
+    // statement coming back finds its entry without hashing its text again.
+    std::unordered_map<QString, Entry> m_entries;
+    QHash<EngineStatement*, Entry*> m_keys;
 };
 
 }  // namespace ado
