@@ -10,18 +10,38 @@ StatementCache::~StatementCache()
         delete entry.statement;
 }
 
+StatementCache::Entry* StatementCache::recentEntry(const QString& sql) const
+{
+    for (const Recent& r : m_recent) {
+        if (r.entry && r.sql.constData() == sql.constData() && r.sql.size() == sql.size())
+            return r.entry;
+    }
+    return nullptr;
+}
+
 EngineStatement* StatementCache::lend(const QString& sql)
 {
-    const auto it = m_entries.find(sql);
-    if (it == m_entries.end() || it->second.onLoan)
+    Entry* entry = recentEntry(sql);
+    if (!entry) {
+        const auto it = m_entries.find(sql);
+        if (it == m_entries.end())
+            return nullptr;
+        entry = &it->second;
+        // Remembered by the caller's text, which shares its storage from
+        // here on when the caller keeps it.
+        m_recent[m_nextRecent] = Recent{sql, entry};
+        m_nextRecent = (m_nextRecent + 1) % m_recent.size();
+    }
+    if (entry->onLoan)
         return nullptr;
-    it->second.onLoan = true;
-    return it->second.statement;
+    entry->onLoan = true;
+    return entry->statement;
 }
 
 template <class Pick>
 void StatementCache::dropWhere(Pick drop)
 {
+    m_recent.fill(Recent{});
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (!drop(it->second)) {
             ++it;
