@@ -56,8 +56,16 @@ void JetColumnTypes::forget(sqlite3* db)
         it->second->clear();
 }
 
+const quint64* JetColumnTypes::generationOf(sqlite3* db)
+{
+    const std::lock_guard lock(gAttachedLock);
+    auto it = attached().find(db);
+    return it != attached().end() ? &it->second->m_generation : nullptr;
+}
+
 void JetColumnTypes::clear()
 {
+    ++m_generation;
     if (!m_columns.empty())
         m_columns.clear();
 }

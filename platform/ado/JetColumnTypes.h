@@ -2,6 +2,8 @@
 
 #include "platform/ado/FieldInfo.h"
 
+#include <QtGlobal>
+
 #include <string>
 #include <unordered_map>
 
@@ -33,6 +35,10 @@ public:
     void watch();
     // Empties the cache of `db`, if it has one (a statement failed).
     static void forget(sqlite3* db);
+    // A count that moves on at every prepare and failure on `db`: what was
+    // read of a statement's columns at one count holds while it stays.
+    // Null when `db` has no cache; lives as long as the handle.
+    static const quint64* generationOf(sqlite3* db);
 
     // The column's declared type; a field of type 0 when the table or the
     // column is unknown or has no declared type. Valid until the next
@@ -48,6 +54,7 @@ private:
     sqlite3* m_db;
     std::unordered_map<std::string, FieldInfo> m_columns;  // "table\0column"
     std::string m_key;  // the key being looked up, its room kept
+    quint64 m_generation = 0;
 };
 
 }  // namespace ado

@@ -4,6 +4,7 @@
 
 #include "platform/ado/DatabaseFile.h"
 #include "platform/ado/FieldInfo.h"
+#include "platform/ado/JetColumnTypes.h"
 #include "platform/ado/JetDialect.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Savepoint.h"
@@ -172,7 +173,9 @@ Statement SqliteDatabase::prepare(const QString& sql)
                  QStringLiteral("Only one statement can run here (statement: %1)")
                      .arg(sql.simplified()));
     }
-    auto* statement = new SqliteStatement(prepared, sql);
+    if (!m_schemaGeneration)
+        m_schemaGeneration = JetColumnTypes::generationOf(m_db);
+    auto* statement = new SqliteStatement(prepared, sql, m_schemaGeneration);
     // A statement on loan stays out of the cache; its twin is used once.
     if (m_cache->holds(sql))
         return Statement(this, statement, sql, false);
@@ -196,7 +199,7 @@ std::optional<Statement> SqliteDatabase::prepareNext(const QString& sql, qsizety
         next = tail;
         offset = next - start;
         if (statement)
-            return Statement(this, new SqliteStatement(statement, text), text, false);
+            return Statement(this, new SqliteStatement(statement, text, m_schemaGeneration), text, false);
     }
     offset = sql.size();
     return std::nullopt;

@@ -70,6 +70,23 @@ QString SqliteStatement::columnName(int column) const
 
 ColumnOrigin SqliteStatement::origin(int column) const
 {
+    // A statement kept in the cache is described again only after a
+    // prepare or a failure on its connection, which any change of the
+    // schema brings before the statement runs again.
+    if (!m_schemaGeneration)
+        return originNow(column);
+    if (m_origins.empty() || m_originsAt != *m_schemaGeneration) {
+        m_origins.clear();
+        const int columns = columnCount();
+        for (int i = 0; i < columns; ++i)
+            m_origins.push_back(originNow(i));
+        m_originsAt = *m_schemaGeneration;
+    }
+    return column >= 0 && column < int(m_origins.size()) ? m_origins[size_t(column)] : originNow(column);
+}
+
+ColumnOrigin SqliteStatement::originNow(int column) const
+{
     ColumnOrigin origin;
     origin.table = textOf(sqlite3_column_table_name(m_statement, column));
     if (origin.table.isEmpty())

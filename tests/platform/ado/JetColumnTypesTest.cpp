@@ -9,6 +9,7 @@
 #include "AdoTestDatabase.h"
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/ForwardRead.h"
 #include "platform/ado/Savepoint.h"
 #include "platform/ado/SharedDatabase.h"
 #include "platform/vb/Variant.h"
@@ -91,6 +92,42 @@ TEST(JetColumnTypes, AValueTakesTheTypeItsColumnHasSinceTheTableChanged)
         EXPECT_TRUE(n.write(QStringLiteral("abcdef"), QStringLiteral("1")).contains(QStringLiteral("at most 4")));
         EXPECT_EQ(n.write(QStringLiteral("abc"), QStringLiteral("2,000.00")), QString());
         EXPECT_EQ(n.stored(), QStringLiteral("abc integer 2000"));
+    }
+}
+
+TEST(JetColumnTypes, AKeptReadTypesItsFieldsAsTheTableIsDeclaredNow)
+{
+    struct Case {
+        const char* what;
+        void (*narrow)(NoteDatabase&);
+    } cases[] = {
+        {"altered on this connection",
+         [](NoteDatabase& n) { n.connection.Execute(QStringLiteral("ALTER TABLE Note ALTER COLUMN Amount CURRENCY")); }},
+        {"re-created by another program",
+         [](NoteDatabase& n) {
+             n.db.run(QStringLiteral("DROP TABLE Note;") + kNarrow
+                      + QStringLiteral("INSERT INTO Note (NoteId, NoteText, Amount) VALUES (1, 'a', 12);"));
+         }},
+    };
+    const QString kept = QStringLiteral("SELECT NoteText, Amount FROM Note WHERE NoteId = ?");
+    // The amount as the read gives it.
+    const auto amount = [&](NoteDatabase& n) {
+        ado::ForwardRead read(n.connection, kept, {vb::Variant(1)});
+        EXPECT_TRUE(read.next());
+        return read.value(1);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NoteDatabase n(kWide);
+        n.db.run(QStringLiteral("UPDATE Note SET Amount = '12'"));
+        EXPECT_EQ(amount(n).type(), vb::VarType::String);
+        EXPECT_EQ(amount(n).type(), vb::VarType::String);
+        c.narrow(n);
+        // The first run after another program's change is what tells the
+        // connection of it (its fields were described before that run).
+        amount(n);
+        EXPECT_EQ(amount(n).type(), vb::VarType::Currency);
+        EXPECT_EQ(amount(n).type(), vb::VarType::Currency);
     }
 }
 
