@@ -26,6 +26,12 @@ namespace {
 
 using OpenFiles = OpenDatabases<SqliteDatabase>;
 
+// SQLite keeps no statistics of its memory: nothing here reads them, and
+// keeping them takes a lock around every allocation of every statement.
+// Set as the program starts, before SQLite is first used (later it would
+// have no effect).
+[[maybe_unused]] const int kNoMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
 // Nothing but blanks and statement separators up to the end of the text.
 bool isBlank(const char16_t* text)
 {
