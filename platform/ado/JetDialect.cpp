@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QMutex>
 
+#include <array>
+
 #include <sqlite3.h>
 
 namespace ado::jet {
@@ -30,6 +32,30 @@ struct Cache {
 
     QMutex mutex;
     QHash<QString, QString> translations;
+    // The texts translated last, found again by their storage: a caller
+    // that keeps its statement's text (a constant, a member) finds it
+    // without hashing or checking it again. Each entry holds its text, so
+    // the storage is not reused for another while it is here.
+    struct Recent {
+        QString sql;
+        QString translation;
+    };
+    std::array<Recent, 8> recent;
+    size_t nextRecent = 0;
+
+    const QString* recentOf(const QString& sql) const
+    {
+        for (const Recent& r : recent) {
+            if (r.sql.constData() == sql.constData() && r.sql.size() == sql.size() && !r.sql.isNull())
+                return &r.translation;
+        }
+        return nullptr;
+    }
+    void remember(const QString& sql, const QString& translation)
+    {
+        recent[nextRecent] = Recent{sql, translation};
+        nextRecent = (nextRecent + 1) % recent.size();
+    }
 };
 
 // One cache for each target.
@@ -56,16 +82,23 @@ namespace {
 
 QString translateFor(const QString& sql, SqlTarget target, SharedDatabase* db)
 {
+    Cache& c = cache(target);
+    {
+        QMutexLocker lock(&c.mutex);
+        if (const QString* translation = c.recentOf(sql))
+            return *translation;
+    }
     // A value pasted into the text with U+0000 in it: SQLite would read the
     // statement only up to there, a server not at all.
     if (vb::HoldsUnstorableCharacter(sql))
         raiseAdo(AdoErr::FieldValue, vb::UnstorableTextMessage());
-    Cache& c = cache(target);
     {
         QMutexLocker lock(&c.mutex);
         const auto found = c.translations.constFind(sql);
-        if (found != c.translations.cend())
+        if (found != c.translations.cend()) {
+            c.remember(sql, *found);
             return *found;
+        }
     }
     try {
         JetTokenStream tokens(JetTokenizer::tokenize(sql));
@@ -81,6 +114,7 @@ QString translateFor(const QString& sql, SqlTarget target, SharedDatabase* db)
         if (c.translations.size() >= Cache::Limit)
             c.translations.clear();
         c.translations.insert(sql, translation);
+        c.remember(sql, translation);
         return translation;
     } catch (const JetSyntaxError& error) {
         raiseUntranslatable(sql, error);

@@ -1,6 +1,7 @@
 #include "platform/ado/JetFunctions.h"
 
 #include "platform/ado/FieldInfo.h"
+#include "platform/ado/JetColumnTypes.h"
 #include "platform/ado/JetUtf8Text.h"
 #include "platform/ado/JetValue.h"
 #include "platform/vb/Convert.h"
@@ -384,43 +385,6 @@ void negate(sqlite3_context* context, int, sqlite3_value** argv)
 
 // ---------------------------------------------------------------- storing
 
-// The type a column's declaration gives, worked out once per declaration
-// text for the thread: the declaration alone decides it.
-const FieldInfo& declaredColumn(const char* declared)
-{
-    thread_local QHash<QByteArray, FieldInfo> known;
-    const QByteArray key(declared);
-    auto found = known.constFind(key);
-    if (found != known.constEnd())
-        return *found;
-    if (known.size() >= 256)
-        known.clear();
-    return *known.insert(key, FieldInfo::fromDeclaredType(QString(), QString::fromUtf8(key), false));
-}
-
-// The type of the column a value is stored into, from its declaration: a
-// text of the type 0 when the column has no declared type (then the value
-// goes in as it is).
-FieldInfo columnOf(sqlite3_context* context, sqlite3_value** argv)
-{
-    if (const auto* cached = static_cast<const FieldInfo*>(sqlite3_get_auxdata(context, 2)))
-        return *cached;
-    FieldInfo column;
-    column.type = 0;
-    const char* declared = nullptr;
-    const auto* table = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
-    const auto* name = reinterpret_cast<const char*>(sqlite3_value_text(argv[2]));
-    if (sqlite3_table_column_metadata(sqlite3_context_db_handle(context), nullptr, table, name, &declared,
-                                      nullptr, nullptr, nullptr, nullptr)
-            == SQLITE_OK
-        && declared && *declared) {
-        column = declaredColumn(declared);
-    }
-    // Kept for the other rows of the statement (the names are constants).
-    sqlite3_set_auxdata(context, 2, new FieldInfo(column), [](void* p) { delete static_cast<FieldInfo*>(p); });
-    return column;
-}
-
 // The length in UTF-16 units of well-formed UTF-8, or -1 for anything
 // else (an overlong form, a surrogate, a cut or stray byte).
 qint64 utf16LengthOf(const unsigned char* text, int bytes)
@@ -470,7 +434,7 @@ qint64 utf16LengthOf(const unsigned char* text, int bytes)
 // number fails. A text longer than a text column's declared size fails.
 void store(sqlite3_context* context, int, sqlite3_value** argv)
 {
-    const FieldInfo column = columnOf(context, argv);
+    const FieldInfo& column = static_cast<JetColumnTypes*>(sqlite3_user_data(context))->of(argv[1], argv[2]);
     const auto label = [argv] { return JetValue::text(argv[1]) + QLatin1Char('.') + JetValue::text(argv[2]); };
     if (JetValue::isNull(argv[0]) || column.type == 0 || column.isDate()) {
         sqlite3_result_value(context, argv[0]);
@@ -680,9 +644,19 @@ const Scalar scalars[] = {
     {"jet_mul", "*", 2, multiply},
     {"jet_div", "/", 2, divide},
     {"jet_neg", "-", 1, negate},
-    {"jet_store", "store", 3, store},
     {"jet_fail", "fail", 1, failNow},
 };
+
+// Fails the statement with the old engine's message for `error` and the
+// call that met it.
+void failFrom(sqlite3_context* context, const vb::Error& error, const char* jetName, int argc, sqlite3_value** argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << JetValue::describe(argv[i]);
+    failWith(context, QStringLiteral("%1 (%2(%3))")
+                          .arg(messageOf(error.number()), QLatin1String(jetName), args.join(QLatin1String(", "))));
+}
 
 // Runs a function body; a run-time error it raises fails the statement
 // with the old engine's message and the call that failed.
@@ -692,12 +666,17 @@ void guarded(sqlite3_context* context, int argc, sqlite3_value** argv)
     try {
         scalar->body(context, argc, argv);
     } catch (const vb::Error& error) {
-        QStringList args;
-        for (int i = 0; i < argc; ++i)
-            args << JetValue::describe(argv[i]);
-        failWith(context, QStringLiteral("%1 (%2(%3))")
-                              .arg(messageOf(error.number()), QLatin1String(scalar->jetName),
-                                   args.join(QLatin1String(", "))));
+        failFrom(context, error, scalar->jetName, argc, argv);
+    }
+}
+
+// jet_store, whose user data is the connection's column types.
+void guardedStore(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    try {
+        store(context, argc, argv);
+    } catch (const vb::Error& error) {
+        failFrom(context, error, "store", argc, argv);
     }
 }
 
@@ -710,6 +689,11 @@ void JetFunctions::registerOn(sqlite3* db)
         sqlite3_create_function_v2(db, scalar.name, scalar.args, flags, const_cast<Scalar*>(&scalar), guarded,
                                    nullptr, nullptr, nullptr);
     }
+    JetColumnTypes* types = JetColumnTypes::create(db);
+    if (sqlite3_create_function_v2(db, "jet_store", 3, flags, types, guardedStore, nullptr, nullptr,
+                                   &JetColumnTypes::destroyOnClose)
+        == SQLITE_OK)
+        types->watch();
     sqlite3_create_function_v2(db, "jet_sum", 1, flags, nullptr, nullptr, sumStep, sumFinal, nullptr);
     sqlite3_create_function_v2(db, "jet_single", 1, flags, nullptr, nullptr, singleStep, singleFinal, nullptr);
 }

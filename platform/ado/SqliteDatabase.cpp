@@ -4,6 +4,7 @@
 
 #include "platform/ado/DatabaseFile.h"
 #include "platform/ado/FieldInfo.h"
+#include "platform/ado/JetColumnTypes.h"
 #include "platform/ado/JetDialect.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Savepoint.h"
@@ -24,6 +25,12 @@ namespace ado {
 namespace {
 
 using OpenFiles = OpenDatabases<SqliteDatabase>;
+
+// SQLite keeps no statistics of its memory: nothing here reads them, and
+// keeping them takes a lock around every allocation of every statement.
+// Set as the program starts, before SQLite is first used (later it would
+// have no effect).
+[[maybe_unused]] const int kNoMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
 // Nothing but blanks and statement separators up to the end of the text.
 bool isBlank(const char16_t* text)
@@ -172,7 +179,9 @@ Statement SqliteDatabase::prepare(const QString& sql)
                  QStringLiteral("Only one statement can run here (statement: %1)")
                      .arg(sql.simplified()));
     }
-    auto* statement = new SqliteStatement(prepared, sql);
+    if (!m_schemaGeneration)
+        m_schemaGeneration = JetColumnTypes::generationOf(m_db);
+    auto* statement = new SqliteStatement(prepared, sql, m_schemaGeneration);
     // A statement on loan stays out of the cache; its twin is used once.
     if (m_cache->holds(sql))
         return Statement(this, statement, sql, false);
@@ -196,7 +205,7 @@ std::optional<Statement> SqliteDatabase::prepareNext(const QString& sql, qsizety
         next = tail;
         offset = next - start;
         if (statement)
-            return Statement(this, new SqliteStatement(statement, text), text, false);
+            return Statement(this, new SqliteStatement(statement, text, m_schemaGeneration), text, false);
     }
     offset = sql.size();
     return std::nullopt;

@@ -74,6 +74,9 @@ private:
     sqlite3* m_db = nullptr;
     bool m_owned = true;
     std::unique_ptr<StatementCache> m_cache = std::make_unique<StatementCache>();
+    // The connection's count of prepares and failures, once its dialect is
+    // registered (JetColumnTypes::generationOf).
+    const quint64* m_schemaGeneration = nullptr;
 };
 
 }  // namespace ado

@@ -1,5 +1,6 @@
 #include "platform/ado/SqliteError.h"
 
+#include "platform/ado/JetColumnTypes.h"
 #include "platform/ado/ProviderError.h"
 
 #include <sqlite3.h>
@@ -38,6 +39,10 @@ void raiseSqlite(sqlite3* db, int rc, const QString& statement)
 {
     EngineError error;
     error.message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    // A failure may come from a schema changed under the statement: the
+    // column types jet_store keeps are looked up again.
+    if (db)
+        JetColumnTypes::forget(db);
     error.statement = statement;
     switch (rc & 0xFF) {
     case SQLITE_CONSTRAINT:

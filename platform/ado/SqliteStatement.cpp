@@ -13,6 +13,39 @@ QString textOf(const char* utf8)
     return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
+// Text without surrogates as UTF-8 in memory SQLite frees itself, so the
+// bound value is neither copied again nor converted by the engine; null for
+// text holding a surrogate, which takes QString's own conversion (it
+// decides what a lone one becomes).
+char* plainUtf8(const QString& text, qsizetype* size)
+{
+    const qsizetype units = text.size();
+    auto* out = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(units) * 3 + 1));
+    if (!out)
+        return nullptr;
+    char* o = out;
+    const auto* units16 = reinterpret_cast<const char16_t*>(text.constData());
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t c = units16[i];
+        if (c < 0x80) {
+            *o++ = char(c);
+        } else if (c < 0x800) {
+            *o++ = char(0xC0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            sqlite3_free(out);
+            return nullptr;
+        } else {
+            *o++ = char(0xE0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3F));
+            *o++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    *o = '\0';
+    *size = o - out;
+    return out;
+}
+
 }  // namespace
 
 SqliteStatement::~SqliteStatement()
@@ -36,6 +69,23 @@ QString SqliteStatement::columnName(int column) const
 }
 
 ColumnOrigin SqliteStatement::origin(int column) const
+{
+    // A statement kept in the cache is described again only after a
+    // prepare or a failure on its connection, which any change of the
+    // schema brings before the statement runs again.
+    if (!m_schemaGeneration)
+        return originNow(column);
+    if (m_origins.empty() || m_originsAt != *m_schemaGeneration) {
+        m_origins.clear();
+        const int columns = columnCount();
+        for (int i = 0; i < columns; ++i)
+            m_origins.push_back(originNow(i));
+        m_originsAt = *m_schemaGeneration;
+    }
+    return column >= 0 && column < int(m_origins.size()) ? m_origins[size_t(column)] : originNow(column);
+}
+
+ColumnOrigin SqliteStatement::originNow(int column) const
 {
     ColumnOrigin origin;
     origin.table = textOf(sqlite3_column_table_name(m_statement, column));
@@ -79,6 +129,11 @@ void SqliteStatement::bind(int index, const SqlValue& value)
     case SqlValue::Kind::Text: {
         // The database holds UTF-8: text goes in as UTF-8, so the engine
         // does not convert it again on the way to the row.
+        qsizetype size = 0;
+        if (char* utf8 = plainUtf8(value.text(), &size)) {
+            sqlite3_bind_text64(m_statement, index, utf8, sqlite3_uint64(size), sqlite3_free, SQLITE_UTF8);
+            break;
+        }
         const QByteArray utf8 = value.text().toUtf8();
         bindUtf8(index, utf8.constData(), utf8.size());
         break;

@@ -2,6 +2,8 @@
 
 #include "platform/ado/EngineStatement.h"
 
+#include <vector>
+
 struct sqlite3_stmt;
 
 namespace ado {
@@ -9,7 +11,12 @@ namespace ado {
 // A statement prepared on a SQLite handle; finalized when it goes.
 class SqliteStatement final : public EngineStatement {
 public:
-    explicit SqliteStatement(sqlite3_stmt* statement, QString sql) : m_statement(statement), m_sql(std::move(sql)) {}
+    // `schemaGeneration`, when given, tells when the columns' origins read
+    // before still hold (JetColumnTypes::generationOf).
+    SqliteStatement(sqlite3_stmt* statement, QString sql, const quint64* schemaGeneration = nullptr)
+        : m_statement(statement), m_sql(std::move(sql)), m_schemaGeneration(schemaGeneration)
+    {
+    }
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
     ~SqliteStatement() override;
@@ -33,8 +40,14 @@ public:
     qint64 changes() const override;
 
 private:
+    ColumnOrigin originNow(int column) const;
+
     sqlite3_stmt* m_statement;
     QString m_sql;  // for the messages of failures
+    const quint64* m_schemaGeneration;
+    // The origins of every column, read at the generation m_originsAt.
+    mutable std::vector<ColumnOrigin> m_origins;
+    mutable quint64 m_originsAt = 0;
 };
 
 }  // namespace ado

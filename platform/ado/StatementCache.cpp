@@ -6,40 +6,60 @@ namespace ado {
 
 StatementCache::~StatementCache()
 {
-    for (const Entry& entry : std::as_const(m_entries))
+    for (const auto& [sql, entry] : m_entries)
         delete entry.statement;
+}
+
+StatementCache::Entry* StatementCache::recentEntry(const QString& sql) const
+{
+    for (const Recent& r : m_recent) {
+        if (r.entry && r.sql.constData() == sql.constData() && r.sql.size() == sql.size())
+            return r.entry;
+    }
+    return nullptr;
 }
 
 EngineStatement* StatementCache::lend(const QString& sql)
 {
-    const auto it = m_entries.find(sql);
-    if (it == m_entries.end() || it->onLoan)
+    Entry* entry = recentEntry(sql);
+    if (!entry) {
+        const auto it = m_entries.find(sql);
+        if (it == m_entries.end())
+            return nullptr;
+        entry = &it->second;
+        // Remembered by the caller's text, which shares its storage from
+        // here on when the caller keeps it.
+        m_recent[m_nextRecent] = Recent{sql, entry};
+        m_nextRecent = (m_nextRecent + 1) % m_recent.size();
+    }
+    if (entry->onLoan)
         return nullptr;
-    it->onLoan = true;
-    return it->statement;
+    entry->onLoan = true;
+    return entry->statement;
 }
 
 template <class Pick>
 void StatementCache::dropWhere(Pick drop)
 {
+    m_recent.fill(Recent{});
     for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (!drop(*it)) {
+        if (!drop(it->second)) {
             ++it;
             continue;
         }
-        m_keys.remove(it->statement);
-        if (!it->onLoan)
-            delete it->statement;
+        m_keys.remove(it->second.statement);
+        if (!it->second.onLoan)
+            delete it->second.statement;
         it = m_entries.erase(it);
     }
 }
 
 void StatementCache::keep(const QString& sql, EngineStatement* statement)
 {
-    if (m_entries.size() >= kLimit)
+    if (m_entries.size() >= size_t(kLimit))
         dropWhere([](const Entry& entry) { return !entry.onLoan; });
-    m_entries.insert(sql, Entry{statement, true});
-    m_keys.insert(statement, sql);
+    Entry& entry = m_entries.emplace(sql, Entry{statement, true}).first->second;
+    m_keys.insert(statement, &entry);
 }
 
 void StatementCache::giveBack(EngineStatement* statement)
@@ -49,7 +69,7 @@ void StatementCache::giveBack(EngineStatement* statement)
         delete statement;
         return;
     }
-    m_entries[*key].onLoan = false;
+    (*key)->onLoan = false;
 }
 
 void StatementCache::clear()

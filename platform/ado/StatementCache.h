@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
+#include <unordered_map>
+
 namespace ado {
 
 class EngineStatement;
@@ -24,7 +27,7 @@ public:
     // or it is on loan already.
     EngineStatement* lend(const QString& sql);
     // True when a statement of `sql` is cached (free or on loan).
-    bool holds(const QString& sql) const { return m_entries.contains(sql); }
+    bool holds(const QString& sql) const { return m_entries.count(sql) != 0; }
     // Keeps a statement just prepared for `sql`, lent at once; there must be
     // none cached for that text.
     void keep(const QString& sql, EngineStatement* statement);
@@ -43,8 +46,20 @@ private:
     template <class Pick>
     void dropWhere(Pick drop);
 
-    QHash<QString, Entry> m_entries;
-    QHash<EngineStatement*, QString> m_keys;
+    // The entry of a text lent lately, found by the text's storage: a
+    // caller that keeps its statement's text finds it without hashing it.
+    Entry* recentEntry(const QString& sql) const;
+
+    // By text; an entry stays where it is until it is dropped, so that a
+    // statement coming back finds its entry without hashing its text again.
+    std::unordered_map<QString, Entry> m_entries;
+    QHash<EngineStatement*, Entry*> m_keys;
+    struct Recent {
+        QString sql;  // the entry's own key, holding its storage
+        Entry* entry = nullptr;
+    };
+    std::array<Recent, 8> m_recent;  // emptied whenever an entry is dropped
+    size_t m_nextRecent = 0;
 };
 
 }  // namespace ado

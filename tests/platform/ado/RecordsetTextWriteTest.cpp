@@ -46,6 +46,7 @@ std::vector<TextCase> textCases()
         longThai += QStringLiteral("ข้อความยาวภาษาไทย ");
     return {
         {"Thai", "CustName", QStringLiteral("บริษัท สมชาย จำกัด")},
+        {"two-byte forms and ASCII", "CustName", QStringLiteral("Café © Ω ~")},
         {"outside the basic plane", "CustName", QStringLiteral("ร้าน 😀 𠀀 ABC")},
         {"empty, not Null", "CustName", QString(QLatin1String(""))},
         {"longer than a block of the cache", "Note", longThai},
