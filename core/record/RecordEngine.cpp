@@ -105,6 +105,17 @@ qint32 RecordEngine::count() const
     }
 }
 
+QString RecordEngine::countForTrace() const
+{
+    try {
+        if (const std::optional<int> known = m_rs->RecordCountKnown())
+            return QString::number(*known);
+        return QString::number(m_rs->RowsRead()) + QLatin1Char('+');
+    } catch (const vb::Error&) {
+        return QStringLiteral("0");
+    }
+}
+
 bool RecordEngine::hasRecords() const
 {
     try {

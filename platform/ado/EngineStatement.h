@@ -61,6 +61,9 @@ public:
         Q_UNUSED(finish);
         return false;
     }
+    // The rows a stream started by stream() brings, when the engine
+    // counted them at its start in the stream's own snapshot; -1 otherwise.
+    virtual qint64 streamRowCount() const { return -1; }
     // Steps once: true on a row, false when done; raises a vb::Error with
     // the provider's number (ProviderError's mapping) on failure.
     virtual bool step() = 0;

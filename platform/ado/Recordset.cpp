@@ -12,6 +12,7 @@
 #include "platform/ado/WriteBack.h"
 
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -219,6 +220,7 @@ void Recordset::load()
     if (feed)
         feed->setCache(m_cache);
     m_feed = std::move(feed);
+    readOnWhenIdle();
     m_fields = std::move(result.fields);
     m_table = std::move(result.table);
     m_writer.reset();
@@ -414,13 +416,6 @@ void Recordset::Move(int count, const vb::Variant& start)
     }
     writeCurrentEdit();
     moveTo(base + count, adRsnMove);
-}
-
-int Recordset::RecordCount() const
-{
-    requireOpen();
-    readRest();
-    return m_view.size();
 }
 
 int Recordset::AbsolutePosition() const

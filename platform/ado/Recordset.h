@@ -17,6 +17,8 @@
 
 #include <functional>
 #include <memory>
+
+class QTimer;
 #include <optional>
 #include <vector>
 
@@ -100,6 +102,11 @@ public:
     // last record (adBookmarkFirst / adBookmarkLast), or from a bookmark.
     void Move(int count, const vb::Variant& start = vb::Variant(qint32(adBookmarkCurrent)));
     int RecordCount() const;
+    // The count when it is known without reading on (a read still coming
+    // from the server whose rows were not counted at its start: none).
+    std::optional<int> RecordCountKnown() const;
+    // The records read so far (all of them but for such a read).
+    int RowsRead() const;
     // RecordCount() > 0, without reading the rest of a read still coming
     // from the server.
     bool HasRecords() const;
@@ -158,6 +165,11 @@ private:
     void readThrough(int position) const;
     void readRest() const;
     void showFedRows();
+    // The rows still coming are read on while the program is idle, a batch
+    // at a time, so that a read left half-way holds nothing on the server
+    // for long.
+    void readOnWhenIdle();
+    void readIdleBatch();
     static constexpr int kFirstFedRows = 64;
     static constexpr int kFedBatchRows = 1024;
     void rebuildView();
@@ -225,6 +237,7 @@ private:
     // The rows of the open not yet read (a large read on a server); null
     // once every row is in the cache.
     std::unique_ptr<RowFeed> m_feed;
+    std::unique_ptr<QTimer> m_idleRead;
 };
 
 }  // namespace ado

@@ -16,8 +16,10 @@ std::unique_ptr<RowFeed> RowFeed::start(std::optional<Statement>& statement, Rec
 {
     std::unique_ptr<RowFeed> feed(new RowFeed(std::move(*statement), cache, withLocator));
     RowFeed* self = feed.get();
-    if (feed->m_statement.stream([self] { self->readRestForConnection(); }))
+    if (feed->m_statement.stream([self] { self->readRestForConnection(); })) {
+        feed->m_rowsInAll = feed->m_statement.streamRowCount();
         return feed;
+    }
     statement = std::move(feed->m_statement);
     return nullptr;
 }

@@ -2,12 +2,15 @@
 // through adding, saving, editing, deleting and browsing.
 #include "DocumentTestSupport.h"
 
+#include "core/messages/modTrace.h"
 #include "core/startup/MenuRegistry.h"
 #include "core/startup/sysGlobal.h"
 #include "documents/DocumentWindows.h"
 #include "core/text/ThaiDate.h"
 #include "documents/frmInvoice.h"
 #include "MenuOpenerCheck.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/PostgresDatabase.h"
 
 #include <QDate>
 #include <QTest>
@@ -592,6 +595,45 @@ TEST_P(Invoice, ComingBackToTheWindowKeepsThePickedLineAndItsValues)
     w.Activate();
     w.Command2.Click();
     EXPECT_EQ(gridRows(w), QStringList{rows.first()});
+}
+
+// Over many invoices the window opens on the first with the count of them
+// all; on a server the rest of the invoices are still coming, and the
+// first invoice's lines, a move and the trace of an action's start read
+// none of them.
+TEST_P(Invoice, ManyInvoicesOpenOnTheFirstWithTheirCount)
+{
+    constexpr int kInvoices = 200;
+    gConnection->BeginTrans();
+    storeInvoice(QStringLiteral("E001"), QStringLiteral("หนึ่ง"), {{"ข", "2", "ชิ้น", "5"}, {"ค", "1", "กล่อง", "7"}});
+    for (int n = 2; n <= kInvoices; ++n)
+        storeInvoice(QStringLiteral("E%1").arg(n, 3, 10, QLatin1Char('0')), QStringLiteral("ลูกค้า"), {});
+    gConnection->CommitTrans();
+    const auto* server = dynamic_cast<const ado::PostgresDatabase*>(gConnection->database().get());
+    const auto rowsComing = [server] { return server && server->rowsComing(); };
+    QStringList traced;
+    SetTraceListener([&](qint16, const QString& line) { traced << line; });
+
+    frmInvoice& w = window<frmInvoice>();
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("1/200"));
+    EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("E001"));
+    EXPECT_EQ(gridRows(w), stored(QStringLiteral("E001")));
+    EXPECT_EQ(rowsComing(), server != nullptr);
+    click(w, QStringLiteral("NextRecord"));
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("2/200"));
+    EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("E002"));
+    EXPECT_EQ(rowsComing(), server != nullptr);
+
+    click(w, QStringLiteral("Add"));
+    SetTraceListener({});
+    EXPECT_TRUE(traced.contains(QStringLiteral("frmInvoice[ControlData]Action:Add RecordCount=200"))) << traced.join('\n').toStdString();
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("201/201"));
+    click(w, QStringLiteral("Cancel"));
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("2/200"));
+    EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("E002"));
+    click(w, QStringLiteral("LastRecord"));
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("200/200"));
+    EXPECT_FALSE(rowsComing());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Invoice, bothEngines(), engineCaseName);

@@ -10,7 +10,12 @@
 
 #include <libpq-fe.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 #include <functional>
+#include <memory>
+#include <optional>
 
 using namespace ado;
 
@@ -47,12 +52,9 @@ protected:
     {
         rs.Open(sql, connection, adOpenKeyset, adLockOptimistic);
     }
-    // True while the rows of a read still come in on the program's connection.
-    bool rowsComing() const
-    {
-        auto* db = static_cast<PostgresDatabase*>(connection.database().get());
-        return PQtransactionStatus(db->streamHandle()) == PQTRANS_ACTIVE;
-    }
+    PostgresDatabase& server() const { return *static_cast<PostgresDatabase*>(connection.database().get()); }
+    // True while the rows of a read still come in.
+    bool rowsComing() const { return server().rowsComing(); }
     QString stored(const QString& column, const QString& code) const
     {
         return PostgresTestServer::scalar(other.get(), QStringLiteral("SELECT %1 FROM customer WHERE customercode = '%2'")
@@ -131,8 +133,10 @@ TEST_F(PostgresRecordsetFeedTest, ABookmarkOfALateRowFindsItAgain)
     EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerCode"))), codeOf(kCustomers - 2));
 }
 
-// Another statement on the connection reads the rest of the rows first;
-// the recordset then shows them all.
+// The rows come in on a second connection: a statement run on the
+// program's connection meanwhile leaves them coming, and the recordset
+// still shows them all. A second large read takes the second connection
+// over once the first one's rows are read.
 TEST_F(PostgresRecordsetFeedTest, TheConnectionUsedMeanwhileLosesNoRow)
 {
     Recordset rs;
@@ -141,9 +145,14 @@ TEST_F(PostgresRecordsetFeedTest, TheConnectionUsedMeanwhileLosesNoRow)
     EXPECT_EQ(connection.Execute(QStringLiteral("UPDATE Customer SET Note = 'seen' WHERE CustomerCode = ?"),
                                  {vb::Variant(codeOf(5))}),
               1);
+    EXPECT_TRUE(rowsComing());
     Recordset second;
     open(second, QStringLiteral("SELECT CustomerCode FROM Customer WHERE Credit > 2990 ORDER BY CustomerCode"));
     EXPECT_EQ(second.RecordCount(), 10);
+    Recordset large;
+    open(large);
+    EXPECT_EQ(large.RecordCount(), kCustomers);
+    large.Close();
     int n = 0;
     for (; !rs.IsEOF(); rs.MoveNext())
         ++n;
@@ -199,6 +208,89 @@ TEST_F(PostgresRecordsetFeedTest, AnyRecordsIsAnsweredFromTheFirstRows)
     EXPECT_FALSE(none.HasRecords());
     EXPECT_FALSE(rowsComing());
     EXPECT_TRUE(none.IsBOF() && none.IsEOF());
+}
+
+// The count of a read still coming is taken as it starts, in the read's
+// own snapshot: it is every row the read brings, with none read for it,
+// and a row another program adds or deletes after the open changes
+// neither the count nor the rows.
+TEST_F(PostgresRecordsetFeedTest, TheCountIsTheReadsOwnWithoutReadingOn)
+{
+    Recordset rs;
+    open(rs);
+    EXPECT_EQ(rs.RecordCountKnown(), std::optional<int>(kCustomers));
+    EXPECT_EQ(rs.RecordCount(), kCustomers);
+    EXPECT_TRUE(rowsComing());
+    EXPECT_LT(rs.RowsRead(), kCustomers);
+    PostgresTestServer::run(other.get(), QStringLiteral("INSERT INTO customer (customercode, customername) "
+                                                        "VALUES ('K00000', 'First'), ('K99999', 'Last');"
+                                                        "DELETE FROM customer WHERE customercode = 'K02000'"));
+    EXPECT_EQ(rs.RecordCount(), kCustomers);
+    rs.MoveNext();
+    EXPECT_EQ(rs.AbsolutePosition(), 2);
+    EXPECT_EQ(rs.RecordCount(), kCustomers);
+    int n = 0;
+    bool sawDeleted = false;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        ++n;
+        sawDeleted = sawDeleted || vb::CStr(rs.value(QStringLiteral("CustomerCode"))) == codeOf(2000);
+    }
+    EXPECT_EQ(n, kCustomers);
+    EXPECT_TRUE(sawDeleted);
+    EXPECT_EQ(rs.RowsRead(), kCustomers);
+    EXPECT_FALSE(rowsComing());
+
+    // A read of no rows, and one of a few: counted as well.
+    Recordset none;
+    open(none, QStringLiteral("SELECT * FROM Customer WHERE CustomerCode = 'none' ORDER BY CustomerCode"));
+    EXPECT_EQ(none.RecordCount(), 0);
+    Recordset some;
+    open(some, QStringLiteral("SELECT TOP 5 * FROM Customer ORDER BY CustomerCode DESC"));
+    EXPECT_EQ(some.RecordCount(), 5);
+    EXPECT_EQ(vb::CStr(some.value(QStringLiteral("CustomerCode"))), QStringLiteral("K99999"));
+}
+
+// A read given up half-way leaves the second connection free at once, and
+// a change of a table's structure does not wait for a read of it.
+TEST_F(PostgresRecordsetFeedTest, AReadGivenUpOrAStructureChangeLeavesNothingWaiting)
+{
+    Recordset rs;
+    open(rs);
+    ASSERT_TRUE(rowsComing());
+    rs.Close();
+    EXPECT_FALSE(rowsComing());
+    open(rs);
+    ASSERT_TRUE(rowsComing());
+    connection.Execute(QStringLiteral("ALTER TABLE Customer ADD COLUMN Extra VARCHAR(10)"));
+    EXPECT_FALSE(rowsComing());
+    EXPECT_EQ(rs.RecordCount(), kCustomers);
+    int n = 0;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        ++n;
+    EXPECT_EQ(n, kCustomers);
+}
+
+// Rows left coming are read while the program waits for the user: the
+// second connection is soon free, and the record shown stays.
+TEST_F(PostgresRecordsetFeedTest, RowsLeftComingAreReadWhileTheProgramIsIdle)
+{
+    static int argc = 1;
+    static char name[] = "feed";
+    static char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    Recordset rs;
+    open(rs);
+    rs.MoveNext();
+    ASSERT_TRUE(rowsComing());
+    const QDeadlineTimer deadline(20000);
+    while (rowsComing() && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(rowsComing());
+    EXPECT_EQ(rs.RowsRead(), kCustomers);
+    EXPECT_EQ(rs.AbsolutePosition(), 2);
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerCode"))), codeOf(2));
 }
 
 // Inside a transaction every row is read at the open, as before.
