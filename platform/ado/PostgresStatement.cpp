@@ -524,7 +524,7 @@ void PostgresStatement::run()
     m_changes = m_changesData && tuples && *tuples ? std::strtoll(tuples, nullptr, 10) : 0;
 }
 
-bool PostgresStatement::stream(std::function<void()> finish)
+bool PostgresStatement::stream(std::function<void()> finish, bool apart)
 {
     // A read outside a transaction only: inside one, a failure half-way
     // would take the transaction with it.
@@ -534,7 +534,7 @@ bool PostgresStatement::stream(std::function<void()> finish)
     if (m_generation != m_db.generation())
         prepareOnServer();
     m_streamRows = -1;
-    if (streamOnReader(finish))
+    if (apart && streamOnReader(finish))
         return true;
     PGconn* connection = m_db.handle();
     if (PQpipelineStatus(connection) != PQ_PIPELINE_OFF || sendPrepared() != 1)
@@ -570,16 +570,18 @@ bool PostgresStatement::stepStream()
         m_row = 0;
         return true;
     }
+    PGconn* connection = m_streamConnection;
+    const bool onReader = m_onReader;
     endStreaming();
     if (!result || !succeeded(result)) {
         if (!result)
-            result = PQmakeEmptyPGresult(m_streamConnection, PGRES_FATAL_ERROR);
+            result = PQmakeEmptyPGresult(connection, PGRES_FATAL_ERROR);
         const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
         if (state && qstrcmp(state, "0A000") == 0)
             m_db.schemaChanged();  // as in run
-        if (m_streamConnection == m_db.streamHandle())
+        if (!onReader)
             m_db.connectionLost(result);
-        PostgresDatabase::raiseResult(result, m_streamConnection, m_sql);
+        PostgresDatabase::raiseResult(result, connection, m_sql);
     }
     // The end: an empty result, kept so that the next steps find no row.
     m_result = result;

@@ -51,7 +51,10 @@ public:
 
     // Opens on SQL text of the program's dialect, or on a table's name with
     // adCmdTable / adCmdTableDirect (or adCmdUnknown and a bare name); the
-    // values are bound to the statement's "?" placeholders in order.
+    // values are bound to the statement's "?" placeholders in order. With
+    // adAsyncFetch added, a large read on a server comes in on a second
+    // connection, counted at its start, and is read on while the program
+    // is idle: the connection stays free for other statements meanwhile.
     // Unspecified cursor and lock types are forward-only and read-only.
     void Open(const QString& source, Connection& connection,
               CursorTypeEnum cursorType = adOpenUnspecified,
@@ -193,6 +196,7 @@ private:
     std::optional<RowIdentity> m_identity;  // worked out on the first write that needs it
     bool m_open = false;
     bool m_inMemory = false;
+    bool m_asyncFetch = false;  // Open's adAsyncFetch
     CursorTypeEnum m_cursorType = adOpenForwardOnly;
     LockTypeEnum m_lockType = adLockReadOnly;
     CursorLocationEnum m_cursorLocation = adUseServer;

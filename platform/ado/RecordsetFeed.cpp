@@ -4,6 +4,7 @@
 #include "platform/ado/RowFeed.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 
 namespace ado {
@@ -72,7 +73,7 @@ int Recordset::RowsRead() const
 
 void Recordset::readOnWhenIdle()
 {
-    if (!m_feed || !QCoreApplication::instance())
+    if (!m_feed || !m_asyncFetch || !QCoreApplication::instance())
         return;
     if (!m_idleRead) {
         m_idleRead = std::make_unique<QTimer>();
@@ -84,6 +85,13 @@ void Recordset::readOnWhenIdle()
 
 void Recordset::readIdleBatch()
 {
+    // Not inside a dialog's own loop, in the middle of a step: once it ends.
+    constexpr int kDialogWaitMs = 100;
+    if (QThread::currentThread()->loopLevel() > 1) {
+        m_idleRead->setInterval(kDialogWaitMs);
+        return;
+    }
+    m_idleRead->setInterval(0);
     try {
         if (m_feed) {
             m_feed->read(kFedBatchRows);

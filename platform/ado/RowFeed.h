@@ -19,8 +19,10 @@ public:
     // Starts `statement` (bound, not yet stepped) streaming into `cache`;
     // with `withLocator` its last column is the row's locator. Null, and
     // `statement` left as it was, where the engine does not stream it.
+    // With `apart`, on a connection of the engine's own for such reads,
+    // counted as they start (EngineStatement::stream).
     static std::unique_ptr<RowFeed> start(std::optional<Statement>& statement, RecordCache& cache,
-                                          bool withLocator);
+                                          bool withLocator, bool apart = false);
     RowFeed(const RowFeed&) = delete;
     RowFeed& operator=(const RowFeed&) = delete;
 

@@ -48,9 +48,15 @@ protected:
     }
     void TearDown() override { connection.Close(); }
 
-    void open(Recordset& rs, const QString& sql = QStringLiteral("SELECT * FROM Customer ORDER BY CustomerCode"))
+    static constexpr const char* kAll = "SELECT * FROM Customer ORDER BY CustomerCode";
+    void open(Recordset& rs, const QString& sql = QString::fromLatin1(kAll))
     {
         rs.Open(sql, connection, adOpenKeyset, adLockOptimistic);
+    }
+    // As a window's record source opens: the rest of the rows apart.
+    void openApart(Recordset& rs, const QString& sql = QString::fromLatin1(kAll))
+    {
+        rs.Open(sql, connection, adOpenKeyset, adLockOptimistic, int(adCmdText) | adAsyncFetch);
     }
     PostgresDatabase& server() const { return *static_cast<PostgresDatabase*>(connection.database().get()); }
     // True while the rows of a read still come in.
@@ -133,10 +139,8 @@ TEST_F(PostgresRecordsetFeedTest, ABookmarkOfALateRowFindsItAgain)
     EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerCode"))), codeOf(kCustomers - 2));
 }
 
-// The rows come in on a second connection: a statement run on the
-// program's connection meanwhile leaves them coming, and the recordset
-// still shows them all. A second large read takes the second connection
-// over once the first one's rows are read.
+// Another statement on the connection reads the rest of the rows first;
+// the recordset then shows them all.
 TEST_F(PostgresRecordsetFeedTest, TheConnectionUsedMeanwhileLosesNoRow)
 {
     Recordset rs;
@@ -145,14 +149,9 @@ TEST_F(PostgresRecordsetFeedTest, TheConnectionUsedMeanwhileLosesNoRow)
     EXPECT_EQ(connection.Execute(QStringLiteral("UPDATE Customer SET Note = 'seen' WHERE CustomerCode = ?"),
                                  {vb::Variant(codeOf(5))}),
               1);
-    EXPECT_TRUE(rowsComing());
     Recordset second;
     open(second, QStringLiteral("SELECT CustomerCode FROM Customer WHERE Credit > 2990 ORDER BY CustomerCode"));
     EXPECT_EQ(second.RecordCount(), 10);
-    Recordset large;
-    open(large);
-    EXPECT_EQ(large.RecordCount(), kCustomers);
-    large.Close();
     int n = 0;
     for (; !rs.IsEOF(); rs.MoveNext())
         ++n;
@@ -210,14 +209,58 @@ TEST_F(PostgresRecordsetFeedTest, AnyRecordsIsAnsweredFromTheFirstRows)
     EXPECT_TRUE(none.IsBOF() && none.IsEOF());
 }
 
+// Read apart, the rows come in on a second connection: statements and
+// reads on the program's connection meanwhile leave them coming, and the
+// recordset still shows them all, edits of late rows checked as read at
+// the open. A second read apart takes the second connection over once the
+// first one's rows are read.
+TEST_F(PostgresRecordsetFeedTest, RowsReadApartLeaveTheConnectionFree)
+{
+    Recordset rs;
+    openApart(rs);
+    ASSERT_TRUE(rowsComing());
+    EXPECT_EQ(connection.Execute(QStringLiteral("UPDATE Customer SET CustomerName = 'Changed' WHERE CustomerCode = ?"),
+                                 {vb::Variant(codeOf(1500))}),
+              1);
+    Recordset second;
+    open(second, QStringLiteral("SELECT CustomerCode FROM Customer WHERE Credit > 2990 ORDER BY CustomerCode"));
+    EXPECT_EQ(second.RecordCount(), 10);
+    EXPECT_TRUE(rowsComing());
+    rs.setAbsolutePosition(1500);
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerName"))), QStringLiteral("Name 1500"));
+    rs.setValue(QStringLiteral("CustomerName"), vb::Variant(QStringLiteral("Mine")));
+    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }), AdoErr::ProviderFailure);
+    rs.CancelUpdate();
+    rs.setAbsolutePosition(1550);
+    rs.setValue(QStringLiteral("CustomerName"), vb::Variant(QStringLiteral("ร้านใหม่")));
+    rs.Update();
+    EXPECT_EQ(stored(QStringLiteral("customername"), codeOf(1550)), QStringLiteral("ร้านใหม่"));
+    EXPECT_TRUE(rowsComing());
+
+    Recordset later;
+    openApart(later);
+    EXPECT_EQ(rs.RowsRead(), kCustomers);
+    EXPECT_TRUE(rowsComing());
+    EXPECT_EQ(later.RecordCount(), kCustomers);
+    int n = 0;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        ++n;
+    EXPECT_EQ(n, kCustomers - 1549);
+    EXPECT_EQ(rs.RecordCount(), kCustomers);
+}
+
 // The count of a read still coming is taken as it starts, in the read's
 // own snapshot: it is every row the read brings, with none read for it,
 // and a row another program adds or deletes after the open changes
 // neither the count nor the rows.
 TEST_F(PostgresRecordsetFeedTest, TheCountIsTheReadsOwnWithoutReadingOn)
 {
+    Recordset plain;
+    open(plain);
+    EXPECT_EQ(plain.RecordCountKnown(), std::nullopt);
+    plain.Close();
     Recordset rs;
-    open(rs);
+    openApart(rs);
     EXPECT_EQ(rs.RecordCountKnown(), std::optional<int>(kCustomers));
     EXPECT_EQ(rs.RecordCount(), kCustomers);
     EXPECT_TRUE(rowsComing());
@@ -242,24 +285,24 @@ TEST_F(PostgresRecordsetFeedTest, TheCountIsTheReadsOwnWithoutReadingOn)
 
     // A read of no rows, and one of a few: counted as well.
     Recordset none;
-    open(none, QStringLiteral("SELECT * FROM Customer WHERE CustomerCode = 'none' ORDER BY CustomerCode"));
+    openApart(none, QStringLiteral("SELECT * FROM Customer WHERE CustomerCode = 'none' ORDER BY CustomerCode"));
     EXPECT_EQ(none.RecordCount(), 0);
     Recordset some;
-    open(some, QStringLiteral("SELECT TOP 5 * FROM Customer ORDER BY CustomerCode DESC"));
+    openApart(some, QStringLiteral("SELECT TOP 5 * FROM Customer ORDER BY CustomerCode DESC"));
     EXPECT_EQ(some.RecordCount(), 5);
     EXPECT_EQ(vb::CStr(some.value(QStringLiteral("CustomerCode"))), QStringLiteral("K99999"));
 }
 
-// A read given up half-way leaves the second connection free at once, and
+// A read apart given up half-way leaves the second connection free at once, and
 // a change of a table's structure does not wait for a read of it.
 TEST_F(PostgresRecordsetFeedTest, AReadGivenUpOrAStructureChangeLeavesNothingWaiting)
 {
     Recordset rs;
-    open(rs);
+    openApart(rs);
     ASSERT_TRUE(rowsComing());
     rs.Close();
     EXPECT_FALSE(rowsComing());
-    open(rs);
+    openApart(rs);
     ASSERT_TRUE(rowsComing());
     connection.Execute(QStringLiteral("ALTER TABLE Customer ADD COLUMN Extra VARCHAR(10)"));
     EXPECT_FALSE(rowsComing());
@@ -281,7 +324,7 @@ TEST_F(PostgresRecordsetFeedTest, RowsLeftComingAreReadWhileTheProgramIsIdle)
     if (!QCoreApplication::instance())
         app = std::make_unique<QCoreApplication>(argc, argv);
     Recordset rs;
-    open(rs);
+    openApart(rs);
     rs.MoveNext();
     ASSERT_TRUE(rowsComing());
     const QDeadlineTimer deadline(20000);
