@@ -43,6 +43,11 @@ bool PostgresReader::connect()
     PGresult* result = PQexec(m_connection, m_settings.constData());
     const bool set = PQresultStatus(result) == PGRES_COMMAND_OK;
     PQclear(result);
+    // Its reads are whole record sources, sorted before their first row
+    // comes: sorted in memory rather than in files on the server's disk
+    // (a larger setting of the server's is kept).
+    PQclear(PQexec(m_connection, "SELECT CASE WHEN pg_size_bytes(current_setting('work_mem')) < 64 * 1024 * 1024 "
+                                 "THEN set_config('work_mem', '64MB', false) END"));
     return set;
 }
 

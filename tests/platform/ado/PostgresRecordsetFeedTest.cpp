@@ -3,6 +3,7 @@
 #include "PostgresTestSuite.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/PostgresDatabase.h"
+#include "platform/ado/PostgresReader.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
@@ -302,6 +303,10 @@ TEST_F(PostgresRecordsetFeedTest, AReadGivenUpOrAStructureChangeLeavesNothingWai
     ASSERT_TRUE(rowsComing());
     rs.Close();
     EXPECT_FALSE(rowsComing());
+    // The second connection sorts a whole record source in memory.
+    PGresult* memory = PQexec(server().reader()->handle(), "SHOW work_mem");
+    EXPECT_STREQ(PQgetvalue(memory, 0, 0), "64MB");
+    PQclear(memory);
     openApart(rs);
     ASSERT_TRUE(rowsComing());
     connection.Execute(QStringLiteral("ALTER TABLE Customer ADD COLUMN Extra VARCHAR(10)"));
