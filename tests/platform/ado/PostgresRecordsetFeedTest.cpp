@@ -62,6 +62,16 @@ protected:
     PostgresDatabase& server() const { return *static_cast<PostgresDatabase*>(connection.database().get()); }
     // True while the rows of a read still come in.
     bool rowsComing() const { return server().rowsComing(); }
+    // A write and a read on the program's connection.
+    void useConnection(const QString& assignment, int customer)
+    {
+        EXPECT_EQ(connection.Execute(QStringLiteral("UPDATE Customer SET %1 WHERE CustomerCode = ?").arg(assignment),
+                                     {vb::Variant(codeOf(customer))}),
+                  1);
+        Recordset second;
+        open(second, QStringLiteral("SELECT CustomerCode FROM Customer WHERE Credit > 2990 ORDER BY CustomerCode"));
+        EXPECT_EQ(second.RecordCount(), 10);
+    }
     QString stored(const QString& column, const QString& code) const
     {
         return PostgresTestServer::scalar(other.get(), QStringLiteral("SELECT %1 FROM customer WHERE customercode = '%2'")
@@ -147,12 +157,7 @@ TEST_F(PostgresRecordsetFeedTest, TheConnectionUsedMeanwhileLosesNoRow)
     Recordset rs;
     open(rs);
     ASSERT_TRUE(rowsComing());
-    EXPECT_EQ(connection.Execute(QStringLiteral("UPDATE Customer SET Note = 'seen' WHERE CustomerCode = ?"),
-                                 {vb::Variant(codeOf(5))}),
-              1);
-    Recordset second;
-    open(second, QStringLiteral("SELECT CustomerCode FROM Customer WHERE Credit > 2990 ORDER BY CustomerCode"));
-    EXPECT_EQ(second.RecordCount(), 10);
+    useConnection(QStringLiteral("Note = 'seen'"), 5);
     int n = 0;
     for (; !rs.IsEOF(); rs.MoveNext())
         ++n;
@@ -220,12 +225,7 @@ TEST_F(PostgresRecordsetFeedTest, RowsReadApartLeaveTheConnectionFree)
     Recordset rs;
     openApart(rs);
     ASSERT_TRUE(rowsComing());
-    EXPECT_EQ(connection.Execute(QStringLiteral("UPDATE Customer SET CustomerName = 'Changed' WHERE CustomerCode = ?"),
-                                 {vb::Variant(codeOf(1500))}),
-              1);
-    Recordset second;
-    open(second, QStringLiteral("SELECT CustomerCode FROM Customer WHERE Credit > 2990 ORDER BY CustomerCode"));
-    EXPECT_EQ(second.RecordCount(), 10);
+    useConnection(QStringLiteral("CustomerName = 'Changed'"), 1500);
     EXPECT_TRUE(rowsComing());
     rs.setAbsolutePosition(1500);
     EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerName"))), QStringLiteral("Name 1500"));
