@@ -77,8 +77,8 @@ bool RecordEngine::open(const QString& sql, ado::Connection* connection, const s
             vb::Raise(91, QStringLiteral("The database is not open."), m_traceName);
         // The first record shows at once; on a server the rest of the
         // records come while the window is used.
-        m_rs->Open(sql, *connection, ado::adOpenKeyset, ado::adLockOptimistic, int(ado::adCmdUnknown) | ado::adAsyncFetch,
-                   parameters);
+        m_rs->Open(sql, *connection, ado::adOpenKeyset, ado::adLockOptimistic,
+                   int(ado::adCmdUnknown) | ado::adAsyncFetch, parameters);
         m_error = false;
         m_read = true;
         return true;
