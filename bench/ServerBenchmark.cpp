@@ -11,11 +11,14 @@
 
 #include "BenchApplication.h"
 
+#include "core/startup/sysGlobal.h"
 #include "core/values/Money.h"
 #include "documents/frmInvoice.h"
 #include "platform/ado/JetPostgres.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/TextBox.h"
+#include "platform/vb/MsgBox.h"
 
 #include <QByteArray>
 #include <QString>
@@ -333,6 +336,33 @@ void OpenInvoiceSourceFirstRecord(benchmark::State& state)
 // runs is set by the wall clock, or the untimed give-up of each run's
 // unread rows would repeat thousands of times.
 BENCHMARK(server::OpenInvoiceSourceFirstRecord)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2)->UseRealTime();
+
+// The invoice window opened on the server, as the user opens it: to its
+// first record shown with its counter ("1/N"). Its time is the wait, as
+// above; the window is closed outside the timing.
+void OpenInvoiceWindowFirstRecord(benchmark::State& state)
+{
+    ado::Connection& connection = invoices().connection();
+    const std::shared_ptr<ado::Connection> before = gConnection;
+    gConnection = std::shared_ptr<ado::Connection>(&connection, [](ado::Connection*) {});
+    vb::ScriptedMsgBox msgs;
+    QString counter;
+    for (auto _ : state) {
+        auto& w = forms::New<frmInvoice>();
+        forms::Load(w);
+        counter = w.txtRecords.Text();
+        state.PauseTiming();
+        forms::Unload(w);
+        forms::FormRegistry::instance().clear();
+        state.ResumeTiming();
+    }
+    gConnection = before;
+    if (!msgs.shown().empty())
+        state.SkipWithError(("a message box: " + msgs.last().prompt.toStdString()).c_str());
+    else if (counter != QStringLiteral("1/%1").arg(kInvoices))
+        state.SkipWithError(("the counter shows " + counter.toStdString()).c_str());
+}
+BENCHMARK(server::OpenInvoiceWindowFirstRecord)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2)->UseRealTime();
 
 // The same SELECT (as the translator writes it for the server) prepared
 // once and run, its rows kept as libpq holds them: what the recordset's

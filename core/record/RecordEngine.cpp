@@ -75,7 +75,10 @@ bool RecordEngine::open(const QString& sql, ado::Connection* connection, const s
     try {
         if (!connection)
             vb::Raise(91, QStringLiteral("The database is not open."), m_traceName);
-        m_rs->Open(sql, *connection, ado::adOpenKeyset, ado::adLockOptimistic, ado::adCmdUnspecified, parameters);
+        // The first record shows at once; on a server the rest of the
+        // records come while the window is used.
+        m_rs->Open(sql, *connection, ado::adOpenKeyset, ado::adLockOptimistic,
+                   int(ado::adCmdUnknown) | ado::adAsyncFetch, parameters);
         m_error = false;
         m_read = true;
         return true;
@@ -102,6 +105,17 @@ qint32 RecordEngine::count() const
     } catch (const vb::Error& e) {
         trace(40, QStringLiteral("[RecordCount]: "), e);
         return 0;
+    }
+}
+
+QString RecordEngine::countForTrace() const
+{
+    try {
+        if (const std::optional<int> known = m_rs->RecordCountKnown())
+            return QString::number(*known);
+        return QString::number(m_rs->RowsRead()) + QLatin1Char('+');
+    } catch (const vb::Error&) {
+        return QStringLiteral("0");
     }
 }
 

@@ -66,6 +66,9 @@ public:
     // The index of the last column; -1 while no records are open.
     int lastColumn() const;
     qint32 count() const;
+    // The count for a trace, read on no further: the count when known, else
+    // the records read so far and "+" (a read still coming from the server).
+    QString countForTrace() const;
     // count() > 0, without reading every row of a read still coming in.
     bool hasRecords() const;
     // 1-based; negative without a current record, 0 when not open.

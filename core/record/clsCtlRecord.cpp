@@ -456,7 +456,7 @@ bool clsCtlRecord::runAction(RecordAction action)
         CheckOperation(action);
         if (isOneOf(action, {A::Add, A::Delete, A::Edit, A::Search, A::Save, A::Cancel, A::Exit}))
             WriteTrace(40, windowName() + QStringLiteral("[ControlData]Action:") + key
-                               + QStringLiteral(" RecordCount=") + QString::number(RecordCount()));
+                               + QStringLiteral(" RecordCount=") + m_engine.countForTrace());
         bool done = true;
         switch (action) {
         case A::Add: done = actionAdd(); break;

@@ -36,6 +36,13 @@ enum CommandTypeEnum {
     adCmdTableDirect = 512,
 };
 
+// Added to Open's command type: the rows after the first come while the
+// caller goes on (on a server, on a connection of their own, read on
+// while the program is idle), and the connection stays free meanwhile.
+enum ExecuteOptionEnum {
+    adAsyncFetch = 0x20,
+};
+
 enum ObjectStateEnum {
     adStateClosed = 0,
     adStateOpen = 1,

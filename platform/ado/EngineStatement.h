@@ -56,11 +56,19 @@ public:
     // first calls `finish`, which must read the rest. False, and nothing
     // run, where the engine does not do this (SQLite steps as it reads
     // anyway), inside a transaction, or for a statement that changes data.
-    virtual bool stream(std::function<void()> finish)
+    // With `apart`, an engine that can runs it on a connection of its own
+    // for such reads, leaving the connection free (finish is then called
+    // when that one is wanted), and counts its rows as it starts
+    // (streamRowCount).
+    virtual bool stream(std::function<void()> finish, bool apart)
     {
         Q_UNUSED(finish);
+        Q_UNUSED(apart);
         return false;
     }
+    // The rows a stream started by stream() brings, when the engine
+    // counted them at its start in the stream's own snapshot; -1 otherwise.
+    virtual qint64 streamRowCount() const { return -1; }
     // Steps once: true on a row, false when done; raises a vb::Error with
     // the provider's number (ProviderError's mapping) on failure.
     virtual bool step() = 0;

@@ -3,6 +3,7 @@
 #include "platform/ado/FieldInfo.h"
 #include "platform/ado/JetPostgres.h"
 #include "platform/ado/OpenDatabases.h"
+#include "platform/ado/PostgresReader.h"
 #include "platform/ado/PostgresSqlText.h"
 #include "platform/ado/PostgresStatement.h"
 #include "platform/ado/ProviderError.h"
@@ -173,7 +174,7 @@ std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters&
         raiseServerOpenFailure(name, message, message.contains(QLatin1String("password authentication failed"))
                                                   || message.contains(QLatin1String("no password supplied")));
     }
-    std::shared_ptr<PostgresDatabase> shared(new PostgresDatabase(connection, key, name));
+    std::shared_ptr<PostgresDatabase> shared(new PostgresDatabase(connection, key, name, std::move(texts)));
     // The notices of the server (a savepoint released, ...) are not the user's.
     PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
     shared->startSession();
@@ -182,16 +183,21 @@ std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters&
     return shared;
 }
 
-void PostgresDatabase::startSession()
+QByteArray PostgresDatabase::sessionSettings() const
 {
     // A quoted text is read as written whatever the server's or the
     // database's default: with standard_conforming_strings off, a
     // backslash would escape the closing quote and let the rest of a value
     // run on as SQL.
-    const QByteArray settings = QStringLiteral("SET lock_timeout = %1; SET DateStyle = ISO, YMD; "
-                                               "SET standard_conforming_strings = on")
-                                    .arg(busyTimeout())
-                                    .toUtf8();
+    return QStringLiteral("SET lock_timeout = %1; SET DateStyle = ISO, YMD; "
+                          "SET standard_conforming_strings = on")
+        .arg(busyTimeout())
+        .toUtf8();
+}
+
+void PostgresDatabase::startSession()
+{
+    const QByteArray settings = sessionSettings();
     PGresult* result = PQexec(m_connection, settings.constData());
     if (PQresultStatus(result) != PGRES_COMMAND_OK)
         raiseResult(result, m_connection, QString::fromUtf8(settings));
@@ -207,6 +213,11 @@ void PostgresDatabase::finishStream() const
     const std::function<void()> finish = std::move(m_streamFinish);
     m_streamFinish = nullptr;
     finish();
+}
+
+bool PostgresDatabase::rowsComing() const
+{
+    return m_streamFinish || (m_reader && m_reader->holding());
 }
 
 void PostgresDatabase::makeReady()
@@ -299,15 +310,18 @@ void PostgresDatabase::bringFunctionsUpToDate(const QString& name)
              QStringLiteral("The SQL functions of the database %1 cannot be brought up to date: %2").arg(name, message));
 }
 
-PostgresDatabase::PostgresDatabase(pg_conn* connection, QString key, QString name)
-    : SharedDatabase(std::move(name)), m_connection(connection), m_key(std::move(key))
+PostgresDatabase::PostgresDatabase(pg_conn* connection, QString key, QString name,
+                                   std::vector<QByteArray> parameters)
+    : SharedDatabase(std::move(name)), m_connection(connection), m_key(std::move(key)),
+      m_reader(std::make_unique<PostgresReader>(std::move(parameters), sessionSettings()))
 {
 }
 
 PostgresDatabase::~PostgresDatabase()
 {
     OpenServers::forget(m_key);
-    m_cache.reset();  // the statements go before the connection
+    m_cache.reset();  // the statements go before the connections
+    m_reader.reset();
     // Closing the connection rolls back a transaction left open.
     PQfinish(m_connection);
 }

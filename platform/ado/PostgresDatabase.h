@@ -16,6 +16,7 @@ struct pg_result;
 
 namespace ado {
 
+class PostgresReader;
 class PostgresStatement;
 
 // The PostgreSQL form of the engine: one libpq connection to a server
@@ -61,6 +62,11 @@ public:
     // `finish`, which reads the rest of the rows.
     void holdForStream(std::function<void()> finish) { m_streamFinish = std::move(finish); }
     void endStream() { m_streamFinish = nullptr; }
+    // The second connection a large read's rows come in on, leaving this
+    // one free (see PostgresReader); null when there is none.
+    PostgresReader* reader() const { return m_reader.get(); }
+    // True while the rows of a read still come in, on either connection.
+    bool rowsComing() const;
 
     Dialect dialect() const override { return Dialect::PostgreSql; }
     Statement prepare(const QString& sql) override;
@@ -119,13 +125,14 @@ public:
     [[noreturn]] static void raiseResult(pg_result* result, pg_conn* connection, const QString& sql);
 
 private:
-    PostgresDatabase(pg_conn* connection, QString key, QString name);
+    PostgresDatabase(pg_conn* connection, QString key, QString name, std::vector<QByteArray> parameters);
 
     // Runs the dialect's functions script again when the database's
     // version of it is not this program's (or it has none).
     void bringFunctionsUpToDate(const QString& name);
     // The session's settings, at every connection made.
     void startSession();
+    QByteArray sessionSettings() const;
     // False once the connection was found lost, until it is made anew.
     bool connectionUsable() const;
     void finishStream() const;
@@ -141,6 +148,7 @@ private:
     std::unique_ptr<StatementCache> m_cache = std::make_unique<StatementCache>();
     QHash<quint64, ColumnOrigin> m_origins;
     mutable std::function<void()> m_streamFinish;
+    std::unique_ptr<PostgresReader> m_reader;
 };
 
 // The declared type a column of PostgreSQL's catalogue (format_type's

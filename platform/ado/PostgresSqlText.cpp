@@ -105,6 +105,49 @@ QStringList splitPostgresStatements(const QString& sql)
     return statements;
 }
 
+QString postgresCountText(const QString& query)
+{
+    qsizetype orderAt = -1;
+    bool picksRows = false;
+    int depth = 0;
+    qsizetype i = 0;
+    while (i < query.size()) {
+        const qsizetype end = skipQuoted(query, i);
+        if (end > i) {
+            i = end;
+            continue;
+        }
+        const QChar c = query.at(i);
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        const bool wordStart = c.isLetter() && (i == 0 || !(query.at(i - 1).isLetterOrNumber()
+                                                            || query.at(i - 1) == QLatin1Char('_')
+                                                            || query.at(i - 1) == QLatin1Char('$')));
+        if (!wordStart) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < query.size() && (query.at(j).isLetterOrNumber() || query.at(j) == QLatin1Char('_')))
+            ++j;
+        if (depth == 0) {
+            const QString word = query.mid(i, j - i).toUpper();
+            if (word == QLatin1String("ORDER"))
+                orderAt = i;
+            else if (word == QLatin1String("LIMIT") || word == QLatin1String("OFFSET") || word == QLatin1String("FETCH")
+                     || word == QLatin1String("FOR"))
+                picksRows = picksRows || orderAt >= 0;
+        }
+        i = j;
+    }
+    QString rows = query;
+    if (orderAt >= 0 && !picksRows)
+        rows.truncate(orderAt);
+    return QStringLiteral("SELECT count(*) FROM (") + rows + QStringLiteral(") AS counted");
+}
+
 QString firstPostgresWord(const QString& sql)
 {
     qsizetype i = 0;

@@ -18,6 +18,12 @@ PostgresText postgresPlaceholders(const QString& sql);
 // quotes and comments; blank statements are dropped.
 QStringList splitPostgresStatements(const QString& sql);
 
+// A query (its placeholders numbered) as the count of its rows, with the
+// same placeholders: "SELECT count(*) FROM (query) AS counted". An ORDER BY
+// of the whole query is left out when nothing follows it that picks rows
+// (LIMIT, OFFSET, FETCH), as the order changes no count.
+QString postgresCountText(const QString& query);
+
 // The first word of a statement, in capitals ("SELECT", "BEGIN").
 QString firstPostgresWord(const QString& sql);
 

@@ -1,6 +1,7 @@
 #include "platform/ado/PostgresStatement.h"
 
 #include "platform/ado/PostgresDatabase.h"
+#include "platform/ado/PostgresReader.h"
 #include "platform/ado/PostgresSqlText.h"
 #include "platform/ado/ProviderError.h"
 
@@ -306,6 +307,9 @@ PostgresStatement::PostgresStatement(PostgresDatabase& db, QString sql) : m_db(d
     const QString word = firstPostgresWord(m_sql);
     m_control = control.contains(word);
     m_ddl = word == QLatin1String("CREATE") || word == QLatin1String("ALTER") || word == QLatin1String("DROP");
+    static const QStringList locking = {QStringLiteral("TRUNCATE"), QStringLiteral("LOCK"), QStringLiteral("VACUUM"),
+                                        QStringLiteral("CLUSTER"), QStringLiteral("REINDEX")};
+    m_locksTables = m_ddl || locking.contains(word);
     static const QStringList queries = {QStringLiteral("SELECT"), QStringLiteral("VALUES"),
                                         QStringLiteral("SHOW"), QStringLiteral("TABLE"),
                                         QStringLiteral("EXPLAIN")};
@@ -456,11 +460,17 @@ void PostgresStatement::bind(int index, const SqlValue& value)
     }
 }
 
-int PostgresStatement::sendPrepared()
+std::vector<const char*> PostgresStatement::boundValues() const
 {
     std::vector<const char*> values(static_cast<size_t>(m_parameterCount));
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = m_null[i] ? nullptr : m_values[i].constData();
+    return values;
+}
+
+int PostgresStatement::sendPrepared()
+{
+    std::vector<const char*> values = boundValues();
     return PQsendQueryPrepared(m_db.handle(), m_name.constData(), m_parameterCount, values.data(), nullptr, nullptr,
                                0);
 }
@@ -485,6 +495,10 @@ void PostgresStatement::run()
         m_changes = 0;
         return;
     }
+    // A read still coming in on the reader connection holds its tables:
+    // read to its end first, or the statement would wait for it in vain.
+    if (m_locksTables && m_db.reader())
+        m_db.reader()->finish();
     PGconn* connection = nullptr;
     PGresult* result = onLiveConnection([&]() -> std::vector<PGresult*> {
         connection = m_db.handle();
@@ -510,7 +524,7 @@ void PostgresStatement::run()
     m_changes = m_changesData && tuples && *tuples ? std::strtoll(tuples, nullptr, 10) : 0;
 }
 
-bool PostgresStatement::stream(std::function<void()> finish)
+bool PostgresStatement::stream(std::function<void()> finish, bool apart)
 {
     // A read outside a transaction only: inside one, a failure half-way
     // would take the transaction with it.
@@ -519,6 +533,9 @@ bool PostgresStatement::stream(std::function<void()> finish)
     m_db.makeReady();
     if (m_generation != m_db.generation())
         prepareOnServer();
+    m_streamRows = -1;
+    if (apart && streamOnReader(finish))
+        return true;
     PGconn* connection = m_db.handle();
     if (PQpipelineStatus(connection) != PQ_PIPELINE_OFF || sendPrepared() != 1)
         return false;  // nothing was sent: the statement runs as usual
@@ -535,6 +552,7 @@ bool PostgresStatement::stream(std::function<void()> finish)
     }
     m_firstStreamed = first;
     m_streaming = true;
+    m_streamConnection = connection;
     m_changes = 0;
     m_db.holdForStream(std::move(finish));
     return true;
@@ -545,22 +563,25 @@ bool PostgresStatement::stepStream()
     PQclear(m_result);
     m_result = nullptr;
     m_row = -1;
-    PGresult* result = m_firstStreamed ? m_firstStreamed : PQgetResult(m_db.streamHandle());
+    PGresult* result = m_firstStreamed ? m_firstStreamed : PQgetResult(m_streamConnection);
     m_firstStreamed = nullptr;
     if (result && PQresultStatus(result) == PGRES_SINGLE_TUPLE) {
         m_result = result;
         m_row = 0;
         return true;
     }
+    PGconn* connection = m_streamConnection;
+    const bool onReader = m_onReader;
     endStreaming();
     if (!result || !succeeded(result)) {
         if (!result)
-            result = PQmakeEmptyPGresult(m_db.streamHandle(), PGRES_FATAL_ERROR);
+            result = PQmakeEmptyPGresult(connection, PGRES_FATAL_ERROR);
         const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
         if (state && qstrcmp(state, "0A000") == 0)
             m_db.schemaChanged();  // as in run
-        m_db.connectionLost(result);
-        PostgresDatabase::raiseResult(result, m_db.streamHandle(), m_sql);
+        if (!onReader)
+            m_db.connectionLost(result);
+        PostgresDatabase::raiseResult(result, connection, m_sql);
     }
     // The end: an empty result, kept so that the next steps find no row.
     m_result = result;
@@ -568,8 +589,12 @@ bool PostgresStatement::stepStream()
     return false;
 }
 
-void PostgresStatement::endStreaming()
+void PostgresStatement::endStreaming(bool midway)
 {
+    if (m_onReader) {
+        endReaderStream(midway);
+        return;
+    }
     // Results up to libpq's null one belong to this run; the connection
     // takes a new command only after them.
     PQclear(m_firstStreamed);
@@ -597,7 +622,7 @@ bool PostgresStatement::step()
 void PostgresStatement::reset()
 {
     if (m_streaming)
-        endStreaming();
+        endStreaming(true);
     PQclear(m_result);
     m_result = nullptr;
     m_row = -1;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+struct pg_conn;
 struct pg_result;
 
 namespace ado {
@@ -38,7 +39,8 @@ public:
     bool changesData() const override { return m_changesData; }
 
     void bind(int index, const SqlValue& value) override;
-    bool stream(std::function<void()> finish) override;
+    bool stream(std::function<void()> finish, bool apart) override;
+    qint64 streamRowCount() const override { return m_streamRows; }
     bool step() override;
     void reset() override;
     void clearBindings() override;
@@ -62,8 +64,18 @@ private:
     // The next row of a stream, or false at its end (its last result kept,
     // so that further steps say done).
     bool stepStream();
-    // Reads whatever is left of the stream, and gives the connection back.
-    void endStreaming();
+    // Reads whatever is left of the stream, and gives the connection back;
+    // `midway`: the rest is not wanted (a read on the reader connection is
+    // cancelled rather than read to its end).
+    void endStreaming(bool midway = false);
+    // The stream on the database's reader connection, in a read-only
+    // transaction whose snapshot the count shares (PostgresStatementStream.cpp).
+    bool streamOnReader(std::function<void()>& finish);
+    // The rows of the statement in the reader's exported `snapshot`,
+    // counted on the program's connection; -1 when it cannot tell.
+    qint64 countInSnapshot(const QByteArray& snapshot);
+    void endReaderStream(bool midway);
+    std::vector<const char*> boundValues() const;
 
     PostgresDatabase& m_db;
     QString m_sql;  // for the messages of failures
@@ -72,6 +84,8 @@ private:
     quint64 m_generation = 0;  // of the connection it was prepared on
     bool m_control = false;
     bool m_ddl = false;
+    // DDL and other statements that wait for a read of the table to end.
+    bool m_locksTables = false;
     bool m_changesData = false;
     int m_parameterCount = 0;
     std::vector<unsigned int> m_parameterTypes;
@@ -82,6 +96,9 @@ private:
     int m_row = -1;
     bool m_streaming = false;  // rows come one result each (libpq's single-row mode)
     pg_result* m_firstStreamed = nullptr;  // the stream's first answer, read at its start
+    pg_conn* m_streamConnection = nullptr;  // the stream's: the reader's or the program's
+    bool m_onReader = false;
+    qint64 m_streamRows = -1;  // the stream's rows, counted at its start; -1 unknown
     qint64 m_changes = 0;
 };
 

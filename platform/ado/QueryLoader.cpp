@@ -89,7 +89,7 @@ void inferType(FieldInfo& field, const RecordCache& cache, int column)
 
 QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
                                       const std::vector<SqlValue>& values, RecordCache& cache,
-                                      std::unique_ptr<RowFeed>* feed, int firstRows)
+                                      std::unique_ptr<RowFeed>* feed, int firstRows, bool apart)
 {
     Result result;
     std::optional<Statement> statement = db.prepare(sql);
@@ -141,7 +141,7 @@ QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
     const bool typesDeclared =
         std::all_of(origins.begin(), origins.end(), [](const ColumnOrigin& o) { return !o.table.isEmpty(); });
     if (feed && typesDeclared) {
-        *feed = RowFeed::start(statement, cache, hasLocator);
+        *feed = RowFeed::start(statement, cache, hasLocator, apart);
         if (*feed) {
             (*feed)->read(firstRows);
             return result;

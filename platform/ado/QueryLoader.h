@@ -30,8 +30,10 @@ public:
     // Given `feed`, where the engine streams the rows and every column is
     // a table's (none has its type read off its values), only the first
     // `firstRows` rows are read and `feed` is set to read the rest.
+    // With `apart`, the rest comes on a connection of its own (RowFeed::start).
     static Result load(SharedDatabase& db, const QString& sql, const std::vector<SqlValue>& values,
-                       RecordCache& cache, std::unique_ptr<RowFeed>* feed = nullptr, int firstRows = 0);
+                       RecordCache& cache, std::unique_ptr<RowFeed>* feed = nullptr, int firstRows = 0,
+                       bool apart = false);
 };
 
 }  // namespace ado

@@ -12,6 +12,7 @@
 #include "platform/ado/WriteBack.h"
 
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -137,6 +138,9 @@ void Recordset::Open(const QString& source, Connection& connection, CursorTypeEn
         raiseAdo(AdoErr::ObjectOpen);
     if (connection.State() != adStateOpen)
         raiseAdo(AdoErr::ObjectClosed, QStringLiteral("The connection is not open."));
+    const bool asyncFetch = options != adCmdUnspecified && (options & adAsyncFetch) != 0;
+    if (asyncFetch)
+        options &= ~adAsyncFetch;
     const bool table = options == adCmdTable || options == adCmdTableDirect
                        || ((options == adCmdUnknown || options == adCmdUnspecified)
                            && isTableName(source));
@@ -157,6 +161,7 @@ void Recordset::Open(const QString& source, Connection& connection, CursorTypeEn
     m_sql = sql;
     m_parameters = std::move(values);
     m_inMemory = false;
+    m_asyncFetch = asyncFetch;
     m_filterText.clear();
     m_sortText.clear();
     try {
@@ -208,8 +213,8 @@ void Recordset::load()
     // they are asked for; under a filter or a sort every row is needed.
     std::unique_ptr<RowFeed> feed;
     const bool plain = m_filterText.isEmpty() && m_sortText.isEmpty();
-    QueryLoader::Result result =
-        QueryLoader::load(*m_db, m_sql, m_parameters, cache, plain ? &feed : nullptr, kFirstFedRows);
+    QueryLoader::Result result = QueryLoader::load(*m_db, m_sql, m_parameters, cache, plain ? &feed : nullptr,
+                                                   kFirstFedRows, m_asyncFetch);
     // Filter and sort are read against the fields as they are now; a
     // failure leaves the recordset as it was.
     ado::Filter filter = ado::Filter(m_filterText, result.fields);
@@ -219,6 +224,7 @@ void Recordset::load()
     if (feed)
         feed->setCache(m_cache);
     m_feed = std::move(feed);
+    readOnWhenIdle();
     m_fields = std::move(result.fields);
     m_table = std::move(result.table);
     m_writer.reset();
@@ -414,13 +420,6 @@ void Recordset::Move(int count, const vb::Variant& start)
     }
     writeCurrentEdit();
     moveTo(base + count, adRsnMove);
-}
-
-int Recordset::RecordCount() const
-{
-    requireOpen();
-    readRest();
-    return m_view.size();
 }
 
 int Recordset::AbsolutePosition() const

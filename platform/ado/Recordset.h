@@ -17,6 +17,8 @@
 
 #include <functional>
 #include <memory>
+
+class QTimer;
 #include <optional>
 #include <vector>
 
@@ -49,7 +51,10 @@ public:
 
     // Opens on SQL text of the program's dialect, or on a table's name with
     // adCmdTable / adCmdTableDirect (or adCmdUnknown and a bare name); the
-    // values are bound to the statement's "?" placeholders in order.
+    // values are bound to the statement's "?" placeholders in order. With
+    // adAsyncFetch added, a large read on a server comes in on a second
+    // connection, counted at its start, and is read on while the program
+    // is idle: the connection stays free for other statements meanwhile.
     // Unspecified cursor and lock types are forward-only and read-only.
     void Open(const QString& source, Connection& connection,
               CursorTypeEnum cursorType = adOpenUnspecified,
@@ -100,6 +105,11 @@ public:
     // last record (adBookmarkFirst / adBookmarkLast), or from a bookmark.
     void Move(int count, const vb::Variant& start = vb::Variant(qint32(adBookmarkCurrent)));
     int RecordCount() const;
+    // The count when it is known without reading on (a read still coming
+    // from the server whose rows were not counted at its start: none).
+    std::optional<int> RecordCountKnown() const;
+    // The records read so far (all of them but for such a read).
+    int RowsRead() const;
     // RecordCount() > 0, without reading the rest of a read still coming
     // from the server.
     bool HasRecords() const;
@@ -158,6 +168,11 @@ private:
     void readThrough(int position) const;
     void readRest() const;
     void showFedRows();
+    // The rows still coming are read on while the program is idle, a batch
+    // at a time, so that a read left half-way holds nothing on the server
+    // for long.
+    void readOnWhenIdle();
+    void readIdleBatch();
     static constexpr int kFirstFedRows = 64;
     static constexpr int kFedBatchRows = 1024;
     void rebuildView();
@@ -181,6 +196,7 @@ private:
     std::optional<RowIdentity> m_identity;  // worked out on the first write that needs it
     bool m_open = false;
     bool m_inMemory = false;
+    bool m_asyncFetch = false;  // Open's adAsyncFetch
     CursorTypeEnum m_cursorType = adOpenForwardOnly;
     LockTypeEnum m_lockType = adLockReadOnly;
     CursorLocationEnum m_cursorLocation = adUseServer;
@@ -225,6 +241,7 @@ private:
     // The rows of the open not yet read (a large read on a server); null
     // once every row is in the cache.
     std::unique_ptr<RowFeed> m_feed;
+    std::unique_ptr<QTimer> m_idleRead;
 };
 
 }  // namespace ado

@@ -12,12 +12,14 @@ RowFeed::RowFeed(Statement statement, RecordCache& cache, bool withLocator)
 }
 
 std::unique_ptr<RowFeed> RowFeed::start(std::optional<Statement>& statement, RecordCache& cache,
-                                        bool withLocator)
+                                        bool withLocator, bool apart)
 {
     std::unique_ptr<RowFeed> feed(new RowFeed(std::move(*statement), cache, withLocator));
     RowFeed* self = feed.get();
-    if (feed->m_statement.stream([self] { self->readRestForConnection(); }))
+    if (feed->m_statement.stream([self] { self->readRestForConnection(); }, apart)) {
+        feed->m_rowsInAll = feed->m_statement.streamRowCount();
         return feed;
+    }
     statement = std::move(feed->m_statement);
     return nullptr;
 }

@@ -19,8 +19,10 @@ public:
     // Starts `statement` (bound, not yet stepped) streaming into `cache`;
     // with `withLocator` its last column is the row's locator. Null, and
     // `statement` left as it was, where the engine does not stream it.
+    // With `apart`, on a connection of the engine's own for such reads,
+    // counted as they start (EngineStatement::stream).
     static std::unique_ptr<RowFeed> start(std::optional<Statement>& statement, RecordCache& cache,
-                                          bool withLocator);
+                                          bool withLocator, bool apart = false);
     RowFeed(const RowFeed&) = delete;
     RowFeed& operator=(const RowFeed&) = delete;
 
@@ -28,6 +30,10 @@ public:
     void setCache(RecordCache& cache) { m_cache = &cache; }
     // True once the last row is read, and the read did not fail.
     bool complete() const { return m_done && !m_failure; }
+    // Every row the read brings, read or not, when the engine counted them
+    // at its start; -1 when it did not, or the read failed.
+    qint64 rowsInAll() const { return m_failure ? -1 : m_rowsInAll; }
+    bool failed() const { return bool(m_failure); }
     // Reads up to `rows` more rows. A failure of the read raises here,
     // also one met while the connection took the rest.
     void read(int rows);
@@ -42,6 +48,7 @@ private:
     RecordCache* m_cache;
     bool m_withLocator;
     bool m_done = false;
+    qint64 m_rowsInAll = -1;
     std::exception_ptr m_failure;
 };
 

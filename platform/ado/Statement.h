@@ -43,7 +43,11 @@ public:
     void bind(int index, const SqlValue& value);
     // A text as its UTF-8 bytes (copied), refused as bind() refuses it.
     void bindUtf8(int index, const char* bytes, qsizetype size);
-    bool stream(std::function<void()> finish) { return m_statement->stream(std::move(finish)); }
+    bool stream(std::function<void()> finish, bool apart = false)
+    {
+        return m_statement->stream(std::move(finish), apart);
+    }
+    qint64 streamRowCount() const { return m_statement->streamRowCount(); }
     // Steps once: true on a row, false when done; raises a vb::Error on failure.
     bool step() { return m_statement->step(); }
     void reset() { m_statement->reset(); }

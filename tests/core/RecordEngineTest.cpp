@@ -16,8 +16,6 @@
 
 #include <QStringList>
 
-#include <libpq-fe.h>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -106,6 +104,24 @@ public:
         QString text;
         RecordEngine::FailureKind kind;
     };
+
+    // Heads "1000", "1001", ... named "Later", after the three.
+    static void addHeads(int count)
+    {
+        gConnection->BeginTrans();
+        for (int n = 0; n < count; ++n)
+            gConnection->Execute(QStringLiteral("INSERT INTO Head (CODE, NAME) VALUES (?, 'Later')"),
+                                 {vb::Variant(QStringLiteral("1%1").arg(n, 3, 10, QLatin1Char('0')))});
+        gConnection->CommitTrans();
+    }
+    static bool onServer() { return dynamic_cast<const ado::PostgresDatabase*>(gConnection->database().get()); }
+    // True while the rows of a read still come in from the server.
+    static bool rowsComing()
+    {
+        const auto* server = dynamic_cast<const ado::PostgresDatabase*>(gConnection->database().get());
+        return server && server->rowsComing();
+    }
+    static constexpr int kMore = 400;
 
     std::unique_ptr<CoreTestDatabase> db;
     std::unique_ptr<RecordEngine> engine;
@@ -344,18 +360,7 @@ TEST_P(RecordEngineTest, TheWindowsRowsShareTheRecordsUnitOfWork)
 // the rest of the rows unread; the count, when asked, is every row's.
 TEST_P(RecordEngineTest, AnyRecordsIsAnsweredWithoutTheCount)
 {
-    constexpr int kMore = 400;
-    gConnection->BeginTrans();
-    for (int n = 0; n < kMore; ++n)
-        gConnection->Execute(QStringLiteral("INSERT INTO Head (CODE, NAME) VALUES (?, 'Later')"),
-                             {vb::Variant(QStringLiteral("1%1").arg(n, 3, 10, QLatin1Char('0')))});
-    gConnection->CommitTrans();
-    const auto* server = dynamic_cast<const ado::PostgresDatabase*>(gConnection->database().get());
-    // True while the rows of a read still come in on the connection.
-    const auto rowsComing = [server] {
-        return server && PQtransactionStatus(server->streamHandle()) == PQTRANS_ACTIVE;
-    };
-
+    addHeads(kMore);
     reopen();
     EXPECT_EQ(engine->toolbar().positions(), kBrowse);
     EXPECT_TRUE(engine->hasRecords());
@@ -364,10 +369,12 @@ TEST_P(RecordEngineTest, AnyRecordsIsAnsweredWithoutTheCount)
     EXPECT_TRUE(engine->move(RecordAction::PreviousRecord));  // stays on the first, with a beep
     EXPECT_TRUE(engine->move(RecordAction::FirstRecord));
     EXPECT_EQ(shownCode(), QStringLiteral("0001"));
-    EXPECT_EQ(rowsComing(), server != nullptr);
+    EXPECT_EQ(rowsComing(), onServer());
+    // The count was taken with the read's start: asking it reads nothing on.
     EXPECT_EQ(engine->count(), 3 + kMore);
-    EXPECT_FALSE(rowsComing());
+    EXPECT_EQ(rowsComing(), onServer());
     EXPECT_TRUE(engine->move(RecordAction::LastRecord));
+    EXPECT_FALSE(rowsComing());
     EXPECT_TRUE(engine->move(RecordAction::NextRecord));  // stays on the last
     EXPECT_EQ(shownCode(), QStringLiteral("1399"));
     EXPECT_EQ(engine->counterText(), QStringLiteral("403/403"));
@@ -382,6 +389,44 @@ TEST_P(RecordEngineTest, AnyRecordsIsAnsweredWithoutTheCount)
         EXPECT_TRUE(engine->records().IsEOF());
     }
     EXPECT_EQ(engine->counterText(), QStringLiteral("0/0"));
+    EXPECT_TRUE(failures.empty());
+}
+
+// The counter shows the position among every record of the source, on a
+// server from the first rows read (the rest still coming): through moves,
+// an add, a delete, and a row another user adds after the open, which the
+// source shows only once read again.
+TEST_P(RecordEngineTest, TheCounterCountsEveryRecordOfTheSource)
+{
+    addHeads(kMore);
+    reopen();
+    EXPECT_EQ(engine->counterText(), QStringLiteral("1/403"));
+    EXPECT_EQ(engine->countForTrace(), QStringLiteral("403"));
+    db->run(QStringLiteral("INSERT INTO Head (CODE, NAME) VALUES ('0000', 'Other user')"));
+    EXPECT_TRUE(engine->move(RecordAction::NextRecord));
+    EXPECT_EQ(engine->counterText(), QStringLiteral("2/403"));
+    EXPECT_EQ(rowsComing(), onServer());
+
+    EXPECT_TRUE(engine->add());
+    EXPECT_EQ(engine->counterText(), QStringLiteral("404/404"));
+    EXPECT_TRUE(engine->save(typed("2000", "Zed")));
+    EXPECT_EQ(engine->counterText(), QStringLiteral("404/404"));
+    EXPECT_EQ(shownCode(), QStringLiteral("2000"));
+    EXPECT_TRUE(engine->move(RecordAction::FirstRecord));
+    EXPECT_TRUE(engine->remove());
+    EXPECT_EQ(engine->counterText(), QStringLiteral("1/403"));
+    EXPECT_EQ(shownCode(), QStringLiteral("0002"));
+
+    EXPECT_TRUE(engine->requery());
+    EXPECT_EQ(engine->counterText(), QStringLiteral("1/404"));
+    EXPECT_EQ(shownCode(), QStringLiteral("0000"));
+    EXPECT_TRUE(engine->move(RecordAction::LastRecord));
+    EXPECT_EQ(engine->counterText(), QStringLiteral("404/404"));
+    EXPECT_EQ(stored(QStringLiteral("Head")), QStringLiteral("404"));
+
+    reopen(QStringLiteral("SELECT CODE, NAME FROM Head WHERE CODE = 'none' ORDER BY CODE"));
+    EXPECT_EQ(engine->counterText(), QStringLiteral("0/0"));
+    EXPECT_EQ(engine->countForTrace(), QStringLiteral("0"));
     EXPECT_TRUE(failures.empty());
 }
 

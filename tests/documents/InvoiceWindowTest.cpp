@@ -2,12 +2,15 @@
 // through adding, saving, editing, deleting and browsing.
 #include "DocumentTestSupport.h"
 
+#include "core/messages/modTrace.h"
 #include "core/startup/MenuRegistry.h"
 #include "core/startup/sysGlobal.h"
 #include "documents/DocumentWindows.h"
 #include "core/text/ThaiDate.h"
 #include "documents/frmInvoice.h"
 #include "MenuOpenerCheck.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/PostgresDatabase.h"
 
 #include <QDate>
 #include <QTest>
@@ -592,6 +595,46 @@ TEST_P(Invoice, ComingBackToTheWindowKeepsThePickedLineAndItsValues)
     w.Activate();
     w.Command2.Click();
     EXPECT_EQ(gridRows(w), QStringList{rows.first()});
+}
+
+// Over many invoices the window opens on the first with the count of them
+// all; on a server the rest of the invoices are still coming (read a batch
+// at a time while the program is idle), and the first invoice's lines, a
+// move and the trace of an action's start read none of them.
+TEST_P(Invoice, ManyInvoicesOpenOnTheFirstWithTheirCount)
+{
+    storeInvoice(QStringLiteral("E1"), QStringLiteral("หนึ่ง"), {{"ข", "2", "ชิ้น", "5"}, {"ค", "1", "กล่อง", "7"}});
+    // 2,048 invoices: more than the idle reads of the window's show take.
+    for (int n = 0; n < 11; ++n)
+        gConnection->Execute(QStringLiteral("INSERT INTO Invoice (InvoiceNo, InvoiceName, InvoiceDate) "
+                                            "SELECT InvoiceNo & '%1', InvoiceName, InvoiceDate FROM Invoice")
+                                 .arg(QChar(u'a' + n)));
+    const auto* server = dynamic_cast<const ado::PostgresDatabase*>(gConnection->database().get());
+    const auto rowsComing = [server] { return server && server->rowsComing(); };
+    QStringList traced;
+    SetTraceListener([&](qint16, const QString& line) { traced << line; });
+
+    frmInvoice& w = window<frmInvoice>();
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("1/2048"));
+    EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("E1"));
+    EXPECT_EQ(gridRows(w), stored(QStringLiteral("E1")));
+    EXPECT_EQ(rowsComing(), server != nullptr);
+    click(w, QStringLiteral("NextRecord"));
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("2/2048"));
+    EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("E1a"));
+    EXPECT_EQ(rowsComing(), server != nullptr);
+
+    click(w, QStringLiteral("Add"));
+    SetTraceListener({});
+    EXPECT_TRUE(traced.contains(QStringLiteral("frmInvoice[ControlData]Action:Add RecordCount=2048")))
+        << traced.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("2049/2049"));
+    click(w, QStringLiteral("Cancel"));
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("2/2048"));
+    EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("E1a"));
+    click(w, QStringLiteral("LastRecord"));
+    EXPECT_EQ(w.txtRecords.Text(), QStringLiteral("2048/2048"));
+    EXPECT_FALSE(rowsComing());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Invoice, bothEngines(), engineCaseName);

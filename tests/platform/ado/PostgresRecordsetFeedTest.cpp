@@ -3,6 +3,7 @@
 #include "PostgresTestSuite.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/PostgresDatabase.h"
+#include "platform/ado/PostgresReader.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
@@ -10,7 +11,12 @@
 
 #include <libpq-fe.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 #include <functional>
+#include <memory>
+#include <optional>
 
 using namespace ado;
 
@@ -43,15 +49,28 @@ protected:
     }
     void TearDown() override { connection.Close(); }
 
-    void open(Recordset& rs, const QString& sql = QStringLiteral("SELECT * FROM Customer ORDER BY CustomerCode"))
+    static constexpr const char* kAll = "SELECT * FROM Customer ORDER BY CustomerCode";
+    void open(Recordset& rs, const QString& sql = QString::fromLatin1(kAll))
     {
         rs.Open(sql, connection, adOpenKeyset, adLockOptimistic);
     }
-    // True while the rows of a read still come in on the program's connection.
-    bool rowsComing() const
+    // As a window's record source opens: the rest of the rows apart.
+    void openApart(Recordset& rs, const QString& sql = QString::fromLatin1(kAll))
     {
-        auto* db = static_cast<PostgresDatabase*>(connection.database().get());
-        return PQtransactionStatus(db->streamHandle()) == PQTRANS_ACTIVE;
+        rs.Open(sql, connection, adOpenKeyset, adLockOptimistic, int(adCmdText) | adAsyncFetch);
+    }
+    PostgresDatabase& server() const { return *static_cast<PostgresDatabase*>(connection.database().get()); }
+    // True while the rows of a read still come in.
+    bool rowsComing() const { return server().rowsComing(); }
+    // A write and a read on the program's connection.
+    void useConnection(const QString& assignment, int customer)
+    {
+        EXPECT_EQ(connection.Execute(QStringLiteral("UPDATE Customer SET %1 WHERE CustomerCode = ?").arg(assignment),
+                                     {vb::Variant(codeOf(customer))}),
+                  1);
+        Recordset second;
+        open(second, QStringLiteral("SELECT CustomerCode FROM Customer WHERE Credit > 2990 ORDER BY CustomerCode"));
+        EXPECT_EQ(second.RecordCount(), 10);
     }
     QString stored(const QString& column, const QString& code) const
     {
@@ -138,12 +157,7 @@ TEST_F(PostgresRecordsetFeedTest, TheConnectionUsedMeanwhileLosesNoRow)
     Recordset rs;
     open(rs);
     ASSERT_TRUE(rowsComing());
-    EXPECT_EQ(connection.Execute(QStringLiteral("UPDATE Customer SET Note = 'seen' WHERE CustomerCode = ?"),
-                                 {vb::Variant(codeOf(5))}),
-              1);
-    Recordset second;
-    open(second, QStringLiteral("SELECT CustomerCode FROM Customer WHERE Credit > 2990 ORDER BY CustomerCode"));
-    EXPECT_EQ(second.RecordCount(), 10);
+    useConnection(QStringLiteral("Note = 'seen'"), 5);
     int n = 0;
     for (; !rs.IsEOF(); rs.MoveNext())
         ++n;
@@ -199,6 +213,132 @@ TEST_F(PostgresRecordsetFeedTest, AnyRecordsIsAnsweredFromTheFirstRows)
     EXPECT_FALSE(none.HasRecords());
     EXPECT_FALSE(rowsComing());
     EXPECT_TRUE(none.IsBOF() && none.IsEOF());
+}
+
+// Read apart, the rows come in on a second connection: statements and
+// reads on the program's connection meanwhile leave them coming, and the
+// recordset still shows them all, edits of late rows checked as read at
+// the open. A second read apart takes the second connection over once the
+// first one's rows are read.
+TEST_F(PostgresRecordsetFeedTest, RowsReadApartLeaveTheConnectionFree)
+{
+    Recordset rs;
+    openApart(rs);
+    ASSERT_TRUE(rowsComing());
+    useConnection(QStringLiteral("CustomerName = 'Changed'"), 1500);
+    EXPECT_TRUE(rowsComing());
+    rs.setAbsolutePosition(1500);
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerName"))), QStringLiteral("Name 1500"));
+    rs.setValue(QStringLiteral("CustomerName"), vb::Variant(QStringLiteral("Mine")));
+    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }), AdoErr::ProviderFailure);
+    rs.CancelUpdate();
+    rs.setAbsolutePosition(1550);
+    rs.setValue(QStringLiteral("CustomerName"), vb::Variant(QStringLiteral("ร้านใหม่")));
+    rs.Update();
+    EXPECT_EQ(stored(QStringLiteral("customername"), codeOf(1550)), QStringLiteral("ร้านใหม่"));
+    EXPECT_TRUE(rowsComing());
+
+    Recordset later;
+    openApart(later);
+    EXPECT_EQ(rs.RowsRead(), kCustomers);
+    EXPECT_TRUE(rowsComing());
+    EXPECT_EQ(later.RecordCount(), kCustomers);
+    int n = 0;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        ++n;
+    EXPECT_EQ(n, kCustomers - 1549);
+    EXPECT_EQ(rs.RecordCount(), kCustomers);
+}
+
+// The count of a read still coming is taken as it starts, in the read's
+// own snapshot: it is every row the read brings, with none read for it,
+// and a row another program adds or deletes after the open changes
+// neither the count nor the rows.
+TEST_F(PostgresRecordsetFeedTest, TheCountIsTheReadsOwnWithoutReadingOn)
+{
+    Recordset plain;
+    open(plain);
+    EXPECT_EQ(plain.RecordCountKnown(), std::nullopt);
+    plain.Close();
+    Recordset rs;
+    openApart(rs);
+    EXPECT_EQ(rs.RecordCountKnown(), std::optional<int>(kCustomers));
+    EXPECT_EQ(rs.RecordCount(), kCustomers);
+    EXPECT_TRUE(rowsComing());
+    EXPECT_LT(rs.RowsRead(), kCustomers);
+    PostgresTestServer::run(other.get(), QStringLiteral("INSERT INTO customer (customercode, customername) "
+                                                        "VALUES ('K00000', 'First'), ('K99999', 'Last');"
+                                                        "DELETE FROM customer WHERE customercode = 'K02000'"));
+    EXPECT_EQ(rs.RecordCount(), kCustomers);
+    rs.MoveNext();
+    EXPECT_EQ(rs.AbsolutePosition(), 2);
+    EXPECT_EQ(rs.RecordCount(), kCustomers);
+    int n = 0;
+    bool sawDeleted = false;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        ++n;
+        sawDeleted = sawDeleted || vb::CStr(rs.value(QStringLiteral("CustomerCode"))) == codeOf(2000);
+    }
+    EXPECT_EQ(n, kCustomers);
+    EXPECT_TRUE(sawDeleted);
+    EXPECT_EQ(rs.RowsRead(), kCustomers);
+    EXPECT_FALSE(rowsComing());
+
+    // A read of no rows, and one of a few: counted as well.
+    Recordset none;
+    openApart(none, QStringLiteral("SELECT * FROM Customer WHERE CustomerCode = 'none' ORDER BY CustomerCode"));
+    EXPECT_EQ(none.RecordCount(), 0);
+    Recordset some;
+    openApart(some, QStringLiteral("SELECT TOP 5 * FROM Customer ORDER BY CustomerCode DESC"));
+    EXPECT_EQ(some.RecordCount(), 5);
+    EXPECT_EQ(vb::CStr(some.value(QStringLiteral("CustomerCode"))), QStringLiteral("K99999"));
+}
+
+// A read apart given up half-way leaves the second connection free at once, and
+// a change of a table's structure does not wait for a read of it.
+TEST_F(PostgresRecordsetFeedTest, AReadGivenUpOrAStructureChangeLeavesNothingWaiting)
+{
+    Recordset rs;
+    openApart(rs);
+    ASSERT_TRUE(rowsComing());
+    rs.Close();
+    EXPECT_FALSE(rowsComing());
+    // The second connection sorts a whole record source in memory.
+    PGresult* memory = PQexec(server().reader()->handle(), "SHOW work_mem");
+    EXPECT_STREQ(PQgetvalue(memory, 0, 0), "64MB");
+    PQclear(memory);
+    openApart(rs);
+    ASSERT_TRUE(rowsComing());
+    connection.Execute(QStringLiteral("ALTER TABLE Customer ADD COLUMN Extra VARCHAR(10)"));
+    EXPECT_FALSE(rowsComing());
+    EXPECT_EQ(rs.RecordCount(), kCustomers);
+    int n = 0;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        ++n;
+    EXPECT_EQ(n, kCustomers);
+}
+
+// Rows left coming are read while the program waits for the user: the
+// second connection is soon free, and the record shown stays.
+TEST_F(PostgresRecordsetFeedTest, RowsLeftComingAreReadWhileTheProgramIsIdle)
+{
+    static int argc = 1;
+    static char name[] = "feed";
+    static char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    Recordset rs;
+    openApart(rs);
+    rs.MoveNext();
+    ASSERT_TRUE(rowsComing());
+    const QDeadlineTimer deadline(20000);
+    while (rowsComing() && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(rowsComing());
+    EXPECT_EQ(rs.RowsRead(), kCustomers);
+    EXPECT_EQ(rs.AbsolutePosition(), 2);
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerCode"))), codeOf(2));
 }
 
 // Inside a transaction every row is read at the open, as before.

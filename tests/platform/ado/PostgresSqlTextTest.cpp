@@ -35,3 +35,31 @@ TEST(PostgresSqlText, SplitsStatementsAtSemicolonsOutsideQuotes)
     EXPECT_EQ(firstPostgresWord(QStringLiteral("  /* c */ (select 1)")), QStringLiteral("SELECT"));
     EXPECT_EQ(firstPostgresWord(QStringLiteral("-- note\nsavepoint a")), QStringLiteral("SAVEPOINT"));
 }
+
+// A count leaves out the order of the whole query only: an order that
+// picks rows (with LIMIT or OFFSET), or one inside brackets or quotes, stays.
+TEST(PostgresSqlText, ACountLeavesOutTheOrderOfTheWholeQueryOnly)
+{
+    struct Case {
+        const char* query;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {R"(SELECT "a" FROM "t" ORDER BY "a" NULLS FIRST)", R"(SELECT "a" FROM "t" )"},
+        {R"(SELECT "a" FROM "t" WHERE "b" = $1 order by "a" DESC NULLS LAST, $2)",
+         R"(SELECT "a" FROM "t" WHERE "b" = $1 )"},
+        {R"(SELECT "a" FROM "t" ORDER BY "a" LIMIT 5)", R"(SELECT "a" FROM "t" ORDER BY "a" LIMIT 5)"},
+        {R"(SELECT "a" FROM "t" ORDER BY "a" OFFSET 2)", R"(SELECT "a" FROM "t" ORDER BY "a" OFFSET 2)"},
+        {R"(SELECT "a", row_number() OVER (ORDER BY "a") FROM "t")",
+         R"(SELECT "a", row_number() OVER (ORDER BY "a") FROM "t")"},
+        {R"(SELECT 'ORDER BY' AS "order by" FROM "t")", R"(SELECT 'ORDER BY' AS "order by" FROM "t")"},
+        {R"(SELECT "a" FROM (SELECT "a" FROM "t" ORDER BY "a" LIMIT 3) AS s ORDER BY "a")",
+         R"(SELECT "a" FROM (SELECT "a" FROM "t" ORDER BY "a" LIMIT 3) AS s )"},
+        {R"(SELECT "border" FROM "t" WHERE "a" = 1)", R"(SELECT "border" FROM "t" WHERE "a" = 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        EXPECT_EQ(postgresCountText(QString::fromUtf8(c.query)),
+                  QStringLiteral("SELECT count(*) FROM (") + QString::fromUtf8(c.rows) + QStringLiteral(") AS counted"));
+    }
+}

@@ -1,0 +1,128 @@
+// A large read's rows on the database's reader connection, counted as they
+// start in the same snapshot.
+#include "platform/ado/PostgresStatement.h"
+
+#include "platform/ado/PostgresDatabase.h"
+#include "platform/ado/PostgresReader.h"
+#include "platform/ado/PostgresSqlText.h"
+
+#include <libpq-fe.h>
+
+#include <cstdlib>
+
+namespace ado {
+
+namespace {
+
+bool commandDone(PGconn* connection, const char* command)
+{
+    PGresult* result = PQexec(connection, command);
+    const bool done = PQresultStatus(result) == PGRES_COMMAND_OK;
+    PQclear(result);
+    return done;
+}
+
+void readAnswers(PGconn* connection)
+{
+    while (PGresult* rest = PQgetResult(connection))
+        PQclear(rest);
+}
+
+constexpr const char* kReadOnlySnapshot = "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY";
+
+}  // namespace
+
+bool PostgresStatement::streamOnReader(std::function<void()>& finish)
+{
+    PostgresReader* reader = m_db.reader();
+    PGconn* connection = reader ? reader->take() : nullptr;
+    if (!connection)
+        return false;
+    // The rows and their count see one snapshot: the read runs in a
+    // read-only transaction of repeatable read, whose snapshot the count
+    // on the program's connection takes over.
+    if (!commandDone(connection, kReadOnlySnapshot))
+        return false;  // the reader is made anew at its next use
+    PGresult* exported = PQexec(connection, "SELECT pg_export_snapshot()");
+    const QByteArray snapshot = PQresultStatus(exported) == PGRES_TUPLES_OK && PQntuples(exported) == 1
+                                    ? QByteArray(PQgetvalue(exported, 0, 0))
+                                    : QByteArray();
+    PQclear(exported);
+    const std::vector<const char*> values = boundValues();
+    if (snapshot.isEmpty()
+        || PQsendQueryParams(connection, m_text.constData(), m_parameterCount, m_parameterTypes.data(), values.data(),
+                             nullptr, nullptr, 0)
+               != 1
+        || PQsetSingleRowMode(connection) != 1) {
+        readAnswers(connection);
+        commandDone(connection, "ROLLBACK");
+        return false;
+    }
+    // Counted while the server makes the first row.
+    m_streamRows = countInSnapshot(snapshot);
+    PGresult* first = PQgetResult(connection);
+    const ExecStatusType status = PQresultStatus(first);
+    if (!first || (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK)) {
+        // Run on the program's connection as usual, where a failure of the
+        // statement itself is told as any other.
+        PQclear(first);
+        readAnswers(connection);
+        commandDone(connection, "ROLLBACK");
+        m_streamRows = -1;
+        return false;
+    }
+    m_firstStreamed = first;
+    m_streaming = true;
+    m_onReader = true;
+    m_streamConnection = connection;
+    m_changes = 0;
+    reader->hold(std::move(finish));
+    return true;
+}
+
+qint64 PostgresStatement::countInSnapshot(const QByteArray& snapshot)
+{
+    // Free and outside a transaction: a stream starts only there.
+    PGconn* connection = m_db.handle();
+    if (PQtransactionStatus(connection) != PQTRANS_IDLE)
+        return -1;
+    qint64 rows = -1;
+    if (commandDone(connection, kReadOnlySnapshot)
+        && commandDone(connection, ("SET TRANSACTION SNAPSHOT '" + snapshot + "'").constData())) {
+        const QByteArray count = postgresCountText(QString::fromUtf8(m_text)).toUtf8();
+        const std::vector<const char*> values = boundValues();
+        PGresult* result = PQexecParams(connection, count.constData(), m_parameterCount, m_parameterTypes.data(),
+                                        values.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1)
+            rows = std::strtoll(PQgetvalue(result, 0, 0), nullptr, 10);
+        PQclear(result);
+    }
+    if (PQtransactionStatus(connection) != PQTRANS_IDLE)
+        commandDone(connection, "ROLLBACK");
+    return rows;
+}
+
+void PostgresStatement::endReaderStream(bool midway)
+{
+    PQclear(m_firstStreamed);
+    m_firstStreamed = nullptr;
+    PGconn* connection = m_streamConnection;
+    // The rows not wanted are not sent: the read is cancelled (the reader
+    // runs nothing else a late cancel could reach).
+    if (midway) {
+        if (PGcancel* cancel = PQgetCancel(connection)) {
+            char error[256];
+            PQcancel(cancel, error, int(sizeof error));
+            PQfreeCancel(cancel);
+        }
+    }
+    readAnswers(connection);
+    commandDone(connection, "ROLLBACK");
+    m_streaming = false;
+    m_onReader = false;
+    m_streamConnection = nullptr;
+    if (PostgresReader* reader = m_db.reader())
+        reader->release();
+}
+
+}  // namespace ado
