@@ -1,5 +1,7 @@
 #include "platform/ado/PostgresReader.h"
 
+#include <QCoreApplication>
+
 #include <libpq-fe.h>
 
 namespace ado {
@@ -7,6 +9,33 @@ namespace ado {
 PostgresReader::PostgresReader(std::vector<QByteArray> parameters, QByteArray settings)
     : m_parameters(std::move(parameters)), m_settings(std::move(settings))
 {
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(std::chrono::minutes(1));
+    m_idle.callOnTimeout([this] {
+        if (!m_finish)
+            close();
+    });
+}
+
+void PostgresReader::setDelays(std::chrono::milliseconds idleClose, std::chrono::milliseconds refusedRetry)
+{
+    m_idle.setInterval(idleClose);
+    m_refusedRetry = refusedRetry;
+}
+
+void PostgresReader::release()
+{
+    m_finish = nullptr;
+    // Closed by the program's event loop; a program without one (a tool
+    // run once) keeps it to its end.
+    if (m_connection && QCoreApplication::instance())
+        m_idle.start();
+}
+
+void PostgresReader::close()
+{
+    PQfinish(m_connection);
+    m_connection = nullptr;
 }
 
 PostgresReader::~PostgresReader()
@@ -54,16 +83,18 @@ bool PostgresReader::connect()
 pg_conn* PostgresReader::take()
 {
     finish();
+    m_idle.stop();
     if (m_connection && PQstatus(m_connection) == CONNECTION_OK
         && PQtransactionStatus(m_connection) == PQTRANS_IDLE)
         return m_connection;
     // Lost, or left in a state no read can start from: made anew.
-    PQfinish(m_connection);
-    m_connection = nullptr;
+    close();
+    if (!m_refused.hasExpired())
+        return nullptr;
     if (connect())
         return m_connection;
-    PQfinish(m_connection);
-    m_connection = nullptr;
+    close();
+    m_refused.setRemainingTime(m_refusedRetry);
     return nullptr;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -14,8 +17,10 @@ namespace ado {
 // free, and a statement run on it meanwhile no longer reads the rest of
 // the rows first. It holds one read at a time: a new read takes it over
 // once the rows of the one before are all read. Made at the first read
-// that wants it; when it cannot be made (the server takes no more
-// connections), reads stay on the program's connection.
+// that wants it and closed when no read has wanted it for a while, so an
+// idle program holds one connection of the server's; when it cannot be
+// made (the server takes no more connections), reads stay on the
+// program's connection, and it is not asked for again for a while.
 class PostgresReader {
 public:
     // libpq's keywords and values, in pairs; `settings` runs at every
@@ -31,19 +36,30 @@ public:
     // The connection as it is (none before the first read).
     pg_conn* handle() const { return m_connection; }
     // Until release, the connection is a read's: `finish` reads its rest.
-    void hold(std::function<void()> finish) { m_finish = std::move(finish); }
-    void release() { m_finish = nullptr; }
+    void hold(std::function<void()> finish)
+    {
+        m_idle.stop();
+        m_finish = std::move(finish);
+    }
+    void release();
     bool holding() const { return bool(m_finish); }
     // Reads the rest of a read holding the connection, if any.
     void finish();
+    // How long the connection stays open with no read, and how long a
+    // refused connection is not asked for again.
+    void setDelays(std::chrono::milliseconds idleClose, std::chrono::milliseconds refusedRetry);
 
 private:
     bool connect();
+    void close();
 
     std::vector<QByteArray> m_parameters;
     QByteArray m_settings;
     pg_conn* m_connection = nullptr;
     std::function<void()> m_finish;
+    QTimer m_idle;
+    std::chrono::milliseconds m_refusedRetry{std::chrono::minutes(1)};
+    QDeadlineTimer m_refused{QDeadlineTimer(0)};
 };
 
 }  // namespace ado

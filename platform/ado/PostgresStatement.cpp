@@ -307,8 +307,12 @@ PostgresStatement::PostgresStatement(PostgresDatabase& db, QString sql) : m_db(d
     const QString word = firstPostgresWord(m_sql);
     m_control = control.contains(word);
     m_ddl = word == QLatin1String("CREATE") || word == QLatin1String("ALTER") || word == QLatin1String("DROP");
+    // DO runs the dialect's index and constraint drops, which take the table
+    // whole as a DROP does.
     static const QStringList locking = {QStringLiteral("TRUNCATE"), QStringLiteral("LOCK"), QStringLiteral("VACUUM"),
-                                        QStringLiteral("CLUSTER"), QStringLiteral("REINDEX")};
+                                        QStringLiteral("CLUSTER"), QStringLiteral("REINDEX"), QStringLiteral("DO"),
+                                        QStringLiteral("GRANT"),    QStringLiteral("REVOKE"), QStringLiteral("COMMENT"),
+                                        QStringLiteral("REFRESH")};
     m_locksTables = m_ddl || locking.contains(word);
     static const QStringList queries = {QStringLiteral("SELECT"), QStringLiteral("VALUES"),
                                         QStringLiteral("SHOW"), QStringLiteral("TABLE"),

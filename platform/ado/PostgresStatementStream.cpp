@@ -9,6 +9,7 @@
 #include <libpq-fe.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace ado {
 
@@ -26,6 +27,36 @@ void readAnswers(PGconn* connection)
 {
     while (PGresult* rest = PQgetResult(connection))
         PQclear(rest);
+}
+
+// The rows not wanted are not sent (the reader runs nothing else a late
+// cancel could reach).
+void cancelRead(PGconn* connection)
+{
+    if (PGcancel* cancel = PQgetCancel(connection)) {
+        char error[256];
+        PQcancel(cancel, error, int(sizeof error));
+        PQfreeCancel(cancel);
+    }
+}
+
+// The reader runs the statement's text afresh; the fields are those the
+// statement was described with on the program's connection. A table changed
+// since by another program gives other columns, which must not fill the old
+// fields by position.
+bool sameColumns(const PGresult* rows, const PGresult* description)
+{
+    if (!description)
+        return true;
+    const int n = PQnfields(description);
+    if (PQnfields(rows) != n)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        if (PQftype(rows, i) != PQftype(description, i) || PQfmod(rows, i) != PQfmod(description, i)
+            || std::strcmp(PQfname(rows, i), PQfname(description, i)) != 0)
+            return false;
+    }
+    return true;
 }
 
 constexpr const char* kReadOnlySnapshot = "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY";
@@ -62,9 +93,13 @@ bool PostgresStatement::streamOnReader(std::function<void()>& finish)
     m_streamRows = countInSnapshot(snapshot);
     PGresult* first = PQgetResult(connection);
     const ExecStatusType status = PQresultStatus(first);
-    if (!first || (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK)) {
+    const bool rows = first && (status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK);
+    if (!rows || !sameColumns(first, m_description)) {
         // Run on the program's connection as usual, where a failure of the
-        // statement itself is told as any other.
+        // statement itself, or its columns changed under it, is told as any
+        // other.
+        if (rows && status == PGRES_SINGLE_TUPLE)
+            cancelRead(connection);
         PQclear(first);
         readAnswers(connection);
         commandDone(connection, "ROLLBACK");
@@ -107,15 +142,8 @@ void PostgresStatement::endReaderStream(bool midway)
     PQclear(m_firstStreamed);
     m_firstStreamed = nullptr;
     PGconn* connection = m_streamConnection;
-    // The rows not wanted are not sent: the read is cancelled (the reader
-    // runs nothing else a late cancel could reach).
-    if (midway) {
-        if (PGcancel* cancel = PQgetCancel(connection)) {
-            char error[256];
-            PQcancel(cancel, error, int(sizeof error));
-            PQfreeCancel(cancel);
-        }
-    }
+    if (midway)
+        cancelRead(connection);
     readAnswers(connection);
     commandDone(connection, "ROLLBACK");
     m_streaming = false;

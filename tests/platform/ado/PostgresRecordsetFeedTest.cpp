@@ -353,4 +353,69 @@ TEST_F(PostgresRecordsetFeedTest, AReadInsideATransactionIsReadWhole)
     connection.CommitTrans();
 }
 
+// Statements that take a table whole, the dialect's index drop among them
+// (a DO block on the server), do not wait for a read of it still coming.
+TEST_F(PostgresRecordsetFeedTest, AnIndexDropDoesNotWaitForAReadOfItsTable)
+{
+    connection.Execute(QStringLiteral("CREATE INDEX CustomerNameOrder ON Customer (CustomerName)"));
+    Recordset rs;
+    openApart(rs);
+    ASSERT_TRUE(rowsComing());
+    connection.Execute(QStringLiteral("DROP INDEX CustomerNameOrder ON Customer"));
+    EXPECT_FALSE(rowsComing());
+    EXPECT_EQ(rs.RecordCount(), kCustomers);
+}
+
+// A read apart runs its text afresh on the second connection: a table
+// another program changed since the read was described here fills no old
+// field by position. The open is refused once, as a changed table is on
+// the program's own connection, or reads the table as it now is.
+TEST_F(PostgresRecordsetFeedTest, ATableChangedElsewhereFillsNoOldFieldByPosition)
+{
+    PostgresTestServer::run(other.get(), QStringLiteral(
+        "DROP TABLE IF EXISTS shape; CREATE TABLE shape (a varchar(10), b varchar(10), c varchar(10));"
+        "INSERT INTO shape VALUES ('a1', 'b1', 'c1')"));
+    const QString sql = QStringLiteral("SELECT * FROM Shape");
+    Recordset rs;
+    openApart(rs, sql);
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("b"))), QStringLiteral("b1"));
+    rs.Close();
+    PostgresTestServer::run(other.get(), QStringLiteral("ALTER TABLE shape DROP COLUMN a"));
+    Recordset again;
+    if (errorNumberOf([&] { openApart(again, sql); }) != 0)
+        openApart(again, sql);
+    EXPECT_EQ(vb::CStr(again.value(QStringLiteral("b"))), QStringLiteral("b1"));
+    EXPECT_EQ(vb::CStr(again.value(QStringLiteral("c"))), QStringLiteral("c1"));
+    again.Close();
+    PostgresTestServer::run(other.get(), QStringLiteral("DROP TABLE shape"));
+}
+
+// The second connection is closed once no read has wanted it for a while,
+// and made again by the next read.
+TEST_F(PostgresRecordsetFeedTest, TheSecondConnectionClosesWhenNoReadWantsIt)
+{
+    static int argc = 1;
+    static char name[] = "feed";
+    static char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    server().reader()->setDelays(std::chrono::milliseconds(50), std::chrono::minutes(1));
+    Recordset rs;
+    openApart(rs);
+    ASSERT_TRUE(rowsComing());
+    rs.MoveLast();
+    EXPECT_FALSE(rowsComing());
+    ASSERT_NE(server().reader()->handle(), nullptr);
+    const QDeadlineTimer deadline(10000);
+    while (server().reader()->handle() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(server().reader()->handle(), nullptr);
+    EXPECT_EQ(rs.AbsolutePosition(), kCustomers);
+    Recordset next;
+    openApart(next);
+    EXPECT_TRUE(rowsComing());
+    EXPECT_EQ(next.RecordCount(), kCustomers);
+}
+
 }  // namespace
