@@ -25,7 +25,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -367,6 +369,17 @@ void BM_DocumentSave_InvoiceWindow(benchmark::State& state)
 }
 BENCHMARK(BM_DocumentSave_InvoiceWindow)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
 
+// The 19 header texts besides the number that the raw saves write.
+std::array<QString, 19> headerTexts(int invoice, const TotalsTexts& t)
+{
+    return {QStringLiteral("30 วัน"), QStringLiteral("PO-%1").arg(invoice), QStringLiteral("01/02/2569"),
+            QStringLiteral("0105551234567"), QStringLiteral("บริษัท ลูกค้าที่ %1 จำกัด").arg(invoice),
+            QStringLiteral("99 ถนนสุขุมวิท แขวงคลองเตย เขตคลองเตย กรุงเทพฯ 10110"), QStringLiteral("02-111-2222"),
+            QStringLiteral("02-111-3333"), t.grandTotal, t.vat, t.netTotal, QString(), QStringLiteral("สินค้า"),
+            QStringLiteral("1"), InvoiceBenchDatabase::kVatRate, QStringLiteral("0.00"), QString(),
+            QStringLiteral("0105559876543"), QStringLiteral("สำนักงานใหญ่")};
+}
+
 // The same rows written raw, in one transaction: the header row updated by
 // its key (the 19 columns besides the number), its lines deleted, the 20
 // lines inserted, each a prepared statement; texts bound from QString.
@@ -396,15 +409,9 @@ void BM_DocumentSave_RawSqlite(benchmark::State& state)
         const int v = ++variant % 7;
         const TotalsTexts& t = totals[size_t(v)];
         ok = stepToEnd(begin) == SQLITE_DONE && ok;
-        const QString header[] = {
-            QStringLiteral("30 วัน"), QStringLiteral("PO-%1").arg(kRawSaved), QStringLiteral("01/02/2569"),
-            QStringLiteral("0105551234567"), QStringLiteral("บริษัท ลูกค้าที่ %1 จำกัด").arg(kRawSaved),
-            QStringLiteral("99 ถนนสุขุมวิท แขวงคลองเตย เขตคลองเตย กรุงเทพฯ 10110"), QStringLiteral("02-111-2222"),
-            QStringLiteral("02-111-3333"), t.grandTotal, t.vat, t.netTotal, QString(), QStringLiteral("สินค้า"),
-            QStringLiteral("1"), InvoiceBenchDatabase::kVatRate, QStringLiteral("0.00"), QString(),
-            QStringLiteral("0105559876543"), QStringLiteral("สำนักงานใหญ่")};
+        const std::array<QString, 19> header = headerTexts(kRawSaved, t);
         for (int i = 0; i < 19; ++i)
-            bindText(update, i + 1, header[i]);
+            bindText(update, i + 1, header[size_t(i)]);
         sqlite3_bind_int64(update, 20, kRawSaved);
         ok = stepToEnd(update) == SQLITE_DONE && ok;
         bindText(remove, 1, number);
@@ -431,6 +438,139 @@ void BM_DocumentSave_RawSqlite(benchmark::State& state)
         fail(state, QStringLiteral("a raw write failed"));
 }
 BENCHMARK(BM_DocumentSave_RawSqlite)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+
+// A row's texts as read, Null kept apart from empty.
+using ReadTexts = std::vector<std::optional<QByteArray>>;
+
+ReadTexts readTexts(sqlite3_stmt* statement, int from, int count)
+{
+    ReadTexts texts;
+    texts.reserve(size_t(count));
+    for (int c = from; c < from + count; ++c) {
+        if (sqlite3_column_type(statement, c) == SQLITE_NULL)
+            texts.emplace_back();
+        else
+            texts.emplace_back(QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
+                                          sqlite3_column_bytes(statement, c)));
+    }
+    return texts;
+}
+
+void bindRead(sqlite3_stmt* statement, int first, const ReadTexts& texts)
+{
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i])
+            sqlite3_bind_text(statement, first + int(i), texts[i]->constData(), int(texts[i]->size()),
+                              SQLITE_TRANSIENT);
+        else
+            sqlite3_bind_null(statement, first + int(i));
+    }
+}
+
+// "a = ?, b = ?" or "a IS ? AND b IS ?" over a column list.
+QString eachColumn(const QString& columns, const QString& form, const QString& separator)
+{
+    QStringList parts;
+    for (const QString& c : columns.split(QStringLiteral(", ")))
+        parts << form.arg(c);
+    return parts.join(separator);
+}
+
+// The fair floor of the window's save: the same rows written raw with the
+// work a save must do besides: the header updated in a savepoint only
+// while it holds what was read, and read back; the stored lines read for
+// their ItemIds; each line updated by its ItemId only while it holds what
+// was read (lines keep their ItemIds from save to save).
+void BM_DocumentSave_RawSqliteSameChecks(benchmark::State& state)
+{
+    use(true);
+    const int invoice = kRawSaved + 1;
+    const QString number = InvoiceBenchDatabase::number(invoice);
+    const QString headerSet = kHeaderColumns.mid(kHeaderColumns.indexOf(QLatin1Char(',')) + 2);
+    sqlite3_stmt* begin = prepare(QStringLiteral("BEGIN IMMEDIATE"));
+    sqlite3_stmt* commit = prepare(QStringLiteral("COMMIT"));
+    sqlite3_stmt* savepoint = prepare(QStringLiteral("SAVEPOINT header"));
+    sqlite3_stmt* release = prepare(QStringLiteral("RELEASE header"));
+    sqlite3_stmt* update = prepare(QStringLiteral("UPDATE Invoice SET ")
+                                   + eachColumn(headerSet, QStringLiteral("%1 = ?"), QStringLiteral(", "))
+                                   + QStringLiteral(" WHERE InvoiceId = ? AND ")
+                                   + eachColumn(headerSet, QStringLiteral("%1 IS ?"), QStringLiteral(" AND ")));
+    sqlite3_stmt* readBack = prepare(QStringLiteral("SELECT ") + headerSet
+                                     + QStringLiteral(" FROM Invoice WHERE InvoiceId = ?"));
+    sqlite3_stmt* stored = prepare(QStringLiteral("SELECT ItemId, ") + kLineColumns
+                                   + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY ItemId"));
+    sqlite3_stmt* line = prepare(QStringLiteral("UPDATE ItemInvoice SET ")
+                                 + eachColumn(kLineColumns, QStringLiteral("%1 = ?"), QStringLiteral(", "))
+                                 + QStringLiteral(" WHERE ItemId = ? AND ")
+                                 + eachColumn(kLineColumns, QStringLiteral("%1 IS ?"), QStringLiteral(" AND ")));
+    sqlite3_stmt* remove = prepare(QStringLiteral("DELETE FROM ItemInvoice WHERE InvoiceNo = ?"));
+    sqlite3_stmt* insert = prepare(QStringLiteral("INSERT INTO ItemInvoice (InvoiceNo, ") + kLineColumns
+                                   + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    std::vector<std::vector<DocumentLine>> variants;
+    std::vector<TotalsTexts> totals;
+    for (int v = 0; v < 7; ++v) {
+        variants.push_back(InvoiceBenchDatabase::lines(invoice, kSavedLines, v));
+        totals.push_back(InvoiceBenchDatabase::totals(variants.back()));
+    }
+    bool ok = true;
+    // Once untimed: the invoice has its 20 lines, and its header as read.
+    ok = stepToEnd(begin) == SQLITE_DONE && ok;
+    bindText(remove, 1, number);
+    ok = stepToEnd(remove) == SQLITE_DONE && ok;
+    for (const DocumentLine& l : variants[0]) {
+        const QString texts[] = {number, l.itemNo, l.name, l.description, l.quantity, l.uom, l.unitPrice, l.amount};
+        for (int i = 0; i < 8; ++i)
+            bindText(insert, i + 1, texts[i]);
+        ok = stepToEnd(insert) == SQLITE_DONE && ok;
+    }
+    ok = stepToEnd(commit) == SQLITE_DONE && ok;
+    sqlite3_bind_int64(readBack, 1, invoice);
+    ReadTexts header = sqlite3_step(readBack) == SQLITE_ROW ? readTexts(readBack, 0, 19) : ReadTexts();
+    sqlite3_reset(readBack);
+    ok = header.size() == 19 && ok;
+    int variant = 0;
+    auto save = [&] {
+        const int v = ++variant % 7;
+        ok = stepToEnd(begin) == SQLITE_DONE && ok;
+        ok = stepToEnd(savepoint) == SQLITE_DONE && ok;
+        const std::array<QString, 19> texts = headerTexts(invoice, totals[size_t(v)]);
+        for (int i = 0; i < 19; ++i)
+            bindText(update, i + 1, texts[size_t(i)]);
+        sqlite3_bind_int64(update, 20, invoice);
+        bindRead(update, 21, header);
+        ok = stepToEnd(update) == SQLITE_DONE && sqlite3_changes(gConnection->handle()) == 1 && ok;
+        ok = stepToEnd(release) == SQLITE_DONE && ok;
+        ok = sqlite3_step(readBack) == SQLITE_ROW && ok;
+        header = readTexts(readBack, 0, 19);
+        sqlite3_reset(readBack);
+        bindText(stored, 1, number);
+        std::vector<std::pair<qint64, ReadTexts>> rows;
+        rows.reserve(kSavedLines);
+        while (sqlite3_step(stored) == SQLITE_ROW)
+            rows.emplace_back(sqlite3_column_int64(stored, 0), readTexts(stored, 1, 7));
+        sqlite3_reset(stored);
+        ok = rows.size() == size_t(kSavedLines) && ok;
+        const std::vector<DocumentLine>& lines = variants[size_t(v)];
+        for (size_t k = 0; k < lines.size() && k < rows.size(); ++k) {
+            const DocumentLine& l = lines[k];
+            const QString texts[] = {l.itemNo, l.name, l.description, l.quantity, l.uom, l.unitPrice, l.amount};
+            for (int i = 0; i < 7; ++i)
+                bindText(line, i + 1, texts[i]);
+            sqlite3_bind_int64(line, 8, rows[k].first);
+            bindRead(line, 9, rows[k].second);
+            ok = stepToEnd(line) == SQLITE_DONE && sqlite3_changes(gConnection->handle()) == 1 && ok;
+        }
+        ok = stepToEnd(commit) == SQLITE_DONE && ok;
+    };
+    save();
+    for (auto _ : state)
+        save();
+    for (sqlite3_stmt* s : {begin, commit, savepoint, release, update, readBack, stored, line, remove, insert})
+        sqlite3_finalize(s);
+    if (!ok || storedLineCount(number) != kSavedLines)
+        fail(state, QStringLiteral("a raw write failed"));
+}
+BENCHMARK(BM_DocumentSave_RawSqliteSameChecks)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
 
 // --- the window over an empty table (last: it opens the other database) ---------
 
