@@ -29,6 +29,17 @@ QString codeOf(int n)
     return QStringLiteral("K%1").arg(n, 5, 10, QLatin1Char('0'));
 }
 
+// An application for the idle steps' event loop, when the run has none.
+std::unique_ptr<QCoreApplication> eventLoop()
+{
+    static int argc = 1;
+    static char name[] = "feed";
+    static char* argv[] = {name, nullptr};
+    if (QCoreApplication::instance())
+        return nullptr;
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 // A large read on a server shows its first rows at once and reads the rest
 // as moves, counts, searches and edits need them: each of those sees every
 // row, as if all had been read at the open.
@@ -322,12 +333,7 @@ TEST_F(PostgresRecordsetFeedTest, AReadGivenUpOrAStructureChangeLeavesNothingWai
 // second connection is soon free, and the record shown stays.
 TEST_F(PostgresRecordsetFeedTest, RowsLeftComingAreReadWhileTheProgramIsIdle)
 {
-    static int argc = 1;
-    static char name[] = "feed";
-    static char* argv[] = {name, nullptr};
-    std::unique_ptr<QCoreApplication> app;
-    if (!QCoreApplication::instance())
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    const auto app = eventLoop();
     Recordset rs;
     openApart(rs);
     rs.MoveNext();
@@ -394,12 +400,7 @@ TEST_F(PostgresRecordsetFeedTest, ATableChangedElsewhereFillsNoOldFieldByPositio
 // and made again by the next read.
 TEST_F(PostgresRecordsetFeedTest, TheSecondConnectionClosesWhenNoReadWantsIt)
 {
-    static int argc = 1;
-    static char name[] = "feed";
-    static char* argv[] = {name, nullptr};
-    std::unique_ptr<QCoreApplication> app;
-    if (!QCoreApplication::instance())
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    const auto app = eventLoop();
     server().reader()->setDelays(std::chrono::milliseconds(50), std::chrono::minutes(1));
     Recordset rs;
     openApart(rs);
