@@ -5,6 +5,7 @@
 #include "platform/ado/PostgresDatabase.h"
 #include "platform/ado/PostgresReader.h"
 #include "platform/ado/PostgresSqlText.h"
+#include "platform/ado/Quoting.h"
 
 #include <libpq-fe.h>
 
@@ -123,7 +124,9 @@ qint64 PostgresStatement::countInSnapshot(const QByteArray& snapshot)
         return -1;
     qint64 rows = -1;
     if (commandDone(connection, kReadOnlySnapshot)
-        && commandDone(connection, ("SET TRANSACTION SNAPSHOT '" + snapshot + "'").constData())) {
+        && commandDone(connection, (QStringLiteral("SET TRANSACTION SNAPSHOT ") + QuoteText(QString::fromUtf8(snapshot)))
+                                       .toUtf8()
+                                       .constData())) {
         const QByteArray count = postgresCountText(QString::fromUtf8(m_text)).toUtf8();
         const std::vector<const char*> values = boundValues();
         PGresult* result = PQexecParams(connection, count.constData(), m_parameterCount, m_parameterTypes.data(),
