@@ -5,6 +5,7 @@
 
 #include "platform/ado/JetDdlTranslator.h"
 #include "platform/ado/JetFunctions.h"
+#include "platform/ado/JetSchemaFacts.h"
 #include "platform/ado/JetSyntaxError.h"
 #include "platform/ado/JetThaiCollation.h"
 #include "platform/ado/JetTokenizer.h"
@@ -26,12 +27,17 @@ namespace {
 
 // Translations by statement text. Statement texts are built by
 // concatenation with values in them, so the cache is emptied when it grows
-// past a limit.
+// past a limit. A translation made with a database's facts holds their
+// stamp (0 for none): found with another, it is made again.
 struct Cache {
     static constexpr qsizetype Limit = 4096;
 
+    struct Entry {
+        QString translation;
+        quint64 stamp = 0;
+    };
     QMutex mutex;
-    QHash<QString, QString> translations;
+    QHash<QString, Entry> translations;
     // The texts translated last, found again by their storage: a caller
     // that keeps its statement's text (a constant, a member) finds it
     // without hashing or checking it again. Each entry holds its text, so
@@ -39,21 +45,23 @@ struct Cache {
     struct Recent {
         QString sql;
         QString translation;
+        quint64 stamp = 0;
     };
     std::array<Recent, 8> recent;
     size_t nextRecent = 0;
 
-    const QString* recentOf(const QString& sql) const
+    const QString* recentOf(const QString& sql, quint64 stamp) const
     {
         for (const Recent& r : recent) {
-            if (r.sql.constData() == sql.constData() && r.sql.size() == sql.size() && !r.sql.isNull())
+            if (r.sql.constData() == sql.constData() && r.sql.size() == sql.size() && !r.sql.isNull()
+                && r.stamp == stamp)
                 return &r.translation;
         }
         return nullptr;
     }
-    void remember(const QString& sql, const QString& translation)
+    void remember(const QString& sql, const QString& translation, quint64 stamp)
     {
-        recent[nextRecent] = Recent{sql, translation};
+        recent[nextRecent] = Recent{sql, translation, stamp};
         nextRecent = (nextRecent + 1) % recent.size();
     }
 };
@@ -83,9 +91,11 @@ namespace {
 QString translateFor(const QString& sql, SqlTarget target, SharedDatabase* db)
 {
     Cache& c = cache(target);
+    JetSchemaFacts* facts = target == SqlTarget::Postgres && db ? db->schemaFacts() : nullptr;
+    const quint64 stamp = facts ? facts->stamp() : 0;
     {
         QMutexLocker lock(&c.mutex);
-        if (const QString* translation = c.recentOf(sql))
+        if (const QString* translation = c.recentOf(sql, stamp))
             return *translation;
     }
     // A value pasted into the text with U+0000 in it: SQLite would read the
@@ -95,9 +105,9 @@ QString translateFor(const QString& sql, SqlTarget target, SharedDatabase* db)
     {
         QMutexLocker lock(&c.mutex);
         const auto found = c.translations.constFind(sql);
-        if (found != c.translations.cend()) {
-            c.remember(sql, *found);
-            return *found;
+        if (found != c.translations.cend() && found->stamp == stamp) {
+            c.remember(sql, found->translation, stamp);
+            return found->translation;
         }
     }
     try {
@@ -109,12 +119,12 @@ QString translateFor(const QString& sql, SqlTarget target, SharedDatabase* db)
                 .statements()
                 .join(QLatin1String(";\n"));
         }
-        const QString translation = JetTranslator(tokens, target).statement();
+        const QString translation = JetTranslator(tokens, target, facts).statement();
         QMutexLocker lock(&c.mutex);
         if (c.translations.size() >= Cache::Limit)
             c.translations.clear();
-        c.translations.insert(sql, translation);
-        c.remember(sql, translation);
+        c.translations.insert(sql, {translation, stamp});
+        c.remember(sql, translation, stamp);
         return translation;
     } catch (const JetSyntaxError& error) {
         raiseUntranslatable(sql, error);

@@ -1,5 +1,6 @@
 #include "platform/ado/JetTranslator.h"
 
+#include "platform/ado/JetSchemaFacts.h"
 #include "platform/ado/JetSqlText.h"
 #include "platform/ado/JetTranslatorParts.h"
 #include "platform/ado/Quoting.h"
@@ -35,7 +36,10 @@ QString parenthesised(const QString& sql)
 using jettranslation::isClauseWord;
 using jettranslation::parenthesised;
 
-JetTranslator::JetTranslator(JetTokenStream& tokens, SqlTarget target) : m_tokens(tokens), m_target(target) {}
+JetTranslator::JetTranslator(JetTokenStream& tokens, SqlTarget target, JetSchemaFacts* facts)
+    : m_tokens(tokens), m_target(target), m_facts(facts)
+{
+}
 
 QString JetTranslator::name(const QString& name) const
 {
@@ -173,6 +177,15 @@ QString JetTranslator::select(SelectRole role)
     QStringList orderBy;
     if (m_tokens.acceptWord("order")) {
         m_tokens.expectWord("by");
+        QStringList aliases;
+        for (const Item& item : items) {
+            if (!item.alias.isEmpty())
+                aliases << item.alias;
+        }
+        // The keys up to the one that alone orders every row (the sole
+        // primary key of the one table read), and the parameters they take.
+        qsizetype ordering = -1;
+        int parametersBefore = 0;
         do {
             const Expr key = value(expression());
             QString term = key.sql;
@@ -180,16 +193,29 @@ QString JetTranslator::select(SelectRole role)
                            : key.kind != ValueKind::Number && key.shape != Shape::Null)
                 term += QLatin1String(" COLLATE ") + QLatin1String(ThaiCollation);
             // Null is the lowest value, as on the old engine and SQLite:
-            // PostgreSQL puts it last going up and first going down.
+            // PostgreSQL puts it last going up and first going down. A key
+            // that never holds Null needs neither word, and the server can
+            // then read the rows in its order from an index of it.
+            const Source* table = postgres() && m_facts ? keyTable(key, m_scopes.back(), aliases) : nullptr;
+            const bool neverNull = table && m_facts->notNull(table->table, key.column);
             if (m_tokens.acceptWord("desc")) {
-                term += postgres() ? QLatin1String(" DESC NULLS LAST") : QLatin1String(" DESC");
+                term += postgres() && !neverNull ? QLatin1String(" DESC NULLS LAST") : QLatin1String(" DESC");
             } else {
                 m_tokens.acceptWord("asc");
-                if (postgres())
+                if (postgres() && !neverNull)
                     term += QLatin1String(" NULLS FIRST");
             }
             orderBy << term;
+            if (ordering < 0 && neverNull && m_scopes.back().tables.size() == 1 && !m_scopes.back().aggregate
+                && groupBy.isEmpty() && !distinct && m_facts->soleKey(table->table, key.column)) {
+                ordering = orderBy.size();
+                parametersBefore = m_parameters;
+            }
         } while (m_tokens.acceptSymbol(","));
+        // Keys after it never decide; dropped unless one takes a parameter
+        // (the numbers of those after it would shift).
+        if (ordering > 0 && m_parameters == parametersBefore)
+            orderBy.resize(ordering);
     }
 
     const Scope scope = m_scopes.back();
@@ -268,24 +294,34 @@ QString JetTranslator::fromList(Scope& scope)
 
 QString JetTranslator::tableReference(Scope& scope)
 {
+    const size_t first = scope.tables.size();
     QString sql = tablePrimary(scope);
     while (true) {
         QLatin1String join;
+        // The side whose rows an outer join may make up, its columns Null.
+        enum class Outer { None, Left, Right } outer = Outer::None;
         if (m_tokens.acceptWord("inner")) {
             join = QLatin1String(" INNER JOIN ");
         } else if (m_tokens.acceptWord("left")) {
             m_tokens.acceptWord("outer");
             join = QLatin1String(" LEFT OUTER JOIN ");
+            outer = Outer::Right;
         } else if (m_tokens.acceptWord("right")) {
             m_tokens.acceptWord("outer");
             join = QLatin1String(" RIGHT OUTER JOIN ");
+            outer = Outer::Left;
         } else if (m_tokens.peek().isWord("join")) {
             join = QLatin1String(" INNER JOIN ");
         } else {
             break;
         }
         m_tokens.expectWord("join");
+        const size_t middle = scope.tables.size();
         const QString right = tablePrimary(scope);
+        const size_t from = outer == Outer::Right ? middle : first;
+        const size_t to = outer == Outer::Right ? scope.tables.size() : outer == Outer::Left ? middle : first;
+        for (size_t i = from; i < to; ++i)
+            scope.tables[i].nullable = true;
         m_tokens.expectWord("on");
         sql += join + right + QLatin1String(" ON ") + condition(expression());
     }
@@ -296,6 +332,7 @@ QString JetTranslator::tablePrimary(Scope& scope)
 {
     const Nesting level(*this);
     QString sql;
+    QString table;
     bool derived = false;
     if (m_tokens.acceptSymbol("(")) {
         if (!m_tokens.peek().isWord("select")) {
@@ -308,7 +345,7 @@ QString JetTranslator::tablePrimary(Scope& scope)
         m_tokens.expectSymbol(")");
         derived = true;
     } else {
-        const QString table = m_tokens.expectName("a table name");
+        table = m_tokens.expectName("a table name");
         scope.sources << table;
         sql = name(table);
     }
@@ -326,7 +363,34 @@ QString JetTranslator::tablePrimary(Scope& scope)
         // wants one, which nothing else refers to.
         sql += QLatin1String(" AS jet_derived") + QString::number(++m_derivedTables);
     }
+    scope.tables.push_back({table, alias});
     return sql;
+}
+
+const JetTranslator::Source* JetTranslator::keyTable(const Expr& key, const Scope& scope,
+                                                     const QStringList& aliases) const
+{
+    if (key.shape != Shape::Column || key.column.isEmpty())
+        return nullptr;
+    const Source* found = nullptr;
+    if (key.qualifier.isEmpty()) {
+        // A bare name is an output column's before it is a table's.
+        if (scope.tables.size() != 1 || aliases.contains(key.column, Qt::CaseInsensitive))
+            return nullptr;
+        found = &scope.tables.front();
+    } else {
+        for (const Source& source : scope.tables) {
+            const QString& named = source.alias.isEmpty() ? source.table : source.alias;
+            if (named.compare(key.qualifier, Qt::CaseInsensitive) != 0)
+                continue;
+            if (found)
+                return nullptr;  // named twice: the server tells
+            found = &source;
+        }
+    }
+    if (!found || found->table.isEmpty() || found->nullable)
+        return nullptr;
+    return found;
 }
 
 // ---------------------------------------------------------------- data statements

@@ -7,8 +7,11 @@
 #include <QStringList>
 
 #include <deque>
+#include <vector>
 
 namespace ado {
+
+class JetSchemaFacts;
 
 // Translates one query or data statement of the old engine's dialect
 // (SELECT, UPDATE, DELETE, INSERT) into SQLite's, so that it gives the old
@@ -40,14 +43,22 @@ namespace ado {
 // already); LIKE as ILIKE under the "C" collation, since PostgreSQL cannot
 // match patterns under a nondeterministic one; IIf over a text and a
 // number as two texts; "?" as $1, $2, ...; and jet_store as a row of the
-// table's own type, so each value takes its column's type.
+// table's own type, so each value takes its column's type. There a sort key
+// goes with NULLS FIRST going up and NULLS LAST going down (Null is the
+// lowest value, as on SQLite), except a column the database's facts tell
+// never holds Null: its sort is then the one an index of it gives. Keys
+// after a table's sole primary key, when that table alone is read, change
+// no order and are left out.
 // Raises JetSyntaxError for anything it does not know.
 class JetTranslator {
 public:
     // The collation that ORDER BY gives text keys (registered by JetThaiCollation).
     static constexpr const char* ThaiCollation = "jet_thai";
 
-    explicit JetTranslator(JetTokenStream& tokens, SqlTarget target = SqlTarget::Sqlite);
+    // `facts`, when given, tell what the database's tables declare (for
+    // PostgreSQL); without them every key is taken as one that may be Null.
+    explicit JetTranslator(JetTokenStream& tokens, SqlTarget target = SqlTarget::Sqlite,
+                           JetSchemaFacts* facts = nullptr);
 
     // Translates the whole statement, up to its end.
     QString statement();
@@ -70,6 +81,7 @@ private:
         ValueKind kind = ValueKind::Unknown;
         Shape shape = Shape::Other;
         QString qualifier;  // of a column
+        QString column;     // a column's own name, as written
         // The same value read as a number where it is one, when a single
         // call gives it (compared with a bare number, "03" = 3).
         QString numberSql;
@@ -77,13 +89,24 @@ private:
         bool truth = false;
     };
     enum class SelectRole { Statement, Scalar, Nested };
+    // A table or subquery of a FROM clause.
+    struct Source {
+        QString table;          // empty for a subquery
+        QString alias;          // empty when it has none
+        bool nullable = false;  // on the outer side of an outer join: its columns may read Null
+    };
     struct Scope {
         bool aggregate = false;
         int aggregates = 0;   // calls of aggregates met so far
         QStringList sources;  // table names and aliases of its FROM clause
+        std::vector<Source> tables;
     };
 
     QString select(SelectRole role);
+    // The base table whose column a sort key is, when it can be told
+    // (nullptr for another key, an output column's alias, a column of a
+    // subquery or of an outer query, an unqualified name among several tables).
+    const Source* keyTable(const Expr& key, const Scope& scope, const QStringList& aliases) const;
     QString fromList(Scope& scope);
     QString tableReference(Scope& scope);
     QString tablePrimary(Scope& scope);
@@ -124,6 +147,7 @@ private:
 
     JetTokenStream& m_tokens;
     SqlTarget m_target;
+    JetSchemaFacts* m_facts;
     int m_parameters = 0;
     // A deque, not a vector: a subquery in FROM pushes its scope while the
     // enclosing FROM list still holds a reference to its own.

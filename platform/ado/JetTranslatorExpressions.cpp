@@ -308,9 +308,13 @@ JetTranslator::Expr JetTranslator::primary()
         const QString word = m_tokens.take().text;
         if (m_tokens.acceptSymbol(".")) {
             const QString column = m_tokens.expectName("a column name after \".\"");
-            return {name(word) + QLatin1Char('.') + name(column), ValueKind::Unknown, Shape::Column, word};
+            Expr e(name(word) + QLatin1Char('.') + name(column), ValueKind::Unknown, Shape::Column, word);
+            e.column = column;
+            return e;
         }
-        return {name(word), ValueKind::Unknown, Shape::Column};
+        Expr e(name(word), ValueKind::Unknown, Shape::Column);
+        e.column = word;
+        return e;
     }
     case JetToken::Kind::End:
         break;

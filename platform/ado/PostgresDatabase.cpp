@@ -4,6 +4,7 @@
 #include "platform/ado/JetPostgres.h"
 #include "platform/ado/OpenDatabases.h"
 #include "platform/ado/PostgresReader.h"
+#include "platform/ado/PostgresSchemaFacts.h"
 #include "platform/ado/PostgresSqlText.h"
 #include "platform/ado/PostgresStatement.h"
 #include "platform/ado/ProviderError.h"
@@ -355,6 +356,15 @@ void PostgresDatabase::schemaChanged()
 {
     m_origins.clear();
     m_cache->clear();
+    if (m_facts)
+        m_facts->forget();
+}
+
+JetSchemaFacts* PostgresDatabase::schemaFacts()
+{
+    if (!m_facts)
+        m_facts = std::make_unique<PostgresSchemaFacts>(*this);
+    return m_facts.get();
 }
 
 qint64 PostgresDatabase::execute(const QString& sql, const std::vector<SqlValue>& values)

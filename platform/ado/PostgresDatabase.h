@@ -17,6 +17,7 @@ struct pg_result;
 namespace ado {
 
 class PostgresReader;
+class PostgresSchemaFacts;
 class PostgresStatement;
 
 // The PostgreSQL form of the engine: one libpq connection to a server
@@ -69,6 +70,7 @@ public:
     bool rowsComing() const;
 
     Dialect dialect() const override { return Dialect::PostgreSql; }
+    JetSchemaFacts* schemaFacts() override;
     Statement prepare(const QString& sql) override;
     qint64 execute(const QString& sql, const std::vector<SqlValue>& values) override;
     void giveBack(EngineStatement* statement) override;
@@ -92,7 +94,8 @@ public:
     QByteArray nextStatementName();
     ColumnOrigin originOf(unsigned int table, int column);
     // After DDL: statements prepared before are prepared again (the server
-    // refuses a prepared query whose columns changed) and origins read again.
+    // refuses a prepared query whose columns changed), origins and the
+    // translator's facts read again.
     void schemaChanged();
 
     // The connection's generation: one more at every connection made anew,
@@ -149,6 +152,7 @@ private:
     QHash<quint64, ColumnOrigin> m_origins;
     mutable std::function<void()> m_streamFinish;
     std::unique_ptr<PostgresReader> m_reader;
+    std::unique_ptr<PostgresSchemaFacts> m_facts;
 };
 
 // The declared type a column of PostgreSQL's catalogue (format_type's

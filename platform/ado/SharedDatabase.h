@@ -15,6 +15,8 @@
 
 namespace ado {
 
+class JetSchemaFacts;
+
 // The engine under the data-access objects: one open database, shared by
 // every Connection of the process that names it, so that a transaction
 // begun on one connection takes in the writes of the others and they never
@@ -51,6 +53,9 @@ public:
     virtual ~SharedDatabase() = default;
 
     virtual Dialect dialect() const = 0;
+    // What the translator may take as known of the tables when it writes a
+    // statement for this database; none by default.
+    virtual JetSchemaFacts* schemaFacts() { return nullptr; }
     // What names the database to the user: the file's canonical path, or
     // the server and database.
     const QString& path() const { return m_path; }
