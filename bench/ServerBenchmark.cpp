@@ -14,7 +14,8 @@
 #include "core/startup/sysGlobal.h"
 #include "core/values/Money.h"
 #include "documents/frmInvoice.h"
-#include "platform/ado/JetPostgres.h"
+#include "platform/ado/JetDialect.h"
+#include "platform/ado/SharedDatabase.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/TextBox.h"
@@ -332,10 +333,12 @@ void OpenInvoiceSourceFirstRecord(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-// Its time is the wait on the server, not this thread's CPU: the number of
-// runs is set by the wall clock, or the untimed give-up of each run's
-// unread rows would repeat thousands of times.
-BENCHMARK(server::OpenInvoiceSourceFirstRecord)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2)->UseRealTime();
+// Its time is the wait on the server, not this thread's CPU. The number of
+// runs is fixed: the first record comes in a few milliseconds, and runs set
+// by a time would repeat the untimed give-up of each run's unread rows
+// thousands of times.
+constexpr int kFirstRecordRuns = 25;
+BENCHMARK(server::OpenInvoiceSourceFirstRecord)->Unit(benchmark::kMillisecond)->Iterations(kFirstRecordRuns)->UseRealTime();
 
 // The invoice window opened on the server, as the user opens it: to its
 // first record shown with its counter ("1/N"). Its time is the wait, as
@@ -362,15 +365,15 @@ void OpenInvoiceWindowFirstRecord(benchmark::State& state)
     else if (counter != QStringLiteral("1/%1").arg(kInvoices))
         state.SkipWithError(("the counter shows " + counter.toStdString()).c_str());
 }
-BENCHMARK(server::OpenInvoiceWindowFirstRecord)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2)->UseRealTime();
+BENCHMARK(server::OpenInvoiceWindowFirstRecord)->Unit(benchmark::kMillisecond)->Iterations(kFirstRecordRuns)->UseRealTime();
 
-// The same SELECT (as the translator writes it for the server) prepared
-// once and run, its rows kept as libpq holds them: what the recordset's
-// open must at least do.
+// The same SELECT (as the translator writes it for the server, knowing its
+// tables) prepared once and run, its rows kept as libpq holds them: what
+// the recordset's open must at least do.
 void OpenInvoiceSourceWithRawLibpq(benchmark::State& state)
 {
     PGconn* raw = invoices().raw();
-    prepareRaw(raw, "invoice_source", ado::jet::translate(invoiceSource(), ado::SqlTarget::Postgres));
+    prepareRaw(raw, "invoice_source", ado::jet::translate(invoiceSource(), invoices().connection().database().get()));
     int rows = 0;
     for (auto _ : state) {
         const PgResult result =
