@@ -61,12 +61,15 @@ void PostgresSchemaFacts::load()
         return;
     // Base tables only: a view's columns may read Null whatever its tables
     // declare. A table hidden by another of its name earlier in the search
-    // path (a temporary one) is not visible, and so not taken.
+    // path (a temporary one) is not visible, and so not taken; the server's
+    // own catalogue is no table of the program's.
     Statement statement = m_db.prepare(QStringLiteral(
         "SELECT c.relname, a.attname, EXISTS (SELECT 1 FROM pg_index x WHERE x.indrelid = c.oid "
         "AND x.indisprimary AND x.indnatts = 1 AND x.indkey[0] = a.attnum)::int "
         "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
-        "WHERE c.relkind IN ('r', 'p') AND a.attnum > 0 AND NOT a.attisdropped AND a.attnotnull "
+        "WHERE c.relkind IN ('r', 'p') "
+        "AND c.relnamespace NOT IN ('pg_catalog'::regnamespace, 'information_schema'::regnamespace) "
+        "AND a.attnum > 0 AND NOT a.attisdropped AND a.attnotnull "
         "AND pg_table_is_visible(c.oid)"));
     QSet<QString> notNull;
     QSet<QString> soleKeys;

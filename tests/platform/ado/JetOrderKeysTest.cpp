@@ -114,6 +114,9 @@ TEST(JetOrderKeys, AKeyThatNeverHoldsNullGoesAsItsIndexReadsIt)
         SCOPED_TRACE(c.jet);
         EXPECT_EQ(translated(c.jet, &facts).toStdString(), c.postgres);
     }
+    // Without facts every key keeps Null lowest.
+    EXPECT_EQ(translated("SELECT InvoiceNo FROM Invoice ORDER BY InvoiceId, InvoiceNo DESC", nullptr).toStdString(),
+              R"(SELECT "invoiceno" FROM "invoice" ORDER BY "invoiceid" NULLS FIRST, "invoiceno" DESC NULLS LAST)");
 }
 
 TEST(JetOrderKeys, KeysAfterTheSoleKeyStayWhenOneTakesAParameter)
@@ -123,12 +126,6 @@ TEST(JetOrderKeys, KeysAfterTheSoleKeyStayWhenOneTakesAParameter)
     const QString sql = translated("SELECT InvoiceNo FROM Invoice WHERE Type = ? ORDER BY InvoiceId, InvoiceNo = ?", &facts);
     EXPECT_TRUE(sql.contains(QLatin1String("$2"))) << sql.toStdString();
     EXPECT_TRUE(sql.contains(QLatin1String(R"(ORDER BY "invoiceid", )"))) << sql.toStdString();
-}
-
-TEST(JetOrderKeys, WithoutFactsEveryKeyKeepsNullLowest)
-{
-    EXPECT_EQ(translated("SELECT InvoiceNo FROM Invoice ORDER BY InvoiceId, InvoiceNo DESC", nullptr).toStdString(),
-              R"(SELECT "invoiceno" FROM "invoice" ORDER BY "invoiceid" NULLS FIRST, "invoiceno" DESC NULLS LAST)");
 }
 
 }  // namespace

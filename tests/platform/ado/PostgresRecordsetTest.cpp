@@ -2,10 +2,13 @@
 #include "PostgresCustomerSchema.h"
 #include "PostgresTestSuite.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/PostgresSchemaFacts.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/SharedDatabase.h"
 #include "platform/vb/Error.h"
+
+#include <QThread>
 
 using namespace ado;
 
@@ -141,3 +144,22 @@ TEST_F(PostgresRecordsetTest, ATransactionRolledBackLeavesNothing)
 }
 
 }  // namespace
+
+TEST_F(PostgresRecordsetTest, TheTranslatorsFactsSeeAColumnAnotherProgramLetsHoldNullSoonAfter)
+{
+    PostgresTestServer::run(other.get(), QStringLiteral("CREATE TABLE tally (k integer NOT NULL, name text)"));
+    PostgresSchemaFacts facts(*connection.database(), std::chrono::milliseconds(200));
+    const quint64 first = facts.stamp();
+    EXPECT_TRUE(facts.notNull(QStringLiteral("Tally"), QStringLiteral("K")));
+    EXPECT_FALSE(facts.notNull(QStringLiteral("Tally"), QStringLiteral("Name")));
+    EXPECT_TRUE(facts.soleKey(QStringLiteral("Customer"), QStringLiteral("CustomerID")));
+    EXPECT_TRUE(facts.notNull(QStringLiteral("customer"), QStringLiteral("customercode")));
+    EXPECT_FALSE(facts.soleKey(QStringLiteral("Customer"), QStringLiteral("CustomerCode")));
+
+    PostgresTestServer::run(other.get(), QStringLiteral("ALTER TABLE tally ALTER COLUMN k DROP NOT NULL"));
+    EXPECT_EQ(facts.stamp(), first);  // kept for a while
+    QThread::msleep(300);
+    EXPECT_NE(facts.stamp(), first);
+    EXPECT_FALSE(facts.notNull(QStringLiteral("Tally"), QStringLiteral("K")));
+    PostgresTestServer::run(other.get(), QStringLiteral("DROP TABLE tally"));
+}

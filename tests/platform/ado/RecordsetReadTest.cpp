@@ -233,6 +233,23 @@ TEST_P(RecordsetRead, NullIsTheLowestValueInTheOrderOfAStatement)
         {"SELECT InvoiceNo FROM Invoice ORDER BY Qty DESC", {"A-001", "B-003", "a-002"}},
         {"SELECT InvoiceNo FROM Invoice ORDER BY Amount ASC", {"a-002", "B-003", "A-001"}},
         {"SELECT InvoiceNo, IssuedOn FROM Invoice ORDER BY 2 DESC, 1", {"B-003", "A-001", "a-002"}},
+        // Keys that never hold Null (the server reads them from an index)
+        // order as ever; ties are decided by the keys after them.
+        {"SELECT InvoiceNo FROM Invoice ORDER BY InvoiceId, CustName", {"A-001", "a-002", "B-003"}},
+        {"SELECT InvoiceNo FROM Invoice ORDER BY InvoiceId DESC, InvoiceNo", {"B-003", "a-002", "A-001"}},
+        {"SELECT InvoiceNo FROM Invoice ORDER BY Paid, InvoiceNo", {"A-001", "a-002", "B-003"}},
+        {"SELECT InvoiceNo FROM Invoice ORDER BY Paid DESC, CustName DESC", {"B-003", "a-002", "A-001"}},
+        {"SELECT i.InvoiceNo FROM Invoice AS i ORDER BY i.InvoiceNo DESC", {"B-003", "a-002", "A-001"}},
+        // The customer's key holds no Null, but reads Null where an invoice
+        // has no customer.
+        {"SELECT Invoice.InvoiceNo FROM Invoice LEFT JOIN Customer ON Invoice.Code = Customer.Code "
+         "ORDER BY Customer.Code, Invoice.InvoiceId",
+         {"a-002", "B-003", "A-001"}},
+        {"SELECT Invoice.InvoiceNo FROM Customer RIGHT JOIN Invoice ON Invoice.Code = Customer.Code "
+         "ORDER BY Customer.Code DESC, Invoice.InvoiceNo",
+         {"A-001", "a-002", "B-003"}},
+        // An output column named as a NOT NULL column sorts as itself.
+        {"SELECT InvoiceNo, CustName AS Paid FROM Invoice ORDER BY Paid, InvoiceId", {"a-002", "B-003", "A-001"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -247,6 +264,27 @@ TEST_P(RecordsetRead, NullIsTheLowestValueInTheOrderOfAStatement)
     EXPECT_TRUE(names.value(0).isNull());
     names.MoveLast();
     EXPECT_EQ(names.value(0), vb::Variant(QStringLiteral("Somchai Co.")));
+}
+
+TEST_P(RecordsetRead, ATableMadeAgainWithNullsInItsKeyOrdersThemFirst)
+{
+    const QString sql = QStringLiteral("SELECT InvoiceNo FROM Renumbered ORDER BY K, InvoiceNo");
+    auto numbers = [&] {
+        Recordset rs;
+        rs.Open(sql, connection, adOpenStatic, adLockReadOnly);
+        return invoiceNumbers(rs);
+    };
+    connection.Execute(QStringLiteral("CREATE TABLE Renumbered (K LONG NOT NULL, InvoiceNo TEXT(13))"));
+    connection.Execute(QStringLiteral("INSERT INTO Renumbered (K, InvoiceNo) VALUES (2, 'B-002')"));
+    connection.Execute(QStringLiteral("INSERT INTO Renumbered (K, InvoiceNo) VALUES (1, 'A-001')"));
+    EXPECT_EQ(numbers(), (QStringList{QStringLiteral("A-001"), QStringLiteral("B-002")}));
+
+    // The same statement after the program's own DDL.
+    connection.Execute(QStringLiteral("DROP TABLE Renumbered"));
+    connection.Execute(QStringLiteral("CREATE TABLE Renumbered (K LONG, InvoiceNo TEXT(13))"));
+    connection.Execute(QStringLiteral("INSERT INTO Renumbered (K, InvoiceNo) VALUES (1, 'A-001')"));
+    connection.Execute(QStringLiteral("INSERT INTO Renumbered (InvoiceNo) VALUES ('Z-000')"));
+    EXPECT_EQ(numbers(), (QStringList{QStringLiteral("Z-000"), QStringLiteral("A-001")}));
 }
 
 TEST_P(RecordsetRead, SumsAddWholeNumbersCurrencyAndDoubles)
