@@ -9,6 +9,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/forms/FormRegistry.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -93,6 +94,11 @@ void BM_WindowLoad_RecordWindow(benchmark::State& state)
         benchmark::DoNotOptimize(w.txtRecords.Text());
         forms::Unload(w);
         forms::FormRegistry::instance().clear();
+        // The event loop's pass after a window goes: without it the posted
+        // events the window's widgets left (each widget's polish request,
+        // taken back as it is deleted) pile up, and every later run scans
+        // them all.
+        QCoreApplication::sendPostedEvents();
     }
 }
 BENCHMARK(BM_WindowLoad_RecordWindow)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <algorithm>
+#include <functional>
+
 namespace forms {
 
 namespace {
@@ -35,28 +38,36 @@ bool windowFocusReason(const QFocusEvent* event)
 
 }  // namespace
 
+std::vector<KeyRouter::Watched>::const_iterator KeyRouter::find(const QObject* widget) const
+{
+    return std::lower_bound(m_controls.begin(), m_controls.end(), widget,
+                            [](const Watched& entry, const QObject* w) { return std::less<>()(entry.first, w); });
+}
+
+Control* KeyRouter::lookUp(const QObject* widget) const
+{
+    const auto it = find(widget);
+    return it != m_controls.end() && it->first == widget ? it->second : nullptr;
+}
+
 void KeyRouter::watch(QWidget* widget, Control* control)
 {
-    if (m_controls.contains(widget))
+    const auto it = find(widget);
+    if (it != m_controls.end() && it->first == widget)
         return;
-    m_controls.insert(widget, control);
+    m_controls.insert(it, {widget, control});
     widget->installEventFilter(this);
 }
 
 void KeyRouter::forget(Control* control)
 {
-    for (auto it = m_controls.begin(); it != m_controls.end();) {
-        if (it.value() == control)
-            it = m_controls.erase(it);
-        else
-            ++it;
-    }
+    std::erase_if(m_controls, [control](const Watched& entry) { return entry.second == control; });
 }
 
 Control* KeyRouter::controlOf(const QObject* widget) const
 {
     for (const QObject* o = widget; o; o = o->parent()) {
-        if (Control* c = m_controls.value(o))
+        if (Control* c = lookUp(o))
             return c;
     }
     return nullptr;
@@ -64,7 +75,17 @@ Control* KeyRouter::controlOf(const QObject* widget) const
 
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
 {
-    Control* control = m_controls.value(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: break;
+    default: return false;  // the other events are the widget's own
+    }
+    Control* control = lookUp(watched);
     if (!control)
         return false;
     auto* w = static_cast<QWidget*>(watched);

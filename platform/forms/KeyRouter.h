@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
+
+#include <utility>
+#include <vector>
 
 namespace forms {
 
@@ -23,8 +25,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    using Watched = std::pair<const QObject*, Control*>;
+    std::vector<Watched>::const_iterator find(const QObject* widget) const;
+    Control* lookUp(const QObject* widget) const;
+
     Form& m_form;
-    QHash<const QObject*, Control*> m_controls;
+    // The watched widgets and their controls, ordered by widget: a window's
+    // few dozen entries are found by halving, added and dropped without
+    // the allocations and rehashing of a hash table.
+    std::vector<Watched> m_controls;
 };
 
 }  // namespace forms

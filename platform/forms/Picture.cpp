@@ -3,8 +3,12 @@
 #include "platform/vb/Error.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
+
+#include <mutex>
+#include <optional>
 
 namespace forms {
 
@@ -81,10 +85,40 @@ Picture Picture::fromImage(const QImage& image, const QString& fileName)
     return p;
 }
 
-Picture LoadPicture(const QString& path)
+namespace {
+
+// Pictures built into the program (Qt resources, ":/…") cannot change while
+// it runs: each is decoded once and shared by every window that loads it
+// (the record toolbar's icons at every data window's load). Files on disk
+// are read at every load, since one may be replaced.
+class ResourcePictures {
+public:
+    bool isResource(const QString& path) const { return path.startsWith(QLatin1Char(':')); }
+    std::optional<Picture> find(const QString& path)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto it = m_pictures.constFind(path);
+        return it == m_pictures.cend() ? std::nullopt : std::optional<Picture>(*it);
+    }
+    void keep(const QString& path, const Picture& picture)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_pictures.insert(path, picture);
+    }
+
+private:
+    std::mutex m_mutex;
+    QHash<QString, Picture> m_pictures;
+};
+
+ResourcePictures& resourcePictures()
 {
-    if (path.isEmpty())
-        return Picture();
+    static ResourcePictures pictures;
+    return pictures;
+}
+
+Picture readPicture(const QString& path)
+{
     if (!QFileInfo(path).isFile())
         vb::Raise(vb::ErrNo::FileNotFound, {}, QStringLiteral("LoadPicture"));
     QImageReader reader(path);
@@ -93,6 +127,22 @@ Picture LoadPicture(const QString& path)
     if (image.isNull())
         vb::Raise(481, QStringLiteral("Invalid picture"), QStringLiteral("LoadPicture"));
     return Picture::fromImage(image, path);
+}
+
+}  // namespace
+
+Picture LoadPicture(const QString& path)
+{
+    if (path.isEmpty())
+        return Picture();
+    ResourcePictures& resources = resourcePictures();
+    if (!resources.isResource(path))
+        return readPicture(path);
+    if (std::optional<Picture> kept = resources.find(path))
+        return *kept;
+    const Picture picture = readPicture(path);
+    resources.keep(path, picture);
+    return picture;
 }
 
 }  // namespace forms

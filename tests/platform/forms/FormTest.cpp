@@ -399,6 +399,42 @@ TEST_F(FormsFixture, ArrayKeyFilterDropsKeysOfOneElement)
     EXPECT_EQ(f.txtFieldData(0).Text(), QStringLiteral("1a2"));
 }
 
+// The window routes keys and focus by the widget a control has now:
+// elements loaded and unloaded in any order, one loaded again in a freed
+// place, and a box whose widget is swapped for a multi-line one.
+TEST_F(FormsFixture, KeysAndFocusFollowEachControlsWidgetAsElementsComeAndGo)
+{
+    auto& f = Default<frmArrays>();
+    for (int i = 3; i < 40; ++i)
+        f.txtFieldData.Load(i).setVisible(true);
+    for (int i = 4; i < 40; i += 2)
+        f.txtFieldData.Unload(i);
+    f.txtFieldData.Load(8).setVisible(true);
+    f.txtFieldData(1).setMultiLine(true);
+    f.Show();
+    formstest::activate(f);
+    struct Case {
+        int index;
+        QString typed;
+        QString kept;
+    };
+    const std::vector<Case> cases = {
+        {1, QStringLiteral("1a2"), QStringLiteral("12")},  // the multi-line box keeps its key filter
+        {8, QStringLiteral("b3"), QStringLiteral("b3")},   // loaded again where another one was
+        {39, QStringLiteral("c4"), QStringLiteral("c4")},
+        {3, QStringLiteral("d5"), QStringLiteral("d5")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        TextBox& box = f.txtFieldData(c.index);
+        box.SetFocus();
+        EXPECT_EQ(f.ActiveControl(), &box);
+        formstest::type(box, c.typed);
+        EXPECT_EQ(box.Text(), c.kept);
+        EXPECT_EQ(f.changed.back(), c.index);
+    }
+}
+
 TEST_F(FormsFixture, SizesAreTwipsAndIncludeTheFrame)
 {
     auto& f = Default<frmLog>();

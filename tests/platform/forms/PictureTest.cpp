@@ -54,6 +54,41 @@ TEST_F(FormsFixture, LoadPictureSizesAndErrors)
     EXPECT_EQ(img.Width(), 1500);
 }
 
+// A picture built into the program is decoded once and shared; a file on
+// disk is read again at every load, so a replaced file shows its new image.
+TEST_F(FormsFixture, LoadPictureSharesBuiltInPicturesAndRereadsFiles)
+{
+    const QString builtIn = QStringLiteral(":/formstest/dot.png");
+    const Picture first = LoadPicture(builtIn);
+    const Picture again = LoadPicture(builtIn);
+    ASSERT_FALSE(first.IsEmpty());
+    EXPECT_EQ(first.image().size(), QSize(3, 2));
+    EXPECT_EQ(again.image().cacheKey(), first.image().cacheKey());
+    EXPECT_EQ(again.FileName(), builtIn);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("logo.png"));
+    const auto saved = [&](int width) {
+        QImage image(width, 10, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        return image.save(file, "PNG");
+    };
+    ASSERT_TRUE(saved(20));
+    EXPECT_EQ(LoadPicture(file).image().width(), 20);
+    ASSERT_TRUE(saved(30));
+    EXPECT_EQ(LoadPicture(file).image().width(), 30);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        try {
+            LoadPicture(QStringLiteral(":/formstest/missing.png"));
+            ADD_FAILURE() << "a missing built-in picture loaded";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), 53);
+        }
+    }
+}
+
 TEST_F(FormsFixture, ImageListByKeyAndPosition)
 {
     Form f(QStringLiteral("frmMain"));
