@@ -77,9 +77,9 @@ public:
     }
 
     // A row read from the statement's current result row: its first
-    // columnCount() columns, and with `withLocator` the row's locator (an
-    // integer) from the column after them.
-    void appendRead(const Statement& statement, bool withLocator);
+    // columnCount() columns, and the row's locator (an integer) from column
+    // `locatorColumn`, one of them or the one after them (none when < 0).
+    void appendRead(const Statement& statement, int locatorColumn);
     // A new row of Null values.
     int appendNew();
 
