@@ -32,6 +32,7 @@ void RecordCache::reset(int columnCount)
     m_textCapacity = 0;
     m_columnTexts.assign(size_t(columnCount), ColumnTexts());
     m_rowCount = 0;
+    m_deadRows = 0;
     m_changes.clear();
     m_pending.clear();
 }

@@ -20,7 +20,15 @@ protected:
                           + QLatin1Char('\''));
     }
 
-    // Sets CustName of the record whose InvoiceNo is `invoiceNo`.
+    // Sets CustName of the record whose InvoiceNo is `invoiceNo`, through
+    // a recordset open on `sql`.
+    void renameThrough(const char* sql, const QString& invoiceNo, const QString& name)
+    {
+        Recordset rs;
+        rs.Open(QString::fromUtf8(sql), connection, adOpenKeyset, adLockOptimistic);
+        rename(rs, invoiceNo, name);
+    }
+
     static void rename(Recordset& rs, const QString& invoiceNo, const QString& name)
     {
         rs.MoveFirst();
@@ -76,9 +84,7 @@ TEST_P(RecordsetLocator, AKeyReadFromAnotherRowOfTheTableDoesNotLocateTheRow)
     };
     for (const char* sql : statements) {
         SCOPED_TRACE(sql);
-        Recordset rs;
-        rs.Open(QString::fromUtf8(sql), connection, adOpenKeyset, adLockOptimistic);
-        rename(rs, QStringLiteral("A-001"), QStringLiteral("First"));
+        renameThrough(sql, QStringLiteral("A-001"), QStringLiteral("First"));
         EXPECT_EQ(nameOf(QStringLiteral("A-001")), QStringLiteral("First"));
         EXPECT_EQ(nameOf(QStringLiteral("a-002")), QString());
         EXPECT_EQ(nameOf(QStringLiteral("B-003")), QStringLiteral("O'Neil Ltd"));
