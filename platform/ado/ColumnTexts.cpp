@@ -87,14 +87,10 @@ void ColumnTexts::grow()
     m_buckets = std::move(buckets);
 }
 
-const QString& ColumnTexts::text(int entry) const
+void ColumnTexts::convert(const Entry& entry)
 {
-    const Entry& e = m_entries[size_t(entry)];
-    if (!e.converted) {
-        e.text = QString::fromUtf8(e.bytes, qsizetype(e.size));
-        e.converted = true;
-    }
-    return e.text;
+    entry.text = QString::fromUtf8(entry.bytes, qsizetype(entry.size));
+    entry.converted = true;
 }
 
 }  // namespace ado

@@ -34,7 +34,13 @@ public:
     int add(const char* stored, quint32 size, size_t hash, quint64 place);
     quint64 place(int entry) const { return m_entries[size_t(entry)].place; }
     // The entry's text, converted on its first read.
-    const QString& text(int entry) const;
+    const QString& text(int entry) const
+    {
+        const Entry& e = m_entries[size_t(entry)];
+        if (!e.converted)
+            convert(e);
+        return e.text;
+    }
 
 private:
     struct Entry {
@@ -47,6 +53,7 @@ private:
     };
 
     void grow();
+    static void convert(const Entry& entry);
 
     std::vector<Entry> m_entries;
     std::vector<quint32> m_buckets;  // 1 + an entry, or 0; a power of two in size

@@ -45,6 +45,26 @@ std::optional<Statement> locatorStatement(SharedDatabase& db, const QString& sql
     return std::nullopt;
 }
 
+// The column of the statement that already holds the rows' locator (the
+// table's INTEGER PRIMARY KEY, which SQLite's rowid stands for), or -1.
+// Read from there, the locator needs no column of its own, which every row
+// would pay for. Only where the statement reads that one table: in a join
+// or through a subquery, a column of the same origin may come from another
+// row of it.
+int selectedLocator(const QString& sql, const QString& table, const QString& locatorColumn,
+                    const std::vector<ColumnOrigin>& origins)
+{
+    if (locatorColumn.isEmpty())
+        return -1;
+    for (size_t i = 0; i < origins.size(); ++i) {
+        const ColumnOrigin& o = origins[i];
+        if (o.inMainDatabase && o.table == table
+            && o.column.compare(locatorColumn, Qt::CaseInsensitive) == 0)
+            return SelectText::readsOneTable(sql, table) ? int(i) : -1;
+    }
+    return -1;
+}
+
 FieldInfo fieldOf(const QString& name, const ColumnOrigin& origin)
 {
     if (origin.table.isEmpty()) {
@@ -109,16 +129,19 @@ QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
             break;
         }
     }
-    bool hasLocator = false;
+    int locatorAt = -1;  // the column the locator is read from
     QString locatorColumn;
     const QString locator = table.isEmpty() ? QString() : db.rowLocator(table);
     if (!locator.isEmpty()) {
         if (auto withLocator = locatorStatement(db, sql, table, locator, columns)) {
-            statement = std::move(withLocator);
             result.table = table;
-            hasLocator = true;
             // SQLite names the column the rowid stands for, if the table has one.
-            locatorColumn = statement->origin(columns).column;
+            locatorColumn = withLocator->origin(columns).column;
+            locatorAt = selectedLocator(sql, table, locatorColumn, origins);
+            if (locatorAt < 0) {
+                statement = std::move(withLocator);
+                locatorAt = columns;
+            }
         }
     } else if (!table.isEmpty()) {
         // No locator: rows are found again by what tells them apart (the
@@ -141,14 +164,14 @@ QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
     const bool typesDeclared =
         std::all_of(origins.begin(), origins.end(), [](const ColumnOrigin& o) { return !o.table.isEmpty(); });
     if (feed && typesDeclared) {
-        *feed = RowFeed::start(statement, cache, hasLocator, apart);
+        *feed = RowFeed::start(statement, cache, locatorAt, apart);
         if (*feed) {
             (*feed)->read(firstRows);
             return result;
         }
     }
     while (statement->step())
-        cache.appendRead(*statement, hasLocator);
+        cache.appendRead(*statement, locatorAt);
     for (int i = 0; i < columns; ++i) {
         if (origins[size_t(i)].table.isEmpty())
             inferType(result.fields[size_t(i)], cache, i);

@@ -32,6 +32,7 @@ void RecordCache::reset(int columnCount)
     m_textCapacity = 0;
     m_columnTexts.assign(size_t(columnCount), ColumnTexts());
     m_rowCount = 0;
+    m_deadRows = 0;
     m_changes.clear();
     m_pending.clear();
 }
@@ -153,12 +154,15 @@ RecordCache::Slot* RecordCache::appendSlots(qint64 rowid)
     return &slot(row, 0);
 }
 
-void RecordCache::appendRead(const Statement& statement, bool withLocator)
+void RecordCache::appendRead(const Statement& statement, int locatorColumn)
 {
-    const int read = m_columns + (withLocator ? 1 : 0);
+    const int read = std::max(m_columns, locatorColumn + 1);
     m_read.resize(size_t(read));
     statement.readCells(m_read.data(), read);
-    Slot* cells = appendSlots(withLocator ? m_read[size_t(m_columns)].integer : 0);
+    qint64 locator = 0;
+    if (locatorColumn >= 0 && m_read[size_t(locatorColumn)].kind == SqlValue::Kind::Integer)
+        locator = m_read[size_t(locatorColumn)].integer;
+    Slot* cells = appendSlots(locator);
     for (int c = 0; c < m_columns; ++c) {
         Slot& slot = cells[c];
         const EngineCell& cell = m_read[size_t(c)];

@@ -70,16 +70,24 @@ public:
     qint64 rowid(int row) const { return header(row).rowid; }
     void setRowid(int row, qint64 rowid) { header(row).rowid = rowid; }
     RowState state(int row) const { return header(row).state; }
-    void setState(int row, RowState state) { header(row).state = state; }
+    void setState(int row, RowState state)
+    {
+        const bool wasLive = isLive(row);
+        header(row).state = state;
+        m_deadRows += int(wasLive) - int(isLive(row));
+    }
     bool isLive(int row) const
     {
         return state(row) != RowState::Deleted && state(row) != RowState::Gone;
     }
+    // The rows deleted (written or not) or given up: none after a read, so
+    // a view of every row needs no look at each one.
+    int deadRows() const { return m_deadRows; }
 
     // A row read from the statement's current result row: its first
-    // columnCount() columns, and with `withLocator` the row's locator (an
-    // integer) from the column after them.
-    void appendRead(const Statement& statement, bool withLocator);
+    // columnCount() columns, and the row's locator (an integer) from column
+    // `locatorColumn`, one of them or the one after them (none when < 0).
+    void appendRead(const Statement& statement, int locatorColumn);
     // A new row of Null values.
     int appendNew();
 
@@ -156,6 +164,7 @@ private:
     size_t m_textCapacity = 0;
     std::vector<ColumnTexts> m_columnTexts;  // by column
     int m_rowCount = 0;
+    int m_deadRows = 0;
     std::unordered_map<int, Change> m_changes;
     std::vector<int> m_pending;
     std::vector<EngineCell> m_read;  // the row being read

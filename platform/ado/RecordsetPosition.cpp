@@ -14,14 +14,9 @@ namespace ado {
 void Recordset::rebuildView()
 {
     const int rows = m_cache.rowCount();
-    if (m_filter.isEmpty() && m_sort.isEmpty()) {
-        int row = 0;
-        while (row < rows && m_cache.isLive(row))
-            ++row;
-        if (row == rows) {
-            m_view.showAll(rows);
-            return;
-        }
+    if (m_filter.isEmpty() && m_sort.isEmpty() && m_cache.deadRows() == 0) {
+        m_view.showAll(rows);
+        return;
     }
     std::vector<int> shown;
     shown.reserve(size_t(rows));

@@ -6,15 +6,15 @@
 
 namespace ado {
 
-RowFeed::RowFeed(Statement statement, RecordCache& cache, bool withLocator)
-    : m_statement(std::move(statement)), m_cache(&cache), m_withLocator(withLocator)
+RowFeed::RowFeed(Statement statement, RecordCache& cache, int locatorColumn)
+    : m_statement(std::move(statement)), m_cache(&cache), m_locatorColumn(locatorColumn)
 {
 }
 
 std::unique_ptr<RowFeed> RowFeed::start(std::optional<Statement>& statement, RecordCache& cache,
-                                        bool withLocator, bool apart)
+                                        int locatorColumn, bool apart)
 {
-    std::unique_ptr<RowFeed> feed(new RowFeed(std::move(*statement), cache, withLocator));
+    std::unique_ptr<RowFeed> feed(new RowFeed(std::move(*statement), cache, locatorColumn));
     RowFeed* self = feed.get();
     if (feed->m_statement.stream([self] { self->readRestForConnection(); }, apart)) {
         feed->m_rowsInAll = feed->m_statement.streamRowCount();
@@ -28,11 +28,10 @@ void RowFeed::read(int rows)
 {
     if (m_failure)
         std::rethrow_exception(m_failure);
-    const int columns = m_cache->columnCount();
     try {
         for (int n = 0; n < rows && !m_done; ++n) {
             if (m_statement.step())
-                m_cache->appendRead(m_statement, m_withLocator ? m_statement.value(columns).integer() : 0);
+                m_cache->appendRead(m_statement, m_locatorColumn);
             else
                 m_done = true;
         }

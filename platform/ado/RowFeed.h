@@ -17,12 +17,12 @@ class RecordCache;
 class RowFeed {
 public:
     // Starts `statement` (bound, not yet stepped) streaming into `cache`;
-    // with `withLocator` its last column is the row's locator. Null, and
+    // the row's locator is read from column `locatorColumn` (none when < 0). Null, and
     // `statement` left as it was, where the engine does not stream it.
     // With `apart`, on a connection of the engine's own for such reads,
     // counted as they start (EngineStatement::stream).
     static std::unique_ptr<RowFeed> start(std::optional<Statement>& statement, RecordCache& cache,
-                                          bool withLocator, bool apart = false);
+                                          int locatorColumn, bool apart = false);
     RowFeed(const RowFeed&) = delete;
     RowFeed& operator=(const RowFeed&) = delete;
 
@@ -40,13 +40,13 @@ public:
     void readAll();
 
 private:
-    RowFeed(Statement statement, RecordCache& cache, bool withLocator);
+    RowFeed(Statement statement, RecordCache& cache, int locatorColumn);
     // Called by the engine before the connection runs anything else.
     void readRestForConnection();
 
     Statement m_statement;
     RecordCache* m_cache;
-    bool m_withLocator;
+    int m_locatorColumn;
     bool m_done = false;
     qint64 m_rowsInAll = -1;
     std::exception_ptr m_failure;

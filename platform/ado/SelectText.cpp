@@ -141,4 +141,34 @@ QStringList SelectText::withRowid(const QString& sql, const QString& table, cons
     return forms;
 }
 
+bool SelectText::readsOneTable(const QString& sql, const QString& table)
+{
+    const std::vector<Word> words = wordsOf(sql);
+    if (words.empty() || !is(words[0], "SELECT"))
+        return false;
+    size_t from = 1;
+    for (; from < words.size(); ++from) {
+        const Word& w = words[from];
+        if (w.depth > 0 && is(w, "SELECT"))
+            return false;  // a subquery among the columns
+        if (w.depth == 0 && is(w, "FROM"))
+            break;
+    }
+    size_t i = from + 1;
+    if (i >= words.size() || words[i].depth != 0 || words[i].text.compare(table, Qt::CaseInsensitive) != 0)
+        return false;
+    ++i;
+    // An alias, with or without AS.
+    if (i < words.size() && is(words[i], "AS"))
+        i += 2;
+    else if (i < words.size() && !endsReference(words[i]))
+        ++i;
+    // Then the end, or a clause that adds no table.
+    if (i >= words.size())
+        return i == words.size();
+    const Word& next = words[i];
+    return next.depth == 0
+           && (is(next, "WHERE") || is(next, "ORDER") || is(next, "LIMIT"));
+}
+
 }  // namespace ado

@@ -18,6 +18,11 @@ public:
     // UNION, ...), or it is not a plain SELECT.
     static QStringList withRowid(const QString& sql, const QString& table,
                                  const QString& locator = QStringLiteral("rowid"));
+    // True when the statement reads `table` alone, named once: a plain
+    // SELECT whose FROM holds that table (an alias allowed) and nothing
+    // else, with no subquery among its columns. Each of its columns then
+    // comes from that one row of the table.
+    static bool readsOneTable(const QString& sql, const QString& table);
 };
 
 }  // namespace ado

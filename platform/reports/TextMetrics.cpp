@@ -14,12 +14,27 @@ namespace {
 
 constexpr double kMmPerDot = printer::MeasureDevice::millimetresPerDot;
 
-const QFontMetricsF& metrics(const FontSetting& font)
+// The metrics of the fonts measured lately. Each one holds its font's
+// engines for the measuring device alive, and Qt keeps the engines of all
+// fonts within one budget: with every font of every report ever printed
+// held here, the budget is spent on them, and the engines a page is drawn
+// with are thrown out and loaded again for each page. So the store keeps
+// the fonts of a report or two and starts afresh beyond that.
+QHash<FontSetting, QFontMetricsF>& heldMetrics()
 {
     static QHash<FontSetting, QFontMetricsF> cache;
+    return cache;
+}
+
+const QFontMetricsF& metrics(const FontSetting& font)
+{
+    QHash<FontSetting, QFontMetricsF>& cache = heldMetrics();
     auto it = cache.find(font);
-    if (it == cache.end())
+    if (it == cache.end()) {
+        if (cache.size() >= TextMetrics::MaxFontsHeld)
+            cache.clear();
         it = cache.insert(font, QFontMetricsF(ReportFonts::font(font), printer::MeasureDevice::device()));
+    }
     return *it;
 }
 
@@ -102,6 +117,11 @@ QStringList TextMetrics::lines(const FontSetting& font, double width, const QStr
     }
     layout.endLayout();
     return out;
+}
+
+int TextMetrics::fontsHeld()
+{
+    return int(heldMetrics().size());
 }
 
 double TextMetrics::maxCharWidth(const FontSetting& font)

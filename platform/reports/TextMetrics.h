@@ -23,6 +23,11 @@ public:
     // n times this wide, which spares measuring short texts.
     static double maxCharWidth(const FontSetting& font);
     static double lineHeight(const FontSetting& font);
+
+    // The fonts whose metrics are kept at most (each keeps its font's
+    // engines loaded), and how many are kept now.
+    static constexpr int MaxFontsHeld = 32;
+    static int fontsHeld();
 };
 
 }  // namespace reports

@@ -71,3 +71,20 @@ TEST(TextMetrics, AKeptMeasureIsTheFontsOwnForThatFontWidthAndText)
         }
     }
 }
+
+// Each font measured keeps its engines loaded; kept for every font ever
+// measured, they would crowd the engines a page is drawn with out of Qt's
+// font cache, and every page would load its fonts again.
+TEST(TextMetrics, KeepsTheMetricsOfABoundedNumberOfFonts)
+{
+    const QString text = QStringLiteral("ภาษีหัก ณ ที่จ่าย 1,234.50");
+    for (int i = 0; i < 3 * TextMetrics::MaxFontsHeld; ++i) {
+        const FontSetting font{QStringLiteral("TH SarabunPSK"), 8 + 0.5 * i, i % 2 == 1};
+        const Case c{font, 40, text};
+        EXPECT_DOUBLE_EQ(TextMetrics::lineHeight(font),
+                         QFontMetricsF(ReportFonts::font(font), printer::MeasureDevice::device()).height()
+                             * kMmPerDot);
+        EXPECT_DOUBLE_EQ(TextMetrics::width(font, text), measuredWidth(c));
+        ASSERT_LE(TextMetrics::fontsHeld(), TextMetrics::MaxFontsHeld) << "after font " << i;
+    }
+}
