@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <mutex>
 
 namespace ado {
@@ -66,8 +67,10 @@ const quint64* JetColumnTypes::generationOf(sqlite3* db)
 void JetColumnTypes::clear()
 {
     ++m_generation;
-    if (!m_columns.empty())
+    if (!m_columns.empty()) {
         m_columns.clear();
+        m_recent.fill(Recent{});
+    }
 }
 
 int JetColumnTypes::authorize(void* cache, int, const char*, const char*, const char*, const char*)
@@ -89,22 +92,32 @@ const FieldInfo& JetColumnTypes::of(sqlite3_value* table, sqlite3_value* column)
     const int columnBytes = sqlite3_value_bytes(column);
     if (!tableName || !columnName)
         return untyped;
+    Recent& recent =
+        m_recent[(reinterpret_cast<quintptr>(tableName) ^ (reinterpret_cast<quintptr>(columnName) >> 3)) % kRecent];
+    if (recent.table == tableName && recent.column == columnName) {
+        const std::string& key = recent.entry->first;
+        if (key.size() == size_t(tableBytes) + 1 + size_t(columnBytes)
+            && std::memcmp(key.data(), tableName, size_t(tableBytes)) == 0 && key[size_t(tableBytes)] == '\0'
+            && std::memcmp(key.data() + tableBytes + 1, columnName, size_t(columnBytes)) == 0)
+            return recent.entry->second;
+    }
     m_key.assign(tableName, size_t(tableBytes));
     m_key.push_back('\0');
     m_key.append(columnName, size_t(columnBytes));
-    const auto found = m_columns.find(m_key);
-    if (found != m_columns.end())
-        return found->second;
-
-    FieldInfo field = untyped;
-    const char* declared = nullptr;
-    if (sqlite3_table_column_metadata(m_db, nullptr, tableName, columnName, &declared, nullptr, nullptr, nullptr,
-                                      nullptr)
-            == SQLITE_OK
-        && declared && *declared) {
-        field = FieldInfo::fromDeclaredType(QString(), QString::fromUtf8(declared), false);
+    auto found = m_columns.find(m_key);
+    if (found == m_columns.end()) {
+        FieldInfo field = untyped;
+        const char* declared = nullptr;
+        if (sqlite3_table_column_metadata(m_db, nullptr, tableName, columnName, &declared, nullptr, nullptr,
+                                          nullptr, nullptr)
+                == SQLITE_OK
+            && declared && *declared) {
+            field = FieldInfo::fromDeclaredType(QString(), QString::fromUtf8(declared), false);
+        }
+        found = m_columns.emplace(m_key, std::move(field)).first;
     }
-    return m_columns.emplace(m_key, std::move(field)).first->second;
+    recent = Recent{tableName, columnName, &*found};
+    return found->second;
 }
 
 }  // namespace ado

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <string>
 #include <unordered_map>
 
@@ -51,8 +52,20 @@ private:
     void clear();
     static int authorize(void* cache, int action, const char*, const char*, const char*, const char*);
 
+    // The entry of a name pair asked for lately, found again by where the
+    // statement holds the names: a statement's table and column are
+    // constants of its program, at the same place at every run. The names
+    // are compared too, as another statement's may come to stand there.
+    struct Recent {
+        const char* table = nullptr;
+        const char* column = nullptr;
+        const std::pair<const std::string, FieldInfo>* entry = nullptr;
+    };
+    static constexpr size_t kRecent = 64;
+
     sqlite3* m_db;
     std::unordered_map<std::string, FieldInfo> m_columns;  // "table\0column"
+    std::array<Recent, kRecent> m_recent{};  // emptied with m_columns
     std::string m_key;  // the key being looked up, its room kept
     quint64 m_generation = 0;
 };

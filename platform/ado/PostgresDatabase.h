@@ -73,6 +73,7 @@ public:
     JetSchemaFacts* schemaFacts() override;
     Statement prepare(const QString& sql) override;
     qint64 execute(const QString& sql, const std::vector<SqlValue>& values) override;
+    qint64 run(Statement& statement) override;
     void giveBack(EngineStatement* statement) override;
 
     bool inEngineTransaction() const override;

@@ -118,6 +118,14 @@ void RecordCache::setCell(int row, int column, const SqlValue& value)
     }
 }
 
+void RecordCache::setText(int row, int column, const char* bytes, qsizetype size)
+{
+    Slot& slot = this->slot(row, column);
+    slot.kind = SqlValue::Kind::Text;
+    slot.entry = 0;
+    storeText(slot, bytes, size);
+}
+
 std::vector<SqlValue> RecordCache::rowValues(int row) const
 {
     std::vector<SqlValue> values;

@@ -61,6 +61,8 @@ public:
         return QString::fromUtf8(textOf(s), s.size);
     }
     void setCell(int row, int column, const SqlValue& value);
+    // Sets a cell to a text given as its UTF-8 bytes (copied).
+    void setText(int row, int column, const char* bytes, qsizetype size);
     // Binds the cell to the statement's placeholder `index`: text as the
     // bytes the cache holds, with no QString in between.
     void bindCell(Statement& statement, int index, int row, int column) const;

@@ -489,6 +489,8 @@ void Recordset::writeRows(const std::vector<int>& rows, bool announce)
             m_cache.setRowid(w.row, w.rowid);
             for (const auto& [field, value] : w.values)
                 m_cache.setCell(w.row, field, value);
+            for (const auto& [field, bytes] : w.texts)
+                m_cache.setText(w.row, field, bytes.constData(), bytes.size());
             m_cache.setState(w.row, RowState::Unchanged);
             currentChanged = currentChanged || w.row == current;
         }

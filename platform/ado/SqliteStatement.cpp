@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <climits>
+#include <cstring>
+
 namespace ado {
 
 namespace {
@@ -13,10 +16,11 @@ QString textOf(const char* utf8)
     return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
-// Text without surrogates as UTF-8 in memory SQLite frees itself, so the
-// bound value is neither copied again nor converted by the engine; null for
-// text holding a surrogate, which takes QString's own conversion (it
-// decides what a lone one becomes).
+// Text without surrogates as UTF-8 in memory SQLite frees itself, ending
+// in a zero byte, so the bound value is neither copied again nor converted
+// by the engine; null for text holding a surrogate, which takes QString's
+// own conversion (it decides what a lone one becomes), and for text
+// holding U+0000, whose length the zero byte would not tell.
 char* plainUtf8(const QString& text, qsizetype* size)
 {
     const qsizetype units = text.size();
@@ -28,6 +32,10 @@ char* plainUtf8(const QString& text, qsizetype* size)
     for (qsizetype i = 0; i < units; ++i) {
         const char16_t c = units16[i];
         if (c < 0x80) {
+            if (c == 0) {
+                sqlite3_free(out);
+                return nullptr;
+            }
             *o++ = char(c);
         } else if (c < 0x800) {
             *o++ = char(0xC0 | (c >> 6));
@@ -131,7 +139,7 @@ void SqliteStatement::bind(int index, const SqlValue& value)
         // does not convert it again on the way to the row.
         qsizetype size = 0;
         if (char* utf8 = plainUtf8(value.text(), &size)) {
-            sqlite3_bind_text64(m_statement, index, utf8, sqlite3_uint64(size), sqlite3_free, SQLITE_UTF8);
+            bindTerminated(index, utf8, size);
             break;
         }
         const QByteArray utf8 = value.text().toUtf8();
@@ -144,8 +152,31 @@ void SqliteStatement::bind(int index, const SqlValue& value)
 void SqliteStatement::bindUtf8(int index, const char* bytes, qsizetype size)
 {
     // A null pointer would bind Null; an empty text stays an empty text.
-    sqlite3_bind_text64(m_statement, index, bytes ? bytes : "", sqlite3_uint64(size), SQLITE_TRANSIENT,
-                        SQLITE_UTF8);
+    if (!bytes || size == 0) {
+        sqlite3_bind_text(m_statement, index, "", -1, SQLITE_STATIC);
+        return;
+    }
+    auto* copy = std::memchr(bytes, 0, size_t(size)) ? nullptr
+                                                      : static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(size) + 1));
+    if (!copy) {
+        sqlite3_bind_text64(m_statement, index, bytes, sqlite3_uint64(size), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return;
+    }
+    std::memcpy(copy, bytes, size_t(size));
+    copy[size] = '\0';
+    bindTerminated(index, copy, size);
+}
+
+void SqliteStatement::bindTerminated(int index, char* utf8, qsizetype size)
+{
+    // Told by a negative length, SQLite knows the text ends in a zero byte:
+    // a function reading it as text (jet_store) reads it where it is, and
+    // passes it on uncopied, where a text of a given length is copied
+    // twice on its way to the row, once to end it and once as the result.
+    if (size < qsizetype(INT_MAX))
+        sqlite3_bind_text(m_statement, index, utf8, -1, sqlite3_free);
+    else
+        sqlite3_bind_text64(m_statement, index, utf8, sqlite3_uint64(size), sqlite3_free, SQLITE_UTF8);
 }
 
 bool SqliteStatement::step()

@@ -41,6 +41,9 @@ public:
 
 private:
     ColumnOrigin originNow(int column) const;
+    // Binds UTF-8 text in SQLite's memory, ending in a zero byte at `size`
+    // and holding none before; SQLite frees it.
+    void bindTerminated(int index, char* utf8, qsizetype size);
 
     sqlite3_stmt* m_statement;
     QString m_sql;  // for the messages of failures

@@ -242,12 +242,11 @@ QString WriteBack::storedColumns() const
     return names.join(QStringLiteral(", "));
 }
 
-std::vector<std::pair<int, SqlValue>> WriteBack::readStored(qint64 rowid)
+void WriteBack::readStored(qint64 rowid, Written& written)
 {
     const std::vector<int> fields = storedFields();
-    std::vector<std::pair<int, SqlValue>> values;
     if (fields.empty())
-        return values;
+        return;
     if (!m_storedSelect.isPrepared())
         m_storedSelect = m_db.prepare(QStringLiteral("SELECT ") + storedColumns() + QStringLiteral(" FROM ")
                                       + QuoteName(m_table) + QStringLiteral(" WHERE ") + m_locator
@@ -255,11 +254,21 @@ std::vector<std::pair<int, SqlValue>> WriteBack::readStored(qint64 rowid)
     m_storedSelect.reset();
     m_storedSelect.bind(1, SqlValue::integer(rowid));
     if (m_storedSelect.step()) {
-        for (size_t k = 0; k < fields.size(); ++k)
-            values.emplace_back(fields[k], m_storedSelect.value(int(k)));
+        // Texts go to the cache as the engine's bytes, with no QString
+        // made on the way there and back.
+        std::vector<EngineCell> cells(fields.size());
+        m_storedSelect.readCells(cells.data(), int(cells.size()));
+        for (size_t k = 0; k < fields.size(); ++k) {
+            const EngineCell& cell = cells[k];
+            switch (cell.kind) {
+            case SqlValue::Kind::Text: written.texts.emplace_back(fields[k], QByteArray(cell.text, cell.size)); break;
+            case SqlValue::Kind::Integer: written.values.emplace_back(fields[k], SqlValue::integer(cell.integer)); break;
+            case SqlValue::Kind::Real: written.values.emplace_back(fields[k], SqlValue::real(cell.real)); break;
+            case SqlValue::Kind::Null: written.values.emplace_back(fields[k], SqlValue()); break;
+            }
+        }
     }
     m_storedSelect.reset();
-    return values;
 }
 
 WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
@@ -290,7 +299,7 @@ WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
     // Each machine writes only the columns it changed: the row may hold
     // another machine's values in the others, which the record shows now.
     if (!returns)
-        written.values = readStored(cache.rowid(row));
+        readStored(cache.rowid(row), written);
     return written;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ado/SqlValue.h"
 #include "platform/ado/Statement.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <compare>
@@ -46,6 +47,9 @@ public:
         qint64 rowid = 0;
         bool deleted = false;
         std::vector<std::pair<int, SqlValue>> values;  // field index, stored value
+        // Stored texts read back as the engine's UTF-8, for the cache as
+        // they are (field index, bytes); fields not in `values`.
+        std::vector<std::pair<int, QByteArray>> texts;
     };
 
     // `identity` keeps the rows' identity between batches of one reading;
@@ -92,8 +96,9 @@ private:
     // column aside).
     std::vector<int> storedFields() const;
     QString storedColumns() const;
-    // The row at `rowid` as the table holds it now, by field.
-    std::vector<std::pair<int, SqlValue>> readStored(qint64 rowid);
+    // The row at `rowid` as the table holds it now, by field, into
+    // `written` (its texts as UTF-8).
+    void readStored(qint64 rowid, Written& written);
     // Binds the values of whereRead from `first` on.
     void bindRead(Statement& statement, int first, const Shape& shape, qint64 rowid,
                   const std::vector<SqlValue>& original) const;

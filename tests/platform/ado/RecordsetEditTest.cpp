@@ -248,6 +248,28 @@ TEST_P(RecordsetEdit, ARowAnotherProgramChangedIsNotOverwritten)
     EXPECT_EQ(rs.RecordCount(), 3);
 }
 
+// After a write the record holds every column as the row now stands, the
+// texts another program wrote meanwhile to the letter (Thai, an empty
+// text, a Null), and the next write checks against them.
+TEST_P(RecordsetEdit, TextsAnotherProgramWroteComeBackWithTheWriteAndHoldForTheNext)
+{
+    Recordset rs;
+    open(rs);
+    db->run(QStringLiteral("UPDATE Invoice SET CustName = 'ร้านค้าสมใจ', Note = '', DocDate = NULL "
+                           "WHERE InvoiceNo = 'A-001'"));
+    rs.setValue(QStringLiteral("Qty"), 13);
+    rs.Update();
+    EXPECT_EQ(rs.value(QStringLiteral("CustName")), vb::Variant(QStringLiteral("ร้านค้าสมใจ")));
+    EXPECT_EQ(rs.value(QStringLiteral("Note")), vb::Variant(QString()));
+    EXPECT_TRUE(rs.value(QStringLiteral("DocDate")).isNull());
+    EXPECT_EQ(rs.value(QStringLiteral("InvoiceNo")), vb::Variant(QStringLiteral("A-001")));
+    rs.setValue(QStringLiteral("CustName"), QStringLiteral("ร้านค้าสมใจ 2"));
+    rs.setValue(QStringLiteral("Note"), QStringLiteral("โน้ต"));
+    rs.Update();
+    EXPECT_EQ(stored(QStringLiteral("CustName || '/' || Note || '/' || Qty"), QStringLiteral("A-001")),
+              QStringLiteral("ร้านค้าสมใจ 2/โน้ต/13"));
+}
+
 TEST_P(RecordsetEdit, ReadOnlyRecordsAndForeignColumnsRefuseChanges)
 {
     Recordset readOnly;
