@@ -58,6 +58,45 @@ std::vector<DocumentLine> linesOf(ado::ForwardRead& read)
 
 }  // namespace
 
+void LineStore::StoredLine::takeText(int column, QByteArrayView bytes)
+{
+    m_bytes.append(bytes);
+    m_ends[size_t(column)] = int(m_bytes.size());
+    m_textColumns |= 1u << column;
+}
+
+void LineStore::StoredLine::takeValue(int column, vb::Variant value)
+{
+    m_ends[size_t(column)] = int(m_bytes.size());
+    m_values[size_t(column)] = std::move(value);
+}
+
+QUtf8StringView LineStore::StoredLine::bytesOf(int column) const
+{
+    const int start = column == 0 ? 0 : m_ends[size_t(column) - 1];
+    return QUtf8StringView(m_bytes.constData() + start, m_ends[size_t(column)] - start);
+}
+
+bool LineStore::StoredLine::holds(int column, const QString& text) const
+{
+    if (isText(column))
+        return QtPrivate::equalStrings(QStringView(text), bytesOf(column));
+    const vb::Variant& value = m_values[size_t(column)];
+    return value.isString() && value.string() == text;
+}
+
+vb::Variant LineStore::StoredLine::value(int column) const
+{
+    if (isText(column))
+        return vb::Variant(bytesOf(column).toString());
+    return m_values[size_t(column)];
+}
+
+QString LineStore::StoredLine::text(int column) const
+{
+    return isText(column) ? bytesOf(column).toString() : textOf(m_values[size_t(column)]);
+}
+
 LineStore::~LineStore() = default;
 
 LineStore::LineStore(QString lineTable, QString numberColumn)
@@ -123,11 +162,15 @@ std::vector<LineStore::StoredLine> LineStore::storedRows(const QString& number) 
     return rerunKept(m_rowsRead, m_storedRows, number, [](ado::ForwardRead& read) {
         std::vector<StoredLine> rows;
         while (read.next()) {
-            StoredLine row;
+            StoredLine& row = rows.emplace_back();
             row.itemId = read.value(kLineColumnCount);
-            for (int i = 0; i < kLineColumnCount; ++i)
-                row.texts[size_t(i)] = read.value(i);
-            rows.push_back(std::move(row));
+            for (int i = 0; i < kLineColumnCount; ++i) {
+                const QByteArrayView bytes = read.textBytes(i);
+                if (bytes.isNull())
+                    row.takeValue(i, read.value(i));
+                else
+                    row.takeText(i, bytes);
+            }
         }
         return rows;
     });
@@ -166,7 +209,7 @@ void LineStore::save(const QString& number, const std::vector<DocumentLine>& lin
         std::vector<std::pair<qint16, size_t>> byNumber;
         byNumber.reserve(rows.size());
         for (size_t i = 0; i < rows.size(); ++i)
-            byNumber.emplace_back(lineNumberKey(textOf(rows[i].texts[0])), i);
+            byNumber.emplace_back(lineNumberKey(rows[i].text(0)), i);
         std::sort(byNumber.begin(), byNumber.end());
         // How many rows of the group starting at each position were taken.
         std::vector<size_t> takenOfGroup(byNumber.size(), 0);
@@ -209,8 +252,7 @@ void LineStore::rewrite(const StoredLine& row, const DocumentLine& line) const
     unsigned changed = 0;
     std::vector<vb::Variant> values;
     for (int i = 0; i < kLineColumnCount; ++i) {
-        const vb::Variant& now = row.texts[size_t(i)];
-        if (now.isNull() || !now.isString() || now.string() != *texts[size_t(i)]) {
+        if (!row.holds(i, *texts[size_t(i)])) {
             changed |= 1u << i;
             values.emplace_back(*texts[size_t(i)]);
         }
@@ -238,10 +280,10 @@ unsigned LineStore::bindRead(const StoredLine& row, unsigned columns, std::vecto
     for (int i = 0; i < kLineColumnCount; ++i) {
         if (!(columns & (1u << i)))
             continue;
-        if (row.texts[size_t(i)].isNull())
+        if (row.isNull(i))
             nulls |= 1u << i;
         else
-            values.push_back(row.texts[size_t(i)]);
+            values.push_back(row.value(i));
     }
     return nulls;
 }

@@ -3,7 +3,10 @@
 #include "documents/editor/DocumentLine.h"
 #include "platform/vb/Variant.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QUtf8StringView>
 
 #include <array>
 #include <map>
@@ -60,10 +63,31 @@ public:
 
 private:
     // A stored row of a document's lines: its line columns as read, and
-    // its ItemId.
-    struct StoredLine {
-        std::array<vb::Variant, kLineColumnCount> texts;
+    // its ItemId. A text cell is kept as the engine's UTF-8 bytes (all of
+    // a row's in one array, cell i ending at ends[i]) and made a QString
+    // only when it is bound; any other cell (Null, a number) as its value.
+    class StoredLine {
+    public:
         vb::Variant itemId;
+
+        void takeText(int column, QByteArrayView bytes);
+        void takeValue(int column, vb::Variant value);
+        bool isNull(int column) const { return !isText(column) && m_values[size_t(column)].isNull(); }
+        // True when the cell is a text equal to `text`.
+        bool holds(int column, const QString& text) const;
+        // The cell as read (a text as its QString).
+        vb::Variant value(int column) const;
+        // The cell as text, Null as an empty one.
+        QString text(int column) const;
+
+    private:
+        bool isText(int column) const { return m_textColumns & (1u << column); }
+        QUtf8StringView bytesOf(int column) const;
+
+        QByteArray m_bytes;
+        std::array<int, kLineColumnCount> m_ends{};
+        unsigned m_textColumns = 0;
+        std::array<vb::Variant, kLineColumnCount> m_values;
     };
 
     std::vector<DocumentLine> read(const QString& sql, const QString& number) const;
