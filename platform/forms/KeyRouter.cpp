@@ -64,18 +64,6 @@ Control* KeyRouter::controlOf(const QObject* widget) const
 
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every event of every watched widget passes here (a box disabled
-    // sends its own): only the kinds routed below look the control up.
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: break;
-    default: return false;
-    }
     Control* control = m_controls.value(watched);
     if (!control)
         return false;
