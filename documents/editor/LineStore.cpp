@@ -6,6 +6,7 @@
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ForwardRead.h"
+#include "platform/ado/PreparedCommand.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
@@ -115,8 +116,9 @@ LineStore::LineStore(QString lineTable, QString numberColumn)
     // texts.
     m_storedRows = QStringLiteral("select ") + kLineColumns + QStringLiteral(", ItemId from ") + m_table + ofNumber
                    + QStringLiteral(" order by ItemId");
-    m_insert = QStringLiteral("insert into ") + m_table + QStringLiteral(" (") + m_numberColumn + QStringLiteral(", ")
-               + kLineColumns + QStringLiteral(") values (?, ?, ?, ?, ?, ?, ?, ?)");
+    m_insert = std::make_unique<ado::PreparedCommand>(QStringLiteral("insert into ") + m_table + QStringLiteral(" (")
+                                                      + m_numberColumn + QStringLiteral(", ") + kLineColumns
+                                                      + QStringLiteral(") values (?, ?, ?, ?, ?, ?, ?, ?)"));
 }
 
 std::vector<DocumentLine> LineStore::read(const QString& sql, const QString& number) const
@@ -239,7 +241,7 @@ void LineStore::save(const QString& number, const std::vector<DocumentLine>& lin
             std::vector<vb::Variant> values{vb::Variant(number)};
             for (const QString* text : textsOf(*line))
                 values.emplace_back(*text);
-            gConnection->Execute(m_insert, values);
+            m_insert->Execute(*gConnection, values);
         }
     });
 }
@@ -288,10 +290,11 @@ unsigned LineStore::bindRead(const StoredLine& row, unsigned columns, std::vecto
     return nulls;
 }
 
-const QString& LineStore::statementOf(bool deleting, unsigned columns, unsigned nulls) const
+ado::PreparedCommand& LineStore::statementOf(bool deleting, unsigned columns, unsigned nulls) const
 {
-    QString& sql = m_statements[(deleting ? 1u << 16 : 0u) | (nulls << 8) | columns];
-    if (sql.isEmpty()) {
+    const unsigned kind = (deleting ? 1u << 16 : 0u) | (nulls << 8) | columns;
+    auto found = m_statements.find(kind);
+    if (found == m_statements.end()) {
         QStringList sets;
         QStringList read{QStringLiteral("ItemId = ?")};
         for (int i = 0; i < kLineColumnCount; ++i) {
@@ -302,18 +305,20 @@ const QString& LineStore::statementOf(bool deleting, unsigned columns, unsigned 
             read << name + ((nulls & (1u << i)) ? QStringLiteral(" is null") : QStringLiteral(" = ?"));
         }
         const QString where = QStringLiteral(" where ") + read.join(QStringLiteral(" and "));
-        sql = deleting ? QStringLiteral("delete from ") + m_table + where
-                       : QStringLiteral("update ") + m_table + QStringLiteral(" set ")
-                             + sets.join(QStringLiteral(", ")) + where;
+        found = m_statements
+                    .try_emplace(kind, deleting ? QStringLiteral("delete from ") + m_table + where
+                                                : QStringLiteral("update ") + m_table + QStringLiteral(" set ")
+                                                      + sets.join(QStringLiteral(", ")) + where)
+                    .first;
     }
-    return sql;
+    return found->second;
 }
 
-void LineStore::changeOne(const QString& sql, const std::vector<vb::Variant>& values, bool deleting) const
+void LineStore::changeOne(ado::PreparedCommand& command, const std::vector<vb::Variant>& values, bool deleting) const
 {
     // The row was read in this transaction: a row gone or changed since
     // was changed by another program, and nothing of this save is kept.
-    if (gConnection->Execute(sql, values) == 0)
+    if (command.Execute(*gConnection, values) == 0)
         ado::raiseChangedByAnother(m_table, deleting,
                                    QStringLiteral("another user or program changed or deleted it after it was "
                                                   "read. Nothing was written; read the records again to see them."));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/editor/DocumentLine.h"
+#include "platform/ado/PreparedCommand.h"
 #include "platform/vb/Variant.h"
 
 #include <QByteArray>
@@ -111,10 +112,10 @@ private:
     // the i-th line column), or the DELETE, of the row with the ItemId
     // bound first that still holds what was read of those columns (`nulls`
     // the ones read as Null): set values first, then the read ones.
-    const QString& statementOf(bool deleting, unsigned columns, unsigned nulls) const;
+    ado::PreparedCommand& statementOf(bool deleting, unsigned columns, unsigned nulls) const;
     // Runs an UPDATE or DELETE of one row read before; raises when the row
     // is no longer there.
-    void changeOne(const QString& sql, const std::vector<vb::Variant>& values, bool deleting) const;
+    void changeOne(ado::PreparedCommand& command, const std::vector<vb::Variant>& values, bool deleting) const;
 
     QString m_table;
     QString m_numberColumn;
@@ -122,8 +123,11 @@ private:
     QString m_selectTextOrder;  // in the text order of ItemNo
     QString m_delete;
     QString m_storedRows;  // the line columns and ItemId, in stored order
-    QString m_insert;      // the number and the line columns
-    mutable std::map<unsigned, QString> m_statements;  // by kind, Null columns read and columns written
+    // The writes, each kept prepared from one save to the next: the
+    // INSERT of the number and the line columns, and the UPDATEs and
+    // DELETEs by kind, Null columns read and columns written.
+    std::unique_ptr<ado::PreparedCommand> m_insert;
+    mutable std::map<unsigned, ado::PreparedCommand> m_statements;
     // load()'s read, kept from one load to the next while gConnection
     // stays on the database it was prepared on.
     mutable std::unique_ptr<ado::ForwardRead> m_storedRead;

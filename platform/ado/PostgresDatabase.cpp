@@ -357,13 +357,18 @@ void PostgresDatabase::schemaChanged()
     m_cache->clear();
 }
 
+qint64 PostgresDatabase::run(Statement& statement)
+{
+    statement.step();
+    return statement.changes();
+}
+
 qint64 PostgresDatabase::execute(const QString& sql, const std::vector<SqlValue>& values)
 {
     StatementValues given(sql, values);
     auto run = [&](Statement& statement) -> qint64 {
         given.bindNext(statement);
-        statement.step();
-        return statement.changes();
+        return this->run(statement);
     };
 
     const QStringList statements = splitPostgresStatements(sql);

@@ -71,6 +71,7 @@ public:
     Dialect dialect() const override { return Dialect::PostgreSql; }
     Statement prepare(const QString& sql) override;
     qint64 execute(const QString& sql, const std::vector<SqlValue>& values) override;
+    qint64 run(Statement& statement) override;
     void giveBack(EngineStatement* statement) override;
 
     bool inEngineTransaction() const override;

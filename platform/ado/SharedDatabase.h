@@ -67,6 +67,10 @@ public:
     // placeholders in order; several statements take effect whole or not at
     // all. A query runs to its first row. Returns the rows changed.
     virtual qint64 execute(const QString& sql, const std::vector<SqlValue>& values) = 0;
+    // Runs a statement of this database whose values are bound, as
+    // execute() runs each of its statements: a query to its first row,
+    // anything else to its end. Returns the rows changed (by triggers too).
+    virtual qint64 run(Statement& statement) = 0;
 
     // For Statement: a cached statement comes back after its use.
     virtual void giveBack(EngineStatement* statement) = 0;

@@ -216,22 +216,34 @@ void SqliteDatabase::giveBack(EngineStatement* statement)
     m_cache->giveBack(statement);
 }
 
+qint64 SqliteDatabase::run(Statement& statement)
+{
+    const bool changes = statement.changesData();
+    // Rows changed by triggers count too.
+    const qint64 before = sqlite3_total_changes64(m_db);
+    bool row = statement.step();
+    if (!changes)
+        return 0;
+    while (row)
+        row = statement.step();
+    return sqlite3_total_changes64(m_db) - before;
+}
+
 qint64 SqliteDatabase::execute(const QString& sql, const std::vector<SqlValue>& values)
 {
     StatementValues given(sql, values);
     auto run = [&](Statement& statement) -> qint64 {
         given.bindNext(statement);
-        const bool changes = statement.changesData();
-        // Rows changed by triggers count too.
-        const qint64 before = sqlite3_total_changes64(m_db);
-        bool row = statement.step();
-        if (!changes)
-            return 0;
-        while (row)
-            row = statement.step();
-        return sqlite3_total_changes64(m_db) - before;
+        return this->run(statement);
     };
 
+    // A text the cache holds is one statement (prepare() refuses more), and
+    // needs no looking through for a separator.
+    if (EngineStatement* cached = m_cache->lend(sql)) {
+        Statement statement(this, cached, sql, true);
+        given.checkTakenBy(statement);
+        return run(statement);
+    }
     if (!sql.contains(QLatin1Char(';'))) {
         Statement statement = prepare(sql);
         given.checkTakenBy(statement);

@@ -52,6 +52,7 @@ public:
     // may name a table an earlier one creates.
     std::optional<Statement> prepareNext(const QString& sql, qsizetype& offset);
     qint64 execute(const QString& sql, const std::vector<SqlValue>& values) override;
+    qint64 run(Statement& statement) override;
     void giveBack(EngineStatement* statement) override;
 
     bool inEngineTransaction() const override;
