@@ -66,6 +66,11 @@ void LineStore::StoredLine::takeText(int column, QByteArrayView bytes)
     m_textColumns |= 1u << column;
 }
 
+void LineStore::StoredLine::reserve(qsizetype bytes)
+{
+    m_bytes.reserve(bytes);
+}
+
 void LineStore::StoredLine::takeValue(int column, vb::Variant value)
 {
     m_ends[size_t(column)] = int(m_bytes.size());
@@ -159,19 +164,26 @@ std::vector<DocumentLine> LineStore::readStored(const QString& number) const
     return rerunKept(m_storedRead, m_selectStored, number, linesOf);
 }
 
-std::vector<LineStore::StoredLine> LineStore::storedRows(const QString& number) const
+std::vector<LineStore::StoredLine> LineStore::storedRows(const QString& number, size_t expected) const
 {
-    return rerunKept(m_rowsRead, m_storedRows, number, [](ado::ForwardRead& read) {
+    return rerunKept(m_rowsRead, m_storedRows, number, [expected](ado::ForwardRead& read) {
         std::vector<StoredLine> rows;
+        rows.reserve(expected);
         while (read.next()) {
             StoredLine& row = rows.emplace_back();
             row.itemId = read.value(kLineColumnCount);
+            std::array<QByteArrayView, kLineColumnCount> bytes;
+            qsizetype size = 0;
             for (int i = 0; i < kLineColumnCount; ++i) {
-                const QByteArrayView bytes = read.textBytes(i);
-                if (bytes.isNull())
+                bytes[size_t(i)] = read.textBytes(i);
+                size += bytes[size_t(i)].size();
+            }
+            row.reserve(size);
+            for (int i = 0; i < kLineColumnCount; ++i) {
+                if (bytes[size_t(i)].isNull())
                     row.takeValue(i, read.value(i));
                 else
-                    row.takeText(i, bytes);
+                    row.takeText(i, bytes[size_t(i)]);
             }
         }
         return rows;
@@ -207,7 +219,7 @@ void LineStore::save(const QString& number, const std::vector<DocumentLine>& lin
     InTransaction(*gConnection, [&] {
         // The stored rows in stored order, then grouped under their line
         // numbers, each group in stored order.
-        const std::vector<StoredLine> rows = storedRows(number);
+        const std::vector<StoredLine> rows = storedRows(number, lines.size());
         std::vector<std::pair<qint16, size_t>> byNumber;
         byNumber.reserve(rows.size());
         for (size_t i = 0; i < rows.size(); ++i)
@@ -255,6 +267,8 @@ void LineStore::rewrite(const StoredLine& row, const DocumentLine& line) const
     std::vector<vb::Variant> values;
     for (int i = 0; i < kLineColumnCount; ++i) {
         if (!row.holds(i, *texts[size_t(i)])) {
+            if (changed == 0)  // the set texts, the ItemId and the read ones
+                values.reserve(1 + 2 * kLineColumnCount);
             changed |= 1u << i;
             values.emplace_back(*texts[size_t(i)]);
         }

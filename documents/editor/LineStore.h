@@ -71,6 +71,9 @@ private:
     public:
         vb::Variant itemId;
 
+        // Room for the text cells' bytes, before they are taken in
+        // column order.
+        void reserve(qsizetype bytes);
         void takeText(int column, QByteArrayView bytes);
         void takeValue(int column, vb::Variant value);
         bool isNull(int column) const { return !isText(column) && m_values[size_t(column)].isNull(); }
@@ -99,8 +102,9 @@ private:
     auto rerunKept(std::unique_ptr<ado::ForwardRead>& kept, const QString& sql, const QString& number,
                    Take take) const;
     std::vector<DocumentLine> readStored(const QString& number) const;
-    // The stored rows of `number`, in stored order.
-    std::vector<StoredLine> storedRows(const QString& number) const;
+    // The stored rows of `number`, in stored order; room is made for
+    // `expected` of them.
+    std::vector<StoredLine> storedRows(const QString& number, size_t expected) const;
     // Writes the texts of `line` that `row` does not hold yet into it.
     void rewrite(const StoredLine& row, const DocumentLine& line) const;
     // Deletes a row read before; raises when it is gone or changed.
