@@ -65,7 +65,7 @@ public:
 private:
     // A stored row of a document's lines: its line columns as read, and
     // its ItemId. A text cell is kept as the engine's UTF-8 bytes (all of
-    // a row's in one array, cell i ending at ends[i]) and made a QString
+    // a row's in one array, cell i ending at m_ends[i]) and made a QString
     // only when it is bound; any other cell (Null, a number) as its value.
     class StoredLine {
     public:
