@@ -59,6 +59,50 @@ std::vector<DocumentLine> linesOf(ado::ForwardRead& read)
 
 }  // namespace
 
+void LineStore::StoredLine::takeText(int column, QByteArrayView bytes)
+{
+    m_bytes.append(bytes);
+    m_ends[size_t(column)] = int(m_bytes.size());
+    m_textColumns |= 1u << column;
+}
+
+void LineStore::StoredLine::reserve(qsizetype bytes)
+{
+    m_bytes.reserve(bytes);
+}
+
+void LineStore::StoredLine::takeValue(int column, vb::Variant value)
+{
+    m_ends[size_t(column)] = int(m_bytes.size());
+    m_values[size_t(column)] = std::move(value);
+}
+
+QUtf8StringView LineStore::StoredLine::bytesOf(int column) const
+{
+    const int start = column == 0 ? 0 : m_ends[size_t(column) - 1];
+    return QUtf8StringView(m_bytes.constData() + start, m_ends[size_t(column)] - start);
+}
+
+bool LineStore::StoredLine::holds(int column, const QString& text) const
+{
+    if (isText(column))
+        return QtPrivate::equalStrings(QStringView(text), bytesOf(column));
+    const vb::Variant& value = m_values[size_t(column)];
+    return value.isString() && value.string() == text;
+}
+
+vb::Variant LineStore::StoredLine::value(int column) const
+{
+    if (isText(column))
+        return vb::Variant(bytesOf(column).toString());
+    return m_values[size_t(column)];
+}
+
+QString LineStore::StoredLine::text(int column) const
+{
+    return isText(column) ? bytesOf(column).toString() : textOf(m_values[size_t(column)]);
+}
+
 LineStore::~LineStore() = default;
 
 LineStore::LineStore(QString lineTable, QString numberColumn)
@@ -120,16 +164,27 @@ std::vector<DocumentLine> LineStore::readStored(const QString& number) const
     return rerunKept(m_storedRead, m_selectStored, number, linesOf);
 }
 
-std::vector<LineStore::StoredLine> LineStore::storedRows(const QString& number) const
+std::vector<LineStore::StoredLine> LineStore::storedRows(const QString& number, size_t expected) const
 {
-    return rerunKept(m_rowsRead, m_storedRows, number, [](ado::ForwardRead& read) {
+    return rerunKept(m_rowsRead, m_storedRows, number, [expected](ado::ForwardRead& read) {
         std::vector<StoredLine> rows;
+        rows.reserve(expected);
         while (read.next()) {
-            StoredLine row;
+            StoredLine& row = rows.emplace_back();
             row.itemId = read.value(kLineColumnCount);
-            for (int i = 0; i < kLineColumnCount; ++i)
-                row.texts[size_t(i)] = read.value(i);
-            rows.push_back(std::move(row));
+            std::array<QByteArrayView, kLineColumnCount> bytes;
+            qsizetype size = 0;
+            for (int i = 0; i < kLineColumnCount; ++i) {
+                bytes[size_t(i)] = read.textBytes(i);
+                size += bytes[size_t(i)].size();
+            }
+            row.reserve(size);
+            for (int i = 0; i < kLineColumnCount; ++i) {
+                if (bytes[size_t(i)].isNull())
+                    row.takeValue(i, read.value(i));
+                else
+                    row.takeText(i, bytes[size_t(i)]);
+            }
         }
         return rows;
     });
@@ -164,11 +219,11 @@ void LineStore::save(const QString& number, const std::vector<DocumentLine>& lin
     InTransaction(*gConnection, [&] {
         // The stored rows in stored order, then grouped under their line
         // numbers, each group in stored order.
-        const std::vector<StoredLine> rows = storedRows(number);
+        const std::vector<StoredLine> rows = storedRows(number, lines.size());
         std::vector<std::pair<qint16, size_t>> byNumber;
         byNumber.reserve(rows.size());
         for (size_t i = 0; i < rows.size(); ++i)
-            byNumber.emplace_back(lineNumberKey(textOf(rows[i].texts[0])), i);
+            byNumber.emplace_back(lineNumberKey(rows[i].text(0)), i);
         std::sort(byNumber.begin(), byNumber.end());
         // How many rows of the group starting at each position were taken.
         std::vector<size_t> takenOfGroup(byNumber.size(), 0);
@@ -211,8 +266,9 @@ void LineStore::rewrite(const StoredLine& row, const DocumentLine& line) const
     unsigned changed = 0;
     std::vector<vb::Variant> values;
     for (int i = 0; i < kLineColumnCount; ++i) {
-        const vb::Variant& now = row.texts[size_t(i)];
-        if (now.isNull() || !now.isString() || now.string() != *texts[size_t(i)]) {
+        if (!row.holds(i, *texts[size_t(i)])) {
+            if (changed == 0)  // the set texts, the ItemId and the read ones
+                values.reserve(1 + 2 * kLineColumnCount);
             changed |= 1u << i;
             values.emplace_back(*texts[size_t(i)]);
         }
@@ -240,10 +296,10 @@ unsigned LineStore::bindRead(const StoredLine& row, unsigned columns, std::vecto
     for (int i = 0; i < kLineColumnCount; ++i) {
         if (!(columns & (1u << i)))
             continue;
-        if (row.texts[size_t(i)].isNull())
+        if (row.isNull(i))
             nulls |= 1u << i;
         else
-            values.push_back(row.texts[size_t(i)]);
+            values.push_back(row.value(i));
     }
     return nulls;
 }

@@ -4,7 +4,10 @@
 #include "platform/ado/PreparedCommand.h"
 #include "platform/vb/Variant.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QUtf8StringView>
 
 #include <array>
 #include <map>
@@ -61,10 +64,34 @@ public:
 
 private:
     // A stored row of a document's lines: its line columns as read, and
-    // its ItemId.
-    struct StoredLine {
-        std::array<vb::Variant, kLineColumnCount> texts;
+    // its ItemId. A text cell is kept as the engine's UTF-8 bytes (all of
+    // a row's in one array, cell i ending at m_ends[i]) and made a QString
+    // only when it is bound; any other cell (Null, a number) as its value.
+    class StoredLine {
+    public:
         vb::Variant itemId;
+
+        // Room for the text cells' bytes, before they are taken in
+        // column order.
+        void reserve(qsizetype bytes);
+        void takeText(int column, QByteArrayView bytes);
+        void takeValue(int column, vb::Variant value);
+        bool isNull(int column) const { return !isText(column) && m_values[size_t(column)].isNull(); }
+        // True when the cell is a text equal to `text`.
+        bool holds(int column, const QString& text) const;
+        // The cell as read (a text as its QString).
+        vb::Variant value(int column) const;
+        // The cell as text, Null as an empty one.
+        QString text(int column) const;
+
+    private:
+        bool isText(int column) const { return m_textColumns & (1u << column); }
+        QUtf8StringView bytesOf(int column) const;
+
+        QByteArray m_bytes;
+        std::array<int, kLineColumnCount> m_ends{};
+        unsigned m_textColumns = 0;
+        std::array<vb::Variant, kLineColumnCount> m_values;
     };
 
     std::vector<DocumentLine> read(const QString& sql, const QString& number) const;
@@ -75,8 +102,9 @@ private:
     auto rerunKept(std::unique_ptr<ado::ForwardRead>& kept, const QString& sql, const QString& number,
                    Take take) const;
     std::vector<DocumentLine> readStored(const QString& number) const;
-    // The stored rows of `number`, in stored order.
-    std::vector<StoredLine> storedRows(const QString& number) const;
+    // The stored rows of `number`, in stored order; room is made for
+    // `expected` of them.
+    std::vector<StoredLine> storedRows(const QString& number, size_t expected) const;
     // Writes the texts of `line` that `row` does not hold yet into it.
     void rewrite(const StoredLine& row, const DocumentLine& line) const;
     // Deletes a row read before; raises when it is gone or changed.

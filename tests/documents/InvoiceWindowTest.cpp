@@ -638,3 +638,37 @@ TEST_P(Invoice, ManyInvoicesOpenOnTheFirstWithTheirCount)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Invoice, bothEngines(), engineCaseName);
+
+// Lines another program changed after the window read them: the save
+// pairs the window's lines with the rows as they are now, and leaves
+// exactly the lines the window shows, whatever became of the rows.
+TEST_P(Invoice, ASaveLeavesTheShownLinesOverLinesChangedSinceTheyWereRead)
+{
+    frmInvoice& w = adding({{"หนึ่ง", "1", "ชิ้น", "10"}, {"สอง", "2", "ชิ้น", "20"}, {"สาม", "3", "ชิ้น", "30"}});
+    click(w, QStringLiteral("Save"));
+    const QString number = w.txtFieldData(0).Text();
+    const QStringList shown = gridRows(w);
+    ASSERT_EQ(stored(number), shown);
+    struct Case {
+        const char* what;
+        const char* sql;  // of the invoice's number, bound
+    } cases[] = {
+        {"a name changed", "UPDATE ItemInvoice SET ItemName = 'เปลี่ยน' WHERE ItemNo = '2' AND InvoiceNo = ?"},
+        {"a line deleted", "DELETE FROM ItemInvoice WHERE ItemNo = '3' AND InvoiceNo = ?"},
+        {"a line added", "INSERT INTO ItemInvoice (InvoiceNo, ItemNo, ItemName) VALUES (?, '4', 'เพิ่ม')"},
+        {"a number made Null", "UPDATE ItemInvoice SET ItemNo = NULL WHERE ItemNo = '1' AND InvoiceNo = ?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(w, QStringLiteral("Edit"));
+        gConnection->Execute(QString::fromUtf8(c.sql), {number});
+        click(w, QStringLiteral("Save"));
+        EXPECT_TRUE(msgs.shown().empty()) << msgs.last().prompt.toStdString();
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+        EXPECT_EQ(gridRows(w), shown);
+        // A line whose row went is stored anew, after the rest.
+        QStringList now = stored(number);
+        now.sort();
+        EXPECT_EQ(now, shown);
+    }
+}

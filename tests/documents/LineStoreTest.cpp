@@ -45,6 +45,22 @@ struct Lines : doctest::EngineSchemaFixture {
         gConnection->Execute(QStringLiteral("insert into ItemInvoice (InvoiceNo, ItemNo, ItemName) values (?, ?, ?)"),
                              {number, itemNo, name});
     }
+
+    // From now on each row a save updates leaves its ItemId in Touched.
+    void recordUpdates() const
+    {
+        if (GetParam() == TestEngine::Sqlite) {
+            db->run(QStringLiteral("create table Touched (Id integer)"));
+            db->run(QStringLiteral("create trigger TouchLine after update on ItemInvoice "
+                                   "begin insert into Touched values (old.ItemId); end"));
+        } else {
+            db->run(QStringLiteral("create table touched (id integer)"));
+            db->run(QStringLiteral("create function touch_line() returns trigger language plpgsql as "
+                                   "$$ begin insert into touched values (old.itemid); return new; end $$"));
+            db->run(QStringLiteral("create trigger touch_line after update on iteminvoice "
+                                   "for each row execute function touch_line()"));
+        }
+    }
 };
 
 }  // namespace
@@ -136,18 +152,7 @@ TEST_P(Lines, OnlyTheLinesThatChangedAreWritten)
                                              line(QStringLiteral("3"), QStringLiteral("ยางลบ"))};
     invoiceLines.save(number, three);
     storeRaw(number, QStringLiteral("4"), QStringLiteral("ไม้บรรทัด"));  // its other texts are Null
-    // Each row the save updates leaves its ItemId behind.
-    if (GetParam() == TestEngine::Sqlite) {
-        db->run(QStringLiteral("create table Touched (Id integer)"));
-        db->run(QStringLiteral("create trigger TouchLine after update on ItemInvoice "
-                               "begin insert into Touched values (old.ItemId); end"));
-    } else {
-        db->run(QStringLiteral("create table touched (id integer)"));
-        db->run(QStringLiteral("create function touch_line() returns trigger language plpgsql as "
-                               "$$ begin insert into touched values (old.itemid); return new; end $$"));
-        db->run(QStringLiteral("create trigger touch_line after update on iteminvoice "
-                               "for each row execute function touch_line()"));
-    }
+    recordUpdates();
     const auto idOf = [&](const char* itemNo) {
         return db->scalar(QStringLiteral("select ItemId from ItemInvoice where InvoiceNo = 'IV67001' and ItemNo = '%1'")
                               .arg(QString::fromLatin1(itemNo)));
@@ -167,6 +172,47 @@ TEST_P(Lines, OnlyTheLinesThatChangedAreWritten)
     invoiceLines.save(number, lines);
     EXPECT_EQ(invoiceLines.load(number), lines);
     EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from Touched")), QStringLiteral("2"));
+}
+
+// A stored text is kept only when the line holds it to the letter: a
+// text that differs in letter case or a blank, or that stands where a
+// Null was, is written, in place of what was read.
+TEST_P(Lines, AStoredTextIsKeptOnlyWhenTheLineHoldsItToTheLetter)
+{
+    const QString number = QStringLiteral("IV67001");
+    const DocumentLine stored{QStringLiteral("1"), QStringLiteral("ปากกา Blue"), QStringLiteral("รายละเอียด\nบรรทัดสอง"),
+                              QStringLiteral("1.00"), QStringLiteral("ชิ้น"), QStringLiteral("10.00"),
+                              QStringLiteral("10.00")};
+    recordUpdates();
+    struct Case {
+        const char* what;
+        QString DocumentLine::*text;
+        QString typed;
+        bool written;
+    } cases[] = {
+        {"the same Thai text", &DocumentLine::name, QStringLiteral("ปากกา Blue"), false},
+        {"another letter case", &DocumentLine::name, QStringLiteral("ปากกา blue"), true},
+        {"a blank after", &DocumentLine::uom, QStringLiteral("ชิ้น "), true},
+        {"another line break", &DocumentLine::description, QStringLiteral("รายละเอียด\r\nบรรทัดสอง"), true},
+        {"emptied", &DocumentLine::quantity, QString(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        invoiceLines.save(number, {stored});
+        db->run(QStringLiteral("delete from Touched"));
+        DocumentLine typed = stored;
+        typed.*c.text = c.typed;
+        invoiceLines.save(number, {typed});
+        EXPECT_EQ(invoiceLines.load(number), std::vector<DocumentLine>{typed});
+        EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from Touched")), c.written ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    // Texts over Nulls left by another program.
+    invoiceLines.remove(number);
+    storeRaw(number, QStringLiteral("1"), QStringLiteral("ปากกา Blue"));
+    db->run(QStringLiteral("delete from Touched"));
+    invoiceLines.save(number, {stored});
+    EXPECT_EQ(invoiceLines.load(number), std::vector<DocumentLine>{stored});
+    EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from Touched")), QStringLiteral("1"));
 }
 
 TEST_P(Lines, LinesOfOneNumberKeepTheirOrderWhenSavedAgain)
