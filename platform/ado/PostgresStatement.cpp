@@ -306,9 +306,12 @@ PostgresStatement::PostgresStatement(PostgresDatabase& db, QString sql) : m_db(d
     };
     const QString word = firstPostgresWord(m_sql);
     m_control = control.contains(word);
-    m_ddl = word == QLatin1String("CREATE") || word == QLatin1String("ALTER") || word == QLatin1String("DROP");
     // DO runs the dialect's index and constraint drops, which take the table
     // whole as a DROP does.
+    m_ddl = word == QLatin1String("CREATE") || word == QLatin1String("ALTER") || word == QLatin1String("DROP")
+            || word == QLatin1String("DO");
+    // A rollback may undo DDL run since the transaction or savepoint began.
+    m_undoes = word == QLatin1String("ROLLBACK") || word == QLatin1String("ABORT");
     static const QStringList locking = {QStringLiteral("TRUNCATE"), QStringLiteral("LOCK"), QStringLiteral("VACUUM"),
                                         QStringLiteral("CLUSTER"), QStringLiteral("REINDEX"), QStringLiteral("DO"),
                                         QStringLiteral("GRANT"),    QStringLiteral("REVOKE"), QStringLiteral("COMMENT"),
@@ -522,7 +525,7 @@ void PostgresStatement::run()
         PostgresDatabase::raiseResult(result, connection, m_sql);
     }
     m_result = result;
-    if (m_ddl)
+    if (m_ddl || m_undoes)
         m_db.schemaChanged();
     const char* tuples = PQcmdTuples(result);
     m_changes = m_changesData && tuples && *tuples ? std::strtoll(tuples, nullptr, 10) : 0;

@@ -84,6 +84,7 @@ private:
     quint64 m_generation = 0;  // of the connection it was prepared on
     bool m_control = false;
     bool m_ddl = false;
+    bool m_undoes = false;  // ROLLBACK or ABORT
     // DDL and other statements that wait for a read of the table to end.
     bool m_locksTables = false;
     bool m_changesData = false;

@@ -144,19 +144,19 @@ void Recordset::Open(const QString& source, Connection& connection, CursorTypeEn
                        || ((options == adCmdUnknown || options == adCmdUnspecified)
                            && isTableName(source));
     SharedDatabase* db = connection.database().get();
-    QString sql;
+    QString jetSql;
     if (!table)
-        sql = jet::translate(source, db);
-    else if (db->dialect() == SharedDatabase::Dialect::Sqlite)
-        sql = tableSelect(source);
-    else
-        sql = jet::translate(tableSelect(source, QLatin1Char('['), QLatin1Char(']')), db);
+        jetSql = source;
+    else if (db->dialect() != SharedDatabase::Dialect::Sqlite)
+        jetSql = tableSelect(source, QLatin1Char('['), QLatin1Char(']'));
+    const QString sql = jetSql.isEmpty() ? tableSelect(source) : jet::translate(jetSql, db);
     std::vector<SqlValue> values;
     values.reserve(parameters.size());
     for (const vb::Variant& p : parameters)
         values.push_back(toBound(p));
 
     m_db = connection.database();
+    m_jetSql = jetSql;
     m_sql = sql;
     m_parameters = std::move(values);
     m_inMemory = false;
@@ -196,6 +196,7 @@ void Recordset::Open()
     m_table.clear();
     m_identity.reset();
     m_source.clear();
+    m_jetSql.clear();
     m_filterText.clear();
     m_sortText.clear();
     m_filter = ado::Filter();
@@ -207,6 +208,11 @@ void Recordset::Open()
 
 void Recordset::load()
 {
+    // A server's translation depends on what the schema says of the
+    // tables (which sort keys can hold Null): a requery after the schema
+    // changed is translated anew. The translation cache makes this cheap.
+    if (!m_jetSql.isEmpty())
+        m_sql = jet::translate(m_jetSql, m_db.get());
     RecordCache cache;
     // A plain read shows its first rows at once and reads the rest as
     // they are asked for; under a filter or a sort every row is needed.

@@ -190,6 +190,7 @@ private:
 
     std::shared_ptr<SharedDatabase> m_db;
     QString m_source;
+    QString m_jetSql;  // what m_sql is translated from; empty when m_sql is the engine's own
     QString m_sql;
     std::vector<SqlValue> m_parameters;
     QString m_table;

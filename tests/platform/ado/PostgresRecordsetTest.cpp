@@ -6,6 +6,7 @@
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/SharedDatabase.h"
+#include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
 #include <QThread>
@@ -162,4 +163,57 @@ TEST_F(PostgresRecordsetTest, TheTranslatorsFactsSeeAColumnAnotherProgramLetsHol
     EXPECT_NE(facts.stamp(), first);
     EXPECT_FALSE(facts.notNull(QStringLiteral("Tally"), QStringLiteral("K")));
     PostgresTestServer::run(other.get(), QStringLiteral("DROP TABLE tally"));
+}
+
+// The translator leaves NULLS FIRST out for keys the schema says never
+// hold Null, and the keys after a sole primary key: what the program's own
+// DDL changes, a rollback undoes, or a requery finds changed must order
+// the rows as the table holds them now.
+TEST_F(PostgresRecordsetTest, AnOrderFollowsTheSchemaThroughTheProgramsDdlRollbacksAndRequeries)
+{
+    const auto firstName = [&](const QString& sql) {
+        Recordset rs;
+        open(rs, adLockReadOnly, sql);
+        return rs.IsEOF() ? QString() : vb::TextOf(rs.value(QStringLiteral("Name")));
+    };
+    PostgresTestServer::run(other.get(), QStringLiteral(
+        "DROP TABLE IF EXISTS tally; DROP TABLE IF EXISTS marks;"
+        "CREATE TABLE tally (k integer, name text);"
+        "INSERT INTO tally VALUES (1, 'a'), (NULL, 'b'), (2, 'c');"
+        "CREATE TABLE marks (k integer, name text, CONSTRAINT marks_key PRIMARY KEY (k))"));
+    const QString byK = QStringLiteral("SELECT Name FROM Tally ORDER BY K");
+
+    {
+        SCOPED_TRACE("a table made anew with K NOT NULL, then rolled back");
+        EXPECT_EQ(firstName(byK), QStringLiteral("b"));
+        connection.BeginTrans();
+        connection.Execute(QStringLiteral("DROP TABLE Tally"));
+        connection.Execute(QStringLiteral("CREATE TABLE Tally (K LONG NOT NULL, Name TEXT(10))"));
+        EXPECT_EQ(firstName(byK), QString());
+        connection.RollbackTrans();
+        EXPECT_EQ(firstName(byK), QStringLiteral("b"));
+    }
+    {
+        SCOPED_TRACE("the sole primary key dropped by the program");
+        const QString byKeyAndName = QStringLiteral("SELECT Name FROM Marks ORDER BY K, Name");
+        EXPECT_EQ(firstName(byKeyAndName), QString());
+        connection.Execute(QStringLiteral("ALTER TABLE Marks DROP CONSTRAINT marks_key"));
+        PostgresTestServer::run(other.get(), QStringLiteral("INSERT INTO marks VALUES (1, 'y'), (1, 'x')"));
+        EXPECT_EQ(firstName(byKeyAndName), QStringLiteral("x"));
+    }
+    {
+        SCOPED_TRACE("a requery after the facts changed");
+        PostgresTestServer::run(other.get(), QStringLiteral(
+            "DELETE FROM tally WHERE k IS NULL; ALTER TABLE tally ALTER COLUMN k SET NOT NULL"));
+        connection.Execute(QStringLiteral("CREATE TABLE Spare (K LONG)"));  // the program's DDL: facts read anew
+        Recordset rs;
+        open(rs, adLockReadOnly, byK);
+        EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("Name"))), QStringLiteral("a"));
+        PostgresTestServer::run(other.get(), QStringLiteral(
+            "ALTER TABLE tally ALTER COLUMN k DROP NOT NULL; INSERT INTO tally VALUES (NULL, 'n')"));
+        connection.Execute(QStringLiteral("DROP TABLE Spare"));
+        rs.Requery();
+        EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("Name"))), QStringLiteral("n"));
+    }
+    PostgresTestServer::run(other.get(), QStringLiteral("DROP TABLE tally; DROP TABLE marks"));
 }
