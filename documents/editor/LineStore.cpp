@@ -11,6 +11,7 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
+#include <QAnyStringView>
 #include <QStringList>
 
 #include <algorithm>
@@ -86,7 +87,7 @@ QUtf8StringView LineStore::StoredLine::bytesOf(int column) const
 bool LineStore::StoredLine::holds(int column, const QString& text) const
 {
     if (isText(column))
-        return QtPrivate::equalStrings(QStringView(text), bytesOf(column));
+        return QAnyStringView::equal(text, bytesOf(column));
     const vb::Variant& value = m_values[size_t(column)];
     return value.isString() && value.string() == text;
 }
