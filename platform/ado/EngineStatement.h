@@ -50,6 +50,12 @@ public:
     {
         bind(index, SqlValue::text(QString::fromUtf8(bytes, size)));
     }
+    // A text as the UTF-8 bytes QString::toUtf8 gives for it, ending in a
+    // zero byte at `size` and holding none before, which the caller keeps
+    // where they are, unchanged, until the statement is bound anew,
+    // cleared or goes: bound as bind() binds the text, without a copy
+    // where the engine can.
+    virtual void bindKeptUtf8(int index, const char* bytes, qsizetype size) = 0;
     // Runs the statement so that its rows come from the engine as they are
     // stepped, the first at once: until its last row is read (or it is
     // reset), the connection is the statement's, and any other use of it

@@ -467,6 +467,17 @@ void PostgresStatement::bind(int index, const SqlValue& value)
     }
 }
 
+void PostgresStatement::bindKeptUtf8(int index, const char* bytes, qsizetype size)
+{
+    // The bytes are the text's own UTF-8, sent as bind() sends a text.
+    if (index < 1 || index > m_parameterCount)
+        raiseAdo(AdoErr::InvalidArgument,
+                 QStringLiteral("The statement has no value number %1 (statement: %2)").arg(index).arg(m_sql.simplified()));
+    const size_t i = size_t(index - 1);
+    m_null[i] = false;
+    m_values[i] = QByteArray(bytes, size);
+}
+
 std::vector<const char*> PostgresStatement::boundValues() const
 {
     std::vector<const char*> values(static_cast<size_t>(m_parameterCount));

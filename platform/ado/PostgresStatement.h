@@ -39,6 +39,7 @@ public:
     bool changesData() const override { return m_changesData; }
 
     void bind(int index, const SqlValue& value) override;
+    void bindKeptUtf8(int index, const char* bytes, qsizetype size) override;
     bool stream(std::function<void()> finish, bool apart) override;
     qint64 streamRowCount() const override { return m_streamRows; }
     bool step() override;

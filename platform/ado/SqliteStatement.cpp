@@ -167,6 +167,17 @@ void SqliteStatement::bindUtf8(int index, const char* bytes, qsizetype size)
     bindTerminated(index, copy, size);
 }
 
+void SqliteStatement::bindKeptUtf8(int index, const char* bytes, qsizetype size)
+{
+    // Bound where it is, as static text: SQLite neither copies nor frees
+    // it, and the zero byte lets a function read it in place (see
+    // bindTerminated).
+    if (size < qsizetype(INT_MAX))
+        sqlite3_bind_text(m_statement, index, bytes, -1, SQLITE_STATIC);
+    else
+        sqlite3_bind_text64(m_statement, index, bytes, sqlite3_uint64(size), SQLITE_STATIC, SQLITE_UTF8);
+}
+
 void SqliteStatement::bindTerminated(int index, char* utf8, qsizetype size)
 {
     // Told by a negative length, SQLite knows the text ends in a zero byte:

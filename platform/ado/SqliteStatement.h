@@ -31,6 +31,7 @@ public:
 
     void bind(int index, const SqlValue& value) override;
     void bindUtf8(int index, const char* bytes, qsizetype size) override;
+    void bindKeptUtf8(int index, const char* bytes, qsizetype size) override;
     bool step() override;
     void reset() override;
     void clearBindings() override;

@@ -53,14 +53,19 @@ void Statement::release()
     m_statement = nullptr;
 }
 
-void Statement::bindAll(const std::vector<SqlValue>& values)
+void Statement::requireValueCount(size_t count) const
 {
-    if (int(values.size()) != parameterCount())
+    if (qint64(count) != qint64(parameterCount()))
         raiseAdo(AdoErr::InvalidArgument,
                  QStringLiteral("The statement takes %1 values and %2 were given (statement: %3)")
                      .arg(parameterCount())
-                     .arg(values.size())
+                     .arg(count)
                      .arg(m_sql.simplified()));
+}
+
+void Statement::bindAll(const std::vector<SqlValue>& values)
+{
+    requireValueCount(values.size());
     for (int i = 0; i < int(values.size()); ++i)
         bind(i + 1, values[size_t(i)]);
 }
@@ -77,6 +82,13 @@ void Statement::bindUtf8(int index, const char* bytes, qsizetype size)
     if (size > 0 && std::memchr(bytes, 0, size_t(size)))
         requireStorable(SqlValue::text(QString::fromUtf8(bytes, size)));
     m_statement->bindUtf8(index, bytes, size);
+}
+
+void Statement::bindKeptUtf8(int index, const char* bytes, qsizetype size)
+{
+    if (size > 0 && std::memchr(bytes, 0, size_t(size)))
+        requireStorable(SqlValue::text(QString::fromUtf8(bytes, size)));
+    m_statement->bindKeptUtf8(index, bytes, size);
 }
 
 }  // namespace ado

@@ -40,9 +40,16 @@ public:
     // passes here: a text holding U+0000 is refused (FieldValue), on both
     // engines alike.
     void bindAll(const std::vector<SqlValue>& values);
+    // Raises as bindAll() does when `count` values are not the statement's
+    // number of them.
+    void requireValueCount(size_t count) const;
     void bind(int index, const SqlValue& value);
     // A text as its UTF-8 bytes (copied), refused as bind() refuses it.
     void bindUtf8(int index, const char* bytes, qsizetype size);
+    // The same for bytes that end in a zero byte at `size` and that the
+    // caller keeps where they are, unchanged, until the statement is bound
+    // anew or goes: an engine may bind them without a copy.
+    void bindKeptUtf8(int index, const char* bytes, qsizetype size);
     bool stream(std::function<void()> finish, bool apart = false)
     {
         return m_statement->stream(std::move(finish), apart);

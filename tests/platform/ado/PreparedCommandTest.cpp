@@ -200,4 +200,66 @@ TEST_P(PreparedCommands, ATableMadeAgainByAnotherProgramIsWrittenAsItNowIs)
     EXPECT_EQ(customers(), QStringLiteral("N1=newer,N2=short"));
 }
 
+// Values given as the caller holds them bind as the same values given as
+// vb::Variant: a text's bytes as the QString QString::fromUtf8 makes of
+// them (a leading byte order mark dropped, malformed bytes replaced), U+0000
+// refused as Execute refuses it; texts kept from one run need not outlive
+// it.
+TEST_P(PreparedCommands, ValuesAsTheCallerHoldsThemBindAsVariantsDo)
+{
+    const auto stored = [this](const char* code) {
+        return db->scalar(db->sql(
+            QStringLiteral("SELECT CASE WHEN Name IS NULL THEN '<null>' ELSE 'x' || hex(Name) END FROM Customer "
+                           "WHERE Code = '%1'")
+                .arg(QLatin1String(code)),
+            QStringLiteral("SELECT CASE WHEN name IS NULL THEN '<null>' ELSE 'x' || "
+                           "upper(encode(convert_to(name, 'UTF8'), 'hex')) END FROM customer WHERE code = '%1'")
+                .arg(QLatin1String(code))));
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"Thai", "\xE0\xB8\xA3\xE0\xB9\x89\xE0\xB8\xB2\xE0\xB8\x99"},
+        {"past U+FFFF", "a\xF0\x9F\x98\x80"},
+        {"empty", ""},
+        {"a leading byte order mark", "\xEF\xBB\xBF" "abc"},
+        {"a byte order mark after a letter", "a\xEF\xBB\xBF"},
+        {"malformed", "ab\xFF\xC3"},
+        {"a text longer than the last one's", QByteArray(40, 'x')},
+    };
+    PreparedCommand insert(kInsert);
+    PreparedCommand update(QStringLiteral("UPDATE Customer SET Name = ? WHERE Code = ?"));
+    const QString code = QStringLiteral("B1");
+    insert.Execute(connection, std::vector<vb::Variant>{code, vb::Null});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString text = QString::fromUtf8(c.bytes);
+        connection.Execute(QStringLiteral("DELETE FROM Customer WHERE Code IN ('V1', 'T1')"));
+        connection.Execute(kInsert, {QStringLiteral("V1"), text});
+        const QString t1 = QStringLiteral("T1");
+        const PreparedCommand::Value asText[] = {PreparedCommand::Value::text(t1), PreparedCommand::Value::text(text)};
+        EXPECT_EQ(insert.Execute(connection, asText), 1);
+        const PreparedCommand::Value asBytes[] = {PreparedCommand::Value::utf8(c.bytes),
+                                                   PreparedCommand::Value::text(code)};
+        EXPECT_EQ(update.Execute(connection, asBytes), 1);
+        EXPECT_EQ(stored("T1"), stored("V1"));
+        EXPECT_EQ(stored("B1"), stored("V1"));
+    }
+    const PreparedCommand::Value null[] = {PreparedCommand::Value(), PreparedCommand::Value::text(code)};
+    EXPECT_EQ(update.Execute(connection, null), 1);
+    EXPECT_EQ(stored("B1"), QStringLiteral("<null>"));
+
+    const QByteArray zero("a\0b", 3);
+    QString expected;
+    errorNumberOf([&] { connection.Execute(kInsert, {QStringLiteral("Z1"), QString::fromUtf8(zero)}); }, &expected);
+    QString description;
+    const QString z1 = QStringLiteral("Z1");
+    const PreparedCommand::Value withZero[] = {PreparedCommand::Value::text(z1), PreparedCommand::Value::utf8(zero)};
+    EXPECT_EQ(errorNumberOf([&] { insert.Execute(connection, withZero); }, &description), AdoErr::FieldValue);
+    EXPECT_EQ(description, expected);
+    EXPECT_FALSE(insert.isPrepared());
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Customer WHERE Code = 'Z1'")), QStringLiteral("0"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PreparedCommands, bothEngines(), engineCaseName);

@@ -1,0 +1,134 @@
+#include "platform/ado/Utf8Bytes.h"
+
+#include <QAnyStringView>
+#include <QUtf8StringView>
+
+namespace ado {
+
+namespace {
+
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the well-formed sequence at `at` (1 to 4), or 0 when none
+// begins there.
+int sequenceAt(const unsigned char* at, const unsigned char* end)
+{
+    const unsigned char lead = at[0];
+    if (lead < 0x80)
+        return 1;
+    const qsizetype left = end - at;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return left >= 2 && isContinuation(at[1]) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (left < 3 || !isContinuation(at[1]) || !isContinuation(at[2]))
+            return 0;
+        if (lead == 0xE0 && at[1] < 0xA0)  // overlong
+            return 0;
+        if (lead == 0xED && at[1] > 0x9F)  // a surrogate
+            return 0;
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (left < 4 || !isContinuation(at[1]) || !isContinuation(at[2]) || !isContinuation(at[3]))
+            return 0;
+        if (lead == 0xF0 && at[1] < 0x90)  // overlong
+            return 0;
+        if (lead == 0xF4 && at[1] > 0x8F)  // past U+10FFFF
+            return 0;
+        return 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
+qsizetype writeUtf8(QStringView text, char* out)
+{
+    char* o = out;
+    const char16_t* units = text.utf16();
+    const qsizetype count = text.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const char16_t c = units[i];
+        if (c < 0x80) {
+            *o++ = char(c);
+        } else if (c < 0x800) {
+            *o++ = char(0xC0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            return -1;
+        } else {
+            *o++ = char(0xE0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3F));
+            *o++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    return o - out;
+}
+
+bool keepsUtf8Bytes(QByteArrayView bytes)
+{
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = at + bytes.size();
+    if (bytes.size() >= 3 && at[0] == 0xEF && at[1] == 0xBB && at[2] == 0xBF)
+        return false;
+    while (at < end) {
+        if (*at < 0x80) {
+            ++at;
+            continue;
+        }
+        const int length = sequenceAt(at, end);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+bool equalsUtf8(QStringView text, QByteArrayView bytes)
+{
+    const char16_t* units = text.utf16();
+    const qsizetype count = text.size();
+    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* at = begin;
+    const auto* end = at + bytes.size();
+    qsizetype i = 0;
+    // Each unit is matched with the well-formed sequence of the same
+    // character, and a character of one that is another one's tells them
+    // apart; what else comes (a surrogate, a character past U+FFFF,
+    // malformed bytes, a leading byte order mark) takes Qt's comparison of
+    // the whole.
+    while (i < count && at < end) {
+        const char16_t c = units[i];
+        const unsigned char lead = *at;
+        if (lead < 0x80) {
+            if (c != lead)
+                return false;
+            ++i;
+            ++at;
+            continue;
+        }
+        const int length = sequenceAt(at, end);
+        if (length == 0 || length == 4 || (c >= 0xD800 && c <= 0xDFFF))
+            break;
+        const char32_t decoded = length == 2 ? char32_t(((lead & 0x1F) << 6) | (at[1] & 0x3F))
+                                             : char32_t(((lead & 0x0F) << 12) | ((at[1] & 0x3F) << 6) | (at[2] & 0x3F));
+        if (decoded == 0xFEFF && at == begin)
+            break;
+        if (decoded != c)
+            return false;
+        ++i;
+        at += length;
+    }
+    if (i == count && at == end)
+        return true;
+    // Past the first character, what is left of one side alone makes at
+    // least one unit more of its own.
+    if (at != begin && (i == count || at == end) && (i < count || at < end))
+        return false;
+    return QAnyStringView::equal(text, QUtf8StringView(bytes.data(), bytes.size()));
+}
+
+}  // namespace ado

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QStringView>
+#include <QtGlobal>
+
+namespace ado {
+
+// Text held as UTF-8 bytes (the engine's cells, bound values), handled
+// without making a QString of it where the answer is the one QString's
+// own conversions give.
+
+// Writes `text` as UTF-8 at `out`, which has room for three bytes a unit;
+// U+0000 becomes a zero byte. Gives the bytes written, or -1 (with `out`
+// left undefined) when the text holds a surrogate, whose conversion
+// QString::toUtf8 decides (a pair, a lone one).
+qsizetype writeUtf8(QStringView text, char* out);
+
+// True when QString::fromUtf8(bytes).toUtf8() gives the same bytes: well
+// formed UTF-8 (no overlong form, no surrogate, nothing past U+10FFFF)
+// that does not begin with a byte order mark, which fromUtf8 drops.
+bool keepsUtf8Bytes(QByteArrayView bytes);
+
+// QAnyStringView::equal(text, QUtf8StringView(bytes)), answered without
+// decoding the bytes into a text for the common cases.
+bool equalsUtf8(QStringView text, QByteArrayView bytes);
+
+}  // namespace ado

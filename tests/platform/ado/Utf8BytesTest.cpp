@@ -1,0 +1,143 @@
+// Text as UTF-8 bytes handled without a QString: every answer must be the
+// one QString's own conversions and comparison give, for well-formed and
+// malformed bytes alike.
+#include "platform/ado/Utf8Bytes.h"
+
+#include <QAnyStringView>
+#include <QByteArray>
+#include <QRandomGenerator>
+#include <QString>
+#include <QUtf8StringView>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace ado;
+
+namespace {
+
+// Pieces of UTF-8, well formed or not, that strings are made of.
+const std::vector<QByteArray>& bytePieces()
+{
+    static const std::vector<QByteArray> pieces = {
+        "a", "Z", "0", " ", "\n", QByteArray("\0", 1), "\x7F",
+        "\xC2\x80", "\xDF\xBF", "\xC3\xA9",                   // two bytes
+        "\xE0\xB8\x81", "\xE0\xB8\xB4", "\xEF\xBF\xBD",       // Thai, U+FFFD
+        "\xEF\xBB\xBF",                                       // a byte order mark
+        "\xEF\xBF\xBE", "\xEF\xBF\xBF", "\xEF\xB7\x90",       // noncharacters
+        "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF",               // past U+FFFF
+        "\xC0\x80", "\xC1\xBF", "\xE0\x80\x80", "\xF0\x80\x80\x80",  // overlong
+        "\xED\xA0\x80", "\xED\xBF\xBF",                       // surrogates
+        "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80",           // past U+10FFFF
+        "\x80", "\xBF", "\xC3", "\xE0\xB8", "\xF0\x9F\x98",   // cut short
+        "\xFE", "\xFF",
+    };
+    return pieces;
+}
+
+// Pieces of text, a lone surrogate among them.
+const std::vector<QString>& textPieces()
+{
+    static const std::vector<QString> pieces = {
+        QStringLiteral("a"), QStringLiteral("Z"), QStringLiteral("0"), QStringLiteral(" "), QString(QChar(0)),
+        QString(QChar(0x7F)), QString(QChar(0x80)), QString(QChar(0x7FF)), QStringLiteral("é"),
+        QStringLiteral("ก"), QStringLiteral("ิ"), QString(QChar(0xFFFD)), QString(QChar(0xFEFF)),
+        QString(QChar(0xFFFE)), QStringLiteral("😀"), QString(QChar(0xD800)), QString(QChar(0xDFFF)),
+    };
+    return pieces;
+}
+
+template <class Piece>
+Piece joined(const std::vector<Piece>& pieces, QRandomGenerator& random, int most)
+{
+    Piece all;
+    const int count = int(random.bounded(most + 1));
+    for (int i = 0; i < count; ++i)
+        all += pieces[random.bounded(quint32(pieces.size()))];
+    return all;
+}
+
+std::string hex(const QByteArray& bytes)
+{
+    return bytes.toHex(' ').toStdString();
+}
+
+}  // namespace
+
+TEST(Utf8Bytes, TextsWithoutSurrogatesAreWrittenAsToUtf8WritesThem)
+{
+    QRandomGenerator random(54);
+    for (int round = 0; round < 4000; ++round) {
+        const QString text = joined(textPieces(), random, 6);
+        QByteArray out(text.size() * 3 + 1, '\xAA');
+        const qsizetype written = writeUtf8(text, out.data());
+        const bool surrogate = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+        SCOPED_TRACE(hex(text.toUtf8()));
+        if (surrogate) {
+            EXPECT_EQ(written, -1);
+        } else {
+            ASSERT_GE(written, 0);
+            EXPECT_EQ(out.left(written), text.toUtf8());
+        }
+    }
+}
+
+TEST(Utf8Bytes, BytesKeptAreThoseThatComeBackThroughAQString)
+{
+    struct Case {
+        QByteArray bytes;
+        bool kept;
+    } cases[] = {
+        {"", true},
+        {"plain", true},
+        {"\xE0\xB8\x9B\xE0\xB8\xB2\xE0\xB8\x81", true},  // Thai
+        {"a\xEF\xBB\xBF", true},                         // a byte order mark after the first character
+        {"\xEF\xBB\xBF" "a", false},                      // one before it, which fromUtf8 drops
+        {"\xF0\x9F\x98\x80", true},
+        {"\xED\xA0\x80", false},
+        {"\xC0\x80", false},
+        {"a\x80", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(hex(c.bytes));
+        EXPECT_EQ(keepsUtf8Bytes(c.bytes), c.kept);
+    }
+    QRandomGenerator random(54);
+    for (int round = 0; round < 20000; ++round) {
+        const QByteArray bytes = joined(bytePieces(), random, 5);
+        SCOPED_TRACE(hex(bytes));
+        ASSERT_EQ(keepsUtf8Bytes(bytes), QString::fromUtf8(bytes).toUtf8() == bytes);
+    }
+}
+
+TEST(Utf8Bytes, ATextEqualsTheBytesWhereQtSaysSo)
+{
+    QRandomGenerator random(54);
+    const auto check = [](const QString& text, const QByteArray& bytes) {
+        SCOPED_TRACE(hex(text.toUtf8()) + " / " + hex(bytes));
+        ASSERT_EQ(equalsUtf8(text, bytes), QAnyStringView::equal(text, QUtf8StringView(bytes)));
+    };
+    // A text against its own bytes, and against them changed by a piece
+    // put in, taken out or put in place of another.
+    for (int round = 0; round < 20000; ++round) {
+        const QString text = joined(textPieces(), random, 5);
+        QByteArray bytes = text.toUtf8();
+        check(text, bytes);
+        const QByteArray piece = bytePieces()[random.bounded(quint32(bytePieces().size()))];
+        const qsizetype at = random.bounded(bytes.size() + 1);
+        check(text, QByteArray(bytes).insert(at, piece));
+        check(text, QByteArray(bytes).remove(at, piece.size()));
+        check(text, QByteArray(bytes).replace(at, piece.size(), piece));
+    }
+    // Bytes against the text Qt reads in them, and against another.
+    for (int round = 0; round < 20000; ++round) {
+        const QByteArray bytes = joined(bytePieces(), random, 5);
+        check(QString::fromUtf8(bytes), bytes);
+        check(joined(textPieces(), random, 3), bytes);
+    }
+    check(QString(), QByteArray());
+    check(QString(), QByteArray("\xEF\xBB\xBF"));
+    check(QString(QChar(0xFEFF)), QByteArray("\xEF\xBB\xBF"));
+}
