@@ -8,14 +8,15 @@
 #include "platform/ado/ForwardRead.h"
 #include "platform/ado/PreparedCommand.h"
 #include "platform/ado/ProviderError.h"
+#include "platform/ado/Utf8Bytes.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
-#include <QAnyStringView>
 #include <QStringList>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -58,50 +59,80 @@ std::vector<DocumentLine> linesOf(ado::ForwardRead& read)
     return lines;
 }
 
+// The value of a line number made of ASCII blanks, a sign and digits, as
+// QString::toShort reads it trimmed; nothing for any other, which takes
+// QString's own reading.
+template <class Unit>
+std::optional<qint16> plainLineNumber(const Unit* at, const Unit* end)
+{
+    const auto blank = [](Unit c) { return c == Unit(' ') || (c >= Unit('\t') && c <= Unit('\r')); };
+    while (at < end && blank(*at))
+        ++at;
+    while (end > at && blank(end[-1]))
+        --end;
+    bool negative = false;
+    if (at < end && (*at == Unit('+') || *at == Unit('-'))) {
+        negative = *at == Unit('-');
+        ++at;
+    }
+    if (at == end)
+        return std::nullopt;
+    int value = 0;
+    for (; at < end; ++at) {
+        if (*at < Unit('0') || *at > Unit('9'))
+            return std::nullopt;
+        value = std::min(value * 10 + int(*at - Unit('0')), 100000);
+    }
+    if (negative)
+        value = -value;
+    return value >= -32768 && value <= 32767 ? qint16(value) : qint16(0);
+}
+
 }  // namespace
 
-void LineStore::StoredLine::takeText(int column, QByteArrayView bytes)
+void LineStore::StoredLine::takeText(QByteArray& texts, int column, QByteArrayView bytes)
 {
-    m_bytes.append(bytes);
-    m_ends[size_t(column)] = int(m_bytes.size());
+    if (m_start < 0)
+        m_start = int(texts.size());
+    texts.append(bytes);
+    m_ends[size_t(column)] = int(texts.size());
     m_textColumns |= 1u << column;
 }
 
-void LineStore::StoredLine::reserve(qsizetype bytes)
+void LineStore::StoredLine::takeValue(const QByteArray& texts, int column, vb::Variant value)
 {
-    m_bytes.reserve(bytes);
-}
-
-void LineStore::StoredLine::takeValue(int column, vb::Variant value)
-{
-    m_ends[size_t(column)] = int(m_bytes.size());
+    if (m_start < 0)
+        m_start = int(texts.size());
+    m_ends[size_t(column)] = int(texts.size());
     m_values[size_t(column)] = std::move(value);
 }
 
-QUtf8StringView LineStore::StoredLine::bytesOf(int column) const
+QByteArrayView LineStore::StoredLine::bytesOf(int column) const
 {
-    const int start = column == 0 ? 0 : m_ends[size_t(column) - 1];
-    return QUtf8StringView(m_bytes.constData() + start, m_ends[size_t(column)] - start);
+    const int start = column == 0 ? m_start : m_ends[size_t(column) - 1];
+    return QByteArrayView(m_texts + start, m_ends[size_t(column)] - start);
 }
 
 bool LineStore::StoredLine::holds(int column, const QString& text) const
 {
     if (isText(column))
-        return QAnyStringView::equal(text, bytesOf(column));
+        return ado::equalsUtf8(text, bytesOf(column));
     const vb::Variant& value = m_values[size_t(column)];
     return value.isString() && value.string() == text;
 }
 
-vb::Variant LineStore::StoredLine::value(int column) const
+ado::PreparedCommand::Value LineStore::StoredLine::read(int column) const
 {
     if (isText(column))
-        return vb::Variant(bytesOf(column).toString());
-    return m_values[size_t(column)];
+        return ado::PreparedCommand::Value::utf8(bytesOf(column));
+    return ado::PreparedCommand::Value::of(m_values[size_t(column)]);
 }
 
-QString LineStore::StoredLine::text(int column) const
+qint16 LineStore::StoredLine::lineNumberKey(int column) const
 {
-    return isText(column) ? bytesOf(column).toString() : textOf(m_values[size_t(column)]);
+    if (isText(column))
+        return utf8LineNumberKey(bytesOf(column));
+    return LineStore::lineNumberKey(textOf(m_values[size_t(column)]));
 }
 
 LineStore::~LineStore() = default;
@@ -165,26 +196,22 @@ std::vector<DocumentLine> LineStore::readStored(const QString& number) const
     return rerunKept(m_storedRead, m_selectStored, number, linesOf);
 }
 
-std::vector<LineStore::StoredLine> LineStore::storedRows(const QString& number, size_t expected) const
+LineStore::StoredRows LineStore::storedRows(const QString& number, size_t expected) const
 {
     return rerunKept(m_rowsRead, m_storedRows, number, [expected](ado::ForwardRead& read) {
-        std::vector<StoredLine> rows;
-        rows.reserve(expected);
+        StoredRows rows;
+        rows.lines.reserve(expected);
+        // Room for rows of a few short texts each; more is made as it comes.
+        rows.texts.reserve(qsizetype(expected) * 128);
         while (read.next()) {
-            StoredLine& row = rows.emplace_back();
+            StoredLine& row = rows.lines.emplace_back();
             row.itemId = read.value(kLineColumnCount);
-            std::array<QByteArrayView, kLineColumnCount> bytes;
-            qsizetype size = 0;
             for (int i = 0; i < kLineColumnCount; ++i) {
-                bytes[size_t(i)] = read.textBytes(i);
-                size += bytes[size_t(i)].size();
-            }
-            row.reserve(size);
-            for (int i = 0; i < kLineColumnCount; ++i) {
-                if (bytes[size_t(i)].isNull())
-                    row.takeValue(i, read.value(i));
+                const QByteArrayView bytes = read.textBytes(i);
+                if (bytes.isNull())
+                    row.takeValue(rows.texts, i, read.value(i));
                 else
-                    row.takeText(i, bytes[size_t(i)]);
+                    row.takeText(rows.texts, i, bytes);
             }
         }
         return rows;
@@ -220,11 +247,14 @@ void LineStore::save(const QString& number, const std::vector<DocumentLine>& lin
     InTransaction(*gConnection, [&] {
         // The stored rows in stored order, then grouped under their line
         // numbers, each group in stored order.
-        const std::vector<StoredLine> rows = storedRows(number, lines.size());
+        StoredRows read = storedRows(number, lines.size());
+        std::vector<StoredLine>& rows = read.lines;
         std::vector<std::pair<qint16, size_t>> byNumber;
         byNumber.reserve(rows.size());
-        for (size_t i = 0; i < rows.size(); ++i)
-            byNumber.emplace_back(lineNumberKey(rows[i].text(0)), i);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            rows[i].readFrom(read.texts);
+            byNumber.emplace_back(rows[i].lineNumberKey(0), i);
+        }
         std::sort(byNumber.begin(), byNumber.end());
         // How many rows of the group starting at each position were taken.
         std::vector<size_t> takenOfGroup(byNumber.size(), 0);
@@ -251,9 +281,11 @@ void LineStore::save(const QString& number, const std::vector<DocumentLine>& lin
                 deleteOne(rows[row]);
         }
         for (const DocumentLine* line : added) {
-            std::vector<vb::Variant> values{vb::Variant(number)};
-            for (const QString* text : textsOf(*line))
-                values.emplace_back(*text);
+            std::array<ado::PreparedCommand::Value, 1 + kLineColumnCount> values;
+            values[0] = ado::PreparedCommand::Value::text(number);
+            const std::array<const QString*, kLineColumnCount> texts = textsOf(*line);
+            for (int i = 0; i < kLineColumnCount; ++i)
+                values[size_t(i) + 1] = ado::PreparedCommand::Value::text(*texts[size_t(i)]);
             m_insert->Execute(*gConnection, values);
         }
     });
@@ -265,34 +297,35 @@ void LineStore::rewrite(const StoredLine& row, const DocumentLine& line) const
     // empty one is written over it); an unchanged line is not written.
     const std::array<const QString*, kLineColumnCount> texts = textsOf(line);
     unsigned changed = 0;
-    std::vector<vb::Variant> values;
+    // The set texts, the ItemId and the read ones.
+    std::array<ado::PreparedCommand::Value, 1 + 2 * kLineColumnCount> values;
+    int count = 0;
     for (int i = 0; i < kLineColumnCount; ++i) {
         if (!row.holds(i, *texts[size_t(i)])) {
-            if (changed == 0)  // the set texts, the ItemId and the read ones
-                values.reserve(1 + 2 * kLineColumnCount);
             changed |= 1u << i;
-            values.emplace_back(*texts[size_t(i)]);
+            values[size_t(count++)] = ado::PreparedCommand::Value::text(*texts[size_t(i)]);
         }
     }
     if (changed == 0)
         return;
-    const unsigned nulls = bindRead(row, changed, values);
-    changeOne(statementOf(false, changed, nulls), values, false);
+    const unsigned nulls = bindRead(row, changed, values.data(), count);
+    changeOne(statementOf(false, changed, nulls), std::span(values.data(), size_t(count)), false);
 }
 
 void LineStore::deleteOne(const StoredLine& row) const
 {
-    std::vector<vb::Variant> values;
+    std::array<ado::PreparedCommand::Value, 1 + kLineColumnCount> values;
+    int count = 0;
     const unsigned all = (1u << kLineColumnCount) - 1;
-    const unsigned nulls = bindRead(row, all, values);
-    changeOne(statementOf(true, all, nulls), values, true);
+    const unsigned nulls = bindRead(row, all, values.data(), count);
+    changeOne(statementOf(true, all, nulls), std::span(values.data(), size_t(count)), true);
 }
 
-unsigned LineStore::bindRead(const StoredLine& row, unsigned columns, std::vector<vb::Variant>& values)
+unsigned LineStore::bindRead(const StoredLine& row, unsigned columns, ado::PreparedCommand::Value* values, int& count)
 {
     // The row is written only while it holds what was read of these
     // columns: another program's change in between stops the save.
-    values.push_back(row.itemId);
+    values[count++] = ado::PreparedCommand::Value::of(row.itemId);
     unsigned nulls = 0;
     for (int i = 0; i < kLineColumnCount; ++i) {
         if (!(columns & (1u << i)))
@@ -300,7 +333,7 @@ unsigned LineStore::bindRead(const StoredLine& row, unsigned columns, std::vecto
         if (row.isNull(i))
             nulls |= 1u << i;
         else
-            values.push_back(row.value(i));
+            values[count++] = row.read(i);
     }
     return nulls;
 }
@@ -329,7 +362,8 @@ ado::PreparedCommand& LineStore::statementOf(bool deleting, unsigned columns, un
     return found->second;
 }
 
-void LineStore::changeOne(ado::PreparedCommand& command, const std::vector<vb::Variant>& values, bool deleting) const
+void LineStore::changeOne(ado::PreparedCommand& command, std::span<const ado::PreparedCommand::Value> values,
+                          bool deleting) const
 {
     // The row was read in this transaction: a row gone or changed since
     // was changed by another program, and nothing of this save is kept.
@@ -344,8 +378,19 @@ void LineStore::remove(const QString& number) const
     gConnection->Execute(m_delete, {vb::Variant(number)});
 }
 
+qint16 LineStore::utf8LineNumberKey(QByteArrayView itemNo)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(itemNo.data());
+    if (const std::optional<qint16> plain = plainLineNumber(bytes, bytes + itemNo.size()))
+        return *plain;
+    return lineNumberKey(QString::fromUtf8(itemNo));
+}
+
 qint16 LineStore::lineNumberKey(const QString& itemNo)
 {
+    const auto* units = reinterpret_cast<const char16_t*>(itemNo.constData());
+    if (const std::optional<qint16> plain = plainLineNumber(units, units + itemNo.size()))
+        return *plain;
     bool ok = false;
     const short value = itemNo.trimmed().toShort(&ok);
     return ok ? qint16(value) : qint16(0);

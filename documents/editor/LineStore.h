@@ -7,11 +7,11 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QUtf8StringView>
 
 #include <array>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace ado {
@@ -61,37 +61,49 @@ public:
 
     // The sort key of a line number: its 16-bit value, or 0.
     static qint16 lineNumberKey(const QString& itemNo);
+    // The same of a line number given as its UTF-8 bytes.
+    static qint16 utf8LineNumberKey(QByteArrayView itemNo);
 
 private:
     // A stored row of a document's lines: its line columns as read, and
-    // its ItemId. A text cell is kept as the engine's UTF-8 bytes (all of
-    // a row's in one array, cell i ending at m_ends[i]) and made a QString
-    // only when it is bound; any other cell (Null, a number) as its value.
+    // its ItemId. A text cell is kept as the engine's UTF-8 bytes, in one
+    // buffer all the rows read share (a row's cells one after another in
+    // column order, cell i ending at m_ends[i]), and made a QString only
+    // where a text is asked for; any other cell (Null, a number) as its
+    // value.
     class StoredLine {
     public:
         vb::Variant itemId;
 
-        // Room for the text cells' bytes, before they are taken in
-        // column order.
-        void reserve(qsizetype bytes);
-        void takeText(int column, QByteArrayView bytes);
-        void takeValue(int column, vb::Variant value);
+        // Takes the row's cells into `texts` in column order, the first at
+        // its end.
+        void takeText(QByteArray& texts, int column, QByteArrayView bytes);
+        void takeValue(const QByteArray& texts, int column, vb::Variant value);
+        // Once every row is read: where `texts` holds the cells now.
+        void readFrom(const QByteArray& texts) { m_texts = texts.constData(); }
+
         bool isNull(int column) const { return !isText(column) && m_values[size_t(column)].isNull(); }
         // True when the cell is a text equal to `text`.
         bool holds(int column, const QString& text) const;
-        // The cell as read (a text as its QString).
-        vb::Variant value(int column) const;
-        // The cell as text, Null as an empty one.
-        QString text(int column) const;
+        // The cell as read, to bind (a text as its bytes).
+        ado::PreparedCommand::Value read(int column) const;
+        // The sort key of the cell's line number (lineNumberKey).
+        qint16 lineNumberKey(int column) const;
 
     private:
         bool isText(int column) const { return m_textColumns & (1u << column); }
-        QUtf8StringView bytesOf(int column) const;
+        QByteArrayView bytesOf(int column) const;
 
-        QByteArray m_bytes;
+        const char* m_texts = nullptr;
+        int m_start = -1;  // where the first cell begins in the buffer
         std::array<int, kLineColumnCount> m_ends{};
         unsigned m_textColumns = 0;
         std::array<vb::Variant, kLineColumnCount> m_values;
+    };
+    // The stored rows of a document, and the buffer of their texts.
+    struct StoredRows {
+        QByteArray texts;
+        std::vector<StoredLine> lines;
     };
 
     std::vector<DocumentLine> read(const QString& sql, const QString& number) const;
@@ -104,14 +116,15 @@ private:
     std::vector<DocumentLine> readStored(const QString& number) const;
     // The stored rows of `number`, in stored order; room is made for
     // `expected` of them.
-    std::vector<StoredLine> storedRows(const QString& number, size_t expected) const;
+    StoredRows storedRows(const QString& number, size_t expected) const;
     // Writes the texts of `line` that `row` does not hold yet into it.
     void rewrite(const StoredLine& row, const DocumentLine& line) const;
     // Deletes a row read before; raises when it is gone or changed.
     void deleteOne(const StoredLine& row) const;
     // Appends the row's ItemId and the read values of `columns` that were
-    // not Null; gives the bit set of those that were.
-    static unsigned bindRead(const StoredLine& row, unsigned columns, std::vector<vb::Variant>& values);
+    // not Null to `values` from `count` on, which it moves on; gives the bit
+    // set of those that were.
+    static unsigned bindRead(const StoredLine& row, unsigned columns, ado::PreparedCommand::Value* values, int& count);
     // The UPDATE of the line columns in the bit set `columns` (bit i for
     // the i-th line column), or the DELETE, of the row with the ItemId
     // bound first that still holds what was read of those columns (`nulls`
@@ -119,7 +132,8 @@ private:
     ado::PreparedCommand& statementOf(bool deleting, unsigned columns, unsigned nulls) const;
     // Runs an UPDATE or DELETE of one row read before; raises when the row
     // is no longer there.
-    void changeOne(ado::PreparedCommand& command, const std::vector<vb::Variant>& values, bool deleting) const;
+    void changeOne(ado::PreparedCommand& command, std::span<const ado::PreparedCommand::Value> values,
+                   bool deleting) const;
 
     QString m_table;
     QString m_numberColumn;

@@ -5,6 +5,7 @@
 #include "core/startup/sysGlobal.h"
 #include "documents/editor/LineStore.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/ProviderError.h"
 #include "platform/vb/Error.h"
 
 #include <gtest/gtest.h>
@@ -397,7 +398,108 @@ TEST_P(Lines, ALoadAndASaveAfterTheTableChangedReadTheLines)
     }
 }
 
+// Texts stored beyond the plain ones: a character past U+FFFF on both
+// engines; and on SQLite, which keeps any bytes another program gives it,
+// U+0000, malformed UTF-8 and a leading byte order mark. A save compares
+// the line with each as the text Qt reads in it, and checks that the row
+// still holds it with that text: a text that cannot be bound is refused,
+// one whose text is not its bytes is told apart from them.
+TEST_P(Lines, StoredTextsBeyondPlainOnesAreComparedAndCheckedAsTheirTexts)
+{
+    const QString number = QStringLiteral("IV67001");
+    const QString name = QStringLiteral("ปากกา 😀");
+    DocumentLine stored = line(QStringLiteral("1"), name);
+    recordUpdates();
+    const auto touched = [this] { return db->scalar(QStringLiteral("select count(*) from Touched")); };
+    const auto storedName = [this] {
+        return db->scalar(QStringLiteral("select hex(ItemName) from ItemInvoice where InvoiceNo = 'IV67001'"));
+    };
+
+    invoiceLines.save(number, {stored});
+    invoiceLines.save(number, {stored});
+    EXPECT_EQ(touched(), QStringLiteral("0")) << "a line that holds a character past U+FFFF is written";
+    DocumentLine repriced = stored;
+    repriced.unitPrice = QStringLiteral("99.00");
+    invoiceLines.save(number, {repriced});
+    DocumentLine renamed = repriced;
+    renamed.name = QStringLiteral("ปากกา 😃");
+    invoiceLines.save(number, {renamed});
+    EXPECT_EQ(invoiceLines.load(number), std::vector<DocumentLine>{renamed});
+    EXPECT_EQ(touched(), QStringLiteral("2"));
+    if (GetParam() != TestEngine::Sqlite)
+        return;
+
+    struct Case {
+        const char* what;
+        const char* bytes;  // the stored name, as hex
+        QString held;       // the name a line holds it with
+        int refusal;        // what a line with another name meets; 0: it is written
+    } cases[] = {
+        {"U+0000", "610062", QStringLiteral("a") + QChar(0) + QStringLiteral("b"), ado::AdoErr::FieldValue},
+        {"malformed UTF-8", "6162FF", QStringLiteral("ab") + QChar(0xFFFD), ado::AdoErr::ProviderFailure},
+        {"a leading byte order mark", "EFBBBF61", QChar(0xFEFF) + QStringLiteral("a"), ado::AdoErr::ProviderFailure},
+        {"a byte order mark after a letter", "61EFBBBF", QStringLiteral("a") + QChar(0xFEFF), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        invoiceLines.remove(number);
+        invoiceLines.save(number, {stored});
+        const QString hexName = QString::fromLatin1(c.bytes);
+        db->run(QStringLiteral("update ItemInvoice set ItemName = cast(x'%1' as text) where InvoiceNo = 'IV67001'")
+                    .arg(hexName));
+        db->run(QStringLiteral("delete from Touched"));
+        // Another column changed: the name is neither written nor checked.
+        DocumentLine held = stored;
+        held.name = c.held;
+        held.unitPrice = QStringLiteral("99.00");
+        invoiceLines.save(number, {held});
+        EXPECT_EQ(touched(), QStringLiteral("1"));
+        EXPECT_EQ(storedName(), hexName);
+
+        DocumentLine changed = held;
+        changed.name = QStringLiteral("changed");
+        int refusal = 0;
+        try {
+            invoiceLines.save(number, {changed});
+        } catch (const vb::Error& e) {
+            refusal = e.number();
+        }
+        EXPECT_EQ(refusal, c.refusal);
+        if (refusal)
+            EXPECT_EQ(storedName(), hexName);
+        else
+            EXPECT_EQ(invoiceLines.load(number), std::vector<DocumentLine>{changed});
+        EXPECT_EQ(touched(), refusal ? QStringLiteral("1") : QStringLiteral("2"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Lines, bothEngines(), engineCaseName);
+
+// A line number reads as QString reads it trimmed, given as a text or as
+// its UTF-8 bytes.
+TEST(LineStoreNumbers, ALineNumberReadsAsQStringReadsIt)
+{
+    const QByteArray numbers[] = {
+        "1", "20", " 7 ", "\t8\n", "\r\v\f9", "+5", "-0", "-3", "-32768", "32767", "32768", "-32769", "00032767",
+        "+0032767", "-00032768", "0000000000000000000001", "99999999999999999999", "1 2", "1,000", "1.0", "1e2",
+        "0x1", "+", "-", "", "   ", "+-1", "- 1", "\x1C" "5", "5\x1F", "abc", "1a",
+        "\xE0\xB9\x91",          // a Thai digit
+        "\xEF\xBC\x91",          // a full-width one
+        "\xC2\xA0" "7\xC2\xA0",  // no-break spaces around
+        "\xE3\x80\x80" "7",      // an ideographic space before
+        "\xEF\xBB\xBF" "7",      // a byte order mark before
+        "\xFF" "5", "5\xC3",      // malformed
+    };
+    for (const QByteArray& bytes : numbers) {
+        SCOPED_TRACE(bytes.toHex(' ').toStdString());
+        const QString text = QString::fromUtf8(bytes);
+        bool ok = false;
+        const short value = text.trimmed().toShort(&ok);
+        const qint16 expected = ok ? qint16(value) : qint16(0);
+        EXPECT_EQ(LineStore::lineNumberKey(text), expected);
+        EXPECT_EQ(LineStore::utf8LineNumberKey(bytes), expected);
+    }
+}
 
 TEST(LineStoreNames, OnlyPlainNamesReachTheStatements)
 {
