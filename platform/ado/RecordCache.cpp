@@ -207,12 +207,12 @@ int RecordCache::appendNew()
     return row;
 }
 
-void RecordCache::noteChange(int row, int column)
+void RecordCache::noteChange(int row, int column, const std::vector<SqlValue>* current)
 {
     auto it = m_changes.find(row);
     if (it == m_changes.end()) {
         Change change;
-        change.original = rowValues(row);
+        change.original = current ? *current : rowValues(row);
         change.changed.assign(size_t(m_columns), false);
         it = m_changes.emplace(row, std::move(change)).first;
     }

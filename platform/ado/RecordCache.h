@@ -7,6 +7,7 @@
 
 #include <QtGlobal>
 
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -60,6 +61,13 @@ public:
             return m_columnTexts[size_t(column)].text(s.entry - 1);
         return QString::fromUtf8(textOf(s), s.size);
     }
+    // True when the cell holds text of exactly these UTF-8 bytes.
+    bool holdsText(int row, int column, const char* bytes, qsizetype size) const
+    {
+        const Slot& s = slot(row, column);
+        return s.kind == SqlValue::Kind::Text && qsizetype(s.size) == size
+               && (size == 0 || std::memcmp(textOf(s), bytes, size_t(size)) == 0);
+    }
     void setCell(int row, int column, const SqlValue& value);
     // Sets a cell to a text given as its UTF-8 bytes (copied).
     void setText(int row, int column, const char* bytes, qsizetype size);
@@ -94,8 +102,9 @@ public:
     int appendNew();
 
     // Records that `column` of `row` is about to be assigned; the first
-    // change of a row read from the database keeps its values as they were.
-    void noteChange(int row, int column);
+    // change of a row read from the database keeps its values as they were
+    // (`current`, when the caller holds them already, else read here).
+    void noteChange(int row, int column, const std::vector<SqlValue>* current = nullptr);
     const Change* change(int row) const;
     void setChange(int row, const Change* change);
     void dropChange(int row);

@@ -363,12 +363,15 @@ void Recordset::setValue(int index, const vb::Variant& value)
         raiseAdo(AdoErr::ItemNotFound);
     requireUpdatable(index);
     SqlValue stored = toStored(value, m_fields[size_t(index)]);
-    if (m_editMode == adEditNone) {
+    const bool firstChange = m_editMode == adEditNone;
+    if (firstChange) {
         m_willChangeRecord.notify(adRsnFirstChange, 1);
         beginEdit(row);
     }
+    // An edit just begun holds the row as it is: its first change keeps
+    // that copy rather than reading the row once more.
     if (!m_inMemory)
-        m_cache.noteChange(row, index);
+        m_cache.noteChange(row, index, firstChange ? &m_editCells : nullptr);
     if (m_cache.state(row) == RowState::Unchanged)
         m_cache.setState(row, RowState::Modified);
     m_cache.setCell(row, index, stored);
@@ -495,8 +498,8 @@ void Recordset::writeRows(const std::vector<int>& rows, bool announce)
             m_cache.setRowid(w.row, w.rowid);
             for (const auto& [field, value] : w.values)
                 m_cache.setCell(w.row, field, value);
-            for (const auto& [field, bytes] : w.texts)
-                m_cache.setText(w.row, field, bytes.constData(), bytes.size());
+            for (const WriteBack::Written::Text& text : w.texts)
+                m_cache.setText(w.row, text.field, w.textBytes.constData() + text.offset, text.size);
             m_cache.setState(w.row, RowState::Unchanged);
             currentChanged = currentChanged || w.row == current;
         }

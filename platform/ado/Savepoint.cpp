@@ -10,6 +10,7 @@ namespace {
 // order of their beginning, so a group's depth names it uniquely among the
 // open ones, and the few names there are keep their statements prepared.
 thread_local int tOpenGroups = 0;
+thread_local SavepointWords tGroupWords(QStringLiteral("ado_group_"));
 
 }  // namespace
 
@@ -18,8 +19,9 @@ Savepoint::Savepoint(SharedDatabase& db) : m_db(db)
     if (!db.inEngineTransaction()) {
         m_db.beginEngineTransaction();
     } else {
-        m_name = QStringLiteral("ado_group_%1").arg(tOpenGroups + 1);
-        m_db.savepoint(m_name);
+        const SavepointWords::Words& words = tGroupWords.at(tOpenGroups + 1);
+        m_db.exec(words.begin);
+        m_words = &words;
         ++tOpenGroups;
     }
 }
@@ -28,17 +30,17 @@ Savepoint::~Savepoint()
 {
     if (!m_open)
         return;
-    if (!m_name.isEmpty())
+    if (m_words)
         --tOpenGroups;
     // A failing rollback cannot be raised from a destructor; it fails only
     // when the engine has already ended the transaction itself.
     try {
-        if (m_name.isEmpty()) {
+        if (!m_words) {
             if (m_db.inEngineTransaction())
                 m_db.rollbackEngineTransaction();
         } else {
-            m_db.rollbackToSavepoint(m_name);
-            m_db.releaseSavepoint(m_name);
+            m_db.exec(m_words->rollbackTo);
+            m_db.exec(m_words->release);
         }
     } catch (...) {
     }
@@ -46,10 +48,10 @@ Savepoint::~Savepoint()
 
 void Savepoint::release()
 {
-    if (m_name.isEmpty()) {
+    if (!m_words) {
         m_db.commitEngineTransaction();
     } else {
-        m_db.releaseSavepoint(m_name);
+        m_db.exec(m_words->release);
         --tOpenGroups;
     }
     m_open = false;

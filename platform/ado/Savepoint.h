@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "platform/ado/SavepointWords.h"
 
 namespace ado {
 
@@ -22,7 +22,7 @@ public:
 
 private:
     SharedDatabase& m_db;
-    QString m_name;  // empty for a transaction of its own
+    const SavepointWords::Words* m_words = nullptr;  // none for a transaction of its own
     bool m_open = true;
 };
 

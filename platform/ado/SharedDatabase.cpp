@@ -30,14 +30,14 @@ void SharedDatabase::exec(const QString& sql)
 
 int SharedDatabase::beginTransaction(const void* owner)
 {
-    QString name;
+    const SavepointWords::Words* words = nullptr;
     if (m_levels.empty()) {
         beginEngineTransaction();
     } else {
-        name = QStringLiteral("ado_level_%1").arg(m_levels.size());
-        savepoint(name);
+        words = &m_levelWords.at(int(m_levels.size()));
+        exec(words->begin);
     }
-    m_levels.emplace_back(owner, name);
+    m_levels.emplace_back(owner, words);
     int depth = 0;
     for (const auto& level : m_levels)
         depth += level.first == owner ? 1 : 0;
@@ -46,16 +46,16 @@ int SharedDatabase::beginTransaction(const void* owner)
 
 void SharedDatabase::endLevel(bool commit)
 {
-    const QString name = m_levels.back().second;
-    if (name.isEmpty()) {
+    const SavepointWords::Words* words = m_levels.back().second;
+    if (!words) {
         if (commit)
             commitEngineTransaction();
         else
             rollbackEngineTransaction();
     } else {
         if (!commit)
-            rollbackToSavepoint(name);
-        releaseSavepoint(name);
+            exec(words->rollbackTo);
+        exec(words->release);
     }
     m_levels.pop_back();
 }

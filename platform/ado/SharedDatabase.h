@@ -3,6 +3,7 @@
 #include "platform/ado/CatalogEntry.h"
 #include "platform/ado/CatalogTable.h"
 #include "platform/ado/FieldInfo.h"
+#include "platform/ado/SavepointWords.h"
 #include "platform/ado/Statement.h"
 #include "platform/ado/TableKeys.h"
 
@@ -161,7 +162,9 @@ private:
     void endLevel(bool commit);
 
     QString m_path;
-    std::vector<std::pair<const void*, QString>> m_levels;  // owner, savepoint name
+    // Owner, and the statements of its savepoint (none for the transaction).
+    std::vector<std::pair<const void*, const SavepointWords::Words*>> m_levels;
+    SavepointWords m_levelWords{QStringLiteral("ado_level_")};
 };
 
 }  // namespace ado

@@ -71,6 +71,7 @@ WriteBack::WriteBack(SharedDatabase& db, const QString& table, const std::vector
     m_checks.resize(fields.size());
     for (int i : m_tableFields)
         m_checks[size_t(i)] = db.sameValueCheck(QuoteName(fields[size_t(i)].baseColumn), fields[size_t(i)]);
+    m_storedFields = storedFields();
 }
 
 std::vector<int> WriteBack::changedColumns(const RecordCache& cache, int row) const
@@ -135,7 +136,7 @@ Statement& WriteBack::updateFor(const Shape& shape)
     QString sql = QStringLiteral("UPDATE ") + QuoteName(m_table) + QStringLiteral(" SET ")
                   + sets.join(QStringLiteral(", ")) + whereRead(shape);
     // Without a locator to read the row by afterwards, the UPDATE returns it.
-    if (m_locator.isEmpty() && !storedFields().empty())
+    if (m_locator.isEmpty() && !m_storedFields.empty())
         sql += QStringLiteral(" RETURNING ") + storedColumns();
     return m_updates.emplace(shape, m_db.prepare(sql)).first->second;
 }
@@ -242,9 +243,9 @@ QString WriteBack::storedColumns() const
     return names.join(QStringLiteral(", "));
 }
 
-void WriteBack::readStored(qint64 rowid, Written& written)
+void WriteBack::readStored(const RecordCache& cache, int row, Written& written)
 {
-    const std::vector<int> fields = storedFields();
+    const std::vector<int>& fields = m_storedFields;
     if (fields.empty())
         return;
     if (!m_storedSelect.isPrepared())
@@ -252,16 +253,23 @@ void WriteBack::readStored(qint64 rowid, Written& written)
                                       + QuoteName(m_table) + QStringLiteral(" WHERE ") + m_locator
                                       + QStringLiteral(" = ?"));
     m_storedSelect.reset();
-    m_storedSelect.bind(1, SqlValue::integer(rowid));
+    m_storedSelect.bind(1, SqlValue::integer(cache.rowid(row)));
     if (m_storedSelect.step()) {
         // Texts go to the cache as the engine's bytes, with no QString
-        // made on the way there and back.
-        std::vector<EngineCell> cells(fields.size());
+        // made on the way there and back; a text the cache holds already
+        // (most of them: a save changes a few fields) stays as it is.
+        std::vector<EngineCell>& cells = m_storedCells;
+        cells.assign(fields.size(), EngineCell());
         m_storedSelect.readCells(cells.data(), int(cells.size()));
         for (size_t k = 0; k < fields.size(); ++k) {
             const EngineCell& cell = cells[k];
             switch (cell.kind) {
-            case SqlValue::Kind::Text: written.texts.emplace_back(fields[k], QByteArray(cell.text, cell.size)); break;
+            case SqlValue::Kind::Text:
+                if (!cache.holdsText(row, fields[k], cell.text, cell.size)) {
+                    written.texts.push_back({fields[k], written.textBytes.size(), cell.size});
+                    written.textBytes.append(cell.text, cell.size);
+                }
+                break;
             case SqlValue::Kind::Integer: written.values.emplace_back(fields[k], SqlValue::integer(cell.integer)); break;
             case SqlValue::Kind::Real: written.values.emplace_back(fields[k], SqlValue::real(cell.real)); break;
             case SqlValue::Kind::Null: written.values.emplace_back(fields[k], SqlValue()); break;
@@ -294,12 +302,12 @@ WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
         cache.bindCell(statement, p++, row, i);
     bindRead(statement, p, shape, cache.rowid(row), change->original);
     const bool returns = m_locator.isEmpty();
-    if (run(statement, shape, returns ? storedFields() : std::vector<int>(), returns ? &written.values : nullptr) == 0)
+    if (run(statement, shape, returns ? m_storedFields : std::vector<int>(), returns ? &written.values : nullptr) == 0)
         raiseConflict(false, cache.rowid(row), change->original);
     // Each machine writes only the columns it changed: the row may hold
     // another machine's values in the others, which the record shows now.
     if (!returns)
-        readStored(cache.rowid(row), written);
+        readStored(cache, row, written);
     return written;
 }
 

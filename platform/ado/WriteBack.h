@@ -47,9 +47,16 @@ public:
         qint64 rowid = 0;
         bool deleted = false;
         std::vector<std::pair<int, SqlValue>> values;  // field index, stored value
-        // Stored texts read back as the engine's UTF-8, for the cache as
-        // they are (field index, bytes); fields not in `values`.
-        std::vector<std::pair<int, QByteArray>> texts;
+        // Stored texts read back as the engine's UTF-8 that differ from
+        // what the cache holds, for the cache as they are: each a field
+        // (not one in `values`) and its bytes' place in `textBytes`.
+        struct Text {
+            int field = 0;
+            qsizetype offset = 0;
+            qsizetype size = 0;
+        };
+        std::vector<Text> texts;
+        QByteArray textBytes;
     };
 
     // `identity` keeps the rows' identity between batches of one reading;
@@ -96,9 +103,10 @@ private:
     // column aside).
     std::vector<int> storedFields() const;
     QString storedColumns() const;
-    // The row at `rowid` as the table holds it now, by field, into
-    // `written` (its texts as UTF-8).
-    void readStored(qint64 rowid, Written& written);
+    // Row `row` of the cache as the table holds it now (at its locator), by
+    // field, into `written` (its texts as UTF-8, only those the cache does
+    // not hold already).
+    void readStored(const RecordCache& cache, int row, Written& written);
     // Binds the values of whereRead from `first` on.
     void bindRead(Statement& statement, int first, const Shape& shape, qint64 rowid,
                   const std::vector<SqlValue>& original) const;
@@ -118,6 +126,8 @@ private:
     std::map<Shape, Statement> m_updates;
     std::map<Shape, Statement> m_deletes;
     Statement m_storedSelect;  // readStored's, prepared on its first use
+    std::vector<int> m_storedFields;  // storedFields(), worked out once
+    std::vector<EngineCell> m_storedCells;  // the row readStored reads
 };
 
 }  // namespace ado

@@ -2,9 +2,25 @@
 
 #include "platform/forms/BoundField.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace forms {
+
+namespace {
+
+// The controls bound when a notice begins: a handler may bind or unbind, so
+// each is told only while it is still bound. A window's boxes fit on the
+// stack; a notice goes with every value set and every move.
+using BoundNow = QVarLengthArray<BoundField*, 64>;
+
+BoundNow boundNow(const std::vector<BoundField*>& bound)
+{
+    return BoundNow(bound.begin(), bound.end());
+}
+
+}  // namespace
 
 DataCursor::~DataCursor()
 {
@@ -25,7 +41,7 @@ int DataCursor::FieldIndex(const QString& name) const
 
 void DataCursor::CurrentRecordChanged()
 {
-    const auto bound = m_bound;  // a handler may bind or unbind
+    const BoundNow bound = boundNow(m_bound);
     for (BoundField* b : bound) {
         if (std::find(m_bound.begin(), m_bound.end(), b) != m_bound.end())
             b->refresh();
@@ -38,7 +54,7 @@ void DataCursor::FieldChanged(int index)
         CurrentRecordChanged();
         return;
     }
-    const auto bound = m_bound;
+    const BoundNow bound = boundNow(m_bound);
     for (BoundField* b : bound) {
         if (std::find(m_bound.begin(), m_bound.end(), b) != m_bound.end() && b->fieldIndex() == index)
             b->refresh();
@@ -47,7 +63,7 @@ void DataCursor::FieldChanged(int index)
 
 void DataCursor::WillLeaveRecord()
 {
-    const auto bound = m_bound;
+    const BoundNow bound = boundNow(m_bound);
     for (BoundField* b : bound) {
         if (std::find(m_bound.begin(), m_bound.end(), b) != m_bound.end())
             b->commit();

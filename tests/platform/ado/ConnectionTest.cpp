@@ -3,6 +3,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/DataLink.h"
 #include "platform/ado/ProviderError.h"
+#include "platform/ado/Recordset.h"
 #include "platform/ado/SharedDatabase.h"
 #include "platform/os/App.h"
 #include "platform/vb/Error.h"
@@ -269,6 +270,50 @@ TEST_P(Connections, TransactionsEndOnlyWhereTheyBegan)
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Item")), QStringLiteral("0"));
     EXPECT_EQ(errorNumberOf([&] { a.Execute(QStringLiteral("DELETE FROM Item")); }),
               AdoErr::ObjectClosed);
+}
+
+// Levels are savepoints named by their depth: one rolled back leaves its
+// depth free for the next, which keeps only its own rows, and a write's own
+// savepoint inside them (a recordset's Update) nests under whichever is open.
+TEST_P(Connections, ANestedLevelRolledBackMakesRoomForTheNextAtItsDepth)
+{
+    Connection a;
+    a.setCursorLocation(adUseClient);
+    a.Open(db->connectionString());
+    const auto insert = [&](const QString& item) {
+        a.Execute(QStringLiteral("INSERT INTO Item (ItemNo) VALUES ('") + item + QStringLiteral("')"));
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const QString r = QString::number(round);
+        EXPECT_EQ(a.BeginTrans(), 1);
+        insert(QStringLiteral("kept") + r);
+        EXPECT_EQ(a.BeginTrans(), 2);
+        insert(QStringLiteral("goneA") + r);
+        EXPECT_EQ(a.BeginTrans(), 3);
+        insert(QStringLiteral("goneB") + r);
+        a.RollbackTrans();
+        EXPECT_EQ(a.BeginTrans(), 3);
+        insert(QStringLiteral("goneB") + r);
+        a.CommitTrans();
+        a.RollbackTrans();  // level 2, and the level 3 committed into it
+        EXPECT_EQ(a.BeginTrans(), 2);
+        {
+            Recordset rs;
+            rs.Open(QStringLiteral("SELECT * FROM Item WHERE ItemNo = 'kept") + r + QStringLiteral("'"), a,
+                    adOpenKeyset, adLockOptimistic);
+            rs.setValue(QStringLiteral("ItemNo"), QStringLiteral("edited") + r);
+            rs.Update();
+        }
+        insert(QStringLiteral("also") + r);
+        a.CommitTrans();
+        a.CommitTrans();
+    }
+    EXPECT_EQ(db->scalar(db->sql(QStringLiteral("SELECT group_concat(ItemNo) FROM (SELECT ItemNo FROM Item "
+                                                "ORDER BY ItemNo)"),
+                                 QStringLiteral("SELECT string_agg(ItemNo, ',' ORDER BY ItemNo) FROM Item"))),
+              QStringLiteral("also0,also1,edited0,edited1"));
+    EXPECT_EQ(errorNumberOf([&] { a.CommitTrans(); }), AdoErr::IllegalOperation);
 }
 
 // SQLite's lock is the whole file's, taken by a write or BEGIN; a server

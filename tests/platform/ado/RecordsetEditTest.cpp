@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace ado;
 
@@ -268,6 +269,47 @@ TEST_P(RecordsetEdit, TextsAnotherProgramWroteComeBackWithTheWriteAndHoldForTheN
     rs.Update();
     EXPECT_EQ(stored(QStringLiteral("CustName || '/' || Note || '/' || Qty"), QStringLiteral("A-001")),
               QStringLiteral("ร้านค้าสมใจ 2/โน้ต/13"));
+}
+
+// Texts another program changed without changing their length (letter
+// case, two letters swapped, one Thai letter for another of as many bytes)
+// come back with the write of another column exactly as they now stand, and
+// the next edits of the record check against them.
+TEST_P(RecordsetEdit, TextsAnotherProgramChangedToTheSameLengthComeBackWithTheWrite)
+{
+    struct Case {
+        const char* column;
+        QString ours;
+        QString theirs;
+    };
+    const std::vector<Case> cases = {
+        {"CustName", QStringLiteral("Somchai Co."), QStringLiteral("SOMCHAI CO.")},
+        {"Note", QStringLiteral("first"), QStringLiteral("frist")},
+        {"Note", QStringLiteral("ร้านค้า"), QStringLiteral("ร้านค่า")},
+        {"CustName", QStringLiteral("abc"), QStringLiteral("abC")},
+    };
+    Recordset rs;
+    open(rs);
+    int qty = 20;
+    for (const Case& c : cases) {
+        const QString column = QLatin1String(c.column);
+        SCOPED_TRACE(column.toStdString() + " " + c.theirs.toStdString());
+        rs.setValue(column, c.ours);
+        rs.Update();
+        db->run(QStringLiteral("UPDATE Invoice SET %1 = '%2' WHERE InvoiceNo = 'A-001'").arg(column, c.theirs));
+        rs.setValue(QStringLiteral("Qty"), ++qty);
+        rs.Update();
+        EXPECT_EQ(rs.value(column), vb::Variant(c.theirs));
+        // The next edit of the record writes over their text (its check
+        // holds), and the one after that finds the record as it was left.
+        rs.setValue(column, c.theirs + QStringLiteral("!"));
+        rs.Update();
+        rs.setValue(QStringLiteral("Qty"), ++qty);
+        rs.Update();
+        EXPECT_EQ(stored(column + QStringLiteral(" || '/' || Qty"), QStringLiteral("A-001")),
+                  c.theirs + QStringLiteral("!/") + QString::number(qty));
+        EXPECT_EQ(rs.value(column), vb::Variant(c.theirs + QStringLiteral("!")));
+    }
 }
 
 TEST_P(RecordsetEdit, ReadOnlyRecordsAndForeignColumnsRefuseChanges)
