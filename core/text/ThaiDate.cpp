@@ -11,7 +11,6 @@
 #include "platform/vb/Strings.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -27,25 +26,66 @@ QString part(const QStringList& parts, int index)
     return parts.at(index);
 }
 
+// The number written by `fewest` to `most` ASCII digits at `at` (moved past
+// them); -1 when fewer digits stand there.
+int digitsAt(QStringView text, qsizetype& at, int fewest, int most)
+{
+    int value = 0;
+    int count = 0;
+    while (count < most && at < text.size() && text[at] >= u'0' && text[at] <= u'9') {
+        value = value * 10 + (text[at].unicode() - u'0');
+        ++at;
+        ++count;
+    }
+    return count >= fewest ? value : -1;
+}
+
+bool separatorAt(QStringView text, qsizetype& at)
+{
+    if (at >= text.size() || (text[at] != u'/' && text[at] != u'-'))
+        return false;
+    ++at;
+    return true;
+}
+
+// `value` (below 10^width) in `width` digits, leading zeros included.
+QChar* putDigits(QChar* out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = QChar(char16_t(u'0' + value % 10));
+        value /= 10;
+    }
+    return out + width;
+}
+
 }  // namespace
 
 std::optional<QString> StoredThaiDate(const QString& typed)
 {
-    static const QRegularExpression shape(QStringLiteral("^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{4})$"));
-    const QRegularExpressionMatch match = shape.match(typed.trimmed());
-    if (!match.hasMatch())
+    // d{1,2} [/-] m{1,2} [/-] yyyy, nothing else but the blanks around.
+    const QStringView text = QStringView(typed).trimmed();
+    qsizetype at = 0;
+    const int day = digitsAt(text, at, 1, 2);
+    if (day < 0 || !separatorAt(text, at))
         return std::nullopt;
-    const int day = match.captured(1).toInt();
-    const int month = match.captured(2).toInt();
-    int year = match.captured(3).toInt();
+    const int month = digitsAt(text, at, 1, 2);
+    if (month < 0 || !separatorAt(text, at))
+        return std::nullopt;
+    int year = digitsAt(text, at, 4, 4);
+    if (year < 0 || at != text.size())
+        return std::nullopt;
     if (year <= kLastChristianYear)
         year += kBuddhistOffset;
     if (!QDate::isValid(year - kBuddhistOffset, month, day))
         return std::nullopt;
-    return QStringLiteral("%1/%2/%3")
-        .arg(day, 2, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(year, 4, 10, QLatin1Char('0'));
+    QString stored(10, Qt::Uninitialized);
+    QChar* out = stored.data();
+    out = putDigits(out, day, 2);
+    *out++ = u'/';
+    out = putDigits(out, month, 2);
+    *out++ = u'/';
+    putDigits(out, year, 4);
+    return stored;
 }
 
 QString NoDateMessage(const QString& boxName, const QString& typed)

@@ -46,9 +46,11 @@ std::optional<Refusal> dateRefusal(const DocumentMembers& members, const Input& 
     if (box < 0)
         return std::nullopt;
     const QString date = input.text(box);
-    const std::vector<int> required = members.requiredBoxes();
-    if (date.isEmpty() && std::count(required.begin(), required.end(), box))
-        return std::nullopt;
+    if (date.isEmpty()) {
+        const std::vector<int> required = members.requiredBoxes();
+        if (std::count(required.begin(), required.end(), box))
+            return std::nullopt;
+    }
     const std::optional<QString> form = StoredThaiDate(date);
     if (!form)
         return Refusal{{}, docentry::notADate(members.caption(DocumentPart::Date)), 0, Focus::Box, box};

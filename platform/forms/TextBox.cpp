@@ -109,9 +109,14 @@ QWidget* TextBox::makeWidget(bool multiLine)
     return edit;
 }
 
+QLineEdit* TextBox::lineEdit() const
+{
+    return m_multiLine ? nullptr : static_cast<QLineEdit*>(widget());
+}
+
 QString TextBox::Text() const
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+    if (QLineEdit* edit = lineEdit())
         return edit->text();
     return toCrLf(static_cast<QPlainTextEdit*>(widget())->toPlainText());
 }
@@ -129,7 +134,7 @@ void TextBox::setTextInternal(const QString& text, bool fromBinding)
         return;
     }
     showText(text);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+    if (QLineEdit* edit = lineEdit())
         edit->setCursorPosition(0);
     m_dataChanged = !fromBinding;
     Change();
@@ -181,7 +186,7 @@ bool TextBox::refusedPastMaxLength(QPlainTextEdit& edit)
 void TextBox::showText(const QString& text)
 {
     m_settingByCode = true;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget())) {
+    if (QLineEdit* edit = lineEdit()) {
         edit->setText(text);
         m_lastLength = int(text.size());
     } else {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace forms {
@@ -84,6 +85,10 @@ protected:
 
 private:
     QWidget* makeWidget(bool multiLine);
+    // The single-line editor; none while the box is multi-line (its widget
+    // is then a QPlainTextEdit). The kind follows m_multiLine, so no cast
+    // has to find it out.
+    QLineEdit* lineEdit() const;
     void setTextInternal(const QString& text, bool fromBinding);
     void userEdited();
     bool refusedPastMaxLength(QPlainTextEdit& edit);

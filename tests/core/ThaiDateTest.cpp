@@ -55,6 +55,26 @@ TEST(StoredThaiDate, TakesDaysOfTheCalendarOnly)
         {"01/13/2567", nullptr},
         {"15/07/2023", "15/07/2566"},  // a Christian year
         {"15/07/67", nullptr},
+        {"\t5/1/2567\n", "05/01/2567"},                      // blanks of any kind around
+        {"\xc2\xa0" "05/01/2567\xc2\xa0", "05/01/2567"},    // no-break spaces
+        {"5-1/2567", "05/01/2567"},                           // the separators mixed
+        {"29/02/2000", "29/02/2543"},                         // a Christian leap year
+        {"29/02/2001", nullptr},                              // a Christian common year
+        {"29/02/2543", "29/02/2543"},                         // 2000 in the Buddhist era
+        {"29/02/2500", nullptr},                              // 2500 counts as Christian: no leap year
+        {"01/01/2500", "01/01/3043"},
+        {"01/01/2501", "01/01/2501"},
+        {"01/01/0001", "01/01/0544"},
+        {"01/01/0000", nullptr},
+        {"31/12/9999", "31/12/9999"},
+        {"005/01/2567", nullptr},
+        {"05/001/2567", nullptr},
+        {"05/01/25670", nullptr},
+        {"05/01/2567/", nullptr},
+        {"05//01/2567", nullptr},
+        {"5 /1/2567", nullptr},
+        {"/01/2567", nullptr},
+        {"\xe0\xb9\x90\xe0\xb9\x95/01/2567", nullptr},  // Thai digits
         {"15.07.2567", nullptr},
         {"abc", nullptr},
         {"", nullptr},
