@@ -1,6 +1,7 @@
 #include "platform/ado/SqliteStatement.h"
 
 #include "platform/ado/SqliteError.h"
+#include "platform/ado/Utf8Bytes.h"
 
 #include <sqlite3.h>
 
@@ -23,34 +24,18 @@ QString textOf(const char* utf8)
 // holding U+0000, whose length the zero byte would not tell.
 char* plainUtf8(const QString& text, qsizetype* size)
 {
-    const qsizetype units = text.size();
-    auto* out = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(units) * 3 + 1));
+    if (text.contains(QChar(u'\0')))
+        return nullptr;
+    auto* out = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(text.size()) * 3 + 1));
     if (!out)
         return nullptr;
-    char* o = out;
-    const auto* units16 = reinterpret_cast<const char16_t*>(text.constData());
-    for (qsizetype i = 0; i < units; ++i) {
-        const char16_t c = units16[i];
-        if (c < 0x80) {
-            if (c == 0) {
-                sqlite3_free(out);
-                return nullptr;
-            }
-            *o++ = char(c);
-        } else if (c < 0x800) {
-            *o++ = char(0xC0 | (c >> 6));
-            *o++ = char(0x80 | (c & 0x3F));
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            sqlite3_free(out);
-            return nullptr;
-        } else {
-            *o++ = char(0xE0 | (c >> 12));
-            *o++ = char(0x80 | ((c >> 6) & 0x3F));
-            *o++ = char(0x80 | (c & 0x3F));
-        }
+    const qsizetype written = writeUtf8(text, out);
+    if (written < 0) {
+        sqlite3_free(out);
+        return nullptr;
     }
-    *o = '\0';
-    *size = o - out;
+    out[written] = '\0';
+    *size = written;
     return out;
 }
 
