@@ -44,6 +44,17 @@ inline void bindText(sqlite3_stmt* statement, int index, const QString& text)
     sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
+// Steps a statement to its end and makes it ready again; the last step's
+// result (SQLITE_DONE when all went well).
+inline int stepToEnd(sqlite3_stmt* statement)
+{
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    sqlite3_reset(statement);
+    return rc;
+}
+
 // Writes a data-link file naming the database beside it and opens the
 // connection through it, with client-side cursors.
 inline void openThroughDataLink(ado::Connection& connection, const QString& databasePath)

@@ -23,12 +23,12 @@ using bench::kReadRows;
 const QString kSelect = QStringLiteral("SELECT * FROM Sale");
 
 // One database for the whole run, in a temporary folder, with its data-link file.
-struct BenchDatabase {
+struct SaleBenchDatabase {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("Kestrova.db"));
     ado::Connection connection;
 
-    BenchDatabase()
+    SaleBenchDatabase()
     {
         sqlite3* db = nullptr;
         sqlite3_open(path.toUtf8().constData(), &db);
@@ -65,9 +65,9 @@ struct BenchDatabase {
     }
 };
 
-BenchDatabase& database()
+SaleBenchDatabase& saleDatabase()
 {
-    static BenchDatabase db;
+    static SaleBenchDatabase db;
     return db;
 }
 
@@ -75,7 +75,7 @@ BenchDatabase& database()
 
 void ReadTableThroughRecordset(benchmark::State& state)
 {
-    BenchDatabase& db = database();
+    SaleBenchDatabase& db = saleDatabase();
     for (auto _ : state) {
         ado::Recordset rs;
         rs.Open(kSelect, db.connection, ado::adOpenKeyset, ado::adLockOptimistic);
@@ -95,7 +95,7 @@ BENCHMARK(ReadTableThroughRecordset)->Unit(benchmark::kMillisecond);
 // for reference, with text left as SQLite's own bytes.
 void readRaw(benchmark::State& state, bool textAsBytes)
 {
-    sqlite3* handle = database().connection.handle();
+    sqlite3* handle = saleDatabase().connection.handle();
     for (auto _ : state) {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(handle, "SELECT * FROM Sale", -1, &s, nullptr);
@@ -121,7 +121,7 @@ BENCHMARK(ReadTableWithRawSqliteBytesOnly)->Unit(benchmark::kMillisecond);
 
 using Line = bench::SaleLineRow;
 
-const std::vector<Line>& lines()
+const std::vector<Line>& saleLines()
 {
     return bench::batchLines();
 }
@@ -135,14 +135,14 @@ void emptyLines(benchmark::State& state, ado::Connection& connection)
 
 void AddNewUpdateBatchThroughRecordset(benchmark::State& state)
 {
-    BenchDatabase& db = database();
+    SaleBenchDatabase& db = saleDatabase();
     for (auto _ : state) {
         emptyLines(state, db.connection);
         db.connection.BeginTrans();
         ado::Recordset rs;
         rs.Open(QStringLiteral("SELECT * FROM SaleLine WHERE 1 = 0"), db.connection,
                 ado::adOpenStatic, ado::adLockBatchOptimistic);
-        for (const Line& line : lines()) {
+        for (const Line& line : saleLines()) {
             rs.AddNew();
             rs.setValue(1, line.saleNo);
             rs.setValue(2, line.itemName);
@@ -158,7 +158,7 @@ BENCHMARK(AddNewUpdateBatchThroughRecordset)->Unit(benchmark::kMillisecond);
 
 void PreparedInsertsWithRawSqlite(benchmark::State& state)
 {
-    BenchDatabase& db = database();
+    SaleBenchDatabase& db = saleDatabase();
     sqlite3* handle = db.connection.handle();
     for (auto _ : state) {
         emptyLines(state, db.connection);
@@ -167,7 +167,7 @@ void PreparedInsertsWithRawSqlite(benchmark::State& state)
         sqlite3_prepare_v2(handle,
                            "INSERT INTO SaleLine (SaleNo, ItemName, Amount, Qty) VALUES (?, ?, ?, ?)",
                            -1, &insert, nullptr);
-        for (const Line& line : lines()) {
+        for (const Line& line : saleLines()) {
             sqlite3_bind_text16(insert, 1, line.saleNo.utf16(), int(line.saleNo.size() * 2),
                                 SQLITE_TRANSIENT);
             sqlite3_bind_text16(insert, 2, line.itemName.utf16(), int(line.itemName.size() * 2),
@@ -192,7 +192,7 @@ ado::Recordset& openedWith(int rows)
     auto& rs = opened[rows];
     if (!rs) {
         rs = std::make_unique<ado::Recordset>();
-        rs->Open(QStringLiteral("SELECT * FROM Sale WHERE SaleId <= ?"), database().connection,
+        rs->Open(QStringLiteral("SELECT * FROM Sale WHERE SaleId <= ?"), saleDatabase().connection,
                  ado::adOpenKeyset, ado::adLockOptimistic, ado::adCmdText, {rows});
     }
     return *rs;

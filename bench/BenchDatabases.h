@@ -11,6 +11,9 @@
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/vb/MsgBox.h"
+
+#include <benchmark/benchmark.h>
 
 #include <functional>
 #include <map>
@@ -65,6 +68,16 @@ inline const InvoiceBenchDatabase& useDatabase(const std::string& name,
         databases->connection = gConnection.get();
     }
     return *db;
+}
+
+// A message box shown during a window's run means a step was refused or
+// failed: the measure is failed with its prompt.
+inline bool failed(benchmark::State& state, const vb::ScriptedMsgBox& msgs)
+{
+    if (msgs.shown().empty())
+        return false;
+    state.SkipWithError(("a message box: " + msgs.last().prompt.toStdString()).c_str());
+    return true;
 }
 
 }  // namespace bench

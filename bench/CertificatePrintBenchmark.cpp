@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kCertificates = 100;
+constexpr int kPrintedCertificates = 100;
 constexpr int kCopies = 3;
 
 const QStringList kIncomeRows = {
@@ -120,7 +120,7 @@ struct Certificates {
         ensureApplication();
         gAppPath = QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir"));
         gCertificateCopies = kCopies;
-        for (int n = 0; n < kCertificates; ++n)
+        for (int n = 0; n < kPrintedCertificates; ++n)
             data.push_back(certificate(n));
     }
     std::vector<std::shared_ptr<ado::Recordset>> data;
@@ -148,14 +148,14 @@ void BM_CertificatePrint_WindowToPdf(benchmark::State& state)
     int pages = 0;
     for (auto _ : state) {
         pages = 0;
-        for (int n = 0; n < kCertificates; ++n) {
+        for (int n = 0; n < kPrintedCertificates; ++n) {
             frmPrintNaTiJai& w = show(n);
             w.CRViewer1.exportToPdf(dir.filePath(QStringLiteral("c%1.pdf").arg(n)));
             pages += w.Report().pageCount();
         }
     }
     state.counters["pages"] = pages;
-    if (pages != kCertificates * kCopies)
+    if (pages != kPrintedCertificates * kCopies)
         state.SkipWithError("not a page a copy");
     forms::FormRegistry::instance().clear();
     gReportRecordset.reset();
@@ -166,7 +166,7 @@ BENCHMARK(BM_CertificatePrint_WindowToPdf)->Unit(benchmark::kMillisecond)->MinWa
 struct MarkedReports {
     MarkedReports()
     {
-        for (int n = 0; n < kCertificates; ++n) {
+        for (int n = 0; n < kPrintedCertificates; ++n) {
             gReportRecordset = certificates().data[n];
             frmPrintNaTiJai& w = forms::New<frmPrintNaTiJai>();
             w.showPrintData();
@@ -184,13 +184,13 @@ void BM_CertificatePrint_EngineToPdf(benchmark::State& state)
     MarkedReports marked;
     QTemporaryDir dir;
     for (auto _ : state) {
-        for (int n = 0; n < kCertificates; ++n) {
+        for (int n = 0; n < kPrintedCertificates; ++n) {
             reports::Report& report = *marked.reports[n];
             report.reset();
             report.exportPdf(dir.filePath(QStringLiteral("e%1.pdf").arg(n)));
         }
     }
-    state.counters["pages"] = kCertificates * marked.reports[0]->pageCount();
+    state.counters["pages"] = kPrintedCertificates * marked.reports[0]->pageCount();
 }
 BENCHMARK(BM_CertificatePrint_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
@@ -203,11 +203,11 @@ void BM_CertificatePrint_QPainterToPdf(benchmark::State& state)
         pages.push_back(bench::laidOutPages(*report));
     QTemporaryDir dir;
     for (auto _ : state) {
-        for (int n = 0; n < kCertificates; ++n)
+        for (int n = 0; n < kPrintedCertificates; ++n)
             bench::drawPdfDirectly(dir.filePath(QStringLiteral("d%1.pdf").arg(n)), marked.reports[n]->pageLayout(),
                                    pages[n]);
     }
-    state.counters["pages"] = kCertificates * double(pages[0].size());
+    state.counters["pages"] = kPrintedCertificates * double(pages[0].size());
 }
 BENCHMARK(BM_CertificatePrint_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 

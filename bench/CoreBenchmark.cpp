@@ -8,37 +8,37 @@
 
 namespace {
 
-constexpr int kValues = 1'000'000;
+constexpr int kCoreValues = 1'000'000;
 
 void PlainNumberTextOfAMillion(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (int i = 0; i < kValues; ++i)
+        for (int i = 0; i < kCoreValues; ++i)
             benchmark::DoNotOptimize(QString::number(i * 1.25, 'f', 2));
     }
-    state.SetItemsProcessed(state.iterations() * kValues);
+    state.SetItemsProcessed(state.iterations() * kCoreValues);
 }
 BENCHMARK(PlainNumberTextOfAMillion)->Unit(benchmark::kMillisecond);
 
 void ThaiBahtTextOfAMillion(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (int i = 0; i < kValues; ++i)
+        for (int i = 0; i < kCoreValues; ++i)
             benchmark::DoNotOptimize(ThaiBahtText(i * 1.25));
     }
-    state.SetItemsProcessed(state.iterations() * kValues);
+    state.SetItemsProcessed(state.iterations() * kCoreValues);
 }
 BENCHMARK(ThaiBahtTextOfAMillion)->Unit(benchmark::kMillisecond);
 
 void FormatDateTextOfAMillion(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (int i = 0; i < kValues; ++i) {
+        for (int i = 0; i < kCoreValues; ++i) {
             QString date = QStringLiteral("%1-%2-2566").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
             benchmark::DoNotOptimize(FormatDateText(date, 2));
         }
     }
-    state.SetItemsProcessed(state.iterations() * kValues);
+    state.SetItemsProcessed(state.iterations() * kCoreValues);
 }
 BENCHMARK(FormatDateTextOfAMillion)->Unit(benchmark::kMillisecond);
 

@@ -20,8 +20,8 @@
 namespace {
 
 constexpr int kDocuments = 100'000;
-constexpr int kLinesEach = 10;
-constexpr int kSavedLines = 20;
+constexpr int kLinesPerDocument = 10;
+constexpr int kSavedDocumentLines = 20;
 const QString kSavedNumber = QStringLiteral("IV67999999");
 const QString kLoadedNumber = QStringLiteral("IV67050000");
 
@@ -51,7 +51,7 @@ struct LinesDatabase {
                            -1, &insert, nullptr);
         for (int d = 0; d < kDocuments; ++d) {
             const QByteArray number = utf8(QStringLiteral("IV67%1").arg(d, 6, 10, QLatin1Char('0')));
-            for (int i = 1; i <= kLinesEach; ++i) {
+            for (int i = 1; i <= kLinesPerDocument; ++i) {
                 const QByteArray itemNo = QByteArray::number(i);
                 const QByteArray name = utf8(QStringLiteral("สินค้า %1").arg(d % 700 + i));
                 sqlite3_bind_text(insert, 1, number.constData(), int(number.size()), SQLITE_TRANSIENT);
@@ -98,7 +98,7 @@ const std::vector<DocumentLine>& savedLines()
 {
     static const std::vector<DocumentLine> lines = [] {
         std::vector<DocumentLine> v;
-        for (int i = 1; i <= kSavedLines; ++i)
+        for (int i = 1; i <= kSavedDocumentLines; ++i)
             v.push_back({QString::number(i), QStringLiteral("สินค้าบริการ รายการที่ %1").arg(i),
                          i % 4 == 0 ? QStringLiteral("รายละเอียดของรายการ") : QString(), QStringLiteral("2.00"),
                          QStringLiteral("ชิ้น"), QStringLiteral("1,500.00"), QStringLiteral("3,000.00")});
@@ -118,11 +118,11 @@ void SaveDocumentLinesThroughLineStore(benchmark::State& state)
         store.save(kSavedNumber, savedLines());
         gConnection->CommitTrans();
     }
-    state.SetItemsProcessed(state.iterations() * kSavedLines);
+    state.SetItemsProcessed(state.iterations() * kSavedDocumentLines);
 }
 BENCHMARK(SaveDocumentLinesThroughLineStore)->Unit(benchmark::kMicrosecond);
 
-void bindText(sqlite3_stmt* statement, int index, const QString& text)
+void bindUtf16Text(sqlite3_stmt* statement, int index, const QString& text)
 {
     sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
 }
@@ -141,18 +141,18 @@ void SaveDocumentLinesWithRawSqlite(benchmark::State& state)
                        -1, &insert, nullptr);
     for (auto _ : state) {
         sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        bindText(remove, 1, kSavedNumber);
+        bindUtf16Text(remove, 1, kSavedNumber);
         sqlite3_step(remove);
         sqlite3_reset(remove);
         for (const DocumentLine& line : savedLines()) {
-            bindText(insert, 1, kSavedNumber);
-            bindText(insert, 2, line.itemNo);
-            bindText(insert, 3, line.name);
-            bindText(insert, 4, line.description);
-            bindText(insert, 5, line.quantity);
-            bindText(insert, 6, line.uom);
-            bindText(insert, 7, line.unitPrice);
-            bindText(insert, 8, line.amount);
+            bindUtf16Text(insert, 1, kSavedNumber);
+            bindUtf16Text(insert, 2, line.itemNo);
+            bindUtf16Text(insert, 3, line.name);
+            bindUtf16Text(insert, 4, line.description);
+            bindUtf16Text(insert, 5, line.quantity);
+            bindUtf16Text(insert, 6, line.uom);
+            bindUtf16Text(insert, 7, line.unitPrice);
+            bindUtf16Text(insert, 8, line.amount);
             sqlite3_step(insert);
             sqlite3_reset(insert);
         }
@@ -160,7 +160,7 @@ void SaveDocumentLinesWithRawSqlite(benchmark::State& state)
     }
     sqlite3_finalize(remove);
     sqlite3_finalize(insert);
-    state.SetItemsProcessed(state.iterations() * kSavedLines);
+    state.SetItemsProcessed(state.iterations() * kSavedDocumentLines);
 }
 BENCHMARK(SaveDocumentLinesWithRawSqlite)->Unit(benchmark::kMicrosecond);
 
@@ -172,7 +172,7 @@ void LoadDocumentLinesThroughLineStore(benchmark::State& state)
     const LineStore store(QStringLiteral("ItemInvoice"), QStringLiteral("InvoiceNo"));
     for (auto _ : state)
         benchmark::DoNotOptimize(store.load(kLoadedNumber));
-    state.SetItemsProcessed(state.iterations() * kLinesEach);
+    state.SetItemsProcessed(state.iterations() * kLinesPerDocument);
 }
 BENCHMARK(LoadDocumentLinesThroughLineStore)->Unit(benchmark::kMicrosecond);
 
@@ -187,12 +187,12 @@ void LoadDocumentLinesWithRawSqlite(benchmark::State& state)
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(gConnection->handle(), kRawSelect, -1, &select, nullptr);
     for (auto _ : state) {
-        bindText(select, 1, kLoadedNumber);
+        bindUtf16Text(select, 1, kLoadedNumber);
         benchmark::DoNotOptimize(bench::readAllColumns(select));
         sqlite3_reset(select);
     }
     sqlite3_finalize(select);
-    state.SetItemsProcessed(state.iterations() * kLinesEach);
+    state.SetItemsProcessed(state.iterations() * kLinesPerDocument);
 }
 BENCHMARK(LoadDocumentLinesWithRawSqlite)->Unit(benchmark::kMicrosecond);
 
@@ -203,11 +203,11 @@ void LoadDocumentLinesWithRawSqlitePreparedEachTime(benchmark::State& state)
     for (auto _ : state) {
         sqlite3_stmt* select = nullptr;
         sqlite3_prepare_v2(gConnection->handle(), kRawSelect, -1, &select, nullptr);
-        bindText(select, 1, kLoadedNumber);
+        bindUtf16Text(select, 1, kLoadedNumber);
         benchmark::DoNotOptimize(bench::readAllColumns(select));
         sqlite3_finalize(select);
     }
-    state.SetItemsProcessed(state.iterations() * kLinesEach);
+    state.SetItemsProcessed(state.iterations() * kLinesPerDocument);
 }
 BENCHMARK(LoadDocumentLinesWithRawSqlitePreparedEachTime)->Unit(benchmark::kMicrosecond);
 

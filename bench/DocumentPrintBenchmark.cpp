@@ -40,26 +40,19 @@
 
 namespace {
 
+using bench::failed;
 using bench::InvoiceBenchDatabase;
 
-constexpr int kInvoices = 10000;
+constexpr int kMonthInvoices = 10000;
 constexpr int kPrintedLines = 40;
 
-void use()
+void useInvoiceMonth()
 {
     bench::useDatabase("month", [] {
         return std::make_unique<InvoiceBenchDatabase>(
-            kInvoices, bench::InvoiceBenchShape{.oneMonth = true, .customers = 250, .receipts = true,
-                                                .firstInvoiceLines = kPrintedLines});
+            kMonthInvoices, bench::InvoiceBenchShape{.oneMonth = true, .customers = 250, .receipts = true,
+                                                     .firstInvoiceLines = kPrintedLines});
     });
-}
-
-bool failed(benchmark::State& state, const vb::ScriptedMsgBox& msgs)
-{
-    if (msgs.shown().empty())
-        return false;
-    state.SkipWithError(("a message box: " + msgs.last().prompt.toStdString()).c_str());
-    return true;
 }
 
 // The invoice window on the 40-line invoice, the first.
@@ -102,7 +95,7 @@ void closePreview(benchmark::State& state)
 
 void BM_InvoicePrint_ToFirstPage(benchmark::State& state)
 {
-    use();
+    useInvoiceMonth();
     vb::ScriptedMsgBox msgs;
     frmInvoice* w = invoiceWindowOnLongInvoice(state);
     if (!w)
@@ -121,7 +114,7 @@ BENCHMARK(BM_InvoicePrint_ToFirstPage)->Unit(benchmark::kMillisecond)->MinWarmUp
 
 void BM_InvoicePrint_ToPdf(benchmark::State& state)
 {
-    use();
+    useInvoiceMonth();
     vb::ScriptedMsgBox msgs;
     frmInvoice* w = invoiceWindowOnLongInvoice(state);
     if (!w)
@@ -147,7 +140,7 @@ BENCHMARK(BM_InvoicePrint_ToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1
 // in the preview: laid out afresh and written to PDF.
 void BM_InvoicePrint_EngineToPdf(benchmark::State& state)
 {
-    use();
+    useInvoiceMonth();
     vb::ScriptedMsgBox msgs;
     frmPrintInvoice* preview = printedLongInvoice(state);
     if (!preview)
@@ -168,7 +161,7 @@ BENCHMARK(BM_InvoicePrint_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWarmUp
 // The same pages drawn straight into a PDF.
 void BM_InvoicePrint_QPainterToPdf(benchmark::State& state)
 {
-    use();
+    useInvoiceMonth();
     vb::ScriptedMsgBox msgs;
     frmPrintInvoice* preview = printedLongInvoice(state);
     if (!preview)
@@ -189,7 +182,7 @@ BENCHMARK(BM_InvoicePrint_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarm
 
 void BM_InvoiceSummary_Open(benchmark::State& state)
 {
-    use();
+    useInvoiceMonth();
     vb::ScriptedMsgBox msgs;
     int buyers = 0;
     for (auto _ : state) {
@@ -217,7 +210,7 @@ frmInvoiceSummary& marchSummary()
 // the first page shown. Argument: 1 split by buyer, 0 a plain list.
 void BM_InvoiceSummary_ShowMonth(benchmark::State& state)
 {
-    use();
+    useInvoiceMonth();
     vb::ScriptedMsgBox msgs;
     auto& w = marchSummary();
     w.ChkGrpByCust.setValue(int(state.range(0)));
@@ -236,7 +229,7 @@ BENCHMARK(BM_InvoiceSummary_ShowMonth)->Arg(1)->Arg(0)->Unit(benchmark::kMillise
 // Of which: the month's rows read into the summary's recordset.
 void BM_InvoiceSummary_MonthRows(benchmark::State& state)
 {
-    use();
+    useInvoiceMonth();
     vb::ScriptedMsgBox msgs;
     auto& w = marchSummary();
     int rows = 0;
@@ -258,7 +251,7 @@ struct InvoiceSummaryTexts : frmInvoiceSummary {
 // prepared once and stepped raw, every column into QString.
 void BM_InvoiceSummary_MonthRowsRawSqlite(benchmark::State& state)
 {
-    use();
+    useInvoiceMonth();
     vb::ScriptedMsgBox msgs;
     auto& w = marchSummary();
     const InvoiceSummaryTexts texts;

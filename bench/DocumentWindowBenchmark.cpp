@@ -32,7 +32,10 @@
 
 namespace {
 
+using bench::bindText;
+using bench::failed;
 using bench::InvoiceBenchDatabase;
+using bench::stepToEnd;
 
 // 100,000 invoices; KESTROVA_BENCH_INVOICES sets fewer for a quick look
 // under a profiler (the figures are taken with the full number).
@@ -54,24 +57,15 @@ const QString kHeaderColumns = QStringLiteral(
 const QString kLineColumns =
     QStringLiteral("ItemNo, ItemName, ItemDescription, ItemQuantity, ItemUOM, ItemUnitPrice, ItemAmount");
 
-void use(bool full)
+void useInvoices(bool full)
 {
     bench::useDatabase(full ? "full" : "empty",
                        [full] { return std::make_unique<InvoiceBenchDatabase>(full ? kInvoices : 0); });
 }
 
-void click(frmInvoice& w, const char* key)
+void clickInvoice(frmInvoice& w, const char* key)
 {
     w.Toolbar.ButtonClick(w.Toolbar.Buttons(QString::fromLatin1(key)));
-}
-
-// A message box shown during the run means a step was refused or failed.
-bool failed(benchmark::State& state, const vb::ScriptedMsgBox& msgs)
-{
-    if (msgs.shown().empty())
-        return false;
-    state.SkipWithError(("a message box: " + msgs.last().prompt.toStdString()).c_str());
-    return true;
 }
 
 void fail(benchmark::State& state, const QString& what)
@@ -79,31 +73,16 @@ void fail(benchmark::State& state, const QString& what)
     state.SkipWithError(what.toStdString().c_str());
 }
 
-sqlite3_stmt* prepare(const QString& sql)
+sqlite3_stmt* prepared(const QString& sql)
 {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(gConnection->handle(), sql.toUtf8().constData(), -1, &statement, nullptr);
     return statement;
 }
 
-void bindText(sqlite3_stmt* statement, int index, const QString& text)
+int storedInvoiceLineCount(const QString& number)
 {
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
-int stepToEnd(sqlite3_stmt* statement)
-{
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    }
-    sqlite3_reset(statement);
-    return rc;
-}
-
-int storedLineCount(const QString& number)
-{
-    sqlite3_stmt* count = prepare(QStringLiteral("SELECT count(*) FROM ItemInvoice WHERE InvoiceNo = ?"));
+    sqlite3_stmt* count = prepared(QStringLiteral("SELECT count(*) FROM ItemInvoice WHERE InvoiceNo = ?"));
     bindText(count, 1, number);
     const int n = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
     sqlite3_finalize(count);
@@ -143,7 +122,7 @@ void openInvoiceWindow(benchmark::State& state)
 
 void BM_DocumentOpen_InvoiceWindow(benchmark::State& state)
 {
-    use(true);
+    useInvoices(true);
     openInvoiceWindow(state);
 }
 BENCHMARK(BM_DocumentOpen_InvoiceWindow)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
@@ -152,7 +131,7 @@ BENCHMARK(BM_DocumentOpen_InvoiceWindow)->Unit(benchmark::kMillisecond)->MinWarm
 // controller opens them (keyset, optimistic, on gConnection).
 void BM_DocumentOpen_RecordsetAlone(benchmark::State& state)
 {
-    use(true);
+    useInvoices(true);
     const QString sql = invoiceSource();
     for (auto _ : state) {
         ado::Recordset rs;
@@ -166,8 +145,8 @@ BENCHMARK(BM_DocumentOpen_RecordsetAlone)->Unit(benchmark::kMillisecond)->MinWar
 // prepared once and stepped raw, every column of every invoice into QString.
 void BM_DocumentOpen_RawSqlite(benchmark::State& state)
 {
-    use(true);
-    sqlite3_stmt* rows = prepare(ado::jet::translate(invoiceSource()));
+    useInvoices(true);
+    sqlite3_stmt* rows = prepared(ado::jet::translate(invoiceSource()));
     int count = 0;
     for (auto _ : state) {
         sqlite3_reset(rows);
@@ -184,10 +163,10 @@ BENCHMARK(BM_DocumentOpen_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTi
 // SQLite's bytes, as the records keep it until a field is read).
 void BM_DocumentOpen_RawSelect(benchmark::State& state)
 {
-    use(true);
+    useInvoices(true);
     const QString sql = ado::jet::translate(invoiceSource());
     for (auto _ : state) {
-        sqlite3_stmt* statement = prepare(sql);
+        sqlite3_stmt* statement = prepared(sql);
         benchmark::DoNotOptimize(bench::readAllColumns(statement, true));
         sqlite3_finalize(statement);
     }
@@ -198,7 +177,7 @@ BENCHMARK(BM_DocumentOpen_RawSelect)->Unit(benchmark::kMillisecond)->MinWarmUpTi
 
 void BM_DocumentNext_InvoiceWindow(benchmark::State& state)
 {
-    use(true);
+    useInvoices(true);
     vb::ScriptedMsgBox msgs;
     auto& w = loadedInvoiceWindow();
     for (auto _ : state) {
@@ -208,7 +187,7 @@ void BM_DocumentNext_InvoiceWindow(benchmark::State& state)
         // what the click leaves for it is timed with the click.
         QApplication::processEvents();
         state.ResumeTiming();
-        click(w, "NextRecord");
+        clickInvoice(w, "NextRecord");
         QApplication::processEvents();
     }
     if (failed(state, msgs))
@@ -224,11 +203,11 @@ BENCHMARK(BM_DocumentNext_InvoiceWindow)->Unit(benchmark::kMicrosecond)->MinWarm
 // invoice number through the index, every column into QString.
 void BM_DocumentNext_RawSqlite(benchmark::State& state)
 {
-    use(true);
+    useInvoices(true);
     sqlite3_stmt* header =
-        prepare(QStringLiteral("SELECT ") + kHeaderColumns + QStringLiteral(" FROM Invoice WHERE InvoiceNo = ?"));
-    sqlite3_stmt* lines = prepare(QStringLiteral("SELECT ") + kLineColumns
-                                  + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY ItemId"));
+        prepared(QStringLiteral("SELECT ") + kHeaderColumns + QStringLiteral(" FROM Invoice WHERE InvoiceNo = ?"));
+    sqlite3_stmt* lines = prepared(QStringLiteral("SELECT ") + kLineColumns
+                                   + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY ItemId"));
     const QString number = InvoiceBenchDatabase::number(kMiddle + 2);
     int rows = 0;
     for (auto _ : state) {
@@ -267,13 +246,13 @@ std::vector<QString> rawHeaderTexts(sqlite3_stmt* header, const QString& number)
 
 void BM_DocumentNext_RawSqliteAndSetText(benchmark::State& state)
 {
-    use(true);
+    useInvoices(true);
     vb::ScriptedMsgBox msgs;
     auto& w = loadedInvoiceWindow();
     sqlite3_stmt* header =
-        prepare(QStringLiteral("SELECT ") + kHeaderColumns + QStringLiteral(" FROM Invoice WHERE InvoiceNo = ?"));
-    sqlite3_stmt* lines = prepare(QStringLiteral("SELECT ") + kLineColumns
-                                  + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY ItemId"));
+        prepared(QStringLiteral("SELECT ") + kHeaderColumns + QStringLiteral(" FROM Invoice WHERE InvoiceNo = ?"));
+    sqlite3_stmt* lines = prepared(QStringLiteral("SELECT ") + kLineColumns
+                                   + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY ItemId"));
     // The box bound to each header column, found once.
     std::vector<forms::TextBox*> boxes;
     for (const QString& column : kHeaderColumns.split(QStringLiteral(", "))) {
@@ -332,12 +311,12 @@ BENCHMARK(BM_DocumentNext_RawSqliteAndSetText)->Unit(benchmark::kMicrosecond)->M
 // prices), so every save writes changed texts.
 void BM_DocumentSave_InvoiceWindow(benchmark::State& state)
 {
-    use(true);
+    useInvoices(true);
     vb::ScriptedMsgBox msgs;
     auto& w = loadedInvoiceWindow();
     // Shown by a move, as the user gets there.
     w.PrimaryCLS->MoveToRecord(kWindowSaved - 2);
-    click(w, "NextRecord");
+    clickInvoice(w, "NextRecord");
     const QString number = InvoiceBenchDatabase::number(kWindowSaved);
     if (w.txtFieldData(0).Text() != number) {
         fail(state, QStringLiteral("the invoice to save is not shown: ") + w.txtFieldData(0).Text());
@@ -345,25 +324,25 @@ void BM_DocumentSave_InvoiceWindow(benchmark::State& state)
     }
     int variant = 0;
     auto edit = [&] {
-        click(w, "Edit");
+        clickInvoice(w, "Edit");
         w.lineGrid().clearGrid();
         w.lineGrid().fill(InvoiceBenchDatabase::lines(kWindowSaved, kSavedLines, ++variant % 7));
         w.ComputeTotals();
     };
     // Once untimed: the stored invoice has its 20 lines from here on.
     edit();
-    click(w, "Save");
+    clickInvoice(w, "Save");
     for (auto _ : state) {
         state.PauseTiming();
         edit();
         QApplication::processEvents();
         state.ResumeTiming();
-        click(w, "Save");
+        clickInvoice(w, "Save");
         QApplication::processEvents();
     }
     if (failed(state, msgs))
         return;
-    if (w.PrimaryCLS->mode() != RecordMode::Browse || storedLineCount(number) != kSavedLines)
+    if (w.PrimaryCLS->mode() != RecordMode::Browse || storedInvoiceLineCount(number) != kSavedLines)
         fail(state, QStringLiteral("the save did not store the invoice's %1 lines").arg(kSavedLines));
     forms::FormRegistry::instance().clear();
 }
@@ -385,17 +364,17 @@ std::array<QString, 19> headerTexts(int invoice, const TotalsTexts& t)
 // lines inserted, each a prepared statement; texts bound from QString.
 void BM_DocumentSave_RawSqlite(benchmark::State& state)
 {
-    use(true);
-    sqlite3_stmt* begin = prepare(QStringLiteral("BEGIN"));
-    sqlite3_stmt* commit = prepare(QStringLiteral("COMMIT"));
-    sqlite3_stmt* update = prepare(QStringLiteral(
+    useInvoices(true);
+    sqlite3_stmt* begin = prepared(QStringLiteral("BEGIN"));
+    sqlite3_stmt* commit = prepared(QStringLiteral("COMMIT"));
+    sqlite3_stmt* update = prepared(QStringLiteral(
         "UPDATE Invoice SET InvoicePaymentTerm = ?, InvoicePONO = ?, InvoiceDate = ?, InvoiceTaxID = ?, "
         "InvoiceName = ?, InvoiceAddress = ?, InvoicePhone = ?, InvoiceFAX = ?, InvoiceGrandTotal = ?, "
         "InvoiceVAT = ?, InvoiceNetTotal = ?, InvoiceComment = ?, Type = ?, USE_VAT = ?, VAT_RATE = ?, "
         "InvoiceSale = ?, SalePercen = ?, InvoiceCustTaxID = ?, InvoiceCustBranch = ? WHERE InvoiceId = ?"));
-    sqlite3_stmt* remove = prepare(QStringLiteral("DELETE FROM ItemInvoice WHERE InvoiceNo = ?"));
-    sqlite3_stmt* insert = prepare(QStringLiteral("INSERT INTO ItemInvoice (InvoiceNo, ") + kLineColumns
-                                   + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    sqlite3_stmt* remove = prepared(QStringLiteral("DELETE FROM ItemInvoice WHERE InvoiceNo = ?"));
+    sqlite3_stmt* insert = prepared(QStringLiteral("INSERT INTO ItemInvoice (InvoiceNo, ") + kLineColumns
+                                    + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     const QString number = InvoiceBenchDatabase::number(kRawSaved);
     std::vector<std::vector<DocumentLine>> variants;
     std::vector<TotalsTexts> totals;
@@ -434,7 +413,7 @@ void BM_DocumentSave_RawSqlite(benchmark::State& state)
         save();
     for (sqlite3_stmt* s : {begin, commit, update, remove, insert})
         sqlite3_finalize(s);
-    if (!ok || storedLineCount(number) != kSavedLines)
+    if (!ok || storedInvoiceLineCount(number) != kSavedLines)
         fail(state, QStringLiteral("a raw write failed"));
 }
 BENCHMARK(BM_DocumentSave_RawSqlite)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
@@ -483,29 +462,29 @@ QString eachColumn(const QString& columns, const QString& form, const QString& s
 // was read (lines keep their ItemIds from save to save).
 void BM_DocumentSave_RawSqliteSameChecks(benchmark::State& state)
 {
-    use(true);
+    useInvoices(true);
     const int invoice = kRawSaved + 1;
     const QString number = InvoiceBenchDatabase::number(invoice);
     const QString headerSet = kHeaderColumns.mid(kHeaderColumns.indexOf(QLatin1Char(',')) + 2);
-    sqlite3_stmt* begin = prepare(QStringLiteral("BEGIN IMMEDIATE"));
-    sqlite3_stmt* commit = prepare(QStringLiteral("COMMIT"));
-    sqlite3_stmt* savepoint = prepare(QStringLiteral("SAVEPOINT header"));
-    sqlite3_stmt* release = prepare(QStringLiteral("RELEASE header"));
-    sqlite3_stmt* update = prepare(QStringLiteral("UPDATE Invoice SET ")
-                                   + eachColumn(headerSet, QStringLiteral("%1 = ?"), QStringLiteral(", "))
-                                   + QStringLiteral(" WHERE InvoiceId = ? AND ")
-                                   + eachColumn(headerSet, QStringLiteral("%1 IS ?"), QStringLiteral(" AND ")));
-    sqlite3_stmt* readBack = prepare(QStringLiteral("SELECT ") + headerSet
-                                     + QStringLiteral(" FROM Invoice WHERE InvoiceId = ?"));
-    sqlite3_stmt* stored = prepare(QStringLiteral("SELECT ItemId, ") + kLineColumns
-                                   + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY ItemId"));
-    sqlite3_stmt* line = prepare(QStringLiteral("UPDATE ItemInvoice SET ")
-                                 + eachColumn(kLineColumns, QStringLiteral("%1 = ?"), QStringLiteral(", "))
-                                 + QStringLiteral(" WHERE ItemId = ? AND ")
-                                 + eachColumn(kLineColumns, QStringLiteral("%1 IS ?"), QStringLiteral(" AND ")));
-    sqlite3_stmt* remove = prepare(QStringLiteral("DELETE FROM ItemInvoice WHERE InvoiceNo = ?"));
-    sqlite3_stmt* insert = prepare(QStringLiteral("INSERT INTO ItemInvoice (InvoiceNo, ") + kLineColumns
-                                   + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    sqlite3_stmt* begin = prepared(QStringLiteral("BEGIN IMMEDIATE"));
+    sqlite3_stmt* commit = prepared(QStringLiteral("COMMIT"));
+    sqlite3_stmt* savepoint = prepared(QStringLiteral("SAVEPOINT header"));
+    sqlite3_stmt* release = prepared(QStringLiteral("RELEASE header"));
+    sqlite3_stmt* update = prepared(QStringLiteral("UPDATE Invoice SET ")
+                                    + eachColumn(headerSet, QStringLiteral("%1 = ?"), QStringLiteral(", "))
+                                    + QStringLiteral(" WHERE InvoiceId = ? AND ")
+                                    + eachColumn(headerSet, QStringLiteral("%1 IS ?"), QStringLiteral(" AND ")));
+    sqlite3_stmt* readBack = prepared(QStringLiteral("SELECT ") + headerSet
+                                      + QStringLiteral(" FROM Invoice WHERE InvoiceId = ?"));
+    sqlite3_stmt* stored = prepared(QStringLiteral("SELECT ItemId, ") + kLineColumns
+                                    + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY ItemId"));
+    sqlite3_stmt* line = prepared(QStringLiteral("UPDATE ItemInvoice SET ")
+                                  + eachColumn(kLineColumns, QStringLiteral("%1 = ?"), QStringLiteral(", "))
+                                  + QStringLiteral(" WHERE ItemId = ? AND ")
+                                  + eachColumn(kLineColumns, QStringLiteral("%1 IS ?"), QStringLiteral(" AND ")));
+    sqlite3_stmt* remove = prepared(QStringLiteral("DELETE FROM ItemInvoice WHERE InvoiceNo = ?"));
+    sqlite3_stmt* insert = prepared(QStringLiteral("INSERT INTO ItemInvoice (InvoiceNo, ") + kLineColumns
+                                    + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     std::vector<std::vector<DocumentLine>> variants;
     std::vector<TotalsTexts> totals;
     for (int v = 0; v < 7; ++v) {
@@ -567,7 +546,7 @@ void BM_DocumentSave_RawSqliteSameChecks(benchmark::State& state)
         save();
     for (sqlite3_stmt* s : {begin, commit, savepoint, release, update, readBack, stored, line, remove, insert})
         sqlite3_finalize(s);
-    if (!ok || storedLineCount(number) != kSavedLines)
+    if (!ok || storedInvoiceLineCount(number) != kSavedLines)
         fail(state, QStringLiteral("a raw write failed"));
 }
 BENCHMARK(BM_DocumentSave_RawSqliteSameChecks)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
@@ -576,7 +555,7 @@ BENCHMARK(BM_DocumentSave_RawSqliteSameChecks)->Unit(benchmark::kMicrosecond)->M
 
 void BM_DocumentOpen_InvoiceWindowEmptyTable(benchmark::State& state)
 {
-    use(false);
+    useInvoices(false);
     openInvoiceWindow(state);
 }
 BENCHMARK(BM_DocumentOpen_InvoiceWindowEmptyTable)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);

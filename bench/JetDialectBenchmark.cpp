@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int kInvoices = 2'000;
-constexpr int kCertificates = 6'000;
+constexpr int kDialectInvoices = 2'000;
+constexpr int kDialectCertificates = 6'000;
 
 // The record source of the invoice window, as the window builds it.
 const QString kInvoiceSource = QStringLiteral(
@@ -66,12 +66,12 @@ QString shippedSchema()
 }
 
 // One database of the shipped shape for the whole run.
-struct BenchDatabase {
+struct DialectBenchDatabase {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("Kestrova.db"));
     ado::Connection connection;
 
-    BenchDatabase()
+    DialectBenchDatabase()
     {
         sqlite3* db = nullptr;
         sqlite3_open(path.toUtf8().constData(), &db);
@@ -83,7 +83,7 @@ struct BenchDatabase {
                            "InvoiceGrandTotal, InvoiceVAT, InvoiceNetTotal, Type, InvoiceSale) "
                            "VALUES (?, ?, ?, 'กรุงเทพมหานคร 10110', ?, ?, ?, 'สินค้า', '0.00')",
                            -1, &invoice, nullptr);
-        for (int i = 0; i < kInvoices; ++i) {
+        for (int i = 0; i < kDialectInvoices; ++i) {
             const QByteArray no = QStringLiteral("IV66-%1").arg(i, 5, 10, QLatin1Char('0')).toUtf8();
             const QByteArray date = QStringLiteral("%1/%2/2566")
                                         .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
@@ -107,7 +107,7 @@ struct BenchDatabase {
                            "TYPE1_RATE, TYPE1_HARKWI) VALUES (?, ?, 'บริษัท ทดสอบ จำกัด', '0105555012345', "
                            "'ผู้รับเงิน', 'ที่อยู่', ?, ?, '', 10000, 3, 300)",
                            -1, &certificate, nullptr);
-        for (int i = 0; i < kCertificates; ++i) {
+        for (int i = 0; i < kDialectCertificates; ++i) {
             const QByteArray book = QByteArray::number(1 + i / 500);
             const QByteArray number = QStringLiteral("%1").arg(1 + i % 500, 3, 10, QLatin1Char('0')).toUtf8();
             const QByteArray date = QStringLiteral("%1/%2/2566")
@@ -128,9 +128,9 @@ struct BenchDatabase {
     }
 };
 
-BenchDatabase& database()
+DialectBenchDatabase& dialectDatabase()
 {
-    static BenchDatabase db;
+    static DialectBenchDatabase db;
     return db;
 }
 
@@ -144,7 +144,7 @@ int readAll(sqlite3_stmt* statement)
 
 void readThroughRecordset(benchmark::State& state, const QString& query)
 {
-    BenchDatabase& db = database();
+    DialectBenchDatabase& db = dialectDatabase();
     for (auto _ : state) {
         ado::Recordset rs;
         rs.Open(query, db.connection, ado::adOpenKeyset, ado::adLockOptimistic);
@@ -160,7 +160,7 @@ void readThroughRecordset(benchmark::State& state, const QString& query)
 // on a statement prepared once for that translation.
 void readTranslated(benchmark::State& state, const QString& query)
 {
-    sqlite3* handle = database().connection.handle();
+    sqlite3* handle = dialectDatabase().connection.handle();
     const QString first = ado::jet::translate(query);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(handle, first.toUtf8().constData(), -1, &statement, nullptr);
@@ -173,7 +173,7 @@ void readTranslated(benchmark::State& state, const QString& query)
 
 void readByHand(benchmark::State& state, const char* sql)
 {
-    sqlite3* handle = database().connection.handle();
+    sqlite3* handle = dialectDatabase().connection.handle();
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
     for (auto _ : state)

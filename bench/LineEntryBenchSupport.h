@@ -519,6 +519,12 @@ inline void measureRawGroupedQuery(benchmark::State& state, const QString& sql, 
 
 // --- a return's stored lines ---------------------------------------------------------
 
+// The code of the n-th employee of the PND1 and PND1K databases: "E0001".
+inline QString employeeNo(int n)
+{
+    return QStringLiteral("E%1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
 // Opens gConnection on the database of this name, its rows put in by
 // `store` in one transaction straight on the file the first time.
 inline void useFilledDatabase(const std::string& name, void (*store)(sqlite3*))

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kValues = 1'000'000;
+constexpr int kMoneyValues = 1'000'000;
 
 // Amounts with satang, both signs, up to a few hundred thousand baht.
 qint64 satangAt(int i)
@@ -22,17 +22,17 @@ qint64 satangAt(int i)
 std::vector<double> doubles()
 {
     std::vector<double> v;
-    v.reserve(kValues);
-    for (int i = 0; i < kValues; ++i)
+    v.reserve(kMoneyValues);
+    for (int i = 0; i < kMoneyValues; ++i)
         v.push_back(double(satangAt(i)) / 100);
     return v;
 }
 
-std::vector<Money> amounts()
+std::vector<Money> moneyAmounts()
 {
     std::vector<Money> v;
-    v.reserve(kValues);
-    for (int i = 0; i < kValues; ++i)
+    v.reserve(kMoneyValues);
+    for (int i = 0; i < kMoneyValues; ++i)
         v.push_back(Money::fromScaled(satangAt(i) * 100));
     return v;
 }
@@ -46,20 +46,20 @@ void DoubleSumOfAMillion(benchmark::State& state)
             sum += v;
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * kValues);
+    state.SetItemsProcessed(state.iterations() * kMoneyValues);
 }
 BENCHMARK(DoubleSumOfAMillion)->Unit(benchmark::kMillisecond);
 
 void MoneySumOfAMillion(benchmark::State& state)
 {
-    const std::vector<Money> values = amounts();
+    const std::vector<Money> values = moneyAmounts();
     for (auto _ : state) {
         Money sum;
         for (const Money v : values)
             sum += v;
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * kValues);
+    state.SetItemsProcessed(state.iterations() * kMoneyValues);
 }
 BENCHMARK(MoneySumOfAMillion)->Unit(benchmark::kMillisecond);
 
@@ -76,7 +76,7 @@ void DoubleSumAndFormatOfAMillion(benchmark::State& state)
         }
         benchmark::DoNotOptimize(vb::FormatNumber(sum, pattern));
     }
-    state.SetItemsProcessed(state.iterations() * kValues);
+    state.SetItemsProcessed(state.iterations() * kMoneyValues);
 }
 BENCHMARK(DoubleSumAndFormatOfAMillion)->Unit(benchmark::kMillisecond);
 
@@ -92,13 +92,13 @@ void DoubleSumAndPlainTextOfAMillion(benchmark::State& state)
         }
         benchmark::DoNotOptimize(QString::number(sum, 'f', 2));
     }
-    state.SetItemsProcessed(state.iterations() * kValues);
+    state.SetItemsProcessed(state.iterations() * kMoneyValues);
 }
 BENCHMARK(DoubleSumAndPlainTextOfAMillion)->Unit(benchmark::kMillisecond);
 
 void MoneySumAndFormatOfAMillion(benchmark::State& state)
 {
-    const std::vector<Money> values = amounts();
+    const std::vector<Money> values = moneyAmounts();
     for (auto _ : state) {
         Money sum;
         for (const Money v : values) {
@@ -107,7 +107,7 @@ void MoneySumAndFormatOfAMillion(benchmark::State& state)
         }
         benchmark::DoNotOptimize(sum.format());
     }
-    state.SetItemsProcessed(state.iterations() * kValues);
+    state.SetItemsProcessed(state.iterations() * kMoneyValues);
 }
 BENCHMARK(MoneySumAndFormatOfAMillion)->Unit(benchmark::kMillisecond);
 
@@ -115,8 +115,8 @@ BENCHMARK(MoneySumAndFormatOfAMillion)->Unit(benchmark::kMillisecond);
 void MoneyParseAndSumOfAMillion(benchmark::State& state)
 {
     std::vector<QString> texts;
-    texts.reserve(kValues);
-    for (const Money v : amounts())
+    texts.reserve(kMoneyValues);
+    for (const Money v : moneyAmounts())
         texts.push_back(v.format());
     for (auto _ : state) {
         Money sum;
@@ -124,7 +124,7 @@ void MoneyParseAndSumOfAMillion(benchmark::State& state)
             sum += Money::parse(text);
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * kValues);
+    state.SetItemsProcessed(state.iterations() * kMoneyValues);
 }
 BENCHMARK(MoneyParseAndSumOfAMillion)->Unit(benchmark::kMillisecond);
 

@@ -24,18 +24,13 @@
 namespace {
 
 using bench::bindText;
+using bench::employeeNo;
 using bench::prepare;
-using namespace pnd1lines;
 
-constexpr int kEmployees = 200;
-constexpr int kLinesEach = 5;
-constexpr int kLines = kEmployees * kLinesEach;
-const QString kReturn = QStringLiteral("1");
-
-QString employeeNo(int n)
-{
-    return QStringLiteral("E%1").arg(n, 4, 10, QLatin1Char('0'));
-}
+constexpr int kPnd1LinesEmployees = 200;
+constexpr int kPnd1LinesEach = 5;
+constexpr int kPnd1LinesCount = kPnd1LinesEmployees * kPnd1LinesEach;
+const QString kPnd1LinesReturn = QStringLiteral("1");
 
 void storeEmployeesAndLines(sqlite3* db)
 {
@@ -45,7 +40,7 @@ void storeEmployeesAndLines(sqlite3* db)
                                                     "employee_name, Employee_CARDID, Employee_VATID, salary_total, "
                                                     "employee_total, pnd_date, PND_Case) VALUES (?, ?, ?, ?, ?, ?, ?, "
                                                     "?, ?, ?)"));
-    for (int n = 1; n <= kEmployees; ++n) {
+    for (int n = 1; n <= kPnd1LinesEmployees; ++n) {
         const QString name = QStringLiteral("นาย พนักงาน ลำดับที่%1").arg(n);
         const QString card = QStringLiteral("3100%1").arg(n, 9, 10, QLatin1Char('0'));
         const double salary = 15000 + n * 37.25;
@@ -61,8 +56,8 @@ void storeEmployeesAndLines(sqlite3* db)
         bindText(employee, 7, QStringLiteral("12/%1 ถนนแจ้งวัฒนะ นนทบุรี").arg(n));
         sqlite3_step(employee);
         sqlite3_reset(employee);
-        for (int k = 0; k < kLinesEach; ++k) {
-            bindText(line, 1, kReturn);
+        for (int k = 0; k < kPnd1LinesEach; ++k) {
+            bindText(line, 1, kPnd1LinesReturn);
             bindText(line, 2, QString::number((n + k) % 5 + 1));
             bindText(line, 3, employeeNo(n));
             bindText(line, 4, name);
@@ -80,31 +75,32 @@ void storeEmployeesAndLines(sqlite3* db)
     sqlite3_finalize(line);
 }
 
-void use()
+void usePnd1Lines()
 {
     bench::useFilledDatabase("pnd1lines", storeEmployeesAndLines);
 }
 
-const QString kWindow = QStringLiteral("frmPND1");
+const QString kPnd1LinesWindow = QStringLiteral("frmPND1");
 
-const bench::StoredLineReturn stored{"BM_Pnd1Lines", use, kWindow, Data(), kReturn, kLines, BoxOverallCount};
+const bench::StoredLineReturn storedPnd1Lines{"BM_Pnd1Lines", usePnd1Lines, kPnd1LinesWindow, pnd1lines::Data(),
+                                              kPnd1LinesReturn, kPnd1LinesCount, pnd1lines::BoxOverallCount};
 
 // --- add all employees -------------------------------------------------------------
 
 void BM_Pnd1Lines_AddAll(benchmark::State& state)
 {
-    use();
-    bench::measureAddAll(state, kWindow, Data(), kReturn, kEmployees);
+    usePnd1Lines();
+    bench::measureAddAll(state, kPnd1LinesWindow, pnd1lines::Data(), kPnd1LinesReturn, kPnd1LinesEmployees);
 }
 
 void BM_Pnd1Lines_AddAllRawSqlite(benchmark::State& state)
 {
-    use();
-    bench::measureAddAllRaw(state, Data().payees, kEmployees);
+    usePnd1Lines();
+    bench::measureAddAllRaw(state, pnd1lines::Data().payees, kPnd1LinesEmployees);
 }
 
-const bool registered = [] {
-    bench::registerLineMeasures(stored);
+const bool registeredPnd1Lines = [] {
+    bench::registerLineMeasures(storedPnd1Lines);
     bench::registerMeasures({
         {"BM_Pnd1Lines_AddAll", BM_Pnd1Lines_AddAll},
         {"BM_Pnd1Lines_AddAllRawSqlite", BM_Pnd1Lines_AddAllRawSqlite},

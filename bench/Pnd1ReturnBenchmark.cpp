@@ -45,16 +45,16 @@
 
 namespace {
 
-constexpr int kEmployees = 200;
+constexpr int kPnd1Employees = 200;
 constexpr int kTypes = 5;
-constexpr int kLines = kEmployees * kTypes;
-constexpr int kPages = kLines / pnd1::LinesPerPage;
+constexpr int kPnd1Lines = kPnd1Employees * kTypes;
+constexpr int kPnd1Pages = kPnd1Lines / pnd1::LinesPerPage;
 
-const LineTable& lines()
+const LineTable& pnd1Lines()
 {
     static const LineTable table = [] {
         LineTable t(std::vector<LineColumn>(12), pnd1::ColEmployeeNo);
-        for (int e = 1; e <= kEmployees; ++e) {
+        for (int e = 1; e <= kPnd1Employees; ++e) {
             for (int type = 1; type <= kTypes; ++type) {
                 LineRow row(12);
                 row[pnd1::ColType] = QStringLiteral("ประเภท %1").arg(type);
@@ -74,7 +74,7 @@ const LineTable& lines()
     return table;
 }
 
-lineentry::BoxReader boxes()
+lineentry::BoxReader pnd1Boxes()
 {
     static const QHash<QString, QString> values = {
         {"PUHARK_VATID", "0105551234567"}, {"PUHARK_BRANCH", "0000"}, {"PRINT_DATE", "07/04/2569"},
@@ -88,13 +88,13 @@ lineentry::BoxReader boxes()
 void BM_Pnd1Pages_CreateRecordset(benchmark::State& state)
 {
     ensureApplication();
-    bench::measurePageRows(state, lines(), boxes(), pnd1::pageSource(), kPages);
+    bench::measurePageRows(state, pnd1Lines(), pnd1Boxes(), pnd1::pageSource(), kPnd1Pages);
 }
 
 void BM_Pnd1Pages_RawRecordset(benchmark::State& state)
 {
     ensureApplication();
-    bench::measureRawPageRows(state, lines(), pnd1::pageSource(), kPages);
+    bench::measureRawPageRows(state, pnd1Lines(), pnd1::pageSource(), kPnd1Pages);
 }
 
 // --- the export file ---------------------------------------------------------------
@@ -102,14 +102,14 @@ void BM_Pnd1Pages_RawRecordset(benchmark::State& state)
 void BM_Pnd1Export_WriteFile(benchmark::State& state)
 {
     ensureApplication();
-    const std::shared_ptr<ado::Recordset> pages = pnd1::createRecordset(lines(), boxes()).rs;
-    bench::measureExportFile(state, *pages, pnd1::LinesPerPage, pnd1::FormatExportSlot, kLines);
+    const std::shared_ptr<ado::Recordset> pages = pnd1::createRecordset(pnd1Lines(), pnd1Boxes()).rs;
+    bench::measureExportFile(state, *pages, pnd1::LinesPerPage, pnd1::FormatExportSlot, kPnd1Lines);
 }
 
 void BM_Pnd1Export_RawFwrite(benchmark::State& state)
 {
     ensureApplication();
-    const std::shared_ptr<ado::Recordset> pages = pnd1::createRecordset(lines(), boxes()).rs;
+    const std::shared_ptr<ado::Recordset> pages = pnd1::createRecordset(pnd1Lines(), pnd1Boxes()).rs;
     ado::Recordset& rs = *pages;
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("raw.txt")));
@@ -136,41 +136,41 @@ void BM_Pnd1Export_RawFwrite(benchmark::State& state)
         std::fclose(file);
     }
     state.counters["bytes"] = double(QFile(QFile::decodeName(path)).size());
-    if (written != kLines)
+    if (written != kPnd1Lines)
         state.SkipWithError("not a line per grid line");
 }
 
 // --- printing the attachment pages ------------------------------------------------
 
 // The shipped attachment layout (none, and the measure skipped, while it is missing).
-std::unique_ptr<reports::Report> attachmentLayout(benchmark::State& state)
+std::unique_ptr<reports::Report> pnd1AttachmentLayout(benchmark::State& state)
 {
     return bench::shippedLayout(state, "reportpnd1detail.rpt");
 }
 
 void BM_Pnd1Print_EngineToPdf(benchmark::State& state)
 {
-    const std::unique_ptr<reports::Report> report = attachmentLayout(state);
+    const std::unique_ptr<reports::Report> report = pnd1AttachmentLayout(state);
     if (!report)
         return;
-    const lineentry::BoxReader reader = boxes();
+    const lineentry::BoxReader reader = pnd1Boxes();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("engine.pdf"));
     for (auto _ : state) {
-        report->SetDataSource(pnd1::createRecordset(lines(), reader).rs);
+        report->SetDataSource(pnd1::createRecordset(pnd1Lines(), reader).rs);
         report->exportPdf(pdf);
     }
     state.counters["pages"] = report->pageCount();
-    if (report->pageCount() != kPages)
+    if (report->pageCount() != kPnd1Pages)
         state.SkipWithError("not a page for every eight lines");
 }
 
 void BM_Pnd1Print_QPainterToPdf(benchmark::State& state)
 {
-    const std::unique_ptr<reports::Report> report = attachmentLayout(state);
+    const std::unique_ptr<reports::Report> report = pnd1AttachmentLayout(state);
     if (!report)
         return;
-    report->SetDataSource(pnd1::createRecordset(lines(), boxes()).rs);
+    report->SetDataSource(pnd1::createRecordset(pnd1Lines(), pnd1Boxes()).rs);
     bench::measureDrawnDirectly(state, *report);
 }
 

@@ -25,19 +25,15 @@
 namespace {
 
 using bench::bindText;
+using bench::employeeNo;
 using bench::prepare;
 
-constexpr int kEmployees = 200;
-constexpr int kMonths = 12;
+constexpr int kPnd1kEmployees = 200;
+constexpr int kPnd1kMonths = 12;
 // Each type has 40 employees: 6 pages of seven.
-constexpr int kPages = 5 * 6;
-const QString kYear = QStringLiteral("2569");
-const QString kReturn = QStringLiteral("1");
-
-QString employeeNo(int n)
-{
-    return QStringLiteral("E%1").arg(n, 4, 10, QLatin1Char('0'));
-}
+constexpr int kPnd1kPages = 5 * 6;
+const QString kPnd1kYear = QStringLiteral("2569");
+const QString kPnd1kReturn = QStringLiteral("1");
 
 // The monthly return `id` of `year` with a line for every employee.
 void storeMonth(sqlite3* db, int id, int month, const QString& year)
@@ -52,7 +48,7 @@ void storeMonth(sqlite3* db, int id, int month, const QString& year)
                                                     "employee_name, Employee_CARDID, Employee_VATID, salary_total, "
                                                     "employee_total, pnd_date, PND_Case) VALUES (?, ?, ?, ?, ?, ?, ?, "
                                                     "?, ?, ?)"));
-    for (int n = 1; n <= kEmployees; ++n) {
+    for (int n = 1; n <= kPnd1kEmployees; ++n) {
         const double salary = 15000 + n * 37.25 + month * 10;
         bindText(line, 1, QString::number(id));
         bindText(line, 2, QString::number(n % 5 + 1));
@@ -70,11 +66,11 @@ void storeMonth(sqlite3* db, int id, int month, const QString& year)
     sqlite3_finalize(line);
 }
 
-void storeYear(sqlite3* db)
+void storePnd1kYear(sqlite3* db)
 {
     sqlite3_stmt* employee =
         prepare(db, QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME, ADDRESS) VALUES (?, ?, ?)"));
-    for (int n = 1; n <= kEmployees; ++n) {
+    for (int n = 1; n <= kPnd1kEmployees; ++n) {
         bindText(employee, 1, employeeNo(n));
         bindText(employee, 2, QStringLiteral("นาย พนักงาน ลำดับที่%1").arg(n));
         bindText(employee, 3, QStringLiteral("12/%1 ถนนแจ้งวัฒนะ ตำบลบางตลาด อำเภอปากเกร็ด นนทบุรี 11120").arg(n));
@@ -82,31 +78,31 @@ void storeYear(sqlite3* db)
         sqlite3_reset(employee);
     }
     sqlite3_finalize(employee);
-    for (int month = 1; month <= kMonths; ++month)
-        storeMonth(db, month, month, kYear);
-    storeMonth(db, kMonths + 1, 12, QStringLiteral("2568"));
+    for (int month = 1; month <= kPnd1kMonths; ++month)
+        storeMonth(db, month, month, kPnd1kYear);
+    storeMonth(db, kPnd1kMonths + 1, 12, QStringLiteral("2568"));
 }
 
-void use()
+void usePnd1k()
 {
-    bench::useFilledDatabase("pnd1kyear", storeYear);
+    bench::useFilledDatabase("pnd1kyear", storePnd1kYear);
 }
 
 // --- the import ------------------------------------------------------------------
 
 void BM_Pnd1kImport_YearLines(benchmark::State& state)
 {
-    use();
+    usePnd1k();
     lineentry::ImportedLines read;
     for (auto _ : state)
-        read = pnd1k::YearLines(kYear, kReturn);
-    if (!read.refusal.isEmpty() || read.lines.size() != size_t(kEmployees))
+        read = pnd1k::YearLines(kPnd1kYear, kPnd1kReturn);
+    if (!read.refusal.isEmpty() || read.lines.size() != size_t(kPnd1kEmployees))
         state.SkipWithError("not a line per employee");
 }
 
 void BM_Pnd1kImport_RawGroupedQuery(benchmark::State& state)
 {
-    use();
+    usePnd1k();
     bench::measureRawGroupedQuery(
         state,
         QStringLiteral("SELECT P2.Employee_no, P2.Employee_name, P2.Employee_Cardid, P2.Employee_vatid, P2.pnd_type, "
@@ -115,7 +111,7 @@ void BM_Pnd1kImport_RawGroupedQuery(benchmark::State& state)
                        "FROM PND1 P1, PND1_DETAIL P2 WHERE P1.ID = P2.PND_ID AND P1.PND_YEAR = ? "
                        "GROUP BY P2.pnd_type, P2.Employee_no, P2.Employee_name, P2.Employee_Cardid, "
                        "P2.Employee_vatid, P2.pnd_case ORDER BY P2.pnd_type, P2.Employee_no"),
-        kYear, 0, kEmployees);
+        kPnd1kYear, 0, kPnd1kEmployees);
 }
 
 // --- the print of the imported return ------------------------------------------------
@@ -125,20 +121,20 @@ struct ImportedReturn {
     LineEntryLines lines{pnd1klines::Data()};
     bench::MapBoxes boxes{
         {pnd1k::BoxAreaOffice, QStringLiteral("สรรพากรพื้นที่นนทบุรี 1")},
-        {pnd1k::BoxYear, kYear},
+        {pnd1k::BoxYear, kPnd1kYear},
         {pnd1k::BoxPayName, QStringLiteral("นางผู้จ่าย เงินเดือน")},
         {pnd1k::BoxPayPosition, QStringLiteral("ผู้จัดการฝ่ายบุคคล")},
         {pnd1k::BoxPrintDate, QStringLiteral("25/02/2570")},
         {pnd1k::BoxOtherMoney, QStringLiteral("0.00")},
         {pnd1k::BoxVatId, QStringLiteral("0105551234567")},
         {pnd1k::BoxBranch, QStringLiteral("0000")},
-        {pnd1k::BoxId, kReturn},
+        {pnd1k::BoxId, kPnd1kReturn},
         {pnd1k::BoxProvinceOffice, QStringLiteral("สรรพากรจังหวัดนนทบุรี")},
     };
 
     ImportedReturn()
     {
-        lineentry::ImportedLines read = pnd1k::YearLines(kYear, kReturn);
+        lineentry::ImportedLines read = pnd1k::YearLines(kPnd1kYear, kPnd1kReturn);
         if (!read.refusal.isEmpty())
             throw std::runtime_error("PND1K benchmark: the import was refused");
         lines.appendLines(std::move(read.lines));
@@ -153,14 +149,14 @@ const ImportedReturn& imported()
     return made;
 }
 
-const bool registered = [] {
+const bool registeredPnd1k = [] {
     bench::registerMeasures({
         {"BM_Pnd1kImport_YearLines", BM_Pnd1kImport_YearLines},
         {"BM_Pnd1kImport_RawGroupedQuery", BM_Pnd1kImport_RawGroupedQuery},
     });
-    bench::registerPrintMeasures({"BM_Pnd1kPrint", use, "reportpnd1khead.rpt", "reportpnd1kdetail.rpt",
+    bench::registerPrintMeasures({"BM_Pnd1kPrint", usePnd1k, "reportpnd1khead.rpt", "reportpnd1kdetail.rpt",
                                   []() -> const lineentry::PrintSource& { return pnd1k::printSource(); },
-                                  [] { return imported().input(); }, kPages});
+                                  [] { return imported().input(); }, kPnd1kPages});
     return true;
 }();
 

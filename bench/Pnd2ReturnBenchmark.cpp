@@ -32,13 +32,13 @@ using bench::bindText;
 using bench::prepare;
 using pnd2::Pnd2Form;
 
-constexpr int kPayees = 200;
-constexpr int kLinesEach = 5;
-constexpr int kLines = kPayees * kLinesEach;
+constexpr int kPnd2Payees = 200;
+constexpr int kPnd2LinesEach = 5;
+constexpr int kPnd2Lines = kPnd2Payees * kPnd2LinesEach;
 // Each type has 200 lines: 29 pages of seven.
-constexpr int kPages = 5 * ((kPayees + 6) / 7);
-const QString kReturn = QStringLiteral("1");
-const QString kWindow = QStringLiteral("frmPND2");
+constexpr int kPnd2Pages = 5 * ((kPnd2Payees + 6) / 7);
+const QString kPnd2Return = QStringLiteral("1");
+const QString kPnd2Window = QStringLiteral("frmPND2");
 
 const lineentry::LineEntryLineData& data()
 {
@@ -55,7 +55,7 @@ void storePayeesAndLines(sqlite3* db)
                                                     "Rate_pase, salary_total, employee_total, pnd_date, PND_Case) "
                                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const int rates[] = {3, 5, 10, 15};
-    for (int n = 1; n <= kPayees; ++n) {
+    for (int n = 1; n <= kPnd2Payees; ++n) {
         const QString code = QStringLiteral("P%1").arg(n, 4, 10, QLatin1Char('0'));
         const QString name = QStringLiteral("นาง ผู้รับเงิน ลำดับที่%1").arg(n);
         const QString card = QStringLiteral("3200%1").arg(n, 9, 10, QLatin1Char('0'));
@@ -66,10 +66,10 @@ void storePayeesAndLines(sqlite3* db)
         bindText(payee, 5, QStringLiteral("45/%1 ถนนพหลโยธิน กรุงเทพมหานคร").arg(n));
         sqlite3_step(payee);
         sqlite3_reset(payee);
-        for (int k = 0; k < kLinesEach; ++k) {
+        for (int k = 0; k < kPnd2LinesEach; ++k) {
             const int rate = rates[(n + k) % 4];
             const double income = 8000 + n * 12.25 + k * 100;
-            bindText(line, 1, kReturn);
+            bindText(line, 1, kPnd2Return);
             bindText(line, 2, QString::number((n + k) % 5 + 1));
             bindText(line, 3, code);
             bindText(line, 4, name);
@@ -89,22 +89,22 @@ void storePayeesAndLines(sqlite3* db)
     sqlite3_finalize(line);
 }
 
-void use()
+void usePnd2Return()
 {
     bench::useFilledDatabase("pnd2return", storePayeesAndLines);
 }
 
-const bench::StoredLineReturn stored{"BM_Pnd2Lines", use, kWindow, data(), kReturn, kLines,
-                                     pnd2lines::BoxOverallCount};
+const bench::StoredLineReturn storedPnd2Lines{"BM_Pnd2Lines", usePnd2Return, kPnd2Window, data(), kPnd2Return,
+                                              kPnd2Lines, pnd2lines::BoxOverallCount};
 
 const LineEntryLines& loaded()
 {
-    return stored.loaded();
+    return storedPnd2Lines.loaded();
 }
 
 // The header boxes of the loaded return: its totals worked out, the
 // withholder, the filing date and the signer.
-const bench::MapBoxes& boxes()
+const bench::MapBoxes& pnd2Boxes()
 {
     static const bench::MapBoxes made = [] {
         bench::MapBoxes b{
@@ -119,7 +119,7 @@ const bench::MapBoxes& boxes()
             {Pnd2Boxes::BoxSurcharge, QStringLiteral("0.00")},
             {Pnd2Boxes::BoxVatId, QStringLiteral("0105551234567")},
             {Pnd2Boxes::BoxBranch, QStringLiteral("0000")},
-            {Pnd2Boxes::BoxId, kReturn},
+            {Pnd2Boxes::BoxId, kPnd2Return},
         };
         loaded().ComputeTotals(b);
         return b;
@@ -131,46 +131,46 @@ const bench::MapBoxes& boxes()
 
 void BM_Pnd2Lines_AddAll(benchmark::State& state)
 {
-    use();
-    bench::measureAddAll(state, kWindow, data(), kReturn, kPayees);
+    usePnd2Return();
+    bench::measureAddAll(state, kPnd2Window, data(), kPnd2Return, kPnd2Payees);
 }
 
 void BM_Pnd2Lines_AddAllRawSqlite(benchmark::State& state)
 {
-    use();
-    bench::measureAddAllRaw(state, data().payees, kPayees);
+    usePnd2Return();
+    bench::measureAddAllRaw(state, data().payees, kPnd2Payees);
 }
 
 // --- pages and print ------------------------------------------------------------------
 
 void BM_Pnd2Pages_CreateRecordset(benchmark::State& state)
 {
-    use();
-    bench::measurePageRows(state, loaded().table(), boxes().reader(), pnd2::pageSource(Pnd2Form::PND2), kPages);
+    usePnd2Return();
+    bench::measurePageRows(state, loaded().table(), pnd2Boxes().reader(), pnd2::pageSource(Pnd2Form::PND2), kPnd2Pages);
 }
 
 void BM_Pnd2Pages_RawRecordset(benchmark::State& state)
 {
-    use();
-    bench::measureRawPageRows(state, loaded().table(), pnd2::pageSource(Pnd2Form::PND2), kPages);
+    usePnd2Return();
+    bench::measureRawPageRows(state, loaded().table(), pnd2::pageSource(Pnd2Form::PND2), kPnd2Pages);
 }
 
 lineentry::PrintInput printInput()
 {
-    return {loaded().table(), boxes().reader(), 2};
+    return {loaded().table(), pnd2Boxes().reader(), 2};
 }
 
-const bool registered = [] {
-    bench::registerLineMeasures(stored);
+const bool registeredPnd2Return = [] {
+    bench::registerLineMeasures(storedPnd2Lines);
     bench::registerMeasures({
         {"BM_Pnd2Lines_AddAll", BM_Pnd2Lines_AddAll},
         {"BM_Pnd2Lines_AddAllRawSqlite", BM_Pnd2Lines_AddAllRawSqlite},
         {"BM_Pnd2Pages_CreateRecordset", BM_Pnd2Pages_CreateRecordset},
         {"BM_Pnd2Pages_RawRecordset", BM_Pnd2Pages_RawRecordset},
     });
-    bench::registerPrintMeasures({"BM_Pnd2Print", use, "reportpnd2head.rpt", "reportpnd2detail.rpt",
+    bench::registerPrintMeasures({"BM_Pnd2Print", usePnd2Return, "reportpnd2head.rpt", "reportpnd2detail.rpt",
                                   []() -> const lineentry::PrintSource& { return pnd2::printSource(Pnd2Form::PND2); },
-                                  printInput, kPages});
+                                  printInput, kPnd2Pages});
     return true;
 }();
 

@@ -21,9 +21,9 @@ namespace {
 using bench::bindText;
 using bench::prepare;
 
-constexpr int kPayees = 200;
-constexpr int kMonths = 12;
-const QString kYear = QStringLiteral("2569");
+constexpr int kPnd2kPayees = 200;
+constexpr int kPnd2kMonths = 12;
+const QString kPnd2kYear = QStringLiteral("2569");
 
 QString payeeCode(int n)
 {
@@ -46,13 +46,13 @@ constexpr bool movesBank(int n)
 constexpr int groupCount()
 {
     int groups = 0;
-    for (int n = 1; n <= kPayees; ++n)
+    for (int n = 1; n <= kPnd2kPayees; ++n)
         groups += typeOf(n) == 1 ? 0 : movesBank(n) ? 2 : 1;
     return groups;
 }
 constexpr int kGroups = groupCount();
 
-void storeYear(sqlite3* db)
+void storePnd2kYear(sqlite3* db)
 {
     sqlite3_stmt* payee = prepare(db, QStringLiteral("INSERT INTO PUTUKHARK (PUTUKHARK_CODE, PUTUKHARK_NAME, "
                                                      "PUTUKHARK_VATID, PUTUKHARK_CARDID, PUTUKHARK_ADDRESS, "
@@ -63,7 +63,7 @@ void storeYear(sqlite3* db)
                                                     "employee_name, Employee_CARDID, Employee_VATID, bank_book, "
                                                     "Rate_pase, salary_total, employee_total, pnd_date, PND_Case) "
                                                     "VALUES (?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?)"));
-    for (int n = 1; n <= kPayees; ++n) {
+    for (int n = 1; n <= kPnd2kPayees; ++n) {
         bindText(payee, 1, payeeCode(n));
         bindText(payee, 2, QStringLiteral("นาย ผู้รับเงิน ลำดับที่%1").arg(n));
         bindText(payee, 3, QStringLiteral("3100%1").arg(n, 9, 10, QLatin1Char('0')));
@@ -71,14 +71,14 @@ void storeYear(sqlite3* db)
         sqlite3_step(payee);
         sqlite3_reset(payee);
     }
-    for (int month = 1; month <= kMonths; ++month) {
+    for (int month = 1; month <= kPnd2kMonths; ++month) {
         const QString id = QString::number(month);
         bindText(header, 1, id);
         bindText(header, 2, id);
-        bindText(header, 3, kYear);
+        bindText(header, 3, kPnd2kYear);
         sqlite3_step(header);
         sqlite3_reset(header);
-        for (int n = 1; n <= kPayees; ++n) {
+        for (int n = 1; n <= kPnd2kPayees; ++n) {
             const int type = typeOf(n);
             const double income = 1000 + n * 12.25 + month;
             bindText(line, 1, id);
@@ -101,20 +101,20 @@ void storeYear(sqlite3* db)
         sqlite3_finalize(s);
 }
 
-void use()
+void usePnd2k()
 {
-    bench::useFilledDatabase("pnd2year", storeYear);
+    bench::useFilledDatabase("pnd2year", storePnd2kYear);
 }
 
 using bench::MapBoxes;
 
 void BM_Pnd2kImport_Year(benchmark::State& state)
 {
-    use();
+    usePnd2k();
     LineEntryLines lines(pnd2lines::AnnualData());
     MapBoxes boxes;
     for (auto _ : state) {
-        lineentry::ImportedLines read = pnd2::YearLines(kYear, QStringLiteral("1"));
+        lineentry::ImportedLines read = pnd2::YearLines(kPnd2kYear, QStringLiteral("1"));
         lines.clearGrid();
         lines.appendLines(std::move(read.lines));
         lines.ComputeTotals(boxes);
@@ -125,7 +125,7 @@ void BM_Pnd2kImport_Year(benchmark::State& state)
 
 void BM_Pnd2kImport_RawGroupedQuery(benchmark::State& state)
 {
-    use();
+    usePnd2k();
     bench::measureRawGroupedQuery(
         state,
         QStringLiteral("SELECT P2.Employee_no, P2.Employee_name, P2.Employee_Cardid, P2.Employee_vatid, P2.pnd_type, "
@@ -135,7 +135,7 @@ void BM_Pnd2kImport_RawGroupedQuery(benchmark::State& state)
                        "WHERE P2.pnd_type <> '1' AND P1.id = P2.PND_ID AND P1.pnd_year = ? "
                        "GROUP BY P2.pnd_type, P2.Employee_no, P2.Employee_name, P2.Employee_Cardid, "
                        "P2.Employee_vatid, P2.Rate_pase, P2.pnd_case, P2.Bank_book ORDER BY P2.pnd_type"),
-        kYear, 2, kGroups);
+        kPnd2kYear, 2, kGroups);
 }
 
 BENCHMARK(BM_Pnd2kImport_Year)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);

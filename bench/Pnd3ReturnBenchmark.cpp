@@ -78,15 +78,16 @@ namespace {
 
 using bench::bindText;
 using bench::exec;
+using bench::failed;
 using bench::InvoiceBenchDatabase;
 using bench::prepare;
 
-constexpr int kCertificates = 1000;
+constexpr int kPnd3Certificates = 1000;
 // Every fourth certificate has a second income line.
-constexpr int kIncomeLines = kCertificates + kCertificates / 4;
+constexpr int kIncomeLines = kPnd3Certificates + kPnd3Certificates / 4;
 const QString kCompanyVatId = QStringLiteral("0105551234567");
 const QString kCompanyName = QStringLiteral("บริษัท ผู้จ่ายเงินตัวอย่าง จำกัด");
-const QString kYear = QStringLiteral("2569");
+const QString kPnd3Year = QStringLiteral("2569");
 constexpr int kMonth = 3;
 
 // What sets the two returns apart here.
@@ -125,7 +126,7 @@ template <class R>
 int pageRowCount()
 {
     const int perPage = R::shape().slotsPerPage;
-    return (kCertificates + perPage - 1) / perPage;
+    return (kPnd3Certificates + perPage - 1) / perPage;
 }
 
 // One income line of a certificate.
@@ -164,7 +165,7 @@ Certificate certificateOf(int n)
         c.cardId = QStringLiteral("3100%1").arg(n, 9, 10, QLatin1Char('0'));
     c.address = QStringLiteral("12/%1 หมู่ 3 ถนนแจ้งวัฒนะ ตำบลบางพูด อำเภอปากเกร็ด จังหวัดนนทบุรี 11120").arg(n);
     c.date = QStringLiteral("%1/%2/%3").arg(n % 28 + 1, 2, 10, QLatin1Char('0')).arg(kMonth, 2, 10, QLatin1Char('0'))
-                 .arg(kYear);
+                 .arg(kPnd3Year);
     c.lines.push_back({"TYPE5_3", "ค่าจ้างทำของ", 3, Money::fromScaled(qint64(10000 + n * 7) * 10000 + (n % 100) * 100)});
     if (n % 4 == 0)
         c.lines.push_back({"TYPE5_5", "ค่าเช่า", 5, Money::fromWhole(5000 + n)});
@@ -180,7 +181,7 @@ void storeCertificates(sqlite3* db)
                            "TYPE5_3_DATE, TYPE5_3_RATE, TYPE5_3_AMOUNT, TYPE5_3_HARKWI, TYPE5_5_DATE, TYPE5_5_RATE, "
                            "TYPE5_5_AMOUNT, TYPE5_5_HARKWI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '0', '0', '1', '1', "
                            "'0', '0', '1', '0', ?, '', ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (int n = 1; n <= kCertificates; ++n) {
+    for (int n = 1; n <= kPnd3Certificates; ++n) {
         const Certificate c = certificateOf(n);
         sqlite3_reset(insert);
         sqlite3_clear_bindings(insert);
@@ -215,13 +216,13 @@ void storeReturn(sqlite3* db, const QString& type, const QString& sections)
                             "'%3', '%4', '0', 'นางสาว ผู้ลงนาม ตัวอย่าง', 'ผู้จัดการฝ่ายบัญชี', '07/04/2569', "
                             "'0.00', '0.00', '0.00', '0.00', '1', '0', '1', '0', '0', '1', '0')")
                  .arg(kMonth)
-                 .arg(kYear, kCompanyName, kCompanyVatId, type, sections));
+                 .arg(kPnd3Year, kCompanyName, kCompanyVatId, type, sections));
     exec(db, QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) SELECT '%1', 1, ID FROM "
                             "BIHARKNATIJAI ORDER BY ID")
                  .arg(type));
 }
 
-void use()
+void usePnd3()
 {
     bench::useDatabase("pnd3", [] {
         auto made = std::make_unique<InvoiceBenchDatabase>(0);
@@ -257,7 +258,7 @@ void bindPeriod(sqlite3_stmt* s)
 {
     sqlite3_reset(s);
     sqlite3_bind_int(s, 1, kMonth);
-    bindText(s, 2, kYear);
+    bindText(s, 2, kPnd3Year);
     bindText(s, 3, kCompanyVatId);
     bindText(s, 4, kCompanyName);
 }
@@ -272,7 +273,7 @@ std::vector<returns::AttachmentEntry> pageEntries()
     std::vector<returns::AttachmentEntry> made =
         returnpages::Entries(w.certificateGrid().lines(), w.certificateGrid().ticks(), R::payeeIds);
     forms::Unload(w);
-    if (made.size() != size_t(kCertificates))
+    if (made.size() != size_t(kPnd3Certificates))
         throw std::runtime_error("return benchmark: the window does not list every certificate");
     return made;
 }
@@ -316,7 +317,7 @@ std::shared_ptr<ado::Recordset> buildPages()
 template <class R>
 void BM_Pages_Build(benchmark::State& state)
 {
-    use();
+    usePnd3();
     entries<R>();
     std::shared_ptr<ado::Recordset> pages;
     for (auto _ : state)
@@ -328,7 +329,7 @@ void BM_Pages_Build(benchmark::State& state)
 template <class R>
 void BM_Pages_RawSqlite(benchmark::State& state)
 {
-    use();
+    usePnd3();
     sqlite3_stmt* query = rawCertificateQuery<R>(gConnection->handle());
     int rows = 0;
     for (auto _ : state) {
@@ -336,7 +337,7 @@ void BM_Pages_RawSqlite(benchmark::State& state)
         rows = bench::readAllColumns(query);
     }
     sqlite3_finalize(query);
-    if (rows != kCertificates)
+    if (rows != kPnd3Certificates)
         state.SkipWithError("the raw read missed certificates");
 }
 
@@ -345,15 +346,15 @@ void BM_Pages_RawSqlite(benchmark::State& state)
 template <class R>
 void BM_Export_WriteFile(benchmark::State& state)
 {
-    use();
+    usePnd3();
     const std::shared_ptr<ado::Recordset> pages = buildPages<R>();
-    bench::measureExportFile(state, *pages, R::shape().slotsPerPage, R::exportSlot, kCertificates);
+    bench::measureExportFile(state, *pages, R::shape().slotsPerPage, R::exportSlot, kPnd3Certificates);
 }
 
 template <class R>
 void BM_Export_RawSqliteFwrite(benchmark::State& state)
 {
-    use();
+    usePnd3();
     sqlite3_stmt* query = rawCertificateQuery<R>(gConnection->handle());
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("raw.txt")));
@@ -377,7 +378,7 @@ void BM_Export_RawSqliteFwrite(benchmark::State& state)
     }
     sqlite3_finalize(query);
     state.counters["bytes"] = double(QFile(QFile::decodeName(path)).size());
-    if (rows != kCertificates)
+    if (rows != kPnd3Certificates)
         state.SkipWithError("the raw read missed certificates");
 }
 
@@ -403,7 +404,7 @@ int printedPages()
 template <class R>
 void BM_Print_EngineToPdf(benchmark::State& state)
 {
-    use();
+    usePnd3();
     const std::shared_ptr<ado::Recordset> pages = buildPages<R>();
     std::unique_ptr<reports::Report> report = attachmentReport<R>();
     QTemporaryDir dir;
@@ -420,7 +421,7 @@ void BM_Print_EngineToPdf(benchmark::State& state)
 template <class R>
 void BM_Print_QPainterToPdf(benchmark::State& state)
 {
-    use();
+    usePnd3();
     const std::shared_ptr<ado::Recordset> pages = buildPages<R>();
     std::unique_ptr<reports::Report> report = attachmentReport<R>();
     report->SetDataSource(pages);
@@ -435,7 +436,7 @@ void BM_Print_QPainterToPdf(benchmark::State& state)
 // --- the window: the grid and the links --------------------------------------------
 
 template <class R>
-typename R::Window& loadedWindow()
+typename R::Window& loadedReturnWindow()
 {
     auto& w = forms::New<typename R::Window>();
     forms::Load(w);
@@ -447,14 +448,6 @@ template <class R>
 QString clearLinks()
 {
     return QStringLiteral("DELETE FROM PND_DETAIL WHERE PND_TYPE = '%1' AND PND_ID = 1").arg(QLatin1String(R::type));
-}
-
-bool failed(benchmark::State& state, const vb::ScriptedMsgBox& msgs)
-{
-    if (msgs.shown().empty())
-        return false;
-    state.SkipWithError(("a message box: " + msgs.last().prompt.toStdString()).c_str());
-    return true;
 }
 
 template <class R>
@@ -474,15 +467,15 @@ int storedLinkCount()
 template <class R>
 void BM_Grid_LoadCertificates(benchmark::State& state)
 {
-    use();
+    usePnd3();
     vb::ScriptedMsgBox msgs;
-    auto& w = loadedWindow<R>();
+    auto& w = loadedReturnWindow<R>();
     for (auto _ : state) {
         w.LoadCertificates();
         QApplication::processEvents();
     }
     if (!failed(state, msgs)
-        && (w.tickedCount != kCertificates || w.CountTickedRows() != kCertificates
+        && (w.tickedCount != kPnd3Certificates || w.CountTickedRows() != kPnd3Certificates
             || w.MSHFlexGrid1.Rows() != 1 + kIncomeLines))
         state.SkipWithError("the grid does not list the return's certificates, ticked");
     forms::FormRegistry::instance().clear();
@@ -493,7 +486,7 @@ void BM_Grid_LoadCertificates(benchmark::State& state)
 template <class R>
 void BM_Grid_RawSqlite(benchmark::State& state)
 {
-    use();
+    usePnd3();
     sqlite3_stmt* query = rawCertificateQuery<R>(gConnection->handle());
     sqlite3_stmt* links = prepare(gConnection->handle(), QStringLiteral("SELECT BIHARKNATIJAI_ID FROM PND_DETAIL "
                                                                         "WHERE PND_TYPE = ? AND PND_ID = ?"));
@@ -509,7 +502,7 @@ void BM_Grid_RawSqlite(benchmark::State& state)
     }
     sqlite3_finalize(links);
     sqlite3_finalize(query);
-    if (rows != kCertificates || linked != kCertificates)
+    if (rows != kPnd3Certificates || linked != kPnd3Certificates)
         state.SkipWithError("the raw read missed certificates or links");
 }
 
@@ -519,9 +512,9 @@ void BM_Grid_RawSqlite(benchmark::State& state)
 template <class R>
 void BM_Links_SaveDetailLinks(benchmark::State& state)
 {
-    use();
+    usePnd3();
     vb::ScriptedMsgBox msgs;
-    auto& w = loadedWindow<R>();
+    auto& w = loadedReturnWindow<R>();
     sqlite3_stmt* clear = prepare(gConnection->handle(), clearLinks<R>());
     for (auto _ : state) {
         state.PauseTiming();
@@ -533,7 +526,7 @@ void BM_Links_SaveDetailLinks(benchmark::State& state)
         gConnection->CommitTrans();
     }
     sqlite3_finalize(clear);
-    if (!failed(state, msgs) && storedLinkCount<R>() != kCertificates)
+    if (!failed(state, msgs) && storedLinkCount<R>() != kPnd3Certificates)
         state.SkipWithError("not a link per ticked certificate");
     forms::FormRegistry::instance().clear();
 }
@@ -543,7 +536,7 @@ void BM_Links_SaveDetailLinks(benchmark::State& state)
 template <class R>
 void BM_Links_RawSqlite(benchmark::State& state)
 {
-    use();
+    usePnd3();
     sqlite3* db = gConnection->handle();
     sqlite3_stmt* clear = prepare(db, clearLinks<R>());
     sqlite3_stmt* begin = prepare(db, QStringLiteral("BEGIN"));
@@ -557,7 +550,7 @@ void BM_Links_RawSqlite(benchmark::State& state)
         state.ResumeTiming();
         sqlite3_step(begin);
         sqlite3_reset(begin);
-        for (int id = 1; id <= kCertificates; ++id) {
+        for (int id = 1; id <= kPnd3Certificates; ++id) {
             bindText(insert, 1, QLatin1String(R::type));
             sqlite3_bind_int(insert, 2, 1);
             sqlite3_bind_int(insert, 3, id);
@@ -569,7 +562,7 @@ void BM_Links_RawSqlite(benchmark::State& state)
     }
     for (sqlite3_stmt* s : {clear, begin, commit, insert})
         sqlite3_finalize(s);
-    if (storedLinkCount<R>() != kCertificates)
+    if (storedLinkCount<R>() != kPnd3Certificates)
         state.SkipWithError("a raw write failed");
 }
 
@@ -595,7 +588,7 @@ void registerReturn(const std::string& name)
             ->MinWarmUpTime(1);
 }
 
-const bool registered = [] {
+const bool registeredPnd3 = [] {
     registerReturn<Pnd3Bench>("Pnd3");
     registerReturn<Pnd53Bench>("Pnd53");
     return true;

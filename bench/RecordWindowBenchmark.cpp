@@ -53,8 +53,8 @@ protected:
 };
 
 // A database of one table, opened as the program opens its own.
-struct BenchDatabase {
-    BenchDatabase()
+struct RecordBenchDatabase {
+    RecordBenchDatabase()
     {
         const QString path = dir.filePath(QStringLiteral("bench.mdb"));
         // The program opens only a file that holds a database: the pragma
@@ -80,14 +80,14 @@ struct BenchDatabase {
         }
         gConnection->CommitTrans();
     }
-    ~BenchDatabase() { gConnection.reset(); }
+    ~RecordBenchDatabase() { gConnection.reset(); }
     QTemporaryDir dir;
 };
 
 void BM_WindowLoad_RecordWindow(benchmark::State& state)
 {
     ensureApplication();
-    BenchDatabase db;
+    RecordBenchDatabase db;
     for (auto _ : state) {
         auto& w = forms::New<frmRecordBench>();
         forms::Load(w);

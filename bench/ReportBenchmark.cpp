@@ -26,9 +26,9 @@
 
 namespace {
 
-constexpr int kPages = 100;
+constexpr int kReportPages = 100;
 
-const reports::Layout& attachmentLayout()
+const reports::Layout& pnd3AttachmentLayout()
 {
     static const reports::Layout layout = reports::LayoutParser::readFile(
         QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(
@@ -55,7 +55,7 @@ std::shared_ptr<reports::MemoryData> attachmentRows()
     fields << QStringList{"typeamountsum", "typeamountsumc", "typepasesum", "typepasesumc", "pay_day",
                           "pay_month", "pay_year", "pay_name", "pay_position"};
     auto data = std::make_shared<reports::MemoryData>(fields);
-    for (int p = 1; p <= kPages; ++p) {
+    for (int p = 1; p <= kReportPages; ++p) {
         std::vector<vb::Variant> row;
         for (const QString& f : fields) {
             if (f == QLatin1String("id") || f.startsWith(QLatin1String("gid")))
@@ -90,12 +90,12 @@ void ReportEngineAttachmentToPdf(benchmark::State& state)
     const auto data = attachmentRows();
     QTemporaryDir dir;
     for (auto _ : state) {
-        reports::Report report(attachmentLayout());
+        reports::Report report(pnd3AttachmentLayout());
         report.SetDataSource(data);
         report.exportPdf(dir.filePath(QStringLiteral("engine.pdf")));
         benchmark::DoNotOptimize(report.pagesReady());
     }
-    state.counters["pages"] = kPages;
+    state.counters["pages"] = kReportPages;
 }
 BENCHMARK(ReportEngineAttachmentToPdf)->Unit(benchmark::kMillisecond);
 
@@ -104,13 +104,13 @@ BENCHMARK(ReportEngineAttachmentToPdf)->Unit(benchmark::kMillisecond);
 void QPainterAttachmentToPdf(benchmark::State& state)
 {
     ensureApplication();
-    reports::Report report(attachmentLayout());
+    reports::Report report(pnd3AttachmentLayout());
     report.SetDataSource(attachmentRows());
     const std::vector<reports::Page> pages = bench::laidOutPages(report);
     QTemporaryDir dir;
     for (auto _ : state)
         bench::drawPdfDirectly(dir.filePath(QStringLiteral("direct.pdf")), report.pageLayout(), pages);
-    state.counters["pages"] = kPages;
+    state.counters["pages"] = kReportPages;
 }
 BENCHMARK(QPainterAttachmentToPdf)->Unit(benchmark::kMillisecond);
 
@@ -121,7 +121,7 @@ void ReportFirstPageOfTheAttachment(benchmark::State& state)
     ensureApplication();
     const auto data = attachmentRows();
     for (auto _ : state) {
-        reports::Report report(attachmentLayout());
+        reports::Report report(pnd3AttachmentLayout());
         report.SetDataSource(data);
         QImage image(1123, 794, QImage::Format_RGB32);
         image.fill(Qt::white);

@@ -12,6 +12,7 @@
 //   shipped layout written to PDF), against the same pages (the engine's
 //   own laid-out items) drawn to a PDF by hand-written QPainter calls.
 //   Aim: within 1.5×.
+#include "AdoBenchSupport.h"
 #include "BenchDatabases.h"
 #include "DirectDrawing.h"
 
@@ -40,10 +41,12 @@
 
 namespace {
 
-constexpr int kEmployees = 1000;
+using bench::bindText;
+
+constexpr int kSps110Employees = 1000;
 const sps110::CompanyWageLimits kLimits{true, Money::fromWhole(1650), Money::fromWhole(15000)};
 
-void use()
+void useSps110()
 {
     bench::useDatabase("sps110", [] { return std::make_unique<bench::InvoiceBenchDatabase>(0); });
 }
@@ -55,7 +58,7 @@ const LineTable& tickedGrid()
     static const LineTable grid = [] {
         LineTable g(std::vector<LineColumn>(7), sps110::Grid.employeeNo);
         const sps110::ContributionRule rule(kLimits, QStringLiteral("5"));
-        for (int i = 1; i <= kEmployees; ++i) {
+        for (int i = 1; i <= kSps110Employees; ++i) {
             const sps110::ContributionRule::Cells cells =
                 rule.cells(vb::Variant((Money::fromWhole(1000) + Money::parse(QStringLiteral("37.25")) * i).toCurrency()));
             g.addLine({sps110::TickedMark, QStringLiteral("31001%1").arg(i, 8, 10, QLatin1Char('0')),
@@ -75,7 +78,7 @@ QHash<int, QString> returnBoxes()
             {Box::BookBranch, "000001"}, {Box::InsuredRate, "5"}, {Box::EmployerRate, "5"}};
 }
 
-sqlite3_stmt* prepare(sqlite3* db, const char* sql)
+sqlite3_stmt* prepareSps110(sqlite3* db, const char* sql)
 {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
@@ -133,11 +136,11 @@ void BM_Sps110Totals_RawCells(benchmark::State& state)
 
 void BM_Sps110Save_SaveContributionLines(benchmark::State& state)
 {
-    use();
+    useSps110();
     const LineTable& grid = tickedGrid();
     const QHash<int, QString> boxes = returnBoxes();
     const sps110::BoxReader read = [&boxes](int box) { return boxes.value(box); };
-    sqlite3_stmt* clear = prepare(gConnection->handle(), "DELETE FROM SPS110_DETAIL WHERE SPS_ID = '1'");
+    sqlite3_stmt* clear = prepareSps110(gConnection->handle(), "DELETE FROM SPS110_DETAIL WHERE SPS_ID = '1'");
     for (auto _ : state) {
         state.PauseTiming();
         run(clear);
@@ -147,26 +150,20 @@ void BM_Sps110Save_SaveContributionLines(benchmark::State& state)
         gConnection->CommitTrans();
     }
     sqlite3_finalize(clear);
-    if (storedLines() != kEmployees)
+    if (storedLines() != kSps110Employees)
         state.SkipWithError("not a line per ticked employee");
-}
-
-void bindText(sqlite3_stmt* statement, int index, const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 void BM_Sps110Save_RawSqlite(benchmark::State& state)
 {
-    use();
+    useSps110();
     const LineTable& grid = tickedGrid();
     sqlite3* db = gConnection->handle();
-    sqlite3_stmt* clear = prepare(db, "DELETE FROM SPS110_DETAIL WHERE SPS_ID = '1'");
-    sqlite3_stmt* begin = prepare(db, "BEGIN");
-    sqlite3_stmt* commit = prepare(db, "COMMIT");
-    sqlite3_stmt* insert = prepare(db, "INSERT INTO SPS110_DETAIL (SPS_ID, EMPLOYEE_NO, Employee_CARDID, "
-                                       "employee_name, salary_total, employee_total) VALUES (?, ?, ?, ?, ?, ?)");
+    sqlite3_stmt* clear = prepareSps110(db, "DELETE FROM SPS110_DETAIL WHERE SPS_ID = '1'");
+    sqlite3_stmt* begin = prepareSps110(db, "BEGIN");
+    sqlite3_stmt* commit = prepareSps110(db, "COMMIT");
+    sqlite3_stmt* insert = prepareSps110(db, "INSERT INTO SPS110_DETAIL (SPS_ID, EMPLOYEE_NO, Employee_CARDID, "
+                                             "employee_name, salary_total, employee_total) VALUES (?, ?, ?, ?, ?, ?)");
     for (auto _ : state) {
         state.PauseTiming();
         run(clear);
@@ -186,7 +183,7 @@ void BM_Sps110Save_RawSqlite(benchmark::State& state)
     }
     for (sqlite3_stmt* s : {clear, begin, commit, insert})
         sqlite3_finalize(s);
-    if (storedLines() != kEmployees)
+    if (storedLines() != kSps110Employees)
         state.SkipWithError("a raw write failed");
 }
 
@@ -197,12 +194,12 @@ void BM_Sps110Save_RawSqlite(benchmark::State& state)
 struct PartTwo {
     QHash<int, QString> boxes = returnBoxes();
     sps110::PrintSource source{[this](int box) { return boxes.value(box); }, QStringLiteral("มีนาคม"), tickedGrid(),
-                               kLimits, kEmployees};
+                               kLimits, kSps110Employees};
     std::unique_ptr<reports::Report> report;
 
     explicit PartTwo(benchmark::State& state)
     {
-        use();
+        useSps110();
         const QString path = QDir(gAppPath).filePath(QStringLiteral("Report/reportsps110detail.rpt"));
         if (QFile::exists(path))
             report = reports::Report::open(path);
@@ -223,7 +220,7 @@ void BM_Sps110Print_EngineToPdf(benchmark::State& state)
         part.report->exportPdf(pdf);
     }
     state.counters["pages"] = part.report->pageCount();
-    if (part.report->pageCount() != kEmployees / sps110::EmployeesPerPage)
+    if (part.report->pageCount() != kSps110Employees / sps110::EmployeesPerPage)
         state.SkipWithError("not a page for every ten employees");
 }
 
@@ -241,7 +238,7 @@ void BM_Sps110Print_QPainterToPdf(benchmark::State& state)
     state.counters["pages"] = double(laidOut.size());
 }
 
-const bool registered = [] {
+const bool registeredSps110 = [] {
     const std::pair<const char*, void (*)(benchmark::State&)> measures[] = {
         {"BM_Sps110Totals_Calc", BM_Sps110Totals_Calc},
         {"BM_Sps110Totals_RawCells", BM_Sps110Totals_RawCells},

@@ -33,11 +33,14 @@
 
 namespace {
 
+using bench::bindText;
+using bench::failed;
 using bench::InvoiceBenchDatabase;
+using bench::stepToEnd;
 
-constexpr int kLines = 2000;
+constexpr int kVatLines = 2000;
 const QString kNumber = QStringLiteral("1");
-const QString kLineColumns = QStringLiteral(
+const QString kDetailColumns = QStringLiteral(
     "VatSale_DetailNo, TaxInvoiceNo, TaxInvoiceDetail, TaxInvoiceDate, Sale_Total, Vat_Total, TaxInvoiceCustTaxID, "
     "TaxInvoiceCustBranch");
 
@@ -63,36 +66,21 @@ QString lineText(int k, int column, int variant)
     }
 }
 
-void exec(sqlite3* db, const QString& sql)
+void execVat(sqlite3* db, const QString& sql)
 {
     sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
 }
 
-sqlite3_stmt* prepare(sqlite3* db, const QString& sql)
+sqlite3_stmt* prepareVat(sqlite3* db, const QString& sql)
 {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr);
     return statement;
 }
 
-void bindText(sqlite3_stmt* statement, int index, const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
-int stepToEnd(sqlite3_stmt* statement)
-{
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    }
-    sqlite3_reset(statement);
-    return rc;
-}
-
 void insertLines(sqlite3_stmt* insert, int variant)
 {
-    for (int k = 1; k <= kLines; ++k) {
+    for (int k = 1; k <= kVatLines; ++k) {
         bindText(insert, 1, kNumber);
         for (int c = 0; c < 8; ++c)
             bindText(insert, c + 2, lineText(k, c, variant));
@@ -100,41 +88,33 @@ void insertLines(sqlite3_stmt* insert, int variant)
     }
 }
 
-void use()
+void useVatRegister()
 {
     bench::useDatabase("vat", [] {
         auto made = std::make_unique<InvoiceBenchDatabase>(0);
         sqlite3* db = nullptr;
         sqlite3_open(made->databasePath().toUtf8().constData(), &db);
-        exec(db, QStringLiteral("BEGIN"));
-        exec(db, QStringLiteral("INSERT INTO VatSale (VatSaleNo, VatSale_Month, VatSale_Year, VatSale_Date, "
-                                "CompanyName, LocationName, VatID, Sale_Total, Vat_Total) VALUES ('1', '2', '2569', "
-                                "'05/03/2569', 'บริษัท ทดสอบ จำกัด', 'บริษัท ทดสอบ จำกัด', '0105551234567', '0.00', "
-                                "'0.00')"));
-        sqlite3_stmt* insert = prepare(db, QStringLiteral("INSERT INTO VatSale_Detail (VatSaleNo, ") + kLineColumns
-                                               + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        execVat(db, QStringLiteral("BEGIN"));
+        execVat(db, QStringLiteral("INSERT INTO VatSale (VatSaleNo, VatSale_Month, VatSale_Year, VatSale_Date, "
+                                   "CompanyName, LocationName, VatID, Sale_Total, Vat_Total) VALUES ('1', '2', '2569', "
+                                   "'05/03/2569', 'บริษัท ทดสอบ จำกัด', 'บริษัท ทดสอบ จำกัด', '0105551234567', '0.00', "
+                                   "'0.00')"));
+        sqlite3_stmt* insert = prepareVat(db, QStringLiteral("INSERT INTO VatSale_Detail (VatSaleNo, ") + kDetailColumns
+                                                  + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         insertLines(insert, 0);
         sqlite3_finalize(insert);
-        exec(db, QStringLiteral("COMMIT"));
+        execVat(db, QStringLiteral("COMMIT"));
         sqlite3_close(db);
         return made;
     });
 }
 
-bool failed(benchmark::State& state, const vb::ScriptedMsgBox& msgs)
-{
-    if (msgs.shown().empty())
-        return false;
-    state.SkipWithError(("a message box: " + msgs.last().prompt.toStdString()).c_str());
-    return true;
-}
-
-void click(frmVatsale& w, const char* key)
+void clickVatWindow(frmVatsale& w, const char* key)
 {
     w.Toolbar.ButtonClick(w.Toolbar.Buttons(QString::fromLatin1(key)));
 }
 
-frmVatsale& loadedWindow()
+frmVatsale& loadedVatWindow()
 {
     auto& w = forms::New<frmVatsale>();
     forms::Load(w);
@@ -144,13 +124,13 @@ frmVatsale& loadedWindow()
 // The preview the window's Print key opened.
 frmPrintVatSale& printedPreview()
 {
-    click(loadedWindow(), "Print");
+    clickVatWindow(loadedVatWindow(), "Print");
     return forms::Default<frmPrintVatSale>();
 }
 
-int storedLineCount()
+int storedVatLineCount()
 {
-    sqlite3_stmt* count = prepare(gConnection->handle(), QStringLiteral("SELECT count(*) FROM VatSale_Detail"));
+    sqlite3_stmt* count = prepareVat(gConnection->handle(), QStringLiteral("SELECT count(*) FROM VatSale_Detail"));
     const int n = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
     sqlite3_finalize(count);
     return n;
@@ -160,14 +140,14 @@ int storedLineCount()
 
 void BM_VatRegisterLoad_Window(benchmark::State& state)
 {
-    use();
+    useVatRegister();
     vb::ScriptedMsgBox msgs;
-    auto& w = loadedWindow();
+    auto& w = loadedVatWindow();
     for (auto _ : state) {
         w.LoadRegisterLines();
         QApplication::processEvents();
     }
-    if (!failed(state, msgs) && w.CountItems() != kLines)
+    if (!failed(state, msgs) && w.CountItems() != kVatLines)
         state.SkipWithError("the register's lines are not shown");
     forms::FormRegistry::instance().clear();
 }
@@ -176,13 +156,13 @@ BENCHMARK(BM_VatRegisterLoad_Window)->Unit(benchmark::kMillisecond)->MinWarmUpTi
 // Of which the read of the lines from the line table.
 void BM_VatRegisterLoad_LineStore(benchmark::State& state)
 {
-    use();
+    useVatRegister();
     const VatLineStore store(QStringLiteral("VatSale_Detail"), QStringLiteral("VatSaleNo"),
                              QStringLiteral("VatSale_DetailNo"), QStringLiteral("Sale_Total"), VatLineOrder::Numeric);
     size_t rows = 0;
     for (auto _ : state)
         rows = store.load(kNumber).size();
-    if (rows != size_t(kLines))
+    if (rows != size_t(kVatLines))
         state.SkipWithError("the store missed lines");
 }
 BENCHMARK(BM_VatRegisterLoad_LineStore)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
@@ -191,10 +171,10 @@ BENCHMARK(BM_VatRegisterLoad_LineStore)->Unit(benchmark::kMillisecond)->MinWarmU
 // into QString.
 void BM_VatRegisterLoad_RawSqlite(benchmark::State& state)
 {
-    use();
-    sqlite3_stmt* lines = prepare(gConnection->handle(), QStringLiteral("SELECT ") + kLineColumns
-                                                             + QStringLiteral(" FROM VatSale_Detail WHERE VatSaleNo "
-                                                                              "= ? ORDER BY VatSale_DetailNo"));
+    useVatRegister();
+    sqlite3_stmt* lines = prepareVat(gConnection->handle(), QStringLiteral("SELECT ") + kDetailColumns
+                                                                + QStringLiteral(" FROM VatSale_Detail WHERE VatSaleNo "
+                                                                                 "= ? ORDER BY VatSale_DetailNo"));
     int rows = 0;
     for (auto _ : state) {
         sqlite3_reset(lines);
@@ -202,7 +182,7 @@ void BM_VatRegisterLoad_RawSqlite(benchmark::State& state)
         rows = bench::readAllColumns(lines);
     }
     sqlite3_finalize(lines);
-    if (rows != kLines)
+    if (rows != kVatLines)
         state.SkipWithError("the raw read missed lines");
 }
 BENCHMARK(BM_VatRegisterLoad_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
@@ -213,20 +193,20 @@ BENCHMARK(BM_VatRegisterLoad_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmU
 // event loop.
 void BM_VatRegisterSave_Window(benchmark::State& state)
 {
-    use();
+    useVatRegister();
     vb::ScriptedMsgBox msgs;
-    auto& w = loadedWindow();
+    auto& w = loadedVatWindow();
     for (auto _ : state) {
         state.PauseTiming();
-        click(w, "Edit");
+        clickVatWindow(w, "Edit");
         QApplication::processEvents();
         state.ResumeTiming();
-        click(w, "Save");
+        clickVatWindow(w, "Save");
         QApplication::processEvents();
     }
     if (failed(state, msgs))
         return;
-    if (w.PrimaryCLS->mode() != RecordMode::Browse || storedLineCount() != kLines)
+    if (w.PrimaryCLS->mode() != RecordMode::Browse || storedVatLineCount() != kVatLines)
         state.SkipWithError("the save did not store the register's lines");
     forms::FormRegistry::instance().clear();
 }
@@ -236,15 +216,15 @@ BENCHMARK(BM_VatRegisterSave_Window)->Unit(benchmark::kMillisecond)->MinWarmUpTi
 // key, the lines deleted and inserted, each a prepared statement.
 void BM_VatRegisterSave_RawSqlite(benchmark::State& state)
 {
-    use();
+    useVatRegister();
     sqlite3* db = gConnection->handle();
-    sqlite3_stmt* begin = prepare(db, QStringLiteral("BEGIN"));
-    sqlite3_stmt* commit = prepare(db, QStringLiteral("COMMIT"));
-    sqlite3_stmt* update = prepare(db, QStringLiteral("UPDATE VatSale SET Sale_Total = ?, Vat_Total = ? WHERE "
-                                                      "VatSaleNo = ?"));
-    sqlite3_stmt* remove = prepare(db, QStringLiteral("DELETE FROM VatSale_Detail WHERE VatSaleNo = ?"));
-    sqlite3_stmt* insert = prepare(db, QStringLiteral("INSERT INTO VatSale_Detail (VatSaleNo, ") + kLineColumns
-                                           + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    sqlite3_stmt* begin = prepareVat(db, QStringLiteral("BEGIN"));
+    sqlite3_stmt* commit = prepareVat(db, QStringLiteral("COMMIT"));
+    sqlite3_stmt* update = prepareVat(db, QStringLiteral("UPDATE VatSale SET Sale_Total = ?, Vat_Total = ? WHERE "
+                                                         "VatSaleNo = ?"));
+    sqlite3_stmt* remove = prepareVat(db, QStringLiteral("DELETE FROM VatSale_Detail WHERE VatSaleNo = ?"));
+    sqlite3_stmt* insert = prepareVat(db, QStringLiteral("INSERT INTO VatSale_Detail (VatSaleNo, ") + kDetailColumns
+                                              + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (auto _ : state) {
         stepToEnd(begin);
         bindText(update, 1, QStringLiteral("1,000,000.00"));
@@ -258,7 +238,7 @@ void BM_VatRegisterSave_RawSqlite(benchmark::State& state)
     }
     for (sqlite3_stmt* s : {begin, commit, update, remove, insert})
         sqlite3_finalize(s);
-    if (storedLineCount() != kLines)
+    if (storedVatLineCount() != kVatLines)
         state.SkipWithError("a raw write failed");
 }
 BENCHMARK(BM_VatRegisterSave_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
@@ -269,14 +249,14 @@ BENCHMARK(BM_VatRegisterSave_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmU
 // closed after each.
 void BM_VatRegisterPrint_ToPdf(benchmark::State& state)
 {
-    use();
+    useVatRegister();
     vb::ScriptedMsgBox msgs;
-    auto& w = loadedWindow();
+    auto& w = loadedVatWindow();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("register.pdf"));
     int pages = 0;
     for (auto _ : state) {
-        click(w, "Print");
+        clickVatWindow(w, "Print");
         auto& preview = forms::Default<frmPrintVatSale>();
         preview.CRViewer1.exportToPdf(pdf);
         pages = preview.Report().pageCount();
@@ -295,7 +275,7 @@ BENCHMARK(BM_VatRegisterPrint_ToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTi
 // preview: laid out afresh and written to PDF.
 void BM_VatRegisterPrint_EngineToPdf(benchmark::State& state)
 {
-    use();
+    useVatRegister();
     vb::ScriptedMsgBox msgs;
     auto& preview = printedPreview();
     reports::Report& report = preview.Report();
@@ -315,7 +295,7 @@ BENCHMARK(BM_VatRegisterPrint_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWa
 // the engine's own laid-out pages serving as the list of what to draw.
 void BM_VatRegisterPrint_QPainterToPdf(benchmark::State& state)
 {
-    use();
+    useVatRegister();
     vb::ScriptedMsgBox msgs;
     auto& preview = printedPreview();
     reports::Report& report = preview.Report();

@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr int kValues = 1'000'000;
+constexpr int kVbValues = 1'000'000;
 
-std::vector<double> amounts()
+std::vector<double> vbAmounts()
 {
     std::vector<double> v;
-    v.reserve(kValues);
-    for (int i = 0; i < kValues; ++i)
+    v.reserve(kVbValues);
+    for (int i = 0; i < kVbValues; ++i)
         v.push_back(i * 13.37 - 250000.005);
     return v;
 }
@@ -22,8 +22,8 @@ std::vector<double> amounts()
 std::vector<QString> texts()
 {
     std::vector<QString> v;
-    v.reserve(kValues);
-    for (int i = 0; i < kValues; ++i) {
+    v.reserve(kVbValues);
+    for (int i = 0; i < kVbValues; ++i) {
         switch (i % 4) {
         case 0: v.push_back(QString::number(i)); break;
         case 1: v.push_back(vb::FormatNumber(i * 1.25, QStringLiteral("#,##0.00"))); break;
@@ -36,13 +36,13 @@ std::vector<QString> texts()
 
 void FormatAmountsOfAMillion(benchmark::State& state)
 {
-    const std::vector<double> values = amounts();
+    const std::vector<double> values = vbAmounts();
     const QString pattern = QStringLiteral("#,##0.00");
     for (auto _ : state) {
         for (double x : values)
             benchmark::DoNotOptimize(vb::Format(x, pattern));
     }
-    state.SetItemsProcessed(state.iterations() * kValues);
+    state.SetItemsProcessed(state.iterations() * kVbValues);
 }
 BENCHMARK(FormatAmountsOfAMillion)->Unit(benchmark::kMillisecond);
 
@@ -53,7 +53,7 @@ void IsNumericOfAMillion(benchmark::State& state)
         for (const QString& s : values)
             benchmark::DoNotOptimize(vb::IsNumeric(s));
     }
-    state.SetItemsProcessed(state.iterations() * kValues);
+    state.SetItemsProcessed(state.iterations() * kVbValues);
 }
 BENCHMARK(IsNumericOfAMillion)->Unit(benchmark::kMillisecond);
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("พบข้อผิดพลาด");
+const QString kPrintingErrorTitle = QStringLiteral("พบข้อผิดพลาด");
 
 QString textOf(ado::Recordset& rs, const QString& column)
 {

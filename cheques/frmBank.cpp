@@ -24,7 +24,7 @@ using namespace chequebox;
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("พบข้อผิดพลาด");
+const QString kBankErrorTitle = QStringLiteral("พบข้อผิดพลาด");
 constexpr int kCancelError = 32755;
 
 // Columns of the record, in box order: box 49 holds the logo's height and
@@ -400,7 +400,7 @@ bool frmBank::positionsWithinCheque()
                                   "ให้อยู่ภายในเช็ค")
                        .arg(lblLevel(box).Caption(), itemCaptions().at(int(selectedItem())), txtLevelData(box).Text())
                        .arg(limit),
-                   vb::vbExclamation, kErrorTitle);
+                   vb::vbExclamation, kBankErrorTitle);
         txtLevelData(box).SetFocus();
         return false;
     }
@@ -547,7 +547,7 @@ void frmBank::printTest()
     if (size != 0 && size != 1) {
         vb::MsgBox(QStringLiteral("แบบเช็ค \"%1\" ยังไม่ได้เลือกขนาดเช็ค กรุณาเลือกขนาดเช็คก่อนทดลองพิมพ์")
                        .arg(txtFieldData(1).Text()),
-                   vb::vbCritical, kErrorTitle);
+                   vb::vbCritical, kBankErrorTitle);
         return;
     }
     QString badColumn;
@@ -556,7 +556,7 @@ void frmBank::printTest()
     if (!layout) {
         vb::MsgBox(QStringLiteral("ค่า%1 ว่างหรือไม่ใช่ตัวเลข จึงทดลองพิมพ์เช็คไม่ได้ กรุณาแก้ไขแล้วกดปุ่ม บันทึก")
                        .arg(describeColumn(badColumn)),
-                   vb::vbCritical, kErrorTitle);
+                   vb::vbCritical, kBankErrorTitle);
         return;
     }
     gChequeLayout = *layout;
@@ -635,7 +635,7 @@ bool frmBank::beforeToolbarAction(RecordAction action)
         const int size = CboField(3).ListIndex();
         if (size != 0 && size != 1) {
             vb::MsgBox(QStringLiteral("กรุณาเลือกขนาดเช็ค (เล็กหรือใหญ่) ก่อนบันทึกแบบเช็ค"), vb::vbExclamation,
-                       kErrorTitle);
+                       kBankErrorTitle);
             CboField(3).SetFocus();
             return false;
         }

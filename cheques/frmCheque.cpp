@@ -26,7 +26,7 @@
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("พบข้อผิดพลาด");
+const QString kChequeErrorTitle = QStringLiteral("พบข้อผิดพลาด");
 // The coded refusals of Save.
 const QString kAmountNotAboveZero = QStringLiteral("11083");
 const QString kDateNoDate = QStringLiteral("11084");
@@ -34,8 +34,8 @@ const QString kNoTemplate = QStringLiteral("11085");
 const QString kNoWords = QStringLiteral("11086");
 
 constexpr int kRow = 420;
-constexpr int kBoxHeight = 315;
-constexpr int kLabelHeight = 285;
+constexpr int kChequeBoxHeight = 315;
+constexpr int kChequeLabelHeight = 285;
 
 // The id as the 16-bit number the item data is compared with; nothing
 // when it is none (an empty text included).
@@ -104,8 +104,8 @@ void frmCheque::labelledBox(int index, const QString& caption, int left, int top
     forms::Label& label = lblName.add(index, Frame1);
     label.setCaption(caption);
     label.setTag(QStringLiteral("10038"));
-    label.Move(left, top + 30, labelWidth - 60, kLabelHeight);
-    txtFieldData.add(index, Frame1).Move(left + labelWidth, top, boxWidth, kBoxHeight);
+    label.Move(left, top + 30, labelWidth - 60, kChequeLabelHeight);
+    txtFieldData.add(index, Frame1).Move(left + labelWidth, top, boxWidth, kChequeBoxHeight);
 }
 
 void frmCheque::hiddenBox(int index, const QString& caption)
@@ -132,22 +132,22 @@ void frmCheque::layOut()
     box(KeyBox).setAlignment(forms::vbCenter);
     labelledBox(DateBox, QStringLiteral("วันที่เช็ค"), 4560, top, 1200, 1455);
     box(DateBox).setAlignment(forms::vbCenter);
-    CmdField.add(CalendarButton, Frame1).Move(7245, top, 375, kBoxHeight);
+    CmdField.add(CalendarButton, Frame1).Move(7245, top, 375, kChequeBoxHeight);
     CmdField(CalendarButton).setCaption(QStringLiteral("..."));
 
     top += kRow;
     forms::Label& templateLabel = lblName.add(TemplateBox, Frame1);
     templateLabel.setCaption(QStringLiteral("เลือกแบบเช็ค"));
     templateLabel.setTag(QStringLiteral("10038"));
-    templateLabel.Move(240, top + 30, 1500, kLabelHeight);
-    CboField.add(TemplateBox, Frame1).Move(1800, top, 2700, kBoxHeight);
+    templateLabel.Move(240, top + 30, 1500, kChequeLabelHeight);
+    CboField.add(TemplateBox, Frame1).Move(1800, top, 2700, kChequeBoxHeight);
     CboField(TemplateBox).setStyle(forms::vbComboDropdownList);
     txtFieldData.add(TemplateBox, Frame1).setVisible(false);
     labelledBox(NumberBox, QStringLiteral("เลขที่เช็ค"), 4560, top, 1200, 1830);
 
     top += kRow;
     labelledBox(PayeeBox, QStringLiteral("เช็คสั่งจ่าย"), 240, top, 1560, 5445);
-    CmdField.add(PayeeListButton, Frame1).Move(7245, top, 375, kBoxHeight);
+    CmdField.add(PayeeListButton, Frame1).Move(7245, top, 375, kChequeBoxHeight);
     CmdField(PayeeListButton).setCaption(QStringLiteral("..."));
 
     top += kRow;
@@ -155,9 +155,9 @@ void frmCheque::layOut()
     box(AmountBox).setAlignment(forms::vbRightJustify);
     box(AmountBox).setDataFormat(QStringLiteral("#,##0.00"));
     lblBaht.setCaption(QStringLiteral("บาท"));
-    lblBaht.Move(3960, top + 30, 420, kLabelHeight);
+    lblBaht.Move(3960, top + 30, 420, kChequeLabelHeight);
     ChkField.add(EnglishBox, Frame1).setCaption(QStringLiteral("ภาษาอังกฤษ"));
-    ChkField(EnglishBox).Move(5760, top, 1860, kBoxHeight);
+    ChkField(EnglishBox).Move(5760, top, 1860, kChequeBoxHeight);
 
     top += kRow;
     labelledBox(WordsBox, QStringLiteral("เงินตัวอักษร "), 240, top, 1560, 5820);
@@ -165,11 +165,11 @@ void frmCheque::layOut()
 
     top += kRow;
     ChkField.add(BearerBox, Frame1).setCaption(QStringLiteral("ขีดค่าหรือผู้ถือ"));
-    ChkField(BearerBox).Move(1800, top, 1860, kBoxHeight);
+    ChkField(BearerBox).Move(1800, top, 1860, kChequeBoxHeight);
     ChkField.add(PayeeOnlyBox, Frame1).setCaption(QStringLiteral("A/C PAYEE ONLY"));
-    ChkField(PayeeOnlyBox).Move(3780, top, 1860, kBoxHeight);
+    ChkField(PayeeOnlyBox).Move(3780, top, 1860, kChequeBoxHeight);
     ChkField.add(CrossBox, Frame1).setCaption(QStringLiteral("ขีดคร่อม"));
-    ChkField(CrossBox).Move(5760, top, 1860, kBoxHeight);
+    ChkField(CrossBox).Move(5760, top, 1860, kChequeBoxHeight);
 
     hiddenBox(BearerBox, QStringLiteral("หรือผู้ถือ"));
     hiddenBox(PayeeOnlyBox, QStringLiteral("A/C PAYEE ONLY"));
@@ -179,7 +179,7 @@ void frmCheque::layOut()
     lblNote.setCaption(QStringLiteral(
         "หมายเหตุ : การใช้งานครั้งแรกให้สร้างแบบเช็คและตั้งค่าเครื่องพิมพ์ที่ใช้พิมพ์เช็คก่อน"));
     lblNote.setForeColor(0x000000FF);
-    lblNote.Move(180, Frame1.Top() + Frame1.Height() + 120, ScaleWidth() - 360, kLabelHeight);
+    lblNote.Move(180, Frame1.Top() + Frame1.Height() + 120, ScaleWidth() - 360, kChequeLabelHeight);
 }
 
 // --- load ---------------------------------------------------------------------------------
@@ -314,11 +314,11 @@ bool frmCheque::beforeToolbarAction(RecordAction action)
 bool frmCheque::saveChecks()
 {
     if (box(PayeeBox).Text().isEmpty()) {
-        vb::MsgBox(QStringLiteral("กรุณา ใส่ชื่อผู้รับเงิน"), vb::vbOKOnly + vb::vbExclamation, kErrorTitle);
+        vb::MsgBox(QStringLiteral("กรุณา ใส่ชื่อผู้รับเงิน"), vb::vbOKOnly + vb::vbExclamation, kChequeErrorTitle);
         return false;
     }
     if (box(AmountBox).Text().isEmpty()) {
-        vb::MsgBox(QStringLiteral("กรุณา ใส่จำนวนเงิน"), vb::vbOKOnly + vb::vbExclamation, kErrorTitle);
+        vb::MsgBox(QStringLiteral("กรุณา ใส่จำนวนเงิน"), vb::vbOKOnly + vb::vbExclamation, kChequeErrorTitle);
         return false;
     }
     const std::optional<Money> amount = cheque::ChequeAmount(box(AmountBox).Text());

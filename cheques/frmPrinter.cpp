@@ -15,13 +15,13 @@
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("พบข้อผิดพลาด");
+const QString kPrinterErrorTitle = QStringLiteral("พบข้อผิดพลาด");
 const QString kNoX = QStringLiteral("กรุณา ใส่ตำแหน่งเริ่ม X");
 const QString kNoY = QStringLiteral("กรุณา ใส่ตำแหน่งเริ่ม Y");
 const QString kNewOffset = QStringLiteral("10");
 
-constexpr int kBoxHeight = 315;
-constexpr int kLabelHeight = 285;
+constexpr int kPrinterBoxHeight = 315;
+constexpr int kPrinterLabelHeight = 285;
 constexpr int kKeyBackspace = 8;
 
 constexpr int kLandscape = 2;
@@ -62,12 +62,12 @@ void frmPrinter::offsetBox(forms::Frame& frame, int index, int spinner, const QS
     forms::Label& label = lblName.add(index, frame);
     label.setCaption(caption);
     label.setTag(tag);
-    label.Move(240, top + 30, 1260, kLabelHeight);
+    label.Move(240, top + 30, 1260, kPrinterLabelHeight);
     forms::TextBox& offset = txtFieldData.add(index, frame);
     offset.setAlignment(forms::vbCenter);
-    offset.Move(1560, top, 900, kBoxHeight);
+    offset.Move(1560, top, 900, kPrinterBoxHeight);
     forms::UpDown& spin = UpDown.add(spinner, frame);
-    spin.Move(2460, top, 255, kBoxHeight);
+    spin.Move(2460, top, 255, kPrinterBoxHeight);
     spin.setMin(kLeastOffset);
     spin.setMax(kMostOffset);
     spin.setBuddyControl(&offset);
@@ -87,15 +87,15 @@ void frmPrinter::layOut()
     forms::Label& keyLabel = lblName.add(KeyBox, Frame1);
     keyLabel.setCaption(QStringLiteral("รหัสเครื่องพิมพ์"));
     keyLabel.setTag(QStringLiteral("10038"));
-    keyLabel.Move(240, 330, 1500, kLabelHeight);
-    txtFieldData.add(KeyBox, Frame1).Move(1800, 300, 1215, kBoxHeight);
+    keyLabel.Move(240, 330, 1500, kPrinterLabelHeight);
+    txtFieldData.add(KeyBox, Frame1).Move(1800, 300, 1215, kPrinterBoxHeight);
     forms::Label& nameLabel = lblName.add(NameBox, Frame1);
     nameLabel.setCaption(QStringLiteral("ชื่อเครื่องพิมพ์"));
     nameLabel.setTag(QStringLiteral("11059"));
-    nameLabel.Move(240, 750, 1500, kLabelHeight);
-    txtFieldData.add(NameBox, Frame1).Move(1800, 720, 5895, kBoxHeight);
+    nameLabel.Move(240, 750, 1500, kPrinterLabelHeight);
+    txtFieldData.add(NameBox, Frame1).Move(1800, 720, 5895, kPrinterBoxHeight);
     CmdField.add(NameBox, Frame1).setCaption(QStringLiteral("..."));
-    CmdField(NameBox).Move(7725, 720, 375, kBoxHeight);
+    CmdField(NameBox).Move(7725, 720, 375, kPrinterBoxHeight);
 
     const int offsetsTop = frameTop + 1200;
     const int half = (width - 60) / 2;
@@ -134,7 +134,7 @@ void frmPrinter::layOut()
     for (const auto& sample : samples) {
         forms::Label& label = lblSample.add(i++, fraSample);
         label.setCaption(QString::fromUtf8(sample.caption));
-        label.Move(sample.left, sample.top, sample.width, kLabelHeight);
+        label.Move(sample.left, sample.top, sample.width, kPrinterLabelHeight);
     }
 }
 
@@ -179,11 +179,11 @@ void frmPrinter::CmdField_Click(int Index)
 bool frmPrinter::offsetsTyped(int xBox, int yBox)
 {
     if (box(xBox).Text().isEmpty()) {
-        vb::MsgBox(kNoX, vb::vbOKOnly + vb::vbExclamation, kErrorTitle);
+        vb::MsgBox(kNoX, vb::vbOKOnly + vb::vbExclamation, kPrinterErrorTitle);
         return false;
     }
     if (box(yBox).Text().isEmpty()) {
-        vb::MsgBox(kNoY, vb::vbOKOnly + vb::vbExclamation, kErrorTitle);
+        vb::MsgBox(kNoY, vb::vbOKOnly + vb::vbExclamation, kPrinterErrorTitle);
         return false;
     }
     return true;
@@ -194,11 +194,11 @@ bool frmPrinter::beforeToolbarAction(RecordAction action)
     if (action != RecordAction::Save)
         return true;
     if (box(SmallXBox).Text().isEmpty() || box(LargeXBox).Text().isEmpty()) {
-        vb::MsgBox(kNoX, vb::vbOKOnly + vb::vbExclamation, kErrorTitle);
+        vb::MsgBox(kNoX, vb::vbOKOnly + vb::vbExclamation, kPrinterErrorTitle);
         return false;
     }
     if (box(SmallYBox).Text().isEmpty() || box(LargeYBox).Text().isEmpty()) {
-        vb::MsgBox(kNoY, vb::vbOKOnly + vb::vbExclamation, kErrorTitle);
+        vb::MsgBox(kNoY, vb::vbOKOnly + vb::vbExclamation, kPrinterErrorTitle);
         return false;
     }
     return true;
@@ -257,7 +257,7 @@ void frmPrinter::printOutline(int xBox, int yBox)
         }
     }
     if (!ready) {
-        vb::MsgBox(frmSelectPrinter2::printerNotFoundText(), vb::vbOKOnly + vb::vbCritical, kErrorTitle);
+        vb::MsgBox(frmSelectPrinter2::printerNotFoundText(), vb::vbOKOnly + vb::vbCritical, kPrinterErrorTitle);
         return;
     }
     try {
@@ -268,6 +268,6 @@ void frmPrinter::printOutline(int xBox, int yBox)
         if (printer.documentOpen())
             printer.KillDoc();
         vb::MsgBox(QStringLiteral("พิมพ์ทดสอบไม่สำเร็จ: ") + e.description(), vb::vbOKOnly + vb::vbCritical,
-                   kErrorTitle);
+                   kPrinterErrorTitle);
     }
 }

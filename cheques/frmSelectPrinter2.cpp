@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("พบข้อผิดพลาด");
+const QString kSelectPrinterErrorTitle = QStringLiteral("พบข้อผิดพลาด");
 constexpr int kPaperA4 = 9;
 
 // A printer of table Printer: its margins, or none when the row is missing
@@ -118,7 +118,7 @@ void frmSelectPrinter2::OKButton_Click()
         ~Done() { printing = false; }
     } done{m_printing};
 
-    const auto refuse = [](const QString& message) { vb::MsgBox(message, vb::vbCritical, kErrorTitle); };
+    const auto refuse = [](const QString& message) { vb::MsgBox(message, vb::vbCritical, kSelectPrinterErrorTitle); };
     // The chosen printer: its row, its margins read now, and the installed
     // printer of exactly that name. Anything missing sends nothing.
     const QString name = Combo1.ListIndex() >= 0 ? Combo1.Text() : QString();

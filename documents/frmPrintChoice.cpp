@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kServices = QStringLiteral("บริการ");
+const QString kServicesItemType = QStringLiteral("บริการ");
 
 // Empties a global text when it goes out of scope, also on a failure.
 struct Emptied {
@@ -82,7 +82,7 @@ frmPrintChoice::~frmPrintChoice() = default;
 
 void frmPrintChoice::Form_Load()
 {
-    if (itemType == kServices) {
+    if (itemType == kServicesItemType) {
         deliveryNoteCheck.setVisible(false);
         Label3.setVisible(false);
     }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr qint32 Grey = 0x00808080;
 constexpr qint32 White = 0x00FFFFFF;
-constexpr int kOneLine = 315;
+constexpr int kTwinLinesOneLine = 315;
 
 const QString ReasonCaptions[] = {
     QStringLiteral("1. ลาออก"),
@@ -62,7 +62,7 @@ void TwinLinesPanel::layOutControls()
     Label1.setCaption(QStringLiteral("เลือกรายชื่อพนักงาน"));
     Label1.Move(120, 300, 1800, 285);
     CboEmployee.setStyle(forms::vbComboDropdownList);
-    CboEmployee.Move(1980, 270, 3600, kOneLine);
+    CboEmployee.Move(1980, 270, 3600, kTwinLinesOneLine);
     CmdAdd.setCaption(QStringLiteral("เพิ่มรายการ"));
     CmdAdd.Move(5700, 240, 1300, 375);
     CmdDelete.setCaption(QStringLiteral("ลบรายการ"));
@@ -100,8 +100,8 @@ void TwinLinesPanel::setUpEditors()
     if (m_layout.kind == twinlines::TwinKind::Registration) {
         TextLastCompanyName = std::make_unique<forms::TextBox>(m_frame, QStringLiteral("TextLastCompanyName"));
         TextOtherCompanyName = std::make_unique<forms::TextBox>(m_frame, QStringLiteral("TextOtherCompanyName"));
-        TextLastCompanyName->Move(0, 0, 1200, kOneLine);
-        TextOtherCompanyName->Move(0, 0, 1200, kOneLine);
+        TextLastCompanyName->Move(0, 0, 1200, kTwinLinesOneLine);
+        TextOtherCompanyName->Move(0, 0, 1200, kTwinLinesOneLine);
         controls.boxes[3] = TextLastCompanyName.get();
         controls.boxes[7] = TextOtherCompanyName.get();
     }

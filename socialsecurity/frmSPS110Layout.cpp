@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kOneLine = 315;
-constexpr int kLabelHeight = 285;
+constexpr int kSps110OneLine = 315;
+constexpr int kSps110LabelHeight = 285;
 constexpr int kOptionPitch = 400;
 
 }  // namespace
@@ -19,14 +19,14 @@ void frmSPS110::layOutPeriodAndMedium()
     Frame8.Move(120, top, 3600, 1180);
     forms::Label& month = lblName.add(23, Frame8);
     month.setCaption(QStringLiteral("ประจำเดือน"));
-    month.Move(160, 360, 1000, kLabelHeight);
+    month.Move(160, 360, 1000, kSps110LabelHeight);
     CboMonth.setStyle(forms::vbComboDropdownList);
-    CboMonth.Move(1200, 330, 2200, kOneLine);
+    CboMonth.Move(1200, 330, 2200, kSps110OneLine);
     forms::Label& year = lblName.add(25, Frame8);
     year.setCaption(QStringLiteral("ปี พ.ศ."));
-    year.Move(160, 760, 1000, kLabelHeight);
+    year.Move(160, 760, 1000, kSps110LabelHeight);
     CboYear.setStyle(forms::vbComboDropdownList);
-    CboYear.Move(1200, 730, 2200, kOneLine);
+    CboYear.Move(1200, 730, 2200, kSps110OneLine);
 
     // The options stand one above the other, each beside its detail box
     // in Frame5.
@@ -41,9 +41,9 @@ void frmSPS110::layOutPeriodAndMedium()
     const int details[] = {BoxType1Detail, BoxType2Detail, -1, BoxType4Detail};
     for (int i = 0; i < 4; ++i) {
         options[i]->setCaption(captions[i]);
-        options[i]->Move(120, 15 + i * kOptionPitch, 2700, kLabelHeight);
+        options[i]->Move(120, 15 + i * kOptionPitch, 2700, kSps110LabelHeight);
         if (details[i] >= 0)
-            txtFieldData.add(details[i], Frame5).Move(160, kFirstRow + i * kOptionPitch, 4720, kOneLine);
+            txtFieldData.add(details[i], Frame5).Move(160, kFirstRow + i * kOptionPitch, 4720, kSps110OneLine);
     }
 }
 
@@ -53,13 +53,13 @@ void frmSPS110::layOutEmployees()
     Frame1.Move(120, 480, 11760, height);
     Label1.setCaption(QStringLiteral("ข้อมูลของเดือน ดดดด ปี ปปปป"));
     Label1.setFontBold(true);
-    Label1.Move(120, 260, 6400, kLabelHeight);
+    Label1.Move(120, 260, 6400, kSps110LabelHeight);
     SelectAll.setCaption(QStringLiteral("เลือกทั้งหมด"));
     SelectAll.setForeColor(0x00C00000);
-    SelectAll.Move(8600, 260, 1300, kLabelHeight);
+    SelectAll.Move(8600, 260, 1300, kSps110LabelHeight);
     ClearAll.setCaption(QStringLiteral("ยกเลิกทั้งหมด"));
     ClearAll.setForeColor(0x00C00000);
-    ClearAll.Move(10000, 260, 1500, kLabelHeight);
+    ClearAll.Move(10000, 260, 1500, kSps110LabelHeight);
     const int totalsTop = height - 920;
     MSHFlexGrid1.Move(100, 600, 11580, totalsTop - 720);
 
@@ -67,9 +67,9 @@ void frmSPS110::layOutEmployees()
         forms::Label& name = lblName.add(label, Frame1);
         name.setCaption(caption);
         name.setAlignment(forms::vbRightJustify);
-        name.Move(left, top + 30, 3000, kLabelHeight);
+        name.Move(left, top + 30, 3000, kSps110LabelHeight);
         forms::TextBox& entry = txtFieldData.add(box, Frame1);
-        entry.Move(left + 3060, top, 1900, kOneLine);
+        entry.Move(left + 3060, top, 1900, kSps110OneLine);
         entry.setAlignment(forms::vbRightJustify);
         entry.setDataFormat(QStringLiteral("#,##0.00"));
         entry.setLocked(true);

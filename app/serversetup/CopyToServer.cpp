@@ -17,7 +17,7 @@ using Entry = ado::SqliteFileSnapshot::Entry;
 // The one statement that made a table or index of the file, in
 // PostgreSQL's form. The file's catalogue is not trusted: text after the
 // statement, or a statement of another kind, is refused.
-QString converted(const Entry& entry)
+QString convertedEntry(const Entry& entry)
 {
     try {
         return ado::postgresStatement(entry.sql, entry.kind == Entry::Kind::Table ? ado::SchemaObject::Table
@@ -71,7 +71,7 @@ void copyToServer(CopyRequest request)
                                             "Nothing was created.")
                                  .arg(entry.kind == Entry::Kind::View ? QStringLiteral("view") : QStringLiteral("trigger"),
                                       entry.name));
-        statements << converted(entry);
+        statements << convertedEntry(entry);
     }
 
     NewServerDatabase(request.server, request.names).create([&](ServerConnection& db) {

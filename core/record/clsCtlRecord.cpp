@@ -42,7 +42,7 @@ bool isOneOf(RecordAction action, std::initializer_list<RecordAction> actions)
     return std::find(actions.begin(), actions.end(), action) != actions.end();
 }
 
-QString errorText(const vb::Error& e)
+QString recordErrorText(const vb::Error& e)
 {
     return e.description() + QStringLiteral("Number: ") + QString::number(e.number());
 }
@@ -82,7 +82,7 @@ QString clsCtlRecord::windowName() const
 
 void clsCtlRecord::trace(qint16 level, const QString& tag, const vb::Error& error) const
 {
-    WriteTrace(level, windowName() + tag + errorText(error));
+    WriteTrace(level, windowName() + tag + recordErrorText(error));
 }
 
 void clsCtlRecord::Initialize(const QString& sSql, RecordWindow& window, const std::vector<vb::Variant>& parameters)
@@ -307,7 +307,7 @@ vb::Variant proposal(const QString& window, const QString& tag, const std::funct
             vb::Raise(91, QStringLiteral("The database is not open."));
         return read();
     } catch (const vb::Error& e) {
-        WriteTrace(40, window + tag + errorText(e));
+        WriteTrace(40, window + tag + recordErrorText(e));
         return vb::Variant(qint32(1));
     }
 }
@@ -485,7 +485,7 @@ bool clsCtlRecord::runAction(RecordAction action)
     } catch (...) {
         const vb::Error e = vb::toError(std::current_exception());
         WriteTrace(10, windowName() + QStringLiteral("[ControlData:") + key + QStringLiteral("]: ")
-                           + errorText(e));
+                           + recordErrorText(e));
         m_engine.markError();
         vb::MsgBox(ActionFailureText(key, e, action == A::Delete ? DatabaseStep::Delete : DatabaseStep::Save),
                    vb::vbOKOnly);

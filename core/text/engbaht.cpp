@@ -17,7 +17,7 @@ const char* const kTens[] = {"", "", "Twenty ", "Thirty ", "Forty ", "Fifty ", "
                              "Eighty ", "Ninety "};
 
 // No scale word beyond "Billion ".
-constexpr int kMaxDigits = 12;
+constexpr int kEnglishMaxDigits = 12;
 
 QString number(int n) { return QString::fromLatin1(kNumber[n]); }
 
@@ -37,10 +37,10 @@ QString groupWords(int value)
 }
 
 // The words of an amount given as its whole digits and its two cents digits.
-QString spell(const QString& whole, const QString& cents)
+QString spellEnglish(const QString& whole, const QString& cents)
 {
     const int length = int(whole.size());
-    if (length > kMaxDigits)
+    if (length > kEnglishMaxDigits)
         return {};
 
     static const char* const scales[] = {"", "Thousand ", "Million ", "Billion "};
@@ -72,7 +72,7 @@ QString EngBahtText(double amount)
     if (amount <= 0)
         return {};
     const QString text = vb::Trim(vb::FormatNumber(amount, QStringLiteral("#########0.00")));
-    return spell(text.left(text.size() - 3), text.right(2));
+    return spellEnglish(text.left(text.size() - 3), text.right(2));
 }
 
 QString EngBahtText(const Money& amount)
@@ -80,5 +80,5 @@ QString EngBahtText(const Money& amount)
     if (amount.isNegative() || amount.isZero())
         return {};
     const qint64 cents = amount.rounded(2, Money::Rounding::HalfAwayFromZero).scaled() / 100;
-    return spell(QString::number(cents / 100), QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0')));
+    return spellEnglish(QString::number(cents / 100), QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0')));
 }

@@ -18,7 +18,7 @@ constexpr int kDescriptionLength = 1000;
 constexpr int kUomLength = 20;  // the line table's ItemUOM
 // The line table's ItemQuantity, ItemUnitPrice and ItemAmount.
 constexpr int kAmountLength = doctotals::kAmountWidth;
-constexpr int kVerticalScrollBar = 2;
+constexpr int kDescriptionVerticalScrollBar = 2;
 
 constexpr int kKeyMinus = 45;
 constexpr int kKeyPoint = 46;
@@ -53,7 +53,7 @@ void LineEntry::setUpBoxes()
     m_c.txtFieldListName.setMaxLength(kNameLength);
     m_c.txtFieldListName.setAlignment(forms::vbLeftJustify);
     m_c.txtFieldDescription.setMultiLine(true);
-    m_c.txtFieldDescription.setScrollBars(kVerticalScrollBar);
+    m_c.txtFieldDescription.setScrollBars(kDescriptionVerticalScrollBar);
     m_c.txtFieldDescription.setMaxLength(kDescriptionLength);
     m_c.txtFieldAmount.setAlignment(forms::vbCenter);
     m_c.txtFieldAmount.setMaxLength(kAmountLength);

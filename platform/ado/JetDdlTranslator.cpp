@@ -18,7 +18,7 @@ QString join(const QStringList& parts)
 }
 
 // Reads rows of a query on the schema, each as a list of texts.
-QList<QStringList> schemaRows(SharedDatabase* db, const char* sql, const QString& name)
+QList<QStringList> queryRows(SharedDatabase* db, const char* sql, const QString& name)
 {
     QList<QStringList> rows;
     try {
@@ -356,7 +356,7 @@ QStringList JetDdlTranslator::alterColumn(const QString& table)
     if (!m_db)
         m_tokens.fail(QStringLiteral("ALTER COLUMN needs the database it changes"));
 
-    const QList<QStringList> tables = schemaRows(
+    const QList<QStringList> tables = queryRows(
         m_db, "SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE", table);
     if (tables.isEmpty())
         throw JetSyntaxError(QStringLiteral("no such table: %1").arg(table), 0);
@@ -436,11 +436,11 @@ QStringList JetDdlTranslator::alterColumn(const QString& table)
     result << QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(rebuilt, quotedTable);
     // An auto-number counter goes on from where it was, not from the largest row.
     const bool hasCounters =
-        !schemaRows(m_db, "SELECT 1 FROM sqlite_schema WHERE name = ?1", QStringLiteral("sqlite_sequence")).isEmpty();
+        !queryRows(m_db, "SELECT 1 FROM sqlite_schema WHERE name = ?1", QStringLiteral("sqlite_sequence")).isEmpty();
     const QList<QStringList> counters = hasCounters
-        ? schemaRows(m_db, "SELECT seq FROM sqlite_sequence WHERE name = ?1", storedName)
+        ? queryRows(m_db, "SELECT seq FROM sqlite_sequence WHERE name = ?1", storedName)
         : QList<QStringList>();
-    const QList<QStringList> others = schemaRows(
+    const QList<QStringList> others = queryRows(
         m_db, "SELECT sql FROM sqlite_schema WHERE tbl_name = ?1 AND type IN ('index', 'trigger') AND sql IS NOT NULL",
         storedName);
     if (!counters.isEmpty()) {

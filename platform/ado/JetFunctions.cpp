@@ -660,7 +660,7 @@ void failFrom(sqlite3_context* context, const vb::Error& error, const char* jetN
 
 // Runs a function body; a run-time error it raises fails the statement
 // with the old engine's message and the call that failed.
-void guarded(sqlite3_context* context, int argc, sqlite3_value** argv)
+void guardedScalar(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     const auto* scalar = static_cast<const Scalar*>(sqlite3_user_data(context));
     try {
@@ -686,7 +686,7 @@ void JetFunctions::registerOn(sqlite3* db)
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     for (const Scalar& scalar : scalars) {
-        sqlite3_create_function_v2(db, scalar.name, scalar.args, flags, const_cast<Scalar*>(&scalar), guarded,
+        sqlite3_create_function_v2(db, scalar.name, scalar.args, flags, const_cast<Scalar*>(&scalar), guardedScalar,
                                    nullptr, nullptr, nullptr);
     }
     JetColumnTypes* types = JetColumnTypes::create(db);

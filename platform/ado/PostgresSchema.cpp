@@ -12,7 +12,7 @@ namespace ado {
 
 namespace {
 
-struct Token {
+struct SchemaToken {
     enum class Kind { Word, Name, Text, Number, Symbol };
     Kind kind;
     QString text;  // a name without its quotes; a text literal with its quotes
@@ -24,7 +24,7 @@ struct Token {
     bool isSymbol(char symbol) const { return kind == Kind::Symbol && text == QLatin1Char(symbol); }
 };
 
-using Statement = std::vector<Token>;
+using SchemaStatement = std::vector<SchemaToken>;
 
 [[noreturn]] void fail(const QString& what)
 {
@@ -33,9 +33,9 @@ using Statement = std::vector<Token>;
 }
 
 // Splits the script into statements of tokens; comments are dropped.
-std::vector<Statement> statementsOf(const QString& script)
+std::vector<SchemaStatement> statementsOf(const QString& script)
 {
-    std::vector<Statement> statements(1);
+    std::vector<SchemaStatement> statements(1);
     const qsizetype size = script.size();
     qsizetype at = 0;
     const auto closing = [&](QChar mark, qsizetype from) {
@@ -73,16 +73,16 @@ std::vector<Statement> statementsOf(const QString& script)
                 statements.emplace_back();
             ++at;
         } else if (c == u'\'') {
-            statements.back().push_back({Token::Kind::Text, QuoteText(closing(c, at))});
+            statements.back().push_back({SchemaToken::Kind::Text, QuoteText(closing(c, at))});
         } else if (c == u'"' || c == u'`') {
-            statements.back().push_back({Token::Kind::Name, closing(c, at)});
+            statements.back().push_back({SchemaToken::Kind::Name, closing(c, at)});
         } else if (c == u'[') {
-            statements.back().push_back({Token::Kind::Name, closing(QLatin1Char(']'), at)});
+            statements.back().push_back({SchemaToken::Kind::Name, closing(QLatin1Char(']'), at)});
         } else if (c.isLetter() || c == u'_') {
             const qsizetype from = at;
             while (at < size && (script.at(at).isLetterOrNumber() || script.at(at) == u'_'))
                 ++at;
-            statements.back().push_back({Token::Kind::Word, script.mid(from, at - from)});
+            statements.back().push_back({SchemaToken::Kind::Word, script.mid(from, at - from)});
         } else if (c.isDigit() || (c == u'.' && at + 1 < size && script.at(at + 1).isDigit())) {
             const qsizetype from = at;
             while (at < size && (script.at(at).isLetterOrNumber() || script.at(at) == u'.'))
@@ -92,13 +92,13 @@ std::vector<Statement> statementsOf(const QString& script)
             static const QRegularExpression plain(QStringLiteral("^(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
             if (!plain.match(number).hasMatch())
                 fail(QStringLiteral("the number %1").arg(number));
-            statements.back().push_back({Token::Kind::Number, number});
+            statements.back().push_back({SchemaToken::Kind::Number, number});
         } else {
             // Only the punctuation of the DDL's forms; any other ($, \, :, ...)
             // could start a form of PostgreSQL's own.
             if (!QStringLiteral("(),-+.").contains(c))
                 fail(QStringLiteral("the sign %1").arg(c));
-            statements.back().push_back({Token::Kind::Symbol, QString(c)});
+            statements.back().push_back({SchemaToken::Kind::Symbol, QString(c)});
             ++at;
         }
     }
@@ -107,26 +107,26 @@ std::vector<Statement> statementsOf(const QString& script)
     return statements;
 }
 
-QString nameOf(const Token& token)
+QString nameOf(const SchemaToken& token)
 {
-    if (token.kind != Token::Kind::Word && token.kind != Token::Kind::Name)
+    if (token.kind != SchemaToken::Kind::Word && token.kind != SchemaToken::Kind::Name)
         fail(QStringLiteral("a name was expected at %1").arg(token.text));
     return QuoteName(token.text.toLower());
 }
 
 // The tokens from..to written back as PostgreSQL reads them: names quoted,
 // keywords in capitals, texts and numbers as they are.
-QString written(const Statement& s, size_t from, size_t to, bool wordsAreNames)
+QString written(const SchemaStatement& s, size_t from, size_t to, bool wordsAreNames)
 {
     QString out;
     for (size_t i = from; i < to; ++i) {
-        const Token& t = s[i];
+        const SchemaToken& t = s[i];
         QString piece;
         switch (t.kind) {
-        case Token::Kind::Word:
+        case SchemaToken::Kind::Word:
             piece = wordsAreNames && !t.is("null") && !t.is("asc") && !t.is("desc") ? nameOf(t) : t.text.toUpper();
             break;
-        case Token::Kind::Name:
+        case SchemaToken::Kind::Name:
             piece = nameOf(t);
             break;
         default:
@@ -141,7 +141,7 @@ QString written(const Statement& s, size_t from, size_t to, bool wordsAreNames)
 }
 
 // The parts of a parenthesised list at its outer level: [from, to) pairs.
-std::vector<std::pair<size_t, size_t>> listParts(const Statement& s, size_t open, size_t* close)
+std::vector<std::pair<size_t, size_t>> listParts(const SchemaStatement& s, size_t open, size_t* close)
 {
     std::vector<std::pair<size_t, size_t>> parts;
     int depth = 0;
@@ -164,9 +164,9 @@ std::vector<std::pair<size_t, size_t>> listParts(const Statement& s, size_t open
 }
 
 // A column's type and constraints.
-QString columnDefinition(const Statement& s, size_t from, size_t to)
+QString columnDefinition(const SchemaStatement& s, size_t from, size_t to)
 {
-    const Token& first = s[from];
+    const SchemaToken& first = s[from];
     if (first.is("primary") || first.is("unique") || first.is("constraint") || first.is("foreign")
         || first.is("check")) {
         // A table constraint: its names are in the parenthesised lists.
@@ -180,14 +180,14 @@ QString columnDefinition(const Statement& s, size_t from, size_t to)
     }
     QString out = nameOf(first) + QLatin1Char(' ');
     size_t i = from + 1;
-    if (i >= to || s[i].kind != Token::Kind::Word)
+    if (i >= to || s[i].kind != SchemaToken::Kind::Word)
         fail(QStringLiteral("the column %1 has no type").arg(first.text));
     const QString type = s[i++].text.toUpper();
     if (type == QLatin1String("VARCHAR") || type == QLatin1String("CHAR") || type == QLatin1String("TEXT")
         || type == QLatin1String("LONGTEXT")) {
         QString size;
         if (i + 2 < to && s[i].isSymbol('(') && s[i + 2].isSymbol(')')) {
-            if (s[i + 1].kind != Token::Kind::Number)
+            if (s[i + 1].kind != SchemaToken::Kind::Number)
                 fail(QStringLiteral("the size of the column %1").arg(first.text));
             size = s[i + 1].text;
             i += 3;
@@ -216,17 +216,17 @@ QString columnDefinition(const Statement& s, size_t from, size_t to)
         fail(QStringLiteral("the type %1 of the column %2").arg(type, first.text));
     }
     for (; i < to; ++i) {
-        const Token& t = s[i];
+        const SchemaToken& t = s[i];
         if (t.is("collate") && i + 1 < to) {
             if (!s[i + 1].is("nocase"))
                 fail(QStringLiteral("the collation %1 of the column %2").arg(s[i + 1].text, first.text));
             out += QLatin1String(" COLLATE jet_thai");
             ++i;
-        } else if (t.kind == Token::Kind::Word) {
+        } else if (t.kind == SchemaToken::Kind::Word) {
             out += QLatin1Char(' ') + t.text.toUpper();
-        } else if (t.isSymbol('-') && i + 1 < to && s[i + 1].kind == Token::Kind::Number) {
+        } else if (t.isSymbol('-') && i + 1 < to && s[i + 1].kind == SchemaToken::Kind::Number) {
             out += QLatin1String(" -") + s[++i].text;  // a negative default
-        } else if (t.kind == Token::Kind::Name) {
+        } else if (t.kind == SchemaToken::Kind::Name) {
             fail(QStringLiteral("a name in the definition of the column %1").arg(first.text));
         } else {
             out += QLatin1Char(' ') + t.text;
@@ -235,7 +235,7 @@ QString columnDefinition(const Statement& s, size_t from, size_t to)
     return out;
 }
 
-QString createTable(const Statement& s)
+QString createTable(const SchemaStatement& s)
 {
     // CREATE TABLE name ( parts )
     if (s.size() < 5 || !s[3].isSymbol('('))
@@ -249,7 +249,7 @@ QString createTable(const Statement& s)
     return QStringLiteral("CREATE TABLE %1 (\n%2\n)").arg(nameOf(s[2]), parts.join(QLatin1String(",\n")));
 }
 
-QString createIndex(const Statement& s)
+QString createIndex(const SchemaStatement& s)
 {
     // CREATE [UNIQUE] INDEX name ON table ( columns )
     size_t i = 1;
@@ -271,20 +271,20 @@ QString createIndex(const Statement& s)
 
 // One value of a row: a text, a number (maybe negative), NULL, TRUE or
 // FALSE; nothing else, so no two tokens are ever read as one.
-QString rowValue(const Statement& s, size_t from, size_t to, const QString& table)
+QString rowValue(const SchemaStatement& s, size_t from, size_t to, const QString& table)
 {
     const bool negative = to == from + 2 && s[from].isSymbol('-');
-    const Token* t = to == from + 1 ? &s[from] : negative ? &s[from + 1] : nullptr;
-    if (t && negative && t->kind == Token::Kind::Number)
+    const SchemaToken* t = to == from + 1 ? &s[from] : negative ? &s[from + 1] : nullptr;
+    if (t && negative && t->kind == SchemaToken::Kind::Number)
         return QLatin1Char('-') + t->text;
-    if (t && !negative && (t->kind == Token::Kind::Text || t->kind == Token::Kind::Number))
+    if (t && !negative && (t->kind == SchemaToken::Kind::Text || t->kind == SchemaToken::Kind::Number))
         return t->text;
     if (t && !negative && (t->is("null") || t->is("true") || t->is("false")))
         return t->text.toUpper();
     fail(QStringLiteral("a value for %1 that is no text, number or NULL").arg(table));
 }
 
-QString insert(const Statement& s)
+QString insert(const SchemaStatement& s)
 {
     // INSERT INTO table [( columns )] VALUES (...), (...)
     if (s.size() < 4 || !s[1].is("into"))
@@ -325,7 +325,7 @@ QString postgresSchema(const QString& sqliteScript)
 {
     QStringList out;
     bool rows = false;
-    for (const Statement& s : statementsOf(sqliteScript)) {
+    for (const SchemaStatement& s : statementsOf(sqliteScript)) {
         if (s[0].is("create") && s.size() > 2 && s[1].is("table")) {
             out << createTable(s);
         } else if (s[0].is("create") && s.size() > 2 && (s[1].is("index") || s[1].is("unique"))) {
@@ -344,10 +344,10 @@ QString postgresSchema(const QString& sqliteScript)
 
 QString postgresStatement(const QString& sqliteStatement, SchemaObject expected)
 {
-    const std::vector<Statement> statements = statementsOf(sqliteStatement);
+    const std::vector<SchemaStatement> statements = statementsOf(sqliteStatement);
     if (statements.size() != 1)
         fail(QStringLiteral("%1 statements where one was expected").arg(statements.size()));
-    const Statement& s = statements[0];
+    const SchemaStatement& s = statements[0];
     const bool create = s.size() > 2 && s[0].is("create");
     if (expected == SchemaObject::Table && create && s[1].is("table"))
         return createTable(s);
@@ -359,7 +359,7 @@ QString postgresStatement(const QString& sqliteStatement, SchemaObject expected)
 
 QString postgresColumnType(const QString& sqliteType)
 {
-    const std::vector<Statement> statements = statementsOf(QLatin1String("c ") + sqliteType);
+    const std::vector<SchemaStatement> statements = statementsOf(QLatin1String("c ") + sqliteType);
     if (statements.size() != 1)
         fail(QStringLiteral("the type %1").arg(sqliteType));
     // Without the column's name and the blank after it.

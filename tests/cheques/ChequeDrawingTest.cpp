@@ -10,8 +10,6 @@ using namespace chequetest;
 
 namespace {
 
-constexpr double kTolerance = 0.1;
-
 ChequeLayout defaultLayout()
 {
     const QString f = QStringLiteral("AngsanaUPC");
@@ -47,13 +45,6 @@ struct Drawing : ChequeFixture {
         p.EndDoc();
     }
 };
-
-void expectAt(const PrinterCall* call, double x, double y)
-{
-    ASSERT_NE(call, nullptr);
-    EXPECT_NEAR(call->rect.left(), x, kTolerance);
-    EXPECT_NEAR(call->rect.top(), y, kTolerance);
-}
 
 }  // namespace
 

@@ -13,8 +13,6 @@ using namespace chequetest;
 
 namespace {
 
-constexpr double kTolerance = 0.1;
-
 struct PrintDialog : EngineChequeFixture {
     frmSelectPrinter2& dialog(ChequePrintType type = ChequePrintType::TestPage)
     {
@@ -50,13 +48,6 @@ struct Register : ChequeDrawer {
         ::DoPrintReal(p, m, dateFormatType, request);
     }
 };
-
-void expectAt(const PrinterCall* call, double x, double y)
-{
-    ASSERT_NE(call, nullptr);
-    EXPECT_NEAR(call->rect.left(), x, kTolerance);
-    EXPECT_NEAR(call->rect.top(), y, kTolerance);
-}
 
 }  // namespace
 

@@ -13,12 +13,8 @@
 namespace {
 
 using chequewindows::EngineChequeWindowFixture;
+using chequewindows::key;
 using recordtest::click;
-
-QString key(RecordAction action)
-{
-    return RecordToolbar::Key(action);
-}
 
 struct ChequeRecords : EngineChequeWindowFixture {
     void setUpOn(TestEngine engine) override

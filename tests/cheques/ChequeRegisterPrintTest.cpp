@@ -17,7 +17,7 @@ namespace {
 using chequewindows::ChequeWindowFixture;
 using recordtest::click;
 
-constexpr double kTolerance = 0.1;
+constexpr double kPlacedTolerance = 0.1;
 
 struct ChequeRegisterPrint : chequewindows::EngineChequeWindowFixture {
     void setUpOn(TestEngine engine) override
@@ -118,8 +118,8 @@ TEST_P(ChequeRegisterPrint, AChequeOf1500PrintsAtTheTemplatePlusEightAndTheOffse
             SCOPED_TRACE(p.text);
             const printer::PrinterCall* call = textAt(QString::fromUtf8(p.text));
             ASSERT_NE(call, nullptr);
-            EXPECT_NEAR(call->rect.left(), p.x, kTolerance);
-            EXPECT_NEAR(call->rect.top(), p.y, kTolerance);
+            EXPECT_NEAR(call->rect.left(), p.x, kPlacedTolerance);
+            EXPECT_NEAR(call->rect.top(), p.y, kPlacedTolerance);
         }
         EXPECT_TRUE(QFile::exists(pdfPath()));
         EXPECT_FALSE(printer::Printer::current().documentOpen());

@@ -16,13 +16,9 @@
 namespace {
 
 using chequewindows::ChequeWindowFixture;
+using chequewindows::key;
 using recordtest::click;
 using recordtest::enabledButtons;
-
-QString key(RecordAction action)
-{
-    return RecordToolbar::Key(action);
-}
 
 struct ChequeRegister : chequewindows::EngineChequeWindowFixture {
     void setUpOn(TestEngine engine) override

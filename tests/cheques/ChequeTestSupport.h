@@ -8,11 +8,7 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
+#include "QStringPrinting.h"
 #include "WindowFixture.h"
 
 #include "cheques/ChequePrinting.h"
@@ -188,6 +184,17 @@ inline QSizeF measured(const ChequeTextItem& item, const QString& text)
     probe.setFontSize(item.FontSize);
     probe.setFontName(item.Font);
     return {probe.TextWidth(text), probe.TextHeight(text)};
+}
+
+// How near a drawn position comes to the one expected, in millimetres.
+inline constexpr double kTolerance = 0.1;
+
+// A call drawn with its top left corner at x, y.
+inline void expectAt(const PrinterCall* call, double x, double y)
+{
+    ASSERT_NE(call, nullptr);
+    EXPECT_NEAR(call->rect.left(), x, kTolerance);
+    EXPECT_NEAR(call->rect.top(), y, kTolerance);
 }
 
 }  // namespace chequetest

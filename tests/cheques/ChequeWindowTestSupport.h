@@ -9,6 +9,8 @@
 #include "RecordTestSupport.h"
 #include "WindowFixture.h"
 
+#include "core/record/RecordToolbar.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -43,5 +45,11 @@ using EngineChequeWindowFixture = windowtest::OnBothEngines<ChequeWindowFixture>
 
 using recordtest::click;
 using recordtest::enabledButtons;
+
+// The toolbar button of an action, as click() takes it.
+inline QString key(RecordAction action)
+{
+    return RecordToolbar::Key(action);
+}
 
 }  // namespace chequewindows

@@ -18,16 +18,12 @@
 namespace {
 
 using chequewindows::ChequeWindowFixture;
+using chequewindows::key;
 using recordtest::click;
 using recordtest::enabledButtons;
 
 const QString kNotFound = QStringLiteral(" ไม่พบเครื่องพิมพ์นี้อยู่ในระบบ, กรุณาเลือกเครื่องพิมพ์ใหม่!!!");
 const QString kQuestion = QStringLiteral("คุณต้องการจะพิมพ์ทดสอบใช่หรือไม่?");
-
-QString key(RecordAction action)
-{
-    return RecordToolbar::Key(action);
-}
 
 struct PrinterWindow : chequewindows::EngineChequeWindowFixture {
     void setUpOn(TestEngine engine) override

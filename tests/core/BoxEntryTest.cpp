@@ -9,21 +9,21 @@
 
 namespace {
 
-enum { ColNo, ColName, ColAmount };
+enum { BoxColNo, BoxColName, BoxColAmount };
 
 // The boxes of a window, as the protocol sees them through its hooks.
 struct BoxEntryTest : ::testing::Test {
     LineTable table{{{QStringLiteral("ลำดับ"), 500},
                      {QStringLiteral("รายการ"), 3000},
                      {QStringLiteral("จำนวนเงิน"), 1300, 0, LineFormat::Amount}},
-                    ColName};
+                    BoxColName};
     LineRow boxes;            // what the boxes hold
     bool refuses = false;     // the window refuses what is typed
     bool answerYes = true;    // the answer to the pending edit's question
     int questions = 0;
     bool pickShown = false;
     std::vector<BoxEntryChange> changes;
-    BoxEntry entry{table, nullptr, ColNo, hooks()};
+    BoxEntry entry{table, nullptr, BoxColNo, hooks()};
 
     BoxEntry::Hooks hooks()
     {
@@ -57,7 +57,7 @@ struct BoxEntryTest : ::testing::Test {
     {
         QStringList out;
         for (const LineRow& row : table.rows())
-            out << row[ColNo] + QLatin1Char(':') + row[ColName];
+            out << row[BoxColNo] + QLatin1Char(':') + row[BoxColName];
         return out;
     }
 };
@@ -83,14 +83,14 @@ TEST_F(BoxEntryTest, PickAndWriteBackChangeOnlyThePickedRow)
     ASSERT_TRUE(entry.pick(1));
     EXPECT_TRUE(pickShown);
     EXPECT_EQ(entry.pickedRow(), 1);
-    EXPECT_EQ(boxes[ColName], QStringLiteral("pen"));
+    EXPECT_EQ(boxes[BoxColName], QStringLiteral("pen"));
     EXPECT_FALSE(entry.isPending());
 
     type("pencil", "12.00");
     ASSERT_TRUE(entry.writeBack());
     EXPECT_FALSE(pickShown);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("1:pencil"), QStringLiteral("2:ink")}));
-    EXPECT_EQ(table.cell(1, ColAmount), QStringLiteral("12.00"));
+    EXPECT_EQ(table.cell(1, BoxColAmount), QStringLiteral("12.00"));
     EXPECT_EQ(changes.back(), BoxEntryChange::Written);
 
     // A click on a blank row picks nothing.
@@ -133,7 +133,7 @@ TEST_F(BoxEntryTest, APendingEditIsSettledBeforeTheNextPick)
         answerYes = c.yes;
         refuses = c.refused;
         EXPECT_EQ(entry.pick(2), c.picks);
-        EXPECT_EQ(table.cell(1, ColName), QString::fromUtf8(c.firstRow));
+        EXPECT_EQ(table.cell(1, BoxColName), QString::fromUtf8(c.firstRow));
         EXPECT_EQ(questions, c.questions);
         // The written row was the current one after a Yes: it stays picked.
         const bool wrote = c.typed && c.yes && !c.refused;

@@ -27,13 +27,12 @@ CompanyRow rowOf(std::initializer_list<const char*> parts, bool phoneInAddress =
     return row;
 }
 
-const char* const N = nullptr;
-
 }  // namespace
 
 TEST(CompanyAddressJoin, EachFormJoinsThePartsByItsOwnRule)
 {
     using J = CompanyAddressJoin;
+    const char* const N = nullptr;
     const struct {
         const char* what;
         CompanyRow row;

@@ -15,7 +15,7 @@ using forms::FlexGrid;
 
 namespace {
 
-enum { ColTick, ColName, ColAmount, ColKey };
+enum { GridColTick, GridColName, GridColAmount, GridColKey };
 
 std::vector<LineColumn> tickColumns()
 {
@@ -47,7 +47,7 @@ std::vector<LineColumn> tickColumns()
 struct LineGridViewTest : ::testing::Test {
     forms::Form form{QStringLiteral("frmLines")};
     forms::FlexGrid grid{form, QStringLiteral("MSHFlexGrid1")};
-    LineTable table{tickColumns(), ColKey};
+    LineTable table{tickColumns(), GridColKey};
 
     // A marked row, a row that continues it, and a second marked row.
     void fillThree()
@@ -63,7 +63,7 @@ struct LineGridViewTest : ::testing::Test {
 void expectLineRowsAlike(FlexGrid& shown, FlexGrid& expected)
 {
     for (int r = 1; r < shown.Rows(); ++r) {
-        for (int col = ColTick; col <= ColKey; ++col) {
+        for (int col = GridColTick; col <= GridColKey; ++col) {
             SCOPED_TRACE(testing::Message() << "row " << r << " col " << col);
             EXPECT_EQ(shown.TextMatrix(r, col), expected.TextMatrix(r, col));
             shown.setRow(r);
@@ -111,7 +111,7 @@ TEST_F(LineGridViewTest, TheLayoutDrawsTheHeaderAndMakesTheStartCellCurrent)
         LineGridView::Options options;
         options.columnAlignment = FlexGrid::flexAlignCenterTop;
         options.startRow = c.startRow;
-        options.startColumn = ColAmount;
+        options.startColumn = GridColAmount;
         options.rowsOfWideColumns = 3;
         LineGridView view(grid, table, options);
         view.setUp();
@@ -121,9 +121,9 @@ TEST_F(LineGridViewTest, TheLayoutDrawsTheHeaderAndMakesTheStartCellCurrent)
         view.showAll();
         view.layOut();
         EXPECT_EQ(grid.Row(), c.startRow);
-        EXPECT_EQ(grid.Col(), ColAmount);
+        EXPECT_EQ(grid.Col(), GridColAmount);
         const int widths[] = {500, c.nameWidth, 1200, 0};
-        for (int col = ColTick; col <= ColKey; ++col) {
+        for (int col = GridColTick; col <= GridColKey; ++col) {
             SCOPED_TRACE(col);
             EXPECT_EQ(grid.TextMatrix(0, col), table.columns()[size_t(col)].caption);
             EXPECT_EQ(grid.ColWidth(col), widths[col]);
@@ -150,12 +150,12 @@ TEST_F(LineGridViewTest, CellsTakeTheirColumnsAlignmentAndATickColumnsMarksItsFo
         int alignment;
         bool symbolFont;
     } cases[] = {
-        {1, ColTick, "q", FlexGrid::flexAlignCenterCenter, true},
-        {2, ColTick, "", FlexGrid::flexAlignCenterCenter, false},  // a continuation row has no mark
-        {3, ColTick, "q", FlexGrid::flexAlignCenterCenter, true},
-        {1, ColName, "เงินเดือน", FlexGrid::flexAlignLeftCenter, false},
-        {2, ColAmount, "500.00", FlexGrid::flexAlignLeftCenter, false},
-        {3, ColKey, "8", FlexGrid::flexAlignCenterCenter, false},
+        {1, GridColTick, "q", FlexGrid::flexAlignCenterCenter, true},
+        {2, GridColTick, "", FlexGrid::flexAlignCenterCenter, false},  // a continuation row has no mark
+        {3, GridColTick, "q", FlexGrid::flexAlignCenterCenter, true},
+        {1, GridColName, "เงินเดือน", FlexGrid::flexAlignLeftCenter, false},
+        {2, GridColAmount, "500.00", FlexGrid::flexAlignLeftCenter, false},
+        {3, GridColKey, "8", FlexGrid::flexAlignCenterCenter, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " col " << c.col);
@@ -177,20 +177,20 @@ TEST_F(LineGridViewTest, ACellOrAColumnIsShownWithoutMovingTheCurrentCell)
     fillThree();
     view.showAll();
     grid.setRow(2);
-    grid.setCol(ColName);
+    grid.setCol(GridColName);
     const QString ticked(QChar(0xF8C7));
-    table.setCell(1, ColTick, ticked);
-    view.showCell(1, ColTick);
-    EXPECT_EQ(grid.TextMatrix(1, ColTick), ticked);
-    EXPECT_EQ(grid.TextMatrix(3, ColTick), QStringLiteral("q")) << "only the cell named";
-    table.setCell(3, ColTick, ticked);
-    view.showColumn(ColTick);
-    EXPECT_EQ(grid.TextMatrix(3, ColTick), ticked);
+    table.setCell(1, GridColTick, ticked);
+    view.showCell(1, GridColTick);
+    EXPECT_EQ(grid.TextMatrix(1, GridColTick), ticked);
+    EXPECT_EQ(grid.TextMatrix(3, GridColTick), QStringLiteral("q")) << "only the cell named";
+    table.setCell(3, GridColTick, ticked);
+    view.showColumn(GridColTick);
+    EXPECT_EQ(grid.TextMatrix(3, GridColTick), ticked);
     EXPECT_EQ(grid.Row(), 2);
-    EXPECT_EQ(grid.Col(), ColName);
+    EXPECT_EQ(grid.Col(), GridColName);
     // The mark keeps the font it was drawn in.
     grid.setRow(1);
-    grid.setCol(ColTick);
+    grid.setCol(GridColTick);
     EXPECT_EQ(grid.CellFontName(), QStringLiteral("Wingdings"));
 }
 
@@ -221,7 +221,7 @@ TEST_F(LineGridViewTest, AllRowsShowAsWhenWrittenRowByRowTheLastCellCurrent)
         for (int r = 1; r <= table.rowCount(); ++r)
             rowView.showRow(r);
         EXPECT_EQ(grid.Row(), c.rows);
-        EXPECT_EQ(grid.Col(), ColKey);
+        EXPECT_EQ(grid.Col(), GridColKey);
         expectSameGrids(grid, byRow);
     }
 }
@@ -256,7 +256,7 @@ TEST_F(LineGridViewTest, ARowKeptForOtherLinesLooksAsARowNewlyMadeForThem)
         fillThree();
         view.showLoaded();
         for (int r = 1; r <= 3; ++r) {
-            for (int col = ColTick; col <= ColKey; ++col) {
+            for (int col = GridColTick; col <= GridColKey; ++col) {
                 reused.setRow(r);
                 reused.setCol(col);
                 reused.setCellBackColor(forms::vbButtonFace);
@@ -307,7 +307,7 @@ TEST_F(LineGridViewTest, RowsAddedBelowShowAsWhenWrittenOneByOne)
             // A cell's own format above the added rows stays.
             for (forms::FlexGrid* g : {&grid, &byRow}) {
                 g->setRow(2);
-                g->setCol(ColName);
+                g->setCol(GridColName);
                 g->setCellFontBold(true);
             }
         }
@@ -324,7 +324,7 @@ TEST_F(LineGridViewTest, RowsAddedBelowShowAsWhenWrittenOneByOne)
         for (int r = c.first; r <= table.rowCount(); ++r)
             rowView.showRow(r);
         EXPECT_EQ(grid.Row(), table.rowCount());
-        EXPECT_EQ(grid.Col(), ColKey);
+        EXPECT_EQ(grid.Col(), GridColKey);
         expectSameGrids(grid, byRow);
     }
     const int rows = grid.Rows();

@@ -12,7 +12,7 @@
 
 namespace {
 
-enum { ColNo, ColName, ColAmount };
+enum { TableColNo, TableColName, TableColAmount };
 
 std::vector<LineColumn> threeColumns()
 {
@@ -27,7 +27,7 @@ std::vector<LineColumn> threeColumns()
 
 LineTable table(std::vector<LineRow> rows)
 {
-    LineTable t(threeColumns(), ColName);
+    LineTable t(threeColumns(), TableColName);
     t.assign(std::move(rows));
     return t;
 }
@@ -36,13 +36,13 @@ QStringList names(const LineTable& t)
 {
     QStringList out;
     for (const LineRow& row : t.rows())
-        out << row[ColName];
+        out << row[TableColName];
     return out;
 }
 
 TEST(LineTable, NeverFewerThanOneRowAndARowWithoutKeyIsNoLine)
 {
-    LineTable t(threeColumns(), ColName);
+    LineTable t(threeColumns(), TableColName);
     EXPECT_EQ(t.rowCount(), 1);
     EXPECT_TRUE(t.isEmptyRow(1));
     EXPECT_EQ(t.filledCount(), 0);
@@ -56,8 +56,8 @@ TEST(LineTable, NeverFewerThanOneRowAndARowWithoutKeyIsNoLine)
     // Cells are fitted to the columns, a row out of range reads blank.
     t.setRow(1, {QStringLiteral("1"), QStringLiteral("pen")});
     EXPECT_EQ(t.row(1).size(), 3u);
-    EXPECT_EQ(t.cell(1, ColAmount), QString());
-    EXPECT_EQ(t.cell(7, ColName), QString());
+    EXPECT_EQ(t.cell(1, TableColAmount), QString());
+    EXPECT_EQ(t.cell(7, TableColName), QString());
     EXPECT_FALSE(t.hasRow(0));
     EXPECT_FALSE(t.hasRow(2));
 }
@@ -102,9 +102,9 @@ TEST(LineTable, AddAndRemoveKeepTheBlankRowRule)
 TEST(LineTable, RenumberWritesEveryRowTheBlankOneToo)
 {
     LineTable t = table({{QStringLiteral("9"), QStringLiteral("pen"), QString()}, LineRow(3)});
-    t.renumber(ColNo);
-    EXPECT_EQ(t.cell(1, ColNo), QStringLiteral("1"));
-    EXPECT_EQ(t.cell(2, ColNo), QStringLiteral("2"));
+    t.renumber(TableColNo);
+    EXPECT_EQ(t.cell(1, TableColNo), QStringLiteral("1"));
+    EXPECT_EQ(t.cell(2, TableColNo), QStringLiteral("2"));
 }
 
 TEST(LineTable, AssignShownFormatsOnlyAmountColumns)
@@ -123,11 +123,11 @@ TEST(LineTable, AssignShownFormatsOnlyAmountColumns)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LineTable t(threeColumns(), ColName);
+        LineTable t(threeColumns(), TableColName);
         // The name column is text: the same digits stay as they are.
         t.assignShown({{QStringLiteral("1"), QString::fromUtf8(c.stored), QString::fromUtf8(c.stored)}});
-        EXPECT_EQ(t.cell(1, ColAmount), QString::fromUtf8(c.shownAmount));
-        EXPECT_EQ(t.cell(1, ColName), QString::fromUtf8(c.stored));
+        EXPECT_EQ(t.cell(1, TableColAmount), QString::fromUtf8(c.shownAmount));
+        EXPECT_EQ(t.cell(1, TableColName), QString::fromUtf8(c.stored));
         EXPECT_EQ(lineCellText(LineFormat::Amount, QString::fromUtf8(c.stored)), QString::fromUtf8(c.shownAmount));
         EXPECT_EQ(lineCellText(LineFormat::Text, QString::fromUtf8(c.stored)), QString::fromUtf8(c.stored));
     }

@@ -13,7 +13,7 @@ using namespace recordtest;
 
 namespace {
 
-struct RecordKeys : RecordFixture {
+struct RecordFunctionKeys : RecordFixture {
     frmRecordTest& shown()
     {
         frmRecordTest& w = window();
@@ -35,7 +35,7 @@ struct RecordKeys : RecordFixture {
 
 }  // namespace
 
-TEST_F(RecordKeys, EachKeyIsTheClickOfItsButton)
+TEST_F(RecordFunctionKeys, EachKeyIsTheClickOfItsButton)
 {
     struct Case {
         const char* what;
@@ -80,7 +80,7 @@ TEST_F(RecordKeys, EachKeyIsTheClickOfItsButton)
     EXPECT_FALSE(w.IsLoaded());
 }
 
-TEST_F(RecordKeys, TheWindowsStepsRunForKeysToo)
+TEST_F(RecordFunctionKeys, TheWindowsStepsRunForKeysToo)
 {
     open(threeRecords());
     frmRecordTest& w = shown();
@@ -109,7 +109,7 @@ TEST_F(RecordKeys, TheWindowsStepsRunForKeysToo)
     EXPECT_EQ(w.log.join(QLatin1Char('|')), QStringLiteral("before Print|after Print true"));
 }
 
-TEST_F(RecordKeys, ABoxBeingTypedIntoKeepsTheArrowsHomeAndEnd)
+TEST_F(RecordFunctionKeys, ABoxBeingTypedIntoKeepsTheArrowsHomeAndEnd)
 {
     open(threeRecords());
     frmRecordTest& w = shown();
@@ -128,7 +128,7 @@ TEST_F(RecordKeys, ABoxBeingTypedIntoKeepsTheArrowsHomeAndEnd)
     EXPECT_FALSE(w.PrimaryCLS->IsSearch());
 }
 
-TEST_F(RecordKeys, APressWhileTheWindowsStepAsksIsDropped)
+TEST_F(RecordFunctionKeys, APressWhileTheWindowsStepAsksIsDropped)
 {
     // The window's step before Save asks a question (the taken-code
     // question); a click of Save or an F7 that arrives while it is open

@@ -8,11 +8,7 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
+#include "QStringPrinting.h"
 #include "CoreTestDatabase.h"
 #include "RecordTestWindow.h"
 

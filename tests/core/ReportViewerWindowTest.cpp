@@ -21,7 +21,7 @@ namespace {
 
 using M = ReportViewerMember;
 
-const char* kLayout = R"(layout 1
+const char* kViewerLayout = R"(layout 1
 page A4 portrait
 margins 10
 section PageHeader height=20
@@ -40,7 +40,7 @@ struct Row {
     bool maximized;
 };
 
-const Row kRows[] = {
+const Row kViewerWindows[] = {
     {M::frmPrintPND3Head, "frmPrintPND3Head", "พิมพ์ใบ ภ.ง.ด 3 ส่วนใบประหน้า : รายเดือน", "reportpnd3head.rpt", false, 100, false},
     {M::frmPrintPND3Detail, "frmPrintPND3Detail", "พิมพ์ใบ ภ.ง.ด 3 ส่วนใบรายละเอียด : รายเดือน", "reportpnd3detail.rpt", true, 100, false},
     {M::frmPrintPND54, "frmPrintPND54", "พิมพ์ใบ ภ.ง.ด 54", "reportpnd54.rpt", false, 100, false},
@@ -82,7 +82,7 @@ struct ReportViewer : ::testing::Test {
         savedAppPath = gAppPath;
         gAppPath = folder.path();
         QDir(gAppPath).mkpath(QStringLiteral("Report"));
-        for (const Row& row : kRows)
+        for (const Row& row : kViewerWindows)
             writeLayout(QString::fromLatin1(row.file));
     }
     void TearDown() override
@@ -95,7 +95,7 @@ struct ReportViewer : ::testing::Test {
     {
         QFile layout(QDir(gAppPath).filePath(QStringLiteral("Report/") + file));
         ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
-        layout.write(kLayout);
+        layout.write(kViewerLayout);
     }
     QTemporaryDir folder;
     QString savedAppPath;
@@ -109,7 +109,7 @@ TEST_F(ReportViewer, EveryMemberIsARowOfData)
     QTemporaryDir elsewhere;
     const QString savedCurrent = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-    for (const Row& c : kRows) {
+    for (const Row& c : kViewerWindows) {
         SCOPED_TRACE(c.name);
         const ReportViewerRow& row = reportViewerRow(c.member);
         EXPECT_EQ(row.windowName, QString::fromLatin1(c.name));

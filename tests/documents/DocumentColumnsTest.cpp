@@ -19,7 +19,7 @@ namespace {
 
 using Order = std::vector<QString>;
 
-struct Kind {
+struct ColumnsKind {
     const char* name;
     DocumentMembers members;
     std::vector<int> required;
@@ -28,7 +28,7 @@ struct Kind {
     Order mustPrecede;
 };
 
-std::vector<Kind> kinds()
+std::vector<ColumnsKind> kinds()
 {
     return {
         {"invoice", invoiceMembers(), {0, 4, 5, 6}, {"VAT_RATE", "USE_VAT", "InvoiceSale", "SalePercen"}},
@@ -61,7 +61,7 @@ std::vector<QString> sources(const std::vector<ColumnToBox>& filled)
 
 TEST(DocumentColumns, EachKindsTableHasEveryBoxOnceAndEachPartOnce)
 {
-    for (const Kind& kind : kinds()) {
+    for (const ColumnsKind& kind : kinds()) {
         SCOPED_TRACE(kind.name);
         const DocumentMembers& m = kind.members;
         std::vector<int> boxes;
@@ -98,7 +98,7 @@ TEST(DocumentColumns, EachKindsTableHasEveryBoxOnceAndEachPartOnce)
 
 TEST(DocumentColumns, TheSelectListNamesEachBoxsColumnAtItsPlace)
 {
-    for (const Kind& kind : kinds()) {
+    for (const ColumnsKind& kind : kinds()) {
         SCOPED_TRACE(kind.name);
         const DocumentMembers& m = kind.members;
         const QStringList names = selected(m);
@@ -140,7 +140,7 @@ struct ColumnSources : doctest::EngineSchemaFixture {};
 
 TEST_P(ColumnSources, ImportsAndCopiesTakeExistingColumnsInTheirSteps)
 {
-    for (const Kind& kind : kinds()) {
+    for (const ColumnsKind& kind : kinds()) {
         SCOPED_TRACE(kind.name);
         const DocumentMembers& m = kind.members;
         for (const DocumentColumn& c : m.columns) {

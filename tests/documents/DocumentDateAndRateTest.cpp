@@ -15,7 +15,7 @@ using namespace doctest;
 
 namespace {
 
-struct Kind {
+struct OpenedKind {
     const char* name;
     std::function<DocumentEditor&()> open;
 };
@@ -32,7 +32,7 @@ struct DateAndRate : EngineDocumentFixture {
     {
         return window<W>();
     }
-    std::vector<Kind> kinds()
+    std::vector<OpenedKind> kinds()
     {
         return {{"invoice", [this]() -> DocumentEditor& { return opened<frmInvoice>(); }},
                 {"receipt", [this]() -> DocumentEditor& { return opened<frmReceipt>(); }},
@@ -42,7 +42,7 @@ struct DateAndRate : EngineDocumentFixture {
     }
     // A new document of the kind, every box it requires filled and one
     // line, ready to be saved.
-    DocumentEditor& adding(const Kind& kind)
+    DocumentEditor& adding(const OpenedKind& kind)
     {
         forget();
         DocumentEditor& w = kind.open();
@@ -84,7 +84,7 @@ TEST_P(DateAndRate, ADateThatIsNoDateIsRefusedAndATypedOneIsStoredInItsForm)
         {"5/1/67", nullptr},     {"32/01/2567", nullptr}, {"29/02/2567", "29/02/2567"},
         {"5/1/2567", "05/01/2567"}, {" 05-01-2567 ", "05/01/2567"},
     };
-    for (const Kind& kind : kinds()) {
+    for (const OpenedKind& kind : kinds()) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(kind.name) + ": " + c.typed);
             DocumentEditor& w = adding(kind);
@@ -107,7 +107,7 @@ TEST_P(DateAndRate, ADateThatIsNoDateIsRefusedAndATypedOneIsStoredInItsForm)
 
 TEST_P(DateAndRate, AnEmptyDateIsRefusedWhereNoRequiredCheckStandsIn)
 {
-    for (const Kind& kind : kinds()) {
+    for (const OpenedKind& kind : kinds()) {
         SCOPED_TRACE(kind.name);
         DocumentEditor& w = adding(kind);
         const DocumentMembers& m = w.members();
@@ -143,7 +143,7 @@ TEST_P(DateAndRate, AVatRateThatIsNoPercentageIsRefused)
         {"7", true, true},    {"7.5", true, true},   {"0", true, true},
         {"100", true, true},  {"", false, true},
     };
-    for (const Kind& kind : kinds()) {
+    for (const OpenedKind& kind : kinds()) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(kind.name) + ": \"" + c.rate + (c.vatCharged ? "\" with VAT" : "\" without"));
             DocumentEditor& w = adding(kind);

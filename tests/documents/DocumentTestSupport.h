@@ -70,4 +70,11 @@ using recordtest::click;
 using recordtest::enabledBoxes;
 using recordtest::enabledButtons;
 
+// The document windows' messages at the save.
+inline const QString kNoLines = QStringLiteral("กรุณา ใส่รายการสินค้า/บริการ ก่อนที่บันทึกข้อมูล");
+inline const QString kDuplicate =
+    QStringLiteral("รหัสนี้มีอยู่แล้วในระบบ คุณต้องการให้ระบบสร้างรหัสอัตโนมัติให้หรือไม่");
+inline const QString kVatQuestion =
+    QStringLiteral("คุณได้ทำการแก้ไขจำนวนภาษีมูลค่าเพิ่มเอง คุณต้องการบันทึกข้อมูล หรือไม่?");
+
 }  // namespace doctest

@@ -19,10 +19,6 @@ using namespace doctest;
 
 namespace {
 
-const QString kNoLines = QStringLiteral("กรุณา ใส่รายการสินค้า/บริการ ก่อนที่บันทึกข้อมูล");
-const QString kDuplicate = QStringLiteral("รหัสนี้มีอยู่แล้วในระบบ คุณต้องการให้ระบบสร้างรหัสอัตโนมัติให้หรือไม่");
-const QString kVatQuestion = QStringLiteral("คุณได้ทำการแก้ไขจำนวนภาษีมูลค่าเพิ่มเอง คุณต้องการบันทึกข้อมูล หรือไม่?");
-
 struct Invoice : EngineDocumentFixture {
     // A new invoice with a buyer and the lines given, not saved yet.
     frmInvoice& adding(const std::vector<Line>& lines = {{"ค่าบริการ", "1", "งาน", "1000"},

@@ -8,12 +8,7 @@
 
 #include <ostream>
 
-// Readable texts in failure messages (before gtest sees QString).
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
+#include "QStringPrinting.h"
 #include "documents/editor/LineEntry.h"
 #include "documents/editor/LineGrid.h"
 #include "platform/forms/CommandButton.h"
@@ -30,7 +25,6 @@ inline void PrintTo(const QString& s, std::ostream* os)
 #include <QTest>
 
 #include <gtest/gtest.h>
-
 
 class frmLinesTest : public forms::Form {
 public:

@@ -19,7 +19,7 @@ using namespace doctest;
 
 namespace {
 
-const QString kLongName = QString(150, QChar(0x0E01));  // a name of 150 Thai letters
+const QString kLongSupplier = QString(150, QChar(0x0E01));  // a name of 150 Thai letters
 
 struct PurchaseOrderSummary : EngineDocumentFixture {
     void prepare() override
@@ -35,7 +35,7 @@ struct PurchaseOrderSummary : EngineDocumentFixture {
         order("PO007", "16/03/2566", "", "2.14", "0.14", "2.00", "0.00", "สมหญิง");
         order("PO008", "17/03/2565", "", "3.21", "0.21", "3.00", "0.00", "สมหญิง");
         order("PO010", "18/03/2565", "   ", "4.28", "0.28", "4.00", "0.00", "สมหญิง");
-        order("PO009", "18/05/2566", qPrintable(kLongName), "", nullptr, "0.00", "0.00", "สมหญิง");
+        order("PO009", "18/05/2566", qPrintable(kLongSupplier), "", nullptr, "0.00", "0.00", "สมหญิง");
     }
 
     static void order(const char* no, const char* date, const char* name, const char* net, const char* vat,
@@ -132,7 +132,7 @@ TEST_P(PurchaseOrderSummary, TheRowsCarryNamesAndAmountsWithNullAndEmptyAsZero)
               (QStringList{"PO003|0|01/03/2566|สมชาย|100|0|7|107", "PO001|O'Neil Co|05/03/2566|0|500|0|35|535",
                            "PO002|บริษัท ก|05/03/2566|สมหญิง|1000|0|70|1070", "PO006| |15/03/2566|สมหญิง|1|0|0.07|1.07",
                            "PO007||16/03/2566|สมหญิง|2|0|0.14|2.14", "PO004|บริษัท ก|20/04/2566|สมหญิง|200|10|14|214",
-                           QStringLiteral("PO009|%1|18/05/2566|สมหญิง|0|0|0|0").arg(kLongName)}))
+                           QStringLiteral("PO009|%1|18/05/2566|สมหญิง|0|0|0|0").arg(kLongSupplier)}))
         << "a Null text reads 0, a Null or empty amount 0, the name whole";
 }
 
@@ -142,7 +142,7 @@ TEST_P(PurchaseOrderSummary, TheSupplierListNamesEachOnceSortedWithNullAsOneBlan
     QStringList suppliers;
     for (int i = 0; i < w.CboCustomers.ListCount(); ++i)
         suppliers << w.CboCustomers.List(i);
-    EXPECT_EQ(suppliers, (QStringList{"เลือกทั้งหมด", " ", "   ", kLongName, "บริษัท ก", "บริษัท ข", "O'Neil Co"}))
+    EXPECT_EQ(suppliers, (QStringList{"เลือกทั้งหมด", " ", "   ", kLongSupplier, "บริษัท ก", "บริษัท ข", "O'Neil Co"}))
         << "in Thai order, Thai names before Latin ones";
     EXPECT_EQ(w.CboCustomers.ListIndex(), 0);
 

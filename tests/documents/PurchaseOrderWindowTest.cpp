@@ -19,8 +19,6 @@ using namespace doctest;
 
 namespace {
 
-const QString kNoLines = QStringLiteral("กรุณา ใส่รายการสินค้า/บริการ ก่อนที่บันทึกข้อมูล");
-const QString kDuplicate = QStringLiteral("รหัสนี้มีอยู่แล้วในระบบ คุณต้องการให้ระบบสร้างรหัสอัตโนมัติให้หรือไม่");
 const QString kSupplier = QStringLiteral("บริษัท วัสดุภัณฑ์ไทย จำกัด");
 
 struct PurchaseOrder : EngineDocumentFixture {

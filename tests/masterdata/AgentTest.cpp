@@ -10,14 +10,14 @@ namespace {
 
 struct Agent : EngineMasterDataFixture {};
 
-const QString kTable = QStringLiteral("DOTRAN");
+const QString kAgentTable = QStringLiteral("DOTRAN");
 
 }  // namespace
 
 TEST_P(Agent, ChecksBeforeTheSave)
 {
     const Typed valid = {{1, QStringLiteral("0105536001234")}, {2, QStringLiteral("สำนักงานบัญชี ตรงเวลา")}};
-    checkSaves<frmdoTran>(kTable, {}, valid,
+    checkSaves<frmdoTran>(kAgentTable, {}, valid,
                           {
                               {"no tax id", {{1, QString()}}, "11002"},
                               {"a tax id with letters", {{1, QStringLiteral("0105536ABC")}}, "11002"},
@@ -41,13 +41,13 @@ TEST_P(Agent, TheBranchBoxTakesFiveDigits)
 
 TEST_P(Agent, EachAddressPartKeepsItsColumn)
 {
-    reset(kTable);
+    reset(kAgentTable);
     frmdoTran& w = window<frmdoTran>();
     click(w, QStringLiteral("Add"));
     type(w, {{1, QStringLiteral("0105536001234")}, {2, QStringLiteral("ตรงเวลา")}, {7, QStringLiteral("หมู่ 4")},
              {13, QStringLiteral("10330")}, {15, QStringLiteral("00001")}});
     click(w, QStringLiteral("Save"));
-    EXPECT_EQ(stored(kTable, QStringLiteral("DOTRAN_CODE, DOTRAN_ADDR5, DOTRAN_ADDR11, DOTRAN_BRANCH")),
+    EXPECT_EQ(stored(kAgentTable, QStringLiteral("DOTRAN_CODE, DOTRAN_ADDR5, DOTRAN_ADDR11, DOTRAN_BRANCH")),
               QStringList{QStringLiteral("0001|หมู่ 4|10330|00001")});
     click(w, QStringLiteral("Add"));
     click(w, QStringLiteral("Cancel"));

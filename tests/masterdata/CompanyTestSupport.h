@@ -4,6 +4,7 @@
 // (schema and rows), the program's message catalogue and an images folder;
 // scripted message boxes and dialogs; the window driven as a user drives it.
 
+#include "QStringPrinting.h"
 #include "CoreTestDatabase.h"
 
 #include "core/messages/ErrorMessageDialog.h"
@@ -30,11 +31,6 @@
 
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace companytest {
 

@@ -15,8 +15,8 @@ using namespace mastertest;
 
 namespace {
 
-const QString kTable = QStringLiteral("CUSTOMER");
-const QString kColumns = QStringLiteral("CUSTOMER_NO, NAME, ADDRESS");
+const QString kSharedCustomerTable = QStringLiteral("CUSTOMER");
+const QString kSharedColumns = QStringLiteral("CUSTOMER_NO, NAME, ADDRESS");
 const QStringList kTwo = {
     QStringLiteral("'0001', 'บริษัท ก', 'กรุงเทพฯ', '', '', '', '', ''"),
     QStringLiteral("'0002', 'บริษัท ข', 'นนทบุรี', '', '', '', '', ''"),
@@ -82,7 +82,7 @@ struct CustomerSharing : EngineMasterDataFixture {
         ado::SharedDatabase::setBusyTimeout(200);
         EngineMasterDataFixture::SetUp();
         if (db)
-            reset(kTable, kTwo);
+            reset(kSharedCustomerTable, kTwo);
     }
     void TearDown() override
     {
@@ -111,7 +111,7 @@ TEST_P(CustomerSharing, DifferentFieldsBothSaveAndTheWindowShowsTheStoredRecord)
     type(b, {{2, QStringLiteral("เชียงใหม่")}});
     click(b, QStringLiteral("Save"));
     EXPECT_TRUE(msgs.shown().empty());
-    EXPECT_EQ(stored(kTable, kColumns).first(), QStringLiteral("0001|บริษัท ก (จาก A)|เชียงใหม่"));
+    EXPECT_EQ(stored(kSharedCustomerTable, kSharedColumns).first(), QStringLiteral("0001|บริษัท ก (จาก A)|เชียงใหม่"));
     // B's window shows A's name beside its own address.
     EXPECT_EQ(b.txtFieldData(1).Text(), QStringLiteral("บริษัท ก (จาก A)"));
     EXPECT_EQ(b.txtFieldData(2).Text(), QStringLiteral("เชียงใหม่"));
@@ -120,7 +120,7 @@ TEST_P(CustomerSharing, DifferentFieldsBothSaveAndTheWindowShowsTheStoredRecord)
     type(b, {{1, QStringLiteral("บริษัท ก (จาก B)")}});
     click(b, QStringLiteral("Save"));
     EXPECT_TRUE(msgs.shown().empty());
-    EXPECT_EQ(stored(kTable, kColumns).first(), QStringLiteral("0001|บริษัท ก (จาก B)|เชียงใหม่"));
+    EXPECT_EQ(stored(kSharedCustomerTable, kSharedColumns).first(), QStringLiteral("0001|บริษัท ก (จาก B)|เชียงใหม่"));
 }
 
 TEST_P(CustomerSharing, WhatAnotherMachineChangedOrHoldsStopsTheSaveWithAThaiMessage)
@@ -143,7 +143,7 @@ TEST_P(CustomerSharing, WhatAnotherMachineChangedOrHoldsStopsTheSaveWithAThaiMes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        reset(kTable, kTwo);
+        reset(kSharedCustomerTable, kTwo);
         OtherMachine a(*db);
         frmCustomer& b = editing();
         c.before(a);
@@ -159,7 +159,7 @@ TEST_P(CustomerSharing, WhatAnotherMachineChangedOrHoldsStopsTheSaveWithAThaiMes
         // Still editing, with what was typed.
         EXPECT_EQ(enabledButtons(b), QStringLiteral("4 7"));
         EXPECT_EQ(b.txtFieldData(2).Text(), QStringLiteral("เชียงใหม่"));
-        EXPECT_FALSE(stored(kTable, kColumns).contains(QStringLiteral("0001|บริษัท ก|เชียงใหม่")));
+        EXPECT_FALSE(stored(kSharedCustomerTable, kSharedColumns).contains(QStringLiteral("0001|บริษัท ก|เชียงใหม่")));
         a.rollback();
     }
 }
@@ -175,7 +175,7 @@ TEST_P(CustomerSharing, ADeleteOverAnotherMachinesChangeIsRefusedInThai)
     EXPECT_TRUE(msgs.last().prompt.startsWith(
         QStringLiteral("รายการนี้ถูกแก้ไขหรือลบจากเครื่องอื่นหลังจากที่เปิดขึ้นมาดู ระบบจึงยังไม่ได้ลบรายการนี้")))
         << msgs.last().prompt.toStdString();
-    EXPECT_EQ(stored(kTable, kColumns).size(), 2);
+    EXPECT_EQ(stored(kSharedCustomerTable, kSharedColumns).size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CustomerSharing, bothEngines(), engineCaseName);

@@ -18,9 +18,9 @@ using namespace mastertest;
 
 namespace {
 
-const QString kTable = QStringLiteral("CUSTOMER");
-const QString kColumns = QStringLiteral("CUSTOMER_NO, NAME, ADDRESS, CUST_TAXID");
-const QStringList kThree = {
+const QString kCustomerTable = QStringLiteral("CUSTOMER");
+const QString kCustomerColumns = QStringLiteral("CUSTOMER_NO, NAME, ADDRESS, CUST_TAXID");
+const QStringList kThreeCustomers = {
     QStringLiteral("'0001', 'บริษัท ก', 'กรุงเทพฯ', '', '', '0105551234567', 'สาขาสำนักงานใหญ่', ''"),
     QStringLiteral("'0002', 'บริษัท ข', 'นนทบุรี', '', '', '', '', ''"),
     QStringLiteral("'0010', 'บริษัท ค', 'ชลบุรี', '', '', '', '', ''"),
@@ -29,9 +29,9 @@ const QString kDuplicateQuestion = QStringLiteral("รหัสนี้มี�
 
 // On both engines: the database file, or a database on the test server.
 struct Customer : EngineMasterDataFixture {
-    frmCustomer& adding(const QStringList& rows = kThree)
+    frmCustomer& adding(const QStringList& rows = kThreeCustomers)
     {
-        reset(kTable, rows);
+        reset(kCustomerTable, rows);
         frmCustomer& w = window<frmCustomer>();
         click(w, QStringLiteral("Add"));
         return w;
@@ -61,7 +61,7 @@ struct TraceLines {
 
 TEST_P(Customer, AnEmptyTableOffersAddAndExitAndProposesTheFirstCode)
 {
-    reset(kTable);
+    reset(kCustomerTable);
     frmCustomer& w = window<frmCustomer>();
     EXPECT_EQ(enabledButtons(w), QStringLiteral("1 8"));
     EXPECT_EQ(enabledBoxes(w), QStringLiteral("--------"));
@@ -84,7 +84,7 @@ TEST_P(Customer, ChecksBeforeTheSave)
 {
     const Typed valid = {{0, QStringLiteral("0020")}, {1, QStringLiteral("ร้าน ง")}, {2, QStringLiteral("ลำปาง")}};
     checkSaves<frmCustomer>(
-        kTable, kThree, valid,
+        kCustomerTable, kThreeCustomers, valid,
         {
             {"a tax id of five digits", {{5, QStringLiteral("12345")}}, "11027"},
             {"a tax id with letters", {{5, QStringLiteral("01055A1234567")}}, "11006"},
@@ -96,7 +96,7 @@ TEST_P(Customer, ChecksBeforeTheSave)
             {"a tax id of thirteen digits", {{5, QStringLiteral("0105551234568")}}, nullptr},
         });
     // The last case's record.
-    EXPECT_EQ(stored(kTable, kColumns).at(3), QStringLiteral("0020|ร้าน ง|ลำปาง|0105551234568"));
+    EXPECT_EQ(stored(kCustomerTable, kCustomerColumns).at(3), QStringLiteral("0020|ร้าน ง|ลำปาง|0105551234568"));
 }
 
 TEST_P(Customer, ATakenCodeBringsTheQuestion)
@@ -122,10 +122,10 @@ TEST_P(Customer, ATakenCodeBringsTheQuestion)
         EXPECT_EQ(msgs.last().title, QStringLiteral("ผลการทำงาน"));
         EXPECT_EQ(msgs.last().style, vb::vbInformation + vb::vbYesNo + vb::vbDefaultButton1);
         EXPECT_EQ(w.txtFieldData(0).Text(), QString::fromLatin1(c.codeAfter));
-        EXPECT_EQ(stored(kTable, kColumns).size(), c.rows);
+        EXPECT_EQ(stored(kCustomerTable, kCustomerColumns).size(), c.rows);
         EXPECT_EQ(w.PrimaryCLS->IsAddRec(), c.answer == vb::vbNo);
     }
-    EXPECT_TRUE(stored(kTable, kColumns).contains(QStringLiteral("0011|ร้าน ง|ลำปาง|")));
+    EXPECT_TRUE(stored(kCustomerTable, kCustomerColumns).contains(QStringLiteral("0011|ร้าน ง|ลำปาง|")));
 }
 
 TEST_P(Customer, AnEditedCustomerKeepsItsCodeWithoutTheQuestion)
@@ -134,7 +134,7 @@ TEST_P(Customer, AnEditedCustomerKeepsItsCodeWithoutTheQuestion)
     // first save was refused.
     for (bool byKey : {false, true}) {
         SCOPED_TRACE(byKey ? "F3" : "Edit");
-        reset(kTable, kThree);
+        reset(kCustomerTable, kThreeCustomers);
         frmCustomer& w = shownWindow<frmCustomer>();
         if (byKey)
             press(w, Qt::Key_F3);
@@ -149,14 +149,14 @@ TEST_P(Customer, AnEditedCustomerKeepsItsCodeWithoutTheQuestion)
         type(w, {{1, QStringLiteral("บริษัท ก (ใหม่)")}, {5, QString()}});
         click(w, QStringLiteral("Save"));
         EXPECT_TRUE(msgs.shown().empty());
-        EXPECT_EQ(stored(kTable, kColumns).first(), QStringLiteral("0001|บริษัท ก (ใหม่)|กรุงเทพฯ|"));
-        EXPECT_EQ(stored(kTable, kColumns).size(), 3);
+        EXPECT_EQ(stored(kCustomerTable, kCustomerColumns).first(), QStringLiteral("0001|บริษัท ก (ใหม่)|กรุงเทพฯ|"));
+        EXPECT_EQ(stored(kCustomerTable, kCustomerColumns).size(), 3);
     }
 }
 
 TEST_P(Customer, SavingASearchResultKeepsItsCode)
 {
-    reset(kTable, kThree);
+    reset(kCustomerTable, kThreeCustomers);
     frmCustomer& w = window<frmCustomer>();
     click(w, QStringLiteral("Search"));
     type(w, {{1, QStringLiteral("ข")}});
@@ -165,7 +165,7 @@ TEST_P(Customer, SavingASearchResultKeepsItsCode)
     type(w, {{3, QStringLiteral("02-111-2222")}});
     click(w, QStringLiteral("Save"));
     EXPECT_TRUE(msgs.shown().empty());
-    EXPECT_EQ(stored(kTable, QStringLiteral("CUSTOMER_NO, TELNO")),
+    EXPECT_EQ(stored(kCustomerTable, QStringLiteral("CUSTOMER_NO, TELNO")),
               (QStringList{QStringLiteral("0001|"), QStringLiteral("0002|02-111-2222"), QStringLiteral("0010|")}));
 }
 
@@ -183,7 +183,7 @@ TEST_P(Customer, DeleteAsksAndYesRemovesTheShownCustomerOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        reset(kTable, kThree);
+        reset(kCustomerTable, kThreeCustomers);
         frmCustomer& w = window<frmCustomer>();
         click(w, QStringLiteral("NextRecord"));
         ASSERT_EQ(w.txtFieldData(0).Text(), QStringLiteral("0002"));
@@ -191,14 +191,14 @@ TEST_P(Customer, DeleteAsksAndYesRemovesTheShownCustomerOnly)
         click(w, QStringLiteral("Delete"));
         ASSERT_EQ(msgs.shown().size(), 1u);
         EXPECT_EQ(msgs.last().prompt, QStringLiteral("Do you want to delete?"));
-        EXPECT_EQ(stored(kTable, QStringLiteral("CUSTOMER_NO")), c.codesAfter);
+        EXPECT_EQ(stored(kCustomerTable, QStringLiteral("CUSTOMER_NO")), c.codesAfter);
         EXPECT_EQ(w.txtRecords.Text(), QString::fromLatin1(c.recordsAfter));
     }
 }
 
 TEST_P(Customer, FunctionKeysRunTheWindowsStepsAsAClickDoes)
 {
-    reset(kTable, kThree);
+    reset(kCustomerTable, kThreeCustomers);
     frmCustomer& w = shownWindow<frmCustomer>();
     press(w, Qt::Key_F2);
     EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("0011"));
@@ -212,7 +212,7 @@ TEST_P(Customer, FunctionKeysRunTheWindowsStepsAsAClickDoes)
     press(w, Qt::Key_F7);
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_EQ(msgs.last().prompt, kDuplicateQuestion);
-    EXPECT_TRUE(stored(kTable, kColumns).contains(QStringLiteral("0011|ร้าน ง|ลำปาง|")));
+    EXPECT_TRUE(stored(kCustomerTable, kCustomerColumns).contains(QStringLiteral("0011|ร้าน ง|ลำปาง|")));
     // Print is hidden; its key does nothing.
     press(w, Qt::Key_F8);
     EXPECT_EQ(enabledButtons(w), QStringLiteral("1 2 3 5 6 8 10 11 14 15"));
@@ -228,14 +228,14 @@ TEST_P(Customer, ApostrophesInCodesAndNamesAreText)
     ASSERT_EQ(msgs.shown().size(), 1u);
     type(w, {{0, QStringLiteral("B'2")}});
     click(w, QStringLiteral("Save"));
-    EXPECT_EQ(stored(kTable, QStringLiteral("CUSTOMER_NO, NAME, ADDRESS")),
+    EXPECT_EQ(stored(kCustomerTable, QStringLiteral("CUSTOMER_NO, NAME, ADDRESS")),
               (QStringList{QStringLiteral("A'1|O'Brien|x"), QStringLiteral("B'2|O'Neil & Sons|ซอย 'ก'")}));
 }
 
 TEST_P(Customer, ARefusedWriteIsToldAndTheWindowKeepsWhatWasTyped)
 {
     frmCustomer& w = adding();
-    refuseWrites(kTable, QStringLiteral("the disk is full"));
+    refuseWrites(kCustomerTable, QStringLiteral("the disk is full"));
     type(w, {{1, QStringLiteral("ร้าน ง")}, {2, QStringLiteral("ลำปาง")}});
     click(w, QStringLiteral("Save"));
     ASSERT_EQ(msgs.shown().size(), 1u);
@@ -243,12 +243,12 @@ TEST_P(Customer, ARefusedWriteIsToldAndTheWindowKeepsWhatWasTyped)
     EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
     EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("0011"));
     EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("ร้าน ง"));
-    EXPECT_EQ(stored(kTable, kColumns).size(), 3);
+    EXPECT_EQ(stored(kCustomerTable, kCustomerColumns).size(), 3);
 }
 
 TEST_P(Customer, EnterMovesOnFromTheAddressWithoutALineBreak)
 {
-    reset(kTable, kThree);
+    reset(kCustomerTable, kThreeCustomers);
     frmCustomer& w = shownWindow<frmCustomer>();
     click(w, QStringLiteral("Edit"));
     w.txtFieldData(2).SetFocus();
@@ -261,7 +261,7 @@ TEST_P(Customer, EnterMovesOnFromTheAddressWithoutALineBreak)
 
 TEST_P(Customer, CtrlEnterBreaksTheAddressIntoLinesThatAreSaved)
 {
-    reset(kTable, kThree);
+    reset(kCustomerTable, kThreeCustomers);
     frmCustomer& w = shownWindow<frmCustomer>();
     click(w, QStringLiteral("Add"));
     type(w, {{1, QStringLiteral("ร้าน ง")}});
@@ -275,7 +275,7 @@ TEST_P(Customer, CtrlEnterBreaksTheAddressIntoLinesThatAreSaved)
     click(w, QStringLiteral("Save"));
     EXPECT_TRUE(msgs.shown().empty());
     const QString twoLines = QStringLiteral("12 Sukhumvit Rd\r\nBangkok 10110");
-    EXPECT_EQ(stored(kTable, QStringLiteral("CUSTOMER_NO, ADDRESS")).at(3), QStringLiteral("0011|") + twoLines);
+    EXPECT_EQ(stored(kCustomerTable, QStringLiteral("CUSTOMER_NO, ADDRESS")).at(3), QStringLiteral("0011|") + twoLines);
     EXPECT_EQ(address.Text(), twoLines);
 }
 
@@ -297,14 +297,14 @@ TEST_P(Customer, ClosingWhileAddingAsksAndNoKeepsTheTyping)
     forms::qtWidget(w)->window()->close();
     EXPECT_FALSE(w.IsLoaded());
     forms::FormRegistry::instance().collect();
-    EXPECT_EQ(stored(kTable, kColumns).size(), 3);
+    EXPECT_EQ(stored(kCustomerTable, kCustomerColumns).size(), 3);
 }
 
 TEST_P(Customer, AWindowOpenedWhileTheServerIsAwaySaysSoAndNotThatTheTableIsEmpty)
 {
     if (GetParam() != TestEngine::Postgres)
         GTEST_SKIP() << "a database file has no server to lose";
-    reset(kTable, kThree);
+    reset(kCustomerTable, kThreeCustomers);
     // The program's connection is cut and no new one is let in, as while
     // the server is down (the run's shared server itself keeps running).
     const auto server = PostgresTestServer::connect(QStringLiteral("postgres"));
@@ -360,7 +360,7 @@ TEST_P(Customer, ASaveThatLosesTheServerKeepsTheTypingAndTheNextSaveConnectsAgai
     EXPECT_TRUE(thaiOnly(msgs.last().prompt)) << msgs.last().prompt.toStdString();
     EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
     EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("ร้าน ง"));
-    EXPECT_EQ(stored(kTable, kColumns).size(), 3);
+    EXPECT_EQ(stored(kCustomerTable, kCustomerColumns).size(), 3);
 
     // The server is back: the same save goes through on a new connection,
     // and so does one after the connection is cut between two saves.
@@ -374,7 +374,7 @@ TEST_P(Customer, ASaveThatLosesTheServerKeepsTheTypingAndTheNextSaveConnectsAgai
     type(w, {{2, QStringLiteral("ลำพูน")}});
     click(w, QStringLiteral("Save"));
     EXPECT_TRUE(msgs.shown().empty());
-    EXPECT_EQ(stored(kTable, kColumns).at(3), QStringLiteral("0011|ร้าน ง|ลำพูน|"));
+    EXPECT_EQ(stored(kCustomerTable, kCustomerColumns).at(3), QStringLiteral("0011|ร้าน ง|ลำพูน|"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Customer, bothEngines(), engineCaseName);

@@ -11,14 +11,14 @@ namespace {
 
 struct Employee : EngineMasterDataFixture {};
 
-const QString kTable = QStringLiteral("EMPLOYEE");
+const QString kEmployeeTable = QStringLiteral("EMPLOYEE");
 const QString kPay = QStringLiteral("EMPLOYEE_NO, SALARY, HARKPASE, IS_PSK");
 // What everyone sees, and the pay.
 const Typed kShown = {{1, QStringLiteral("นายสมชาย ใจดี")}, {2, QStringLiteral("กรุงเทพฯ")},
                       {3, QStringLiteral("3100500123456")}, {5, QStringLiteral("พนักงานบัญชี")}};
 const Typed kPayTyped = {{6, QStringLiteral("18500")}, {9, QStringLiteral("350")}};
 // Insured, not insured, and one whose flag was never set.
-const QStringList kThree = {
+const QStringList kThreeEmployees = {
     QStringLiteral("'0001', 'ก', 'x', '3100500123456', '', 'a', 1000, '', '1', 10"),
     QStringLiteral("'0002', 'ข', 'x', '3100500123457', '', 'b', 2000, '', NULL, 20"),
     QStringLiteral("'0003', 'ค', 'x', '3100500123458', '', 'c', 3000, '', '0', 30"),
@@ -31,7 +31,7 @@ TEST_P(Employee, ChecksBeforeTheSave)
     Typed valid = kShown;
     valid.insert(valid.end(), kPayTyped.begin(), kPayTyped.end());
     checkSaves<frmEmployee>(
-        kTable, {}, valid,
+        kEmployeeTable, {}, valid,
         {
             {"a tax id of nine digits", {{4, QStringLiteral("310050012")}}, "11027"},
             {"a tax id with letters", {{4, QStringLiteral("31005001AB")}}, "11006"},
@@ -52,7 +52,7 @@ TEST_P(Employee, ChecksBeforeTheSave)
 
 TEST_P(Employee, ANewEmployeeGetsTheNextCodeAndZeroPay)
 {
-    reset(kTable, kThree);
+    reset(kEmployeeTable, kThreeEmployees);
     frmEmployee& w = window<frmEmployee>();
     click(w, QStringLiteral("Add"));
     EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("0004"));
@@ -67,7 +67,7 @@ TEST_P(Employee, PayIsShownToAdministratorsOnly)
 {
     for (qint16 admin : {qint16(-1), qint16(0)}) {
         SCOPED_TRACE(admin ? "administrator" : "other user");
-        reset(kTable, kThree);
+        reset(kEmployeeTable, kThreeEmployees);
         gIsAdmin = admin;
         frmEmployee& w = window<frmEmployee>();
         for (int box : {6, 9})
@@ -84,7 +84,7 @@ TEST_P(Employee, PayIsShownToAdministratorsOnly)
         if (admin)
             type(w, kPayTyped);
         click(w, QStringLiteral("Save"));
-        const QStringList rows = stored(kTable, QStringLiteral("EMPLOYEE_NO, SALARY, HARKPASE, TELNO"));
+        const QStringList rows = stored(kEmployeeTable, QStringLiteral("EMPLOYEE_NO, SALARY, HARKPASE, TELNO"));
         EXPECT_EQ(rows.first(), QStringLiteral("0001|1000|10|081-000-0000"));
         EXPECT_EQ(rows.last(), admin ? QStringLiteral("0004|18500|350|") : QStringLiteral("0004|0|0|"));
     }
@@ -92,7 +92,7 @@ TEST_P(Employee, PayIsShownToAdministratorsOnly)
 
 TEST_P(Employee, TheInsuredTickShowsAndSetsItsFlag)
 {
-    reset(kTable, kThree);
+    reset(kEmployeeTable, kThreeEmployees);
     frmEmployee& w = window<frmEmployee>();
     EXPECT_EQ(w.Check1.Value(), forms::vbChecked);
     EXPECT_FALSE(w.Check1.Enabled());
@@ -104,12 +104,12 @@ TEST_P(Employee, TheInsuredTickShowsAndSetsItsFlag)
     EXPECT_TRUE(w.Check1.Enabled());
     click(w, QStringLiteral("Save"));
     EXPECT_FALSE(w.Check1.Enabled());
-    EXPECT_EQ(stored(kTable, kPay).at(1), QStringLiteral("0002|2000|20|0"));
+    EXPECT_EQ(stored(kEmployeeTable, kPay).at(1), QStringLiteral("0002|2000|20|0"));
     // Ticked and saved; shown again when the record is revisited.
     click(w, QStringLiteral("Edit"));
     w.Check1.setValue(forms::vbChecked);
     click(w, QStringLiteral("Save"));
-    EXPECT_EQ(stored(kTable, kPay).at(1), QStringLiteral("0002|2000|20|1"));
+    EXPECT_EQ(stored(kEmployeeTable, kPay).at(1), QStringLiteral("0002|2000|20|1"));
     click(w, QStringLiteral("NextRecord"));
     EXPECT_EQ(w.Check1.Value(), forms::vbUnchecked);
     click(w, QStringLiteral("PreviousRecord"));
@@ -126,7 +126,7 @@ TEST_P(Employee, TheSaveKeyRunsTheChecksAndKeepsTheTick)
 {
     // The function keys work wherever the focus is, and a key does what
     // the click of its button does.
-    reset(kTable, kThree);
+    reset(kEmployeeTable, kThreeEmployees);
     frmEmployee& w = shownWindow<frmEmployee>();
     press(w, Qt::Key_F2);
     EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("0004"));
@@ -139,10 +139,10 @@ TEST_P(Employee, TheSaveKeyRunsTheChecksAndKeepsTheTick)
     expectMessage(shown);
     press(w, Qt::Key_F7);
     EXPECT_EQ(shown, QStringLiteral("11050"));
-    EXPECT_EQ(rowCount(kTable), 3);
+    EXPECT_EQ(rowCount(kEmployeeTable), 3);
     type(w, {{9, QStringLiteral("0")}});
     press(w, Qt::Key_F7);
-    EXPECT_EQ(stored(kTable, kPay).last(), QStringLiteral("0004|18500|0|1"));
+    EXPECT_EQ(stored(kEmployeeTable, kPay).last(), QStringLiteral("0004|18500|0|1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Employee, bothEngines(), engineCaseName);

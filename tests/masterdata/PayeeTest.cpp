@@ -12,7 +12,7 @@ namespace {
 
 struct Payee : EngineMasterDataFixture {};
 
-const QString kTable = QStringLiteral("PUTUKHARK");
+const QString kPayeeTable = QStringLiteral("PUTUKHARK");
 
 }  // namespace
 
@@ -21,7 +21,7 @@ TEST_P(Payee, ChecksBeforeTheSave)
     const Typed valid = {{1, QStringLiteral("บริษัท ขนส่งด่วน จำกัด")}, {2, QStringLiteral("0105547012")},
                          {4, QStringLiteral("กรุงเทพฯ")}};
     checkSaves<frmPuTukHark>(
-        kTable, {}, valid,
+        kPayeeTable, {}, valid,
         {
             {"neither number", {{2, QString()}, {3, QString()}}, "11006"},
             {"a tax id of nine digits", {{2, QStringLiteral("010554701")}}, "11027"},
@@ -37,8 +37,8 @@ TEST_P(Payee, ChecksBeforeTheSave)
 
 TEST_P(Payee, TheJuristicPersonTickIsStoredAndShown)
 {
-    reset(kTable, {QStringLiteral("'0001', 'นาย ก', '0105547012', '', 'x', '0'"),
-                   QStringLiteral("'0002', 'นาย ข', '0105547013', '', 'x', NULL")});
+    reset(kPayeeTable, {QStringLiteral("'0001', 'นาย ก', '0105547012', '', 'x', '0'"),
+                        QStringLiteral("'0002', 'นาย ข', '0105547013', '', 'x', NULL")});
     frmPuTukHark& w = window<frmPuTukHark>();
     click(w, QStringLiteral("Add"));
     EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("0003"));
@@ -46,7 +46,7 @@ TEST_P(Payee, TheJuristicPersonTickIsStoredAndShown)
     type(w, {{1, QStringLiteral("บริษัท ค จำกัด")}, {2, QStringLiteral("0105547014")}, {4, QStringLiteral("x")}});
     w.Check1.setValue(forms::vbChecked);
     click(w, QStringLiteral("Save"));
-    EXPECT_EQ(stored(kTable, QStringLiteral("PUTUKHARK_CODE, IS_COMPANY")),
+    EXPECT_EQ(stored(kPayeeTable, QStringLiteral("PUTUKHARK_CODE, IS_COMPANY")),
               (QStringList{QStringLiteral("0001|0"), QStringLiteral("0002|NULL"), QStringLiteral("0003|1")}));
     // Back to a record whose flag was never set: no tick is carried over.
     click(w, QStringLiteral("PreviousRecord"));

@@ -10,7 +10,7 @@ namespace {
 
 struct Rates : EngineMasterDataFixture {};
 
-const QString kTable = QStringLiteral("DetailPase");
+const QString kRatesTable = QStringLiteral("DetailPase");
 const QString kBrowse = QStringLiteral("2 8 10 11 14 15");
 
 }  // namespace
@@ -26,7 +26,7 @@ TEST_P(Rates, TheOneRowIsEditedOnly)
     type(w, {{1, QStringLiteral("5")}, {14, QStringLiteral("1.5")}, {21, QStringLiteral("ค่าบริการพิเศษ")}});
     click(w, QStringLiteral("Save"));
     EXPECT_EQ(enabledButtons(w), kBrowse);
-    EXPECT_EQ(stored(kTable, QStringLiteral("TYPE1, TYPE5_3, TYPE6_detail")),
+    EXPECT_EQ(stored(kRatesTable, QStringLiteral("TYPE1, TYPE5_3, TYPE6_detail")),
               QStringList{QStringLiteral("5|1.5|ค่าบริการพิเศษ")});
     click(w, QStringLiteral("Edit"));
     click(w, QStringLiteral("Cancel"));
@@ -51,7 +51,8 @@ TEST_P(Rates, EveryRateMustBeANumber)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        reset(kTable, {QStringLiteral("'1', 0, 0, 0, 0, 0, 0, 0, 0, '---', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '-----'")});
+        reset(kRatesTable,
+              {QStringLiteral("'1', 0, 0, 0, 0, 0, 0, 0, 0, '---', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '-----'")});
         frmDetailPase& w = window<frmDetailPase>();
         click(w, QStringLiteral("Edit"));
         type(w, c.typed);
@@ -87,7 +88,8 @@ TEST_P(Rates, ARateOutOfRangeOrNoNumberNamesItsRowAndTab)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        reset(kTable, {QStringLiteral("'1', 0, 0, 0, 0, 0, 0, 0, 0, '---', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '-----'")});
+        reset(kRatesTable,
+              {QStringLiteral("'1', 0, 0, 0, 0, 0, 0, 0, 0, '---', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '-----'")});
         frmDetailPase& w = window<frmDetailPase>();
         click(w, QStringLiteral("Edit"));
         type(w, c.typed);
@@ -116,14 +118,14 @@ TEST_P(Rates, ARateOutOfRangeOrNoNumberNamesItsRowAndTab)
         EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
         for (const auto& [box, text] : c.typed)
             EXPECT_EQ(w.txtFieldData(box).Text(), text) << "box " << box;
-        EXPECT_EQ(stored(kTable, QStringLiteral("TYPE1, TYPE2, TYPE3, TYPE5_4, TYPE6")),
+        EXPECT_EQ(stored(kRatesTable, QStringLiteral("TYPE1, TYPE2, TYPE3, TYPE5_4, TYPE6")),
                   QStringList{QStringLiteral("0|0|0|0|0")});
     }
 }
 
 TEST_P(Rates, AnEmptyTableOffersOnlyExit)
 {
-    reset(kTable);
+    reset(kRatesTable);
     frmDetailPase& w = window<frmDetailPase>();
     EXPECT_EQ(enabledButtons(w), QStringLiteral("8"));
 }

@@ -10,7 +10,7 @@ namespace {
 
 struct Supplier : EngineMasterDataFixture {};
 
-const QString kTable = QStringLiteral("SUPPLIER");
+const QString kSupplierTable = QStringLiteral("SUPPLIER");
 
 }  // namespace
 
@@ -18,7 +18,7 @@ TEST_P(Supplier, ChecksBeforeTheSave)
 {
     const Typed valid = {{1, QStringLiteral("ห้างหุ้นส่วน สมบูรณ์")}, {2, QStringLiteral("นนทบุรี")}};
     checkSaves<frmSupplier>(
-        kTable, {}, valid,
+        kSupplierTable, {}, valid,
         {
             // Nothing malformed is stored first and told of afterwards.
             {"a tax id of five digits", {{7, QStringLiteral("12345")}}, "11027"},
@@ -34,7 +34,7 @@ TEST_P(Supplier, ChecksBeforeTheSave)
 
 TEST_P(Supplier, TheTaxIdTakesThirteenCharacters)
 {
-    reset(kTable);
+    reset(kSupplierTable);
     frmSupplier& w = window<frmSupplier>();
     EXPECT_EQ(w.txtFieldData(7).MaxLength(), 13);
     EXPECT_EQ(w.txtFieldData(8).MaxLength(), 250);
@@ -54,14 +54,14 @@ TEST_P(Supplier, CodesDifferingInBlanksOrPunctuationAreNotTaken)
                            QStringLiteral("'AB-1', 'ร้าน ข', 'กรุงเทพฯ', NULL, NULL, NULL, NULL, NULL, NULL")};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        reset(kTable, rows);
+        reset(kSupplierTable, rows);
         frmSupplier& w = window<frmSupplier>();
         click(w, QStringLiteral("Add"));
         type(w, {{0, QString::fromUtf8(c.code)}, {1, QStringLiteral("ร้าน ค")}, {2, QStringLiteral("นนทบุรี")}});
         msgs.answer(vb::vbNo);
         click(w, QStringLiteral("Save"));
         EXPECT_EQ(msgs.shown().size(), c.taken ? 1u : 0u);
-        EXPECT_EQ(rowCount(kTable), c.taken ? 2 : 3);
+        EXPECT_EQ(rowCount(kSupplierTable), c.taken ? 2 : 3);
     }
 }
 

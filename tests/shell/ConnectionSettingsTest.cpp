@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kPassword = QStringLiteral("Pw-of-the-installation");
+const QString kInstallationPassword = QStringLiteral("Pw-of-the-installation");
 const QString kServerPassword = QStringLiteral("Srv;pw=ลับ");
 
 // A click as the user makes it, through Qt: what the handler throws is
@@ -37,7 +37,7 @@ struct ConnectionSettingsTest : ::testing::Test {
         for (const char* key : {"connectionstring", "usestandalone", "useserver", "serverhost", "serverport",
                                 "serverdatabase", "serveruser", "serverpassword"})
             os::DeleteSetting(os::App::Title(), QStringLiteral("data"), QString::fromLatin1(key));
-        os::SaveSetting(os::App::Title(), QStringLiteral("data"), QStringLiteral("databasepassword"), kPassword);
+        os::SaveSetting(os::App::Title(), QStringLiteral("data"), QStringLiteral("databasepassword"), kInstallationPassword);
     }
     ~ConnectionSettingsTest() override
     {
@@ -120,7 +120,7 @@ TEST_F(ConnectionSettingsTest, AnotherDatabaseIsTestedAndWrittenAsTyped)
     EXPECT_TRUE(boxes.last().prompt.contains(QStringLiteral("missing.db"))) << boxes.last().prompt.toStdString();
     EXPECT_TRUE(boxes.last().prompt.startsWith(QStringLiteral("frmLanConnection[cmdTestConnection_Click]:")))
         << boxes.last().prompt.toStdString();
-    EXPECT_FALSE(boxes.last().prompt.contains(kPassword));
+    EXPECT_FALSE(boxes.last().prompt.contains(kInstallationPassword));
     EXPECT_TRUE(d.IsLoaded());
 
     d.txtBrowse.setText(folder.databasePath());
@@ -202,7 +202,7 @@ TEST_F(ConnectionSettingsTest, TheServerGoesIntoTheLinkAndItsPasswordIntoTheSett
                                       "Provider=PostgreSQL;Data Source=192.168.1.20;Port=5433;"
                                       "Initial Catalog=บัญชี_สาขา1;User ID=somsri;SSL Mode=verify-full\r\n"));
     EXPECT_FALSE(written.contains(kServerPassword));
-    EXPECT_FALSE(written.contains(kPassword));
+    EXPECT_FALSE(written.contains(kInstallationPassword));
     EXPECT_EQ(ado::savedServerPassword(), kServerPassword);
     EXPECT_EQ(setting("useserver"), QStringLiteral("1"));
     EXPECT_EQ(setting("serverhost"), QStringLiteral("192.168.1.20"));

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kPassword = QStringLiteral("s3cret-ผู้ดูแล");
+const QString kSetupPassword = QStringLiteral("s3cret-ผู้ดูแล");
 
 // Stands in for sqlite3 on the PATH: runs the real one, then notes its
 // arguments and the mode of every file of the database being built.
@@ -143,7 +143,7 @@ TEST(DatabaseSetup, TheNewDatabaseIsPrivateFromItsFirstByteAndNoSecretIsOnAComma
                  QStringLiteral(KESTROVA_SOURCE_DIR "/db/create-database"), database,
                  QStringLiteral(KESTROVA_DIGEST_PROGRAM)});
     ASSERT_TRUE(setup.waitForStarted());
-    setup.write(kPassword.toUtf8() + '\n');
+    setup.write(kSetupPassword.toUtf8() + '\n');
     setup.closeWriteChannel();
     ASSERT_TRUE(setup.waitForFinished(60000));
     ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().constData();
@@ -151,7 +151,7 @@ TEST(DatabaseSetup, TheNewDatabaseIsPrivateFromItsFirstByteAndNoSecretIsOnAComma
     EXPECT_EQ(modeOf(database), 0600u);
     const QString hash = storedHash(database);
     EXPECT_TRUE(hash.startsWith(QStringLiteral("$pbkdf2-sha256$"))) << qPrintable(hash);
-    EXPECT_TRUE(PasswordMatches(kPassword, hash));
+    EXPECT_TRUE(PasswordMatches(kSetupPassword, hash));
 
     QFile logFile(log);
     ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
@@ -165,7 +165,7 @@ TEST(DatabaseSetup, TheNewDatabaseIsPrivateFromItsFirstByteAndNoSecretIsOnAComma
             EXPECT_TRUE(line.startsWith(QStringLiteral("mode 600 "))) << "readable by others while built";
         } else {
             ++calls;
-            EXPECT_FALSE(line.contains(kPassword));
+            EXPECT_FALSE(line.contains(kSetupPassword));
             EXPECT_FALSE(line.contains(hash.section(QLatin1Char('$'), -1)));
         }
     }

@@ -33,6 +33,6 @@ private:
     QTemporaryDir m_home;
 };
 
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new ShellEnvironment);
+const auto* const shellEnvironmentRegistered = ::testing::AddGlobalTestEnvironment(new ShellEnvironment);
 
 }  // namespace

@@ -1,14 +1,9 @@
 #pragma once
 
+#include "QStringPrinting.h"
 #include "CoreTestDatabase.h"
 
 #include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 // A program folder for one test: the database "Kestrova.db" made from the
 // given SQL files of the source tree (the shipped schema and its rows by

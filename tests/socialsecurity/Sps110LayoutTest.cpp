@@ -285,14 +285,14 @@ TEST(Sps110HeadLayout, ALongAddressTakesBothLinesOfDots)
 
 // ---------------------------------------------------------------- part 2
 
-constexpr int kSlots = 10;
+constexpr int kSps110Slots = 10;
 // The employees' rows, 7.615 mm apart: the first row's cells start at
 // 67.80 mm, its writing dots at 73.34 mm.
 constexpr double kRowPitch = 7.615;
 constexpr double kFirstCells = 67.80;
 constexpr double kRowTop = 65.95;
 
-struct Column {
+struct Sps110Column {
     QString name;
     ado::DataTypeEnum type;
     int size = 0;
@@ -300,12 +300,12 @@ struct Column {
 
 // The page rows' columns in their order: the page's own, ten slots of six,
 // then the page's sums, the filing date and the signer.
-std::vector<Column> pageColumns()
+std::vector<Sps110Column> sps110PageColumns()
 {
-    std::vector<Column> c = {{"id", ado::adInteger},           {"bookbank", ado::adVarChar, 10},
-                             {"branch", ado::adVarChar, 6},    {"companyname", ado::adVarChar, 100},
-                             {"month", ado::adVarChar, 50},    {"year", ado::adVarChar, 50}};
-    for (int n = 1; n <= kSlots; ++n) {
+    std::vector<Sps110Column> c = {{"id", ado::adInteger},           {"bookbank", ado::adVarChar, 10},
+                                   {"branch", ado::adVarChar, 6},    {"companyname", ado::adVarChar, 100},
+                                   {"month", ado::adVarChar, 50},    {"year", ado::adVarChar, 50}};
+    for (int n = 1; n <= kSps110Slots; ++n) {
         const QString s = QString::number(n);
         c.push_back({"gid" + s, ado::adInteger});
         c.push_back({"name" + s, ado::adVarChar, 100});
@@ -322,19 +322,19 @@ std::vector<Column> pageColumns()
 }
 
 // An amount of whole baht, as the page rows hold the baht parts.
-vb::Variant baht(qint64 whole)
+vb::Variant wholeBaht(qint64 whole)
 {
     return vb::Variant(vb::Currency::fromScaled(whole * vb::Currency::Scale));
 }
 
-const QString kEmployee = QStringLiteral("นางสาวประภาพรรณ ศรีสุวรรณวงศ์ไพศาล");
-const QString kCardId = QStringLiteral("3101700123456");
+const QString kSps110Employee = QStringLiteral("นางสาวประภาพรรณ ศรีสุวรรณวงศ์ไพศาล");
+const QString kSps110CardId = QStringLiteral("3101700123456");
 const QString kBelowFloor = QStringLiteral(" (1650 X 5%) 83");
 
 // `pages` page rows as the print builds them, the last holding `lastSlots`
 // employees: the first of each page earns below the wage floor, the
 // others 15,000.50.
-std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots)
+std::shared_ptr<ado::Recordset> sps110PageRows(int pages, int lastSlots)
 {
     const QString page = QStringLiteral("id");
     const std::vector<std::pair<const char*, vb::Variant>> everyPage = {
@@ -343,9 +343,9 @@ std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots)
         {"companyname", vb::Variant(QStringLiteral("บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกลและวิศวกรรม จำกัด"))},
         {"month", vb::Variant(QStringLiteral("พฤศจิกายน"))},
         {"year", vb::Variant(QStringLiteral("2569"))},
-        {"salarysum", baht(45678)},
+        {"salarysum", wholeBaht(45678)},
         {"salarysumc", vb::Variant(QStringLiteral("90"))},
-        {"paysum", baht(2284)},
+        {"paysum", wholeBaht(2284)},
         {"pay_day", vb::Variant(qint32(15))},
         {"pay_month", vb::Variant(QStringLiteral("ธันวาคม"))},
         {"pay_year", vb::Variant(qint32(2569))},
@@ -353,7 +353,7 @@ std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots)
     };
     auto rows = std::make_shared<ado::Recordset>();
     rows->setCursorLocation(ado::adUseClient);
-    for (const Column& column : pageColumns())
+    for (const Sps110Column& column : sps110PageColumns())
         rows->Fields().Append(column.name, column.type, column.size);
     rows->Open();
     for (int number = 1; number <= pages; ++number) {
@@ -361,14 +361,14 @@ std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots)
         rows->Fields(page).setValue(vb::Variant(qint32(number)));
         for (const auto& [column, value] : everyPage)
             rows->Fields(QString::fromLatin1(column)).setValue(value);
-        const int filled = number == pages ? lastSlots : kSlots;
+        const int filled = number == pages ? lastSlots : kSps110Slots;
         for (int n = 1; n <= filled; ++n) {
             const bool belowFloor = n == 1;
             const QString slot = QString::number(n);
-            rows->Fields("gid" + slot).setValue(vb::Variant(qint32(kSlots * (number - 1) + n)));
-            rows->Fields("name" + slot).setValue(vb::Variant(kEmployee));
-            rows->Fields("cardid" + slot).setValue(vb::Variant(kCardId));
-            rows->Fields("salary" + slot).setValue(baht(belowFloor ? 1000 : 15000));
+            rows->Fields("gid" + slot).setValue(vb::Variant(qint32(kSps110Slots * (number - 1) + n)));
+            rows->Fields("name" + slot).setValue(vb::Variant(kSps110Employee));
+            rows->Fields("cardid" + slot).setValue(vb::Variant(kSps110CardId));
+            rows->Fields("salary" + slot).setValue(wholeBaht(belowFloor ? 1000 : 15000));
             rows->Fields("salary" + slot + "c").setValue(vb::Variant(QString::fromLatin1(belowFloor ? "00" : "50")));
             rows->Fields("pay" + slot).setValue(vb::Variant(belowFloor ? kBelowFloor : QStringLiteral("750")));
         }
@@ -397,13 +397,13 @@ QStringList boundColumns(const Report& report)
 // column the rows lack.
 TEST(Sps110DetailLayout, PrintsEveryColumnOfThePageRows)
 {
-    const std::vector<Column> columns = pageColumns();
+    const std::vector<Sps110Column> columns = sps110PageColumns();
     ASSERT_EQ(columns.size(), 73u);
     auto report = openDetail();
-    report->SetDataSource(pageRows(1, kSlots));
+    report->SetDataSource(sps110PageRows(1, kSps110Slots));
     EXPECT_TRUE(report->missingFields().isEmpty()) << report->missingFields().join(u',').toStdString();
     const QStringList bound = boundColumns(*report);
-    for (const Column& c : columns)
+    for (const Sps110Column& c : columns)
         EXPECT_TRUE(bound.contains(c.name.toLower())) << c.name.toStdString();
 }
 
@@ -418,7 +418,7 @@ TEST(Sps110DetailLayout, OneLandscapePageARow)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pages << " pages, " << c.lastSlots << " employees on the last");
         auto report = openDetail();
-        report->SetDataSource(pageRows(c.pages, c.lastSlots));
+        report->SetDataSource(sps110PageRows(c.pages, c.lastSlots));
         ASSERT_EQ(report->pageCount(), c.pages);
         for (int page = 0; page < c.pages; ++page) {
             EXPECT_TRUE(report->page(page).landscape);
@@ -435,7 +435,7 @@ TEST(Sps110DetailLayout, OneLandscapePageARow)
 TEST(Sps110DetailLayout, UnusedSlotsPrintNothing)
 {
     auto report = openDetail();
-    report->SetDataSource(pageRows(2, 1));
+    report->SetDataSource(sps110PageRows(2, 1));
     ASSERT_EQ(report->pageCount(), 2);
     const double secondRow = kRowTop + kRowPitch;
     QStringList drawn = textsWithin(*report, 1, QRectF(24.45, secondRow, 285.77 - 24.45, 143.77 - secondRow));
@@ -466,7 +466,7 @@ TEST(Sps110DetailLayout, RulesAndDotsLieOnTheBlank)
     };
     const double rowCells[] = {67.80, 75.41, 83.02, 90.65, 98.26, 105.87, 113.50, 121.11, 128.72, 136.33};
     const double rowDots[] = {73.34, 80.96, 88.55, 96.17, 103.79, 111.41, 119.03, 126.68, 134.27, 141.89};
-    for (int row = 0; row < kSlots; ++row) {
+    for (int row = 0; row < kSps110Slots; ++row) {
         const double top = rowCells[row];
         rules.push_back({42.21, top, 47.29, top});
         rules.push_back({49.82, top + 5.07, 70.12, top + 5.07});
@@ -476,7 +476,7 @@ TEST(Sps110DetailLayout, RulesAndDotsLieOnTheBlank)
         dots.push_back({120.89, rowDots[row], 275.58, rowDots[row]});
     }
     auto report = openDetail();
-    report->SetDataSource(pageRows(1, kSlots));
+    report->SetDataSource(sps110PageRows(1, kSps110Slots));
     expectOnTheBlank(*report, rules, dots);
 }
 
@@ -486,7 +486,7 @@ TEST(Sps110DetailLayout, RulesAndDotsLieOnTheBlank)
 TEST(Sps110DetailLayout, DigitsStandInTheFormsCells)
 {
     auto report = openDetail();
-    report->SetDataSource(pageRows(2, 3));
+    report->SetDataSource(sps110PageRows(2, 3));
     ASSERT_EQ(report->pageCount(), 2);
     const std::vector<double> card =
         cellEdges({{42.21, 1}, {49.82, 4}, {72.66, 5}, {100.57, 2}, {113.25, 1}}, 5.072);
@@ -512,7 +512,7 @@ TEST(Sps110DetailLayout, DigitsStandInTheFormsCells)
 TEST(Sps110DetailLayout, EachValueStandsInItsOwnBox)
 {
     auto report = openDetail();
-    report->SetDataSource(pageRows(1, kSlots));
+    report->SetDataSource(sps110PageRows(1, kSps110Slots));
     std::vector<Placed> values = {
         {"month", "พฤศจิกายน", {52.34, 20.8, 38.39, 6.3}},
         {"year", "2569", {97.09, 20.8, 12.32, 6.3}},
@@ -529,7 +529,7 @@ TEST(Sps110DetailLayout, EachValueStandsInItsOwnBox)
         const double top = kRowTop + row * kRowPitch;
         const QString n = QString::number(row + 1);
         values.push_back({"gid" + n, n, {24.45, top, 15.22, kRowPitch}});
-        values.push_back({"name" + n, kEmployee, {120.86, top, 81.19, kRowPitch}});
+        values.push_back({"name" + n, kSps110Employee, {120.86, top, 81.19, kRowPitch}});
         values.push_back({"salary" + n, row == 0 ? "1,000" : "15,000", {202.05, top, 32.66, kRowPitch}});
         values.push_back({"salary" + n + "c", row == 0 ? "00" : "50", {234.71, top, 7.93, kRowPitch}});
         values.push_back({"pay" + n, row == 0 ? kBelowFloor : "750", {242.64, top, 33.83, kRowPitch}});

@@ -20,7 +20,7 @@ using reports::Report;
 
 namespace {
 
-vb::Variant baht(qint64 satang)
+vb::Variant bahtOfSatang(qint64 satang)
 {
     return vb::Variant(vb::Currency::fromScaled(satang * vb::Currency::Scale / 100));
 }
@@ -46,10 +46,10 @@ std::shared_ptr<ado::Recordset> summaryRows(const std::vector<Month>& months)
         rows->AddNew();
         rows->Fields("id").setValue(vb::Variant(++id));
         rows->Fields("month").setValue(vb::Variant(QString::fromUtf8(m.name)));
-        rows->Fields("pay").setValue(baht(m.pay));
-        rows->Fields("harkvi").setValue(baht(m.harkvi));
-        rows->Fields("somtob").setValue(baht(m.somtob));
-        rows->Fields("amount").setValue(m.amount ? baht(*m.amount) : vb::Variant(vb::Null));
+        rows->Fields("pay").setValue(bahtOfSatang(m.pay));
+        rows->Fields("harkvi").setValue(bahtOfSatang(m.harkvi));
+        rows->Fields("somtob").setValue(bahtOfSatang(m.somtob));
+        rows->Fields("amount").setValue(m.amount ? bahtOfSatang(*m.amount) : vb::Variant(vb::Null));
         rows->Update();
     }
     return rows;

@@ -22,9 +22,9 @@ using reports::Report;
 
 namespace {
 
-constexpr int kSlots = 7;
+constexpr int kTwinSlots = 7;
 
-struct Column {
+struct TwinColumn {
     QString name;
     ado::DataTypeEnum type;
     int size = 0;
@@ -63,12 +63,12 @@ const QStringList kTextObjects = {"TextBranchName", "TextTel",    "A4",         
 
 // The page recordset's columns in their order: the employer, seven slots,
 // the postcode.
-std::vector<Column> pageColumns(const Twin& twin)
+std::vector<TwinColumn> twinPageColumns(const Twin& twin)
 {
-    std::vector<Column> c = {{"bookbank", ado::adVarChar, 10},
-                             {"branch", ado::adVarChar, 6},
-                             {"companyname", ado::adVarChar, 100}};
-    for (int n = 1; n <= kSlots; ++n) {
+    std::vector<TwinColumn> c = {{"bookbank", ado::adVarChar, 10},
+                                 {"branch", ado::adVarChar, 6},
+                                 {"companyname", ado::adVarChar, 100}};
+    for (int n = 1; n <= kTwinSlots; ++n) {
         const QString s = QString::number(n);
         if (twin.termination) {
             c.insert(c.end(), {{"gid" + s, ado::adInteger},
@@ -90,34 +90,34 @@ std::vector<Column> pageColumns(const Twin& twin)
 }
 
 const QString kCompany = QStringLiteral("บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกลและวิศวกรรม จำกัด");
-const QString kEmployee = QStringLiteral("นางสาวประภาพรรณ ศรีสุวรรณวงศ์ไพศาล");
-const QString kCardId = QStringLiteral("3101700123456");
+const QString kTwinEmployee = QStringLiteral("นางสาวประภาพรรณ ศรีสุวรรณวงศ์ไพศาล");
+const QString kTwinCardId = QStringLiteral("3101700123456");
 const QString kLastWorkplace = QStringLiteral("บริษัท สยามการช่าง จำกัด");
 const QString kOtherWorkplace = QStringLiteral("หจก. เจริญกิจการค้า");
 
 // The page rows of `lines` persons as the print builds them: seven a page,
 // numbered on from page to page; person k's reason is k mod 7 (0 to 6).
-std::shared_ptr<ado::Recordset> pageRows(const Twin& twin, int lines)
+std::shared_ptr<ado::Recordset> twinPageRows(const Twin& twin, int lines)
 {
     auto rows = std::make_shared<ado::Recordset>();
     rows->setCursorLocation(ado::adUseClient);
-    for (const Column& column : pageColumns(twin))
+    for (const TwinColumn& column : twinPageColumns(twin))
         rows->Fields().Append(column.name, column.type, column.size);
     rows->Open();
-    for (int first = 1; first <= lines; first += kSlots) {
+    for (int first = 1; first <= lines; first += kTwinSlots) {
         rows->AddNew();
         rows->Fields("bookbank").setValue(vb::Variant(QStringLiteral("1012345678")));
         rows->Fields("branch").setValue(vb::Variant(QStringLiteral("000012")));
         rows->Fields("companyname").setValue(vb::Variant(kCompany));
-        for (int n = 1; n <= kSlots && first + n - 1 <= lines; ++n) {
+        for (int n = 1; n <= kTwinSlots && first + n - 1 <= lines; ++n) {
             const int line = first + n - 1;
             const QString s = QString::number(n);
-            rows->Fields("name" + s).setValue(vb::Variant(kEmployee));
-            rows->Fields("cardid" + s).setValue(vb::Variant(kCardId));
+            rows->Fields("name" + s).setValue(vb::Variant(kTwinEmployee));
+            rows->Fields("cardid" + s).setValue(vb::Variant(kTwinCardId));
             if (twin.termination) {
                 rows->Fields("gid" + s).setValue(vb::Variant(qint32(line)));
                 rows->Fields("outdate" + s).setValue(vb::Variant(QStringLiteral("31/12/2567")));
-                rows->Fields("stype" + s).setValue(vb::Variant(qint32(line % kSlots)));
+                rows->Fields("stype" + s).setValue(vb::Variant(qint32(line % kTwinSlots)));
             } else {
                 rows->Fields("gid" + s).setValue(vb::Variant(QString::number(line)));
                 rows->Fields("lastcompanyname" + s).setValue(vb::Variant(kLastWorkplace));
@@ -134,7 +134,7 @@ std::shared_ptr<ado::Recordset> pageRows(const Twin& twin, int lines)
 std::unique_ptr<Report> openFilled(const Twin& twin, int lines)
 {
     auto report = openShippedLayout(twin.file);
-    report->SetDataSource(pageRows(twin, lines));
+    report->SetDataSource(twinPageRows(twin, lines));
     return report;
 }
 
@@ -175,12 +175,12 @@ TEST(SpsTwinLayouts, PrintEveryColumnOfThePageRows)
     } cases[] = {{&kRegistration, 46}, {&kTermination, 39}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.twin->file);
-        const std::vector<Column> columns = pageColumns(*c.twin);
+        const std::vector<TwinColumn> columns = twinPageColumns(*c.twin);
         ASSERT_EQ(columns.size(), c.columns);
-        auto report = openFilled(*c.twin, kSlots);
+        auto report = openFilled(*c.twin, kTwinSlots);
         EXPECT_TRUE(report->missingFields().isEmpty()) << report->missingFields().join(u',').toStdString();
         const QStringList bound = boundColumns(*report);
-        for (const Column& column : columns)
+        for (const TwinColumn& column : columns)
             EXPECT_TRUE(bound.contains(column.name.toLower())) << column.name.toStdString();
     }
 }
@@ -202,12 +202,12 @@ TEST(SpsTwinLayouts, OneLandscapePageARowSevenPersonsAPage)
             for (int page = 0; page < c.pages; ++page) {
                 EXPECT_TRUE(report->page(page).landscape);
                 EXPECT_EQ(report->pageSize(page), QSizeF(297, 210));
-                const int onPage = std::min(kSlots, c.lines - page * kSlots);
-                for (int slot = 0; slot < kSlots; ++slot) {
+                const int onPage = std::min(kTwinSlots, c.lines - page * kTwinSlots);
+                for (int slot = 0; slot < kTwinSlots; ++slot) {
                     SCOPED_TRACE(testing::Message() << "page " << page + 1 << ", slot " << slot + 1);
                     const QStringList drawn = textsWithin(*report, page, slotBox(*twin, slot, 5.59, 291.25));
                     if (slot < onPage)
-                        EXPECT_TRUE(drawn.contains(QString::number(page * kSlots + slot + 1)));
+                        EXPECT_TRUE(drawn.contains(QString::number(page * kTwinSlots + slot + 1)));
                     else
                         EXPECT_TRUE(drawn.isEmpty()) << drawn.join(u'|').toStdString();
                 }
@@ -260,7 +260,7 @@ TEST(SpsTwinLayouts, RulesAndDotsLieOnTheBlanks)
     };
     for (const auto& blank : blanks) {
         SCOPED_TRACE(blank.twin->file);
-        auto report = openFilled(*blank.twin, kSlots);
+        auto report = openFilled(*blank.twin, kTwinSlots);
         expectOnBlank(*report, 0, blank.rules, false);
         expectOnBlank(*report, 0, blank.dots, true);
     }
@@ -276,7 +276,7 @@ TEST(SpsTwinLayouts, DigitsStandInTheFormsCells)
         ASSERT_EQ(report->pageCount(), 2);
         for (const auto& [page, slot] : {std::pair{0, 0}, std::pair{0, 6}, std::pair{1, 1}}) {
             SCOPED_TRACE(testing::Message() << "page " << page + 1 << ", slot " << slot + 1);
-            expectOneCharacterACell(*report, page, kCard, twin->cardTop + slot * kCardPitch, 5.0, kCardId);
+            expectOneCharacterACell(*report, page, kCard, twin->cardTop + slot * kCardPitch, 5.0, kTwinCardId);
         }
         for (int page = 0; page < 2; ++page) {
             SCOPED_TRACE(testing::Message() << "page " << page + 1);
@@ -355,11 +355,11 @@ TEST(SpsTwinLayouts, EachValueStandsInItsOwnBox)
     };
     for (const auto& f : forms) {
         SCOPED_TRACE(f.twin->file);
-        auto report = openFilled(*f.twin, kSlots);
+        auto report = openFilled(*f.twin, kTwinSlots);
         setTextObjects(*report);
         std::vector<PlacedValue> values = f.page;
         for (const int slot : {0, 3, 6}) {
-            values.push_back({kEmployee, slotBox(*f.twin, slot, 98.21, f.twin->termination ? 176.95 : 178.82)});
+            values.push_back({kTwinEmployee, slotBox(*f.twin, slot, 98.21, f.twin->termination ? 176.95 : 178.82)});
             if (f.twin->termination) {
                 values.push_back({"31/12/2567", slotBox(*f.twin, slot, 176.95, 211.33)});
             } else {
@@ -379,7 +379,7 @@ TEST(SpsTwinLayouts, ALongWorkplaceNameTakesTwoLinesWhole)
 {
     const QString longName = QStringLiteral(
         "บริษัท สยามการช่างอุตสาหกรรมและวิศวกรรมเครื่องกลไฟฟ้า (ประเทศไทย) จำกัด (มหาชน)");
-    auto rows = pageRows(kRegistration, 1);
+    auto rows = twinPageRows(kRegistration, 1);
     rows->MoveFirst();
     rows->Fields("lastcompanyname1").setValue(vb::Variant(longName));
     rows->Update();
@@ -397,13 +397,13 @@ TEST(SpsTwinLayouts, ALongWorkplaceNameTakesTwoLinesWhole)
 // and no other; reason 0 ticks none. Person k carries reason k mod 7.
 TEST(SpsTwinLayouts, TheReasonTicksItsOwnBox)
 {
-    auto report = openFilled(kTermination, kSlots);
+    auto report = openFilled(kTermination, kTwinSlots);
     const std::vector<QRectF> ticks = ticksDrawn(*report, 0);
     EXPECT_EQ(ticks.size(), 6u);
     constexpr double kReasonLeft = 211.33;
     constexpr double kReasonWidth = 11.345;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        const int reason = (slot + 1) % kSlots;
+    for (int slot = 0; slot < kTwinSlots; ++slot) {
+        const int reason = (slot + 1) % kTwinSlots;
         SCOPED_TRACE(testing::Message() << "slot " << slot + 1 << ", reason " << reason);
         for (int column = 1; column <= 7; ++column) {
             const QRectF box = slotBox(kTermination, slot, kReasonLeft + (column - 1) * kReasonWidth,

@@ -16,7 +16,7 @@ namespace {
 
 using namespace twinlines;
 
-const QDate Today(2024, 5, 1);
+const QDate StoreToday(2024, 5, 1);
 
 struct TwinLineStore : ::testing::Test {
     static TestDatabase::Options options()
@@ -34,8 +34,8 @@ struct TwinLineStore : ::testing::Test {
     LineTable added(const TwinLineLayout& layout)
     {
         LineTable table = makeTable(layout);
-        AddGrid(table, layout, chosenEmployees(layout, false, QStringLiteral("นางสอง"), *gConnection), Today);
-        AddGrid(table, layout, chosenEmployees(layout, true, QString(), *gConnection), Today);
+        AddGrid(table, layout, chosenEmployees(layout, false, QStringLiteral("นางสอง"), *gConnection), StoreToday);
+        AddGrid(table, layout, chosenEmployees(layout, true, QString(), *gConnection), StoreToday);
         return table;
     }
     LineTable reloaded(const TwinLineLayout& layout, const QString& id = QStringLiteral("7"))
@@ -110,7 +110,7 @@ TEST_F(TwinLineStore, TerminationReasonsSaveAndReload)
     for (int k = 0; k <= ReasonCount; ++k)
         seven.push_back({vb::Variant(QStringLiteral("R%1").arg(k)), vb::Variant(QStringLiteral("คน %1").arg(k)),
                          vb::Variant(QStringLiteral("31000000000%1").arg(k))});
-    ASSERT_EQ(AddGrid(table, layout, seven, Today), 7);
+    ASSERT_EQ(AddGrid(table, layout, seven, StoreToday), 7);
     // Row k + 1 gets reason k: row 1 has its reason cleared, row 2 keeps
     // the new line's reason 1.
     CheckReasonColumn(table, layout, 1, qint16(layout.firstReason));

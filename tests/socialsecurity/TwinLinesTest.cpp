@@ -12,7 +12,7 @@ namespace {
 
 using namespace twinlines;
 
-const QDate Today(2024, 2, 29);
+const QDate LinesToday(2024, 2, 29);
 
 Employee employee(const char* code, const char* name, vb::Variant card)
 {
@@ -84,11 +84,11 @@ TEST(TwinLines, AddListsEveryPersonOnce)
     for (const TwinLineLayout* layout : Layouts) {
         SCOPED_TRACE(layout->lineTable.toStdString());
         LineTable table = makeTable(*layout);
-        EXPECT_EQ(AddGrid(table, *layout, staff(), Today), 3);
+        EXPECT_EQ(AddGrid(table, *layout, staff(), LinesToday), 3);
         // The first line took the blank row.
         EXPECT_EQ(codes(table, *layout), QStringLiteral("E01,E02,E03"));
         // All employees again: nothing new.
-        EXPECT_EQ(AddGrid(table, *layout, staff(), Today), 0);
+        EXPECT_EQ(AddGrid(table, *layout, staff(), LinesToday), 0);
         EXPECT_EQ(table.rowCount(), 3);
         EXPECT_EQ(CountTickedRows(table), 3);
 
@@ -108,9 +108,9 @@ TEST(TwinLines, OneNameAddsEveryEmployeeOfThatName)
         if (vb::TextOf(e.name) == QStringLiteral("นายหนึ่ง"))
             named.push_back(e);
     }
-    EXPECT_EQ(AddGrid(table, layout, named, Today), 2);
+    EXPECT_EQ(AddGrid(table, layout, named, LinesToday), 2);
     EXPECT_EQ(codes(table, layout), QStringLiteral("E01,E03"));
-    EXPECT_EQ(AddGrid(table, layout, staff(), Today), 1);
+    EXPECT_EQ(AddGrid(table, layout, staff(), LinesToday), 1);
     EXPECT_EQ(codes(table, layout), QStringLiteral("E01,E03,E02"));
 }
 
@@ -126,14 +126,14 @@ TEST(TwinLines, WithoutAnIdentityNumberTheEmployeeCodeDecides)
         const TwinLineLayout& layout = registrationLayout();
         LineTable table = makeTable(layout);
         const std::vector<Employee> first{employee("E09", "นายเก้า", c.card)};
-        EXPECT_EQ(AddGrid(table, layout, first, Today), 1);
+        EXPECT_EQ(AddGrid(table, layout, first, LinesToday), 1);
         // Added again: the same person is not listed twice.
-        EXPECT_EQ(AddGrid(table, layout, first, Today), 0);
+        EXPECT_EQ(AddGrid(table, layout, first, LinesToday), 0);
         // The next employee does not overwrite the line without an identity number.
-        EXPECT_EQ(AddGrid(table, layout, staff(), Today), 3);
+        EXPECT_EQ(AddGrid(table, layout, staff(), LinesToday), 3);
         EXPECT_EQ(codes(table, layout), QStringLiteral("E09,E01,E02,E03"));
         // Another person without an identity number is listed by its own code.
-        EXPECT_EQ(AddGrid(table, layout, {employee("E10", "นางสิบ", c.card)}, Today), 1);
+        EXPECT_EQ(AddGrid(table, layout, {employee("E10", "นางสิบ", c.card)}, LinesToday), 1);
         EXPECT_EQ(codes(table, layout), QStringLiteral("E09,E01,E02,E03,E10"));
     }
 }
@@ -160,7 +160,7 @@ TEST(TwinLines, DeleteRemovesTheSelectedLineOnly)
         LineTable table = makeTable(layout);
         std::vector<Employee> some = staff();
         some.resize(size_t(c.lines));
-        AddGrid(table, layout, some, Today);
+        AddGrid(table, layout, some, LinesToday);
         CmdDelete(table, c.selected);
         EXPECT_EQ(codes(table, layout), QString::fromUtf8(c.left));
         if (table.rowCount() == 1 && codes(table, layout) == QStringLiteral("-")) {
@@ -173,7 +173,7 @@ TEST(TwinLines, OneReasonOfSixOrNone)
 {
     const TwinLineLayout& layout = terminationLayout();
     LineTable table = makeTable(layout);
-    AddGrid(table, layout, staff(), Today);
+    AddGrid(table, layout, staff(), LinesToday);
     // A new line has reason 1.
     EXPECT_EQ(GetTerminationReason(table, layout, 1), 1);
 

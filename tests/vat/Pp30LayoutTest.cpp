@@ -27,10 +27,10 @@ std::unique_ptr<Report> openForm()
         QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/reportpp30.rpt")));
 }
 
-const QStringList kTicks = {"ChkHead",        "ChkBranchNum",    "ChkIsHead",       "ChkIsBranch",
-                            "ChkNormalSubmit", "ChkextendSubmit", "ChkextendOntime", "ChkextendOver",
-                            "ChkSaleFewer",   "ChkBuyMorethan",  "ChkSaleMorethan", "ChkBuyFewer",
-                            "ChkNetVatpay",   "ChkNetVatOverpay"};
+const QStringList kLayoutTicks = {"ChkHead",        "ChkBranchNum",    "ChkIsHead",       "ChkIsBranch",
+                                  "ChkNormalSubmit", "ChkextendSubmit", "ChkextendOntime", "ChkextendOver",
+                                  "ChkSaleFewer",   "ChkBuyMorethan",  "ChkSaleMorethan", "ChkBuyFewer",
+                                  "ChkNetVatpay",   "ChkNetVatOverpay"};
 
 QStringList monthPictures()
 {
@@ -144,7 +144,7 @@ int ticksWithin(Report& report, const QRectF& area)
 TEST(Pp30Layout, OffersEveryObjectThePrintAddressesInItsStartingState)
 {
     auto form = openForm();
-    for (const QString& name : kTicks + monthPictures()) {
+    for (const QString& name : kLayoutTicks + monthPictures()) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(form->isSuppressed(name)) << "a tick starts hidden";
         EXPECT_NO_THROW(form->setSuppress(name, false));
@@ -168,7 +168,7 @@ TEST(Pp30Layout, AFilledReturnLaysOutOnOnePageWithoutWarnings)
     auto form = openForm();
     form->SetDataSource(filledReturn());
     EXPECT_TRUE(form->missingFields().isEmpty()) << form->missingFields().join(u',').toStdString();
-    for (const QString& name : kTicks + monthPictures())
+    for (const QString& name : kLayoutTicks + monthPictures())
         form->setSuppress(name, false);
     const QString words =
         QStringLiteral("***เก้าล้านเก้าแสนเก้าหมื่นเก้าพันเก้าร้อยเก้าสิบเก้าบาทเก้าสิบเก้าสตางค์***");

@@ -35,7 +35,7 @@ using Values = std::map<QString, vb::Variant>;
 
 // A certificate as the certificate window prints it: every flag "0", one
 // salary row, the funds ticked.
-Values certificate()
+Values printedCertificate()
 {
     Values v = {
         {"book_number", QStringLiteral("3")},
@@ -156,7 +156,7 @@ private:
 
 TEST_F(CertificatePrintWindow, ShowsTheCertificateAtNinetyFivePercentWithoutACutText)
 {
-    frmPrintNaTiJai& w = print(certificate(), 3);
+    frmPrintNaTiJai& w = print(printedCertificate(), 3);
     EXPECT_EQ(w.Caption(), QStringLiteral("frmPrintNaTiJai : พิมพ์หนังสือรับรองการหัก ณ ที่จ่าย"));
     EXPECT_EQ(w.WindowState(), forms::vbMaximized);
     EXPECT_EQ(w.CRViewer1.zoomLevel(), 95);
@@ -199,7 +199,7 @@ TEST_F(CertificatePrintWindow, MarksTheBoxesOfTheChosenMembers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Values values = certificate();
+        Values values = printedCertificate();
         for (const auto& [field, value] : c.changes)
             values[field] = value;
         reports::Report& report = print(values, 1).Report();
@@ -216,7 +216,7 @@ TEST_F(CertificatePrintWindow, MarksTheBoxesOfTheChosenMembers)
 
 TEST_F(CertificatePrintWindow, TheSection5LineCarriesTheSumsOfItsRowsAndEveryRowWithAnAmountIsStressed)
 {
-    Values values = certificate();
+    Values values = printedCertificate();
     values["TYPE5_3_AMOUNT"] = 1000.0;
     values["TYPE5_3_HARKVI"] = 30.0;
     values["TYPE5_3_DATE"] = QStringLiteral("01/02/51");
@@ -245,7 +245,7 @@ TEST_F(CertificatePrintWindow, TheSection5LineCarriesTheSumsOfItsRowsAndEveryRow
 
 TEST_F(CertificatePrintWindow, EverySection5RowStressedAtOnceStaysWhole)
 {
-    Values values = certificate();
+    Values values = printedCertificate();
     for (int row = 1; row <= 8; ++row) {
         values[QStringLiteral("TYPE5_%1_AMOUNT").arg(row)] = 100.0 * row;
         values[QStringLiteral("TYPE5_%1_HARKVI").arg(row)] = 3.0 * row;
@@ -259,14 +259,14 @@ TEST_F(CertificatePrintWindow, EverySection5RowStressedAtOnceStaysWhole)
 
 TEST_F(CertificatePrintWindow, TheSection5LineKeepsTheLayoutsTextsWithoutAnAmountAndAnEmptyDateWithoutADate)
 {
-    reports::Report& plain = print(certificate(), 1).Report();
+    reports::Report& plain = print(printedCertificate(), 1).Report();
     EXPECT_EQ(plain.text(frmPrintNaTiJai::Section5Date), QString());
     EXPECT_EQ(plain.text(frmPrintNaTiJai::Section5Amount), QString());
     for (int row = 1; row <= 8; ++row)
         EXPECT_FALSE(fontOf(plain, frmPrintNaTiJai::section5RowText(row)).bold) << row;
     forms::FormRegistry::instance().clear();
 
-    Values values = certificate();
+    Values values = printedCertificate();
     values["TYPE5_2_AMOUNT"] = 100.0;
     values["TYPE5_2_HARKVI"] = vb::Variant(vb::Null);
     values["TYPE5_2_DATE"] = vb::Variant(vb::Null);
@@ -294,7 +294,7 @@ TEST_F(CertificatePrintWindow, ASection5TaxOfMoreThanThirteenCharactersPrintsInS
     const Case cases[] = {{123456789, "123,456,789.00", 11}, {12345678.90, "12,345,678.90", layoutSize}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Values values = certificate();
+        Values values = printedCertificate();
         values["TYPE5_1_AMOUNT"] = 1.0;
         values["TYPE5_1_HARKVI"] = c.tax;
         reports::Report& report = print(values, 1).Report();
@@ -309,7 +309,7 @@ TEST_F(CertificatePrintWindow, PrintsOnePageACopyWithItsCaption)
 {
     for (int copies : {1, 3, 5}) {
         SCOPED_TRACE(copies);
-        reports::Report& report = print(certificate(), copies).Report();
+        reports::Report& report = print(printedCertificate(), copies).Report();
         ASSERT_EQ(report.pageCount(), copies);
         for (int page = 0; page < copies; ++page) {
             SCOPED_TRACE(page);
@@ -323,7 +323,7 @@ TEST_F(CertificatePrintWindow, PrintsOnePageACopyWithItsCaption)
 
 TEST_F(CertificatePrintWindow, NoCopyShowsAnEmptyReportAndMarksNothing)
 {
-    Values values = certificate();
+    Values values = printedCertificate();
     values["p3"] = QStringLiteral("1");
     values["TYPE5_1_AMOUNT"] = 100.0;
     reports::Report& report = print(values, 0).Report();
@@ -343,7 +343,7 @@ TEST_F(CertificatePrintWindow, TheMarginsAreTheCertificatesAndTheBottomOneComesW
     };
     for (const Case& c : {Case{1, 0}, Case{3, 350 * twip}, Case{2, 350 * twip}}) {
         SCOPED_TRACE(c.copies);
-        reports::Report& report = print(certificate(), c.copies).Report();
+        reports::Report& report = print(printedCertificate(), c.copies).Report();
         EXPECT_NEAR(report.pageSetup().margins().left(), 350 * twip, 1e-9);
         EXPECT_NEAR(report.pageSetup().margins().top(), 0, 1e-9);
         EXPECT_NEAR(report.pageSetup().margins().bottom(), c.bottom, 1e-9);
@@ -355,13 +355,13 @@ TEST_F(CertificatePrintWindow, TheMarginsAreTheCertificatesAndTheBottomOneComesW
 
 TEST_F(CertificatePrintWindow, APrintWhileTheWindowIsOpenShowsTheNewCertificateWithItsMarks)
 {
-    Values first = certificate();
+    Values first = printedCertificate();
     first["p3"] = QStringLiteral("1");
     first["TYPE5_1_AMOUNT"] = 100.0;
     frmPrintNaTiJai& w = print(first, 1);
     ASSERT_FALSE(w.Report().isSuppressed(QStringLiteral("chkP3")));
 
-    Values second = certificate();
+    Values second = printedCertificate();
     second["p53"] = QStringLiteral("1");
     second["putukhark_name"] = QStringLiteral("บริษัท ผู้รับเงินใหม่ จำกัด");
     frmPrintNaTiJai& again = print(second, 3);
@@ -380,7 +380,7 @@ TEST_F(CertificatePrintWindow, APrintWhileTheWindowIsOpenShowsTheNewCertificateW
 
 TEST_F(CertificatePrintWindow, TheDividendOfRow2_2PrintsOnRow2_2)
 {
-    Values values = certificate();
+    Values values = printedCertificate();
     values["TYPE4_2_3_DATE"] = QStringLiteral("15/09/67");
     values["TYPE4_2_3_AMOUNT"] = 100000.0;
     values["TYPE4_2_3_HARKVI"] = 10000.0;
@@ -421,7 +421,7 @@ TEST_F(CertificatePrintWindow, EachTaxIdStandsInTheBoxOfItsLength)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Values values = certificate();
+        Values values = printedCertificate();
         values["puhark_vatid"] = QString::fromUtf8(c.payer);
         values["putukhark_cardid"] = QString::fromUtf8(c.payeeCard);
         values["putukhark_vatid"] = QString::fromUtf8(c.payeeVat);
@@ -435,7 +435,7 @@ TEST_F(CertificatePrintWindow, EachTaxIdStandsInTheBoxOfItsLength)
     }
     // An id that fits no box is printed where a box is free, and what its
     // cells cannot hold is reported.
-    Values values = certificate();
+    Values values = printedCertificate();
     values["puhark_vatid"] = QStringLiteral("01055512345678");
     reports::Report& report = print(values, 1).Report();
     EXPECT_EQ(report.text(frmPrintNaTiJai::PayerIdBox), QStringLiteral("01055512345678"));
@@ -445,7 +445,7 @@ TEST_F(CertificatePrintWindow, EachTaxIdStandsInTheBoxOfItsLength)
 
 TEST_F(CertificatePrintWindow, TheDateOfIssuePrintsItsDayMonthAndYearBetweenTheFormsSlashes)
 {
-    Values values = certificate();
+    Values values = printedCertificate();
     values["CREATE_DATE"] = QStringLiteral("15 กันยายน 2567");
     reports::Report& report = print(values, 1).Report();
     std::vector<double> slashes;
@@ -473,14 +473,14 @@ TEST_F(CertificatePrintWindow, TheDateOfIssuePrintsItsDayMonthAndYearBetweenTheF
 
 TEST_F(CertificatePrintWindow, TheEmployersAccountNumberHasNoBlankOnTheFormAndIsNotPrinted)
 {
-    reports::Report& report = print(certificate(), 1).Report();
+    reports::Report& report = print(printedCertificate(), 1).Report();
     EXPECT_FALSE(drawn(report, QStringLiteral("1000001")));
     EXPECT_TRUE(drawn(report, QStringLiteral("750.00"))) << "the social-security amount still prints";
 }
 
 TEST_F(CertificatePrintWindow, ARowWithoutAnAmountLeavesItsCellsBlankAndTheTotalsPrint)
 {
-    Values values = certificate();
+    Values values = printedCertificate();
     values["TYPE3_AMOUNT"] = 1000.0;  // an amount without a tax
     values["TYPE3_HARKVI"] = 0.0;
     values["TOTAL_AMOUNT"] = 51000.0;
@@ -494,7 +494,7 @@ TEST_F(CertificatePrintWindow, ARowWithoutAnAmountLeavesItsCellsBlankAndTheTotal
     EXPECT_TRUE(drawn(report, QStringLiteral("1,500.00")));
     forms::FormRegistry::instance().clear();
 
-    Values nothing = certificate();
+    Values nothing = printedCertificate();
     nothing["TYPE1_AMOUNT"] = 0.0;
     nothing["TYPE1_HARKVI"] = 0.0;
     nothing["TOTAL_AMOUNT"] = 0.0;
@@ -508,7 +508,7 @@ TEST_F(CertificatePrintWindow, ARowWithoutAnAmountLeavesItsCellsBlankAndTheTotal
 
 TEST_F(CertificatePrintWindow, NoTwoTextsOfALineRunIntoEachOther)
 {
-    Values values = certificate();
+    Values values = printedCertificate();
     values["TYPE4_2_1_4_AMOUNT"] = 5000.0;
     values["TYPE4_2_1_4_detail"] = QStringLiteral("12.5");
     values["TYPE6_AMOUNT"] = 2000.0;

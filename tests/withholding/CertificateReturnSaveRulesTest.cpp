@@ -12,7 +12,7 @@ namespace {
 using E = CertificateReturnEditor;
 
 // A return that passes every check.
-struct Entry {
+struct CertificateReturnEntry {
     std::map<int, QString> boxes{{E::BoxAdditionalNumber, QString()},
                                  {E::BoxWithholder, QStringLiteral("บริษัท ก จำกัด")},
                                  {E::BoxPayName, QStringLiteral("นาย ข")},
@@ -42,50 +42,50 @@ TEST(CertificateReturnSaveRules, TheFirstRefusalInTheirOrder)
     const QString noTick = QStringLiteral("กรุณาเลือก รายการภาษีที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
     struct Case {
         const char* name;
-        std::function<void(Entry&)> change;
+        std::function<void(CertificateReturnEntry&)> change;
         QString code;
         QString message;
         int box;
     } cases[] = {
-        {"additional filing without its number", [](Entry& e) { e.additional = true; }, QStringLiteral("11014"), {},
-         E::BoxAdditionalNumber},
+        {"additional filing without its number", [](CertificateReturnEntry& e) { e.additional = true; },
+         QStringLiteral("11014"), {}, E::BoxAdditionalNumber},
         {"letters in the filing's number before no withholder",
-         [](Entry& e) {
+         [](CertificateReturnEntry& e) {
              e.boxes[E::BoxAdditionalNumber] = QStringLiteral("ก");
              e.boxes[E::BoxWithholder] = QString();
          },
          QStringLiteral("11013"), {}, E::BoxAdditionalNumber},
         {"no withholder before no signer",
-         [](Entry& e) {
+         [](CertificateReturnEntry& e) {
              e.boxes[E::BoxWithholder] = QString();
              e.boxes[E::BoxPayName] = QString();
          },
          QStringLiteral("11004"), {}, E::BoxWithholder},
-        {"blanks are a withholder", [](Entry& e) {
+        {"blanks are a withholder", [](CertificateReturnEntry& e) {
              e.boxes[E::BoxWithholder] = QStringLiteral("  ");
              e.boxes[E::BoxPayName] = QString();
          },
          QStringLiteral("11015"), {}, E::BoxPayName},
-        {"no surcharge", [](Entry& e) { e.boxes[E::BoxSurcharge] = QString(); }, QStringLiteral("11029"), {},
-         E::BoxSurcharge},
+        {"no surcharge", [](CertificateReturnEntry& e) { e.boxes[E::BoxSurcharge] = QString(); },
+         QStringLiteral("11029"), {}, E::BoxSurcharge},
         {"letters for the surcharge before no date",
-         [](Entry& e) {
+         [](CertificateReturnEntry& e) {
              e.boxes[E::BoxSurcharge] = QStringLiteral("x");
              e.boxes[E::BoxPrintDate] = QStringLiteral("abc");
          },
          QStringLiteral("11030"), {}, E::BoxSurcharge},
         {"no day of the calendar before no tick",
-         [](Entry& e) {
+         [](CertificateReturnEntry& e) {
              e.boxes[E::BoxPrintDate] = QStringLiteral("31/02/2567");
              e.ticked = 0;
          },
          {}, noDate.arg(QStringLiteral("31/02/2567")), E::BoxPrintDate},
-        {"no tick", [](Entry& e) { e.ticked = 0; }, {}, noTick, -1},
+        {"no tick", [](CertificateReturnEntry& e) { e.ticked = 0; }, {}, noTick, -1},
     };
     const std::vector<returns::SaveRule> rules = CertificateReturnSaveRules();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Entry e;
+        CertificateReturnEntry e;
         c.change(e);
         const std::optional<returns::SaveRefusal> refusal = returns::FirstRefusal(rules, e.entry());
         ASSERT_TRUE(refusal.has_value());
@@ -100,20 +100,21 @@ TEST(CertificateReturnSaveRules, AReturnMeetingEveryCheckPasses)
 {
     struct Case {
         const char* name;
-        std::function<void(Entry&)> change;
+        std::function<void(CertificateReturnEntry&)> change;
     } cases[] = {
-        {"as it stands", [](Entry&) {}},
-        {"an additional filing with its number", [](Entry& e) {
+        {"as it stands", [](CertificateReturnEntry&) {}},
+        {"an additional filing with its number", [](CertificateReturnEntry& e) {
              e.additional = true;
              e.boxes[E::BoxAdditionalNumber] = QStringLiteral("2");
          }},
-        {"a surcharge with separators", [](Entry& e) { e.boxes[E::BoxSurcharge] = QStringLiteral("1,000.5"); }},
-        {"no filing date", [](Entry& e) { e.boxes[E::BoxPrintDate] = QString(); }},
+        {"a surcharge with separators",
+         [](CertificateReturnEntry& e) { e.boxes[E::BoxSurcharge] = QStringLiteral("1,000.5"); }},
+        {"no filing date", [](CertificateReturnEntry& e) { e.boxes[E::BoxPrintDate] = QString(); }},
     };
     const std::vector<returns::SaveRule> rules = CertificateReturnSaveRules();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Entry e;
+        CertificateReturnEntry e;
         c.change(e);
         EXPECT_FALSE(returns::FirstRefusal(rules, e.entry()).has_value());
     }

@@ -18,7 +18,7 @@ using namespace certificate;
 namespace {
 
 // Boxes as typed; a box not given is empty.
-BoxText boxes(std::map<int, QString> typed)
+BoxText typedBoxes(std::map<int, QString> typed)
 {
     return [typed = std::move(typed)](int box) {
         const auto it = typed.find(box);
@@ -50,7 +50,7 @@ TEST(CertificateSaveRules, TheBookAndNumberAreWholeNumbers)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(KeyRefusal(boxes({{BookBox, c.book}, {NumberBox, c.number}})), c.refusal);
+        EXPECT_EQ(KeyRefusal(typedBoxes({{BookBox, c.book}, {NumberBox, c.number}})), c.refusal);
     }
 }
 
@@ -72,7 +72,7 @@ TEST(CertificateSaveRules, ARateOutsideNoneToWholeIsRefusedOnItsRowsTab)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<SaveRefusal> refusal = RateRangeRefusal(boxes(c.typed));
+        const std::optional<SaveRefusal> refusal = RateRangeRefusal(typedBoxes(c.typed));
         ASSERT_EQ(refusal.has_value(), c.tab >= 0);
         if (!refusal)
             continue;
@@ -102,7 +102,7 @@ TEST(CertificateSaveRules, ThePayerBeforeThePayeeInTheirOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::optional<SaveRefusal> refusal =
-            FirstRefusal({PayerRefusal, PayeeRule(c.payee)}, boxes({{PayerVatIdBox, c.payerVatId}}));
+            FirstRefusal({PayerRefusal, PayeeRule(c.payee)}, typedBoxes({{PayerVatIdBox, c.payerVatId}}));
         EXPECT_EQ(refusal ? refusal->message : QString(), c.message);
     }
 }
@@ -245,7 +245,7 @@ TEST(CertificateSaveRules, TheWholeSaveStopsAtTheFirstCheckThatRefuses)
         c.spoil(t);
         int databaseQuestions = 0;
         SaveEntry entry;
-        entry.text = boxes(t.boxes);
+        entry.text = typedBoxes(t.boxes);
         entry.tax = [&t](int k) { return t.taxes[k]; };
         entry.pspTicked = t.pspTicked;
         entry.slcTicked = t.slcTicked;

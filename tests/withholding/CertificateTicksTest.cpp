@@ -13,10 +13,8 @@
 
 namespace {
 
-using namespace certgrid;
-
 // One row of the grid: its mark, number, payee, amount and tax.
-struct Row {
+struct TickRow {
     TickMark mark;
     const char* number;
     const char* payee;
@@ -24,21 +22,23 @@ struct Row {
     const char* tax;
 };
 
-struct Lines {
-    LineTable table{std::vector<LineColumn>(ColumnCount), ColAmount};
+struct TickLines {
+    LineTable table{std::vector<LineColumn>(certgrid::ColumnCount), certgrid::ColAmount};
     TickSelection ticks;
 
-    explicit Lines(const std::vector<Row>& rows)
+    explicit TickLines(const std::vector<TickRow>& rows)
     {
         std::vector<LineRow> cells;
         std::vector<TickMark> marks;
-        for (const Row& r : rows) {
-            LineRow row(ColumnCount);
-            row[ColMark] = r.mark == TickMark::Ticked ? Ticked() : r.mark == TickMark::Unticked ? Unticked() : QString();
-            row[ColNumber] = QString::fromUtf8(r.number);
-            row[ColPayee] = QString::fromUtf8(r.payee);
-            row[ColAmount] = QString::fromUtf8(r.amount);
-            row[ColTax] = QString::fromUtf8(r.tax);
+        for (const TickRow& r : rows) {
+            LineRow row(certgrid::ColumnCount);
+            row[certgrid::ColMark] = r.mark == TickMark::Ticked     ? certgrid::Ticked()
+                                     : r.mark == TickMark::Unticked ? certgrid::Unticked()
+                                                                    : QString();
+            row[certgrid::ColNumber] = QString::fromUtf8(r.number);
+            row[certgrid::ColPayee] = QString::fromUtf8(r.payee);
+            row[certgrid::ColAmount] = QString::fromUtf8(r.amount);
+            row[certgrid::ColTax] = QString::fromUtf8(r.tax);
             cells.push_back(row);
             marks.push_back(r.mark);
         }
@@ -55,7 +55,7 @@ TEST(CertificateTicks, TheWalkCountsTickedCertificatesAndSumsTheirLines)
 {
     struct Case {
         const char* name;
-        std::vector<Row> rows;
+        std::vector<TickRow> rows;
         int certificates;
         const char* paid;
         const char* tax;
@@ -76,13 +76,13 @@ TEST(CertificateTicks, TheWalkCountsTickedCertificatesAndSumsTheirLines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Lines lines(c.rows);
-        const TickTotals totals = WalkTicks(lines.table, lines.ticks);
+        const TickLines lines(c.rows);
+        const certgrid::TickTotals totals = certgrid::WalkTicks(lines.table, lines.ticks);
         EXPECT_EQ(totals.certificates, c.certificates);
         EXPECT_EQ(totals.paid.format(), QString::fromUtf8(c.paid));
         EXPECT_EQ(totals.tax.format(), QString::fromUtf8(c.tax));
         std::vector<int> firstRows;
-        for (const TickedCertificate& t : TickedCertificates(lines.table, lines.ticks))
+        for (const certgrid::TickedCertificate& t : certgrid::TickedCertificates(lines.table, lines.ticks))
             firstRows.push_back(t.firstRow);
         EXPECT_EQ(firstRows, c.firstRows);
     }
@@ -90,11 +90,11 @@ TEST(CertificateTicks, TheWalkCountsTickedCertificatesAndSumsTheirLines)
 
 TEST(CertificateTicks, LongCertificatesAndPageEntriesReadTheModel)
 {
-    const Lines lines({{T, "1/1", "A", "1,000.00", "30.00"},
-                       {N, "", "", "500.00", ""},
-                       {N, "", "", "100.00", "3.00"},
-                       {T, "1/2", "B", "9.00", "1.00"}});
-    EXPECT_EQ(CertificatesWithMoreLines(lines.table, lines.ticks, 2), QStringList{QStringLiteral("1/1 A")});
+    const TickLines lines({{T, "1/1", "A", "1,000.00", "30.00"},
+                           {N, "", "", "500.00", ""},
+                           {N, "", "", "100.00", "3.00"},
+                           {T, "1/2", "B", "9.00", "1.00"}});
+    EXPECT_EQ(certgrid::CertificatesWithMoreLines(lines.table, lines.ticks, 2), QStringList{QStringLiteral("1/1 A")});
 
     const auto entries = returnpages::Entries(lines.table, lines.ticks, [](returns::ColumnValues&, const QString&,
                                                                             const QString&) {});

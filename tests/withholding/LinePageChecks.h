@@ -13,6 +13,12 @@
 
 #include <vector>
 
+// A cell of the current page row as text.
+inline QString pageRowCell(const ado::Recordset& rs, const QString& column)
+{
+    return vb::TextOf(rs.value(column));
+}
+
 struct ExpectedPage {
     const char* type;
     int firstGid;

@@ -73,7 +73,7 @@ std::unique_ptr<Report> openSummary(const std::vector<SummaryLine>& lines)
 
 // The columns in their order across the page, and their edges (inside the
 // 12 mm margins); a line of the body takes 5 mm from the top of the first.
-enum Column { Id, PaseType, Pay, Harkvi, Other, Amount };
+enum SummaryColumn { Id, PaseType, Pay, Harkvi, Other, Amount };
 constexpr double kEdge[] = {12, 24, 58, 93, 128, 163, 198};
 constexpr double kFirstLine = 10 + 24;
 constexpr double kLine = 5;
@@ -84,7 +84,7 @@ QRectF band(int column, double top, double height)
     return {kEdge[column], top, kEdge[column + 1] - kEdge[column], height};
 }
 
-QRectF cell(int line, int column)
+QRectF summaryCell(int line, int column)
 {
     return band(column, kFirstLine + line * kLine, kLine);
 }
@@ -148,14 +148,14 @@ TEST(PaseSummaryLayout, ALineAFormAndTheMonthsTotalsUnderTheirColumns)
     for (int line = 0; line < 4; ++line) {
         SCOPED_TRACE(lines[line].paseType);
         expectEachInItsBox(*report, 0,
-                           {{QString::number(line + 1), cell(line, Id)},
-                            {QString::fromUtf8(lines[line].paseType), cell(line, PaseType)}});
+                           {{QString::number(line + 1), summaryCell(line, Id)},
+                            {QString::fromUtf8(lines[line].paseType), summaryCell(line, PaseType)}});
         for (int column = Pay; column <= Amount; ++column) {
             const QString amount = QString::fromLatin1(printed[line][size_t(column - Pay)]);
             if (amount.isEmpty())
-                EXPECT_TRUE(textsWithin(*report, 0, cell(line, column)).isEmpty()) << column;
+                EXPECT_TRUE(textsWithin(*report, 0, summaryCell(line, column)).isEmpty()) << column;
             else
-                expectOnEdge(column, amount, cell(line, column));
+                expectOnEdge(column, amount, summaryCell(line, column));
         }
     }
     // The totals, a little below the last form, each under its column.

@@ -19,40 +19,38 @@ using reports::Report;
 
 namespace {
 
-constexpr int kSlots = 8;
+constexpr int kPnd1Slots = 8;
 // The blank's payee rows: the rule above each (and under the last) and
 // the writing dots of each row's name, which the row's values stand on.
-const double kRowRules[kSlots + 1] = {57.28, 70.97, 84.7, 98.08, 111.46, 124.84, 138.22, 151.6, 164.89};
-const double kNameDots[kSlots] = {69.43, 82.8, 96.18, 109.98, 123.36, 136.4, 149.78, 163.24};
+const double kPnd1RowRules[kPnd1Slots + 1] = {57.28, 70.97, 84.7, 98.08, 111.46, 124.84, 138.22, 151.6, 164.89};
+const double kPnd1NameDots[kPnd1Slots] = {69.43, 82.8, 96.18, 109.98, 123.36, 136.4, 149.78, 163.24};
 
-constexpr const char* kFile = "reportpnd1detail.rpt";
+constexpr const char* kPnd1AttachmentFile = "reportpnd1detail.rpt";
 
-std::unique_ptr<Report> openAttachment()
+std::unique_ptr<Report> openPnd1Attachment()
 {
-    return openShippedLayout(kFile);
+    return openShippedLayout(kPnd1AttachmentFile);
 }
-
-using Column = PageColumn;
 
 // The page row's columns in their order: the page, eight slots of eleven,
 // the sums, the filing date and the signer.
-std::vector<Column> pageColumns()
+std::vector<PageColumn> pnd1PageColumns()
 {
-    return pageRowColumns(kSlots, lineSlotFamilies());
+    return pageRowColumns(kPnd1Slots, lineSlotFamilies());
 }
 
-const QString kName = kSampleName;
+const QString kPnd1PayeeName = kSampleName;
 
 // `pages` page rows as the return builds them, of income type `type`, the
 // last holding `lastSlots` lines.
-std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString& type = QStringLiteral("1"))
+std::shared_ptr<ado::Recordset> pnd1PageRows(int pages, int lastSlots, const QString& type = QStringLiteral("1"))
 {
-    return samplePageRows(pageColumns(), kSlots, pages, lastSlots, type, QStringLiteral("31/03/2567"));
+    return samplePageRows(pnd1PageColumns(), kPnd1Slots, pages, lastSlots, type, QStringLiteral("31/03/2567"));
 }
 
 // The blank's rules and box edges (pnd1-attachment.pdf), the payee rows'
 // among them.
-const std::vector<FormLine> kRules = {
+const std::vector<FormLine> kPnd1AttachmentRules = {
     {21.53, 43.37, 284.8, 43.37},     {21.53, 43.37, 21.53, 198.83},    {284.8, 43.37, 284.8, 198.83},
     {21.53, 198.83, 284.8, 198.83},   {36.37, 49.8, 242.07, 49.8},      {21.51, 172.3, 277.03, 172.3},
     {36.62, 43.24, 36.62, 164.8},     {165.22, 43.35, 165.22, 165.0},   {204.38, 49.69, 204.38, 172.12},
@@ -68,7 +66,7 @@ const std::vector<FormLine> kRules = {
     {85.65, 58.88, 94.02, 58.88},     {43.75, 99.39, 60.51, 99.39},     {62.53, 117.67, 83.5, 117.67},
     {85.65, 125.78, 94.02, 125.78},   {43.75, 157.48, 60.51, 157.48},
 };
-const std::vector<FormLine> kDots = {
+const std::vector<FormLine> kPnd1AttachmentDots = {
     {243.59, 41.49, 252.9, 41.49},    {265.18, 41.49, 278.81, 41.49},   {204.98, 170.6, 276.01, 170.6},
     {210.74, 178.48, 264.75, 178.48}, {211.24, 184.4, 264.5, 184.4},    {214.04, 190.33, 264.75, 190.33},
     {213.44, 196.26, 220.81, 196.26}, {227.08, 196.26, 249.6, 196.26},  {257.13, 196.26, 269.24, 196.26},
@@ -76,26 +74,27 @@ const std::vector<FormLine> kDots = {
 
 TEST(Pnd1AttachmentLayout, BindsEveryColumnOfThePageRows)
 {
-    ASSERT_EQ(pageColumns().size(), 101u);
-    expectBindsEveryColumnButTheSlotTypes(kFile, pageColumns(), pageRows, kSlots);
+    ASSERT_EQ(pnd1PageColumns().size(), 101u);
+    expectBindsEveryColumnButTheSlotTypes(kPnd1AttachmentFile, pnd1PageColumns(), pnd1PageRows, kPnd1Slots);
 }
 
 TEST(Pnd1AttachmentLayout, OneLandscapePageARow)
 {
-    expectOneLandscapePageARow(kFile, kSlots, pageRows, QRectF(243.59, 36, 9.31, 5.6), QRectF(265.18, 36, 13.63, 5.6));
+    expectOneLandscapePageARow(kPnd1AttachmentFile, kPnd1Slots, pnd1PageRows, QRectF(243.59, 36, 9.31, 5.6),
+                               QRectF(265.18, 36, 13.63, 5.6));
 }
 
 // The blank's ruled lines and writing dots are drawn where it has them,
 // within 0.3 mm: the rules between the payee rows and each row's dots too.
 TEST(Pnd1AttachmentLayout, RulesAndDotsLieOnTheBlank)
 {
-    auto form = openAttachment();
-    form->SetDataSource(pageRows(1, kSlots));
-    std::vector<FormLine> rules = kRules;
-    std::vector<FormLine> dots = kDots;
-    for (double y : kRowRules)
+    auto form = openPnd1Attachment();
+    form->SetDataSource(pnd1PageRows(1, kPnd1Slots));
+    std::vector<FormLine> rules = kPnd1AttachmentRules;
+    std::vector<FormLine> dots = kPnd1AttachmentDots;
+    for (double y : kPnd1RowRules)
         rules.push_back({21.6, y, 284.7, y});
-    for (double y : kNameDots) {
+    for (double y : kPnd1NameDots) {
         dots.push_back({41.4, y, 95.84, y});
         dots.push_back({106.43, y, 283.97, y});
     }
@@ -106,7 +105,7 @@ TEST(Pnd1AttachmentLayout, RulesAndDotsLieOnTheBlank)
 // The page's income type ticks its own box of the five, and no other.
 TEST(Pnd1AttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 {
-    expectTheTypeTicksItsBox(kFile, pageRows,
+    expectTheTypeTicksItsBox(kPnd1AttachmentFile, pnd1PageRows,
                              {QRectF(42.09, 23.79, 4.25, 4.32), QRectF(42.19, 29.65, 4.25, 4.32),
                               QRectF(123.94, 23.53, 4.24, 4.32), QRectF(124.04, 29.4, 4.25, 4.32),
                               QRectF(123.91, 35.73, 4.25, 4.32)},
@@ -119,14 +118,14 @@ TEST(Pnd1AttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 // last of its five.
 TEST(Pnd1AttachmentLayout, DigitsStandInTheFormsCells)
 {
-    auto form = openAttachment();
-    form->SetDataSource(pageRows(1, kSlots));
+    auto form = openPnd1Attachment();
+    form->SetDataSource(pnd1PageRows(1, kPnd1Slots));
     const std::vector<std::pair<double, double>> payeeCells = {
         {37.54, 41.69}, {43.75, 47.92}, {47.92, 52.13}, {52.13, 56.31}, {56.31, 60.51}, {62.53, 66.73}, {66.73, 70.91},
         {70.91, 75.11}, {75.11, 79.31}, {79.31, 83.5},  {85.65, 89.82}, {89.82, 94.02}, {96.07, 100.26}};
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= kPnd1Slots; ++slot) {
         SCOPED_TRACE(testing::Message() << "payee " << slot);
-        expectCells(*form, 0, {payeeCells, kRowRules[slot - 1] + 1.2, 5.6},
+        expectCells(*form, 0, {payeeCells, kPnd1RowRules[slot - 1] + 1.2, 5.6},
                     slot % 2 ? QStringLiteral("3101234567890") : QStringLiteral("3101234567"));
     }
     expectCells(*form, 0,
@@ -147,17 +146,17 @@ TEST(Pnd1AttachmentLayout, DigitsStandInTheFormsCells)
 // own words.
 TEST(Pnd1AttachmentLayout, EachPayeeStandsInItsOwnRow)
 {
-    auto form = openAttachment();
-    form->SetDataSource(pageRows(2, 3));
+    auto form = openPnd1Attachment();
+    form->SetDataSource(pnd1PageRows(2, 3));
     const int page = 1;
     for (int slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(slot);
-        const double top = kRowRules[slot - 1];
-        const double height = kRowRules[slot] - top;
-        const double line = kNameDots[slot - 1];
+        const double top = kPnd1RowRules[slot - 1];
+        const double height = kPnd1RowRules[slot] - top;
+        const double line = kPnd1NameDots[slot - 1];
         expectEachInItsBox(*form, page, {
-            {{21.53, top, 15.09, height}, QString::number(kSlots + slot)},
-            {{41.4, line - 5.8, 54.44, 6.1}, kName},
+            {{21.53, top, 15.09, height}, QString::number(kPnd1Slots + slot)},
+            {{41.4, line - 5.8, 54.44, 6.1}, kPnd1PayeeName},
             {{165.22, line - 5.8, 39.16, 6.1}, QStringLiteral("31/03/2567")},
             {{204.38, line - 5.8, 31.29, 6.1}, QStringLiteral("9,999,999")},
             {{235.67, line - 5.8, 6.72, 6.1}, QStringLiteral("50")},
@@ -166,7 +165,8 @@ TEST(Pnd1AttachmentLayout, EachPayeeStandsInItsOwnRow)
             {{276.9, line - 5.8, 7.9, 6.1}, QString::number(1 + slot % 3)},
         });
     }
-    QStringList rest = textsWithin(*form, page, QRectF(21.6, kRowRules[3] + 0.2, 263, kRowRules[8] - kRowRules[3] - 0.4));
+    QStringList rest =
+        textsWithin(*form, page, QRectF(21.6, kPnd1RowRules[3] + 0.2, 263, kPnd1RowRules[8] - kPnd1RowRules[3] - 0.4));
     rest.removeAll(QStringLiteral("ชื่อ"));
     rest.removeAll(QStringLiteral("ชื่อสกุล"));
     EXPECT_TRUE(rest.isEmpty()) << rest.join(u'|').toStdString();
@@ -176,14 +176,14 @@ TEST(Pnd1AttachmentLayout, EachPayeeStandsInItsOwnRow)
 // on their dots.
 TEST(Pnd1AttachmentLayout, SumsAndSignerStandInTheirBoxes)
 {
-    auto form = openAttachment();
-    form->SetDataSource(pageRows(1, kSlots));
+    auto form = openPnd1Attachment();
+    form->SetDataSource(pnd1PageRows(1, kPnd1Slots));
     expectEachInItsBox(*form, 0, {
         {{204.38, 164.9, 31.29, 5.9}, QStringLiteral("79,999,999")},
         {{235.67, 164.9, 6.72, 5.9}, QStringLiteral("99")},
         {{242.39, 164.9, 28.52, 5.9}, QStringLiteral("7,999,999")},
         {{270.91, 164.9, 5.99, 5.9}, QStringLiteral("99")},
-        {{211.24, 178.7, 53.26, 5.9}, kName},
+        {{211.24, 178.7, 53.26, 5.9}, kPnd1PayeeName},
         {{214.04, 184.6, 50.71, 5.9}, QStringLiteral("ผู้อำนวยการฝ่ายบัญชีและการเงิน")},
         {{213.44, 190.6, 7.37, 5.9}, QStringLiteral("5")},
         {{227.08, 190.6, 22.52, 5.9}, QStringLiteral("พฤศจิกายน")},

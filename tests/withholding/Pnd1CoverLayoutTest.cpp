@@ -19,14 +19,14 @@ using reports::Report;
 
 namespace {
 
-constexpr const char* kFile = "reportpnd1head.rpt";
+constexpr const char* kPnd1CoverFile = "reportpnd1head.rpt";
 
-std::unique_ptr<Report> openCover()
+std::unique_ptr<Report> openPnd1Cover()
 {
-    return openShippedLayout(kFile);
+    return openShippedLayout(kPnd1CoverFile);
 }
 
-std::vector<NamedSquare> coverMarks()
+std::vector<NamedSquare> pnd1CoverMarks()
 {
     const std::array<double, 3> rows = {49.45, 57.85, 66.3};
     return lineReturnCoverMarks({NamedSquare{"PicMT1", {92.93, 109.21, 4.25, 4.31}},
@@ -37,7 +37,7 @@ std::vector<NamedSquare> coverMarks()
 }
 
 // The blank's rules and box edges (pnd1-cover.pdf, page 1).
-const std::vector<FormLine> kRules = {
+const std::vector<FormLine> kPnd1CoverRules = {
     {12.68, 87.17, 118.02, 87.17},    {12.68, 103.86, 117.97, 103.86},  {118.03, 33.06, 118.03, 74.07},
     {118.04, 73.89, 199.58, 73.89},   {118.04, 103.81, 199.58, 103.81}, {118.04, 73.89, 118.04, 103.81},
     {12.69, 216.44, 199.76, 216.44},  {12.69, 261.14, 199.76, 261.14},  {162.03, 16.84, 162.03, 28.33},
@@ -56,7 +56,7 @@ const std::vector<FormLine> kRules = {
     {185.89, 210.83, 185.89, 212.59},
 };
 // Its writing dots.
-const std::vector<FormLine> kDots = {
+const std::vector<FormLine> kPnd1CoverDots = {
     {185.17, 43.6, 197.87, 43.6},     {13.8, 53.34, 116.84, 53.34},     {30.4, 59.01, 53.17, 59.01},
     {66.21, 59.01, 72.31, 59.01},     {79.25, 59.01, 83.57, 59.01},     {92.63, 59.01, 116.59, 59.01},
     {20.32, 64.6, 48.34, 64.6},       {54.61, 64.6, 60.11, 64.6},       {72.81, 64.6, 97.96, 64.6},
@@ -71,18 +71,18 @@ const std::vector<FormLine> kDots = {
 
 TEST(Pnd1CoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
 {
-    auto form = openCover();
+    auto form = openPnd1Cover();
     const QStringList texts = lineReturnCoverTexts();
     ASSERT_EQ(texts.size(), 88);
-    ASSERT_EQ(coverMarks().size(), 16u);
-    expectOffersExactly(*form, texts, coverMarks());
+    ASSERT_EQ(pnd1CoverMarks().size(), 16u);
+    expectOffersExactly(*form, texts, pnd1CoverMarks());
 }
 
 // One portrait A4 page that binds no data: everything printed on it comes
 // from the texts and pictures the print step sets. Unfilled, it draws no mark.
 TEST(Pnd1CoverLayout, OnePortraitA4PageWithoutBoundData)
 {
-    auto form = openCover();
+    auto form = openPnd1Cover();
     expectOneUnboundPortraitA4Page(*form);
     int marks = 0;
     for (const reports::DrawItem& item : form->page(0).items)
@@ -93,14 +93,14 @@ TEST(Pnd1CoverLayout, OnePortraitA4PageWithoutBoundData)
 
 TEST(Pnd1CoverLayout, RulesAndDotsLieOnTheBlank)
 {
-    auto form = openCover();
-    expectOnBlank(*form, 0, kRules, false);
-    expectOnBlank(*form, 0, kDots, true);
+    auto form = openPnd1Cover();
+    expectOnBlank(*form, 0, kPnd1CoverRules, false);
+    expectOnBlank(*form, 0, kPnd1CoverDots, true);
 }
 
 TEST(Pnd1CoverLayout, EachPictureShownStandsInItsSquare)
 {
-    expectEachPictureInItsSquare(kFile, coverMarks(), 45);
+    expectEachPictureInItsSquare(kPnd1CoverFile, pnd1CoverMarks(), 45);
 }
 
 // A 13-character tax id stands one character a cell in the blank's cells,
@@ -114,20 +114,22 @@ TEST(Pnd1CoverLayout, DigitsStandInTheFormsCells)
                          {102.58, 106.55}, {106.55, 110.54}, {112.51, 116.49}},
                         33.26,
                         4.65};
-    expectCharactersInCells(kFile, QStringLiteral("0105551234567"), QStringLiteral("TextVatId%1"), 1301, taxId);
-    expectCharactersInCells(kFile, QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15, taxId);
+    expectCharactersInCells(kPnd1CoverFile, QStringLiteral("0105551234567"), QStringLiteral("TextVatId%1"), 1301,
+                            taxId);
+    expectCharactersInCells(kPnd1CoverFile, QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15, taxId);
     const CellRow postcode{{{32.06, 35.8}, {35.8, 39.54}, {39.54, 43.3}, {43.3, 47.04}, {47.04, 50.78}}, 77.83, 4.35};
-    expectCharactersInCells(kFile, QStringLiteral("10500"), QStringLiteral("TextP%1"), 1, postcode);
+    expectCharactersInCells(kPnd1CoverFile, QStringLiteral("10500"), QStringLiteral("TextP%1"), 1, postcode);
     const CellRow branch{{{97.37, 101.27}, {101.27, 105.16}, {105.16, 109.08}, {109.08, 112.99}, {112.99, 116.88}},
                          44.04,
                          4.39};
-    expectTextInCells(kFile, QStringLiteral("TextBranch"), QStringLiteral("12"), branch, QStringLiteral("   12"));
+    expectTextInCells(kPnd1CoverFile, QStringLiteral("TextBranch"), QStringLiteral("12"), branch,
+                      QStringLiteral("   12"));
 }
 
 // The baht and satang of each amount row in its two cells, the count in
 // its box: income types 1 to 5 at their rows, then the total, surcharge
 // and grand total (these last two in the tax column only).
-std::vector<Placed> amountValues()
+std::vector<Placed> pnd1AmountValues()
 {
     const double rows[] = {145.1, 163.42, 175.58, 181.92, 188.26};
     std::vector<Placed> v;
@@ -185,9 +187,9 @@ TEST(Pnd1CoverLayout, EachValueStandsInItsOwnBox)
         {"TextPayMonth", "พฤศจิกายน", {96.69, 253.6, 22.27, 5.7}},
         {"TextPayYear", "2567", {126.07, 253.6, 10.33, 5.7}},
     };
-    const std::vector<Placed> amounts = amountValues();
+    const std::vector<Placed> amounts = pnd1AmountValues();
     values.insert(values.end(), amounts.begin(), amounts.end());
-    expectEachValueInItsBox(kFile, values);
+    expectEachValueInItsBox(kPnd1CoverFile, values);
 }
 
 }  // namespace

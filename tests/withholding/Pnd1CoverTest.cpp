@@ -17,7 +17,7 @@ using returns::numberedObjects;
 
 namespace {
 
-QStringList coverTexts()
+QStringList pnd1CoverTexts()
 {
     QStringList names = {QStringLiteral("TextPuharkName")};
     names << numberedObjects(QStringLiteral("TextAddr"), 1, 10) << numberedObjects(QStringLiteral("TextP"), 1, 5);
@@ -36,7 +36,7 @@ QStringList coverTexts()
     return names;
 }
 
-QStringList coverPictures()
+QStringList pnd1CoverPictures()
 {
     QStringList names = {QStringLiteral("PicMT1"), QStringLiteral("PicMT2"), QStringLiteral("PicNormal"),
                          QStringLiteral("PicAddi")};
@@ -45,14 +45,14 @@ QStringList coverPictures()
 
 // The form's objects and no others: texts show "-" until set, pictures
 // start hidden.
-std::unique_ptr<reports::Report> standInCover()
+std::unique_ptr<reports::Report> pnd1StandInCover()
 {
     QStringList layout = {QStringLiteral("layout 1"), QStringLiteral("page A4 portrait"), QStringLiteral("margins 0"),
                           QStringLiteral("section PageHeader height=250")};
-    const QStringList texts = coverTexts();
+    const QStringList texts = pnd1CoverTexts();
     for (qsizetype i = 0; i < texts.size(); ++i)
         layout << QStringLiteral("text %1 0 %2 150 2 \"-\"").arg(texts[i]).arg(2.5 * double(i));
-    const QStringList pictures = coverPictures();
+    const QStringList pictures = pnd1CoverPictures();
     for (qsizetype i = 0; i < pictures.size(); ++i)
         layout << QStringLiteral("tick %1 180 %2 3 3 mark=check suppress").arg(pictures[i]).arg(4 * i);
     return std::make_unique<reports::Report>(reports::LayoutParser::parse(
@@ -61,10 +61,10 @@ std::unique_ptr<reports::Report> standInCover()
 
 // The cover of a return with `changes` over its header, the month picked
 // at `monthIndex` and `pages` attachment pages.
-std::unique_ptr<reports::Report> filledCover(const QHash<QString, QString>& changes = {}, int monthIndex = 2,
-                                             int pages = 3)
+std::unique_ptr<reports::Report> filledPnd1Cover(const QHash<QString, QString>& changes = {}, int monthIndex = 2,
+                                                 int pages = 3)
 {
-    auto report = standInCover();
+    auto report = pnd1StandInCover();
     const LineTable lines = grid({});
     const lineentry::PrintInput input{lines, boxes(header(changes)), monthIndex};
     returns::fillCover(*report, pnd1CoverTable(), [&](const QString& source) {
@@ -73,19 +73,13 @@ std::unique_ptr<reports::Report> filledCover(const QHash<QString, QString>& chan
     return report;
 }
 
-void expectTexts(const reports::Report& report, const std::vector<std::pair<const char*, const char*>>& texts)
-{
-    for (const auto& [object, text] : texts)
-        EXPECT_EQ(report.text(QString::fromLatin1(object)), QString::fromUtf8(text)) << object;
-}
-
 }  // namespace
 
 TEST(Pnd1Cover, TheTableReachesExactlyTheFormsObjects)
 {
-    EXPECT_EQ(coverTexts().size(), 88);
-    EXPECT_EQ(coverPictures().size(), 16);
-    EXPECT_EQ(coverTableObjects(pnd1CoverTable()), nameSet(coverTexts() + coverPictures()));
+    EXPECT_EQ(pnd1CoverTexts().size(), 88);
+    EXPECT_EQ(pnd1CoverPictures().size(), 16);
+    EXPECT_EQ(coverTableObjects(pnd1CoverTable()), nameSet(pnd1CoverTexts() + pnd1CoverPictures()));
     EXPECT_EQ(pnd1::headerColumns().size(), 51);
     EXPECT_EQ(pnd1::headerColumns().at(pnd1::BoxPrintDate), QStringLiteral("PRINT_DATE"));
     EXPECT_EQ(pnd1::headerColumns().at(33), QStringLiteral("OTHER_MONEY"));
@@ -96,8 +90,8 @@ TEST(Pnd1Cover, TheTableReachesExactlyTheFormsObjects)
 
 TEST(Pnd1Cover, AReturnFillsEveryObject)
 {
-    const auto report = filledCover();
-    expectTexts(*report, {
+    const auto report = filledPnd1Cover();
+    expectCoverTexts(*report, {
         {"TextPuharkName", "บริษัท ทดสอบเงินเดือน จำกัด"}, {"TextAddr1", "อาคารสาทร"}, {"TextAddr4", "99/9"},
         {"TextAddr5", "-"}, {"TextAddr10", "กรุงเทพมหานคร"}, {"TextAddr12", "02-111-2222"},
         {"TextP1", "1"}, {"TextP2", "0"}, {"TextP3", "2"}, {"TextP4", "0"}, {"TextP5", "0"},
@@ -116,7 +110,7 @@ TEST(Pnd1Cover, AReturnFillsEveryObject)
         {"TextBookNumber", "กค 0702/123"}, {"TextBookDate", "01/02/2566"}, {"TextPages", "3"},
         {"TextVatId1301", "0"}, {"TextVatId1304", "5"}, {"TextVatId1313", "7"}, {"Text15", "-"},
     });
-    for (const QString& picture : coverPictures()) {
+    for (const QString& picture : pnd1CoverPictures()) {
         const bool shown = picture == QLatin1String("PicMT1") || picture == QLatin1String("PicNormal")
                            || picture == QLatin1String("PicM3");
         EXPECT_EQ(report->isSuppressed(picture), !shown) << picture.toStdString();
@@ -134,7 +128,7 @@ TEST(Pnd1Cover, TaxIdCellsByLength)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vatId);
         const QString vatId = QString::fromLatin1(c.vatId);
-        const auto report = filledCover({{"PUHARK_VATID", vatId}});
+        const auto report = filledPnd1Cover({{"PUHARK_VATID", vatId}});
         const QStringList ten = numberedObjects(QStringLiteral("Text"), 15, 24);
         const QStringList thirteen = numberedObjects(QStringLiteral("TextVatId"), 1301, 1313);
         for (int i = 0; i < 10; ++i)
@@ -152,7 +146,7 @@ TEST(Pnd1Cover, PostcodeCells)
     } cases[] = {{"10200", "1|0|2|0|0"}, {"1020", "1|0|2|0|"}, {"", "-|-|-|-|-"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.postcode);
-        const auto report = filledCover({{"PUHARK_ADDR11", QString::fromLatin1(c.postcode)}});
+        const auto report = filledPnd1Cover({{"PUHARK_ADDR11", QString::fromLatin1(c.postcode)}});
         const QStringList cells = QString::fromLatin1(c.cells).split(QLatin1Char('|'));
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(report->text(QStringLiteral("TextP%1").arg(i + 1)), cells[i]) << i + 1;
@@ -178,10 +172,10 @@ TEST(Pnd1Cover, AmountsSurchargeAndTheTotalInWords)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.surcharge);
-        const auto report = filledCover({{"OTHER_MONEY", QString::fromLatin1(c.surcharge)},
-                                         {"GRAND_TOTAL", QString::fromLatin1(c.grandTotal)}});
-        expectTexts(*report, {{"TextOther", c.other}, {"TextOther2", c.other2}, {"TextTotal", c.total},
-                              {"TextTotal2", c.total2}, {"TextTotalThai", c.words}});
+        const auto report = filledPnd1Cover({{"OTHER_MONEY", QString::fromLatin1(c.surcharge)},
+                                             {"GRAND_TOTAL", QString::fromLatin1(c.grandTotal)}});
+        expectCoverTexts(*report, {{"TextOther", c.other}, {"TextOther2", c.other2}, {"TextTotal", c.total},
+                                   {"TextTotal2", c.total2}, {"TextTotalThai", c.words}});
     }
 }
 
@@ -196,8 +190,8 @@ TEST(Pnd1Cover, FilingDateParts)
                  {"31/12/2567", "31", "ธันวาคม", "2567"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date);
-        const auto report = filledCover({{"PRINT_DATE", QString::fromLatin1(c.date)}});
-        expectTexts(*report, {{"TextPayDay", c.day}, {"TextPayMonth", c.month}, {"TextPayYear", c.year}});
+        const auto report = filledPnd1Cover({{"PRINT_DATE", QString::fromLatin1(c.date)}});
+        expectCoverTexts(*report, {{"TextPayDay", c.day}, {"TextPayMonth", c.month}, {"TextPayYear", c.year}});
     }
 }
 
@@ -214,8 +208,8 @@ TEST(Pnd1Cover, TicksOfFilingMediaAndTheMonthPicked)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown.join(QLatin1Char(' ')).toStdString());
-        const auto report = filledCover(c.flags, c.monthIndex);
-        for (const QString& picture : coverPictures())
+        const auto report = filledPnd1Cover(c.flags, c.monthIndex);
+        for (const QString& picture : pnd1CoverPictures())
             EXPECT_EQ(report->isSuppressed(picture), !c.shown.contains(picture)) << picture.toStdString();
     }
 }
@@ -225,7 +219,7 @@ TEST(Pnd1Cover, AnAmountThatCannotBeSplitIsNamed)
     for (const char* column : {"AMOUNT12", "GAMOUNT3", "GRAND_TOTAL", "OTHER_MONEY"}) {
         SCOPED_TRACE(column);
         try {
-            filledCover({{QString::fromLatin1(column), QStringLiteral("ห้าบาท")}});
+            filledPnd1Cover({{QString::fromLatin1(column), QStringLiteral("ห้าบาท")}});
             ADD_FAILURE() << "no error";
         } catch (const vb::Error& e) {
             EXPECT_TRUE(e.description().contains(QString::fromLatin1(column))) << e.description().toStdString();

@@ -33,9 +33,9 @@ public:
 
 // Runs the export of `lines` to `path` as a user does: the file chosen in
 // the dialog, an existing one replaced on `replace`.
-returns::OnlineFilingExportResult exportTo(const QString& path, const std::vector<Line>& lines,
-                                           vb::ScriptedMsgBox& messages, vb::MsgBoxResult replace = vb::vbYes,
-                                           const QHash<QString, QString>& changes = {})
+returns::OnlineFilingExportResult exportPnd1To(const QString& path, const std::vector<Line>& lines,
+                                               vb::ScriptedMsgBox& messages, vb::MsgBoxResult replace = vb::vbYes,
+                                               const QHash<QString, QString>& changes = {})
 {
     forms::ScriptedDialogs dialogs;
     dialogs.file(path);
@@ -48,8 +48,8 @@ returns::OnlineFilingExportResult exportTo(const QString& path, const std::vecto
     return result;
 }
 
-Line line(int type, const char* name, const char* cardId, const char* vatId, const char* date, const char* income,
-          const char* tax, int condition)
+Line exportLine(int type, const char* name, const char* cardId, const char* vatId, const char* date, const char* income,
+                const char* tax, int condition)
 {
     Line l;
     l.type = type;
@@ -66,17 +66,17 @@ Line line(int type, const char* name, const char* cardId, const char* vatId, con
 // Eight lines in the grid's order: on the pages type 1 comes first (its
 // fourth line, with neither id, leaves a gap in the numbers), then type 2
 // and type 4.
-std::vector<Line> theReturn()
+std::vector<Line> pnd1Return()
 {
     return {
-        line(4, "คุณสมศรี ใจดี", "3100500000004", "", "5/6/67", "1,234,567.89", "0.00", 2),
-        line(1, "นางสาวทดสอบ ระบบ", "3100500000001", "1234567890", "25/06/2567", "20,000.00", "500.00", 1),
-        line(1, "นาง ทดสอบ  ระบบ", "3100500000002", "", "25/06/67", "18,000.00", "", 1),
-        line(1, "นายทดสอบ ระบบ", "3100500000003", "1234567890123", "25/06/67", "15,000.00", "250.00", 1),
-        line(2, "สมชาย นายดี มีสุข", "3100500000005", "", "25/06/67", "50,000.00", "1,500.00", 3),
-        line(1, "ดร.วิชัย", "", "", "25/06/67", "1,000.00", "10.00", 1),
-        line(1, "ว่าที่ ร.ต.หญิง สมหญิง เก่ง", "3100500000007", "", "25/06/67", "30,000.00", "1,000.00", 1),
-        line(1, "นาย", "3100500000008", "", "25/06/67", "9,000.00", "0.00", 1),
+        exportLine(4, "คุณสมศรี ใจดี", "3100500000004", "", "5/6/67", "1,234,567.89", "0.00", 2),
+        exportLine(1, "นางสาวทดสอบ ระบบ", "3100500000001", "1234567890", "25/06/2567", "20,000.00", "500.00", 1),
+        exportLine(1, "นาง ทดสอบ  ระบบ", "3100500000002", "", "25/06/67", "18,000.00", "", 1),
+        exportLine(1, "นายทดสอบ ระบบ", "3100500000003", "1234567890123", "25/06/67", "15,000.00", "250.00", 1),
+        exportLine(2, "สมชาย นายดี มีสุข", "3100500000005", "", "25/06/67", "50,000.00", "1,500.00", 3),
+        exportLine(1, "ดร.วิชัย", "", "", "25/06/67", "1,000.00", "10.00", 1),
+        exportLine(1, "ว่าที่ ร.ต.หญิง สมหญิง เก่ง", "3100500000007", "", "25/06/67", "30,000.00", "1,000.00", 1),
+        exportLine(1, "นาย", "3100500000008", "", "25/06/67", "9,000.00", "0.00", 1),
     };
 }
 
@@ -93,7 +93,7 @@ TEST(Pnd1Export, AReturnIsWrittenAsTheFileWrittenByHand)
     // An earlier file of that name is replaced whole once the user agrees.
     exporttest::writeEarlierFile(path, QByteArray(5000, 'x'));
     vb::ScriptedMsgBox boxes;
-    const auto result = exportTo(path, theReturn(), boxes);
+    const auto result = exportPnd1To(path, pnd1Return(), boxes);
     EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Written);
     EXPECT_EQ(result.lines, 7);
     const QByteArray written = exporttest::readAll(path);
@@ -116,7 +116,7 @@ TEST(Pnd1Export, NoLinesWriteAnEmptyFileAndNineLinesRunOverTwoPages)
         SCOPED_TRACE(c.lines);
         const QString path = QDir(folder.path()).filePath(QStringLiteral("lines%1.txt").arg(c.lines));
         vb::ScriptedMsgBox boxes;
-        const auto result = exportTo(path, linesOfType(1, c.lines), boxes);
+        const auto result = exportPnd1To(path, linesOfType(1, c.lines), boxes);
         EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Written);
         EXPECT_EQ(result.lines, c.written);
         const QList<QByteArray> written = exporttest::readAll(path).split('\n');
@@ -132,7 +132,7 @@ TEST(Pnd1Export, AnExistingFileStaysWhenTheUserSaysNo)
     const QString path = QDir(folder.path()).filePath(QStringLiteral("kept.txt"));
     exporttest::writeEarlierFile(path, "old");
     vb::ScriptedMsgBox boxes;
-    const auto result = exportTo(path, theReturn(), boxes, vb::vbNo);
+    const auto result = exportPnd1To(path, pnd1Return(), boxes, vb::vbNo);
     EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Cancelled);
     EXPECT_EQ(exporttest::readAll(path), QByteArray("old"));
     ASSERT_EQ(boxes.shown().size(), 1u);
@@ -211,7 +211,7 @@ TEST(Pnd1Export, AValueTheFileCannotCarryStopsTheExportNamingTheLine)
         SCOPED_TRACE(c.name);
         exporttest::writeEarlierFile(path, "old");
         vb::ScriptedMsgBox boxes;
-        const auto result = exportTo(path, {Line{}, c.line, Line{}}, boxes);
+        const auto result = exportPnd1To(path, {Line{}, c.line, Line{}}, boxes);
         EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Failed);
         ASSERT_EQ(boxes.shown().size(), 2u);
         const QString prompt = boxes.last().prompt;
@@ -232,7 +232,7 @@ TEST(Pnd1Export, APageBuildThatFailsWritesNothing)
     Line bad;
     bad.income = QStringLiteral("abc");
     vb::ScriptedMsgBox boxes;
-    const auto result = exportTo(path, {Line{}, bad}, boxes);
+    const auto result = exportPnd1To(path, {Line{}, bad}, boxes);
     EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Failed);
     EXPECT_TRUE(result.reason.contains(QStringLiteral("บรรทัดที่ 2"))) << result.reason.toStdString();
     EXPECT_FALSE(QFile::exists(path));

@@ -33,7 +33,7 @@ struct Pnd1LineEntry : windowtest::WindowFixture {
 };
 
 // A line's cells as "type|name|date|income|tax|condition|return|number|card|vat|id".
-QString cellsOf(const LineEntryLines& lines, int row)
+QString lineCellsOf(const LineEntryLines& lines, int row)
 {
     QStringList cells;
     for (int c = ColType; c < ColumnCount; ++c)
@@ -69,10 +69,10 @@ TEST_F(Pnd1LineEntry, AddingAllTakesTheBlankRowThenAppendsByNumber)
     LineEntryLines lines(Data());
     EXPECT_EQ(lines.AddGrid(0, QStringLiteral(" พนักงานทุกคน"), QStringLiteral("4"), today), 3);
     ASSERT_EQ(lines.table().rowCount(), 3);
-    EXPECT_EQ(cellsOf(lines, 1),
+    EXPECT_EQ(lineCellsOf(lines, 1),
               QStringLiteral("ประเภท 1|นาง ก|05/03/67|15,000.25||หักภาษี ณ ที่จ่าย|4|E01||0105550000001|"))
         << "no monthly tax on file: the tax cell stays empty";
-    EXPECT_EQ(cellsOf(lines, 2),
+    EXPECT_EQ(lineCellsOf(lines, 2),
               QStringLiteral("ประเภท 1|นาย ข|05/03/67|20,000.00|500.50|หักภาษี ณ ที่จ่าย|4|E02|3100500123456||"));
     EXPECT_EQ(lines.table().cell(3, ColEmployeeNo), QStringLiteral("E03"));
 

@@ -16,12 +16,7 @@ using namespace pnd1test;
 
 namespace {
 
-QString cell(const ado::Recordset& rs, const QString& column)
-{
-    return vb::TextOf(rs.value(column));
-}
-
-lineentry::PageBuild build(const std::vector<Line>& lines, const QHash<QString, QString>& changes = {})
+lineentry::PageBuild buildPnd1Pages(const std::vector<Line>& lines, const QHash<QString, QString>& changes = {})
 {
     return pnd1::createRecordset(grid(lines), boxes(header(changes)));
 }
@@ -67,7 +62,7 @@ TEST(Pnd1Pages, TheFormsColumnsInOrderWithTheirKindsAndSizes)
     expected.insert(expected.end(), std::begin(foot), std::end(foot));
     ASSERT_EQ(expected.size(), 101u);
 
-    const auto rs = build({}).rs;
+    const auto rs = buildPnd1Pages({}).rs;
     ASSERT_EQ(rs->fieldCount(), 101);
     for (int i = 0; i < 101; ++i) {
         const Declared& column = expected[size_t(i)];
@@ -134,7 +129,7 @@ TEST(Pnd1Pages, EightLinesAPageByIncomeType)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const lineentry::PageBuild b = build(c.lines);
+        const lineentry::PageBuild b = buildPnd1Pages(c.lines);
         EXPECT_EQ(b.pages.typeLineCount, c.typeLineCount);
         expectLinePages(b, c.pages, 8, {"gid", "type", "name", "cardid", "salary", "salary#c", "case"});
     }
@@ -149,7 +144,7 @@ TEST(Pnd1Pages, ASlotHoldsItsLinesCells)
     l.condition = 3;
     l.cardId = QStringLiteral("3100500123456");
     l.vatId = QStringLiteral("1234567890");
-    const lineentry::PageBuild b = build({l});
+    const lineentry::PageBuild b = buildPnd1Pages({l});
     ado::Recordset& rs = *b.rs;
     rs.MoveFirst();
     const std::pair<const char*, const char*> cells[] = {
@@ -162,7 +157,7 @@ TEST(Pnd1Pages, ASlotHoldsItsLinesCells)
         {"pay_position", "ผู้จัดการ"},
     };
     for (const auto& [column, text] : cells)
-        EXPECT_EQ(cell(rs, QString::fromLatin1(column)), QString::fromUtf8(text)) << column;
+        EXPECT_EQ(pageRowCell(rs, QString::fromLatin1(column)), QString::fromUtf8(text)) << column;
     // The condition editor is left showing the last printed line's.
     EXPECT_EQ(b.lastCondition, QStringLiteral("ออกให้ครั้งเดียว"));
 }
@@ -184,13 +179,13 @@ TEST(Pnd1Pages, BahtAndSatangAndThePageSums)
         Line l;
         l.income = QString::fromLatin1(c.income);
         l.tax = QString();
-        const auto rs = build({l}).rs;
+        const auto rs = buildPnd1Pages({l}).rs;
         rs->MoveFirst();
-        EXPECT_EQ(cell(*rs, "salary1"), QString::fromLatin1(c.baht));
-        EXPECT_EQ(cell(*rs, "salary1c"), QString::fromLatin1(c.satang));
-        EXPECT_EQ(cell(*rs, "employee1"), QStringLiteral("0"));
-        EXPECT_EQ(cell(*rs, "employee1c"), QStringLiteral("00"));
-        EXPECT_EQ(cell(*rs, "employeesumc"), QStringLiteral("00"));
+        EXPECT_EQ(pageRowCell(*rs, "salary1"), QString::fromLatin1(c.baht));
+        EXPECT_EQ(pageRowCell(*rs, "salary1c"), QString::fromLatin1(c.satang));
+        EXPECT_EQ(pageRowCell(*rs, "employee1"), QStringLiteral("0"));
+        EXPECT_EQ(pageRowCell(*rs, "employee1c"), QStringLiteral("00"));
+        EXPECT_EQ(pageRowCell(*rs, "employeesumc"), QStringLiteral("00"));
     }
 
     // Two lines of type 1 on the first page, one of type 2 on the next.
@@ -202,17 +197,17 @@ TEST(Pnd1Pages, BahtAndSatangAndThePageSums)
     lines[2].type = 2;
     lines[2].income = QStringLiteral("500.00");
     lines[2].tax = QStringLiteral("5.05");
-    const auto rs = build(lines).rs;
+    const auto rs = buildPnd1Pages(lines).rs;
     rs->MoveFirst();
-    EXPECT_EQ(cell(*rs, "salarysum"), QStringLiteral("3001"));
-    EXPECT_EQ(cell(*rs, "salarysumc"), QStringLiteral("05"));
-    EXPECT_EQ(cell(*rs, "employeesum"), QStringLiteral("10"));
-    EXPECT_EQ(cell(*rs, "employeesumc"), QStringLiteral("10"));
+    EXPECT_EQ(pageRowCell(*rs, "salarysum"), QStringLiteral("3001"));
+    EXPECT_EQ(pageRowCell(*rs, "salarysumc"), QStringLiteral("05"));
+    EXPECT_EQ(pageRowCell(*rs, "employeesum"), QStringLiteral("10"));
+    EXPECT_EQ(pageRowCell(*rs, "employeesumc"), QStringLiteral("10"));
     rs->MoveNext();
-    EXPECT_EQ(cell(*rs, "salarysum"), QStringLiteral("500"));
-    EXPECT_EQ(cell(*rs, "salarysumc"), QStringLiteral("00"));
-    EXPECT_EQ(cell(*rs, "employeesum"), QStringLiteral("5"));
-    EXPECT_EQ(cell(*rs, "employeesumc"), QStringLiteral("05"));
+    EXPECT_EQ(pageRowCell(*rs, "salarysum"), QStringLiteral("500"));
+    EXPECT_EQ(pageRowCell(*rs, "salarysumc"), QStringLiteral("00"));
+    EXPECT_EQ(pageRowCell(*rs, "employeesum"), QStringLiteral("5"));
+    EXPECT_EQ(pageRowCell(*rs, "employeesumc"), QStringLiteral("05"));
 }
 
 TEST(Pnd1Pages, TheFilingDateOnEveryPage)
@@ -229,11 +224,11 @@ TEST(Pnd1Pages, TheFilingDateOnEveryPage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date);
-        const auto rs = build(linesOfType(1, 9), {{"PRINT_DATE", QString::fromLatin1(c.date)}}).rs;
+        const auto rs = buildPnd1Pages(linesOfType(1, 9), {{"PRINT_DATE", QString::fromLatin1(c.date)}}).rs;
         for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
-            EXPECT_EQ(cell(*rs, "pay_day"), QString::fromLatin1(c.day));
-            EXPECT_EQ(cell(*rs, "pay_month"), QString::fromUtf8(c.month));
-            EXPECT_EQ(cell(*rs, "pay_year"), QString::fromLatin1(c.year));
+            EXPECT_EQ(pageRowCell(*rs, "pay_day"), QString::fromLatin1(c.day));
+            EXPECT_EQ(pageRowCell(*rs, "pay_month"), QString::fromUtf8(c.month));
+            EXPECT_EQ(pageRowCell(*rs, "pay_year"), QString::fromLatin1(c.year));
         }
     }
 }
@@ -264,11 +259,11 @@ TEST(Pnd1Pages, WhatCannotBePrintedIsNamed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        expectRefusalNaming([&] { build({Line{}, c.line}, {{"PRINT_DATE", QString::fromUtf8(c.date)}}); },
+        expectRefusalNaming([&] { buildPnd1Pages({Line{}, c.line}, {{"PRINT_DATE", QString::fromUtf8(c.date)}}); },
                             c.named.isEmpty() ? QStringList() : c.named);
     }
     // With no line to print the filing date is not read.
-    EXPECT_EQ(build({}, {{"PRINT_DATE", ""}}).pageCount, 0);
+    EXPECT_EQ(buildPnd1Pages({}, {{"PRINT_DATE", ""}}).pageCount, 0);
 }
 
 // Texts longer than their page column are cut to it, as every page builder cuts.
@@ -276,8 +271,8 @@ TEST(Pnd1Pages, LongTextsAreCutToTheirColumns)
 {
     Line l;
     l.name = QString(150, QChar(0x0E01));
-    const auto rs = build({l}, {{"PUHARK_BRANCH", "12345"}}).rs;
+    const auto rs = buildPnd1Pages({l}, {{"PUHARK_BRANCH", "12345"}}).rs;
     rs->MoveFirst();
-    EXPECT_EQ(cell(*rs, "name1").size(), 100);
-    EXPECT_EQ(cell(*rs, "branch_id"), QStringLiteral("1234"));
+    EXPECT_EQ(pageRowCell(*rs, "name1").size(), 100);
+    EXPECT_EQ(pageRowCell(*rs, "branch_id"), QStringLiteral("1234"));
 }

@@ -25,7 +25,7 @@ using F = frmPND1;
 
 struct Pnd1Return : Pnd1Fixture {};
 
-const QString kNoLines = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
+const QString kNoPnd1Lines = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
 
 }  // namespace
 
@@ -95,9 +95,9 @@ TEST_F(Pnd1Return, SaveChecksRunInTheirOrderAndTheFirstFailureStopsTheSave)
         std::function<void(frmPND1&)> enter;
         QString refusal;  // a message code, or the warning's text
     } cases[] = {
-        {"no line", [](frmPND1&) {}, kNoLines},
+        {"no line", [](frmPND1&) {}, kNoPnd1Lines},
         {"no line comes before no payer",
-         [](frmPND1& w) { w.setText(F::BoxPayName, QString()); }, kNoLines},
+         [](frmPND1& w) { w.setText(F::BoxPayName, QString()); }, kNoPnd1Lines},
         {"no payer", [](frmPND1& w) { addLines(w); w.setText(F::BoxPayName, QString()); }, "11026"},
         {"no payer comes before a bad surcharge",
          [](frmPND1& w) {
@@ -412,7 +412,7 @@ TEST_F(Pnd1Return, FunctionKeysRunTheToolbarsPath)
     w.DcboPayPerson().setText(QStringLiteral("นาง ผู้ลงนาม"));
     press(w, Qt::Key_F7);
     ASSERT_EQ(msgs.shown().size(), 1u);
-    EXPECT_EQ(msgs.last().prompt, kNoLines);
+    EXPECT_EQ(msgs.last().prompt, kNoPnd1Lines);
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
     addLines(w);
     press(w, Qt::Key_F7);

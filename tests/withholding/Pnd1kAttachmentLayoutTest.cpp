@@ -20,14 +20,14 @@ using reports::Report;
 
 namespace {
 
-constexpr int kSlots = 7;
+constexpr int kPnd1kSlots = 7;
 // The blank's payee rows: the rule above each (and under the last), and
 // each row's two writing lines, the name's and the address's.
-const double kRowRules[kSlots + 1] = {59.1, 72.81, 86.57, 100.41, 114.13, 127.85, 141.65, 155.36};
-const double kNameDots[kSlots] = {64.48, 78.48, 92.37, 105.83, 119.83, 133.54, 147.17};
-const double kAddressDots[kSlots] = {70.41, 84.41, 98.3, 111.76, 125.76, 139.47, 153.1};
+const double kPnd1kRowRules[kPnd1kSlots + 1] = {59.1, 72.81, 86.57, 100.41, 114.13, 127.85, 141.65, 155.36};
+const double kPnd1kNameDots[kPnd1kSlots] = {64.48, 78.48, 92.37, 105.83, 119.83, 133.54, 147.17};
+const double kPnd1kAddressDots[kPnd1kSlots] = {70.41, 84.41, 98.3, 111.76, 125.76, 139.47, 153.1};
 
-std::unique_ptr<Report> openAttachment()
+std::unique_ptr<Report> openPnd1kAttachment()
 {
     return openShippedLayout("reportpnd1kdetail.rpt");
 }
@@ -35,19 +35,19 @@ std::unique_ptr<Report> openAttachment()
 // The page row's columns in their order: the page, seven slots of eleven
 // (the address where the monthly form has the pay date), the sums, the
 // filing date and the signer.
-std::vector<PageColumn> pageColumns()
+std::vector<PageColumn> pnd1kPageColumns()
 {
-    return slottedPageColumns(kSlots, {{"gid", ado::adInteger},
-                                       {"type", ado::adVarChar, 100},
-                                       {"name", ado::adVarChar, 100},
-                                       {"cardid", ado::adVarChar, 20},
-                                       {"vatid", ado::adVarChar, 20},
-                                       {"address", ado::adVarChar, 200},
-                                       {"salary", ado::adCurrency},
-                                       {"salary#c", ado::adVarChar, 2},
-                                       {"employee", ado::adCurrency},
-                                       {"employee#c", ado::adVarChar, 2},
-                                       {"case", ado::adVarChar, 1}});
+    return slottedPageColumns(kPnd1kSlots, {{"gid", ado::adInteger},
+                                            {"type", ado::adVarChar, 100},
+                                            {"name", ado::adVarChar, 100},
+                                            {"cardid", ado::adVarChar, 20},
+                                            {"vatid", ado::adVarChar, 20},
+                                            {"address", ado::adVarChar, 200},
+                                            {"salary", ado::adCurrency},
+                                            {"salary#c", ado::adVarChar, 2},
+                                            {"employee", ado::adCurrency},
+                                            {"employee#c", ado::adVarChar, 2},
+                                            {"case", ado::adVarChar, 1}});
 }
 
 vb::Variant text(const QString& t)
@@ -55,16 +55,16 @@ vb::Variant text(const QString& t)
     return vb::Variant(t);
 }
 
-const QString kName = QStringLiteral("นางสาวประภาพรรณ ศรีสุวรรณวงศ์");
-const QString kAddress = QStringLiteral(
+const QString kPnd1kPayeeName = QStringLiteral("นางสาวประภาพรรณ ศรีสุวรรณวงศ์");
+const QString kPnd1kAddress = QStringLiteral(
     "99/123 หมู่ที่ 4 ซอยสุขุมวิท 101/1 ถนนสุขุมวิท แขวงบางจาก เขตพระโขนง กรุงเทพมหานคร 10260");
 
 // `pages` page rows as the return builds them, of income type `type`, the
 // last holding `lastSlots` lines. Odd slots carry a 13-digit card number,
 // even ones a 10-digit tax id only.
-std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString& type)
+std::shared_ptr<ado::Recordset> pnd1kPageRows(int pages, int lastSlots, const QString& type)
 {
-    auto rs = emptyPageRows(pageColumns());
+    auto rs = emptyPageRows(pnd1kPageColumns());
     auto set = [&rs](const QString& name, const vb::Variant& value) { rs->Fields(name).setValue(value); };
     for (int page = 1; page <= pages; ++page) {
         rs->AddNew();
@@ -72,13 +72,13 @@ std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString
         set("vat_id", text("0105551234567"));
         set("branch_id", text("1"));
         set("Gtype", text(type));
-        for (int n = 1; n <= (page == pages ? lastSlots : kSlots); ++n) {
+        for (int n = 1; n <= (page == pages ? lastSlots : kPnd1kSlots); ++n) {
             const QString s = QString::number(n);
-            set("gid" + s, vb::Variant(qint32(kSlots * (page - 1) + n)));
+            set("gid" + s, vb::Variant(qint32(kPnd1kSlots * (page - 1) + n)));
             set("type" + s, text(type));
-            set("name" + s, text(kName));
+            set("name" + s, text(kPnd1kPayeeName));
             set(n % 2 ? "cardid" + s : "vatid" + s, text(n % 2 ? "3101234567890" : "3101234567"));
-            set("address" + s, text(kAddress));
+            set("address" + s, text(kPnd1kAddress));
             set("salary" + s, baht(9999999));
             set("salary" + s + "c", text("50"));
             set("employee" + s, baht(999999));
@@ -92,7 +92,7 @@ std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString
         set("pay_day", vb::Variant(qint32(5)));
         set("pay_month", text("กุมภาพันธ์"));
         set("pay_year", vb::Variant(qint32(2568)));
-        set("pay_name", text(kName));
+        set("pay_name", text(kPnd1kPayeeName));
         set("pay_position", text("ผู้อำนวยการฝ่ายบัญชีและการเงิน"));
         rs->Update();
     }
@@ -101,7 +101,7 @@ std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString
 
 // The blank's rules and box edges (pnd1k-attachment.pdf), measured on it
 // rendered at 300 dots an inch.
-const std::vector<FormLine> kRules = {
+const std::vector<FormLine> kPnd1kAttachmentRules = {
     {21.25, 44.96, 285.16, 44.96},    {21.42, 44.79, 21.42, 199.22},    {284.99, 44.79, 284.99, 199.22},
     {21.25, 199.05, 285.16, 199.05},  {101.94, 51.99, 204.64, 51.99},   {21.25, 164.97, 277.2, 164.97},
     {36.53, 44.79, 36.53, 155.53},    {102.11, 44.79, 102.11, 59.27},   {204.47, 44.79, 204.47, 165.1},
@@ -118,7 +118,7 @@ const std::vector<FormLine> kRules = {
     {37.76, 128.95, 37.76, 134.2},    {100.58, 142.49, 100.58, 147.83},
 };
 // Its writing dots, beside the payee rows' own.
-const std::vector<FormLine> kDots = {
+const std::vector<FormLine> kPnd1kAttachmentDots = {
     {243.7, 42.91, 252.3, 42.91},     {264.4, 42.91, 275.7, 42.91},     {204.5, 162.71, 276.5, 162.71},
     {210.6, 178.11, 264.5, 178.11},   {211.7, 184.01, 264.2, 184.01},   {214.5, 189.91, 265.0, 189.91},
     {213.9, 195.81, 220.5, 195.81},   {227.5, 195.81, 249.9, 195.81},   {257.0, 195.81, 269.5, 195.81},
@@ -128,13 +128,13 @@ const std::vector<FormLine> kDots = {
 // the layout reads no column the rows lack.
 TEST(Pnd1kAttachmentLayout, BindsEveryColumnOfThePageRows)
 {
-    ASSERT_EQ(pageColumns().size(), 90u);
-    expectBindsEveryColumnButTheSlotsType(openAttachment, pageColumns(), pageRows, kSlots);
+    ASSERT_EQ(pnd1kPageColumns().size(), 90u);
+    expectBindsEveryColumnButTheSlotsType(openPnd1kAttachment, pnd1kPageColumns(), pnd1kPageRows, kPnd1kSlots);
 }
 
 TEST(Pnd1kAttachmentLayout, OneLandscapePageARow)
 {
-    expectOneLandscapePageARow(openAttachment, pageRows, kSlots, QRectF(243.7, 37.3, 8.6, 5.9),
+    expectOneLandscapePageARow(openPnd1kAttachment, pnd1kPageRows, kPnd1kSlots, QRectF(243.7, 37.3, 8.6, 5.9),
                                QRectF(264.4, 37.3, 11.3, 5.9));
 }
 
@@ -143,16 +143,16 @@ TEST(Pnd1kAttachmentLayout, OneLandscapePageARow)
 // writing lines too.
 TEST(Pnd1kAttachmentLayout, RulesAndDotsLieOnTheBlank)
 {
-    auto form = openAttachment();
-    form->SetDataSource(pageRows(1, kSlots, QStringLiteral("1")));
-    std::vector<FormLine> rules = kRules;
-    std::vector<FormLine> dots = kDots;
-    for (double y : kRowRules)
+    auto form = openPnd1kAttachment();
+    form->SetDataSource(pnd1kPageRows(1, kPnd1kSlots, QStringLiteral("1")));
+    std::vector<FormLine> rules = kPnd1kAttachmentRules;
+    std::vector<FormLine> dots = kPnd1kAttachmentDots;
+    for (double y : kPnd1kRowRules)
         rules.push_back({21.6, y, 284.8, y});
-    for (int row = 0; row < kSlots; ++row) {
-        dots.push_back({105.97, kNameDots[row], 147.64, kNameDots[row]});
-        dots.push_back({158.32, kNameDots[row], 203.79, kNameDots[row]});
-        dots.push_back({109.3, kAddressDots[row], 284.21, kAddressDots[row]});
+    for (int row = 0; row < kPnd1kSlots; ++row) {
+        dots.push_back({105.97, kPnd1kNameDots[row], 147.64, kPnd1kNameDots[row]});
+        dots.push_back({158.32, kPnd1kNameDots[row], 203.79, kPnd1kNameDots[row]});
+        dots.push_back({109.3, kPnd1kAddressDots[row], 284.21, kPnd1kAddressDots[row]});
     }
     expectOnBlank(*form, 0, rules, false);
     expectOnBlank(*form, 0, dots, true);
@@ -161,7 +161,7 @@ TEST(Pnd1kAttachmentLayout, RulesAndDotsLieOnTheBlank)
 // The page's income type ticks its own box of the five, and no other.
 TEST(Pnd1kAttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 {
-    expectTheIncomeTypeTicksItsBox(openAttachment, pageRows,
+    expectTheIncomeTypeTicksItsBox(openPnd1kAttachment, pnd1kPageRows,
                                    {{41.91, 25.0, 4.6, 4.6},
                                     {41.91, 30.9, 4.6, 4.6},
                                     {123.78, 24.8, 4.6, 4.6},
@@ -176,14 +176,14 @@ TEST(Pnd1kAttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 // last of its five.
 TEST(Pnd1kAttachmentLayout, DigitsStandInTheFormsCells)
 {
-    auto form = openAttachment();
-    form->SetDataSource(pageRows(1, kSlots, QStringLiteral("1")));
+    auto form = openPnd1kAttachment();
+    form->SetDataSource(pnd1kPageRows(1, kPnd1kSlots, QStringLiteral("1")));
     const std::vector<CellGroup> payeeCells = {
         {37.76, 41.91, 1}, {44.03, 60.79, 4}, {62.82, 83.82, 5}, {85.94, 94.32, 2}, {96.35, 100.58, 1}};
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= kPnd1kSlots; ++slot) {
         SCOPED_TRACE(testing::Message() << "payee " << slot);
         const QString digits = slot % 2 ? QStringLiteral("3101234567890") : QStringLiteral("3101234567");
-        expectOneCharacterACell(*form, 0, payeeCells, kNameDots[slot - 1] - 4.6, 5.2, digits);
+        expectOneCharacterACell(*form, 0, payeeCells, kPnd1kNameDots[slot - 1] - 4.6, 5.2, digits);
     }
     {
         SCOPED_TRACE("withholder");
@@ -203,25 +203,26 @@ TEST(Pnd1kAttachmentLayout, DigitsStandInTheFormsCells)
 // own words.
 TEST(Pnd1kAttachmentLayout, EachPayeeStandsInItsOwnRow)
 {
-    auto form = openAttachment();
-    form->SetDataSource(pageRows(2, 3, QStringLiteral("1")));
+    auto form = openPnd1kAttachment();
+    form->SetDataSource(pnd1kPageRows(2, 3, QStringLiteral("1")));
     const int page = 1;
     for (int slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(slot);
-        const double top = kRowRules[slot - 1];
-        const double name = kNameDots[slot - 1] - 5.8;
-        const double address = kAddressDots[slot - 1] - 5.8;
+        const double top = kPnd1kRowRules[slot - 1];
+        const double name = kPnd1kNameDots[slot - 1] - 5.8;
+        const double address = kPnd1kAddressDots[slot - 1] - 5.8;
         expectEachInItsBox(*form, page,
-                           {{QString::number(kSlots + slot), {21.42, top, 15.11, kRowRules[slot] - top}},
-                            {kName, {105.97, name, 41.67, 6.1}},
+                           {{QString::number(kPnd1kSlots + slot), {21.42, top, 15.11, kPnd1kRowRules[slot] - top}},
+                            {kPnd1kPayeeName, {105.97, name, 41.67, 6.1}},
                             {QStringLiteral("9,999,999"), {204.47, name, 31.33, 6.1}},
                             {QStringLiteral("50"), {235.8, name, 6.73, 6.1}},
                             {QStringLiteral("999,999"), {242.53, name, 28.53, 6.1}},
                             {QStringLiteral("05"), {271.06, name, 6.01, 6.1}},
                             {QString::number(1 + slot % 3), {277.07, name, 7.92, 6.1}},
-                            {kAddress, {109.3, address, 174.91, 6.1}}});
+                            {kPnd1kAddress, {109.3, address, 174.91, 6.1}}});
     }
-    QStringList rest = textsWithin(*form, page, QRectF(21.6, kRowRules[3] + 0.2, 263, kRowRules[7] - kRowRules[3] - 0.4));
+    QStringList rest =
+        textsWithin(*form, page, QRectF(21.6, kPnd1kRowRules[3] + 0.2, 263, kPnd1kRowRules[7] - kPnd1kRowRules[3] - 0.4));
     for (const char* word : {"ชื่อ", "ชื่อสกุล", "ที่อยู่"})
         rest.removeAll(QString::fromUtf8(word));
     EXPECT_TRUE(rest.isEmpty()) << rest.join(u'|').toStdString();
@@ -231,14 +232,14 @@ TEST(Pnd1kAttachmentLayout, EachPayeeStandsInItsOwnRow)
 // on their dots.
 TEST(Pnd1kAttachmentLayout, SumsAndSignerStandInTheirBoxes)
 {
-    auto form = openAttachment();
-    form->SetDataSource(pageRows(1, kSlots, QStringLiteral("1")));
+    auto form = openPnd1kAttachment();
+    form->SetDataSource(pnd1kPageRows(1, kPnd1kSlots, QStringLiteral("1")));
     expectEachInItsBox(*form, 0,
                        {{QStringLiteral("69,999,999"), {204.47, 156.9, 31.33, 6.0}},
                         {QStringLiteral("50"), {235.8, 156.9, 6.73, 6.0}},
                         {QStringLiteral("6,999,999"), {242.53, 156.9, 28.53, 6.0}},
                         {QStringLiteral("35"), {271.06, 156.9, 6.01, 6.0}},
-                        {kName, {211.7, 178.2, 52.5, 6.0}},
+                        {kPnd1kPayeeName, {211.7, 178.2, 52.5, 6.0}},
                         {QStringLiteral("ผู้อำนวยการฝ่ายบัญชีและการเงิน"), {214.5, 184.1, 50.5, 6.0}},
                         {QStringLiteral("5"), {213.9, 190.0, 6.6, 6.0}},
                         {QStringLiteral("กุมภาพันธ์"), {227.5, 190.0, 22.4, 6.0}},

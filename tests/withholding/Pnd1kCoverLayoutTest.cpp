@@ -20,7 +20,7 @@ using reports::Report;
 
 namespace {
 
-std::unique_ptr<Report> openCover()
+std::unique_ptr<Report> openPnd1kCover()
 {
     return openShippedLayout("reportpnd1khead.rpt");
 }
@@ -30,7 +30,7 @@ std::unique_ptr<Report> openCover()
 // surcharge and the grand total; then the five income types' count,
 // income and tax (each amount as baht and satang), their totals, the
 // filing details of this form and the two revenue offices.
-QStringList coverTexts()
+QStringList pnd1kCoverTexts()
 {
     QStringList names = returnCoverTexts();
     for (const char* name : {"TextAmount", "TextAmount2", "TextHarkvi", "TextHarkvi2", "TextRecCount", "TextOther",
@@ -49,7 +49,7 @@ QStringList coverTexts()
 // filing on paper or media and normal or additional filing in the blank's
 // boxes; the two revenue offices' marks, which the blank has no box for,
 // each at the head of its office's line under the tax year.
-std::vector<NamedSquare> coverMarks()
+std::vector<NamedSquare> pnd1kCoverMarks()
 {
     return {{"PicMT1", {91.5, 117.5, 4.5, 4.5}},    {"PicMT2", {91.5, 123.45, 4.5, 4.5}},
             {"PicNormal", {122.6, 69.0, 4.4, 4.4}}, {"PicAddi", {152.4, 69.2, 4.4, 4.4}},
@@ -58,7 +58,7 @@ std::vector<NamedSquare> coverMarks()
 
 // The blank's rules and box edges (pnd1k-cover.pdf, page 1), measured on
 // it rendered at 300 dots an inch.
-const std::vector<FormLine> kRules = {
+const std::vector<FormLine> kPnd1kCoverRules = {
     {18.2, 106.38, 195.24, 106.38},   {117.69, 39.29, 117.69, 106.38},  {117.52, 62.91, 195.24, 62.91},
     {117.52, 76.96, 195.24, 76.96},   {118.07, 76.96, 118.07, 106.38},  {12.7, 211.29, 199.98, 211.29},
     {12.7, 253.37, 199.98, 253.37},   {58.67, 39.05, 62.4, 39.05},      {64.26, 43.71, 79.42, 43.71},
@@ -73,7 +73,7 @@ const std::vector<FormLine> kRules = {
     {185.93, 201.8, 185.93, 207.14},  {129.2, 153.88, 129.2, 159.22},   {110.45, 201.8, 110.45, 207.14},
 };
 // Its writing dots.
-const std::vector<FormLine> kDots = {
+const std::vector<FormLine> kPnd1kCoverDots = {
     {178.1, 50.51, 190.7, 50.51},     {18.7, 59.01, 116.5, 59.01},      {35.8, 64.31, 56.2, 64.31},
     {68.8, 64.31, 74.7, 64.31},       {81.6, 64.31, 85.4, 64.31},       {94.6, 64.31, 116.1, 64.31},
     {25.7, 69.61, 50.9, 69.61},       {57.3, 69.61, 61.6, 69.61},       {75.0, 69.61, 99.7, 69.61},
@@ -89,10 +89,10 @@ const std::vector<FormLine> kDots = {
 // shows, so a misspelt name in the layout or in the print fails here.
 TEST(Pnd1kCoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
 {
-    ASSERT_EQ(coverTexts().size(), 86);
-    ASSERT_EQ(coverMarks().size(), 6u);
-    auto form = openCover();
-    expectOffersExactly(*form, coverTexts(), coverMarks());
+    ASSERT_EQ(pnd1kCoverTexts().size(), 86);
+    ASSERT_EQ(pnd1kCoverMarks().size(), 6u);
+    auto form = openPnd1kCover();
+    expectOffersExactly(*form, pnd1kCoverTexts(), pnd1kCoverMarks());
 }
 
 // One portrait A4 page that binds no data: everything printed on it comes
@@ -100,7 +100,7 @@ TEST(Pnd1kCoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
 // mark.
 TEST(Pnd1kCoverLayout, OnePortraitA4PageWithoutBoundData)
 {
-    auto form = openCover();
+    auto form = openPnd1kCover();
     expectOneUnboundPortraitA4Page(*form);
     int marks = 0;
     for (const reports::DrawItem& item : form->page(0).items)
@@ -110,16 +110,16 @@ TEST(Pnd1kCoverLayout, OnePortraitA4PageWithoutBoundData)
 
 TEST(Pnd1kCoverLayout, RulesAndDotsLieOnTheBlank)
 {
-    auto form = openCover();
-    expectOnBlank(*form, 0, kRules, false);
-    expectOnBlank(*form, 0, kDots, true);
+    auto form = openPnd1kCover();
+    expectOnBlank(*form, 0, kPnd1kCoverRules, false);
+    expectOnBlank(*form, 0, kPnd1kCoverDots, true);
 }
 
 // Each picture shown stands in its own square, and only the pictures
 // shown are drawn.
 TEST(Pnd1kCoverLayout, EachPictureShownStandsInItsSquare)
 {
-    expectEachMarkShownInItsSquare(openCover, coverMarks());
+    expectEachMarkShownInItsSquare(openPnd1kCover, pnd1kCoverMarks());
 }
 
 // A 13-character tax id stands one character a cell in the blank's cells,
@@ -138,12 +138,12 @@ TEST(Pnd1kCoverLayout, DigitsStandInTheFormsCells)
                {QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15}};
     for (const auto& id : ids) {
         SCOPED_TRACE(testing::Message() << id.taxId.size() << " characters");
-        auto form = openCover();
+        auto form = openPnd1kCover();
         for (int i = 0; i < id.taxId.size(); ++i)
             form->SetText(id.first.arg(id.offset + i), vb::Variant(id.taxId.mid(i, 1)));
         expectOneCharacterACell(*form, 0, taxIdCells, 39.05, 4.66, id.taxId);
     }
-    auto form = openCover();
+    auto form = openPnd1kCover();
     const QString postcode = QStringLiteral("10500");
     for (int i = 0; i < 5; ++i)
         form->SetText(QStringLiteral("TextP%1").arg(i + 1), vb::Variant(postcode.mid(i, 1)));
@@ -158,7 +158,7 @@ TEST(Pnd1kCoverLayout, DigitsStandInTheFormsCells)
 
 // The baht and satang of each amount row in its two cells, the count in
 // its box: income types 1 to 5 at their rows, then the total.
-std::vector<std::pair<QString, PlacedValue>> amountValues()
+std::vector<std::pair<QString, PlacedValue>> pnd1kAmountValues()
 {
     const double rows[] = {153.88, 171.83, 183.85, 189.87, 195.83, 201.8};
     std::vector<std::pair<QString, PlacedValue>> v;
@@ -209,9 +209,9 @@ TEST(Pnd1kCoverLayout, EachValueStandsInItsOwnBox)
         {"TextPayMonth", {"กุมภาพันธ์", {95.4, 244.2, 25.5, 5.9}}},
         {"TextPayYear", {"2568", {127.6, 244.2, 15.8, 5.9}}},
     };
-    const auto amounts = amountValues();
+    const auto amounts = pnd1kAmountValues();
     values.insert(values.end(), amounts.begin(), amounts.end());
-    auto form = openCover();
+    auto form = openPnd1kCover();
     std::vector<PlacedValue> placed;
     for (const auto& [name, v] : values) {
         form->SetText(name, vb::Variant(v.value));

@@ -34,7 +34,7 @@ QStringList monthlyOnly()
            << numberedObjects(QStringLiteral("PicM"), 1, 12);
 }
 
-std::unique_ptr<reports::Report> standInCover()
+std::unique_ptr<reports::Report> pnd1kStandInCover()
 {
     QStringList layout = {"layout 1", "page A4 portrait", "margins 0", "section PageHeader height=280"};
     const QStringList texts = annualTexts() + monthlyOnly().mid(0, 4);
@@ -47,21 +47,15 @@ std::unique_ptr<reports::Report> standInCover()
         layout.join(QLatin1Char('\n')) + QLatin1Char('\n'), QStringLiteral("reportpnd1khead.rpt"), {}));
 }
 
-std::unique_ptr<reports::Report> filledCover(const QHash<QString, QString>& changes = {}, int pages = 3)
+std::unique_ptr<reports::Report> filledPnd1kCover(const QHash<QString, QString>& changes = {}, int pages = 3)
 {
-    auto report = standInCover();
-    const LineTable lines = grid({});
-    const lineentry::PrintInput input{lines, boxes(header(changes)), -1};
+    auto report = pnd1kStandInCover();
+    const LineTable lines = annualGrid({});
+    const lineentry::PrintInput input{lines, annualBoxes(annualHeader(changes)), -1};
     returns::fillCover(*report, pnd1kCoverTable(), [&](const QString& source) {
         return lineentry::coverValue(pnd1k::printSource(), input, source, pages);
     });
     return report;
-}
-
-void expectTexts(const reports::Report& report, const std::vector<std::pair<const char*, const char*>>& texts)
-{
-    for (const auto& [object, text] : texts)
-        EXPECT_EQ(report.text(QString::fromLatin1(object)), QString::fromUtf8(text)) << object;
 }
 
 }  // namespace
@@ -81,8 +75,9 @@ TEST(Pnd1kCover, TheTableReachesExactlyTheAnnualFormsObjects)
 
 TEST(Pnd1kCover, AReturnFillsTheAnnualObjectsAndNoMonthlyOne)
 {
-    const auto report = filledCover({{"PRINT_DATE", "28/02/2568"}, {"OTHER_MONEY", "75.00"}, {"GRAND_TOTAL", "12,920.67"}});
-    expectTexts(*report, {
+    const auto report =
+        filledPnd1kCover({{"PRINT_DATE", "28/02/2568"}, {"OTHER_MONEY", "75.00"}, {"GRAND_TOTAL", "12,920.67"}});
+    expectCoverTexts(*report, {
         {"TextPuharkName", "บริษัท ทดสอบเงินเดือน จำกัด"}, {"TextP1", "1"}, {"TextBranch", "0001"},
         {"TextAmount32", "1,250,000"}, {"TextAmount32c", "50"}, {"TextGAmount3", "12,845"}, {"TextGAmount3c", "67"},
         {"TextTotalThai", "***หนึ่งหมื่นสองพันแปดร้อยสี่สิบห้าบาทหกสิบเจ็ดสตางค์***"},
@@ -116,9 +111,9 @@ TEST(Pnd1kCover, TheTotalInWordsIsTheTotalTax)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.surcharge);
         SCOPED_TRACE(c.totalTax);
-        const auto report = filledCover({{"GAMOUNT3", QString::fromLatin1(c.totalTax)},
-                                         {"OTHER_MONEY", QString::fromLatin1(c.surcharge)},
-                                         {"GRAND_TOTAL", QString::fromLatin1(c.grandTotal)}});
+        const auto report = filledPnd1kCover({{"GAMOUNT3", QString::fromLatin1(c.totalTax)},
+                                              {"OTHER_MONEY", QString::fromLatin1(c.surcharge)},
+                                              {"GRAND_TOTAL", QString::fromLatin1(c.grandTotal)}});
         EXPECT_EQ(report->text(QStringLiteral("TextTotalThai")), QString::fromUtf8(c.words));
     }
 }
@@ -135,7 +130,7 @@ TEST(Pnd1kCover, RevenueOfficeTicksAndTexts)
         const QString pt1 = QString::fromUtf8(c.pt1);
         const QString pt2 = QString::fromUtf8(c.pt2);
         SCOPED_TRACE((pt1 + QLatin1Char('|') + pt2).toStdString());
-        const auto report = filledCover({{"PT1", pt1}, {"PT2", pt2}});
+        const auto report = filledPnd1kCover({{"PT1", pt1}, {"PT2", pt2}});
         EXPECT_EQ(report->isSuppressed(QStringLiteral("PT1")), pt1.isEmpty());
         EXPECT_EQ(report->isSuppressed(QStringLiteral("PT2")), pt2.isEmpty());
         EXPECT_EQ(report->text(QStringLiteral("TextPT1")), pt1);
@@ -171,14 +166,14 @@ TEST(Pnd1kCover, AnAmountTooShortToSplitPrintsEmpty)
         const QHash<QString, QString> changes = {{QString::fromLatin1(c.column), QString::fromUtf8(c.value)}};
         if (!c.baht) {
             try {
-                filledCover(changes);
+                filledPnd1kCover(changes);
                 ADD_FAILURE() << "no error";
             } catch (const vb::Error& e) {
                 EXPECT_TRUE(e.description().contains(QString::fromLatin1(c.column))) << e.description().toStdString();
             }
             continue;
         }
-        const auto report = filledCover(changes);
-        expectTexts(*report, {{c.bahtObject, c.baht}, {c.satangObject, c.satang}});
+        const auto report = filledPnd1kCover(changes);
+        expectCoverTexts(*report, {{c.bahtObject, c.baht}, {c.satangObject, c.satang}});
     }
 }

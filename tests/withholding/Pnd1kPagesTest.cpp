@@ -2,6 +2,7 @@
 // boxes: the 90 columns with the employee's address where the monthly
 // pages have the pay date, seven lines a page by income type with entry
 // numbers running over all pages.
+#include "LinePageChecks.h"
 #include "Pnd1kTestLines.h"
 
 #include "platform/ado/AdoConstants.h"
@@ -14,21 +15,16 @@ using namespace pnd1ktest;
 
 namespace {
 
-QString cell(const ado::Recordset& rs, const QString& column)
+lineentry::PageBuild buildPnd1kPages(const std::vector<Line>& lines, const QStringList& addresses = {})
 {
-    return vb::TextOf(rs.value(column));
-}
-
-lineentry::PageBuild build(const std::vector<Line>& lines, const QStringList& addresses = {})
-{
-    return lineentry::createRecordset(grid(lines, addresses), boxes(header()), pnd1k::pageSource());
+    return lineentry::createRecordset(annualGrid(lines, addresses), annualBoxes(annualHeader()), pnd1k::pageSource());
 }
 
 }  // namespace
 
 TEST(Pnd1kPages, NinetyColumnsWithTheAddressInPlaceOfThePayDate)
 {
-    const auto rs = build({}).rs;
+    const auto rs = buildPnd1kPages({}).rs;
     ASSERT_EQ(rs->fieldCount(), 90);
     QStringList names;
     for (int i = 0; i < rs->fieldCount(); ++i)
@@ -78,7 +74,7 @@ TEST(Pnd1kPages, SevenLinesAPageByIncomeType)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const lineentry::PageBuild b = build(c.lines);
+        const lineentry::PageBuild b = buildPnd1kPages(c.lines);
         ASSERT_EQ(b.pageCount, qint16(c.pages.size()));
         ado::Recordset& rs = *b.rs;
         ASSERT_EQ(rs.RecordCount(), int(c.pages.size()));
@@ -87,11 +83,11 @@ TEST(Pnd1kPages, SevenLinesAPageByIncomeType)
             const Page& page = c.pages[p];
             SCOPED_TRACE(p + 1);
             EXPECT_EQ(b.pages.pages[p].GetIndexOfPageType(), page.lines);
-            EXPECT_EQ(cell(rs, "id"), QString::number(p + 1));
-            EXPECT_EQ(cell(rs, "Gtype"), QString::fromLatin1(page.type));
+            EXPECT_EQ(pageRowCell(rs, "id"), QString::number(p + 1));
+            EXPECT_EQ(pageRowCell(rs, "Gtype"), QString::fromLatin1(page.type));
             for (int slot = 1; slot <= 7; ++slot) {
                 SCOPED_TRACE(slot);
-                const QString gid = cell(rs, QStringLiteral("gid%1").arg(slot));
+                const QString gid = pageRowCell(rs, QStringLiteral("gid%1").arg(slot));
                 EXPECT_EQ(gid, slot <= page.lines ? QString::number(page.firstGid + slot - 1) : QString());
             }
         }
@@ -106,15 +102,15 @@ TEST(Pnd1kPages, ASlotHoldsTheAddressWhole)
     const QString address = QStringLiteral("99/9 หมู่ 3 ถนนสาทรใต้ แขวงยานนาวา เขตสาทร กรุงเทพมหานคร 10120 ") + QString(100, QChar(0x0E01));
     ASSERT_GT(address.size(), 100);
     ASSERT_LE(address.size(), 200);
-    const auto rs = build({Line{}, l}, {QString(), address}).rs;
+    const auto rs = buildPnd1kPages({Line{}, l}, {QString(), address}).rs;
     rs->MoveFirst();
     // A line without an address (a Null stored address) prints an empty one.
-    EXPECT_EQ(cell(*rs, "Gtype"), QStringLiteral("1"));
-    EXPECT_EQ(cell(*rs, "address1"), QString());
+    EXPECT_EQ(pageRowCell(*rs, "Gtype"), QStringLiteral("1"));
+    EXPECT_EQ(pageRowCell(*rs, "address1"), QString());
     rs->MoveNext();
-    EXPECT_EQ(cell(*rs, "Gtype"), QStringLiteral("2"));
-    EXPECT_EQ(cell(*rs, "address1"), address);
-    EXPECT_EQ(cell(*rs, "gid1"), QStringLiteral("2"));
-    EXPECT_EQ(cell(*rs, "salary1"), QStringLiteral("15000"));
-    EXPECT_EQ(cell(*rs, "case1"), QStringLiteral("1"));
+    EXPECT_EQ(pageRowCell(*rs, "Gtype"), QStringLiteral("2"));
+    EXPECT_EQ(pageRowCell(*rs, "address1"), address);
+    EXPECT_EQ(pageRowCell(*rs, "gid1"), QStringLiteral("2"));
+    EXPECT_EQ(pageRowCell(*rs, "salary1"), QStringLiteral("15000"));
+    EXPECT_EQ(pageRowCell(*rs, "case1"), QStringLiteral("1"));
 }

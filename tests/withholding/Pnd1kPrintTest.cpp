@@ -51,8 +51,8 @@ TEST_F(Pnd1kPrint, TheShippedCoverThenPagesFilledBeforeEitherIsShown)
     std::vector<Line> lines = linesOfType(1, 9);
     const std::vector<Line> type4 = linesOfType(4, 2);
     lines.insert(lines.end(), type4.begin(), type4.end());
-    const LineTable grid = pnd1ktest::grid(lines, {QStringLiteral("1 ถนนสีลม กรุงเทพมหานคร")});
-    const auto box = boxes(header({{"PT2", "สรรพากรจังหวัด ลำพูน"}, {"OTHER_MONEY", "500.00"}}));
+    const LineTable grid = pnd1ktest::annualGrid(lines, {QStringLiteral("1 ถนนสีลม กรุงเทพมหานคร")});
+    const auto box = annualBoxes(annualHeader({{"PT2", "สรรพากรจังหวัด ลำพูน"}, {"OTHER_MONEY", "500.00"}}));
 
     const std::vector<ReportViewerWindow*> viewers = pnd1k::PrintReturn(grid, box);
     ASSERT_EQ(viewers.size(), 2u);
@@ -100,9 +100,9 @@ TEST_F(Pnd1kPrint, AMissingLayoutIsNamedAndNoViewerStays)
             }
         }
         gAppPath = folder.path();
-        const LineTable grid = pnd1ktest::grid(linesOfType(2, 3));
+        const LineTable grid = pnd1ktest::annualGrid(linesOfType(2, 3));
         try {
-            pnd1k::PrintReturn(grid, boxes(header()));
+            pnd1k::PrintReturn(grid, annualBoxes(annualHeader()));
             ADD_FAILURE() << "no error";
         } catch (const vb::Error& e) {
             EXPECT_TRUE(e.description().contains(missing)) << e.description().toStdString();
@@ -116,8 +116,8 @@ TEST_F(Pnd1kPrint, AMissingLayoutIsNamedAndNoViewerStays)
 TEST_F(Pnd1kPrint, TheFillBuildsThePagesOnce)
 {
     gAppPath = QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir"));
-    const LineTable grid = pnd1ktest::grid(linesOfType(3, 8));
-    const returns::PrintFill fill = pnd1k::printFill(grid, boxes(header()));
+    const LineTable grid = pnd1ktest::annualGrid(linesOfType(3, 8));
+    const returns::PrintFill fill = pnd1k::printFill(grid, annualBoxes(annualHeader()));
     auto cover = reports::Report::open(shippedLayout(kCover));
     fill.cover(*cover);
     EXPECT_EQ(cover->text(QStringLiteral("TextPages")), QStringLiteral("2"));

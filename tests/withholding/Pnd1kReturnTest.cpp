@@ -26,10 +26,9 @@
 
 namespace {
 
-using F = frmPND1K;
 namespace C = pnd1lines;
 
-const QString kNoLines = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
+const QString kNoPnd1kLines = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
 
 struct Pnd1kReturn : pnd1test::Pnd1Fixture {
     frmPND1K& pnd1k() { return shownWindow<frmPND1K>(); }
@@ -118,16 +117,16 @@ TEST_F(Pnd1kReturn, AddFillsTheAnnualDefaults)
         frmPND1K& w = pnd1k();
         addReturn(w);
         ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
-        EXPECT_EQ(w.text(F::BoxAreaOffice), QString::fromUtf8(c.area ? c.area : ""));
-        EXPECT_EQ(w.text(F::BoxProvinceOffice), QString::fromUtf8(c.province ? c.province : ""));
-        EXPECT_EQ(w.text(F::BoxYear), thisYear());
+        EXPECT_EQ(w.text(frmPND1K::BoxAreaOffice), QString::fromUtf8(c.area ? c.area : ""));
+        EXPECT_EQ(w.text(frmPND1K::BoxProvinceOffice), QString::fromUtf8(c.province ? c.province : ""));
+        EXPECT_EQ(w.text(frmPND1K::BoxYear), thisYear());
         EXPECT_EQ(w.CboYear().Text(), thisYear());
         ASSERT_EQ(w.CboYear().ListCount(), 12);
         EXPECT_EQ(w.CboYear().List(0), QString::number(thisYear().toInt() - 4));
         EXPECT_EQ(w.CboYear().List(11), QString::number(thisYear().toInt() + 7));
         EXPECT_EQ(w.Label1.Caption(), QStringLiteral("ข้อมูลภาษีของปี ") + thisYear());
-        EXPECT_EQ(w.text(F::BoxSurcharge), QStringLiteral("0.00"));
-        EXPECT_EQ(w.text(F::BoxGrandTotal), QStringLiteral("0.00"));
+        EXPECT_EQ(w.text(frmPND1K::BoxSurcharge), QStringLiteral("0.00"));
+        EXPECT_EQ(w.text(frmPND1K::BoxGrandTotal), QStringLiteral("0.00"));
         EXPECT_TRUE(w.option(QStringLiteral("Option8")).Value());
         EXPECT_TRUE(w.option(QStringLiteral("Option1")).Value());
         EXPECT_FALSE(w.CommandExport.Visible()) << "no online-filing export";
@@ -143,10 +142,10 @@ TEST_F(Pnd1kReturn, SaveChecksRunInTheirOwnOrder)
         std::function<void(frmPND1K&)> enter;
         QString refusal;  // a message code, or the warning's text
     } cases[] = {
-        {"no payer comes before no line", [](frmPND1K& w) { w.setText(F::BoxPayName, QString()); }, "11026"},
-        {"no line", [](frmPND1K&) {}, kNoLines},
+        {"no payer comes before no line", [](frmPND1K& w) { w.setText(frmPND1K::BoxPayName, QString()); }, "11026"},
+        {"no line", [](frmPND1K&) {}, kNoPnd1kLines},
         {"no line comes before the filing number",
-         [](frmPND1K& w) { w.option(QStringLiteral("Option9")).setValue(true); }, kNoLines},
+         [](frmPND1K& w) { w.option(QStringLiteral("Option9")).setValue(true); }, kNoPnd1kLines},
         {"additional filing without its number",
          [](frmPND1K& w) {
              addLines(w);
@@ -157,7 +156,7 @@ TEST_F(Pnd1kReturn, SaveChecksRunInTheirOwnOrder)
          [](frmPND1K& w) {
              addLines(w);
              w.option(QStringLiteral("Option9")).setValue(true);
-             w.setText(F::BoxAdditionalNumber, QStringLiteral("ก"));
+             w.setText(frmPND1K::BoxAdditionalNumber, QStringLiteral("ก"));
          },
          "11013"},
         {"one employee twice under one type", [](frmPND1K& w) { addLines(w); addLines(w, 1); }, "11054"},
@@ -179,7 +178,7 @@ TEST_F(Pnd1kReturn, SaveChecksRunInTheirOwnOrder)
             EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
         }
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
-        EXPECT_EQ(w.text(F::BoxNormalFiling), w.option(QStringLiteral("Option8")).Value() ? "1" : "0")
+        EXPECT_EQ(w.text(frmPND1K::BoxNormalFiling), w.option(QStringLiteral("Option8")).Value() ? "1" : "0")
             << "the options are stored before the checks";
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND1K")), 0);
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND1K_DETAIL")), 0);
@@ -244,7 +243,7 @@ TEST_F(Pnd1kReturn, TheImportSumsTheYearsMonthlyLines)
         EXPECT_EQ(t.cell(first, C::ColCardId), QString()) << "a Null identity number is an empty cell";
         EXPECT_EQ(t.cell(first, C::ColPayDate), QString());
         EXPECT_EQ(t.cell(first, C::ColCondition), C::Conditions().front());
-        EXPECT_EQ(w.text(F::BoxGrandTotal), w.text(F::BoxAllTax));
+        EXPECT_EQ(w.text(frmPND1K::BoxGrandTotal), w.text(frmPND1K::BoxAllTax));
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND1K_DETAIL")), 0) << "nothing is stored before Save";
     }
 }
@@ -357,7 +356,7 @@ TEST_F(Pnd1kReturn, OptionsAndTheImportTakeNoClickWhileBrowsing)
         QApplication::processEvents();
     }
     EXPECT_TRUE(w.option(QStringLiteral("Option9")).Value());
-    EXPECT_EQ(w.text(F::BoxAdditionalNumber), QStringLiteral("2"));
+    EXPECT_EQ(w.text(frmPND1K::BoxAdditionalNumber), QStringLiteral("2"));
     w.CmdImport.Click();
     EXPECT_TRUE(msgs.shown().empty());
     EXPECT_TRUE(gridLines(w).isEmpty());

@@ -17,7 +17,7 @@ using pnd1test::linesOfType;
 
 // The grid of `lines`, line i with `addresses`[i] (when given) in its
 // address cell.
-inline LineTable grid(const std::vector<Line>& lines, const QStringList& addresses = {})
+inline LineTable annualGrid(const std::vector<Line>& lines, const QStringList& addresses = {})
 {
     const LineTable monthly = pnd1test::grid(lines);
     LineTable table(std::vector<LineColumn>(pnd1k::GridColumnCount), pnd1::ColEmployeeNo);
@@ -31,7 +31,7 @@ inline LineTable grid(const std::vector<Line>& lines, const QStringList& address
 }
 
 // A stored annual return's header boxes by column, `changes` laid over them.
-inline QHash<QString, QString> header(const QHash<QString, QString>& changes = {})
+inline QHash<QString, QString> annualHeader(const QHash<QString, QString>& changes = {})
 {
     QHash<QString, QString> v = pnd1test::header();
     v.remove(QStringLiteral("PND_MONTH"));
@@ -43,7 +43,7 @@ inline QHash<QString, QString> header(const QHash<QString, QString>& changes = {
     return v;
 }
 
-inline lineentry::BoxReader boxes(const QHash<QString, QString>& values)
+inline lineentry::BoxReader annualBoxes(const QHash<QString, QString>& values)
 {
     return [values](int box) { return values.value(pnd1k::headerColumns().at(box)); };
 }

@@ -20,34 +20,32 @@ using reports::Report;
 
 namespace {
 
-constexpr int kSlots = 7;
+constexpr int kPnd2Slots = 7;
 // The blank's payee rows: the rule above each (and under the last) and
 // the writing dots of each row's name line, which the row's amounts stand
 // on; the top of each row's tax-id cells and of its bank-account cells.
-const double kRowRules[kSlots + 1] = {58.72, 72.43, 86.15, 99.57, 112.99, 126.36, 139.74, 153.16};
-const double kNameDots[kSlots] = {70.85, 84.4, 97.95, 111.42, 124.88, 138.26, 151.63};
-const double kIdTops[kSlots] = {59.99, 73.53, 87.06, 100.52, 113.98, 127.3, 140.67};
-const double kBankTops[kSlots] = {66.25, 79.8, 93.34, 106.81, 120.27, 133.56, 146.94};
+const double kPnd2RowRules[kPnd2Slots + 1] = {58.72, 72.43, 86.15, 99.57, 112.99, 126.36, 139.74, 153.16};
+const double kPnd2NameDots[kPnd2Slots] = {70.85, 84.4, 97.95, 111.42, 124.88, 138.26, 151.63};
+const double kIdTops[kPnd2Slots] = {59.99, 73.53, 87.06, 100.52, 113.98, 127.3, 140.67};
+const double kBankTops[kPnd2Slots] = {66.25, 79.8, 93.34, 106.81, 120.27, 133.56, 146.94};
 
-constexpr const char* kFile = "reportpnd2detail.rpt";
+constexpr const char* kPnd2AttachmentFile = "reportpnd2detail.rpt";
 
-std::unique_ptr<Report> openAttachment()
+std::unique_ptr<Report> openPnd2Attachment()
 {
-    return openShippedLayout(kFile);
+    return openShippedLayout(kPnd2AttachmentFile);
 }
-
-using Column = PageColumn;
 
 // The page row's columns in their order: the page, seven slots of
 // thirteen, the sums, the filing date and the signer.
-std::vector<Column> pageColumns()
+std::vector<PageColumn> pnd2PageColumns()
 {
-    std::vector<Column> families = lineSlotFamilies();
+    std::vector<PageColumn> families = lineSlotFamilies();
     families.insert(families.end(), {{"rate", ado::adVarChar, 20}, {"bankbook", ado::adVarChar, 20}});
-    return pageRowColumns(kSlots, families);
+    return pageRowColumns(kPnd2Slots, families);
 }
 
-const QString kName = kSampleName;
+const QString kPnd2PayeeName = kSampleName;
 const QString kBank = QStringLiteral("123-4-56789-0");
 
 // Each line's rate and bank account.
@@ -59,14 +57,15 @@ void rateAndBank(const std::function<void(const QString&, const vb::Variant&)>& 
 
 // `pages` page rows as the return builds them, of income type `type`, the
 // last holding `lastSlots` lines.
-std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString& type)
+std::shared_ptr<ado::Recordset> pnd2PageRows(int pages, int lastSlots, const QString& type)
 {
-    return samplePageRows(pageColumns(), kSlots, pages, lastSlots, type, QStringLiteral("05/03/68"), rateAndBank);
+    return samplePageRows(pnd2PageColumns(), kPnd2Slots, pages, lastSlots, type, QStringLiteral("05/03/68"),
+                          rateAndBank);
 }
 
 // The blank's rules and box edges (pnd2-attachment.pdf), the payee rows'
 // among them.
-const std::vector<FormLine> kRules = {
+const std::vector<FormLine> kPnd2AttachmentRules = {
     {8.81, 43.39, 292.06, 43.39},     {8.81, 43.39, 8.81, 198.29},      {292.06, 43.39, 292.06, 198.29},
     {8.81, 198.29, 292.06, 198.29},   {173.4, 48.98, 250.27, 48.98},    {21.42, 50.93, 88.56, 50.93},
     {8.81, 162.35, 284.82, 162.35},   {21.42, 43.39, 21.42, 153.16},    {88.56, 43.39, 88.56, 153.16},
@@ -81,7 +80,7 @@ const std::vector<FormLine> kRules = {
     {134.66, 39.67, 138.56, 39.67},   {129.67, 17.6, 133.39, 17.6},     {8.81, 18.5, 8.81, 39.8},
     {238.89, 18.5, 238.89, 39.8},
 };
-const std::vector<FormLine> kDots = {
+const std::vector<FormLine> kPnd2AttachmentDots = {
     {251.1, 41.45, 260.3, 41.45},     {272.7, 41.45, 286.1, 41.45},     {212.3, 160.61, 284.3, 160.61},
     {214.9, 177.06, 263.3, 177.06},   {215.9, 182.96, 263.1, 182.96},   {218.7, 188.89, 264.2, 188.89},
     {218.1, 194.82, 224.0, 194.82},   {231.1, 194.82, 251.2, 194.82},   {258.3, 194.82, 269.5, 194.82},
@@ -89,13 +88,14 @@ const std::vector<FormLine> kDots = {
 
 TEST(Pnd2AttachmentLayout, BindsEveryColumnOfThePageRows)
 {
-    ASSERT_EQ(pageColumns().size(), 104u);
-    expectBindsEveryColumnButTheSlotTypes(kFile, pageColumns(), pageRows, kSlots);
+    ASSERT_EQ(pnd2PageColumns().size(), 104u);
+    expectBindsEveryColumnButTheSlotTypes(kPnd2AttachmentFile, pnd2PageColumns(), pnd2PageRows, kPnd2Slots);
 }
 
 TEST(Pnd2AttachmentLayout, OneLandscapePageARow)
 {
-    expectOneLandscapePageARow(kFile, kSlots, pageRows, QRectF(251.1, 36, 9.2, 5.6), QRectF(272.7, 36, 13.4, 5.6));
+    expectOneLandscapePageARow(kPnd2AttachmentFile, kPnd2Slots, pnd2PageRows, QRectF(251.1, 36, 9.2, 5.6),
+                               QRectF(272.7, 36, 13.4, 5.6));
 }
 
 // The blank's ruled lines and writing dots are drawn where it has them,
@@ -103,21 +103,21 @@ TEST(Pnd2AttachmentLayout, OneLandscapePageARow)
 // its name line's dots too.
 TEST(Pnd2AttachmentLayout, RulesAndDotsLieOnTheBlank)
 {
-    auto form = openAttachment();
-    form->SetDataSource(pageRows(1, kSlots, QStringLiteral("2")));
-    std::vector<FormLine> rules = kRules;
-    std::vector<FormLine> dots = kDots;
-    for (double y : kRowRules)
+    auto form = openPnd2Attachment();
+    form->SetDataSource(pnd2PageRows(1, kPnd2Slots, QStringLiteral("2")));
+    std::vector<FormLine> rules = kPnd2AttachmentRules;
+    std::vector<FormLine> dots = kPnd2AttachmentDots;
+    for (double y : kPnd2RowRules)
         rules.push_back({8.9, y, 291.9, y});
-    for (int n = 0; n < kSlots; ++n) {
+    for (int n = 0; n < kPnd2Slots; ++n) {
         rules.push_back({23.33, kIdTops[n], 27.47, kIdTops[n]});
         rules.push_back({48.34, kIdTops[n] + 4.91, 69.34, kIdTops[n] + 4.91});
         rules.push_back({81.92, kIdTops[n], 86.15, kIdTops[n]});
         rules.push_back({23.33, kBankTops[n], 86.49, kBankTops[n]});
         rules.push_back({23.33, kBankTops[n] + 4.91, 86.49, kBankTops[n] + 4.91});
         rules.push_back({86.49, kBankTops[n], 86.49, kBankTops[n] + 4.91});
-        dots.push_back({94.5, kNameDots[n], 128.0, kNameDots[n]});
-        dots.push_back({138.7, kNameDots[n], 291.5, kNameDots[n]});
+        dots.push_back({94.5, kPnd2NameDots[n], 128.0, kPnd2NameDots[n]});
+        dots.push_back({138.7, kPnd2NameDots[n], 291.5, kPnd2NameDots[n]});
     }
     expectOnBlank(*form, 0, rules, false);
     expectOnBlank(*form, 0, dots, true);
@@ -126,7 +126,7 @@ TEST(Pnd2AttachmentLayout, RulesAndDotsLieOnTheBlank)
 // The page's income type ticks its own box of the five, and no other.
 TEST(Pnd2AttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 {
-    expectTheTypeTicksItsBox(kFile, pageRows,
+    expectTheTypeTicksItsBox(kPnd2AttachmentFile, pnd2PageRows,
                              {QRectF(34.71, 23.5, 3.92, 3.97), QRectF(34.84, 29.34, 3.89, 3.98),
                               QRectF(134.66, 23.45, 3.9, 4.0), QRectF(134.79, 29.34, 3.94, 3.98),
                               QRectF(134.66, 35.69, 3.9, 3.98)},
@@ -139,12 +139,12 @@ TEST(Pnd2AttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 // stands in the head's cells and the branch "1" in the last of its five.
 TEST(Pnd2AttachmentLayout, DigitsStandInTheFormsCells)
 {
-    auto form = openAttachment();
-    form->SetDataSource(pageRows(1, kSlots, QStringLiteral("2")));
+    auto form = openPnd2Attachment();
+    form->SetDataSource(pnd2PageRows(1, kPnd2Slots, QStringLiteral("2")));
     const std::vector<std::pair<double, double>> payeeCells = {
         {23.33, 27.47}, {29.51, 33.74}, {33.74, 37.89}, {37.89, 42.12}, {42.12, 46.35}, {48.34, 52.54}, {52.54, 56.77},
         {56.77, 60.92}, {60.92, 65.15}, {65.15, 69.34}, {71.5, 75.65},  {75.65, 79.88}, {81.91, 86.15}};
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= kPnd2Slots; ++slot) {
         SCOPED_TRACE(testing::Message() << "payee " << slot);
         expectCells(*form, 0, {payeeCells, kIdTops[slot - 1], 4.91},
                     slot % 2 ? QStringLiteral("3101234567890") : QStringLiteral("3101234567"));
@@ -168,17 +168,17 @@ TEST(Pnd2AttachmentLayout, DigitsStandInTheFormsCells)
 // line print nothing but the form's own words.
 TEST(Pnd2AttachmentLayout, EachPayeeStandsInItsOwnRow)
 {
-    auto form = openAttachment();
-    form->SetDataSource(pageRows(2, 3, QStringLiteral("2")));
+    auto form = openPnd2Attachment();
+    form->SetDataSource(pnd2PageRows(2, 3, QStringLiteral("2")));
     const int page = 1;
     for (int slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(slot);
-        const double top = kRowRules[slot - 1];
-        const double height = kRowRules[slot] - top;
-        const double line = kNameDots[slot - 1];
+        const double top = kPnd2RowRules[slot - 1];
+        const double height = kPnd2RowRules[slot] - top;
+        const double line = kPnd2NameDots[slot - 1];
         expectEachInItsBox(*form, page, {
-            {{8.81, top, 12.61, height}, QString::number(kSlots + slot)},
-            {{88.56, top, 84.84, line - top - 4}, kName},
+            {{8.81, top, 12.61, height}, QString::number(kPnd2Slots + slot)},
+            {{88.56, top, 84.84, line - top - 4}, kPnd2PayeeName},
             {{173.4, line - 5.8, 31.11, 6.1}, QStringLiteral("05/03/68")},
             {{204.51, line - 5.8, 7.71, 6.1}, QStringLiteral("15.00")},
             {{212.22, line - 5.8, 31.66, 6.1}, QStringLiteral("9,999,999")},
@@ -188,8 +188,8 @@ TEST(Pnd2AttachmentLayout, EachPayeeStandsInItsOwnRow)
             {{284.82, line - 5.8, 7.24, 6.1}, QString::number(1 + slot % 3)},
         });
     }
-    QStringList rest =
-        textsWithin(*form, page, QRectF(8.9, kRowRules[3] + 0.2, 283, kRowRules[kSlots] - kRowRules[3] - 0.4));
+    QStringList rest = textsWithin(
+        *form, page, QRectF(8.9, kPnd2RowRules[3] + 0.2, 283, kPnd2RowRules[kPnd2Slots] - kPnd2RowRules[3] - 0.4));
     rest.removeAll(QStringLiteral("ชื่อ"));
     rest.removeAll(QStringLiteral("ชื่อสกุล"));
     EXPECT_TRUE(rest.isEmpty()) << rest.join(u'|').toStdString();
@@ -199,14 +199,14 @@ TEST(Pnd2AttachmentLayout, EachPayeeStandsInItsOwnRow)
 // on their dots.
 TEST(Pnd2AttachmentLayout, SumsAndSignerStandInTheirBoxes)
 {
-    auto form = openAttachment();
-    form->SetDataSource(pageRows(1, kSlots, QStringLiteral("2")));
+    auto form = openPnd2Attachment();
+    form->SetDataSource(pnd2PageRows(1, kPnd2Slots, QStringLiteral("2")));
     expectEachInItsBox(*form, 0, {
         {{212.22, 154.9, 31.66, 5.9}, QStringLiteral("79,999,999")},
         {{243.88, 154.9, 6.39, 5.9}, QStringLiteral("99")},
         {{250.27, 154.9, 27.99, 5.9}, QStringLiteral("7,999,999")},
         {{278.26, 154.9, 6.56, 5.9}, QStringLiteral("99")},
-        {{215.9, 177.3, 47.2, 5.9}, kName},
+        {{215.9, 177.3, 47.2, 5.9}, kPnd2PayeeName},
         {{218.7, 183.2, 45.5, 5.9}, QStringLiteral("ผู้อำนวยการฝ่ายบัญชีและการเงิน")},
         {{218.1, 189.1, 5.9, 5.9}, QStringLiteral("5")},
         {{231.1, 189.1, 20.1, 5.9}, QStringLiteral("พฤศจิกายน")},

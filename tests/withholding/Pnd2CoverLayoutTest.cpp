@@ -20,9 +20,9 @@ using reports::DrawKind;
 
 namespace {
 
-constexpr const char* kFile = "reportpnd2head.rpt";
+constexpr const char* kPnd2CoverFile = "reportpnd2head.rpt";
 
-std::vector<NamedSquare> coverMarks()
+std::vector<NamedSquare> pnd2CoverMarks()
 {
     return lineReturnCoverMarks({NamedSquare{"PicMT1", {93.34, 108.37, 3.9, 3.94}},
                                  NamedSquare{"PicMT2", {92.96, 115.74, 3.92, 4.0}},
@@ -34,7 +34,7 @@ std::vector<NamedSquare> coverMarks()
 }
 
 // The blank's rules and box edges (pnd2-cover.pdf, page 1).
-const std::vector<FormLine> kRules = {
+const std::vector<FormLine> kPnd2CoverRules = {
     {12.7, 88.14, 118.15, 88.14},     {12.7, 104.82, 199.9, 104.82},    {118.15, 33.95, 118.15, 104.82},
     {118.15, 74.8, 199.9, 74.8},      {12.7, 204.68, 199.9, 204.68},    {12.7, 248.28, 199.9, 248.28},
     {162.09, 16.09, 162.09, 28.62},   {56.77, 34.5, 60.71, 34.5},       {62.7, 39.16, 78.7, 39.16},
@@ -51,7 +51,7 @@ const std::vector<FormLine> kRules = {
     {155.45, 143.34, 155.45, 145.94}, {186.1, 191.09, 186.1, 193.12},
 };
 // Its writing dots.
-const std::vector<FormLine> kDots = {
+const std::vector<FormLine> kPnd2CoverDots = {
     {185.17, 44.74, 197.87, 44.74},   {13.8, 55.16, 117.1, 55.16},      {30.4, 60.66, 53.17, 60.66},
     {66.21, 60.66, 72.31, 60.66},     {79.3, 60.66, 84.0, 60.66},       {93.1, 60.66, 116.59, 60.66},
     {20.8, 66.33, 48.5, 66.33},       {55.1, 66.33, 59.8, 66.33},       {73.3, 66.33, 100.0, 66.33},
@@ -65,11 +65,11 @@ const std::vector<FormLine> kDots = {
 
 TEST(Pnd2CoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
 {
-    auto form = openShippedLayout(kFile);
+    auto form = openShippedLayout(kPnd2CoverFile);
     const QStringList texts = lineReturnCoverTexts();
     ASSERT_EQ(texts.size(), 88);
-    ASSERT_EQ(coverMarks().size(), 16u);
-    expectOffersExactly(*form, texts, coverMarks());
+    ASSERT_EQ(pnd2CoverMarks().size(), 16u);
+    expectOffersExactly(*form, texts, pnd2CoverMarks());
 }
 
 // One portrait A4 page that binds no data: everything printed on it comes
@@ -77,7 +77,7 @@ TEST(Pnd2CoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
 // mark but the one of the form's own instructions.
 TEST(Pnd2CoverLayout, OnePortraitA4PageWithoutBoundData)
 {
-    auto form = openShippedLayout(kFile);
+    auto form = openShippedLayout(kPnd2CoverFile);
     expectOneUnboundPortraitA4Page(*form);
     int marks = 0;
     for (const reports::DrawItem& item : form->page(0).items)
@@ -87,14 +87,14 @@ TEST(Pnd2CoverLayout, OnePortraitA4PageWithoutBoundData)
 
 TEST(Pnd2CoverLayout, RulesAndDotsLieOnTheBlank)
 {
-    auto form = openShippedLayout(kFile);
-    expectOnBlank(*form, 0, kRules, false);
-    expectOnBlank(*form, 0, kDots, true);
+    auto form = openShippedLayout(kPnd2CoverFile);
+    expectOnBlank(*form, 0, kPnd2CoverRules, false);
+    expectOnBlank(*form, 0, kPnd2CoverDots, true);
 }
 
 TEST(Pnd2CoverLayout, EachPictureShownStandsInItsSquare)
 {
-    expectEachPictureInItsSquare(kFile, coverMarks(), 45);
+    expectEachPictureInItsSquare(kPnd2CoverFile, pnd2CoverMarks(), 45);
 }
 
 // A 13-character tax id stands one character a cell in the blank's cells,
@@ -108,14 +108,16 @@ TEST(Pnd2CoverLayout, DigitsStandInTheFormsCells)
                          {102.66, 106.64}, {106.64, 110.62}, {112.61, 116.59}},
                         34.5,
                         4.66};
-    expectCharactersInCells(kFile, QStringLiteral("0105551234567"), QStringLiteral("TextVatId%1"), 1301, taxId);
-    expectCharactersInCells(kFile, QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15, taxId);
+    expectCharactersInCells(kPnd2CoverFile, QStringLiteral("0105551234567"), QStringLiteral("TextVatId%1"), 1301,
+                            taxId);
+    expectCharactersInCells(kPnd2CoverFile, QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15, taxId);
     const CellRow postcode{{{32.05, 35.8}, {35.8, 39.55}, {39.55, 43.3}, {43.3, 47.05}, {47.05, 50.8}}, 79.46, 4.4};
-    expectCharactersInCells(kFile, QStringLiteral("10500"), QStringLiteral("TextP%1"), 1, postcode);
+    expectCharactersInCells(kPnd2CoverFile, QStringLiteral("10500"), QStringLiteral("TextP%1"), 1, postcode);
     const CellRow branch{{{97.45, 101.35}, {101.35, 105.26}, {105.26, 109.16}, {109.16, 113.07}, {113.07, 116.97}},
                          45.68,
                          4.4};
-    expectTextInCells(kFile, QStringLiteral("TextBranch"), QStringLiteral("12"), branch, QStringLiteral("   12"));
+    expectTextInCells(kPnd2CoverFile, QStringLiteral("TextBranch"), QStringLiteral("12"), branch,
+                      QStringLiteral("   12"));
 }
 
 // Every value in its own box, beside the form's words: the withholder,
@@ -169,9 +171,9 @@ TEST(Pnd2CoverLayout, EachValueStandsInItsOwnBox)
                                  {"TextOther2", "50", {186.1, 187.79, 5.71, 5.33}},
                                  {"TextTotal", "50,001,199", {162.94, 194.14, 23.16, 5.33}},
                                  {"TextTotal2", "75", {186.1, 194.14, 5.71, 5.33}}});
-    expectEachValueInItsBox(kFile, values);
+    expectEachValueInItsBox(kPnd2CoverFile, values);
 
-    auto form = openShippedLayout(kFile);
+    auto form = openShippedLayout(kPnd2CoverFile);
     form->SetText(QStringLiteral("TextBookNumber"), vb::Variant(QStringLiteral("กค 0702/1234")));
     form->SetText(QStringLiteral("TextBookDate"), vb::Variant(QStringLiteral("15 มกราคม 2567")));
     const QStringList drawn = textsWithin(*form, 0, QRectF(0, 0, 210, 297));

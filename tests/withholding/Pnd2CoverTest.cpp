@@ -19,14 +19,12 @@ using returns::numberedObjects;
 
 namespace {
 
-constexpr Pnd2Form kForms[] = {Pnd2Form::PND2, Pnd2Form::PND2K};
-
 const char* layoutOf(Pnd2Form form)
 {
     return form == Pnd2Form::PND2 ? "reportpnd2head.rpt" : "reportpnd2khead.rpt";
 }
 
-QStringList coverTexts(Pnd2Form form)
+QStringList pnd2CoverTexts(Pnd2Form form)
 {
     QStringList names = lineReturnCoverTexts();
     if (form == Pnd2Form::PND2K) {
@@ -39,7 +37,7 @@ QStringList coverTexts(Pnd2Form form)
     return names;
 }
 
-QStringList coverPictures(Pnd2Form form)
+QStringList pnd2CoverPictures(Pnd2Form form)
 {
     QStringList names = {QStringLiteral("PicMT1"), QStringLiteral("PicMT2"), QStringLiteral("PicNormal"),
                          QStringLiteral("PicAddi")};
@@ -50,8 +48,8 @@ QStringList coverPictures(Pnd2Form form)
 
 // The shipped cover of a return with `changes` over its header, the month
 // picked at `monthIndex` and `pages` attachment pages.
-std::unique_ptr<reports::Report> filledCover(Pnd2Form form, const QHash<QString, QString>& changes = {},
-                                             int monthIndex = 2, int pages = 3)
+std::unique_ptr<reports::Report> filledPnd2Cover(Pnd2Form form, const QHash<QString, QString>& changes = {},
+                                                 int monthIndex = 2, int pages = 3)
 {
     auto report = openShippedLayout(layoutOf(form));
     const LineTable lines = grid(form, {});
@@ -63,12 +61,6 @@ std::unique_ptr<reports::Report> filledCover(Pnd2Form form, const QHash<QString,
 }
 
 using Texts = std::vector<std::pair<const char*, const char*>>;
-
-void expectTexts(const reports::Report& report, const Texts& texts)
-{
-    for (const auto& [object, text] : texts)
-        EXPECT_EQ(report.text(QString::fromLatin1(object)), QString::fromUtf8(text)) << object;
-}
 
 }  // namespace
 
@@ -83,9 +75,10 @@ TEST(Pnd2Cover, TheTablesReachExactlyTheFormsObjects)
     } cases[] = {{Pnd2Form::PND2, 88, 16, 51, "PND_MONTH"}, {Pnd2Form::PND2K, 79, 6, 52, "PT1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(formName(c.form));
-        EXPECT_EQ(coverTexts(c.form).size(), c.texts);
-        EXPECT_EQ(coverPictures(c.form).size(), c.pictures);
-        EXPECT_EQ(coverTableObjects(pnd2::coverTable(c.form)), nameSet(coverTexts(c.form) + coverPictures(c.form)));
+        EXPECT_EQ(pnd2CoverTexts(c.form).size(), c.texts);
+        EXPECT_EQ(pnd2CoverPictures(c.form).size(), c.pictures);
+        EXPECT_EQ(coverTableObjects(pnd2::coverTable(c.form)),
+                  nameSet(pnd2CoverTexts(c.form) + pnd2CoverPictures(c.form)));
         const QStringList& columns = pnd2::headerColumns(c.form);
         ASSERT_EQ(columns.size(), c.columns);
         EXPECT_EQ(columns.at(pnd2::BoxMonth), QString::fromLatin1(c.firstColumn));
@@ -130,10 +123,10 @@ TEST(Pnd2Cover, AReturnFillsItsFormsObjects)
     };
     for (Case& c : cases) {
         SCOPED_TRACE(formName(c.form));
-        const auto report = filledCover(c.form);
-        expectTexts(*report, common);
-        expectTexts(*report, c.texts);
-        for (const QString& picture : coverPictures(c.form))
+        const auto report = filledPnd2Cover(c.form);
+        expectCoverTexts(*report, common);
+        expectCoverTexts(*report, c.texts);
+        for (const QString& picture : pnd2CoverPictures(c.form))
             EXPECT_EQ(report->isSuppressed(picture), !c.shown.contains(picture)) << picture.toStdString();
     }
 }
@@ -156,13 +149,13 @@ TEST(Pnd2Cover, TheSurchargeAsTypedAndTheTotalInWords)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.surcharge);
-        const auto report = filledCover(Pnd2Form::PND2, {{"OTHER_MONEY", QString::fromLatin1(c.surcharge)},
-                                                         {"GRAND_TOTAL", QString::fromLatin1(c.grandTotal)}});
-        expectTexts(*report, {{"TextOther", c.other}, {"TextOther2", c.other2}, {"TextTotalThai", c.words}});
+        const auto report = filledPnd2Cover(Pnd2Form::PND2, {{"OTHER_MONEY", QString::fromLatin1(c.surcharge)},
+                                                             {"GRAND_TOTAL", QString::fromLatin1(c.grandTotal)}});
+        expectCoverTexts(*report, {{"TextOther", c.other}, {"TextOther2", c.other2}, {"TextTotalThai", c.words}});
     }
     // PND2K prints neither: its surcharge and grand total are never read.
-    const auto annual = filledCover(Pnd2Form::PND2K, {{"OTHER_MONEY", "ห้าบาท"}, {"GRAND_TOTAL", "ห้าบาท"},
-                                                      {"GAMOUNT3", "0.00"}});
+    const auto annual = filledPnd2Cover(Pnd2Form::PND2K, {{"OTHER_MONEY", "ห้าบาท"}, {"GRAND_TOTAL", "ห้าบาท"},
+                                                          {"GAMOUNT3", "0.00"}});
     EXPECT_EQ(annual->text(QStringLiteral("TextTotalThai")), QStringLiteral("***ศูนย์บาทถ้วน***"));
 }
 
@@ -185,8 +178,8 @@ TEST(Pnd2Cover, TicksOfFilingMonthAndRevenueOffice)
     for (const Case& c : cases) {
         SCOPED_TRACE(formName(c.form));
         SCOPED_TRACE(c.shown.join(QLatin1Char(' ')).toStdString());
-        const auto report = filledCover(c.form, c.values, c.monthIndex);
-        for (const QString& picture : coverPictures(c.form))
+        const auto report = filledPnd2Cover(c.form, c.values, c.monthIndex);
+        for (const QString& picture : pnd2CoverPictures(c.form))
             EXPECT_EQ(report->isSuppressed(picture), !c.shown.contains(picture)) << picture.toStdString();
         if (c.form == Pnd2Form::PND2K) {
             EXPECT_EQ(report->text(QStringLiteral("TextPT1")), c.values.value("PT1"));
@@ -202,20 +195,20 @@ TEST(Pnd2Cover, TaxIdCellsByLengthAndTheFilingDate)
         bool ten;
         bool thirteen;
     } cases[] = {{"1234567890", true, false}, {"0105551234567", false, true}, {"010555123456", false, false}};
-    for (Pnd2Form form : kForms) {
+    for (Pnd2Form form : kPnd2Forms) {
         SCOPED_TRACE(formName(form));
         const auto blank = openShippedLayout(layoutOf(form));
         for (const Case& c : cases) {
             SCOPED_TRACE(c.vatId);
             const QString vatId = QString::fromLatin1(c.vatId);
-            const auto report = filledCover(form, {{"PUHARK_VATID", vatId}, {"PRINT_DATE", "05-03-2020"}});
+            const auto report = filledPnd2Cover(form, {{"PUHARK_VATID", vatId}, {"PRINT_DATE", "05-03-2020"}});
             const QStringList ten = numberedObjects(QStringLiteral("Text"), 15, 24);
             const QStringList thirteen = numberedObjects(QStringLiteral("TextVatId"), 1301, 1313);
             for (int i = 0; i < 10; ++i)
                 EXPECT_EQ(report->text(ten[i]), c.ten ? vatId.mid(i, 1) : blank->text(ten[i])) << i;
             for (int i = 0; i < 13; ++i)
                 EXPECT_EQ(report->text(thirteen[i]), c.thirteen ? vatId.mid(i, 1) : blank->text(thirteen[i])) << i;
-            expectTexts(*report, {{"TextPayDay", "5"}, {"TextPayMonth", "มีนาคม"}, {"TextPayYear", "2563"}});
+            expectCoverTexts(*report, {{"TextPayDay", "5"}, {"TextPayMonth", "มีนาคม"}, {"TextPayYear", "2563"}});
         }
     }
 }
@@ -231,7 +224,7 @@ TEST(Pnd2Cover, AnAmountThatCannotBeSplitIsNamed)
         SCOPED_TRACE(formName(c.form));
         SCOPED_TRACE(c.column);
         try {
-            filledCover(c.form, {{QString::fromLatin1(c.column), QStringLiteral("ห้าบาท")}});
+            filledPnd2Cover(c.form, {{QString::fromLatin1(c.column), QStringLiteral("ห้าบาท")}});
             ADD_FAILURE() << "no error";
         } catch (const vb::Error& e) {
             EXPECT_TRUE(e.description().contains(QString::fromLatin1(c.column))) << e.description().toStdString();

@@ -12,24 +12,24 @@
 #include <algorithm>
 
 using pnd1test::MapBoxes;
-using namespace pnd2lines;
 
 namespace {
 
 // One return's side of a table case: its data and where its cells are.
-struct Form {
+struct Pnd2LinesForm {
     const char* name;
     const lineentry::LineEntryLineData& data;
     int rate;
     int bank;
 };
 
-std::vector<Form> forms()
+std::vector<Pnd2LinesForm> pnd2LinesForms()
 {
-    return {{"PND2", MonthlyData(), ColRate, ColBank}, {"PND2K", AnnualData(), KColRate, KColBank}};
+    return {{"PND2", pnd2lines::MonthlyData(), pnd2lines::ColRate, pnd2lines::ColBank},
+            {"PND2K", pnd2lines::AnnualData(), pnd2lines::KColRate, pnd2lines::KColBank}};
 }
 
-struct Line {
+struct Pnd2GridLine {
     int type;
     const char* name;
     const char* rate;
@@ -39,11 +39,11 @@ struct Line {
     const char* date = "01/02/68";
 };
 
-LineTable tableOf(const Form& f, const std::vector<Line>& lines)
+LineTable tableOf(const Pnd2LinesForm& f, const std::vector<Pnd2GridLine>& lines)
 {
     LineTable t(f.data.columns, f.data.keyColumn);
     std::vector<LineRow> rows;
-    for (const Line& l : lines) {
+    for (const Pnd2GridLine& l : lines) {
         LineRow row(f.data.columns.size());
         row[size_t(f.data.typeColumn)] = QStringLiteral("ประเภท %1").arg(l.type);
         row[size_t(f.data.keyColumn)] = QString::fromUtf8(l.name);
@@ -51,9 +51,9 @@ LineTable tableOf(const Form& f, const std::vector<Line>& lines)
         row[size_t(f.data.incomeColumn)] = QString::fromUtf8(l.income);
         row[size_t(f.data.taxColumn)] = QString::fromUtf8(l.tax);
         row[size_t(f.bank)] = QString::fromUtf8(l.bank);
-        if (f.data.columns.size() == ColumnCount)
-            row[ColPayDate] = QString::fromUtf8(l.date);
-        row[size_t(f.data.conditionColumn)] = Conditions().front();
+        if (f.data.columns.size() == pnd2lines::ColumnCount)
+            row[pnd2lines::ColPayDate] = QString::fromUtf8(l.date);
+        row[size_t(f.data.conditionColumn)] = pnd2lines::Conditions().front();
         rows.push_back(row);
     }
     t.assign(std::move(rows));
@@ -64,7 +64,7 @@ LineTable tableOf(const Form& f, const std::vector<Line>& lines)
 
 TEST(Pnd2Totals, TwoLinesOfType2GiveTheirSumsAndTheGrandTotalWithTheSurcharge)
 {
-    for (const Form& f : forms()) {
+    for (const Pnd2LinesForm& f : pnd2LinesForms()) {
         SCOPED_TRACE(f.name);
         for (const char* surcharge : {"100", "0.00"}) {
             SCOPED_TRACE(surcharge);
@@ -73,7 +73,7 @@ TEST(Pnd2Totals, TwoLinesOfType2GiveTheirSumsAndTheGrandTotalWithTheSurcharge)
             MapBoxes boxes;
             for (int box = 15; box <= 17; ++box)
                 boxes.setBoxText(box, QStringLiteral("stored %1").arg(box));
-            boxes.setBoxText(BoxSurcharge, QString::fromLatin1(surcharge));
+            boxes.setBoxText(pnd2lines::BoxSurcharge, QString::fromLatin1(surcharge));
             lineentry::ComputeTotals(f.data, t, boxes);
             EXPECT_EQ(boxes.boxText(18), QStringLiteral("2"));
             EXPECT_EQ(boxes.boxText(19), QStringLiteral("1,500.50"));
@@ -81,10 +81,10 @@ TEST(Pnd2Totals, TwoLinesOfType2GiveTheirSumsAndTheGrandTotalWithTheSurcharge)
             EXPECT_EQ(boxes.boxText(30), QStringLiteral("2"));
             EXPECT_EQ(boxes.boxText(31), QStringLiteral("1,500.50"));
             EXPECT_EQ(boxes.boxText(32), QStringLiteral("225.08"));
-            EXPECT_EQ(boxes.boxText(BoxGrandTotal),
+            EXPECT_EQ(boxes.boxText(pnd2lines::BoxGrandTotal),
                       QString::fromLatin1(surcharge) == QLatin1String("100") ? QStringLiteral("325.08")
                                                                              : QStringLiteral("225.08"));
-            const bool annual = &f.data == &AnnualData();
+            const bool annual = &f.data == &pnd2lines::AnnualData();
             EXPECT_EQ(boxes.boxText(15), annual ? QStringLiteral("stored 15") : QStringLiteral("0"))
                 << "PND2K leaves type 1's boxes alone";
             EXPECT_EQ(boxes.boxText(17), annual ? QStringLiteral("stored 17") : QStringLiteral("0.00"));
@@ -94,26 +94,26 @@ TEST(Pnd2Totals, TwoLinesOfType2GiveTheirSumsAndTheGrandTotalWithTheSurcharge)
 
 TEST(Pnd2Totals, TheYearlyReturnSkipsType1AndAnyReturnKeepsTheGrandTotalWithoutASurcharge)
 {
-    for (const Form& f : forms()) {
+    for (const Pnd2LinesForm& f : pnd2LinesForms()) {
         SCOPED_TRACE(f.name);
-        const bool annual = &f.data == &AnnualData();
+        const bool annual = &f.data == &pnd2lines::AnnualData();
         const LineTable t = tableOf(f, {{1, "นาย ก", "5.00", "800.00", "40.00", ""},
                                        {3, "นาง ข", "10.00", "800.00", "80.00", ""}});
         for (const char* surcharge : {"", "abc"}) {
             SCOPED_TRACE(surcharge);
             MapBoxes boxes;
-            boxes.setBoxText(BoxSurcharge, QString::fromLatin1(surcharge));
-            boxes.setBoxText(BoxGrandTotal, QStringLiteral("99.00"));
+            boxes.setBoxText(pnd2lines::BoxSurcharge, QString::fromLatin1(surcharge));
+            boxes.setBoxText(pnd2lines::BoxGrandTotal, QStringLiteral("99.00"));
             lineentry::ComputeTotals(f.data, t, boxes);
             EXPECT_EQ(boxes.boxText(30), annual ? QStringLiteral("1") : QStringLiteral("2"));
             EXPECT_EQ(boxes.boxText(32), annual ? QStringLiteral("80.00") : QStringLiteral("120.00"));
             EXPECT_EQ(boxes.boxText(21), QStringLiteral("1"));
-            EXPECT_EQ(boxes.boxText(BoxGrandTotal), QStringLiteral("99.00")) << "left as it was";
+            EXPECT_EQ(boxes.boxText(pnd2lines::BoxGrandTotal), QStringLiteral("99.00")) << "left as it was";
         }
         MapBoxes cleared;
         lineentry::ClearTotals(f.data, cleared);
         EXPECT_EQ(cleared.boxText(15), QStringLiteral("0")) << "a new return zeroes type 1 too";
-        EXPECT_EQ(cleared.boxText(BoxSurcharge), QStringLiteral("0.00"));
+        EXPECT_EQ(cleared.boxText(pnd2lines::BoxSurcharge), QStringLiteral("0.00"));
     }
 }
 
@@ -121,7 +121,7 @@ TEST(Pnd2Duplicates, TheMonthlyKeyIsBankTypeNameAndRateTheYearlyOneTypeAndName)
 {
     struct Case {
         const char* name;
-        Line second;
+        Pnd2GridLine second;
         bool monthly;
         bool yearly;
     } cases[] = {
@@ -131,9 +131,9 @@ TEST(Pnd2Duplicates, TheMonthlyKeyIsBankTypeNameAndRateTheYearlyOneTypeAndName)
         {"another type", {3, "นาย ก", "15.00", "100.00", "15.00", "111"}, false, false},
         {"a name differing in a trailing blank", {2, "นาย ก ", "15.00", "100.00", "15.00", "111"}, false, false},
     };
-    for (const Form& f : forms()) {
+    for (const Pnd2LinesForm& f : pnd2LinesForms()) {
         SCOPED_TRACE(f.name);
-        const bool annual = &f.data == &AnnualData();
+        const bool annual = &f.data == &pnd2lines::AnnualData();
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             LineEntryLines lines(f.data);
@@ -146,13 +146,13 @@ TEST(Pnd2Duplicates, TheMonthlyKeyIsBankTypeNameAndRateTheYearlyOneTypeAndName)
 TEST(Pnd2Lines, EachReturnListsTheTypesItFilesAndEditsRateAndBank)
 {
     struct Case {
-        const Form form;
+        const Pnd2LinesForm form;
         size_t columns;
         std::vector<int> typeCodes;
         const char* firstType;
     } cases[] = {
-        {forms()[0], 14, {1, 2, 3, 4, 5}, "ประเภท 1"},
-        {forms()[1], 15, {2, 3, 4, 5}, "ประเภท 2"},
+        {pnd2LinesForms()[0], 14, {1, 2, 3, 4, 5}, "ประเภท 1"},
+        {pnd2LinesForms()[1], 15, {2, 3, 4, 5}, "ประเภท 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form.name);

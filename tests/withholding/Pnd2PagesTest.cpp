@@ -18,14 +18,8 @@ using namespace pnd2test;
 
 namespace {
 
-constexpr Pnd2Form kForms[] = {Pnd2Form::PND2, Pnd2Form::PND2K};
-
-QString cell(const ado::Recordset& rs, const QString& column)
-{
-    return vb::TextOf(rs.value(column));
-}
-
-lineentry::PageBuild build(Pnd2Form form, const std::vector<Line>& lines, const QHash<QString, QString>& changes = {})
+lineentry::PageBuild buildPnd2Pages(Pnd2Form form, const std::vector<Pnd2Line>& lines,
+                                    const QHash<QString, QString>& changes = {})
 {
     return pnd2::createRecordset(form, grid(form, lines), boxes(form, header(form, changes)));
 }
@@ -59,7 +53,7 @@ TEST(Pnd2Pages, TheFormsColumnsInOrderWithTheirKindsAndSizes)
         EXPECT_EQ(pnd2::linesPerPage(c.form), c.slotCount);
         const std::vector<PageColumn> expected = slottedPageColumns(c.slotCount, c.slot);
         ASSERT_EQ(int(expected.size()), c.fields);
-        const auto rs = build(c.form, {}).rs;
+        const auto rs = buildPnd2Pages(c.form, {}).rs;
         ASSERT_EQ(rs->fieldCount(), c.fields);
         EXPECT_EQ(rs->RecordCount(), 0);
         for (int i = 0; i < c.fields; ++i) {
@@ -83,11 +77,11 @@ TEST(Pnd2Pages, LinesGoOnPagesByIncomeType)
 {
     using Page = ExpectedPage;
     // Rows 1 to 9 of type 2, rows 10 and 11 of type 4.
-    const std::vector<Line> nineAndTwo = linesOfTypes({2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4});
+    const std::vector<Pnd2Line> nineAndTwo = linesOfTypes({2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4});
     struct Case {
         const char* name;
         Pnd2Form form;
-        std::vector<Line> lines;
+        std::vector<Pnd2Line> lines;
         std::vector<Page> pages;
     } cases[] = {
         {"no lines", Pnd2Form::PND2, {}, {}},
@@ -98,9 +92,9 @@ TEST(Pnd2Pages, LinesGoOnPagesByIncomeType)
          {{"2", 1, 5, "1:2:3:4:5"}, {"2", 6, 4, "6:7:8:9"}, {"4", 10, 2, "10:11"}}},
         {"types 3, 2, 3", Pnd2Form::PND2, linesOfTypes({3, 2, 3}), {{"2", 1, 1, "2"}, {"3", 2, 2, "1:3"}}},
         {"types 3, 2, 3", Pnd2Form::PND2K, linesOfTypes({3, 2, 3}), {{"2", 1, 1, "2"}, {"3", 2, 2, "1:3"}}},
-        {"15 of type 1", Pnd2Form::PND2, linesOfType(1, 15),
+        {"15 of type 1", Pnd2Form::PND2, pnd2LinesOfType(1, 15),
          {{"1", 1, 7, "1:2:3:4:5:6:7"}, {"1", 8, 7, "8:9:10:11:12:13:14"}, {"1", 15, 1, "15"}}},
-        {"11 of type 2", Pnd2Form::PND2K, linesOfType(2, 11),
+        {"11 of type 2", Pnd2Form::PND2K, pnd2LinesOfType(2, 11),
          {{"2", 1, 5, "1:2:3:4:5"}, {"2", 6, 5, "6:7:8:9:10"}, {"2", 11, 1, "11"}}},
         {"a row without a type", Pnd2Form::PND2K, linesOfTypes({0, 5, 0}), {{"5", 1, 1, "2"}}},
     };
@@ -108,14 +102,14 @@ TEST(Pnd2Pages, LinesGoOnPagesByIncomeType)
         SCOPED_TRACE(formName(c.form));
         SCOPED_TRACE(c.name);
         EXPECT_EQ(pnd2::createPages(c.form, grid(c.form, c.lines)).pages.size(), c.pages.size());
-        expectLinePages(build(c.form, c.lines), c.pages, pnd2::linesPerPage(c.form),
+        expectLinePages(buildPnd2Pages(c.form, c.lines), c.pages, pnd2::linesPerPage(c.form),
                         {"gid", "type", "name", "rate", "salary", "salary#c", "case", "bankbook"});
     }
 }
 
 TEST(Pnd2Pages, ASlotHoldsItsLinesCells)
 {
-    Line l;
+    Pnd2Line l;
     l.type = 3;
     l.name = QStringLiteral("นางสาวผู้รับ เงินปันผล");
     l.payDate = QStringLiteral("05/03/67");
@@ -143,11 +137,11 @@ TEST(Pnd2Pages, ASlotHoldsItsLinesCells)
             {"pay_month", "มีนาคม"}, {"pay_year", "2567"}, {"pay_name", "นางผู้จ่าย ดอกเบี้ย"},
             {"pay_position", "ผู้จัดการ"},
         });
-        const lineentry::PageBuild b = build(c.form, {l});
+        const lineentry::PageBuild b = buildPnd2Pages(c.form, {l});
         ado::Recordset& rs = *b.rs;
         rs.MoveFirst();
         for (const auto& [column, text] : c.cells)
-            EXPECT_EQ(cell(rs, QString::fromLatin1(column)), QString::fromUtf8(text)) << column;
+            EXPECT_EQ(pageRowCell(rs, QString::fromLatin1(column)), QString::fromUtf8(text)) << column;
         EXPECT_EQ(b.lastCondition, QStringLiteral("ออกให้ครั้งเดียว"));
     }
 }
@@ -155,26 +149,26 @@ TEST(Pnd2Pages, ASlotHoldsItsLinesCells)
 // Each page sums its own lines, split in baht and satang after the sum.
 TEST(Pnd2Pages, ThePageSums)
 {
-    for (Pnd2Form form : kForms) {
+    for (Pnd2Form form : kPnd2Forms) {
         SCOPED_TRACE(formName(form));
-        std::vector<Line> lines = linesOfType(2, pnd2::linesPerPage(form) + 2);
+        std::vector<Pnd2Line> lines = pnd2LinesOfType(2, pnd2::linesPerPage(form) + 2);
         lines[lines.size() - 2].income = QStringLiteral("1,000.50");
         lines[lines.size() - 2].tax = QStringLiteral("150.08");
         lines.back().income = QStringLiteral("2,000.75");
         lines.back().tax = QStringLiteral("0.00");
-        const auto rs = build(form, lines).rs;
+        const auto rs = buildPnd2Pages(form, lines).rs;
         ASSERT_EQ(rs->RecordCount(), 2);
         rs->MoveFirst();
         const int full = pnd2::linesPerPage(form);
-        EXPECT_EQ(cell(*rs, "salarysum"), QString::number(10000 * full));
-        EXPECT_EQ(cell(*rs, "employeesum"), QString::number(1500 * full));
+        EXPECT_EQ(pageRowCell(*rs, "salarysum"), QString::number(10000 * full));
+        EXPECT_EQ(pageRowCell(*rs, "employeesum"), QString::number(1500 * full));
         rs->MoveNext();
-        EXPECT_EQ(cell(*rs, "salarysum"), QStringLiteral("3001"));
-        EXPECT_EQ(cell(*rs, "salarysumc"), QStringLiteral("25"));
-        EXPECT_EQ(cell(*rs, "employeesum"), QStringLiteral("150"));
-        EXPECT_EQ(cell(*rs, "employeesumc"), QStringLiteral("08"));
-        EXPECT_EQ(cell(*rs, "salary2"), QStringLiteral("2000"));
-        EXPECT_EQ(cell(*rs, "salary2c"), QStringLiteral("75"));
+        EXPECT_EQ(pageRowCell(*rs, "salarysum"), QStringLiteral("3001"));
+        EXPECT_EQ(pageRowCell(*rs, "salarysumc"), QStringLiteral("25"));
+        EXPECT_EQ(pageRowCell(*rs, "employeesum"), QStringLiteral("150"));
+        EXPECT_EQ(pageRowCell(*rs, "employeesumc"), QStringLiteral("08"));
+        EXPECT_EQ(pageRowCell(*rs, "salary2"), QStringLiteral("2000"));
+        EXPECT_EQ(pageRowCell(*rs, "salary2c"), QStringLiteral("75"));
     }
 }
 
@@ -194,11 +188,11 @@ TEST(Pnd2Pages, TheRateOfEachReturn)
     for (const Case& c : cases) {
         SCOPED_TRACE(formName(c.form));
         SCOPED_TRACE(c.rate);
-        Line l;
+        Pnd2Line l;
         l.rate = QString::fromLatin1(c.rate);
-        const auto rs = build(c.form, {l}).rs;
+        const auto rs = buildPnd2Pages(c.form, {l}).rs;
         rs->MoveFirst();
-        EXPECT_EQ(cell(*rs, "rate1"), QString::fromLatin1(c.printed));
+        EXPECT_EQ(pageRowCell(*rs, "rate1"), QString::fromLatin1(c.printed));
     }
 }
 
@@ -208,14 +202,14 @@ TEST(Pnd2Pages, WhatCannotBePrintedIsNamedAndLongTextsAreCut)
 {
     struct Case {
         Pnd2Form form;
-        Line line;
+        Pnd2Line line;
         QStringList named;
     };
-    Line badRate;
+    Pnd2Line badRate;
     badRate.rate = QStringLiteral("สิบห้า");
-    Line badIncome;
+    Pnd2Line badIncome;
     badIncome.income = QStringLiteral("หนึ่งพัน");
-    Line noCondition;
+    Pnd2Line noCondition;
     noCondition.condition = 0;
     const Case cases[] = {
         {Pnd2Form::PND2K, badRate, {"บรรทัดที่ 2", "อัตราภาษี", "สิบห้า"}},
@@ -227,7 +221,7 @@ TEST(Pnd2Pages, WhatCannotBePrintedIsNamedAndLongTextsAreCut)
         SCOPED_TRACE(formName(c.form));
         SCOPED_TRACE(c.named.join(u' ').toStdString());
         try {
-            build(c.form, {Line{}, c.line});
+            buildPnd2Pages(c.form, {Pnd2Line{}, c.line});
             ADD_FAILURE() << "no error";
         } catch (const vb::Error& e) {
             EXPECT_EQ(e.number(), vb::ErrNo::TypeMismatch);
@@ -236,18 +230,18 @@ TEST(Pnd2Pages, WhatCannotBePrintedIsNamedAndLongTextsAreCut)
         }
     }
 
-    Line l;
+    Pnd2Line l;
     l.name = QString(150, QChar(0x0E01));
     l.address = QString(300, QChar(0x0E02));
     l.bank = QString(30, QLatin1Char('9'));
-    for (Pnd2Form form : kForms) {
+    for (Pnd2Form form : kPnd2Forms) {
         SCOPED_TRACE(formName(form));
-        const auto rs = build(form, {l}).rs;
+        const auto rs = buildPnd2Pages(form, {l}).rs;
         rs->MoveFirst();
-        EXPECT_EQ(cell(*rs, "name1").size(), 100);
-        EXPECT_EQ(cell(*rs, "bankbook1").size(), 20);
+        EXPECT_EQ(pageRowCell(*rs, "name1").size(), 100);
+        EXPECT_EQ(pageRowCell(*rs, "bankbook1").size(), 20);
         if (form == Pnd2Form::PND2K) {
-            EXPECT_EQ(cell(*rs, "address1").size(), 255);
+            EXPECT_EQ(pageRowCell(*rs, "address1").size(), 255);
         }
     }
 }

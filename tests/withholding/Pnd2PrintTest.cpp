@@ -33,8 +33,6 @@ Layouts layoutsOf(Pnd2Form form)
                                   : Layouts{"reportpnd2khead.rpt", "reportpnd2kdetail.rpt"};
 }
 
-constexpr Pnd2Form kForms[] = {Pnd2Form::PND2, Pnd2Form::PND2K};
-
 // A program folder holding copies of the shipped layouts.
 struct Pnd2Print : ::testing::Test {
     void SetUp() override
@@ -48,7 +46,7 @@ struct Pnd2Print : ::testing::Test {
     void copyLayouts()
     {
         const QDir shipped(QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report")));
-        for (Pnd2Form form : kForms) {
+        for (Pnd2Form form : kPnd2Forms) {
             for (const char* file : {layoutsOf(form).cover, layoutsOf(form).pages}) {
                 const QString to = layoutPath(file);
                 QFile::remove(to);
@@ -95,7 +93,7 @@ TEST_F(Pnd2Print, TheCoverThenThePagesFilledBeforeEitherIsShown)
         SCOPED_TRACE(formName(c.form));
         forms::FormRegistry::instance().clear();
         // Nine lines of type 2: two pages on either return.
-        const LineTable lines = grid(c.form, linesOfType(2, 9));
+        const LineTable lines = grid(c.form, pnd2LinesOfType(2, 9));
         const std::vector<ReportViewerWindow*> viewers =
             pnd2::PrintReturn(c.form, lines, boxes(c.form, header(c.form)), 11);
         ASSERT_EQ(viewers.size(), 2u);
@@ -139,7 +137,7 @@ TEST_F(Pnd2Print, TheCoverThenThePagesFilledBeforeEitherIsShown)
 
 TEST_F(Pnd2Print, AReturnWithoutLinesPrintsTheCoverWithNoPage)
 {
-    for (Pnd2Form form : kForms) {
+    for (Pnd2Form form : kPnd2Forms) {
         SCOPED_TRACE(formName(form));
         const LineTable lines = grid(form, {});
         const auto viewers = pnd2::PrintReturn(form, lines, boxes(form, header(form)), -1);
@@ -156,17 +154,17 @@ TEST_F(Pnd2Print, WhatStopsThePrintIsNamedAndNoViewerStays)
         Pnd2Form form;
         const char* removed;  // a layout taken out of the folder
         QHash<QString, QString> changes;
-        Line line;
+        Pnd2Line line;
         QString named;
     };
-    Line badTax;
+    Pnd2Line badTax;
     badTax.tax = QStringLiteral("ห้าร้อย");
     const Case cases[] = {
-        {"no PND2 cover", Pnd2Form::PND2, "reportpnd2head.rpt", {}, Line{}, "reportpnd2head.rpt"},
-        {"no PND2 pages", Pnd2Form::PND2, "reportpnd2detail.rpt", {}, Line{}, "reportpnd2detail.rpt"},
-        {"no PND2K cover", Pnd2Form::PND2K, "reportpnd2khead.rpt", {}, Line{}, "reportpnd2khead.rpt"},
-        {"no PND2K pages", Pnd2Form::PND2K, "reportpnd2kdetail.rpt", {}, Line{}, "reportpnd2kdetail.rpt"},
-        {"a filing date that is no date", Pnd2Form::PND2K, nullptr, {{"PRINT_DATE", "15-2567"}}, Line{}, "15-2567"},
+        {"no PND2 cover", Pnd2Form::PND2, "reportpnd2head.rpt", {}, Pnd2Line{}, "reportpnd2head.rpt"},
+        {"no PND2 pages", Pnd2Form::PND2, "reportpnd2detail.rpt", {}, Pnd2Line{}, "reportpnd2detail.rpt"},
+        {"no PND2K cover", Pnd2Form::PND2K, "reportpnd2khead.rpt", {}, Pnd2Line{}, "reportpnd2khead.rpt"},
+        {"no PND2K pages", Pnd2Form::PND2K, "reportpnd2kdetail.rpt", {}, Pnd2Line{}, "reportpnd2kdetail.rpt"},
+        {"a filing date that is no date", Pnd2Form::PND2K, nullptr, {{"PRINT_DATE", "15-2567"}}, Pnd2Line{}, "15-2567"},
         {"a tax that is no amount", Pnd2Form::PND2, nullptr, {}, badTax, "บรรทัดที่ 2"},
     };
     for (const Case& c : cases) {
@@ -175,7 +173,7 @@ TEST_F(Pnd2Print, WhatStopsThePrintIsNamedAndNoViewerStays)
         if (c.removed) {
             ASSERT_TRUE(QFile::remove(layoutPath(c.removed)));
         }
-        const LineTable lines = grid(c.form, {Line{}, c.line});
+        const LineTable lines = grid(c.form, {Pnd2Line{}, c.line});
         try {
             pnd2::PrintReturn(c.form, lines, boxes(c.form, header(c.form, c.changes)), 3);
             ADD_FAILURE() << "no error";

@@ -20,10 +20,10 @@ namespace {
 
 using B = Pnd2Boxes;
 
-const QString kNoLines = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
+const QString kNoPnd2Lines = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
 
 // One of the two windows and where its cells are.
-struct Window {
+struct Pnd2ReturnWindow {
     const char* name;
     bool annual;
     QString table;
@@ -31,7 +31,7 @@ struct Window {
     int bank;
 };
 
-const Window kWindows[] = {
+const Pnd2ReturnWindow kPnd2ReturnWindows[] = {
     {"PND2", false, QStringLiteral("PND2"), pnd2lines::ColRate, pnd2lines::ColBank},
     {"PND2K", true, QStringLiteral("PND2K"), pnd2lines::KColRate, pnd2lines::KColBank},
 };
@@ -48,7 +48,7 @@ struct Pnd2Return : certtest::CertificateFixture {
                            "'ที่อยู่ ง', '0')"));
     }
 
-    LineEntryReturnEditor& open(const Window& kind)
+    LineEntryReturnEditor& open(const Pnd2ReturnWindow& kind)
     {
         if (kind.annual)
             return shownWindow<frmPND2K>();
@@ -71,7 +71,7 @@ struct Pnd2Return : certtest::CertificateFixture {
         w.MSHFlexGrid1.Click();
     }
     // The grid's lines: type, name, rate, income, tax, condition, bank.
-    static QStringList gridLines(LineEntryReturnEditor& w, const Window& kind)
+    static QStringList gridLines(LineEntryReturnEditor& w, const Pnd2ReturnWindow& kind)
     {
         const auto& d = w.lines().data();
         const LineTable& t = w.lines().table();
@@ -100,7 +100,7 @@ TEST_F(Pnd2Return, SaveChecksRunInTheirOrderAndTheFirstFailureStopsTheSave)
     } cases[] = {
         {"an empty signer with no lines",
          [](LineEntryReturnEditor& w) { w.setText(B::BoxPayName, QString()); }, "11026", "11026"},
-        {"no line", [](LineEntryReturnEditor&) {}, kNoLines, kNoLines},
+        {"no line", [](LineEntryReturnEditor&) {}, kNoPnd2Lines, kNoPnd2Lines},
         {"additional filing without its number",
          [](LineEntryReturnEditor& w) {
              addAll(w);
@@ -127,7 +127,7 @@ TEST_F(Pnd2Return, SaveChecksRunInTheirOrderAndTheFirstFailureStopsTheSave)
          QString()},
         {"one payee twice", [](LineEntryReturnEditor& w) { addAll(w); addAll(w); }, "11054", "11054"},
     };
-    for (const Window& kind : kWindows) {
+    for (const Pnd2ReturnWindow& kind : kPnd2ReturnWindows) {
         SCOPED_TRACE(kind.name);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
@@ -161,7 +161,7 @@ TEST_F(Pnd2Return, SaveChecksRunInTheirOrderAndTheFirstFailureStopsTheSave)
 
 TEST_F(Pnd2Return, LinesComeFromIndividualPayeesAndAreStoredAndShownAgain)
 {
-    for (const Window& kind : kWindows) {
+    for (const Pnd2ReturnWindow& kind : kPnd2ReturnWindows) {
         SCOPED_TRACE(kind.name);
         forget();
         LineEntryReturnEditor& w = open(kind);
@@ -219,7 +219,7 @@ TEST_F(Pnd2Return, TheRateIncomeAndTaxEditorsRefuseWhatIsNoNumberWithTheirOwnMes
         const char* editor;
         const char* code;
     } cases[] = {{"TextRate", "11017"}, {"TextSalary", "11052"}, {"TextPase", "11053"}};
-    for (const Window& kind : kWindows) {
+    for (const Pnd2ReturnWindow& kind : kPnd2ReturnWindows) {
         SCOPED_TRACE(kind.name);
         forget();
         LineEntryReturnEditor& w = open(kind);
@@ -244,7 +244,7 @@ TEST_F(Pnd2Return, TheRateIncomeAndTaxEditorsRefuseWhatIsNoNumberWithTheirOwnMes
 
 TEST_F(Pnd2Return, AStoredTypeOrConditionTheListsLackLoadsAsAnEmptyCell)
 {
-    for (const Window& kind : kWindows) {
+    for (const Pnd2ReturnWindow& kind : kPnd2ReturnWindows) {
         SCOPED_TRACE(kind.name);
         run(QStringLiteral("INSERT INTO %1_DETAIL (PND_ID, PND_TYPE, employee_name, Rate_pase, salary_total, "
                            "employee_total, PND_Case) VALUES ('7', ?, ?, '5', 100, 5, ?)")

@@ -17,12 +17,15 @@ namespace pnd2test {
 
 using pnd2::Pnd2Form;
 
+// Both forms, for the tests that run over each.
+inline constexpr Pnd2Form kPnd2Forms[] = {Pnd2Form::PND2, Pnd2Form::PND2K};
+
 inline const char* formName(Pnd2Form form)
 {
     return form == Pnd2Form::PND2 ? "PND2" : "PND2K";
 }
 
-struct Line {
+struct Pnd2Line {
     int type = 2;  // 0: no income type (the grid's blank row)
     QString name = QStringLiteral("นายผู้รับ ดอกเบี้ย");
     QString payDate = QStringLiteral("25/06/67");  // PND2 only
@@ -36,11 +39,11 @@ struct Line {
     QString address = QStringLiteral("1 ถนนสุขุมวิท กรุงเทพมหานคร");  // PND2K only
 };
 
-struct Columns {
+struct Pnd2Columns {
     int type, name, payDate, rate, income, tax, condition, bank, employeeNo, cardId, vatId, address, count;
 };
 
-inline Columns columnsOf(Pnd2Form form)
+inline Pnd2Columns columnsOf(Pnd2Form form)
 {
     using namespace pnd2;
     if (form == Pnd2Form::PND2)
@@ -50,9 +53,9 @@ inline Columns columnsOf(Pnd2Form form)
             KColCardId, KColVatId, KColAddress, 15};
 }
 
-inline LineTable grid(Pnd2Form form, const std::vector<Line>& lines)
+inline LineTable grid(Pnd2Form form, const std::vector<Pnd2Line>& lines)
 {
-    const Columns c = columnsOf(form);
+    const Pnd2Columns c = columnsOf(form);
     std::vector<LineColumn> columns(size_t(c.count));
     const std::pair<int, const char*> captions[] = {
         {c.type, "ประเภทเงินได้"}, {c.name, "ชื่อพนักงาน"}, {c.payDate, "วันที่จ่าย"}, {c.rate, "อัตราภาษี"},
@@ -63,7 +66,7 @@ inline LineTable grid(Pnd2Form form, const std::vector<Line>& lines)
     }
     LineTable table(columns, c.employeeNo);
     int n = 0;
-    for (const Line& l : lines) {
+    for (const Pnd2Line& l : lines) {
         ++n;
         LineRow row(size_t(c.count));
         row[size_t(c.type)] = l.type > 0 ? QStringLiteral("ประเภท %1").arg(l.type) : QString();
@@ -86,9 +89,9 @@ inline LineTable grid(Pnd2Form form, const std::vector<Line>& lines)
 }
 
 // Lines of the given types, in grid order, each named by its row.
-inline std::vector<Line> linesOfTypes(const std::vector<int>& types)
+inline std::vector<Pnd2Line> linesOfTypes(const std::vector<int>& types)
 {
-    std::vector<Line> lines(types.size());
+    std::vector<Pnd2Line> lines(types.size());
     for (size_t i = 0; i < types.size(); ++i) {
         lines[i].type = types[i];
         lines[i].name = QStringLiteral("นายผู้รับ แถวที่%1").arg(i + 1);
@@ -96,7 +99,7 @@ inline std::vector<Line> linesOfTypes(const std::vector<int>& types)
     return lines;
 }
 
-inline std::vector<Line> linesOfType(int type, int count)
+inline std::vector<Pnd2Line> pnd2LinesOfType(int type, int count)
 {
     return linesOfTypes(std::vector<int>(size_t(count), type));
 }

@@ -14,13 +14,13 @@ namespace {
 
 using B = Pnd2Boxes;
 
-struct Window {
+struct Pnd2WindowKind {
     const char* name;
     bool annual;
     const char* table;
 };
 
-const Window kWindows[] = {{"frmPND2", false, "PND2"}, {"frmPND2K", true, "PND2K"}};
+const Pnd2WindowKind kPnd2WindowKinds[] = {{"frmPND2", false, "PND2"}, {"frmPND2K", true, "PND2K"}};
 
 struct Pnd2Window : pnd2test::Pnd2WindowFixture {};
 
@@ -28,7 +28,7 @@ struct Pnd2Window : pnd2test::Pnd2WindowFixture {};
 
 TEST_F(Pnd2Window, ASaveAnsweredYesAndThePrintButtonEachOpenTheCoverThenThePages)
 {
-    for (const Window& kind : kWindows) {
+    for (const Pnd2WindowKind& kind : kPnd2WindowKinds) {
         SCOPED_TRACE(kind.name);
         forget();
         LineEntryReturnEditor& w = open(kind.annual);
@@ -70,7 +70,7 @@ TEST_F(Pnd2Window, ASaveAnsweredYesAndThePrintButtonEachOpenTheCoverThenThePages
 
 TEST_F(Pnd2Window, APrintThatCannotBeBuiltOpensNoViewerAndSaysWhy)
 {
-    for (const Window& kind : kWindows) {
+    for (const Pnd2WindowKind& kind : kPnd2WindowKinds) {
         SCOPED_TRACE(kind.name);
         forget();
         LineEntryReturnEditor& w = open(kind.annual);
@@ -92,13 +92,13 @@ TEST_F(Pnd2Window, APrintThatCannotBeBuiltOpensNoViewerAndSaysWhy)
 TEST_F(Pnd2Window, TheLinesPageAndTheHeaderShowEachReturnsTexts)
 {
     const struct Case {
-        Window kind;
+        Pnd2WindowKind kind;
         const char* chooser;
         const char* hint;  // Label2 under the grid; null: none
         const char* note;  // the red note on the withholder's frame; null: none
     } cases[] = {
-        {kWindows[0], "เลือกผู้ถูกหักภาษี", "หมายเหตุ: ใช้ mouse click ในช่องที่ต้องการจะทำการแก้ไขข้อมูล", nullptr},
-        {kWindows[1], "เลือกผู้มีเงินได้", nullptr, "(กรณีต่างจังหวัดที่ไม่มีสรรพากรพื้นที่)"},
+        {kPnd2WindowKinds[0], "เลือกผู้ถูกหักภาษี", "หมายเหตุ: ใช้ mouse click ในช่องที่ต้องการจะทำการแก้ไขข้อมูล", nullptr},
+        {kPnd2WindowKinds[1], "เลือกผู้มีเงินได้", nullptr, "(กรณีต่างจังหวัดที่ไม่มีสรรพากรพื้นที่)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind.name);

@@ -18,15 +18,15 @@
 
 namespace {
 
-constexpr const char* kFile = "reportpnd2kdetail.rpt";
-constexpr int kSlots = 5;
+constexpr const char* kPnd2kAttachmentFile = "reportpnd2kdetail.rpt";
+constexpr int kPnd2kSlots = 5;
 // The payee rows: the rule above each (and under the last), evenly apart
 // between the head's rule and the sum row's.
 constexpr double kFirstRow = 58.72;
 constexpr double kRowHeight = 18.888;
 // From a row's top: its name's writing dots and its address's two.
-constexpr double kNameDots = 5.7;
-constexpr double kAddressDots[2] = {11.9, 17.6};
+constexpr double kPnd2kNameDots = 5.7;
+constexpr double kPnd2kAddressDots[2] = {11.9, 17.6};
 
 double rowTop(int slot)
 {
@@ -36,7 +36,7 @@ double rowTop(int slot)
 // The page row's columns: the page, five slots of thirteen (no pay date;
 // the rate, the payee's address and bank account), the sums, the filing
 // date and the signer.
-std::vector<PageColumn> pageColumns()
+std::vector<PageColumn> pnd2kPageColumns()
 {
     std::vector<PageColumn> families;
     for (const PageColumn& c : lineSlotFamilies()) {
@@ -47,11 +47,11 @@ std::vector<PageColumn> pageColumns()
             families.insert(families.end(), {{"rate", ado::adVarChar, 20}, {"address", ado::adVarChar, 255}});
     }
     families.push_back({"bankbook", ado::adVarChar, 20});
-    return pageRowColumns(kSlots, families);
+    return pageRowColumns(kPnd2kSlots, families);
 }
 
 // An address as long as a payee's is kept (200 characters).
-const QString kAddress = QStringLiteral(
+const QString kPnd2kAddress = QStringLiteral(
     "อาคารสาทรธานีทาวเวอร์ ชั้น 25 ห้อง 2501 เลขที่ 90/12-14 หมู่ที่ 12 ซอยสุขุมวิท 101/1 แยก 5 "
     "ถนนเจริญกรุง แขวงทุ่งวัดดอน เขตสาทร กรุงเทพมหานคร 10120 หมู่บ้านเสนานิเวศน์ โครงการ 2 ติดต่อคุณสมชาย");
 const QString kBankBook = QStringLiteral("12345678901234567890");
@@ -61,26 +61,27 @@ const QString kBankBook = QStringLiteral("12345678901234567890");
 void rateAddressAndBank(const std::function<void(const QString&, const vb::Variant&)>& set, const QString& slot)
 {
     set("rate" + slot, vb::Variant(slot.toInt() % 2 ? QStringLiteral("15.00") : QStringLiteral("10.00")));
-    set("address" + slot, vb::Variant(kAddress));
+    set("address" + slot, vb::Variant(kPnd2kAddress));
     set("bankbook" + slot, vb::Variant(kBankBook));
 }
 
 // `pages` page rows as the return builds them, of income type `type`, the
 // last holding `lastSlots` lines.
-std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, const QString& type)
+std::shared_ptr<ado::Recordset> pnd2kPageRows(int pages, int lastSlots, const QString& type)
 {
-    return samplePageRows(pageColumns(), kSlots, pages, lastSlots, type, QString(), rateAddressAndBank);
+    return samplePageRows(pnd2kPageColumns(), kPnd2kSlots, pages, lastSlots, type, QString(), rateAddressAndBank);
 }
 
 TEST(Pnd2kAttachmentLayout, BindsEveryColumnOfThePageRows)
 {
-    ASSERT_EQ(pageColumns().size(), 78u);
-    expectBindsEveryColumnButTheSlotTypes(kFile, pageColumns(), pageRows, kSlots);
+    ASSERT_EQ(pnd2kPageColumns().size(), 78u);
+    expectBindsEveryColumnButTheSlotTypes(kPnd2kAttachmentFile, pnd2kPageColumns(), pnd2kPageRows, kPnd2kSlots);
 }
 
 TEST(Pnd2kAttachmentLayout, OneLandscapePageARow)
 {
-    expectOneLandscapePageARow(kFile, kSlots, pageRows, QRectF(251.1, 36, 9.2, 5.6), QRectF(272.7, 36, 13.4, 5.6));
+    expectOneLandscapePageARow(kPnd2kAttachmentFile, kPnd2kSlots, pnd2kPageRows, QRectF(251.1, 36, 9.2, 5.6),
+                               QRectF(272.7, 36, 13.4, 5.6));
 }
 
 // The PND2 attachment's frame (pnd2-attachment.pdf), which this page
@@ -89,8 +90,8 @@ TEST(Pnd2kAttachmentLayout, OneLandscapePageARow)
 // its name and of its address's two lines.
 TEST(Pnd2kAttachmentLayout, RulesAndDotsLieOnTheFamilysFrame)
 {
-    auto form = openShippedLayout(kFile);
-    form->SetDataSource(pageRows(1, kSlots, QStringLiteral("2")));
+    auto form = openShippedLayout(kPnd2kAttachmentFile);
+    form->SetDataSource(pnd2kPageRows(1, kPnd2kSlots, QStringLiteral("2")));
     std::vector<FormLine> rules = {
         {8.81, 43.39, 292.06, 43.39},     {8.81, 43.39, 8.81, 198.29},     {292.06, 43.39, 292.06, 198.29},
         {8.81, 198.29, 292.06, 198.29},   {21.42, 50.93, 88.56, 50.93},    {8.81, 162.35, 284.82, 162.35},
@@ -101,13 +102,13 @@ TEST(Pnd2kAttachmentLayout, RulesAndDotsLieOnTheFamilysFrame)
         {238.89, 18.5, 238.89, 39.8},
     };
     std::vector<FormLine> dots = {{251.1, 41.45, 260.3, 41.45}, {272.7, 41.45, 286.1, 41.45}};
-    for (int slot = 1; slot <= kSlots + 1; ++slot)
+    for (int slot = 1; slot <= kPnd2kSlots + 1; ++slot)
         rules.push_back({8.9, rowTop(slot), 291.9, rowTop(slot)});
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= kPnd2kSlots; ++slot) {
         const double top = rowTop(slot);
-        dots.push_back({94.3, top + kNameDots, 189.2, top + kNameDots});
-        dots.push_back({97.6, top + kAddressDots[0], 189.2, top + kAddressDots[0]});
-        dots.push_back({89.6, top + kAddressDots[1], 189.2, top + kAddressDots[1]});
+        dots.push_back({94.3, top + kPnd2kNameDots, 189.2, top + kPnd2kNameDots});
+        dots.push_back({97.6, top + kPnd2kAddressDots[0], 189.2, top + kPnd2kAddressDots[0]});
+        dots.push_back({89.6, top + kPnd2kAddressDots[1], 189.2, top + kPnd2kAddressDots[1]});
     }
     expectOnBlank(*form, 0, rules, false);
     expectOnBlank(*form, 0, dots, true);
@@ -118,7 +119,7 @@ TEST(Pnd2kAttachmentLayout, RulesAndDotsLieOnTheFamilysFrame)
 // ticks none.
 TEST(Pnd2kAttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 {
-    expectTheTypeTicksOnlyItsBox(kFile, pageRows,
+    expectTheTypeTicksOnlyItsBox(kPnd2kAttachmentFile, pnd2kPageRows,
                                  {{2, {34.4, 23.7, 4.25, 4.32}},
                                   {3, {34.4, 35.4, 4.25, 4.32}},
                                   {4, {134.9, 23.7, 4.25, 4.32}},
@@ -132,11 +133,11 @@ TEST(Pnd2kAttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 // the head's cells and the branch "1" in the last of its five.
 TEST(Pnd2kAttachmentLayout, DigitsStandInTheFormsCells)
 {
-    auto form = openShippedLayout(kFile);
-    form->SetDataSource(pageRows(1, kSlots, QStringLiteral("2")));
+    auto form = openShippedLayout(kPnd2kAttachmentFile);
+    form->SetDataSource(pnd2kPageRows(1, kPnd2kSlots, QStringLiteral("2")));
     const auto payeeCells = cellsOf(23.33, 62.82, {1, 4, 5, 2, 1}, 2.03);
     const auto bankCells = cellsOf(23.33, 63.16, {20}, 0);
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= kPnd2kSlots; ++slot) {
         SCOPED_TRACE(testing::Message() << "payee " << slot);
         const double top = rowTop(slot);
         expectCells(*form, 0, {payeeCells, top + 1.6, 4.91},
@@ -154,15 +155,15 @@ TEST(Pnd2kAttachmentLayout, DigitsStandInTheFormsCells)
 // nothing but the form's own words; nothing is cut.
 TEST(Pnd2kAttachmentLayout, EachPayeeStandsInItsOwnRow)
 {
-    auto form = openShippedLayout(kFile);
-    form->SetDataSource(pageRows(2, 3, QStringLiteral("2")));
+    auto form = openShippedLayout(kPnd2kAttachmentFile);
+    form->SetDataSource(pnd2kPageRows(2, 3, QStringLiteral("2")));
     const int page = 1;
     for (int slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(slot);
         const double top = rowTop(slot);
-        const double line = top + kNameDots;
+        const double line = top + kPnd2kNameDots;
         expectEachInItsBox(*form, page, {
-            {{8.81, top, 12.61, kRowHeight}, QString::number(kSlots + slot)},
+            {{8.81, top, 12.61, kRowHeight}, QString::number(kPnd2kSlots + slot)},
             {{94.3, line - 5.8, 94.9, 6.1}, kSampleName},
             {{190.0, line - 5.8, 14.6, 6.1}, slot % 2 ? QStringLiteral("15.00") : QStringLiteral("10.00")},
             {{204.6, line - 5.8, 39.28, 6.1}, QStringLiteral("9,999,999")},
@@ -174,7 +175,7 @@ TEST(Pnd2kAttachmentLayout, EachPayeeStandsInItsOwnRow)
         // The address wraps over its two lines and stays in them, whole.
         const QStringList address = textsWithin(*form, page, QRectF(97.6, top + 6.0, 91.6, kRowHeight - 6.0));
         const auto squeezed = [](QString t) { return t.remove(u' ').remove(u'\n'); };
-        EXPECT_TRUE(squeezed(address.join(QString())) == squeezed(kAddress)) << address.join(u'|').toStdString();
+        EXPECT_TRUE(squeezed(address.join(QString())) == squeezed(kPnd2kAddress)) << address.join(u'|').toStdString();
     }
     QStringList rest = textsWithin(*form, page, QRectF(8.9, rowTop(4) + 0.2, 283, rowTop(6) - rowTop(4) - 0.4));
     for (const char* word : {"ชื่อ", "ที่อยู่"})
@@ -187,8 +188,8 @@ TEST(Pnd2kAttachmentLayout, EachPayeeStandsInItsOwnRow)
 // on their dots.
 TEST(Pnd2kAttachmentLayout, SumsAndSignerStandInTheirBoxes)
 {
-    auto form = openShippedLayout(kFile);
-    form->SetDataSource(pageRows(1, kSlots, QStringLiteral("2")));
+    auto form = openShippedLayout(kPnd2kAttachmentFile);
+    form->SetDataSource(pnd2kPageRows(1, kPnd2kSlots, QStringLiteral("2")));
     expectEachInItsBox(*form, 0, {
         {{204.6, 153.16, 39.28, 9.2}, QStringLiteral("79,999,999")},
         {{243.88, 153.16, 6.39, 9.2}, QStringLiteral("99")},

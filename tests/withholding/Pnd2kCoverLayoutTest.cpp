@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr const char* kFile = "reportpnd2khead.rpt";
+constexpr const char* kPnd2kCoverFile = "reportpnd2khead.rpt";
 
 // The text objects the print step sets: those of the PND1 and PND2 covers
 // but income type 1, the surcharge, the grand total and the approval
 // letter, with the two revenue offices.
-QStringList coverTexts()
+QStringList pnd2kCoverTexts()
 {
     QStringList names = lineReturnCoverTexts();
     for (const char* name : {"TextAmount11", "TextAmount12", "TextAmount12c", "TextAmount13", "TextAmount13c",
@@ -34,7 +34,7 @@ QStringList coverTexts()
 // The pictures the print step shows, each with the square it stands in:
 // filing on paper or media, normal or additional filing (the blank's
 // squares), and the two revenue offices (the line this layout adds).
-std::vector<NamedSquare> coverMarks()
+std::vector<NamedSquare> pnd2kCoverMarks()
 {
     return {{"PicMT1", {91.75, 119.0, 4.1, 4.1}},   {"PicMT2", {91.75, 124.9, 4.1, 4.1}},
             {"PicNormal", {122.7, 69.0, 4.2, 4.2}}, {"PicAddi", {152.5, 69.0, 4.2, 4.2}},
@@ -42,7 +42,7 @@ std::vector<NamedSquare> coverMarks()
 }
 
 // The blank's rules and box edges (pnd2k-cover.pdf, page 1).
-const std::vector<FormLine> kRules = {
+const std::vector<FormLine> kPnd2kCoverRules = {
     {117.68, 39.17, 117.68, 77.91},   {117.88, 62.8, 195.25, 62.8},     {17.75, 195.47, 195.25, 195.47},
     {17.75, 234.39, 195.25, 234.39},  {117.89, 76.85, 194.9, 76.85},    {117.89, 106.46, 194.9, 106.46},
     {117.89, 76.85, 117.89, 106.46},  {158.49, 23.5, 158.49, 34.4},     {58.62, 38.95, 62.35, 38.95},
@@ -57,7 +57,7 @@ const std::vector<FormLine> kRules = {
     {155.65, 158.65, 155.65, 163.98}, {186.69, 179.81, 186.69, 185.15},
 };
 // Its writing dots.
-const std::vector<FormLine> kDots = {
+const std::vector<FormLine> kPnd2kCoverDots = {
     {177.63, 50.25, 190.5, 50.25},    {18.8, 58.97, 116.25, 58.97},     {35.31, 64.3, 56.05, 64.3},
     {68.24, 64.3, 74.51, 64.3},       {80.6, 64.3, 85.17, 64.3},        {94.15, 64.3, 115.91, 64.3},
     {24.72, 69.55, 50.8, 69.55},      {56.22, 69.55, 61.89, 69.55},     {74.51, 69.55, 100.08, 69.55},
@@ -73,34 +73,34 @@ const std::vector<FormLine> kDots = {
 // shows, so a misspelt name in the layout or in the print fails here.
 TEST(Pnd2kCoverLayout, OffersEveryObjectThePrintSetsAndHidesItsPictures)
 {
-    auto form = openShippedLayout(kFile);
-    const QStringList texts = coverTexts();
+    auto form = openShippedLayout(kPnd2kCoverFile);
+    const QStringList texts = pnd2kCoverTexts();
     ASSERT_EQ(texts.size(), 79);
-    ASSERT_EQ(coverMarks().size(), 6u);
-    expectOffersExactly(*form, texts, coverMarks());
+    ASSERT_EQ(pnd2kCoverMarks().size(), 6u);
+    expectOffersExactly(*form, texts, pnd2kCoverMarks());
 }
 
 // One portrait A4 page that binds no data; unfilled, it draws no mark but
 // none at all (this form's instructions carry no check mark).
 TEST(Pnd2kCoverLayout, OnePortraitA4PageWithoutBoundData)
 {
-    auto form = openShippedLayout(kFile);
+    auto form = openShippedLayout(kPnd2kCoverFile);
     expectOneUnboundPortraitA4Page(*form);
     EXPECT_TRUE(ticksDrawn(*form, 0).empty());
 }
 
 TEST(Pnd2kCoverLayout, RulesAndDotsLieOnTheBlank)
 {
-    auto form = openShippedLayout(kFile);
-    expectOnBlank(*form, 0, kRules, false);
-    expectOnBlank(*form, 0, kDots, true);
+    auto form = openShippedLayout(kPnd2kCoverFile);
+    expectOnBlank(*form, 0, kPnd2kCoverRules, false);
+    expectOnBlank(*form, 0, kPnd2kCoverDots, true);
 }
 
 // Each picture shown stands in its own square, and only the picture shown
 // is drawn.
 TEST(Pnd2kCoverLayout, EachPictureShownStandsInItsSquare)
 {
-    expectEachPictureInItsSquare(kFile, coverMarks(), 0);
+    expectEachPictureInItsSquare(kPnd2kCoverFile, pnd2kCoverMarks(), 0);
 }
 
 // A 13-character tax id stands one character a cell in the blank's cells,
@@ -110,17 +110,18 @@ TEST(Pnd2kCoverLayout, EachPictureShownStandsInItsSquare)
 TEST(Pnd2kCoverLayout, DigitsStandInTheFormsCells)
 {
     const CellRow taxId{cellsOf(58.62, 56.82, {1, 4, 5, 2, 1}, 1.91), 38.95, 4.68};
-    expectCharactersInCells(kFile, QStringLiteral("0105551234567"), QStringLiteral("TextVatId%1"), 1301, taxId);
-    expectCharactersInCells(kFile, QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15, taxId);
-    expectCharactersInCells(kFile, QStringLiteral("10500"), QStringLiteral("TextP%1"), 1,
+    expectCharactersInCells(kPnd2kCoverFile, QStringLiteral("0105551234567"), QStringLiteral("TextVatId%1"), 1301,
+                            taxId);
+    expectCharactersInCells(kPnd2kCoverFile, QStringLiteral("3101234567"), QStringLiteral("Text%1"), 15, taxId);
+    expectCharactersInCells(kPnd2kCoverFile, QStringLiteral("10500"), QStringLiteral("TextP%1"), 1,
                             {cellsOf(36.9, 18.74, {5}, 0), 81.6, 4.36});
-    expectTextInCells(kFile, QStringLiteral("TextBranch"), QStringLiteral("12"), {cellsOf(97.49, 18.83, {5}, 0), 49.42, 4.39},
-                      QStringLiteral("   12"));
+    expectTextInCells(kPnd2kCoverFile, QStringLiteral("TextBranch"), QStringLiteral("12"),
+                      {cellsOf(97.49, 18.83, {5}, 0), 49.42, 4.39}, QStringLiteral("   12"));
 }
 
 // The count, baht and satang of each of the form's four income rows and
 // their total, each in its own cell.
-std::vector<Placed> amountValues()
+std::vector<Placed> pnd2kAmountValues()
 {
     std::vector<Placed> v;
     for (int row = 0; row < 5; ++row) {
@@ -168,9 +169,9 @@ TEST(Pnd2kCoverLayout, EachValueStandsInItsOwnBox)
         {"TextPT1", "สำนักงานสรรพากรพื้นที่กรุงเทพมหานคร 12", {77.0, 242.0, 115.0, 11.3}},
         {"TextPT2", "สำนักงานสรรพากรจังหวัดนครศรีธรรมราช", {77.0, 254.5, 115.0, 11.3}},
     };
-    const std::vector<Placed> amounts = amountValues();
+    const std::vector<Placed> amounts = pnd2kAmountValues();
     values.insert(values.end(), amounts.begin(), amounts.end());
-    expectEachValueInItsBox(kFile, values);
+    expectEachValueInItsBox(kPnd2kCoverFile, values);
 }
 
 }  // namespace

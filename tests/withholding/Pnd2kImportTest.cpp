@@ -132,8 +132,8 @@ struct Pnd2kImportFixture : certtest::CertificateFixture {
 
 struct Pnd2kImport : windowtest::OnBothEngines<Pnd2kImportFixture> {};
 
-QString line(const char* type, const char* name, const char* rate, const char* income, const char* tax,
-             const QString& condition, const char* bank)
+QString importLine(const char* type, const char* name, const char* rate, const char* income, const char* tax,
+                   const QString& condition, const char* bank)
 {
     return QStringList{QString::fromUtf8(type), QString::fromUtf8(name), QString::fromUtf8(rate),
                        QString::fromUtf8(income), QString::fromUtf8(tax), condition, QString::fromUtf8(bank)}
@@ -153,7 +153,7 @@ TEST_P(Pnd2kImport, SumsTheYearsMonthlyLinesPerPayeeTypeRateConditionAndBank)
         {"a normal and an additional filing of one payee sum into one line",
          {QStringLiteral("0002|นาย ข|2|1|15.00|1000|150.00|111-1")},
          {QStringLiteral("0002|นาย ข|2|1|15.00|234.5|35.18|111-1")},
-         {line("ประเภท 2", "นาย ข", "15.00", "1,234.50", "185.18", kWithheld, "111-1")}},
+         {importLine("ประเภท 2", "นาย ข", "15.00", "1,234.50", "185.18", kWithheld, "111-1")}},
         {"type 1 is never imported",
          {QStringLiteral("0002|นาย ข|1|1|5.00|500.00|25.00|"), QStringLiteral("0004|นาง ค|1|2|5.00|100.00|5.00|")},
          {},
@@ -161,38 +161,38 @@ TEST_P(Pnd2kImport, SumsTheYearsMonthlyLinesPerPayeeTypeRateConditionAndBank)
         {"a changed rate gives two lines",
          {QStringLiteral("0002|นาย ข|3|1|15.00|1000.00|150.00|111-1")},
          {QStringLiteral("0002|นาย ข|3|1|10.00|1000.00|100.00|111-1")},
-         {line("ประเภท 3", "นาย ข", "15.00", "1,000.00", "150.00", kWithheld, "111-1"),
-          line("ประเภท 3", "นาย ข", "10.00", "1,000.00", "100.00", kWithheld, "111-1")}},
+         {importLine("ประเภท 3", "นาย ข", "15.00", "1,000.00", "150.00", kWithheld, "111-1"),
+          importLine("ประเภท 3", "นาย ข", "10.00", "1,000.00", "100.00", kWithheld, "111-1")}},
         {"a changed bank account gives two lines",
          {QStringLiteral("0002|นาย ข|4|1|15.00|1000.00|150.00|111-1")},
          {QStringLiteral("0002|นาย ข|4|1|15.00|1000.00|150.00|222-2")},
-         {line("ประเภท 4", "นาย ข", "15.00", "1,000.00", "150.00", kWithheld, "111-1"),
-          line("ประเภท 4", "นาย ข", "15.00", "1,000.00", "150.00", kWithheld, "222-2")}},
+         {importLine("ประเภท 4", "นาย ข", "15.00", "1,000.00", "150.00", kWithheld, "111-1"),
+          importLine("ประเภท 4", "นาย ข", "15.00", "1,000.00", "150.00", kWithheld, "222-2")}},
         {"a bank account in other letter case is the same account",
          {QStringLiteral("0002|นาย ข|4|1|15.00|1000.00|150.00|ktb-1")},
          {QStringLiteral("0002|นาย ข|4|1|15.00|1000.00|150.00|KTB-1")},
-         {line("ประเภท 4", "นาย ข", "15.00", "2,000.00", "300.00", kWithheld, "ktb-1")}},
+         {importLine("ประเภท 4", "นาย ข", "15.00", "2,000.00", "300.00", kWithheld, "ktb-1")}},
         {"conditions keep lines apart and show their labels",
          {QStringLiteral("0004|นาง ค|5|2|10.00|300.00|30.00|~")},
          {QStringLiteral("0004|นาง ค|5|3|10.00|100.00|10.00|~")},
-         {line("ประเภท 5", "นาง ค", "10.00", "300.00", "30.00", kAlways, ""),
-          line("ประเภท 5", "นาง ค", "10.00", "100.00", "10.00", kOnce, "")}},
+         {importLine("ประเภท 5", "นาง ค", "10.00", "300.00", "30.00", kAlways, ""),
+          importLine("ประเภท 5", "นาง ค", "10.00", "100.00", "10.00", kOnce, "")}},
         {"types come in ascending order; the rate as it was stored",
          {QStringLiteral("0004|นาง ค|5|1|3|100.00|3.00|"), QStringLiteral("0002|นาย ข|2|1|15|200.00|30.00|")},
          {},
-         {line("ประเภท 2", "นาย ข", "15", "200.00", "30.00", kWithheld, ""),
-          line("ประเภท 5", "นาง ค", "3", "100.00", "3.00", kWithheld, "")}},
+         {importLine("ประเภท 2", "นาย ข", "15", "200.00", "30.00", kWithheld, ""),
+          importLine("ประเภท 5", "นาง ค", "3", "100.00", "3.00", kWithheld, "")}},
         {"within a type, by payee code whatever the order stored, then by first line",
          {QStringLiteral("0004|นาง ค|3|1|10.00|300.00|30.00|"), QStringLiteral("0002|นาย ข|3|2|10.00|100.00|10.00|")},
          {QStringLiteral("0002|นาย ข|3|1|10.00|200.00|20.00|")},
-         {line("ประเภท 3", "นาย ข", "10.00", "100.00", "10.00", kAlways, ""),
-          line("ประเภท 3", "นาย ข", "10.00", "200.00", "20.00", kWithheld, ""),
-          line("ประเภท 3", "นาง ค", "10.00", "300.00", "30.00", kWithheld, "")}},
+         {importLine("ประเภท 3", "นาย ข", "10.00", "100.00", "10.00", kAlways, ""),
+          importLine("ประเภท 3", "นาย ข", "10.00", "200.00", "20.00", kWithheld, ""),
+          importLine("ประเภท 3", "นาง ค", "10.00", "300.00", "30.00", kWithheld, "")}},
         {"amounts kept with thousands separators sum exactly",
          {QStringLiteral("0002|นาย ข|2|1|15.00|1,234.56|185.18|")},
          {QStringLiteral("0002|นาย ข|2|1|15.00|98,765.45|14,814.82|"),
           QStringLiteral("0002|นาย ข|2|1|15.00|0.01|~|")},
-         {line("ประเภท 2", "นาย ข", "15.00", "100,000.02", "15,000.00", kWithheld, "")}},
+         {importLine("ประเภท 2", "นาย ข", "15.00", "100,000.02", "15,000.00", kWithheld, "")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,10 +213,10 @@ TEST_P(Pnd2kImport, YesReplacesTheGridsLinesAndNoKeepsThem)
     storeYear({QStringLiteral("0002|นาย ข|2|1|15.00|1000.00|150.00|111-1"),
                QStringLiteral("0099|นาย ไม่มีทะเบียน|3|1|5.00|200.00|10.00|")},
               {QStringLiteral("0002|นาย ข|2|1|15.00|500.50|75.08|111-1")});
-    const QStringList imported = {line("ประเภท 2", "นาย ข", "15.00", "1,500.50", "225.08", kWithheld, "111-1"),
-                                  line("ประเภท 3", "นาย ไม่มีทะเบียน", "5.00", "200.00", "10.00", kWithheld, "")};
-    const QStringList added = {line("ประเภท 2", "นาย ข", "0.00", "0.00", "0.00", kWithheld, ""),
-                               line("ประเภท 2", "นาง ค", "0.00", "0.00", "0.00", kWithheld, "")};
+    const QStringList imported = {importLine("ประเภท 2", "นาย ข", "15.00", "1,500.50", "225.08", kWithheld, "111-1"),
+                                  importLine("ประเภท 3", "นาย ไม่มีทะเบียน", "5.00", "200.00", "10.00", kWithheld, "")};
+    const QStringList added = {importLine("ประเภท 2", "นาย ข", "0.00", "0.00", "0.00", kWithheld, ""),
+                               importLine("ประเภท 2", "นาง ค", "0.00", "0.00", "0.00", kWithheld, "")};
     const struct {
         const char* name;
         vb::MsgBoxResult answer;
@@ -346,7 +346,7 @@ TEST_P(Pnd2kImport, ATypeOneLineIsLeftOutWhateverElseItHolds)
     frmPND2K& w = addReturn();
     import(w, vb::vbYes);
     EXPECT_EQ(msgs.shown().size(), 1u) << "the question alone";
-    EXPECT_EQ(gridLines(w), QStringList{line("ประเภท 2", "นาง ค", "10.00", "300.00", "30.00", kWithheld, "")});
+    EXPECT_EQ(gridLines(w), QStringList{importLine("ประเภท 2", "นาง ค", "10.00", "300.00", "30.00", kWithheld, "")});
 }
 
 TEST_P(Pnd2kImport, OnlyTheYearlyReturnOffersTheImport)

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kSlots = 6;
+constexpr int kPnd3Slots = 6;
 
 // One income line as a test writes it: money as "#,##0.00" without commas.
 struct TestIncome {
@@ -68,7 +68,7 @@ std::shared_ptr<ado::Recordset> pnd3Pages(const std::vector<TestPayee>& payees)
     rs->setCursorLocation(ado::adUseClient);
     auto& fields = rs->Fields();
     fields.Append(QStringLiteral("id"), ado::adInteger);
-    for (int s = 1; s <= kSlots; ++s) {
+    for (int s = 1; s <= kPnd3Slots; ++s) {
         fields.Append(QStringLiteral("gid%1").arg(s), ado::adInteger);
         fields.Append(QStringLiteral("pthname%1").arg(s), ado::adVarChar, 100);
         fields.Append(QStringLiteral("pthvatid%1").arg(s), ado::adVarChar, 10);
@@ -88,12 +88,12 @@ std::shared_ptr<ado::Recordset> pnd3Pages(const std::vector<TestPayee>& payees)
     }
     rs->Open();
     for (size_t i = 0; i < payees.size(); ++i) {
-        const int slot = int(i % kSlots) + 1;
+        const int slot = int(i % kPnd3Slots) + 1;
         if (slot == 1) {
             if (i > 0)
                 rs->Update();
             rs->AddNew();
-            rs->setValue(QStringLiteral("id"), vb::Variant(qint32(i / kSlots + 1)));
+            rs->setValue(QStringLiteral("id"), vb::Variant(qint32(i / kPnd3Slots + 1)));
         }
         const TestPayee& p = payees[i];
         const QString s = QString::number(slot);
@@ -127,7 +127,7 @@ QStringList slotLines(ado::Recordset& pages)
     if (pages.IsBOF() && pages.IsEOF())
         return lines;
     for (pages.MoveFirst(); !pages.IsEOF(); pages.MoveNext()) {
-        for (int slot = 1; slot <= kSlots; ++slot) {
+        for (int slot = 1; slot <= kPnd3Slots; ++slot) {
             const QString line = FormatPnd3ExportSlot(pages, slot);
             if (!line.isEmpty())
                 lines << line;
@@ -161,8 +161,8 @@ QByteArray thaiBytes(const QString& text)
     return out;
 }
 
-Pnd3ExportIncome income(const QString& rate, const QString& baht, const QString& satang, const QString& taxBaht,
-                        const QString& taxSatang, const QString& date = QStringLiteral("05/01/51"))
+Pnd3ExportIncome pnd3Income(const QString& rate, const QString& baht, const QString& satang, const QString& taxBaht,
+                            const QString& taxSatang, const QString& date = QStringLiteral("05/01/51"))
 {
     return {date, QStringLiteral("ค่าจ้าง"), rate, baht, satang, taxBaht, taxSatang, QStringLiteral("1")};
 }
@@ -197,7 +197,7 @@ TEST(Pnd3ExportLine, TheWorkedPayeeIsWrittenByteForByte)
     const QString path = QDir(folder.path()).filePath(QStringLiteral("pnd3.txt"));
     dialogs.file(path);
     auto& host = forms::Default<frmPnd3ExportHost>();
-    returns::OnlineFilingExport exporter(host.CommonDialog1, kSlots, FormatPnd3ExportSlot);
+    returns::OnlineFilingExport exporter(host.CommonDialog1, kPnd3Slots, FormatPnd3ExportSlot);
     const auto result =
         exporter.run([] { return pnd3Pages({payee(QStringLiteral("นายสมชาย ใจดี"))}); }, Pnd3ExportNotes);
     forms::FormRegistry::instance().clear();
@@ -251,7 +251,7 @@ TEST(Pnd3ExportLine, TheTitleCountsOnlyAtTheStartOfTheName)
         EXPECT_EQ(split.firstName, c.first);
         EXPECT_EQ(split.lastName, c.last);
         const QStringList fields =
-            fieldsOf(FormatExportLine(kCardId, QString(), c.name, QString(), income(QStringLiteral("3"),
+            fieldsOf(FormatExportLine(kCardId, QString(), c.name, QString(), pnd3Income(QStringLiteral("3"),
                                                                                   QStringLiteral("1"), {}, {}, {}),
                                       {}, {}));
         ASSERT_EQ(fields.size(), 29);
@@ -322,32 +322,32 @@ TEST(Pnd3ExportLine, NumbersFollowTheSatangZeroAndRateRules)
     const QString zz = QStringLiteral("00");
     const Case cases[] = {
         {"a used line 1 and none further",
-         income(QStringLiteral("3"), QStringLiteral("10000"), zz, QStringLiteral("300"), zz), {}, {},
+         pnd3Income(QStringLiteral("3"), QStringLiteral("10000"), zz, QStringLiteral("300"), zz), {}, {},
          {QStringLiteral("3.00"), QStringLiteral("10000.00"), QStringLiteral("300.00"), {}, {}, {}, {}, {}, {}}},
         {"zero tax on line 1 and 2",
-         income(QStringLiteral("3"), QStringLiteral("20"), zz, z, zz),
-         income(QStringLiteral("3"), QStringLiteral("20"), zz, z, zz), {},
+         pnd3Income(QStringLiteral("3"), QStringLiteral("20"), zz, z, zz),
+         pnd3Income(QStringLiteral("3"), QStringLiteral("20"), zz, z, zz), {},
          {QStringLiteral("3.00"), QStringLiteral("20.00"), QStringLiteral("0.00"), QStringLiteral("3.00"),
           QStringLiteral("20.00"), QStringLiteral(".00"), {}, {}, {}}},
         {"below one baht on line 2",
-         income(QStringLiteral("3"), QStringLiteral("1"), zz, z, QStringLiteral("03")),
-         income(QStringLiteral("3"), z, QStringLiteral("50"), z, QStringLiteral("02")), {},
+         pnd3Income(QStringLiteral("3"), QStringLiteral("1"), zz, z, QStringLiteral("03")),
+         pnd3Income(QStringLiteral("3"), z, QStringLiteral("50"), z, QStringLiteral("02")), {},
          {QStringLiteral("3.00"), QStringLiteral("1.00"), QStringLiteral("0.03"), QStringLiteral("3.00"),
           QStringLiteral(".50"), QStringLiteral(".02"), {}, {}, {}}},
         {"a rate of 1.5 on every line",
-         income(QStringLiteral("1.5"), QStringLiteral("100"), zz, QStringLiteral("1"), QStringLiteral("50")),
-         income(QStringLiteral("1.5"), QStringLiteral("100"), zz, QStringLiteral("1"), QStringLiteral("50")),
-         income(QStringLiteral("1.5"), QStringLiteral("100"), zz, QStringLiteral("1"), QStringLiteral("50")),
+         pnd3Income(QStringLiteral("1.5"), QStringLiteral("100"), zz, QStringLiteral("1"), QStringLiteral("50")),
+         pnd3Income(QStringLiteral("1.5"), QStringLiteral("100"), zz, QStringLiteral("1"), QStringLiteral("50")),
+         pnd3Income(QStringLiteral("1.5"), QStringLiteral("100"), zz, QStringLiteral("1"), QStringLiteral("50")),
          {QStringLiteral("1.5"), QStringLiteral("100.00"), QStringLiteral("1.50"), QStringLiteral("1.5"),
           QStringLiteral("100.00"), QStringLiteral("1.50"), QStringLiteral("1.5"), QStringLiteral("100.00"),
           QStringLiteral("1.50")}},
         {"a rate of 0 on every line",
-         income(z, QStringLiteral("100"), zz, z, zz), income(z, QStringLiteral("100"), zz, z, zz),
-         income(z, QStringLiteral("100"), zz, z, zz),
+         pnd3Income(z, QStringLiteral("100"), zz, z, zz), pnd3Income(z, QStringLiteral("100"), zz, z, zz),
+         pnd3Income(z, QStringLiteral("100"), zz, z, zz),
          {QStringLiteral("0.00"), QStringLiteral("100.00"), QStringLiteral("0.00"), {}, QStringLiteral("100.00"),
           QStringLiteral(".00"), {}, QStringLiteral("100.00"), QStringLiteral(".00")}},
         {"an empty satang adds nothing",
-         income(QStringLiteral("10"), QStringLiteral("250"), {}, QStringLiteral("25"), {}), {}, {},
+         pnd3Income(QStringLiteral("10"), QStringLiteral("250"), {}, QStringLiteral("25"), {}), {}, {},
          {QStringLiteral("10.00"), QStringLiteral("250"), QStringLiteral("25"), {}, {}, {}, {}, {}, {}}},
     };
     for (const Case& c : cases) {
@@ -364,7 +364,7 @@ TEST(Pnd3ExportLine, NumbersFollowTheSatangZeroAndRateRules)
     // A line the slot does not have writes six empty fields.
     const QStringList fields = fieldsOf(FormatExportLine(
         kCardId, QString(), QStringLiteral("นายสมชาย"), QString(),
-        income(QStringLiteral("3"), QStringLiteral("1"), zz, z, QStringLiteral("03")), {}, {}));
+        pnd3Income(QStringLiteral("3"), QStringLiteral("1"), zz, z, QStringLiteral("03")), {}, {}));
     EXPECT_EQ(fields.mid(17), QStringList(12));
 }
 
@@ -384,8 +384,8 @@ TEST(Pnd3ExportLine, DatesOfEightCharactersGetTheirFullYear)
         SCOPED_TRACE(c.date.toStdString());
         const QStringList fields = fieldsOf(FormatExportLine(
             kCardId, QString(), QStringLiteral("นายสมชาย"), QString(),
-            income(QStringLiteral("3"), QStringLiteral("1"), {}, {}, {}, c.date),
-            income(QStringLiteral("3"), QStringLiteral("1"), {}, {}, {}, c.date), {}));
+            pnd3Income(QStringLiteral("3"), QStringLiteral("1"), {}, {}, {}, c.date),
+            pnd3Income(QStringLiteral("3"), QStringLiteral("1"), {}, {}, {}, c.date), {}));
         EXPECT_EQ(fields.at(11), c.written);
         EXPECT_EQ(fields.at(17), c.written);
     }
@@ -479,7 +479,7 @@ TEST(Pnd3ExportLine, AValueTheFileCannotCarryStopsTheExportNamingThePayee)
         vb::ScriptedMsgBox boxes;
         dialogs.file(path);
         auto& host = forms::Default<frmPnd3ExportHost>();
-        returns::OnlineFilingExport exporter(host.CommonDialog1, kSlots, FormatPnd3ExportSlot);
+        returns::OnlineFilingExport exporter(host.CommonDialog1, kPnd3Slots, FormatPnd3ExportSlot);
         const auto result = exporter.run([&pages] { return pages; }, returns::ExportNotes(Pnd3ExportNotes));
         forms::FormRegistry::instance().clear();
         EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Failed);

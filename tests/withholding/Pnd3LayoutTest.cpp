@@ -10,6 +10,7 @@
 #include "platform/vb/Variant.h"
 #include "withholding/pnd3/Pnd3PayeeNames.h"
 
+#include "PageRows.h"
 #include "ReturnCoverNames.h"
 
 #include <QDir>
@@ -33,17 +34,17 @@ QString layoutPath(const QString& file)
     return QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/") + file);
 }
 
-std::unique_ptr<Report> openCover()
+std::unique_ptr<Report> openPnd3Cover()
 {
     return Report::open(layoutPath(QStringLiteral("reportpnd3head.rpt")));
 }
 
-std::unique_ptr<Report> openAttachment()
+std::unique_ptr<Report> openPnd3Attachment()
 {
     return Report::open(layoutPath(QStringLiteral("reportpnd3detail.rpt")));
 }
 
-QStringList coverPictures()
+QStringList pnd3ShownPictures()
 {
     QStringList names = {"PicMT3", "PicMT48", "PicMT50", "PicNormal", "PicAddi", "PicAttached"};
     for (int m = 1; m <= 12; ++m)
@@ -52,7 +53,7 @@ QStringList coverPictures()
 }
 
 // The texts drawn on a page inside a rectangle (millimetres from the corner).
-QStringList textsWithin(Report& report, int page, const QRectF& area)
+QStringList pnd3TextsWithin(Report& report, int page, const QRectF& area)
 {
     QStringList texts;
     for (const reports::DrawItem& item : report.page(page).items) {
@@ -70,13 +71,13 @@ TEST(Pnd3CoverLayout, OffersEveryObjectTheReturnFills)
 {
     ASSERT_EQ(kLongName.size(), 40);
     ASSERT_EQ(kLongAddress.size(), 80);
-    auto cover = openCover();
+    auto cover = openPnd3Cover();
     for (const QString& name : returnCoverTexts()) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_NO_THROW(cover->SetText(name, vb::Variant(QStringLiteral("1"))));
         EXPECT_EQ(cover->text(name), QStringLiteral("1"));
     }
-    for (const QString& name : coverPictures()) {
+    for (const QString& name : pnd3ShownPictures()) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(cover->isSuppressed(name)) << "a check mark must start hidden";
         EXPECT_NO_THROW(cover->setSuppress(name, false));
@@ -86,7 +87,7 @@ TEST(Pnd3CoverLayout, OffersEveryObjectTheReturnFills)
 
 TEST(Pnd3CoverLayout, FilledWithLongValuesLaysOutWithoutWarnings)
 {
-    auto cover = openCover();
+    auto cover = openPnd3Cover();
     const std::vector<std::pair<QString, QString>> values = {
         {"TextPuharkName", kLongName},
         {"TextAddr1", QStringLiteral("สาธรธานีทาวเวอร์")},
@@ -124,7 +125,7 @@ TEST(Pnd3CoverLayout, FilledWithLongValuesLaysOutWithoutWarnings)
     const QString taxId = QStringLiteral("0105551234567");
     for (int i = 0; i < 13; ++i)
         cover->SetText(QStringLiteral("TextVatId%1").arg(1301 + i), vb::Variant(taxId.mid(i, 1)));
-    for (const QString& name : coverPictures())
+    for (const QString& name : pnd3ShownPictures())
         cover->setSuppress(name, false);
     EXPECT_EQ(cover->pageCount(), 1);
     EXPECT_TRUE(cover->warnings().isEmpty()) << cover->warnings().join(u'\n').toStdString();
@@ -146,11 +147,11 @@ TEST(Pnd3CoverLayout, BranchDigitsStandInTheFormsCells)
     const double cellWidth = 19.5 / 5;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        auto cover = openCover();
+        auto cover = openPnd3Cover();
         cover->SetText(QStringLiteral("TextBranch"), vb::Variant(c.text));
         for (int cell = 0; cell < 5; ++cell) {
             const QRectF area(97.4 + cell * cellWidth, 45.8, cellWidth, 4.4);
-            const QStringList drawn = textsWithin(*cover, 0, area);
+            const QStringList drawn = pnd3TextsWithin(*cover, 0, area);
             EXPECT_EQ(drawn.join(QString()), c.cells[cell]) << "cell " << cell + 1;
         }
     }
@@ -160,7 +161,7 @@ TEST(Pnd3CoverLayout, BranchDigitsStandInTheFormsCells)
 // digit in one cell: Text15 into the first, Text24 into the tenth.
 TEST(Pnd3CoverLayout, TenDigitTaxIdFillsTheFirstTenCells)
 {
-    auto cover = openCover();
+    auto cover = openPnd3Cover();
     const QString taxId = QStringLiteral("3101234567");
     for (int i = 0; i < 10; ++i)
         cover->SetText(QStringLiteral("Text%1").arg(15 + i), vb::Variant(taxId.mid(i, 1)));
@@ -170,18 +171,13 @@ TEST(Pnd3CoverLayout, TenDigitTaxIdFillsTheFirstTenCells)
     for (int i = 0; i < 13; ++i) {
         SCOPED_TRACE(i + 1);
         const QRectF area(56.7 + i * cell + groupOf[i] * 2, 34.7, cell, 4.6);
-        EXPECT_EQ(textsWithin(*cover, 0, area).join(QString()), i < 10 ? taxId.mid(i, 1) : QString());
+        EXPECT_EQ(pnd3TextsWithin(*cover, 0, area).join(QString()), i < 10 ? taxId.mid(i, 1) : QString());
     }
-}
-
-vb::Variant baht(qint64 whole)
-{
-    return vb::Variant(vb::Currency::fromScaled(whole * vb::Currency::Scale));
 }
 
 // The page rows: the recordset the return builds, made here column by
 // column, with `pages` pages of which the last holds `lastSlots` payees.
-std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots)
+std::shared_ptr<ado::Recordset> pnd3PageRows(int pages, int lastSlots)
 {
     auto rs = std::make_shared<ado::Recordset>();
     rs->setCursorLocation(ado::adUseClient);
@@ -270,13 +266,13 @@ TEST(Pnd3AttachmentLayout, BindsThePageRowsOnePageEach)
     } cases[] = {{1, 6}, {2, 2}, {2, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pages << " pages, " << c.lastSlots << " payees on the last");
-        auto report = openAttachment();
-        report->SetDataSource(pageRows(c.pages, c.lastSlots));
+        auto report = openPnd3Attachment();
+        report->SetDataSource(pnd3PageRows(c.pages, c.lastSlots));
         EXPECT_TRUE(report->missingFields().isEmpty()) << report->missingFields().join(u',').toStdString();
         EXPECT_EQ(report->pageCount(), c.pages);
         EXPECT_TRUE(report->warnings().isEmpty()) << report->warnings().join(u'\n').toStdString();
         // The page number and the page count of "แผ่นที่ ... ในจำนวน ... แผ่น".
-        const QStringList number = textsWithin(*report, c.pages - 1, QRectF(249.5, 11, 9.7, 6));
+        const QStringList number = pnd3TextsWithin(*report, c.pages - 1, QRectF(249.5, 11, 9.7, 6));
         EXPECT_EQ(number, QStringList{QString::number(c.pages)});
     }
 }
@@ -285,17 +281,17 @@ TEST(Pnd3AttachmentLayout, BindsThePageRowsOnePageEach)
 // nothing in the id cells; only the form's own words stand there.
 TEST(Pnd3AttachmentLayout, EmptySlotsPrintNothing)
 {
-    auto report = openAttachment();
-    report->SetDataSource(pageRows(2, 2));
+    auto report = openPnd3Attachment();
+    report->SetDataSource(pnd3PageRows(2, 2));
     ASSERT_EQ(report->pageCount(), 2);
     const QStringList formWords = {QStringLiteral("ชื่อ"), QStringLiteral("ชื่อสกุล"), QStringLiteral("ที่อยู่")};
     // Slots 3 to 6 of the last page: from the foot of slot 2 to the page sums.
-    QStringList drawn = textsWithin(*report, 1, QRectF(7.9, 77.8, 282.9, 155.9 - 77.8));
+    QStringList drawn = pnd3TextsWithin(*report, 1, QRectF(7.9, 77.8, 282.9, 155.9 - 77.8));
     for (const QString& word : formWords)
         drawn.removeAll(word);
     EXPECT_TRUE(drawn.isEmpty()) << drawn.join(u'|').toStdString();
     // Slot 2 holds one payee of three lines: its amounts are there.
-    const QStringList slot2 = textsWithin(*report, 1, QRectF(213.8, 58.1, 29, 19.5));
+    const QStringList slot2 = pnd3TextsWithin(*report, 1, QRectF(213.8, 58.1, 29, 19.5));
     EXPECT_EQ(slot2, (QStringList{"9,999,999", "9,999,999", "9,999,999"}));
 }
 
@@ -333,7 +329,7 @@ double dotsCovered(Report& report, int page, const FormDots& dots, double tolera
 
 // The blanks' dotted lines, measured on pnd3-cover.pdf and
 // pnd3-attachment.pdf at 300 dots an inch.
-const FormDots kCoverDots[] = {
+const FormDots kPnd3CoverDots[] = {
     {185.0, 198.2, 44.75}, {13.7, 117.1, 55.16}, {30.9, 53.5, 60.75},  {66.7, 72.6, 60.75},
     {79.7, 83.9, 60.75},   {93.1, 116.9, 60.75}, {20.8, 48.7, 66.42},  {55.1, 59.8, 66.42},
     {73.3, 97.6, 66.42},   {102.9, 117.1, 66.42}, {19.4, 60.3, 72.09}, {74.9, 117.0, 72.09},
@@ -342,7 +338,7 @@ const FormDots kCoverDots[] = {
     {159.2, 198.0, 154.81}, {171.1, 197.9, 159.72}, {79.9, 133.1, 226.69}, {79.6, 132.8, 232.71},
     {83.8, 143.7, 238.72}, {83.1, 88.8, 244.73}, {95.7, 120.6, 244.73}, {127.3, 143.7, 244.73},
 };
-const FormDots kAttachmentDots[] = {
+const FormDots kPnd3AttachmentDots[] = {
     {250.0, 259.2, 15.45},  {271.6, 285.1, 15.45},  {142.5, 283.3, 44.32},  {25.7, 85.7, 50.25},
     {96.4, 283.3, 50.25},   {28.0, 283.2, 56.18},   {142.5, 283.3, 63.88},  {25.7, 85.7, 69.81},
     {96.4, 283.3, 69.81},   {28.0, 283.2, 75.73},   {142.5, 283.3, 83.44},  {25.7, 85.7, 89.37},
@@ -358,14 +354,14 @@ const FormDots kAttachmentDots[] = {
 // drawn where the form has it: within 0.3 mm, as the ruled lines are.
 TEST(Pnd3Layouts, DottedLinesLieOnTheFormsDots)
 {
-    auto cover = openCover();
-    for (const FormDots& d : kCoverDots) {
+    auto cover = openPnd3Cover();
+    for (const FormDots& d : kPnd3CoverDots) {
         SCOPED_TRACE(testing::Message() << "cover, " << d.x1 << " to " << d.x2 << " at " << d.y);
         EXPECT_GE(dotsCovered(*cover, 0, d, 0.3), 0.9);
     }
-    auto attachment = openAttachment();
-    attachment->SetDataSource(pageRows(1, 6));
-    for (const FormDots& d : kAttachmentDots) {
+    auto attachment = openPnd3Attachment();
+    attachment->SetDataSource(pnd3PageRows(1, 6));
+    for (const FormDots& d : kPnd3AttachmentDots) {
         SCOPED_TRACE(testing::Message() << "attachment, " << d.x1 << " to " << d.x2 << " at " << d.y);
         EXPECT_GE(dotsCovered(*attachment, 0, d, 0.3), 0.9);
     }
@@ -402,7 +398,7 @@ double inkRight(const QImage& image, const QRectF& area, double dotsPerMm)
 TEST(Pnd3Layouts, BahtDigitsLeaveAMillimetreBeforeTheSatangRule)
 {
     const double dotsPerMm = 600 / 25.4;
-    auto cover = openCover();
+    auto cover = openPnd3Cover();
     for (const char* name : {"TextAmount", "TextHarkvi", "TextOther", "TextTotal"})
         cover->SetText(QString::fromLatin1(name), vb::Variant(QStringLiteral("9,999,999")));
     const QImage coverPage = renderPage(*cover, 0, dotsPerMm);
@@ -412,8 +408,8 @@ TEST(Pnd3Layouts, BahtDigitsLeaveAMillimetreBeforeTheSatangRule)
         EXPECT_GE(gap, 0.8);
         EXPECT_LE(gap, 1.4);
     }
-    auto attachment = openAttachment();
-    attachment->SetDataSource(pageRows(1, 6));
+    auto attachment = openPnd3Attachment();
+    attachment->SetDataSource(pnd3PageRows(1, 6));
     const QImage page = renderPage(*attachment, 0, dotsPerMm);
     const struct {
         const char* what;
@@ -438,7 +434,7 @@ TEST(Pnd3Layouts, BahtDigitsLeaveAMillimetreBeforeTheSatangRule)
 // box takes the tick the cover shows when pages are attached.
 TEST(Pnd3CoverLayout, DrawsTheFormsOwnMarksOnly)
 {
-    auto cover = openCover();
+    auto cover = openPnd3Cover();
     for (const reports::DrawItem& item : cover->page(0).items) {
         if (item.kind == DrawKind::Text) {
             EXPECT_NE(item.text, QStringLiteral("โทร.")) << "a label the form lacks";
@@ -498,16 +494,16 @@ TEST(Pnd3PrintedName, SplitsAPersonsNameAfterTheFirstWordPastTheTitle)
 // size, so a two-line or a long address keeps its lines.
 TEST(Pnd3AttachmentLayout, NameSurnameAndAddressStandInTheirBlanks)
 {
-    auto report = openAttachment();
-    report->SetDataSource(pageRows(1, 6));
+    auto report = openPnd3Attachment();
+    report->SetDataSource(pnd3PageRows(1, 6));
     showPayeeNames(*report);
     const Pnd3PrintedName printed = SplitPrintedName(kLongName);
     ASSERT_FALSE(printed.surname.isEmpty());
     for (int slot = 0; slot < 6; ++slot) {
         SCOPED_TRACE(slot + 1);
         const double row = 38.5 + slot * 19.56;
-        EXPECT_EQ(textsWithin(*report, 0, QRectF(25.7, row + 6, 60, 6)), QStringList{printed.name});
-        EXPECT_EQ(textsWithin(*report, 0, QRectF(96.4, row + 6, 46.2, 6)), QStringList{printed.surname});
+        EXPECT_EQ(pnd3TextsWithin(*report, 0, QRectF(25.7, row + 6, 60, 6)), QStringList{printed.name});
+        EXPECT_EQ(pnd3TextsWithin(*report, 0, QRectF(96.4, row + 6, 46.2, 6)), QStringList{printed.surname});
         const reports::DrawItem* address = nullptr;
         for (const reports::DrawItem& item : report->page(0).items) {
             if (item.kind == DrawKind::Text && item.text == kLongAddress &&

@@ -5,12 +5,9 @@
 
 #include "PictureCheck.h"
 
-
-using namespace pnd3test;
-
 namespace {
 
-struct Pnd3Look : Pnd3Fixture {};
+struct Pnd3Look : pnd3test::Pnd3Fixture {};
 
 }  // namespace
 

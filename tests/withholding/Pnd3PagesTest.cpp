@@ -3,6 +3,8 @@
 // the cover table on a cover layout made here.
 #include "withholding/pnd3/Pnd3Pages.h"
 
+#include "PageRows.h"
+
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 #include "platform/reports/LayoutParser.h"
@@ -18,15 +20,6 @@ using returns::AttachmentEntry;
 using returns::AttachmentPageRecordset;
 using returns::ColumnValues;
 using returns::numberedObjects;
-
-namespace {
-
-vb::Variant baht(qint64 whole)
-{
-    return vb::Variant(vb::Currency::fromScaled(whole * vb::Currency::Scale));
-}
-
-}  // namespace
 
 TEST(Pnd3Pages, TheColumnsInOrderWithTheirKindsAndSizes)
 {
@@ -192,7 +185,7 @@ TEST(Pnd3Pages, APageOfTheReturn)
 namespace {
 
 // Every object the PND3 cover has, as the official form names them.
-QStringList coverTexts()
+QStringList pnd3CoverTexts()
 {
     QStringList names = {QStringLiteral("TextPuharkName")};
     names << numberedObjects(QStringLiteral("TextAddr"), 1, 10) << numberedObjects(QStringLiteral("TextP"), 1, 5);
@@ -205,7 +198,7 @@ QStringList coverTexts()
     return names;
 }
 
-QStringList coverPictures()
+QStringList pnd3CoverPictures()
 {
     QStringList names = {QStringLiteral("PicMT3"), QStringLiteral("PicMT48"), QStringLiteral("PicMT50"),
                          QStringLiteral("PicNormal"), QStringLiteral("PicAddi"), QStringLiteral("PicAttached")};
@@ -217,12 +210,12 @@ std::unique_ptr<reports::Report> coverReport()
 {
     QString layout = QStringLiteral("layout 1\npage A4 portrait\nmargins 0\nsection PageHeader height=250\n");
     double y = 0;
-    for (const QString& name : coverTexts()) {
+    for (const QString& name : pnd3CoverTexts()) {
         layout += QStringLiteral("text %1 0 %2 150 4 \"-\"\n").arg(name).arg(y);
         y += 2;
     }
     y = 0;
-    for (const QString& name : coverPictures()) {
+    for (const QString& name : pnd3CoverPictures()) {
         layout += QStringLiteral("tick %1 180 %2 3 3 mark=check suppress\n").arg(name).arg(y);
         y += 4;
     }
@@ -251,7 +244,7 @@ QHash<QString, QString> aReturn()
 }
 
 // The cover filled from a return with some values changed.
-std::unique_ptr<reports::Report> filledCover(const QHash<QString, QString>& changes = {})
+std::unique_ptr<reports::Report> filledPnd3Cover(const QHash<QString, QString>& changes = {})
 {
     QHash<QString, QString> values = aReturn();
     for (auto it = changes.begin(); it != changes.end(); ++it)
@@ -264,7 +257,7 @@ std::unique_ptr<reports::Report> filledCover(const QHash<QString, QString>& chan
     return report;
 }
 
-void expectTexts(const reports::Report& report, const std::vector<std::pair<QString, QString>>& expected)
+void expectPnd3CoverTexts(const reports::Report& report, const std::vector<std::pair<QString, QString>>& expected)
 {
     for (const auto& [object, text] : expected)
         EXPECT_EQ(report.text(object), text) << object.toStdString();
@@ -279,8 +272,8 @@ QString spaced(const char* digits)
 
 TEST(Pnd3Cover, AReturnFillsEveryObject)
 {
-    const auto report = filledCover();
-    expectTexts(*report, {
+    const auto report = filledPnd3Cover();
+    expectPnd3CoverTexts(*report, {
                              {"TextPuharkName", "บริษัท ทดสอบ จำกัด"},
                              {"TextAddr1", "อาคารเอ"},
                              {"TextAddr4", "99/1"},
@@ -300,7 +293,7 @@ TEST(Pnd3Cover, AReturnFillsEveryObject)
                              {"TextRecCount", "7"}, {"TextPages", "2"},
                          });
     // Every text object the form has was reached (only Text15-24 wait for a 10-character id).
-    for (const QString& name : coverTexts()) {
+    for (const QString& name : pnd3CoverTexts()) {
         if (!name.startsWith(QLatin1String("Text1")) && !name.startsWith(QLatin1String("Text2"))) {
             EXPECT_NE(report->text(name), QStringLiteral("-")) << name.toStdString();
         }
@@ -308,7 +301,7 @@ TEST(Pnd3Cover, AReturnFillsEveryObject)
     const QString taxId = QStringLiteral("0105551234567");
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(report->text(QStringLiteral("TextVatId%1").arg(1301 + i)), taxId.mid(i, 1));
-    for (const QString& picture : coverPictures()) {
+    for (const QString& picture : pnd3CoverPictures()) {
         const bool shown = picture == QLatin1String("PicMT48") || picture == QLatin1String("PicNormal")
                            || picture == QLatin1String("PicM12") || picture == QLatin1String("PicAttached");
         EXPECT_EQ(report->isSuppressed(picture), !shown) << picture.toStdString();
@@ -327,9 +320,9 @@ TEST(Pnd3Cover, EmptyAddressPartsAndThePostcode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.postcode);
-        const auto report = filledCover({{"PUHARK_ADDR11", QString::fromLatin1(c.postcode)},
-                                         {"PUHARK_ADDR5", ""},
-                                         {"PUHARK_ADDR12", ""}});
+        const auto report = filledPnd3Cover({{"PUHARK_ADDR11", QString::fromLatin1(c.postcode)},
+                                             {"PUHARK_ADDR5", ""},
+                                             {"PUHARK_ADDR12", ""}});
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(report->text(QStringLiteral("TextP%1").arg(i + 1)), QString::fromLatin1(c.p[i])) << i + 1;
         EXPECT_EQ(report->text(QStringLiteral("TextAddr5")), QStringLiteral("-"));
@@ -350,7 +343,7 @@ TEST(Pnd3Cover, TheBranchInFivePlaces)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.branch);
-        const auto report = filledCover({{"PUHARK_BRANCH", QString::fromLatin1(c.branch)}});
+        const auto report = filledPnd3Cover({{"PUHARK_BRANCH", QString::fromLatin1(c.branch)}});
         const QString text = report->text(QStringLiteral("TextBranch"));
         EXPECT_EQ(text, c.shown);
         if (QByteArray(c.branch).size() >= 1 && QByteArray(c.branch).size() <= 5) {
@@ -374,15 +367,15 @@ TEST(Pnd3Cover, AmountsAndTheTotalInWords)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.income);
-        const auto report =
-            filledCover({{"INCOME_TOTAL", QString::fromLatin1(c.income)}, {"VAT_OTHER_TOTAL", QString::fromLatin1(c.total)}});
+        const auto report = filledPnd3Cover(
+            {{"INCOME_TOTAL", QString::fromLatin1(c.income)}, {"VAT_OTHER_TOTAL", QString::fromLatin1(c.total)}});
         EXPECT_EQ(report->text(QStringLiteral("TextAmount")), QString::fromLatin1(c.baht));
         EXPECT_EQ(report->text(QStringLiteral("TextAmount2")), QString::fromLatin1(c.satang));
         EXPECT_EQ(report->text(QStringLiteral("TextTotalThai")), QString::fromUtf8(c.words));
     }
     // A surcharge typed shorter than "0.00" stops the cover, naming the box's column.
     try {
-        filledCover({{"MONEY_OTHER", "5"}});
+        filledPnd3Cover({{"MONEY_OTHER", "5"}});
         ADD_FAILURE() << "no error";
     } catch (const vb::Error& e) {
         EXPECT_EQ(e.number(), vb::ErrNo::TypeMismatch);
@@ -394,8 +387,8 @@ TEST(Pnd3Cover, TheFilingDate)
 {
     for (const char* date : {"09/11/2551", "09/11/2008"}) {
         SCOPED_TRACE(date);
-        const auto report = filledCover({{"PRINT_DATE", QString::fromLatin1(date)}});
-        expectTexts(*report, {{"TextPayDay", "9"}, {"TextPayMonth", "พฤศจิกายน"}, {"TextPayYear", "2551"}});
+        const auto report = filledPnd3Cover({{"PRINT_DATE", QString::fromLatin1(date)}});
+        expectPnd3CoverTexts(*report, {{"TextPayDay", "9"}, {"TextPayMonth", "พฤศจิกายน"}, {"TextPayYear", "2551"}});
     }
 }
 
@@ -411,7 +404,7 @@ TEST(Pnd3Cover, TheTaxIdByItsLength)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.taxId);
         const QString taxId = QString::fromLatin1(c.taxId);
-        const auto report = filledCover({{"PUHARK_VATID", taxId}});
+        const auto report = filledPnd3Cover({{"PUHARK_VATID", taxId}});
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(report->text(QStringLiteral("Text%1").arg(15 + i)), c.ten ? taxId.mid(i, 1) : QStringLiteral("-"));
         for (int i = 0; i < 13; ++i) {
@@ -438,8 +431,8 @@ TEST(Pnd3Cover, PicturesByFlagAndMonth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown.join(QLatin1Char(' ')).toStdString());
-        const auto report = filledCover(c.values);
-        for (const QString& picture : coverPictures())
+        const auto report = filledPnd3Cover(c.values);
+        for (const QString& picture : pnd3CoverPictures())
             EXPECT_EQ(report->isSuppressed(picture), !c.shown.contains(picture)) << picture.toStdString();
     }
 }

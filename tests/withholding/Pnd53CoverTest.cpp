@@ -16,7 +16,7 @@ using returns::numberedObjects;
 
 namespace {
 
-QStringList coverTexts()
+QStringList pnd53CoverTexts()
 {
     QStringList names = {QStringLiteral("TextPuharkName")};
     names << numberedObjects(QStringLiteral("TextAddr"), 1, 10) << numberedObjects(QStringLiteral("TextP"), 1, 5);
@@ -29,7 +29,7 @@ QStringList coverTexts()
     return names;
 }
 
-QStringList coverPictures()
+QStringList pnd53CoverPictures()
 {
     QStringList names = {QStringLiteral("PicMT3"), QStringLiteral("PicMT65"), QStringLiteral("PicMT69"),
                          QStringLiteral("PicNormal"), QStringLiteral("PicAddi")};
@@ -60,14 +60,14 @@ QHash<QString, QString> coverValues(const QHash<QString, QString>& changes)
 // The cover filled on a layout that has the PND53 form's objects and no
 // others (a text the table reached elsewhere would stop the fill): texts
 // show "-" until set, pictures start hidden.
-std::unique_ptr<reports::Report> filledCover(const QHash<QString, QString>& changes = {})
+std::unique_ptr<reports::Report> filledPnd53Cover(const QHash<QString, QString>& changes = {})
 {
     QStringList layout = {QStringLiteral("layout 1"), QStringLiteral("page A4 portrait"), QStringLiteral("margins 0"),
                           QStringLiteral("section PageHeader height=250")};
-    const QStringList texts = coverTexts();
+    const QStringList texts = pnd53CoverTexts();
     for (qsizetype i = 0; i < texts.size(); ++i)
         layout << QStringLiteral("text %1 0 %2 150 4 \"-\"").arg(texts[i]).arg(2 * i);
-    const QStringList pictures = coverPictures();
+    const QStringList pictures = pnd53CoverPictures();
     for (qsizetype i = 0; i < pictures.size(); ++i)
         layout << QStringLiteral("tick %1 180 %2 3 3 mark=check suppress").arg(pictures[i]).arg(4 * i);
     auto report = std::make_unique<reports::Report>(
@@ -84,14 +84,14 @@ std::unique_ptr<reports::Report> filledCover(const QHash<QString, QString>& chan
 
 TEST(Pnd53Cover, TheTableReachesExactlyTheFormsObjects)
 {
-    EXPECT_EQ(coverTexts().size(), 58);
-    EXPECT_EQ(coverPictures().size(), 17);
-    EXPECT_EQ(coverTableObjects(pnd53CoverTable()), nameSet(coverTexts() + coverPictures()));
+    EXPECT_EQ(pnd53CoverTexts().size(), 58);
+    EXPECT_EQ(pnd53CoverPictures().size(), 17);
+    EXPECT_EQ(coverTableObjects(pnd53CoverTable()), nameSet(pnd53CoverTexts() + pnd53CoverPictures()));
 }
 
 TEST(Pnd53Cover, AReturnFillsEveryObject)
 {
-    const auto report = filledCover();
+    const auto report = filledPnd53Cover();
     const std::pair<const char*, const char*> texts[] = {
         {"TextPuharkName", "บริษัท เชียงใหม่ค้าไม้ จำกัด"},
         {"TextAddr1", "อาคารล้านนา"}, {"TextAddr10", "เชียงใหม่"},
@@ -112,7 +112,7 @@ TEST(Pnd53Cover, TheBranchAsTyped)
 {
     for (const char* branch : {"", "1", "12", "0001", "12345", "123456"}) {
         SCOPED_TRACE(branch);
-        const auto report = filledCover({{"PUHARK_BRANCH", QString::fromLatin1(branch)}});
+        const auto report = filledPnd53Cover({{"PUHARK_BRANCH", QString::fromLatin1(branch)}});
         EXPECT_EQ(report->text(QStringLiteral("TextBranch")), QString::fromLatin1(branch));
     }
 }
@@ -131,8 +131,8 @@ TEST(Pnd53Cover, PicturesBySectionTypeAndMonth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown.join(QLatin1Char(' ')).toStdString());
-        const auto report = filledCover(c.values);
-        for (const QString& picture : coverPictures())
+        const auto report = filledPnd53Cover(c.values);
+        for (const QString& picture : pnd53CoverPictures())
             EXPECT_EQ(report->isSuppressed(picture), !c.shown.contains(picture)) << picture.toStdString();
     }
 }

@@ -35,8 +35,8 @@ public:
 
 // Runs the export of `pages` to `path` as a user does: the file chosen in
 // the dialog, an existing one replaced on Yes.
-returns::OnlineFilingExportResult exportTo(const QString& path, const std::shared_ptr<ado::Recordset>& pages,
-                                           vb::ScriptedMsgBox& boxes)
+returns::OnlineFilingExportResult exportPnd53To(const QString& path, const std::shared_ptr<ado::Recordset>& pages,
+                                                vb::ScriptedMsgBox& boxes)
 {
     forms::ScriptedDialogs dialogs;
     dialogs.file(path);
@@ -49,8 +49,8 @@ returns::OnlineFilingExportResult exportTo(const QString& path, const std::share
     return result;
 }
 
-Income income(const char* date, const char* label, const char* rate, const char* amount, const char* tax,
-              const char* condition = "1")
+Income pnd53Income(const char* date, const char* label, const char* rate, const char* amount, const char* tax,
+                   const char* condition = "1")
 {
     return {QString::fromLatin1(date), QString::fromUtf8(label), QString::fromLatin1(rate), QString::fromLatin1(amount),
             QString::fromLatin1(tax), QString::fromLatin1(condition)};
@@ -58,27 +58,27 @@ Income income(const char* date, const char* label, const char* rate, const char*
 
 // Eleven ticked certificates and an unticked one: seven payees on the
 // first page, four on the second, one of them with neither number.
-std::vector<Certificate> theReturn()
+std::vector<Certificate> pnd53Return()
 {
     Certificate threeLines;
     threeLines.payee = QStringLiteral("  บริษัท  ก้าวหน้า   จำกัด ");
     threeLines.cardId = QStringLiteral("3100500123456");
     threeLines.vatId = QStringLiteral("0105551111");
     threeLines.address = QStringLiteral("99/1 ซ. 5 ถ. สุขุมวิท\r\nแขวงคลองเตย เขตคลองเตย กรุงเทพฯ 10110");
-    threeLines.lines = {income("05/01/66", "ค่าบริการ", "3.00", "10.00", "0.30"),
-                        income("06/01/66", "ค่าขนส่ง", "3.00", "10.00", "0.30"),
-                        income("07/01/66", "ค่าโฆษณา", "1.50", "1,000.00", "15.00", "2")};
+    threeLines.lines = {pnd53Income("05/01/66", "ค่าบริการ", "3.00", "10.00", "0.30"),
+                        pnd53Income("06/01/66", "ค่าขนส่ง", "3.00", "10.00", "0.30"),
+                        pnd53Income("07/01/66", "ค่าโฆษณา", "1.50", "1,000.00", "15.00", "2")};
     Certificate oneLine;
     oneLine.payee = QStringLiteral("ห้างหุ้นส่วนจำกัด สยามค้า");
     oneLine.vatId = QStringLiteral("0105552222");
     oneLine.address = QStringLiteral("ร้าน 5 อาคารศูนย์การค้า สยาม อ. ศูนย์การค้า มาบุญครอง");
-    oneLine.lines = {income("10/01/66", "ค่าเช่า", "5.00", "2,500.75", "125.04")};
+    oneLine.lines = {pnd53Income("10/01/66", "ค่าเช่า", "5.00", "2,500.75", "125.04")};
     Certificate zeros;
     zeros.payee = QStringLiteral("บริษัท ศูนย์ จำกัด");
     zeros.vatId = QStringLiteral("0105553333");
     zeros.address = QStringLiteral("1 ABCDEFGHIJKLMNOPQRSTUVWXYZ012345678 ชลบุรี");
-    zeros.lines = {income("11/01/66", "ค่าตรวจสอบ", "0.00", "100.00", "0.00"),
-                   income("12/01/66", "ค่าตรวจสอบ", "0.00", "0.50", "0.00")};
+    zeros.lines = {pnd53Income("11/01/66", "ค่าตรวจสอบ", "0.00", "100.00", "0.00"),
+                   pnd53Income("12/01/66", "ค่าตรวจสอบ", "0.00", "0.50", "0.00")};
     Certificate longAddress;
     longAddress.payee = QStringLiteral("นายหน้าไทย จำกัด");
     longAddress.cardId = QStringLiteral("1234567890123");
@@ -109,7 +109,7 @@ TEST(Pnd53Export, AReturnIsWrittenAsTheFileWrittenByHand)
     // An earlier file of that name is replaced whole.
     exporttest::writeEarlierFile(path, QByteArray(5000, 'x'));
     vb::ScriptedMsgBox boxes;
-    const auto result = exportTo(path, pagesOf(theReturn()), boxes);
+    const auto result = exportPnd53To(path, pagesOf(pnd53Return()), boxes);
     EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Written);
     EXPECT_EQ(result.lines, 10);
     const QByteArray written = exporttest::readAll(path);
@@ -128,7 +128,7 @@ TEST(Pnd53Export, NothingTickedWritesAnEmptyFile)
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("empty.txt"));
     vb::ScriptedMsgBox boxes;
-    const auto result = exportTo(path, pagesOf({}), boxes);
+    const auto result = exportPnd53To(path, pagesOf({}), boxes);
     EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Written);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(exporttest::readAll(path).isEmpty());
@@ -220,7 +220,7 @@ TEST(Pnd53Export, AValueTheFileCannotCarryStopsTheExportNamingThePayee)
         c.change(refused);
         const QString payeeText = QStringLiteral("รายการที่ 2 ") + refused.payee;
         vb::ScriptedMsgBox boxes;
-        const auto result = exportTo(path, pagesOf({company(1), refused, company(3)}), boxes);
+        const auto result = exportPnd53To(path, pagesOf({company(1), refused, company(3)}), boxes);
         EXPECT_EQ(result.outcome, returns::OnlineFilingExportResult::Outcome::Failed);
         // The replace question, then the refusal.
         ASSERT_EQ(boxes.shown().size(), 2u);

@@ -28,19 +28,19 @@ using reports::Report;
 
 namespace {
 
-constexpr int kSlots = 7;
+constexpr int kPnd53Slots = 7;
 // The seven payee rows split the form's body, 38.53 to 149.83 mm.
 constexpr double kBodyTop = 38.53;
-constexpr double kRow = (149.83 - 38.53) / kSlots;
+constexpr double kRow = (149.83 - 38.53) / kPnd53Slots;
 
-std::unique_ptr<Report> openForm()
+std::unique_ptr<Report> openPnd53Form()
 {
     return Report::open(
         QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/reportpnd53.rpt")));
 }
 
 // The cover's pictures the print step shows by name.
-QStringList coverPictures()
+QStringList pnd53ShownPictures()
 {
     QStringList names = {"PicMT3", "PicMT65", "PicMT69", "PicNormal", "PicAddi"};
     for (int m = 1; m <= 12; ++m)
@@ -50,15 +50,13 @@ QStringList coverPictures()
 
 // The page rows' columns in their order: page columns, seven slots of five
 // entry columns and three lines of eight, then the sums, date and signer.
-using Column = PageColumn;
-
-std::vector<Column> pageColumns()
+std::vector<PageColumn> pnd53PageColumns()
 {
-    std::vector<Column> c = {{"id", ado::adInteger},
-                             {"vat_id", ado::adVarChar, 20},
-                             {"branch_id", ado::adVarChar, 4},
-                             {"gid", ado::adInteger}};
-    for (int j = 1; j <= kSlots; ++j) {
+    std::vector<PageColumn> c = {{"id", ado::adInteger},
+                                 {"vat_id", ado::adVarChar, 20},
+                                 {"branch_id", ado::adVarChar, 4},
+                                 {"gid", ado::adInteger}};
+    for (int j = 1; j <= kPnd53Slots; ++j) {
         const QString s = QString::number(j);
         c.push_back({"gid" + s, ado::adInteger});
         c.push_back({"pthname" + s, ado::adVarChar, 300});
@@ -81,21 +79,21 @@ std::vector<Column> pageColumns()
                        {"typeamountsumc", ado::adVarChar, 2},
                        {"typepasesum", ado::adCurrency},
                        {"typepasesumc", ado::adVarChar, 2}});
-    for (const Column& signer : signerColumns(50))
+    for (const PageColumn& signer : signerColumns(50))
         c.push_back(signer);
     return c;
 }
 
-const QString kName = QStringLiteral("บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกล จำกัด");
-const QString kAddress =
+const QString kPnd53PayeeName = QStringLiteral("บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกล จำกัด");
+const QString kPnd53Address =
     QStringLiteral("อาคารสาทรธานี ชั้น 25 เลขที่ 90 ถนนสาทรเหนือ แขวงสีลม เขตบางรัก กรุงเทพมหานคร 10500");
 
 // `pages` page rows as the return builds them, the last holding
 // `lastSlots` payees; every payee has `lines` income lines. Odd slots
 // carry a 13-digit identity number, even ones a 10-digit tax id.
-std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, int lines = 3)
+std::shared_ptr<ado::Recordset> pnd53PageRows(int pages, int lastSlots, int lines = 3)
 {
-    auto rs = emptyPageRows(pageColumns());
+    auto rs = emptyPageRows(pnd53PageColumns());
     auto set = [&rs](const QString& name, const vb::Variant& value) { rs->Fields(name).setValue(value); };
     auto text = [](const QString& t) { return vb::Variant(t); };
     for (int page = 1; page <= pages; ++page) {
@@ -103,12 +101,12 @@ std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, int lines = 3
         set("id", vb::Variant(qint32(page)));
         set("vat_id", text("0105551234567"));
         set("branch_id", text("1"));
-        for (int j = 1; j <= (page == pages ? lastSlots : kSlots); ++j) {
+        for (int j = 1; j <= (page == pages ? lastSlots : kPnd53Slots); ++j) {
             const QString s = QString::number(j);
-            set("gid" + s, vb::Variant(qint32(kSlots * (page - 1) + j)));
-            set("pthname" + s, text(kName));
+            set("gid" + s, vb::Variant(qint32(kPnd53Slots * (page - 1) + j)));
+            set("pthname" + s, text(kPnd53PayeeName));
             set(j % 2 ? "pthcardid" + s : "pthvatid" + s, text(j % 2 ? "0105536012345" : "3101234567"));
-            set("pthaddr" + s, text(kAddress));
+            set("pthaddr" + s, text(kPnd53Address));
             for (int m = 1; m <= lines; ++m) {
                 const QString jm = s + QString::number(m);
                 set("typedate" + jm, text("05/03/66"));
@@ -136,7 +134,7 @@ std::shared_ptr<ado::Recordset> pageRows(int pages, int lastSlots, int lines = 3
 }
 
 // The cover blank's ruled lines and writing dots (pnd53-cover.pdf).
-const FormLine kCoverRules[] = {
+const FormLine kPnd53CoverRules[] = {
     {15.68, 90.17, 121.03, 90.17},    {15.68, 111.2, 120.97, 111.2},    {121.03, 36.05, 121.03, 81.31},
     {121.08, 67.59, 202.76, 67.59},   {121.04, 81.24, 202.59, 81.24},   {121.04, 81.24, 121.04, 111.16},
     {121.04, 111.16, 202.59, 111.16}, {15.68, 202.37, 202.76, 202.37},  {15.68, 245.85, 202.76, 245.85},
@@ -149,7 +147,7 @@ const FormLine kCoverRules[] = {
     {174.9, 178.48, 174.9, 184.09},   {174.85, 185.48, 174.85, 191.18}, {174.9, 192.57, 174.9, 198.18},
     {193.01, 71.69, 200.19, 71.69},   {193.01, 76.77, 200.19, 76.77},
 };
-const FormLine kCoverDots[] = {
+const FormLine kPnd53CoverDots[] = {
     {16.7, 56.39, 120.1, 56.39},    {33.9, 62.06, 56.5, 62.06},     {69.7, 62.06, 75.6, 62.06},
     {82.7, 62.06, 86.9, 62.06},     {96.1, 62.06, 119.9, 62.06},    {23.8, 67.73, 51.7, 67.73},
     {58.1, 67.73, 62.8, 67.73},     {76.3, 67.73, 100.0, 67.73},    {105.3, 67.73, 120.2, 67.73},
@@ -163,7 +161,7 @@ const FormLine kCoverDots[] = {
 };
 // The attachment blank's (pnd53-attachment.pdf), but for the rules that
 // part its six payee rows: the page holds seven.
-const FormLine kAttachmentRules[] = {
+const FormLine kPnd53AttachmentRules[] = {
     {8.33, 17.75, 290.63, 17.75},     {8.33, 200.78, 290.63, 200.78},   {8.33, 17.75, 8.33, 200.78},
     {290.63, 17.75, 290.63, 200.78},  {8.15, 38.53, 290.81, 38.53},     {8.15, 149.83, 290.81, 149.83},
     {8.15, 155.72, 282.9, 155.72},    {8.15, 156.64, 282.9, 156.64},    {142.19, 26.84, 249.36, 26.84},
@@ -175,7 +173,7 @@ const FormLine kAttachmentRules[] = {
     {180.52, 10.2, 188.65, 10.2},     {191.85, 5.28, 195.59, 5.28},     {208.47, 5.0, 229.27, 5.0},
     {208.47, 9.87, 229.27, 9.87},     {212.44, 5.0, 212.44, 9.87},      {224.93, 5.0, 224.93, 9.87},
 };
-const FormLine kAttachmentDots[] = {
+const FormLine kPnd53AttachmentDots[] = {
     {248.6, 15.16, 257.7, 15.16},   {270.2, 15.16, 283.7, 15.16},   {213.7, 155.36, 282.2, 155.36},
     {215.2, 178.77, 266.7, 178.77}, {216.8, 184.95, 267.1, 184.95}, {219.1, 191.13, 277.0, 191.13},
     {218.6, 197.32, 226.8, 197.32}, {234.1, 197.32, 258.0, 197.32}, {265.4, 197.32, 278.0, 197.32},
@@ -183,13 +181,13 @@ const FormLine kAttachmentDots[] = {
 
 TEST(Pnd53Layout, OffersEveryObjectThePrintSetsAndHidesItsMarks)
 {
-    auto form = openForm();
+    auto form = openPnd53Form();
     for (const QString& name : returnCoverTexts()) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_NO_THROW(form->SetText(name, vb::Variant(QStringLiteral("1"))));
         EXPECT_EQ(form->text(name), QStringLiteral("1"));
     }
-    for (const QString& name : coverPictures()) {
+    for (const QString& name : pnd53ShownPictures()) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(form->isSuppressed(name)) << "a check mark must start hidden";
         EXPECT_NO_THROW(form->setSuppress(name, false));
@@ -204,8 +202,8 @@ TEST(Pnd53Layout, OffersEveryObjectThePrintSetsAndHidesItsMarks)
 // which the rows never fill; the layout reads no column they lack.
 TEST(Pnd53Layout, BindsEveryColumnOfThePageRows)
 {
-    auto form = openForm();
-    const std::vector<Column> columns = pageColumns();
+    auto form = openPnd53Form();
+    const std::vector<PageColumn> columns = pnd53PageColumns();
     ASSERT_EQ(columns.size(), 216u);
     QStringList bound;
     for (const reports::Section& section : form->layout().sections) {
@@ -216,11 +214,11 @@ TEST(Pnd53Layout, BindsEveryColumnOfThePageRows)
         if (!section.groupField.isEmpty())
             bound << section.groupField.toLower();
     }
-    for (const Column& c : columns) {
+    for (const PageColumn& c : columns) {
         SCOPED_TRACE(c.name.toStdString());
         EXPECT_EQ(bound.contains(c.name.toLower()), c.name != QLatin1String("gid"));
     }
-    form->SetDataSource(pageRows(1, kSlots));
+    form->SetDataSource(pnd53PageRows(1, kPnd53Slots));
     EXPECT_TRUE(form->missingFields().isEmpty()) << form->missingFields().join(u',').toStdString();
 }
 
@@ -235,8 +233,8 @@ TEST(Pnd53Layout, PortraitCoverThenALandscapePageARow)
     } cases[] = {{0, 0}, {1, 1}, {1, 7}, {2, 1}, {2, 7}, {3, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pages << " page rows, " << c.lastSlots << " payees on the last");
-        auto form = openForm();
-        form->SetDataSource(pageRows(c.pages, c.lastSlots));
+        auto form = openPnd53Form();
+        form->SetDataSource(pnd53PageRows(c.pages, c.lastSlots));
         ASSERT_EQ(form->pageCount(), c.pages + 1);
         EXPECT_FALSE(form->page(0).landscape);
         EXPECT_EQ(form->pageSize(0), QSizeF(210, 297));
@@ -259,8 +257,8 @@ TEST(Pnd53Layout, PortraitCoverThenALandscapePageARow)
 // them, within 0.3 mm; the payee rows part the body in seven.
 TEST(Pnd53Layout, RulesAndDotsLieOnTheBlanks)
 {
-    auto form = openForm();
-    form->SetDataSource(pageRows(1, kSlots));
+    auto form = openPnd53Form();
+    form->SetDataSource(pnd53PageRows(1, kPnd53Slots));
     const struct {
         const char* what;
         int page;
@@ -268,10 +266,10 @@ TEST(Pnd53Layout, RulesAndDotsLieOnTheBlanks)
         size_t count;
         bool dotted;
     } sets[] = {
-        {"cover rule", 0, kCoverRules, std::size(kCoverRules), false},
-        {"cover dots", 0, kCoverDots, std::size(kCoverDots), true},
-        {"attachment rule", 1, kAttachmentRules, std::size(kAttachmentRules), false},
-        {"attachment dots", 1, kAttachmentDots, std::size(kAttachmentDots), true},
+        {"cover rule", 0, kPnd53CoverRules, std::size(kPnd53CoverRules), false},
+        {"cover dots", 0, kPnd53CoverDots, std::size(kPnd53CoverDots), true},
+        {"attachment rule", 1, kPnd53AttachmentRules, std::size(kPnd53AttachmentRules), false},
+        {"attachment dots", 1, kPnd53AttachmentDots, std::size(kPnd53AttachmentDots), true},
     };
     for (const auto& set : sets) {
         for (size_t i = 0; i < set.count; ++i) {
@@ -280,7 +278,7 @@ TEST(Pnd53Layout, RulesAndDotsLieOnTheBlanks)
             EXPECT_GE(covered(*form, set.page, f, set.dotted), 0.9);
         }
     }
-    for (int k = 1; k < kSlots; ++k) {
+    for (int k = 1; k < kPnd53Slots; ++k) {
         SCOPED_TRACE(testing::Message() << "the rule under payee " << k);
         const double y = kBodyTop + k * kRow;
         EXPECT_GE(covered(*form, 1, {8.15, y, 290.81, y}, false, 0.05), 0.99);
@@ -292,8 +290,8 @@ TEST(Pnd53Layout, RulesAndDotsLieOnTheBlanks)
 // the last of its five cells, as stored.
 TEST(Pnd53Layout, DigitsStandInTheFormsCells)
 {
-    auto form = openForm();
-    form->SetDataSource(pageRows(1, 2));
+    auto form = openPnd53Form();
+    form->SetDataSource(pnd53PageRows(1, 2));
     // The payee's cells, left and right edges, as the blank draws them.
     const double payeeCells[13][2] = {{21.77, 25.66}, {27.51, 31.58}, {31.58, 35.65}, {37.5, 41.39},
                                       {43.35, 47.56}, {47.56, 51.73}, {51.73, 55.96}, {58.39, 62.46},
@@ -336,8 +334,8 @@ TEST(Pnd53Layout, DigitsStandInTheFormsCells)
 // the form's own words, and the lines a payee lacks stay blank.
 TEST(Pnd53Layout, EachPayeeStandsInItsOwnRow)
 {
-    auto form = openForm();
-    form->SetDataSource(pageRows(1, 3, 1));
+    auto form = openPnd53Form();
+    form->SetDataSource(pnd53PageRows(1, 3, 1));
     for (int slot = 0; slot < 3; ++slot) {
         SCOPED_TRACE(slot + 1);
         const double top = kBodyTop + slot * kRow;
@@ -347,9 +345,9 @@ TEST(Pnd53Layout, EachPayeeStandsInItsOwnRow)
         for (const reports::DrawItem& item : form->page(1).items) {
             if (item.kind != DrawKind::Text || item.rect.top() < top || item.rect.bottom() > top + kRow + 0.01)
                 continue;
-            if (item.text == kName)
+            if (item.text == kPnd53PayeeName)
                 name = &item;
-            if (item.text == kAddress)
+            if (item.text == kPnd53Address)
                 address = &item;
         }
         ASSERT_NE(name, nullptr);

@@ -5,12 +5,9 @@
 
 #include "withholding/pnd53/frmPND53.h"
 
-
-using namespace pnd3test;
-
 namespace {
 
-struct Pnd53Look : Pnd3Fixture {};
+struct Pnd53Look : pnd3test::Pnd3Fixture {};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // the 216 columns, seven payees a page, the payee's one identifier, the
 // branch as typed, the filing date, the lines a slot holds and the page
 // sums.
+#include "PageRows.h"
 #include "Pnd53TestLines.h"
 
 #include "platform/ado/AdoConstants.h"
@@ -15,12 +16,7 @@ using returns::AttachmentPageRecordset;
 
 namespace {
 
-vb::Variant baht(qint64 whole)
-{
-    return vb::Variant(vb::Currency::fromScaled(whole * vb::Currency::Scale));
-}
-
-void expectCells(ado::Recordset& rs, const std::vector<std::pair<const char*, vb::Variant>>& cells)
+void expectPageRowCells(ado::Recordset& rs, const std::vector<std::pair<const char*, vb::Variant>>& cells)
 {
     for (const auto& [column, value] : cells)
         EXPECT_EQ(rs.value(QString::fromLatin1(column)), value) << column;
@@ -188,13 +184,13 @@ TEST(Pnd53Pages, TheBranchAsTypedAndTheFilingDate)
         boxes.printDate = QString::fromLatin1(c.date);
         const auto rs = pagesOf({company(1)}, boxes);
         ASSERT_EQ(rs->RecordCount(), 1);
-        expectCells(*rs, {{"branch_id", c.branchId},
-                          {"pay_day", c.day},
-                          {"pay_month", c.month},
-                          {"pay_year", c.year},
-                          {"vat_id", "0105551234567"},
-                          {"pay_name", "นางผู้ลงนาม"},
-                          {"pay_position", "กรรมการ"}});
+        expectPageRowCells(*rs, {{"branch_id", c.branchId},
+                                 {"pay_day", c.day},
+                                 {"pay_month", c.month},
+                                 {"pay_year", c.year},
+                                 {"vat_id", "0105551234567"},
+                                 {"pay_name", "นางผู้ลงนาม"},
+                                 {"pay_position", "กรรมการ"}});
     }
 }
 
@@ -239,7 +235,7 @@ TEST(Pnd53Pages, TheLinesASlotHoldsAndThePageSums)
     sixth.lines[2].label = QString(60, QChar(0x0E05));
     const auto rs = pagesOf({one, four, next, longTexts, filler, sixth});
     ASSERT_EQ(rs->RecordCount(), 1);
-    expectCells(*rs, {
+    expectPageRowCells(*rs, {
                          // One income line: lines 2 and 3 without value.
                          {"typedate11", "02/03/66"},
                          {"typedetail11", "ค่าบริการ"},
@@ -287,14 +283,14 @@ TEST(Pnd53Pages, TheSumsOfOnePage)
     b.lines[0].tax = QStringLiteral("0.30");
     const auto rs = pagesOf({a, b});
     ASSERT_EQ(rs->RecordCount(), 1);
-    expectCells(*rs, {{"typeamount11", baht(1234)},
-                      {"typeamount11c", "50"},
-                      {"typeamount21", baht(10)},
-                      {"typeamount21c", "00"},
-                      {"typeamountsum", baht(1244)},
-                      {"typeamountsumc", "50"},
-                      {"typepasesum", baht(37)},
-                      {"typepasesumc", "34"}});
+    expectPageRowCells(*rs, {{"typeamount11", baht(1234)},
+                             {"typeamount11c", "50"},
+                             {"typeamount21", baht(10)},
+                             {"typeamount21c", "00"},
+                             {"typeamountsum", baht(1244)},
+                             {"typeamountsumc", "50"},
+                             {"typepasesum", baht(37)},
+                             {"typepasesumc", "34"}});
 }
 
 TEST(Pnd53Pages, ACertificateWithoutAPayeeNameKeepsItsOwnSlot)
@@ -307,14 +303,14 @@ TEST(Pnd53Pages, ACertificateWithoutAPayeeNameKeepsItsOwnSlot)
     nameless.lines = {Income{}, Income{}};
     const auto rs = pagesOf({company(1), nameless, company(3)});
     ASSERT_EQ(rs->RecordCount(), 1);
-    expectCells(*rs, {{"gid1", qint32(1)},
-                      {"typedate12", vb::Null},
-                      {"gid2", qint32(2)},
-                      {"pthname2", ""},
-                      {"pthvatid2", "0105550002"},
-                      {"typedate22", "15/01/66"},
-                      {"gid3", qint32(3)},
-                      {"pthname3", "บริษัท ลูกค้า 3 จำกัด"},
-                      {"gid4", vb::Null},
-                      {"typeamountsum", baht(4000)}});
+    expectPageRowCells(*rs, {{"gid1", qint32(1)},
+                             {"typedate12", vb::Null},
+                             {"gid2", qint32(2)},
+                             {"pthname2", ""},
+                             {"pthvatid2", "0105550002"},
+                             {"typedate22", "15/01/66"},
+                             {"gid3", qint32(3)},
+                             {"pthname3", "บริษัท ลูกค้า 3 จำกัด"},
+                             {"gid4", vb::Null},
+                             {"typeamountsum", baht(4000)}});
 }

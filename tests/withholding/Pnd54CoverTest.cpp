@@ -29,7 +29,7 @@ QStringList sectionTexts(int section)
     return names;
 }
 
-QStringList coverTexts()
+QStringList pnd54CoverTexts()
 {
     QStringList names = {QStringLiteral("TextPuharkName")};
     names << numberedObjects(QStringLiteral("TextAddr"), 1, 10) << numberedObjects(QStringLiteral("TextP"), 1, 5)
@@ -42,7 +42,7 @@ QStringList coverTexts()
     return names;
 }
 
-QStringList coverPictures()
+QStringList pnd54CoverPictures()
 {
     QStringList names = {QStringLiteral("PicType1"), QStringLiteral("PicType2")};
     return names << numberedObjects(QStringLiteral("PicMT"), 1, 11) << QStringLiteral("PicCase1")
@@ -88,14 +88,14 @@ QHash<QString, QString> returnValues(const QHash<QString, QString>& changes)
 // A layout with the PND54 form's objects and no others (a text the table
 // reached elsewhere would stop the fill): texts show "-" until set,
 // pictures start hidden.
-std::unique_ptr<reports::Report> coverLayout()
+std::unique_ptr<reports::Report> pnd54CoverLayout()
 {
     QStringList layout = {QStringLiteral("layout 1"), QStringLiteral("page A4 portrait"), QStringLiteral("margins 0"),
                           QStringLiteral("section PageHeader height=250")};
-    const QStringList texts = coverTexts();
+    const QStringList texts = pnd54CoverTexts();
     for (qsizetype i = 0; i < texts.size(); ++i)
         layout << QStringLiteral("text %1 0 %2 150 2 \"-\"").arg(texts[i]).arg(i * 2);
-    const QStringList pictures = coverPictures();
+    const QStringList pictures = pnd54CoverPictures();
     for (qsizetype i = 0; i < pictures.size(); ++i)
         layout << QStringLiteral("tick %1 180 %2 3 3 mark=check suppress").arg(pictures[i]).arg(4 * i);
     return std::make_unique<reports::Report>(reports::LayoutParser::parse(
@@ -111,17 +111,11 @@ void fill(reports::Report& report, const QHash<QString, QString>& changes)
     });
 }
 
-std::unique_ptr<reports::Report> filledCover(const QHash<QString, QString>& changes = {})
+std::unique_ptr<reports::Report> filledPnd54Cover(const QHash<QString, QString>& changes = {})
 {
-    auto report = coverLayout();
+    auto report = pnd54CoverLayout();
     fill(*report, changes);
     return report;
-}
-
-void expectTexts(const reports::Report& report, const std::vector<std::pair<const char*, const char*>>& texts)
-{
-    for (const auto& [object, text] : texts)
-        EXPECT_EQ(report.text(QString::fromLatin1(object)), QString::fromUtf8(text)) << object;
 }
 
 const char* const Untouched = "-";
@@ -130,13 +124,13 @@ const char* const Untouched = "-";
 
 TEST(Pnd54Cover, TheTableReachesExactlyTheFormsObjects)
 {
-    EXPECT_EQ(coverTableObjects(pnd54CoverTable()), nameSet(coverTexts() + coverPictures()));
+    EXPECT_EQ(coverTableObjects(pnd54CoverTable()), nameSet(pnd54CoverTexts() + pnd54CoverPictures()));
 }
 
 TEST(Pnd54Cover, ASection70ReturnFillsItsBlock)
 {
-    const auto report = filledCover();
-    expectTexts(*report, {
+    const auto report = filledPnd54Cover();
+    expectCoverTexts(*report, {
         {"TextPuharkName", "บริษัท สยามส่งออก จำกัด"}, {"TextAddr1", "อาคารสยาม"}, {"TextAddr4", "99/1"},
         {"TextAddr5", Untouched}, {"TextAddr10", "กรุงเทพมหานคร"}, {"TextAddr12", "02-555-0101"},
         {"TextType1Name", "Nordwind Consulting GmbH"}, {"TextType1Addr1", "12"}, {"TextType1Addr2", "Hafenstrasse"},
@@ -158,8 +152,8 @@ TEST(Pnd54Cover, ASection70ReturnFillsItsBlock)
 
 TEST(Pnd54Cover, ASection70BisReturnFillsItsBlock)
 {
-    const auto report = filledCover({{"TYPE1", "0"}, {"TYPE2", "1"}, {"MT8", "1"}, {"T2", "1"}});
-    expectTexts(*report, {
+    const auto report = filledPnd54Cover({{"TYPE1", "0"}, {"TYPE2", "1"}, {"MT8", "1"}, {"T2", "1"}});
+    expectCoverTexts(*report, {
         {"TextType2Name", "Pacific Holdings Ltd"}, {"TextType2Addr1", "8"}, {"TextType2Addr2", "Queen's Road"},
         {"TextType2Addr3", "Hong Kong"}, {"TextType2Addr4", "China"},
         {"TextType2Amount", "2,500"}, {"TextType2Amount2", "00"}, {"TextType2Harkvi", "250"},
@@ -190,7 +184,7 @@ TEST(Pnd54Cover, TheSectionFlagsChooseTheBlock)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type1) + "/" + c.type2);
-        const auto report = filledCover({{"TYPE1", c.type1}, {"TYPE2", c.type2}});
+        const auto report = filledPnd54Cover({{"TYPE1", c.type1}, {"TYPE2", c.type2}});
         EXPECT_EQ(report->isSuppressed(QStringLiteral("PicType1")), !c.section70);
         EXPECT_EQ(report->isSuppressed(QStringLiteral("PicType2")), QLatin1String(c.type2) != QLatin1String("1"));
         EXPECT_EQ(report->text(QStringLiteral("TextType1Name")) == QLatin1String("-"), !c.section70);
@@ -227,7 +221,7 @@ TEST(Pnd54Cover, IncomeTypesDescriptionsAndPaymentForms)
         SCOPED_TRACE(c.type);
         QHash<QString, QString> changes = {{"MT1", "0"}, {"T1", c.t1}, {"T2", c.t2}};
         changes.insert(QStringLiteral("MT%1").arg(c.type), QStringLiteral("1"));
-        const auto report = filledCover(changes);
+        const auto report = filledPnd54Cover(changes);
         for (int type = 1; type <= 11; ++type)
             EXPECT_EQ(report->isSuppressed(QStringLiteral("PicMT%1").arg(type)), type != c.type) << type;
         EXPECT_EQ(report->text(QStringLiteral("TextMT8DETAIL")), QString::fromUtf8(c.mt8Detail));
@@ -247,7 +241,7 @@ TEST(Pnd54Cover, TaxIdCellsByLength)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vatId);
-        const auto report = filledCover({{"PUHARK_VATID", c.vatId}});
+        const auto report = filledPnd54Cover({{"PUHARK_VATID", c.vatId}});
         const QString id = QString::fromLatin1(c.vatId);
         for (int n = 15; n <= 27; ++n) {
             const QString expected = n <= c.filledTo ? id.mid(n - 15, 1) : QStringLiteral("-");
@@ -268,8 +262,11 @@ TEST(Pnd54Cover, PostcodeCellsAndEmptyAddressParts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.postcode);
-        const auto report = filledCover({{"PUHARK_ADDR11", c.postcode}, {"PUHARK_ADDR1", ""}, {"PUHARK_ADDR12", ""},
-                                         {"TYPE1_ADDR2", ""}, {"TYPE1_ADDR4", ""}});
+        const auto report = filledPnd54Cover({{"PUHARK_ADDR11", c.postcode},
+                                              {"PUHARK_ADDR1", ""},
+                                              {"PUHARK_ADDR12", ""},
+                                              {"TYPE1_ADDR2", ""},
+                                              {"TYPE1_ADDR4", ""}});
         for (int cell = 1; cell <= 5; ++cell)
             EXPECT_EQ(report->text(QStringLiteral("TextP%1").arg(cell)), QString::fromLatin1(c.cells[cell - 1])) << cell;
         // The withholder's empty parts keep the layout's text; the payee's
@@ -298,8 +295,8 @@ TEST(Pnd54Cover, DatesAsDayMonthNameAndBuddhistYear)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date);
-        auto section70 = filledCover({{"TYPE1_DATE", c.date}, {"PRINT_DATE", c.date}});
-        auto section70Bis = filledCover({{"TYPE1", "0"}, {"TYPE2", "1"}, {"TYPE2_DATE", c.date}});
+        auto section70 = filledPnd54Cover({{"TYPE1_DATE", c.date}, {"PRINT_DATE", c.date}});
+        auto section70Bis = filledPnd54Cover({{"TYPE1", "0"}, {"TYPE2", "1"}, {"TYPE2_DATE", c.date}});
         const std::vector<std::pair<const reports::Report*, QString>> targets = {
             {section70.get(), QStringLiteral("TextType1")},
             {section70.get(), QStringLiteral("TextPay")},
@@ -328,12 +325,13 @@ TEST(Pnd54Cover, AmountsSplitFromTheirText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
-        const auto section70 = filledCover({{"GRAND_TOTAL1", c.amount}});
-        expectTexts(*section70, {{"TextType1Total", c.baht}, {"TextType1Total2", c.satang}, {"TextType1TotalThai", c.words}});
-        const auto section70Bis = filledCover({{"TYPE1", "0"}, {"TYPE2", "1"}, {"INCOME_TOTAL2", c.amount},
-                                               {"GRAND_TOTAL2", c.amount}});
-        expectTexts(*section70Bis, {{"TextType2Amount", c.baht}, {"TextType2Amount2", c.satang},
-                                    {"TextType2TotalThai", c.words}});
+        const auto section70 = filledPnd54Cover({{"GRAND_TOTAL1", c.amount}});
+        expectCoverTexts(*section70,
+                         {{"TextType1Total", c.baht}, {"TextType1Total2", c.satang}, {"TextType1TotalThai", c.words}});
+        const auto section70Bis = filledPnd54Cover({{"TYPE1", "0"}, {"TYPE2", "1"}, {"INCOME_TOTAL2", c.amount},
+                                                    {"GRAND_TOTAL2", c.amount}});
+        expectCoverTexts(*section70Bis, {{"TextType2Amount", c.baht}, {"TextType2Amount2", c.satang},
+                                         {"TextType2TotalThai", c.words}});
     }
 }
 
@@ -359,7 +357,7 @@ TEST(Pnd54Cover, UnreadableValuesOfTheChosenSectionStopTheFill)
         const QHash<QString, QString> chosen = {{"TYPE1", section70 ? "1" : "0"}, {"TYPE2", section70 ? "0" : "1"}};
         QHash<QString, QString> bad = chosen;
         bad.insert(QString::fromLatin1(c.column), QString::fromUtf8(c.value));
-        auto report = coverLayout();
+        auto report = pnd54CoverLayout();
         try {
             fill(*report, bad);
             ADD_FAILURE() << "no error";
@@ -371,7 +369,7 @@ TEST(Pnd54Cover, UnreadableValuesOfTheChosenSectionStopTheFill)
         if (QLatin1String(c.column) != QLatin1String("PRINT_DATE")) {
             QHash<QString, QString> other = {{"TYPE1", section70 ? "0" : "1"}, {"TYPE2", section70 ? "1" : "0"}};
             other.insert(QString::fromLatin1(c.column), QString::fromUtf8(c.value));
-            auto fine = coverLayout();
+            auto fine = pnd54CoverLayout();
             EXPECT_NO_THROW(fill(*fine, other));
         }
     }

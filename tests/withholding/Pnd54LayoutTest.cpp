@@ -18,7 +18,7 @@ using reports::Report;
 
 namespace {
 
-std::unique_ptr<Report> openForm()
+std::unique_ptr<Report> openPnd54Form()
 {
     return Report::open(
         QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/reportpnd54.rpt")));
@@ -70,7 +70,7 @@ std::vector<Mark> marks()
 }
 
 // The blank's ruled lines, box edges and writing dots (pnd54.pdf, page 1).
-const FormLine kRules[] = {
+const FormLine kPnd54Rules[] = {
     {12.36, 32.51, 117.94, 32.51},   {121.16, 32.51, 200.83, 32.51},  {119.63, 58.76, 204.22, 58.76},
     {119.63, 72.56, 206.25, 72.56},  {119.63, 104.22, 206.25, 104.22}, {12.36, 247.35, 199.98, 247.35},
     {11.77, 285.62, 203.96, 285.62}, {119.8, 31.75, 119.8, 104.39},    {54.27, 34.12, 58.5, 34.12},
@@ -81,7 +81,7 @@ const FormLine kRules[] = {
     {146.3, 171.58, 163.32, 171.58}, {116.67, 228.56, 125.31, 228.56}, {120.31, 282.83, 137.24, 282.83},
     {37.85, 160.7, 37.85, 165.52},
 };
-const FormLine kDots[] = {
+const FormLine kPnd54Dots[] = {
     {12.45, 50.38, 117.94, 50.38},  {30.82, 91.27, 117.86, 91.27},  {72.98, 188.64, 197.61, 188.64},
     {155.53, 193.89, 198.04, 193.89}, {56.9, 238.93, 114.98, 238.93}, {26.08, 263.48, 86.44, 263.48},
     {133.01, 269.83, 192.87, 269.83}, {29.89, 276.18, 86.87, 276.18}, {63.67, 79.84, 118.28, 79.84},
@@ -89,7 +89,7 @@ const FormLine kDots[] = {
 
 TEST(Pnd54Layout, OffersEveryObjectThePrintSetsAndHidesItsMarks)
 {
-    auto form = openForm();
+    auto form = openPnd54Form();
     for (const QString& name : printedTexts()) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_NO_THROW(form->SetText(name, vb::Variant(QStringLiteral("1"))));
@@ -105,7 +105,7 @@ TEST(Pnd54Layout, OffersEveryObjectThePrintSetsAndHidesItsMarks)
 // from the texts and marks the print step sets. Unfilled, it draws no mark.
 TEST(Pnd54Layout, OnePortraitA4PageWithoutBoundData)
 {
-    auto form = openForm();
+    auto form = openPnd54Form();
     for (const reports::Section& section : form->layout().sections) {
         for (const reports::ReportObject& obj : section.objects)
             EXPECT_TRUE(obj.source.isEmpty()) << obj.source.toStdString();
@@ -119,13 +119,14 @@ TEST(Pnd54Layout, OnePortraitA4PageWithoutBoundData)
 
 TEST(Pnd54Layout, RulesAndDotsLieOnTheBlank)
 {
-    auto form = openForm();
+    auto form = openPnd54Form();
     const struct {
         const char* what;
         const FormLine* lines;
         size_t count;
         bool dotted;
-    } sets[] = {{"rule", kRules, std::size(kRules), false}, {"dots", kDots, std::size(kDots), true}};
+    } sets[] = {{"rule", kPnd54Rules, std::size(kPnd54Rules), false},
+                {"dots", kPnd54Dots, std::size(kPnd54Dots), true}};
     for (const auto& set : sets) {
         for (size_t i = 0; i < set.count; ++i) {
             const FormLine& f = set.lines[i];
@@ -141,7 +142,7 @@ TEST(Pnd54Layout, EachMarkShownStandsInItsSquare)
 {
     for (const Mark& mark : marks()) {
         SCOPED_TRACE(mark.name.toStdString());
-        auto form = openForm();
+        auto form = openPnd54Form();
         form->setSuppress(mark.name, false);
         int drawn = 0;
         for (const reports::DrawItem& item : form->page(0).items) {
@@ -164,7 +165,7 @@ TEST(Pnd54Layout, TaxIdDigitsStandInTheFormsCells)
                                  {95.23, 99.36},  {99.36, 103.5},  {103.5, 107.63},  {107.63, 111.76},
                                  {114.3, 118.03}};
     for (const QString& taxId : {QStringLiteral("0105551234567"), QStringLiteral("3101234567")}) {
-        auto form = openForm();
+        auto form = openPnd54Form();
         for (int i = 0; i < taxId.size(); ++i)
             form->SetText(QStringLiteral("Text%1").arg(15 + i), vb::Variant(taxId.mid(i, 1)));
         for (int cell = 0; cell < 13; ++cell) {
@@ -176,14 +177,14 @@ TEST(Pnd54Layout, TaxIdDigitsStandInTheFormsCells)
 }
 
 // A value and the blank's box or writing line it belongs in.
-struct Placed {
+struct Pnd54Placed {
     const char* name;
     QString value;
     QRectF box;
 };
 
 // The withholder, the signers and the filing date, printed whatever the section.
-std::vector<Placed> commonValues()
+std::vector<Pnd54Placed> commonValues()
 {
     return {
         {"TextPuharkName", "บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกล จำกัด", {12, 43.5, 106, 7}},
@@ -208,7 +209,7 @@ std::vector<Placed> commonValues()
 // descriptions shrink (and wrap) into their place, nothing is cut.
 TEST(Pnd54Layout, EachValueStandsInItsOwnBox)
 {
-    const std::vector<Placed> section70 = {
+    const std::vector<Pnd54Placed> section70 = {
         {"TextType1Name", "Global Engineering Consultants Pte. Ltd.", {31, 86.2, 87.5, 6}},
         {"TextType1Addr4", "สิงคโปร์", {72, 96.8, 46.5, 6}},
         {"TextMT8DETAIL", "ค่าบริการที่ปรึกษาด้านวิศวกรรมซอฟต์แวร์", {191, 104, 17, 10}},
@@ -225,7 +226,7 @@ TEST(Pnd54Layout, EachValueStandsInItsOwnBox)
         {"TextType1Year", "2569", {146.3, 166.41, 17.02, 5.17}},
         {"TextType1Doc", "FX-2569-000123", {60, 171.6, 58, 6}},
     };
-    const std::vector<Placed> section70Bis = {
+    const std::vector<Pnd54Placed> section70Bis = {
         {"TextType2Name", "Global Engineering Consultants Holdings Pte. Ltd.", {74, 182.6, 126, 6}},
         {"TextType2Addr1", "80/1", {41, 188.9, 20.5, 6}},
         {"TextType2Addr3", "Singapore", {109, 188.9, 36, 6}},
@@ -240,12 +241,12 @@ TEST(Pnd54Layout, EachValueStandsInItsOwnBox)
         {"TextType2Doc", "FX-2569-000124", {58, 233.8, 60, 6}},
     };
     for (const auto* section : {&section70, &section70Bis}) {
-        auto form = openForm();
-        std::vector<Placed> values = commonValues();
+        auto form = openPnd54Form();
+        std::vector<Pnd54Placed> values = commonValues();
         values.insert(values.end(), section->begin(), section->end());
-        for (const Placed& v : values)
+        for (const Pnd54Placed& v : values)
             form->SetText(QString::fromLatin1(v.name), vb::Variant(v.value));
-        for (const Placed& v : values) {
+        for (const Pnd54Placed& v : values) {
             SCOPED_TRACE(v.name);
             const QStringList drawn = textsWithin(*form, 0, v.box);
             // A wrapped value is drawn with its line breaks.

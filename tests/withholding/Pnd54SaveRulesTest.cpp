@@ -16,7 +16,7 @@ using namespace pnd54;
 namespace {
 
 // A section 70 return that passes every check.
-struct Entry {
+struct Pnd54Entry {
     QHash<int, QString> text = {
         {BoxWithholder, QStringLiteral("บริษัท ผู้จ่าย จำกัด")},
         {BoxSignerName1, QStringLiteral("นาง ผู้ลงนาม")},
@@ -44,14 +44,14 @@ struct Entry {
 
 struct Case {
     const char* what;
-    std::function<void(Entry&)> change;
+    std::function<void(Pnd54Entry&)> change;
     const char* code;     // the catalogue's code, or nullptr
     const char* message;  // the start of the message, or nullptr
     int page;
     int box;
 };
 
-void section70Bis(Entry& e)
+void section70Bis(Pnd54Entry& e)
 {
     e.options = {{BoxSection70Bis, true}};
 }
@@ -60,7 +60,7 @@ void section70Bis(Entry& e)
 
 TEST(Pnd54SaveRules, AReturnThatPassesEveryCheck)
 {
-    Entry e;
+    Pnd54Entry e;
     EXPECT_EQ(e.refusal(), std::nullopt);
     section70Bis(e);
     EXPECT_EQ(e.refusal(), std::nullopt);
@@ -69,61 +69,62 @@ TEST(Pnd54SaveRules, AReturnThatPassesEveryCheck)
 TEST(Pnd54SaveRules, TheFirstRefusalInTheirOrder)
 {
     const Case cases[] = {
-        {"no withholder", [](Entry& e) { e.text[BoxWithholder].clear(); }, "11065", nullptr, PageMain,
+        {"no withholder", [](Pnd54Entry& e) { e.text[BoxWithholder].clear(); }, "11065", nullptr, PageMain,
          BoxWithholder},
         {"no withholder comes before no signer",
-         [](Entry& e) {
+         [](Pnd54Entry& e) {
              e.text[BoxWithholder].clear();
              e.text[BoxSignerName1].clear();
          },
          "11065", nullptr, PageMain, BoxWithholder},
-        {"neither signer", [](Entry& e) { e.text[BoxSignerName1].clear(); }, "11066", nullptr, PageMain,
+        {"neither signer", [](Pnd54Entry& e) { e.text[BoxSignerName1].clear(); }, "11066", nullptr, PageMain,
          BoxSignerName1},
         {"the second signer alone is enough",
-         [](Entry& e) {
+         [](Pnd54Entry& e) {
              e.text[BoxSignerName1].clear();
              e.text[BoxSignerName2] = QStringLiteral("นาย สอง");
          },
          nullptr, nullptr, 0, -1},
         {"no signer comes before the payee",
-         [](Entry& e) {
+         [](Pnd54Entry& e) {
              e.text[BoxSignerName1].clear();
              e.text[BoxPayee70].clear();
          },
          "11066", nullptr, PageMain, BoxSignerName1},
-        {"section 70: no payee", [](Entry& e) { e.text[BoxPayee70].clear(); }, "11067", nullptr, Page70, BoxPayee70},
+        {"section 70: no payee", [](Pnd54Entry& e) { e.text[BoxPayee70].clear(); }, "11067", nullptr, Page70,
+         BoxPayee70},
         {"section 70: no payee comes before no surcharge",
-         [](Entry& e) {
+         [](Pnd54Entry& e) {
              e.text[BoxPayee70].clear();
              e.text[BoxSurcharge70].clear();
          },
          "11067", nullptr, Page70, BoxPayee70},
-        {"section 70: no surcharge", [](Entry& e) { e.text[BoxSurcharge70].clear(); }, "11029", nullptr, Page70,
+        {"section 70: no surcharge", [](Pnd54Entry& e) { e.text[BoxSurcharge70].clear(); }, "11029", nullptr, Page70,
          BoxSurcharge70},
-        {"section 70: a surcharge of letters", [](Entry& e) { e.text[BoxSurcharge70] = QStringLiteral("abc"); },
+        {"section 70: a surcharge of letters", [](Pnd54Entry& e) { e.text[BoxSurcharge70] = QStringLiteral("abc"); },
          "11030", nullptr, Page70, BoxSurcharge70},
         {"section 70: the other section's payee does not count",
-         [](Entry& e) { e.text[BoxPayee70Bis].clear(); }, nullptr, nullptr, 0, -1},
+         [](Pnd54Entry& e) { e.text[BoxPayee70Bis].clear(); }, nullptr, nullptr, 0, -1},
         {"section 70 bis: no payee",
-         [](Entry& e) {
+         [](Pnd54Entry& e) {
              section70Bis(e);
              e.text[BoxPayee70Bis].clear();
          },
          "11067", nullptr, Page70Bis, BoxPayee70Bis},
         {"section 70 bis: no surcharge",
-         [](Entry& e) {
+         [](Pnd54Entry& e) {
              section70Bis(e);
              e.text[BoxSurcharge70Bis].clear();
          },
          "11029", nullptr, Page70Bis, BoxSurcharge70Bis},
         {"section 70 bis: a surcharge of letters",
-         [](Entry& e) {
+         [](Pnd54Entry& e) {
              section70Bis(e);
              e.text[BoxSurcharge70Bis] = QStringLiteral("x");
          },
          "11030", nullptr, Page70Bis, BoxSurcharge70Bis},
         {"section 70 bis: section 70's boxes do not count",
-         [](Entry& e) {
+         [](Pnd54Entry& e) {
              section70Bis(e);
              e.text[BoxPayee70].clear();
              e.text[BoxSurcharge70] = QStringLiteral("x");
@@ -131,7 +132,7 @@ TEST(Pnd54SaveRules, TheFirstRefusalInTheirOrder)
          },
          nullptr, nullptr, 0, -1},
         {"neither section skips the payees and amounts",
-         [](Entry& e) {
+         [](Pnd54Entry& e) {
              e.options.clear();
              e.text[BoxPayee70].clear();
              e.text[BoxPayee70Bis].clear();
@@ -140,45 +141,45 @@ TEST(Pnd54SaveRules, TheFirstRefusalInTheirOrder)
          },
          nullptr, nullptr, 0, -1},
         {"neither section still needs a signer",
-         [](Entry& e) {
+         [](Pnd54Entry& e) {
              e.options.clear();
              e.text[BoxSignerName1].clear();
          },
          "11066", nullptr, PageMain, BoxSignerName1},
         // The values the form prints, by the name of their box.
-        {"section 70: an income of letters", [](Entry& e) { e.text[BoxIncome70] = QStringLiteral("abc"); },
+        {"section 70: an income of letters", [](Pnd54Entry& e) { e.text[BoxIncome70] = QStringLiteral("abc"); },
          nullptr, "จำนวนเงินได้พึงประเมินจ่าย \"abc\" ไม่ใช่จำนวนเงิน", Page70, BoxIncome70},
-        {"section 70: a rate of letters", [](Entry& e) { e.text[BoxRate] = QStringLiteral("สิบห้า"); }, nullptr,
+        {"section 70: a rate of letters", [](Pnd54Entry& e) { e.text[BoxRate] = QStringLiteral("สิบห้า"); }, nullptr,
          "อัตราภาษีร้อยละ \"สิบห้า\" ไม่ใช่อัตราร้อยละ", Page70, BoxRate},
-        {"section 70: a rate above 100", [](Entry& e) { e.text[BoxRate] = QStringLiteral("150"); }, nullptr,
+        {"section 70: a rate above 100", [](Pnd54Entry& e) { e.text[BoxRate] = QStringLiteral("150"); }, nullptr,
          "อัตราภาษีร้อยละ \"150\"", Page70, BoxRate},
-        {"section 70: no payment date", [](Entry& e) { e.text[BoxPayDate70].clear(); }, nullptr,
+        {"section 70: no payment date", [](Pnd54Entry& e) { e.text[BoxPayDate70].clear(); }, nullptr,
          "กรุณาใส่วันที่จ่ายเงินได้", Page70, BoxPayDate70},
         {"section 70: a payment date that is none",
-         [](Entry& e) { e.text[BoxPayDate70] = QStringLiteral("31/02/2567"); }, nullptr,
+         [](Pnd54Entry& e) { e.text[BoxPayDate70] = QStringLiteral("31/02/2567"); }, nullptr,
          "วันที่จ่ายเงินได้ \"31/02/2567\" ไม่ใช่วันที่", Page70, BoxPayDate70},
         {"section 70 bis: a profit of letters",
-         [](Entry& e) {
+         [](Pnd54Entry& e) {
              section70Bis(e);
              e.text[BoxProfit70Bis] = QStringLiteral("มาก");
          },
          nullptr, "จำนวนเงินกำไรที่จำหน่าย \"มาก\" ไม่ใช่จำนวนเงิน", Page70Bis, BoxProfit70Bis},
         {"section 70 bis: a payment date that is none",
-         [](Entry& e) {
+         [](Pnd54Entry& e) {
              section70Bis(e);
              e.text[BoxPayDate70Bis] = QStringLiteral("1/13/2567");
          },
          nullptr, "วันที่จ่ายเงินกำไร \"1/13/2567\" ไม่ใช่วันที่", Page70Bis, BoxPayDate70Bis},
-        {"a filing date that is none", [](Entry& e) { e.text[BoxPrintDate] = QStringLiteral("พรุ่งนี้"); },
+        {"a filing date that is none", [](Pnd54Entry& e) { e.text[BoxPrintDate] = QStringLiteral("พรุ่งนี้"); },
          nullptr, "วันที่ยื่นใบภาษี \"พรุ่งนี้\" ไม่ใช่วันที่", PageMain, BoxPrintDate},
-        {"an empty filing date is left to the required boxes", [](Entry& e) { e.text[BoxPrintDate].clear(); },
+        {"an empty filing date is left to the required boxes", [](Pnd54Entry& e) { e.text[BoxPrintDate].clear(); },
          nullptr, nullptr, 0, -1},
         {"a payment date of one-digit parts is a date",
-         [](Entry& e) { e.text[BoxPayDate70] = QStringLiteral("5/1/2567"); }, nullptr, nullptr, 0, -1},
+         [](Pnd54Entry& e) { e.text[BoxPayDate70] = QStringLiteral("5/1/2567"); }, nullptr, nullptr, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Entry e;
+        Pnd54Entry e;
         c.change(e);
         const std::optional<returns::SaveRefusal> refusal = e.refusal();
         if (!c.code && !c.message) {

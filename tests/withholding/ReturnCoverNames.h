@@ -1,10 +1,15 @@
 #pragma once
 
 #include "core/returns/CoverFiller.h"
+#include "platform/reports/Report.h"
 
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <set>
+#include <utility>
+#include <vector>
 
 // The text objects a certificate return's print step sets on its cover by
 // name, the same on every such form: the withholder's name, address parts
@@ -46,4 +51,12 @@ inline std::set<QString> coverTableObjects(const returns::CoverTable& table)
 inline std::set<QString> nameSet(const QStringList& names)
 {
     return {names.begin(), names.end()};
+}
+
+// Each object's text on a filled cover, as expected.
+inline void expectCoverTexts(const reports::Report& report,
+                             const std::vector<std::pair<const char*, const char*>>& texts)
+{
+    for (const auto& [object, text] : texts)
+        EXPECT_EQ(report.text(QString::fromLatin1(object)), QString::fromUtf8(text)) << object;
 }

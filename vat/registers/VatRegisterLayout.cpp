@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kOneLine = 315;
+constexpr int kRegisterOneLine = 315;
 constexpr int kVerticalScrollBar = 2;
 
 }  // namespace
@@ -42,13 +42,13 @@ void VatRegisterWindow::layOutWindow()
 void VatRegisterWindow::layOutMainPage()
 {
     const auto place = [this](forms::Container& frame, int box, const QString& caption, int left, int top,
-                              int labelWidth, int boxWidth, int boxHeight = kOneLine) {
+                              int labelWidth, int boxWidth, int boxHeight = kRegisterOneLine) {
         forms::Label& name = lblName.add(box, frame);
         name.setCaption(caption);
         name.Move(left, top + 30, labelWidth, 285);
         forms::TextBox& entry = txtFieldData.add(box, frame);
         entry.Move(left + labelWidth, top, boxWidth, boxHeight);
-        if (boxHeight > kOneLine) {
+        if (boxHeight > kRegisterOneLine) {
             entry.setMultiLine(true);
             entry.setScrollBars(kVerticalScrollBar);
         }
@@ -65,7 +65,7 @@ void VatRegisterWindow::layOutMainPage()
     Frame7.setCaption(QStringLiteral("วันที่ยื่นใบภาษี"));
     Frame7.Move(8300, 420, 4200, 860);
     forms::TextBox& date = txtFieldData.add(BoxDate, Frame7);
-    date.Move(240, 360, 2400, kOneLine);
+    date.Move(240, 360, 2400, kRegisterOneLine);
     date.setAlignment(forms::vbCenter);
     forms::CommandButton& pick = CmdField.add(BoxDate, Frame7);
     pick.Move(2700, 355, 420, 330);
@@ -76,11 +76,11 @@ void VatRegisterWindow::layOutMainPage()
     lblMonth.setCaption(QStringLiteral("ประจำเดือน"));
     lblMonth.Move(240, 390, 1200, 285);
     CboMonth.setStyle(forms::vbComboDropdownList);
-    CboMonth.Move(1500, 360, 2400, kOneLine);
+    CboMonth.Move(1500, 360, 2400, kRegisterOneLine);
     lblYear.setCaption(QStringLiteral("ปีภาษี"));
     lblYear.Move(240, 790, 1200, 285);
     CboYear.setStyle(forms::vbComboDropdownList);
-    CboYear.Move(1500, 760, 2400, kOneLine);
+    CboYear.Move(1500, 760, 2400, kRegisterOneLine);
 
     // Period, number and address parts: never shown.
     for (int i = BoxMonth; i <= BoxFirstAddressPart + 11; ++i) {
@@ -93,7 +93,7 @@ void VatRegisterWindow::layOutLinesPage()
 {
     Frame2.Move(120, 420, SSTab1.Width() - 240, SSTab1.Height() - 540);
     const auto place = [](forms::Label& label, const QString& caption, forms::TextBox& box, int left, int top,
-                          int labelWidth, int boxWidth, int boxHeight = kOneLine) {
+                          int labelWidth, int boxWidth, int boxHeight = kRegisterOneLine) {
         label.setCaption(caption);
         label.Move(left, top + 30, labelWidth, 285);
         box.Move(left + labelWidth + 50, top, boxWidth, boxHeight);
@@ -131,18 +131,18 @@ void VatRegisterWindow::layOutLinesPage()
     MSHFlexGrid1.Move(120, gridTop, Frame2.Width() - 240, totalsTop - gridTop - 120);
 
     CheckCalculateVat.setCaption(QStringLiteral("คำนวณภาษีจากยอดรวมมูลค่า"));
-    CheckCalculateVat.Move(120, totalsTop, 3600, kOneLine);
+    CheckCalculateVat.Move(120, totalsTop, 3600, kRegisterOneLine);
     CheckCalculateVat.setVisible(false);
     forms::Label& valueLabel = lblName.add(BoxValueTotal, Frame2);
     valueLabel.setCaption(QStringLiteral("รวมมูลค่า"));
     valueLabel.setAlignment(forms::vbRightJustify);
     valueLabel.Move(6000, totalsTop + 30, 1300, 285);
-    txtFieldData.add(BoxValueTotal, Frame2).Move(7350, totalsTop, 2000, kOneLine);
+    txtFieldData.add(BoxValueTotal, Frame2).Move(7350, totalsTop, 2000, kRegisterOneLine);
     forms::Label& vatLabel = lblName.add(BoxVatTotal, Frame2);
     vatLabel.setCaption(QStringLiteral("รวมภาษี"));
     vatLabel.setAlignment(forms::vbRightJustify);
     vatLabel.Move(9450, totalsTop + 30, 1000, 285);
-    txtFieldData.add(BoxVatTotal, Frame2).Move(10500, totalsTop, 2000, kOneLine);
+    txtFieldData.add(BoxVatTotal, Frame2).Move(10500, totalsTop, 2000, kRegisterOneLine);
     txtFieldData(BoxValueTotal).setAlignment(forms::vbRightJustify);
     txtFieldData(BoxVatTotal).setAlignment(forms::vbRightJustify);
 }

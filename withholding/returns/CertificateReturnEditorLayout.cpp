@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kOneLine = 315;
-constexpr int kLabelHeight = 285;
+constexpr int kCertificateReturnOneLine = 315;
+constexpr int kCertificateReturnLabelHeight = 285;
 // The window's height around a grid of kShortestGrid; a taller grid makes
 // the window as much taller, so the totals and the export button below it
 // stay on the tab.
@@ -49,10 +49,10 @@ void CertificateReturnEditor::layOutWithholder()
     FrameWithholderKind.Move(120, 480, 3300, 1000);
     forms::OptionButton& own = radioField.add(BoxOwnCompany, FrameWithholderKind);
     own.setCaption(QStringLiteral("กรณีปกติ"));
-    own.Move(160, 330, 2900, kLabelHeight);
+    own.Move(160, 330, 2900, kCertificateReturnLabelHeight);
     forms::OptionButton& agent = radioField.add(BoxAgent, FrameWithholderKind);
     agent.setCaption(QStringLiteral("กรณีกระทำการแทน"));
-    agent.Move(160, 630, 2900, kLabelHeight);
+    agent.Move(160, 630, 2900, kCertificateReturnLabelHeight);
     Label2.setCaption(
         QStringLiteral("หมายเหตุ : ให้เลือกประเภทผู้มีหน้าที่หักภาษี ก่อนที่จะเลือกผู้มีหน้าที่หักภาษี"));
     Label2.setForeColor(0x000000C0);
@@ -61,10 +61,10 @@ void CertificateReturnEditor::layOutWithholder()
     FrameWithholder.setCaption(QStringLiteral("ผู้มีหน้าที่หักภาษี ณ ที่จ่าย"));
     FrameWithholder.Move(3540, 480, 6900, 1980);
     const auto place = [this](int box, const QString& caption, int left, int top, int labelWidth, int boxWidth,
-                              int height = kOneLine) {
+                              int height = kCertificateReturnOneLine) {
         forms::Label& name = lblName.add(box, FrameWithholder);
         name.setCaption(caption);
-        name.Move(left, top + 30, labelWidth, kLabelHeight);
+        name.Move(left, top + 30, labelWidth, kCertificateReturnLabelHeight);
         forms::TextBox& entry = txtFieldData.add(box, FrameWithholder);
         entry.Move(left + labelWidth, top, boxWidth, height);
         return std::ref(entry);
@@ -85,11 +85,11 @@ void CertificateReturnEditor::layOutFiling()
     FrameFiling.Move(120, 2580, 3300, 1100);
     forms::OptionButton& normal = radioField.add(BoxNormalFiling, FrameFiling);
     normal.setCaption(QStringLiteral("(1) ยื่นปกติ"));
-    normal.Move(160, 330, 2900, kLabelHeight);
+    normal.Move(160, 330, 2900, kCertificateReturnLabelHeight);
     forms::OptionButton& additional = radioField.add(BoxAdditionalFiling, FrameFiling);
     additional.setCaption(QStringLiteral("(2) ยื่นเพิ่มเติมครั้งที่..."));
-    additional.Move(160, 680, 2250, kLabelHeight);
-    txtFieldData.add(BoxAdditionalNumber, FrameFiling).Move(2450, 660, 700, kOneLine);
+    additional.Move(160, 680, 2250, kCertificateReturnLabelHeight);
+    txtFieldData.add(BoxAdditionalNumber, FrameFiling).Move(2450, 660, 700, kCertificateReturnOneLine);
 
     FrameSection.setCaption(QStringLiteral("นำส่งภาษีตาม"));
     FrameSection.Move(3540, 2580, 3200, 1100);
@@ -105,19 +105,19 @@ void CertificateReturnEditor::layOutPeriodAndSigner()
     FramePeriod.setCaption(QStringLiteral("ภาษีประจำเดือน/ปี"));
     FramePeriod.Move(6860, 2580, 3580, 1100);
     lblMonth.setCaption(QStringLiteral("ประจำเดือน"));
-    lblMonth.Move(160, 330, 1100, kLabelHeight);
+    lblMonth.Move(160, 330, 1100, kCertificateReturnLabelHeight);
     forms::ComboBox& month = CboField.add(0, FramePeriod);
     month.setStyle(forms::vbComboDropdownList);
-    month.Move(1300, 300, 2100, kOneLine);
+    month.Move(1300, 300, 2100, kCertificateReturnOneLine);
     lblYear.setCaption(QStringLiteral("ปีภาษี"));
-    lblYear.Move(160, 710, 1100, kLabelHeight);
+    lblYear.Move(160, 710, 1100, kCertificateReturnLabelHeight);
     forms::ComboBox& year = CboField.add(1, FramePeriod);
     year.setStyle(forms::vbComboDropdownList);
-    year.Move(1300, 680, 2100, kOneLine);
+    year.Move(1300, 680, 2100, kCertificateReturnOneLine);
 
     FrameDate.setCaption(QStringLiteral("วันที่ยื่นใบภาษี"));
     FrameDate.Move(120, 3800, 3300, 780);
-    txtFieldData.add(BoxPrintDate, FrameDate).Move(160, 330, 2300, kOneLine);
+    txtFieldData.add(BoxPrintDate, FrameDate).Move(160, 330, 2300, kCertificateReturnOneLine);
     txtFieldData(BoxPrintDate).setAlignment(forms::vbCenter);
     forms::CommandButton& calendar = CmdField.add(BoxPrintDate, FrameDate);
     calendar.setCaption(QStringLiteral("..."));
@@ -126,12 +126,12 @@ void CertificateReturnEditor::layOutPeriodAndSigner()
     FramePayer.setCaption(QStringLiteral("ผู้จ่ายเงิน"));
     FramePayer.Move(3540, 3800, 6900, 780);
     lblPayPerson.setCaption(QStringLiteral("ชื่อผู้จ่าย"));
-    lblPayPerson.Move(160, 360, 900, kLabelHeight);
-    DcboPayPerson.Move(1080, 330, 2700, kOneLine);
+    lblPayPerson.Move(160, 360, 900, kCertificateReturnLabelHeight);
+    DcboPayPerson.Move(1080, 330, 2700, kCertificateReturnOneLine);
     forms::Label& position = lblName.add(BoxPayPosition, FramePayer);
     position.setCaption(QStringLiteral("ตำแหน่ง"));
-    position.Move(3920, 360, 800, kLabelHeight);
-    txtFieldData.add(BoxPayPosition, FramePayer).Move(4740, 330, 2000, kOneLine);
+    position.Move(3920, 360, 800, kCertificateReturnLabelHeight);
+    txtFieldData.add(BoxPayPosition, FramePayer).Move(4740, 330, 2000, kCertificateReturnOneLine);
 }
 
 void CertificateReturnEditor::layOutCertificates()
@@ -142,13 +142,13 @@ void CertificateReturnEditor::layOutCertificates()
     Frame1.Move(120, top, 10320, totalsTop + 900);
     Label1.setCaption(QStringLiteral("ข้อมูลภาษีของเดือน ดดดด ปี ปปปป"));
     Label1.setFontBold(true);
-    Label1.Move(120, 260, 6400, kLabelHeight);
+    Label1.Move(120, 260, 6400, kCertificateReturnLabelHeight);
     SelectAll.setCaption(QStringLiteral("เลือกทั้งหมด"));
     SelectAll.setForeColor(0x00C00000);
-    SelectAll.Move(7400, 260, 1200, kLabelHeight);
+    SelectAll.Move(7400, 260, 1200, kCertificateReturnLabelHeight);
     ClearAll.setCaption(QStringLiteral("ยกเลิกทั้งหมด"));
     ClearAll.setForeColor(0x00C00000);
-    ClearAll.Move(8700, 260, 1400, kLabelHeight);
+    ClearAll.Move(8700, 260, 1400, kCertificateReturnLabelHeight);
     MSHFlexGrid1.Move(120, gridTop, 9855, m_members.gridHeight);
     MSHFlexGrid1.setEnabled(false);
 
@@ -156,9 +156,9 @@ void CertificateReturnEditor::layOutCertificates()
         forms::Label& name = lblName.add(box, Frame1);
         name.setCaption(caption);
         name.setAlignment(forms::vbRightJustify);
-        name.Move(left, top + 30, labelWidth, kLabelHeight);
+        name.Move(left, top + 30, labelWidth, kCertificateReturnLabelHeight);
         forms::TextBox& entry = txtFieldData.add(box, Frame1);
-        entry.Move(left + labelWidth + 60, top, 1600, kOneLine);
+        entry.Move(left + labelWidth + 60, top, 1600, kCertificateReturnOneLine);
         entry.setAlignment(forms::vbRightJustify);
     };
     total(BoxIncomeTotal, QStringLiteral("1. รวมยอดเงินได้ทั้งสิ้น"), 120, totalsTop, 2600);

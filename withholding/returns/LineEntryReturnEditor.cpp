@@ -17,12 +17,12 @@
 
 namespace {
 
-QString todayText()
+QString lineEntryTodayText()
 {
     return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-returns::ReturnWindowData windowDataOf(const LineEntryReturnMembers& members)
+returns::ReturnWindowData lineEntryWindowData(const LineEntryReturnMembers& members)
 {
     returns::ReturnWindowData data;
     data.period = members.period;
@@ -45,7 +45,7 @@ std::optional<qint32> returnNumber(const QString& text)
 }  // namespace
 
 LineEntryReturnEditor::LineEntryReturnEditor(LineEntryReturnMembers members)
-    : ReturnWindow(members.windowName, windowDataOf(members)),
+    : ReturnWindow(members.windowName, lineEntryWindowData(members)),
       m_members(std::move(members)),
       m_lines(*m_members.lineData)
 {
@@ -609,7 +609,7 @@ void LineEntryReturnEditor::defaultsOfNewReturn()
 {
     getCompanyData();
     setText(m_members.boxes.id, vb::CStr(PrimaryCLS->getNewKey(QStringLiteral("ID"))));
-    QString today = todayText();
+    QString today = lineEntryTodayText();
     setText(m_members.boxes.printDate, FormatDateText(today, 4));
     pickSigner();
     for (const lineentry::OptionPair& pair : m_members.layout.options) {
@@ -617,7 +617,7 @@ void LineEntryReturnEditor::defaultsOfNewReturn()
         OptionFirst_Click(pair);
     }
     ClearTotals();
-    QString now = todayText();
+    QString now = lineEntryTodayText();
     const QString month = QStringLiteral("%1").arg(QDate::currentDate().month(), 2, 10, QLatin1Char('0'));
     periodLists().select(GetThaiMonthName(month), GetBuddhistYear(now));
     copyPeriod();

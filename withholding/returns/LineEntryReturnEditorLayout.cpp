@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kOneLine = 315;
-constexpr int kLabelHeight = 285;
+constexpr int kLineEntryReturnOneLine = 315;
+constexpr int kLineEntryReturnLabelHeight = 285;
 // Between a label and the box right of it.
 constexpr int kLabelGap = 45;
 constexpr int kExportStrip = 420;
@@ -17,7 +17,7 @@ constexpr qint32 kRed = 0x000000FF;
 
 void place(forms::Control& c, const lineentry::Place& p)
 {
-    c.Move(p.left, p.top, p.width, p.height > 0 ? p.height : kOneLine);
+    c.Move(p.left, p.top, p.width, p.height > 0 ? p.height : kLineEntryReturnOneLine);
 }
 
 }  // namespace
@@ -68,10 +68,10 @@ void LineEntryReturnEditor::layOutHeader()
         forms::Frame& holder = frame(b.frame);
         forms::Label& name = lblName.add(b.box, holder);
         name.setCaption(b.label);
-        name.Move(b.place.left, b.place.top + 30, std::max(0, b.labelWidth - kLabelGap), kLabelHeight);
+        name.Move(b.place.left, b.place.top + 30, std::max(0, b.labelWidth - kLabelGap), kLineEntryReturnLabelHeight);
         forms::TextBox& entry = txtFieldData.add(b.box, holder);
         entry.Move(b.place.left + b.labelWidth, b.place.top, b.place.width,
-                   b.place.height > 0 ? b.place.height : kOneLine);
+                   b.place.height > 0 ? b.place.height : kLineEntryReturnOneLine);
         if (b.multiLine) {
             entry.setMultiLine(true);
             entry.setScrollBars(2);  // vertical
@@ -99,10 +99,10 @@ void LineEntryReturnEditor::layOutHeader()
                                 const lineentry::Place& at) {
         forms::Label& caption = lblHeader.add(labelIndex, period);
         caption.setCaption(label);
-        caption.Move(at.left, at.top + 30, l.periodLabelWidth - kLabelGap, kLabelHeight);
+        caption.Move(at.left, at.top + 30, l.periodLabelWidth - kLabelGap, kLineEntryReturnLabelHeight);
         auto list = std::make_unique<forms::ComboBox>(period, name);
         list->setStyle(forms::vbComboDropdownList);
-        list->Move(at.left + l.periodLabelWidth, at.top, at.width, kOneLine);
+        list->Move(at.left + l.periodLabelWidth, at.top, at.width, kLineEntryReturnOneLine);
         return list;
     };
     if (m_members.boxes.month >= 0)
@@ -112,9 +112,11 @@ void LineEntryReturnEditor::layOutHeader()
     forms::Frame& signer = frame(l.signerFrame);
     forms::Label& signerLabel = lblHeader.add(2, signer);
     signerLabel.setCaption(l.signerLabel);
-    signerLabel.Move(l.signerPlace.left, l.signerPlace.top + 30, l.signerLabelWidth - kLabelGap, kLabelHeight);
+    signerLabel.Move(l.signerPlace.left, l.signerPlace.top + 30, l.signerLabelWidth - kLabelGap,
+                     kLineEntryReturnLabelHeight);
     m_payPerson = std::make_unique<forms::DataCombo>(signer, QStringLiteral("DcboPayPerson"));
-    m_payPerson->Move(l.signerPlace.left + l.signerLabelWidth, l.signerPlace.top, l.signerPlace.width, kOneLine);
+    m_payPerson->Move(l.signerPlace.left + l.signerLabelWidth, l.signerPlace.top, l.signerPlace.width,
+                      kLineEntryReturnOneLine);
 }
 
 void LineEntryReturnEditor::layOutOptions()
@@ -148,7 +150,7 @@ void LineEntryReturnEditor::layOutLines()
     chooser.setCaption(l.payeeLabel);
     chooser.Move(120, 232, l.payeeLabelWidth, 270);
     CboEmployee.setStyle(forms::vbComboDropdownList);
-    CboEmployee.Move(1320 + shift, 210, 2055, kOneLine);
+    CboEmployee.Move(1320 + shift, 210, 2055, kLineEntryReturnOneLine);
     CmdAdd.setCaption(QStringLiteral("เพิ่มรายการ"));
     CmdAdd.Move(3480 + shift, 225, 1335, 300);
     CmdDelete.setCaption(QStringLiteral("ลบรายการ"));
@@ -174,7 +176,7 @@ void LineEntryReturnEditor::layOutLines()
         Label2.Move(4840 + importShift, importTop, 3000, 560);
     } else {
         Label2.setCaption(l.linesHint);
-        Label2.Move(120, 3600, l.gridWidth, kLabelHeight);
+        Label2.Move(120, 3600, l.gridWidth, kLineEntryReturnLabelHeight);
     }
     CmdImport.setCaption(import.caption);
     CmdImport.Move(7900 + importShift, importTop + 60, 1600, 420);
@@ -208,7 +210,7 @@ void LineEntryReturnEditor::layOutTotals()
         forms::Label& head = lblTotals.add(label++, Frame3);
         head.setCaption(l.totalsHeads[size_t(c)]);
         head.setAlignment(forms::vbCenter);
-        head.Move(120 + captionWidth + 120 + c * (columnWidth + 120), 240, columnWidth, kLabelHeight);
+        head.Move(120 + captionWidth + 120 + c * (columnWidth + 120), 240, columnWidth, kLineEntryReturnLabelHeight);
     }
     for (int r = 0; r < rows; ++r) {
         const lineentry::TotalsRow& row = l.totalsRows[size_t(r)];
@@ -223,7 +225,7 @@ void LineEntryReturnEditor::layOutTotals()
                 continue;
             forms::TextBox& box = txtFieldData.add(columns[c], Frame3);
             box.setAlignment(forms::vbRightJustify);
-            box.Move(120 + captionWidth + 120 + c * (columnWidth + 120), top, columnWidth, kOneLine);
+            box.Move(120 + captionWidth + 120 + c * (columnWidth + 120), top, columnWidth, kLineEntryReturnOneLine);
             box.setText(QStringLiteral("0"));
             if (columns[c] != m_members.boxes.surcharge)
                 box.setLocked(true);

@@ -53,7 +53,7 @@ QString codeText(const std::vector<QString>& texts, const vb::Variant& stored, b
     return keepsUnknown ? CellText(stored) : QString();
 }
 
-[[noreturn]] void refuseCell(int row, const LineColumn& column, const QString& text)
+[[noreturn]] void refuseStoredCell(int row, const LineColumn& column, const QString& text)
 {
     vb::Raise(vb::ErrNo::TypeMismatch,
               QStringLiteral("รายการที่ %1: %2 \"%3\" บันทึกไม่ได้").arg(row).arg(column.caption, text));
@@ -191,7 +191,7 @@ void LineEntryLines::SaveDetail(const QString& number) const
             case StoredKind::Amount: {
                 const std::optional<Money> amount = cell.trimmed().isEmpty() ? Money() : Money::tryParse(cell);
                 if (!amount)
-                    refuseCell(r, m_data.columns[size_t(field.column)], cell);
+                    refuseStoredCell(r, m_data.columns[size_t(field.column)], cell);
                 value = amount->toCurrency();
                 break;
             }
@@ -205,7 +205,7 @@ void LineEntryLines::SaveDetail(const QString& number) const
                 const qint32 code = it != m_data.conditions.end() ? qint32(it - m_data.conditions.begin()) + 1
                                                                   : cell.trimmed().toInt(&whole);
                 if (it == m_data.conditions.end() && !whole)
-                    refuseCell(r, m_data.columns[size_t(field.column)], cell);
+                    refuseStoredCell(r, m_data.columns[size_t(field.column)], cell);
                 value = code;
                 break;
             }

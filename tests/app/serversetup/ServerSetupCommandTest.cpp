@@ -49,8 +49,8 @@ protected:
     }
 };
 
-const QByteArray RolePassword = "role-pass-8371";
-const QByteArray AdminPassword = "admin-pass-5529";
+const QByteArray TypedRolePassword = "role-pass-8371";
+const QByteArray TypedAdminPassword = "admin-pass-5529";
 
 TEST_F(ServerSetupCommandTest, CreatesOnceAndRefusesBadRunsWithoutShowingAPassword)
 {
@@ -67,7 +67,7 @@ TEST_F(ServerSetupCommandTest, CreatesOnceAndRefusesBadRunsWithoutShowingAPasswo
                              QStringLiteral("--role"), role};
     const QStringList createOther{QStringLiteral("create"), QStringLiteral("--database"), other,
                                   QStringLiteral("--role"), otherRole};
-    const QByteArray passwords = RolePassword + '\n' + AdminPassword + '\n';
+    const QByteArray passwords = TypedRolePassword + '\n' + TypedAdminPassword + '\n';
     const struct {
         const char* name;
         QStringList arguments;
@@ -78,23 +78,23 @@ TEST_F(ServerSetupCommandTest, CreatesOnceAndRefusesBadRunsWithoutShowingAPasswo
     } cases[] = {
         {"created", create, passwords, libpqEnvironment, 0, "Created the database"},
         {"created again", at(create), passwords, QProcessEnvironment::systemEnvironment(), 1, "already exists"},
-        {"input ends early", at(createOther), RolePassword + '\n', QProcessEnvironment::systemEnvironment(), 1,
+        {"input ends early", at(createOther), TypedRolePassword + '\n', QProcessEnvironment::systemEnvironment(), 1,
          "Standard input ended before the password (Password for the first administrator (admin):)"},
-        {"too long for the login box", at(createOther), RolePassword + "\nsixteen-letters!\n",
+        {"too long for the login box", at(createOther), TypedRolePassword + "\nsixteen-letters!\n",
          QProcessEnvironment::systemEnvironment(), 1, "the login box takes at most 15"},
         {"no role", {QStringLiteral("create"), QStringLiteral("--database"), other}, passwords,
          QProcessEnvironment::systemEnvironment(), 2, "give the new role's name (--role)"},
         {"copy of no file", at({QStringLiteral("copy"), QStringLiteral("/nonexistent/Kestrova.db"),
                                 QStringLiteral("--database"), other, QStringLiteral("--role"), otherRole}),
-         RolePassword + '\n', QProcessEnvironment::systemEnvironment(), 1, "/nonexistent/Kestrova.db"},
+         TypedRolePassword + '\n', QProcessEnvironment::systemEnvironment(), 1, "/nonexistent/Kestrova.db"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome outcome = run(c.arguments, c.input, c.environment);
         EXPECT_EQ(outcome.status, c.status) << qPrintable(outcome.output);
         EXPECT_TRUE(outcome.output.contains(QLatin1String(c.says))) << qPrintable(outcome.output);
-        EXPECT_FALSE(outcome.output.contains(QLatin1String(RolePassword)));
-        EXPECT_FALSE(outcome.output.contains(QLatin1String(AdminPassword)));
+        EXPECT_FALSE(outcome.output.contains(QLatin1String(TypedRolePassword)));
+        EXPECT_FALSE(outcome.output.contains(QLatin1String(TypedAdminPassword)));
         EXPECT_FALSE(outcome.output.contains(QLatin1String("$pbkdf2")));
     }
     EXPECT_TRUE(databaseExists(database));
@@ -142,8 +142,8 @@ TEST_F(ServerSetupCommandTest, CreateAndCopyWithARootCertificateRefuseAnotherAut
         QStringList command;
         QByteArray input;
     } commands[] = {
-        {"create", {QStringLiteral("create")}, RolePassword + '\n' + AdminPassword + '\n'},
-        {"copy", {QStringLiteral("copy"), file.databasePath()}, RolePassword + '\n'},
+        {"create", {QStringLiteral("create")}, TypedRolePassword + '\n' + TypedAdminPassword + '\n'},
+        {"copy", {QStringLiteral("copy"), file.databasePath()}, TypedRolePassword + '\n'},
     };
     for (const auto& command : commands) {
         SCOPED_TRACE(command.name);
@@ -175,7 +175,7 @@ TEST_F(ServerSetupCommandTest, CreateAndCopyWithARootCertificateRefuseAnotherAut
     const Outcome socket = run(at({QStringLiteral("create"), QStringLiteral("--database"), newDatabase(),
                                    QStringLiteral("--role"), newRole(), QStringLiteral("--root-cert"),
                                    tls.authority(QStringLiteral("office"))}),
-                               RolePassword + '\n' + AdminPassword + '\n');
+                               TypedRolePassword + '\n' + TypedAdminPassword + '\n');
     EXPECT_EQ(socket.status, 2) << qPrintable(socket.output);
     EXPECT_TRUE(socket.output.contains(QLatin1String("not a socket folder"))) << qPrintable(socket.output);
 }
@@ -188,7 +188,7 @@ TEST_F(ServerSetupCommandTest, LinkPointsAnInstallationAtTheServerOrChangesNothi
     const QString database = newDatabase();
     const QString role = newRole();
     ASSERT_EQ(run(at({QStringLiteral("create"), QStringLiteral("--database"), database, QStringLiteral("--role"), role}),
-                  RolePassword + '\n' + AdminPassword + '\n')
+                  TypedRolePassword + '\n' + TypedAdminPassword + '\n')
                   .status,
               0);
 
@@ -206,7 +206,7 @@ TEST_F(ServerSetupCommandTest, LinkPointsAnInstallationAtTheServerOrChangesNothi
                                QStringLiteral("--role"), role, QStringLiteral("--host"),
                                PostgresTestServer::socketFolder()}
                        + more,
-                   RolePassword + '\n', environment);
+                   TypedRolePassword + '\n', environment);
     };
 
     const struct {
@@ -242,7 +242,7 @@ TEST_F(ServerSetupCommandTest, LinkPointsAnInstallationAtTheServerOrChangesNothi
 
     const Outcome outcome = link(folder.path(), database);
     ASSERT_EQ(outcome.status, 0) << qPrintable(outcome.output);
-    EXPECT_FALSE(outcome.output.contains(QLatin1String(RolePassword)));
+    EXPECT_FALSE(outcome.output.contains(QLatin1String(TypedRolePassword)));
     const ado::DataLink written = ado::DataLink::read(linkPath);
     ASSERT_TRUE(ado::ServerLink::isServer(written));
     const ado::ServerLink server = ado::ServerLink::fromDataLink(written);
@@ -255,10 +255,10 @@ TEST_F(ServerSetupCommandTest, LinkPointsAnInstallationAtTheServerOrChangesNothi
     const QString linkText =
         QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
     EXPECT_TRUE(linkText.contains(QLatin1String("Provider=PostgreSQL")));
-    EXPECT_FALSE(linkText.contains(QLatin1String(RolePassword)));
+    EXPECT_FALSE(linkText.contains(QLatin1String(TypedRolePassword)));
     QFile store(settings);
     ASSERT_TRUE(store.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(store.readAll().contains("serverpassword=" + RolePassword));
+    EXPECT_TRUE(store.readAll().contains("serverpassword=" + TypedRolePassword));
     EXPECT_EQ(store.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFile::Permissions());
 

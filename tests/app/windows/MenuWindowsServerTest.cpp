@@ -43,7 +43,7 @@ public:
     void SetUp() override { registerProgramWindows(); }
 };
 
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new MenuWindowsEnvironment);
+const auto* const menuWindowsEnvironmentRegistered = ::testing::AddGlobalTestEnvironment(new MenuWindowsEnvironment);
 
 // The menu entries that open a window: every enabled entry without a
 // submenu, but for those of the program itself (help, update, about, exit).

@@ -12,7 +12,7 @@ using ado::ColumnTexts;
 namespace {
 
 // Texts kept as a record cache keeps them: bytes that stay where they are.
-struct Stored {
+struct KeptTexts {
     std::vector<QByteArray> bytes;
 
     const QByteArray& keep(const QByteArray& text)
@@ -24,7 +24,7 @@ struct Stored {
 };
 
 // Looks the text up, adding it when it is not kept; returns its entry.
-int lookUpOrAdd(ColumnTexts& texts, Stored& stored, const QByteArray& text)
+int lookUpOrAdd(ColumnTexts& texts, KeptTexts& stored, const QByteArray& text)
 {
     const auto size = quint32(text.size());
     const size_t hash = ColumnTexts::hashOf(text.constData(), size);
@@ -40,7 +40,7 @@ int lookUpOrAdd(ColumnTexts& texts, Stored& stored, const QByteArray& text)
 TEST(ColumnTexts, EqualBytesFindOneEntryAndReadAsTheirText)
 {
     ColumnTexts texts;
-    Stored stored;
+    KeptTexts stored;
     const QByteArray thai = QStringLiteral("บริษัท ก").toUtf8();
     const QByteArray ascii = QByteArrayLiteral("Somchai");
     const QByteArray empty;
@@ -78,7 +78,7 @@ TEST(ColumnTexts, AColumnThatSeldomRepeatsStopsBeingLookedUp)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ColumnTexts texts;
-        Stored stored;
+        KeptTexts stored;
         for (int i = 0; i < 2000 && texts.active(); ++i)
             lookUpOrAdd(texts, stored, QByteArray::number(c.textOf(i)));
         EXPECT_EQ(texts.active(), c.staysActive);
@@ -88,7 +88,7 @@ TEST(ColumnTexts, AColumnThatSeldomRepeatsStopsBeingLookedUp)
 TEST(ColumnTexts, AFullColumnAddsNoMore)
 {
     ColumnTexts texts;
-    Stored stored;
+    KeptTexts stored;
     for (int i = 0; i < ColumnTexts::MaxEntries; ++i)
         ASSERT_EQ(lookUpOrAdd(texts, stored, QByteArray::number(i)), i);
     EXPECT_EQ(lookUpOrAdd(texts, stored, QByteArrayLiteral("one more")), -1);

@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Stored {
+struct StoredText {
     bool ok = false;
     QString message;
     QByteArray bytes;
@@ -21,14 +21,14 @@ struct Stored {
 
 // Inserts `bytes` as a text bound to the dialect's INSERT, and reads back
 // what the column holds.
-Stored insertText(JetTestDatabase& db, const QByteArray& bytes)
+StoredText insertText(JetTestDatabase& db, const QByteArray& bytes)
 {
     db.exec(QStringLiteral("DELETE FROM Note"));
     const QByteArray sql = ado::jet::translate(QStringLiteral("INSERT INTO Note (NoteName) VALUES (?)")).toUtf8();
     sqlite3_stmt* insert = nullptr;
     EXPECT_EQ(sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &insert, nullptr), SQLITE_OK);
     sqlite3_bind_text(insert, 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-    Stored stored;
+    StoredText stored;
     stored.ok = sqlite3_step(insert) == SQLITE_DONE;
     if (!stored.ok)
         stored.message = QString::fromUtf8(sqlite3_errmsg(db.handle()));
@@ -66,7 +66,7 @@ TEST(JetStoreText, ATextFitsByItsUtf16LengthAndGoesInAsGiven)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Stored stored = insertText(db, c.given);
+        const StoredText stored = insertText(db, c.given);
         EXPECT_EQ(stored.ok, c.ok) << stored.message.toStdString();
         if (c.ok) {
             EXPECT_EQ(stored.bytes, c.stored);

@@ -18,7 +18,7 @@ namespace {
     throw vb::Error(1, QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
-QString valueText(sqlite3_stmt* statement, int column)
+QString sqliteValueText(sqlite3_stmt* statement, int column)
 {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_NULL:
@@ -92,7 +92,7 @@ JetTestDatabase::Result JetTestDatabase::run(const QString& jetSql)
             while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
                 QStringList row;
                 for (int i = 0; i < columns; ++i)
-                    row << valueText(statement, i);
+                    row << sqliteValueText(statement, i);
                 result.rows << row.join(QLatin1String(" | "));
             }
             if (step != SQLITE_DONE) {

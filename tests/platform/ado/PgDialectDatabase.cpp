@@ -71,7 +71,7 @@ PGresult* checked(pg_conn* connection, PGresult* result)
     throw error;
 }
 
-QString valueText(const PGresult* result, int row, int column)
+QString pgValueText(const PGresult* result, int row, int column)
 {
     if (PQgetisnull(result, row, column))
         return QStringLiteral("NULL");
@@ -167,7 +167,7 @@ JetTestDatabase::Result PgDialectDatabase::run(const QString& jetSql)
     for (int row = 0; row < PQntuples(result); ++row) {
         QStringList values;
         for (int i = 0; i < columns; ++i)
-            values << valueText(result, row, i);
+            values << pgValueText(result, row, i);
         out.rows << values.join(QLatin1String(" | "));
     }
     PQclear(result);

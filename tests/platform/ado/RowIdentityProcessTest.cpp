@@ -25,7 +25,7 @@ using namespace ado;
 namespace {
 
 const char* const kStatementsVariable = "KESTROVA_ADO_OTHER_STATEMENTS";
-const char* const kDatabaseVariable = "KESTROVA_ADO_OTHER_DB";
+const char* const kOtherDatabaseVariable = "KESTROVA_ADO_OTHER_DB";
 
 class OtherProgramEnvironment : public ::testing::Environment {
 public:
@@ -37,7 +37,7 @@ public:
         int code = 0;
         try {
             Connection connection;
-            connection.Open(qEnvironmentVariable(kDatabaseVariable));
+            connection.Open(qEnvironmentVariable(kOtherDatabaseVariable));
             for (const QString& sql : statements.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
                 connection.Execute(sql);
         } catch (const std::exception& e) {
@@ -136,7 +136,7 @@ protected:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QLatin1String(kStatementsVariable), statements);
-        env.insert(QLatin1String(kDatabaseVariable), db.connectionString());
+        env.insert(QLatin1String(kOtherDatabaseVariable), db.connectionString());
         child.setProcessEnvironment(env);
         // One quick test to run, so that the child's set-up runs at all.
         child.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),

@@ -26,7 +26,7 @@ using namespace ado;
 namespace {
 
 const char* const kTaskVariable = "KESTROVA_ADO_CHILD";
-const char* const kDatabaseVariable = "KESTROVA_ADO_CHILD_DB";
+const char* const kChildDatabaseVariable = "KESTROVA_ADO_CHILD_DB";
 constexpr int kBatchRows = 2000;
 
 void say(const char* line)
@@ -104,7 +104,7 @@ public:
             return;
         int code = 0;
         try {
-            code = runChild(task, qEnvironmentVariable(kDatabaseVariable));
+            code = runChild(task, qEnvironmentVariable(kChildDatabaseVariable));
         } catch (const std::exception& e) {
             std::fprintf(stderr, "child failed: %s\n", e.what());
             code = 2;
@@ -135,7 +135,7 @@ protected:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QLatin1String(kTaskVariable), task);
-        env.insert(QLatin1String(kDatabaseVariable), db->connectionString());
+        env.insert(QLatin1String(kChildDatabaseVariable), db->connectionString());
         child.setProcessEnvironment(env);
         // One quick test to run, so that the child's set-up runs at all.
         child.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),

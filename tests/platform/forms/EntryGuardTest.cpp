@@ -147,9 +147,9 @@ public:
 };
 
 // A window shown modally over frmGuard: one button fails, one closes it.
-class frmDialog : public Form {
+class frmGuardDialog : public Form {
 public:
-    frmDialog() : Form(QStringLiteral("frmDialog"))
+    frmGuardDialog() : Form(QStringLiteral("frmDialog"))
     {
         Move(0, 0, 4000, 2000);
         cmdFail.Move(120, 120, 1200, 375);
@@ -295,7 +295,7 @@ TEST_F(EntryGuardTest, AnEventRaisedInsideAHandlerFailsThatHandlerAndIsShownOnce
 TEST_F(EntryGuardTest, AnErrorInAModalWindowIsShownThereAndTheWindowStaysUsable)
 {
     frmGuard& f = open();
-    auto& dialog = Default<frmDialog>();
+    auto& dialog = Default<frmGuardDialog>();
     bool afterModal = false;
     f.cmdGo.Click = [&] {
         dialog.Show(vbModal);

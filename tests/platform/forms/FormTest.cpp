@@ -78,9 +78,9 @@ public:
     frmChild2() : frmLog(QStringLiteral("frmChild2"), true) {}
 };
 
-class frmDialog : public frmLog {
+class frmLogDialog : public frmLog {
 public:
-    frmDialog() : frmLog(QStringLiteral("frmDialog")) { setBorderStyle(vbFixedDialog); }
+    frmLogDialog() : frmLog(QStringLiteral("frmDialog")) { setBorderStyle(vbFixedDialog); }
 };
 
 class frmMainTest : public MDIForm {
@@ -177,7 +177,7 @@ TEST_F(FormsFixture, MdiChildActivatesOnEachSwitchButNotAfterAModalDialog)
     {
         ScriptedDialogs dialogs;
         dialogs.modal(QStringLiteral("frmDialog"), [](Form& d) { d.Hide(); });
-        Default<frmDialog>().Show(vbModal);
+        Default<frmLogDialog>().Show(vbModal);
         EXPECT_EQ(dialogs.pending(), 0);
     }
     QApplication::processEvents();
@@ -212,11 +212,11 @@ TEST_F(FormsFixture, ChildRefusingKeepsTheMainWindowLoaded)
 
 TEST_F(FormsFixture, ModalShowWaitsForTheScriptedUserAndUnscriptedOnesAreReported)
 {
-    auto& dlg = Default<frmDialog>();
+    auto& dlg = Default<frmLogDialog>();
     {
         ScriptedDialogs dialogs;
         dialogs.modal(QStringLiteral("frmDialog"), [](Form& f) {
-            auto& d = static_cast<frmDialog&>(f);
+            auto& d = static_cast<frmLogDialog&>(f);
             d.txtA.setText(QStringLiteral("typed"));
             d.cmdOK.setValue(true);
             forms::Unload(d);
@@ -450,7 +450,7 @@ TEST_F(FormsFixture, SizesAreTwipsAndIncludeTheFrame)
 
 TEST_F(FormsFixture, ToolWindowsTopmostOpacityAndCentring)
 {
-    auto& f = Default<frmDialog>();
+    auto& f = Default<frmLogDialog>();
     f.setBorderStyle(vbFixedToolWindow);
     f.setStartUpPosition(vbStartUpScreen);
     f.setTopmost(true);

@@ -2,6 +2,7 @@
 
 // Helpers of the forms tests: driving controls as a user would.
 
+#include "QStringPrinting.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
@@ -14,12 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace formstest {
 

@@ -27,7 +27,7 @@ using pageprobe::find;
 
 namespace {
 
-std::unique_ptr<Report> reportOf(const QString& text)
+std::unique_ptr<Report> orientedReportOf(const QString& text)
 {
     return std::make_unique<Report>(LayoutParser::parse(text, QStringLiteral("turned.rpt")));
 }
@@ -46,7 +46,7 @@ section PageFooter height=7
   text 0 0 50 7 "foot"
 )");
 
-std::shared_ptr<MemoryData> rows(int count)
+std::shared_ptr<MemoryData> numberedRows(int count)
 {
     auto data = std::make_shared<MemoryData>(QStringList{QStringLiteral("Name")});
     for (int i = 1; i <= count; ++i)
@@ -107,8 +107,8 @@ TEST(Orientation, EachSectionOpensItsPagesTurnedItsWay)
         QString text = kCoverAndPages.arg(c.paper, c.cover, c.details);
         if (QString::fromLatin1(c.name).startsWith(QLatin1String("the turn")))
             text.replace(QStringLiteral("height=290 newpageafter"), QStringLiteral("height=100"));
-        auto report = reportOf(text);
-        report->SetDataSource(rows(c.rows));
+        auto report = orientedReportOf(text);
+        report->SetDataSource(numberedRows(c.rows));
         EXPECT_EQ(orientations(*report), c.pages);
         for (int p = 0; p < report->pageCount(); ++p) {
             SCOPED_TRACE(p + 1);
@@ -133,8 +133,9 @@ TEST(Orientation, EachSectionOpensItsPagesTurnedItsWay)
 TEST(Orientation, TurnedPagesKeepTheirSidesInThePdfInPrintAndOnScreen)
 {
     QTemporaryDir dir;
-    auto report = reportOf(kCoverAndPages.arg(QStringLiteral("portrait"), QString(), QStringLiteral("landscape")));
-    report->SetDataSource(rows(2));
+    auto report =
+        orientedReportOf(kCoverAndPages.arg(QStringLiteral("portrait"), QString(), QStringLiteral("landscape")));
+    report->SetDataSource(numberedRows(2));
 
     const QString exported = dir.filePath(QStringLiteral("exported.pdf"));
     report->exportPdf(exported);
@@ -231,7 +232,7 @@ TEST(Orientation, TheCoverIsNoneOfTheGroupsPages)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto report = reportOf(QStringLiteral(R"(layout 1
+        auto report = orientedReportOf(QStringLiteral(R"(layout 1
 page A4
 margins 0 0 0 0
 section ReportHeader height=100 %1

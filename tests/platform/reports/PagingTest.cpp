@@ -18,7 +18,7 @@ using pageprobe::texts;
 
 namespace {
 
-std::unique_ptr<Report> reportOf(const char* text)
+std::unique_ptr<Report> pagedReportOf(const char* text)
 {
     return std::make_unique<Report>(LayoutParser::parse(QString::fromUtf8(text), QStringLiteral("test.rpt")));
 }
@@ -83,7 +83,7 @@ TEST(Paging, ThreeCopiesEachWithItsPagesTotalsAtTheBottomAndRowsKeptTogether)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
-        auto report = reportOf(kInvoice);
+        auto report = pagedReportOf(kInvoice);
         report->SetDataSource(copies(3, c.lines));
         const int perCopy = int(c.linesPerPage.size());
         ASSERT_EQ(report->pageCount(), 3 * perCopy);
@@ -124,7 +124,7 @@ TEST(Paging, ATotalsBlockAtTheBottomMovesOnWhenTheLinesReachIt)
     // Without groups the rows break where the page is full; a report footer
     // at the bottom that no longer fits goes to a page of its own, at the
     // same place.
-    auto report = reportOf(R"(layout 1
+    auto report = pagedReportOf(R"(layout 1
 page A4
 margins 10 10 10 10
 section Details height=50
@@ -151,7 +151,7 @@ section ReportFooter height=40 atbottom
 
 TEST(Paging, AFormatHookKnowsTheLastPageAndTheFooterNamesThePagesLastRow)
 {
-    auto report = reportOf(R"(layout 1
+    auto report = pagedReportOf(R"(layout 1
 page A4
 margins 10 10 10 10
 section Details height=50
@@ -178,7 +178,7 @@ section PageFooter name=Foot height=10
 
 TEST(Paging, GroupPageCountsShowThePagesSoFarUntilTheGroupEnds)
 {
-    auto report = reportOf(kInvoice);
+    auto report = pagedReportOf(kInvoice);
     report->SetDataSource(copies(2, 22));
     ASSERT_TRUE(report->layoutNextPage());
     const auto early = find(report->page(0), QStringLiteral("page 1 of {grouppages}"));
