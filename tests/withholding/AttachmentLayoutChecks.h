@@ -53,7 +53,7 @@ inline std::vector<PageColumn> pageRowColumns(int slotCount, const std::vector<P
 {
     std::vector<PageColumn> c = {{"id", ado::adInteger},
                                  {"vat_id", ado::adVarChar, 20},
-                                 {"branch_id", ado::adVarChar, 4},
+                                 {"branch_id", ado::adVarChar, 5},
                                  {"Gtype", ado::adVarChar, 100}};
     for (const PageColumn& slot : slotColumns(slotCount, families))
         c.push_back(slot);

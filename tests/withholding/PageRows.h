@@ -53,7 +53,7 @@ inline std::vector<PageColumn> slottedPageColumns(int slotCount, const std::vect
 {
     std::vector<PageColumn> c = {{"id", ado::adInteger},
                                  {"vat_id", ado::adVarChar, 20},
-                                 {"branch_id", ado::adVarChar, 4},
+                                 {"branch_id", ado::adVarChar, 5},
                                  {"Gtype", ado::adVarChar, 100}};
     for (int n = 1; n <= slotCount; ++n) {
         const QString s = QString::number(n);

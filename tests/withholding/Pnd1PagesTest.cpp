@@ -46,7 +46,7 @@ TEST(Pnd1Pages, TheFormsColumnsInOrderWithTheirKindsAndSizes)
     const int currency = ado::adCurrency;
     const int integer = ado::adInteger;
     std::vector<Declared> expected = {
-        {"id", integer, 0}, {"vat_id", text, 20}, {"branch_id", text, 4}, {"Gtype", text, 100}};
+        {"id", integer, 0}, {"vat_id", text, 20}, {"branch_id", text, 5}, {"Gtype", text, 100}};
     for (int n = 1; n <= 8; ++n) {
         const QString s = QString::number(n);
         const Declared slot[] = {{"gid" + s, integer, 0},        {"type" + s, text, 100},    {"name" + s, text, 100},
@@ -266,13 +266,14 @@ TEST(Pnd1Pages, WhatCannotBePrintedIsNamed)
     EXPECT_EQ(buildPnd1Pages({}, {{"PRINT_DATE", ""}}).pageCount, 0);
 }
 
-// Texts longer than their page column are cut to it, as every page builder cuts.
+// Texts longer than their page column are cut to it, as every page builder
+// cuts; the branch's column takes the five digits of a branch number.
 TEST(Pnd1Pages, LongTextsAreCutToTheirColumns)
 {
     Line l;
     l.name = QString(150, QChar(0x0E01));
-    const auto rs = buildPnd1Pages({l}, {{"PUHARK_BRANCH", "12345"}}).rs;
+    const auto rs = buildPnd1Pages({l}, {{"PUHARK_BRANCH", "123456"}}).rs;
     rs->MoveFirst();
     EXPECT_EQ(pageRowCell(*rs, "name1").size(), 100);
-    EXPECT_EQ(pageRowCell(*rs, "branch_id"), QStringLiteral("1234"));
+    EXPECT_EQ(pageRowCell(*rs, "branch_id"), QStringLiteral("12345"));
 }

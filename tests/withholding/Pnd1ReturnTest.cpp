@@ -72,7 +72,7 @@ TEST_F(Pnd1Return, AddFillsTheDefaultsOfANewReturn)
     EXPECT_TRUE(gridLines(w).isEmpty());
     EXPECT_TRUE(w.Frame1.Enabled());
     EXPECT_FALSE(w.txtFieldData(F::BoxPrintDate).Enabled()) << "the filing date is picked, not typed";
-    EXPECT_EQ(w.txtFieldData(F::BoxBranch).MaxLength(), 4);
+    EXPECT_EQ(w.txtFieldData(F::BoxBranch).MaxLength(), 5) << "the five digits of a branch number";
 }
 
 TEST_F(Pnd1Return, ACompanyWithoutALetterOrPhoneLeavesThoseBoxesEmpty)

@@ -33,7 +33,6 @@ lineentry::HeaderBoxes pnd1Boxes()
     b.grandTotal = F::BoxGrandTotal;
     b.id = F::BoxId;
     b.branch = F::BoxBranch;
-    b.branchLength = 4;
     return b;
 }
 

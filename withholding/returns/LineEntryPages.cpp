@@ -1,5 +1,6 @@
 #include "withholding/returns/LineEntryPages.h"
 
+#include "core/returns/CoverFiller.h"
 #include "core/values/Money.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Error.h"
@@ -28,7 +29,7 @@ returns::AttachmentPageShape lineEntryPageShape(int slotsPerPage, std::vector<Pa
     s.pageColumns = {
         {QStringLiteral("id"), ColumnKind::Integer},
         {QStringLiteral("vat_id"), ColumnKind::Text, 20},
-        {QStringLiteral("branch_id"), ColumnKind::Text, 4},
+        {QStringLiteral("branch_id"), ColumnKind::Text, returns::BranchNumberCells},
         {QStringLiteral("Gtype"), ColumnKind::Text, 100},
     };
     s.slotColumns = {{QStringLiteral("gid"), ColumnKind::Integer}, {QStringLiteral("type"), ColumnKind::Text, 100}};

@@ -62,7 +62,8 @@ struct PageSource {
 const QStringList& lineConditions();
 
 // The shape of a line-entry return's pages: `slots` line slots a page, the
-// page columns id, vat_id, branch_id (4), Gtype (100), per slot gid and
+// page columns id, vat_id, branch_id (5: the branch number's cells, a
+// stored shorter branch as it stands), Gtype (100), per slot gid and
 // type (100) followed by `slotColumns`, then salarysum/c and
 // employeesum/c (the sums of the slots' salary and employee), pay_day,
 // pay_month (20), pay_year, pay_name (100) and pay_position (100). Pages

@@ -2,6 +2,7 @@
 
 #include "core/desktop/ControlHelpers.h"
 #include "core/messages/ErrorMessageDialog.h"
+#include "core/returns/CoverFiller.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Connection.h"
@@ -306,7 +307,7 @@ void LineEntryReturnEditor::EnableEntry()
     vb::TryStep([this] { Adodc2.Refresh(); });
     // The filing date is set by its picker only.
     txtFieldData(m_members.boxes.printDate).setEnabled(false);
-    txtFieldData(m_members.boxes.branch).setMaxLength(m_members.boxes.branchLength);
+    txtFieldData(m_members.boxes.branch).setMaxLength(returns::BranchNumberCells);
 }
 
 void LineEntryReturnEditor::DisableEntry()

@@ -137,8 +137,7 @@ struct HeaderBoxes {
     int surcharge = -1;
     int grandTotal = -1;  // tax plus surcharge
     int id = -1;
-    int branch = -1;
-    int branchLength = 4;  // what may be typed into the branch box
+    int branch = -1;  // takes the five digits of a branch number
 };
 
 // A company column copied into a header box on Add when it is not Null
