@@ -34,9 +34,10 @@ class Recordset;
 // The ticks are the return's links (PND_DETAIL): a save writes the header
 // and makes its links exactly the ticked certificates in one transaction;
 // a delete removes both together. The totals follow the ticks while the
-// return is added or edited. Print fills the viewers of the members' print
-// plan (the cover by name, the attachment pages from the ticks); the export
-// writes the online-filing file from the same pages.
+// return is added or edited, and a save writes them as the ticks give
+// them; of the four, only the surcharge is typed. Print fills the viewers
+// of the members' print plan (the cover by name, the attachment pages from
+// the ticks); the export writes the online-filing file from the same pages.
 class CertificateReturnEditor : public ReturnWindow {
 public:
     // Boxes of the record.

@@ -160,6 +160,9 @@ void CertificateReturnEditor::layOutCertificates()
         forms::TextBox& entry = txtFieldData.add(box, Frame1);
         entry.Move(left + labelWidth + 60, top, 1600, kCertificateReturnOneLine);
         entry.setAlignment(forms::vbRightJustify);
+        // The totals are computed from the ticks; only the surcharge is typed.
+        if (box != BoxSurcharge)
+            entry.setLocked(true);
     };
     total(BoxIncomeTotal, QStringLiteral("1. รวมยอดเงินได้ทั้งสิ้น"), 120, totalsTop, 2600);
     total(BoxTaxTotal, QStringLiteral("2. รวมยอดภาษีที่นำส่งทั้งสิ้น"), 4440, totalsTop, 3920);

@@ -1,6 +1,7 @@
 // The save of a certificate return: its checks in their order, then what
 // the save keeps: the filing date and the surcharge in their stored forms,
-// the return's ID drawn again, and the links to write.
+// the totals of the ticks, the return's ID drawn again, and the links to
+// write.
 #include "withholding/returns/CertificateReturnSaveChecks.h"
 
 #include "core/text/ThaiDate.h"
@@ -39,6 +40,9 @@ bool CertificateReturnEditor::saveChecks()
     const Money surcharge = Money::parse(text(BoxSurcharge));
     if (surcharge.format() != text(BoxSurcharge))
         setText(BoxSurcharge, surcharge.format());
+    // What is saved, and then printed on the cover, is what the ticks give
+    // now, whatever the boxes held when the return was opened.
+    ComputeTotals();
     // Another installation may have taken the ID drawn at Add; an edited
     // return keeps its own.
     if (PrimaryCLS->mode() == RecordMode::Adding)
