@@ -150,7 +150,10 @@ QString frmDetailPase::recordSource() const
                           "TYPE4_2_1_4 ,TYPE4_2_1_4_DETAIL , ")
         + QStringLiteral("TYPE4_2_2, TYPE4_2_3,TYPE5_1 ,TYPE5_2 ,TYPE5_3,TYPE5_4 ,TYPE5_5 ,TYPE5_6,TYPE5_7, "
                          "TYPE5_8,TYPE6 ,TYPE6_detail ")
-        + QStringLiteral(" FROM DetailPase") + QStringLiteral(" ORDER BY ID");
+        + QStringLiteral(" FROM DetailPase")
+        // The number's order (1, 2, ..., 10), not its text's; a key that is
+        // no number reads as 0 and comes first, in text order.
+        + QStringLiteral(" ORDER BY Val(ID), ID");
 }
 
 QString frmDetailPase::RowName(int box) const

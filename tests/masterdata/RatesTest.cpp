@@ -123,6 +123,26 @@ TEST_P(Rates, ARateOutOfRangeOrNoNumberNamesItsRowAndTab)
     }
 }
 
+TEST_P(Rates, RowsAreBrowsedInTheOrderOfTheirNumber)
+{
+    const QString rest = QStringLiteral(", 0, 0, 0, 0, 0, 0, 0, '---', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '-----'");
+    // TYPE1 tells the rows apart; a key that is no number comes first.
+    reset(kRatesTable, {QStringLiteral("'10', 10") + rest, QStringLiteral("'2', 2") + rest,
+                        QStringLiteral("'X', 0") + rest, QStringLiteral("'1', 1") + rest,
+                        QStringLiteral("'11', 11") + rest});
+    frmDetailPase& w = window<frmDetailPase>();
+    QStringList seen = {w.txtFieldData(0).Text()};
+    for (int i = 0; i < 4; ++i) {
+        click(w, QStringLiteral("NextRecord"));
+        seen << w.txtFieldData(0).Text();
+    }
+    EXPECT_EQ(seen.join(QLatin1Char(' ')), QStringLiteral("X 1 2 10 11"));
+    click(w, QStringLiteral("FirstRecord"));
+    click(w, QStringLiteral("LastRecord"));
+    EXPECT_EQ(w.txtFieldData(0).Text(), QStringLiteral("11"));
+    EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("11"));
+}
+
 TEST_P(Rates, AnEmptyTableOffersOnlyExit)
 {
     reset(kRatesTable);

@@ -36,6 +36,12 @@ TEST(Pnd54Amounts, Section70TaxIsTheRateOfTheIncomeAndTheTotalAddsTheSurcharge)
         {"a surcharge of letters leaves the total", "1,000.00", "15", "abc", "150.00", nullptr},
         {"an empty surcharge leaves the total", "1,000.00", "15", "", "150.00", nullptr},
         {"a large income", "98,765,432.10", "15", "1,234.56", "14,814,814.82", "14,816,049.38"},
+        {"a rate of two decimals, exactly", "1,000,000.00", "12.35", "0.00", "123,500.00", "123,500.00"},
+        {"zeros after the kept decimals change nothing", "1,000,000.00", "12.3400", "0.00", "123,400.00",
+         "123,400.00"},
+        // The tax shown never comes from a rate other than the one shown.
+        {"a rate of more decimals than kept counts as 0", "1,000,000.00", "12.34567", "5.00", "0.00", "5.00"},
+        {"a third decimal is more than kept", "1,000,000.00", "12.345", "0.00", "0.00", "0.00"},
     };
     for (const TaxCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,5 +105,26 @@ TEST(Pnd54Amounts, ARateIsAPercentageFrom0To100)
     for (const auto& [text, rate] : cases) {
         SCOPED_TRACE(text);
         EXPECT_EQ(IsRate(QString::fromUtf8(text)), rate);
+    }
+}
+
+TEST(Pnd54Amounts, ARateIsReadWholeOrNotAtAll)
+{
+    struct Case {
+        const char* text;
+        std::optional<qint64> scaled;  // the rate read, in ten-thousandths
+        bool tooManyDecimals;
+    } cases[] = {
+        {"15", 150000, false},         {"12.5", 125000, false},      {"0.75", 7500, false},
+        {"12.3400", 123400, false},    {" 7.50 ", 75000, false},     {"12.345", std::nullopt, true},
+        {"12.34567", std::nullopt, true}, {"0.00001", std::nullopt, true}, {"abc", std::nullopt, false},
+        {"", std::nullopt, false},     {"1.2.3", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        const std::optional<vb::Currency> rate = ReadRate(text);
+        EXPECT_EQ(rate ? std::optional<qint64>(rate->scaled()) : std::nullopt, c.scaled);
+        EXPECT_EQ(HasMoreDecimalsThanKept(text), c.tooManyDecimals);
     }
 }

@@ -153,6 +153,17 @@ TEST(Pnd54SaveRules, TheFirstRefusalInTheirOrder)
          "อัตราภาษีร้อยละ \"สิบห้า\" ไม่ใช่อัตราร้อยละ", Page70, BoxRate},
         {"section 70: a rate above 100", [](Pnd54Entry& e) { e.text[BoxRate] = QStringLiteral("150"); }, nullptr,
          "อัตราภาษีร้อยละ \"150\"", Page70, BoxRate},
+        {"section 70: a rate of more decimals than the box keeps",
+         [](Pnd54Entry& e) { e.text[BoxRate] = QStringLiteral("12.34567"); }, nullptr,
+         "อัตราภาษีร้อยละ \"12.34567\" มีทศนิยมเกิน 2 ตำแหน่ง", Page70, BoxRate},
+        {"section 70: a rate of two decimals", [](Pnd54Entry& e) { e.text[BoxRate] = QStringLiteral("12.35"); },
+         nullptr, nullptr, 0, -1},
+        {"section 70 bis: section 70's rate does not count",
+         [](Pnd54Entry& e) {
+             section70Bis(e);
+             e.text[BoxRate] = QStringLiteral("12.34567");
+         },
+         nullptr, nullptr, 0, -1},
         {"section 70: no payment date", [](Pnd54Entry& e) { e.text[BoxPayDate70].clear(); }, nullptr,
          "กรุณาใส่วันที่จ่ายเงินได้", Page70, BoxPayDate70},
         {"section 70: a payment date that is none",

@@ -204,4 +204,61 @@ TEST_P(Pnd54Toolbar, TheWindowsStateFollowsTheKeys)
     }
 }
 
+TEST_P(Pnd54Toolbar, TheTaxAlwaysAgreesWithTheRateShown)
+{
+    frmPND54& w = pnd54();
+    addSection70(w, QStringLiteral("1,000,000.00"));
+    // A rate the box cannot keep whole gives no tax, and is refused by
+    // the name of its box.
+    w.txtFieldData(BoxRate).setText(QStringLiteral("12.34567"));
+    EXPECT_EQ(box(w, BoxTax70), QStringLiteral("0.00"));
+    w.SSTab1.setTab(PageMain);
+    certtest::click(w, QStringLiteral("Save"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("อัตราภาษีร้อยละ \"12.34567\" มีทศนิยมเกิน 2 ตำแหน่ง")))
+        << msgs.last().prompt.toStdString();
+    EXPECT_EQ(w.SSTab1.Tab(), Page70);
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+    EXPECT_EQ(records(), 0);
+    EXPECT_EQ(box(w, BoxRate), QStringLiteral("12.34567")) << "the typing stays";
+    // A rate of two decimals is taken exactly, shown and stored so.
+    w.txtFieldData(BoxRate).setText(QStringLiteral("12.35"));
+    EXPECT_EQ(box(w, BoxTax70), QStringLiteral("123,500.00"));
+    certtest::click(w, QStringLiteral("Save"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    const QString id = box(w, BoxId);
+    EXPECT_EQ(stored(QStringLiteral("RATE1"), id), QStringLiteral("12.35"));
+    EXPECT_EQ(stored(QStringLiteral("TAX_TOTAL1"), id), QStringLiteral("123,500.00"));
+    EXPECT_EQ(stored(QStringLiteral("GRAND_TOTAL1"), id), QStringLiteral("123,500.00"));
+}
+
+TEST_P(Pnd54Toolbar, RecordsAreBrowsedInTheOrderOfTheirNumber)
+{
+    // Stored out of order; a key that is no number comes before number 1.
+    for (const char* id : {"10", "2", "11", "A", "1", "9"}) {
+        run(QStringLiteral("INSERT INTO PND54 (ID, TYPE1, PRINT_DATE) VALUES (?, '1', '01/01/2567')"),
+            {vb::Variant(QString::fromLatin1(id))});
+    }
+    frmPND54& w = pnd54();
+    EXPECT_EQ(box(w, BoxId), QStringLiteral("A"));
+    QStringList seen = {box(w, BoxId)};
+    for (int i = 0; i < 5; ++i) {
+        certtest::click(w, QStringLiteral("NextRecord"));
+        seen << box(w, BoxId);
+    }
+    EXPECT_EQ(seen.join(QLatin1Char(' ')), QStringLiteral("A 1 2 9 10 11"));
+    certtest::click(w, QStringLiteral("LastRecord"));
+    EXPECT_EQ(box(w, BoxId), QStringLiteral("11"));
+    certtest::click(w, QStringLiteral("PreviousRecord"));
+    EXPECT_EQ(box(w, BoxId), QStringLiteral("10"));
+    // A new record takes the next number and is shown last.
+    addSection70(w);
+    EXPECT_EQ(box(w, BoxId), QStringLiteral("12"));
+    certtest::click(w, QStringLiteral("Save"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    certtest::click(w, QStringLiteral("FirstRecord"));
+    certtest::click(w, QStringLiteral("LastRecord"));
+    EXPECT_EQ(box(w, BoxId), QStringLiteral("12"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Pnd54Toolbar, bothEngines(), engineCaseName);

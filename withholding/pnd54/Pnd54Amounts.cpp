@@ -18,12 +18,26 @@ SectionTax withSurcharge(Money tax, const QString& surcharge)
     return result;
 }
 
+// The decimals of a number's text, the zeros after the last other digit
+// left out ("12.3400" has two).
+int decimalsOf(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype point = trimmed.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 0;
+    qsizetype last = trimmed.size();
+    while (last > point + 1 && trimmed.at(last - 1) == QLatin1Char('0'))
+        --last;
+    return int(last - point - 1);
+}
+
 }  // namespace
 
 SectionTax Section70Tax(const QString& income, const QString& rate, const QString& surcharge)
 {
     Money tax;
-    if (const std::optional<vb::Currency> percent = Money::tryParseFactor(rate))
+    if (const std::optional<vb::Currency> percent = ReadRate(rate))
         tax = amountOrZero(income).percent(*percent, TaxRounding);
     return withSurcharge(tax, surcharge);
 }
@@ -47,6 +61,18 @@ std::optional<QString> DefaultRate(int incomeTypeOption)
     if (incomeTypeOption >= BoxFirstIncomeType && incomeTypeOption <= BoxLastIncomeType)
         return QStringLiteral("15");
     return std::nullopt;
+}
+
+bool HasMoreDecimalsThanKept(const QString& text)
+{
+    return Money::tryParseFactor(text) && decimalsOf(text) > RateDecimals;
+}
+
+std::optional<vb::Currency> ReadRate(const QString& text)
+{
+    if (HasMoreDecimalsThanKept(text))
+        return std::nullopt;
+    return Money::tryParseFactor(text);
 }
 
 bool IsRate(const QString& text)

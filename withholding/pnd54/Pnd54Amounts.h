@@ -28,8 +28,10 @@ struct SectionTax {
 };
 
 // Section 70: `rate` percent of the income. An income or rate that is no
-// number counts as 0. The total is the tax as shown plus the surcharge
-// as shown, both "#,##0.00".
+// number counts as 0, and so does a rate of more decimals than the rate box
+// keeps: the tax shown never comes from a rate other than the one shown.
+// The total is the tax as shown plus the surcharge as shown, both
+// "#,##0.00".
 SectionTax Section70Tax(const QString& income, const QString& rate, const QString& surcharge);
 // Section 70 bis: 10 percent of the profit, whatever the rate box holds.
 SectionTax Section70BisTax(const QString& profit, const QString& surcharge);
@@ -51,5 +53,15 @@ std::optional<QString> DefaultRate(int incomeTypeOption);
 
 // A rate box's text that is a percentage from 0 to 100.
 bool IsRate(const QString& text);
+
+// The rate box keeps a percentage of at most two decimals ("12.5", "0.75"):
+// the form prints the rate as typed, and the tax is computed from that
+// very rate, never from one rounded to fewer decimals.
+inline constexpr int RateDecimals = 2;
+// The rate box's text read whole; nothing for a text that is no number or
+// has more decimals than RateDecimals (zeros after them do not count).
+std::optional<vb::Currency> ReadRate(const QString& text);
+// A number whose decimals go beyond RateDecimals ("12.34567").
+bool HasMoreDecimalsThanKept(const QString& text);
 
 }  // namespace pnd54

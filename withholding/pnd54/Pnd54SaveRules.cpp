@@ -72,6 +72,12 @@ SaveRule rate()
             return refuse(QStringLiteral("%1 \"%2\" ไม่ใช่อัตราร้อยละ กรุณาใส่ตัวเลขตั้งแต่ 0 ถึง 100 เช่น 15")
                               .arg(BoxName(BoxRate), text),
                           Page70, BoxRate);
+        if (HasMoreDecimalsThanKept(text))
+            return refuse(QStringLiteral("%1 \"%2\" มีทศนิยมเกิน %3 ตำแหน่ง กรุณาใส่อัตราที่มีทศนิยมไม่เกิน %3 ตำแหน่ง "
+                                         "เช่น 12.5")
+                              .arg(BoxName(BoxRate), text)
+                              .arg(RateDecimals),
+                          Page70, BoxRate);
         return std::nullopt;
     };
 }

@@ -13,7 +13,8 @@
 //    ("11067"), the surcharge given ("11029") and an amount ("11030");
 // 4. then the values the form prints, each refusal naming its box: the
 //    chosen section's income or profit an amount, its payment date a date,
-//    for section 70 the rate a percentage from 0 to 100; the filing date,
+//    for section 70 the rate a percentage from 0 to 100 of at most two
+//    decimals (the decimals the rate box keeps); the filing date,
 //    when given, a date (an empty one is refused as a required box).
 namespace pnd54 {
 

@@ -77,7 +77,10 @@ QString frmPND54::recordSource() const
            + QStringLiteral(" PUHARK_ADDR7, PUHARK_ADDR8, PUHARK_ADDR9, PUHARK_ADDR10, PUHARK_ADDR11, PUHARK_ADDR12, ")
            + QStringLiteral("  PUHARK_BRANCH,  ")
            + QStringLiteral("  INCOME_TOTAL2 , TAX_TOTAL2 , MONEY_OTHER2 , GRAND_TOTAL2, RATE1 , TYPE_NAME,T1,T2,Address")
-           + QStringLiteral(" FROM PND54 ") + QStringLiteral(" ORDER BY ID");
+           + QStringLiteral(" FROM PND54 ")
+           // The number's order (1, 2, ..., 10), not its text's; a key that
+           // is no number reads as 0 and comes first, in text order.
+           + QStringLiteral(" ORDER BY Val(ID), ID");
 }
 
 void frmPND54::beforeLoad()
