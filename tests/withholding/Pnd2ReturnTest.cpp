@@ -1,7 +1,7 @@
 // The PND2 and PND2K return windows driven as a user drives them: the
 // save's checks in their order, lines of individual payees only, the grid's
 // editors and their refusals, the lines stored and shown again, and a
-// stored type or condition the lists lack.
+// stored type or condition the lists lack shown as stored.
 
 #include "CertificateTestSupport.h"
 
@@ -242,7 +242,7 @@ TEST_F(Pnd2Return, TheRateIncomeAndTaxEditorsRefuseWhatIsNoNumberWithTheirOwnMes
     }
 }
 
-TEST_F(Pnd2Return, AStoredTypeOrConditionTheListsLackLoadsAsAnEmptyCell)
+TEST_F(Pnd2Return, AStoredTypeOrConditionTheListsLackLoadsAsItWasStored)
 {
     for (const Pnd2ReturnWindow& kind : kPnd2ReturnWindows) {
         SCOPED_TRACE(kind.name);
@@ -272,17 +272,18 @@ TEST_F(Pnd2Return, AStoredTypeOrConditionTheListsLackLoadsAsAnEmptyCell)
         };
         const int nine = rowOf(QStringLiteral("นาย เก้า"));
         ASSERT_GT(nine, 0);
-        EXPECT_EQ(lines.table().cell(nine, d.typeColumn), QString());
-        EXPECT_EQ(lines.table().cell(nine, d.conditionColumn), QString());
+        EXPECT_EQ(lines.table().cell(nine, d.typeColumn), QStringLiteral("9"));
+        EXPECT_EQ(lines.table().cell(nine, d.conditionColumn), QStringLiteral("7"));
         EXPECT_EQ(lines.table().cell(nine, d.incomeColumn), QStringLiteral("100.00")) << "the rest of the line loads";
         const int thai = rowOf(QStringLiteral("นาย สาม"));
         ASSERT_GT(thai, 0);
-        EXPECT_EQ(lines.table().cell(thai, d.typeColumn), QString()) << "Thai digits are no code";
+        EXPECT_EQ(lines.table().cell(thai, d.typeColumn), QStringLiteral("๓")) << "Thai digits are no code";
         EXPECT_EQ(lines.table().cell(thai, d.incomeColumn), QStringLiteral("300.00"));
         const int one = rowOf(QStringLiteral("นาง หนึ่ง"));
         ASSERT_GT(one, 0);
-        EXPECT_EQ(lines.table().cell(one, d.typeColumn), kind.annual ? QString() : QStringLiteral("ประเภท 1"))
-            << "PND2K files no type 1";
+        EXPECT_EQ(lines.table().cell(one, d.typeColumn), kind.annual ? QStringLiteral("1") : QStringLiteral("ประเภท 1"))
+            << "PND2K files no type 1: its code shows as stored";
+        EXPECT_EQ(lines.table().cell(one, d.conditionColumn), QString()) << "a Null condition is empty";
         EXPECT_EQ(lines.table().cell(one, kind.rate), kind.annual ? QStringLiteral("5") : QStringLiteral("5.00"))
             << "PND2K shows the rate as stored";
     }

@@ -101,7 +101,6 @@ LineEntryLineData makeData(const GridShape& g, const std::vector<QString>& types
     d.storage.order = QStringLiteral("pnd_type, id, employee_name");
     d.storage.returnColumn = g.returnId;
     d.storage.lineIdColumn = g.lineId;
-    d.storage.keepsUnknownCodes = false;
     d.payees.table = QStringLiteral("PUTUKHARK");
     d.payees.nameField = QStringLiteral("PUTUKHARK_NAME");
     d.payees.allOrder = QStringLiteral("PUTUKHARK_code, PUTUKHARK_name");

@@ -17,7 +17,7 @@ namespace lineentry {
 // How a stored column takes its value from a line's cell, and gives it back.
 enum class StoredKind {
     Text,       // the cell's text as it stands; an empty cell is stored empty
-    TypeCode,   // the last character of the type text; back: the type's text
+    TypeCode,   // the last character of the type text, a text the list lacks as it stands; back: the type's text
     Amount,     // a money amount from the "#,##0.00" text (empty: 0.00); back: "#,##0.00"
     Condition,  // the condition's code as a 32-bit number; back: the condition's text
     // The cell's text as it stands; back: "#,##0.00" when it is a number
@@ -45,9 +45,6 @@ struct LineStorage {
     // record number after a load.
     int returnColumn = -1;
     int lineIdColumn = -1;
-    // A stored type or condition whose code the lists lack loads as it was
-    // stored (kept through the next save) or, when false, as an empty cell.
-    bool keepsUnknownCodes = true;
 };
 
 // Where a new line's cell takes its value from.

@@ -26,11 +26,11 @@ QString storedText(const vb::Variant& value)
     return value.isString() ? value.string() : CellText(value);
 }
 
-// Code n's text (n from 1). A code the list has not keeps the stored text,
-// so that the line keeps its code through the next save, or, where the
-// return says so, leaves the cell empty; Null is always empty. A whole
-// number field's code is taken as it is, not through its text.
-QString codeText(const std::vector<QString>& texts, const vb::Variant& stored, bool keepsUnknown)
+// Code n's text (n from 1). A code the list has not shows the stored text
+// as it stands, so that the line keeps its code through the next save;
+// Null is empty. A whole number field's code is taken as it is, not
+// through its text.
+QString codeText(const std::vector<QString>& texts, const vb::Variant& stored)
 {
     bool ok = false;
     int code = 0;
@@ -50,7 +50,7 @@ QString codeText(const std::vector<QString>& texts, const vb::Variant& stored, b
     }
     if (ok && code >= 1 && code <= int(texts.size()) && !texts[size_t(code - 1)].isEmpty())
         return texts[size_t(code - 1)];
-    return keepsUnknown ? CellText(stored) : QString();
+    return CellText(stored);
 }
 
 [[noreturn]] void refuseStoredCell(int row, const LineColumn& column, const QString& text)
@@ -92,14 +92,14 @@ LineRow LineEntryLines::storedLine(const ado::ForwardRead& read) const
             cell = storedText(value);
             break;
         case StoredKind::TypeCode:
-            cell = codeText(m_data.types, value, storage.keepsUnknownCodes);
+            cell = codeText(m_data.types, value);
             break;
         case StoredKind::Amount:
         case StoredKind::FormattedText:
             cell = AmountCellText(value);
             break;
         case StoredKind::Condition:
-            cell = codeText(m_data.conditions, value, storage.keepsUnknownCodes);
+            cell = codeText(m_data.conditions, value);
             break;
         }
     }
@@ -186,7 +186,14 @@ void LineEntryLines::SaveDetail(const QString& number) const
                 value = cell;
                 break;
             case StoredKind::TypeCode:
-                value = cell.isEmpty() ? vb::Variant(vb::Null) : vb::Variant(QString(cell.back()));
+                // A type of the list gives its code; any other text is a
+                // stored code the list lacks, written back as it was read.
+                if (cell.isEmpty())
+                    value = vb::Null;
+                else if (std::find(m_data.types.begin(), m_data.types.end(), cell) != m_data.types.end())
+                    value = QString(cell.back());
+                else
+                    value = cell;
                 break;
             case StoredKind::Amount: {
                 const std::optional<Money> amount = cell.trimmed().isEmpty() ? Money() : Money::tryParse(cell);
