@@ -4,6 +4,7 @@
 #include "app/serversetup/CopyToServer.h"
 #include "app/serversetup/CreateServerDatabase.h"
 #include "app/serversetup/LinkInstallation.h"
+#include "app/serversetup/OtherDatabasesNotice.h"
 #include "app/serversetup/SecretInput.h"
 #include "app/serversetup/SetupError.h"
 #include "shell/PasswordRefusal.h"
@@ -28,7 +29,8 @@ const char* const Usage =
     "        the Thai collation, the shipped tables and rows, and the first\n"
     "        administrator \"admin\".\n"
     "copy    makes a new company database on the server from the database file FILE:\n"
-    "        every table, row and index, its users as they are. The file is only read.\n"
+    "        every table, row and index, its users as they are. The file is only read:\n"
+    "        nothing is made or written beside it.\n"
     "\n"
     "Either makes a new login role NAME for the program that owns the database, and\n"
     "does everything or nothing. An existing database or role is refused.\n"
@@ -77,7 +79,10 @@ const char* const Usage =
     "A --user that is no superuser is a member of the new role only while create or\n"
     "copy runs, and cannot read the database afterwards. Every machine reaches the\n"
     "database as the role, with its password; the program's own users and rights\n"
-    "are kept by the program, not by the server.\n";
+    "are kept by the program, not by the server. The role can also connect to the\n"
+    "server's other databases that keep PostgreSQL's default CONNECT privilege for\n"
+    "PUBLIC; create and copy end by printing the pg_hba.conf lines that keep it to\n"
+    "its own database.\n";
 
 enum class Command { Create, Copy, Link };
 
@@ -214,6 +219,7 @@ int main(int argc, char** argv)
             std::printf("Copied %s into the new database %s, owned by the role %s.\n", qPrintable(a.file),
                         qPrintable(a.database), qPrintable(a.role));
         }
+        std::printf("\n%s", qPrintable(otherDatabasesNotice(a.database, a.role)));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kestrova-server-setup: %s\n", qPrintable(describe(e)));

@@ -5,6 +5,8 @@
 #include "platform/vb/StorableText.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QLocale>
 
 #include <sqlite3.h>
@@ -34,7 +36,7 @@ SqliteFileSnapshot::SqliteFileSnapshot(const QString& path)
     : m_path(path)
 {
     DatabaseFile::checkBeforeOpen(path);
-    const int rc = sqlite3_open_v2(DatabaseFile::openName(readablePath(path), true).constData(), &m_db,
+    const int rc = sqlite3_open_v2(openName(path).constData(), &m_db,
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -86,14 +88,33 @@ SqliteFileSnapshot::SqliteFileSnapshot(const QString& path)
     }
 }
 
-QString SqliteFileSnapshot::readablePath(const QString& path)
+QByteArray SqliteFileSnapshot::openName(const QString& path)
 {
-    if (!DatabaseFile::logUnreadableInPlace(path))
-        return path;
-    // The newest records are in a log SQLite cannot read where it lies. No
-    // program writes there (a writer keeps the log's index beside it), so a
-    // copy of the file and its log, read in a folder of our own, is the
-    // database as it stands.
+    const QString log = path + QStringLiteral("-wal");
+    // A program has the file open (or left its side files): read through
+    // them, under SQLite's locks, so that its writes meanwhile change
+    // nothing of what is read. Both are there already; nothing is made.
+    if (QFileInfo::exists(path + QStringLiteral("-shm")) && QFileInfo::exists(log))
+        return QFile::encodeName(path);
+    if (QFileInfo(log).size() > 0)
+        return QFile::encodeName(copyWithLog(path));
+    // A rollback journal beside the file is SQLite's to deal with, in place;
+    // a read-only reader makes no side file for it.
+    if (QFileInfo::exists(path + QStringLiteral("-journal")))
+        return QFile::encodeName(path);
+    // The file alone holds every record. Read as one that nothing changes,
+    // SQLite makes no "-shm" or "-wal" beside it, as it would for a WAL
+    // database even to read it.
+    return QByteArray("file:") + QUrl::toPercentEncoding(path, "/") + QByteArray("?immutable=1");
+}
+
+QString SqliteFileSnapshot::copyWithLog(const QString& path)
+{
+    // The newest records are in a log no program has open (its index,
+    // "-shm", is missing): a file brought with its log, or left by a
+    // program that ended without writing it back. SQLite reads the log
+    // only by making that index beside it, so the file and its log are
+    // read as a copy in a folder of our own.
     m_copy = std::make_unique<QTemporaryDir>();
     const QString copy = m_copy->filePath(QStringLiteral("database"));
     for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,8 +17,14 @@ namespace ado {
 
 // A database file read as one consistent whole: opened read-only, its
 // structure and rows read inside one read transaction, so that a program
-// writing to the file meanwhile changes nothing of what is read. Records
-// still in the file's write-ahead log ("-wal") beside it are read too. Every
+// writing to the file meanwhile changes nothing of what is read (when no
+// program has the file open, it is read as it stands, without SQLite's
+// locks: end the programs that use it first). Records still in the file's
+// write-ahead log ("-wal") beside it are read too. Nothing is made beside
+// the file, not even the "-shm" SQLite reads a log through (a log no
+// program has open is read with the file as a copy of our own); only the
+// side files of a program that has the file open are read through, where
+// SQLite keeps its readers' marks. Every
 // failure raises a vb::Error naming the file and, where one is being read,
 // the table.
 class SqliteFileSnapshot {
@@ -61,9 +68,13 @@ public:
     void readRows(const QString& table, const std::function<void(const std::vector<Value>&)>& row) const;
 
 private:
-    // The file to open: `path`, or a copy of it and its log where SQLite
-    // cannot read the log in place.
-    QString readablePath(const QString& path);
+    // The name to open (with SQLITE_OPEN_URI) so that nothing is made or
+    // written beside the file, and every record is read: the file in place
+    // through the side files a program using it keeps; a copy of the file
+    // and its log when the log has records no program has open; else the
+    // file as one that nothing changes.
+    QByteArray openName(const QString& path);
+    QString copyWithLog(const QString& path);
     void readSequences();
     [[noreturn]] void fail(const QString& what) const;
 

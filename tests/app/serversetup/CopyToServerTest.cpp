@@ -185,6 +185,8 @@ TEST_F(CopyToServerTest, CopiesTheRecordsStillInTheLogBesideTheFile)
         EXPECT_EQ(PostgresTestServer::scalar(copy.get(), QStringLiteral("SELECT invoiceno FROM invoice")),
                   QStringLiteral("IV0001"));
     }
+    // The log brought alone is read without making its index beside it.
+    EXPECT_FALSE(QFile::exists(brought + QStringLiteral("-shm")));
     sqlite3_close(program);
 }
 

@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "TlsPostgresInstance.h"
 
+#include "app/serversetup/OtherDatabasesNotice.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/DataLink.h"
 #include "platform/ado/Recordset.h"
@@ -10,9 +11,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QProcessEnvironment>
+
+#include <sqlite3.h>
 
 #include <memory>
 #include <optional>
@@ -178,6 +182,90 @@ TEST_F(ServerSetupCommandTest, CreateAndCopyWithARootCertificateRefuseAnotherAut
                                TypedRolePassword + '\n' + TypedAdminPassword + '\n');
     EXPECT_EQ(socket.status, 2) << qPrintable(socket.output);
     EXPECT_TRUE(socket.output.contains(QLatin1String("not a socket folder"))) << qPrintable(socket.output);
+}
+
+// Create and copy say that the role reaches the server's other databases
+// and how pg_hba.conf keeps it to its own; copy reads a WAL database file,
+// with or without records in its log, and leaves nothing beside it.
+TEST_F(ServerSetupCommandTest, CreateAndCopySayWhatTheRoleReachesAndLeaveNothingBesideTheFile)
+{
+    TestDatabase::Options options;
+    options.sqlFiles << QStringLiteral("db/seed.sql");
+    const TestDatabase closed(options);  // a WAL file its program closed
+    const TestDatabase logged(options);  // one brought with records in its log alone
+    const auto inWal = [](const QString& path, const char* more) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, (QByteArray("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;") + more).constData(),
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        return db;
+    };
+    sqlite3_close(inWal(closed.databasePath(), ""));
+    ASSERT_FALSE(QFile::exists(closed.databasePath() + QStringLiteral("-wal")));
+    sqlite3* program = inWal(logged.databasePath(), "INSERT INTO CUSTOMER (CUSTOMER_NO, NAME) VALUES ('C001', 'ก');");
+    const QString brought = logged.filePath(QStringLiteral("brought.db"));
+    ASSERT_TRUE(QFile::copy(logged.databasePath(), brought));
+    ASSERT_TRUE(QFile::copy(logged.databasePath() + QStringLiteral("-wal"), brought + QStringLiteral("-wal")));
+    sqlite3_close(program);
+    const qint64 logSize = QFileInfo(brought + QStringLiteral("-wal")).size();
+    ASSERT_GT(logSize, 0);
+
+    const struct {
+        const char* name;
+        QStringList command;
+        QByteArray input;
+        QString file;
+        const char* customers;
+    } cases[] = {
+        {"create", {QStringLiteral("create")}, TypedRolePassword + '\n' + TypedAdminPassword + '\n', {}, nullptr},
+        {"copy of a closed file", {QStringLiteral("copy"), closed.databasePath()}, TypedRolePassword + '\n',
+         closed.databasePath(), "0"},
+        {"copy of a file with its log", {QStringLiteral("copy"), brought}, TypedRolePassword + '\n', brought, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString database = newDatabase();
+        const QString role = newRole();
+        const Outcome outcome =
+            run(at(c.command + QStringList{QStringLiteral("--database"), database, QStringLiteral("--role"), role}),
+                c.input);
+        ASSERT_EQ(outcome.status, 0) << qPrintable(outcome.output);
+        EXPECT_TRUE(outcome.output.contains(
+            QStringLiteral("the role %1 can also connect to the server's other databases that keep\n"
+                           "PostgreSQL's default CONNECT privilege for PUBLIC")
+                .arg(role)))
+            << qPrintable(outcome.output);
+        EXPECT_TRUE(outcome.output.contains(QStringLiteral("    host    %1    %2    all    scram-sha-256\n"
+                                                           "    host    all    %2    all    reject\n")
+                                                .arg(database, role)))
+            << qPrintable(outcome.output);
+        if (c.file.isEmpty())
+            continue;
+        EXPECT_FALSE(QFile::exists(c.file + QStringLiteral("-shm")));
+        EXPECT_EQ(QFileInfo(c.file + QStringLiteral("-wal")).size(), c.file == brought ? logSize : 0);
+        const auto copy = PostgresTestServer::connect(database);
+        EXPECT_EQ(PostgresTestServer::scalar(copy.get(), QStringLiteral("SELECT count(*) FROM customer")),
+                  QLatin1String(c.customers));
+    }
+}
+
+TEST(OtherDatabasesNoticeTest, QuotesNamesPgHbaWouldReadOtherwise)
+{
+    const struct {
+        const char* database;
+        const char* role;
+        const char* line;
+    } cases[] = {
+        {"office", "kestrova", "host    office    kestrova    all"},
+        {"Office DB", "all", "host    \"Office DB\"    \"all\"    all"},
+        {"บริษัท", "k+1", "host    \"บริษัท\"    \"k+1\"    all"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.database);
+        const QString notice = otherDatabasesNotice(QString::fromUtf8(c.database), QString::fromUtf8(c.role));
+        EXPECT_TRUE(notice.contains(QString::fromUtf8(c.line))) << qPrintable(notice);
+    }
 }
 
 // An installation pointed at a server database: the data link names the
