@@ -26,7 +26,7 @@
 
 namespace {
 
-namespace C = pnd1lines;
+namespace Pnd1kCol = pnd1lines;
 
 const QString kNoPnd1kLines = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
 
@@ -50,8 +50,8 @@ struct Pnd1kReturn : pnd1test::Pnd1Fixture {
         const LineTable& t = w.lines().table();
         for (int row = 1; row <= t.rowCount(); ++row) {
             if (!t.isEmptyRow(row))
-                out << QStringList{t.cell(row, C::ColType), t.cell(row, C::ColName), t.cell(row, C::ColIncome),
-                                   t.cell(row, C::ColTax)}
+                out << QStringList{t.cell(row, Pnd1kCol::ColType), t.cell(row, Pnd1kCol::ColName), t.cell(row, Pnd1kCol::ColIncome),
+                                   t.cell(row, Pnd1kCol::ColTax)}
                            .join(QLatin1Char('|'));
         }
         return out;
@@ -193,7 +193,7 @@ TEST_F(Pnd1kReturn, ASavedReturnKeepsItsGrandTotalEqualToItsTaxAndItsAddresses)
     addLines(w);
     // A tax typed and still in its editor reaches the totals at Save.
     w.MSHFlexGrid1.setRow(3);
-    w.MSHFlexGrid1.setCol(C::ColTax);
+    w.MSHFlexGrid1.setCol(Pnd1kCol::ColTax);
     w.MSHFlexGrid1.Click();
     auto& tax = static_cast<forms::TextBox&>(w.cellEditor(QStringLiteral("TextPase")));
     ASSERT_TRUE(tax.Visible());
@@ -239,10 +239,10 @@ TEST_F(Pnd1kReturn, TheImportSumsTheYearsMonthlyLines)
         const int first = t.rowCount() - 1;
         EXPECT_EQ(t.cell(first, pnd1klines::ColAddress), QStringLiteral("1 ถนนสีลม"));
         EXPECT_EQ(t.cell(first + 1, pnd1klines::ColAddress), QString()) << "no EMPLOYEE row: no address";
-        EXPECT_EQ(t.cell(first, C::ColReturnId), QStringLiteral("1"));
-        EXPECT_EQ(t.cell(first, C::ColCardId), QString()) << "a Null identity number is an empty cell";
-        EXPECT_EQ(t.cell(first, C::ColPayDate), QString());
-        EXPECT_EQ(t.cell(first, C::ColCondition), C::Conditions().front());
+        EXPECT_EQ(t.cell(first, Pnd1kCol::ColReturnId), QStringLiteral("1"));
+        EXPECT_EQ(t.cell(first, Pnd1kCol::ColCardId), QString()) << "a Null identity number is an empty cell";
+        EXPECT_EQ(t.cell(first, Pnd1kCol::ColPayDate), QString());
+        EXPECT_EQ(t.cell(first, Pnd1kCol::ColCondition), Pnd1kCol::Conditions().front());
         EXPECT_EQ(w.text(frmPND1K::BoxGrandTotal), w.text(frmPND1K::BoxAllTax));
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND1K_DETAIL")), 0) << "nothing is stored before Save";
     }
@@ -281,9 +281,9 @@ TEST_F(Pnd1kReturn, ImportedLinesAreSavedWithTheReturnAndTwiceAreRefused)
     certtest::click(w, QStringLiteral("Save"));
     EXPECT_EQ(code, QStringLiteral("11054"));
     ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
-    // Another year picked keeps the imported lines.
+    // Another year picked drops the imported lines.
     w.CboYear().setListIndex(0);
-    EXPECT_EQ(gridLines(w).size(), 4);
+    EXPECT_TRUE(gridLines(w).isEmpty());
     import(w, vb::vbYes);
     EXPECT_TRUE(gridLines(w).isEmpty()) << "no monthly return of that year";
     w.CboYear().setListIndex(4);
@@ -293,6 +293,50 @@ TEST_F(Pnd1kReturn, ImportedLinesAreSavedWithTheReturnAndTwiceAreRefused)
     EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND1K_DETAIL WHERE PND_ID = '1' AND salary_total = 42500.5")),
               1);
 }
+
+struct Pnd1kYearPick : windowtest::OnBothEngines<Pnd1kReturn> {};
+
+// The lines imported for one year are that year's sums: picking another
+// year before Save drops them, so no return is stored under this year with
+// last year's lines or totals.
+TEST_P(Pnd1kYearPick, APickedYearDropsTheLinesImportedForTheYearLeft)
+{
+    storeYear();
+    const QString lastYear = QString::number(thisYear().toInt() - 1);
+    frmPND1K& w = pnd1k();
+    addReturn(w);
+    w.CboYear().setListIndex(3);
+    ASSERT_EQ(w.CboYear().Text(), lastYear);
+    import(w, vb::vbYes);
+    ASSERT_EQ(gridLines(w), QStringList{QStringLiteral("ประเภท 1|นาง ผู้ลงนาม|99,999.00|999.00")});
+    ASSERT_EQ(w.text(frmPND1K::BoxAllTax), QStringLiteral("999.00"));
+
+    w.CboYear().setListIndex(4);
+    EXPECT_EQ(w.text(frmPND1K::BoxYear), thisYear());
+    EXPECT_TRUE(gridLines(w).isEmpty());
+    EXPECT_EQ(w.text(frmPND1K::BoxAllIncome), QStringLiteral("0.00"));
+    EXPECT_EQ(w.text(frmPND1K::BoxAllTax), QStringLiteral("0.00"));
+    certtest::click(w, QStringLiteral("Save"));
+    ASSERT_FALSE(msgs.shown().empty());
+    EXPECT_EQ(msgs.last().prompt, kNoPnd1kLines);
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+    EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND1K")), 0);
+
+    // This year's lines imported again are the ones saved.
+    import(w, vb::vbYes);
+    certtest::click(w, QStringLiteral("Save"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND1K_DETAIL WHERE salary_total = 99999")), 0);
+    EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND1K_DETAIL WHERE salary_total = 42500.5")), 1);
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("SELECT GRAND_TOTAL, PND_YEAR FROM PND1K"), *gConnection, ado::adOpenStatic,
+            ado::adLockReadOnly, ado::adCmdText);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(vb::TextOf(rs.value(0)) + QLatin1Char('|') + vb::TextOf(rs.value(1)),
+              QStringLiteral("1,530.00|") + thisYear());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Pnd1kYearPick, bothEngines(), engineCaseName);
 
 TEST_F(Pnd1kReturn, AMonthlyLineTheGridCannotTakeChangesNothing)
 {

@@ -10,7 +10,9 @@
 #include "core/startup/sysGlobal.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
 #include "platform/forms/ComboBox.h"
+#include "platform/vb/Convert.h"
 #include "withholding/pnd2/Pnd2Lines.h"
 #include "withholding/pnd2/frmPND2.h"
 #include "withholding/pnd2/frmPND2K.h"
@@ -281,6 +283,44 @@ TEST_P(Pnd2kImport, ImportedLinesAreSavedWithTheReturnAndTwiceAreRefused)
     for (int i = 0; i < 7; ++i)
         stored << vb::TextOf(rs.value(i));
     EXPECT_EQ(stored.join(QLatin1Char('|')), QStringLiteral("2|15.00|1500.5|225.08|111-1|1|ที่อยู่ ข"));
+}
+
+// The lines imported for one year are that year's sums: picking another
+// year before Save drops them, so no return is stored under this year with
+// last year's lines or totals.
+TEST_P(Pnd2kImport, APickedYearDropsTheLinesImportedForTheYearLeft)
+{
+    storeYear({QStringLiteral("0002|นาย ข|2|1|15.00|1000.00|150.00|111-1")});
+    frmPND2K& w = addReturn();
+    w.CboYear().setListIndex(3);
+    ASSERT_EQ(w.CboYear().Text(), lastYear());
+    import(w, vb::vbYes);
+    ASSERT_EQ(gridLines(w).size(), 1);
+    ASSERT_EQ(w.text(B::BoxAllTax), QStringLiteral("999.00"));
+
+    w.CboYear().setListIndex(4);
+    EXPECT_EQ(w.text(B::BoxYear), thisYear());
+    EXPECT_TRUE(gridLines(w).isEmpty());
+    EXPECT_EQ(w.text(B::BoxAllIncome), QStringLiteral("0.00"));
+    EXPECT_EQ(w.text(B::BoxAllTax), QStringLiteral("0.00"));
+    const std::size_t shown = msgs.shown().size();
+    certtest::click(w, QStringLiteral("Save"));
+    EXPECT_EQ(msgs.shown().size(), shown + 1) << "a return without lines is refused";
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+    EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND2K")), 0);
+
+    // This year's lines imported again are the ones saved.
+    import(w, vb::vbYes);
+    certtest::click(w, QStringLiteral("Save"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND2K_DETAIL WHERE salary_total = 99999")), 0);
+    EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND2K_DETAIL WHERE salary_total = 1000")), 1);
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("SELECT GRAND_TOTAL, PND_YEAR FROM PND2K"), *gConnection, ado::adOpenStatic,
+            ado::adLockReadOnly, ado::adCmdText);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(vb::TextOf(rs.value(0)) + QLatin1Char('|') + vb::TextOf(rs.value(1)),
+              QStringLiteral("150.00|") + thisYear());
 }
 
 TEST_P(Pnd2kImport, AMonthlyLineTheGridCannotTakeChangesNothing)

@@ -70,9 +70,11 @@ LineEntryReturnMembers pnd1kMembers()
     m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.1ก");
     m.recordSource = recordSource();
     m.boxCount = F::BoxRecordCount;
-    // A year alone; a pick while adding or editing changes the year only,
-    // and the lines (imported ones too) stay.
+    // A year alone. The lines are the year's sums: a pick while adding or
+    // editing reloads the stored lines, and lines imported for the year
+    // left are dropped.
     m.period.kind = returns::PeriodKind::YearOnly;
+    m.period.reload = returns::PeriodReload::WhileAddingOrEditing;
     // No month list: its place in the caption stays empty.
     m.periodCaption = QStringLiteral("ข้อมูลภาษีของปี %1%2");
     m.boxes.month = -1;

@@ -147,8 +147,12 @@ LineEntryReturnMembers membersOf(const Variant& v)
     m.companyExtras.clear();
     if (isAnnual(v)) {
         m.boxCount = B::BoxProvinceOffice + 1;
-        // Twelve years from four before this one, the year alone.
+        // Twelve years from four before this one, the year alone. The
+        // lines are the year's sums: a pick while adding or editing
+        // reloads the stored lines, and lines imported for the year left
+        // are dropped.
         m.period.kind = returns::PeriodKind::YearOnly;
+        m.period.reload = returns::PeriodReload::WhileAddingOrEditing;
         m.periodCaption = QStringLiteral("ข้อมูลภาษีของปี %1%2");  // no month: %1 is empty
         m.boxes.month = -1;
         // No surcharge to type: a change of its box recomputes nothing.

@@ -335,10 +335,17 @@ void LineEntryReturnEditor::copyPeriod()
 
 void LineEntryReturnEditor::CboPeriod_Click()
 {
-    // A pick changes the period of the return being added or edited; its
-    // lines stay as typed.
+    // A pick changes the period of the return being added or edited. Its
+    // lines stay as typed, unless the member's rule has the pick reload
+    // them: a return whose lines are its period's sums then takes back its
+    // stored lines (a new one none), so that no lines of the period left
+    // are saved under the one picked.
     if (headerLoading || !entryMode())
         return;
+    if (periodPickReloads()) {
+        LoadDetail();
+        ComputeTotals();
+    }
     copyPeriod();
     showPeriodCaption();
 }
