@@ -600,6 +600,9 @@ void Form::Show(int modal, Form* owner)
             if (!focused)
                 focusSelf();
         }
+        // A window taller or wider than its frame opens at its top left
+        // corner, wherever its first focus lies.
+        d->widget->scrollInsideToStart();
     }
     if (modal != vbModal)
         return;

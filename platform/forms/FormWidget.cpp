@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace forms {
 
@@ -61,14 +62,25 @@ void FormWidget::setInsideMinimum(const QSize& minimum)
         m_scroll->setWidgetResizable(true);
         m_scroll->setWidget(m_client);
         m_scroll->show();
-        // A control the focus moves to, by the keys or by code, comes into view.
-        QObject::connect(qApp, &QApplication::focusChanged, m_scroll, [this](QWidget*, QWidget* now) {
-            if (now && m_client->isAncestorOf(now))
+        // A control the focus moves to from another of the window, by the
+        // keys or by code, comes into view. The focus the window gets back
+        // as it turns active leaves the inside as it was: a window opens at
+        // its top whichever control its focus starts on.
+        QObject::connect(qApp, &QApplication::focusChanged, m_scroll, [this](QWidget* old, QWidget* now) {
+            if (now && m_client->isAncestorOf(now) && (old == this || (old && isAncestorOf(old))))
                 m_scroll->ensureWidgetVisible(now, 8, 8);
         });
     }
     m_client->setMinimumSize(minimum.isEmpty() ? QSize(0, 0) : minimum);
     layoutParts();
+}
+
+void FormWidget::scrollInsideToStart()
+{
+    if (!m_scroll)
+        return;
+    m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->minimum());
+    m_scroll->horizontalScrollBar()->setValue(m_scroll->horizontalScrollBar()->minimum());
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event)

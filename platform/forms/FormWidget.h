@@ -29,6 +29,8 @@ public:
     // scrolls, and a control taking the focus is scrolled into view. An
     // empty size lets the inside follow the frame again.
     void setInsideMinimum(const QSize& minimum);
+    // Scrolls a scrolling inside back to its top left corner.
+    void scrollInsideToStart();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

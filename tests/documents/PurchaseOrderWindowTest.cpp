@@ -12,6 +12,9 @@
 #include "documents/quotations/QuotationWindows.h"
 #include "documents/quotations/frmPurchaseOrder.h"
 
+#include "platform/forms/QtBridge.h"
+
+#include <QApplication>
 #include <QDate>
 
 
@@ -448,6 +451,26 @@ TEST_P(PurchaseOrder, OnA1366x768ScreenEachPageScrollsToItsFoot)
         for (forms::Control* control : foot)
             EXPECT_TRUE(picturecheck::InSight(*control)) << qPrintable(control->Name());
     }
+}
+
+TEST_P(PurchaseOrder, OnA1366x768ScreenItOpensAtItsTop)
+{
+    storeOrder(QStringLiteral("PO69001"), QStringLiteral("05/03/2569"), QStringLiteral("นาย ผู้อนุมัติ"),
+               QStringLiteral("0.00"), {QStringLiteral("1"), QStringLiteral("2")});
+    frmPurchaseOrder& w = window<frmPurchaseOrder>();
+    picturecheck::OpenAt1366(w, QStringLiteral("frmPurchaseOrder-open-1366"));
+    QPoint end;
+    EXPECT_EQ(picturecheck::InsideScroll(w, &end), QPoint(0, 0));
+    EXPECT_GT(end.y(), 0) << "the window does not scroll at 1366 x 768";
+    // The focus stays in the window, as the window's own first pick.
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == forms::qtWidget(w) || forms::qtWidget(w)->isAncestorOf(focus));
+    EXPECT_TRUE(picturecheck::InSight(w.txtRecords));
+    // Adding, the first box is current and the window stays at its top.
+    click(w, QStringLiteral("Add"));
+    QApplication::processEvents();
+    EXPECT_EQ(w.ActiveControl(), &w.txtFieldData(1));
+    EXPECT_EQ(picturecheck::InsideScroll(w), QPoint(0, 0));
 }
 
 TEST_P(PurchaseOrder, BothPagesBrowsingAndAddingLookRight)

@@ -454,6 +454,26 @@ bool ScrollInsideToEnd(forms::Form& window)
     return down->maximum() > 0 || right->maximum() > 0;
 }
 
+QPoint InsideScroll(forms::Form& window, QPoint* end)
+{
+    auto* inside = forms::qtWidget(window)->findChild<QAbstractScrollArea*>(QStringLiteral("inside"));
+    if (end)
+        *end = inside ? QPoint(inside->horizontalScrollBar()->maximum(), inside->verticalScrollBar()->maximum())
+                      : QPoint();
+    return inside ? QPoint(inside->horizontalScrollBar()->value(), inside->verticalScrollBar()->value()) : QPoint();
+}
+
+void OpenAt1366(forms::Form& window, const QString& picture)
+{
+    forms::MDIForm& main = MainWindowAt1366();
+    window.Show();
+    QApplication::setActiveWindow(forms::qtWidget(main));
+    QApplication::processEvents();
+    const QString folder = qEnvironmentVariable("KESTROVA_PICTURES", QDir::tempPath());
+    const QString file = QDir(folder).filePath(QStringLiteral("kestrova-%1.png").arg(picture));
+    EXPECT_TRUE(forms::qtWidget(main)->grab().save(file, "PNG")) << qPrintable(file);
+}
+
 void CheckPicture(forms::Form& window, const QString& picture, const std::vector<Exception>& exceptions)
 {
     const QString folder = qEnvironmentVariable("KESTROVA_PICTURES", QDir::tempPath());

@@ -26,6 +26,7 @@
 // another, the window's list of exceptions says so and why; an exception
 // that no longer excuses anything fails too, so the lists stay true.
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -82,6 +83,15 @@ bool InSight(forms::Control& control);
 // Scrolls the window's inside to its end as a user drags its scroll bars;
 // false when the inside does not scroll.
 bool ScrollInsideToEnd(forms::Form& window);
+
+// Where the window's inside is scrolled to now, in pixels from its top
+// left corner; the scroll bars' ends as `end`. Both are (0, 0) when the
+// inside does not scroll.
+QPoint InsideScroll(forms::Form& window, QPoint* end = nullptr);
+
+// Opens the window as the program's menus open it, in the main window of a
+// 1366 x 768 screen, and writes the main window's picture as `picture`.
+void OpenAt1366(forms::Form& window, const QString& picture);
 
 // Shows the window when it is hidden, writes its picture named `picture`
 // and adds a test failure for each fault and each unused exception.

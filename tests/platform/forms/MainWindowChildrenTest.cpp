@@ -148,6 +148,27 @@ TEST_F(MainWindowChildren, ATallFixedWindowFitsTheAreaAndScrollsToItsFoot)
     EXPECT_TRUE(shown.contains(button));
 }
 
+TEST_F(MainWindowChildren, ATallWindowOpensAtItsTopWhereverItsFirstFocusLies)
+{
+    // The top box current; the top box off, so the first focus is the
+    // foot button below the area.
+    for (const bool topBoxOn : {true, false}) {
+        SCOPED_TRACE(topBoxOn);
+        auto& tall = New<frmTall>();
+        tall.txtTop.setEnabled(topBoxOn);
+        tall.Show();
+        QApplication::setActiveWindow(qtWidget(main));
+        QApplication::processEvents();
+        auto* inside = qtWidget(tall)->findChild<QScrollArea*>(QStringLiteral("inside"));
+        ASSERT_NE(inside, nullptr);
+        EXPECT_GT(inside->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(inside->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), qtWidget(topBoxOn ? static_cast<Control&>(tall.txtTop)
+                                                                   : static_cast<Control&>(tall.cmdFoot)));
+        Unload(tall);
+    }
+}
+
 TEST_F(MainWindowChildren, AWindowThatLaysItselfOutTakesTheSizeItGetsAndDoesNotScroll)
 {
     auto& first = Default<frmViewerLike>();
