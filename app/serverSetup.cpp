@@ -6,6 +6,7 @@
 #include "app/serversetup/LinkInstallation.h"
 #include "app/serversetup/OtherDatabasesNotice.h"
 #include "app/serversetup/SecretInput.h"
+#include "app/serversetup/SetUpUserNotice.h"
 #include "app/serversetup/SetupError.h"
 #include "shell/PasswordRefusal.h"
 
@@ -77,7 +78,9 @@ const char* const Usage =
     "server's pg_hba.conf must let that role log in from this machine (as the\n"
     "program will). Ctrl-C while it is made removes the database and role again.\n"
     "A --user that is no superuser is a member of the new role only while create or\n"
-    "copy runs, and cannot read the database afterwards. Every machine reaches the\n"
+    "copy runs, but the CREATEROLE it needs lets it grant itself the role again and\n"
+    "read the database: create and copy end by saying so, with the statements that\n"
+    "remove the user or take that right away. Every machine reaches the\n"
     "database as the role, with its password; the program's own users and rights\n"
     "are kept by the program, not by the server. The role can also connect to the\n"
     "server's other databases that keep PostgreSQL's default CONNECT privilege for\n"
@@ -206,20 +209,23 @@ int main(int argc, char** argv)
         names.rolePassword =
             SecretInput::fresh(QStringLiteral("Password for the new role %1: ").arg(a.role), notEmpty);
         ServerAddress server = a.server;
+        QString setUpUser;
         server.askPassword = [] { return SecretInput::existing(QStringLiteral("Password on the server: ")); };
         if (a.command == Command::Create) {
             CreateRequest request{server, names, {}};
             request.adminPassword = SecretInput::fresh(
                 QStringLiteral("Password for the first administrator (admin): "), PasswordRefusal);
-            createServerDatabase(std::move(request));
+            setUpUser = createServerDatabase(std::move(request));
             std::printf("Created the database %s with the role %s and the administrator \"admin\".\n",
                         qPrintable(a.database), qPrintable(a.role));
         } else {
-            copyToServer(CopyRequest{server, names, a.file});
+            setUpUser = copyToServer(CopyRequest{server, names, a.file});
             std::printf("Copied %s into the new database %s, owned by the role %s.\n", qPrintable(a.file),
                         qPrintable(a.database), qPrintable(a.role));
         }
         std::printf("\n%s", qPrintable(otherDatabasesNotice(a.database, a.role)));
+        if (!setUpUser.isEmpty())
+            std::printf("\n%s", qPrintable(setUpUserNotice(setUpUser, a.database, a.role)));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kestrova-server-setup: %s\n", qPrintable(describe(e)));

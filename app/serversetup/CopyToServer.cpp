@@ -55,7 +55,7 @@ void keepCounterPast(ServerConnection& db, const QString& table, const QString& 
 
 }  // namespace
 
-void copyToServer(CopyRequest request)
+QString copyToServer(CopyRequest request)
 {
     // The file is checked and read before anything is made on the server.
     std::unique_ptr<ado::SqliteFileSnapshot> file;
@@ -74,7 +74,7 @@ void copyToServer(CopyRequest request)
         statements << convertedEntry(entry);
     }
 
-    NewServerDatabase(request.server, request.names).create([&](ServerConnection& db) {
+    return NewServerDatabase(request.server, request.names).create([&](ServerConnection& db) {
         try {
             db.run(ado::jet::postgresFunctions());
         } catch (const SetupError& e) {

@@ -15,6 +15,7 @@ struct CopyRequest {
 // collation, then every table of the file (its own structure, as the file
 // declares it), every row and index, and moves each auto-number's counter
 // past the numbers the file has used; all or nothing. The file is read in
-// one read transaction and never written. Raises SetupError naming the
-// table that failed and why.
-void copyToServer(CopyRequest request);
+// one read transaction and never written. Returns the set-up user that
+// keeps the right to reach it (as NewServerDatabase::create). Raises
+// SetupError naming the table that failed and why.
+QString copyToServer(CopyRequest request);

@@ -40,7 +40,7 @@ QString CreateRequest::shippedSeed()
     return resourceText(QStringLiteral(":/serversetup/seed.sql"));
 }
 
-void createServerDatabase(CreateRequest request)
+QString createServerDatabase(CreateRequest request)
 {
     if (const QString refusal = PasswordRefusal(request.adminPassword); !refusal.isEmpty())
         throw SetupError(QStringLiteral("The administrator's password cannot be used: %1 Nothing was created.").arg(refusal));
@@ -54,7 +54,7 @@ void createServerDatabase(CreateRequest request)
         throw SetupError(QStringLiteral("The administrator's password hash cannot be made: %1").arg(describe(e)));
     }
 
-    NewServerDatabase(request.server, request.names).create([&](ServerConnection& db) {
+    return NewServerDatabase(request.server, request.names).create([&](ServerConnection& db) {
         const auto step = [&](const QString& what, const QString& sql) {
             try {
                 db.run(sql);

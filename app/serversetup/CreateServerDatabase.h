@@ -21,5 +21,6 @@ struct CreateRequest {
 
 // Makes the database, its role, the dialect's functions and collation, the
 // shipped structure and rows and the first administrator, all or nothing.
-// Raises SetupError.
-void createServerDatabase(CreateRequest request);
+// Returns the set-up user that keeps the right to reach it (as
+// NewServerDatabase::create). Raises SetupError.
+QString createServerDatabase(CreateRequest request);

@@ -31,7 +31,7 @@ NewServerDatabase::NewServerDatabase(ServerAddress address, Names names)
 {
 }
 
-void NewServerDatabase::create(const std::function<void(ServerConnection&)>& fill)
+QString NewServerDatabase::create(const std::function<void(ServerConnection&)>& fill)
 {
     checkName(m_names.database, "database");
     checkName(m_names.role, "role");
@@ -61,12 +61,12 @@ void NewServerDatabase::create(const std::function<void(ServerConnection&)>& fil
                              .arg(m_names.role, e.message()));
     }
     bool databaseMade = false;
+    bool member = false;
     try {
         // A maintenance user that is no superuser acts as the role by
         // being one of its members, only for as long as the set-up runs.
-        const bool member =
-            maintenance.scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user"))
-            != QStringLiteral("t");
+        member = maintenance.scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user"))
+                 != QStringLiteral("t");
         if (member)
             maintenance.run(QStringLiteral("GRANT %1 TO CURRENT_USER").arg(role));
         maintenance.run(QStringLiteral("CREATE DATABASE %1 OWNER %2 ENCODING 'UTF8' TEMPLATE template0")
@@ -92,6 +92,9 @@ void NewServerDatabase::create(const std::function<void(ServerConnection&)>& fil
         if (member)
             maintenance.run(QStringLiteral("REVOKE %1 FROM CURRENT_USER").arg(role));
         interruption.watch(nullptr);
+        // CREATEROLE, without which it could not have made the role, is
+        // also the right to grant the role to itself again.
+        return member ? maintenance.scalar(QStringLiteral("SELECT current_user")).value_or(QString()) : QString();
     } catch (const std::exception& e) {
         // A second Ctrl-C does not stop the removal.
         interruption.watch(nullptr);

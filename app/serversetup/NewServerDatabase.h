@@ -27,12 +27,16 @@ public:
     // transaction on the new database over a login as the new role (so that
     // it owns everything made and nothing runs with the maintenance user's
     // rights), and commits. A maintenance user that is no superuser is made
-    // a member of the role for the while and gives that up at the end, so it
-    // cannot read the new database afterwards. Ctrl-C or SIGTERM meanwhile
-    // counts as a failure.
+    // a member of the role for the while and gives that up at the end.
+    // Ctrl-C or SIGTERM meanwhile counts as a failure.
+    // Returns the maintenance user's name when it is no superuser: it keeps
+    // CREATEROLE, without which it could not have made the role, and that
+    // right lets it grant itself the role again (on PostgreSQL 15 any role
+    // that is no superuser) and read the database; it is to be removed, or
+    // lose the right, once the set-up is done. Returns "" for a superuser.
     // Raises SetupError saying what failed and that nothing was left behind
     // (or what could not be removed).
-    void create(const std::function<void(ServerConnection&)>& fill);
+    QString create(const std::function<void(ServerConnection&)>& fill);
 
 private:
     // Drops what create() made; "" when that worked, else why not.

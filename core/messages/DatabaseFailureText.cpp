@@ -55,6 +55,22 @@ QString DatabaseFailureText(const vb::Error& error, DatabaseStep step)
     case ado::FailureMeaning::ServerPasswordRefused:
         return QStringLiteral("เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้ จึงเปิดฐานข้อมูลไม่ได้ "
                               "กรุณาให้ผู้ดูแลระบบตั้งรหัสผ่านฐานข้อมูลของเครื่องนี้ใหม่ แล้วเปิดโปรแกรมอีกครั้ง");
+    case ado::FailureMeaning::ServerCertificateRefused:
+        return QStringLiteral("เครื่องนี้ไม่ยอมรับใบรับรอง (certificate) ของเครื่องแม่ข่ายฐานข้อมูล จึงเปิดฐานข้อมูล %1 ไม่ได้ "
+                              "ใบรับรองนั้นไม่ได้ลงนามด้วยใบรับรองหลัก (root certificate) ที่เครื่องนี้ใช้ตรวจสอบ "
+                              "หรือไม่ได้ออกให้กับชื่อเครื่องแม่ข่ายที่ตั้งไว้ กรุณาให้ผู้ดูแลระบบตรวจสอบใบรับรองหลักของเครื่องนี้ "
+                              "และใบรับรองของเครื่องแม่ข่าย แล้วเปิดโปรแกรมอีกครั้ง")
+            .arg(ado::ServerDatabaseOf(error));
+    case ado::FailureMeaning::ServerRootCertificateMissing:
+        return QStringLiteral("เครื่องนี้อ่านใบรับรองหลัก (root certificate) ที่ใช้ตรวจสอบเครื่องแม่ข่ายฐานข้อมูลไม่ได้ "
+                              "จึงเปิดฐานข้อมูล %1 ไม่ได้ กรุณาให้ผู้ดูแลระบบวางไฟล์ใบรับรองหลักของสำนักงานไว้ในเครื่องนี้ "
+                              "แล้วเปิดโปรแกรมอีกครั้ง")
+            .arg(ado::ServerDatabaseOf(error));
+    case ado::FailureMeaning::ServerWithoutTls:
+        return QStringLiteral("เครื่องแม่ข่ายฐานข้อมูลไม่รับการเชื่อมต่อแบบเข้ารหัส (TLS) ซึ่งเครื่องนี้ต้องใช้ "
+                              "จึงเปิดฐานข้อมูล %1 ไม่ได้ กรุณาให้ผู้ดูแลระบบเปิด TLS (ssl = on) บนเครื่องแม่ข่าย "
+                              "แล้วเปิดโปรแกรมอีกครั้ง")
+            .arg(ado::ServerDatabaseOf(error));
     case ado::FailureMeaning::ServerNotOpened:
         return QStringLiteral("เปิดฐานข้อมูล %1 บนเครื่องแม่ข่ายไม่ได้ กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่ "
                               "เครือข่ายใช้งานได้ และการตั้งค่าการเชื่อมต่อของเครื่องนี้ถูกต้อง แล้วเปิดโปรแกรมอีกครั้ง")

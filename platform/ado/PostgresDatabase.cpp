@@ -170,10 +170,7 @@ std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters&
         PQfinish(connection);
         if (!password.isEmpty())
             message.replace(password, QStringLiteral("********"));
-        // libpq has no code for it: the server's words tell a refused
-        // password apart (SQLSTATE 28P01, "password authentication failed").
-        raiseServerOpenFailure(name, message, message.contains(QLatin1String("password authentication failed"))
-                                                  || message.contains(QLatin1String("no password supplied")));
+        raiseServerOpenFailure(name, message, ServerOpenCauseOf(message));
     }
     std::shared_ptr<PostgresDatabase> shared(new PostgresDatabase(connection, key, name, std::move(texts)));
     // The notices of the server (a savepoint released, ...) are not the user's.

@@ -2,7 +2,10 @@
 
 #include "platform/vb/Error.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <utility>
 
 namespace ado {
 
@@ -21,6 +24,25 @@ const QString kTransactionLost = QStringLiteral("The connection to the database 
                                                 "transaction, so none of its changes were written: ");
 const QString kOpenFailed = QStringLiteral("The database %1 on the server cannot be opened: ");
 const QString kPasswordRefused = QStringLiteral("The server refused the password of the connection settings. ");
+const QString kCertificateRefused = QStringLiteral("The server's certificate was refused: it is not signed by the "
+                                                   "root certificate of the connection settings, or not for the "
+                                                   "server's name. ");
+const QString kRootCertificateMissing = QStringLiteral("The root certificate the server's certificate is checked "
+                                                       "against cannot be read. ");
+const QString kNoTls = QStringLiteral("The server offers no TLS, which the connection settings require. ");
+
+// The sentence each cause of a failed opening starts its text with.
+QString causeSentence(ServerOpenCause cause)
+{
+    switch (cause) {
+    case ServerOpenCause::PasswordRefused: return kPasswordRefused;
+    case ServerOpenCause::CertificateRefused: return kCertificateRefused;
+    case ServerOpenCause::RootCertificateMissing: return kRootCertificateMissing;
+    case ServerOpenCause::NoTls: return kNoTls;
+    case ServerOpenCause::Other: break;
+    }
+    return QString();
+}
 
 bool startsLike(const QString& text, const QString& pattern)
 {
@@ -93,9 +115,19 @@ FailureMeaning MeaningOf(const vb::Error& error)
         return FailureMeaning::ServerUnreachable;
     if (text.startsWith(kTransactionLost))
         return FailureMeaning::TransactionLost;
-    if (startsLike(text, kOpenFailed))
-        return text.contains(kPasswordRefused) ? FailureMeaning::ServerPasswordRefused
-                                               : FailureMeaning::ServerNotOpened;
+    if (startsLike(text, kOpenFailed)) {
+        const std::pair<const QString&, FailureMeaning> causes[] = {
+            {kPasswordRefused, FailureMeaning::ServerPasswordRefused},
+            {kCertificateRefused, FailureMeaning::ServerCertificateRefused},
+            {kRootCertificateMissing, FailureMeaning::ServerRootCertificateMissing},
+            {kNoTls, FailureMeaning::ServerWithoutTls},
+        };
+        for (const auto& [sentence, meaning] : causes) {
+            if (text.contains(sentence))
+                return meaning;
+        }
+        return FailureMeaning::ServerNotOpened;
+    }
     return FailureMeaning::Other;
 }
 
@@ -114,7 +146,29 @@ void raiseChangedByAnother(const QString& table, bool deleting, const QString& w
     raiseAdo(AdoErr::ProviderFailure, (deleting ? kDeleteRefused : kSaveRefused).arg(table) + what);
 }
 
-void raiseServerOpenFailure(const QString& database, const QString& message, bool passwordRefused)
+ServerOpenCause ServerOpenCauseOf(const QString& message)
+{
+    // A refused password is the server's word (SQLSTATE 28P01); the rest
+    // are libpq's own, which the refusal of a verified TLS connection ends
+    // with: no plain connection is tried after them.
+    if (message.contains(QLatin1String("password authentication failed"))
+        || message.contains(QLatin1String("no password supplied")))
+        return ServerOpenCause::PasswordRefused;
+    if (message.contains(QLatin1String("server does not support SSL")))
+        return ServerOpenCause::NoTls;
+    static const QRegularExpression rootFile(QStringLiteral("root certificate file \"[^\n]*\" does not exist"
+                                                            "|could not read root certificate file"));
+    if (rootFile.match(message).hasMatch())
+        return ServerOpenCause::RootCertificateMissing;
+    static const QRegularExpression refused(QStringLiteral("certificate verify failed"
+                                                           "|server certificate for \"[^\n]*does not match host name"
+                                                           "|could not get server's host name from server certificate"));
+    if (refused.match(message).hasMatch())
+        return ServerOpenCause::CertificateRefused;
+    return ServerOpenCause::Other;
+}
+
+void raiseServerOpenFailure(const QString& database, const QString& message, ServerOpenCause cause)
 {
     // libpq tries again (without TLS, or at the host's next address) and
     // keeps each attempt's words: the same refusal once is enough.
@@ -124,9 +178,7 @@ void raiseServerOpenFailure(const QString& database, const QString& message, boo
         if (!trimmed.isEmpty() && !lines.contains(trimmed))
             lines << trimmed;
     }
-    raiseAdo(AdoErr::ProviderFailure, kOpenFailed.arg(database)
-                                          + (passwordRefused ? kPasswordRefused : QString())
-                                          + lines.join(QLatin1Char(' ')));
+    raiseAdo(AdoErr::ProviderFailure, kOpenFailed.arg(database) + causeSentence(cause) + lines.join(QLatin1Char(' ')));
 }
 
 void raiseAdo(int number, const QString& description)

@@ -43,6 +43,9 @@ enum class FailureMeaning {
     ServerUnreachable,   // the database server cannot be reached, or the connection to it was lost
     TransactionLost,     // the connection to the server was lost inside a transaction, which did not happen
     ServerPasswordRefused,  // the server refused the role's password
+    ServerCertificateRefused,  // the server's certificate failed the check against the root certificate
+    ServerRootCertificateMissing,  // the root certificate to check the server's against is not there
+    ServerWithoutTls,    // the server offers no TLS, which the connection requires
     ServerNotOpened,     // the server database could not be opened for another reason
     Other,
 };
@@ -91,9 +94,20 @@ struct EngineError {
 // Raises the failure of a write that found its row changed, deleted or
 // replaced by another program: `what` says which, after the row's table.
 [[noreturn]] void raiseChangedByAnother(const QString& table, bool deleting, const QString& what);
+// Why a server database could not be opened, as far as the words of
+// libpq (or of the server) tell: libpq gives no code for a failed
+// connection.
+enum class ServerOpenCause {
+    Other,                   // the server unreachable, the database missing, ...
+    PasswordRefused,         // the server refused the password
+    CertificateRefused,      // the server's certificate is not signed by the root certificate, or not for its name
+    RootCertificateMissing,  // the root certificate file is not there, or cannot be read
+    NoTls,                   // the server offers no TLS, which the connection requires
+};
+ServerOpenCause ServerOpenCauseOf(const QString& message);
+
 // Raises the failure to open a server database: `message` is the server's
-// (or libpq's) text, each line of it once; `passwordRefused` when the
-// server refused the password.
-[[noreturn]] void raiseServerOpenFailure(const QString& database, const QString& message, bool passwordRefused);
+// (or libpq's) text, each line of it once, after a sentence for `cause`.
+[[noreturn]] void raiseServerOpenFailure(const QString& database, const QString& message, ServerOpenCause cause);
 
 }  // namespace ado

@@ -39,6 +39,30 @@ const QString kRefusedTwice = QStringLiteral(
     "connection to server at \"localhost\" (::1), port 5432 failed: FATAL:  password authentication failed for user \"office\"\n"
     "connection to server at \"localhost\" (::1), port 5432 failed: FATAL:  password authentication failed for user \"office\"");
 
+// libpq's words for the other refusals of a connection.
+const QString kConnectionRefused = QStringLiteral(
+    "connection to server at \"server.office.lan\" (192.168.1.10), port 5432 failed: Connection refused\n"
+    "\tIs the server running on that host and accepting TCP/IP connections?");
+const QString kOtherAuthority = QStringLiteral(
+    "connection to server at \"server.office.lan\" (192.168.1.10), port 5432 failed: SSL error: certificate verify failed");
+const QString kOtherName = QStringLiteral(
+    "connection to server at \"server.office.lan\" (192.168.1.10), port 5432 failed: server certificate for "
+    "\"localhost\" (and 1 other name) does not match host name \"server.office.lan\"");
+const QString kNoRootFile = QStringLiteral(
+    "connection to server at \"server.office.lan\" (192.168.1.10), port 5432 failed: root certificate file "
+    "\"/home/somchai/.postgresql/root.crt\" does not exist\n"
+    "Either provide the file or change sslmode to disable server certificate verification.");
+const QString kNoTls = QStringLiteral(
+    "connection to server at \"server.office.lan\" (192.168.1.10), port 5432 failed: server does not support SSL, "
+    "but SSL was required");
+
+// The failure to open the server database "office" as the provider raises
+// it for libpq's words.
+void openFailure(const QString& message)
+{
+    ado::raiseServerOpenFailure(QStringLiteral("office"), message, ado::ServerOpenCauseOf(message));
+}
+
 }  // namespace
 
 TEST(DatabaseFailureText, EachFailureAUserCanActOnIsToldInThai)
@@ -75,12 +99,20 @@ TEST(DatabaseFailureText, EachFailureAUserCanActOnIsToldInThai)
         {"the connection lost inside a delete's transaction",
          [] { ado::raiseEngineFailure(engineError(EngineFailure::TransactionLost, QStringLiteral("server closed the connection unexpectedly"))); },
          DatabaseStep::Delete, "การเชื่อมต่อกับเครื่องแม่ข่ายฐานข้อมูลขาดไประหว่างลบ รายการนี้จึงยังไม่ได้ลบ"},
-        {"the role's password refused",
-         [] { ado::raiseServerOpenFailure(QStringLiteral("office"), kRefusedTwice, true); },
-         DatabaseStep::Read, "เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้"},
-        {"a server database that does not exist",
-         [] { ado::raiseServerOpenFailure(QStringLiteral("office"), QStringLiteral("FATAL:  database \"office\" does not exist"), false); },
+        {"the role's password refused", [] { openFailure(kRefusedTwice); }, DatabaseStep::Read,
+         "เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้"},
+        {"a server database that does not exist", [] { openFailure(QStringLiteral("FATAL:  database \"office\" does not exist")); },
          DatabaseStep::Read, "เปิดฐานข้อมูล office บนเครื่องแม่ข่ายไม่ได้"},
+        {"a server that takes no connection", [] { openFailure(kConnectionRefused); }, DatabaseStep::Read,
+         "เปิดฐานข้อมูล office บนเครื่องแม่ข่ายไม่ได้ กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่"},
+        {"a certificate of another authority", [] { openFailure(kOtherAuthority); }, DatabaseStep::Read,
+         "เครื่องนี้ไม่ยอมรับใบรับรอง (certificate) ของเครื่องแม่ข่ายฐานข้อมูล จึงเปิดฐานข้อมูล office ไม่ได้"},
+        {"a certificate for another name", [] { openFailure(kOtherName); }, DatabaseStep::Read,
+         "เครื่องนี้ไม่ยอมรับใบรับรอง (certificate) ของเครื่องแม่ข่ายฐานข้อมูล จึงเปิดฐานข้อมูล office ไม่ได้"},
+        {"no root certificate on this machine", [] { openFailure(kNoRootFile); }, DatabaseStep::Read,
+         "เครื่องนี้อ่านใบรับรองหลัก (root certificate) ที่ใช้ตรวจสอบเครื่องแม่ข่ายฐานข้อมูลไม่ได้ จึงเปิดฐานข้อมูล office ไม่ได้"},
+        {"a server without TLS", [] { openFailure(kNoTls); }, DatabaseStep::Read,
+         "เครื่องแม่ข่ายฐานข้อมูลไม่รับการเชื่อมต่อแบบเข้ารหัส (TLS) ซึ่งเครื่องนี้ต้องใช้ จึงเปิดฐานข้อมูล office ไม่ได้"},
         {"a duplicate key: the window's own message",
          [] { ado::raiseEngineFailure(engineError(EngineFailure::UniqueViolation, QStringLiteral("duplicate key"))); },
          DatabaseStep::Save, nullptr},
@@ -114,7 +146,7 @@ TEST(DatabaseFailureText, EachFailureAUserCanActOnIsToldInThai)
 
 TEST(DatabaseFailureText, ARefusedPasswordIsInTheTechnicalTextOnce)
 {
-    const vb::Error e = raised([] { ado::raiseServerOpenFailure(QStringLiteral("office"), kRefusedTwice, true); });
+    const vb::Error e = raised([] { openFailure(kRefusedTwice); });
     EXPECT_EQ(e.number(), ado::AdoErr::ProviderFailure);
     EXPECT_EQ(e.description().count(QStringLiteral("password authentication failed")), 1) << e.description().toStdString();
     EXPECT_TRUE(e.description().contains(QStringLiteral("office")));

@@ -250,6 +250,55 @@ TEST_F(ServerSetupCommandTest, CreateAndCopySayWhatTheRoleReachesAndLeaveNothing
     }
 }
 
+// Create and copy run by a user that is no superuser say that it keeps
+// CREATEROLE, what that lets it reach, and how the server's superuser
+// removes it; run by a superuser they say nothing of the kind.
+TEST_F(ServerSetupCommandTest, ASetUpUserThatIsNoSuperuserIsToldHowToRemoveIt)
+{
+    TestDatabase::Options options;
+    options.sqlFiles << QStringLiteral("db/seed.sql");
+    const TestDatabase file(options);
+    const QString setUpUser = newRole();
+    {
+        const auto admin = PostgresTestServer::connect(QStringLiteral("postgres"));
+        PostgresTestServer::run(admin.get(), QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE CREATEDB")
+                                                 .arg(PostgresTestServer::quoteIdentifier(setUpUser)));
+    }
+    const struct {
+        const char* name;
+        QStringList command;
+        QByteArray input;
+        QString user;
+        bool told;
+    } cases[] = {
+        {"create by a user with CREATEROLE", {QStringLiteral("create")},
+         TypedRolePassword + '\n' + TypedAdminPassword + '\n', setUpUser, true},
+        {"copy by a user with CREATEROLE", {QStringLiteral("copy"), file.databasePath()}, TypedRolePassword + '\n',
+         setUpUser, true},
+        {"create by the superuser", {QStringLiteral("create")}, TypedRolePassword + '\n' + TypedAdminPassword + '\n',
+         QStringLiteral("postgres"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString database = newDatabase();
+        const QString role = newRole();
+        const Outcome outcome =
+            run(c.command + QStringList{QStringLiteral("--database"), database, QStringLiteral("--role"), role,
+                                        QStringLiteral("--host"), PostgresTestServer::socketFolder(),
+                                        QStringLiteral("--user"), c.user},
+                c.input);
+        ASSERT_EQ(outcome.status, 0) << qPrintable(outcome.output);
+        const QString quotedUser = PostgresTestServer::quoteIdentifier(setUpUser);
+        const QString told = QStringLiteral("keeps CREATEROLE: with it, it can grant itself the role again (GRANT %1 TO %2)")
+                                 .arg(PostgresTestServer::quoteIdentifier(role), quotedUser);
+        EXPECT_EQ(outcome.output.contains(told), c.told) << qPrintable(outcome.output);
+        EXPECT_EQ(outcome.output.contains(QStringLiteral("    DROP ROLE %1;\n").arg(quotedUser)), c.told)
+            << qPrintable(outcome.output);
+        EXPECT_EQ(outcome.output.contains(QStringLiteral("    ALTER ROLE %1 NOCREATEROLE;\n").arg(quotedUser)), c.told)
+            << qPrintable(outcome.output);
+    }
+}
+
 TEST(OtherDatabasesNoticeTest, QuotesNamesPgHbaWouldReadOtherwise)
 {
     const struct {
