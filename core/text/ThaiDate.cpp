@@ -11,6 +11,7 @@
 #include "platform/vb/Strings.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -56,6 +57,22 @@ QChar* putDigits(QChar* out, int value, int width)
         value /= 10;
     }
     return out + width;
+}
+
+// The year of a text that is 29 February of a Buddhist leap year, a year
+// above 2500 whose Christian year (543 before) is a leap year: the run
+// time reads the year as a Christian one, which has no 29 February, so
+// CDate refuses the text. Nothing for any other text.
+std::optional<int> buddhistLeapDayYear(const QString& date)
+{
+    static const QRegularExpression leapDay(QStringLiteral("^\\s*29\\s*[/.-]\\s*0?2\\s*[/.-]\\s*(\\d{4})\\s*$"));
+    const QRegularExpressionMatch match = leapDay.match(date);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int year = match.captured(1).toInt();
+    if (year <= kLastChristianYear || QDate::isLeapYear(year) || !QDate::isLeapYear(year - kBuddhistOffset))
+        return std::nullopt;
+    return year;
 }
 
 }  // namespace
@@ -113,6 +130,8 @@ QString ToBuddhistYear(const QString& year)
 QString GetBuddhistYear(QString& date)
 {
     date = vb::Replace(date, QStringLiteral("29/02"), QStringLiteral("01/02"));
+    if (const std::optional<int> leapYear = buddhistLeapDayYear(date))
+        return QString::number(*leapYear);
     const int year = vb::CDate(date).year();
     return QString::number(year > kLastChristianYear ? year : year + kBuddhistOffset);
 }
@@ -144,6 +163,8 @@ QString FormatDateText(QString& date, qint16 mode)
     const QStringList parts = date.split(QLatin1Char('/'));
     switch (mode) {
     case 1:
+        if (const std::optional<int> leapYear = buddhistLeapDayYear(date))
+            return QStringLiteral("29/02/%1").arg(*leapYear % 100, 2, 10, QLatin1Char('0'));
         return vb::Format(vb::CDate(date), QStringLiteral("dd/mm/yy"));
     case 2: {
         const QString day = part(parts, 0);

@@ -7,7 +7,9 @@
 // Dates are stored as "dd/mm/yyyy" texts with a Buddhist-era year; a year of
 // 2500 or less is taken as a Christian one wherever a function converts.
 // These functions raise run-time errors to the caller on texts they cannot
-// read (13 for a non-date or non-number, 9 for a missing part).
+// read (13 for a non-date or non-number, 9 for a missing part). 29 February
+// of a Buddhist leap year ("29/02/2567"), which the run time's CDate reads
+// as a Christian year without that day, is read as that day of its year.
 
 // The date text in one of eight shapes (see the .cpp). Every "-" in `date`
 // becomes "/" in the caller's variable; mode 2 also changes "29/02" to

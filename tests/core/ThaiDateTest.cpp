@@ -41,6 +41,50 @@ TEST(FormatDateText, UnreadableTextsRaise)
     EXPECT_THROW(FormatDateText(badYear, 4), vb::Error);
 }
 
+// 29 February of a Buddhist leap year (its year less 543 a leap year) is no
+// day to the run time's CDate, which reads 2567 as a Christian common year;
+// the helpers that read a date read it as that day. A text CDate reads, or
+// one that is no day of either count, gives what it gave.
+TEST(FormatDateText, ReadsTheLeapDayOfABuddhistYear)
+{
+    struct Case {
+        const char* date;
+        const char* ddmmyy;  // mode 1; nullptr: raises
+        const char* year;    // GetBuddhistYear; nullptr: raises
+    };
+    const Case cases[] = {
+        {"29/02/2567", "29/02/67", "2567"},  // 2024
+        {"29/2/2567", "29/02/67", "2567"},
+        {"29-02-2571", "29/02/71", "2571"},  // 2028
+        {" 29/02/2543 ", "29/02/43", "2543"},  // 2000, a leap year of 400
+        {"29/02/2943", "29/02/43", "2943"},  // 2400
+        {"28/02/2567", "28/02/67", "2567"},
+        {"01/03/2567", "01/03/67", "2567"},
+        {"29/02/2024", "29/02/24", "2567"},  // a Christian leap year
+        {"29/02/2566", nullptr, "2566"},     // 2023: no leap day
+        {"29/02/2443", nullptr, "2986"},     // 1900 (or a Christian 2443): no leap day
+        {"29/02/2500", nullptr, "3043"},     // 2500 and below count as Christian
+        {"30/02/2567", nullptr, nullptr},
+        {"29/02/2567 x", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        QString date = QString::fromUtf8(c.date);
+        if (c.ddmmyy)
+            EXPECT_EQ(FormatDateText(date, 1), QString::fromUtf8(c.ddmmyy));
+        else
+            EXPECT_THROW(FormatDateText(date, 1), vb::Error);
+        date = QString::fromUtf8(c.date);
+        if (c.year)
+            EXPECT_EQ(GetBuddhistYear(date), QString::fromUtf8(c.year));
+        else
+            EXPECT_THROW(GetBuddhistYear(date), vb::Error);
+    }
+    // Mode 2 names the day, the month and the year.
+    QString leapDay = QStringLiteral("29/02/2567");
+    EXPECT_EQ(FormatDateText(leapDay, 2), QStringLiteral("29 กุมภาพันธ์ 2567"));
+}
+
 TEST(StoredThaiDate, TakesDaysOfTheCalendarOnly)
 {
     struct Case { const char* typed; const char* stored; };  // nullptr: refused

@@ -17,7 +17,7 @@ QString pnd1RecordSource()
 {
     const QStringList columns = frmPND1::Columns();
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM PND1 ")
-           + QStringLiteral(" ORDER BY (PND_YEAR), int(PND_MONTH),day(cdate(print_date)) ");
+           + QStringLiteral(" ORDER BY (PND_YEAR), int(PND_MONTH),") + lineentry::filingDayOrder() + QLatin1Char(' ');
 }
 
 lineentry::HeaderBoxes pnd1Boxes()

@@ -21,7 +21,7 @@ QString recordSource()
     columns[F::BoxAreaOffice] = QStringLiteral("PT1");
     columns << QStringLiteral("PT2");
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM PND1K ")
-           + QStringLiteral(" ORDER BY (PND_YEAR),day(cdate(print_date)) ,day(cdate(print_date))  ");
+           + QStringLiteral(" ORDER BY (PND_YEAR),") + lineentry::filingDayOrder() + QLatin1Char(' ');
 }
 
 // The PND1 header with the year alone, the revenue offices under the

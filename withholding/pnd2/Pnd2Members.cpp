@@ -40,8 +40,9 @@ bool isAnnual(const Variant& v)
 
 QString recordSource(const Variant& v)
 {
-    const QString order = isAnnual(v) ? QStringLiteral(" ORDER BY (PND_YEAR),day(cdate(print_date)) ")
-                                      : QStringLiteral(" ORDER BY (PND_YEAR), int(PND_MONTH) ,day(cdate(print_date))");
+    const QString order = (isAnnual(v) ? QStringLiteral(" ORDER BY (PND_YEAR),")
+                                       : QStringLiteral(" ORDER BY (PND_YEAR), int(PND_MONTH) ,"))
+                          + lineentry::filingDayOrder();
     return QStringLiteral("SELECT ") + headerColumns(v.form).join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
            + QString::fromLatin1(v.table) + order;
 }

@@ -162,6 +162,18 @@ struct LineImport {
     std::function<ImportedLines(const QString& year, const QString& number)> read;
 };
 
+// The key that orders a line-entry window's returns within their period:
+// the day of the month their filing date (PRINT_DATE, "dd/mm/yyyy" with a
+// Buddhist year) is written with. Val reads the number the text begins
+// with and refuses no text (Null fails it, as it failed Day); Day(CDate(...))
+// reads the year as a Christian one, to which 29 February of a Buddhist leap
+// year (2567, 2571, ...) is no date, so one such return failed the record
+// source and left the window with no record at all.
+inline QString filingDayOrder()
+{
+    return QStringLiteral("val(print_date)");
+}
+
 }  // namespace lineentry
 
 // What one line-entry return states: its table and texts, its boxes and
