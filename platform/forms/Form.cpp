@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QStringList>
 
 #include <algorithm>
 #include <map>
@@ -42,6 +43,19 @@ int frameHeightPx(int borderStyle)
     case vbSizableToolWindow: return 8 + 18;
     default: return 8 + 22;
     }
+}
+
+// A control the user types into or picks in: the first focus of a window
+// that scrolls goes to one of these, never to a button that may lie at its
+// foot.
+bool isEntryBoxOfForm(const Control& c)
+{
+    static const QStringList boxes = {
+        QStringLiteral("TextBox"),  QStringLiteral("ComboBox"), QStringLiteral("DataCombo"),
+        QStringLiteral("CheckBox"), QStringLiteral("OptionButton"), QStringLiteral("ListBox"),
+        QStringLiteral("ListView"), QStringLiteral("MSHFlexGrid"), QStringLiteral("MonthView"),
+    };
+    return boxes.contains(c.TypeName());
 }
 
 }  // namespace
@@ -582,16 +596,23 @@ void Form::Show(int modal, Form* owner)
         raiseResizeIfChanged();
         if (!ActiveControl()) {
             // The first control in tab order that takes the focus gets it;
-            // with none, the window itself.
+            // with none, the window itself. In a window that scrolls and has
+            // boxes only a box qualifies: a window browsing, its boxes off,
+            // keeps the focus itself rather than handing it to a button at
+            // its foot. A window of buttons alone starts on its first.
             std::vector<Control*> ordered = m_controls;
             std::stable_sort(ordered.begin(), ordered.end(), [](const Control* a, const Control* b) {
                 return a->TabIndex() < b->TabIndex();
             });
+            const bool boxesOnly = d->widget->scrollsInside()
+                                   && std::any_of(ordered.begin(), ordered.end(), [](const Control* c) {
+                                          return c->Visible() && isEntryBoxOfForm(*c);
+                                      });
             bool focused = false;
             for (Control* c : ordered) {
                 QWidget* w = c->widget();
                 if (w && c->Visible() && w->isEnabled() && w->isVisible()
-                    && (w->focusPolicy() & Qt::TabFocus)) {
+                    && (w->focusPolicy() & Qt::TabFocus) && (!boxesOnly || isEntryBoxOfForm(*c))) {
                     w->setFocus(Qt::TabFocusReason);
                     focused = true;
                     break;

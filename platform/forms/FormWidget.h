@@ -29,6 +29,8 @@ public:
     // scrolls, and a control taking the focus is scrolled into view. An
     // empty size lets the inside follow the frame again.
     void setInsideMinimum(const QSize& minimum);
+    // Whether the inside scrolls in a smaller frame (see setInsideMinimum).
+    bool scrollsInside() const { return m_scroll != nullptr; }
     // Scrolls a scrolling inside back to its top left corner.
     void scrollInsideToStart();
 

@@ -327,35 +327,54 @@ TEST_P(Pnd3Return, AddFillsTheDefaultsAndThePickersFillTheWithholder)
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxPayName).Text(), QString());
 }
 
-TEST_P(Pnd3Return, TheMarksChangeOnlyWhileAddingOrEditing)
+TEST_P(Pnd3Return, TheMarksChangeExactlyWhileTheGridIsEnabled)
 {
     storeThree();
     frmPND3& w = pnd3();
     saveNew(w, {"1/2"});
-    EXPECT_FALSE(w.MSHFlexGrid1.Enabled());
+    const auto search = [](frmPND3& w) {
+        certtest::click(w, QStringLiteral("Search"));
+        certtest::click(w, QStringLiteral("Search"));
+    };
     struct Case {
         const char* name;
         std::function<void(frmPND3&)> reach;
-        bool open;
+        bool open;  // the grid and its two links enabled, the ticks and the totals following
     } cases[] = {
         {"browsing the saved return", [](frmPND3&) {}, false},
-        {"the return a finished search shows",
-         [](frmPND3& w) {
-             certtest::click(w, QStringLiteral("Search"));
-             certtest::click(w, QStringLiteral("Search"));
+        {"typing search criteria", [](frmPND3& w) { certtest::click(w, QStringLiteral("Search")); }, false},
+        {"the return a finished search shows", search, true},
+        {"the found return, another month picked and then its own",
+         [&search](frmPND3& w) {
+             search(w);
+             w.CboField(0).setListIndex(thisMonth() % 12);
+             w.CboField(0).setListIndex(thisMonth() - 1);
          },
-         false},
+         true},
         {"editing", [](frmPND3& w) { certtest::click(w, QStringLiteral("Edit")); }, true},
+        {"editing, another month picked and then its own",
+         [](frmPND3& w) {
+             certtest::click(w, QStringLiteral("Edit"));
+             w.CboField(0).setListIndex(thisMonth() % 12);
+             w.CboField(0).setListIndex(thisMonth() - 1);
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.reach(w);
+        EXPECT_EQ(w.MSHFlexGrid1.Enabled(), c.open);
+        EXPECT_EQ(w.SelectAll.Enabled(), c.open);
+        EXPECT_EQ(w.ClearAll.Enabled(), c.open);
         const QStringList marks = gridColumns(w, {certgrid::ColMark});
         const QString paid = w.txtFieldData(frmPND3::BoxIncomeTotal).Text();
         const QString tax = w.txtFieldData(frmPND3::BoxTaxTotal).Text();
         ASSERT_EQ(w.CountTickedRows(), 1);
         w.SelectAll.Click();
         EXPECT_EQ(w.CountTickedRows(), c.open ? 3 : 1);
+        if (c.open) {
+            EXPECT_EQ(w.txtFieldData(frmPND3::BoxIncomeTotal).Text(), QStringLiteral("3,800.00"));
+        }
         w.ClearAll.Click();
         EXPECT_EQ(w.CountTickedRows(), c.open ? 0 : 1);
         tick(w, QStringLiteral("1/3"));
@@ -366,10 +385,54 @@ TEST_P(Pnd3Return, TheMarksChangeOnlyWhileAddingOrEditing)
             EXPECT_EQ(w.txtFieldData(frmPND3::BoxTaxTotal).Text(), tax);
         } else {
             EXPECT_EQ(w.txtFieldData(frmPND3::BoxIncomeTotal).Text(), QStringLiteral("300.00"));
+            EXPECT_EQ(w.txtFieldData(frmPND3::BoxTaxTotal).Text(), QStringLiteral("9.00"));
         }
         if (w.PrimaryCLS->mode() != RecordMode::Browse)
             certtest::click(w, QStringLiteral("Cancel"));
+        EXPECT_FALSE(w.MSHFlexGrid1.Enabled()) << "browsing again";
     }
+}
+
+TEST_P(Pnd3Return, AFoundReturnSavesItsNewTicks)
+{
+    storeThree();
+    frmPND3& w = pnd3();
+    const QString found = saveNew(w, {"1/2"});
+    const QString other = saveNew(w, {"1/1"});
+    // The first return found by its ID, another month picked and then its
+    // own: its stored tick is shown again, and a new one is taken.
+    certtest::click(w, QStringLiteral("Search"));
+    w.txtFieldData(frmPND3::BoxId).setText(found);
+    certtest::click(w, QStringLiteral("Search"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::SearchResults);
+    ASSERT_EQ(w.txtFieldData(frmPND3::BoxId).Text(), found);
+    w.CboField(0).setListIndex(thisMonth() % 12);
+    w.CboField(0).setListIndex(thisMonth() - 1);
+    EXPECT_EQ(gridColumns(w, {certgrid::ColNumber, certgrid::ColMark}),
+              QStringList({"1/1|q", "|", "1/2|X", "1/3|q"}));
+    tick(w, QStringLiteral("1/3"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxIncomeTotal).Text(), QStringLiteral("2,300.00"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxTaxTotal).Text(), QStringLiteral("69.00"));
+    msgs.answer(vb::vbNo);
+    certtest::click(w, QStringLiteral("Save"));
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_TRUE(prompts(msgs).filter(QStringLiteral("กรุณาเลือก")).isEmpty()) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(links(found), (std::vector<qint32>{second, third}));
+    EXPECT_EQ(links(other), std::vector<qint32>{first});
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("SELECT INCOME_TOTAL, VAT_TOTAL FROM PND3 WHERE ID = ?"), *gConnection, ado::adOpenStatic,
+            ado::adLockReadOnly, ado::adCmdText, {vb::Variant(found.toInt())});
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(Money::tryParse(vb::TextOf(rs.value(0))), Money::tryParse(QStringLiteral("2300")));
+    EXPECT_EQ(Money::tryParse(vb::TextOf(rs.value(1))), Money::tryParse(QStringLiteral("69")));
+    // The search ends on the place shown before it (the two returns of one
+    // period in either order), the return there shown with its own ticks.
+    const QString shown = w.txtFieldData(frmPND3::BoxId).Text();
+    ASSERT_TRUE(shown == found || shown == other) << shown.toStdString();
+    EXPECT_EQ(gridColumns(w, {certgrid::ColNumber, certgrid::ColMark}),
+              shown == found ? QStringList({"1/1|q", "|", "1/2|X", "1/3|X"})
+                             : QStringList({"1/1|X", "|", "1/2|q", "1/3|q"}));
+    EXPECT_FALSE(w.MSHFlexGrid1.Enabled());
 }
 
 TEST_P(Pnd3Return, ReturnsAreShownByYearThenMonthAsNumbers)

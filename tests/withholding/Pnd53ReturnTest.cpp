@@ -177,6 +177,33 @@ TEST_P(Pnd53Return, APeriodPickReloadsOnlyWhileTheReturnIsOpenForChange)
     }
 }
 
+TEST_P(Pnd53Return, AFoundReturnTakesTicksAfterAMonthPick)
+{
+    storeThree();
+    frmPND53& w = pnd53();
+    const QString id = saveNew(w, {"1/2"});
+    EXPECT_FALSE(w.MSHFlexGrid1.Enabled()) << "browsing";
+    certtest::click(w, QStringLiteral("Search"));
+    EXPECT_FALSE(w.MSHFlexGrid1.Enabled()) << "typing the criteria";
+    certtest::click(w, QStringLiteral("Search"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::SearchResults);
+    EXPECT_TRUE(w.MSHFlexGrid1.Enabled()) << "the found return is open for change";
+    EXPECT_TRUE(w.SelectAll.Enabled());
+    w.CboField(0).setListIndex(thisMonth() % 12);
+    w.CboField(0).setListIndex(thisMonth() - 1);
+    EXPECT_TRUE(w.MSHFlexGrid1.Enabled());
+    ASSERT_EQ(w.CountTickedRows(), 1);
+    tick(w, QStringLiteral("1/3"));
+    EXPECT_EQ(w.CountTickedRows(), 2);
+    EXPECT_EQ(w.txtFieldData(frmPND53::BoxIncomeTotal).Text(), QStringLiteral("2,300.00"));
+    EXPECT_EQ(w.txtFieldData(frmPND53::BoxTaxTotal).Text(), QStringLiteral("69.00"));
+    msgs.answer(vb::vbNo);
+    certtest::click(w, QStringLiteral("Save"));
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_EQ(links(id, QStringLiteral("PND53")), (std::vector<qint32>{second, third}));
+    EXPECT_FALSE(w.MSHFlexGrid1.Enabled());
+}
+
 TEST_P(Pnd53Return, SaveAndDeleteTouchOnlyTheLinksOfThisReturn)
 {
     storeThree();

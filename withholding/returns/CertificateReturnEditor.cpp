@@ -121,7 +121,18 @@ void CertificateReturnEditor::Form_Activate()
 void CertificateReturnEditor::setEnableControl(bool enabled)
 {
     DcboPayPerson.setEnabled(enabled);
-    MSHFlexGrid1.setEnabled(enabled);
+    showMarksOpen();
+}
+
+void CertificateReturnEditor::showMarksOpen()
+{
+    // The controller switches the boxes before and after it changes the
+    // mode, so the grid follows the mode itself, told again once the
+    // action is done (recordShown, editingChanged).
+    const bool open = marksOpen();
+    MSHFlexGrid1.setEnabled(open);
+    SelectAll.setEnabled(open);
+    ClearAll.setEnabled(open);
 }
 
 // ---------------------------------------------------------------------------
@@ -333,7 +344,6 @@ qint16 CertificateReturnEditor::CountTickedRows() const
 
 void CertificateReturnEditor::SelectAll_Click()
 {
-    // A return found by a search is only shown.
     if (!marksOpen())
         return;
     m_grid.setAllMarks(true);
@@ -506,10 +516,13 @@ void CertificateReturnEditor::afterToolbarAction(RecordAction action, bool done)
 
 void CertificateReturnEditor::recordShown()
 {
+    showMarksOpen();
     switch (mode()) {
     case RecordMode::Browse:
-        // The return a save has just written stays as the window shows it.
-        if (m_wroteLinks)
+        // The return a save has just written stays as the window shows it;
+        // a found return saved ends the search on the return shown before
+        // it, whose own period and links are shown.
+        if (m_wroteLinks && m_pendingLinks && ReturnLinks::ReturnId(text(BoxId)) == m_pendingLinks->returnId)
             return;
         break;
     case RecordMode::SearchResults:
@@ -528,6 +541,7 @@ void CertificateReturnEditor::recordShown()
 
 void CertificateReturnEditor::editingChanged(bool editing)
 {
+    showMarksOpen();
     if (editing) {
         // The filing date is set by its picker only.
         txtFieldData(BoxPrintDate).setLocked(true);

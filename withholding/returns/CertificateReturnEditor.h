@@ -33,8 +33,9 @@ class Recordset;
 //
 // The ticks are the return's links (PND_DETAIL): a save writes the header
 // and makes its links exactly the ticked certificates in one transaction;
-// a delete removes both together. The totals follow the ticks while the
-// return is added or edited, and a save writes them as the ticks give
+// a delete removes both together. The ticks change, and the totals follow
+// them, while the return is open for change (added, edited, or found by a
+// search, which Save writes back), and a save writes them as the ticks give
 // them; of the four, only the surcharge is typed. Print fills the viewers
 // of the members' print plan (the cover by name, the attachment pages from
 // the ticks); the export writes the online-filing file from the same pages.
@@ -123,8 +124,8 @@ public:
     void LoadCertificates();
     void clearGrid();
     void setGridOperation();
-    // Ticks or unticks the row's certificate; only while the controller
-    // adds or edits the return.
+    // Ticks or unticks the row's certificate; only while the return is open
+    // for change (added, edited, or found by a search).
     void ToggleTick(int row);
     qint16 CountTickedRows() const;
     // The listed certificates' lines and ticks.
@@ -178,8 +179,10 @@ private:
     // Warns of the ticked certificates with more lines than a slot holds.
     void warnOfLongCertificates();
     std::vector<qint32> tickedCertificateIds() const;
-    // The marks change only while the return is added or edited.
-    bool marksOpen() const { return PrimaryCLS && (PrimaryCLS->IsAddRec() || PrimaryCLS->IsEditRec()); }
+    // The marks change, and the totals follow them, only while the return is
+    // open for change; the grid and its two links are enabled just then.
+    bool marksOpen() const { return PrimaryCLS && isEditing(); }
+    void showMarksOpen();
     QString coverValue(const QString& source, int pages) const;
 
     void Form_Activate();

@@ -148,14 +148,33 @@ TEST_F(MainWindowChildren, ATallFixedWindowFitsTheAreaAndScrollsToItsFoot)
     EXPECT_TRUE(shown.contains(button));
 }
 
-TEST_F(MainWindowChildren, ATallWindowOpensAtItsTopWhereverItsFirstFocusLies)
+TEST_F(MainWindowChildren, ATallWindowOpensAtItsTopWithItsFirstBoxCurrent)
 {
-    // The top box current; the top box off, so the first focus is the
-    // foot button below the area.
-    for (const bool topBoxOn : {true, false}) {
-        SCOPED_TRACE(topBoxOn);
+    // The first box current, even behind the foot button in tab order; with
+    // the box off (a window browsing), the window itself, never the foot
+    // button below the area. A window of buttons alone starts on its first.
+    enum Current { Box, Window, Button };
+    struct Case {
+        const char* name;
+        bool topBoxOn;
+        bool topBoxShown;
+        bool buttonFirst;  // the foot button first in tab order
+        Current current;
+    } cases[] = {
+        {"the box first", true, true, false, Box},
+        {"the button first", true, true, true, Box},
+        {"the box off", false, true, false, Window},
+        {"no box", true, false, false, Button},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         auto& tall = New<frmTall>();
-        tall.txtTop.setEnabled(topBoxOn);
+        tall.txtTop.setEnabled(c.topBoxOn);
+        tall.txtTop.setVisible(c.topBoxShown);
+        if (c.buttonFirst) {
+            tall.cmdFoot.setTabIndex(0);
+            tall.txtTop.setTabIndex(1);
+        }
         tall.Show();
         QApplication::setActiveWindow(qtWidget(main));
         QApplication::processEvents();
@@ -163,8 +182,8 @@ TEST_F(MainWindowChildren, ATallWindowOpensAtItsTopWhereverItsFirstFocusLies)
         ASSERT_NE(inside, nullptr);
         EXPECT_GT(inside->verticalScrollBar()->maximum(), 0);
         EXPECT_EQ(inside->verticalScrollBar()->value(), 0);
-        EXPECT_EQ(QApplication::focusWidget(), qtWidget(topBoxOn ? static_cast<Control&>(tall.txtTop)
-                                                                   : static_cast<Control&>(tall.cmdFoot)));
+        QWidget* const expected[] = {qtWidget(tall.txtTop), qtWidget(tall), qtWidget(tall.cmdFoot)};
+        EXPECT_EQ(QApplication::focusWidget(), expected[c.current]);
         Unload(tall);
     }
 }
