@@ -1,6 +1,7 @@
 #include "masterdata/SaveCheck.h"
 
 #include "core/values/IdentityNumber.h"
+#include "core/values/UnsignedAmount.h"
 
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/TextBox.h"
@@ -57,6 +58,13 @@ SaveCheck SaveCheck::rate(int box, const QString& notNumeric, const QString& out
     return check;
 }
 
+SaveCheck SaveCheck::amount(int box, const QString& notNumeric, const QString& negative)
+{
+    SaveCheck check = number(box, notNumeric, false, 0, negative);
+    check.m_kind = Kind::Amount;
+    return check;
+}
+
 SaveCheck SaveCheck::filled(std::vector<int> boxes, const QString& code)
 {
     return SaveCheck(Kind::Filled, std::move(boxes), code);
@@ -79,6 +87,7 @@ QString SaveCheck::failure(const forms::ControlArray<forms::TextBox>& boxes) con
         return IsBranchNumber(boxes(m_boxes.front()).Text()) ? QString() : m_code;
     case Kind::Number:
     case Kind::Identity:
+    case Kind::Amount:
     case Kind::Rate: {
         const QString text = boxes(m_boxes.front()).Text();
         if (text.isEmpty() && m_optional)
@@ -87,6 +96,8 @@ QString SaveCheck::failure(const forms::ControlArray<forms::TextBox>& boxes) con
             return m_code;
         if (m_kind == Kind::Rate)
             return IsPercent(text) ? QString() : m_secondCode;
+        if (m_kind == Kind::Amount)
+            return IsNegativeAmount(text) ? m_secondCode : QString();
         if (text.size() < m_minLength)
             return m_secondCode;
         return {};

@@ -36,6 +36,9 @@ public:
     static bool IsBranchNumber(const QString& text);
     // A numeric text from 0 to 100.
     static bool IsPercent(const QString& text);
+    // The box holds an amount (else `notNumeric`, empty included) of zero
+    // or more (else `negative`: the forms print it with no sign).
+    static SaveCheck amount(int box, const QString& notNumeric, const QString& negative);
     // The box holds a number of percent (else `notNumeric`) from 0 to 100
     // (else `outOfRange`).
     static SaveCheck rate(int box, const QString& notNumeric, const QString& outOfRange);
@@ -50,7 +53,7 @@ public:
     int box() const { return m_boxes.front(); }
 
 private:
-    enum class Kind { Number, Identity, Rate, BranchNumber, Filled, AnyFilled };
+    enum class Kind { Number, Identity, Amount, Rate, BranchNumber, Filled, AnyFilled };
     SaveCheck(Kind kind, std::vector<int> boxes, QString code);
 
     Kind m_kind;
@@ -58,6 +61,6 @@ private:
     QString m_code;
     bool m_optional = false;
     int m_minLength = 0;
-    // The code of the second test: too short, or out of range.
+    // The code of the second test: too short, negative, or out of range.
     QString m_secondCode;
 };

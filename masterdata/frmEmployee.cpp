@@ -37,8 +37,8 @@ frmEmployee::frmEmployee() : MasterDataForm(QStringLiteral("frmEmployee"))
     saveChecks = {
         SaveCheck::identity(4, QStringLiteral("11006"), true, 10, QStringLiteral("11027")),
         SaveCheck::identity(3, QStringLiteral("11010"), true, 13, QStringLiteral("11028")),
-        SaveCheck::number(6, QStringLiteral("11012")),
-        SaveCheck::number(9, QStringLiteral("11050")),
+        SaveCheck::amount(6, QStringLiteral("11012"), QStringLiteral("11098")),
+        SaveCheck::amount(9, QStringLiteral("11050"), QStringLiteral("11099")),
     };
 }
 

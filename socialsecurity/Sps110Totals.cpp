@@ -1,6 +1,7 @@
 #include "socialsecurity/Sps110Totals.h"
 
 #include "core/lines/LineTable.h"
+#include "core/values/UnsignedAmount.h"
 #include "platform/vb/Error.h"
 #include "socialsecurity/Sps110Contribution.h"
 #include "socialsecurity/Sps110Grid.h"
@@ -12,9 +13,14 @@ namespace {
 Money tickedAmount(const LineTable& grid, int row, int column, const QString& what)
 {
     const QString text = grid.cell(row, column);
-    if (std::optional<Money> amount = Money::tryParse(text))
-        return *amount;
     const QString name = grid.cell(row, Grid.name);
+    if (std::optional<Money> amount = Money::tryParse(text)) {
+        // The form prints wages and contributions with no sign.
+        if (amount->isNegative())
+            vb::Raise(vb::ErrNo::TypeMismatch,
+                      QStringLiteral("รายการที่ %1 (%2): %3").arg(row).arg(name, NegativeAmountMessage(what, text)));
+        return *amount;
+    }
     vb::Raise(vb::ErrNo::TypeMismatch, text.trimmed().isEmpty()
                                            ? QStringLiteral("รายการที่ %1 (%2) ไม่มี%3").arg(row).arg(name, what)
                                            : QStringLiteral("รายการที่ %1 (%2): %3 \"%4\" ไม่ใช่ตัวเลข")

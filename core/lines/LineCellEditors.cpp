@@ -6,6 +6,7 @@
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
+#include "core/values/UnsignedAmount.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
@@ -285,6 +286,10 @@ void LineCellEditors::typed(int column)
         return;
     }
     if (const std::optional<Money> amount = Money::tryParse(text)) {
+        if (col.refusesNegative && amount->isNegative()) {
+            vb::MsgBox(NegativeAmountMessage(col.caption, text), vb::vbExclamation);
+            return;
+        }
         write(amount->format(), false);
         return;
     }

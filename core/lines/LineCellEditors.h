@@ -38,8 +38,9 @@ class LineTable;
 // - each change of an Amount box writes the text as "#,##0.00" when it is
 //   an amount; otherwise the column's refusal is shown (its catalogue
 //   message, or a Thai message naming the column) and the cell keeps its
-//   last amount; Enter hides the box and moves to the park column, and the
-//   box's losing the focus ends the edit (editEnded);
+//   last amount; so does a negative amount in a column that refuses one
+//   (a message naming the column); Enter hides the box and moves to the
+//   park column, and the box's losing the focus ends the edit (editEnded);
 // - a date picked in the calendar is written in the column's date form,
 //   and the current cell moves to the park column picked or not.
 //

@@ -54,6 +54,10 @@ struct LineColumn {
     // An Amount column's refusal of a text that is no amount: the message
     // catalogue's code; empty, a message naming the caption.
     QString refusalCode = {};
+    // An Amount column the forms print with no room for a sign: a negative
+    // amount is refused with a message naming the caption, and the cell
+    // keeps its last amount.
+    bool refusesNegative = false;
     // A Calendar column's date form: the FormatDateText mode the picked
     // "dd/mm/yyyy" date is written in (3: "dd/mm/yy", Buddhist year).
     qint16 dateMode = 3;

@@ -2,6 +2,7 @@
 
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
+#include "core/values/UnsignedAmount.h"
 
 namespace returns {
 
@@ -34,14 +35,17 @@ SaveRule Filled(int box, const QString& refusal, int page)
     };
 }
 
-SaveRule Amount(int box, const QString& empty, const QString& notAmount, int page)
+SaveRule Amount(int box, const QString& name, const QString& empty, const QString& notAmount, int page)
 {
     return [=](const ReturnEntry& e) -> std::optional<SaveRefusal> {
         const QString text = e.text(box);
         if (text.isEmpty())
             return code(empty, page, box);
-        if (!Money::tryParse(text))
+        const std::optional<Money> amount = Money::tryParse(text);
+        if (!amount)
             return code(notAmount, page, box);
+        if (amount->isNegative())
+            return SaveRefusal{QString(), NegativeAmountMessage(name, text), page, box};
         return std::nullopt;
     };
 }

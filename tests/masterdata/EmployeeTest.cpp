@@ -42,6 +42,13 @@ TEST_P(Employee, ChecksBeforeTheSave)
             {"no salary", {{6, QString()}}, "11012"},
             {"no monthly tax", {{9, QString()}}, "11050"},
             {"a salary with separators", {{6, QStringLiteral("18,500.50")}}, nullptr},
+            // The forms print pay with no sign.
+            {"a negative salary", {{6, QStringLiteral("-1000")}}, "11098"},
+            {"a negative salary with separators", {{6, QStringLiteral("-1,000.00")}}, "11098"},
+            {"a salary between -1 and 0", {{6, QStringLiteral("-0.50")}}, "11098"},
+            {"a negative monthly tax", {{9, QStringLiteral("-350")}}, "11099"},
+            {"a monthly tax between -1 and 0", {{9, QStringLiteral(" -0.01")}}, "11099"},
+            {"a salary of zero with a sign", {{6, QStringLiteral("-0.00")}}, nullptr},
             // The controller's test, with the label of each box's index.
             {"no identity card", {{3, QString()}}, "11010"},
             {"no name", {{1, QString()}}, "10036"},

@@ -105,4 +105,45 @@ TEST_P(Sps110Engines, LinesAreSavedAndDeletedWithTheirReturn)
     EXPECT_EQ(storedLines(QStringLiteral("1")).size(), 1);
 }
 
+// The form prints wages with no sign: an employee whose salary on file is
+// negative is refused when ticked and when saved, naming the line; the
+// totals and the stored return do not take it.
+TEST_P(Sps110Engines, ATickedNegativeWageIsRefusedNamingItsLine)
+{
+    const struct {
+        const char* salary;
+        const char* shown;
+    } cases[] = {{"-1000", "-1,000.00"}, {"-0.5", "-0.50"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.salary);
+        forget();
+        run(QStringLiteral("DELETE FROM SPS110"));
+        run(QStringLiteral("UPDATE EMPLOYEE SET SALARY = ? WHERE EMPLOYEE_NO = 'E1'"),
+            {vb::CCur(vb::Variant(QString::fromLatin1(c.salary)))});
+        const QString refusal = QStringLiteral("รายการที่ 1 (นาย หนึ่ง): เงินเดือน \"%1\" เป็นจำนวนติดลบ "
+                                               "กรุณาใส่ตัวเลขตั้งแต่ 0 ขึ้นไป")
+                                    .arg(QString::fromLatin1(c.shown));
+        frmSPS110& w = sps110();
+        addReturn(w);
+        tick(w, QStringLiteral("E3"));
+        const QString wagesBefore = w.txtFieldData(frmSPS110::BoxSalaryTotal).Text();
+        // Ticked with the keyboard, as a user ticks it.
+        w.SSTab1.setTab(1);
+        w.MSHFlexGrid1.SetFocus();
+        w.MSHFlexGrid1.setRow(w.FindEmployeeRow(QStringLiteral("E1")));
+        w.MSHFlexGrid1.setCol(sps110grid::ColTick);
+        press(w, Qt::Key_Space);
+        ASSERT_FALSE(msgs.shown().empty());
+        EXPECT_TRUE(msgs.last().prompt.contains(refusal)) << msgs.last().prompt.toStdString();
+        EXPECT_EQ(w.txtFieldData(frmSPS110::BoxSalaryTotal).Text(), wagesBefore);
+        const size_t shown = msgs.shown().size();
+        msgs.answer(vb::vbNo);
+        click(w, QStringLiteral("Save"));
+        ASSERT_GT(msgs.shown().size(), shown);
+        EXPECT_TRUE(msgs.last().prompt.contains(refusal)) << msgs.last().prompt.toStdString();
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SPS110")), QStringLiteral("0"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Sps110Engines, bothEngines(), engineCaseName);

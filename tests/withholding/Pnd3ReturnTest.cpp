@@ -85,6 +85,13 @@ TEST_P(Pnd3Return, SaveChecksRefuseInTheirOrder)
          nullptr},
         {"letters for the surcharge", [](frmPND3& w) { w.txtFieldData(frmPND3::BoxSurcharge).setText(QStringLiteral("x")); },
          "11030", nullptr},
+        // The form prints the surcharge with no sign.
+        {"a negative surcharge",
+         [](frmPND3& w) { w.txtFieldData(frmPND3::BoxSurcharge).setText(QStringLiteral("-1,000.00")); }, nullptr,
+         "เงินเพิ่ม \"-1,000.00\" เป็นจำนวนติดลบ กรุณาใส่ตัวเลขตั้งแต่ 0 ขึ้นไป"},
+        {"a surcharge between -1 and 0",
+         [](frmPND3& w) { w.txtFieldData(frmPND3::BoxSurcharge).setText(QStringLiteral("-0.50")); }, nullptr,
+         "เงินเพิ่ม \"-0.50\" เป็นจำนวนติดลบ กรุณาใส่ตัวเลขตั้งแต่ 0 ขึ้นไป"},
         {"a filing date that is no day of the calendar",
          [](frmPND3& w) { w.txtFieldData(frmPND3::BoxPrintDate).setText(QStringLiteral("31/02/2567")); }, nullptr,
          "วันที่ยื่นใบภาษี \"31/02/2567\" ไม่ใช่วันที่ กรุณาใส่ในรูปแบบ วว/ดด/ปปปป เช่น 05/01/2567"},

@@ -27,6 +27,7 @@ TEST_P(Pnd54Toolbar, EachRefusedCheckKeepsTheWindowAsTyped)
         const char* code;     // a catalogue message, or
         const char* message;  // the start of a message of its own
         int page;
+        const char* income = "1,000.00";  // the income box afterwards
     } cases[] = {
         {"no withholder", [](frmPND54& w) { w.txtFieldData(BoxWithholder).setText(QString()); }, "11065", nullptr,
          PageMain},
@@ -40,7 +41,14 @@ TEST_P(Pnd54Toolbar, EachRefusedCheckKeepsTheWindowAsTyped)
         {"section 70 bis without its payee",
          [](frmPND54& w) { w.radioField(BoxSection70Bis).setValue(true); }, "11067", nullptr, Page70Bis},
         {"an income of letters", [](frmPND54& w) { w.txtFieldData(BoxIncome70).setText(QStringLiteral("มาก")); },
-         nullptr, "จำนวนเงินได้พึงประเมินจ่าย \"มาก\" ไม่ใช่จำนวนเงิน", Page70},
+         nullptr, "จำนวนเงินได้พึงประเมินจ่าย \"มาก\" ไม่ใช่จำนวนเงิน", Page70, "มาก"},
+        // The form prints amounts with no sign.
+        {"a negative surcharge",
+         [](frmPND54& w) { w.txtFieldData(BoxSurcharge70).setText(QStringLiteral("-5.00")); }, nullptr,
+         "เงินเพิ่ม (มาตรา 70) \"-5.00\" เป็นจำนวนติดลบ กรุณาใส่ตัวเลขตั้งแต่ 0 ขึ้นไป", Page70},
+        {"an income between -1 and 0",
+         [](frmPND54& w) { w.txtFieldData(BoxIncome70).setText(QStringLiteral("-0.50")); }, nullptr,
+         "จำนวนเงินได้พึงประเมินจ่าย \"-0.50\" เป็นจำนวนติดลบ กรุณาใส่ตัวเลขตั้งแต่ 0 ขึ้นไป", Page70, "-0.50"},
         {"a filing date that is none",
          [](frmPND54& w) { w.txtFieldData(BoxPrintDate).setText(QStringLiteral("32/01/2567")); }, nullptr,
          "วันที่ยื่นใบภาษี \"32/01/2567\" ไม่ใช่วันที่", PageMain},
@@ -71,7 +79,7 @@ TEST_P(Pnd54Toolbar, EachRefusedCheckKeepsTheWindowAsTyped)
         }
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
         EXPECT_EQ(records(), 0);
-        EXPECT_EQ(box(w, BoxIncome70), QString::fromUtf8(c.what == std::string("an income of letters") ? "มาก" : "1,000.00"));
+        EXPECT_EQ(box(w, BoxIncome70), QString::fromUtf8(c.income));
         EXPECT_EQ(box(w, BoxRate), QStringLiteral("10"));
         EXPECT_TRUE(w.radioField(BoxDividends).Value());
         EXPECT_TRUE(w.isAutoCalc);

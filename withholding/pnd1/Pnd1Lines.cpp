@@ -130,8 +130,11 @@ std::vector<LineColumn> Columns()
         column.editor = look.editor;
         if (c == ColName)
             column.narrowWidth = kNarrowNameWidth;
-        if (c == ColIncome || c == ColTax)
+        if (c == ColIncome || c == ColTax) {
             column.format = LineFormat::Amount;
+            // The forms print income and tax with no sign.
+            column.refusesNegative = true;
+        }
         if (c == ColIncome)
             column.refusalCode = QStringLiteral("11052");
         if (c == ColTax)

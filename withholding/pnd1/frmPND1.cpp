@@ -157,7 +157,7 @@ LineEntryReturnMembers frmPND1::Members()
         r::Filled(F::BoxPayName, QStringLiteral("11026")),
         r::FilingNumber(F::BoxAdditionalNumber, F::BoxAdditionalFiling, QStringLiteral("11014"),
                         QStringLiteral("11013")),
-        r::Amount(F::BoxSurcharge, QStringLiteral("11029"), QStringLiteral("11030"), 2),
+        r::Amount(F::BoxSurcharge, QStringLiteral("เงินเพิ่ม"), QStringLiteral("11029"), QStringLiteral("11030"), 2),
     };
     m.duplicateMessage = QStringLiteral("11054");
     m.noLinesMessage = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");

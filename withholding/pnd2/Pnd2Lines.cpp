@@ -53,6 +53,8 @@ LineColumn amountColumn(const char* caption, int width, const char* refusal)
     LineColumn c = column(caption, width, LineEditorKind::Amount);
     c.format = LineFormat::Amount;
     c.refusalCode = QString::fromLatin1(refusal);
+    // The forms print rate, income and tax with no sign.
+    c.refusesNegative = true;
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
+#include "core/values/UnsignedAmount.h"
 #include "withholding/pnd54/Pnd54Amounts.h"
 #include "withholding/pnd54/Pnd54Boxes.h"
 
@@ -48,6 +49,8 @@ SaveRule amount(int box, int page)
         if (!Money::tryParse(text))
             return refuse(QStringLiteral("%1 \"%2\" ไม่ใช่จำนวนเงิน กรุณาใส่จำนวนเงิน เช่น 1,500.00").arg(BoxName(box), text),
                           page, box);
+        if (IsNegativeAmount(text))
+            return refuse(NegativeAmountMessage(BoxName(box), text), page, box);
         return std::nullopt;
     };
 }
@@ -90,10 +93,11 @@ const std::vector<SaveRule>& Pnd54SaveRules()
         saverules::Filled(BoxWithholder, QStringLiteral("11065"), PageMain),
         bothSignersEmpty(),
         forChosenSection({saverules::Filled(BoxPayee70, QStringLiteral("11067"), Page70),
-                          saverules::Amount(BoxSurcharge70, QStringLiteral("11029"), QStringLiteral("11030"), Page70)},
+                          saverules::Amount(BoxSurcharge70, BoxName(BoxSurcharge70), QStringLiteral("11029"),
+                                            QStringLiteral("11030"), Page70)},
                          {saverules::Filled(BoxPayee70Bis, QStringLiteral("11067"), Page70Bis),
-                          saverules::Amount(BoxSurcharge70Bis, QStringLiteral("11029"), QStringLiteral("11030"),
-                                            Page70Bis)}),
+                          saverules::Amount(BoxSurcharge70Bis, BoxName(BoxSurcharge70Bis), QStringLiteral("11029"),
+                                            QStringLiteral("11030"), Page70Bis)}),
         forChosenSection({amount(BoxIncome70, Page70), rate(), date(BoxPayDate70, Page70)},
                          {amount(BoxProfit70Bis, Page70Bis), date(BoxPayDate70Bis, Page70Bis)}),
         // An empty filing date is the controller's: it is a required box.

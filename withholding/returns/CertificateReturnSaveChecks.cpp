@@ -18,7 +18,7 @@ std::vector<returns::SaveRule> CertificateReturnSaveRules()
                         QStringLiteral("11013")),
         r::Filled(E::BoxWithholder, QStringLiteral("11004")),
         r::Filled(E::BoxPayName, QStringLiteral("11015")),
-        r::Amount(E::BoxSurcharge, QStringLiteral("11029"), QStringLiteral("11030")),
+        r::Amount(E::BoxSurcharge, QStringLiteral("เงินเพิ่ม"), QStringLiteral("11029"), QStringLiteral("11030")),
         r::DateOrEmpty(E::BoxPrintDate, QStringLiteral("วันที่ยื่นใบภาษี")),
         r::Ticked(QStringLiteral("กรุณาเลือก รายการภาษีที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล")),
     };

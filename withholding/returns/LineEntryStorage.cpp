@@ -6,6 +6,7 @@
 #include "core/lines/LineGridView.h"
 #include "core/startup/sysGlobal.h"
 #include "core/values/Money.h"
+#include "core/values/UnsignedAmount.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ForwardRead.h"
 #include "platform/ado/Recordset.h"
@@ -197,8 +198,16 @@ void LineEntryLines::SaveDetail(const QString& number) const
                 break;
             case StoredKind::Amount: {
                 const std::optional<Money> amount = cell.trimmed().isEmpty() ? Money() : Money::tryParse(cell);
+                const LineColumn& column = m_data.columns[size_t(field.column)];
                 if (!amount)
-                    refuseStoredCell(r, m_data.columns[size_t(field.column)], cell);
+                    refuseStoredCell(r, column, cell);
+                // A line brought in with a negative amount (a stored line,
+                // an employee's salary) is refused as its cell's editor
+                // refuses one.
+                if (column.refusesNegative && amount->isNegative())
+                    vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("รายการที่ %1: %2")
+                                                           .arg(r)
+                                                           .arg(NegativeAmountMessage(column.caption, cell)));
                 value = amount->toCurrency();
                 break;
             }
