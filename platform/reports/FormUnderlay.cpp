@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -16,6 +17,41 @@ namespace {
 
 constexpr int PdfDpi = 150;
 constexpr double DotsPerMetrePerDpi = 1000 / 25.4;
+
+// The page's trim box (the paper a printed form is cut to) within its
+// media box, in points from the media box's top left corner, as pdfinfo
+// reads it; empty when pdfinfo is not installed, the page is turned or the
+// trim box is the media box.
+QRectF trimWithinMedia(const QString& path, int page)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (tool.isEmpty())
+        return {};
+    QProcess process;
+    process.start(tool, {QStringLiteral("-box"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                         QString::number(page), path});
+    process.waitForFinished(60000);
+    const QString said = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QRegularExpression rotation(QStringLiteral("rot:\\s*(\\d+)"));
+    const QRegularExpressionMatch turned = rotation.match(said);
+    if (turned.hasMatch() && turned.captured(1).toInt() % 360 != 0)
+        return {};
+    auto box = [&said](const char* name) {
+        const QRegularExpression corners(QString::fromLatin1(name)
+                                         + QStringLiteral(":\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)"));
+        const QRegularExpressionMatch m = corners.match(said);
+        if (!m.hasMatch())
+            return QRectF();
+        // From the lower left and upper right corners, y upwards.
+        return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                      QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())).normalized();
+    };
+    const QRectF media = box("MediaBox");
+    const QRectF trim = box("TrimBox").intersected(media);
+    if (media.isEmpty() || trim.isEmpty() || trim == media)
+        return {};
+    return QRectF(trim.left() - media.left(), media.bottom() - trim.bottom(), trim.width(), trim.height());
+}
 
 QImage pdfPage(const QString& path, int page)
 {
@@ -39,6 +75,13 @@ QImage pdfPage(const QString& path, int page)
         if (process.exitCode() == 0 || said.contains(QLatin1String("page"), Qt::CaseInsensitive))
             vb::Raise(9, QStringLiteral("%1 has no page %2").arg(path).arg(page));
         vb::Raise(481, QStringLiteral("%1 is no PDF: %2").arg(path, said));
+    }
+    // A form printed with a bleed: its paper is the trim box, the rest is
+    // cut away.
+    const QRectF trim = trimWithinMedia(path, page);
+    if (!trim.isEmpty()) {
+        const double dots = PdfDpi / 72.0;
+        image = image.copy(QRectF(trim.topLeft() * dots, trim.size() * dots).toRect());
     }
     image.setDotsPerMeterX(qRound(PdfDpi * DotsPerMetrePerDpi));
     image.setDotsPerMeterY(qRound(PdfDpi * DotsPerMetrePerDpi));

@@ -10,7 +10,8 @@ namespace reports {
 // A blank paper form drawn under a layout at its true size, to check the
 // layout's places against the form in one picture. A PNG or JPEG is read at
 // the resolution it records; a PDF page is turned into a picture by
-// pdftoppm at 150 dots an inch. A JPEG that records only an aspect ratio
+// pdftoppm at 150 dots an inch and cut to its trim box (the paper of a form
+// printed with a bleed), as pdfinfo reads it. A JPEG that records only an aspect ratio
 // (a JFIF density without a unit) has no size of its own: it is drawn as
 // wide as the paper.
 class FormUnderlay {

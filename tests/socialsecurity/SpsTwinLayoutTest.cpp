@@ -220,8 +220,9 @@ TEST(SpsTwinLayouts, OneLandscapePageARowSevenPersonsAPage)
 TEST(SpsTwinLayouts, RulesAndDotsLieOnTheBlanks)
 {
     // sps1-03-1.jpg and sps6-09.jpg: the table's rules, the account,
-    // branch and postcode cells, the writing dots of the employer's block
-    // and the signer.
+    // branch and postcode cells (and on sps6-09.jpg the rule under the
+    // office's mark), the writing dots of the employer's block and the
+    // signer.
     const struct {
         const Twin* twin;
         std::vector<FormLine> rules;
@@ -251,10 +252,10 @@ TEST(SpsTwinLayouts, RulesAndDotsLieOnTheBlanks)
           {245.36, 69.26, 245.36, 124.63}, {279.40, 69.26, 279.40, 124.63}, {205.57, 27.43, 216.92, 27.43},
           {222.67, 34.71, 262.39, 34.71},  {268.05, 27.43, 273.73, 27.43},  {234.02, 36.07, 268.05, 36.07},
           {176.95, 57.91, 205.57, 57.91},  {18.97, 77.80, 23.71, 77.80},    {49.70, 82.80, 73.07, 82.80},
-          {89.84, 118.70, 94.49, 118.70}},
+          {89.84, 118.70, 94.49, 118.70},  {8.64, 23.72, 27.69, 23.72}},
          {{37.4, 31.83, 184.7, 31.83},    {18.5, 40.3, 209.1, 40.3},      {57.4, 47.75, 86.9, 47.75},
           {126.5, 47.75, 165.1, 47.75},   {171.9, 47.75, 213.5, 47.75},   {230.5, 47.75, 289.4, 47.75},
-          {22.9, 55.03, 85.9, 55.03},     {97.7, 55.03, 143.8, 55.03},    {223.7, 55.03, 287.0, 55.03},
+          {22.9, 55.03, 85.9, 55.03},     {97.7, 55.03, 143.8, 55.03},    {223.7, 55.23, 287.0, 55.23},
           {127.2, 159.0, 187.5, 159.0},   {129.5, 166.1, 186.4, 166.1},   {139.4, 173.2, 186.8, 173.2},
           {133.9, 180.3, 139.0, 180.3},   {147.5, 180.3, 170.5, 180.3},   {175.3, 180.3, 187.1, 180.3}}},
     };

@@ -141,22 +141,9 @@ TEST(FormUnderlay, APdfPageIsReadByItsNumber)
     }
 }
 
-// A one-page PDF of 200 x 100 points, its left half drawn black in the
-// page, its right half covered by an annotation drawn black (as a fillable
-// form's field widgets and buttons are).
-static QByteArray pdfWithAnnotation()
+// A PDF file of the numbered objects given, the first its catalog.
+static QByteArray pdfOf(const QList<QByteArray>& objects)
 {
-    const QByteArray content = "0 g 0 0 100 100 re f\n";
-    const QByteArray appearance = "0 g 0 0 100 100 re f\n";
-    const QList<QByteArray> objects = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R /Annots [5 0 R] >>",
-        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream",
-        "<< /Type /Annot /Subtype /Square /Rect [100 0 200 100] /F 4 /AP << /N 6 0 R >> >>",
-        "<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] /Length " + QByteArray::number(appearance.size())
-            + " >>\nstream\n" + appearance + "endstream",
-    };
     QByteArray pdf = "%PDF-1.4\n";
     QList<qsizetype> offsets;
     for (qsizetype i = 0; i < objects.size(); ++i) {
@@ -170,6 +157,28 @@ static QByteArray pdfWithAnnotation()
     pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
            + QByteArray::number(xref) + "\n%%EOF\n";
     return pdf;
+}
+
+static QByteArray stream(const QByteArray& dictionary, const QByteArray& content)
+{
+    return "<< " + dictionary + " /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content
+           + "endstream";
+}
+
+// A one-page PDF of 200 x 100 points, its left half drawn black in the
+// page, its right half covered by an annotation drawn black (as a fillable
+// form's field widgets and buttons are).
+static QByteArray pdfWithAnnotation()
+{
+    const QByteArray black = "0 g 0 0 100 100 re f\n";
+    return pdfOf({
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R /Annots [5 0 R] >>",
+        stream("", black),
+        "<< /Type /Annot /Subtype /Square /Rect [100 0 200 100] /F 4 /AP << /N 6 0 R >> >>",
+        stream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]", black),
+    });
 }
 
 TEST(FormUnderlay, APdfFormIsDrawnWithoutItsAnnotations)
@@ -217,5 +226,49 @@ TEST(FormUnderlay, AMissingFileOrNoPictureRaises)
         } catch (const vb::Error& e) {
             EXPECT_EQ(e.number(), c.error);
         }
+    }
+}
+
+// A form printed with a bleed: a media box of 200 x 120 points around its
+// paper, the trim box 20 to 180 across and 10 to 110 up, a black block in
+// the paper's top left corner (40 points square). The paper is drawn from
+// the page's corner, the bleed cut away.
+TEST(FormUnderlay, APdfWithABleedIsDrawnByItsTrimBox)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler's pdftoppm and pdfinfo are not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bleed.pdf"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pdfOf({
+            "<< /Type /Catalog /Pages 2 0 R >>",
+            "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 120] /TrimBox [20 10 180 110] /Contents 4 0 R >>",
+            stream("", "0 g 20 70 40 40 re f\n"),
+        }));
+    }
+    const FormUnderlay under = FormUnderlay::load(path);
+    const double mmPerPoint = 25.4 / 72;
+    EXPECT_NEAR(under.sizeMm().width(), 160 * mmPerPoint, 0.2);
+    EXPECT_NEAR(under.sizeMm().height(), 100 * mmPerPoint, 0.2);
+    QImage page = paper(80, 50);
+    {
+        QPainter painter(&page);
+        under.draw(painter, 1.0);
+    }
+    const struct {
+        double x, y;  // points from the paper's corner
+        bool black;
+    } spots[] = {{3, 3, true}, {37, 37, true}, {20, 20, true}, {46, 20, false}, {20, 46, false}, {100, 50, false}};
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(testing::Message() << spot.x << "," << spot.y << " pt");
+        const int lightness = at(page, spot.x * mmPerPoint, spot.y * mmPerPoint).lightness();
+        if (spot.black)
+            EXPECT_LT(lightness, 60);
+        else
+            EXPECT_GT(lightness, 200);
     }
 }
