@@ -85,17 +85,29 @@ void LineCellEditors::setUp()
             list->setItemData(list->NewIndex(), entry.code);
         }
         rowHeight = std::max(rowHeight, list->Height());
+        list->setArrowsOpenList(true);
+        grid.addCellEditor(*list);
         list->setVisible(false);
         list->ZOrder(0);
         list->setWidth(grid.CellWidth());
     }
     for (const auto& [column, box] : m_controls.boxes) {
+        grid.addCellEditor(*box);
         box->setVisible(false);
         box->ZOrder(0);
         box->setWidth(grid.CellWidth());
     }
     if (rowHeight > grid.RowHeightMin())
         grid.setRowHeightMin(rowHeight);
+    // Tab, Shift+Tab and Enter go from cell to cell of the columns a user
+    // edits and never leave the grid for a button.
+    std::vector<int> editable;
+    for (int c = 0; c < m_table.columnCount(); ++c) {
+        if (declared(c).editor != LineEditorKind::None && !declared(c).hidden)
+            editable.push_back(c);
+    }
+    grid.setTabBehavior(forms::FlexGrid::flexTabCells);
+    grid.setTabColumns(std::move(editable));
 }
 
 void LineCellEditors::listen()
@@ -103,6 +115,14 @@ void LineCellEditors::listen()
     forms::FlexGrid& grid = m_view.grid();
     m_listeners.push_back(grid.Click.listen([this] { open(); }));
     m_listeners.push_back(grid.MouseUp.listen([this](int, int, float, float) { matchCellWidth(); }));
+    m_listeners.push_back(grid.KeyPress.listen([this](int& keyAscii) { gridEnterPressed(keyAscii); }));
+    // An editor lies over the current cell only: the current cell moved on
+    // (Tab, the keys, code) hides it.
+    m_listeners.push_back(grid.RowColChange.listen([this] {
+        if (shownEditor() != LineEditorKind::None
+            && (m_view.grid().Row() != m_row || m_view.grid().Col() != m_column))
+            hideAll();
+    }));
     for (const auto& [column, list] : m_controls.lists) {
         const int c = column;
         m_listeners.push_back(list->Click.listen([this, c] { picked(c); }));
@@ -191,14 +211,15 @@ LineEditorKind LineCellEditors::open()
             // The cell's text into the list, picking nothing.
             const auto guard = lowerPicks();
             forms::ComboBox& list = *it->second;
-            if (list.Style() == forms::vbComboDropdownList) {
-                int index = -1;
-                for (int k = 0; k < list.ListCount() && index < 0; ++k)
-                    index = list.List(k) == text ? k : -1;
+            // The entry of that text becomes the list's own, so that the
+            // list opens on it.
+            int index = -1;
+            for (int k = 0; k < list.ListCount() && index < 0; ++k)
+                index = list.List(k) == text ? k : -1;
+            if (list.Style() == forms::vbComboDropdownList || index >= 0)
                 list.setListIndex(index);
-            } else {
+            else
                 list.setText(text);
-            }
         }
         it->second->setVisible(true);
         return kind;
@@ -267,6 +288,10 @@ void LineCellEditors::picked(int column)
         return;
     forms::ComboBox& list = *m_controls.lists.at(column);
     const QString text = list.Text();
+    // The focus a click or the keys gave the list goes back to the grid,
+    // where the next keys move on.
+    if (list.HasFocus())
+        focusGrid();
     list.setVisible(false);
     if (m_options.parkLeft >= 0)
         list.Move(m_options.parkLeft, m_options.parkTop);
@@ -304,9 +329,28 @@ void LineCellEditors::enterPressed(int column, int& keyAscii)
     if (keyAscii != kEnter || column != m_column)
         return;
     keyAscii = 0;
+    forms::TextBox& box = *m_controls.boxes.at(column);
+    // The box gives the focus back to the grid and loses it: its edit ends
+    // there.
+    if (box.HasFocus())
+        focusGrid();
     moveToPark();
-    // Hidden with the focus, the box loses it: its edit ends there.
-    m_controls.boxes.at(column)->setVisible(false);
+    box.setVisible(false);
+}
+
+void LineCellEditors::gridEnterPressed(int& keyAscii)
+{
+    if (keyAscii != kEnter)
+        return;
+    keyAscii = 0;
+    m_view.grid().moveToTabCell(true);
+}
+
+void LineCellEditors::focusGrid()
+{
+    forms::FlexGrid& grid = m_view.grid();
+    if (grid.Visible() && grid.Enabled())
+        grid.SetFocus();
 }
 
 void LineCellEditors::left(int column)

@@ -39,10 +39,20 @@ class LineTable;
 //   an amount; otherwise the column's refusal is shown (its catalogue
 //   message, or a Thai message naming the column) and the cell keeps its
 //   last amount; so does a negative amount in a column that refuses one
-//   (a message naming the column); Enter hides the box and moves to the
-//   park column, and the box's losing the focus ends the edit (editEnded);
+//   (a message naming the column); Enter hides the box, gives the focus
+//   back to the grid and moves to the park column, and the box's losing
+//   the focus ends the edit (editEnded);
 // - a date picked in the calendar is written in the column's date form,
 //   and the current cell moves to the park column picked or not.
+//
+// Keys: Tab, Shift+Tab and Enter in the grid move its current cell along
+// the columns that have an editor, row after row, and stay at the last
+// (first) one; Tab in an open editor ends its edit, as leaving it does,
+// and moves on likewise. The focus stays with the grid, so no key that
+// moves on from a cell reaches a button. Up and Down on a closed list open
+// it, and move in the open list; a pick, with Enter or a click, writes. An
+// editor shows over the current cell only: moving the current cell hides
+// it.
 //
 // The grid and the editors' controls are the window's; the editors listen
 // to their events (the grid's Click opens, its MouseUp matches the
@@ -135,6 +145,8 @@ private:
     void picked(int column);
     void typed(int column);
     void enterPressed(int column, int& keyAscii);
+    void gridEnterPressed(int& keyAscii);
+    void focusGrid();
     void left(int column);
     void runCalendar();
     void write(const QString& text, bool moveToPark);

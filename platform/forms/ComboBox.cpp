@@ -5,7 +5,9 @@
 
 #include "platform/vb/Error.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace forms {
@@ -21,6 +23,17 @@ protected:
     {
         m_combo.DropDown();
         QComboBox::showPopup();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+        if (arrow && m_combo.ArrowsOpenList() && !(event->modifiers() & Qt::AltModifier) && !view()->isVisible()) {
+            // The list opens on the entry shown; the arrows then move in it.
+            showPopup();
+            event->accept();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
     }
 
 private:
@@ -71,6 +84,9 @@ void ComboBox::applyStyle()
     combo->setEditable(editable);
     if (editable) {
         combo->setCompleter(nullptr);
+        // The edit field losing the focus (the list dropping down takes it)
+        // picks no entry, whatever its text reads: only a pick does.
+        QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
         combo->lineEdit()->setReadOnly(m_locked);
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this] {
             guardEntry({*this, "Change"}, [this] { userTyped(); });

@@ -10,7 +10,8 @@ namespace forms {
 // (vbComboDropdown: type or pick). Click runs when the user picks an entry
 // and whenever code sets ListIndex to an entry, even the one already
 // selected; Change runs when the user types into a combo's edit field or
-// code sets its Text. Typing leaves ListIndex at -1.
+// code sets its Text. Typing leaves ListIndex at -1, and so does leaving
+// the edit field with a typed text that reads as an entry.
 class ComboBox : public Control {
 public:
     ComboBox(Container& container, const QString& name);
@@ -44,6 +45,11 @@ public:
     void setText(const QString& text);
     bool Locked() const { return m_locked; }
     void setLocked(bool locked);
+    // While True, Up and Down on the closed list open it (on the entry
+    // shown) rather than pick the entry above or below; in the open list
+    // they move, and Enter or a click picks. False by default.
+    bool ArrowsOpenList() const { return m_arrowsOpenList; }
+    void setArrowsOpenList(bool on) { m_arrowsOpenList = on; }
 
     Event<> Change;
     Event<> DropDown;
@@ -61,6 +67,7 @@ private:
     int m_newIndex = -1;
     bool m_sorted = false;
     bool m_locked = false;
+    bool m_arrowsOpenList = false;
     bool m_settingByCode = false;
     bool m_styleApplied = false;
 };

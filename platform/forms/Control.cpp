@@ -288,6 +288,11 @@ bool Control::onMouseDoubleClick(int, int, float, float)
     return false;
 }
 
+bool Control::keepTab(bool forward)
+{
+    return m_tabKeeper && m_tabKeeper->keepTab(forward);
+}
+
 void Control::onFocusIn()
 {
     GotFocus();

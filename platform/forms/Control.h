@@ -147,6 +147,14 @@ protected:
     virtual void typeReplacement(QWidget* target, const QString& text);
     // A default or cancel button, or a multi-line text box, keeps Enter to itself.
     virtual bool wantsEnterKey() const { return false; }
+    // Tab (forward) or Shift+Tab pressed in the control: true when the
+    // control kept it, so the focus does not move on. The default hands it
+    // to the control that keeps this one's Tab (setTabKeeper), else lets
+    // the focus move.
+    virtual bool keepTab(bool forward);
+    // From now on `keeper` decides what Tab and Shift+Tab in `control` do
+    // (a grid for the editors laid over its cells); nullptr: nobody.
+    static void setTabKeeper(Control& control, Control* keeper) { control.m_tabKeeper = keeper; }
     // Runs when the window loads, before its Load event (data controls open
     // their records then).
     virtual void beforeFormLoad() {}
@@ -169,6 +177,7 @@ private:
     QString m_name;
     int m_index = -1;
     QPointer<QWidget> m_widget;
+    Control* m_tabKeeper = nullptr;
     QString m_tag;
     QString m_toolTip;
     int m_left = 0;

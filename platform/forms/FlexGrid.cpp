@@ -327,6 +327,74 @@ void FlexGrid::moveBy(int rows, int cols)
         m_view->scrollTo(m_model->index(row - m_fixedRows, col));
 }
 
+void FlexGrid::setTabBehavior(int behavior)
+{
+    m_tabBehavior = behavior == flexTabCells ? flexTabCells : flexTabControls;
+}
+
+void FlexGrid::setTabColumns(std::vector<int> columns)
+{
+    m_tabColumns = std::move(columns);
+}
+
+bool FlexGrid::moveToTabCell(bool forward)
+{
+    std::vector<int> columns;
+    for (int c : m_tabColumns) {
+        if (c >= 0 && c < m_cols)
+            columns.push_back(c);
+    }
+    if (m_tabColumns.empty()) {
+        for (int c = 0; c < m_cols; ++c) {
+            if (ColWidth(c) > 0)
+                columns.push_back(c);
+        }
+    }
+    if (columns.empty() || m_rows <= m_fixedRows)
+        return false;
+    std::sort(columns.begin(), columns.end());
+    int row = std::max(m_row, m_fixedRows);
+    int col = -1;
+    if (forward) {
+        const auto next = std::upper_bound(columns.begin(), columns.end(), m_row < m_fixedRows ? -1 : m_col);
+        if (next != columns.end()) {
+            col = *next;
+        } else if (row + 1 < m_rows) {
+            ++row;
+            col = columns.front();
+        }
+    } else {
+        const auto next = std::lower_bound(columns.begin(), columns.end(), m_col);
+        if (m_row >= m_fixedRows && next != columns.begin()) {
+            col = *(next - 1);
+        } else if (m_row > m_fixedRows) {
+            row = m_row - 1;
+            col = columns.back();
+        }
+    }
+    if (col < 0)
+        return false;
+    moveBy(row - m_row, col - m_col);
+    return true;
+}
+
+void FlexGrid::addCellEditor(Control& editor)
+{
+    setTabKeeper(editor, this);
+}
+
+bool FlexGrid::keepTab(bool forward)
+{
+    if (m_tabBehavior != flexTabCells)
+        return Control::keepTab(forward);
+    // From an editor over a cell, the focus comes back to the grid first:
+    // the editor's edit ends as when it is left by a click.
+    if (!HasFocus() && Visible() && Enabled())
+        SetFocus();
+    moveToTabCell(forward);
+    return true;
+}
+
 int FlexGrid::TopRow() const
 {
     const int r = m_view->rowAt(0);
@@ -617,9 +685,10 @@ bool FlexGrid::onMousePress(int button, int shift, float x, float y)
     if (col >= 0)
         m_mouseCol = col;
     const bool onHeader = row >= 0 && row < m_fixedRows;
-    // A press on a cell makes it current before MouseDown runs.
+    // A press on a cell makes it current before MouseDown runs, scrolled
+    // whole into view: what is laid over it on Click lies over it.
     if (button == vbLeftButton && row >= m_fixedRows && col >= 0)
-        moveCurrent(row, col);
+        moveBy(row - m_row, col - m_col);
     MouseDown(button, shift, x, y);
     // Presses on the header row stay with it (column borders are dragged there).
     return !onHeader;

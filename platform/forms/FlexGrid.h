@@ -21,10 +21,21 @@ class FlexGridView;
 // runs while the old cell is still current, then EnterCell, RowColChange
 // and SelChange with the new one.
 //
-// Mouse: a left press on a cell first makes it current, then MouseDown
-// runs; MouseRow and MouseCol tell the cell under the mouse (row 0 for
-// the header). The release raises MouseUp, then Click. The arrow keys,
-// Home, End, Page Up and Page Down move the current cell after KeyDown.
+// Mouse: a left press on a cell first makes it current (scrolled whole
+// into view), then MouseDown runs; MouseRow and MouseCol tell the cell
+// under the mouse (row 0 for the header). The release raises MouseUp, then
+// Click. The arrow keys, Home, End, Page Up and Page Down move the current
+// cell after KeyDown.
+//
+// Tab: with TabBehavior flexTabControls (the default) Tab and Shift+Tab
+// move the focus to the next control. With flexTabCells they move the
+// current cell instead, to the next (previous) of the tab columns along
+// its row, then to the first (last) of the next (previous) row; at the
+// grid's last (first) such cell it stays, and the focus stays in the grid.
+// The same holds for Tab pressed in a control laid over the grid as the
+// editor of its current cell (addCellEditor): the grid takes the focus
+// back and moves on. Such a grid keeps Enter from the window's default
+// button: Enter is its own KeyDown and KeyPress.
 //
 // Widths and heights are twips; ColWidth 0 hides a column. Cells whose
 // font is "Wingdings" show the tick texts "q" (empty box) and U+F8C7
@@ -46,6 +57,8 @@ public:
     };
     // AllowUserResizing
     enum { flexResizeNone = 0, flexResizeColumns = 1, flexResizeRows = 2, flexResizeBoth = 3 };
+    // TabBehavior
+    enum { flexTabControls = 0, flexTabCells = 1 };
 
     FlexGrid(Container& container, const QString& name);
     ~FlexGrid() override;
@@ -133,6 +146,19 @@ public:
     int CellWidth() const;
     int CellHeight() const;
 
+    int TabBehavior() const { return m_tabBehavior; }
+    void setTabBehavior(int behavior);
+    // The columns Tab visits under flexTabCells, left to right; none named:
+    // every column shown (width above 0).
+    void setTabColumns(std::vector<int> columns);
+    // The current cell moves as Tab (forward) or Shift+Tab moves it under
+    // flexTabCells, scrolled into view; false when it was the last (first)
+    // cell already and stayed.
+    bool moveToTabCell(bool forward);
+    // `editor` edits the current cell, laid over it: under flexTabCells Tab
+    // in it returns to the grid (see above).
+    void addCellEditor(Control& editor);
+
     int AllowUserResizing() const { return m_allowResizing; }
     void setAllowUserResizing(int mode);
     qint32 BackColorFixed() const { return m_backColorFixed; }
@@ -147,6 +173,8 @@ public:
     Event<> Scroll;
 
 protected:
+    bool keepTab(bool forward) override;
+    bool wantsEnterKey() const override { return m_tabBehavior == flexTabCells; }
     bool onMousePress(int button, int shift, float x, float y) override;
     bool onMouseRelease(int button, int shift, float x, float y) override;
 
@@ -202,6 +230,8 @@ private:
     int m_mouseCol = 0;
     int m_rowHeightMin = 0;
     int m_allowResizing = flexResizeNone;
+    int m_tabBehavior = flexTabControls;
+    std::vector<int> m_tabColumns;
     qint32 m_backColorFixed = vbButtonFace;
     bool m_redraw = true;
     bool m_repaintPending = false;

@@ -53,8 +53,10 @@ bool Form::pressButtonFor(Control* focused, int keyCode)
 
 bool Form::routeKeyPress(Control* control, QWidget* target, int keyCode, int keyAscii, int shift)
 {
+    // Tab and Shift+Tab move the focus on, with no key events, unless the
+    // control keeps them (a grid that moves between its cells).
     if (keyCode == vbKeyTab && (shift & ~vbShiftMask) == 0)
-        return false;  // the focus moves; no key events
+        return control->keepTab((shift & vbShiftMask) == 0);
     if (pressButtonFor(control, keyCode))
         return true;
     if (keyCode != 0) {

@@ -13,6 +13,7 @@
 #include "platform/vb/Error.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -284,10 +285,45 @@ TEST_F(FormsFixture, DropDownComboTypingChangesTextAndClearsTheSelection)
     EXPECT_EQ(f.cboName.ListIndex(), -1);
     EXPECT_EQ(f.cboName.Text(), QStringLiteral("A"));
     EXPECT_EQ(f.log, QStringList{QStringLiteral("cboName.Change A")});
+    // Leaving the edit field with a text that reads as an entry picks none.
+    f.txtName.SetFocus();
+    EXPECT_EQ(f.cboName.ListIndex(), -1);
+    EXPECT_EQ(f.log, QStringList{QStringLiteral("cboName.Change A")});
     // No entry selected: its item data cannot be read.
     EXPECT_THROW(f.cboName.ItemData(f.cboName.ListIndex()), vb::Error);
     f.cboName.setText(QStringLiteral("typed by code"));
     EXPECT_EQ(f.log.last(), QStringLiteral("cboName.Change typed by code"));
+}
+
+TEST_F(FormsFixture, UpAndDownPickOnAClosedListUnlessTheyOpenIt)
+{
+    auto& f = Default<frmEvents>();
+    f.Show();
+    formstest::activate(f);
+    auto* month = static_cast<QComboBox*>(qtWidget(f.cboMonth));
+    auto* name = static_cast<QComboBox*>(qtWidget(f.cboName));
+    f.cboMonth.setListIndex(0);
+    f.cboName.setListIndex(0);
+    f.log.clear();
+    // As the Windows list: Down on the closed list picks the next entry.
+    f.cboMonth.SetFocus();
+    formstest::key(f.cboMonth, Qt::Key_Down);
+    EXPECT_EQ(f.log, QStringList{QStringLiteral("cboMonth.Click 1")});
+    EXPECT_FALSE(month->view()->isVisible());
+
+    // Opening instead: its arrows move in the open list; Enter picks.
+    f.log.clear();
+    f.cboName.setArrowsOpenList(true);
+    f.cboName.SetFocus();
+    formstest::key(f.cboName, Qt::Key_Down);
+    ASSERT_TRUE(name->view()->isVisible());
+    EXPECT_EQ(name->view()->currentIndex().row(), 0) << "the list opens on the entry shown";
+    EXPECT_TRUE(f.log.isEmpty());
+    QTest::keyClick(name->view(), Qt::Key_Down);
+    EXPECT_TRUE(f.log.isEmpty());
+    QTest::keyClick(name->view(), Qt::Key_Return);
+    EXPECT_FALSE(name->view()->isVisible());
+    EXPECT_EQ(f.log, QStringList{QStringLiteral("cboName.Click 1")});
 }
 
 TEST_F(FormsFixture, DisabledFrameTakesAwayInputButKeepsItsControlsOwnSetting)

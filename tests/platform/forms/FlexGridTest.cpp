@@ -304,6 +304,74 @@ TEST_F(FormsFixture, GridEditorLaidOverTheCellWritesBackAndClosesOnEnter)
     EXPECT_EQ(g.Col(), 8);
 }
 
+TEST_F(FormsFixture, GridTabMovesBetweenCellsOrLeavesTheGridByItsTabBehavior)
+{
+    auto& f = Default<frmTickGrid>();
+    f.Show();
+    formstest::activate(f);
+    FlexGrid& g = f.MSHFlexGrid1;
+    f.fill(2);
+    g.setRow(1);
+    g.setCol(0);
+    g.SetFocus();
+    ASSERT_EQ(QApplication::focusWidget(), qtWidget(g));
+    // The default: Tab leaves the grid for the next control.
+    f.txtAmount.setVisible(true);
+    formstest::key(g, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), qtWidget(f.txtAmount));
+    f.txtAmount.setVisible(false);
+
+    g.setTabBehavior(FlexGrid::flexTabCells);
+    g.setTabColumns({6, 0});
+    g.addCellEditor(f.txtAmount);
+    g.SetFocus();
+    struct Step {
+        Qt::KeyboardModifiers modifiers;
+        int row, col;
+    };
+    const Step steps[] = {{Qt::NoModifier, 1, 6}, {Qt::NoModifier, 2, 0}, {Qt::NoModifier, 2, 6},
+                          {Qt::NoModifier, 2, 6},  // the last cell: it stays
+                          {Qt::ShiftModifier, 2, 0}, {Qt::ShiftModifier, 1, 6}, {Qt::ShiftModifier, 1, 0},
+                          {Qt::ShiftModifier, 1, 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QStringLiteral("to %1,%2").arg(step.row).arg(step.col).toStdString());
+        formstest::key(g, Qt::Key_Tab, step.modifiers);
+        EXPECT_EQ(g.Row(), step.row);
+        EXPECT_EQ(g.Col(), step.col);
+        EXPECT_EQ(QApplication::focusWidget(), qtWidget(g));
+    }
+    // Tab in the editor laid over a cell brings the focus back and moves on.
+    g.setRow(1);
+    g.setCol(6);
+    f.openEditor();
+    ASSERT_EQ(QApplication::focusWidget(), qtWidget(f.txtAmount));
+    formstest::key(f.txtAmount, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), qtWidget(g));
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 0);
+}
+
+TEST_F(FormsFixture, GridClickScrollsAPartlyShownCellIntoViewBeforeClick)
+{
+    auto& f = Default<frmTickGrid>();
+    f.Show();
+    formstest::activate(f);
+    FlexGrid& g = f.MSHFlexGrid1;
+    f.fill(2);
+    QApplication::processEvents();
+    QTableView* v = viewOf(g);
+    // Column 8 starts inside the view and ends beyond its right edge.
+    const QRect before = v->visualRect(v->model()->index(0, 8));
+    ASSERT_LT(before.left(), v->viewport()->width());
+    ASSERT_GT(before.right(), v->viewport()->width());
+    QRect atClick;
+    g.Click = [&] { atClick = v->visualRect(v->model()->index(g.Row() - 1, g.Col())); };
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(before.left() + 3, before.center().y()));
+    EXPECT_EQ(g.Col(), 8);
+    EXPECT_TRUE(v->viewport()->rect().contains(atClick)) << "what Click lays over the cell lies over it";
+}
+
 TEST_F(FormsFixture, GridRowHeightsAndUserResizedWidths)
 {
     auto& f = Default<frmTickGrid>();

@@ -1,0 +1,258 @@
+// The line grid of the returns whose lines are typed in (PND1, PND1K, PND2,
+// PND2K), driven by real mouse clicks and key presses, on both engines: a
+// click on the arrow of a type or condition list opens the list, the
+// arrows move in it and Enter picks, the current cell staying on its row;
+// Tab, Shift+Tab and Enter go from cell to cell, from an open editor too,
+// and never leave the grid for a button that the next Enter would press.
+
+#include "Pnd1TestSupport.h"
+
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/QtBridge.h"
+#include "platform/forms/TextBox.h"
+#include "withholding/pnd1k/frmPND1K.h"
+#include "withholding/pnd2/frmPND2.h"
+#include "withholding/pnd2/frmPND2K.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTableView>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct LineGridKeys : windowtest::OnBothEngines<pnd1test::Pnd1Fixture> {
+    void setUpOn(TestEngine engine) override
+    {
+        Pnd1Fixture::setUpOn(engine);
+        // A second individual payee: the PND2 grids get two lines too.
+        run(QStringLiteral("INSERT INTO PUTUKHARK (PUTUKHARK_CODE, PUTUKHARK_NAME, PUTUKHARK_CARDID, PUTUKHARK_ADDRESS, "
+                           "IS_COMPANY) VALUES ('0004', 'นาง ง', '3100100000004', 'ที่อยู่ ง', '0')"));
+    }
+
+    // The four windows by name, each opened as the user opens it.
+    std::vector<std::pair<const char*, std::function<LineEntryReturnEditor&()>>> windows()
+    {
+        return {{"frmPND1", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND1>(); }},
+                {"frmPND1K", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND1K>(); }},
+                {"frmPND2", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND2>(); }},
+                {"frmPND2K", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND2K>(); }}};
+    }
+
+    // Add, the signer picked, every employee or payee added as lines, and
+    // the lines' page in front.
+    static void addLinesOfAll(LineEntryReturnEditor& w)
+    {
+        certtest::click(w, QStringLiteral("Add"));
+        w.DcboPayPerson().setText(QStringLiteral("นาง ผู้ลงนาม"));
+        w.CboEmployee.setListIndex(0);
+        w.CmdAdd.Click();
+        w.SSTab1.setTab(1);
+        QApplication::processEvents();
+    }
+
+    static QTableView* view(LineEntryReturnEditor& w)
+    {
+        return static_cast<QTableView*>(forms::qtWidget(w.MSHFlexGrid1));
+    }
+    // A left click in the middle of a cell, scrolled into view first as
+    // the user scrolls to it.
+    static void clickCell(LineEntryReturnEditor& w, int row, int column)
+    {
+        QTableView* v = view(w);
+        const QModelIndex index = v->model()->index(row - 1, column);
+        v->scrollTo(index);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(index).center());
+        QApplication::processEvents();
+    }
+    static QComboBox* combo(forms::ComboBox& list) { return static_cast<QComboBox*>(forms::qtWidget(list)); }
+    static void clickArrow(forms::ComboBox& list)
+    {
+        QComboBox* c = combo(list);
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.editable = c->isEditable();
+        const QRect arrow = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, c);
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, arrow.center());
+        QApplication::processEvents();
+    }
+    static bool open(forms::ComboBox& list) { return combo(list)->view()->isVisible(); }
+    // A key where the focus is.
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, k, modifiers);
+        QApplication::processEvents();
+    }
+    static QString cell(LineEntryReturnEditor& w, int row, int column) { return w.lines().table().cell(row, column); }
+    static std::vector<int> columnsOf(LineEntryReturnEditor& w, LineEditorKind kind)
+    {
+        std::vector<int> out;
+        const auto& columns = w.lines().table().columns();
+        for (int c = 0; c < int(columns.size()); ++c) {
+            if (kind == LineEditorKind::None ? columns[size_t(c)].editor != LineEditorKind::None
+                                             : columns[size_t(c)].editor == kind)
+                out.push_back(c);
+        }
+        return out;
+    }
+    // The clicks of the window's buttons, counted from now on.
+    struct ButtonClicks {
+        int count = 0;
+        std::vector<std::shared_ptr<void>> listeners;
+    };
+    static std::unique_ptr<ButtonClicks> countClicks(LineEntryReturnEditor& w)
+    {
+        auto clicks = std::make_unique<ButtonClicks>();
+        for (forms::CommandButton* b : {&w.CommandExport, &w.CmdAdd, &w.CmdDelete, &w.CmdImport})
+            clicks->listeners.push_back(b->Click.listen([c = clicks.get()] { ++c->count; }));
+        return clicks;
+    }
+};
+
+TEST_P(LineGridKeys, AListOpensOnAClickOfItsArrowAndItsArrowsMoveInIt)
+{
+    for (const auto& [name, openWindow] : windows()) {
+        SCOPED_TRACE(name);
+        forget();
+        LineEntryReturnEditor& w = openWindow();
+        addLinesOfAll(w);
+        ASSERT_GE(w.lines().table().rowCount(), 2);
+        forms::FlexGrid& grid = w.MSHFlexGrid1;
+        const int park = w.lines().table().columnCount() - 1;
+        for (const auto& [column, editor] : w.members().cellEditors) {
+            if (w.lines().table().columns()[size_t(column)].editor != LineEditorKind::List)
+                continue;
+            SCOPED_TRACE(editor.toStdString());
+            auto& list = static_cast<forms::ComboBox&>(w.cellEditor(editor));
+            const QString before = cell(w, 1, column);
+            const int at = combo(list)->findText(before, Qt::MatchExactly);
+            ASSERT_GE(at, 0);
+            const QString next = list.List(std::min(at + 1, list.ListCount() - 1));
+
+            clickCell(w, 1, column);
+            ASSERT_TRUE(list.Visible());
+            clickArrow(list);
+            EXPECT_TRUE(open(list)) << "a click on the arrow opens the list";
+            EXPECT_EQ(cell(w, 1, column), before) << "opening picks nothing";
+            EXPECT_EQ(grid.Row(), 1);
+            EXPECT_EQ(grid.Col(), column);
+            key(Qt::Key_Down);
+            EXPECT_TRUE(open(list)) << "Down moves in the open list";
+            EXPECT_EQ(cell(w, 1, column), before);
+            EXPECT_EQ(grid.Col(), column);
+            key(Qt::Key_Return);
+            EXPECT_FALSE(open(list));
+            EXPECT_FALSE(list.Visible());
+            EXPECT_EQ(cell(w, 1, column), next) << "Enter picks the entry moved to";
+            EXPECT_EQ(grid.Row(), 1);
+            EXPECT_EQ(grid.Col(), park);
+
+            // Down on the closed list, its text clicked into: the list
+            // opens on the cell's entry and nothing is picked.
+            const QString second = cell(w, 2, column);
+            clickCell(w, 2, column);
+            ASSERT_TRUE(list.Visible());
+            QLineEdit* field = combo(list)->lineEdit();
+            ASSERT_NE(field, nullptr);
+            QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+            QApplication::processEvents();
+            EXPECT_FALSE(open(list));
+            key(Qt::Key_Down);
+            EXPECT_TRUE(open(list)) << "Down on the closed list opens it";
+            EXPECT_EQ(combo(list)->view()->currentIndex().row(), combo(list)->findText(second, Qt::MatchExactly));
+            EXPECT_EQ(cell(w, 2, column), second);
+            EXPECT_EQ(grid.Row(), 2);
+            EXPECT_EQ(grid.Col(), column);
+            key(Qt::Key_Escape);
+            EXPECT_FALSE(open(list));
+            EXPECT_EQ(cell(w, 2, column), second) << "a list closed without a pick writes nothing";
+            EXPECT_EQ(grid.Row(), 2);
+            EXPECT_EQ(grid.Col(), column);
+        }
+    }
+}
+
+TEST_P(LineGridKeys, TabAndEnterGoFromCellToCellAndPressNoButton)
+{
+    for (const auto& [name, openWindow] : windows()) {
+        SCOPED_TRACE(name);
+        forget();
+        LineEntryReturnEditor& w = openWindow();
+        addLinesOfAll(w);
+        forms::FlexGrid& grid = w.MSHFlexGrid1;
+        const int rows = w.lines().table().rowCount();
+        ASSERT_GE(rows, 2);
+        const std::vector<int> editable = columnsOf(w, LineEditorKind::None);
+        ASSERT_GE(editable.size(), 2u);
+        const auto clicks = countClicks(w);
+        const auto at = [&grid](int row, int column) { return grid.Row() == row && grid.Col() == column; };
+
+        // Across every editable cell of every line, and no further.
+        clickCell(w, 1, editable.front());
+        ASSERT_TRUE(grid.HasFocus());
+        for (int row = 1; row <= rows; ++row) {
+            for (size_t k = row == 1 ? 1 : 0; k < editable.size(); ++k) {
+                key(Qt::Key_Tab);
+                EXPECT_TRUE(at(row, editable[k])) << "Tab to " << row << "," << editable[k];
+            }
+        }
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(at(rows, editable.back())) << "Tab at the last cell stays";
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_TRUE(at(rows, editable[editable.size() - 2]));
+        key(Qt::Key_Return);
+        EXPECT_TRUE(at(rows, editable.back())) << "Enter moves on as Tab does";
+        key(Qt::Key_Return);
+        EXPECT_TRUE(at(rows, editable.back()));
+        EXPECT_TRUE(grid.HasFocus());
+
+        // From an open amount box: Tab ends the edit and moves on; Enter
+        // parks on the row, and the next Enter moves on in the grid.
+        const int amount = columnsOf(w, LineEditorKind::Amount).front();
+        const auto after = std::upper_bound(editable.begin(), editable.end(), amount);
+        ASSERT_NE(after, editable.end());
+        clickCell(w, 1, amount);
+        forms::TextBox* box = nullptr;
+        for (const auto& [column, editor] : w.members().cellEditors) {
+            if (column == amount)
+                box = &static_cast<forms::TextBox&>(w.cellEditor(editor));
+        }
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->Visible());
+        ASSERT_TRUE(box->HasFocus());
+        QTest::keyClicks(forms::qtWidget(*box), QStringLiteral("77"));
+        key(Qt::Key_Tab);
+        EXPECT_FALSE(box->Visible());
+        EXPECT_TRUE(grid.HasFocus());
+        EXPECT_TRUE(at(1, *after));
+        EXPECT_EQ(cell(w, 1, amount), QStringLiteral("77.00"));
+
+        clickCell(w, 2, amount);
+        ASSERT_TRUE(box->HasFocus());
+        key(Qt::Key_Return);
+        EXPECT_FALSE(box->Visible());
+        EXPECT_TRUE(grid.HasFocus());
+        const int park = w.lines().table().columnCount() - 1;
+        EXPECT_TRUE(at(2, park));
+        key(Qt::Key_Return);
+        EXPECT_TRUE(rows >= 3 ? at(3, editable.front()) : at(2, park));
+        EXPECT_TRUE(grid.HasFocus());
+        EXPECT_EQ(clicks->count, 0) << "no key pressed a button";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LineGridKeys, bothEngines(), engineCaseName);
+
+}  // namespace
