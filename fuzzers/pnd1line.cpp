@@ -12,17 +12,13 @@
 
 #include "withholding/pnd1/Pnd1ExportLine.h"
 #include "core/returns/ExportTextRules.h"
-#include "core/values/Money.h"
-#include "platform/ado/Recordset.h"
+#include "fuzzers/PageRowFuzz.h"
 #include "platform/vb/Error.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
 
 namespace {
 
@@ -39,57 +35,12 @@ QStringList pnd1SlotColumns(int slot)
             QStringLiteral("case") + n};
 }
 
-// One page row of the page's type and the eight slots' columns, made once
-// and rewritten for each input.
-ado::Recordset* pnd1PageRow()
-{
-    auto* page = new ado::Recordset;
-    page->setCursorLocation(ado::adUseClient);
-    page->Fields().Append(QStringLiteral("Gtype"), ado::adVarWChar, 4000, ado::adFldIsNullable);
-    for (int slot = 1; slot <= kPnd1Slots; ++slot) {
-        for (const QString& column : pnd1SlotColumns(slot))
-            page->Fields().Append(column, ado::adVarWChar, 4000, ado::adFldIsNullable);
-    }
-    page->Open();
-    page->AddNew();
-    page->Update();
-    return page;
-}
-
-[[noreturn]] void pnd1Fault(const char* what, const QString& line)
-{
-    std::fprintf(stderr, "%s: %s\n", what, qPrintable(line));
-    std::abort();
-}
-
-bool pnd1Digits(const QString& text, qsizetype least, qsizetype most)
-{
-    if (text.size() < least || text.size() > most)
-        return false;
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
-
-// An amount field made of digit texts reads back as those baht and satang.
-void checkPnd1Amount(const QString& field, const QString& baht, const QString& satang, const QString& line)
-{
-    if (!pnd1Digits(baht, 1, 12) || !pnd1Digits(satang, 2, 2))
-        return;
-    const std::optional<Money> written = Money::tryParse(field);
-    const std::optional<Money> given = Money::tryParse(baht + QLatin1Char('.') + satang);
-    if (!written || !given || *written != *given)
-        pnd1Fault("an amount that does not read back", line);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const QStringList columns = QStringList{QStringLiteral("Gtype")} + pnd1SlotColumns(1);
-    static ado::Recordset* const row = pnd1PageRow();
+    static ado::Recordset* const row = fuzzpage::pageRow({QStringLiteral("Gtype")}, kPnd1Slots, pnd1SlotColumns);
     ado::Recordset& page = *row;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     QStringList values = text.split(QLatin1Char('\n'));
@@ -98,15 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The page's type and slot 1 hold the input (missing lines Null); slots
     // 2 to 8 stay empty.
-    page.MoveFirst();
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        try {
-            page.Fields(columns[i]).setValue(i < values.size() ? vb::Variant(values[i]) : vb::Variant(vb::Null));
-        } catch (const vb::Error&) {
-            page.Fields(columns[i]).setValue(vb::Variant(vb::Null));
-        }
-    }
-    page.Update();
+    fuzzpage::fill(page, columns, values);
     const pnd1::ExportSlot held = pnd1::readExportSlot(page, 1);
 
     QString line;
@@ -116,30 +59,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const vb::Error& e) {
         // The refusal names the line.
         if (!e.description().startsWith(QStringLiteral("รายการที่")))
-            pnd1Fault("a refusal that names no line", e.description());
+            fuzzpage::fault("a refusal that names no line", e.description());
         refused = true;
     }
     if (!refused && line.isEmpty() != (held.cardId.isEmpty() && held.vatId.isEmpty()))
-        pnd1Fault("a line written or left out against its ids", line);
+        fuzzpage::fault("a line written or left out against its ids", line);
     if (!line.isEmpty()) {
         // Its fields hold no quote, separator or line break.
         if (!line.startsWith(QLatin1String("|\"")) || !line.endsWith(QLatin1Char('"'))
             || line.count(QLatin1Char('|')) != kPnd1Fields || line.count(QLatin1Char('"')) != 2 * kPnd1Fields
             || line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')))
-            pnd1Fault("a line that is not ten quoted fields", line);
+            fuzzpage::fault("a line that is not ten quoted fields", line);
         // Nor a character code page 874 lacks.
         if (!returns::uncarriableCharacter(line, QStringView()).isNull())
-            pnd1Fault("a line the file cannot carry", line);
+            fuzzpage::fault("a line the file cannot carry", line);
         const QStringList fields = line.mid(2, line.size() - 3).split(QLatin1String("\"|\""));
         if (fields.size() != kPnd1Fields || fields[0] != held.type || fields[1] != held.number
             || fields[2] != (held.vatId.size() == 13 ? held.vatId : held.cardId) || fields[9] != held.condition)
-            pnd1Fault("a line whose type, number, id or condition is not the slot's", line);
+            fuzzpage::fault("a line whose type, number, id or condition is not the slot's", line);
         if (!fields[3].isEmpty() && !returns::personTitles().contains(fields[3]))
-            pnd1Fault("a title the titles do not list", line);
+            fuzzpage::fault("a title the titles do not list", line);
         if (fields[4].contains(QLatin1Char(' ')) || fields[5].contains(QLatin1Char(' ')))
-            pnd1Fault("a first or last name with a blank", line);
-        checkPnd1Amount(fields[7], held.incomeBaht, held.incomeSatang, line);
-        checkPnd1Amount(fields[8], held.taxBaht, held.taxSatang, line);
+            fuzzpage::fault("a first or last name with a blank", line);
+        fuzzpage::checkAmount(fields[7], held.incomeBaht, held.incomeSatang, line);
+        fuzzpage::checkAmount(fields[8], held.taxBaht, held.taxSatang, line);
     }
     try {
         pnd1::ExportNotes(page);
@@ -155,6 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         straightRaised = true;
     }
     if (!refused && (straightRaised || straight != line))
-        pnd1Fault("the slot's line differs from the formatter's", line + QStringLiteral(" / ") + straight);
+        fuzzpage::fault("the slot's line differs from the formatter's", line + QStringLiteral(" / ") + straight);
     return 0;
 }

@@ -5,7 +5,7 @@
 // double-quoted fields.
 
 #include "withholding/pnd3/Pnd3ExportLine.h"
-#include "platform/ado/Recordset.h"
+#include "fuzzers/PageRowFuzz.h"
 #include "platform/vb/Error.h"
 
 #include <QString>
@@ -15,60 +15,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-// The columns of one slot of a page row (1..6).
-QStringList slotColumns(int slot)
-{
-    const QString n = QString::number(slot);
-    QStringList columns{QStringLiteral("gid") + n, QStringLiteral("pthcardid") + n, QStringLiteral("pthvatid") + n,
-                        QStringLiteral("pthname") + n, QStringLiteral("pthaddr") + n};
-    for (int m = 1; m <= 3; ++m) {
-        const QString s = n + QString::number(m);
-        for (const char* prefix : {"typedate", "typedetail", "typerate", "typeamount"})
-            columns << QLatin1String(prefix) + s;
-        columns << QStringLiteral("typeamount") + s + QLatin1Char('c') << QStringLiteral("typepase") + s
-                << QStringLiteral("typepase") + s + QLatin1Char('c') << QStringLiteral("typecase") + s;
-    }
-    return columns;
-}
-
-// One page row of the six slots' columns, made once and rewritten for each
-// input.
-ado::Recordset* pageRow()
-{
-    auto* page = new ado::Recordset;
-    page->setCursorLocation(ado::adUseClient);
-    for (int slot = 1; slot <= 6; ++slot) {
-        for (const QString& column : slotColumns(slot))
-            page->Fields().Append(column, ado::adVarWChar, 4000, ado::adFldIsNullable);
-    }
-    page->Open();
-    page->AddNew();
-    page->Update();
-    return page;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const QStringList columns = slotColumns(1);
-    static ado::Recordset* const row = pageRow();
+    static const QStringList columns = fuzzpage::certificateSlotColumns(1);
+    static ado::Recordset* const row = fuzzpage::pageRow({}, 6, fuzzpage::certificateSlotColumns);
     ado::Recordset& page = *row;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const QStringList values = text.split(QLatin1Char('\n'));
 
     // Slot 1 holds the input (missing lines Null); slots 2 to 6 stay empty.
-    page.MoveFirst();
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        try {
-            page.Fields(columns[i]).setValue(i < values.size() ? vb::Variant(values[i]) : vb::Variant(vb::Null));
-        } catch (const vb::Error&) {
-            page.Fields(columns[i]).setValue(vb::Variant(vb::Null));
-        }
-    }
-    page.Update();
+    fuzzpage::fill(page, columns, values);
 
     QString line;
     try {

@@ -10,92 +10,35 @@
 
 #include "withholding/pnd53/Pnd53ExportLine.h"
 #include "core/returns/ExportTextRules.h"
-#include "core/values/Money.h"
-#include "platform/ado/Recordset.h"
-#include "platform/vb/Convert.h"
+#include "fuzzers/PageRowFuzz.h"
 #include "platform/vb/Error.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-#include <optional>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 constexpr int kPnd53Slots = 7;
 constexpr int kPnd53Fields = 27;
 
-// The columns of one slot of a page row (1..7).
-QStringList pnd53SlotColumns(int slot)
-{
-    const QString n = QString::number(slot);
-    QStringList columns{QStringLiteral("gid") + n, QStringLiteral("pthcardid") + n, QStringLiteral("pthvatid") + n,
-                        QStringLiteral("pthname") + n, QStringLiteral("pthaddr") + n};
-    for (int m = 1; m <= 3; ++m) {
-        const QString s = n + QString::number(m);
-        for (const char* prefix : {"typedate", "typedetail", "typerate", "typeamount"})
-            columns << QLatin1String(prefix) + s;
-        columns << QStringLiteral("typeamount") + s + QLatin1Char('c') << QStringLiteral("typepase") + s
-                << QStringLiteral("typepase") + s + QLatin1Char('c') << QStringLiteral("typecase") + s;
-    }
-    return columns;
-}
-
-// One page row of the seven slots' columns, made once and rewritten for
-// each input.
-ado::Recordset* pnd53PageRow()
-{
-    auto* page = new ado::Recordset;
-    page->setCursorLocation(ado::adUseClient);
-    for (int slot = 1; slot <= kPnd53Slots; ++slot) {
-        for (const QString& column : pnd53SlotColumns(slot))
-            page->Fields().Append(column, ado::adVarWChar, 4000, ado::adFldIsNullable);
-    }
-    page->Open();
-    page->AddNew();
-    page->Update();
-    return page;
-}
-
-[[noreturn]] void pnd53Fault(const char* what, const QString& line)
-{
-    std::fprintf(stderr, "%s: %s\n", what, qPrintable(line));
-    std::abort();
-}
-
-bool pnd53Digits(const QString& text, qsizetype least, qsizetype most)
-{
-    if (text.size() < least || text.size() > most)
-        return false;
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
-
 // An amount field made of digit texts reads back as those baht and satang
 // (lines 2 and 3 write a baht of "0" without it).
 void checkPnd53Amount(const QString& field, const QString& baht, const QString& satang, bool zeroRule,
                       const QString& line)
 {
-    if (!pnd53Digits(baht, 1, 12) || !pnd53Digits(satang, 2, 2) || (zeroRule && baht == QLatin1String("0")))
+    if (zeroRule && baht == QLatin1String("0"))
         return;
-    const std::optional<Money> written = Money::tryParse(field);
-    const std::optional<Money> given = Money::tryParse(baht + QLatin1Char('.') + satang);
-    if (!written || !given || *written != *given)
-        pnd53Fault("an amount that does not read back", line);
+    fuzzpage::checkAmount(field, baht, satang, line);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const QStringList columns = pnd53SlotColumns(1);
-    static ado::Recordset* const row = pnd53PageRow();
+    static const QStringList columns = fuzzpage::certificateSlotColumns(1);
+    static ado::Recordset* const row = fuzzpage::pageRow({}, kPnd53Slots, fuzzpage::certificateSlotColumns);
     ado::Recordset& page = *row;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     QStringList values = text.split(QLatin1Char('\n'));
@@ -104,17 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Slot 1 holds the input (missing lines Null); slots 2 to 7 stay empty.
     // The texts the slot holds, as the page gives them back.
-    page.MoveFirst();
-    QStringList held;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        try {
-            page.Fields(columns[i]).setValue(i < values.size() ? vb::Variant(values[i]) : vb::Variant(vb::Null));
-        } catch (const vb::Error&) {
-            page.Fields(columns[i]).setValue(vb::Variant(vb::Null));
-        }
-        held << vb::TextOf(page.Fields(columns[i]).Value());
-    }
-    page.Update();
+    const QStringList held = fuzzpage::fill(page, columns, values);
 
     QString line;
     bool refused = false;
@@ -123,29 +56,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const vb::Error& e) {
         // The refusal names the payee.
         if (!e.description().startsWith(QStringLiteral("รายการที่")))
-            pnd53Fault("a refusal that names no payee", e.description());
+            fuzzpage::fault("a refusal that names no payee", e.description());
         refused = true;
     }
     const QString& cardId = held[1];
     const QString& vatId = held[2];
     if (!refused && line.isEmpty() != (cardId.isEmpty() && vatId.isEmpty()))
-        pnd53Fault("a line written or left out against its ids", line);
+        fuzzpage::fault("a line written or left out against its ids", line);
     if (!line.isEmpty()) {
         // Its fields hold no quote, separator or line break.
         if (!line.startsWith(QLatin1String("|\"")) || !line.endsWith(QLatin1Char('"'))
             || line.count(QLatin1Char('|')) != kPnd53Fields || line.count(QLatin1Char('"')) != 2 * kPnd53Fields
             || line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')))
-            pnd53Fault("a line that is not 27 quoted fields", line);
+            fuzzpage::fault("a line that is not 27 quoted fields", line);
         // Nor a character code page 874 lacks.
         if (!returns::uncarriableCharacter(line, QStringView()).isNull())
-            pnd53Fault("a line the file cannot carry", line);
+            fuzzpage::fault("a line the file cannot carry", line);
         const QStringList fields = line.mid(2, line.size() - 3).split(QLatin1String("\"|\""));
         if (fields.size() != kPnd53Fields || fields[0] != cardId || fields[1] != vatId)
-            pnd53Fault("a line whose ids are not the slot's", line);
+            fuzzpage::fault("a line whose ids are not the slot's", line);
         // The address's five parts keep to the file's width.
         for (int part = 3; part < 8; ++part) {
             if (fields[part].size() > 30)
-                pnd53Fault("an address part wider than the file's", line);
+                fuzzpage::fault("an address part wider than the file's", line);
         }
         for (int m = 0; m < 3; ++m) {
             const qsizetype b = 5 + 8 * m;
@@ -174,6 +107,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         straightRaised = true;
     }
     if (!refused && (straightRaised || straight != line))
-        pnd53Fault("the slot's line differs from the formatter's", line + QStringLiteral(" / ") + straight);
+        fuzzpage::fault("the slot's line differs from the formatter's", line + QStringLiteral(" / ") + straight);
     return 0;
 }

@@ -4,7 +4,7 @@
 // pages carry the branch whole, as the cover prints it, a stored
 // four-digit branch included.
 
-#include "Pnd1TestSupport.h"
+#include "LineEntryWindowsTestSupport.h"
 
 #include "core/printing/ReportViewerWindow.h"
 #include "core/returns/CoverFiller.h"
@@ -23,33 +23,7 @@
 
 namespace {
 
-struct LineEntryBranch : windowtest::OnBothEngines<pnd1test::Pnd1Fixture> {
-    void setUpOn(TestEngine engine) override
-    {
-        Pnd1Fixture::setUpOn(engine);
-        // The PND2K cover names the area revenue office.
-        run(QStringLiteral("UPDATE Company SET PND_PT1 = 'พื้นที่ ก'"));
-    }
-
-    // The four windows by name, each opened as the user opens it.
-    std::vector<std::pair<const char*, std::function<LineEntryReturnEditor&()>>> windows()
-    {
-        return {{"frmPND1", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND1>(); }},
-                {"frmPND1K", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND1K>(); }},
-                {"frmPND2", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND2>(); }},
-                {"frmPND2K", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND2K>(); }}};
-    }
-
-    // Add, the signer picked, every employee or payee the chooser offers
-    // added as lines.
-    static void addReturnOfAll(LineEntryReturnEditor& w)
-    {
-        certtest::click(w, QStringLiteral("Add"));
-        w.DcboPayPerson().setText(QStringLiteral("นาง ผู้ลงนาม"));
-        w.CboEmployee.setListIndex(0);
-        w.CmdAdd.Click();
-    }
-};
+struct LineEntryBranch : windowtest::OnBothEngines<pnd1test::LineEntryWindowsFixture> {};
 
 TEST_P(LineEntryBranch, TheBranchBoxTakesFiveDigits)
 {
@@ -78,7 +52,7 @@ TEST_P(LineEntryBranch, ThePagesCarryTheBranchAsTheCoverPrintsIt)
             SCOPED_TRACE(name);
             forget();
             LineEntryReturnEditor& w = open();
-            addReturnOfAll(w);
+            addReturnOf(w);
             ASSERT_EQ(w.text(lineentry::BoxBranch), QString::fromLatin1(branch));
             msgs.answer(vb::vbYes);
             certtest::click(w, QStringLiteral("Save"));

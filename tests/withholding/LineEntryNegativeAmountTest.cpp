@@ -6,7 +6,7 @@
 // a negative amount, refuses the save with a message naming the box or the
 // line, and nothing is stored.
 
-#include "Pnd1TestSupport.h"
+#include "LineEntryWindowsTestSupport.h"
 
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/TextBox.h"
@@ -25,33 +25,7 @@ QString negativeMessage(const QString& name, const QString& typed)
     return QStringLiteral("%1 \"%2\" เป็นจำนวนติดลบ กรุณาใส่ตัวเลขตั้งแต่ 0 ขึ้นไป").arg(name, typed);
 }
 
-struct LineEntryNegativeAmount : windowtest::OnBothEngines<pnd1test::Pnd1Fixture> {
-    void setUpOn(TestEngine engine) override
-    {
-        Pnd1Fixture::setUpOn(engine);
-        run(QStringLiteral("UPDATE Company SET PND_PT1 = 'พื้นที่ ก'"));
-    }
-
-    std::vector<std::pair<const char*, std::function<LineEntryReturnEditor&()>>> windows()
-    {
-        return {{"frmPND1", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND1>(); }},
-                {"frmPND1K", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND1K>(); }},
-                {"frmPND2", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND2>(); }},
-                {"frmPND2K", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND2K>(); }}};
-    }
-
-    // Add, the signer picked, the chooser's entry of `payee` added as a
-    // line (none: every employee or payee it offers, its first entry).
-    static void addReturnOf(LineEntryReturnEditor& w, const QString& payee = {})
-    {
-        certtest::click(w, QStringLiteral("Add"));
-        w.DcboPayPerson().setText(QStringLiteral("นาง ผู้ลงนาม"));
-        int choice = 0;
-        while (!payee.isEmpty() && choice < w.CboEmployee.ListCount() && w.CboEmployee.List(choice) != payee)
-            ++choice;
-        w.CboEmployee.setListIndex(choice);
-        w.CmdAdd.Click();
-    }
+struct LineEntryNegativeAmount : windowtest::OnBothEngines<pnd1test::LineEntryWindowsFixture> {
     static void openCell(LineEntryReturnEditor& w, int row, int column)
     {
         w.MSHFlexGrid1.setRow(row);

@@ -5,7 +5,7 @@
 // Tab, Shift+Tab and Enter go from cell to cell, from an open editor too,
 // and never leave the grid for a button that the next Enter would press.
 
-#include "Pnd1TestSupport.h"
+#include "LineEntryWindowsTestSupport.h"
 
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -31,32 +31,20 @@
 
 namespace {
 
-struct LineGridKeys : windowtest::OnBothEngines<pnd1test::Pnd1Fixture> {
+struct LineGridKeys : windowtest::OnBothEngines<pnd1test::LineEntryWindowsFixture> {
     void setUpOn(TestEngine engine) override
     {
-        Pnd1Fixture::setUpOn(engine);
+        LineEntryWindowsFixture::setUpOn(engine);
         // A second individual payee: the PND2 grids get two lines too.
         run(QStringLiteral("INSERT INTO PUTUKHARK (PUTUKHARK_CODE, PUTUKHARK_NAME, PUTUKHARK_CARDID, PUTUKHARK_ADDRESS, "
                            "IS_COMPANY) VALUES ('0004', 'นาง ง', '3100100000004', 'ที่อยู่ ง', '0')"));
-    }
-
-    // The four windows by name, each opened as the user opens it.
-    std::vector<std::pair<const char*, std::function<LineEntryReturnEditor&()>>> windows()
-    {
-        return {{"frmPND1", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND1>(); }},
-                {"frmPND1K", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND1K>(); }},
-                {"frmPND2", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND2>(); }},
-                {"frmPND2K", [this]() -> LineEntryReturnEditor& { return shownWindow<frmPND2K>(); }}};
     }
 
     // Add, the signer picked, every employee or payee added as lines, and
     // the lines' page in front.
     static void addLinesOfAll(LineEntryReturnEditor& w)
     {
-        certtest::click(w, QStringLiteral("Add"));
-        w.DcboPayPerson().setText(QStringLiteral("นาง ผู้ลงนาม"));
-        w.CboEmployee.setListIndex(0);
-        w.CmdAdd.Click();
+        addReturnOf(w);
         w.SSTab1.setTab(1);
         QApplication::processEvents();
     }
