@@ -2,6 +2,7 @@
 
 #include "core/text/ThaiDate.h"
 #include "core/values/IdentityNumber.h"
+#include "core/values/UnsignedAmount.h"
 #include "masterdata/SaveCheck.h"
 #include "platform/vb/Convert.h"
 
@@ -34,6 +35,12 @@ QString CompanySaveChecks::FirstFailure(const std::function<QString(int)>& text)
         return QStringLiteral("11046");
     if (!numeric(HighestWage))
         return QStringLiteral("11047");
+    // The wages that bound a contribution are never below zero (the forms
+    // print wages and contributions with no sign).
+    if (IsNegativeAmount(text(LowestWage)))
+        return QStringLiteral("11087");
+    if (IsNegativeAmount(text(HighestWage)))
+        return QStringLiteral("11088");
     if (text(VatRate).isEmpty())
         return QStringLiteral("11079");
     if (!numeric(VatRate))

@@ -7,7 +7,8 @@
 // What the company row must hold before it is saved, checked in the order
 // the user is told of it; each failing check has the message code of the
 // catalogue that says what to correct. Rates are percentages from 0 to
-// 100; the branch number of the returns is up to five digits, or empty;
+// 100; the lowest and highest wage of a contribution are zero or more;
+// the branch number of the returns is up to five digits, or empty;
 // the date of the withholding approval letter is a date, or empty.
 class CompanySaveChecks {
 public:

@@ -208,10 +208,13 @@ bool SocialSecurityForm::saveChecks()
     returns::ReturnEntry entry;
     entry.text = [this](int box) { return boxText(box); };
     entry.ticked = CountTickedRows();
-    const std::vector<returns::SaveRule> rules = {
+    std::vector<returns::SaveRule> rules = {
         returns::saverules::Filled(m_members.payName, QStringLiteral("11026")),
         returns::saverules::Ticked(QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล")),
     };
+    // The form prints its contribution rate with no sign.
+    if (m_members.employer.rate >= 0)
+        rules.push_back(returns::saverules::NotNegative(m_members.employer.rate, QStringLiteral("อัตราเงินสมทบ")));
     if (!passesSaveRules(rules, entry) || !ownSaveChecks())
         return false;
     // Another installation may have stored a form under the number drawn

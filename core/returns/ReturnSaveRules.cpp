@@ -50,6 +50,16 @@ SaveRule Amount(int box, const QString& name, const QString& empty, const QStrin
     };
 }
 
+SaveRule NotNegative(int box, const QString& name, int page)
+{
+    return [=](const ReturnEntry& e) -> std::optional<SaveRefusal> {
+        const QString text = e.text(box);
+        if (!IsNegativeAmount(text))
+            return std::nullopt;
+        return SaveRefusal{QString(), NegativeAmountMessage(name, text), page, box};
+    };
+}
+
 SaveRule FilingNumber(int box, int option, const QString& missing, const QString& notNumber, int page)
 {
     return [=](const ReturnEntry& e) -> std::optional<SaveRefusal> {

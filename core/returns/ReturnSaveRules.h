@@ -41,6 +41,10 @@ SaveRule Filled(int box, const QString& code, int page = 0);
 // The box holds an amount (else `notAmount`); empty, it refuses `empty`.
 // The amount is zero or more, else a message naming the box by `name`.
 SaveRule Amount(int box, const QString& name, const QString& empty, const QString& notAmount, int page = 0);
+// The box, when it holds a number, holds zero or more, else a message
+// naming the box by `name` (an empty box or one that is no number is left
+// to other rules).
+SaveRule NotNegative(int box, const QString& name, int page = 0);
 // An additional filing's number: required when `option` is set (else
 // `missing`); when given, a whole number (else `notNumber`).
 SaveRule FilingNumber(int box, int option, const QString& missing, const QString& notNumber, int page = 0);

@@ -146,4 +146,38 @@ TEST_P(Sps110Engines, ATickedNegativeWageIsRefusedNamingItsLine)
     }
 }
 
+// The form prints its contribution rate with no sign: a negative rate typed
+// in the return is refused at the save, naming its box, and nothing is
+// stored.
+TEST_P(Sps110Engines, ANegativeContributionRateIsRefusedNamingItsBox)
+{
+    const struct {
+        const char* typed;
+        bool refused;
+    } cases[] = {{"-5", true}, {"-0.50", true}, {"-0.00", false}, {"5", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        forget();
+        run(QStringLiteral("DELETE FROM SPS110_DETAIL"));
+        run(QStringLiteral("DELETE FROM SPS110"));
+        frmSPS110& w = sps110();
+        addReturn(w);
+        tick(w, QStringLiteral("E3"));
+        w.txtFieldData(frmSPS110::BoxRate).setText(QString::fromLatin1(c.typed));
+        if (!c.refused)
+            msgs.answer(vb::vbNo);  // no print
+        click(w, QStringLiteral("Save"));
+        if (!c.refused) {
+            EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse) << prompts(msgs).join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SPS110")), QStringLiteral("1"));
+            continue;
+        }
+        ASSERT_EQ(msgs.shown().size(), 1u) << prompts(msgs).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(msgs.last().prompt, QStringLiteral("อัตราเงินสมทบ \"%1\" เป็นจำนวนติดลบ กรุณาใส่ตัวเลขตั้งแต่ 0 ขึ้นไป")
+                                          .arg(QString::fromLatin1(c.typed)));
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SPS110")), QStringLiteral("0"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Sps110Engines, bothEngines(), engineCaseName);

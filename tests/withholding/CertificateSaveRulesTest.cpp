@@ -191,6 +191,32 @@ TEST(CertificateSaveRules, TheWholeSaveStopsAtTheFirstCheckThatRefuses)
         {"a tax that is no number on its row's tab", [](Typed& t) { t.taxes[13] = "12a"; }, SaveCheck::TaxNumbers,
          {message(QStringLiteral("ภาษีที่หักของรายการ \"- ค่าจ้างทำของ\" ไม่ใช่ตัวเลข: \"12a\""), 2)}},
         {"an empty tax is none", [](Typed& t) { t.taxes[5] = ""; }, std::nullopt, {}},
+        // The certificate and the returns print amounts and taxes with no sign.
+        {"a negative amount on its row's tab, in its box",
+         [](Typed& t) { t.boxes[Row(13).amountBox] = "-1,000.00"; }, SaveCheck::NoNegatives,
+         {message(QStringLiteral("จำนวนเงินที่จ่ายของรายการ \"- ค่าจ้างทำของ\" \"-1,000.00\" เป็นจำนวนติดลบ "
+                                 "กรุณาใส่ตัวเลขตั้งแต่ 0 ขึ้นไป"),
+                  2, Row(13).amountBox)}},
+        {"a tax between -1 and 0, before a later row's negative amount",
+         [](Typed& t) {
+             t.taxes[1] = "-0.50";
+             t.boxes[Row(2).amountBox] = "-5";
+         },
+         SaveCheck::NoNegatives,
+         {message(QStringLiteral("ภาษีที่หักของรายการ \"1. เงินเดือน ค่าจ้าง เบี้ยเลี้ยง โบนัส ฯลฯ ตามมาตรา 40(1)\" "
+                                 "\"-0.50\" เป็นจำนวนติดลบ กรุณาใส่ตัวเลขตั้งแต่ 0 ขึ้นไป"),
+                  1)}},
+        {"zero with a sign is no negative", [](Typed& t) { t.taxes[2] = "-0.00"; }, std::nullopt, {}},
+        {"a ticked fund's negative amount",
+         [](Typed& t) {
+             t.slcTicked = true;
+             t.boxes[SlcAmountBox] = "-750";
+         },
+         SaveCheck::AmountsAndFunds,
+         {message(QStringLiteral("จำนวนเงินกองทุนสำรองเลี้ยงชีพ \"-750\" เป็นจำนวนติดลบ กรุณาใส่ตัวเลขตั้งแต่ 0 ขึ้นไป"),
+                  kFundsTab, SlcAmountBox)}},
+        {"an unticked fund's amount is not read",
+         [](Typed& t) { t.boxes[PspAmountBox] = "-750"; }, std::nullopt, {}},
         {"nothing above zero",
          [](Typed& t) {
              t.boxes[Row(1).amountBox] = "0.00";
@@ -236,9 +262,9 @@ TEST(CertificateSaveRules, TheWholeSaveStopsAtTheFirstCheckThatRefuses)
          std::nullopt, {}},
     };
     const std::vector<SaveCheck> order = {SaveCheck::Key,         SaveCheck::CreateDate,     SaveCheck::RateAmountTexts,
-                                          SaveCheck::RateRange,   SaveCheck::TaxNumbers,     SaveCheck::AmountsAndFunds,
-                                          SaveCheck::Payer,       SaveCheck::Payee,          SaveCheck::ReturnsLeft,
-                                          SaveCheck::NumberTaken};
+                                          SaveCheck::RateRange,   SaveCheck::TaxNumbers,     SaveCheck::NoNegatives,
+                                          SaveCheck::AmountsAndFunds, SaveCheck::Payer,      SaveCheck::Payee,
+                                          SaveCheck::ReturnsLeft, SaveCheck::NumberTaken};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Typed t = sound();

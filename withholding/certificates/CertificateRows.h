@@ -79,6 +79,9 @@ constexpr int TabOfRow(int k)
     return k <= kLastFirstTabRow ? 1 : 2;
 }
 
+// The window's tab of the two funds' boxes.
+constexpr int kFundsTab = 3;
+
 // The payee's boxes, in the order of the payee list's columns (name, tax
 // id, card id, address).
 constexpr std::array<int, 4> kPayeeBoxes = {PayeeNameBox, PayeeVatIdBox, PayeeCardIdBox, PayeeAddressBox};

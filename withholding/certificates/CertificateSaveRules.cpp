@@ -1,6 +1,7 @@
 #include "withholding/certificates/CertificateSaveRules.h"
 
 #include "core/text/ThaiDate.h"
+#include "core/values/UnsignedAmount.h"
 #include "withholding/certificates/CertificateAmounts.h"
 #include "withholding/certificates/CertificateRows.h"
 
@@ -49,6 +50,25 @@ SaveRule PayeeRule(const QString& chosenPayee)
             return std::nullopt;
         return SaveRefusal{{}, QStringLiteral("กรุณากรอกข้อมูลผู้ถูกหักภาษี"), -1, -1};
     };
+}
+
+QString PaidAmountName(int k)
+{
+    return QStringLiteral("จำนวนเงินที่จ่ายของรายการ \"%1\"").arg(Row(k).captionText().simplified());
+}
+
+QString WithheldTaxName(int k)
+{
+    return QStringLiteral("ภาษีที่หักของรายการ \"%1\"").arg(Row(k).captionText().simplified());
+}
+
+QString FundAmountName(int box)
+{
+    if (box == PspAmountBox)
+        return QStringLiteral("จำนวนเงินกองทุนประกันสังคม");
+    if (box == SlcAmountBox)
+        return QStringLiteral("จำนวนเงินกองทุนสำรองเลี้ยงชีพ");
+    return {};
 }
 
 std::optional<SaveRefusal> FirstRefusal(const std::vector<SaveRule>& rules, const BoxText& text)
@@ -125,8 +145,25 @@ std::vector<SaveRefusal> taxNumberRefusals(const SaveEntry& entry)
     return {};
 }
 
+// The first row, in the order of the form, whose paid amount or tax is
+// below zero, on the tab of its row (an amount with the focus in its box).
+std::vector<SaveRefusal> negativeAmountRefusals(const SaveEntry& entry)
+{
+    for (const IncomeRow& row : IncomeRows()) {
+        const QString amount = entry.text(row.amountBox);
+        if (IsNegativeAmount(amount))
+            return {SaveRefusal{{}, NegativeAmountMessage(PaidAmountName(row.k), amount), TabOfRow(row.k),
+                                row.amountBox}};
+        const QString tax = entry.tax(row.k);
+        if (IsNegativeAmount(tax))
+            return {SaveRefusal{{}, NegativeAmountMessage(WithheldTaxName(row.k), tax), TabOfRow(row.k), -1}};
+    }
+    return {};
+}
+
 // 11022 when no amount and no tax is above zero; then each ticked fund
-// whose amount is empty (11075, 11077) or no number (11076, 11078).
+// whose amount is empty (11075, 11077), no number (11076, 11078) or below
+// zero (a message naming it, on the funds' tab).
 std::vector<SaveRefusal> amountAndFundRefusals(const SaveEntry& entry)
 {
     std::vector<SaveRefusal> refusals;
@@ -148,6 +185,8 @@ std::vector<SaveRefusal> amountAndFundRefusals(const SaveEntry& entry)
             refusals.push_back(coded(emptyCode));
         else if (!ReadAmount(text))
             refusals.push_back(coded(noNumberCode));
+        else if (IsNegativeAmount(text))
+            refusals.push_back(SaveRefusal{{}, NegativeAmountMessage(FundAmountName(box), text), kFundsTab, box});
     };
     fund(entry.pspTicked, PspAmountBox, "11075", "11076");
     fund(entry.slcTicked, SlcAmountBox, "11077", "11078");
@@ -180,6 +219,7 @@ const std::vector<SaveCheckRow>& SaveChecks()
         {SaveCheck::RateAmountTexts, rateAmountTextRefusals},
         {SaveCheck::RateRange, [](const SaveEntry& e) { return single(RateRangeRefusal(e.text)); }},
         {SaveCheck::TaxNumbers, taxNumberRefusals},
+        {SaveCheck::NoNegatives, negativeAmountRefusals},
         {SaveCheck::AmountsAndFunds, amountAndFundRefusals},
         {SaveCheck::Payer, [](const SaveEntry& e) { return single(PayerRefusal(e.text)); }},
         {SaveCheck::Payee, [](const SaveEntry& e) { return single(PayeeRule(e.chosenPayee)(e.text)); }},

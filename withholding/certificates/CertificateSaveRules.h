@@ -35,6 +35,14 @@ std::optional<SaveRefusal> PayerRefusal(const BoxText& text);
 // The payee, by the name chosen in the payee list.
 SaveRule PayeeRule(const QString& chosenPayee);
 
+// The names that a refusal of a negative amount gives a row's paid amount
+// and its tax withheld (rows 1 to 19), and a fund's amount (PspAmountBox,
+// SlcAmountBox; empty for any other box). The certificate and the returns
+// that list it print these amounts with no sign.
+QString PaidAmountName(int k);
+QString WithheldTaxName(int k);
+QString FundAmountName(int box);
+
 // The first refusal of `rules` in their order; none when every rule passes.
 std::optional<SaveRefusal> FirstRefusal(const std::vector<SaveRule>& rules, const BoxText& text);
 
@@ -63,7 +71,9 @@ enum class SaveCheck {
     RateAmountTexts,  // every rate and amount present and a number
     RateRange,        // rates from 0 to 100
     TaxNumbers,       // the taxes typed are numbers
-    AmountsAndFunds,  // something above zero; the ticked funds' amounts
+    NoNegatives,      // no row's amount or tax below zero
+    AmountsAndFunds,  // something above zero; the ticked funds' amounts,
+                      // none below zero
     Payer,            // the payer's tax id
     Payee,            // a payee chosen
     ReturnsLeft,      // no saved return loses the certificate

@@ -7,6 +7,7 @@
 #include "core/messages/ErrorMessageDialog.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
+#include "core/values/UnsignedAmount.h"
 #include "core/values/modGen_Func.h"
 #include "core/data/sysQueries.h"
 #include "platform/ado/AdoConstants.h"
@@ -87,6 +88,12 @@ frmBiNaTiJai5::frmBiNaTiJai5() : DataEntryForm(QStringLiteral("frmBiNaTiJai5"))
         txtFieldData_KeyPress(Index, KeyAscii);
     });
     txtHarkWi.handle(&forms::Control::LostFocus, [this](int Index) { txtHarkWi_LostFocus(Index); });
+    txtFieldData.handle(&forms::Control::GotFocus, [this](int Index) {
+        const IncomeRow* row = certificate::RowOfRateOrAmountBox(Index);
+        if ((row && row->amountBox == Index) || !certificate::FundAmountName(Index).isEmpty())
+            amountBoxEntered(txtFieldData(Index));
+    });
+    txtHarkWi.handle(&forms::Control::GotFocus, [this](int Index) { amountBoxEntered(txtHarkWi(Index)); });
     cmdListCompType.handle(&forms::Control::Click, [this](int Index) { cmdListCompType_Click(Index); });
     DataCombo1.Change = [this] { DataCombo1_Change(); };
     DataCombo2.Change = [this] { DataCombo2_Change(); };
@@ -746,8 +753,33 @@ void frmBiNaTiJai5::txtFieldData_Change(int Index)
 void frmBiNaTiJai5::txtFieldData_LostFocus(int Index)
 {
     const IncomeRow* row = certificate::RowOfRateOrAmountBox(Index);
-    if (row && row->amountBox == Index)
+    const bool paidAmount = row && row->amountBox == Index;
+    const QString name = paidAmount ? certificate::PaidAmountName(row->k) : certificate::FundAmountName(Index);
+    if (!name.isEmpty())
+        refuseNegative(txtFieldData(Index), name);
+    if (paidAmount)
         CalcCertificateTotals();
+}
+
+void frmBiNaTiJai5::amountBoxEntered(const forms::TextBox& box)
+{
+    m_enteredAmountBox = &box;
+    m_enteredAmount = box.Text();
+}
+
+void frmBiNaTiJai5::refuseNegative(forms::TextBox& box, const QString& name)
+{
+    // Search criteria are left as typed.
+    if (isSearching())
+        return;
+    const QString typed = box.Text();
+    if (!IsNegativeAmount(typed))
+        return;
+    vb::MsgBox(NegativeAmountMessage(name, typed), vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
+    // The amount held when the box was entered, none when that was
+    // negative too (a certificate stored before this check).
+    const bool entered = m_enteredAmountBox == &box && !IsNegativeAmount(m_enteredAmount);
+    box.setText(entered ? m_enteredAmount : QStringLiteral("0.00"));
 }
 
 void frmBiNaTiJai5::txtFieldData_KeyPress(int, int& KeyAscii)

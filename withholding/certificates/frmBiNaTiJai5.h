@@ -178,6 +178,13 @@ private:
     void txtFieldData_LostFocus(int Index);
     void txtFieldData_KeyPress(int Index, int& KeyAscii);
     void txtHarkWi_LostFocus(int Index);
+    // An amount box entered: its text is the amount it goes back to when a
+    // negative amount is typed into it.
+    void amountBoxEntered(const forms::TextBox& box);
+    // The box, left with a negative amount while a certificate is added or
+    // changed, is refused with a message naming it (`name`) and keeps the
+    // amount it held when entered.
+    void refuseNegative(forms::TextBox& box, const QString& name);
     void DataCombo1_Change();
     void DataCombo2_Change();
     void Check_PSP_Click();
@@ -193,6 +200,10 @@ private:
     QString leavingMessage(RecordAction action) const;
     // False, after showing why, when the action would leave saved returns.
     bool mayLeaveReturns(RecordAction action);
+
+    // The amount box last entered and the text it held then.
+    const forms::TextBox* m_enteredAmountBox = nullptr;
+    QString m_enteredAmount;
 
     std::vector<Money> taxesToWrite() const;
     // The save in progress, owned by the save: made when Save is pressed,

@@ -10,6 +10,7 @@
 #include "withholding/certificates/CertificateAmounts.h"
 #include "withholding/certificates/CertificatePrintData.h"
 #include "withholding/certificates/CertificateRows.h"
+#include "withholding/certificates/CertificateSaveRules.h"
 #include "withholding/certificates/WithheldTaxStore.h"
 #include "withholding/certificates/frmPrintNaTiJai.h"
 
@@ -69,6 +70,7 @@ qint16 frmBiNaTiJai5::CountSameNumber()
 
 void frmBiNaTiJai5::txtHarkWi_LostFocus(int Index)
 {
+    refuseNegative(txtHarkWi(Index), certificate::WithheldTaxName(Index));
     txtHarkWi(Index).setText(certificate::FormatMoneyText(txtHarkWi(Index).Text()));
 }
 
