@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // How a line table's column shows its cells.
@@ -54,6 +55,10 @@ struct LineColumn {
     // An Amount column's refusal of a text that is no amount: the message
     // catalogue's code; empty, a message naming the caption.
     QString refusalCode = {};
+    // A Text column's check of what is typed into its box: empty when the
+    // text is taken, else the Thai message shown (the cell and the box keep
+    // the last text taken). None: every text is taken.
+    std::function<QString(const QString&)> textRefusal = {};
     // A Calendar column's date form: the FormatDateText mode the picked
     // "dd/mm/yyyy" date is written in (3: "dd/mm/yy", Buddhist year).
     qint16 dateMode = 3;

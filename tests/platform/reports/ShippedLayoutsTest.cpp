@@ -157,9 +157,10 @@ vb::Variant fullValue(const ReportObject& obj, const QString& name, const QHash<
         return obj.onValue;
     if (obj.kind == ObjectKind::CharBox)
         return QStringLiteral("1234567890123").left(obj.cellCount());
-    if (isAmount(obj))
-        return kWidestAmount;
     const QString key = name.toLower();
+    // A rate is a percentage: its widest is two digits and two decimals.
+    if (isAmount(obj))
+        return key.contains(QLatin1String("rate")) ? 99.99 : kWidestAmount;
     if (key.contains(QLatin1String("date")))
         return QStringLiteral("31/12/2567");
     if (key.contains(QLatin1String("month")))
@@ -429,13 +430,15 @@ int officialInkOnWords(const DrawItem& value, const QImage& words, QSizeF paper,
 }
 
 // The form's own words: the texts of the page laid out with every value
-// empty.
+// empty (writing dots some forms print as text are no words: values
+// stand on them).
 Page officialWords(Report& blank)
 {
+    static const QRegularExpression dotsOnly(QStringLiteral("^[.\\s]*$"));
     Page words;
     words.landscape = blank.page(0).landscape;
     for (const DrawItem& item : blank.page(0).items) {
-        if (item.kind == DrawKind::Text && !item.text.trimmed().isEmpty())
+        if (item.kind == DrawKind::Text && !dotsOnly.match(item.text).hasMatch())
             words.items.push_back(item);
     }
     return words;
@@ -470,7 +473,8 @@ TEST(ShippedLayouts, OfficialFormsPrintEveryValueLegiblyAndClearOfTheFormsWords)
     const char* forms[] = {
         "reportpnd1head.rpt",  "reportpnd1detail.rpt", "reportpnd1khead.rpt", "reportpnd1kdetail.rpt",
         "reportpnd2head.rpt",  "reportpnd2detail.rpt", "reportpnd2khead.rpt", "reportpnd2kdetail.rpt",
-        "reportpnd3head.rpt",  "reportsps110head.rpt", "reportsps110detail.rpt", "reportsps1031.rpt",
+        "reportpnd3head.rpt",  "reportpnd3detail.rpt", "reportpp30.rpt",      "reportsps110head.rpt",
+        "reportsps110detail.rpt", "reportsps1031.rpt",
     };
     for (const char* file : forms) {
         SCOPED_TRACE(file);
@@ -481,10 +485,11 @@ TEST(ShippedLayouts, OfficialFormsPrintEveryValueLegiblyAndClearOfTheFormsWords)
         ASSERT_GE(blank->pageCount(), 1);
         const Page& page = full->page(0);
         const Page words = officialWords(*blank);
+        static const QRegularExpression dotsOnly(QStringLiteral("^[.\\s]*$"));
         const QSizeF paper = full->pageSize(0);
         const QImage wordInk = officialInk(words, paper);
         for (const DrawItem& item : page.items) {
-            if (item.kind != DrawKind::Text || item.text.trimmed().isEmpty())
+            if (item.kind != DrawKind::Text || dotsOnly.match(item.text).hasMatch())
                 continue;
             const bool ofTheForm = std::any_of(words.items.begin(), words.items.end(), [&](const DrawItem& w) {
                 return w.text == item.text && w.rect == item.rect;
