@@ -1,5 +1,7 @@
 #include "socialsecurity/TwinLineLayout.h"
 
+#include "socialsecurity/TwinWorkplaceFit.h"
+
 namespace twinlines {
 
 namespace {
@@ -42,8 +44,15 @@ TwinLineLayout makeRegistration()
     name.narrowWidth = 2300;
     LineColumn last = column(QStringLiteral("ชื่อสถานประกอบการสุดท้าย"), 2300, AlignLeft);
     last.editor = LineEditorKind::Text;
+    // A workplace the printed form's cell cannot hold is refused as typed.
+    last.textRefusal = [caption = last.caption](const QString& text) {
+        return workplaceRefusal(QStringLiteral("lastcompanyname1"), caption, text);
+    };
     LineColumn other = column(QStringLiteral("ชื่อสถานประกอบการอื่น"), 1920, AlignLeft);
     other.editor = LineEditorKind::Text;
+    other.textRefusal = [caption = other.caption](const QString& text) {
+        return workplaceRefusal(QStringLiteral("othercompanyname1"), caption, text);
+    };
     l.columns = {
         markColumn(QStringLiteral("เลือก"), 0, true),
         column(QStringLiteral("เลขประจำตัว"), 1300, AlignLeft),

@@ -307,7 +307,19 @@ void LineCellEditors::typed(int column)
     const QString text = m_controls.boxes.at(column)->Text();
     const LineColumn& col = declared(column);
     if (col.editor != LineEditorKind::Amount) {
-        write(text, false);
+        const QString refusal = col.textRefusal ? col.textRefusal(text) : QString();
+        if (refusal.isEmpty()) {
+            write(text, false);
+            return;
+        }
+        vb::MsgBox(refusal, vb::vbExclamation);
+        // The box goes back to the text the cell took last.
+        forms::TextBox& box = *m_controls.boxes.at(column);
+        const QString kept = m_table.cell(m_row, column);
+        m_loading = true;
+        box.setText(kept);
+        m_loading = false;
+        box.setSelStart(int(kept.size()));
         return;
     }
     if (const std::optional<Money> amount = Money::tryParse(text)) {

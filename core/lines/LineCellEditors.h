@@ -35,6 +35,9 @@ class LineTable;
 //   column's code column, when it has one), hides the list and moves the
 //   grid's current cell to the park column; text typed into the list's
 //   edit field writes nothing;
+// - each change of a Text box writes its text, unless the column's check
+//   refuses it: its message is shown and the box goes back to the cell's
+//   text;
 // - each change of an Amount box writes the text as "#,##0.00" when it is
 //   an amount; otherwise the column's refusal is shown (its catalogue
 //   message, or a Thai message naming the column) and the cell keeps its

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // How a line table's column shows its cells.
@@ -58,6 +59,10 @@ struct LineColumn {
     // amount is refused with a message naming the caption, and the cell
     // keeps its last amount.
     bool refusesNegative = false;
+    // A Text column's check of what is typed into its box: empty when the
+    // text is taken, else the Thai message shown (the cell and the box keep
+    // the last text taken). None: every text is taken.
+    std::function<QString(const QString&)> textRefusal = {};
     // A Calendar column's date form: the FormatDateText mode the picked
     // "dd/mm/yyyy" date is written in (3: "dd/mm/yy", Buddhist year).
     qint16 dateMode = 3;

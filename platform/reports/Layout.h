@@ -33,6 +33,9 @@ public:
     FontSetting font{QStringLiteral("AngsanaUPC"), 14};
     // The shrink floor of every text that names none (`shrink 70`).
     std::optional<double> shrinkFloor;
+    // The size in points no text shrinks below, whatever its floor
+    // (`smallest 8`): an official form's values stay legible.
+    std::optional<double> smallestSize;
     std::vector<Section> sections;
 
     // Builds the index of object and section names; raises 321 naming a

@@ -268,6 +268,10 @@ void Parser::statement(const Statement& st)
         if (st.tokens.size() != 2)
             fail(st.line, QStringLiteral("shrink takes the smallest percentage a text shrinks to, as 70"));
         m_layout.shrinkFloor = shrinkFloor(st.tokens[1].value, st.line);
+    } else if (word == QLatin1String("smallest")) {
+        if (st.tokens.size() != 2)
+            fail(st.line, QStringLiteral("smallest takes the size in points no text shrinks below, as 8"));
+        m_layout.smallestSize = number(st.tokens[1].value, st.line);
     } else if (word == QLatin1String("font")) {
         ReportObject probe;
         probe.font = m_layout.font;

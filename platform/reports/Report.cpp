@@ -9,6 +9,7 @@
 #include "platform/reports/Paginator.h"
 #include "platform/reports/RecordsetData.h"
 #include "platform/reports/SectionFormatter.h"
+#include "platform/reports/TextFit.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
@@ -49,6 +50,14 @@ ReportObject& Report::object(const QString& name, std::optional<ObjectRef>* foun
 const ReportObject& Report::object(const QString& name) const
 {
     return const_cast<Report*>(this)->object(name);
+}
+
+bool Report::printsWhole(const QString& objectName, const QString& text) const
+{
+    const ReportObject& obj = object(objectName);
+    const QSizeF box = obj.rotation ? obj.rect.size().transposed() : obj.rect.size();
+    const std::optional<double> floor = obj.shrinkFloor ? obj.shrinkFloor : m_layout.shrinkFloor;
+    return !fitText(obj.font, text, box, obj.wrap, floor, m_layout.smallestSize).cut;
 }
 
 ReportObject& Report::textObject(const QString& name, int* cell)

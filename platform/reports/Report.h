@@ -56,6 +56,10 @@ public:
     void SetText(const QString& objectName, const forms::TextBox& box);  // the box's text
     // The text an object shows now: what code set, else the layout's.
     QString text(const QString& objectName) const;
+    // Whether `text` prints whole in the box of the text or field
+    // `objectName`: neither cut nor shrunk below what the layout allows
+    // (see fitText). Raises 438 for a name the layout has not.
+    bool printsWhole(const QString& objectName, const QString& text) const;
     void setSuppress(const QString& objectName, bool suppress);
     bool isSuppressed(const QString& objectName) const;
 

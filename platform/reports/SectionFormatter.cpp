@@ -275,7 +275,7 @@ void SectionFormatter::fitInBox(const ReportObject& obj, const QRectF& rect, dou
     if (!mayNotFit)
         return;
     const std::optional<double> floor = obj.shrinkFloor ? obj.shrinkFloor : m_layout.shrinkFloor;
-    const FittedText fit = fitText(obj.font, text, box, obj.wrap, floor);
+    const FittedText fit = fitText(obj.font, text, box, obj.wrap, floor, m_layout.smallestSize);
     item.font.size = fit.size;
     if (fit.broken) {
         item.text = fit.text;

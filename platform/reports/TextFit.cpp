@@ -60,7 +60,7 @@ double sizeForWidth(const FontSetting& font, const QString& text, double width)
 }
 
 FittedText fitText(const FontSetting& font, const QString& text, const QSizeF& box, bool wrap,
-                   std::optional<double> floor)
+                   std::optional<double> floor, std::optional<double> smallestSize)
 {
     FittedText fit{text, font.size};
     const double width = TextMetrics::width(font, text);
@@ -72,7 +72,9 @@ FittedText fitText(const FontSetting& font, const QString& text, const QSizeF& b
                  || TextMetrics::wrappedHeight(font, box.width(), text) <= box.height() + kTolerance))
         return fit;
 
-    const double smallest = font.size * std::clamp(floor.value_or(1.0), 0.1, 1.0);
+    // A text set smaller than the smallest size keeps its own size.
+    const double smallest = std::max(font.size * std::clamp(floor.value_or(1.0), 0.1, 1.0),
+                                     std::min(font.size, smallestSize.value_or(0)));
     if (!wrap && floor) {
         const double size = sizeForWidth(font, text, box.width());
         if (size >= smallest) {

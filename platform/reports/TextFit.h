@@ -29,10 +29,11 @@ double sizeForWidth(const FontSetting& font, const QString& text, double width);
 // `wrap`. With a floor (a fraction of the size, as 0.7), a text too wide
 // shrinks until it fits on one line, down to the floor; failing that it
 // is broken into the lines the box has room for, at the largest size
-// from the full one down to the floor. Only a text that fits in none of
+// from the full one down to the floor, and never below `smallestSize`
+// points when it is given (a text set smaller keeps its size). Only a text that fits in none of
 // these ways is cut: at the smallest size allowed, in as many lines as
 // the box holds, the rest of the text carried on the last one.
 FittedText fitText(const FontSetting& font, const QString& text, const QSizeF& box, bool wrap,
-                   std::optional<double> floor);
+                   std::optional<double> floor, std::optional<double> smallestSize = {});
 
 }  // namespace reports

@@ -374,24 +374,46 @@ TEST(SpsTwinLayouts, EachValueStandsInItsOwnBox)
     }
 }
 
-// A workplace name as long as its column holds takes two lines of its
-// narrow cell and loses nothing.
-TEST(SpsTwinLayouts, ALongWorkplaceNameTakesTwoLinesWhole)
+// A long workplace name takes two lines of its narrow cell and loses
+// nothing, never below 8 points; one longer than the two lines hold at 8
+// points is cut there and reported (the window refuses it as it is typed).
+TEST(SpsTwinLayouts, ALongWorkplaceNameTakesTwoLinesWholeAndNoneGoesBelow8Points)
 {
-    const QString longName = QStringLiteral(
-        "บริษัท สยามการช่างอุตสาหกรรมและวิศวกรรมเครื่องกลไฟฟ้า (ประเทศไทย) จำกัด (มหาชน)");
-    auto rows = twinPageRows(kRegistration, 1);
-    rows->MoveFirst();
-    rows->Fields("lastcompanyname1").setValue(vb::Variant(longName));
-    rows->Update();
-    auto report = openShippedLayout(kRegistration.file);
-    report->SetDataSource(rows);
-    QString drawn = textsWithin(*report, 0, slotBox(kRegistration, 0, 212.85, 247.06)).join(QString());
-    drawn.remove(QRegularExpression(QStringLiteral("\\s")));
-    QString expected = longName;
-    expected.remove(QRegularExpression(QStringLiteral("\\s")));
-    EXPECT_EQ(drawn, expected);
-    EXPECT_TRUE(report->cuts().empty()) << report->warnings().join(u'\n').toStdString();
+    const struct {
+        const char* name;
+        bool whole;
+    } cases[] = {
+        {"บริษัท สยามการช่างอุตสาหกรรม (ประเทศไทย) จำกัด (มหาชน)", true},
+        {"บริษัท สยามการช่างอุตสาหกรรมและวิศวกรรมเครื่องกลไฟฟ้า (ประเทศไทย) จำกัด (มหาชน)", false},
+    };
+    for (const auto& c : cases) {
+        const QString longName = QString::fromUtf8(c.name);
+        SCOPED_TRACE(longName.toStdString());
+        auto rows = twinPageRows(kRegistration, 1);
+        rows->MoveFirst();
+        rows->Fields("lastcompanyname1").setValue(vb::Variant(longName));
+        rows->Update();
+        auto report = openShippedLayout(kRegistration.file);
+        report->SetDataSource(rows);
+        const QRectF cell = slotBox(kRegistration, 0, 212.85, 247.06);
+        for (const reports::DrawItem& item : report->page(0).items) {
+            if (item.kind == reports::DrawKind::Text && cell.contains(item.rect.center())) {
+                EXPECT_GE(item.font.size, 8);
+            }
+        }
+        QString drawn = textsWithin(*report, 0, cell).join(QString());
+        drawn.remove(QRegularExpression(QStringLiteral("\\s")));
+        QString expected = longName;
+        expected.remove(QRegularExpression(QStringLiteral("\\s")));
+        if (c.whole) {
+            EXPECT_EQ(drawn, expected);
+            EXPECT_TRUE(report->cuts().empty()) << report->warnings().join(u'\n').toStdString();
+        } else {
+            EXPECT_TRUE(expected.startsWith(drawn.left(20))) << drawn.toStdString();
+            ASSERT_EQ(report->cuts().size(), 1u);
+            EXPECT_EQ(report->cuts()[0].fields, QStringList{QStringLiteral("lastcompanyname1")});
+        }
+    }
 }
 
 // SPS6-09: a line's reason 1 to 6 ticks the box of that column in its row

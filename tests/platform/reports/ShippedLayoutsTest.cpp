@@ -1,8 +1,11 @@
 #include "platform/reports/LayoutParser.h"
 #include "platform/reports/MemoryData.h"
+#include "platform/reports/PageRenderer.h"
 #include "platform/reports/Report.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -154,9 +157,10 @@ vb::Variant fullValue(const ReportObject& obj, const QString& name, const QHash<
         return obj.onValue;
     if (obj.kind == ObjectKind::CharBox)
         return QStringLiteral("1234567890123").left(obj.cellCount());
-    if (isAmount(obj))
-        return kWidestAmount;
     const QString key = name.toLower();
+    // A rate is a percentage: its widest is two digits and two decimals.
+    if (isAmount(obj))
+        return key.contains(QLatin1String("rate")) ? 99.99 : kWidestAmount;
     if (key.contains(QLatin1String("date")))
         return QStringLiteral("31/12/2567");
     if (key.contains(QLatin1String("month")))
@@ -193,8 +197,9 @@ vb::Variant fullValue(const ReportObject& obj, const QString& name, const QHash<
 }
 
 // The layout with every column and every text its windows set filled to
-// its full length: three rows.
-std::unique_ptr<Report> filled(const QString& file, const QHash<QString, int>& lengths = {})
+// its full length: three rows. `blank` leaves every value empty: the form
+// with only its own words.
+std::unique_ptr<Report> filled(const QString& file, const QHash<QString, int>& lengths = {}, bool blank = false)
 {
     auto report = Report::open(kSource + QStringLiteral("/appdir/Report/") + file);
     QStringList columns;
@@ -204,15 +209,15 @@ std::unique_ptr<Report> filled(const QString& file, const QHash<QString, int>& l
         if (!section.groupField.isEmpty() && !seen.contains(section.groupField.toLower())) {
             seen.insert(section.groupField.toLower());
             columns << section.groupField;
-            values.emplace_back(QStringLiteral("1"));
+            values.emplace_back(blank ? QString() : QStringLiteral("1"));
         }
         for (const ReportObject& obj : section.objects) {
             if (!obj.source.isEmpty() && !seen.contains(obj.source.toLower())) {
                 seen.insert(obj.source.toLower());
                 columns << obj.source;
-                values.push_back(fullValue(obj, obj.source, lengths));
+                values.push_back(blank ? vb::Variant(QString()) : fullValue(obj, obj.source, lengths));
             } else if (obj.kind == ObjectKind::Text && !obj.name.isEmpty() && obj.text.isEmpty()) {
-                report->SetText(obj.name, fullValue(obj, obj.name, lengths));
+                report->SetText(obj.name, blank ? vb::Variant(QString()) : fullValue(obj, obj.name, lengths));
             }
         }
     }
@@ -270,7 +275,7 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         {"reportpnd1khead.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
                                  u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount11"_s, u"TextAmount21"_s,
                                  u"TextAmount31"_s, u"TextAmount41"_s, u"TextAmount51"_s, u"TextGAmount1"_s,
-                                 u"TextMT2Detail"_s}},
+                                 u"TextMT2Detail"_s, u"TextPT1"_s, u"TextPT2"_s}},
         {"reportpnd1kdetail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s,
                                  u"case6"_s, u"case7"_s}},
         {"reportpnd2head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
@@ -303,7 +308,8 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         // are only so wide: a full 50-character address part, a 13-digit
         // entry number and a 100-character workplace do not fit them.
         {"reportsps1031.rpt", QStringList{u"A4"_s, u"A5"_s, u"A6"_s, u"A7"_s, u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s,
-                                 u"lastcompanyname1"_s, u"lastcompanyname2"_s, u"lastcompanyname3"_s, u"lastcompanyname4"_s, u"lastcompanyname5"_s, u"lastcompanyname6"_s, u"lastcompanyname7"_s}},
+                                 u"lastcompanyname1"_s, u"lastcompanyname2"_s, u"lastcompanyname3"_s, u"lastcompanyname4"_s, u"lastcompanyname5"_s, u"lastcompanyname6"_s, u"lastcompanyname7"_s,
+                                 u"othercompanyname1"_s, u"othercompanyname2"_s, u"othercompanyname3"_s, u"othercompanyname4"_s, u"othercompanyname5"_s, u"othercompanyname6"_s, u"othercompanyname7"_s}},
         {"reportsps609.rpt", QStringList{u"A10"_s, u"A4"_s, u"A5"_s, u"A6"_s, u"A7"_s, u"TextPosition"_s,
                                  u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s}},
         {"cRptSPSSummary.rpt", {}},
@@ -335,9 +341,11 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                 const auto ref = report->layout().find(item.cut);
                 if (ref && report->layout().object(*ref).kind != ObjectKind::CharBox) {
                     const ReportObject& obj = report->layout().object(*ref);
-                    EXPECT_NEAR(item.font.size, obj.font.size * obj.shrinkFloor.value_or(*report->layout().shrinkFloor),
-                                0.01)
-                        << qPrintable(item.cut);
+                    // Its floor, and never below the layout's smallest size.
+                    const double floor =
+                        std::max(obj.font.size * obj.shrinkFloor.value_or(*report->layout().shrinkFloor),
+                                 std::min(obj.font.size, report->layout().smallestSize.value_or(0)));
+                    EXPECT_NEAR(item.font.size, floor, 0.01) << qPrintable(item.cut);
                 }
             }
         }
@@ -370,6 +378,241 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         }
         EXPECT_TRUE(whole.isEmpty()) << "no longer cut: " << qPrintable(whole.join(QStringLiteral(", ")));
     }
+}
+
+// Where the printed ink of a page's texts lies, 10 dots a millimetre: a
+// mask of the paper, its ink widened to either side by `clearance` mm.
+constexpr double kOfficialDots = 10;
+
+QImage officialInk(const Page& page, QSizeF paper)
+{
+    QImage image(qRound(paper.width() * kOfficialDots), qRound(paper.height() * kOfficialDots),
+                 QImage::Format_Grayscale8);
+    image.setDotsPerMeterX(qRound(kOfficialDots * 1000));
+    image.setDotsPerMeterY(qRound(kOfficialDots * 1000));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PageRenderer(painter).render(page, 1);
+    return image;
+}
+
+bool officialDark(const QImage& image, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
+}
+
+// The ink of one drawn text that falls within `clearance` mm (to its left
+// or right) of the ink of the form's own words, in dots.
+int officialInkOnWords(const DrawItem& value, const QImage& words, QSizeF paper, double clearance)
+{
+    Page alone;
+    alone.items.push_back(value);
+    const QImage ink = officialInk(alone, paper);
+    const int reach = qRound(clearance * kOfficialDots);
+    int touching = 0;
+    const QRect around = QRectF(value.rect.topLeft() * kOfficialDots, value.rect.size() * kOfficialDots)
+                             .toAlignedRect()
+                             .adjusted(-80, -80, 80, 80)
+                             .intersected(ink.rect());
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            if (!officialDark(ink, x, y))
+                continue;
+            for (int dx = -reach; dx <= reach; ++dx) {
+                if (officialDark(words, x + dx, y)) {
+                    ++touching;
+                    break;
+                }
+            }
+        }
+    }
+    return touching;
+}
+
+// The form's own words: the texts of the page laid out with every value
+// empty (writing dots some forms print as text are no words: values
+// stand on them).
+Page officialWords(Report& blank)
+{
+    static const QRegularExpression dotsOnly(QStringLiteral("^[.\\s]*$"));
+    Page words;
+    words.landscape = blank.page(0).landscape;
+    for (const DrawItem& item : blank.page(0).items) {
+        if (item.kind == DrawKind::Text && !dotsOnly.match(item.text).hasMatch())
+            words.items.push_back(item);
+    }
+    return words;
+}
+
+// The top and bottom of a drawn text's ink, in mm (empty when it draws none).
+std::pair<double, double> officialInkRows(const DrawItem& item, QSizeF paper)
+{
+    Page alone;
+    alone.items.push_back(item);
+    const QImage ink = officialInk(alone, paper);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) {
+            if (officialDark(ink, x, y)) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return {top / kOfficialDots, (bottom + 1) / kOfficialDots};
+}
+
+// Every official form filled with the widest values its boxes take: no
+// value prints below 8 points, and no value's ink lies on the ink of the
+// form's own words. A value is what the filled page draws and the blank
+// page does not.
+TEST(ShippedLayouts, OfficialFormsPrintEveryValueLegiblyAndClearOfTheFormsWords)
+{
+    const char* forms[] = {
+        "reportpnd1head.rpt",  "reportpnd1detail.rpt", "reportpnd1khead.rpt", "reportpnd1kdetail.rpt",
+        "reportpnd2head.rpt",  "reportpnd2detail.rpt", "reportpnd2khead.rpt", "reportpnd2kdetail.rpt",
+        "reportpnd3head.rpt",  "reportpnd3detail.rpt", "reportpp30.rpt",      "reportsps110head.rpt",
+        "reportsps110detail.rpt", "reportsps1031.rpt",
+    };
+    for (const char* file : forms) {
+        SCOPED_TRACE(file);
+        const QString name = QString::fromLatin1(file);
+        auto full = filled(name, kLayoutLengths.value(name));
+        auto blank = filled(name, kLayoutLengths.value(name), true);
+        ASSERT_GE(full->pageCount(), 1);
+        ASSERT_GE(blank->pageCount(), 1);
+        const Page& page = full->page(0);
+        const Page words = officialWords(*blank);
+        static const QRegularExpression dotsOnly(QStringLiteral("^[.\\s]*$"));
+        const QSizeF paper = full->pageSize(0);
+        const QImage wordInk = officialInk(words, paper);
+        for (const DrawItem& item : page.items) {
+            if (item.kind != DrawKind::Text || dotsOnly.match(item.text).hasMatch())
+                continue;
+            const bool ofTheForm = std::any_of(words.items.begin(), words.items.end(), [&](const DrawItem& w) {
+                return w.text == item.text && w.rect == item.rect;
+            });
+            if (ofTheForm)
+                continue;
+            SCOPED_TRACE(item.text.toStdString());
+            EXPECT_GE(item.font.size, 8 - 0.01) << "at " << item.rect.x() << "," << item.rect.y();
+            // A cut value is reported (above); what it keeps stays in its box.
+            if (item.clip)
+                continue;
+            EXPECT_EQ(officialInkOnWords(item, wordInk, paper, 0), 0) << "at " << item.rect.x() << "," << item.rect.y();
+        }
+    }
+}
+
+// Values as returns hold them stand clear of the form's words: a
+// millimetre at least between a value's ink and a word's on its line.
+TEST(ShippedLayouts, RealValuesKeepAMillimetreFromTheFormsWords)
+{
+    const struct {
+        const char* file;
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {"reportpnd2khead.rpt", "TextYear", "2569"},
+        {"reportpnd2khead.rpt", "TextAddr4", "90/12-14"},
+        {"reportpnd2khead.rpt", "TextAddr6", "สุขุมวิท 101/1"},
+        {"reportsps110head.rpt", "TextBranchName", "สาขาสุขุมวิทพัฒนาการ"},
+        {"reportsps110head.rpt", "TextAddress",
+         "90/12-14 ถนนสาทรเหนือ แขวงสีลม เขตบางรัก กรุงเทพมหานคร 10500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << " " << c.name);
+        auto blank = Report::open(kSource + u"/appdir/Report/"_s + QString::fromLatin1(c.file));
+        auto form = Report::open(kSource + u"/appdir/Report/"_s + QString::fromLatin1(c.file));
+        form->SetText(QString::fromLatin1(c.name), QString::fromUtf8(c.value));
+        const QSizeF paper = form->pageSize(0);
+        const QImage words = officialInk(officialWords(*blank), paper);
+        int drawn = 0;
+        for (const DrawItem& item : form->page(0).items) {
+            if (item.kind != DrawKind::Text || QString(item.text).remove(u'\n').remove(u' ')
+                                                   != QString::fromUtf8(c.value).remove(u' '))
+                continue;
+            ++drawn;
+            EXPECT_FALSE(item.clip);
+            EXPECT_EQ(officialInkOnWords(item, words, paper, 1.0), 0);
+        }
+        EXPECT_EQ(drawn, 1);
+    }
+}
+
+// The words of a form clear of its boxes and rules: the caption of income
+// type (1) ends before the box of type (3) on its line; the employer's
+// address, on two lines, keeps its letters (marks below them too) above
+// its two lines of dots.
+TEST(ShippedLayouts, FormsWordsAndValuesStayOffTheirBoxesAndDots)
+{
+    const QString caption = u"(1) เงินได้ตามมาตรา 40 (1) เงินเดือน ค่าจ้าง ฯลฯ กรณีทั่วไป"_s;
+    for (const auto& [file, boxLeft] : {std::pair{"reportpnd1detail.rpt", 124.29}, {"reportpnd1kdetail.rpt", 124.12}}) {
+        SCOPED_TRACE(file);
+        auto form = filled(QString::fromLatin1(file), kLayoutLengths.value(QString::fromLatin1(file)), true);
+        const auto it = std::find_if(form->page(0).items.begin(), form->page(0).items.end(),
+                                     [&](const DrawItem& i) { return i.text == caption; });
+        ASSERT_NE(it, form->page(0).items.end());
+        Page alone;
+        alone.items.push_back(*it);
+        const QImage ink = officialInk(alone, form->pageSize(0));
+        int right = -1;
+        for (int y = 0; y < ink.height(); ++y) {
+            for (int x = ink.width() - 1; x > right; --x) {
+                if (officialDark(ink, x, y))
+                    right = x;
+            }
+        }
+        EXPECT_LT((right + 1) / kOfficialDots, boxLeft - 0.5);
+    }
+
+    auto form = Report::open(kSource + u"/appdir/Report/reportsps110head.rpt"_s);
+    form->SetText(u"TextAddress"_s, u"อาคารสาทรธานีทาวเวอร์ ชั้น 25 เลขที่ 90/12-14 ถนนสาทรเหนือ แขวงสีลม "
+                                   u"เขตบางรัก กรุงเทพมหานคร ปู่ย่าฤดู"_s);
+    const auto it = std::find_if(form->page(0).items.begin(), form->page(0).items.end(),
+                                 [](const DrawItem& i) { return i.text.contains(u"ปู่ย่าฤดู"_s); });
+    ASSERT_NE(it, form->page(0).items.end());
+    ASSERT_EQ(it->text.count(u'\n'), 1) << "two lines";
+    const QStringList lines = it->text.split(u'\n');
+    const double dots[] = {52.03, 59.62};
+    for (int line = 0; line < 2; ++line) {
+        SCOPED_TRACE(line + 1);
+        // The line alone, drawn where the two-line text draws it.
+        DrawItem one = *it;
+        one.text = lines[line] + (line == 0 ? u"\n "_s : QString());
+        if (line == 1)
+            one.text = u" \n"_s + lines[1];
+        const auto [top, bottom] = officialInkRows(one, form->pageSize(0));
+        EXPECT_LT(bottom, dots[line] - 0.2);
+        EXPECT_GT(top, dots[line] - 7.59 + 0.2);
+    }
+}
+
+// The satang "00" printed in the contribution column of every row and of
+// the sums stands as the values beside it: their size, on their baseline.
+TEST(ShippedLayouts, TheFixedSatangStandsAsTheValuesOfItsRow)
+{
+    auto form = filled(u"reportsps110detail.rpt"_s, kLayoutLengths.value(u"reportsps110detail.rpt"_s));
+    const Page& page = form->page(0);
+    int zeros = 0;
+    for (const DrawItem& item : page.items) {
+        if (item.kind != DrawKind::Text || item.text != u"00"_s || item.rect.left() < 276)
+            continue;
+        ++zeros;
+        SCOPED_TRACE(item.rect.top());
+        // The contribution beside it, in the same row.
+        const auto value = std::find_if(page.items.begin(), page.items.end(), [&](const DrawItem& v) {
+            return v.kind == DrawKind::Text && v.rect.left() > 242 && v.rect.right() < 276.5
+                && std::abs(v.rect.center().y() - item.rect.center().y()) < 3 && v.text != u"00"_s;
+        });
+        ASSERT_NE(value, page.items.end());
+        EXPECT_DOUBLE_EQ(item.rect.bottom(), value->rect.bottom());
+        EXPECT_EQ(item.flags & Qt::AlignVertical_Mask, value->flags & Qt::AlignVertical_Mask);
+        EXPECT_EQ(item.font.size, 14);
+    }
+    EXPECT_EQ(zeros, 11);
 }
 
 }  // namespace

@@ -83,6 +83,11 @@ TEST(TextFit, ShrinksToTheFloorThenWrapsThenIsCutAndReported)
         {"without a floor: cut at its size", "", 0.85, 2.1, "align=center", 14, 14, 1, true},
         {"its own floor of 85 %", "shrink 70", 0.8, 1, "shrink=85", 14 * 0.85, 14 * 0.85, 1, true},
         {"its own floor of 100 %: wraps at its size", "shrink 70", 0.6, 2.1, "shrink=100", 14, 14, 2, false},
+        // Under `smallest 8` a floor of 7 points stops at 8.
+        {"a floor under the smallest size: shrinks to it", "shrink 50\nsmallest 8", 0.65, 1, "align=left", 8, 9.1, 1,
+         false},
+        {"a floor under the smallest size: cut there", "shrink 50\nsmallest 8", 0.53, 1, "align=left", 8, 8, 1, true},
+        {"without the smallest size: down to the floor", "shrink 50", 0.53, 1, "align=left", 7, 7.5, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

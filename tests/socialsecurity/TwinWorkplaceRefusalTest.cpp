@@ -1,0 +1,95 @@
+// The SPS1-03/1 window refuses a workplace, as it is typed, that the
+// printed form's cell cannot hold whole at the smallest size the form
+// allows: the message names the box, and the cell and the box keep the
+// last workplace taken. One the cell holds on its two lines is taken.
+
+#include "Sps110WindowSupport.h"
+
+#include "core/startup/sysGlobal.h"
+#include "platform/reports/Report.h"
+#include "socialsecurity/TwinFormMembers.h"
+#include "socialsecurity/TwinLinesPanel.h"
+#include "socialsecurity/frmSPS1031.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace sstest;
+
+namespace {
+
+struct TwinWorkplaceEntry : windowtest::OnBothEngines<Sps110Fixture> {
+    void setUpOn(TestEngine engine) override
+    {
+        Sps110Fixture::setUpOn(engine);
+        // The shipped form in the program folder the window measures by.
+        QDir(gAppPath).mkpath(QStringLiteral("Report"));
+        QFile::copy(QStringLiteral(KESTROVA_SOURCE_DIR "/appdir/Report/reportsps1031.rpt"),
+                    QDir(gAppPath).filePath(QStringLiteral("Report/reportsps1031.rpt")));
+    }
+};
+
+TEST_P(TwinWorkplaceEntry, AWorkplaceTheFormsCellCannotHoldIsRefusedAsTyped)
+{
+    frmSPS1031& w = shownWindow<frmSPS1031>();
+    TwinLinesPanel& panel = w.linesPanel();
+    click(w, QStringLiteral("Add"));
+    w.DcboPayPerson.setText(QStringLiteral("นาง ผู้ลงนาม"));
+    for (int i = 0; i < panel.CboEmployee.ListCount(); ++i) {
+        if (panel.CboEmployee.List(i) == QStringLiteral("นาย หนึ่ง"))
+            panel.CboEmployee.setListIndex(i);
+    }
+    panel.CmdAdd.Click();
+    ASSERT_EQ(panel.lines().rowCount(), 1);
+
+    ASSERT_TRUE(QFile::exists(QDir(gAppPath).filePath(QStringLiteral("Report/reportsps1031.rpt")))) << gAppPath.toStdString();
+    auto form = reports::Report::open(QDir(gAppPath).filePath(QStringLiteral("Report/reportsps1031.rpt")));
+    const struct {
+        const char* what;
+        int column;
+        const char* field;
+        const char* caption;
+        QString typed;
+    } cases[] = {
+        {"last workplace, two lines", 3, "lastcompanyname1", "ชื่อสถานประกอบการสุดท้าย",
+         QStringLiteral("บริษัท สยามการช่างอุตสาหกรรม (ประเทศไทย) จำกัด")},
+        {"last workplace, 70 characters", 3, "lastcompanyname1", "ชื่อสถานประกอบการสุดท้าย",
+         QStringLiteral("บริษัท สยามการช่างอุตสาหกรรมและวิศวกรรมเครื่องกลไฟฟ้า (ประเทศไทย) จำกัด")},
+        {"other workplace, two lines", 7, "othercompanyname1", "ชื่อสถานประกอบการอื่น",
+         QStringLiteral("ห้างหุ้นส่วนจำกัด ศรีสยามการค้าและอุตสาหกรรม")},
+        {"other workplace, 100 characters", 7, "othercompanyname1", "ชื่อสถานประกอบการอื่น",
+         QStringLiteral("ห้างหุ้นส่วนจำกัด ศรีสยามการค้าและอุตสาหกรรมเครื่องจักรกล อาคารสาทรธานีทาวเวอร์ ชั้น 25 ถนนสาทรเหนือ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool whole = form->printsWhole(QString::fromUtf8(c.field), c.typed);
+        panel.MSHFlexGrid1.setRow(1);
+        panel.MSHFlexGrid1.setCol(c.column);
+        panel.MSHFlexGrid1.Click();
+        forms::TextBox& box = c.column == 3 ? *panel.TextLastCompanyName : *panel.TextOtherCompanyName;
+        ASSERT_TRUE(box.Visible());
+        const QString before = panel.lines().cell(1, c.column);
+        const auto shown = msgs.shown().size();
+        box.setText(c.typed);
+        if (whole) {
+            EXPECT_EQ(msgs.shown().size(), shown);
+            EXPECT_EQ(panel.lines().cell(1, c.column), c.typed);
+            EXPECT_EQ(panel.MSHFlexGrid1.TextMatrix(1, c.column), c.typed);
+        } else {
+            ASSERT_EQ(msgs.shown().size(), shown + 1);
+            EXPECT_TRUE(msgs.shown().back().prompt.startsWith(QString::fromUtf8(c.caption) + u':'))
+                << msgs.shown().back().prompt.toStdString();
+            EXPECT_EQ(panel.lines().cell(1, c.column), before);
+            EXPECT_EQ(box.Text(), before);
+        }
+    }
+    // Which of them the form holds: the short ones, not the long ones.
+    EXPECT_TRUE(form->printsWhole(QStringLiteral("lastcompanyname1"), cases[0].typed));
+    EXPECT_FALSE(form->printsWhole(QStringLiteral("lastcompanyname1"), cases[1].typed));
+    EXPECT_TRUE(form->printsWhole(QStringLiteral("othercompanyname1"), cases[2].typed));
+    EXPECT_FALSE(form->printsWhole(QStringLiteral("othercompanyname1"), cases[3].typed));
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, TwinWorkplaceEntry, bothEngines(), engineCaseName);
