@@ -10,6 +10,7 @@
 #include "platform/reports/RecordsetData.h"
 #include "platform/reports/SectionFormatter.h"
 #include "platform/reports/TextFit.h"
+#include "platform/reports/TextMetrics.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
@@ -17,6 +18,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace reports {
 
@@ -56,6 +59,16 @@ bool Report::printsWhole(const QString& objectName, const QString& text) const
 {
     const ReportObject& obj = object(objectName);
     const QSizeF box = obj.rotation ? obj.rect.size().transposed() : obj.rect.size();
+    if (obj.isAmount() && !obj.wrap) {
+        // An amount shrinks until every digit fits its box (never cut):
+        // whole while that size is not below the layout's smallest.
+        const double room = box.width();
+        if (TextMetrics::width(obj.font, text) <= room || !m_layout.smallestSize)
+            return true;
+        FontSetting least = obj.font;
+        least.size = std::min(obj.font.size, *m_layout.smallestSize);
+        return TextMetrics::width(least, text) <= room;
+    }
     const std::optional<double> floor = obj.shrinkFloor ? obj.shrinkFloor : m_layout.shrinkFloor;
     return !fitText(obj.font, text, box, obj.wrap, floor, m_layout.smallestSize).cut;
 }

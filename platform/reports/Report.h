@@ -58,7 +58,9 @@ public:
     QString text(const QString& objectName) const;
     // Whether `text` prints whole in the box of the text or field
     // `objectName`: neither cut nor shrunk below what the layout allows
-    // (see fitText). Raises 438 for a name the layout has not.
+    // (see fitText); an amount, which shrinks without being cut, prints
+    // whole while it is not shrunk below the layout's smallest size.
+    // Raises 438 for a name the layout has not.
     bool printsWhole(const QString& objectName, const QString& text) const;
     void setSuppress(const QString& objectName, bool suppress);
     bool isSuppressed(const QString& objectName) const;

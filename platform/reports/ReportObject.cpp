@@ -9,6 +9,14 @@ int ReportObject::cellCount() const
     return std::accumulate(groups.begin(), groups.end(), 0);
 }
 
+bool ReportObject::isAmount() const
+{
+    if (numeric || kind == ObjectKind::Sum || kind == ObjectKind::Count)
+        return true;
+    return kind == ObjectKind::Field && !format.isEmpty()
+        && (format.contains(QLatin1Char('0')) || format.contains(QLatin1Char('#')));
+}
+
 bool ReportObject::isTextual() const
 {
     switch (kind) {

@@ -85,6 +85,9 @@ public:
 
     int cellCount() const;
     bool isTextual() const;  // draws a text in a font
+    // An amount (a number column, a sum or count, a field with a number
+    // format): on one line, it shrinks until every digit fits its box.
+    bool isAmount() const;
 };
 
 QString kindName(ObjectKind kind);

@@ -60,15 +60,6 @@ QString fieldName(const ReportObject& obj)
     return describe(obj);
 }
 
-// An amount: its leading digits are never cut away.
-bool isAmount(const ReportObject& obj)
-{
-    if (obj.numeric || obj.kind == ObjectKind::Sum || obj.kind == ObjectKind::Count)
-        return true;
-    return obj.kind == ObjectKind::Field && !obj.format.isEmpty()
-        && (obj.format.contains(QLatin1Char('0')) || obj.format.contains(QLatin1Char('#')));
-}
-
 bool sumsInto(const ReportObject& obj)
 {
     return obj.kind == ObjectKind::Sum || obj.kind == ObjectKind::Count;
@@ -342,7 +333,7 @@ void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, cons
     }
     checkFont(obj.font);
     if (!m_showNames) {
-        if (isAmount(obj) && !obj.wrap)
+        if (obj.isAmount() && !obj.wrap)
             shrinkAmount(obj, rect, widestChar, item);
         else
             fitInBox(obj, rect, widestChar, item);

@@ -246,6 +246,22 @@ TEST(CertificateSaveRules, TheWholeSaveStopsAtTheFirstCheckThatRefuses)
              t.boxes[SlcAmountBox] = "0";
          },
          std::nullopt, {}},
+        {"a paid amount above the largest the window shows, on its row's tab",
+         [](Typed& t) { t.boxes[Row(13).amountBox] = "100,000,000,000.00"; }, SaveCheck::AmountsFit,
+         {message(QStringLiteral("จำนวนเงินที่จ่ายของรายการ \"- ค่าจ้างทำของ\" \"100,000,000,000.00\" "
+                                 "มากเกินกว่าที่ช่องของหนังสือรับรองแสดงและพิมพ์ได้ กรุณาตรวจสอบจำนวนเงิน"),
+                  2, Row(13).amountBox)}},
+        {"the largest amount is taken",
+         [](Typed& t) { t.boxes[Row(1).amountBox] = "99,999,999,999.99"; }, std::nullopt, {}},
+        {"rows each taken whose total is above the largest, on the totals' tab",
+         [](Typed& t) {
+             t.boxes[Row(1).amountBox] = "60,000,000,000.00";
+             t.boxes[Row(19).amountBox] = "40,000,000,000.00";
+         },
+         SaveCheck::AmountsFit,
+         {message(QStringLiteral("รวมเงินที่จ่าย \"100,000,000,000.00\" "
+                                 "มากเกินกว่าที่ช่องของหนังสือรับรองแสดงและพิมพ์ได้ กรุณาตรวจสอบจำนวนเงิน"),
+                  0)}},
         {"no payer's tax id", [](Typed& t) { t.boxes[PayerVatIdBox] = ""; }, SaveCheck::Payer,
          {message(QStringLiteral("กรุณากรอกข้อมูลเลขผู้เสียภาษี"))}},
         {"no payee", [](Typed& t) { t.payee = ""; }, SaveCheck::Payee,
@@ -263,7 +279,8 @@ TEST(CertificateSaveRules, TheWholeSaveStopsAtTheFirstCheckThatRefuses)
     };
     const std::vector<SaveCheck> order = {SaveCheck::Key,         SaveCheck::CreateDate,     SaveCheck::RateAmountTexts,
                                           SaveCheck::RateRange,   SaveCheck::TaxNumbers,     SaveCheck::NoNegatives,
-                                          SaveCheck::AmountsAndFunds, SaveCheck::Payer,      SaveCheck::Payee,
+                                          SaveCheck::AmountsAndFunds, SaveCheck::AmountsFit, SaveCheck::Payer,
+                                          SaveCheck::Payee,
                                           SaveCheck::ReturnsLeft, SaveCheck::NumberTaken};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

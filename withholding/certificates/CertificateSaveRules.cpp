@@ -1,6 +1,7 @@
 #include "withholding/certificates/CertificateSaveRules.h"
 
 #include "core/text/ThaiDate.h"
+#include "core/values/Money.h"
 #include "core/values/UnsignedAmount.h"
 #include "withholding/certificates/CertificateAmounts.h"
 #include "withholding/certificates/CertificateRows.h"
@@ -193,6 +194,59 @@ std::vector<SaveRefusal> amountAndFundRefusals(const SaveEntry& entry)
     return refusals;
 }
 
+// The first amount, in the order of the form, that its box on the form
+// cannot print whole: a row's paid amount (with the focus in its box) or
+// tax, the sums of section 5's one line, a ticked fund's amount, then the
+// two totals.
+std::vector<SaveRefusal> oversizedAmountRefusals(const SaveEntry& entry)
+{
+    const AmountFits fits = entry.fits ? entry.fits : [](const QString&, const Money&) { return true; };
+    const auto refusal = [&](const QString& field, const QString& name, const QString& typed, int tab, int box) {
+        const QString message = OversizedAmountRefusal(fits, field, name, typed);
+        return message.isEmpty() ? std::vector<SaveRefusal>{}
+                                 : std::vector<SaveRefusal>{SaveRefusal{{}, message, tab, box}};
+    };
+    Money amounts;
+    Money taxes;
+    Money section5Amounts;
+    Money section5Taxes;
+    for (const IncomeRow& row : IncomeRows()) {
+        const QString amount = entry.text(row.amountBox);
+        const QString tax = entry.tax(row.k);
+        if (auto r = refusal(PaidAmountField(row.k), PaidAmountName(row.k), amount, TabOfRow(row.k), row.amountBox);
+            !r.empty())
+            return r;
+        if (auto r = refusal(WithheldTaxField(row.k), WithheldTaxName(row.k), tax, TabOfRow(row.k), -1); !r.empty())
+            return r;
+        const Money paid = ReadAmount(amount).value_or(Money());
+        const Money withheld = ReadAmount(tax).value_or(Money());
+        amounts += paid;
+        taxes += withheld;
+        if (row.k >= kFirstSection5Row && row.k <= kLastSection5Row) {
+            section5Amounts += paid;
+            section5Taxes += withheld;
+        }
+    }
+    const int section5Tab = TabOfRow(kFirstSection5Row);
+    if (auto r = refusal(PaidAmountField(kFirstSection5Row), QStringLiteral("จำนวนเงินที่จ่ายรวมของข้อ 5"),
+                         section5Amounts.format(), section5Tab, -1);
+        !r.empty())
+        return r;
+    if (auto r = refusal(WithheldTaxField(kFirstSection5Row), QStringLiteral("ภาษีที่หักรวมของข้อ 5"),
+                         section5Taxes.format(), section5Tab, -1);
+        !r.empty())
+        return r;
+    for (const auto& [ticked, box] : {std::pair{entry.pspTicked, int(PspAmountBox)}, {entry.slcTicked, int(SlcAmountBox)}}) {
+        if (!ticked)
+            continue;
+        if (auto r = refusal(FundAmountField(box), FundAmountName(box), entry.text(box), kFundsTab, box); !r.empty())
+            return r;
+    }
+    if (auto r = refusal(kTotalAmountField, QStringLiteral("รวมเงินที่จ่าย"), amounts.format(), 0, -1); !r.empty())
+        return r;
+    return refusal(kTotalTaxField, QStringLiteral("รวมภาษีที่หักนำส่ง"), taxes.format(), 0, -1);
+}
+
 std::vector<SaveRefusal> returnsLeftRefusals(const SaveEntry& entry)
 {
     const QString why = entry.returnsLeft ? entry.returnsLeft() : QString();
@@ -221,6 +275,7 @@ const std::vector<SaveCheckRow>& SaveChecks()
         {SaveCheck::TaxNumbers, taxNumberRefusals},
         {SaveCheck::NoNegatives, negativeAmountRefusals},
         {SaveCheck::AmountsAndFunds, amountAndFundRefusals},
+        {SaveCheck::AmountsFit, oversizedAmountRefusals},
         {SaveCheck::Payer, [](const SaveEntry& e) { return single(PayerRefusal(e.text)); }},
         {SaveCheck::Payee, [](const SaveEntry& e) { return single(PayeeRule(e.chosenPayee)(e.text)); }},
         {SaveCheck::ReturnsLeft, returnsLeftRefusals},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "withholding/certificates/CertificateAmountFit.h"
+
 #include <QString>
 
 #include <functional>
@@ -62,6 +64,9 @@ struct SaveEntry {
     std::function<QString()> returnsLeft;
     // Another certificate is stored under the book and number typed.
     std::function<bool()> numberTaken;
+    // Whether an amount prints whole in a box of the form; none: every
+    // amount up to LargestAmount() does.
+    AmountFits fits;
 };
 
 // The save's checks, in the order they run.
@@ -74,6 +79,7 @@ enum class SaveCheck {
     NoNegatives,      // no row's amount or tax below zero
     AmountsAndFunds,  // something above zero; the ticked funds' amounts,
                       // none below zero
+    AmountsFit,       // every amount, tax and total prints whole on the form
     Payer,            // the payer's tax id
     Payee,            // a payee chosen
     ReturnsLeft,      // no saved return loses the certificate

@@ -25,6 +25,7 @@
 #include "withholding/certificates/CertificateOptions.h"
 #include "withholding/certificates/CertificatePrintData.h"
 #include "withholding/certificates/CertificateSaveRules.h"
+#include "withholding/certificates/CertificateAmountFit.h"
 #include "withholding/certificates/CertificateRows.h"
 #include "withholding/certificates/WithheldTaxStore.h"
 #include "withholding/certificates/frmPrintNaTiJai.h"
@@ -379,6 +380,7 @@ certificate::SaveEntry frmBiNaTiJai5::saveEntry()
     entry.isNew = !isEditing();
     entry.returnsLeft = [this] { return leavingMessage(RecordAction::Save); };
     entry.numberTaken = [this] { return CountSameNumber() > 0; };
+    entry.fits = certificate::ShippedFormAmountFits();
     return entry;
 }
 
@@ -755,8 +757,11 @@ void frmBiNaTiJai5::txtFieldData_LostFocus(int Index)
     const IncomeRow* row = certificate::RowOfRateOrAmountBox(Index);
     const bool paidAmount = row && row->amountBox == Index;
     const QString name = paidAmount ? certificate::PaidAmountName(row->k) : certificate::FundAmountName(Index);
-    if (!name.isEmpty())
-        refuseNegative(txtFieldData(Index), name);
+    if (!name.isEmpty()) {
+        const QString field = paidAmount ? certificate::PaidAmountField(row->k) : certificate::FundAmountField(Index);
+        if (!refuseNegative(txtFieldData(Index), name))
+            refuseOversized(txtFieldData(Index), name, field);
+    }
     if (paidAmount)
         CalcCertificateTotals();
 }
@@ -767,18 +772,35 @@ void frmBiNaTiJai5::amountBoxEntered(const forms::TextBox& box)
     m_enteredAmount = box.Text();
 }
 
-void frmBiNaTiJai5::refuseNegative(forms::TextBox& box, const QString& name)
+bool frmBiNaTiJai5::refuseNegative(forms::TextBox& box, const QString& name)
 {
     // Search criteria are left as typed.
     if (isSearching())
-        return;
+        return false;
     const QString typed = box.Text();
     if (!IsNegativeAmount(typed))
-        return;
+        return false;
     vb::MsgBox(NegativeAmountMessage(name, typed), vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
     // The amount held when the box was entered, none when that was
     // negative too (a certificate stored before this check).
     const bool entered = m_enteredAmountBox == &box && !IsNegativeAmount(m_enteredAmount);
+    box.setText(entered ? m_enteredAmount : QStringLiteral("0.00"));
+    return true;
+}
+
+void frmBiNaTiJai5::refuseOversized(forms::TextBox& box, const QString& name, const QString& field)
+{
+    if (isSearching())
+        return;
+    const certificate::AmountFits fits = certificate::ShippedFormAmountFits();
+    const QString refusal = certificate::OversizedAmountRefusal(fits, field, name, box.Text());
+    if (refusal.isEmpty())
+        return;
+    vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
+    // The amount held when the box was entered, none when that would not
+    // print either (a certificate stored before this check).
+    const bool entered = m_enteredAmountBox == &box && !IsNegativeAmount(m_enteredAmount)
+        && certificate::OversizedAmountRefusal(fits, field, name, m_enteredAmount).isEmpty();
     box.setText(entered ? m_enteredAmount : QStringLiteral("0.00"));
 }
 

@@ -183,8 +183,10 @@ private:
     void amountBoxEntered(const forms::TextBox& box);
     // The box, left with a negative amount while a certificate is added or
     // changed, is refused with a message naming it (`name`) and keeps the
-    // amount it held when entered.
-    void refuseNegative(forms::TextBox& box, const QString& name);
+    // amount it held when entered; false when it was not refused.
+    bool refuseNegative(forms::TextBox& box, const QString& name);
+    // Likewise an amount that the form's box `field` cannot print whole.
+    void refuseOversized(forms::TextBox& box, const QString& name, const QString& field);
     void DataCombo1_Change();
     void DataCombo2_Change();
     void Check_PSP_Click();

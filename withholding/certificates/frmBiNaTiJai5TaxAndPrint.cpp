@@ -7,6 +7,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
+#include "withholding/certificates/CertificateAmountFit.h"
 #include "withholding/certificates/CertificateAmounts.h"
 #include "withholding/certificates/CertificatePrintData.h"
 #include "withholding/certificates/CertificateRows.h"
@@ -70,7 +71,8 @@ qint16 frmBiNaTiJai5::CountSameNumber()
 
 void frmBiNaTiJai5::txtHarkWi_LostFocus(int Index)
 {
-    refuseNegative(txtHarkWi(Index), certificate::WithheldTaxName(Index));
+    if (!refuseNegative(txtHarkWi(Index), certificate::WithheldTaxName(Index)))
+        refuseOversized(txtHarkWi(Index), certificate::WithheldTaxName(Index), certificate::WithheldTaxField(Index));
     txtHarkWi(Index).setText(certificate::FormatMoneyText(txtHarkWi(Index).Text()));
 }
 
