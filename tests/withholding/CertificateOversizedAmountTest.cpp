@@ -151,8 +151,8 @@ TEST_P(CertificateOversizedAmount, ATotalItsBoxCannotHoldIsRefusedAtSave)
 }
 
 
-// The largest amount the window takes shows whole in its amount, tax and
-// total boxes: no leading digit is hidden.
+// The largest amount the window takes shows whole in its amount, tax,
+// total and fund boxes: no leading digit is hidden.
 TEST_P(CertificateOversizedAmount, TheLargestAmountTakenShowsWholeInTheWindowsBoxes)
 {
     frmBiNaTiJai5& w = window();
@@ -167,6 +167,8 @@ TEST_P(CertificateOversizedAmount, TheLargestAmountTakenShowsWholeInTheWindowsBo
         {"a section-5 tax", w.txtHarkWi(13)},
         {"the paid total", w.txtLevelData(frmBiNaTiJai5::AmountTotalBox)},
         {"the tax total", w.txtLevelData(frmBiNaTiJai5::TaxTotalBox)},
+        {"the social-security fund", w.txtFieldData(certificate::PspAmountBox)},
+        {"the provident fund", w.txtFieldData(certificate::SlcAmountBox)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
