@@ -1,4 +1,4 @@
-// The PND53 cover: its table reaches exactly the form's 58 texts and 17
+// The PND53 cover: its table reaches exactly the form's 58 texts and 18
 // pictures, on a cover layout made here that has no others; the branch as
 // typed, the remittance sections, no total in words, the counts.
 #include "withholding/pnd53/Pnd53Pages.h"
@@ -32,7 +32,7 @@ QStringList pnd53CoverTexts()
 QStringList pnd53CoverPictures()
 {
     QStringList names = {QStringLiteral("PicMT3"), QStringLiteral("PicMT65"), QStringLiteral("PicMT69"),
-                         QStringLiteral("PicNormal"), QStringLiteral("PicAddi")};
+                         QStringLiteral("PicNormal"), QStringLiteral("PicAddi"), QStringLiteral("PicAttached")};
     return names << numberedObjects(QStringLiteral("PicM"), 1, 12);
 }
 
@@ -85,7 +85,7 @@ std::unique_ptr<reports::Report> filledPnd53Cover(const QHash<QString, QString>&
 TEST(Pnd53Cover, TheTableReachesExactlyTheFormsObjects)
 {
     EXPECT_EQ(pnd53CoverTexts().size(), 58);
-    EXPECT_EQ(pnd53CoverPictures().size(), 17);
+    EXPECT_EQ(pnd53CoverPictures().size(), 18);
     EXPECT_EQ(coverTableObjects(pnd53CoverTable()), nameSet(pnd53CoverTexts() + pnd53CoverPictures()));
 }
 
@@ -124,10 +124,13 @@ TEST(Pnd53Cover, PicturesBySectionTypeAndMonth)
         QStringList shown;
     } cases[] = {
         {{{"MT3", "0"}, {"MT65", "1"}, {"MT69", "0"}, {"TYPE1", "1"}, {"TYPE2", "0"}, {"PND_MONTH", "3"}},
-         {"PicMT65", "PicNormal", "PicM3"}},
+         {"PicMT65", "PicNormal", "PicM3", "PicAttached"}},
         {{{"MT3", "1"}, {"MT65", "0"}, {"MT69", "1"}, {"TYPE1", "0"}, {"TYPE2", "1"}, {"PND_MONTH", "12"}},
-         {"PicMT3", "PicMT69", "PicAddi", "PicM12"}},
-        {{{"MT3", "0"}, {"MT65", "0"}, {"MT69", "0"}, {"TYPE1", "0"}, {"TYPE2", "0"}, {"PND_MONTH", "13"}}, {}},
+         {"PicMT3", "PicMT69", "PicAddi", "PicM12", "PicAttached"}},
+        // No attachment page: its box stays empty.
+        {{{"MT3", "0"}, {"MT65", "0"}, {"MT69", "0"}, {"TYPE1", "0"}, {"TYPE2", "0"}, {"PND_MONTH", "13"},
+          {Pnd53PayeeCount, "0"}, {Pnd53PageCount, "0"}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown.join(QLatin1Char(' ')).toStdString());

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 using namespace pnd3test;
 
 namespace {
@@ -21,6 +23,16 @@ namespace {
 QString shippedLayout()
 {
     return QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/reportpnd53.rpt"));
+}
+
+// Whether the printed cover draws a tick in its "ใบแนบ ภ.ง.ด.53" box.
+bool pnd53AttachedBoxTicked(reports::Report& r)
+{
+    const QPointF box(94.97 + 3.33 / 2, 114.28 + 3.33 / 2);
+    const auto& items = r.page(0).items;
+    return std::any_of(items.begin(), items.end(), [&box](const reports::DrawItem& item) {
+        return item.kind == reports::DrawKind::Tick && item.rect.contains(box);
+    });
 }
 
 struct Pnd53Print : EnginePnd3Fixture {
@@ -93,6 +105,9 @@ TEST_P(Pnd53Print, OneViewerShowsTheCoverThenAPagePerSevenPayees)
         EXPECT_FALSE(r.isSuppressed(QStringLiteral("PicMT65")));
         EXPECT_TRUE(r.isSuppressed(QStringLiteral("PicMT69")));
         EXPECT_FALSE(r.isSuppressed(QStringLiteral("PicM%1").arg(thisMonth())));
+        // The "ใบแนบ ภ.ง.ด.53" box is ticked with the count of the pages going with it.
+        EXPECT_EQ(r.isSuppressed(QStringLiteral("PicAttached")), c.pages == 0);
+        EXPECT_EQ(pnd53AttachedBoxTicked(r), c.pages > 0);
         ASSERT_TRUE(viewer.rs);
         EXPECT_EQ(viewer.rs->RecordCount(), c.pages);
         // The cover first, then the pages: the cover alone with none ticked.

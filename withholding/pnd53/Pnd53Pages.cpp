@@ -70,7 +70,8 @@ const CoverTable& pnd53CoverTable()
     static const CoverTable table = [] {
         CoverTable t;
         for (CoverEntry e : pnd3CoverTable()) {
-            if (e.object == QLatin1String("TextTotalThai") || e.object == QLatin1String("PicAttached"))
+            // The "ใบแนบ ภ.ง.ด.53" box is ticked as PND3's, by the page count.
+            if (e.object == QLatin1String("TextTotalThai"))
                 continue;
             if (e.object == QLatin1String("TextBranch")) {
                 e.rule = CoverRule::Text;

@@ -260,8 +260,9 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                                  u"typecase53"_s, u"gid6"_s, u"pthname6"_s, u"pthaddr6"_s, u"typecase61"_s,
                                  u"typecase62"_s, u"typecase63"_s, u"gid7"_s, u"pthname7"_s, u"pthaddr7"_s,
                                  u"typecase71"_s, u"typecase72"_s, u"typecase73"_s}},
+        // The detail of income type 1.11 has a corner of the form, two short lines, at the least size.
         {"reportpnd54.rpt", QStringList{u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr4"_s, u"TextAddr5"_s,
-                                 u"TextAddr7"_s, u"TextPayName1"_s,
+                                 u"TextAddr6"_s, u"TextAddr7"_s, u"TextMT11DETAIL"_s, u"TextPayName1"_s,
                                  u"TextPayName2"_s, u"TextType1Addr1"_s, u"TextType1Amount2"_s,
                                  u"TextType1Harkvi2"_s, u"TextType1Other2"_s, u"TextType1Total2"_s,
                                  u"TextType2Addr1"_s, u"TextType2Amount2"_s, u"TextType2Harkvi2"_s,
@@ -273,7 +274,7 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         {"reportpnd1detail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s,
                                  u"case6"_s, u"case7"_s, u"case8"_s}},
         {"reportpnd1khead.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
-                                 u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount11"_s, u"TextAmount21"_s,
+                                 u"TextAddr4"_s, u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount11"_s, u"TextAmount21"_s,
                                  u"TextAmount31"_s, u"TextAmount41"_s, u"TextAmount51"_s, u"TextGAmount1"_s,
                                  u"TextMT2Detail"_s, u"TextPT1"_s, u"TextPT2"_s}},
         {"reportpnd1kdetail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s,
@@ -429,15 +430,15 @@ int officialInkOnWords(const DrawItem& value, const QImage& words, QSizeF paper,
     return touching;
 }
 
-// The form's own words: the texts of the page laid out with every value
+// The form's own words: the texts of a page laid out with every value
 // empty (writing dots some forms print as text are no words: values
 // stand on them).
-Page officialWords(Report& blank)
+Page officialWords(Report& blank, int page = 0)
 {
     static const QRegularExpression dotsOnly(QStringLiteral("^[.\\s]*$"));
     Page words;
-    words.landscape = blank.page(0).landscape;
-    for (const DrawItem& item : blank.page(0).items) {
+    words.landscape = blank.page(page).landscape;
+    for (const DrawItem& item : blank.page(page).items) {
         if (item.kind == DrawKind::Text && !dotsOnly.match(item.text).hasMatch())
             words.items.push_back(item);
     }
@@ -464,17 +465,43 @@ std::pair<double, double> officialInkRows(const DrawItem& item, QSizeF paper)
     return {top / kOfficialDots, (bottom + 1) / kOfficialDots};
 }
 
+// The values of one filled page (what it draws that the form's words do
+// not): none below 8 points, none with its ink within half a millimetre of
+// the words' ink on its line.
+void officialValuesLegibleAndClear(const Page& page, const Page& words, QSizeF paper)
+{
+    static const QRegularExpression dotsOnly(QStringLiteral("^[.\\s]*$"));
+    const QImage wordInk = officialInk(words, paper);
+    for (const DrawItem& item : page.items) {
+        if (item.kind != DrawKind::Text || dotsOnly.match(item.text).hasMatch())
+            continue;
+        const bool ofTheForm = std::any_of(words.items.begin(), words.items.end(), [&](const DrawItem& w) {
+            return w.text == item.text && w.rect == item.rect;
+        });
+        if (ofTheForm)
+            continue;
+        SCOPED_TRACE(item.text.toStdString());
+        EXPECT_GE(item.font.size, 8 - 0.01) << "at " << item.rect.x() << "," << item.rect.y();
+        // A cut value is reported (above); what it keeps stays in its box.
+        if (item.clip)
+            continue;
+        EXPECT_EQ(officialInkOnWords(item, wordInk, paper, 0.5), 0) << "at " << item.rect.x() << "," << item.rect.y();
+    }
+}
+
 // Every official form filled with the widest values its boxes take: no
-// value prints below 8 points, and no value's ink lies on the ink of the
-// form's own words. A value is what the filled page draws and the blank
-// page does not.
+// value prints below 8 points, and no value's ink comes within half a
+// millimetre of the ink of the form's own words. A value is what the filled page draws and the blank
+// page does not. A file that prints two forms (a cover in portrait, then
+// its attachment pages in landscape) is checked on the first page of each.
 TEST(ShippedLayouts, OfficialFormsPrintEveryValueLegiblyAndClearOfTheFormsWords)
 {
     const char* forms[] = {
         "reportpnd1head.rpt",  "reportpnd1detail.rpt", "reportpnd1khead.rpt", "reportpnd1kdetail.rpt",
         "reportpnd2head.rpt",  "reportpnd2detail.rpt", "reportpnd2khead.rpt", "reportpnd2kdetail.rpt",
         "reportpnd3head.rpt",  "reportpnd3detail.rpt", "reportpp30.rpt",      "reportsps110head.rpt",
-        "reportsps110detail.rpt", "reportsps1031.rpt",
+        "reportsps110detail.rpt", "reportsps1031.rpt", "reportpnd53.rpt",  "reportpnd54.rpt",
+        "reportsps609.rpt",
     };
     for (const char* file : forms) {
         SCOPED_TRACE(file);
@@ -482,26 +509,12 @@ TEST(ShippedLayouts, OfficialFormsPrintEveryValueLegiblyAndClearOfTheFormsWords)
         auto full = filled(name, kLayoutLengths.value(name));
         auto blank = filled(name, kLayoutLengths.value(name), true);
         ASSERT_GE(full->pageCount(), 1);
-        ASSERT_GE(blank->pageCount(), 1);
-        const Page& page = full->page(0);
-        const Page words = officialWords(*blank);
-        static const QRegularExpression dotsOnly(QStringLiteral("^[.\\s]*$"));
-        const QSizeF paper = full->pageSize(0);
-        const QImage wordInk = officialInk(words, paper);
-        for (const DrawItem& item : page.items) {
-            if (item.kind != DrawKind::Text || dotsOnly.match(item.text).hasMatch())
+        ASSERT_EQ(blank->pageCount(), full->pageCount());
+        for (int p = 0; p < full->pageCount(); ++p) {
+            if (p > 0 && full->page(p).landscape == full->page(p - 1).landscape)
                 continue;
-            const bool ofTheForm = std::any_of(words.items.begin(), words.items.end(), [&](const DrawItem& w) {
-                return w.text == item.text && w.rect == item.rect;
-            });
-            if (ofTheForm)
-                continue;
-            SCOPED_TRACE(item.text.toStdString());
-            EXPECT_GE(item.font.size, 8 - 0.01) << "at " << item.rect.x() << "," << item.rect.y();
-            // A cut value is reported (above); what it keeps stays in its box.
-            if (item.clip)
-                continue;
-            EXPECT_EQ(officialInkOnWords(item, wordInk, paper, 0), 0) << "at " << item.rect.x() << "," << item.rect.y();
+            SCOPED_TRACE(testing::Message() << "page " << p + 1);
+            officialValuesLegibleAndClear(full->page(p), officialWords(*blank, p), full->pageSize(p));
         }
     }
 }
@@ -518,6 +531,12 @@ TEST(ShippedLayouts, RealValuesKeepAMillimetreFromTheFormsWords)
         {"reportpnd2khead.rpt", "TextYear", "2569"},
         {"reportpnd2khead.rpt", "TextAddr4", "90/12-14"},
         {"reportpnd2khead.rpt", "TextAddr6", "สุขุมวิท 101/1"},
+        {"reportpnd54.rpt", "TextAddr6", "สุขุมวิท 21"},
+        {"reportpnd54.rpt", "TextAddr10", "กรุงเทพมหานคร"},
+        {"reportpnd54.rpt", "TextType1Month", "พฤศจิกายน"},
+        {"reportpnd54.rpt", "TextPayMonth", "กรกฎาคม"},
+        {"reportpnd53.rpt", "TextAddr6", "นิมมานเหมินท์ 9"},
+        {"reportpnd53.rpt", "TextAddr10", "เชียงใหม่"},
         {"reportsps110head.rpt", "TextBranchName", "สาขาสุขุมวิทพัฒนาการ"},
         {"reportsps110head.rpt", "TextAddress",
          "90/12-14 ถนนสาทรเหนือ แขวงสีลม เขตบางรัก กรุงเทพมหานคร 10500"},
@@ -616,3 +635,4 @@ TEST(ShippedLayouts, TheFixedSatangStandsAsTheValuesOfItsRow)
 }
 
 }  // namespace
+
