@@ -12,6 +12,7 @@
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/os/App.h"
 #include "platform/os/Files.h"
+#include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
 #include <QApplication>
@@ -161,6 +162,13 @@ QStringList headingTexts(const QList<QToolButton*>& buttons)
     return out;
 }
 
+// The picked date as "yyyy-mm-dd", or "none".
+std::string pickedDay(const clsMonthView& picker)
+{
+    const vb::Variant picked = picker.GetDate();
+    return picked.isDate() ? vb::CDate(picked).date().toString(Qt::ISODate).toStdString() : "none";
+}
+
 void pressYearKey(QWidget* w, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -186,18 +194,23 @@ TEST_F(DialogsTest, DatePickerHeadingShowsTheBuddhistYear)
         });
         picker.SetDate(start);
         EXPECT_EQ(heading, (QStringList{QStringLiteral("ธันวาคม"), QStringLiteral("2569")}));
-        EXPECT_EQ(picker.GetDate(), vb::Variant(start));
+        EXPECT_EQ(pickedDay(picker), "2026-12-15");
     }
     const struct {
         const char* what;
+        vb::Date start;
+        int shown;
         int typed;
         int key;
         QString heading;
-        vb::Date picked;
+        std::string picked;
     } edits[] = {
-        {"2570 and Enter", 2570, Qt::Key_Return, QStringLiteral("2570"), vb::Date::fromParts(2027, 12, 15)},
-        {"2566 and Enter", 2566, Qt::Key_Enter, QStringLiteral("2566"), vb::Date::fromParts(2023, 12, 15)},
-        {"2570 and Esc", 2570, Qt::Key_Escape, QStringLiteral("2569"), start},
+        {"2570 and Enter", start, 2569, 2570, Qt::Key_Return, QStringLiteral("2570"), "2027-12-15"},
+        {"2566 and Enter", start, 2569, 2566, Qt::Key_Enter, QStringLiteral("2566"), "2023-12-15"},
+        {"2570 and Esc", start, 2569, 2570, Qt::Key_Escape, QStringLiteral("2569"), "2026-12-15"},
+        // A leap day taken to a common year becomes the 28th.
+        {"29/02/2567 to 2568", vb::Date::fromParts(2024, 2, 29), 2567, 2568, Qt::Key_Return, QStringLiteral("2568"),
+         "2025-02-28"},
     };
     for (const auto& e : edits) {
         SCOPED_TRACE(e.what);
@@ -222,10 +235,11 @@ TEST_F(DialogsTest, DatePickerHeadingShowsTheBuddhistYear)
             heading = headingTexts(calendarHeadingButtons(m));
             m.MonthView1.DblClick();
         });
-        picker.SetDate(start);
-        EXPECT_EQ(shownInBox, 2569);
-        EXPECT_EQ(heading, (QStringList{QStringLiteral("ธันวาคม"), e.heading}));
-        EXPECT_EQ(picker.GetDate(), vb::Variant(e.picked));
+        picker.SetDate(e.start);
+        EXPECT_EQ(shownInBox, e.shown);
+        ASSERT_EQ(heading.size(), 2);
+        EXPECT_EQ(heading.at(1), e.heading);
+        EXPECT_EQ(pickedDay(picker), e.picked);
     }
 }
 
