@@ -26,7 +26,10 @@ CalendarYearHeading::CalendarYearHeading(QCalendarWidget& calendar) : QObject(&c
     m_button->setObjectName(QStringLiteral("buddhistYearButton"));
     m_button->setAutoRaise(true);
     m_button->setToolButtonStyle(qtButton->toolButtonStyle());
-    m_button->setSizePolicy(qtButton->sizePolicy());
+    // The heading keeps the button's room while the spin box stands there.
+    QSizePolicy policy = qtButton->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_button->setSizePolicy(policy);
     m_button->setFocusPolicy(qtButton->focusPolicy());
     m_button->setFont(qtButton->font());
     QPalette palette = qtButton->palette();
