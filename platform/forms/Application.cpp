@@ -5,6 +5,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/QtBridge.h"
+#include "platform/forms/QtThaiTexts.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -37,6 +38,7 @@ Application::Application(int& argc, char** argv)
     // without a font of its own draws in its Thai-capable substitute.
     QApplication::setFont(FontSubstitution::defaultFont());
     useReadableDisabledColours();
+    InstallQtThaiTexts();
     InstallMessageBoxWindow();
 }
 

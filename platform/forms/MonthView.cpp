@@ -1,5 +1,6 @@
 #include "platform/forms/MonthView.h"
 
+#include "platform/forms/CalendarYearHeading.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/QtBridge.h"
 
@@ -18,6 +19,8 @@ MonthView::MonthView(Container& container, const QString& name) : Control(contai
     // ("จ.", "พฤ.") also fit the small calendar where English ones are cut.
     calendar->setLocale(QLocale(QLocale::Thai, QLocale::Thailand));
     calendar->setFirstDayOfWeek(Qt::Sunday);
+    // Beside the Thai month name, the year in the Buddhist era.
+    new CalendarYearHeading(*calendar);
     QObject::connect(calendar, &QCalendarWidget::clicked, calendar,
                      [this](QDate date) {
                          guardEntry({*this, "DateClick"}, [this, date] { DateClick(vb::Date::fromDate(date)); });

@@ -1,5 +1,6 @@
 #include "platform/forms/StatusBarPanel.h"
 
+#include "platform/forms/BuddhistEra.h"
 #include "platform/forms/StatusBar.h"
 
 #include <QDateTime>
@@ -14,9 +15,10 @@ StatusBarPanel::StatusBarPanel(StatusBar& bar, int index, const QString& key)
 
 QString StatusBarPanel::Text() const
 {
-    // The date in the day-first order of the program's dates; the time in hours and minutes.
+    // The date as the program's dates read, day first and in the Buddhist
+    // era; the time in hours and minutes.
     if (m_style == sbrDate)
-        return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return buddhistDateText(QDate::currentDate());
     if (m_style == sbrTime)
         return QTime::currentTime().toString(QStringLiteral("HH:mm"));
     return m_text;

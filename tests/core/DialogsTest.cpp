@@ -8,12 +8,19 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/OptionButton.h"
+#include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/os/App.h"
 #include "platform/os/Files.h"
+#include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +136,111 @@ TEST_F(DialogsTest, DatePickerPicksOrNot)
     dialogs.modal(QStringLiteral("frmMonth"), [](forms::Form& f) { static_cast<frmMonth&>(f).MonthView1.DblClick(); });
     picker.SetDate(QStringLiteral("not a date"));
     ASSERT_TRUE(picker.GetDate().isDate());
+}
+
+namespace {
+
+// The buttons of the calendar's heading as the user sees them: the month
+// and the year, without the arrows.
+QList<QToolButton*> calendarHeadingButtons(frmMonth& f)
+{
+    QList<QToolButton*> out;
+    const auto* bar = forms::qtWidget(f.MonthView1)->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+    if (!bar)
+        return out;
+    for (QToolButton* b : bar->findChildren<QToolButton*>())
+        if (!b->isHidden() && !b->text().isEmpty())
+            out << b;
+    return out;
+}
+
+QStringList headingTexts(const QList<QToolButton*>& buttons)
+{
+    QStringList out;
+    for (const QToolButton* b : buttons)
+        out << b->text();
+    return out;
+}
+
+// The picked date as "yyyy-mm-dd", or "none".
+std::string pickedDay(const clsMonthView& picker)
+{
+    const vb::Variant picked = picker.GetDate();
+    return picked.isDate() ? vb::CDate(picked).date().toString(Qt::ISODate).toStdString() : "none";
+}
+
+void pressYearKey(QWidget* w, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+}  // namespace
+
+// The heading shows the Thai month beside the Buddhist year; the year typed
+// there is a Buddhist one; the date picked keeps its Christian year.
+TEST_F(DialogsTest, DatePickerHeadingShowsTheBuddhistYear)
+{
+    const vb::Date start = vb::Date::fromParts(2026, 12, 15);
+    {
+        SCOPED_TRACE("picked as shown");
+        clsMonthView picker;
+        forms::ScriptedDialogs dialogs;
+        QStringList heading;
+        dialogs.modal(QStringLiteral("frmMonth"), [&](forms::Form& f) {
+            auto& m = static_cast<frmMonth&>(f);
+            heading = headingTexts(calendarHeadingButtons(m));
+            m.MonthView1.DblClick();
+        });
+        picker.SetDate(start);
+        EXPECT_EQ(heading, (QStringList{QStringLiteral("ธันวาคม"), QStringLiteral("2569")}));
+        EXPECT_EQ(pickedDay(picker), "2026-12-15");
+    }
+    const struct {
+        const char* what;
+        vb::Date start;
+        int shown;
+        int typed;
+        int key;
+        QString heading;
+        std::string picked;
+    } edits[] = {
+        {"2570 and Enter", start, 2569, 2570, Qt::Key_Return, QStringLiteral("2570"), "2027-12-15"},
+        {"2566 and Enter", start, 2569, 2566, Qt::Key_Enter, QStringLiteral("2566"), "2023-12-15"},
+        {"2570 and Esc", start, 2569, 2570, Qt::Key_Escape, QStringLiteral("2569"), "2026-12-15"},
+        // A leap day taken to a common year becomes the 28th.
+        {"29/02/2567 to 2568", vb::Date::fromParts(2024, 2, 29), 2567, 2568, Qt::Key_Return, QStringLiteral("2568"),
+         "2025-02-28"},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        clsMonthView picker;
+        forms::ScriptedDialogs dialogs;
+        int shownInBox = 0;
+        QStringList heading;
+        dialogs.modal(QStringLiteral("frmMonth"), [&](forms::Form& f) {
+            auto& m = static_cast<frmMonth&>(f);
+            const auto buttons = calendarHeadingButtons(m);
+            ASSERT_EQ(buttons.size(), 2);
+            buttons.at(1)->click();
+            QSpinBox* year = nullptr;
+            for (QSpinBox* s : forms::qtWidget(m.MonthView1)->findChildren<QSpinBox*>())
+                if (!s->isHidden())
+                    year = s;
+            ASSERT_NE(year, nullptr);
+            shownInBox = year->value();
+            year->setValue(e.typed);
+            pressYearKey(year, e.key);
+            EXPECT_TRUE(year->isHidden());
+            heading = headingTexts(calendarHeadingButtons(m));
+            m.MonthView1.DblClick();
+        });
+        picker.SetDate(e.start);
+        EXPECT_EQ(shownInBox, e.shown);
+        ASSERT_EQ(heading.size(), 2);
+        EXPECT_EQ(heading.at(1), e.heading);
+        EXPECT_EQ(pickedDay(picker), e.picked);
+    }
 }
 
 TEST_F(DialogsTest, ControlConverters)

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
+#include <QDate>
 #include <QTest>
 #include <QWidget>
 
@@ -239,6 +240,10 @@ TEST_F(MainWindowTest, TheStatusBarHasItsSixPanels)
     EXPECT_EQ(keys, (QStringList{QStringLiteral("UserName"), QStringLiteral("ProgName"), QStringLiteral("DisplayRows"),
                                  QStringLiteral("DisplayMsg"), QStringLiteral("Date"), QStringLiteral("Time")}));
     EXPECT_EQ(main->StatusBar.Panels(QStringLiteral("Date")).Style(), forms::StatusBarPanel::sbrDate);
+    // Today in the Buddhist era, as every window's dates: 15/12/2569 on 15 December 2026.
+    const QDate today = QDate::currentDate();
+    const QString date = main->StatusBar.Panels(QStringLiteral("Date")).Text();
+    EXPECT_EQ(date, today.toString(QStringLiteral("dd/MM/")) + QString::number(today.year() + 543));
     SetStatusText(2, QStringLiteral("frmInvoice"));
     EXPECT_EQ(main->StatusBar.Panels(2).Text(), QStringLiteral("frmInvoice"));
 }

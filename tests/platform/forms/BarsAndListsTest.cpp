@@ -2,6 +2,7 @@
 // up-down arrows, common dialogs and sent keys.
 #include "FormsTestSupport.h"
 
+#include "platform/forms/BuddhistEra.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/ImageList.h"
@@ -133,10 +134,28 @@ TEST_F(FormsFixture, StatusBarPanelsByIndexAndKeyWithASpringAndALiveDate)
     StatusBar& bar = f.StatusBar1;
     bar.Panels(2).setText(QStringLiteral("frmCustomer"));
     EXPECT_EQ(bar.Panels(QStringLiteral("form")).Text(), QStringLiteral("frmCustomer"));
-    EXPECT_EQ(bar.Panels(3).Text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(bar.Panels(3).Text(), buddhistDateText(QDate::currentDate()));
     EXPECT_EQ(bar.Top() + bar.Height(), f.ScaleHeight());
     const int fixed = bar.Panels(1).Width() + bar.Panels(3).Width() + bar.Panels(4).Width();
     EXPECT_GT(qtWidget(bar)->findChildren<QWidget*>().at(1)->width() * 15, bar.Width() - fixed - 300);
+}
+
+// A date panel's text: day first, the year in the Buddhist era.
+TEST(BuddhistEra, DateText)
+{
+    const struct {
+        QDate date;
+        QString text;
+    } cases[] = {
+        {QDate(2026, 12, 15), QStringLiteral("15/12/2569")},
+        {QDate(2024, 2, 29), QStringLiteral("29/02/2567")},
+        {QDate(2000, 1, 1), QStringLiteral("01/01/2543")},
+        {QDate(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(buddhistDateText(c.date), c.text);
+    }
 }
 
 TEST_F(FormsFixture, MenusWithArraysSeparatorsAndAnEntryWithoutDropDown)
