@@ -289,7 +289,7 @@ void frmSPS110::LoadEmployeeGrid()
     if (isCalcEnabled() && CountTickedRows() == 0)
         ClearTotals();
     else
-        CalcContributionTotals();
+        changeTicks([] { return true; });  // a stored line the totals cannot use is told
 }
 
 void frmSPS110::queryLines()

@@ -10,9 +10,9 @@ const QString kLabelledSource = QStringLiteral("FieldRefusal");
 
 QString refusalSentence(const ado::FieldRefusal& r, const QString& label)
 {
-    // A label's marks ("* " before a required box, ":" after) are no part
-    // of its name.
-    QString box = label.trimmed();
+    // A label's marks ("* " before a required box, ":" after) and line
+    // breaks are no part of its name.
+    QString box = label.simplified();
     while (box.startsWith(QLatin1Char('*')))
         box = box.mid(1).trimmed();
     while (box.endsWith(QLatin1Char(':')))
