@@ -252,19 +252,20 @@ TEST_P(Sps110Engines, ABranchLongerThanItsColumnIsRefusedNamingTheBox)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SPS110")), QStringLiteral("0"));
 }
 
-// A line stored under the number a new return draws, without its wage, is
-// told in Thai when the new return lists it, not as a run-time error; the
+// A line stored under the number a new return draws, without its wage
+// (nor one on file), is told in Thai when the new return lists it, not as a run-time error; the
 // return goes on being added.
 TEST_P(Sps110Engines, AStoredLineWithoutWageIsToldWhenListed)
 {
     run(QStringLiteral("INSERT INTO SPS110_DETAIL (SPS_ID, EMPLOYEE_NO, Employee_CARDID, employee_name, "
                        "salary_total, employee_total) VALUES ('1', 'E2', '3100100000002', 'นาง สอง', NULL, 400)"));
+    run(QStringLiteral("UPDATE EMPLOYEE SET SALARY = NULL WHERE EMPLOYEE_NO = 'E2'"));
     frmSPS110& w = sps110();
     msgs.clear();
     addReturn(w);
     ASSERT_EQ(w.txtFieldData(frmSPS110::BoxId).Text(), QStringLiteral("1"));
     ASSERT_EQ(msgs.shown().size(), 1u) << prompts(msgs).join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(msgs.last().prompt, QStringLiteral("รายการที่ 1 (นาง สอง) ไม่มีเงินเดือน"));
+    EXPECT_EQ(msgs.last().prompt, QStringLiteral("รายการที่ 2 (นาง สอง) ไม่มีเงินเดือน"));
     EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
 }
