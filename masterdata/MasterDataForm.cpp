@@ -53,6 +53,8 @@ void MasterDataForm::layOut(forms::Container& container, const std::vector<Label
         }
         if (row.box < 0)
             continue;
+        if (row.label >= 0)
+            m_boxCaptions[row.box] = row.caption;
         forms::TextBox& box = txtFieldData.add(row.box, container);
         box.Move(row.left + row.labelWidth, row.top, row.boxWidth, row.boxHeight);
         if (row.boxHeight > kOneLine) {
@@ -60,6 +62,12 @@ void MasterDataForm::layOut(forms::Container& container, const std::vector<Label
             box.setScrollBars(kVerticalScrollBar);
         }
     }
+}
+
+QString MasterDataForm::boxCaption(int box)
+{
+    const auto found = m_boxCaptions.find(box);
+    return found != m_boxCaptions.end() ? found->second : DataEntryForm::boxCaption(box);
 }
 
 void MasterDataForm::afterLoad()

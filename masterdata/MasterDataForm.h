@@ -6,6 +6,7 @@
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/Frame.h"
 
+#include <map>
 #include <vector>
 
 // What the master-data windows (customers, suppliers, employees, payees,
@@ -50,6 +51,7 @@ public:
     void showFlag();
 
     void setEnableControl(bool enabled) override;
+    QString boxCaption(int box) override;
 
 protected:
     explicit MasterDataForm(const QString& name);
@@ -86,4 +88,7 @@ private:
     // Before the save of a new record; false stops the save.
     bool newRecordStep();
     void txtFieldData_Change(int Index);
+
+    // The caption laid out beside each box, by box.
+    std::map<int, QString> m_boxCaptions;
 };

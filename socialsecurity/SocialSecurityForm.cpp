@@ -85,6 +85,12 @@ void SocialSecurityForm::afterLoad()
 // ---------------------------------------------------------------------------
 // Entry
 
+QString SocialSecurityForm::boxCaption(int box)
+{
+    const auto found = m_boxCaptions.find(box);
+    return found != m_boxCaptions.end() ? found->second : ReturnWindow::boxCaption(box);
+}
+
 void SocialSecurityForm::setEnableControl(bool enabled)
 {
     DcboPayPerson.setEnabled(enabled);

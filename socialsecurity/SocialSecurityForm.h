@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <map>
 #include <vector>
 
 namespace ado {
@@ -67,6 +68,7 @@ public:
     virtual qint16 CountTickedRows() const = 0;
 
     void setEnableControl(bool enabled) override;
+    QString boxCaption(int box) override;
 
 protected:
     SocialSecurityForm(SocialSecurityMembers members, int tabHeight);
@@ -129,4 +131,6 @@ private:
     QString m_deletedNumber;
     // A save under way: the record stays as the window shows it.
     bool m_saving = false;
+    // The caption laid out beside each employer box, by box.
+    std::map<int, QString> m_boxCaptions;
 };

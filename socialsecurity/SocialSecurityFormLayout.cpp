@@ -57,6 +57,7 @@ void SocialSecurityForm::layOutEmployer()
                               int boxWidth, int height = kOneLine) -> forms::TextBox& {
         forms::Label& name = lblName.add(label, Frame2);
         name.setCaption(caption);
+        m_boxCaptions[box] = caption;
         name.Move(left, top + 30, labelWidth, kLabelHeight);
         forms::TextBox& entry = txtFieldData.add(box, Frame2);
         entry.Move(left + labelWidth + 60, top, boxWidth, height);

@@ -10,6 +10,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -238,6 +239,31 @@ bool Sps110EmployeeGrid::ToggleTick(int row)
     m_table.setCell(row, ColTick, mark);
     m_view.showCell(row, ColTick);
     return true;
+}
+
+std::vector<int> Sps110EmployeeGrid::tickedRows() const
+{
+    std::vector<int> rows;
+    for (int r = 1; r <= m_table.rowCount(); ++r) {
+        if (sps110::isTicked(m_table, r))
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+void Sps110EmployeeGrid::restoreTicks(const std::vector<int>& ticked)
+{
+    for (int r = 1; r <= m_table.rowCount(); ++r) {
+        const QString& mark = m_table.cell(r, ColTick);
+        if (mark != sps110::UntickedMark && mark != sps110::TickedMark)
+            continue;
+        const bool wanted = std::find(ticked.begin(), ticked.end(), r) != ticked.end();
+        const QString to = wanted ? sps110::TickedMark : sps110::UntickedMark;
+        if (mark != to) {
+            m_table.setCell(r, ColTick, to);
+            m_view.showCell(r, ColTick);
+        }
+    }
 }
 
 void Sps110EmployeeGrid::setAllTicks(bool ticked)

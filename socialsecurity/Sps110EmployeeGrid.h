@@ -72,6 +72,9 @@ public:
     bool ToggleTick(int row);
     // Every "q" ticked, or every ticked mark back to "q".
     void setAllTicks(bool ticked);
+    // The rows ticked now, and the marks put back as they were then.
+    std::vector<int> tickedRows() const;
+    void restoreTicks(const std::vector<int>& ticked);
     int tickedCount() const { return sps110::CountTickedRows(m_table); }
 
 private:

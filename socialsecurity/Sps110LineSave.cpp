@@ -1,6 +1,7 @@
 #include "socialsecurity/Sps110LineSave.h"
 
 #include "core/lines/LineTable.h"
+#include "core/messages/FieldRefusalText.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
@@ -9,6 +10,7 @@
 #include "socialsecurity/Sps110Grid.h"
 
 #include <map>
+#include <utility>
 
 namespace sps110 {
 
@@ -79,10 +81,24 @@ void SaveContributionLines(const LineTable& grid, const BoxReader& box, ado::Con
                 lines.setValue(0, id);
                 lines.setValue(1, vb::Variant(code));
             }
-            lines.setValue(2, vb::Variant(grid.cell(row, Grid.cardId)));
-            lines.setValue(3, vb::Variant(grid.cell(row, Grid.name)));
-            lines.setValue(4, wage);
-            lines.setValue(5, paid);
+            // A value its column cannot take is told with the grid's
+            // caption and the line.
+            const std::pair<int, vb::Variant> cells[] = {{Grid.cardId, vb::Variant(grid.cell(row, Grid.cardId))},
+                                                         {Grid.name, vb::Variant(grid.cell(row, Grid.name))},
+                                                         {Grid.wage, wage},
+                                                         {Grid.contribution, paid}};
+            int field = 2;
+            for (const auto& [column, value] : cells) {
+                try {
+                    lines.setValue(field, value);
+                } catch (const vb::Error& e) {
+                    RaiseLabelledRefusal(e, QStringLiteral("%1 ของรายการที่ %2 (%3)")
+                                                .arg(grid.columns()[size_t(column)].caption)
+                                                .arg(row)
+                                                .arg(grid.cell(row, Grid.name)));
+                }
+                ++field;
+            }
             lines.Update();
             if (line == stored.end())
                 stored.emplace(key, lines.Bookmark());

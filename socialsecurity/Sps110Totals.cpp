@@ -59,6 +59,17 @@ ContributionTotals computeContributionTotals(const LineTable& grid, const QStrin
     return totals;
 }
 
+QString tickRefusal(const LineTable& grid, int row)
+{
+    try {
+        tickedAmount(grid, row, Grid.wage, QStringLiteral("เงินเดือน"));
+        tickedAmount(grid, row, Grid.contribution, QStringLiteral("เงินสมทบ"));
+    } catch (const vb::Error& e) {
+        return e.description();
+    }
+    return QString();
+}
+
 void CalcContributionTotals(const LineTable& grid, const BoxReader& box, const BoxWriter& write)
 {
     const ContributionTotals totals = computeContributionTotals(grid, box(Box::InsuredRate), box(Box::EmployerRate));

@@ -32,6 +32,11 @@ struct ContributionTotals {
 ContributionTotals computeContributionTotals(const LineTable& grid, const QString& insuredRate,
                                              const QString& employerRate);
 
+// Why row `row` of `grid` cannot be counted as ticked (the description
+// computeContributionTotals raises for it: no wage or contribution, one
+// that is no number or below 0); empty when it can.
+QString tickRefusal(const LineTable& grid, int row);
+
 // Recomputes boxes 13 to 16 from the ticked rows, with the rates of boxes
 // 26 and 27, each written "#,##0.00". All four are written only once every
 // value is computed: a recomputation that fails raises and writes nothing.

@@ -7,6 +7,7 @@
 #include "platform/ado/Quoting.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
 #include "socialsecurity/Sps110LineSave.h"
 #include "socialsecurity/Sps110Print.h"
@@ -14,7 +15,9 @@
 #include "platform/vb/Convert.h"
 
 #include <QDate>
+#include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -286,7 +289,7 @@ void frmSPS110::LoadEmployeeGrid()
     if (isCalcEnabled() && CountTickedRows() == 0)
         ClearTotals();
     else
-        CalcContributionTotals();
+        changeTicks([] { return true; });  // a stored line the totals cannot use is told
 }
 
 void frmSPS110::queryLines()
@@ -296,22 +299,59 @@ void frmSPS110::queryLines()
                                 + QStringLiteral("  order by id, EMPLOYEE_Name, EMPLOYEE_No "));
 }
 
+void frmSPS110::changeTicks(const std::function<bool()>& change)
+{
+    const std::vector<int> before = m_grid.tickedRows();
+    if (!change())
+        return;
+    try {
+        CalcContributionTotals();
+    } catch (const vb::Error& e) {
+        // A line or rate the totals cannot use is the user's to mend; the
+        // totals were left as they were, and so are the ticks.
+        if (e.number() != vb::ErrNo::TypeMismatch)
+            throw;
+        m_grid.restoreTicks(before);
+        vb::MsgBox(e.description(), vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
+    }
+}
+
 void frmSPS110::ToggleTick(int row)
 {
-    if (m_grid.ToggleTick(row))
-        CalcContributionTotals();
+    changeTicks([this, row] { return m_grid.ToggleTick(row); });
 }
 
 void frmSPS110::SelectAll_Click()
 {
-    m_grid.setAllTicks(true);
-    CalcContributionTotals();
+    // The lines the totals cannot use stay unticked, and are named.
+    QStringList refused;
+    changeTicks([this, &refused] {
+        const std::vector<int> before = m_grid.tickedRows();
+        m_grid.setAllTicks(true);
+        std::vector<int> kept;
+        for (int row : m_grid.tickedRows()) {
+            const bool wasTicked = std::find(before.begin(), before.end(), row) != before.end();
+            const QString why = wasTicked ? QString() : sps110::tickRefusal(m_grid.lines(), row);
+            if (why.isEmpty())
+                kept.push_back(row);
+            else
+                refused << why;
+        }
+        m_grid.restoreTicks(kept);
+        return true;
+    });
+    if (!refused.isEmpty())
+        vb::MsgBox(QStringLiteral("รายการต่อไปนี้ยังเลือกไม่ได้ กรุณาแก้ไขข้อมูลพนักงานก่อน\r\n")
+                       + refused.join(QStringLiteral("\r\n")),
+                   vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
 }
 
 void frmSPS110::ClearAll_Click()
 {
-    m_grid.setAllTicks(false);
-    CalcContributionTotals();
+    changeTicks([this] {
+        m_grid.setAllTicks(false);
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------------------

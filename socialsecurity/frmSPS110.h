@@ -9,6 +9,8 @@
 #include "socialsecurity/Sps110Contribution.h"
 #include "socialsecurity/Sps110EmployeeGrid.h"
 
+#include <functional>
+
 // The SPS1-10 monthly contribution return: the header (period, employer
 // block with its rates, submission medium, signer, filing date, the four
 // totals) bound to txtFieldData(0..27), and on the second tab the grid of
@@ -95,6 +97,11 @@ public:
     void clearGrid();
     int FindEmployeeRow(const QString& code) const { return m_grid.FindEmployeeRow(code); }
     void ToggleTick(int row);
+    // Changes the ticks (`change` answers whether it did) and recomputes
+    // the totals; when they cannot be computed with the new ticks, the
+    // ticks go back as they were (the totals stay theirs) and the reason
+    // is told.
+    void changeTicks(const std::function<bool()>& change);
     void SelectAll_Click();
     void ClearAll_Click();
     qint16 CountTickedRows() const override;

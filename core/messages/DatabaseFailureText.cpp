@@ -1,5 +1,6 @@
 #include "core/messages/DatabaseFailureText.h"
 
+#include "core/messages/FieldRefusalText.h"
 #include "core/messages/modTrace.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/vb/Error.h"
@@ -38,6 +39,9 @@ QString lostMidway(DatabaseStep step)
 
 QString DatabaseFailureText(const vb::Error& error, DatabaseStep step)
 {
+    // A value its field cannot take: the user mends the box.
+    if (const QString refusal = FieldRefusalText(error); !refusal.isEmpty())
+        return refusal;
     switch (ado::MeaningOf(error)) {
     case ado::FailureMeaning::ChangedByAnother:
         return QStringLiteral("รายการนี้ถูกแก้ไขหรือลบจากเครื่องอื่นหลังจากที่เปิดขึ้นมาดู ")

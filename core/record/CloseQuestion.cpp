@@ -4,7 +4,7 @@
 
 bool MayCloseWithoutSaving()
 {
-    return vb::MsgBox(QStringLiteral("Do you want to close without saving edited current record?"),
-                      vb::vbYesNo + vb::vbCritical + vb::vbDefaultButton2, QStringLiteral("Save Edit Data"))
+    return vb::MsgBox(QStringLiteral("ข้อมูลที่แก้ไขยังไม่ได้บันทึก ต้องการปิดหน้าต่างนี้โดยไม่บันทึกหรือไม่"),
+                      vb::vbYesNo + vb::vbCritical + vb::vbDefaultButton2, QStringLiteral("ยังไม่ได้บันทึกข้อมูล"))
         == vb::vbYes;
 }

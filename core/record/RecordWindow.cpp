@@ -1,5 +1,14 @@
 #include "core/record/RecordWindow.h"
 
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/Label.h"
+
+QString RecordWindow::boxCaption(int box)
+{
+    forms::ControlArray<forms::Label>& labels = nameLabels();
+    return labels.Exists(box) ? labels(box).Caption() : QString();
+}
+
 void RecordWindow::setAddEdit(bool) {}
 
 void RecordWindow::setEnableControl(bool) {}

@@ -3,6 +3,8 @@
 #include "core/record/MappedControls.h"
 #include "core/record/ToolbarState.h"
 
+#include <QString>
+
 namespace forms {
 class Form;
 class Label;
@@ -29,6 +31,10 @@ public:
     virtual forms::ControlArray<forms::Label>& nameLabels() = 0;
     // lblTitle: its caption follows the window's name in the caption.
     virtual forms::Label& titleLabel() = 0;
+
+    // Optional: the caption that names box i to the user (a refusal of
+    // its value names it); by default the caption of label i, else none.
+    virtual QString boxCaption(int box);
 
     // Optional: told before each action whether the window may do its own
     // editing (true for Add and Edit).

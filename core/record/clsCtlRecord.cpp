@@ -2,6 +2,7 @@
 
 #include "core/messages/DatabaseFailureText.h"
 #include "core/messages/ErrorMessageDialog.h"
+#include "core/messages/FieldRefusalText.h"
 #include "core/record/CloseQuestion.h"
 #include "core/record/ColumnWrite.h"
 #include "core/record/RecordCursor.h"
@@ -265,8 +266,14 @@ void clsCtlRecord::writeText(int i, const QString& text)
     const QString dataFormat = b ? b->DataFormat() : QString();
     ado::Recordset& rs = m_engine.records();
     const std::optional<vb::Variant> value = ColumnWrite::Value(rs.fieldInfo(i), rs.value(i), text, dataFormat);
-    if (value)
+    if (!value)
+        return;
+    try {
         rs.setValue(i, *value);
+    } catch (const vb::Error& e) {
+        // A value the column cannot take is told with the box's label.
+        RaiseLabelledRefusal(e, m_window ? m_window->boxCaption(i) : QString());
+    }
 }
 
 // --- utilities -------------------------------------------------------------

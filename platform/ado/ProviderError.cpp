@@ -181,6 +181,67 @@ void raiseServerOpenFailure(const QString& database, const QString& message, Ser
     raiseAdo(AdoErr::ProviderFailure, kOpenFailed.arg(database) + causeSentence(cause) + lines.join(QLatin1Char(' ')));
 }
 
+namespace {
+
+// The provider's words for each refusal of a field's value, and how they
+// are read back: %1 the value, %2 the field; a text too long gives the
+// field, its length and the declared size.
+const QString kTooLong = QStringLiteral("The text for the field %1 is %2 characters long; the field holds at most %3.");
+const QString kOutOfRange = QStringLiteral("The value %1 is out of the range of the field %2.");
+const QString kNotNumber = QStringLiteral("The value %1 is not a number, so the field %2 cannot take it.");
+const QString kNotDate = QStringLiteral("The value %1 is not a date, so the field %2 cannot take it.");
+
+QString refusalPattern(FieldRefusalKind kind)
+{
+    switch (kind) {
+    case FieldRefusalKind::TooLong: return kTooLong;
+    case FieldRefusalKind::OutOfRange: return kOutOfRange;
+    case FieldRefusalKind::NotNumber: return kNotNumber;
+    case FieldRefusalKind::NotDate: return kNotDate;
+    }
+    return kOutOfRange;
+}
+
+}  // namespace
+
+void raiseFieldRefusal(const FieldRefusal& refusal)
+{
+    const QString pattern = refusalPattern(refusal.kind);
+    if (refusal.kind == FieldRefusalKind::TooLong)
+        raiseAdo(AdoErr::FieldValue, pattern.arg(refusal.field).arg(refusal.length).arg(refusal.limit));
+    raiseAdo(AdoErr::FieldValue, pattern.arg(refusal.value, refusal.field));
+}
+
+std::optional<FieldRefusal> FieldRefusalOf(const vb::Error& error)
+{
+    if (error.number() != AdoErr::FieldValue)
+        return std::nullopt;
+    const QString& text = error.description();
+    static const QRegularExpression tooLong(QStringLiteral(
+        "^The text for the field (.*) is (\\d+) characters long; the field holds at most (\\d+)\\.$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    if (const QRegularExpressionMatch m = tooLong.match(text); m.hasMatch())
+        return FieldRefusal{FieldRefusalKind::TooLong, m.captured(1), QString(), m.captured(2).toInt(),
+                            m.captured(3).toInt()};
+    // The value may hold any words; the field's name is the last one.
+    static const std::pair<FieldRefusalKind, QRegularExpression> others[] = {
+        {FieldRefusalKind::OutOfRange,
+         QRegularExpression(QStringLiteral("^The value (.*) is out of the range of the field (\\S+)\\.$"),
+                            QRegularExpression::DotMatchesEverythingOption)},
+        {FieldRefusalKind::NotNumber,
+         QRegularExpression(QStringLiteral("^The value (.*) is not a number, so the field (\\S+) cannot take it\\.$"),
+                            QRegularExpression::DotMatchesEverythingOption)},
+        {FieldRefusalKind::NotDate,
+         QRegularExpression(QStringLiteral("^The value (.*) is not a date, so the field (\\S+) cannot take it\\.$"),
+                            QRegularExpression::DotMatchesEverythingOption)},
+    };
+    for (const auto& [kind, pattern] : others) {
+        if (const QRegularExpressionMatch m = pattern.match(text); m.hasMatch())
+            return FieldRefusal{kind, m.captured(2), m.captured(1)};
+    }
+    return std::nullopt;
+}
+
 void raiseAdo(int number, const QString& description)
 {
     throw vb::Error(number, description.isEmpty() ? standardText(number) : description, kSource);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace vb {
 class Error;
 }
@@ -52,6 +54,23 @@ enum class FailureMeaning {
 FailureMeaning MeaningOf(const vb::Error& error);
 // The server database a failure to open one names; empty for any other failure.
 QString ServerDatabaseOf(const vb::Error& error);
+
+// A value a field cannot take (FieldValue): what is wrong with it, the
+// field's name, the value as the refusal shows it (a text in quotes), and
+// for a text too long its length and the field's declared size.
+enum class FieldRefusalKind { TooLong, OutOfRange, NotNumber, NotDate };
+struct FieldRefusal {
+    FieldRefusalKind kind = FieldRefusalKind::TooLong;
+    QString field;
+    QString value;
+    int length = 0;
+    int limit = 0;
+};
+// Raises the refusal, in the provider's own words.
+[[noreturn]] void raiseFieldRefusal(const FieldRefusal& refusal);
+// The refusal an error raised by raiseFieldRefusal stands for; none for
+// any other error.
+std::optional<FieldRefusal> FieldRefusalOf(const vb::Error& error);
 
 // Raises a vb::Error with the given number; an empty description takes the
 // standard text of that number.

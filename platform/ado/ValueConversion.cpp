@@ -49,21 +49,14 @@ vb::Currency currencyOf(double amount)
 {
     const QString shown = value.isString() ? QLatin1Char('"') + value.string() + QLatin1Char('"')
                                            : vb::TextOf(value);
-    QString reason;
     switch (why.number()) {
-    case vb::ErrNo::Overflow:
-        reason = QStringLiteral("The value %1 is out of the range of the field %2.");
-        break;
+    case vb::ErrNo::Overflow: raiseFieldRefusal({FieldRefusalKind::OutOfRange, field.name, shown});
     case vb::ErrNo::TypeMismatch:
-        reason = field.isDate() ? QStringLiteral("The value %1 is not a date, so the field %2 "
-                                                 "cannot take it.")
-                                : QStringLiteral("The value %1 is not a number, so the field %2 "
-                                                 "cannot take it.");
-        break;
+        raiseFieldRefusal({field.isDate() ? FieldRefusalKind::NotDate : FieldRefusalKind::NotNumber, field.name, shown});
     default:
-        reason = QStringLiteral("The field %2 cannot take the value %1: ") + why.description();
+        raiseAdo(AdoErr::FieldValue,
+                 QStringLiteral("The field %2 cannot take the value %1: ").arg(shown, field.name) + why.description());
     }
-    raiseAdo(AdoErr::FieldValue, reason.arg(shown, field.name));
 }
 
 SqlValue storedAmount(vb::Currency amount)
@@ -192,12 +185,8 @@ SqlValue toStored(const vb::Variant& value, const FieldInfo& field)
                 raiseAdo(AdoErr::FieldValue, unstorableMessage(field.name));
             if (field.type != adLongVarWChar && field.definedSize > 0
                 && vb::Len(text) > field.definedSize)
-                raiseAdo(AdoErr::FieldValue,
-                         QStringLiteral("The text for the field %1 is %2 characters long; the "
-                                        "field holds at most %3.")
-                             .arg(field.name)
-                             .arg(vb::Len(text))
-                             .arg(field.definedSize));
+                raiseFieldRefusal({FieldRefusalKind::TooLong, field.name, QString(), int(vb::Len(text)),
+                                   int(field.definedSize)});
             return SqlValue::text(std::move(text));
         }
         case adSmallInt: return SqlValue::integer(vb::CInt(value));

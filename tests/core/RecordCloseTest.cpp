@@ -13,7 +13,7 @@ namespace {
 
 struct RecordClose : RecordFixture {};
 
-const QString kCloseQuestion = QStringLiteral("Do you want to close without saving edited current record?");
+const QString kCloseQuestion = QStringLiteral("ข้อมูลที่แก้ไขยังไม่ได้บันทึก ต้องการปิดหน้าต่างนี้โดยไม่บันทึกหรือไม่");
 
 // The user closes the window by its frame.
 void closeByFrame(frmRecordTest& w)
@@ -58,7 +58,7 @@ TEST_F(RecordClose, ClosingWhileAddingOrEditingAsksAndNoKeepsTheTyping)
         ASSERT_EQ(msgs.shown().size(), c.asked ? 1u : 0u);
         if (c.asked) {
             EXPECT_EQ(msgs.last().prompt, kCloseQuestion);
-            EXPECT_EQ(msgs.last().title, QStringLiteral("Save Edit Data"));
+            EXPECT_EQ(msgs.last().title, QStringLiteral("ยังไม่ได้บันทึกข้อมูล"));
             EXPECT_EQ(msgs.last().style, vb::vbYesNo + vb::vbCritical + vb::vbDefaultButton2);
         } else {
             msgs.clear();

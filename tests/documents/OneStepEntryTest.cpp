@@ -16,7 +16,7 @@ using namespace doctest;
 
 namespace {
 
-const QString kCloseQuestion = QStringLiteral("Do you want to close without saving edited current record?");
+const QString kCloseQuestion = QStringLiteral("ข้อมูลที่แก้ไขยังไม่ได้บันทึก ต้องการปิดหน้าต่างนี้โดยไม่บันทึกหรือไม่");
 
 struct OneStepEntry : EngineDocumentFixture {
     // The ten header boxes and the Invoice column each one is written into.

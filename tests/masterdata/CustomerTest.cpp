@@ -287,7 +287,7 @@ TEST_P(Customer, ClosingWhileAddingAsksAndNoKeepsTheTyping)
     msgs.answer(vb::vbNo);
     forms::qtWidget(w)->window()->close();
     ASSERT_EQ(msgs.shown().size(), 1u);
-    EXPECT_EQ(msgs.last().prompt, QStringLiteral("Do you want to close without saving edited current record?"));
+    EXPECT_EQ(msgs.last().prompt, QStringLiteral("ข้อมูลที่แก้ไขยังไม่ได้บันทึก ต้องการปิดหน้าต่างนี้โดยไม่บันทึกหรือไม่"));
     EXPECT_TRUE(w.IsLoaded());
     EXPECT_TRUE(w.PrimaryCLS->IsAddRec());
     EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("ร้าน ง"));

@@ -280,7 +280,7 @@ TEST_F(MainWindowTest, TheEndAsksEachWindowThatIsAddingAndNoKeepsTheProgram)
     users.txtFieldData(0).setText(QStringLiteral("malee"));
     ChildProbe& other = forms::Default<ChildProbe>();
     other.Show();
-    const QString windowQuestion = QStringLiteral("Do you want to close without saving edited current record?");
+    const QString windowQuestion = QStringLiteral("ข้อมูลที่แก้ไขยังไม่ได้บันทึก ต้องการปิดหน้าต่างนี้โดยไม่บันทึกหรือไม่");
 
     // Exit: Yes to the end, No to the window's question.
     vb::ScriptedMsgBox boxes;

@@ -260,7 +260,7 @@ TEST_P(UserMaintenanceTest, ClosingWhileAddingAsksAndNoKeepsTheTyping)
     boxes.answer(vb::vbNo);
     forms::qtWidget(*window)->window()->close();
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.last().prompt, QStringLiteral("Do you want to close without saving edited current record?"));
+    EXPECT_EQ(boxes.last().prompt, QStringLiteral("ข้อมูลที่แก้ไขยังไม่ได้บันทึก ต้องการปิดหน้าต่างนี้โดยไม่บันทึกหรือไม่"));
     EXPECT_TRUE(window->IsLoaded());
     EXPECT_TRUE(window->PrimaryCLS->IsAddRec());
     EXPECT_EQ(window->txtFieldData(0).Text(), QStringLiteral("malee"));

@@ -215,7 +215,11 @@ TEST_F(Sps110Grid, AMissingCompanySettingLeavesTheContributionsEmptyAndIsSaidOnc
     w.CboMonth.setListIndex((w.CboMonth.ListIndex() + 1) % 12);
     EXPECT_EQ(msgs.shown().size(), before + 1);
     // A row without its contribution cannot be totalled: ticking it says so
-    // and leaves the totals as they were.
-    EXPECT_THROW(tick(w, QStringLiteral("E1")), vb::Error);
+    // in Thai, the row stays unticked and the totals as they were.
+    EXPECT_NO_THROW(tick(w, QStringLiteral("E1")));
+    ASSERT_EQ(msgs.shown().size(), before + 2);
+    EXPECT_TRUE(msgs.shown().back().prompt.contains(QStringLiteral("ไม่มีเงินสมทบ")))
+        << msgs.shown().back().prompt.toStdString();
+    EXPECT_EQ(w.CountTickedRows(), 0);
     EXPECT_EQ(w.txtFieldData(frmSPS110::BoxSalaryTotal).Text(), QStringLiteral("0.00"));
 }

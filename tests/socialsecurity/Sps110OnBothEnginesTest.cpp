@@ -6,6 +6,8 @@
 
 #include "Sps110WindowSupport.h"
 
+#include <functional>
+
 using namespace sstest;
 
 namespace {
@@ -106,8 +108,8 @@ TEST_P(Sps110Engines, LinesAreSavedAndDeletedWithTheirReturn)
 }
 
 // The form prints wages with no sign: an employee whose salary on file is
-// negative is refused when ticked and when saved, naming the line; the
-// totals and the stored return do not take it.
+// negative is refused when ticked, naming the line, and stays unticked;
+// the totals and the stored return do not take it.
 TEST_P(Sps110Engines, ATickedNegativeWageIsRefusedNamingItsLine)
 {
     const struct {
@@ -117,6 +119,7 @@ TEST_P(Sps110Engines, ATickedNegativeWageIsRefusedNamingItsLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.salary);
         forget();
+        run(QStringLiteral("DELETE FROM SPS110_DETAIL"));
         run(QStringLiteral("DELETE FROM SPS110"));
         run(QStringLiteral("UPDATE EMPLOYEE SET SALARY = ? WHERE EMPLOYEE_NO = 'E1'"),
             {vb::CCur(vb::Variant(QString::fromLatin1(c.salary)))});
@@ -136,13 +139,13 @@ TEST_P(Sps110Engines, ATickedNegativeWageIsRefusedNamingItsLine)
         ASSERT_FALSE(msgs.shown().empty());
         EXPECT_TRUE(msgs.last().prompt.contains(refusal)) << msgs.last().prompt.toStdString();
         EXPECT_EQ(w.txtFieldData(frmSPS110::BoxSalaryTotal).Text(), wagesBefore);
-        const size_t shown = msgs.shown().size();
-        msgs.answer(vb::vbNo);
+        // The refused line stays unticked, so the save stores the others.
+        EXPECT_EQ(gridRows(w).first().section(QLatin1Char('|'), 0, 0), QStringLiteral("q"));
+        msgs.answer(vb::vbNo);  // no print
         click(w, QStringLiteral("Save"));
-        ASSERT_GT(msgs.shown().size(), shown);
-        EXPECT_TRUE(msgs.last().prompt.contains(refusal)) << msgs.last().prompt.toStdString();
-        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SPS110")), QStringLiteral("0"));
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse) << prompts(msgs).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(storedLines(w.txtFieldData(frmSPS110::BoxId).Text()),
+                  (QStringList{QStringLiteral("E3|3100100000003|นางสาว สาม|20000|750")}));
     }
 }
 
@@ -178,6 +181,93 @@ TEST_P(Sps110Engines, ANegativeContributionRateIsRefusedNamingItsBox)
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SPS110")), QStringLiteral("0"));
     }
+}
+
+// An employee without a salary on file cannot be counted: selecting all
+// ticks the others and names the line it leaves, a tick of it alone is
+// refused, both in Thai without a run-time error report, and the totals
+// agree with the ticks shown.
+TEST_P(Sps110Engines, AnEmployeeWithoutSalaryIsLeftUntickedAndNamed)
+{
+    const QString refusal = QStringLiteral("รายการที่ 2 (นาง สอง) ไม่มีเงินเดือน");
+    const struct {
+        const char* what;
+        std::function<void(frmSPS110&)> act;
+        QStringList ticks;
+        const char* totals;
+    } cases[] = {
+        {"select all", [](frmSPS110& w) { w.SelectAll.Click(); }, {"X", "q", "X"},
+         "21,000.00 833.00 833.00 1,666.00"},
+        {"a tick of that line by key", [this](frmSPS110& w) {
+             w.SSTab1.setTab(1);
+             w.MSHFlexGrid1.SetFocus();
+             w.MSHFlexGrid1.setRow(w.FindEmployeeRow(QStringLiteral("E2")));
+             w.MSHFlexGrid1.setCol(sps110grid::ColTick);
+             press(w, Qt::Key_Space);
+         },
+         {"q", "q", "q"}, "0.00 0.00 0.00 0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        run(QStringLiteral("DELETE FROM SPS110"));
+        run(QStringLiteral("UPDATE EMPLOYEE SET SALARY = NULL WHERE EMPLOYEE_NO = 'E2'"));
+        frmSPS110& w = sps110();
+        addReturn(w);
+        msgs.clear();
+        c.act(w);
+        ASSERT_EQ(msgs.shown().size(), 1u) << prompts(msgs).join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(msgs.last().prompt.contains(refusal)) << msgs.last().prompt.toStdString();
+        EXPECT_FALSE(msgs.last().prompt.contains(QStringLiteral("Error"))) << msgs.last().prompt.toStdString();
+        EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
+        QStringList ticks;
+        for (const QString& row : gridRows(w))
+            ticks << row.section(QLatin1Char('|'), 0, 0);
+        EXPECT_EQ(ticks, c.ticks);
+        QStringList totals;
+        for (int box : {frmSPS110::BoxSalaryTotal, frmSPS110::BoxEmployeeTotal, frmSPS110::BoxCompanyTotal,
+                        frmSPS110::BoxGrandTotal})
+            totals << w.txtFieldData(box).Text();
+        EXPECT_EQ(totals.join(QLatin1Char(' ')), QString::fromLatin1(c.totals));
+    }
+}
+
+// A branch longer than its column is refused at the save in Thai with the
+// box's label, the column's name after it; nothing is stored.
+TEST_P(Sps110Engines, ABranchLongerThanItsColumnIsRefusedNamingTheBox)
+{
+    frmSPS110& w = sps110();
+    addReturn(w);
+    tick(w, QStringLiteral("E3"));
+    msgs.clear();
+    w.txtFieldData(frmSPS110::BoxBranch).setText(QStringLiteral("สาขาที่สิบสอง"));
+    click(w, QStringLiteral("Save"));
+    ASSERT_EQ(msgs.shown().size(), 1u) << prompts(msgs).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(msgs.last().prompt.compare(QStringLiteral("ชื่อสาขา ยาว 13 ตัวอักษร ซึ่งเกินกว่าที่เก็บได้ 10 ตัวอักษร "
+                                                        "กรุณาแก้ไขให้สั้นลง (PUHARK_BRANCH)"),
+                                         Qt::CaseInsensitive),
+              0)
+        << msgs.last().prompt.toStdString();
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SPS110")), QStringLiteral("0"));
+}
+
+// A line stored under the number a new return draws, without its wage
+// (nor one on file), is told in Thai when the new return lists it, not as a run-time error; the
+// return goes on being added.
+TEST_P(Sps110Engines, AStoredLineWithoutWageIsToldWhenListed)
+{
+    run(QStringLiteral("INSERT INTO SPS110_DETAIL (SPS_ID, EMPLOYEE_NO, Employee_CARDID, employee_name, "
+                       "salary_total, employee_total) VALUES ('1', 'E2', '3100100000002', 'นาง สอง', NULL, 400)"));
+    run(QStringLiteral("UPDATE EMPLOYEE SET SALARY = NULL WHERE EMPLOYEE_NO = 'E2'"));
+    frmSPS110& w = sps110();
+    msgs.clear();
+    addReturn(w);
+    ASSERT_EQ(w.txtFieldData(frmSPS110::BoxId).Text(), QStringLiteral("1"));
+    ASSERT_EQ(msgs.shown().size(), 1u) << prompts(msgs).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(msgs.last().prompt, QStringLiteral("รายการที่ 2 (นาง สอง) ไม่มีเงินเดือน"));
+    EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Sps110Engines, bothEngines(), engineCaseName);

@@ -4,6 +4,7 @@
 #include "withholding/returns/LineEntryValues.h"
 
 #include "core/lines/LineGridView.h"
+#include "core/messages/FieldRefusalText.h"
 #include "core/startup/sysGlobal.h"
 #include "core/values/Money.h"
 #include "core/values/UnsignedAmount.h"
@@ -226,7 +227,15 @@ void LineEntryLines::SaveDetail(const QString& number) const
                 break;
             }
             }
-            rs.setValue(int(f) + 1, value);
+            try {
+                rs.setValue(int(f) + 1, value);
+            } catch (const vb::Error& e) {
+                // A value its column cannot take is told with the grid's
+                // caption and the line.
+                RaiseLabelledRefusal(e, QStringLiteral("%1 ของรายการที่ %2")
+                                            .arg(m_data.columns[size_t(field.column)].caption)
+                                            .arg(r));
+            }
         }
     }
     rs.UpdateBatch();

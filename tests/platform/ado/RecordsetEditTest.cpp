@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace ado;
@@ -109,6 +110,13 @@ TEST_P(RecordsetEdit, AssignmentsThatDoNotFitTheFieldAreRefusedAndChangeNothing)
             << c.field;
         EXPECT_TRUE(description.contains(QLatin1String(c.field), db->nameCase())) << description.toStdString();
         EXPECT_TRUE(description.contains(QLatin1String(c.says))) << description.toStdString();
+        // The windows read the refusal back to tell it with the box's label.
+        const std::optional<FieldRefusal> refusal = FieldRefusalOf(vb::Error(AdoErr::FieldValue, description));
+        EXPECT_EQ(refusal.has_value(), QLatin1String(c.says) != QLatin1String("auto-number")) << description.toStdString();
+        if (refusal) {
+            EXPECT_EQ(refusal->field.compare(QLatin1String(c.field), Qt::CaseInsensitive), 0)
+                << description.toStdString();
+        }
     }
     EXPECT_EQ(rs.EditMode(), adEditNone);
     EXPECT_EQ(rs.value(QStringLiteral("Qty")), vb::Variant(qint32(12)));
