@@ -55,81 +55,21 @@ QString oversizedRefusalOf(const char* name, const char* typed)
 
 TEST_P(CertificateOversizedAmount, IsRefusedWhereTypedAndAtSaveNamingItsBox)
 {
-    enum class Where { Amount, Tax, Fund };
-    struct Case {
-        const char* what;
-        Where where;
-        int k;  // the row, for an amount or a tax
-        const char* typed;
-        const char* refusal;  // none: taken
-        const char* kept;     // the box's text once left
-        int tab;              // the tab the save's refusal shows
-    } cases[] = {
-        {"a paid amount wider than its column", Where::Amount, 1, "99,999,999,999,999.00",
+    using enum AmountBox;
+    const std::vector<AmountCase> cases = {
+        {"a paid amount wider than its column", Amount, 1, "99,999,999,999,999.00",
          "จำนวนเงินที่จ่ายของรายการ \"1. เงินเดือน ค่าจ้าง เบี้ยเลี้ยง โบนัส ฯลฯ ตามมาตรา 40(1)\"", "10,000.00", 1},
-        {"a section-5 amount above the largest", Where::Amount, 13, "100000000000",
+        {"a section-5 amount above the largest", Amount, 13, "100000000000",
          "จำนวนเงินที่จ่ายของรายการ \"- ค่าจ้างทำของ\"", "0.00", 2},
-        {"a tax wider than its column", Where::Tax, 19, "99,999,999,999,999.00",
+        {"a tax wider than its column", Tax, 19, "99,999,999,999,999.00",
          "ภาษีที่หักของรายการ \"6. อื่นๆ (ระบุ)\"", "0.00", 2},
-        {"a provident fund wider than its short blank", Where::Fund, 0, "9,999,999,999.00",
+        {"a provident fund wider than its short blank", Fund, 0, "9,999,999,999.00",
          "จำนวนเงินกองทุนสำรองเลี้ยงชีพ", "0.00", certificate::kFundsTab},
-        {"ten thousand million is taken", Where::Amount, 1, "9,999,999,999.99", nullptr, "9,999,999,999.99", -1},
-        {"the largest amount is taken", Where::Amount, 1, "99,999,999,999.99", nullptr, "99,999,999,999.99", -1},
-        {"a fund of a million is taken", Where::Fund, 0, "1,000,000.00", nullptr, "1,000,000.00", -1},
+        {"ten thousand million is taken", Amount, 1, "9,999,999,999.99", nullptr, "9,999,999,999.99", -1},
+        {"the largest amount is taken", Amount, 1, "99,999,999,999.99", nullptr, "99,999,999,999.99", -1},
+        {"a fund of a million is taken", Fund, 0, "1,000,000.00", nullptr, "1,000,000.00", -1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        forget();
-        run(QStringLiteral("DELETE FROM BIHARKNATIJAI"));
-        frmBiNaTiJai5& w = window();
-        click(w, QStringLiteral("Add"));
-        fillNew(w);
-        w.Check_SLC.setValue(1);
-        w.txtFieldData(certificate::SlcAmountBox).setText(QStringLiteral("0.00"));
-        const int tab = c.where == Where::Fund ? certificate::kFundsTab : certificate::TabOfRow(c.k);
-        forms::TextBox& box = c.where == Where::Amount ? w.txtFieldData(certificate::Row(c.k).amountBox)
-                              : c.where == Where::Tax  ? w.txtHarkWi(c.k)
-                                                       : w.txtFieldData(certificate::SlcAmountBox);
-        forms::TextBox& next = c.where == Where::Fund ? w.txtFieldData(certificate::SlcIdBox)
-                                                      : w.txtFieldData(certificate::Row(c.k).rateBox);
-        const QString refusal = c.refusal ? oversizedRefusalOf(c.refusal, c.typed) : QString();
-
-        // Typed and left.
-        w.SSTab1.setTab(tab);
-        box.SetFocus();
-        QApplication::processEvents();
-        box.setText(QString::fromUtf8(c.typed));
-        next.SetFocus();
-        QApplication::processEvents();
-        if (c.refusal) {
-            ASSERT_EQ(msgs.shown().size(), 1u);
-            EXPECT_EQ(msgs.last().prompt, refusal);
-            EXPECT_EQ(msgs.last().icon(), vb::vbExclamation);
-        } else {
-            EXPECT_TRUE(msgs.shown().empty());
-        }
-        EXPECT_EQ(box.Text(), QString::fromLatin1(c.kept));
-        msgs.clear();
-
-        // Put in without leaving the box, and saved.
-        box.setText(QString::fromUtf8(c.typed));
-        w.SSTab1.setTab(0);
-        if (!c.refusal)
-            msgs.answer(vb::vbNo);  // no print
-        click(w, QStringLiteral("Save"));
-        if (!c.refusal) {
-            EXPECT_TRUE(msgs.shown().size() <= 1u);
-            EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
-            EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM BIHARKNATIJAI")), 1);
-            continue;
-        }
-        ASSERT_GE(msgs.shown().size(), 1u);
-        EXPECT_EQ(msgs.shown().front().prompt, refusal);
-        EXPECT_EQ(w.SSTab1.Tab(), c.tab);
-        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
-        EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM BIHARKNATIJAI")), 0);
-        EXPECT_EQ(box.Text(), QString::fromUtf8(c.typed)) << "what was typed stays for the user to mend";
-    }
+    expectAmountCases(cases, oversizedRefusalOf, false);
 }
 
 // Rows that each fit their column, whose sum the total's box cannot hold.

@@ -2,6 +2,9 @@
 
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Connection.h"
+#include "withholding/certificates/CertificateRows.h"
+
+#include <QApplication>
 
 namespace certtest {
 
@@ -91,6 +94,72 @@ void CertificateFixture::fillNew(frmBiNaTiJai5& w, const QString& amount)
 {
     w.DataCombo2.setText(QStringLiteral("บริษัท ก"));
     w.txtFieldData(57).setText(amount);
+}
+
+void CertificateFixture::expectAmountCases(const std::vector<AmountCase>& cases,
+                                           QString (*refusalOf)(const char*, const char*), bool saveSaysOnlyThat)
+{
+    for (const AmountCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        run(QStringLiteral("DELETE FROM BIHARKNATIJAI"));
+        frmBiNaTiJai5& w = window();
+        click(w, QStringLiteral("Add"));
+        fillNew(w);
+        w.Check_SLC.setValue(1);
+        w.txtFieldData(certificate::SlcAmountBox).setText(QStringLiteral("0.00"));
+        const int tab = c.where == AmountBox::Fund ? certificate::kFundsTab : certificate::TabOfRow(c.k);
+        forms::TextBox& box = c.where == AmountBox::Amount ? w.txtFieldData(certificate::Row(c.k).amountBox)
+                              : c.where == AmountBox::Tax  ? w.txtHarkWi(c.k)
+                                                           : w.txtFieldData(certificate::SlcAmountBox);
+        // Another box of the same tab to leave it for.
+        forms::TextBox& next = c.where == AmountBox::Fund ? w.txtFieldData(certificate::SlcIdBox)
+                                                          : w.txtFieldData(certificate::Row(c.k).rateBox);
+        const QString refusal = c.refusal ? refusalOf(c.refusal, c.typed) : QString();
+
+        // Typed and left.
+        w.SSTab1.setTab(tab);
+        box.SetFocus();
+        QApplication::processEvents();
+        box.setText(QString::fromUtf8(c.typed));
+        next.SetFocus();
+        QApplication::processEvents();
+        if (c.refusal) {
+            ASSERT_EQ(msgs.shown().size(), 1u);
+            EXPECT_EQ(msgs.last().prompt, refusal);
+            EXPECT_EQ(msgs.last().icon(), vb::vbExclamation);
+        } else {
+            EXPECT_TRUE(msgs.shown().empty());
+        }
+        EXPECT_EQ(box.Text(), QString::fromUtf8(c.kept));
+        if (c.refusal && c.where == AmountBox::Amount) {
+            EXPECT_EQ(w.txtHarkWi(c.k).Text(), c.k == 1 ? QStringLiteral("300.00") : QStringLiteral("0.00"))
+                << "the row's tax follows the amount kept";
+        }
+        msgs.clear();
+
+        // Put in without leaving the box, and saved.
+        box.setText(QString::fromUtf8(c.typed));
+        w.SSTab1.setTab(0);
+        if (!c.refusal)
+            msgs.answer(vb::vbNo);  // no print
+        click(w, QStringLiteral("Save"));
+        if (!c.refusal) {
+            EXPECT_TRUE(msgs.shown().size() <= 1u);
+            EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+            EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM BIHARKNATIJAI")), 1);
+            continue;
+        }
+        ASSERT_GE(msgs.shown().size(), 1u);
+        if (saveSaysOnlyThat) {
+            EXPECT_EQ(msgs.shown().size(), 1u);
+        }
+        EXPECT_EQ(msgs.shown().front().prompt, refusal);
+        EXPECT_EQ(w.SSTab1.Tab(), c.tab);
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+        EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM BIHARKNATIJAI")), 0);
+        EXPECT_EQ(box.Text(), QString::fromUtf8(c.typed)) << "what was typed stays for the user to mend";
+    }
 }
 
 }  // namespace certtest

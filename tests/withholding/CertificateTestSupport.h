@@ -40,6 +40,27 @@ protected:
     // Fills a new certificate that passes every check: payee "บริษัท ก", an
     // amount in row 1.
     void fillNew(frmBiNaTiJai5& w, const QString& amount = QStringLiteral("10,000.00"));
+
+    // A text typed into an amount box of a new certificate: a row's paid
+    // amount or tax, or the social-security fund's amount.
+    enum class AmountBox { Amount, Tax, Fund };
+    struct AmountCase {
+        const char* what;
+        AmountBox where;
+        int k;  // the row, for an amount or a tax
+        const char* typed;
+        const char* refusal;  // the box's name in the refusal; none: taken
+        const char* kept;     // the box's text once left
+        int tab;              // the tab the save's refusal shows
+    };
+    // Each case typed and left (a refusal is shown and the box keeps its
+    // amount, a refused row's tax following it), then typed again and
+    // saved (the refusal again, on its tab, nothing stored and the typing
+    // kept; or the certificate saved). `refusalOf` gives the whole message
+    // from the box's name and the text typed; `saveSaysOnlyThat`: the save
+    // shows no other message after it.
+    void expectAmountCases(const std::vector<AmountCase>& cases, QString (*refusalOf)(const char*, const char*),
+                           bool saveSaysOnlyThat = true);
 };
 
 // The same on both engines.
