@@ -327,6 +327,11 @@ void LineCellEditors::typed(int column)
             vb::MsgBox(NegativeAmountMessage(col.caption, text), vb::vbExclamation);
             return;
         }
+        if (const QString refusal = col.amountRefusal ? col.amountRefusal(*amount, text) : QString();
+            !refusal.isEmpty()) {
+            vb::MsgBox(refusal, vb::vbExclamation);
+            return;
+        }
         write(amount->format(), false);
         return;
     }

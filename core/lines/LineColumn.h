@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+class Money;
+
 // How a line table's column shows its cells.
 enum class LineFormat {
     Text,    // as held
@@ -59,6 +61,10 @@ struct LineColumn {
     // amount is refused with a message naming the caption, and the cell
     // keeps its last amount.
     bool refusesNegative = false;
+    // An Amount column's check of an amount typed into its box (a form's
+    // column too narrow for it): empty when the amount is taken, else the
+    // Thai message shown (the cell keeps its last amount).
+    std::function<QString(const Money&, const QString& typed)> amountRefusal = {};
     // A Text column's check of what is typed into its box: empty when the
     // text is taken, else the Thai message shown (the cell and the box keep
     // the last text taken). None: every text is taken.

@@ -1,15 +1,9 @@
 #include "withholding/certificates/CertificateAmountFit.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/returns/FormAmountFit.h"
 #include "core/values/Money.h"
-#include "platform/reports/Report.h"
 #include "withholding/certificates/CertificateAmounts.h"
 #include "withholding/certificates/CertificateRows.h"
-
-#include <QDir>
-#include <QFileInfo>
-
-#include <memory>
 
 namespace certificate {
 
@@ -51,11 +45,8 @@ Money LargestAmount()
 
 AmountFits ShippedFormAmountFits()
 {
-    const QString path = QDir(gAppPath).filePath(QStringLiteral("Report/ReportNaTiJai911.rpt"));
-    if (!QFileInfo::exists(path))
-        return [](const QString&, const Money&) { return true; };
-    std::shared_ptr<const reports::Report> form = reports::Report::open(path);
-    return [form](const QString& field, const Money& amount) { return form->printsWhole(field, amount.format()); };
+    const returns::FormAmountFit form = returns::FormAmountFit::shipped(QStringLiteral("ReportNaTiJai911.rpt"));
+    return [form](const QString& field, const Money& amount) { return form.printsWhole(field, amount); };
 }
 
 QString OversizedAmountMessage(const QString& name, const QString& typed)
