@@ -26,7 +26,8 @@ struct ContributionTotals {
 //    rate of it), in whole baht;
 // 3. the grand total, share plus contributions.
 // Raises vb::Error 13 with a Thai description naming what it cannot use: a
-// ticked row without a wage or contribution, an insured rate that is
+// ticked row without a wage or contribution, or with a wage the form
+// cannot print (OversizedWageRefusal), an insured rate that is
 // empty, no number or not above 0, an employer rate that is empty, no
 // number or below 0.
 ContributionTotals computeContributionTotals(const LineTable& grid, const QString& insuredRate,
@@ -34,7 +35,8 @@ ContributionTotals computeContributionTotals(const LineTable& grid, const QStrin
 
 // Why row `row` of `grid` cannot be counted as ticked (the description
 // computeContributionTotals raises for it: no wage or contribution, one
-// that is no number or below 0); empty when it can.
+// that is no number or below 0, a wage the form cannot print); empty when
+// it can.
 QString tickRefusal(const LineTable& grid, int row);
 
 // Recomputes boxes 13 to 16 from the ticked rows, with the rates of boxes
