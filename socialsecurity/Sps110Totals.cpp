@@ -73,8 +73,13 @@ ContributionTotals computeContributionTotals(const LineTable& grid, const QStrin
 
 QString tickRefusal(const LineTable& grid, int row)
 {
+    return tickRefusal(grid, row, shippedLinesForm());
+}
+
+QString tickRefusal(const LineTable& grid, int row, const returns::FormAmountFit& lines)
+{
     try {
-        tickedWage(shippedLinesForm(), grid, row);
+        tickedWage(lines, grid, row);
         tickedAmount(grid, row, Grid.contribution, QStringLiteral("เงินสมทบ"));
     } catch (const vb::Error& e) {
         return e.description();

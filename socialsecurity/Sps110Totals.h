@@ -5,6 +5,10 @@
 
 class LineTable;
 
+namespace returns {
+class FormAmountFit;
+}
+
 namespace sps110 {
 
 // The four totals of a return: the wages and contributions of its ticked
@@ -38,6 +42,9 @@ ContributionTotals computeContributionTotals(const LineTable& grid, const QStrin
 // that is no number or below 0, a wage the form cannot print); empty when
 // it can.
 QString tickRefusal(const LineTable& grid, int row);
+// The same, the wage measured by part 2 of the form as `lines` holds it
+// (a window asking of many rows opens the form once).
+QString tickRefusal(const LineTable& grid, int row, const returns::FormAmountFit& lines);
 
 // Recomputes boxes 13 to 16 from the ticked rows, with the rates of boxes
 // 26 and 27, each written "#,##0.00". All four are written only once every

@@ -327,13 +327,14 @@ void frmSPS110::SelectAll_Click()
 {
     // The lines the totals cannot use stay unticked, and are named.
     QStringList refused;
-    changeTicks([this, &refused] {
+    const returns::FormAmountFit lines = sps110::shippedLinesForm();
+    changeTicks([this, &refused, &lines] {
         const std::vector<int> before = m_grid.tickedRows();
         m_grid.setAllTicks(true);
         std::vector<int> kept;
         for (int row : m_grid.tickedRows()) {
             const bool wasTicked = std::find(before.begin(), before.end(), row) != before.end();
-            const QString why = wasTicked ? QString() : sps110::tickRefusal(m_grid.lines(), row);
+            const QString why = wasTicked ? QString() : sps110::tickRefusal(m_grid.lines(), row, lines);
             if (why.isEmpty())
                 kept.push_back(row);
             else
