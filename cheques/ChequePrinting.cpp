@@ -15,6 +15,8 @@
 namespace {
 
 const QString kPrintingErrorTitle = QStringLiteral("พบข้อผิดพลาด");
+// What stands either side of the amount, in figures and in words.
+const QString kAmountStars = QStringLiteral("**");
 
 QString textOf(ado::Recordset& rs, const QString& column)
 {
@@ -103,9 +105,26 @@ std::optional<ChequeTemplate> loadChequeTemplate(const QString& bankId, QString*
     }
     t.layout = *layout;
     t.size = qint16(size.toShort());
+    const std::optional<double> amountWidth = chequeNumber(textOf(rs, QStringLiteral("AmtWidth")));
+    if (amountWidth && *amountWidth > 0)
+        t.amountWidth = amountWidth;
     t.logoType = textOf(rs, QStringLiteral("LogoType"));
     t.companyStatus = textOf(rs, QStringLiteral("companyStatus"));
     return t;
+}
+
+std::optional<double> printedAmountWidth(const ChequeTextItem& amountItem, const QString& amountText)
+{
+    // Measured as the cheque's printer measures: the same fonts, on the
+    // same measuring device, before any document begins.
+    printer::Printer measure;
+    measure.setScaleMode(printer::Printer::vbMillimeters);
+    try {
+        setFont(measure, amountItem);
+    } catch (const vb::Error&) {
+        return std::nullopt;
+    }
+    return measure.TextWidth(kAmountStars + amountText + kAmountStars);
 }
 
 QString chequeDateText(const QString& dateText, float dateFormatType)
@@ -142,7 +161,7 @@ void printChequeFields(printer::Printer& p, const ChequeLayout& layout, const Ch
 {
     const double mX = margins.xFor(size);
     const double mY = margins.yFor(size);
-    const QString stars = QStringLiteral("**");
+    const QString& stars = kAmountStars;
 
     drawStep(QStringLiteral("วันที่"), [&] { printAt(p, layout.DateItem, mX, mY, texts.dateText); });
     if (elements.company)

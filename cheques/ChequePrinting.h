@@ -68,6 +68,9 @@ struct ChequeTemplate {
     qint16 size = 0;        // 0 small or 1 large
     QString logoType;       // "1" prints the company's logo
     QString companyStatus;  // "1" prints the company name
+    // The width of the amount's box on the cheque (AmtWidth), millimetres;
+    // none when the template gives none (empty, no number, 0 or less).
+    std::optional<double> amountWidth;
 };
 
 // What the register window shows when the cheque is printed.
@@ -113,6 +116,12 @@ struct ChequePrintJob {
 // the template: no row, a layout value or ChequeSize that does not
 // convert, or a size other than 0 and 1.
 std::optional<ChequeTemplate> loadChequeTemplate(const QString& bankId, QString* error = nullptr);
+
+// The width, in millimetres, the amount element takes to print
+// `amountText` as a cheque prints it ("**" either side, the element's
+// font, size and weight); none when its font cannot be set (no font name,
+// a size no font has).
+std::optional<double> printedAmountWidth(const ChequeTextItem& amountItem, const QString& amountText);
 
 // The date as the chosen format prints it: as typed for format 0; for
 // format 1 the first eight characters left after removing every "/", each

@@ -1,5 +1,6 @@
 #include "cheques/frmCheque.h"
 
+#include "cheques/ChequeAmountFit.h"
 #include "cheques/ChequeEntry.h"
 #include "cheques/PrintCheque.h"
 #include "core/desktop/ControlHelpers.h"
@@ -86,6 +87,14 @@ frmCheque::frmCheque() : DataEntryForm(QStringLiteral("frmCheque"))
     // Events.
     txtFieldData.handle(&forms::TextBox::KeyPress, [](int, int& KeyAscii) { EnterAsTab(KeyAscii); });
     txtFieldData.handle(&forms::TextBox::Change, [this](int Index) { txtFieldData_Change(Index); });
+    txtFieldData.handle(&forms::Control::GotFocus, [this](int Index) {
+        if (Index == AmountBox)
+            m_enteredAmount = box(AmountBox).Text();
+    });
+    txtFieldData.handle(&forms::Control::LostFocus, [this](int Index) {
+        if (Index == AmountBox)
+            refuseOversizedAmount();
+    });
     ChkField.handle(&forms::CheckBox::Click, [this](int Index) { ChkField_Click(Index); });
     CmdField.handle(&forms::CommandButton::Click, [this](int Index) { CmdField_Click(Index); });
 }
@@ -336,6 +345,8 @@ bool frmCheque::saveChecks()
         ShowMessage(kNoTemplate);
         return false;
     }
+    if (const std::optional<ChequeTemplate> chosen = chosenTemplate(); chosen && !amountFits(*chosen))
+        return false;
     // Only now is anything written into the boxes: a refusal leaves them
     // as they were typed.
     box(TemplateBox).setText(vb::Format(vb::Variant(templates.ItemData(templates.ListIndex())),
@@ -443,7 +454,42 @@ bool frmCheque::printable()
         ShowMessage(kNoWords);
         return false;
     }
+    // A template that cannot be loaded is told as the print loads it.
+    if (const std::optional<ChequeTemplate> stored = loadChequeTemplate(box(TemplateBox).Text());
+        stored && !amountFits(*stored))
+        return false;
     return true;
+}
+
+std::optional<ChequeTemplate> frmCheque::chosenTemplate() const
+{
+    const forms::ComboBox& templates = CboField(TemplateBox);
+    if (templates.ListIndex() < 0)
+        return std::nullopt;
+    return loadChequeTemplate(
+        vb::Format(vb::Variant(templates.ItemData(templates.ListIndex())), QStringLiteral("0000")));
+}
+
+bool frmCheque::amountFits(const ChequeTemplate& chosen)
+{
+    const QString refusal = cheque::OversizedAmountRefusal(chosen, box(AmountBox).Text());
+    if (refusal.isEmpty())
+        return true;
+    vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation, kChequeErrorTitle);
+    return false;
+}
+
+void frmCheque::refuseOversizedAmount()
+{
+    if (!isAddEdit)
+        return;
+    const std::optional<ChequeTemplate> chosen = chosenTemplate();
+    if (!chosen || amountFits(*chosen))
+        return;
+    // The amount held when the box was entered, none when that would not
+    // print either; the words follow it.
+    const bool entered = cheque::OversizedAmountRefusal(*chosen, m_enteredAmount).isEmpty();
+    box(AmountBox).setText(entered ? m_enteredAmount : QStringLiteral("0.00"));
 }
 
 void frmCheque::templateLoaded(const ChequeTemplate& loaded)

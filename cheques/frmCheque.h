@@ -108,12 +108,23 @@ private:
     bool printable();
     // The company's name and cheque logo, read at load.
     void loadCompanyChequeLogo();
+    // The template chosen in the list; none without a choice or when it
+    // cannot be loaded.
+    std::optional<ChequeTemplate> chosenTemplate() const;
+    // An amount the chosen template's amount box cannot hold is refused as
+    // the box is left: told, and the box takes back the amount it held.
+    void refuseOversizedAmount();
+    // Shows the refusal of the amount on a cheque printed with `chosen`;
+    // false when there is one.
+    bool amountFits(const ChequeTemplate& chosen);
 
     void txtFieldData_Change(int Index);
     void ChkField_Click(int Index);
     void CmdField_Click(int Index);
 
     bool m_editing = false;
+    // The amount as the amount box was entered.
+    QString m_enteredAmount;
     // Of the template loaded last: "1" prints the logo, the company name.
     QString templateLogoType;
     QString templateCompanyStatus;

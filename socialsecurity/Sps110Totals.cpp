@@ -1,8 +1,10 @@
 #include "socialsecurity/Sps110Totals.h"
 
 #include "core/lines/LineTable.h"
+#include "core/returns/FormAmountFit.h"
 #include "core/values/UnsignedAmount.h"
 #include "platform/vb/Error.h"
+#include "socialsecurity/Sps110AmountFit.h"
 #include "socialsecurity/Sps110Contribution.h"
 #include "socialsecurity/Sps110Grid.h"
 
@@ -28,6 +30,15 @@ Money tickedAmount(const LineTable& grid, int row, int column, const QString& wh
                                                  .arg(name, what, text));
 }
 
+// A ticked row's wage, which the form prints whole.
+Money tickedWage(const returns::FormAmountFit& lines, const LineTable& grid, int row)
+{
+    const Money wage = tickedAmount(grid, row, Grid.wage, QStringLiteral("เงินเดือน"));
+    if (const QString refusal = OversizedWageRefusal(lines, grid, row); !refusal.isEmpty())
+        vb::Raise(vb::ErrNo::TypeMismatch, refusal);
+    return wage;
+}
+
 vb::Currency rate(const QString& text, const QString& label, bool zeroAllowed)
 {
     const std::optional<vb::Currency> value = Money::tryParseFactor(text);
@@ -46,10 +57,11 @@ ContributionTotals computeContributionTotals(const LineTable& grid, const QStrin
                                              const QString& employerRate)
 {
     ContributionTotals totals;
+    const returns::FormAmountFit lines = shippedLinesForm();
     for (int row = 1; row <= grid.rowCount(); ++row) {
         if (!isTicked(grid, row))
             continue;
-        totals.wages += tickedAmount(grid, row, Grid.wage, QStringLiteral("เงินเดือน"));
+        totals.wages += tickedWage(lines, grid, row);
         totals.contributions += tickedAmount(grid, row, Grid.contribution, QStringLiteral("เงินสมทบ"));
     }
     const vb::Currency insured = rate(insuredRate, QStringLiteral("อัตราเงินสมทบของผู้ประกันตน (ร้อยละ)"), false);
@@ -61,8 +73,13 @@ ContributionTotals computeContributionTotals(const LineTable& grid, const QStrin
 
 QString tickRefusal(const LineTable& grid, int row)
 {
+    return tickRefusal(grid, row, shippedLinesForm());
+}
+
+QString tickRefusal(const LineTable& grid, int row, const returns::FormAmountFit& lines)
+{
     try {
-        tickedAmount(grid, row, Grid.wage, QStringLiteral("เงินเดือน"));
+        tickedWage(lines, grid, row);
         tickedAmount(grid, row, Grid.contribution, QStringLiteral("เงินสมทบ"));
     } catch (const vb::Error& e) {
         return e.description();

@@ -5,6 +5,10 @@
 
 class LineTable;
 
+namespace returns {
+class FormAmountFit;
+}
+
 namespace sps110 {
 
 // The four totals of a return: the wages and contributions of its ticked
@@ -26,7 +30,8 @@ struct ContributionTotals {
 //    rate of it), in whole baht;
 // 3. the grand total, share plus contributions.
 // Raises vb::Error 13 with a Thai description naming what it cannot use: a
-// ticked row without a wage or contribution, an insured rate that is
+// ticked row without a wage or contribution, or with a wage the form
+// cannot print (OversizedWageRefusal), an insured rate that is
 // empty, no number or not above 0, an employer rate that is empty, no
 // number or below 0.
 ContributionTotals computeContributionTotals(const LineTable& grid, const QString& insuredRate,
@@ -34,8 +39,12 @@ ContributionTotals computeContributionTotals(const LineTable& grid, const QStrin
 
 // Why row `row` of `grid` cannot be counted as ticked (the description
 // computeContributionTotals raises for it: no wage or contribution, one
-// that is no number or below 0); empty when it can.
+// that is no number or below 0, a wage the form cannot print); empty when
+// it can.
 QString tickRefusal(const LineTable& grid, int row);
+// The same, the wage measured by part 2 of the form as `lines` holds it
+// (a window asking of many rows opens the form once).
+QString tickRefusal(const LineTable& grid, int row, const returns::FormAmountFit& lines);
 
 // Recomputes boxes 13 to 16 from the ticked rows, with the rates of boxes
 // 26 and 27, each written "#,##0.00". All four are written only once every

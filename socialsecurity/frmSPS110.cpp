@@ -9,6 +9,8 @@
 #include "platform/forms/Constants.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
+#include "core/returns/FormAmountFit.h"
+#include "socialsecurity/Sps110AmountFit.h"
 #include "socialsecurity/Sps110LineSave.h"
 #include "socialsecurity/Sps110Print.h"
 #include "socialsecurity/Sps110Totals.h"
@@ -325,13 +327,14 @@ void frmSPS110::SelectAll_Click()
 {
     // The lines the totals cannot use stay unticked, and are named.
     QStringList refused;
-    changeTicks([this, &refused] {
+    const returns::FormAmountFit lines = sps110::shippedLinesForm();
+    changeTicks([this, &refused, &lines] {
         const std::vector<int> before = m_grid.tickedRows();
         m_grid.setAllTicks(true);
         std::vector<int> kept;
         for (int row : m_grid.tickedRows()) {
             const bool wasTicked = std::find(before.begin(), before.end(), row) != before.end();
-            const QString why = wasTicked ? QString() : sps110::tickRefusal(m_grid.lines(), row);
+            const QString why = wasTicked ? QString() : sps110::tickRefusal(m_grid.lines(), row, lines);
             if (why.isEmpty())
                 kept.push_back(row);
             else
@@ -377,10 +380,23 @@ void frmSPS110::ClearTotals()
 
 bool frmSPS110::ownSaveChecks()
 {
-    // What is saved agrees with the ticks: a recomputation that fails
-    // refuses the save with its reason.
-    CalcContributionTotals();
-    return true;
+    // What is saved agrees with the ticks: a recomputation that fails (a
+    // stored line the totals cannot use among them) refuses the save with
+    // its reason; so do totals the form cannot print, their box shown.
+    QString refusal;
+    try {
+        CalcContributionTotals();
+        refusal = sps110::OversizedTotalRefusal(sps110::shippedHeadForm(), boxReader());
+    } catch (const vb::Error& e) {
+        if (e.number() != vb::ErrNo::TypeMismatch)
+            throw;
+        refusal = e.description();
+    }
+    if (refusal.isEmpty())
+        return true;
+    SSTab1.setTab(1);
+    vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
+    return false;
 }
 
 void frmSPS110::writeLines()

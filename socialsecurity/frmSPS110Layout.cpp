@@ -3,6 +3,7 @@
 #include "socialsecurity/frmSPS110.h"
 
 #include "platform/forms/Constants.h"
+#include "socialsecurity/Sps110AmountFit.h"
 
 namespace {
 
@@ -74,8 +75,8 @@ void frmSPS110::layOutEmployees()
         entry.setDataFormat(QStringLiteral("#,##0.00"));
         entry.setLocked(true);
     };
-    total(1, QStringLiteral("1. เงินค่าจ้างทั้งสิ้น"), BoxSalaryTotal, 120, totalsTop);
-    total(3, QStringLiteral("2. เงินสมทบผู้ประกันตน"), BoxEmployeeTotal, 5800, totalsTop);
-    total(4, QStringLiteral("3. เงินสมทบนายจ้าง"), BoxCompanyTotal, 120, totalsTop + 420);
-    total(5, QStringLiteral("4. รวมเงินสมทบที่นำส่งทั้งสิ้น"), BoxGrandTotal, 5800, totalsTop + 420);
+    total(1, sps110::TotalCaption(BoxSalaryTotal), BoxSalaryTotal, 120, totalsTop);
+    total(3, sps110::TotalCaption(BoxEmployeeTotal), BoxEmployeeTotal, 5800, totalsTop);
+    total(4, sps110::TotalCaption(BoxCompanyTotal), BoxCompanyTotal, 120, totalsTop + 420);
+    total(5, sps110::TotalCaption(BoxGrandTotal), BoxGrandTotal, 5800, totalsTop + 420);
 }

@@ -62,12 +62,21 @@ bool Report::printsWhole(const QString& objectName, const QString& text) const
     if (obj.isAmount() && !obj.wrap) {
         // An amount shrinks until every digit fits its box (never cut):
         // whole while that size is not below the layout's smallest.
-        const double room = box.width();
-        if (TextMetrics::width(obj.font, text) <= room || !m_layout.smallestSize)
-            return true;
-        FontSetting least = obj.font;
-        least.size = std::min(obj.font.size, *m_layout.smallestSize);
-        return TextMetrics::width(least, text) <= room;
+        const auto fits = [&](const QString& part, double room) {
+            if (TextMetrics::width(obj.font, part) <= room || !m_layout.smallestSize)
+                return true;
+            FontSetting least = obj.font;
+            least.size = std::min(obj.font.size, *m_layout.smallestSize);
+            return TextMetrics::width(least, part) <= room;
+        };
+        // A form's baht and satang cells: the whole units end a millimetre
+        // before the satang cell, the hundredths stand in it.
+        const qsizetype point = obj.centsWidth > 0 ? text.lastIndexOf(QLatin1Char('.')) : -1;
+        if (obj.centsWidth > 0 && point < 0)
+            return fits(text, box.width() - obj.centsWidth - 1);
+        if (point >= 0)
+            return fits(text.left(point), box.width() - obj.centsWidth - 1) && fits(text.mid(point + 1), obj.centsWidth);
+        return fits(text, box.width());
     }
     const std::optional<double> floor = obj.shrinkFloor ? obj.shrinkFloor : m_layout.shrinkFloor;
     return !fitText(obj.font, text, box, obj.wrap, floor, m_layout.smallestSize).cut;

@@ -129,6 +129,13 @@ void fillForm(reports::Report& report, const Pp30Texts& texts)
 
 }  // namespace
 
+QString formBox(int item)
+{
+    if (item >= 13)
+        return QStringLiteral("C%1").arg(item);
+    return QString::fromLatin1(kFields[pp30computation::fieldIndex(item)].name);
+}
+
 std::shared_ptr<ado::Recordset> createRecordset(const Pp30Texts& texts)
 {
     auto rs = std::make_shared<ado::Recordset>();

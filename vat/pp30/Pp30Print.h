@@ -21,6 +21,11 @@ constexpr int FieldCount = 54;
 // the flags are the flag columns' texts, "1" or "0").
 using Pp30Texts = std::array<QString, FieldCount>;
 
+// The object of the form that prints item n's amount (1 to 16): its
+// field ("TotalS_OfMonth" for item 1), or the surcharge item's object
+// ("C13" to "C16").
+QString formBox(int item);
+
 // The print recordset: one row, the 54 fields in print order, texts as
 // they stand (cut to their field's size), amounts as currency rounded to
 // the satang halves away from zero ("1,234.5" gives 1234.50). An amount

@@ -4,6 +4,7 @@
 #include "core/desktop/ControlHelpers.h"
 #include "core/lookup/FilingDatePicker.h"
 #include "core/returns/CoverFiller.h"
+#include "core/returns/FormAmountFit.h"
 #include "core/startup/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Connection.h"
@@ -18,6 +19,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
 #include "platform/vb/Runtime.h"
+#include "vat/pp30/Pp30AmountFit.h"
 #include "vat/pp30/Pp30CompanyBlock.h"
 #include "vat/pp30/Pp30KeyFilter.h"
 #include "vat/pp30/Pp30Period.h"
@@ -41,6 +43,16 @@ QString todayText()
 bool pickCopies(const returns::PeriodLists& period, const clsCtlRecord* record)
 {
     return returns::PickCopies(period.rule().copy, record ? record->mode() : RecordMode::Browse);
+}
+
+// The item (1 to 16) whose amount box is bound box `box`; 0 for another box.
+int itemOfBox(int box)
+{
+    for (int item = 1; item <= 16; ++item) {
+        if (pp30computation::fieldIndex(item) == box)
+            return item;
+    }
+    return 0;
 }
 
 // The tab that holds item n's box.
@@ -79,6 +91,7 @@ void frmPP30::wireEvents()
     cmdImpAccum.Click = [this] { cmdImpAccum_Click(); };
     txtFieldData.handle(&forms::TextBox::KeyPress,
                         [this](int Index, int& KeyAscii) { txtFieldData_KeyPress(Index, KeyAscii); });
+    txtFieldData.handle(&forms::Control::GotFocus, [this](int Index) { txtFieldData_GotFocus(Index); });
     txtFieldData.handle(&forms::Control::LostFocus, [this](int Index) { txtFieldData_LostFocus(Index); });
     DcboPayPerson.Change = [this] { DcboPayPerson_Change(); };
     // A box's rule runs on the user's key press or mouse release, reading
@@ -358,14 +371,38 @@ bool frmPP30::calculatePP30()
     return runPass([](Pp30Items& items) { return pp30computation::calculatePP30(items); });
 }
 
-void frmPP30::txtFieldData_LostFocus(int)
+void frmPP30::txtFieldData_GotFocus(int Index)
+{
+    m_enteredBox = Index;
+    m_enteredText = text(Index);
+}
+
+void frmPP30::txtFieldData_LostFocus(int Index)
 {
     // Only a return being typed is worked out: a browsed one, whose boxes
     // lose the focus as Cancel or Save disables them, is shown as stored,
     // and search criteria are no amounts.
     if (!PrimaryCLS || (PrimaryCLS->mode() != RecordMode::Adding && PrimaryCLS->mode() != RecordMode::Editing))
         return;
+    refuseOversized(Index);
     calculatePP30();
+}
+
+void frmPP30::refuseOversized(int Index)
+{
+    const int item = itemOfBox(Index);
+    if (item == 0)
+        return;
+    const returns::FormAmountFit form = pp30amounts::shippedForm();
+    const QString refusal = pp30amounts::oversizedRefusal(form, item, text(Index));
+    if (refusal.isEmpty())
+        return;
+    vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("ข้อมูล"));
+    // The amount held when the box was entered, none when that would not
+    // print either (a return stored before this check).
+    const bool entered =
+        m_enteredBox == Index && pp30amounts::oversizedRefusal(form, item, m_enteredText).isEmpty();
+    setText(Index, entered ? m_enteredText : kZero);
 }
 
 void frmPP30::txtFieldData_KeyPress(int Index, int& KeyAscii)
@@ -439,6 +476,13 @@ bool frmPP30::beforeToolbarAction(RecordAction action)
         // before the toolbar click has not lost the focus yet.
         if (!calculatePP30())
             return false;
+        // Every amount, typed, imported or worked out, prints whole on the
+        // form.
+        if (const std::optional<Pp30Fault> fault = pp30amounts::firstOversized(pp30amounts::shippedForm(), items())) {
+            vb::MsgBox(fault->message, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("ข้อมูล"));
+            focusItem(fault->item);
+            return false;
+        }
         saveCheckFlags();
         if (!m_editMark) {
             // Another station may have saved a return under the number

@@ -166,7 +166,11 @@ private:
     void CmdImp_Click();
     void cmdImpAccum_Click();
     void txtFieldData_KeyPress(int Index, int& KeyAscii);
+    void txtFieldData_GotFocus(int Index);
     void txtFieldData_LostFocus(int Index);
+    // An item's amount that its box on the form cannot print is refused as
+    // the box is left: told, and the box takes back the amount it held.
+    void refuseOversized(int Index);
     void DcboPayPerson_Change();
 
     // Twenty years back and twenty on; a pick reaches the boxes at once.
@@ -180,6 +184,9 @@ private:
     bool m_settingTicks = false;
     bool m_showingPayer = false;
     bool m_computing = false;
+    // The box last entered and the text it held then.
+    int m_enteredBox = -1;
+    QString m_enteredText;
     // The number of the return being deleted.
     std::optional<qint32> m_deletedNumber;
 };

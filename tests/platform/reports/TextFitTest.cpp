@@ -2,6 +2,7 @@
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"
+#include "platform/vb/Format.h"
 
 #include "PageProbe.h"
 
@@ -201,3 +202,37 @@ TEST(TextFit, MarksAboveAndBelowALineStayWholeInALowBox)
 }
 
 }  // namespace
+
+// An amount in a form's baht and satang cells prints whole while its whole
+// baht fit their own cell at the smallest size (and its hundredths theirs):
+// the measure follows the split the page draws, not the two cells' width
+// together.
+TEST(TextFit, AnAmountInBahtAndSatangCellsIsMeasuredByItsBahtCell)
+{
+    bool sawWhole = false;
+    bool sawCut = false;
+    double nines = 0;
+    for (int digits = 1; digits <= 12; ++digits) {
+        SCOPED_TRACE(digits);
+        nines = nines * 10 + 9;
+        Report report(LayoutParser::parse(QStringLiteral("layout 1\npage A4 portrait\nmargins 0 0 0 0\nsmallest 8\n"
+                                                         "font \"TH SarabunPSK\" 14\nsection Details height=100\n"
+                                                         "  field Amount 20 20 20 6 cents=6\n"),
+                                          QStringLiteral("cells.rpt")));
+        const double value = nines + 0.99;
+        auto data = std::make_shared<MemoryData>(QStringList{QStringLiteral("Amount")});
+        data->addRow({vb::Variant(value)});
+        report.SetDataSource(data);
+        const QString text = vb::Format(vb::Variant(value), QStringLiteral("#,##0.00"));
+        const QString baht = text.section(QLatin1Char('.'), 0, 0);
+        const auto drawn = std::find_if(report.page(0).items.begin(), report.page(0).items.end(),
+                                        [&](const DrawItem& i) { return i.kind == DrawKind::Text && i.text == baht; });
+        ASSERT_NE(drawn, report.page(0).items.end());
+        const bool drawnWhole = drawn->font.size >= 8 - 0.01
+            && TextMetrics::width(drawn->font, baht) <= drawn->rect.width() + 0.05;
+        EXPECT_EQ(report.printsWhole(QStringLiteral("Amount"), text), drawnWhole) << text.toStdString();
+        (drawnWhole ? sawWhole : sawCut) = true;
+    }
+    EXPECT_TRUE(sawWhole);
+    EXPECT_TRUE(sawCut);
+}
