@@ -222,6 +222,7 @@ TEST_P(CertificatePrintData_, AStoredValueThePrintCannotUseIsNamed)
         {"a row date that is no day", "TYPE1_DATE = '99/99/2567'", {"วันที่ของ \"1.", "99/99/2567"}},
         {"a row date of two digits that is no day", "TYPE1_DATE = '30/02/67'", {"วันที่ของ \"1.", "30/02/67"}},
         {"an amount stored as text", "TYPE1_AMOUNT = 'abc'", {"จำนวนเงินของ \"1.", "abc"}, true},
+        {"a tax beyond what an amount holds", "TYPE1_HARKWI = 9e17", {"ภาษีที่หักของ \"1."}, true},
         {"paid amounts whose sum is beyond range", "TYPE1_AMOUNT = 900000000000000, TYPE2_AMOUNT = 900000000000000",
          {"ยอดรวมจำนวนเงินที่จ่าย เกินกว่าที่คำนวณได้"}},
         {"taxes whose sum is beyond range", "TYPE1_HARKWI = 900000000000000, TYPE2_HARKWI = 900000000000000",
