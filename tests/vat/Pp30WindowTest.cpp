@@ -646,7 +646,8 @@ TEST_P(Pp30Window, AStoredReturnOfAnUnreadablePeriodIsListedAndItsPrintNamesTheM
     msgs.clear();
     click(w, QStringLiteral("Print"));
     ASSERT_EQ(msgs.shown().size(), 1u);
-    EXPECT_EQ(msgs.last().prompt, QStringLiteral("พิมพ์แบบไม่ได้: ประจำเดือน : \"x\" ไม่ใช่ตัวเลข กรุณาเลือกเดือนภาษี"));
+    EXPECT_EQ(msgs.last().prompt,
+              QStringLiteral("พิมพ์แบบไม่ได้: ประจำเดือน : \"x\" ไม่ใช่ตัวเลข กรุณาเลือกเดือนภาษี"));
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
 }
 

@@ -48,8 +48,9 @@ struct Pnd54BeyondRange : windowtest::OnBothEngines<Pnd54Fixture> {
 
 TEST_P(Pnd54BeyondRange, ATaxOrTotalTooLargeToComputeIsRefusedNamingItsBoxes)
 {
-    const QString total70 = QStringLiteral("รวมเป็นเงินทั้งสิ้น (มาตรา 70) เกินกว่าที่คำนวณได้ กรุณาแก้ไขจำนวนเงินได้พึงประเมินจ่าย "
-                                           "หรือ อัตราภาษีร้อยละ หรือ เงินเพิ่ม (มาตรา 70)");
+    const QString total70 = QStringLiteral("รวมเป็นเงินทั้งสิ้น (มาตรา 70) เกินกว่าที่คำนวณได้ "
+                                           "กรุณาแก้ไขจำนวนเงินได้พึงประเมินจ่าย หรือ อัตราภาษีร้อยละ "
+                                           "หรือ เงินเพิ่ม (มาตรา 70)");
     const QString total70Bis = QStringLiteral("รวมเป็นเงินทั้งสิ้น (มาตรา 70 ทวิ) เกินกว่าที่คำนวณได้ "
                                               "กรุณาแก้ไขจำนวนเงินกำไรที่จำหน่าย หรือ เงินเพิ่ม (มาตรา 70 ทวิ)");
     struct Case {
