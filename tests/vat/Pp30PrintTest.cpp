@@ -341,7 +341,7 @@ TEST_P(Pp30Print, AFaultOpensNothingAndNamesWhatIsWrong)
         {"an item that is no amount", 20, "1.2.3", "1.ยอดขายเดือนนี้"},
         {"a blank item", kItem16, "   ", "16. รวมภาษีที่ชำระเกิน"},
         {"a flag that is no number", 14, "x", "Chk_Head"},
-        {"a month that is no number", 7, "พฤษภาคม", "PP30_Month"},
+        {"a month that is no number", 7, "พฤษภาคม", "ประจำเดือน : \"พฤษภาคม\" ไม่ใช่ตัวเลข กรุณาเลือกเดือนภาษี"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -611,6 +611,46 @@ TEST_P(Pp30Window, StoredFlagsAndPeriodsAsTheyAreShown)
     EXPECT_EQ(scalar(QStringLiteral("SELECT PP30_Year FROM PP30 WHERE PP30_No = '1'")), QStringLiteral("2400"));
 }
 
+// Stored returns whose period or filing date the window cannot read are
+// listed all the same (those of no period first), without a message as the
+// window opens; the print of one whose month is no number names the box in
+// Thai.
+TEST_P(Pp30Window, AStoredReturnOfAnUnreadablePeriodIsListedAndItsPrintNamesTheMonth)
+{
+    storeReturn(QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("2567"));
+    storeReturn(QStringLiteral("2"), QStringLiteral("x"), QStringLiteral("2567"));
+    storeReturn(QStringLiteral("3"), QStringLiteral("6"), QStringLiteral("abcd"));
+    storeReturn(QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("2567"));
+    runDirect(QStringLiteral("UPDATE PP30 SET PP30_Date = NULL WHERE PP30_No = '4'"));
+    QStringList amounts;
+    for (int item = 1; item <= 16; ++item)
+        amounts << pp30record::columns().at(pp30computation::fieldIndex(item)) + QStringLiteral(" = '0.00'");
+    runDirect(QStringLiteral("UPDATE PP30 SET ") + amounts.join(QStringLiteral(", ")));
+    frmPP30& w = pp30();
+    QStringList shown;
+    for (const auto& m : msgs.shown())
+        shown << m.prompt;
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(w.PrimaryCLS->RecordCount(), 4);
+    QStringList order{w.txtFieldData(frmPP30::BoxNumber).Text()};
+    for (int i = 1; i < 4; ++i) {
+        click(w, QStringLiteral("NextRecord"));
+        order << w.txtFieldData(frmPP30::BoxNumber).Text();
+    }
+    EXPECT_EQ(order, (QStringList{"3", "2", "1", "4"}));
+
+    click(w, QStringLiteral("FirstRecord"));
+    click(w, QStringLiteral("NextRecord"));
+    ASSERT_EQ(w.txtFieldData(frmPP30::BoxNumber).Text(), QStringLiteral("2"));
+    w.printer = pp30print::printPP30;
+    msgs.clear();
+    click(w, QStringLiteral("Print"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().prompt,
+              QStringLiteral("พิมพ์แบบไม่ได้: ประจำเดือน : \"x\" ไม่ใช่ตัวเลข กรุณาเลือกเดือนภาษี"));
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+}
+
 // A filing date that is no day of the calendar stops the save before
 // anything is worked out or written; the typing stays.
 TEST_P(Pp30Window, AFilingDateThatIsNoDateStopsTheSave)

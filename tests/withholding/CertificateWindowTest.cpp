@@ -42,6 +42,29 @@ TEST_P(CertificateWindow, TheMenuEntryOpensOneWindow)
     menutest::ExpectEachOpensOneInstance({"frmBiNaTiJai5"});
 }
 
+// Stored certificates whose book or number is no small whole number (a
+// letter, a number beyond 32767, none) are listed all the same, those that
+// read as no number first, without a message as the window opens.
+TEST_P(CertificateWindow, CertificatesOfAnyStoredBookAndNumberAreListed)
+{
+    storeCertificate(QStringLiteral("3"), QStringLiteral("40000"));
+    storeCertificate(QStringLiteral("ก"), QStringLiteral("1"));
+    storeCertificate(QStringLiteral("3"), QStringLiteral("007"));
+    storeCertificate(QStringLiteral("2"), QStringLiteral("x"));
+    frmBiNaTiJai5& w = window();
+    EXPECT_TRUE(msgs.shown().empty()) << prompts(msgs).join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(w.PrimaryCLS->RecordCount(), 4);
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            click(w, QStringLiteral("NextRecord"));
+        order << w.txtFieldData(certificate::BookBox).Text() + QLatin1Char('/')
+                     + w.txtFieldData(certificate::NumberBox).Text();
+    }
+    EXPECT_EQ(order, (QStringList{"ก/1", "2/x", "3/007", "3/40000"}));
+    EXPECT_TRUE(msgs.shown().empty()) << prompts(msgs).join(QLatin1Char('|')).toStdString();
+}
+
 TEST_P(CertificateWindow, AddProposesBookAndNumber)
 {
     struct Case {

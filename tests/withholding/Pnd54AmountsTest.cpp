@@ -42,6 +42,11 @@ TEST(Pnd54Amounts, Section70TaxIsTheRateOfTheIncomeAndTheTotalAddsTheSurcharge)
         // The tax shown never comes from a rate other than the one shown.
         {"a rate of more decimals than kept counts as 0", "1,000,000.00", "12.34567", "5.00", "0.00", "5.00"},
         {"a third decimal is more than kept", "1,000,000.00", "12.345", "0.00", "0.00", "0.00"},
+        // Beyond what an amount holds: empty boxes, never an error.
+        {"a tax beyond range", "922,337,203,685.00", "1000000", "0.00", "", ""},
+        {"a total beyond range", "922,337,203,685,477.00", "100", "1.00", "922,337,203,685,477.00", ""},
+        {"the largest total", "922,337,203,685,476.00", "100", "1.00", "922,337,203,685,476.00",
+         "922,337,203,685,477.00"},
     };
     for (const TaxCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -49,6 +54,7 @@ TEST(Pnd54Amounts, Section70TaxIsTheRateOfTheIncomeAndTheTotalAddsTheSurcharge)
                                                QString::fromUtf8(c.surcharge));
         EXPECT_EQ(result.tax, QString::fromLatin1(c.tax));
         EXPECT_EQ(result.total, c.total ? std::optional<QString>(QString::fromLatin1(c.total)) : std::nullopt);
+        EXPECT_EQ(result.beyondRange, result.total == QString());
     }
 }
 
@@ -60,12 +66,15 @@ TEST(Pnd54Amounts, Section70BisTaxIsATenthOfTheProfit)
         {"a half satang rounds away from zero", "0.05", nullptr, "0.00", "0.01", "0.01"},
         {"a profit of letters counts as 0", "abc", nullptr, "7.00", "0.00", "7.00"},
         {"a surcharge of letters leaves the total", "2500", nullptr, "x", "250.00", nullptr},
+        {"a total beyond range", "922,337,203,685,477.00", nullptr, "900,000,000,000,000.00",
+         "92,233,720,368,547.70", ""},
     };
     for (const TaxCase& c : cases) {
         SCOPED_TRACE(c.what);
         const SectionTax result = Section70BisTax(QString::fromUtf8(c.income), QString::fromUtf8(c.surcharge));
         EXPECT_EQ(result.tax, QString::fromLatin1(c.tax));
         EXPECT_EQ(result.total, c.total ? std::optional<QString>(QString::fromLatin1(c.total)) : std::nullopt);
+        EXPECT_EQ(result.beyondRange, result.total == QString());
     }
 }
 

@@ -24,6 +24,9 @@ const QString kErrorTitle = QStringLiteral("พบข้อผิดพลาด
 // The boxes of the company's branch and of the branch filing jointly.
 constexpr int kBranchBox = 4;
 constexpr int kBranchNumberBox = 15;
+// The month's box as the window labels it, and what mends it.
+const QString kMonthName = QStringLiteral("ประจำเดือน");
+const QString kMonthMend = QStringLiteral(" กรุณาเลือกเดือนภาษี");
 
 // The print recordset's fields: field i takes box i. A size of 0 marks an
 // amount (currency); a text is cut to its size.
@@ -85,13 +88,14 @@ Money amount(const Pp30Texts& texts, int item)
 
 // A flag or the month read as a whole number (halves to even, as CInt):
 // an empty text is none (0); a number beyond the 16-bit range is none of
-// the values that show anything; a text that is no number is a fault.
-int wholeNumber(const QString& field, const QString& text)
+// the values that show anything; a text that is no number is a fault,
+// told by `field`'s name with `mend` after it.
+int wholeNumber(const QString& field, const QString& text, const QString& mend = {})
 {
     if (text.trimmed().isEmpty())
         return 0;
     if (!vb::IsNumeric(text))
-        vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("%1 : \"%2\" ไม่ใช่ตัวเลข").arg(field, text));
+        vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("%1 : \"%2\" ไม่ใช่ตัวเลข").arg(field, text) + mend);
     try {
         return vb::CInt(vb::Variant(text));
     } catch (const vb::Error& e) {
@@ -109,10 +113,11 @@ QString coverValue(const Pp30Texts& texts, const QString& source)
         return (amount(texts, 11) > Money() ? amount(texts, 11) : amount(texts, 12)).toPlainString();
     if (source == TotalWordsSource)
         return (amount(texts, 15) > Money() ? amount(texts, 15) : amount(texts, 16)).toPlainString();
-    const int n = wholeNumber(source, texts.at(size_t(boxOf(source))));
-    if (source == QLatin1String("PP30_Month"))
+    if (source == QLatin1String("PP30_Month")) {
+        const int n = wholeNumber(kMonthName, texts.at(size_t(boxOf(source))), kMonthMend);
         return QString::number(n >= 1 && n <= 12 ? n : 0);
-    return QString::number(n);
+    }
+    return QString::number(wholeNumber(source, texts.at(size_t(boxOf(source)))));
 }
 
 // Ticks, amounts in words, the surcharge lines and the month picture.

@@ -25,8 +25,11 @@ const QStringList& columns()
 
 QString recordSource()
 {
+    // A period or filing date that is no number (or none) reads as 0 and
+    // comes first: every stored return is listed, to be mended.
     return QStringLiteral("SELECT ") + columns().join(QStringLiteral(",")) +
-           QStringLiteral(" FROM PP30  ORDER BY int(pp30_year), int(Pp30_month),val(mid(PP30_Date,4,2))");
+           QStringLiteral(" FROM PP30  ORDER BY int(val(pp30_year & '')), int(val(Pp30_month & '')),"
+                          "val(mid(PP30_Date & '',4,2))");
 }
 
 }  // namespace pp30record

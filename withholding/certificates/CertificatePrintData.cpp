@@ -37,16 +37,35 @@ Money amountOf(const QString& text, const QString& field)
     return *amount;
 }
 
-// A stored date "dd/mm/yyyy" (or with "-") in the given mode; empty stays empty.
+// A stored date "dd/mm/yyyy" (or with "-") in the given mode; empty stays
+// empty. A year of two digits is of the 2500s. A text that is no day of the
+// calendar ("31/02/2567") is refused as one that is no date at all.
 QString dateOf(const QString& text, qint16 mode, const QString& field)
 {
     if (text.isEmpty())
         return QString();
-    static const QRegularExpression form(QStringLiteral("^\\d{1,2}[/-]\\d{1,2}[/-](\\d{2}|\\d{4})$"));
-    if (!form.match(text).hasMatch())
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2}[/-]\\d{1,2}[/-])(\\d{2}|\\d{4})$"));
+    const QRegularExpressionMatch match = form.match(text);
+    const QString year = match.captured(2);
+    const QString century = year.size() == 2 ? QStringLiteral("25") : QString();
+    if (!match.hasMatch() || !StoredThaiDate(match.captured(1) + century + year))
         refuse(QStringLiteral("%1 ไม่ใช่วันที่").arg(field), text);
     QString date = text;
     return FormatDateText(date, mode);
+}
+
+// `sum` plus `amount`; a sum beyond what an amount holds is refused by
+// the name of the total.
+Money added(Money sum, Money amount, const QString& total)
+{
+    try {
+        return sum + amount;
+    } catch (const vb::Error& e) {
+        if (e.number() != vb::ErrNo::Overflow)
+            throw;
+        vb::Raise(vb::ErrNo::TypeMismatch,
+                  QStringLiteral("%1 เกินกว่าที่คำนวณได้ กรุณาตรวจสอบจำนวนเงินของแต่ละรายการ").arg(total));
+    }
 }
 
 // The form gives each address one dotted line: an address typed on several
@@ -159,8 +178,8 @@ std::vector<std::pair<QString, vb::Variant>> sharedValues(const Boxes& boxes)
                             dateOf(boxes.field(row.dateBox), dateMode, QStringLiteral("วันที่ของ \"%1\"").arg(caption)));
         const Money amount = amountOf(boxes.field(row.amountBox), QStringLiteral("จำนวนเงินของ \"%1\"").arg(caption));
         const Money tax = amountOf(boxes.tax(row.k), QStringLiteral("ภาษีที่หักของ \"%1\"").arg(caption));
-        amounts += amount;
-        taxes += tax;
+        amounts = added(amounts, amount, QStringLiteral("ยอดรวมจำนวนเงินที่จ่าย"));
+        taxes = added(taxes, tax, QStringLiteral("ยอดรวมภาษีที่หักและนำส่ง"));
         values.emplace_back(row.column("_AMOUNT"), amount.toDouble());
         values.emplace_back(row.column("_HARKVI"), tax.toDouble());
         if (row.k == 8 && amount > Money())

@@ -24,9 +24,22 @@ QStringList taxColumns()
     return columns;
 }
 
+// A stored tax as its box shows it; one beyond what an amount holds as
+// stored, for the save's and the print's checks to refuse by its row.
+QString storedTaxText(const vb::Variant& value)
+{
+    try {
+        return ToMoney(value).format();
+    } catch (const vb::Error& e) {
+        if (e.number() != vb::ErrNo::Overflow)
+            throw;
+        return vb::TextOf(value);
+    }
+}
+
 }  // namespace
 
-std::optional<std::vector<Money>> LoadWithheldTax(const QString& book, const QString& number)
+std::optional<std::vector<QString>> LoadWithheldTax(const QString& book, const QString& number)
 {
     ado::Recordset rs;
     rs.Open(QStringLiteral("SELECT ") + taxColumns().join(QStringLiteral(", "))
@@ -35,9 +48,9 @@ std::optional<std::vector<Money>> LoadWithheldTax(const QString& book, const QSt
             {vb::Variant(number), vb::Variant(book)});
     if (rs.IsEOF())
         return std::nullopt;
-    std::vector<Money> taxes;
+    std::vector<QString> taxes;
     for (int i = 0; i < kRows; ++i)
-        taxes.push_back(ToMoney(rs.value(i)));
+        taxes.push_back(storedTaxText(rs.value(i)));
     return taxes;
 }
 

@@ -13,9 +13,10 @@
 // number. Values reach the database as bound parameters.
 namespace certificate {
 
-// The nineteen taxes in row order, a Null column as 0; none when no
-// certificate has that book and number.
-std::optional<std::vector<Money>> LoadWithheldTax(const QString& book, const QString& number);
+// The nineteen taxes in row order as the tax boxes show them ("#,##0.00"),
+// a Null column as 0.00 and one beyond what an amount holds as stored;
+// none when no certificate has that book and number.
+std::optional<std::vector<QString>> LoadWithheldTax(const QString& book, const QString& number);
 // Writes the nineteen taxes (row order) into the certificate with that
 // book and number; the caller runs it inside the record's transaction.
 void SaveWithheldTax(const QString& book, const QString& number, const std::vector<Money>& taxes);

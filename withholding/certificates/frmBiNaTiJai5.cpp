@@ -107,6 +107,9 @@ frmBiNaTiJai5::~frmBiNaTiJai5() = default;
 
 QString frmBiNaTiJai5::recordSource() const
 {
+    // By the number of the book, then of the certificate; a book or number
+    // that is no number (or none) reads as 0: every stored certificate is
+    // listed.
     return QStringLiteral(
         "SELECT BOOK_NUMBER, NUMBER , PUHARK_NAME  ,PUHARK_VATID, PUHARK_ADDRESS,  PUTUKHARK_NAME,PUTUKHARK_VATID,"
         "PUTUKHARK_CARDID ,PUTUKHARK_ADDRESS  ,ORDER_IN_BI  ,  P1 , P1S, P2, P2S,  P3 , P3S , P53 , TYPE1_DATE , "
@@ -121,7 +124,7 @@ QString frmBiNaTiJai5::recordSource() const
         "TYPE5_2_AMOUNT , TYPE5_3_AMOUNT , TYPE5_4_AMOUNT  , TYPE5_5_AMOUNT  , TYPE5_6_AMOUNT , TYPE5_7_AMOUNT , "
         "TYPE5_8_AMOUNT , TYPE6_AMOUNT,  PASETYPE1, PASETYPE2 , PASETYPE3  ,PASETYPE4 , PASETYPE4_DETAIL , "
         "CREATE_DATE, P54 , DOTRAN_NAME  ,DOTRAN_VATID, DOTRAN_ADDRESS, PSP_ID, PSP_AMOUNT, SLC_BANK, SLC_ID, "
-        "SLC_AMOUNT,USE_PSP,USE_SLC  FROM BIHARKNATIJAI  ORDER BY  cint(BOOK_NUMBER), cint(NUMBER)");
+        "SLC_AMOUNT,USE_PSP,USE_SLC  FROM BIHARKNATIJAI  ORDER BY  val(BOOK_NUMBER & ''), val(NUMBER & '')");
 }
 
 // --- load ---------------------------------------------------------------------------------

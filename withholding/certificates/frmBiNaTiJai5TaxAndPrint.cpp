@@ -21,13 +21,13 @@ using certificate::IncomeRows;
 
 void frmBiNaTiJai5::LoadWithheldTax()
 {
-    const std::optional<std::vector<Money>> taxes = certificate::LoadWithheldTax(currentBook, currentNumber);
+    const std::optional<std::vector<QString>> taxes = certificate::LoadWithheldTax(currentBook, currentNumber);
     if (!taxes) {
         ClearTaxBoxes();
         return;
     }
     for (const IncomeRow& row : IncomeRows())
-        txtHarkWi(row.k).setText((*taxes)[size_t(row.k - 1)].format());
+        txtHarkWi(row.k).setText((*taxes)[size_t(row.k - 1)]);
 }
 
 std::vector<Money> frmBiNaTiJai5::taxesToWrite() const

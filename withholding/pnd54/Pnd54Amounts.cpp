@@ -1,5 +1,9 @@
 #include "withholding/pnd54/Pnd54Amounts.h"
 
+#include "platform/vb/Error.h"
+
+#include <QStringList>
+
 namespace pnd54 {
 
 namespace {
@@ -9,13 +13,34 @@ Money amountOrZero(const QString& text)
     return Money::tryParse(text).value_or(Money());
 }
 
+// What `compute` gives; nothing when it goes beyond what an amount holds.
+template <class Compute>
+std::optional<Money> withinRange(const Compute& compute)
+{
+    try {
+        return compute();
+    } catch (const vb::Error& e) {
+        if (e.number() != vb::ErrNo::Overflow)
+            throw;
+        return std::nullopt;
+    }
+}
+
 // The tax as shown, and the surcharge as shown added to it.
 SectionTax withSurcharge(Money tax, const QString& surcharge)
 {
     SectionTax result{tax.format(), std::nullopt};
-    if (const std::optional<Money> extra = Money::tryParse(surcharge))
-        result.total = (extra->rounded(2, TaxRounding) + tax).format();
+    if (const std::optional<Money> extra = Money::tryParse(surcharge)) {
+        const std::optional<Money> total = withinRange([&] { return extra->rounded(2, TaxRounding) + tax; });
+        result.total = total ? total->format() : QString();
+        result.beyondRange = !total;
+    }
     return result;
+}
+
+SectionTax beyondRange()
+{
+    return SectionTax{QString(), QString(), true};
 }
 
 // The decimals of a number's text, the zeros after the last other digit
@@ -37,14 +62,29 @@ int decimalsOf(const QString& text)
 SectionTax Section70Tax(const QString& income, const QString& rate, const QString& surcharge)
 {
     Money tax;
-    if (const std::optional<vb::Currency> percent = ReadRate(rate))
-        tax = amountOrZero(income).percent(*percent, TaxRounding);
+    if (const std::optional<vb::Currency> percent = ReadRate(rate)) {
+        const std::optional<Money> rated =
+            withinRange([&] { return amountOrZero(income).percent(*percent, TaxRounding); });
+        if (!rated)
+            return beyondRange();
+        tax = *rated;
+    }
     return withSurcharge(tax, surcharge);
 }
 
 SectionTax Section70BisTax(const QString& profit, const QString& surcharge)
 {
-    return withSurcharge(amountOrZero(profit).percent(Section70BisPercent, TaxRounding), surcharge);
+    const std::optional<Money> tax =
+        withinRange([&] { return amountOrZero(profit).percent(Section70BisPercent, TaxRounding); });
+    return tax ? withSurcharge(*tax, surcharge) : beyondRange();
+}
+
+QString BeyondRangeMessage(bool section70)
+{
+    const QStringList mend = section70 ? QStringList{BoxName(BoxIncome70), BoxName(BoxRate), BoxName(BoxSurcharge70)}
+                                       : QStringList{BoxName(BoxProfit70Bis), BoxName(BoxSurcharge70Bis)};
+    return QStringLiteral("%1 เกินกว่าที่คำนวณได้ กรุณาแก้ไข%2")
+        .arg(BoxName(section70 ? BoxTotal70 : BoxTotal70Bis), mend.join(QStringLiteral(" หรือ ")));
 }
 
 std::optional<QString> FormattedAmount(const QString& typed)

@@ -19,10 +19,13 @@ inline constexpr qint64 Section70BisPercent = 10;
 
 // The computed boxes of a section: the tax, and the tax plus surcharge;
 // no total when the surcharge is no amount (the total box then keeps what
-// it holds).
+// it holds). A tax or total beyond what an amount holds is no number to
+// show: its box and those after it are emptied ("") and `beyondRange` is
+// raised, for the window to tell (BeyondRangeMessage).
 struct SectionTax {
     QString tax;
     std::optional<QString> total;
+    bool beyondRange = false;
 
     bool operator==(const SectionTax&) const = default;
 };
@@ -35,6 +38,20 @@ struct SectionTax {
 SectionTax Section70Tax(const QString& income, const QString& rate, const QString& surcharge);
 // Section 70 bis: 10 percent of the profit, whatever the rate box holds.
 SectionTax Section70BisTax(const QString& profit, const QString& surcharge);
+
+// The section's tax from its boxes: section 70's when `section70`, else
+// section 70 bis's. `text` gives a box's text.
+template <class BoxText>
+SectionTax SectionTaxOf(bool section70, const BoxText& text)
+{
+    if (section70)
+        return Section70Tax(text(BoxIncome70), text(BoxRate), text(BoxSurcharge70));
+    return Section70BisTax(text(BoxProfit70Bis), text(BoxSurcharge70Bis));
+}
+
+// The Thai refusal of a section whose tax or total is beyond range: it
+// names the total's box and the boxes to mend.
+QString BeyondRangeMessage(bool section70);
 
 // The typed amount as the boxes keep it, "#,##0.00" ("500" -> "500.00");
 // nothing for a text that is no amount.

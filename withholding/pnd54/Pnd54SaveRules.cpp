@@ -85,6 +85,18 @@ SaveRule rate()
     };
 }
 
+// The section's tax and total within what an amount holds; the refusal
+// puts the focus in the first box it names.
+SaveRule taxWithinRange(bool section70)
+{
+    return [=](const ReturnEntry& e) -> std::optional<SaveRefusal> {
+        if (!SectionTaxOf(section70, e.text).beyondRange)
+            return std::nullopt;
+        return section70 ? refuse(BeyondRangeMessage(true), Page70, BoxIncome70)
+                         : refuse(BeyondRangeMessage(false), Page70Bis, BoxProfit70Bis);
+    };
+}
+
 }  // namespace
 
 const std::vector<SaveRule>& Pnd54SaveRules()
@@ -98,8 +110,8 @@ const std::vector<SaveRule>& Pnd54SaveRules()
                          {saverules::Filled(BoxPayee70Bis, QStringLiteral("11067"), Page70Bis),
                           saverules::Amount(BoxSurcharge70Bis, BoxName(BoxSurcharge70Bis), QStringLiteral("11029"),
                                             QStringLiteral("11030"), Page70Bis)}),
-        forChosenSection({amount(BoxIncome70, Page70), rate(), date(BoxPayDate70, Page70)},
-                         {amount(BoxProfit70Bis, Page70Bis), date(BoxPayDate70Bis, Page70Bis)}),
+        forChosenSection({amount(BoxIncome70, Page70), rate(), date(BoxPayDate70, Page70), taxWithinRange(true)},
+                         {amount(BoxProfit70Bis, Page70Bis), date(BoxPayDate70Bis, Page70Bis), taxWithinRange(false)}),
         // An empty filing date is the controller's: it is a required box.
         saverules::DateOrEmpty(BoxPrintDate, BoxName(BoxPrintDate), PageMain),
     };

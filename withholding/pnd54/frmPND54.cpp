@@ -10,6 +10,7 @@
 #include "platform/forms/MDIForm.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/MsgBox.h"
 #include "withholding/pnd54/Pnd54Amounts.h"
 #include "withholding/pnd54/Pnd54Cover.h"
 #include "withholding/pnd54/Pnd54SaveRules.h"
@@ -198,6 +199,20 @@ void frmPND54::txtFieldData_LostFocus(int Index)
         return;
     if (std::find(TypedAmountBoxes.begin(), TypedAmountBoxes.end(), Index) != TypedAmountBoxes.end())
         formatTypedAmount(Index);
+    if (mode() != RecordMode::SearchResults)
+        tellBeyondRange(Index);
+}
+
+void frmPND54::tellBeyondRange(int box)
+{
+    // A tax or total too large to compute left its boxes empty as it was
+    // typed; the user is told on leaving a box it comes from.
+    const bool section70 = box == BoxIncome70 || box == BoxRate || box == BoxSurcharge70;
+    if (!section70 && box != BoxProfit70Bis && box != BoxSurcharge70Bis)
+        return;
+    if (!SectionTaxOf(section70, [this](int b) { return boxText(b); }).beyondRange)
+        return;
+    vb::MsgBox(BeyondRangeMessage(section70), vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
 }
 
 // ---------------------------------------------------------------------------

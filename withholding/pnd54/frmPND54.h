@@ -126,6 +126,9 @@ private:
     void defaultsOfNewRecord();
     // A typed amount as the boxes keep it, "#,##0.00"; letters stay.
     void formatTypedAmount(int box);
+    // The refusal of a section's tax or total beyond range, told when
+    // `box` is one of the boxes it comes from.
+    void tellBeyondRange(int box);
     void pickPayee(int nameBox);
     void pickEmployee(int nameBox);
     QString coverValue(const QString& source) const;
