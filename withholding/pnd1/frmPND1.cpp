@@ -157,11 +157,13 @@ LineEntryReturnMembers frmPND1::Members()
         r::Filled(F::BoxPayName, QStringLiteral("11026")),
         r::FilingNumber(F::BoxAdditionalNumber, F::BoxAdditionalFiling, QStringLiteral("11014"),
                         QStringLiteral("11013")),
-        r::Amount(F::BoxSurcharge, QStringLiteral("เงินเพิ่ม"), QStringLiteral("11029"), QStringLiteral("11030"), 2),
+        r::Amount(F::BoxSurcharge, lineentry::SurchargeName, QStringLiteral("11029"), QStringLiteral("11030"), 2),
     };
     m.duplicateMessage = QStringLiteral("11054");
     m.noLinesMessage = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
     m.printPlan = pnd1::printPlan();
+    m.printSource = &pnd1::printSource();
+    m.formName = QStringLiteral("ภ.ง.ด.1");
     m.printFill = [](LineEntryReturnEditor& w) {
         const lineentry::BoxReader boxes = [&w](int box) { return w.text(box); };
         return lineentry::printFill(pnd1::printSource(), {w.lines().table(), boxes, w.CboMonth().ListIndex()});

@@ -91,6 +91,8 @@ LineEntryReturnMembers pnd1kMembers()
     m.rulesBeforeLineCount = 1;
     // Printed through its own cover and pages; no online-filing file.
     m.printPlan = pnd1k::printPlan();
+    m.printSource = &pnd1k::printSource();
+    m.formName = QStringLiteral("ภ.ง.ด.1ก");
     m.printFill = [](LineEntryReturnEditor& w) {
         return pnd1k::printFill(w.lines().table(), [&w](int box) { return w.text(box); });
     };

@@ -23,15 +23,18 @@ struct Variant {
     const char* table;
     const char* paperCaption;
     const char* payeeLabel;
+    const char* formName;  // as the form's title reads
     const lineentry::LineEntryLineData* lines;
 };
 
 const Variant kMonthly{Pnd2Form::PND2,         "frmPND2",           "แบบภาษี ภ.ง.ด.2",
                        " แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.2", "PND2", "ในแบบ ภ.ง.ด.2",
-                       "เลือกผู้ถูกหักภาษี",    &pnd2lines::MonthlyData()};
+                       "เลือกผู้ถูกหักภาษี",    "ภ.ง.ด.2",
+                       &pnd2lines::MonthlyData()};
 const Variant kAnnual{Pnd2Form::PND2K,         "frmPND2K",          "แบบภาษี ภ.ง.ด.2ก",
                       " แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.2ก", "PND2K", "ในแบบ ภ.ง.ด.2ก",
-                      "เลือกผู้มีเงินได้",      &pnd2lines::AnnualData()};
+                      "เลือกผู้มีเงินได้",      "ภ.ง.ด.2ก",
+                      &pnd2lines::AnnualData()};
 
 bool isAnnual(const Variant& v)
 {
@@ -175,6 +178,8 @@ LineEntryReturnMembers membersOf(const Variant& v)
     // The cover and the attachment pages of the return; a year's return
     // has no month to tick. No online-filing file.
     m.printPlan = printPlan(v.form);
+    m.printSource = &printSource(v.form);
+    m.formName = QString::fromUtf8(v.formName);
     m.printFill = [form = v.form](LineEntryReturnEditor& w) {
         const lineentry::BoxReader boxes = [&w](int box) { return w.text(box); };
         const int month = form == Pnd2Form::PND2 ? w.CboMonth().ListIndex() : -1;

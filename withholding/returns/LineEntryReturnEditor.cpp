@@ -14,7 +14,9 @@
 #include <QDate>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -48,7 +50,9 @@ std::optional<qint32> returnNumber(const QString& text)
 LineEntryReturnEditor::LineEntryReturnEditor(LineEntryReturnMembers members)
     : ReturnWindow(members.windowName, lineEntryWindowData(members)),
       m_members(std::move(members)),
-      m_lines(*m_members.lineData)
+      m_lines(*m_members.lineData),
+      m_formAmounts(m_members.printSource, m_members.formName, m_members.lineData->incomeColumn,
+                    m_members.lineData->taxColumn)
 {
     layOut();
     bindPeriod(m_month.get(), m_year.get(), &Label1);
@@ -92,6 +96,14 @@ void LineEntryReturnEditor::wireEvents()
 void LineEntryReturnEditor::setUpCellEditors()
 {
     LineCellEditors::Controls controls;
+    for (int c = 0; c < m_lines.table().columnCount(); ++c) {
+        LineColumn& column = m_lines.table().column(c);
+        if (column.editor == LineEditorKind::Amount) {
+            column.amountRefusal = [this, c](const Money& amount, const QString& typed) {
+                return cellAmountRefusal(m_editors->editRow(), c, amount, typed);
+            };
+        }
+    }
     for (const auto& [column, name] : m_members.cellEditors) {
         if (m_lines.table().columns().at(size_t(column)).editor == LineEditorKind::List) {
             m_cellLists.push_back(std::make_unique<forms::ComboBox>(Frame1, name));
@@ -379,6 +391,8 @@ void LineEntryReturnEditor::txtFieldData_Change(int Index)
     if (Index == m_members.boxes.payName) {
         echoSigner();
     } else if (Index == m_members.boxes.surcharge) {
+        if (refuseOversizedSurcharge())
+            return;
         if (!text(Index).isEmpty() && !headerLoading)
             vb::TryStep([this] { ComputeTotals(); });
     }
@@ -584,11 +598,89 @@ bool LineEntryReturnEditor::saveChecks()
     }
     // What is saved is what the lines give now.
     writeTotals();
+    if (!passesAmountFit())
+        return false;
     // Another installation may have taken the number drawn at Add; a
     // stored return keeps its own.
     if (mode() == RecordMode::Adding)
         drawNumberAgain();
     m_savingId = text(m_members.boxes.id);
+    return true;
+}
+
+QString LineEntryReturnEditor::cellAmountRefusal(int row, int column, const Money& amount, const QString& typed) const
+{
+    if (m_formAmounts.cellFits(column, amount))
+        return {};
+    return QStringLiteral("รายการที่ %1: ").arg(row)
+           + m_formAmounts.refusal(m_lines.table().columns().at(size_t(column)).caption, typed);
+}
+
+QString LineEntryReturnEditor::totalsBoxName(int box) const
+{
+    if (box == m_members.boxes.surcharge)
+        return lineentry::SurchargeName;
+    for (const lineentry::TotalsRow& row : m_members.layout.totalsRows) {
+        const std::array<int, 3> boxes = {row.count, row.income, row.tax};
+        const auto at = std::find(boxes.begin(), boxes.end(), box);
+        if (at == boxes.end())
+            continue;
+        const QString caption = row.caption.simplified();
+        if (row.count < 0 && row.income < 0)
+            return caption;
+        const QString head = m_members.layout.totalsHeads.at(size_t(at - boxes.begin())).simplified();
+        return QStringLiteral("%1ของรายการ \"%2\"").arg(head, caption);
+    }
+    return QString();
+}
+
+bool LineEntryReturnEditor::passesAmountFit()
+{
+    const LineTable& table = m_lines.table();
+    for (int r = 1; r <= table.rowCount(); ++r) {
+        for (int c = 0; c < table.columnCount(); ++c) {
+            if (table.columns().at(size_t(c)).editor != LineEditorKind::Amount)
+                continue;
+            // A cell that is no amount is refused by the line's write.
+            const QString cell = table.cell(r, c);
+            const std::optional<Money> amount = Money::tryParse(cell);
+            const QString refusal = amount ? cellAmountRefusal(r, c, *amount, cell) : QString();
+            if (!refusal.isEmpty()) {
+                SSTab1.setTab(1);
+                vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
+                return false;
+            }
+        }
+    }
+    for (int box : m_formAmounts.coverBoxes()) {
+        const QString shown = text(box);
+        const std::optional<Money> amount = Money::tryParse(shown);
+        if (!amount || m_formAmounts.boxFits(box, *amount))
+            continue;
+        SSTab1.setTab(2);
+        vb::MsgBox(m_formAmounts.refusal(totalsBoxName(box), shown), vb::vbOKOnly + vb::vbExclamation,
+                   QStringLiteral("พบข้อผิดพลาด"));
+        return false;
+    }
+    return true;
+}
+
+bool LineEntryReturnEditor::refuseOversizedSurcharge()
+{
+    const int box = m_members.boxes.surcharge;
+    const QString typed = text(box);
+    const std::optional<Money> amount = Money::tryParse(typed);
+    // Only what the user types while adding or editing is measured.
+    if (headerLoading || !entryMode() || !amount || m_formAmounts.boxFits(box, *amount)) {
+        m_surchargeKept = typed;
+        return false;
+    }
+    vb::MsgBox(m_formAmounts.refusal(lineentry::SurchargeName, typed), vb::vbOKOnly + vb::vbExclamation,
+               QStringLiteral("พบข้อผิดพลาด"));
+    // The amount held before, none when that would not print either (a
+    // return stored before this check).
+    const std::optional<Money> kept = Money::tryParse(m_surchargeKept);
+    setText(box, kept && m_formAmounts.boxFits(box, *kept) ? m_surchargeKept : Money().format());
     return true;
 }
 

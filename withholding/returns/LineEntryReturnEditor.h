@@ -15,6 +15,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/SSTab.h"
 #include "platform/forms/TextBox.h"
+#include "withholding/returns/LineEntryAmountFit.h"
 #include "withholding/returns/LineEntryLines.h"
 #include "withholding/returns/LineEntryTotals.h"
 #include "withholding/returns/LineEntryReturnMembers.h"
@@ -38,8 +39,13 @@
 // A save runs the checks in their order, recomputes the totals from the
 // lines, then writes the header and its lines in one transaction: a failed
 // line write undoes the header, and the window stays in its mode with the
-// lines as typed. A delete removes the header and its lines together. A
-// month or year picked while adding or editing changes the period only.
+// lines as typed. An amount the forms cannot print whole, or the window
+// not show whole (lineentry::FormAmounts), is refused where it is typed
+// into a cell or the surcharge, which keep their last amount; at Save a
+// line brought in with one, or a total its cover box cannot hold, refuses
+// the save naming the line or the box. A delete removes the header and its
+// lines together. A month or year picked while adding or editing changes
+// the period only.
 // Whatever shows a return (a move, Cancel, Delete, a search) shows its
 // header state and its stored lines.
 class LineEntryReturnEditor : public ReturnWindow {
@@ -155,6 +161,18 @@ private:
     RecordMode mode() const { return PrimaryCLS ? PrimaryCLS->mode() : RecordMode::Browse; }
     bool saveChecks();
     bool passesLineCount();
+    // The refusal of an amount the forms cannot print, or the window not
+    // show, in line `row`'s cell of `column` (empty: it is taken).
+    QString cellAmountRefusal(int row, int column, const Money& amount, const QString& typed) const;
+    // The first line, then the first cover total or surcharge, whose amount
+    // the form cannot print: refused with a message naming it, its tab
+    // shown. True when every amount fits.
+    bool passesAmountFit();
+    // The name of a header box of the totals page in a refusal.
+    QString totalsBoxName(int box) const;
+    // A surcharge typed that the cover cannot print is refused, and the box
+    // takes back the last amount it held; true when refused.
+    bool refuseOversizedSurcharge();
     // The totals boxes from the lines, in any mode.
     void writeTotals();
     void defaultsOfNewReturn();
@@ -174,6 +192,10 @@ private:
 
     const LineEntryReturnMembers m_members;
     LineEntryLines m_lines;
+    // The amounts the forms print, measured on the shipped layouts.
+    const lineentry::FormAmounts m_formAmounts;
+    // The surcharge's last text taken, which a refused one gives way to.
+    QString m_surchargeKept;
     // The header boxes as the line rules reach them.
     class Boxes : public lineentry::BoxAccess {
     public:

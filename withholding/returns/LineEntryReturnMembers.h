@@ -21,6 +21,11 @@ class LineEntryReturnEditor;
 
 namespace lineentry {
 
+struct PrintSource;
+
+// The surcharge box's name in the window's refusals.
+inline const QString SurchargeName = QStringLiteral("เงินเพิ่ม");
+
 // A place in twips: left, top, width, height.
 struct Place {
     int left = 0;
@@ -221,6 +226,11 @@ struct LineEntryReturnMembers {
     // stays off and a save asks nothing).
     returns::PrintPlan printPlan;
     std::function<returns::PrintFill(LineEntryReturnEditor& window)> printFill;
+    // The cover and pages the forms print, and the form's name as its
+    // title reads ("ภ.ง.ด.1"): the amounts the window takes are those
+    // their boxes print whole. None: the window's own limits alone.
+    const lineentry::PrintSource* printSource = nullptr;
+    QString formName;
     // The online-filing file of the window's lines; none when empty (the
     // export button then stays hidden).
     std::function<void(LineEntryReturnEditor& window)> exportFile;
