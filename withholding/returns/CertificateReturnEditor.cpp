@@ -15,6 +15,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
 #include "withholding/returns/CertificateGridColumns.h"
+#include "withholding/returns/CertificateReturnAmountFit.h"
 #include "withholding/returns/CertificateTicks.h"
 #include "withholding/returns/ReturnPageEntries.h"
 
@@ -77,6 +78,10 @@ void CertificateReturnEditor::wireEvents()
     txtFieldData.handle(&forms::TextBox::KeyPress,
                         [this](int Index, int& KeyAscii) { txtFieldData_KeyPress(Index, KeyAscii); });
     txtFieldData.handle(&forms::Control::LostFocus, [this](int Index) { txtFieldData_LostFocus(Index); });
+    txtFieldData.handle(&forms::Control::GotFocus, [this](int Index) {
+        if (Index == BoxSurcharge)
+            m_enteredSurcharge = text(BoxSurcharge);
+    });
     DcboPayPerson.Change = [this] { DcboPayPerson_Change(); };
     SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
     SelectAll.Click = [this] { SelectAll_Click(); };
@@ -270,6 +275,7 @@ void CertificateReturnEditor::txtFieldData_LostFocus(int Index)
 {
     if (Index != BoxSurcharge)
         return;
+    refuseOversizedSurcharge();
     if (const std::optional<Money> surcharge = Money::tryParse(text(BoxSurcharge))) {
         const QString shown = surcharge->format();
         if (shown != text(BoxSurcharge))
@@ -593,10 +599,77 @@ QString CertificateReturnEditor::coverValue(const QString& source, int pages) co
     return value;
 }
 
+QString CertificateReturnTotalName(int box)
+{
+    switch (box) {
+    case CertificateReturnEditor::BoxIncomeTotal:
+        return QStringLiteral("รวมยอดเงินได้ทั้งสิ้น");
+    case CertificateReturnEditor::BoxTaxTotal:
+        return QStringLiteral("รวมยอดภาษีที่นำส่งทั้งสิ้น");
+    case CertificateReturnEditor::BoxSurcharge:
+        return QStringLiteral("เงินเพิ่ม");
+    case CertificateReturnEditor::BoxTaxAndSurcharge:
+        return QStringLiteral("รวมยอดภาษีที่นำส่งทั้งสิ้น และเงินเพิ่ม");
+    default:
+        return {};
+    }
+}
+
+QString CertificateReturnEditor::coverAmountRefusal(const std::function<std::optional<QString>(int box)>& textOf) const
+{
+    const auto boxOf = [this](const QString& source) { return PrimaryCLS->adoPrimaryRS().fieldIndex(source); };
+    return certreturn::CoverRefusal(
+        certreturn::ShippedForms(m_members.printPlan).cover, m_members.coverTable(),
+        [&](const QString& source) { return textOf(boxOf(source)); },
+        [&](const QString& source) { return CertificateReturnTotalName(boxOf(source)); }, m_members.formName);
+}
+
+QString CertificateReturnEditor::printedAmountRefusal() const
+{
+    const certreturn::ReturnForms forms = certreturn::ShippedForms(m_members.printPlan);
+    const QString pages =
+        certreturn::PagesRefusal(forms.pages, m_grid.lines(), m_grid.ticks(), m_members.pageShape(), m_members.formName);
+    if (!pages.isEmpty())
+        return pages;
+    return coverAmountRefusal([this](int box) -> std::optional<QString> {
+        if (box < 0 || !txtFieldData.Exists(box))
+            return std::nullopt;
+        return text(box);
+    });
+}
+
+void CertificateReturnEditor::refuseOversizedSurcharge()
+{
+    if (!isEditing())
+        return;
+    const auto surchargeRefusal = [this](const QString& surcharge) {
+        return coverAmountRefusal([&](int box) -> std::optional<QString> {
+            if (box != BoxSurcharge)
+                return std::nullopt;
+            return surcharge;
+        });
+    };
+    const QString refusal = surchargeRefusal(text(BoxSurcharge));
+    if (refusal.isEmpty())
+        return;
+    vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
+    // The amount held when the box was entered, none when that would not
+    // print either (a return stored before this check).
+    const bool entered = m_enteredSurcharge && Money::tryParse(*m_enteredSurcharge)
+                         && surchargeRefusal(*m_enteredSurcharge).isEmpty();
+    setText(BoxSurcharge, entered ? *m_enteredSurcharge : QStringLiteral("0.00"));
+}
+
 void CertificateReturnEditor::PrintReturn()
 {
     warnOfLongCertificates();
     CountTickedPayees();
+    // A return stored before its amounts were measured is not printed cut.
+    if (const QString refusal = printedAmountRefusal(); !refusal.isEmpty()) {
+        vb::MsgBox(QStringLiteral("พิมพ์แบบไม่ได้: ") + refusal, vb::vbOKOnly + vb::vbExclamation,
+                   QStringLiteral("พบข้อผิดพลาด"));
+        return;
+    }
     const int perPage = m_members.pageShape().slotsPerPage;
     const int pages = tickedCount / perPage + (tickedCount % perPage > 0 ? 1 : 0);
     gReportRecordset.reset();
