@@ -1,8 +1,10 @@
 // The amount boxes of the PND3, PND53 and PND54 forms against the amounts
-// their windows let through: the widest amount each box takes prints
-// whole, at 8 points at least, inside its box; one digit more is refused
-// by the same measure; a real business's amounts fit.
+// their windows let through: the largest amount the windows take prints
+// whole in each box, at 8 points at least, inside it (the forms' boxes
+// hold more than the windows' boxes show), and so does a sum of a page of
+// certificates each at the largest.
 
+#include "core/returns/AttachmentPageRecordset.h"
 #include "core/returns/FormAmountFit.h"
 #include "core/text/Thai_baht.h"
 #include "core/values/Money.h"
@@ -10,7 +12,7 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"
 #include "withholding/pnd54/Pnd54AmountFit.h"
-#include "withholding/pnd54/Pnd54Boxes.h"
+#include "withholding/returns/CertificateReturnAmountFit.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +23,6 @@ namespace {
 QString layoutPath(const char* file)
 {
     return QStringLiteral(KESTROVA_SOURCE_DIR "/appdir/Report/") + QString::fromLatin1(file);
-}
-
-// "9…9.99" with `digits` whole digits.
-Money returnNinesOf(int digits)
-{
-    return *Money::tryParse(QString(digits, QLatin1Char('9')) + QStringLiteral(".99"));
 }
 
 // How a box prints its amount: the whole baht ("#,##0"), or in Thai words.
@@ -42,8 +38,8 @@ QString printedText(Printed printed, const Money& amount)
 
 // The form with `text` in `object`: a text object set by name, or a
 // field's column of one row.
-[[maybe_unused]] std::unique_ptr<reports::Report> returnFormWith(const QString& path, const QString& object, const QString& text,
-                                          const Money& amount)
+std::unique_ptr<reports::Report> returnFormWith(const QString& path, const QString& object, const QString& text,
+                                                const Money& amount)
 {
     auto form = reports::Report::open(path);
     const reports::ReportObject& o = form->layout().object(*form->layout().find(object));
@@ -55,7 +51,7 @@ QString printedText(Printed printed, const Money& amount)
         return form;
     }
     auto data = std::make_shared<reports::MemoryData>(QStringList{object});
-    data->addRow({vb::Variant(vb::Currency::fromScaled(amount.toCurrency().scaled() / 10000 * 10000))});
+    data->addRow({returns::splitMoney(amount.format()).baht});
     form->SetDataSource(data);
     return form;
 }
@@ -64,53 +60,77 @@ struct BoxCase {
     const char* layout;
     const char* object;
     Printed printed;
-    int leastDigits;  // the whole digits the box takes at least
+    Money largest;  // the largest amount the box is given
 };
+
+// The sum of `lines` certificate lines at the largest: a full PND3 page
+// has six payees of three lines, a PND53 page seven.
+Money largestTimes(int lines)
+{
+    Money sum;
+    for (int i = 0; i < lines; ++i)
+        sum += certreturn::LargestAmount();
+    return sum;
+}
 
 }  // namespace
 
-TEST(ReturnAmountFitLayout, TheWidestAmountEachBoxTakesPrintsWholeAtEightPointsInsideIt)
+TEST(ReturnAmountFitLayout, TheLargestAmountEachBoxIsGivenPrintsWholeAtEightPointsInsideIt)
 {
+    const Money cover = certreturn::LargestAmount();
+    const Money pnd54 = pnd54::LargestAmount();
     const BoxCase cases[] = {
-        {"reportpnd3head.rpt", "TextAmount", Printed::Baht, 11},
-        {"reportpnd3head.rpt", "TextHarkvi", Printed::Baht, 11},
-        {"reportpnd3head.rpt", "TextOther", Printed::Baht, 11},
-        {"reportpnd3head.rpt", "TextTotal", Printed::Baht, 11},
-        {"reportpnd3head.rpt", "TextTotalThai", Printed::Words, 11},
-        {"reportpnd3detail.rpt", "typeamount11", Printed::Baht, 11},
-        {"reportpnd3detail.rpt", "typepase63", Printed::Baht, 11},
-        {"reportpnd3detail.rpt", "typeamountsum", Printed::Baht, 11},
-        {"reportpnd3detail.rpt", "typepasesum", Printed::Baht, 11},
-        {"reportpnd53.rpt", "TextAmount", Printed::Baht, 11},
-        {"reportpnd53.rpt", "TextHarkvi", Printed::Baht, 11},
-        {"reportpnd53.rpt", "TextOther", Printed::Baht, 11},
-        {"reportpnd53.rpt", "TextTotal", Printed::Baht, 11},
-        {"reportpnd53.rpt", "typeamount11", Printed::Baht, 11},
-        {"reportpnd53.rpt", "typepase73", Printed::Baht, 11},
-        {"reportpnd53.rpt", "typeamountsum", Printed::Baht, 11},
-        {"reportpnd53.rpt", "typepasesum", Printed::Baht, 11},
-        {"reportpnd54.rpt", "TextType1Amount", Printed::Baht, 10},
-        {"reportpnd54.rpt", "TextType1Harkvi", Printed::Baht, 10},
-        {"reportpnd54.rpt", "TextType1Other", Printed::Baht, 10},
-        {"reportpnd54.rpt", "TextType1Total", Printed::Baht, 10},
-        {"reportpnd54.rpt", "TextType1TotalThai", Printed::Words, 10},
-        {"reportpnd54.rpt", "TextType2Amount", Printed::Baht, 10},
-        {"reportpnd54.rpt", "TextType2Total", Printed::Baht, 10},
-        {"reportpnd54.rpt", "TextType2TotalThai", Printed::Words, 10},
+        {"reportpnd3head.rpt", "TextAmount", Printed::Baht, cover},
+        {"reportpnd3head.rpt", "TextHarkvi", Printed::Baht, cover},
+        {"reportpnd3head.rpt", "TextOther", Printed::Baht, cover},
+        {"reportpnd3head.rpt", "TextTotal", Printed::Baht, cover},
+        {"reportpnd3head.rpt", "TextTotalThai", Printed::Words, cover},
+        {"reportpnd3detail.rpt", "typeamount11", Printed::Baht, cover},
+        {"reportpnd3detail.rpt", "typepase63", Printed::Baht, cover},
+        {"reportpnd3detail.rpt", "typeamountsum", Printed::Baht, largestTimes(18)},
+        {"reportpnd3detail.rpt", "typepasesum", Printed::Baht, largestTimes(18)},
+        {"reportpnd53.rpt", "TextAmount", Printed::Baht, cover},
+        {"reportpnd53.rpt", "TextHarkvi", Printed::Baht, cover},
+        {"reportpnd53.rpt", "TextOther", Printed::Baht, cover},
+        {"reportpnd53.rpt", "TextTotal", Printed::Baht, cover},
+        {"reportpnd53.rpt", "typeamount11", Printed::Baht, cover},
+        {"reportpnd53.rpt", "typepase73", Printed::Baht, cover},
+        {"reportpnd53.rpt", "typeamountsum", Printed::Baht, largestTimes(21)},
+        {"reportpnd53.rpt", "typepasesum", Printed::Baht, largestTimes(21)},
+        {"reportpnd54.rpt", "TextType1Amount", Printed::Baht, pnd54},
+        {"reportpnd54.rpt", "TextType1Harkvi", Printed::Baht, pnd54},
+        {"reportpnd54.rpt", "TextType1Other", Printed::Baht, pnd54},
+        {"reportpnd54.rpt", "TextType1Total", Printed::Baht, pnd54},
+        {"reportpnd54.rpt", "TextType1TotalThai", Printed::Words, pnd54},
+        {"reportpnd54.rpt", "TextType2Amount", Printed::Baht, pnd54},
+        {"reportpnd54.rpt", "TextType2Harkvi", Printed::Baht, pnd54},
+        {"reportpnd54.rpt", "TextType2Other", Printed::Baht, pnd54},
+        {"reportpnd54.rpt", "TextType2Total", Printed::Baht, pnd54},
+        {"reportpnd54.rpt", "TextType2TotalThai", Printed::Words, pnd54},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(std::string(c.layout) + " " + c.object);
         const QString path = layoutPath(c.layout);
         const returns::FormAmountFit fit(std::shared_ptr<const reports::Report>(reports::Report::open(path)));
         const QString object = QString::fromLatin1(c.object);
-        const auto taken = [&](int digits) {
-            return c.printed == Printed::Words ? fit.printsWhole(object, printedText(c.printed, returnNinesOf(digits)))
-                                               : fit.printsBahtWhole(object, returnNinesOf(digits));
-        };
-        int widest = 0;
-        while (widest < 14 && taken(widest + 1))
-            ++widest;
-        std::printf("%s %s %d\n", c.layout, c.object, widest);
-        EXPECT_GE(widest, c.leastDigits) << "a real business's amount is taken";
+        const QString text = printedText(c.printed, c.largest);
+        EXPECT_TRUE(c.printed == Printed::Words ? fit.printsWhole(object, text) : fit.printsBahtWhole(object, c.largest));
+
+        auto form = returnFormWith(path, object, text, c.largest);
+        ASSERT_EQ(form->layout().smallestSize, 8);
+        int drawn = 0;
+        const int pages = form->pageCount();
+        for (int page = 0; page < pages; ++page) {
+            for (const reports::DrawItem& item : form->page(page).items) {
+                if (item.text != text)
+                    continue;
+                ++drawn;
+                EXPECT_GE(item.font.size, 8 - 0.01);
+                EXPECT_FALSE(item.clip);
+                EXPECT_LE(reports::TextMetrics::width(item.font, item.text), item.rect.width() + 0.05)
+                    << "inside its box";
+            }
+        }
+        EXPECT_EQ(drawn, 1);
     }
 }
