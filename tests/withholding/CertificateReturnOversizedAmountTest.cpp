@@ -13,8 +13,12 @@
 #include "withholding/pnd53/frmPND53.h"
 #include "withholding/returns/CertificateReturnAmountFit.h"
 
+#include "withholding/returns/CertificateGridColumns.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QTableView>
 
 #include <functional>
 
@@ -263,6 +267,37 @@ TEST_P(CertificateReturnOversizedAmount, TheLargestTotalTakenShowsWholeInTheWind
             }
         }
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A certificate's line at the largest amount a certificate takes shows
+// whole in the grid's amount and tax columns.
+TEST_P(CertificateReturnOversizedAmount, TheLargestLineShowsWholeInTheGrid)
+{
+    for (const ReturnKind* kind : {&kPnd3, &kPnd53}) {
+        SCOPED_TRACE(kind->table);
+        forget();
+        run(QStringLiteral("DELETE FROM BIHARKNATIJAI"));
+        storeFor(*kind, {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"),
+                         {{"TYPE1", "99,999,999,999.99", "99,999,999,999.99"}}});
+        CertificateReturnEditor& w = window(*kind);
+        addReturn(w);
+        auto* view = static_cast<QTableView*>(forms::qtWidget(w.MSHFlexGrid1));
+        int shown = 0;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            for (int column : {int(certgrid::ColAmount), int(certgrid::ColTax)}) {
+                const QModelIndex cell = view->model()->index(row, column);
+                const QString text = cell.data().toString();
+                if (text != QStringLiteral("99,999,999,999.99"))
+                    continue;
+                ++shown;
+                const QVariant font = cell.data(Qt::FontRole);
+                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view->font());
+                // Within the cell's margins of three pixels either side.
+                EXPECT_LE(metrics.horizontalAdvance(text) + 6, view->columnWidth(column)) << column;
+            }
+        }
+        EXPECT_EQ(shown, 2);
     }
 }
 
