@@ -1,7 +1,7 @@
 #pragma once
 
-#include "withholding/returns/ReturnFormFit.h"
 #include "core/values/Money.h"
+#include "withholding/returns/ReturnFormFit.h"
 
 #include <QString>
 

@@ -15,7 +15,6 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
 #include "withholding/returns/CertificateGridColumns.h"
-#include "withholding/returns/CertificateReturnAmountFit.h"
 #include "withholding/returns/CertificateTicks.h"
 #include "withholding/returns/ReturnPageEntries.h"
 
@@ -597,67 +596,6 @@ QString CertificateReturnEditor::coverValue(const QString& source, int pages) co
             return amount->format();
     }
     return value;
-}
-
-QString CertificateReturnTotalName(int box)
-{
-    switch (box) {
-    case CertificateReturnEditor::BoxIncomeTotal:
-        return QStringLiteral("รวมยอดเงินได้ทั้งสิ้น");
-    case CertificateReturnEditor::BoxTaxTotal:
-        return QStringLiteral("รวมยอดภาษีที่นำส่งทั้งสิ้น");
-    case CertificateReturnEditor::BoxSurcharge:
-        return QStringLiteral("เงินเพิ่ม");
-    case CertificateReturnEditor::BoxTaxAndSurcharge:
-        return QStringLiteral("รวมยอดภาษีที่นำส่งทั้งสิ้น และเงินเพิ่ม");
-    default:
-        return {};
-    }
-}
-
-QString CertificateReturnEditor::coverAmountRefusal(const std::function<std::optional<QString>(int box)>& textOf) const
-{
-    const auto boxOf = [this](const QString& source) { return PrimaryCLS->adoPrimaryRS().fieldIndex(source); };
-    return certreturn::CoverRefusal(
-        certreturn::ShippedForms(m_members.printPlan).cover, m_members.coverTable(),
-        [&](const QString& source) { return textOf(boxOf(source)); },
-        [&](const QString& source) { return CertificateReturnTotalName(boxOf(source)); }, m_members.formName);
-}
-
-QString CertificateReturnEditor::printedAmountRefusal() const
-{
-    const certreturn::ReturnForms forms = certreturn::ShippedForms(m_members.printPlan);
-    const QString pages =
-        certreturn::PagesRefusal(forms.pages, m_grid.lines(), m_grid.ticks(), m_members.pageShape(), m_members.formName);
-    if (!pages.isEmpty())
-        return pages;
-    return coverAmountRefusal([this](int box) -> std::optional<QString> {
-        if (box < 0 || !txtFieldData.Exists(box))
-            return std::nullopt;
-        return text(box);
-    });
-}
-
-void CertificateReturnEditor::refuseOversizedSurcharge()
-{
-    if (!isEditing())
-        return;
-    const auto surchargeRefusal = [this](const QString& surcharge) {
-        return coverAmountRefusal([&](int box) -> std::optional<QString> {
-            if (box != BoxSurcharge)
-                return std::nullopt;
-            return surcharge;
-        });
-    };
-    const QString refusal = surchargeRefusal(text(BoxSurcharge));
-    if (refusal.isEmpty())
-        return;
-    vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
-    // The amount held when the box was entered, none when that would not
-    // print either (a return stored before this check).
-    const bool entered = m_enteredSurcharge && Money::tryParse(*m_enteredSurcharge)
-                         && surchargeRefusal(*m_enteredSurcharge).isEmpty();
-    setText(BoxSurcharge, entered ? *m_enteredSurcharge : QStringLiteral("0.00"));
 }
 
 void CertificateReturnEditor::PrintReturn()

@@ -13,6 +13,7 @@
 #include "platform/forms/SSTab.h"
 #include "withholding/returns/CertificateGrid.h"
 #include "withholding/returns/CertificateReturnMembers.h"
+#include "withholding/returns/ReturnFormFit.h"
 #include "withholding/returns/ReturnLinks.h"
 
 #include <functional>
@@ -188,10 +189,11 @@ private:
     // The refusal of the first amount the return's forms cannot print
     // whole: each ticked certificate's lines and each page's sums on the
     // attachment pages, then the cover's totals as the boxes hold them;
-    // empty when all fit. The cover alone for the amounts `textOf` gives
-    // its boxes (nothing: that box is passed over).
+    // empty when all fit. The cover `cover` alone for the amounts `textOf`
+    // gives its boxes (nothing: that box is passed over).
     QString printedAmountRefusal() const;
-    QString coverAmountRefusal(const std::function<std::optional<QString>(int box)>& textOf) const;
+    QString coverAmountRefusal(const ReturnFormFit& cover,
+                               const std::function<std::optional<QString>(int box)>& textOf) const;
     // A surcharge typed that the cover cannot print is refused: the box
     // takes back the amount it held when it was entered.
     void refuseOversizedSurcharge();
