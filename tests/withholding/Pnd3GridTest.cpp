@@ -410,7 +410,8 @@ TEST_P(Pnd3Grid, ShowsItsCaptionsWidthsAlignmentsAndMarksAsBefore)
         {certgrid::ColMark, "เลือก", 500, cc},         {certgrid::ColNumber, "เลขที่ใบหักภาษี", 1300, lc},
         {certgrid::ColPayee, "ผู้ถูกหักภาษี", 2500, lc}, {certgrid::ColDate, "วันที่หัก", 1000, lc},
         {certgrid::ColLabel, "ประเภท", 1000, lc},      {certgrid::ColRate, "อัตราภาษี", 900, lc},
-        {certgrid::ColAmount, "จำนวนที่จ่าย", 1200, lc}, {certgrid::ColTax, "จำนวนที่หักไว้", 1200, lc},
+        // Wide enough for the largest amount a certificate takes.
+        {certgrid::ColAmount, "จำนวนที่จ่าย", 1560, lc}, {certgrid::ColTax, "จำนวนที่หักไว้", 1560, lc},
         {certgrid::ColId, "ID", 1200, cc},             {certgrid::ColVatId, "VATID", 1200, cc},
         {certgrid::ColCardId, "CARDID", 1200, cc},     {certgrid::ColAddress, "ADDR", 1200, cc},
         {certgrid::ColCondition, "TYPE", 1200, cc},

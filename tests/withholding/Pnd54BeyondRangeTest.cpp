@@ -1,4 +1,4 @@
-// PND54 amounts typed so large that the section's tax or total cannot be
+// PND54 rates typed so large that the section's tax or total cannot be
 // computed: typed and left, the window tells it in Thai naming the total's
 // box and the boxes to mend, its tax boxes emptied; the save refuses it the
 // same way and stores nothing; a mended amount saves. Never the run-time
@@ -64,24 +64,20 @@ TEST_P(Pnd54BeyondRange, ATaxOrTotalTooLargeToComputeIsRefusedNamingItsBoxes)
         // amount as large as those above).
         std::vector<std::pair<int, const char*>> mended;
     } cases[] = {
-        {"a surcharge over the largest tax",
+        // The amount boxes take no more than the form prints, so only a
+        // rate far beyond a percentage can carry the tax out of range.
+        {"a rate far beyond 100 percent of the largest income",
          true,
-         {{BoxRate, "100"}, {BoxIncome70, "922,337,203,685,477.00"}, {BoxSurcharge70, "1.00"}},
-         "922,337,203,685,477.00",
-         nullptr,
-         {{BoxIncome70, "1,000.00"}}},
-        {"a rate over 100 percent of a large income",
-         true,
-         {{BoxIncome70, "922,337,203,685.00"}, {BoxRate, "1000000"}},
+         {{BoxIncome70, "99,999,999,999.99"}, {BoxRate, "1000000"}},
          "",
          "อัตราภาษีร้อยละ \"1000000\" ไม่ใช่อัตราร้อยละ",
          {{BoxRate, "15"}}},
-        {"a profit and its surcharge",
-         false,
-         {{BoxProfit70Bis, "922,337,203,685,477.00"}, {BoxSurcharge70Bis, "900,000,000,000,000.00"}},
-         "92,233,720,368,547.70",
-         nullptr,
-         {{BoxProfit70Bis, "2,500.00"}, {BoxSurcharge70Bis, "5.00"}}},
+        {"a rate beyond range first, the income typed after it",
+         true,
+         {{BoxRate, "99999999"}, {BoxIncome70, "99,999,999,999.99"}},
+         "",
+         "อัตราภาษีร้อยละ \"99999999\" ไม่ใช่อัตราร้อยละ",
+         {{BoxRate, "5"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -14,6 +14,7 @@ CertificateReturnMembers pnd3Members()
     m.windowName = QStringLiteral("frmPND3");
     m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.3");
     m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.3");
+    m.formName = QStringLiteral("ภ.ง.ด.3");
     m.recordSource = QStringLiteral("SELECT PND_MONTH, PND_YEAR, PUHARK, TYPE1, TYPE2, TYPE2_DETAIL  , ")
                      + QStringLiteral(" MT3, MT48, MT50 , ") + QStringLiteral(" PAY_NAME, PAY_POSITION , ")
                      + QStringLiteral(" PRINT_DATE, INCOME_TOTAL, VAT_TOTAL, MONEY_OTHER, VAT_OTHER_TOTAL, ID, ")

@@ -13,6 +13,7 @@ CertificateReturnMembers pnd53Members()
     m.windowName = QStringLiteral("frmPND53");
     m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.53");
     m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.53");
+    m.formName = QStringLiteral("ภ.ง.ด.53");
     m.recordSource = QStringLiteral("SELECT PND_MONTH, PND_YEAR, PUHARK, TYPE1, TYPE2, TYPE2_DETAIL  , ")
                      + QStringLiteral(" MT3, MT65, MT69 , ") + QStringLiteral(" PAY_NAME, PAY_POSITION , ")
                      + QStringLiteral(" PRINT_DATE, INCOME_TOTAL, VAT_TOTAL, MONEY_OTHER, VAT_OTHER_TOTAL, ID, ")

@@ -3,6 +3,7 @@
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
 #include "core/values/UnsignedAmount.h"
+#include "withholding/pnd54/Pnd54AmountFit.h"
 #include "withholding/pnd54/Pnd54Amounts.h"
 #include "withholding/pnd54/Pnd54Boxes.h"
 
@@ -97,6 +98,32 @@ SaveRule taxWithinRange(bool section70)
     };
 }
 
+// The section's four amounts as Save writes them (its tax and total from
+// its typed boxes and, for section 70, the rate), each refused by the name
+// of its box when the form cannot print it; in the order of the form.
+SaveRule amountsFit(int page)
+{
+    return [=](const ReturnEntry& e) -> std::optional<SaveRefusal> {
+        const bool is70 = page == Page70;
+        const int amountBox = is70 ? BoxIncome70 : BoxProfit70Bis;
+        const int surchargeBox = is70 ? BoxSurcharge70 : BoxSurcharge70Bis;
+        const SectionTax computed = is70 ? Section70Tax(e.text(amountBox), e.text(BoxRate), e.text(surchargeBox))
+                                         : Section70BisTax(e.text(amountBox), e.text(surchargeBox));
+        const std::pair<int, QString> amounts[] = {
+            {amountBox, e.text(amountBox)},
+            {is70 ? BoxTax70 : BoxTax70Bis, computed.tax},
+            {surchargeBox, e.text(surchargeBox)},
+            {is70 ? BoxTotal70 : BoxTotal70Bis, computed.total.value_or(QString())},
+        };
+        const ReturnFormFit form = ShippedForm();
+        for (const auto& [box, text] : amounts) {
+            if (const QString message = OversizedAmountRefusal(form, box, text); !message.isEmpty())
+                return refuse(message, page, box);
+        }
+        return std::nullopt;
+    };
+}
+
 }  // namespace
 
 const std::vector<SaveRule>& Pnd54SaveRules()
@@ -114,6 +141,7 @@ const std::vector<SaveRule>& Pnd54SaveRules()
                          {amount(BoxProfit70Bis, Page70Bis), date(BoxPayDate70Bis, Page70Bis), taxWithinRange(false)}),
         // An empty filing date is the controller's: it is a required box.
         saverules::DateOrEmpty(BoxPrintDate, BoxName(BoxPrintDate), PageMain),
+        forChosenSection({amountsFit(Page70)}, {amountsFit(Page70Bis)}),
     };
     return rules;
 }

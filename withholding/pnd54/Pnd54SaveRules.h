@@ -15,7 +15,10 @@
 //    chosen section's income or profit an amount, its payment date a date,
 //    for section 70 the rate a percentage from 0 to 100 of at most two
 //    decimals (the decimals the rate box keeps); the filing date,
-//    when given, a date (an empty one is refused as a required box).
+//    when given, a date (an empty one is refused as a required box);
+// 5. the chosen section's amount, tax, surcharge and total, the tax and
+//    total as Save computes them, each no larger than the window takes
+//    and printed whole by the form (pnd54::OversizedAmountRefusal).
 namespace pnd54 {
 
 const std::vector<returns::SaveRule>& Pnd54SaveRules();

@@ -11,6 +11,7 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
+#include "withholding/pnd54/Pnd54AmountFit.h"
 #include "withholding/pnd54/Pnd54Amounts.h"
 #include "withholding/pnd54/Pnd54Cover.h"
 #include "withholding/pnd54/Pnd54SaveRules.h"
@@ -59,6 +60,10 @@ void frmPND54::wireEvents()
     txtFieldData.handle(&forms::TextBox::KeyPress,
                         [this](int Index, int& KeyAscii) { txtFieldData_KeyPress(Index, KeyAscii); });
     txtFieldData.handle(&forms::Control::LostFocus, [this](int Index) { txtFieldData_LostFocus(Index); });
+    txtFieldData.handle(&forms::Control::GotFocus, [this](int Index) {
+        m_enteredBox = Index;
+        m_enteredAmount = boxText(Index);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -197,8 +202,10 @@ void frmPND54::txtFieldData_LostFocus(int Index)
     // Search criteria are left as typed.
     if (mode() != RecordMode::Adding && mode() != RecordMode::Editing && mode() != RecordMode::SearchResults)
         return;
-    if (std::find(TypedAmountBoxes.begin(), TypedAmountBoxes.end(), Index) != TypedAmountBoxes.end())
+    if (std::find(TypedAmountBoxes.begin(), TypedAmountBoxes.end(), Index) != TypedAmountBoxes.end()) {
+        refuseOversized(Index);
         formatTypedAmount(Index);
+    }
     if (mode() != RecordMode::SearchResults)
         tellBeyondRange(Index);
 }
@@ -213,6 +220,21 @@ void frmPND54::tellBeyondRange(int box)
     if (!SectionTaxOf(section70, [this](int b) { return boxText(b); }).beyondRange)
         return;
     vb::MsgBox(BeyondRangeMessage(section70), vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
+}
+
+bool frmPND54::refuseOversized(int box)
+{
+    const ReturnFormFit form = ShippedForm();
+    const QString refusal = OversizedAmountRefusal(form, box, boxText(box));
+    if (refusal.isEmpty())
+        return false;
+    vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
+    // The amount held when the box was entered, none when that would not
+    // print either (a return stored before this check).
+    const bool entered = m_enteredBox == box && Money::tryParse(m_enteredAmount)
+                         && OversizedAmountRefusal(form, box, m_enteredAmount).isEmpty();
+    setBoxText(box, entered ? m_enteredAmount : QStringLiteral("0.00"));
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -413,8 +435,31 @@ QString frmPND54::coverValue(const QString& source) const
     return boxText(column);
 }
 
+bool frmPND54::refuseOversizedPrint()
+{
+    const bool is70 = radioField(BoxSection70).Value();
+    if (!is70 && !radioField(BoxSection70Bis).Value())
+        return false;
+    const std::array<int, 4> boxes = is70
+                                         ? std::array<int, 4>{BoxIncome70, BoxTax70, BoxSurcharge70, BoxTotal70}
+                                         : std::array<int, 4>{BoxProfit70Bis, BoxTax70Bis, BoxSurcharge70Bis,
+                                                              BoxTotal70Bis};
+    const ReturnFormFit form = ShippedForm();
+    for (int box : boxes) {
+        if (const QString refusal = OversizedAmountRefusal(form, box, boxText(box)); !refusal.isEmpty()) {
+            vb::MsgBox(QStringLiteral("พิมพ์แบบไม่ได้: ") + refusal, vb::vbOKOnly + vb::vbExclamation,
+                       QStringLiteral("พบข้อผิดพลาด"));
+            return true;
+        }
+    }
+    return false;
+}
+
 void frmPND54::PrintReturn()
 {
+    // A return stored before its amounts were measured is not printed cut.
+    if (refuseOversizedPrint())
+        return;
     gReportRecordset.reset();
     returns::PrintFill fill;
     fill.cover = [this](reports::Report& cover) {

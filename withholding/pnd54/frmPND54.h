@@ -129,6 +129,13 @@ private:
     // The refusal of a section's tax or total beyond range, told when
     // `box` is one of the boxes it comes from.
     void tellBeyondRange(int box);
+    // An amount typed into `box` that the form cannot print is refused:
+    // the box takes back the amount it held when it was entered. True when
+    // refused.
+    bool refuseOversized(int box);
+    // The first amount of the section printed that the form cannot print,
+    // refused by the name of its box; true when one was.
+    bool refuseOversizedPrint();
     void pickPayee(int nameBox);
     void pickEmployee(int nameBox);
     QString coverValue(const QString& source) const;
@@ -138,4 +145,8 @@ private:
     void txtFieldData_Change(int Index);
     void txtFieldData_KeyPress(int Index, int& KeyAscii);
     void txtFieldData_LostFocus(int Index);
+
+    // The amount box last entered and what it held then.
+    int m_enteredBox = -1;
+    QString m_enteredAmount;
 };

@@ -77,6 +77,10 @@ void CertificateReturnEditor::wireEvents()
     txtFieldData.handle(&forms::TextBox::KeyPress,
                         [this](int Index, int& KeyAscii) { txtFieldData_KeyPress(Index, KeyAscii); });
     txtFieldData.handle(&forms::Control::LostFocus, [this](int Index) { txtFieldData_LostFocus(Index); });
+    txtFieldData.handle(&forms::Control::GotFocus, [this](int Index) {
+        if (Index == BoxSurcharge)
+            m_enteredSurcharge = text(BoxSurcharge);
+    });
     DcboPayPerson.Change = [this] { DcboPayPerson_Change(); };
     SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
     SelectAll.Click = [this] { SelectAll_Click(); };
@@ -270,6 +274,7 @@ void CertificateReturnEditor::txtFieldData_LostFocus(int Index)
 {
     if (Index != BoxSurcharge)
         return;
+    refuseOversizedSurcharge();
     if (const std::optional<Money> surcharge = Money::tryParse(text(BoxSurcharge))) {
         const QString shown = surcharge->format();
         if (shown != text(BoxSurcharge))
@@ -597,6 +602,12 @@ void CertificateReturnEditor::PrintReturn()
 {
     warnOfLongCertificates();
     CountTickedPayees();
+    // A return stored before its amounts were measured is not printed cut.
+    if (const QString refusal = printedAmountRefusal(); !refusal.isEmpty()) {
+        vb::MsgBox(QStringLiteral("พิมพ์แบบไม่ได้: ") + refusal, vb::vbOKOnly + vb::vbExclamation,
+                   QStringLiteral("พบข้อผิดพลาด"));
+        return;
+    }
     const int perPage = m_members.pageShape().slotsPerPage;
     const int pages = tickedCount / perPage + (tickedCount % perPage > 0 ? 1 : 0);
     gReportRecordset.reset();

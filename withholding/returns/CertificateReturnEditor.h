@@ -13,8 +13,10 @@
 #include "platform/forms/SSTab.h"
 #include "withholding/returns/CertificateGrid.h"
 #include "withholding/returns/CertificateReturnMembers.h"
+#include "withholding/returns/ReturnFormFit.h"
 #include "withholding/returns/ReturnLinks.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -184,6 +186,17 @@ private:
     bool marksOpen() const { return PrimaryCLS && isEditing(); }
     void showMarksOpen();
     QString coverValue(const QString& source, int pages) const;
+    // The refusal of the first amount the return's forms cannot print
+    // whole: each ticked certificate's lines and each page's sums on the
+    // attachment pages, then the cover's totals as the boxes hold them;
+    // empty when all fit. The cover `cover` alone for the amounts `textOf`
+    // gives its boxes (nothing: that box is passed over).
+    QString printedAmountRefusal() const;
+    QString coverAmountRefusal(const ReturnFormFit& cover,
+                               const std::function<std::optional<QString>(int box)>& textOf) const;
+    // A surcharge typed that the cover cannot print is refused: the box
+    // takes back the amount it held when it was entered.
+    void refuseOversizedSurcharge();
 
     void Form_Activate();
     void CboField_Click(int Index);
@@ -209,4 +222,10 @@ private:
     };
     std::optional<PendingLinks> m_pendingLinks;
     bool m_wroteLinks = false;
+    // The surcharge box's text when it was last entered.
+    std::optional<QString> m_enteredSurcharge;
 };
+
+// The name a message gives a total box of a certificate return
+// ("เงินเพิ่ม"); empty for any other box.
+QString CertificateReturnTotalName(int box);

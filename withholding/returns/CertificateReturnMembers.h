@@ -25,6 +25,7 @@ struct CertificateReturnMembers {
     QString windowName;    // "frmPND3"
     QString caption;       // the window's caption
     QString title;         // lblTitle
+    QString formName;      // the form's title, as a message names it: "ภ.ง.ด.3"
     QString recordSource;  // the 34 columns in box order, FROM, ORDER BY
     QString returnType;    // PND_TYPE of its links: "PND3"
     QString flagColumn;    // the certificates' flag: "P3"

@@ -43,6 +43,11 @@ bool CertificateReturnEditor::saveChecks()
     // What is saved, and then printed on the cover, is what the ticks give
     // now, whatever the boxes held when the return was opened.
     ComputeTotals();
+    // Every amount prints whole on the forms, or nothing is written.
+    if (const QString refusal = printedAmountRefusal(); !refusal.isEmpty()) {
+        vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
+        return false;
+    }
     // Another installation may have taken the ID drawn at Add; an edited
     // return keeps its own.
     if (PrimaryCLS->mode() == RecordMode::Adding)
