@@ -411,9 +411,9 @@ TEST_P(Pnd3Grid, ShowsItsCaptionsWidthsAlignmentsAndMarksAsBefore)
         {certgrid::ColPayee, "ผู้ถูกหักภาษี", 2500, lc}, {certgrid::ColDate, "วันที่หัก", 1000, lc},
         {certgrid::ColLabel, "ประเภท", 1000, lc},      {certgrid::ColRate, "อัตราภาษี", 900, lc},
         {certgrid::ColAmount, "จำนวนที่จ่าย", 1200, lc}, {certgrid::ColTax, "จำนวนที่หักไว้", 1200, lc},
-        {certgrid::ColId, "ID", 1200, cc},             {certgrid::ColVatId, "VATID", 1200, cc},
-        {certgrid::ColCardId, "CARDID", 1200, cc},     {certgrid::ColAddress, "ADDR", 1200, cc},
-        {certgrid::ColCondition, "TYPE", 1200, cc},
+        {certgrid::ColId, "รหัส", 1200, cc},           {certgrid::ColVatId, "เลขผู้เสียภาษี", 1200, cc},
+        {certgrid::ColCardId, "บัตรประชาชน", 1200, cc}, {certgrid::ColAddress, "ที่อยู่", 1200, cc},
+        {certgrid::ColCondition, "เงื่อนไข", 1200, cc},
     };
     ASSERT_EQ(g.Cols(), int(std::size(columns)));
     for (const Column& c : columns) {
