@@ -6,8 +6,8 @@
 // report viewers they open with the print dialog and its printer's
 // properties and the file dialog of a PDF, the print choice of a sale, the
 // pick lists, the calendar, the coded error window, the file and font
-// dialogs, About, the update and connection windows, and every message box
-// met on the way as it is drawn. No text a user reads there is English:
+// dialogs, About, the splash, the update and connection windows, and every
+// message box met on the way as it is drawn. No text a user reads there is English:
 // titles, menu entries, labels, buttons, check boxes, frames, tabs, grid
 // column captions, tool tips of tool buttons and messages are Thai, but for
 // the few English texts the windows themselves write (kAllowed). A
@@ -20,6 +20,7 @@
 #include "app/windows/ProgramWindows.h"
 
 #include "core/lookup/FilingDatePicker.h"
+#include "core/startup/frmSplash.h"
 #include "core/record/DataEntryForm.h"
 #include "cheques/frmBank.h"
 #include "documents/frmPrintChoice.h"
@@ -73,6 +74,7 @@ const AllowedText kAllowed[] = {
     // About: the machine's figures under their English captions.
     {"About", "About's title"},
     {", Version", "About's product line"},
+    {"Version", "the splash"},
     {"Version:", "About's platform row"},
     {"Build:", "About's platform row"},
     {"CPU Type:", "About"},
@@ -552,8 +554,10 @@ TEST_F(ThaiWindows, EveryWindowAndDialogAUserOpensSpeaksThai)
         EXPECT_EQ(calendar.pending(), 0);
     }
     readFileDialog();
-    // The windows of the program itself: the update and the connection.
-    for (forms::Form* f : {static_cast<forms::Form*>(&forms::Default<frmCheckUpdate>()),
+    // The windows of the program itself: the splash, the update and the
+    // connection.
+    for (forms::Form* f : {static_cast<forms::Form*>(&forms::Default<frmSplash>()),
+                           static_cast<forms::Form*>(&forms::Default<frmCheckUpdate>()),
                            static_cast<forms::Form*>(&forms::Default<frmLanConnection>())}) {
         forms::Load(*f);
         read(*f);
