@@ -41,9 +41,9 @@ std::vector<LineColumn> employeeColumns()
         column("ชื่อพนักงาน", kWideName, FlexGrid::flexAlignLeftCenter),
         column("เงินเดือน", 1730, FlexGrid::flexAlignCenterCenter),
         column("เงินสมทบ", 1500, FlexGrid::flexAlignCenterCenter),
-        column("sps_id", 900, FlexGrid::flexAlignCenterCenter),
+        column("รหัสแบบ", 900, FlexGrid::flexAlignCenterCenter),
         // Wide enough for its caption.
-        column("employee_no", 1100, FlexGrid::flexAlignLeftCenter),
+        column("รหัสพนักงาน", 1100, FlexGrid::flexAlignLeftCenter),
     };
     columns[ColTick].editor = LineEditorKind::Tick;
     columns[ColTick].cellFontName = QStringLiteral("Wingdings");

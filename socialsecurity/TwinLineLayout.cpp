@@ -59,8 +59,8 @@ TwinLineLayout makeRegistration()
         name,
         last,
         calendarColumn(QStringLiteral("วันเข้าทำงานใหม่"), 1500),
-        column(QStringLiteral("sps_id"), 0, AlignLeft, true),
-        column(QStringLiteral("employee_no"), 0, AlignLeft, true),
+        column(QStringLiteral("รหัสแบบ"), 0, AlignLeft, true),
+        column(QStringLiteral("รหัสพนักงาน"), 0, AlignLeft, true),
         other,
         column(QString(), 0, AlignLeft, true),
     };
@@ -105,8 +105,8 @@ TwinLineLayout makeTermination()
         l.columns.push_back(reason);
         l.clicks.push_back(CellClick::Reason);
     }
-    l.columns.push_back(column(QStringLiteral("sps_id"), 0, AlignLeft, true));
-    l.columns.push_back(column(QStringLiteral("employee_no"), 0, AlignLeft, true));
+    l.columns.push_back(column(QStringLiteral("รหัสแบบ"), 0, AlignLeft, true));
+    l.columns.push_back(column(QStringLiteral("รหัสพนักงาน"), 0, AlignLeft, true));
     l.columns.push_back(column(QString(), 0, AlignLeft, true));
     l.clicks.insert(l.clicks.end(), {CellClick::None, CellClick::None, CellClick::None});
     l.gridWidth = 9870;

@@ -15,6 +15,12 @@ std::function<void(const QString&)>& unscriptedHandler()
     return handler;
 }
 
+std::function<void(Form&)>& modalWitness()
+{
+    static std::function<void(Form&)> witness;
+    return witness;
+}
+
 }  // namespace
 
 ScriptedDialogs*& ScriptedDialogs::active()
@@ -68,6 +74,11 @@ void ScriptedDialogs::setUnscriptedHandler(std::function<void(const QString&)> h
     unscriptedHandler() = std::move(handler);
 }
 
+void ScriptedDialogs::setModalWitness(std::function<void(Form&)> witness)
+{
+    modalWitness() = std::move(witness);
+}
+
 bool ScriptedDialogs::strict()
 {
     return bool(unscriptedHandler());
@@ -96,12 +107,17 @@ bool ScriptedDialogs::interceptModal(Form& form)
         QString what = QStringLiteral("modal window ") + form.Name();
         if (script && !script->m_queue.empty() && script->m_queue.front().kind == Kind::Modal)
             what += QStringLiteral(" (expected ") + script->m_queue.front().name + QStringLiteral(")");
+        // Under test the window is looked at before it is reported.
+        if (strict() && modalWitness())
+            modalWitness()(form);
         return reportUnscripted(what);
     }
     Answer answer = std::move(script->m_queue.front());
     script->m_queue.pop_front();
     script->m_shown << form.Name();
     form.Show(vbModeless);
+    if (modalWitness())
+        modalWitness()(form);
     if (answer.action) {
         // The user's moves take the place of the window's own event loop.
         NestedEventLoop loop;

@@ -56,6 +56,11 @@ public:
     // than wait for a click.
     static void setUnscriptedHandler(std::function<void(const QString&)> handler);
     static bool strict();
+    // Set by tests: told of every modal window a queue answers (whichever
+    // queue), once it is shown and before the queued action plays the user;
+    // under test (an unscripted handler set) also of a modal window nothing
+    // answers, loaded but not shown, before it is reported.
+    static void setModalWitness(std::function<void(Form&)> witness);
     // Reports a dialog nothing answers; true when it must not be shown.
     static bool reportUnscripted(const QString& what);
 

@@ -18,6 +18,12 @@ QString& titleStore()
     return t;
 }
 
+std::function<void(const MsgBoxRequest&)>& witnessStore()
+{
+    static std::function<void(const MsgBoxRequest&)> w;
+    return w;
+}
+
 ScriptedMsgBox*& activeScript()
 {
     static ScriptedMsgBox* s = nullptr;
@@ -50,6 +56,11 @@ void setMsgBoxPresenter(MsgBoxPresenter p)
     presenter() = std::move(p);
 }
 
+void setMsgBoxWitness(std::function<void(const MsgBoxRequest&)> witness)
+{
+    witnessStore() = std::move(witness);
+}
+
 void setProgramTitle(const QString& title)
 {
     titleStore() = title;
@@ -63,6 +74,8 @@ QString programTitle()
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
     MsgBoxRequest request{prompt, style, title.isEmpty() ? programTitle() : title};
+    if (witnessStore())
+        witnessStore()(request);
     if (ScriptedMsgBox* script = activeScript())
         return script->take(request);
     if (presenter())

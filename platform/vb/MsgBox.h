@@ -59,6 +59,10 @@ void setMsgBoxPresenter(MsgBoxPresenter presenter);
 void setProgramTitle(const QString& title);
 QString programTitle();
 
+// Tests: told of every box shown, whoever answers it (a scripted queue
+// nested in the test's own, or the presenter). Empty: no one is told.
+void setMsgBoxWitness(std::function<void(const MsgBoxRequest&)> witness);
+
 // While alive, message boxes are answered from a queue instead of being
 // shown, and every box is recorded. A box with no queued answer takes its
 // default button.

@@ -203,7 +203,7 @@ TEST_P(Pnd1LineStore, AnotherReturnsColumnsAndTableAreDataOnly)
     constexpr int ColAddress = ColumnCount;
     lineentry::LineEntryLineData annual = Data();
     LineColumn address;
-    address.caption = QStringLiteral("Address");
+    address.caption = QStringLiteral("ที่อยู่");
     annual.columns.push_back(address);
     annual.columns[ColPayDate].width = 0;
     annual.storage.table = QStringLiteral("PND1K_DETAIL");

@@ -20,9 +20,9 @@ TEST_F(Pnd1Look, EachTabOfANewReturnPassesThePictureCheck)
     addReturn(w);
     addLines(w);
     using picturecheck::Allowed;
-    // The grid's sliver column "เลือก" and its key column "employee_no"
-    // keep the widths the line grid declares; their captions are cut.
-    const QString sliver = QStringLiteral("the line grid's sliver and key columns keep their declared widths");
+    // The grid's sliver column "เลือก" keeps the width the line grid
+    // declares; its caption is cut.
+    const QString sliver = QStringLiteral("the line grid's sliver column keeps its declared width");
     const struct {
         const char* picture;
         std::vector<picturecheck::Exception> exceptions;

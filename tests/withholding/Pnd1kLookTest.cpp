@@ -23,9 +23,9 @@ TEST_F(Pnd1kLook, EachTabOfANewReturnPassesThePictureCheck)
     w.CboEmployee.setListIndex(0);
     w.CmdAdd.Click();
     using picturecheck::Allowed;
-    // The grid's sliver column "เลือก", its key column "employee_no" and the
-    // pay date and address kept out of sight keep their declared widths.
-    const QString sliver = QStringLiteral("the line grid's hidden, sliver and key columns keep their declared widths");
+    // The grid's sliver column "เลือก" and the pay date and address kept
+    // out of sight keep their declared widths.
+    const QString sliver = QStringLiteral("the line grid's hidden and sliver columns keep their declared widths");
     const struct {
         const char* picture;
         std::vector<picturecheck::Exception> exceptions;

@@ -26,11 +26,11 @@ const std::array<ColumnLook, ColumnCount> kColumns = {{
     {"เงินได้", 1400, LineEditorKind::Amount},
     {"หักส่งภาษี", 1200, LineEditorKind::Amount},
     {"เงื่อนไข", 1350, LineEditorKind::List},
-    {"pnd_id", 900, LineEditorKind::None},
-    {"employee_no", 1000, LineEditorKind::None},
-    {"CARDID", 1200, LineEditorKind::None},
-    {"VATID", 1200, LineEditorKind::None},
-    {"ID", 1200, LineEditorKind::None},
+    {"รหัสแบบ", 900, LineEditorKind::None},
+    {"รหัสพนักงาน", 1000, LineEditorKind::None},
+    {"บัตรประชาชน", 1200, LineEditorKind::None},
+    {"เลขผู้เสียภาษี", 1200, LineEditorKind::None},
+    {"รหัสรายการ", 1200, LineEditorKind::None},
 }};
 
 // Column 2 narrows from 9 line rows on.

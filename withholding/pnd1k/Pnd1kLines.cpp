@@ -23,7 +23,7 @@ LineEntryLineData makeData()
     d.columns[ColIncome].width = 1600;
     d.columns[ColTax].width = 1380;
     LineColumn address;
-    address.caption = QStringLiteral("Address");
+    address.caption = QStringLiteral("ที่อยู่");
     address.width = 0;
     d.columns.push_back(address);
     d.storage.table = QStringLiteral("PND1K_DETAIL");

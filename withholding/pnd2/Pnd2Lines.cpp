@@ -74,13 +74,13 @@ std::vector<LineColumn> columnsOf(const GridShape& g, const std::vector<QString>
     columns[size_t(g.condition)] = column("เงื่อนไข", 1350, LineEditorKind::List);
     columns[size_t(g.condition)].entries = entriesOf(Conditions());
     columns[size_t(g.bank)] = column("บัญชีเงินฝาก", 1350, LineEditorKind::Text);
-    columns[size_t(g.returnId)] = column("pnd_id", 900);
-    columns[size_t(g.payeeNo)] = column("employee_no", 1000);
-    columns[size_t(g.cardId)] = column("CARDID", 1200);
-    columns[size_t(g.vatId)] = column("VATID", 1200);
-    columns[size_t(g.lineId)] = column("ID", 1200);
+    columns[size_t(g.returnId)] = column("รหัสแบบ", 900);
+    columns[size_t(g.payeeNo)] = column("รหัสผู้รับเงิน", 1000);
+    columns[size_t(g.cardId)] = column("บัตรประชาชน", 1200);
+    columns[size_t(g.vatId)] = column("เลขผู้เสียภาษี", 1200);
+    columns[size_t(g.lineId)] = column("รหัสรายการ", 1200);
     if (g.address >= 0)
-        columns[size_t(g.address)] = column("Address", 1000);
+        columns[size_t(g.address)] = column("ที่อยู่", 1000);
     return columns;
 }
 

@@ -41,11 +41,11 @@ const std::array<ColumnLook, ColumnCount> kColumns = {{
     // The largest amount a certificate takes, 99,999,999,999.99, whole.
     {"จำนวนที่จ่าย", 1560},
     {"จำนวนที่หักไว้", 1560},
-    {"ID", 1200},
-    {"VATID", 1200},
-    {"CARDID", 1200},
-    {"ADDR", 1200},
-    {"TYPE", 1200},
+    {"รหัส", 1200},
+    {"เลขผู้เสียภาษี", 1200},
+    {"บัตรประชาชน", 1200},
+    {"ที่อยู่", 1200},
+    {"เงื่อนไข", 1200},
 }};
 
 using lineentry::AmountCellText;
