@@ -6,6 +6,7 @@
 // and the window's boxes show the largest amount taken whole.
 
 #include "VatTestSupport.h"
+#include "ShownLine.h"
 
 #include "core/returns/FormAmountFit.h"
 #include "core/startup/sysGlobal.h"
@@ -65,20 +66,6 @@ protected:
     }
 };
 
-// The line a text box shows, found by a text set into it for the search.
-QLineEdit* lineEditOf(forms::TextBox& box)
-{
-    const QString was = box.Text();
-    const QString marker = QStringLiteral("the box looked for");
-    box.setText(marker);
-    QLineEdit* found = nullptr;
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* line = qobject_cast<QLineEdit*>(widget); line && line->text() == marker)
-            found = line;
-    }
-    box.setText(was);
-    return found;
-}
 
 }  // namespace
 
@@ -181,7 +168,7 @@ TEST_P(Pp30OversizedAmount, TheLargestAmountTakenShowsWholeInTheItemsBoxes)
     EXPECT_EQ(largest, QStringLiteral("99,999,999,999.99"));
     for (int n = 1; n <= 16; ++n) {
         SCOPED_TRACE(n);
-        QLineEdit* line = lineEditOf(itemBox(w, n));
+        QLineEdit* line = shownline::lineEditOf(itemBox(w, n));
         ASSERT_NE(line, nullptr);
         // Within the frame and the line's own margins on either side.
         const int room = line->contentsRect().width() - 2 * line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth)

@@ -4,6 +4,7 @@
 // stored), each time naming the box; amounts of a real business are taken.
 
 #include "CertificateTestSupport.h"
+#include "ShownLine.h"
 
 #include "core/startup/sysGlobal.h"
 #include "core/values/Money.h"
@@ -31,20 +32,6 @@ struct CertificateOversizedAmount : EngineCertificateFixture {
     }
 };
 
-// The line a text box shows, found by a text set into it for the search.
-QLineEdit* lineEditOf(forms::TextBox& box)
-{
-    const QString was = box.Text();
-    const QString marker = QStringLiteral("the box looked for");
-    box.setText(marker);
-    QLineEdit* found = nullptr;
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* line = qobject_cast<QLineEdit*>(widget); line && line->text() == marker)
-            found = line;
-    }
-    box.setText(was);
-    return found;
-}
 
 QString oversizedRefusalOf(const char* name, const char* typed)
 {
@@ -113,7 +100,7 @@ TEST_P(CertificateOversizedAmount, TheLargestAmountTakenShowsWholeInTheWindowsBo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QLineEdit* line = lineEditOf(c.box);
+        QLineEdit* line = shownline::lineEditOf(c.box);
         ASSERT_NE(line, nullptr);
         // Within the frame and the line's own margins on either side.
         const int room = line->contentsRect().width() - 2 * line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth)

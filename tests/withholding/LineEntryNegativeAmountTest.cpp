@@ -25,22 +25,7 @@ QString negativeMessage(const QString& name, const QString& typed)
     return QStringLiteral("%1 \"%2\" เป็นจำนวนติดลบ กรุณาใส่ตัวเลขตั้งแต่ 0 ขึ้นไป").arg(name, typed);
 }
 
-struct LineEntryNegativeAmount : windowtest::OnBothEngines<pnd1test::LineEntryWindowsFixture> {
-    static void openCell(LineEntryReturnEditor& w, int row, int column)
-    {
-        w.MSHFlexGrid1.setRow(row);
-        w.MSHFlexGrid1.setCol(column);
-        w.MSHFlexGrid1.Click();
-    }
-    // The stored rows of the window's lines and of its header table (the
-    // lines' table without "_DETAIL").
-    int storedRows(const LineEntryReturnEditor& w)
-    {
-        const QString lines = w.lines().data().storage.table;
-        const QString header = lines.left(lines.indexOf(QStringLiteral("_DETAIL")));
-        return rowCount(QStringLiteral("SELECT * FROM ") + lines) + rowCount(QStringLiteral("SELECT * FROM ") + header);
-    }
-};
+struct LineEntryNegativeAmount : windowtest::OnBothEngines<pnd1test::LineEntryWindowsFixture> {};
 
 }  // namespace
 

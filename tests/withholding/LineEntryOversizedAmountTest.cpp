@@ -9,6 +9,7 @@
 // and in the totals boxes.
 
 #include "LineEntryWindowsTestSupport.h"
+#include "ShownLine.h"
 
 #include "core/printing/ReportViewerWindow.h"
 #include "core/startup/sysGlobal.h"
@@ -74,33 +75,6 @@ struct LineEntryOversizedAmount : windowtest::OnBothEngines<pnd1test::LineEntryW
                 return open();
         }
         throw std::logic_error("no such window");
-    }
-    static void openCell(LineEntryReturnEditor& w, int row, int column)
-    {
-        w.MSHFlexGrid1.setRow(row);
-        w.MSHFlexGrid1.setCol(column);
-        w.MSHFlexGrid1.Click();
-    }
-    // The stored rows of the window's lines and of its header table.
-    int storedRows(const LineEntryReturnEditor& w)
-    {
-        const QString lines = w.lines().data().storage.table;
-        const QString header = lines.left(lines.indexOf(QStringLiteral("_DETAIL")));
-        return rowCount(QStringLiteral("SELECT * FROM ") + lines) + rowCount(QStringLiteral("SELECT * FROM ") + header);
-    }
-    // The line a text box shows, found by a text set into it for the search.
-    static QLineEdit* lineEditOf(forms::TextBox& box)
-    {
-        const QString was = box.Text();
-        const QString marker = QStringLiteral("the box looked for");
-        box.setText(marker);
-        QLineEdit* found = nullptr;
-        for (QWidget* widget : QApplication::allWidgets()) {
-            if (auto* line = qobject_cast<QLineEdit*>(widget); line && line->text() == marker)
-                found = line;
-        }
-        box.setText(was);
-        return found;
     }
     static QTableView* view(LineEntryReturnEditor& w)
     {
@@ -328,7 +302,7 @@ TEST_P(LineEntryOversizedAmount, TheLargestAmountsTakenShowWholeInTheWindowAndPr
                     continue;
                 SCOPED_TRACE(box);
                 EXPECT_TRUE(fits.boxFits(box, lineentry::LargestAmount()));
-                QLineEdit* line = lineEditOf(w.txtFieldData(box));
+                QLineEdit* line = shownline::lineEditOf(w.txtFieldData(box));
                 ASSERT_NE(line, nullptr);
                 const int room = line->contentsRect().width()
                                  - 2 * line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4

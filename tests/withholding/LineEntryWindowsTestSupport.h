@@ -47,6 +47,22 @@ protected:
         w.CboEmployee.setListIndex(choice);
         w.CmdAdd.Click();
     }
+
+    // A click on the grid's cell, which opens its editor.
+    static void openCell(LineEntryReturnEditor& w, int row, int column)
+    {
+        w.MSHFlexGrid1.setRow(row);
+        w.MSHFlexGrid1.setCol(column);
+        w.MSHFlexGrid1.Click();
+    }
+    // The stored rows of the window's lines and of its header table (the
+    // lines' table without "_DETAIL").
+    int storedRows(const LineEntryReturnEditor& w)
+    {
+        const QString lines = w.lines().data().storage.table;
+        const QString header = lines.left(lines.indexOf(QStringLiteral("_DETAIL")));
+        return rowCount(QStringLiteral("SELECT * FROM ") + lines) + rowCount(QStringLiteral("SELECT * FROM ") + header);
+    }
 };
 
 }  // namespace pnd1test

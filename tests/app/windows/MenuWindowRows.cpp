@@ -11,6 +11,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
+#include "platform/forms/ScriptedDialogs.h"
 #include "platform/printer/Printer.h"
 #include "platform/vb/MsgBox.h"
 #include "shell/frmUser.h"
@@ -29,13 +30,14 @@
 #include "withholding/pnd53/frmPND53.h"
 #include "withholding/pnd54/frmPND54.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-#include "platform/forms/ScriptedDialogs.h"
 
 namespace menuwindows {
 
@@ -470,6 +472,18 @@ const Row* RowOf(const QString& window)
             return &row;
     }
     return nullptr;
+}
+
+void WindowEntries(const QList<QAction*>& actions, const std::set<QString>& skipped, QList<QAction*>& found)
+{
+    for (QAction* a : actions) {
+        if (a->isSeparator() || !a->isEnabled() || !a->isVisible())
+            continue;
+        if (a->menu())
+            WindowEntries(a->menu()->actions(), skipped, found);
+        else if (!skipped.count(a->text()))
+            found << a;
+    }
 }
 
 }  // namespace menuwindows

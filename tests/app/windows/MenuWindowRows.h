@@ -5,9 +5,14 @@
 
 #include <QString>
 
+#include <QList>
+
 #include <functional>
+#include <set>
 #include <utility>
 #include <vector>
+
+class QAction;
 
 class DataEntryForm;
 namespace forms {
@@ -46,6 +51,10 @@ struct Row {
 };
 
 const std::vector<Row>& Rows();
+// The menu entries of `actions` that open a window: every enabled, visible
+// entry without a submenu (submenus walked), but for those whose text is in
+// `skipped`.
+void WindowEntries(const QList<QAction*>& actions, const std::set<QString>& skipped, QList<QAction*>& found);
 const Row* RowOf(const QString& window);
 
 }  // namespace menuwindows

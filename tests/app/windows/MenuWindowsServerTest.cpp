@@ -45,20 +45,6 @@ public:
 
 const auto* const menuWindowsEnvironmentRegistered = ::testing::AddGlobalTestEnvironment(new MenuWindowsEnvironment);
 
-// The menu entries that open a window: every enabled entry without a
-// submenu, but for those of the program itself (help, update, about, exit).
-void windowEntries(const QList<QAction*>& actions, const std::set<QString>& skipped, QList<QAction*>& found)
-{
-    for (QAction* a : actions) {
-        if (a->isSeparator() || !a->isEnabled() || !a->isVisible())
-            continue;
-        if (a->menu())
-            windowEntries(a->menu()->actions(), skipped, found);
-        else if (!skipped.count(a->text()))
-            found << a;
-    }
-}
-
 // A click of a toolbar button, through Qt as the user clicks it.
 void click(DataEntryForm& w, const QString& key)
 {
@@ -244,7 +230,7 @@ TEST_F(MenuWindowsServer, EveryMenuWindowOpensAndIsUsedOnTheServer)
                                        main->MenuItem(QStringLiteral("Howto"))->Caption(),
                                        main->MenuItem(QStringLiteral("updateprogram"))->Caption()};
     QList<QAction*> entries;
-    windowEntries(forms::qtWidget(*main)->findChild<QMenuBar*>()->actions(), program, entries);
+    WindowEntries(forms::qtWidget(*main)->findChild<QMenuBar*>()->actions(), program, entries);
     ASSERT_FALSE(entries.isEmpty());
     // Which window each entry opens; each must have its row.
     std::map<QString, QAction*> entryOf;

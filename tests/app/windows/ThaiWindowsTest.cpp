@@ -176,21 +176,6 @@ public:
 
 const auto* const thaiWindowsEnvironmentRegistered = ::testing::AddGlobalTestEnvironment(new ThaiWindowsEnvironment);
 
-// The menu entries that open a window: every enabled entry without a
-// submenu, but for those that leave the program (help in the browser,
-// the update, exit).
-void thaiWalkEntries(const QList<QAction*>& actions, const std::set<QString>& skipped, QList<QAction*>& found)
-{
-    for (QAction* a : actions) {
-        if (a->isSeparator() || !a->isEnabled() || !a->isVisible())
-            continue;
-        if (a->menu())
-            thaiWalkEntries(a->menu()->actions(), skipped, found);
-        else if (!skipped.count(a->text()))
-            found << a;
-    }
-}
-
 struct ThaiWindows : ::testing::Test {
     void SetUp() override
     {
@@ -521,7 +506,7 @@ TEST_F(ThaiWindows, EveryWindowAndDialogAUserOpensSpeaksThai)
     const std::set<QString> leaving = {main->Exit.Caption(), main->MenuItem(QStringLiteral("Howto"))->Caption(),
                                        main->MenuItem(QStringLiteral("updateprogram"))->Caption()};
     QList<QAction*> entries;
-    thaiWalkEntries(forms::qtWidget(*main)->findChild<QMenuBar*>()->actions(), leaving, entries);
+    WindowEntries(forms::qtWidget(*main)->findChild<QMenuBar*>()->actions(), leaving, entries);
     ASSERT_FALSE(entries.isEmpty());
     std::map<QString, QAction*> entryOf;
     {
