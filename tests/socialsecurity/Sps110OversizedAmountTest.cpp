@@ -7,6 +7,7 @@
 // boxes show the largest amounts taken whole.
 
 #include "Sps110WindowSupport.h"
+#include "DrawnText.h"
 
 #include "core/returns/FormAmountFit.h"
 #include "core/startup/sysGlobal.h"
@@ -238,15 +239,6 @@ TEST(Sps110AmountFitLayout, TheLargestAmountsTakenPrintWholeAtEightPoints)
         auto drawn = reports::Report::open(kHeadLayout);
         const QString baht = sps110::LargestTotal().format().section(QLatin1Char('.'), 0, 0);
         drawn->SetText(object, vb::Variant(baht));
-        int found = 0;
-        for (const reports::DrawItem& it : drawn->page(0).items) {
-            if (it.text != baht)
-                continue;
-            ++found;
-            EXPECT_GE(it.font.size, 8 - 0.01);
-            EXPECT_FALSE(it.clip);
-            EXPECT_LE(reports::TextMetrics::width(it.font, it.text), it.rect.width() + 0.05);
-        }
-        EXPECT_EQ(found, 1);
+        drawntext::expectDrawnWholeOnce(*drawn, baht);
     }
 }

@@ -3,7 +3,10 @@
 // What the tests of printed pages measure on a drawn text.
 
 #include "platform/reports/DrawItem.h"
+#include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"
+
+#include <gtest/gtest.h>
 
 #include <utility>
 
@@ -19,6 +22,26 @@ inline std::pair<double, double> across(const reports::DrawItem& item)
     if (item.flags & Qt::AlignHCenter)
         return {item.rect.center().x() - width / 2, item.rect.center().x() + width / 2};
     return {item.rect.left(), item.rect.left() + width};
+}
+
+// `text` is drawn once on the report's pages, whole and inside its box, at
+// the official forms' smallest size (8 points) or larger.
+inline void expectDrawnWholeOnce(reports::Report& report, const QString& text)
+{
+    int drawn = 0;
+    const int pages = report.pageCount();
+    for (int page = 0; page < pages; ++page) {
+        for (const reports::DrawItem& item : report.page(page).items) {
+            if (item.text != text)
+                continue;
+            ++drawn;
+            EXPECT_GE(item.font.size, 8 - 0.01);
+            EXPECT_FALSE(item.clip);
+            EXPECT_LE(reports::TextMetrics::width(item.font, item.text), item.rect.width() + 0.05)
+                << "inside its box";
+        }
+    }
+    EXPECT_EQ(drawn, 1) << text.toStdString();
 }
 
 }  // namespace drawntext

@@ -6,6 +6,7 @@
 // and the window's boxes show the largest amount taken whole.
 
 #include "VatTestSupport.h"
+#include "DrawnText.h"
 #include "ShownLine.h"
 
 #include "core/returns/FormAmountFit.h"
@@ -201,16 +202,7 @@ TEST(Pp30AmountFitLayout, TheLargestAmountPrintsWholeInEveryItemsCells)
             auto drawn = reports::Report::open(kPp30Layout);
             drawn->SetDataSource(pp30print::createRecordset(texts));
             const QString baht = amount.format().section(QLatin1Char('.'), 0, 0);
-            int found = 0;
-            for (const reports::DrawItem& it : drawn->page(0).items) {
-                if (it.text != baht)
-                    continue;
-                ++found;
-                EXPECT_GE(it.font.size, 8 - 0.01);
-                EXPECT_FALSE(it.clip);
-                EXPECT_LE(reports::TextMetrics::width(it.font, it.text), it.rect.width() + 0.05);
-            }
-            EXPECT_EQ(found, 1);
+            drawntext::expectDrawnWholeOnce(*drawn, baht);
         }
     }
 }

@@ -3,6 +3,7 @@
 // more is refused by the same measure; a real business's amounts fit.
 
 #include "core/values/Money.h"
+#include "DrawnText.h"
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"
@@ -80,17 +81,7 @@ TEST(CertificateAmountFitLayout, TheWidestAmountEachBoxTakesPrintsWholeAtEightPo
 
         auto form = certificateWith(c.field, ninesOf(widest));
         const QString text = ninesOf(widest).format();
-        int drawn = 0;
-        for (const reports::DrawItem& item : form->page(0).items) {
-            if (item.text != text)
-                continue;
-            ++drawn;
-            EXPECT_GE(item.font.size, 8 - 0.01);
-            EXPECT_FALSE(item.clip);
-            EXPECT_LE(reports::TextMetrics::width(item.font, item.text), item.rect.width() + 0.05)
-                << "inside its box";
-        }
-        EXPECT_EQ(drawn, 1);
+        drawntext::expectDrawnWholeOnce(*form, text);
     }
 }
 

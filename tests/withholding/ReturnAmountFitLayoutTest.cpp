@@ -5,6 +5,7 @@
 // certificates each at the largest.
 
 #include "core/returns/AttachmentPageRecordset.h"
+#include "DrawnText.h"
 #include "core/returns/FormAmountFit.h"
 #include "core/text/Thai_baht.h"
 #include "core/values/Money.h"
@@ -118,19 +119,6 @@ TEST(ReturnAmountFitLayout, TheLargestAmountEachBoxIsGivenPrintsWholeAtEightPoin
 
         auto form = returnFormWith(path, object, text, c.largest);
         ASSERT_EQ(form->layout().smallestSize, 8);
-        int drawn = 0;
-        const int pages = form->pageCount();
-        for (int page = 0; page < pages; ++page) {
-            for (const reports::DrawItem& item : form->page(page).items) {
-                if (item.text != text)
-                    continue;
-                ++drawn;
-                EXPECT_GE(item.font.size, 8 - 0.01);
-                EXPECT_FALSE(item.clip);
-                EXPECT_LE(reports::TextMetrics::width(item.font, item.text), item.rect.width() + 0.05)
-                    << "inside its box";
-            }
-        }
-        EXPECT_EQ(drawn, 1);
+        drawntext::expectDrawnWholeOnce(*form, text);
     }
 }
