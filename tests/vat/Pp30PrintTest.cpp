@@ -340,7 +340,8 @@ TEST_P(Pp30Print, AFaultOpensNothingAndNamesWhatIsWrong)
         {"an empty item", kItem13, "", "13. เงินเพิ่ม"},
         {"an item that is no amount", 20, "1.2.3", "1.ยอดขายเดือนนี้"},
         {"a blank item", kItem16, "   ", "16. รวมภาษีที่ชำระเกิน"},
-        {"a flag that is no number", 14, "x", "Chk_Head"},
+        {"a flag that is no number", 14, "x", "(1) สำนักงานใหญ่ (Chk_Head) : \"x\" ไม่ใช่ตัวเลข"},
+        {"a late filing's flag that is no number", 13, "ก", "เกินกำหนดเวลา (Chk_extendOver) : \"ก\" ไม่ใช่ตัวเลข"},
         {"a month that is no number", 7, "พฤษภาคม", "ประจำเดือน : \"พฤษภาคม\" ไม่ใช่ตัวเลข กรุณาเลือกเดือนภาษี"},
     };
     for (const auto& c : cases) {

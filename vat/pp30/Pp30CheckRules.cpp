@@ -9,13 +9,24 @@ namespace {
 struct FlagRow {
     const char* column;
     int field;
+    const char* caption;  // the window's check box
 };
 
 const FlagRow kFlags[BoxCount] = {
-    {"Chk_Head", 14},         {"Chk_Branch_Num", 16},   {"Chk_IsHead", 17},       {"Chk_IsBranch", 18},
-    {"Chk_NormalSubmit", 9},  {"Chk_extendSubmit", 11}, {"Chk_extendOntime", 12}, {"Chk_extendOver", 13},
-    {"Chk_SaleFewer", 21},    {"Chk_BuyMorethan", 22},  {"Chk_SaleMorethan", 28}, {"Chk_BuyFewer", 29},
-    {"Chk_Netvat_pay", 35},   {"Chk_NetVat_Overpay", 37},
+    {"Chk_Head", 14, "(1) สำนักงานใหญ่"},
+    {"Chk_Branch_Num", 16, "(2) สาขาที่"},
+    {"Chk_IsHead", 17, "(3) เป็นสำนักงานใหญ่"},
+    {"Chk_IsBranch", 18, "(4) เป็นสาขา"},
+    {"Chk_NormalSubmit", 9, "ยื่นปกติ"},
+    {"Chk_extendSubmit", 11, "ยื่นเพิ่มเติมครั้งที่"},
+    {"Chk_extendOntime", 12, "ภายในกำหนด"},
+    {"Chk_extendOver", 13, "เกินกำหนดเวลา"},
+    {"Chk_SaleFewer", 21, "(1.1) ยอดขายแจ้งไว้ขาด"},
+    {"Chk_BuyMorethan", 22, "(1.2) ยอดซื้อแจ้งไว้เกิน"},
+    {"Chk_SaleMorethan", 28, "(6.1)ยอดซื้อแจ้งไว้ขาด"},
+    {"Chk_BuyFewer", 29, "(6.2)ยอดขายแจ้งไว้เกิน"},
+    {"Chk_Netvat_pay", 35, "11.ต้องชำระ (ถ้า 8. มากกว่า 10.)"},
+    {"Chk_NetVat_Overpay", 37, "12. ชำระเกิน"},
 };
 
 constexpr int at(Box box)
@@ -90,6 +101,20 @@ RuleEffect apply(Box box, Ticks& ticks)
 QString column(Box box)
 {
     return QString::fromLatin1(kFlags[at(box)].column);
+}
+
+QString caption(Box box)
+{
+    return QString::fromUtf8(kFlags[at(box)].caption);
+}
+
+QString captionOfColumn(const QString& column)
+{
+    for (const FlagRow& flag : kFlags) {
+        if (column == QLatin1String(flag.column))
+            return QString::fromUtf8(flag.caption);
+    }
+    return {};
 }
 
 int fieldIndex(Box box)

@@ -47,6 +47,10 @@ RuleEffect apply(Box box, Ticks& ticks);
 // that holds it (14 for Check1).
 QString column(Box box);
 int fieldIndex(Box box);
+// The caption of a box's check box in the window; of the box whose flag is
+// `column` (empty for a column that holds no flag).
+QString caption(Box box);
+QString captionOfColumn(const QString& column);
 
 // The flags written before a save.
 Flags saveCheckFlags(const Ticks& ticks);

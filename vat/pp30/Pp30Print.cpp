@@ -11,6 +11,7 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
+#include "vat/pp30/Pp30CheckRules.h"
 #include "vat/pp30/Pp30Computation.h"
 #include "vat/pp30/Pp30PrintCover.h"
 
@@ -117,7 +118,10 @@ QString coverValue(const Pp30Texts& texts, const QString& source)
         const int n = wholeNumber(kMonthName, texts.at(size_t(boxOf(source))), kMonthMend);
         return QString::number(n >= 1 && n <= 12 ? n : 0);
     }
-    return QString::number(wholeNumber(source, texts.at(size_t(boxOf(source)))));
+    // A flag is told by its check box's caption, the column after it.
+    const QString flag = pp30checks::captionOfColumn(source);
+    const QString name = flag.isEmpty() ? source : QStringLiteral("%1 (%2)").arg(flag, source);
+    return QString::number(wholeNumber(name, texts.at(size_t(boxOf(source)))));
 }
 
 // Ticks, amounts in words, the surcharge lines and the month picture.

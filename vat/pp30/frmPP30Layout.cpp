@@ -5,6 +5,7 @@
 #include "vat/pp30/frmPP30.h"
 
 #include "platform/forms/Constants.h"
+#include "vat/pp30/Pp30CheckRules.h"
 #include "vat/pp30/Pp30Computation.h"
 
 namespace {
@@ -103,16 +104,16 @@ void frmPP30::layOutHeaderTab()
     Frame2.Move(6840, 2280, 4720, 2460);
     lblJoint.setCaption(QStringLiteral("ยื่นรวมกันที่"));
     lblJoint.Move(160, 300, 4000, kLabelHeight);
-    Check1.setCaption(QStringLiteral("(1) สำนักงานใหญ่"));
+    Check1.setCaption(pp30checks::caption(pp30checks::Box::Check1));
     Check1.Move(360, 620, 3000, kLabelHeight);
-    Check2.setCaption(QStringLiteral("(2) สาขาที่"));
+    Check2.setCaption(pp30checks::caption(pp30checks::Box::Check2));
     Check2.Move(360, 960, 1300, kLabelHeight);
     txtFieldData.add(BoxBranchNumber, Frame2).Move(1700, 940, 1000, kOneLine);
     lblSeparate.setCaption(QStringLiteral("แยกยื่นเป็นรายสถานประกอบการ"));
     lblSeparate.Move(160, 1380, 4000, kLabelHeight);
-    Check3.setCaption(QStringLiteral("(3) เป็นสำนักงานใหญ่"));
+    Check3.setCaption(pp30checks::caption(pp30checks::Box::Check3));
     Check3.Move(360, 1700, 3000, kLabelHeight);
-    Check4.setCaption(QStringLiteral("(4) เป็นสาขา"));
+    Check4.setCaption(pp30checks::caption(pp30checks::Box::Check4));
     Check4.Move(360, 2040, 3000, kLabelHeight);
 
     Frame4.setCaption(QStringLiteral("ภาษีประจำเดือน/ปี"));
@@ -125,16 +126,16 @@ void frmPP30::layOutHeaderTab()
     lblYear.Move(3500, 360, 700, kLabelHeight);
     CboYear.setStyle(forms::vbComboDropdownList);
     CboYear.Move(4240, 330, 1200, kOneLine);
-    Check5.setCaption(QStringLiteral("ยื่นปกติ"));
+    Check5.setCaption(pp30checks::caption(pp30checks::Box::Check5));
     Check5.Move(160, 800, 1300, kLabelHeight);
-    Check6.setCaption(QStringLiteral("ยื่นเพิ่มเติมครั้งที่"));
+    Check6.setCaption(pp30checks::caption(pp30checks::Box::Check6));
     Check6.Move(1560, 800, 1900, kLabelHeight);
     txtFieldData.add(BoxAdditionalNumber, Frame4).Move(3500, 780, 700, kOneLine);
     lblFiledBefore.setCaption(QStringLiteral("ของ ภ.พ.30 ซึ่งยื่นไว้"));
     lblFiledBefore.Move(4300, 800, 2100, kLabelHeight);
-    Check7.setCaption(QStringLiteral("ภายในกำหนด"));
+    Check7.setCaption(pp30checks::caption(pp30checks::Box::Check7));
     Check7.Move(1560, 1160, 1900, kLabelHeight);
-    Check8.setCaption(QStringLiteral("เกินกำหนดเวลา"));
+    Check8.setCaption(pp30checks::caption(pp30checks::Box::Check8));
     Check8.Move(3500, 1160, 2100, kLabelHeight);
     CmdImp.setCaption(QStringLiteral("นำเข้ายอดซื้อขายประจำเดือน"));
     CmdImp.Move(160, 1560, 3300, 375);
@@ -155,9 +156,9 @@ void frmPP30::layOutItemsTab()
     Frame6.setCaption(QStringLiteral("ภาษีขาย"));
     Frame6.Move(120, 480, 5700, 2560);
     placeItem(1, Frame6, 330, kLeftWidth);
-    Check9.setCaption(QStringLiteral("(1.1) ยอดขายแจ้งไว้ขาด"));
+    Check9.setCaption(pp30checks::caption(pp30checks::Box::Check9));
     Check9.Move(360, 330 + kRow, 2500, kLabelHeight);
-    Check10.setCaption(QStringLiteral("(1.2) ยอดซื้อแจ้งไว้เกิน"));
+    Check10.setCaption(pp30checks::caption(pp30checks::Box::Check10));
     Check10.Move(2960, 330 + kRow, 2500, kLabelHeight);
     placeItem(2, Frame6, 330 + 2 * kRow, kLeftWidth);
     placeItem(3, Frame6, 330 + 3 * kRow, kLeftWidth);
@@ -171,9 +172,9 @@ void frmPP30::layOutItemsTab()
     lblItem6Line2.Move(300, 330 + kRow - 30, kLeftWidth - 280, kLabelHeight);
     lblItem6Line3.setCaption(QStringLiteral("(ตามหลักฐานใบกำกับภาษีของยอดซื้อตาม 6.)"));
     lblItem6Line3.Move(300, 330 + kRow - 30 + kLabelHeight, 5000, kLabelHeight);
-    Check11.setCaption(QStringLiteral("(6.1)ยอดซื้อแจ้งไว้ขาด"));
+    Check11.setCaption(pp30checks::caption(pp30checks::Box::Check11));
     Check11.Move(360, 330 + 3 * kRow, 2500, kLabelHeight);
-    Check12.setCaption(QStringLiteral("(6.2)ยอดขายแจ้งไว้เกิน"));
+    Check12.setCaption(pp30checks::caption(pp30checks::Box::Check12));
     Check12.Move(2960, 330 + 3 * kRow, 2500, kLabelHeight);
     placeItem(7, Frame8, 330 + 4 * kRow, kLeftWidth - 100);
 
@@ -187,10 +188,10 @@ void frmPP30::layOutItemsTab()
 
     Frame9.setCaption(QStringLiteral("ภาษีสุทธิ"));
     Frame9.Move(5940, 3160, 5620, 1900);
-    Check13.setCaption(QStringLiteral("11.ต้องชำระ (ถ้า 8. มากกว่า 10.)"));
+    Check13.setCaption(pp30checks::caption(pp30checks::Box::Check13));
     Check13.Move(120, 360, kLeftWidth - 100, kLabelHeight);
     txtFieldData.add(pp30computation::fieldIndex(11), Frame9).Move(kLeftWidth + 80, 330, kAmountWidth, kOneLine);
-    Check14.setCaption(QStringLiteral("12. ชำระเกิน"));
+    Check14.setCaption(pp30checks::caption(pp30checks::Box::Check14));
     Check14.Move(120, 360 + kRow + 60, kLeftWidth - 100, kLabelHeight);
     txtFieldData.add(pp30computation::fieldIndex(12), Frame9)
         .Move(kLeftWidth + 80, 330 + kRow + 60, kAmountWidth, kOneLine);
