@@ -39,7 +39,6 @@ LineColumn calendarColumn(const QString& caption, int width)
 TwinLineLayout makeRegistration()
 {
     TwinLineLayout l;
-    l.kind = TwinKind::Registration;
     LineColumn name = column(QStringLiteral("ชื่อพนักงาน"), 2530, AlignLeft);
     name.narrowWidth = 2300;
     LineColumn last = column(QStringLiteral("ชื่อสถานประกอบการสุดท้าย"), 2300, AlignLeft);
@@ -76,6 +75,8 @@ TwinLineLayout makeRegistration()
     l.parkColumn = 8;
     l.wideName = 2530;
     l.narrowName = 2300;
+    l.gridNote = QStringLiteral("หมายเหตุ : ใช้ mouse click ลงในช่องที่ต้องการแก้ไขข้อมูล");
+    l.allEmployeesOrder = QStringLiteral("EMPLOYEE_NO, NAME");
     l.lineTable = QStringLiteral("SPS1031_DETAIL");
     l.order = QStringLiteral("id, employee_name");
     l.texts = {{QStringLiteral("EMPLOYEE_NO"), 6},      {QStringLiteral("Employee_CARDID"), 1},
@@ -85,11 +86,11 @@ TwinLineLayout makeRegistration()
     return l;
 }
 
-// SPS6-09 differs by its columns: an end date and six reasons.
+// SPS6-09: an end date and six reasons, no workplace editors, the
+// reasons' legend beside the grid; all employees are taken as read.
 TwinLineLayout makeTermination()
 {
-    TwinLineLayout l = makeRegistration();
-    l.kind = TwinKind::Termination;
+    TwinLineLayout l;
     LineColumn name = column(QStringLiteral("ชื่อพนักงาน"), 2290, AlignLeft);
     name.narrowWidth = 2050;
     l.columns = {
@@ -119,6 +120,16 @@ TwinLineLayout makeTermination()
     l.parkColumn = 11;
     l.wideName = 2290;
     l.narrowName = 2050;
+    l.gridNote = QStringLiteral("หมายเหตุ : ใช้ mouse click ลงในช่อง  เพื่อแก้ไขข้อมูล");
+    l.legendTitle = QStringLiteral("สาเหตุของการสิ้นสุดความเป็นผู้ประกันตน");
+    l.legend = {
+        {QStringLiteral("1. ลาออก"), 1},
+        {QStringLiteral("2. สิ้นสุดระบะเวลาการจ้าง"), 2},
+        {QStringLiteral("3. เลิกจ้าง"), 1},
+        {QStringLiteral("4. เกษียณอายุ"), 1},
+        {QStringLiteral("5. ไล่ออก/ปลดออก/ให้ออกเนื่องจากกระทำควมผิด"), 4},
+        {QStringLiteral("6. ตาย"), 1},
+    };
     l.lineTable = QStringLiteral("SPS609_DETAIL");
     l.order = QStringLiteral("id");
     l.texts = {{QStringLiteral("EMPLOYEE_NO"), 11},

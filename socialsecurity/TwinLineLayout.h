@@ -8,21 +8,18 @@
 
 // The lines of the SPS1-03/1 and SPS6-09 forms, one implementation set up
 // by data: which columns the grid has and how they show, what a click on a
-// cell does, the name column's width rule, and how the lines are read from
-// and written to their table.
+// cell does, the name column's width rule, the note and legend beside the
+// grid, which employees an add takes in which order, and how the lines are
+// read from and written to their table. Each form states its own data; the
+// shared code never asks which form it serves.
 namespace twinlines {
-
-enum class TwinKind {
-    Registration,  // SPS1-03/1: workplaces and a start date
-    Termination,   // SPS6-09: an end date and one of six reasons
-};
 
 // What a click on a line's cell does.
 enum class CellClick {
     None,
     Grey,                 // the cell turns grey until another cell is current
-    LastCompanyEditor,    // TextLastCompanyName over the cell
-    OtherCompanyEditor,   // TextOtherCompanyName over the cell
+    LastCompanyEditor,    // TextLastCompanyName over the cell (made for it)
+    OtherCompanyEditor,   // TextOtherCompanyName over the cell (made for it)
     Calendar,             // the calendar; the picked day in the Buddhist era
     Reason,               // ticks or clears the reason (CheckReasonColumn)
 };
@@ -33,8 +30,14 @@ struct StoredColumn {
     int gridColumn = 0;
 };
 
+// A line of the legend beside the grid: its caption and how many text
+// lines it wraps to in the legend's strip.
+struct LegendLine {
+    QString caption;
+    int textLines = 1;
+};
+
 struct TwinLineLayout {
-    TwinKind kind = TwinKind::Registration;
     std::vector<LineColumn> columns;
     std::vector<CellClick> clicks;  // per column
     int gridWidth = 0;              // twips
@@ -56,6 +59,17 @@ struct TwinLineLayout {
     // more than 8 rows, the heading row counted.
     int wideName = 2530;
     int narrowName = 2300;
+
+    // The note under the grid (Label2).
+    QString gridNote;
+    // The legend in the strip beside the grid: a bold title (lblReason)
+    // over its lines (lblReason1..); none when `legend` is empty.
+    QString legendTitle;
+    std::vector<LegendLine> legend;
+
+    // The ORDER BY of the employees an add of all of them takes; empty:
+    // in the order read.
+    QString allEmployeesOrder;
 
     QString lineTable;       // "SPS1031_DETAIL"
     QString order;           // ORDER BY of the lines of a record

@@ -40,8 +40,8 @@ std::vector<Employee> chosenEmployees(const TwinLineLayout& layout, bool allEmpl
     if (!allEmployees) {
         sql += QStringLiteral(" where NAME = ?");
         parameters.emplace_back(name);
-    } else if (layout.kind == TwinKind::Registration) {
-        sql += QStringLiteral(" order by EMPLOYEE_NO, NAME");
+    } else if (!layout.allEmployeesOrder.isEmpty()) {
+        sql += QStringLiteral(" order by ") + layout.allEmployeesOrder;
     }
     ado::Recordset rs;
     rs.Open(sql, connection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText, parameters);

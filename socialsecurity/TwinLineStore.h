@@ -31,8 +31,8 @@ void SaveLines(const LineTable& table, const TwinLineLayout& layout, const QStri
 QStringList payeeEntries(ado::Connection& connection);
 inline const QString AllEmployees = QStringLiteral(" พนักงานทุกคน");
 
-// The employees an add takes: all of them when `allEmployees` (SPS1-03/1
-// by code and name), else those whose NAME equals `name`.
+// The employees an add takes: all of them when `allEmployees` (in the
+// layout's allEmployeesOrder), else those whose NAME equals `name`.
 std::vector<Employee> chosenEmployees(const TwinLineLayout& layout, bool allEmployees, const QString& name,
                                       ado::Connection& connection);
 

@@ -13,13 +13,16 @@ constexpr qint32 Grey = 0x00808080;
 constexpr qint32 White = 0x00FFFFFF;
 constexpr int kTwinLinesOneLine = 315;
 
-const QString ReasonCaptions[] = {
-    QStringLiteral("1. ลาออก"),
-    QStringLiteral("2. สิ้นสุดระบะเวลาการจ้าง"),
-    QStringLiteral("3. เลิกจ้าง"),
-    QStringLiteral("4. เกษียณอายุ"),
-    QStringLiteral("5. ไล่ออก/ปลดออก/ให้ออกเนื่องจากกระทำควมผิด"),
-    QStringLiteral("6. ตาย"),
+// The in-cell editors a column's click opens: the panel's box made for it.
+struct TwinCellEditor {
+    twinlines::CellClick click;
+    std::unique_ptr<forms::TextBox> TwinLinesPanel::*box;
+    const char* name;
+};
+
+const TwinCellEditor kTwinCellEditors[] = {
+    {twinlines::CellClick::LastCompanyEditor, &TwinLinesPanel::TextLastCompanyName, "TextLastCompanyName"},
+    {twinlines::CellClick::OtherCompanyEditor, &TwinLinesPanel::TextOtherCompanyName, "TextOtherCompanyName"},
 };
 
 }  // namespace
@@ -58,7 +61,6 @@ TwinLinesPanel::~TwinLinesPanel() = default;
 
 void TwinLinesPanel::layOutControls()
 {
-    const bool registration = m_layout.kind == twinlines::TwinKind::Registration;
     Label1.setCaption(QStringLiteral("เลือกรายชื่อพนักงาน"));
     Label1.Move(120, 300, 1800, 285);
     CboEmployee.setStyle(forms::vbComboDropdownList);
@@ -68,42 +70,44 @@ void TwinLinesPanel::layOutControls()
     CmdDelete.setCaption(QStringLiteral("ลบรายการ"));
     CmdDelete.Move(7100, 240, 1300, 375);
     MSHFlexGrid1.Move(120, 720, m_layout.gridWidth, m_layout.gridHeight);
-    Label2.setCaption(registration ? QStringLiteral("หมายเหตุ : ใช้ mouse click ลงในช่องที่ต้องการแก้ไขข้อมูล")
-                                   : QStringLiteral("หมายเหตุ : ใช้ mouse click ลงในช่อง  เพื่อแก้ไขข้อมูล"));
+    Label2.setCaption(m_layout.gridNote);
     Label2.Move(120, 720 + m_layout.gridHeight + 80, 6000, 285);
-    if (registration)
+    if (m_layout.legend.empty())
         return;
-    // SPS6-09: the reasons' legend in the narrow strip beside the grid,
-    // the long captions wrapped.
+    // The legend in the narrow strip beside the grid, the long captions
+    // wrapped.
     const int left = 120 + m_layout.gridWidth + 100;
     const int width = 11760 - left - 100;
     auto& title = *m_legend.emplace_back(std::make_unique<forms::Label>(m_frame, QStringLiteral("lblReason")));
-    title.setCaption(QStringLiteral("สาเหตุของการสิ้นสุดความเป็นผู้ประกันตน"));
+    title.setCaption(m_layout.legendTitle);
     title.setFontBold(true);
     title.setWordWrap(true);
     title.Move(left, 240, width, 855);
-    const int lines[] = {1, 2, 1, 1, 4, 1};
     int top = 1140;
-    for (int k = 0; k < twinlines::ReasonCount; ++k) {
+    for (size_t k = 0; k < m_layout.legend.size(); ++k) {
+        const twinlines::LegendLine& line = m_layout.legend[k];
         auto& label = *m_legend.emplace_back(
             std::make_unique<forms::Label>(m_frame, QStringLiteral("lblReason%1").arg(k + 1)));
-        label.setCaption(ReasonCaptions[k]);
+        label.setCaption(line.caption);
         label.setWordWrap(true);
-        label.Move(left, top, width, lines[k] * 285);
-        top += lines[k] * 285 + 60;
+        label.Move(left, top, width, line.textLines * 285);
+        top += line.textLines * 285 + 60;
     }
 }
 
 void TwinLinesPanel::setUpEditors()
 {
+    // An editor box for each column whose click opens one.
     LineCellEditors::Controls controls;
-    if (m_layout.kind == twinlines::TwinKind::Registration) {
-        TextLastCompanyName = std::make_unique<forms::TextBox>(m_frame, QStringLiteral("TextLastCompanyName"));
-        TextOtherCompanyName = std::make_unique<forms::TextBox>(m_frame, QStringLiteral("TextOtherCompanyName"));
-        TextLastCompanyName->Move(0, 0, 1200, kTwinLinesOneLine);
-        TextOtherCompanyName->Move(0, 0, 1200, kTwinLinesOneLine);
-        controls.boxes[3] = TextLastCompanyName.get();
-        controls.boxes[7] = TextOtherCompanyName.get();
+    for (size_t column = 0; column < m_layout.clicks.size(); ++column) {
+        for (const TwinCellEditor& editor : kTwinCellEditors) {
+            if (m_layout.clicks[column] != editor.click)
+                continue;
+            std::unique_ptr<forms::TextBox>& box = this->*editor.box;
+            box = std::make_unique<forms::TextBox>(m_frame, QString::fromLatin1(editor.name));
+            box->Move(0, 0, 1200, kTwinLinesOneLine);
+            controls.boxes[int(column)] = box.get();
+        }
     }
     LineCellEditors::Hooks hooks;
     hooks.tickClicked = [this](int row, int column) {

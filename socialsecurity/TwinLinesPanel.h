@@ -19,8 +19,9 @@
 
 // The lines tab of the SPS1-03/1 and SPS6-09 forms, set up by the form's
 // TwinLineLayout: the employee grid MSHFlexGrid1, the employee list
-// CboEmployee with CmdAdd and CmdDelete, and on SPS1-03/1 the in-cell
-// editors of the two workplace names (on SPS6-09 the reason legend). The
+// CboEmployee with CmdAdd and CmdDelete, the note under the grid, and as
+// the layout states them the in-cell editors of the two workplace names
+// (SPS1-03/1) and the legend beside the grid (SPS6-09's reasons). The
 // lines are held in a LineTable that the save, the count and the print
 // read; the grid only shows it.
 class TwinLinesPanel {
@@ -36,7 +37,8 @@ public:
     forms::CommandButton CmdAdd;
     forms::CommandButton CmdDelete;
     forms::Label Label2;
-    // SPS1-03/1 only: the workplace editors over the cell.
+    // The workplace editors over the cell, made when a column's click
+    // opens them (SPS1-03/1).
     std::unique_ptr<forms::TextBox> TextLastCompanyName;
     std::unique_ptr<forms::TextBox> TextOtherCompanyName;
 

@@ -64,6 +64,22 @@ TEST_F(TwinLineStore, EmployeeListAndChoice)
     EXPECT_TRUE(payeeEntries(*gConnection).isEmpty());
 }
 
+// All employees come in the order the form's layout states: SPS1-03/1 by
+// code and name, another order when a layout states it.
+TEST_F(TwinLineStore, AllEmployeesInTheLayoutsOrder)
+{
+    const auto codesOf = [](const TwinLineLayout& layout) {
+        QStringList codes;
+        for (const Employee& e : chosenEmployees(layout, true, QString(), *gConnection))
+            codes << vb::TextOf(e.code);
+        return codes.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(codesOf(registrationLayout()), QStringLiteral("E01,E02,E03,E04"));
+    TwinLineLayout descending = terminationLayout();
+    descending.allEmployeesOrder = QStringLiteral("EMPLOYEE_NO desc");
+    EXPECT_EQ(codesOf(descending), QStringLiteral("E04,E03,E02,E01"));
+}
+
 TEST_F(TwinLineStore, RegistrationSavesAndReloadsInOrder)
 {
     const TwinLineLayout& layout = registrationLayout();
