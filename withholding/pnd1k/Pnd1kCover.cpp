@@ -2,11 +2,8 @@
 
 #include "withholding/pnd1/Pnd1Cover.h"
 #include "withholding/pnd1k/Pnd1kPages.h"
+#include "withholding/returns/LineReturnCover.h"
 
-#include <algorithm>
-
-using returns::CoverEntry;
-using returns::CoverRule;
 using returns::CoverTable;
 
 namespace pnd1k {
@@ -49,32 +46,14 @@ std::vector<ReportViewerWindow*> PrintReturn(const LineTable& lines, const linee
 
 const CoverTable& pnd1kCoverTable()
 {
-    // The monthly cover's rows, in their order, with the annual form's
-    // differences.
     static const CoverTable table = [] {
-        const QStringList notOnTheAnnualForm = {QStringLiteral("TextOther"), QStringLiteral("TextOther2"),
-                                                QStringLiteral("TextTotal"), QStringLiteral("TextTotal2")};
-        CoverTable t;
-        for (CoverEntry e : pnd1CoverTable()) {
-            if (notOnTheAnnualForm.contains(e.object) || e.source == lineentry::MonthTickSource)
-                continue;
-            if (e.rule == CoverRule::Baht)
-                e.rule = CoverRule::BahtOrEmpty;
-            else if (e.rule == CoverRule::Satang)
-                e.rule = CoverRule::SatangOrEmpty;
-            if (e.object == QLatin1String("TextTotalThai"))
-                e.source = QStringLiteral("GAMOUNT3");
-            if (e.object == QLatin1String("PicMT1")) {
-                t.push_back({QStringLiteral("PT1"), QStringLiteral("PT1"), CoverRule::PictureIfNotEmpty});
-                t.push_back({QStringLiteral("PT2"), QStringLiteral("PT2"), CoverRule::PictureIfNotEmpty});
-            }
-            if (e.object == QLatin1String("TextBookNumber")) {
-                t.push_back({QStringLiteral("TextPT1"), QStringLiteral("PT1")});
-                t.push_back({QStringLiteral("TextPT2"), QStringLiteral("PT2")});
-            }
-            t.push_back(e);
-        }
-        return t;
+        lineentry::CoverShape annual;
+        annual.surchargeAndTotal = false;
+        annual.totalInWords = QStringLiteral("GAMOUNT3");
+        annual.monthTick = false;
+        annual.revenueOffices = true;
+        annual.shortAmountsEmpty = true;
+        return lineentry::lineReturnCoverTable(annual);
     }();
     return table;
 }

@@ -50,8 +50,9 @@ std::vector<ReportViewerWindow*> PrintReturn(const LineTable& lines, const linee
 
 }  // namespace pnd1k
 
-// The PND1K cover's 86 texts and 6 pictures: the monthly cover's table
-// without its surcharge (TextOther, TextOther2), grand total (TextTotal,
+// The PND1K cover's 86 texts and 6 pictures, as the line-entry cover
+// (lineentry::lineReturnCoverTable) states them for the annual form: the
+// monthly cover's rows without its surcharge (TextOther, TextOther2), grand total (TextTotal,
 // TextTotal2) and month ticks (PicM1..PicM12); the total in words
 // (TextTotalThai) spells GAMOUNT3, the total tax; the revenue offices'
 // ticks PT1 and PT2 are shown when their texts are not empty, before the

@@ -1,10 +1,10 @@
 #include "withholding/pnd53/Pnd53Pages.h"
 
 #include "withholding/pnd3/Pnd3Pages.h"
+#include "withholding/returns/ReturnCoverRows.h"
 
 #include <algorithm>
 
-using returns::CoverEntry;
 using returns::CoverRule;
 using returns::CoverTable;
 
@@ -67,30 +67,21 @@ returns::ColumnValues Pnd53PageValues(const Pnd53PageBoxes& boxes)
 
 const CoverTable& pnd53CoverTable()
 {
-    static const CoverTable table = [] {
-        CoverTable t;
-        for (CoverEntry e : pnd3CoverTable()) {
-            // The "ใบแนบ ภ.ง.ด.53" box is ticked as PND3's, by the page count.
-            if (e.object == QLatin1String("TextTotalThai"))
-                continue;
-            if (e.object == QLatin1String("TextBranch")) {
-                e.rule = CoverRule::Text;
-                e.length = 0;
-                e.spacing = 0;
-            } else if (e.object == QLatin1String("PicMT48")) {
-                e.object = QStringLiteral("PicMT65");
-                e.source = QStringLiteral("MT65");
-            } else if (e.object == QLatin1String("PicMT50")) {
-                e.object = QStringLiteral("PicMT69");
-                e.source = QStringLiteral("MT69");
-            }
-            if (e.source == Pnd3PayeeCount)
-                e.source = Pnd53PayeeCount;
-            else if (e.source == Pnd3PageCount)
-                e.source = Pnd53PageCount;
-            t.push_back(e);
-        }
-        return t;
-    }();
+    static const CoverTable table = coverrows::joined({
+        coverrows::withholder(),
+        // The branch as typed.
+        {{QStringLiteral("TextBranch"), QStringLiteral("PUHARK_BRANCH")}},
+        coverrows::certificateAmounts(),
+        coverrows::filingDateAndSigner(),
+        coverrows::taxIdCells(),
+        {{QStringLiteral("PicMT3"), QStringLiteral("MT3"), CoverRule::PictureIfFlag},
+         {QStringLiteral("PicMT65"), QStringLiteral("MT65"), CoverRule::PictureIfFlag},
+         {QStringLiteral("PicMT69"), QStringLiteral("MT69"), CoverRule::PictureIfFlag}},
+        coverrows::filingTicks(),
+        coverrows::monthTicks(QStringLiteral("PND_MONTH")),
+        {{QStringLiteral("TextAdditional"), QStringLiteral("TYPE2_DETAIL")}},
+        // The "ใบแนบ ภ.ง.ด.53" box is ticked by the page count.
+        coverrows::attachmentCounts(Pnd53PayeeCount, Pnd53PageCount),
+    });
     return table;
 }

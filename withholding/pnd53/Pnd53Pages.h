@@ -39,12 +39,13 @@ struct Pnd53PageBoxes {
 // raises error 13 naming it: the pages are not built.
 returns::ColumnValues Pnd53PageValues(const Pnd53PageBoxes& boxes);
 
-// The PND53 cover: the PND3 cover's objects and rules with these
-// differences: `TextBranch` shows the branch text unchanged, the amount in
-// Thai words (`TextTotalThai`) is not set, `PicMT65` and `PicMT69` show for
-// the columns MT65 and MT69 in place of PicMT48/MT48 and PicMT50/MT50, and
-// the form has no box for attached pages. The two counts are read from
-// the sources Pnd53PayeeCount and Pnd53PageCount (pages of seven payees).
+// The PND53 cover: the withholder, the branch as typed (TextBranch), the
+// four amounts (no amount in Thai words), the filing date and signer, the
+// tax id's cells, the remittance ticks PicMT3, PicMT65 and PicMT69 (MT3,
+// MT65, MT69), the filing and month ticks, the additional filing's
+// number, and the counts with the attached-pages box (PicAttached), read
+// from the sources Pnd53PayeeCount and Pnd53PageCount (pages of seven
+// payees).
 const returns::CoverTable& pnd53CoverTable();
 inline const QString Pnd53PayeeCount = QStringLiteral("tickedCount");
 inline const QString Pnd53PageCount = QStringLiteral("pages");

@@ -1,6 +1,7 @@
 #include "withholding/returns/LineReturnCover.h"
 
 #include "withholding/returns/LineEntryPrint.h"
+#include "withholding/returns/ReturnCoverRows.h"
 
 using returns::CoverRule;
 using returns::CoverTable;
@@ -27,17 +28,15 @@ CoverTable lineReturnCoverTable(const CoverShape& shape)
     const auto add = [&t](const QString& object, const QString& source, CoverRule rule = CoverRule::Text) {
         t.push_back({object, source, rule});
     };
-    const auto amount = [&add](const QString& object, const QString& satang, const QString& source) {
-        add(object, source, CoverRule::Baht);
-        add(satang, source, CoverRule::Satang);
+    const CoverRule baht = shape.shortAmountsEmpty ? CoverRule::BahtOrEmpty : CoverRule::Baht;
+    const CoverRule satang = shape.shortAmountsEmpty ? CoverRule::SatangOrEmpty : CoverRule::Satang;
+    const auto amount = [&add, baht, satang](const QString& object, const QString& satangObject,
+                                             const QString& source) {
+        add(object, source, baht);
+        add(satangObject, source, satang);
     };
 
-    add(QStringLiteral("TextPuharkName"), QStringLiteral("PUHARK"));
-    for (int part = 1; part <= 10; ++part)
-        add(QStringLiteral("TextAddr%1").arg(part), QStringLiteral("PUHARK_ADDR%1").arg(part), CoverRule::TextIfNotEmpty);
-    t.push_back({QString(), QStringLiteral("PUHARK_ADDR11"), CoverRule::Characters,
-                 numberedObjects(QStringLiteral("TextP"), 1, 5)});
-    add(QStringLiteral("TextAddr12"), QStringLiteral("PUHARK_ADDR12"), CoverRule::TextIfNotEmpty);
+    coverrows::append(t, coverrows::withholder());
     add(QStringLiteral("TextBranch"), QStringLiteral("PUHARK_BRANCH"));
 
     for (int type = shape.firstType; type <= 5; ++type) {
@@ -57,17 +56,8 @@ CoverTable lineReturnCoverTable(const CoverShape& shape)
     }
     add(QStringLiteral("TextTotalThai"), shape.totalInWords, CoverRule::ThaiWordsStarred);
 
-    add(QStringLiteral("TextYear"), QStringLiteral("PND_YEAR"));
-    add(QStringLiteral("TextPayDay"), QStringLiteral("PRINT_DATE"), CoverRule::DateDay);
-    add(QStringLiteral("TextPayMonth"), QStringLiteral("PRINT_DATE"), CoverRule::DateMonthName);
-    add(QStringLiteral("TextPayYear"), QStringLiteral("PRINT_DATE"), CoverRule::DateBuddhistYear);
-    add(QStringLiteral("TextPayName"), QStringLiteral("PAY_NAME"));
-    add(QStringLiteral("TextPosition"), QStringLiteral("PAY_POSITION"));
-
-    t.push_back({QString(), QStringLiteral("PUHARK_VATID"), CoverRule::Characters,
-                 numberedObjects(QStringLiteral("Text"), 15, 24), 10});
-    t.push_back({QString(), QStringLiteral("PUHARK_VATID"), CoverRule::Characters,
-                 numberedObjects(QStringLiteral("TextVatId"), 1301, 1313), 13});
+    coverrows::append(t, coverrows::filingDateAndSigner());
+    coverrows::append(t, coverrows::taxIdCells());
 
     if (shape.revenueOffices) {
         add(QStringLiteral("PT1"), QStringLiteral("PT1"), CoverRule::PictureIfNotEmpty);
@@ -75,12 +65,9 @@ CoverTable lineReturnCoverTable(const CoverShape& shape)
     }
     add(QStringLiteral("PicMT1"), QStringLiteral("M1"), CoverRule::PictureIfFlag);
     add(QStringLiteral("PicMT2"), QStringLiteral("M2"), CoverRule::PictureIfFlag);
-    add(QStringLiteral("PicNormal"), QStringLiteral("TYPE1"), CoverRule::PictureIfFlag);
-    add(QStringLiteral("PicAddi"), QStringLiteral("TYPE2"), CoverRule::PictureIfFlag);
-    if (shape.monthTick) {
-        t.push_back({QString(), MonthTickSource, CoverRule::PictureByNumber,
-                     numberedObjects(QStringLiteral("PicM"), 1, 12)});
-    }
+    coverrows::append(t, coverrows::filingTicks());
+    if (shape.monthTick)
+        coverrows::append(t, coverrows::monthTicks(MonthTickSource));
 
     add(QStringLiteral("TextAdditional"), QStringLiteral("TYPE2_DETAIL"));
     add(QStringLiteral("TextMT2Detail"), QStringLiteral("M2_DETAIL"));

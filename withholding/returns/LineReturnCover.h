@@ -6,8 +6,9 @@
 #include <QStringList>
 
 // The covers of the returns whose lines are typed into a grid (PND1,
-// PND2, PND2K): one header shape, one cover table, each return leaving out
-// what its form does not print.
+// PND1K, PND2, PND2K): one header shape, one cover table built of the
+// shared rows (ReturnCoverRows), each return stating by its CoverShape
+// what its form prints.
 namespace lineentry {
 
 // Header boxes the print reads (box i shows column i of the header row).
@@ -45,6 +46,10 @@ struct CoverShape {
     bool monthTick = true;        // PicM1 .. PicM12
     bool approvalLetter = true;   // TextBookNumber, TextBookDate
     bool revenueOffices = false;  // pictures PT1, PT2 and texts TextPT1, TextPT2
+    // An amount box shorter than three characters (a record the form never
+    // wrote) prints an empty baht and satang pair (BahtOrEmpty,
+    // SatangOrEmpty) rather than stop the print.
+    bool shortAmountsEmpty = false;
 };
 
 // The cover's rows in the order they are set:
