@@ -13,13 +13,7 @@ namespace pnd1k {
 
 const QStringList& headerColumns()
 {
-    static const QStringList columns = [] {
-        QStringList c = pnd1::headerColumns();
-        c[BoxAreaOffice] = QStringLiteral("PT1");
-        c << QStringLiteral("PT2");
-        return c;
-    }();
-    return columns;
+    return lineentry::headerColumns(lineentry::HeaderKind::Annual);
 }
 
 const returns::PrintPlan& printPlan()
@@ -54,6 +48,9 @@ const CoverTable& pnd1kCoverTable()
     static const CoverTable table = [] {
         const QStringList notOnTheAnnualForm = {QStringLiteral("TextOther"), QStringLiteral("TextOther2"),
                                                 QStringLiteral("TextTotal"), QStringLiteral("TextTotal2")};
+        using lineentry::HeaderKind;
+        const QString areaOffice = lineentry::headerColumn(lineentry::BoxAreaOffice, HeaderKind::Annual);
+        const QString provinceOffice = lineentry::headerColumn(lineentry::BoxProvinceOffice, HeaderKind::Annual);
         CoverTable t;
         for (CoverEntry e : pnd1CoverTable()) {
             if (notOnTheAnnualForm.contains(e.object) || e.source == lineentry::MonthTickSource)
@@ -63,14 +60,14 @@ const CoverTable& pnd1kCoverTable()
             else if (e.rule == CoverRule::Satang)
                 e.rule = CoverRule::SatangOrEmpty;
             if (e.object == QLatin1String("TextTotalThai"))
-                e.source = QStringLiteral("GAMOUNT3");
+                e.source = lineentry::headerColumn(lineentry::BoxAllTax);
             if (e.object == QLatin1String("PicMT1")) {
-                t.push_back({QStringLiteral("PT1"), QStringLiteral("PT1"), CoverRule::PictureIfNotEmpty});
-                t.push_back({QStringLiteral("PT2"), QStringLiteral("PT2"), CoverRule::PictureIfNotEmpty});
+                t.push_back({QStringLiteral("PT1"), areaOffice, CoverRule::PictureIfNotEmpty});
+                t.push_back({QStringLiteral("PT2"), provinceOffice, CoverRule::PictureIfNotEmpty});
             }
             if (e.object == QLatin1String("TextBookNumber")) {
-                t.push_back({QStringLiteral("TextPT1"), QStringLiteral("PT1")});
-                t.push_back({QStringLiteral("TextPT2"), QStringLiteral("PT2")});
+                t.push_back({QStringLiteral("TextPT1"), areaOffice});
+                t.push_back({QStringLiteral("TextPT2"), provinceOffice});
             }
             t.push_back(e);
         }

@@ -8,19 +8,6 @@ using returns::numberedObjects;
 
 namespace lineentry {
 
-QStringList lineReturnHeaderColumns(const QString& firstColumn, const QStringList& more)
-{
-    QStringList c = {firstColumn,  "PND_YEAR",  "PUHARK",      "TYPE1",     "TYPE2",
-                     "TYPE2_DETAIL", "M1",      "M2",          "M2_DETAIL", "M2_DETAIL2",
-                     "BOOK_NUMBER", "BOOK_DATE", "PAY_NAME",   "PAY_POSITION", "PRINT_DATE"};
-    for (int type = 1; type <= 5; ++type)
-        c << numberedObjects(QStringLiteral("AMOUNT%1").arg(type), 1, 3);
-    c << numberedObjects(QStringLiteral("GAMOUNT"), 1, 3) << "OTHER_MONEY" << "GRAND_TOTAL";
-    c << numberedObjects(QStringLiteral("PUHARK_ADDR"), 1, 12);
-    c << "PUHARK_VATID" << "PUHARK_BRANCH" << "ID" << "PUHARK_ADDR";
-    return c << more;
-}
-
 CoverTable lineReturnCoverTable(const CoverShape& shape)
 {
     CoverTable t;
@@ -32,66 +19,70 @@ CoverTable lineReturnCoverTable(const CoverShape& shape)
         add(satang, source, CoverRule::Satang);
     };
 
-    add(QStringLiteral("TextPuharkName"), QStringLiteral("PUHARK"));
+    const auto column = [](int box) { return headerColumn(box); };
+    const QString areaOffice = headerColumn(BoxAreaOffice, HeaderKind::Annual);
+    const QString provinceOffice = headerColumn(BoxProvinceOffice, HeaderKind::Annual);
+
+    add(QStringLiteral("TextPuharkName"), column(BoxWithholder));
     for (int part = 1; part <= 10; ++part)
-        add(QStringLiteral("TextAddr%1").arg(part), QStringLiteral("PUHARK_ADDR%1").arg(part), CoverRule::TextIfNotEmpty);
-    t.push_back({QString(), QStringLiteral("PUHARK_ADDR11"), CoverRule::Characters,
+        add(QStringLiteral("TextAddr%1").arg(part), column(BoxFirstAddressPart + part - 1), CoverRule::TextIfNotEmpty);
+    t.push_back({QString(), column(BoxFirstAddressPart + 10), CoverRule::Characters,
                  numberedObjects(QStringLiteral("TextP"), 1, 5)});
-    add(QStringLiteral("TextAddr12"), QStringLiteral("PUHARK_ADDR12"), CoverRule::TextIfNotEmpty);
-    add(QStringLiteral("TextBranch"), QStringLiteral("PUHARK_BRANCH"));
+    add(QStringLiteral("TextAddr12"), column(BoxFirstAddressPart + 11), CoverRule::TextIfNotEmpty);
+    add(QStringLiteral("TextBranch"), column(BoxBranch));
 
     for (int type = shape.firstType; type <= 5; ++type) {
         const QString object = QStringLiteral("TextAmount%1").arg(type);
-        const QString source = QStringLiteral("AMOUNT%1").arg(type);
-        add(object + QLatin1Char('1'), source + QLatin1Char('1'));
-        amount(object + QLatin1Char('2'), object + QStringLiteral("2c"), source + QLatin1Char('2'));
-        amount(object + QLatin1Char('3'), object + QStringLiteral("3c"), source + QLatin1Char('3'));
+        const int first = BoxFirstTypeTotal + 3 * (type - 1);
+        add(object + QLatin1Char('1'), column(first));
+        amount(object + QLatin1Char('2'), object + QStringLiteral("2c"), column(first + 1));
+        amount(object + QLatin1Char('3'), object + QStringLiteral("3c"), column(first + 2));
     }
-    add(QStringLiteral("TextGAmount1"), QStringLiteral("GAMOUNT1"));
-    amount(QStringLiteral("TextGAmount2"), QStringLiteral("TextGAmount2c"), QStringLiteral("GAMOUNT2"));
-    amount(QStringLiteral("TextGAmount3"), QStringLiteral("TextGAmount3c"), QStringLiteral("GAMOUNT3"));
+    add(QStringLiteral("TextGAmount1"), column(BoxAllCount));
+    amount(QStringLiteral("TextGAmount2"), QStringLiteral("TextGAmount2c"), column(BoxAllIncome));
+    amount(QStringLiteral("TextGAmount3"), QStringLiteral("TextGAmount3c"), column(BoxAllTax));
     if (shape.surchargeAndTotal) {
-        add(QStringLiteral("TextOther"), QStringLiteral("OTHER_MONEY"), CoverRule::TypedBaht);
-        add(QStringLiteral("TextOther2"), QStringLiteral("OTHER_MONEY"), CoverRule::TypedSatang);
-        amount(QStringLiteral("TextTotal"), QStringLiteral("TextTotal2"), QStringLiteral("GRAND_TOTAL"));
+        add(QStringLiteral("TextOther"), column(BoxSurcharge), CoverRule::TypedBaht);
+        add(QStringLiteral("TextOther2"), column(BoxSurcharge), CoverRule::TypedSatang);
+        amount(QStringLiteral("TextTotal"), QStringLiteral("TextTotal2"), column(BoxGrandTotal));
     }
-    add(QStringLiteral("TextTotalThai"), shape.totalInWords, CoverRule::ThaiWordsStarred);
+    add(QStringLiteral("TextTotalThai"), column(shape.totalInWords), CoverRule::ThaiWordsStarred);
 
-    add(QStringLiteral("TextYear"), QStringLiteral("PND_YEAR"));
-    add(QStringLiteral("TextPayDay"), QStringLiteral("PRINT_DATE"), CoverRule::DateDay);
-    add(QStringLiteral("TextPayMonth"), QStringLiteral("PRINT_DATE"), CoverRule::DateMonthName);
-    add(QStringLiteral("TextPayYear"), QStringLiteral("PRINT_DATE"), CoverRule::DateBuddhistYear);
-    add(QStringLiteral("TextPayName"), QStringLiteral("PAY_NAME"));
-    add(QStringLiteral("TextPosition"), QStringLiteral("PAY_POSITION"));
+    add(QStringLiteral("TextYear"), column(BoxYear));
+    add(QStringLiteral("TextPayDay"), column(BoxPrintDate), CoverRule::DateDay);
+    add(QStringLiteral("TextPayMonth"), column(BoxPrintDate), CoverRule::DateMonthName);
+    add(QStringLiteral("TextPayYear"), column(BoxPrintDate), CoverRule::DateBuddhistYear);
+    add(QStringLiteral("TextPayName"), column(BoxPayName));
+    add(QStringLiteral("TextPosition"), column(BoxPayPosition));
 
-    t.push_back({QString(), QStringLiteral("PUHARK_VATID"), CoverRule::Characters,
-                 numberedObjects(QStringLiteral("Text"), 15, 24), 10});
-    t.push_back({QString(), QStringLiteral("PUHARK_VATID"), CoverRule::Characters,
+    t.push_back({QString(), column(BoxVatId), CoverRule::Characters, numberedObjects(QStringLiteral("Text"), 15, 24),
+                 10});
+    t.push_back({QString(), column(BoxVatId), CoverRule::Characters,
                  numberedObjects(QStringLiteral("TextVatId"), 1301, 1313), 13});
 
     if (shape.revenueOffices) {
-        add(QStringLiteral("PT1"), QStringLiteral("PT1"), CoverRule::PictureIfNotEmpty);
-        add(QStringLiteral("PT2"), QStringLiteral("PT2"), CoverRule::PictureIfNotEmpty);
+        add(QStringLiteral("PT1"), areaOffice, CoverRule::PictureIfNotEmpty);
+        add(QStringLiteral("PT2"), provinceOffice, CoverRule::PictureIfNotEmpty);
     }
-    add(QStringLiteral("PicMT1"), QStringLiteral("M1"), CoverRule::PictureIfFlag);
-    add(QStringLiteral("PicMT2"), QStringLiteral("M2"), CoverRule::PictureIfFlag);
-    add(QStringLiteral("PicNormal"), QStringLiteral("TYPE1"), CoverRule::PictureIfFlag);
-    add(QStringLiteral("PicAddi"), QStringLiteral("TYPE2"), CoverRule::PictureIfFlag);
+    add(QStringLiteral("PicMT1"), column(BoxPaper), CoverRule::PictureIfFlag);
+    add(QStringLiteral("PicMT2"), column(BoxMedia), CoverRule::PictureIfFlag);
+    add(QStringLiteral("PicNormal"), column(BoxNormalFiling), CoverRule::PictureIfFlag);
+    add(QStringLiteral("PicAddi"), column(BoxAdditionalFiling), CoverRule::PictureIfFlag);
     if (shape.monthTick) {
         t.push_back({QString(), MonthTickSource, CoverRule::PictureByNumber,
                      numberedObjects(QStringLiteral("PicM"), 1, 12)});
     }
 
-    add(QStringLiteral("TextAdditional"), QStringLiteral("TYPE2_DETAIL"));
-    add(QStringLiteral("TextMT2Detail"), QStringLiteral("M2_DETAIL"));
-    add(QStringLiteral("TextMT2Detail2"), QStringLiteral("M2_DETAIL2"));
+    add(QStringLiteral("TextAdditional"), column(BoxAdditionalNumber));
+    add(QStringLiteral("TextMT2Detail"), column(BoxMediaQuantity));
+    add(QStringLiteral("TextMT2Detail2"), column(BoxMediaReceipt));
     if (shape.revenueOffices) {
-        add(QStringLiteral("TextPT1"), QStringLiteral("PT1"));
-        add(QStringLiteral("TextPT2"), QStringLiteral("PT2"));
+        add(QStringLiteral("TextPT1"), areaOffice);
+        add(QStringLiteral("TextPT2"), provinceOffice);
     }
     if (shape.approvalLetter) {
-        add(QStringLiteral("TextBookNumber"), QStringLiteral("BOOK_NUMBER"));
-        add(QStringLiteral("TextBookDate"), QStringLiteral("BOOK_DATE"));
+        add(QStringLiteral("TextBookNumber"), column(BoxBookNumber));
+        add(QStringLiteral("TextBookDate"), column(BoxBookDate));
     }
     add(QStringLiteral("TextPages"), PageCountSource);
     return t;
