@@ -355,7 +355,7 @@ inline void measureRawPageRows(benchmark::State& state, const LineTable& lines, 
         for (size_t at = 0; at < ofType.size(); at += size_t(slotCount))
             pages.emplace_back(ofType.begin() + long(at), ofType.begin() + long(std::min(ofType.size(), at + size_t(slotCount))));
     }
-    const QStringList& conditions = lineentry::lineConditions();
+    const std::vector<QString>& conditions = source.conditions;
     const returns::AttachmentPageRecordset builder(shape);
     std::shared_ptr<ado::Recordset> rs;
     for (auto _ : state) {
@@ -375,7 +375,7 @@ inline void measureRawPageRows(benchmark::State& state, const LineTable& lines, 
                     switch (p.field.value) {
                     case SlotValue::Amount: putAmount(*rs, at + p.offset, cell); break;
                     case SlotValue::Condition:
-                        rs->setValue(at + p.offset, vb::Variant(QString::number(conditions.indexOf(cell) + 1)));
+                        rs->setValue(at + p.offset, vb::Variant(QString::number(std::find(conditions.begin(), conditions.end(), cell) - conditions.begin() + 1)));
                         break;
                     case SlotValue::Rate:
                         rs->setValue(at + p.offset, vb::Variant(cell.isEmpty() ? cell : Money::parse(cell).format()));

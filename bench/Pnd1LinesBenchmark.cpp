@@ -83,7 +83,7 @@ void usePnd1Lines()
 const QString kPnd1LinesWindow = QStringLiteral("frmPND1");
 
 const bench::StoredLineReturn storedPnd1Lines{"BM_Pnd1Lines", usePnd1Lines, kPnd1LinesWindow, pnd1lines::Data(),
-                                              kPnd1LinesReturn, kPnd1LinesCount, pnd1lines::BoxOverallCount};
+                                              kPnd1LinesReturn, kPnd1LinesCount, lineentry::BoxAllCount};
 
 // --- add all employees -------------------------------------------------------------
 

@@ -32,6 +32,7 @@
 #include "withholding/pnd1/Pnd1Cover.h"
 #include "withholding/pnd1/Pnd1ExportLine.h"
 #include "withholding/pnd1/Pnd1Pages.h"
+#include "withholding/returns/LineEntryValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +54,7 @@ constexpr int kPnd1Pages = kPnd1Lines / pnd1::LinesPerPage;
 const LineTable& pnd1Lines()
 {
     static const LineTable table = [] {
-        LineTable t(std::vector<LineColumn>(12), pnd1::ColEmployeeNo);
+        LineTable t(std::vector<LineColumn>(pnd1::ColumnCount), pnd1::ColEmployeeNo);
         for (int e = 1; e <= kPnd1Employees; ++e) {
             for (int type = 1; type <= kTypes; ++type) {
                 LineRow row(12);
@@ -63,7 +64,7 @@ const LineTable& pnd1Lines()
                 row[pnd1::ColIncome] = Money::fromScaled(qint64(15000 + e * 13) * Money::Scale + (e % 100) * 100).format();
                 // Every tenth employee has no monthly tax.
                 row[pnd1::ColTax] = e % 10 == 0 ? QString() : Money::fromWhole(250 + e).format();
-                row[pnd1::ColCondition] = lineentry::lineConditions().at(type % 3);
+                row[pnd1::ColCondition] = lineentry::ConditionTexts().at(type % 3);
                 row[pnd1::ColEmployeeNo] = QStringLiteral("E%1").arg(e, 4, 10, QLatin1Char('0'));
                 row[pnd1::ColCardId] = QStringLiteral("3100%1").arg(e, 9, 10, QLatin1Char('0'));
                 t.addLine(row);

@@ -125,7 +125,7 @@ struct ImportedReturn {
         {pnd1k::BoxPayName, QStringLiteral("นางผู้จ่าย เงินเดือน")},
         {pnd1k::BoxPayPosition, QStringLiteral("ผู้จัดการฝ่ายบุคคล")},
         {pnd1k::BoxPrintDate, QStringLiteral("25/02/2570")},
-        {pnd1k::BoxOtherMoney, QStringLiteral("0.00")},
+        {pnd1k::BoxSurcharge, QStringLiteral("0.00")},
         {pnd1k::BoxVatId, QStringLiteral("0105551234567")},
         {pnd1k::BoxBranch, QStringLiteral("0000")},
         {pnd1k::BoxId, kPnd1kReturn},

@@ -95,7 +95,7 @@ void usePnd2Return()
 }
 
 const bench::StoredLineReturn storedPnd2Lines{"BM_Pnd2Lines", usePnd2Return, kPnd2Window, data(), kPnd2Return,
-                                              kPnd2Lines, pnd2lines::BoxOverallCount};
+                                              kPnd2Lines, lineentry::BoxAllCount};
 
 const LineEntryLines& loaded()
 {

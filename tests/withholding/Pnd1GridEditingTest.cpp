@@ -48,7 +48,7 @@ struct Pnd1GridEditing : windowtest::WindowFixture {
         lines.setView(&view);
         lines.table().assign({line(1, "นาย ก", "1,000.00", "30.00"), line(1, "นาง ข", "500.00", "5.00")});
         view.showAll();
-        boxes.setBoxText(BoxSurcharge, QStringLiteral("0.00"));
+        boxes.setBoxText(lineentry::BoxSurcharge, QStringLiteral("0.00"));
         const auto totals = [this] {
             ++totalsRuns;
             lines.ComputeTotals(boxes);
@@ -85,7 +85,7 @@ struct Pnd1GridEditing : windowtest::WindowFixture {
         grid.setCol(column);
         grid.Click();
     }
-    QString box(int type, int part) const { return boxes.boxText(BoxFirstTypeCount + 3 * (type - 1) + part); }
+    QString box(int type, int part) const { return boxes.boxText(lineentry::BoxFirstTypeTotal + 3 * (type - 1) + part); }
 };
 
 }  // namespace
@@ -136,5 +136,5 @@ TEST_F(Pnd1GridEditing, AnIncomeIsWrittenAsTypedAndTheTotalsFollowWhenTheBoxIsLe
     textSalary.LostFocus();
     EXPECT_FALSE(textSalary.Visible());
     EXPECT_EQ(box(1, 1), QStringLiteral("1,750.00"));
-    EXPECT_EQ(boxes.boxText(BoxOverallCount + 1), QStringLiteral("1,750.00"));
+    EXPECT_EQ(boxes.boxText(lineentry::BoxAllCount + 1), QStringLiteral("1,750.00"));
 }

@@ -173,9 +173,9 @@ TEST_F(Pnd1LineEntry, AfterRemovingTheOnlyLineTheNextAddFillsItsRow)
     lines.CmdDelete(1);
     EXPECT_EQ(lines.countDetail(), 0);
     MapBoxes boxes;
-    boxes.setBoxText(BoxSurcharge, QStringLiteral("0.00"));
+    boxes.setBoxText(lineentry::BoxSurcharge, QStringLiteral("0.00"));
     lines.ComputeTotals(boxes);
-    EXPECT_EQ(boxes.boxText(BoxOverallCount + 2), QStringLiteral("0.00"));
+    EXPECT_EQ(boxes.boxText(lineentry::BoxAllCount + 2), QStringLiteral("0.00"));
     EXPECT_EQ(lines.AddGrid(1, QStringLiteral("นาง ก"), QStringLiteral("4"), today), 1);
     EXPECT_EQ(lines.table().rowCount(), 1);
 }

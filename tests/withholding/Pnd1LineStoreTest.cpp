@@ -229,10 +229,10 @@ TEST_P(Pnd1LineStore, AnotherReturnsColumnsAndTableAreDataOnly)
     EXPECT_EQ(back.table().cell(1, ColPayDate), QString()) << "no pay date is stored";
     EXPECT_EQ(back.table().cell(2, ColTax), QString::fromLatin1("0.00"));
     MapBoxes boxes;
-    boxes.setBoxText(BoxSurcharge, QStringLiteral("0.00"));
+    boxes.setBoxText(lineentry::BoxSurcharge, QStringLiteral("0.00"));
     back.ComputeTotals(boxes);
-    EXPECT_EQ(boxes.boxText(BoxOverallCount + 1), QStringLiteral("210,000.00"));
-    EXPECT_EQ(boxes.boxText(BoxGrandTotal), QStringLiteral("3,600.00"));
+    EXPECT_EQ(boxes.boxText(lineentry::BoxAllCount + 1), QStringLiteral("210,000.00"));
+    EXPECT_EQ(boxes.boxText(lineentry::BoxGrandTotal), QStringLiteral("3,600.00"));
 }
 
 // Payees read on either engine: all of them (one without a name too) by

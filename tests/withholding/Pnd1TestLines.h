@@ -7,6 +7,7 @@
 #include "core/lines/LineTable.h"
 #include "withholding/pnd1/Pnd1Cover.h"
 #include "withholding/pnd1/Pnd1Pages.h"
+#include "withholding/returns/LineEntryValues.h"
 
 #include <QHash>
 #include <QString>
@@ -43,7 +44,7 @@ inline LineTable grid(const std::vector<Line>& lines)
         row[pnd1::ColPayDate] = l.payDate;
         row[pnd1::ColIncome] = l.income;
         row[pnd1::ColTax] = l.tax;
-        row[pnd1::ColCondition] = l.condition > 0 ? lineentry::lineConditions().at(l.condition - 1) : QString();
+        row[pnd1::ColCondition] = l.condition > 0 ? lineentry::ConditionTexts().at(l.condition - 1) : QString();
         row[pnd1::ColEmployeeNo] = QStringLiteral("E%1").arg(n, 3, 10, QLatin1Char('0'));
         row[pnd1::ColCardId] = l.cardId;
         row[pnd1::ColVatId] = l.vatId;

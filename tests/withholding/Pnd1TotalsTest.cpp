@@ -20,7 +20,7 @@ const lineentry::LineEntryLineData& data()
 // Count, income and tax boxes of type t (1..5), or of the overall row (0).
 int firstBoxOf(int type)
 {
-    return type == 0 ? BoxOverallCount : BoxFirstTypeCount + 3 * (type - 1);
+    return type == 0 ? lineentry::BoxAllCount : lineentry::BoxFirstTypeTotal + 3 * (type - 1);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ TEST(Pnd1Totals, SumsEachIncomeTypeIntoItsBoxes)
         SCOPED_TRACE(c.name);
         const LineTable lines = table(c.lines);
         MapBoxes boxes;
-        boxes.setBoxText(BoxSurcharge, QString::fromUtf8(c.surcharge));
+        boxes.setBoxText(lineentry::BoxSurcharge, QString::fromUtf8(c.surcharge));
         lineentry::ComputeTotals(data(), lines, boxes);
         for (const Sum& s : c.sums) {
             SCOPED_TRACE(s.type);
@@ -94,8 +94,8 @@ TEST(Pnd1Totals, SumsEachIncomeTypeIntoItsBoxes)
             EXPECT_EQ(boxes.boxText(first + 1), QString::fromUtf8(s.income));
             EXPECT_EQ(boxes.boxText(first + 2), QString::fromUtf8(s.tax));
         }
-        EXPECT_EQ(boxes.boxText(BoxGrandTotal), QString::fromUtf8(c.grandTotal));
-        EXPECT_EQ(boxes.boxText(BoxSurcharge), QString::fromUtf8(c.surcharge)) << "the surcharge keeps what was typed";
+        EXPECT_EQ(boxes.boxText(lineentry::BoxGrandTotal), QString::fromUtf8(c.grandTotal));
+        EXPECT_EQ(boxes.boxText(lineentry::BoxSurcharge), QString::fromUtf8(c.surcharge)) << "the surcharge keeps what was typed";
     }
 }
 
@@ -103,7 +103,7 @@ TEST(Pnd1Totals, ATypeChangeMovesTheLineToItsNewTypeAtOnce)
 {
     LineTable lines = table({line(1, "ก", "1,000.00", "30.00"), line(1, "ข", "500.00", "5.00")});
     MapBoxes boxes;
-    boxes.setBoxText(BoxSurcharge, QStringLiteral("0.00"));
+    boxes.setBoxText(lineentry::BoxSurcharge, QStringLiteral("0.00"));
     lineentry::ComputeTotals(data(), lines, boxes);
     EXPECT_EQ(boxes.boxText(firstBoxOf(1) + 1), QStringLiteral("1,500.00"));
 
@@ -121,11 +121,11 @@ TEST(Pnd1Totals, AGrandTotalKeepsItsTextWhileTheSurchargeIsNoAmount)
     for (const char* surcharge : {"", "abc", "5x"}) {
         SCOPED_TRACE(surcharge);
         MapBoxes boxes;
-        boxes.setBoxText(BoxSurcharge, QString::fromUtf8(surcharge));
-        boxes.setBoxText(BoxGrandTotal, QStringLiteral("99.00"));
+        boxes.setBoxText(lineentry::BoxSurcharge, QString::fromUtf8(surcharge));
+        boxes.setBoxText(lineentry::BoxGrandTotal, QStringLiteral("99.00"));
         lineentry::ComputeTotals(data(), table({line(1, "ก", "100.00", "3.00")}), boxes);
         EXPECT_EQ(boxes.boxText(firstBoxOf(0) + 2), QStringLiteral("3.00"));
-        EXPECT_EQ(boxes.boxText(BoxGrandTotal), QStringLiteral("99.00"));
+        EXPECT_EQ(boxes.boxText(lineentry::BoxGrandTotal), QStringLiteral("99.00"));
     }
 }
 

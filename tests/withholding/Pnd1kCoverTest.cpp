@@ -68,7 +68,7 @@ TEST(Pnd1kCover, TheTableReachesExactlyTheAnnualFormsObjects)
     EXPECT_EQ(columns.size(), 52);
     EXPECT_EQ(columns.at(pnd1k::BoxAreaOffice), QStringLiteral("PT1"));
     EXPECT_EQ(columns.at(pnd1k::BoxYear), QStringLiteral("PND_YEAR"));
-    EXPECT_EQ(columns.at(pnd1k::BoxOtherMoney), QStringLiteral("OTHER_MONEY"));
+    EXPECT_EQ(columns.at(pnd1k::BoxSurcharge), QStringLiteral("OTHER_MONEY"));
     EXPECT_EQ(columns.at(pnd1k::BoxAddress), QStringLiteral("PUHARK_ADDR"));
     EXPECT_EQ(columns.at(pnd1k::BoxProvinceOffice), QStringLiteral("PT2"));
 }

@@ -8,6 +8,7 @@
 #include "Pnd1TestLines.h"
 
 #include "withholding/pnd1k/Pnd1kCover.h"
+#include "withholding/pnd1k/Pnd1kLines.h"
 #include "withholding/pnd1k/Pnd1kPages.h"
 
 namespace pnd1ktest {
@@ -20,11 +21,11 @@ using pnd1test::linesOfType;
 inline LineTable annualGrid(const std::vector<Line>& lines, const QStringList& addresses = {})
 {
     const LineTable monthly = pnd1test::grid(lines);
-    LineTable table(std::vector<LineColumn>(pnd1k::GridColumnCount), pnd1::ColEmployeeNo);
+    LineTable table(std::vector<LineColumn>(pnd1klines::ColumnCount), pnd1::ColEmployeeNo);
     for (int row = 1; row <= int(lines.size()); ++row) {
         LineRow cells = monthly.row(row);
-        cells.resize(pnd1k::GridColumnCount);
-        cells[pnd1k::ColAddress] = row <= addresses.size() ? addresses.at(row - 1) : QString();
+        cells.resize(pnd1klines::ColumnCount);
+        cells[pnd1klines::ColAddress] = row <= addresses.size() ? addresses.at(row - 1) : QString();
         table.addLine(cells);
     }
     return table;

@@ -83,7 +83,7 @@ TEST(Pnd2Cover, TheTablesReachExactlyTheFormsObjects)
         ASSERT_EQ(columns.size(), c.columns);
         EXPECT_EQ(columns.at(pnd2::BoxMonth), QString::fromLatin1(c.firstColumn));
         EXPECT_EQ(columns.at(pnd2::BoxPrintDate), QStringLiteral("PRINT_DATE"));
-        EXPECT_EQ(columns.at(pnd2::BoxOtherMoney), QStringLiteral("OTHER_MONEY"));
+        EXPECT_EQ(columns.at(pnd2::BoxSurcharge), QStringLiteral("OTHER_MONEY"));
         EXPECT_EQ(columns.at(pnd2::BoxGrandTotal), QStringLiteral("GRAND_TOTAL"));
         EXPECT_EQ(columns.at(pnd2::BoxFirstAddressPart + 11), QStringLiteral("PUHARK_ADDR12"));
         EXPECT_EQ(columns.at(pnd2::BoxVatId), QStringLiteral("PUHARK_VATID"));

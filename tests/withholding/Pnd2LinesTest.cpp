@@ -73,7 +73,7 @@ TEST(Pnd2Totals, TwoLinesOfType2GiveTheirSumsAndTheGrandTotalWithTheSurcharge)
             MapBoxes boxes;
             for (int box = 15; box <= 17; ++box)
                 boxes.setBoxText(box, QStringLiteral("stored %1").arg(box));
-            boxes.setBoxText(pnd2lines::BoxSurcharge, QString::fromLatin1(surcharge));
+            boxes.setBoxText(lineentry::BoxSurcharge, QString::fromLatin1(surcharge));
             lineentry::ComputeTotals(f.data, t, boxes);
             EXPECT_EQ(boxes.boxText(18), QStringLiteral("2"));
             EXPECT_EQ(boxes.boxText(19), QStringLiteral("1,500.50"));
@@ -81,7 +81,7 @@ TEST(Pnd2Totals, TwoLinesOfType2GiveTheirSumsAndTheGrandTotalWithTheSurcharge)
             EXPECT_EQ(boxes.boxText(30), QStringLiteral("2"));
             EXPECT_EQ(boxes.boxText(31), QStringLiteral("1,500.50"));
             EXPECT_EQ(boxes.boxText(32), QStringLiteral("225.08"));
-            EXPECT_EQ(boxes.boxText(pnd2lines::BoxGrandTotal),
+            EXPECT_EQ(boxes.boxText(lineentry::BoxGrandTotal),
                       QString::fromLatin1(surcharge) == QLatin1String("100") ? QStringLiteral("325.08")
                                                                              : QStringLiteral("225.08"));
             const bool annual = &f.data == &pnd2lines::AnnualData();
@@ -102,18 +102,18 @@ TEST(Pnd2Totals, TheYearlyReturnSkipsType1AndAnyReturnKeepsTheGrandTotalWithoutA
         for (const char* surcharge : {"", "abc"}) {
             SCOPED_TRACE(surcharge);
             MapBoxes boxes;
-            boxes.setBoxText(pnd2lines::BoxSurcharge, QString::fromLatin1(surcharge));
-            boxes.setBoxText(pnd2lines::BoxGrandTotal, QStringLiteral("99.00"));
+            boxes.setBoxText(lineentry::BoxSurcharge, QString::fromLatin1(surcharge));
+            boxes.setBoxText(lineentry::BoxGrandTotal, QStringLiteral("99.00"));
             lineentry::ComputeTotals(f.data, t, boxes);
             EXPECT_EQ(boxes.boxText(30), annual ? QStringLiteral("1") : QStringLiteral("2"));
             EXPECT_EQ(boxes.boxText(32), annual ? QStringLiteral("80.00") : QStringLiteral("120.00"));
             EXPECT_EQ(boxes.boxText(21), QStringLiteral("1"));
-            EXPECT_EQ(boxes.boxText(pnd2lines::BoxGrandTotal), QStringLiteral("99.00")) << "left as it was";
+            EXPECT_EQ(boxes.boxText(lineentry::BoxGrandTotal), QStringLiteral("99.00")) << "left as it was";
         }
         MapBoxes cleared;
         lineentry::ClearTotals(f.data, cleared);
         EXPECT_EQ(cleared.boxText(15), QStringLiteral("0")) << "a new return zeroes type 1 too";
-        EXPECT_EQ(cleared.boxText(pnd2lines::BoxSurcharge), QStringLiteral("0.00"));
+        EXPECT_EQ(cleared.boxText(lineentry::BoxSurcharge), QStringLiteral("0.00"));
     }
 }
 

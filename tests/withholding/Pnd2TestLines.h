@@ -7,6 +7,7 @@
 #include "core/lines/LineTable.h"
 #include "withholding/pnd2/Pnd2Cover.h"
 #include "withholding/pnd2/Pnd2Pages.h"
+#include "withholding/returns/LineEntryValues.h"
 
 #include <QHash>
 #include <QString>
@@ -76,7 +77,7 @@ inline LineTable grid(Pnd2Form form, const std::vector<Pnd2Line>& lines)
         row[size_t(c.rate)] = l.rate;
         row[size_t(c.income)] = l.income;
         row[size_t(c.tax)] = l.tax;
-        row[size_t(c.condition)] = l.condition > 0 ? lineentry::lineConditions().at(l.condition - 1) : QString();
+        row[size_t(c.condition)] = l.condition > 0 ? lineentry::ConditionTexts().at(l.condition - 1) : QString();
         row[size_t(c.bank)] = l.bank;
         row[size_t(c.employeeNo)] = QStringLiteral("P%1").arg(n, 3, 10, QLatin1Char('0'));
         row[size_t(c.cardId)] = l.cardId;

@@ -8,8 +8,7 @@ namespace pnd1 {
 
 const QStringList& headerColumns()
 {
-    static const QStringList columns = lineentry::lineReturnHeaderColumns(QStringLiteral("PND_MONTH"));
-    return columns;
+    return lineentry::headerColumns(lineentry::HeaderKind::Monthly);
 }
 
 const returns::PrintPlan& printPlan()

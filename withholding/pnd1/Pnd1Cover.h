@@ -13,11 +13,8 @@ namespace pnd1 {
 // Header boxes the print reads (box i shows column i of the PND1 row).
 using enum lineentry::ReturnBox;
 
-// The 51 columns of the PND1 header in box order: PND_MONTH, PND_YEAR,
-// PUHARK, TYPE1, TYPE2, TYPE2_DETAIL, M1, M2, M2_DETAIL, M2_DETAIL2,
-// BOOK_NUMBER, BOOK_DATE, PAY_NAME, PAY_POSITION, PRINT_DATE, AMOUNT11 ..
-// AMOUNT53, GAMOUNT1 .. GAMOUNT3, OTHER_MONEY, GRAND_TOTAL, PUHARK_ADDR1 ..
-// PUHARK_ADDR12, PUHARK_VATID, PUHARK_BRANCH, ID, PUHARK_ADDR.
+// The 51 columns of the PND1 header in box order: the monthly line-entry
+// header (lineentry::headerColumns).
 const QStringList& headerColumns();
 
 // The print, cover then pages: frmPrintPND1Head, then frmPrintPND1Detail.

@@ -57,7 +57,7 @@ LineEntryLineData makeData()
     d.conditions = Conditions();
     d.duplicateKey = {ColType, ColName};
     d.rowsOfWideColumns = 9;
-    d.totals = {BoxFirstTypeCount, BoxOverallCount, BoxSurcharge, BoxGrandTotal};
+    d.totals = {BoxFirstTypeTotal, BoxAllCount, BoxSurcharge, BoxGrandTotal};
     d.storage.table = QStringLiteral("PND1_DETAIL");
     d.storage.returnField = QStringLiteral("PND_ID");
     d.storage.lineIdField = QStringLiteral("id");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "withholding/returns/LineEntryLineData.h"
+#include "withholding/returns/LineReturnHeader.h"
 
 #include <QString>
 
@@ -8,8 +9,8 @@
 
 // The lines of a PND1 return: the grid's twelve columns, the five income
 // types and three withholding conditions with their codes, the legend
-// below the grid, the totals boxes of the header, the line table
-// PND1_DETAIL and the employees new lines come from.
+// below the grid, the line table PND1_DETAIL and the employees new lines
+// come from. The totals go to the header's boxes (lineentry::ReturnBox).
 namespace pnd1lines {
 
 enum Column {
@@ -41,11 +42,5 @@ std::vector<LineColumn> Columns();
 
 // Everything the line rules read of a PND1 return.
 const lineentry::LineEntryLineData& Data();
-
-// The header boxes of the totals.
-constexpr int BoxFirstTypeCount = 15;
-constexpr int BoxOverallCount = 30;
-constexpr int BoxSurcharge = 33;
-constexpr int BoxGrandTotal = 34;
 
 }  // namespace pnd1lines

@@ -1,6 +1,6 @@
 #include "withholding/pnd1/Pnd1Pages.h"
 
-#include "withholding/pnd1/Pnd1Cover.h"
+#include "withholding/returns/LineReturnHeader.h"
 
 namespace pnd1 {
 
@@ -30,7 +30,9 @@ const lineentry::PageSource& pageSource()
             {QStringLiteral("employee"), ColTax, SlotValue::Amount},
             {QStringLiteral("case"), ColCondition, SlotValue::Condition},
         };
-        s.boxes = {BoxVatId, BoxBranch, BoxPayName, BoxPayPosition, BoxPrintDate};
+        s.boxes = {lineentry::BoxVatId, lineentry::BoxBranch, lineentry::BoxPayName, lineentry::BoxPayPosition,
+                   lineentry::BoxPrintDate};
+        s.conditions = pnd1lines::Conditions();
         return s;
     }();
     return source;

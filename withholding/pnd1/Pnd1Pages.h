@@ -1,5 +1,6 @@
 #pragma once
 
+#include "withholding/pnd1/Pnd1Lines.h"
 #include "withholding/returns/LineEntryPages.h"
 
 // The PND1 attachment pages: eight lines a page, one income type a page,
@@ -13,21 +14,8 @@ namespace pnd1 {
 
 inline constexpr int LinesPerPage = 8;
 
-// Grid columns of a PND1 line.
-enum GridColumn : int {
-    ColSelect = 0,
-    ColType = 1,
-    ColName = 2,
-    ColPayDate = 3,
-    ColIncome = 4,
-    ColTax = 5,
-    ColCondition = 6,
-    ColReturnId = 7,
-    ColEmployeeNo = 8,
-    ColCardId = 9,
-    ColVatId = 10,
-    ColLineId = 11,
-};
+// Grid columns of a PND1 line: the lines' own.
+using enum pnd1lines::Column;
 
 const lineentry::PageSource& pageSource();
 

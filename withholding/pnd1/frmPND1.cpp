@@ -15,9 +15,8 @@ using lineentry::Place;
 
 QString pnd1RecordSource()
 {
-    const QStringList columns = frmPND1::Columns();
-    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM PND1 ")
-           + QStringLiteral(" ORDER BY (PND_YEAR), int(PND_MONTH),") + lineentry::filingDayOrder() + QLatin1Char(' ');
+    return lineentry::headerSelect(lineentry::HeaderKind::Monthly, QStringLiteral("PND1"))
+           + QStringLiteral("  ORDER BY (PND_YEAR), int(PND_MONTH),") + lineentry::filingDayOrder() + QLatin1Char(' ');
 }
 
 lineentry::HeaderBoxes pnd1Boxes()
@@ -172,26 +171,6 @@ LineEntryReturnMembers frmPND1::Members()
         pnd1::ExportReturn(w.CommonDialog1, w.lines().table(), [&w](int box) { return w.text(box); });
     };
     return m;
-}
-
-QStringList frmPND1::Columns()
-{
-    QStringList columns = {QStringLiteral("PND_MONTH"),   QStringLiteral("PND_YEAR"),   QStringLiteral("PUHARK"),
-                           QStringLiteral("TYPE1"),       QStringLiteral("TYPE2"),      QStringLiteral("TYPE2_DETAIL"),
-                           QStringLiteral("M1"),          QStringLiteral("M2"),         QStringLiteral("M2_DETAIL"),
-                           QStringLiteral("M2_DETAIL2"),  QStringLiteral("BOOK_NUMBER"), QStringLiteral("BOOK_DATE"),
-                           QStringLiteral("PAY_NAME"),    QStringLiteral("PAY_POSITION"), QStringLiteral("PRINT_DATE")};
-    for (int type = 1; type <= 5; ++type) {
-        for (int part = 1; part <= 3; ++part)
-            columns << QStringLiteral("AMOUNT%1%2").arg(type).arg(part);
-    }
-    columns << QStringLiteral("GAMOUNT1") << QStringLiteral("GAMOUNT2") << QStringLiteral("GAMOUNT3")
-            << QStringLiteral("OTHER_MONEY") << QStringLiteral("GRAND_TOTAL");
-    for (int part = 1; part <= 12; ++part)
-        columns << QStringLiteral("PUHARK_ADDR%1").arg(part);
-    columns << QStringLiteral("PUHARK_VATID") << QStringLiteral("PUHARK_BRANCH") << QStringLiteral("ID")
-            << QStringLiteral("PUHARK_ADDR");
-    return columns;
 }
 
 frmPND1::frmPND1() : LineEntryReturnEditor(Members()) {}

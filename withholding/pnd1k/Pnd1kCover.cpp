@@ -1,6 +1,5 @@
 #include "withholding/pnd1k/Pnd1kCover.h"
 
-#include "withholding/pnd1/Pnd1Cover.h"
 #include "withholding/pnd1k/Pnd1kPages.h"
 #include "withholding/returns/LineReturnCover.h"
 
@@ -10,13 +9,7 @@ namespace pnd1k {
 
 const QStringList& headerColumns()
 {
-    static const QStringList columns = [] {
-        QStringList c = pnd1::headerColumns();
-        c[BoxAreaOffice] = QStringLiteral("PT1");
-        c << QStringLiteral("PT2");
-        return c;
-    }();
-    return columns;
+    return lineentry::headerColumns(lineentry::HeaderKind::Annual);
 }
 
 const returns::PrintPlan& printPlan()
@@ -49,7 +42,7 @@ const CoverTable& pnd1kCoverTable()
     static const CoverTable table = [] {
         lineentry::CoverShape annual;
         annual.surchargeAndTotal = false;
-        annual.totalInWords = QStringLiteral("GAMOUNT3");
+        annual.totalInWords = lineentry::BoxAllTax;
         annual.monthTick = false;
         annual.revenueOffices = true;
         annual.shortAmountsEmpty = true;

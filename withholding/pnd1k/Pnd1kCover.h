@@ -2,6 +2,7 @@
 
 #include "core/returns/CoverFiller.h"
 #include "withholding/returns/LineEntryPrint.h"
+#include "withholding/returns/LineReturnHeader.h"
 
 #include <QStringList>
 
@@ -11,27 +12,13 @@
 // print that shows it with the attachment pages.
 namespace pnd1k {
 
-// Header boxes the print reads (box i shows column i of the PND1K row).
-// The boxes are those of the monthly return but box 0, which holds the
-// area revenue office in place of the month, and box 51 more.
-enum HeaderBox : int {
-    BoxAreaOffice = 0,  // PT1
-    BoxYear = 1,
-    BoxPayName = 12,
-    BoxPayPosition = 13,
-    BoxPrintDate = 14,
-    BoxFirstAmount = 15,
-    BoxOtherMoney = 33,
-    BoxGrandTotal = 34,
-    BoxVatId = 47,
-    BoxBranch = 48,
-    BoxId = 49,
-    BoxAddress = 50,
-    BoxProvinceOffice = 51,  // PT2
-};
+// Header boxes the print reads (box i shows column i of the PND1K row):
+// the annual line-entry header's, box 0 holding the area revenue office
+// in place of the month, box 51 the provincial office.
+using enum lineentry::ReturnBox;
 
-// The 52 columns of the PND1K header in box order: PT1, then those of the
-// monthly return from PND_YEAR to PUHARK_ADDR, then PT2.
+// The 52 columns of the PND1K header in box order: the annual line-entry
+// header (lineentry::headerColumns).
 const QStringList& headerColumns();
 
 // The print, cover then pages: frmPrintPND1KHead, then frmPrintPND1KDetail.

@@ -1,5 +1,7 @@
 #include "withholding/pnd1k/Pnd1kPages.h"
 
+#include "withholding/pnd1k/Pnd1kLines.h"
+
 namespace pnd1k {
 
 const lineentry::PageSource& pageSource()
@@ -15,7 +17,7 @@ const lineentry::PageSource& pageSource()
         }
         for (lineentry::SlotField& field : s.slotFields) {
             if (field.column == QLatin1String("date"))
-                field = {QStringLiteral("address"), ColAddress};
+                field = {QStringLiteral("address"), pnd1klines::ColAddress};
         }
         return s;
     }();

@@ -17,11 +17,8 @@ constexpr int kOfficeRows = 2 * 330;
 
 QString recordSource()
 {
-    QStringList columns = frmPND1::Columns();
-    columns[F::BoxAreaOffice] = QStringLiteral("PT1");
-    columns << QStringLiteral("PT2");
-    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM PND1K ")
-           + QStringLiteral(" ORDER BY (PND_YEAR),") + lineentry::filingDayOrder() + QLatin1Char(' ');
+    return lineentry::headerSelect(lineentry::HeaderKind::Annual, QStringLiteral("PND1K"))
+           + QStringLiteral("  ORDER BY (PND_YEAR),") + lineentry::filingDayOrder() + QLatin1Char(' ');
 }
 
 // The PND1 header with the year alone, the revenue offices under the
@@ -69,7 +66,7 @@ LineEntryReturnMembers pnd1kMembers()
     m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.1ก");
     m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.1ก");
     m.recordSource = recordSource();
-    m.boxCount = F::BoxRecordCount;
+    m.boxCount = F::BoxAnnualCount;
     // A year alone. The lines are the year's sums: a pick while adding or
     // editing reloads the stored lines, and lines imported for the year
     // left are dropped.

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "withholding/pnd1/frmPND1.h"
-#include "withholding/returns/LineReturnCover.h"
+#include "withholding/returns/LineReturnHeader.h"
 
-// The header boxes of the PND2 and PND2K returns: the PND1 record's
-// columns in the same order. PND2K holds its area revenue office where
-// PND2 holds the month, and its provincial office after the address.
+// The header boxes of the PND2 and PND2K returns: the line-entry
+// header's. PND2K holds its area revenue office where PND2 holds the
+// month, and its provincial office after the address.
 struct Pnd2Boxes {
-    using enum frmPND1::Box;
-    static constexpr int BoxAreaOffice = lineentry::BoxMonth;
-    static constexpr int BoxProvinceOffice = lineentry::BoxProvinceOffice;
+    using enum lineentry::ReturnBox;
 };

@@ -18,7 +18,7 @@ lineentry::CoverShape shapeOf(Pnd2Form form)
     lineentry::CoverShape annual;
     annual.firstType = 2;
     annual.surchargeAndTotal = false;
-    annual.totalInWords = QStringLiteral("GAMOUNT3");
+    annual.totalInWords = lineentry::BoxAllTax;
     annual.monthTick = false;
     annual.approvalLetter = false;
     annual.revenueOffices = true;
@@ -34,9 +34,7 @@ size_t indexOf(Pnd2Form form)
 
 const QStringList& headerColumns(Pnd2Form form)
 {
-    static const QStringList columns[] = {lineentry::lineReturnHeaderColumns(QStringLiteral("PND_MONTH")),
-                                          lineentry::lineReturnHeaderColumns(QStringLiteral("PT1"), {"PT2"})};
-    return columns[indexOf(form)];
+    return lineentry::headerColumns(isMonthly(form) ? lineentry::HeaderKind::Monthly : lineentry::HeaderKind::Annual);
 }
 
 const CoverTable& coverTable(Pnd2Form form)

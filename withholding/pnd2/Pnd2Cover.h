@@ -17,12 +17,8 @@ namespace pnd2 {
 // PND2K's box 0 holds PT1, its box 51 PT2).
 using enum lineentry::ReturnBox;
 
-// The columns of the header in box order: PND_MONTH (PND2K: PT1),
-// PND_YEAR, PUHARK, TYPE1, TYPE2, TYPE2_DETAIL, M1, M2, M2_DETAIL,
-// M2_DETAIL2, BOOK_NUMBER, BOOK_DATE, PAY_NAME, PAY_POSITION, PRINT_DATE,
-// AMOUNT11 .. AMOUNT53, GAMOUNT1 .. GAMOUNT3, OTHER_MONEY, GRAND_TOTAL,
-// PUHARK_ADDR1 .. PUHARK_ADDR12, PUHARK_VATID, PUHARK_BRANCH, ID,
-// PUHARK_ADDR; PND2K then PT2 (52 columns, PND2 51).
+// The columns of the header in box order: the monthly line-entry header
+// on PND2 (51 columns), the annual one on PND2K (52; lineentry::headerColumns).
 const QStringList& headerColumns(Pnd2Form form);
 
 // The cover's rows (lineentry::lineReturnCoverTable): PND2 prints

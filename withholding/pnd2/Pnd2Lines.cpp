@@ -96,7 +96,7 @@ LineEntryLineData makeData(const GridShape& g, const std::vector<QString>& types
     d.types = types;
     d.conditions = Conditions();
     d.rowsOfWideColumns = 9;
-    d.totals = {BoxFirstTypeCount, BoxOverallCount, BoxSurcharge, BoxGrandTotal};
+    d.totals = {BoxFirstTypeTotal, BoxAllCount, BoxSurcharge, BoxGrandTotal};
     d.storage.table = table;
     d.storage.returnField = QStringLiteral("PND_ID");
     d.storage.lineIdField = QStringLiteral("Id");

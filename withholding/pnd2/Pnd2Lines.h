@@ -62,10 +62,4 @@ const std::vector<QString>& Conditions();
 const lineentry::LineEntryLineData& MonthlyData();
 const lineentry::LineEntryLineData& AnnualData();
 
-// The header boxes of the totals: PND1's, the same in both returns.
-using pnd1lines::BoxFirstTypeCount;
-using pnd1lines::BoxGrandTotal;
-using pnd1lines::BoxOverallCount;
-using pnd1lines::BoxSurcharge;
-
 }  // namespace pnd2lines

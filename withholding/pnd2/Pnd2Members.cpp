@@ -46,8 +46,9 @@ QString recordSource(const Variant& v)
     const QString order = (isAnnual(v) ? QStringLiteral(" ORDER BY (PND_YEAR),")
                                        : QStringLiteral(" ORDER BY (PND_YEAR), int(PND_MONTH) ,"))
                           + lineentry::filingDayOrder();
-    return QStringLiteral("SELECT ") + headerColumns(v.form).join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-           + QString::fromLatin1(v.table) + order;
+    return lineentry::headerSelect(isAnnual(v) ? lineentry::HeaderKind::Annual : lineentry::HeaderKind::Monthly,
+                                   QString::fromLatin1(v.table))
+           + order;
 }
 
 void addTotalsRows(lineentry::HeaderLayout& l, const Variant& v)
@@ -150,7 +151,7 @@ LineEntryReturnMembers membersOf(const Variant& v)
     // revenue offices.
     m.companyExtras.clear();
     if (isAnnual(v)) {
-        m.boxCount = B::BoxProvinceOffice + 1;
+        m.boxCount = B::BoxAnnualCount;
         // Twelve years from four before this one, the year alone. The
         // lines are the year's sums: a pick while adding or editing
         // reloads the stored lines, and lines imported for the year left

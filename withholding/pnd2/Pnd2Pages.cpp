@@ -1,6 +1,6 @@
 #include "withholding/pnd2/Pnd2Pages.h"
 
-#include "withholding/pnd2/Pnd2Cover.h"
+#include "withholding/returns/LineReturnHeader.h"
 
 namespace pnd2 {
 
@@ -18,7 +18,8 @@ const PageColumn kEmployee{QStringLiteral("employee"), ColumnKind::Money};
 const PageColumn kCase{QStringLiteral("case"), ColumnKind::Text, 1};
 const PageColumn kRate{QStringLiteral("rate"), ColumnKind::Text, 20};
 const PageColumn kBankbook{QStringLiteral("bankbook"), ColumnKind::Text, 20};
-const lineentry::PageBoxes kBoxes{BoxVatId, BoxBranch, BoxPayName, BoxPayPosition, BoxPrintDate};
+const lineentry::PageBoxes kBoxes{lineentry::BoxVatId, lineentry::BoxBranch, lineentry::BoxPayName,
+                                  lineentry::BoxPayPosition, lineentry::BoxPrintDate};
 
 lineentry::PageSource pnd2Source()
 {
@@ -40,6 +41,7 @@ lineentry::PageSource pnd2Source()
         {QStringLiteral("bankbook"), ColBank},
     };
     s.boxes = kBoxes;
+    s.conditions = pnd2lines::Conditions();
     return s;
 }
 
@@ -63,6 +65,7 @@ lineentry::PageSource pnd2kSource()
         {QStringLiteral("bankbook"), KColBank},
     };
     s.boxes = kBoxes;
+    s.conditions = pnd2lines::Conditions();
     return s;
 }
 

@@ -7,6 +7,6 @@
 // income types 2 to 5, one line per payee and type.
 class frmPND2K : public LineEntryReturnEditor, public Pnd2Boxes {
 public:
-    static constexpr int BoxCount = BoxProvinceOffice + 1;
+    static constexpr int BoxCount = BoxAnnualCount;
     frmPND2K();
 };

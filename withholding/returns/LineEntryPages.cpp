@@ -14,13 +14,6 @@ namespace lineentry {
 using returns::ColumnKind;
 using returns::PageColumn;
 
-const QStringList& lineConditions()
-{
-    static const QStringList conditions = {QStringLiteral("หักภาษี ณ ที่จ่าย"), QStringLiteral("ออกให้ตลอดไป"),
-                                           QStringLiteral("ออกให้ครั้งเดียว")};
-    return conditions;
-}
-
 returns::AttachmentPageShape lineEntryPageShape(int slotsPerPage, std::vector<PageColumn> slotColumns)
 {
     returns::AttachmentPageShape s;
@@ -126,19 +119,13 @@ QString rateValue(const LineTable& lines, int row, int column, const QString& ce
     return Money(*rate).format();
 }
 
-vb::Variant conditionCode(const LineTable& lines, int row, int column, const QString& cell)
+vb::Variant conditionCode(const LineTable& lines, int row, int column, const std::vector<QString>& conditions,
+                          const QString& cell)
 {
-    // The codes' texts, made once: "1", "2", "3".
-    static const std::vector<QString> codes = [] {
-        std::vector<QString> texts;
-        for (qsizetype n = 1; n <= lineConditions().size(); ++n)
-            texts.push_back(QString::number(n));
-        return texts;
-    }();
-    const qsizetype code = lineConditions().indexOf(cell);
-    if (code < 0)
+    const auto condition = std::find(conditions.begin(), conditions.end(), cell);
+    if (condition == conditions.end())
         refuseCell(lines, row, column, QStringLiteral("ไม่ใช่เงื่อนไขการหักภาษี"));
-    return vb::Variant(codes[size_t(code)]);
+    return vb::Variant(QString::number(condition - conditions.begin() + 1));
 }
 
 // A cell of a line; a column the line lacks reads as an empty cell.
@@ -157,7 +144,8 @@ struct Entries {
     std::vector<size_t> types;
 };
 
-vb::Variant slotValue(const LineTable& lines, int row, const SlotField& field, const QString& cell)
+vb::Variant slotValue(const LineTable& lines, int row, const PageSource& source, const SlotField& field,
+                      const QString& cell)
 {
     switch (field.value) {
     case SlotValue::Text:
@@ -165,7 +153,7 @@ vb::Variant slotValue(const LineTable& lines, int row, const SlotField& field, c
     case SlotValue::Amount:
         return amountValue(lines, row, field.gridColumn, cell);
     case SlotValue::Condition:
-        return conditionCode(lines, row, field.gridColumn, cell);
+        return conditionCode(lines, row, field.gridColumn, source.conditions, cell);
     case SlotValue::Rate:
         return vb::Variant(rateValue(lines, row, field.gridColumn, cell));
     }
@@ -209,7 +197,8 @@ Entries entriesOf(const LineTable& lines, const PageSource& source)
             continue;
         returns::AttachmentPageRecordset::SlotValues values(width);
         for (const auto& [at, field] : positions)
-            values[at] = field ? slotValue(lines, row, *field, cellOf(line, field->gridColumn)) : vb::Variant(types[*type]);
+            values[at] = field ? slotValue(lines, row, source, *field, cellOf(line, field->gridColumn))
+                               : vb::Variant(types[*type]);
         out.entries.push_back(std::move(values));
         out.typeTexts.push_back(types[*type]);
         out.rows.push_back(row);

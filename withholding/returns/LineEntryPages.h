@@ -30,7 +30,7 @@ using BoxReader = std::function<QString(int box)>;
 enum class SlotValue {
     Text,       // the cell as it stands
     Amount,     // a money cell: an empty cell counts as 0.00
-    Condition,  // the condition text as its code "1", "2", "3"
+    Condition,  // the condition text as its code: its place among the source's conditions, from "1"
     Rate,       // a rate cell as "#,##0.00" (5 gives 5.00); an empty cell stays empty
 };
 
@@ -55,11 +55,8 @@ struct PageSource {
     int typeColumn = 1;  // the income-type text: "ประเภท 1" .. "ประเภท 5"
     std::vector<SlotField> slotFields;
     PageBoxes boxes;
+    std::vector<QString> conditions;  // the return's condition texts: code n at position n - 1
 };
-
-// The conditions of a line, in the order of their codes 1, 2, 3:
-// "หักภาษี ณ ที่จ่าย", "ออกให้ตลอดไป", "ออกให้ครั้งเดียว".
-const QStringList& lineConditions();
 
 // The shape of a line-entry return's pages: `slots` line slots a page, the
 // page columns id, vat_id, branch_id (5: the branch number's cells, a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/returns/CoverFiller.h"
+#include "withholding/returns/LineReturnHeader.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,38 +12,11 @@
 // what its form prints.
 namespace lineentry {
 
-// Header boxes the print reads (box i shows column i of the header row).
-enum ReturnBox : int {
-    BoxMonth = 0,  // PND2K: PT1, the area revenue office
-    BoxYear = 1,
-    BoxWithholder = 2,
-    BoxPayName = 12,
-    BoxPayPosition = 13,
-    BoxPrintDate = 14,
-    BoxFirstAmount = 15,  // AMOUNT11; three a type: count, income, tax
-    BoxOtherMoney = 33,
-    BoxGrandTotal = 34,
-    BoxFirstAddressPart = 35,  // PUHARK_ADDR1 .. PUHARK_ADDR12
-    BoxVatId = 47,
-    BoxBranch = 48,
-    BoxId = 49,
-    BoxAddress = 50,
-    BoxProvinceOffice = 51,  // PND2K only: PT2, the provincial revenue office
-};
-
-// The header's columns in box order: `firstColumn` (PND_MONTH, or PT1),
-// PND_YEAR, PUHARK, TYPE1, TYPE2, TYPE2_DETAIL, M1, M2, M2_DETAIL,
-// M2_DETAIL2, BOOK_NUMBER, BOOK_DATE, PAY_NAME, PAY_POSITION, PRINT_DATE,
-// AMOUNT11 .. AMOUNT53, GAMOUNT1 .. GAMOUNT3, OTHER_MONEY, GRAND_TOTAL,
-// PUHARK_ADDR1 .. PUHARK_ADDR12, PUHARK_VATID, PUHARK_BRANCH, ID,
-// PUHARK_ADDR, then `more`.
-QStringList lineReturnHeaderColumns(const QString& firstColumn, const QStringList& more = {});
-
 // What a form prints of the header.
 struct CoverShape {
     int firstType = 1;            // the income types printed: firstType .. 5
     bool surchargeAndTotal = true;  // TextOther/2 (as typed) and TextTotal/2
-    QString totalInWords = QStringLiteral("GRAND_TOTAL");
+    int totalInWords = BoxGrandTotal;  // the box spelt in words
     bool monthTick = true;        // PicM1 .. PicM12
     bool approvalLetter = true;   // TextBookNumber, TextBookDate
     bool revenueOffices = false;  // pictures PT1, PT2 and texts TextPT1, TextPT2
