@@ -10,6 +10,7 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QDate>
 
@@ -209,11 +210,7 @@ void LineEntryReturnEditor::PrepareData()
 
 void LineEntryReturnEditor::ShowHeader()
 {
-    headerLoading = true;
-    struct Done {
-        bool& loading;
-        ~Done() { loading = false; }
-    } done_{headerLoading};
+    const vb::ScopedFlag loading(headerLoading);
     ShowFilingMedia();
     ShowFilingType();
     ShowPayPerson();
@@ -744,7 +741,7 @@ void LineEntryReturnEditor::afterToolbarAction(RecordAction action, bool done)
         return;
     switch (action) {
     case RecordAction::Print:
-        PrintReturn();
+        printReturn();
         break;
     case RecordAction::Add:
         defaultsOfNewReturn();
@@ -757,7 +754,7 @@ void LineEntryReturnEditor::afterToolbarAction(RecordAction action, bool done)
 // ---------------------------------------------------------------------------
 // Printing and the export
 
-void LineEntryReturnEditor::PrintReturn()
+void LineEntryReturnEditor::printReturn()
 {
     if (!m_members.printFill)
         return;
