@@ -33,16 +33,6 @@ vb::Variant calendarAtToday()
 
 }  // namespace
 
-LineCellEditors::PickGuard::PickGuard(LineCellEditors& editors) : m_editors(editors), m_was(editors.comboClickEnabled)
-{
-    m_editors.comboClickEnabled = false;
-}
-
-LineCellEditors::PickGuard::~PickGuard()
-{
-    m_editors.comboClickEnabled = m_was;
-}
-
 LineCellEditors::LineCellEditors(LineTable& table, LineGridView& view, Controls controls, Hooks hooks)
     : LineCellEditors(table, view, std::move(controls), std::move(hooks), Options())
 {

@@ -445,7 +445,7 @@ void LineEntryReturnEditor::LoadDetail()
 {
     if (headerLoading)
         return;
-    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
+    const vb::ScopedFlag off = m_editors->lowerPicks();
     if (PrimaryCLS && PrimaryCLS->RecordCount() > 0)
         m_lines.LoadDetail(text(m_members.boxes.id));
     else
@@ -494,7 +494,7 @@ void LineEntryReturnEditor::ImportToGrid()
     const int answer = vb::MsgBox(QStringLiteral("ต้องการลบข้อมูลในตารางก่อนหรือไม่ "), vb::vbYesNo + vb::vbQuestion,
                                   QStringLiteral("Information"));
     m_editors->hideAll();
-    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
+    const vb::ScopedFlag off = m_editors->lowerPicks();
     // Everything is read and checked before the grid changes.
     lineentry::ImportedLines read = m_members.lineImport.read(periodLists().year(), text(m_members.boxes.id));
     if (!read.refusal.isEmpty()) {
@@ -688,7 +688,7 @@ void LineEntryReturnEditor::writeRelatedRows()
     // header undoes the lines.
     if (!m_savingId)
         return;
-    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
+    const vb::ScopedFlag off = m_editors->lowerPicks();
     m_lines.SaveDetail(*m_savingId);
     m_wroteLines = true;
 }
@@ -758,7 +758,7 @@ void LineEntryReturnEditor::printReturn()
 {
     if (!m_members.printFill)
         return;
-    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
+    const vb::ScopedFlag off = m_editors->lowerPicks();
     showPrintPlan(m_members.printFill(*this));
 }
 
@@ -766,6 +766,6 @@ void LineEntryReturnEditor::ExportReturn()
 {
     if (!m_members.exportFile)
         return;
-    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
+    const vb::ScopedFlag off = m_editors->lowerPicks();
     m_members.exportFile(*this);
 }
