@@ -254,7 +254,7 @@ frmBank::frmBank() : DataEntryForm(QStringLiteral("frmBank"))
             getFieldData();
         // A size chosen while adding or editing gives the preview its
         // scale: the sample boxes stand where the template puts them.
-        if (Index == 3 && isAddEdit)
+        if (Index == 3 && isAddEdit())
             SetPosition();
     });
     CmdField.handle(&forms::CommandButton::Click, [this](int Index) {
@@ -290,7 +290,6 @@ void frmBank::afterLoad()
 {
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
-    m_searchFlag = false;
     m_recordExisted = false;
     followSizeBox();
     showChequePicture();
@@ -677,15 +676,12 @@ void frmBank::afterToolbarAction(RecordAction action, bool done)
         return;
     case RecordAction::Cancel:
     case RecordAction::Delete:
-        m_searchFlag = false;
         refreshTemplateView();
         return;
     case RecordAction::Search:
-        if (!m_searchFlag) {
-            m_searchFlag = true;
+        // The first press opens the criteria; the second shows the matches.
+        if (PrimaryCLS->mode() == RecordMode::SearchCriteria)
             return;
-        }
-        m_searchFlag = false;
         refreshTemplateView();
         return;
     case RecordAction::FirstRecord:

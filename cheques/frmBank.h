@@ -103,6 +103,5 @@ private:
     bool positionsWithinCheque();
 
     bool m_recordExisted = false;
-    bool m_searchFlag = false;
     bool m_fieldsEnabled = false;
 };

@@ -197,7 +197,6 @@ void frmCheque::afterLoad()
 {
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
-    m_editing = false;
     loadBankList();
     loadCompanyChequeLogo();
 }
@@ -241,7 +240,7 @@ void frmCheque::setEngAmountText()
 
 void frmCheque::txtFieldData_Change(int Index)
 {
-    if (Index != AmountBox || !isAddEdit)
+    if (Index != AmountBox || !isAddEdit())
         return;
     // Text that is no amount yet (being typed) leaves the words.
     if (!cheque::ReadAmount(box(AmountBox).Text()))
@@ -255,7 +254,7 @@ void frmCheque::txtFieldData_Change(int Index)
 void frmCheque::ChkField_Click(int Index)
 {
     if (Index == EnglishBox) {
-        if (!isAddEdit)
+        if (!isAddEdit())
             return;
         if (ChkField(EnglishBox).Value() == 1)
             setEngAmountText();
@@ -274,7 +273,7 @@ void frmCheque::applyPayeeOnlyRule()
         cross.setEnabled(false);
     } else {
         cross.setValue(0);
-        cross.setEnabled(isAddEdit);
+        cross.setEnabled(isAddEdit());
     }
 }
 
@@ -310,9 +309,6 @@ void frmCheque::CmdField_Click(int Index)
 bool frmCheque::beforeToolbarAction(RecordAction action)
 {
     switch (action) {
-    case RecordAction::Edit:
-        m_editing = true;
-        return true;
     case RecordAction::Save:
         return saveChecks();
     default:
@@ -413,7 +409,6 @@ void frmCheque::afterAdd()
     ChkField(BearerBox).setValue(0);
     ChkField(PayeeOnlyBox).setValue(0);
     ChkField(CrossBox).setValue(0);
-    m_editing = false;
 }
 
 void frmCheque::showStoredTemplate()
@@ -481,7 +476,7 @@ bool frmCheque::amountFits(const ChequeTemplate& chosen)
 
 void frmCheque::refuseOversizedAmount()
 {
-    if (!isAddEdit)
+    if (!isAddEdit())
         return;
     const std::optional<ChequeTemplate> chosen = chosenTemplate();
     if (!chosen || amountFits(*chosen))

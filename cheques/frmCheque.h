@@ -76,9 +76,6 @@ public:
     void setThaiAmountText();
     void setEngAmountText();
 
-    // True from Edit to the next Add.
-    bool isEditingCheque() const { return m_editing; }
-
     // Printing: loads the template of box 5 and opens the print dialog...
     ChequePrintOutcome PrintCheque2();
     // ...which calls back here to draw the cheque shown.
@@ -122,7 +119,6 @@ private:
     void ChkField_Click(int Index);
     void CmdField_Click(int Index);
 
-    bool m_editing = false;
     // The amount as the amount box was entered.
     QString m_enteredAmount;
     // Of the template loaded last: "1" prints the logo, the company name.

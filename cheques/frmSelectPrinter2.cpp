@@ -8,6 +8,7 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
+#include "platform/vb/ScopedFlag.h"
 
 namespace {
 
@@ -112,11 +113,7 @@ void frmSelectPrinter2::OKButton_Click()
 {
     if (m_printing)
         return;
-    m_printing = true;
-    struct Done {
-        bool& printing;
-        ~Done() { printing = false; }
-    } done{m_printing};
+    const vb::ScopedFlag printing(m_printing);
 
     const auto refuse = [](const QString& message) { vb::MsgBox(message, vb::vbCritical, kSelectPrinterErrorTitle); };
     // The chosen printer: its row, its margins read now, and the installed

@@ -9,6 +9,7 @@
 #include "platform/forms/MDIForm.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/ScopedFlag.h"
 
 namespace {
 
@@ -181,10 +182,11 @@ QString SocialSecurityForm::newRecordNumber()
 
 void SocialSecurityForm::showRecord()
 {
-    isLoadingRecord = true;
-    showOwnRecord();
-    ShowPayPerson();
-    isLoadingRecord = false;
+    {
+        const vb::ScopedFlag loadingRecord(isLoadingRecord);
+        showOwnRecord();
+        ShowPayPerson();
+    }
     reloadLines();
 }
 

@@ -15,6 +15,7 @@
 #include "socialsecurity/Sps110Print.h"
 #include "socialsecurity/Sps110Totals.h"
 #include "platform/vb/Convert.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QDate>
 #include <QStringList>
@@ -452,10 +453,11 @@ void frmSPS110::addOwnDefaults()
     Option1.setValue(true);
     ClearTotals();
     // The new return's period is this month; its grid is filled once, for it.
-    isLoadingRecord = true;
-    QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    periodLists().select(GetThaiMonthName(twoDigits(QDate::currentDate().month())), GetBuddhistYear(today));
-    isLoadingRecord = false;
+    {
+        const vb::ScopedFlag loadingRecord(isLoadingRecord);
+        QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        periodLists().select(GetThaiMonthName(twoDigits(QDate::currentDate().month())), GetBuddhistYear(today));
+    }
     copyPeriod();
     showPeriodCaption();
     LoadEmployeeGrid();

@@ -14,6 +14,7 @@
 #include "platform/vb/Date.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
+#include "platform/vb/ScopedFlag.h"
 #include "platform/vb/Variant.h"
 
 #include <algorithm>
@@ -31,16 +32,6 @@ vb::Variant calendarAtToday()
 }
 
 }  // namespace
-
-LineCellEditors::PickGuard::PickGuard(LineCellEditors& editors) : m_editors(editors), m_was(editors.comboClickEnabled)
-{
-    m_editors.comboClickEnabled = false;
-}
-
-LineCellEditors::PickGuard::~PickGuard()
-{
-    m_editors.comboClickEnabled = m_was;
-}
 
 LineCellEditors::LineCellEditors(LineTable& table, LineGridView& view, Controls controls, Hooks hooks)
     : LineCellEditors(table, view, std::move(controls), std::move(hooks), Options())
@@ -234,9 +225,10 @@ LineEditorKind LineCellEditors::open()
         forms::TextBox& box = *it->second;
         place(box);
         m_boxRows[column] = row;
-        m_loading = true;
-        box.setText(text);
-        m_loading = false;
+        {
+            const vb::ScopedFlag loading(m_loading);
+            box.setText(text);
+        }
         box.setVisible(true);
         box.SetFocus();
         box.setSelStart(0);
@@ -316,9 +308,10 @@ void LineCellEditors::typed(int column)
         // The box goes back to the text the cell took last.
         forms::TextBox& box = *m_controls.boxes.at(column);
         const QString kept = m_table.cell(m_row, column);
-        m_loading = true;
-        box.setText(kept);
-        m_loading = false;
+        {
+            const vb::ScopedFlag loading(m_loading);
+            box.setText(kept);
+        }
         box.setSelStart(int(kept.size()));
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lines/LineColumn.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QString>
 
@@ -121,18 +122,7 @@ public:
 
     // Lowers comboClickEnabled until the returned guard goes, whichever way
     // the code that holds it ends; guards nest.
-    class PickGuard {
-    public:
-        explicit PickGuard(LineCellEditors& editors);
-        ~PickGuard();
-        PickGuard(const PickGuard&) = delete;
-        PickGuard& operator=(const PickGuard&) = delete;
-
-    private:
-        LineCellEditors& m_editors;
-        bool m_was;
-    };
-    [[nodiscard]] PickGuard lowerPicks() { return PickGuard(*this); }
+    [[nodiscard]] vb::ScopedFlag lowerPicks() { return vb::ScopedFlag(comboClickEnabled, false); }
 
     // The code an entry of a List column carries for `text` (exactly that
     // text); nothing for a text no entry has.

@@ -4,6 +4,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
 #include "platform/vb/Convert.h"
+#include "platform/vb/ScopedFlag.h"
 
 DataEntryForm::DataEntryForm(const QString& name) : Form(name)
 {
@@ -142,11 +143,7 @@ void DataEntryForm::Toolbar_ButtonClick(forms::ToolbarButton& Button)
     const std::optional<RecordAction> action = RecordToolbar::ActionOfKey(Button.Key());
     if (!action)
         return;
-    m_acting = true;
-    struct Done {
-        bool& acting;
-        ~Done() { acting = false; }
-    } done_{m_acting};
+    const vb::ScopedFlag acting(m_acting);
     if (!beforeToolbarAction(*action))
         return;
     const bool done = PrimaryCLS->ControlData(*action);

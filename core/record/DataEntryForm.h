@@ -17,7 +17,7 @@
 
 // The base of every data-entry window: the parts the record controller
 // reaches through RecordWindow (the record toolbar with its counter box,
-// txtFieldData, lblName, lblTitle, isAddEdit, setEnableControl and the
+// txtFieldData, lblName, lblTitle, setEnableControl and the
 // optional arrays), the load that sets the controller up in its fixed
 // order, the toolbar routing, the function keys and the record counter. A
 // window states only its query, its boxes and its own steps:
@@ -110,8 +110,8 @@ public:
 
     // The window's controller, made by its load.
     std::unique_ptr<clsCtlRecord> PrimaryCLS;
-    // True while adding or editing (set by the controller before each action).
-    bool isAddEdit = false;
+    // Whether the window does its own editing: the controller's IsAddEdit.
+    bool isAddEdit() const { return PrimaryCLS && PrimaryCLS->IsAddEdit(); }
     // Called with the entry boxes' enabled state; switches the window's
     // own extra controls with them.
     void setEnableControl(bool enabled) override;
@@ -122,7 +122,6 @@ public:
     forms::ControlArray<forms::TextBox>& fieldBoxes() override { return txtFieldData; }
     forms::ControlArray<forms::Label>& nameLabels() override { return lblName; }
     forms::Label& titleLabel() override { return lblTitle; }
-    void setAddEdit(bool on) override { isAddEdit = on; }
     MappedArrays mappedArrays() const override { return mapped; }
     // hasPrint and keepsSingleRecord; a window whose switches follow the
     // record shown extends them.

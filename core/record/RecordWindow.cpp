@@ -9,8 +9,6 @@ QString RecordWindow::boxCaption(int box)
     return labels.Exists(box) ? labels(box).Caption() : QString();
 }
 
-void RecordWindow::setAddEdit(bool) {}
-
 void RecordWindow::setEnableControl(bool) {}
 
 MappedArrays RecordWindow::mappedArrays() const

@@ -36,9 +36,6 @@ public:
     // its value names it); by default the caption of label i, else none.
     virtual QString boxCaption(int box);
 
-    // Optional: told before each action whether the window may do its own
-    // editing (true for Add and Edit).
-    virtual void setAddEdit(bool on);
     // Optional: called with the entry boxes' enabled state, for the
     // window's own extra controls.
     virtual void setEnableControl(bool enabled);

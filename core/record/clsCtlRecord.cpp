@@ -25,6 +25,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
 #include "platform/vb/Runtime.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <algorithm>
 
@@ -123,10 +124,12 @@ forms::TextBox* clsCtlRecord::box(int index) const
     return m_boxes && m_boxes->Exists(index) ? &(*m_boxes)(index) : nullptr;
 }
 
-void clsCtlRecord::tellAddEdit(bool on)
+bool clsCtlRecord::IsAddEdit() const
 {
-    if (m_window)
-        m_window->setAddEdit(on);
+    using A = RecordAction;
+    if (m_busy && m_lastOperation && !isOneOf(*m_lastOperation, {A::Print, A::Exit}))
+        return isOneOf(*m_lastOperation, {A::Add, A::Edit});
+    return IsAddRec() || IsEditRec();
 }
 
 void clsCtlRecord::showFailure(const vb::Error& e, DatabaseStep step, RecordEngine::FailureKind kind)
@@ -382,14 +385,7 @@ void clsCtlRecord::LockPrimaryKeyFields()
 
 void clsCtlRecord::CheckOperation(RecordAction action)
 {
-    using A = RecordAction;
     m_lastOperation = action;
-    if (action == A::Print)
-        return;
-    if (isOneOf(action, {A::Add, A::Edit}))
-        tellAddEdit(true);
-    else if (action != A::Exit)
-        tellAddEdit(false);
 }
 
 bool clsCtlRecord::anyBoxTypedInto() const
@@ -451,11 +447,7 @@ bool clsCtlRecord::ControlData(RecordAction action)
 bool clsCtlRecord::runAction(RecordAction action)
 {
     using A = RecordAction;
-    m_busy = true;
-    struct Idle {
-        bool& busy;
-        ~Idle() { busy = false; }
-    } idle{m_busy};
+    const vb::ScopedFlag busy(m_busy);
 
     const QString key = RecordToolbar::Key(action);
     setHourglass(true);
@@ -523,7 +515,6 @@ bool clsCtlRecord::actionAdd()
         EnableFields(false);
         if (!m_engine.hasRecords())
             EnableFields(false);
-        tellAddEdit(false);
         return false;
     }
     return true;
@@ -589,24 +580,18 @@ bool clsCtlRecord::actionSearch()
 
 bool clsCtlRecord::actionSave()
 {
-    const auto stayInMode = [this] {
-        // The window goes on adding or editing, its own editing included:
-        // a document window recomputes its totals when its VAT box is
-        // ticked only while isAddEdit is up, so a save refused for an empty
-        // box or by the database must not leave it down.
-        if (IsAddRec() || IsEditRec())
-            tellAddEdit(true);
-        return false;
-    };
+    // A save refused for an empty box or by the database leaves the window
+    // in its mode, its own editing included (IsAddEdit follows the mode
+    // again once the action is over).
     MapValueToText();
     if (CheckRequired())
-        return stayInMode();
+        return false;
     const auto fill = [this] {
         for (int i = 0; i <= NoCols(); ++i)
             writeColumn(i);
     };
     if (!m_engine.save(fill))
-        return stayInMode();
+        return false;
     EnableFields(false);
     return true;
 }

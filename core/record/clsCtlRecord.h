@@ -45,7 +45,7 @@ class RecordWindow;
 //
 // It reaches its window through RecordWindow (toolbar, boxes, labels,
 // title, the switches, the hooks "a record is shown" and "editing began or
-// ended", and the optional isAddEdit, setEnableControl and mapped arrays).
+// ended", and the optional setEnableControl and mapped arrays).
 // What a box's text becomes in its column is decided in one place
 // (ColumnWrite), for the save and for a change carried into the record as
 // it is left.
@@ -113,6 +113,11 @@ public:
     bool IsEditRec() const { return mode() == RecordMode::Editing; }
     bool IsAddRec() const { return mode() == RecordMode::Adding; }
     bool IsSearch() const { return mode() == RecordMode::SearchCriteria || mode() == RecordMode::SearchResults; }
+    // Whether the window may do its own editing (work out totals, fill
+    // boxes from what is typed): adding or editing; while an action runs,
+    // from its first step, only for Add and Edit (what a save or a cancel
+    // sets in the boxes is no typing). A save refused stays editing.
+    bool IsAddEdit() const;
     bool IsError() const { return m_engine.error(); }
     // False when the window's records could not be read at all (the
     // server away, a query that cannot run): the window then claims no
@@ -172,10 +177,9 @@ private:
     QString windowName() const;
     void trace(qint16 level, const QString& tag, const vb::Error& error) const;
     forms::TextBox* box(int index) const;
-    void tellAddEdit(bool on);
     void showFailure(const vb::Error& error, DatabaseStep step, RecordEngine::FailureKind kind);
 
-    // Keeps the action and sets the window's isAddEdit for it.
+    // Keeps the action (IsAddEdit follows it while it runs).
     void CheckOperation(RecordAction action);
     // Before a move: asks whether to keep what was typed into the current
     // record; No gives it up.

@@ -19,6 +19,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QDate>
 
@@ -221,9 +222,8 @@ void ReturnWindow::echoSigner()
     const QString name = boxText(m_data.boxes.signerName);
     if (name.isEmpty())
         return;
-    isSettingPayPerson = true;
+    const vb::ScopedFlag settingPayPerson(isSettingPayPerson);
     step([&] { m_signerCombo->setText(name); });
-    isSettingPayPerson = false;
 }
 
 // ---------------------------------------------------------------------------

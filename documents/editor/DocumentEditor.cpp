@@ -22,9 +22,9 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QDate>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -252,13 +252,13 @@ void DocumentEditor::ChkField_Click(int Index)
 {
     if (m_members.signerFrame && Index == m_members.boxes().useSign) {
         // A record shown only shows its flag.
-        if (isAddEdit)
+        if (isAddEdit())
             useSignChanged();
         return;
     }
     if (Index != m_members.boxes().useVat)
         return;
-    if (isAddEdit)
+    if (isAddEdit())
         ComputeTotals();
     UpdateVatFieldState();
 }
@@ -309,7 +309,7 @@ void DocumentEditor::txtFieldData_Change(int Index)
     // The discount rules are the user's: a record shown by a move keeps
     // the texts it stored.
     const std::optional<discountrules::Box> discount = discountBox(Index);
-    if (!isAddEdit || !discount)
+    if (!isAddEdit() || !discount)
         return;
     applyDiscountStep(discountrules::changed(
         *discount, {text(b.discountAmount), text(b.discountPercent)}, m_typingAmount));
@@ -322,8 +322,8 @@ void DocumentEditor::txtFieldData_KeyPress(int Index, int& KeyAscii)
         return;
     if (!doctotals::keepsAmountKey(KeyAscii))
         KeyAscii = 0;
-    if (isAddEdit) {
-        const QScopedValueRollback typing(m_typingAmount, *discount == discountrules::Box::Amount);
+    if (isAddEdit()) {
+        const vb::ScopedFlag typing(m_typingAmount, *discount == discountrules::Box::Amount);
         applyDiscountStep(discountrules::keyTyped(*discount));
     }
 }
@@ -332,7 +332,7 @@ void DocumentEditor::txtFieldData_LostFocus(int Index)
 {
     // Search criteria are no amounts to work out.
     const std::optional<discountrules::Box> discount = discountBox(Index);
-    if (!isAddEdit || !discount)
+    if (!isAddEdit() || !discount)
         return;
     const DocumentBoxes& b = m_members.boxes();
     applyDiscountStep(discountrules::left(*discount, {text(b.discountAmount), text(b.discountPercent)}));

@@ -4,6 +4,7 @@
 #include "platform/forms/SortedInsert.h"
 
 #include "platform/vb/Error.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -99,9 +100,10 @@ void ComboBox::userPicked(int index)
 {
     if (m_locked)
         return;
-    m_settingByCode = true;
-    this->combo()->setCurrentIndex(index);
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        this->combo()->setCurrentIndex(index);
+    }
     Click();
 }
 
@@ -111,11 +113,12 @@ void ComboBox::userTyped()
     // Typed text selects no entry, whatever it reads.
     const QString text = combo->lineEdit()->text();
     const int cursor = combo->lineEdit()->cursorPosition();
-    m_settingByCode = true;
-    combo->setCurrentIndex(-1);
-    combo->lineEdit()->setText(text);
-    combo->lineEdit()->setCursorPosition(cursor);
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        combo->setCurrentIndex(-1);
+        combo->lineEdit()->setText(text);
+        combo->lineEdit()->setCursorPosition(cursor);
+    }
     Change();
 }
 
@@ -129,16 +132,17 @@ void ComboBox::AddItem(const QString& item, int index)
         if (m_sorted)
             at = sortedPosition(combo->count(), item, [combo](int i) { return combo->itemText(i); });
     }
-    m_settingByCode = true;
-    const int selected = combo->currentIndex();
-    combo->insertItem(at, item, 0);
-    // Adding an entry neither selects it nor changes what is shown.
-    if (selected < 0) {
-        combo->setCurrentIndex(-1);
-        if (combo->isEditable())
-            combo->lineEdit()->setText(current);
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        const int selected = combo->currentIndex();
+        combo->insertItem(at, item, 0);
+        // Adding an entry neither selects it nor changes what is shown.
+        if (selected < 0) {
+            combo->setCurrentIndex(-1);
+            if (combo->isEditable())
+                combo->lineEdit()->setText(current);
+        }
     }
-    m_settingByCode = false;
     m_newIndex = at;
 }
 
@@ -147,19 +151,19 @@ void ComboBox::RemoveItem(int index)
     auto* combo = this->combo();
     if (index < 0 || index >= combo->count())
         vb::Raise(5, {}, Name());
-    m_settingByCode = true;
+    const vb::ScopedFlag byCode(m_settingByCode);
     combo->removeItem(index);
-    m_settingByCode = false;
 }
 
 void ComboBox::Clear()
 {
     auto* combo = this->combo();
-    m_settingByCode = true;
-    combo->clear();
-    if (combo->isEditable())
-        combo->lineEdit()->clear();
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        combo->clear();
+        if (combo->isEditable())
+            combo->lineEdit()->clear();
+    }
     m_newIndex = -1;
 }
 
@@ -209,11 +213,12 @@ void ComboBox::setListIndex(int index)
     if (index < -1 || index >= combo->count())
         vb::Raise(380, {}, Name());
     const int before = combo->currentIndex();
-    m_settingByCode = true;
-    combo->setCurrentIndex(index);
-    if (index < 0 && combo->isEditable())
-        combo->lineEdit()->clear();
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        combo->setCurrentIndex(index);
+        if (index < 0 && combo->isEditable())
+            combo->lineEdit()->clear();
+    }
     if (index >= 0 || before >= 0)
         Click();
 }
@@ -238,11 +243,12 @@ void ComboBox::setText(const QString& text)
     }
     if (text == combo->lineEdit()->text())
         return;
-    m_settingByCode = true;
-    if (combo->currentIndex() >= 0 && combo->itemText(combo->currentIndex()) != text)
-        combo->setCurrentIndex(-1);
-    combo->lineEdit()->setText(text);
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        if (combo->currentIndex() >= 0 && combo->itemText(combo->currentIndex()) != text)
+            combo->setCurrentIndex(-1);
+        combo->lineEdit()->setText(text);
+    }
     Change();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
 #include "platform/vb/Convert.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -114,13 +115,12 @@ void DataCombo::showList()
 {
     auto* combo = box(widget());
     const QString text = combo->lineEdit()->text();
-    m_settingByCode = true;
+    const vb::ScopedFlag byCode(m_settingByCode);
     combo->clear();
     for (const Row& r : m_rows)
         combo->addItem(r.shown);
     combo->setCurrentIndex(-1);
     combo->lineEdit()->setText(text);
-    m_settingByCode = false;
 }
 
 QString DataCombo::List(int index) const
@@ -137,9 +137,10 @@ void DataCombo::setText(const QString& text)
 {
     if (text == Text())
         return;
-    m_settingByCode = true;
-    box(widget())->lineEdit()->setText(text);
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        box(widget())->lineEdit()->setText(text);
+    }
     m_lastText = text;
     Change();
 }
@@ -171,9 +172,10 @@ void DataCombo::userPicked(int index)
     // The pick shows in the edit field; a pick of the text already there
     // changes nothing. (The box itself showed the pick already.)
     auto* combo = box(widget());
-    m_settingByCode = true;
-    combo->lineEdit()->setText(m_lastText);
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        combo->lineEdit()->setText(m_lastText);
+    }
     setText(picked);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/forms/FontSubstitution.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -426,12 +427,11 @@ void FlexGrid::setColWidth(int col, int twips)
     checkCol(col);
     m_colWidths[size_t(col)] = twips;
     const int width = twips < 0 ? kDefaultColWidth : twips;
-    m_syncing = true;
+    const vb::ScopedFlag syncing(m_syncing);
     QHeaderView* header = m_view->horizontalHeader();
     header->setSectionHidden(col, width == 0);
     if (width > 0)
         header->resizeSection(col, twipsToPixels(width));
-    m_syncing = false;
 }
 
 int FlexGrid::RowHeight(int row) const

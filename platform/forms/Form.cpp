@@ -11,6 +11,7 @@
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -705,11 +706,7 @@ bool Form::doUnload(int unloadMode)
 {
     if (!m_loaded || m_unloading)
         return true;
-    m_unloading = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{m_unloading};
+    const vb::ScopedFlag unloading(m_unloading);
     return runQueryUnload(unloadMode) && runUnload();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/forms/SortedInsert.h"
 
 #include "platform/vb/Error.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QListWidget>
 
@@ -38,9 +39,10 @@ void ListBox::AddItem(const QString& item, int index)
         if (m_sorted)
             at = sortedPosition(w->count(), item, [w](int i) { return w->item(i)->text(); });
     }
-    m_settingByCode = true;
-    w->insertItem(at, item);
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        w->insertItem(at, item);
+    }
     m_newIndex = at;
 }
 
@@ -49,16 +51,16 @@ void ListBox::RemoveItem(int index)
     auto* w = list(widget());
     if (index < 0 || index >= w->count())
         vb::Raise(5, {}, Name());
-    m_settingByCode = true;
+    const vb::ScopedFlag byCode(m_settingByCode);
     delete w->takeItem(index);
-    m_settingByCode = false;
 }
 
 void ListBox::Clear()
 {
-    m_settingByCode = true;
-    list(widget())->clear();
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        list(widget())->clear();
+    }
     m_newIndex = -1;
 }
 
@@ -99,9 +101,10 @@ void ListBox::setListIndex(int index)
     auto* w = list(widget());
     if (index < -1 || index >= w->count())
         vb::Raise(380, {}, Name());
-    m_settingByCode = true;
-    w->setCurrentRow(index);
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        w->setCurrentRow(index);
+    }
     if (index >= 0)
         Click();
 }

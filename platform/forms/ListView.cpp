@@ -4,6 +4,7 @@
 #include "platform/forms/KeyedItems.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -147,9 +148,10 @@ ListItem& ListView::AddListItem(const QString& key, const QString& text)
     checkNewKey(m_items, key, Name());
     auto* item = new QTreeWidgetItem();
     item->setText(0, text);
-    m_settingByCode = true;
-    tree(widget())->addTopLevelItem(item);
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        tree(widget())->addTopLevelItem(item);
+    }
     m_items.push_back(std::unique_ptr<ListItem>(new ListItem(*this, item, key)));
     ListItem& ref = *m_items.back();
     if (m_sorted)
@@ -170,17 +172,19 @@ ListItem& ListView::ListItems(const QString& key)
 void ListView::RemoveListItem(int index)
 {
     ListItem& item = ListItems(index);
-    m_settingByCode = true;
-    delete item.m_item;
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        delete item.m_item;
+    }
     m_items.erase(m_items.begin() + (index - 1));
 }
 
 void ListView::ClearListItems()
 {
-    m_settingByCode = true;
-    tree(widget())->clear();
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        tree(widget())->clear();
+    }
     m_items.clear();
 }
 
@@ -196,7 +200,7 @@ ListItem* ListView::SelectedItem() const
 
 void ListView::setSelectedItem(ListItem* item)
 {
-    m_settingByCode = true;
+    const vb::ScopedFlag byCode(m_settingByCode);
     auto* w = tree(widget());
     if (item) {
         w->setCurrentItem(item->m_item);
@@ -204,7 +208,6 @@ void ListView::setSelectedItem(ListItem* item)
     } else {
         w->clearSelection();
     }
-    m_settingByCode = false;
 }
 
 void ListView::setGridLines(bool on)
@@ -259,14 +262,13 @@ void ListView::sort()
     });
     auto* w = tree(widget());
     QTreeWidgetItem* current = w->currentItem();
-    m_settingByCode = true;
+    const vb::ScopedFlag byCode(m_settingByCode);
     while (w->topLevelItemCount() > 0)
         w->takeTopLevelItem(0);
     for (const auto& i : m_items)
         w->addTopLevelItem(i->m_item);
     if (current)
         w->setCurrentItem(current);
-    m_settingByCode = false;
 }
 
 }  // namespace forms

@@ -3,6 +3,7 @@
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
@@ -101,9 +102,10 @@ void SSTab::setTab(int index)
     checkIndex(index);
     if (index == m_tab)
         return;
-    m_settingByCode = true;
-    tabWidget(widget())->bar->setCurrentIndex(index);
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        tabWidget(widget())->bar->setCurrentIndex(index);
+    }
     showTab(index);
 }
 
@@ -128,9 +130,10 @@ bool SSTab::TabVisible(int index) const
 void SSTab::setTabVisible(int index, bool visible)
 {
     checkIndex(index);
-    m_settingByCode = true;
-    tabWidget(widget())->bar->setTabVisible(index, visible);
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        tabWidget(widget())->bar->setTabVisible(index, visible);
+    }
     // Hiding the current tab shows the first one still visible.
     if (!visible && index == m_tab) {
         for (int i = 0; i < Tabs(); ++i) {

@@ -5,12 +5,12 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
+#include "platform/vb/ScopedFlag.h"
 #include "platform/vb/StorableText.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QValidator>
 
@@ -174,7 +174,7 @@ bool TextBox::refusedPastMaxLength(QPlainTextEdit& edit)
     const int typed = int(edit.toPlainText().size() - before.size());
     const int caret = std::clamp(edit.textCursor().position() - typed, 0, int(before.size()));
     {
-        const QScopedValueRollback byCode(m_settingByCode, true);
+        const vb::ScopedFlag byCode(m_settingByCode);
         edit.setPlainText(before);
     }
     QTextCursor cursor = edit.textCursor();
@@ -185,14 +185,15 @@ bool TextBox::refusedPastMaxLength(QPlainTextEdit& edit)
 
 void TextBox::showText(const QString& text)
 {
-    m_settingByCode = true;
-    if (QLineEdit* edit = lineEdit()) {
-        edit->setText(text);
-        m_lastLength = int(text.size());
-    } else {
-        static_cast<QPlainTextEdit*>(widget())->setPlainText(fromCrLf(text));
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        if (QLineEdit* edit = lineEdit()) {
+            edit->setText(text);
+            m_lastLength = int(text.size());
+        } else {
+            static_cast<QPlainTextEdit*>(widget())->setPlainText(fromCrLf(text));
+        }
     }
-    m_settingByCode = false;
     m_acceptedText = text;
 }
 
@@ -233,9 +234,10 @@ void TextBox::setMultiLine(bool on)
         return;
     const QString text = Text();
     m_multiLine = on;
-    m_settingByCode = true;
-    replaceWidget(makeWidget(on));
-    m_settingByCode = false;
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        replaceWidget(makeWidget(on));
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(widget())) {
         edit->setText(text);
     } else {

@@ -13,6 +13,7 @@
 #include "platform/reports/TextMetrics.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -310,14 +311,8 @@ void Report::ensurePaginator()
         const auto hook = m_hooks.constFind(section);
         if (hook == m_hooks.constEnd())
             return;
-        m_formatting = true;
-        try {
-            (*hook)(*this);
-        } catch (...) {
-            m_formatting = false;
-            throw;
-        }
-        m_formatting = false;
+        const vb::ScopedFlag formatting(m_formatting);
+        (*hook)(*this);
     });
 }
 

@@ -84,6 +84,72 @@ TEST_F(RecordModes, EachActionLeavesItsButtonsAndBoxes)
     }
 }
 
+// The window does its own editing from the first step of an Add or Edit
+// to the first step of the action that ends it: what a save or a cancel
+// sets in the boxes is no typing, and a save refused goes on editing.
+TEST_F(RecordModes, TheWindowsOwnEditingFollowsTheActionUnderWay)
+{
+    struct Case {
+        const char* what;
+        std::function<void(frmRecordTest&)> steps;
+        const char* seen;  // frmRecordTest::ownEditing, joined by "|"
+    };
+    const Case cases[] = {
+        {"add", [](frmRecordTest& w) { click(w, QStringLiteral("Add")); },
+         "before Add 0|enable 1 1|after Add 1"},
+        {"add, save",
+         [](frmRecordTest& w) {
+             click(w, QStringLiteral("Add"));
+             w.txtFieldData(0).setText(QStringLiteral("0009"));
+             w.txtFieldData(1).setText(QStringLiteral("Nine"));
+             w.ownEditing.clear();
+             click(w, QStringLiteral("Save"));
+         },
+         "before Save 1|lines 0|enable 0 0|after Save 0"},
+        {"add, save refused for an empty box",
+         [this](frmRecordTest& w) {
+             click(w, QStringLiteral("Add"));
+             w.txtFieldData(0).setText(QStringLiteral("0009"));
+             w.ownEditing.clear();
+             dialogs.modal(QStringLiteral("frmErrorMsg"), [](forms::Form&) {});
+             click(w, QStringLiteral("Save"));
+         },
+         "before Save 1|after Save 1"},
+        {"add, save refused by the window",
+         [](frmRecordTest& w) {
+             click(w, QStringLiteral("Add"));
+             w.refuseSave = true;
+             w.ownEditing.clear();
+             click(w, QStringLiteral("Save"));
+         },
+         "before Save 1"},
+        {"edit, cancel",
+         [](frmRecordTest& w) {
+             click(w, QStringLiteral("Edit"));
+             click(w, QStringLiteral("Cancel"));
+         },
+         "before Edit 0|enable 1 1|after Edit 1|before Cancel 1|enable 0 0|after Cancel 0"},
+        {"search, print",
+         [](frmRecordTest& w) {
+             click(w, QStringLiteral("Search"));
+             click(w, QStringLiteral("Cancel"));
+             click(w, QStringLiteral("Print"));
+         },
+         "before Search 0|enable 1 0|after Search 0|before Cancel 0|enable 0 0|after Cancel 0|before Print 0|"
+         "after Print 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(threeRecords());
+        frmRecordTest& w = window();
+        w.ownEditing.clear();
+        c.steps(w);
+        EXPECT_EQ(w.ownEditing.join(QLatin1Char('|')), QString::fromLatin1(c.seen));
+        EXPECT_EQ(w.isAddEdit(), w.PrimaryCLS->IsAddRec() || w.PrimaryCLS->IsEditRec()) << "between actions";
+        nextCase();
+    }
+}
+
 TEST_F(RecordModes, FlagsAndTheWindowsOwnStepsFollowTheActions)
 {
     open(threeRecords());
@@ -93,19 +159,19 @@ TEST_F(RecordModes, FlagsAndTheWindowsOwnStepsFollowTheActions)
     w.log.clear();
 
     click(w, QStringLiteral("Add"));
-    EXPECT_TRUE(w.isAddEdit);
+    EXPECT_TRUE(w.isAddEdit());
     EXPECT_TRUE(w.PrimaryCLS->IsAddRec());
     EXPECT_FALSE(w.PrimaryCLS->IsEditRec());
     click(w, QStringLiteral("Cancel"));
-    EXPECT_FALSE(w.isAddEdit);
+    EXPECT_FALSE(w.isAddEdit());
     EXPECT_FALSE(w.PrimaryCLS->IsAddRec());
     click(w, QStringLiteral("Edit"));
-    EXPECT_TRUE(w.isAddEdit);
+    EXPECT_TRUE(w.isAddEdit());
     EXPECT_TRUE(w.PrimaryCLS->IsEditRec());
     click(w, QStringLiteral("Cancel"));
     click(w, QStringLiteral("Search"));
     EXPECT_TRUE(w.PrimaryCLS->IsSearch());
-    EXPECT_FALSE(w.isAddEdit);
+    EXPECT_FALSE(w.isAddEdit());
     click(w, QStringLiteral("Cancel"));
     EXPECT_FALSE(w.PrimaryCLS->IsSearch());
     EXPECT_EQ(w.log, (QStringList{"before Add", "enable 1", "after Add true", "before Cancel", "enable 0",
@@ -212,7 +278,7 @@ TEST_F(RecordModes, MovesBeepAtTheEndsAndDeleteLandsOnANeighbour)
     click(w, QStringLiteral("Delete"));
     EXPECT_EQ(w.log.last(), QStringLiteral("after Delete false"));
     EXPECT_EQ(storedRows().size(), 2);
-    EXPECT_FALSE(w.isAddEdit);
+    EXPECT_FALSE(w.isAddEdit());
 
     // Deleting every record ends in the Empty mode.
     click(w, QStringLiteral("FirstRecord"));

@@ -18,7 +18,7 @@ namespace {
 struct RecordSetup : RecordFixture {};
 
 // A window that offers the controller only the parts it must have: no
-// isAddEdit, no setEnableControl, no optional arrays.
+// setEnableControl, no optional arrays.
 class frmBare : public forms::Form, public RecordWindow {
 public:
     frmBare() : Form(QStringLiteral("frmBare")) {}

@@ -67,6 +67,7 @@ QString frmRecordTest::recordSource() const
 bool frmRecordTest::beforeToolbarAction(RecordAction action)
 {
     log << QStringLiteral("before ") + RecordToolbar::Key(action);
+    ownEditing << QStringLiteral("before %1 %2").arg(RecordToolbar::Key(action)).arg(isAddEdit() ? 1 : 0);
     if (whileBefore)
         whileBefore(action);
     return !(action == RecordAction::Save && refuseSave);
@@ -76,6 +77,7 @@ void frmRecordTest::afterToolbarAction(RecordAction action, bool done)
 {
     log << QStringLiteral("after %1 %2")
                .arg(RecordToolbar::Key(action), done ? QStringLiteral("true") : QStringLiteral("false"));
+    ownEditing << QStringLiteral("after %1 %2").arg(RecordToolbar::Key(action)).arg(isAddEdit() ? 1 : 0);
     if (failAfterAction)
         vb::Raise(11, QStringLiteral("Division by zero"), QStringLiteral("frmRecordTest"));
     if (action == RecordAction::Add && done && numberNewRecords)
@@ -84,6 +86,7 @@ void frmRecordTest::afterToolbarAction(RecordAction action, bool done)
 
 void frmRecordTest::writeRelatedRows()
 {
+    ownEditing << QStringLiteral("lines %1").arg(isAddEdit() ? 1 : 0);
     if (lineText.isEmpty())
         return;
     log << QStringLiteral("lines ") + lineText;
@@ -104,6 +107,7 @@ void frmRecordTest::deleteRelatedRows()
 void frmRecordTest::setEnableControl(bool enabled)
 {
     log << QStringLiteral("enable %1").arg(enabled ? 1 : 0);
+    ownEditing << QStringLiteral("enable %1 %2").arg(enabled ? 1 : 0).arg(isAddEdit() ? 1 : 0);
 }
 
 void frmRecordTest::recordShown()

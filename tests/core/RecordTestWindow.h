@@ -44,6 +44,9 @@ public:
     // What the window hears from its controller: "shown <code> <flag tick>",
     // "editing 1", "editing 0".
     QStringList heard;
+    // Whether the window did its own editing (isAddEdit) at each of its
+    // steps: "before Save 1", "enable 0 0", "lines 0", "after Save 0".
+    QStringList ownEditing;
 
 protected:
     QString recordSource() const override;

@@ -199,7 +199,7 @@ TEST_F(RecordWrite, AnEmptyRequiredBoxRefusesTheSaveWithItsLabelsMessage)
         EXPECT_EQ(w.log.last(), QStringLiteral("after Save false"));
         EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
         EXPECT_EQ(codeShown(w), QStringLiteral("0009"));
-        EXPECT_TRUE(w.isAddEdit);
+        EXPECT_TRUE(w.isAddEdit());
         EXPECT_EQ(storedRows().size(), 3);
         nextCase();
     }
@@ -222,7 +222,7 @@ TEST_F(RecordWrite, ARefusedWriteIsShownAndTheWindowKeepsWhatWasTyped)
     EXPECT_EQ(w.log.last(), QStringLiteral("after Save false"));
     EXPECT_TRUE(w.PrimaryCLS->IsError());
     EXPECT_TRUE(w.PrimaryCLS->IsAddRec());
-    EXPECT_TRUE(w.isAddEdit);
+    EXPECT_TRUE(w.isAddEdit());
     EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
     EXPECT_EQ(codeShown(w), QStringLiteral("0002"));
     EXPECT_EQ(w.txtFieldData(1).Text(), QStringLiteral("Twin"));

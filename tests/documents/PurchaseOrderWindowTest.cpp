@@ -212,7 +212,7 @@ TEST_P(PurchaseOrder, ARefusedSaveLeavesTheTypingAndTheCheckBoxesWorking)
     expectMessage(code);
     click(w, QStringLiteral("Save"));
     ASSERT_EQ(code, QStringLiteral("10004"));
-    EXPECT_TRUE(w.isAddEdit);
+    EXPECT_TRUE(w.isAddEdit());
     EXPECT_EQ(w.txtFieldListName.Text(), QStringLiteral("แฟ้มเอกสาร"));
     EXPECT_EQ(w.txtFieldUnit.Text(), QStringLiteral("35.00"));
     EXPECT_TRUE(w.Command1.Enabled());

@@ -92,7 +92,7 @@ struct Pnd1Print : ::testing::Test {
 TEST_F(Pnd1Print, TheCoverThenThePagesFilledBeforeEitherIsShown)
 {
     const LineTable lines = grid(linesOfType(1, 9));
-    const std::vector<ReportViewerWindow*> viewers = pnd1::PrintReturn(lines, boxes(header()), 11);
+    const std::vector<ReportViewerWindow*> viewers = pnd1::openReturnViewers(lines, boxes(header()), 11);
     ASSERT_EQ(viewers.size(), 2u);
     EXPECT_EQ(viewers[0]->row().windowName, QStringLiteral("frmPrintPND1Head"));
     EXPECT_EQ(viewers[1]->row().windowName, QStringLiteral("frmPrintPND1Detail"));
@@ -114,7 +114,7 @@ TEST_F(Pnd1Print, TheCoverThenThePagesFilledBeforeEitherIsShown)
     for (ReportViewerWindow* viewer : viewers)
         viewer->Show();
     EXPECT_EQ(openWindows(), 2u);
-    for (ReportViewerWindow* viewer : pnd1::PrintReturn(lines, boxes(header()), 11))
+    for (ReportViewerWindow* viewer : pnd1::openReturnViewers(lines, boxes(header()), 11))
         viewer->Show();
     EXPECT_EQ(openWindows(), 4u);
 }
@@ -122,7 +122,7 @@ TEST_F(Pnd1Print, TheCoverThenThePagesFilledBeforeEitherIsShown)
 TEST_F(Pnd1Print, AReturnWithoutLinesPrintsTheCoverWithNoPage)
 {
     const LineTable lines = grid({});
-    const auto viewers = pnd1::PrintReturn(lines, boxes(header({{"PRINT_DATE", "05/03/2549"}})), -1);
+    const auto viewers = pnd1::openReturnViewers(lines, boxes(header({{"PRINT_DATE", "05/03/2549"}})), -1);
     ASSERT_EQ(viewers.size(), 2u);
     EXPECT_EQ(viewers[0]->Report().text(QStringLiteral("TextPages")), QStringLiteral("0"));
     EXPECT_EQ(viewers[0]->Report().text(QStringLiteral("TextPayDay")), QStringLiteral("5"));
@@ -164,7 +164,7 @@ TEST_F(Pnd1Print, WhatStopsThePrintIsNamedAndNoViewerStays)
         c.arrange(*this);
         const LineTable lines = grid(linesOfType(1, 3));
         try {
-            pnd1::PrintReturn(lines, boxes(header(c.changes)), 3);
+            pnd1::openReturnViewers(lines, boxes(header(c.changes)), 3);
             ADD_FAILURE() << "no error";
         } catch (const vb::Error& e) {
             EXPECT_TRUE(e.description().contains(c.named)) << e.description().toStdString();
@@ -174,7 +174,7 @@ TEST_F(Pnd1Print, WhatStopsThePrintIsNamedAndNoViewerStays)
     // A line that cannot be printed is named by its row.
     const LineTable lines = grid({Line{}, bad});
     try {
-        pnd1::PrintReturn(lines, boxes(header()), 3);
+        pnd1::openReturnViewers(lines, boxes(header()), 3);
         ADD_FAILURE() << "no error";
     } catch (const vb::Error& e) {
         EXPECT_TRUE(e.description().contains(QStringLiteral("บรรทัดที่ 2"))) << e.description().toStdString();

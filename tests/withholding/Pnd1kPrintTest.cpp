@@ -54,7 +54,7 @@ TEST_F(Pnd1kPrint, TheShippedCoverThenPagesFilledBeforeEitherIsShown)
     const LineTable grid = pnd1ktest::annualGrid(lines, {QStringLiteral("1 ถนนสีลม กรุงเทพมหานคร")});
     const auto box = annualBoxes(annualHeader({{"PT2", "สรรพากรจังหวัด ลำพูน"}, {"OTHER_MONEY", "500.00"}}));
 
-    const std::vector<ReportViewerWindow*> viewers = pnd1k::PrintReturn(grid, box);
+    const std::vector<ReportViewerWindow*> viewers = pnd1k::openReturnViewers(grid, box);
     ASSERT_EQ(viewers.size(), 2u);
     EXPECT_EQ(viewers[0]->row().windowName, QStringLiteral("frmPrintPND1KHead"));
     EXPECT_EQ(viewers[1]->row().windowName, QStringLiteral("frmPrintPND1KDetail"));
@@ -82,7 +82,7 @@ TEST_F(Pnd1kPrint, TheShippedCoverThenPagesFilledBeforeEitherIsShown)
     // Shown in order; each print opens its own pair.
     for (ReportViewerWindow* viewer : viewers)
         viewer->Show();
-    for (ReportViewerWindow* viewer : pnd1k::PrintReturn(grid, box))
+    for (ReportViewerWindow* viewer : pnd1k::openReturnViewers(grid, box))
         viewer->Show();
     EXPECT_EQ(openWindows(), 4u);
 }
@@ -102,7 +102,7 @@ TEST_F(Pnd1kPrint, AMissingLayoutIsNamedAndNoViewerStays)
         gAppPath = folder.path();
         const LineTable grid = pnd1ktest::annualGrid(linesOfType(2, 3));
         try {
-            pnd1k::PrintReturn(grid, annualBoxes(annualHeader()));
+            pnd1k::openReturnViewers(grid, annualBoxes(annualHeader()));
             ADD_FAILURE() << "no error";
         } catch (const vb::Error& e) {
             EXPECT_TRUE(e.description().contains(missing)) << e.description().toStdString();

@@ -95,7 +95,7 @@ TEST_F(Pnd2Print, TheCoverThenThePagesFilledBeforeEitherIsShown)
         // Nine lines of type 2: two pages on either return.
         const LineTable lines = grid(c.form, pnd2LinesOfType(2, 9));
         const std::vector<ReportViewerWindow*> viewers =
-            pnd2::PrintReturn(c.form, lines, boxes(c.form, header(c.form)), 11);
+            pnd2::openReturnViewers(c.form, lines, boxes(c.form, header(c.form)), 11);
         ASSERT_EQ(viewers.size(), 2u);
         EXPECT_EQ(viewers[0]->row().windowName, QString::fromLatin1(c.coverWindow));
         EXPECT_EQ(viewers[1]->row().windowName, QString::fromLatin1(c.pagesWindow));
@@ -129,7 +129,7 @@ TEST_F(Pnd2Print, TheCoverThenThePagesFilledBeforeEitherIsShown)
         EXPECT_EQ(viewers[1]->Report().pageCount(), c.pages);
         EXPECT_EQ(openWindows(), 2u);
         // Each print opens its own pair.
-        for (ReportViewerWindow* viewer : pnd2::PrintReturn(c.form, lines, boxes(c.form, header(c.form)), 11))
+        for (ReportViewerWindow* viewer : pnd2::openReturnViewers(c.form, lines, boxes(c.form, header(c.form)), 11))
             viewer->Show();
         EXPECT_EQ(openWindows(), 4u);
     }
@@ -140,7 +140,7 @@ TEST_F(Pnd2Print, AReturnWithoutLinesPrintsTheCoverWithNoPage)
     for (Pnd2Form form : kPnd2Forms) {
         SCOPED_TRACE(formName(form));
         const LineTable lines = grid(form, {});
-        const auto viewers = pnd2::PrintReturn(form, lines, boxes(form, header(form)), -1);
+        const auto viewers = pnd2::openReturnViewers(form, lines, boxes(form, header(form)), -1);
         ASSERT_EQ(viewers.size(), 2u);
         EXPECT_EQ(viewers[0]->Report().text(QStringLiteral("TextPages")), QStringLiteral("0"));
         EXPECT_EQ(viewers[1]->rs->RecordCount(), 0);
@@ -175,7 +175,7 @@ TEST_F(Pnd2Print, WhatStopsThePrintIsNamedAndNoViewerStays)
         }
         const LineTable lines = grid(c.form, {Pnd2Line{}, c.line});
         try {
-            pnd2::PrintReturn(c.form, lines, boxes(c.form, header(c.form, c.changes)), 3);
+            pnd2::openReturnViewers(c.form, lines, boxes(c.form, header(c.form, c.changes)), 3);
             ADD_FAILURE() << "no error";
         } catch (const vb::Error& e) {
             EXPECT_TRUE(e.description().contains(c.named)) << e.description().toStdString();

@@ -128,7 +128,7 @@ TEST_P(Pnd53Print, TheThaiWordsTotalKeepsTheLayoutsText)
     frmPND53& w = pnd53();
     addReturn(w);
     tick(w, QStringLiteral("1/1"));
-    w.PrintReturn();
+    w.printReturn();
     ASSERT_EQ(viewers().size(), 1u);
     EXPECT_EQ(viewers()[0]->Report().text(QStringLiteral("TextTotalThai")), fresh->text(QStringLiteral("TextTotalThai")));
     EXPECT_EQ(viewers()[0]->Report().text(QStringLiteral("TextHarkvi")), QStringLiteral("30"));

@@ -114,7 +114,7 @@ TEST_P(Pnd54Toolbar, SaveFormatsTheTypedAmountsAndKeepsTheTaxWithTheRate)
     EXPECT_FALSE(w.isAutoCalc) << "a saved record computes nothing more";
     // Editing: the tax follows the rate again, and the save keeps it so.
     certtest::click(w, QStringLiteral("Edit"));
-    EXPECT_TRUE(w.isEditing);
+    EXPECT_TRUE(w.isEditing());
     w.txtFieldData(BoxRate).setText(QStringLiteral("10"));
     certtest::click(w, QStringLiteral("Save"));
     EXPECT_EQ(box(w, BoxId), id) << "an edited record keeps its number";
@@ -128,7 +128,6 @@ TEST_P(Pnd54Toolbar, AddFillsTheDefaultsOfANewRecord)
                        "'01/01/2560', '12')"));
     frmPND54& w = pnd54();
     ASSERT_TRUE(w.radioField(BoxSection70Bis).Value());
-    w.isEditing = true;
     // F2 runs Add and its defaults as a click does.
     press(w, Qt::Key_F2);
     ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
@@ -143,7 +142,7 @@ TEST_P(Pnd54Toolbar, AddFillsTheDefaultsOfANewRecord)
     EXPECT_TRUE(w.radioField(26).Value()) << "the type of the record shown stays";
     EXPECT_EQ(box(w, BoxRate), QStringLiteral("15"));
     EXPECT_TRUE(w.isAutoCalc);
-    EXPECT_FALSE(w.isEditing);
+    EXPECT_FALSE(w.isEditing());
 }
 
 TEST_P(Pnd54Toolbar, ANewRecordTakesTheNextNumberFreeAtItsSave)
@@ -198,17 +197,17 @@ TEST_P(Pnd54Toolbar, TheWindowsStateFollowsTheKeys)
         bool editing;
         bool searching;
     } steps[] = {
-        {"Edit", true, true, false},   {"Cancel", false, true, false}, {"Add", true, false, false},
-        {"Cancel", false, false, false}, {"Edit", true, true, false}, {"Save", false, true, false},
-        {"Search", false, true, true}, {"Search", false, true, false}, {"Cancel", false, true, false},
+        {"Edit", true, true, false},     {"Cancel", false, false, false}, {"Add", true, false, false},
+        {"Cancel", false, false, false}, {"Edit", true, true, false},      {"Save", false, false, false},
+        {"Search", false, false, true},  {"Search", false, false, false},  {"Cancel", false, false, false},
     };
-    EXPECT_FALSE(w.isAutoCalc || w.isEditing || w.isSearching) << "all lowered at load";
+    EXPECT_FALSE(w.isAutoCalc || w.isEditing() || w.isSearching()) << "all lowered at load";
     for (const Step& s : steps) {
         SCOPED_TRACE(s.key);
         certtest::click(w, QString::fromLatin1(s.key));
         EXPECT_EQ(w.isAutoCalc, s.autoCalc);
-        EXPECT_EQ(w.isEditing, s.editing);
-        EXPECT_EQ(w.isSearching, s.searching);
+        EXPECT_EQ(w.isEditing(), s.editing);
+        EXPECT_EQ(w.isSearching(), s.searching);
     }
 }
 

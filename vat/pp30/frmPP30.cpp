@@ -19,6 +19,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
 #include "platform/vb/Runtime.h"
+#include "platform/vb/ScopedFlag.h"
 #include "vat/pp30/Pp30AmountFit.h"
 #include "vat/pp30/Pp30CompanyBlock.h"
 #include "vat/pp30/Pp30KeyFilter.h"
@@ -60,14 +61,6 @@ int tabOfItem(int item)
 {
     return item <= 12 ? 1 : 2;
 }
-
-// Sets a flag for the length of a scope.
-struct Raised {
-    explicit Raised(bool& flag) : flag(flag), was(flag) { flag = true; }
-    ~Raised() { flag = was; }
-    bool& flag;
-    bool was;
-};
 
 }  // namespace
 
@@ -214,7 +207,7 @@ void frmPP30::ShowPayPerson()
 {
     if (!PrimaryCLS || PrimaryCLS->RecordCount() == 0)
         return;
-    const Raised showing(m_showingPayer);
+    const vb::ScopedFlag showing(m_showingPayer);
     DcboPayPerson.setText(text(BoxPayer));
 }
 
@@ -235,7 +228,7 @@ void frmPP30::EnableEntry()
                                 &Frame10})
         frame->setEnabled(true);
     // Employees added meanwhile join the list; the name shown stays.
-    const Raised showing(m_showingPayer);
+    const vb::ScopedFlag showing(m_showingPayer);
     const QString shown = DcboPayPerson.Text();
     Adodc2.Refresh();
     DcboPayPerson.setText(shown);
@@ -269,7 +262,7 @@ pp30checks::Ticks frmPP30::ticks() const
 
 void frmPP30::setTicks(const pp30checks::Ticks& t)
 {
-    const Raised setting(m_settingTicks);
+    const vb::ScopedFlag setting(m_settingTicks);
     for (int i = 0; i < pp30checks::BoxCount; ++i)
         m_checks[size_t(i)]->setValue(t[size_t(i)] ? forms::vbChecked : forms::vbUnchecked);
 }
@@ -337,7 +330,7 @@ bool frmPP30::runPass(const std::function<std::optional<Pp30Fault>(Pp30Items&)>&
     // box, whose own pass would find the same fault again.
     if (m_computing)
         return true;
-    const Raised computing(m_computing);
+    const vb::ScopedFlag computing(m_computing);
     Pp30Items now = items();
     if (const std::optional<Pp30Fault> fault = pass(now)) {
         vb::MsgBox(fault->message, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("ข้อมูล"));
@@ -461,9 +454,6 @@ void frmPP30::cmdImpAccum_Click()
 bool frmPP30::beforeToolbarAction(RecordAction action)
 {
     switch (action) {
-    case RecordAction::Edit:
-        m_editMark = true;
-        break;
     case RecordAction::Save:
         if (!StoredThaiDate(text(BoxDate))) {
             SSTab1.setTab(0);
@@ -484,7 +474,7 @@ bool frmPP30::beforeToolbarAction(RecordAction action)
             return false;
         }
         saveCheckFlags();
-        if (!m_editMark) {
+        if (!editMark()) {
             // Another station may have saved a return under the number
             // shown since Add.
             const QString number = vb::CStr(PrimaryCLS->getNewKey(QStringLiteral("PP30_No")));
@@ -540,7 +530,6 @@ void frmPP30::defaultsOfNewReturn()
     t[size_t(Check::Check1)] = true;
     t[size_t(Check::Check5)] = true;
     setTicks(t);
-    m_editMark = false;
     txtFieldData(BoxBranch).setMaxLength(returns::BranchNumberCells);
 }
 

@@ -120,9 +120,9 @@ public:
 
     // The check box of a group rule.
     forms::CheckBox& checkBox(pp30checks::Box box) const { return *m_checks.at(size_t(box)); }
-    // Set by Edit, cleared at the end of Add: Save takes the number again
-    // only for a return being added.
-    bool editMark() const { return m_editMark; }
+    // Editing a stored return: its number stays at Save; in any other mode
+    // Save takes the number again.
+    bool editMark() const { return PrimaryCLS && PrimaryCLS->IsEditRec(); }
 
     // The print start; tests put a stand-in here.
     std::function<void(const pp30print::Pp30Texts&)> printer = pp30print::printPP30;
@@ -178,7 +178,6 @@ private:
                                    returns::PeriodCopy::OnPick, false},
                                   &CboMonth, &CboYear};
     std::array<forms::CheckBox*, pp30checks::BoxCount> m_checks{};
-    bool m_editMark = false;
     // True while the window sets check boxes itself: their Click is then
     // no user's choice.
     bool m_settingTicks = false;

@@ -473,7 +473,6 @@ void VatRegisterWindow::defaultsOfNewRegister()
     ClearTotals();
     setText(BoxDate, TodayFilingDate());
     newRegisterNumber();
-    isAddEdit = true;
     getCompanyData();
     const vatperiod::Period period = vatperiod::addDefault(todayText());
     m_period.select(returns::MonthNames().value(period.month - 1), period.year);

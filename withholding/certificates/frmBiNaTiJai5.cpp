@@ -21,6 +21,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
+#include "platform/vb/ScopedFlag.h"
 #include "withholding/certificates/CertificateAmounts.h"
 #include "withholding/certificates/CertificateOptions.h"
 #include "withholding/certificates/CertificatePrintData.h"
@@ -170,12 +171,14 @@ void frmBiNaTiJai5::ShowCurrentCertificate()
 {
     if (PrimaryCLS->RecordCount() <= 0)
         return;
-    isSyncingAgentCombo = true;
-    step([this] { DataCombo1.setText(txtFieldData(certificate::AgentNameBox).Text()); });
-    isSyncingAgentCombo = false;
-    isSyncingPayeeCombo = true;
-    step([this] { DataCombo2.setText(txtFieldData(certificate::PayeeNameBox).Text()); });
-    isSyncingPayeeCombo = false;
+    {
+        const vb::ScopedFlag syncingAgent(isSyncingAgentCombo);
+        step([this] { DataCombo1.setText(txtFieldData(certificate::AgentNameBox).Text()); });
+    }
+    {
+        const vb::ScopedFlag syncingPayee(isSyncingPayeeCombo);
+        step([this] { DataCombo2.setText(txtFieldData(certificate::PayeeNameBox).Text()); });
+    }
     ShowPayTypeFlags();
     ShowFormTypeFlags();
     CalcCertificateTotals();
@@ -190,12 +193,10 @@ void frmBiNaTiJai5::EnableCertificateEntry()
     Check_PSP.setEnabled(true);
     Check_SLC.setEnabled(true);
     // The lists are read again; the names they show stay.
-    isSyncingAgentCombo = true;
-    isSyncingPayeeCombo = true;
+    const vb::ScopedFlag syncingAgent(isSyncingAgentCombo);
+    const vb::ScopedFlag syncingPayee(isSyncingPayeeCombo);
     step([this] { Adodc1.Refresh(); });
     step([this] { Adodc2.Refresh(); });
-    isSyncingAgentCombo = false;
-    isSyncingPayeeCombo = false;
 }
 
 void frmBiNaTiJai5::setEnableControl(bool enabled)
@@ -321,9 +322,10 @@ void frmBiNaTiJai5::afterAdd()
 {
     // The entry and the tax boxes are open already.
     getCompanyData();                                                          // A2
-    isSyncingAgentCombo = true;
-    step([this] { DataCombo1.setText(QString()); });
-    isSyncingAgentCombo = false;
+    {
+        const vb::ScopedFlag syncingAgent(isSyncingAgentCombo);
+        step([this] { DataCombo1.setText(QString()); });
+    }
     txtFieldData(certificate::BookBox).setText(vb::TextOf(PrimaryCLS->getNewBook()));  // A4
     txtFieldData(certificate::NumberBox).setText(proposedNumber());            // A5
     QString today = vb::Format(vb::Variant(vb::Today()), QStringLiteral("dd/mm/yyyy"));
@@ -334,9 +336,10 @@ void frmBiNaTiJai5::afterAdd()
     LoadDefaultRates();                                                        // A9
     txtLevelData(AmountTotalBox).setText(QStringLiteral("0.00"));                         // A10
     txtLevelData(TaxTotalBox).setText(QStringLiteral("0.00"));
-    isSyncingPayeeCombo = true;                                                // A11
-    step([this] { DataCombo2.setText(QString()); });
-    isSyncingPayeeCombo = false;
+    {
+        const vb::ScopedFlag syncingPayee(isSyncingPayeeCombo);  // A11
+        step([this] { DataCombo2.setText(QString()); });
+    }
     for (int box : {certificate::PayeeNameBox, certificate::PayeeVatIdBox, certificate::PayeeAddressBox})
         txtFieldData(box).setText(QString());
     Check_PSP.setValue(0);                                                     // A12
@@ -730,15 +733,13 @@ void frmBiNaTiJai5::txtFieldData_Change(int Index)
         const QString name = txtFieldData(Index).Text();
         if (name.isEmpty())
             return;
-        isSyncingPayeeCombo = true;
+        const vb::ScopedFlag syncingPayee(isSyncingPayeeCombo);
         step([&] { DataCombo2.setText(name); });
-        isSyncingPayeeCombo = false;
     } else if (const IncomeRow* row = certificate::RowOfRateOrAmountBox(Index)) {
         step([&] { applyTaxRule(row->k); });
     } else if (Index == certificate::AgentNameBox) {
-        isSyncingAgentCombo = true;
+        const vb::ScopedFlag syncingAgent(isSyncingAgentCombo);
         step([&] { DataCombo1.setText(txtFieldData(Index).Text()); });
-        isSyncingAgentCombo = false;
     } else if (Index == certificate::UsePspBox || Index == certificate::UseSlcBox) {
         const QString text = txtFieldData(Index).Text();
         if (text.isEmpty())

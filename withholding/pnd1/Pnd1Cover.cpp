@@ -24,7 +24,8 @@ const lineentry::PrintSource& printSource()
     return source;
 }
 
-std::vector<ReportViewerWindow*> PrintReturn(const LineTable& lines, const lineentry::BoxReader& boxes, int monthIndex)
+std::vector<ReportViewerWindow*> openReturnViewers(const LineTable& lines, const lineentry::BoxReader& boxes,
+                                                   int monthIndex)
 {
     return lineentry::openPrint(printSource(), {lines, boxes, monthIndex});
 }

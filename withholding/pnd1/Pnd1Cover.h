@@ -25,8 +25,8 @@ const lineentry::PrintSource& printSource();
 // the month list's pick (0..11, -1 none); they are shown in order by the
 // caller. A missing layout or object, a filing date that is no date or a
 // line that cannot be printed raises vb::Error naming it, no viewer open.
-std::vector<ReportViewerWindow*> PrintReturn(const LineTable& lines, const lineentry::BoxReader& boxes,
-                                             int monthIndex);
+std::vector<ReportViewerWindow*> openReturnViewers(const LineTable& lines, const lineentry::BoxReader& boxes,
+                                                   int monthIndex);
 
 }  // namespace pnd1
 

@@ -30,7 +30,7 @@ returns::PrintFill printFill(const LineTable& lines, const lineentry::BoxReader&
     return lineentry::printFill(printSource(), {lines, boxes, -1});
 }
 
-std::vector<ReportViewerWindow*> PrintReturn(const LineTable& lines, const lineentry::BoxReader& boxes)
+std::vector<ReportViewerWindow*> openReturnViewers(const LineTable& lines, const lineentry::BoxReader& boxes)
 {
     return lineentry::openPrint(printSource(), {lines, boxes, -1});
 }

@@ -33,7 +33,7 @@ returns::PrintFill printFill(const LineTable& lines, const lineentry::BoxReader&
 // are shown in order by the caller. A missing layout or object, a filing
 // date that is no date or a line that cannot be printed raises vb::Error
 // naming it, no viewer open.
-std::vector<ReportViewerWindow*> PrintReturn(const LineTable& lines, const lineentry::BoxReader& boxes);
+std::vector<ReportViewerWindow*> openReturnViewers(const LineTable& lines, const lineentry::BoxReader& boxes);
 
 }  // namespace pnd1k
 

@@ -66,8 +66,8 @@ const lineentry::PrintSource& printSource(Pnd2Form form)
     return sources[indexOf(form)];
 }
 
-std::vector<ReportViewerWindow*> PrintReturn(Pnd2Form form, const LineTable& lines, const lineentry::BoxReader& boxes,
-                                             int monthIndex)
+std::vector<ReportViewerWindow*> openReturnViewers(Pnd2Form form, const LineTable& lines,
+                                                   const lineentry::BoxReader& boxes, int monthIndex)
 {
     // A year's return has no month to tick.
     return lineentry::openPrint(printSource(form), {lines, boxes, isMonthly(form) ? monthIndex : -1});

@@ -39,7 +39,7 @@ const lineentry::PrintSource& printSource(Pnd2Form form);
 // shown in order by the caller. A missing layout or object, a filing date
 // that is no date or a line that cannot be printed raises vb::Error
 // naming it, no viewer open.
-std::vector<ReportViewerWindow*> PrintReturn(Pnd2Form form, const LineTable& lines,
-                                             const lineentry::BoxReader& boxes, int monthIndex);
+std::vector<ReportViewerWindow*> openReturnViewers(Pnd2Form form, const LineTable& lines,
+                                                   const lineentry::BoxReader& boxes, int monthIndex);
 
 }  // namespace pnd2

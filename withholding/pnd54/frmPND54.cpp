@@ -95,7 +95,6 @@ void frmPND54::beforeLoad()
     radioField(BoxSection70).setValue(true);
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
-    isSearching = false;
     isAutoCalc = false;
 }
 
@@ -359,9 +358,6 @@ bool frmPND54::beforeSave()
 bool frmPND54::beforeToolbarAction(RecordAction action)
 {
     switch (action) {
-    case RecordAction::Edit:
-        isEditing = true;
-        return true;
     case RecordAction::Save:
         return beforeSave();
     case RecordAction::Cancel:
@@ -386,7 +382,6 @@ void frmPND54::defaultsOfNewRecord()
     ClearAmounts();
     if (radioField(BoxSection70).Value())
         SetDefaultRate();
-    isEditing = false;
 }
 
 void frmPND54::afterToolbarAction(RecordAction action, bool done)
@@ -395,7 +390,7 @@ void frmPND54::afterToolbarAction(RecordAction action, bool done)
         return;
     switch (action) {
     case RecordAction::Print:
-        PrintReturn();
+        printReturn();
         break;
     case RecordAction::Edit:
         isAutoCalc = true;
@@ -409,12 +404,9 @@ void frmPND54::afterToolbarAction(RecordAction action, bool done)
             isAutoCalc = false;
         break;
     case RecordAction::Search:
-        if (!isSearching) {
-            isSearching = true;
-        } else {
-            isSearching = false;
+        // The second press shows the matches: nothing is worked out there.
+        if (!isSearching())
             isAutoCalc = false;
-        }
         break;
     case RecordAction::Cancel:
         isAutoCalc = false;
@@ -455,7 +447,7 @@ bool frmPND54::refuseOversizedPrint()
     return false;
 }
 
-void frmPND54::PrintReturn()
+void frmPND54::printReturn()
 {
     // A return stored before its amounts were measured is not printed cut.
     if (refuseOversizedPrint())

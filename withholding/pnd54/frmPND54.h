@@ -56,10 +56,10 @@ public:
     // (raised by Add and Edit, lowered by Save, Cancel and the second
     // Search press).
     bool isAutoCalc = false;
-    // Raised by the Edit key, lowered at the end of Add.
-    bool isEditing = false;
-    // Raised by a Search press while lowered, lowered by the next one.
-    bool isSearching = false;
+    // Editing a stored record, and typing search criteria (the first
+    // Search press; the second shows the matches): the controller's mode.
+    bool isEditing() const { return mode() == RecordMode::Editing; }
+    bool isSearching() const { return mode() == RecordMode::SearchCriteria; }
 
     // Nothing to prepare at load.
     void PrepareData() {}
@@ -75,8 +75,7 @@ public:
     void CalcSection70Tax();
     void CalcSection70BisTax();
     // The official form of the record shown, in a new report viewer.
-    void PrintReturn();
-    void printReturn() override { PrintReturn(); }
+    void printReturn() override;
 
     // The section pages shown as the section options say.
     void showSectionPage();

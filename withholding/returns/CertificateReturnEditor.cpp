@@ -14,6 +14,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
+#include "platform/vb/ScopedFlag.h"
 #include "withholding/returns/CertificateGridColumns.h"
 #include "withholding/returns/CertificateTicks.h"
 #include "withholding/returns/ReturnPageEntries.h"
@@ -160,8 +161,11 @@ void CertificateReturnEditor::copyPeriod()
 
 void CertificateReturnEditor::refreshPeriod()
 {
-    isLoading = true;
-    ShowPeriod();
+    {
+        const vb::ScopedFlag loading(isLoading);
+        ShowPeriod();
+    }
+    // The hold of the load (beforeLoad) ends with the first period shown.
     isLoading = false;
     reloadGrid();
 }
@@ -509,7 +513,7 @@ void CertificateReturnEditor::afterToolbarAction(RecordAction action, bool done)
         return;
     switch (action) {
     case RecordAction::Print:
-        PrintReturn();
+        printReturn();
         break;
     case RecordAction::Add:
         defaultsOfNewReturn();
@@ -598,7 +602,7 @@ QString CertificateReturnEditor::coverValue(const QString& source, int pages) co
     return value;
 }
 
-void CertificateReturnEditor::PrintReturn()
+void CertificateReturnEditor::printReturn()
 {
     warnOfLongCertificates();
     CountTickedPayees();

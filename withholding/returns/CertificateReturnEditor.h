@@ -140,8 +140,7 @@ public:
     void SaveDetailLinks();
     // Printing and the export.
     std::shared_ptr<ado::Recordset> createRecordset();
-    void PrintReturn();
-    void printReturn() override { PrintReturn(); }
+    void printReturn() override;
     void ExportReturn();
 
 protected:

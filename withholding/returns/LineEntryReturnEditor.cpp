@@ -10,6 +10,7 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QDate>
 
@@ -209,11 +210,7 @@ void LineEntryReturnEditor::PrepareData()
 
 void LineEntryReturnEditor::ShowHeader()
 {
-    headerLoading = true;
-    struct Done {
-        bool& loading;
-        ~Done() { loading = false; }
-    } done_{headerLoading};
+    const vb::ScopedFlag loading(headerLoading);
     ShowFilingMedia();
     ShowFilingType();
     ShowPayPerson();
@@ -448,7 +445,7 @@ void LineEntryReturnEditor::LoadDetail()
 {
     if (headerLoading)
         return;
-    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
+    const vb::ScopedFlag off = m_editors->lowerPicks();
     if (PrimaryCLS && PrimaryCLS->RecordCount() > 0)
         m_lines.LoadDetail(text(m_members.boxes.id));
     else
@@ -497,7 +494,7 @@ void LineEntryReturnEditor::ImportToGrid()
     const int answer = vb::MsgBox(QStringLiteral("ต้องการลบข้อมูลในตารางก่อนหรือไม่ "), vb::vbYesNo + vb::vbQuestion,
                                   QStringLiteral("Information"));
     m_editors->hideAll();
-    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
+    const vb::ScopedFlag off = m_editors->lowerPicks();
     // Everything is read and checked before the grid changes.
     lineentry::ImportedLines read = m_members.lineImport.read(periodLists().year(), text(m_members.boxes.id));
     if (!read.refusal.isEmpty()) {
@@ -691,7 +688,7 @@ void LineEntryReturnEditor::writeRelatedRows()
     // header undoes the lines.
     if (!m_savingId)
         return;
-    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
+    const vb::ScopedFlag off = m_editors->lowerPicks();
     m_lines.SaveDetail(*m_savingId);
     m_wroteLines = true;
 }
@@ -744,7 +741,7 @@ void LineEntryReturnEditor::afterToolbarAction(RecordAction action, bool done)
         return;
     switch (action) {
     case RecordAction::Print:
-        PrintReturn();
+        printReturn();
         break;
     case RecordAction::Add:
         defaultsOfNewReturn();
@@ -757,11 +754,11 @@ void LineEntryReturnEditor::afterToolbarAction(RecordAction action, bool done)
 // ---------------------------------------------------------------------------
 // Printing and the export
 
-void LineEntryReturnEditor::PrintReturn()
+void LineEntryReturnEditor::printReturn()
 {
     if (!m_members.printFill)
         return;
-    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
+    const vb::ScopedFlag off = m_editors->lowerPicks();
     showPrintPlan(m_members.printFill(*this));
 }
 
@@ -769,6 +766,6 @@ void LineEntryReturnEditor::ExportReturn()
 {
     if (!m_members.exportFile)
         return;
-    const LineCellEditors::PickGuard off = m_editors->lowerPicks();
+    const vb::ScopedFlag off = m_editors->lowerPicks();
     m_members.exportFile(*this);
 }

@@ -128,8 +128,7 @@ public:
     void ClearTotals();
     void ComputeTotals();
     // Printing and the export.
-    void PrintReturn();
-    void printReturn() override { PrintReturn(); }
+    void printReturn() override;
     void ExportReturn();
 
     QString text(int box) const { return boxText(box); }
