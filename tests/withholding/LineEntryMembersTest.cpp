@@ -108,10 +108,9 @@ TEST_P(LineEntryMembers, EachReturnStatesItsSaveChecksAndOptionsInTheirOrder)
     for (const auto& [name, open] : windows()) {
         SCOPED_TRACE(name);
         const LineEntryReturnMembers& m = open().members();
-        const std::size_t before = m.rulesBeforeLineCount;
         const StatedMembers& want = expectedMembers().at(QString::fromLatin1(name));
-        EXPECT_EQ(rulesText({m.saveRules.begin(), m.saveRules.begin() + std::ptrdiff_t(before)}), want.beforeLines);
-        EXPECT_EQ(rulesText({m.saveRules.begin() + std::ptrdiff_t(before), m.saveRules.end()}), want.afterLines);
+        EXPECT_EQ(rulesText(m.saveRulesBeforeLineCount), want.beforeLines);
+        EXPECT_EQ(rulesText(m.saveRules), want.afterLines);
         EXPECT_EQ(optionsText(m.layout.options), want.options);
     }
 }

@@ -11,7 +11,4 @@ public:
     using enum lineentry::ReturnBox;
 
     frmPND1();
-
-    // What the PND1 return states; the annual PND1K return starts from it.
-    static LineEntryReturnMembers Members();
 };

@@ -1,9 +1,10 @@
 #include "withholding/pnd1k/frmPND1K.h"
 
-#include "withholding/pnd1/frmPND1.h"
+#include "withholding/pnd1/Pnd1Members.h"
 #include "withholding/pnd1k/Pnd1kCover.h"
 #include "withholding/pnd1k/Pnd1kImport.h"
 #include "withholding/pnd1k/Pnd1kLines.h"
+#include "withholding/returns/LineEntryFamily.h"
 
 #include <algorithm>
 
@@ -38,20 +39,14 @@ void annualLayout(lineentry::HeaderLayout& l)
     l.boxes.push_back({F::BoxAreaOffice, withholder, QStringLiteral("สรรพากรพื้นที่"), {120, 1770, 3000, 0}, 1700});
     l.boxes.push_back(
         {F::BoxProvinceOffice, withholder, QStringLiteral("สรรพากรจังหวัด"), {120, 2100, 3000, 0}, 1700});
-    lineentry::OptionPair& type = l.options.at(0);
-    lineentry::OptionPair& media = l.options.at(1);
+    const QString filingFrame = QStringLiteral("Frame6");
     const lineentry::HeaderFrame& filing = *std::find_if(l.frames.begin(), l.frames.end(),
-                                                         [&](const auto& f) { return f.name == type.frame; });
+                                                         [&](const auto& f) { return f.name == filingFrame; });
+    lineentry::OptionPair type = lineentry::filingTypeOption(QString(), {0, 0, 2600, 285}, {0, 340, 2550, 285});
     type.picture = QStringLiteral("Picture2");
     type.picturePlace = {filing.place.left + 40, filing.place.top + 280, 2700, 660};
-    type.first.place = {0, 0, 2600, 285};
-    type.second.place = {0, 340, 2550, 285};
-    type.frame.clear();
-    media.frame = QStringLiteral("Frame5");
-    media.picture.clear();
-    media.first.caption = QStringLiteral("ในแบบ ภ.ง.ด.1ก");
-    media.first.place = {100, 290, 2500, 285};
-    media.second.place = {100, 640, 2500, 285};
+    l.options = {type, lineentry::paperOption(QStringLiteral("Frame5"), QStringLiteral("ในแบบ ภ.ง.ด.1ก"),
+                                              {100, 290, 2500, 285}, {100, 640, 2500, 285})};
     l.monthLabel.clear();
     l.yearPlace = l.monthPlace;
     l.yearPlace.width = 1200;
@@ -61,7 +56,7 @@ void annualLayout(lineentry::HeaderLayout& l)
 
 LineEntryReturnMembers pnd1kMembers()
 {
-    LineEntryReturnMembers m = frmPND1::Members();
+    LineEntryReturnMembers m = pnd1::Members();
     m.windowName = QStringLiteral("frmPND1K");
     m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.1ก");
     m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.1ก");
@@ -84,8 +79,8 @@ LineEntryReturnMembers pnd1kMembers()
     m.lineData = &pnd1klines::Data();
     // The payer first, then the count of lines, then the filing number; no
     // surcharge to check.
-    m.saveRules.pop_back();
-    m.rulesBeforeLineCount = 1;
+    m.saveRulesBeforeLineCount = {lineentry::signerRule()};
+    m.saveRules = {lineentry::filingNumberRule()};
     // Printed through its own cover and pages; no online-filing file.
     m.printPlan = pnd1k::printPlan();
     m.printSource = &pnd1k::printSource();

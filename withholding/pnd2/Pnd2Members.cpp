@@ -1,10 +1,12 @@
 #include "withholding/pnd2/Pnd2Members.h"
 
-#include "withholding/pnd1/frmPND1.h"
+#include "withholding/pnd1/Pnd1Members.h"
 #include "withholding/pnd2/Pnd2Boxes.h"
 #include "withholding/pnd2/Pnd2Cover.h"
 #include "withholding/pnd2/Pnd2Lines.h"
 #include "withholding/pnd2/Pnd2kImport.h"
+#include "withholding/returns/LineEntryFamily.h"
+#include "withholding/returns/LineEntryReturnEditor.h"
 
 #include <algorithm>
 
@@ -123,9 +125,12 @@ lineentry::HeaderLayout headerLayout(const Variant& v, lineentry::HeaderLayout l
     std::erase_if(l.frames, [&](const lineentry::HeaderFrame& f) { return f.name == approval; });
     std::erase_if(l.boxes, [&](const lineentry::HeaderBox& b) { return b.frame == approval; });
     l.windowWidth = 11700;
-    lineentry::OptionPair& paper = l.options.at(1);
+    lineentry::OptionPair paper = lineentry::paperOption(QString(), QString::fromUtf8(v.paperCaption),
+                                                         {0, 0, 2500, 285}, {0, 350, 2500, 285});
     paper.picture = isAnnual(v) ? QStringLiteral("Picture1") : QStringLiteral("Picture2");
-    paper.first.caption = QString::fromUtf8(v.paperCaption);
+    paper.picturePlace = {4340, 2650, 2500, 660};
+    l.options = {lineentry::filingTypeOption(QStringLiteral("Frame6"), {160, 300, 3600, 285}, {160, 640, 2550, 285}),
+                 paper};
     l.totalsHeads[1] = QStringLiteral("เงินได้ทั้งสิ้น  ");
     addTotalsRows(l, v);
     l.legend.clear();
@@ -141,7 +146,7 @@ lineentry::HeaderLayout headerLayout(const Variant& v, lineentry::HeaderLayout l
 
 LineEntryReturnMembers membersOf(const Variant& v)
 {
-    LineEntryReturnMembers m = frmPND1::Members();
+    LineEntryReturnMembers m = pnd1::Members();
     m.windowName = QString::fromLatin1(v.windowName);
     m.caption = QString::fromUtf8(v.caption);
     m.title = QString::fromUtf8(v.title);
@@ -164,8 +169,6 @@ LineEntryReturnMembers membersOf(const Variant& v)
         m.boxes.surcharge = -1;
         m.companyExtras = {{QStringLiteral("PND_PT1"), B::BoxAreaOffice},
                            {QStringLiteral("PND_PT2"), B::BoxProvinceOffice}};
-        // No surcharge to check.
-        m.saveRules.pop_back();
     }
     m.lineData = v.lines;
     const lineentry::LineEntryLineData& d = *v.lines;
@@ -174,8 +177,12 @@ LineEntryReturnMembers membersOf(const Variant& v)
     m.cellEditors = {{d.typeColumn, QStringLiteral("CboType")},   {rate, QStringLiteral("TextRate")},
                      {d.incomeColumn, QStringLiteral("TextSalary")}, {d.taxColumn, QStringLiteral("TextPase")},
                      {d.conditionColumn, QStringLiteral("CboCase")}, {bank, QStringLiteral("TextBank")}};
-    // The signer is asked for before the lines are counted.
-    m.rulesBeforeLineCount = 1;
+    // The signer is asked for before the lines are counted; the yearly
+    // return has no surcharge to check.
+    m.saveRulesBeforeLineCount = {lineentry::signerRule()};
+    m.saveRules = {lineentry::filingNumberRule()};
+    if (!isAnnual(v))
+        m.saveRules.push_back(lineentry::surchargeRule());
     // The cover and the attachment pages of the return; a year's return
     // has no month to tick. No online-filing file.
     m.printPlan = printPlan(v.form);

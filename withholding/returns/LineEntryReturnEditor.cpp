@@ -564,8 +564,8 @@ bool LineEntryReturnEditor::passesLineCount()
 
 bool LineEntryReturnEditor::saveChecks()
 {
-    const std::size_t before = std::min(m_members.rulesBeforeLineCount, m_members.saveRules.size());
-    if (before == 0 && !passesLineCount())
+    const bool countFirst = m_members.saveRulesBeforeLineCount.empty();
+    if (countFirst && !passesLineCount())
         return false;
     StoreFilingOptions();
     // An amount still in its editor reaches the totals first.
@@ -582,12 +582,11 @@ bool LineEntryReturnEditor::saveChecks()
         return false;
     };
     entry.ticked = CountDetail();
-    const auto rules = m_members.saveRules.begin();
-    if (!passesSaveRules(std::vector<returns::SaveRule>(rules, rules + std::ptrdiff_t(before)), entry))
+    if (!passesSaveRules(m_members.saveRulesBeforeLineCount, entry))
         return false;
-    if (before > 0 && !passesLineCount())
+    if (!countFirst && !passesLineCount())
         return false;
-    if (!passesSaveRules(std::vector<returns::SaveRule>(rules + std::ptrdiff_t(before), m_members.saveRules.end()), entry))
+    if (!passesSaveRules(m_members.saveRules, entry))
         return false;
     if (m_lines.CheckDuplicate()) {
         ShowMessage(m_members.duplicateMessage);

@@ -211,13 +211,13 @@ struct LineEntryReturnMembers {
     // columns, by column ("CboType" for the income type).
     std::map<int, QString> cellEditors;
 
+    // The save's checks before the count of lines, in their order. None:
+    // the count comes first, before the filing options are stored; else the
+    // options are stored and the grid's editors hidden first.
+    std::vector<returns::SaveRule> saveRulesBeforeLineCount;
     // The save's checks after the count of lines, in their order; the
     // duplicate line's message comes after them.
     std::vector<returns::SaveRule> saveRules;
-    // How many of the save rules run before the count of lines. None: the
-    // count comes first, before the filing options are stored; else the
-    // options are stored and the grid's editors hidden first.
-    std::size_t rulesBeforeLineCount = 0;
     QString duplicateMessage;
     QString noLinesMessage;
 
