@@ -13,7 +13,6 @@ namespace {
 using F = lineentry::ReturnBox;
 using lineentry::HeaderBox;
 using lineentry::HeaderFrame;
-using lineentry::OptionPair;
 using lineentry::Place;
 
 QString pnd1RecordSource()
@@ -79,11 +78,8 @@ lineentry::HeaderLayout pnd1Layout()
         {F::BoxBookNumber, approval, QStringLiteral("ตามหนังสือเลขที่"), {160, 320, 3000, 0}, 1450},
         {F::BoxBookDate, approval, QStringLiteral("ลงวันที่"), {4900, 320, 1800, 0}, 900},
     };
-    OptionPair paper = lineentry::paperOption(QString(), QStringLiteral("ในแบบ ภ.ง.ด.1"), {0, 0, 2500, 285},
-                                              {0, 350, 2500, 285});
-    paper.picture = QStringLiteral("Picture1");
-    paper.picturePlace = {4340, 2650, 2500, 660};
-    l.options = {lineentry::filingTypeOption(filing, {160, 300, 3600, 285}, {160, 640, 2550, 285}), paper};
+    l.options = {lineentry::filingTypeOption(),
+                 lineentry::paperOption(QStringLiteral("ในแบบ ภ.ง.ด.1"), QStringLiteral("Picture1"))};
     l.periodFrame = period;
     l.monthLabel = QStringLiteral("ประจำเดือน");
     l.yearLabel = QStringLiteral("ปีภาษี");

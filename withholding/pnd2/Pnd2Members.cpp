@@ -125,12 +125,9 @@ lineentry::HeaderLayout headerLayout(const Variant& v, lineentry::HeaderLayout l
     std::erase_if(l.frames, [&](const lineentry::HeaderFrame& f) { return f.name == approval; });
     std::erase_if(l.boxes, [&](const lineentry::HeaderBox& b) { return b.frame == approval; });
     l.windowWidth = 11700;
-    lineentry::OptionPair paper = lineentry::paperOption(QString(), QString::fromUtf8(v.paperCaption),
-                                                         {0, 0, 2500, 285}, {0, 350, 2500, 285});
-    paper.picture = isAnnual(v) ? QStringLiteral("Picture1") : QStringLiteral("Picture2");
-    paper.picturePlace = {4340, 2650, 2500, 660};
-    l.options = {lineentry::filingTypeOption(QStringLiteral("Frame6"), {160, 300, 3600, 285}, {160, 640, 2550, 285}),
-                 paper};
+    l.options = {lineentry::filingTypeOption(),
+                 lineentry::paperOption(QString::fromUtf8(v.paperCaption),
+                                        isAnnual(v) ? QStringLiteral("Picture1") : QStringLiteral("Picture2"))};
     l.totalsHeads[1] = QStringLiteral("เงินได้ทั้งสิ้น  ");
     addTotalsRows(l, v);
     l.legend.clear();

@@ -42,4 +42,17 @@ OptionPair paperOption(const QString& frame, const QString& caption, Place paper
     return pair;
 }
 
+OptionPair filingTypeOption()
+{
+    return filingTypeOption(QStringLiteral("Frame6"), {160, 300, 3600, 285}, {160, 640, 2550, 285});
+}
+
+OptionPair paperOption(const QString& caption, const QString& picture)
+{
+    OptionPair pair = paperOption(QString(), caption, {0, 0, 2500, 285}, {0, 350, 2500, 285});
+    pair.picture = picture;
+    pair.picturePlace = {4340, 2650, 2500, 660};
+    return pair;
+}
+
 }  // namespace lineentry

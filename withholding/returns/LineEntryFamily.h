@@ -20,5 +20,9 @@ OptionPair filingTypeOption(const QString& frame, Place normal, Place additional
 // Where the tax is filed: on the paper form (`caption`) or on computer
 // media; picking the paper empties the media's quantity and receipt.
 OptionPair paperOption(const QString& frame, const QString& caption, Place paper, Place media);
+// The filing type on its frame, and the paper or media on `picture` over the
+// media's frame, as the monthly form's header lays them.
+OptionPair filingTypeOption();
+OptionPair paperOption(const QString& caption, const QString& picture);
 
 }  // namespace lineentry
