@@ -26,7 +26,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/reports/Report.h"
-#include "platform/reports/ReportView.h"
+#include "platform/reportview/ReportView.h"
 #include "platform/vb/MsgBox.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // by, either give a picture or raise the run time's error (481: no
 // picture); nothing else may happen. A picture given has its sizes.
 
-#include "platform/forms/Picture.h"
+#include "platform/vb/Picture.h"
 #include "platform/vb/Error.h"
 
 #include <QFile>
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         file.close();
         try {
-            const forms::Picture picture = forms::LoadPicture(path);
+            const vb::Picture picture = vb::LoadPicture(path);
             picture.Width();
             picture.Height();
             picture.WidthPixels();

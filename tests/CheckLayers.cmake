@@ -5,7 +5,9 @@
 # are itself: documents/printing may include documents/editor, and
 # withholding/pnd3 withholding/returns), never a sibling subsystem; app/
 # may use everything. Nothing outside platform/ includes SQLite or Qt's
-# widgets, painting or printing directly.
+# widgets, painting or printing directly. The platform pieces below the
+# forms (vb, os, ado) and the report engine (reports) include no widgets
+# and no printing: the report viewer and printing are platform/reportview.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_platform_vb "platform/vb")
@@ -13,15 +15,21 @@ set(allowed_platform_os "platform/vb;platform/os")
 set(allowed_platform_ado "platform/vb;platform/os;platform/ado")
 set(allowed_platform_printer "platform/vb;platform/os;platform/printer")
 set(allowed_platform_forms "platform/vb;platform/os;platform/ado;platform/forms")
-set(allowed_platform_reports
-    "platform/vb;platform/os;platform/ado;platform/forms;platform/printer;platform/reports")
-set(platform_all "platform/vb;platform/os;platform/ado;platform/forms;platform/reports;platform/printer")
+set(allowed_platform_reports "platform/vb;platform/os;platform/ado;platform/reports")
+set(allowed_platform_reportview
+    "platform/vb;platform/os;platform/ado;platform/forms;platform/printer;platform/reports;platform/reportview")
+set(platform_all
+    "platform/vb;platform/os;platform/ado;platform/forms;platform/reports;platform/printer;platform/reportview")
+set(without_widgets platform_vb platform_os platform_ado platform_reports)
 set(allowed_core "${platform_all};core")
 
 set(subsystems shell masterdata documents vat withholding socialsecurity cheques)
 set(own_folders platform core ${subsystems})
 set(raw_library_headers
     "^<(sqlite3\\.h|QtWidgets/|QtPrintSupport/|QtSql/|QApplication|QGuiApplication|QWidget|QMainWindow|QDialog|QMessageBox|QPushButton|QLabel|QLineEdit|QTextEdit|QComboBox|QCheckBox|QRadioButton|QTable|QTree|QList(View|Widget)|QMdi|QMenu|QToolBar|QStatusBar|QPrinter|QPrintDialog|QPrintPreview|QPainter|QFileDialog|QDesktopServices)")
+
+set(widget_headers
+    "^<(QtWidgets/|QtPrintSupport/|QApplication>|QWidget>|QMainWindow>|QDialog>|QMessageBox>|QPushButton>|QLabel>|QLineEdit>|QTextEdit>|QComboBox>|QCheckBox>|QRadioButton>|QTable|QTree|QList(View|Widget)>|QMdi|QMenu|QToolBar>|QToolButton>|QStatusBar>|Q[HV]BoxLayout>|QScroll(Area|Bar)>|QStyle>|QPrint|QAbstractPrintDialog>|QFileDialog>)")
 
 set(failures "")
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
@@ -34,6 +42,7 @@ endforeach()
 
 foreach(f IN LISTS files)
   # Which layer the file lies in, and what it may include of ours.
+  set(layer "")
   if(f MATCHES "^(platform/[a-z]+)/")
     string(REPLACE "/" "_" layer "${CMAKE_MATCH_1}")
     set(allowed "${allowed_${layer}}")
@@ -69,6 +78,8 @@ foreach(f IN LISTS files)
       endif()
     elseif(NOT is_platform AND target MATCHES "${raw_library_headers}")
       list(APPEND failures "${f}: ${line} (only platform/ uses this directly)")
+    elseif(layer IN_LIST without_widgets AND target MATCHES "${widget_headers}")
+      list(APPEND failures "${f}: ${line} (no widgets or printing below the forms and in the report engine)")
     endif()
   endforeach()
 endforeach()

@@ -9,7 +9,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/reports/ReportViewer.h"
+#include "platform/reportview/ReportViewer.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Variant.h"
 

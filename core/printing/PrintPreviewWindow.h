@@ -2,7 +2,7 @@
 
 #include "core/printing/CompanyPrintTexts.h"
 #include "platform/forms/Form.h"
-#include "platform/reports/ReportViewer.h"
+#include "platform/reportview/ReportViewer.h"
 
 #include <QString>
 #include <QStringList>

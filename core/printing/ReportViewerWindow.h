@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
-#include "platform/reports/ReportViewer.h"
+#include "platform/reportview/ReportViewer.h"
 
 #include <QString>
 

@@ -5,11 +5,12 @@
 #include "core/startup/frmSplash.h"
 #include "core/startup/sysGlobal.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/FontSubstitution.h"
+#include "platform/os/FontSubstitution.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
 #include "platform/os/App.h"
 #include "platform/os/SingleInstance.h"
+#include "platform/printer/DevicePaper.h"
 #include "platform/printer/Printer.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
@@ -69,7 +70,9 @@ int Main(int argc, char** argv, const StartupWindows& windows)
     InstallErrorSink();
     // Cheques and test outlines name the windows' fonts; print them through
     // the same substitution table as the screen.
-    printer::Printer::setFontResolver(&forms::FontSubstitution::font);
+    printer::Printer::setFontResolver(&os::FontSubstitution::font);
+    // A report on the printer's own paper lays out on the default printer's.
+    printer::answerDefaultPrinterPaper();
 
     vb::TryStep([] {
         gCmdLoginDone = 0;

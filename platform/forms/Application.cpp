@@ -1,7 +1,7 @@
 #include "platform/forms/Application.h"
 
 #include "platform/forms/Constants.h"
-#include "platform/forms/FontSubstitution.h"
+#include "platform/os/FontSubstitution.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/QtBridge.h"
@@ -36,7 +36,7 @@ Application::Application(int& argc, char** argv)
 {
     // The windows were laid out for "MS Sans Serif" 8.25; every control
     // without a font of its own draws in its Thai-capable substitute.
-    QApplication::setFont(FontSubstitution::defaultFont());
+    QApplication::setFont(os::FontSubstitution::defaultFont());
     useReadableDisabledColours();
     InstallQtThaiTexts();
     InstallMessageBoxWindow();

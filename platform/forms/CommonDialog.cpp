@@ -1,7 +1,7 @@
 #include "platform/forms/CommonDialog.h"
 
 #include "platform/forms/FileDialogSetup.h"
-#include "platform/forms/FontSubstitution.h"
+#include "platform/os/FontSubstitution.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
@@ -88,8 +88,8 @@ void CommonDialog::showFile(bool save)
 
 void CommonDialog::ShowFont()
 {
-    const QString presetName = FontName.isEmpty() ? FontSubstitution::defaultOriginalName() : FontName;
-    const double presetSize = FontSize > 0 ? FontSize : FontSubstitution::defaultPointSize;
+    const QString presetName = FontName.isEmpty() ? os::FontSubstitution::defaultOriginalName() : FontName;
+    const double presetSize = FontSize > 0 ? FontSize : os::FontSubstitution::defaultPointSize;
     ScriptedDialogs::FontChoice choice;
     bool accepted = false;
     if (const auto scripted = ScriptedDialogs::takeFont()) {
@@ -98,7 +98,7 @@ void CommonDialog::ShowFont()
             accepted = true;
         }
     } else {
-        QFont initial(FontSubstitution::family(presetName));
+        QFont initial(os::FontSubstitution::family(presetName));
         initial.setPointSizeF(presetSize);
         initial.setBold(FontBold);
         initial.setItalic(FontItalic);

@@ -1,6 +1,6 @@
 #include "platform/forms/Control.h"
 
-#include "platform/forms/FontSubstitution.h"
+#include "platform/os/FontSubstitution.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/vb/Error.h"
@@ -191,12 +191,12 @@ void Control::applyColors()
 
 QString Control::FontName() const
 {
-    return m_fontName.isEmpty() ? FontSubstitution::defaultOriginalName() : m_fontName;
+    return m_fontName.isEmpty() ? os::FontSubstitution::defaultOriginalName() : m_fontName;
 }
 
 double Control::FontSize() const
 {
-    return m_fontSize > 0 ? m_fontSize : FontSubstitution::defaultPointSize;
+    return m_fontSize > 0 ? m_fontSize : os::FontSubstitution::defaultPointSize;
 }
 
 void Control::setFontName(const QString& name)
@@ -238,7 +238,7 @@ void Control::applyFont()
 {
     if (m_widget && m_hasFont)
         m_widget->setFont(
-            FontSubstitution::font(FontName(), FontSize(), m_fontBold, m_fontItalic, m_fontUnderline));
+            os::FontSubstitution::font(FontName(), FontSize(), m_fontBold, m_fontItalic, m_fontUnderline));
 }
 
 void Control::SetFocus()

@@ -2,7 +2,7 @@
 
 #include "platform/forms/FlexGridModel.h"
 #include "platform/forms/FlexGridView.h"
-#include "platform/forms/FontSubstitution.h"
+#include "platform/os/FontSubstitution.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/ScopedFlag.h"

@@ -1,7 +1,7 @@
 #include "platform/forms/FlexGridModel.h"
 
 #include "platform/forms/FlexGrid.h"
-#include "platform/forms/FontSubstitution.h"
+#include "platform/os/FontSubstitution.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/vb/Convert.h"
 
@@ -50,10 +50,10 @@ QVariant FlexGridModel::cellData(int row, int col, int role) const
 {
     const FlexGrid::Cell& c = m_grid.cell(row, col);
     const FlexGrid::CellFont& font = m_grid.fontOf(c);
-    const bool symbols = c.font != 0 && FontSubstitution::isSymbolFont(font.name);
+    const bool symbols = c.font != 0 && os::FontSubstitution::isSymbolFont(font.name);
     switch (role) {
     case Qt::DisplayRole:
-        return symbols ? FontSubstitution::WingdingsToUnicode(c.text) : c.text;
+        return symbols ? os::FontSubstitution::WingdingsToUnicode(c.text) : c.text;
     case Qt::TextAlignmentRole: {
         const int a = c.alignment >= 0 ? c.alignment : m_grid.ColAlignment(col);
         return int(qtAlignment(a, c.text));
@@ -69,7 +69,7 @@ QVariant FlexGridModel::cellData(int row, int col, int role) const
     case Qt::FontRole:
         if (c.font == 0)
             return {};
-        return FontSubstitution::font(font.name, font.size, font.bold);
+        return os::FontSubstitution::font(font.name, font.size, font.bold);
     default:
         return {};
     }

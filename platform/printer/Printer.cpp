@@ -2,8 +2,9 @@
 
 #include "platform/os/App.h"
 #include "platform/os/Desktop.h"
-#include "platform/printer/MeasureDevice.h"
-#include "platform/printer/PaperSize.h"
+#include "platform/os/MeasureDevice.h"
+#include "platform/os/PaperSize.h"
+#include "platform/printer/DevicePaper.h"
 #include "platform/vb/Error.h"
 
 #include <QDateTime>
@@ -34,7 +35,7 @@ Printer::FontResolver& fontResolver()
 // gives the same answer before the document begins as while it prints.
 QFontMetricsF measured(const QFont& font)
 {
-    return QFontMetricsF(font, MeasureDevice::device());
+    return QFontMetricsF(font, os::MeasureDevice::device());
 }
 
 QStringList linesOf(const QString& text)
@@ -131,7 +132,7 @@ void Printer::setPaperSize(int code)
 {
     // A code without a fixed size (User, a driver's own form) prints on the
     // paper the printer is set to.
-    if (!isPaperCode(code))
+    if (!os::isPaperCode(code))
         vb::Raise(InvalidPropertyValue, QStringLiteral("The printer has no paper of size %1").arg(code));
     m_paperCode = code;
 }
@@ -176,10 +177,10 @@ double Printer::fromMm(double mm) const
 
 QSizeF Printer::paperMm() const
 {
-    const auto fixed = paperSizeOfCode(m_paperCode);
+    const auto fixed = os::paperSizeOfCode(m_paperCode);
     if (fixed)
         return *fixed;
-    return m_device == pdfDeviceName() ? *paperSizeOfCode(PaperCode::A4) : devicePaperSize(m_device);
+    return m_device == pdfDeviceName() ? *os::paperSizeOfCode(os::PaperCode::A4) : devicePaperSize(m_device);
 }
 
 QSizeF Printer::printableMm() const
@@ -278,7 +279,7 @@ void Printer::Print(const QString& text)
     m_painter->setPen(Qt::black);
     const QFontMetricsF deviceMetrics(f, m_printer.get());
     const QFontMetricsF measure = measured(f);
-    const double mmPerMeasureDot = MeasureDevice::millimetresPerDot;
+    const double mmPerMeasureDot = os::MeasureDevice::millimetresPerDot;
     for (const QString& line : linesOf(text)) {
         m_painter->drawText(device(m_x, m_y) + QPointF(0, deviceMetrics.ascent()), line);
         PrinterCall call;
@@ -301,7 +302,7 @@ double Printer::TextWidth(const QString& text) const
     double widest = 0;
     for (const QString& line : linesOf(text))
         widest = std::max(widest, measure.horizontalAdvance(line));
-    return fromMm(widest * MeasureDevice::millimetresPerDot);
+    return fromMm(widest * os::MeasureDevice::millimetresPerDot);
 }
 
 double Printer::TextHeight(const QString& text) const
@@ -309,7 +310,7 @@ double Printer::TextHeight(const QString& text) const
     const QFontMetricsF measure = measured(font());
     const qsizetype lines = linesOf(text).size();
     const double dots = measure.height() + measure.lineSpacing() * double(lines - 1);
-    return fromMm(dots * MeasureDevice::millimetresPerDot);
+    return fromMm(dots * os::MeasureDevice::millimetresPerDot);
 }
 
 void Printer::Line(double x1, double y1, double x2, double y2, const QColor& color)

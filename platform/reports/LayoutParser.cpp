@@ -1,6 +1,6 @@
 #include "platform/reports/LayoutParser.h"
 
-#include "platform/printer/PaperSize.h"
+#include "platform/os/PaperSize.h"
 #include "platform/vb/Error.h"
 
 #include <QFile>
@@ -307,9 +307,9 @@ void Parser::statement(const Statement& st)
 void Parser::pageStatement(const Statement& st)
 {
     static const QHash<QString, int> named{
-        {QStringLiteral("a3"), printer::PaperCode::A3},         {QStringLiteral("a4"), printer::PaperCode::A4},
-        {QStringLiteral("a5"), printer::PaperCode::A5},         {QStringLiteral("b5"), printer::PaperCode::B5},
-        {QStringLiteral("letter"), printer::PaperCode::Letter}, {QStringLiteral("legal"), printer::PaperCode::Legal},
+        {QStringLiteral("a3"), os::PaperCode::A3},         {QStringLiteral("a4"), os::PaperCode::A4},
+        {QStringLiteral("a5"), os::PaperCode::A5},         {QStringLiteral("b5"), os::PaperCode::B5},
+        {QStringLiteral("letter"), os::PaperCode::Letter}, {QStringLiteral("legal"), os::PaperCode::Legal},
     };
     static const QRegularExpression wxh(QStringLiteral("^(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)$"));
     for (int k = 1; k < st.tokens.size(); ++k) {

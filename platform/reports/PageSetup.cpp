@@ -1,16 +1,16 @@
 #include "platform/reports/PageSetup.h"
 
-#include "platform/printer/PaperSize.h"
+#include "platform/os/PaperSize.h"
 #include "platform/vb/Error.h"
 
 namespace reports {
 
 void PageSetup::setPaperCode(int code)
 {
-    if (!printer::isPaperCode(code))
+    if (!os::isPaperCode(code))
         vb::Raise(380, QStringLiteral("There is no paper size %1").arg(code));
-    const auto size = printer::paperSizeOfCode(code);
-    m_portrait = size ? *size : printer::devicePaperSize();
+    const auto size = os::paperSizeOfCode(code);
+    m_portrait = size ? *size : os::defaultPrinterPaper();
     m_code = code;
     m_printersPaper = !size;
 }
@@ -18,7 +18,7 @@ void PageSetup::setPaperCode(int code)
 void PageSetup::setPaperSize(const QSizeF& portrait)
 {
     m_portrait = portrait;
-    m_code = printer::codeOfPaperSize(portrait);
+    m_code = os::codeOfPaperSize(portrait);
     m_printersPaper = false;
 }
 

@@ -1,8 +1,6 @@
 #include "platform/reports/Report.h"
 
 #include "platform/os/App.h"
-#include "platform/forms/Picture.h"
-#include "platform/forms/TextBox.h"
 #include "platform/reports/LayoutParser.h"
 #include "platform/reports/PageRenderer.h"
 #include "platform/reports/PdfFile.h"
@@ -13,12 +11,12 @@
 #include "platform/reports/TextMetrics.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Picture.h"
 #include "platform/vb/ScopedFlag.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -107,11 +105,6 @@ void Report::SetText(const QString& objectName, const vb::Variant& value)
     changed();
 }
 
-void Report::SetText(const QString& objectName, const forms::TextBox& box)
-{
-    SetText(objectName, box.Text());
-}
-
 QString Report::text(const QString& objectName) const
 {
     int cell = -1;
@@ -168,10 +161,10 @@ void Report::setPicture(const QString& objectName, const QString& file)
 {
     // Checked before the file is read, so an unknown name is the error reported.
     object(objectName);
-    setPicture(objectName, forms::LoadPicture(file));
+    setPicture(objectName, vb::LoadPicture(file));
 }
 
-void Report::setPicture(const QString& objectName, const forms::Picture& picture)
+void Report::setPicture(const QString& objectName, const vb::Picture& picture)
 {
     setPicture(objectName, picture.image());
 }
@@ -391,57 +384,6 @@ QPageLayout Report::pageLayout(int index)
 QSizeF Report::pageSize(int index)
 {
     return m_layout.page.pageSize(page(index).landscape);
-}
-
-void Report::configurePrinter(QPrinter& printer) const
-{
-    if (m_layout.page.printersPaper()) {
-        // A custom continuous form: the printer keeps the paper it is set to.
-        printer.setPageOrientation(m_layout.page.landscape() ? QPageLayout::Landscape
-                                                             : QPageLayout::Portrait);
-        printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
-    } else {
-        printer.setPageLayout(pageLayout());
-    }
-    printer.setFullPage(true);
-    printer.setDocName(m_layout.title.isEmpty() ? m_layout.source : m_layout.title);
-}
-
-void Report::print(QPrinter& printer)
-{
-    // The layout measures from the paper's corner.
-    printer.setFullPage(true);
-    const int count = pageCount();
-    int first = 1;
-    int last = count;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = printer.fromPage();
-        last = std::min(count, printer.toPage() > 0 ? printer.toPage() : count);
-    }
-    // A page that lies the other way from the layout's paper goes out on
-    // the paper the printer is set to, turned.
-    const QPageLayout chosen = printer.pageLayout();
-    QPageLayout turned = chosen;
-    turned.setOrientation(chosen.orientation() == QPageLayout::Landscape ? QPageLayout::Portrait
-                                                                         : QPageLayout::Landscape);
-    auto turnTo = [&](int index) {
-        const QPageLayout& wanted = page(index).landscape == m_layout.page.landscape() ? chosen : turned;
-        if (!(printer.pageLayout() == wanted))
-            printer.setPageLayout(wanted);
-    };
-    if (first <= last)
-        turnTo(first - 1);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        vb::Raise(482, QStringLiteral("The printer cannot print: %1").arg(printer.printerName()));
-    for (int i = first; i <= last; ++i) {
-        if (i > first) {
-            turnTo(i - 1);
-            printer.newPage();
-        }
-        renderPage(painter, i - 1);
-    }
-    painter.end();
 }
 
 void Report::exportPdf(const QString& path)

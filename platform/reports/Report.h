@@ -11,19 +11,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QPainter;
-class QPrinter;
 
 namespace ado {
 class Recordset;
 }
-namespace forms {
+namespace vb {
 class Picture;
-class TextBox;
 }
 
 namespace reports {
@@ -53,7 +52,15 @@ public:
     // Text objects: a text, a number (its text) or Null (empty). A named
     // cell of a char box takes one character.
     void SetText(const QString& objectName, const vb::Variant& value);
-    void SetText(const QString& objectName, const forms::TextBox& box);  // the box's text
+    // A window's text box: the box's text.
+    template <typename Box>
+        requires requires(const Box& box) {
+            { box.Text() } -> std::convertible_to<QString>;
+        }
+    void SetText(const QString& objectName, const Box& box)
+    {
+        SetText(objectName, vb::Variant(QString(box.Text())));
+    }
     // The text an object shows now: what code set, else the layout's.
     QString text(const QString& objectName) const;
     // Whether `text` prints whole in the box of the text or field
@@ -75,7 +82,7 @@ public:
     // The picture a picture object shows. Raises 53 or 481 for a file that
     // is missing or no picture; the object keeps what it showed.
     void setPicture(const QString& objectName, const QString& file);
-    void setPicture(const QString& objectName, const forms::Picture& picture);
+    void setPicture(const QString& objectName, const vb::Picture& picture);
     void setPicture(const QString& objectName, const QImage& image);
 
     // Runs each time the section is formatted, before it is measured and
@@ -122,9 +129,6 @@ public:
     // section may turn its pages the other way from the layout's paper.
     QPageLayout pageLayout(int index);
     QSizeF pageSize(int index);
-    // Sets paper and orientation of a printer to the report's.
-    void configurePrinter(QPrinter& printer) const;
-    void print(QPrinter& printer);
     void exportPdf(const QString& path);
 
     // What laying out every page found, each once: fonts not installed,

@@ -1,6 +1,6 @@
 #include "platform/reports/ReportFonts.h"
 
-#include "platform/forms/FontSubstitution.h"
+#include "platform/os/FontSubstitution.h"
 
 #include <QHash>
 
@@ -11,7 +11,7 @@ QFont ReportFonts::font(const FontSetting& spec)
     static QHash<FontSetting, QFont> cache;
     if (auto it = cache.constFind(spec); it != cache.constEnd())
         return *it;
-    QFont f = forms::FontSubstitution::font(spec.family, spec.size, spec.bold, spec.italic,
+    QFont f = os::FontSubstitution::font(spec.family, spec.size, spec.bold, spec.italic,
                                             spec.underline);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(true);

@@ -1,6 +1,6 @@
 #include "platform/reports/SectionFormatter.h"
 
-#include "platform/forms/FontSubstitution.h"
+#include "platform/os/FontSubstitution.h"
 #include "platform/reports/TextFit.h"
 #include "platform/reports/TextMetrics.h"
 #include "platform/vb/Convert.h"
@@ -357,7 +357,7 @@ void SectionFormatter::checkFont(const FontSetting& font) const
     if (m_fontsChecked.contains(font.family))
         return;
     m_fontsChecked.insert(font.family);
-    const auto entry = forms::FontSubstitution::lookup(font.family);
+    const auto entry = os::FontSubstitution::lookup(font.family);
     if (!entry.fallback)
         return;
     const QString message = QStringLiteral("The font \"%1\" is not installed: it prints in %2 at the size given")

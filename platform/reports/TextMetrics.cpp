@@ -1,6 +1,6 @@
 #include "platform/reports/TextMetrics.h"
 
-#include "platform/printer/MeasureDevice.h"
+#include "platform/os/MeasureDevice.h"
 #include "platform/reports/ReportFonts.h"
 
 #include <QFontMetricsF>
@@ -12,7 +12,7 @@ namespace reports {
 
 namespace {
 
-constexpr double kMmPerDot = printer::MeasureDevice::millimetresPerDot;
+constexpr double kMmPerDot = os::MeasureDevice::millimetresPerDot;
 
 // The metrics of the fonts measured lately. Each one holds its font's
 // engines for the measuring device alive, and Qt keeps the engines of all
@@ -33,7 +33,7 @@ const QFontMetricsF& metrics(const FontSetting& font)
     if (it == cache.end()) {
         if (cache.size() >= TextMetrics::MaxFontsHeld)
             cache.clear();
-        it = cache.insert(font, QFontMetricsF(ReportFonts::font(font), printer::MeasureDevice::device()));
+        it = cache.insert(font, QFontMetricsF(ReportFonts::font(font), os::MeasureDevice::device()));
     }
     return *it;
 }
@@ -105,7 +105,7 @@ QStringList TextMetrics::lines(const FontSetting& font, double width, const QStr
 {
     QString laid = text;
     laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(laid, ReportFonts::font(font), printer::MeasureDevice::device());
+    QTextLayout layout(laid, ReportFonts::font(font), os::MeasureDevice::device());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

@@ -8,7 +8,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/reports/Report.h"
-#include "platform/reports/ReportView.h"
+#include "platform/reportview/ReportView.h"
 #include "platform/vb/Error.h"
 
 #include <QDir>

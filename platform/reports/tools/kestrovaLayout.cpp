@@ -2,7 +2,7 @@
 // objects shown or hidden, or with the object names in place of values; a
 // millimetre grid and a blank form drawn under the pages help to measure the
 // result against the paper form.
-#include "platform/forms/Application.h"
+#include "platform/os/FontSubstitution.h"
 #include "platform/reports/FormUnderlay.h"
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/PdfFile.h"
@@ -11,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPainter>
 
@@ -110,7 +111,8 @@ int run(const QCommandLineParser& args)
 
 int main(int argc, char** argv)
 {
-    forms::Application app(argc, argv);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setFont(os::FontSubstitution::defaultFont());
     // The warnings are printed once, after the page count.
     QLoggingCategory::setFilterRules(QStringLiteral("kestrova.reports.warning=false"));
     QCommandLineParser args;

@@ -1,4 +1,4 @@
-#include "platform/forms/FontSubstitution.h"
+#include "platform/os/FontSubstitution.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using forms::FontSubstitution;
+using os::FontSubstitution;
 
 TEST(FontSubstitution, OriginalNamesMapToInstalledThaiFonts)
 {

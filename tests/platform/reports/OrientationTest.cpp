@@ -1,18 +1,11 @@
 #include "PageProbe.h"
+#include "TurnedReport.h"
 
-#include "platform/forms/Form.h"
-#include "platform/forms/FormRegistry.h"
 #include "platform/reports/LayoutParser.h"
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/Report.h"
-#include "platform/reports/ReportView.h"
-#include "platform/reports/ReportViewer.h"
-#include "platform/reports/ScriptedPrintDialog.h"
 #include "platform/vb/Error.h"
 
-#include <QFile>
-#include <QPrinter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,66 +17,7 @@
 // and in a PDF, and its footers stand at its own bottom.
 using namespace reports;
 using pageprobe::find;
-
-namespace {
-
-std::unique_ptr<Report> orientedReportOf(const QString& text)
-{
-    return std::make_unique<Report>(LayoutParser::parse(text, QStringLiteral("turned.rpt")));
-}
-
-// A portrait paper with a landscape body: the cover, then a page a row.
-const QString kCoverAndPages = QStringLiteral(R"(layout 1
-page A4 %1
-margins 0 0 0 0
-section ReportHeader height=290 newpageafter %2
-  text 10 10 50 8 "cover"
-section PageHeader height=10
-  special 0 0 50 8 "page {page}"
-section Details height=150 newpageafter %3
-  field Name 10 10 100 8
-section PageFooter height=7
-  text 0 0 50 7 "foot"
-)");
-
-std::shared_ptr<MemoryData> numberedRows(int count)
-{
-    auto data = std::make_shared<MemoryData>(QStringList{QStringLiteral("Name")});
-    for (int i = 1; i <= count; ++i)
-        data->addRow({QStringLiteral("row %1").arg(i)});
-    return data;
-}
-
-std::vector<bool> orientations(Report& report)
-{
-    std::vector<bool> out;
-    for (int p = 0; p < report.pageCount(); ++p)
-        out.push_back(report.page(p).landscape);
-    return out;
-}
-
-// The media boxes of a PDF's pages, width and height in points, in order.
-std::vector<QSizeF> mediaBoxes(const QString& path)
-{
-    QFile f(path);
-    std::vector<QSizeF> boxes;
-    if (!f.open(QIODevice::ReadOnly))
-        return boxes;
-    static const QRegularExpression box(
-        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"));
-    for (auto it = box.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext();) {
-        const auto m = it.next();
-        boxes.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
-    }
-    return boxes;
-}
-
-bool wide(const QSizeF& s)
-{
-    return s.width() > s.height();
-}
-
-}  // namespace
+using namespace turnedreport;
 
 TEST(Orientation, EachSectionOpensItsPagesTurnedItsWay)
 {
@@ -130,7 +64,7 @@ TEST(Orientation, EachSectionOpensItsPagesTurnedItsWay)
     }
 }
 
-TEST(Orientation, TurnedPagesKeepTheirSidesInThePdfInPrintAndOnScreen)
+TEST(Orientation, TurnedPagesKeepTheirSidesInThePdf)
 {
     QTemporaryDir dir;
     auto report =
@@ -145,58 +79,6 @@ TEST(Orientation, TurnedPagesKeepTheirSidesInThePdfInPrintAndOnScreen)
     EXPECT_TRUE(wide(pdf[1]));
     EXPECT_TRUE(wide(pdf[2]));
     EXPECT_NEAR(pdf[1].width(), 842, 1);
-
-    // Printed whole, then from the second page on: the first page printed
-    // takes its own side too.
-    const struct {
-        const char* name;
-        int from, to;
-        std::vector<bool> wideOnes;
-    } prints[] = {
-        {"all pages", 0, 0, {false, true, true}},
-        {"pages 2 to 3", 2, 3, {true, true}},
-        {"page 1 alone", 1, 1, {false}},
-    };
-    for (const auto& p : prints) {
-        SCOPED_TRACE(p.name);
-        const QString printed = dir.filePath(QStringLiteral("printed-%1.pdf").arg(p.from));
-        QPrinter printer(QPrinter::HighResolution);
-        report->configurePrinter(printer);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printed);
-        if (p.from > 0) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(p.from, p.to);
-        }
-        report->print(printer);
-        std::vector<bool> sides;
-        for (const QSizeF& s : mediaBoxes(printed))
-            sides.push_back(wide(s));
-        EXPECT_EQ(sides, p.wideOnes);
-    }
-
-    // The viewer shows each page as it lies.
-    struct frmTurned : forms::Form {
-        frmTurned() : Form(QStringLiteral("frmTurned")) { Move(0, 0, 11595, 7080); }
-        ReportViewer CRViewer1{*this, QStringLiteral("CRViewer1")};
-    };
-    auto& window = forms::FormRegistry::instance().newInstance<frmTurned>();
-    window.Show();
-    window.CRViewer1.setReportSource(report.get());
-    window.CRViewer1.ViewReport();
-    window.CRViewer1.Zoom(100);
-    const struct {
-        int page;
-        bool wide;
-    } screens[] = {{1, false}, {2, true}, {3, true}, {1, false}};
-    for (const auto& s : screens) {
-        SCOPED_TRACE(s.page);
-        window.CRViewer1.ShowNthPage(s.page);
-        const QImage image = window.CRViewer1.view().pageImage();
-        ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.width() > image.height(), s.wide);
-    }
-    forms::FormRegistry::instance().clear();
 }
 
 TEST(Orientation, PageHeadersAndFootersTakeThePagesSide)

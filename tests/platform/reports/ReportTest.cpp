@@ -1,9 +1,7 @@
 #include "PageProbe.h"
 
 #include "platform/ado/Recordset.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/TextBox.h"
-#include "platform/printer/PaperSize.h"
+#include "platform/os/PaperSize.h"
 #include "platform/reports/LayoutParser.h"
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/Report.h"
@@ -14,7 +12,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -162,9 +159,11 @@ TEST(Report, RecordsetsAndTextBoxesFeedTheReport)
     report->SetDataSource(rs);
     EXPECT_EQ(texts(report->page(0)), (QStringList{"บริษัท", "2", "ปากกา", "7.00", "ดินสอ", "7.00"}));
 
-    forms::Form window(QStringLiteral("frmTest"));
-    forms::TextBox box(window, QStringLiteral("txtName"));
-    box.setText(QStringLiteral("จากกล่องข้อความ"));
+    // Anything with a text as a window's text box has (the windows' boxes
+    // themselves in the viewer's tests).
+    struct {
+        QString Text() const { return QStringLiteral("จากกล่องข้อความ"); }
+    } box;
     report->SetText(QStringLiteral("txtCompanyName"), box);
     EXPECT_EQ(report->text(QStringLiteral("txtCompanyName")), QStringLiteral("จากกล่องข้อความ"));
 
@@ -188,22 +187,21 @@ TEST(Report, LayoutsHeldInTheProgramOpenFromResources)
 TEST(Report, APaperCodeWithoutAFixedSizeTakesThePrintersPaper)
 {
     auto report = Report::open(QStringLiteral(":/layouts/held.rpt"));
-    report->setPaperSize(printer::PaperCode::User);
-    EXPECT_EQ(report->paperSize(), printer::PaperCode::User);
+    report->setPaperSize(os::PaperCode::User);
+    EXPECT_EQ(report->paperSize(), os::PaperCode::User);
     EXPECT_TRUE(report->pageSetup().printersPaper());
-    EXPECT_EQ(report->pageSetup().pageSize(), printer::devicePaperSize());
+    EXPECT_EQ(report->pageSetup().pageSize(), os::defaultPrinterPaper());
     EXPECT_EQ(report->pageCount(), 1);
 
-    // The printer keeps its own paper; a fixed code sets it.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QSizeF(241, 279), QPageSize::Millimeter));
-    report->configurePrinter(printer);
-    EXPECT_NEAR(printer.pageLayout().fullRect(QPageLayout::Millimeter).width(), 241, 0.5);
-    report->setPaperSize(printer::PaperCode::A5);
+    // The printer layer answers what the default printer's paper is.
+    os::setDefaultPrinterPaper([] { return QSizeF(241, 279); });
+    report->setPaperSize(os::PaperCode::User);
+    os::setDefaultPrinterPaper({});
+    EXPECT_EQ(report->pageSetup().pageSize(), QSizeF(241, 279));
+    EXPECT_EQ(os::defaultPrinterPaper(), QSizeF(210, 297));  // A4 without an answer
+    report->setPaperSize(os::PaperCode::A5);
     EXPECT_FALSE(report->pageSetup().printersPaper());
-    report->configurePrinter(printer);
-    EXPECT_NEAR(printer.pageLayout().fullRect(QPageLayout::Millimeter).width(), 148, 0.5);
+    EXPECT_EQ(report->pageSetup().pageSize(), QSizeF(148, 210));
 
     EXPECT_EQ(errorOf([&] { report->setPaperSize(0); }).number(), 380);
 }

@@ -1,4 +1,4 @@
-#include "platform/printer/MeasureDevice.h"
+#include "platform/os/MeasureDevice.h"
 #include "platform/reports/ReportFonts.h"
 #include "platform/reports/TextMetrics.h"
 
@@ -12,7 +12,7 @@ using namespace reports;
 
 namespace {
 
-constexpr double kMmPerDot = printer::MeasureDevice::millimetresPerDot;
+constexpr double kMmPerDot = os::MeasureDevice::millimetresPerDot;
 
 struct Case {
     FontSetting font;
@@ -22,13 +22,13 @@ struct Case {
 
 double measuredWidth(const Case& c)
 {
-    return QFontMetricsF(ReportFonts::font(c.font), printer::MeasureDevice::device()).horizontalAdvance(c.text)
+    return QFontMetricsF(ReportFonts::font(c.font), os::MeasureDevice::device()).horizontalAdvance(c.text)
            * kMmPerDot;
 }
 
 double measuredHeight(const Case& c)
 {
-    return QFontMetricsF(ReportFonts::font(c.font), printer::MeasureDevice::device())
+    return QFontMetricsF(ReportFonts::font(c.font), os::MeasureDevice::device())
                .boundingRect(QRectF(0, 0, c.width / kMmPerDot, 1e9), Qt::TextWordWrap, c.text)
                .height()
            * kMmPerDot;
@@ -82,7 +82,7 @@ TEST(TextMetrics, KeepsTheMetricsOfABoundedNumberOfFonts)
         const FontSetting font{QStringLiteral("TH SarabunPSK"), 8 + 0.5 * i, i % 2 == 1};
         const Case c{font, 40, text};
         EXPECT_DOUBLE_EQ(TextMetrics::lineHeight(font),
-                         QFontMetricsF(ReportFonts::font(font), printer::MeasureDevice::device()).height()
+                         QFontMetricsF(ReportFonts::font(font), os::MeasureDevice::device()).height()
                              * kMmPerDot);
         EXPECT_DOUBLE_EQ(TextMetrics::width(font, text), measuredWidth(c));
         ASSERT_LE(TextMetrics::fontsHeld(), TextMetrics::MaxFontsHeld) << "after font " << i;

@@ -1,4 +1,4 @@
-#include "platform/forms/Picture.h"
+#include "platform/vb/Picture.h"
 
 #include "platform/vb/Error.h"
 
@@ -10,7 +10,7 @@
 #include <mutex>
 #include <optional>
 
-namespace forms {
+namespace vb {
 
 namespace {
 constexpr double kScreenDpi = 96.0;
@@ -145,4 +145,4 @@ Picture LoadPicture(const QString& path)
     return picture;
 }
 
-}  // namespace forms
+}  // namespace vb

@@ -1,4 +1,4 @@
-#include "platform/reports/ReportView.h"
+#include "platform/reportview/ReportView.h"
 
 #include "platform/forms/EntryGuard.h"
 #include "platform/reports/Report.h"

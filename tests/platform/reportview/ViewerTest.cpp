@@ -6,9 +6,9 @@
 #include "platform/reports/LayoutParser.h"
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/Report.h"
-#include "platform/reports/ReportView.h"
-#include "platform/reports/ReportViewer.h"
-#include "platform/reports/ScriptedPrintDialog.h"
+#include "platform/reportview/ReportView.h"
+#include "platform/reportview/ReportViewer.h"
+#include "platform/reportview/ScriptedPrintDialog.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Runtime.h"
 

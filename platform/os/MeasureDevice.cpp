@@ -1,8 +1,8 @@
-#include "platform/printer/MeasureDevice.h"
+#include "platform/os/MeasureDevice.h"
 
 #include <QImage>
 
-namespace printer {
+namespace os {
 
 QPaintDevice* MeasureDevice::device()
 {
@@ -15,4 +15,4 @@ QPaintDevice* MeasureDevice::device()
     return &image;
 }
 
-}  // namespace printer
+}  // namespace os

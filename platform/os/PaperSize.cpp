@@ -1,13 +1,11 @@
-#include "platform/printer/PaperSize.h"
-
-#include <QPageSize>
-#include <QPrinterInfo>
+#include "platform/os/PaperSize.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
-namespace printer {
+namespace os {
 
 namespace {
 
@@ -57,6 +55,12 @@ bool near(double a, double b)
     return std::abs(a - b) <= 0.5;
 }
 
+std::function<QSizeF()>& defaultPaperLookup()
+{
+    static std::function<QSizeF()> lookup;
+    return lookup;
+}
+
 }  // namespace
 
 std::optional<QSizeF> paperSizeOfCode(int code)
@@ -74,15 +78,15 @@ bool isPaperCode(int code)
     return (code >= 1 && code <= 118) || (code >= PaperCode::User && code <= 1023);
 }
 
-QSizeF devicePaperSize(const QString& device)
+QSizeF defaultPrinterPaper()
 {
-    const QString name = device.isEmpty() ? QPrinterInfo::defaultPrinterName() : device;
-    const QPrinterInfo info = name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(name);
-    const QPageSize size = info.isNull() ? QPageSize() : info.defaultPageSize();
-    if (!size.isValid())
-        return QSizeF(210, 297);
-    const QSizeF mm = size.size(QPageSize::Millimeter);
-    return QSizeF(std::min(mm.width(), mm.height()), std::max(mm.width(), mm.height()));
+    const QSizeF size = defaultPaperLookup() ? defaultPaperLookup()() : QSizeF();
+    return size.isValid() ? size : QSizeF(210, 297);
+}
+
+void setDefaultPrinterPaper(std::function<QSizeF()> lookup)
+{
+    defaultPaperLookup() = std::move(lookup);
 }
 
 int codeOfPaperSize(const QSizeF& mm)
@@ -98,4 +102,4 @@ int codeOfPaperSize(const QSizeF& mm)
     return PaperCode::User;
 }
 
-}  // namespace printer
+}  // namespace os

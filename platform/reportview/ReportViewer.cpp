@@ -1,10 +1,11 @@
-#include "platform/reports/ReportViewer.h"
+#include "platform/reportview/ReportViewer.h"
 
 #include "platform/forms/FileDialogSetup.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/reports/Report.h"
-#include "platform/reports/ReportView.h"
-#include "platform/reports/ScriptedPrintDialog.h"
+#include "platform/reportview/ReportPrinting.h"
+#include "platform/reportview/ReportView.h"
+#include "platform/reportview/ScriptedPrintDialog.h"
 #include "platform/vb/Runtime.h"
 
 #include <QFileDialog>
@@ -125,7 +126,7 @@ void ReportViewer::PrintReport()
     if (!useDefault)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    report->configurePrinter(printer);
+    configurePrinter(*report, printer);
     bool accepted = false;
     if (!ScriptedPrintDialog::take(printer, accepted)) {
         QPrintDialog dialog(&printer, m_view);
@@ -136,7 +137,7 @@ void ReportViewer::PrintReport()
     if (!accepted)
         return;
     Hourglass busy;
-    report->print(printer);
+    printReport(*report, printer);
 }
 
 void ReportViewer::ExportReport()

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-namespace forms {
+namespace os {
 
 // The windows, layouts and stored settings name Windows fonts (Tahoma,
 // "MS Sans Serif", AngsanaUPC, Wingdings, ...). Linux has none of them, so
@@ -55,4 +55,4 @@ public:
     static QString WingdingsToUnicode(const QString& text);
 };
 
-}  // namespace forms
+}  // namespace os

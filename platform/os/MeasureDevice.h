@@ -2,7 +2,7 @@
 
 class QPaintDevice;
 
-namespace printer {
+namespace os {
 
 // A paint device of a fixed high resolution to measure text on, so a
 // width is the same before a document begins, in a preview and on paper.
@@ -13,4 +13,4 @@ public:
     static QPaintDevice* device();
 };
 
-}  // namespace printer
+}  // namespace os

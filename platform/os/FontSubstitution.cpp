@@ -1,4 +1,4 @@
-#include "platform/forms/FontSubstitution.h"
+#include "platform/os/FontSubstitution.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 #include <QList>
 #include <QRegularExpression>
 
-namespace forms {
+namespace os {
 
 namespace {
 
@@ -161,4 +161,4 @@ QString FontSubstitution::WingdingsToUnicode(const QString& text)
     return out;
 }
 
-}  // namespace forms
+}  // namespace os

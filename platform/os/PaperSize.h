@@ -3,9 +3,10 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
-namespace printer {
+namespace os {
 
 // The printer object's paper-size codes, as the windows store and compare them.
 namespace PaperCode {
@@ -27,14 +28,15 @@ std::optional<QSizeF> paperSizeOfCode(int code);
 // User (256) and the printer drivers' own forms up to 1023.
 bool isPaperCode(int code);
 
-// The portrait size in millimetres of the paper a printer is set to (the
-// system's default printer for an empty name): what a code without a fixed
-// size, a custom continuous form, prints on. A4 when the printer reports none
-// (no such printer).
-QSizeF devicePaperSize(const QString& device = QString());
+// The portrait size in millimetres of the paper the system's default
+// printer is set to: what a code without a fixed size, a custom continuous
+// form, prints on. The printer layer answers it once the program installs
+// its lookup; A4 until then, and when the lookup reports no paper.
+QSizeF defaultPrinterPaper();
+void setDefaultPrinterPaper(std::function<QSizeF()> lookup);
 
 // The code of a paper of this size (either way round, within half a
 // millimetre); User when no code has that size.
 int codeOfPaperSize(const QSizeF& millimetres);
 
-}  // namespace printer
+}  // namespace os

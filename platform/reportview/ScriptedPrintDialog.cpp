@@ -1,4 +1,4 @@
-#include "platform/reports/ScriptedPrintDialog.h"
+#include "platform/reportview/ScriptedPrintDialog.h"
 
 #include "platform/forms/ScriptedDialogs.h"
 
