@@ -1,11 +1,11 @@
 #include "platform/forms/Application.h"
 
 #include "platform/forms/Constants.h"
-#include "platform/os/FontSubstitution.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/QtThaiTexts.h"
+#include "platform/os/FontSubstitution.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,10 +1,10 @@
 #include "platform/forms/CommonDialog.h"
 
 #include "platform/forms/FileDialogSetup.h"
-#include "platform/os/FontSubstitution.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
+#include "platform/os/FontSubstitution.h"
 #include "platform/vb/Error.h"
 
 #include <QFileDialog>

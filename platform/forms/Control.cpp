@@ -1,8 +1,8 @@
 #include "platform/forms/Control.h"
 
-#include "platform/os/FontSubstitution.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/QtBridge.h"
+#include "platform/os/FontSubstitution.h"
 #include "platform/vb/Error.h"
 
 #include <QApplication>

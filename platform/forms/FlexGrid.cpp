@@ -2,8 +2,8 @@
 
 #include "platform/forms/FlexGridModel.h"
 #include "platform/forms/FlexGridView.h"
-#include "platform/os/FontSubstitution.h"
 #include "platform/forms/QtBridge.h"
+#include "platform/os/FontSubstitution.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/ScopedFlag.h"
 

@@ -1,8 +1,8 @@
 #include "platform/forms/FlexGridModel.h"
 
 #include "platform/forms/FlexGrid.h"
-#include "platform/os/FontSubstitution.h"
 #include "platform/forms/QtBridge.h"
+#include "platform/os/FontSubstitution.h"
 #include "platform/vb/Convert.h"
 
 #include <QBrush>

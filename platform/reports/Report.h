@@ -52,7 +52,8 @@ public:
     // Text objects: a text, a number (its text) or Null (empty). A named
     // cell of a char box takes one character.
     void SetText(const QString& objectName, const vb::Variant& value);
-    // A window's text box: the box's text.
+    // A window's text box: the box's text (any control with a Text(), so
+    // the engine needs no forms).
     template <typename Box>
         requires requires(const Box& box) {
             { box.Text() } -> std::convertible_to<QString>;
@@ -129,6 +130,7 @@ public:
     // section may turn its pages the other way from the layout's paper.
     QPageLayout pageLayout(int index);
     QSizeF pageSize(int index);
+    // Printing on a printer is the viewer side's: platform/reportview/ReportPrinting.h.
     void exportPdf(const QString& path);
 
     // What laying out every page found, each once: fonts not installed,

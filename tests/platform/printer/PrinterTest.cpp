@@ -1,4 +1,5 @@
-#include "platform/printer/PaperSize.h"
+#include "platform/os/PaperSize.h"
+#include "platform/printer/DevicePaper.h"
 #include "platform/printer/Printer.h"
 #include "platform/vb/Error.h"
 
@@ -34,7 +35,7 @@ void setUpLikeTheChequeDialog(Printer& p, const QString& pdf)
     p.setPdfFile(pdf);
     p.setOrientation(Printer::vbPRORLandscape);
     p.setScaleMode(Printer::vbMillimeters);
-    p.setPaperSize(printer::PaperCode::A4);
+    p.setPaperSize(os::PaperCode::A4);
 }
 
 TEST(Printer, DevicesAreChosenByTheirExactName)
@@ -67,7 +68,7 @@ TEST(Printer, RefusedSettingsRaiseAndKeepThePreviousValue)
 TEST(Printer, APaperCodeWithoutAFixedSizePrintsOnThePrintersPaper)
 {
     // User and a driver's continuous form: the PDF device's paper, A4.
-    for (int code : {printer::PaperCode::User, 300, 100}) {
+    for (int code : {os::PaperCode::User, 300, 100}) {
         SCOPED_TRACE(code);
         QTemporaryDir dir;
         Printer p;
@@ -85,6 +86,16 @@ TEST(Printer, APaperCodeWithoutAFixedSizePrintsOnThePrintersPaper)
         Printer p;
         EXPECT_EQ(errorOf([&] { p.setPaperSize(code); }), 380);
     }
+}
+
+TEST(Printer, TheProgramsLayoutsOnThePrintersPaperTakeTheDefaultPrintersPaper)
+{
+    // What the report engine lays out a continuous form on, once the
+    // program's start has installed the printer's answer.
+    printer::answerDefaultPrinterPaper();
+    EXPECT_EQ(os::defaultPrinterPaper(), printer::devicePaperSize());
+    os::setDefaultPrinterPaper({});
+    EXPECT_EQ(os::defaultPrinterPaper(), QSizeF(210, 297));
 }
 
 TEST(Printer, ScaleModesConvertPositionsAndMeasures)
