@@ -8,9 +8,12 @@
 class Money;
 
 // How a line table's column shows its cells.
+// How a line table's column holds and shows its cells.
 enum class LineFormat {
-    Text,    // as held
-    Amount,  // "#,##0.00"; a text that is no number stays as it is
+    Text,    // a text, shown as held
+    Amount,  // a Money, shown "#,##0.00"
+    Code,    // a LineCode, shown as the text of its entry (`entries`)
+    Date,    // a QDate, shown in the column's `dateMode`
 };
 
 // What a click on a line's cell opens to change it in place. Grids whose
@@ -74,5 +77,13 @@ struct LineColumn {
     qint16 dateMode = 3;
 };
 
-// The text a cell of `format` shows for `text`.
-QString lineCellText(LineFormat format, const QString& text);
+class LineValue;
+
+// The text a cell of `column` shows for `value` (an unreadable value as it
+// was read; a code without an entry as its number).
+QString lineCellText(const LineColumn& column, const LineValue& value);
+// The value a cell of `column` holds for a stored or typed text: empty for
+// an empty text; an amount, code or date where the text reads as one (a
+// code by its number or its entry's text); otherwise, in such a column,
+// the text held as unreadable.
+LineValue lineCellValue(const LineColumn& column, const QString& text);
