@@ -41,7 +41,9 @@ public:
     // An amount column's cell: its amount, nought when empty. A cell that
     // holds an unreadable text raises a type mismatch naming the line (its
     // number from 1, as the grid shows it), the column's caption and the
-    // text, so a total never counts it as nought.
+    // text, so a total never counts it as nought. A text (in a Text
+    // column) is read as lineAmountOf reads it, and raises likewise when
+    // it is none; so are codes (lineCodeOf) and dates (lineDateOf).
     Money amount(int line, int column) const;
     // A code column's cell: its code; none when empty. An unreadable one
     // raises as `amount` does.
