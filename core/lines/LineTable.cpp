@@ -138,6 +138,20 @@ int LineTable::addLine(LineRow values)
     return lineCount() - 1;
 }
 
+int LineTable::nextLine() const
+{
+    return !isEmpty() && isBlank(lineCount() - 1) ? lineCount() - 1 : lineCount();
+}
+
+int LineTable::placeLine(LineRow values)
+{
+    const int line = nextLine();
+    if (line == lineCount())
+        return addLine(std::move(values));
+    setLine(line, std::move(values));
+    return line;
+}
+
 void LineTable::removeLine(int line)
 {
     if (hasLine(line))

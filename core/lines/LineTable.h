@@ -77,6 +77,11 @@ public:
     void assign(std::vector<LineRow> lines);
     // The line after the last; returns its number.
     int addLine(LineRow values);
+    // Where a line typed or picked for the end goes: into the last line
+    // when that one has no key (a line left without one), else after the
+    // last. placeLine puts it there and returns its number.
+    int nextLine() const;
+    int placeLine(LineRow values);
     // The line goes and the lines below move up; a line out of range
     // changes nothing.
     void removeLine(int line);

@@ -107,6 +107,16 @@ TEST(LineTable, AddAndRemoveLines)
          {QStringLiteral("pen"), QStringLiteral("ink")}, 2},
         {"nor does one below 0", {pen, ink}, [](LineTable& t) { t.removeLine(-1); },
          {QStringLiteral("pen"), QStringLiteral("ink")}, 2},
+        {"a placed line takes a last line without key", {pen, LineRow(3)},
+         [&](LineTable& t) {
+             EXPECT_EQ(t.nextLine(), 1);
+             EXPECT_EQ(t.placeLine(ink), 1);
+         },
+         {QStringLiteral("pen"), QStringLiteral("ink")}, 2},
+        {"else it goes after the last", {pen}, [&](LineTable& t) { EXPECT_EQ(t.placeLine(ink), 1); },
+         {QStringLiteral("pen"), QStringLiteral("ink")}, 2},
+        {"the first placed line is line 0", {}, [&](LineTable& t) { EXPECT_EQ(t.placeLine(ink), 0); },
+         {QStringLiteral("ink")}, 1},
         {"clear leaves no line", {pen, ink}, [](LineTable& t) { t.clear(); }, {}, 0},
         {"assigning nothing leaves no line", {pen}, [](LineTable& t) { t.assign({}); }, {}, 0},
     };
