@@ -9,6 +9,18 @@ namespace {
 
 const LineValue kNoLineValue;
 
+// A cell's value of one type: the value it holds (`held`), or its plain
+// text read (`fromText`); nothing for an unreadable text or another type.
+template <class Value, class Held, class FromText>
+std::optional<Value> cellAs(const LineValue& cell, Held held, FromText fromText)
+{
+    if (std::optional<Value> value = (cell.*held)())
+        return value;
+    if (cell.isText())
+        return fromText(cell.text());
+    return std::nullopt;
+}
+
 }  // namespace
 
 LineTable::LineTable(std::vector<LineColumn> columns, int keyColumn)
@@ -33,12 +45,8 @@ Money LineTable::amount(int line, int column) const
     const LineValue& held = value(line, column);
     if (held.isEmpty())
         return Money();
-    if (const std::optional<Money> amount = held.amount())
+    if (const std::optional<Money> amount = cellAs<Money>(held, &LineValue::amount, lineAmountOf))
         return *amount;
-    if (held.isText()) {
-        if (const std::optional<Money> amount = lineAmountOf(held.text()))
-            return *amount;
-    }
     refuse(line, column, QStringLiteral("ไม่ใช่จำนวนเงิน"));
 }
 
@@ -47,12 +55,9 @@ std::optional<int> LineTable::code(int line, int column) const
     const LineValue& held = value(line, column);
     if (held.isEmpty())
         return std::nullopt;
-    if (const std::optional<int> code = held.code())
+    const auto codeOf = [this, column](const QString& text) { return lineCodeOf(m_columns[size_t(column)], text); };
+    if (const std::optional<int> code = cellAs<int>(held, &LineValue::code, codeOf))
         return code;
-    if (held.isText()) {
-        if (const std::optional<int> code = lineCodeOf(m_columns[size_t(column)], held.text()))
-            return code;
-    }
     refuse(line, column, QStringLiteral("ไม่ใช่รหัส"));
 }
 
@@ -61,12 +66,8 @@ std::optional<QDate> LineTable::date(int line, int column) const
     const LineValue& held = value(line, column);
     if (held.isEmpty())
         return std::nullopt;
-    if (const std::optional<QDate> date = held.date())
+    if (const std::optional<QDate> date = cellAs<QDate>(held, &LineValue::date, lineDateOf))
         return date;
-    if (held.isText()) {
-        if (const std::optional<QDate> date = lineDateOf(held.text()))
-            return date;
-    }
     refuse(line, column, QStringLiteral("ไม่ใช่วันที่"));
 }
 

@@ -108,3 +108,18 @@ std::vector<LineRow> lineRows(const std::vector<Line>& lines, ToRow toRow)
         rows.push_back(toRow(line));
     return rows;
 }
+
+// Lines of a window's own type as the grid shows its rows: each line of
+// the table by `fromRow`, or one default Line for the blank row of an
+// empty table.
+template <class Line, class FromRow>
+std::vector<Line> gridRowLines(const LineTable& table, FromRow fromRow)
+{
+    if (table.isEmpty())
+        return {Line{}};
+    std::vector<Line> out;
+    out.reserve(size_t(table.lineCount()));
+    for (const LineRow& row : table.lines())
+        out.push_back(fromRow(row));
+    return out;
+}

@@ -169,13 +169,7 @@ int LineGrid::addLine(DocumentLine line)
 
 std::vector<DocumentLine> LineGrid::lines() const
 {
-    if (m_table.isEmpty())
-        return {DocumentLine{}};
-    std::vector<DocumentLine> out;
-    out.reserve(size_t(m_table.lineCount()));
-    for (const LineRow& row : m_table.lines())
-        out.push_back(fromRow(row));
-    return out;
+    return gridRowLines<DocumentLine>(m_table, [this](const LineRow& row) { return fromRow(row); });
 }
 
 std::vector<Money> LineGrid::amounts() const

@@ -132,13 +132,7 @@ void VatLineGrid::writeLine(int line, const VatLine& values)
 
 std::vector<VatLine> VatLineGrid::lines() const
 {
-    if (m_table.isEmpty())
-        return {VatLine{}};
-    std::vector<VatLine> out;
-    out.reserve(size_t(m_table.lineCount()));
-    for (const LineRow& row : m_table.lines())
-        out.push_back(fromRow(row));
-    return out;
+    return gridRowLines<VatLine>(m_table, [this](const LineRow& row) { return fromRow(row); });
 }
 
 std::vector<VatLine> VatLineGrid::filledLines() const
