@@ -1,16 +1,20 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Money;
 
-// How a line table's column shows its cells.
+// How a line table's column holds and shows its cells.
 enum class LineFormat {
-    Text,    // as held
-    Amount,  // "#,##0.00"; a text that is no number stays as it is
+    Text,    // a text, shown as held
+    Amount,  // a Money as shown: "#,##0.00", held to the satang (lineShownAmount)
+    Code,    // a LineCode, shown as the text of its entry (`entries`)
+    Date,    // a QDate, shown in the column's `dateMode`
 };
 
 // What a click on a line's cell opens to change it in place. Grids whose
@@ -51,9 +55,6 @@ struct LineColumn {
     double cellFontSize = 0;
     // A List column's entries, in the order its drop-down shows them.
     std::vector<LineListEntry> entries = {};
-    // A List column's pick also writes the entry's code into this column
-    // (-1: the code is not kept in the line).
-    int codeColumn = -1;
     // An Amount column's refusal of a text that is no amount: the message
     // catalogue's code; empty, a message naming the caption.
     QString refusalCode = {};
@@ -69,10 +70,31 @@ struct LineColumn {
     // text is taken, else the Thai message shown (the cell and the box keep
     // the last text taken). None: every text is taken.
     std::function<QString(const QString&)> textRefusal = {};
-    // A Calendar column's date form: the FormatDateText mode the picked
-    // "dd/mm/yyyy" date is written in (3: "dd/mm/yy", Buddhist year).
+    // A date's form: the FormatDateText mode a Calendar column writes the
+    // picked "dd/mm/yyyy" date in, and a Date column shows its dates in
+    // (3: "dd/mm/yy", Buddhist year).
     qint16 dateMode = 3;
 };
 
-// The text a cell of `format` shows for `text`.
-QString lineCellText(LineFormat format, const QString& text);
+class LineValue;
+
+// The text a cell of `column` shows for `value` (an unreadable value as it
+// was read; a code without an entry as its number).
+QString lineCellText(const LineColumn& column, const LineValue& value);
+// The value a cell of `column` holds for a stored or typed text: empty for
+// an empty text; an amount, code or date where the text reads as one (a
+// code by its number or its entry's text); otherwise, in such a column,
+// the text held as unreadable.
+LineValue lineCellValue(const LineColumn& column, const QString& text);
+
+// What a text reads as, as lineCellValue reads it: an amount (Money's
+// parse); a code (the text of one of the column's entries, or a number);
+// a date ("dd/mm/yy" with a Buddhist year of the 26th century, or
+// "dd/mm/yyyy" with a Christian year up to 2500 and a Buddhist one after).
+std::optional<Money> lineAmountOf(const QString& text);
+std::optional<int> lineCodeOf(const LineColumn& column, const QString& text);
+std::optional<QDate> lineDateOf(const QString& text);
+// An amount as an Amount column holds and shows it: to the satang, halves
+// away from zero (as "#,##0.00" shows it), so that sums over the column
+// add what the grid shows.
+Money lineShownAmount(const Money& amount);
