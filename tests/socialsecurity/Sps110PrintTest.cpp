@@ -188,7 +188,7 @@ TEST_F(Sps110Print, AFailingPrintIsNamedAndLeavesNoViewerOpen)
         {"an amount shorter than its satang",
          [](Sps110Print& t) { t.boxes[Box::GrandTotal] = QStringLiteral("5"); }, "GRAND_TOTAL"},
         {"a ticked row without a wage",
-         [](Sps110Print& t) { t.grid.setCell(2, sps110::Grid.wage, QString()); }, "นางสอง รักงาน"},
+         [](Sps110Print& t) { t.grid.setValue(1, sps110::Grid.wage, QString()); }, "นางสอง รักงาน"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

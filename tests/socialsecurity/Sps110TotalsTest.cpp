@@ -90,10 +90,10 @@ TEST(Sps110TotalsTest, AddsTheTickedRowsAndTakesTheShareFromTheContributions)
 TEST(Sps110TotalsTest, ASavedLinesContributionCountsAsShown)
 {
     LineTable grid = sps110test::threeEmployees();
-    grid.setCell(3, sps110::Grid.contribution, QStringLiteral("750.00"));
-    grid.setCell(2, sps110::Grid.wage, QStringLiteral("9,870.50"));
+    grid.setValue(2, sps110::Grid.contribution, QStringLiteral("750.00"));
+    grid.setValue(1, sps110::Grid.wage, QStringLiteral("9,870.50"));
+    sps110test::tick(grid, 1, true);
     sps110test::tick(grid, 2, true);
-    sps110test::tick(grid, 3, true);
     const sps110::ContributionTotals totals =
         sps110::computeContributionTotals(grid, QStringLiteral("5"), QStringLiteral("5"));
     EXPECT_EQ(totals.wages.format(), QStringLiteral("29,870.50"));
@@ -103,9 +103,9 @@ TEST(Sps110TotalsTest, ASavedLinesContributionCountsAsShown)
 TEST(Sps110TotalsTest, OnlyTheExactTickedMarkCounts)
 {
     LineTable grid = sps110test::threeEmployees();
-    grid.setCell(1, sps110::Grid.tick, QStringLiteral("Q"));
-    grid.setCell(2, sps110::Grid.tick, sps110::TickedMark + QLatin1Char(' '));
-    sps110test::tick(grid, 3, true);
+    grid.setValue(0, sps110::Grid.tick, QStringLiteral("Q"));
+    grid.setValue(1, sps110::Grid.tick, sps110::TickedMark + QLatin1Char(' '));
+    sps110test::tick(grid, 2, true);
     EXPECT_EQ(sps110::CountTickedRows(grid), 1);
     EXPECT_EQ(sps110::computeContributionTotals(grid, QStringLiteral("5"), QStringLiteral("5")).contributions,
               Money::fromWhole(750));
@@ -131,10 +131,10 @@ TEST(Sps110TotalsTest, AFailingRecomputationWritesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LineTable grid = sps110test::threeEmployees();
-        sps110test::tick(grid, 1, true);
+        sps110test::tick(grid, 0, true);
         grid.addLine({sps110::UntickedMark, QStringLiteral("3100100000004"), QStringLiteral("นายไม่มี เงินเดือน"),
                       QString(), QString(), QStringLiteral("1"), QStringLiteral("E04")});
-        sps110test::tick(grid, 4, c.tickNoSalary);
+        sps110test::tick(grid, 3, c.tickNoSalary);
         Boxes boxes = withRates(QString::fromUtf8(c.insured), QString::fromUtf8(c.employer));
         try {
             sps110::CalcContributionTotals(grid, boxes.reader(), boxes.writer());
