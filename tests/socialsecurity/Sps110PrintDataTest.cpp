@@ -364,8 +364,11 @@ TEST(Sps110Pages, ARowOrDateThePagesCannotTakeStopsThemNamingIt)
          "นางสอง รักงาน"},
         {"a ticked row without a contribution",
          [](PrintCase& p) { p.grid.setValue(0, sps110::Grid.contribution, QString()); }, "นายหนึ่ง ใจดี"},
-        {"a wage too short to split", [](PrintCase& p) { p.grid.setValue(2, sps110::Grid.wage, QStringLiteral("12")); },
-         "12"},
+        // A wage the line holds prints "#,##0.00"; one stored as a text that
+        // is no amount is kept as read and stops the pages.
+        {"a stored wage that is no amount",
+         [](PrintCase& p) { p.grid.setValue(2, sps110::Grid.wage, LineValue::unreadable(QStringLiteral("12 บาท"))); },
+         "12 บาท"},
         {"a filing date without three parts", [](PrintCase& p) { p.boxes[Box::PrintDate] = QStringLiteral("5/2551"); },
          "5/2551"},
     };

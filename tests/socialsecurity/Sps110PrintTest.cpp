@@ -83,8 +83,8 @@ struct Sps110Print : ::testing::Test {
         writeLayout(QStringLiteral("reportsps110head.rpt"), sps110test::coverLayoutText());
         writeLayout(QStringLiteral("reportsps110detail.rpt"), sps110test::pagesLayoutText());
         grid = sps110test::threeEmployees();
-        for (int row = 1; row <= 3; ++row)
-            sps110test::tick(grid, row, true);
+        for (int line = 0; line < 3; ++line)
+            sps110test::tick(grid, line, true);
         boxes = returnBoxes();
     }
     void TearDown() override

@@ -79,8 +79,8 @@ TEST(Sps110TotalsTest, AddsTheTickedRowsAndTakesTheShareFromTheContributions)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LineTable grid = sps110test::threeEmployees();
-        for (int row = 1; row <= 3; ++row)
-            sps110test::tick(grid, row, c.ticks[size_t(row - 1)]);
+        for (int line = 0; line < 3; ++line)
+            sps110test::tick(grid, line, c.ticks[size_t(line)]);
         Boxes boxes = withRates(QString::fromLatin1(c.insured), QString::fromLatin1(c.employer));
         sps110::CalcContributionTotals(grid, boxes.reader(), boxes.writer());
         EXPECT_EQ(boxes.totals(), c.totals);

@@ -103,7 +103,7 @@ TEST_F(TwinLineStore, RegistrationSavesAndReloadsInOrder)
     for (int line = 0; line < 4; ++line) {
         SCOPED_TRACE(line);
         for (int column : {0, 1, 2, 3, 4, 6, 7})
-            EXPECT_EQ(back.value(line, column), table.value(line, column)) << column;
+            EXPECT_EQ(back.shownText(line, column), table.shownText(line, column)) << column;
         EXPECT_EQ(back.shownText(line, layout.recordId), QStringLiteral("7"));
     }
 
@@ -144,7 +144,7 @@ TEST_F(TwinLineStore, TerminationReasonsSaveAndReload)
         SCOPED_TRACE(line);
         EXPECT_EQ(GetTerminationReason(back, layout, line), line);
         EXPECT_EQ(back.shownText(line, layout.employeeNo), QStringLiteral("R%1").arg(line));
-        EXPECT_EQ(back.value(line, layout.date), table.value(line, layout.date));
+        EXPECT_EQ(back.shownText(line, layout.date), table.shownText(line, layout.date));
     }
     EXPECT_EQ(back.shownText(2, layout.date), QStringLiteral("29/02/2567"));
 }
