@@ -147,6 +147,40 @@ TEST(Sps110TotalsTest, AFailingRecomputationWritesNothing)
     }
 }
 
+// A wage or contribution stored as a text that is no amount is held as it
+// was read; ticked, its line stops the totals naming the line, the column
+// and the text, never counted as nought.
+TEST(Sps110TotalsTest, AStoredAmountThatIsNoAmountIsNeverCountedAsNought)
+{
+    struct Case {
+        const char* name;
+        int column;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wage", sps110::Grid.wage, "รายการที่ 2 (นางสอง รักงาน): เงินเดือน \"ไม่ระบุ\" ไม่ใช่ตัวเลข"},
+        {"contribution", sps110::Grid.contribution, "รายการที่ 2 (นางสอง รักงาน): เงินสมทบ \"ไม่ระบุ\" ไม่ใช่ตัวเลข"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineTable grid = sps110test::threeEmployees();
+        grid.setValue(1, c.column, LineValue::unreadable(QStringLiteral("ไม่ระบุ")));
+        EXPECT_EQ(grid.shownText(1, c.column), QStringLiteral("ไม่ระบุ"));
+        sps110test::tick(grid, 0, true);
+        EXPECT_EQ(sps110::computeContributionTotals(grid, QStringLiteral("5"), QStringLiteral("5")).wages,
+                  Money::fromWhole(1000));
+        sps110test::tick(grid, 1, true);
+        EXPECT_EQ(sps110::tickRefusal(grid, 1), QString::fromUtf8(c.message));
+        try {
+            sps110::computeContributionTotals(grid, QStringLiteral("5"), QStringLiteral("5"));
+            ADD_FAILURE() << "counted";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), vb::ErrNo::TypeMismatch);
+            EXPECT_EQ(e.description(), QString::fromUtf8(c.message));
+        }
+    }
+}
+
 TEST(Sps110TotalsTest, ClearTotalsZeroesTheFourBoxes)
 {
     Boxes boxes = withRates(QStringLiteral("5"), QStringLiteral("5"));
