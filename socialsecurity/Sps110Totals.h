@@ -12,7 +12,7 @@ class FormAmountFit;
 namespace sps110 {
 
 // The four totals of a return: the wages and contributions of its ticked
-// rows, the employer's share and the sum remitted.
+// lines, the employer's share and the sum remitted.
 struct ContributionTotals {
     Money wages;
     Money contributions;

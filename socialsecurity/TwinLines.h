@@ -32,7 +32,7 @@ int nameWidth(const TwinLineLayout& layout, int lineRows);
 int nameWidth(const TwinLineLayout& layout, const LineTable& table);
 
 // Appends the employees not listed yet, in their order, and returns how
-// many were added. An employee is listed when a row's identity cell equals
+// many were added. An employee is listed when a line's identity cell equals
 // its CARDID, or, without a CARDID (Null or empty), when a line holds its
 // employee code. A new line goes after the last; it is ticked, dated
 // `today` in the Buddhist era, and on SPS6-09 has the reason "1. ลาออก".

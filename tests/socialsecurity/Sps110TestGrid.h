@@ -1,7 +1,8 @@
 #pragma once
 
 // The SPS1-10 employee grid of the tests: seven columns as the window
-// declares them (wages and contributions given as their shown texts), and the three insured employees of the worked example
+// declares them (wages and contributions given as their shown texts, held
+// as amounts), and the three insured employees of the worked example
 // (wages 1,000.00, 9,870.00 and 20,000.00 at floor 1,650, ceiling 15,000
 // and rate 5), unticked.
 #include "core/lines/LineTable.h"
