@@ -35,7 +35,7 @@ Money LineTable::amount(int line, int column) const
         return Money();
     if (const std::optional<Money> amount = held.amount())
         return *amount;
-    if (held.isText() || held.isUnreadable()) {
+    if (held.isText()) {
         if (const std::optional<Money> amount = lineAmountOf(held.text()))
             return *amount;
     }
@@ -49,7 +49,7 @@ std::optional<int> LineTable::code(int line, int column) const
         return std::nullopt;
     if (const std::optional<int> code = held.code())
         return code;
-    if (held.isText() || held.isUnreadable()) {
+    if (held.isText()) {
         if (const std::optional<int> code = lineCodeOf(m_columns[size_t(column)], held.text()))
             return code;
     }
@@ -63,7 +63,7 @@ std::optional<QDate> LineTable::date(int line, int column) const
         return std::nullopt;
     if (const std::optional<QDate> date = held.date())
         return date;
-    if (held.isText() || held.isUnreadable()) {
+    if (held.isText()) {
         if (const std::optional<QDate> date = lineDateOf(held.text()))
             return date;
     }
@@ -163,6 +163,8 @@ LineValue LineTable::typed(int column, LineValue value) const
     const LineColumn& declared = m_columns.at(size_t(column));
     if (value.isText() && declared.format != LineFormat::Text)
         return lineCellValue(declared, value.text());
+    if (const std::optional<Money> amount = value.amount(); amount && declared.format == LineFormat::Amount)
+        return LineValue(lineShownAmount(*amount));
     return value;
 }
 

@@ -41,7 +41,9 @@ public:
     // An amount column's cell: its amount, nought when empty. A cell that
     // holds an unreadable text raises a type mismatch naming the line (its
     // number from 1, as the grid shows it), the column's caption and the
-    // text, so a total never counts it as nought.
+    // text, so a total never counts it as nought. A text (in a Text
+    // column) is read as lineAmountOf reads it, and raises likewise when
+    // it is none; so are codes (lineCodeOf) and dates (lineDateOf).
     Money amount(int line, int column) const;
     // A code column's cell: its code; none when empty. An unreadable one
     // raises as `amount` does.
@@ -56,7 +58,8 @@ public:
 
     // A text given for an Amount, Code or Date column (setValue, setLine,
     // assign, addLine) is read into the column's type by lineCellValue;
-    // one that reads as none is held as unreadable, as it was given.
+    // one that reads as none is held as unreadable, as it was given. An
+    // amount given for an Amount column is held as shown (lineShownAmount).
     void setValue(int line, int column, LineValue value);
     // The line's cells as given, cut or padded with empty values to the
     // columns.
