@@ -24,11 +24,6 @@ QString formatContribution(Money contribution)
     return vb::Format(contribution.toCurrency(), QStringLiteral("#,##0"));
 }
 
-Money toShownSatang(const Money& wage)
-{
-    return wage.rounded(2, Money::Rounding::HalfAwayFromZero);
-}
-
 Money wholeContribution(const Money& contribution)
 {
     return contribution.rounded(0, Money::Rounding::HalfAwayFromZero);
@@ -83,7 +78,7 @@ ContributionRule::Cells ContributionRule::cells(const vb::Variant& salary) const
             cells.wage = LineValue::unreadable(stored);
         return cells;
     }
-    cells.wage = toShownSatang(*wage);
+    cells.wage = *wage;
     if (canCompute())
         cells.contribution = contribution(*wage, m_limits, m_rate);
     return cells;

@@ -37,9 +37,6 @@ Money contribution(Money wage, const WageLimits& limits, vb::Currency rate);
 
 // A computed contribution as its cell shows it: "#,##0", no decimals.
 QString formatContribution(Money contribution);
-// An amount as a "#,##0.00" cell shows it (halves away from zero): what
-// the grid's line holds for a wage or a saved contribution.
-Money toShownSatang(const Money& wage);
 // A contribution as formatContribution shows it, in whole baht.
 Money wholeContribution(const Money& contribution);
 
@@ -73,8 +70,8 @@ public:
     vb::Currency rate() const { return m_rate; }
 
     // The wage cell and the contribution cell of an employee whose SALARY is
-    // `salary`: both empty for Null; the wage to the satang its cell shows
-    // ("#,##0.00") and, when the rule can compute, the contribution in
+    // `salary`: both empty for Null; the wage (an Amount column holds it
+    // to the satang) and, when the rule can compute, the contribution in
     // whole baht (shown "#,##0"); a salary that is no number is held as it
     // stands (unreadable) and contributes nothing.
     struct Cells {

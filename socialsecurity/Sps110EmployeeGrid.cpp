@@ -44,12 +44,13 @@ std::optional<Money> amountOf(const vb::Variant& v)
     return Money::tryParse(vb::TextOf(v));
 }
 
-// A stored wage or contribution as its line holds it: the amount its cell
-// shows (`shown`), or a stored text that is no amount as it was read.
-LineValue storedAmount(const vb::Variant& v, Money (*shown)(const Money&))
+// A stored wage or contribution as its line takes it: the amount (in whole
+// baht when `whole`, as "#,##0" shows it), or a stored text that is no
+// amount as it was read.
+LineValue storedAmount(const vb::Variant& v, bool whole)
 {
     if (const std::optional<Money> amount = amountOf(v))
-        return shown(*amount);
+        return whole ? sps110::wholeContribution(*amount) : *amount;
     const QString text = NullToEmpty(v);
     return text.isEmpty() ? LineValue() : LineValue::unreadable(text);
 }
@@ -131,9 +132,8 @@ std::vector<Sps110EmployeeGrid::SavedLine> Sps110EmployeeGrid::savedLines(const 
                 continue;
             const int column = ColCardId + int(i);
             line.row[size_t(column)] =
-                column == ColWage           ? storedAmount(v, sps110::toShownSatang)
-                : column == ColContribution ? storedAmount(v, contributionWithDecimals ? sps110::toShownSatang
-                                                                                       : sps110::wholeContribution)
+                column == ColWage           ? storedAmount(v, false)
+                : column == ColContribution ? storedAmount(v, !contributionWithDecimals)
                                             : LineValue(NullToEmpty(v));
         }
         line.row[ColReturnId] = returnId;
