@@ -70,4 +70,10 @@ QString lineLabel(const LineTable& grid, int line)
     return QStringLiteral("รายการที่ %1 (%2)").arg(line + 1).arg(grid.value(line, Grid.name).text());
 }
 
+QString cellRefusal(const LineTable& grid, int line, int column, const QString& verdict)
+{
+    return QStringLiteral("%1: %2 \"%3\" %4")
+        .arg(lineLabel(grid, line), grid.columns()[size_t(column)].caption, grid.shownText(line, column), verdict);
+}
+
 }  // namespace sps110

@@ -9,7 +9,6 @@
 #include <vector>
 
 class LineTable;
-class LineValue;
 
 namespace sps110 {
 
@@ -52,5 +51,8 @@ bool isBlankAmount(const LineTable& grid, int line, int column);
 // "รายการที่ n (name)": line `line` as the refusals name it (numbered from
 // 1, as the grid shows it).
 QString lineLabel(const LineTable& grid, int line);
+// "รายการที่ n (name): caption "text" <verdict>": a cell of line `line`
+// refused, named by its column's caption and its text as shown.
+QString cellRefusal(const LineTable& grid, int line, int column, const QString& verdict);
 
 }  // namespace sps110

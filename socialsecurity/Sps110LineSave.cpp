@@ -24,9 +24,7 @@ vb::Variant amount(const LineTable& grid, int line, int column)
         return vb::Variant(vb::Null);
     if (const std::optional<Money> value = lineAmount(grid, line, column))
         return vb::Variant(value->toCurrency());
-    vb::Raise(vb::ErrNo::TypeMismatch,
-              QStringLiteral("%1: %2 \"%3\" ไม่ใช่ตัวเลข")
-                  .arg(lineLabel(grid, line), grid.columns()[size_t(column)].caption, grid.shownText(line, column)));
+    vb::Raise(vb::ErrNo::TypeMismatch, cellRefusal(grid, line, column, QStringLiteral("ไม่ใช่ตัวเลข")));
 }
 
 // Employee codes compare as the database compares them, ignoring letter case.

@@ -29,9 +29,7 @@ Money lineAmountToPrint(const LineTable& grid, int line, int column)
 {
     if (const std::optional<Money> amount = lineAmount(grid, line, column))
         return *amount;
-    vb::Raise(vb::ErrNo::TypeMismatch,
-              QStringLiteral("%1: %2 \"%3\" ไม่ใช่จำนวนเงิน")
-                  .arg(lineLabel(grid, line), grid.columns()[size_t(column)].caption, grid.shownText(line, column)));
+    vb::Raise(vb::ErrNo::TypeMismatch, cellRefusal(grid, line, column, QStringLiteral("ไม่ใช่จำนวนเงิน")));
 }
 
 }  // namespace

@@ -26,8 +26,7 @@ Money tickedAmount(const LineTable& grid, int line, int column)
     }
     vb::Raise(vb::ErrNo::TypeMismatch, isBlankAmount(grid, line, column)
                                            ? QStringLiteral("%1 ไม่มี%2").arg(lineLabel(grid, line), what)
-                                           : QStringLiteral("%1: %2 \"%3\" ไม่ใช่ตัวเลข")
-                                                 .arg(lineLabel(grid, line), what, text));
+                                           : cellRefusal(grid, line, column, QStringLiteral("ไม่ใช่ตัวเลข")));
 }
 
 // A ticked line's wage, which the form prints whole.
