@@ -56,7 +56,7 @@ void useSps110()
 const LineTable& tickedGrid()
 {
     static const LineTable grid = [] {
-        LineTable g(std::vector<LineColumn>(7), sps110::Grid.employeeNo);
+        LineTable g(sps110::gridColumns(), sps110::Grid.employeeNo);
         const sps110::ContributionRule rule(kLimits, QStringLiteral("5"));
         for (int i = 1; i <= kSps110Employees; ++i) {
             const sps110::ContributionRule::Cells cells =
@@ -116,16 +116,16 @@ void BM_Sps110Totals_Calc(benchmark::State& state)
 void BM_Sps110Totals_RawCells(benchmark::State& state)
 {
     const LineTable& grid = tickedGrid();
-    double wages = 0;
-    double contributions = 0;
+    Money wages;
+    Money contributions;
     for (auto _ : state) {
-        wages = 0;
-        contributions = 0;
-        for (int row = 1; row <= grid.rowCount(); ++row) {
-            if (grid.cell(row, sps110::Grid.tick) != sps110::TickedMark)
+        wages = Money();
+        contributions = Money();
+        for (int line = 0; line < grid.lineCount(); ++line) {
+            if (grid.value(line, sps110::Grid.tick).text() != sps110::TickedMark)
                 continue;
-            wages += QString(grid.cell(row, sps110::Grid.wage)).remove(QLatin1Char(',')).toDouble();
-            contributions += QString(grid.cell(row, sps110::Grid.contribution)).remove(QLatin1Char(',')).toDouble();
+            wages += *grid.value(line, sps110::Grid.wage).amount();
+            contributions += *grid.value(line, sps110::Grid.contribution).amount();
         }
         benchmark::DoNotOptimize(wages);
         benchmark::DoNotOptimize(contributions);
@@ -169,14 +169,13 @@ void BM_Sps110Save_RawSqlite(benchmark::State& state)
         run(clear);
         state.ResumeTiming();
         run(begin);
-        for (int row = 1; row <= grid.rowCount(); ++row) {
+        for (int line = 0; line < grid.lineCount(); ++line) {
             bindText(insert, 1, QStringLiteral("1"));
-            bindText(insert, 2, grid.cell(row, sps110::Grid.employeeNo));
-            bindText(insert, 3, grid.cell(row, sps110::Grid.cardId));
-            bindText(insert, 4, grid.cell(row, sps110::Grid.name));
-            sqlite3_bind_double(insert, 5, QString(grid.cell(row, sps110::Grid.wage)).remove(QLatin1Char(',')).toDouble());
-            sqlite3_bind_double(insert, 6,
-                                QString(grid.cell(row, sps110::Grid.contribution)).remove(QLatin1Char(',')).toDouble());
+            bindText(insert, 2, grid.value(line, sps110::Grid.employeeNo).text());
+            bindText(insert, 3, grid.value(line, sps110::Grid.cardId).text());
+            bindText(insert, 4, grid.value(line, sps110::Grid.name).text());
+            sqlite3_bind_double(insert, 5, grid.value(line, sps110::Grid.wage).amount()->toDouble());
+            sqlite3_bind_double(insert, 6, grid.value(line, sps110::Grid.contribution).amount()->toDouble());
             run(insert);
         }
         run(commit);

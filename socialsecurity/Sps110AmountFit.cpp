@@ -77,16 +77,14 @@ QString TotalObject(int box)
     return QString::fromLatin1(totalRow(box).object);
 }
 
-QString OversizedWageRefusal(const returns::FormAmountFit& lines, const LineTable& grid, int row)
+QString OversizedWageRefusal(const returns::FormAmountFit& lines, const LineTable& grid, int line)
 {
-    const QString text = grid.cell(row, Grid.wage);
-    const std::optional<Money> wage = Money::tryParse(text);
+    const std::optional<Money> wage = lineAmount(grid, line, Grid.wage);
     if (!wage || fits(lines, LineWageObject, *wage, LargestWage()))
         return {};
-    return QStringLiteral("รายการที่ %1 (%2): %3")
-        .arg(row)
-        .arg(grid.cell(row, Grid.name),
-             returns::OversizedFormAmountMessage(QStringLiteral("เงินเดือน"), text, FormName));
+    return QStringLiteral("%1: %2").arg(
+        lineLabel(grid, line),
+        returns::OversizedFormAmountMessage(QStringLiteral("เงินเดือน"), grid.shownText(line, Grid.wage), FormName));
 }
 
 QString OversizedTotalRefusal(const returns::FormAmountFit& head, const BoxReader& box)

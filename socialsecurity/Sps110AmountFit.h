@@ -41,10 +41,11 @@ Money LargestTotal();
 QString TotalCaption(int box);
 QString TotalObject(int box);
 
-// Why the wage of line `row` cannot be taken: "รายการที่ n (name): ..."
-// naming the wage; empty when it is no amount (the totals tell that), or
-// when it is no larger than LargestWage() and part 2 prints it whole.
-QString OversizedWageRefusal(const returns::FormAmountFit& lines, const LineTable& grid, int row);
+// Why the wage of line `line` (from 0) cannot be taken: "รายการที่ n
+// (name): ..." naming the wage; empty when it is no amount (the totals
+// tell that), or when it is no larger than LargestWage() and part 2 prints
+// it whole.
+QString OversizedWageRefusal(const returns::FormAmountFit& lines, const LineTable& grid, int line);
 
 // The first of the totals (boxes 13 to 16, as `box` reads them) that is
 // larger than LargestTotal() or that part 1 cannot print whole, refused

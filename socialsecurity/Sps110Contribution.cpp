@@ -24,6 +24,11 @@ QString formatContribution(Money contribution)
     return vb::Format(contribution.toCurrency(), QStringLiteral("#,##0"));
 }
 
+Money wholeContribution(const Money& contribution)
+{
+    return contribution.rounded(0, Money::Rounding::HalfAwayFromZero);
+}
+
 }  // namespace sps110
 
 namespace sps110 {
@@ -68,12 +73,14 @@ ContributionRule::Cells ContributionRule::cells(const vb::Variant& salary) const
         return cells;
     const std::optional<Money> wage = Money::tryParse(vb::TextOf(salary));
     if (!wage) {
-        cells.wage = vb::TextOf(salary);
+        const QString stored = vb::TextOf(salary);
+        if (!stored.isEmpty())
+            cells.wage = LineValue::unreadable(stored);
         return cells;
     }
-    cells.wage = wage->format();
+    cells.wage = *wage;
     if (canCompute())
-        cells.contribution = formatContribution(contribution(*wage, m_limits, m_rate));
+        cells.contribution = contribution(*wage, m_limits, m_rate);
     return cells;
 }
 

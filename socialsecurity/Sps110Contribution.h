@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lines/LineValue.h"
 #include "core/values/Money.h"
 
 #include "platform/vb/Variant.h"
@@ -36,6 +37,8 @@ Money contribution(Money wage, const WageLimits& limits, vb::Currency rate);
 
 // A computed contribution as its cell shows it: "#,##0", no decimals.
 QString formatContribution(Money contribution);
+// A contribution as formatContribution shows it, in whole baht.
+Money wholeContribution(const Money& contribution);
 
 // The wage floor and ceiling as the company profile holds them: nothing
 // when there is no Company row, and each limit only when it is a number.
@@ -67,12 +70,13 @@ public:
     vb::Currency rate() const { return m_rate; }
 
     // The wage cell and the contribution cell of an employee whose SALARY is
-    // `salary`: both empty for Null; the wage "#,##0.00" and the
-    // contribution "#,##0" when the rule can compute; a salary that is no
-    // number shows as it stands and contributes nothing.
+    // `salary`: both empty for Null; the wage (an Amount column holds it
+    // to the satang) and, when the rule can compute, the contribution in
+    // whole baht (shown "#,##0"); a salary that is no number is held as it
+    // stands (unreadable) and contributes nothing.
     struct Cells {
-        QString wage;
-        QString contribution;
+        LineValue wage;
+        LineValue contribution;
     };
     Cells cells(const vb::Variant& salary) const;
 

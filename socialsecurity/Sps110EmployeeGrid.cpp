@@ -19,38 +19,11 @@ using forms::FlexGrid;
 
 namespace {
 
-constexpr int kWideName = 3500;
 // The fills narrow the name column for more than ten employees listed, the
-// header's layout for more than ten rows with the header counted.
+// header's layout (the column's narrow width) for more than ten rows with
+// the header counted.
 constexpr int kNameOfLongFill = 3205;
-constexpr int kNameOfLongGrid = 3260;
 constexpr int kRowsOfWideName = 10;
-
-std::vector<LineColumn> employeeColumns()
-{
-    const auto column = [](const char* caption, int width, int alignment) {
-        LineColumn c;
-        c.caption = QString::fromUtf8(caption);
-        c.width = width;
-        c.alignment = alignment;
-        return c;
-    };
-    std::vector<LineColumn> columns = {
-        column("เลือก", 800, FlexGrid::flexAlignCenterCenter),
-        column("เลขประจำตัว", 1800, FlexGrid::flexAlignLeftCenter),
-        column("ชื่อพนักงาน", kWideName, FlexGrid::flexAlignLeftCenter),
-        column("เงินเดือน", 1730, FlexGrid::flexAlignCenterCenter),
-        column("เงินสมทบ", 1500, FlexGrid::flexAlignCenterCenter),
-        column("รหัสแบบ", 900, FlexGrid::flexAlignCenterCenter),
-        // Wide enough for its caption.
-        column("รหัสพนักงาน", 1100, FlexGrid::flexAlignLeftCenter),
-    };
-    columns[ColTick].editor = LineEditorKind::Tick;
-    columns[ColTick].cellFontName = QStringLiteral("Wingdings");
-    columns[ColTick].cellFontSize = 14;
-    columns[ColName].narrowWidth = kNameOfLongGrid;
-    return columns;
-}
 
 LineGridView::Options viewOptions()
 {
@@ -71,20 +44,15 @@ std::optional<Money> amountOf(const vb::Variant& v)
     return Money::tryParse(vb::TextOf(v));
 }
 
-// A stored amount "#,##0.00"; Null or no number as it stands.
-QString wageText(const vb::Variant& v)
+// A stored wage or contribution as its line takes it: the amount (in whole
+// baht when `whole`, as "#,##0" shows it), or a stored text that is no
+// amount as it was read.
+LineValue storedAmount(const vb::Variant& v, bool whole)
 {
     if (const std::optional<Money> amount = amountOf(v))
-        return amount->format();
-    return NullToEmpty(v);
-}
-
-QString contributionText(const vb::Variant& v, bool withDecimals)
-{
-    const std::optional<Money> amount = amountOf(v);
-    if (!amount)
-        return NullToEmpty(v);
-    return withDecimals ? amount->format() : sps110::formatContribution(*amount);
+        return whole ? sps110::wholeContribution(*amount) : *amount;
+    const QString text = NullToEmpty(v);
+    return text.isEmpty() ? LineValue() : LineValue::unreadable(text);
 }
 
 const QString kEmployees = QStringLiteral("SELECT * FROM EMPLOYEE  ") +
@@ -97,7 +65,7 @@ const QString kOtherEmployees = QStringLiteral("SELECT * FROM EMPLOYEE WHERE ( I
 }  // namespace
 
 Sps110EmployeeGrid::Sps110EmployeeGrid(FlexGrid& grid)
-    : m_table(employeeColumns(), ColEmployee), m_view(grid, m_table, viewOptions())
+    : m_table(sps110::gridColumns(), ColEmployee), m_view(grid, m_table, viewOptions())
 {
 }
 
@@ -115,6 +83,7 @@ void Sps110EmployeeGrid::layOutHeader()
 void Sps110EmployeeGrid::clearGrid()
 {
     m_table.clear();
+    m_satangLines = 0;
     m_view.showAll();
 }
 
@@ -134,9 +103,9 @@ std::vector<LineRow> Sps110EmployeeGrid::employeeRows(const QString& sql, const 
         row[ColTick] = sps110::UntickedMark;
         row[ColCardId] = read.text(cardId);
         row[ColName] = read.text(name);
-        const sps110::ContributionRule::Cells cells = rule.cells(read.value(salary));
-        row[ColWage] = cells.wage;
-        row[ColContribution] = cells.contribution;
+        sps110::ContributionRule::Cells cells = rule.cells(read.value(salary));
+        row[ColWage] = std::move(cells.wage);
+        row[ColContribution] = std::move(cells.contribution);
         row[ColReturnId] = returnId;
         row[ColEmployee] = read.text(code);
         rows.push_back(std::move(row));
@@ -162,9 +131,10 @@ std::vector<Sps110EmployeeGrid::SavedLine> Sps110EmployeeGrid::savedLines(const 
             if (v.isNull())
                 continue;
             const int column = ColCardId + int(i);
-            line.row[size_t(column)] = column == ColWage           ? wageText(v)
-                                       : column == ColContribution ? contributionText(v, contributionWithDecimals)
-                                                                   : NullToEmpty(v);
+            line.row[size_t(column)] =
+                column == ColWage           ? storedAmount(v, false)
+                : column == ColContribution ? storedAmount(v, !contributionWithDecimals)
+                                            : LineValue(NullToEmpty(v));
         }
         line.row[ColReturnId] = returnId;
         line.row[ColEmployee] = read.text(code);
@@ -173,10 +143,16 @@ std::vector<Sps110EmployeeGrid::SavedLine> Sps110EmployeeGrid::savedLines(const 
     return lines;
 }
 
-void Sps110EmployeeGrid::show(int listed)
+void Sps110EmployeeGrid::show(int listed, int satangLines)
 {
+    m_satangLines = satangLines;
     m_view.showLoaded();
-    grid().setColWidth(ColName, listed > kRowsOfWideName ? kNameOfLongFill : kWideName);
+    // The contributions held in whole baht show without satang ("#,##0").
+    for (int line = m_satangLines; line < m_table.lineCount(); ++line) {
+        if (const std::optional<Money> paid = sps110::lineAmount(m_table, line, ColContribution))
+            grid().setTextMatrix(lineGridRow(line), ColContribution, sps110::formatContribution(*paid));
+    }
+    grid().setColWidth(ColName, listed > kRowsOfWideName ? kNameOfLongFill : m_table.columns()[ColName].width);
 }
 
 void Sps110EmployeeGrid::setGridOperation(const QString& returnId, const sps110::ContributionRule& rule)
@@ -189,9 +165,9 @@ void Sps110EmployeeGrid::setGridOperation(const QString& returnId, const sps110:
     // over the computed ones), or after the others.
     QHash<QString, size_t> firstRow;
     for (size_t i = rows.size(); i-- > 0;)
-        firstRow.insert(rows[i][ColEmployee], i);
+        firstRow.insert(rows[i][ColEmployee].text(), i);
     for (SavedLine& line : savedLines(returnId, false)) {
-        const auto found = firstRow.constFind(line.row[ColEmployee]);
+        const auto found = firstRow.constFind(line.row[ColEmployee].text());
         if (found == firstRow.constEnd()) {
             rows.push_back(std::move(line.row));
             continue;
@@ -204,7 +180,7 @@ void Sps110EmployeeGrid::setGridOperation(const QString& returnId, const sps110:
         }
     }
     m_table.assign(rows);
-    show(listed);
+    show(listed, 0);
 }
 
 void Sps110EmployeeGrid::setGridOperationForEdit(const QString& returnId, const sps110::ContributionRule& rule)
@@ -219,61 +195,58 @@ void Sps110EmployeeGrid::setGridOperationForEdit(const QString& returnId, const 
     if (rows.empty())
         return;
     m_table.assign(rows);
-    show(saved > 0 ? saved : int(rows.size()));
+    show(saved > 0 ? saved : int(rows.size()), saved);
 }
 
 int Sps110EmployeeGrid::FindEmployeeRow(const QString& code) const
 {
-    for (int r = 1; r <= m_table.rowCount(); ++r) {
-        if (m_table.cell(r, ColEmployee) == code)
-            return r;
+    for (int line = 0; line < m_table.lineCount(); ++line) {
+        if (m_table.value(line, ColEmployee).text() == code)
+            return lineGridRow(line);
     }
     return -1;
 }
 
 bool Sps110EmployeeGrid::ToggleTick(int row)
 {
-    if (!m_table.hasRow(row) || m_table.isEmptyRow(row))
+    const int line = gridRowLine(row);
+    if (!m_table.hasLine(line) || m_table.isBlank(line))
         return false;
-    const QString mark = m_table.cell(row, ColTick) == sps110::UntickedMark ? sps110::TickedMark : sps110::UntickedMark;
-    m_table.setCell(row, ColTick, mark);
-    m_view.showCell(row, ColTick);
+    setTick(line, sps110::isUnticked(m_table, line));
     return true;
 }
 
-std::vector<int> Sps110EmployeeGrid::tickedRows() const
+void Sps110EmployeeGrid::setTick(int line, bool ticked)
 {
-    std::vector<int> rows;
-    for (int r = 1; r <= m_table.rowCount(); ++r) {
-        if (sps110::isTicked(m_table, r))
-            rows.push_back(r);
+    m_table.setValue(line, ColTick, ticked ? sps110::TickedMark : sps110::UntickedMark);
+    m_view.showCell(line, ColTick);
+}
+
+std::vector<int> Sps110EmployeeGrid::tickedLines() const
+{
+    std::vector<int> lines;
+    for (int line = 0; line < m_table.lineCount(); ++line) {
+        if (sps110::isTicked(m_table, line))
+            lines.push_back(line);
     }
-    return rows;
+    return lines;
 }
 
 void Sps110EmployeeGrid::restoreTicks(const std::vector<int>& ticked)
 {
-    for (int r = 1; r <= m_table.rowCount(); ++r) {
-        const QString& mark = m_table.cell(r, ColTick);
-        if (mark != sps110::UntickedMark && mark != sps110::TickedMark)
+    for (int line = 0; line < m_table.lineCount(); ++line) {
+        if (!sps110::isTicked(m_table, line) && !sps110::isUnticked(m_table, line))
             continue;
-        const bool wanted = std::find(ticked.begin(), ticked.end(), r) != ticked.end();
-        const QString to = wanted ? sps110::TickedMark : sps110::UntickedMark;
-        if (mark != to) {
-            m_table.setCell(r, ColTick, to);
-            m_view.showCell(r, ColTick);
-        }
+        const bool wanted = std::find(ticked.begin(), ticked.end(), line) != ticked.end();
+        if (wanted != sps110::isTicked(m_table, line))
+            setTick(line, wanted);
     }
 }
 
 void Sps110EmployeeGrid::setAllTicks(bool ticked)
 {
-    const QString from = ticked ? sps110::UntickedMark : sps110::TickedMark;
-    const QString to = ticked ? sps110::TickedMark : sps110::UntickedMark;
-    for (int r = 1; r <= m_table.rowCount(); ++r) {
-        if (m_table.cell(r, ColTick) == from) {
-            m_table.setCell(r, ColTick, to);
-            m_view.showCell(r, ColTick);
-        }
+    for (int line = 0; line < m_table.lineCount(); ++line) {
+        if (ticked ? sps110::isUnticked(m_table, line) : sps110::isTicked(m_table, line))
+            setTick(line, ticked);
     }
 }

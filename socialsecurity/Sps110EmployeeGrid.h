@@ -37,8 +37,9 @@ enum Column {
 // The employee grid of frmSPS110 (MSHFlexGrid1): the insured employees and
 // the saved lines of the return shown, held in a line table (its key the
 // employee code, column 6) that the totals, the line save and the print
-// read; the grid control only shows it. A row without an employee code
-// (the blank row of an empty grid) has no tick and cannot be ticked.
+// read; the grid control only shows it, line n as grid row n + 1. A line
+// without an employee code, and the blank row of an empty grid, has no
+// tick and cannot be ticked.
 class Sps110EmployeeGrid {
 public:
     explicit Sps110EmployeeGrid(forms::FlexGrid& grid);
@@ -65,15 +66,17 @@ public:
     // without lines lists the insured employees unticked.
     void setGridOperationForEdit(const QString& returnId, const sps110::ContributionRule& rule);
 
-    // The first row 1.. whose employee code equals `code` exactly; -1.
+    // The first grid row (1..) whose employee code equals `code` exactly;
+    // -1.
     int FindEmployeeRow(const QString& code) const;
-    // "q" becomes the ticked mark, any other text "q"; a row without an
-    // employee code changes nothing (false).
+    // Grid row `row` (1..): "q" becomes the ticked mark, any other text
+    // "q"; a row without an employee code changes nothing (false).
     bool ToggleTick(int row);
     // Every "q" ticked, or every ticked mark back to "q".
     void setAllTicks(bool ticked);
-    // The rows ticked now, and the marks put back as they were then.
-    std::vector<int> tickedRows() const;
+    // The lines (from 0) ticked now, and the marks put back as they were
+    // then.
+    std::vector<int> tickedLines() const;
     void restoreTicks(const std::vector<int>& ticked);
     int tickedCount() const { return sps110::CountTickedRows(m_table); }
 
@@ -82,17 +85,23 @@ private:
     // their computed contributions.
     static std::vector<LineRow> employeeRows(const QString& sql, const std::vector<vb::Variant>& parameters,
                                              const QString& returnId, const sps110::ContributionRule& rule);
-    // A saved line as a ticked row, and which of its four values (columns
-    // 1 to 4) are stored rather than Null.
+    // A saved line as a ticked line of the grid, and which of its four
+    // values (columns 1 to 4) are stored rather than Null.
     struct SavedLine {
         LineRow row;
         std::array<bool, 4> stored{};
     };
-    // The lines of the return, in their order; the contribution "#,##0.00"
-    // when `contributionWithDecimals`, else "#,##0".
+    // The lines of the return, in their order; the contribution to the
+    // satang when `contributionWithDecimals`, else in whole baht.
     static std::vector<SavedLine> savedLines(const QString& returnId, bool contributionWithDecimals);
-    void show(int listed);
+    // The table into the grid; the contributions of the lines from
+    // `satangLines` on show in whole baht.
+    void show(int listed, int satangLines);
+    void setTick(int line, bool ticked);
 
     LineTable m_table;
     LineGridView m_view;
+    // The leading lines whose contribution shows its satang (a saved
+    // return's stored lines); the others show "#,##0".
+    int m_satangLines = 0;
 };

@@ -16,18 +16,15 @@ namespace sps110 {
 
 namespace {
 
-// A wage or contribution as the column stores it: the amount of the shown
-// text, Null for an empty cell.
-vb::Variant amount(const LineTable& grid, int row, int column, const QString& what)
+// A wage or contribution as the column stores it: the amount the line
+// holds, Null for a cell that shows nothing but blanks.
+vb::Variant amount(const LineTable& grid, int line, int column)
 {
-    const QString text = grid.cell(row, column);
-    if (text.trimmed().isEmpty())
+    if (isBlankAmount(grid, line, column))
         return vb::Variant(vb::Null);
-    if (std::optional<Money> value = Money::tryParse(text))
+    if (const std::optional<Money> value = lineAmount(grid, line, column))
         return vb::Variant(value->toCurrency());
-    vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("รายการที่ %1 (%2): %3 \"%4\" ไม่ใช่ตัวเลข")
-                                           .arg(row)
-                                           .arg(grid.cell(row, Grid.name), what, text));
+    vb::Raise(vb::ErrNo::TypeMismatch, cellRefusal(grid, line, column, QStringLiteral("ไม่ใช่ตัวเลข")));
 }
 
 // Employee codes compare as the database compares them, ignoring letter case.
@@ -65,17 +62,17 @@ void SaveContributionLines(const LineTable& grid, const BoxReader& box, ado::Con
     for (; !lines.IsEOF(); lines.MoveNext())
         stored.emplace(codeKey(vb::TextOf(lines.value(1))), lines.Bookmark());
 
-    for (int row = 1; row <= grid.rowCount(); ++row) {
-        const QString code = grid.cell(row, Grid.employeeNo);
+    for (int line = 0; line < grid.lineCount(); ++line) {
+        const QString code = grid.value(line, Grid.employeeNo).text();
         if (code.isEmpty())
             continue;
         const QString key = codeKey(code);
-        const auto line = stored.find(key);
-        if (isTicked(grid, row)) {
-            const vb::Variant wage = amount(grid, row, Grid.wage, QStringLiteral("เงินเดือน"));
-            const vb::Variant paid = amount(grid, row, Grid.contribution, QStringLiteral("เงินสมทบ"));
-            if (line != stored.end()) {
-                lines.setBookmark(line->second);
+        const auto storedLine = stored.find(key);
+        if (isTicked(grid, line)) {
+            const vb::Variant wage = amount(grid, line, Grid.wage);
+            const vb::Variant paid = amount(grid, line, Grid.contribution);
+            if (storedLine != stored.end()) {
+                lines.setBookmark(storedLine->second);
             } else {
                 lines.AddNew();
                 lines.setValue(0, id);
@@ -83,10 +80,11 @@ void SaveContributionLines(const LineTable& grid, const BoxReader& box, ado::Con
             }
             // A value its column cannot take is told with the grid's
             // caption and the line.
-            const std::pair<int, vb::Variant> cells[] = {{Grid.cardId, vb::Variant(grid.cell(row, Grid.cardId))},
-                                                         {Grid.name, vb::Variant(grid.cell(row, Grid.name))},
-                                                         {Grid.wage, wage},
-                                                         {Grid.contribution, paid}};
+            const std::pair<int, vb::Variant> cells[] = {
+                {Grid.cardId, vb::Variant(grid.value(line, Grid.cardId).text())},
+                {Grid.name, vb::Variant(grid.value(line, Grid.name).text())},
+                {Grid.wage, wage},
+                {Grid.contribution, paid}};
             int field = 2;
             for (const auto& [column, value] : cells) {
                 try {
@@ -94,18 +92,18 @@ void SaveContributionLines(const LineTable& grid, const BoxReader& box, ado::Con
                 } catch (const vb::Error& e) {
                     RaiseLabelledRefusal(e, QStringLiteral("%1 ของรายการที่ %2 (%3)")
                                                 .arg(grid.columns()[size_t(column)].caption)
-                                                .arg(row)
-                                                .arg(grid.cell(row, Grid.name)));
+                                                .arg(line + 1)
+                                                .arg(grid.value(line, Grid.name).text()));
                 }
                 ++field;
             }
             lines.Update();
-            if (line == stored.end())
+            if (storedLine == stored.end())
                 stored.emplace(key, lines.Bookmark());
-        } else if (isUnticked(grid, row) && line != stored.end()) {
-            lines.setBookmark(line->second);
+        } else if (isUnticked(grid, line) && storedLine != stored.end()) {
+            lines.setBookmark(storedLine->second);
             lines.Delete();
-            stored.erase(line);
+            stored.erase(storedLine);
         }
     }
     lines.UpdateBatch();

@@ -24,15 +24,12 @@ const QString BookBankCell = QStringLiteral("BOOKBANK_CELL");
 constexpr int BookBankCells = 10;
 constexpr int BookBranchCells = 6;
 
-// A ticked row's amount cell; a text that is no amount stops the print.
-Money rowAmount(const LineTable& grid, int row, int column, const QString& what)
+// A ticked line's amount cell; a cell without an amount stops the print.
+Money lineAmountToPrint(const LineTable& grid, int line, int column)
 {
-    const QString text = grid.cell(row, column);
-    if (std::optional<Money> amount = Money::tryParse(text))
+    if (const std::optional<Money> amount = lineAmount(grid, line, column))
         return *amount;
-    vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("รายการที่ %1 (%2): %3 \"%4\" ไม่ใช่จำนวนเงิน")
-                                           .arg(row)
-                                           .arg(grid.cell(row, Grid.name), what, text));
+    vb::Raise(vb::ErrNo::TypeMismatch, cellRefusal(grid, line, column, QStringLiteral("ไม่ใช่จำนวนเงิน")));
 }
 
 }  // namespace
@@ -172,18 +169,17 @@ std::shared_ptr<ado::Recordset> createRecordset(const PrintSource& source)
     const QString rateText = source.box(Box::InsuredRate);
     std::vector<returns::AttachmentEntry> entries;
     std::vector<Money> contributions;
-    for (int row = 1; row <= grid.rowCount(); ++row) {
-        if (!isTicked(grid, row))
+    for (int line = 0; line < grid.lineCount(); ++line) {
+        if (!isTicked(grid, line))
             continue;
-        const QString wageText = grid.cell(row, Grid.wage);
-        const Money wage = rowAmount(grid, row, Grid.wage, QStringLiteral("เงินเดือน"));
-        const Money contribution = rowAmount(grid, row, Grid.contribution, QStringLiteral("เงินสมทบ"));
+        const Money wage = lineAmountToPrint(grid, line, Grid.wage);
+        const Money contribution = lineAmountToPrint(grid, line, Grid.contribution);
         returns::AttachmentEntry entry;
         entry.values = {
-            {QStringLiteral("name"), vb::Variant(grid.cell(row, Grid.name))},
-            {QStringLiteral("cardid"), vb::Variant(grid.cell(row, Grid.cardId))},
+            {QStringLiteral("name"), vb::Variant(grid.value(line, Grid.name).text())},
+            {QStringLiteral("cardid"), vb::Variant(grid.value(line, Grid.cardId).text())},
             // The wage as the grid shows it: its baht and satang as written.
-            {QStringLiteral("salary"), vb::Variant(wageText)},
+            {QStringLiteral("salary"), vb::Variant(grid.shownText(line, Grid.wage))},
             {QStringLiteral("pay"), vb::Variant(payText(wage, contribution, source.limits, rateText))},
         };
         entries.push_back(std::move(entry));

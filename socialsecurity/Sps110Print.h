@@ -55,16 +55,17 @@ QString coverValue(const PrintSource& source, const QString& name);
 // and the filing date and signer.
 const returns::AttachmentPageShape& sps110PageShape();
 
-// The "pay" text of a row: its contribution as a whole number (halves to
+// The "pay" text of a line: its contribution as a whole number (halves to
 // even), after " (<limit> X <rate>%) " when its wage lies below the floor
 // or above the ceiling. A limit the company does not set is not tested.
 QString payText(const Money& wage, const Money& contribution, const CompanyWageLimits& limits,
                 const QString& rateText);
 
-// The attachment pages of the ticked rows, in grid order, numbered without
-// gaps across pages. Raises vb::Error naming the row or box it cannot read
-// (a wage or contribution that is no amount, a filing date without three
-// parts).
+// The attachment pages of the ticked lines, in grid order, numbered
+// without gaps across pages; each wage as its cell shows it. Raises
+// vb::Error naming the line or box it cannot read (a wage or contribution
+// that is empty or a stored text that is no amount, a filing date without
+// three parts).
 std::shared_ptr<ado::Recordset> createRecordset(const PrintSource& source);
 
 // Fills the plan's viewers: the cover from sps110CoverTable, the pages

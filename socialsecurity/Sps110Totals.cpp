@@ -12,29 +12,28 @@ namespace sps110 {
 
 namespace {
 
-Money tickedAmount(const LineTable& grid, int row, int column, const QString& what)
+// A ticked line's wage or contribution, named by its column's caption.
+Money tickedAmount(const LineTable& grid, int line, int column)
 {
-    const QString text = grid.cell(row, column);
-    const QString name = grid.cell(row, Grid.name);
-    if (std::optional<Money> amount = Money::tryParse(text)) {
+    const QString what = grid.columns()[size_t(column)].caption;
+    const QString text = grid.shownText(line, column);
+    if (const std::optional<Money> amount = lineAmount(grid, line, column)) {
         // The form prints wages and contributions with no sign.
         if (amount->isNegative())
-            vb::Raise(vb::ErrNo::TypeMismatch,
-                      QStringLiteral("รายการที่ %1 (%2): %3").arg(row).arg(name, NegativeAmountMessage(what, text)));
+            vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("%1: %2").arg(lineLabel(grid, line),
+                                                                            NegativeAmountMessage(what, text)));
         return *amount;
     }
-    vb::Raise(vb::ErrNo::TypeMismatch, text.trimmed().isEmpty()
-                                           ? QStringLiteral("รายการที่ %1 (%2) ไม่มี%3").arg(row).arg(name, what)
-                                           : QStringLiteral("รายการที่ %1 (%2): %3 \"%4\" ไม่ใช่ตัวเลข")
-                                                 .arg(row)
-                                                 .arg(name, what, text));
+    vb::Raise(vb::ErrNo::TypeMismatch, isBlankAmount(grid, line, column)
+                                           ? QStringLiteral("%1 ไม่มี%2").arg(lineLabel(grid, line), what)
+                                           : cellRefusal(grid, line, column, QStringLiteral("ไม่ใช่ตัวเลข")));
 }
 
-// A ticked row's wage, which the form prints whole.
-Money tickedWage(const returns::FormAmountFit& lines, const LineTable& grid, int row)
+// A ticked line's wage, which the form prints whole.
+Money tickedWage(const returns::FormAmountFit& lines, const LineTable& grid, int line)
 {
-    const Money wage = tickedAmount(grid, row, Grid.wage, QStringLiteral("เงินเดือน"));
-    if (const QString refusal = OversizedWageRefusal(lines, grid, row); !refusal.isEmpty())
+    const Money wage = tickedAmount(grid, line, Grid.wage);
+    if (const QString refusal = OversizedWageRefusal(lines, grid, line); !refusal.isEmpty())
         vb::Raise(vb::ErrNo::TypeMismatch, refusal);
     return wage;
 }
@@ -58,11 +57,11 @@ ContributionTotals computeContributionTotals(const LineTable& grid, const QStrin
 {
     ContributionTotals totals;
     const returns::FormAmountFit lines = shippedLinesForm();
-    for (int row = 1; row <= grid.rowCount(); ++row) {
-        if (!isTicked(grid, row))
+    for (int line = 0; line < grid.lineCount(); ++line) {
+        if (!isTicked(grid, line))
             continue;
-        totals.wages += tickedWage(lines, grid, row);
-        totals.contributions += tickedAmount(grid, row, Grid.contribution, QStringLiteral("เงินสมทบ"));
+        totals.wages += tickedWage(lines, grid, line);
+        totals.contributions += tickedAmount(grid, line, Grid.contribution);
     }
     const vb::Currency insured = rate(insuredRate, QStringLiteral("อัตราเงินสมทบของผู้ประกันตน (ร้อยละ)"), false);
     const vb::Currency employer = rate(employerRate, QStringLiteral("อัตราเงินสมทบของนายจ้าง (ร้อยละ)"), true);
@@ -71,16 +70,16 @@ ContributionTotals computeContributionTotals(const LineTable& grid, const QStrin
     return totals;
 }
 
-QString tickRefusal(const LineTable& grid, int row)
+QString tickRefusal(const LineTable& grid, int line)
 {
-    return tickRefusal(grid, row, shippedLinesForm());
+    return tickRefusal(grid, line, shippedLinesForm());
 }
 
-QString tickRefusal(const LineTable& grid, int row, const returns::FormAmountFit& lines)
+QString tickRefusal(const LineTable& grid, int line, const returns::FormAmountFit& lines)
 {
     try {
-        tickedWage(lines, grid, row);
-        tickedAmount(grid, row, Grid.contribution, QStringLiteral("เงินสมทบ"));
+        tickedWage(lines, grid, line);
+        tickedAmount(grid, line, Grid.contribution);
     } catch (const vb::Error& e) {
         return e.description();
     }

@@ -95,16 +95,16 @@ void SaveLines(const LineTable& table, const TwinLineLayout& layout, const QStri
     const QString insert = QStringLiteral("insert into %1 (%2) values (%3)")
                                .arg(layout.lineTable, columns.join(QStringLiteral(", ")),
                                     marks.join(QStringLiteral(", ")));
-    for (int row = 1; row <= table.rowCount(); ++row) {
-        if (table.cell(row, layout.tick) != TickMark)
+    for (int line = 0; line < table.lineCount(); ++line) {
+        if (table.value(line, layout.tick).text() != TickMark)
             continue;
         std::vector<vb::Variant> values{vb::Variant(recordId)};
         for (const StoredColumn& stored : layout.texts)
-            values.emplace_back(table.cell(row, stored.gridColumn));
-        const QString date = table.cell(row, layout.date);
+            values.emplace_back(table.value(line, stored.gridColumn).text());
+        const QString date = table.value(line, layout.date).text();
         values.push_back(date.isEmpty() ? vb::Variant(vb::Null) : vb::Variant(date));
         if (!layout.reasonColumn.isEmpty())
-            values.emplace_back(qint16(GetTerminationReason(table, layout, qint16(row))));
+            values.emplace_back(qint16(GetTerminationReason(table, layout, line)));
         connection.Execute(insert, values);
     }
 }

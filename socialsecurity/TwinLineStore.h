@@ -12,15 +12,15 @@ class Connection;
 // value bound.
 namespace twinlines {
 
-// The saved lines of record `recordId` as rows of the table, in the order
+// The saved lines of record `recordId` as the table's lines, in the order
 // they were written (`id`): ticked, the record's ID in its column, a Null
 // or empty value an empty cell; SPS6-09's stored reason as its six marks.
-// None: the table keeps its blank row.
+// None: the table has no line.
 void LoadDetail(LineTable& table, const TwinLineLayout& layout, const QString& recordId,
                 ado::Connection& connection);
 
 // Replaces the saved lines of record `recordId` by the table's ticked
-// rows, in their order: the date as the grid's text (Null when empty), the
+// lines, in their order: the date as the line's text (Null when empty), the
 // reason as GetTerminationReason. Runs inside the caller's transaction, so
 // a refused write raises and the caller takes the header back with it.
 void SaveLines(const LineTable& table, const TwinLineLayout& layout, const QString& recordId,

@@ -4,6 +4,8 @@
 #include "platform/vb/Convert.h"
 #include "socialsecurity/TwinPrint.h"
 
+#include <algorithm>
+
 namespace twinlines {
 
 namespace {
@@ -20,8 +22,8 @@ bool isListed(const LineTable& table, const TwinLineLayout& layout, const Employ
     const int column = byCard ? layout.cardId : layout.employeeNo;
     if (key.isEmpty())
         return false;
-    for (int row = 1; row <= table.rowCount(); ++row) {
-        if (table.cell(row, column) == key)
+    for (int line = 0; line < table.lineCount(); ++line) {
+        if (table.value(line, column).text() == key)
             return true;
     }
     return false;
@@ -42,6 +44,12 @@ LineTable makeTable(const TwinLineLayout& layout)
 int nameWidth(const TwinLineLayout& layout, int lineRows)
 {
     return lineRows + 1 > 8 ? layout.narrowName : layout.wideName;
+}
+
+int nameWidth(const TwinLineLayout& layout, const LineTable& table)
+{
+    // An empty table shows as one blank row.
+    return nameWidth(layout, std::max(table.lineCount(), 1));
 }
 
 QString buddhistDate(const QDate& day)
@@ -73,11 +81,9 @@ int AddGrid(LineTable& table, const TwinLineLayout& layout, const std::vector<Em
     return added;
 }
 
-void CmdDelete(LineTable& table, int selectedRow)
+void CmdDelete(LineTable& table, int line)
 {
-    if (selectedRow < 1)
-        return;
-    table.removeLine(selectedRow);
+    table.removeLine(line);
 }
 
 qint16 CountTickedRows(const LineTable& table)
@@ -85,24 +91,24 @@ qint16 CountTickedRows(const LineTable& table)
     return qint16(twinprint::CountTickedRows(table, table.keyColumn()));
 }
 
-qint16 GetTerminationReason(const LineTable& table, const TwinLineLayout& layout, qint16 row)
+qint16 GetTerminationReason(const LineTable& table, const TwinLineLayout& layout, int line)
 {
     if (layout.firstReason < 0)
         return 0;
-    return qint16(twinprint::GetTerminationReason(table, row, layout.firstReason, ReasonCount));
+    return qint16(twinprint::GetTerminationReason(table, line, layout.firstReason, ReasonCount));
 }
 
-void CheckReasonColumn(LineTable& table, const TwinLineLayout& layout, qint16 row, qint16 column)
+void CheckReasonColumn(LineTable& table, const TwinLineLayout& layout, int line, int column)
 {
-    if (!isReasonColumn(layout, column) || !table.hasRow(row) || table.isEmptyRow(row))
+    if (!isReasonColumn(layout, column) || !table.hasLine(line) || table.isBlank(line))
         return;
-    if (table.cell(row, column) == TickMark) {
-        table.setCell(row, column, EmptyBox);
+    if (table.value(line, column).text() == TickMark) {
+        table.setValue(line, column, EmptyBox);
         return;
     }
     for (int k = 0; k < ReasonCount; ++k) {
         const int other = layout.firstReason + k;
-        table.setCell(row, other, other == column ? TickMark : EmptyBox);
+        table.setValue(line, other, other == column ? TickMark : EmptyBox);
     }
 }
 

@@ -110,9 +110,9 @@ void TwinLinesPanel::setUpEditors()
         }
     }
     LineCellEditors::Hooks hooks;
-    hooks.tickClicked = [this](int row, int column) {
-        twinlines::CheckReasonColumn(m_table, m_layout, qint16(row), qint16(column));
-        m_view->showRow(row);
+    hooks.lineTickClicked = [this](int line, int column) {
+        twinlines::CheckReasonColumn(m_table, m_layout, line, column);
+        m_view->showLine(line);
     };
     hooks.pickDate = [this] {
         if (pickDate)
@@ -174,9 +174,9 @@ void TwinLinesPanel::CmdAdd_Click()
 void TwinLinesPanel::CmdDelete_Click()
 {
     hideEditors();
-    const int row = MSHFlexGrid1.RowSel();
-    if (row >= 1 && m_table.hasRow(row)) {
-        twinlines::CmdDelete(m_table, row);
+    const int line = gridRowLine(MSHFlexGrid1.RowSel());
+    if (m_table.hasLine(line)) {
+        twinlines::CmdDelete(m_table, line);
         m_view->showAll();
     }
     applyWidthRule();
@@ -196,7 +196,7 @@ void TwinLinesPanel::layOutHeadings()
 
 void TwinLinesPanel::applyWidthRule()
 {
-    MSHFlexGrid1.setColWidth(m_layout.name, twinlines::nameWidth(m_layout, m_table.rowCount()));
+    MSHFlexGrid1.setColWidth(m_layout.name, twinlines::nameWidth(m_layout, m_table));
 }
 
 void TwinLinesPanel::hideEditors()
@@ -225,9 +225,9 @@ void TwinLinesPanel::grid_Click()
 {
     // The editors open after this handler (LineCellEditors); the identity
     // and name cells of a line show grey while current.
-    const int row = MSHFlexGrid1.Row();
+    const int line = gridRowLine(MSHFlexGrid1.Row());
     const int column = MSHFlexGrid1.Col();
-    if (!m_table.hasRow(row) || m_table.cell(row, m_layout.name).isEmpty())
+    if (m_table.value(line, m_layout.name).isEmpty())
         return;
     if (column == m_layout.cardId || column == m_layout.name)
         MSHFlexGrid1.setCellBackColor(Grey);

@@ -75,15 +75,15 @@ const TwinPrintForm& sps609PrintForm()
 int CountTickedRows(const LineTable& grid, int tickColumn)
 {
     int count = 0;
-    for (int row = 1; row <= grid.rowCount(); ++row)
-        count += grid.cell(row, tickColumn) == sps110::TickedMark ? 1 : 0;
+    for (int line = 0; line < grid.lineCount(); ++line)
+        count += grid.value(line, tickColumn).text() == sps110::TickedMark ? 1 : 0;
     return count;
 }
 
-int GetTerminationReason(const LineTable& grid, int row, int firstColumn, int count)
+int GetTerminationReason(const LineTable& grid, int line, int firstColumn, int count)
 {
     for (int reason = 1; reason <= count; ++reason) {
-        if (grid.cell(row, firstColumn + reason - 1) == sps110::TickedMark)
+        if (grid.value(line, firstColumn + reason - 1).text() == sps110::TickedMark)
             return reason;
     }
     return 0;
@@ -144,19 +144,19 @@ returns::AttachmentPageShape pageShape(const TwinPrintForm& form)
 
 std::shared_ptr<ado::Recordset> createRecordset(const TwinPrintForm& form, const PrintSource& source)
 {
-    // The ticked rows in grid order. They stand together from row 1, but
-    // a row without the tick among them is passed over, never printed in
-    // the place of a ticked one.
+    // The ticked lines in grid order. They stand together from the first,
+    // but a line without the tick among them is passed over, never printed
+    // in the place of a ticked one.
     std::vector<returns::AttachmentEntry> entries;
-    for (int row = 1; row <= source.grid.rowCount(); ++row) {
-        if (source.grid.cell(row, form.tickColumn) != sps110::TickedMark)
+    for (int line = 0; line < source.grid.lineCount(); ++line) {
+        if (source.grid.value(line, form.tickColumn).text() != sps110::TickedMark)
             continue;
         returns::AttachmentEntry entry;
         for (const SlotField& field : form.slotFields) {
             const vb::Variant value =
                 field.source == SlotSource::Reason
-                    ? vb::Variant(qint32(GetTerminationReason(source.grid, row, field.gridColumn, form.reasonColumns)))
-                    : vb::Variant(source.grid.cell(row, field.gridColumn));
+                    ? vb::Variant(qint32(GetTerminationReason(source.grid, line, field.gridColumn, form.reasonColumns)))
+                    : vb::Variant(source.grid.value(line, field.gridColumn).text());
             entry.values.emplace(field.column.name, value);
         }
         entries.push_back(std::move(entry));

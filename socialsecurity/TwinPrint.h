@@ -61,14 +61,12 @@ struct PrintSource {
     const LineTable& grid;
 };
 
-// The number of grid rows from row 1 on whose tick column holds the tick
-// mark exactly; the heading row and the blank row of an empty grid are
-// not counted.
+// The number of lines whose tick column holds the tick mark exactly.
 int CountTickedRows(const LineTable& grid, int tickColumn = 0);
-// The reason of an SPS6-09 row: the number (1 to `count`) of the first of
-// the `count` columns from `firstColumn` that holds the tick mark; 0 when
-// none does.
-int GetTerminationReason(const LineTable& grid, int row, int firstColumn = 4, int count = 6);
+// The reason of an SPS6-09 line (from 0): the number (1 to `count`) of the
+// first of the `count` columns from `firstColumn` that holds the tick
+// mark; 0 when none does.
+int GetTerminationReason(const LineTable& grid, int line, int firstColumn = 4, int count = 6);
 
 // The header's objects: branch name, telephone and the address parts A4
 // to A10 each only when its box is not empty (the layout keeps its own
@@ -82,7 +80,7 @@ QString coverValue(const BoxReader& box, const QString& name);
 // the seven slots and "pay_postcode"; no page number.
 returns::AttachmentPageShape pageShape(const TwinPrintForm& form);
 
-// The page rows of the ticked rows of the grid, in grid order (as many as
+// The page rows of the ticked lines of the grid, in grid order (as many as
 // CountTickedRows gives), seven to a page, the line number running across pages from 1;
 // the slots the last page leaves over stay Null. No line: no row.
 std::shared_ptr<ado::Recordset> createRecordset(const TwinPrintForm& form, const PrintSource& source);

@@ -304,7 +304,7 @@ void frmSPS110::queryLines()
 
 void frmSPS110::changeTicks(const std::function<bool()>& change)
 {
-    const std::vector<int> before = m_grid.tickedRows();
+    const std::vector<int> before = m_grid.tickedLines();
     if (!change())
         return;
     try {
@@ -330,14 +330,14 @@ void frmSPS110::SelectAll_Click()
     QStringList refused;
     const returns::FormAmountFit lines = sps110::shippedLinesForm();
     changeTicks([this, &refused, &lines] {
-        const std::vector<int> before = m_grid.tickedRows();
+        const std::vector<int> before = m_grid.tickedLines();
         m_grid.setAllTicks(true);
         std::vector<int> kept;
-        for (int row : m_grid.tickedRows()) {
-            const bool wasTicked = std::find(before.begin(), before.end(), row) != before.end();
-            const QString why = wasTicked ? QString() : sps110::tickRefusal(m_grid.lines(), row, lines);
+        for (int line : m_grid.tickedLines()) {
+            const bool wasTicked = std::find(before.begin(), before.end(), line) != before.end();
+            const QString why = wasTicked ? QString() : sps110::tickRefusal(m_grid.lines(), line, lines);
             if (why.isEmpty())
-                kept.push_back(row);
+                kept.push_back(line);
             else
                 refused << why;
         }

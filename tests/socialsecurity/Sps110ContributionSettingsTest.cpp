@@ -3,7 +3,9 @@
 // Null or non-numeric limit, an unusable insured rate) leaving every
 // contribution empty with one message naming what is missing.
 #include "socialsecurity/Sps110Contribution.h"
+#include "socialsecurity/Sps110Grid.h"
 
+#include "core/lines/LineColumn.h"
 #include "core/startup/sysGlobal.h"
 
 #include "CoreTestDatabase.h"
@@ -11,6 +13,19 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// A rule's wage cell as the grid shows it.
+QString shownWage(const LineValue& wage)
+{
+    return lineCellText(sps110::gridColumns()[size_t(sps110::Grid.wage)], wage);
+}
+
+// A rule's contribution cell as the grid shows a computed one ("#,##0").
+QString shownContribution(const LineValue& contribution)
+{
+    const std::optional<Money> paid = contribution.amount();
+    return paid ? sps110::formatContribution(*paid) : contribution.text();
+}
 
 QString company(const QString& low, const QString& high)
 {
@@ -75,8 +90,8 @@ TEST(Sps110ContributionSettingsTest, AMissingSettingLeavesTheContributionsEmptyA
         for (const QString& part : c.named)
             EXPECT_TRUE(rule.missingSetting().contains(part)) << rule.missingSetting().toStdString();
         const sps110::ContributionRule::Cells cells = rule.cells(vb::Variant(vb::Currency::fromScaled(98700000)));
-        EXPECT_EQ(cells.wage, QStringLiteral("9,870.00"));
-        EXPECT_EQ(cells.contribution, c.named.isEmpty() ? QStringLiteral("494") : QString());
+        EXPECT_EQ(shownWage(cells.wage), QStringLiteral("9,870.00"));
+        EXPECT_EQ(shownContribution(cells.contribution), c.named.isEmpty() ? QStringLiteral("494") : QString());
     }
 }
 
@@ -84,12 +99,14 @@ TEST(Sps110ContributionSettingsTest, AnEmployeeWithoutSalaryShowsEmptyCells)
 {
     const sps110::ContributionRule rule({true, Money::fromWhole(1650), Money::fromWhole(15000)}, QStringLiteral("5"));
     const sps110::ContributionRule::Cells none = rule.cells(vb::Variant(vb::Null));
-    EXPECT_EQ(none.wage, QString());
-    EXPECT_EQ(none.contribution, QString());
+    EXPECT_TRUE(none.wage.isEmpty());
+    EXPECT_TRUE(none.contribution.isEmpty());
     const sps110::ContributionRule::Cells text = rule.cells(vb::Variant(QStringLiteral("ไม่ระบุ")));
-    EXPECT_EQ(text.wage, QStringLiteral("ไม่ระบุ"));
-    EXPECT_EQ(text.contribution, QString());
-    EXPECT_EQ(rule.cells(vb::Variant(QStringLiteral("20000"))).contribution, QStringLiteral("750"));
+    // A salary that is no number is held as it stands, never as nought.
+    EXPECT_EQ(text.wage, LineValue::unreadable(QStringLiteral("ไม่ระบุ")));
+    EXPECT_EQ(shownWage(text.wage), QStringLiteral("ไม่ระบุ"));
+    EXPECT_TRUE(text.contribution.isEmpty());
+    EXPECT_EQ(shownContribution(rule.cells(vb::Variant(QStringLiteral("20000"))).contribution), QStringLiteral("750"));
 }
 
 }  // namespace

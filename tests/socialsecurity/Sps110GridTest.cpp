@@ -4,6 +4,11 @@
 
 #include "Sps110WindowSupport.h"
 
+#include "core/startup/sysGlobal.h"
+#include "platform/ado/Connection.h"
+
+#include <sqlite3.h>
+
 using namespace sstest;
 
 namespace {
@@ -222,4 +227,46 @@ TEST_F(Sps110Grid, AMissingCompanySettingLeavesTheContributionsEmptyAndIsSaidOnc
         << msgs.shown().back().prompt.toStdString();
     EXPECT_EQ(w.CountTickedRows(), 0);
     EXPECT_EQ(w.txtFieldData(frmSPS110::BoxSalaryTotal).Text(), QStringLiteral("0.00"));
+}
+
+// A wage stored as a text that is no amount (written into the file by
+// another program: the file's number columns take a text) is shown as it
+// was read; the totals never count it as nought: the tick of its line is
+// refused naming the line, the column and the text, and a save with such a
+// line ticked is refused the same way, nothing stored.
+TEST_F(Sps110Grid, AStoredWageThatIsNoAmountIsShownAsReadAndNeverTotalled)
+{
+    const QString refusal = QStringLiteral("รายการที่ 2 (นาง สอง): เงินเดือน \"ไม่ระบุ\" ไม่ใช่ตัวเลข");
+    const auto writeAround = [](const char* sql) {
+        ASSERT_EQ(sqlite3_exec(gConnection->handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    };
+    // On file: the employee's salary.
+    writeAround("UPDATE EMPLOYEE SET SALARY = 'ไม่ระบุ' WHERE EMPLOYEE_NO = 'E2'");
+    frmSPS110& w = sps110();
+    addReturn(w);
+    EXPECT_EQ(gridRows(w).value(1), QStringLiteral("q|") + kTwo + QStringLiteral("|ไม่ระบุ||1|E2"));
+    tick(w, QStringLiteral("E3"));
+    msgs.clear();
+    tick(w, QStringLiteral("E2"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().prompt, refusal);
+    EXPECT_EQ(w.CountTickedRows(), 1);
+    EXPECT_EQ(w.txtFieldData(frmSPS110::BoxSalaryTotal).Text(), QStringLiteral("20,000.00"));
+    click(w, QStringLiteral("Cancel"));
+
+    // On a line stored under the number the new return draws: listed
+    // ticked, told at once, and the save refused.
+    writeAround("INSERT INTO SPS110_DETAIL (SPS_ID, EMPLOYEE_NO, Employee_CARDID, employee_name, salary_total, "
+                "employee_total) VALUES ('1', 'E2', '3100100000002', 'นาง สอง', 'ไม่ระบุ', 400)");
+    msgs.clear();
+    addReturn(w);
+    EXPECT_EQ(gridRows(w).value(1), QStringLiteral("X|") + kTwo + QStringLiteral("|ไม่ระบุ|400|1|E2"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().prompt, refusal);
+    msgs.clear();
+    click(w, QStringLiteral("Save"));
+    ASSERT_FALSE(msgs.shown().empty());
+    EXPECT_EQ(msgs.shown().front().prompt, refusal);
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SPS110")), QStringLiteral("0"));
 }

@@ -49,8 +49,8 @@ struct Sps110LineSave : ::testing::Test {
 TEST_F(Sps110LineSave, WritesTheTickedRowsAsShown)
 {
     LineTable grid = sps110test::threeEmployees();
-    tick(grid, 1, true);
-    tick(grid, 3, true);
+    tick(grid, 0, true);
+    tick(grid, 2, true);
     save(grid);
     EXPECT_EQ(lines(), QStringLiteral("E01|3100100000001|นายหนึ่ง ใจดี|1000|83;"
                                       "E03|3100100000003|นายสาม มั่นคง|20000|750"));
@@ -74,10 +74,10 @@ TEST_F(Sps110LineSave, UntickingDeletesTheLineAndAStoredLineKeepsItsPlace)
     const QString e03 = db.scalar(QStringLiteral("select id from SPS110_DETAIL where EMPLOYEE_NO = 'e03'"));
 
     LineTable grid = sps110test::threeEmployees();
-    tick(grid, 1, true);
-    tick(grid, 2, false);
-    tick(grid, 3, true);
-    grid.setCell(3, sps110::Grid.contribution, QStringLiteral("750.00"));
+    tick(grid, 0, true);
+    tick(grid, 1, false);
+    tick(grid, 2, true);
+    grid.setValue(2, sps110::Grid.contribution, QStringLiteral("750.00"));
     save(grid);
 
     // E02 is gone; e03 kept its key (codes compare ignoring case) and took the shown values.
@@ -102,17 +102,17 @@ TEST_F(Sps110LineSave, RowsWithoutAMarkOrACodeWriteNothing)
     };
     const Case cases[] = {
         // Neither "q" nor the ticked mark: the stored line stays as it is.
-        {"empty tick cell", [](LineTable& g) { g.setCell(1, sps110::Grid.tick, QString()); }},
-        {"other tick text", [](LineTable& g) { g.setCell(1, sps110::Grid.tick, QStringLiteral("Q")); }},
-        // A ticked blank row has no employee: no line.
+        {"empty tick cell", [](LineTable& g) { g.setValue(0, sps110::Grid.tick, QString()); }},
+        {"other tick text", [](LineTable& g) { g.setValue(0, sps110::Grid.tick, QStringLiteral("Q")); }},
+        // A ticked line with nothing else has no employee: no line.
         {"ticked blank row", [](LineTable& g) {
              g.clear();
-             g.setCell(1, sps110::Grid.tick, sps110::TickedMark);
+             g.addLine({sps110::TickedMark});
          }},
         {"ticked row without a code", [](LineTable& g) {
-             g.setCell(1, sps110::Grid.tick, QString());
-             g.setCell(2, sps110::Grid.employeeNo, QString());
-             tick(g, 2, true);
+             g.setValue(0, sps110::Grid.tick, QString());
+             g.setValue(1, sps110::Grid.employeeNo, QString());
+             tick(g, 1, true);
          }},
     };
     for (const Case& c : cases) {
@@ -145,8 +145,8 @@ TEST_F(Sps110LineSave, ARefusedWriteRaisesAndTheTransactionTakesBackTheHeader)
         if (c.stored)
             storeLine(QStringLiteral("1"), QStringLiteral("E01"), QStringLiteral("1000"), QStringLiteral("83"));
         LineTable grid = sps110test::threeEmployees();
-        tick(grid, 1, !c.untick);
-        tick(grid, 2, true);
+        tick(grid, 0, !c.untick);
+        tick(grid, 1, true);
         db.refuse(QString::fromLatin1(c.what), QStringLiteral("SPS110_DETAIL"), QStringLiteral("disk full"));
         const QString before = lines();
         gConnection->BeginTrans();
@@ -163,8 +163,8 @@ TEST_F(Sps110LineSave, ARefusedWriteRaisesAndTheTransactionTakesBackTheHeader)
 TEST_F(Sps110LineSave, ATickedRowWhoseWageIsNoAmountRaisesNamingIt)
 {
     LineTable grid = sps110test::threeEmployees();
-    grid.setCell(2, sps110::Grid.wage, QStringLiteral("เก้าพัน"));
-    tick(grid, 2, true);
+    grid.setValue(1, sps110::Grid.wage, QStringLiteral("เก้าพัน"));
+    tick(grid, 1, true);
     try {
         save(grid);
         ADD_FAILURE() << "no error";

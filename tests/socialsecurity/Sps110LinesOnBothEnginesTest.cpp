@@ -58,14 +58,14 @@ struct Sps110LinesOnBothEngines : ::testing::TestWithParam<TestEngine> {
 TEST_P(Sps110LinesOnBothEngines, WritesTicksDeletesUntickedAndReadsBackInOrder)
 {
     LineTable grid = sps110test::threeEmployees();
+    tick(grid, 0, true);
     tick(grid, 1, true);
-    tick(grid, 2, true);
     save(grid);
     EXPECT_EQ(lines(), QStringList({"E01|3100100000001|นายหนึ่ง ใจดี|1,000.00|83.00",
                                     "E02|3100100000002|นางสอง รักงาน|9,870.00|494.00"}));
-    tick(grid, 1, false);
-    tick(grid, 3, true);
-    grid.setCell(2, sps110::Grid.wage, QStringLiteral("9,870.50"));
+    tick(grid, 0, false);
+    tick(grid, 2, true);
+    grid.setValue(1, sps110::Grid.wage, QStringLiteral("9,870.50"));
     save(grid);
     EXPECT_EQ(lines(), QStringList({"E02|3100100000002|นางสอง รักงาน|9,870.50|494.00",
                                     "E03|3100100000003|นายสาม มั่นคง|20,000.00|750.00"}));
@@ -75,8 +75,8 @@ TEST_P(Sps110LinesOnBothEngines, WritesTicksDeletesUntickedAndReadsBackInOrder)
 TEST_P(Sps110LinesOnBothEngines, ARefusedLineTakesTheHeaderBack)
 {
     LineTable grid = sps110test::threeEmployees();
-    tick(grid, 1, true);
-    tick(grid, 3, true);
+    tick(grid, 0, true);
+    tick(grid, 2, true);
     db->refuse(QStringLiteral("INSERT"), QStringLiteral("SPS110_DETAIL"), QStringLiteral("disk full"));
     gConnection->BeginTrans();
     gConnection->Execute(QStringLiteral("insert into SPS110 (ID, PAY_NAME) values (?, ?)"),

@@ -277,8 +277,8 @@ TEST(Sps110Pages, TenTickedRowsToAPageNumberedAcrossPages)
         SCOPED_TRACE(c.employees);
         PrintCase p;
         p.grid = employees(c.employees);
-        for (int row = 1; row <= c.employees; ++row)
-            tick(p.grid, row, std::find(c.unticked.begin(), c.unticked.end(), row) == c.unticked.end());
+        for (int line = 0; line < c.employees; ++line)
+            tick(p.grid, line, std::find(c.unticked.begin(), c.unticked.end(), line + 1) == c.unticked.end());
         const auto rs = sps110::createRecordset(p.source());
         const std::vector<Page> pages = readPages(*rs);
         ASSERT_EQ(pages.size(), c.pages.size());
@@ -295,9 +295,9 @@ TEST(Sps110Pages, TenTickedRowsToAPageNumberedAcrossPages)
 TEST(Sps110Pages, RowsOfTheGridInTheirSlots)
 {
     PrintCase p;
-    for (int row = 1; row <= 3; ++row)
-        tick(p.grid, row, row != 2);
-    p.grid.setCell(3, sps110::Grid.wage, QStringLiteral("15,000.50"));
+    for (int line = 0; line < 3; ++line)
+        tick(p.grid, line, line != 1);
+    p.grid.setValue(2, sps110::Grid.wage, QStringLiteral("15,000.50"));
     const auto rs = sps110::createRecordset(p.source());
     ASSERT_EQ(rs->RecordCount(), 1);
     rs->MoveFirst();
@@ -360,20 +360,23 @@ TEST(Sps110Pages, ARowOrDateThePagesCannotTakeStopsThemNamingIt)
         const char* named;
     };
     const Case cases[] = {
-        {"a ticked row without a wage", [](PrintCase& p) { p.grid.setCell(2, sps110::Grid.wage, QString()); },
+        {"a ticked row without a wage", [](PrintCase& p) { p.grid.setValue(1, sps110::Grid.wage, QString()); },
          "นางสอง รักงาน"},
         {"a ticked row without a contribution",
-         [](PrintCase& p) { p.grid.setCell(1, sps110::Grid.contribution, QString()); }, "นายหนึ่ง ใจดี"},
-        {"a wage too short to split", [](PrintCase& p) { p.grid.setCell(3, sps110::Grid.wage, QStringLiteral("12")); },
-         "12"},
+         [](PrintCase& p) { p.grid.setValue(0, sps110::Grid.contribution, QString()); }, "นายหนึ่ง ใจดี"},
+        // A wage the line holds prints "#,##0.00"; one stored as a text that
+        // is no amount is kept as read and stops the pages.
+        {"a stored wage that is no amount",
+         [](PrintCase& p) { p.grid.setValue(2, sps110::Grid.wage, LineValue::unreadable(QStringLiteral("12 บาท"))); },
+         "12 บาท"},
         {"a filing date without three parts", [](PrintCase& p) { p.boxes[Box::PrintDate] = QStringLiteral("5/2551"); },
          "5/2551"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PrintCase p;
-        for (int row = 1; row <= 3; ++row)
-            tick(p.grid, row, true);
+        for (int line = 0; line < 3; ++line)
+            tick(p.grid, line, true);
         c.change(p);
         try {
             sps110::createRecordset(p.source());

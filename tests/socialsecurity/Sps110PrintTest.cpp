@@ -83,8 +83,8 @@ struct Sps110Print : ::testing::Test {
         writeLayout(QStringLiteral("reportsps110head.rpt"), sps110test::coverLayoutText());
         writeLayout(QStringLiteral("reportsps110detail.rpt"), sps110test::pagesLayoutText());
         grid = sps110test::threeEmployees();
-        for (int row = 1; row <= 3; ++row)
-            sps110test::tick(grid, row, true);
+        for (int line = 0; line < 3; ++line)
+            sps110test::tick(grid, line, true);
         boxes = returnBoxes();
     }
     void TearDown() override
@@ -188,7 +188,7 @@ TEST_F(Sps110Print, AFailingPrintIsNamedAndLeavesNoViewerOpen)
         {"an amount shorter than its satang",
          [](Sps110Print& t) { t.boxes[Box::GrandTotal] = QStringLiteral("5"); }, "GRAND_TOTAL"},
         {"a ticked row without a wage",
-         [](Sps110Print& t) { t.grid.setCell(2, sps110::Grid.wage, QString()); }, "นางสอง รักงาน"},
+         [](Sps110Print& t) { t.grid.setValue(1, sps110::Grid.wage, QString()); }, "นางสอง รักงาน"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The SPS1-10 employee grid of the tests: seven columns as the window
-// declares them, and the three insured employees of the worked example
+// declares them (wages and contributions given as their shown texts, held
+// as amounts), and the three insured employees of the worked example
 // (wages 1,000.00, 9,870.00 and 20,000.00 at floor 1,650, ceiling 15,000
 // and rate 5), unticked.
 #include "core/lines/LineTable.h"
@@ -11,8 +12,7 @@ namespace sps110test {
 
 inline LineTable emptyGrid()
 {
-    std::vector<LineColumn> columns(7);
-    return LineTable(std::move(columns), sps110::Grid.employeeNo);
+    return LineTable(sps110::gridColumns(), sps110::Grid.employeeNo);
 }
 
 inline LineRow employeeRow(const QString& code, const QString& cardId, const QString& name, const QString& wage,
@@ -33,9 +33,9 @@ inline LineTable threeEmployees()
     return grid;
 }
 
-inline void tick(LineTable& grid, int row, bool ticked)
+inline void tick(LineTable& grid, int line, bool ticked)
 {
-    grid.setCell(row, sps110::Grid.tick, ticked ? sps110::TickedMark : sps110::UntickedMark);
+    grid.setValue(line, sps110::Grid.tick, ticked ? sps110::TickedMark : sps110::UntickedMark);
 }
 
 }  // namespace sps110test

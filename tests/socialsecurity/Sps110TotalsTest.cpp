@@ -79,8 +79,8 @@ TEST(Sps110TotalsTest, AddsTheTickedRowsAndTakesTheShareFromTheContributions)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LineTable grid = sps110test::threeEmployees();
-        for (int row = 1; row <= 3; ++row)
-            sps110test::tick(grid, row, c.ticks[size_t(row - 1)]);
+        for (int line = 0; line < 3; ++line)
+            sps110test::tick(grid, line, c.ticks[size_t(line)]);
         Boxes boxes = withRates(QString::fromLatin1(c.insured), QString::fromLatin1(c.employer));
         sps110::CalcContributionTotals(grid, boxes.reader(), boxes.writer());
         EXPECT_EQ(boxes.totals(), c.totals);
@@ -90,10 +90,10 @@ TEST(Sps110TotalsTest, AddsTheTickedRowsAndTakesTheShareFromTheContributions)
 TEST(Sps110TotalsTest, ASavedLinesContributionCountsAsShown)
 {
     LineTable grid = sps110test::threeEmployees();
-    grid.setCell(3, sps110::Grid.contribution, QStringLiteral("750.00"));
-    grid.setCell(2, sps110::Grid.wage, QStringLiteral("9,870.50"));
+    grid.setValue(2, sps110::Grid.contribution, QStringLiteral("750.00"));
+    grid.setValue(1, sps110::Grid.wage, QStringLiteral("9,870.50"));
+    sps110test::tick(grid, 1, true);
     sps110test::tick(grid, 2, true);
-    sps110test::tick(grid, 3, true);
     const sps110::ContributionTotals totals =
         sps110::computeContributionTotals(grid, QStringLiteral("5"), QStringLiteral("5"));
     EXPECT_EQ(totals.wages.format(), QStringLiteral("29,870.50"));
@@ -103,9 +103,9 @@ TEST(Sps110TotalsTest, ASavedLinesContributionCountsAsShown)
 TEST(Sps110TotalsTest, OnlyTheExactTickedMarkCounts)
 {
     LineTable grid = sps110test::threeEmployees();
-    grid.setCell(1, sps110::Grid.tick, QStringLiteral("Q"));
-    grid.setCell(2, sps110::Grid.tick, sps110::TickedMark + QLatin1Char(' '));
-    sps110test::tick(grid, 3, true);
+    grid.setValue(0, sps110::Grid.tick, QStringLiteral("Q"));
+    grid.setValue(1, sps110::Grid.tick, sps110::TickedMark + QLatin1Char(' '));
+    sps110test::tick(grid, 2, true);
     EXPECT_EQ(sps110::CountTickedRows(grid), 1);
     EXPECT_EQ(sps110::computeContributionTotals(grid, QStringLiteral("5"), QStringLiteral("5")).contributions,
               Money::fromWhole(750));
@@ -131,10 +131,10 @@ TEST(Sps110TotalsTest, AFailingRecomputationWritesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LineTable grid = sps110test::threeEmployees();
-        sps110test::tick(grid, 1, true);
+        sps110test::tick(grid, 0, true);
         grid.addLine({sps110::UntickedMark, QStringLiteral("3100100000004"), QStringLiteral("นายไม่มี เงินเดือน"),
                       QString(), QString(), QStringLiteral("1"), QStringLiteral("E04")});
-        sps110test::tick(grid, 4, c.tickNoSalary);
+        sps110test::tick(grid, 3, c.tickNoSalary);
         Boxes boxes = withRates(QString::fromUtf8(c.insured), QString::fromUtf8(c.employer));
         try {
             sps110::CalcContributionTotals(grid, boxes.reader(), boxes.writer());
@@ -144,6 +144,35 @@ TEST(Sps110TotalsTest, AFailingRecomputationWritesNothing)
         }
         EXPECT_EQ(boxes.writes, 0);
         EXPECT_EQ(boxes.totals(), QStringList(4, QStringLiteral("9.99")));
+    }
+}
+
+// A wage or contribution stored as a text that is no amount is held as it
+// was read; ticked, its line stops the totals naming the line, the column
+// and the text, never counted as nought.
+TEST(Sps110TotalsTest, AStoredAmountThatIsNoAmountIsNeverCountedAsNought)
+{
+    struct Case {
+        const char* name;
+        int column;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wage", sps110::Grid.wage, "รายการที่ 2 (นางสอง รักงาน): เงินเดือน \"ไม่ระบุ\" ไม่ใช่ตัวเลข"},
+        {"contribution", sps110::Grid.contribution, "รายการที่ 2 (นางสอง รักงาน): เงินสมทบ \"ไม่ระบุ\" ไม่ใช่ตัวเลข"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineTable grid = sps110test::threeEmployees();
+        grid.setValue(1, c.column, LineValue::unreadable(QStringLiteral("ไม่ระบุ")));
+        EXPECT_EQ(grid.shownText(1, c.column), QStringLiteral("ไม่ระบุ"));
+        sps110test::tick(grid, 0, true);
+        EXPECT_EQ(sps110::computeContributionTotals(grid, QStringLiteral("5"), QStringLiteral("5")).wages,
+                  Money::fromWhole(1000));
+        sps110test::tick(grid, 1, true);
+        // The refusal the totals raise for it.
+        EXPECT_EQ(sps110::tickRefusal(grid, 1), QString::fromUtf8(c.message));
+        EXPECT_THROW(sps110::computeContributionTotals(grid, QStringLiteral("5"), QStringLiteral("5")), vb::Error);
     }
 }
 

@@ -318,7 +318,7 @@ TEST_F(SpsTwinsWalkThrough, TwoFormsFromTheMenuToTheirPrintsAndTheYearsSummary)
     addEmployee(reasons, QStringLiteral("นางสาว สาม"));
     ASSERT_EQ(reasons.CountTickedRows(), 1);
     clickCell(reasons, 1, 6);  // "3. เลิกจ้าง"
-    EXPECT_EQ(twinlines::GetTerminationReason(reasons.lines(), reasons.layout(), 1), 3);
+    EXPECT_EQ(twinlines::GetTerminationReason(reasons.lines(), reasons.layout(), 0), 3);
 
     ReportViewerWindow* print609 = saveAndPrint(*sps609);
     EXPECT_EQ(sstest::storedRows(QStringLiteral("select EMPLOYEE_NO, outdate, stype from SPS609_DETAIL order by id")),

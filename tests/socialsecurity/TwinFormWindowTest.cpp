@@ -62,7 +62,7 @@ TEST_F(TwinFormWindow, Sps1031LinesAreTypedSavedAndShownAgain)
     addEmployees(panel, QStringLiteral("นาย หนึ่ง"));
     addEmployees(panel, QStringLiteral("นาง สอง"));
     addEmployees(panel, QStringLiteral("นาง สอง"));  // listed already
-    ASSERT_EQ(panel.lines().rowCount(), 2);
+    ASSERT_EQ(panel.lines().lineCount(), 2);
 
     // The last workplace typed into its editor, Enter parks the cell.
     clickCell(panel, 1, 3);
@@ -81,7 +81,7 @@ TEST_F(TwinFormWindow, Sps1031LinesAreTypedSavedAndShownAgain)
     EXPECT_FALSE(panel.TextOtherCompanyName->Visible());
     // The start date from the calendar, in the Buddhist era.
     clickCell(panel, 1, 4);
-    EXPECT_EQ(panel.lines().cell(1, 4), QStringLiteral("29/02/2567"));
+    EXPECT_EQ(panel.lines().shownText(0, 4), QStringLiteral("29/02/2567"));
 
     msgs.answer(vb::vbNo);
     click(w, QStringLiteral("Save"));
@@ -93,11 +93,11 @@ TEST_F(TwinFormWindow, Sps1031LinesAreTypedSavedAndShownAgain)
 
     // A second form, then back: the lines as saved.
     addForm(w);
-    EXPECT_EQ(panel.lines().rowCount(), 1);
+    EXPECT_EQ(panel.lines().lineCount(), 0);
     EXPECT_EQ(panel.CountTickedRows(), 0);
     click(w, QStringLiteral("Cancel"));
     click(w, QStringLiteral("FirstRecord"));
-    ASSERT_EQ(panel.lines().rowCount(), 2);
+    ASSERT_EQ(panel.lines().lineCount(), 2);
     EXPECT_EQ(panel.MSHFlexGrid1.TextMatrix(1, 4), QStringLiteral("29/02/2567"));
     EXPECT_EQ(panel.MSHFlexGrid1.TextMatrix(2, 7), QStringLiteral("ร้าน อื่น"));
 }
@@ -114,9 +114,9 @@ TEST_F(TwinFormWindow, Sps609SavesTheReasonPicked)
 
     addEmployees(panel, QStringLiteral("นางสาว สาม"));
     ASSERT_EQ(panel.CountTickedRows(), 1);
-    EXPECT_EQ(twinlines::GetTerminationReason(panel.lines(), panel.layout(), 1), 1);
+    EXPECT_EQ(twinlines::GetTerminationReason(panel.lines(), panel.layout(), 0), 1);
     clickCell(panel, 1, 6);  // reason 3
-    EXPECT_EQ(twinlines::GetTerminationReason(panel.lines(), panel.layout(), 1), 3);
+    EXPECT_EQ(twinlines::GetTerminationReason(panel.lines(), panel.layout(), 0), 3);
     EXPECT_EQ(panel.MSHFlexGrid1.TextMatrix(1, 4), twinlines::EmptyBox);
     EXPECT_EQ(panel.MSHFlexGrid1.TextMatrix(1, 6), twinlines::TickMark);
 
@@ -132,14 +132,14 @@ TEST_F(TwinFormWindow, DeleteTakesTheSelectedLineAndTheNameColumnFollowsTheLines
     TwinLinesPanel& panel = w.linesPanel();
     addForm(w);
     addEmployees(panel, QStringLiteral(" พนักงานทุกคน"));
-    ASSERT_EQ(panel.lines().rowCount(), 4);
+    ASSERT_EQ(panel.lines().lineCount(), 4);
     EXPECT_EQ(panel.MSHFlexGrid1.ColWidth(2), 2290);
     panel.MSHFlexGrid1.setRow(2);
     panel.CmdDelete.Click();
-    EXPECT_EQ(panel.lines().rowCount(), 3);
-    EXPECT_EQ(panel.lines().cell(2, 11), QStringLiteral("E2"));
+    EXPECT_EQ(panel.lines().lineCount(), 3);
+    EXPECT_EQ(panel.lines().shownText(1, 11), QStringLiteral("E2"));
     // On the heading row nothing goes.
     panel.MSHFlexGrid1.setRow(0);
     panel.CmdDelete.Click();
-    EXPECT_EQ(panel.lines().rowCount(), 3);
+    EXPECT_EQ(panel.lines().lineCount(), 3);
 }

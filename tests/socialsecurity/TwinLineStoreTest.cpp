@@ -84,12 +84,12 @@ TEST_F(TwinLineStore, RegistrationSavesAndReloadsInOrder)
 {
     const TwinLineLayout& layout = registrationLayout();
     LineTable table = added(layout);
-    ASSERT_EQ(table.rowCount(), 4);
+    ASSERT_EQ(table.lineCount(), 4);
     // Workplaces typed, a Buddhist leap day picked, one date emptied.
-    table.setCell(1, 3, QStringLiteral("บริษัท เก่า จำกัด"));
-    table.setCell(1, 7, QStringLiteral("ร้าน 'อื่น'"));
-    table.setCell(1, layout.date, QStringLiteral("29/02/2567"));
-    table.setCell(2, layout.date, QString());
+    table.setValue(0, 3, QStringLiteral("บริษัท เก่า จำกัด"));
+    table.setValue(0, 7, QStringLiteral("ร้าน 'อื่น'"));
+    table.setValue(0, layout.date, QStringLiteral("29/02/2567"));
+    table.setValue(1, layout.date, QString());
     db.run(QStringLiteral("insert into SPS1031_DETAIL (SPS_ID, EMPLOYEE_NO) values ('7', 'OLD'), ('8', 'KEEP')"));
 
     SaveRegistrationLines(table, QStringLiteral("7"), *gConnection);
@@ -99,21 +99,21 @@ TEST_F(TwinLineStore, RegistrationSavesAndReloadsInOrder)
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from SPS1031_DETAIL where SPS_ID = '8'")), QStringLiteral("1"));
 
     const LineTable back = reloaded(layout);
-    ASSERT_EQ(back.rowCount(), 4);
-    for (int row = 1; row <= 4; ++row) {
-        SCOPED_TRACE(row);
+    ASSERT_EQ(back.lineCount(), 4);
+    for (int line = 0; line < 4; ++line) {
+        SCOPED_TRACE(line);
         for (int column : {0, 1, 2, 3, 4, 6, 7})
-            EXPECT_EQ(back.cell(row, column), table.cell(row, column)) << column;
-        EXPECT_EQ(back.cell(row, layout.recordId), QStringLiteral("7"));
+            EXPECT_EQ(back.shownText(line, column), table.shownText(line, column)) << column;
+        EXPECT_EQ(back.shownText(line, layout.recordId), QStringLiteral("7"));
     }
 
     // Saved again after a delete: the record's lines are exactly the rows.
-    CmdDelete(table, 2);
+    CmdDelete(table, 1);
     SaveRegistrationLines(table, QStringLiteral("7"), *gConnection);
-    EXPECT_EQ(reloaded(layout).rowCount(), 3);
-    // A record without lines loads as the blank row.
+    EXPECT_EQ(reloaded(layout).lineCount(), 3);
+    // A record without lines loads as no line.
     const LineTable none = reloaded(layout, QStringLiteral("99"));
-    EXPECT_EQ(none.rowCount(), 1);
+    EXPECT_EQ(none.lineCount(), 0);
     EXPECT_EQ(CountTickedRows(none), 0);
 }
 
@@ -127,26 +127,26 @@ TEST_F(TwinLineStore, TerminationReasonsSaveAndReload)
         seven.push_back({vb::Variant(QStringLiteral("R%1").arg(k)), vb::Variant(QStringLiteral("คน %1").arg(k)),
                          vb::Variant(QStringLiteral("31000000000%1").arg(k))});
     ASSERT_EQ(AddGrid(table, layout, seven, StoreToday), 7);
-    // Row k + 1 gets reason k: row 1 has its reason cleared, row 2 keeps
+    // Line k gets reason k: line 0 has its reason cleared, line 1 keeps
     // the new line's reason 1.
-    CheckReasonColumn(table, layout, 1, qint16(layout.firstReason));
+    CheckReasonColumn(table, layout, 0, layout.firstReason);
     for (int k = 2; k <= ReasonCount; ++k)
-        CheckReasonColumn(table, layout, qint16(k + 1), qint16(layout.firstReason + k - 1));
-    table.setCell(3, layout.date, QStringLiteral("29/02/2567"));
+        CheckReasonColumn(table, layout, k, layout.firstReason + k - 1);
+    table.setValue(2, layout.date, QStringLiteral("29/02/2567"));
 
     SaveTerminationLines(table, QStringLiteral("7"), *gConnection);
     EXPECT_EQ(db.scalar(QStringLiteral("select group_concat(stype, '') from "
                                        "(select stype from SPS609_DETAIL where SPS_ID = '7' order by id)")),
               QStringLiteral("0123456"));
     const LineTable back = reloaded(layout);
-    ASSERT_EQ(back.rowCount(), 7);
-    for (int row = 1; row <= 7; ++row) {
-        SCOPED_TRACE(row);
-        EXPECT_EQ(GetTerminationReason(back, layout, qint16(row)), row - 1);
-        EXPECT_EQ(back.cell(row, layout.employeeNo), QStringLiteral("R%1").arg(row - 1));
-        EXPECT_EQ(back.cell(row, layout.date), table.cell(row, layout.date));
+    ASSERT_EQ(back.lineCount(), 7);
+    for (int line = 0; line < 7; ++line) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(GetTerminationReason(back, layout, line), line);
+        EXPECT_EQ(back.shownText(line, layout.employeeNo), QStringLiteral("R%1").arg(line));
+        EXPECT_EQ(back.shownText(line, layout.date), table.shownText(line, layout.date));
     }
-    EXPECT_EQ(back.cell(3, layout.date), QStringLiteral("29/02/2567"));
+    EXPECT_EQ(back.shownText(2, layout.date), QStringLiteral("29/02/2567"));
 }
 
 }  // namespace

@@ -26,12 +26,15 @@ std::vector<Employee> staff()
             employee("E03", "นายหนึ่ง", vb::Variant("3100100000003"))};
 }
 
-// The employee codes of the table's rows, the blank row as "-".
+// The employee codes of the table's lines; a table without lines (the
+// grid's blank row) as "-".
 QString codes(const LineTable& table, const TwinLineLayout& layout)
 {
+    if (table.isEmpty())
+        return QStringLiteral("-");
     QStringList out;
-    for (int row = 1; row <= table.rowCount(); ++row) {
-        const QString code = table.cell(row, layout.employeeNo);
+    for (int line = 0; line < table.lineCount(); ++line) {
+        const QString code = table.shownText(line, layout.employeeNo);
         out << (code.isEmpty() ? QStringLiteral("-") : code);
     }
     return out.join(QLatin1Char(','));
@@ -85,17 +88,17 @@ TEST(TwinLines, AddListsEveryPersonOnce)
         SCOPED_TRACE(layout->lineTable.toStdString());
         LineTable table = makeTable(*layout);
         EXPECT_EQ(AddGrid(table, *layout, staff(), LinesToday), 3);
-        // The first line took the blank row.
+        // In the order added.
         EXPECT_EQ(codes(table, *layout), QStringLiteral("E01,E02,E03"));
         // All employees again: nothing new.
         EXPECT_EQ(AddGrid(table, *layout, staff(), LinesToday), 0);
-        EXPECT_EQ(table.rowCount(), 3);
+        EXPECT_EQ(table.lineCount(), 3);
         EXPECT_EQ(CountTickedRows(table), 3);
 
         // A new line: ticked, dated today in the Buddhist era.
-        EXPECT_EQ(table.cell(1, layout->tick), TickMark);
-        EXPECT_EQ(table.cell(1, layout->cardId), QStringLiteral("3100100000001"));
-        EXPECT_EQ(table.cell(1, layout->date), QStringLiteral("29/02/2567"));
+        EXPECT_EQ(table.shownText(0, layout->tick), TickMark);
+        EXPECT_EQ(table.shownText(0, layout->cardId), QStringLiteral("3100100000001"));
+        EXPECT_EQ(table.shownText(0, layout->date), QStringLiteral("29/02/2567"));
     }
 }
 
@@ -143,16 +146,16 @@ TEST(TwinLines, DeleteRemovesTheSelectedLineOnly)
     struct Case {
         const char* name;
         int lines;
-        int selected;
+        int selected;  // a line; -1: the heading row
         const char* left;
     };
     const Case cases[] = {
-        {"one line is emptied", 1, 1, "-"},
-        {"of several the selected goes", 3, 2, "E01,E03"},
-        {"the last of several", 3, 3, "E01,E02"},
-        {"heading row: nothing", 3, 0, "E01,E02,E03"},
-        {"heading row with one line: nothing", 1, 0, "E01"},
-        {"blank grid", 0, 1, "-"},
+        {"one line is emptied", 1, 0, "-"},
+        {"of several the selected goes", 3, 1, "E01,E03"},
+        {"the last of several", 3, 2, "E01,E02"},
+        {"heading row: nothing", 3, -1, "E01,E02,E03"},
+        {"heading row with one line: nothing", 1, -1, "E01"},
+        {"blank grid", 0, 0, "-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,7 +166,7 @@ TEST(TwinLines, DeleteRemovesTheSelectedLineOnly)
         AddGrid(table, layout, some, LinesToday);
         CmdDelete(table, c.selected);
         EXPECT_EQ(codes(table, layout), QString::fromUtf8(c.left));
-        if (table.rowCount() == 1 && codes(table, layout) == QStringLiteral("-")) {
+        if (codes(table, layout) == QStringLiteral("-")) {
             EXPECT_EQ(CountTickedRows(table), 0);
         }
     }
@@ -175,7 +178,7 @@ TEST(TwinLines, OneReasonOfSixOrNone)
     LineTable table = makeTable(layout);
     AddGrid(table, layout, staff(), LinesToday);
     // A new line has reason 1.
-    EXPECT_EQ(GetTerminationReason(table, layout, 1), 1);
+    EXPECT_EQ(GetTerminationReason(table, layout, 0), 1);
 
     struct Step {
         const char* name;
@@ -191,18 +194,18 @@ TEST(TwinLines, OneReasonOfSixOrNone)
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
-        CheckReasonColumn(table, layout, 1, s.column);
-        EXPECT_EQ(GetTerminationReason(table, layout, 1), s.reason);
+        CheckReasonColumn(table, layout, 0, s.column);
+        EXPECT_EQ(GetTerminationReason(table, layout, 0), s.reason);
         int ticked = 0;
         for (int k = 0; k < ReasonCount; ++k)
-            ticked += table.cell(1, layout.firstReason + k) == TickMark ? 1 : 0;
+            ticked += table.shownText(0, layout.firstReason + k) == TickMark ? 1 : 0;
         EXPECT_EQ(ticked, s.reason == 0 ? 0 : 1);
     }
-    // The other lines keep theirs; the blank row takes no reason.
-    EXPECT_EQ(GetTerminationReason(table, layout, 2), 1);
+    // The other lines keep theirs; an empty table takes no reason.
+    EXPECT_EQ(GetTerminationReason(table, layout, 1), 1);
     LineTable blank = makeTable(layout);
-    CheckReasonColumn(blank, layout, 1, 6);
-    EXPECT_EQ(GetTerminationReason(blank, layout, 1), 0);
+    CheckReasonColumn(blank, layout, 0, 6);
+    EXPECT_EQ(GetTerminationReason(blank, layout, 0), 0);
 }
 
 TEST(TwinLines, StoredReasonShowsAsItsMark)

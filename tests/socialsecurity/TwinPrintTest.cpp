@@ -171,7 +171,7 @@ TEST(TwinPrintPages, EachSlotTakesItsRowsColumns)
 TEST(TwinPrintPages, ARowWithoutTheTickAmongTheLinesIsPassedOver)
 {
     LineTable g = grid(twinprint::sps1031PrintForm(), 3);
-    g.setCell(2, 0, Box);
+    g.setValue(1, 0, Box);
     const std::shared_ptr<ado::Recordset> rs =
         twinprint::createRecordset(twinprint::sps1031PrintForm(), {[](int) { return QString(); }, g});
     rs->MoveFirst();
@@ -194,10 +194,10 @@ TEST(TwinPrintPages, TheReasonIsTheFirstTickedReasonColumn)
         SCOPED_TRACE(c.what);
         LineTable g = grid(twinprint::sps609PrintForm(), 1);
         for (int reason = 1; reason <= 6; ++reason)
-            g.setCell(1, 3 + reason, Box);
+            g.setValue(0, 3 + reason, Box);
         for (int reason : c.ticked)
-            g.setCell(1, 3 + reason, Tick);
-        EXPECT_EQ(twinprint::GetTerminationReason(g, 1), c.reason);
+            g.setValue(0, 3 + reason, Tick);
+        EXPECT_EQ(twinprint::GetTerminationReason(g, 0), c.reason);
         const std::shared_ptr<ado::Recordset> rs =
             twinprint::createRecordset(twinprint::sps609PrintForm(), {[](int) { return QString(); }, g});
         rs->MoveFirst();
@@ -208,11 +208,11 @@ TEST(TwinPrintPages, TheReasonIsTheFirstTickedReasonColumn)
 TEST(TwinPrintPages, OnlyRowsHoldingTheTickMarkExactlyCount)
 {
     LineTable g = grid(twinprint::sps1031PrintForm(), 0);
-    EXPECT_EQ(g.rowCount(), 1) << "an empty grid is one blank row";
+    EXPECT_EQ(g.lineCount(), 0) << "an empty grid holds no line";
     EXPECT_EQ(twinprint::CountTickedRows(g), 0);
     g = grid(twinprint::sps1031PrintForm(), 3);
     EXPECT_EQ(twinprint::CountTickedRows(g), 3);
-    g.setCell(2, 0, Tick + QLatin1Char(' '));
+    g.setValue(1, 0, Tick + QLatin1Char(' '));
     EXPECT_EQ(twinprint::CountTickedRows(g), 2);
 }
 

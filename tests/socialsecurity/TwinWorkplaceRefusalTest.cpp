@@ -40,7 +40,7 @@ TEST_P(TwinWorkplaceEntry, AWorkplaceTheFormsCellCannotHoldIsRefusedAsTyped)
             panel.CboEmployee.setListIndex(i);
     }
     panel.CmdAdd.Click();
-    ASSERT_EQ(panel.lines().rowCount(), 1);
+    ASSERT_EQ(panel.lines().lineCount(), 1);
 
     ASSERT_TRUE(QFile::exists(QDir(gAppPath).filePath(QStringLiteral("Report/reportsps1031.rpt")))) << gAppPath.toStdString();
     auto form = reports::Report::open(QDir(gAppPath).filePath(QStringLiteral("Report/reportsps1031.rpt")));
@@ -68,18 +68,18 @@ TEST_P(TwinWorkplaceEntry, AWorkplaceTheFormsCellCannotHoldIsRefusedAsTyped)
         panel.MSHFlexGrid1.Click();
         forms::TextBox& box = c.column == 3 ? *panel.TextLastCompanyName : *panel.TextOtherCompanyName;
         ASSERT_TRUE(box.Visible());
-        const QString before = panel.lines().cell(1, c.column);
+        const QString before = panel.lines().shownText(0, c.column);
         const auto shown = msgs.shown().size();
         box.setText(c.typed);
         if (whole) {
             EXPECT_EQ(msgs.shown().size(), shown);
-            EXPECT_EQ(panel.lines().cell(1, c.column), c.typed);
+            EXPECT_EQ(panel.lines().shownText(0, c.column), c.typed);
             EXPECT_EQ(panel.MSHFlexGrid1.TextMatrix(1, c.column), c.typed);
         } else {
             ASSERT_EQ(msgs.shown().size(), shown + 1);
             EXPECT_TRUE(msgs.shown().back().prompt.startsWith(QString::fromUtf8(c.caption) + u':'))
                 << msgs.shown().back().prompt.toStdString();
-            EXPECT_EQ(panel.lines().cell(1, c.column), before);
+            EXPECT_EQ(panel.lines().shownText(0, c.column), before);
             EXPECT_EQ(box.Text(), before);
         }
     }
