@@ -41,7 +41,9 @@ public:
     // An amount column's cell: its amount, nought when empty. A cell that
     // holds an unreadable text raises a type mismatch naming the line (its
     // number from 1, as the grid shows it), the column's caption and the
-    // text, so a total never counts it as nought.
+    // text, so a total never counts it as nought. A text (in a Text
+    // column) is read as lineAmountOf reads it, and raises likewise when
+    // it is none; so are codes (lineCodeOf) and dates (lineDateOf).
     Money amount(int line, int column) const;
     // A code column's cell: its code; none when empty. An unreadable one
     // raises as `amount` does.
@@ -51,7 +53,12 @@ public:
     std::optional<QDate> date(int line, int column) const;
     // A cell as the grid shows it (its column's format).
     QString shownText(int line, int column) const;
+    // Each cell of the line as the grid shows it.
+    std::vector<QString> shownLine(int line) const;
 
+    // A text given for an Amount, Code or Date column (setValue, setLine,
+    // assign, addLine) is read into the column's type by lineCellValue;
+    // one that reads as none is held as unreadable, as it was given.
     void setValue(int line, int column, LineValue value);
     // The line's cells as given, cut or padded with empty values to the
     // columns.
@@ -77,6 +84,8 @@ public:
 
 private:
     LineRow fitted(LineRow values) const;
+    LineValue typed(int column, LineValue value) const;
+    [[noreturn]] void refuse(int line, int column, const QString& what) const;
 
     std::vector<LineColumn> m_columns;
     int m_keyColumn;

@@ -2,6 +2,10 @@
 // write back, the pending edit and its question, delete.
 
 #include "core/lines/BoxEntry.h"
+#include "core/lines/LineGridView.h"
+#include "core/values/Money.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/Form.h"
 
 #include <QStringList>
 
@@ -56,13 +60,13 @@ struct BoxEntryTest : ::testing::Test {
     QStringList names() const
     {
         QStringList out;
-        for (const LineRow& row : table.rows())
-            out << row[BoxColNo] + QLatin1Char(':') + row[BoxColName];
+        for (int l = 0; l < table.lineCount(); ++l)
+            out << table.shownText(l, BoxColNo) + QLatin1Char(':') + table.shownText(l, BoxColName);
         return out;
     }
 };
 
-TEST_F(BoxEntryTest, AddNumbersTheLinesAndTakesTheBlankRow)
+TEST_F(BoxEntryTest, AddNumbersTheLinesFromOne)
 {
     add("pen", "10.00");
     add("ink", "2.00");
@@ -72,33 +76,37 @@ TEST_F(BoxEntryTest, AddNumbersTheLinesAndTakesTheBlankRow)
     refuses = true;
     type("pad", "x");
     EXPECT_FALSE(entry.add());
-    EXPECT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.lineCount(), 2);
     EXPECT_EQ(changes.size(), 2u);
 }
 
-TEST_F(BoxEntryTest, PickAndWriteBackChangeOnlyThePickedRow)
+TEST_F(BoxEntryTest, PickAndWriteBackChangeOnlyThePickedLine)
 {
     add("pen", "10.00");
     add("ink", "2.00");
-    ASSERT_TRUE(entry.pick(1));
+    ASSERT_TRUE(entry.pick(0));
     EXPECT_TRUE(pickShown);
-    EXPECT_EQ(entry.pickedRow(), 1);
-    EXPECT_EQ(boxes[BoxColName], QStringLiteral("pen"));
+    EXPECT_EQ(entry.pickedLine(), 0);
+    EXPECT_EQ(boxes[BoxColName].text(), QStringLiteral("pen"));
+    EXPECT_EQ(boxes[BoxColAmount], LineValue(Money::fromWhole(10))) << "the boxes get the typed values";
     EXPECT_FALSE(entry.isPending());
 
     type("pencil", "12.00");
     ASSERT_TRUE(entry.writeBack());
     EXPECT_FALSE(pickShown);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("1:pencil"), QStringLiteral("2:ink")}));
-    EXPECT_EQ(table.cell(1, BoxColAmount), QStringLiteral("12.00"));
+    EXPECT_EQ(table.shownText(0, BoxColAmount), QStringLiteral("12.00"));
+    EXPECT_EQ(table.amount(0, BoxColAmount), Money::fromWhole(12));
     EXPECT_EQ(changes.back(), BoxEntryChange::Written);
 
-    // A click on a blank row picks nothing.
+    // A click on a line without key, or on no line, picks nothing.
     table.addLine(LineRow(3));
     entry.endPick();
-    entry.pick(3);
-    EXPECT_FALSE(pickShown);
-    EXPECT_EQ(entry.pickedRow(), 0);
+    for (const int line : {2, 3, -1}) {
+        entry.pick(line);
+        EXPECT_FALSE(pickShown);
+        EXPECT_EQ(entry.pickedLine(), -1);
+    }
 }
 
 TEST_F(BoxEntryTest, APendingEditIsSettledBeforeTheNextPick)
@@ -108,8 +116,8 @@ TEST_F(BoxEntryTest, APendingEditIsSettledBeforeTheNextPick)
         bool typed;
         bool yes;
         bool refused;
-        bool picks;            // the click on row 2 picks it
-        const char* firstRow;  // row 1 afterwards
+        bool picks;             // the click on line 1 picks it
+        const char* firstLine;  // line 0 afterwards
         int questions;
     };
     const Case cases[] = {
@@ -127,17 +135,18 @@ TEST_F(BoxEntryTest, APendingEditIsSettledBeforeTheNextPick)
         entry.endPick();
         add("pen", "10.00");
         add("ink", "2.00");
-        entry.pick(1);
+        entry.pick(0);
         if (c.typed)
             type("pencil", "12.00");
         answerYes = c.yes;
         refuses = c.refused;
-        EXPECT_EQ(entry.pick(2), c.picks);
-        EXPECT_EQ(table.cell(1, BoxColName), QString::fromUtf8(c.firstRow));
+        EXPECT_EQ(entry.pick(1), c.picks);
+        EXPECT_EQ(table.shownText(0, BoxColName), QString::fromUtf8(c.firstLine));
         EXPECT_EQ(questions, c.questions);
-        // The written row was the current one after a Yes: it stays picked.
+        // The written line's row was the current one after a Yes: it stays
+        // picked.
         const bool wrote = c.typed && c.yes && !c.refused;
-        EXPECT_EQ(entry.pickedRow(), c.picks && !wrote ? 2 : 1);
+        EXPECT_EQ(entry.pickedLine(), c.picks && !wrote ? 1 : 0);
         EXPECT_EQ(entry.isPending(), c.refused);
     }
 }
@@ -151,33 +160,79 @@ TEST_F(BoxEntryTest, SettlingWithNoPickShownAsksNothing)
     EXPECT_FALSE(entry.isPending());
 }
 
-TEST_F(BoxEntryTest, RemoveRenumbersAndLeavesTheOnlyRowBlank)
+TEST_F(BoxEntryTest, RemoveRenumbersTheLinesLeft)
 {
     add("pen", "10.00");
     add("ink", "2.00");
     add("pad", "3.00");
-    entry.pick(2);
-    entry.remove(1);
+    entry.pick(1);
+    entry.remove(0);
     EXPECT_FALSE(pickShown);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("1:ink"), QStringLiteral("2:pad")}));
     EXPECT_EQ(changes.back(), BoxEntryChange::Removed);
 
-    entry.remove(0);  // no current row: nothing
-    EXPECT_EQ(table.rowCount(), 2);
-    entry.remove(2);
+    changes.clear();
+    entry.remove(-1);  // no current row: nothing
+    entry.remove(2);   // past the last line: nothing
+    EXPECT_EQ(table.lineCount(), 2);
+    EXPECT_TRUE(changes.empty());
     entry.remove(1);
-    EXPECT_EQ(names(), QStringList{QStringLiteral(":")});
+    entry.remove(0);
+    EXPECT_EQ(names(), QStringList());
     EXPECT_EQ(table.filledCount(), 0);
+    // The grid's blank row of the empty table: removing it changes nothing
+    // in the table but is reported, as any removal.
+    changes.clear();
+    entry.remove(0);
+    EXPECT_EQ(changes, std::vector<BoxEntryChange>{BoxEntryChange::Removed});
+    entry.remove(1);
+    EXPECT_EQ(changes.size(), 1u);
 
-    // A pick whose row went writes nothing and ends.
+    // A pick whose line went writes nothing and ends.
     add("pen", "10.00");
     add("ink", "2.00");
-    entry.pick(2);
-    entry.remove(2);
+    entry.pick(1);
+    entry.remove(1);
     type("pad", "3.00");
     EXPECT_TRUE(entry.writeBack());
-    EXPECT_EQ(entry.pickedRow(), 0);
+    EXPECT_EQ(entry.pickedLine(), -1);
     EXPECT_EQ(names(), QStringList{QStringLiteral("1:pen")});
+}
+
+TEST_F(BoxEntryTest, TheGridShowsTheLinesUnderTheCaptionsAndABlankRowForNone)
+{
+    forms::Form form{QStringLiteral("frmBoxes")};
+    forms::FlexGrid grid{form, QStringLiteral("MSHFlexGrid1")};
+    LineGridView view(grid, table, {});
+    view.setUp();
+    view.layOut();
+    BoxEntry shown(table, &view, BoxColNo, hooks());
+    const auto rowTexts = [&grid](int row) {
+        QStringList out;
+        for (int c = BoxColNo; c <= BoxColAmount; ++c)
+            out << grid.TextMatrix(row, c);
+        return out;
+    };
+    boxes = {QString(), QStringLiteral("pen"), QStringLiteral("1234.5")};
+    ASSERT_TRUE(shown.add());
+    boxes = {QString(), QStringLiteral("ink"), QStringLiteral("2")};
+    ASSERT_TRUE(shown.add());
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(rowTexts(1), (QStringList{QStringLiteral("1"), QStringLiteral("pen"), QStringLiteral("1,234.50")}));
+    EXPECT_EQ(rowTexts(2), (QStringList{QStringLiteral("2"), QStringLiteral("ink"), QStringLiteral("2.00")}));
+
+    shown.remove(gridRowLine(1));
+    ASSERT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(rowTexts(1), (QStringList{QStringLiteral("1"), QStringLiteral("ink"), QStringLiteral("2.00")}));
+    shown.remove(gridRowLine(1));
+    ASSERT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(rowTexts(1), (QStringList{QString(), QString(), QString()})) << "the only row stays blank";
+    EXPECT_TRUE(table.isEmpty());
+
+    boxes = {QString(), QStringLiteral("pad"), QStringLiteral("3")};
+    ASSERT_TRUE(shown.add());
+    ASSERT_EQ(grid.Rows(), 2) << "the first line takes the blank row";
+    EXPECT_EQ(rowTexts(1), (QStringList{QStringLiteral("1"), QStringLiteral("pad"), QStringLiteral("3.00")}));
 }
 
 }  // namespace

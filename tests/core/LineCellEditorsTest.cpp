@@ -1,9 +1,10 @@
 // The in-cell editors of a line grid: a click on an editable cell of a line
 // lays the column's editor over the cell, and what it takes goes into the
-// line table and the grid at once, the owner told. A list pick writes its
-// text and code; an amount box writes "#,##0.00" or refuses what is no
-// amount with a message naming the column; the calendar writes the
-// column's date form; code's own list picks stay out of the grid while
+// line table, as a value of the column's type, and the grid at once, the
+// owner told of the line. A list pick writes its entry's code (its text in
+// a text column); an amount box writes the amount, shown "#,##0.00", or
+// refuses what is no amount with a message naming the column; the calendar
+// writes the date, shown in the column's date form; code's own list picks stay out of the grid while
 // the flag is lowered, and the flag comes back whichever way the code ends.
 
 #include "WindowFixture.h"
@@ -11,6 +12,7 @@
 #include "core/lines/LineCellEditors.h"
 #include "core/lines/LineGridView.h"
 #include "core/lines/LineTable.h"
+#include "core/values/Money.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
@@ -40,10 +42,11 @@ std::vector<LineColumn> columns()
     }
     c[ColKind].editor = LineEditorKind::List;
     c[ColKind].entries = {{QStringLiteral("เงินเดือน"), 1}, {QStringLiteral("ค่าจ้าง"), 2}};
-    c[ColKind].codeColumn = ColCode;
+    c[ColKind].format = LineFormat::Code;
     c[ColAmount].editor = LineEditorKind::Amount;
     c[ColAmount].format = LineFormat::Amount;
     c[ColDate].editor = LineEditorKind::Calendar;
+    c[ColDate].format = LineFormat::Date;
     c[ColNote].editor = LineEditorKind::Text;
     c[ColTax].editor = LineEditorKind::Amount;
     c[ColTax].refusalCode = QStringLiteral("11053");
@@ -79,8 +82,8 @@ struct LineCellEditorsTest : windowtest::WindowFixture {
                       {{}, QStringLiteral("เงินเดือน"), QStringLiteral("5.00")}});
         view.showAll();
         LineCellEditors::Hooks hooks;
-        hooks.cellWritten = [this](int r, int c) { written.emplace_back(r, c); };
-        hooks.editEnded = [this](int r, int c) { ended.emplace_back(r, c); };
+        hooks.lineWritten = [this](int l, int c) { written.emplace_back(l, c); };
+        hooks.lineEditEnded = [this](int l, int c) { ended.emplace_back(l, c); };
         hooks.pickDate = [this] { return nextDate; };
         LineCellEditors::Controls controls{{{ColKind, &kind}},
                                            {{ColAmount, &amount}, {ColTax, &tax}, {ColNote, &note}}};
@@ -92,7 +95,7 @@ struct LineCellEditorsTest : windowtest::WindowFixture {
         editors.reset();
         WindowFixture::TearDown();
     }
-    // A click on the cell, as the grid raises it.
+    // A click on the cell of the grid's row, as the grid raises it.
     LineEditorKind click(int row, int column)
     {
         grid.setRow(row);
@@ -140,26 +143,37 @@ TEST_F(LineCellEditorsTest, AClickOpensTheColumnsEditorOverTheCellOfALine)
     EXPECT_GE(grid.RowHeightMin(), kind.Height()) << "a list covers a cell";
 }
 
-TEST_F(LineCellEditorsTest, AListPickWritesTheEntrysTextAndCode)
+TEST_F(LineCellEditorsTest, AListPickWritesTheEntrysCode)
 {
     ASSERT_EQ(kind.ListCount(), 2);
     EXPECT_EQ(kind.ItemData(1), 2);
+    EXPECT_EQ(table.value(0, ColKind), LineValue(LineCode{1})) << "a stored entry's text reads as its code";
     click(1, ColKind);
     kind.setListIndex(1);
-    EXPECT_EQ(table.cell(1, ColKind), QStringLiteral("ค่าจ้าง"));
-    EXPECT_EQ(table.cell(1, ColCode), QStringLiteral("2"));
+    EXPECT_EQ(table.value(0, ColKind), LineValue(LineCode{2}));
+    EXPECT_EQ(table.code(0, ColKind), 2);
     EXPECT_EQ(grid.TextMatrix(1, ColKind), QStringLiteral("ค่าจ้าง"));
-    EXPECT_EQ(grid.TextMatrix(1, ColCode), QStringLiteral("2"));
     EXPECT_FALSE(kind.Visible());
     EXPECT_EQ(grid.Row(), 1);
     EXPECT_EQ(grid.Col(), ColId) << "the current cell moves to the last column";
-    EXPECT_EQ(written, (std::vector<std::pair<int, int>>{{1, ColKind}}));
+    EXPECT_EQ(written, (std::vector<std::pair<int, int>>{{0, ColKind}}));
 
     // Typed into the list's edit field, a text writes nothing.
     click(2, ColKind);
     kind.setText(QStringLiteral("ประเภทใหม่"));
-    EXPECT_EQ(table.cell(2, ColKind), QStringLiteral("ค่าจ้าง"));
+    EXPECT_EQ(table.value(1, ColKind), LineValue(LineCode{2}));
     EXPECT_EQ(written.size(), 1u);
+}
+
+TEST_F(LineCellEditorsTest, AListPickIntoATextColumnWritesTheEntrysText)
+{
+    table.column(ColKind).format = LineFormat::Text;
+    table.setValue(0, ColKind, QStringLiteral("เงินเดือน"));
+    click(1, ColKind);
+    kind.setListIndex(1);
+    EXPECT_EQ(table.value(0, ColKind), LineValue(QStringLiteral("ค่าจ้าง")));
+    EXPECT_EQ(grid.TextMatrix(1, ColKind), QStringLiteral("ค่าจ้าง"));
+    EXPECT_EQ(table.code(0, ColKind), 2) << "its entry's code read from the text";
 }
 
 TEST_F(LineCellEditorsTest, APickOnlyListShowsTheCellsEntryWithoutWritingIt)
@@ -167,15 +181,15 @@ TEST_F(LineCellEditorsTest, APickOnlyListShowsTheCellsEntryWithoutWritingIt)
     forms::ComboBox pickOnly{form, QStringLiteral("CboCase")};
     pickOnly.setStyle(forms::vbComboDropdownList);
     LineCellEditors::Hooks hooks;
-    hooks.cellWritten = [this](int r, int c) { written.emplace_back(r, c); };
+    hooks.lineWritten = [this](int l, int c) { written.emplace_back(l, c); };
     editors = std::make_unique<LineCellEditors>(table, view, LineCellEditors::Controls{{{ColKind, &pickOnly}}, {}},
                                                 hooks);
     EXPECT_EQ(click(2, ColKind), LineEditorKind::List);
     EXPECT_EQ(pickOnly.ListIndex(), 1);
     EXPECT_TRUE(written.empty());
     pickOnly.setListIndex(0);
-    EXPECT_EQ(table.cell(2, ColKind), QStringLiteral("เงินเดือน"));
-    EXPECT_EQ(table.cell(2, ColCode), QStringLiteral("1"));
+    EXPECT_EQ(table.value(1, ColKind), LineValue(LineCode{1}));
+    EXPECT_EQ(grid.TextMatrix(2, ColKind), QStringLiteral("เงินเดือน"));
 }
 
 TEST_F(LineCellEditorsTest, CodesOwnPicksDoNotReachTheGridWhileTheFlagIsLowered)
@@ -187,7 +201,7 @@ TEST_F(LineCellEditorsTest, CodesOwnPicksDoNotReachTheGridWhileTheFlagIsLowered)
         kind.setListIndex(1);
     }
     EXPECT_TRUE(editors->comboClickEnabled);
-    EXPECT_EQ(table.cell(1, ColKind), QStringLiteral("เงินเดือน"));
+    EXPECT_EQ(table.shownText(0, ColKind), QStringLiteral("เงินเดือน"));
     EXPECT_TRUE(written.empty());
 
     // Raised again when the code that lowered it fails.
@@ -199,7 +213,7 @@ TEST_F(LineCellEditorsTest, CodesOwnPicksDoNotReachTheGridWhileTheFlagIsLowered)
         std::runtime_error);
     EXPECT_TRUE(editors->comboClickEnabled);
     kind.setListIndex(1);
-    EXPECT_EQ(table.cell(1, ColKind), QStringLiteral("ค่าจ้าง"));
+    EXPECT_EQ(table.shownText(0, ColKind), QStringLiteral("ค่าจ้าง"));
 }
 
 TEST_F(LineCellEditorsTest, AnAmountBoxWritesAmountsAndRefusesTheRest)
@@ -223,7 +237,8 @@ TEST_F(LineCellEditorsTest, AnAmountBoxWritesAmountsAndRefusesTheRest)
         SCOPED_TRACE(c.typed);
         msgs.clear();
         amount.setText(QString::fromUtf8(c.typed));
-        EXPECT_EQ(table.cell(2, ColAmount), QString::fromUtf8(c.cell));
+        EXPECT_EQ(table.shownText(1, ColAmount), QString::fromUtf8(c.cell));
+        EXPECT_EQ(table.amount(1, ColAmount), Money::parse(QString::fromUtf8(c.cell)));
         EXPECT_EQ(grid.TextMatrix(2, ColAmount), QString::fromUtf8(c.cell));
         ASSERT_EQ(msgs.shown().size(), c.refused ? 1u : 0u);
         if (c.refused) {
@@ -240,7 +255,7 @@ TEST_F(LineCellEditorsTest, AColumnWithACatalogueRefusalShowsItsMessage)
     expectMessage(code);
     tax.setText(QStringLiteral("สาม"));
     EXPECT_EQ(code, QStringLiteral("11053"));
-    EXPECT_EQ(table.cell(1, ColTax), QStringLiteral("3.00"));
+    EXPECT_EQ(table.shownText(0, ColTax), QStringLiteral("3.00"));
 }
 
 TEST_F(LineCellEditorsTest, EnterEndsAnAmountEditOnTheLastColumn)
@@ -254,14 +269,14 @@ TEST_F(LineCellEditorsTest, EnterEndsAnAmountEditOnTheLastColumn)
     EXPECT_EQ(grid.Row(), 1);
     EXPECT_EQ(grid.Col(), ColId);
     amount.LostFocus();  // hidden with the focus, it lost it already: no second end
-    EXPECT_EQ(ended, (std::vector<std::pair<int, int>>{{1, ColAmount}})) << "the totals follow";
-    EXPECT_EQ(table.cell(1, ColAmount), QStringLiteral("50.00"));
+    EXPECT_EQ(ended, (std::vector<std::pair<int, int>>{{0, ColAmount}})) << "the totals follow";
+    EXPECT_EQ(table.value(0, ColAmount), LineValue(Money::fromWhole(50)));
 
     // A click elsewhere ends the edit the same way.
     click(2, ColTax);
     click(1, ColName);
     tax.LostFocus();
-    EXPECT_EQ(ended.back(), std::make_pair(2, int(ColTax)));
+    EXPECT_EQ(ended.back(), std::make_pair(1, int(ColTax)));
 }
 
 TEST_F(LineCellEditorsTest, TheCalendarWritesThePickedDateInTheColumnsForm)
@@ -278,11 +293,20 @@ TEST_F(LineCellEditorsTest, TheCalendarWritesThePickedDateInTheColumnsForm)
         SCOPED_TRACE(c.name);
         nextDate = c.picked;
         EXPECT_EQ(click(1, ColDate), LineEditorKind::None) << "the calendar is a dialog, not a shown editor";
-        EXPECT_EQ(table.cell(1, ColDate), QString::fromUtf8(c.cell));
+        EXPECT_EQ(table.shownText(0, ColDate), QString::fromUtf8(c.cell));
+        EXPECT_EQ(table.date(0, ColDate), QDate(2007, 3, 5));
         EXPECT_EQ(grid.TextMatrix(1, ColDate), QString::fromUtf8(c.cell));
         EXPECT_EQ(grid.Col(), ColId);
     }
-    EXPECT_EQ(written, (std::vector<std::pair<int, int>>{{1, ColDate}}));
+    EXPECT_EQ(written, (std::vector<std::pair<int, int>>{{0, ColDate}}));
+
+    // A text column takes the picked date's text in its form.
+    table.column(ColDate).format = LineFormat::Text;
+    table.column(ColDate).dateMode = 4;
+    nextDate = vb::Variant(vb::Date::fromDate(QDate(2024, 2, 29)));
+    click(2, ColDate);
+    EXPECT_EQ(table.value(1, ColDate), LineValue(QStringLiteral("29/02/2567")));
+    EXPECT_EQ(grid.TextMatrix(2, ColDate), QStringLiteral("29/02/2567"));
 }
 
 TEST_F(LineCellEditorsTest, ATickCellTellsTheOwnerOfALineOnly)
@@ -290,9 +314,9 @@ TEST_F(LineCellEditorsTest, ATickCellTellsTheOwnerOfALineOnly)
     std::vector<std::pair<int, int>> ticked;
     table.column(ColName).editor = LineEditorKind::Tick;
     LineCellEditors::Hooks hooks;
-    hooks.tickClicked = [&ticked](int r, int c) { ticked.emplace_back(r, c); };
+    hooks.lineTickClicked = [&ticked](int l, int c) { ticked.emplace_back(l, c); };
     editors = std::make_unique<LineCellEditors>(table, view, LineCellEditors::Controls{}, hooks);
     EXPECT_EQ(click(2, ColName), LineEditorKind::None);
     click(3, ColName);  // the row without a name
-    EXPECT_EQ(ticked, (std::vector<std::pair<int, int>>{{2, ColName}}));
+    EXPECT_EQ(ticked, (std::vector<std::pair<int, int>>{{1, ColName}}));
 }

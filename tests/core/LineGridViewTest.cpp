@@ -5,11 +5,14 @@
 
 #include "core/lines/LineGridView.h"
 #include "core/lines/LineTable.h"
+#include "core/values/Money.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/Form.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using forms::FlexGrid;
 
@@ -52,7 +55,7 @@ struct LineGridViewTest : ::testing::Test {
     // A marked row, a row that continues it, and a second marked row.
     void fillThree()
     {
-        table.assignShown({{QStringLiteral("q"), QStringLiteral("เงินเดือน"), QStringLiteral("1000"), QStringLiteral("7")},
+        table.assign({{QStringLiteral("q"), QStringLiteral("เงินเดือน"), QStringLiteral("1000"), QStringLiteral("7")},
                            {QString(), QStringLiteral("ค่าจ้าง"), QStringLiteral("500"), QStringLiteral("7")},
                            {QStringLiteral("q"), QStringLiteral("ค่าเช่า"), QStringLiteral("20"), QStringLiteral("8")}});
     }
@@ -179,11 +182,11 @@ TEST_F(LineGridViewTest, ACellOrAColumnIsShownWithoutMovingTheCurrentCell)
     grid.setRow(2);
     grid.setCol(GridColName);
     const QString ticked(QChar(0xF8C7));
-    table.setCell(1, GridColTick, ticked);
-    view.showCell(1, GridColTick);
+    table.setValue(0, GridColTick, ticked);
+    view.showCell(0, GridColTick);
     EXPECT_EQ(grid.TextMatrix(1, GridColTick), ticked);
     EXPECT_EQ(grid.TextMatrix(3, GridColTick), QStringLiteral("q")) << "only the cell named";
-    table.setCell(3, GridColTick, ticked);
+    table.setValue(2, GridColTick, ticked);
     view.showColumn(GridColTick);
     EXPECT_EQ(grid.TextMatrix(3, GridColTick), ticked);
     EXPECT_EQ(grid.Row(), 2);
@@ -213,13 +216,13 @@ TEST_F(LineGridViewTest, AllRowsShowAsWhenWrittenRowByRowTheLastCellCurrent)
         rowView.setUp();
         fillThree();
         if (c.rows == 2)
-            table.removeLine(2);
+            table.removeLine(1);
         leaves = 0;
         view.showAll();
         EXPECT_LE(leaves, 2) << "the current cell moves by its row and its column, not through every cell";
-        byRow.setRows(table.rowCount() + 1);
-        for (int r = 1; r <= table.rowCount(); ++r)
-            rowView.showRow(r);
+        byRow.setRows(table.lineCount() + 1);
+        for (int l = 0; l < table.lineCount(); ++l)
+            rowView.showLine(l);
         EXPECT_EQ(grid.Row(), c.rows);
         EXPECT_EQ(grid.Col(), GridColKey);
         expectSameGrids(grid, byRow);
@@ -265,7 +268,7 @@ TEST_F(LineGridViewTest, ARowKeptForOtherLinesLooksAsARowNewlyMadeForThem)
                 reused.setCellAlignment(FlexGrid::flexAlignRightBottom);
             }
         }
-        table.assignShown(c.rows);
+        table.assign(c.rows);
         view.showLoaded();
         freshView.showLoaded();
         ASSERT_EQ(reused.Rows(), fresh.Rows());
@@ -288,12 +291,12 @@ TEST_F(LineGridViewTest, RowsAddedBelowShowAsWhenWrittenOneByOne)
     struct Case {
         const char* name;
         bool shownBefore;  // three lines shown before the add
-        int first;         // the first row the add wrote
+        int first;         // the first line the add wrote
         int added;
     } cases[] = {
-        {"into the blank row of an empty grid", false, 1, 2},
-        {"after three lines", true, 4, 2},
-        {"one after three lines", true, 4, 1},
+        {"into the blank row of an empty grid", false, 0, 2},
+        {"after three lines", true, 3, 2},
+        {"one after three lines", true, 3, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,24 +314,75 @@ TEST_F(LineGridViewTest, RowsAddedBelowShowAsWhenWrittenOneByOne)
                 g->setCellFontBold(true);
             }
         }
-        for (int k = 0; k < c.added; ++k) {
-            if (k == 0 && !c.shownBefore)
-                table.setRow(1, added);
-            else
-                table.appendLine(added);
-        }
+        for (int k = 0; k < c.added; ++k)
+            table.addLine(added);
         int leaves = 0;
         const auto listening = grid.LeaveCell.listen([&] { ++leaves; });
-        view.showRowsFrom(c.first);
+        view.showLinesFrom(c.first);
         EXPECT_LE(leaves, 2) << "the current cell moves by its row and its column, not through every cell";
-        for (int r = c.first; r <= table.rowCount(); ++r)
-            rowView.showRow(r);
-        EXPECT_EQ(grid.Row(), table.rowCount());
+        for (int l = c.first; l < table.lineCount(); ++l)
+            rowView.showLine(l);
+        EXPECT_EQ(grid.Row(), table.lineCount());
         EXPECT_EQ(grid.Col(), GridColKey);
         expectSameGrids(grid, byRow);
     }
     const int rows = grid.Rows();
-    view.showRowsFrom(table.rowCount() + 1);
-    view.showRowsFrom(0);
-    EXPECT_EQ(grid.Rows(), rows) << "a row out of range shows nothing";
+    view.showLinesFrom(table.lineCount());
+    view.showLinesFrom(-1);
+    EXPECT_EQ(grid.Rows(), rows) << "a line out of range shows nothing";
+}
+
+TEST_F(LineGridViewTest, AnEmptyTableShowsAsOneBlankRowUnderTheCaptions)
+{
+    // The table holds no blank row: the view puts one in place of no line,
+    // whichever way the lines went.
+    struct Case {
+        const char* name;
+        std::function<void(LineGridView&)> empty;
+    };
+    const std::vector<Case> cases = {
+        {"cleared and shown whole",
+         [&](LineGridView& view) {
+             table.clear();
+             view.showAll();
+         }},
+        {"the only line with no key",
+         [&](LineGridView& view) {
+             table.assign({{QString(), QStringLiteral("ค่าเช่า"), QStringLiteral("20"), QString()}});
+             view.showAll();
+         }},
+        {"the lines removed one by one",
+         [&](LineGridView& view) {
+             for (int l = table.lineCount() - 1; l >= 0; --l) {
+                 table.removeLine(l);
+                 view.removeLine(l);
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineGridView view(grid, table, {});
+        view.setUp();
+        view.layOut();
+        fillThree();
+        view.showAll();
+        ASSERT_EQ(grid.Rows(), 4);
+        c.empty(view);
+        ASSERT_EQ(grid.Rows(), 2);
+        for (int col = GridColTick; col <= GridColKey; ++col) {
+            EXPECT_EQ(grid.TextMatrix(0, col), table.columns()[size_t(col)].caption);
+            EXPECT_EQ(grid.TextMatrix(1, col), QString());
+        }
+        // A column shown over the blank row of no line leaves it blank.
+        table.clear();
+        view.showColumn(GridColName);
+        EXPECT_EQ(grid.TextMatrix(1, GridColName), QString());
+        // The first line added takes the blank row.
+        table.addLine({QStringLiteral("q"), QStringLiteral("ค่าแรง"), Money::fromWhole(30), QStringLiteral("9")});
+        view.showLine(0);
+        EXPECT_EQ(grid.Rows(), 2);
+        EXPECT_EQ(grid.TextMatrix(1, GridColAmount), QStringLiteral("30.00"));
+        EXPECT_EQ(lineGridRow(0), 1);
+        EXPECT_EQ(gridRowLine(1), 0);
+    }
 }

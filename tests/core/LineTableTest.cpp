@@ -1,14 +1,16 @@
-// The line table: lines held as values under declared columns, the blank
-// row of an empty table, and the shown form of its amount columns.
+// The line table: lines held as typed values under declared columns, their
+// shown form, and stored texts that read as no value of their column.
 
 #include "core/lines/LineTable.h"
 #include "core/values/Money.h"
+#include "platform/vb/Error.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -25,44 +27,60 @@ std::vector<LineColumn> threeColumns()
     return {no, name, amount};
 }
 
-LineTable table(std::vector<LineRow> rows)
+LineTable table(std::vector<LineRow> lines)
 {
     LineTable t(threeColumns(), TableColName);
-    t.assign(std::move(rows));
+    t.assign(std::move(lines));
     return t;
 }
 
 QStringList names(const LineTable& t)
 {
     QStringList out;
-    for (const LineRow& row : t.rows())
-        out << row[TableColName];
+    for (int l = 0; l < t.lineCount(); ++l)
+        out << t.shownText(l, TableColName);
     return out;
 }
 
-TEST(LineTable, NeverFewerThanOneRowAndARowWithoutKeyIsNoLine)
+// The error `read` raises (none: an empty description).
+QString raised(const std::function<void()>& read)
 {
-    LineTable t(threeColumns(), TableColName);
-    EXPECT_EQ(t.rowCount(), 1);
-    EXPECT_TRUE(t.isEmptyRow(1));
-    EXPECT_EQ(t.filledCount(), 0);
-    EXPECT_TRUE(t.filledRows().empty());
-
-    // A number and an amount without a name are still no line.
-    t.setRow(1, {QStringLiteral("1"), QString(), QStringLiteral("5.00")});
-    EXPECT_TRUE(t.isEmptyRow(1));
-    EXPECT_EQ(t.filledCount(), 0);
-
-    // Cells are fitted to the columns, a row out of range reads blank.
-    t.setRow(1, {QStringLiteral("1"), QStringLiteral("pen")});
-    EXPECT_EQ(t.row(1).size(), 3u);
-    EXPECT_EQ(t.cell(1, TableColAmount), QString());
-    EXPECT_EQ(t.cell(7, TableColName), QString());
-    EXPECT_FALSE(t.hasRow(0));
-    EXPECT_FALSE(t.hasRow(2));
+    try {
+        read();
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), vb::ErrNo::TypeMismatch);
+        return e.description();
+    }
+    return QString();
 }
 
-TEST(LineTable, AddAndRemoveKeepTheBlankRowRule)
+TEST(LineTable, HoldsOnlyItsLinesAndALineWithoutKeyIsNoLine)
+{
+    LineTable t(threeColumns(), TableColName);
+    EXPECT_EQ(t.lineCount(), 0);
+    EXPECT_TRUE(t.isEmpty());
+    EXPECT_FALSE(t.hasLine(0));
+    EXPECT_EQ(t.filledCount(), 0);
+    EXPECT_TRUE(t.filledLines().empty());
+
+    // A number and an amount without a name are still no line.
+    EXPECT_EQ(t.addLine({QStringLiteral("1"), QString(), QStringLiteral("5.00")}), 0);
+    EXPECT_TRUE(t.isBlank(0));
+    EXPECT_EQ(t.filledCount(), 0);
+
+    // Cells are fitted to the columns, a line out of range reads empty.
+    t.setLine(0, {QStringLiteral("1"), QStringLiteral("pen")});
+    EXPECT_EQ(t.line(0).size(), 3u);
+    EXPECT_TRUE(t.value(0, TableColAmount).isEmpty());
+    EXPECT_EQ(t.shownText(7, TableColName), QString());
+    EXPECT_TRUE(t.value(0, 9).isEmpty());
+    EXPECT_TRUE(t.hasLine(0));
+    EXPECT_FALSE(t.hasLine(1));
+    EXPECT_FALSE(t.hasLine(-1));
+    EXPECT_EQ(t.filledCount(), 1);
+}
+
+TEST(LineTable, AddAndRemoveLines)
 {
     struct Case {
         const char* name;
@@ -75,19 +93,22 @@ TEST(LineTable, AddAndRemoveKeepTheBlankRowRule)
     const LineRow ink{QString(), QStringLiteral("ink"), QStringLiteral("2.00")};
     const LineRow pad{QString(), QStringLiteral("pad"), QStringLiteral("3.00")};
     const std::vector<Case> cases = {
-        {"the first line takes the blank row", {}, [&](LineTable& t) { EXPECT_EQ(t.addLine(pen), 1); },
+        {"the first line is line 0", {}, [&](LineTable& t) { EXPECT_EQ(t.addLine(pen), 0); },
          {QStringLiteral("pen")}, 1},
-        {"a line after the last", {pen}, [&](LineTable& t) { EXPECT_EQ(t.addLine(ink), 2); },
+        {"a line after the last", {pen}, [&](LineTable& t) { EXPECT_EQ(t.addLine(ink), 1); },
          {QStringLiteral("pen"), QStringLiteral("ink")}, 2},
-        {"a blank last row is taken", {pen, LineRow(3)}, [&](LineTable& t) { EXPECT_EQ(t.addLine(ink), 2); },
-         {QStringLiteral("pen"), QStringLiteral("ink")}, 2},
-        {"the only line stays as the blank row", {pen}, [](LineTable& t) { t.removeLine(1); }, {QString()}, 0},
-        {"a middle row goes, the rows below move up", {pen, ink, pad}, [](LineTable& t) { t.removeLine(2); },
+        {"a line without key is a line all the same", {pen, LineRow(3)},
+         [&](LineTable& t) { EXPECT_EQ(t.addLine(ink), 2); },
+         {QStringLiteral("pen"), QString(), QStringLiteral("ink")}, 2},
+        {"the only line goes", {pen}, [](LineTable& t) { t.removeLine(0); }, {}, 0},
+        {"a middle line goes, the lines below move up", {pen, ink, pad}, [](LineTable& t) { t.removeLine(1); },
          {QStringLiteral("pen"), QStringLiteral("pad")}, 2},
-        {"a row out of range changes nothing", {pen, ink}, [](LineTable& t) { t.removeLine(3); },
+        {"a line out of range changes nothing", {pen, ink}, [](LineTable& t) { t.removeLine(2); },
          {QStringLiteral("pen"), QStringLiteral("ink")}, 2},
-        {"clear leaves one blank row", {pen, ink}, [](LineTable& t) { t.clear(); }, {QString()}, 0},
-        {"assigning nothing leaves one blank row", {pen}, [](LineTable& t) { t.assign({}); }, {QString()}, 0},
+        {"nor does one below 0", {pen, ink}, [](LineTable& t) { t.removeLine(-1); },
+         {QStringLiteral("pen"), QStringLiteral("ink")}, 2},
+        {"clear leaves no line", {pen, ink}, [](LineTable& t) { t.clear(); }, {}, 0},
+        {"assigning nothing leaves no line", {pen}, [](LineTable& t) { t.assign({}); }, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,19 +116,19 @@ TEST(LineTable, AddAndRemoveKeepTheBlankRowRule)
         c.change(t);
         EXPECT_EQ(names(t), c.names);
         EXPECT_EQ(t.filledCount(), c.filled);
-        EXPECT_GE(t.rowCount(), 1);
+        EXPECT_EQ(t.lineCount(), c.names.size());
     }
 }
 
-TEST(LineTable, RenumberWritesEveryRowTheBlankOneToo)
+TEST(LineTable, RenumberWritesEveryLineFromOne)
 {
     LineTable t = table({{QStringLiteral("9"), QStringLiteral("pen"), QString()}, LineRow(3)});
     t.renumber(TableColNo);
-    EXPECT_EQ(t.cell(1, TableColNo), QStringLiteral("1"));
-    EXPECT_EQ(t.cell(2, TableColNo), QStringLiteral("2"));
+    EXPECT_EQ(t.value(0, TableColNo), LineValue(QStringLiteral("1")));
+    EXPECT_EQ(t.value(1, TableColNo), LineValue(QStringLiteral("2")));
 }
 
-TEST(LineTable, AssignShownFormatsOnlyAmountColumns)
+TEST(LineTable, AStoredTextIsHeldAsItsColumnsValueAndShownFormatted)
 {
     struct Case {
         const char* name;
@@ -123,17 +144,22 @@ TEST(LineTable, AssignShownFormatsOnlyAmountColumns)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const QString stored = QString::fromUtf8(c.stored);
         LineTable t(threeColumns(), TableColName);
         // The name column is text: the same digits stay as they are.
-        t.assignShown({{QStringLiteral("1"), QString::fromUtf8(c.stored), QString::fromUtf8(c.stored)}});
-        EXPECT_EQ(t.cell(1, TableColAmount), QString::fromUtf8(c.shownAmount));
-        EXPECT_EQ(t.cell(1, TableColName), QString::fromUtf8(c.stored));
-        EXPECT_EQ(lineCellText(LineFormat::Amount, QString::fromUtf8(c.stored)), QString::fromUtf8(c.shownAmount));
-        EXPECT_EQ(lineCellText(LineFormat::Text, QString::fromUtf8(c.stored)), QString::fromUtf8(c.stored));
+        t.assign({{QStringLiteral("1"), stored, stored}});
+        EXPECT_EQ(t.shownText(0, TableColAmount), QString::fromUtf8(c.shownAmount));
+        EXPECT_EQ(t.shownText(0, TableColName), stored);
+        EXPECT_EQ(t.value(0, TableColName), LineValue(stored));
+        const std::optional<Money> amount = Money::tryParse(stored);
+        EXPECT_EQ(t.value(0, TableColAmount).amount(), amount);
+        EXPECT_EQ(t.value(0, TableColAmount).isUnreadable(), !stored.isEmpty() && !amount);
+        EXPECT_EQ(t.shownLine(0), (std::vector<QString>{QStringLiteral("1"), stored,
+                                                         QString::fromUtf8(c.shownAmount)}));
     }
 }
 
-TEST(LineTable, AnAmountAlreadyInItsShownFormShowsAsParsingAndFormattingItWould)
+TEST(LineTable, AnAmountShowsAsParsingAndFormattingItWould)
 {
     // Texts at the edges of the shown form: each shows as the amount read
     // and written again gives it, or as it stands when it is no amount.
@@ -145,12 +171,143 @@ TEST(LineTable, AnAmountAlreadyInItsShownFormShowsAsParsingAndFormattingItWould)
         "99,999,999,999,999,999.00", " 1.00", "1.00 ", "1.0a", "๑,๒๓๔.๐๐", "1,234.๕๐", "",
         "-",            ".",            "1.",         "1,234",        "123.45",        "0.05",
     };
+    const LineColumn amountColumn = threeColumns()[TableColAmount];
+    const LineColumn textColumn = threeColumns()[TableColName];
     for (const char* raw : texts) {
         const QString text = QString::fromUtf8(raw);
         SCOPED_TRACE(raw);
         const std::optional<Money> amount = Money::tryParse(text);
-        EXPECT_EQ(lineCellText(LineFormat::Amount, text), amount ? amount->format() : text);
+        EXPECT_EQ(lineCellText(amountColumn, lineCellValue(amountColumn, text)), amount ? amount->format() : text);
+        EXPECT_EQ(lineCellText(textColumn, lineCellValue(textColumn, text)), text);
     }
+}
+
+std::vector<LineColumn> typedColumns()
+{
+    LineColumn name{QStringLiteral("ชื่อ"), 2000};
+    LineColumn type{QStringLiteral("ประเภทเงินได้"), 1200};
+    type.format = LineFormat::Code;
+    type.editor = LineEditorKind::List;
+    type.entries = {{QStringLiteral("ประเภท 1"), 1}, {QStringLiteral("ประเภท 2"), 2}};
+    LineColumn paid{QStringLiteral("วันที่จ่าย"), 1180};
+    paid.format = LineFormat::Date;
+    paid.editor = LineEditorKind::Calendar;
+    LineColumn paidLong{QStringLiteral("วันที่"), 1180};
+    paidLong.format = LineFormat::Date;
+    paidLong.dateMode = 4;
+    LineColumn income{QStringLiteral("เงินได้"), 1400};
+    income.format = LineFormat::Amount;
+    return {name, type, paid, paidLong, income};
+}
+enum { TypedName, TypedType, TypedPaid, TypedPaidLong, TypedIncome };
+
+TEST(LineTable, TypedValuesAreHeldAndShownByTheirColumn)
+{
+    LineTable t(typedColumns(), TypedName);
+    t.addLine({QStringLiteral("นาย ก"), LineCode{2}, QDate(2024, 3, 5), QDate(2024, 3, 5), Money::fromWhole(1234)});
+    EXPECT_EQ(t.shownLine(0), (std::vector<QString>{QStringLiteral("นาย ก"), QStringLiteral("ประเภท 2"),
+                                                     QStringLiteral("05/03/67"), QStringLiteral("05/03/2567"),
+                                                     QStringLiteral("1,234.00")}));
+    EXPECT_EQ(t.code(0, TypedType), 2);
+    EXPECT_EQ(t.date(0, TypedPaid), QDate(2024, 3, 5));
+    EXPECT_EQ(t.amount(0, TypedIncome), Money::fromWhole(1234));
+
+    // The stored texts read into the same values.
+    t.addLine({QStringLiteral("นาง ข"), QStringLiteral("ประเภท 2"), QStringLiteral("05/03/67"),
+               QStringLiteral("05/03/2567"), QStringLiteral("1,234.00")});
+    EXPECT_EQ(t.line(1), (LineRow{QStringLiteral("นาง ข"), LineCode{2}, QDate(2024, 3, 5), QDate(2024, 3, 5),
+                                  Money::fromWhole(1234)}));
+
+    // A code by its number; one with no entry shows as its number.
+    t.setValue(1, TypedType, QStringLiteral("1"));
+    EXPECT_EQ(t.value(1, TypedType), LineValue(LineCode{1}));
+    t.setValue(1, TypedType, LineCode{7});
+    EXPECT_EQ(t.shownText(1, TypedType), QStringLiteral("7"));
+    EXPECT_EQ(t.code(1, TypedType), 7);
+
+    // Empty cells: nought, no code, no date.
+    t.addLine({QStringLiteral("นาย ค")});
+    EXPECT_EQ(t.amount(2, TypedIncome), Money());
+    EXPECT_EQ(t.code(2, TypedType), std::nullopt);
+    EXPECT_EQ(t.date(2, TypedPaid), std::nullopt);
+    EXPECT_EQ(t.shownLine(2), (std::vector<QString>{QStringLiteral("นาย ค"), {}, {}, {}, {}}));
+}
+
+TEST(LineTable, AStoredTextThatIsNoValueIsKeptAsReadAndRefusedByItsReader)
+{
+    struct Case {
+        const char* name;
+        int column;
+        const char* stored;
+        std::function<void(const LineTable&)> read;
+        const char* refusal;
+    };
+    const std::vector<Case> cases = {
+        {"an amount", TypedIncome, "หนึ่งพัน", [](const LineTable& t) { t.amount(1, TypedIncome); },
+         "บรรทัดที่ 2 ช่อง เงินได้: \"หนึ่งพัน\" ไม่ใช่จำนวนเงิน"},
+        {"a code no entry has", TypedType, "ประเภท 9", [](const LineTable& t) { t.code(1, TypedType); },
+         "บรรทัดที่ 2 ช่อง ประเภทเงินได้: \"ประเภท 9\" ไม่ใช่รหัส"},
+        {"no date of the calendar", TypedPaid, "31/02/67", [](const LineTable& t) { t.date(1, TypedPaid); },
+         "บรรทัดที่ 2 ช่อง วันที่จ่าย: \"31/02/67\" ไม่ใช่วันที่"},
+        {"a date in another form than the column's", TypedPaid, "5/3/67",
+         [](const LineTable& t) { t.date(1, TypedPaid); }, nullptr},
+        {"a long year in a short-year column", TypedPaid, "05/03/2567",
+         [](const LineTable& t) { t.date(1, TypedPaid); }, nullptr},
+        {"a short year in a long-year column", TypedPaidLong, "05/03/67",
+         [](const LineTable& t) { t.date(1, TypedPaidLong); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString stored = QString::fromUtf8(c.stored);
+        LineTable t(typedColumns(), TypedName);
+        t.addLine({QStringLiteral("นาย ก"), LineCode{1}, QDate(2024, 3, 5), QDate(2024, 3, 5), Money::fromWhole(1)});
+        LineRow second{QStringLiteral("นาย ข"), LineCode{1}, QDate(2024, 3, 5), QDate(2024, 3, 5), Money()};
+        second[size_t(c.column)] = stored;
+        t.addLine(second);
+        // Held as read, shown as read (a save writes it back unchanged).
+        EXPECT_EQ(t.value(1, c.column), LineValue::unreadable(stored));
+        EXPECT_EQ(t.value(1, c.column).text(), stored);
+        EXPECT_EQ(t.shownText(1, c.column), stored);
+        // Its reader refuses it, naming the line, the caption and the text.
+        const QString refusal = raised([&] { c.read(t); });
+        if (c.refusal)
+            EXPECT_EQ(refusal, QString::fromUtf8(c.refusal));
+        else
+            EXPECT_FALSE(refusal.isEmpty());
+        // The other lines read as ever.
+        EXPECT_EQ(t.amount(0, TypedIncome), Money::fromWhole(1));
+    }
+}
+
+TEST(LineTable, ATextColumnReadsItsTextsWhenAsked)
+{
+    // A column kept as text still gives its amounts, codes and dates to a
+    // reader, and refuses what is none.
+    LineColumn type{QStringLiteral("ประเภท"), 1200};
+    type.entries = {{QStringLiteral("ประเภท 1"), 1}};
+    const LineColumn text{QStringLiteral(""), 1200};
+    LineTable t({text, type}, 0);
+    t.addLine({QStringLiteral("1,000.50"), QStringLiteral("ประเภท 1")});
+    t.addLine({QStringLiteral("05/03/2567"), QStringLiteral("ไม่มี")});
+    EXPECT_EQ(t.value(0, 0), LineValue(QStringLiteral("1,000.50")));
+    EXPECT_EQ(t.amount(0, 0), Money::parse(QStringLiteral("1000.50")));
+    EXPECT_EQ(t.code(0, 1), 1);
+    EXPECT_EQ(t.date(1, 0), QDate(2024, 3, 5));
+    // A column with no caption is named by its number.
+    EXPECT_EQ(raised([&] { t.amount(1, 0); }), QStringLiteral("บรรทัดที่ 2 ช่อง 0: \"05/03/2567\" ไม่ใช่จำนวนเงิน"));
+    EXPECT_EQ(raised([&] { t.code(1, 1); }), QStringLiteral("บรรทัดที่ 2 ช่อง ประเภท: \"ไม่มี\" ไม่ใช่รหัส"));
+}
+
+TEST(LineTable, AValueIsEmptyOnlyWithoutTextOrValue)
+{
+    EXPECT_TRUE(LineValue().isEmpty());
+    EXPECT_TRUE(LineValue(QString()).isEmpty());
+    EXPECT_TRUE(LineValue(QDate()).isEmpty());
+    EXPECT_FALSE(LineValue(Money()).isEmpty());
+    EXPECT_FALSE(LineValue(LineCode{0}).isEmpty());
+    EXPECT_FALSE(LineValue::unreadable(QStringLiteral("x")).isEmpty());
+    EXPECT_NE(LineValue(QStringLiteral("x")), LineValue::unreadable(QStringLiteral("x")));
+    EXPECT_EQ(LineValue(Money()).text(), QString());
 }
 
 TEST(LineTable, ColumnsKeepWhatTheyDeclare)
