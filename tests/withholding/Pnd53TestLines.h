@@ -42,7 +42,7 @@ struct Certificate {
 // The grid of `certificates`: a certificate row (mark, number, payee and
 // ids) and a continuation row for each further income line.
 struct Lines {
-    LineTable table{std::vector<LineColumn>(certgrid::ColumnCount), certgrid::ColAmount};
+    LineTable table{certgrid::Columns(500), certgrid::ColAmount};
     TickSelection ticks;
 
     explicit Lines(const std::vector<Certificate>& certificates)
@@ -55,7 +55,7 @@ struct Lines {
             ++number;
             for (size_t i = 0; i < c.lines.size(); ++i) {
                 const Income& line = c.lines[i];
-                LineRow row(ColumnCount);
+                std::vector<QString> row(ColumnCount);
                 const bool first = i == 0;
                 TickMark mark = TickMark::None;
                 if (first)
@@ -73,7 +73,7 @@ struct Lines {
                 row[ColCardId] = first ? c.cardId : QString();
                 row[ColAddress] = first ? c.address : QString();
                 row[ColCondition] = line.condition;
-                rows.push_back(row);
+                rows.push_back(LineOfTexts(table.columns(), row));
                 marks.push_back(mark);
             }
         }
