@@ -3,6 +3,7 @@
 #include "core/lines/LineGridView.h"
 #include "platform/vb/MsgBox.h"
 
+#include <algorithm>
 #include <utility>
 
 BoxEntry::BoxEntry(LineTable& table, LineGridView* view, int numberColumn, Hooks hooks)
@@ -10,51 +11,51 @@ BoxEntry::BoxEntry(LineTable& table, LineGridView* view, int numberColumn, Hooks
 {
 }
 
-std::optional<LineRow> BoxEntry::typed(int row)
+std::optional<LineRow> BoxEntry::typed(int line)
 {
-    std::optional<LineRow> line = m_hooks.typedLine(row);
-    if (line) {
-        line->resize(size_t(m_table.columnCount()));
-        (*line)[size_t(m_numberColumn)] = QString::number(row);
+    std::optional<LineRow> typedLine = m_hooks.typedLine(line);
+    if (typedLine) {
+        typedLine->resize(size_t(m_table.columnCount()));
+        (*typedLine)[size_t(m_numberColumn)] = QString::number(line + 1);
     }
-    return line;
+    return typedLine;
 }
 
-void BoxEntry::write(int row, BoxEntryChange change)
+void BoxEntry::write(int line, BoxEntryChange change)
 {
     if (m_view)
-        m_view->showRow(row);
+        m_view->showLine(line);
     m_hooks.linesChanged(change);
 }
 
 bool BoxEntry::add()
 {
-    const int row = m_table.isEmptyRow(m_table.rowCount()) ? m_table.rowCount() : m_table.rowCount() + 1;
-    const std::optional<LineRow> line = typed(row);
-    if (!line)
+    const int line = m_table.lineCount();
+    const std::optional<LineRow> typedLine = typed(line);
+    if (!typedLine)
         return false;
     hidePick();
     m_table.renumber(m_numberColumn);
     if (m_view)
         m_view->showColumn(m_numberColumn);
-    m_table.addLine(*line);
-    write(row, BoxEntryChange::Added);
+    m_table.addLine(*typedLine);
+    write(line, BoxEntryChange::Added);
     return true;
 }
 
 bool BoxEntry::writeBack()
 {
-    if (!pickedRowExists()) {
-        // The picked row went with the lines it belonged to.
+    if (!pickedLineExists()) {
+        // The picked line went with the lines it belonged to.
         endPick();
         return true;
     }
-    const std::optional<LineRow> line = typed(m_row);
-    if (!line)
+    const std::optional<LineRow> typedLine = typed(m_line);
+    if (!typedLine)
         return false;
     hidePick();
-    m_table.setRow(m_row, *line);
-    write(m_row, BoxEntryChange::Written);
+    m_table.setLine(m_line, *typedLine);
+    write(m_line, BoxEntryChange::Written);
     return true;
 }
 
@@ -70,52 +71,54 @@ bool BoxEntry::settlePending()
                                       vb::vbYesNo | vb::vbInformation, QStringLiteral("ผลการทำงาน"))
                                == vb::vbYes;
     if (yes) {
-        if (!pickedRowExists()) {
+        if (!pickedLineExists()) {
             hidePick();
         } else {
-            const std::optional<LineRow> line = typed(m_row);
-            if (!line)
+            const std::optional<LineRow> typedLine = typed(m_line);
+            if (!typedLine)
                 return false;  // still pending: nothing was settled
             hidePick();
-            m_table.setRow(m_row, *line);
+            m_table.setLine(m_line, *typedLine);
             ++m_confirmedWrites;
-            write(m_row, BoxEntryChange::Confirmed);
+            write(m_line, BoxEntryChange::Confirmed);
         }
     }
     m_pending = false;
     return true;
 }
 
-bool BoxEntry::pick(int row)
+bool BoxEntry::pick(int line)
 {
     if (m_shown && m_confirmsEdit) {
-        const int written = m_row;
+        const int written = m_line;
         const size_t changesBefore = m_confirmedWrites;
         if (!settlePending())
             return false;
-        // A Yes made the written row the current one: it is the row picked.
+        // A Yes made the written line's row the current one: it is the line
+        // picked.
         if (m_confirmedWrites != changesBefore)
-            row = written;
+            line = written;
     }
-    if (row >= 1 && !m_table.isEmptyRow(row)) {
-        m_hooks.showInBoxes(m_table.row(row));
+    if (m_table.hasLine(line) && !m_table.isBlank(line)) {
+        m_hooks.showInBoxes(m_table.line(line));
         m_shown = true;
-        m_row = row;
+        m_line = line;
         m_hooks.showPick(true);
     }
     m_pending = false;
     return true;
 }
 
-void BoxEntry::remove(int row)
+void BoxEntry::remove(int line)
 {
     hidePick();
-    if (row < 1 || !m_table.hasRow(row))
+    // An empty table shows one blank row: removing it blanks it again.
+    if (line < 0 || line >= std::max(m_table.lineCount(), 1))
         return;
-    const bool only = m_table.rowCount() == 1;
-    m_table.removeLine(row);
+    const bool only = m_table.lineCount() <= 1;
+    m_table.removeLine(line);
     if (m_view)
-        m_view->removeRow(row);
+        m_view->removeLine(line);
     if (!only) {
         m_table.renumber(m_numberColumn);
         if (m_view)
@@ -127,7 +130,7 @@ void BoxEntry::remove(int row)
 void BoxEntry::endPick()
 {
     hidePick();
-    m_row = 0;
+    m_line = -1;
 }
 
 void BoxEntry::hidePick()

@@ -111,7 +111,7 @@ void LineCellEditors::listen()
     // (Tab, the keys, code) hides it.
     m_listeners.push_back(grid.RowColChange.listen([this] {
         if (shownEditor() != LineEditorKind::None
-            && (m_view.grid().Row() != m_row || m_view.grid().Col() != m_column))
+            && (m_view.grid().Row() != lineGridRow(m_line) || m_view.grid().Col() != m_column))
             hideAll();
     }));
     for (const auto& [column, list] : m_controls.lists) {
@@ -126,7 +126,7 @@ void LineCellEditors::listen()
         m_listeners.push_back(box->LostFocus.listen([this, c] { left(c); }));
         m_listeners.push_back(box->GotFocus.listen([this, b, c] {
             if (c == m_column && b->Visible())
-                m_boxRows[c] = m_row;
+                m_boxLines[c] = m_line;
             b->setSelStart(0);
             b->setSelLength(int(b->Text().size()));
         }));
@@ -150,7 +150,7 @@ void LineCellEditors::hideAll()
         list->setVisible(false);
     for (const auto& [column, box] : m_controls.boxes)
         box->setVisible(false);
-    m_row = 0;
+    m_line = -1;
     m_column = -1;
 }
 
@@ -182,12 +182,12 @@ LineEditorKind LineCellEditors::open()
 {
     hideAll();
     const forms::FlexGrid& grid = m_view.grid();
-    const int row = grid.Row();
+    const int line = gridRowLine(grid.Row());
     const int column = grid.Col();
-    if (!m_table.hasRow(row) || m_table.isEmptyRow(row) || column < 0 || column >= m_table.columnCount())
+    if (!m_table.hasLine(line) || m_table.isBlank(line) || column < 0 || column >= m_table.columnCount())
         return LineEditorKind::None;
     const LineEditorKind kind = declared(column).editor;
-    const QString text = m_table.cell(row, column);
+    const QString text = m_table.shownText(line, column);
     switch (kind) {
     case LineEditorKind::None:
         return kind;
@@ -195,7 +195,7 @@ LineEditorKind LineCellEditors::open()
         const auto it = m_controls.lists.find(column);
         if (it == m_controls.lists.end())
             return LineEditorKind::None;
-        m_row = row;
+        m_line = line;
         m_column = column;
         place(*it->second);
         {
@@ -220,11 +220,11 @@ LineEditorKind LineCellEditors::open()
         const auto it = m_controls.boxes.find(column);
         if (it == m_controls.boxes.end())
             return LineEditorKind::None;
-        m_row = row;
+        m_line = line;
         m_column = column;
         forms::TextBox& box = *it->second;
         place(box);
-        m_boxRows[column] = row;
+        m_boxLines[column] = line;
         {
             const vb::ScopedFlag loading(m_loading);
             box.setText(text);
@@ -236,47 +236,41 @@ LineEditorKind LineCellEditors::open()
         return kind;
     }
     case LineEditorKind::Calendar:
-        m_row = row;
+        m_line = line;
         m_column = column;
         runCalendar();
         return kind;
     case LineEditorKind::Tick:
-        if (m_hooks.tickClicked)
-            m_hooks.tickClicked(row, column);
+        if (m_hooks.lineTickClicked)
+            m_hooks.lineTickClicked(line, column);
         return kind;
     }
     return LineEditorKind::None;
 }
 
-void LineCellEditors::write(const QString& text, bool moveToParkAfter)
+void LineCellEditors::write(LineValue value, bool moveToParkAfter)
 {
-    const int row = m_row;
+    const int line = m_line;
     const int column = m_column;
-    m_table.setCell(row, column, text);
-    m_view.showCell(row, column);
-    const LineColumn& col = declared(column);
-    if (col.editor == LineEditorKind::List && col.codeColumn >= 0) {
-        const std::optional<int> code = listCode(col, text);
-        m_table.setCell(row, col.codeColumn, code ? QString::number(*code) : QString());
-        m_view.showCell(row, col.codeColumn);
-    }
+    m_table.setValue(line, column, std::move(value));
+    m_view.showCell(line, column);
     if (moveToParkAfter)
         moveToPark();
-    if (m_hooks.cellWritten)
-        m_hooks.cellWritten(row, column);
+    if (m_hooks.lineWritten)
+        m_hooks.lineWritten(line, column);
 }
 
 void LineCellEditors::moveToPark()
 {
     forms::FlexGrid& grid = m_view.grid();
-    if (m_table.hasRow(m_row) && grid.Row() != m_row)
-        grid.setRow(m_row);
+    if (m_table.hasLine(m_line) && grid.Row() != lineGridRow(m_line))
+        grid.setRow(lineGridRow(m_line));
     grid.setCol(parkColumn());
 }
 
 void LineCellEditors::picked(int column)
 {
-    if (!comboClickEnabled || column != m_column || !m_table.hasRow(m_row))
+    if (!comboClickEnabled || column != m_column || !m_table.hasLine(m_line))
         return;
     forms::ComboBox& list = *m_controls.lists.at(column);
     const QString text = list.Text();
@@ -287,27 +281,27 @@ void LineCellEditors::picked(int column)
     list.setVisible(false);
     if (m_options.parkLeft >= 0)
         list.Move(m_options.parkLeft, m_options.parkTop);
-    write(text, true);
-    m_row = 0;
+    write(lineCellValue(declared(column), text), true);
+    m_line = -1;
     m_column = -1;
 }
 
 void LineCellEditors::typed(int column)
 {
-    if (m_loading || column != m_column || !m_table.hasRow(m_row))
+    if (m_loading || column != m_column || !m_table.hasLine(m_line))
         return;
     const QString text = m_controls.boxes.at(column)->Text();
     const LineColumn& col = declared(column);
     if (col.editor != LineEditorKind::Amount) {
         const QString refusal = col.textRefusal ? col.textRefusal(text) : QString();
         if (refusal.isEmpty()) {
-            write(text, false);
+            write(LineValue(text), false);
             return;
         }
         vb::MsgBox(refusal, vb::vbExclamation);
         // The box goes back to the text the cell took last.
         forms::TextBox& box = *m_controls.boxes.at(column);
-        const QString kept = m_table.cell(m_row, column);
+        const QString kept = m_table.shownText(m_line, column);
         {
             const vb::ScopedFlag loading(m_loading);
             box.setText(kept);
@@ -325,7 +319,7 @@ void LineCellEditors::typed(int column)
             vb::MsgBox(refusal, vb::vbExclamation);
             return;
         }
-        write(amount->format(), false);
+        write(LineValue(*amount), false);
         return;
     }
     if (col.refusalCode.isEmpty())
@@ -365,15 +359,15 @@ void LineCellEditors::focusGrid()
 
 void LineCellEditors::left(int column)
 {
-    const auto it = m_boxRows.find(column);
-    if (it == m_boxRows.end())
+    const auto it = m_boxLines.find(column);
+    if (it == m_boxLines.end())
         return;
     // One end for each focus the box had; a box still shown may take the
     // focus again (GotFocus), and its edit goes on.
-    const int row = it->second;
-    m_boxRows.erase(it);
-    if (m_hooks.editEnded && m_table.hasRow(row))
-        m_hooks.editEnded(row, column);
+    const int line = it->second;
+    m_boxLines.erase(it);
+    if (m_hooks.lineEditEnded && m_table.hasLine(line))
+        m_hooks.lineEditEnded(line, column);
 }
 
 void LineCellEditors::runCalendar()
@@ -381,21 +375,13 @@ void LineCellEditors::runCalendar()
     const vb::Variant picked = m_hooks.pickDate();
     if (!picked.isEmpty() && !picked.isNull()) {
         QString date = vb::Format(picked, QStringLiteral("dd/mm/yyyy"));
-        write(FormatDateText(date, declared(m_column).dateMode), true);
+        const LineColumn& col = declared(m_column);
+        write(lineCellValue(col, FormatDateText(date, col.dateMode)), true);
     } else {
         moveToPark();
     }
-    m_row = 0;
+    m_line = -1;
     m_column = -1;
-}
-
-std::optional<int> LineCellEditors::listCode(const LineColumn& column, const QString& text)
-{
-    for (const LineListEntry& entry : column.entries) {
-        if (entry.text == text)
-            return entry.code;
-    }
-    return std::nullopt;
 }
 
 QString LineCellEditors::amountRefusal(const LineColumn& column)

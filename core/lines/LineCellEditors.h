@@ -21,6 +21,7 @@ class Variant;
 
 class LineGridView;
 class LineTable;
+class LineValue;
 
 // The in-cell editors of a line grid: a click on an editable cell of a line
 // in use (its key cell not empty) lays the column's editor exactly over the
@@ -29,25 +30,27 @@ class LineTable;
 // the focus with its whole text selected; Calendar columns the shared
 // calendar; Tick columns tell the owner. At most one editor shows at a
 // time; a click on any other cell, or on a cell of the blank row, hides it.
+// Lines are the table's (from 0); the grid shows line l in row l + 1.
 //
-// What an editor writes goes into the line table and the grid at once, and
-// the owner hears of it (cellWritten), so that totals can follow:
-// - a pick in a list writes the entry's text (and its code into the
-//   column's code column, when it has one), hides the list and moves the
-//   grid's current cell to the park column; text typed into the list's
-//   edit field writes nothing;
+// What an editor writes goes into the line table, as a value of the
+// column's type, and into the grid at once, and the owner hears of it
+// (lineWritten), so that totals can follow:
+// - a pick in a list writes the entry (its code in a Code column, its text
+//   in a Text one), hides the list and moves the grid's current cell to
+//   the park column; text typed into the list's edit field writes nothing;
 // - each change of a Text box writes its text, unless the column's check
 //   refuses it: its message is shown and the box goes back to the cell's
 //   text;
-// - each change of an Amount box writes the text as "#,##0.00" when it is
-//   an amount; otherwise the column's refusal is shown (its catalogue
+// - each change of an Amount box writes the amount when the text is one
+//   (shown "#,##0.00"); otherwise the column's refusal is shown (its catalogue
 //   message, or a Thai message naming the column) and the cell keeps its
 //   last amount; so does a negative amount in a column that refuses one
 //   (a message naming the column); Enter hides the box, gives the focus
 //   back to the grid and moves to the park column, and the box's losing
-//   the focus ends the edit (editEnded);
-// - a date picked in the calendar is written in the column's date form,
-//   and the current cell moves to the park column picked or not.
+//   the focus ends the edit (lineEditEnded);
+// - a date picked in the calendar is written (a date in a Date column, its
+//   text in the column's date form in a Text one), and the current cell
+//   moves to the park column picked or not.
 //
 // Keys: Tab, Shift+Tab and Enter in the grid move its current cell along
 // the columns that have an editor, row after row, and stay at the last
@@ -72,12 +75,12 @@ public:
         std::map<int, forms::TextBox*> boxes;
     };
     struct Hooks {
-        // A cell was written by an editor.
-        std::function<void(int row, int column)> cellWritten;
-        // A text or amount box lost the focus: its edit ended.
-        std::function<void(int row, int column)> editEnded;
+        // A line's cell was written by an editor.
+        std::function<void(int line, int column)> lineWritten;
+        // A text or amount box lost the focus: its edit of the line ended.
+        std::function<void(int line, int column)> lineEditEnded;
         // A Tick column's cell of a line was clicked.
-        std::function<void(int row, int column)> tickClicked;
+        std::function<void(int line, int column)> lineTickClicked;
         // The calendar, opened at today: the picked date, or Empty when it
         // was closed without a pick. None: the shared calendar dialog.
         std::function<vb::Variant()> pickDate;
@@ -111,8 +114,8 @@ public:
     // changed since the last call (the grid's MouseUp runs it).
     void matchCellWidth();
 
-    // The row and column of the shown editor's cell (0, -1: none shown).
-    int editRow() const { return m_row; }
+    // The line and column of the shown editor's cell (-1, -1: none shown).
+    int editLine() const { return m_line; }
     int editColumn() const { return m_column; }
     LineEditorKind shownEditor() const;
 
@@ -124,9 +127,6 @@ public:
     // the code that holds it ends; guards nest.
     [[nodiscard]] vb::ScopedFlag lowerPicks() { return vb::ScopedFlag(comboClickEnabled, false); }
 
-    // The code an entry of a List column carries for `text` (exactly that
-    // text); nothing for a text no entry has.
-    static std::optional<int> listCode(const LineColumn& column, const QString& text);
     // The refusal an Amount column shows for a text that is no amount.
     static QString amountRefusal(const LineColumn& column);
 
@@ -142,7 +142,7 @@ private:
     void focusGrid();
     void left(int column);
     void runCalendar();
-    void write(const QString& text, bool moveToPark);
+    void write(LineValue value, bool moveToPark);
     void moveToPark();
     int parkColumn() const;
     const LineColumn& declared(int column) const;
@@ -152,12 +152,12 @@ private:
     Controls m_controls;
     Hooks m_hooks;
     Options m_options;
-    int m_row = 0;
+    int m_line = -1;
     int m_column = -1;
     int m_width = -1;
     // Code is putting a cell's text into a box: not the user's change.
     bool m_loading = false;
-    // The row each opened text box edits, until it loses the focus.
-    std::map<int, int> m_boxRows;
+    // The line each opened text box edits, until it loses the focus.
+    std::map<int, int> m_boxLines;
     std::vector<std::shared_ptr<void>> m_listeners;
 };

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Money;
 
-// How a line table's column shows its cells.
 // How a line table's column holds and shows its cells.
 enum class LineFormat {
     Text,    // a text, shown as held
@@ -54,9 +55,6 @@ struct LineColumn {
     double cellFontSize = 0;
     // A List column's entries, in the order its drop-down shows them.
     std::vector<LineListEntry> entries = {};
-    // A List column's pick also writes the entry's code into this column
-    // (-1: the code is not kept in the line).
-    int codeColumn = -1;
     // An Amount column's refusal of a text that is no amount: the message
     // catalogue's code; empty, a message naming the caption.
     QString refusalCode = {};
@@ -72,8 +70,9 @@ struct LineColumn {
     // text is taken, else the Thai message shown (the cell and the box keep
     // the last text taken). None: every text is taken.
     std::function<QString(const QString&)> textRefusal = {};
-    // A Calendar column's date form: the FormatDateText mode the picked
-    // "dd/mm/yyyy" date is written in (3: "dd/mm/yy", Buddhist year).
+    // A date's form: the FormatDateText mode a Calendar column writes the
+    // picked "dd/mm/yyyy" date in, and a Date column shows its dates in
+    // (3: "dd/mm/yy", Buddhist year).
     qint16 dateMode = 3;
 };
 
@@ -87,3 +86,11 @@ QString lineCellText(const LineColumn& column, const LineValue& value);
 // code by its number or its entry's text); otherwise, in such a column,
 // the text held as unreadable.
 LineValue lineCellValue(const LineColumn& column, const QString& text);
+
+// What a text reads as, as lineCellValue reads it: an amount (Money's
+// parse); a code (the text of one of the column's entries, or a number);
+// a date ("dd/mm/yy" with a Buddhist year of the 26th century, or
+// "dd/mm/yyyy" with a Christian year up to 2500 and a Buddhist one after).
+std::optional<Money> lineAmountOf(const QString& text);
+std::optional<int> lineCodeOf(const LineColumn& column, const QString& text);
+std::optional<QDate> lineDateOf(const QString& text);

@@ -4,6 +4,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
 
+#include <algorithm>
 #include <vector>
 
 using forms::FlexGrid;
@@ -72,17 +73,17 @@ void LineGridView::showAll()
     // A row the grid keeps from what it showed before looks as a row made
     // for its new line would: no colour, font or alignment stays from the
     // old one.
-    if (m_table.rowCount() == 1 && m_table.isEmptyRow(1)) {
+    if (m_table.lineCount() == 0 || (m_table.lineCount() == 1 && m_table.isBlank(0))) {
         if (m_grid.Rows() > 2)
             m_grid.setRows(2);
-        m_grid.setRowTexts(1, {LineRow()}, {}, FlexGrid::OtherFormats::Fresh);
+        m_grid.setRowTexts(1, {std::vector<QString>()}, {}, FlexGrid::OtherFormats::Fresh);
         return;
     }
     // Every cell in one pass, then the last one made current, as writing
     // the rows cell by cell leaves the grid.
-    const int rows = m_table.rowCount();
+    const int rows = m_table.lineCount();
     m_grid.setRows(rows + 1);
-    m_grid.setRowTexts(1, m_table.rows(), cellFormats(m_table.columns()), FlexGrid::OtherFormats::Fresh);
+    m_grid.setRowTexts(1, shownLines(0), cellFormats(m_table.columns()), FlexGrid::OtherFormats::Fresh);
     m_grid.setRow(rows);
     m_grid.setCol(m_table.columnCount() - 1);
 }
@@ -93,33 +94,31 @@ void LineGridView::showLoaded()
     showAll();
 }
 
-void LineGridView::showRow(int row)
+void LineGridView::showLine(int line)
 {
+    const int row = lineGridRow(line);
     if (m_grid.Rows() <= row)
         m_grid.setRows(row + 1);
     for (int c = 0; c < m_table.columnCount(); ++c)
-        writeCell(row, c, m_table.cell(row, c));
+        writeCell(row, c, m_table.shownText(line, c));
 }
 
-void LineGridView::showRowsFrom(int first)
+void LineGridView::showLinesFrom(int first)
 {
-    const int last = m_table.rowCount();
-    if (first < 1 || first > last)
+    const int last = m_table.lineCount() - 1;
+    if (first < 0 || first > last)
         return;
-    if (m_grid.Rows() <= last)
-        m_grid.setRows(last + 1);
-    const std::vector<LineRow>& rows = m_table.rows();
-    if (first == 1)
-        m_grid.setRowTexts(1, rows, cellFormats(m_table.columns()));
-    else
-        m_grid.setRowTexts(first, std::vector<LineRow>(rows.begin() + (first - 1), rows.end()),
-                           cellFormats(m_table.columns()));
-    m_grid.setRow(last);
+    const int lastRow = lineGridRow(last);
+    if (m_grid.Rows() <= lastRow)
+        m_grid.setRows(lastRow + 1);
+    m_grid.setRowTexts(lineGridRow(first), shownLines(first), cellFormats(m_table.columns()));
+    m_grid.setRow(lastRow);
     m_grid.setCol(m_table.columnCount() - 1);
 }
 
-void LineGridView::removeRow(int row)
+void LineGridView::removeLine(int line)
 {
+    const int row = lineGridRow(line);
     if (row < 1 || row >= m_grid.Rows())
         return;
     if (m_grid.Rows() == 2) {
@@ -135,12 +134,21 @@ void LineGridView::removeRow(int row)
 void LineGridView::showColumn(int column)
 {
     for (int r = 1; r < m_grid.Rows(); ++r)
-        m_grid.setTextMatrix(r, column, m_table.cell(r, column));
+        m_grid.setTextMatrix(r, column, m_table.shownText(gridRowLine(r), column));
 }
 
-void LineGridView::showCell(int row, int column)
+void LineGridView::showCell(int line, int column)
 {
-    m_grid.setTextMatrix(row, column, m_table.cell(row, column));
+    m_grid.setTextMatrix(lineGridRow(line), column, m_table.shownText(line, column));
+}
+
+std::vector<std::vector<QString>> LineGridView::shownLines(int first) const
+{
+    std::vector<std::vector<QString>> shown;
+    shown.reserve(size_t(std::max(m_table.lineCount() - first, 0)));
+    for (int l = first; l < m_table.lineCount(); ++l)
+        shown.push_back(m_table.shownLine(l));
+    return shown;
 }
 
 void LineGridView::writeCell(int row, int column, const QString& text)

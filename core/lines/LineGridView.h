@@ -2,16 +2,32 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace forms {
 class FlexGrid;
 }
 
 class LineTable;
 
+// The grid row that shows a table's line: row 0 holds the captions, line
+// 0 shows in row 1.
+constexpr int lineGridRow(int line)
+{
+    return line + 1;
+}
+// The line a grid row shows (-1: the caption row).
+constexpr int gridRowLine(int row)
+{
+    return row - 1;
+}
+
 // Shows a LineTable in a flex grid: row 0 the captions, then one grid row
-// per table row. The grid holds no data of its own; each change of the
-// table is shown by the call that names it, with the grid calls a window
-// would make (a written row becomes the grid's current row).
+// per line (line l in row l + 1), each cell in its column's shown form; an
+// empty table shows as one blank row. The grid holds no data of its own;
+// each change of the table is shown by the call that names it, with the
+// grid calls a window would make (a written line's row becomes the grid's
+// current row).
 class LineGridView {
 public:
     struct Options {
@@ -39,34 +55,37 @@ public:
     void layOut();
     // The widths of the columns that narrow with the grid's rows.
     void applyWidths();
-    // The grid as the table: a table of one blank row empties row 1 and
-    // drops the rows below it, the current cell kept; else every row is
-    // written in one pass (no cell made current on the way) and the last
-    // row's last cell becomes current. Either way the rows written drop
-    // the formats they had (a colour a window gave a cell, a font, an
-    // alignment) and take only their columns' own.
+    // The grid as the table: an empty table (or one whose only line has no
+    // key) empties row 1 and drops the rows below it, the current cell
+    // kept; else every line is written in one pass (no cell made current
+    // on the way) and the last row's last cell becomes current. Either way
+    // the rows written drop the formats they had (a colour a window gave a
+    // cell, a font, an alignment) and take only their columns' own.
     void showAll();
     // showAll for lines loaded from storage: from then on the user may
     // also resize the rows, not only the columns.
     void showLoaded();
-    // The table's row into the grid (rows added as needed); it becomes the
-    // current row.
-    void showRow(int row);
-    // showRow of every table row from `first` to the last, in one pass: no
+    // The table's line into its grid row (rows added as needed); it becomes
+    // the current row.
+    void showLine(int line);
+    // showLine of every line from `first` to the last, in one pass: no
     // cell is made current on the way; the last row's last cell becomes
-    // current, as showing the rows one by one leaves it. A row out of
+    // current, as showing the lines one by one leaves it. A line out of
     // range shows nothing.
-    void showRowsFrom(int first);
-    // The table dropped `row`: the grid drops it too, or blanks it when it
-    // was the only one.
-    void removeRow(int row);
-    // One column's cells of every row, the current cell kept.
+    void showLinesFrom(int first);
+    // The table dropped `line`: the grid drops its row too, or blanks it
+    // when it was the only one (the blank row of an empty table).
+    void removeLine(int line);
+    // One column's cells of every row, the current cell kept (a row with no
+    // line shows blank).
     void showColumn(int column);
     // One cell's text, the current cell kept.
-    void showCell(int row, int column);
+    void showCell(int line, int column);
 
 private:
     void writeCell(int row, int column, const QString& text);
+    // The lines from `first` on, as shown.
+    std::vector<std::vector<QString>> shownLines(int first) const;
 
     forms::FlexGrid& m_grid;
     const LineTable& m_table;

@@ -1,180 +1,176 @@
 #include "core/lines/LineTable.h"
 
 #include "core/values/Money.h"
+#include "platform/vb/Error.h"
 
 #include <utility>
 
 namespace {
 
-// Whether `text` is already an amount's shown form ("#,##0.00": a minus
-// sign only before a figure that is not nought, no leading zero, commas
-// between groups of three), which parsing and formatting again would give
-// back unchanged.
-bool isShownAmount(const QString& text)
-{
-    const auto isDigit = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
-    const QChar* p = text.constData();
-    const QChar* const end = p + text.size();
-    const bool negative = p != end && *p == QLatin1Char('-');
-    if (negative)
-        ++p;
-    const QChar* const whole = p;
-    // The whole part: a first group of one to three digits, then groups of
-    // three after a comma each.
-    int inGroup = 0;
-    bool firstGroup = true;
-    for (; p != end && *p != QLatin1Char('.'); ++p) {
-        if (*p == QLatin1Char(',')) {
-            if (inGroup == 0 || (!firstGroup && inGroup != 3))
-                return false;
-            firstGroup = false;
-            inGroup = 0;
-        } else if (isDigit(*p) && inGroup < 3) {
-            ++inGroup;
-        } else {
-            return false;
-        }
-    }
-    if (inGroup == 0 || (!firstGroup && inGroup != 3))
-        return false;
-    if (*whole == QLatin1Char('0') && p - whole != 1)
-        return false;  // a leading zero
-    if (end - p != 3 || !isDigit(p[1]) || !isDigit(p[2]))
-        return false;
-    const bool nought = p - whole == 1 && *whole == QLatin1Char('0') && p[1] == QLatin1Char('0')
-                        && p[2] == QLatin1Char('0');
-    return !(negative && nought);  // "-0.00" shows as "0.00"
-}
+const LineValue kNoLineValue;
 
 }  // namespace
-
-QString lineCellText(LineFormat format, const QString& text)
-{
-    if (format == LineFormat::Amount) {
-        if (isShownAmount(text))
-            return text;
-        if (const std::optional<Money> amount = Money::tryParse(text))
-            return amount->format();
-    }
-    return text;
-}
 
 LineTable::LineTable(std::vector<LineColumn> columns, int keyColumn)
     : m_columns(std::move(columns)), m_keyColumn(keyColumn)
 {
-    clear();
 }
 
-const LineRow& LineTable::row(int row) const
+const LineRow& LineTable::line(int line) const
 {
-    return m_rows.at(size_t(row - 1));
+    return m_lines.at(size_t(line));
 }
 
-QString LineTable::cell(int row, int column) const
+const LineValue& LineTable::value(int line, int column) const
 {
-    if (!hasRow(row) || column < 0 || column >= columnCount())
+    if (!hasLine(line) || column < 0 || column >= columnCount())
+        return kNoLineValue;
+    return m_lines[size_t(line)][size_t(column)];
+}
+
+Money LineTable::amount(int line, int column) const
+{
+    const LineValue& held = value(line, column);
+    if (held.isEmpty())
+        return Money();
+    if (const std::optional<Money> amount = held.amount())
+        return *amount;
+    if (held.isText() || held.isUnreadable()) {
+        if (const std::optional<Money> amount = lineAmountOf(held.text()))
+            return *amount;
+    }
+    refuse(line, column, QStringLiteral("ไม่ใช่จำนวนเงิน"));
+}
+
+std::optional<int> LineTable::code(int line, int column) const
+{
+    const LineValue& held = value(line, column);
+    if (held.isEmpty())
+        return std::nullopt;
+    if (const std::optional<int> code = held.code())
+        return code;
+    if (held.isText() || held.isUnreadable()) {
+        if (const std::optional<int> code = lineCodeOf(m_columns[size_t(column)], held.text()))
+            return code;
+    }
+    refuse(line, column, QStringLiteral("ไม่ใช่รหัส"));
+}
+
+std::optional<QDate> LineTable::date(int line, int column) const
+{
+    const LineValue& held = value(line, column);
+    if (held.isEmpty())
+        return std::nullopt;
+    if (const std::optional<QDate> date = held.date())
+        return date;
+    if (held.isText() || held.isUnreadable()) {
+        if (const std::optional<QDate> date = lineDateOf(held.text()))
+            return date;
+    }
+    refuse(line, column, QStringLiteral("ไม่ใช่วันที่"));
+}
+
+QString LineTable::shownText(int line, int column) const
+{
+    if (column < 0 || column >= columnCount())
         return QString();
-    return m_rows[size_t(row - 1)][size_t(column)];
+    return lineCellText(m_columns[size_t(column)], value(line, column));
 }
 
-void LineTable::setCell(int row, int column, const QString& text)
+std::vector<QString> LineTable::shownLine(int line) const
 {
-    m_rows.at(size_t(row - 1)).at(size_t(column)) = text;
+    std::vector<QString> shown;
+    shown.reserve(m_columns.size());
+    for (int c = 0; c < columnCount(); ++c)
+        shown.emplace_back(shownText(line, c));
+    return shown;
 }
 
-void LineTable::setRow(int row, LineRow values)
+void LineTable::setValue(int line, int column, LineValue value)
 {
-    m_rows.at(size_t(row - 1)) = fitted(std::move(values));
+    m_lines.at(size_t(line)).at(size_t(column)) = typed(column, std::move(value));
 }
 
-bool LineTable::isEmptyRow(int row) const
+void LineTable::setLine(int line, LineRow values)
 {
-    return cell(row, m_keyColumn).isEmpty();
+    m_lines.at(size_t(line)) = fitted(std::move(values));
+}
+
+bool LineTable::isBlank(int line) const
+{
+    return value(line, m_keyColumn).isEmpty();
 }
 
 int LineTable::filledCount() const
 {
     int count = 0;
-    for (int r = 1; r <= rowCount(); ++r)
-        count += isEmptyRow(r) ? 0 : 1;
+    for (int l = 0; l < lineCount(); ++l)
+        count += isBlank(l) ? 0 : 1;
     return count;
 }
 
-std::vector<LineRow> LineTable::filledRows() const
+std::vector<LineRow> LineTable::filledLines() const
 {
     std::vector<LineRow> out;
-    for (int r = 1; r <= rowCount(); ++r) {
-        if (!isEmptyRow(r))
-            out.push_back(row(r));
+    for (int l = 0; l < lineCount(); ++l) {
+        if (!isBlank(l))
+            out.push_back(m_lines[size_t(l)]);
     }
     return out;
 }
 
 void LineTable::clear()
 {
-    m_rows.assign(1, LineRow(m_columns.size()));
+    m_lines.clear();
 }
 
-void LineTable::assign(std::vector<LineRow> rows)
+void LineTable::assign(std::vector<LineRow> lines)
 {
-    if (rows.empty()) {
-        clear();
-        return;
-    }
-    // The rows are fitted where they stand and the table takes them whole.
-    for (LineRow& values : rows)
-        values.resize(m_columns.size());
-    m_rows = std::move(rows);
-}
-
-void LineTable::assignShown(std::vector<LineRow> rows)
-{
-    std::vector<size_t> amounts;
-    for (size_t c = 0; c < m_columns.size(); ++c) {
-        if (m_columns[c].format != LineFormat::Text)
-            amounts.push_back(c);
-    }
-    for (LineRow& values : rows) {
-        for (const size_t c : amounts) {
-            if (c < values.size())
-                values[c] = lineCellText(m_columns[c].format, values[c]);
-        }
-    }
-    assign(std::move(rows));
+    // The lines are fitted where they stand and the table takes them whole.
+    for (LineRow& values : lines)
+        values = fitted(std::move(values));
+    m_lines = std::move(lines);
 }
 
 int LineTable::addLine(LineRow values)
 {
-    if (!isEmptyRow(rowCount()))
-        m_rows.emplace_back(m_columns.size());
-    setRow(rowCount(), std::move(values));
-    return rowCount();
+    m_lines.push_back(fitted(std::move(values)));
+    return lineCount() - 1;
 }
 
-int LineTable::appendLine(LineRow values)
+void LineTable::removeLine(int line)
 {
-    m_rows.push_back(fitted(std::move(values)));
-    return rowCount();
-}
-
-void LineTable::removeLine(int row)
-{
-    if (!hasRow(row))
-        return;
-    if (rowCount() == 1)
-        clear();
-    else
-        m_rows.erase(m_rows.begin() + (row - 1));
+    if (hasLine(line))
+        m_lines.erase(m_lines.begin() + line);
 }
 
 void LineTable::renumber(int column)
 {
-    for (int r = 1; r <= rowCount(); ++r)
-        setCell(r, column, QString::number(r));
+    for (int l = 0; l < lineCount(); ++l)
+        m_lines[size_t(l)].at(size_t(column)) = LineValue(QString::number(l + 1));
 }
 
 LineRow LineTable::fitted(LineRow values) const
 {
     values.resize(m_columns.size());
+    for (size_t c = 0; c < values.size(); ++c)
+        values[c] = typed(int(c), std::move(values[c]));
     return values;
+}
+
+LineValue LineTable::typed(int column, LineValue value) const
+{
+    const LineColumn& declared = m_columns.at(size_t(column));
+    if (value.isText() && declared.format != LineFormat::Text)
+        return lineCellValue(declared, value.text());
+    return value;
+}
+
+void LineTable::refuse(int line, int column, const QString& what) const
+{
+    const QString caption = m_columns.at(size_t(column)).caption;
+    vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("บรรทัดที่ %1 ช่อง %2: \"%3\" %4")
+                                           .arg(line + 1)
+                                           .arg(caption.isEmpty() ? QString::number(column) : caption,
+                                                shownText(line, column), what));
 }

@@ -51,7 +51,12 @@ public:
     std::optional<QDate> date(int line, int column) const;
     // A cell as the grid shows it (its column's format).
     QString shownText(int line, int column) const;
+    // Each cell of the line as the grid shows it.
+    std::vector<QString> shownLine(int line) const;
 
+    // A text given for an Amount, Code or Date column (setValue, setLine,
+    // assign, addLine) is read into the column's type by lineCellValue;
+    // one that reads as none is held as unreadable, as it was given.
     void setValue(int line, int column, LineValue value);
     // The line's cells as given, cut or padded with empty values to the
     // columns.
@@ -77,6 +82,8 @@ public:
 
 private:
     LineRow fitted(LineRow values) const;
+    LineValue typed(int column, LineValue value) const;
+    [[noreturn]] void refuse(int line, int column, const QString& what) const;
 
     std::vector<LineColumn> m_columns;
     int m_keyColumn;

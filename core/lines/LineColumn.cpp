@@ -1,0 +1,117 @@
+#include "core/lines/LineColumn.h"
+
+#include "core/lines/LineValue.h"
+#include "core/text/ThaiDate.h"
+#include "core/values/Money.h"
+
+#include <QStringList>
+
+namespace {
+
+// Years up to this one are Christian, later ones Buddhist; a Buddhist year
+// is the Christian one plus the offset.
+constexpr int kLineLastChristianYear = 2500;
+constexpr int kLineBuddhistOffset = 543;
+
+// A number of one to `most` digits, nothing else.
+std::optional<int> digitsOf(const QString& text, int most)
+{
+    if (text.isEmpty() || text.size() > most)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<Money> lineAmountOf(const QString& text)
+{
+    return Money::tryParse(text);
+}
+
+std::optional<int> lineCodeOf(const LineColumn& column, const QString& text)
+{
+    for (const LineListEntry& entry : column.entries) {
+        if (entry.text == text)
+            return entry.code;
+    }
+    bool ok = false;
+    const int code = text.toInt(&ok);
+    if (ok && QString::number(code) == text)
+        return code;
+    return std::nullopt;
+}
+
+std::optional<QDate> lineDateOf(const QString& text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('/'));
+    if (parts.size() != 3)
+        return std::nullopt;
+    const std::optional<int> day = digitsOf(parts[0], 2);
+    const std::optional<int> month = digitsOf(parts[1], 2);
+    std::optional<int> year;
+    if (parts[2].size() == 2) {
+        // Two digits: a Buddhist year of the 26th century ("67": 2567).
+        if (const std::optional<int> yy = digitsOf(parts[2], 2))
+            year = 2500 + *yy - kLineBuddhistOffset;
+    } else if (const std::optional<int> yyyy = digitsOf(parts[2], 4); yyyy && parts[2].size() == 4) {
+        year = *yyyy <= kLineLastChristianYear ? *yyyy : *yyyy - kLineBuddhistOffset;
+    }
+    if (!day || !month || !year)
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+QString lineCellText(const LineColumn& column, const LineValue& value)
+{
+    if (const std::optional<Money> amount = value.amount())
+        return amount->format();
+    if (const std::optional<int> code = value.code()) {
+        for (const LineListEntry& entry : column.entries) {
+            if (entry.code == *code)
+                return entry.text;
+        }
+        return QString::number(*code);
+    }
+    if (const std::optional<QDate> date = value.date()) {
+        QString stored = date->toString(QStringLiteral("dd/MM/")) + QString::number(date->year() + kLineBuddhistOffset);
+        return FormatDateText(stored, column.dateMode);
+    }
+    return value.text();
+}
+
+LineValue lineCellValue(const LineColumn& column, const QString& text)
+{
+    if (text.isEmpty())
+        return LineValue();
+    switch (column.format) {
+    case LineFormat::Text:
+        return LineValue(text);
+    case LineFormat::Amount:
+        if (const std::optional<Money> amount = lineAmountOf(text))
+            return LineValue(*amount);
+        break;
+    case LineFormat::Code:
+        if (const std::optional<int> code = lineCodeOf(column, text))
+            return LineValue(LineCode{*code});
+        break;
+    case LineFormat::Date:
+        // Only a date that shows again exactly as it was read: any other
+        // text is kept as read, so that it is written back unchanged.
+        if (const std::optional<QDate> date = lineDateOf(text)) {
+            LineValue value(*date);
+            if (lineCellText(column, value) == text)
+                return value;
+        }
+        break;
+    }
+    return LineValue::unreadable(text);
+}
