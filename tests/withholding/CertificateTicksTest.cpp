@@ -34,7 +34,7 @@ struct TickLines {
         std::vector<LineRow> cells;
         std::vector<TickMark> marks;
         for (const TickRow& r : rows) {
-            std::vector<QString> row(certgrid::ColumnCount);
+            LineRow row(certgrid::ColumnCount);
             row[certgrid::ColMark] = r.mark == TickMark::Ticked     ? certgrid::Ticked()
                                      : r.mark == TickMark::Unticked ? certgrid::Unticked()
                                                                     : QString();
@@ -42,7 +42,7 @@ struct TickLines {
             row[certgrid::ColPayee] = QString::fromUtf8(r.payee);
             row[certgrid::ColAmount] = QString::fromUtf8(r.amount);
             row[certgrid::ColTax] = QString::fromUtf8(r.tax);
-            cells.push_back(certgrid::LineOfTexts(table.columns(), row));
+            cells.push_back(row);
             marks.push_back(r.mark);
         }
         table.assign(cells);
@@ -126,9 +126,8 @@ TEST(CertificateTicks, AStoredTaxThatIsNoAmountIsKeptAndRefusedByTheTotals)
             ADD_FAILURE() << "not refused";
         } catch (const vb::Error& e) {
             EXPECT_EQ(e.number(), int(vb::ErrNo::TypeMismatch));
-            EXPECT_TRUE(e.description().contains(QStringLiteral("2"))) << e.what();
-            EXPECT_TRUE(e.description().contains(QStringLiteral("จำนวนที่หักไว้"))) << e.what();
-            EXPECT_TRUE(e.description().contains(QStringLiteral("abc"))) << e.what();
+            // The line as the grid numbers it, from 1.
+            EXPECT_EQ(e.description(), QStringLiteral("บรรทัดที่ 2 ช่อง จำนวนที่หักไว้: \"abc\" ไม่ใช่จำนวนเงิน"));
         }
     };
     {

@@ -55,7 +55,7 @@ struct Lines {
             ++number;
             for (size_t i = 0; i < c.lines.size(); ++i) {
                 const Income& line = c.lines[i];
-                std::vector<QString> row(ColumnCount);
+                LineRow row(ColumnCount);
                 const bool first = i == 0;
                 TickMark mark = TickMark::None;
                 if (first)
@@ -73,7 +73,7 @@ struct Lines {
                 row[ColCardId] = first ? c.cardId : QString();
                 row[ColAddress] = first ? c.address : QString();
                 row[ColCondition] = line.condition;
-                rows.push_back(LineOfTexts(table.columns(), row));
+                rows.push_back(row);
                 marks.push_back(mark);
             }
         }

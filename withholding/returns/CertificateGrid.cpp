@@ -86,7 +86,7 @@ void CertificateGrid::clear()
 
 void CertificateGrid::setMark(int line, TickMark mark)
 {
-    m_ticks.setMark(line + 1, mark);
+    m_ticks.setMark(lineGridRow(line), mark);
     m_table.setValue(line, ColMark, markText(mark));
 }
 
@@ -201,8 +201,8 @@ int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds)
     std::map<QString, QString> shownDates;
     std::vector<LineRow> lines;
     std::vector<TickMark> marks;
-    // Each certificate line and its certificate's ID, for its mark.
-    std::vector<std::pair<size_t, std::optional<int>>> certificateLines;
+    // Each certificate line, for its mark.
+    std::vector<int> certificateLines;
     int found = 0;
     while (read.next()) {
         ++found;
@@ -229,9 +229,10 @@ int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds)
         const QString condition = conditionOf(read, columns.withheld, columns.borneOnce, columns.borneAlways);
         bool first = true;
         for (const auto& [k, amount] : incomes) {
-            // The cells' texts as the certificate stores them, each held
-            // by its column (the amounts to the satang they show).
-            std::vector<QString> texts(ColumnCount);
+            // The cells' texts as the certificate gives them, which the
+            // table reads by their columns (the amounts to the satang they
+            // show, the ID and the condition as codes).
+            LineRow texts(ColumnCount);
             if (first) {
                 // The certificate line: its mark, number and payee.
                 texts[ColMark] = Unticked();
@@ -248,10 +249,9 @@ int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds)
             texts[ColTax] = AmountCellText(read.value(columns.lines[k].tax));
             texts[ColCondition] = condition;
             texts[ColId] = id;
-            LineRow line = LineOfTexts(m_table.columns(), texts);
             if (first)
-                certificateLines.emplace_back(lines.size(), line[ColId].code());
-            lines.push_back(std::move(line));
+                certificateLines.push_back(int(lines.size()));
+            lines.push_back(std::move(texts));
             marks.push_back(first ? TickMark::Unticked : TickMark::None);
             first = false;
         }
@@ -259,20 +259,19 @@ int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds)
     if (found == 0)
         return 0;
     const int listed = int(certificateLines.size());
+    m_table.assign(std::move(lines));
+    m_ticks.assign(std::move(marks));
     // The links are asked for only when a certificate is listed; each
     // certificate line linked is ticked before the grid shows a row.
     if (listed > 0) {
         const std::vector<qint32>& linked = linkedIds();
         const std::unordered_set<qint32> linkedSet(linked.begin(), linked.end());
-        for (const auto& [line, id] : certificateLines) {
-            if (id && linkedSet.count(*id)) {
-                marks[line] = TickMark::Ticked;
-                lines[line][ColMark] = Ticked();
-            }
+        for (const int line : certificateLines) {
+            const std::optional<int> id = m_table.code(line, ColId);
+            if (id && linkedSet.count(qint32(*id)))
+                setMark(line, TickMark::Ticked);
         }
     }
-    m_table.assign(std::move(lines));
-    m_ticks.assign(std::move(marks));
     FlexGrid& g = m_view.grid();
     const bool redraw = g.Redraw();
     g.setRedraw(false);
@@ -284,10 +283,10 @@ int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds)
 
 bool CertificateGrid::toggleMark(int line)
 {
-    if (!m_ticks.toggle(line + 1))
+    if (!m_ticks.toggle(lineGridRow(line)))
         return false;
-    setMark(line, m_ticks.mark(line + 1));
-    m_view.showCell(line + 1, ColMark);
+    setMark(line, m_ticks.mark(lineGridRow(line)));
+    m_view.showCell(line, ColMark);
     return true;
 }
 
@@ -295,6 +294,6 @@ void CertificateGrid::setAllMarks(bool ticked)
 {
     m_ticks.setAll(ticked);
     for (int line = 0; line < m_table.lineCount(); ++line)
-        m_table.setValue(line, ColMark, markText(m_ticks.mark(line + 1)));
+        m_table.setValue(line, ColMark, markText(m_ticks.mark(lineGridRow(line))));
     m_view.showColumn(ColMark);
 }

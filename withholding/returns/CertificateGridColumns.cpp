@@ -61,12 +61,4 @@ std::vector<LineColumn> Columns(int markWidth)
     return columns;
 }
 
-LineRow LineOfTexts(const std::vector<LineColumn>& columns, const std::vector<QString>& texts)
-{
-    LineRow line(columns.size());
-    for (size_t c = 0; c < columns.size() && c < texts.size(); ++c)
-        line[c] = lineCellValue(columns[c], texts[c]);
-    return line;
-}
-
 }  // namespace certgrid

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/lines/LineTable.h"
+#include "core/lines/LineColumn.h"
 
 #include <QChar>
 #include <QString>
@@ -55,10 +55,5 @@ constexpr double kMarkFontSize = 14;
 // condition ("1" withheld at source, "2" and "3" borne) hold codes, the
 // others texts (the date as the grid shows it).
 std::vector<LineColumn> Columns(int markWidth);
-
-// A line of the grid from its cells' texts as a certificate's stored
-// values give them (amounts "#,##0.00"), each held by its column of
-// `columns`; a text that is no amount or code is held as it was read.
-LineRow LineOfTexts(const std::vector<LineColumn>& columns, const std::vector<QString>& texts);
 
 }  // namespace certgrid

@@ -1,6 +1,7 @@
 #include "withholding/returns/CertificateReturnEditor.h"
 
 #include "core/desktop/ControlHelpers.h"
+#include "core/lines/LineGridView.h"
 #include "core/lines/TickKeys.h"
 #include "core/lookup/clsListView.h"
 #include "core/messages/ErrorMessageDialog.h"
@@ -342,8 +343,7 @@ void CertificateReturnEditor::ToggleTick(int row)
 {
     if (!marksOpen())
         return;
-    // The grid's row r shows line r - 1.
-    m_grid.toggleMark(row - 1);
+    m_grid.toggleMark(gridRowLine(row));
     ComputeTotals();
 }
 

@@ -1,18 +1,11 @@
 #include "withholding/returns/CertificateTicks.h"
 
+#include "core/lines/LineGridView.h"
 #include "withholding/returns/CertificateGridColumns.h"
 
+// The tick selection numbers its marks by the grid's rows: line l's mark
+// is at lineGridRow(l).
 namespace certgrid {
-
-namespace {
-
-// The tick selection numbers its marks from 1: line n's mark is its n + 1.
-int tickOfLine(int line)
-{
-    return line + 1;
-}
-
-}  // namespace
 
 TickTotals WalkTicks(const LineTable& lines, const TickSelection& ticks)
 {
@@ -21,7 +14,7 @@ TickTotals WalkTicks(const LineTable& lines, const TickSelection& ticks)
     for (int line = 0; line < lines.lineCount(); ++line) {
         if (lines.value(line, ColAmount).isEmpty() || lines.value(line, ColTax).isEmpty())
             continue;
-        switch (ticks.mark(tickOfLine(line))) {
+        switch (ticks.mark(lineGridRow(line))) {
         case TickMark::Ticked:
             ++totals.certificates;
             inTicked = true;
@@ -46,11 +39,11 @@ std::vector<TickedCertificate> TickedCertificates(const LineTable& lines, const 
     // A continuation line carries an income line; the search never passes
     // the last line.
     const auto groups = ticks.tickedGroups(
-        [&lines](int tick) { return !lines.value(tick - 1, ColAmount).isEmpty(); });
+        [&lines](int row) { return !lines.value(gridRowLine(row), ColAmount).isEmpty(); });
     for (const std::vector<int>& group : groups) {
         TickedCertificate certificate;
-        for (const int tick : group)
-            certificate.lines.push_back(tick - 1);
+        for (const int row : group)
+            certificate.lines.push_back(gridRowLine(row));
         certificate.firstLine = certificate.lines.front();
         out.push_back(std::move(certificate));
     }
