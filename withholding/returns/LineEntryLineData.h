@@ -49,9 +49,9 @@ struct LineStorage {
 
 // Where a new line's cell takes its value from.
 enum class NewCellSource {
-    Fixed,         // `value` as it stands
+    Fixed,         // `value` as its column reads it (a type's text as its code, "0.00" as an amount)
     Field,         // the payee row's column `value`; Null leaves the cell empty
-    AmountField,   // the same, "#,##0.00"
+    AmountField,   // the same, as an amount to the satang (a text that is no amount as it stands)
     Today,         // today as "dd/mm/yy" with the two-digit Buddhist year
     ReturnNumber,  // the number of the return being added or edited
 };
