@@ -114,10 +114,10 @@ public:
     // The totals the window shows for these lines (VAT charged, no discount).
     static TotalsTexts totals(const std::vector<DocumentLine>& lines)
     {
-        std::vector<QString> amounts;
+        std::vector<Money> amounts;
         amounts.reserve(lines.size());
         for (const DocumentLine& l : lines)
-            amounts.push_back(l.amount);
+            amounts.push_back(Money::parse(l.amount));
         return doctotals::compute(amounts, QString(), QString(), true, kVatRate);
     }
 

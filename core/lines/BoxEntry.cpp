@@ -30,15 +30,15 @@ void BoxEntry::write(int line, BoxEntryChange change)
 
 bool BoxEntry::add()
 {
-    const int line = m_table.lineCount();
+    const int line = m_table.nextLine();
     const std::optional<LineRow> typedLine = typed(line);
     if (!typedLine)
         return false;
     hidePick();
     m_table.renumber(m_numberColumn);
     if (m_view)
-        m_view->showColumn(m_numberColumn);
-    m_table.addLine(*typedLine);
+        m_view->showNumbers(m_numberColumn);
+    m_table.placeLine(*typedLine);
     write(line, BoxEntryChange::Added);
     return true;
 }

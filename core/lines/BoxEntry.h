@@ -52,7 +52,8 @@ public:
     BoxEntry(LineTable& table, LineGridView* view, int numberColumn, Hooks hooks);
 
     // The typed line after the last line (into the grid's blank row of an
-    // empty table); the lines are renumbered first. False when refused.
+    // empty table, or into a last line without key: LineTable::nextLine);
+    // the lines are renumbered first. False when refused.
     bool add();
     // The boxes into the picked line; a pick whose line went writes nothing
     // and ends. False when refused (the pick and its texts stay).

@@ -137,6 +137,13 @@ void LineGridView::showColumn(int column)
         m_grid.setTextMatrix(r, column, m_table.shownText(gridRowLine(r), column));
 }
 
+void LineGridView::showNumbers(int column)
+{
+    showColumn(column);
+    if (m_table.isEmpty() && m_grid.Rows() > 1)
+        m_grid.setTextMatrix(1, column, QStringLiteral("1"));
+}
+
 void LineGridView::showCell(int line, int column)
 {
     m_grid.setTextMatrix(lineGridRow(line), column, m_table.shownText(line, column));

@@ -79,6 +79,9 @@ public:
     // One column's cells of every row, the current cell kept (a row with no
     // line shows blank).
     void showColumn(int column);
+    // showColumn of the column the lines are numbered in: every row shows
+    // its number, the blank row of an empty table "1" too.
+    void showNumbers(int column);
     // One cell's text, the current cell kept.
     void showCell(int line, int column);
 

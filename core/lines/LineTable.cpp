@@ -138,6 +138,20 @@ int LineTable::addLine(LineRow values)
     return lineCount() - 1;
 }
 
+int LineTable::nextLine() const
+{
+    return !isEmpty() && isBlank(lineCount() - 1) ? lineCount() - 1 : lineCount();
+}
+
+int LineTable::placeLine(LineRow values)
+{
+    const int line = nextLine();
+    if (line == lineCount())
+        return addLine(std::move(values));
+    setLine(line, std::move(values));
+    return line;
+}
+
 void LineTable::removeLine(int line)
 {
     if (hasLine(line))
@@ -163,6 +177,8 @@ LineValue LineTable::typed(int column, LineValue value) const
     const LineColumn& declared = m_columns.at(size_t(column));
     if (value.isText() && declared.format != LineFormat::Text)
         return lineCellValue(declared, value.text());
+    if (const std::optional<Money> amount = value.amount(); amount && declared.format == LineFormat::Amount)
+        return LineValue(lineShownAmount(*amount));
     return value;
 }
 

@@ -58,7 +58,8 @@ public:
 
     // A text given for an Amount, Code or Date column (setValue, setLine,
     // assign, addLine) is read into the column's type by lineCellValue;
-    // one that reads as none is held as unreadable, as it was given.
+    // one that reads as none is held as unreadable, as it was given. An
+    // amount given for an Amount column is held as shown (lineShownAmount).
     void setValue(int line, int column, LineValue value);
     // The line's cells as given, cut or padded with empty values to the
     // columns.
@@ -76,6 +77,11 @@ public:
     void assign(std::vector<LineRow> lines);
     // The line after the last; returns its number.
     int addLine(LineRow values);
+    // Where a line typed or picked for the end goes: into the last line
+    // when that one has no key (a line left without one), else after the
+    // last. placeLine puts it there and returns its number.
+    int nextLine() const;
+    int placeLine(LineRow values);
     // The line goes and the lines below move up; a line out of range
     // changes nothing.
     void removeLine(int line);

@@ -9,7 +9,7 @@
 enum class TickMark { None, Unticked, Ticked };
 
 // Which lines of a line table are ticked, rows numbered from 1 as the
-// table numbers them. Counting, the ticked groups and the switches read
+// grid numbers its line rows (line l is row l + 1). Counting, the ticked groups and the switches read
 // and change this model; the grid only shows the marks.
 class TickSelection {
 public:

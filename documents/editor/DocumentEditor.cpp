@@ -54,9 +54,9 @@ DocumentEditor::DocumentEditor(DocumentMembers members)
         LineEntryControls{txtFieldListName, txtFieldDescription, txtFieldAmount, txtFieldUOM, txtFieldUnit, Command1,
                           CmdEdit, Command2},
         m_grid, [this] { ComputeTotals(); });
-    m_entry->setTotalsCheck([this](const std::vector<QString>& amountCells) {
+    m_entry->setTotalsCheck([this](const std::vector<Money>& lineAmounts) {
         const DocumentBoxes& b = m_members.boxes();
-        return doctotals::computeWithin(amountCells, text(b.discountPercent), text(b.discountAmount),
+        return doctotals::computeWithin(lineAmounts, text(b.discountPercent), text(b.discountAmount),
                                         ChkField(b.useVat).Value() == forms::vbChecked, text(b.vatRate))
             .has_value();
     });
@@ -209,7 +209,7 @@ void DocumentEditor::ComputeTotals()
 {
     const DocumentBoxes& b = m_members.boxes();
     const bool vatCharged = ChkField(b.useVat).Value() == forms::vbChecked;
-    const TotalsTexts totals = doctotals::compute(m_grid.amountCells(), text(b.discountPercent),
+    const TotalsTexts totals = doctotals::compute(m_grid.amounts(), text(b.discountPercent),
                                                   text(b.discountAmount), vatCharged, text(b.vatRate));
     setText(b.grandTotal, totals.grandTotal);
     setText(b.discountAmount, totals.discountAmount);

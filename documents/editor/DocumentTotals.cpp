@@ -20,15 +20,13 @@ Money vatOf(const QString& vatRate, const QString& grandTotal, const QString& di
 
 }  // namespace
 
-TotalsTexts compute(const std::vector<QString>& amountCells, const QString& discountPercent,
+TotalsTexts compute(const std::vector<Money>& lineAmounts, const QString& discountPercent,
                     const QString& discountAmount, bool vatCharged, const QString& vatRate)
 {
     TotalsTexts t;
     Money sum;
-    for (const QString& cell : amountCells) {
-        if (!cell.isEmpty())
-            sum += docamounts::readOrZero(cell);
-    }
+    for (const Money& amount : lineAmounts)
+        sum += amount;
     t.grandTotal = docamounts::format(sum);
 
     if (!discountPercent.isEmpty())
@@ -42,12 +40,12 @@ TotalsTexts compute(const std::vector<QString>& amountCells, const QString& disc
     return t;
 }
 
-std::optional<TotalsTexts> computeWithin(const std::vector<QString>& amountCells, const QString& discountPercent,
+std::optional<TotalsTexts> computeWithin(const std::vector<Money>& lineAmounts, const QString& discountPercent,
                                          const QString& discountAmount, bool vatCharged, const QString& vatRate)
 {
     TotalsTexts t;
     try {
-        t = compute(amountCells, discountPercent, discountAmount, vatCharged, vatRate);
+        t = compute(lineAmounts, discountPercent, discountAmount, vatCharged, vatRate);
     } catch (const vb::Error& e) {
         if (e.number() != vb::ErrNo::Overflow)
             throw;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/values/Money.h"
+
 #include <QString>
 
 #include <optional>
@@ -12,25 +14,25 @@ struct TotalsTexts {
     bool operator==(const TotalsTexts&) const = default;
 };
 
-// The totals of a document worked out from the texts of its grid and boxes.
-// Every step reads back the "#,##0.00" text the step before it wrote (halves
-// rounded away from zero), so the stored figures are exactly those shown.
-// A text that is no number (a lone ".", an empty rate, a bad amount cell)
-// counts as 0; none of these raises for it.
+// The totals of a document worked out from the amounts of its lines and the
+// texts of its boxes. Every step reads back the "#,##0.00" text the step
+// before it wrote (halves rounded away from zero), so the stored figures
+// are exactly those shown. A box's text that is no number (a lone ".", an
+// empty rate) counts as 0; none of these raises for it.
 namespace doctotals {
 
-// The four totals: g the sum of the non-empty amount cells; d g x percent /
+// The four totals: g the sum of the lines' amounts; d g x percent /
 // 100 when the percent text is not empty, else the amount text written
 // "#,##0.00" when it is not empty, else "0.00"; v rate / 100 x (g - d) when
 // VAT is charged, else "0.00"; n (g - d) + v.
-TotalsTexts compute(const std::vector<QString>& amountCells, const QString& discountPercent,
+TotalsTexts compute(const std::vector<Money>& lineAmounts, const QString& discountPercent,
                     const QString& discountAmount, bool vatCharged, const QString& vatRate);
 // The widest amount text a document's columns store (totals, quantity,
 // unit price, line amount: "9,999,999,999,999.99").
 inline constexpr int kAmountWidth = 20;
 // The totals of compute, or nothing when one of them overflows or its text
 // is wider than kAmountWidth.
-std::optional<TotalsTexts> computeWithin(const std::vector<QString>& amountCells, const QString& discountPercent,
+std::optional<TotalsTexts> computeWithin(const std::vector<Money>& lineAmounts, const QString& discountPercent,
                                          const QString& discountAmount, bool vatCharged, const QString& vatRate);
 // The net total g - d + v from the three texts, the VAT as the user typed it.
 QString netTotal(const QString& grandTotal, const QString& discountAmount, const QString& vat);

@@ -83,14 +83,14 @@ void LineEntry::listen()
     m_listeners.push_back(m_c.txtFieldUnit.LostFocus.listen([this] { txtFieldUnit_LostFocus(); }));
     m_listeners.push_back(m_c.Command1.Click.listen([this] { m_entry.add(); }));
     m_listeners.push_back(m_c.CmdEdit.Click.listen([this] { m_entry.writeBack(); }));
-    m_listeners.push_back(m_c.Command2.Click.listen([this] { m_entry.remove(m_grid.grid().Row()); }));
+    m_listeners.push_back(m_c.Command2.Click.listen([this] { m_entry.remove(gridRowLine(m_grid.grid().Row())); }));
     m_listeners.push_back(m_grid.grid().Click.listen([this] { MSHFlexGrid1_Click(); }));
 }
 
 BoxEntry::Hooks LineEntry::hooks()
 {
     BoxEntry::Hooks h;
-    h.typedLine = [this](int row) { return typedLine(row); };
+    h.typedLine = [this](int line) { return typedLine(line); };
     h.showInBoxes = [this](const LineRow& row) { showInBoxes(row); };
     h.showPick = [this](bool picked) {
         m_c.CmdEdit.setVisible(picked);
@@ -109,11 +109,11 @@ bool LineEntry::editShown() const
 void LineEntry::activate()
 {
     m_grid.layOut();
-    if (editShown() && m_entry.pickedRowExists()) {
-        // Back to a window with a row picked: that row stays current and
+    if (editShown() && m_entry.pickedLineExists()) {
+        // Back to a window with a line picked: its row stays current and
         // the boxes keep what they hold for it, so Delete and the edit
-        // button act on the picked row and nothing else.
-        m_grid.grid().setRow(m_entry.pickedRow());
+        // button act on the picked line and nothing else.
+        m_grid.grid().setRow(lineGridRow(m_entry.pickedLine()));
         return;
     }
     // No row picked: nothing for Delete to act on until a row is clicked.
@@ -165,7 +165,7 @@ void LineEntry::ClearItemEntry()
     m_c.txtFieldUnit.setText(QString());
 }
 
-std::optional<LineRow> LineEntry::typedLine(int row)
+std::optional<LineRow> LineEntry::typedLine(int line)
 {
     if (!docamounts::read(m_c.txtFieldAmount.Text())) {
         refuse(m_c.txtFieldAmount, QStringLiteral("กรุณาใส่จำนวนเป็นตัวเลข"));
@@ -175,38 +175,38 @@ std::optional<LineRow> LineEntry::typedLine(int row)
         refuse(m_c.txtFieldUnit, QStringLiteral("กรุณาใส่ราคาต่อหน่วยเป็นตัวเลข"));
         return std::nullopt;
     }
-    DocumentLine line;
-    line.name = m_c.txtFieldListName.Text();
-    line.description = m_c.txtFieldDescription.Text();
-    line.quantity = docamounts::formatText(m_c.txtFieldAmount.Text());
-    line.uom = m_c.txtFieldUOM.Text();
-    line.unitPrice = docamounts::formatText(m_c.txtFieldUnit.Text());
+    DocumentLine typed;
+    typed.name = m_c.txtFieldListName.Text();
+    typed.description = m_c.txtFieldDescription.Text();
+    typed.quantity = docamounts::formatText(m_c.txtFieldAmount.Text());
+    typed.uom = m_c.txtFieldUOM.Text();
+    typed.unitPrice = docamounts::formatText(m_c.txtFieldUnit.Text());
     // Each figure is stored as its text, at most kAmountLength characters.
-    if (line.quantity.size() > kAmountLength) {
+    if (typed.quantity.size() > kAmountLength) {
         refuse(m_c.txtFieldAmount, tooWide(QStringLiteral("จำนวน")));
         return std::nullopt;
     }
-    if (line.unitPrice.size() > kAmountLength) {
+    if (typed.unitPrice.size() > kAmountLength) {
         refuse(m_c.txtFieldUnit, tooWide(QStringLiteral("ราคาต่อหน่วย")));
         return std::nullopt;
     }
     // From the texts the grid will show: 1.234 x 10 is 1.23 x 10.00.
     std::optional<Money> amount;
     try {
-        amount = docamounts::lineAmount(line.quantity, line.unitPrice);
+        amount = docamounts::lineAmount(typed.quantity, typed.unitPrice);
     } catch (const vb::Error& e) {
         if (e.number() != vb::ErrNo::Overflow)
             throw;
     }
     if (amount)
-        line.amount = docamounts::format(*amount);
-    if (!amount || line.amount.size() > kAmountLength) {
+        typed.amount = docamounts::format(*amount);
+    if (!amount || typed.amount.size() > kAmountLength) {
         refuse(m_c.txtFieldAmount, tooWide(QStringLiteral("จำนวนเงินของรายการ (จำนวน x ราคาต่อหน่วย)")));
         return std::nullopt;
     }
-    if (!totalsFit(row, line.amount))
+    if (!totalsFit(line, *amount))
         return std::nullopt;
-    return LineGrid::toRow(line);
+    return LineGrid::toRow(typed);
 }
 
 QString LineEntry::tooWide(const QString& what)
@@ -215,16 +215,16 @@ QString LineEntry::tooWide(const QString& what)
                       .arg(kAmountLength);
 }
 
-bool LineEntry::totalsFit(int row, const QString& amount)
+bool LineEntry::totalsFit(int line, const Money& amount)
 {
     if (!m_totalsFit)
         return true;
-    std::vector<QString> cells = m_grid.amountCells();
-    if (row >= 1 && row <= int(cells.size()))
-        cells[size_t(row - 1)] = amount;
+    std::vector<Money> amounts = m_grid.amounts();
+    if (line >= 0 && line < int(amounts.size()))
+        amounts[size_t(line)] = amount;
     else
-        cells.push_back(amount);
-    if (m_totalsFit(cells))
+        amounts.push_back(amount);
+    if (m_totalsFit(amounts))
         return true;
     refuse(m_c.txtFieldAmount, QStringLiteral("ยอดรวมของเอกสารจะเกินกว่าที่เอกสารเก็บได้ (ไม่เกิน %1 ตัวอักษร) "
                                               "จึงไม่สามารถเพิ่มหรือแก้ไขรายการนี้ได้")
@@ -240,7 +240,7 @@ void LineEntry::refuse(forms::TextBox& box, const QString& message)
 
 void LineEntry::showInBoxes(const LineRow& row)
 {
-    const DocumentLine line = LineGrid::fromRow(row);
+    const DocumentLine line = m_grid.fromRow(row);
     m_c.txtFieldListName.setText(line.name);
     m_c.txtFieldDescription.setText(line.description);
     m_c.txtFieldAmount.setText(line.quantity);
@@ -267,9 +267,9 @@ void LineEntry::ConfirmItemEdit()
 
 void LineEntry::MSHFlexGrid1_Click()
 {
-    const bool picked = m_entry.pick(m_grid.grid().Row());
-    // A refused Yes: the picked row stays picked and current, the typed
-    // texts stay in the boxes.
+    const bool picked = m_entry.pick(gridRowLine(m_grid.grid().Row()));
+    // A refused Yes: the picked line stays picked and its row current, the
+    // typed texts stay in the boxes.
     if (!picked)
-        m_grid.grid().setRow(m_entry.pickedRow());
+        m_grid.grid().setRow(lineGridRow(m_entry.pickedLine()));
 }

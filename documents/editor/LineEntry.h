@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/lines/BoxEntry.h"
+#include "core/lines/LineGridView.h"
+#include "core/values/Money.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -34,7 +36,7 @@ struct LineEntryControls {
 // grid. Lines are typed into the boxes, never into the grid: Command1 adds
 // the typed line as the last row, a click on a named row picks it (copies
 // it into the boxes and shows CmdEdit), CmdEdit writes the boxes back into
-// the picked row, Command2 deletes the grid's current row.
+// the picked line, Command2 deletes the line of the grid's current row.
 //
 // Three states: no row picked (CmdEdit hidden, Command2 disabled), row
 // picked (CmdEdit shown, Command2 enabled), and pending edit (a key pressed
@@ -85,17 +87,18 @@ public:
     // point only.
     void setConfirmsItemEdit(bool confirms) { m_entry.setConfirmsEdit(confirms); }
     void setUnitPriceTakesMinus(bool takesMinus) { m_unitPriceTakesMinus = takesMinus; }
-    // Whether the document's totals fit their columns with the grid's
-    // amount cells as given; a line that would make them not fit is
-    // refused at the add, the write-back and the Yes of ConfirmItemEdit
-    // with a message, the grid and the boxes as they were.
-    void setTotalsCheck(std::function<bool(const std::vector<QString>& amountCells)> fits)
+    // Whether the document's totals fit their columns with the lines'
+    // amounts as given; a line that would make them not fit is refused at
+    // the add, the write-back and the Yes of ConfirmItemEdit with a
+    // message, the grid and the boxes as they were.
+    void setTotalsCheck(std::function<bool(const std::vector<Money>& lineAmounts)> fits)
     {
         m_totalsFit = std::move(fits);
     }
 
-    // The row the last pick copied into the boxes.
-    qint16 itemEditRow() const { return qint16(m_entry.pickedRow()); }
+    // The grid row of the line the last pick copied into the boxes (0:
+    // none).
+    qint16 itemEditRow() const { return qint16(lineGridRow(m_entry.pickedLine())); }
     // A key was pressed in a box since the last pick or confirmation.
     bool isItemEditPending() const { return m_entry.isPending(); }
 
@@ -114,17 +117,17 @@ private:
 
     // The line the boxes hold in its table form, or nothing after refusing
     // a quantity or unit price that is no number.
-    std::optional<LineRow> typedLine(int row);
+    std::optional<LineRow> typedLine(int line);
     void refuse(forms::TextBox& box, const QString& message);
     static QString tooWide(const QString& what);
-    // The totals with `amount` in line `row` (a row after the last: an
+    // The totals with `amount` in line `line` (one after the last: an
     // added line) fit; otherwise refused.
-    bool totalsFit(int row, const QString& amount);
+    bool totalsFit(int line, const Money& amount);
 
     LineEntryControls m_c;
     LineGrid& m_grid;
     std::function<void()> m_linesChanged;
-    std::function<bool(const std::vector<QString>&)> m_totalsFit;
+    std::function<bool(const std::vector<Money>&)> m_totalsFit;
     BoxEntry m_entry;
     bool m_unitPriceTakesMinus = true;
     std::vector<std::shared_ptr<void>> m_listeners;

@@ -42,9 +42,11 @@ LineRow LineGrid::toRow(const DocumentLine& line)
     return {line.itemNo, line.name, line.description, line.quantity, line.uom, line.unitPrice, line.amount};
 }
 
-DocumentLine LineGrid::fromRow(const LineRow& row)
+DocumentLine LineGrid::fromRow(const LineRow& row) const
 {
-    auto at = [&row](int c) { return size_t(c) < row.size() ? row[size_t(c)] : QString(); };
+    auto at = [this, &row](int c) {
+        return size_t(c) < row.size() ? lineCellText(m_table.columns()[size_t(c)], row[size_t(c)]) : QString();
+    };
     return {at(ColNo), at(ColName), at(ColDescription), at(ColQuantity), at(ColUOM), at(ColUnitPrice), at(ColAmount)};
 }
 
@@ -132,54 +134,56 @@ void LineGrid::showLinesAndWidth(const std::vector<DocumentLine>& lines)
 
 void LineGrid::writeLines(const std::vector<DocumentLine>& lines)
 {
-    m_table.assignShown(lineRows(lines, &toRow));
+    m_table.assign(lineRows(lines, &toRow));
     m_view.showLoaded();
 }
 
 void LineGrid::RenumberRows()
 {
     m_table.renumber(ColNo);
-    m_view.showColumn(ColNo);
+    m_view.showNumbers(ColNo);
 }
 
-DocumentLine LineGrid::line(int row) const
+DocumentLine LineGrid::line(int line) const
 {
-    return m_table.hasRow(row) ? fromRow(m_table.row(row)) : DocumentLine{};
+    return m_table.hasLine(line) ? fromRow(m_table.line(line)) : DocumentLine{};
 }
 
-void LineGrid::writeLine(int row, const DocumentLine& line)
+void LineGrid::writeLine(int line, const DocumentLine& values)
 {
-    if (row == m_table.rowCount() + 1)
-        m_table.addLine(toRow(line));
+    if (line == m_table.lineCount())
+        m_table.addLine(toRow(values));
     else
-        m_table.setRow(row, toRow(line));
-    m_view.showRow(row);
+        m_table.setLine(line, toRow(values));
+    m_view.showLine(line);
 }
 
 int LineGrid::addLine(DocumentLine line)
 {
     RenumberRows();
-    const int row = m_table.isEmptyRow(m_table.rowCount()) ? m_table.rowCount() : m_table.rowCount() + 1;
-    line.itemNo = QString::number(row);
-    writeLine(row, line);
-    return row;
+    const int added = m_table.nextLine();
+    line.itemNo = QString::number(added + 1);
+    writeLine(added, line);
+    return added;
 }
 
 std::vector<DocumentLine> LineGrid::lines() const
 {
+    if (m_table.isEmpty())
+        return {DocumentLine{}};
     std::vector<DocumentLine> out;
-    out.reserve(size_t(m_table.rowCount()));
-    for (const LineRow& row : m_table.rows())
+    out.reserve(size_t(m_table.lineCount()));
+    for (const LineRow& row : m_table.lines())
         out.push_back(fromRow(row));
     return out;
 }
 
-std::vector<QString> LineGrid::amountCells() const
+std::vector<Money> LineGrid::amounts() const
 {
-    std::vector<QString> out;
-    out.reserve(size_t(m_table.rowCount()));
-    for (const LineRow& row : m_table.rows())
-        out.push_back(row[ColAmount]);
+    std::vector<Money> out;
+    out.reserve(size_t(m_table.lineCount()));
+    for (int l = 0; l < m_table.lineCount(); ++l)
+        out.push_back(m_table.amount(l, ColAmount));
     return out;
 }
 
@@ -188,7 +192,7 @@ int LineGrid::CountItems() const
     return m_table.filledCount();
 }
 
-bool LineGrid::isEmptyRow(int row) const
+bool LineGrid::isBlank(int line) const
 {
-    return m_table.isEmptyRow(row);
+    return m_table.isBlank(line);
 }

@@ -2,6 +2,7 @@
 
 #include "core/lines/LineGridView.h"
 #include "core/lines/LineTable.h"
+#include "core/values/Money.h"
 #include "documents/editor/DocumentLine.h"
 
 #include <QString>
@@ -12,10 +13,10 @@ namespace forms {
 class FlexGrid;
 }
 
-// A document's lines (MSHFlexGrid1): seven text columns in a line table,
-// shown in the grid under its header row. The table never has fewer than
-// one row: with no line it holds one empty row (the blank row); with lines,
-// every row is a line. A row whose name cell is empty counts as no line.
+// A document's lines (MSHFlexGrid1): seven columns in a line table (the
+// quantity, unit price and amount as amounts), shown in the grid under its
+// header row, line l in row l + 1; with no line the grid shows one empty
+// row (the blank row). A line whose name cell is empty counts as no line.
 //
 // The window owns the grid control; this class holds the lines, lays the
 // grid out and shows them. Totals, print data and the line save read the
@@ -28,8 +29,10 @@ public:
     // more (invoice 3670/3430, delivery note 3800/3560, quotation 3190/2950).
     LineGrid(forms::FlexGrid& grid, int wideNameWidth, int narrowNameWidth);
 
+    // A line's cells (the texts of the figures read by the table).
     static LineRow toRow(const DocumentLine& line);
-    static DocumentLine fromRow(const LineRow& row);
+    // A line's cells as the grid shows them.
+    DocumentLine fromRow(const LineRow& row) const;
 
     forms::FlexGrid& grid() { return m_view.grid(); }
     const forms::FlexGrid& grid() const { return m_view.grid(); }
@@ -64,27 +67,32 @@ public:
     // it. The name column is resized once, for the rows shown, so a move
     // between documents whose grids take the same width resizes nothing.
     void showLinesAndWidth(const std::vector<DocumentLine>& lines);
-    // "1".."n" into column 0 of rows 1..Rows-1 (the blank row too).
+    // "1".."n" into column 0 of the lines; the blank row of no line shows
+    // "1".
     void RenumberRows();
 
-    // The texts of row `row` (1..Rows-1) as the grid shows them.
-    DocumentLine line(int row) const;
-    // Writes the texts as given into row `row` (an added row after the last
-    // when it is one past it), each cell with the alignment of a written
-    // line (number centred, name left, the rest centred); the row becomes
-    // the current one (current cell: column 6).
-    void writeLine(int row, const DocumentLine& line);
-    // The line into the blank row of an empty table, else after the last;
-    // rows renumbered first, the line numbered by its row. Returns the row.
+    // Line `line` (from 0) as the grid shows it.
+    DocumentLine line(int line) const;
+    // Writes the line into line `line` (an added line after the last when
+    // it is one past it), each cell with the alignment of a written line
+    // (number centred, name left, the rest centred); its row becomes the
+    // current one (current cell: column 6).
+    void writeLine(int line, const DocumentLine& values);
+    // The line after the last (into the grid's blank row when there is no
+    // line, into a last line without name); lines renumbered first, the
+    // line numbered by its place.
+    // Returns its line.
     int addLine(DocumentLine line);
-    // Rows 1..Rows-1, as the grid shows them (the blank row included).
+    // The grid's rows as it shows them: the lines, or the blank row (one
+    // empty line) when there is none.
     std::vector<DocumentLine> lines() const;
-    // Column 6 of rows 1..Rows-1.
-    std::vector<QString> amountCells() const;
-    // The rows whose name cell is not empty.
+    // The amount of every line (nought for an empty cell); a stored amount
+    // that is no amount raises a type mismatch naming its line.
+    std::vector<Money> amounts() const;
+    // The lines whose name cell is not empty.
     int CountItems() const;
-    // The name cell is empty.
-    bool isEmptyRow(int row) const;
+    // The line's name cell is empty.
+    bool isBlank(int line) const;
 
     // The amount column's width from the next layOut on (1500 unless set).
     void setAmountWidth(int twips);

@@ -70,8 +70,8 @@ OneStepSalesForm::OneStepSalesForm(OneStepSettings settings)
         LineEntryControls{txtFieldListName, txtFieldDescription, txtFieldAmount, txtFieldUOM, txtFieldUnit, Command6,
                           CmdEdit, Command5},
         m_grid, [this] { ComputeTotals(); });
-    m_entry->setTotalsCheck([this](const std::vector<QString>& amountCells) {
-        return doctotals::computeWithin(amountCells, TxtSalePercen.Text(), TxtSale.Text(),
+    m_entry->setTotalsCheck([this](const std::vector<Money>& lineAmounts) {
+        return doctotals::computeWithin(lineAmounts, TxtSalePercen.Text(), TxtSale.Text(),
                                         ChkField(VatCheck).Value() == forms::vbChecked, txtFieldData(VatRate).Text())
             .has_value();
     });
@@ -441,7 +441,7 @@ void OneStepSalesForm::NewDocumentNumbers()
 void OneStepSalesForm::ComputeTotals()
 {
     const TotalsTexts totals =
-        doctotals::compute(m_grid.amountCells(), TxtSalePercen.Text(), TxtSale.Text(),
+        doctotals::compute(m_grid.amounts(), TxtSalePercen.Text(), TxtSale.Text(),
                            ChkField(VatCheck).Value() == forms::vbChecked, txtFieldData(VatRate).Text());
     txtGrandTotal.setText(totals.grandTotal);
     TxtSale.setText(totals.discountAmount);

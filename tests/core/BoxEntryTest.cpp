@@ -78,6 +78,12 @@ TEST_F(BoxEntryTest, AddNumbersTheLinesFromOne)
     EXPECT_FALSE(entry.add());
     EXPECT_EQ(table.lineCount(), 2);
     EXPECT_EQ(changes.size(), 2u);
+
+    // A last line left without a name takes the next one typed.
+    refuses = false;
+    table.addLine({QString(), QString(), QStringLiteral("9.00")});
+    add("pad", "3.00");
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("1:pen"), QStringLiteral("2:ink"), QStringLiteral("3:pad")}));
 }
 
 TEST_F(BoxEntryTest, PickAndWriteBackChangeOnlyThePickedLine)
@@ -228,6 +234,9 @@ TEST_F(BoxEntryTest, TheGridShowsTheLinesUnderTheCaptionsAndABlankRowForNone)
     ASSERT_EQ(grid.Rows(), 2);
     EXPECT_EQ(rowTexts(1), (QStringList{QString(), QString(), QString()})) << "the only row stays blank";
     EXPECT_TRUE(table.isEmpty());
+    // Numbered, the blank row shows "1" as every row shows its number.
+    view.showNumbers(BoxColNo);
+    EXPECT_EQ(rowTexts(1), (QStringList{QStringLiteral("1"), QString(), QString()}));
 
     boxes = {QString(), QStringLiteral("pad"), QStringLiteral("3")};
     ASSERT_TRUE(shown.add());

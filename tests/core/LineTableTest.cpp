@@ -107,6 +107,16 @@ TEST(LineTable, AddAndRemoveLines)
          {QStringLiteral("pen"), QStringLiteral("ink")}, 2},
         {"nor does one below 0", {pen, ink}, [](LineTable& t) { t.removeLine(-1); },
          {QStringLiteral("pen"), QStringLiteral("ink")}, 2},
+        {"a placed line takes a last line without key", {pen, LineRow(3)},
+         [&](LineTable& t) {
+             EXPECT_EQ(t.nextLine(), 1);
+             EXPECT_EQ(t.placeLine(ink), 1);
+         },
+         {QStringLiteral("pen"), QStringLiteral("ink")}, 2},
+        {"else it goes after the last", {pen}, [&](LineTable& t) { EXPECT_EQ(t.placeLine(ink), 1); },
+         {QStringLiteral("pen"), QStringLiteral("ink")}, 2},
+        {"the first placed line is line 0", {}, [&](LineTable& t) { EXPECT_EQ(t.placeLine(ink), 0); },
+         {QStringLiteral("ink")}, 1},
         {"clear leaves no line", {pen, ink}, [](LineTable& t) { t.clear(); }, {}, 0},
         {"assigning nothing leaves no line", {pen}, [](LineTable& t) { t.assign({}); }, {}, 0},
     };
@@ -224,6 +234,13 @@ TEST(LineTable, TypedValuesAreHeldAndShownByTheirColumn)
     t.setValue(1, TypedType, LineCode{7});
     EXPECT_EQ(t.shownText(1, TypedType), QStringLiteral("7"));
     EXPECT_EQ(t.code(1, TypedType), 7);
+
+    // An amount is held as shown, to the satang: a sum adds what shows.
+    t.setValue(1, TypedIncome, Money::parse(QStringLiteral("1.005")));
+    EXPECT_EQ(t.amount(1, TypedIncome), Money::parse(QStringLiteral("1.01")));
+    t.setValue(1, TypedIncome, QStringLiteral("-2.345"));
+    EXPECT_EQ(t.value(1, TypedIncome), LineValue(Money::parse(QStringLiteral("-2.35"))));
+    EXPECT_EQ(t.shownText(1, TypedIncome), QStringLiteral("-2.35"));
 
     // Empty cells: nought, no code, no date.
     t.addLine({QStringLiteral("นาย ค")});

@@ -80,7 +80,7 @@ TEST_P(PrintData, TheCellsAndBoxesInTheirPrintedForms)
     EXPECT_EQ(vb::TextOf(rs->value(QStringLiteral("ThaiTotal"))), QStringLiteral("***ศูนย์บาทถ้วน***"));
     EXPECT_EQ(vb::TextOf(rs->value(QStringLiteral("ReceiptNo"))), w.txtFieldData(0).Text());
     // A description ending in blanks loses them after its line break.
-    w.lineGrid().writeLine(1, {QStringLiteral("1"), QStringLiteral("ก"), QStringLiteral("สีแดง  "), QStringLiteral("3"),
+    w.lineGrid().writeLine(0, {QStringLiteral("1"), QStringLiteral("ก"), QStringLiteral("สีแดง  "), QStringLiteral("3"),
                                QString(), QString(), QStringLiteral("1500")});
     rs = w.createRecordset2();
     rs->MoveFirst();

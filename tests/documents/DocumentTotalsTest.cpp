@@ -1,5 +1,7 @@
-// The totals block worked out from the texts of the grid and the boxes.
+// The totals block worked out from the lines' amounts and the texts of the
+// boxes.
 #include "documents/editor/DocumentTotals.h"
+#include "core/values/Money.h"
 
 #include <gtest/gtest.h>
 
@@ -10,48 +12,53 @@ QString t(const char* text)
     return QString::fromUtf8(text);
 }
 
+Money m(const char* amount)
+{
+    return Money::parse(QString::fromUtf8(amount));
+}
+
 }  // namespace
 
 TEST(DocumentTotals, EachStepReadsTheRoundedTextOfTheStepBefore)
 {
     struct Case {
         const char* what;
-        std::vector<QString> cells;
+        std::vector<Money> amounts;
         const char* percent;
         const char* amount;
         bool vat;
         const char* rate;
         TotalsTexts expected;
     } cases[] = {
-        {"a percent discount", {t("1,000.00"), t("234.50"), t("")}, "10", "", true, "7",
+        {"a percent discount", {m("1,000.00"), m("234.50"), Money()}, "10", "", true, "7",
          {t("1,234.50"), t("123.45"), t("77.77"), t("1,188.82")}},
-        {"the VAT rounds half away from zero", {t("10.75")}, "", "", true, "7",
+        {"the VAT rounds half away from zero", {m("10.75")}, "", "", true, "7",
          {t("10.75"), t("0.00"), t("0.75"), t("11.50")}},
-        {"a percent capped to 100", {t("1,234.50")}, "100", "", true, "7",
+        {"a percent capped to 100", {m("1,234.50")}, "100", "", true, "7",
          {t("1,234.50"), t("1,234.50"), t("0.00"), t("0.00")}},
-        {"a discount larger than the grand total", {t("1,000.00")}, "", "2,000.00", true, "7",
+        {"a discount larger than the grand total", {m("1,000.00")}, "", "2,000.00", true, "7",
          {t("1,000.00"), t("2,000.00"), t("-70.00"), t("-1,070.00")}},
-        {"a typed amount is written in its form", {t("1,000.00")}, "", "150", true, "7",
+        {"a typed amount is written in its form", {m("1,000.00")}, "", "150", true, "7",
          {t("1,000.00"), t("150.00"), t("59.50"), t("909.50")}},
-        {"thousands in a typed amount", {t("5,000.00")}, "", "1,000", false, "7",
+        {"thousands in a typed amount", {m("5,000.00")}, "", "1,000", false, "7",
          {t("5,000.00"), t("1,000.00"), t("0.00"), t("4,000.00")}},
-        {"the percent wins over the amount", {t("200.00")}, "12.5", "99", true, "7",
+        {"the percent wins over the amount", {m("200.00")}, "12.5", "99", true, "7",
          {t("200.00"), t("25.00"), t("12.25"), t("187.25")}},
-        {"VAT not charged", {t("1,000.00")}, "", "", false, "7",
+        {"VAT not charged", {m("1,000.00")}, "", "", false, "7",
          {t("1,000.00"), t("0.00"), t("0.00"), t("1,000.00")}},
-        {"a lone point as percent, no rate", {t("1,000.00")}, ".", "", true, "",
+        {"a lone point as percent, no rate", {m("1,000.00")}, ".", "", true, "",
          {t("1,000.00"), t("0.00"), t("0.00"), t("1,000.00")}},
-        {"a bad amount cell and a bad discount amount", {t("abc"), t("."), t("500")}, "", "1.2.3", true, "x",
+        {"a bad discount amount and rate", {m("500")}, "", "1.2.3", true, "x",
          {t("500.00"), t("0.00"), t("0.00"), t("500.00")}},
         {"no lines", {}, "", "", true, "7", {t("0.00"), t("0.00"), t("0.00"), t("0.00")}},
-        {"negative lines", {t("-250.00"), t("100.00")}, "", "", true, "7",
+        {"negative lines", {m("-250.00"), m("100.00")}, "", "", true, "7",
          {t("-150.00"), t("0.00"), t("-10.50"), t("-160.50")}},
-        {"the sum of cells with more decimals is rounded once", {t("0.004"), t("0.004")}, "", "", false, "7",
+        {"the sum of cells with more decimals is rounded once", {m("0.004"), m("0.004")}, "", "", false, "7",
          {t("0.01"), t("0.00"), t("0.00"), t("0.01")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const TotalsTexts got = doctotals::compute(c.cells, t(c.percent), t(c.amount), c.vat, t(c.rate));
+        const TotalsTexts got = doctotals::compute(c.amounts, t(c.percent), t(c.amount), c.vat, t(c.rate));
         EXPECT_EQ(got.grandTotal, c.expected.grandTotal);
         EXPECT_EQ(got.discountAmount, c.expected.discountAmount);
         EXPECT_EQ(got.vat, c.expected.vat);

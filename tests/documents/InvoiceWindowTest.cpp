@@ -11,6 +11,7 @@
 #include "MenuOpenerCheck.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/PostgresDatabase.h"
+#include "platform/vb/Error.h"
 
 #include <QDate>
 #include <QTest>
@@ -244,6 +245,32 @@ TEST_P(Invoice, DeleteTakesTheLinesWithTheHeaderOrNothing)
     EXPECT_EQ(recordtest::storedRows(QStringLiteral("(SELECT InvoiceNo FROM Invoice)")), QStringList{"A2"});
     EXPECT_EQ(stored(QStringLiteral("A1")), QStringList());
     EXPECT_EQ(gridRows(w), QStringList{QStringLiteral("1|ค|1.00|ชิ้น|3.00|3.00")});
+}
+
+TEST_P(Invoice, AStoredAmountThatIsNoNumberIsKeptAndStopsTheTotals)
+{
+    storeInvoice(QStringLiteral("A1"), QStringLiteral("หนึ่ง"),
+                 {{"ก", "1", "ชิ้น", "1"}, {"ข", "1", "ชิ้น", "2"}, {"ค", "1", "ชิ้น", "3"}});
+    gConnection->Execute(QStringLiteral("UPDATE ItemInvoice SET ItemAmount = 'สองบาท' WHERE ItemNo = '2'"));
+    frmInvoice& w = window<frmInvoice>();
+    const QStringList shown{QStringLiteral("1|ก|1.00|ชิ้น|1.00|1.00"), QStringLiteral("2|ข|1.00|ชิ้น|2.00|สองบาท"),
+                            QStringLiteral("3|ค|1.00|ชิ้น|3.00|3.00")};
+    EXPECT_EQ(gridRows(w), shown) << "shown as stored";
+    // A line change works the totals out again: the text is no amount and
+    // is never counted as nought.
+    click(w, QStringLiteral("Edit"));
+    w.MSHFlexGrid1.setRow(3);
+    w.MSHFlexGrid1.Click();
+    try {
+        w.Command2.Click();
+        ADD_FAILURE() << "the totals counted a text that is no amount";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), vb::ErrNo::TypeMismatch);
+        EXPECT_EQ(e.description(), QStringLiteral("บรรทัดที่ 2 ช่อง Amount: \"สองบาท\" ไม่ใช่จำนวนเงิน"));
+    }
+    // Written back as it was read.
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(stored(QStringLiteral("A1")), (QStringList{shown[0], shown[1]}));
 }
 
 TEST_P(Invoice, FunctionKeysRunTheWindowsOwnSteps)

@@ -523,7 +523,7 @@ TEST_F(DocumentLineEntry, ComingBackToTheWindowKeepsThePickedRowAndItsTexts)
         press(c.then == Delete ? f.Command2 : f.CmdEdit);
         QStringList named;
         for (int r = 1; r < g.Rows(); ++r) {
-            const DocumentLine l = f.lines.line(r);
+            const DocumentLine l = f.lines.line(gridRowLine(r));
             if (l.name.isEmpty())
                 continue;
             named << (l.name == QStringLiteral("chair") && c.then == Edit ? l.name + ":" + l.quantity + "x" + l.unitPrice

@@ -103,11 +103,11 @@ TEST_F(DocumentLineGrid, StoredLinesShowAsStoredInTheGivenOrder)
     EXPECT_EQ(g.Row(), 5);
     EXPECT_EQ(g.Col(), 6);
     EXPECT_EQ(f.lines.CountItems(), 4);
-    EXPECT_TRUE(f.lines.isEmptyRow(2));
-    EXPECT_EQ(f.lines.line(3), line("4", "fee", "3.00", "job", "1,234.50", "999.00"));
+    EXPECT_TRUE(f.lines.isBlank(1));
+    EXPECT_EQ(f.lines.line(2), line("4", "fee", "3.00", "job", "1,234.50", "999.00"));
     EXPECT_EQ(f.lines.lines().size(), 5u);
-    EXPECT_EQ(f.lines.amountCells(),
-              (std::vector<QString>{"3,000.00", "10.00", "999.00", "", "1,000.00"}));
+    const auto m = [](const char* amount) { return Money::parse(QString::fromLatin1(amount)); };
+    EXPECT_EQ(f.lines.amounts(), (std::vector<Money>{m("3,000.00"), m("10.00"), m("999.00"), Money(), m("1,000.00")}));
     const int aligned[] = {4, 1, 4, 4, 4, 4, 4};
     for (int c = 0; c < 7; ++c)
         EXPECT_EQ(cellAlignment(g, 2, c), aligned[c]) << "column " << c;

@@ -56,7 +56,7 @@ TEST_P(VatRegisterChecks, DatesThatAreNoDatesStopTheSave)
                 EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
                 EXPECT_EQ(rowCount(header), 0);
                 EXPECT_EQ(rowCount(header + QStringLiteral("_Detail")), 0);
-                EXPECT_EQ(w.lineGrid().line(2).date, QString::fromUtf8(c.lineDate));
+                EXPECT_EQ(w.lineGrid().line(1).date, QString::fromUtf8(c.lineDate));
                 if (c.filingDate) {
                     EXPECT_EQ(w.txtFieldData(VatRegisterWindow::BoxDate).Text(), QString::fromUtf8(c.filingDate));
                 }
@@ -82,11 +82,11 @@ TEST_P(VatRegisterChecks, RegistersComeByYearAndMonthNumber)
         VatRegisterWindow& w = sales ? static_cast<VatRegisterWindow&>(window<frmVatsale>())
                                      : static_cast<VatRegisterWindow&>(window<frmVatBuy>());
         QStringList shown;
-        shown << w.txtFieldData(VatRegisterWindow::BoxNumber).Text() + QLatin1Char(':') + w.lineGrid().line(1).invoiceNo;
+        shown << w.txtFieldData(VatRegisterWindow::BoxNumber).Text() + QLatin1Char(':') + w.lineGrid().line(0).invoiceNo;
         for (int i = 0; i < 3; ++i) {
             click(w, QStringLiteral("NextRecord"));
             shown << w.txtFieldData(VatRegisterWindow::BoxNumber).Text() + QLatin1Char(':')
-                         + w.lineGrid().line(1).invoiceNo;
+                         + w.lineGrid().line(0).invoiceNo;
         }
         EXPECT_EQ(shown, (QStringList{"3:C", "4:D", "2:B", "1:A"}));
         forget();

@@ -2,6 +2,7 @@
 
 #include "core/lookup/LookupListForm.h"
 #include "core/text/ThaiDate.h"
+#include "platform/vb/Error.h"
 #include "vat/registers/VatPeriod.h"
 #include "vat/registers/frmVatBuy.h"
 #include "vat/registers/frmVatsale.h"
@@ -253,11 +254,11 @@ TEST_P(VatRegister, LineEntryAddsEditsAndDeletes)
     msgs.answer(vb::vbOK);
     w.CmdEdit.Click();
     ASSERT_EQ(msgs.shown().size(), 1u);  // refused: no number
-    EXPECT_EQ(w.lineGrid().line(2).vat, QStringLiteral("14.00"));
+    EXPECT_EQ(w.lineGrid().line(1).vat, QStringLiteral("14.00"));
     EXPECT_FALSE(w.CmdAdd.Enabled());
     w.txtVat_Total.setText(QStringLiteral("15"));
     w.CmdEdit.Click();
-    EXPECT_EQ(w.lineGrid().line(2).vat, QStringLiteral("15.00"));
+    EXPECT_EQ(w.lineGrid().line(1).vat, QStringLiteral("15.00"));
     EXPECT_EQ(w.txtFieldData(22).Text(), QStringLiteral("43.00"));
     // Delete line 2 of 3.
     w.MSHFlexGrid1.setRow(2);
@@ -287,7 +288,7 @@ TEST_P(VatRegister, APendingEditIsSettledByAQuestion)
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("คุณต้องการแก้ไขข้อมูลหรือไม่"));
     EXPECT_EQ(msgs.last().title, QStringLiteral("ผลการทำงาน"));
-    EXPECT_EQ(w.lineGrid().line(1).vat, QStringLiteral("8.00"));
+    EXPECT_EQ(w.lineGrid().line(0).vat, QStringLiteral("8.00"));
     EXPECT_EQ(w.txtFieldData(22).Text(), QStringLiteral("22.00"));
 }
 
@@ -314,17 +315,26 @@ TEST_P(VatRegister, TheImportReplacesTheLinesAndEndsAPick)
     EXPECT_EQ(w.txtFieldData(22).Text(), QStringLiteral("63.00"));
 }
 
-TEST_P(VatRegister, AStoredCellThatIsNoNumberCountsAsZeroAndStopsTheSave)
+TEST_P(VatRegister, AStoredCellThatIsNoNumberStopsTheTotalsAndTheSave)
 {
     storeRegister(true, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2567"),
                   {"A|100.00|7.00", "B|abc|7.00"}, QStringLiteral("100.00"), QStringLiteral("14.00"));
     frmVatsale& w = window<frmVatsale>();
     click(w, QStringLiteral("Edit"));
+    EXPECT_TRUE(gridRows(w).at(1).contains(QStringLiteral("|abc|7.00"))) << "shown as stored";
     w.MSHFlexGrid1.setRow(1);
     w.MSHFlexGrid1.Click();
-    w.CmdDelete.Click();  // a line change recomputes the totals
-    EXPECT_EQ(w.txtFieldData(21).Text(), QStringLiteral("0.00"));
-    EXPECT_EQ(w.txtFieldData(22).Text(), QStringLiteral("7.00"));
+    // A line change recomputes the totals: the stored text is no amount,
+    // and is never counted as nought.
+    try {
+        w.CmdDelete.Click();
+        ADD_FAILURE() << "the totals counted a text that is no amount";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), vb::ErrNo::TypeMismatch);
+        EXPECT_EQ(e.description(), QStringLiteral("บรรทัดที่ 1 ช่อง มูลค่า: \"abc\" ไม่ใช่จำนวนเงิน"));
+    }
+    EXPECT_EQ(w.txtFieldData(21).Text(), QStringLiteral("100.00"));
+    EXPECT_EQ(w.txtFieldData(22).Text(), QStringLiteral("14.00"));
     msgs.answer(vb::vbOK);
     click(w, QStringLiteral("Save"));
     ASSERT_EQ(msgs.shown().size(), 1u);

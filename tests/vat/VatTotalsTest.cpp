@@ -1,4 +1,7 @@
+#include "core/lines/LineTable.h"
+#include "platform/vb/Error.h"
 #include "vat/registers/VatAmounts.h"
+#include "vat/registers/VatLineGrid.h"
 #include "vat/registers/VatTotals.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,14 @@ VatLine line(const char* invoice, const char* value, const char* vat)
     return l;
 }
 
+// The lines in a register's line table, their stored texts read.
+LineTable table(const std::vector<VatLine>& lines)
+{
+    LineTable t(VatLineGrid::columns(QStringLiteral("วันที่")), VatLineGrid::ColInvoiceNo);
+    t.assign(lineRows(lines, &VatLineGrid::toRow));
+    return t;
+}
+
 TEST(VatTotals, OnlyCountedLinesEnterTheTotals)
 {
     struct Case {
@@ -26,14 +37,38 @@ TEST(VatTotals, OnlyCountedLinesEnterTheTotals)
          "300.30", "21.03"},
         {"empty VAT adds nothing", {line("A", "500.00", "")}, "0.00", "0.00"},
         {"VAT 0.00 counts", {line("A", "500.00", "0.00")}, "500.00", "0.00"},
-        {"the blank row", {line("", "", "")}, "0.00", "0.00"},
-        {"no number counts as zero", {line("A", "1-2", "7.00"), line("B", "1,000.00", "x")}, "1,000.00", "7.00"},
+        {"no line", {}, "0.00", "0.00"},
+        {"a line without invoice number", {line("", "5.00", "0.35")}, "5.00", "0.35"},
+        {"an uncounted cell that is no number", {line("A", "1-2", ""), line("B", "1.00", "0.07")}, "1.00", "0.07"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const vattotals::Sums s = vattotals::sum(c.rows);
+        const vattotals::Sums s = vattotals::sum(table(c.rows));
         EXPECT_EQ(vatamounts::format(s.value), QString::fromLatin1(c.value));
         EXPECT_EQ(vatamounts::format(s.vat), QString::fromLatin1(c.vat));
+    }
+}
+
+TEST(VatTotals, ACountedCellThatIsNoNumberStopsTheTotalNamingItsLine)
+{
+    struct Case {
+        const char* name;
+        std::vector<VatLine> rows;
+        const char* refusal;
+    } cases[] = {
+        {"a value", {line("A", "100.00", "7.00"), line("B", "1-2", "7.00")},
+         "บรรทัดที่ 2 ช่อง มูลค่า: \"1-2\" ไม่ใช่จำนวนเงิน"},
+        {"a VAT", {line("A", "1,000.00", "x")}, "บรรทัดที่ 1 ช่อง ภาษี: \"x\" ไม่ใช่จำนวนเงิน"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            vattotals::sum(table(c.rows));
+            ADD_FAILURE() << "summed as if it were a number";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), vb::ErrNo::TypeMismatch);
+            EXPECT_EQ(e.description(), QString::fromUtf8(c.refusal));
+        }
     }
 }
 
@@ -61,11 +96,12 @@ TEST(VatTotals, TheSaveRefusesTheFirstLineThatIsNoNumber)
         {"a VAT that is no number", {line("A", "1.00", "1-2")}, 1},
         {"a counted line without a value", {line("A", "", "0.07")}, 1},
         {"a line without VAT or value", {line("A", "", "")}, 0},
-        {"the blank row is no line", {line("", "x", "y")}, 0},
+        {"a line without invoice number is no line", {line("", "x", "y")}, 0},
+        {"no line", {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(vattotals::firstUnreadableRow(c.rows), c.row);
+        EXPECT_EQ(vattotals::firstUnreadableRow(table(c.rows)), c.row);
     }
 }
 

@@ -80,7 +80,7 @@ void VatCalculateVatOption::calcVatFromTotal()
     // Only a register being added or edited takes a computed total.
     if (!m_window.isChanging())
         return;
-    const vattotals::Sums sums = vattotals::sum(m_window.lineGrid().lines());
+    const vattotals::Sums sums = vattotals::sum(m_window.lineGrid().table());
     QString rate;
     try {
         rate = GetCompanyField(QStringLiteral("VAT_AMOUNT"));
@@ -111,7 +111,18 @@ void VatCalculateVatOption::restoreCalculateVatOption()
 {
     if (!m_window.PrimaryCLS || m_window.PrimaryCLS->RecordCount() == 0)
         return;
-    const vattotals::Sums sums = vattotals::sum(m_window.lineGrid().lines());
+    vattotals::Sums sums;
+    try {
+        sums = vattotals::sum(m_window.lineGrid().table());
+    } catch (const vb::Error& e) {
+        // A stored line that is no number: no sum to compare the stored
+        // total with, and the register still shows. The option stays
+        // closed; a total worked out later names the line.
+        if (e.number() != vb::ErrNo::TypeMismatch)
+            throw;
+        m_window.CheckCalculateVat.setValue(forms::vbUnchecked);
+        return;
+    }
     const Money stored =
         vatamounts::read(m_window.txtFieldData(VatRegisterWindow::BoxVatTotal).Text()).value_or(Money());
     m_window.CheckCalculateVat.setValue(vatoption::shownTicked(stored, sums.vat) ? forms::vbChecked

@@ -48,20 +48,13 @@ LineRow VatLineGrid::toRow(const VatLine& line)
             line.partnerBranch};
 }
 
-VatLine VatLineGrid::fromRow(const LineRow& row)
+VatLine VatLineGrid::fromRow(const LineRow& row) const
 {
-    auto at = [&row](int c) { return size_t(c) < row.size() ? row[size_t(c)] : QString(); };
+    auto at = [this, &row](int c) {
+        return size_t(c) < row.size() ? lineCellText(m_table.columns()[size_t(c)], row[size_t(c)]) : QString();
+    };
     return {at(ColNo),    at(ColInvoiceNo), at(ColDetail), at(ColDate),
             at(ColValue), at(ColVat),       at(ColTaxId),  at(ColBranch)};
-}
-
-std::vector<VatLine> VatLineGrid::linesOf(const LineTable& table)
-{
-    std::vector<VatLine> out;
-    out.reserve(size_t(table.rowCount()));
-    for (const LineRow& row : table.rows())
-        out.push_back(fromRow(row));
-    return out;
 }
 
 VatLineGrid::VatLineGrid(forms::FlexGrid& grid, QString dateCaption)
@@ -105,7 +98,7 @@ void VatLineGrid::showLines(std::vector<VatLine>&& lines)
         row.reserve(ColumnCount);
         for (QString* text : {&l.lineNo, &l.invoiceNo, &l.detail, &l.date, &l.value, &l.vat, &l.partnerTaxId,
                               &l.partnerBranch})
-            row.push_back(std::move(*text));
+            row.emplace_back(std::move(*text));
     }
     showRows(std::move(rows));
 }
@@ -116,36 +109,42 @@ void VatLineGrid::showRows(std::vector<LineRow>&& rows)
         clearGrid();
         return;
     }
-    m_table.assignShown(std::move(rows));
+    m_table.assign(std::move(rows));
     m_view.showLoaded();
 }
 
 void VatLineGrid::RenumberRows()
 {
     m_table.renumber(ColNo);
-    m_view.showColumn(ColNo);
+    m_view.showNumbers(ColNo);
 }
 
-VatLine VatLineGrid::line(int row) const
+VatLine VatLineGrid::line(int line) const
 {
-    return m_table.hasRow(row) ? fromRow(m_table.row(row)) : VatLine{};
+    return m_table.hasLine(line) ? fromRow(m_table.line(line)) : VatLine{};
 }
 
-void VatLineGrid::writeLine(int row, const VatLine& line)
+void VatLineGrid::writeLine(int line, const VatLine& values)
 {
-    m_table.setRow(row, toRow(line));
-    m_view.showRow(row);
+    m_table.setLine(line, toRow(values));
+    m_view.showLine(line);
 }
 
 std::vector<VatLine> VatLineGrid::lines() const
 {
-    return linesOf(m_table);
+    if (m_table.isEmpty())
+        return {VatLine{}};
+    std::vector<VatLine> out;
+    out.reserve(size_t(m_table.lineCount()));
+    for (const LineRow& row : m_table.lines())
+        out.push_back(fromRow(row));
+    return out;
 }
 
 std::vector<VatLine> VatLineGrid::filledLines() const
 {
     std::vector<VatLine> out;
-    for (const LineRow& row : m_table.filledRows())
+    for (const LineRow& row : m_table.filledLines())
         out.push_back(fromRow(row));
     return out;
 }
@@ -155,7 +154,7 @@ int VatLineGrid::CountItems() const
     return m_table.filledCount();
 }
 
-bool VatLineGrid::isEmptyRow(int row) const
+bool VatLineGrid::isBlank(int line) const
 {
-    return m_table.isEmptyRow(row);
+    return m_table.isBlank(line);
 }

@@ -12,10 +12,11 @@ namespace forms {
 class FlexGrid;
 }
 
-// A register's lines (MSHFlexGrid1): eight text columns in a line table,
-// shown in the grid under its caption row. The table never has fewer than
-// one row: with no line it holds one blank row. A row whose tax-invoice
-// cell (column 1) is empty counts as no line.
+// A register's lines (MSHFlexGrid1): eight columns in a line table (the
+// value and the VAT as amounts, the date as typed or stored), shown in the
+// grid under its caption row, line l in row l + 1; with no line the grid
+// shows one blank row. A line whose tax-invoice cell (column 1) is empty
+// counts as no line.
 //
 // The window owns the grid control; this class holds the lines, lays the
 // grid out and shows them. Totals, print data and the line save read the
@@ -29,10 +30,10 @@ public:
 
     // The columns of a register's lines, with its date caption.
     static std::vector<LineColumn> columns(const QString& dateCaption);
+    // A line's cells (the texts of the amounts read by the table).
     static LineRow toRow(const VatLine& line);
-    static VatLine fromRow(const LineRow& row);
-    // The table's rows as lines.
-    static std::vector<VatLine> linesOf(const LineTable& table);
+    // A line's cells as the grid shows them.
+    VatLine fromRow(const LineRow& row) const;
 
     forms::FlexGrid& grid() { return m_view.grid(); }
     const forms::FlexGrid& grid() const { return m_view.grid(); }
@@ -48,27 +49,30 @@ public:
     // The description column is 3260 twips wide when the grid has more
     // than 9 rows (caption row counted), else 3500.
     void applyDescriptionWidth();
-    // Back to one blank row; widths stay.
+    // No line: the grid's one blank row; widths stay.
     void clearGrid();
-    // The lines in the order given, as given but for the amounts in their
-    // shown form (a text that is no number stays).
+    // The lines in the order given, the amounts read (shown in their form;
+    // a text that is no number stays as it is).
     void showLines(const std::vector<VatLine>& lines);
     // The same, the lines' texts moved into the grid's rows.
     void showLines(std::vector<VatLine>&& lines);
-    // The same for lines as rows of texts in the columns' order.
+    // The same for lines as rows of stored texts in the columns' order.
     void showRows(std::vector<LineRow>&& rows);
-    // "1".."n" into column 0 of every line row (the blank one too).
+    // "1".."n" into column 0 of every line; the blank row of no line
+    // shows "1".
     void RenumberRows();
 
-    VatLine line(int row) const;
-    // Writes the texts as given into `row`; the row becomes the current one.
-    void writeLine(int row, const VatLine& line);
-    // Rows 1.., the blank row included.
+    // Line `line` (from 0) as the grid shows it.
+    VatLine line(int line) const;
+    // Writes the line into line `line`; its row becomes the current one.
+    void writeLine(int line, const VatLine& values);
+    // The grid's rows as it shows them: the lines, or the blank row (one
+    // empty line) when there is none.
     std::vector<VatLine> lines() const;
-    // The rows with a tax-invoice number.
+    // The lines with a tax-invoice number.
     std::vector<VatLine> filledLines() const;
     int CountItems() const;
-    bool isEmptyRow(int row) const;
+    bool isBlank(int line) const;
 
 private:
     LineTable m_table;

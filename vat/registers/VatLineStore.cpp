@@ -46,11 +46,11 @@ void putInOrder(std::vector<LineRow>& rows, KeyOf keyOf)
     std::vector<std::pair<Key, size_t>> keys;
     keys.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
-        keys.emplace_back(keyOf(rows[i][0]), i);
+        keys.emplace_back(keyOf(rows[i][0].text()), i);
     const auto before = [&rows](const std::pair<Key, size_t>& a, const std::pair<Key, size_t>& b) {
         if (a.first != b.first)
             return a.first < b.first;
-        const int order = ado::jet::compareText(rows[a.second][0], rows[b.second][0]);
+        const int order = ado::jet::compareText(rows[a.second][0].text(), rows[b.second][0].text());
         return order != 0 ? order < 0 : a.second < b.second;
     };
     if (std::is_sorted(keys.begin(), keys.end(), before))
@@ -127,14 +127,16 @@ std::vector<LineRow> VatLineStore::loadRows(const QString& number) const
                 }
                 previous.assign(bytes.data(), size_t(bytes.size()));
                 hasBytesAbove[c] = true;
-                row.push_back(QString::fromUtf8(bytes));
+                row.emplace_back(QString::fromUtf8(bytes));
                 continue;
             }
             hasBytesAbove[c] = false;
             QString text = read.text(int(c));
-            if (above && !text.isEmpty() && text == (*above)[c])
-                text = (*above)[c];
-            row.push_back(std::move(text));
+            if (above && !text.isEmpty() && LineValue(text) == (*above)[c]) {
+                row.push_back((*above)[c]);
+                continue;
+            }
+            row.emplace_back(std::move(text));
         }
     }
     m_expectedRows = rows.size();
@@ -151,9 +153,9 @@ std::vector<VatLine> VatLineStore::load(const QString& number) const
     std::vector<LineRow> rows = loadRows(number);
     std::vector<VatLine> lines;
     lines.reserve(rows.size());
-    for (LineRow& r : rows) {
-        lines.push_back({std::move(r[0]), std::move(r[1]), std::move(r[2]), std::move(r[3]), std::move(r[4]),
-                         std::move(r[5]), std::move(r[6]), std::move(r[7])});
+    for (const LineRow& r : rows) {
+        lines.push_back({r[0].text(), r[1].text(), r[2].text(), r[3].text(), r[4].text(), r[5].text(), r[6].text(),
+                         r[7].text()});
     }
     return lines;
 }

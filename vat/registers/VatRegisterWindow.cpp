@@ -86,8 +86,8 @@ void VatRegisterWindow::wireEvents()
             m_entry.add();
     };
     CmdEdit.Click = [this] { m_entry.writeBack(); };
-    CmdDelete.Click = [this] { m_entry.remove(MSHFlexGrid1.Row()); };
-    MSHFlexGrid1.Click = [this] { m_entry.pick(MSHFlexGrid1.Row()); };
+    CmdDelete.Click = [this] { m_entry.remove(gridRowLine(MSHFlexGrid1.Row())); };
+    MSHFlexGrid1.Click = [this] { m_entry.pick(gridRowLine(MSHFlexGrid1.Row())); };
     CmdField.handle(&forms::CommandButton::Click, [this](int Index) { CmdField_Click(Index); });
     txtFieldData.handle(&forms::TextBox::Change, [this](int Index) { txtFieldData_Change(Index); });
 
@@ -267,7 +267,7 @@ void VatRegisterWindow::ClearTotals()
 
 void VatRegisterWindow::sumTotals()
 {
-    const vattotals::Sums sums = vattotals::sum(m_grid.lines());
+    const vattotals::Sums sums = vattotals::sum(m_grid.table());
     setText(BoxValueTotal, vatamounts::format(sums.value));
     // Every piece is asked: one that computes the VAT total writes it.
     bool written = false;
@@ -351,7 +351,7 @@ std::optional<LineRow> VatRegisterWindow::typedLine()
 
 void VatRegisterWindow::showInBoxes(const LineRow& row)
 {
-    const VatLine line = VatLineGrid::fromRow(row);
+    const VatLine line = m_grid.fromRow(row);
     txtTaxInvoiceNo.setText(line.invoiceNo);
     txtTaxInvoiceDetail.setText(line.detail);
     txtTaxInvoiceDate.setText(line.date);
@@ -432,11 +432,11 @@ bool VatRegisterWindow::passesSaveChecks()
     }
     if (!ConfirmItemEdit())
         return false;
-    const std::vector<VatLine> lines = m_grid.lines();
-    if (const int row = vattotals::firstUnreadableRow(lines)) {
+    if (const int row = vattotals::firstUnreadableRow(m_grid.table())) {
         refuse(unreadableLineMessage(row));
         return false;
     }
+    const std::vector<VatLine> lines = m_grid.lines();
     if (const int row = vatchecks::firstUndatedRow(lines)) {
         SSTab1.setTab(1);
         MSHFlexGrid1.setRow(row);

@@ -112,7 +112,7 @@ public:
 
     const VatRegisterMembers& members() const { return m_members; }
     VatLineGrid& lineGrid() { return m_grid; }
-    int selectedItemRow() const { return m_entry.pickedRow(); }
+    int selectedItemRow() const { return lineGridRow(m_entry.pickedLine()); }
 
     void setEnableControl(bool enabled) override;
 

@@ -1,34 +1,36 @@
 #include "vat/registers/VatTotals.h"
 
+#include "core/lines/LineGridView.h"
+#include "core/lines/LineTable.h"
 #include "platform/vb/Error.h"
-#include "vat/registers/VatAmounts.h"
+#include "vat/registers/VatLineGrid.h"
 
 namespace vattotals {
 
-Sums sum(const std::vector<VatLine>& rows)
+Sums sum(const LineTable& lines)
 {
     Sums sums;
-    for (const VatLine& row : rows) {
-        if (row.vat.isEmpty())
+    for (int l = 0; l < lines.lineCount(); ++l) {
+        if (lines.value(l, VatLineGrid::ColVat).isEmpty())
             continue;
-        sums.value += vatamounts::read(row.value).value_or(Money());
-        sums.vat += vatamounts::read(row.vat).value_or(Money());
+        sums.value += lines.amount(l, VatLineGrid::ColValue);
+        sums.vat += lines.amount(l, VatLineGrid::ColVat);
     }
     return sums;
 }
 
-int firstUnreadableRow(const std::vector<VatLine>& rows)
+int firstUnreadableRow(const LineTable& lines)
 {
-    int index = 0;
-    for (const VatLine& row : rows) {
-        ++index;
-        if (row.invoiceNo.isEmpty())
+    for (int l = 0; l < lines.lineCount(); ++l) {
+        if (lines.isBlank(l))
             continue;
-        const bool counted = !row.vat.isEmpty();
-        const bool valueBad = row.value.isEmpty() ? counted : !vatamounts::read(row.value);
-        const bool vatBad = counted && !vatamounts::read(row.vat);
+        const LineValue& value = lines.value(l, VatLineGrid::ColValue);
+        const LineValue& vat = lines.value(l, VatLineGrid::ColVat);
+        const bool counted = !vat.isEmpty();
+        const bool valueBad = value.isEmpty() ? counted : value.isUnreadable();
+        const bool vatBad = counted && vat.isUnreadable();
         if (valueBad || vatBad)
-            return index;
+            return lineGridRow(l);
     }
     return 0;
 }
