@@ -34,6 +34,11 @@ std::optional<Money> lineAmountOf(const QString& text)
     return Money::tryParse(text);
 }
 
+Money lineShownAmount(const Money& amount)
+{
+    return amount.rounded(2, Money::Rounding::HalfAwayFromZero);
+}
+
 std::optional<int> lineCodeOf(const LineColumn& column, const QString& text)
 {
     for (const LineListEntry& entry : column.entries) {
@@ -97,7 +102,7 @@ LineValue lineCellValue(const LineColumn& column, const QString& text)
         return LineValue(text);
     case LineFormat::Amount:
         if (const std::optional<Money> amount = lineAmountOf(text))
-            return LineValue(*amount);
+            return LineValue(lineShownAmount(*amount));
         break;
     case LineFormat::Code:
         if (const std::optional<int> code = lineCodeOf(column, text))

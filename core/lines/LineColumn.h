@@ -12,7 +12,7 @@ class Money;
 // How a line table's column holds and shows its cells.
 enum class LineFormat {
     Text,    // a text, shown as held
-    Amount,  // a Money, shown "#,##0.00"
+    Amount,  // a Money as shown: "#,##0.00", held to the satang (lineShownAmount)
     Code,    // a LineCode, shown as the text of its entry (`entries`)
     Date,    // a QDate, shown in the column's `dateMode`
 };
@@ -94,3 +94,7 @@ LineValue lineCellValue(const LineColumn& column, const QString& text);
 std::optional<Money> lineAmountOf(const QString& text);
 std::optional<int> lineCodeOf(const LineColumn& column, const QString& text);
 std::optional<QDate> lineDateOf(const QString& text);
+// An amount as an Amount column holds and shows it: to the satang, halves
+// away from zero (as "#,##0.00" shows it), so that sums over the column
+// add what the grid shows.
+Money lineShownAmount(const Money& amount);

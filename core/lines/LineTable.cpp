@@ -163,6 +163,8 @@ LineValue LineTable::typed(int column, LineValue value) const
     const LineColumn& declared = m_columns.at(size_t(column));
     if (value.isText() && declared.format != LineFormat::Text)
         return lineCellValue(declared, value.text());
+    if (const std::optional<Money> amount = value.amount(); amount && declared.format == LineFormat::Amount)
+        return LineValue(lineShownAmount(*amount));
     return value;
 }
 

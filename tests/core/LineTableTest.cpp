@@ -225,6 +225,13 @@ TEST(LineTable, TypedValuesAreHeldAndShownByTheirColumn)
     EXPECT_EQ(t.shownText(1, TypedType), QStringLiteral("7"));
     EXPECT_EQ(t.code(1, TypedType), 7);
 
+    // An amount is held as shown, to the satang: a sum adds what shows.
+    t.setValue(1, TypedIncome, Money::parse(QStringLiteral("1.005")));
+    EXPECT_EQ(t.amount(1, TypedIncome), Money::parse(QStringLiteral("1.01")));
+    t.setValue(1, TypedIncome, QStringLiteral("-2.345"));
+    EXPECT_EQ(t.value(1, TypedIncome), LineValue(Money::parse(QStringLiteral("-2.35"))));
+    EXPECT_EQ(t.shownText(1, TypedIncome), QStringLiteral("-2.35"));
+
     // Empty cells: nought, no code, no date.
     t.addLine({QStringLiteral("นาย ค")});
     EXPECT_EQ(t.amount(2, TypedIncome), Money());
