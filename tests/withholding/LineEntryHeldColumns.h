@@ -1,6 +1,6 @@
 #pragma once
 
-// The line-entry print tests' grids hold their cells as the windows do.
+// The line-entry print tests' grids hold their codes as the windows do.
 
 #include "core/lines/LineColumn.h"
 
@@ -8,11 +8,14 @@
 
 namespace lineentrytest {
 
-// `columns` holding their cells as the window's `held` do: the same formats
-// and list entries (a type's text held as its code, an amount as Money).
+// `columns` holding codes where the window's `held` do, with the same list
+// entries (a type's text held as its code); the other cells as texts, as
+// the tests give them.
 inline std::vector<LineColumn> heldAs(std::vector<LineColumn> columns, const std::vector<LineColumn>& held)
 {
     for (size_t c = 0; c < columns.size() && c < held.size(); ++c) {
+        if (held[c].format != LineFormat::Code)
+            continue;
         columns[c].format = held[c].format;
         columns[c].entries = held[c].entries;
     }

@@ -10,6 +10,7 @@
 
 #include "core/data/Transaction.h"
 #include "core/startup/sysGlobal.h"
+#include "core/values/Money.h"
 #include "platform/vb/Error.h"
 #include "withholding/returns/LineEntryLines.h"
 
@@ -236,6 +237,29 @@ TEST_P(Pnd1LineStore, AStoredAmountThatIsNoAmountIsKeptAsReadAndRefusedByTheTota
         }
         EXPECT_EQ(boxes.boxText(lineentry::BoxAllCount + 1), QString()) << "no total is written";
         EXPECT_EQ(boxes.boxText(lineentry::BoxFirstTypeTotal), QString());
+    }
+}
+
+// An amount held with more places than the satang (as an amount box takes
+// what is typed) shows rounded, and is summed and stored as it shows.
+TEST_P(Pnd1LineStore, AnAmountPastTheSatangIsSummedAndStoredAsItShows)
+{
+    LineEntryLines lines(Data());
+    lines.table().assign({line(1, "ก", "0", "0"), line(1, "ข", "0", "0")});
+    for (int l = 0; l < 2; ++l) {
+        lines.table().setValue(l, ColIncome, Money::parse(QStringLiteral("1000.005")));
+        lines.table().setValue(l, ColTax, Money::parse(QStringLiteral("10.0049")));
+    }
+    EXPECT_EQ(lines.table().shownText(0, ColIncome), QStringLiteral("1,000.01"));
+    MapBoxes boxes;
+    boxes.setBoxText(lineentry::BoxSurcharge, QStringLiteral("0.00"));
+    lines.ComputeTotals(boxes);
+    EXPECT_EQ(boxes.boxText(lineentry::BoxAllCount + 1), QStringLiteral("2,000.02"));
+    EXPECT_EQ(boxes.boxText(lineentry::BoxAllCount + 2), QStringLiteral("20.00"));
+    save(lines, QStringLiteral("7"));
+    for (const QString& row : stored(QStringLiteral("7"))) {
+        EXPECT_DOUBLE_EQ(amount(row.section(QLatin1Char('|'), 2, 2)), 1000.01) << row.toStdString();
+        EXPECT_DOUBLE_EQ(amount(row.section(QLatin1Char('|'), 3, 3)), 10.0) << row.toStdString();
     }
 }
 

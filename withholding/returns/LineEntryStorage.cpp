@@ -150,7 +150,7 @@ vb::Variant LineEntryLines::storedValue(const StoredField& field, int line) cons
         // A stored amount that is no amount is refused, one of blanks
         // written as 0.00.
         const std::optional<Money> amount =
-            cell.isAmount() ? cell.amount() : cell.text().trimmed().isEmpty() ? Money() : HeldAmount(cell);
+            cell.isAmount() || !cell.text().trimmed().isEmpty() ? HeldAmount(cell) : Money();
         if (!amount)
             refuseStoredCell(line + 1, column, cell.text());
         // A line brought in with a negative amount (a stored line, an
