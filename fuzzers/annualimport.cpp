@@ -230,7 +230,7 @@ void checkImport(const lineentry::ImportedLines& read, const lineentry::LineEntr
             importFault("a line showing another return");
         for (const int column : {data.incomeColumn, data.taxColumn}) {
             const std::optional<Money> money = line[std::size_t(column)].amount();
-            if (!money || money->rounded(2, Money::Rounding::HalfAwayFromZero) != *money)
+            if (!money || lineShownAmount(*money) != *money)
                 importFault("an amount not to the satang:", lineentry::StoredText(line[std::size_t(column)]));
         }
     }

@@ -3,7 +3,6 @@
 #include "core/lines/LineTable.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Variant.h"
-#include "withholding/returns/LineEntryValues.h"
 
 #include <optional>
 
@@ -43,8 +42,8 @@ LineSums SumLines(const LineEntryLineData& data, const LineTable& lines)
         if (!code)
             continue;
         TypeSum& sum = sums.types[size_t(*code - 1)];
-        const Money income = ShownAmount(lines.amount(line, data.incomeColumn));
-        const Money tax = ShownAmount(lines.amount(line, data.taxColumn));
+        const Money income = lines.amount(line, data.incomeColumn);
+        const Money tax = lines.amount(line, data.taxColumn);
         ++sum.count;
         sum.income += income;
         sum.tax += tax;

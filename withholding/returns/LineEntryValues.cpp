@@ -103,17 +103,11 @@ QString StoredText(const LineValue& value)
     return value.text();
 }
 
-Money ShownAmount(const Money& amount)
-{
-    return amount.rounded(2, Money::Rounding::HalfAwayFromZero);
-}
-
 std::optional<Money> HeldAmount(const LineValue& value)
 {
-    const std::optional<Money> amount = value.isText() ? Money::tryParse(value.text()) : value.amount();
-    if (!amount)
-        return std::nullopt;
-    return ShownAmount(*amount);
+    if (value.isText())
+        return Money::tryParse(value.text());
+    return value.amount();
 }
 
 const std::vector<QString>& IncomeTypeTexts()

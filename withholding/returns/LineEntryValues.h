@@ -36,13 +36,8 @@ LineValue CodeCellValue(const std::vector<QString>& texts, const vb::Variant& va
 // A line's value as a text field stores it: a text as it stands, an amount
 // "#,##0.00", a code its number, an unreadable one as it was read.
 QString StoredText(const LineValue& value);
-// An amount as a line's cell shows it: to the satang, rounded as
-// "#,##0.00" rounds (an amount typed with more places is summed, printed
-// and stored as it is shown).
-Money ShownAmount(const Money& amount);
 // The amount a line holds, or that a text of it reads as (a rate kept as
-// text), as the cell shows it (ShownAmount); nothing for an empty or
-// unreadable value.
+// text); nothing for an empty or unreadable value.
 std::optional<Money> HeldAmount(const LineValue& value);
 
 // The income types of the line-entry returns, "ประเภท 1" to "ประเภท 5":

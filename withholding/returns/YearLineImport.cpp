@@ -262,8 +262,8 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
     // sums to the satang, as the grid shows them.
     std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.place < b.place; });
     for (Group& group : groups) {
-        group.line[std::size_t(lines.incomeColumn)] = ShownAmount(group.income);
-        group.line[std::size_t(lines.taxColumn)] = ShownAmount(group.tax);
+        group.line[std::size_t(lines.incomeColumn)] = lineShownAmount(group.income);
+        group.line[std::size_t(lines.taxColumn)] = lineShownAmount(group.tax);
         result.lines.push_back(std::move(group.line));
     }
     return result;
