@@ -35,6 +35,7 @@
 #include "withholding/returns/LineEntryLines.h"
 #include "withholding/returns/LineEntryPrint.h"
 #include "withholding/returns/LineEntryTotals.h"
+#include "withholding/returns/LineEntryValues.h"
 
 #include <QApplication>
 #include <QDir>
@@ -116,7 +117,7 @@ inline void measureLoad(benchmark::State& state, const QString& window, const li
         shown.lines.LoadDetail(number);
         QApplication::processEvents();
     }
-    if (shown.lines.table().rowCount() != lineCount || shown.grid.Rows() != lineCount + 1)
+    if (shown.lines.table().lineCount() != lineCount || shown.grid.Rows() != lineCount + 1)
         state.SkipWithError("the grid does not show the return's lines");
 }
 
@@ -157,7 +158,7 @@ inline void measureAddAll(benchmark::State& state, const QString& window, const 
         shown.lines.AddGrid(0, data.payees.allEntry, number);
         QApplication::processEvents();
     }
-    if (shown.lines.table().rowCount() != payeeCount || shown.grid.Rows() != payeeCount + 1)
+    if (shown.lines.table().lineCount() != payeeCount || shown.grid.Rows() != payeeCount + 1)
         state.SkipWithError("not a line per payee");
 }
 
@@ -201,10 +202,10 @@ inline void measureTotalsRaw(benchmark::State& state, const LineEntryLines& line
     for (auto _ : state) {
         std::array<Money, 6> income{};
         std::array<Money, 6> tax{};
-        for (const LineRow& row : lines.table().rows()) {
-            const int type = row[size_t(data.typeColumn)].back().digitValue();
-            income[size_t(type)] += Money::tryParse(row[size_t(data.incomeColumn)]).value_or(Money());
-            tax[size_t(type)] += Money::tryParse(row[size_t(data.taxColumn)]).value_or(Money());
+        for (const LineRow& row : lines.table().lines()) {
+            const int type = row[size_t(data.typeColumn)].code().value_or(0);
+            income[size_t(type)] += row[size_t(data.incomeColumn)].amount().value_or(Money());
+            tax[size_t(type)] += row[size_t(data.taxColumn)].amount().value_or(Money());
         }
         benchmark::DoNotOptimize(income);
         benchmark::DoNotOptimize(tax);
@@ -225,13 +226,12 @@ inline void measureSave(benchmark::State& state, const LineEntryLines& lines, co
 }
 
 // The stored fields of the lines bound raw: texts as they stand, a type as
-// its digit, an amount as a scaled integer, a condition as its code.
+// its code's text, an amount as a scaled integer, a condition as its code.
 inline void measureSaveRaw(benchmark::State& state, const LineEntryLines& lines, const QString& number,
                            int lineCount)
 {
     using lineentry::StoredKind;
     const lineentry::LineStorage& storage = lines.data().storage;
-    const std::vector<QString>& conditions = lines.data().conditions;
     QStringList names{storage.returnField};
     for (const auto& field : storage.fields)
         names << field.name;
@@ -249,21 +249,16 @@ inline void measureSaveRaw(benchmark::State& state, const LineEntryLines& lines,
         bindText(remove, 1, number);
         sqlite3_step(remove);
         sqlite3_reset(remove);
-        for (const LineRow& row : lines.table().rows()) {
+        for (const LineRow& row : lines.table().lines()) {
             bindText(insert, 1, number);
             int at = 2;
             for (const auto& field : storage.fields) {
-                const QString& cell = row[size_t(field.column)];
+                const LineValue& cell = row[size_t(field.column)];
                 switch (field.kind) {
-                case StoredKind::TypeCode: bindText(insert, at, cell.right(1)); break;
-                case StoredKind::Amount:
-                    sqlite3_bind_int64(insert, at, Money::tryParse(cell).value_or(Money()).scaled());
-                    break;
-                case StoredKind::Condition:
-                    sqlite3_bind_int(insert, at,
-                                     int(std::find(conditions.begin(), conditions.end(), cell) - conditions.begin()) + 1);
-                    break;
-                default: bindText(insert, at, cell); break;
+                case StoredKind::TypeCode: bindText(insert, at, QString::number(cell.code().value_or(0))); break;
+                case StoredKind::Amount: sqlite3_bind_int64(insert, at, cell.amount().value_or(Money()).scaled()); break;
+                case StoredKind::Condition: sqlite3_bind_int(insert, at, cell.code().value_or(0)); break;
+                default: bindText(insert, at, lineentry::StoredText(cell)); break;
                 }
                 ++at;
             }
@@ -345,17 +340,16 @@ inline void measureRawPageRows(benchmark::State& state, const LineTable& lines, 
             if (field.column == slotName)
                 sums.push_back({field.gridColumn, at});
     }
-    // The rows of each type in grid order, page by page.
+    // The lines of each type in grid order, page by page.
     std::vector<std::vector<int>> pages;
     for (const QString& type : shape.pageTypes) {
         std::vector<int> ofType;
-        for (int row = 1; row <= lines.rowCount(); ++row)
-            if (lines.cell(row, source.typeColumn).endsWith(type))
-                ofType.push_back(row);
+        for (int line = 0; line < lines.lineCount(); ++line)
+            if (lines.code(line, source.typeColumn) == type.toInt())
+                ofType.push_back(line);
         for (size_t at = 0; at < ofType.size(); at += size_t(slotCount))
             pages.emplace_back(ofType.begin() + long(at), ofType.begin() + long(std::min(ofType.size(), at + size_t(slotCount))));
     }
-    const std::vector<QString>& conditions = source.conditions;
     const returns::AttachmentPageRecordset builder(shape);
     std::shared_ptr<ado::Recordset> rs;
     for (auto _ : state) {
@@ -366,27 +360,27 @@ inline void measureRawPageRows(benchmark::State& state, const LineTable& lines, 
             rs->setValue(0, vb::Variant(qint32(page + 1)));
             std::vector<Money> summed(sums.size());
             for (size_t slot = 0; slot < pages[page].size(); ++slot) {
-                const LineRow& line = lines.row(pages[page][slot]);
+                const LineRow& line = lines.line(pages[page][slot]);
                 const int at = first + int(slot) * width;
                 rs->setValue(at, vb::Variant(qint32(++number)));
-                rs->setValue(at + 1, vb::Variant(line[size_t(source.typeColumn)].right(1)));
+                rs->setValue(at + 1, vb::Variant(QString::number(line[size_t(source.typeColumn)].code().value_or(0))));
                 for (const Placed& p : placed) {
-                    const QString& cell = line[size_t(p.field.gridColumn)];
+                    const LineValue& cell = line[size_t(p.field.gridColumn)];
                     switch (p.field.value) {
-                    case SlotValue::Amount: putAmount(*rs, at + p.offset, cell); break;
+                    case SlotValue::Amount: putAmount(*rs, at + p.offset, cell.amount().value_or(Money()).format()); break;
                     case SlotValue::Condition:
-                        rs->setValue(at + p.offset, vb::Variant(QString::number(std::find(conditions.begin(), conditions.end(), cell) - conditions.begin() + 1)));
+                        rs->setValue(at + p.offset, vb::Variant(QString::number(cell.code().value_or(0))));
                         break;
                     case SlotValue::Rate:
-                        rs->setValue(at + p.offset, vb::Variant(cell.isEmpty() ? cell : Money::parse(cell).format()));
+                        rs->setValue(at + p.offset, vb::Variant(cell.isEmpty() ? QString() : lineentry::StoredText(cell)));
                         break;
-                    default: rs->setValue(at + p.offset, vb::Variant(cell)); break;
+                    default:
+                        rs->setValue(at + p.offset, vb::Variant(lines.shownText(pages[page][slot], p.field.gridColumn)));
+                        break;
                     }
                 }
-                for (size_t s = 0; s < sums.size(); ++s) {
-                    const QString& cell = line[size_t(sums[s].gridColumn)];
-                    summed[s] += cell.isEmpty() ? Money() : Money::parse(cell);
-                }
+                for (size_t s = 0; s < sums.size(); ++s)
+                    summed[s] += line[size_t(sums[s].gridColumn)].amount().value_or(Money());
             }
             for (size_t s = 0; s < sums.size(); ++s)
                 putAmount(*rs, sums[s].at, summed[s].format());
@@ -568,7 +562,7 @@ public:
             use();
             m_loaded = std::make_unique<LineEntryLines>(data);
             m_loaded->LoadDetail(number);
-            if (m_loaded->table().rowCount() != lineCount)
+            if (m_loaded->table().lineCount() != lineCount)
                 throw std::runtime_error(prefix + ": the return's lines did not load");
         }
         return *m_loaded;

@@ -54,7 +54,7 @@ constexpr int kPnd1Pages = kPnd1Lines / pnd1::LinesPerPage;
 const LineTable& pnd1Lines()
 {
     static const LineTable table = [] {
-        LineTable t(std::vector<LineColumn>(pnd1::ColumnCount), pnd1::ColEmployeeNo);
+        LineTable t(pnd1lines::Columns(), pnd1::ColEmployeeNo);
         for (int e = 1; e <= kPnd1Employees; ++e) {
             for (int type = 1; type <= kTypes; ++type) {
                 LineRow row(12);

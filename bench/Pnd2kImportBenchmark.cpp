@@ -119,7 +119,7 @@ void BM_Pnd2kImport_Year(benchmark::State& state)
         lines.appendLines(std::move(read.lines));
         lines.ComputeTotals(boxes);
     }
-    if (lines.table().rowCount() != kGroups)
+    if (lines.table().lineCount() != kGroups)
         state.SkipWithError("not a grid line per group");
 }
 

@@ -26,6 +26,7 @@
 #include "withholding/pnd1k/Pnd1kLines.h"
 #include "withholding/pnd2/Pnd2Lines.h"
 #include "withholding/pnd2/Pnd2kImport.h"
+#include "withholding/returns/LineEntryValues.h"
 #include "core/startup/sysGlobal.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"
@@ -210,23 +211,27 @@ void checkImport(const lineentry::ImportedLines& read, const lineentry::LineEntr
     for (const LineRow& line : read.lines) {
         if (line.size() != data.columns.size())
             importFault("a line of another width");
-        const QString& type = line[std::size_t(data.typeColumn)];
-        const auto at = std::find(data.types.begin(), data.types.end(), type);
-        if (type.isEmpty() || at == data.types.end())
-            importFault("a type the grid does not list:", type);
-        if (at - data.types.begin() < lastType)
+        // A code the grid lists: n of 1 .. the list's size, its text not empty.
+        const auto listed = [](const LineValue& value, const std::vector<QString>& texts) {
+            const int code = value.code().value_or(0);
+            return code >= 1 && code <= int(texts.size()) && !texts[std::size_t(code - 1)].isEmpty() ? code : 0;
+        };
+        const LineValue& type = line[std::size_t(data.typeColumn)];
+        const int typeCode = listed(type, data.types);
+        if (typeCode == 0)
+            importFault("a type the grid does not list:", lineentry::StoredText(type));
+        if (typeCode - 1 < lastType)
             importFault("lines out of their types' order");
-        lastType = at - data.types.begin();
-        const QString& condition = line[std::size_t(data.conditionColumn)];
-        if (std::find(data.conditions.begin(), data.conditions.end(), condition) == data.conditions.end())
-            importFault("a condition the grid does not list:", condition);
-        if (line[std::size_t(data.storage.returnColumn)] != kImportNumber)
+        lastType = typeCode - 1;
+        const LineValue& condition = line[std::size_t(data.conditionColumn)];
+        if (listed(condition, data.conditions) == 0)
+            importFault("a condition the grid does not list:", lineentry::StoredText(condition));
+        if (line[std::size_t(data.storage.returnColumn)] != LineValue(kImportNumber))
             importFault("a line showing another return");
         for (const int column : {data.incomeColumn, data.taxColumn}) {
-            const QString& amount = line[std::size_t(column)];
-            const std::optional<Money> money = Money::tryParse(amount);
-            if (!money || money->format() != amount)
-                importFault("an amount Money does not write so:", amount);
+            const std::optional<Money> money = line[std::size_t(column)].amount();
+            if (!money || lineShownAmount(*money) != *money)
+                importFault("an amount not to the satang:", lineentry::StoredText(line[std::size_t(column)]));
         }
     }
 }
@@ -246,8 +251,8 @@ void checkDoubled(const lineentry::ImportedLines& once, const lineentry::Importe
     for (std::size_t i = 0; i < once.lines.size(); ++i) {
         LineRow same = once.lines[i];
         for (const int column : {data.incomeColumn, data.taxColumn}) {
-            const Money doubled = Money::parse(same[std::size_t(column)]) * 2;
-            const Money summed = Money::parse(twice.lines[i][std::size_t(column)]);
+            const Money doubled = same[std::size_t(column)].amount().value_or(Money()) * 2;
+            const Money summed = twice.lines[i][std::size_t(column)].amount().value_or(Money());
             if (doubled - summed > satang || summed - doubled > satang)
                 importFault("a line stored twice does not sum to twice its amounts:",
                             doubled.format() + QStringLiteral(" / ") + summed.format());

@@ -8,8 +8,11 @@
 #include "withholding/returns/CertificateTicks.h"
 #include "withholding/returns/ReturnPageEntries.h"
 #include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -23,7 +26,7 @@ struct TickRow {
 };
 
 struct TickLines {
-    LineTable table{std::vector<LineColumn>(certgrid::ColumnCount), certgrid::ColAmount};
+    LineTable table{certgrid::Columns(500), certgrid::ColAmount};
     TickSelection ticks;
 
     explicit TickLines(const std::vector<TickRow>& rows)
@@ -59,20 +62,20 @@ TEST(CertificateTicks, TheWalkCountsTickedCertificatesAndSumsTheirLines)
         int certificates;
         const char* paid;
         const char* tax;
-        std::vector<int> firstRows;
+        std::vector<int> firstLines;
     };
     const std::vector<Case> cases = {
         {"nothing ticked", {{U, "1/1", "A", "1,000.00", "30.00"}, {N, "", "", "500.00", "15.00"}}, 0, "0.00", "0.00",
          {}},
         {"a ticked certificate with its continuation",
          {{T, "1/1", "A", "1,000.00", "30.00"}, {N, "", "", "500.00", "15.00"}, {U, "1/2", "B", "9.00", "1.00"}},
-         1, "1,500.00", "45.00", {1}},
+         1, "1,500.00", "45.00", {0}},
         {"an unticked certificate's continuation stays out",
          {{U, "1/1", "A", "1,000.00", "30.00"}, {N, "", "", "500.00", "15.00"}, {T, "1/2", "B", "9.00", "1.00"}},
-         1, "9.00", "1.00", {3}},
+         1, "9.00", "1.00", {2}},
         {"a row without tax is passed over but continues the certificate",
          {{T, "1/1", "A", "1,000.00", "30.00"}, {N, "", "", "500.00", ""}, {N, "", "", "100.00", "3.00"}}, 1,
-         "1,100.00", "33.00", {1}},
+         "1,100.00", "33.00", {0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,10 +84,10 @@ TEST(CertificateTicks, TheWalkCountsTickedCertificatesAndSumsTheirLines)
         EXPECT_EQ(totals.certificates, c.certificates);
         EXPECT_EQ(totals.paid.format(), QString::fromUtf8(c.paid));
         EXPECT_EQ(totals.tax.format(), QString::fromUtf8(c.tax));
-        std::vector<int> firstRows;
+        std::vector<int> firstLines;
         for (const certgrid::TickedCertificate& t : certgrid::TickedCertificates(lines.table, lines.ticks))
-            firstRows.push_back(t.firstRow);
-        EXPECT_EQ(firstRows, c.firstRows);
+            firstLines.push_back(t.firstLine);
+        EXPECT_EQ(firstLines, c.firstLines);
     }
 }
 
@@ -104,6 +107,44 @@ TEST(CertificateTicks, LongCertificatesAndPageEntriesReadTheModel)
     // A tax cell left empty gives no value.
     EXPECT_EQ(entries[0].lines[1].count(QStringLiteral("typepase")), 0u);
     EXPECT_EQ(entries[1].lines.size(), 1u);
+}
+
+// A stored tax that is no amount is kept as it was read and shown so; a
+// total or a page over it is refused with the line, the column and the
+// text, never counted as nought. An unticked certificate's lines are not
+// read.
+TEST(CertificateTicks, AStoredTaxThatIsNoAmountIsKeptAndRefusedByTheTotals)
+{
+    const TickLines lines({{T, "1/1", "A", "1,000.00", "30.00"},
+                           {N, "", "", "500.00", "abc"},
+                           {U, "1/2", "B", "9.00", "xyz"}});
+    EXPECT_TRUE(lines.table.value(1, certgrid::ColTax).isUnreadable());
+    EXPECT_EQ(lines.table.shownText(1, certgrid::ColTax), QStringLiteral("abc"));
+    const auto expectRefused = [](const std::function<void()>& read) {
+        try {
+            read();
+            ADD_FAILURE() << "not refused";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), int(vb::ErrNo::TypeMismatch));
+            // The line as the grid numbers it, from 1.
+            EXPECT_EQ(e.description(), QStringLiteral("บรรทัดที่ 2 ช่อง จำนวนที่หักไว้: \"abc\" ไม่ใช่จำนวนเงิน"));
+        }
+    };
+    {
+        SCOPED_TRACE("the totals walk");
+        expectRefused([&] { certgrid::WalkTicks(lines.table, lines.ticks); });
+    }
+    {
+        SCOPED_TRACE("the attachment pages' entries");
+        expectRefused([&] {
+            returnpages::Entries(lines.table, lines.ticks, [](returns::ColumnValues&, const QString&, const QString&) {});
+        });
+    }
+    // The unticked certificate alone: its unreadable tax is never read.
+    TickLines unticked({{U, "1/2", "B", "9.00", "xyz"}});
+    const certgrid::TickTotals totals = certgrid::WalkTicks(unticked.table, unticked.ticks);
+    EXPECT_EQ(totals.certificates, 0);
+    EXPECT_EQ(totals.tax.format(), QStringLiteral("0.00"));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_P(LineEntryNegativeAmount, ACellRefusesANegativeAmountAndKeepsItsOwn)
         forget();
         LineEntryReturnEditor& w = open();
         addReturnOf(w);
-        ASSERT_FALSE(w.lines().table().isEmptyRow(1)) << name;
+        ASSERT_FALSE(w.lines().table().isBlank(0)) << name;
         for (const auto& [column, editor] : w.members().cellEditors) {
             const LineColumn& declared = w.lines().table().columns().at(size_t(column));
             if (declared.editor != LineEditorKind::Amount)
@@ -58,18 +58,18 @@ TEST_P(LineEntryNegativeAmount, ACellRefusesANegativeAmountAndKeepsItsOwn)
                 openCell(w, 1, column);
                 auto& box = static_cast<forms::TextBox&>(w.cellEditor(editor));
                 ASSERT_TRUE(box.Visible());
-                const QString before = w.lines().table().cell(1, column);
+                const QString before = w.lines().table().shownText(0, column);
                 const size_t shown = msgs.shown().size();
                 const QString typed = QString::fromLatin1(c.typed);
                 box.setText(typed);
                 if (c.refused) {
                     ASSERT_EQ(msgs.shown().size(), shown + 1);
                     EXPECT_EQ(msgs.last().prompt, negativeMessage(declared.caption, typed));
-                    EXPECT_EQ(w.lines().table().cell(1, column), before);
+                    EXPECT_EQ(w.lines().table().shownText(0, column), before);
                     EXPECT_EQ(w.MSHFlexGrid1.TextMatrix(1, column), before);
                 } else {
                     EXPECT_EQ(msgs.shown().size(), shown);
-                    EXPECT_FALSE(w.lines().table().cell(1, column).startsWith(QLatin1Char('-')));
+                    EXPECT_FALSE(w.lines().table().shownText(0, column).startsWith(QLatin1Char('-')));
                 }
                 box.LostFocus();
             }
@@ -112,7 +112,7 @@ TEST_P(LineEntryNegativeAmount, ASaveRefusesANegativeSurchargeOrLineAndStoresNot
         ASSERT_NE(window, nullptr);
         LineEntryReturnEditor& w = *window;
         addReturnOf(w, QString::fromUtf8(c.payee));
-        ASSERT_FALSE(w.lines().table().isEmptyRow(1));
+        ASSERT_FALSE(w.lines().table().isBlank(0));
         if (c.surcharge)
             w.setText(w.boxes().surcharge, QString::fromLatin1(c.surcharge));
         msgs.answer(vb::vbNo);

@@ -105,7 +105,7 @@ TEST_P(LineEntryOversizedAmount, ACellRefusesAnAmountItsFormOrGridCannotHoldAndK
         forget();
         LineEntryReturnEditor& w = open();
         addReturnOf(w);
-        ASSERT_FALSE(w.lines().table().isEmptyRow(1)) << name;
+        ASSERT_FALSE(w.lines().table().isBlank(0)) << name;
         const QString form = lineEntryFormOf(QLatin1String(name));
         const lineentry::LineEntryLineData& data = w.lines().data();
         for (const auto& [column, editor] : w.members().cellEditors) {
@@ -119,7 +119,7 @@ TEST_P(LineEntryOversizedAmount, ACellRefusesAnAmountItsFormOrGridCannotHoldAndK
                 openCell(w, 1, column);
                 auto& box = static_cast<forms::TextBox&>(w.cellEditor(editor));
                 ASSERT_TRUE(box.Visible());
-                const QString before = w.lines().table().cell(1, column);
+                const QString before = w.lines().table().shownText(0, column);
                 const size_t shown = msgs.shown().size();
                 const QString typed = QString::fromLatin1(c.typed);
                 box.setText(typed);
@@ -127,11 +127,11 @@ TEST_P(LineEntryOversizedAmount, ACellRefusesAnAmountItsFormOrGridCannotHoldAndK
                     ASSERT_EQ(msgs.shown().size(), shown + 1);
                     EXPECT_EQ(msgs.last().prompt, QStringLiteral("รายการที่ 1: ")
                                                       + lineEntryOversizedMessage(declared.caption, typed, form));
-                    EXPECT_EQ(w.lines().table().cell(1, column), before);
+                    EXPECT_EQ(w.lines().table().shownText(0, column), before);
                     EXPECT_EQ(w.MSHFlexGrid1.TextMatrix(1, column), before);
                 } else {
                     EXPECT_EQ(msgs.shown().size(), shown);
-                    EXPECT_EQ(w.lines().table().cell(1, column), Money::tryParse(typed)->format());
+                    EXPECT_EQ(w.lines().table().shownText(0, column), Money::tryParse(typed)->format());
                 }
                 box.LostFocus();
             }
@@ -213,7 +213,7 @@ TEST_P(LineEntryOversizedAmount, ASaveRefusesALineOrATotalTheFormCannotHoldAndSt
              vb::CCur(vb::Variant(QString::fromLatin1(c.monthlyTax)))});
         LineEntryReturnEditor& w = windowNamed(QLatin1String(c.window));
         addReturnOf(w, QString::fromUtf8(c.payee));
-        ASSERT_FALSE(w.lines().table().isEmptyRow(1));
+        ASSERT_FALSE(w.lines().table().isBlank(0));
         if (c.surcharge)
             w.setText(w.boxes().surcharge, QString::fromLatin1(c.surcharge));
         msgs.answer(vb::vbNo);
@@ -242,7 +242,7 @@ TEST_P(LineEntryOversizedAmount, AYearsLineImportedBeyondItsColumnRefusesTheSave
     w.DcboPayPerson().setText(QStringLiteral("นาง ผู้ลงนาม"));
     msgs.answer(vb::vbYes);
     w.CmdImport.Click();
-    ASSERT_EQ(w.lines().table().cell(1, w.lines().data().incomeColumn), QStringLiteral("1,200,000,000.00"));
+    ASSERT_EQ(w.lines().table().shownText(0, w.lines().data().incomeColumn), QStringLiteral("1,200,000,000.00"));
     msgs.answer(vb::vbNo);
     certtest::click(w, QStringLiteral("Save"));
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("รายการที่ 1: ")

@@ -83,7 +83,10 @@ struct LineGridKeys : windowtest::OnBothEngines<pnd1test::LineEntryWindowsFixtur
         QTest::keyClick(focus, k, modifiers);
         QApplication::processEvents();
     }
-    static QString cell(LineEntryReturnEditor& w, int row, int column) { return w.lines().table().cell(row, column); }
+    static QString cell(LineEntryReturnEditor& w, int row, int column)
+    {
+        return w.lines().table().shownText(gridRowLine(row), column);
+    }
     static std::vector<int> columnsOf(LineEntryReturnEditor& w, LineEditorKind kind)
     {
         std::vector<int> out;
@@ -116,7 +119,7 @@ TEST_P(LineGridKeys, AListOpensOnAClickOfItsArrowAndItsArrowsMoveInIt)
         forget();
         LineEntryReturnEditor& w = openWindow();
         addLinesOfAll(w);
-        ASSERT_GE(w.lines().table().rowCount(), 2);
+        ASSERT_GE(w.lines().table().lineCount(), 2);
         forms::FlexGrid& grid = w.MSHFlexGrid1;
         const int park = w.lines().table().columnCount() - 1;
         for (const auto& [column, editor] : w.members().cellEditors) {
@@ -180,7 +183,7 @@ TEST_P(LineGridKeys, TabAndEnterGoFromCellToCellAndPressNoButton)
         LineEntryReturnEditor& w = openWindow();
         addLinesOfAll(w);
         forms::FlexGrid& grid = w.MSHFlexGrid1;
-        const int rows = w.lines().table().rowCount();
+        const int rows = w.lines().table().lineCount();
         ASSERT_GE(rows, 2);
         const std::vector<int> editable = columnsOf(w, LineEditorKind::None);
         ASSERT_GE(editable.size(), 2u);

@@ -54,11 +54,11 @@ struct Pnd1GridEditing : windowtest::WindowFixture {
             lines.ComputeTotals(boxes);
         };
         LineCellEditors::Hooks hooks;
-        hooks.cellWritten = [this, totals](int, int column) {
+        hooks.lineWritten = [this, totals](int, int column) {
             if (column == ColType)
                 totals();
         };
-        hooks.editEnded = [this, totals](int, int column) {
+        hooks.lineEditEnded = [this, totals](int, int column) {
             if (lines.changesTotals(column))
                 totals();
         };
@@ -99,7 +99,7 @@ TEST_F(Pnd1GridEditing, ATypePickMovesTheLineToItsNewTypeAndAConditionPickChange
     click(1, ColType);
     ASSERT_TRUE(cboType.Visible());
     cboType.setListIndex(2);
-    EXPECT_EQ(lines.table().cell(1, ColType), QStringLiteral("ประเภท 3"));
+    EXPECT_EQ(lines.table().shownText(0, ColType), QStringLiteral("ประเภท 3"));
     EXPECT_FALSE(cboType.Visible());
     EXPECT_EQ(cboType.Left(), 3360) << "the list waits below the grid";
     EXPECT_EQ(grid.Col(), ColLineId);
@@ -111,7 +111,7 @@ TEST_F(Pnd1GridEditing, ATypePickMovesTheLineToItsNewTypeAndAConditionPickChange
     const int runs = totalsRuns;
     click(2, ColCondition);
     cboCase.setListIndex(1);
-    EXPECT_EQ(lines.table().cell(2, ColCondition), QStringLiteral("ออกให้ตลอดไป"));
+    EXPECT_EQ(lines.table().shownText(1, ColCondition), QStringLiteral("ออกให้ตลอดไป"));
     EXPECT_EQ(totalsRuns, runs) << "a condition pick changes no total";
 }
 
@@ -122,14 +122,14 @@ TEST_F(Pnd1GridEditing, AnIncomeIsWrittenAsTypedAndTheTotalsFollowWhenTheBoxIsLe
     for (const char* typed : {"7", "75", "750"}) {
         SCOPED_TRACE(typed);
         textSalary.setText(QString::fromLatin1(typed));
-        EXPECT_EQ(lines.table().cell(2, ColIncome), QStringLiteral("%1.00").arg(QString::fromLatin1(typed)));
-        EXPECT_EQ(grid.TextMatrix(2, ColIncome), lines.table().cell(2, ColIncome));
+        EXPECT_EQ(lines.table().shownText(1, ColIncome), QStringLiteral("%1.00").arg(QString::fromLatin1(typed)));
+        EXPECT_EQ(grid.TextMatrix(2, ColIncome), lines.table().shownText(1, ColIncome));
     }
     QString code;
     expectMessage(code);
     textSalary.setText(QStringLiteral("750x"));
     EXPECT_EQ(code, QStringLiteral("11052"));
-    EXPECT_EQ(lines.table().cell(2, ColIncome), QStringLiteral("750.00"));
+    EXPECT_EQ(lines.table().shownText(1, ColIncome), QStringLiteral("750.00"));
     EXPECT_EQ(box(1, 1), QStringLiteral("1,500.00")) << "not until the box is left";
 
     click(1, ColName);  // a click elsewhere hides the box

@@ -1,7 +1,8 @@
 // New PND1 lines copied from the employees, removal, the duplicate check
 // and the name column's width as the lines grow: the chooser's entries,
 // all employees by number then name, one employee by name (a quote in the
-// name is a value), the blank row taken first, the only line emptied.
+// name is a value), a last line without a type taken first, the only line
+// removed.
 
 #include "Pnd1LineTestSupport.h"
 #include "Pnd1ShownGrid.h"
@@ -33,11 +34,11 @@ struct Pnd1LineEntry : windowtest::WindowFixture {
 };
 
 // A line's cells as "type|name|date|income|tax|condition|return|number|card|vat|id".
-QString lineCellsOf(const LineEntryLines& lines, int row)
+QString lineCellsOf(const LineEntryLines& lines, int line)
 {
     QStringList cells;
     for (int c = ColType; c < ColumnCount; ++c)
-        cells << lines.table().cell(row, c);
+        cells << lines.table().shownText(line, c);
     return cells.join(QLatin1Char('|'));
 }
 
@@ -55,30 +56,30 @@ TEST_F(Pnd1LineEntry, TheChooserOffersAllEmployeesThenEachName)
     // by name, and all employees still take it in.
     db->run(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, SALARY) VALUES ('E00', 100)"));
     EXPECT_EQ(lines.FillPayeeCombo().size(), 4);
-    EXPECT_EQ(lines.AddGrid(0, entries[0], QStringLiteral("4"), today), 4);
-    EXPECT_EQ(lines.table().cell(1, ColEmployeeNo), QStringLiteral("E00"));
+    EXPECT_EQ(lines.AddGrid(0, entries[0], QStringLiteral("4"), today), 3);
+    EXPECT_EQ(lines.table().shownText(0, ColEmployeeNo), QStringLiteral("E00"));
     EXPECT_EQ(lines.countDetail(), 4);
 
     db->run(QStringLiteral("DELETE FROM EMPLOYEE"));
     EXPECT_TRUE(lines.FillPayeeCombo().isEmpty()) << "no employee, no entry";
-    EXPECT_EQ(lines.AddGrid(-1, QString(), QStringLiteral("4"), today), 0) << "an empty chooser adds nothing";
+    EXPECT_EQ(lines.AddGrid(-1, QString(), QStringLiteral("4"), today), -1) << "an empty chooser adds nothing";
 }
 
 TEST_F(Pnd1LineEntry, AddingAllTakesTheBlankRowThenAppendsByNumber)
 {
     LineEntryLines lines(Data());
-    EXPECT_EQ(lines.AddGrid(0, QStringLiteral(" พนักงานทุกคน"), QStringLiteral("4"), today), 3);
-    ASSERT_EQ(lines.table().rowCount(), 3);
-    EXPECT_EQ(lineCellsOf(lines, 1),
+    EXPECT_EQ(lines.AddGrid(0, QStringLiteral(" พนักงานทุกคน"), QStringLiteral("4"), today), 2);
+    ASSERT_EQ(lines.table().lineCount(), 3);
+    EXPECT_EQ(lineCellsOf(lines, 0),
               QStringLiteral("ประเภท 1|นาง ก|05/03/67|15,000.25||หักภาษี ณ ที่จ่าย|4|E01||0105550000001|"))
         << "no monthly tax on file: the tax cell stays empty";
-    EXPECT_EQ(lineCellsOf(lines, 2),
+    EXPECT_EQ(lineCellsOf(lines, 1),
               QStringLiteral("ประเภท 1|นาย ข|05/03/67|20,000.00|500.50|หักภาษี ณ ที่จ่าย|4|E02|3100500123456||"));
-    EXPECT_EQ(lines.table().cell(3, ColEmployeeNo), QStringLiteral("E03"));
+    EXPECT_EQ(lines.table().shownText(2, ColEmployeeNo), QStringLiteral("E03"));
 
     // Adding all again appends a second set; the save would refuse it.
     EXPECT_FALSE(lines.CheckDuplicate());
-    EXPECT_EQ(lines.AddGrid(0, QStringLiteral(" พนักงานทุกคน"), QStringLiteral("4"), today), 6);
+    EXPECT_EQ(lines.AddGrid(0, QStringLiteral(" พนักงานทุกคน"), QStringLiteral("4"), today), 5);
     EXPECT_TRUE(lines.CheckDuplicate());
 }
 
@@ -86,7 +87,7 @@ TEST_F(Pnd1LineEntry, AddingOneFindsItsNameAsAValue)
 {
     struct Case {
         const char* name;
-        int rowsAfter;
+        int linesAfter;
     } cases[] = {
         {"Mr O'Neil", 1},
         {"นาย ข", 2},
@@ -97,10 +98,10 @@ TEST_F(Pnd1LineEntry, AddingOneFindsItsNameAsAValue)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         lines.AddGrid(2, QString::fromUtf8(c.name), QStringLiteral("4"), today);
-        EXPECT_EQ(lines.table().rowCount(), c.rowsAfter);
+        EXPECT_EQ(lines.table().lineCount(), c.linesAfter);
     }
-    EXPECT_EQ(lines.table().cell(1, ColIncome), QStringLiteral("1,234.50"));
-    EXPECT_EQ(lines.table().cell(1, ColTax), QStringLiteral("0.00"));
+    EXPECT_EQ(lines.table().shownText(0, ColIncome), QStringLiteral("1,234.50"));
+    EXPECT_EQ(lines.table().shownText(0, ColTax), QStringLiteral("0.00"));
     EXPECT_TRUE(lines.CheckDuplicate()) << "one employee added twice under one type";
 }
 
@@ -124,7 +125,7 @@ TEST(Pnd1Duplicates, OneEmployeeMayHaveOneLinePerType)
         {"the pair far apart",
          {line(1, "ก", "1", "0"), line(2, "ข", "1", "0"), line(3, "ค", "1", "0"), line(1, "ก", "1", "0")},
          true},
-        {"the blank row alone", {}, false},
+        {"no line", {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,16 +140,16 @@ TEST(Pnd1Removal, TheOnlyLineIsEmptiedAndTheSelectedOneGoes)
     struct Case {
         const char* name;
         int lines;
-        int selected;  // 0: the header row is current
+        int selected;  // -1: the header row is current
         QStringList namesAfter;
     } cases[] = {
-        {"the only line, selected", 1, 1, {QString()}},
-        {"the only line, header current", 1, 0, {QString()}},
-        {"the middle one", 3, 2, {QStringLiteral("n1"), QStringLiteral("n3")}},
-        {"the last one", 3, 3, {QStringLiteral("n1"), QStringLiteral("n2")}},
+        {"the only line, selected", 1, 0, {}},
+        {"the only line, header current", 1, -1, {}},
+        {"the middle one", 3, 1, {QStringLiteral("n1"), QStringLiteral("n3")}},
+        {"the last one", 3, 2, {QStringLiteral("n1"), QStringLiteral("n2")}},
         {"the header current removes nothing",
          3,
-         0,
+         -1,
          {QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("n3")}},
     };
     for (const Case& c : cases) {
@@ -160,8 +161,8 @@ TEST(Pnd1Removal, TheOnlyLineIsEmptiedAndTheSelectedOneGoes)
         lines.table().assign(rows);
         lines.CmdDelete(c.selected);
         QStringList names;
-        for (const LineRow& row : lines.table().rows())
-            names << row[ColName];
+        for (const LineRow& row : lines.table().lines())
+            names << row[ColName].text();
         EXPECT_EQ(names, c.namesAfter);
     }
 }
@@ -170,14 +171,14 @@ TEST_F(Pnd1LineEntry, AfterRemovingTheOnlyLineTheNextAddFillsItsRow)
 {
     LineEntryLines lines(Data());
     lines.AddGrid(1, QStringLiteral("นาย ข"), QStringLiteral("4"), today);
-    lines.CmdDelete(1);
+    lines.CmdDelete(0);
     EXPECT_EQ(lines.countDetail(), 0);
     MapBoxes boxes;
     boxes.setBoxText(lineentry::BoxSurcharge, QStringLiteral("0.00"));
     lines.ComputeTotals(boxes);
     EXPECT_EQ(boxes.boxText(lineentry::BoxAllCount + 2), QStringLiteral("0.00"));
-    EXPECT_EQ(lines.AddGrid(1, QStringLiteral("นาง ก"), QStringLiteral("4"), today), 1);
-    EXPECT_EQ(lines.table().rowCount(), 1);
+    EXPECT_EQ(lines.AddGrid(1, QStringLiteral("นาง ก"), QStringLiteral("4"), today), 0);
+    EXPECT_EQ(lines.table().lineCount(), 1);
 }
 
 TEST_F(Pnd1LineEntry, TheNameColumnNarrowsFromNineLines)
@@ -192,7 +193,7 @@ TEST_F(Pnd1LineEntry, TheNameColumnNarrowsFromNineLines)
     lines.AddGrid(2, QStringLiteral("นาย ข"), QStringLiteral("4"), today);
     EXPECT_EQ(grid.ColWidth(ColName), 2720) << "9 lines";
     EXPECT_EQ(grid.Row(), 9) << "the last added line is current";
-    lines.CmdDelete(9);
+    lines.CmdDelete(8);
     EXPECT_EQ(grid.Rows(), 9);
     EXPECT_EQ(grid.ColWidth(ColName), 2950) << "back to 8 lines";
     EXPECT_EQ(grid.TextMatrix(8, ColName), QStringLiteral("นาย ข"));

@@ -10,6 +10,7 @@
 
 #include "core/data/Transaction.h"
 #include "core/startup/sysGlobal.h"
+#include "core/values/Money.h"
 #include "platform/vb/Error.h"
 #include "withholding/returns/LineEntryLines.h"
 
@@ -49,9 +50,11 @@ struct Pnd1LineStore : windowtest::OnBothEngines<windowtest::WindowFixture> {
     static QStringList shown(const LineEntryLines& lines)
     {
         QStringList out;
-        for (const LineRow& row : lines.table().rows())
-            out << QStringList{row[ColType], row[ColName], row[ColIncome], row[ColTax], row[ColCondition]}.join(
-                       QLatin1Char('|'));
+        const LineTable& t = lines.table();
+        for (int line = 0; line < t.lineCount(); ++line)
+            out << QStringList{t.shownText(line, ColType), t.shownText(line, ColName), t.shownText(line, ColIncome),
+                               t.shownText(line, ColTax), t.shownText(line, ColCondition)}
+                       .join(QLatin1Char('|'));
         return out;
     }
 };
@@ -85,9 +88,9 @@ TEST_P(Pnd1LineStore, LinesComeBackInTypeOrderAndTheirSavedOrderWithinAType)
     EXPECT_EQ(shown(back), (QStringList{QStringLiteral("ประเภท 1|ก|1,234.50|0.00|หักภาษี ณ ที่จ่าย"),
                                         QStringLiteral("ประเภท 3|ค|3,000.00|90.00|ออกให้ตลอดไป"),
                                         QStringLiteral("ประเภท 3|ข|2,000.25|60.75|ออกให้ครั้งเดียว")}));
-    EXPECT_EQ(back.table().cell(1, ColReturnId), QStringLiteral("7"));
-    EXPECT_FALSE(back.table().cell(1, ColLineId).isEmpty()) << "the line's own record number";
-    EXPECT_EQ(back.table().cell(1, ColPayDate), QStringLiteral("05/03/67"));
+    EXPECT_EQ(back.table().shownText(0, ColReturnId), QStringLiteral("7"));
+    EXPECT_FALSE(back.table().shownText(0, ColLineId).isEmpty()) << "the line's own record number";
+    EXPECT_EQ(back.table().shownText(0, ColPayDate), QStringLiteral("05/03/67"));
 }
 
 TEST_P(Pnd1LineStore, ASaveReplacesTheReturnsLinesAndOnlyThem)
@@ -100,7 +103,7 @@ TEST_P(Pnd1LineStore, ASaveReplacesTheReturnsLinesAndOnlyThem)
     lines.table().assign(
         {line(1, "ก", "100.00", "1.00"), line(2, "ข", "200.00", "2.00"), line(4, "ค", "300.00", "3.00")});
     save(lines, QStringLiteral("7"));
-    lines.CmdDelete(2);
+    lines.CmdDelete(1);
     EXPECT_EQ(stored(QStringLiteral("7")).size(), 3) << "a removed line stays stored until the next save";
     save(lines, QStringLiteral("7"));
 
@@ -146,8 +149,7 @@ TEST_P(Pnd1LineStore, AReturnWithoutStoredLinesLoadsAsOneBlankRow)
     for (const char* number : {"99", ""}) {
         SCOPED_TRACE(number);
         lines.LoadDetail(QString::fromLatin1(number));
-        EXPECT_EQ(lines.table().rowCount(), 1);
-        EXPECT_TRUE(lines.table().isEmptyRow(1));
+        EXPECT_EQ(lines.table().lineCount(), 0);
         EXPECT_EQ(lines.countDetail(), 0);
     }
 }
@@ -184,15 +186,80 @@ TEST_P(Pnd1LineStore, ALoadShowsTheReturnsLinesInTheGridAndAFailedReadEmptiesBot
             lines.LoadDetail(QString::fromLatin1(c.number));
         }
         ASSERT_EQ(grid.Rows(), int(c.names.size()) + 1);
-        ASSERT_EQ(lines.table().rowCount(), int(c.names.size()));
+        ASSERT_EQ(lines.table().lineCount(), c.readFails ? 0 : int(c.names.size()));
         for (int r = 1; r < grid.Rows(); ++r) {
             EXPECT_EQ(grid.TextMatrix(r, ColName), c.names[r - 1]);
             for (int col = 0; col < lines.table().columnCount(); ++col)
-                EXPECT_EQ(grid.TextMatrix(r, col), lines.table().cell(r, col)) << "row " << r << " col " << col;
+                EXPECT_EQ(grid.TextMatrix(r, col), lines.table().shownText(r - 1, col)) << "row " << r << " col " << col;
         }
         if (!c.readFails) {
             EXPECT_EQ(grid.Row(), int(c.names.size())) << "the last line is current";
         }
+    }
+}
+
+// A stored amount that is no amount (a text in the money column, as a file
+// another program wrote may hold) shows as it was read, and the totals
+// refuse it naming the line, the column and the text: it never counts as
+// 0.00, and no total box is written.
+TEST_P(Pnd1LineStore, AStoredAmountThatIsNoAmountIsKeptAsReadAndRefusedByTheTotals)
+{
+    if (engine() != TestEngine::Sqlite)
+        GTEST_SKIP() << "the server's money columns hold no text";
+    const struct Case {
+        const char* field;
+        int column;
+    } cases[] = {{"salary_total", ColIncome}, {"employee_total", ColTax}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        LineEntryLines lines(Data());
+        lines.table().assign({line(1, "ก", "100.00", "1.00"), line(1, "ข", "200.00", "2.00")});
+        save(lines, QStringLiteral("7"));
+        db->run(QStringLiteral("UPDATE PND1_DETAIL SET %1 = 'สองร้อย' WHERE employee_name = 'ข'")
+                    .arg(QString::fromLatin1(c.field)));
+
+        LineEntryLines back(Data());
+        back.LoadDetail(QStringLiteral("7"));
+        ASSERT_EQ(back.table().lineCount(), 2);
+        EXPECT_EQ(back.table().value(1, c.column), LineValue::unreadable(QStringLiteral("สองร้อย")));
+        EXPECT_EQ(back.table().shownText(1, c.column), QStringLiteral("สองร้อย"));
+        MapBoxes boxes;
+        boxes.setBoxText(lineentry::BoxSurcharge, QStringLiteral("0.00"));
+        try {
+            back.ComputeTotals(boxes);
+            ADD_FAILURE() << "the totals counted the text";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), vb::ErrNo::TypeMismatch);
+            const QString told = e.description();
+            EXPECT_TRUE(told.contains(QStringLiteral("2")) && told.contains(Columns()[size_t(c.column)].caption)
+                        && told.contains(QStringLiteral("สองร้อย")))
+                << told.toStdString();
+        }
+        EXPECT_EQ(boxes.boxText(lineentry::BoxAllCount + 1), QString()) << "no total is written";
+        EXPECT_EQ(boxes.boxText(lineentry::BoxFirstTypeTotal), QString());
+    }
+}
+
+// An amount held with more places than the satang (as an amount box takes
+// what is typed) shows rounded, and is summed and stored as it shows.
+TEST_P(Pnd1LineStore, AnAmountPastTheSatangIsSummedAndStoredAsItShows)
+{
+    LineEntryLines lines(Data());
+    lines.table().assign({line(1, "ก", "0", "0"), line(1, "ข", "0", "0")});
+    for (int l = 0; l < 2; ++l) {
+        lines.table().setValue(l, ColIncome, Money::parse(QStringLiteral("1000.005")));
+        lines.table().setValue(l, ColTax, Money::parse(QStringLiteral("10.0049")));
+    }
+    EXPECT_EQ(lines.table().shownText(0, ColIncome), QStringLiteral("1,000.01"));
+    MapBoxes boxes;
+    boxes.setBoxText(lineentry::BoxSurcharge, QStringLiteral("0.00"));
+    lines.ComputeTotals(boxes);
+    EXPECT_EQ(boxes.boxText(lineentry::BoxAllCount + 1), QStringLiteral("2,000.02"));
+    EXPECT_EQ(boxes.boxText(lineentry::BoxAllCount + 2), QStringLiteral("20.00"));
+    save(lines, QStringLiteral("7"));
+    for (const QString& row : stored(QStringLiteral("7"))) {
+        EXPECT_DOUBLE_EQ(amount(row.section(QLatin1Char('|'), 2, 2)), 1000.01) << row.toStdString();
+        EXPECT_DOUBLE_EQ(amount(row.section(QLatin1Char('|'), 3, 3)), 10.0) << row.toStdString();
     }
 }
 
@@ -215,19 +282,19 @@ TEST_P(Pnd1LineStore, AnotherReturnsColumnsAndTableAreDataOnly)
                            "('E1', 'นาย ก', 120000, 3600, '1 ถนนสุขุมวิท'), ('E2', 'นาง ข', 90000, NULL, NULL)"));
 
     LineEntryLines lines(annual);
-    ASSERT_EQ(lines.AddGrid(0, QString(), QStringLiteral("3"), QDate(2024, 12, 31)), 2);
+    ASSERT_EQ(lines.AddGrid(0, QString(), QStringLiteral("3"), QDate(2024, 12, 31)), 1);
     ASSERT_EQ(lines.table().columnCount(), 13);
-    EXPECT_EQ(lines.table().cell(1, ColAddress), QStringLiteral("1 ถนนสุขุมวิท"));
+    EXPECT_EQ(lines.table().shownText(0, ColAddress), QStringLiteral("1 ถนนสุขุมวิท"));
     save(lines, QStringLiteral("3"));
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM PND1K_DETAIL WHERE PND_ID = '3'")), QStringLiteral("2"));
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM PND1_DETAIL")), QStringLiteral("0"));
 
     LineEntryLines back(annual);
     back.LoadDetail(QStringLiteral("3"));
-    ASSERT_EQ(back.table().rowCount(), 2);
-    EXPECT_EQ(back.table().cell(1, ColAddress), QStringLiteral("1 ถนนสุขุมวิท"));
-    EXPECT_EQ(back.table().cell(1, ColPayDate), QString()) << "no pay date is stored";
-    EXPECT_EQ(back.table().cell(2, ColTax), QString::fromLatin1("0.00"));
+    ASSERT_EQ(back.table().lineCount(), 2);
+    EXPECT_EQ(back.table().shownText(0, ColAddress), QStringLiteral("1 ถนนสุขุมวิท"));
+    EXPECT_EQ(back.table().shownText(0, ColPayDate), QString()) << "no pay date is stored";
+    EXPECT_EQ(back.table().shownText(1, ColTax), QString::fromLatin1("0.00"));
     MapBoxes boxes;
     boxes.setBoxText(lineentry::BoxSurcharge, QStringLiteral("0.00"));
     back.ComputeTotals(boxes);
@@ -253,26 +320,26 @@ TEST_P(Pnd1LineStore, PayeesAddAfterTheShownLinesOnEitherEngine)
     EXPECT_TRUE(entries.contains(QStringLiteral("นาย ข")) && entries.contains(QStringLiteral("นาง ก")));
 
     const QDate today(2024, 3, 5);
-    EXPECT_EQ(lines.AddGrid(0, entries[0], QStringLiteral("4"), today), 5);
-    EXPECT_EQ(lines.AddGrid(1, QStringLiteral("นาย ข"), QStringLiteral("4"), today), 6);
-    EXPECT_EQ(lines.AddGrid(1, QStringLiteral("nobody"), QStringLiteral("4"), today), 0);
+    EXPECT_EQ(lines.AddGrid(0, entries[0], QStringLiteral("4"), today), 4);
+    EXPECT_EQ(lines.AddGrid(1, QStringLiteral("นาย ข"), QStringLiteral("4"), today), 5);
+    EXPECT_EQ(lines.AddGrid(1, QStringLiteral("nobody"), QStringLiteral("4"), today), -1);
     QStringList numbers;
-    for (const LineRow& row : lines.table().rows())
-        numbers << row[ColEmployeeNo];
+    for (const LineRow& row : lines.table().lines())
+        numbers << row[ColEmployeeNo].text();
     EXPECT_EQ(numbers, (QStringList{QStringLiteral("ค"), QStringLiteral("ก"), QStringLiteral("E0"), QStringLiteral("E1"),
                                     QStringLiteral("E2"), QStringLiteral("E2")}));
     EXPECT_EQ(shown(lines).mid(2), (QStringList{QStringLiteral("ประเภท 1||100.00||หักภาษี ณ ที่จ่าย"),
                                                 QStringLiteral("ประเภท 1|นาง ก|15,000.25||หักภาษี ณ ที่จ่าย"),
                                                 QStringLiteral("ประเภท 1|นาย ข|20,000.00|500.50|หักภาษี ณ ที่จ่าย"),
                                                 QStringLiteral("ประเภท 1|นาย ข|20,000.00|500.50|หักภาษี ณ ที่จ่าย")}));
-    EXPECT_EQ(lines.table().cell(6, ColCardId), QStringLiteral("3100500123456"));
-    EXPECT_EQ(lines.table().cell(6, ColPayDate), QStringLiteral("05/03/67"));
+    EXPECT_EQ(lines.table().shownText(5, ColCardId), QStringLiteral("3100500123456"));
+    EXPECT_EQ(lines.table().shownText(5, ColPayDate), QStringLiteral("05/03/67"));
 
     forms::FlexGrid& grid = onScreen.grid;
     ASSERT_EQ(grid.Rows(), 7);
     for (int r = 1; r <= 6; ++r)
         for (int c = 0; c < ColumnCount; ++c)
-            EXPECT_EQ(grid.TextMatrix(r, c), lines.table().cell(r, c)) << "row " << r << " col " << c;
+            EXPECT_EQ(grid.TextMatrix(r, c), lines.table().shownText(r - 1, c)) << "row " << r << " col " << c;
     EXPECT_EQ(grid.Row(), 6);
     EXPECT_EQ(grid.Col(), ColumnCount - 1);
 }

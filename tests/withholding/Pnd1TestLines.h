@@ -4,8 +4,10 @@
 // export tests: a grid of the window's twelve columns and a box reader
 // over the header's columns by name.
 
+#include "LineEntryHeldColumns.h"
 #include "core/lines/LineTable.h"
 #include "withholding/pnd1/Pnd1Cover.h"
+#include "withholding/pnd1/Pnd1Lines.h"
 #include "withholding/pnd1/Pnd1Pages.h"
 #include "withholding/returns/LineEntryValues.h"
 
@@ -34,6 +36,7 @@ inline LineTable grid(const std::vector<Line>& lines)
                               "เงื่อนไข", "",        "",     "เลขบัตร",  "เลขผู้เสียภาษี", ""};
     for (size_t c = 0; c < columns.size(); ++c)
         columns[c].caption = QString::fromUtf8(captions[c]);
+    columns = lineentrytest::heldAs(std::move(columns), pnd1lines::Columns());
     LineTable table(columns, pnd1::ColEmployeeNo);
     int n = 0;
     for (const Line& l : lines) {

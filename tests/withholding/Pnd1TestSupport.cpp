@@ -57,11 +57,11 @@ QStringList Pnd1Fixture::gridLines(frmPND1& w)
     namespace C = pnd1lines;
     QStringList out;
     const LineTable& t = w.lines().table();
-    for (int row = 1; row <= t.rowCount(); ++row) {
-        if (t.isEmptyRow(row))
+    for (int line = 0; line < t.lineCount(); ++line) {
+        if (t.isBlank(line))
             continue;
-        out << QStringList{t.cell(row, C::ColType), t.cell(row, C::ColName), t.cell(row, C::ColIncome),
-                           t.cell(row, C::ColTax)}
+        out << QStringList{t.shownText(line, C::ColType), t.shownText(line, C::ColName),
+                           t.shownText(line, C::ColIncome), t.shownText(line, C::ColTax)}
                    .join(QLatin1Char('|'));
     }
     return out;

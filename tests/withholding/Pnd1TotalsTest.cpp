@@ -40,7 +40,7 @@ TEST(Pnd1Totals, SumsEachIncomeTypeIntoItsBoxes)
         std::vector<Sum> sums;
         const char* grandTotal;
     } cases[] = {
-        {"only the blank row",
+        {"no line",
          {},
          "0.00",
          {{1, "0", "0.00", "0.00"}, {5, "0", "0.00", "0.00"}, {0, "0", "0.00", "0.00"}},
@@ -107,7 +107,7 @@ TEST(Pnd1Totals, ATypeChangeMovesTheLineToItsNewTypeAtOnce)
     lineentry::ComputeTotals(data(), lines, boxes);
     EXPECT_EQ(boxes.boxText(firstBoxOf(1) + 1), QStringLiteral("1,500.00"));
 
-    lines.setCell(1, ColType, IncomeTypes()[2]);
+    lines.setValue(0, ColType, LineCode{3});
     lineentry::ComputeTotals(data(), lines, boxes);
     EXPECT_EQ(boxes.boxText(firstBoxOf(1)), QStringLiteral("1"));
     EXPECT_EQ(boxes.boxText(firstBoxOf(1) + 1), QStringLiteral("500.00"));
@@ -150,11 +150,14 @@ TEST(Pnd1Lines, CodesAndColumnsAreTheFormsOwn)
     for (int code = 1; code <= 5; ++code) {
         SCOPED_TRACE(code);
         EXPECT_EQ(IncomeTypes()[size_t(code - 1)], QStringLiteral("ประเภท %1").arg(code));
-        EXPECT_EQ(lineentry::TypeCode(IncomeTypes()[size_t(code - 1)], 5), code);
+        EXPECT_EQ(lineentry::FiledType(data(), table({line(code, "ก", "1.00", "0")}), 0), code);
         EXPECT_TRUE(LegendCaptions()[size_t(code - 1)].startsWith(QStringLiteral("%1. ").arg(code)));
     }
-    EXPECT_EQ(lineentry::TypeCode(QStringLiteral("ประเภท 6"), 5), 0);
-    EXPECT_EQ(lineentry::TypeCode(QString(), 5), 0);
+    LineTable other = table({line(1, "ก", "1.00", "0")});
+    other.setValue(0, ColType, QStringLiteral("ประเภท 6"));
+    EXPECT_EQ(lineentry::FiledType(data(), other, 0), std::nullopt);
+    other.setValue(0, ColType, LineValue());
+    EXPECT_EQ(lineentry::FiledType(data(), other, 0), std::nullopt);
     EXPECT_TRUE(LegendCaptions()[4].endsWith(QStringLiteral("ไทย            "))) << "the runs of blanks stay";
 
     const std::vector<LineColumn> columns = Columns();

@@ -5,6 +5,7 @@
 
 #include "Pnd1TestSupport.h"
 
+#include "core/lines/LineGridView.h"
 #include "core/printing/ReportViewerWindow.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/TextBox.h"
@@ -33,9 +34,9 @@ struct Pnd1WalkThrough : Pnd1Fixture {
     static int rowOf(frmPND1& w, const QString& name)
     {
         const LineTable& t = w.lines().table();
-        for (int row = 1; row <= t.rowCount(); ++row) {
-            if (t.cell(row, pnd1lines::ColName) == name)
-                return row;
+        for (int line = 0; line < t.lineCount(); ++line) {
+            if (t.shownText(line, pnd1lines::ColName) == name)
+                return lineGridRow(line);
         }
         return -1;
     }
@@ -63,7 +64,7 @@ TEST_F(Pnd1WalkThrough, ANewUsersMonthFromTheLinesToThePrintAndTheFile)
     w.MSHFlexGrid1.setCol(pnd1lines::ColName);
     w.MSHFlexGrid1.Click();
     tax.LostFocus();
-    EXPECT_EQ(w.lines().table().cell(row, pnd1lines::ColTax), QStringLiteral("120.00"));
+    EXPECT_EQ(w.lines().table().shownText(gridRowLine(row), pnd1lines::ColTax), QStringLiteral("120.00"));
 
     // The totals: 50,000.00 + 20,000.50 + 9,000.00 and 2,500.00 + 500.25 + 120.00.
     EXPECT_EQ(w.text(F::BoxFirstTypeTotal), QStringLiteral("3"));

@@ -48,10 +48,10 @@ struct Pnd1kReturn : pnd1test::Pnd1Fixture {
     {
         QStringList out;
         const LineTable& t = w.lines().table();
-        for (int row = 1; row <= t.rowCount(); ++row) {
-            if (!t.isEmptyRow(row))
-                out << QStringList{t.cell(row, Pnd1kCol::ColType), t.cell(row, Pnd1kCol::ColName), t.cell(row, Pnd1kCol::ColIncome),
-                                   t.cell(row, Pnd1kCol::ColTax)}
+        for (int line = 0; line < t.lineCount(); ++line) {
+            if (!t.isBlank(line))
+                out << QStringList{t.shownText(line, Pnd1kCol::ColType), t.shownText(line, Pnd1kCol::ColName),
+                                   t.shownText(line, Pnd1kCol::ColIncome), t.shownText(line, Pnd1kCol::ColTax)}
                            .join(QLatin1Char('|'));
         }
         return out;
@@ -236,13 +236,13 @@ TEST_F(Pnd1kReturn, TheImportSumsTheYearsMonthlyLines)
         lineimporttest::expectImportQuestion(msgs);
         EXPECT_EQ(gridLines(w), c.expected);
         const LineTable& t = w.lines().table();
-        const int first = t.rowCount() - 1;
-        EXPECT_EQ(t.cell(first, pnd1klines::ColAddress), QStringLiteral("1 ถนนสีลม"));
-        EXPECT_EQ(t.cell(first + 1, pnd1klines::ColAddress), QString()) << "no EMPLOYEE row: no address";
-        EXPECT_EQ(t.cell(first, Pnd1kCol::ColReturnId), QStringLiteral("1"));
-        EXPECT_EQ(t.cell(first, Pnd1kCol::ColCardId), QString()) << "a Null identity number is an empty cell";
-        EXPECT_EQ(t.cell(first, Pnd1kCol::ColPayDate), QString());
-        EXPECT_EQ(t.cell(first, Pnd1kCol::ColCondition), Pnd1kCol::Conditions().front());
+        const int first = t.lineCount() - 2;
+        EXPECT_EQ(t.shownText(first, pnd1klines::ColAddress), QStringLiteral("1 ถนนสีลม"));
+        EXPECT_EQ(t.shownText(first + 1, pnd1klines::ColAddress), QString()) << "no EMPLOYEE row: no address";
+        EXPECT_EQ(t.shownText(first, Pnd1kCol::ColReturnId), QStringLiteral("1"));
+        EXPECT_EQ(t.shownText(first, Pnd1kCol::ColCardId), QString()) << "a Null identity number is an empty cell";
+        EXPECT_EQ(t.shownText(first, Pnd1kCol::ColPayDate), QString());
+        EXPECT_EQ(t.shownText(first, Pnd1kCol::ColCondition), Pnd1kCol::Conditions().front());
         EXPECT_EQ(w.text(frmPND1K::BoxGrandTotal), w.text(frmPND1K::BoxAllTax));
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND1K_DETAIL")), 0) << "nothing is stored before Save";
     }

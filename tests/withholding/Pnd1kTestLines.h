@@ -21,11 +21,13 @@ using pnd1test::linesOfType;
 inline LineTable annualGrid(const std::vector<Line>& lines, const QStringList& addresses = {})
 {
     const LineTable monthly = pnd1test::grid(lines);
-    LineTable table(std::vector<LineColumn>(pnd1klines::ColumnCount), pnd1::ColEmployeeNo);
-    for (int row = 1; row <= int(lines.size()); ++row) {
-        LineRow cells = monthly.row(row);
+    std::vector<LineColumn> columns = monthly.columns();
+    columns.resize(pnd1klines::ColumnCount);
+    LineTable table(columns, pnd1::ColEmployeeNo);
+    for (int line = 0; line < int(lines.size()); ++line) {
+        LineRow cells = monthly.line(line);
         cells.resize(pnd1klines::ColumnCount);
-        cells[pnd1klines::ColAddress] = row <= addresses.size() ? addresses.at(row - 1) : QString();
+        cells[pnd1klines::ColAddress] = line < addresses.size() ? addresses.at(line) : QString();
         table.addLine(cells);
     }
     return table;

@@ -76,12 +76,13 @@ struct Pnd2Return : certtest::CertificateFixture {
         const auto& d = w.lines().data();
         const LineTable& t = w.lines().table();
         QStringList out;
-        for (int row = 1; row <= t.rowCount(); ++row) {
-            if (t.isEmptyRow(row))
+        for (int line = 0; line < t.lineCount(); ++line) {
+            if (t.isBlank(line))
                 continue;
-            out << QStringList{t.cell(row, d.typeColumn),   t.cell(row, d.keyColumn),       t.cell(row, kind.rate),
-                               t.cell(row, d.incomeColumn), t.cell(row, d.taxColumn),       t.cell(row, d.conditionColumn),
-                               t.cell(row, kind.bank)}
+            out << QStringList{t.shownText(line, d.typeColumn),      t.shownText(line, d.keyColumn),
+                               t.shownText(line, kind.rate),         t.shownText(line, d.incomeColumn),
+                               t.shownText(line, d.taxColumn),       t.shownText(line, d.conditionColumn),
+                               t.shownText(line, kind.bank)}
                        .join(QLatin1Char('|'));
         }
         return out;
@@ -232,12 +233,12 @@ TEST_F(Pnd2Return, TheRateIncomeAndTaxEditorsRefuseWhatIsNoNumberWithTheirOwnMes
             openCell(w, 1, columns[i]);
             auto& box = static_cast<forms::TextBox&>(w.cellEditor(QString::fromLatin1(cases[i].editor)));
             box.setText(QStringLiteral("1234.5"));
-            EXPECT_EQ(w.lines().table().cell(1, columns[i]), QStringLiteral("1,234.50"));
+            EXPECT_EQ(w.lines().table().shownText(0, columns[i]), QStringLiteral("1,234.50"));
             QString code;
             expectMessage(code);
             box.setText(QStringLiteral("12a"));
             EXPECT_EQ(code, QString::fromLatin1(cases[i].code));
-            EXPECT_EQ(w.lines().table().cell(1, columns[i]), QStringLiteral("1,234.50")) << "the cell keeps its value";
+            EXPECT_EQ(w.lines().table().shownText(0, columns[i]), QStringLiteral("1,234.50")) << "the cell keeps its value";
         }
     }
 }
@@ -262,29 +263,29 @@ TEST_F(Pnd2Return, AStoredTypeOrConditionTheListsLackLoadsAsItWasStored)
         LineEntryLines lines(kind.annual ? pnd2lines::AnnualData() : pnd2lines::MonthlyData());
         lines.LoadDetail(QStringLiteral("7"));
         const auto& d = lines.data();
-        ASSERT_EQ(lines.table().rowCount(), 3);
+        ASSERT_EQ(lines.table().lineCount(), 3);
         const auto rowOf = [&](const QString& name) {
-            for (int row = 1; row <= lines.table().rowCount(); ++row) {
-                if (lines.table().cell(row, d.keyColumn) == name)
-                    return row;
+            for (int line = 0; line < lines.table().lineCount(); ++line) {
+                if (lines.table().shownText(line, d.keyColumn) == name)
+                    return line;
             }
-            return 0;
+            return -1;
         };
         const int nine = rowOf(QStringLiteral("นาย เก้า"));
-        ASSERT_GT(nine, 0);
-        EXPECT_EQ(lines.table().cell(nine, d.typeColumn), QStringLiteral("9"));
-        EXPECT_EQ(lines.table().cell(nine, d.conditionColumn), QStringLiteral("7"));
-        EXPECT_EQ(lines.table().cell(nine, d.incomeColumn), QStringLiteral("100.00")) << "the rest of the line loads";
+        ASSERT_GE(nine, 0);
+        EXPECT_EQ(lines.table().shownText(nine, d.typeColumn), QStringLiteral("9"));
+        EXPECT_EQ(lines.table().shownText(nine, d.conditionColumn), QStringLiteral("7"));
+        EXPECT_EQ(lines.table().shownText(nine, d.incomeColumn), QStringLiteral("100.00")) << "the rest of the line loads";
         const int thai = rowOf(QStringLiteral("นาย สาม"));
-        ASSERT_GT(thai, 0);
-        EXPECT_EQ(lines.table().cell(thai, d.typeColumn), QStringLiteral("๓")) << "Thai digits are no code";
-        EXPECT_EQ(lines.table().cell(thai, d.incomeColumn), QStringLiteral("300.00"));
+        ASSERT_GE(thai, 0);
+        EXPECT_EQ(lines.table().shownText(thai, d.typeColumn), QStringLiteral("๓")) << "Thai digits are no code";
+        EXPECT_EQ(lines.table().shownText(thai, d.incomeColumn), QStringLiteral("300.00"));
         const int one = rowOf(QStringLiteral("นาง หนึ่ง"));
-        ASSERT_GT(one, 0);
-        EXPECT_EQ(lines.table().cell(one, d.typeColumn), kind.annual ? QStringLiteral("1") : QStringLiteral("ประเภท 1"))
+        ASSERT_GE(one, 0);
+        EXPECT_EQ(lines.table().shownText(one, d.typeColumn), kind.annual ? QStringLiteral("1") : QStringLiteral("ประเภท 1"))
             << "PND2K files no type 1: its code shows as stored";
-        EXPECT_EQ(lines.table().cell(one, d.conditionColumn), QString()) << "a Null condition is empty";
-        EXPECT_EQ(lines.table().cell(one, kind.rate), kind.annual ? QStringLiteral("5") : QStringLiteral("5.00"))
+        EXPECT_EQ(lines.table().shownText(one, d.conditionColumn), QString()) << "a Null condition is empty";
+        EXPECT_EQ(lines.table().shownText(one, kind.rate), kind.annual ? QStringLiteral("5") : QStringLiteral("5.00"))
             << "PND2K shows the rate as stored";
     }
 }

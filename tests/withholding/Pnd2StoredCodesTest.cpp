@@ -116,9 +116,9 @@ TEST_P(Pnd2StoredCodes, AnEditSavedAsItStandsKeepsATypeAndConditionTheListsLack)
         const auto& d = again.lines().data();
         const LineTable& t = again.lines().table();
         QStringList shown;
-        for (int row = 1; row <= t.rowCount(); ++row) {
-            if (!t.isEmptyRow(row))
-                shown << t.cell(row, d.typeColumn) + QLatin1Char('|') + t.cell(row, d.conditionColumn);
+        for (int line = 0; line < t.lineCount(); ++line) {
+            if (!t.isBlank(line))
+                shown << t.shownText(line, d.typeColumn) + QLatin1Char('|') + t.shownText(line, d.conditionColumn);
         }
         ASSERT_EQ(shown.size(), 3);
         for (const QString& line : unknown)

@@ -4,8 +4,10 @@
 // print tests: a grid of the window's columns (14 on PND2, 15 on PND2K)
 // and a box reader over the header's columns by name.
 
+#include "LineEntryHeldColumns.h"
 #include "core/lines/LineTable.h"
 #include "withholding/pnd2/Pnd2Cover.h"
+#include "withholding/pnd2/Pnd2Lines.h"
 #include "withholding/pnd2/Pnd2Pages.h"
 #include "withholding/returns/LineEntryValues.h"
 
@@ -65,6 +67,8 @@ inline LineTable grid(Pnd2Form form, const std::vector<Pnd2Line>& lines)
         if (column >= 0)
             columns[size_t(column)].caption = QString::fromUtf8(caption);
     }
+    columns = lineentrytest::heldAs(
+        std::move(columns), (form == Pnd2Form::PND2 ? pnd2lines::MonthlyData() : pnd2lines::AnnualData()).columns);
     LineTable table(columns, c.employeeNo);
     int n = 0;
     for (const Pnd2Line& l : lines) {

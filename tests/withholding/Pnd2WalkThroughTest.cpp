@@ -58,9 +58,9 @@ struct Pnd2WalkThrough : pnd2test::Pnd2WindowFixture {
     static int rowOf(LineEntryReturnEditor& w, const QString& name)
     {
         const LineTable& t = w.lines().table();
-        for (int row = 1; row <= t.rowCount(); ++row) {
-            if (t.cell(row, w.lines().data().keyColumn) == name)
-                return row;
+        for (int line = 0; line < t.lineCount(); ++line) {
+            if (t.shownText(line, w.lines().data().keyColumn) == name)
+                return lineGridRow(line);
         }
         return -1;
     }
@@ -129,7 +129,7 @@ TEST_F(Pnd2WalkThrough, ANewUsersMonthFromThePayeesToThePrintThenTheYearFromItsM
     w.MSHFlexGrid1.setCol(C::ColType);
     w.MSHFlexGrid1.Click();
     static_cast<forms::ComboBox&>(w.cellEditor(QStringLiteral("CboType"))).setListIndex(1);
-    EXPECT_EQ(w.lines().table().cell(first, C::ColType), QStringLiteral("ประเภท 2"));
+    EXPECT_EQ(w.lines().table().shownText(gridRowLine(first), C::ColType), QStringLiteral("ประเภท 2"));
     typeInCell(w, first, C::ColRate, QStringLiteral("TextRate"), QStringLiteral("15"));
     typeInCell(w, first, C::ColIncome, QStringLiteral("TextSalary"), QStringLiteral("1000"));
     typeInCell(w, first, C::ColTax, QStringLiteral("TextPase"), QStringLiteral("150"));
@@ -137,7 +137,7 @@ TEST_F(Pnd2WalkThrough, ANewUsersMonthFromThePayeesToThePrintThenTheYearFromItsM
     typeInCell(w, second, C::ColRate, QStringLiteral("TextRate"), QStringLiteral("15"));
     typeInCell(w, second, C::ColIncome, QStringLiteral("TextSalary"), QStringLiteral("500.5"));
     typeInCell(w, second, C::ColTax, QStringLiteral("TextPase"), QStringLiteral("75.08"));
-    EXPECT_EQ(w.lines().table().cell(second, C::ColIncome), QStringLiteral("500.50"));
+    EXPECT_EQ(w.lines().table().shownText(gridRowLine(second), C::ColIncome), QStringLiteral("500.50"));
     w.setText(B::BoxSurcharge, QStringLiteral("100"));
 
     // The totals: a line of each type, both together, and the surcharge on top.
@@ -178,10 +178,10 @@ TEST_F(Pnd2WalkThrough, ANewUsersMonthFromThePayeesToThePrintThenTheYearFromItsM
     year.CmdImport.Click();
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("ต้องการลบข้อมูลในตารางก่อนหรือไม่ "));
     const LineTable& lines = year.lines().table();
-    ASSERT_EQ(lines.rowCount(), 1);
-    EXPECT_EQ(lines.cell(1, C::KColName), QStringLiteral("นาย หนึ่ง"));
-    EXPECT_EQ(lines.cell(1, C::KColType), QStringLiteral("ประเภท 2"));
-    EXPECT_EQ(lines.cell(1, C::KColIncome), QStringLiteral("1,000.00"));
+    ASSERT_EQ(lines.lineCount(), 1);
+    EXPECT_EQ(lines.shownText(0, C::KColName), QStringLiteral("นาย หนึ่ง"));
+    EXPECT_EQ(lines.shownText(0, C::KColType), QStringLiteral("ประเภท 2"));
+    EXPECT_EQ(lines.shownText(0, C::KColIncome), QStringLiteral("1,000.00"));
     EXPECT_EQ(year.text(B::BoxAllTax), QStringLiteral("150.00"));
     msgs.answer(vb::vbYes);
     certtest::click(year, QStringLiteral("Save"));

@@ -121,11 +121,12 @@ struct Pnd2kImportFixture : certtest::CertificateFixture {
     {
         const LineTable& t = w.lines().table();
         QStringList out;
-        for (int row = 1; row <= t.rowCount(); ++row) {
-            if (!t.isEmptyRow(row))
-                out << QStringList{t.cell(row, C::KColType),      t.cell(row, C::KColName),   t.cell(row, C::KColRate),
-                                   t.cell(row, C::KColIncome),    t.cell(row, C::KColTax),
-                                   t.cell(row, C::KColCondition), t.cell(row, C::KColBank)}
+        for (int line = 0; line < t.lineCount(); ++line) {
+            if (!t.isBlank(line))
+                out << QStringList{t.shownText(line, C::KColType),      t.shownText(line, C::KColName),
+                                   t.shownText(line, C::KColRate),      t.shownText(line, C::KColIncome),
+                                   t.shownText(line, C::KColTax),       t.shownText(line, C::KColCondition),
+                                   t.shownText(line, C::KColBank)}
                            .join(QLatin1Char('|'));
         }
         return out;
@@ -205,8 +206,7 @@ TEST_P(Pnd2kImport, SumsTheYearsMonthlyLinesPerPayeeTypeRateConditionAndBank)
         frmPND2K& w = addReturn();
         import(w, vb::vbYes);
         EXPECT_EQ(gridLines(w), c.expected);
-        EXPECT_EQ(w.lines().table().rowCount(), std::max(qsizetype(1), c.expected.size()))
-            << "the first line fills the blank row";
+        EXPECT_EQ(w.lines().table().lineCount(), c.expected.size()) << "the first line fills the blank row";
     }
 }
 
@@ -238,13 +238,13 @@ TEST_P(Pnd2kImport, YesReplacesTheGridsLinesAndNoKeepsThem)
         lineimporttest::expectImportQuestion(msgs);
         EXPECT_EQ(gridLines(w), c.expected);
         const LineTable& t = w.lines().table();
-        const int first = t.rowCount() - 1;
-        EXPECT_EQ(t.cell(first, C::KColAddress), QStringLiteral("ที่อยู่ ข")) << "the payee's present address";
-        EXPECT_EQ(t.cell(first + 1, C::KColAddress), QString()) << "no payee of that code: no address";
-        EXPECT_EQ(t.cell(first, C::KColPayeeNo), QStringLiteral("0002"));
-        EXPECT_EQ(t.cell(first, C::KColReturnId), w.text(B::BoxId));
-        EXPECT_EQ(t.cell(first, C::KColLineId), QString());
-        EXPECT_EQ(t.cell(first, C::KColCardId), QString()) << "a Null identity number is an empty cell";
+        const int first = t.lineCount() - 2;
+        EXPECT_EQ(t.shownText(first, C::KColAddress), QStringLiteral("ที่อยู่ ข")) << "the payee's present address";
+        EXPECT_EQ(t.shownText(first + 1, C::KColAddress), QString()) << "no payee of that code: no address";
+        EXPECT_EQ(t.shownText(first, C::KColPayeeNo), QStringLiteral("0002"));
+        EXPECT_EQ(t.shownText(first, C::KColReturnId), w.text(B::BoxId));
+        EXPECT_EQ(t.shownText(first, C::KColLineId), QString());
+        EXPECT_EQ(t.shownText(first, C::KColCardId), QString()) << "a Null identity number is an empty cell";
         // The totals follow the import.
         EXPECT_EQ(w.text(B::BoxFirstTypeTotal + 3), QString::fromLatin1(c.count));
         EXPECT_EQ(w.text(B::BoxAllTax), QStringLiteral("235.08"));

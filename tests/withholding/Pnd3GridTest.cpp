@@ -6,6 +6,7 @@
 
 #include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
+#include "platform/vb/Error.h"
 #include "withholding/returns/CertificateGridColumns.h"
 
 #include <QDate>
@@ -336,6 +337,33 @@ TEST_P(Pnd3Grid, TotalsOfTheTickedCertificates)
     // Leaving the surcharge box writes it as the totals are written.
     w.txtFieldData(frmPND3::BoxSurcharge).LostFocus();
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxSurcharge).Text(), QStringLiteral("1,000.50"));
+}
+
+// A tax stored as a text that is no amount (the file's money columns take
+// any text; the server's take none) shows as it was read, and the totals
+// over it are refused with its line, column and text: never counted as
+// nought. The boxes keep the totals they had.
+TEST_P(Pnd3Grid, AStoredTaxThatIsNoAmountShowsAsReadAndIsRefusedByTheTotals)
+{
+    if (engine() != TestEngine::Sqlite)
+        GTEST_SKIP() << "the server's money columns hold no text";
+    store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"),
+           {{"TYPE1", "1000", "30"}, {"TYPE2", "500", "15"}}});
+    // As another program may have stored it.
+    db->run(QStringLiteral("UPDATE BIHARKNATIJAI SET TYPE2_HARKWI = 'สิบห้า'"));
+    frmPND3& w = pnd3();
+    addReturn(w);
+    EXPECT_EQ(gridColumns(w, {certgrid::ColNumber, certgrid::ColAmount, certgrid::ColTax}),
+              (QStringList{QStringLiteral("1/1|1,000.00|30.00"), QStringLiteral("|500.00|สิบห้า")}));
+    try {
+        tick(w, QStringLiteral("1/1"));
+        ADD_FAILURE() << "the totals counted the text";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), vb::ErrNo::TypeMismatch);
+        EXPECT_EQ(e.description(), QStringLiteral("บรรทัดที่ 2 ช่อง จำนวนที่หักไว้: \"สิบห้า\" ไม่ใช่จำนวนเงิน"));
+    }
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxIncomeTotal).Text(), QStringLiteral("0.00"));
+    EXPECT_EQ(w.txtFieldData(frmPND3::BoxTaxTotal).Text(), QStringLiteral("0.00"));
 }
 
 TEST_P(Pnd3Grid, AFillListingNothingCountsNoCertificate)

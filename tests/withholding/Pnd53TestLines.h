@@ -42,7 +42,7 @@ struct Certificate {
 // The grid of `certificates`: a certificate row (mark, number, payee and
 // ids) and a continuation row for each further income line.
 struct Lines {
-    LineTable table{std::vector<LineColumn>(certgrid::ColumnCount), certgrid::ColAmount};
+    LineTable table{certgrid::Columns(500), certgrid::ColAmount};
     TickSelection ticks;
 
     explicit Lines(const std::vector<Certificate>& certificates)

@@ -139,10 +139,10 @@ std::vector<LineColumn> Columns()
             column.refusalCode = QStringLiteral("11052");
         if (c == ColTax)
             column.refusalCode = QStringLiteral("11053");
-        if (c == ColType)
-            column.entries = entriesOf(IncomeTypes());
-        if (c == ColCondition)
-            column.entries = entriesOf(Conditions());
+        if (c == ColType || c == ColCondition) {
+            column.format = LineFormat::Code;
+            column.entries = entriesOf(c == ColType ? IncomeTypes() : Conditions());
+        }
         columns.push_back(column);
     }
     return columns;

@@ -48,6 +48,15 @@ LineColumn column(const char* caption, int width, LineEditorKind editor = LineEd
     return c;
 }
 
+// A List column that holds the code of its pick.
+LineColumn codedListColumn(const char* caption, int width, const std::vector<QString>& texts)
+{
+    LineColumn c = column(caption, width, LineEditorKind::List);
+    c.format = LineFormat::Code;
+    c.entries = entriesOf(texts);
+    return c;
+}
+
 LineColumn amountColumn(const char* caption, int width, const char* refusal)
 {
     LineColumn c = column(caption, width, LineEditorKind::Amount);
@@ -62,8 +71,7 @@ std::vector<LineColumn> columnsOf(const GridShape& g, const std::vector<QString>
 {
     std::vector<LineColumn> columns(size_t(g.columnCount));
     columns[0] = column("เลือก", 23);
-    columns[size_t(g.type)] = column("ประเภทเงินได้", g.typeWidth, LineEditorKind::List);
-    columns[size_t(g.type)].entries = entriesOf(types);
+    columns[size_t(g.type)] = codedListColumn("ประเภทเงินได้", g.typeWidth, types);
     columns[size_t(g.name)] = column("ชื่อพนักงาน", g.nameWidth);
     columns[size_t(g.name)].narrowWidth = g.narrowNameWidth;
     if (g.payDate >= 0)
@@ -71,8 +79,7 @@ std::vector<LineColumn> columnsOf(const GridShape& g, const std::vector<QString>
     columns[size_t(g.rate)] = amountColumn("อัตราภาษี", g.rateWidth, "11017");
     columns[size_t(g.income)] = amountColumn("เงินได้", g.incomeWidth, "11052");
     columns[size_t(g.tax)] = amountColumn("หักส่งภาษี", g.taxWidth, "11053");
-    columns[size_t(g.condition)] = column("เงื่อนไข", 1350, LineEditorKind::List);
-    columns[size_t(g.condition)].entries = entriesOf(Conditions());
+    columns[size_t(g.condition)] = codedListColumn("เงื่อนไข", 1350, Conditions());
     columns[size_t(g.bank)] = column("บัญชีเงินฝาก", 1350, LineEditorKind::Text);
     columns[size_t(g.returnId)] = column("รหัสแบบ", 900);
     columns[size_t(g.payeeNo)] = column("รหัสผู้รับเงิน", 1000);
@@ -180,7 +187,8 @@ const LineEntryLineData& AnnualData()
     static const LineEntryLineData data = [] {
         LineEntryLineData d = makeData(kAnnual, AnnualIncomeTypes(), QStringLiteral("PND2K_DETAIL"));
         d.duplicateKey = {KColType, KColName};
-        // The rate loads as it was stored; an edit formats it.
+        // The rate loads as it was stored, a text; an edit writes an amount.
+        d.columns[size_t(KColRate)].format = LineFormat::Text;
         d.storage.fields = {
             {QStringLiteral("PND_TYPE"), KColType, StoredKind::TypeCode},
             {QStringLiteral("EMPLOYEE_NO"), KColPayeeNo, StoredKind::Text},

@@ -26,58 +26,12 @@ using forms::FlexGrid;
 
 namespace {
 
-struct ColumnLook {
-    const char* caption;
-    int width;
-};
-
-const std::array<ColumnLook, ColumnCount> kColumns = {{
-    {"เลือก", 500},
-    {"เลขที่ใบหักภาษี", 1300},
-    {"ผู้ถูกหักภาษี", 2500},
-    {"วันที่หัก", 1000},
-    {"ประเภท", 1000},
-    {"อัตราภาษี", 900},
-    // The largest amount a certificate takes, 99,999,999,999.99, whole.
-    {"จำนวนที่จ่าย", 1560},
-    {"จำนวนที่หักไว้", 1560},
-    {"รหัส", 1200},
-    {"เลขผู้เสียภาษี", 1200},
-    {"บัตรประชาชน", 1200},
-    {"ที่อยู่", 1200},
-    {"เงื่อนไข", 1200},
-}};
-
 using lineentry::AmountCellText;
 using lineentry::AmountOf;
 
 // The label column narrows at the header's layout once the grid has more
 // rows than this, the header counted.
 constexpr int kRowsOfWideLabel = 10;
-constexpr int kNarrowLabelWidth = 760;
-
-std::vector<LineColumn> certificateColumns(int markWidth)
-{
-    std::vector<LineColumn> columns;
-    for (int c = 0; c < ColumnCount; ++c) {
-        LineColumn column;
-        column.caption = QString::fromUtf8(kColumns[size_t(c)].caption);
-        column.width = c == ColMark ? markWidth : kColumns[size_t(c)].width;
-        const bool left = c == ColNumber || c == ColPayee || (c >= ColDate && c <= ColTax);
-        column.alignment = left ? FlexGrid::flexAlignLeftCenter : FlexGrid::flexAlignCenterCenter;
-        if (c == ColRate || c == ColAmount || c == ColTax)
-            column.format = LineFormat::Amount;
-        if (c == ColLabel)
-            column.narrowWidth = kNarrowLabelWidth;
-        if (c == ColMark) {
-            column.editor = LineEditorKind::Tick;
-            column.cellFontName = MarkFont();
-            column.cellFontSize = kMarkFontSize;
-        }
-        columns.push_back(column);
-    }
-    return columns;
-}
 
 LineGridView::Options viewOptions()
 {
@@ -106,11 +60,10 @@ QString markText(TickMark mark)
 }  // namespace
 
 CertificateGrid::CertificateGrid(FlexGrid& grid, ConditionRule rule, int markColumnWidth)
-    : m_table(certificateColumns(markColumnWidth), ColAmount),
+    : m_table(Columns(markColumnWidth), ColAmount),
       m_view(grid, m_table, viewOptions()),
       m_rule(rule)
 {
-    m_ticks.assign({TickMark::None});
 }
 
 void CertificateGrid::setUp()
@@ -127,14 +80,14 @@ void CertificateGrid::layOutHeader()
 void CertificateGrid::clear()
 {
     m_table.clear();
-    m_ticks.assign({TickMark::None});
+    m_ticks.assign({});
     m_view.showAll();
 }
 
-void CertificateGrid::setMark(int row, TickMark mark)
+void CertificateGrid::setMark(int line, TickMark mark)
 {
-    m_ticks.setMark(row, mark);
-    m_table.setCell(row, ColMark, markText(mark));
+    m_ticks.setMark(lineGridRow(line), mark);
+    m_table.setValue(line, ColMark, markText(mark));
 }
 
 namespace {
@@ -206,14 +159,6 @@ std::vector<std::pair<size_t, Money>> positiveLines(const ado::ForwardRead& read
     return lines;
 }
 
-// The certificate's ID as its ID cell reads back.
-std::optional<qint32> idOf(const QString& cell)
-{
-    bool ok = false;
-    const qint32 id = cell.trimmed().toInt(&ok);
-    return ok ? std::optional<qint32>(id) : std::nullopt;
-}
-
 }  // namespace
 
 QString CertificateGrid::labelOf(size_t k, const ado::ForwardRead& read)
@@ -254,18 +199,18 @@ int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds)
     std::optional<GridColumns> columnsOf;
     // The certificates of a month share a few dates: each shown once.
     std::map<QString, QString> shownDates;
-    std::vector<LineRow> rows;
+    std::vector<LineRow> lines;
     std::vector<TickMark> marks;
-    // Each certificate row and its certificate's ID, for its mark.
-    std::vector<std::pair<size_t, std::optional<qint32>>> certificateRows;
+    // Each certificate line, for its mark.
+    std::vector<int> certificateLines;
     int found = 0;
     while (read.next()) {
         ++found;
         if (!columnsOf)
             columnsOf.emplace(read);
         const GridColumns& columns = *columnsOf;
-        const std::vector<std::pair<size_t, Money>> lines = positiveLines(read, columns);
-        if (lines.empty())
+        const std::vector<std::pair<size_t, Money>> incomes = positiveLines(read, columns);
+        if (incomes.empty())
             continue;
         const QString stored = read.text(columns.date);
         auto shown = shownDates.find(stored);
@@ -283,50 +228,50 @@ int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds)
         const QString id = read.text(columns.id);
         const QString condition = conditionOf(read, columns.withheld, columns.borneOnce, columns.borneAlways);
         bool first = true;
-        for (const auto& [k, amount] : lines) {
-            LineRow row(ColumnCount);
+        for (const auto& [k, amount] : incomes) {
+            // The cells' texts as the certificate gives them, which the
+            // table reads by their columns (the amounts to the satang they
+            // show, the ID and the condition as codes).
+            LineRow texts(ColumnCount);
             if (first) {
-                // The certificate row: its mark, number and payee.
-                certificateRows.emplace_back(rows.size(), idOf(id));
-                row[ColMark] = Unticked();
-                row[ColNumber] = read.text(columns.book) + QLatin1Char('/') + read.text(columns.number);
-                row[ColPayee] = read.text(columns.payee);
-                row[ColVatId] = read.text(columns.vatId);
-                row[ColCardId] = read.text(columns.cardId);
-                row[ColAddress] = read.text(columns.address);
+                // The certificate line: its mark, number and payee.
+                texts[ColMark] = Unticked();
+                texts[ColNumber] = read.text(columns.book) + QLatin1Char('/') + read.text(columns.number);
+                texts[ColPayee] = read.text(columns.payee);
+                texts[ColVatId] = read.text(columns.vatId);
+                texts[ColCardId] = read.text(columns.cardId);
+                texts[ColAddress] = read.text(columns.address);
             }
-            row[ColDate] = shownDate;
-            row[ColLabel] = labelOf(k, read);
-            row[ColRate] = AmountCellText(read.value(columns.lines[k].rate));
-            row[ColAmount] = amount.format();
-            row[ColTax] = AmountCellText(read.value(columns.lines[k].tax));
-            row[ColCondition] = condition;
-            row[ColId] = id;
-            rows.push_back(std::move(row));
+            texts[ColDate] = shownDate;
+            texts[ColLabel] = labelOf(k, read);
+            texts[ColRate] = AmountCellText(read.value(columns.lines[k].rate));
+            texts[ColAmount] = amount.format();
+            texts[ColTax] = AmountCellText(read.value(columns.lines[k].tax));
+            texts[ColCondition] = condition;
+            texts[ColId] = id;
+            if (first)
+                certificateLines.push_back(int(lines.size()));
+            lines.push_back(std::move(texts));
             marks.push_back(first ? TickMark::Unticked : TickMark::None);
             first = false;
         }
     }
     if (found == 0)
         return 0;
-    const int listed = int(certificateRows.size());
+    const int listed = int(certificateLines.size());
+    m_table.assign(std::move(lines));
+    m_ticks.assign(std::move(marks));
     // The links are asked for only when a certificate is listed; each
-    // certificate row linked is ticked before the grid shows a row.
+    // certificate line linked is ticked before the grid shows a row.
     if (listed > 0) {
         const std::vector<qint32>& linked = linkedIds();
         const std::unordered_set<qint32> linkedSet(linked.begin(), linked.end());
-        for (const auto& [row, id] : certificateRows) {
-            if (id && linkedSet.count(*id)) {
-                marks[row] = TickMark::Ticked;
-                rows[row][ColMark] = Ticked();
-            }
+        for (const int line : certificateLines) {
+            const std::optional<int> id = m_table.code(line, ColId);
+            if (id && linkedSet.count(qint32(*id)))
+                setMark(line, TickMark::Ticked);
         }
     }
-    if (marks.empty())
-        marks.push_back(TickMark::None);
-    // The amounts are formatted above already.
-    m_table.assign(std::move(rows));
-    m_ticks.assign(std::move(marks));
     FlexGrid& g = m_view.grid();
     const bool redraw = g.Redraw();
     g.setRedraw(false);
@@ -336,19 +281,19 @@ int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds)
     return listed;
 }
 
-bool CertificateGrid::toggleMark(int row)
+bool CertificateGrid::toggleMark(int line)
 {
-    if (!m_ticks.toggle(row))
+    if (!m_ticks.toggle(lineGridRow(line)))
         return false;
-    setMark(row, m_ticks.mark(row));
-    m_view.showCell(row, ColMark);
+    setMark(line, m_ticks.mark(lineGridRow(line)));
+    m_view.showCell(line, ColMark);
     return true;
 }
 
 void CertificateGrid::setAllMarks(bool ticked)
 {
     m_ticks.setAll(ticked);
-    for (int r = 1; r <= m_ticks.rowCount(); ++r)
-        m_table.setCell(r, ColMark, markText(m_ticks.mark(r)));
+    for (int line = 0; line < m_table.lineCount(); ++line)
+        m_table.setValue(line, ColMark, markText(m_ticks.mark(lineGridRow(line))));
     m_view.showColumn(ColMark);
 }

@@ -50,27 +50,29 @@ public:
     // column 760 wide with more than 10 rows, else 1000. The current cell
     // is row 0, column 12.
     void layOutHeader();
-    // Back to the header and one empty row; formats stay.
+    // No line: the grid back to the header and one empty row; formats
+    // stay.
     void clear();
     // The IDs of the certificates linked to the shown return.
     using LinkedIds = std::function<const std::vector<qint32>&()>;
-    // clear, then one row per income line above zero of each certificate
-    // the query finds, in its order; a certificate row ticked when its
+    // clear, then one line per income line above zero of each certificate
+    // the query finds, in its order; a certificate line ticked when its
     // certificate is among `linkedIds` (asked for once, and only when a
     // certificate is listed), else unticked; its mark in the symbol font.
     // The label column 960 wide with more than 8 certificates found, else
     // 1200. Returns the number listed.
     int fill(const BoundQuery& query, const LinkedIds& linkedIds);
-    // The row's mark switched; false for a row with no mark (a continuation
-    // row, the empty row of an empty grid, a row out of range).
-    bool toggleMark(int row);
+    // The line's mark switched (the line from 0, shown in grid row
+    // line + 1); false for a line with no mark (a continuation line) or
+    // out of range (the empty row of an empty grid).
+    bool toggleMark(int line);
     // Every unticked mark ticked, or every ticked one cleared.
     void setAllMarks(bool ticked);
 
 private:
-    // The row's mark into the selection and the table (the grid shows it
+    // The line's mark into the selection and the table (the grid shows it
     // when told).
-    void setMark(int row, TickMark mark);
+    void setMark(int line, TickMark mark);
     // Income row k's label: the certificate's own (TYPE6_DETAIL) for
     // type6, else the label of its key, looked up once a fill.
     QString labelOf(size_t k, const ado::ForwardRead& read);

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "core/lines/LineColumn.h"
+
 #include <QChar>
 #include <QString>
 
+#include <vector>
+
 // The certificate grid of a return window: row 0 the captions, then one
-// row per income line above zero. A certificate's first row (its
-// certificate row) carries the mark in column 0 and the payee's name and
-// ids; its further rows (continuation rows) leave columns 0, 1, 2, 9, 10
-// and 11 empty. Column 8 holds the certificate's ID on every row.
+// row per income line above zero (line n of its table in row n + 1). A
+// certificate's first line (its certificate line) carries the mark in
+// column 0 and the payee's name and ids; its further lines (continuation
+// lines) leave columns 0, 1, 2, 9, 10 and 11 empty. Column 8 holds the
+// certificate's ID on every line.
 namespace certgrid {
 
 enum Column {
@@ -44,5 +49,11 @@ inline const QString& MarkFont()
     return font;
 }
 constexpr double kMarkFontSize = 14;
+
+// The grid's columns as its table declares them, the mark column
+// `markWidth` wide: the rate, amount and tax hold amounts, the ID and the
+// condition ("1" withheld at source, "2" and "3" borne) hold codes, the
+// others texts (the date as the grid shows it).
+std::vector<LineColumn> Columns(int markWidth);
 
 }  // namespace certgrid

@@ -87,21 +87,20 @@ QString PagesRefusal(const ReturnFormFit& pages, const LineTable& grid, const Ti
     for (std::size_t i = 0; i < certificates.size(); ++i) {
         const certgrid::TickedCertificate& c = certificates[i];
         const int slot = int(i) % shape.slotsPerPage + 1;
-        const QString certificate =
-            grid.cell(c.firstRow, certgrid::ColNumber) + QLatin1Char(' ') + grid.cell(c.firstRow, certgrid::ColPayee);
-        for (int line = 1; line <= int(c.rows.size()) && line <= shape.linesPerSlot; ++line) {
+        const QString certificate = certgrid::CertificateName(grid, c.firstLine);
+        for (int line = 1; line <= int(c.lines.size()) && line <= shape.linesPerSlot; ++line) {
+            const int gridLine = c.lines[std::size_t(line - 1)];
             for (const PageAmountColumn& column : pageAmountColumns()) {
-                const std::optional<Money> amount =
-                    Money::tryParse(grid.cell(c.rows[std::size_t(line - 1)], column.gridColumn));
-                if (!amount)
+                if (grid.value(gridLine, column.gridColumn).isEmpty())
                     continue;
+                const Money amount = grid.amount(gridLine, column.gridColumn);
                 const QString field = column.lineColumn + QString::number(slot) + QString::number(line);
-                if (*amount > LargestAmount() || !pages.printsBahtWhole(field, *amount)) {
+                if (amount > LargestAmount() || !pages.printsBahtWhole(field, amount)) {
                     return returns::OversizedFormAmountMessage(
                         QStringLiteral("%1 รายการที่ %2 ของหนังสือรับรอง %3").arg(column.lineName).arg(line).arg(certificate),
-                        amount->format(), form);
+                        amount.format(), form);
                 }
-                sums[column.lineColumn] += *amount;
+                sums[column.lineColumn] += amount;
             }
         }
         // The page ends with its last slot, or with the last certificate.

@@ -47,7 +47,8 @@ QString CoverRefusal(const ReturnFormFit& cover, const returns::CoverTable& tabl
 // cannot hold (a line's, too, when larger than LargestAmount()): the lines of the ticked certificates of `grid` as `shape`
 // places them (slot after slot, the lines a slot holds), each line's amount
 // and tax named by its certificate, then each page's sums named by the
-// page; empty when all fit.
+// page; empty when all fit. An amount held as it was read (no amount)
+// raises a type mismatch naming its line.
 QString PagesRefusal(const ReturnFormFit& pages, const LineTable& grid, const TickSelection& ticks,
                      const returns::AttachmentPageShape& shape, const QString& formName);
 

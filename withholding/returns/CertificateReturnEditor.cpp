@@ -1,6 +1,7 @@
 #include "withholding/returns/CertificateReturnEditor.h"
 
 #include "core/desktop/ControlHelpers.h"
+#include "core/lines/LineGridView.h"
 #include "core/lines/TickKeys.h"
 #include "core/lookup/clsListView.h"
 #include "core/messages/ErrorMessageDialog.h"
@@ -342,7 +343,7 @@ void CertificateReturnEditor::ToggleTick(int row)
 {
     if (!marksOpen())
         return;
-    m_grid.toggleMark(row);
+    m_grid.toggleMark(gridRowLine(row));
     ComputeTotals();
 }
 
@@ -413,10 +414,8 @@ std::vector<qint32> CertificateReturnEditor::tickedCertificateIds() const
 {
     std::vector<qint32> certificates;
     for (const certgrid::TickedCertificate& c : certgrid::TickedCertificates(m_grid.lines(), m_grid.ticks())) {
-        bool ok = false;
-        const qint32 certificate = m_grid.lines().cell(c.firstRow, certgrid::ColId).trimmed().toInt(&ok);
-        if (ok)
-            certificates.push_back(certificate);
+        if (const std::optional<int> certificate = m_grid.lines().code(c.firstLine, certgrid::ColId))
+            certificates.push_back(qint32(*certificate));
     }
     return certificates;
 }

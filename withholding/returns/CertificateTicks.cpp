@@ -1,28 +1,20 @@
 #include "withholding/returns/CertificateTicks.h"
 
+#include "core/lines/LineGridView.h"
 #include "withholding/returns/CertificateGridColumns.h"
 
+// The tick selection numbers its marks by the grid's rows: line l's mark
+// is at lineGridRow(l).
 namespace certgrid {
-
-namespace {
-
-Money amountOf(const QString& text)
-{
-    return Money::tryParse(text).value_or(Money());
-}
-
-}  // namespace
 
 TickTotals WalkTicks(const LineTable& lines, const TickSelection& ticks)
 {
     TickTotals totals;
     bool inTicked = false;
-    for (int r = 1; r <= lines.rowCount(); ++r) {
-        const QString amount = lines.cell(r, ColAmount);
-        const QString tax = lines.cell(r, ColTax);
-        if (amount.isEmpty() || tax.isEmpty())
+    for (int line = 0; line < lines.lineCount(); ++line) {
+        if (lines.value(line, ColAmount).isEmpty() || lines.value(line, ColTax).isEmpty())
             continue;
-        switch (ticks.mark(r)) {
+        switch (ticks.mark(lineGridRow(line))) {
         case TickMark::Ticked:
             ++totals.certificates;
             inTicked = true;
@@ -35,8 +27,8 @@ TickTotals WalkTicks(const LineTable& lines, const TickSelection& ticks)
                 continue;
             break;
         }
-        totals.paid += amountOf(amount);
-        totals.tax += amountOf(tax);
+        totals.paid += lines.amount(line, ColAmount);
+        totals.tax += lines.amount(line, ColTax);
     }
     return totals;
 }
@@ -44,11 +36,17 @@ TickTotals WalkTicks(const LineTable& lines, const TickSelection& ticks)
 std::vector<TickedCertificate> TickedCertificates(const LineTable& lines, const TickSelection& ticks)
 {
     std::vector<TickedCertificate> out;
-    // A continuation row carries an income line; the search never passes
-    // the last row.
-    const auto groups = ticks.tickedGroups([&lines](int row) { return !lines.cell(row, ColAmount).isEmpty(); });
-    for (const std::vector<int>& rows : groups)
-        out.push_back({rows.front(), rows});
+    // A continuation line carries an income line; the search never passes
+    // the last line.
+    const auto groups = ticks.tickedGroups(
+        [&lines](int row) { return !lines.value(gridRowLine(row), ColAmount).isEmpty(); });
+    for (const std::vector<int>& group : groups) {
+        TickedCertificate certificate;
+        for (const int row : group)
+            certificate.lines.push_back(gridRowLine(row));
+        certificate.firstLine = certificate.lines.front();
+        out.push_back(std::move(certificate));
+    }
     return out;
 }
 
@@ -56,10 +54,15 @@ QStringList CertificatesWithMoreLines(const LineTable& lines, const TickSelectio
 {
     QStringList out;
     for (const TickedCertificate& c : TickedCertificates(lines, ticks)) {
-        if (int(c.rows.size()) > linesPerSlot)
-            out << lines.cell(c.firstRow, ColNumber) + QLatin1Char(' ') + lines.cell(c.firstRow, ColPayee);
+        if (int(c.lines.size()) > linesPerSlot)
+            out << CertificateName(lines, c.firstLine);
     }
     return out;
+}
+
+QString CertificateName(const LineTable& lines, int line)
+{
+    return lines.value(line, ColNumber).text() + QLatin1Char(' ') + lines.value(line, ColPayee).text();
 }
 
 }  // namespace certgrid

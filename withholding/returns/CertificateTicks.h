@@ -9,8 +9,8 @@
 #include <vector>
 
 // The ticked certificates of a return's lines (the certificate grid's
-// table and its tick selection): the walk over the rows that counts them
-// and sums their income lines, and the rows of each.
+// table and its tick selection): the walk over the lines that counts them
+// and sums their income lines, and the lines of each.
 namespace certgrid {
 
 struct TickTotals {
@@ -19,24 +19,27 @@ struct TickTotals {
     Money tax;
 };
 
-// Rows 1 to the last: a row whose amount or tax cell is empty is passed
-// over; a ticked certificate row counts and adds its line; a continuation
-// row adds its line when its certificate is ticked; an unticked row ends
-// the certificate. Cells are read as amounts ("1,234.50"); a cell that is
-// no amount adds nothing.
+// The lines from the first: a line whose amount or tax cell is empty is
+// passed over; a ticked certificate line counts and adds its amounts; a
+// continuation line adds its amounts when its certificate is ticked; an
+// unticked line ends the certificate. An amount held as it was read (no
+// amount) raises a type mismatch naming its line, never adds nought.
 TickTotals WalkTicks(const LineTable& lines, const TickSelection& ticks);
 
-// The rows of each ticked certificate: its certificate row, then its
-// continuation rows (rows below with no mark, up to the next certificate
-// row or the grid's end).
+// The lines of each ticked certificate, numbered from 0: its certificate
+// line, then its continuation lines (lines below with no mark, up to the
+// next certificate line or the last line).
 struct TickedCertificate {
-    int firstRow = 0;
-    std::vector<int> rows;
+    int firstLine = 0;
+    std::vector<int> lines;
 };
 std::vector<TickedCertificate> TickedCertificates(const LineTable& lines, const TickSelection& ticks);
 
 // "book/number payee" of each ticked certificate with more than
 // `linesPerSlot` income lines.
 QStringList CertificatesWithMoreLines(const LineTable& lines, const TickSelection& ticks, int linesPerSlot);
+
+// "book/number payee" of a certificate line, as a message names it.
+QString CertificateName(const LineTable& lines, int line);
 
 }  // namespace certgrid

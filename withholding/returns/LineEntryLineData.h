@@ -16,12 +16,12 @@ namespace lineentry {
 
 // How a stored column takes its value from a line's cell, and gives it back.
 enum class StoredKind {
-    Text,       // the cell's text as it stands; an empty cell is stored empty
-    TypeCode,   // the last character of the type text, a text the list lacks as it stands; back: the type's text
-    Amount,     // a money amount from the "#,##0.00" text (empty: 0.00); back: "#,##0.00"
-    Condition,  // the condition's code as a 32-bit number; back: the condition's text
-    // The cell's text as it stands; back: "#,##0.00" when it is a number
-    // (a rate kept as text), else as stored.
+    Text,       // the cell's text (an amount "#,##0.00"); an empty cell is stored empty; back: the text
+    TypeCode,   // the type's code as text, a stored text that is no code as it was read; back: the code
+    Amount,     // the money amount (empty: 0.00); back: the amount to the satang
+    Condition,  // the condition's code as a 32-bit number; back: the code
+    // The amount as "#,##0.00", a stored text that is no amount as it was
+    // read; back: the amount to the satang (a rate kept as text).
     FormattedText,
 };
 
@@ -49,9 +49,9 @@ struct LineStorage {
 
 // Where a new line's cell takes its value from.
 enum class NewCellSource {
-    Fixed,         // `value` as it stands
+    Fixed,         // `value` as its column reads it (a type's text as its code, "0.00" as an amount)
     Field,         // the payee row's column `value`; Null leaves the cell empty
-    AmountField,   // the same, "#,##0.00"
+    AmountField,   // the same, as an amount to the satang (a text that is no amount as it stands)
     Today,         // today as "dd/mm/yy" with the two-digit Buddhist year
     ReturnNumber,  // the number of the return being added or edited
 };
@@ -97,14 +97,14 @@ struct LineEntryLineData {
     int incomeColumn = -1;
     int taxColumn = -1;
     int conditionColumn = -1;
-    // Type code n is the text at position n - 1; the code is the text's
-    // last character. An empty text is a type this return does not file:
-    // its lines load with an empty type, are not totalled, and its totals
-    // boxes are left as they are.
+    // Type code n is the text at position n - 1 (the type column's entry
+    // of code n). An empty text is a type this return does not file: its
+    // lines load with its code, shown as the number, are not totalled,
+    // and its totals boxes are left as they are.
     std::vector<QString> types;
     // Condition code n is the text at position n - 1.
     std::vector<QString> conditions;
-    // Two lines with the same texts in these columns are one line twice.
+    // Two lines that show the same texts in these columns are one line twice.
     std::vector<int> duplicateKey;
     // The narrow columns narrow while the grid has more rows than this,
     // the header counted.

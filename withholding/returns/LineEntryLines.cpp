@@ -26,8 +26,8 @@ void LineEntryLines::ClearTotals(BoxAccess& boxes) const
 int LineEntryLines::countDetail() const
 {
     int count = 0;
-    for (const LineRow& row : m_table.rows())
-        count += row[size_t(m_data.typeColumn)].isEmpty() ? 0 : 1;
+    for (int line = 0; line < m_table.lineCount(); ++line)
+        count += m_table.value(line, m_data.typeColumn).isEmpty() ? 0 : 1;
     return count;
 }
 
@@ -49,16 +49,16 @@ void LineEntryLines::applyWidths()
         m_view->applyWidths();
 }
 
-void LineEntryLines::CmdDelete(int row)
+void LineEntryLines::CmdDelete(int line)
 {
-    if (m_table.rowCount() == 1) {
+    if (m_table.lineCount() <= 1) {
         m_table.clear();
         if (m_view)
-            m_view->removeRow(1);
-    } else if (m_table.hasRow(row)) {
-        m_table.removeLine(row);
+            m_view->removeLine(0);
+    } else if (m_table.hasLine(line)) {
+        m_table.removeLine(line);
         if (m_view)
-            m_view->removeRow(row);
+            m_view->removeLine(line);
     }
     applyWidths();
 }
@@ -66,12 +66,12 @@ void LineEntryLines::CmdDelete(int row)
 bool LineEntryLines::CheckDuplicate() const
 {
     std::set<std::vector<QString>> seen;
-    for (const LineRow& row : m_table.rows()) {
+    for (int line = 0; line < m_table.lineCount(); ++line) {
         std::vector<QString> key;
         key.reserve(m_data.duplicateKey.size());
         bool blank = true;
         for (int column : m_data.duplicateKey) {
-            key.push_back(row[size_t(column)]);
+            key.push_back(m_table.shownText(line, column));
             blank = blank && key.back().isEmpty();
         }
         if (blank)

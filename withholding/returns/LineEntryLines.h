@@ -12,6 +12,9 @@ class LineGridView;
 namespace ado {
 class ForwardRead;
 }
+namespace vb {
+class Variant;
+}
 
 // The lines of a line-entry return (PND1, PND1K, PND2, PND2K) without a
 // window: the working copy as a line table, its totals per income type
@@ -43,7 +46,7 @@ public:
     bool changesTotals(int column) const;
 
     // --- storage
-    // The header and one blank row.
+    // No line: the grid shows the header and one blank row.
     void clearGrid();
     // The stored lines of the return numbered `number` in their stored
     // order (type, record number, name), in place of the table's, the
@@ -55,8 +58,9 @@ public:
     // Replaces the stored lines of the return by the table's lines, in
     // table order, inside the caller's transaction on gConnection: a
     // failed write raises (naming the line when a cell cannot be stored)
-    // and the caller rolls back. The blank row of an empty table is not a
-    // line and is not written; an empty type or condition is stored Null.
+    // and the caller rolls back. A line of nothing but empty cells is not
+    // written; an empty type or condition is stored Null, a code as its
+    // number, a stored type or condition that is no code as it was read.
     void SaveDetail(const QString& number) const;
 
     // --- payees and lines
@@ -66,30 +70,33 @@ public:
     QStringList FillPayeeCombo() const;
     // New lines for the chooser's pick: entry 0 every payee (ordered by
     // the data's order), another entry the payees of that name (no entry,
-    // -1: nobody). Each line goes into the blank last row (one whose type
-    // cell is empty), else after the last. Returns the last added row, 0
-    // when nobody was read.
+    // -1: nobody). Each line takes the last line's place when that one's
+    // type is empty, else goes after the last. Returns the last added line,
+    // -1 when nobody was read.
     int AddGrid(int entry, const QString& entryText, const QString& number,
                 const QDate& today = QDate::currentDate());
-    // Lines read elsewhere, each into the blank last row, else after the
-    // last; the narrow columns follow. Returns the last row, 0 for none.
+    // Lines read elsewhere, each placed as AddGrid places them; the narrow
+    // columns follow. Returns the last line, -1 for none.
     int appendLines(std::vector<LineRow> lines);
-    // Removes line `row` (the grid's selected row; 0, the header, removes
-    // nothing); the only row is emptied instead, whatever is selected.
-    void CmdDelete(int row);
-    // True when two rows hold the same texts in the duplicate key columns
+    // Removes line `line` (the grid's selected line; -1, the header,
+    // removes nothing); the only line goes, whatever is selected.
+    void CmdDelete(int line);
+    // True when two lines show the same texts in the duplicate key columns
     // (compared exactly).
     bool CheckDuplicate() const;
 
 private:
     // The narrow columns after the rows changed.
     void applyWidths();
-    // Each line into the blank last row (one whose type cell is empty),
-    // else after the last; the rows they took shown in one pass. Returns
-    // the last row taken, 0 for no line.
+    // Each line in place of the last line when that one's type is empty,
+    // else after the last; the lines they took shown in one pass. Returns
+    // the last line taken, -1 for no line.
     int placeLines(std::vector<LineRow> lines);
     LineRow newLine(const ado::ForwardRead& payee, const QString& number, const QString& today) const;
     LineRow storedLine(const ado::ForwardRead& read) const;
+    // The value a stored field takes from line `line`; a cell it cannot
+    // store raises naming the line.
+    vb::Variant storedValue(const lineentry::StoredField& field, int line) const;
     // The stored lines of the return in their stored order; none without a number.
     std::vector<LineRow> storedLines(const QString& number) const;
     // The lines into the table, shown as loaded.

@@ -4,6 +4,7 @@
 #include "core/values/Money.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Error.h"
+#include "withholding/returns/LineEntryValues.h"
 
 #include <algorithm>
 #include <map>
@@ -47,25 +48,20 @@ returns::AttachmentPageShape lineEntryPageShape(int slotsPerPage, std::vector<Pa
 
 namespace {
 
-// The position of a line's type among the page types, from the last
-// character of its type text; none: the line is on no page.
-std::optional<size_t> typeIndex(const PageSource& source, const QString& typeText)
+// The position of a line's type code among the page types; none: the line
+// is on no page (no type, or a stored type that is no code).
+std::optional<size_t> typeIndex(const PageSource& source, const LineValue& type)
 {
-    if (typeText.isEmpty())
+    const std::optional<int> code = type.code();
+    if (!code)
         return std::nullopt;
-    const QStringView last = QStringView(typeText).right(1);
+    const QString text = QString::number(*code);
     const std::vector<QString>& types = source.shape.pageTypes;
-    const auto it = std::find_if(types.begin(), types.end(), [last](const QString& t) { return t == last; });
+    const auto it = std::find(types.begin(), types.end(), text);
     return it == types.end() ? std::nullopt : std::optional<size_t>(size_t(it - types.begin()));
 }
 
 }  // namespace
-
-QString lineType(const PageSource& source, const QString& typeText)
-{
-    const std::optional<size_t> type = typeIndex(source, typeText);
-    return type ? source.shape.pageTypes[*type] : QString();
-}
 
 QString cutPositions(const QString& list, qint16 start, qint16 count)
 {
@@ -82,80 +78,74 @@ QString cutPositions(const QString& list, qint16 start, qint16 count)
 
 namespace {
 
-[[noreturn]] void refuseCell(const LineTable& lines, int row, int column, const QString& what)
+// A line's cell refused, naming the line as the grid numbers it (from 1).
+[[noreturn]] void refuseCell(const LineTable& lines, int line, int column, const QString& what)
 {
     const QString caption = lines.columns().at(size_t(column)).caption;
     vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("บรรทัดที่ %1 ช่อง %2: \"%3\" %4")
-                                           .arg(row)
+                                           .arg(line + 1)
                                            .arg(caption.isEmpty() ? QString::number(column) : caption,
-                                                lines.cell(row, column), what));
+                                                lines.shownText(line, column), what));
 }
 
-// A cell of nothing but blanks (QString::trimmed's blanks), found without a copy.
-bool isBlank(const QString& cell)
+// A text of nothing but blanks (QString::trimmed's blanks), found without a copy.
+bool isBlank(const QString& text)
 {
-    return std::all_of(cell.begin(), cell.end(), [](QChar c) { return c.isSpace(); });
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
-// A money cell as the exact amount it holds (a blank cell 0.00): the page
-// shows it as its "#,##0.00" text.
-vb::Variant amountValue(const LineTable& lines, int row, int column, const QString& cell)
+// A money cell as the exact amount it holds (an empty cell, or a stored
+// one of blanks, 0.00): the page shows it as its "#,##0.00" text.
+vb::Variant amountValue(const LineTable& lines, int line, int column)
 {
-    if (isBlank(cell))
-        return vb::Variant(Money().toCurrency());
-    const std::optional<Money> amount = Money::tryParse(cell);
+    const LineValue& cell = lines.value(line, column);
+    const std::optional<Money> amount = cell.isAmount() || !isBlank(cell.text()) ? HeldAmount(cell) : Money();
     if (!amount)
-        refuseCell(lines, row, column, QStringLiteral("ไม่ใช่จำนวนเงิน"));
+        refuseCell(lines, line, column, QStringLiteral("ไม่ใช่จำนวนเงิน"));
     return vb::Variant(amount->toCurrency());
 }
 
-QString rateValue(const LineTable& lines, int row, int column, const QString& cell)
+QString rateValue(const LineTable& lines, int line, int column)
 {
-    if (isBlank(cell))
+    const LineValue& cell = lines.value(line, column);
+    if (const std::optional<Money> amount = cell.amount())
+        return amount->format();
+    if (isBlank(cell.text()))
         return {};
-    const std::optional<vb::Currency> rate = Money::tryParseFactor(cell);
+    const std::optional<vb::Currency> rate = Money::tryParseFactor(cell.text());
     if (!rate)
-        refuseCell(lines, row, column, QStringLiteral("ไม่ใช่อัตราภาษี"));
+        refuseCell(lines, line, column, QStringLiteral("ไม่ใช่อัตราภาษี"));
     return Money(*rate).format();
 }
 
-vb::Variant conditionCode(const LineTable& lines, int row, int column, const std::vector<QString>& conditions,
-                          const QString& cell)
+vb::Variant conditionCode(const LineTable& lines, int line, int column, const std::vector<QString>& conditions)
 {
-    const auto condition = std::find(conditions.begin(), conditions.end(), cell);
-    if (condition == conditions.end())
-        refuseCell(lines, row, column, QStringLiteral("ไม่ใช่เงื่อนไขการหักภาษี"));
-    return vb::Variant(QString::number(condition - conditions.begin() + 1));
-}
-
-// A cell of a line; a column the line lacks reads as an empty cell.
-const QString& cellOf(const LineRow& line, int column)
-{
-    static const QString none;
-    return column >= 0 && size_t(column) < line.size() ? line[size_t(column)] : none;
+    const std::optional<int> code = lines.value(line, column).code();
+    if (!code || *code < 1 || *code > int(conditions.size()) || conditions[size_t(*code - 1)].isEmpty())
+        refuseCell(lines, line, column, QStringLiteral("ไม่ใช่เงื่อนไขการหักภาษี"));
+    return vb::Variant(QString::number(*code));
 }
 
 // The grid's lines that go on pages, as entries by position, with their
-// grid rows and the positions of their types among the page types.
+// numbers in the grid and the positions of their types among the page types.
 struct Entries {
     std::vector<returns::AttachmentPageRecordset::SlotValues> entries;
     std::vector<QString> typeTexts;  // each entry's page type: "1" .. "5"
-    std::vector<int> rows;
+    std::vector<int> lines;  // as the grid numbers them, from 1
     std::vector<size_t> types;
 };
 
-vb::Variant slotValue(const LineTable& lines, int row, const PageSource& source, const SlotField& field,
-                      const QString& cell)
+vb::Variant slotValue(const LineTable& lines, int line, const PageSource& source, const SlotField& field)
 {
     switch (field.value) {
     case SlotValue::Text:
-        return vb::Variant(cell);
+        return vb::Variant(lines.shownText(line, field.gridColumn));
     case SlotValue::Amount:
-        return amountValue(lines, row, field.gridColumn, cell);
+        return amountValue(lines, line, field.gridColumn);
     case SlotValue::Condition:
-        return conditionCode(lines, row, field.gridColumn, source.conditions, cell);
+        return conditionCode(lines, line, field.gridColumn, source.conditions);
     case SlotValue::Rate:
-        return vb::Variant(rateValue(lines, row, field.gridColumn, cell));
+        return vb::Variant(rateValue(lines, line, field.gridColumn));
     }
     return {};
 }
@@ -190,18 +180,16 @@ Entries entriesOf(const LineTable& lines, const PageSource& source)
     const size_t width = source.shape.slotColumns.size();
     const std::vector<QString>& types = source.shape.pageTypes;
     Entries out;
-    for (int row = 1; row <= lines.rowCount(); ++row) {
-        const LineRow& line = lines.row(row);
-        const std::optional<size_t> type = typeIndex(source, cellOf(line, source.typeColumn));
+    for (int line = 0; line < lines.lineCount(); ++line) {
+        const std::optional<size_t> type = typeIndex(source, lines.value(line, source.typeColumn));
         if (!type)
             continue;
         returns::AttachmentPageRecordset::SlotValues values(width);
         for (const auto& [at, field] : positions)
-            values[at] = field ? slotValue(lines, row, source, *field, cellOf(line, field->gridColumn))
-                               : vb::Variant(types[*type]);
+            values[at] = field ? slotValue(lines, line, source, *field) : vb::Variant(types[*type]);
         out.entries.push_back(std::move(values));
         out.typeTexts.push_back(types[*type]);
-        out.rows.push_back(row);
+        out.lines.push_back(line + 1);
         out.types.push_back(*type);
     }
     return out;
@@ -212,7 +200,7 @@ LinePages pagesOf(const Entries& e, const std::vector<returns::AttachmentPage>& 
     const std::vector<QString>& types = source.shape.pageTypes;
     LinePages out;
     out.typeLineCount.assign(types.size(), 0);
-    // Each type's rows as the list the pages cut their positions from.
+    // Each type's lines as the list the pages cut their positions from.
     std::vector<QString> rowList(types.size());
     std::vector<qint16> cutAt(types.size(), 0);
     for (size_t i = 0; i < e.entries.size(); ++i) {
@@ -220,7 +208,7 @@ LinePages pagesOf(const Entries& e, const std::vector<returns::AttachmentPage>& 
         ++out.typeLineCount[t];
         if (!rowList[t].isEmpty())
             rowList[t] += QLatin1Char(':');
-        rowList[t] += QString::number(e.rows[i]);
+        rowList[t] += QString::number(e.lines[i]);
     }
     qint16 number = 0;
     for (const returns::AttachmentPage& laid : laidPages) {
@@ -263,11 +251,11 @@ PageBuild createRecordset(const LineTable& lines, const BoxReader& boxes, const 
         everyPage[QStringLiteral("pay_position")] = boxes(b.payPosition);
         // The last line printed is the last slot of the last page.
         const clsPageType& last = build.pages.pages.back();
-        const int lastRow = last.GetPosition().section(QLatin1Char(':'), -1).toInt();
+        const int lastLine = last.GetPosition().section(QLatin1Char(':'), -1).toInt() - 1;
         const auto condition = std::find_if(source.slotFields.begin(), source.slotFields.end(),
                                             [](const SlotField& f) { return f.value == SlotValue::Condition; });
         if (condition != source.slotFields.end())
-            build.lastCondition = lines.cell(lastRow, condition->gridColumn);
+            build.lastCondition = lines.shownText(lastLine, condition->gridColumn);
     }
     build.rs = builder.buildSlots(e.entries, everyPage, laid);
     return build;

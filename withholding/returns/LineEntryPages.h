@@ -28,9 +28,9 @@ using BoxReader = std::function<QString(int box)>;
 
 // How a slot field takes its grid cell.
 enum class SlotValue {
-    Text,       // the cell as it stands
+    Text,       // the cell as the grid shows it
     Amount,     // a money cell: an empty cell counts as 0.00
-    Condition,  // the condition text as its code: its place among the source's conditions, from "1"
+    Condition,  // the condition's code, from "1", when the source's conditions have it
     Rate,       // a rate cell as "#,##0.00" (5 gives 5.00); an empty cell stays empty
 };
 
@@ -52,7 +52,7 @@ struct PageBoxes {
 // Where one return's pages take their values.
 struct PageSource {
     returns::AttachmentPageShape shape;
-    int typeColumn = 1;  // the income-type text: "ประเภท 1" .. "ประเภท 5"
+    int typeColumn = 1;  // the income type's code: 1 .. 5
     std::vector<SlotField> slotFields;
     PageBoxes boxes;
     std::vector<QString> conditions;  // the return's condition texts: code n at position n - 1
@@ -67,17 +67,13 @@ struct PageSource {
 // go by type, "1" to "5".
 returns::AttachmentPageShape lineEntryPageShape(int slotsPerPage, std::vector<returns::PageColumn> slotColumns);
 
-// The income type of a grid line: the last character of its type text
-// when that is one of the shape's page types, else empty (the line is on
-// no page).
-QString lineType(const PageSource& source, const QString& typeText);
-
 // `count` row numbers of `list` ("3:4:9:12") from character position
 // `start` (1 = the first character), joined by ":". The caller asks for no
 // more numbers than follow `start`.
 QString cutPositions(const QString& list, qint16 start, qint16 count);
 
-// The pages of the grid's lines: each with its rows as "3:4:9", its number
+// The pages of the grid's lines: each with its lines as the grid numbers
+// them ("3:4:9", from 1), its number
 // over all pages, its type and its number of lines; and the number of
 // lines of each page type.
 struct LinePages {

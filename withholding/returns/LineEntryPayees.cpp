@@ -93,22 +93,24 @@ LineRow LineEntryLines::newLine(const ado::ForwardRead& payee, const QString& nu
     const std::vector<NewCell>& cells = m_data.payees.cells;
     for (size_t at = 0; at < cells.size(); ++at) {
         const NewCell& cell = cells[at];
-        QString& text = row[size_t(cell.column)];
+        // A text into a coded or amount column is read as its code or
+        // amount by the table.
+        LineValue& value = row[size_t(cell.column)];
         switch (cell.source) {
         case NewCellSource::Fixed:
-            text = cell.value;
+            value = cell.value;
             break;
         case NewCellSource::Field:
-            text = payee.text(m_payeeQueries.fieldColumn[at]);
+            value = payee.text(m_payeeQueries.fieldColumn[at]);
             break;
         case NewCellSource::AmountField:
-            text = AmountCellText(payee.value(m_payeeQueries.fieldColumn[at]));
+            value = AmountCellValue(payee.value(m_payeeQueries.fieldColumn[at]));
             break;
         case NewCellSource::Today:
-            text = today;
+            value = today;
             break;
         case NewCellSource::ReturnNumber:
-            text = number;
+            value = number;
             break;
         }
     }
@@ -118,7 +120,7 @@ LineRow LineEntryLines::newLine(const ado::ForwardRead& payee, const QString& nu
 int LineEntryLines::AddGrid(int entry, const QString& entryText, const QString& number, const QDate& today)
 {
     if (entry < 0)
-        return 0;
+        return -1;
     const PayeeSource& payees = m_data.payees;
     // Read front to back, each cell converted once straight off the
     // statement; the lines go to the table and the grid after the read.
@@ -137,26 +139,26 @@ int LineEntryLines::placeLines(std::vector<LineRow> lines)
 {
     if (lines.empty()) {
         applyWidths();
-        return 0;
+        return -1;
     }
-    // The first line takes the blank last row or goes after it; each next
-    // one lands on or after the row before, so the rows from the first
-    // one's to the end are all that changed.
-    int first = 0;
-    int last = 0;
+    // The first line takes the last line's place or goes after it; each
+    // next one lands on or after the line before, so the lines from the
+    // first one's to the end are all that changed.
+    int first = -1;
+    int last = -1;
     for (LineRow& line : lines) {
-        const int lastRow = m_table.rowCount();
-        if (m_table.cell(lastRow, m_data.typeColumn).isEmpty()) {
-            m_table.setRow(lastRow, std::move(line));
-            last = lastRow;
+        const int end = m_table.lineCount() - 1;
+        if (end >= 0 && m_table.value(end, m_data.typeColumn).isEmpty()) {
+            m_table.setLine(end, std::move(line));
+            last = end;
         } else {
-            last = m_table.appendLine(std::move(line));
+            last = m_table.addLine(std::move(line));
         }
-        if (first == 0)
+        if (first < 0)
             first = last;
     }
     if (m_view)
-        m_view->showRowsFrom(first);
+        m_view->showLinesFrom(first);
     applyWidths();
     return last;
 }

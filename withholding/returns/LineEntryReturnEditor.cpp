@@ -11,6 +11,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
 #include "platform/vb/ScopedFlag.h"
+#include "withholding/returns/LineEntryValues.h"
 
 #include <QDate>
 
@@ -101,7 +102,7 @@ void LineEntryReturnEditor::setUpCellEditors()
         LineColumn& column = m_lines.table().column(c);
         if (column.editor == LineEditorKind::Amount) {
             column.amountRefusal = [this, c](const Money& amount, const QString& typed) {
-                return cellAmountRefusal(m_editors->editRow(), c, amount, typed);
+                return cellAmountRefusal(m_editors->editLine(), c, amount, typed);
             };
         }
     }
@@ -119,11 +120,11 @@ void LineEntryReturnEditor::setUpCellEditors()
     LineCellEditors::Hooks hooks;
     // A new income type moves the line's amounts between the types' totals;
     // a new condition changes none. An amount counts once its box is left.
-    hooks.cellWritten = [this](int, int column) {
+    hooks.lineWritten = [this](int, int column) {
         if (column == m_members.lineData->typeColumn)
             ComputeTotals();
     };
-    hooks.editEnded = [this](int, int) { ComputeTotals(); };
+    hooks.lineEditEnded = [this](int, int) { ComputeTotals(); };
     LineCellEditors::Options options;
     options.parkLeft = 3360;
     options.parkTop = 4080;
@@ -455,15 +456,15 @@ void LineEntryReturnEditor::LoadDetail()
 void LineEntryReturnEditor::AddLines()
 {
     const int last = m_lines.AddGrid(CboEmployee.ListIndex(), CboEmployee.Text(), text(m_members.boxes.id));
-    if (last > 0) {
-        MSHFlexGrid1.setRow(last);
-        MSHFlexGrid1.setRowSel(last);
+    if (last >= 0) {
+        MSHFlexGrid1.setRow(lineGridRow(last));
+        MSHFlexGrid1.setRowSel(lineGridRow(last));
     }
 }
 
 void LineEntryReturnEditor::RemoveLine()
 {
-    m_lines.CmdDelete(MSHFlexGrid1.RowSel());
+    m_lines.CmdDelete(gridRowLine(MSHFlexGrid1.RowSel()));
 }
 
 void LineEntryReturnEditor::CmdAdd_Click()
@@ -604,11 +605,11 @@ bool LineEntryReturnEditor::saveChecks()
     return true;
 }
 
-QString LineEntryReturnEditor::cellAmountRefusal(int row, int column, const Money& amount, const QString& typed) const
+QString LineEntryReturnEditor::cellAmountRefusal(int line, int column, const Money& amount, const QString& typed) const
 {
     if (m_formAmounts.cellFits(column, amount))
         return {};
-    return QStringLiteral("รายการที่ %1: ").arg(row)
+    return QStringLiteral("รายการที่ %1: ").arg(line + 1)
            + m_formAmounts.refusal(m_lines.table().columns().at(size_t(column)).caption, typed);
 }
 
@@ -633,14 +634,14 @@ QString LineEntryReturnEditor::totalsBoxName(int box) const
 bool LineEntryReturnEditor::passesAmountFit()
 {
     const LineTable& table = m_lines.table();
-    for (int r = 1; r <= table.rowCount(); ++r) {
+    for (int line = 0; line < table.lineCount(); ++line) {
         for (int c = 0; c < table.columnCount(); ++c) {
             if (table.columns().at(size_t(c)).editor != LineEditorKind::Amount)
                 continue;
             // A cell that is no amount is refused by the line's write.
-            const QString cell = table.cell(r, c);
-            const std::optional<Money> amount = Money::tryParse(cell);
-            const QString refusal = amount ? cellAmountRefusal(r, c, *amount, cell) : QString();
+            const std::optional<Money> amount = lineentry::HeldAmount(table.value(line, c));
+            const QString refusal =
+                amount ? cellAmountRefusal(line, c, *amount, table.shownText(line, c)) : QString();
             if (!refusal.isEmpty()) {
                 SSTab1.setTab(1);
                 vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));

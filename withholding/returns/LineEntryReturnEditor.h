@@ -161,8 +161,8 @@ private:
     bool saveChecks();
     bool passesLineCount();
     // The refusal of an amount the forms cannot print, or the window not
-    // show, in line `row`'s cell of `column` (empty: it is taken).
-    QString cellAmountRefusal(int row, int column, const Money& amount, const QString& typed) const;
+    // show, in line `line`'s cell of `column` (empty: it is taken).
+    QString cellAmountRefusal(int line, int column, const Money& amount, const QString& typed) const;
     // The first line, then the first cover total or surcharge, whose amount
     // the form cannot print: refused with a message naming it, its tab
     // shown. True when every amount fits.

@@ -28,37 +28,11 @@ QString storedText(const vb::Variant& value)
     return value.isString() ? value.string() : CellText(value);
 }
 
-// Code n's text (n from 1). A code the list has not shows the stored text
-// as it stands, so that the line keeps its code through the next save;
-// Null is empty. A whole number field's code is taken as it is, not
-// through its text.
-QString codeText(const std::vector<QString>& texts, const vb::Variant& stored)
-{
-    bool ok = false;
-    int code = 0;
-    if (const qint32* whole = std::get_if<qint32>(&stored.storage())) {
-        code = *whole;
-        ok = true;
-    } else if (const qint16* small = std::get_if<qint16>(&stored.storage())) {
-        code = *small;
-        ok = true;
-    } else if (stored.isString() && stored.string().size() == 1 && stored.string()[0] >= u'0'
-               && stored.string()[0] <= u'9') {
-        // A one-digit code, as the return's type column stores it.
-        code = stored.string()[0].unicode() - u'0';
-        ok = true;
-    } else {
-        code = storedText(stored).trimmed().toInt(&ok);
-    }
-    if (ok && code >= 1 && code <= int(texts.size()) && !texts[size_t(code - 1)].isEmpty())
-        return texts[size_t(code - 1)];
-    return CellText(stored);
-}
-
-[[noreturn]] void refuseStoredCell(int row, const LineColumn& column, const QString& text)
+// `line` as the grid numbers it, from 1.
+[[noreturn]] void refuseStoredCell(int line, const LineColumn& column, const QString& text)
 {
     vb::Raise(vb::ErrNo::TypeMismatch,
-              QStringLiteral("รายการที่ %1: %2 \"%3\" บันทึกไม่ได้").arg(row).arg(column.caption, text));
+              QStringLiteral("รายการที่ %1: %2 \"%3\" บันทึกไม่ได้").arg(line).arg(column.caption, text));
 }
 
 // The stored columns a load reads, in the order of its query: the fields,
@@ -88,20 +62,20 @@ LineRow LineEntryLines::storedLine(const ado::ForwardRead& read) const
     int at = 0;
     for (const StoredField& field : storage.fields) {
         const vb::Variant value = read.value(at++);
-        QString& cell = row[size_t(field.column)];
+        LineValue& cell = row[size_t(field.column)];
         switch (field.kind) {
         case StoredKind::Text:
             cell = storedText(value);
             break;
         case StoredKind::TypeCode:
-            cell = codeText(m_data.types, value);
+            cell = CodeCellValue(m_data.types, value);
             break;
         case StoredKind::Amount:
         case StoredKind::FormattedText:
-            cell = AmountCellText(value);
+            cell = AmountCellValue(value);
             break;
         case StoredKind::Condition:
-            cell = codeText(m_data.conditions, value);
+            cell = CodeCellValue(m_data.conditions, value);
             break;
         }
     }
@@ -158,6 +132,53 @@ void LineEntryLines::showStored(std::vector<LineRow> rows)
     }
 }
 
+vb::Variant LineEntryLines::storedValue(const StoredField& field, int line) const
+{
+    const LineValue& cell = m_table.value(line, field.column);
+    const LineColumn& column = m_data.columns[size_t(field.column)];
+    switch (field.kind) {
+    case StoredKind::Text:
+    case StoredKind::FormattedText:
+        return StoredText(cell);
+    case StoredKind::TypeCode:
+        // A code is written as its number; a stored type that is no code,
+        // as it was read.
+        if (cell.isEmpty())
+            return vb::Null;
+        return StoredText(cell);
+    case StoredKind::Amount: {
+        // A stored amount that is no amount is refused, one of blanks
+        // written as 0.00.
+        const std::optional<Money> amount =
+            cell.isAmount() || !cell.text().trimmed().isEmpty() ? HeldAmount(cell) : Money();
+        if (!amount)
+            refuseStoredCell(line + 1, column, cell.text());
+        // A line brought in with a negative amount (a stored line, an
+        // employee's salary) is refused as its cell's editor refuses one.
+        if (column.refusesNegative && amount->isNegative())
+            vb::Raise(vb::ErrNo::TypeMismatch,
+                      QStringLiteral("รายการที่ %1: %2")
+                          .arg(line + 1)
+                          .arg(NegativeAmountMessage(column.caption, m_table.shownText(line, field.column))));
+        return amount->toCurrency();
+    }
+    case StoredKind::Condition: {
+        if (cell.isEmpty())
+            return vb::Null;
+        if (const std::optional<int> code = cell.code())
+            return qint32(*code);
+        // A stored condition that is no code is written back when it is a
+        // whole number.
+        bool whole = false;
+        const qint32 code = cell.text().trimmed().toInt(&whole);
+        if (!whole)
+            refuseStoredCell(line + 1, column, cell.text());
+        return code;
+    }
+    }
+    return {};
+}
+
 void LineEntryLines::SaveDetail(const QString& number) const
 {
     const LineStorage& storage = m_data.storage;
@@ -172,61 +193,15 @@ void LineEntryLines::SaveDetail(const QString& number) const
     rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(names.join(QStringLiteral(", ")), storage.table),
             connection, ado::adOpenStatic, ado::adLockBatchOptimistic, ado::adCmdText);
     const vb::Variant parent(number);
-    for (int r = 1; r <= m_table.rowCount(); ++r) {
-        const LineRow& row = m_table.row(r);
-        if (std::all_of(row.begin(), row.end(), [](const QString& cell) { return cell.isEmpty(); }))
+    for (int line = 0; line < m_table.lineCount(); ++line) {
+        const LineRow& row = m_table.line(line);
+        if (std::all_of(row.begin(), row.end(), [](const LineValue& cell) { return cell.isEmpty(); }))
             continue;
         rs.AddNew();
         rs.setValue(0, parent);
         for (size_t f = 0; f < storage.fields.size(); ++f) {
             const StoredField& field = storage.fields[f];
-            const QString& cell = row[size_t(field.column)];
-            vb::Variant value;
-            switch (field.kind) {
-            case StoredKind::Text:
-            case StoredKind::FormattedText:
-                value = cell;
-                break;
-            case StoredKind::TypeCode:
-                // A type of the list gives its code; any other text is a
-                // stored code the list lacks, written back as it was read.
-                if (cell.isEmpty())
-                    value = vb::Null;
-                else if (std::find(m_data.types.begin(), m_data.types.end(), cell) != m_data.types.end())
-                    value = QString(cell.back());
-                else
-                    value = cell;
-                break;
-            case StoredKind::Amount: {
-                const std::optional<Money> amount = cell.trimmed().isEmpty() ? Money() : Money::tryParse(cell);
-                const LineColumn& column = m_data.columns[size_t(field.column)];
-                if (!amount)
-                    refuseStoredCell(r, column, cell);
-                // A line brought in with a negative amount (a stored line,
-                // an employee's salary) is refused as its cell's editor
-                // refuses one.
-                if (column.refusesNegative && amount->isNegative())
-                    vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("รายการที่ %1: %2")
-                                                           .arg(r)
-                                                           .arg(NegativeAmountMessage(column.caption, cell)));
-                value = amount->toCurrency();
-                break;
-            }
-            case StoredKind::Condition: {
-                if (cell.isEmpty()) {
-                    value = vb::Null;
-                    break;
-                }
-                const auto it = std::find(m_data.conditions.begin(), m_data.conditions.end(), cell);
-                bool whole = false;
-                const qint32 code = it != m_data.conditions.end() ? qint32(it - m_data.conditions.begin()) + 1
-                                                                  : cell.trimmed().toInt(&whole);
-                if (it == m_data.conditions.end() && !whole)
-                    refuseStoredCell(r, m_data.columns[size_t(field.column)], cell);
-                value = code;
-                break;
-            }
-            }
+            const vb::Variant value = storedValue(field, line);
             try {
                 rs.setValue(int(f) + 1, value);
             } catch (const vb::Error& e) {
@@ -234,7 +209,7 @@ void LineEntryLines::SaveDetail(const QString& number) const
                 // caption and the line.
                 RaiseLabelledRefusal(e, QStringLiteral("%1 ของรายการที่ %2")
                                             .arg(m_data.columns[size_t(field.column)].caption)
-                                            .arg(r));
+                                            .arg(line + 1));
             }
         }
     }

@@ -25,34 +25,25 @@ void writeSum(BoxAccess& boxes, int firstBox, const TypeSum& sum)
 
 }  // namespace
 
-int TypeCode(const QString& typeText, int typeCount)
+std::optional<int> FiledType(const LineEntryLineData& data, const LineTable& lines, int line)
 {
-    if (typeText.isEmpty())
-        return 0;
-    const QChar last = typeText.back();
-    if (last < QLatin1Char('1') || last > QLatin1Char('9'))
-        return 0;
-    const int code = last.digitValue();
-    return code <= typeCount ? code : 0;
-}
-
-Money CellAmount(const QString& text)
-{
-    return Money::tryParse(text).value_or(Money());
+    const std::optional<int> code = lines.value(line, data.typeColumn).code();
+    if (!code || *code < 1 || *code > int(data.types.size()) || data.types[size_t(*code - 1)].isEmpty())
+        return std::nullopt;
+    return code;
 }
 
 LineSums SumLines(const LineEntryLineData& data, const LineTable& lines)
 {
-    const int typeCount = int(data.types.size());
     LineSums sums;
-    sums.types.resize(size_t(typeCount));
-    for (const LineRow& row : lines.rows()) {
-        const int code = TypeCode(row[size_t(data.typeColumn)], typeCount);
-        if (code == 0 || data.types[size_t(code - 1)].isEmpty())
+    sums.types.resize(data.types.size());
+    for (int line = 0; line < lines.lineCount(); ++line) {
+        const std::optional<int> code = FiledType(data, lines, line);
+        if (!code)
             continue;
-        TypeSum& sum = sums.types[size_t(code - 1)];
-        const Money income = CellAmount(row[size_t(data.incomeColumn)]);
-        const Money tax = CellAmount(row[size_t(data.taxColumn)]);
+        TypeSum& sum = sums.types[size_t(*code - 1)];
+        const Money income = lines.amount(line, data.incomeColumn);
+        const Money tax = lines.amount(line, data.taxColumn);
         ++sum.count;
         sum.income += income;
         sum.tax += tax;

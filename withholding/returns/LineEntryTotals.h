@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 class LineTable;
@@ -31,17 +33,15 @@ struct LineSums {
     TypeSum overall;
 };
 
-// The type code of a type text: its last character, when that is "1" up
-// to the number of types; 0 for any other text.
-int TypeCode(const QString& typeText, int typeCount);
+// The income type of line `line`: its code, when it is one the return
+// files; none for an empty type, a code the return does not file and a
+// stored type that is no code (such a line is on no total and no page).
+std::optional<int> FiledType(const LineEntryLineData& data, const LineTable& lines, int line);
 
-// An amount cell read for totals, saves, pages and exports: an empty cell
-// (a payee without a monthly tax on file) and a text that is no amount
-// read as 0.00.
-Money CellAmount(const QString& text);
-
-// Count, income and tax per income type and overall, over every row of the
-// table with a known type.
+// Count, income and tax per income type and overall, over every line of
+// the table with a filed type. An empty amount counts as 0.00 (a payee
+// without a monthly tax on file); a stored one that is no amount raises a
+// type mismatch naming the line (LineTable::amount), never counts as 0.00.
 LineSums SumLines(const LineEntryLineData& data, const LineTable& lines);
 
 // The sums into the totals boxes, counts "#,##0", amounts "#,##0.00"; the

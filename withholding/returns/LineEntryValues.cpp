@@ -4,6 +4,7 @@
 #include "platform/vb/Variant.h"
 
 #include <optional>
+#include <variant>
 
 namespace lineentry {
 
@@ -61,6 +62,52 @@ QString AmountCellText(const vb::Variant& value)
         return value.string();
     const std::optional<Money> amount = AmountOf(value);
     return amount ? amount->format() : vb::TextOf(value);
+}
+
+LineValue AmountCellValue(const vb::Variant& value)
+{
+    const QString text = AmountCellText(value);
+    if (text.isEmpty())
+        return {};
+    if (const std::optional<Money> amount = Money::tryParse(text))
+        return *amount;
+    return LineValue::unreadable(text);
+}
+
+LineValue CodeCellValue(const std::vector<QString>& texts, const vb::Variant& value)
+{
+    if (value.isNull())
+        return {};
+    // A whole number field's code is taken as it is, not through its text.
+    if (const qint32* whole = std::get_if<qint32>(&value.storage()))
+        return LineCode{*whole};
+    if (const qint16* small = std::get_if<qint16>(&value.storage()))
+        return LineCode{*small};
+    const QString text = CellText(value);
+    if (text.isEmpty())
+        return {};
+    bool ok = false;
+    const int code = text.trimmed().toInt(&ok);
+    const bool listed = ok && code >= 1 && code <= int(texts.size()) && !texts[size_t(code - 1)].isEmpty();
+    if (listed || (ok && text == QString::number(code)))
+        return LineCode{code};
+    return LineValue::unreadable(text);
+}
+
+QString StoredText(const LineValue& value)
+{
+    if (const std::optional<Money> amount = value.amount())
+        return amount->format();
+    if (const std::optional<int> code = value.code())
+        return QString::number(*code);
+    return value.text();
+}
+
+std::optional<Money> HeldAmount(const LineValue& value)
+{
+    if (value.isText())
+        return Money::tryParse(value.text());
+    return value.amount();
 }
 
 const std::vector<QString>& IncomeTypeTexts()

@@ -8,27 +8,39 @@ namespace returnpages {
 
 using namespace certgrid;
 
+namespace {
+
+// A code cell as the pages print it: its number; empty when none.
+QString pageCodeText(const LineTable& grid, int line, int column)
+{
+    const std::optional<int> code = grid.code(line, column);
+    return code ? QString::number(*code) : QString();
+}
+
+}  // namespace
+
 std::vector<returns::AttachmentEntry> Entries(const LineTable& grid, const TickSelection& ticks,
                                              const PayeeIdRule& payeeIds)
 {
+    const auto text = [&grid](int line, int column) { return grid.value(line, column).text(); };
     std::vector<returns::AttachmentEntry> entries;
     for (const TickedCertificate& c : TickedCertificates(grid, ticks)) {
         returns::AttachmentEntry entry;
-        const int first = c.firstRow;
-        entry.values[QStringLiteral("pthname")] = grid.cell(first, ColPayee);
-        entry.values[QStringLiteral("pthaddr")] = grid.cell(first, ColAddress);
-        payeeIds(entry.values, grid.cell(first, ColVatId), grid.cell(first, ColCardId));
-        for (int r : c.rows) {
+        const int first = c.firstLine;
+        entry.values[QStringLiteral("pthname")] = text(first, ColPayee);
+        entry.values[QStringLiteral("pthaddr")] = text(first, ColAddress);
+        payeeIds(entry.values, text(first, ColVatId), text(first, ColCardId));
+        for (const int l : c.lines) {
             returns::ColumnValues line;
-            line[QStringLiteral("typedate")] = grid.cell(r, ColDate);
-            line[QStringLiteral("typedetail")] = grid.cell(r, ColLabel);
-            if (const std::optional<vb::Currency> rate = Money::tryParseFactor(grid.cell(r, ColRate)))
-                line[QStringLiteral("typerate")] = vb::Variant(*rate);
-            line[QStringLiteral("typeamount")] = grid.cell(r, ColAmount);
-            const QString tax = grid.cell(r, ColTax);
-            if (!tax.isEmpty())
-                line[QStringLiteral("typepase")] = tax;
-            line[QStringLiteral("typecase")] = grid.cell(r, ColCondition);
+            line[QStringLiteral("typedate")] = text(l, ColDate);
+            line[QStringLiteral("typedetail")] = text(l, ColLabel);
+            // A rate held as it was read (no amount) prints none.
+            if (const std::optional<Money> rate = grid.value(l, ColRate).amount())
+                line[QStringLiteral("typerate")] = vb::Variant(rate->toCurrency());
+            line[QStringLiteral("typeamount")] = grid.amount(l, ColAmount).format();
+            if (!grid.value(l, ColTax).isEmpty())
+                line[QStringLiteral("typepase")] = grid.amount(l, ColTax).format();
+            line[QStringLiteral("typecase")] = pageCodeText(grid, l, ColCondition);
             entry.lines.push_back(std::move(line));
         }
         entries.push_back(std::move(entry));

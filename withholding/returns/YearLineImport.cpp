@@ -193,14 +193,15 @@ private:
     ado::Recordset m_rs;
 };
 
-// A new group's grid line: the texts, type, condition, the return's
-// number and the payee's address; its amounts are written once summed.
+// A new group's grid line: the texts, the type's and the condition's codes,
+// the return's number and the payee's address; its amounts are written
+// once summed.
 LineRow lineOf(const YearLineSource& source, const LineEntryLineData& lines, const MonthlyLine& l,
                const QString& number, const QString& address)
 {
     LineRow line(lines.columns.size());
-    line[std::size_t(lines.typeColumn)] = lines.types[std::size_t(l.type - 1)];
-    line[std::size_t(lines.conditionColumn)] = lines.conditions[std::size_t(l.condition - 1)];
+    line[std::size_t(lines.typeColumn)] = LineCode{l.type};
+    line[std::size_t(lines.conditionColumn)] = LineCode{l.condition};
     line[std::size_t(lines.storage.returnColumn)] = number;
     for (std::size_t i = 0; i < source.texts.size(); ++i)
         line[std::size_t(source.texts[i].column)] = l.texts[qsizetype(i)];
@@ -257,11 +258,12 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
         result.refusal = refused->message;
         return result;
     }
-    // By income type, payee code and name, and first monthly line.
+    // By income type, payee code and name, and first monthly line; the
+    // sums to the satang, as the grid shows them.
     std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.place < b.place; });
     for (Group& group : groups) {
-        group.line[std::size_t(lines.incomeColumn)] = group.income.format();
-        group.line[std::size_t(lines.taxColumn)] = group.tax.format();
+        group.line[std::size_t(lines.incomeColumn)] = lineShownAmount(group.income);
+        group.line[std::size_t(lines.taxColumn)] = lineShownAmount(group.tax);
         result.lines.push_back(std::move(group.line));
     }
     return result;

@@ -43,7 +43,8 @@ struct YearLineSource {
     std::vector<int> leftOutTypes;
 };
 
-// The summed lines of `year` as rows of the annual grid `lines`, each
+// The summed lines of `year` as lines of the annual grid `lines` (type and
+// condition as codes, amounts to the satang), each
 // showing the return's `number`: by income type, then the payee's code and
 // name in the Thai text order, then the order their first monthly lines
 // were entered. A monthly line the grid cannot take (no payee code, a type
