@@ -67,7 +67,9 @@ void addChoice(LayoutLines& out, const QString& what, const lineentry::OptionCho
     out.add(what, c.name, c.caption, c.box, c.place);
 }
 
-void addLayout(LayoutLines& out, const lineentry::HeaderLayout& l)
+// The month list's label and place where the return has a month: a year's
+// return lays no month list.
+void addLayout(LayoutLines& out, const lineentry::HeaderLayout& l, bool monthList)
 {
     out.add("window", l.windowWidth, l.windowHeight);
     for (const lineentry::HeaderFrame& f : l.frames)
@@ -82,7 +84,9 @@ void addLayout(LayoutLines& out, const lineentry::HeaderLayout& l)
         addChoice(out, QStringLiteral("option"), o.first);
         addChoice(out, QStringLiteral("option"), o.second);
     }
-    out.add("period", l.periodFrame, l.monthLabel, l.yearLabel, l.monthPlace, l.yearPlace, l.periodLabelWidth);
+    out.add("period", l.periodFrame, l.yearLabel, l.yearPlace, l.periodLabelWidth);
+    if (monthList)
+        out.add("monthList", l.monthLabel, l.monthPlace);
     out.add("signer", l.signerFrame, l.signerLabel, l.signerPlace, l.signerLabelWidth);
     out.add("totalsHeads", l.totalsHeads[0], l.totalsHeads[1], l.totalsHeads[2]);
     for (const lineentry::TotalsRow& r : l.totalsRows)
@@ -112,7 +116,7 @@ QStringList membersLines(const QString& form, const LineEntryReturnMembers& m)
     out.add("companyColumns", c.name, c.branch, c.vatId, c.address.join(QLatin1Char(',')), c.phoneWord);
     for (const lineentry::CompanyExtra& e : m.companyExtras)
         out.add("companyExtra", e.column, e.box);
-    addLayout(out, m.layout);
+    addLayout(out, m.layout, m.boxes.month >= 0);
     out.add("lineData", m.lineData ? m.lineData->storage.table : QString());
     for (const auto& [column, editor] : m.cellEditors)
         out.add("cellEditor", column, editor);
