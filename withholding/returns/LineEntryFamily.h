@@ -1,7 +1,13 @@
 #pragma once
 
 #include "core/returns/ReturnSaveRules.h"
+#include "core/returns/ReturnPeriod.h"
+#include "core/returns/ReturnWindow.h"
 #include "withholding/returns/LineEntryReturnMembers.h"
+#include "withholding/returns/LineReturnHeader.h"
+
+#include <map>
+#include <vector>
 
 // The pieces the returns with typed lines (PND1, PND1K, PND2, PND2K) have
 // in common; each return lists those it takes, in its own order.
@@ -21,8 +27,36 @@ OptionPair filingTypeOption(const QString& frame, Place normal, Place additional
 // media; picking the paper empties the media's quantity and receipt.
 OptionPair paperOption(const QString& frame, const QString& caption, Place paper, Place media);
 // The filing type on its frame, and the paper or media on `picture` over the
-// media's frame, as the monthly form's header lays them.
+// media's frame, as the monthly form's header lays them; `officeRows` lower
+// where the revenue offices make the withholder frame taller.
 OptionPair filingTypeOption();
-OptionPair paperOption(const QString& caption, const QString& picture);
+OptionPair paperOption(const QString& caption, const QString& picture, int officeRows = 0);
+
+// The boxes the editor works on by their meaning: every one of the header.
+HeaderBoxes boxesByMeaning();
+// The withholder's boxes, the signer's and the return's number.
+returns::ReturnBoxes withholderBoxes();
+// The company row's columns for the withholder, the phone after "โทร".
+returns::WithholderColumns companyColumns();
+// The approval letter for the 3 percent rate, where the company has one.
+std::vector<CompanyExtra> approvalLetterExtras();
+// The annual returns' revenue offices, the area's and the province's.
+std::vector<CompanyExtra> revenueOfficeExtras();
+
+// Twelve years from four before this one. A month and year: a pick while
+// adding or editing changes the period only, the lines stay. A year alone:
+// the lines are the year's sums, a pick while adding or editing reloads the
+// stored lines, and lines imported for the year left are dropped.
+returns::PeriodRule periodRule(HeaderKind kind);
+// The caption above an annual return's lines: no month list, its place
+// (%1) stays empty.
+inline const QString AnnualPeriodCaption = QStringLiteral("ข้อมูลภาษีของปี %1%2");
+
+// The in-cell editors of the lines' type, income, tax and condition columns.
+std::map<int, QString> cellEditors(const LineEntryLineData& lines);
+
+// A line twice in the grid, and no line to file.
+inline const QString DuplicateLineMessage = QStringLiteral("11054");
+inline const QString NoLinesMessage = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
 
 }  // namespace lineentry
