@@ -6,6 +6,7 @@
 // family's pieces; a change to one return shows here as that return's
 // difference only.
 
+#include "HeldRows.h"
 #include "LineEntryWindowsTestSupport.h"
 
 #include "withholding/pnd1/Pnd1Cover.h"
@@ -17,21 +18,13 @@
 #include "withholding/pnd3/Pnd3Pages.h"
 #include "withholding/pnd53/Pnd53Pages.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace {
 
 QStringList heldLayoutLines(const QString& form)
 {
-    QFile file(QStringLiteral(KESTROVA_SOURCE_DIR "/tests/withholding/data/return-layouts.tsv"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (line.startsWith(form + QLatin1Char('\t')))
-            lines << line;
-    }
-    return lines;
+    return heldrows::formRows(QStringLiteral("return-layouts.tsv"), form);
 }
 
 // The lines of one return, each "form<TAB>what<TAB>fields...".

@@ -11,8 +11,6 @@
 
 namespace {
 
-using F = lineentry::ReturnBox;
-
 QString pnd1RecordSource()
 {
     return lineentry::headerSelect(lineentry::HeaderKind::Monthly, QStringLiteral("PND1"))
@@ -21,18 +19,10 @@ QString pnd1RecordSource()
 
 lineentry::HeaderLayout pnd1Layout()
 {
-    lineentry::HeaderLayout l;
-    l.windowWidth = 10200;
-    l.windowHeight = 9000;
-    l.frames = lineentry::headerFrames(lineentry::HeaderKind::Monthly);
-    l.frames.push_back(lineentry::approvalFrame());
-    l.boxes = lineentry::headerBoxes();
-    const std::vector<lineentry::HeaderBox> approval = lineentry::approvalBoxes();
-    l.boxes.insert(l.boxes.end(), approval.begin(), approval.end());
+    lineentry::HeaderLayout l = lineentry::headerLayout(lineentry::HeaderKind::Monthly);
+    lineentry::addApprovalLetter(l);
     l.options = {lineentry::filingTypeOption(),
                  lineentry::paperOption(QStringLiteral("ในแบบ ภ.ง.ด.1"), QStringLiteral("Picture1"))};
-    lineentry::putPeriodLists(l, lineentry::HeaderKind::Monthly);
-    lineentry::putSigner(l);
     l.totalsHeads = lineentry::totalsHeads();
     l.totalsRows = lineentry::typeTotalsRows(pnd1::TotalsCaptions());
     l.totalsRows.push_back(lineentry::allTypesRow(QStringLiteral("6. รวม")));
@@ -47,16 +37,11 @@ lineentry::HeaderLayout pnd1Layout()
 
 LineEntryReturnMembers pnd1::Members()
 {
-    LineEntryReturnMembers m;
+    LineEntryReturnMembers m = lineentry::familyMembers(lineentry::HeaderKind::Monthly);
     m.windowName = QStringLiteral("frmPND1");
     m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.1");
     m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.1");
     m.recordSource = pnd1RecordSource();
-    m.boxCount = F::BoxCount;
-    m.period = lineentry::periodRule(lineentry::HeaderKind::Monthly);
-    m.boxes = lineentry::boxesByMeaning();
-    m.withholder = lineentry::withholderBoxes();
-    m.companyColumns = lineentry::companyColumns();
     m.companyExtras = lineentry::approvalLetterExtras();
     m.layout = pnd1Layout();
     m.lineData = &pnd1lines::Data();
@@ -64,8 +49,6 @@ LineEntryReturnMembers pnd1::Members()
     // The count of lines first, then the signer, the filing number and
     // the surcharge.
     m.saveRules = {lineentry::signerRule(), lineentry::filingNumberRule(), lineentry::surchargeRule()};
-    m.duplicateMessage = lineentry::DuplicateLineMessage;
-    m.noLinesMessage = lineentry::NoLinesMessage;
     m.printPlan = pnd1::printPlan();
     m.printSource = &pnd1::printSource();
     m.formName = QStringLiteral("ภ.ง.ด.1");

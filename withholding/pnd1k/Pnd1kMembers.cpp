@@ -13,8 +13,6 @@
 
 namespace {
 
-using F = lineentry::ReturnBox;
-
 // The withholder frame grows by the two revenue-office boxes; the frames
 // below it stand as much lower.
 constexpr int kPnd1kOfficeRows = 2 * 330;
@@ -30,17 +28,11 @@ QString pnd1kRecordSource()
 // media inside theirs; no surcharge or grand-total row.
 lineentry::HeaderLayout pnd1kLayout()
 {
-    lineentry::HeaderLayout l;
-    l.windowWidth = 10200;
-    l.windowHeight = 9000;
-    l.frames = lineentry::headerFrames(lineentry::HeaderKind::Annual, kPnd1kOfficeRows);
-    l.frames.push_back(lineentry::approvalFrame(kPnd1kOfficeRows));
-    l.boxes = lineentry::headerBoxes();
-    const std::vector<lineentry::HeaderBox> approval = lineentry::approvalBoxes();
-    l.boxes.insert(l.boxes.end(), approval.begin(), approval.end());
-    l.boxes.push_back({F::BoxAreaOffice, lineentry::WithholderFrame, QStringLiteral("สรรพากรพื้นที่"),
+    lineentry::HeaderLayout l = lineentry::headerLayout(lineentry::HeaderKind::Annual, kPnd1kOfficeRows);
+    lineentry::addApprovalLetter(l, kPnd1kOfficeRows);
+    l.boxes.push_back({lineentry::BoxAreaOffice, lineentry::WithholderFrame, QStringLiteral("สรรพากรพื้นที่"),
                        {120, 1770, 3000, 0}, 1700});
-    l.boxes.push_back({F::BoxProvinceOffice, lineentry::WithholderFrame, QStringLiteral("สรรพากรจังหวัด"),
+    l.boxes.push_back({lineentry::BoxProvinceOffice, lineentry::WithholderFrame, QStringLiteral("สรรพากรจังหวัด"),
                        {120, 2100, 3000, 0}, 1700});
     const lineentry::HeaderFrame& filing =
         *std::find_if(l.frames.begin(), l.frames.end(),
@@ -50,8 +42,6 @@ lineentry::HeaderLayout pnd1kLayout()
     type.picturePlace = {filing.place.left + 40, filing.place.top + 280, 2700, 660};
     l.options = {type, lineentry::paperOption(lineentry::MediaFrame, QStringLiteral("ในแบบ ภ.ง.ด.1ก"),
                                               {100, 290, 2500, 285}, {100, 640, 2500, 285})};
-    lineentry::putPeriodLists(l, lineentry::HeaderKind::Annual);
-    lineentry::putSigner(l);
     l.totalsHeads = lineentry::totalsHeads();
     l.totalsRows = lineentry::typeTotalsRows(pnd1::TotalsCaptions());
     // The surcharge and the grand total are kept in the record unseen.
@@ -65,21 +55,13 @@ lineentry::HeaderLayout pnd1kLayout()
 
 LineEntryReturnMembers pnd1k::Members()
 {
-    LineEntryReturnMembers m;
+    LineEntryReturnMembers m = lineentry::familyMembers(lineentry::HeaderKind::Annual);
     m.windowName = QStringLiteral("frmPND1K");
     m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.1ก");
     m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.1ก");
     m.recordSource = pnd1kRecordSource();
-    m.boxCount = F::BoxAnnualCount;
-    m.period = lineentry::periodRule(lineentry::HeaderKind::Annual);
-    m.periodCaption = lineentry::AnnualPeriodCaption;
-    m.boxes = lineentry::boxesByMeaning();
-    m.boxes.month = -1;
-    // A change of the unseen surcharge starts nothing.
-    m.boxes.surcharge = -1;
+    // The grand total is kept in the record unseen: nothing recomputes it.
     m.boxes.grandTotal = -1;
-    m.withholder = lineentry::withholderBoxes();
-    m.companyColumns = lineentry::companyColumns();
     m.companyExtras = lineentry::approvalLetterExtras();
     const std::vector<lineentry::CompanyExtra> offices = lineentry::revenueOfficeExtras();
     m.companyExtras.insert(m.companyExtras.end(), offices.begin(), offices.end());
@@ -90,8 +72,6 @@ LineEntryReturnMembers pnd1k::Members()
     // surcharge to check.
     m.saveRulesBeforeLineCount = {lineentry::signerRule()};
     m.saveRules = {lineentry::filingNumberRule()};
-    m.duplicateMessage = lineentry::DuplicateLineMessage;
-    m.noLinesMessage = lineentry::NoLinesMessage;
     // Printed through its own cover and pages; no online-filing file.
     m.printPlan = pnd1k::printPlan();
     m.printSource = &pnd1k::printSource();

@@ -22,15 +22,10 @@ QString monthlyRecordSource()
 // total, no legend under the grid and a hint in its place.
 lineentry::HeaderLayout monthlyLayout()
 {
-    lineentry::HeaderLayout l;
+    lineentry::HeaderLayout l = lineentry::headerLayout(lineentry::HeaderKind::Monthly);
     l.windowWidth = WindowWidth;
-    l.windowHeight = 9000;
-    l.frames = lineentry::headerFrames(lineentry::HeaderKind::Monthly);
-    l.boxes = lineentry::headerBoxes();
     l.options = {lineentry::filingTypeOption(),
                  lineentry::paperOption(QStringLiteral("ในแบบ ภ.ง.ด.2"), QStringLiteral("Picture2"))};
-    lineentry::putPeriodLists(l, lineentry::HeaderKind::Monthly);
-    lineentry::putSigner(l);
     l.totalsHeads = lineentry::totalsHeads(TotalsIncomeHead);
     l.totalsRows = lineentry::typeTotalsRows({
         QStringLiteral("1. เงินได้ตามมาตรา 40(3) ค่าแห่งลิขสิทธิ์ ค่าแห่งกู๊ดวิลล์ ฯลฯ"),
@@ -53,16 +48,11 @@ lineentry::HeaderLayout monthlyLayout()
 
 LineEntryReturnMembers MonthlyMembers()
 {
-    LineEntryReturnMembers m;
+    LineEntryReturnMembers m = lineentry::familyMembers(lineentry::HeaderKind::Monthly);
     m.windowName = QStringLiteral("frmPND2");
     m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.2");
     m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.2");
     m.recordSource = monthlyRecordSource();
-    m.boxCount = lineentry::BoxCount;
-    m.period = lineentry::periodRule(lineentry::HeaderKind::Monthly);
-    m.boxes = lineentry::boxesByMeaning();
-    m.withholder = lineentry::withholderBoxes();
-    m.companyColumns = lineentry::companyColumns();
     m.layout = monthlyLayout();
     m.lineData = &pnd2lines::MonthlyData();
     m.cellEditors = lineentry::cellEditors(pnd2lines::MonthlyData());
@@ -71,8 +61,6 @@ LineEntryReturnMembers MonthlyMembers()
     // The signer is asked for before the lines are counted.
     m.saveRulesBeforeLineCount = {lineentry::signerRule()};
     m.saveRules = {lineentry::filingNumberRule(), lineentry::surchargeRule()};
-    m.duplicateMessage = lineentry::DuplicateLineMessage;
-    m.noLinesMessage = lineentry::NoLinesMessage;
     // The cover and the attachment pages of the return; no online-filing file.
     m.printPlan = printPlan(Pnd2Form::PND2);
     m.printSource = &printSource(Pnd2Form::PND2);

@@ -27,11 +27,8 @@ QString annualRecordSource()
 // income types 2 to 5 and their sum, and no legend or hint under the grid.
 lineentry::HeaderLayout annualLayout()
 {
-    lineentry::HeaderLayout l;
+    lineentry::HeaderLayout l = lineentry::headerLayout(lineentry::HeaderKind::Annual, kPnd2kOfficeRows);
     l.windowWidth = WindowWidth;
-    l.windowHeight = 9000;
-    l.frames = lineentry::headerFrames(lineentry::HeaderKind::Annual, kPnd2kOfficeRows);
-    l.boxes = lineentry::headerBoxes();
     lineentry::HeaderBox area{lineentry::BoxAreaOffice, lineentry::WithholderFrame, QStringLiteral("สรรพากรพื้นที่"),
                               {120, 1790, 3000, 0}, 1700};
     area.locked = true;
@@ -44,8 +41,6 @@ lineentry::HeaderLayout annualLayout()
         {lineentry::WithholderFrame, QStringLiteral("(กรณีต่างจังหวัดที่ไม่มีสรรพากรพื้นที่)"), {6200, 2150, 3300, 0}});
     l.options = {lineentry::filingTypeOption(), lineentry::paperOption(QStringLiteral("ในแบบ ภ.ง.ด.2ก"),
                                                                        QStringLiteral("Picture1"), kPnd2kOfficeRows)};
-    lineentry::putPeriodLists(l, lineentry::HeaderKind::Annual);
-    lineentry::putSigner(l);
     l.totalsHeads = lineentry::totalsHeads(TotalsIncomeHead);
     l.totalsRows = lineentry::typeTotalsRows(
         {
@@ -66,20 +61,11 @@ lineentry::HeaderLayout annualLayout()
 
 LineEntryReturnMembers AnnualMembers()
 {
-    LineEntryReturnMembers m;
+    LineEntryReturnMembers m = lineentry::familyMembers(lineentry::HeaderKind::Annual);
     m.windowName = QStringLiteral("frmPND2K");
     m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.2ก");
     m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.2ก");
     m.recordSource = annualRecordSource();
-    m.boxCount = lineentry::BoxAnnualCount;
-    m.period = lineentry::periodRule(lineentry::HeaderKind::Annual);
-    m.periodCaption = lineentry::AnnualPeriodCaption;
-    m.boxes = lineentry::boxesByMeaning();
-    m.boxes.month = -1;
-    // No surcharge to type: a change of its box recomputes nothing.
-    m.boxes.surcharge = -1;
-    m.withholder = lineentry::withholderBoxes();
-    m.companyColumns = lineentry::companyColumns();
     m.companyExtras = lineentry::revenueOfficeExtras();
     m.layout = annualLayout();
     m.lineData = &pnd2lines::AnnualData();
@@ -90,8 +76,6 @@ LineEntryReturnMembers AnnualMembers()
     // to check.
     m.saveRulesBeforeLineCount = {lineentry::signerRule()};
     m.saveRules = {lineentry::filingNumberRule()};
-    m.duplicateMessage = lineentry::DuplicateLineMessage;
-    m.noLinesMessage = lineentry::NoLinesMessage;
     // The cover and the attachment pages, with no month to tick; no
     // online-filing file.
     m.printPlan = printPlan(Pnd2Form::PND2K);

@@ -56,34 +56,6 @@ OptionPair paperOption(const QString& caption, const QString& picture, int offic
     return pair;
 }
 
-HeaderBoxes boxesByMeaning()
-{
-    HeaderBoxes b;
-    b.month = BoxMonth;
-    b.year = BoxYear;
-    b.payName = BoxPayName;
-    b.payPosition = BoxPayPosition;
-    b.printDate = BoxPrintDate;
-    b.additionalNumber = BoxAdditionalNumber;
-    b.surcharge = BoxSurcharge;
-    b.grandTotal = BoxGrandTotal;
-    b.id = BoxId;
-    b.branch = BoxBranch;
-    return b;
-}
-
-returns::ReturnBoxes withholderBoxes()
-{
-    return {BoxWithholder, BoxBranch, BoxVatId, BoxFirstAddressPart, BoxAddress, BoxPayName, BoxPayPosition, BoxId};
-}
-
-returns::WithholderColumns companyColumns()
-{
-    returns::WithholderColumns columns = returns::CompanyWithholderColumns();
-    columns.phoneWord = QStringLiteral("โทร");
-    return columns;
-}
-
 std::vector<CompanyExtra> approvalLetterExtras()
 {
     return {{QStringLiteral("PND_BOOK_NUMBER"), BoxBookNumber}, {QStringLiteral("PND_BOOK_DATE"), BoxBookDate}};
@@ -94,13 +66,36 @@ std::vector<CompanyExtra> revenueOfficeExtras()
     return {{QStringLiteral("PND_PT1"), BoxAreaOffice}, {QStringLiteral("PND_PT2"), BoxProvinceOffice}};
 }
 
-returns::PeriodRule periodRule(HeaderKind kind)
+LineEntryReturnMembers familyMembers(HeaderKind kind)
 {
-    if (kind == HeaderKind::Annual)
-        return {returns::PeriodKind::YearOnly, -4, 7, returns::PeriodReload::WhileAddingOrEditing,
-                returns::PeriodCopy::OnPickUnlessBrowsing, false};
-    return {returns::PeriodKind::MonthAndYear, -4, 7, returns::PeriodReload::Never,
-            returns::PeriodCopy::OnPickUnlessBrowsing, false};
+    const bool annual = kind == HeaderKind::Annual;
+    LineEntryReturnMembers m;
+    m.boxCount = annual ? BoxAnnualCount : BoxCount;
+    m.period = {annual ? returns::PeriodKind::YearOnly : returns::PeriodKind::MonthAndYear,
+                -4,
+                7,
+                annual ? returns::PeriodReload::WhileAddingOrEditing : returns::PeriodReload::Never,
+                returns::PeriodCopy::OnPickUnlessBrowsing,
+                false};
+    if (annual)
+        m.periodCaption = QStringLiteral("ข้อมูลภาษีของปี %1%2");  // no month: %1 is empty
+    m.boxes.month = annual ? -1 : int(BoxMonth);
+    m.boxes.year = BoxYear;
+    m.boxes.payName = BoxPayName;
+    m.boxes.payPosition = BoxPayPosition;
+    m.boxes.printDate = BoxPrintDate;
+    m.boxes.additionalNumber = BoxAdditionalNumber;
+    m.boxes.surcharge = annual ? -1 : int(BoxSurcharge);
+    m.boxes.grandTotal = BoxGrandTotal;
+    m.boxes.id = BoxId;
+    m.boxes.branch = BoxBranch;
+    m.withholder = {BoxWithholder, BoxBranch, BoxVatId, BoxFirstAddressPart, BoxAddress, BoxPayName, BoxPayPosition,
+                    BoxId};
+    m.companyColumns = returns::CompanyWithholderColumns();
+    m.companyColumns.phoneWord = QStringLiteral("โทร");
+    m.duplicateMessage = QStringLiteral("11054");
+    m.noLinesMessage = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
+    return m;
 }
 
 std::map<int, QString> cellEditors(const LineEntryLineData& lines)

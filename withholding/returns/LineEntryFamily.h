@@ -32,31 +32,24 @@ OptionPair paperOption(const QString& frame, const QString& caption, Place paper
 OptionPair filingTypeOption();
 OptionPair paperOption(const QString& caption, const QString& picture, int officeRows = 0);
 
-// The boxes the editor works on by their meaning: every one of the header.
-HeaderBoxes boxesByMeaning();
-// The withholder's boxes, the signer's and the return's number.
-returns::ReturnBoxes withholderBoxes();
-// The company row's columns for the withholder, the phone after "โทร".
-returns::WithholderColumns companyColumns();
+// What every return of the family with a header of `kind` states alike:
+// its boxes' count; its period, twelve years from four before this one (a
+// month and a year: a pick while adding or editing changes the period only,
+// the lines stay; a year alone: the lines are the year's sums, a pick while
+// adding or editing reloads the stored lines, and lines imported for the
+// year left are dropped, the caption over the lines has no month); the
+// boxes by their meaning (a year alone has no month, and no surcharge a
+// change of which recomputes); the withholder's boxes filled from the
+// company's columns, the phone after "โทร"; the messages of a line twice in
+// the grid and of no line to file. The return states the rest.
+LineEntryReturnMembers familyMembers(HeaderKind kind);
+
 // The approval letter for the 3 percent rate, where the company has one.
 std::vector<CompanyExtra> approvalLetterExtras();
 // The annual returns' revenue offices, the area's and the province's.
 std::vector<CompanyExtra> revenueOfficeExtras();
 
-// Twelve years from four before this one. A month and year: a pick while
-// adding or editing changes the period only, the lines stay. A year alone:
-// the lines are the year's sums, a pick while adding or editing reloads the
-// stored lines, and lines imported for the year left are dropped.
-returns::PeriodRule periodRule(HeaderKind kind);
-// The caption above an annual return's lines: no month list, its place
-// (%1) stays empty.
-inline const QString AnnualPeriodCaption = QStringLiteral("ข้อมูลภาษีของปี %1%2");
-
 // The in-cell editors of the lines' type, income, tax and condition columns.
 std::map<int, QString> cellEditors(const LineEntryLineData& lines);
-
-// A line twice in the grid, and no line to file.
-inline const QString DuplicateLineMessage = QStringLiteral("11054");
-inline const QString NoLinesMessage = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
 
 }  // namespace lineentry

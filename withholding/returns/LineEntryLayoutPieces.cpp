@@ -4,7 +4,9 @@
 
 namespace lineentry {
 
-std::vector<HeaderFrame> headerFrames(HeaderKind kind, int officeRows)
+namespace {
+
+std::vector<HeaderFrame> familyFrames(HeaderKind kind, int officeRows)
 {
     const QString period = kind == HeaderKind::Monthly ? QStringLiteral("ภาษีประจำเดือน/ปี")
                                                        : QStringLiteral("ภาษีประจำปี");
@@ -18,13 +20,7 @@ std::vector<HeaderFrame> headerFrames(HeaderKind kind, int officeRows)
     };
 }
 
-HeaderFrame approvalFrame(int officeRows)
-{
-    return {ApprovalFrame, QStringLiteral("หนังสืออนุมัติจากกรมสรรพกรให้หักอัตราร้อยละ 3"),
-            {120, 5160 + officeRows, 9615, 760}};
-}
-
-std::vector<HeaderBox> headerBoxes()
+std::vector<HeaderBox> familyBoxes()
 {
     HeaderBox name{BoxWithholder, WithholderFrame, QStringLiteral("* ผู้มีหน้าที่หักภาษี"), {120, 330, 4300, 0}, 1700};
     name.locked = true;
@@ -46,15 +42,7 @@ std::vector<HeaderBox> headerBoxes()
     };
 }
 
-std::vector<HeaderBox> approvalBoxes()
-{
-    return {
-        {BoxBookNumber, ApprovalFrame, QStringLiteral("ตามหนังสือเลขที่"), {160, 320, 3000, 0}, 1450},
-        {BoxBookDate, ApprovalFrame, QStringLiteral("ลงวันที่"), {4900, 320, 1800, 0}, 900},
-    };
-}
-
-void putPeriodLists(HeaderLayout& l, HeaderKind kind)
+void familyPeriodLists(HeaderLayout& l, HeaderKind kind)
 {
     l.periodFrame = PeriodFrame;
     l.periodLabelWidth = 1000;
@@ -69,12 +57,34 @@ void putPeriodLists(HeaderLayout& l, HeaderKind kind)
     l.yearPlace = {3100, 320, 1200, 0};
 }
 
-void putSigner(HeaderLayout& l)
+void familySigner(HeaderLayout& l)
 {
     l.signerFrame = PayerFrame;
     l.signerLabel = QStringLiteral("ชื่อผู้จ่าย");
     l.signerPlace = {160, 320, 3500, 0};
     l.signerLabelWidth = 1000;
+}
+
+}  // namespace
+
+HeaderLayout headerLayout(HeaderKind kind, int officeRows)
+{
+    HeaderLayout l;
+    l.windowWidth = 10200;
+    l.windowHeight = 9000;
+    l.frames = familyFrames(kind, officeRows);
+    l.boxes = familyBoxes();
+    familyPeriodLists(l, kind);
+    familySigner(l);
+    return l;
+}
+
+void addApprovalLetter(HeaderLayout& l, int officeRows)
+{
+    l.frames.push_back({ApprovalFrame, QStringLiteral("หนังสืออนุมัติจากกรมสรรพกรให้หักอัตราร้อยละ 3"),
+                        {120, 5160 + officeRows, 9615, 760}});
+    l.boxes.push_back({BoxBookNumber, ApprovalFrame, QStringLiteral("ตามหนังสือเลขที่"), {160, 320, 3000, 0}, 1450});
+    l.boxes.push_back({BoxBookDate, ApprovalFrame, QStringLiteral("ลงวันที่"), {4900, 320, 1800, 0}, 900});
 }
 
 std::array<QString, 3> totalsHeads(const QString& incomeHead)

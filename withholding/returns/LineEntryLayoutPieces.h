@@ -24,26 +24,20 @@ inline const QString PeriodFrame = QStringLiteral("Frame8");
 inline const QString PayerFrame = QStringLiteral("Frame4");
 inline const QString ApprovalFrame = QStringLiteral("Frame9");
 
-// The withholder, the filing type, the media, the filing date, the period
-// (its caption a month and year's or a year's) and the payer, in that
-// order.
-std::vector<HeaderFrame> headerFrames(HeaderKind kind, int officeRows = 0);
-// The approval letter for the 3 percent rate, below the payer.
-HeaderFrame approvalFrame(int officeRows = 0);
+// The header page every return lays, in a window of 10200 by 9000 twips:
+// the frames of the withholder, the filing type, the media, the filing
+// date, the period (its caption a month and year's or a year's) and the
+// payer, in that order; their boxes: the withholder's name (locked), tax
+// id, branch and address, the additional filing's number, the media's
+// quantity and receipt, the filing date with its calendar, the payer's
+// position; the period lists (the month's and the year's, or the year's
+// alone in the month's place) and the signer combo. The return adds its
+// own frames, boxes, options, totals and lines page.
+HeaderLayout headerLayout(HeaderKind kind, int officeRows = 0);
 
-// The boxes on headerFrames' frames: the withholder's name (locked), tax
-// id, branch and address; the additional filing's number; the media's
-// quantity and receipt; the filing date with its calendar; the payer's
-// position.
-std::vector<HeaderBox> headerBoxes();
-// The approval letter's number and date.
-std::vector<HeaderBox> approvalBoxes();
-
-// The period lists on the period frame: the month's and the year's, or
-// the year's alone in the month's place.
-void putPeriodLists(HeaderLayout& l, HeaderKind kind);
-// The signer combo on the payer's frame.
-void putSigner(HeaderLayout& l);
+// Adds the frame of the approval letter for the 3 percent rate below the
+// payer's, with the letter's number and date.
+void addApprovalLetter(HeaderLayout& l, int officeRows = 0);
 
 // The totals page's heads: the count, the income (`incomeHead`), the tax.
 std::array<QString, 3> totalsHeads(const QString& incomeHead = QStringLiteral("เงินได้ทั้งสิ้น"));
