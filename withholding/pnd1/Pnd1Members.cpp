@@ -37,15 +37,13 @@ lineentry::HeaderLayout pnd1Layout()
 
 LineEntryReturnMembers pnd1::Members()
 {
-    LineEntryReturnMembers m = lineentry::familyMembers(lineentry::HeaderKind::Monthly);
+    LineEntryReturnMembers m = lineentry::familyMembers(lineentry::HeaderKind::Monthly, pnd1lines::Data());
     m.windowName = QStringLiteral("frmPND1");
     m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.1");
     m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.1");
     m.recordSource = pnd1RecordSource();
     m.companyExtras = lineentry::approvalLetterExtras();
     m.layout = pnd1Layout();
-    m.lineData = &pnd1lines::Data();
-    m.cellEditors = lineentry::cellEditors(pnd1lines::Data());
     // The count of lines first, then the signer, the filing number and
     // the surcharge.
     m.saveRules = {lineentry::signerRule(), lineentry::filingNumberRule(), lineentry::surchargeRule()};

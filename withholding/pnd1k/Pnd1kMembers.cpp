@@ -55,7 +55,7 @@ lineentry::HeaderLayout pnd1kLayout()
 
 LineEntryReturnMembers pnd1k::Members()
 {
-    LineEntryReturnMembers m = lineentry::familyMembers(lineentry::HeaderKind::Annual);
+    LineEntryReturnMembers m = lineentry::familyMembers(lineentry::HeaderKind::Annual, pnd1klines::Data());
     m.windowName = QStringLiteral("frmPND1K");
     m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.1ก");
     m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.1ก");
@@ -66,8 +66,6 @@ LineEntryReturnMembers pnd1k::Members()
     const std::vector<lineentry::CompanyExtra> offices = lineentry::revenueOfficeExtras();
     m.companyExtras.insert(m.companyExtras.end(), offices.begin(), offices.end());
     m.layout = pnd1kLayout();
-    m.lineData = &pnd1klines::Data();
-    m.cellEditors = lineentry::cellEditors(pnd1klines::Data());
     // The payer first, then the count of lines, then the filing number; no
     // surcharge to check.
     m.saveRulesBeforeLineCount = {lineentry::signerRule()};

@@ -48,14 +48,13 @@ lineentry::HeaderLayout monthlyLayout()
 
 LineEntryReturnMembers MonthlyMembers()
 {
-    LineEntryReturnMembers m = lineentry::familyMembers(lineentry::HeaderKind::Monthly);
+    LineEntryReturnMembers m = lineentry::familyMembers(lineentry::HeaderKind::Monthly, pnd2lines::MonthlyData());
     m.windowName = QStringLiteral("frmPND2");
     m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.2");
     m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.2");
     m.recordSource = monthlyRecordSource();
     m.layout = monthlyLayout();
-    m.lineData = &pnd2lines::MonthlyData();
-    m.cellEditors = lineentry::cellEditors(pnd2lines::MonthlyData());
+    // The rate and the bank account are typed in their cells too.
     m.cellEditors[pnd2lines::ColRate] = QStringLiteral("TextRate");
     m.cellEditors[pnd2lines::ColBank] = QStringLiteral("TextBank");
     // The signer is asked for before the lines are counted.

@@ -61,15 +61,14 @@ lineentry::HeaderLayout annualLayout()
 
 LineEntryReturnMembers AnnualMembers()
 {
-    LineEntryReturnMembers m = lineentry::familyMembers(lineentry::HeaderKind::Annual);
+    LineEntryReturnMembers m = lineentry::familyMembers(lineentry::HeaderKind::Annual, pnd2lines::AnnualData());
     m.windowName = QStringLiteral("frmPND2K");
     m.caption = QStringLiteral("แบบภาษี ภ.ง.ด.2ก");
     m.title = QStringLiteral(" แบบยื่นรายการภาษีเงินได้ ภ.ง.ด.2ก");
     m.recordSource = annualRecordSource();
     m.companyExtras = lineentry::revenueOfficeExtras();
     m.layout = annualLayout();
-    m.lineData = &pnd2lines::AnnualData();
-    m.cellEditors = lineentry::cellEditors(pnd2lines::AnnualData());
+    // The rate and the bank account are typed in their cells too.
     m.cellEditors[pnd2lines::KColRate] = QStringLiteral("TextRate");
     m.cellEditors[pnd2lines::KColBank] = QStringLiteral("TextBank");
     // The signer is asked for before the lines are counted; no surcharge

@@ -66,7 +66,7 @@ std::vector<CompanyExtra> revenueOfficeExtras()
     return {{QStringLiteral("PND_PT1"), BoxAreaOffice}, {QStringLiteral("PND_PT2"), BoxProvinceOffice}};
 }
 
-LineEntryReturnMembers familyMembers(HeaderKind kind)
+LineEntryReturnMembers familyMembers(HeaderKind kind, const LineEntryLineData& lines)
 {
     const bool annual = kind == HeaderKind::Annual;
     LineEntryReturnMembers m;
@@ -93,17 +93,14 @@ LineEntryReturnMembers familyMembers(HeaderKind kind)
                     BoxId};
     m.companyColumns = returns::CompanyWithholderColumns();
     m.companyColumns.phoneWord = QStringLiteral("โทร");
+    m.lineData = &lines;
+    m.cellEditors = {{lines.typeColumn, QStringLiteral("CboType")},
+                     {lines.incomeColumn, QStringLiteral("TextSalary")},
+                     {lines.taxColumn, QStringLiteral("TextPase")},
+                     {lines.conditionColumn, QStringLiteral("CboCase")}};
     m.duplicateMessage = QStringLiteral("11054");
     m.noLinesMessage = QStringLiteral("กรุณาเลือก รายการที่ต้องการนำส่ง ก่อนที่บันทึกข้อมูล");
     return m;
-}
-
-std::map<int, QString> cellEditors(const LineEntryLineData& lines)
-{
-    return {{lines.typeColumn, QStringLiteral("CboType")},
-            {lines.incomeColumn, QStringLiteral("TextSalary")},
-            {lines.taxColumn, QStringLiteral("TextPase")},
-            {lines.conditionColumn, QStringLiteral("CboCase")}};
 }
 
 }  // namespace lineentry

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "core/returns/ReturnSaveRules.h"
-#include "core/returns/ReturnPeriod.h"
-#include "core/returns/ReturnWindow.h"
 #include "withholding/returns/LineEntryReturnMembers.h"
 #include "withholding/returns/LineReturnHeader.h"
 
-#include <map>
 #include <vector>
 
 // The pieces the returns with typed lines (PND1, PND1K, PND2, PND2K) have
@@ -40,16 +37,15 @@ OptionPair paperOption(const QString& caption, const QString& picture, int offic
 // year left are dropped, the caption over the lines has no month); the
 // boxes by their meaning (a year alone has no month, and no surcharge a
 // change of which recomputes); the withholder's boxes filled from the
-// company's columns, the phone after "โทร"; the messages of a line twice in
-// the grid and of no line to file. The return states the rest.
-LineEntryReturnMembers familyMembers(HeaderKind kind);
+// company's columns, the phone after "โทร"; its `lines` with the in-cell
+// editors of their type, income, tax and condition columns; the messages of
+// a line twice in the grid and of no line to file. The return states the
+// rest.
+LineEntryReturnMembers familyMembers(HeaderKind kind, const LineEntryLineData& lines);
 
 // The approval letter for the 3 percent rate, where the company has one.
 std::vector<CompanyExtra> approvalLetterExtras();
 // The annual returns' revenue offices, the area's and the province's.
 std::vector<CompanyExtra> revenueOfficeExtras();
-
-// The in-cell editors of the lines' type, income, tax and condition columns.
-std::map<int, QString> cellEditors(const LineEntryLineData& lines);
 
 }  // namespace lineentry
