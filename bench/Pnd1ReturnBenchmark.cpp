@@ -33,6 +33,7 @@
 #include "withholding/pnd1/Pnd1ExportLine.h"
 #include "withholding/pnd1/Pnd1Pages.h"
 #include "withholding/returns/LineEntryValues.h"
+#include "withholding/returns/LineReturnHeader.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,7 +82,7 @@ lineentry::BoxReader pnd1Boxes()
         {"PUHARK_VATID", "0105551234567"}, {"PUHARK_BRANCH", "0000"}, {"PRINT_DATE", "07/04/2569"},
         {"PAY_NAME", "นางผู้จ่าย เงินเดือน"}, {"PAY_POSITION", "ผู้จัดการฝ่ายบุคคล"},
     };
-    return [](int box) { return values.value(pnd1::headerColumns().at(box)); };
+    return [](int box) { return values.value(lineentry::headerColumns(lineentry::HeaderKind::Monthly).at(box)); };
 }
 
 // --- the page rows -----------------------------------------------------------------

@@ -80,12 +80,13 @@ TEST(Pnd1Cover, TheTableReachesExactlyTheFormsObjects)
     EXPECT_EQ(pnd1CoverTexts().size(), 88);
     EXPECT_EQ(pnd1CoverPictures().size(), 16);
     EXPECT_EQ(coverTableObjects(pnd1CoverTable()), nameSet(pnd1CoverTexts() + pnd1CoverPictures()));
-    EXPECT_EQ(pnd1::headerColumns().size(), 51);
-    EXPECT_EQ(pnd1::headerColumns().at(pnd1::BoxPrintDate), QStringLiteral("PRINT_DATE"));
-    EXPECT_EQ(pnd1::headerColumns().at(33), QStringLiteral("OTHER_MONEY"));
-    EXPECT_EQ(pnd1::headerColumns().at(pnd1::BoxFirstAddressPart + 11), QStringLiteral("PUHARK_ADDR12"));
-    EXPECT_EQ(pnd1::headerColumns().at(pnd1::BoxVatId), QStringLiteral("PUHARK_VATID"));
-    EXPECT_EQ(pnd1::headerColumns().at(pnd1::BoxAddress), QStringLiteral("PUHARK_ADDR"));
+    const QStringList& columns = lineentry::headerColumns(lineentry::HeaderKind::Monthly);
+    EXPECT_EQ(columns.size(), 51);
+    EXPECT_EQ(columns.at(pnd1::BoxPrintDate), QStringLiteral("PRINT_DATE"));
+    EXPECT_EQ(columns.at(33), QStringLiteral("OTHER_MONEY"));
+    EXPECT_EQ(columns.at(pnd1::BoxFirstAddressPart + 11), QStringLiteral("PUHARK_ADDR12"));
+    EXPECT_EQ(columns.at(pnd1::BoxVatId), QStringLiteral("PUHARK_VATID"));
+    EXPECT_EQ(columns.at(pnd1::BoxAddress), QStringLiteral("PUHARK_ADDR"));
 }
 
 TEST(Pnd1Cover, AReturnFillsEveryObject)

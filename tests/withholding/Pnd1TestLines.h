@@ -97,7 +97,7 @@ inline QHash<QString, QString> header(const QHash<QString, QString>& changes = {
 // The boxes of `values` as the window's box reader gives them.
 inline lineentry::BoxReader boxes(const QHash<QString, QString>& values)
 {
-    return [values](int box) { return values.value(pnd1::headerColumns().at(box)); };
+    return [values](int box) { return values.value(lineentry::headerColumns(lineentry::HeaderKind::Monthly).at(box)); };
 }
 
 }  // namespace pnd1test

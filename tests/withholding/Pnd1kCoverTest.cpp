@@ -64,7 +64,7 @@ TEST(Pnd1kCover, TheTableReachesExactlyTheAnnualFormsObjects)
 {
     EXPECT_EQ(annualTexts().size(), 86);
     EXPECT_EQ(coverTableObjects(pnd1kCoverTable()), nameSet(annualTexts() + kPictures));
-    const QStringList& columns = pnd1k::headerColumns();
+    const QStringList& columns = lineentry::headerColumns(lineentry::HeaderKind::Annual);
     EXPECT_EQ(columns.size(), 52);
     EXPECT_EQ(columns.at(pnd1k::BoxAreaOffice), QStringLiteral("PT1"));
     EXPECT_EQ(columns.at(pnd1k::BoxYear), QStringLiteral("PND_YEAR"));

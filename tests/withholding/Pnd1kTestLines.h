@@ -48,7 +48,7 @@ inline QHash<QString, QString> annualHeader(const QHash<QString, QString>& chang
 
 inline lineentry::BoxReader annualBoxes(const QHash<QString, QString>& values)
 {
-    return [values](int box) { return values.value(pnd1k::headerColumns().at(box)); };
+    return [values](int box) { return values.value(lineentry::headerColumns(lineentry::HeaderKind::Annual).at(box)); };
 }
 
 }  // namespace pnd1ktest

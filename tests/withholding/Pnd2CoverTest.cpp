@@ -79,7 +79,7 @@ TEST(Pnd2Cover, TheTablesReachExactlyTheFormsObjects)
         EXPECT_EQ(pnd2CoverPictures(c.form).size(), c.pictures);
         EXPECT_EQ(coverTableObjects(pnd2::coverTable(c.form)),
                   nameSet(pnd2CoverTexts(c.form) + pnd2CoverPictures(c.form)));
-        const QStringList& columns = pnd2::headerColumns(c.form);
+        const QStringList& columns = lineentry::headerColumns(headerKind(c.form));
         ASSERT_EQ(columns.size(), c.columns);
         EXPECT_EQ(columns.at(pnd2::BoxMonth), QString::fromLatin1(c.firstColumn));
         EXPECT_EQ(columns.at(pnd2::BoxPrintDate), QStringLiteral("PRINT_DATE"));
@@ -89,7 +89,7 @@ TEST(Pnd2Cover, TheTablesReachExactlyTheFormsObjects)
         EXPECT_EQ(columns.at(pnd2::BoxVatId), QStringLiteral("PUHARK_VATID"));
         EXPECT_EQ(columns.at(pnd2::BoxAddress), QStringLiteral("PUHARK_ADDR"));
     }
-    EXPECT_EQ(pnd2::headerColumns(Pnd2Form::PND2K).at(pnd2::BoxProvinceOffice), QStringLiteral("PT2"));
+    EXPECT_EQ(lineentry::headerColumns(lineentry::HeaderKind::Annual).at(pnd2::BoxProvinceOffice), QStringLiteral("PT2"));
 }
 
 TEST(Pnd2Cover, AReturnFillsItsFormsObjects)

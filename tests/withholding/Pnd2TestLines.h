@@ -23,6 +23,13 @@ using pnd2::Pnd2Form;
 // Both forms, for the tests that run over each.
 inline constexpr Pnd2Form kPnd2Forms[] = {Pnd2Form::PND2, Pnd2Form::PND2K};
 
+// The header the form's record has: the monthly one on PND2, the annual one
+// on PND2K.
+inline lineentry::HeaderKind headerKind(Pnd2Form form)
+{
+    return form == Pnd2Form::PND2 ? lineentry::HeaderKind::Monthly : lineentry::HeaderKind::Annual;
+}
+
 inline const char* formName(Pnd2Form form)
 {
     return form == Pnd2Form::PND2 ? "PND2" : "PND2K";
@@ -143,7 +150,7 @@ inline QHash<QString, QString> header(Pnd2Form form, const QHash<QString, QStrin
 // The boxes of `values` as the window's box reader gives them.
 inline lineentry::BoxReader boxes(Pnd2Form form, const QHash<QString, QString>& values)
 {
-    return [form, values](int box) { return values.value(pnd2::headerColumns(form).at(box)); };
+    return [form, values](int box) { return values.value(lineentry::headerColumns(headerKind(form)).at(box)); };
 }
 
 }  // namespace pnd2test

@@ -3,6 +3,8 @@
 // data/cover-rows.tsv. Each return states its own table from shared
 // pieces; a change to one return's rows shows here as that return's
 // difference only.
+#include "HeldRows.h"
+
 #include "core/returns/CoverFiller.h"
 #include "withholding/pnd1/Pnd1Cover.h"
 #include "withholding/pnd1k/Pnd1kCover.h"
@@ -10,8 +12,6 @@
 #include "withholding/pnd3/Pnd3Pages.h"
 #include "withholding/pnd53/Pnd53Pages.h"
 #include "withholding/returns/LineReturnCover.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -61,14 +61,7 @@ QStringList rowLines(const QString& form, const returns::CoverTable& table)
 
 QStringList heldLines(const QString& form)
 {
-    QFile file(QStringLiteral(KESTROVA_SOURCE_DIR "/tests/withholding/data/cover-rows.tsv"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (line.startsWith(form + QLatin1Char('\t')))
-            lines << line;
-    }
-    return lines;
+    return heldrows::formRows(QStringLiteral("cover-rows.tsv"), form);
 }
 
 struct CoverCase {

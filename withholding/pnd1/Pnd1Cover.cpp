@@ -1,15 +1,11 @@
 #include "withholding/pnd1/Pnd1Cover.h"
 
 #include "withholding/pnd1/Pnd1Pages.h"
+#include "withholding/returns/LineReturnHeader.h"
 
 using returns::CoverTable;
 
 namespace pnd1 {
-
-const QStringList& headerColumns()
-{
-    return lineentry::headerColumns(lineentry::HeaderKind::Monthly);
-}
 
 const returns::PrintPlan& printPlan()
 {
@@ -20,7 +16,9 @@ const returns::PrintPlan& printPlan()
 
 const lineentry::PrintSource& printSource()
 {
-    static const lineentry::PrintSource source = {printPlan(), &pnd1CoverTable(), headerColumns(), &pageSource()};
+    static const lineentry::PrintSource source = {printPlan(), &pnd1CoverTable(),
+                                                  lineentry::headerColumns(lineentry::HeaderKind::Monthly),
+                                                  &pageSource()};
     return source;
 }
 

@@ -13,10 +13,6 @@ namespace pnd1 {
 // Header boxes the print reads (box i shows column i of the PND1 row).
 using enum lineentry::ReturnBox;
 
-// The 51 columns of the PND1 header in box order: the monthly line-entry
-// header (lineentry::headerColumns).
-const QStringList& headerColumns();
-
 // The print, cover then pages: frmPrintPND1Head, then frmPrintPND1Detail.
 const returns::PrintPlan& printPlan();
 const lineentry::PrintSource& printSource();

@@ -7,11 +7,6 @@ using returns::CoverTable;
 
 namespace pnd1k {
 
-const QStringList& headerColumns()
-{
-    return lineentry::headerColumns(lineentry::HeaderKind::Annual);
-}
-
 const returns::PrintPlan& printPlan()
 {
     static const returns::PrintPlan plan = {{ReportViewerMember::frmPrintPND1KHead, returns::PrintPart::Cover},
@@ -21,7 +16,9 @@ const returns::PrintPlan& printPlan()
 
 const lineentry::PrintSource& printSource()
 {
-    static const lineentry::PrintSource source = {printPlan(), &pnd1kCoverTable(), headerColumns(), &pageSource()};
+    static const lineentry::PrintSource source = {printPlan(), &pnd1kCoverTable(),
+                                                  lineentry::headerColumns(lineentry::HeaderKind::Annual),
+                                                  &pageSource()};
     return source;
 }
 

@@ -17,10 +17,6 @@ namespace pnd1k {
 // in place of the month, box 51 the provincial office.
 using enum lineentry::ReturnBox;
 
-// The 52 columns of the PND1K header in box order: the annual line-entry
-// header (lineentry::headerColumns).
-const QStringList& headerColumns();
-
 // The print, cover then pages: frmPrintPND1KHead, then frmPrintPND1KDetail.
 const returns::PrintPlan& printPlan();
 const lineentry::PrintSource& printSource();

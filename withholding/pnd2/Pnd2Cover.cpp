@@ -1,5 +1,7 @@
 #include "withholding/pnd2/Pnd2Cover.h"
 
+#include "withholding/returns/LineReturnHeader.h"
+
 using returns::CoverTable;
 
 namespace pnd2 {
@@ -32,11 +34,6 @@ size_t indexOf(Pnd2Form form)
 
 }  // namespace
 
-const QStringList& headerColumns(Pnd2Form form)
-{
-    return lineentry::headerColumns(isMonthly(form) ? lineentry::HeaderKind::Monthly : lineentry::HeaderKind::Annual);
-}
-
 const CoverTable& coverTable(Pnd2Form form)
 {
     static const CoverTable tables[] = {lineentry::lineReturnCoverTable(shapeOf(Pnd2Form::PND2)),
@@ -58,9 +55,11 @@ const returns::PrintPlan& printPlan(Pnd2Form form)
 const lineentry::PrintSource& printSource(Pnd2Form form)
 {
     static const lineentry::PrintSource sources[] = {
-        {printPlan(Pnd2Form::PND2), &coverTable(Pnd2Form::PND2), headerColumns(Pnd2Form::PND2),
+        {printPlan(Pnd2Form::PND2), &coverTable(Pnd2Form::PND2),
+         lineentry::headerColumns(lineentry::HeaderKind::Monthly),
          &pageSource(Pnd2Form::PND2)},
-        {printPlan(Pnd2Form::PND2K), &coverTable(Pnd2Form::PND2K), headerColumns(Pnd2Form::PND2K),
+        {printPlan(Pnd2Form::PND2K), &coverTable(Pnd2Form::PND2K),
+         lineentry::headerColumns(lineentry::HeaderKind::Annual),
          &pageSource(Pnd2Form::PND2K)},
     };
     return sources[indexOf(form)];

@@ -17,10 +17,6 @@ namespace pnd2 {
 // PND2K's box 0 holds PT1, its box 51 PT2).
 using enum lineentry::ReturnBox;
 
-// The columns of the header in box order: the monthly line-entry header
-// on PND2 (51 columns), the annual one on PND2K (52; lineentry::headerColumns).
-const QStringList& headerColumns(Pnd2Form form);
-
 // The cover's rows (lineentry::lineReturnCoverTable): PND2 prints
 // income types 1 to 5, the surcharge as typed, the grand total (also in
 // words), the month picked and the approval letter: 88 texts and 16

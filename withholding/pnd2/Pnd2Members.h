@@ -2,11 +2,9 @@
 
 #include "withholding/returns/LineEntryReturnMembers.h"
 
-// What the PND2 and PND2K windows state; the two are one build over the
-// data that tells them apart.
+// What the monthly PND2 window states.
 namespace pnd2 {
 
 LineEntryReturnMembers MonthlyMembers();
-LineEntryReturnMembers AnnualMembers();
 
 }  // namespace pnd2

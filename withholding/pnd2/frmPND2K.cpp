@@ -1,5 +1,5 @@
 #include "withholding/pnd2/frmPND2K.h"
 
-#include "withholding/pnd2/Pnd2Members.h"
+#include "withholding/pnd2/Pnd2kMembers.h"
 
 frmPND2K::frmPND2K() : LineEntryReturnEditor(pnd2::AnnualMembers()) {}

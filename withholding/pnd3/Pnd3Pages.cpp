@@ -1,8 +1,8 @@
 #include "withholding/pnd3/Pnd3Pages.h"
 
+#include "withholding/returns/CertificatePageColumns.h"
 #include "withholding/returns/ReturnCoverRows.h"
 
-using returns::ColumnKind;
 using returns::CoverRule;
 using returns::CoverTable;
 
@@ -11,41 +11,14 @@ const returns::AttachmentPageShape& pnd3PageShape()
     static const returns::AttachmentPageShape shape = [] {
         returns::AttachmentPageShape s;
         s.slotsPerPage = 6;
-        s.linesPerSlot = 3;
-        s.pageColumns = {
-            {QStringLiteral("id"), ColumnKind::Integer},
-            {QStringLiteral("vat_id"), ColumnKind::Text, 20},
-            {QStringLiteral("branch_id"), ColumnKind::Text, returns::BranchNumberCells},
-            {QStringLiteral("gid"), ColumnKind::Integer},
-        };
-        s.slotColumns = {
-            {QStringLiteral("gid"), ColumnKind::Integer},
-            {QStringLiteral("pthname"), ColumnKind::Text, 100},
-            {QStringLiteral("pthvatid"), ColumnKind::Text, 10},
-            {QStringLiteral("pthcardid"), ColumnKind::Text, 20},
-            {QStringLiteral("pthaddr"), ColumnKind::Text, 200},
-        };
-        s.lineColumns = {
-            {QStringLiteral("typedate"), ColumnKind::Text, 20},
-            {QStringLiteral("typedetail"), ColumnKind::Text, 50},
-            {QStringLiteral("typerate"), ColumnKind::Currency},
-            {QStringLiteral("typeamount"), ColumnKind::Money},
-            {QStringLiteral("typepase"), ColumnKind::Money},
-            {QStringLiteral("typecase"), ColumnKind::Text, 10},
-        };
-        s.footColumns = {
-            {QStringLiteral("typeamountsum"), ColumnKind::Money},
-            {QStringLiteral("typepasesum"), ColumnKind::Money},
-            {QStringLiteral("pay_day"), ColumnKind::Integer},
-            {QStringLiteral("pay_month"), ColumnKind::Text, 20},
-            {QStringLiteral("pay_year"), ColumnKind::Integer},
-            {QStringLiteral("pay_name"), ColumnKind::Text, 100},
-            {QStringLiteral("pay_position"), ColumnKind::Text, 50},
-        };
+        s.linesPerSlot = returnpages::LinesPerPayee;
+        s.pageColumns = returnpages::pageColumns();
+        s.slotColumns = returnpages::payeeColumns(100, 200);
+        s.lineColumns = returnpages::incomeLineColumns();
+        s.footColumns = returnpages::footColumns();
         // The last line of the last slot has the form's wider income-type box.
         s.sizeOf = {{QStringLiteral("typedetail63"), 60}};
-        s.pageSums = {{QStringLiteral("typeamount"), QStringLiteral("typeamountsum")},
-                      {QStringLiteral("typepase"), QStringLiteral("typepasesum")}};
+        s.pageSums = returnpages::pageSums();
         return s;
     }();
     return shape;

@@ -1,35 +1,26 @@
 #include "withholding/pnd53/Pnd53Pages.h"
 
-#include "withholding/pnd3/Pnd3Pages.h"
+#include "withholding/returns/CertificatePageColumns.h"
 #include "withholding/returns/ReturnCoverRows.h"
-
-#include <algorithm>
 
 using returns::CoverRule;
 using returns::CoverTable;
 
-namespace {
-
-void resizeColumn(std::vector<returns::PageColumn>& columns, const QString& name, int size)
-{
-    const auto it = std::find_if(columns.begin(), columns.end(),
-                                 [&name](const returns::PageColumn& c) { return c.name == name; });
-    Q_ASSERT(it != columns.end());
-    it->size = size;
-}
-
-}  // namespace
-
-// The PND53 pages are the PND3 pages with seven slots and wider texts; the
-// branch keeps the five cells of the box (a five-digit branch is never cut).
+// Seven payees a page and wider texts than PND3's; the branch keeps the five
+// cells of the box (a five-digit branch is never cut).
 const returns::AttachmentPageShape& pnd53PageShape()
 {
     static const returns::AttachmentPageShape shape = [] {
-        returns::AttachmentPageShape s = pnd3PageShape();
+        returns::AttachmentPageShape s;
         s.slotsPerPage = 7;
-        resizeColumn(s.slotColumns, QStringLiteral("pthname"), 300);
-        resizeColumn(s.slotColumns, QStringLiteral("pthaddr"), 300);
+        s.linesPerSlot = returnpages::LinesPerPayee;
+        s.pageColumns = returnpages::pageColumns();
+        s.slotColumns = returnpages::payeeColumns(300, 300);
+        s.lineColumns = returnpages::incomeLineColumns();
+        s.footColumns = returnpages::footColumns();
+        // The last line of slots 6 and 7 has the form's wider income-type box.
         s.sizeOf = {{QStringLiteral("typedetail63"), 60}, {QStringLiteral("typedetail73"), 60}};
+        s.pageSums = returnpages::pageSums();
         return s;
     }();
     return shape;

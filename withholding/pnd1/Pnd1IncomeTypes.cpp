@@ -1,0 +1,14 @@
+#include "withholding/pnd1/Pnd1IncomeTypes.h"
+
+const QStringList& pnd1::TotalsCaptions()
+{
+    static const QStringList captions = {
+        QStringLiteral("1. เงินได้ตามมาตรา 40(1) เงินเดือน ค่าจ้าง ฯลฯ กรณีทั่วไป"),
+        QStringLiteral("2. เงินได้ตามมาตรา 40(1) เงินเดือน ค่าจ้าง ฯลฯ กรณีได้รับอนุมัติจาก     "
+                       "กรมสรรพกรใหัหักอัตราร้อยละ 3"),
+        QStringLiteral("3. เงินได้ตามมาตรา 40(1)(2) กรณีนายจ้างจ่ายให้ครั้งเดียวเพราะเหตุ           ออกจากงาน"),
+        QStringLiteral("4. เงินได้ตามมาตรา 40(2) กรณีผู้รับเงินได้เป็นผู้อยู่ในประเทศไทย"),
+        QStringLiteral("5. เงินได้ตามมาตรา 40(2) กรณีผู้รับเงินได้มิได้เป็นผู้อยู่ในประเทศไทย"),
+    };
+    return captions;
+}
