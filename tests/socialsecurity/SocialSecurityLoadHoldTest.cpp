@@ -61,7 +61,7 @@ TEST_P(SocialSecurityLoadHold, TheLinesWaitForTheLoadAndNoLongerOnceItEnds)
     }
 }
 
-TEST_P(SocialSecurityLoadHold, AFormLoadedAfterAFailedLoadListsItsEmployees)
+TEST_P(SocialSecurityLoadHold, AFormWhoseLoadFailedStillListsTheEmployeesAtAdd)
 {
     // The window a failed load left behind lists the insured employees at
     // Add, as any other does.
