@@ -324,6 +324,41 @@ ChequeItem frmBank::selectedItem() const
     return index < 0 ? ChequeItem::Cross : ChequeItem(index);
 }
 
+// --- the preview -----------------------------------------------------------------
+
+double frmBank::previewScale() const
+{
+    return getChequeScale(qint16(CboField(3).ListIndex()), Picture1.ScaleWidth());
+}
+
+ChequePreview frmBank::preview()
+{
+    return {{&TextCross, &TextDate, &TextPay, &TextBearer, &TextAmt, &TextAmtText, &TextCompany, &ImgLogo},
+            previewScale()};
+}
+
+forms::Control& frmBank::previewBox(ChequeItem item)
+{
+    return preview().box(item);
+}
+
+void frmBank::SetPosition()
+{
+    if (txtFieldData(0).Text().isEmpty())
+        return;
+    preview().placeAll([this](int box) { return txtFieldData(box).Text(); });
+}
+
+void frmBank::movetextControl()
+{
+    if (CboField(0).ListIndex() < 0)
+        return;
+    const ChequeItem item = selectedItem();
+    const QString height = txtLevelData(kEditHeight).Text();
+    preview().place(item, txtLevelData(kEditX).Text(), txtLevelData(kEditY).Text(), txtLevelData(kEditWidth).Text(),
+                    item == ChequeItem::Logo ? &height : nullptr);
+}
+
 // --- the item editor ------------------------------------------------------------
 
 void frmBank::getFieldData()

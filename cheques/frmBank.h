@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cheques/frmBankPreview.h"
 #include "core/record/DataEntryForm.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
@@ -11,9 +12,6 @@
 #include "platform/forms/UpDown.h"
 
 #include <optional>
-
-// The entries of the template editor's item list, in list order.
-enum class ChequeItem { Cross = 0, Date, Pay, Bearer, Amt, AmtText, Company, Logo };
 
 // The cheque templates of table Bank. Box i holds column i of the record
 // (the size and the 48 layout values out of sight); the user edits one item
@@ -63,6 +61,8 @@ public:
     forms::Control& previewBox(ChequeItem item);
     // Preview units (twips) per millimetre for the size chosen now.
     double previewScale() const;
+    // The preview's sample boxes at that scale.
+    ChequePreview preview();
 
     // The item editor: the selected item's bound values into the edit
     // boxes, and back.

@@ -1,26 +1,22 @@
-#include "cheques/frmBank.h"
+#include "cheques/frmBankPreview.h"
 
 #include "cheques/ChequeTemplateBoxes.h"
 #include "cheques/PrintChequeUtil.h"
+#include "platform/forms/Control.h"
 
-// The template editor's preview: each item's sample box where the template
-// puts it over the cheque's picture, at the scale of the size chosen.
+#include <optional>
 
 using namespace chequebox;
 
-namespace {
-
-// A sample box of the preview at the template's position and size, `scale`
-// preview units a millimetre; a value that is no whole millimetre within
-// the cheque leaves its side as it stands.
-void placeInPreview(forms::Control& c, double scale, const QString& x, const QString& y, const QString& width,
-                    const QString* height)
+void ChequePreview::place(ChequeItem item, const QString& x, const QString& y, const QString& width,
+                          const QString* height) const
 {
-    const auto at = [scale](const QString& text, double limit) -> std::optional<int> {
+    const auto at = [this](const QString& text, double limit) -> std::optional<int> {
         if (const std::optional<int> mm = chequeMillimetres(text, limit))
             return int(*mm * scale);
         return std::nullopt;
     };
+    forms::Control& c = box(item);
     if (const auto v = at(x, ChequeWidthMm))
         c.setLeft(*v);
     if (const auto v = at(y, ChequeHeightMm))
@@ -33,51 +29,12 @@ void placeInPreview(forms::Control& c, double scale, const QString& x, const QSt
     }
 }
 
-}  // namespace
-
-double frmBank::previewScale() const
+void ChequePreview::placeAll(const std::function<QString(int)>& field) const
 {
-    return getChequeScale(qint16(CboField(3).ListIndex()), Picture1.ScaleWidth());
-}
-
-forms::Control& frmBank::previewBox(ChequeItem item)
-{
-    switch (item) {
-    case ChequeItem::Cross: return TextCross;
-    case ChequeItem::Date: return TextDate;
-    case ChequeItem::Pay: return TextPay;
-    case ChequeItem::Bearer: return TextBearer;
-    case ChequeItem::Amt: return TextAmt;
-    case ChequeItem::AmtText: return TextAmtText;
-    case ChequeItem::Company: return TextCompany;
-    case ChequeItem::Logo: return ImgLogo;
-    }
-    return TextCross;
-}
-
-void frmBank::SetPosition()
-{
-    if (txtFieldData(0).Text().isEmpty())
-        return;
-    const double s = previewScale();
-    const auto place = [s](forms::Control& c, const QString& x, const QString& y, const QString& w,
-                           const QString* h) { placeInPreview(c, s, x, y, w, h); };
     for (int i = 0; i < int(kTextItems.size()); ++i) {
         const ItemBoxes& b = kTextItems[std::size_t(i)];
-        place(previewBox(ChequeItem(i)), txtFieldData(b.x).Text(), txtFieldData(b.y).Text(),
-              txtFieldData(b.width).Text(), nullptr);
+        place(ChequeItem(i), field(b.x), field(b.y), field(b.width), nullptr);
     }
-    const QString height = txtFieldData(kLogoHeight).Text();
-    place(ImgLogo, txtFieldData(kLogoX).Text(), txtFieldData(kLogoY).Text(), txtFieldData(kLogoWidth).Text(),
-          &height);
-}
-
-void frmBank::movetextControl()
-{
-    if (CboField(0).ListIndex() < 0)
-        return;
-    const ChequeItem item = selectedItem();
-    const QString height = txtLevelData(kEditHeight).Text();
-    placeInPreview(previewBox(item), previewScale(), txtLevelData(kEditX).Text(), txtLevelData(kEditY).Text(),
-                   txtLevelData(kEditWidth).Text(), item == ChequeItem::Logo ? &height : nullptr);
+    const QString height = field(kLogoHeight);
+    place(ChequeItem::Logo, field(kLogoX), field(kLogoY), field(kLogoWidth), &height);
 }

@@ -72,7 +72,6 @@ void SocialSecurityForm::beforeLoad()
     openSigners();
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
-    isLoadingRecord = true;
 }
 
 void SocialSecurityForm::afterLoad()
@@ -80,7 +79,6 @@ void SocialSecurityForm::afterLoad()
     // The record itself is shown when the controller starts (recordShown).
     showOwnLoad();
     DisableEntry();
-    isLoadingRecord = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -183,7 +181,7 @@ QString SocialSecurityForm::newRecordNumber()
 void SocialSecurityForm::showRecord()
 {
     {
-        const vb::ScopedFlag loadingRecord(isLoadingRecord);
+        const vb::ScopedFlag loadingRecord(showingRecord);
         showOwnRecord();
         ShowPayPerson();
     }

@@ -48,9 +48,9 @@ public:
 
     const SocialSecurityMembers& members() const { return m_members; }
 
-    // True while the window shows a record (its lines are not reloaded
-    // meanwhile).
-    bool isLoadingRecord = false;
+    // True while the window loads or shows a record (its lines are not
+    // reloaded meanwhile).
+    bool isLoadingRecord() const { return showingRecord || loadUnderWay(); }
 
     // The employer copy of the company profile, at Add.
     void getCompanyData();
@@ -73,6 +73,8 @@ public:
 protected:
     SocialSecurityForm(SocialSecurityMembers members, int tabHeight);
 
+    // Raised (vb::ScopedFlag) while code shows a record or sets its period.
+    bool showingRecord = false;
     // The frames opened and closed with the fields, beyond the family's.
     std::vector<forms::Control*> entryFrames;
     // The form's own load steps, once the record is set up.

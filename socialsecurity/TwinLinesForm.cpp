@@ -19,7 +19,7 @@ void TwinLinesForm::showOwnLoad()
 
 void TwinLinesForm::LoadDetail()
 {
-    if (isLoadingRecord)
+    if (isLoadingRecord())
         return;
     // Without a record there are no lines to show.
     if (!PrimaryCLS || PrimaryCLS->RecordCount() == 0) {

@@ -222,7 +222,7 @@ void frmSPS110::Option_Click(int option)
 {
     // Choosing a medium empties the details of the others at once; the
     // flags follow at Save.
-    if (isLoadingRecord)
+    if (isLoadingRecord())
         return;
     for (size_t i = 0; i < kMedia.size(); ++i) {
         if (int(i) != option && kMedia[i].detail >= 0)
@@ -268,7 +268,7 @@ void frmSPS110::clearGrid()
 
 void frmSPS110::LoadEmployeeGrid()
 {
-    if (isLoadingRecord)
+    if (isLoadingRecord())
         return;
     clearGrid();
     // A return being added lists every insured employee; a saved one its
@@ -454,7 +454,7 @@ void frmSPS110::addOwnDefaults()
     ClearTotals();
     // The new return's period is this month; its grid is filled once, for it.
     {
-        const vb::ScopedFlag loadingRecord(isLoadingRecord);
+        const vb::ScopedFlag loadingRecord(showingRecord);
         QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
         periodLists().select(GetThaiMonthName(twoDigits(QDate::currentDate().month())), GetBuddhistYear(today));
     }

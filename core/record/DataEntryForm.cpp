@@ -6,6 +6,8 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/ScopedFlag.h"
 
+#include <optional>
+
 DataEntryForm::DataEntryForm(const QString& name) : Form(name)
 {
     // Layout
@@ -69,6 +71,7 @@ void DataEntryForm::placeCounter()
 void DataEntryForm::Form_Load()
 {
     beforeLoad();
+    std::optional<vb::ScopedFlag> loading(std::in_place, m_loadUnderWay);
     PrimaryCLS = std::make_unique<clsCtlRecord>();
     PrimaryCLS->MoveComplete = [this] { PrimaryCLS_MoveComplete(); };
     PrimaryCLS->setRelatedWrites([this] { writeRelatedRows(); }, [this] { deleteRelatedRows(); },
@@ -110,6 +113,7 @@ void DataEntryForm::Form_Load()
     PrimaryCLS->EnableFields(false);
     PrimaryCLS_MoveComplete();
     afterLoad();
+    loading.reset();
     PrimaryCLS->Start();
     // After the window's own load steps, which may show or hide buttons.
     placeCounter();

@@ -165,6 +165,11 @@ protected:
     virtual void beforeLoad();
     // After the record set-up of the load.
     virtual void afterLoad();
+    // True from the end of beforeLoad to the end of afterLoad: the
+    // controller is set up and the window's own load steps run. Lowered
+    // however the load ends, a failed step included; a window's events
+    // that must wait for the load ask it.
+    bool loadUnderWay() const { return m_loadUnderWay; }
     // After the counter shows a move, at every move of the records (also
     // inside an action, before the boxes settle); a window reacts to the
     // record shown in recordShown instead.
@@ -185,4 +190,5 @@ private:
     std::shared_ptr<void> m_closeListener;
     // True from a toolbar action's first step to its last.
     bool m_acting = false;
+    bool m_loadUnderWay = false;
 };

@@ -7,79 +7,13 @@
 
 namespace ado {
 
-namespace jettranslation {
-
-bool isClauseWord(const JetToken& token)
-{
-    static const char* const words[] = {
-        "select", "from", "where", "group", "order", "having", "by", "and", "or", "not",
-        "as", "on", "join", "inner", "left", "right", "outer", "full", "cross", "union",
-        "set", "values", "into", "in", "is", "like", "between", "distinct", "top", "asc",
-        "desc", "null",
-    };
-    if (token.kind != JetToken::Kind::Word)
-        return false;
-    for (const char* word : words) {
-        if (token.isWord(word))
-            return true;
-    }
-    return false;
-}
-
-QString parenthesised(const QString& sql)
-{
-    return QLatin1Char('(') + sql + QLatin1Char(')');
-}
-
-}  // namespace jettranslation
-
 using jettranslation::isClauseWord;
 using jettranslation::parenthesised;
 
 JetTranslator::JetTranslator(JetTokenStream& tokens, SqlTarget target, JetSchemaFacts* facts)
-    : m_tokens(tokens), m_target(target), m_facts(facts)
+    : JetExpressionTranslator(tokens, target), m_facts(facts)
 {
-}
-
-QString JetTranslator::name(const QString& name) const
-{
-    // The converted schema's names are in lower case; quoted, no name
-    // collides with one of PostgreSQL's keywords.
-    return postgres() ? QuoteName(name.toLower()) : JetSqlText::name(name);
-}
-
-QString JetTranslator::caseless(const Expr& e) const
-{
-    if (!postgres())
-        return e.sql + QLatin1String(" COLLATE NOCASE");
-    // Only a text takes a collation there; columns and the results of
-    // functions over them carry the column's.
-    return e.kind == ValueKind::Text ? e.sql + QLatin1String(" COLLATE ") + QLatin1String(ThaiCollation) : e.sql;
-}
-
-QString JetTranslator::condition(const Expr& e) const
-{
-    if (!postgres() || e.truth)
-        return e.sql;
-    return QLatin1String("(") + e.sql + QLatin1String(" <> 0)");
-}
-
-JetTranslator::Expr JetTranslator::value(Expr e) const
-{
-    if (postgres() && e.truth) {
-        e.sql = QLatin1String("CAST(") + e.sql + QLatin1String(" AS integer)");
-        e.truth = false;
-        e.kind = ValueKind::Number;
-        e.shape = Shape::Other;
-    }
-    return e;
-}
-
-JetTranslator::Expr JetTranslator::truthOf(const QString& sql)
-{
-    Expr e(sql, ValueKind::Number);
-    e.truth = true;
-    return e;
+    m_subquery = [this](SelectRole role) { return select(role); };
 }
 
 QString JetTranslator::statement()

@@ -1,6 +1,6 @@
 // The translator's expressions: operators, comparisons, and the old engine's
-// functions by their rule table.
-#include "platform/ado/JetTranslator.h"
+// functions by their rule table; and the target's means both halves use.
+#include "platform/ado/JetTranslatorExpressions.h"
 
 #include "platform/ado/JetSqlText.h"
 #include "platform/ado/JetTranslatorParts.h"
@@ -9,6 +9,32 @@
 #include <array>
 
 namespace ado {
+
+namespace jettranslation {
+
+bool isClauseWord(const JetToken& token)
+{
+    static const char* const words[] = {
+        "select", "from", "where", "group", "order", "having", "by", "and", "or", "not",
+        "as", "on", "join", "inner", "left", "right", "outer", "full", "cross", "union",
+        "set", "values", "into", "in", "is", "like", "between", "distinct", "top", "asc",
+        "desc", "null",
+    };
+    if (token.kind != JetToken::Kind::Word)
+        return false;
+    for (const char* word : words) {
+        if (token.isWord(word))
+            return true;
+    }
+    return false;
+}
+
+QString parenthesised(const QString& sql)
+{
+    return QLatin1Char('(') + sql + QLatin1Char(')');
+}
+
+}  // namespace jettranslation
 
 namespace {
 
@@ -60,7 +86,48 @@ const FunctionRule* functionRule(const QString& name)
 
 }  // namespace
 
-JetTranslator::Expr JetTranslator::expression()
+QString JetExpressionTranslator::name(const QString& name) const
+{
+    // The converted schema's names are in lower case; quoted, no name
+    // collides with one of PostgreSQL's keywords.
+    return postgres() ? QuoteName(name.toLower()) : JetSqlText::name(name);
+}
+
+QString JetExpressionTranslator::caseless(const Expr& e) const
+{
+    if (!postgres())
+        return e.sql + QLatin1String(" COLLATE NOCASE");
+    // Only a text takes a collation there; columns and the results of
+    // functions over them carry the column's.
+    return e.kind == ValueKind::Text ? e.sql + QLatin1String(" COLLATE ") + QLatin1String(ThaiCollation) : e.sql;
+}
+
+QString JetExpressionTranslator::condition(const Expr& e) const
+{
+    if (!postgres() || e.truth)
+        return e.sql;
+    return QLatin1String("(") + e.sql + QLatin1String(" <> 0)");
+}
+
+JetExpressionTranslator::Expr JetExpressionTranslator::value(Expr e) const
+{
+    if (postgres() && e.truth) {
+        e.sql = QLatin1String("CAST(") + e.sql + QLatin1String(" AS integer)");
+        e.truth = false;
+        e.kind = ValueKind::Number;
+        e.shape = Shape::Other;
+    }
+    return e;
+}
+
+JetExpressionTranslator::Expr JetExpressionTranslator::truthOf(const QString& sql)
+{
+    Expr e(sql, ValueKind::Number);
+    e.truth = true;
+    return e;
+}
+
+JetExpressionTranslator::Expr JetExpressionTranslator::expression()
 {
     Expr left = conjunction();
     while (m_tokens.acceptWord("or")) {
@@ -70,7 +137,7 @@ JetTranslator::Expr JetTranslator::expression()
     return left;
 }
 
-JetTranslator::Expr JetTranslator::conjunction()
+JetExpressionTranslator::Expr JetExpressionTranslator::conjunction()
 {
     Expr left = negation();
     while (m_tokens.acceptWord("and")) {
@@ -80,7 +147,7 @@ JetTranslator::Expr JetTranslator::conjunction()
     return left;
 }
 
-JetTranslator::Expr JetTranslator::negation()
+JetExpressionTranslator::Expr JetExpressionTranslator::negation()
 {
     const Nesting level(*this);
     if (m_tokens.acceptWord("not"))
@@ -88,7 +155,7 @@ JetTranslator::Expr JetTranslator::negation()
     return comparison();
 }
 
-JetTranslator::Expr JetTranslator::comparison()
+JetExpressionTranslator::Expr JetExpressionTranslator::comparison()
 {
     Expr left = value(concatenation());
     const JetToken& next = m_tokens.peek();
@@ -145,7 +212,7 @@ JetTranslator::Expr JetTranslator::comparison()
         QString list;
         bool numbers = true;
         if (m_tokens.peek().isWord("select")) {
-            list = select(SelectRole::Nested);
+            list = m_subquery(SelectRole::Nested);
             numbers = false;
         } else {
             QStringList values;
@@ -167,7 +234,7 @@ JetTranslator::Expr JetTranslator::comparison()
     return left;
 }
 
-JetTranslator::Expr JetTranslator::compare(Expr left, const QString& op, Expr right)
+JetExpressionTranslator::Expr JetExpressionTranslator::compare(Expr left, const QString& op, Expr right)
 {
     // The old engine compares a value with an unquoted number as numbers:
     // "03" = 3, and "1,500.00" > 0.
@@ -186,7 +253,7 @@ JetTranslator::Expr JetTranslator::compare(Expr left, const QString& op, Expr ri
     return truthOf(parenthesised(left.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + right.sql));
 }
 
-JetTranslator::Expr JetTranslator::concatenation()
+JetExpressionTranslator::Expr JetExpressionTranslator::concatenation()
 {
     Expr left = additive();
     while (m_tokens.acceptSymbol("&")) {
@@ -197,7 +264,7 @@ JetTranslator::Expr JetTranslator::concatenation()
     return left;
 }
 
-JetTranslator::Expr JetTranslator::additive()
+JetExpressionTranslator::Expr JetExpressionTranslator::additive()
 {
     Expr left = multiplicative();
     while (true) {
@@ -210,7 +277,7 @@ JetTranslator::Expr JetTranslator::additive()
     }
 }
 
-JetTranslator::Expr JetTranslator::multiplicative()
+JetExpressionTranslator::Expr JetExpressionTranslator::multiplicative()
 {
     Expr left = unary();
     while (true) {
@@ -223,7 +290,7 @@ JetTranslator::Expr JetTranslator::multiplicative()
     }
 }
 
-JetTranslator::Expr JetTranslator::arithmetic(const Expr& leftOperand, QChar op, const Expr& rightOperand)
+JetExpressionTranslator::Expr JetExpressionTranslator::arithmetic(const Expr& leftOperand, QChar op, const Expr& rightOperand)
 {
     const Expr left = value(leftOperand);
     const Expr right = value(rightOperand);
@@ -242,7 +309,7 @@ JetTranslator::Expr JetTranslator::arithmetic(const Expr& leftOperand, QChar op,
     return {QStringLiteral("%1(%2, %3)").arg(QLatin1String(function), left.sql, right.sql), ValueKind::Number};
 }
 
-JetTranslator::Expr JetTranslator::unary()
+JetExpressionTranslator::Expr JetExpressionTranslator::unary()
 {
     const Nesting level(*this);
     if (m_tokens.acceptSymbol("+"))
@@ -257,7 +324,7 @@ JetTranslator::Expr JetTranslator::unary()
     return {QLatin1String("jet_neg(") + operand.sql + QLatin1Char(')'), ValueKind::Number};
 }
 
-JetTranslator::Expr JetTranslator::primary()
+JetExpressionTranslator::Expr JetExpressionTranslator::primary()
 {
     const JetToken& token = m_tokens.peek();
     switch (token.kind) {
@@ -274,7 +341,7 @@ JetTranslator::Expr JetTranslator::primary()
     case JetToken::Kind::Symbol:
         if (m_tokens.acceptSymbol("(")) {
             if (m_tokens.peek().isWord("select")) {
-                const QString subquery = select(SelectRole::Scalar);
+                const QString subquery = m_subquery(SelectRole::Scalar);
                 m_tokens.expectSymbol(")");
                 return {parenthesised(subquery)};
             }
@@ -294,7 +361,7 @@ JetTranslator::Expr JetTranslator::primary()
         if (token.isWord("exists") && m_tokens.peek(1).isSymbol("(")) {
             m_tokens.take();
             m_tokens.take();
-            const QString subquery = select(SelectRole::Nested);
+            const QString subquery = m_subquery(SelectRole::Nested);
             m_tokens.expectSymbol(")");
             return truthOf(parenthesised(QLatin1String("EXISTS (") + subquery + QLatin1Char(')')));
         }
@@ -322,7 +389,7 @@ JetTranslator::Expr JetTranslator::primary()
     m_tokens.fail(QStringLiteral("an expression was expected"));
 }
 
-JetTranslator::Expr JetTranslator::call(const JetToken& name)
+JetExpressionTranslator::Expr JetExpressionTranslator::call(const JetToken& name)
 {
     const FunctionRule* rule = functionRule(name.text);
     if (!rule)
@@ -393,7 +460,7 @@ JetTranslator::Expr JetTranslator::call(const JetToken& name)
     return result;
 }
 
-void JetTranslator::markAggregate()
+void JetExpressionTranslator::markAggregate()
 {
     if (!m_scopes.empty()) {
         m_scopes.back().aggregate = true;

@@ -4,7 +4,7 @@
 
 #include "platform/ado/JetToken.h"
 #include "platform/ado/JetTokenStream.h"
-#include "platform/ado/JetTranslator.h"
+#include "platform/ado/JetTranslatorExpressions.h"
 
 #include <QString>
 
@@ -21,8 +21,8 @@ QString parenthesised(const QString& sql);
 
 // A statement nested deeper than any the program writes fails as one that
 // cannot be translated, before the descent runs out of stack.
-struct JetTranslator::Nesting {
-    explicit Nesting(JetTranslator& t) : translator(t)
+struct JetExpressionTranslator::Nesting {
+    explicit Nesting(JetExpressionTranslator& t) : translator(t)
     {
         if (translator.m_nesting >= MaxNesting)
             translator.m_tokens.fail(QStringLiteral("the statement is nested too deeply"));
@@ -32,7 +32,7 @@ struct JetTranslator::Nesting {
     Nesting(const Nesting&) = delete;
     Nesting& operator=(const Nesting&) = delete;
 
-    JetTranslator& translator;
+    JetExpressionTranslator& translator;
 };
 
 }  // namespace ado

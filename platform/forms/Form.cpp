@@ -3,7 +3,7 @@
 #include "platform/forms/AlignedControl.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
-#include "platform/forms/FormRegistry.h"
+#include "platform/forms/FormRoster.h"
 #include "platform/forms/FormWidget.h"
 #include "platform/forms/KeyCodes.h"
 #include "platform/forms/KeyRouter.h"
@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <map>
 
 namespace forms {
@@ -92,7 +93,7 @@ Form::Form(const QString& name, bool isMdiForm)
 
 Form::~Form()
 {
-    FormRegistry::instance().formDestroyed(this);
+    FormRoster::instance().formDestroyed(this);
     if (d->modalLoop)
         d->modalLoop->quit();
     // Controls (members of the derived window) are gone by now; what is
@@ -349,7 +350,7 @@ void Form::Move(int left, int top, int width, int height)
     const int h = height >= 0 ? twipsToPixels(height) : -1;
     const QPoint pos(twipsToPixels(left), twipsToPixels(top));
     if (d->sub) {
-        if (MDIForm* main = FormRegistry::instance().mdiForm())
+        if (MDIForm* main = FormRoster::instance().mdiForm())
             main->moveChild(d->sub, QRect(pos, QSize(w >= 0 ? w : d->sub->width(), h >= 0 ? h : d->sub->height())));
         return;
     }
@@ -486,7 +487,7 @@ void Form::doLoad()
     if (m_loaded)
         return;
     m_loaded = true;
-    FormRegistry::instance().formLoaded(this);
+    FormRoster::instance().formLoaded(this);
     const std::vector<Control*> controls = m_controls;
     for (Control* c : controls)
         c->beforeFormLoad();
@@ -538,8 +539,8 @@ void Form::applyTabOrder()
 
 void Form::showWidget()
 {
-    if (m_mdiChild && FormRegistry::instance().mdiForm() && m_modalDepth == 0) {
-        MDIForm* main = FormRegistry::instance().mdiForm();
+    if (m_mdiChild && FormRoster::instance().mdiForm() && m_modalDepth == 0) {
+        MDIForm* main = FormRoster::instance().mdiForm();
         if (!d->sub) {
             d->sub = main->addChild(*this, d->pendingOuter);
             applyWindowFlags();
@@ -566,7 +567,7 @@ void Form::showWidget()
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         d->widget->raise();
     d->widget->activateWindow();
-    FormRegistry::instance().topLevelActivated(this);
+    becomeActiveWindow();
 }
 
 void Form::Show(int modal, Form* owner)
@@ -580,10 +581,10 @@ void Form::Show(int modal, Form* owner)
     if (firstShow) {
         m_everShown = true;
         applyTabOrder();
-        if (!(m_mdiChild && FormRegistry::instance().mdiForm()) || modal == vbModal)
+        if (!(m_mdiChild && FormRoster::instance().mdiForm()) || modal == vbModal)
             applyWindowFlags();
         if (!owner && modal == vbModal)
-            owner = FormRegistry::instance().activeWindow();
+            owner = FormRoster::instance().activeWindow();
         placeAtFirstShow(owner);
     }
     if (modal == vbModal) {
@@ -654,11 +655,11 @@ void Form::SetFocus()
     if (!Visible() || !m_enabled)
         vb::Raise(5, {}, m_name);
     if (d->sub) {
-        if (MDIForm* main = FormRegistry::instance().mdiForm())
+        if (MDIForm* main = FormRoster::instance().mdiForm())
             main->activateChild(*this);
     } else {
         d->widget->activateWindow();
-        FormRegistry::instance().topLevelActivated(this);
+        becomeActiveWindow();
     }
 }
 
@@ -691,6 +692,24 @@ void Form::raiseDeactivate()
 {
     m_active = false;
     Deactivate();
+}
+
+void Form::becomeActiveWindow()
+{
+    if (const std::optional<Form*> previous = FormRoster::instance().topLevelActivated(this)) {
+        if (*previous)
+            (*previous)->raiseDeactivate();
+        raiseActivate();
+    }
+}
+
+void Form::becomeActiveChild()
+{
+    if (const std::optional<Form*> previous = FormRoster::instance().childActivated(this)) {
+        if (*previous)
+            (*previous)->raiseDeactivate();
+        raiseActivate();
+    }
 }
 
 // --- unloading ------------------------------------------------------------
@@ -735,7 +754,7 @@ void Form::finishUnload()
     m_focusControl = nullptr;
     d->lastResize = QSize();
     if (d->sub) {
-        if (MDIForm* main = FormRegistry::instance().mdiForm())
+        if (MDIForm* main = FormRoster::instance().mdiForm())
             main->removeChild(*this, d->sub);
         d->sub = nullptr;
     }
@@ -744,7 +763,7 @@ void Form::finishUnload()
     d->widget->setClosingByCode(false);
     if (d->modalLoop)
         d->modalLoop->quit();
-    FormRegistry::instance().formUnloaded(this);
+    FormRoster::instance().formUnloaded(this);
 }
 
 // --- late-bound members ---------------------------------------------------

@@ -252,6 +252,10 @@ private:
     void placeAtFirstShow(Form* owner);
     void raiseActivate();
     void raiseDeactivate();
+    // The window becomes the active top-level window (the main window's
+    // active child): the one that was is deactivated, this one activated.
+    void becomeActiveWindow();
+    void becomeActiveChild();
     void clientResized();
     void raiseResizeIfChanged();
     bool runQueryUnload(int mode);

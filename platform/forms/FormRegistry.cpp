@@ -35,6 +35,17 @@ FormRegistry& FormRegistry::instance()
     return registry;
 }
 
+FormRegistry::FormRegistry()
+{
+    FormRoster::instance().setOwner([this](Form* form) { dropDefault(form); },
+                                    [this](Form* form) { release(form); });
+}
+
+FormRegistry::~FormRegistry()
+{
+    FormRoster::instance().setOwner({}, {});
+}
+
 Form* FormRegistry::findDefault(std::type_index type) const
 {
     const auto it = m_defaults.find(type);
@@ -53,25 +64,13 @@ void FormRegistry::adopt(std::unique_ptr<Form> form)
     ref.Initialize();
 }
 
-void FormRegistry::formLoaded(Form* form)
+void FormRegistry::dropDefault(Form* form)
 {
-    if (std::find(m_loaded.begin(), m_loaded.end(), form) == m_loaded.end())
-        m_loaded.push_back(form);
-}
-
-void FormRegistry::forget(Form* form)
-{
-    std::erase(m_loaded, form);
     std::erase_if(m_defaults, [form](const auto& entry) { return entry.second == form; });
-    if (m_activeTop == form)
-        m_activeTop = nullptr;
-    if (m_activeChild == form)
-        m_activeChild = nullptr;
 }
 
-void FormRegistry::formUnloaded(Form* form)
+void FormRegistry::release(Form* form)
 {
-    forget(form);
     const auto it = std::find_if(m_owned.begin(), m_owned.end(),
                                  [form](const auto& p) { return p.get() == form; });
     if (it == m_owned.end())
@@ -84,35 +83,6 @@ void FormRegistry::formUnloaded(Form* form)
         owned->Terminate();
 }
 
-void FormRegistry::formDestroyed(Form* form)
-{
-    forget(form);
-    if (m_mdiForm && static_cast<Form*>(m_mdiForm) == form)
-        m_mdiForm = nullptr;
-}
-
-void FormRegistry::topLevelActivated(Form* form)
-{
-    if (m_activeTop == form)
-        return;
-    Form* previous = m_activeTop;
-    m_activeTop = form;
-    if (previous)
-        previous->raiseDeactivate();
-    form->raiseActivate();
-}
-
-void FormRegistry::childActivated(Form* form)
-{
-    if (m_activeChild == form)
-        return;
-    Form* previous = m_activeChild;
-    m_activeChild = form;
-    if (previous)
-        previous->raiseDeactivate();
-    form->raiseActivate();
-}
-
 void FormRegistry::collect()
 {
     if (QCoreApplication::instance())
@@ -123,9 +93,9 @@ void FormRegistry::clear()
 {
     // Children before the main window, last loaded first.
     for (int pass = 0; pass < 2; ++pass) {
-        const auto loaded = m_loaded;
+        const auto loaded = loadedForms();
         for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
-            const bool isMain = m_mdiForm && static_cast<Form*>(m_mdiForm) == *it;
+            const bool isMain = mdiForm() && static_cast<Form*>(mdiForm()) == *it;
             if ((pass == 0) != isMain)
                 (*it)->finishUnload();
         }

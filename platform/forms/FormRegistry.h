@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormRoster.h"
 
 #include <memory>
 #include <typeindex>
@@ -12,8 +13,9 @@ namespace forms {
 
 class MDIForm;
 
-// The windows of the run: which are loaded, which is active, the one
-// instance each menu window has, and the deletion of unloaded windows.
+// The windows of the run: the one instance each menu window has, the
+// windows made here, and the deletion of those unloaded; which are loaded
+// and which is active, as FormRoster keeps it.
 class FormRegistry {
 public:
     static FormRegistry& instance();
@@ -43,43 +45,33 @@ public:
     }
 
     // Loaded windows in the order they were loaded (the Forms collection).
-    const std::vector<Form*>& loadedForms() const { return m_loaded; }
-    MDIForm* mdiForm() const { return m_mdiForm; }
+    const std::vector<Form*>& loadedForms() const { return FormRoster::instance().loadedForms(); }
+    MDIForm* mdiForm() const { return FormRoster::instance().mdiForm(); }
     // The active window among the top-level ones, and the main window's
     // active child.
-    Form* activeWindow() const { return m_activeTop; }
-    Form* activeChild() const { return m_activeChild; }
+    Form* activeWindow() const { return FormRoster::instance().activeWindow(); }
+    Form* activeChild() const { return FormRoster::instance().activeChild(); }
 
     // Deletes the unloaded windows now; otherwise that happens when the
     // event loop next runs at the level they were unloaded from.
     void collect();
     // Unloads every window and deletes what the run time owns (end of run).
     void clear();
+    ~FormRegistry();
 
 private:
-    friend class Form;
-    friend class FormWidget;
-    friend class MDIForm;
-
-    FormRegistry() = default;
+    FormRegistry();
     Form* findDefault(std::type_index type) const;
     void setDefault(std::type_index type, Form* form);
     void adopt(std::unique_ptr<Form> form);
 
-    void forget(Form* form);
-    void formLoaded(Form* form);
-    void formUnloaded(Form* form);
-    void formDestroyed(Form* form);
-    void topLevelActivated(Form* form);
-    void childActivated(Form* form);
-    void setMdiForm(MDIForm* form) { m_mdiForm = form; }
+    // A window forgotten is no default instance any more; one unloaded that
+    // was made here is deleted.
+    void dropDefault(Form* form);
+    void release(Form* form);
 
     std::unordered_map<std::type_index, Form*> m_defaults;
     std::vector<std::unique_ptr<Form>> m_owned;
-    std::vector<Form*> m_loaded;
-    MDIForm* m_mdiForm = nullptr;
-    Form* m_activeTop = nullptr;
-    Form* m_activeChild = nullptr;
 };
 
 // `frmInvoice.Show` is `forms::Default<frmInvoice>().Show();`

@@ -2,7 +2,6 @@
 
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/FormRegistry.h"
 #include "platform/forms/KeyCodes.h"
 
 #include <QApplication>
@@ -111,7 +110,7 @@ void FormWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow()
         && m_form.IsLoaded() && isVisible())
-        guardEntry({m_form, "Activate"}, [this] { FormRegistry::instance().topLevelActivated(&m_form); });
+        guardEntry({m_form, "Activate"}, [this] { m_form.becomeActiveWindow(); });
 }
 
 bool FormWidget::ownsFocus() const

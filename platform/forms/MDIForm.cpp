@@ -5,6 +5,7 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/FormRoster.h"
 #include "platform/forms/FormWidget.h"
 #include "platform/forms/QtBridge.h"
 
@@ -33,7 +34,7 @@ MDIForm::MDIForm(const QString& name) : Form(name, true), m_area(new QMdiArea(co
 {
     m_area->setBackground(QBrush(toQColor(vbWindowBackground)));
     m_area->setObjectName(QStringLiteral("MDIClient"));
-    FormRegistry::instance().setMdiForm(this);
+    FormRoster::instance().setMdiForm(this, this);
     QObject::connect(m_area, &QMdiArea::subWindowActivated, m_area, [](QMdiSubWindow* sub) {
         // No child is active while a dialog is in front; coming back to the
         // same child is no new activation.
@@ -41,7 +42,7 @@ MDIForm::MDIForm(const QString& name) : Form(name, true), m_area(new QMdiArea(co
             return;
         for (Form* f : FormRegistry::instance().loadedForms()) {
             if (f->MDIChild() && qtWidget(*f) == sub->widget()) {
-                guardEntry({*f, "Activate"}, [f] { FormRegistry::instance().childActivated(f); });
+                guardEntry({*f, "Activate"}, [f] { f->becomeActiveChild(); });
                 return;
             }
         }
@@ -196,7 +197,7 @@ void MDIForm::activateChild(Form& child)
     }
     // Offscreen or behind a dialog the area may not report it: the child is
     // the active one all the same.
-    FormRegistry::instance().childActivated(&child);
+    child.becomeActiveChild();
 }
 
 void MDIForm::Arrange(int arrangement)

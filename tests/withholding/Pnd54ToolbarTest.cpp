@@ -82,7 +82,7 @@ TEST_P(Pnd54Toolbar, EachRefusedCheckKeepsTheWindowAsTyped)
         EXPECT_EQ(box(w, BoxIncome70), QString::fromUtf8(c.income));
         EXPECT_EQ(box(w, BoxRate), QStringLiteral("10"));
         EXPECT_TRUE(w.radioField(BoxDividends).Value());
-        EXPECT_TRUE(w.isAutoCalc);
+        EXPECT_TRUE(w.isAutoCalc());
     }
 }
 
@@ -111,7 +111,7 @@ TEST_P(Pnd54Toolbar, SaveFormatsTheTypedAmountsAndKeepsTheTaxWithTheRate)
         SCOPED_TRACE(column);
         EXPECT_EQ(stored(QString::fromLatin1(column), id), value ? QString::fromLatin1(value) : today());
     }
-    EXPECT_FALSE(w.isAutoCalc) << "a saved record computes nothing more";
+    EXPECT_FALSE(w.isAutoCalc()) << "a saved record computes nothing more";
     // Editing: the tax follows the rate again, and the save keeps it so.
     certtest::click(w, QStringLiteral("Edit"));
     EXPECT_TRUE(w.isEditing());
@@ -141,7 +141,7 @@ TEST_P(Pnd54Toolbar, AddFillsTheDefaultsOfANewRecord)
         EXPECT_EQ(box(w, i), QStringLiteral("0.00")) << i;
     EXPECT_TRUE(w.radioField(26).Value()) << "the type of the record shown stays";
     EXPECT_EQ(box(w, BoxRate), QStringLiteral("15"));
-    EXPECT_TRUE(w.isAutoCalc);
+    EXPECT_TRUE(w.isAutoCalc());
     EXPECT_FALSE(w.isEditing());
 }
 
@@ -178,7 +178,7 @@ TEST_P(Pnd54Toolbar, ARefusedWriteIsReportedAndTheTypingStays)
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
     EXPECT_EQ(box(w, BoxIncome70), QStringLiteral("2,000.00"));
     EXPECT_EQ(box(w, BoxTax70), QStringLiteral("300.00"));
-    EXPECT_TRUE(w.isAutoCalc) << "the tax still follows the typing";
+    EXPECT_TRUE(w.isAutoCalc()) << "the tax still follows the typing";
     allow(QStringLiteral("INSERT"), QStringLiteral("PND54"));
     certtest::click(w, QStringLiteral("Save"));
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
@@ -201,11 +201,11 @@ TEST_P(Pnd54Toolbar, TheWindowsStateFollowsTheKeys)
         {"Cancel", false, false, false}, {"Edit", true, true, false},      {"Save", false, false, false},
         {"Search", false, false, true},  {"Search", false, false, false},  {"Cancel", false, false, false},
     };
-    EXPECT_FALSE(w.isAutoCalc || w.isEditing() || w.isSearching()) << "all lowered at load";
+    EXPECT_FALSE(w.isAutoCalc() || w.isEditing() || w.isSearching()) << "all lowered at load";
     for (const Step& s : steps) {
         SCOPED_TRACE(s.key);
         certtest::click(w, QString::fromLatin1(s.key));
-        EXPECT_EQ(w.isAutoCalc, s.autoCalc);
+        EXPECT_EQ(w.isAutoCalc(), s.autoCalc);
         EXPECT_EQ(w.isEditing(), s.editing);
         EXPECT_EQ(w.isSearching(), s.searching);
     }

@@ -262,7 +262,7 @@ TEST_F(Pnd54Window, TheTaxFollowsTheAmountsAndTheRateWhileAddingOrEditing)
     EXPECT_EQ(box(w, BoxTotal70), QStringLiteral("150.00"));
     // Browsing computes nothing.
     certtest::click(w, QStringLiteral("Cancel"));
-    w.isAutoCalc = false;
+    ASSERT_FALSE(w.isAutoCalc()) << "Cancel ends the working out";
     w.txtFieldData(BoxIncome70).setText(QStringLiteral("1,000.00"));
     w.txtFieldData(BoxRate).setText(QStringLiteral("15"));
     EXPECT_NE(box(w, BoxTax70), QStringLiteral("150.00"));

@@ -29,6 +29,7 @@
 #include "withholding/certificates/CertificateAmountFit.h"
 #include "withholding/certificates/CertificateRows.h"
 #include "withholding/certificates/WithheldTaxStore.h"
+#include "withholding/certificates/frmBiNaTiJai5TaxAndPrint.h"
 #include "withholding/certificates/frmPrintNaTiJai.h"
 
 #include <array>
@@ -817,4 +818,64 @@ void frmBiNaTiJai5::SSTab1_Click(int)
 {
     if (SSTab1.Tab() == 0)
         CalcCertificateTotals();
+}
+
+// --- withheld tax -------------------------------------------------------------------------
+
+void frmBiNaTiJai5::LoadWithheldTax()
+{
+    certificatetax::showStored(txtHarkWi, currentBook, currentNumber);
+}
+
+std::vector<Money> frmBiNaTiJai5::taxesToWrite() const
+{
+    return certificatetax::typedTaxes(txtHarkWi);
+}
+
+void frmBiNaTiJai5::SaveWithheldTax()
+{
+    certificate::SaveWithheldTax(currentBook, currentNumber, taxesToWrite());
+}
+
+void frmBiNaTiJai5::EnableTaxBoxes(bool enabled)
+{
+    certificatetax::enableBoxes(txtHarkWi, enabled);
+}
+
+void frmBiNaTiJai5::ClearTaxBoxes()
+{
+    certificatetax::zeroBoxes(txtHarkWi);
+}
+
+qint16 frmBiNaTiJai5::CountSameNumber()
+{
+    return certificate::CountSameNumber(txtFieldData(certificate::BookBox).Text(),
+                                        txtFieldData(certificate::NumberBox).Text());
+}
+
+void frmBiNaTiJai5::txtHarkWi_LostFocus(int Index)
+{
+    if (!refuseNegative(txtHarkWi(Index), certificate::WithheldTaxName(Index)))
+        refuseOversized(txtHarkWi(Index), certificate::WithheldTaxName(Index), certificate::WithheldTaxField(Index));
+    txtHarkWi(Index).setText(certificate::FormatMoneyText(txtHarkWi(Index).Text()));
+}
+
+// --- printing -----------------------------------------------------------------------------
+
+CertificatePrintData::Boxes frmBiNaTiJai5::printBoxes()
+{
+    CertificatePrintData::Boxes boxes;
+    boxes.field = [this](int box) { return txtFieldData(box).Text(); };
+    boxes.tax = [this](int k) { return txtHarkWi(k).Text(); };
+    return boxes;
+}
+
+std::shared_ptr<ado::Recordset> frmBiNaTiJai5::createRecordset()
+{
+    return certificatetax::printRecords(printBoxes());
+}
+
+void frmBiNaTiJai5::PrintCertificate()
+{
+    certificatetax::printCertificate(printBoxes(), ErrorTitle);
 }

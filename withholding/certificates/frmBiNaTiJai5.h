@@ -8,6 +8,7 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/SSTab.h"
+#include "withholding/certificates/CertificatePrintData.h"
 #include "withholding/certificates/CertificateSaveRules.h"
 #include "withholding/returns/CertificateHolders.h"
 
@@ -125,6 +126,8 @@ public:
     // --- printing ------------------------------------------------------
     void PrintCertificate();
     std::shared_ptr<ado::Recordset> createRecordset();
+    // What the print reads of the window.
+    CertificatePrintData::Boxes printBoxes();
 
 protected:
     QString recordSource() const override;

@@ -1,40 +1,39 @@
 // The certificate's withheld tax, read and written by book and number, and
 // its print.
-#include "withholding/certificates/frmBiNaTiJai5.h"
+#include "withholding/certificates/frmBiNaTiJai5TaxAndPrint.h"
 
 #include "core/startup/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
-#include "withholding/certificates/CertificateAmountFit.h"
 #include "withholding/certificates/CertificateAmounts.h"
-#include "withholding/certificates/CertificatePrintData.h"
 #include "withholding/certificates/CertificateRows.h"
-#include "withholding/certificates/CertificateSaveRules.h"
 #include "withholding/certificates/WithheldTaxStore.h"
 #include "withholding/certificates/frmPrintNaTiJai.h"
 
 using certificate::IncomeRows;
 
+namespace certificatetax {
+
 // --- withheld tax -------------------------------------------------------------------------
 
-void frmBiNaTiJai5::LoadWithheldTax()
+void showStored(forms::ControlArray<forms::TextBox>& boxes, const QString& book, const QString& number)
 {
-    const std::optional<std::vector<QString>> taxes = certificate::LoadWithheldTax(currentBook, currentNumber);
+    const std::optional<std::vector<QString>> taxes = certificate::LoadWithheldTax(book, number);
     if (!taxes) {
-        ClearTaxBoxes();
+        zeroBoxes(boxes);
         return;
     }
     for (const IncomeRow& row : IncomeRows())
-        txtHarkWi(row.k).setText((*taxes)[size_t(row.k - 1)]);
+        boxes(row.k).setText((*taxes)[size_t(row.k - 1)]);
 }
 
-std::vector<Money> frmBiNaTiJai5::taxesToWrite() const
+std::vector<Money> typedTaxes(const forms::ControlArray<forms::TextBox>& boxes)
 {
     std::vector<Money> taxes;
     for (const IncomeRow& row : IncomeRows()) {
-        const QString text = txtHarkWi(row.k).Text();
+        const QString text = boxes(row.k).Text();
         if (text.trimmed().isEmpty()) {
             taxes.emplace_back();
             continue;
@@ -48,58 +47,39 @@ std::vector<Money> frmBiNaTiJai5::taxesToWrite() const
     return taxes;
 }
 
-void frmBiNaTiJai5::SaveWithheldTax()
+void enableBoxes(forms::ControlArray<forms::TextBox>& boxes, bool enabled)
 {
-    certificate::SaveWithheldTax(currentBook, currentNumber, taxesToWrite());
+    boxes.forEach([enabled](forms::TextBox& box) { box.setEnabled(enabled); });
 }
 
-void frmBiNaTiJai5::EnableTaxBoxes(bool enabled)
+void zeroBoxes(forms::ControlArray<forms::TextBox>& boxes)
 {
-    txtHarkWi.forEach([enabled](forms::TextBox& box) { box.setEnabled(enabled); });
-}
-
-void frmBiNaTiJai5::ClearTaxBoxes()
-{
-    txtHarkWi.forEach([](forms::TextBox& box) { box.setText(QStringLiteral("0.00")); });
-}
-
-qint16 frmBiNaTiJai5::CountSameNumber()
-{
-    return certificate::CountSameNumber(txtFieldData(certificate::BookBox).Text(),
-                                        txtFieldData(certificate::NumberBox).Text());
-}
-
-void frmBiNaTiJai5::txtHarkWi_LostFocus(int Index)
-{
-    if (!refuseNegative(txtHarkWi(Index), certificate::WithheldTaxName(Index)))
-        refuseOversized(txtHarkWi(Index), certificate::WithheldTaxName(Index), certificate::WithheldTaxField(Index));
-    txtHarkWi(Index).setText(certificate::FormatMoneyText(txtHarkWi(Index).Text()));
+    boxes.forEach([](forms::TextBox& box) { box.setText(QStringLiteral("0.00")); });
 }
 
 // --- printing -----------------------------------------------------------------------------
 
-std::shared_ptr<ado::Recordset> frmBiNaTiJai5::createRecordset()
+std::shared_ptr<ado::Recordset> printRecords(const CertificatePrintData::Boxes& boxes)
 {
     int copies = 0;
     if (const std::optional<qint16> company = CertificatePrintData::CompanyCopies()) {
         gCertificateCopies = *company;
         copies = *company;
     }
-    CertificatePrintData::Boxes boxes;
-    boxes.field = [this](int box) { return txtFieldData(box).Text(); };
-    boxes.tax = [this](int k) { return txtHarkWi(k).Text(); };
     return CertificatePrintData::Build(copies, boxes);
 }
 
-void frmBiNaTiJai5::PrintCertificate()
+void printCertificate(const CertificatePrintData::Boxes& boxes, const QString& errorTitle)
 {
     gReportRecordset.reset();
     try {
-        gReportRecordset = createRecordset();
+        gReportRecordset = printRecords(boxes);
     } catch (const vb::Error& e) {
         vb::MsgBox(QStringLiteral("พิมพ์หนังสือรับรองไม่ได้: ") + e.description(), vb::vbOKOnly + vb::vbExclamation,
-                   ErrorTitle);
+                   errorTitle);
         return;
     }
     forms::Default<frmPrintNaTiJai>().showPrintData();
 }
+
+}  // namespace certificatetax

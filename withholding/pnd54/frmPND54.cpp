@@ -95,7 +95,6 @@ void frmPND54::beforeLoad()
     radioField(BoxSection70).setValue(true);
     if (const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm())
         setIcon(main->Icon());
-    isAutoCalc = false;
 }
 
 void frmPND54::afterLoad()
@@ -128,11 +127,11 @@ void frmPND54::radioField_Click(int Index)
 {
     if (Index == BoxSection70) {
         showSectionPage();
-        if (isAutoCalc)
+        if (isAutoCalc())
             SetDefaultRate();
     } else if (Index == BoxSection70Bis) {
         showSectionPage();
-    } else if (isIncomeType(Index) && isAutoCalc) {
+    } else if (isIncomeType(Index) && isAutoCalc()) {
         setBoxText(BoxRate, *DefaultRate(Index));
     }
 }
@@ -174,7 +173,7 @@ void frmPND54::CalcSection70BisTax()
 
 void frmPND54::txtFieldData_Change(int Index)
 {
-    if (!isAutoCalc)
+    if (!isAutoCalc())
         return;
     // The rate counts as much as the amounts: the tax shown always agrees
     // with the rate shown.
@@ -360,11 +359,6 @@ bool frmPND54::beforeToolbarAction(RecordAction action)
     switch (action) {
     case RecordAction::Save:
         return beforeSave();
-    case RecordAction::Cancel:
-        // The record given back selects its own options: they propose no
-        // rate over its stored one.
-        isAutoCalc = false;
-        return true;
     default:
         return true;
     }
@@ -374,7 +368,6 @@ void frmPND54::defaultsOfNewRecord()
 {
     radioField(BoxSection70).setValue(true);
     showSectionPage();
-    isAutoCalc = true;
     setBoxText(BoxId, vb::CStr(PrimaryCLS->getNewKey(QStringLiteral("ID"))));
     const QString date = TodayFilingDate();
     for (int box : {BoxPrintDate, BoxPayDate70, BoxPayDate70Bis})
@@ -392,24 +385,8 @@ void frmPND54::afterToolbarAction(RecordAction action, bool done)
     case RecordAction::Print:
         printReturn();
         break;
-    case RecordAction::Edit:
-        isAutoCalc = true;
-        break;
     case RecordAction::Add:
         defaultsOfNewRecord();
-        break;
-    case RecordAction::Save:
-        // A refused write keeps the window adding or editing.
-        if (!PrimaryCLS->IsError() && mode() == RecordMode::Browse)
-            isAutoCalc = false;
-        break;
-    case RecordAction::Search:
-        // The second press shows the matches: nothing is worked out there.
-        if (!isSearching())
-            isAutoCalc = false;
-        break;
-    case RecordAction::Cancel:
-        isAutoCalc = false;
         break;
     default:
         break;

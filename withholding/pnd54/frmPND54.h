@@ -51,11 +51,11 @@ public:
     // address parts, and the columns the window only carries.
     forms::Frame fraHidden{*this, QStringLiteral("fraHidden")};
 
-    // Window state. While raised, a change of the amounts or the rate
-    // recomputes the tax and an income-type click proposes its rate
-    // (raised by Add and Edit, lowered by Save, Cancel and the second
-    // Search press).
-    bool isAutoCalc = false;
+    // Window state, the controller's mode read here. While the window does
+    // its own editing (a record added or edited, not what an action other
+    // than Add or Edit sets in the boxes), a change of the amounts or the
+    // rate recomputes the tax and an income-type click proposes its rate.
+    bool isAutoCalc() const { return isAddEdit(); }
     // Editing a stored record, and typing search criteria (the first
     // Search press; the second shows the matches): the controller's mode.
     bool isEditing() const { return mode() == RecordMode::Editing; }

@@ -105,14 +105,13 @@ QString CertificateReturnEditor::recordSource() const
 void CertificateReturnEditor::beforeLoad()
 {
     beginLoad();
-    isLoading = true;
 }
 
 void CertificateReturnEditor::afterLoad()
 {
     // The first record's period and certificates are shown when the
-    // controller shows it (recordShown); until then the lists' picks
-    // reload nothing.
+    // controller shows it (recordShown); meanwhile the lists' picks reload
+    // nothing.
     PrepareData();
     txtFieldData(BoxBranch).setEnabled(false);
     txtFieldData(BoxBranch).setMaxLength(5);  // the five-digit branch number
@@ -163,11 +162,9 @@ void CertificateReturnEditor::copyPeriod()
 void CertificateReturnEditor::refreshPeriod()
 {
     {
-        const vb::ScopedFlag loading(isLoading);
+        const vb::ScopedFlag showing(m_showingPeriod);
         ShowPeriod();
     }
-    // The hold of the load (beforeLoad) ends with the first period shown.
-    isLoading = false;
     reloadGrid();
 }
 
@@ -265,7 +262,7 @@ void CertificateReturnEditor::txtFieldData_Change(int Index)
     if (Index == BoxPayName) {
         echoSigner();
     } else if (Index == BoxSurcharge) {
-        if (!text(BoxSurcharge).isEmpty() && !isLoading)
+        if (!text(BoxSurcharge).isEmpty() && !isLoading())
             ComputeTotals();
     }
 }
@@ -297,7 +294,7 @@ void CertificateReturnEditor::clearGrid()
 
 void CertificateReturnEditor::LoadCertificates()
 {
-    if (isLoading)
+    if (isLoading())
         return;
     reloadGrid();
     // While the return is open for change, its totals follow the ticks now

@@ -100,9 +100,10 @@ public:
 
     const CertificateReturnMembers& members() const { return m_members; }
 
-    // Window state. True while code puts a record's period into the lists:
-    // the grid is not reloaded and the totals are not recomputed meanwhile.
-    bool isLoading = false;
+    // Window state. True while the window loads, and while code puts a
+    // record's period into the lists: the grid is not reloaded and the
+    // totals are not recomputed meanwhile.
+    bool isLoading() const { return m_showingPeriod || loadUnderWay(); }
     qint16 tickedCount = 0;
     // The rest of the window's state is the controller's mode, read here:
     // search criteria are being typed (a pick in the period lists keeps the
@@ -219,6 +220,8 @@ private:
     struct PendingLinks {
         qint32 returnId = 0;
     };
+    // Raised while a record's period is put into the lists.
+    bool m_showingPeriod = false;
     std::optional<PendingLinks> m_pendingLinks;
     bool m_wroteLinks = false;
     // The surcharge box's text when it was last entered.

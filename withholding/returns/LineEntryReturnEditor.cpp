@@ -184,7 +184,6 @@ QString LineEntryReturnEditor::recordSource() const
 void LineEntryReturnEditor::beforeLoad()
 {
     beginLoad();
-    headerLoading = true;
 }
 
 void LineEntryReturnEditor::afterLoad()
@@ -193,7 +192,6 @@ void LineEntryReturnEditor::afterLoad()
     // shows it (recordShown).
     PrepareData();
     DisableEntry();
-    headerLoading = false;
     FillPayeeCombo();
     decideExport();
     if (!m_members.exportFile)
@@ -211,7 +209,7 @@ void LineEntryReturnEditor::PrepareData()
 
 void LineEntryReturnEditor::ShowHeader()
 {
-    const vb::ScopedFlag loading(headerLoading);
+    const vb::ScopedFlag showing(m_showingHeader);
     ShowFilingMedia();
     ShowFilingType();
     ShowPayPerson();
@@ -350,7 +348,7 @@ void LineEntryReturnEditor::CboPeriod_Click()
     // them: a return whose lines are its period's sums then takes back its
     // stored lines (a new one none), so that no lines of the period left
     // are saved under the one picked.
-    if (headerLoading || !entryMode())
+    if (headerLoading() || !entryMode())
         return;
     if (periodPickReloads()) {
         LoadDetail();
@@ -372,7 +370,7 @@ void LineEntryReturnEditor::OptionFirst_Click(const lineentry::OptionPair& pair)
 {
     // Only a pick while adding or editing empties what the choice leaves
     // unused; showing a stored return changes none of its boxes.
-    if (headerLoading || !entryMode())
+    if (headerLoading() || !entryMode())
         return;
     for (int box : pair.firstClears)
         setText(box, QString());
@@ -391,7 +389,7 @@ void LineEntryReturnEditor::txtFieldData_Change(int Index)
     } else if (Index == m_members.boxes.surcharge) {
         if (refuseOversizedSurcharge())
             return;
-        if (!text(Index).isEmpty() && !headerLoading)
+        if (!text(Index).isEmpty() && !headerLoading())
             vb::TryStep([this] { ComputeTotals(); });
     }
 }
@@ -444,7 +442,7 @@ void LineEntryReturnEditor::clearGrid()
 
 void LineEntryReturnEditor::LoadDetail()
 {
-    if (headerLoading)
+    if (headerLoading())
         return;
     const vb::ScopedFlag off = m_editors->lowerPicks();
     if (PrimaryCLS && PrimaryCLS->RecordCount() > 0)
@@ -668,7 +666,7 @@ bool LineEntryReturnEditor::refuseOversizedSurcharge()
     const QString typed = text(box);
     const std::optional<Money> amount = Money::tryParse(typed);
     // Only what the user types while adding or editing is measured.
-    if (headerLoading || !entryMode() || !amount || m_formAmounts.boxFits(box, *amount)) {
+    if (headerLoading() || !entryMode() || !amount || m_formAmounts.boxFits(box, *amount)) {
         m_surchargeKept = typed;
         return false;
     }

@@ -91,9 +91,10 @@ public:
     forms::ComboBox& CboYear() { return *m_year; }
     forms::DataCombo& DcboPayPerson() { return *m_payPerson; }
 
-    // Window state. True while a record's values are put into the options,
-    // lists and caption: their events then change nothing.
-    bool headerLoading = false;
+    // Window state. True while the window loads, and while a record's
+    // values are put into the options, lists and caption: their events then
+    // change nothing.
+    bool headerLoading() const { return m_showingHeader || loadUnderWay(); }
     // False while code picks entries of the grid's lists itself.
     bool comboClickEnabled() const { return m_editors->comboClickEnabled; }
     // The rest is the controller's mode, read here: the return is added or
@@ -217,6 +218,8 @@ private:
     std::unique_ptr<forms::ComboBox> m_year;
     std::unique_ptr<forms::DataCombo> m_payPerson;
     // A save under way: the number its lines are written under.
+    // Raised while ShowHeader puts a record's values into the controls.
+    bool m_showingHeader = false;
     std::optional<QString> m_savingId;
     bool m_wroteLines = false;
     // A delete under way: the number of the return whose lines go.
