@@ -1,7 +1,7 @@
 #include "socialsecurity/Sps110Contribution.h"
 
+#include "core/lines/LineColumn.h"
 #include "platform/vb/Convert.h"
-#include "platform/vb/Format.h"
 
 namespace sps110 {
 
@@ -21,12 +21,7 @@ Money contribution(Money wage, const WageLimits& limits, vb::Currency rate)
 
 QString formatContribution(Money contribution)
 {
-    return vb::Format(contribution.toCurrency(), QStringLiteral("#,##0"));
-}
-
-Money wholeContribution(const Money& contribution)
-{
-    return contribution.rounded(0, Money::Rounding::HalfAwayFromZero);
+    return lineAmountText(contribution, LineAmountForm::WholeBaht);
 }
 
 }  // namespace sps110
@@ -80,7 +75,7 @@ ContributionRule::Cells ContributionRule::cells(const vb::Variant& salary) const
     }
     cells.wage = *wage;
     if (canCompute())
-        cells.contribution = contribution(*wage, m_limits, m_rate);
+        cells.contribution = LineValue(contribution(*wage, m_limits, m_rate), LineAmountForm::WholeBaht);
     return cells;
 }
 

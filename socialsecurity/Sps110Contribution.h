@@ -37,8 +37,6 @@ Money contribution(Money wage, const WageLimits& limits, vb::Currency rate);
 
 // A computed contribution as its cell shows it: "#,##0", no decimals.
 QString formatContribution(Money contribution);
-// A contribution as formatContribution shows it, in whole baht.
-Money wholeContribution(const Money& contribution);
 
 // The wage floor and ceiling as the company profile holds them: nothing
 // when there is no Company row, and each limit only when it is a number.
@@ -72,7 +70,7 @@ public:
     // The wage cell and the contribution cell of an employee whose SALARY is
     // `salary`: both empty for Null; the wage (an Amount column holds it
     // to the satang) and, when the rule can compute, the contribution in
-    // whole baht (shown "#,##0"); a salary that is no number is held as it
+    // whole baht (held in the WholeBaht form, shown "#,##0"); a salary that is no number is held as it
     // stands (unreadable) and contributes nothing.
     struct Cells {
         LineValue wage;

@@ -44,13 +44,13 @@ std::optional<Money> amountOf(const vb::Variant& v)
     return Money::tryParse(vb::TextOf(v));
 }
 
-// A stored wage or contribution as its line takes it: the amount (in whole
-// baht when `whole`, as "#,##0" shows it), or a stored text that is no
-// amount as it was read.
-LineValue storedAmount(const vb::Variant& v, bool whole)
+// A stored wage or contribution as its line takes it: the amount shown in
+// `form` (the table holds it as shown), or a stored text that is no amount
+// as it was read.
+LineValue storedAmount(const vb::Variant& v, LineAmountForm form)
 {
     if (const std::optional<Money> amount = amountOf(v))
-        return whole ? sps110::wholeContribution(*amount) : *amount;
+        return LineValue(*amount, form);
     const QString text = NullToEmpty(v);
     return text.isEmpty() ? LineValue() : LineValue::unreadable(text);
 }
@@ -83,7 +83,6 @@ void Sps110EmployeeGrid::layOutHeader()
 void Sps110EmployeeGrid::clearGrid()
 {
     m_table.clear();
-    m_satangLines = 0;
     m_view.showAll();
 }
 
@@ -114,7 +113,7 @@ std::vector<LineRow> Sps110EmployeeGrid::employeeRows(const QString& sql, const 
 }
 
 std::vector<Sps110EmployeeGrid::SavedLine> Sps110EmployeeGrid::savedLines(const QString& returnId,
-                                                                       bool contributionWithDecimals)
+                                                                       LineAmountForm contributionForm)
 {
     ado::ForwardRead read(*gConnection, kLines, {vb::Variant(returnId)});
     const int code = read.indexOf(QStringLiteral("EMPLOYEE_NO"));
@@ -132,8 +131,8 @@ std::vector<Sps110EmployeeGrid::SavedLine> Sps110EmployeeGrid::savedLines(const 
                 continue;
             const int column = ColCardId + int(i);
             line.row[size_t(column)] =
-                column == ColWage           ? storedAmount(v, false)
-                : column == ColContribution ? storedAmount(v, !contributionWithDecimals)
+                column == ColWage           ? storedAmount(v, LineAmountForm::Satang)
+                : column == ColContribution ? storedAmount(v, contributionForm)
                                             : LineValue(NullToEmpty(v));
         }
         line.row[ColReturnId] = returnId;
@@ -143,15 +142,9 @@ std::vector<Sps110EmployeeGrid::SavedLine> Sps110EmployeeGrid::savedLines(const 
     return lines;
 }
 
-void Sps110EmployeeGrid::show(int listed, int satangLines)
+void Sps110EmployeeGrid::show(int listed)
 {
-    m_satangLines = satangLines;
     m_view.showLoaded();
-    // The contributions held in whole baht show without satang ("#,##0").
-    for (int line = m_satangLines; line < m_table.lineCount(); ++line) {
-        if (const std::optional<Money> paid = sps110::lineAmount(m_table, line, ColContribution))
-            grid().setTextMatrix(lineGridRow(line), ColContribution, sps110::formatContribution(*paid));
-    }
     grid().setColWidth(ColName, listed > kRowsOfWideName ? kNameOfLongFill : m_table.columns()[ColName].width);
 }
 
@@ -166,7 +159,7 @@ void Sps110EmployeeGrid::setGridOperation(const QString& returnId, const sps110:
     QHash<QString, size_t> firstRow;
     for (size_t i = rows.size(); i-- > 0;)
         firstRow.insert(rows[i][ColEmployee].text(), i);
-    for (SavedLine& line : savedLines(returnId, false)) {
+    for (SavedLine& line : savedLines(returnId, LineAmountForm::WholeBaht)) {
         const auto found = firstRow.constFind(line.row[ColEmployee].text());
         if (found == firstRow.constEnd()) {
             rows.push_back(std::move(line.row));
@@ -180,13 +173,13 @@ void Sps110EmployeeGrid::setGridOperation(const QString& returnId, const sps110:
         }
     }
     m_table.assign(rows);
-    show(listed, 0);
+    show(listed);
 }
 
 void Sps110EmployeeGrid::setGridOperationForEdit(const QString& returnId, const sps110::ContributionRule& rule)
 {
     std::vector<LineRow> rows;
-    for (SavedLine& line : savedLines(returnId, true))
+    for (SavedLine& line : savedLines(returnId, LineAmountForm::Satang))
         rows.push_back(std::move(line.row));
     // A return without lines lists its insured employees all the same.
     const int saved = int(rows.size());
@@ -195,7 +188,7 @@ void Sps110EmployeeGrid::setGridOperationForEdit(const QString& returnId, const 
     if (rows.empty())
         return;
     m_table.assign(rows);
-    show(saved > 0 ? saved : int(rows.size()), saved);
+    show(saved > 0 ? saved : int(rows.size()));
 }
 
 int Sps110EmployeeGrid::FindEmployeeRow(const QString& code) const

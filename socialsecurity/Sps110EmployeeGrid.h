@@ -91,17 +91,15 @@ private:
         LineRow row;
         std::array<bool, 4> stored{};
     };
-    // The lines of the return, in their order; the contribution to the
-    // satang when `contributionWithDecimals`, else in whole baht.
-    static std::vector<SavedLine> savedLines(const QString& returnId, bool contributionWithDecimals);
-    // The table into the grid; the contributions of the lines from
-    // `satangLines` on show in whole baht.
-    void show(int listed, int satangLines);
+    // The lines of the return, in their order; the contribution held and
+    // shown in `contributionForm` (whole baht where a new return takes
+    // them over its computed lines, to the satang for a saved return).
+    static std::vector<SavedLine> savedLines(const QString& returnId, LineAmountForm contributionForm);
+    // The table into the grid; the name column narrowed for more than ten
+    // `listed` employees.
+    void show(int listed);
     void setTick(int line, bool ticked);
 
     LineTable m_table;
     LineGridView m_view;
-    // The leading lines whose contribution shows its satang (a saved
-    // return's stored lines); the others show "#,##0".
-    int m_satangLines = 0;
 };

@@ -18,7 +18,7 @@ struct GridColumns {
     int cardId = 1;        // identity number
     int name = 2;          // employee's name
     int wage = 3;          // an amount, shown "#,##0.00"; empty without a salary
-    int contribution = 4;  // an amount: "#,##0" computed, "#,##0.00" from a saved line
+    int contribution = 4;  // an amount in its value's form: "#,##0" computed, "#,##0.00" from a saved line
     int returnId = 5;      // the return's ID at the time of the fill
     int employeeNo = 6;    // employee code
 };

@@ -3,6 +3,7 @@
 #include "core/lines/LineValue.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
+#include "platform/vb/Format.h"
 
 #include <QStringList>
 
@@ -34,9 +35,16 @@ std::optional<Money> lineAmountOf(const QString& text)
     return Money::tryParse(text);
 }
 
-Money lineShownAmount(const Money& amount)
+Money lineShownAmount(const Money& amount, LineAmountForm form)
 {
-    return amount.rounded(2, Money::Rounding::HalfAwayFromZero);
+    return amount.rounded(form == LineAmountForm::WholeBaht ? 0 : 2, Money::Rounding::HalfAwayFromZero);
+}
+
+QString lineAmountText(const Money& amount, LineAmountForm form)
+{
+    if (form == LineAmountForm::WholeBaht)
+        return vb::Format(amount.toCurrency(), QStringLiteral("#,##0"));
+    return amount.format();
 }
 
 std::optional<int> lineCodeOf(const LineColumn& column, const QString& text)
@@ -78,7 +86,7 @@ std::optional<QDate> lineDateOf(const QString& text)
 QString lineCellText(const LineColumn& column, const LineValue& value)
 {
     if (const std::optional<Money> amount = value.amount())
-        return amount->format();
+        return lineAmountText(*amount, value.amountForm());
     if (const std::optional<int> code = value.code()) {
         for (const LineListEntry& entry : column.entries) {
             if (entry.code == *code)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lines/LineValue.h"
+
 #include <QDate>
 #include <QString>
 
@@ -12,7 +14,7 @@ class Money;
 // How a line table's column holds and shows its cells.
 enum class LineFormat {
     Text,    // a text, shown as held
-    Amount,  // a Money as shown: "#,##0.00", held to the satang (lineShownAmount)
+    Amount,  // a Money as shown in its value's form (lineAmountText), held as shown (lineShownAmount)
     Code,    // a LineCode, shown as the text of its entry (`entries`)
     Date,    // a QDate, shown in the column's `dateMode`
 };
@@ -76,8 +78,6 @@ struct LineColumn {
     qint16 dateMode = 3;
 };
 
-class LineValue;
-
 // The text a cell of `column` shows for `value` (an unreadable value as it
 // was read; a code without an entry as its number).
 QString lineCellText(const LineColumn& column, const LineValue& value);
@@ -94,7 +94,9 @@ LineValue lineCellValue(const LineColumn& column, const QString& text);
 std::optional<Money> lineAmountOf(const QString& text);
 std::optional<int> lineCodeOf(const LineColumn& column, const QString& text);
 std::optional<QDate> lineDateOf(const QString& text);
-// An amount as an Amount column holds and shows it: to the satang, halves
-// away from zero (as "#,##0.00" shows it), so that sums over the column
-// add what the grid shows.
-Money lineShownAmount(const Money& amount);
+// An amount as an Amount column holds it: to the satang, or in whole baht
+// for the WholeBaht form, halves away from zero (as "#,##0.00" and "#,##0"
+// show it), so that sums over the column add what the grid shows.
+Money lineShownAmount(const Money& amount, LineAmountForm form = LineAmountForm::Satang);
+// An amount as a cell shows it in `form`: "#,##0.00" or "#,##0".
+QString lineAmountText(const Money& amount, LineAmountForm form);

@@ -179,7 +179,7 @@ LineValue LineTable::typed(int column, LineValue value) const
     if (value.isText() && declared.format != LineFormat::Text)
         return lineCellValue(declared, value.text());
     if (const std::optional<Money> amount = value.amount(); amount && declared.format == LineFormat::Amount)
-        return LineValue(lineShownAmount(*amount));
+        return LineValue(lineShownAmount(*amount, value.amountForm()), value.amountForm());
     return value;
 }
 

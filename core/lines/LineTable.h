@@ -59,7 +59,8 @@ public:
     // A text given for an Amount, Code or Date column (setValue, setLine,
     // assign, addLine) is read into the column's type by lineCellValue;
     // one that reads as none is held as unreadable, as it was given. An
-    // amount given for an Amount column is held as shown (lineShownAmount).
+    // amount given for an Amount column is held as shown in its form
+    // (lineShownAmount), and keeps that form.
     void setValue(int line, int column, LineValue value);
     // The line's cells as given, cut or padded with empty values to the
     // columns.

@@ -4,7 +4,7 @@
 
 LineValue::LineValue(QString text) : m_value(std::move(text)) {}
 
-LineValue::LineValue(const Money& amount) : m_value(amount) {}
+LineValue::LineValue(const Money& amount, LineAmountForm form) : m_value(Amount{amount, form}) {}
 
 LineValue::LineValue(LineCode code) : m_value(code) {}
 
@@ -36,7 +36,7 @@ bool LineValue::isText() const
 
 bool LineValue::isAmount() const
 {
-    return std::holds_alternative<Money>(m_value);
+    return std::holds_alternative<Amount>(m_value);
 }
 
 bool LineValue::isCode() const
@@ -65,9 +65,16 @@ QString LineValue::text() const
 
 std::optional<Money> LineValue::amount() const
 {
-    if (const Money* amount = std::get_if<Money>(&m_value))
-        return *amount;
+    if (const Amount* held = std::get_if<Amount>(&m_value))
+        return held->amount;
     return std::nullopt;
+}
+
+LineAmountForm LineValue::amountForm() const
+{
+    if (const Amount* held = std::get_if<Amount>(&m_value))
+        return held->form;
+    return LineAmountForm::Satang;
 }
 
 std::optional<int> LineValue::code() const

@@ -15,8 +15,16 @@ struct LineCode {
     friend bool operator==(const LineCode&, const LineCode&) = default;
 };
 
-// What a line holds in one cell: nothing, a text, an amount, a code or a
-// date. A text read from storage for an amount, code or date column that
+// How a cell shows an amount: to the satang ("#,##0.00"), or in whole baht
+// ("#,##0") where the line was made with an amount that is one (a form's
+// computed contribution).
+enum class LineAmountForm {
+    Satang,
+    WholeBaht,
+};
+
+// What a line holds in one cell: nothing, a text, an amount (with the form
+// it shows in), a code or a date. A text read from storage for an amount, code or date column that
 // reads as none of them is held as it was read (`unreadable`): the view
 // shows it and the save writes it back unchanged, and a total over it is
 // refused, never counted as nought.
@@ -25,7 +33,7 @@ public:
     LineValue() = default;
     LineValue(QString text);
     LineValue(const char16_t* text) : LineValue(QString::fromUtf16(text)) {}
-    LineValue(const Money& amount);
+    LineValue(const Money& amount, LineAmountForm form = LineAmountForm::Satang);
     LineValue(LineCode code);
     LineValue(const QDate& date);
     static LineValue unreadable(QString text);
@@ -41,15 +49,22 @@ public:
     // The held text (a text or an unreadable one); empty otherwise.
     QString text() const;
     std::optional<Money> amount() const;
+    // The form an amount shows in; Satang for any other value.
+    LineAmountForm amountForm() const;
     std::optional<int> code() const;
     std::optional<QDate> date() const;
 
     friend bool operator==(const LineValue&, const LineValue&) = default;
 
 private:
+    struct Amount {
+        Money amount;
+        LineAmountForm form = LineAmountForm::Satang;
+        friend bool operator==(const Amount&, const Amount&) = default;
+    };
     struct Unreadable {
         QString text;
         friend bool operator==(const Unreadable&, const Unreadable&) = default;
     };
-    std::variant<std::monostate, QString, Money, LineCode, QDate, Unreadable> m_value;
+    std::variant<std::monostate, QString, Amount, LineCode, QDate, Unreadable> m_value;
 };

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -248,6 +249,55 @@ TEST(LineTable, TypedValuesAreHeldAndShownByTheirColumn)
     EXPECT_EQ(t.code(2, TypedType), std::nullopt);
     EXPECT_EQ(t.date(2, TypedPaid), std::nullopt);
     EXPECT_EQ(t.shownLine(2), (std::vector<QString>{QStringLiteral("นาย ค"), {}, {}, {}, {}}));
+}
+
+TEST(LineTable, AnAmountIsHeldAndShownInTheFormItWasMadeWith)
+{
+    // Each amount set in the one Amount column, in either form: what the
+    // table holds (as shown, halves away from zero) and what the cell shows.
+    struct Case {
+        const char* given;
+        LineAmountForm form;
+        const char* held;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1234.5", LineAmountForm::Satang, "1234.50", "1,234.50"},
+        {"1234.5", LineAmountForm::WholeBaht, "1235", "1,235"},
+        {"1326.49", LineAmountForm::WholeBaht, "1326", "1,326"},
+        {"-2.5", LineAmountForm::WholeBaht, "-3", "-3"},
+        {"-0.4", LineAmountForm::WholeBaht, "0", "0"},
+        {"0", LineAmountForm::WholeBaht, "0", "0"},
+        {"1234567", LineAmountForm::WholeBaht, "1234567", "1,234,567"},
+        {"750", LineAmountForm::Satang, "750", "750.00"},
+    };
+    LineTable t(typedColumns(), TypedName);
+    t.addLine({QStringLiteral("นาย ก")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.given) + (c.form == LineAmountForm::WholeBaht ? " whole" : " satang"));
+        t.setValue(0, TypedIncome, LineValue(Money::parse(QString::fromLatin1(c.given)), c.form));
+        EXPECT_EQ(t.amount(0, TypedIncome), Money::parse(QString::fromLatin1(c.held)));
+        EXPECT_EQ(t.value(0, TypedIncome).amountForm(), c.form);
+        EXPECT_EQ(t.shownText(0, TypedIncome), QString::fromLatin1(c.shown));
+        EXPECT_EQ(lineAmountText(t.amount(0, TypedIncome), c.form), QString::fromLatin1(c.shown));
+    }
+
+    // Lines of both forms side by side in one column, each kept through
+    // assign; a text typed or stored for the column reads to the satang.
+    t.assign({{QStringLiteral("นาย ก"), {}, {}, {}, LineValue(Money::fromWhole(494), LineAmountForm::WholeBaht)},
+              {QStringLiteral("นาง ข"), {}, {}, {}, Money::fromWhole(494)},
+              {QStringLiteral("นาย ค"), {}, {}, {}, QStringLiteral("494")}});
+    EXPECT_EQ(t.shownText(0, TypedIncome), QStringLiteral("494"));
+    EXPECT_EQ(t.shownText(1, TypedIncome), QStringLiteral("494.00"));
+    EXPECT_EQ(t.shownText(2, TypedIncome), QStringLiteral("494.00"));
+    // The same amount in another form is another value; the sum reads the
+    // amounts alone.
+    EXPECT_NE(t.value(0, TypedIncome), t.value(1, TypedIncome));
+    EXPECT_EQ(t.value(1, TypedIncome), t.value(2, TypedIncome));
+    EXPECT_EQ(t.amount(0, TypedIncome) + t.amount(1, TypedIncome), Money::fromWhole(988));
+    // Any value other than an amount has the default form.
+    EXPECT_EQ(t.value(0, TypedName).amountForm(), LineAmountForm::Satang);
+    EXPECT_EQ(LineValue().amountForm(), LineAmountForm::Satang);
 }
 
 TEST(LineTable, AStoredTextThatIsNoValueIsKeptAsReadAndRefusedByItsReader)

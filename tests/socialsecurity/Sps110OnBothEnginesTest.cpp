@@ -2,9 +2,12 @@
 // year and month order, the employee grid of a saved return and of a new
 // one, a new return saved with its lines under the number drawn again, an
 // employee unticked and saved, and a delete that takes the lines with the
-// header.
+// header; each contribution shown as its line holds it.
 
 #include "Sps110WindowSupport.h"
+
+#include "core/lines/LineTable.h"
+#include "socialsecurity/Sps110Totals.h"
 
 #include <functional>
 
@@ -13,6 +16,21 @@ using namespace sstest;
 namespace {
 
 struct Sps110Engines : windowtest::OnBothEngines<Sps110Fixture> {};
+
+// Each row of the grid as the window's line table shows it, marked as
+// gridRows marks it: what the view alone writes into the grid.
+QStringList contributionHeldRows(const frmSPS110& w)
+{
+    QStringList rows;
+    const LineTable& lines = w.employeeGrid().lines();
+    for (int line = 0; line < lines.lineCount(); ++line) {
+        QStringList cells;
+        for (const QString& text : lines.shownLine(line))
+            cells << (text == sps110::TickedMark ? QStringLiteral("X") : text);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
 
 }  // namespace
 
@@ -75,6 +93,42 @@ TEST_P(Sps110Engines, TheGridShowsStoredLinesAsStoredAndTheOthersComputed)
                                QStringLiteral("q|3100100000003|นางสาว สาม|20,000.00|750|2|E3"),
                                QStringLiteral("X|3100100000009|นาย เก้า|7,000.00|350|2|E9"),
                            }));
+}
+
+TEST_P(Sps110Engines, EachContributionShowsAsItsLineHoldsIt)
+{
+    // Return 1 holds E3 with a contribution to the satang; a line of E2
+    // with satang waits under the number a new return draws.
+    storeReturn(QStringLiteral("1"), {QStringLiteral("E3")});
+    run(QStringLiteral("UPDATE SPS110_DETAIL SET employee_total = ? WHERE SPS_ID = ?"),
+        {vb::Variant(617.25), vb::Variant(QStringLiteral("1"))});
+    run(QStringLiteral("INSERT INTO SPS110_DETAIL (SPS_ID, EMPLOYEE_NO, Employee_CARDID, employee_name, "
+                       "salary_total, employee_total) VALUES (?, 'E2', '3100100000002', 'นาง สอง', ?, ?)"),
+        {vb::Variant(QStringLiteral("2")), vb::Variant(qint32(9600)), vb::Variant(480.5)});
+    frmSPS110& w = sps110();
+    // The saved line to the satang, the computed ones in whole baht.
+    EXPECT_EQ(gridRows(w), (QStringList{
+                               QStringLiteral("X|3100100000003|นางสาว สาม|15,000.00|617.25|1|E3"),
+                               QStringLiteral("q|3100100000001|นาย หนึ่ง|1,000.00|83|1|E1"),
+                               QStringLiteral("q|3100100000002|นาง สอง|9,870.00|494|1|E2"),
+                           }));
+    EXPECT_EQ(contributionHeldRows(w), gridRows(w));
+    EXPECT_EQ(sps110::computeContributionTotals(w.employeeGrid().lines(), QStringLiteral("5"), QStringLiteral("5"))
+                  .contributions,
+              Money::parse(QStringLiteral("617.25")));
+    // A new return takes the stored line over its computed one, in whole
+    // baht, halves up.
+    addReturn(w);
+    ASSERT_EQ(w.txtFieldData(frmSPS110::BoxId).Text(), QStringLiteral("2"));
+    EXPECT_EQ(gridRows(w), (QStringList{
+                               QStringLiteral("q|3100100000001|นาย หนึ่ง|1,000.00|83|2|E1"),
+                               QStringLiteral("X|3100100000002|นาง สอง|9,600.00|481|2|E2"),
+                               QStringLiteral("q|3100100000003|นางสาว สาม|20,000.00|750|2|E3"),
+                           }));
+    EXPECT_EQ(contributionHeldRows(w), gridRows(w));
+    EXPECT_EQ(sps110::computeContributionTotals(w.employeeGrid().lines(), QStringLiteral("5"), QStringLiteral("5"))
+                  .contributions,
+              Money::fromWhole(481));
 }
 
 TEST_P(Sps110Engines, LinesAreSavedAndDeletedWithTheirReturn)
