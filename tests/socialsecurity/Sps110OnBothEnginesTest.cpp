@@ -106,29 +106,27 @@ TEST_P(Sps110Engines, EachContributionShowsAsItsLineHoldsIt)
                        "salary_total, employee_total) VALUES (?, 'E2', '3100100000002', 'นาง สอง', ?, ?)"),
         {vb::Variant(QStringLiteral("2")), vb::Variant(qint32(9600)), vb::Variant(480.5)});
     frmSPS110& w = sps110();
+    // The grid as the table shows it, and the ticked contributions' sum.
+    const auto expectShown = [&w](const QStringList& rows, const char* ticked) {
+        EXPECT_EQ(gridRows(w), rows);
+        EXPECT_EQ(contributionHeldRows(w), rows);
+        const LineTable& lines = w.employeeGrid().lines();
+        EXPECT_EQ(sps110::computeContributionTotals(lines, QStringLiteral("5"), QStringLiteral("5")).contributions,
+                  Money::parse(QString::fromLatin1(ticked)));
+    };
     // The saved line to the satang, the computed ones in whole baht.
-    EXPECT_EQ(gridRows(w), (QStringList{
-                               QStringLiteral("X|3100100000003|นางสาว สาม|15,000.00|617.25|1|E3"),
-                               QStringLiteral("q|3100100000001|นาย หนึ่ง|1,000.00|83|1|E1"),
-                               QStringLiteral("q|3100100000002|นาง สอง|9,870.00|494|1|E2"),
-                           }));
-    EXPECT_EQ(contributionHeldRows(w), gridRows(w));
-    EXPECT_EQ(sps110::computeContributionTotals(w.employeeGrid().lines(), QStringLiteral("5"), QStringLiteral("5"))
-                  .contributions,
-              Money::parse(QStringLiteral("617.25")));
+    expectShown({QStringLiteral("X|3100100000003|นางสาว สาม|15,000.00|617.25|1|E3"),
+                 QStringLiteral("q|3100100000001|นาย หนึ่ง|1,000.00|83|1|E1"),
+                 QStringLiteral("q|3100100000002|นาง สอง|9,870.00|494|1|E2")},
+                "617.25");
     // A new return takes the stored line over its computed one, in whole
     // baht, halves up.
     addReturn(w);
     ASSERT_EQ(w.txtFieldData(frmSPS110::BoxId).Text(), QStringLiteral("2"));
-    EXPECT_EQ(gridRows(w), (QStringList{
-                               QStringLiteral("q|3100100000001|นาย หนึ่ง|1,000.00|83|2|E1"),
-                               QStringLiteral("X|3100100000002|นาง สอง|9,600.00|481|2|E2"),
-                               QStringLiteral("q|3100100000003|นางสาว สาม|20,000.00|750|2|E3"),
-                           }));
-    EXPECT_EQ(contributionHeldRows(w), gridRows(w));
-    EXPECT_EQ(sps110::computeContributionTotals(w.employeeGrid().lines(), QStringLiteral("5"), QStringLiteral("5"))
-                  .contributions,
-              Money::fromWhole(481));
+    expectShown({QStringLiteral("q|3100100000001|นาย หนึ่ง|1,000.00|83|2|E1"),
+                 QStringLiteral("X|3100100000002|นาง สอง|9,600.00|481|2|E2"),
+                 QStringLiteral("q|3100100000003|นางสาว สาม|20,000.00|750|2|E3")},
+                "481");
 }
 
 TEST_P(Sps110Engines, LinesAreSavedAndDeletedWithTheirReturn)
