@@ -70,8 +70,9 @@ public:
     // The wage cell and the contribution cell of an employee whose SALARY is
     // `salary`: both empty for Null; the wage (an Amount column holds it
     // to the satang) and, when the rule can compute, the contribution in
-    // whole baht (held in the WholeBaht form, shown "#,##0"); a salary that is no number is held as it
-    // stands (unreadable) and contributes nothing.
+    // whole baht (held in the WholeBaht form, shown "#,##0"); a salary
+    // that is no number is held as it stands (unreadable) and contributes
+    // nothing.
     struct Cells {
         LineValue wage;
         LineValue contribution;

@@ -15,19 +15,19 @@ struct LineCode {
     friend bool operator==(const LineCode&, const LineCode&) = default;
 };
 
-// How a cell shows an amount: to the satang ("#,##0.00"), or in whole baht
-// ("#,##0") where the line was made with an amount that is one (a form's
-// computed contribution).
+// How a cell shows an amount: to the satang ("#,##0.00"), the default, or
+// in whole baht ("#,##0"), as the code that makes the line chooses (an
+// amount computed in whole baht, say, beside others read to the satang).
 enum class LineAmountForm {
     Satang,
     WholeBaht,
 };
 
 // What a line holds in one cell: nothing, a text, an amount (with the form
-// it shows in), a code or a date. A text read from storage for an amount, code or date column that
-// reads as none of them is held as it was read (`unreadable`): the view
-// shows it and the save writes it back unchanged, and a total over it is
-// refused, never counted as nought.
+// it shows in), a code or a date. A text read from storage for an amount,
+// code or date column that reads as none of them is held as it was read
+// (`unreadable`): the view shows it and the save writes it back unchanged,
+// and a total over it is refused, never counted as nought.
 class LineValue {
 public:
     LineValue() = default;
