@@ -340,8 +340,18 @@ void CertificateReturnEditor::ToggleTick(int row)
 {
     if (!marksOpen())
         return;
-    m_grid.toggleMark(gridRowLine(row));
-    ComputeTotals();
+    const int line = gridRowLine(row);
+    if (!m_grid.toggleMark(line))
+        return;
+    // Totals that refuse the tick (an amount of its certificate is no
+    // amount) take it back: the mark stands as it was, the totals as they
+    // were, and the refusal goes on to be reported.
+    try {
+        ComputeTotals();
+    } catch (...) {
+        m_grid.toggleMark(line);
+        throw;
+    }
 }
 
 qint16 CertificateReturnEditor::CountTickedRows() const
