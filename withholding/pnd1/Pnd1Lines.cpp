@@ -12,18 +12,18 @@ namespace {
 
 LineEntryLineData makeData()
 {
-    LineEntryLineData d;
-    d.columns = Columns();
-    d.keyColumn = ColName;
-    d.typeColumn = ColType;
-    d.incomeColumn = ColIncome;
-    d.taxColumn = ColTax;
-    d.conditionColumn = ColCondition;
-    d.types = IncomeTypes();
-    d.conditions = Conditions();
+    const LineColumns read{.type = ColType,
+                           .name = ColName,
+                           .payDate = ColPayDate,
+                           .income = ColIncome,
+                           .tax = ColTax,
+                           .condition = ColCondition,
+                           .returnId = ColReturnId,
+                           .payeeNo = ColEmployeeNo,
+                           .cardId = ColCardId,
+                           .vatId = ColVatId};
+    LineEntryLineData d = familyLineData(Columns(), read, IncomeTypes());
     d.duplicateKey = {ColType, ColName};
-    d.rowsOfWideColumns = 9;
-    d.totals = familyTotals();
     d.storage = lineStorage(QStringLiteral("PND1_DETAIL"), QStringLiteral("id"), ColReturnId, ColLineId);
     d.storage.fields = {
         storedField(LineField::Type, ColType),
@@ -36,19 +36,7 @@ LineEntryLineData makeData()
         storedField(LineField::PayDate, ColPayDate),
         storedField(LineField::Condition, ColCondition),
     };
-    d.payees = employeePayees();
-    d.payees.cells = {
-        {ColType, NewCellSource::Fixed, IncomeTypes().front()},
-        {ColName, NewCellSource::Field, QStringLiteral("NAME")},
-        {ColPayDate, NewCellSource::Today, {}},
-        {ColIncome, NewCellSource::AmountField, QStringLiteral("SALARY")},
-        {ColTax, NewCellSource::AmountField, QStringLiteral("HARKPASE")},
-        {ColCondition, NewCellSource::Fixed, Conditions().front()},
-        {ColReturnId, NewCellSource::ReturnNumber, {}},
-        {ColEmployeeNo, NewCellSource::Field, QStringLiteral("EMPLOYEE_NO")},
-        {ColCardId, NewCellSource::Field, QStringLiteral("CARDID")},
-        {ColVatId, NewCellSource::Field, QStringLiteral("VATID")},
-    };
+    d.payees = employeePayees(read);
     return d;
 }
 

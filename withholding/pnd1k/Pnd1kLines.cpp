@@ -36,18 +36,20 @@ std::vector<LineColumn> pnd1kColumns()
 
 LineEntryLineData makeData()
 {
-    LineEntryLineData d;
-    d.columns = pnd1kColumns();
-    d.keyColumn = ColName;
-    d.typeColumn = ColType;
-    d.incomeColumn = ColIncome;
-    d.taxColumn = ColTax;
-    d.conditionColumn = ColCondition;
-    d.types = IncomeTypeTexts();
-    d.conditions = ConditionTexts();
+    // The pay date's cell is filled as the employees' returns fill it,
+    // though it is never stored.
+    const LineColumns read{.type = ColType,
+                           .name = ColName,
+                           .payDate = ColPayDate,
+                           .income = ColIncome,
+                           .tax = ColTax,
+                           .condition = ColCondition,
+                           .returnId = ColReturnId,
+                           .payeeNo = ColEmployeeNo,
+                           .cardId = ColCardId,
+                           .vatId = ColVatId};
+    LineEntryLineData d = familyLineData(pnd1kColumns(), read, IncomeTypeTexts());
     d.duplicateKey = {ColType, ColName};
-    d.rowsOfWideColumns = 9;
-    d.totals = familyTotals();
     d.storage = lineStorage(QStringLiteral("PND1K_DETAIL"), QStringLiteral("Id"), ColReturnId, ColLineId);
     d.storage.fields = {
         storedField(LineField::Type, ColType),
@@ -60,20 +62,8 @@ LineEntryLineData makeData()
         storedField(LineField::Condition, ColCondition),
         storedField(LineField::Address, ColAddress),
     };
-    d.payees = employeePayees();
-    d.payees.cells = {
-        {ColType, NewCellSource::Fixed, IncomeTypeTexts().front()},
-        {ColName, NewCellSource::Field, QStringLiteral("NAME")},
-        {ColPayDate, NewCellSource::Today, {}},
-        {ColIncome, NewCellSource::AmountField, QStringLiteral("SALARY")},
-        {ColTax, NewCellSource::AmountField, QStringLiteral("HARKPASE")},
-        {ColCondition, NewCellSource::Fixed, ConditionTexts().front()},
-        {ColReturnId, NewCellSource::ReturnNumber, {}},
-        {ColEmployeeNo, NewCellSource::Field, QStringLiteral("EMPLOYEE_NO")},
-        {ColCardId, NewCellSource::Field, QStringLiteral("CARDID")},
-        {ColVatId, NewCellSource::Field, QStringLiteral("VATID")},
-        {ColAddress, NewCellSource::Field, QStringLiteral("ADDRESS")},
-    };
+    d.payees = employeePayees(read);
+    d.payees.cells.push_back({ColAddress, NewCellSource::Field, QStringLiteral("ADDRESS")});
     return d;
 }
 

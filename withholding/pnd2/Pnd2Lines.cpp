@@ -34,18 +34,19 @@ std::vector<LineColumn> pnd2Columns()
 
 LineEntryLineData makePnd2Data()
 {
-    LineEntryLineData d;
-    d.columns = pnd2Columns();
-    d.keyColumn = ColName;
-    d.typeColumn = ColType;
-    d.incomeColumn = ColIncome;
-    d.taxColumn = ColTax;
-    d.conditionColumn = ColCondition;
-    d.types = IncomeTypes();
-    d.conditions = Conditions();
+    const LineColumns read{.type = ColType,
+                           .name = ColName,
+                           .payDate = ColPayDate,
+                           .rate = ColRate,
+                           .income = ColIncome,
+                           .tax = ColTax,
+                           .condition = ColCondition,
+                           .returnId = ColReturnId,
+                           .payeeNo = ColPayeeNo,
+                           .cardId = ColCardId,
+                           .vatId = ColVatId};
+    LineEntryLineData d = familyLineData(pnd2Columns(), read, IncomeTypes());
     d.duplicateKey = {ColBank, ColType, ColName, ColRate};
-    d.rowsOfWideColumns = 9;
-    d.totals = familyTotals();
     d.storage = lineStorage(QStringLiteral("PND2_DETAIL"), QStringLiteral("Id"), ColReturnId, ColLineId);
     d.storage.fields = {
         storedField(LineField::Type, ColType),
@@ -60,21 +61,8 @@ LineEntryLineData makePnd2Data()
         storedField(LineField::PayDate, ColPayDate),
         storedField(LineField::Condition, ColCondition),
     };
-    d.payees = individualPayees();
-    const QString zero = QStringLiteral("0.00");
-    d.payees.cells = {
-        {ColType, NewCellSource::Fixed, IncomeTypes().front()},
-        {ColName, NewCellSource::Field, QStringLiteral("PUTUKHARK_NAME")},
-        {ColRate, NewCellSource::Fixed, zero},
-        {ColIncome, NewCellSource::Fixed, zero},
-        {ColTax, NewCellSource::Fixed, zero},
-        {ColCondition, NewCellSource::Fixed, Conditions().front()},
-        {ColReturnId, NewCellSource::ReturnNumber, {}},
-        {ColPayeeNo, NewCellSource::Field, QStringLiteral("PUTUKHARK_CODE")},
-        {ColCardId, NewCellSource::Field, QStringLiteral("PUTUKHARK_CARDID")},
-        {ColVatId, NewCellSource::Field, QStringLiteral("PUTUKHARK_VATID")},
-        {ColPayDate, NewCellSource::Today, {}},
-    };
+    d.payees = individualPayees(read, IncomeTypes().front());
+    d.payees.cells.push_back({ColPayDate, NewCellSource::Today, {}});
     return d;
 }
 

@@ -40,18 +40,18 @@ std::vector<LineColumn> pnd2kColumns()
 
 LineEntryLineData makePnd2kData()
 {
-    LineEntryLineData d;
-    d.columns = pnd2kColumns();
-    d.keyColumn = KColName;
-    d.typeColumn = KColType;
-    d.incomeColumn = KColIncome;
-    d.taxColumn = KColTax;
-    d.conditionColumn = KColCondition;
-    d.types = AnnualIncomeTypes();
-    d.conditions = Conditions();
+    const LineColumns read{.type = KColType,
+                           .name = KColName,
+                           .rate = KColRate,
+                           .income = KColIncome,
+                           .tax = KColTax,
+                           .condition = KColCondition,
+                           .returnId = KColReturnId,
+                           .payeeNo = KColPayeeNo,
+                           .cardId = KColCardId,
+                           .vatId = KColVatId};
+    LineEntryLineData d = familyLineData(pnd2kColumns(), read, AnnualIncomeTypes());
     d.duplicateKey = {KColType, KColName};
-    d.rowsOfWideColumns = 9;
-    d.totals = familyTotals();
     d.storage = lineStorage(QStringLiteral("PND2K_DETAIL"), QStringLiteral("Id"), KColReturnId, KColLineId);
     d.storage.fields = {
         storedField(LineField::Type, KColType),
@@ -66,21 +66,9 @@ LineEntryLineData makePnd2kData()
         storedField(LineField::Address, KColAddress),
         storedField(LineField::Bank, KColBank),
     };
-    d.payees = individualPayees();
-    const QString zero = QStringLiteral("0.00");
-    d.payees.cells = {
-        {KColType, NewCellSource::Fixed, AnnualIncomeTypes()[1]},
-        {KColName, NewCellSource::Field, QStringLiteral("PUTUKHARK_NAME")},
-        {KColRate, NewCellSource::Fixed, zero},
-        {KColIncome, NewCellSource::Fixed, zero},
-        {KColTax, NewCellSource::Fixed, zero},
-        {KColCondition, NewCellSource::Fixed, Conditions().front()},
-        {KColReturnId, NewCellSource::ReturnNumber, {}},
-        {KColPayeeNo, NewCellSource::Field, QStringLiteral("PUTUKHARK_CODE")},
-        {KColCardId, NewCellSource::Field, QStringLiteral("PUTUKHARK_CARDID")},
-        {KColVatId, NewCellSource::Field, QStringLiteral("PUTUKHARK_VATID")},
-        {KColAddress, NewCellSource::Field, QStringLiteral("PUTUKHARK_ADDRESS")},
-    };
+    // Type 1 is not filed: new lines take type 2.
+    d.payees = individualPayees(read, AnnualIncomeTypes()[1]);
+    d.payees.cells.push_back({KColAddress, NewCellSource::Field, QStringLiteral("PUTUKHARK_ADDRESS")});
     return d;
 }
 

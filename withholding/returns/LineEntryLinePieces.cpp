@@ -1,7 +1,10 @@
 #include "withholding/returns/LineEntryLinePieces.h"
 
 #include "platform/forms/FlexGrid.h"
+#include "withholding/returns/LineEntryValues.h"
 #include "withholding/returns/LineReturnHeader.h"
+
+#include <utility>
 
 namespace lineentry {
 
@@ -73,6 +76,23 @@ std::vector<LineListEntry> listEntries(const std::vector<QString>& texts)
     return entries;
 }
 
+LineEntryLineData familyLineData(std::vector<LineColumn> columns, const LineColumns& read,
+                                 const std::vector<QString>& types)
+{
+    LineEntryLineData d;
+    d.columns = std::move(columns);
+    d.keyColumn = read.name;
+    d.typeColumn = read.type;
+    d.incomeColumn = read.income;
+    d.taxColumn = read.tax;
+    d.conditionColumn = read.condition;
+    d.types = types;
+    d.conditions = ConditionTexts();
+    d.rowsOfWideColumns = 9;
+    d.totals = familyTotals();
+    return d;
+}
+
 TotalsBoxes familyTotals()
 {
     return {BoxFirstTypeTotal, BoxAllCount, BoxSurcharge, BoxGrandTotal};
@@ -99,17 +119,29 @@ StoredField storedField(LineField field, int column)
     return {};
 }
 
-PayeeSource employeePayees()
+PayeeSource employeePayees(const LineColumns& c)
 {
     PayeeSource p;
     p.table = QStringLiteral("EMPLOYEE");
     p.nameField = QStringLiteral("NAME");
     p.allOrder = QStringLiteral("EMPLOYEE_NO, name");
     p.allEntry = QStringLiteral(" พนักงานทุกคน");
+    p.cells = {
+        {c.type, NewCellSource::Fixed, IncomeTypeTexts().front()},
+        {c.name, NewCellSource::Field, QStringLiteral("NAME")},
+        {c.payDate, NewCellSource::Today, {}},
+        {c.income, NewCellSource::AmountField, QStringLiteral("SALARY")},
+        {c.tax, NewCellSource::AmountField, QStringLiteral("HARKPASE")},
+        {c.condition, NewCellSource::Fixed, ConditionTexts().front()},
+        {c.returnId, NewCellSource::ReturnNumber, {}},
+        {c.payeeNo, NewCellSource::Field, QStringLiteral("EMPLOYEE_NO")},
+        {c.cardId, NewCellSource::Field, QStringLiteral("CARDID")},
+        {c.vatId, NewCellSource::Field, QStringLiteral("VATID")},
+    };
     return p;
 }
 
-PayeeSource individualPayees()
+PayeeSource individualPayees(const LineColumns& c, const QString& firstType)
 {
     PayeeSource p;
     p.table = QStringLiteral("PUTUKHARK");
@@ -118,6 +150,19 @@ PayeeSource individualPayees()
     p.allEntry = QStringLiteral(" เลือกทุกคน");
     p.filterField = QStringLiteral("IS_COMPANY");
     p.filterValue = QStringLiteral("0");
+    const QString zero = QStringLiteral("0.00");
+    p.cells = {
+        {c.type, NewCellSource::Fixed, firstType},
+        {c.name, NewCellSource::Field, QStringLiteral("PUTUKHARK_NAME")},
+        {c.rate, NewCellSource::Fixed, zero},
+        {c.income, NewCellSource::Fixed, zero},
+        {c.tax, NewCellSource::Fixed, zero},
+        {c.condition, NewCellSource::Fixed, ConditionTexts().front()},
+        {c.returnId, NewCellSource::ReturnNumber, {}},
+        {c.payeeNo, NewCellSource::Field, QStringLiteral("PUTUKHARK_CODE")},
+        {c.cardId, NewCellSource::Field, QStringLiteral("PUTUKHARK_CARDID")},
+        {c.vatId, NewCellSource::Field, QStringLiteral("PUTUKHARK_VATID")},
+    };
     return p;
 }
 

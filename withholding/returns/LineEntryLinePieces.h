@@ -28,6 +28,29 @@ LineColumn amountColumn(const QString& caption, int width, const QString& refusa
 // position n - 1.
 std::vector<LineListEntry> listEntries(const std::vector<QString>& texts);
 
+// The grid columns the family's rules and new lines read; -1 where the
+// grid has none.
+struct LineColumns {
+    int type = -1;
+    int name = -1;  // the payee's name: a line in use has it
+    int payDate = -1;
+    int rate = -1;
+    int income = -1;
+    int tax = -1;
+    int condition = -1;
+    int returnId = -1;
+    int payeeNo = -1;
+    int cardId = -1;
+    int vatId = -1;
+};
+
+// The line data of a grid of `columns` read as `read` says, filing
+// `types`: the family's conditions, its totals boxes, the narrow columns
+// narrowing from 9 rows on. The return states its duplicate key, its
+// storage and its payees.
+LineEntryLineData familyLineData(std::vector<LineColumn> columns, const LineColumns& read,
+                                 const std::vector<QString>& types);
+
 // The header boxes the family's totals go to.
 TotalsBoxes familyTotals();
 
@@ -58,10 +81,15 @@ enum class LineField {
 // `field` stored from grid column `column`.
 StoredField storedField(LineField field, int column);
 
-// The employees (PND1, PND1K) and the individual payees (PND2, PND2K) new
-// lines come from, the chooser's first entry adding each of them; the
-// return lists the cells of a new line.
-PayeeSource employeePayees();
-PayeeSource individualPayees();
+// The employees new lines come from (PND1, PND1K), the chooser's first
+// entry adding each of them: a new line's type the first, its name, pay
+// date today, salary and tax the employee's, the first condition, the
+// return's number and the employee's number, card id and tax id, in the
+// grid's columns `c`. The return adds the cells of its other columns.
+PayeeSource employeePayees(const LineColumns& c);
+// The individual payees (PND2, PND2K), the same way: a new line's type
+// `firstType`, its name, rate, income and tax nought, the first condition,
+// the return's number and the payee's code, card id and tax id.
+PayeeSource individualPayees(const LineColumns& c, const QString& firstType);
 
 }  // namespace lineentry
