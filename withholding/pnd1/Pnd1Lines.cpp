@@ -25,17 +25,12 @@ LineEntryLineData makeData()
     LineEntryLineData d = familyLineData(Columns(), read, IncomeTypes());
     d.duplicateKey = {ColType, ColName};
     d.storage = lineStorage(QStringLiteral("PND1_DETAIL"), QStringLiteral("id"), ColReturnId, ColLineId);
-    d.storage.fields = {
-        storedField(LineField::Type, ColType),
-        storedField(LineField::PayeeNo, ColEmployeeNo),
-        storedField(LineField::PayeeName, ColName),
-        storedField(LineField::CardId, ColCardId),
-        storedField(LineField::VatId, ColVatId),
+    d.storage.fields = storedFields(read, {
         storedField(LineField::Income, ColIncome),
         storedField(LineField::Tax, ColTax),
         storedField(LineField::PayDate, ColPayDate),
         storedField(LineField::Condition, ColCondition),
-    };
+    });
     d.payees = employeePayees(read);
     return d;
 }

@@ -51,17 +51,12 @@ LineEntryLineData makeData()
     LineEntryLineData d = familyLineData(pnd1kColumns(), read, IncomeTypeTexts());
     d.duplicateKey = {ColType, ColName};
     d.storage = lineStorage(QStringLiteral("PND1K_DETAIL"), QStringLiteral("Id"), ColReturnId, ColLineId);
-    d.storage.fields = {
-        storedField(LineField::Type, ColType),
-        storedField(LineField::PayeeNo, ColEmployeeNo),
-        storedField(LineField::PayeeName, ColName),
-        storedField(LineField::CardId, ColCardId),
-        storedField(LineField::VatId, ColVatId),
+    d.storage.fields = storedFields(read, {
         storedField(LineField::Income, ColIncome),
         storedField(LineField::Tax, ColTax),
         storedField(LineField::Condition, ColCondition),
         storedField(LineField::Address, ColAddress),
-    };
+    });
     d.payees = employeePayees(read);
     d.payees.cells.push_back({ColAddress, NewCellSource::Field, QStringLiteral("ADDRESS")});
     return d;

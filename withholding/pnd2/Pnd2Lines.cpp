@@ -48,19 +48,14 @@ LineEntryLineData makePnd2Data()
     LineEntryLineData d = familyLineData(pnd2Columns(), read, IncomeTypes());
     d.duplicateKey = {ColBank, ColType, ColName, ColRate};
     d.storage = lineStorage(QStringLiteral("PND2_DETAIL"), QStringLiteral("Id"), ColReturnId, ColLineId);
-    d.storage.fields = {
-        storedField(LineField::Type, ColType),
-        storedField(LineField::PayeeNo, ColPayeeNo),
-        storedField(LineField::PayeeName, ColName),
-        storedField(LineField::CardId, ColCardId),
-        storedField(LineField::VatId, ColVatId),
+    d.storage.fields = storedFields(read, {
         storedField(LineField::Bank, ColBank),
         storedField(LineField::Rate, ColRate),
         storedField(LineField::Income, ColIncome),
         storedField(LineField::Tax, ColTax),
         storedField(LineField::PayDate, ColPayDate),
         storedField(LineField::Condition, ColCondition),
-    };
+    });
     d.payees = individualPayees(read, IncomeTypes().front());
     d.payees.cells.push_back({ColPayDate, NewCellSource::Today, {}});
     return d;

@@ -53,19 +53,14 @@ LineEntryLineData makePnd2kData()
     LineEntryLineData d = familyLineData(pnd2kColumns(), read, AnnualIncomeTypes());
     d.duplicateKey = {KColType, KColName};
     d.storage = lineStorage(QStringLiteral("PND2K_DETAIL"), QStringLiteral("Id"), KColReturnId, KColLineId);
-    d.storage.fields = {
-        storedField(LineField::Type, KColType),
-        storedField(LineField::PayeeNo, KColPayeeNo),
-        storedField(LineField::PayeeName, KColName),
-        storedField(LineField::CardId, KColCardId),
-        storedField(LineField::VatId, KColVatId),
+    d.storage.fields = storedFields(read, {
         storedField(LineField::RateAsHeld, KColRate),
         storedField(LineField::Income, KColIncome),
         storedField(LineField::Tax, KColTax),
         storedField(LineField::Condition, KColCondition),
         storedField(LineField::Address, KColAddress),
         storedField(LineField::Bank, KColBank),
-    };
+    });
     // Type 1 is not filed: new lines take type 2.
     d.payees = individualPayees(read, AnnualIncomeTypes()[1]);
     d.payees.cells.push_back({KColAddress, NewCellSource::Field, QStringLiteral("PUTUKHARK_ADDRESS")});

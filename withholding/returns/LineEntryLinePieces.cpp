@@ -119,6 +119,19 @@ StoredField storedField(LineField field, int column)
     return {};
 }
 
+std::vector<StoredField> storedFields(const LineColumns& read, const std::vector<StoredField>& more)
+{
+    std::vector<StoredField> fields = {
+        storedField(LineField::Type, read.type),
+        storedField(LineField::PayeeNo, read.payeeNo),
+        storedField(LineField::PayeeName, read.name),
+        storedField(LineField::CardId, read.cardId),
+        storedField(LineField::VatId, read.vatId),
+    };
+    fields.insert(fields.end(), more.begin(), more.end());
+    return fields;
+}
+
 PayeeSource employeePayees(const LineColumns& c)
 {
     PayeeSource p;

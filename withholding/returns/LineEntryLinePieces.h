@@ -80,6 +80,10 @@ enum class LineField {
 
 // `field` stored from grid column `column`.
 StoredField storedField(LineField field, int column);
+// The fields every line table stores first, from the grid's columns
+// `read`: the type, the payee's number, name, card id and tax id; then
+// `more`, in order.
+std::vector<StoredField> storedFields(const LineColumns& read, const std::vector<StoredField>& more);
 
 // The employees new lines come from (PND1, PND1K), the chooser's first
 // entry adding each of them: a new line's type the first, its name, pay
