@@ -366,6 +366,46 @@ TEST_P(Pnd3Grid, AStoredTaxThatIsNoAmountShowsAsReadAndIsRefusedByTheTotals)
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxTaxTotal).Text(), QStringLiteral("0.00"));
 }
 
+// A tick the totals refuse (the certificate's stored tax is no amount) is
+// taken back, one certificate's or all of them: the refusal still names
+// the line, the marks show as they were, and the count and totals stay
+// those of the ticks that stand.
+TEST_P(Pnd3Grid, ATickTheTotalsRefuseIsTakenBack)
+{
+    if (engine() != TestEngine::Sqlite)
+        GTEST_SKIP() << "the server's money columns hold no text";
+    store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"), {{"TYPE1", "1000", "30"}}});
+    store({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("นาย ข"), {{"TYPE1", "500", "15"}}});
+    // As another program may have stored it.
+    db->run(QStringLiteral("UPDATE BIHARKNATIJAI SET TYPE1_HARKWI = 'สิบห้า' WHERE PUTUKHARK_NAME = 'นาย ข'"));
+    frmPND3& w = pnd3();
+    addReturn(w);
+    tick(w, QStringLiteral("1/1"));
+    const QStringList marks = gridColumns(w, {certgrid::ColMark});
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    } cases[] = {
+        {"its own tick", [&] { tick(w, QStringLiteral("1/2")); }},
+        {"SelectAll", [&] { w.SelectAll.Click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.act();
+            ADD_FAILURE() << "the totals counted the text";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), vb::ErrNo::TypeMismatch);
+            EXPECT_EQ(e.description(), QStringLiteral("บรรทัดที่ 2 ช่อง จำนวนที่หักไว้: \"สิบห้า\" ไม่ใช่จำนวนเงิน"));
+        }
+        EXPECT_EQ(gridColumns(w, {certgrid::ColMark}), marks);
+        EXPECT_EQ(w.CountTickedRows(), 1);
+        EXPECT_EQ(w.tickedCount, 1);
+        EXPECT_EQ(w.txtFieldData(frmPND3::BoxIncomeTotal).Text(), QStringLiteral("1,000.00"));
+        EXPECT_EQ(w.txtFieldData(frmPND3::BoxTaxTotal).Text(), QStringLiteral("30.00"));
+    }
+}
+
 TEST_P(Pnd3Grid, AFillListingNothingCountsNoCertificate)
 {
     store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"), {{"TYPE1", "100", "3"}}});

@@ -2,8 +2,8 @@
 
 #include "withholding/pnd1/Pnd1Cover.h"
 #include "withholding/pnd1/Pnd1ExportLine.h"
-#include "withholding/pnd1/Pnd1IncomeTypes.h"
 #include "withholding/pnd1/Pnd1Lines.h"
+#include "withholding/returns/EmployeeIncomeTypes.h"
 #include "withholding/returns/LineEntryFamily.h"
 #include "withholding/returns/LineEntryLayoutPieces.h"
 #include "withholding/returns/LineEntryReturnEditor.h"
@@ -24,7 +24,7 @@ lineentry::HeaderLayout pnd1Layout()
     l.options = {lineentry::filingTypeOption(),
                  lineentry::paperOption(QStringLiteral("ในแบบ ภ.ง.ด.1"), QStringLiteral("Picture1"))};
     l.totalsHeads = lineentry::totalsHeads();
-    l.totalsRows = lineentry::typeTotalsRows(pnd1::TotalsCaptions());
+    l.totalsRows = lineentry::typeTotalsRows(lineentry::EmployeeTotalsCaptions());
     l.totalsRows.push_back(lineentry::allTypesRow(QStringLiteral("6. รวม")));
     l.totalsRows.push_back(lineentry::surchargeRow(QStringLiteral("7. เงินเพิ่ม (ถ้ามี)")));
     l.totalsRows.push_back(lineentry::grandTotalRow());

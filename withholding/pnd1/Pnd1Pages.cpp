@@ -1,40 +1,17 @@
 #include "withholding/pnd1/Pnd1Pages.h"
 
-#include "withholding/returns/LineReturnHeader.h"
+#include "withholding/returns/LineEntryPageSlots.h"
 
 namespace pnd1 {
 
-using lineentry::SlotValue;
-using returns::ColumnKind;
-
 const lineentry::PageSource& pageSource()
 {
-    static const lineentry::PageSource source = [] {
-        lineentry::PageSource s;
-        s.shape = lineentry::lineEntryPageShape(LinesPerPage, {
-                                                                  {QStringLiteral("name"), ColumnKind::Text, 100},
-                                                                  {QStringLiteral("cardid"), ColumnKind::Text, 20},
-                                                                  {QStringLiteral("vatid"), ColumnKind::Text, 20},
-                                                                  {QStringLiteral("date"), ColumnKind::Text, 20},
-                                                                  {QStringLiteral("salary"), ColumnKind::Money},
-                                                                  {QStringLiteral("employee"), ColumnKind::Money},
-                                                                  {QStringLiteral("case"), ColumnKind::Text, 1},
-                                                              });
-        s.typeColumn = ColType;
-        s.slotFields = {
-            {QStringLiteral("name"), ColName},
-            {QStringLiteral("cardid"), ColCardId},
-            {QStringLiteral("vatid"), ColVatId},
-            {QStringLiteral("date"), ColPayDate},
-            {QStringLiteral("salary"), ColIncome, SlotValue::Amount},
-            {QStringLiteral("employee"), ColTax, SlotValue::Amount},
-            {QStringLiteral("case"), ColCondition, SlotValue::Condition},
-        };
-        s.boxes = {lineentry::BoxVatId, lineentry::BoxBranch, lineentry::BoxPayName, lineentry::BoxPayPosition,
-                   lineentry::BoxPrintDate};
-        s.conditions = pnd1lines::Conditions();
-        return s;
-    }();
+    using namespace lineentry;
+    static const PageSource source = pageSourceOf(LinesPerPage, ColType,
+                                                  {nameSlot(ColName), cardIdSlot(ColCardId), vatIdSlot(ColVatId),
+                                                   dateSlot(ColPayDate), salarySlot(ColIncome), employeeSlot(ColTax),
+                                                   caseSlot(ColCondition)},
+                                                  pnd1lines::Conditions());
     return source;
 }
 

@@ -1,6 +1,5 @@
 #include "withholding/pnd1k/Pnd1kImport.h"
 
-#include "withholding/pnd1/Pnd1Lines.h"
 #include "withholding/pnd1k/Pnd1kLines.h"
 #include "withholding/returns/YearLineImport.h"
 
@@ -12,7 +11,7 @@ namespace {
 // line per type and condition.
 lineentry::YearLineSource source()
 {
-    using namespace pnd1lines;
+    using namespace pnd1klines;
     lineentry::YearLineSource s;
     s.returnTable = QStringLiteral("PND1");
     s.lineTable = QStringLiteral("PND1_DETAIL");
@@ -25,7 +24,7 @@ lineentry::YearLineSource source()
     s.payeeTable = QStringLiteral("EMPLOYEE");
     s.payeeCodeField = QStringLiteral("Employee_no");
     s.addressField = QStringLiteral("Address");
-    s.addressColumn = pnd1klines::ColAddress;
+    s.addressColumn = ColAddress;
     return s;
 }
 

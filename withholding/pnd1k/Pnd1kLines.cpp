@@ -1,8 +1,7 @@
 #include "withholding/pnd1k/Pnd1kLines.h"
 
-#include "withholding/pnd1/Pnd1Lines.h"
-
-#include <algorithm>
+#include "withholding/returns/LineEntryLinePieces.h"
+#include "withholding/returns/LineEntryValues.h"
 
 using namespace lineentry;
 
@@ -10,26 +9,55 @@ namespace pnd1klines {
 
 namespace {
 
-LineEntryLineData makeData()
+std::vector<LineColumn> pnd1kColumns()
 {
-    using namespace pnd1lines;
-    LineEntryLineData d = pnd1lines::Data();
-    d.columns[ColType].width = 1500;
-    d.columns[ColName].width = 3450;
-    d.columns[ColName].narrowWidth = 3210;
-    // The pay date keeps its heading but is neither shown, edited nor stored.
-    d.columns[ColPayDate].width = 0;
-    d.columns[ColPayDate].editor = LineEditorKind::None;
-    d.columns[ColIncome].width = 1600;
-    d.columns[ColTax].width = 1380;
+    LineColumn name = textColumn(QStringLiteral("ชื่อพนักงาน"), 3450);
+    // Narrower from 9 line rows on.
+    name.narrowWidth = 3210;
+    // The address is held for the pages, never shown nor aligned.
     LineColumn address;
     address.caption = QStringLiteral("ที่อยู่");
-    address.width = 0;
-    d.columns.push_back(address);
-    d.storage.table = QStringLiteral("PND1K_DETAIL");
-    d.storage.lineIdField = QStringLiteral("Id");
-    std::erase_if(d.storage.fields, [](const StoredField& f) { return f.column == ColPayDate; });
-    d.storage.fields.push_back({QStringLiteral("Employee_address"), ColAddress, StoredKind::Text});
+    return {
+        selectColumn(),
+        codedListColumn(QStringLiteral("ประเภทเงินได้"), 1500, IncomeTypeTexts()),
+        name,
+        textColumn(QStringLiteral("วันที่จ่าย"), 0),
+        amountColumn(QStringLiteral("เงินได้"), 1600, QStringLiteral("11052")),
+        amountColumn(QStringLiteral("หักส่งภาษี"), 1380, QStringLiteral("11053")),
+        codedListColumn(QStringLiteral("เงื่อนไข"), 1350, ConditionTexts()),
+        textColumn(QStringLiteral("รหัสแบบ"), 900),
+        textColumn(QStringLiteral("รหัสพนักงาน"), 1000),
+        textColumn(QStringLiteral("บัตรประชาชน"), 1200),
+        textColumn(QStringLiteral("เลขผู้เสียภาษี"), 1200),
+        textColumn(QStringLiteral("รหัสรายการ"), 1200),
+        address,
+    };
+}
+
+LineEntryLineData makeData()
+{
+    // The pay date's cell is filled as the employees' returns fill it,
+    // though it is never stored.
+    const LineColumns read{.type = ColType,
+                           .name = ColName,
+                           .payDate = ColPayDate,
+                           .income = ColIncome,
+                           .tax = ColTax,
+                           .condition = ColCondition,
+                           .returnId = ColReturnId,
+                           .payeeNo = ColEmployeeNo,
+                           .cardId = ColCardId,
+                           .vatId = ColVatId};
+    LineEntryLineData d = familyLineData(pnd1kColumns(), read, IncomeTypeTexts());
+    d.duplicateKey = {ColType, ColName};
+    d.storage = lineStorage(QStringLiteral("PND1K_DETAIL"), QStringLiteral("Id"), ColReturnId, ColLineId);
+    d.storage.fields = storedFields(read, {
+        storedField(LineField::Income, ColIncome),
+        storedField(LineField::Tax, ColTax),
+        storedField(LineField::Condition, ColCondition),
+        storedField(LineField::Address, ColAddress),
+    });
+    d.payees = employeePayees(read);
     d.payees.cells.push_back({ColAddress, NewCellSource::Field, QStringLiteral("ADDRESS")});
     return d;
 }

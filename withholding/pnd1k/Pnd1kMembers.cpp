@@ -1,10 +1,9 @@
 #include "withholding/pnd1k/Pnd1kMembers.h"
 
-#include "withholding/pnd1/Pnd1IncomeTypes.h"
-#include "withholding/pnd1/Pnd1Lines.h"
 #include "withholding/pnd1k/Pnd1kCover.h"
 #include "withholding/pnd1k/Pnd1kImport.h"
 #include "withholding/pnd1k/Pnd1kLines.h"
+#include "withholding/returns/EmployeeIncomeTypes.h"
 #include "withholding/returns/LineEntryFamily.h"
 #include "withholding/returns/LineEntryLayoutPieces.h"
 #include "withholding/returns/LineEntryReturnEditor.h"
@@ -43,10 +42,10 @@ lineentry::HeaderLayout pnd1kLayout()
     l.options = {type, lineentry::paperOption(lineentry::MediaFrame, QStringLiteral("ในแบบ ภ.ง.ด.1ก"),
                                               {100, 290, 2500, 285}, {100, 640, 2500, 285})};
     l.totalsHeads = lineentry::totalsHeads();
-    l.totalsRows = lineentry::typeTotalsRows(pnd1::TotalsCaptions());
+    l.totalsRows = lineentry::typeTotalsRows(lineentry::EmployeeTotalsCaptions());
     // The surcharge and the grand total are kept in the record unseen.
     l.totalsRows.push_back(lineentry::allTypesRow(QStringLiteral("6. รวม")));
-    for (const QString& caption : pnd1lines::LegendCaptions())
+    for (const QString& caption : lineentry::EmployeeLegendCaptions())
         l.legend << caption;
     return l;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "withholding/pnd1/Pnd1Pages.h"
 #include "withholding/returns/LineEntryPages.h"
 
-// The PND1K attachment pages: the monthly return's pages (pnd1) with seven
-// lines a page and, in each slot, the employee's address (address1 ..
-// address7, 200 characters, from grid column pnd1klines::ColAddress) where
-// the monthly slot has the pay date: 90 columns. Built by
-// lineentry::createPages and lineentry::createRecordset with pageSource().
+// The PND1K attachment pages: seven lines a page, one income type a page;
+// in each slot the employee's name, card id, tax id, address (200
+// characters, from grid column pnd1klines::ColAddress), salary, tax and
+// condition: 90 columns. Built by lineentry::createPages and
+// lineentry::createRecordset with pageSource().
 namespace pnd1k {
 
 inline constexpr int LinesPerPage = 7;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "withholding/pnd1/Pnd1Lines.h"
 #include "withholding/returns/LineEntryLineData.h"
 
 #include <QString>

@@ -293,6 +293,17 @@ bool CertificateGrid::toggleMark(int line)
 void CertificateGrid::setAllMarks(bool ticked)
 {
     m_ticks.setAll(ticked);
+    showMarks();
+}
+
+void CertificateGrid::restoreMarks(const TickSelection& marks)
+{
+    m_ticks = marks;
+    showMarks();
+}
+
+void CertificateGrid::showMarks()
+{
     for (int line = 0; line < m_table.lineCount(); ++line)
         m_table.setValue(line, ColMark, markText(m_ticks.mark(lineGridRow(line))));
     m_view.showColumn(ColMark);

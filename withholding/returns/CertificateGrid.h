@@ -68,8 +68,12 @@ public:
     bool toggleMark(int line);
     // Every unticked mark ticked, or every ticked one cleared.
     void setAllMarks(bool ticked);
+    // The marks as `marks` has them (an earlier ticks()), shown.
+    void restoreMarks(const TickSelection& marks);
 
 private:
+    // Every line's mark from the selection into the table, shown.
+    void showMarks();
     // The line's mark into the selection and the table (the grid shows it
     // when told).
     void setMark(int line, TickMark mark);

@@ -340,8 +340,22 @@ void CertificateReturnEditor::ToggleTick(int row)
 {
     if (!marksOpen())
         return;
-    m_grid.toggleMark(gridRowLine(row));
-    ComputeTotals();
+    changeMarks([this, row] { m_grid.toggleMark(gridRowLine(row)); });
+}
+
+void CertificateReturnEditor::changeMarks(const std::function<void()>& change)
+{
+    const TickSelection before = m_grid.ticks();
+    change();
+    // Totals that refuse the change (an amount of a ticked certificate is
+    // no amount) take it back: the marks stand as they were, the totals as
+    // they were, and the refusal goes on to be reported.
+    try {
+        ComputeTotals();
+    } catch (...) {
+        m_grid.restoreMarks(before);
+        throw;
+    }
 }
 
 qint16 CertificateReturnEditor::CountTickedRows() const
@@ -353,16 +367,14 @@ void CertificateReturnEditor::SelectAll_Click()
 {
     if (!marksOpen())
         return;
-    m_grid.setAllMarks(true);
-    ComputeTotals();
+    changeMarks([this] { m_grid.setAllMarks(true); });
 }
 
 void CertificateReturnEditor::ClearAll_Click()
 {
     if (!marksOpen())
         return;
-    m_grid.setAllMarks(false);
-    ComputeTotals();
+    changeMarks([this] { m_grid.setAllMarks(false); });
 }
 
 void CertificateReturnEditor::MSHFlexGrid1_KeyPress(int& KeyAscii)

@@ -158,6 +158,9 @@ protected:
     void deleteRelatedRows() override;
 
 private:
+    // Changes the marks by `change`, then the totals; totals that refuse
+    // take the change back and raise their refusal.
+    void changeMarks(const std::function<void()>& change);
     // Layout (CertificateReturnEditorLayout.cpp).
     void layOut();
     void layOutWithholder();
