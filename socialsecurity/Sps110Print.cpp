@@ -2,7 +2,7 @@
 
 #include "core/lines/LineTable.h"
 #include "core/printing/ReportViewerWindow.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Error.h"

@@ -1,6 +1,6 @@
 #include "core/returns/OnlineFilingExport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/os/App.h"

@@ -4,7 +4,7 @@
 #include "RecordTestSupport.h"  // QString in failure messages
 
 #include "core/returns/OnlineFilingExport.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/CommonDialog.h"

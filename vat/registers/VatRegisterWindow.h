@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/lines/BoxEntry.h"
+#include "core/linegrid/BoxEntry.h"
 #include "core/record/DataEntryForm.h"
 #include "core/returns/ReturnPeriod.h"
 #include "vat/registers/VatLineGrid.h"

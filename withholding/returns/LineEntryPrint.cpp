@@ -1,6 +1,6 @@
 #include "withholding/returns/LineEntryPrint.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/vb/Error.h"
 
 namespace lineentry {
