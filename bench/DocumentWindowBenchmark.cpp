@@ -11,7 +11,7 @@
 #include "BenchDatabases.h"
 #include "InvoiceBenchDatabase.h"
 
-#include "core/record/RecordMode.h"
+#include "core/recordmode/RecordMode.h"
 #include "core/globals/sysGlobal.h"
 #include "documents/frmInvoice.h"
 #include "platform/ado/Connection.h"

@@ -38,7 +38,7 @@
 #include "InvoiceBenchDatabase.h"
 
 #include "core/returns/AttachmentPageRecordset.h"
-#include "core/returns/OnlineFilingExport.h"
+#include "core/returnwindow/OnlineFilingExport.h"
 #include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"

@@ -11,7 +11,7 @@
 #include "DirectDrawing.h"
 #include "InvoiceBenchDatabase.h"
 
-#include "core/record/RecordMode.h"
+#include "core/recordmode/RecordMode.h"
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"

@@ -1,6 +1,7 @@
 #include "socialsecurity/Sps110Print.h"
 
 #include "core/lines/LineTable.h"
+#include "core/returnwindow/PrintPlanOpener.h"
 #include "core/printing/ReportViewerWindow.h"
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"

@@ -1,6 +1,7 @@
 #include "socialsecurity/TwinPrint.h"
 
 #include "core/lines/LineTable.h"
+#include "core/returnwindow/PrintPlanOpener.h"
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"

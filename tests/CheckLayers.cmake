@@ -25,7 +25,7 @@ set(platform_all
 set(without_widgets platform_vb platform_os platform_ado platform_reports)
 set(allowed_core "${platform_all};core")
 set(core_engine_folders
-    "core/values;core/text;core/data;core/globals;core/messages;core/lines")
+    "core/values;core/text;core/data;core/globals;core/messages;core/recordmode;core/lines;core/returns")
 set(allowed_core_engine "platform/vb;platform/os;platform/ado;platform/reports;${core_engine_folders}")
 list(APPEND without_widgets core_engine)
 

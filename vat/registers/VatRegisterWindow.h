@@ -2,7 +2,7 @@
 
 #include "core/linegrid/BoxEntry.h"
 #include "core/record/DataEntryForm.h"
-#include "core/returns/ReturnPeriod.h"
+#include "core/returnwindow/PeriodLists.h"
 #include "vat/registers/VatLineGrid.h"
 #include "vat/registers/VatLineStore.h"
 #include "vat/registers/VatRegisterMembers.h"

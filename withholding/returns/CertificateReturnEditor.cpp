@@ -5,6 +5,7 @@
 #include "core/linegrid/TickKeys.h"
 #include "core/lookup/clsListView.h"
 #include "core/messagewindow/ErrorMessageDialog.h"
+#include "core/returnwindow/OnlineFilingExport.h"
 #include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"

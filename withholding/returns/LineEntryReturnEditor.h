@@ -2,7 +2,7 @@
 
 #include "core/linegrid/LineCellEditors.h"
 #include "core/linegrid/LineGridView.h"
-#include "core/returns/ReturnWindow.h"
+#include "core/returnwindow/ReturnWindow.h"
 #include "platform/forms/Adodc.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"

@@ -5,7 +5,7 @@
 #include "core/returns/ReturnPeriod.h"
 #include "core/returns/ReturnPrintPlan.h"
 #include "core/returns/ReturnSaveRules.h"
-#include "core/returns/ReturnWindow.h"
+#include "core/returnwindow/ReturnWindow.h"
 #include "withholding/returns/LineEntryLineData.h"
 
 #include <QString>
