@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/printing/ReportViewerWindow.h"
+#include "core/returns/ReportViewerMember.h"
 #include "core/returns/AttachmentPageRecordset.h"
 #include "core/returns/CoverFiller.h"
 #include "core/returns/OnlineFilingFile.h"
