@@ -7,8 +7,8 @@
 #include "BenchApplication.h"
 #include "InvoiceBenchDatabase.h"
 
-#include "core/messages/HandlerErrorSink.h"
-#include "core/startup/sysGlobal.h"
+#include "core/messagewindow/HandlerErrorSink.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/vb/MsgBox.h"

@@ -10,7 +10,7 @@
 #include "BenchApplication.h"
 #include "DirectDrawing.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"

@@ -3,7 +3,7 @@
 // document among a million stored lines.
 #include "AdoBenchSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/editor/LineStore.h"
 
 #include <QFile>

@@ -17,7 +17,7 @@
 #include "DirectDrawing.h"
 #include "InvoiceBenchDatabase.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/frmInvoice.h"
 #include "documents/printing/frmInvoiceSummary.h"
 #include "documents/printing/frmPrintInvoice.h"

@@ -11,8 +11,8 @@
 #include "BenchDatabases.h"
 #include "InvoiceBenchDatabase.h"
 
-#include "core/record/RecordMode.h"
-#include "core/startup/sysGlobal.h"
+#include "core/recordmode/RecordMode.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/frmInvoice.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/JetDialect.h"

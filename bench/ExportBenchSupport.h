@@ -3,7 +3,7 @@
 // What the returns' export and page benchmarks share: the number of page
 // rows, and the timing of the online-filing file written from page rows.
 
-#include "core/returns/OnlineFilingExport.h"
+#include "core/returnwindow/OnlineFilingExport.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Form.h"

@@ -7,8 +7,8 @@
 // "#,##0.00" with the totals the window works out). The rows go in through
 // prepared statements in one transaction, straight on the file, before
 // the program's connection opens it.
-#include "core/startup/GlobalConnection.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/GlobalConnection.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/editor/DocumentAmounts.h"
 #include "documents/editor/DocumentLine.h"
 #include "documents/editor/DocumentTotals.h"

@@ -22,9 +22,9 @@
 #include "DirectDrawing.h"
 #include "ExportBenchSupport.h"
 
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineGridView.h"
 #include "core/returns/ReturnPrintPlan.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"

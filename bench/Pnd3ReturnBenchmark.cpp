@@ -38,8 +38,8 @@
 #include "InvoiceBenchDatabase.h"
 
 #include "core/returns/AttachmentPageRecordset.h"
-#include "core/returns/OnlineFilingExport.h"
-#include "core/startup/sysGlobal.h"
+#include "core/returnwindow/OnlineFilingExport.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"

@@ -5,7 +5,7 @@
 #include "BenchApplication.h"
 
 #include "core/record/DataEntryForm.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/FormRegistry.h"
 

@@ -11,7 +11,7 @@
 
 #include "BenchApplication.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "documents/frmInvoice.h"
 #include "platform/ado/JetDialect.h"

@@ -17,7 +17,7 @@
 #include "DirectDrawing.h"
 
 #include "core/lines/LineTable.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"

@@ -12,7 +12,7 @@
 #include "BenchDatabases.h"
 #include "InvoiceBenchDatabase.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/vb/MsgBox.h"

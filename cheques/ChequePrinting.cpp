@@ -1,7 +1,7 @@
 #include "cheques/ChequePrinting.h"
 
 #include "core/data/CompanyRow.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/os/Files.h"

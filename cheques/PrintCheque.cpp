@@ -1,7 +1,7 @@
 #include "cheques/PrintCheque.h"
 
 #include "cheques/frmSelectPrinter2.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/vb/MsgBox.h"
 

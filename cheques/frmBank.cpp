@@ -6,7 +6,7 @@
 #include "cheques/frmSelectPrinter2.h"
 #include "core/data/CompanyRow.h"
 #include "core/desktop/ControlHelpers.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"

@@ -1,6 +1,6 @@
 #include "cheques/frmSelectPrinter2.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"

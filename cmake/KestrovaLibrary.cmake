@@ -40,6 +40,48 @@ function(kestrova_library name)
   endif()
 endfunction()
 
+# kestrova_folders_library(<name> FOLDERS <subfolders>... [DEPS <targets>...])
+#
+# Declares a static library made of the chosen subfolders of the current
+# folder only (its own files and its other subfolders stay out). Its
+# include folder links each chosen subfolder alone
+# (build/include/core_engine/core/values -> <source>/core/values), so that
+# one folder can hold two libraries, an engine and the windows over it,
+# and a target that links only the engine sees only the engine's folders.
+function(kestrova_folders_library name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
+  file(RELATIVE_PATH folder_path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(include_root ${PROJECT_BINARY_DIR}/include/${name})
+  # A build folder made when the library was the whole folder holds a link
+  # to all of it where the subfolders' links now go.
+  if(IS_SYMLINK ${include_root}/${folder_path})
+    file(REMOVE ${include_root}/${folder_path})
+  endif()
+  file(MAKE_DIRECTORY ${include_root}/${folder_path})
+  set(source_globs "")
+  set(header_globs "")
+  foreach(folder IN LISTS ARG_FOLDERS)
+    list(APPEND source_globs ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND header_globs ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+    if(NOT EXISTS ${include_root}/${folder_path}/${folder})
+      file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${include_root}/${folder_path}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
+  # Links left by a folder that has since moved to the other library.
+  file(GLOB stale LIST_DIRECTORIES true RELATIVE ${include_root}/${folder_path} ${include_root}/${folder_path}/*)
+  foreach(entry IN LISTS stale)
+    if(NOT entry IN_LIST ARG_FOLDERS AND IS_SYMLINK ${include_root}/${folder_path}/${entry})
+      file(REMOVE ${include_root}/${folder_path}/${entry})
+    endif()
+  endforeach()
+
+  file(GLOB sources CONFIGURE_DEPENDS ${source_globs})
+  file(GLOB headers CONFIGURE_DEPENDS ${header_globs})
+  add_library(${name} STATIC ${sources} ${headers})
+  target_include_directories(${name} PUBLIC ${include_root})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
 # kestrova_forbid_links(<target> FORBIDDEN <targets>...)
 #
 # Stops the configuration when <target> links any of the FORBIDDEN targets,

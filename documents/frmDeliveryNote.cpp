@@ -1,6 +1,6 @@
 #include "documents/frmDeliveryNote.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/printing/frmPrintDeliveryOrder.h"
 #include "platform/forms/FormRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "documents/frmInvoice.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/printing/frmPrintInvoice.h"
 #include "platform/forms/FormRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "documents/frmPrintChoice.h"
 
 #include "core/data/sysQueries.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/frmDeliveryNote.h"
 #include "documents/frmInvoice.h"
 #include "documents/frmReceipt.h"

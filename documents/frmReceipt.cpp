@@ -1,6 +1,6 @@
 #include "documents/frmReceipt.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/printing/frmPrintReceipt.h"
 #include "platform/forms/FormRegistry.h"
 

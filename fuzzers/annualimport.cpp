@@ -27,7 +27,7 @@
 #include "withholding/pnd2/Pnd2Lines.h"
 #include "withholding/pnd2/Pnd2kImport.h"
 #include "withholding/returns/LineEntryValues.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"
 #include "platform/vb/Error.h"

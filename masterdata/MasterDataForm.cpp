@@ -1,7 +1,7 @@
 #include "masterdata/MasterDataForm.h"
 
 #include "core/desktop/ControlHelpers.h"
-#include "core/messages/ErrorMessageDialog.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/values/modGen_Func.h"
 #include "core/data/sysQueries.h"
 #include "platform/forms/FormRegistry.h"

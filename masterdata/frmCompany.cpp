@@ -1,11 +1,11 @@
 #include "masterdata/frmCompany.h"
 
 #include "core/desktop/ControlHelpers.h"
-#include "core/messages/ErrorMessageDialog.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/text/ThaiDate.h"
 #include "core/lookup/clsMonthView.h"
 #include "core/values/modGen_Func.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "masterdata/CompanySaveChecks.h"
 #include "masterdata/LogoFile.h"
 #include "masterdata/SaveCheck.h"

@@ -1,6 +1,6 @@
 #include "masterdata/frmDetailPase.h"
 
-#include "core/messages/ErrorMessageDialog.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"

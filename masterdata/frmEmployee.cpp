@@ -1,6 +1,6 @@
 #include "masterdata/frmEmployee.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 
 frmEmployee::frmEmployee() : MasterDataForm(QStringLiteral("frmEmployee"))
 {

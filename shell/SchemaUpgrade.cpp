@@ -2,7 +2,7 @@
 
 #include "core/data/modADOControl.h"
 #include "core/messages/modTrace.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Catalog.h"
 #include "platform/ado/Connection.h"
 #include "platform/vb/Error.h"

@@ -1,8 +1,9 @@
 #include "shell/frmCheckUpdate.h"
 
 #include "core/messages/modTrace.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "shell/ConnectionSettings.h"
+#include "core/startup/MainWindowCalls.h"
 #include "platform/ado/Catalog.h"
 #include "platform/ado/Connection.h"
 #include "platform/vb/Error.h"

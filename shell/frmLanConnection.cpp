@@ -1,6 +1,6 @@
 #include "shell/frmLanConnection.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "shell/ConnectionSettings.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/DataLink.h"

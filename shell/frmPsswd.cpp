@@ -1,8 +1,8 @@
 #include "shell/frmPsswd.h"
 
 #include "core/desktop/ControlHelpers.h"
-#include "core/messages/ErrorMessageDialog.h"
-#include "core/startup/sysGlobal.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
+#include "core/globals/sysGlobal.h"
 #include "shell/HashCode.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ProgramPicture.h"

@@ -1,7 +1,7 @@
 #include "shell/frmUser.h"
 
 #include "core/desktop/ControlHelpers.h"
-#include "core/messages/ErrorMessageDialog.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/data/sysQueries.h"
 #include "shell/HashCode.h"
 #include "platform/forms/FormRegistry.h"

@@ -3,7 +3,7 @@
 #include "core/data/sysQueries.h"
 #include "core/desktop/ControlHelpers.h"
 #include "core/lookup/FilingDatePicker.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/returns/ReturnWindow.h"
+#include "core/returnwindow/ReturnWindow.h"
 #include "platform/forms/Adodc.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/DataCombo.h"

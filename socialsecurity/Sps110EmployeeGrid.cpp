@@ -1,6 +1,6 @@
 #include "socialsecurity/Sps110EmployeeGrid.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "core/values/modGen_Func.h"
 #include "platform/ado/ForwardRead.h"

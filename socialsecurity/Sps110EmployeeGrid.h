@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineGridView.h"
 #include "core/lines/LineTable.h"
 #include "platform/vb/Variant.h"
 #include "socialsecurity/Sps110Contribution.h"

@@ -1,8 +1,9 @@
 #include "socialsecurity/Sps110Print.h"
 
 #include "core/lines/LineTable.h"
+#include "core/returnwindow/PrintPlanOpener.h"
 #include "core/printing/ReportViewerWindow.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Error.h"

@@ -1,7 +1,7 @@
 #include "socialsecurity/TwinLinesPanel.h"
 
 #include "core/lookup/clsMonthView.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/Constants.h"
 #include "socialsecurity/TwinLineStore.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/lines/LineCellEditors.h"
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineCellEditors.h"
+#include "core/linegrid/LineGridView.h"
 #include "core/lines/LineTable.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"

@@ -1,7 +1,8 @@
 #include "socialsecurity/TwinPrint.h"
 
 #include "core/lines/LineTable.h"
-#include "core/startup/sysGlobal.h"
+#include "core/returnwindow/PrintPlanOpener.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Error.h"

@@ -1,6 +1,6 @@
 #include "socialsecurity/TwinWorkplaceFit.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/reports/Report.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "socialsecurity/frmSPS110.h"
 
 #include "core/data/sysQueries.h"
-#include "core/lines/TickKeys.h"
-#include "core/startup/sysGlobal.h"
+#include "core/linegrid/TickKeys.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Quoting.h"
 #include "platform/ado/Recordset.h"

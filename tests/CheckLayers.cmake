@@ -8,6 +8,8 @@
 # widgets, painting or printing directly. The platform pieces below the
 # forms (vb, os, ado) and the report engine (reports) include no widgets
 # and no printing: the report viewer and printing are platform/reportview.
+# The core's engine folders (the library core_engine) may use only those
+# platform pieces and one another: no forms, viewer, printer or widgets.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_platform_vb "platform/vb")
@@ -22,6 +24,10 @@ set(platform_all
     "platform/vb;platform/os;platform/ado;platform/forms;platform/reports;platform/printer;platform/reportview")
 set(without_widgets platform_vb platform_os platform_ado platform_reports)
 set(allowed_core "${platform_all};core")
+set(core_engine_folders
+    "core/values;core/text;core/data;core/globals;core/messages;core/recordmode;core/lines;core/returns")
+set(allowed_core_engine "platform/vb;platform/os;platform/ado;platform/reports;${core_engine_folders}")
+list(APPEND without_widgets core_engine)
 
 set(subsystems shell masterdata documents vat withholding socialsecurity cheques)
 set(own_folders platform core ${subsystems})
@@ -47,6 +53,10 @@ foreach(f IN LISTS files)
     string(REPLACE "/" "_" layer "${CMAKE_MATCH_1}")
     set(allowed "${allowed_${layer}}")
     set(is_platform TRUE)
+  elseif(f MATCHES "^(core/[a-z]+)/" AND CMAKE_MATCH_1 IN_LIST core_engine_folders)
+    set(layer "core_engine")
+    set(allowed "${allowed_core_engine}")
+    set(is_platform FALSE)
   elseif(f MATCHES "^core/")
     set(allowed "${allowed_core}")
     set(is_platform FALSE)
@@ -64,7 +74,9 @@ foreach(f IN LISTS files)
     if(target MATCHES "^\"([a-z]+(/[a-z0-9]+)?)/")
       set(dir "${CMAKE_MATCH_1}")
       string(REGEX MATCH "^[a-z]+" top "${dir}")
-      if(top STREQUAL "platform")
+      # A platform piece or a core folder by its folder, a subsystem whole;
+      # "core" allows every core folder.
+      if(top STREQUAL "platform" OR top STREQUAL "core")
         set(piece "${dir}")
       else()
         set(piece "${top}")
@@ -72,6 +84,9 @@ foreach(f IN LISTS files)
       list(FIND own_folders "${top}" is_ours)
       if(is_ours GREATER -1)
         list(FIND allowed "${piece}" ok)
+        if(ok EQUAL -1 AND top STREQUAL "core")
+          list(FIND allowed "core" ok)
+        endif()
         if(ok EQUAL -1)
           list(APPEND failures "${f}: ${line}")
         endif()
@@ -79,7 +94,7 @@ foreach(f IN LISTS files)
     elseif(NOT is_platform AND target MATCHES "${raw_library_headers}")
       list(APPEND failures "${f}: ${line} (only platform/ uses this directly)")
     elseif(layer IN_LIST without_widgets AND target MATCHES "${widget_headers}")
-      list(APPEND failures "${f}: ${line} (no widgets or printing below the forms and in the report engine)")
+      list(APPEND failures "${f}: ${line} (no widgets or printing below the forms and in the engines)")
     endif()
   endforeach()
 endforeach()

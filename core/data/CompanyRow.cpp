@@ -1,7 +1,7 @@
 #include "core/data/CompanyRow.h"
 
 #include "core/data/sysQueries.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/modGen_Func.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"

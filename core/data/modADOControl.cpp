@@ -1,6 +1,6 @@
 #include "core/data/modADOControl.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/data/sysQueries.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"

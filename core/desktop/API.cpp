@@ -1,6 +1,6 @@
 #include "core/desktop/API.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 
 void HookWindow()
 {

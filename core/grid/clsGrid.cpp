@@ -6,7 +6,7 @@
 #include "core/grid/UnboundGrid.h"
 #include "core/values/modGen_Func.h"
 #include "core/messages/modTrace.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"

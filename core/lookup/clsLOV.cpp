@@ -4,7 +4,7 @@
 #include "core/messages/RuntimeErrors.h"
 #include "core/lookup/frmList.h"
 #include "core/messages/modTrace.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"

@@ -1,7 +1,7 @@
 #include "core/lookup/frmListTime.h"
 
 #include "core/lookup/PickListTitle.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/forms/Constants.h"
 
 frmListTime::frmListTime() : Form(QStringLiteral("frmListTime"))

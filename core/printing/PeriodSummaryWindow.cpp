@@ -2,7 +2,7 @@
 
 #include "core/messages/DatabaseFailureText.h"
 #include "core/messages/modTrace.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Connection.h"

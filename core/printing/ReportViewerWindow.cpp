@@ -1,6 +1,6 @@
 #include "core/printing/ReportViewerWindow.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/returns/ReportViewerMember.h"
 #include "platform/forms/Form.h"
 #include "platform/reportview/ReportViewer.h"
 
@@ -13,28 +14,6 @@ class Recordset;
 namespace reports {
 class Report;
 }
-
-// The official-form viewers of the returns and the social-security forms:
-// one window, every member a row of data.
-enum class ReportViewerMember {
-    frmPrintPND3Head,
-    frmPrintPND3Detail,
-    frmPrintPND54,
-    frmPrintPND53,
-    frmPrintPND1Head,
-    frmPrintPND1Detail,
-    frmPrintPND1KHead,
-    frmPrintPND1KDetail,
-    frmPrintPND2Head,
-    frmPrintPND2Detail,
-    frmPrintPND2KHead,
-    frmPrintPND2KDetail,
-    frmPrintSPS110Head,
-    frmPrintSPS110Detail,
-    frmPrintSPS1031,
-    frmPrintSPS609,
-    frmPrintPP30,
-};
 
 struct ReportViewerRow {
     QString windowName;  // "frmPrintPND3Head"

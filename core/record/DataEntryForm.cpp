@@ -1,6 +1,6 @@
 #include "core/record/DataEntryForm.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
 #include "platform/vb/Convert.h"

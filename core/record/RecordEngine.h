@@ -2,7 +2,7 @@
 
 #include "core/messages/DatabaseFailureText.h"
 #include "core/record/RecordAction.h"
-#include "core/record/RecordMode.h"
+#include "core/recordmode/RecordMode.h"
 #include "core/record/ToolbarState.h"
 #include "platform/vb/Variant.h"
 

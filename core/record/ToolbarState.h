@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/record/RecordAction.h"
-#include "core/record/RecordMode.h"
+#include "core/recordmode/RecordMode.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "core/record/clsCtlRecord.h"
 
 #include "core/messages/DatabaseFailureText.h"
-#include "core/messages/ErrorMessageDialog.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/messages/FieldRefusalText.h"
 #include "core/record/CloseQuestion.h"
 #include "core/record/ColumnWrite.h"
@@ -11,7 +11,8 @@
 #include "core/record/RecordWindow.h"
 #include "core/record/SearchFilter.h"
 #include "core/messages/modTrace.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
+#include "core/startup/MainWindowCalls.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Recordset.h"

@@ -4,7 +4,7 @@
 #include "core/record/MappedControls.h"
 #include "core/record/RecordAction.h"
 #include "core/record/RecordEngine.h"
-#include "core/record/RecordMode.h"
+#include "core/recordmode/RecordMode.h"
 #include "core/record/ToolbarState.h"
 #include "platform/forms/DataSource.h"
 #include "platform/forms/Event.h"

@@ -1,6 +1,6 @@
 #include "core/returns/FormAmountFit.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "platform/reports/Report.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/printing/ReportViewerWindow.h"
+#include "core/returns/ReportViewerMember.h"
 
 #include <functional>
 #include <memory>
@@ -58,9 +58,5 @@ struct PrintFill {
 // its layout binds: a field the rows lack raises vb::Error naming the
 // layout and the field.
 void bindCheckedPages(reports::Report& report, const std::shared_ptr<ado::Recordset>& rows);
-
-// Opens and fills every viewer of the plan, ready to be shown in order.
-// A step that raises unloads the viewers opened so far and raises again.
-std::vector<ReportViewerWindow*> OpenPrintPlan(const PrintPlan& plan, const PrintFill& fill);
 
 }  // namespace returns

@@ -1,9 +1,9 @@
 #include "core/startup/Main.h"
 
 #include "core/desktop/modFileSys.h"
-#include "core/messages/HandlerErrorSink.h"
+#include "core/messagewindow/HandlerErrorSink.h"
 #include "core/startup/frmSplash.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"

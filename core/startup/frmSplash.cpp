@@ -1,7 +1,8 @@
+#include "core/startup/MainWindowCalls.h"
 #include "core/startup/frmSplash.h"
 
-#include "core/startup/GlobalConnection.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/GlobalConnection.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/os/Files.h"
 #include "platform/os/Screen.h"
 #include "platform/vb/Error.h"

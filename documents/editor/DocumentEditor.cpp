@@ -2,9 +2,9 @@
 
 #include "core/data/CompanyRow.h"
 #include "core/data/sysQueries.h"
-#include "core/messages/ErrorMessageDialog.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/printing/PrintPreviewWindow.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/modGen_Func.h"
 #include "documents/editor/DocumentAmounts.h"
 #include "documents/editor/DocumentEditorParts.h"

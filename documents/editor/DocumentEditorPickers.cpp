@@ -3,7 +3,7 @@
 #include "core/lookup/clsListView.h"
 #include "core/lookup/clsListViewVatBuy.h"
 #include "core/messages/DatabaseFailureText.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/modGen_Func.h"
 #include "documents/editor/DocumentAmounts.h"
 #include "documents/editor/DocumentEditorParts.h"

@@ -2,7 +2,7 @@
 
 #include "core/data/CompanyRow.h"
 #include "core/data/sysQueries.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"

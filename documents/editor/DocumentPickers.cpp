@@ -3,7 +3,7 @@
 #include "core/data/sysQueries.h"
 #include "core/lookup/clsListView.h"
 #include "core/lookup/clsMonthView.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/vb/Date.h"
 #include "platform/vb/Format.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/lines/BoxEntry.h"
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/BoxEntry.h"
+#include "core/linegrid/LineGridView.h"
 #include "core/values/Money.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "core/data/Transaction.h"
 
 #include "core/data/sysQueries.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ForwardRead.h"
 #include "platform/ado/PreparedCommand.h"

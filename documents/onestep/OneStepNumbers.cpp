@@ -1,7 +1,7 @@
 #include "documents/onestep/OneStepNumbers.h"
 
 #include "core/data/sysQueries.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/editor/DocumentNumbering.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"

@@ -2,7 +2,7 @@
 
 #include "core/data/CompanyRow.h"
 #include "core/data/Transaction.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/editor/DocumentNumbering.h"
 #include "documents/editor/LineStore.h"
 #include "platform/ado/Connection.h"

@@ -15,7 +15,7 @@
 #include "cheques/PrintChequeUtil.h"
 #include "cheques/PrintCheque.h"
 #include "cheques/frmSelectPrinter2.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ScriptedDialogs.h"

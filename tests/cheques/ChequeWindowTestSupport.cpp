@@ -1,6 +1,6 @@
 #include "ChequeWindowTestSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 
 namespace chequewindows {

@@ -1,8 +1,8 @@
 // The box-entry protocol on a line table without a window: add, pick,
 // write back, the pending edit and its question, delete.
 
-#include "core/lines/BoxEntry.h"
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/BoxEntry.h"
+#include "core/linegrid/LineGridView.h"
 #include "core/values/Money.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/Form.h"

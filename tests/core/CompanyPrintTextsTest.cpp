@@ -3,7 +3,7 @@
 #include "CoreTestDatabase.h"
 
 #include "core/printing/CompanyPrintTexts.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 
 #include <gtest/gtest.h>

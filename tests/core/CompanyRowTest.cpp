@@ -3,7 +3,7 @@
 #include "CoreTestDatabase.h"
 
 #include "core/data/CompanyRow.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "core/lookup/clsLstTime.h"
 #include "core/lookup/clsMonthView.h"
 #include "core/lookup/frmMonth.h"
-#include "core/messages/ErrorMessageDialog.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ScriptedDialogs.h"

@@ -1,6 +1,6 @@
 // The program's sink for what a handler lets out: the "Error" box with
 // where the error came in, and the window left usable.
-#include "core/messages/HandlerErrorSink.h"
+#include "core/messagewindow/HandlerErrorSink.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"

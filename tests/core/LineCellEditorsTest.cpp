@@ -9,8 +9,8 @@
 
 #include "WindowFixture.h"
 
-#include "core/lines/LineCellEditors.h"
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineCellEditors.h"
+#include "core/linegrid/LineGridView.h"
 #include "core/lines/LineTable.h"
 #include "core/values/Money.h"
 #include "platform/forms/ComboBox.h"

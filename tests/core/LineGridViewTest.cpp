@@ -3,7 +3,7 @@
 // made current by the layout, and single cells shown without moving the
 // current cell.
 
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineGridView.h"
 #include "core/lines/LineTable.h"
 #include "core/values/Money.h"
 #include "platform/forms/Constants.h"

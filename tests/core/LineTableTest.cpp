@@ -44,7 +44,7 @@ QStringList names(const LineTable& t)
 }
 
 // The error `read` raises (none: an empty description).
-QString raised(const std::function<void()>& read)
+QString lineTableRefusal(const std::function<void()>& read)
 {
     try {
         read();
@@ -336,7 +336,7 @@ TEST(LineTable, AStoredTextThatIsNoValueIsKeptAsReadAndRefusedByItsReader)
         EXPECT_EQ(t.value(1, c.column).text(), stored);
         EXPECT_EQ(t.shownText(1, c.column), stored);
         // Its reader refuses it, naming the line, the caption and the text.
-        const QString refusal = raised([&] { c.read(t); });
+        const QString refusal = lineTableRefusal([&] { c.read(t); });
         if (c.refusal)
             EXPECT_EQ(refusal, QString::fromUtf8(c.refusal));
         else
@@ -361,8 +361,8 @@ TEST(LineTable, ATextColumnReadsItsTextsWhenAsked)
     EXPECT_EQ(t.code(0, 1), 1);
     EXPECT_EQ(t.date(1, 0), QDate(2024, 3, 5));
     // A column with no caption is named by its number.
-    EXPECT_EQ(raised([&] { t.amount(1, 0); }), QStringLiteral("บรรทัดที่ 2 ช่อง 0: \"05/03/2567\" ไม่ใช่จำนวนเงิน"));
-    EXPECT_EQ(raised([&] { t.code(1, 1); }), QStringLiteral("บรรทัดที่ 2 ช่อง ประเภท: \"ไม่มี\" ไม่ใช่รหัส"));
+    EXPECT_EQ(lineTableRefusal([&] { t.amount(1, 0); }), QStringLiteral("บรรทัดที่ 2 ช่อง 0: \"05/03/2567\" ไม่ใช่จำนวนเงิน"));
+    EXPECT_EQ(lineTableRefusal([&] { t.code(1, 1); }), QStringLiteral("บรรทัดที่ 2 ช่อง ประเภท: \"ไม่มี\" ไม่ใช่รหัส"));
 }
 
 TEST(LineTable, AValueIsEmptyOnlyWithoutTextOrValue)

@@ -3,8 +3,8 @@
 // the completion message with its notes, and failures that leave no file.
 #include "RecordTestSupport.h"  // QString in failure messages
 
-#include "core/returns/OnlineFilingExport.h"
-#include "core/startup/sysGlobal.h"
+#include "core/returnwindow/OnlineFilingExport.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/CommonDialog.h"

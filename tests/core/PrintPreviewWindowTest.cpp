@@ -3,7 +3,7 @@
 #include "CoreTestDatabase.h"
 
 #include "core/printing/PrintPreviewWindow.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"

@@ -2,7 +2,7 @@
 
 #include "core/data/clsQuery.h"
 #include "core/data/modADOControl.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/data/CompanyRow.h"
 #include "core/data/sysQueries.h"
 #include "platform/ado/Connection.h"

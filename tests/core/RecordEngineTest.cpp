@@ -7,7 +7,7 @@
 
 #include "core/record/RecordEngine.h"
 #include "core/record/SearchFilter.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/PostgresDatabase.h"
 #include "platform/ado/Recordset.h"

@@ -12,7 +12,7 @@
 #include "CoreTestDatabase.h"
 #include "RecordTestWindow.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"

@@ -1,6 +1,6 @@
 #include "RecordTestWindow.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/Constants.h"
 #include "platform/vb/Error.h"

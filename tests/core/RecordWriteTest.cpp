@@ -3,7 +3,7 @@
 
 #include "RecordTestSupport.h"
 
-#include "core/messages/ErrorMessageDialog.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
 
 using namespace recordtest;
 

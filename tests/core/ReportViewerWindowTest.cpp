@@ -2,7 +2,7 @@
 // at creation, the pages bound at load, two windows at once, resizing and
 // a missing layout.
 #include "core/printing/ReportViewerWindow.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"

@@ -8,7 +8,7 @@
 #include "documents/frmDeliveryNote.h"
 #include "documents/frmInvoice.h"
 #include "documents/frmPrintChoice.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/frmReceipt.h"
 #include "documents/editor/DocumentPickers.h"
 

@@ -2,7 +2,7 @@
 // from the stored numbers, and the count of a number already taken.
 #include "DocumentTestSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/editor/DocumentNumbering.h"
 #include "platform/ado/Connection.h"
 #include "platform/vb/Error.h"

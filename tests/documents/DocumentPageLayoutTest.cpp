@@ -4,7 +4,7 @@
 #include "DrawnText.h"
 #include "DocumentTestSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/Thai_baht.h"
 #include "core/values/Money.h"
 #include "documents/printing/frmPrintDeliveryOrder.h"

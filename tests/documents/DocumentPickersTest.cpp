@@ -2,7 +2,7 @@
 // small database of each engine: what each gives, every value bound.
 #include "DocumentTestSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/editor/DocumentPickers.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"

@@ -2,7 +2,7 @@
 // the fields in the forms the printed documents show.
 #include "DocumentTestSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/frmDeliveryNote.h"
 #include "documents/frmInvoice.h"
 #include "documents/frmReceipt.h"

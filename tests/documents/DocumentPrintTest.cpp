@@ -3,7 +3,7 @@
 // start that fails.
 #include "DocumentTestSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/frmDeliveryNote.h"
 #include "documents/frmInvoice.h"
 #include "documents/frmReceipt.h"

@@ -4,7 +4,7 @@
 
 #include "core/messages/modTrace.h"
 #include "core/startup/MenuRegistry.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/DocumentWindows.h"
 #include "core/text/ThaiDate.h"
 #include "documents/frmInvoice.h"

@@ -2,7 +2,7 @@
 // the exact set a save leaves behind.
 #include "DocumentTestSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/editor/LineStore.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ProviderError.h"

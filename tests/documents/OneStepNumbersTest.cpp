@@ -1,7 +1,7 @@
 // The common number of a one-step sale.
 #include "DocumentTestSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "documents/onestep/OneStepNumbers.h"
 #include "platform/ado/Connection.h"

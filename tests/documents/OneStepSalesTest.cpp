@@ -4,7 +4,7 @@
 
 #include "MenuOpenerCheck.h"
 #include "PictureCheck.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "documents/editor/DocumentAmounts.h"
 #include "documents/frmPrintChoice.h"

@@ -5,7 +5,7 @@
 
 #include "PictureCheck.h"
 #include "core/startup/MenuRegistry.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "documents/DocumentWindows.h"
 #include "documents/printing/frmInvoiceSummary.h"

@@ -1,7 +1,7 @@
 // The choice of documents to print after a one-step sale.
 #include "DocumentTestSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/frmInvoice.h"
 #include "documents/frmPrintChoice.h"
 #include "documents/printing/frmPrintDeliveryOrder.h"

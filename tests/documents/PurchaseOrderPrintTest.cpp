@@ -3,7 +3,7 @@
 // the print window with the VAT caption.
 #include "DocumentTestSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/printing/frmPrintPurchaseOrder.h"
 #include "documents/quotations/frmPurchaseOrder.h"
 #include "platform/ado/Recordset.h"

@@ -5,7 +5,7 @@
 
 #include "MenuOpenerCheck.h"
 #include "PictureCheck.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/DocumentWindows.h"
 #include "documents/printing/frmPurchseOrderSummary.h"
 #include "platform/ado/Connection.h"

@@ -3,7 +3,7 @@
 // caption, the copy captions, and their layouts filled without a cut text.
 #include "DocumentTestSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/printing/frmPrintPurchaseOrder.h"
 #include "documents/printing/frmPrintQuotation.h"
 #include "platform/ado/AdoConstants.h"

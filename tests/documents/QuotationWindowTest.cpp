@@ -7,7 +7,7 @@
 #include "PictureCheck.h"
 #include "core/lookup/frmListView.h"
 #include "core/lookup/frmListViewVatBuy.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "documents/editor/DocumentAmounts.h"
 #include "documents/printing/frmPrintQuotation.h"

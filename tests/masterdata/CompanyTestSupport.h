@@ -7,9 +7,9 @@
 #include "QStringPrinting.h"
 #include "CoreTestDatabase.h"
 
-#include "core/messages/ErrorMessageDialog.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/record/RecordToolbar.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "masterdata/frmCompany.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"

@@ -10,8 +10,8 @@
 #include "WindowFixture.h"
 
 #include "core/record/DataEntryForm.h"
-#include "core/messages/ErrorMessageDialog.h"
-#include "core/startup/sysGlobal.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
+#include "core/globals/sysGlobal.h"
 
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 
 #include "ShellTestFolder.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "shell/frmMain.h"

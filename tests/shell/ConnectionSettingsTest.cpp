@@ -2,7 +2,7 @@
 // settings it keeps, its test of a database file.
 #include "ShellTestFolder.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "shell/frmLanConnection.h"
 #include "platform/ado/DataLink.h"
 #include "platform/ado/ServerPassword.h"

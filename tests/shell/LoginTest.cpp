@@ -4,8 +4,8 @@
 #include "LoginTyping.h"
 #include "ShellTestFolder.h"
 
-#include "core/messages/ErrorMessageDialog.h"
-#include "core/startup/sysGlobal.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
+#include "core/globals/sysGlobal.h"
 #include "shell/HashCode.h"
 #include "shell/ProgramEnd.h"
 #include "shell/frmMain.h"

@@ -3,8 +3,9 @@
 #include "MenuAction.h"
 #include "ShellTestFolder.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "shell/FAB.h"
+#include "core/startup/MainWindowCalls.h"
 #include "core/startup/MenuRegistry.h"
 #include "shell/ProgramEnd.h"
 #include "shell/frmMain.h"

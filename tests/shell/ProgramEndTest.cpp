@@ -5,7 +5,7 @@
 #include "ShellTestFolder.h"
 
 #include "core/startup/Main.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"

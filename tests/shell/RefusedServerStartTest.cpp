@@ -6,7 +6,7 @@
 #include "ShellTestFolder.h"
 #include "TlsPostgresInstance.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/DataLink.h"
 #include "platform/ado/ServerLink.h"
 #include "platform/forms/FormRegistry.h"

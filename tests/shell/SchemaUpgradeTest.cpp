@@ -5,7 +5,7 @@
 
 #include "app/serversetup/CreateServerDatabase.h"
 #include "core/data/modADOControl.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "shell/HashCode.h"
 #include "shell/SchemaUpgrade.h"
 #include "platform/ado/Catalog.h"

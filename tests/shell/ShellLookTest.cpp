@@ -7,7 +7,7 @@
 #include "ShellTestFolder.h"
 
 #include "core/startup/frmSplash.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "shell/FAB.h"
 #include "shell/frmCheckUpdate.h"
 #include "shell/frmLanConnection.h"

@@ -2,9 +2,10 @@
 // step, the main window; and the window functions of the core.
 #include "ShellTestFolder.h"
 
+#include "core/startup/MainWindowCalls.h"
 #include "core/startup/frmSplash.h"
 #include "core/startup/Main.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/os/App.h"

@@ -4,7 +4,7 @@
 #include "ShellTestFolder.h"
 
 #include "core/startup/Main.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "shell/ShellStartup.h"
 #include "shell/frmCheckUpdate.h"
 #include "platform/ado/Catalog.h"

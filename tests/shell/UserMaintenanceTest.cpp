@@ -2,9 +2,9 @@
 // passwords, the checks before a save, and the administrator kept.
 #include "ShellTestFolder.h"
 
-#include "core/messages/ErrorMessageDialog.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/record/RecordToolbar.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "shell/HashCode.h"
 #include "shell/frmMain.h"
 #include "shell/frmPsswd.h"

@@ -6,7 +6,7 @@
 #include "socialsecurity/Sps110Grid.h"
 
 #include "core/lines/LineColumn.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 
 #include "CoreTestDatabase.h"
 

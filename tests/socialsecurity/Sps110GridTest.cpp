@@ -4,7 +4,7 @@
 
 #include "Sps110WindowSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 
 #include <sqlite3.h>

@@ -4,7 +4,7 @@
 // transaction takes the header back with the lines.
 #include "socialsecurity/Sps110LineSave.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Error.h"

@@ -5,7 +5,7 @@
 #include "socialsecurity/Sps110Contribution.h"
 #include "socialsecurity/Sps110LineSave.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"

@@ -10,7 +10,7 @@
 #include "DrawnText.h"
 
 #include "core/returns/FormAmountFit.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"

@@ -7,7 +7,7 @@
 
 #include "core/lines/LineTable.h"
 #include "core/printing/ReportViewerWindow.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"

@@ -6,7 +6,7 @@
 
 #include "Sps110WindowSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"

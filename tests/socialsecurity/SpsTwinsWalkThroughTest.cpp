@@ -11,7 +11,7 @@
 
 #include "core/lookup/frmMonth.h"
 #include "core/printing/ReportViewerWindow.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"

@@ -2,7 +2,7 @@
 
 // The rows a query gives, for tests that compare what was stored.
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"

@@ -7,7 +7,7 @@
 #include "Sps110WindowSupport.h"
 #include "StoredRows.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 #include "socialsecurity/frmSPS1031.h"

@@ -4,7 +4,7 @@
 // the order written, and the employee list and the add read EMPLOYEE.
 #include "socialsecurity/TwinLineStore.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/vb/Convert.h"
 

@@ -6,7 +6,7 @@
 #include "socialsecurity/TwinPrint.h"
 
 #include "core/lines/LineTable.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/reports/Report.h"

@@ -5,7 +5,7 @@
 
 #include "Sps110WindowSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/reports/Report.h"
 #include "socialsecurity/TwinFormMembers.h"
 #include "socialsecurity/TwinLinesPanel.h"

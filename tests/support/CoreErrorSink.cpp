@@ -1,4 +1,4 @@
-#include "core/messages/HandlerErrorSink.h"
+#include "core/messagewindow/HandlerErrorSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "CoreTestDatabase.h"
 
-#include "core/startup/GlobalConnection.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/GlobalConnection.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 
 namespace {

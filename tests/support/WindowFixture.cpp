@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "core/messages/ErrorMessageDialog.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
 #include "platform/forms/QtBridge.h"
 
 #include <QApplication>

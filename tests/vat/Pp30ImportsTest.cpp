@@ -1,6 +1,6 @@
 #include "VatTestSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "vat/pp30/Pp30CompanyBlock.h"
 #include "vat/pp30/Pp30Imports.h"

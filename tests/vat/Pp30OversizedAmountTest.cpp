@@ -10,7 +10,7 @@
 #include "ShownLine.h"
 
 #include "core/returns/FormAmountFit.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"

@@ -6,7 +6,7 @@
 #include "VatTestSupport.h"
 
 #include "core/printing/ReportViewerWindow.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Field.h"
 #include "platform/ado/Recordset.h"

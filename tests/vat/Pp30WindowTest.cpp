@@ -10,8 +10,8 @@
 #include "PictureCheck.h"
 
 #include "core/lookup/frmMonth.h"
-#include "core/messages/ErrorMessageDialog.h"
-#include "core/startup/sysGlobal.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/Constants.h"

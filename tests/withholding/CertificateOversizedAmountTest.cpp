@@ -6,7 +6,7 @@
 #include "CertificateTestSupport.h"
 #include "ShownLine.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "withholding/certificates/CertificateAmountFit.h"
 #include "withholding/certificates/CertificateRows.h"

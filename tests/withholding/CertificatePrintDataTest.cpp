@@ -4,7 +4,7 @@
 
 #include "CertificateTestSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Field.h"
 #include "withholding/certificates/CertificatePrintData.h"
 #include "withholding/certificates/frmPrintNaTiJai.h"

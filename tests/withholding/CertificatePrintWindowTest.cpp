@@ -2,7 +2,7 @@
 // flags and amounts of the print data, the section-5 line, one page a
 // copy, the page values, and a print while the window is open.
 #include "DrawnText.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"

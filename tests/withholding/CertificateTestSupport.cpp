@@ -1,6 +1,6 @@
 #include "CertificateTestSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "withholding/certificates/CertificateRows.h"
 

@@ -6,7 +6,7 @@
 
 #include "MenuOpenerCheck.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "withholding/WithholdingWindows.h"
 #include "withholding/certificates/CertificateRows.h"
 

@@ -12,7 +12,7 @@
 #include "ShownLine.h"
 
 #include "core/printing/ReportViewerWindow.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/Thai_baht.h"
 #include "core/values/Money.h"
 #include "platform/forms/QtBridge.h"

@@ -6,7 +6,7 @@
 
 #include "WindowFixture.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"

@@ -8,8 +8,8 @@
 #include "Pnd1LineTestSupport.h"
 #include "WindowFixture.h"
 
-#include "core/lines/LineCellEditors.h"
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineCellEditors.h"
+#include "core/linegrid/LineGridView.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/Form.h"

@@ -8,7 +8,7 @@
 #include "Pnd1ShownGrid.h"
 #include "WindowFixture.h"
 
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineGridView.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/Form.h"
 #include "withholding/returns/LineEntryLines.h"

@@ -9,7 +9,7 @@
 #include "WindowFixture.h"
 
 #include "core/data/Transaction.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "platform/vb/Error.h"
 #include "withholding/returns/LineEntryLines.h"

@@ -5,7 +5,7 @@
 #include "Pnd1TestSupport.h"
 
 #include "core/lookup/frmMonth.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/TextBox.h"

@@ -2,7 +2,7 @@
 
 // The PND1 window's grid for line tests that look at what it shows.
 
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineGridView.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/Form.h"
 #include "withholding/returns/LineEntryLines.h"

@@ -5,7 +5,7 @@
 
 #include "Pnd1TestSupport.h"
 
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineGridView.h"
 #include "core/printing/ReportViewerWindow.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/TextBox.h"

@@ -4,7 +4,7 @@
 
 #include "CertificateTestSupport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 #include "withholding/pnd2/Pnd2Lines.h"

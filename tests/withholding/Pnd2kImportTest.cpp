@@ -7,7 +7,7 @@
 #include "CertificateTestSupport.h"
 #include "LineImportChecks.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"

@@ -3,7 +3,7 @@
 // attachment pages, the payees left out or refused, and the notes.
 #include "RecordTestSupport.h"  // QString in failure messages
 
-#include "core/returns/OnlineFilingExport.h"
+#include "core/returnwindow/OnlineFilingExport.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/CommonDialog.h"

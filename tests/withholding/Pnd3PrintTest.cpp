@@ -5,7 +5,7 @@
 #include "Pnd3TestSupport.h"
 
 #include "core/printing/ReportViewerWindow.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/os/Files.h"
 #include "platform/reports/Report.h"

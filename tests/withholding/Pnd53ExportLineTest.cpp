@@ -6,7 +6,7 @@
 #include "ExportFileTestSupport.h"
 #include "RecordTestSupport.h"  // QString in failure messages
 
-#include "core/returns/OnlineFilingExport.h"
+#include "core/returnwindow/OnlineFilingExport.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"

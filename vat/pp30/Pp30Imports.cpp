@@ -1,6 +1,6 @@
 #include "vat/pp30/Pp30Imports.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "core/values/modGen_Func.h"
 #include "platform/ado/Recordset.h"

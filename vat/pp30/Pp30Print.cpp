@@ -2,7 +2,7 @@
 
 #include "core/printing/ReportViewerWindow.h"
 #include "core/returns/CoverFiller.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"

@@ -5,7 +5,7 @@
 #include "core/lookup/FilingDatePicker.h"
 #include "core/returns/CoverFiller.h"
 #include "core/returns/FormAmountFit.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Quoting.h"

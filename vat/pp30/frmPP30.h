@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/record/DataEntryForm.h"
-#include "core/returns/ReturnPeriod.h"
+#include "core/returnwindow/PeriodLists.h"
 #include "platform/forms/Adodc.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"

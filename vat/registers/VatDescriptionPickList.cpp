@@ -1,7 +1,7 @@
 #include "vat/registers/VatDescriptionPickList.h"
 
 #include "core/lookup/clsListViewVatBuy.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "vat/registers/VatRegisterWindow.h"
 
 VatDescriptionPickList::VatDescriptionPickList(VatRegisterWindow& window) : m_window(window)

@@ -2,7 +2,7 @@
 
 #include "core/lookup/FilingDatePicker.h"
 #include "core/printing/PrintPreviewWindow.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/modGen_Func.h"
 #include "platform/ado/Recordset.h"

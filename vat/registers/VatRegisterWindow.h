@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/lines/BoxEntry.h"
+#include "core/linegrid/BoxEntry.h"
 #include "core/record/DataEntryForm.h"
-#include "core/returns/ReturnPeriod.h"
+#include "core/returnwindow/PeriodLists.h"
 #include "vat/registers/VatLineGrid.h"
 #include "vat/registers/VatLineStore.h"
 #include "vat/registers/VatRegisterMembers.h"

@@ -1,6 +1,6 @@
 #include "vat/registers/VatSalesImport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/modGen_Func.h"
 #include "platform/ado/Recordset.h"
 #include "vat/registers/VatAmounts.h"

@@ -1,6 +1,6 @@
 #include "vat/registers/VatTotals.h"
 
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineGridView.h"
 #include "core/lines/LineTable.h"
 #include "platform/vb/Error.h"
 #include "vat/registers/VatLineGrid.h"

@@ -1,7 +1,7 @@
 #include "withholding/certificates/CertificatePrintData.h"
 
 #include "core/data/CompanyRow.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/text/Thai_baht.h"
 #include "platform/ado/AdoConstants.h"

@@ -1,6 +1,6 @@
 #include "withholding/certificates/WithheldTaxStore.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/modGen_Func.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Connection.h"

@@ -2,7 +2,7 @@
 // its print.
 #include "withholding/certificates/frmBiNaTiJai5TaxAndPrint.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/vb/Error.h"

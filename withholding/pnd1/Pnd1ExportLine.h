@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/returns/OnlineFilingExport.h"
+#include "core/returnwindow/OnlineFilingExport.h"
 #include "withholding/returns/LineEntryPages.h"
 
 #include <QString>

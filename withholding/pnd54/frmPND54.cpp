@@ -3,7 +3,7 @@
 #include "core/desktop/ControlHelpers.h"
 #include "core/lookup/FilingDatePicker.h"
 #include "core/lookup/clsListView.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"

@@ -1,7 +1,7 @@
 #include "withholding/returns/CertificateGrid.h"
 
 #include "core/data/sysQueries.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
 #include "platform/ado/ForwardRead.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineGridView.h"
 #include "core/lines/LineTable.h"
 #include "core/lines/TickSelection.h"
 #include "withholding/certificates/CertificateRows.h"

@@ -1,7 +1,7 @@
 #include "withholding/returns/CertificateHolders.h"
 
 #include "core/data/sysQueries.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/printing/ReportViewerWindow.h"
+#include "core/returns/ReportViewerMember.h"
 #include "core/returns/AttachmentPageRecordset.h"
 #include "core/returns/CoverFiller.h"
-#include "core/returns/OnlineFilingExport.h"
+#include "core/returns/OnlineFilingFile.h"
 #include "core/returns/ReturnPeriod.h"
 #include "core/returns/ReturnPrintPlan.h"
 #include "core/returns/ReturnSaveRules.h"

@@ -1,6 +1,6 @@
 #include "withholding/returns/LineEntryLines.h"
 
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineGridView.h"
 
 #include <set>
 #include <vector>

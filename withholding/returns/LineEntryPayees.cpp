@@ -3,8 +3,8 @@
 #include "withholding/returns/LineEntryLines.h"
 #include "withholding/returns/LineEntryValues.h"
 
-#include "core/lines/LineGridView.h"
-#include "core/startup/sysGlobal.h"
+#include "core/linegrid/LineGridView.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"

@@ -1,6 +1,7 @@
 #include "withholding/returns/LineEntryPrint.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
+#include "core/returnwindow/PrintPlanOpener.h"
 #include "platform/vb/Error.h"
 
 namespace lineentry {

@@ -1,9 +1,9 @@
 #include "withholding/returns/LineEntryReturnEditor.h"
 
 #include "core/desktop/ControlHelpers.h"
-#include "core/messages/ErrorMessageDialog.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/returns/CoverFiller.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/lines/LineCellEditors.h"
-#include "core/lines/LineGridView.h"
-#include "core/returns/ReturnWindow.h"
+#include "core/linegrid/LineCellEditors.h"
+#include "core/linegrid/LineGridView.h"
+#include "core/returnwindow/ReturnWindow.h"
 #include "platform/forms/Adodc.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"

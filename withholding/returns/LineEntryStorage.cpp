@@ -3,9 +3,9 @@
 #include "withholding/returns/LineEntryLines.h"
 #include "withholding/returns/LineEntryValues.h"
 
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineGridView.h"
 #include "core/messages/FieldRefusalText.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "core/values/UnsignedAmount.h"
 #include "platform/ado/Connection.h"

@@ -1,6 +1,6 @@
 #include "withholding/returns/ReturnLinks.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ForwardRead.h"
 #include "platform/ado/Recordset.h"

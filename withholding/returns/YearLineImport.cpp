@@ -1,6 +1,6 @@
 #include "withholding/returns/YearLineImport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/JetThaiCollation.h"

@@ -5,7 +5,7 @@
 #include "cheques/frmPrinter.h"
 #include "cheques/frmSelectPrinter2.h"
 #include "core/printing/PeriodSummaryWindow.h"
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "documents/editor/DocumentEditor.h"
 #include "documents/onestep/OneStepSalesForm.h"
 #include "platform/ado/Connection.h"

@@ -11,7 +11,7 @@
 
 #include "app/windows/ProgramWindows.h"
 
-#include "core/messages/ErrorMessageDialog.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/record/DataEntryForm.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"

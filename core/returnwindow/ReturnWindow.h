@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/record/DataEntryForm.h"
-#include "core/returns/ReturnPeriod.h"
+#include "core/returnwindow/PeriodLists.h"
 #include "core/returns/ReturnPrintPlan.h"
 #include "core/returns/ReturnSaveRules.h"
 #include "core/returns/ReturnWithholder.h"

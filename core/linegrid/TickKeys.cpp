@@ -1,4 +1,4 @@
-#include "core/lines/TickKeys.h"
+#include "core/linegrid/TickKeys.h"
 
 #include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"

@@ -11,10 +11,6 @@ class Connection;
 class Recordset;
 }  // namespace ado
 
-namespace forms {
-class Form;
-}
-
 // The run's shared state: plain variables that every window reads and
 // writes. Flags are 16-bit integers holding -1 (true) and 0 (false).
 
@@ -55,18 +51,6 @@ void SetAppFolderCurrent();
 // string of gConnection (OpenGlobalConnection).
 QString DataLinkConnectionString();
 
-// Window functions of the main window, found through the forms run time.
-// The text of a status-bar panel (counted from 1) of the main window's
-// "StatusBar"; nothing happens when there is no main window or panel.
-void SetStatusText(qint16 panel, const QString& text);
-// Cascades the main window's child windows.
-void ArrangeWindows();
-// Keeps the window in front of the others (flag not 0) or lets it go back
-// among them (0), keeping its place and size.
-void SetTopMost(forms::Form& window, qint16 flag);
-// The window's opacity from 0 to 255: 0 when applied, 1 for a value out
-// of range (nothing changes), 2 when applying it failed.
-qint32 SetWindowAlpha(forms::Form& window, qint16& opacity);
 // Opens and closes a connection on the program folder's data-link file:
 // true when it opens; otherwise the reason is shown and the answer is false.
 bool TestConnection();

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/returns/OnlineFilingFile.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 
 namespace ado {
 class Recordset;
@@ -14,17 +15,6 @@ class CommonDialog;
 }
 
 namespace returns {
-
-// A return's line formatter: the line of one slot of one page row (its
-// columns are read by the formatter), or an empty text when the slot
-// gives no line. A value the file cannot carry raises vb::Error with a
-// description naming the payee; the export stops on it and writes nothing.
-using ExportLineFormatter = std::function<QString(ado::Recordset& page, int slot)>;
-
-// Builds the page rows of the export.
-using ExportPagesBuilder = std::function<std::shared_ptr<ado::Recordset>()>;
-// The completion notes of an export, given the page rows just written.
-using ExportNotes = std::function<QStringList(ado::Recordset& pages)>;
 
 struct OnlineFilingExportResult {
     enum class Outcome { Cancelled, Written, Failed };
@@ -37,11 +27,8 @@ struct OnlineFilingExportResult {
 // The online-filing export of a return: asks for the file (save dialog:
 // filter "txt files (*.txt)|*.txt", default extension "txt", title
 // "ระบุชื่อไฟล์ที่ต้องการ"; an existing file is replaced only when the
-// user agrees), builds the page rows, formats one line per slot and page
-// (slots 1..slotsPerPage, pages in order), writes them in code page 874,
-// each ended by CR LF, to a temporary file beside the chosen one and
-// renames it over the chosen name only when every line was written: a
-// failure leaves no partial file and is reported with its reason. Success
+// user agrees), builds the page rows and writes them as OnlineFilingFile
+// does: a failure leaves no partial file and is reported with its reason. Success
 // shows "สร้างเอกสารเรียบร้อย: " + the full path; `notes` (payees left out
 // and the like) are added to that message, one a line. Afterwards the
 // program folder is the current folder again.
@@ -63,8 +50,7 @@ public:
 
 private:
     forms::CommonDialog& m_dialog;
-    int m_slotsPerPage;
-    ExportLineFormatter m_formatter;
+    OnlineFilingFile m_file;
 };
 
 }  // namespace returns

@@ -1,4 +1,4 @@
-#include "core/messages/HandlerErrorSink.h"
+#include "core/messagewindow/HandlerErrorSink.h"
 
 #include "core/messages/DatabaseFailureText.h"
 #include "core/messages/RuntimeErrors.h"

@@ -1,9 +1,10 @@
-#include "core/returns/ReturnWindow.h"
+#include "core/returnwindow/ReturnWindow.h"
 
 #include "core/data/sysQueries.h"
 #include "core/lookup/clsMonthView.h"
-#include "core/messages/ErrorMessageDialog.h"
-#include "core/startup/sysGlobal.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
+#include "core/returnwindow/PrintPlanOpener.h"
+#include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/modGen_Func.h"
 #include "platform/ado/Quoting.h"

@@ -1,11 +1,10 @@
-#include "core/returns/OnlineFilingExport.h"
+#include "core/returnwindow/OnlineFilingExport.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/os/App.h"
 #include "platform/os/Files.h"
-#include "platform/vb/CodePage874.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
 
@@ -35,7 +34,7 @@ struct AppFolderAgain {
 }  // namespace
 
 OnlineFilingExport::OnlineFilingExport(forms::CommonDialog& dialog, int slotsPerPage, ExportLineFormatter formatter)
-    : m_dialog(dialog), m_slotsPerPage(slotsPerPage), m_formatter(std::move(formatter))
+    : m_dialog(dialog), m_file(slotsPerPage, std::move(formatter))
 {
 }
 
@@ -99,32 +98,7 @@ OnlineFilingExportResult OnlineFilingExport::run(const ExportPagesBuilder& pages
 
 int OnlineFilingExport::writeFile(const QString& path, ado::Recordset& pages) const
 {
-    // Every line is formatted before the file is touched; the file is then
-    // written whole beside the chosen name and renamed over it.
-    QByteArray bytes;
-    int lines = 0;
-    if (!(pages.IsBOF() && pages.IsEOF())) {
-        pages.MoveFirst();
-        while (!pages.IsEOF()) {
-            for (int slot = 1; slot <= m_slotsPerPage; ++slot) {
-                const QString line = m_formatter(pages, slot);
-                if (line.isEmpty())
-                    continue;
-                // Encoded straight onto the file's bytes; a character the
-                // code page lacks stops the export before the file is touched.
-                if (const qsizetype bad = vb::cp874::appendEncoded(line, bytes); bad >= 0)
-                    vb::Raise(vb::ErrNo::InvalidProcedureCall,
-                              QStringLiteral("บรรทัดที่ %1 มีอักขระที่ใช้ในไฟล์ไม่ได้ (U+%2)")
-                                  .arg(lines + 1)
-                                  .arg(line.at(bad).unicode(), 4, 16, QLatin1Char('0')));
-                bytes += "\r\n";
-                ++lines;
-            }
-            pages.MoveNext();
-        }
-    }
-    os::WriteFileAtomically(path, bytes);
-    return lines;
+    return m_file.write(path, pages);
 }
 
 }  // namespace returns

@@ -1,9 +1,9 @@
-#include "core/lines/LineCellEditors.h"
+#include "core/linegrid/LineCellEditors.h"
 
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineGridView.h"
 #include "core/lines/LineTable.h"
 #include "core/lookup/clsMonthView.h"
-#include "core/messages/ErrorMessageDialog.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
 #include "core/values/UnsignedAmount.h"

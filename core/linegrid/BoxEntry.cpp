@@ -1,6 +1,6 @@
-#include "core/lines/BoxEntry.h"
+#include "core/linegrid/BoxEntry.h"
 
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineGridView.h"
 #include "platform/vb/MsgBox.h"
 
 #include <algorithm>

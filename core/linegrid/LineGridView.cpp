@@ -1,4 +1,4 @@
-#include "core/lines/LineGridView.h"
+#include "core/linegrid/LineGridView.h"
 
 #include "core/lines/LineTable.h"
 #include "platform/forms/Constants.h"

@@ -1,6 +1,6 @@
-#include "core/startup/GlobalConnection.h"
+#include "core/globals/GlobalConnection.h"
 
-#include "core/startup/sysGlobal.h"
+#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 
 void OpenGlobalConnection()
