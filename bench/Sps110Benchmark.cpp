@@ -22,10 +22,10 @@
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
-#include "socialsecurity/Sps110Grid.h"
-#include "socialsecurity/Sps110LineSave.h"
-#include "socialsecurity/Sps110Print.h"
-#include "socialsecurity/Sps110Totals.h"
+#include "socialsecurity/sps110/Sps110Grid.h"
+#include "socialsecurity/sps110/Sps110LineSave.h"
+#include "socialsecurity/sps110/Sps110Print.h"
+#include "socialsecurity/sps110/Sps110Totals.h"
 
 #include <QDir>
 #include <QFile>

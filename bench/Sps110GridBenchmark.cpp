@@ -16,7 +16,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/vb/MsgBox.h"
-#include "socialsecurity/frmSPS110.h"
+#include "socialsecurity/sps110window/frmSPS110.h"
 
 #include <QApplication>
 

@@ -10,6 +10,7 @@
 # and no printing: the report viewer and printing are platform/reportview.
 # The core's engine folders (the library core_engine) may use only those
 # platform pieces and one another: no forms, viewer, printer or widgets.
+# A subsystem's engine folders may use only those and their own.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_platform_vb "platform/vb")
@@ -28,6 +29,11 @@ set(core_engine_folders
     "core/values;core/text;core/data;core/globals;core/messages;core/recordmode;core/lines;core/returns")
 set(allowed_core_engine "platform/vb;platform/os;platform/ado;platform/reports;${core_engine_folders}")
 list(APPEND without_widgets core_engine)
+# The social-security engine's folders (the library socialsecurity_engine)
+# may use only those of core's engine and one another.
+set(socialsecurity_engine_folders "socialsecurity/members;socialsecurity/sps110;socialsecurity/twins")
+set(allowed_socialsecurity_engine "${allowed_core_engine};${socialsecurity_engine_folders}")
+list(APPEND without_widgets socialsecurity_engine)
 
 set(subsystems shell masterdata documents vat withholding socialsecurity cheques)
 set(own_folders platform core ${subsystems})
@@ -57,6 +63,10 @@ foreach(f IN LISTS files)
     set(layer "core_engine")
     set(allowed "${allowed_core_engine}")
     set(is_platform FALSE)
+  elseif(f MATCHES "^(socialsecurity/[a-z0-9]+)/" AND CMAKE_MATCH_1 IN_LIST socialsecurity_engine_folders)
+    set(layer "socialsecurity_engine")
+    set(allowed "${allowed_socialsecurity_engine}")
+    set(is_platform FALSE)
   elseif(f MATCHES "^core/")
     set(allowed "${allowed_core}")
     set(is_platform FALSE)
@@ -80,6 +90,10 @@ foreach(f IN LISTS files)
         set(piece "${dir}")
       else()
         set(piece "${top}")
+      endif()
+      # The social-security engine sees its own subsystem by folder.
+      if(layer STREQUAL "socialsecurity_engine" AND top STREQUAL "socialsecurity")
+        set(piece "${dir}")
       endif()
       list(FIND own_folders "${top}" is_ours)
       if(is_ours GREATER -1)

@@ -6,7 +6,7 @@
 #include "documents/quotations/QuotationWindows.h"
 #include "masterdata/MasterDataWindows.h"
 #include "shell/ShellWindows.h"
-#include "socialsecurity/SocialSecurityWindows.h"
+#include "socialsecurity/window/SocialSecurityWindows.h"
 #include "vat/VatWindows.h"
 #include "withholding/WithholdingWindows.h"
 #include "withholding/pnd1/Pnd1Windows.h"

@@ -8,11 +8,11 @@
 #include "MenuOpenerCheck.h"
 
 #include "core/text/ThaiDate.h"
-#include "socialsecurity/EmployerBlock.h"
-#include "socialsecurity/SocialSecurityWindows.h"
-#include "socialsecurity/TwinFormMembers.h"
-#include "socialsecurity/frmSPS1031.h"
-#include "socialsecurity/frmSPS609.h"
+#include "socialsecurity/members/EmployerBlock.h"
+#include "socialsecurity/window/SocialSecurityWindows.h"
+#include "socialsecurity/members/TwinFormMembers.h"
+#include "socialsecurity/twinwindows/frmSPS1031.h"
+#include "socialsecurity/twinwindows/frmSPS609.h"
 
 #include <QDate>
 

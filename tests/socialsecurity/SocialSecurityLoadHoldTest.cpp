@@ -6,7 +6,7 @@
 #include "Sps110WindowSupport.h"
 
 #include "platform/vb/Error.h"
-#include "socialsecurity/frmSPS609.h"
+#include "socialsecurity/twinwindows/frmSPS609.h"
 
 using namespace sstest;
 

@@ -2,8 +2,8 @@
 // read from the company profile, and a missing setting (no Company row, a
 // Null or non-numeric limit, an unusable insured rate) leaving every
 // contribution empty with one message naming what is missing.
-#include "socialsecurity/Sps110Contribution.h"
-#include "socialsecurity/Sps110Grid.h"
+#include "socialsecurity/sps110/Sps110Contribution.h"
+#include "socialsecurity/sps110/Sps110Grid.h"
 
 #include "core/lines/LineColumn.h"
 #include "core/globals/sysGlobal.h"

@@ -1,6 +1,6 @@
 // The contribution rule: the wage clamped to the floor, then the ceiling
 // (both strict), times the insured rate, rounded to whole baht halves up.
-#include "socialsecurity/Sps110Contribution.h"
+#include "socialsecurity/sps110/Sps110Contribution.h"
 
 #include "core/values/modGen_Func.h"
 

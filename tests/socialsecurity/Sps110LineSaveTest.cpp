@@ -2,7 +2,7 @@
 // rows written with their shown values, unticked ones deleted, other rows
 // and the blank row left alone; a refused write raises so that the caller's
 // transaction takes the header back with the lines.
-#include "socialsecurity/Sps110LineSave.h"
+#include "socialsecurity/sps110/Sps110LineSave.h"
 
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"

@@ -2,8 +2,8 @@
 // rows written with their shown values, an unticked row's line deleted, the
 // lines read back in their order, and a refused write taking the header
 // back with the lines.
-#include "socialsecurity/Sps110Contribution.h"
-#include "socialsecurity/Sps110LineSave.h"
+#include "socialsecurity/sps110/Sps110Contribution.h"
+#include "socialsecurity/sps110/Sps110LineSave.h"
 
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"

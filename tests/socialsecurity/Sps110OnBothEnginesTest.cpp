@@ -7,7 +7,7 @@
 #include "Sps110WindowSupport.h"
 
 #include "core/lines/LineTable.h"
-#include "socialsecurity/Sps110Totals.h"
+#include "socialsecurity/sps110/Sps110Totals.h"
 
 #include <functional>
 

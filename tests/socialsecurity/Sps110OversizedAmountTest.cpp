@@ -14,7 +14,7 @@
 #include "platform/forms/QtBridge.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"
-#include "socialsecurity/Sps110AmountFit.h"
+#include "socialsecurity/sps110/Sps110AmountFit.h"
 
 #include <QApplication>
 #include <QDir>

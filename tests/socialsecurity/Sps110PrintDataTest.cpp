@@ -2,7 +2,7 @@
 // the attachment pages of the ticked rows, ten to a page, numbered across
 // pages, with wages split into baht and satang, the limit note in "pay"
 // and the page sums; a value the print cannot read stops it, naming it.
-#include "socialsecurity/Sps110Print.h"
+#include "socialsecurity/sps110/Sps110Print.h"
 
 #include "core/lines/LineTable.h"
 #include "platform/ado/Recordset.h"

@@ -3,7 +3,7 @@
 // part 2 bound to the pages; a missing layout, object or field, or a value
 // the print cannot read, stops it naming what is wrong and leaves no
 // viewer open.
-#include "socialsecurity/Sps110Print.h"
+#include "socialsecurity/sps110window/Sps110PrintOpen.h"
 
 #include "core/lines/LineTable.h"
 #include "core/printing/ReportViewerWindow.h"

@@ -6,7 +6,7 @@
 // (wages 1,000.00, 9,870.00 and 20,000.00 at floor 1,650, ceiling 15,000
 // and rate 5), unticked.
 #include "core/lines/LineTable.h"
-#include "socialsecurity/Sps110Grid.h"
+#include "socialsecurity/sps110/Sps110Grid.h"
 
 namespace sps110test {
 

@@ -1,8 +1,8 @@
 // The totals of the ticked rows: wages and contributions added up, the
 // employer's share taken from the contributions, the four boxes written
 // only once all are computed; a recomputation that fails writes nothing.
-#include "socialsecurity/Sps110Grid.h"
-#include "socialsecurity/Sps110Totals.h"
+#include "socialsecurity/sps110/Sps110Grid.h"
+#include "socialsecurity/sps110/Sps110Totals.h"
 
 #include "core/lines/LineTable.h"
 #include "platform/vb/Error.h"

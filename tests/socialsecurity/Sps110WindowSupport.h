@@ -8,7 +8,7 @@
 #include "RecordTestSupport.h"
 #include "WindowFixture.h"
 
-#include "socialsecurity/frmSPS110.h"
+#include "socialsecurity/sps110window/frmSPS110.h"
 
 #include <QStringList>
 

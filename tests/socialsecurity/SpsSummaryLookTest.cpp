@@ -5,7 +5,7 @@
 #include "PictureCheck.h"
 
 #include "platform/reports/Report.h"
-#include "socialsecurity/frmPrintSPSSummary.h"
+#include "socialsecurity/window/frmPrintSPSSummary.h"
 
 using namespace sstest;
 

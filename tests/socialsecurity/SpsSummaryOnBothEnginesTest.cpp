@@ -12,7 +12,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
-#include "socialsecurity/frmPrintSPSSummary.h"
+#include "socialsecurity/window/frmPrintSPSSummary.h"
 
 #include <QDate>
 #include <QDir>

@@ -21,12 +21,12 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/MsgBox.h"
 #include "shell/frmMain.h"
-#include "socialsecurity/SocialSecurityWindows.h"
-#include "socialsecurity/TwinFormMembers.h"
-#include "socialsecurity/TwinLines.h"
-#include "socialsecurity/frmPrintSPSSummary.h"
-#include "socialsecurity/frmSPS1031.h"
-#include "socialsecurity/frmSPS609.h"
+#include "socialsecurity/window/SocialSecurityWindows.h"
+#include "socialsecurity/members/TwinFormMembers.h"
+#include "socialsecurity/twins/TwinLines.h"
+#include "socialsecurity/window/frmPrintSPSSummary.h"
+#include "socialsecurity/twinwindows/frmSPS1031.h"
+#include "socialsecurity/twinwindows/frmSPS609.h"
 
 #include <QAbstractButton>
 #include <QAction>

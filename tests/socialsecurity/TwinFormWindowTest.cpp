@@ -10,10 +10,10 @@
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
-#include "socialsecurity/frmSPS1031.h"
-#include "socialsecurity/frmSPS609.h"
-#include "socialsecurity/TwinFormMembers.h"
-#include "socialsecurity/TwinLines.h"
+#include "socialsecurity/twinwindows/frmSPS1031.h"
+#include "socialsecurity/twinwindows/frmSPS609.h"
+#include "socialsecurity/members/TwinFormMembers.h"
+#include "socialsecurity/twins/TwinLines.h"
 
 using namespace sstest;
 

@@ -2,7 +2,7 @@
 // record's lines by the ticked rows, dates kept as their texts (a Buddhist
 // leap day included), reasons as their numbers; a load gives them back in
 // the order written, and the employee list and the add read EMPLOYEE.
-#include "socialsecurity/TwinLineStore.h"
+#include "socialsecurity/twins/TwinLineStore.h"
 
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"

@@ -6,8 +6,8 @@
 
 #include "PictureCheck.h"
 
-#include "socialsecurity/frmSPS1031.h"
-#include "socialsecurity/frmSPS609.h"
+#include "socialsecurity/twinwindows/frmSPS1031.h"
+#include "socialsecurity/twinwindows/frmSPS609.h"
 
 using namespace sstest;
 

@@ -3,7 +3,7 @@
 // of the columns whose click opens them, and the legend beside the grid
 // are the layout's, whichever form it is (a layout that mixes the two
 // forms' data gets exactly what it states).
-#include "socialsecurity/TwinLinesPanel.h"
+#include "socialsecurity/twinwindows/TwinLinesPanel.h"
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"

@@ -2,7 +2,7 @@
 // lists (never one person twice, by identity number or, without one, by
 // employee code), which row a new line takes, what a delete removes, and
 // the one-of-six reasons of SPS6-09.
-#include "socialsecurity/TwinLines.h"
+#include "socialsecurity/twins/TwinLines.h"
 
 #include "platform/vb/Convert.h"
 

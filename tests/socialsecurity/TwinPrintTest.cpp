@@ -3,7 +3,7 @@
 // an SPS6-09 line, the header's text objects set only from a box that is
 // not empty, and a print that fails naming what is wrong with no viewer
 // left open.
-#include "socialsecurity/TwinPrint.h"
+#include "socialsecurity/twinwindows/TwinPrintOpen.h"
 
 #include "core/lines/LineTable.h"
 #include "core/globals/sysGlobal.h"
@@ -12,8 +12,8 @@
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
-#include "socialsecurity/Sps110Grid.h"
-#include "socialsecurity/TwinFormMembers.h"
+#include "socialsecurity/sps110/Sps110Grid.h"
+#include "socialsecurity/members/TwinFormMembers.h"
 
 #include <QDir>
 #include <QFile>

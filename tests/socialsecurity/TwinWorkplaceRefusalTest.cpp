@@ -7,9 +7,9 @@
 
 #include "core/globals/sysGlobal.h"
 #include "platform/reports/Report.h"
-#include "socialsecurity/TwinFormMembers.h"
-#include "socialsecurity/TwinLinesPanel.h"
-#include "socialsecurity/frmSPS1031.h"
+#include "socialsecurity/members/TwinFormMembers.h"
+#include "socialsecurity/twinwindows/TwinLinesPanel.h"
+#include "socialsecurity/twinwindows/frmSPS1031.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,15 @@
+#include "socialsecurity/window/SocialSecurityWindows.h"
+
+#include "core/startup/MenuRegistry.h"
+#include "socialsecurity/window/frmPrintSPSSummary.h"
+#include "socialsecurity/twinwindows/frmSPS1031.h"
+#include "socialsecurity/sps110window/frmSPS110.h"
+#include "socialsecurity/twinwindows/frmSPS609.h"
+
+void registerSocialSecurityWindows()
+{
+    RegisterMenuChild<frmSPS110>(QStringLiteral("frmSPS110"));
+    RegisterMenuChild<frmSPS1031>(QStringLiteral("frmSPS1031"));
+    RegisterMenuChild<frmSPS609>(QStringLiteral("frmSPS609"));
+    RegisterMenuChild<frmPrintSPSSummary>(QStringLiteral("frmPrintSPSSummary"));
+}
