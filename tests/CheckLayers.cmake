@@ -10,6 +10,8 @@
 # and no printing: the report viewer and printing are platform/reportview.
 # The core's engine folders (the library core_engine) may use only those
 # platform pieces and one another: no forms, viewer, printer or widgets.
+# The VAT engine's folders (the library vat_engine) may use those platform
+# pieces, the core's engine folders and one another.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_platform_vb "platform/vb")
@@ -28,6 +30,9 @@ set(core_engine_folders
     "core/values;core/text;core/data;core/globals;core/messages;core/recordmode;core/lines;core/returns")
 set(allowed_core_engine "platform/vb;platform/os;platform/ado;platform/reports;${core_engine_folders}")
 list(APPEND without_widgets core_engine)
+set(vat_engine_folders "vat/registerdata;vat/pp30data")
+set(allowed_vat_engine "${allowed_core_engine};${vat_engine_folders}")
+list(APPEND without_widgets vat_engine)
 
 set(subsystems shell masterdata documents vat withholding socialsecurity cheques)
 set(own_folders platform core ${subsystems})
@@ -57,6 +62,10 @@ foreach(f IN LISTS files)
     set(layer "core_engine")
     set(allowed "${allowed_core_engine}")
     set(is_platform FALSE)
+  elseif(f MATCHES "^(vat/[a-z0-9]+)/" AND CMAKE_MATCH_1 IN_LIST vat_engine_folders)
+    set(layer "vat_engine")
+    set(allowed "${allowed_vat_engine}")
+    set(is_platform FALSE)
   elseif(f MATCHES "^core/")
     set(allowed "${allowed_core}")
     set(is_platform FALSE)
@@ -78,6 +87,8 @@ foreach(f IN LISTS files)
       # "core" allows every core folder.
       if(top STREQUAL "platform" OR top STREQUAL "core")
         set(piece "${dir}")
+      elseif(layer STREQUAL "vat_engine")
+        set(piece "${dir}")  # the VAT engine sees its own engine folders only
       else()
         set(piece "${top}")
       endif()
