@@ -19,7 +19,7 @@
 #include "platform/reports/Report.h"
 #include "platform/vb/MsgBox.h"
 #include "vat/registers/frmPrintVatSale.h"
-#include "vat/registers/VatLineStore.h"
+#include "vat/registerdata/VatLineStore.h"
 #include "vat/registers/frmVatsale.h"
 
 #include <QApplication>

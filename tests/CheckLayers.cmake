@@ -10,7 +10,8 @@
 # and no printing: the report viewer and printing are platform/reportview.
 # The core's engine folders (the library core_engine) may use only those
 # platform pieces and one another: no forms, viewer, printer or widgets.
-# A subsystem's engine folders may use only those and their own.
+# A subsystem's engine folders (socialsecurity_engine, vat_engine) may use
+# only those and their own.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_platform_vb "platform/vb")
@@ -34,6 +35,9 @@ list(APPEND without_widgets core_engine)
 set(socialsecurity_engine_folders "socialsecurity/members;socialsecurity/sps110;socialsecurity/twins")
 set(allowed_socialsecurity_engine "${allowed_core_engine};${socialsecurity_engine_folders}")
 list(APPEND without_widgets socialsecurity_engine)
+set(vat_engine_folders "vat/registerdata;vat/pp30data")
+set(allowed_vat_engine "${allowed_core_engine};${vat_engine_folders}")
+list(APPEND without_widgets vat_engine)
 
 set(subsystems shell masterdata documents vat withholding socialsecurity cheques)
 set(own_folders platform core ${subsystems})
@@ -67,6 +71,10 @@ foreach(f IN LISTS files)
     set(layer "socialsecurity_engine")
     set(allowed "${allowed_socialsecurity_engine}")
     set(is_platform FALSE)
+  elseif(f MATCHES "^(vat/[a-z0-9]+)/" AND CMAKE_MATCH_1 IN_LIST vat_engine_folders)
+    set(layer "vat_engine")
+    set(allowed "${allowed_vat_engine}")
+    set(is_platform FALSE)
   elseif(f MATCHES "^core/")
     set(allowed "${allowed_core}")
     set(is_platform FALSE)
@@ -88,12 +96,10 @@ foreach(f IN LISTS files)
       # "core" allows every core folder.
       if(top STREQUAL "platform" OR top STREQUAL "core")
         set(piece "${dir}")
+      elseif(layer MATCHES "_engine$")
+        set(piece "${dir}")  # a subsystem's engine sees its own engine folders only
       else()
         set(piece "${top}")
-      endif()
-      # The social-security engine sees its own subsystem by folder.
-      if(layer STREQUAL "socialsecurity_engine" AND top STREQUAL "socialsecurity")
-        set(piece "${dir}")
       endif()
       list(FIND own_folders "${top}" is_ours)
       if(is_ours GREATER -1)

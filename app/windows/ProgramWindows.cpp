@@ -7,7 +7,7 @@
 #include "masterdata/MasterDataWindows.h"
 #include "shell/ShellWindows.h"
 #include "socialsecurity/window/SocialSecurityWindows.h"
-#include "vat/VatWindows.h"
+#include "vat/menu/VatWindows.h"
 #include "withholding/WithholdingWindows.h"
 #include "withholding/pnd1/Pnd1Windows.h"
 #include "withholding/pnd1k/Pnd1kWindows.h"

@@ -1,5 +1,5 @@
-#include "vat/pp30/Pp30CheckRules.h"
-#include "vat/pp30/Pp30KeyFilter.h"
+#include "vat/pp30data/Pp30CheckRules.h"
+#include "vat/pp30data/Pp30KeyFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "vat/pp30/Pp30Computation.h"
+#include "vat/pp30data/Pp30Computation.h"
 
 #include <gtest/gtest.h>
 

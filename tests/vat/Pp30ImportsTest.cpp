@@ -2,9 +2,9 @@
 
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
-#include "vat/pp30/Pp30CompanyBlock.h"
-#include "vat/pp30/Pp30Imports.h"
-#include "vat/pp30/Pp30Period.h"
+#include "vat/pp30data/Pp30CompanyBlock.h"
+#include "vat/pp30data/Pp30Imports.h"
+#include "vat/pp30data/Pp30Period.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"
-#include "vat/pp30/Pp30AmountFit.h"
-#include "vat/pp30/Pp30Computation.h"
+#include "vat/pp30data/Pp30AmountFit.h"
+#include "vat/pp30data/Pp30Computation.h"
 #include "vat/pp30/Pp30Print.h"
 #include "vat/pp30/frmPP30.h"
 

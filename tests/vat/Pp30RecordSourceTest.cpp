@@ -4,9 +4,9 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
-#include "vat/pp30/Pp30CheckRules.h"
-#include "vat/pp30/Pp30Computation.h"
-#include "vat/pp30/Pp30RecordSource.h"
+#include "vat/pp30data/Pp30CheckRules.h"
+#include "vat/pp30data/Pp30Computation.h"
+#include "vat/pp30data/Pp30RecordSource.h"
 
 namespace {
 

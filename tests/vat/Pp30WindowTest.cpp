@@ -16,9 +16,9 @@
 #include "platform/ado/Connection.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/QtBridge.h"
-#include "vat/pp30/Pp30Computation.h"
-#include "vat/pp30/Pp30Period.h"
-#include "vat/pp30/Pp30RecordSource.h"
+#include "vat/pp30data/Pp30Computation.h"
+#include "vat/pp30data/Pp30Period.h"
+#include "vat/pp30data/Pp30RecordSource.h"
 #include "vat/pp30/frmPP30.h"
 
 #include <QApplication>

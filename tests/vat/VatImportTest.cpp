@@ -1,6 +1,6 @@
 #include "VatTestSupport.h"
 
-#include "vat/registers/VatSalesImport.h"
+#include "vat/registerdata/VatSalesImport.h"
 
 namespace vattest {
 namespace {

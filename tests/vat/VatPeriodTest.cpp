@@ -1,4 +1,4 @@
-#include "vat/registers/VatPeriod.h"
+#include "vat/registerdata/VatPeriod.h"
 
 #include "platform/vb/Error.h"
 

@@ -4,7 +4,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
-#include "vat/registers/VatPrintData.h"
+#include "vat/registerdata/VatPrintData.h"
 #include "vat/registers/frmPrintVatBuy.h"
 #include "vat/registers/frmPrintVatSale.h"
 #include "vat/registers/frmVatBuy.h"

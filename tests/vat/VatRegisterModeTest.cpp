@@ -1,4 +1,4 @@
-#include "vat/registers/VatAmounts.h"
+#include "vat/registerdata/VatAmounts.h"
 #include "vat/registers/VatCalculateVatOption.h"
 #include "vat/registers/VatRegisterWindow.h"
 

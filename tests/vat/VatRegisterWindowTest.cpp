@@ -3,7 +3,7 @@
 #include "core/lookup/LookupListForm.h"
 #include "core/text/ThaiDate.h"
 #include "platform/vb/Error.h"
-#include "vat/registers/VatPeriod.h"
+#include "vat/registerdata/VatPeriod.h"
 #include "vat/registers/frmVatBuy.h"
 #include "vat/registers/frmVatsale.h"
 

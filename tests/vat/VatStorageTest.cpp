@@ -1,7 +1,7 @@
 #include "VatTestSupport.h"
 
-#include "vat/registers/VatCompanySnapshot.h"
-#include "vat/registers/VatLineStore.h"
+#include "vat/registerdata/VatCompanySnapshot.h"
+#include "vat/registerdata/VatLineStore.h"
 
 namespace vattest {
 namespace {

@@ -9,7 +9,7 @@
 #include "RecordTestSupport.h"
 #include "WindowFixture.h"
 
-#include "vat/registers/VatLine.h"
+#include "vat/registerdata/VatLine.h"
 #include "vat/registers/VatRegisterWindow.h"
 
 #include <QStringList>

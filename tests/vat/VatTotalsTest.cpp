@@ -1,8 +1,8 @@
 #include "core/lines/LineTable.h"
 #include "platform/vb/Error.h"
-#include "vat/registers/VatAmounts.h"
+#include "vat/registerdata/VatAmounts.h"
 #include "vat/registers/VatLineGrid.h"
-#include "vat/registers/VatTotals.h"
+#include "vat/registerdata/VatTotals.h"
 
 #include <gtest/gtest.h>
 

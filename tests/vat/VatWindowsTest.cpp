@@ -1,7 +1,7 @@
 #include "VatTestSupport.h"
 
 #include "MenuOpenerCheck.h"
-#include "vat/VatWindows.h"
+#include "vat/menu/VatWindows.h"
 
 namespace vattest {
 namespace {

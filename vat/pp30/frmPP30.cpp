@@ -20,11 +20,11 @@
 #include "platform/vb/MsgBox.h"
 #include "platform/vb/Runtime.h"
 #include "platform/vb/ScopedFlag.h"
-#include "vat/pp30/Pp30AmountFit.h"
-#include "vat/pp30/Pp30CompanyBlock.h"
-#include "vat/pp30/Pp30KeyFilter.h"
-#include "vat/pp30/Pp30Period.h"
-#include "vat/pp30/Pp30RecordSource.h"
+#include "vat/pp30data/Pp30AmountFit.h"
+#include "vat/pp30data/Pp30CompanyBlock.h"
+#include "vat/pp30data/Pp30KeyFilter.h"
+#include "vat/pp30data/Pp30Period.h"
+#include "vat/pp30data/Pp30RecordSource.h"
 
 #include <QDate>
 

@@ -10,9 +10,9 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/SSTab.h"
-#include "vat/pp30/Pp30CheckRules.h"
-#include "vat/pp30/Pp30Computation.h"
-#include "vat/pp30/Pp30Imports.h"
+#include "vat/pp30data/Pp30CheckRules.h"
+#include "vat/pp30data/Pp30Computation.h"
+#include "vat/pp30data/Pp30Imports.h"
 #include "vat/pp30/Pp30Print.h"
 
 #include <array>

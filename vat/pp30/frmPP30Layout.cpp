@@ -5,8 +5,8 @@
 #include "vat/pp30/frmPP30.h"
 
 #include "platform/forms/Constants.h"
-#include "vat/pp30/Pp30CheckRules.h"
-#include "vat/pp30/Pp30Computation.h"
+#include "vat/pp30data/Pp30CheckRules.h"
+#include "vat/pp30data/Pp30Computation.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "platform/forms/Constants.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
-#include "vat/registers/VatAmounts.h"
+#include "vat/registerdata/VatAmounts.h"
 #include "vat/registers/VatRegisterWindow.h"
-#include "vat/registers/VatTotals.h"
+#include "vat/registerdata/VatTotals.h"
 
 namespace vatoption {
 

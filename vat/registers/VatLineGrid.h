@@ -2,7 +2,8 @@
 
 #include "core/linegrid/LineGridView.h"
 #include "core/lines/LineTable.h"
-#include "vat/registers/VatLine.h"
+#include "vat/registerdata/VatLineColumns.h"
+#include "vat/registerdata/VatLine.h"
 
 #include <QString>
 
@@ -21,10 +22,8 @@ class FlexGrid;
 // The window owns the grid control; this class holds the lines, lays the
 // grid out and shows them. Totals, print data and the line save read the
 // table, never the grid's cells.
-class VatLineGrid {
+class VatLineGrid : public VatLineColumns {
 public:
-    enum Column { ColNo, ColInvoiceNo, ColDetail, ColDate, ColValue, ColVat, ColTaxId, ColBranch, ColumnCount };
-
     // The date column's caption differs between the registers.
     VatLineGrid(forms::FlexGrid& grid, QString dateCaption);
 

@@ -1,8 +1,8 @@
 #include "vat/registers/VatMonthImport.h"
 
-#include "vat/registers/VatPeriod.h"
+#include "vat/registerdata/VatPeriod.h"
 #include "vat/registers/VatRegisterWindow.h"
-#include "vat/registers/VatSalesImport.h"
+#include "vat/registerdata/VatSalesImport.h"
 
 VatMonthImport::VatMonthImport(VatRegisterWindow& window) : m_window(window)
 {

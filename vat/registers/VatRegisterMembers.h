@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vat/registerdata/VatRegisterVariants.h"
 #include "vat/registers/VatRegisterFeature.h"
 
 #include <QString>
@@ -8,28 +9,6 @@
 #include <vector>
 
 class PrintPreviewWindow;
-
-// How the stored lines of a register come back in order.
-enum class VatLineOrder {
-    Numeric,          // by the line number's value
-    FourDigitText,    // by the number written "0000", compared as text
-};
-
-// How the company's address parts join into the register's address.
-enum class VatAddressJoin {
-    Sales,     // a blank before every part; leading blanks removed
-    Purchase,  // the first part without a blank; kept as joined
-};
-
-// The names of the print data's fields that differ between the registers.
-struct VatPrintFieldNames {
-    QString month;   // "VatSale_month"
-    QString year;    // "VatSale_year"
-    QString date;    // "VatSale_Date"
-    QString number;  // "VatSaleNo"
-    QString detail;  // "VatSaleDetail"
-    QString value;   // "Sale_Total"
-};
 
 // What one VAT register states: its tables and columns, its texts, and the
 // pieces that only one of the two has. The sales register and the

@@ -14,12 +14,12 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
-#include "vat/registers/VatAmounts.h"
-#include "vat/registers/VatCompanySnapshot.h"
-#include "vat/registers/VatPeriod.h"
-#include "vat/registers/VatPrintData.h"
-#include "vat/registers/VatSaveChecks.h"
-#include "vat/registers/VatTotals.h"
+#include "vat/registerdata/VatAmounts.h"
+#include "vat/registerdata/VatCompanySnapshot.h"
+#include "vat/registerdata/VatPeriod.h"
+#include "vat/registerdata/VatPrintData.h"
+#include "vat/registerdata/VatSaveChecks.h"
+#include "vat/registerdata/VatTotals.h"
 
 #include <QDate>
 

@@ -4,7 +4,7 @@
 #include "core/record/DataEntryForm.h"
 #include "core/returnwindow/PeriodLists.h"
 #include "vat/registers/VatLineGrid.h"
-#include "vat/registers/VatLineStore.h"
+#include "vat/registerdata/VatLineStore.h"
 #include "vat/registers/VatRegisterMembers.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"

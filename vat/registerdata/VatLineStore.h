@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/lines/LineTable.h"
-#include "vat/registers/VatLine.h"
-#include "vat/registers/VatRegisterMembers.h"
+#include "vat/registerdata/VatLine.h"
+#include "vat/registerdata/VatRegisterVariants.h"
 
 #include <QString>
 

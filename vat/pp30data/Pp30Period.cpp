@@ -1,4 +1,4 @@
-#include "vat/pp30/Pp30Period.h"
+#include "vat/pp30data/Pp30Period.h"
 
 #include "core/text/ThaiDate.h"
 

@@ -1,4 +1,4 @@
-#include "vat/registers/VatSaveChecks.h"
+#include "vat/registerdata/VatSaveChecks.h"
 
 #include "core/text/ThaiDate.h"
 

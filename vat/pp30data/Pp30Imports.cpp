@@ -1,4 +1,4 @@
-#include "vat/pp30/Pp30Imports.h"
+#include "vat/pp30data/Pp30Imports.h"
 
 #include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"

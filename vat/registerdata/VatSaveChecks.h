@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vat/registers/VatLine.h"
+#include "vat/registerdata/VatLine.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "vat/pp30/Pp30RecordSource.h"
+#include "vat/pp30data/Pp30RecordSource.h"
 
 namespace pp30record {
 

@@ -1,4 +1,4 @@
-#include "vat/VatWindows.h"
+#include "vat/menu/VatWindows.h"
 
 #include "core/startup/MenuRegistry.h"
 #include "vat/pp30/frmPP30.h"

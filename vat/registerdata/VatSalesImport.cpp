@@ -1,9 +1,9 @@
-#include "vat/registers/VatSalesImport.h"
+#include "vat/registerdata/VatSalesImport.h"
 
 #include "core/globals/sysGlobal.h"
 #include "core/values/modGen_Func.h"
 #include "platform/ado/Recordset.h"
-#include "vat/registers/VatAmounts.h"
+#include "vat/registerdata/VatAmounts.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
-#include "vat/registers/VatPrintData.h"
+#include "vat/registerdata/VatPrintData.h"
 
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Error.h"
-#include "vat/registers/VatAmounts.h"
+#include "vat/registerdata/VatAmounts.h"
 
 namespace vatprint {
 

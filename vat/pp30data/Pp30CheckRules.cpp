@@ -1,4 +1,4 @@
-#include "vat/pp30/Pp30CheckRules.h"
+#include "vat/pp30data/Pp30CheckRules.h"
 
 #include <initializer_list>
 

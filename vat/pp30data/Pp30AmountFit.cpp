@@ -1,7 +1,7 @@
-#include "vat/pp30/Pp30AmountFit.h"
+#include "vat/pp30data/Pp30AmountFit.h"
 
 #include "core/returns/FormAmountFit.h"
-#include "vat/pp30/Pp30Print.h"
+#include "vat/pp30data/Pp30PrintData.h"
 
 namespace pp30amounts {
 

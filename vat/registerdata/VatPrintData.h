@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vat/registers/VatLine.h"
-#include "vat/registers/VatRegisterMembers.h"
+#include "vat/registerdata/VatLine.h"
+#include "vat/registerdata/VatRegisterVariants.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "vat/pp30/Pp30CompanyBlock.h"
+#include "vat/pp30data/Pp30CompanyBlock.h"
 
 #include "core/data/CompanyRow.h"
 

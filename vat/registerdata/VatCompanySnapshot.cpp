@@ -1,4 +1,4 @@
-#include "vat/registers/VatCompanySnapshot.h"
+#include "vat/registerdata/VatCompanySnapshot.h"
 
 #include "core/data/CompanyRow.h"
 

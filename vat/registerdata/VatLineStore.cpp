@@ -1,4 +1,4 @@
-#include "vat/registers/VatLineStore.h"
+#include "vat/registerdata/VatLineStore.h"
 
 #include "core/data/Transaction.h"
 #include "core/data/sysQueries.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vat/pp30/Pp30Computation.h"
+#include "vat/pp30data/Pp30Computation.h"
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 class LineTable;
 
 // The month's totals of a register, worked out from its line table
-// (VatLineGrid's columns). A counted line is one whose VAT cell is not
+// (VatLineColumns). A counted line is one whose VAT cell is not
 // empty; only counted lines enter a total. A stored cell that is no number
 // is never counted as zero: a total over it raises a type mismatch naming
 // the line, and the save refuses its line (firstUnreadableRow).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vat/registers/VatRegisterMembers.h"
+#include "vat/registerdata/VatRegisterVariants.h"
 
 #include <QString>
 

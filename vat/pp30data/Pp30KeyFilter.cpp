@@ -1,6 +1,6 @@
-#include "vat/pp30/Pp30KeyFilter.h"
+#include "vat/pp30data/Pp30KeyFilter.h"
 
-#include "vat/registers/VatAmounts.h"
+#include "vat/registerdata/VatAmounts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "vat/pp30/Pp30PrintCover.h"
+#include "vat/pp30data/Pp30PrintCover.h"
 
 namespace pp30print {
 

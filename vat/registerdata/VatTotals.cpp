@@ -1,9 +1,8 @@
-#include "vat/registers/VatTotals.h"
+#include "vat/registerdata/VatTotals.h"
 
-#include "core/linegrid/LineGridView.h"
 #include "core/lines/LineTable.h"
 #include "platform/vb/Error.h"
-#include "vat/registers/VatLineGrid.h"
+#include "vat/registerdata/VatLineColumns.h"
 
 namespace vattotals {
 
@@ -11,10 +10,10 @@ Sums sum(const LineTable& lines)
 {
     Sums sums;
     for (int l = 0; l < lines.lineCount(); ++l) {
-        if (lines.value(l, VatLineGrid::ColVat).isEmpty())
+        if (lines.value(l, VatLineColumns::ColVat).isEmpty())
             continue;
-        sums.value += lines.amount(l, VatLineGrid::ColValue);
-        sums.vat += lines.amount(l, VatLineGrid::ColVat);
+        sums.value += lines.amount(l, VatLineColumns::ColValue);
+        sums.vat += lines.amount(l, VatLineColumns::ColVat);
     }
     return sums;
 }
@@ -24,13 +23,13 @@ int firstUnreadableRow(const LineTable& lines)
     for (int l = 0; l < lines.lineCount(); ++l) {
         if (lines.isBlank(l))
             continue;
-        const LineValue& value = lines.value(l, VatLineGrid::ColValue);
-        const LineValue& vat = lines.value(l, VatLineGrid::ColVat);
+        const LineValue& value = lines.value(l, VatLineColumns::ColValue);
+        const LineValue& vat = lines.value(l, VatLineColumns::ColVat);
         const bool counted = !vat.isEmpty();
         const bool valueBad = value.isEmpty() ? counted : value.isUnreadable();
         const bool vatBad = counted && vat.isUnreadable();
         if (valueBad || vatBad)
-            return lineGridRow(l);
+            return l + 1;
     }
     return 0;
 }
