@@ -1,4 +1,4 @@
-#include "documents/editor/LineStore.h"
+#include "documents/documentdata/LineStore.h"
 
 #include "core/data/Transaction.h"
 

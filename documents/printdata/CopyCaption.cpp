@@ -1,4 +1,4 @@
-#include "documents/printing/CopyCaption.h"
+#include "documents/printdata/CopyCaption.h"
 
 QString CopyCaption(const QString& copy)
 {

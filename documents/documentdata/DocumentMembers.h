@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documents/editor/DocumentColumns.h"
-#include "documents/editor/DocumentPrintData.h"
+#include "documents/documentdata/DocumentColumns.h"
+#include "documents/documentdata/DocumentPrintData.h"
 
 #include <QString>
 

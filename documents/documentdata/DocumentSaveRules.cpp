@@ -1,8 +1,8 @@
-#include "documents/editor/DocumentSaveRules.h"
+#include "documents/documentdata/DocumentSaveRules.h"
 
 #include "core/text/ThaiDate.h"
 #include "core/values/IdentityNumber.h"
-#include "documents/editor/DocumentEntryChecks.h"
+#include "documents/documentdata/DocumentEntryChecks.h"
 
 #include <algorithm>
 

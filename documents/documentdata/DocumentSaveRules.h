@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/editor/DocumentMembers.h"
+#include "documents/documentdata/DocumentMembers.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "documents/editor/DocumentMembers.h"
+#include "documents/documentdata/DocumentMembers.h"
 
 std::vector<PrintField> linePrintFields(const QString& copyFieldName)
 {

@@ -1,10 +1,10 @@
-#include "documents/onestep/OneStepSale.h"
+#include "documents/onestepdata/OneStepSale.h"
 
 #include "core/data/CompanyRow.h"
 #include "core/data/Transaction.h"
 #include "core/globals/sysGlobal.h"
-#include "documents/editor/DocumentNumbering.h"
-#include "documents/editor/LineStore.h"
+#include "documents/documentdata/DocumentNumbering.h"
+#include "documents/documentdata/LineStore.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"

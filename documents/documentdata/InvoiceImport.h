@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/editor/DocumentLine.h"
+#include "documents/documentdata/DocumentLine.h"
 
 #include <QString>
 

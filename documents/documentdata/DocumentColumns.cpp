@@ -1,4 +1,4 @@
-#include "documents/editor/DocumentColumns.h"
+#include "documents/documentdata/DocumentColumns.h"
 
 #include <QStringList>
 

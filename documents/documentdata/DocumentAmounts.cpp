@@ -1,4 +1,4 @@
-#include "documents/editor/DocumentAmounts.h"
+#include "documents/documentdata/DocumentAmounts.h"
 
 #include "platform/vb/Error.h"
 

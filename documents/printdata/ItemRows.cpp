@@ -1,4 +1,4 @@
-#include "documents/printing/ItemRows.h"
+#include "documents/printdata/ItemRows.h"
 
 #include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"

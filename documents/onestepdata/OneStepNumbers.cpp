@@ -1,8 +1,8 @@
-#include "documents/onestep/OneStepNumbers.h"
+#include "documents/onestepdata/OneStepNumbers.h"
 
 #include "core/data/sysQueries.h"
 #include "core/globals/sysGlobal.h"
-#include "documents/editor/DocumentNumbering.h"
+#include "documents/documentdata/DocumentNumbering.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"

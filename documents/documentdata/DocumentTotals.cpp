@@ -1,6 +1,6 @@
-#include "documents/editor/DocumentTotals.h"
+#include "documents/documentdata/DocumentTotals.h"
 
-#include "documents/editor/DocumentAmounts.h"
+#include "documents/documentdata/DocumentAmounts.h"
 #include "platform/vb/Error.h"
 
 namespace doctotals {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documents/editor/DocumentLine.h"
-#include "documents/onestep/OneStepNumbers.h"
+#include "documents/documentdata/DocumentLine.h"
+#include "documents/onestepdata/OneStepNumbers.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "documents/editor/DocumentNumbering.h"
+#include "documents/documentdata/DocumentNumbering.h"
 
 #include "core/data/CompanyRow.h"
 #include "core/data/sysQueries.h"

@@ -1,6 +1,6 @@
-#include "documents/editor/InvoiceImport.h"
+#include "documents/documentdata/InvoiceImport.h"
 
-#include "documents/editor/DocumentAmounts.h"
+#include "documents/documentdata/DocumentAmounts.h"
 
 namespace invoiceimport {
 

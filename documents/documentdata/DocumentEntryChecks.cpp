@@ -1,7 +1,7 @@
-#include "documents/editor/DocumentEntryChecks.h"
+#include "documents/documentdata/DocumentEntryChecks.h"
 
-#include "documents/editor/DocumentAmounts.h"
-#include "documents/editor/DocumentTotals.h"
+#include "documents/documentdata/DocumentAmounts.h"
+#include "documents/documentdata/DocumentTotals.h"
 
 namespace docentry {
 

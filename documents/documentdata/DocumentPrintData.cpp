@@ -1,7 +1,7 @@
-#include "documents/editor/DocumentPrintData.h"
+#include "documents/documentdata/DocumentPrintData.h"
 
 #include "core/text/Thai_baht.h"
-#include "documents/editor/DocumentAmounts.h"
+#include "documents/documentdata/DocumentAmounts.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Error.h"
