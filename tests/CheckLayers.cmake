@@ -49,6 +49,7 @@ engine_layer(vat_engine FOLDERS vat/registerdata vat/pp30data)
 engine_layer(documents_engine FOLDERS documents/documentdata documents/printdata documents/onestepdata)
 engine_layer(cheques_engine FOLDERS cheques/chequedata)
 engine_layer(masterdata_engine FOLDERS masterdata/records)
+engine_layer(withholding_engine FOLDERS withholding/returns withholding/certificates)
 
 set(subsystems shell masterdata documents vat withholding socialsecurity cheques)
 set(own_folders platform core ${subsystems})

@@ -1,50 +1,29 @@
-#include "withholding/returns/CertificateGrid.h"
+#include "withholding/returns/CertificateLines.h"
 
 #include "core/data/sysQueries.h"
 #include "core/globals/sysGlobal.h"
+#include "core/lines/LineTableView.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
 #include "platform/ado/ForwardRead.h"
-#include "platform/forms/Constants.h"
-#include "platform/forms/FlexGrid.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
-#include "withholding/certificates/CertificateRows.h"
 #include "withholding/returns/CertificateGridColumns.h"
 #include "withholding/returns/LineEntryValues.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
-#include <optional>
 #include <unordered_set>
 #include <utility>
-#include <vector>
 
 using namespace certgrid;
-using forms::FlexGrid;
 
 namespace {
 
 using lineentry::AmountCellText;
 using lineentry::AmountOf;
 
-// The label column narrows at the header's layout once the grid has more
-// rows than this, the header counted.
-constexpr int kRowsOfWideLabel = 10;
-
-LineGridView::Options viewOptions()
-{
-    LineGridView::Options options;
-    options.columnAlignment = FlexGrid::flexAlignCenterTop;
-    // The header's last cell is current after the layout.
-    options.startRow = 0;
-    options.startColumn = ColCondition;
-    options.rowsOfWideColumns = kRowsOfWideLabel;
-    return options;
-}
-
-QString markText(TickMark mark)
+QString certificateMarkText(TickMark mark)
 {
     switch (mark) {
     case TickMark::Ticked:
@@ -56,41 +35,6 @@ QString markText(TickMark mark)
     }
     return QString();
 }
-
-}  // namespace
-
-CertificateGrid::CertificateGrid(FlexGrid& grid, ConditionRule rule, int markColumnWidth)
-    : m_table(Columns(markColumnWidth), ColAmount),
-      m_view(grid, m_table, viewOptions()),
-      m_rule(rule)
-{
-}
-
-void CertificateGrid::setUp()
-{
-    m_view.setUp();
-    m_view.layOut();
-}
-
-void CertificateGrid::layOutHeader()
-{
-    m_view.layOut();
-}
-
-void CertificateGrid::clear()
-{
-    m_table.clear();
-    m_ticks.assign({});
-    m_view.showAll();
-}
-
-void CertificateGrid::setMark(int line, TickMark mark)
-{
-    m_ticks.setMark(lineGridRow(line), mark);
-    m_table.setValue(line, ColMark, markText(mark));
-}
-
-namespace {
 
 // The query's columns the grid reads, found once by name (a missing one
 // raises as reading it by name does).
@@ -161,7 +105,24 @@ std::vector<std::pair<size_t, Money>> positiveLines(const ado::ForwardRead& read
 
 }  // namespace
 
-QString CertificateGrid::labelOf(size_t k, const ado::ForwardRead& read)
+CertificateLines::CertificateLines(ConditionRule rule, int markColumnWidth)
+    : m_table(Columns(markColumnWidth), ColAmount), m_rule(rule)
+{
+}
+
+void CertificateLines::clear()
+{
+    m_table.clear();
+    m_ticks.assign({});
+}
+
+void CertificateLines::setMark(int line, TickMark mark)
+{
+    m_ticks.setMark(lineGridRow(line), mark);
+    m_table.setValue(line, ColMark, certificateMarkText(mark));
+}
+
+QString CertificateLines::labelOf(size_t k, const ado::ForwardRead& read)
 {
     const QString& key = labelKeys()[k];
     if (key == QLatin1String("type6"))
@@ -173,8 +134,8 @@ QString CertificateGrid::labelOf(size_t k, const ado::ForwardRead& read)
     return *known;
 }
 
-QString CertificateGrid::conditionOf(const ado::ForwardRead& read, int withheld, int borneOnce,
-                                     int borneAlways) const
+QString CertificateLines::conditionOf(const ado::ForwardRead& read, int withheld, int borneOnce,
+                                      int borneAlways) const
 {
     const auto is1 = [&read](int column) { return read.text(column) == QLatin1String("1"); };
     if (is1(withheld))
@@ -188,7 +149,7 @@ QString CertificateGrid::conditionOf(const ado::ForwardRead& read, int withheld,
     return QString();
 }
 
-int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds)
+CertificateLines::Filled CertificateLines::fill(const BoundQuery& query, const LinkedIds& linkedIds)
 {
     clear();
     m_labels.fill(std::nullopt);
@@ -257,7 +218,7 @@ int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds)
         }
     }
     if (found == 0)
-        return 0;
+        return {};
     const int listed = int(certificateLines.size());
     m_table.assign(std::move(lines));
     m_ticks.assign(std::move(marks));
@@ -272,39 +233,31 @@ int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds)
                 setMark(line, TickMark::Ticked);
         }
     }
-    FlexGrid& g = m_view.grid();
-    const bool redraw = g.Redraw();
-    g.setRedraw(false);
-    g.setColWidth(ColLabel, found > 8 ? 960 : 1200);
-    m_view.showLoaded();
-    g.setRedraw(redraw);
-    return listed;
+    return {found, listed};
 }
 
-bool CertificateGrid::toggleMark(int line)
+bool CertificateLines::toggleMark(int line)
 {
     if (!m_ticks.toggle(lineGridRow(line)))
         return false;
     setMark(line, m_ticks.mark(lineGridRow(line)));
-    m_view.showCell(line, ColMark);
     return true;
 }
 
-void CertificateGrid::setAllMarks(bool ticked)
+void CertificateLines::setAllMarks(bool ticked)
 {
     m_ticks.setAll(ticked);
-    showMarks();
+    writeMarks();
 }
 
-void CertificateGrid::restoreMarks(const TickSelection& marks)
+void CertificateLines::restoreMarks(const TickSelection& marks)
 {
     m_ticks = marks;
-    showMarks();
+    writeMarks();
 }
 
-void CertificateGrid::showMarks()
+void CertificateLines::writeMarks()
 {
     for (int line = 0; line < m_table.lineCount(); ++line)
-        m_table.setValue(line, ColMark, markText(m_ticks.mark(lineGridRow(line))));
-    m_view.showColumn(ColMark);
+        m_table.setValue(line, ColMark, certificateMarkText(m_ticks.mark(lineGridRow(line))));
 }

@@ -1,0 +1,88 @@
+#include "withholding/returnwindows/CertificateGrid.h"
+
+#include "platform/forms/FlexGrid.h"
+#include "withholding/returns/CertificateGridColumns.h"
+
+using namespace certgrid;
+using forms::FlexGrid;
+
+namespace {
+
+// The label column narrows at the header's layout once the grid has more
+// rows than this, the header counted.
+constexpr int kRowsOfWideLabel = 10;
+
+LineGridView::Options viewOptions()
+{
+    LineGridView::Options options;
+    options.columnAlignment = FlexGrid::flexAlignCenterTop;
+    // The header's last cell is current after the layout.
+    options.startRow = 0;
+    options.startColumn = ColCondition;
+    options.rowsOfWideColumns = kRowsOfWideLabel;
+    return options;
+}
+
+}  // namespace
+
+CertificateGrid::CertificateGrid(FlexGrid& grid, ConditionRule rule, int markColumnWidth)
+    : m_lines(rule, markColumnWidth), m_view(grid, m_lines.lines(), viewOptions())
+{
+}
+
+void CertificateGrid::setUp()
+{
+    m_view.setUp();
+    m_view.layOut();
+}
+
+void CertificateGrid::layOutHeader()
+{
+    m_view.layOut();
+}
+
+void CertificateGrid::clear()
+{
+    m_lines.clear();
+    m_view.showAll();
+}
+
+int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds)
+{
+    clear();
+    const CertificateLines::Filled filled = m_lines.fill(query, linkedIds);
+    if (filled.found == 0)
+        return 0;
+    FlexGrid& g = m_view.grid();
+    const bool redraw = g.Redraw();
+    g.setRedraw(false);
+    g.setColWidth(ColLabel, filled.found > 8 ? 960 : 1200);
+    m_view.showLoaded();
+    g.setRedraw(redraw);
+    return filled.listed;
+}
+
+bool CertificateGrid::toggleMark(int line)
+{
+    if (!m_lines.toggleMark(line))
+        return false;
+    m_view.showCell(line, ColMark);
+    return true;
+}
+
+void CertificateGrid::setAllMarks(bool ticked)
+{
+    m_lines.setAllMarks(ticked);
+    showMarks();
+}
+
+void CertificateGrid::restoreMarks(const TickSelection& marks)
+{
+    m_lines.restoreMarks(marks);
+    showMarks();
+}
+
+void CertificateGrid::showMarks()
+{
+    m_view.showColumn(ColMark);
+}
