@@ -1,8 +1,8 @@
 #include "withholding/pnd3/frmPND3.h"
 
-#include "withholding/pnd3/Pnd3ExportLine.h"
-#include "withholding/pnd3/Pnd3Pages.h"
-#include "withholding/pnd3/Pnd3PayeeNames.h"
+#include "withholding/pnd3data/Pnd3ExportLine.h"
+#include "withholding/pnd3data/Pnd3Pages.h"
+#include "withholding/pnd3data/Pnd3PayeeNames.h"
 #include "withholding/returns/CertificateHolders.h"
 #include "withholding/returns/CertificateReturnSaveChecks.h"
 
@@ -66,10 +66,3 @@ CertificateReturnMembers pnd3Members()
 }  // namespace
 
 frmPND3::frmPND3() : CertificateReturnEditor(pnd3Members()) {}
-
-void Pnd3PayeeIds(returns::ColumnValues& entry, const QString& vatId, const QString& cardId)
-{
-    const bool isCard = cardId.size() == 13;
-    entry[QStringLiteral("pthvatid")] = isCard ? QString() : vatId;
-    entry[QStringLiteral("pthcardid")] = isCard ? cardId : QString();
-}

@@ -1,7 +1,7 @@
 #include "withholding/pnd53/frmPND53.h"
 
-#include "withholding/pnd53/Pnd53ExportLine.h"
-#include "withholding/pnd53/Pnd53Pages.h"
+#include "withholding/pnd53data/Pnd53ExportLine.h"
+#include "withholding/pnd53data/Pnd53Pages.h"
 #include "withholding/returns/CertificateHolders.h"
 #include "withholding/returns/CertificateReturnSaveChecks.h"
 
