@@ -1,7 +1,7 @@
 #pragma once
 
 #include "withholding/pnd3data/Pnd3Pages.h"  // Pnd3PayeeIds
-#include "withholding/returns/CertificateReturnEditor.h"
+#include "withholding/returnwindows/CertificateReturnEditor.h"
 
 // The monthly PND3 return: tax withheld from payments to natural persons,
 // filed from the certificates flagged P3.
