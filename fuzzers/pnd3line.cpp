@@ -4,7 +4,7 @@
 // naming the payee; nothing else may happen. A line written holds 29
 // double-quoted fields.
 
-#include "withholding/pnd3/Pnd3ExportLine.h"
+#include "withholding/pnd3data/Pnd3ExportLine.h"
 #include "fuzzers/PageRowFuzz.h"
 #include "platform/vb/Error.h"
 

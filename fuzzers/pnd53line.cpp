@@ -8,7 +8,7 @@
 // they stand, keeps the address parts to the file's width, and its amounts
 // read back as the baht and satang they were made of.
 
-#include "withholding/pnd53/Pnd53ExportLine.h"
+#include "withholding/pnd53data/Pnd53ExportLine.h"
 #include "core/returns/ExportTextRules.h"
 #include "fuzzers/PageRowFuzz.h"
 #include "platform/vb/Error.h"

@@ -50,6 +50,9 @@ engine_layer(documents_engine FOLDERS documents/documentdata documents/printdata
 engine_layer(cheques_engine FOLDERS cheques/chequedata)
 engine_layer(masterdata_engine FOLDERS masterdata/records)
 engine_layer(withholding_engine FOLDERS withholding/returns withholding/certificates)
+engine_layer(withholding_pnd3_engine FOLDERS withholding/pnd3data SEES withholding_engine)
+engine_layer(withholding_pnd53_engine FOLDERS withholding/pnd53data SEES withholding_engine)
+engine_layer(withholding_pnd54_engine FOLDERS withholding/pnd54data SEES withholding_engine)
 
 set(subsystems shell masterdata documents vat withholding socialsecurity cheques)
 set(own_folders platform core ${subsystems})

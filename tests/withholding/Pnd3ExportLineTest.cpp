@@ -13,7 +13,7 @@
 #include "platform/vb/Currency.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
-#include "withholding/pnd3/Pnd3ExportLine.h"
+#include "withholding/pnd3data/Pnd3ExportLine.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"
 #include "platform/vb/Variant.h"
-#include "withholding/pnd3/Pnd3PayeeNames.h"
+#include "withholding/pnd3data/Pnd3PayeeNames.h"
 
 #include "LaidOutPage.h"
 #include "PageRows.h"

@@ -1,7 +1,7 @@
 // The PND3 attachment pages and cover: the 187 page columns with their
 // sizes, the branch number of the pages, a built page, and every object of
 // the cover table on a cover layout made here.
-#include "withholding/pnd3/Pnd3Pages.h"
+#include "withholding/pnd3data/Pnd3Pages.h"
 
 #include "PageRows.h"
 

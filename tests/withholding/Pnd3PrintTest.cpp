@@ -9,7 +9,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/os/Files.h"
 #include "platform/reports/Report.h"
-#include "withholding/pnd3/Pnd3Pages.h"
+#include "withholding/pnd3data/Pnd3Pages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The PND53 cover: its table reaches exactly the form's 58 texts and 18
 // pictures, on a cover layout made here that has no others; the branch as
 // typed, the remittance sections, no total in words, the counts.
-#include "withholding/pnd53/Pnd53Pages.h"
+#include "withholding/pnd53data/Pnd53Pages.h"
 
 #include "platform/reports/LayoutParser.h"
 #include "platform/reports/Report.h"

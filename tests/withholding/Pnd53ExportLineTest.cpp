@@ -13,7 +13,7 @@
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
-#include "withholding/pnd53/Pnd53ExportLine.h"
+#include "withholding/pnd53data/Pnd53ExportLine.h"
 
 #include <QDir>
 #include <QFile>

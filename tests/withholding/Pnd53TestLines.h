@@ -8,7 +8,7 @@
 #include "core/lines/TickSelection.h"
 #include "core/returns/AttachmentPageRecordset.h"
 #include "platform/ado/Recordset.h"
-#include "withholding/pnd53/Pnd53Pages.h"
+#include "withholding/pnd53data/Pnd53Pages.h"
 #include "withholding/returns/CertificateGridColumns.h"
 #include "withholding/returns/ReturnPageEntries.h"
 

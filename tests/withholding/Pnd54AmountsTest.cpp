@@ -1,7 +1,7 @@
 // The PND54 computations without a window: each section's tax and total,
 // the amounts as the boxes keep them, the rates the income types propose,
 // and what counts as a rate.
-#include "withholding/pnd54/Pnd54Amounts.h"
+#include "withholding/pnd54data/Pnd54Amounts.h"
 
 #include <gtest/gtest.h>
 

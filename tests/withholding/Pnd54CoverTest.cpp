@@ -2,7 +2,7 @@
 // cover layout made here that has no others; the withholder block, the
 // section 70 block or else the section 70 bis block, the signers and the
 // filing date; the values a block cannot split stop the fill.
-#include "withholding/pnd54/Pnd54Cover.h"
+#include "withholding/pnd54data/Pnd54Cover.h"
 
 #include "platform/reports/LayoutParser.h"
 #include "platform/reports/Report.h"

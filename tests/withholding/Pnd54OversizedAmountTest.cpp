@@ -9,8 +9,8 @@
 #include "Pnd54TestSupport.h"
 
 #include "PictureCheck.h"
-#include "withholding/pnd54/Pnd54AmountFit.h"
-#include "withholding/pnd54/Pnd54Amounts.h"
+#include "withholding/pnd54data/Pnd54AmountFit.h"
+#include "withholding/pnd54data/Pnd54Amounts.h"
 
 using namespace pnd54test;
 

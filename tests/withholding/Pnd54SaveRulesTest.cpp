@@ -1,9 +1,9 @@
 // The PND54 save checks without a window: their order, one refusal at a
 // time, the section chosen deciding which payee and amounts count, and the
 // values the form prints refused by the name of their box.
-#include "withholding/pnd54/Pnd54SaveRules.h"
+#include "withholding/pnd54data/Pnd54SaveRules.h"
 
-#include "withholding/pnd54/Pnd54Boxes.h"
+#include "withholding/pnd54data/Pnd54Boxes.h"
 
 #include <QHash>
 

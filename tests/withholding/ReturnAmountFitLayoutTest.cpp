@@ -12,7 +12,7 @@
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"
-#include "withholding/pnd54/Pnd54AmountFit.h"
+#include "withholding/pnd54data/Pnd54AmountFit.h"
 #include "withholding/returns/CertificateReturnAmountFit.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "withholding/pnd1/Pnd1Cover.h"
 #include "withholding/pnd1k/Pnd1kCover.h"
 #include "withholding/pnd2/Pnd2Cover.h"
-#include "withholding/pnd3/Pnd3Pages.h"
-#include "withholding/pnd53/Pnd53Pages.h"
+#include "withholding/pnd3data/Pnd3Pages.h"
+#include "withholding/pnd53data/Pnd53Pages.h"
 #include "withholding/returns/LineReturnCover.h"
 
 #include <gtest/gtest.h>

@@ -15,8 +15,8 @@
 #include "withholding/pnd1k/Pnd1kLines.h"
 #include "withholding/pnd2/Pnd2Cover.h"
 #include "withholding/pnd2/Pnd2Lines.h"
-#include "withholding/pnd3/Pnd3Pages.h"
-#include "withholding/pnd53/Pnd53Pages.h"
+#include "withholding/pnd3data/Pnd3Pages.h"
+#include "withholding/pnd53data/Pnd53Pages.h"
 
 #include <QStringList>
 

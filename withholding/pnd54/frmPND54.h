@@ -6,7 +6,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/SSTab.h"
-#include "withholding/pnd54/Pnd54Boxes.h"
+#include "withholding/pnd54data/Pnd54Boxes.h"
 
 // The PND54 return: one payment abroad, either income paid to a payee
 // abroad with tax withheld under section 70, or profit distributed abroad

@@ -1,4 +1,4 @@
-#include "withholding/pnd3/Pnd3Pages.h"
+#include "withholding/pnd3data/Pnd3Pages.h"
 
 #include "withholding/returns/CertificatePageColumns.h"
 #include "withholding/returns/ReturnCoverRows.h"
@@ -22,6 +22,13 @@ const returns::AttachmentPageShape& pnd3PageShape()
         return s;
     }();
     return shape;
+}
+
+void Pnd3PayeeIds(returns::ColumnValues& entry, const QString& vatId, const QString& cardId)
+{
+    const bool isCard = cardId.size() == 13;
+    entry[QStringLiteral("pthvatid")] = isCard ? QString() : vatId;
+    entry[QStringLiteral("pthcardid")] = isCard ? cardId : QString();
 }
 
 QString Pnd3BranchId(const QString& branch)

@@ -1,7 +1,7 @@
-#include "withholding/pnd54/Pnd54AmountFit.h"
+#include "withholding/pnd54data/Pnd54AmountFit.h"
 
 #include "core/text/Thai_baht.h"
-#include "withholding/pnd54/Pnd54Boxes.h"
+#include "withholding/pnd54data/Pnd54Boxes.h"
 
 #include <QHash>
 

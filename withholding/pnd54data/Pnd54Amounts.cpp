@@ -1,4 +1,4 @@
-#include "withholding/pnd54/Pnd54Amounts.h"
+#include "withholding/pnd54data/Pnd54Amounts.h"
 
 #include "platform/vb/Error.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/values/Money.h"
-#include "withholding/pnd54/Pnd54Boxes.h"
+#include "withholding/pnd54data/Pnd54Boxes.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "withholding/pnd54/Pnd54Cover.h"
+#include "withholding/pnd54data/Pnd54Cover.h"
 
 using returns::CoverEntry;
 using returns::CoverRule;

@@ -1,8 +1,8 @@
-#include "withholding/pnd53/Pnd53ExportLine.h"
+#include "withholding/pnd53data/Pnd53ExportLine.h"
 
 #include "core/returns/ExportTextRules.h"
 #include "platform/ado/Recordset.h"
-#include "withholding/pnd53/Pnd53Pages.h"
+#include "withholding/pnd53data/Pnd53Pages.h"
 
 namespace pnd53 {
 

@@ -50,6 +50,10 @@ enum Box : int {
 // The tab pages: the main page, and one page per section.
 enum Page : int { PageMain = 0, Page70 = 1, Page70Bis = 2 };
 
+// The return's record source: the PND54 columns in box order, ordered by
+// number.
+QString RecordSource();
+
 // The box's name as the window labels it ("วันที่ยื่นใบภาษี") for the
 // boxes a message names; "ช่องที่ n" for the others.
 QString BoxName(int box);

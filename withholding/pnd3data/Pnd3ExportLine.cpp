@@ -1,7 +1,7 @@
-#include "withholding/pnd3/Pnd3ExportLine.h"
+#include "withholding/pnd3data/Pnd3ExportLine.h"
 
 #include "platform/ado/Recordset.h"
-#include "withholding/pnd3/Pnd3Pages.h"
+#include "withholding/pnd3data/Pnd3Pages.h"
 
 namespace {
 

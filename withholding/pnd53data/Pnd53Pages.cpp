@@ -1,4 +1,4 @@
-#include "withholding/pnd53/Pnd53Pages.h"
+#include "withholding/pnd53data/Pnd53Pages.h"
 
 #include "withholding/returns/CertificatePageColumns.h"
 #include "withholding/returns/ReturnCoverRows.h"

@@ -11,6 +11,11 @@
 // pay_position).
 const returns::AttachmentPageShape& pnd3PageShape();
 
+// The payee's ids on a PND3 page: a 13-character identity number goes in
+// pthcardid with an empty pthvatid; otherwise the tax id goes in
+// pthvatid with an empty pthcardid. Both columns are always written.
+void Pnd3PayeeIds(returns::ColumnValues& entry, const QString& vatId, const QString& cardId);
+
 // The `branch_id` of the PND3 pages from the branch box's text: 1 to 4
 // characters are zero-filled to the form's five cells ("12" gives "00012",
 // a stored "0012" "00012"), 5 stand as they are, an empty branch stays

@@ -1,8 +1,8 @@
-#include "withholding/pnd3/Pnd3PayeeNames.h"
+#include "withholding/pnd3data/Pnd3PayeeNames.h"
 
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
-#include "withholding/pnd3/Pnd3ExportLine.h"
+#include "withholding/pnd3data/Pnd3ExportLine.h"
 
 #include <QRegularExpression>
 

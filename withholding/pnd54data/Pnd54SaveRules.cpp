@@ -1,11 +1,11 @@
-#include "withholding/pnd54/Pnd54SaveRules.h"
+#include "withholding/pnd54data/Pnd54SaveRules.h"
 
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
 #include "core/values/UnsignedAmount.h"
-#include "withholding/pnd54/Pnd54AmountFit.h"
-#include "withholding/pnd54/Pnd54Amounts.h"
-#include "withholding/pnd54/Pnd54Boxes.h"
+#include "withholding/pnd54data/Pnd54AmountFit.h"
+#include "withholding/pnd54data/Pnd54Amounts.h"
+#include "withholding/pnd54data/Pnd54Boxes.h"
 
 using returns::ReturnEntry;
 using returns::SaveRefusal;
