@@ -7,10 +7,12 @@
 //
 // - Pages: the 167 page rows of the 187 columns built from the 1,000
 //   entries (`AttachmentPageRecordset::build`; the entries taken from the
-//   window's grid before the timing), against the raw read of the same certificate rows: the
-//   certificate query's statement (same filter, same order), prepared once
-//   and stepped to its end reading every column, text into QString.
-//   Aim: within 2×.
+//   window's grid before the timing), against the same rows written by
+//   hand from the same entries, by position, into the same empty recordset
+//   (Pages_RawRecordset); beside it, the raw read of the same certificate
+//   rows: the certificate query's statement (same filter, same order),
+//   prepared once and stepped to its end reading every column, text into
+//   QString (Pages_RawSqlite). Aim: within 2×.
 // - Export: the export file written from those page rows
 //   (`OnlineFilingExport::writeFile` with the PND3 line: 1,000 lines
 //   formatted, code page 874, CR LF, written beside and renamed), against
