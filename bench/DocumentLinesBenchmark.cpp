@@ -6,12 +6,16 @@
 #include "core/globals/sysGlobal.h"
 #include "documents/documentdata/LineStore.h"
 
+#include <QAnyStringView>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -163,6 +167,124 @@ void SaveDocumentLinesWithRawSqlite(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kSavedDocumentLines);
 }
 BENCHMARK(SaveDocumentLinesWithRawSqlite)->Unit(benchmark::kMicrosecond);
+
+// The line store's save by statements prepared once, with its checks: in
+// one transaction the stored rows of the number read (the line columns and
+// ItemId, in stored order), each line compared text by text with the row of
+// its place, a row that differs updated by its ItemId only while it holds
+// what was read, rows no line takes deleted the same way, lines without a
+// row inserted. The saved lines are stored already after the first save,
+// untimed: as with the line store, no row is written.
+void SaveDocumentLinesWithRawSqliteSameChecks(benchmark::State& state)
+{
+    const UsingLinesDatabase use;
+    sqlite3* handle = gConnection->handle();
+    const auto prepare = [handle](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
+        return statement;
+    };
+    sqlite3_stmt* begin = prepare("BEGIN IMMEDIATE");
+    sqlite3_stmt* commit = prepare("COMMIT");
+    sqlite3_stmt* stored = prepare("SELECT ItemNo, ItemName, ItemDescription, ItemQuantity, ItemUOM, ItemUnitPrice, "
+                                   "ItemAmount, ItemId FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY ItemId");
+    sqlite3_stmt* update = prepare(
+        "UPDATE ItemInvoice SET ItemNo = ?, ItemName = ?, ItemDescription = ?, ItemQuantity = ?, ItemUOM = ?, "
+        "ItemUnitPrice = ?, ItemAmount = ? WHERE ItemId = ? AND ItemNo IS ? AND ItemName IS ? AND ItemDescription IS "
+        "? AND ItemQuantity IS ? AND ItemUOM IS ? AND ItemUnitPrice IS ? AND ItemAmount IS ?");
+    sqlite3_stmt* remove = prepare("DELETE FROM ItemInvoice WHERE ItemId = ? AND ItemNo IS ? AND ItemName IS ? AND "
+                                   "ItemDescription IS ? AND ItemQuantity IS ? AND ItemUOM IS ? AND ItemUnitPrice IS "
+                                   "? AND ItemAmount IS ?");
+    sqlite3_stmt* insert = prepare("INSERT INTO ItemInvoice (InvoiceNo, ItemNo, ItemName, ItemDescription, "
+                                   "ItemQuantity, ItemUOM, ItemUnitPrice, ItemAmount) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    // A stored row as read that differs from the line of its place (none
+    // past the lines): its ItemId and its seven texts (nothing for a Null).
+    struct Row {
+        const DocumentLine* line;
+        sqlite3_int64 itemId;
+        std::array<std::optional<QByteArray>, 7> texts;
+    };
+    const auto bindRead = [](sqlite3_stmt* s, int first, const Row& row) {
+        sqlite3_bind_int64(s, first, row.itemId);
+        for (int i = 0; i < 7; ++i) {
+            const std::optional<QByteArray>& text = row.texts[size_t(i)];
+            if (text)
+                sqlite3_bind_text(s, first + 1 + i, text->constData(), int(text->size()), SQLITE_STATIC);
+            else
+                sqlite3_bind_null(s, first + 1 + i);
+        }
+    };
+    bool ok = true;
+    const auto save = [&] {
+        ok = sqlite3_step(begin) == SQLITE_DONE && ok;
+        sqlite3_reset(begin);
+        const std::vector<DocumentLine>& lines = savedLines();
+        std::vector<Row> changed;
+        size_t place = 0;
+        bindUtf16Text(stored, 1, kSavedNumber);
+        while (sqlite3_step(stored) == SQLITE_ROW) {
+            const DocumentLine* line = place < lines.size() ? &lines[place] : nullptr;
+            const QString* texts[] = {line ? &line->itemNo : nullptr, line ? &line->name : nullptr,
+                                      line ? &line->description : nullptr, line ? &line->quantity : nullptr,
+                                      line ? &line->uom : nullptr, line ? &line->unitPrice : nullptr,
+                                      line ? &line->amount : nullptr};
+            bool same = line != nullptr;
+            for (int i = 0; i < 7 && same; ++i) {
+                const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stored, i));
+                same = bytes && QAnyStringView::equal(*texts[i], QUtf8StringView(bytes, sqlite3_column_bytes(stored, i)));
+            }
+            if (!same) {
+                Row row{line, sqlite3_column_int64(stored, 7), {}};
+                for (int i = 0; i < 7; ++i) {
+                    if (sqlite3_column_type(stored, i) != SQLITE_NULL)
+                        row.texts[size_t(i)] = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stored, i)),
+                                                          sqlite3_column_bytes(stored, i));
+                }
+                changed.push_back(std::move(row));
+            }
+            ++place;
+        }
+        sqlite3_reset(stored);
+        // A row with a line of its place takes the line's texts; one without is deleted.
+        for (const Row& row : changed) {
+            sqlite3_stmt* write = row.line ? update : remove;
+            int first = 1;
+            if (row.line) {
+                const DocumentLine& l = *row.line;
+                for (const QString* text : {&l.itemNo, &l.name, &l.description, &l.quantity, &l.uom, &l.unitPrice,
+                                            &l.amount})
+                    bindUtf16Text(update, first++, *text);
+            }
+            bindRead(write, first, row);
+            ok = sqlite3_step(write) == SQLITE_DONE && sqlite3_changes(handle) == 1 && ok;
+            sqlite3_reset(write);
+        }
+        for (; place < lines.size(); ++place) {
+            const DocumentLine& l = lines[place];
+            bindUtf16Text(insert, 1, kSavedNumber);
+            bindUtf16Text(insert, 2, l.itemNo);
+            bindUtf16Text(insert, 3, l.name);
+            bindUtf16Text(insert, 4, l.description);
+            bindUtf16Text(insert, 5, l.quantity);
+            bindUtf16Text(insert, 6, l.uom);
+            bindUtf16Text(insert, 7, l.unitPrice);
+            bindUtf16Text(insert, 8, l.amount);
+            ok = sqlite3_step(insert) == SQLITE_DONE && ok;
+            sqlite3_reset(insert);
+        }
+        ok = sqlite3_step(commit) == SQLITE_DONE && ok;
+        sqlite3_reset(commit);
+    };
+    save();
+    for (auto _ : state)
+        save();
+    for (sqlite3_stmt* s : {begin, commit, stored, update, remove, insert})
+        sqlite3_finalize(s);
+    if (!ok)
+        state.SkipWithError("a raw write failed");
+    state.SetItemsProcessed(state.iterations() * kSavedDocumentLines);
+}
+BENCHMARK(SaveDocumentLinesWithRawSqliteSameChecks)->Unit(benchmark::kMicrosecond);
 
 // ---- loading the 10 lines of one document among a million -----------------
 

@@ -7,10 +7,12 @@
 //
 // - Pages: the 167 page rows of the 187 columns built from the 1,000
 //   entries (`AttachmentPageRecordset::build`; the entries taken from the
-//   window's grid before the timing), against the raw read of the same certificate rows: the
-//   certificate query's statement (same filter, same order), prepared once
-//   and stepped to its end reading every column, text into QString.
-//   Aim: within 2×.
+//   window's grid before the timing), against the same rows written by
+//   hand from the same entries, by position, into the same empty recordset
+//   (Pages_RawRecordset); beside it, the raw read of the same certificate
+//   rows: the certificate query's statement (same filter, same order),
+//   prepared once and stepped to its end reading every column, text into
+//   QString (Pages_RawSqlite). Aim: within 2×.
 // - Export: the export file written from those page rows
 //   (`OnlineFilingExport::writeFile` with the PND3 line: 1,000 lines
 //   formatted, code page 874, CR LF, written beside and renamed), against
@@ -68,7 +70,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -341,6 +346,173 @@ void BM_Pages_RawSqlite(benchmark::State& state)
         state.SkipWithError("the raw read missed certificates");
 }
 
+// The same page rows written by hand from the same entries into the same
+// empty recordset: each column's position, kind and declared size found by
+// its name once before the measure; then page by page, the entries in
+// their order a page's slots at a time, the page number, the values every
+// page repeats (converted once), each entry's number, values and lines by
+// position (a text cut to its size, an amount's "#,##0.00" text split into
+// baht and satang, a rate's text read as currency) and the two page sums.
+// No look-up by name in the measure: an entry's names come sorted, and are
+// walked beside the columns sorted the same way. The rows are checked
+// against the builder's, value by value, after the measure.
+struct RawPageTarget {
+    int index;  // the recordset column (a Money column's baht; its satang next)
+    int size;   // a text column's declared size
+};
+
+struct RawPageColumn {
+    QString name;  // the base name
+    returns::ColumnKind kind;
+    std::vector<RawPageTarget> at;  // per slot, or per slot and line
+};
+
+template <class R>
+std::vector<RawPageColumn> rawPageColumns(const std::vector<returns::PageColumn>& declared, const QStringList& names,
+                                          int linesPerSlot)
+{
+    const returns::AttachmentPageShape& shape = R::shape();
+    std::vector<RawPageColumn> out;
+    for (const returns::PageColumn& column : declared) {
+        RawPageColumn raw{column.name, column.kind, {}};
+        for (int slot = 1; slot <= shape.slotsPerPage; ++slot) {
+            for (int line = 1; line <= std::max(linesPerSlot, 1); ++line) {
+                const QString name =
+                    column.name + QString::number(slot) + (linesPerSlot > 0 ? QString::number(line) : QString());
+                const auto sized = shape.sizeOf.find(name);
+                raw.at.push_back({int(names.indexOf(name)), sized != shape.sizeOf.end() ? sized->second : column.size});
+            }
+        }
+        out.push_back(std::move(raw));
+    }
+    std::sort(out.begin(), out.end(), [](const RawPageColumn& a, const RawPageColumn& b) { return a.name < b.name; });
+    return out;
+}
+
+// An amount's "#,##0.00" text at `at` (the baht) and `at + 1` (the satang).
+void putRawAmountText(ado::Recordset& rs, int at, const QString& text)
+{
+    const std::optional<Money> baht = text.size() < 4 ? std::nullopt : Money::tryParse(text.left(text.size() - 3));
+    if (!baht)
+        throw std::runtime_error("return benchmark: an amount is no #,##0.00 text");
+    rs.setValue(at, vb::Variant(baht->toCurrency()));
+    rs.setValue(at + 1, vb::Variant(text.right(2)));
+}
+
+void putRawValue(ado::Recordset& rs, returns::ColumnKind kind, const RawPageTarget& to, const vb::Variant& value)
+{
+    if (value.isNull() || value.isEmpty())
+        return;
+    switch (kind) {
+    case returns::ColumnKind::Integer: rs.setValue(to.index, value); break;
+    case returns::ColumnKind::Text:
+        rs.setValue(to.index, value.string().size() <= to.size ? value : vb::Variant(value.string().left(to.size)));
+        break;
+    case returns::ColumnKind::Currency:
+        rs.setValue(to.index, value.isString() ? vb::Variant(Money::parseFactor(value.string())) : value);
+        break;
+    case returns::ColumnKind::Money: putRawAmountText(rs, to.index, value.string()); break;
+    }
+}
+
+// An entry's values (or a line's) at slot position `place`: its sorted
+// names walked beside the sorted columns.
+void putRawValues(ado::Recordset& rs, const std::vector<RawPageColumn>& columns, size_t place,
+                  const returns::ColumnValues& values)
+{
+    auto column = columns.begin();
+    for (const auto& [name, value] : values) {
+        while (column != columns.end() && column->name < name)
+            ++column;
+        if (column == columns.end() || column->name != name)
+            throw std::runtime_error("return benchmark: a value of no column");
+        putRawValue(rs, column->kind, column->at[place], value);
+    }
+}
+
+// A page sum's amount at `at`, split as its "#,##0.00" text shows it.
+void putRawSum(ado::Recordset& rs, int at, Money sum)
+{
+    const qint64 cents = sum.scaled() / 100;  // the sums hold whole satang
+    rs.setValue(at, vb::Variant(Money::fromWhole(cents / 100).toCurrency()));
+    rs.setValue(at + 1, vb::Variant(QString::number(cents < 0 ? -(cents % 100) : cents % 100).rightJustified(2, QLatin1Char('0'))));
+}
+
+template <class R>
+void BM_Pages_RawRecordset(benchmark::State& state)
+{
+    usePnd3();
+    const std::vector<returns::AttachmentEntry>& all = entries<R>();
+    const returns::AttachmentPageShape& shape = R::shape();
+    const returns::AttachmentPageRecordset builder(shape);
+    const QStringList names = builder.columnNames();
+    const std::vector<RawPageColumn> slotColumns = rawPageColumns<R>(shape.slotColumns, names, 0);
+    const std::vector<RawPageColumn> lineColumns = rawPageColumns<R>(shape.lineColumns, names, shape.linesPerSlot);
+    const int pageNumberAt = int(names.indexOf(shape.pageNumberColumn));
+    std::vector<int> entryNumberAt;
+    for (int slot = 1; slot <= shape.slotsPerPage; ++slot)
+        entryNumberAt.push_back(int(names.indexOf(shape.entryNumberColumn + QString::number(slot))));
+    // The values every page repeats, each converted once.
+    std::vector<std::pair<int, vb::Variant>> repeated;
+    std::vector<returns::PageColumn> pageAndFoot = shape.pageColumns;
+    pageAndFoot.insert(pageAndFoot.end(), shape.footColumns.begin(), shape.footColumns.end());
+    for (const auto& [name, value] : pageValues<R>()) {
+        const auto column = std::find_if(pageAndFoot.begin(), pageAndFoot.end(),
+                                         [&name](const returns::PageColumn& c) { return c.name == name; });
+        const bool cut = column->kind == returns::ColumnKind::Text && value.string().size() > column->size;
+        repeated.emplace_back(int(names.indexOf(name)), cut ? vb::Variant(value.string().left(column->size)) : value);
+    }
+    // Each page sum: the line column it adds up and where it goes.
+    std::vector<std::pair<QString, int>> sums;
+    for (const auto& [line, sum] : shape.pageSums)
+        sums.emplace_back(line, int(names.indexOf(sum)));
+    std::shared_ptr<ado::Recordset> rs;
+    for (auto _ : state) {
+        rs = builder.build({}, {});
+        int number = 0;
+        for (size_t first = 0, page = 1; first < all.size(); first += size_t(shape.slotsPerPage), ++page) {
+            rs->AddNew();
+            rs->setValue(pageNumberAt, vb::Variant(qint32(page)));
+            for (const auto& [at, value] : repeated)
+                rs->setValue(at, value);
+            std::vector<Money> summed(sums.size());
+            const size_t last = std::min(all.size(), first + size_t(shape.slotsPerPage));
+            for (size_t slot = 0; slot < last - first; ++slot) {
+                const returns::AttachmentEntry& entry = all[first + slot];
+                rs->setValue(entryNumberAt[slot], vb::Variant(qint32(++number)));
+                putRawValues(*rs, slotColumns, slot, entry.values);
+                const size_t lines = std::min(entry.lines.size(), size_t(shape.linesPerSlot));
+                for (size_t line = 0; line < lines; ++line) {
+                    const returns::ColumnValues& values = entry.lines[line];
+                    putRawValues(*rs, lineColumns, slot * size_t(shape.linesPerSlot) + line, values);
+                    for (size_t s = 0; s < sums.size(); ++s) {
+                        const auto amount = values.find(sums[s].first);
+                        if (amount != values.end())
+                            summed[s] += Money::parse(amount->second.string());
+                    }
+                }
+            }
+            for (size_t s = 0; s < sums.size(); ++s)
+                putRawSum(*rs, sums[s].second, summed[s]);
+            rs->Update();
+        }
+    }
+    // The same rows as the builder's.
+    const std::shared_ptr<ado::Recordset> built = buildPages<R>();
+    if (bench::rowCount(*rs) != pageRowCount<R>() || bench::rowCount(*built) != pageRowCount<R>()) {
+        state.SkipWithError("not a page row per page of payees");
+        return;
+    }
+    for (rs->MoveFirst(), built->MoveFirst(); !rs->IsEOF(); rs->MoveNext(), built->MoveNext()) {
+        for (int c = 0; c < rs->fieldCount(); ++c) {
+            if (!(rs->value(c) == built->value(c))) {
+                state.SkipWithError(("not the builder's value in " + names.at(c).toStdString()).c_str());
+                return;
+            }
+        }
+    }
+}
+
 // --- the export file ---------------------------------------------------------------
 
 template <class R>
@@ -573,6 +745,7 @@ void registerReturn(const std::string& name)
     const std::pair<const char*, void (*)(benchmark::State&)> measures[] = {
         {"Pages_Build", BM_Pages_Build<R>},
         {"Pages_RawSqlite", BM_Pages_RawSqlite<R>},
+        {"Pages_RawRecordset", BM_Pages_RawRecordset<R>},
         {"Export_WriteFile", BM_Export_WriteFile<R>},
         {"Export_RawSqliteFwrite", BM_Export_RawSqliteFwrite<R>},
         {"Print_EngineToPdf", BM_Print_EngineToPdf<R>},

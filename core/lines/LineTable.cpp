@@ -94,7 +94,9 @@ void LineTable::setValue(int line, int column, LineValue value)
 
 void LineTable::setLine(int line, LineRow values)
 {
-    m_lines.at(size_t(line)) = fitted(std::move(values));
+    LineRow& target = m_lines.at(size_t(line));
+    fit(values);
+    target = std::move(values);
 }
 
 bool LineTable::isBlank(int line) const
@@ -129,13 +131,14 @@ void LineTable::assign(std::vector<LineRow> lines)
 {
     // The lines are fitted where they stand and the table takes them whole.
     for (LineRow& values : lines)
-        values = fitted(std::move(values));
+        fit(values);
     m_lines = std::move(lines);
 }
 
 int LineTable::addLine(LineRow values)
 {
-    m_lines.push_back(fitted(std::move(values)));
+    fit(values);
+    m_lines.push_back(std::move(values));
     return lineCount() - 1;
 }
 
@@ -165,12 +168,21 @@ void LineTable::renumber(int column)
         m_lines[size_t(l)].at(size_t(column)) = LineValue(QString::number(l + 1));
 }
 
-LineRow LineTable::fitted(LineRow values) const
+void LineTable::fit(LineRow& values) const
 {
     values.resize(m_columns.size());
-    for (size_t c = 0; c < values.size(); ++c)
-        values[c] = typed(int(c), std::move(values[c]));
-    return values;
+    for (size_t c = 0; c < values.size(); ++c) {
+        if (needsTyping(int(c), values[c]))
+            values[c] = typed(int(c), std::move(values[c]));
+    }
+}
+
+bool LineTable::needsTyping(int column, const LineValue& value) const
+{
+    const LineFormat format = m_columns[size_t(column)].format;
+    if (value.isText())
+        return format != LineFormat::Text;
+    return format == LineFormat::Amount && value.isAmount();
 }
 
 LineValue LineTable::typed(int column, LineValue value) const

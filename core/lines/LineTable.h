@@ -90,7 +90,11 @@ public:
     void renumber(int column);
 
 private:
-    LineRow fitted(LineRow values) const;
+    // Fits the line to the columns where it stands: cut or padded, and
+    // only the cells that typed() changes are written.
+    void fit(LineRow& values) const;
+    // Whether typed() gives for `value` in `column` anything but the value.
+    bool needsTyping(int column, const LineValue& value) const;
     LineValue typed(int column, LineValue value) const;
     [[noreturn]] void refuse(int line, int column, const QString& what) const;
 

@@ -68,3 +68,56 @@ private:
     };
     std::variant<std::monostate, QString, Amount, LineCode, QDate, Unreadable> m_value;
 };
+
+// The accessors are read for every cell a grid shows or a total adds up:
+// defined here, so that the compiler sees through them.
+inline bool LineValue::isEmpty() const
+{
+    if (std::holds_alternative<std::monostate>(m_value))
+        return true;
+    const QString* text = std::get_if<QString>(&m_value);
+    return text && text->isEmpty();
+}
+
+inline bool LineValue::isText() const { return std::holds_alternative<QString>(m_value); }
+inline bool LineValue::isAmount() const { return std::holds_alternative<Amount>(m_value); }
+inline bool LineValue::isCode() const { return std::holds_alternative<LineCode>(m_value); }
+inline bool LineValue::isDate() const { return std::holds_alternative<QDate>(m_value); }
+inline bool LineValue::isUnreadable() const { return std::holds_alternative<Unreadable>(m_value); }
+
+inline QString LineValue::text() const
+{
+    if (const QString* text = std::get_if<QString>(&m_value))
+        return *text;
+    if (const Unreadable* kept = std::get_if<Unreadable>(&m_value))
+        return kept->text;
+    return QString();
+}
+
+inline std::optional<Money> LineValue::amount() const
+{
+    if (const Amount* held = std::get_if<Amount>(&m_value))
+        return held->amount;
+    return std::nullopt;
+}
+
+inline LineAmountForm LineValue::amountForm() const
+{
+    if (const Amount* held = std::get_if<Amount>(&m_value))
+        return held->form;
+    return LineAmountForm::Satang;
+}
+
+inline std::optional<int> LineValue::code() const
+{
+    if (const LineCode* code = std::get_if<LineCode>(&m_value))
+        return code->value;
+    return std::nullopt;
+}
+
+inline std::optional<QDate> LineValue::date() const
+{
+    if (const QDate* date = std::get_if<QDate>(&m_value))
+        return *date;
+    return std::nullopt;
+}

@@ -298,6 +298,24 @@ public:
             }
             m_slotTargets.push_back(std::move(targets));
         }
+        // The line columns' targets the same way, slot by slot and line by
+        // line; a line column feeds the page sums of its name that no slot
+        // column feeds.
+        for (const PageColumn& column : shape.lineColumns) {
+            LineTargets targets{column.name, shape.linesPerSlot, {}, {}};
+            for (int slot = 1; slot <= shape.slotsPerPage; ++slot) {
+                for (int line = 1; line <= shape.linesPerSlot; ++line)
+                    targets.bySlotLine.push_back(target(lineName(column.name, slot, line)));
+            }
+            for (size_t s = 0; s < shape.pageSums.size(); ++s) {
+                const QString& summed = shape.pageSums[s].first;
+                const bool ofSlots = std::any_of(shape.slotColumns.begin(), shape.slotColumns.end(),
+                                                 [&summed](const PageColumn& c) { return c.name == summed; });
+                if (summed == column.name && !ofSlots)
+                    targets.sums.push_back(s);
+            }
+            m_lineTargets.push_back(std::move(targets));
+        }
         m_rs->setCursorType(ado::adOpenKeyset);
         m_rs->setLockType(ado::adLockOptimistic);
         m_rs->Open();
@@ -328,6 +346,22 @@ public:
             return column->sums;
         }
         write(slotName(base, slot), value);
+        return none;
+    }
+
+    // Line `line` (from 1) of slot `slot` (from 1) of the line column
+    // `base`; gives the page sums the value goes into (none for a column
+    // that is no line column, whose name is then looked up as it stands).
+    const std::vector<size_t>& writeLine(const QString& base, int slot, int line, const vb::Variant& value)
+    {
+        static const std::vector<size_t> none;
+        const LineTargets* column = lineColumn(base);
+        const size_t at = size_t(slot - 1) * size_t(column ? column->linesPerSlot : 0) + size_t(line - 1);
+        if (column && slot >= 1 && line >= 1 && line <= column->linesPerSlot && at < column->bySlotLine.size()) {
+            write(column->bySlotLine[at], value);
+            return column->sums;
+        }
+        write(lineName(base, slot, line), value);
         return none;
     }
 
@@ -382,10 +416,21 @@ private:
         std::vector<size_t> sums;  // the page sums of this column
     };
     std::vector<SlotTargets> m_slotTargets;
+    struct LineTargets {
+        QString base;
+        int linesPerSlot;
+        std::vector<Target> bySlotLine;  // (slot - 1) * linesPerSlot + line - 1
+        std::vector<size_t> sums;        // the page sums of this column
+    };
+    std::vector<LineTargets> m_lineTargets;
     // The slot columns found by the text of the names asked for: the
     // entries of a build share their names' texts, and every name given
     // lives as long as the build, so a text seen once is that column.
+    // Names made afresh for each entry are not all kept: past the first
+    // few, a name is found by comparing it with the columns' names.
+    static constexpr size_t kSeenNames = 32;
     std::vector<std::pair<const QChar*, const SlotTargets*>> m_seen;
+    std::vector<std::pair<const QChar*, const LineTargets*>> m_seenLines;
 
     const SlotTargets* slotColumn(const QString& base)
     {
@@ -395,32 +440,30 @@ private:
         }
         for (const SlotTargets& column : m_slotTargets) {
             if (column.base == base) {
-                m_seen.emplace_back(base.constData(), &column);
+                if (m_seen.size() < kSeenNames)
+                    m_seen.emplace_back(base.constData(), &column);
+                return &column;
+            }
+        }
+        return nullptr;
+    }
+
+    const LineTargets* lineColumn(const QString& base)
+    {
+        for (const auto& [text, column] : m_seenLines) {
+            if (text == base.constData())
+                return column;
+        }
+        for (const LineTargets& column : m_lineTargets) {
+            if (column.base == base) {
+                if (m_seenLines.size() < kSeenNames)
+                    m_seenLines.emplace_back(base.constData(), &column);
                 return &column;
             }
         }
         return nullptr;
     }
 };
-
-}  // namespace
-
-namespace {
-
-// Where a page sum takes its values: the entry's own (a slot column) or
-// its placed lines (a line column).
-bool sumsSlotColumn(const AttachmentPageShape& shape, const QString& column)
-{
-    return std::any_of(shape.slotColumns.begin(), shape.slotColumns.end(),
-                       [&column](const PageColumn& declared) { return declared.name == column; });
-}
-
-void addToSum(Money& sum, const ColumnValues& values, const QString& column)
-{
-    const auto it = values.find(column);
-    if (it != values.end() && !it->second.isNull() && !it->second.isEmpty())
-        sum += amountOf(it->second);
-}
 
 }  // namespace
 
@@ -479,9 +522,6 @@ std::shared_ptr<ado::Recordset> AttachmentPageRecordset::build(const std::vector
                                                                const ColumnValues& everyPage,
                                                                const std::vector<AttachmentPage>& laid) const
 {
-    std::vector<bool> slotSums(m_shape.pageSums.size());
-    for (size_t s = 0; s < m_shape.pageSums.size(); ++s)
-        slotSums[s] = sumsSlotColumn(m_shape, m_shape.pageSums[s].first);
     int entryNumber = 0;
     const auto fillSlots = [&](PageWriter& writer, const AttachmentPage& page, std::vector<Money>& sums) {
         for (size_t i = 0; i < page.entries.size(); ++i) {
@@ -497,11 +537,11 @@ std::shared_ptr<ado::Recordset> AttachmentPageRecordset::build(const std::vector
             const int lines = std::min(int(entry.lines.size()), m_shape.linesPerSlot);
             for (int line = 1; line <= lines; ++line) {
                 const ColumnValues& values = entry.lines[size_t(line - 1)];
-                for (const auto& [name, value] : values)
-                    writer.write(lineName(name, slot, line), value);
-                for (size_t s = 0; s < m_shape.pageSums.size(); ++s) {
-                    if (!slotSums[s])
-                        addToSum(sums[s], values, m_shape.pageSums[s].first);
+                for (const auto& [name, value] : values) {
+                    for (const size_t s : writer.writeLine(name, slot, line, value)) {
+                        if (!value.isNull() && !value.isEmpty())
+                            sums[s] += amountOf(value);
+                    }
                 }
             }
         }

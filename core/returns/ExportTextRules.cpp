@@ -77,9 +77,15 @@ PersonName splitPersonName(const QString& name, const QStringList& titles)
     const QString rest = trimBlanks(collapsed.mid(out.title.size()));
     if (rest.isEmpty())
         return out;
-    const QStringList words = rest.split(kBlank);
-    out.firstName = words.value(0);
-    out.lastName = words.value(1);
+    // The first two blank-separated words, found without splitting the rest.
+    const qsizetype firstEnd = rest.indexOf(kBlank);
+    if (firstEnd < 0) {
+        out.firstName = rest;
+        return out;
+    }
+    out.firstName = rest.left(firstEnd);
+    const qsizetype secondEnd = rest.indexOf(kBlank, firstEnd + 1);
+    out.lastName = rest.mid(firstEnd + 1, secondEnd < 0 ? -1 : secondEnd - firstEnd - 1);
     return out;
 }
 

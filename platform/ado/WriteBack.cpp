@@ -77,14 +77,20 @@ WriteBack::WriteBack(SharedDatabase& db, const QString& table, const std::vector
 std::vector<int> WriteBack::changedColumns(const RecordCache& cache, int row) const
 {
     std::vector<int> columns;
+    changedColumnsInto(cache, row, columns);
+    return columns;
+}
+
+void WriteBack::changedColumnsInto(const RecordCache& cache, int row, std::vector<int>& columns) const
+{
+    columns.clear();
     const RecordCache::Change* change = cache.change(row);
     if (!change)
-        return columns;
+        return;
     for (int i : m_tableFields) {
         if (change->changed[size_t(i)] && !m_fields[size_t(i)].autoIncrement)
             columns.push_back(i);
     }
-    return columns;
 }
 
 WriteBack::Prepared& WriteBack::insertFor(const std::vector<int>& columns)
@@ -165,8 +171,13 @@ std::vector<SqlValue> WriteBack::originalOf(const RecordCache& cache, int row)
 
 WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
 {
-    const std::vector<int> columns = changedColumns(cache, row);
-    Prepared& prepared = insertFor(columns);
+    changedColumnsInto(cache, row, m_insertColumns);
+    const std::vector<int>& columns = m_insertColumns;
+    if (!m_lastInsert || columns != m_lastInsertColumns) {
+        m_lastInsert = &insertFor(columns);
+        m_lastInsertColumns = columns;
+    }
+    Prepared& prepared = *m_lastInsert;
     prepared.statement.reset();  // a write that failed before left it unfinished
     int p = 1;
     for (int i : columns)

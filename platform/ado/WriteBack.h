@@ -63,6 +63,9 @@ public:
     // it is worked out on the first update or delete that needs it.
     WriteBack(SharedDatabase& db, const QString& table, const std::vector<FieldInfo>& fields,
               std::optional<RowIdentity>& identity);
+    // It keeps a pointer to one of its own prepared statements.
+    WriteBack(const WriteBack&) = delete;
+    WriteBack& operator=(const WriteBack&) = delete;
 
     Written insert(const RecordCache& cache, int row);
     Written update(const RecordCache& cache, int row);
@@ -87,6 +90,8 @@ private:
 
     // The fields of the table that were assigned, one per column.
     std::vector<int> changedColumns(const RecordCache& cache, int row) const;
+    // The same into `columns`, which it empties first.
+    void changedColumnsInto(const RecordCache& cache, int row, std::vector<int>& columns) const;
     Prepared& insertFor(const std::vector<int>& columns);
     Shape shapeOf(std::vector<int> columns, std::vector<int> checked, const std::vector<SqlValue>& original);
     Statement& updateFor(const Shape& shape);
@@ -122,6 +127,11 @@ private:
     std::vector<int> m_tableFields;  // one field per column of the table
     std::vector<SharedDatabase::ValueCheck> m_checks;  // by field, for the fields of the table
     std::map<std::vector<int>, Prepared> m_inserts;
+    // The columns of the last row inserted and its INSERT: the rows of a
+    // batch mostly assign the same fields.
+    std::vector<int> m_insertColumns;
+    std::vector<int> m_lastInsertColumns;
+    Prepared* m_lastInsert = nullptr;
     std::optional<RowIdentity>& m_identity;
     std::map<Shape, Statement> m_updates;
     std::map<Shape, Statement> m_deletes;

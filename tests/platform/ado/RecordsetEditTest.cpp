@@ -393,6 +393,37 @@ TEST_P(RecordsetEdit, BatchRowsWaitForUpdateBatchAndGoAllOrNone)
     EXPECT_EQ(rs.Filter(), QStringLiteral("InvoiceNo = 'L-2'"));
 }
 
+TEST_P(RecordsetEdit, AddedRowsOfOneBatchEachWriteTheFieldsTheyAssigned)
+{
+    // Rows one after the other assign the same fields, then others, then
+    // the first ones again: each row's INSERT names its own fields.
+    struct Row {
+        const char* no;
+        std::optional<int> qty;
+        const char* name;
+    } rows[] = {
+        {"M-1", 5, nullptr}, {"M-2", 6, nullptr}, {"M-3", std::nullopt, nullptr},
+        {"M-4", 8, nullptr}, {"M-5", std::nullopt, "Name 5"}, {"M-6", 9, "Name 6"},
+    };
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Invoice"), connection, adOpenStatic, adLockBatchOptimistic);
+    for (const Row& row : rows) {
+        rs.AddNew();
+        rs.setValue(QStringLiteral("InvoiceNo"), QString::fromLatin1(row.no));
+        if (row.qty)
+            rs.setValue(QStringLiteral("Qty"), *row.qty);
+        if (row.name)
+            rs.setValue(QStringLiteral("CustName"), QString::fromLatin1(row.name));
+    }
+    rs.UpdateBatch();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.no);
+        const QString no = QString::fromLatin1(row.no);
+        EXPECT_EQ(stored(QStringLiteral("Qty"), no), row.qty ? QString::number(*row.qty) : QString());
+        EXPECT_EQ(stored(QStringLiteral("CustName"), no), row.name ? QString::fromLatin1(row.name) : QString());
+    }
+}
+
 TEST_P(RecordsetEdit, CancelBatchGivesUpEveryPendingRow)
 {
     Recordset rs;
