@@ -30,6 +30,11 @@ set(core_engine_folders
     "core/values;core/text;core/data;core/globals;core/messages;core/recordmode;core/lines;core/returns")
 set(allowed_core_engine "platform/vb;platform/os;platform/ado;platform/reports;${core_engine_folders}")
 list(APPEND without_widgets core_engine)
+# The shell's engine folders (the library shell_engine): the password
+# hash and refusal, the connection settings, the upgrade and the end.
+set(shell_engine_folders "shell/passwords;shell/session")
+set(allowed_shell_engine "${allowed_core_engine};${shell_engine_folders}")
+list(APPEND without_widgets shell_engine)
 # The social-security engine's folders (the library socialsecurity_engine)
 # may use only those of core's engine and one another.
 set(socialsecurity_engine_folders "socialsecurity/members;socialsecurity/sps110;socialsecurity/twins")
@@ -66,6 +71,10 @@ foreach(f IN LISTS files)
   elseif(f MATCHES "^(core/[a-z]+)/" AND CMAKE_MATCH_1 IN_LIST core_engine_folders)
     set(layer "core_engine")
     set(allowed "${allowed_core_engine}")
+    set(is_platform FALSE)
+  elseif(f MATCHES "^(shell/[a-z0-9]+)/" AND CMAKE_MATCH_1 IN_LIST shell_engine_folders)
+    set(layer "shell_engine")
+    set(allowed "${allowed_shell_engine}")
     set(is_platform FALSE)
   elseif(f MATCHES "^(socialsecurity/[a-z0-9]+)/" AND CMAKE_MATCH_1 IN_LIST socialsecurity_engine_folders)
     set(layer "socialsecurity_engine")

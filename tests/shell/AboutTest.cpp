@@ -1,8 +1,8 @@
 // The About dialog's figures and its optional lines.
 #include "ShellTestFolder.h"
 
-#include "shell/AboutBox_Main.h"
-#include "shell/FAB.h"
+#include "shell/windows/AboutBox_Main.h"
+#include "shell/windows/FAB.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/os/SystemInfo.h"

@@ -1,6 +1,6 @@
-#include "shell/FAB.h"
+#include "shell/windows/FAB.h"
 
-#include "shell/ProgramPicture.h"
+#include "shell/windows/ProgramPicture.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/vb/Format.h"
 
