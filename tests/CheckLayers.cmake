@@ -31,8 +31,9 @@ set(core_engine_folders
 set(allowed_core_engine "platform/vb;platform/os;platform/ado;platform/reports;${core_engine_folders}")
 list(APPEND without_widgets core_engine)
 # The shell's engine folders (the library shell_engine): the password
-# hash and refusal, the connection settings, the upgrade and the end.
-set(shell_engine_folders "shell/passwords;shell/session")
+# hash and refusal, the connection settings, the upgrade and the end, the
+# About dialog's texts.
+set(shell_engine_folders "shell/passwords;shell/session;shell/about")
 set(allowed_shell_engine "${allowed_core_engine};${shell_engine_folders}")
 list(APPEND without_widgets shell_engine)
 # The social-security engine's folders (the library socialsecurity_engine)
