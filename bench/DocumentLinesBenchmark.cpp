@@ -4,7 +4,7 @@
 #include "AdoBenchSupport.h"
 
 #include "core/globals/sysGlobal.h"
-#include "documents/editor/LineStore.h"
+#include "documents/documentdata/LineStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -9,9 +9,9 @@
 // the program's connection opens it.
 #include "core/globals/GlobalConnection.h"
 #include "core/globals/sysGlobal.h"
-#include "documents/editor/DocumentAmounts.h"
-#include "documents/editor/DocumentLine.h"
-#include "documents/editor/DocumentTotals.h"
+#include "documents/documentdata/DocumentAmounts.h"
+#include "documents/documentdata/DocumentLine.h"
+#include "documents/documentdata/DocumentTotals.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/DataLink.h"
 #include "platform/os/App.h"

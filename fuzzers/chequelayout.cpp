@@ -3,7 +3,7 @@
 // number; nothing else may happen, and every number of a layout made is a
 // finite single-precision value.
 
-#include "cheques/PrintChequeUtil.h"
+#include "cheques/chequedata/PrintChequeUtil.h"
 
 #include <QString>
 #include <QStringList>

@@ -10,8 +10,8 @@
 # and no printing: the report viewer and printing are platform/reportview.
 # The core's engine folders (the library core_engine) may use only those
 # platform pieces and one another: no forms, viewer, printer or widgets.
-# A subsystem's engine folders (socialsecurity_engine, vat_engine) may use
-# only those and their own.
+# A subsystem's engine folders (one engine_layer() each) may use only
+# those, their own and the engine layers they name.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_platform_vb "platform/vb")
@@ -30,20 +30,28 @@ set(core_engine_folders
     "core/values;core/text;core/data;core/globals;core/messages;core/recordmode;core/lines;core/returns")
 set(allowed_core_engine "platform/vb;platform/os;platform/ado;platform/reports;${core_engine_folders}")
 list(APPEND without_widgets core_engine)
-# The shell's engine folders (the library shell_engine): the password
-# hash and refusal, the connection settings, the upgrade and the end, the
-# About dialog's texts.
-set(shell_engine_folders "shell/passwords;shell/session;shell/about")
-set(allowed_shell_engine "${allowed_core_engine};${shell_engine_folders}")
-list(APPEND without_widgets shell_engine)
-# The social-security engine's folders (the library socialsecurity_engine)
-# may use only those of core's engine and one another.
-set(socialsecurity_engine_folders "socialsecurity/members;socialsecurity/sps110;socialsecurity/twins")
-set(allowed_socialsecurity_engine "${allowed_core_engine};${socialsecurity_engine_folders}")
-list(APPEND without_widgets socialsecurity_engine)
-set(vat_engine_folders "vat/registerdata;vat/pp30data")
-set(allowed_vat_engine "${allowed_core_engine};${vat_engine_folders}")
-list(APPEND without_widgets vat_engine)
+# engine_layer(<library> FOLDERS <folders>... [SEES <engine libraries>...])
+# declares a subsystem's engine: the folders that make it, which may
+# include core's engine folders, their own and those of the engines named.
+set(engine_layers "")
+macro(engine_layer name)
+  cmake_parse_arguments(EL "" "" "FOLDERS;SEES" ${ARGN})
+  set(${name}_folders "${EL_FOLDERS}")
+  set(allowed_${name} "${allowed_core_engine};${EL_FOLDERS}")
+  foreach(seen IN LISTS EL_SEES)
+    list(APPEND allowed_${name} ${${seen}_folders})
+  endforeach()
+  list(APPEND engine_layers ${name})
+  list(APPEND without_widgets ${name})
+endmacro()
+engine_layer(socialsecurity_engine FOLDERS socialsecurity/members socialsecurity/sps110 socialsecurity/twins)
+engine_layer(vat_engine FOLDERS vat/registerdata vat/pp30data)
+engine_layer(documents_engine FOLDERS documents/documentdata documents/printdata documents/onestepdata)
+engine_layer(cheques_engine FOLDERS cheques/chequedata)
+engine_layer(masterdata_engine FOLDERS masterdata/records)
+# The shell's: the password hash and refusal, the connection settings,
+# the upgrade and the end, the About dialog's texts.
+engine_layer(shell_engine FOLDERS shell/passwords shell/session shell/about)
 
 set(subsystems shell masterdata documents vat withholding socialsecurity cheques)
 set(own_folders platform core ${subsystems})
@@ -54,6 +62,11 @@ set(widget_headers
     "^<(QtWidgets/|QtPrintSupport/|QApplication>|QWidget>|QMainWindow>|QDialog>|QMessageBox>|QPushButton>|QLabel>|QLineEdit>|QTextEdit>|QComboBox>|QCheckBox>|QRadioButton>|QTable|QTree|QList(View|Widget)>|QMdi|QMenu|QToolBar>|QToolButton>|QStatusBar>|Q[HV]BoxLayout>|QScroll(Area|Bar)>|QStyle>|QPrint|QAbstractPrintDialog>|QFileDialog>)")
 
 set(failures "")
+foreach(engine IN LISTS engine_layers)
+  foreach(folder IN LISTS ${engine}_folders)
+    set(engine_of_${folder} ${engine})
+  endforeach()
+endforeach()
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
      "${SOURCE_DIR}/platform/*.h" "${SOURCE_DIR}/platform/*.cpp"
      "${SOURCE_DIR}/core/*.h" "${SOURCE_DIR}/core/*.cpp")
@@ -65,6 +78,10 @@ endforeach()
 foreach(f IN LISTS files)
   # Which layer the file lies in, and what it may include of ours.
   set(layer "")
+  set(file_engine "")
+  if(f MATCHES "^([a-z]+/[a-z0-9]+)/")
+    set(file_engine "${engine_of_${CMAKE_MATCH_1}}")
+  endif()
   if(f MATCHES "^(platform/[a-z]+)/")
     string(REPLACE "/" "_" layer "${CMAKE_MATCH_1}")
     set(allowed "${allowed_${layer}}")
@@ -73,17 +90,9 @@ foreach(f IN LISTS files)
     set(layer "core_engine")
     set(allowed "${allowed_core_engine}")
     set(is_platform FALSE)
-  elseif(f MATCHES "^(shell/[a-z0-9]+)/" AND CMAKE_MATCH_1 IN_LIST shell_engine_folders)
-    set(layer "shell_engine")
-    set(allowed "${allowed_shell_engine}")
-    set(is_platform FALSE)
-  elseif(f MATCHES "^(socialsecurity/[a-z0-9]+)/" AND CMAKE_MATCH_1 IN_LIST socialsecurity_engine_folders)
-    set(layer "socialsecurity_engine")
-    set(allowed "${allowed_socialsecurity_engine}")
-    set(is_platform FALSE)
-  elseif(f MATCHES "^(vat/[a-z0-9]+)/" AND CMAKE_MATCH_1 IN_LIST vat_engine_folders)
-    set(layer "vat_engine")
-    set(allowed "${allowed_vat_engine}")
+  elseif(file_engine)
+    set(layer "${file_engine}")
+    set(allowed "${allowed_${layer}}")
     set(is_platform FALSE)
   elseif(f MATCHES "^core/")
     set(allowed "${allowed_core}")

@@ -1,10 +1,10 @@
 #include "app/windows/ProgramWindows.h"
 
-#include "cheques/ChequeWindows.h"
+#include "cheques/windows/ChequeWindows.h"
 #include "documents/DocumentWindows.h"
 #include "documents/onestep/OneStepWindows.h"
 #include "documents/quotations/QuotationWindows.h"
-#include "masterdata/MasterDataWindows.h"
+#include "masterdata/windows/MasterDataWindows.h"
 #include "shell/windows/ShellWindows.h"
 #include "socialsecurity/window/SocialSecurityWindows.h"
 #include "vat/menu/VatWindows.h"

@@ -1,8 +1,8 @@
 #include "documents/editor/LineEntry.h"
 
-#include "documents/editor/DocumentAmounts.h"
-#include "documents/editor/DocumentLine.h"
-#include "documents/editor/DocumentTotals.h"
+#include "documents/documentdata/DocumentAmounts.h"
+#include "documents/documentdata/DocumentLine.h"
+#include "documents/documentdata/DocumentTotals.h"
 #include "documents/editor/LineGrid.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Constants.h"

@@ -3,7 +3,7 @@
 #include "core/linegrid/LineGridView.h"
 #include "core/lines/LineTable.h"
 #include "core/values/Money.h"
-#include "documents/editor/DocumentLine.h"
+#include "documents/documentdata/DocumentLine.h"
 
 #include <QString>
 

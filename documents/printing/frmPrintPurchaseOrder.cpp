@@ -1,7 +1,7 @@
 #include "documents/printing/frmPrintPurchaseOrder.h"
 
-#include "documents/printing/CopyCaption.h"
-#include "documents/printing/ItemRows.h"
+#include "documents/printdata/CopyCaption.h"
+#include "documents/printdata/ItemRows.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
 

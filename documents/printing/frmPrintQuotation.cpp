@@ -2,7 +2,7 @@
 
 #include "core/data/sysQueries.h"
 #include "core/values/modGen_Func.h"
-#include "documents/printing/ItemRows.h"
+#include "documents/printdata/ItemRows.h"
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 

@@ -1,6 +1,6 @@
 // The register's rules without a window: what counts as an amount, the
 // words in both languages, and the date as it is stored.
-#include "cheques/ChequeEntry.h"
+#include "cheques/chequedata/ChequeEntry.h"
 
 #include <gtest/gtest.h>
 

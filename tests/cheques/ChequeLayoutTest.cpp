@@ -1,6 +1,10 @@
 // The layout record, its builder, the preview scale and the date formats.
 
-#include "ChequeTestSupport.h"
+#include "QStringPrinting.h"
+#include "cheques/chequedata/ChequePrintData.h"
+#include "cheques/chequedata/PrintChequeUtil.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

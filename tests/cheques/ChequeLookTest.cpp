@@ -2,10 +2,10 @@
 #include "ChequeWindowTestSupport.h"
 
 #include "PictureCheck.h"
-#include "cheques/frmCheque.h"
-#include "cheques/frmPrintChequeSummary.h"
-#include "cheques/frmPrinter.h"
-#include "cheques/frmSelectPrinter.h"
+#include "cheques/windows/frmCheque.h"
+#include "cheques/windows/frmPrintChequeSummary.h"
+#include "cheques/printing/frmPrinter.h"
+#include "cheques/printing/frmSelectPrinter.h"
 #include "core/record/RecordToolbar.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "ChequeWindowTestSupport.h"
 
-#include "cheques/ChequeEntry.h"
-#include "cheques/ChequePrinting.h"
-#include "cheques/frmCheque.h"
+#include "cheques/chequedata/ChequeEntry.h"
+#include "cheques/printing/ChequePrinting.h"
+#include "cheques/windows/frmCheque.h"
 
 #include "platform/forms/QtBridge.h"
 

@@ -4,10 +4,10 @@
 #include "ChequeWindowTestSupport.h"
 
 #include "MenuOpenerCheck.h"
-#include "cheques/ChequeWindows.h"
-#include "cheques/frmBank.h"
-#include "cheques/frmCheque.h"
-#include "cheques/frmPrinter.h"
+#include "cheques/windows/ChequeWindows.h"
+#include "cheques/windows/frmBank.h"
+#include "cheques/windows/frmCheque.h"
+#include "cheques/printing/frmPrinter.h"
 #include "core/record/RecordToolbar.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // gone prints nothing.
 #include "ChequeWindowTestSupport.h"
 
-#include "cheques/frmCheque.h"
-#include "cheques/frmSelectPrinter2.h"
+#include "cheques/windows/frmCheque.h"
+#include "cheques/printing/frmSelectPrinter2.h"
 #include "core/record/RecordToolbar.h"
 #include "platform/printer/Printer.h"
 

@@ -3,7 +3,7 @@
 // it stores, the payee list and the calendar.
 #include "ChequeWindowTestSupport.h"
 
-#include "cheques/frmCheque.h"
+#include "cheques/windows/frmCheque.h"
 #include "core/lookup/frmListView.h"
 #include "core/lookup/frmMonth.h"
 #include "core/record/RecordToolbar.h"

@@ -3,7 +3,7 @@
 // out; the amounts and the two texts of the report.
 #include "ChequeWindowTestSupport.h"
 
-#include "cheques/frmPrintChequeSummary.h"
+#include "cheques/windows/frmPrintChequeSummary.h"
 #include "core/text/ThaiDate.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/QtBridge.h"

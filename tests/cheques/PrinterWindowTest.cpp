@@ -3,8 +3,8 @@
 // printer named and on no other.
 #include "ChequeWindowTestSupport.h"
 
-#include "cheques/frmPrinter.h"
-#include "cheques/frmSelectPrinter.h"
+#include "cheques/printing/frmPrinter.h"
+#include "cheques/printing/frmSelectPrinter.h"
 #include "core/record/RecordToolbar.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/printer/Printer.h"

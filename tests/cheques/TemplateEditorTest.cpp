@@ -6,7 +6,7 @@
 
 #include "FullDisk.h"
 #include "PictureCheck.h"
-#include "cheques/frmBank.h"
+#include "cheques/windows/frmBank.h"
 #include "platform/forms/ToolbarButton.h"
 
 #include "platform/ado/Recordset.h"

@@ -1,6 +1,6 @@
 // The amount texts of documents: what is read as a number, and the line
 // amount worked out from the texts the grid shows.
-#include "documents/editor/DocumentAmounts.h"
+#include "documents/documentdata/DocumentAmounts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Document numbers: the stem from the company row, the running part read
 // from the stored numbers, and the count of a number already taken.
-#include "DocumentTestSupport.h"
+#include "DocumentEngineSupport.h"
 
 #include "core/globals/sysGlobal.h"
-#include "documents/editor/DocumentNumbering.h"
+#include "documents/documentdata/DocumentNumbering.h"
 #include "platform/ado/Connection.h"
 #include "platform/vb/Error.h"
 

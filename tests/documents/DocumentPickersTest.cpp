@@ -1,9 +1,9 @@
 // The statements behind the document windows' lists and reads, run on a
 // small database of each engine: what each gives, every value bound.
-#include "DocumentTestSupport.h"
+#include "DocumentEngineSupport.h"
 
 #include "core/globals/sysGlobal.h"
-#include "documents/editor/DocumentPickers.h"
+#include "documents/documentdata/DocumentPickStatements.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"

@@ -3,11 +3,11 @@
 // delivery note is filled from an invoice, the first save checks, and how
 // each kind's copies print.
 
-#include "documents/editor/DiscountRules.h"
-#include "documents/editor/DocumentMembers.h"
-#include "documents/editor/DocumentPrintData.h"
-#include "documents/editor/DocumentSaveRules.h"
-#include "documents/editor/InvoiceImport.h"
+#include "documents/documentdata/DiscountRules.h"
+#include "documents/documentdata/DocumentMembers.h"
+#include "documents/documentdata/DocumentPrintData.h"
+#include "documents/documentdata/DocumentSaveRules.h"
+#include "documents/documentdata/InvoiceImport.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // The whole save-check order of each document kind, run without a window:
 // the first refusal, where it sends the user, and the date as stored once
 // its check has passed.
-#include "documents/editor/DocumentEntryChecks.h"
-#include "documents/editor/DocumentSaveRules.h"
+#include "documents/documentdata/DocumentEntryChecks.h"
+#include "documents/documentdata/DocumentSaveRules.h"
 #include "documents/frmDeliveryNote.h"
 #include "documents/frmInvoice.h"
 #include "documents/frmReceipt.h"

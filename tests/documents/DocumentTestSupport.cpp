@@ -1,7 +1,7 @@
 #include "DocumentTestSupport.h"
 
 #include "core/text/ThaiDate.h"
-#include "documents/editor/DocumentAmounts.h"
+#include "documents/documentdata/DocumentAmounts.h"
 #include "platform/ado/Connection.h"
 
 #include <QDate>
@@ -11,9 +11,7 @@ namespace doctest {
 void DocumentFixture::setUpOn(TestEngine engine)
 {
     WindowFixture::setUpOn(engine);
-    gConnection->Execute(QStringLiteral(
-        "UPDATE Company SET COMPANY_INVOICE_PREFIX = 'IV', COMPANY_RECEIPT_PREFIX = 'RC', "
-        "COMPANY_DELIVERYNOTE_PREFIX = 'DN', RunningNumber = 0, VAT_AMOUNT = '7', COMPANY_VATID = '0105551234567'"));
+    setCompanyPrefixes();
     prepare();
 }
 

@@ -6,6 +6,7 @@
 
 // The core's record tests lend their helpers: enabledButtons, enabledBoxes,
 // click, storedRows.
+#include "DocumentEngineSupport.h"
 #include "RecordTestSupport.h"
 #include "WindowFixture.h"
 
@@ -14,8 +15,6 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace doctest {
 
@@ -50,21 +49,6 @@ protected:
 
 // The same on both engines.
 using EngineDocumentFixture = windowtest::OnBothEngines<DocumentFixture>;
-
-// The shipped schema alone, without rows, on each engine: a suite of it is
-// value-parameterised over bothEngines() as the one above.
-struct EngineSchemaFixture : ::testing::TestWithParam<TestEngine> {
-    void SetUp() override
-    {
-        KESTROVA_SKIP_WITHOUT_ENGINE(GetParam());
-        TestDatabase::Options options;
-        options.engine = GetParam();
-        db = std::make_unique<CoreTestDatabase>(options);
-    }
-    void TearDown() override { db.reset(); }
-
-    std::unique_ptr<CoreTestDatabase> db;
-};
 
 using recordtest::click;
 using recordtest::enabledBoxes;

@@ -1,6 +1,6 @@
 // The totals block worked out from the lines' amounts and the texts of the
 // boxes.
-#include "documents/editor/DocumentTotals.h"
+#include "documents/documentdata/DocumentTotals.h"
 #include "core/values/Money.h"
 
 #include <gtest/gtest.h>

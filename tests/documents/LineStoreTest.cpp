@@ -1,9 +1,9 @@
 // The lines of documents in their line table: the order they load in and
 // the exact set a save leaves behind.
-#include "DocumentTestSupport.h"
+#include "DocumentEngineSupport.h"
 
 #include "core/globals/sysGlobal.h"
-#include "documents/editor/LineStore.h"
+#include "documents/documentdata/LineStore.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/vb/Error.h"

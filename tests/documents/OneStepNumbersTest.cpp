@@ -1,9 +1,9 @@
 // The common number of a one-step sale.
-#include "DocumentTestSupport.h"
+#include "DocumentEngineSupport.h"
 
 #include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
-#include "documents/onestep/OneStepNumbers.h"
+#include "documents/onestepdata/OneStepNumbers.h"
 #include "platform/ado/Connection.h"
 
 #include <QDate>
@@ -12,7 +12,7 @@ using namespace doctest;
 
 namespace {
 
-struct OneStepNumbering : EngineDocumentFixture {
+struct OneStepNumbering : EngineCompanyFixture {
     static QString year(qint16 era = 0) { return DocYearDigits(qint16(QDate::currentDate().year()), era); }
     // Stores documents under the given numbers; "%y" stands for this year's digits.
     static void store(const QString& table, const QString& column, const std::vector<const char*>& numbers)

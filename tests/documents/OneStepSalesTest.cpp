@@ -6,7 +6,7 @@
 #include "PictureCheck.h"
 #include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
-#include "documents/editor/DocumentAmounts.h"
+#include "documents/documentdata/DocumentAmounts.h"
 #include "documents/frmPrintChoice.h"
 #include "documents/onestep/OneStepWindows.h"
 #include "documents/onestep/frmGoodsForm.h"

@@ -9,7 +9,7 @@
 #include "core/lookup/frmListViewVatBuy.h"
 #include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
-#include "documents/editor/DocumentAmounts.h"
+#include "documents/documentdata/DocumentAmounts.h"
 #include "documents/printing/frmPrintQuotation.h"
 #include "documents/quotations/QuotationWindows.h"
 #include "documents/quotations/frmQuotation.h"

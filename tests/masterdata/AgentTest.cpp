@@ -2,7 +2,7 @@
 // required boxes; the address lies in twelve parts.
 #include "MasterDataTestSupport.h"
 
-#include "masterdata/frmdoTran.h"
+#include "masterdata/windows/frmdoTran.h"
 
 using namespace mastertest;
 

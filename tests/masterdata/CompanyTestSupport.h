@@ -10,7 +10,7 @@
 #include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/record/RecordToolbar.h"
 #include "core/globals/sysGlobal.h"
-#include "masterdata/frmCompany.h"
+#include "masterdata/windows/frmCompany.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"

@@ -4,7 +4,7 @@
 
 #include "CompanyTestSupport.h"
 
-#include "masterdata/DocumentTitles.h"
+#include "masterdata/records/DocumentTitles.h"
 
 using namespace companytest;
 

@@ -3,7 +3,7 @@
 // Thai. "Another machine" is a connection of its own, outside the program.
 #include "MasterDataTestSupport.h"
 
-#include "masterdata/frmCustomer.h"
+#include "masterdata/windows/frmCustomer.h"
 #include "platform/ado/SharedDatabase.h"
 #include "PostgresTestServer.h"
 

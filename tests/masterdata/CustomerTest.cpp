@@ -2,7 +2,7 @@
 #include "MasterDataTestSupport.h"
 
 #include "core/messages/modTrace.h"
-#include "masterdata/frmCustomer.h"
+#include "masterdata/windows/frmCustomer.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/QtBridge.h"
 #include "PostgresTestServer.h"

@@ -2,7 +2,7 @@
 // pay shown to administrators only.
 #include "MasterDataTestSupport.h"
 
-#include "masterdata/frmEmployee.h"
+#include "masterdata/windows/frmEmployee.h"
 #include "platform/forms/Constants.h"
 
 using namespace mastertest;

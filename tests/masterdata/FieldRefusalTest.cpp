@@ -4,8 +4,8 @@
 // nothing is stored.
 #include "MasterDataTestSupport.h"
 
-#include "masterdata/frmCustomer.h"
-#include "masterdata/frmEmployee.h"
+#include "masterdata/windows/frmCustomer.h"
+#include "masterdata/windows/frmEmployee.h"
 
 #include <functional>
 

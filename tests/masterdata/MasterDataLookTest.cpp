@@ -3,13 +3,13 @@
 // temporary folder as kestrova-<window>.png to look at.
 #include "MasterDataTestSupport.h"
 
-#include "masterdata/frmCustomer.h"
-#include "masterdata/frmDetailPase.h"
-#include "masterdata/frmEmployee.h"
-#include "masterdata/frmPuTukHark.h"
-#include "masterdata/frmPuTukHark54.h"
-#include "masterdata/frmSupplier.h"
-#include "masterdata/frmdoTran.h"
+#include "masterdata/windows/frmCustomer.h"
+#include "masterdata/windows/frmDetailPase.h"
+#include "masterdata/windows/frmEmployee.h"
+#include "masterdata/windows/frmPuTukHark.h"
+#include "masterdata/windows/frmPuTukHark54.h"
+#include "masterdata/windows/frmSupplier.h"
+#include "masterdata/windows/frmdoTran.h"
 #include "PictureCheck.h"
 
 using namespace mastertest;

@@ -3,12 +3,12 @@
 // keeping their keys, and the keys of the keyboard.
 #include "MasterDataTestSupport.h"
 
-#include "masterdata/frmCustomer.h"
-#include "masterdata/frmEmployee.h"
-#include "masterdata/frmPuTukHark.h"
-#include "masterdata/frmPuTukHark54.h"
-#include "masterdata/frmSupplier.h"
-#include "masterdata/frmdoTran.h"
+#include "masterdata/windows/frmCustomer.h"
+#include "masterdata/windows/frmEmployee.h"
+#include "masterdata/windows/frmPuTukHark.h"
+#include "masterdata/windows/frmPuTukHark54.h"
+#include "masterdata/windows/frmSupplier.h"
+#include "masterdata/windows/frmdoTran.h"
 
 #include <QApplication>
 

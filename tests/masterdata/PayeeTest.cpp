@@ -2,8 +2,8 @@
 // juristic-person tick, and foreign payees.
 #include "MasterDataTestSupport.h"
 
-#include "masterdata/frmPuTukHark.h"
-#include "masterdata/frmPuTukHark54.h"
+#include "masterdata/windows/frmPuTukHark.h"
+#include "masterdata/windows/frmPuTukHark54.h"
 #include "platform/forms/Constants.h"
 
 using namespace mastertest;

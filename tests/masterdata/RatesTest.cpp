@@ -2,7 +2,7 @@
 // from 0 to 100.
 #include "MasterDataTestSupport.h"
 
-#include "masterdata/frmDetailPase.h"
+#include "masterdata/windows/frmDetailPase.h"
 
 using namespace mastertest;
 

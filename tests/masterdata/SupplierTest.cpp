@@ -2,7 +2,7 @@
 // made before the write.
 #include "MasterDataTestSupport.h"
 
-#include "masterdata/frmSupplier.h"
+#include "masterdata/windows/frmSupplier.h"
 
 using namespace mastertest;
 

@@ -10,7 +10,7 @@
 
 #include "core/startup/MenuRegistry.h"
 #include "core/values/Money.h"
-#include "masterdata/frmPuTukHark.h"
+#include "masterdata/windows/frmPuTukHark.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/TextBox.h"

@@ -1,9 +1,9 @@
 #include "MenuWindowRows.h"
 
-#include "cheques/frmBank.h"
-#include "cheques/frmCheque.h"
-#include "cheques/frmPrinter.h"
-#include "cheques/frmSelectPrinter2.h"
+#include "cheques/windows/frmBank.h"
+#include "cheques/windows/frmCheque.h"
+#include "cheques/printing/frmPrinter.h"
+#include "cheques/printing/frmSelectPrinter2.h"
 #include "core/printing/PeriodSummaryWindow.h"
 #include "core/globals/sysGlobal.h"
 #include "documents/editor/DocumentEditor.h"

@@ -1,0 +1,117 @@
+#include "documents/documentdata/DocumentNumbering.h"
+
+#include "core/data/CompanyRow.h"
+#include "core/data/sysQueries.h"
+#include "core/globals/sysGlobal.h"
+#include "core/text/ThaiDate.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The largest running part that still leaves room for one more.
+constexpr qint64 kLargestRunningPart = std::numeric_limits<qint32>::max() - 1;
+
+// Letter case ignored the way the database's NOCASE ignores it: ASCII only.
+bool beginsWith(const QString& text, const QString& start)
+{
+    if (text.size() < start.size())
+        return false;
+    for (qsizetype i = 0; i < start.size(); ++i) {
+        const char16_t a = text[i].unicode();
+        const char16_t b = start[i].unicode();
+        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        if (lower(a) != lower(b))
+            return false;
+    }
+    return true;
+}
+
+void openReadOnly(ado::Recordset& rs, const QString& sql, const std::vector<vb::Variant>& parameters = {})
+{
+    rs.Open(sql, *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText, parameters);
+}
+
+}  // namespace
+
+DocumentNumbering::DocumentNumbering(QString table, QString numberColumn, QString prefixColumn)
+    : m_table(std::move(table)), m_numberColumn(std::move(numberColumn)), m_prefixColumn(std::move(prefixColumn))
+{
+    RequirePlainName(m_table);
+    RequirePlainName(m_numberColumn);
+    RequirePlainName(m_prefixColumn);
+}
+
+std::optional<QString> DocumentNumbering::stem(qint16 year) const
+{
+    const std::optional<vb::Variant> prefix = CompanyRow::readColumn(m_prefixColumn);
+    if (!prefix)
+        return std::nullopt;
+    const vb::Variant era = CompanyRow::readColumn(QStringLiteral("RunningNumber")).value_or(vb::Variant());
+    // Only zero or not matters; a Null era is the default, the Buddhist one.
+    const qint16 runningNumberMode = era.isNull() || vb::CDbl(era) == 0 ? 0 : 1;
+    return (prefix->isNull() ? QString() : vb::CStr(*prefix)) + DocYearDigits(year, runningNumberMode);
+}
+
+std::optional<QString> DocumentNumbering::getKey() const
+{
+    const std::optional<QString> s = stem(qint16(QDate::currentDate().year()));
+    if (!s)
+        return std::nullopt;
+    return nextNumber(*s);
+}
+
+QString DocumentNumbering::nextNumber(const QString& stem) const
+{
+    ado::Recordset rs;
+    openReadOnly(rs,
+                 QStringLiteral("select ") + m_numberColumn + QStringLiteral(" from ") + m_table
+                     + QStringLiteral(" where left(") + m_numberColumn + QStringLiteral(", ?) = ?"),
+                 {vb::Variant(qint32(stem.size())), vb::Variant(stem)});
+    qint32 largest = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const vb::Variant number = rs.value(0);
+        if (number.isNull())
+            continue;
+        if (const std::optional<qint32> part = runningPart(vb::CStr(number), stem))
+            largest = std::max(largest, *part);
+    }
+    rs.Close();
+    return stem + QString::number(largest + 1).rightJustified(3, QLatin1Char('0'));
+}
+
+qint32 DocumentNumbering::CheckKey(const QString& number) const
+{
+    ado::Recordset rs;
+    openReadOnly(rs,
+                 QStringLiteral("select count(*) from ") + m_table + QStringLiteral(" where ") + m_numberColumn
+                     + QStringLiteral(" = ?"),
+                 {vb::Variant(number)});
+    const qint32 count = vb::CLng(rs.value(0));
+    rs.Close();
+    return count;
+}
+
+std::optional<qint32> DocumentNumbering::runningPart(const QString& number, const QString& stem)
+{
+    if (!beginsWith(number, stem))
+        return std::nullopt;
+    const QStringView digits = QStringView(number).mid(stem.size());
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const qlonglong value = digits.toLongLong(&ok);
+    if (!ok || value > kLargestRunningPart)
+        return std::nullopt;
+    return qint32(value);
+}

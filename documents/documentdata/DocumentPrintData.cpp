@@ -1,0 +1,125 @@
+#include "documents/documentdata/DocumentPrintData.h"
+
+#include "core/text/Thai_baht.h"
+#include "documents/documentdata/DocumentAmounts.h"
+#include "platform/ado/AdoConstants.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Error.h"
+
+namespace {
+
+QString withoutTrailingBlanks(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+QString withoutBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == QLatin1Char(' '))
+        ++start;
+    return withoutTrailingBlanks(text.mid(start));
+}
+
+QString amountInWords(const QString& text)
+{
+    const std::optional<Money> amount = docamounts::read(text);
+    if (!amount)
+        vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("The net total \"%1\" is no amount").arg(text));
+    return QStringLiteral("***") + ThaiBahtText(*amount) + QStringLiteral("***");
+}
+
+QString valueOf(const PrintField& field, const QString& copy, const QString& title, const DocumentLine& line,
+                const std::function<QString(int)>& boxText)
+{
+    switch (field.source) {
+    case PrintSource::Title:
+        return title;
+    case PrintSource::Copy:
+        return copy;
+    case PrintSource::LineNumber:
+        return line.itemNo;
+    case PrintSource::LineName:
+        return line.name;
+    case PrintSource::LineDescription:
+        return QStringLiteral("\r\n") + withoutTrailingBlanks(line.description);
+    case PrintSource::LineQuantity:
+        return docamounts::formatText(line.quantity);
+    case PrintSource::LineUom:
+        return line.uom;
+    case PrintSource::LineUnitPrice:
+        return docamounts::formatText(line.unitPrice);
+    case PrintSource::LineAmount:
+        return docamounts::formatText(line.amount);
+    case PrintSource::Box:
+        return boxText(field.box);
+    case PrintSource::BoxTrimmed:
+        return withoutBlanks(boxText(field.box));
+    case PrintSource::BoxWhenFlagged:
+        return boxText(field.box);
+    case PrintSource::AmountInWords:
+        return amountInWords(boxText(field.box));
+    case PrintSource::Nothing:
+        break;
+    }
+    return QString();
+}
+
+// Whether the field gets a value: a flagged box only while its flag box
+// holds the number 1.
+bool isSet(const PrintField& field, const std::function<QString(int)>& boxText)
+{
+    if (field.source == PrintSource::Nothing)
+        return false;
+    if (field.source != PrintSource::BoxWhenFlagged)
+        return true;
+    const std::optional<Money> flag = docamounts::read(boxText(field.flagBox));
+    return flag && *flag == Money::fromWhole(1);
+}
+
+}  // namespace
+
+std::vector<QString> DocumentPrintData::copies(int paper, int numbered)
+{
+    if (paper != 0)
+        return {QStringLiteral("0")};
+    std::vector<QString> copies;
+    for (int copy = 1; copy <= numbered; ++copy)
+        copies.push_back(QString::number(copy));
+    return copies;
+}
+
+std::shared_ptr<ado::Recordset> DocumentPrintData::build(const std::vector<PrintField>& fields,
+                                                         const std::vector<QString>& copyNumbers,
+                                                         const QString& title, const std::vector<DocumentLine>& lines,
+                                                         const std::function<QString(int)>& boxText)
+{
+    auto rs = std::make_shared<ado::Recordset>();
+    rs->setCursorLocation(ado::adUseClient);
+    for (const PrintField& field : fields)
+        rs->Fields().Append(field.name, ado::adVarChar, field.size);
+    rs->Open();
+    for (const QString& copy : copyNumbers) {
+        for (const DocumentLine& line : lines) {
+            rs->AddNew();
+            for (const PrintField& field : fields) {
+                if (!isSet(field, boxText))
+                    continue;
+                const QString value = valueOf(field, copy, title, line, boxText);
+                if (value.size() > field.size)
+                    vb::Raise(vb::ErrNo::InvalidProcedureCall,
+                              QStringLiteral("%1 holds %2 characters at the most: \"%3\"")
+                                  .arg(field.name)
+                                  .arg(field.size)
+                                  .arg(value.left(40)));
+                rs->Fields(field.name).setValue(value);
+            }
+            rs->Update();
+        }
+    }
+    return rs;
+}

@@ -1,0 +1,59 @@
+#include "masterdata/records/CompanySaveChecks.h"
+
+#include "core/text/ThaiDate.h"
+#include "core/values/IdentityNumber.h"
+#include "core/values/UnsignedAmount.h"
+#include "masterdata/records/SaveCheck.h"
+#include "platform/vb/Convert.h"
+
+QString CompanySaveChecks::FirstFailure(const std::function<QString(int)>& text)
+{
+    const auto numeric = [&](int box) { return vb::IsNumeric(text(box)); };
+    if (text(BranchName).isEmpty())
+        return QStringLiteral("11082");
+    // The tax id and the social-security account are identity numbers:
+    // digits only.
+    if (!IsDigitsOnly(text(TaxId)))
+        return QStringLiteral("11002");
+    if (!IsIdentityNumber(text(TaxId), 13) && !IsIdentityNumber(text(TaxId), 10))
+        return QStringLiteral("11027");
+    if (!IsDigitsOnly(text(SocialSecurityAccount)))
+        return QStringLiteral("11035");
+    if (!numeric(ContributionRate))
+        return QStringLiteral("11038");
+    if (!SaveCheck::IsPercent(text(ContributionRate)))
+        return QStringLiteral("11093");
+    if (!numeric(DeductionRate) || !numeric(EmployerRate))
+        return QStringLiteral("11040");
+    if (!SaveCheck::IsPercent(text(DeductionRate)))
+        return QStringLiteral("11094");
+    if (!SaveCheck::IsPercent(text(EmployerRate)))
+        return QStringLiteral("11095");
+    if (!numeric(SocialSecurityBranch))
+        return QStringLiteral("11043");
+    if (!numeric(LowestWage))
+        return QStringLiteral("11046");
+    if (!numeric(HighestWage))
+        return QStringLiteral("11047");
+    // The wages that bound a contribution are never below zero (the forms
+    // print wages and contributions with no sign).
+    if (IsNegativeAmount(text(LowestWage)))
+        return QStringLiteral("11087");
+    if (IsNegativeAmount(text(HighestWage)))
+        return QStringLiteral("11088");
+    if (text(VatRate).isEmpty())
+        return QStringLiteral("11079");
+    if (!numeric(VatRate))
+        return QStringLiteral("11080");
+    if (!SaveCheck::IsPercent(text(VatRate)))
+        return QStringLiteral("11092");
+    if (!SaveCheck::IsBranchNumber(text(TaxBranch)))
+        return QStringLiteral("11096");
+    if (!text(LetterDate).trimmed().isEmpty() && !StoredThaiDate(text(LetterDate)))
+        return QStringLiteral("11097");
+    // Last, where the record's own required-box test used to find it: an
+    // empty name is refused before anything is written.
+    if (text(Name).isEmpty())
+        return QStringLiteral("11041");
+    return {};
+}
