@@ -1,6 +1,6 @@
 #include "app/windows/ProgramWindows.h"
 #include "core/startup/Main.h"
-#include "shell/ShellStartup.h"
+#include "shell/windows/ShellStartup.h"
 
 int main(int argc, char** argv)
 {

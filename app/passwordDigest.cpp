@@ -7,8 +7,8 @@
 //
 // A password the login box could not take is refused: one longer than it
 // takes, or one with a character outside code page 874.
-#include "shell/HashCode.h"
-#include "shell/PasswordRefusal.h"
+#include "shell/passwords/HashCode.h"
+#include "shell/passwords/PasswordRefusal.h"
 #include "platform/vb/Error.h"
 
 #include <cstdio>

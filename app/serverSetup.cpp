@@ -8,7 +8,7 @@
 #include "app/serversetup/SecretInput.h"
 #include "app/serversetup/SetUpUserNotice.h"
 #include "app/serversetup/SetupError.h"
-#include "shell/PasswordRefusal.h"
+#include "shell/passwords/PasswordRefusal.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -53,6 +53,9 @@ engine_layer(withholding_engine FOLDERS withholding/returns withholding/certific
 engine_layer(withholding_pnd3_engine FOLDERS withholding/pnd3data SEES withholding_engine)
 engine_layer(withholding_pnd53_engine FOLDERS withholding/pnd53data SEES withholding_engine)
 engine_layer(withholding_pnd54_engine FOLDERS withholding/pnd54data SEES withholding_engine)
+# The shell's: the password hash and refusal, the connection settings,
+# the upgrade and the end, the About dialog's texts.
+engine_layer(shell_engine FOLDERS shell/passwords shell/session shell/about)
 
 set(subsystems shell masterdata documents vat withholding socialsecurity cheques)
 set(own_folders platform core ${subsystems})

@@ -3,8 +3,8 @@
 #include "app/serversetup/SetupError.h"
 #include "platform/ado/JetPostgres.h"
 #include "platform/ado/PostgresSchema.h"
-#include "shell/HashCode.h"
-#include "shell/PasswordRefusal.h"
+#include "shell/passwords/HashCode.h"
+#include "shell/passwords/PasswordRefusal.h"
 
 #include <QFile>
 

@@ -5,7 +5,7 @@
 #include "documents/onestep/OneStepWindows.h"
 #include "documents/quotations/QuotationWindows.h"
 #include "masterdata/windows/MasterDataWindows.h"
-#include "shell/ShellWindows.h"
+#include "shell/windows/ShellWindows.h"
 #include "socialsecurity/window/SocialSecurityWindows.h"
 #include "vat/menu/VatWindows.h"
 #include "withholding/menu/WithholdingWindows.h"

@@ -9,8 +9,8 @@
 #include "core/globals/sysGlobal.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ScriptedDialogs.h"
-#include "shell/frmMain.h"
-#include "shell/frmPsswd.h"
+#include "shell/windows/frmMain.h"
+#include "shell/windows/frmPsswd.h"
 
 inline frmMain& ShowMainAsAdmin(const ShellTestFolder& folder)
 {

@@ -3,7 +3,7 @@
 #include "PostgresTestSuite.h"
 #include "ShellTestFolder.h"
 
-#include "shell/frmLanConnection.h"
+#include "shell/windows/frmLanConnection.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/os/App.h"
 #include "platform/os/Files.h"

@@ -3,7 +3,7 @@
 #include "ShellTestFolder.h"
 
 #include "core/globals/sysGlobal.h"
-#include "shell/frmLanConnection.h"
+#include "shell/windows/frmLanConnection.h"
 #include "platform/ado/DataLink.h"
 #include "platform/ado/ServerPassword.h"
 #include "platform/forms/FormRegistry.h"

@@ -1,7 +1,7 @@
 // The set-up script that makes a new database for ./run: a private file from
 // its first byte, the first administrator with a password hash, and neither
 // password nor hash on any command line.
-#include "shell/HashCode.h"
+#include "shell/passwords/HashCode.h"
 
 #include <QDir>
 #include <QFile>

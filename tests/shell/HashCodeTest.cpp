@@ -1,4 +1,4 @@
-#include "shell/HashCode.h"
+#include "shell/passwords/HashCode.h"
 
 #include <QRegularExpression>
 

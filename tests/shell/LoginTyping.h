@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/forms/ScriptedDialogs.h"
-#include "shell/frmPsswd.h"
+#include "shell/windows/frmPsswd.h"
 
 // The login dialog as a user fills it: the two boxes, then OK.
 inline forms::ScriptedDialogs::Action typed(const QString& user, const QString& password)

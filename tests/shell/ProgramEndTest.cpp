@@ -12,9 +12,9 @@
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/vb/MsgBox.h"
-#include "shell/ProgramEnd.h"
-#include "shell/frmMain.h"
-#include "shell/frmPsswd.h"
+#include "shell/windows/ProgramEndRequest.h"
+#include "shell/windows/frmMain.h"
+#include "shell/windows/frmPsswd.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -11,8 +11,8 @@
 #include "platform/ado/ServerLink.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/vb/MsgBox.h"
-#include "shell/ProgramEnd.h"
-#include "shell/frmMain.h"
+#include "shell/windows/ProgramEndRequest.h"
+#include "shell/windows/frmMain.h"
 
 #include <atomic>
 #include <thread>

@@ -1,9 +1,10 @@
 // What every test of this program shares: the end of the program is seen,
 // not suffered, the settings store is a test one, and the main window's
 // menus open the shell's own windows as the program's do.
-#include "shell/HashCode.h"
-#include "shell/ProgramEnd.h"
-#include "shell/ShellWindows.h"
+#include "shell/passwords/HashCode.h"
+#include "shell/session/ProgramEnd.h"
+#include "shell/windows/ProgramEndRequest.h"
+#include "shell/windows/ShellWindows.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

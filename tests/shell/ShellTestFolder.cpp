@@ -1,6 +1,6 @@
 #include "ShellTestFolder.h"
 
-#include "shell/HashCode.h"
+#include "shell/passwords/HashCode.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "core/startup/Main.h"
 #include "core/globals/sysGlobal.h"
-#include "shell/ShellStartup.h"
-#include "shell/frmCheckUpdate.h"
+#include "shell/windows/ShellStartup.h"
+#include "shell/windows/frmCheckUpdate.h"
 #include "platform/ado/Catalog.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/FormRegistry.h"

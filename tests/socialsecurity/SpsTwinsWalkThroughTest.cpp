@@ -20,7 +20,7 @@
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/MsgBox.h"
-#include "shell/frmMain.h"
+#include "shell/windows/frmMain.h"
 #include "socialsecurity/window/SocialSecurityWindows.h"
 #include "socialsecurity/members/TwinFormMembers.h"
 #include "socialsecurity/twins/TwinLines.h"

@@ -3,7 +3,7 @@
 #include "PostgresTestServer.h"
 #include "app/serversetup/NewServerDatabase.h"
 #include "app/serversetup/ServerAddress.h"
-#include "shell/HashCode.h"
+#include "shell/passwords/HashCode.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

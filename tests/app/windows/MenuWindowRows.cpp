@@ -14,7 +14,7 @@
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/printer/Printer.h"
 #include "platform/vb/MsgBox.h"
-#include "shell/frmUser.h"
+#include "shell/windows/frmUser.h"
 #include "socialsecurity/members/TwinFormMembers.h"
 #include "socialsecurity/twinwindows/frmSPS1031.h"
 #include "socialsecurity/sps110window/frmSPS110.h"

@@ -17,7 +17,7 @@
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/vb/MsgBox.h"
-#include "shell/frmMain.h"
+#include "shell/windows/frmMain.h"
 
 #include <QAction>
 #include <QMenu>

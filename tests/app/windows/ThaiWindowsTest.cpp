@@ -30,10 +30,10 @@
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/vb/MsgBox.h"
-#include "shell/FAB.h"
-#include "shell/frmCheckUpdate.h"
-#include "shell/frmLanConnection.h"
-#include "shell/frmMain.h"
+#include "shell/windows/FAB.h"
+#include "shell/windows/frmCheckUpdate.h"
+#include "shell/windows/frmLanConnection.h"
+#include "shell/windows/frmMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "shell/AboutBox_Main.h"
+#include "shell/windows/AboutBox_Main.h"
 
-#include "shell/FAB.h"
+#include "shell/windows/FAB.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/os/Screen.h"
 #include "platform/vb/Runtime.h"

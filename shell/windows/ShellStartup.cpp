@@ -1,7 +1,7 @@
-#include "shell/ShellStartup.h"
+#include "shell/windows/ShellStartup.h"
 
-#include "shell/frmCheckUpdate.h"
-#include "shell/frmMain.h"
+#include "shell/windows/frmCheckUpdate.h"
+#include "shell/windows/frmMain.h"
 #include "platform/forms/FormRegistry.h"
 
 StartupWindows ShellStartupWindows()

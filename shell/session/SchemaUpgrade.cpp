@@ -1,4 +1,4 @@
-#include "shell/SchemaUpgrade.h"
+#include "shell/session/SchemaUpgrade.h"
 
 #include "core/data/modADOControl.h"
 #include "core/messages/modTrace.h"

@@ -1,4 +1,4 @@
-#include "shell/ConnectionSettings.h"
+#include "shell/session/ConnectionSettings.h"
 
 #include "platform/os/App.h"
 #include "platform/os/Settings.h"

@@ -1,6 +1,6 @@
-#include "shell/PasswordRefusal.h"
+#include "shell/passwords/PasswordRefusal.h"
 
-#include "shell/HashCode.h"
+#include "shell/passwords/HashCode.h"
 #include "platform/vb/CodePage874.h"
 
 QString PasswordRefusal(const QString& password)

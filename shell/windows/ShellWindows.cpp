@@ -1,7 +1,7 @@
-#include "shell/ShellWindows.h"
+#include "shell/windows/ShellWindows.h"
 
 #include "core/startup/MenuRegistry.h"
-#include "shell/frmUser.h"
+#include "shell/windows/frmUser.h"
 
 void registerShellWindows()
 {

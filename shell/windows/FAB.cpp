@@ -1,6 +1,7 @@
-#include "shell/FAB.h"
+#include "shell/windows/FAB.h"
 
-#include "shell/ProgramPicture.h"
+#include "shell/about/MachineTexts.h"
+#include "shell/windows/ProgramPicture.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/vb/Format.h"
 
@@ -96,31 +97,10 @@ void FAB::Form_Load()
 void FAB::FSR_Check_Timer()
 {
     const os::MemoryStatus memory = os::GetMemoryStatus();
-    OptLabel(13).setCaption(MemoryText(memory.availablePhysical));
-    OptLabel(15).setCaption(MemoryText(memory.availablePaging));
-    OptLabel(17).setCaption(MemoryText(memory.availableVirtual));
+    OptLabel(13).setCaption(FreeMemoryText(memory.availablePhysical));
+    OptLabel(15).setCaption(FreeMemoryText(memory.availablePaging));
+    OptLabel(17).setCaption(FreeMemoryText(memory.availableVirtual));
     OptLabel(19).setCaption(QString::number(memory.memoryLoad) + QStringLiteral(" %  in Use"));
-}
-
-QString FAB::MemoryText(quint64 bytes)
-{
-    if (bytes > 1024)
-        return vb::Format(double(bytes / 1024), QStringLiteral("###,###,###")) + QStringLiteral("  KB Free");
-    return QString::number(bytes) + QStringLiteral("  Bytes Free");
-}
-
-QString FAB::ProcessorName(int type, const QString& model)
-{
-    switch (type) {
-    case 386: return QStringLiteral("Intel 386");
-    case 486: return QStringLiteral("Intel 486");
-    case 586: return QStringLiteral("Pentium");
-    case 2000: return QStringLiteral("Mips R2000");
-    case 3000: return QStringLiteral("Mips R3000");
-    case 4000: return QStringLiteral("Mips R4000");
-    case 21064: return QStringLiteral("Alpha 21064");
-    default: return model.isEmpty() ? QString::number(type) : model;
-    }
 }
 
 void FAB::WidenForValue(forms::Label& value)

@@ -1,4 +1,4 @@
-#include "shell/HashCode.h"
+#include "shell/passwords/HashCode.h"
 
 #include "platform/vb/CodePage874.h"
 #include "platform/vb/Convert.h"

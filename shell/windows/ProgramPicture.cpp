@@ -1,4 +1,4 @@
-#include "shell/ProgramPicture.h"
+#include "shell/windows/ProgramPicture.h"
 
 #include "platform/os/Files.h"
 #include "platform/vb/Error.h"

@@ -1,9 +1,9 @@
-#include "shell/frmUser.h"
+#include "shell/windows/frmUser.h"
 
 #include "core/desktop/ControlHelpers.h"
 #include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/data/sysQueries.h"
-#include "shell/HashCode.h"
+#include "shell/passwords/HashCode.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
 #include "platform/vb/Convert.h"

@@ -9,8 +9,6 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Timer.h"
 
-#include <QtGlobal>
-
 // The About dialog: the product and its version, two lines of the
 // caller's, and the machine: operating system, processor, and free memory
 // refreshed every second. Filled and shown by ShowAboutBox.
@@ -29,13 +27,6 @@ public:
     // Hides an optional line and closes up the rows below it.
     void HideAboutLine(int index);
     void WidenForValue(forms::Label& value);
-
-    // A memory figure as the dialog shows it: above 1024 bytes in whole
-    // kilobytes with thousands separators and "  KB Free", else in bytes.
-    static QString MemoryText(quint64 bytes);
-    // The processor's name by its type; a type not in the list shows the
-    // model the system reports, or else its number.
-    static QString ProcessorName(int type, const QString& model);
 
 private:
     void Form_Load();

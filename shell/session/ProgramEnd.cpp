@@ -1,4 +1,4 @@
-#include "shell/ProgramEnd.h"
+#include "shell/session/ProgramEnd.h"
 
 #include "platform/vb/Runtime.h"
 

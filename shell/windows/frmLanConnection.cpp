@@ -1,7 +1,7 @@
-#include "shell/frmLanConnection.h"
+#include "shell/windows/frmLanConnection.h"
 
 #include "core/globals/sysGlobal.h"
-#include "shell/ConnectionSettings.h"
+#include "shell/session/ConnectionSettings.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/DataLink.h"
 #include "platform/ado/ServerConnectionCheck.h"

@@ -1,8 +1,8 @@
-#include "shell/frmCheckUpdate.h"
+#include "shell/windows/frmCheckUpdate.h"
 
 #include "core/messages/modTrace.h"
 #include "core/globals/sysGlobal.h"
-#include "shell/ConnectionSettings.h"
+#include "shell/session/ConnectionSettings.h"
 #include "core/startup/MainWindowCalls.h"
 #include "platform/ado/Catalog.h"
 #include "platform/ado/Connection.h"
