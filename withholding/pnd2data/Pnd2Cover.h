@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/returns/CoverFiller.h"
-#include "withholding/pnd2/Pnd2Pages.h"
+#include "withholding/pnd2data/Pnd2Pages.h"
 #include "withholding/returns/LineEntryPrint.h"
 #include "withholding/returns/LineReturnCover.h"
 

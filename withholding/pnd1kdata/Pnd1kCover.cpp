@@ -1,6 +1,6 @@
-#include "withholding/pnd1k/Pnd1kCover.h"
+#include "withholding/pnd1kdata/Pnd1kCover.h"
 
-#include "withholding/pnd1k/Pnd1kPages.h"
+#include "withholding/pnd1kdata/Pnd1kPages.h"
 #include "withholding/returns/LineReturnCover.h"
 
 using returns::CoverTable;

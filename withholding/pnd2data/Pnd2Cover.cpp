@@ -1,4 +1,4 @@
-#include "withholding/pnd2/Pnd2Cover.h"
+#include "withholding/pnd2data/Pnd2Cover.h"
 
 #include "withholding/returns/LineReturnHeader.h"
 

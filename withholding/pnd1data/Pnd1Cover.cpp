@@ -1,6 +1,6 @@
-#include "withholding/pnd1/Pnd1Cover.h"
+#include "withholding/pnd1data/Pnd1Cover.h"
 
-#include "withholding/pnd1/Pnd1Pages.h"
+#include "withholding/pnd1data/Pnd1Pages.h"
 #include "withholding/returns/LineReturnHeader.h"
 
 using returns::CoverTable;
