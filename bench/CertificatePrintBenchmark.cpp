@@ -15,7 +15,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/reports/Report.h"
-#include "withholding/certificates/frmPrintNaTiJai.h"
+#include "withholding/certificatewindows/frmPrintNaTiJai.h"
 
 #include <QDir>
 #include <QTemporaryDir>

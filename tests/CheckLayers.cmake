@@ -10,8 +10,8 @@
 # and no printing: the report viewer and printing are platform/reportview.
 # The core's engine folders (the library core_engine) may use only those
 # platform pieces and one another: no forms, viewer, printer or widgets.
-# A subsystem's engine folders (socialsecurity_engine, vat_engine) may use
-# only those and their own.
+# A subsystem's engine folders (socialsecurity_engine, vat_engine,
+# withholding_engine) may use only those and their own.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_platform_vb "platform/vb")
@@ -38,6 +38,9 @@ list(APPEND without_widgets socialsecurity_engine)
 set(vat_engine_folders "vat/registerdata;vat/pp30data")
 set(allowed_vat_engine "${allowed_core_engine};${vat_engine_folders}")
 list(APPEND without_widgets vat_engine)
+set(withholding_engine_folders "withholding/returns;withholding/certificates")
+set(allowed_withholding_engine "${allowed_core_engine};${withholding_engine_folders}")
+list(APPEND without_widgets withholding_engine)
 
 set(subsystems shell masterdata documents vat withholding socialsecurity cheques)
 set(own_folders platform core ${subsystems})
@@ -74,6 +77,10 @@ foreach(f IN LISTS files)
   elseif(f MATCHES "^(vat/[a-z0-9]+)/" AND CMAKE_MATCH_1 IN_LIST vat_engine_folders)
     set(layer "vat_engine")
     set(allowed "${allowed_vat_engine}")
+    set(is_platform FALSE)
+  elseif(f MATCHES "^(withholding/[a-z0-9]+)/" AND CMAKE_MATCH_1 IN_LIST withholding_engine_folders)
+    set(layer "withholding_engine")
+    set(allowed "${allowed_withholding_engine}")
     set(is_platform FALSE)
   elseif(f MATCHES "^core/")
     set(allowed "${allowed_core}")

@@ -8,7 +8,7 @@
 #include "shell/ShellWindows.h"
 #include "socialsecurity/window/SocialSecurityWindows.h"
 #include "vat/menu/VatWindows.h"
-#include "withholding/WithholdingWindows.h"
+#include "withholding/menu/WithholdingWindows.h"
 #include "withholding/pnd1/Pnd1Windows.h"
 #include "withholding/pnd1k/Pnd1kWindows.h"
 #include "withholding/pnd2/Pnd2Windows.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lines/LineTableView.h"
+
 #include <QString>
 
 #include <vector>
@@ -10,25 +12,13 @@ class FlexGrid;
 
 class LineTable;
 
-// The grid row that shows a table's line: row 0 holds the captions, line
-// 0 shows in row 1.
-constexpr int lineGridRow(int line)
-{
-    return line + 1;
-}
-// The line a grid row shows (-1: the caption row).
-constexpr int gridRowLine(int row)
-{
-    return row - 1;
-}
-
 // Shows a LineTable in a flex grid: row 0 the captions, then one grid row
 // per line (line l in row l + 1), each cell in its column's shown form; an
 // empty table shows as one blank row. The grid holds no data of its own;
 // each change of the table is shown by the call that names it, with the
 // grid calls a window would make (a written line's row becomes the grid's
 // current row).
-class LineGridView {
+class LineGridView : public LineTableView {
 public:
     struct Options {
         // The alignment every column takes at the layout (flexAlign value).
@@ -54,17 +44,17 @@ public:
     // alignment; the start cell becomes current.
     void layOut();
     // The widths of the columns that narrow with the grid's rows.
-    void applyWidths();
+    void applyWidths() override;
     // The grid as the table: an empty table (or one whose only line has no
     // key) empties row 1 and drops the rows below it, the current cell
     // kept; else every line is written in one pass (no cell made current
     // on the way) and the last row's last cell becomes current. Either way
     // the rows written drop the formats they had (a colour a window gave a
     // cell, a font, an alignment) and take only their columns' own.
-    void showAll();
+    void showAll() override;
     // showAll for lines loaded from storage: from then on the user may
     // also resize the rows, not only the columns.
-    void showLoaded();
+    void showLoaded() override;
     // The table's line into its grid row (rows added as needed); it becomes
     // the current row.
     void showLine(int line);
@@ -72,10 +62,10 @@ public:
     // cell is made current on the way; the last row's last cell becomes
     // current, as showing the lines one by one leaves it. A line out of
     // range shows nothing.
-    void showLinesFrom(int first);
+    void showLinesFrom(int first) override;
     // The table dropped `line`: the grid drops its row too, or blanks it
     // when it was the only one (the blank row of an empty table).
-    void removeLine(int line);
+    void removeLine(int line) override;
     // One column's cells of every row, the current cell kept (a row with no
     // line shows blank).
     void showColumn(int column);

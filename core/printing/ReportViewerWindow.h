@@ -15,24 +15,6 @@ namespace reports {
 class Report;
 }
 
-struct ReportViewerRow {
-    QString windowName;  // "frmPrintPND3Head"
-    QString caption;
-    QString layoutFile;  // in the program folder's Report folder
-    bool pages;          // bound to `rs`; a cover shows only what its opener wrote
-    int zoom;
-    bool maximized;
-    // PP30 takes its pages from gReportRecordset when it loads.
-    bool takesReportRecordset = false;
-    // Where the window opens, in twips (its restored place when maximized).
-    int left = 0;
-    int top = 0;
-    int width = 11595;
-    int height = 7080;
-};
-
-const ReportViewerRow& reportViewerRow(ReportViewerMember member);
-
 // A child window of the main window that shows one official form in the
 // report viewer. Creating it opens its layout (a missing or unreadable
 // file raises vb::Error naming the file, and no window is made); the

@@ -2,6 +2,7 @@
 
 #include "core/record/DataEntryForm.h"
 #include "core/returnwindow/PeriodLists.h"
+#include "core/returns/ReturnWindowData.h"
 #include "core/returns/ReturnPrintPlan.h"
 #include "core/returns/ReturnSaveRules.h"
 #include "core/returns/ReturnWithholder.h"
@@ -19,19 +20,6 @@ class Adodc;
 class CommandButton;
 class DataCombo;
 }  // namespace forms
-
-namespace returns {
-
-// What a return window states of itself for the base.
-struct ReturnWindowData {
-    PeriodRule period;
-    // The caption above the lines: "%1" the month's name, "%2" the year.
-    QString periodCaption;
-    PrintPlan printPlan;
-    ReturnBoxes boxes;
-};
-
-}  // namespace returns
 
 // The base of the return windows and the social-security forms: the
 // period lists and their caption, the withholder filled from the company

@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include <memory>
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Field.h"
 #include "withholding/certificates/CertificatePrintData.h"
-#include "withholding/certificates/frmPrintNaTiJai.h"
+#include "withholding/certificatewindows/frmPrintNaTiJai.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"
 #include "withholding/certificates/CertificatePrintData.h"
-#include "withholding/certificates/frmPrintNaTiJai.h"
+#include "withholding/certificatewindows/frmPrintNaTiJai.h"
 
 #include <QDir>
 

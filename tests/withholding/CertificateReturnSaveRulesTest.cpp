@@ -1,6 +1,6 @@
 // The checks of a certificate return's save, run without a window: the
 // first refusal in their order, with the box it concerns.
-#include "withholding/returns/CertificateReturnEditor.h"
+#include "withholding/returns/CertificateReturnBoxes.h"
 #include "withholding/returns/CertificateReturnSaveChecks.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 namespace {
 
-using E = CertificateReturnEditor;
+using E = CertificateReturnBoxes;
 
 // A return that passes every check.
 struct CertificateReturnEntry {

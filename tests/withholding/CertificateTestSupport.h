@@ -9,7 +9,7 @@
 #include "RecordTestSupport.h"
 #include "WindowFixture.h"
 
-#include "withholding/certificates/frmBiNaTiJai5.h"
+#include "withholding/certificatewindows/frmBiNaTiJai5.h"
 
 #include <QStringList>
 

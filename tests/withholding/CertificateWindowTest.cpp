@@ -7,7 +7,7 @@
 #include "MenuOpenerCheck.h"
 
 #include "core/globals/sysGlobal.h"
-#include "withholding/WithholdingWindows.h"
+#include "withholding/menu/WithholdingWindows.h"
 #include "withholding/certificates/CertificateRows.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportData.h"
 #include "platform/vb/Convert.h"
-#include "withholding/WithholdingWindows.h"
+#include "withholding/menu/WithholdingWindows.h"
 #include "withholding/summary/frmPrintPaseSummary.h"
 
 #include <QDir>

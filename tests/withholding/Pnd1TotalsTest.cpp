@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 using namespace pnd1test;
-using namespace pnd1lines;
 
 namespace {
 
@@ -107,7 +106,7 @@ TEST(Pnd1Totals, ATypeChangeMovesTheLineToItsNewTypeAtOnce)
     lineentry::ComputeTotals(data(), lines, boxes);
     EXPECT_EQ(boxes.boxText(firstBoxOf(1) + 1), QStringLiteral("1,500.00"));
 
-    lines.setValue(0, ColType, LineCode{3});
+    lines.setValue(0, pnd1lines::ColType, LineCode{3});
     lineentry::ComputeTotals(data(), lines, boxes);
     EXPECT_EQ(boxes.boxText(firstBoxOf(1)), QStringLiteral("1"));
     EXPECT_EQ(boxes.boxText(firstBoxOf(1) + 1), QStringLiteral("500.00"));
@@ -144,29 +143,29 @@ TEST(Pnd1Totals, ClearingGivesANewReturnZeroCountsAndAmounts)
 
 TEST(Pnd1Lines, CodesAndColumnsAreTheFormsOwn)
 {
-    EXPECT_EQ(IncomeTypes().size(), 5u);
-    EXPECT_EQ(Conditions(), (std::vector<QString>{QStringLiteral("หักภาษี ณ ที่จ่าย"), QStringLiteral("ออกให้ตลอดไป"),
+    EXPECT_EQ(pnd1lines::IncomeTypes().size(), 5u);
+    EXPECT_EQ(pnd1lines::Conditions(), (std::vector<QString>{QStringLiteral("หักภาษี ณ ที่จ่าย"), QStringLiteral("ออกให้ตลอดไป"),
                                                   QStringLiteral("ออกให้ครั้งเดียว")}));
     for (int code = 1; code <= 5; ++code) {
         SCOPED_TRACE(code);
-        EXPECT_EQ(IncomeTypes()[size_t(code - 1)], QStringLiteral("ประเภท %1").arg(code));
+        EXPECT_EQ(pnd1lines::IncomeTypes()[size_t(code - 1)], QStringLiteral("ประเภท %1").arg(code));
         EXPECT_EQ(lineentry::FiledType(data(), table({line(code, "ก", "1.00", "0")}), 0), code);
-        EXPECT_TRUE(LegendCaptions()[size_t(code - 1)].startsWith(QStringLiteral("%1. ").arg(code)));
+        EXPECT_TRUE(pnd1lines::LegendCaptions()[size_t(code - 1)].startsWith(QStringLiteral("%1. ").arg(code)));
     }
     LineTable other = table({line(1, "ก", "1.00", "0")});
-    other.setValue(0, ColType, QStringLiteral("ประเภท 6"));
+    other.setValue(0, pnd1lines::ColType, QStringLiteral("ประเภท 6"));
     EXPECT_EQ(lineentry::FiledType(data(), other, 0), std::nullopt);
-    other.setValue(0, ColType, LineValue());
+    other.setValue(0, pnd1lines::ColType, LineValue());
     EXPECT_EQ(lineentry::FiledType(data(), other, 0), std::nullopt);
-    EXPECT_TRUE(LegendCaptions()[4].endsWith(QStringLiteral("ไทย            "))) << "the runs of blanks stay";
+    EXPECT_TRUE(pnd1lines::LegendCaptions()[4].endsWith(QStringLiteral("ไทย            "))) << "the runs of blanks stay";
 
-    const std::vector<LineColumn> columns = Columns();
-    ASSERT_EQ(columns.size(), size_t(ColumnCount));
-    EXPECT_EQ(columns[ColName].width, 2950);
-    EXPECT_EQ(columns[ColName].narrowWidth, 2720);
-    EXPECT_EQ(columns[ColSelect].width, 23);
-    EXPECT_EQ(columns[ColType].entries.size(), 5u);
-    EXPECT_EQ(columns[ColCondition].entries[2].code, 3);
-    EXPECT_EQ(columns[ColIncome].refusalCode, QStringLiteral("11052"));
-    EXPECT_EQ(columns[ColTax].refusalCode, QStringLiteral("11053"));
+    const std::vector<LineColumn> columns = pnd1lines::Columns();
+    ASSERT_EQ(columns.size(), size_t(pnd1lines::ColumnCount));
+    EXPECT_EQ(columns[pnd1lines::ColName].width, 2950);
+    EXPECT_EQ(columns[pnd1lines::ColName].narrowWidth, 2720);
+    EXPECT_EQ(columns[pnd1lines::ColSelect].width, 23);
+    EXPECT_EQ(columns[pnd1lines::ColType].entries.size(), 5u);
+    EXPECT_EQ(columns[pnd1lines::ColCondition].entries[2].code, 3);
+    EXPECT_EQ(columns[pnd1lines::ColIncome].refusalCode, QStringLiteral("11052"));
+    EXPECT_EQ(columns[pnd1lines::ColTax].refusalCode, QStringLiteral("11053"));
 }

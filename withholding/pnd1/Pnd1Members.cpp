@@ -6,7 +6,7 @@
 #include "withholding/returns/EmployeeIncomeTypes.h"
 #include "withholding/returns/LineEntryFamily.h"
 #include "withholding/returns/LineEntryLayoutPieces.h"
-#include "withholding/returns/LineEntryReturnEditor.h"
+#include "withholding/returnwindows/LineEntryReturnEditor.h"
 #include "withholding/returns/LineReturnHeader.h"
 
 namespace {

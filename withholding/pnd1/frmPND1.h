@@ -1,6 +1,6 @@
 #pragma once
 
-#include "withholding/returns/LineEntryReturnEditor.h"
+#include "withholding/returnwindows/LineEntryReturnEditor.h"
 #include "withholding/returns/LineReturnHeader.h"
 
 // The monthly PND1 return: tax withheld from salaries and other employment

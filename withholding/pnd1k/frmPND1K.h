@@ -1,6 +1,6 @@
 #pragma once
 
-#include "withholding/returns/LineEntryReturnEditor.h"
+#include "withholding/returnwindows/LineEntryReturnEditor.h"
 #include "withholding/returns/LineReturnHeader.h"
 
 // The annual PND1K return: for one tax year, one line per employee, income

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/returns/CoverFiller.h"
-#include "withholding/returns/LineEntryPrint.h"
+#include "withholding/returnwindows/LineEntryPrintOpener.h"
 #include "withholding/returns/LineReturnHeader.h"
 
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "withholding/pnd2/Pnd2Look.h"
 #include "withholding/returns/LineEntryFamily.h"
 #include "withholding/returns/LineEntryLayoutPieces.h"
-#include "withholding/returns/LineEntryReturnEditor.h"
+#include "withholding/returnwindows/LineEntryReturnEditor.h"
 
 namespace pnd2 {
 

@@ -6,7 +6,7 @@
 #include "withholding/pnd2data/Pnd2kImport.h"
 #include "withholding/returns/LineEntryFamily.h"
 #include "withholding/returns/LineEntryLayoutPieces.h"
-#include "withholding/returns/LineEntryReturnEditor.h"
+#include "withholding/returnwindows/LineEntryReturnEditor.h"
 
 namespace pnd2 {
 

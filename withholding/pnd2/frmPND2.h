@@ -1,7 +1,7 @@
 #pragma once
 
 #include "withholding/pnd2data/Pnd2Boxes.h"
-#include "withholding/returns/LineEntryReturnEditor.h"
+#include "withholding/returnwindows/LineEntryReturnEditor.h"
 
 // The monthly PND2 return: tax withheld from payments to individuals under
 // sections 40(3) and 40(4), one line per payee, income type, rate and bank

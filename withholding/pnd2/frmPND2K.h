@@ -1,7 +1,7 @@
 #pragma once
 
 #include "withholding/pnd2data/Pnd2Boxes.h"
-#include "withholding/returns/LineEntryReturnEditor.h"
+#include "withholding/returnwindows/LineEntryReturnEditor.h"
 
 // The yearly PND2K return: the year's payments to individuals of the
 // income types 2 to 5, one line per payee and type.

@@ -2,7 +2,7 @@
 
 #include "core/returns/CoverFiller.h"
 #include "withholding/pnd2data/Pnd2Pages.h"
-#include "withholding/returns/LineEntryPrint.h"
+#include "withholding/returnwindows/LineEntryPrintOpener.h"
 #include "withholding/returns/LineReturnCover.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/returns/AttachmentPageRecordset.h"
-#include "withholding/returns/CertificateReturnEditor.h"
+#include "withholding/returnwindows/CertificateReturnEditor.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "withholding/returns/CertificateReturnEditor.h"
+#include "withholding/returnwindows/CertificateReturnEditor.h"
 
 // The monthly PND53 return: tax withheld from payments to juristic
 // persons, filed from the certificates flagged P53. It prints cover and

@@ -1,10 +1,8 @@
 #include "withholding/returns/CertificateGridColumns.h"
 
-#include "platform/forms/FlexGrid.h"
+#include "withholding/returns/WithholdingAlignments.h"
 
 #include <array>
-
-using forms::FlexGrid;
 
 namespace certgrid {
 
@@ -47,7 +45,7 @@ std::vector<LineColumn> Columns(int markWidth)
         column.caption = QString::fromUtf8(look.caption);
         column.width = c == ColMark ? markWidth : look.width;
         const bool left = c == ColNumber || c == ColPayee || (c >= ColDate && c <= ColTax);
-        column.alignment = left ? FlexGrid::flexAlignLeftCenter : FlexGrid::flexAlignCenterCenter;
+        column.alignment = left ? whalign::GridLeft : whalign::GridCentre;
         column.format = look.format;
         if (c == ColLabel)
             column.narrowWidth = kNarrowLabelWidth;

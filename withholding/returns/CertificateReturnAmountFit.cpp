@@ -1,6 +1,6 @@
 #include "withholding/returns/CertificateReturnAmountFit.h"
 
-#include "core/printing/ReportViewerWindow.h"
+#include "core/returns/ReportViewerMember.h"
 #include "core/text/Thai_baht.h"
 #include "withholding/returns/CertificateGridColumns.h"
 #include "withholding/returns/CertificateTicks.h"

@@ -7,7 +7,7 @@
 #include "core/returns/ReturnPeriod.h"
 #include "core/returns/ReturnPrintPlan.h"
 #include "core/returns/ReturnSaveRules.h"
-#include "withholding/returns/CertificateGrid.h"
+#include "withholding/returns/CertificateConditionRule.h"
 #include "withholding/returns/ReturnPageEntries.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "withholding/returns/CertificateTicks.h"
 
-#include "core/linegrid/LineGridView.h"
+#include "core/lines/LineTableView.h"
 #include "withholding/returns/CertificateGridColumns.h"
 
 // The tick selection numbers its marks by the grid's rows: line l's mark

@@ -1,6 +1,6 @@
 #include "withholding/returns/LineEntryAmountFit.h"
 
-#include "core/printing/ReportViewerWindow.h"
+#include "core/returns/ReportViewerMember.h"
 #include "withholding/returns/LineEntryPrint.h"
 
 #include <algorithm>

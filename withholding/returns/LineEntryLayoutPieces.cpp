@@ -1,6 +1,6 @@
 #include "withholding/returns/LineEntryLayoutPieces.h"
 
-#include "platform/forms/Constants.h"
+#include "withholding/returns/WithholdingAlignments.h"
 
 namespace lineentry {
 
@@ -28,7 +28,7 @@ std::vector<HeaderBox> familyBoxes()
     address.multiLine = true;
     HeaderBox date{BoxPrintDate, FiledFrame, QString(), {160, 330, 2200, 0}, 0};
     date.picker = true;
-    date.alignment = forms::vbCenter;
+    date.alignment = whalign::BoxCentre;
     return {
         name,
         {BoxVatId, WithholderFrame, QStringLiteral("* เลขผู้เสียภาษี"), {6240, 330, 1900, 0}, 1300},

@@ -1,6 +1,6 @@
 #include "withholding/returns/LineEntryLinePieces.h"
 
-#include "platform/forms/FlexGrid.h"
+#include "withholding/returns/WithholdingAlignments.h"
 #include "withholding/returns/LineEntryValues.h"
 #include "withholding/returns/LineReturnHeader.h"
 
@@ -44,7 +44,7 @@ LineColumn textColumn(const QString& caption, int width, LineEditorKind editor)
     LineColumn c;
     c.caption = caption;
     c.width = width;
-    c.alignment = forms::FlexGrid::flexAlignCenterCenter;
+    c.alignment = whalign::GridCentre;
     c.editor = editor;
     return c;
 }

@@ -1,7 +1,5 @@
 #include "withholding/returns/LineEntryLines.h"
 
-#include "core/linegrid/LineGridView.h"
-
 #include <set>
 #include <vector>
 

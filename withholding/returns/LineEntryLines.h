@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lines/LineTable.h"
+#include "core/lines/LineTableView.h"
 #include "withholding/returns/LineEntryLineData.h"
 #include "withholding/returns/LineEntryTotals.h"
 
@@ -8,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-class LineGridView;
 namespace ado {
 class ForwardRead;
 }
@@ -34,7 +34,7 @@ public:
     const lineentry::LineEntryLineData& data() const { return m_data; }
     LineTable& table() { return m_table; }
     const LineTable& table() const { return m_table; }
-    void setView(LineGridView* view) { m_view = view; }
+    void setView(LineTableView* view) { m_view = view; }
 
     // --- totals (the window calls them only while adding or editing)
     void ComputeTotals(lineentry::BoxAccess& boxes) const;
@@ -120,5 +120,5 @@ private:
     const QString m_loadSql;  // loadQuery of the data's storage
     const PayeeQueries m_payeeQueries;
     LineTable m_table;
-    LineGridView* m_view = nullptr;
+    LineTableView* m_view = nullptr;
 };

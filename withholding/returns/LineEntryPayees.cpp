@@ -3,7 +3,6 @@
 #include "withholding/returns/LineEntryLines.h"
 #include "withholding/returns/LineEntryValues.h"
 
-#include "core/linegrid/LineGridView.h"
 #include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"

@@ -1,7 +1,6 @@
 #include "withholding/returns/LineEntryPrint.h"
 
 #include "core/globals/sysGlobal.h"
-#include "core/returnwindow/PrintPlanOpener.h"
 #include "platform/vb/Error.h"
 
 namespace lineentry {
@@ -44,11 +43,6 @@ returns::PrintFill printFill(const PrintSource& print, const PrintInput& input, 
     };
     fill.pages = [pages] { return pages().rs; };
     return fill;
-}
-
-std::vector<ReportViewerWindow*> openPrint(const PrintSource& print, const PrintInput& input)
-{
-    return returns::OpenPrintPlan(print.plan, printFill(print, input));
 }
 
 }  // namespace lineentry

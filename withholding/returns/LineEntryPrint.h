@@ -9,11 +9,10 @@
 #include <vector>
 
 class LineTable;
-class ReportViewerWindow;
 
 // The print of a line-entry return: its cover filled by name from the
-// header boxes, its attachment pages built from the grid, each shown in
-// the viewers of its plan.
+// header boxes, its attachment pages built from the grid, each for the
+// viewers of its plan (LineEntryPrintOpener opens them).
 namespace lineentry {
 
 // The cover's computed sources, beside the header's columns.
@@ -45,10 +44,5 @@ QString coverValue(const PrintSource& print, const PrintInput& input, const QStr
 // (may be null) receives that build.
 returns::PrintFill printFill(const PrintSource& print, const PrintInput& input,
                              std::shared_ptr<PageBuild> built = nullptr);
-
-// Opens the plan's viewers and fills them, ready to be shown in order. A
-// missing layout or object, or pages that cannot be built, raise vb::Error
-// naming it, with no viewer left open.
-std::vector<ReportViewerWindow*> openPrint(const PrintSource& print, const PrintInput& input);
 
 }  // namespace lineentry

@@ -3,7 +3,6 @@
 #include "withholding/returns/LineEntryLines.h"
 #include "withholding/returns/LineEntryValues.h"
 
-#include "core/linegrid/LineGridView.h"
 #include "core/messages/FieldRefusalText.h"
 #include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
@@ -45,7 +44,6 @@ QStringList loadedColumns(const LineStorage& storage)
     names << storage.returnField << storage.lineIdField;
     return names;
 }
-
 
 }  // namespace
 

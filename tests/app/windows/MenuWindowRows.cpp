@@ -21,7 +21,7 @@
 #include "socialsecurity/twinwindows/frmSPS609.h"
 #include "vat/pp30/frmPP30.h"
 #include "vat/registers/VatRegisterWindow.h"
-#include "withholding/certificates/frmBiNaTiJai5.h"
+#include "withholding/certificatewindows/frmBiNaTiJai5.h"
 #include "withholding/pnd1/frmPND1.h"
 #include "withholding/pnd1k/frmPND1K.h"
 #include "withholding/pnd2/frmPND2.h"

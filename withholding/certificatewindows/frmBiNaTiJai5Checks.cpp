@@ -1,6 +1,6 @@
 // The saved returns a delete of the certificate, or a change of it, would
 // take it from (the rest of the save checks are CertificateSaveRules).
-#include "withholding/certificates/frmBiNaTiJai5.h"
+#include "withholding/certificatewindows/frmBiNaTiJai5.h"
 
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"

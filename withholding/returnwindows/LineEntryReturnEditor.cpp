@@ -1,4 +1,4 @@
-#include "withholding/returns/LineEntryReturnEditor.h"
+#include "withholding/returnwindows/LineEntryReturnEditor.h"
 
 #include "core/desktop/ControlHelpers.h"
 #include "core/messagewindow/ErrorMessageDialog.h"

@@ -1,6 +1,6 @@
 // The line-entry return window's pages, frames, boxes and grid, placed in
 // twips from the member's layout.
-#include "withholding/returns/LineEntryReturnEditor.h"
+#include "withholding/returnwindows/LineEntryReturnEditor.h"
 
 #include "platform/forms/Constants.h"
 

@@ -4,6 +4,7 @@
 #include "core/lines/LineTable.h"
 #include "core/lines/TickSelection.h"
 #include "withholding/certificates/CertificateRows.h"
+#include "withholding/returns/CertificateConditionRule.h"
 #include "withholding/returns/CertificateQuery.h"
 
 #include <QString>
@@ -19,15 +20,6 @@ class FlexGrid;
 namespace ado {
 class ForwardRead;
 }
-
-// How a return shows a certificate's payment condition (column 12).
-enum class ConditionRule {
-    // "1" withheld at source (PASETYPE3), else "3" borne once (PASETYPE1),
-    // else "2" borne always (PASETYPE2), else empty.
-    WithheldBorneOnceBorneAlways,
-    // "1" withheld at source (PASETYPE3), else "2".
-    WithheldOrBorne,
-};
 
 // The certificate grid of a return window (MSHFlexGrid1): its declared
 // columns, its fill from the certificates a return may list, and the marks

@@ -1,6 +1,6 @@
 // The layout of the certificate window: where each box, label, option and
 // frame stands (twips).
-#include "withholding/certificates/frmBiNaTiJai5.h"
+#include "withholding/certificatewindows/frmBiNaTiJai5.h"
 
 #include "platform/forms/Constants.h"
 #include "withholding/certificates/CertificateRows.h"

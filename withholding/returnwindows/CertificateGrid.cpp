@@ -1,4 +1,4 @@
-#include "withholding/returns/CertificateGrid.h"
+#include "withholding/returnwindows/CertificateGrid.h"
 
 #include "core/data/sysQueries.h"
 #include "core/globals/sysGlobal.h"

@@ -1,4 +1,4 @@
-#include "withholding/returns/CertificateReturnEditor.h"
+#include "withholding/returnwindows/CertificateReturnEditor.h"
 
 #include "core/desktop/ControlHelpers.h"
 #include "core/linegrid/LineGridView.h"

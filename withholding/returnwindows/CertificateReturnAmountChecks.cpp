@@ -1,7 +1,7 @@
 // The amounts of a certificate return against the forms it prints and the
 // window's boxes: the surcharge where it is typed, and everything printed
 // at Save and at Print.
-#include "withholding/returns/CertificateReturnEditor.h"
+#include "withholding/returnwindows/CertificateReturnEditor.h"
 
 #include "core/values/Money.h"
 #include "platform/vb/MsgBox.h"

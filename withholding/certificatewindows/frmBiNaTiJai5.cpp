@@ -1,4 +1,4 @@
-#include "withholding/certificates/frmBiNaTiJai5.h"
+#include "withholding/certificatewindows/frmBiNaTiJai5.h"
 
 #include "core/data/CompanyRow.h"
 #include "core/desktop/ControlHelpers.h"
@@ -29,8 +29,8 @@
 #include "withholding/certificates/CertificateAmountFit.h"
 #include "withholding/certificates/CertificateRows.h"
 #include "withholding/certificates/WithheldTaxStore.h"
-#include "withholding/certificates/frmBiNaTiJai5TaxAndPrint.h"
-#include "withholding/certificates/frmPrintNaTiJai.h"
+#include "withholding/certificatewindows/frmBiNaTiJai5TaxAndPrint.h"
+#include "withholding/certificatewindows/frmPrintNaTiJai.h"
 
 #include <array>
 #include <functional>

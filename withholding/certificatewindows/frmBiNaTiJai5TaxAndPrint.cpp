@@ -1,6 +1,6 @@
 // The certificate's withheld tax, read and written by book and number, and
 // its print.
-#include "withholding/certificates/frmBiNaTiJai5TaxAndPrint.h"
+#include "withholding/certificatewindows/frmBiNaTiJai5TaxAndPrint.h"
 
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
@@ -10,7 +10,7 @@
 #include "withholding/certificates/CertificateAmounts.h"
 #include "withholding/certificates/CertificateRows.h"
 #include "withholding/certificates/WithheldTaxStore.h"
-#include "withholding/certificates/frmPrintNaTiJai.h"
+#include "withholding/certificatewindows/frmPrintNaTiJai.h"
 
 using certificate::IncomeRows;
 

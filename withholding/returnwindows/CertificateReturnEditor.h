@@ -11,7 +11,8 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/SSTab.h"
-#include "withholding/returns/CertificateGrid.h"
+#include "withholding/returns/CertificateReturnBoxes.h"
+#include "withholding/returnwindows/CertificateGrid.h"
 #include "withholding/returns/CertificateReturnMembers.h"
 #include "withholding/returns/ReturnFormFit.h"
 #include "withholding/returns/ReturnLinks.h"
@@ -41,36 +42,8 @@ class Recordset;
 // them; of the four, only the surcharge is typed. Print fills the viewers
 // of the members' print plan (the cover by name, the attachment pages from
 // the ticks); the export writes the online-filing file from the same pages.
-class CertificateReturnEditor : public ReturnWindow {
+class CertificateReturnEditor : public ReturnWindow, public CertificateReturnBoxes {
 public:
-    // Boxes of the record.
-    enum Box : int {
-        BoxMonth = 0,
-        BoxYear = 1,
-        BoxWithholder = 2,
-        BoxNormalFiling = 3,
-        BoxAdditionalFiling = 4,
-        BoxAdditionalNumber = 5,
-        BoxSection1 = 6,
-        BoxSection2 = 7,
-        BoxSection3 = 8,
-        BoxPayName = 9,
-        BoxPayPosition = 10,
-        BoxPrintDate = 11,
-        BoxIncomeTotal = 12,
-        BoxTaxTotal = 13,
-        BoxSurcharge = 14,
-        BoxTaxAndSurcharge = 15,
-        BoxId = 16,
-        BoxFirstAddressPart = 17,  // 17..28: building .. phone
-        BoxVatId = 29,
-        BoxBranch = 30,
-        BoxOwnCompany = 31,
-        BoxAgent = 32,
-        BoxAddress = 33,
-        BoxCount = 34,
-    };
-
     forms::Adodc Adodc2{*this, QStringLiteral("Adodc2")};  // the signers (EMPLOYEE)
     forms::SSTab SSTab1{*this, QStringLiteral("SSTab1"), 1};
     forms::Frame FrameWithholderKind{SSTab1.Page(0), QStringLiteral("FrameWithholderKind")};

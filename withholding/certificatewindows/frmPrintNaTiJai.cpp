@@ -1,4 +1,4 @@
-#include "withholding/certificates/frmPrintNaTiJai.h"
+#include "withholding/certificatewindows/frmPrintNaTiJai.h"
 
 #include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"

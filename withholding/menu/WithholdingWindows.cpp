@@ -1,7 +1,7 @@
-#include "withholding/WithholdingWindows.h"
+#include "withholding/menu/WithholdingWindows.h"
 
 #include "core/startup/MenuRegistry.h"
-#include "withholding/certificates/frmBiNaTiJai5.h"
+#include "withholding/certificatewindows/frmBiNaTiJai5.h"
 #include "withholding/summary/frmPrintPaseSummary.h"
 
 void registerWithholdingWindows()

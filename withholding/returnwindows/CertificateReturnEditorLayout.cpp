@@ -1,5 +1,5 @@
 // The certificate return window's boxes, frames and grid, placed in twips.
-#include "withholding/returns/CertificateReturnEditor.h"
+#include "withholding/returnwindows/CertificateReturnEditor.h"
 
 #include "platform/forms/Constants.h"
 
