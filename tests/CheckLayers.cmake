@@ -41,6 +41,11 @@ list(APPEND without_widgets vat_engine)
 set(withholding_engine_folders "withholding/returns;withholding/certificates")
 set(allowed_withholding_engine "${allowed_core_engine};${withholding_engine_folders}")
 list(APPEND without_widgets withholding_engine)
+# The returns' own engines (withholding_pnd1_engine, withholding_pnd1k_engine,
+# withholding_pnd2_engine): each folder may use only the withholding
+# engine's folders and itself.
+set(withholding_pnd1_engine_folders "withholding/pnd1data;withholding/pnd1kdata;withholding/pnd2data")
+list(APPEND without_widgets withholding_pnd1_engine)
 
 set(subsystems shell masterdata documents vat withholding socialsecurity cheques)
 set(own_folders platform core ${subsystems})
@@ -81,6 +86,10 @@ foreach(f IN LISTS files)
   elseif(f MATCHES "^(withholding/[a-z0-9]+)/" AND CMAKE_MATCH_1 IN_LIST withholding_engine_folders)
     set(layer "withholding_engine")
     set(allowed "${allowed_withholding_engine}")
+    set(is_platform FALSE)
+  elseif(f MATCHES "^(withholding/[a-z0-9]+)/" AND CMAKE_MATCH_1 IN_LIST withholding_pnd1_engine_folders)
+    set(layer "withholding_pnd1_engine")
+    set(allowed "${allowed_withholding_engine};${CMAKE_MATCH_1}")
     set(is_platform FALSE)
   elseif(f MATCHES "^core/")
     set(allowed "${allowed_core}")

@@ -22,12 +22,6 @@ const lineentry::PrintSource& printSource()
     return source;
 }
 
-std::vector<ReportViewerWindow*> openReturnViewers(const LineTable& lines, const lineentry::BoxReader& boxes,
-                                                   int monthIndex)
-{
-    return lineentry::openPrint(printSource(), {lines, boxes, monthIndex});
-}
-
 }  // namespace pnd1
 
 const CoverTable& pnd1CoverTable()

@@ -27,11 +27,6 @@ returns::PrintFill printFill(const LineTable& lines, const lineentry::BoxReader&
     return lineentry::printFill(printSource(), {lines, boxes, -1});
 }
 
-std::vector<ReportViewerWindow*> openReturnViewers(const LineTable& lines, const lineentry::BoxReader& boxes)
-{
-    return lineentry::openPrint(printSource(), {lines, boxes, -1});
-}
-
 }  // namespace pnd1k
 
 const CoverTable& pnd1kCoverTable()

@@ -65,11 +65,4 @@ const lineentry::PrintSource& printSource(Pnd2Form form)
     return sources[indexOf(form)];
 }
 
-std::vector<ReportViewerWindow*> openReturnViewers(Pnd2Form form, const LineTable& lines,
-                                                   const lineentry::BoxReader& boxes, int monthIndex)
-{
-    // A year's return has no month to tick.
-    return lineentry::openPrint(printSource(form), {lines, boxes, isMonthly(form) ? monthIndex : -1});
-}
-
 }  // namespace pnd2
