@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The boxes of a certificate return's record (txtFieldData(0..33)), by
 // their index; CertificateReturnEditor is named by them too.
 struct CertificateReturnBoxes {
@@ -30,3 +32,7 @@ struct CertificateReturnBoxes {
         BoxCount = 34,
     };
 };
+
+// The name a message gives a total box of a certificate return
+// ("เงินเพิ่ม"); empty for any other box.
+QString CertificateReturnTotalName(int box);

@@ -7,22 +7,6 @@
 #include "platform/vb/MsgBox.h"
 #include "withholding/returns/CertificateReturnAmountFit.h"
 
-QString CertificateReturnTotalName(int box)
-{
-    switch (box) {
-    case CertificateReturnEditor::BoxIncomeTotal:
-        return QStringLiteral("รวมยอดเงินได้ทั้งสิ้น");
-    case CertificateReturnEditor::BoxTaxTotal:
-        return QStringLiteral("รวมยอดภาษีที่นำส่งทั้งสิ้น");
-    case CertificateReturnEditor::BoxSurcharge:
-        return QStringLiteral("เงินเพิ่ม");
-    case CertificateReturnEditor::BoxTaxAndSurcharge:
-        return QStringLiteral("รวมยอดภาษีที่นำส่งทั้งสิ้น และเงินเพิ่ม");
-    default:
-        return {};
-    }
-}
-
 QString CertificateReturnEditor::coverAmountRefusal(const ReturnFormFit& cover,
                                                     const std::function<std::optional<QString>(int box)>& textOf) const
 {

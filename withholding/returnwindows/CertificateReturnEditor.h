@@ -203,7 +203,3 @@ private:
     // The surcharge box's text when it was last entered.
     std::optional<QString> m_enteredSurcharge;
 };
-
-// The name a message gives a total box of a certificate return
-// ("เงินเพิ่ม"); empty for any other box.
-QString CertificateReturnTotalName(int box);
