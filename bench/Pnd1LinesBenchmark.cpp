@@ -18,7 +18,7 @@
 #include "BenchDatabases.h"
 #include "LineEntryBenchSupport.h"
 
-#include "withholding/pnd1/Pnd1Lines.h"
+#include "withholding/pnd1data/Pnd1Lines.h"
 
 
 namespace {

@@ -29,9 +29,9 @@
 #include "platform/forms/Form.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
-#include "withholding/pnd1/Pnd1Cover.h"
-#include "withholding/pnd1/Pnd1ExportLine.h"
-#include "withholding/pnd1/Pnd1Pages.h"
+#include "withholding/pnd1data/Pnd1Cover.h"
+#include "withholding/pnd1data/Pnd1ExportLine.h"
+#include "withholding/pnd1data/Pnd1Pages.h"
 #include "withholding/returns/LineEntryValues.h"
 #include "withholding/returns/LineReturnHeader.h"
 

@@ -15,10 +15,10 @@
 #include "BenchDatabases.h"
 #include "LineEntryBenchSupport.h"
 
-#include "withholding/pnd1k/Pnd1kCover.h"
-#include "withholding/pnd1k/Pnd1kImport.h"
-#include "withholding/pnd1k/Pnd1kLines.h"
-#include "withholding/pnd1k/Pnd1kPages.h"
+#include "withholding/pnd1kdata/Pnd1kCover.h"
+#include "withholding/pnd1kdata/Pnd1kImport.h"
+#include "withholding/pnd1kdata/Pnd1kLines.h"
+#include "withholding/pnd1kdata/Pnd1kPages.h"
 
 #include <stdexcept>
 

@@ -21,10 +21,10 @@
 #include "BenchDatabases.h"
 #include "LineEntryBenchSupport.h"
 
-#include "withholding/pnd2/Pnd2Boxes.h"
-#include "withholding/pnd2/Pnd2Cover.h"
-#include "withholding/pnd2/Pnd2Lines.h"
-#include "withholding/pnd2/Pnd2Pages.h"
+#include "withholding/pnd2data/Pnd2Boxes.h"
+#include "withholding/pnd2data/Pnd2Cover.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
+#include "withholding/pnd2data/Pnd2Pages.h"
 
 namespace {
 

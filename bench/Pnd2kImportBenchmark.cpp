@@ -13,8 +13,8 @@
 //   Aim: within 2×.
 #include "LineEntryBenchSupport.h"
 
-#include "withholding/pnd2/Pnd2Lines.h"
-#include "withholding/pnd2/Pnd2kImport.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
+#include "withholding/pnd2data/Pnd2kImport.h"
 
 namespace {
 

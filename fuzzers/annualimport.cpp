@@ -22,10 +22,10 @@
 // was, or gives the same lines with their amounts doubled (to the satang
 // the sums are written to).
 
-#include "withholding/pnd1k/Pnd1kImport.h"
-#include "withholding/pnd1k/Pnd1kLines.h"
-#include "withholding/pnd2/Pnd2Lines.h"
-#include "withholding/pnd2/Pnd2kImport.h"
+#include "withholding/pnd1kdata/Pnd1kImport.h"
+#include "withholding/pnd1kdata/Pnd1kLines.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
+#include "withholding/pnd2data/Pnd2kImport.h"
 #include "withholding/returns/LineEntryValues.h"
 #include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"

@@ -10,7 +10,7 @@
 // else the card id, a title the titles list, and amounts that read back as
 // the baht and satang they were made of.
 
-#include "withholding/pnd1/Pnd1ExportLine.h"
+#include "withholding/pnd1data/Pnd1ExportLine.h"
 #include "core/returns/ExportTextRules.h"
 #include "fuzzers/PageRowFuzz.h"
 #include "platform/vb/Error.h"

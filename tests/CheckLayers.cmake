@@ -50,9 +50,13 @@ engine_layer(documents_engine FOLDERS documents/documentdata documents/printdata
 engine_layer(cheques_engine FOLDERS cheques/chequedata)
 engine_layer(masterdata_engine FOLDERS masterdata/records)
 engine_layer(withholding_engine FOLDERS withholding/returns withholding/certificates)
+# Each return's own engine sees the shared one and itself, no sibling.
 engine_layer(withholding_pnd3_engine FOLDERS withholding/pnd3data SEES withholding_engine)
 engine_layer(withholding_pnd53_engine FOLDERS withholding/pnd53data SEES withholding_engine)
 engine_layer(withholding_pnd54_engine FOLDERS withholding/pnd54data SEES withholding_engine)
+engine_layer(withholding_pnd1_engine FOLDERS withholding/pnd1data SEES withholding_engine)
+engine_layer(withholding_pnd1k_engine FOLDERS withholding/pnd1kdata SEES withholding_engine)
+engine_layer(withholding_pnd2_engine FOLDERS withholding/pnd2data SEES withholding_engine)
 # The shell's: the password hash and refusal, the connection settings,
 # the upgrade and the end, the About dialog's texts.
 engine_layer(shell_engine FOLDERS shell/passwords shell/session shell/about)

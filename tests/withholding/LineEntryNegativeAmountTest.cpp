@@ -11,7 +11,7 @@
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/TextBox.h"
 #include "platform/vb/Convert.h"
-#include "withholding/pnd1/Pnd1Lines.h"
+#include "withholding/pnd1data/Pnd1Lines.h"
 #include "withholding/pnd1k/frmPND1K.h"
 #include "withholding/pnd2/frmPND2.h"
 #include "withholding/pnd2/frmPND2K.h"

@@ -4,7 +4,7 @@
 // few telling cells, and the header's boxes as a map.
 
 #include "core/lines/LineTable.h"
-#include "withholding/pnd1/Pnd1Lines.h"
+#include "withholding/pnd1data/Pnd1Lines.h"
 #include "withholding/returns/LineEntryTotals.h"
 
 #include <QString>

@@ -9,7 +9,7 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/TextBox.h"
-#include "withholding/pnd1/Pnd1Lines.h"
+#include "withholding/pnd1data/Pnd1Lines.h"
 
 #include <QApplication>
 #include <QDate>

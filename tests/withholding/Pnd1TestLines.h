@@ -6,9 +6,9 @@
 
 #include "LineEntryHeldColumns.h"
 #include "core/lines/LineTable.h"
-#include "withholding/pnd1/Pnd1Cover.h"
-#include "withholding/pnd1/Pnd1Lines.h"
-#include "withholding/pnd1/Pnd1Pages.h"
+#include "withholding/pnd1data/Pnd1Cover.h"
+#include "withholding/pnd1data/Pnd1Lines.h"
+#include "withholding/pnd1data/Pnd1Pages.h"
 #include "withholding/returns/LineEntryValues.h"
 
 #include <QHash>

@@ -4,7 +4,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
-#include "withholding/pnd1/Pnd1Lines.h"
+#include "withholding/pnd1data/Pnd1Lines.h"
 
 #include <QDate>
 

@@ -10,7 +10,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/TextBox.h"
 #include "platform/reports/Report.h"
-#include "withholding/pnd1/Pnd1Lines.h"
+#include "withholding/pnd1data/Pnd1Lines.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,6 +11,7 @@
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
+#include "withholding/pnd1k/Pnd1kPrintOpener.h"
 
 #include <QDir>
 #include <QFile>

@@ -15,8 +15,8 @@
 #include "platform/forms/TextBox.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
-#include "withholding/pnd1/Pnd1Lines.h"
-#include "withholding/pnd1k/Pnd1kLines.h"
+#include "withholding/pnd1data/Pnd1Lines.h"
+#include "withholding/pnd1kdata/Pnd1kLines.h"
 #include "withholding/pnd1k/frmPND1K.h"
 
 #include <QApplication>

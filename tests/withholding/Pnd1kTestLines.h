@@ -7,9 +7,9 @@
 
 #include "Pnd1TestLines.h"
 
-#include "withholding/pnd1k/Pnd1kCover.h"
-#include "withholding/pnd1k/Pnd1kLines.h"
-#include "withholding/pnd1k/Pnd1kPages.h"
+#include "withholding/pnd1kdata/Pnd1kCover.h"
+#include "withholding/pnd1kdata/Pnd1kLines.h"
+#include "withholding/pnd1kdata/Pnd1kPages.h"
 
 namespace pnd1ktest {
 

@@ -4,7 +4,7 @@
 #include "Pnd1LineTestSupport.h"
 
 #include "core/lines/LineTable.h"
-#include "withholding/pnd2/Pnd2Lines.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
 #include "withholding/returns/LineEntryLines.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "PictureCheck.h"
 
-#include "withholding/pnd2/Pnd2Lines.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
 #include "withholding/pnd2/frmPND2.h"
 #include "withholding/pnd2/frmPND2K.h"
 

@@ -11,6 +11,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Error.h"
+#include "withholding/pnd2/Pnd2PrintOpener.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/vb/Convert.h"
-#include "withholding/pnd2/Pnd2Lines.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
 #include "withholding/pnd2/frmPND2.h"
 #include "withholding/pnd2/frmPND2K.h"
 

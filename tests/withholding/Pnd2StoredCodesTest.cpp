@@ -7,7 +7,7 @@
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
-#include "withholding/pnd2/Pnd2Lines.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
 #include "withholding/pnd2/frmPND2.h"
 #include "withholding/pnd2/frmPND2K.h"
 

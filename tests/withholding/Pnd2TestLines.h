@@ -6,9 +6,9 @@
 
 #include "LineEntryHeldColumns.h"
 #include "core/lines/LineTable.h"
-#include "withholding/pnd2/Pnd2Cover.h"
-#include "withholding/pnd2/Pnd2Lines.h"
-#include "withholding/pnd2/Pnd2Pages.h"
+#include "withholding/pnd2data/Pnd2Cover.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
+#include "withholding/pnd2data/Pnd2Pages.h"
 #include "withholding/returns/LineEntryValues.h"
 
 #include <QHash>

@@ -16,7 +16,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
-#include "withholding/pnd2/Pnd2Lines.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
 #include "withholding/pnd2/Pnd2Windows.h"
 
 #include <initializer_list>

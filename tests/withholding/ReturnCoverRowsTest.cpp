@@ -6,9 +6,9 @@
 #include "HeldRows.h"
 
 #include "core/returns/CoverFiller.h"
-#include "withholding/pnd1/Pnd1Cover.h"
-#include "withholding/pnd1k/Pnd1kCover.h"
-#include "withholding/pnd2/Pnd2Cover.h"
+#include "withholding/pnd1data/Pnd1Cover.h"
+#include "withholding/pnd1kdata/Pnd1kCover.h"
+#include "withholding/pnd2data/Pnd2Cover.h"
 #include "withholding/pnd3data/Pnd3Pages.h"
 #include "withholding/pnd53data/Pnd53Pages.h"
 #include "withholding/returns/LineReturnCover.h"

@@ -9,12 +9,12 @@
 #include "HeldRows.h"
 #include "LineEntryWindowsTestSupport.h"
 
-#include "withholding/pnd1/Pnd1Cover.h"
-#include "withholding/pnd1/Pnd1Lines.h"
-#include "withholding/pnd1k/Pnd1kCover.h"
-#include "withholding/pnd1k/Pnd1kLines.h"
-#include "withholding/pnd2/Pnd2Cover.h"
-#include "withholding/pnd2/Pnd2Lines.h"
+#include "withholding/pnd1data/Pnd1Cover.h"
+#include "withholding/pnd1data/Pnd1Lines.h"
+#include "withholding/pnd1kdata/Pnd1kCover.h"
+#include "withholding/pnd1kdata/Pnd1kLines.h"
+#include "withholding/pnd2data/Pnd2Cover.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
 #include "withholding/pnd3data/Pnd3Pages.h"
 #include "withholding/pnd53data/Pnd53Pages.h"
 

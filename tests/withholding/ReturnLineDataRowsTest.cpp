@@ -9,9 +9,9 @@
 
 #include "HeldRows.h"
 
-#include "withholding/pnd1/Pnd1Lines.h"
-#include "withholding/pnd1k/Pnd1kLines.h"
-#include "withholding/pnd2/Pnd2Lines.h"
+#include "withholding/pnd1data/Pnd1Lines.h"
+#include "withholding/pnd1kdata/Pnd1kLines.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "withholding/pnd1/Pnd1Members.h"
 
-#include "withholding/pnd1/Pnd1Cover.h"
-#include "withholding/pnd1/Pnd1ExportLine.h"
-#include "withholding/pnd1/Pnd1Lines.h"
+#include "withholding/pnd1/Pnd1Export.h"
+#include "withholding/pnd1data/Pnd1Cover.h"
+#include "withholding/pnd1data/Pnd1Lines.h"
 #include "withholding/returns/EmployeeIncomeTypes.h"
 #include "withholding/returns/LineEntryFamily.h"
 #include "withholding/returns/LineEntryLayoutPieces.h"

@@ -1,8 +1,8 @@
 #include "withholding/pnd1k/Pnd1kMembers.h"
 
-#include "withholding/pnd1k/Pnd1kCover.h"
-#include "withholding/pnd1k/Pnd1kImport.h"
-#include "withholding/pnd1k/Pnd1kLines.h"
+#include "withholding/pnd1kdata/Pnd1kCover.h"
+#include "withholding/pnd1kdata/Pnd1kImport.h"
+#include "withholding/pnd1kdata/Pnd1kLines.h"
 #include "withholding/returns/EmployeeIncomeTypes.h"
 #include "withholding/returns/LineEntryFamily.h"
 #include "withholding/returns/LineEntryLayoutPieces.h"

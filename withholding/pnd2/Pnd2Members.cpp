@@ -1,7 +1,7 @@
 #include "withholding/pnd2/Pnd2Members.h"
 
-#include "withholding/pnd2/Pnd2Cover.h"
-#include "withholding/pnd2/Pnd2Lines.h"
+#include "withholding/pnd2data/Pnd2Cover.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
 #include "withholding/pnd2/Pnd2Look.h"
 #include "withholding/returns/LineEntryFamily.h"
 #include "withholding/returns/LineEntryLayoutPieces.h"

@@ -1,9 +1,9 @@
 #include "withholding/pnd2/Pnd2kMembers.h"
 
-#include "withholding/pnd2/Pnd2Cover.h"
-#include "withholding/pnd2/Pnd2Lines.h"
+#include "withholding/pnd2data/Pnd2Cover.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
 #include "withholding/pnd2/Pnd2Look.h"
-#include "withholding/pnd2/Pnd2kImport.h"
+#include "withholding/pnd2data/Pnd2kImport.h"
 #include "withholding/returns/LineEntryFamily.h"
 #include "withholding/returns/LineEntryLayoutPieces.h"
 #include "withholding/returnwindows/LineEntryReturnEditor.h"

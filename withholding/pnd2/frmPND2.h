@@ -1,6 +1,6 @@
 #pragma once
 
-#include "withholding/pnd2/Pnd2Boxes.h"
+#include "withholding/pnd2data/Pnd2Boxes.h"
 #include "withholding/returnwindows/LineEntryReturnEditor.h"
 
 // The monthly PND2 return: tax withheld from payments to individuals under

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "withholding/pnd2/Pnd2Boxes.h"
+#include "withholding/pnd2data/Pnd2Boxes.h"
 #include "withholding/returnwindows/LineEntryReturnEditor.h"
 
 // The yearly PND2K return: the year's payments to individuals of the

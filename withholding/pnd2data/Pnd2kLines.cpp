@@ -1,4 +1,4 @@
-#include "withholding/pnd2/Pnd2Lines.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
 
 #include "withholding/returns/LineEntryLinePieces.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "withholding/pnd1/Pnd1Lines.h"
+#include "withholding/pnd1data/Pnd1Lines.h"
 #include "withholding/returns/LineEntryPages.h"
 
 // The PND1 attachment pages: eight lines a page, one income type a page,

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "core/returnwindow/OnlineFilingExport.h"
-#include "withholding/returns/LineEntryPages.h"
-
 #include <QString>
 #include <QStringList>
 
 namespace ado {
 class Recordset;
-}
-namespace forms {
-class CommonDialog;
 }
 
 // The PND1 online-filing line: ten double-quoted fields, each written as
@@ -52,11 +46,5 @@ QString FormatExportSlot(ado::Recordset& page, int slot);
 // The completion notes over the page rows: the lines left out for want of
 // both a card id and a tax id, one a note.
 QStringList ExportNotes(ado::Recordset& pages);
-
-// The export of the grid's lines as the window shows them: the file asked
-// for, the attachment pages built, one line a slot written, the completion
-// message "สร้างเอกสารเรียบร้อย: " with the path and the notes.
-returns::OnlineFilingExportResult ExportReturn(forms::CommonDialog& dialog, const LineTable& lines,
-                                               const lineentry::BoxReader& boxes);
 
 }  // namespace pnd1

@@ -1,6 +1,6 @@
-#include "withholding/pnd1k/Pnd1kCover.h"
+#include "withholding/pnd1kdata/Pnd1kCover.h"
 
-#include "withholding/pnd1k/Pnd1kPages.h"
+#include "withholding/pnd1kdata/Pnd1kPages.h"
 #include "withholding/returns/LineReturnCover.h"
 
 using returns::CoverTable;
@@ -25,11 +25,6 @@ const lineentry::PrintSource& printSource()
 returns::PrintFill printFill(const LineTable& lines, const lineentry::BoxReader& boxes)
 {
     return lineentry::printFill(printSource(), {lines, boxes, -1});
-}
-
-std::vector<ReportViewerWindow*> openReturnViewers(const LineTable& lines, const lineentry::BoxReader& boxes)
-{
-    return lineentry::openPrint(printSource(), {lines, boxes, -1});
 }
 
 }  // namespace pnd1k

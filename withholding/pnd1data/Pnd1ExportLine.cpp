@@ -1,4 +1,4 @@
-#include "withholding/pnd1/Pnd1ExportLine.h"
+#include "withholding/pnd1data/Pnd1ExportLine.h"
 
 #include "core/returns/ExportSlot.h"
 #include "core/returns/ExportTextRules.h"
@@ -6,7 +6,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
-#include "withholding/pnd1/Pnd1Pages.h"
+#include "withholding/pnd1data/Pnd1Pages.h"
 
 #include <algorithm>
 #include <array>
@@ -156,14 +156,6 @@ QStringList ExportNotes(ado::Recordset& pages)
         }
     }
     return notes;
-}
-
-returns::OnlineFilingExportResult ExportReturn(forms::CommonDialog& dialog, const LineTable& lines,
-                                               const lineentry::BoxReader& boxes)
-{
-    returns::OnlineFilingExport exporter(dialog, LinesPerPage, FormatExportSlot);
-    return exporter.run([&lines, &boxes] { return createRecordset(lines, boxes).rs; },
-                        returns::ExportNotes(ExportNotes));
 }
 
 }  // namespace pnd1

@@ -1,4 +1,4 @@
-#include "withholding/pnd1/Pnd1Pages.h"
+#include "withholding/pnd1data/Pnd1Pages.h"
 
 #include "withholding/returns/LineEntryPageSlots.h"
 

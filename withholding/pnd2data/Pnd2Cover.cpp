@@ -1,4 +1,4 @@
-#include "withholding/pnd2/Pnd2Cover.h"
+#include "withholding/pnd2data/Pnd2Cover.h"
 
 #include "withholding/returns/LineReturnHeader.h"
 
@@ -63,13 +63,6 @@ const lineentry::PrintSource& printSource(Pnd2Form form)
          &pageSource(Pnd2Form::PND2K)},
     };
     return sources[indexOf(form)];
-}
-
-std::vector<ReportViewerWindow*> openReturnViewers(Pnd2Form form, const LineTable& lines,
-                                                   const lineentry::BoxReader& boxes, int monthIndex)
-{
-    // A year's return has no month to tick.
-    return lineentry::openPrint(printSource(form), {lines, boxes, isMonthly(form) ? monthIndex : -1});
 }
 
 }  // namespace pnd2

@@ -1,6 +1,6 @@
-#include "withholding/pnd1/Pnd1Cover.h"
+#include "withholding/pnd1data/Pnd1Cover.h"
 
-#include "withholding/pnd1/Pnd1Pages.h"
+#include "withholding/pnd1data/Pnd1Pages.h"
 #include "withholding/returns/LineReturnHeader.h"
 
 using returns::CoverTable;
@@ -20,12 +20,6 @@ const lineentry::PrintSource& printSource()
                                                   lineentry::headerColumns(lineentry::HeaderKind::Monthly),
                                                   &pageSource()};
     return source;
-}
-
-std::vector<ReportViewerWindow*> openReturnViewers(const LineTable& lines, const lineentry::BoxReader& boxes,
-                                                   int monthIndex)
-{
-    return lineentry::openPrint(printSource(), {lines, boxes, monthIndex});
 }
 
 }  // namespace pnd1

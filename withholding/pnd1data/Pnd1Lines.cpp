@@ -1,4 +1,4 @@
-#include "withholding/pnd1/Pnd1Lines.h"
+#include "withholding/pnd1data/Pnd1Lines.h"
 
 #include "withholding/returns/EmployeeIncomeTypes.h"
 #include "withholding/returns/LineEntryLinePieces.h"

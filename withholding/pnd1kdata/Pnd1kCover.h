@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/returns/CoverFiller.h"
-#include "withholding/returnwindows/LineEntryPrintOpener.h"
+#include "withholding/returns/LineEntryPrint.h"
 #include "withholding/returns/LineReturnHeader.h"
 
 #include <QStringList>
@@ -24,12 +24,6 @@ const lineentry::PrintSource& printSource();
 // The fill of the plan's viewers from the lines and boxes as they stand,
 // for a window that opens them itself.
 returns::PrintFill printFill(const LineTable& lines, const lineentry::BoxReader& boxes);
-
-// Opens both viewers, filled from the lines and boxes as they stand; they
-// are shown in order by the caller. A missing layout or object, a filing
-// date that is no date or a line that cannot be printed raises vb::Error
-// naming it, no viewer open.
-std::vector<ReportViewerWindow*> openReturnViewers(const LineTable& lines, const lineentry::BoxReader& boxes);
 
 }  // namespace pnd1k
 

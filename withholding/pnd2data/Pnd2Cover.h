@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/returns/CoverFiller.h"
-#include "withholding/pnd2/Pnd2Pages.h"
-#include "withholding/returnwindows/LineEntryPrintOpener.h"
+#include "withholding/pnd2data/Pnd2Pages.h"
+#include "withholding/returns/LineEntryPrint.h"
 #include "withholding/returns/LineReturnCover.h"
 
 #include <QStringList>
@@ -29,13 +29,5 @@ const returns::CoverTable& coverTable(Pnd2Form form);
 // or frmPrintPND2KHead and frmPrintPND2KDetail.
 const returns::PrintPlan& printPlan(Pnd2Form form);
 const lineentry::PrintSource& printSource(Pnd2Form form);
-
-// Opens both viewers, filled from the lines and boxes as they stand and
-// the month list's pick (0..11, -1 none; PND2K has no month); they are
-// shown in order by the caller. A missing layout or object, a filing date
-// that is no date or a line that cannot be printed raises vb::Error
-// naming it, no viewer open.
-std::vector<ReportViewerWindow*> openReturnViewers(Pnd2Form form, const LineTable& lines,
-                                                   const lineentry::BoxReader& boxes, int monthIndex);
 
 }  // namespace pnd2

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/returns/CoverFiller.h"
-#include "withholding/returnwindows/LineEntryPrintOpener.h"
+#include "withholding/returns/LineEntryPrint.h"
 #include "withholding/returns/LineReturnCover.h"
 
 #include <QStringList>
@@ -16,13 +16,6 @@ using enum lineentry::ReturnBox;
 // The print, cover then pages: frmPrintPND1Head, then frmPrintPND1Detail.
 const returns::PrintPlan& printPlan();
 const lineentry::PrintSource& printSource();
-
-// Opens both viewers, filled from the lines and boxes as they stand and
-// the month list's pick (0..11, -1 none); they are shown in order by the
-// caller. A missing layout or object, a filing date that is no date or a
-// line that cannot be printed raises vb::Error naming it, no viewer open.
-std::vector<ReportViewerWindow*> openReturnViewers(const LineTable& lines, const lineentry::BoxReader& boxes,
-                                                   int monthIndex);
 
 }  // namespace pnd1
 

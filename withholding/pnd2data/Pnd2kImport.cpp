@@ -1,6 +1,6 @@
-#include "withholding/pnd2/Pnd2kImport.h"
+#include "withholding/pnd2data/Pnd2kImport.h"
 
-#include "withholding/pnd2/Pnd2Lines.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
 #include "withholding/returns/YearLineImport.h"
 
 namespace pnd2 {

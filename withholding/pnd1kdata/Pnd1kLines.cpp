@@ -1,4 +1,4 @@
-#include "withholding/pnd1k/Pnd1kLines.h"
+#include "withholding/pnd1kdata/Pnd1kLines.h"
 
 #include "withholding/returns/LineEntryLinePieces.h"
 #include "withholding/returns/LineEntryValues.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "withholding/pnd2/Pnd2Lines.h"
+#include "withholding/pnd2data/Pnd2Lines.h"
 #include "withholding/returns/LineEntryPages.h"
 
 // The attachment pages of the PND2 return (monthly) and the PND2K return

@@ -1,6 +1,6 @@
-#include "withholding/pnd1k/Pnd1kPages.h"
+#include "withholding/pnd1kdata/Pnd1kPages.h"
 
-#include "withholding/pnd1k/Pnd1kLines.h"
+#include "withholding/pnd1kdata/Pnd1kLines.h"
 #include "withholding/returns/LineEntryPageSlots.h"
 #include "withholding/returns/LineEntryValues.h"
 

@@ -1,4 +1,4 @@
-#include "withholding/pnd2/Pnd2Pages.h"
+#include "withholding/pnd2data/Pnd2Pages.h"
 
 #include "withholding/returns/LineEntryPageSlots.h"
 

@@ -1,6 +1,6 @@
-#include "withholding/pnd1k/Pnd1kImport.h"
+#include "withholding/pnd1kdata/Pnd1kImport.h"
 
-#include "withholding/pnd1k/Pnd1kLines.h"
+#include "withholding/pnd1kdata/Pnd1kLines.h"
 #include "withholding/returns/YearLineImport.h"
 
 namespace pnd1k {
