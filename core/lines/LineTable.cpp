@@ -82,8 +82,15 @@ std::vector<QString> LineTable::shownLine(int line) const
 {
     std::vector<QString> shown;
     shown.reserve(m_columns.size());
-    for (int c = 0; c < columnCount(); ++c)
-        shown.emplace_back(shownText(line, c));
+    if (!hasLine(line)) {
+        for (const LineColumn& column : m_columns)
+            shown.push_back(lineCellText(column, kNoLineValue));
+        return shown;
+    }
+    // A line holds a value for each column (fit sizes it so).
+    const LineRow& values = m_lines[size_t(line)];
+    for (size_t c = 0; c < m_columns.size(); ++c)
+        shown.push_back(lineCellText(m_columns[c], values[c]));
     return shown;
 }
 

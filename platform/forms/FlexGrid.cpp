@@ -113,7 +113,7 @@ void FlexGrid::Clear()
     changed();
 }
 
-void FlexGrid::setRowTexts(int firstRow, const std::vector<std::vector<QString>>& rows,
+void FlexGrid::setRowTexts(int firstRow, std::vector<std::vector<QString>> rows,
                            const std::vector<ColumnCells>& columns, OtherFormats others)
 {
     if (rows.empty())
@@ -129,14 +129,14 @@ void FlexGrid::setRowTexts(int firstRow, const std::vector<std::vector<QString>>
             index = fontIndex({columns[c].fontName, columns[c].fontSize, isBold});
         return quint8(index);
     };
-    const QString none;
+    QString none;
     int row = firstRow;
-    for (const std::vector<QString>& texts : rows) {
+    for (std::vector<QString>& texts : rows) {
         for (int c = 0; c < m_cols; ++c) {
             Cell& target = cell(row, c);
             if (others == OtherFormats::Fresh)
                 target = Cell{std::move(target.text)};
-            const QString& text = size_t(c) < texts.size() ? texts[size_t(c)] : none;
+            QString& text = size_t(c) < texts.size() ? texts[size_t(c)] : none;
             if (size_t(c) < columns.size()) {
                 const ColumnCells& format = columns[size_t(c)];
                 if (format.alignment >= 0)
@@ -146,7 +146,10 @@ void FlexGrid::setRowTexts(int firstRow, const std::vector<std::vector<QString>>
                     target.font = fontFor(size_t(c), isBold);
                 }
             }
-            target.text = text;
+            if (&text == &none)
+                target.text.clear();
+            else
+                target.text = std::move(text);
         }
         ++row;
     }

@@ -99,9 +99,10 @@ public:
     // the current cell stays, no cell event runs and the view repaints
     // once. With Keep, other formats of the cells stay as they were; with
     // Fresh, each cell first drops every format it had (colours, font,
-    // alignment), as a row newly added would have none.
+    // alignment), as a row newly added would have none. The texts move
+    // into their cells.
     enum class OtherFormats { Keep, Fresh };
-    void setRowTexts(int firstRow, const std::vector<std::vector<QString>>& rows,
+    void setRowTexts(int firstRow, std::vector<std::vector<QString>> rows,
                      const std::vector<ColumnCells>& columns, OtherFormats others = OtherFormats::Keep);
 
     int Row() const { return m_row; }

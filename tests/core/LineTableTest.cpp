@@ -249,6 +249,9 @@ TEST(LineTable, TypedValuesAreHeldAndShownByTheirColumn)
     EXPECT_EQ(t.code(2, TypedType), std::nullopt);
     EXPECT_EQ(t.date(2, TypedPaid), std::nullopt);
     EXPECT_EQ(t.shownLine(2), (std::vector<QString>{QStringLiteral("นาย ค"), {}, {}, {}, {}}));
+    // A line the table has not shows a blank for each column.
+    for (const int missing : {-1, 3})
+        EXPECT_EQ(t.shownLine(missing), std::vector<QString>(5)) << missing;
 }
 
 TEST(LineTable, AnAmountIsHeldAndShownInTheFormItWasMadeWith)

@@ -460,6 +460,8 @@ TEST_F(FormsFixture, GridRowTextsWriteTextsAndColumnFormatsWithoutMovingTheCurre
     g.setRowTexts(3, {{QString(), QStringLiteral("x")}}, columns, FlexGrid::OtherFormats::Fresh);
     for (int col = 0; col < 3; ++col) {
         SCOPED_TRACE(testing::Message() << "fresh col " << col);
+        // A text the row leaves out empties its cell ("y" before).
+        EXPECT_EQ(g.TextMatrix(3, col), col == 1 ? QStringLiteral("x") : QString());
         g.setCol(col);
         EXPECT_EQ(g.CellFontName(), g.FontName());
         EXPECT_FALSE(g.CellFontBold());
