@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace sps110grid;
@@ -172,23 +173,29 @@ void Sps110EmployeeGrid::setGridOperation(const QString& returnId, const sps110:
                 row[ColCardId + i] = line.row[ColCardId + i];
         }
     }
-    m_table.assign(rows);
+    m_table.assign(std::move(rows));
     show(listed);
 }
 
 void Sps110EmployeeGrid::setGridOperationForEdit(const QString& returnId, const sps110::ContributionRule& rule)
 {
-    std::vector<LineRow> rows;
-    for (SavedLine& line : savedLines(returnId, LineAmountForm::Satang))
-        rows.push_back(std::move(line.row));
+    std::vector<SavedLine> lines = savedLines(returnId, LineAmountForm::Satang);
     // A return without lines lists its insured employees all the same.
+    std::vector<LineRow> others = employeeRows(kOtherEmployees, {vb::Variant(returnId)}, returnId, rule);
+    // The rows put together in one list made to size: a long return's
+    // rows are not moved again and again as the list grows.
+    std::vector<LineRow> rows;
+    rows.reserve(lines.size() + others.size());
+    for (SavedLine& line : lines)
+        rows.push_back(std::move(line.row));
     const int saved = int(rows.size());
-    for (LineRow& row : employeeRows(kOtherEmployees, {vb::Variant(returnId)}, returnId, rule))
+    for (LineRow& row : others)
         rows.push_back(std::move(row));
     if (rows.empty())
         return;
-    m_table.assign(rows);
-    show(saved > 0 ? saved : int(rows.size()));
+    const int listed = saved > 0 ? saved : int(rows.size());
+    m_table.assign(std::move(rows));
+    show(listed);
 }
 
 int Sps110EmployeeGrid::FindEmployeeRow(const QString& code) const
