@@ -25,8 +25,15 @@ size_t ColumnTexts::hashOf(const char* bytes, quint32 size)
         h ^= h >> 29;
     }
     quint64 tail = 0;
-    for (quint32 i = 0; i < left; ++i)
-        tail |= quint64(quint8(bytes[i])) << (8 * i);
+    if (left > 0 && size >= 8) {
+        // The last bytes with the ones before them, in one read; the
+        // shift leaves the same word as the bytes alone would make.
+        std::memcpy(&tail, bytes + left - 8, 8);
+        tail >>= 8 * (8 - left);
+    } else {
+        for (quint32 i = 0; i < left; ++i)
+            tail |= quint64(quint8(bytes[i])) << (8 * i);
+    }
     h ^= tail;
     h ^= h >> 33;
     h *= 0xFF51AFD7ED558CCDull;

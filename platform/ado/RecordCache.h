@@ -53,8 +53,9 @@ public:
     // The number of a cell that holds an Integer, or a Real.
     qint64 integer(int row, int column) const { return slot(row, column).integer; }
     double real(int row, int column) const { return slot(row, column).real; }
-    // The text of a cell that holds text.
-    QString text(int row, int column) const
+    // The text of a cell that holds text (inline: a read of every field
+    // comes through here).
+    Q_ALWAYS_INLINE QString text(int row, int column) const
     {
         const Slot& s = slot(row, column);
         if (s.entry != 0)

@@ -317,15 +317,21 @@ vb::Variant Recordset::value(int index) const
     // The row was found at the move; a field whose type keeps the stored
     // kind (text, whole numbers of most fields) takes its value as it is.
     const int row = m_current;
+    const SqlValue::Kind kind = m_cache.kind(row, index);
     if (m_readsStored[size_t(index)]) {
-        switch (m_cache.kind(row, index)) {
+        switch (kind) {
         case SqlValue::Kind::Text: return vb::Variant(m_cache.text(row, index));
         case SqlValue::Kind::Integer: return wholeVariant(m_cache.integer(row, index));
         case SqlValue::Kind::Real: return vb::Variant(m_cache.real(row, index));
         case SqlValue::Kind::Null: return vb::Null;
         }
     }
-    return toVariant(m_cache.cell(row, index), m_fields[size_t(index)].type);
+    // An amount stored as a real (most of them) becomes a Currency without
+    // a SqlValue in between.
+    const int type = m_fields[size_t(index)].type;
+    if (kind == SqlValue::Kind::Real && type == adCurrency)
+        return amountVariant(m_cache.real(row, index));
+    return toVariant(m_cache.cell(row, index), type);
 }
 
 vb::Variant Recordset::value(const QString& name) const

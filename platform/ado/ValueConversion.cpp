@@ -104,6 +104,15 @@ vb::Variant wholeVariant(qint64 value)
     return vb::Variant(double(value));
 }
 
+vb::Variant amountVariant(double amount)
+{
+    try {
+        return vb::Variant(currencyOf(amount));
+    } catch (const vb::Error&) {
+        return vb::Variant(amount);  // beyond Currency's range: keep the number
+    }
+}
+
 bool keepsStoredKind(int type)
 {
     // The types toVariant converts; every other one reads as stored.
@@ -141,13 +150,8 @@ vb::Variant toVariant(const SqlValue& value, int type)
         if (value.kind() == SqlValue::Kind::Integer
             && std::llabs(value.integer()) < std::numeric_limits<qint64>::max() / vb::Currency::Scale)
             return vb::Variant(vb::Currency::fromScaled(value.integer() * vb::Currency::Scale));
-        if (value.isNumber()) {
-            try {
-                return vb::Variant(currencyOf(value.number()));
-            } catch (const vb::Error&) {
-                return vb::Variant(value.number());  // beyond Currency's range: keep the number
-            }
-        }
+        if (value.isNumber())
+            return amountVariant(value.number());
         break;
     case adBoolean:
         if (value.isNumber())

@@ -18,6 +18,9 @@ vb::Variant toVariant(const SqlValue& value, int type);
 bool keepsStoredKind(int type);
 // A stored whole number as its own kind: Long where it fits, else Double.
 vb::Variant wholeVariant(qint64 value);
+// A stored number of an amount field (6) as toVariant gives it: Currency,
+// or the number itself beyond Currency's range.
+vb::Variant amountVariant(double amount);
 
 // What assigning `value` to the field stores. A formatted number ("1,234.50")
 // into a numeric field is stored as that number; text that is no number, a

@@ -94,3 +94,25 @@ TEST(ColumnTexts, AFullColumnAddsNoMore)
     EXPECT_EQ(lookUpOrAdd(texts, stored, QByteArrayLiteral("one more")), -1);
     EXPECT_EQ(lookUpOrAdd(texts, stored, QByteArray::number(0)), 0);
 }
+
+TEST(ColumnTexts, TextsDifferingOnlyInTheirLastBytesKeepEntriesOfTheirOwn)
+{
+    // Every length around a word's eight bytes, each text differing from
+    // the one before only in its last byte or in its length.
+    ColumnTexts texts;
+    KeptTexts stored;
+    std::vector<std::pair<QByteArray, int>> seen;
+    for (int length = 1; length <= 25; ++length) {
+        for (char last : {'a', 'b'}) {
+            QByteArray text(length, 'x');
+            text[length - 1] = last;
+            seen.emplace_back(text, lookUpOrAdd(texts, stored, text));
+        }
+    }
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(lookUpOrAdd(texts, stored, seen[i].first), seen[i].second) << seen[i].first.constData();
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(seen[i].second, seen[j].second) << seen[i].first.constData();
+        EXPECT_EQ(texts.text(seen[i].second), QString::fromLatin1(seen[i].first));
+    }
+}

@@ -452,3 +452,32 @@ TEST_P(RecordsetRead, EveryStepReadsTheRecordItMadeCurrent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordsetRead, bothEngines(), engineCaseName);
+
+TEST(RecordsetRead, AmountsStoredAsRealsReadAsCurrencyOrTheNumberBeyondItsRange)
+{
+    // A real in an amount column, an integer beside it, and reals beyond
+    // Currency's range (at its very end too), which keep their own kind.
+    AdoTestDatabase db(QStringLiteral(R"(
+CREATE TABLE Amounts (Id INTEGER PRIMARY KEY, Amount CURRENCY);
+INSERT INTO Amounts VALUES (1, 12.5);
+INSERT INTO Amounts VALUES (2, -0.00005);
+INSERT INTO Amounts VALUES (3, 1e300);
+INSERT INTO Amounts VALUES (4, 7);
+INSERT INTO Amounts VALUES (5, NULL);
+INSERT INTO Amounts VALUES (6, 922337203685477.5);
+)"));
+    Connection connection;
+    connection.setCursorLocation(adUseClient);
+    connection.Open(db.connectionString());
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT Amount FROM Amounts ORDER BY Id"), connection, adOpenStatic, adLockReadOnly);
+    const std::vector<vb::Variant> expected = {
+        vb::Variant(vb::Currency::fromScaled(125000)), vb::Variant(vb::Currency::fromDouble(-0.00005)),
+        vb::Variant(1e300), vb::Variant(vb::Currency::fromScaled(70000)), vb::Null,
+        vb::Variant(922337203685477.5)};
+    for (size_t i = 0; i < expected.size(); ++i, rs.MoveNext()) {
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_EQ(rs.value(0), expected[i]) << "row " << i + 1;
+        EXPECT_EQ(rs.value(0).type(), expected[i].type()) << "row " << i + 1;
+    }
+}
