@@ -52,3 +52,30 @@ TEST(LineEntryValues, AStoredAmountShowsAsItsPrintedForm)
     EXPECT_EQ(AmountCellText(vb::Variant(vb::Currency::fromScaled(12345000))), QStringLiteral("1,234.50"));
     EXPECT_EQ(AmountCellText(vb::Variant(vb::Null)), QString());
 }
+
+// A stored amount as a line holds it: the amount its shown text reads as
+// (to the satang, halves away from zero), a text that is no amount held as
+// read, Null and an empty text nothing.
+TEST(LineEntryValues, AStoredAmountIsHeldAsItsShownTextReadsBack)
+{
+    using vb::Currency;
+    const vb::Variant stored[] = {
+        vb::Variant(QStringLiteral("1,234.56")), vb::Variant(QStringLiteral("1234.5")),
+        vb::Variant(QStringLiteral("-0.004")),   vb::Variant(QStringLiteral("-0.005")),
+        vb::Variant(QStringLiteral("ab.cd")),    vb::Variant(QStringLiteral("")),
+        vb::Variant(QStringLiteral(" 3.00")),    vb::Variant(Currency::fromScaled(12345050)),
+        vb::Variant(Currency::fromScaled(-12345050)), vb::Variant(Currency::fromScaled(12345049)),
+        vb::Variant(Currency::fromScaled(-49)),  vb::Variant(Currency::fromScaled(INT64_MAX)),
+        vb::Variant(Currency::fromScaled(INT64_MIN)), vb::Variant(1234.565),
+        vb::Variant(qint32(-15)),                vb::Variant(vb::Null),
+    };
+    for (const vb::Variant& value : stored) {
+        const QString shown = AmountCellText(value);
+        SCOPED_TRACE(shown.toStdString());
+        const std::optional<Money> read = Money::tryParse(shown);
+        const LineValue expected = shown.isEmpty() ? LineValue() : read ? LineValue(*read) : LineValue::unreadable(shown);
+        EXPECT_EQ(lineentry::AmountCellValue(value), expected);
+    }
+    EXPECT_EQ(lineentry::AmountCellValue(vb::Variant(Currency::fromScaled(-12345050))),
+              LineValue(Money::fromScaled(-12345100)));
+}

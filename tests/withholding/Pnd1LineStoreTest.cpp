@@ -154,6 +154,36 @@ TEST_P(Pnd1LineStore, AReturnWithoutStoredLinesLoadsAsOneBlankRow)
     }
 }
 
+// One set of lines loading again and again (its read kept between loads)
+// follows gConnection to another database and back.
+TEST_P(Pnd1LineStore, LoadsFollowTheConnectionToAnotherDatabase)
+{
+    LineEntryLines first(Data());
+    first.table().assign({line(1, "first", "100.00", "1.00")});
+    save(first, QStringLiteral("7"));
+
+    LineEntryLines lines(Data());
+    lines.LoadDetail(QStringLiteral("7"));
+    ASSERT_EQ(shown(lines), QStringList{QStringLiteral("ประเภท 1|first|100.00|1.00|หักภาษี ณ ที่จ่าย")});
+
+    TestDatabase::Options options = TestDatabase::programFolderWithRows();
+    options.engine = GetParam();
+    const TestDatabase other(options);
+    gConnection->Close();
+    gConnection->Open(other.connectionString());
+    LineEntryLines second(Data());
+    second.table().assign({line(2, "second", "200.00", "2.00"), line(3, "third", "300.00", "3.00")});
+    save(second, QStringLiteral("7"));
+    lines.LoadDetail(QStringLiteral("7"));
+    EXPECT_EQ(shown(lines), (QStringList{QStringLiteral("ประเภท 2|second|200.00|2.00|หักภาษี ณ ที่จ่าย"),
+                                         QStringLiteral("ประเภท 3|third|300.00|3.00|หักภาษี ณ ที่จ่าย")}));
+
+    gConnection->Close();
+    db->openConnection();
+    lines.LoadDetail(QStringLiteral("7"));
+    EXPECT_EQ(shown(lines), QStringList{QStringLiteral("ประเภท 1|first|100.00|1.00|หักภาษี ณ ที่จ่าย")});
+}
+
 TEST_P(Pnd1LineStore, ALoadShowsTheReturnsLinesInTheGridAndAFailedReadEmptiesBoth)
 {
     LineEntryLines stored7(Data());

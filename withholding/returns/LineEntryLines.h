@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace ado {
 class ForwardRead;
 }
@@ -118,6 +120,9 @@ private:
 
     const lineentry::LineEntryLineData& m_data;
     const QString m_loadSql;  // loadQuery of the data's storage
+    // m_loadSql's read, kept from one load to the next while gConnection's
+    // database stays (shared by copies: a load reads it to its end).
+    mutable std::shared_ptr<ado::ForwardRead> m_loadRead;
     const PayeeQueries m_payeeQueries;
     LineTable m_table;
     LineTableView* m_view = nullptr;

@@ -10,22 +10,18 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/ForwardRead.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/SharedDatabase.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <variant>
 
 using namespace lineentry;
 
 namespace {
-
-// A stored text as a cell holds it; a text field's value as it stands.
-QString storedText(const vb::Variant& value)
-{
-    return value.isString() ? value.string() : CellText(value);
-}
 
 // `line` as the grid numbers it, from 1.
 [[noreturn]] void refuseStoredCell(int line, const LineColumn& column, const QString& text)
@@ -58,29 +54,31 @@ LineRow LineEntryLines::storedLine(const ado::ForwardRead& read) const
     const LineStorage& storage = m_data.storage;
     LineRow row(m_data.columns.size());
     int at = 0;
+    // A text cell takes the read's text: a text field's as it stands, with
+    // no value made on the way; Null empty; any other value as CStr gives it.
     for (const StoredField& field : storage.fields) {
-        const vb::Variant value = read.value(at++);
+        const int index = at++;
         LineValue& cell = row[size_t(field.column)];
         switch (field.kind) {
         case StoredKind::Text:
-            cell = storedText(value);
+            cell = read.text(index);
             break;
         case StoredKind::TypeCode:
-            cell = CodeCellValue(m_data.types, value);
+            cell = CodeCellValue(m_data.types, read.value(index));
             break;
         case StoredKind::Amount:
         case StoredKind::FormattedText:
-            cell = AmountCellValue(value);
+            cell = AmountCellValue(read.value(index));
             break;
         case StoredKind::Condition:
-            cell = CodeCellValue(m_data.conditions, value);
+            cell = CodeCellValue(m_data.conditions, read.value(index));
             break;
         }
     }
     if (storage.returnColumn >= 0)
-        row[size_t(storage.returnColumn)] = storedText(read.value(at));
+        row[size_t(storage.returnColumn)] = read.text(at);
     if (storage.lineIdColumn >= 0)
-        row[size_t(storage.lineIdColumn)] = storedText(read.value(at + 1));
+        row[size_t(storage.lineIdColumn)] = read.text(at + 1);
     return row;
 }
 
@@ -114,10 +112,30 @@ std::vector<LineRow> LineEntryLines::storedLines(const QString& number) const
     if (number.trimmed().isEmpty())
         return rows;
     // Read once, front to back: each cell is converted straight off the
-    // statement, with no snapshot of the rows in between.
-    ado::ForwardRead read(*gConnection, m_loadSql, {vb::Variant(number)});
-    while (read.next())
-        rows.push_back(storedLine(read));
+    // statement, with no snapshot of the rows in between. The statement is
+    // kept from one load to the next while gConnection's database stays.
+    const std::vector<vb::Variant> parameters{vb::Variant(number)};
+    const std::shared_ptr<ado::SharedDatabase> database = gConnection->database();
+    if (m_loadRead && database && m_loadRead->database() == database.get()) {
+        try {
+            m_loadRead->rerun(parameters);
+            while (m_loadRead->next())
+                rows.push_back(storedLine(*m_loadRead));
+            return rows;
+        } catch (const vb::Error&) {
+            // A statement kept past a change of the table's structure may
+            // fail where one prepared now does not: the lines are read
+            // afresh, and a failure of that read is raised.
+            rows.clear();
+        }
+    }
+    // Dropped first: a connection moved to another database lets go of the
+    // old one here.
+    m_loadRead.reset();
+    auto read = std::make_unique<ado::ForwardRead>(*gConnection, m_loadSql, parameters);
+    while (read->next())
+        rows.push_back(storedLine(*read));
+    m_loadRead = std::move(read);
     return rows;
 }
 

@@ -66,11 +66,21 @@ QString AmountCellText(const vb::Variant& value)
 
 LineValue AmountCellValue(const vb::Variant& value)
 {
-    const QString text = AmountCellText(value);
+    // The amount AmountCellText's text reads back as, without the text: a
+    // printed text read as it stands, any other amount to the satang as
+    // Money::format rounds it.
+    if (value.isNull())
+        return {};
+    if (value.isString() && isPrintedAmount(value.string())) {
+        if (const std::optional<Money> amount = Money::tryParse(value.string()))
+            return *amount;
+        return LineValue::unreadable(value.string());
+    }
+    if (const std::optional<Money> amount = AmountOf(value))
+        return amount->rounded(2, Money::Rounding::HalfAwayFromZero);
+    const QString text = vb::TextOf(value);
     if (text.isEmpty())
         return {};
-    if (const std::optional<Money> amount = Money::tryParse(text))
-        return *amount;
     return LineValue::unreadable(text);
 }
 

@@ -3,14 +3,19 @@
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ForwardRead.h"
-#include "platform/ado/Recordset.h"
+#include "platform/ado/PreparedCommand.h"
 #include "platform/vb/Convert.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
 
-ReturnLinks::ReturnLinks(QString returnType) : m_type(std::move(returnType)) {}
+ReturnLinks::ReturnLinks(QString returnType)
+    : m_type(std::move(returnType)),
+      m_insert(std::make_shared<ado::PreparedCommand>(
+          QStringLiteral("insert into PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) values (?, ?, ?)")))
+{
+}
 
 std::optional<qint32> ReturnLinks::ReturnId(const QString& text)
 {
@@ -56,28 +61,20 @@ void ReturnLinks::save(qint32 returnId, const std::vector<qint32>& certificates)
             QStringLiteral("delete from PND_DETAIL where PND_TYPE = ? and PND_ID = ? and BIHARKNATIJAI_ID = ?"),
             {vb::Variant(m_type), vb::Variant(returnId), vb::Variant(certificate)});
     }
-    // The new links go in through one batch, on one prepared statement.
-    std::vector<qint32> added;
-    for (qint32 certificate : wanted) {
-        const auto it = stored.find(certificate);
-        if (it == stored.end() || it->second != 1)
-            added.push_back(certificate);
-    }
-    if (added.empty())
-        return;
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("select PND_TYPE, PND_ID, BIHARKNATIJAI_ID from PND_DETAIL where 1 = 0"), connection,
-            ado::adOpenStatic, ado::adLockBatchOptimistic, ado::adCmdText);
+    // The new links go in one by one on the INSERT kept prepared from one
+    // save to the next.
     const vb::Variant type(m_type);
     const vb::Variant id(returnId);
-    for (qint32 certificate : added) {
-        rs.AddNew();
-        rs.setValue(0, type);
-        rs.setValue(1, id);
-        rs.setValue(2, vb::Variant(certificate));
+    for (qint32 certificate : wanted) {
+        const auto it = stored.find(certificate);
+        if (it != stored.end() && it->second == 1)
+            continue;
+        const vb::Variant linkedId(certificate);
+        const ado::PreparedCommand::Value values[] = {ado::PreparedCommand::Value::of(type),
+                                                      ado::PreparedCommand::Value::of(id),
+                                                      ado::PreparedCommand::Value::of(linkedId)};
+        m_insert->Execute(connection, values);
     }
-    rs.UpdateBatch();
-    rs.Close();
 }
 
 void ReturnLinks::remove(qint32 returnId) const

@@ -2,8 +2,13 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+namespace ado {
+class PreparedCommand;
+}
 
 // The links of one kind of return to its certificates (PND_DETAIL rows of
 // one PND_TYPE): which certificates a return lists. Every value reaches
@@ -33,4 +38,7 @@ public:
 
 private:
     QString m_type;
+    // The INSERT of a link, prepared at the first save and kept (shared by
+    // copies: it holds no values between runs).
+    std::shared_ptr<ado::PreparedCommand> m_insert;
 };
