@@ -30,7 +30,9 @@ public:
         runSql(server.connect(QStringLiteral("postgres")).get(), QStringLiteral("CREATE DATABASE ") + m_name);
         m_raw = server.connect(m_name);
         runSql(m_raw.get(), ado::jet::postgresFunctions());
-        runSql(m_raw.get(), ado::postgresSchema(sqliteSchema));
+        // An empty schema: the caller makes the tables itself.
+        if (!sqliteSchema.isEmpty())
+            runSql(m_raw.get(), ado::postgresSchema(sqliteSchema));
     }
 
     ~ServerBenchDatabase()
