@@ -6,8 +6,11 @@
 //
 // - load: `LoadDetail` into the grid, against the detail query (same
 //   filter, same order) prepared once and stepped raw, every column read;
+//   and against the same read with each cell's shown text made by hand
+//   and written into the same grid (the floor of the window's work);
 // - add all: `AddGrid` of every payee into the emptied grid, against the
-//   payees' query prepared once and read raw;
+//   payees' query prepared once and read raw; and against the same read
+//   with the new lines' texts written into the emptied grid;
 // - totals: `ComputeTotals`, against the amount texts parsed and summed
 //   per type in a plain loop;
 // - save: `SaveDetail` between BeginTrans and CommitTrans, against BEGIN,
