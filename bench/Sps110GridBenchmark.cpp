@@ -209,7 +209,7 @@ void BM_Sps110Grid_RawSqliteShown(benchmark::State& state)
         grid.setRowTexts(1, std::move(texts), formats, forms::FlexGrid::OtherFormats::Fresh);
         grid.setRow(lastRow);
         grid.setCol(int(formats.size()) - 1);
-        view.applyWidths();
+        // The name column narrowed for a long list, as the window's fill does.
         grid.setColWidth(sps110::Grid.name, 3205);
         grid.setRow(1);
         grid.setCol(sps110::Grid.employeeNo);
