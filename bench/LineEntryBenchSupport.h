@@ -6,8 +6,11 @@
 //
 // - load: `LoadDetail` into the grid, against the detail query (same
 //   filter, same order) prepared once and stepped raw, every column read;
+//   and against the same read with each cell's shown text made by hand
+//   and written into the same grid (the floor of the window's work);
 // - add all: `AddGrid` of every payee into the emptied grid, against the
-//   payees' query prepared once and read raw;
+//   payees' query prepared once and read raw; and against the same read
+//   with the new lines' texts written into the emptied grid;
 // - totals: `ComputeTotals`, against the amount texts parsed and summed
 //   per type in a plain loop;
 // - save: `SaveDetail` between BeginTrans and CommitTrans, against BEGIN,
@@ -49,6 +52,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -146,6 +150,136 @@ inline void measureLoadRaw(benchmark::State& state, const lineentry::LineEntryLi
         state.SkipWithError("the raw read missed lines");
 }
 
+// The text a coded cell shows: its column's entry for the code, else the
+// code's number.
+inline QString shownCode(const LineColumn& column, int code)
+{
+    for (const LineListEntry& entry : column.entries)
+        if (entry.code == code)
+            return entry.text;
+    return QString::number(code);
+}
+
+// A stored amount's text as a cell shows it: a real or whole number as
+// its amount to the satang, a text in "#,##0.00" read and written again.
+inline QString shownStoredAmount(sqlite3_stmt* query, int at)
+{
+    switch (sqlite3_column_type(query, at)) {
+    case SQLITE_NULL: return QString();
+    case SQLITE_INTEGER: return Money::fromWhole(sqlite3_column_int64(query, at)).format();
+    case SQLITE_FLOAT: {
+        // To the ten-thousandth as the engine reads a stored real, CCur's
+        // rule only for a value that falls near a half.
+        const double amount = sqlite3_column_double(query, at);
+        const double scaled = std::nearbyint(amount * Money::Scale);
+        if (std::fabs(std::fabs(amount * Money::Scale - scaled) - 0.5) > 1e-6)
+            return Money::fromScaled(qint64(scaled)).format();
+        return Money::fromDouble(amount).format();
+    }
+    default: return Money::parse(columnText(query, at)).format();
+    }
+}
+
+// The grid's rows from `firstRow` on given the texts, as the window's grid
+// shows them: rows added, every cell's text and its column's alignment and
+// font, the narrowing columns' widths, the last cell made current.
+inline void fillGridByHand(ShownLines& shown, int firstRow, std::vector<std::vector<QString>> texts,
+                           const std::vector<forms::FlexGrid::ColumnCells>& formats)
+{
+    forms::FlexGrid& grid = shown.grid;
+    const int lastRow = firstRow + int(texts.size()) - 1;
+    grid.setRows(lastRow + 1);
+    grid.setRowTexts(firstRow, std::move(texts), formats, forms::FlexGrid::OtherFormats::Fresh);
+    grid.setRow(lastRow);
+    grid.setCol(grid.Cols() - 1);
+    const std::vector<LineColumn>& columns = shown.lines.table().columns();
+    for (int c = 0; c < int(columns.size()); ++c)
+        if (columns[size_t(c)].narrowWidth >= 0 && !columns[size_t(c)].hidden)
+            grid.setColWidth(c, grid.Rows() > 9 ? columns[size_t(c)].narrowWidth : columns[size_t(c)].width);
+}
+
+inline std::vector<forms::FlexGrid::ColumnCells> gridFormats(const std::vector<LineColumn>& columns)
+{
+    std::vector<forms::FlexGrid::ColumnCells> formats;
+    for (const LineColumn& column : columns)
+        formats.push_back({column.alignment, column.cellFontName, column.cellFontSize});
+    return formats;
+}
+
+// Whether `shown`'s grid shows every cell as the window's grid `window`
+// does; a floor that shows other texts is no floor of the window's work.
+inline bool sameGridTexts(const forms::FlexGrid& shown, const forms::FlexGrid& window)
+{
+    if (shown.Rows() != window.Rows() || shown.Cols() != window.Cols())
+        return false;
+    for (int r = 0; r < shown.Rows(); ++r)
+        for (int c = 0; c < shown.Cols(); ++c)
+            if (shown.TextMatrix(r, c) != window.TextMatrix(r, c))
+                return false;
+    return true;
+}
+
+// The floor that does the window's work: the fields the grid shows read
+// raw (the same filter and order), each cell's shown text made by hand
+// (an amount "#,##0.00", a type or condition as its entry's text), and
+// the texts written into the same grid in one pass.
+inline void measureLoadRawShown(benchmark::State& state, const QString& windowName,
+                                const lineentry::LineEntryLineData& data, const QString& number, int lineCount)
+{
+    using lineentry::StoredKind;
+    const lineentry::LineStorage& storage = data.storage;
+    QStringList names;
+    for (const auto& field : storage.fields)
+        names << field.name;
+    names << storage.returnField << storage.lineIdField;
+    sqlite3_stmt* query = prepare(gConnection->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                                                             .arg(names.join(QStringLiteral(", ")), storage.table,
+                                                                  storage.returnField, storage.order));
+    ShownLines shown(windowName, data);
+    shown.grid.setAllowUserResizing(forms::FlexGrid::flexResizeBoth);
+    const std::vector<LineColumn>& columns = data.columns;
+    const std::vector<forms::FlexGrid::ColumnCells> formats = gridFormats(columns);
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_reset(query);
+        bindText(query, 1, number);
+        std::vector<std::vector<QString>> texts;
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            std::vector<QString> row(columns.size());
+            int at = 0;
+            for (const auto& field : storage.fields) {
+                QString& text = row[size_t(field.column)];
+                switch (field.kind) {
+                case StoredKind::TypeCode:
+                case StoredKind::Condition:
+                    if (sqlite3_column_type(query, at) != SQLITE_NULL)
+                        text = shownCode(columns[size_t(field.column)], sqlite3_column_int(query, at));
+                    break;
+                case StoredKind::Amount:
+                case StoredKind::FormattedText: text = shownStoredAmount(query, at); break;
+                default: text = columnText(query, at); break;
+                }
+                ++at;
+            }
+            if (storage.returnColumn >= 0)
+                row[size_t(storage.returnColumn)] = columnText(query, at);
+            if (storage.lineIdColumn >= 0)
+                row[size_t(storage.lineIdColumn)] = columnText(query, at + 1);
+            texts.push_back(std::move(row));
+        }
+        rows = int(texts.size());
+        fillGridByHand(shown, 1, std::move(texts), formats);
+        QApplication::processEvents();
+    }
+    sqlite3_finalize(query);
+    ShownLines window(windowName, data);
+    window.lines.LoadDetail(number);
+    if (rows != lineCount || shown.grid.Rows() != lineCount + 1)
+        state.SkipWithError("the raw read missed lines");
+    else if (!sameGridTexts(shown.grid, window.grid))
+        state.SkipWithError("the floor's grid does not show the window's texts");
+}
+
 // --- add all payees ---------------------------------------------------------------
 
 // `AddGrid` of every payee into the window's emptied grid.
@@ -181,6 +315,79 @@ inline void measureAddAllRaw(benchmark::State& state, const lineentry::PayeeSour
     sqlite3_finalize(query);
     if (rows != payeeCount)
         state.SkipWithError("the raw read missed payees");
+}
+
+// The floor that does the window's work: the emptied grid, the fields new
+// lines take read raw (the same filter and order), each new line's shown
+// texts made by hand (the fixed texts, today's date, an amount "#,##0.00")
+// and written into the same grid in one pass.
+inline void measureAddAllRawShown(benchmark::State& state, const QString& windowName,
+                                  const lineentry::LineEntryLineData& data, const QString& number, int payeeCount)
+{
+    using lineentry::NewCellSource;
+    const lineentry::PayeeSource& payees = data.payees;
+    QStringList fields;
+    std::vector<int> fieldAt;
+    for (const auto& cell : payees.cells) {
+        int at = -1;
+        if (cell.source == NewCellSource::Field || cell.source == NewCellSource::AmountField) {
+            for (int f = 0; f < int(fields.size()) && at < 0; ++f)
+                if (fields[f].compare(cell.value, Qt::CaseInsensitive) == 0)
+                    at = f;
+            if (at < 0) {
+                at = int(fields.size());
+                fields << cell.value;
+            }
+        }
+        fieldAt.push_back(at);
+    }
+    const QString filter =
+        payees.filterField.isEmpty() ? QString() : QStringLiteral(" WHERE %1 = ?").arg(payees.filterField);
+    sqlite3_stmt* query = prepare(gConnection->handle(), QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+                                                             .arg(fields.join(QStringLiteral(", ")), payees.table,
+                                                                  filter, payees.allOrder));
+    ShownLines shown(windowName, data);
+    const std::vector<forms::FlexGrid::ColumnCells> formats = gridFormats(data.columns);
+    int rows = 0;
+    for (auto _ : state) {
+        // The grid emptied to its blank row.
+        shown.grid.setRows(2);
+        shown.grid.setRowTexts(1, {std::vector<QString>()}, {}, forms::FlexGrid::OtherFormats::Fresh);
+        const QDate today = QDate::currentDate();
+        const QString todayText = QStringLiteral("%1/%2/%3")
+                                      .arg(today.day(), 2, 10, QLatin1Char('0'))
+                                      .arg(today.month(), 2, 10, QLatin1Char('0'))
+                                      .arg((today.year() + 543) % 100, 2, 10, QLatin1Char('0'));
+        sqlite3_reset(query);
+        if (!filter.isEmpty())
+            bindText(query, 1, payees.filterValue);
+        std::vector<std::vector<QString>> texts;
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            std::vector<QString> row(data.columns.size());
+            for (size_t c = 0; c < payees.cells.size(); ++c) {
+                const auto& cell = payees.cells[c];
+                QString& text = row[size_t(cell.column)];
+                switch (cell.source) {
+                case NewCellSource::Fixed: text = cell.value; break;
+                case NewCellSource::Field: text = columnText(query, fieldAt[c]); break;
+                case NewCellSource::AmountField: text = shownStoredAmount(query, fieldAt[c]); break;
+                case NewCellSource::Today: text = todayText; break;
+                case NewCellSource::ReturnNumber: text = number; break;
+                }
+            }
+            texts.push_back(std::move(row));
+        }
+        rows = int(texts.size());
+        fillGridByHand(shown, 1, std::move(texts), formats);
+        QApplication::processEvents();
+    }
+    sqlite3_finalize(query);
+    ShownLines window(windowName, data);
+    window.lines.AddGrid(0, payees.allEntry, number);
+    if (rows != payeeCount || shown.grid.Rows() != payeeCount + 1)
+        state.SkipWithError("the raw read missed payees");
+    else if (!sameGridTexts(shown.grid, window.grid))
+        state.SkipWithError("the floor's grid does not show the window's texts");
 }
 
 // --- totals ----------------------------------------------------------------------
@@ -587,6 +794,8 @@ inline void registerLineMeasures(const StoredLineReturn& r)
     const std::pair<const char*, std::function<void(benchmark::State&)>> measures[] = {
         {"_Load", [&r](benchmark::State& s) { r.use(); measureLoad(s, r.window, r.data, r.number, r.lineCount); }},
         {"_LoadRawSqlite", [&r](benchmark::State& s) { r.use(); measureLoadRaw(s, r.data, r.number, r.lineCount); }},
+        {"_LoadRawSqliteShown",
+         [&r](benchmark::State& s) { r.use(); measureLoadRawShown(s, r.window, r.data, r.number, r.lineCount); }},
         {"_LoadTableOnly", [&r](benchmark::State& s) { r.use(); measureLoadTableOnly(s, r.data, r.number); }},
         {"_Totals", [&r, count](benchmark::State& s) { measureTotals(s, r.loaded(), r.countBox, count); }},
         {"_TotalsRawLoop", [&r](benchmark::State& s) { measureTotalsRaw(s, r.loaded()); }},

@@ -99,11 +99,20 @@ void BM_Pnd1Lines_AddAllRawSqlite(benchmark::State& state)
     bench::measureAddAllRaw(state, pnd1lines::Data().payees, kPnd1LinesEmployees);
 }
 
+// The same work by hand: the grid emptied, the employees read raw, the new
+// lines' texts made and written into the grid in one pass.
+void BM_Pnd1Lines_AddAllRawSqliteShown(benchmark::State& state)
+{
+    usePnd1Lines();
+    bench::measureAddAllRawShown(state, kPnd1LinesWindow, pnd1lines::Data(), kPnd1LinesReturn, kPnd1LinesEmployees);
+}
+
 const bool registeredPnd1Lines = [] {
     bench::registerLineMeasures(storedPnd1Lines);
     bench::registerMeasures({
         {"BM_Pnd1Lines_AddAll", BM_Pnd1Lines_AddAll},
         {"BM_Pnd1Lines_AddAllRawSqlite", BM_Pnd1Lines_AddAllRawSqlite},
+        {"BM_Pnd1Lines_AddAllRawSqliteShown", BM_Pnd1Lines_AddAllRawSqliteShown},
     });
     return true;
 }();

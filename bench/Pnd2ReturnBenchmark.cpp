@@ -141,6 +141,12 @@ void BM_Pnd2Lines_AddAllRawSqlite(benchmark::State& state)
     bench::measureAddAllRaw(state, data().payees, kPnd2Payees);
 }
 
+void BM_Pnd2Lines_AddAllRawSqliteShown(benchmark::State& state)
+{
+    usePnd2Return();
+    bench::measureAddAllRawShown(state, kPnd2Window, data(), kPnd2Return, kPnd2Payees);
+}
+
 // --- pages and print ------------------------------------------------------------------
 
 void BM_Pnd2Pages_CreateRecordset(benchmark::State& state)
@@ -165,6 +171,7 @@ const bool registeredPnd2Return = [] {
     bench::registerMeasures({
         {"BM_Pnd2Lines_AddAll", BM_Pnd2Lines_AddAll},
         {"BM_Pnd2Lines_AddAllRawSqlite", BM_Pnd2Lines_AddAllRawSqlite},
+        {"BM_Pnd2Lines_AddAllRawSqliteShown", BM_Pnd2Lines_AddAllRawSqliteShown},
         {"BM_Pnd2Pages_CreateRecordset", BM_Pnd2Pages_CreateRecordset},
         {"BM_Pnd2Pages_RawRecordset", BM_Pnd2Pages_RawRecordset},
     });
