@@ -12,11 +12,13 @@
 #include "InvoiceBenchDatabase.h"
 
 #include "core/recordmode/RecordMode.h"
+#include "core/values/Money.h"
 #include "core/globals/sysGlobal.h"
 #include "documents/frmInvoice.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/JetDialect.h"
 #include "platform/ado/Recordset.h"
+#include "platform/forms/FlexGrid.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/TextBox.h"
 #include "platform/vb/MsgBox.h"
@@ -230,6 +232,22 @@ BENCHMARK(BM_DocumentNext_RawSqlite)->Unit(benchmark::kMicrosecond)->MinWarmUpTi
 // column with setText, by hand. Between the timed steps the boxes are put
 // back to the previous invoice's texts, so every timed setText changes a
 // text, as the move's do.
+// The window's box bound to each header column, in kHeaderColumns' order
+// (none where no box is bound to it).
+std::vector<forms::TextBox*> headerBoxes(frmInvoice& w)
+{
+    std::vector<forms::TextBox*> boxes;
+    for (const QString& column : kHeaderColumns.split(QStringLiteral(", "))) {
+        forms::TextBox* bound = nullptr;
+        w.txtFieldData.forEach([&](forms::TextBox& box) {
+            if (box.DataField().compare(column, Qt::CaseInsensitive) == 0)
+                bound = &box;
+        });
+        boxes.push_back(bound);
+    }
+    return boxes;
+}
+
 std::vector<QString> rawHeaderTexts(sqlite3_stmt* header, const QString& number)
 {
     sqlite3_reset(header);
@@ -254,15 +272,7 @@ void BM_DocumentNext_RawSqliteAndSetText(benchmark::State& state)
     sqlite3_stmt* lines = prepared(QStringLiteral("SELECT ") + kLineColumns
                                    + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY ItemId"));
     // The box bound to each header column, found once.
-    std::vector<forms::TextBox*> boxes;
-    for (const QString& column : kHeaderColumns.split(QStringLiteral(", "))) {
-        forms::TextBox* bound = nullptr;
-        w.txtFieldData.forEach([&](forms::TextBox& box) {
-            if (box.DataField().compare(column, Qt::CaseInsensitive) == 0)
-                bound = &box;
-        });
-        boxes.push_back(bound);
-    }
+    const std::vector<forms::TextBox*> boxes = headerBoxes(w);
     const QString number = InvoiceBenchDatabase::number(kMiddle + 2);
     const std::vector<QString> previous = rawHeaderTexts(header, InvoiceBenchDatabase::number(kMiddle + 1));
     int rows = 0;
@@ -303,6 +313,124 @@ void BM_DocumentNext_RawSqliteAndSetText(benchmark::State& state)
     forms::FormRegistry::instance().clear();
 }
 BENCHMARK(BM_DocumentNext_RawSqliteAndSetText)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+
+// What the grid of lines shows, and the width of its name column.
+struct ShownGrid {
+    int rows = 0;
+    int nameWidth = 0;
+    std::vector<QString> texts;
+    friend bool operator==(const ShownGrid&, const ShownGrid&) = default;
+};
+
+ShownGrid shownGrid(const forms::FlexGrid& grid)
+{
+    ShownGrid shown{grid.Rows(), grid.ColWidth(LineGrid::ColName), {}};
+    for (int r = 0; r < grid.Rows(); ++r) {
+        for (int c = 0; c < grid.Cols(); ++c)
+            shown.texts.push_back(grid.TextMatrix(r, c));
+    }
+    return shown;
+}
+
+// BM_DocumentNext_RawSqliteAndSetText plus the grid the move shows: the
+// lines read put into the window's grid of lines by hand, as the window
+// shows them (line l in row l + 1, quantity, unit price and amount in their
+// grid form "#,##0.00", each column's alignment, the rows dropping the
+// formats they had), the grid's rows resizable, the last cell current, and
+// the name column's width fitted to the rows. At the end the window moves
+// itself, and its grid must show what the floor's shows.
+void BM_DocumentNext_RawSqliteSetTextAndGrid(benchmark::State& state)
+{
+    useInvoices(true);
+    vb::ScriptedMsgBox msgs;
+    auto& w = loadedInvoiceWindow();
+    using forms::FlexGrid;
+    sqlite3_stmt* header =
+        prepared(QStringLiteral("SELECT ") + kHeaderColumns + QStringLiteral(" FROM Invoice WHERE InvoiceNo = ?"));
+    sqlite3_stmt* lines = prepared(QStringLiteral("SELECT ") + kLineColumns
+                                   + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY ItemId"));
+    const std::vector<forms::TextBox*> boxes = headerBoxes(w);
+    forms::FlexGrid& grid = w.MSHFlexGrid1;
+    const int wide = w.lineGrid().wideNameWidth();
+    const int narrow = w.lineGrid().narrowNameWidth();
+    // Grid rows up to which the name column keeps its wide width.
+    constexpr int kRowsOfWideName = 7;
+    const std::vector<FlexGrid::ColumnCells> formats = {
+        {FlexGrid::flexAlignCenterCenter, {}, 0}, {FlexGrid::flexAlignLeftCenter, {}, 0},
+        {FlexGrid::flexAlignCenterCenter, {}, 0}, {FlexGrid::flexAlignCenterCenter, {}, 0},
+        {FlexGrid::flexAlignCenterCenter, {}, 0}, {FlexGrid::flexAlignCenterCenter, {}, 0},
+        {FlexGrid::flexAlignCenterCenter, {}, 0}};
+    const auto isAmount = [](int c) {
+        return c == LineGrid::ColQuantity || c == LineGrid::ColUnitPrice || c == LineGrid::ColAmount;
+    };
+    const QString number = InvoiceBenchDatabase::number(kMiddle + 2);
+    const std::vector<QString> previous = rawHeaderTexts(header, InvoiceBenchDatabase::number(kMiddle + 1));
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t c = 0; c < boxes.size() && c < previous.size(); ++c) {
+            if (boxes[c])
+                boxes[c]->setText(previous[c]);
+        }
+        QApplication::processEvents();
+        state.ResumeTiming();
+        sqlite3_reset(header);
+        bindText(header, 1, number);
+        rows = 0;
+        if (sqlite3_step(header) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < int(boxes.size()); ++c) {
+                const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(header, c)),
+                                                       sqlite3_column_bytes(header, c));
+                if (boxes[size_t(c)])
+                    boxes[size_t(c)]->setText(text);
+            }
+        }
+        sqlite3_reset(header);
+        sqlite3_reset(lines);
+        bindText(lines, 1, number);
+        std::vector<std::vector<QString>> shown;
+        shown.reserve(InvoiceBenchDatabase::kLinesPerInvoice);
+        while (sqlite3_step(lines) == SQLITE_ROW) {
+            std::vector<QString>& row = shown.emplace_back(LineGrid::ColumnCount);
+            for (int c = 0; c < LineGrid::ColumnCount; ++c) {
+                QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lines, c)),
+                                                 sqlite3_column_bytes(lines, c));
+                if (isAmount(c) && !text.isEmpty()) {
+                    if (const std::optional<Money> amount = Money::tryParse(text))
+                        text = amount->rounded(2, Money::Rounding::HalfAwayFromZero).format();
+                }
+                row[size_t(c)] = std::move(text);
+            }
+        }
+        sqlite3_reset(lines);
+        const int count = int(shown.size());
+        rows += count;
+        grid.setAllowUserResizing(FlexGrid::flexResizeBoth);
+        grid.setRows(count + 1);
+        grid.setRowTexts(1, std::move(shown), formats, FlexGrid::OtherFormats::Fresh);
+        grid.setRow(count);
+        grid.setCol(LineGrid::ColumnCount - 1);
+        grid.setColWidth(LineGrid::ColName, count + 1 > kRowsOfWideName ? narrow : wide);
+        QApplication::processEvents();
+    }
+    sqlite3_finalize(header);
+    sqlite3_finalize(lines);
+    if (failed(state, msgs))
+        return;
+    const ShownGrid byHand = shownGrid(grid);
+    w.PrimaryCLS->MoveToRecord(kMiddle);
+    clickInvoice(w, "NextRecord");
+    QApplication::processEvents();
+    if (rows != 1 + InvoiceBenchDatabase::kLinesPerInvoice)
+        fail(state, QStringLiteral("read %1 rows").arg(rows));
+    else if (w.txtFieldData(0).Text() != number)
+        fail(state, QStringLiteral("the window did not move to ") + number);
+    else if (byHand != shownGrid(grid))
+        fail(state, QStringLiteral("the grid filled by hand differs from the window's"));
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_DocumentNext_RawSqliteSetTextAndGrid)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
 
 // --- saving an invoice of 20 lines -----------------------------------------------
 
@@ -455,101 +583,240 @@ QString eachColumn(const QString& columns, const QString& form, const QString& s
     return parts.join(separator);
 }
 
-// The fair floor of the window's save: the same rows written raw with the
-// work a save must do besides: the header updated in a savepoint only
-// while it holds what was read, and read back; the stored lines read for
-// their ItemIds; each line updated by its ItemId only while it holds what
-// was read (lines keep their ItemIds from save to save).
-void BM_DocumentSave_RawSqliteSameChecks(benchmark::State& state)
-{
-    useInvoices(true);
-    const int invoice = kRawSaved + 1;
-    const QString number = InvoiceBenchDatabase::number(invoice);
-    const QString headerSet = kHeaderColumns.mid(kHeaderColumns.indexOf(QLatin1Char(',')) + 2);
-    sqlite3_stmt* begin = prepared(QStringLiteral("BEGIN IMMEDIATE"));
-    sqlite3_stmt* commit = prepared(QStringLiteral("COMMIT"));
-    sqlite3_stmt* savepoint = prepared(QStringLiteral("SAVEPOINT header"));
-    sqlite3_stmt* release = prepared(QStringLiteral("RELEASE header"));
-    sqlite3_stmt* update = prepared(QStringLiteral("UPDATE Invoice SET ")
-                                    + eachColumn(headerSet, QStringLiteral("%1 = ?"), QStringLiteral(", "))
-                                    + QStringLiteral(" WHERE InvoiceId = ? AND ")
-                                    + eachColumn(headerSet, QStringLiteral("%1 IS ?"), QStringLiteral(" AND ")));
-    sqlite3_stmt* readBack = prepared(QStringLiteral("SELECT ") + headerSet
-                                      + QStringLiteral(" FROM Invoice WHERE InvoiceId = ?"));
-    sqlite3_stmt* stored = prepared(QStringLiteral("SELECT ItemId, ") + kLineColumns
-                                    + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY ItemId"));
-    sqlite3_stmt* line = prepared(QStringLiteral("UPDATE ItemInvoice SET ")
-                                  + eachColumn(kLineColumns, QStringLiteral("%1 = ?"), QStringLiteral(", "))
-                                  + QStringLiteral(" WHERE ItemId = ? AND ")
-                                  + eachColumn(kLineColumns, QStringLiteral("%1 IS ?"), QStringLiteral(" AND ")));
-    sqlite3_stmt* remove = prepared(QStringLiteral("DELETE FROM ItemInvoice WHERE InvoiceNo = ?"));
-    sqlite3_stmt* insert = prepared(QStringLiteral("INSERT INTO ItemInvoice (InvoiceNo, ") + kLineColumns
-                                    + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    std::vector<std::vector<DocumentLine>> variants;
-    std::vector<TotalsTexts> totals;
-    for (int v = 0; v < 7; ++v) {
-        variants.push_back(InvoiceBenchDatabase::lines(invoice, kSavedLines, v));
-        totals.push_back(InvoiceBenchDatabase::totals(variants.back()));
+// The window's save written raw with the work a save must do besides: the
+// header updated in a savepoint only while it holds what was read, and
+// read back; the stored lines read for their ItemIds; each line updated by
+// its ItemId only while it holds what was read (lines keep their ItemIds
+// from save to save). Made once, the invoice then has its 20 lines and its
+// header as read; each save() writes the next of seven sets of lines.
+class SameChecksSave {
+public:
+    explicit SameChecksSave(int invoice) : m_invoice(invoice), m_number(InvoiceBenchDatabase::number(invoice))
+    {
+        const QString headerSet = kHeaderColumns.mid(kHeaderColumns.indexOf(QLatin1Char(',')) + 2);
+        m_begin = prepared(QStringLiteral("BEGIN IMMEDIATE"));
+        m_commit = prepared(QStringLiteral("COMMIT"));
+        m_savepoint = prepared(QStringLiteral("SAVEPOINT header"));
+        m_release = prepared(QStringLiteral("RELEASE header"));
+        m_update = prepared(QStringLiteral("UPDATE Invoice SET ")
+                            + eachColumn(headerSet, QStringLiteral("%1 = ?"), QStringLiteral(", "))
+                            + QStringLiteral(" WHERE InvoiceId = ? AND ")
+                            + eachColumn(headerSet, QStringLiteral("%1 IS ?"), QStringLiteral(" AND ")));
+        m_readBack = prepared(QStringLiteral("SELECT ") + headerSet + QStringLiteral(" FROM Invoice WHERE InvoiceId = ?"));
+        m_stored = prepared(QStringLiteral("SELECT ItemId, ") + kLineColumns
+                            + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY ItemId"));
+        m_line = prepared(QStringLiteral("UPDATE ItemInvoice SET ")
+                          + eachColumn(kLineColumns, QStringLiteral("%1 = ?"), QStringLiteral(", "))
+                          + QStringLiteral(" WHERE ItemId = ? AND ")
+                          + eachColumn(kLineColumns, QStringLiteral("%1 IS ?"), QStringLiteral(" AND ")));
+        m_remove = prepared(QStringLiteral("DELETE FROM ItemInvoice WHERE InvoiceNo = ?"));
+        m_insert = prepared(QStringLiteral("INSERT INTO ItemInvoice (InvoiceNo, ") + kLineColumns
+                            + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (int v = 0; v < 7; ++v) {
+            m_variants.push_back(InvoiceBenchDatabase::lines(invoice, kSavedLines, v));
+            m_totals.push_back(InvoiceBenchDatabase::totals(m_variants.back()));
+        }
+        // The invoice's 20 lines, and its header as read.
+        m_ok = stepToEnd(m_begin) == SQLITE_DONE && m_ok;
+        bindText(m_remove, 1, m_number);
+        m_ok = stepToEnd(m_remove) == SQLITE_DONE && m_ok;
+        for (const DocumentLine& l : m_variants[0]) {
+            const QString texts[] = {m_number, l.itemNo, l.name, l.description, l.quantity, l.uom, l.unitPrice, l.amount};
+            for (int i = 0; i < 8; ++i)
+                bindText(m_insert, i + 1, texts[i]);
+            m_ok = stepToEnd(m_insert) == SQLITE_DONE && m_ok;
+        }
+        m_ok = stepToEnd(m_commit) == SQLITE_DONE && m_ok;
+        sqlite3_bind_int64(m_readBack, 1, invoice);
+        m_header = sqlite3_step(m_readBack) == SQLITE_ROW ? readTexts(m_readBack, 0, 19) : ReadTexts();
+        sqlite3_reset(m_readBack);
+        m_ok = m_header.size() == 19 && m_ok;
     }
-    bool ok = true;
-    // Once untimed: the invoice has its 20 lines, and its header as read.
-    ok = stepToEnd(begin) == SQLITE_DONE && ok;
-    bindText(remove, 1, number);
-    ok = stepToEnd(remove) == SQLITE_DONE && ok;
-    for (const DocumentLine& l : variants[0]) {
-        const QString texts[] = {number, l.itemNo, l.name, l.description, l.quantity, l.uom, l.unitPrice, l.amount};
-        for (int i = 0; i < 8; ++i)
-            bindText(insert, i + 1, texts[i]);
-        ok = stepToEnd(insert) == SQLITE_DONE && ok;
+    ~SameChecksSave()
+    {
+        for (sqlite3_stmt* s : {m_begin, m_commit, m_savepoint, m_release, m_update, m_readBack, m_stored, m_line,
+                                m_remove, m_insert})
+            sqlite3_finalize(s);
     }
-    ok = stepToEnd(commit) == SQLITE_DONE && ok;
-    sqlite3_bind_int64(readBack, 1, invoice);
-    ReadTexts header = sqlite3_step(readBack) == SQLITE_ROW ? readTexts(readBack, 0, 19) : ReadTexts();
-    sqlite3_reset(readBack);
-    ok = header.size() == 19 && ok;
-    int variant = 0;
-    auto save = [&] {
-        const int v = ++variant % 7;
-        ok = stepToEnd(begin) == SQLITE_DONE && ok;
-        ok = stepToEnd(savepoint) == SQLITE_DONE && ok;
-        const std::array<QString, 19> texts = headerTexts(invoice, totals[size_t(v)]);
+    SameChecksSave(const SameChecksSave&) = delete;
+    SameChecksSave& operator=(const SameChecksSave&) = delete;
+
+    const QString& number() const { return m_number; }
+    bool ok() const { return m_ok; }
+    // The header's 19 columns besides the number as the last save read them back.
+    const ReadTexts& header() const { return m_header; }
+    // The totals the next save writes.
+    const TotalsTexts& nextTotals() const { return m_totals[size_t((m_variant + 1) % 7)]; }
+
+    void save()
+    {
+        const int v = ++m_variant % 7;
+        m_ok = stepToEnd(m_begin) == SQLITE_DONE && m_ok;
+        m_ok = stepToEnd(m_savepoint) == SQLITE_DONE && m_ok;
+        const std::array<QString, 19> texts = headerTexts(m_invoice, m_totals[size_t(v)]);
         for (int i = 0; i < 19; ++i)
-            bindText(update, i + 1, texts[size_t(i)]);
-        sqlite3_bind_int64(update, 20, invoice);
-        bindRead(update, 21, header);
-        ok = stepToEnd(update) == SQLITE_DONE && sqlite3_changes(gConnection->handle()) == 1 && ok;
-        ok = stepToEnd(release) == SQLITE_DONE && ok;
-        ok = sqlite3_step(readBack) == SQLITE_ROW && ok;
-        header = readTexts(readBack, 0, 19);
-        sqlite3_reset(readBack);
-        bindText(stored, 1, number);
+            bindText(m_update, i + 1, texts[size_t(i)]);
+        sqlite3_bind_int64(m_update, 20, m_invoice);
+        bindRead(m_update, 21, m_header);
+        m_ok = stepToEnd(m_update) == SQLITE_DONE && sqlite3_changes(gConnection->handle()) == 1 && m_ok;
+        m_ok = stepToEnd(m_release) == SQLITE_DONE && m_ok;
+        m_ok = sqlite3_step(m_readBack) == SQLITE_ROW && m_ok;
+        m_header = readTexts(m_readBack, 0, 19);
+        sqlite3_reset(m_readBack);
+        bindText(m_stored, 1, m_number);
         std::vector<std::pair<qint64, ReadTexts>> rows;
         rows.reserve(kSavedLines);
-        while (sqlite3_step(stored) == SQLITE_ROW)
-            rows.emplace_back(sqlite3_column_int64(stored, 0), readTexts(stored, 1, 7));
-        sqlite3_reset(stored);
-        ok = rows.size() == size_t(kSavedLines) && ok;
-        const std::vector<DocumentLine>& lines = variants[size_t(v)];
+        while (sqlite3_step(m_stored) == SQLITE_ROW)
+            rows.emplace_back(sqlite3_column_int64(m_stored, 0), readTexts(m_stored, 1, 7));
+        sqlite3_reset(m_stored);
+        m_ok = rows.size() == size_t(kSavedLines) && m_ok;
+        const std::vector<DocumentLine>& lines = m_variants[size_t(v)];
         for (size_t k = 0; k < lines.size() && k < rows.size(); ++k) {
             const DocumentLine& l = lines[k];
             const QString texts[] = {l.itemNo, l.name, l.description, l.quantity, l.uom, l.unitPrice, l.amount};
             for (int i = 0; i < 7; ++i)
-                bindText(line, i + 1, texts[i]);
-            sqlite3_bind_int64(line, 8, rows[k].first);
-            bindRead(line, 9, rows[k].second);
-            ok = stepToEnd(line) == SQLITE_DONE && sqlite3_changes(gConnection->handle()) == 1 && ok;
+                bindText(m_line, i + 1, texts[i]);
+            sqlite3_bind_int64(m_line, 8, rows[k].first);
+            bindRead(m_line, 9, rows[k].second);
+            m_ok = stepToEnd(m_line) == SQLITE_DONE && sqlite3_changes(gConnection->handle()) == 1 && m_ok;
         }
-        ok = stepToEnd(commit) == SQLITE_DONE && ok;
-    };
-    save();
+        m_ok = stepToEnd(m_commit) == SQLITE_DONE && m_ok;
+    }
+
+private:
+    int m_invoice;
+    QString m_number;
+    sqlite3_stmt* m_begin = nullptr;
+    sqlite3_stmt* m_commit = nullptr;
+    sqlite3_stmt* m_savepoint = nullptr;
+    sqlite3_stmt* m_release = nullptr;
+    sqlite3_stmt* m_update = nullptr;
+    sqlite3_stmt* m_readBack = nullptr;
+    sqlite3_stmt* m_stored = nullptr;
+    sqlite3_stmt* m_line = nullptr;
+    sqlite3_stmt* m_remove = nullptr;
+    sqlite3_stmt* m_insert = nullptr;
+    std::vector<std::vector<DocumentLine>> m_variants;
+    std::vector<TotalsTexts> m_totals;
+    ReadTexts m_header;
+    int m_variant = 0;
+    bool m_ok = true;
+};
+
+// The fair floor of the window's rows: SameChecksSave's statements alone.
+void BM_DocumentSave_RawSqliteSameChecks(benchmark::State& state)
+{
+    useInvoices(true);
+    SameChecksSave raw(kRawSaved + 1);
+    raw.save();
     for (auto _ : state)
-        save();
-    for (sqlite3_stmt* s : {begin, commit, savepoint, release, update, readBack, stored, line, remove, insert})
-        sqlite3_finalize(s);
-    if (!ok || storedInvoiceLineCount(number) != kSavedLines)
+        raw.save();
+    if (!raw.ok() || storedInvoiceLineCount(raw.number()) != kSavedLines)
         fail(state, QStringLiteral("a raw write failed"));
 }
 BENCHMARK(BM_DocumentSave_RawSqliteSameChecks)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+
+// Whether each control of the window and each button of its toolbar is
+// enabled.
+struct EnabledState {
+    std::vector<bool> controls;
+    std::vector<bool> buttons;
+    friend bool operator==(const EnabledState&, const EnabledState&) = default;
+};
+
+EnabledState enabledState(frmInvoice& w)
+{
+    EnabledState state;
+    for (const forms::Control* c : w.Controls())
+        state.controls.push_back(c->Enabled());
+    for (int b = 1; b <= w.Toolbar.ButtonCount(); ++b)
+        state.buttons.push_back(w.Toolbar.Buttons(b).Enabled());
+    return state;
+}
+
+// The window's controls and buttons switched to `state`, each that differs.
+void showEnabledState(frmInvoice& w, const EnabledState& state)
+{
+    for (size_t i = 0; i < w.Controls().size(); ++i) {
+        if (w.Controls()[i]->Enabled() != state.controls[i])
+            w.Controls()[i]->setEnabled(state.controls[i]);
+    }
+    for (int b = 1; b <= w.Toolbar.ButtonCount(); ++b) {
+        if (w.Toolbar.Buttons(b).Enabled() != state.buttons[size_t(b) - 1])
+            w.Toolbar.Buttons(b).setEnabled(state.buttons[size_t(b) - 1]);
+    }
+}
+
+// The floor of the window's save with what the window shows after it: the
+// rows of BM_DocumentSave_RawSqliteSameChecks, then by hand on the window's
+// own controls what its save leaves on screen. The saved header is shown
+// again (each box bound to a column takes the text read back), the
+// counter shown again, every entry box and each check box, combo box and
+// button of the window's arrays disabled, the frame of lines disabled with
+// all it holds, the discount percent box disabled, and the toolbar's
+// buttons switched to browsing. Between the timed steps the window is put
+// back as Edit leaves it, with the totals of the lines to be saved typed,
+// so every timed switch changes a state, as the window's save does. At the
+// end the window must show what its own Save showed.
+void BM_DocumentSave_RawSqliteSameChecksAndShown(benchmark::State& state)
+{
+    useInvoices(true);
+    vb::ScriptedMsgBox msgs;
+    auto& w = loadedInvoiceWindow();
+    const int invoice = kRawSaved + 2;
+    w.PrimaryCLS->MoveToRecord(invoice - 2);
+    clickInvoice(w, "NextRecord");
+    // The states Edit and Save leave, from the window itself.
+    clickInvoice(w, "Edit");
+    const EnabledState editing = enabledState(w);
+    clickInvoice(w, "Save");
+    const EnabledState saved = enabledState(w);
+    clickInvoice(w, "Edit");
+    QApplication::processEvents();
+    if (w.txtFieldData(0).Text() != InvoiceBenchDatabase::number(invoice) || editing == saved) {
+        fail(state, QStringLiteral("the invoice to save is not shown: ") + w.txtFieldData(0).Text());
+        return;
+    }
+    const std::vector<forms::TextBox*> boxes = headerBoxes(w);
+    const DocumentBoxes& b = w.members().boxes();
+    const QString counter = w.txtRecords.Text();
+    SameChecksSave raw(invoice);
+    raw.save();
+    for (auto _ : state) {
+        state.PauseTiming();
+        showEnabledState(w, editing);
+        const TotalsTexts& typed = raw.nextTotals();
+        w.txtFieldData(b.grandTotal).setText(typed.grandTotal);
+        w.txtFieldData(b.vat).setText(typed.vat);
+        w.txtFieldData(b.netTotal).setText(typed.netTotal);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        raw.save();
+        const ReadTexts& header = raw.header();
+        for (size_t c = 0; c < header.size() && c + 1 < boxes.size(); ++c) {
+            if (boxes[c + 1])
+                boxes[c + 1]->setText(header[c] ? QString::fromUtf8(*header[c]) : QString());
+        }
+        w.txtRecords.setText(counter);
+        w.txtFieldData.forEach([](forms::TextBox& box) { box.setEnabled(false); });
+        w.ChkField.forEach([](forms::CheckBox& box) { box.setEnabled(false); });
+        w.CboField.forEach([](forms::ComboBox& box) { box.setEnabled(false); });
+        w.CmdField.forEach([](forms::CommandButton& button) { button.setEnabled(false); });
+        w.lineFrame.setEnabled(false);
+        w.txtFieldData(b.discountPercent).setEnabled(false);
+        for (int k = 1; k <= w.Toolbar.ButtonCount(); ++k)
+            w.Toolbar.Buttons(k).setEnabled(saved.buttons[size_t(k) - 1]);
+        QApplication::processEvents();
+    }
+    if (failed(state, msgs))
+        return;
+    if (!raw.ok() || storedInvoiceLineCount(raw.number()) != kSavedLines)
+        fail(state, QStringLiteral("a raw write failed"));
+    else if (enabledState(w) != saved)
+        fail(state, QStringLiteral("the controls switched by hand differ from the window's after its save"));
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_DocumentSave_RawSqliteSameChecksAndShown)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
 
 // --- the window over an empty table (last: it opens the other database) ---------
 
