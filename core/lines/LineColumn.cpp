@@ -28,6 +28,51 @@ std::optional<int> digitsOf(const QString& text, int most)
     return value;
 }
 
+// The amount of a text that is exactly what Money::format writes for it
+// ("#,##0.00": a "-" only before a non-zero amount, no leading zero, every
+// group of three after a comma, two decimals); nothing for any other text,
+// which goes the long way through the parser. Whole parts of more than 14
+// digits take the long way too, so that the sum below cannot overflow.
+std::optional<Money> lineShownSatangAmountOf(const QString& text)
+{
+    const QChar* p = text.constData();
+    const QChar* const end = p + text.size();
+    const bool negative = p < end && p->unicode() == '-';
+    if (negative)
+        ++p;
+    const auto digit = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9' ? int(c.unicode() - '0') : -1; };
+    qint64 cents = 0;
+    int wholeDigits = 0;
+    int inGroup = 0;
+    for (; p < end && p->unicode() != '.'; ++p) {
+        if (p->unicode() == ',') {
+            // A comma closes a first group of one to three digits, or a full one.
+            if (inGroup == 0 || (wholeDigits > inGroup && inGroup != 3))
+                return std::nullopt;
+            inGroup = 0;
+            continue;
+        }
+        const int d = digit(*p);
+        if (d < 0 || inGroup == 3 || ++wholeDigits > 14 || (wholeDigits == 2 && cents == 0))
+            return std::nullopt;
+        ++inGroup;
+        cents = cents * 10 + d;
+    }
+    // The last group is full unless it is the only one.
+    if (inGroup == 0 || (wholeDigits > inGroup && inGroup != 3))
+        return std::nullopt;
+    if (end - p != 3)
+        return std::nullopt;
+    const int tenths = digit(p[1]);
+    const int hundredths = digit(p[2]);
+    if (tenths < 0 || hundredths < 0)
+        return std::nullopt;
+    cents = cents * 100 + tenths * 10 + hundredths;
+    if (negative && cents == 0)
+        return std::nullopt;
+    return Money::fromScaled((negative ? -cents : cents) * (Money::Scale / 100));
+}
+
 }  // namespace
 
 std::optional<Money> lineAmountOf(const QString& text)
@@ -85,8 +130,11 @@ std::optional<QDate> lineDateOf(const QString& text)
 
 QString lineCellText(const LineColumn& column, const LineValue& value)
 {
-    if (const std::optional<Money> amount = value.amount())
+    if (const std::optional<Money> amount = value.amount()) {
+        if (const QString* kept = value.keptAmountText())
+            return *kept;
         return lineAmountText(*amount, value.amountForm());
+    }
     if (const std::optional<int> code = value.code()) {
         for (const LineListEntry& entry : column.entries) {
             if (entry.code == *code)
@@ -109,6 +157,9 @@ LineValue lineCellValue(const LineColumn& column, const QString& text)
     case LineFormat::Text:
         return LineValue(text);
     case LineFormat::Amount:
+        // A text as the cell would show its amount is kept to be shown.
+        if (const std::optional<Money> amount = lineShownSatangAmountOf(text))
+            return LineValue::readAmount(*amount, text);
         if (const std::optional<Money> amount = lineAmountOf(text))
             return LineValue(lineShownAmount(*amount));
         break;

@@ -197,8 +197,13 @@ LineValue LineTable::typed(int column, LineValue value) const
     const LineColumn& declared = m_columns.at(size_t(column));
     if (value.isText() && declared.format != LineFormat::Text)
         return lineCellValue(declared, value.text());
-    if (const std::optional<Money> amount = value.amount(); amount && declared.format == LineFormat::Amount)
-        return LineValue(lineShownAmount(*amount, value.amountForm()), value.amountForm());
+    if (const std::optional<Money> amount = value.amount(); amount && declared.format == LineFormat::Amount) {
+        // An amount held as shown already stays as it is (with any text it keeps).
+        const Money shown = lineShownAmount(*amount, value.amountForm());
+        if (shown == *amount)
+            return value;
+        return LineValue(shown, value.amountForm());
+    }
     return value;
 }
 

@@ -6,6 +6,13 @@ LineValue::LineValue(QString text) : m_value(std::move(text)) {}
 
 LineValue::LineValue(const Money& amount, LineAmountForm form) : m_value(Amount{amount, form}) {}
 
+LineValue LineValue::readAmount(const Money& amount, QString shown)
+{
+    LineValue value;
+    value.m_value = Amount{amount, LineAmountForm::Satang, std::move(shown)};
+    return value;
+}
+
 LineValue::LineValue(LineCode code) : m_value(code) {}
 
 LineValue::LineValue(const QDate& date)

@@ -34,6 +34,11 @@ public:
     LineValue(QString text);
     LineValue(const char16_t* text) : LineValue(QString::fromUtf16(text)) {}
     LineValue(const Money& amount, LineAmountForm form = LineAmountForm::Satang);
+    // An amount to the satang read from `shown`, a text that is exactly
+    // what its cell shows for it ("#,##0.00"): the cell shows the text
+    // kept, without writing the amount again. The kept text is no part of
+    // the value: two amounts are equal by amount and form alone.
+    static LineValue readAmount(const Money& amount, QString shown);
     LineValue(LineCode code);
     LineValue(const QDate& date);
     static LineValue unreadable(QString text);
@@ -49,6 +54,9 @@ public:
     // The held text (a text or an unreadable one); empty otherwise.
     QString text() const;
     std::optional<Money> amount() const;
+    // The text an amount read by readAmount keeps (what its cell shows);
+    // null for any other value.
+    const QString* keptAmountText() const;
     // The form an amount shows in; Satang for any other value.
     LineAmountForm amountForm() const;
     std::optional<int> code() const;
@@ -60,7 +68,9 @@ private:
     struct Amount {
         Money amount;
         LineAmountForm form = LineAmountForm::Satang;
-        friend bool operator==(const Amount&, const Amount&) = default;
+        // lineAmountText(amount, form) when it was read so; empty otherwise.
+        QString shown = {};
+        friend bool operator==(const Amount& a, const Amount& b) { return a.amount == b.amount && a.form == b.form; }
     };
     struct Unreadable {
         QString text;
@@ -99,6 +109,12 @@ inline std::optional<Money> LineValue::amount() const
     if (const Amount* held = std::get_if<Amount>(&m_value))
         return held->amount;
     return std::nullopt;
+}
+
+inline const QString* LineValue::keptAmountText() const
+{
+    const Amount* held = std::get_if<Amount>(&m_value);
+    return held && !held->shown.isNull() ? &held->shown : nullptr;
 }
 
 inline LineAmountForm LineValue::amountForm() const

@@ -193,6 +193,119 @@ TEST(LineTable, AnAmountShowsAsParsingAndFormattingItWould)
     }
 }
 
+TEST(LineTable, AStoredAmountInItsShownFormKeepsItsTextAndOnlyThen)
+{
+    // A stored text that is exactly what the cell shows is kept to be shown
+    // (the amount is not written again); the same amounts written any other
+    // way are read and formatted. Either way the cell shows, and the table
+    // holds, what parsing and formatting give.
+    const LineColumn amountColumn = threeColumns()[TableColAmount];
+    std::vector<Money> amounts = {Money(), Money::fromScaled(500), Money::fromScaled(-500), Money::fromWhole(999),
+                                  Money::fromWhole(1000), Money::fromWhole(-1000),
+                                  Money::fromScaled(999999999999999900), Money::fromScaled(-999999999999999900)};
+    // Every width of whole part, each with a sign, and cents of each kind.
+    for (qint64 whole = 1, digits = 1; digits <= 15; whole = whole * 10 + (digits % 10), ++digits) {
+        for (const qint64 cents : {0, 7, 10, 99}) {
+            amounts.push_back(Money::fromScaled((whole * 100 + cents) * 100));
+            amounts.push_back(Money::fromScaled(-(whole * 100 + cents) * 100));
+        }
+    }
+    for (const Money& amount : amounts) {
+        const QString shown = amount.format();
+        SCOPED_TRACE(shown.toStdString());
+        const LineValue read = lineCellValue(amountColumn, shown);
+        EXPECT_EQ(read.amount(), amount);
+        EXPECT_EQ(read, LineValue(amount));
+        EXPECT_EQ(lineCellText(amountColumn, read), shown);
+        // Whole parts of up to 14 digits keep their text.
+        const bool kept = read.keptAmountText() != nullptr;
+        EXPECT_EQ(kept, amount.scaled() > -1000000000000000000 && amount.scaled() < 1000000000000000000);
+        // Written another way: read, not kept, shown formatted.
+        for (const QString& other : {QStringLiteral(" ") + shown, shown + QStringLiteral(" "),
+                                     shown + QStringLiteral("0")}) {
+            SCOPED_TRACE(other.toStdString());
+            const LineValue otherValue = lineCellValue(amountColumn, other);
+            EXPECT_EQ(otherValue.keptAmountText(), nullptr);
+            EXPECT_EQ(otherValue, read);
+            EXPECT_EQ(lineCellText(amountColumn, otherValue), shown);
+        }
+    }
+    // Texts one step from the shown form: never kept, each shown as it reads.
+    const char* const nearly[] = {"-0.00", "00.00", "01.00", "0,123.00", "1234.00", "12,34.00", "1,2345.00",
+                                  "1,234,56.00", "+1.00", "1.0", "1.000", ".50", "1,234.5๐", "1,234.-5"};
+    for (const char* raw : nearly) {
+        const QString text = QString::fromUtf8(raw);
+        SCOPED_TRACE(raw);
+        const LineValue value = lineCellValue(amountColumn, text);
+        EXPECT_EQ(value.keptAmountText(), nullptr);
+        const std::optional<Money> amount = Money::tryParse(text);
+        EXPECT_EQ(lineCellText(amountColumn, value), amount ? amount->format() : text);
+    }
+}
+
+TEST(LineTable, AKeptAmountTextIsNoPartOfTheValue)
+{
+    // Lines read from stored texts equal the same lines made of amounts:
+    // a line compared with what was read is unchanged, whatever text the
+    // read one keeps; another amount is a change.
+    LineTable read(threeColumns(), TableColName);
+    read.assign({{QStringLiteral("1"), QStringLiteral("ก"), QStringLiteral("1,234.50")},
+                 {QStringLiteral("2"), QStringLiteral("ข"), QStringLiteral("1234.5")}});
+    ASSERT_NE(read.value(0, TableColAmount).keptAmountText(), nullptr);
+    ASSERT_EQ(read.value(1, TableColAmount).keptAmountText(), nullptr);
+    const Money amount = Money::parse(QStringLiteral("1234.50"));
+    EXPECT_EQ(read.value(0, TableColAmount), read.value(1, TableColAmount));
+    EXPECT_EQ(read.value(0, TableColAmount), LineValue(amount));
+    EXPECT_EQ(read.line(0), (LineRow{QStringLiteral("1"), QStringLiteral("ก"), amount}));
+    EXPECT_NE(read.value(0, TableColAmount), LineValue(amount + Money::fromScaled(100)));
+    EXPECT_NE(read.value(0, TableColAmount), LineValue(amount, LineAmountForm::WholeBaht));
+    EXPECT_NE(read.value(0, TableColAmount), LineValue(QStringLiteral("1,234.50")));
+    // Taken into another table, the value keeps its text and shows it.
+    LineTable copy(threeColumns(), TableColName);
+    copy.assign(read.lines());
+    EXPECT_EQ(copy.lines(), read.lines());
+    EXPECT_NE(copy.value(0, TableColAmount).keptAmountText(), nullptr);
+    EXPECT_EQ(copy.shownText(0, TableColAmount), QStringLiteral("1,234.50"));
+}
+
+TEST(LineTable, ALineEditedToAnotherAmountShowsTheNewAmount)
+{
+    // Each edit of a cell read with its text: the cell shows the new amount
+    // formatted, never the text it was read with.
+    struct Case {
+        const char* name;
+        std::function<void(LineTable&)> edit;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"an amount set", [](LineTable& t) { t.setValue(0, TableColAmount, Money::fromWhole(99)); }, "99.00"},
+        {"a text typed", [](LineTable& t) { t.setValue(0, TableColAmount, QStringLiteral("5")); }, "5.00"},
+        {"a text typed as shown", [](LineTable& t) { t.setValue(0, TableColAmount, QStringLiteral("2,000.00")); },
+         "2,000.00"},
+        {"an amount rounded", [](LineTable& t) { t.setValue(0, TableColAmount, Money::fromScaled(12345)); }, "1.23"},
+        {"in whole baht",
+         [](LineTable& t) { t.setValue(0, TableColAmount, LineValue(Money::fromWhole(1234), LineAmountForm::WholeBaht)); },
+         "1,234"},
+        {"the line written again",
+         [](LineTable& t) { t.setLine(0, {QStringLiteral("1"), QStringLiteral("ก"), QStringLiteral("-7.10")}); },
+         "-7.10"},
+        {"the amount emptied", [](LineTable& t) { t.setValue(0, TableColAmount, LineValue()); }, ""},
+        {"a text that is no amount", [](LineTable& t) { t.setValue(0, TableColAmount, QStringLiteral("x")); }, "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineTable t(threeColumns(), TableColName);
+        t.assign({{QStringLiteral("1"), QStringLiteral("ก"), QStringLiteral("1,234.50")}});
+        ASSERT_NE(t.value(0, TableColAmount).keptAmountText(), nullptr);
+        const LineRow before = t.line(0);
+        c.edit(t);
+        EXPECT_EQ(t.shownText(0, TableColAmount), QString::fromUtf8(c.shown));
+        EXPECT_EQ(t.shownLine(0)[TableColAmount], QString::fromUtf8(c.shown));
+        // The edit is a change of the line.
+        EXPECT_NE(t.line(0), before);
+    }
+}
+
 std::vector<LineColumn> typedColumns()
 {
     LineColumn name{QStringLiteral("ชื่อ"), 2000};

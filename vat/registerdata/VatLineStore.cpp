@@ -18,6 +18,21 @@ namespace {
 
 qint32 numericKey(const QString& lineNo)
 {
+    // Plain digits, as the window numbers its lines, are read here; any
+    // other text as QString reads a whole number.
+    if (lineNo.size() > 0 && lineNo.size() <= 9) {
+        qint32 value = 0;
+        bool digits = true;
+        for (const QChar c : lineNo) {
+            if (c.unicode() < '0' || c.unicode() > '9') {
+                digits = false;
+                break;
+            }
+            value = value * 10 + qint32(c.unicode() - '0');
+        }
+        if (digits)
+            return value;
+    }
     bool ok = false;
     const int value = QStringView(lineNo).trimmed().toInt(&ok);
     return ok ? value : 0;
