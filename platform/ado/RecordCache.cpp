@@ -1,6 +1,7 @@
 #include "platform/ado/RecordCache.h"
 
 #include "platform/ado/Statement.h"
+#include "platform/ado/Utf8Bytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -52,32 +53,61 @@ SqlValue RecordCache::cell(int row, int column) const
 void RecordCache::bindCell(Statement& statement, int index, int row, int column) const
 {
     const Slot& s = slot(row, column);
+    // The cache's bytes stay where they are for as long as the cache
+    // lives, and end in a zero byte: bound there, without a copy.
     if (s.kind == SqlValue::Kind::Text)
-        statement.bindUtf8(index, textOf(s), s.size);
+        statement.bindKeptUtf8(index, textOf(s), s.size);
     else
         statement.bind(index, cell(row, column));
 }
 
-void RecordCache::storeText(Slot& slot, const char* bytes, qsizetype size)
+char* RecordCache::textRoom(size_t length)
 {
-    const size_t length = size_t(size);
-    if (m_text.empty() || m_textUsed + length > m_textCapacity) {
-        if (length > kBlockBytes) {
-            m_longTexts.emplace_back(new char[length]);
+    // Each text is followed by a zero byte, so that a statement can take
+    // it where it is (bindKeptUtf8).
+    const size_t room = length + 1;
+    if (m_text.empty() || m_textUsed + room > m_textCapacity) {
+        if (room > kBlockBytes) {
+            m_longTexts.emplace_back(new char[room]);
             m_text.push_back(m_longTexts.back().get());
         } else {
             m_textBlocks.push_back(BlockPool::take());
             m_text.push_back(m_textBlocks.back().get());
         }
-        m_textCapacity = std::max(kBlockBytes, length);
+        m_textCapacity = std::max(kBlockBytes, room);
         m_textUsed = 0;
     }
-    std::memcpy(m_text.back() + m_textUsed, bytes, length);
+    return m_text.back() + m_textUsed;
+}
+
+void RecordCache::keepText(Slot& slot, size_t length)
+{
+    m_text.back()[m_textUsed + length] = '\0';
     slot.kind = SqlValue::Kind::Text;
     slot.text = (quint64(m_text.size() - 1) << 32) | quint64(m_textUsed);
     slot.size = quint32(length);
     slot.entry = 0;
-    m_textUsed += length;
+    m_textUsed += length + 1;
+}
+
+void RecordCache::storeText(Slot& slot, const char* bytes, qsizetype size)
+{
+    const size_t length = size_t(size);
+    std::memcpy(textRoom(length), bytes, length);
+    keepText(slot, length);
+}
+
+void RecordCache::storeText(Slot& slot, QStringView text)
+{
+    // Written as UTF-8 straight into the cache's block; a text holding a
+    // surrogate takes QString's own conversion.
+    const qsizetype written = writeUtf8(text, textRoom(size_t(text.size()) * 3));
+    if (written < 0) {
+        const QByteArray bytes = text.toUtf8();
+        storeText(slot, bytes.constData(), bytes.size());
+        return;
+    }
+    keepText(slot, size_t(written));
 }
 
 void RecordCache::storeReadText(Slot& slot, int column, const char* bytes, quint32 size)
@@ -108,12 +138,10 @@ void RecordCache::setCell(int row, int column, const SqlValue& value)
     switch (value.kind()) {
     case SqlValue::Kind::Integer: slot.integer = value.integer(); break;
     case SqlValue::Kind::Real: slot.real = value.real(); break;
-    case SqlValue::Kind::Text: {
+    case SqlValue::Kind::Text:
         // The old bytes stay behind unused; changed cells are few.
-        const QByteArray bytes = value.text().toUtf8();
-        storeText(slot, bytes.constData(), bytes.size());
+        storeText(slot, QStringView(value.text()));
         break;
-    }
     case SqlValue::Kind::Null: break;
     }
 }

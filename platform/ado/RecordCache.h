@@ -73,7 +73,8 @@ public:
     // Sets a cell to a text given as its UTF-8 bytes (copied).
     void setText(int row, int column, const char* bytes, qsizetype size);
     // Binds the cell to the statement's placeholder `index`: text as the
-    // bytes the cache holds, with no QString in between.
+    // bytes the cache holds, with no QString in between and no copy (the
+    // statement must be bound anew, cleared or gone before the cache goes).
     void bindCell(Statement& statement, int index, int row, int column) const;
     std::vector<SqlValue> rowValues(int row) const;
     void setRowValues(int row, const std::vector<SqlValue>& values);
@@ -151,6 +152,11 @@ private:
     Header& header(int row) const { return *reinterpret_cast<Header*>(rowStart(row)); }
     Slot* appendSlots(qint64 rowid);
     void storeText(Slot& slot, const char* bytes, qsizetype size);
+    void storeText(Slot& slot, QStringView text);
+    // Room for a text of up to `length` bytes and its zero byte in the
+    // block being filled; keepText then takes the first `length` of them.
+    char* textRoom(size_t length);
+    void keepText(Slot& slot, size_t length);
     // A text read from the database into column `column`: kept once with
     // the column's texts when they repeat, else stored as storeText does.
     void storeReadText(Slot& slot, int column, const char* bytes, quint32 size);

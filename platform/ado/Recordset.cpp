@@ -225,6 +225,8 @@ void Recordset::load()
     ado::Filter filter = ado::Filter(m_filterText, result.fields);
     SortOrder sort(m_sortText, result.fields);
     m_bookmarkBase += m_cache.rowCount();  // bookmarks of the old rows name nothing now
+    // The kept writes may hold texts of the old cache bound: they go first.
+    m_writer.reset();
     m_cache = std::move(cache);
     if (feed)
         feed->setCache(m_cache);
@@ -258,6 +260,7 @@ void Recordset::Close()
     m_open = false;
     endEdit();
     m_feed.reset();
+    m_writer.reset();  // before the cache whose texts it may hold bound
     m_bookmarkBase += m_cache.rowCount();
     m_cache.reset(0);
     m_view.showAll(0);

@@ -90,6 +90,44 @@ TEST_P(TextWrite, NewAndReadRowsStoreTheTextAsGivenAndWriteAgainWithoutConflict)
     }
 }
 
+// The texts of a batch are bound where the cache keeps them: each batch
+// stores its own texts, also when the kept INSERT was last bound to the
+// texts of a cache that is gone (after Requery, after Close, and by a
+// second recordset on the same table).
+TEST_P(TextWrite, EachBatchStoresItsOwnTextsWhenTheKeptInsertOutlivesTheCacheItWasBoundTo)
+{
+    const QString select = QStringLiteral("SELECT * FROM Invoice WHERE 1 = 0");
+    const auto addBatch = [&](Recordset& rs, const QString& prefix) {
+        for (int i = 1; i <= 3; ++i) {
+            rs.AddNew();
+            rs.Fields(QStringLiteral("InvoiceNo")).setValue(QStringLiteral("%1-%2").arg(prefix).arg(i));
+            rs.Fields(QStringLiteral("CustName")).setValue(QStringLiteral("ลูกค้า %1 %2").arg(prefix).arg(i));
+        }
+        rs.UpdateBatch();
+    };
+    {
+        Recordset rs;
+        rs.Open(select, connection, adOpenStatic, adLockBatchOptimistic);
+        addBatch(rs, QStringLiteral("B1"));
+        rs.Requery();
+        addBatch(rs, QStringLiteral("B2"));
+        rs.Close();
+        rs.Open(select, connection, adOpenStatic, adLockBatchOptimistic);
+        addBatch(rs, QStringLiteral("B3"));
+    }
+    Recordset other;
+    other.Open(select, connection, adOpenStatic, adLockBatchOptimistic);
+    addBatch(other, QStringLiteral("B4"));
+    for (const char* prefix : {"B1", "B2", "B3", "B4"}) {
+        for (int i = 1; i <= 3; ++i) {
+            const QString number = QStringLiteral("%1-%2").arg(QLatin1String(prefix)).arg(i);
+            SCOPED_TRACE(number.toStdString());
+            EXPECT_EQ(db->scalar(QStringLiteral("SELECT CustName FROM Invoice WHERE InvoiceNo = '%1'").arg(number)),
+                      QStringLiteral("ลูกค้า %1 %2").arg(QLatin1String(prefix)).arg(i));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TextWrite, bothEngines(), engineCaseName);
 
 }  // namespace
