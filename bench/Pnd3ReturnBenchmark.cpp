@@ -26,8 +26,11 @@
 // - Grid: the stored return of the month shown in its window, its grid
 //   filled afresh (`LoadCertificates`: the certificate query, a row per
 //   income line, every certificate ticked from the return's links), against
-//   the certificate query and the links' query read raw as above.
-//   Aim: within 2×.
+//   the certificate query and the links' query read raw as above
+//   (Grid_RawSqlite: no text made, no grid filled), and against the same
+//   reads making the texts the window's grid shows and writing them into a
+//   flex grid of the same columns in one pass (Grid_RawSqliteSameTexts,
+//   the floor of the window's fill). Aim: within 1.5×.
 // - Links: `SaveDetailLinks` of the 1,000 ticked certificates between
 //   BeginTrans and CommitTrans, against BEGIN, 1,000 prepared INSERTs and
 //   COMMIT; either starts with the return's links removed, untimed.
@@ -47,6 +50,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/CommonDialog.h"
+#include "platform/forms/FlexGrid.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/reports/Report.h"
@@ -58,6 +62,8 @@
 #include "withholding/pnd53data/Pnd53ExportLine.h"
 #include "withholding/pnd53data/Pnd53Pages.h"
 #include "withholding/pnd53/frmPND53.h"
+#include "withholding/certificates/CertificateRows.h"
+#include "withholding/returns/CertificateGridColumns.h"
 #include "withholding/returns/CertificateTicks.h"
 #include "withholding/returns/ReturnPageEntries.h"
 
@@ -72,6 +78,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <unordered_set>
 #include <optional>
 #include <stdexcept>
 #include <memory>
@@ -678,6 +686,182 @@ void BM_Grid_RawSqlite(benchmark::State& state)
         state.SkipWithError("the raw read missed certificates or links");
 }
 
+// The floor of the grid fill doing the window's work by hand: the same
+// certificate query and the return's links read raw (each prepared once),
+// one row per income line above zero with the texts the window's grid
+// shows (the mark from the links, "book/number", the payee's name and ids,
+// the date in its shown form, each income row's label looked up once a
+// fill, the rate, amount and tax in "#,##0.00", the ID, the condition),
+// written into a flex grid of the same columns and formats in one pass.
+// After the timing its every cell is compared with the window's grid.
+struct RawCertificateColumns {
+    int book, number, payee, vatId, cardId, address, date, id, withheld, borneOnce, borneAlways, type6;
+    struct Line {
+        int amount, rate, tax;
+    };
+    std::vector<Line> lines;
+};
+
+int rawColumnIndex(sqlite3_stmt* s, const QString& name)
+{
+    for (int i = 0; i < sqlite3_column_count(s); ++i) {
+        if (name.compare(QString::fromUtf8(sqlite3_column_name(s, i)), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    throw std::runtime_error("return benchmark: no column " + name.toStdString());
+}
+
+RawCertificateColumns rawCertificateColumns(sqlite3_stmt* s)
+{
+    const auto at = [s](const char* name) { return rawColumnIndex(s, QString::fromLatin1(name)); };
+    RawCertificateColumns c{at("BOOK_NUMBER"), at("NUMBER"), at("PUTUKHARK_NAME"), at("PUTUKHARK_VATID"),
+                            at("PUTUKHARK_CARDID"), at("PUTUKHARK_ADDRESS"), at("CREATE_DATE"), at("ID"),
+                            at("PASETYPE3"), at("PASETYPE1"), at("PASETYPE2"), at("TYPE6_DETAIL"), {}};
+    for (const auto& row : certificate::IncomeRows())
+        c.lines.push_back({rawColumnIndex(s, row.column("_AMOUNT")), rawColumnIndex(s, row.column("_RATE")),
+                           rawColumnIndex(s, row.column("_HARKWI"))});
+    return c;
+}
+
+QString rawText(sqlite3_stmt* s, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
+                             sqlite3_column_bytes(s, column));
+}
+
+// "#,##0.00" of a stored amount; a text that is none as it is.
+QString rawAmountText(sqlite3_stmt* s, int column)
+{
+    if (sqlite3_column_type(s, column) == SQLITE_NULL)
+        return QString();
+    const QString text = rawText(s, column);
+    const std::optional<Money> amount = Money::tryParse(text);
+    return amount ? amount->format() : text;
+}
+
+// One fill of BM_Grid_RawSqliteSameTexts (apart, for a profile of it
+// alone); returns the rows written.
+[[gnu::noinline]] int fillRawGrid(sqlite3_stmt* query, sqlite3_stmt* links, sqlite3_stmt* label,
+                                  const RawCertificateColumns& columns, const char* type, bool borneIsTwo,
+                                  forms::FlexGrid& grid, const std::vector<forms::FlexGrid::ColumnCells>& formats)
+{
+    std::unordered_set<int> linked;
+    sqlite3_reset(links);
+    bindText(links, 1, QLatin1String(type));
+    sqlite3_bind_int(links, 2, 1);
+    while (sqlite3_step(links) == SQLITE_ROW)
+        linked.insert(sqlite3_column_int(links, 0));
+    std::vector<std::optional<QString>> labels(columns.lines.size());
+    std::map<QString, QString> dates;
+    std::vector<std::vector<QString>> texts;
+    bindPeriod(query);
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        bool first = true;
+        for (size_t k = 0; k < columns.lines.size(); ++k) {
+            const RawCertificateColumns::Line& line = columns.lines[k];
+            if (sqlite3_column_type(query, line.amount) == SQLITE_NULL)
+                continue;
+            const std::optional<Money> amount = Money::tryParse(rawText(query, line.amount));
+            if (!amount || !(*amount > Money()))
+                continue;
+            std::vector<QString> cells(certgrid::ColumnCount);
+            const int id = sqlite3_column_int(query, columns.id);
+            if (first) {
+                cells[certgrid::ColMark] = linked.count(id) ? certgrid::Ticked() : certgrid::Unticked();
+                cells[certgrid::ColNumber] =
+                    rawText(query, columns.book) + QLatin1Char('/') + rawText(query, columns.number);
+                cells[certgrid::ColPayee] = rawText(query, columns.payee);
+                cells[certgrid::ColVatId] = rawText(query, columns.vatId);
+                cells[certgrid::ColCardId] = rawText(query, columns.cardId);
+                cells[certgrid::ColAddress] = rawText(query, columns.address);
+            }
+            const QString stored = rawText(query, columns.date);
+            auto shown = dates.find(stored);
+            if (shown == dates.end()) {
+                QString date = stored;
+                shown = dates.emplace(stored, FormatDateText(date, 3)).first;
+            }
+            cells[certgrid::ColDate] = shown->second;
+            const char* code = certificate::IncomeRows()[k].code;
+            if (qstrcmp(code, "TYPE6") == 0) {
+                cells[certgrid::ColLabel] = rawText(query, columns.type6);
+            } else {
+                if (!labels[k]) {
+                    sqlite3_reset(label);
+                    bindText(label, 1, QString::fromLatin1(code).toLower());
+                    labels[k] = sqlite3_step(label) == SQLITE_ROW ? rawText(label, 0) : QString();
+                }
+                cells[certgrid::ColLabel] = *labels[k];
+            }
+            cells[certgrid::ColRate] = rawAmountText(query, line.rate);
+            cells[certgrid::ColAmount] = amount->format();
+            cells[certgrid::ColTax] = rawAmountText(query, line.tax);
+            cells[certgrid::ColId] = QString::number(id);
+            const auto is1 = [query](int column) {
+                return sqlite3_column_bytes(query, column) == 1
+                       && *sqlite3_column_text(query, column) == '1';
+            };
+            cells[certgrid::ColCondition] = is1(columns.withheld) ? QStringLiteral("1")
+                                            : borneIsTwo          ? QStringLiteral("2")
+                                            : is1(columns.borneOnce)   ? QStringLiteral("3")
+                                            : is1(columns.borneAlways) ? QStringLiteral("2")
+                                                                       : QString();
+            texts.push_back(std::move(cells));
+            first = false;
+        }
+    }
+    const int rows = int(texts.size());
+    grid.setRows(rows + 1);
+    grid.setRowTexts(1, std::move(texts), formats, forms::FlexGrid::OtherFormats::Fresh);
+    QApplication::processEvents();
+    return rows;
+}
+
+template <class R>
+void BM_Grid_RawSqliteSameTexts(benchmark::State& state)
+{
+    usePnd3();
+    sqlite3* db = gConnection->handle();
+    sqlite3_stmt* query = rawCertificateQuery<R>(db);
+    sqlite3_stmt* links = prepare(db, QStringLiteral("SELECT BIHARKNATIJAI_ID FROM PND_DETAIL WHERE PND_TYPE = ? AND "
+                                                     "PND_ID = ?"));
+    sqlite3_stmt* label = prepare(db, QStringLiteral("SELECT PaseName FROM PaseLookupName WHERE PaseHead = ?"));
+    const RawCertificateColumns columns = rawCertificateColumns(query);
+    const bool borneIsTwo = std::is_same_v<R, Pnd53Bench>;  // PND53: withheld "1", else "2"
+
+    forms::Form form(QStringLiteral("frmRawGrid"));
+    forms::FlexGrid grid(form, QStringLiteral("MSHFlexGrid1"));
+    const std::vector<LineColumn> declared = certgrid::Columns(500);
+    std::vector<forms::FlexGrid::ColumnCells> formats;
+    for (const LineColumn& c : declared)
+        formats.push_back({c.alignment, c.cellFontName, c.cellFontSize});
+    grid.setCols(certgrid::ColumnCount);
+    grid.setFixedRows(1);
+    grid.setRows(2);
+
+    int rows = 0;
+    for (auto _ : state)
+        rows = fillRawGrid(query, links, label, columns, R::type, borneIsTwo, grid, formats);
+    for (sqlite3_stmt* s : {label, links, query})
+        sqlite3_finalize(s);
+    if (rows != kIncomeLines) {
+        state.SkipWithError("the raw fill missed income lines");
+        return;
+    }
+    // The same texts as the window's grid, cell by cell.
+    vb::ScriptedMsgBox msgs;
+    auto& w = loadedReturnWindow<R>();
+    w.LoadCertificates();
+    bool same = w.MSHFlexGrid1.Rows() == grid.Rows();
+    for (int r = 1; same && r < grid.Rows(); ++r) {
+        for (int c = 0; same && c < certgrid::ColumnCount; ++c)
+            same = w.MSHFlexGrid1.TextMatrix(r, c) == grid.TextMatrix(r, c);
+    }
+    forms::FormRegistry::instance().clear();
+    if (!same)
+        state.SkipWithError("the raw fill's texts differ from the window's grid");
+}
+
 // The links of the 1,000 ticked certificates written in their transaction
 // (SaveDetailLinks between BeginTrans and CommitTrans), the return's links
 // removed before each write, untimed.
@@ -703,6 +887,23 @@ void BM_Links_SaveDetailLinks(benchmark::State& state)
     forms::FormRegistry::instance().clear();
 }
 
+// One write of BM_Links_RawSqlite (apart, for a profile of it alone).
+[[gnu::noinline]] void writeRawLinks(sqlite3_stmt* begin, sqlite3_stmt* insert, sqlite3_stmt* commit,
+                                     const char* type)
+{
+    sqlite3_step(begin);
+    sqlite3_reset(begin);
+    for (int id = 1; id <= kPnd3Certificates; ++id) {
+        bindText(insert, 1, QLatin1String(type));
+        sqlite3_bind_int(insert, 2, 1);
+        sqlite3_bind_int(insert, 3, id);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_step(commit);
+    sqlite3_reset(commit);
+}
+
 // The same rows written raw: BEGIN, 1,000 prepared INSERTs, COMMIT; the
 // links removed before each write, untimed.
 template <class R>
@@ -720,17 +921,7 @@ void BM_Links_RawSqlite(benchmark::State& state)
         sqlite3_step(clear);
         sqlite3_reset(clear);
         state.ResumeTiming();
-        sqlite3_step(begin);
-        sqlite3_reset(begin);
-        for (int id = 1; id <= kPnd3Certificates; ++id) {
-            bindText(insert, 1, QLatin1String(R::type));
-            sqlite3_bind_int(insert, 2, 1);
-            sqlite3_bind_int(insert, 3, id);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_step(commit);
-        sqlite3_reset(commit);
+        writeRawLinks(begin, insert, commit, R::type);
     }
     for (sqlite3_stmt* s : {clear, begin, commit, insert})
         sqlite3_finalize(s);
@@ -752,6 +943,7 @@ void registerReturn(const std::string& name)
         {"Print_QPainterToPdf", BM_Print_QPainterToPdf<R>},
         {"Grid_LoadCertificates", BM_Grid_LoadCertificates<R>},
         {"Grid_RawSqlite", BM_Grid_RawSqlite<R>},
+        {"Grid_RawSqliteSameTexts", BM_Grid_RawSqliteSameTexts<R>},
         {"Links_SaveDetailLinks", BM_Links_SaveDetailLinks<R>},
         {"Links_RawSqlite", BM_Links_RawSqlite<R>},
     };

@@ -9,6 +9,7 @@
 #include "platform/ado/Connection.h"
 #include "withholding/returns/CertificateGridColumns.h"
 #include "withholding/returns/CertificateLines.h"
+#include "withholding/returns/LineEntryValues.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,58 @@ TEST_F(CertificateLinesTest, ListsEachIncomeLineAboveZeroAndTicksTheLinkedCertif
     EXPECT_EQ(again.listed, 2);
     EXPECT_EQ(marksOf(lines), (std::vector<TickMark>{TickMark::Unticked, TickMark::None, TickMark::Ticked}));
     EXPECT_EQ(columnOf(lines, ColMark), (std::vector<QString>{Unticked(), QString(), Ticked()}));
+}
+
+// The cells are held in their columns' types straight from the stored
+// values: each shows, and holds, what the stored value's printed text
+// ("#,##0.00" of an amount, halves away from nought) reads as in its
+// column, whatever form the value was given in.
+TEST_F(CertificateLinesTest, StoredRatesAmountsAndTaxesAreHeldAsTheirShownTextsRead)
+{
+    struct Case {
+        const char* name;
+        vb::Variant amount;
+        vb::Variant rate;
+        vb::Variant tax;
+        const char* shownAmount;
+        const char* shownRate;
+        const char* shownTax;
+    };
+    const std::vector<Case> cases = {
+        {"printed texts", vb::Variant(QStringLiteral("1,000.00")), vb::Variant(QStringLiteral("3.00")),
+         vb::Variant(QStringLiteral("30.00")), "1,000.00", "3.00", "30.00"},
+        {"plain numbers as text", vb::Variant(QStringLiteral("1234.5")), vb::Variant(QStringLiteral("3")),
+         vb::Variant(QStringLiteral("37.035")), "1,234.50", "3.00", "37.04"},
+        {"numbers of the engine", vb::Variant(QStringLiteral("200")), vb::Variant(qint32(5)), vb::Variant(10.005),
+         "200.00", "5.00", "10.01"},
+        {"half a satang", vb::Variant(QStringLiteral("0.005")), vb::Variant(QStringLiteral("1.5")),
+         vb::Variant(QStringLiteral("-0.005")), "0.01", "1.50", "-0.01"},
+        {"no rate, no tax", vb::Variant(QStringLiteral("50")), vb::Null, vb::Null, "50.00", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gConnection->Execute(QStringLiteral("DELETE FROM BIHARKNATIJAI"));
+        gConnection->Execute(QStringLiteral("INSERT INTO BIHARKNATIJAI (BOOK_NUMBER, [NUMBER], PUTUKHARK_NAME, P3, "
+                                            "PASETYPE3, CREATE_DATE, TYPE1_AMOUNT, TYPE1_RATE, TYPE1_HARKWI) VALUES "
+                                            "('B', '1', 'A', '1', '1', '15/03/2567', ?, ?, ?)"),
+                             {c.amount, c.rate, c.tax});
+        const std::vector<qint32> none;
+        lines.fill(marchCertificates(), [&]() -> const std::vector<qint32>& { return none; });
+        ASSERT_EQ(lines.lines().lineCount(), 1);
+        EXPECT_EQ(lines.lines().shownText(0, ColAmount), QString::fromUtf8(c.shownAmount));
+        EXPECT_EQ(lines.lines().shownText(0, ColRate), QString::fromUtf8(c.shownRate));
+        EXPECT_EQ(lines.lines().shownText(0, ColTax), QString::fromUtf8(c.shownTax));
+        // Held as the shown text is read in its column: a total, a page or
+        // an export reads the same amount, or refuses the same text.
+        for (const int column : {ColAmount, ColRate, ColTax}) {
+            const LineColumn& declared = lines.lines().columns()[size_t(column)];
+            EXPECT_EQ(lines.lines().value(0, column), lineCellValue(declared, lines.lines().shownText(0, column)))
+                << "column " << column;
+        }
+        // The ID and the condition are codes.
+        EXPECT_TRUE(lines.lines().value(0, ColId).isCode());
+        EXPECT_EQ(lines.lines().value(0, ColCondition), LineValue(LineCode{1}));
+    }
 }
 
 TEST_F(CertificateLinesTest, AsksForTheLinksOnlyWhenACertificateIsListed)

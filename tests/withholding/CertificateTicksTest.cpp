@@ -88,6 +88,8 @@ TEST(CertificateTicks, TheWalkCountsTickedCertificatesAndSumsTheirLines)
         for (const certgrid::TickedCertificate& t : certgrid::TickedCertificates(lines.table, lines.ticks))
             firstLines.push_back(t.firstLine);
         EXPECT_EQ(firstLines, c.firstLines);
+        // The certificate lines alone, as the links are saved from them.
+        EXPECT_EQ(certgrid::TickedCertificateLines(lines.ticks), c.firstLines);
     }
 }
 

@@ -20,7 +20,7 @@ using namespace certgrid;
 
 namespace {
 
-using lineentry::AmountCellText;
+using lineentry::AmountCellValue;
 using lineentry::AmountOf;
 
 QString certificateMarkText(TickMark mark)
@@ -103,6 +103,36 @@ std::vector<std::pair<size_t, Money>> positiveLines(const ado::ForwardRead& read
     return lines;
 }
 
+// Whether a flag column of the current row holds "1": a text cell
+// compared as the engine holds it, any other as its text.
+bool certificateFlagIsOne(const ado::ForwardRead& read, int column)
+{
+    const QByteArrayView bytes = read.textBytes(column);
+    if (bytes.data())
+        return bytes == QByteArrayView("1");
+    return read.text(column) == QLatin1String("1");
+}
+
+// The ID cell of a certificate line: a whole number of the engine taken as
+// its code, any other value as the column reads its text (a code when the
+// text is one, else held as it was read).
+LineValue certificateIdValue(const ado::ForwardRead& read, int column, const LineColumn& declared)
+{
+    const vb::Variant value = read.value(column);
+    if (const qint32* whole = std::get_if<qint32>(&value.storage()))
+        return LineCode{*whole};
+    return lineCellValue(declared, read.text(column));
+}
+
+// The condition code as its column holds it: "1", "2" or "3" as codes,
+// nothing for none.
+LineValue certificateConditionValue(const QString& condition)
+{
+    if (condition.isEmpty())
+        return {};
+    return LineCode{condition.toInt()};
+}
+
 }  // namespace
 
 CertificateLines::CertificateLines(ConditionRule rule, int markColumnWidth)
@@ -137,7 +167,7 @@ QString CertificateLines::labelOf(size_t k, const ado::ForwardRead& read)
 QString CertificateLines::conditionOf(const ado::ForwardRead& read, int withheld, int borneOnce,
                                       int borneAlways) const
 {
-    const auto is1 = [&read](int column) { return read.text(column) == QLatin1String("1"); };
+    const auto is1 = [&read](int column) { return certificateFlagIsOne(read, column); };
     if (is1(withheld))
         return QStringLiteral("1");
     if (m_rule == ConditionRule::WithheldOrBorne)
@@ -186,13 +216,16 @@ CertificateLines::Filled CertificateLines::fill(const BoundQuery& query, const L
             shown = shownDates.emplace(stored, text).first;
         }
         const QString& shownDate = shown->second;
-        const QString id = read.text(columns.id);
-        const QString condition = conditionOf(read, columns.withheld, columns.borneOnce, columns.borneAlways);
+        const LineValue id = certificateIdValue(read, columns.id, m_table.columns()[ColId]);
+        const LineValue condition =
+            certificateConditionValue(conditionOf(read, columns.withheld, columns.borneOnce, columns.borneAlways));
         bool first = true;
         for (const auto& [k, amount] : incomes) {
-            // The cells' texts as the certificate gives them, which the
-            // table reads by their columns (the amounts to the satang they
-            // show, the ID and the condition as codes).
+            // The cells as the certificate gives them, each in its
+            // column's type: the rate and tax to the satang they show
+            // ("#,##0.00" of the stored value), the amount as read (the
+            // table holds it to the satang), the ID and the condition as
+            // codes.
             LineRow texts(ColumnCount);
             if (first) {
                 // The certificate line: its mark, number and payee.
@@ -205,9 +238,9 @@ CertificateLines::Filled CertificateLines::fill(const BoundQuery& query, const L
             }
             texts[ColDate] = shownDate;
             texts[ColLabel] = labelOf(k, read);
-            texts[ColRate] = AmountCellText(read.value(columns.lines[k].rate));
-            texts[ColAmount] = amount.format();
-            texts[ColTax] = AmountCellText(read.value(columns.lines[k].tax));
+            texts[ColRate] = AmountCellValue(read.value(columns.lines[k].rate));
+            texts[ColAmount] = LineValue(amount);
+            texts[ColTax] = AmountCellValue(read.value(columns.lines[k].tax));
             texts[ColCondition] = condition;
             texts[ColId] = id;
             if (first)

@@ -50,6 +50,18 @@ std::vector<TickedCertificate> TickedCertificates(const LineTable& lines, const 
     return out;
 }
 
+std::vector<int> TickedCertificateLines(const TickSelection& ticks)
+{
+    // A group of TickedCertificates begins at each ticked row and at no
+    // other.
+    std::vector<int> out;
+    for (int row = 1; row <= ticks.rowCount(); ++row) {
+        if (ticks.mark(row) == TickMark::Ticked)
+            out.push_back(gridRowLine(row));
+    }
+    return out;
+}
+
 QStringList CertificatesWithMoreLines(const LineTable& lines, const TickSelection& ticks, int linesPerSlot)
 {
     QStringList out;

@@ -34,6 +34,9 @@ struct TickedCertificate {
     std::vector<int> lines;
 };
 std::vector<TickedCertificate> TickedCertificates(const LineTable& lines, const TickSelection& ticks);
+// The certificate line of each ticked certificate (its firstLine in
+// TickedCertificates), in order, without walking its continuation lines.
+std::vector<int> TickedCertificateLines(const TickSelection& ticks);
 
 // "book/number payee" of each ticked certificate with more than
 // `linesPerSlot` income lines.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <variant>
 
 ReturnLinks::ReturnLinks(QString returnType)
     : m_type(std::move(returnType)),
@@ -38,6 +39,12 @@ std::vector<qint32> ReturnLinks::linked(const std::optional<qint32>& returnId) c
         const vb::Variant v = read.value(0);
         if (v.isNull())
             continue;
+        // A whole number as the column holds it is the ID; any other value
+        // counts when its text is one.
+        if (const qint32* whole = std::get_if<qint32>(&v.storage())) {
+            ids.push_back(*whole);
+            continue;
+        }
         bool ok = false;
         const qint32 id = vb::TextOf(v).trimmed().toInt(&ok);
         if (ok)

@@ -423,8 +423,8 @@ void CertificateReturnEditor::CountTickedPayees()
 std::vector<qint32> CertificateReturnEditor::tickedCertificateIds() const
 {
     std::vector<qint32> certificates;
-    for (const certgrid::TickedCertificate& c : certgrid::TickedCertificates(m_grid.lines(), m_grid.ticks())) {
-        if (const std::optional<int> certificate = m_grid.lines().code(c.firstLine, certgrid::ColId))
+    for (const int line : certgrid::TickedCertificateLines(m_grid.ticks())) {
+        if (const std::optional<int> certificate = m_grid.lines().code(line, certgrid::ColId))
             certificates.push_back(qint32(*certificate));
     }
     return certificates;
