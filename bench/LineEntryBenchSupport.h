@@ -11,10 +11,13 @@
 // - add all: `AddGrid` of every payee into the emptied grid, against the
 //   payees' query prepared once and read raw; and against the same read
 //   with the new lines' texts written into the emptied grid;
-// - totals: `ComputeTotals`, against the amount texts parsed and summed
-//   per type in a plain loop;
+// - totals: `ComputeTotals`, against the same typed amounts summed per
+//   filed type in a plain loop and the same texts written into the same
+//   boxes (TotalsRawWritten); TotalsRawLoop sums alone, writing nothing;
 // - save: `SaveDetail` between BeginTrans and CommitTrans, against BEGIN,
-//   the delete, a prepared INSERT a line and COMMIT;
+//   the delete, a prepared INSERT a line and COMMIT, the same values stored
+//   with the same checks (SaveRawSqliteSameChecks; SaveRawSqlite binds
+//   without a check);
 // - pages: the page rows built by `createRecordset`, against the same rows
 //   written straight from the cells in page order, by position;
 // - print: the cover and the pages through the report engine to PDF,
@@ -403,6 +406,8 @@ inline void measureTotals(benchmark::State& state, const LineEntryLines& lines, 
         state.SkipWithError("the totals miss lines");
 }
 
+// The sums alone, no box written: the floor before the lines held values,
+// kept to tell the sums' part from the boxes'.
 inline void measureTotalsRaw(benchmark::State& state, const LineEntryLines& lines)
 {
     const lineentry::LineEntryLineData& data = lines.data();
@@ -419,6 +424,57 @@ inline void measureTotalsRaw(benchmark::State& state, const LineEntryLines& line
     }
 }
 
+// The floor of the totals: the same typed values summed per filed type in
+// a plain loop (a held text that is no amount refused), and the same texts
+// written into the same boxes: each filed type's count ("#,##0") and sums
+// ("#,##0.00"), the overall row, and the grand total from the surcharge.
+inline void measureTotalsRawWritten(benchmark::State& state, const LineEntryLines& lines, int countBox,
+                                    const QString& countText)
+{
+    const lineentry::LineEntryLineData& data = lines.data();
+    const int typeCount = int(data.types.size());
+    const lineentry::TotalsBoxes& at = data.totals;
+    const QLocale english(QLocale::English);
+    MapBoxes boxes;
+    boxes.setBoxText(at.surcharge, QStringLiteral("0.00"));
+    bool refused = false;
+    for (auto _ : state) {
+        // Index 0 is the overall row.
+        std::array<int, 6> count{};
+        std::array<Money, 6> income{};
+        std::array<Money, 6> tax{};
+        for (const LineRow& row : lines.table().lines()) {
+            const std::optional<int> type = row[size_t(data.typeColumn)].code();
+            if (!type || *type < 1 || *type > typeCount || data.types[size_t(*type - 1)].isEmpty())
+                continue;
+            const LineValue& in = row[size_t(data.incomeColumn)];
+            const LineValue& out = row[size_t(data.taxColumn)];
+            const std::optional<Money> a = in.amount();
+            const std::optional<Money> b = out.amount();
+            refused |= (!a && !in.isEmpty()) || (!b && !out.isEmpty());
+            for (const size_t t : {size_t(*type), size_t(0)}) {
+                ++count[t];
+                income[t] += a.value_or(Money());
+                tax[t] += b.value_or(Money());
+            }
+        }
+        const auto write = [&](int first, size_t t) {
+            boxes.setBoxText(first, english.toString(count[t]));
+            boxes.setBoxText(first + 1, income[t].format());
+            boxes.setBoxText(first + 2, tax[t].format());
+        };
+        for (int t = 1; t <= typeCount; ++t) {
+            if (!data.types[size_t(t - 1)].isEmpty())
+                write(at.firstType + 3 * (t - 1), size_t(t));
+        }
+        write(at.overall, 0);
+        if (const std::optional<Money> surcharge = Money::tryParse(boxes.boxText(at.surcharge)))
+            boxes.setBoxText(at.grandTotal, (tax[0] + *surcharge).format());
+    }
+    if (refused || boxes.boxText(countBox) != countText)
+        state.SkipWithError("the totals miss lines");
+}
+
 // --- save ------------------------------------------------------------------------
 
 inline void measureSave(benchmark::State& state, const LineEntryLines& lines, const QString& number, int lineCount)
@@ -433,7 +489,9 @@ inline void measureSave(benchmark::State& state, const LineEntryLines& lines, co
 }
 
 // The stored fields of the lines bound raw: texts as they stand, a type as
-// its code's text, an amount as a scaled integer, a condition as its code.
+// its code's text, an amount as a scaled integer, a condition as its code;
+// no check, and the amounts not as the program stores them. The floor
+// before the lines held values, kept beside measureSaveRawSameChecks.
 inline void measureSaveRaw(benchmark::State& state, const LineEntryLines& lines, const QString& number,
                            int lineCount)
 {
@@ -483,6 +541,103 @@ inline void measureSaveRaw(benchmark::State& state, const LineEntryLines& lines,
     gConnection->CommitTrans();
     if (storedLineCount(lines.data(), number) != lineCount)
         state.SkipWithError("a raw write failed");
+}
+
+// A text column's declared size ("VARCHAR(n)"), 0 for any other column.
+inline int declaredTextSize(sqlite3* db, const QString& table, const QString& column)
+{
+    const char* declared = nullptr;
+    sqlite3_table_column_metadata(db, nullptr, table.toUtf8().constData(), column.toUtf8().constData(), &declared,
+                                  nullptr, nullptr, nullptr, nullptr);
+    const QString type = QString::fromUtf8(declared ? declared : "");
+    const qsizetype open = type.indexOf(QLatin1Char('('));
+    if (!type.startsWith(QLatin1String("VARCHAR"), Qt::CaseInsensitive) || open < 0)
+        return 0;
+    return type.mid(open + 1, type.indexOf(QLatin1Char(')')) - open - 1).toInt();
+}
+
+// The floor of the save: the same rows stored with the same checks, by
+// hand. BEGIN, the delete and a prepared INSERT a line that is not all
+// empty, COMMIT; every text checked against its column's declared size, an
+// amount refused below nought where its column refuses one and stored as
+// the program stores it (a whole amount as an integer, any other as a
+// real), an empty type or condition Null, a type as its code's text, a
+// condition as its code.
+inline void measureSaveRawSameChecks(benchmark::State& state, const LineEntryLines& lines, const QString& number,
+                                     int lineCount)
+{
+    using lineentry::StoredKind;
+    const lineentry::LineEntryLineData& data = lines.data();
+    const lineentry::LineStorage& storage = data.storage;
+    sqlite3* db = gConnection->handle();
+    QStringList names{storage.returnField};
+    std::vector<int> sizes{declaredTextSize(db, storage.table, storage.returnField)};
+    for (const auto& field : storage.fields) {
+        names << field.name;
+        sizes.push_back(declaredTextSize(db, storage.table, field.name));
+    }
+    const auto fits = [&sizes](size_t at, const QString& text) { return !sizes[at] || text.size() <= sizes[at]; };
+    sqlite3_stmt* begin = prepare(db, QStringLiteral("BEGIN"));
+    sqlite3_stmt* commit = prepare(db, QStringLiteral("COMMIT"));
+    sqlite3_stmt* remove =
+        prepare(db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(storage.table, storage.returnField));
+    sqlite3_stmt* insert = prepare(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                                           .arg(storage.table, names.join(QStringLiteral(", ")),
+                                                QStringLiteral(", ?").repeated(names.size() - 1)));
+    bool refused = false;
+    for (auto _ : state) {
+        sqlite3_step(begin);
+        sqlite3_reset(begin);
+        bindText(remove, 1, number);
+        sqlite3_step(remove);
+        sqlite3_reset(remove);
+        for (const LineRow& row : lines.table().lines()) {
+            if (std::all_of(row.begin(), row.end(), [](const LineValue& cell) { return cell.isEmpty(); }))
+                continue;
+            refused |= !fits(0, number);
+            bindText(insert, 1, number);
+            for (size_t f = 0; f < storage.fields.size(); ++f) {
+                const auto& field = storage.fields[f];
+                const int at = int(f) + 2;
+                const LineValue& cell = row[size_t(field.column)];
+                switch (field.kind) {
+                case StoredKind::Amount: {
+                    const Money amount = cell.amount().value_or(Money());
+                    refused |= data.columns[size_t(field.column)].refusesNegative && amount.isNegative();
+                    if (amount.scaled() % Money::Scale == 0)
+                        sqlite3_bind_int64(insert, at, amount.scaled() / Money::Scale);
+                    else
+                        sqlite3_bind_double(insert, at, amount.toDouble());
+                    break;
+                }
+                case StoredKind::Condition:
+                    if (cell.isEmpty())
+                        sqlite3_bind_null(insert, at);
+                    else
+                        sqlite3_bind_int(insert, at, cell.code().value_or(0));
+                    break;
+                default: {
+                    if (field.kind == StoredKind::TypeCode && cell.isEmpty()) {
+                        sqlite3_bind_null(insert, at);
+                        break;
+                    }
+                    const QString text = lineentry::StoredText(cell);
+                    refused |= !fits(f + 1, text);
+                    bindText(insert, at, text);
+                    break;
+                }
+                }
+            }
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_step(commit);
+        sqlite3_reset(commit);
+    }
+    for (sqlite3_stmt* s : {begin, commit, remove, insert})
+        sqlite3_finalize(s);
+    if (refused || storedLineCount(data, number) != lineCount)
+        state.SkipWithError("a raw write failed or refused a line");
 }
 
 // --- the page rows -----------------------------------------------------------------
@@ -799,9 +954,13 @@ inline void registerLineMeasures(const StoredLineReturn& r)
         {"_LoadTableOnly", [&r](benchmark::State& s) { r.use(); measureLoadTableOnly(s, r.data, r.number); }},
         {"_Totals", [&r, count](benchmark::State& s) { measureTotals(s, r.loaded(), r.countBox, count); }},
         {"_TotalsRawLoop", [&r](benchmark::State& s) { measureTotalsRaw(s, r.loaded()); }},
+        {"_TotalsRawWritten",
+         [&r, count](benchmark::State& s) { measureTotalsRawWritten(s, r.loaded(), r.countBox, count); }},
         {"_Save", [&r](benchmark::State& s) { r.use(); measureSave(s, r.loaded(), r.number, r.lineCount); }},
         {"_SaveRawSqlite",
          [&r](benchmark::State& s) { r.use(); measureSaveRaw(s, r.loaded(), r.number, r.lineCount); }},
+        {"_SaveRawSqliteSameChecks",
+         [&r](benchmark::State& s) { r.use(); measureSaveRawSameChecks(s, r.loaded(), r.number, r.lineCount); }},
     };
     for (const auto& [name, run] : measures)
         benchmark::RegisterBenchmark((r.prefix + name).c_str(), run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);

@@ -4,19 +4,66 @@
 #include "core/values/Money.h"
 #include "platform/reports/Report.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace returns {
 
 FormAmountFit::FormAmountFit(std::shared_ptr<const reports::Report> form) : m_form(std::move(form)) {}
+
+namespace {
+
+// A layout opened for its measures, with the bytes of the file it was read
+// from. It is taken again only while the file holds the same bytes and
+// names no picture (a picture file is read, and may be refused, at each
+// opening).
+struct OpenedForm {
+    QByteArray bytes;
+    std::shared_ptr<const reports::Report> form;
+};
+
+bool namesPicture(const reports::Report& report)
+{
+    for (const reports::Section& section : report.layout().sections) {
+        for (const reports::ReportObject& object : section.objects) {
+            if (!object.file.isEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 FormAmountFit FormAmountFit::shipped(const QString& fileName)
 {
     const QString path = QDir(gAppPath).filePath(QStringLiteral("Report/") + fileName);
     if (!QFileInfo::exists(path))
         return FormAmountFit();
-    return FormAmountFit(std::shared_ptr<const reports::Report>(reports::Report::open(path)));
+    // A window measures its amounts against a form at every recomputation:
+    // the form is parsed once and kept while its file stays as it was.
+    static QHash<QString, OpenedForm> opened;
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        const auto kept = opened.constFind(path);
+        if (kept != opened.constEnd() && kept->bytes == bytes)
+            return FormAmountFit(kept->form);
+    }
+    std::shared_ptr<const reports::Report> form(reports::Report::open(path));
+    if (!bytes.isEmpty() && !namesPicture(*form)) {
+        // Layouts come from one program folder at a time: a handful.
+        if (opened.size() >= 32)
+            opened.clear();
+        opened.insert(path, {std::move(bytes), form});
+    } else {
+        opened.remove(path);
+    }
+    return FormAmountFit(std::move(form));
 }
 
 bool FormAmountFit::printsWhole(const QString& field, const QString& text) const

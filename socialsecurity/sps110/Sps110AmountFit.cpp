@@ -59,12 +59,14 @@ returns::FormAmountFit shippedLinesForm()
 
 Money LargestWage()
 {
-    return *Money::tryParse(QStringLiteral("99,999,999.99"));
+    static const Money largest = *Money::tryParse(QStringLiteral("99,999,999.99"));
+    return largest;
 }
 
 Money LargestTotal()
 {
-    return *Money::tryParse(QStringLiteral("9,999,999,999.99"));
+    static const Money largest = *Money::tryParse(QStringLiteral("9,999,999,999.99"));
+    return largest;
 }
 
 QString TotalCaption(int box)
@@ -77,10 +79,15 @@ QString TotalObject(int box)
     return QString::fromLatin1(totalRow(box).object);
 }
 
+bool WageFits(const returns::FormAmountFit& lines, const Money& wage)
+{
+    return fits(lines, LineWageObject, wage, LargestWage());
+}
+
 QString OversizedWageRefusal(const returns::FormAmountFit& lines, const LineTable& grid, int line)
 {
     const std::optional<Money> wage = lineAmount(grid, line, Grid.wage);
-    if (!wage || fits(lines, LineWageObject, *wage, LargestWage()))
+    if (!wage || WageFits(lines, *wage))
         return {};
     return QStringLiteral("%1: %2").arg(
         lineLabel(grid, line),

@@ -41,6 +41,10 @@ Money LargestTotal();
 QString TotalCaption(int box);
 QString TotalObject(int box);
 
+// Whether a wage is no larger than LargestWage() and part 2 (`lines`)
+// prints it whole.
+bool WageFits(const returns::FormAmountFit& lines, const Money& wage);
+
 // Why the wage of line `line` (from 0) cannot be taken: "รายการที่ n
 // (name): ..." naming the wage; empty when it is no amount (the totals
 // tell that), or when it is no larger than LargestWage() and part 2 prints

@@ -56,9 +56,8 @@ int CountTickedRows(const LineTable& grid)
 
 std::optional<Money> lineAmount(const LineTable& grid, int line, int column)
 {
-    if (!grid.value(line, column).isAmount())
-        return std::nullopt;
-    return grid.amount(line, column);
+    // Only a held amount: a text, even one that reads as an amount, is none.
+    return grid.value(line, column).amount();
 }
 
 bool isBlankAmount(const LineTable& grid, int line, int column)

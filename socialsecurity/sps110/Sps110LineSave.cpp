@@ -9,7 +9,7 @@
 #include "platform/vb/Error.h"
 #include "socialsecurity/sps110/Sps110Grid.h"
 
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace sps110 {
@@ -20,10 +20,12 @@ namespace {
 // holds, Null for a cell that shows nothing but blanks.
 vb::Variant amount(const LineTable& grid, int line, int column)
 {
-    if (isBlankAmount(grid, line, column))
-        return vb::Variant(vb::Null);
+    // A held amount always shows digits: only another cell is looked at as
+    // shown, to tell a blank one.
     if (const std::optional<Money> value = lineAmount(grid, line, column))
         return vb::Variant(value->toCurrency());
+    if (isBlankAmount(grid, line, column))
+        return vb::Variant(vb::Null);
     vb::Raise(vb::ErrNo::TypeMismatch, cellRefusal(grid, line, column, QStringLiteral("ไม่ใช่ตัวเลข")));
 }
 
@@ -58,7 +60,7 @@ void SaveContributionLines(const LineTable& grid, const BoxReader& box, ado::Con
     lines.Open(QStringLiteral("select SPS_ID, EMPLOYEE_NO, Employee_CARDID, employee_name, salary_total, "
                               "employee_total from SPS110_DETAIL where SPS_ID = ?"),
                connection, ado::adOpenStatic, ado::adLockBatchOptimistic, ado::adCmdText, {id});
-    std::map<QString, vb::Variant> stored;  // by codeKey, the line's bookmark
+    std::unordered_map<QString, vb::Variant> stored;  // by codeKey, the line's bookmark
     for (; !lines.IsEOF(); lines.MoveNext())
         stored.emplace(codeKey(vb::TextOf(lines.value(1))), lines.Bookmark());
 

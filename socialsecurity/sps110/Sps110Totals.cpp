@@ -15,15 +15,16 @@ namespace {
 // A ticked line's wage or contribution, named by its column's caption.
 Money tickedAmount(const LineTable& grid, int line, int column)
 {
-    const QString what = grid.columns()[size_t(column)].caption;
-    const QString text = grid.shownText(line, column);
-    if (const std::optional<Money> amount = lineAmount(grid, line, column)) {
-        // The form prints wages and contributions with no sign.
-        if (amount->isNegative())
-            vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("%1: %2").arg(lineLabel(grid, line),
-                                                                            NegativeAmountMessage(what, text)));
+    const std::optional<Money> amount = lineAmount(grid, line, column);
+    if (amount && !amount->isNegative())
         return *amount;
-    }
+    // The caption and the shown text only for the refusal.
+    const QString& what = grid.columns()[size_t(column)].caption;
+    // The form prints wages and contributions with no sign.
+    if (amount)
+        vb::Raise(vb::ErrNo::TypeMismatch,
+                  QStringLiteral("%1: %2").arg(lineLabel(grid, line),
+                                               NegativeAmountMessage(what, grid.shownText(line, column))));
     vb::Raise(vb::ErrNo::TypeMismatch, isBlankAmount(grid, line, column)
                                            ? QStringLiteral("%1 ไม่มี%2").arg(lineLabel(grid, line), what)
                                            : cellRefusal(grid, line, column, QStringLiteral("ไม่ใช่ตัวเลข")));
@@ -33,8 +34,8 @@ Money tickedAmount(const LineTable& grid, int line, int column)
 Money tickedWage(const returns::FormAmountFit& lines, const LineTable& grid, int line)
 {
     const Money wage = tickedAmount(grid, line, Grid.wage);
-    if (const QString refusal = OversizedWageRefusal(lines, grid, line); !refusal.isEmpty())
-        vb::Raise(vb::ErrNo::TypeMismatch, refusal);
+    if (!WageFits(lines, wage))
+        vb::Raise(vb::ErrNo::TypeMismatch, OversizedWageRefusal(lines, grid, line));
     return wage;
 }
 

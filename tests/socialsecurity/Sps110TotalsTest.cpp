@@ -4,10 +4,17 @@
 #include "socialsecurity/sps110/Sps110Grid.h"
 #include "socialsecurity/sps110/Sps110Totals.h"
 
+#include "core/globals/sysGlobal.h"
 #include "core/lines/LineTable.h"
+#include "core/returns/FormAmountFit.h"
 #include "platform/vb/Error.h"
+#include "socialsecurity/sps110/Sps110AmountFit.h"
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +189,56 @@ TEST(Sps110TotalsTest, ClearTotalsZeroesTheFourBoxes)
     sps110::ClearTotals(boxes.writer());
     EXPECT_EQ(boxes.totals(), QStringList(4, QStringLiteral("0.00")));
     EXPECT_EQ(boxes.writes, 4);
+}
+
+// The wages are measured against part 2 of the form in the program folder,
+// which is kept parsed from one recomputation to the next: a layout file
+// changed in between, even to one of the same size, is measured as it now
+// reads, and a layout taken away takes every wage again.
+TEST(Sps110TotalsTest, TheWagesAreMeasuredAgainstTheFormAsItsFileNowReads)
+{
+    QFile shipped(QStringLiteral(KESTROVA_SOURCE_DIR "/appdir/Report/reportsps110detail.rpt"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray wide = shipped.readAll();
+    // The wage's baht box 1.2 mm wide in place of 31.2: the same number of bytes.
+    QByteArray narrow = wide;
+    narrow.replace("field salary{j} 202.5 67.45 31.2 ", "field salary{j} 202.5 67.45 01.2 ");
+    ASSERT_NE(narrow, wide);
+    ASSERT_EQ(narrow.size(), wide.size());
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Report")));
+    const QString path = folder.filePath(QStringLiteral("Report/reportsps110detail.rpt"));
+    const QString keptAppPath = gAppPath;
+    gAppPath = folder.path();
+    const auto layoutReads = [&path](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const Money wage = Money::fromWhole(1234567);
+    const struct Step {
+        const char* what;
+        const QByteArray* layout;  // none: the file taken away
+        bool fits;
+    } steps[] = {
+        {"the shipped form", &wide, true},
+        {"measured again", &wide, true},
+        {"its wage box narrowed", &narrow, false},
+        {"measured again", &narrow, false},
+        {"widened again", &wide, true},
+        {"taken away", nullptr, true},
+        {"narrow once more", &narrow, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.layout)
+            layoutReads(*step.layout);
+        else
+            ASSERT_TRUE(QFile::remove(path));
+        EXPECT_EQ(sps110::WageFits(sps110::shippedLinesForm(), wage), step.fits);
+    }
+    gAppPath = keptAppPath;
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "withholding/returns/LineEntryTotals.h"
 
 #include "core/lines/LineTable.h"
-#include "platform/vb/Format.h"
-#include "platform/vb/Variant.h"
 
 #include <optional>
 
@@ -10,9 +8,13 @@ namespace lineentry {
 
 namespace {
 
+// "#,##0", as Format writes a whole number: Money's "#,##0.00" without its
+// two decimals, with no pattern read on the way.
 QString countText(int count)
 {
-    return vb::Format(vb::Variant(qint32(count)), QStringLiteral("#,##0"));
+    QString text = Money::fromWhole(count).format();
+    text.chop(3);
+    return text;
 }
 
 // The three boxes of one row of totals, from its first.
@@ -23,27 +25,49 @@ void writeSum(BoxAccess& boxes, int firstBox, const TypeSum& sum)
     boxes.setBoxText(firstBox + 2, sum.tax.format());
 }
 
+// The filed type of a type cell.
+std::optional<int> filedCode(const LineEntryLineData& data, const LineValue& cell)
+{
+    const std::optional<int> code = cell.code();
+    if (!code || *code < 1 || *code > int(data.types.size()) || data.types[size_t(*code - 1)].isEmpty())
+        return std::nullopt;
+    return code;
+}
+
+// The amount line `line` (`row`) holds in `column`, read off the row; any
+// other cell (empty, a text, an unreadable one) as LineTable::amount takes it.
+Money lineAmountAt(const LineTable& lines, const LineRow& row, int line, int column)
+{
+    if (column >= 0 && size_t(column) < row.size()) {
+        if (const std::optional<Money> held = row[size_t(column)].amount())
+            return *held;
+    }
+    return lines.amount(line, column);
+}
+
 }  // namespace
 
 std::optional<int> FiledType(const LineEntryLineData& data, const LineTable& lines, int line)
 {
-    const std::optional<int> code = lines.value(line, data.typeColumn).code();
-    if (!code || *code < 1 || *code > int(data.types.size()) || data.types[size_t(*code - 1)].isEmpty())
-        return std::nullopt;
-    return code;
+    return filedCode(data, lines.value(line, data.typeColumn));
 }
 
 LineSums SumLines(const LineEntryLineData& data, const LineTable& lines)
 {
     LineSums sums;
     sums.types.resize(data.types.size());
-    for (int line = 0; line < lines.lineCount(); ++line) {
-        const std::optional<int> code = FiledType(data, lines, line);
+    // The cells are read off the rows (a line holds a cell for every column).
+    if (data.typeColumn < 0 || data.typeColumn >= lines.columnCount())
+        return sums;
+    const std::vector<LineRow>& rows = lines.lines();
+    for (int line = 0; line < int(rows.size()); ++line) {
+        const LineRow& row = rows[size_t(line)];
+        const std::optional<int> code = filedCode(data, row[size_t(data.typeColumn)]);
         if (!code)
             continue;
         TypeSum& sum = sums.types[size_t(*code - 1)];
-        const Money income = lines.amount(line, data.incomeColumn);
-        const Money tax = lines.amount(line, data.taxColumn);
+        const Money income = lineAmountAt(lines, row, line, data.incomeColumn);
+        const Money tax = lineAmountAt(lines, row, line, data.taxColumn);
         ++sum.count;
         sum.income += income;
         sum.tax += tax;
