@@ -81,9 +81,11 @@ void PrintPreviewWindow::bindPrintData()
     report.SetDataSource(rs);
     setCompanyTexts(report);
     CRViewer1.setReportSource(&report);
+    // The zoom first: the viewer shows no page yet, so the first page is
+    // drawn once, at the window's zoom.
+    CRViewer1.Zoom(m_members.zoom);
     CRViewer1.ViewReport();
     vb::SetMousePointer(vb::vbDefault);
-    CRViewer1.Zoom(m_members.zoom);
 }
 
 void PrintPreviewWindow::setCompanyTexts(reports::Report& report)

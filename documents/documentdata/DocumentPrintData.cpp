@@ -6,6 +6,9 @@
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Error.h"
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 QString withoutTrailingBlanks(QString text)
@@ -83,6 +86,35 @@ bool isSet(const PrintField& field, const std::function<QString(int)>& boxText)
 
 }  // namespace
 
+namespace printdata {
+
+// Whether a print field's value depends only on the document (its boxes
+// and title), not on the line or the copy of the row.
+bool isOfDocument(PrintSource source)
+{
+    switch (source) {
+    case PrintSource::Title:
+    case PrintSource::Box:
+    case PrintSource::BoxTrimmed:
+    case PrintSource::BoxWhenFlagged:
+    case PrintSource::AmountInWords:
+    case PrintSource::Nothing:
+        return true;
+    case PrintSource::Copy:
+    case PrintSource::LineNumber:
+    case PrintSource::LineName:
+    case PrintSource::LineDescription:
+    case PrintSource::LineQuantity:
+    case PrintSource::LineUom:
+    case PrintSource::LineUnitPrice:
+    case PrintSource::LineAmount:
+        break;
+    }
+    return false;
+}
+
+}  // namespace printdata
+
 std::vector<QString> DocumentPrintData::copies(int paper, int numbered)
 {
     if (paper != 0)
@@ -103,20 +135,31 @@ std::shared_ptr<ado::Recordset> DocumentPrintData::build(const std::vector<Print
     for (const PrintField& field : fields)
         rs->Fields().Append(field.name, ado::adVarChar, field.size);
     rs->Open();
+    // A field of the document, not of its line or copy, is the same on
+    // every row: worked out at the first row, in the fields' order, and kept.
+    const int count = int(fields.size());
+    std::vector<std::optional<bool>> documentSet(count);
+    std::vector<std::optional<QString>> documentValue(count);
     for (const QString& copy : copyNumbers) {
         for (const DocumentLine& line : lines) {
             rs->AddNew();
-            for (const PrintField& field : fields) {
-                if (!isSet(field, boxText))
+            for (int i = 0; i < count; ++i) {
+                const PrintField& field = fields[i];
+                const bool ofDocument = printdata::isOfDocument(field.source);
+                if (ofDocument && !documentSet[i])
+                    documentSet[i] = isSet(field, boxText);
+                if (!(ofDocument ? *documentSet[i] : isSet(field, boxText)))
                     continue;
-                const QString value = valueOf(field, copy, title, line, boxText);
+                if (ofDocument && !documentValue[i])
+                    documentValue[i] = valueOf(field, copy, title, line, boxText);
+                const QString value = ofDocument ? *documentValue[i] : valueOf(field, copy, title, line, boxText);
                 if (value.size() > field.size)
                     vb::Raise(vb::ErrNo::InvalidProcedureCall,
                               QStringLiteral("%1 holds %2 characters at the most: \"%3\"")
                                   .arg(field.name)
                                   .arg(field.size)
                                   .arg(value.left(40)));
-                rs->Fields(field.name).setValue(value);
+                rs->Fields(i).setValue(value);
             }
             rs->Update();
         }

@@ -14,6 +14,9 @@
 #include "platform/vb/Picture.h"
 #include "platform/vb/ScopedFlag.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -26,6 +29,51 @@ namespace {
 
 constexpr int NoSuchMember = 438;
 
+// The layouts read so far, each with the text it was read from. A print
+// window opens its layout for every print: the file is read each time and
+// parsed again only when its text changed. A layout that reads pictures of
+// its own is parsed each time, so a picture changed on the disk shows.
+class KeptLayouts {
+public:
+    static Layout read(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return LayoutParser::readFile(path);  // raises as a missing layout does
+        const QByteArray text = file.readAll();
+        static QMutex mutex;
+        static QHash<QString, Kept> kept;
+        {
+            QMutexLocker lock(&mutex);
+            const auto it = kept.constFind(path);
+            if (it != kept.constEnd() && it->text == text)
+                return it->layout;
+        }
+        const QFileInfo info(path);
+        Layout layout = LayoutParser::parse(QString::fromUtf8(text), info.fileName(), info.absolutePath());
+        if (!readsPictures(layout)) {
+            QMutexLocker lock(&mutex);
+            kept.insert(path, Kept{text, layout});
+        }
+        return layout;
+    }
+
+private:
+    struct Kept {
+        QByteArray text;
+        Layout layout;
+    };
+
+    static bool readsPictures(const Layout& layout)
+    {
+        for (const Section& section : layout.sections)
+            for (const ReportObject& object : section.objects)
+                if (object.kind == ObjectKind::Picture && !object.file.isEmpty())
+                    return true;
+        return false;
+    }
+};
+
 }  // namespace
 
 Report::Report(Layout layout) : m_layout(std::move(layout)) {}
@@ -34,7 +82,7 @@ Report::~Report() = default;
 
 std::unique_ptr<Report> Report::open(const QString& path)
 {
-    return std::make_unique<Report>(LayoutParser::readFile(path));
+    return std::make_unique<Report>(KeptLayouts::read(path));
 }
 
 ReportObject& Report::object(const QString& name, std::optional<ObjectRef>* found)

@@ -61,6 +61,19 @@ private:
     QHash<Key, double> m_values;
 };
 
+// A font's widest character: kept per font, as each formatting of a report
+// asks it again for every text object, and asking the font costs a font
+// engine look-up once Qt has let that engine go.
+struct FontKey {
+    FontSetting font;
+    bool operator==(const FontKey&) const = default;
+};
+
+size_t qHash(const FontKey& key, size_t seed = 0)
+{
+    return qHash(key.font, seed);
+}
+
 struct TextKey {
     FontSetting font;
     QString text;
@@ -126,7 +139,8 @@ int TextMetrics::fontsHeld()
 
 double TextMetrics::maxCharWidth(const FontSetting& font)
 {
-    return metrics(font).maxWidth() * kMmPerDot;
+    static Measures<FontKey> widest;
+    return widest.get(FontKey{font}, [&] { return metrics(font).maxWidth() * kMmPerDot; });
 }
 
 double TextMetrics::lineHeight(const FontSetting& font)

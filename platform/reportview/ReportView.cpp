@@ -5,9 +5,12 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -30,11 +33,27 @@ QString zoomText(int zoom)
     return QStringLiteral("%1%").arg(zoom);
 }
 
+// The style's icon, made once for every viewer: the style reads its
+// pictures from their files each time it is asked.
+QIcon standardIconOf(QStyle* style, QStyle::StandardPixmap icon)
+{
+    static QPointer<QStyle> madeBy;
+    static QHash<int, QIcon> icons;
+    if (madeBy.data() != style) {
+        icons.clear();
+        madeBy = style;
+    }
+    auto it = icons.constFind(int(icon));
+    if (it == icons.constEnd())
+        it = icons.insert(int(icon), style->standardIcon(icon));
+    return *it;
+}
+
 QToolButton* button(QWidget* parent, const QString& name, QStyle::StandardPixmap icon, const QString& tip)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(standardIconOf(parent->style(), icon));
     b->setToolTip(tip);
     b->setAutoRaise(true);
     return b;

@@ -11,6 +11,7 @@
 #include "platform/vb/Error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -182,6 +183,45 @@ TEST(Report, LayoutsHeldInTheProgramOpenFromResources)
     EXPECT_EQ(texts(page), (QStringList{"ใบกำกับภาษี", "ปากกา", "1,500.00", "หน้า 1/{pages}"}));
     EXPECT_EQ(report->pageSetup().paperCode(), 11);  // A5
     EXPECT_EQ(errorOf([] { Report::open(QStringLiteral(":/layouts/none.rpt")); }).number(), 53);
+}
+
+// A layout file is opened again for every print: each report starts from the
+// file as it stands now (a text changed on the disk shows, even one of the
+// same length), never from what code set on a report opened before it.
+TEST(Report, EachOpenedReportStartsFromItsFileAsItStandsNow)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("doc.rpt"));
+    const auto writeText = [&path](const QByteArray& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    const auto write = [&writeText](const char* caption) {
+        writeText(QByteArray("layout 1\npage A4\nsection Details height=20\n  text txtCaption 0 0 80 8 \"") + caption
+                  + "\"\n");
+    };
+    write("First");
+    auto first = Report::open(path);
+    EXPECT_EQ(texts(first->page(0)), QStringList{"First"});
+    first->SetText(QStringLiteral("txtCaption"), "Set by code");
+    first->setSuppress(QStringLiteral("txtCaption"), false);
+    first->setFontBold(QStringLiteral("txtCaption"), true);
+
+    auto second = Report::open(path);
+    EXPECT_EQ(second->text(QStringLiteral("txtCaption")), QStringLiteral("First"));
+    EXPECT_FALSE(second->layout().object(*second->layout().find(QStringLiteral("txtCaption"))).font.bold);
+    EXPECT_EQ(texts(first->page(0)), QStringList{"Set by code"});
+
+    write("Fresh");  // the same length
+    EXPECT_EQ(texts(Report::open(path)->page(0)), QStringList{"Fresh"});
+    write("A caption of another length");
+    EXPECT_EQ(texts(Report::open(path)->page(0)), QStringList{"A caption of another length"});
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(errorOf([&path] { Report::open(path); }).number(), 53);
+    writeText("layout 1\npage A4\nsection Details height=20\n  text txtCaption 0 0 80 8 \"not closed\n");
+    EXPECT_EQ(errorOf([&path] { Report::open(path); }).number(), 321);
 }
 
 TEST(Report, APaperCodeWithoutAFixedSizeTakesThePrintersPaper)
