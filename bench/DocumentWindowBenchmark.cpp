@@ -262,6 +262,36 @@ std::vector<QString> rawHeaderTexts(sqlite3_stmt* header, const QString& number)
     return texts;
 }
 
+// Puts the texts of another invoice back into the bound boxes, so that the
+// timed move really changes every box.
+void setBoxTexts(const std::vector<forms::TextBox*>& boxes, const std::vector<QString>& texts)
+{
+    for (size_t c = 0; c < boxes.size() && c < texts.size(); ++c) {
+        if (boxes[c])
+            boxes[c]->setText(texts[c]);
+    }
+}
+
+// Reads the invoice's header raw and sets each column's text on its box, as
+// the move shows it; the rows read (0 or 1).
+int showRawHeader(sqlite3_stmt* header, const QString& number, const std::vector<forms::TextBox*>& boxes)
+{
+    sqlite3_reset(header);
+    bindText(header, 1, number);
+    int rows = 0;
+    if (sqlite3_step(header) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < int(boxes.size()); ++c) {
+            const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(header, c)),
+                                                   sqlite3_column_bytes(header, c));
+            if (boxes[size_t(c)])
+                boxes[size_t(c)]->setText(text);
+        }
+    }
+    sqlite3_reset(header);
+    return rows;
+}
+
 void BM_DocumentNext_RawSqliteAndSetText(benchmark::State& state)
 {
     useInvoices(true);
@@ -278,25 +308,10 @@ void BM_DocumentNext_RawSqliteAndSetText(benchmark::State& state)
     int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (size_t c = 0; c < boxes.size() && c < previous.size(); ++c) {
-            if (boxes[c])
-                boxes[c]->setText(previous[c]);
-        }
+        setBoxTexts(boxes, previous);
         QApplication::processEvents();
         state.ResumeTiming();
-        sqlite3_reset(header);
-        bindText(header, 1, number);
-        rows = 0;
-        if (sqlite3_step(header) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < int(boxes.size()); ++c) {
-                const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(header, c)),
-                                                       sqlite3_column_bytes(header, c));
-                if (boxes[size_t(c)])
-                    boxes[size_t(c)]->setText(text);
-            }
-        }
-        sqlite3_reset(header);
+        rows = showRawHeader(header, number, boxes);
         sqlite3_reset(lines);
         bindText(lines, 1, number);
         rows += bench::readAllColumns(lines);
@@ -368,25 +383,10 @@ void BM_DocumentNext_RawSqliteSetTextAndGrid(benchmark::State& state)
     int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (size_t c = 0; c < boxes.size() && c < previous.size(); ++c) {
-            if (boxes[c])
-                boxes[c]->setText(previous[c]);
-        }
+        setBoxTexts(boxes, previous);
         QApplication::processEvents();
         state.ResumeTiming();
-        sqlite3_reset(header);
-        bindText(header, 1, number);
-        rows = 0;
-        if (sqlite3_step(header) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < int(boxes.size()); ++c) {
-                const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(header, c)),
-                                                       sqlite3_column_bytes(header, c));
-                if (boxes[size_t(c)])
-                    boxes[size_t(c)]->setText(text);
-            }
-        }
-        sqlite3_reset(header);
+        rows = showRawHeader(header, number, boxes);
         sqlite3_reset(lines);
         bindText(lines, 1, number);
         std::vector<std::vector<QString>> shown;
