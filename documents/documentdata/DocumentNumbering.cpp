@@ -69,6 +69,44 @@ std::optional<QString> DocumentNumbering::getKey() const
 
 QString DocumentNumbering::nextNumber(const QString& stem) const
 {
+    const std::optional<qint32> largest = largestByLength(stem);
+    return stem + QString::number(largest ? *largest + 1 : largestByScan(stem) + 1).rightJustified(3, QLatin1Char('0'));
+}
+
+std::optional<qint32> DocumentNumbering::largestByLength(const QString& stem) const
+{
+    // LIKE narrows the rows to those that may begin with the stem: a "%" or
+    // "_" of the stem becomes "_", which matches it and more. Of the numbers
+    // of one length that begin with the stem, the largest as the database
+    // compares text is the largest running part, when it is all digits: the
+    // stems compare equal and equal-length digits compare as numbers.
+    QString pattern = stem;
+    pattern.replace(QLatin1Char('%'), QLatin1Char('_'));
+    ado::Recordset rs;
+    openReadOnly(rs,
+                 QStringLiteral("select max(") + m_numberColumn + QStringLiteral(") from ") + m_table
+                     + QStringLiteral(" where ") + m_numberColumn + QStringLiteral(" like ? group by len(")
+                     + m_numberColumn + QStringLiteral(")"),
+                 {vb::Variant(pattern + QLatin1Char('%'))});
+    qint32 largest = 0;
+    bool scan = false;
+    for (; !rs.IsEOF() && !scan; rs.MoveNext()) {
+        const std::optional<qint32> part = runningPart(vb::CStr(rs.value(0)), stem);
+        // A hand-typed shape, a number past 32 bits or a near stem above the
+        // numbers of its length hides them: those need every number read.
+        if (!part)
+            scan = true;
+        else
+            largest = std::max(largest, *part);
+    }
+    rs.Close();
+    if (scan)
+        return std::nullopt;
+    return largest;
+}
+
+qint32 DocumentNumbering::largestByScan(const QString& stem) const
+{
     ado::Recordset rs;
     openReadOnly(rs,
                  QStringLiteral("select ") + m_numberColumn + QStringLiteral(" from ") + m_table
@@ -83,7 +121,7 @@ QString DocumentNumbering::nextNumber(const QString& stem) const
             largest = std::max(largest, *part);
     }
     rs.Close();
-    return stem + QString::number(largest + 1).rightJustified(3, QLatin1Char('0'));
+    return largest;
 }
 
 qint32 DocumentNumbering::CheckKey(const QString& number) const

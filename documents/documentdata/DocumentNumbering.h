@@ -43,6 +43,12 @@ public:
     static std::optional<qint32> runningPart(const QString& number, const QString& stem);
 
 private:
+    // The largest running part from the largest number of each length;
+    // nothing when one of those is no running part of the stem.
+    std::optional<qint32> largestByLength(const QString& stem) const;
+    // The largest running part of every number read (0 when none counts).
+    qint32 largestByScan(const QString& stem) const;
+
     QString m_table;
     QString m_numberColumn;
     QString m_prefixColumn;

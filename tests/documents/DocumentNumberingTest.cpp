@@ -64,6 +64,16 @@ TEST_P(Numbering, TheRunningPartFollowsTheLargestStoredNumberOfTheStem)
          "IV67004"},
         {"the largest part that leaves room", "IV67", {"IV672147483646"}, "IV672147483647"},
         {"Thai digits are no running part", "IV67", {"IV67๐๐๙", "IV67002"}, "IV67003"},
+        // The largest number of a length stands for the others of that
+        // length only when it is a running part of the stem itself.
+        {"a longer number of leading zeros is the smaller", "IV67", {"IV67999", "IV670000005"}, "IV671000"},
+        {"a shape typed by hand above the numbers of its length", "IV67", {"IV67007", "IV67Z01", "IV67006"},
+         "IV67008"},
+        {"a part past 32 bits above the numbers of its length", "IV67",
+         {"IV679999999999", "IV670000000123"}, "IV67124"},
+        {"letter case mixed within one length", "IV67", {"iv67500", "IV67499", "Iv67501", "IV67498"}, "IV67502"},
+        {"a wildcard's stand-in above the stem's numbers", "I%67", {"IZ67009", "I%67002", "i%67004"}, "I%67005"},
+        {"an empty table of the stem after other stems", "IV68", {"IV67999", "IV69001"}, "IV68001"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
