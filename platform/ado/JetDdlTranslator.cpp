@@ -17,6 +17,17 @@ QString join(const QStringList& parts)
     return parts.join(QLatin1String(", "));
 }
 
+// The key columns of an index; on PostgreSQL with Null lowest.
+QString indexKeys(const QStringList& columns, bool postgres)
+{
+    if (!postgres)
+        return join(columns);
+    QStringList keys;
+    for (const QString& column : columns)
+        keys << postgresIndexKey(column);
+    return join(keys);
+}
+
 // Reads rows of a query on the schema, each as a list of texts.
 QList<QStringList> queryRows(SharedDatabase* db, const char* sql, const QString& name)
 {
@@ -121,7 +132,7 @@ QStringList JetDdlTranslator::alterTable()
             // SQLite keeps a table's keys in its CREATE TABLE; a unique index
             // refuses the same rows and keeps the constraint's name.
             result << QLatin1String("CREATE UNIQUE INDEX ") + name(constraint) + QLatin1String(" ON ")
-                    + name(table) + QLatin1String(" (") + join(columns) + QLatin1Char(')');
+                    + name(table) + QLatin1String(" (") + indexKeys(columns, postgres()) + QLatin1Char(')');
             return result;
         }
         m_tokens.acceptWord("column");
@@ -148,7 +159,7 @@ QStringList JetDdlTranslator::alterTable()
                 const QString index = column.constraintName.isEmpty() ? table + QLatin1Char('_') + column.name
                                                                       : column.constraintName;
                 result << QLatin1String("CREATE UNIQUE INDEX ") + name(index) + QLatin1String(" ON ")
-                        + name(table) + QLatin1String(" (") + name(column.name)
+                        + name(table) + QLatin1String(" (") + indexKeys({name(column.name)}, postgres())
                         + QLatin1Char(')');
             }
         } while (m_tokens.acceptSymbol(","));
@@ -285,7 +296,7 @@ QStringList JetDdlTranslator::createIndex()
     if (m_tokens.peek().isWord("with"))
         m_tokens.fail(QStringLiteral("index options are not supported"));
     return {(unique ? QLatin1String("CREATE UNIQUE INDEX ") : QLatin1String("CREATE INDEX ")) + name(index)
-            + QLatin1String(" ON ") + name(table) + QLatin1String(" (") + join(columns)
+            + QLatin1String(" ON ") + name(table) + QLatin1String(" (") + indexKeys(columns, postgres())
             + QLatin1Char(')')};
 }
 
@@ -324,7 +335,8 @@ QStringList JetDdlTranslator::createTable()
             } else {
                 m_tokens.expectWord("unique");
                 indexes << QLatin1String("CREATE UNIQUE INDEX ") + name(constraint) + QLatin1String(" ON ")
-                        + name(table) + QLatin1String(" (") + join(indexColumns()) + QLatin1Char(')');
+                        + name(table) + QLatin1String(" (") + indexKeys(indexColumns(), postgres())
+                        + QLatin1Char(')');
             }
             continue;
         }

@@ -261,7 +261,7 @@ QString createIndex(const SchemaStatement& s)
     size_t close = 0;
     QStringList columns;
     for (const auto& [from, to] : listParts(s, i + 4, &close))
-        columns << written(s, from, to, true);
+        columns << postgresIndexKey(written(s, from, to, true));
     if (close + 1 != s.size())
         fail(QStringLiteral("words after the columns of the index %1").arg(s[i + 1].text));
     return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
@@ -364,6 +364,12 @@ QString postgresColumnType(const QString& sqliteType)
         fail(QStringLiteral("the type %1").arg(sqliteType));
     // Without the column's name and the blank after it.
     return columnDefinition(statements[0], 0, statements[0].size()).mid(4);
+}
+
+QString postgresIndexKey(const QString& column)
+{
+    return column.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive) ? column + QLatin1String(" NULLS LAST")
+                                                                         : column + QLatin1String(" NULLS FIRST");
 }
 
 }  // namespace ado

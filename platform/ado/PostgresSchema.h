@@ -43,4 +43,10 @@ QString postgresStatement(const QString& sqliteStatement, SchemaObject expected)
 // declares it, by the same rules.
 QString postgresColumnType(const QString& sqliteType);
 
+// A key column of an index as PostgreSQL is given it ("\"name\"" or
+// "\"name\" DESC"), with Null as its lowest value: NULLS FIRST going up,
+// NULLS LAST going down. The translated ORDER BY puts Null lowest, so the
+// server can then read rows in the index's order instead of sorting them.
+QString postgresIndexKey(const QString& column);
+
 }  // namespace ado

@@ -31,7 +31,11 @@ TEST(PostgresSchema, ConvertsTheSchemasForms)
          "  \"number\" integer,\n  \"amount\" numeric(19,4) DEFAULT -1,\n  \"note\" text COLLATE jet_thai,\n"
          "  \"s\" smallint,\n  \"d\" timestamp\n);\n"},
         {"CREATE UNIQUE INDEX primarykeyindex ON BIHARKNATIJAI (BOOK_NUMBER, [NUMBER]);",
-         "CREATE UNIQUE INDEX \"primarykeyindex\" ON \"biharknatijai\" (\"book_number\", \"number\");\n"},
+         "CREATE UNIQUE INDEX \"primarykeyindex\" ON \"biharknatijai\" (\"book_number\" NULLS FIRST, "
+         "\"number\" NULLS FIRST);\n"},
+        // Null is the lowest key either way, as the translated ORDER BY reads it.
+        {"CREATE INDEX byDate ON Note (NoteDate DESC, NoteNo ASC);",
+         "CREATE INDEX \"bydate\" ON \"note\" (\"notedate\" DESC NULLS LAST, \"noteno\" ASC NULLS FIRST);\n"},
         // Rows: texts as they are (with ";" and "--" in them), then the identity counters.
         {"INSERT INTO Header (HeaderType, HeaderTitle) VALUES ('a;b', 'it''s -- x'), (-1, NULL);",
          "INSERT INTO \"header\" (\"headertype\", \"headertitle\") VALUES\n  ('a;b', 'it''s -- x'),\n  (-1, NULL);"
@@ -83,7 +87,7 @@ TEST(PostgresSchema, TakesOneStatementOfTheEntrysKind)
               "CREATE TABLE \"t\" (\n  \"a\" integer\n)");
     EXPECT_EQ(ado::postgresStatement(QStringLiteral("CREATE UNIQUE INDEX i ON t (a)"), ado::SchemaObject::Index)
                   .toStdString(),
-              "CREATE UNIQUE INDEX \"i\" ON \"t\" (\"a\")");
+              "CREATE UNIQUE INDEX \"i\" ON \"t\" (\"a\" NULLS FIRST)");
     const struct {
         const char* sqlite;
         ado::SchemaObject kind;
