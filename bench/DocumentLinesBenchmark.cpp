@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -317,6 +318,52 @@ void LoadDocumentLinesWithRawSqlite(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kLinesPerDocument);
 }
 BENCHMARK(LoadDocumentLinesWithRawSqlite)->Unit(benchmark::kMicrosecond);
+
+// The same read kept as the line store gives it back: each row's texts in
+// a line of the returned lines, which are checked to be in line-number
+// order (and put in it when not). The read above drops each text at once.
+void LoadDocumentLinesWithRawSqliteIntoLines(benchmark::State& state)
+{
+    const UsingLinesDatabase use;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(gConnection->handle(), kRawSelect, -1, &select, nullptr);
+    const auto text = [select](int column) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, column)),
+                                 sqlite3_column_bytes(select, column));
+    };
+    size_t loaded = 0;
+    for (auto _ : state) {
+        bindUtf16Text(select, 1, kLoadedNumber);
+        std::vector<DocumentLine> lines;
+        bool ordered = true;
+        int previous = std::numeric_limits<int>::min();
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            DocumentLine& line = lines.emplace_back();
+            line.itemNo = text(0);
+            line.name = text(1);
+            line.description = text(2);
+            line.quantity = text(3);
+            line.uom = text(4);
+            line.unitPrice = text(5);
+            line.amount = text(6);
+            const int number = line.itemNo.toInt();
+            ordered = ordered && number >= previous;
+            previous = number;
+        }
+        sqlite3_reset(select);
+        if (!ordered)
+            std::stable_sort(lines.begin(), lines.end(), [](const DocumentLine& a, const DocumentLine& b) {
+                return a.itemNo.toInt() < b.itemNo.toInt();
+            });
+        loaded = lines.size();
+        benchmark::DoNotOptimize(lines);
+    }
+    sqlite3_finalize(select);
+    if (loaded != size_t(kLinesPerDocument))
+        state.SkipWithError("the raw read missed lines");
+    state.SetItemsProcessed(state.iterations() * kLinesPerDocument);
+}
+BENCHMARK(LoadDocumentLinesWithRawSqliteIntoLines)->Unit(benchmark::kMicrosecond);
 
 // The same, prepared at each load as the other raw reads here are.
 void LoadDocumentLinesWithRawSqlitePreparedEachTime(benchmark::State& state)
