@@ -3,8 +3,8 @@
 #include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/ForwardRead.h"
 #include "platform/ado/JetThaiCollation.h"
-#include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 #include "withholding/returns/LineEntryValues.h"
 
@@ -113,20 +113,21 @@ struct Refused {
     QString message;
 };
 
-// The monthly lines as the query gives them, read by position and checked.
+// The monthly lines as the query gives them, read front to back by
+// position (straight off the statement, no copy of the rows kept) and
+// checked.
 class MonthlyLines {
 public:
     MonthlyLines(const YearLineSource& source, const LineEntryLineData& lines, const QString& year)
-        : m_source(source), m_lines(lines)
+        : m_source(source), m_lines(lines),
+          m_read(*gConnection, queryOf(source, lines.storage.returnField), {vb::Variant(year)})
     {
-        m_rs.Open(queryOf(source, lines.storage.returnField), *gConnection, ado::adOpenForwardOnly,
-                  ado::adLockReadOnly, ado::adCmdText, {vb::Variant(year)});
+        m_more = m_read.next();
     }
-    ~MonthlyLines() { m_rs.Close(); }
 
-    bool atEnd() const { return m_rs.IsEOF(); }
-    void next() { m_rs.MoveNext(); }
-    vb::Variant address() const { return m_rs.value(fixed(4)); }
+    bool atEnd() const { return !m_more; }
+    void next() { m_more = m_read.next(); }
+    QString address() const { return m_read.text(fixed(4)); }
 
     // Where a line the grid cannot take stands, by its stored texts.
     LinePlace refusedPlace(const MonthlyLine& l) const
@@ -139,17 +140,17 @@ public:
     MonthlyLine read(QString& refusal) const
     {
         MonthlyLine l;
-        l.type = codeOf(m_rs.value(fixed(0)), int(m_lines.types.size()));
+        l.type = codeOf(m_read.value(fixed(0)), int(m_lines.types.size()));
         const std::vector<int>& out = m_source.leftOutTypes;
         l.leftOut = std::find(out.begin(), out.end(), l.type) != out.end();
         if (l.leftOut)
             return l;
         l.texts.reserve(qsizetype(m_source.texts.size()));
         for (std::size_t i = 0; i < m_source.texts.size(); ++i)
-            l.texts << CellText(text(i));
-        l.condition = codeOf(m_rs.value(fixed(1)), int(m_lines.conditions.size()));
-        const std::optional<Money> income = summandOf(m_rs.value(fixed(2)));
-        const std::optional<Money> tax = summandOf(m_rs.value(fixed(3)));
+            l.texts << text(i);
+        l.condition = codeOf(m_read.value(fixed(1)), int(m_lines.conditions.size()));
+        const std::optional<Money> income = summandOf(m_read.value(fixed(2)));
+        const std::optional<Money> tax = summandOf(m_read.value(fixed(3)));
         if (l.texts.front().trimmed().isEmpty())
             refusal = refusalOf(QStringLiteral("ไม่มีรหัส") + m_source.payeeWord);
         else if (l.type == 0 || m_lines.types[std::size_t(l.type - 1)].isEmpty())
@@ -160,7 +161,7 @@ public:
             refusal = refusalOf(QStringLiteral("จำนวนเงิน \"%1\" ไม่ใช่ตัวเลข").arg(stored(income ? 3 : 2)));
         l.income = income.value_or(Money());
         l.tax = tax.value_or(Money());
-        l.id = vb::CLng(m_rs.value(2));
+        l.id = vb::CLng(m_read.value(2));
         return l;
     }
 
@@ -176,22 +177,43 @@ public:
 private:
     static constexpr int kFirstText = 3;
     int fixed(int i) const { return kFirstText + int(m_source.texts.size()) + i; }
-    vb::Variant text(std::size_t i) const { return m_rs.value(kFirstText + int(i)); }
-    QString stored(int i) const { return CellText(m_rs.value(fixed(i))); }
+    // A cell as a line's cell shows it (CellText of its value): Null
+    // empty, the rest as text.
+    QString text(std::size_t i) const { return m_read.text(kFirstText + int(i)); }
+    QString stored(int i) const { return m_read.text(fixed(i)); }
     // Why the line cannot be imported, naming its monthly return and payee.
     QString refusalOf(const QString& reason) const
     {
-        const QString month = CellText(m_rs.value(1));
+        const QString month = m_read.text(1);
         return QStringLiteral("นำเข้าข้อมูลไม่ได้: รายการของแบบ %1 เลขที่ %2%3 %4 \"%5\" %6")
-            .arg(m_source.formName, CellText(m_rs.value(0)),
+            .arg(m_source.formName, m_read.text(0),
                  month.isEmpty() ? QString() : QStringLiteral(" เดือน ") + month, m_source.payeeWord,
-                 CellText(text(nameIndex())), reason);
+                 text(nameIndex()), reason);
     }
 
     const YearLineSource& m_source;
     const LineEntryLineData& m_lines;
-    ado::Recordset m_rs;
+    ado::ForwardRead m_read;
+    bool m_more = false;
 };
+
+// Appends `text` to a group's key as the tables compare it, letter case
+// aside: its case-folded form, after its length (so that the texts of two
+// keys line up only where they are equal). A text of ASCII without
+// capitals and of Thai letters folds to itself and is taken as it stands.
+void appendFoldedKey(QString& key, const QString& text)
+{
+    const auto foldsToItself = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x80 && !(u >= u'A' && u <= u'Z')) || (u >= 0x0E00 && u <= 0x0E7F);
+    };
+    const QString folded =
+        std::all_of(text.cbegin(), text.cend(), foldsToItself) ? text : text.toCaseFolded();
+    const qsizetype size = folded.size();
+    key += QChar(char16_t(size >> 16));
+    key += QChar(char16_t(size & 0xFFFF));
+    key += folded;
+}
 
 // A new group's grid line: the texts, the type's and the condition's codes,
 // the return's number and the payee's address; its amounts are written
@@ -216,7 +238,7 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
 {
     MonthlyLines monthly(source, lines, year);
     // The texts, the type and the condition keep a group apart.
-    QHash<QStringList, std::size_t> seen;
+    QHash<QString, std::size_t> seen;
     std::vector<Group> groups;
     // Every line is checked before any is given; of several the grid
     // cannot take, the first in the lines' order is named.
@@ -236,17 +258,16 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
             continue;
         // Texts compare ignoring letter case, as the tables compare them; a
         // group shows its first line's spelling.
-        QStringList key;
-        key.reserve(l.texts.size() + 2);
+        QString key;
         for (const QString& text : l.texts)
-            key << text.toCaseFolded();
-        key << QString::number(l.type) << QString::number(l.condition);
+            appendFoldedKey(key, text);
+        key += QChar(char16_t(l.type));
+        key += QChar(char16_t(l.condition));
         auto at = seen.constFind(key);
         if (at == seen.constEnd()) {
             at = seen.insert(std::move(key), groups.size());
             LinePlace place{QString::number(l.type), l.texts.front(), l.texts[qsizetype(monthly.nameIndex())], l.id};
-            groups.push_back(
-                {lineOf(source, lines, l, number, CellText(monthly.address())), Money(), Money(), std::move(place)});
+            groups.push_back({lineOf(source, lines, l, number, monthly.address()), Money(), Money(), std::move(place)});
         }
         Group& group = groups[at.value()];
         group.income += l.income;
