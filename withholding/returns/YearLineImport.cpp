@@ -92,7 +92,7 @@ struct LinePlace {
 // A monthly line as the grid takes it.
 struct MonthlyLine {
     bool leftOut = false;  // of a type the annual return never takes
-    QStringList texts;     // the source's texts, in its order
+    QStringList texts;     // the source's texts, in its order (read for a refused line and a group's first)
     int type = 0;
     int condition = 0;
     Money income;
@@ -112,6 +112,54 @@ struct Refused {
     LinePlace place;
     QString message;
 };
+
+// A group's key is its texts as the tables compare them, letter case
+// aside, each as the UTF-8 of its case-folded form after its length (so
+// that the texts of two keys line up only where they are equal), then the
+// type's and the condition's codes.
+void appendKeyLength(QByteArray& key, qsizetype size)
+{
+    const quint32 n = quint32(size);
+    const char bytes[4] = {char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
+    key.append(bytes, 4);
+}
+
+void appendFoldedKey(QByteArray& key, const QString& text)
+{
+    const QByteArray folded = text.toCaseFolded().toUtf8();
+    appendKeyLength(key, folded.size());
+    key.append(folded);
+}
+
+// The same for a text given as the engine's UTF-8 bytes, when it holds
+// only ASCII and Thai letters: ASCII capitals fold to small letters, Thai
+// letters to themselves. False, and nothing appended, for any other text
+// (it goes through appendFoldedKey, whose conversion it may need).
+bool appendFoldedUtf8(QByteArray& key, QByteArrayView bytes)
+{
+    const qsizetype size = bytes.size();
+    for (qsizetype at = 0; at < size; ++at) {
+        const auto b = quint8(bytes[at]);
+        if (b < 0x80)
+            continue;
+        // U+0E00..U+0E7F: E0 B8 80..BF and E0 B9 80..BF.
+        if (b == 0xE0 && at + 2 < size && (quint8(bytes[at + 1]) == 0xB8 || quint8(bytes[at + 1]) == 0xB9)
+            && (quint8(bytes[at + 2]) & 0xC0) == 0x80) {
+            at += 2;
+            continue;
+        }
+        return false;
+    }
+    appendKeyLength(key, size);
+    const qsizetype start = key.size();
+    key.append(bytes.data(), size);
+    char* out = key.data() + start;
+    for (qsizetype at = 0; at < size; ++at) {
+        if (out[at] >= 'A' && out[at] <= 'Z')
+            out[at] = char(out[at] + ('a' - 'A'));
+    }
+    return true;
+}
 
 // The monthly lines as the query gives them, read front to back by
 // position (straight off the statement, no copy of the rows kept) and
@@ -145,13 +193,10 @@ public:
         l.leftOut = std::find(out.begin(), out.end(), l.type) != out.end();
         if (l.leftOut)
             return l;
-        l.texts.reserve(qsizetype(m_source.texts.size()));
-        for (std::size_t i = 0; i < m_source.texts.size(); ++i)
-            l.texts << text(i);
         l.condition = codeOf(m_read.value(fixed(1)), int(m_lines.conditions.size()));
         const std::optional<Money> income = summandOf(m_read.value(fixed(2)));
         const std::optional<Money> tax = summandOf(m_read.value(fixed(3)));
-        if (l.texts.front().trimmed().isEmpty())
+        if (text(0).trimmed().isEmpty())
             refusal = refusalOf(QStringLiteral("ไม่มีรหัส") + m_source.payeeWord);
         else if (l.type == 0 || m_lines.types[std::size_t(l.type - 1)].isEmpty())
             refusal = refusalOf(QStringLiteral("ประเภทเงินได้ \"%1\" ไม่ใช่ประเภทที่ยื่นในแบบนี้").arg(stored(0)));
@@ -163,6 +208,28 @@ public:
         l.tax = tax.value_or(Money());
         l.id = vb::CLng(m_read.value(2));
         return l;
+    }
+
+    // The source's texts of the line, in its order.
+    QStringList texts() const
+    {
+        QStringList texts;
+        texts.reserve(qsizetype(m_source.texts.size()));
+        for (std::size_t i = 0; i < m_source.texts.size(); ++i)
+            texts << text(i);
+        return texts;
+    }
+
+    // The line's texts as a group's key (appendFoldedKey), each read as
+    // the engine's bytes where those need no conversion to be folded.
+    void appendTextsKey(QByteArray& key) const
+    {
+        for (std::size_t i = 0; i < m_source.texts.size(); ++i) {
+            const QByteArrayView bytes = m_read.textBytes(kFirstText + int(i));
+            if (bytes.data() && appendFoldedUtf8(key, bytes))
+                continue;
+            appendFoldedKey(key, text(i));
+        }
     }
 
     // The text that holds the payee's name (the grid's key column).
@@ -197,24 +264,6 @@ private:
     bool m_more = false;
 };
 
-// Appends `text` to a group's key as the tables compare it, letter case
-// aside: its case-folded form, after its length (so that the texts of two
-// keys line up only where they are equal). A text of ASCII without
-// capitals and of Thai letters folds to itself and is taken as it stands.
-void appendFoldedKey(QString& key, const QString& text)
-{
-    const auto foldsToItself = [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u < 0x80 && !(u >= u'A' && u <= u'Z')) || (u >= 0x0E00 && u <= 0x0E7F);
-    };
-    const QString folded =
-        std::all_of(text.cbegin(), text.cend(), foldsToItself) ? text : text.toCaseFolded();
-    const qsizetype size = folded.size();
-    key += QChar(char16_t(size >> 16));
-    key += QChar(char16_t(size & 0xFFFF));
-    key += folded;
-}
-
 // A new group's grid line: the texts, the type's and the condition's codes,
 // the return's number and the payee's address; its amounts are written
 // once summed.
@@ -238,7 +287,7 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
 {
     MonthlyLines monthly(source, lines, year);
     // The texts, the type and the condition keep a group apart.
-    QHash<QString, std::size_t> seen;
+    QHash<QByteArray, std::size_t> seen;
     std::vector<Group> groups;
     // Every line is checked before any is given; of several the grid
     // cannot take, the first in the lines' order is named.
@@ -249,6 +298,7 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
         if (l.leftOut)
             continue;
         if (!refusal.isEmpty()) {
+            l.texts = monthly.texts();
             LinePlace place = monthly.refusedPlace(l);
             if (!refused || place < refused->place)
                 refused = Refused{std::move(place), std::move(refusal)};
@@ -258,14 +308,14 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
             continue;
         // Texts compare ignoring letter case, as the tables compare them; a
         // group shows its first line's spelling.
-        QString key;
-        for (const QString& text : l.texts)
-            appendFoldedKey(key, text);
-        key += QChar(char16_t(l.type));
-        key += QChar(char16_t(l.condition));
+        QByteArray key;
+        monthly.appendTextsKey(key);
+        appendKeyLength(key, l.type);
+        appendKeyLength(key, l.condition);
         auto at = seen.constFind(key);
         if (at == seen.constEnd()) {
             at = seen.insert(std::move(key), groups.size());
+            l.texts = monthly.texts();
             LinePlace place{QString::number(l.type), l.texts.front(), l.texts[qsizetype(monthly.nameIndex())], l.id};
             groups.push_back({lineOf(source, lines, l, number, monthly.address()), Money(), Money(), std::move(place)});
         }
