@@ -33,6 +33,7 @@
 #include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/JetTranslatorExpressions.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/Form.h"
@@ -320,12 +321,29 @@ inline void measureAddAllRaw(benchmark::State& state, const lineentry::PayeeSour
         state.SkipWithError("the raw read missed payees");
 }
 
+// How a floor orders the payees: by the keys of the data's order as SQLite
+// compares the columns (an index of them may give the rows in order), or
+// each key in the Thai text order the program's dialect sorts text keys by
+// (the order the window's lines come in, whatever the texts).
+enum class PayeeOrder { ColumnsOwn, ThaiText };
+
+inline QString payeeOrderSql(const QString& order, PayeeOrder how)
+{
+    if (how == PayeeOrder::ColumnsOwn)
+        return order;
+    QStringList keys = order.split(QLatin1Char(','));
+    for (QString& key : keys)
+        key = key.trimmed() + QStringLiteral(" COLLATE ") + QLatin1String(ado::JetExpressionTranslator::ThaiCollation);
+    return keys.join(QStringLiteral(", "));
+}
+
 // The floor that does the window's work: the emptied grid, the fields new
 // lines take read raw (the same filter and order), each new line's shown
 // texts made by hand (the fixed texts, today's date, an amount "#,##0.00")
 // and written into the same grid in one pass.
 inline void measureAddAllRawShown(benchmark::State& state, const QString& windowName,
-                                  const lineentry::LineEntryLineData& data, const QString& number, int payeeCount)
+                                  const lineentry::LineEntryLineData& data, const QString& number, int payeeCount,
+                                  PayeeOrder order = PayeeOrder::ColumnsOwn)
 {
     using lineentry::NewCellSource;
     const lineentry::PayeeSource& payees = data.payees;
@@ -348,7 +366,7 @@ inline void measureAddAllRawShown(benchmark::State& state, const QString& window
         payees.filterField.isEmpty() ? QString() : QStringLiteral(" WHERE %1 = ?").arg(payees.filterField);
     sqlite3_stmt* query = prepare(gConnection->handle(), QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
                                                              .arg(fields.join(QStringLiteral(", ")), payees.table,
-                                                                  filter, payees.allOrder));
+                                                                  filter, payeeOrderSql(payees.allOrder, order)));
     ShownLines shown(windowName, data);
     const std::vector<forms::FlexGrid::ColumnCells> formats = gridFormats(data.columns);
     int rows = 0;

@@ -107,12 +107,22 @@ void BM_Pnd1Lines_AddAllRawSqliteShown(benchmark::State& state)
     bench::measureAddAllRawShown(state, kPnd1LinesWindow, pnd1lines::Data(), kPnd1LinesReturn, kPnd1LinesEmployees);
 }
 
+// The same, the payees sorted as the window's query sorts them: each key of
+// the order in the Thai text order, as the program's dialect sorts text.
+void BM_Pnd1Lines_AddAllRawSqliteShownThaiOrder(benchmark::State& state)
+{
+    usePnd1Lines();
+    bench::measureAddAllRawShown(state, kPnd1LinesWindow, pnd1lines::Data(), kPnd1LinesReturn, kPnd1LinesEmployees,
+                                 bench::PayeeOrder::ThaiText);
+}
+
 const bool registeredPnd1Lines = [] {
     bench::registerLineMeasures(storedPnd1Lines);
     bench::registerMeasures({
         {"BM_Pnd1Lines_AddAll", BM_Pnd1Lines_AddAll},
         {"BM_Pnd1Lines_AddAllRawSqlite", BM_Pnd1Lines_AddAllRawSqlite},
         {"BM_Pnd1Lines_AddAllRawSqliteShown", BM_Pnd1Lines_AddAllRawSqliteShown},
+        {"BM_Pnd1Lines_AddAllRawSqliteShownThaiOrder", BM_Pnd1Lines_AddAllRawSqliteShownThaiOrder},
     });
     return true;
 }();

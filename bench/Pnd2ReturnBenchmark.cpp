@@ -147,6 +147,14 @@ void BM_Pnd2Lines_AddAllRawSqliteShown(benchmark::State& state)
     bench::measureAddAllRawShown(state, kPnd2Window, data(), kPnd2Return, kPnd2Payees);
 }
 
+// The same, the payees sorted as the window's query sorts them: each key of
+// the order in the Thai text order, as the program's dialect sorts text.
+void BM_Pnd2Lines_AddAllRawSqliteShownThaiOrder(benchmark::State& state)
+{
+    usePnd2Return();
+    bench::measureAddAllRawShown(state, kPnd2Window, data(), kPnd2Return, kPnd2Payees, bench::PayeeOrder::ThaiText);
+}
+
 // --- pages and print ------------------------------------------------------------------
 
 void BM_Pnd2Pages_CreateRecordset(benchmark::State& state)
@@ -172,6 +180,7 @@ const bool registeredPnd2Return = [] {
         {"BM_Pnd2Lines_AddAll", BM_Pnd2Lines_AddAll},
         {"BM_Pnd2Lines_AddAllRawSqlite", BM_Pnd2Lines_AddAllRawSqlite},
         {"BM_Pnd2Lines_AddAllRawSqliteShown", BM_Pnd2Lines_AddAllRawSqliteShown},
+        {"BM_Pnd2Lines_AddAllRawSqliteShownThaiOrder", BM_Pnd2Lines_AddAllRawSqliteShownThaiOrder},
         {"BM_Pnd2Pages_CreateRecordset", BM_Pnd2Pages_CreateRecordset},
         {"BM_Pnd2Pages_RawRecordset", BM_Pnd2Pages_RawRecordset},
     });

@@ -15,6 +15,8 @@
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/MsgBox.h"
@@ -29,7 +31,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -186,6 +190,86 @@ void BM_VatRegisterLoad_RawSqlite(benchmark::State& state)
         state.SkipWithError("the raw read missed lines");
 }
 BENCHMARK(BM_VatRegisterLoad_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// The same rows read raw and shown as the window shows them: the lines put
+// in the register's order (the line number's value, equal values in the
+// text order of the numbers), each amount read as one, every text written
+// into a grid laid out as the window's in one pass, the last cell made
+// current and the description's narrow width taken, with what that leaves
+// for the event loop. Checked after its run against the window's grid.
+void BM_VatRegisterLoad_RawSqliteShown(benchmark::State& state)
+{
+    useVatRegister();
+    vb::ScriptedMsgBox msgs;
+    auto& w = loadedVatWindow();
+    w.LoadRegisterLines();
+    forms::Form form(QStringLiteral("frmVatsale"));
+    forms::FlexGrid grid{form, QStringLiteral("MSHFlexGrid1")};
+    const QString dateCaption = QStringLiteral("วันที่ขาย :");
+    VatLineGrid layout(grid, dateCaption);
+    layout.setUp();
+    layout.layOut();
+    const std::vector<LineColumn> columns = VatLineGrid::columns(dateCaption);
+    std::vector<forms::FlexGrid::ColumnCells> formats;
+    for (const LineColumn& column : columns)
+        formats.push_back({column.alignment, column.cellFontName, column.cellFontSize});
+    sqlite3_stmt* lines = prepareVat(gConnection->handle(), QStringLiteral("SELECT ") + kDetailColumns
+                                                                + QStringLiteral(" FROM VatSale_Detail WHERE VatSaleNo "
+                                                                                 "= ?"));
+    struct Read {
+        int key;
+        std::vector<QString> texts;
+    };
+    bool amounts = true;
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_reset(lines);
+        bindText(lines, 1, kNumber);
+        std::vector<Read> read;
+        read.reserve(size_t(kVatLines));
+        while (sqlite3_step(lines) == SQLITE_ROW) {
+            Read r;
+            r.texts.reserve(8);
+            for (int c = 0; c < 8; ++c)
+                r.texts.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lines, c)),
+                                                    sqlite3_column_bytes(lines, c)));
+            r.key = r.texts[0].toInt();
+            amounts &= Money::tryParse(r.texts[4]).has_value() && Money::tryParse(r.texts[5]).has_value();
+            read.push_back(std::move(r));
+        }
+        const auto before = [](const Read& a, const Read& b) {
+            return a.key != b.key ? a.key < b.key : a.texts[0] < b.texts[0];
+        };
+        if (!std::is_sorted(read.begin(), read.end(), before))
+            std::stable_sort(read.begin(), read.end(), before);
+        std::vector<std::vector<QString>> texts;
+        texts.reserve(read.size());
+        for (Read& r : read)
+            texts.push_back(std::move(r.texts));
+        rows = int(texts.size());
+        grid.setRows(rows + 1);
+        grid.setRowTexts(1, std::move(texts), formats, forms::FlexGrid::OtherFormats::Fresh);
+        grid.setRow(rows);
+        grid.setCol(int(columns.size()) - 1);
+        const LineColumn& detail = columns[VatLineGrid::ColDetail];
+        grid.setColWidth(VatLineGrid::ColDetail, grid.Rows() > 9 ? detail.narrowWidth : detail.width);
+        QApplication::processEvents();
+    }
+    sqlite3_finalize(lines);
+    bool same = grid.Rows() == w.MSHFlexGrid1.Rows() && grid.Cols() == w.MSHFlexGrid1.Cols();
+    // The lines' rows (the captions are the layout's, written at activation).
+    for (int r = 1; same && r < grid.Rows(); ++r)
+        for (int c = 0; same && c < grid.Cols(); ++c)
+            same = grid.TextMatrix(r, c) == w.MSHFlexGrid1.TextMatrix(r, c);
+    if (failed(state, msgs))
+        return;
+    if (rows != kVatLines || !amounts)
+        state.SkipWithError("the raw read missed lines");
+    else if (!same)
+        state.SkipWithError("the floor's grid does not show the window's texts");
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_VatRegisterLoad_RawSqliteShown)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 // --- saving ----------------------------------------------------------------------
 

@@ -189,7 +189,15 @@ bool LineTable::needsTyping(int column, const LineValue& value) const
     const LineFormat format = m_columns[size_t(column)].format;
     if (value.isText())
         return format != LineFormat::Text;
-    return format == LineFormat::Amount && value.isAmount();
+    if (format != LineFormat::Amount)
+        return false;
+    // An amount is held as shown when it is a whole number of its form's
+    // unit (a satang, or a baht): rounding it to that unit changes nothing.
+    const Money* amount = value.heldAmount();
+    if (!amount)
+        return false;
+    const qint64 unit = value.amountForm() == LineAmountForm::WholeBaht ? Money::Scale : Money::Scale / 100;
+    return amount->scaled() % unit != 0;
 }
 
 LineValue LineTable::typed(int column, LineValue value) const

@@ -61,6 +61,10 @@ public:
     LineAmountForm amountForm() const;
     std::optional<int> code() const;
     std::optional<QDate> date() const;
+    // The amount or code held, in place; null for any other value. For the
+    // loops over every line (totals), which read no copy on the way.
+    const Money* heldAmount() const;
+    const int* heldCode() const;
 
     friend bool operator==(const LineValue&, const LineValue&) = default;
 
@@ -129,6 +133,18 @@ inline std::optional<int> LineValue::code() const
     if (const LineCode* code = std::get_if<LineCode>(&m_value))
         return code->value;
     return std::nullopt;
+}
+
+inline const Money* LineValue::heldAmount() const
+{
+    const Amount* held = std::get_if<Amount>(&m_value);
+    return held ? &held->amount : nullptr;
+}
+
+inline const int* LineValue::heldCode() const
+{
+    const LineCode* code = std::get_if<LineCode>(&m_value);
+    return code ? &code->value : nullptr;
 }
 
 inline std::optional<QDate> LineValue::date() const

@@ -153,10 +153,18 @@ TEST(Pnd1Export, AValueTheFileCannotCarryStopsTheExportNamingTheLine)
     split.payDate = QStringLiteral("25|06|67");
     Line outside;
     outside.name = QStringLiteral("นาย中 ดี");
+    Line lineBreak;
+    lineBreak.name = QStringLiteral("นาย\nดี มาก");
+    // Of two fields the file cannot carry, the first in the line is named.
+    Line twoFaults;
+    twoFaults.name = QStringLiteral("นาย中 ดี");
+    twoFaults.payDate = QStringLiteral("25|06|2567");
     const Case cases[] = {
         {"a double quote in the name", quote, QStringLiteral("\"\"\" (U+0022)")},
         {"a bar in the date", bar, QStringLiteral("\"|\" (U+007C)")},
         {"a character outside the code page", outside, QStringLiteral("\"中\" (U+4E2D)")},
+        {"a line break in the name", lineBreak, QStringLiteral("มีอักขระ U+000A ")},
+        {"a name and a date the file cannot carry", twoFaults, QStringLiteral("\"中\" (U+4E2D)")},
         {"a short date that does not split", split, QString()},
     };
     QTemporaryDir folder;

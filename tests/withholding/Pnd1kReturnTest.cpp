@@ -268,6 +268,25 @@ TEST_F(Pnd1kReturn, ImportedLinesComeByTypeThenEmployeeThenFirstMonthlyLine)
                                          QStringLiteral("ประเภท 2|นาย สาม|300.50|3.25")}));
 }
 
+TEST_F(Pnd1kReturn, ImportedLinesSumApartUnlessTheirTextsAreEqualLetterCaseAside)
+{
+    // Names equal but for letter case (Latin letters beyond ASCII too) sum
+    // into the first one's spelling; texts whose characters run on alike
+    // from one text into the next ("E6" + "Ab", "E6A" + "b") stay apart.
+    storeMonthly(QStringLiteral("1"), thisYear(), QStringLiteral("1"), QStringLiteral("normal"),
+                 {QStringLiteral("E5|Émile Zola|1|1|100|1"), QStringLiteral("E6|Ab|1|1|10|0"),
+                  QStringLiteral("E6A|b|1|1|20|0"), QStringLiteral("e5|éMILE zola|1|1|50|2"),
+                  QStringLiteral("E7|นาย เจ็ด|1|1|7|0"), QStringLiteral("E7|นาย เจ็ด |1|1|3|0")});
+    frmPND1K& w = pnd1k();
+    addReturn(w);
+    import(w, vb::vbYes);
+    EXPECT_EQ(gridLines(w), (QStringList{QStringLiteral("ประเภท 1|Émile Zola|150.00|3.00"),
+                                         QStringLiteral("ประเภท 1|Ab|10.00|0.00"),
+                                         QStringLiteral("ประเภท 1|b|20.00|0.00"),
+                                         QStringLiteral("ประเภท 1|นาย เจ็ด|7.00|0.00"),
+                                         QStringLiteral("ประเภท 1|นาย เจ็ด |3.00|0.00")}));
+}
+
 TEST_F(Pnd1kReturn, ImportedLinesAreSavedWithTheReturnAndTwiceAreRefused)
 {
     storeYear();

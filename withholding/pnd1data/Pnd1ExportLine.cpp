@@ -18,7 +18,30 @@ namespace {
 
 QString withSatang(const QString& baht, const QString& satang)
 {
-    return satang.isEmpty() ? baht : baht + QLatin1Char('.') + satang;
+    if (satang.isEmpty())
+        return baht;
+    // Made in place at its final size.
+    QString amount(baht.size() + 1 + satang.size(), Qt::Uninitialized);
+    QChar* to = std::copy(baht.cbegin(), baht.cend(), amount.data());
+    *to++ = QLatin1Char('.');
+    std::copy(satang.cbegin(), satang.cend(), to);
+    return amount;
+}
+
+// Whether the joined line of `fieldCount` fields can be written as it
+// stands: its separators and quotes are the join's own (no field holds
+// one), and nothing else in it is a line break or a character code page
+// 874 lacks. One pass over the line in place of one check a field.
+bool carriesWhole(const QString& line, qsizetype fieldCount)
+{
+    qsizetype pipes = 0;
+    qsizetype quotes = 0;
+    for (const QChar c : line) {
+        pipes += c == QLatin1Char('|') ? 1 : 0;
+        quotes += c == QLatin1Char('"') ? 1 : 0;
+    }
+    return pipes == fieldCount && quotes == 2 * fieldCount
+           && returns::uncarriableCharacter(line, QStringView()).isNull();
 }
 
 QStringList exportFields(const ExportSlot& s)
@@ -65,6 +88,7 @@ QStringList slotColumnNames(int slot)
 struct SlotPositions {
     QStringList names;
     std::array<int, kSlotColumns> at{};
+    std::array<QString, kSlotColumns> found{};
 };
 
 const SlotPositions& slotPositions(const ado::Recordset& page, int slot)
@@ -82,11 +106,22 @@ const SlotPositions& slotPositions(const ado::Recordset& page, int slot)
     const int count = page.fieldCount();
     for (int c = 0; c < kSlotColumns; ++c) {
         int& at = p.at[size_t(c)];
-        if (at >= 0 && at < count && page.fieldInfo(at).name == p.names[c])
-            continue;
+        if (at >= 0 && at < count) {
+            // `found` shares the text of the field's own name where it was
+            // last seen: the same text while it is shared, read no further.
+            const QString& name = page.fieldInfo(at).name;
+            QString& found = p.found[size_t(c)];
+            if (!found.isNull() && name.constData() == found.constData() && name.size() == found.size())
+                continue;
+            if (name == p.names[c]) {
+                found = name;
+                continue;
+            }
+        }
         at = page.fieldIndex(p.names[c]);
         if (at < 0)
             (void)page.value(p.names[c]);  // raises: there is no such field
+        p.found[size_t(c)] = QString();
     }
     return p;
 }
@@ -135,10 +170,14 @@ QString FormatExportSlot(ado::Recordset& page, int slot)
     } catch (const vb::Error& e) {
         vb::Raise(e.number(), lineText(s) + QStringLiteral(": ") + e.description(), e.source());
     }
+    QString line = returns::joinExportFields(fields);
+    if (carriesWhole(line, fields.size()))
+        return line;
+    // Some field cannot be carried: found field by field, to be named.
     const auto uncarriable = [](const QString& field) { return !returns::uncarriableCharacter(field).isNull(); };
     if (std::any_of(fields.cbegin(), fields.cend(), uncarriable))
         returns::refuseUncarriable(fields, lineText(s));
-    return returns::joinExportFields(fields);
+    return line;
 }
 
 QStringList ExportNotes(ado::Recordset& pages)

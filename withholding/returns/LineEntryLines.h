@@ -94,7 +94,12 @@ private:
     // else after the last; the lines they took shown in one pass. Returns
     // the last line taken, -1 for no line.
     int placeLines(std::vector<LineRow> lines);
-    LineRow newLine(const ado::ForwardRead& payee, const QString& number, const QString& today) const;
+    // The values of the new cells that take no payee field (fixed texts,
+    // today, the return's number), each read into its column's type; the
+    // others empty. Per cell of the data's new cells.
+    std::vector<LineValue> newCellValues(const QString& number, const QString& today) const;
+    // A new line from the payee's row; `given` from newCellValues.
+    LineRow newLine(const ado::ForwardRead& payee, const std::vector<LineValue>& given) const;
     LineRow storedLine(const ado::ForwardRead& read) const;
     // The value a stored field takes from line `line`; a cell it cannot
     // store raises naming the line.

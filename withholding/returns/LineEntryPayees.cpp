@@ -86,7 +86,30 @@ QStringList LineEntryLines::FillPayeeCombo() const
     return entries;
 }
 
-LineRow LineEntryLines::newLine(const ado::ForwardRead& payee, const QString& number, const QString& today) const
+std::vector<LineValue> LineEntryLines::newCellValues(const QString& number, const QString& today) const
+{
+    // A text is read into its column's type here, once for every line (as
+    // the table would read it for each): a type's text as its code, "0.00"
+    // as its amount.
+    const std::vector<NewCell>& cells = m_data.payees.cells;
+    std::vector<LineValue> values(cells.size());
+    for (size_t at = 0; at < cells.size(); ++at) {
+        const NewCell& cell = cells[at];
+        QString text;
+        switch (cell.source) {
+        case NewCellSource::Fixed: text = cell.value; break;
+        case NewCellSource::Today: text = today; break;
+        case NewCellSource::ReturnNumber: text = number; break;
+        case NewCellSource::Field:
+        case NewCellSource::AmountField: continue;
+        }
+        const LineColumn& column = m_table.columns()[size_t(cell.column)];
+        values[at] = column.format == LineFormat::Text ? LineValue(text) : lineCellValue(column, text);
+    }
+    return values;
+}
+
+LineRow LineEntryLines::newLine(const ado::ForwardRead& payee, const std::vector<LineValue>& given) const
 {
     LineRow row(m_data.columns.size());
     const std::vector<NewCell>& cells = m_data.payees.cells;
@@ -96,20 +119,16 @@ LineRow LineEntryLines::newLine(const ado::ForwardRead& payee, const QString& nu
         // amount by the table.
         LineValue& value = row[size_t(cell.column)];
         switch (cell.source) {
-        case NewCellSource::Fixed:
-            value = cell.value;
-            break;
         case NewCellSource::Field:
             value = payee.text(m_payeeQueries.fieldColumn[at]);
             break;
         case NewCellSource::AmountField:
             value = AmountCellValue(payee.value(m_payeeQueries.fieldColumn[at]));
             break;
+        case NewCellSource::Fixed:
         case NewCellSource::Today:
-            value = today;
-            break;
         case NewCellSource::ReturnNumber:
-            value = number;
+            value = given[at];
             break;
         }
     }
@@ -127,10 +146,10 @@ int LineEntryLines::AddGrid(int entry, const QString& entryText, const QString& 
                           entry == 0 ? payeeParameters(payees, {})
                                      : payeeParameters(payees, {vb::Variant(entryText)}));
     QString date = today.toString(QStringLiteral("dd/MM/yyyy"));
-    const QString todayText = FormatDateText(date, 3);
+    const std::vector<LineValue> given = newCellValues(number, FormatDateText(date, 3));
     std::vector<LineRow> lines;
     while (read.next())
-        lines.push_back(newLine(read, number, todayText));
+        lines.push_back(newLine(read, given));
     return placeLines(std::move(lines));
 }
 

@@ -34,12 +34,12 @@ std::optional<int> filedCode(const LineEntryLineData& data, const LineValue& cel
     return code;
 }
 
-// The amount line `line` (`row`) holds in `column`, read off the row; any
+// The amount line `line` (`row`) holds in `column`, read in place; any
 // other cell (empty, a text, an unreadable one) as LineTable::amount takes it.
 Money lineAmountAt(const LineTable& lines, const LineRow& row, int line, int column)
 {
     if (column >= 0 && size_t(column) < row.size()) {
-        if (const std::optional<Money> held = row[size_t(column)].amount())
+        if (const Money* held = row[size_t(column)].heldAmount())
             return *held;
     }
     return lines.amount(line, column);
@@ -59,22 +59,31 @@ LineSums SumLines(const LineEntryLineData& data, const LineTable& lines)
     // The cells are read off the rows (a line holds a cell for every column).
     if (data.typeColumn < 0 || data.typeColumn >= lines.columnCount())
         return sums;
+    // Which codes are filed, by code; sums kept in locals and written once.
+    const int typeCount = int(data.types.size());
+    std::vector<char> filed(size_t(typeCount) + 1, 0);
+    for (int t = 1; t <= typeCount; ++t)
+        filed[size_t(t)] = data.types[size_t(t - 1)].isEmpty() ? 0 : 1;
+    std::vector<TypeSum>& types = sums.types;
+    TypeSum overall;
+    const size_t typeAt = size_t(data.typeColumn);
     const std::vector<LineRow>& rows = lines.lines();
     for (int line = 0; line < int(rows.size()); ++line) {
         const LineRow& row = rows[size_t(line)];
-        const std::optional<int> code = filedCode(data, row[size_t(data.typeColumn)]);
-        if (!code)
+        const int* code = row[typeAt].heldCode();
+        if (!code || *code < 1 || *code > typeCount || !filed[size_t(*code)])
             continue;
-        TypeSum& sum = sums.types[size_t(*code - 1)];
+        TypeSum& sum = types[size_t(*code - 1)];
         const Money income = lineAmountAt(lines, row, line, data.incomeColumn);
         const Money tax = lineAmountAt(lines, row, line, data.taxColumn);
         ++sum.count;
         sum.income += income;
         sum.tax += tax;
-        ++sums.overall.count;
-        sums.overall.income += income;
-        sums.overall.tax += tax;
+        ++overall.count;
+        overall.income += income;
+        overall.tax += tax;
     }
+    sums.overall = overall;
     return sums;
 }
 

@@ -3,8 +3,8 @@
 #include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/ForwardRead.h"
 #include "platform/ado/JetThaiCollation.h"
-#include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 #include "withholding/returns/LineEntryValues.h"
 
@@ -92,7 +92,7 @@ struct LinePlace {
 // A monthly line as the grid takes it.
 struct MonthlyLine {
     bool leftOut = false;  // of a type the annual return never takes
-    QStringList texts;     // the source's texts, in its order
+    QStringList texts;     // the source's texts, in its order (read for a refused line and a group's first)
     int type = 0;
     int condition = 0;
     Money income;
@@ -113,20 +113,69 @@ struct Refused {
     QString message;
 };
 
-// The monthly lines as the query gives them, read by position and checked.
+// A group's key is its texts as the tables compare them, letter case
+// aside, each as the UTF-8 of its case-folded form after its length (so
+// that the texts of two keys line up only where they are equal), then the
+// type's and the condition's codes.
+void appendKeyLength(QByteArray& key, qsizetype size)
+{
+    const quint32 n = quint32(size);
+    const char bytes[4] = {char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
+    key.append(bytes, 4);
+}
+
+void appendFoldedKey(QByteArray& key, const QString& text)
+{
+    const QByteArray folded = text.toCaseFolded().toUtf8();
+    appendKeyLength(key, folded.size());
+    key.append(folded);
+}
+
+// The same for a text given as the engine's UTF-8 bytes, when it holds
+// only ASCII and Thai letters: ASCII capitals fold to small letters, Thai
+// letters to themselves. False, and nothing appended, for any other text
+// (it goes through appendFoldedKey, whose conversion it may need).
+bool appendFoldedUtf8(QByteArray& key, QByteArrayView bytes)
+{
+    const qsizetype size = bytes.size();
+    for (qsizetype at = 0; at < size; ++at) {
+        const auto b = quint8(bytes[at]);
+        if (b < 0x80)
+            continue;
+        // U+0E00..U+0E7F: E0 B8 80..BF and E0 B9 80..BF.
+        if (b == 0xE0 && at + 2 < size && (quint8(bytes[at + 1]) == 0xB8 || quint8(bytes[at + 1]) == 0xB9)
+            && (quint8(bytes[at + 2]) & 0xC0) == 0x80) {
+            at += 2;
+            continue;
+        }
+        return false;
+    }
+    appendKeyLength(key, size);
+    const qsizetype start = key.size();
+    key.append(bytes.data(), size);
+    char* out = key.data() + start;
+    for (qsizetype at = 0; at < size; ++at) {
+        if (out[at] >= 'A' && out[at] <= 'Z')
+            out[at] = char(out[at] + ('a' - 'A'));
+    }
+    return true;
+}
+
+// The monthly lines as the query gives them, read front to back by
+// position (straight off the statement, no copy of the rows kept) and
+// checked.
 class MonthlyLines {
 public:
     MonthlyLines(const YearLineSource& source, const LineEntryLineData& lines, const QString& year)
-        : m_source(source), m_lines(lines)
+        : m_source(source), m_lines(lines),
+          m_read(*gConnection, queryOf(source, lines.storage.returnField), {vb::Variant(year)})
     {
-        m_rs.Open(queryOf(source, lines.storage.returnField), *gConnection, ado::adOpenForwardOnly,
-                  ado::adLockReadOnly, ado::adCmdText, {vb::Variant(year)});
+        m_more = m_read.next();
     }
-    ~MonthlyLines() { m_rs.Close(); }
 
-    bool atEnd() const { return m_rs.IsEOF(); }
-    void next() { m_rs.MoveNext(); }
-    vb::Variant address() const { return m_rs.value(fixed(4)); }
+    bool atEnd() const { return !m_more; }
+    void next() { m_more = m_read.next(); }
+    QString address() const { return m_read.text(fixed(4)); }
 
     // Where a line the grid cannot take stands, by its stored texts.
     LinePlace refusedPlace(const MonthlyLine& l) const
@@ -139,18 +188,15 @@ public:
     MonthlyLine read(QString& refusal) const
     {
         MonthlyLine l;
-        l.type = codeOf(m_rs.value(fixed(0)), int(m_lines.types.size()));
+        l.type = codeOf(m_read.value(fixed(0)), int(m_lines.types.size()));
         const std::vector<int>& out = m_source.leftOutTypes;
         l.leftOut = std::find(out.begin(), out.end(), l.type) != out.end();
         if (l.leftOut)
             return l;
-        l.texts.reserve(qsizetype(m_source.texts.size()));
-        for (std::size_t i = 0; i < m_source.texts.size(); ++i)
-            l.texts << CellText(text(i));
-        l.condition = codeOf(m_rs.value(fixed(1)), int(m_lines.conditions.size()));
-        const std::optional<Money> income = summandOf(m_rs.value(fixed(2)));
-        const std::optional<Money> tax = summandOf(m_rs.value(fixed(3)));
-        if (l.texts.front().trimmed().isEmpty())
+        l.condition = codeOf(m_read.value(fixed(1)), int(m_lines.conditions.size()));
+        const std::optional<Money> income = summandOf(m_read.value(fixed(2)));
+        const std::optional<Money> tax = summandOf(m_read.value(fixed(3)));
+        if (text(0).trimmed().isEmpty())
             refusal = refusalOf(QStringLiteral("ไม่มีรหัส") + m_source.payeeWord);
         else if (l.type == 0 || m_lines.types[std::size_t(l.type - 1)].isEmpty())
             refusal = refusalOf(QStringLiteral("ประเภทเงินได้ \"%1\" ไม่ใช่ประเภทที่ยื่นในแบบนี้").arg(stored(0)));
@@ -160,8 +206,30 @@ public:
             refusal = refusalOf(QStringLiteral("จำนวนเงิน \"%1\" ไม่ใช่ตัวเลข").arg(stored(income ? 3 : 2)));
         l.income = income.value_or(Money());
         l.tax = tax.value_or(Money());
-        l.id = vb::CLng(m_rs.value(2));
+        l.id = vb::CLng(m_read.value(2));
         return l;
+    }
+
+    // The source's texts of the line, in its order.
+    QStringList texts() const
+    {
+        QStringList texts;
+        texts.reserve(qsizetype(m_source.texts.size()));
+        for (std::size_t i = 0; i < m_source.texts.size(); ++i)
+            texts << text(i);
+        return texts;
+    }
+
+    // The line's texts as a group's key (appendFoldedKey), each read as
+    // the engine's bytes where those need no conversion to be folded.
+    void appendTextsKey(QByteArray& key) const
+    {
+        for (std::size_t i = 0; i < m_source.texts.size(); ++i) {
+            const QByteArrayView bytes = m_read.textBytes(kFirstText + int(i));
+            if (bytes.data() && appendFoldedUtf8(key, bytes))
+                continue;
+            appendFoldedKey(key, text(i));
+        }
     }
 
     // The text that holds the payee's name (the grid's key column).
@@ -176,21 +244,24 @@ public:
 private:
     static constexpr int kFirstText = 3;
     int fixed(int i) const { return kFirstText + int(m_source.texts.size()) + i; }
-    vb::Variant text(std::size_t i) const { return m_rs.value(kFirstText + int(i)); }
-    QString stored(int i) const { return CellText(m_rs.value(fixed(i))); }
+    // A cell as a line's cell shows it (CellText of its value): Null
+    // empty, the rest as text.
+    QString text(std::size_t i) const { return m_read.text(kFirstText + int(i)); }
+    QString stored(int i) const { return m_read.text(fixed(i)); }
     // Why the line cannot be imported, naming its monthly return and payee.
     QString refusalOf(const QString& reason) const
     {
-        const QString month = CellText(m_rs.value(1));
+        const QString month = m_read.text(1);
         return QStringLiteral("นำเข้าข้อมูลไม่ได้: รายการของแบบ %1 เลขที่ %2%3 %4 \"%5\" %6")
-            .arg(m_source.formName, CellText(m_rs.value(0)),
+            .arg(m_source.formName, m_read.text(0),
                  month.isEmpty() ? QString() : QStringLiteral(" เดือน ") + month, m_source.payeeWord,
-                 CellText(text(nameIndex())), reason);
+                 text(nameIndex()), reason);
     }
 
     const YearLineSource& m_source;
     const LineEntryLineData& m_lines;
-    ado::Recordset m_rs;
+    ado::ForwardRead m_read;
+    bool m_more = false;
 };
 
 // A new group's grid line: the texts, the type's and the condition's codes,
@@ -216,7 +287,7 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
 {
     MonthlyLines monthly(source, lines, year);
     // The texts, the type and the condition keep a group apart.
-    QHash<QStringList, std::size_t> seen;
+    QHash<QByteArray, std::size_t> seen;
     std::vector<Group> groups;
     // Every line is checked before any is given; of several the grid
     // cannot take, the first in the lines' order is named.
@@ -227,6 +298,7 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
         if (l.leftOut)
             continue;
         if (!refusal.isEmpty()) {
+            l.texts = monthly.texts();
             LinePlace place = monthly.refusedPlace(l);
             if (!refused || place < refused->place)
                 refused = Refused{std::move(place), std::move(refusal)};
@@ -236,17 +308,16 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
             continue;
         // Texts compare ignoring letter case, as the tables compare them; a
         // group shows its first line's spelling.
-        QStringList key;
-        key.reserve(l.texts.size() + 2);
-        for (const QString& text : l.texts)
-            key << text.toCaseFolded();
-        key << QString::number(l.type) << QString::number(l.condition);
+        QByteArray key;
+        monthly.appendTextsKey(key);
+        appendKeyLength(key, l.type);
+        appendKeyLength(key, l.condition);
         auto at = seen.constFind(key);
         if (at == seen.constEnd()) {
             at = seen.insert(std::move(key), groups.size());
+            l.texts = monthly.texts();
             LinePlace place{QString::number(l.type), l.texts.front(), l.texts[qsizetype(monthly.nameIndex())], l.id};
-            groups.push_back(
-                {lineOf(source, lines, l, number, CellText(monthly.address())), Money(), Money(), std::move(place)});
+            groups.push_back({lineOf(source, lines, l, number, monthly.address()), Money(), Money(), std::move(place)});
         }
         Group& group = groups[at.value()];
         group.income += l.income;
