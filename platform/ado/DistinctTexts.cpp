@@ -104,19 +104,39 @@ QStringList distinctTexts(Connection& connection, const QString& sql, const std:
 
     std::vector<quint32> order(size_t(texts.size()));
     std::iota(order.begin(), order.end(), quint32(0));
-    std::stable_sort(order.begin(), order.end(), [&texts](quint32 a, quint32 b) {
-        return JetThaiCollation::compare(texts[a], texts[b]) < 0;
+    const QStringList& sorting = texts;
+    std::stable_sort(order.begin(), order.end(), [&sorting](quint32 a, quint32 b) {
+        return JetThaiCollation::compare(sorting[a], sorting[b]) < 0;
     });
-    const bool collationEqualIsOne = connection.database()->dialect() == SharedDatabase::Dialect::PostgreSql;
-    QStringList list;
-    list.reserve(texts.size());
-    for (size_t k = 0; k < order.size(); ++k) {
-        QString& text = texts[order[k]];
-        if (collationEqualIsOne && k > 0 && JetThaiCollation::compare(list.constLast(), text) == 0)
+    // Into that order where they are (no second list of them): each cycle
+    // of the order walked once, its place k taking the text from order[k].
+    std::vector<bool> placed(order.size(), false);
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
             continue;
-        list.append(std::move(text));
+        QString first = std::move(texts[qsizetype(start)]);
+        size_t k = start;
+        while (order[k] != start) {
+            texts[qsizetype(k)] = std::move(texts[qsizetype(order[k])]);
+            placed[k] = true;
+            k = order[k];
+        }
+        texts[qsizetype(k)] = std::move(first);
+        placed[k] = true;
     }
-    return list;
+    if (connection.database()->dialect() == SharedDatabase::Dialect::PostgreSql) {
+        // The server's DISTINCT keeps one of the texts its collation holds equal.
+        qsizetype kept = 0;
+        for (qsizetype k = 0; k < texts.size(); ++k) {
+            if (kept > 0 && JetThaiCollation::compare(texts[kept - 1], texts[k]) == 0)
+                continue;
+            if (kept != k)
+                texts[kept] = std::move(texts[k]);
+            ++kept;
+        }
+        texts.resize(kept);
+    }
+    return std::move(texts);
 }
 
 }  // namespace ado
