@@ -6,6 +6,7 @@
 #include "core/text/ThaiDate.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/DistinctTexts.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
@@ -175,22 +176,19 @@ void PeriodSummaryWindow::FillSelectionLists()
         CboCustomers.setListIndex(0);
         return;
     }
-    const std::shared_ptr<ado::Recordset> customers = GetCustomers();
-    for (; !customers->IsEOF(); customers->MoveNext())
-        CboCustomers.AddItem(vb::CStr(customers->Fields(m_members.nameColumn).Value()));
-    customers->Close();
+    CboCustomers.AddItems(GetCustomers());
     CboCustomers.setListIndex(0);
 }
 
-std::shared_ptr<ado::Recordset> PeriodSummaryWindow::GetCustomers()
+QStringList PeriodSummaryWindow::GetCustomers()
 {
+    // The list of "SELECT DISTINCT <shown> FROM <table> ORDER BY <shown>":
+    // every row's name read once, put in order without the engine sorting
+    // each row (a year's invoices may each have a buyer of their own).
     const QString name = m_members.nameColumn;
     const QString shown = QStringLiteral("IIf(IsNull(%1) Or %1 = '', ' ', %1)").arg(name);
-    auto rs = std::make_shared<ado::Recordset>();
-    rs->setCursorLocation(ado::adUseClient);
-    rs->Open(QStringLiteral("SELECT DISTINCT %1 AS %2 FROM %3 ORDER BY %1").arg(shown, name, m_members.nameTable),
-             *gConnection);
-    return rs;
+    return ado::distinctTexts(*gConnection,
+                              QStringLiteral("SELECT %1 AS %2 FROM %3").arg(shown, name, m_members.nameTable));
 }
 
 QString PeriodSummaryWindow::whereClause(std::vector<vb::Variant>& parameters) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringView>
 
 struct sqlite3;
@@ -17,6 +18,9 @@ public:
 
     // -1, 0 or 1: the same order, for sorting outside SQL.
     static int compare(QStringView a, QStringView b);
+    // The same order over UTF-8 texts, as the engines hand them out: no
+    // QString made on the way (negative, 0 or positive).
+    static int compareUtf8(QByteArrayView a, QByteArrayView b);
 };
 
 }  // namespace ado

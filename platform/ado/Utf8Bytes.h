@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -20,6 +21,12 @@ qsizetype writeUtf8(QStringView text, char* out);
 // formed UTF-8 (no overlong form, no surrogate, nothing past U+10FFFF)
 // that does not begin with a byte order mark, which fromUtf8 drops.
 bool keepsUtf8Bytes(QByteArrayView bytes);
+
+// QString::fromUtf8(bytes), decoded here when the bytes are well formed,
+// hold no character past U+FFFF and begin with no byte order mark (Qt's
+// own conversion takes many times as long over Thai text); anything else
+// through QString::fromUtf8.
+QString textOfUtf8(QByteArrayView bytes);
 
 // QAnyStringView::equal(text, QUtf8StringView(bytes)), answered without
 // decoding the bytes into a text for the common cases.

@@ -1,5 +1,6 @@
 #include "platform/forms/ComboBox.h"
 
+#include "platform/forms/ComboItems.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/SortedInsert.h"
 
@@ -46,6 +47,8 @@ private:
 ComboBox::ComboBox(Container& container, const QString& name) : Control(container, name)
 {
     auto* combo = new ComboWidget(parentWidget(), *this);
+    m_items = new ComboItems(combo);
+    combo->setModel(m_items);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(8);
     QObject::connect(combo, &QComboBox::activated, combo, [this](int index) {
@@ -144,6 +147,31 @@ void ComboBox::AddItem(const QString& item, int index)
         }
     }
     m_newIndex = at;
+}
+
+void ComboBox::AddItems(const QStringList& items)
+{
+    if (items.isEmpty())
+        return;
+    if (m_sorted) {
+        for (const QString& item : items)
+            AddItem(item);
+        return;
+    }
+    auto* combo = this->combo();
+    const QString current = combo->isEditable() ? combo->lineEdit()->text() : QString();
+    {
+        const vb::ScopedFlag byCode(m_settingByCode);
+        const int selected = combo->currentIndex();
+        m_items->append(items);
+        // Adding entries neither selects one nor changes what is shown.
+        if (selected < 0) {
+            combo->setCurrentIndex(-1);
+            if (combo->isEditable())
+                combo->lineEdit()->setText(current);
+        }
+    }
+    m_newIndex = combo->count() - 1;
 }
 
 void ComboBox::RemoveItem(int index)

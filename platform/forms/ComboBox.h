@@ -2,9 +2,13 @@
 
 #include "platform/forms/Control.h"
 
+#include <QStringList>
+
 class QComboBox;
 
 namespace forms {
+
+class ComboItems;
 
 // A drop-down list (Style vbComboDropdownList: pick only) or drop-down combo
 // (vbComboDropdown: type or pick). Click runs when the user picks an entry
@@ -24,6 +28,9 @@ public:
 
     // Adds an entry at the end (sorted: in order), or at `index`.
     void AddItem(const QString& item, int index = -1);
+    // Adds the entries at the end in one go, as AddItem would one by one
+    // (sorted: each in order).
+    void AddItems(const QStringList& items);
     void RemoveItem(int index);
     void Clear();
     int ListCount() const;
@@ -63,6 +70,7 @@ private:
     void userPicked(int index);
     void userTyped();
 
+    ComboItems* m_items = nullptr;  // the list's model, the widget's child
     int m_style = vbComboDropdown;
     int m_newIndex = -1;
     bool m_sorted = false;

@@ -11,6 +11,7 @@
 #include "documents/printing/frmInvoiceSummary.h"
 #include "documents/printing/frmReceiptSummary.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/JetDialect.h"
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
@@ -180,6 +181,47 @@ TEST_P(PeriodSummary, TheListsOfferMonthsYearsAroundTodayAndBuyersInNameOrder)
     EXPECT_EQ(customers, (QStringList{"เลือกทั้งหมด", " ", "บริษัท ก", "บริษัท ข", "O'Neil Co"}))
         << "Thai names sort before Latin ones";
     EXPECT_EQ(w.CboCustomers.ListIndex(), 0);
+}
+
+// The buyer list is the one the engine's SELECT DISTINCT ... ORDER BY gives:
+// names alike but for letter case once (on SQLite the first stored, where
+// only ASCII letters count as cased), Thai order with leading vowels and
+// tone marks, names told apart by a number or a blank, and Null, empty and
+// blank names as one blank.
+TEST_P(PeriodSummary, TheBuyerListIsTheEnginesDistinctListInItsOrder)
+{
+    const char* names[] = {"ACME Trading", "Acme trading", "acme TRADING", "Café Co", "CAFÉ Co", "café Co",
+                           "บริษัท ลูกค้าที่ 10 จำกัด", "บริษัท ลูกค้าที่ 9 จำกัด", "บริษัท ลูกค้าที่ 1 จำกัด",
+                           "บริษัท ลูกค้าที่ 100 จำกัด", "บริษัท ลูกค้าที่ 1", "เก่ง การค้า", "เกง การค้า", "ก่า", "กา",
+                           "ไก่ทอง", "  ", "IV66-001", "iv66001", "O'Neil Co", "ONeil Co", "0001", "1", "10", "9"};
+    int n = 100;
+    for (const char* name : names)
+        invoice(QStringLiteral("IV%1").arg(n++).toUtf8().constData(), "01/05/2566", name, "1.07", "0.07", "1.00", "");
+    invoice("IV900", "01/05/2566", nullptr, "1.07", "0.07", "1.00", "");
+
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("SELECT DISTINCT IIf(IsNull(InvoiceName) Or InvoiceName = '', ' ', InvoiceName) AS "
+                           "InvoiceName FROM Invoice ORDER BY IIf(IsNull(InvoiceName) Or InvoiceName = '', ' ', "
+                           "InvoiceName)"),
+            *gConnection, ado::adOpenStatic, ado::adLockReadOnly);
+    QStringList distinct{QStringLiteral("เลือกทั้งหมด")};
+    for (; !rs.IsEOF(); rs.MoveNext())
+        distinct << vb::CStr(rs.Fields(QStringLiteral("InvoiceName")).Value());
+
+    frmInvoiceSummary& w = window<frmInvoiceSummary>();
+    QStringList shown;
+    for (int i = 0; i < w.CboCustomers.ListCount(); ++i)
+        shown << w.CboCustomers.List(i);
+    if (engine() == TestEngine::Sqlite) {
+        EXPECT_EQ(shown, distinct);
+    } else {
+        // The server keeps any one of the names its collation holds equal.
+        ASSERT_EQ(shown.size(), distinct.size()) << shown.join(QLatin1Char('|')).toStdString();
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(ado::jet::compareText(shown[i], distinct[i]), 0)
+                << "at " << i << ": " << shown[i].toStdString() << ", the server " << distinct[i].toStdString();
+    }
+    EXPECT_EQ(shown.count(QStringLiteral(" ")), 1) << "Null, empty and blank names are one blank";
 }
 
 TEST_P(PeriodSummary, ThePeriodCaptionNamesTheMonthOrTheYear)

@@ -194,6 +194,10 @@ BEGIN
   IF v IS NULL THEN
     PERFORM jet_raise('Invalid use of Null', 'Val(Null)');
   END IF;
+  -- Plain digits (a month, a running number) are the number they write.
+  IF v COLLATE "C" ~ '^[0-9]{1,15}$' THEN
+    RETURN v::numeric;
+  END IF;
   IF upper(left(t, 2)) IN ('&H', '&O') THEN
     digits := substring(t FROM CASE WHEN upper(left(t, 2)) = '&H' THEN '^..([0-9A-Fa-f]*)' ELSE '^..([0-7]*)' END);
     FOR i IN 1 .. length(coalesce(digits, '')) LOOP

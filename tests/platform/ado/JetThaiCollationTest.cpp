@@ -3,6 +3,9 @@
 #include "platform/ado/JetThaiCollation.h"
 #include "platform/ado/JetTranslator.h"
 
+#include <QByteArray>
+#include <QCollator>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -125,3 +129,67 @@ TEST(JetThaiCollation, SqlSortsAsTheCollatorDoes)
 }
 
 }  // namespace
+
+namespace {
+
+// Texts of a few pieces each, drawn with a fixed seed from printable ASCII
+// characters, Thai syllables with leading vowels and tone marks, accented
+// letters in both cases and control characters.
+QStringList mixedTexts()
+{
+    const QStringList pieces{
+        QStringLiteral(" "),   QStringLiteral("  "),  QStringLiteral("-"),   QStringLiteral("."),
+        QStringLiteral("'"),   QStringLiteral("_"),   QStringLiteral("~"),   QStringLiteral("0"),
+        QStringLiteral("1"),   QStringLiteral("12"),  QStringLiteral("9"),   QStringLiteral("A"),
+        QStringLiteral("a"),   QStringLiteral("Z"),   QStringLiteral("z"),   QStringLiteral("บริษัท"),
+        QStringLiteral("เก"),  QStringLiteral("เข"),  QStringLiteral("ก่"),  QStringLiteral("กา"),
+        QStringLiteral("ไก่"), QStringLiteral("ฮ"),   QStringLiteral("é"),   QStringLiteral("É"),
+        QStringLiteral("\u0001"), QStringLiteral("\t"), QStringLiteral("๑"),  QStringLiteral("จำกัด"),
+    };
+    quint32 seed = 2024;
+    const auto draw = [&seed](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(below));
+    };
+    QStringList texts{QString()};
+    for (int k = 0; k < 260; ++k) {
+        QString text;
+        for (int n = draw(5); n > 0; --n)
+            text += pieces[draw(int(pieces.size()))];
+        texts << text;
+    }
+    return texts;
+}
+
+int sign(int order)
+{
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+// The order outside SQL and over the engine's UTF-8 takes shortcuts where
+// texts first differ in printable ASCII characters; every pair of texts
+// keeps the collator's own order (Thai, letter case ignored).
+TEST(JetThaiCollation, ItsShortcutsKeepTheCollatorsOrder)
+{
+    QCollator collator(QLocale(QLocale::Thai, QLocale::Thailand));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QStringList texts = mixedTexts();
+    std::vector<QByteArray> bytes;
+    for (const QString& text : texts)
+        bytes.push_back(text.toUtf8());
+    int failures = 0;
+    for (qsizetype i = 0; i < texts.size() && failures < 10; ++i) {
+        for (qsizetype j = 0; j < texts.size() && failures < 10; ++j) {
+            const int want = sign(collator.compare(texts[i], texts[j]));
+            const int text = JetThaiCollation::compare(texts[i], texts[j]);
+            const int utf8 = sign(JetThaiCollation::compareUtf8(bytes[size_t(i)], bytes[size_t(j)]));
+            if (text != want || utf8 != want) {
+                ++failures;
+                ADD_FAILURE() << "'" << texts[i].toStdString() << "' and '" << texts[j].toStdString()
+                              << "': the collator " << want << ", as text " << text << ", as UTF-8 " << utf8;
+            }
+        }
+    }
+}

@@ -112,6 +112,20 @@ TEST(Utf8Bytes, BytesKeptAreThoseThatComeBackThroughAQString)
     }
 }
 
+// The text read from bytes is the one QString::fromUtf8 reads: well-formed
+// bytes, malformed ones, characters past U+FFFF and byte order marks alike.
+TEST(Utf8Bytes, BytesReadAsTheTextQtReads)
+{
+    QRandomGenerator random(54);
+    for (int round = 0; round < 20000; ++round) {
+        const QByteArray bytes = joined(bytePieces(), random, 5);
+        SCOPED_TRACE(hex(bytes));
+        const QString text = textOfUtf8(bytes);
+        ASSERT_EQ(text, QString::fromUtf8(bytes));
+        ASSERT_EQ(text.isNull(), QString::fromUtf8(bytes).isNull());
+    }
+}
+
 TEST(Utf8Bytes, ATextEqualsTheBytesWhereQtSaysSo)
 {
     QRandomGenerator random(54);

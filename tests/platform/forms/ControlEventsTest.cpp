@@ -408,3 +408,37 @@ TEST_F(FormsFixture, CtrlEnterTypesALineBreakWhereEnterMovesOn)
     formstest::key(f.txtName, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(f.txtName.Text(), QStringLiteral("a"));
 }
+
+// A list added in one go is the same list as added entry by entry: at the
+// end, none of it selected, the typed text kept, the entries' numbers 0
+// and settable, and the entries removed and renamed as any.
+TEST_F(FormsFixture, ItemsAddedInOneGoAreEntriesLikeTheOthers)
+{
+    auto& f = Default<frmEvents>();
+    f.cboName.setText(QStringLiteral("typed"));
+    f.cboName.AddItems({QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")});
+    EXPECT_EQ(f.cboName.ListCount(), 5);
+    EXPECT_EQ(f.cboName.NewIndex(), 4);
+    EXPECT_EQ(f.cboName.List(2), QStringLiteral("C"));
+    EXPECT_EQ(f.cboName.ListIndex(), -1);
+    EXPECT_EQ(f.cboName.Text(), QStringLiteral("typed"));
+    EXPECT_EQ(f.cboName.ItemData(1), 42);
+    EXPECT_EQ(f.cboName.ItemData(3), 0);
+    f.cboName.setItemData(3, 7);
+    EXPECT_EQ(f.cboName.ItemData(3), 7);
+    f.cboName.RemoveItem(2);
+    f.cboName.setList(2, QStringLiteral("d"));
+    f.cboName.AddItem(QStringLiteral("F"), 1);
+    QStringList entries;
+    for (int i = 0; i < f.cboName.ListCount(); ++i)
+        entries << f.cboName.List(i) + QLatin1Char('=') + QString::number(f.cboName.ItemData(i));
+    EXPECT_EQ(entries, (QStringList{"A=0", "F=0", "B=42", "d=7", "E=0"}));
+    f.cboName.setListIndex(3);
+    EXPECT_EQ(f.cboName.Text(), QStringLiteral("d"));
+
+    // A drop-down list added to when empty selects nothing either.
+    f.cboMonth.Clear();
+    f.cboMonth.AddItems({QStringLiteral("x"), QStringLiteral("y")});
+    EXPECT_EQ(f.cboMonth.ListIndex(), -1);
+    EXPECT_EQ(f.cboMonth.Text(), QString());
+}

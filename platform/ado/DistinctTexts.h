@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/vb/Variant.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace ado {
+
+class Connection;
+
+// The texts of a query's first column, each once, in the order that
+// SELECT DISTINCT of that column with ORDER BY it gives on the
+// connection's engine; the query's rows are read in one pass and put in
+// order here, where the engine would sort them all with its Thai
+// collation one pair at a time (a list of many thousand names):
+//  - texts the engine's DISTINCT takes for one are one: on SQLite those
+//    equal ignoring the case of ASCII letters (NOCASE), the first read
+//    standing for them; on PostgreSQL those the collation jet_thai holds
+//    equal (letter case in any script), the first read of them in order
+//    standing for them;
+//  - in Thai order (JetThaiCollation), texts it holds equal in the order
+//    they were first read, as SQLite's sort keeps them.
+// Null reads as an empty text. `sql` is in the program's dialect, its "?"
+// placeholders taking `parameters` in order; errors are the provider's
+// vb::Error values, as Recordset::Open raises them.
+QStringList distinctTexts(Connection& connection, const QString& sql, const std::vector<vb::Variant>& parameters = {});
+
+}  // namespace ado
