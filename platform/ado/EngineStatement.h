@@ -61,11 +61,11 @@ public:
     // reset), the connection is the statement's, and any other use of it
     // first calls `finish`, which must read the rest. False, and nothing
     // run, where the engine does not do this (SQLite steps as it reads
-    // anyway), inside a transaction, or for a statement that changes data.
-    // With `apart`, an engine that can runs it on a connection of its own
-    // for such reads, leaving the connection free (finish is then called
-    // when that one is wanted), and counts its rows as it starts
-    // (streamRowCount).
+    // anyway, and streams only apart), inside a transaction, or for a
+    // statement that changes data. With `apart`, an engine that can runs
+    // it on a connection of its own for such reads, leaving the connection
+    // free (finish is then called when that one is wanted), and counts its
+    // rows as it starts (streamRowCount).
     virtual bool stream(std::function<void()> finish, bool apart)
     {
         Q_UNUSED(finish);

@@ -52,9 +52,10 @@ public:
     // Opens on SQL text of the program's dialect, or on a table's name with
     // adCmdTable / adCmdTableDirect (or adCmdUnknown and a bare name); the
     // values are bound to the statement's "?" placeholders in order. With
-    // adAsyncFetch added, a large read on a server comes in on a second
-    // connection, counted at its start, and is read on while the program
-    // is idle: the connection stays free for other statements meanwhile.
+    // adAsyncFetch added, a large read (on a server, or on a database file
+    // in WAL mode) comes in on a second connection, counted at its start,
+    // and is read on while the program is idle: the connection stays free
+    // for other statements meanwhile.
     // Unspecified cursor and lock types are forward-only and read-only.
     void Open(const QString& source, Connection& connection,
               CursorTypeEnum cursorType = adOpenUnspecified,
