@@ -78,6 +78,13 @@ public:
     // Steps once: true on a row, false when done; raises a vb::Error with
     // the provider's number (ProviderError's mapping) on failure.
     virtual bool step() = 0;
+    // Steps once a statement that changes data, run inside a group
+    // (Savepoint) that undoes the whole of it on any failure before
+    // anything else runs on the connection: an engine that runs each
+    // statement of a transaction in a savepoint of its own, so that its
+    // failure undoes it alone and leaves the transaction usable
+    // (PostgreSQL), runs it without one. Otherwise as step().
+    virtual bool stepInGroup() { return step(); }
     // Back to before the first step; bound values stay.
     virtual void reset() = 0;
     virtual void clearBindings() = 0;

@@ -221,6 +221,10 @@ private:
     // By field: true when its stored values are read as they are (text as
     // text, numbers as numbers), false when its type converts them.
     std::vector<unsigned char> m_readsStored;
+    // By field: whether a value may be assigned to it (requireUpdatable),
+    // worked out with the fields rather than at every assignment.
+    enum class FieldWrite : unsigned char { Allowed, AutoNumber, OtherTable };
+    std::vector<FieldWrite> m_fieldWrites;
     double m_bookmarkBase = 0;
 
     QString m_filterText;
