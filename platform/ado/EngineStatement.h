@@ -61,11 +61,11 @@ public:
     // reset), the connection is the statement's, and any other use of it
     // first calls `finish`, which must read the rest. False, and nothing
     // run, where the engine does not do this (SQLite steps as it reads
-    // anyway), inside a transaction, or for a statement that changes data.
-    // With `apart`, an engine that can runs it on a connection of its own
-    // for such reads, leaving the connection free (finish is then called
-    // when that one is wanted), and counts its rows as it starts
-    // (streamRowCount).
+    // anyway, and streams only apart), inside a transaction, or for a
+    // statement that changes data. With `apart`, an engine that can runs
+    // it on a connection of its own for such reads, leaving the connection
+    // free (finish is then called when that one is wanted), and counts its
+    // rows as it starts (streamRowCount).
     virtual bool stream(std::function<void()> finish, bool apart)
     {
         Q_UNUSED(finish);
@@ -78,6 +78,13 @@ public:
     // Steps once: true on a row, false when done; raises a vb::Error with
     // the provider's number (ProviderError's mapping) on failure.
     virtual bool step() = 0;
+    // Steps once a statement that changes data, run inside a group
+    // (Savepoint) that undoes the whole of it on any failure before
+    // anything else runs on the connection: an engine that runs each
+    // statement of a transaction in a savepoint of its own, so that its
+    // failure undoes it alone and leaves the transaction usable
+    // (PostgreSQL), runs it without one. Otherwise as step().
+    virtual bool stepInGroup() { return step(); }
     // Back to before the first step; bound values stay.
     virtual void reset() = 0;
     virtual void clearBindings() = 0;

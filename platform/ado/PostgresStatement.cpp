@@ -119,14 +119,15 @@ private:
 
 // Runs the commands `send` puts into a pipeline, inside a transaction in
 // a savepoint of their own, so that their failure undoes them alone and
-// leaves the transaction usable; outside one they run as they are. The
+// leaves the transaction usable; outside one, or without `ownSavepoint`
+// (a group around them undoes their failure), they run as they are. The
 // savepoint and its release travel with the commands: one round trip
 // when they succeed, a second to undo them when one fails. Returns the
 // commands' results (a failed savepoint's result stands for all of them).
 template <class Send>
-std::vector<PGresult*> guarded(PGconn* connection, Send send)
+std::vector<PGresult*> guarded(PGconn* connection, Send send, bool ownSavepoint = true)
 {
-    const bool inTransaction = PQtransactionStatus(connection) == PQTRANS_INTRANS;
+    const bool inTransaction = ownSavepoint && PQtransactionStatus(connection) == PQTRANS_INTRANS;
     Pipeline pipeline(connection);
     if (inTransaction)
         pipeline.send(kSavepoint);
@@ -501,7 +502,7 @@ bool PostgresStatement::endsLostTransaction() const
     return word == QLatin1String("ROLLBACK") || word == QLatin1String("ABORT") || word == QLatin1String("RELEASE");
 }
 
-void PostgresStatement::run()
+void PostgresStatement::run(bool inGroup)
 {
     if (m_db.transactionLost() && endsLostTransaction()) {
         // Nothing is left to undo on the server; a whole transaction's end
@@ -524,7 +525,9 @@ void PostgresStatement::run()
             return {PQexec(connection, m_sql.toUtf8().constData())};
         if (m_generation != m_db.generation())
             prepareOnServer();
-        return {guarded(connection, [&](Pipeline& pipeline) { pipeline.queue([&] { return sendPrepared(); }); }).front()};
+        return {guarded(
+                    connection, [&](Pipeline& pipeline) { pipeline.queue([&] { return sendPrepared(); }); }, !inGroup)
+                    .front()};
     }).front();
     if (!succeeded(result)) {
         // Another program changed the structure of a table this statement
@@ -635,6 +638,15 @@ bool PostgresStatement::step()
     if (m_row < PQntuples(m_result))
         ++m_row;
     return m_row < PQntuples(m_result);
+}
+
+// The group's savepoint undoes a failure: one of the statement's own
+// would cost the server a subtransaction at every row of a batch.
+bool PostgresStatement::stepInGroup()
+{
+    if (!m_streaming && !m_result && m_changesData && !m_control)
+        run(true);
+    return step();
 }
 
 void PostgresStatement::reset()

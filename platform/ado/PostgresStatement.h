@@ -43,6 +43,7 @@ public:
     bool stream(std::function<void()> finish, bool apart) override;
     qint64 streamRowCount() const override { return m_streamRows; }
     bool step() override;
+    bool stepInGroup() override;
     void reset() override;
     void clearBindings() override;
 
@@ -52,7 +53,9 @@ public:
 
 private:
     void prepareOnServer();
-    void run();
+    // Runs the statement; inside a transaction in a savepoint of its own
+    // unless `inGroup` (stepInGroup).
+    void run(bool inGroup = false);
     // The results of `attempt`, run on a live connection: when its first
     // result tells the connection is lost, it runs once more on a new one
     // (outside a transaction), or the transaction is lost (inside one).

@@ -35,6 +35,7 @@ void RecordCache::reset(int columnCount)
     m_rowCount = 0;
     m_deadRows = 0;
     m_changes.clear();
+    m_freeChanges.clear();
     m_pending.clear();
 }
 
@@ -187,6 +188,7 @@ RecordCache::Slot* RecordCache::appendSlots(qint64 rowid)
     h.rowid = rowid;
     h.state = RowState::Unchanged;
     h.pending = false;
+    h.change = 0;
     return &slot(row, 0);
 }
 
@@ -231,39 +233,59 @@ int RecordCache::appendNew()
     }
     const int row = rowCount() - 1;
     setState(row, RowState::Added);
-    m_changes[row].changed.assign(size_t(m_columns), false);
+    newChange(row).changed.assign(size_t(m_columns), false);
     return row;
+}
+
+RecordCache::Change& RecordCache::newChange(int row)
+{
+    qint32 index = 0;
+    if (m_freeChanges.empty()) {
+        m_changes.emplace_back();
+        index = qint32(m_changes.size());
+    } else {
+        index = m_freeChanges.back() + 1;
+        m_freeChanges.pop_back();
+    }
+    header(row).change = index;
+    return m_changes[size_t(index - 1)];
 }
 
 void RecordCache::noteChange(int row, int column, const std::vector<SqlValue>* current)
 {
-    auto it = m_changes.find(row);
-    if (it == m_changes.end()) {
-        Change change;
-        change.original = current ? *current : rowValues(row);
-        change.changed.assign(size_t(m_columns), false);
-        it = m_changes.emplace(row, std::move(change)).first;
+    const qint32 index = header(row).change;
+    Change* change = index == 0 ? nullptr : &m_changes[size_t(index - 1)];
+    if (!change) {
+        change = &newChange(row);
+        change->original = current ? *current : rowValues(row);
+        change->changed.assign(size_t(m_columns), false);
     }
-    it->second.changed[size_t(column)] = true;
-}
-
-const RecordCache::Change* RecordCache::change(int row) const
-{
-    const auto it = m_changes.find(row);
-    return it == m_changes.end() ? nullptr : &it->second;
+    change->changed.set(size_t(column));
 }
 
 void RecordCache::setChange(int row, const Change* change)
 {
-    if (change)
-        m_changes[row] = *change;
-    else
-        m_changes.erase(row);
+    if (!change) {
+        dropChange(row);
+        return;
+    }
+    const qint32 index = header(row).change;
+    (index == 0 ? newChange(row) : m_changes[size_t(index - 1)]) = *change;
 }
 
 void RecordCache::dropChange(int row)
 {
-    m_changes.erase(row);
+    qint32& index = header(row).change;
+    if (index == 0)
+        return;
+    // Its place is kept for the next change, the values given up now.
+    m_changes[size_t(index - 1)].original.clear();
+    m_freeChanges.push_back(index - 1);
+    index = 0;
+    if (m_freeChanges.size() == m_changes.size()) {
+        m_changes.clear();
+        m_freeChanges.clear();
+    }
 }
 
 void RecordCache::markPending(int row)

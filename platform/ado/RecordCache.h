@@ -8,8 +8,8 @@
 #include <QtGlobal>
 
 #include <cstring>
+#include <deque>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace ado {
@@ -38,9 +38,31 @@ public:
         Gone,       // deleted and written, or a new row given up
     };
 
+    // A flag for each field of a row, those of the first 64 fields in
+    // place: most rows take no allocation for them.
+    class FieldFlags {
+    public:
+        void assign(size_t count, bool value)
+        {
+            const quint64 all = value ? ~quint64(0) : 0;
+            m_first = all;
+            m_rest.assign(count > 64 ? (count - 1) / 64 : 0, all);
+        }
+        bool operator[](size_t field) const
+        {
+            return ((field < 64 ? m_first : m_rest[field / 64 - 1]) >> (field % 64)) & 1;
+        }
+        void set(size_t field) { (field < 64 ? m_first : m_rest[field / 64 - 1]) |= quint64(1) << (field % 64); }
+
+    private:
+
+        quint64 m_first = 0;
+        std::vector<quint64> m_rest;
+    };
+
     struct Change {
         std::vector<SqlValue> original;  // the row as read from the database (empty when added)
-        std::vector<bool> changed;       // the fields assigned since then
+        FieldFlags changed;              // the fields assigned since then
     };
 
     void reset(int columnCount);
@@ -107,7 +129,13 @@ public:
     // change of a row read from the database keeps its values as they were
     // (`current`, when the caller holds them already, else read here).
     void noteChange(int row, int column, const std::vector<SqlValue>* current = nullptr);
-    const Change* change(int row) const;
+    // The row's change, if any; valid until a change is next noted, set or
+    // made by appendNew.
+    const Change* change(int row) const
+    {
+        const qint32 index = header(row).change;
+        return index == 0 ? nullptr : &m_changes[size_t(index - 1)];
+    }
     void setChange(int row, const Change* change);
     void dropChange(int row);
 
@@ -139,6 +167,7 @@ private:
         qint64 rowid;
         RowState state;
         bool pending;
+        qint32 change;  // 1 + its place in m_changes, or 0 for none
     };
     static_assert(sizeof(Header) <= sizeof(Slot));
 
@@ -183,7 +212,15 @@ private:
     std::vector<ColumnTexts> m_columnTexts;  // by column
     int m_rowCount = 0;
     int m_deadRows = 0;
-    std::unordered_map<int, Change> m_changes;
+    // A new change for `row`, which has none; its values empty.
+    Change& newChange(int row);
+
+    // The changes of rows, each found from its row's header; the places of
+    // changes dropped are taken again first. In small blocks: a batch of
+    // many new rows grows it without moving it or asking the system for
+    // memory of its own, which a new block of each batch would.
+    std::deque<Change> m_changes;
+    std::vector<qint32> m_freeChanges;
     std::vector<int> m_pending;
     std::vector<EngineCell> m_read;  // the row being read
 };

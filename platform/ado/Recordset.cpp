@@ -91,6 +91,7 @@ void Recordset::appendField(FieldInfo field)
     m_fieldIndex.insert(field.name.toLower(), index);
     m_exactFieldIndex.insert(field.name, index);
     m_readsStored.push_back(keepsStoredKind(field.type));
+    m_fieldWrites.push_back(FieldWrite::Allowed);  // in memory, every field takes values
     m_fields.push_back(std::move(field));
 }
 
@@ -100,8 +101,14 @@ void Recordset::reindexFields()
     m_exactFieldIndex.clear();
     m_readsStored.clear();
     m_readsStored.reserve(m_fields.size());
-    for (const FieldInfo& field : m_fields)
+    m_fieldWrites.clear();
+    m_fieldWrites.reserve(m_fields.size());
+    for (const FieldInfo& field : m_fields) {
         m_readsStored.push_back(keepsStoredKind(field.type));
+        m_fieldWrites.push_back(field.autoIncrement            ? FieldWrite::AutoNumber
+                                : field.baseTable != m_table ? FieldWrite::OtherTable
+                                                             : FieldWrite::Allowed);
+    }
 }
 
 int Recordset::fieldIndex(const QString& name) const
@@ -296,16 +303,18 @@ void Recordset::requireUpdatable(int field) const
         raiseAdo(AdoErr::NotUpdatable);
     if (field < 0)
         return;
-    const FieldInfo& f = m_fields[size_t(field)];
-    if (f.autoIncrement)
+    switch (m_fieldWrites[size_t(field)]) {
+    case FieldWrite::Allowed: return;
+    case FieldWrite::AutoNumber:
         raiseAdo(AdoErr::FieldValue,
                  QStringLiteral("The field %1 is an auto-number: the database gives its value.")
-                     .arg(f.name));
-    if (f.baseTable != m_table)
+                     .arg(m_fields[size_t(field)].name));
+    case FieldWrite::OtherTable:
         raiseAdo(AdoErr::FieldValue,
                  QStringLiteral("The field %1 cannot be changed here: it is not a column of the "
                                 "table %2.")
-                     .arg(f.name, m_table));
+                     .arg(m_fields[size_t(field)].name, m_table));
+    }
 }
 
 // ---- values ---------------------------------------------------------------
@@ -505,6 +514,10 @@ void Recordset::writeRows(const std::vector<int>& rows, bool announce)
             m_cache.setState(w.row, RowState::Gone);
         } else {
             m_cache.setRowid(w.row, w.rowid);
+            if (w.newLocator) {
+                for (int field : writer.locatorFields())
+                    m_cache.setCell(w.row, field, SqlValue::integer(w.rowid));
+            }
             for (const auto& [field, value] : w.values)
                 m_cache.setCell(w.row, field, value);
             for (const WriteBack::Written::Text& text : w.texts)

@@ -52,9 +52,10 @@ public:
     // Opens on SQL text of the program's dialect, or on a table's name with
     // adCmdTable / adCmdTableDirect (or adCmdUnknown and a bare name); the
     // values are bound to the statement's "?" placeholders in order. With
-    // adAsyncFetch added, a large read on a server comes in on a second
-    // connection, counted at its start, and is read on while the program
-    // is idle: the connection stays free for other statements meanwhile.
+    // adAsyncFetch added, a large read (on a server, or on a database file
+    // in WAL mode) comes in on a second connection, counted at its start,
+    // and is read on while the program is idle: the connection stays free
+    // for other statements meanwhile.
     // Unspecified cursor and lock types are forward-only and read-only.
     void Open(const QString& source, Connection& connection,
               CursorTypeEnum cursorType = adOpenUnspecified,
@@ -220,6 +221,10 @@ private:
     // By field: true when its stored values are read as they are (text as
     // text, numbers as numbers), false when its type converts them.
     std::vector<unsigned char> m_readsStored;
+    // By field: whether a value may be assigned to it (requireUpdatable),
+    // worked out with the fields rather than at every assignment.
+    enum class FieldWrite : unsigned char { Allowed, AutoNumber, OtherTable };
+    std::vector<FieldWrite> m_fieldWrites;
     double m_bookmarkBase = 0;
 
     QString m_filterText;

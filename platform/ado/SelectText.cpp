@@ -171,4 +171,26 @@ bool SelectText::readsOneTable(const QString& sql, const QString& table)
            && (is(next, "WHERE") || is(next, "ORDER") || is(next, "LIMIT"));
 }
 
+QString SelectText::countOf(const QString& sql)
+{
+    const std::vector<Word> words = wordsOf(sql);
+    qsizetype orderAt = -1;
+    bool picksRows = false;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const Word& w = words[i];
+        if (w.depth != 0)
+            continue;
+        if (is(w, "ORDER") && i + 1 < words.size() && is(words[i + 1], "BY"))
+            orderAt = w.end - w.text.size();
+        else if (orderAt >= 0 && (is(w, "LIMIT") || is(w, "OFFSET")))
+            picksRows = true;
+    }
+    QString rows = sql;
+    // A placeholder left out would number those after it otherwise.
+    if (orderAt >= 0 && !picksRows && !QStringView(sql).mid(orderAt).contains(QLatin1Char('?')))
+        rows.truncate(orderAt);
+    // On a line of its own, after a comment that may end the text.
+    return QStringLiteral("SELECT count(*) FROM (") + rows + QStringLiteral("\n) AS counted");
+}
+
 }  // namespace ado

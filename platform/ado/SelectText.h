@@ -8,7 +8,7 @@ namespace ado {
 // Reads just enough of a SELECT statement's text (in SQLite's dialect) to
 // let a recordset locate its rows again: whether each result row stands for
 // one row of a table, and the statement with that row's locator (SQLite's
-// rowid) added.
+// rowid) added; and to count its rows.
 class SelectText {
 public:
     // The statement with the locator column of `table` ("rowid") as an
@@ -23,6 +23,11 @@ public:
     // else, with no subquery among its columns. Each of its columns then
     // comes from that one row of the table.
     static bool readsOneTable(const QString& sql, const QString& table);
+    // The statement as the count of its rows, with the same placeholders:
+    // "SELECT count(*) FROM (statement) AS counted". Its ORDER BY is left
+    // out where nothing after it picks rows (LIMIT, OFFSET) and it holds no
+    // placeholder, as the order changes no count.
+    static QString countOf(const QString& sql);
 };
 
 }  // namespace ado

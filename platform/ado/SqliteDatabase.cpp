@@ -10,6 +10,7 @@
 #include "platform/ado/Savepoint.h"
 #include "platform/ado/StatementValues.h"
 #include "platform/ado/SqliteError.h"
+#include "platform/ado/SqliteReader.h"
 #include "platform/ado/SqliteStatement.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Runtime.h"
@@ -108,8 +109,15 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path)
     // journal mode.
     run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     DatabaseFile::checkIntact(db, key);
-    if (!sqlite3_db_readonly(db, "main"))
+    if (!sqlite3_db_readonly(db, "main")) {
         run(QStringLiteral("PRAGMA journal_mode=WAL"));
+        // Only a log lets the second handle read while this one writes: in
+        // another journal mode its reads would lock this one out.
+        if (schemaRows(*shared, QStringLiteral("PRAGMA journal_mode")).value(0).value(0).compare(
+                QLatin1String("wal"), Qt::CaseInsensitive)
+            == 0)
+            shared->m_reader = std::make_unique<SqliteReader>(DatabaseFile::openName(key, false));
+    }
     jet::registerFunctions(db);
     OpenFiles::add(key, shared);
     static std::once_flag atEnd;
@@ -128,7 +136,9 @@ void SqliteDatabase::writeBack()
     if (sqlite3_db_readonly(m_db, "main") != 0)
         return;
     // A statement still reading holds the log open, and a transaction not
-    // committed is no record.
+    // committed is no record. A read apart is read to its end.
+    if (m_reader)
+        m_reader->finish();
     for (sqlite3_stmt* s = sqlite3_next_stmt(m_db, nullptr); s; s = sqlite3_next_stmt(m_db, s)) {
         if (sqlite3_stmt_busy(s))
             sqlite3_reset(s);
@@ -154,7 +164,8 @@ SqliteDatabase::~SqliteDatabase()
 {
     if (m_owned)
         OpenFiles::forget(path());
-    m_cache.reset();  // the statements go before the handle
+    m_cache.reset();  // the statements go before the handles
+    m_reader.reset();
     // Leaving with a transaction open rolls it back: nothing half-done is kept.
     if (m_owned)
         sqlite3_close_v2(m_db);
@@ -181,7 +192,7 @@ Statement SqliteDatabase::prepare(const QString& sql)
     }
     if (!m_schemaGeneration)
         m_schemaGeneration = JetColumnTypes::generationOf(m_db);
-    auto* statement = new SqliteStatement(prepared, sql, m_schemaGeneration);
+    auto* statement = new SqliteStatement(prepared, sql, m_schemaGeneration, m_reader.get());
     // A statement on loan stays out of the cache; its twin is used once.
     if (m_cache->holds(sql))
         return Statement(this, statement, sql, false);

@@ -13,6 +13,7 @@ struct sqlite3;
 
 namespace ado {
 
+class SqliteReader;
 class SqliteStatement;
 
 // The SQLite form of the engine: one open handle on a database file,
@@ -21,7 +22,8 @@ class SqliteStatement;
 // programs on one machine share the file; a write that still meets a lock
 // fails with an error rather than waiting without end. The dialect's
 // functions and collation (JetFunctions, JetThaiCollation) are registered
-// on it when it opens.
+// on it when it opens. A large read asked to come in apart (a window's
+// record source) is read on a second handle (SqliteReader).
 class SqliteDatabase final : public SharedDatabase {
 public:
     // The shared handle of the database file at `path` (absolute), opened on
@@ -74,6 +76,9 @@ private:
 
     sqlite3* m_db = nullptr;
     bool m_owned = true;
+    // The second handle of reads apart; none for a file opened read-only
+    // (which may have no log beside it) or a handle borrowed.
+    std::unique_ptr<SqliteReader> m_reader;
     std::unique_ptr<StatementCache> m_cache = std::make_unique<StatementCache>();
     // The connection's count of prepares and failures, once its dialect is
     // registered (JetColumnTypes::generationOf).

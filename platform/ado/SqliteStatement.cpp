@@ -1,6 +1,8 @@
 #include "platform/ado/SqliteStatement.h"
 
+#include "platform/ado/SelectText.h"
 #include "platform/ado/SqliteError.h"
+#include "platform/ado/SqliteReader.h"
 #include "platform/ado/Utf8Bytes.h"
 
 #include <sqlite3.h>
@@ -39,10 +41,44 @@ char* plainUtf8(const QString& text, qsizetype* size)
     return out;
 }
 
+bool sameText(const char* a, const char* b)
+{
+    return a == b || (a && b && std::strcmp(a, b) == 0);
+}
+
+// The twin prepared on the reader gives the columns the statement was
+// described with here: a table changed since by another program must not
+// fill the old fields by position.
+bool sameColumns(sqlite3_stmt* twin, sqlite3_stmt* statement)
+{
+    const int n = sqlite3_column_count(statement);
+    if (sqlite3_column_count(twin) != n || sqlite3_bind_parameter_count(twin) != sqlite3_bind_parameter_count(statement))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        if (!sameText(sqlite3_column_name(twin, i), sqlite3_column_name(statement, i))
+            || !sameText(sqlite3_column_decltype(twin, i), sqlite3_column_decltype(statement, i))
+            || !sameText(sqlite3_column_table_name(twin, i), sqlite3_column_table_name(statement, i)))
+            return false;
+    }
+    return true;
+}
+
+sqlite3_stmt* prepareOn(sqlite3* db, const QString& sql)
+{
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare16_v3(db, sql.utf16(), int(sql.size() * 2), 0, &prepared, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(prepared);
+        return nullptr;
+    }
+    return prepared;
+}
+
 }  // namespace
 
 SqliteStatement::~SqliteStatement()
 {
+    if (m_rows != m_statement)
+        endStream();
     sqlite3_finalize(m_statement);
 }
 
@@ -175,19 +211,98 @@ void SqliteStatement::bindTerminated(int index, char* utf8, qsizetype size)
         sqlite3_bind_text64(m_statement, index, utf8, sqlite3_uint64(size), sqlite3_free, SQLITE_UTF8);
 }
 
+// Rows are stepped on the program's handle as they are read anyway: only
+// a read apart is streamed, and only outside a transaction, where the
+// reader's snapshot holds every row as the program's handle sees it.
+bool SqliteStatement::stream(std::function<void()> finish, bool apart)
+{
+    if (!apart || !m_reader || m_rows != m_statement || !sqlite3_get_autocommit(sqlite3_db_handle(m_statement))
+        || !sqlite3_stmt_readonly(m_statement) || sqlite3_stmt_busy(m_statement))
+        return false;
+    sqlite3* reader = m_reader->take();
+    if (!reader)
+        return false;
+    sqlite3_stmt* twin = startTwin(reader);
+    if (!twin)
+        return false;
+    m_rows = twin;
+    m_reader->hold(std::move(finish));
+    return true;
+}
+
+sqlite3_stmt* SqliteStatement::startTwin(sqlite3* reader)
+{
+    sqlite3_stmt* twin = prepareOn(reader, m_sql);
+    if (!twin || !sameColumns(twin, m_statement) || sqlite3_exec(reader, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(twin);
+        return nullptr;
+    }
+    // The values bound here go over to the twin, and come back when it
+    // cannot run.
+    sqlite3_transfer_bindings(m_statement, twin);
+    m_streamRows = countTwin(twin);
+    const int rc = sqlite3_step(twin);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        // Run on the program's handle as usual, where the failure is told
+        // as any other.
+        sqlite3_reset(twin);
+        sqlite3_transfer_bindings(twin, m_statement);
+        sqlite3_finalize(twin);
+        sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_streamRows = -1;
+        return nullptr;
+    }
+    m_firstStep = rc;
+    return twin;
+}
+
+qint64 SqliteStatement::countTwin(sqlite3_stmt* twin)
+{
+    sqlite3_stmt* count = prepareOn(sqlite3_db_handle(twin), SelectText::countOf(m_sql));
+    qint64 rows = -1;
+    if (count && sqlite3_transfer_bindings(twin, count) == SQLITE_OK) {
+        if (sqlite3_step(count) == SQLITE_ROW)
+            rows = sqlite3_column_int64(count, 0);
+        sqlite3_reset(count);
+        sqlite3_transfer_bindings(count, twin);
+    }
+    sqlite3_finalize(count);
+    return rows;
+}
+
+void SqliteStatement::endStream()
+{
+    sqlite3* reader = sqlite3_db_handle(m_rows);
+    sqlite3_finalize(m_rows);
+    m_rows = m_statement;
+    m_firstStep = 0;
+    // A read transaction: nothing to keep or give up.
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    m_reader->release();
+}
+
 bool SqliteStatement::step()
 {
-    const int rc = sqlite3_step(m_statement);
+    int rc = m_firstStep;
+    if (rc != 0)
+        m_firstStep = 0;
+    else
+        rc = sqlite3_step(m_rows);
     if (rc == SQLITE_ROW)
         return true;
-    if (rc == SQLITE_DONE)
+    if (rc == SQLITE_DONE) {
+        if (m_rows != m_statement)
+            endStream();
         return false;
+    }
     // The message is read before the loan's end resets the statement.
-    raiseSqlite(sqlite3_db_handle(m_statement), rc, m_sql);
+    raiseSqlite(sqlite3_db_handle(m_rows), rc, m_sql);
 }
 
 void SqliteStatement::reset()
 {
+    if (m_rows != m_statement)
+        endStream();
     sqlite3_reset(m_statement);
 }
 
@@ -198,17 +313,17 @@ void SqliteStatement::clearBindings()
 
 SqlValue SqliteStatement::value(int column) const
 {
-    switch (sqlite3_column_type(m_statement, column)) {
+    switch (sqlite3_column_type(m_rows, column)) {
     case SQLITE_INTEGER:
-        return SqlValue::integer(sqlite3_column_int64(m_statement, column));
+        return SqlValue::integer(sqlite3_column_int64(m_rows, column));
     case SQLITE_FLOAT:
-        return SqlValue::real(sqlite3_column_double(m_statement, column));
+        return SqlValue::real(sqlite3_column_double(m_rows, column));
     case SQLITE_NULL:
         return SqlValue();
     default: {
         // Text, and blobs read as the text they hold.
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        return SqlValue::text(QString::fromUtf8(bytes, sqlite3_column_bytes(m_statement, column)));
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_rows, column));
+        return SqlValue::text(QString::fromUtf8(bytes, sqlite3_column_bytes(m_rows, column)));
     }
     }
 }
@@ -222,7 +337,7 @@ void SqliteStatement::readCells(EngineCell* cells, int count) const
     // value is safe to read until the next step.
     for (int column = 0; column < count; ++column) {
         EngineCell& cell = cells[column];
-        sqlite3_value* value = sqlite3_column_value(m_statement, column);
+        sqlite3_value* value = sqlite3_column_value(m_rows, column);
         switch (sqlite3_value_type(value)) {
         case SQLITE_INTEGER:
             cell.kind = SqlValue::Kind::Integer;

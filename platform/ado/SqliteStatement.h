@@ -8,13 +8,23 @@ struct sqlite3_stmt;
 
 namespace ado {
 
+class SqliteReader;
+
 // A statement prepared on a SQLite handle; finalized when it goes.
+//
+// Streamed apart (stream()), its rows come from a twin of it prepared on
+// the database's reader handle, in a read transaction there that its
+// count shares: step, the reads of the row and reset then work on the
+// twin until its last row is read or the stream is given up.
 class SqliteStatement final : public EngineStatement {
 public:
     // `schemaGeneration`, when given, tells when the columns' origins read
-    // before still hold (JetColumnTypes::generationOf).
-    SqliteStatement(sqlite3_stmt* statement, QString sql, const quint64* schemaGeneration = nullptr)
-        : m_statement(statement), m_sql(std::move(sql)), m_schemaGeneration(schemaGeneration)
+    // before still hold (JetColumnTypes::generationOf); `reader`, when
+    // given, takes the rows of a stream apart.
+    SqliteStatement(sqlite3_stmt* statement, QString sql, const quint64* schemaGeneration = nullptr,
+                    SqliteReader* reader = nullptr)
+        : m_statement(statement), m_rows(statement), m_sql(std::move(sql)), m_schemaGeneration(schemaGeneration),
+          m_reader(reader)
     {
     }
     SqliteStatement(const SqliteStatement&) = delete;
@@ -32,6 +42,8 @@ public:
     void bind(int index, const SqlValue& value) override;
     void bindUtf8(int index, const char* bytes, qsizetype size) override;
     void bindKeptUtf8(int index, const char* bytes, qsizetype size) override;
+    bool stream(std::function<void()> finish, bool apart) override;
+    qint64 streamRowCount() const override { return m_streamRows; }
     bool step() override;
     void reset() override;
     void clearBindings() override;
@@ -42,13 +54,28 @@ public:
 
 private:
     ColumnOrigin originNow(int column) const;
+    // The twin on `reader` with the bound values, its first row stepped,
+    // and the count of its rows in the same snapshot; null, the values
+    // left here, when it cannot be read there as it would be here.
+    sqlite3_stmt* startTwin(sqlite3* reader);
+    // The twin's rows counted in the read transaction it runs in; -1 when
+    // they cannot be. The values are bound to the twin again after.
+    qint64 countTwin(sqlite3_stmt* twin);
+    void endStream();
     // Binds UTF-8 text in SQLite's memory, ending in a zero byte at `size`
     // and holding none before; SQLite frees it.
     void bindTerminated(int index, char* utf8, qsizetype size);
 
     sqlite3_stmt* m_statement;
+    // What is stepped and read: the statement, or its twin while it streams.
+    sqlite3_stmt* m_rows;
     QString m_sql;  // for the messages of failures
     const quint64* m_schemaGeneration;
+    SqliteReader* m_reader;
+    // While streaming apart: the first row is stepped already, or the
+    // twin is done.
+    int m_firstStep = 0;
+    qint64 m_streamRows = -1;
     // The origins of every column, read at the generation m_originsAt.
     mutable std::vector<ColumnOrigin> m_origins;
     mutable quint64 m_originsAt = 0;

@@ -57,6 +57,8 @@ public:
     qint64 streamRowCount() const { return m_statement->streamRowCount(); }
     // Steps once: true on a row, false when done; raises a vb::Error on failure.
     bool step() { return m_statement->step(); }
+    // EngineStatement::stepInGroup.
+    bool stepInGroup() { return m_statement->stepInGroup(); }
     void reset() { m_statement->reset(); }
 
     SqlValue value(int column) const { return m_statement->value(column); }

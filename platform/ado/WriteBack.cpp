@@ -69,8 +69,17 @@ WriteBack::WriteBack(SharedDatabase& db, const QString& table, const std::vector
         }
     }
     m_checks.resize(fields.size());
-    for (int i : m_tableFields)
+    for (int i : m_tableFields) {
         m_checks[size_t(i)] = db.sameValueCheck(QuoteName(fields[size_t(i)].baseColumn), fields[size_t(i)]);
+        if (!fields[size_t(i)].autoIncrement)
+            m_assignableFields.push_back(i);
+    }
+    if (!m_locator.isEmpty()) {
+        for (int i = 0; i < int(fields.size()); ++i) {
+            if (fields[size_t(i)].isRowid && fields[size_t(i)].baseTable == table)
+                m_locatorFields.push_back(i);
+        }
+    }
     m_storedFields = storedFields();
 }
 
@@ -87,8 +96,8 @@ void WriteBack::changedColumnsInto(const RecordCache& cache, int row, std::vecto
     const RecordCache::Change* change = cache.change(row);
     if (!change)
         return;
-    for (int i : m_tableFields) {
-        if (change->changed[size_t(i)] && !m_fields[size_t(i)].autoIncrement)
+    for (int i : m_assignableFields) {
+        if (change->changed[size_t(i)])
             columns.push_back(i);
     }
 }
@@ -182,7 +191,9 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
     int p = 1;
     for (int i : columns)
         cache.bindCell(prepared.statement, p++, row, i);
-    const bool returned = prepared.statement.step();
+    // The rows of a batch are written inside its group (Recordset's
+    // writeRows), which undoes them all when one fails.
+    const bool returned = prepared.statement.stepInGroup();
     Written written;
     written.row = row;
     if (m_locator.isEmpty()) {
@@ -195,10 +206,7 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
     }
     prepared.statement.reset();
     written.rowid = m_db.lastInsertLocator();
-    for (int i = 0; i < int(m_fields.size()); ++i) {
-        if (m_fields[size_t(i)].isRowid && m_fields[size_t(i)].baseTable == m_table)
-            written.values.emplace_back(i, SqlValue::integer(written.rowid));
-    }
+    written.newLocator = true;
     if (!prepared.reread.empty()) {
         prepared.select.reset();
         prepared.select.bind(1, SqlValue::integer(written.rowid));
@@ -216,7 +224,7 @@ qint64 WriteBack::run(Statement& statement, const Shape& shape, const std::vecto
                       std::vector<std::pair<int, SqlValue>>* returned)
 {
     const auto once = [&] {
-        const bool row = statement.step();
+        const bool row = statement.stepInGroup();
         const qint64 changed = statement.changes();
         if (row && returned) {
             for (size_t k = 0; k < returning.size(); ++k)

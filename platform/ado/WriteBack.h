@@ -39,13 +39,18 @@ class RecordCache;
 // another program changed meanwhile included. One
 // object serves the batches of one reading: its statements are prepared
 // once for all their rows, and a statement a failed write left unfinished
-// is reset before its next use.
+// is reset before its next use. Its writes run inside the caller's group
+// (Savepoint), which undoes them all when one fails, before anything else
+// runs: each runs without a savepoint of its own (stepInGroup).
 class WriteBack {
 public:
     struct Written {
         int row = 0;
         qint64 rowid = 0;
         bool deleted = false;
+        // A new row's locator, which the fields of the locator's own column
+        // (locatorFields()) take too.
+        bool newLocator = false;
         std::vector<std::pair<int, SqlValue>> values;  // field index, stored value
         // Stored texts read back as the engine's UTF-8 that differ from
         // what the cache holds, for the cache as they are: each a field
@@ -68,6 +73,9 @@ public:
     WriteBack& operator=(const WriteBack&) = delete;
 
     Written insert(const RecordCache& cache, int row);
+    // The fields that read the table's locator itself (SQLite's INTEGER
+    // PRIMARY KEY).
+    const std::vector<int>& locatorFields() const { return m_locatorFields; }
     Written update(const RecordCache& cache, int row);
     Written remove(const RecordCache& cache, int row);
 
@@ -125,6 +133,8 @@ private:
     QString m_locator;
     const std::vector<FieldInfo>& m_fields;
     std::vector<int> m_tableFields;  // one field per column of the table
+    std::vector<int> m_assignableFields;  // those of them that are no auto-number
+    std::vector<int> m_locatorFields;
     std::vector<SharedDatabase::ValueCheck> m_checks;  // by field, for the fields of the table
     std::map<std::vector<int>, Prepared> m_inserts;
     // The columns of the last row inserted and its INSERT: the rows of a

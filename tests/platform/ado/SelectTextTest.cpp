@@ -34,3 +34,30 @@ TEST(SelectText, ReadsOneTableOnlyWhenNothingElseCanBringColumnsOfTheSameOrigin)
         EXPECT_EQ(SelectText::readsOneTable(QString::fromUtf8(c.sql), QStringLiteral("Sale")), c.oneTable);
     }
 }
+
+// A read's count leaves its order out where the order can change no count
+// and takes no value; the values keep their places either way.
+TEST(SelectText, CountsTheRowsWithTheOrderLeftOutWhereItChangesNothing)
+{
+    const struct {
+        const char* sql;
+        const char* counted;  // what goes between "SELECT count(*) FROM (" and "\n) AS counted"
+    } cases[] = {
+        {"SELECT * FROM Sale ORDER BY SaleNo", "SELECT * FROM Sale "},
+        {"SELECT * FROM Sale WHERE Amount > ? order by SaleNo DESC", "SELECT * FROM Sale WHERE Amount > ? "},
+        {"SELECT * FROM Sale", "SELECT * FROM Sale"},
+        {"SELECT * FROM Sale ORDER BY SaleNo LIMIT 5", "SELECT * FROM Sale ORDER BY SaleNo LIMIT 5"},
+        {"SELECT * FROM Sale ORDER BY Amount * ?", "SELECT * FROM Sale ORDER BY Amount * ?"},
+        {"SELECT * FROM (SELECT * FROM Sale ORDER BY SaleNo LIMIT 3) WHERE 1 = 1",
+         "SELECT * FROM (SELECT * FROM Sale ORDER BY SaleNo LIMIT 3) WHERE 1 = 1"},
+        {"SELECT \"Order\" FROM Sale ORDER BY \"Order\"", "SELECT \"Order\" FROM Sale "},
+        {"SELECT SaleNo FROM Sale UNION SELECT SaleNo FROM SaleLine ORDER BY 1",
+         "SELECT SaleNo FROM Sale UNION SELECT SaleNo FROM SaleLine "},
+        {"SELECT * FROM Sale -- all of them", "SELECT * FROM Sale -- all of them"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(SelectText::countOf(QString::fromUtf8(c.sql)),
+                  QStringLiteral("SELECT count(*) FROM (") + QString::fromUtf8(c.counted) + QStringLiteral("\n) AS counted"));
+    }
+}
