@@ -1,4 +1,5 @@
 #include "AdoTestDatabase.h"
+#include "RecordsetFeedSupport.h"
 #include "PostgresCustomerSchema.h"
 #include "PostgresTestSuite.h"
 #include "platform/ado/Connection.h"
@@ -22,23 +23,8 @@ using namespace ado;
 
 namespace {
 
-constexpr int kCustomers = 3000;
-
-QString codeOf(int n)
-{
-    return QStringLiteral("K%1").arg(n, 5, 10, QLatin1Char('0'));
-}
-
-// An application for the idle steps' event loop, when the run has none.
-std::unique_ptr<QCoreApplication> eventLoop()
-{
-    static int argc = 1;
-    static char name[] = "feed";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance())
-        return nullptr;
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
+using feedtest::codeOf;
+using feedtest::kCustomers;
 
 // A large read on a server shows its first rows at once and reads the rest
 // as moves, counts, searches and edits need them: each of those sees every
@@ -333,7 +319,7 @@ TEST_F(PostgresRecordsetFeedTest, AReadGivenUpOrAStructureChangeLeavesNothingWai
 // second connection is soon free, and the record shown stays.
 TEST_F(PostgresRecordsetFeedTest, RowsLeftComingAreReadWhileTheProgramIsIdle)
 {
-    const auto app = eventLoop();
+    const auto app = feedtest::eventLoop();
     Recordset rs;
     openApart(rs);
     rs.MoveNext();
@@ -400,7 +386,7 @@ TEST_F(PostgresRecordsetFeedTest, ATableChangedElsewhereFillsNoOldFieldByPositio
 // and made again by the next read.
 TEST_F(PostgresRecordsetFeedTest, TheSecondConnectionClosesWhenNoReadWantsIt)
 {
-    const auto app = eventLoop();
+    const auto app = feedtest::eventLoop();
     server().reader()->setDelays(std::chrono::milliseconds(50), std::chrono::minutes(1));
     Recordset rs;
     openApart(rs);

@@ -1,4 +1,5 @@
 #include "AdoTestDatabase.h"
+#include "RecordsetFeedSupport.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Recordset.h"
@@ -18,23 +19,8 @@ using namespace ado;
 
 namespace {
 
-constexpr int kCustomers = 3000;
-
-QString codeOf(int n)
-{
-    return QStringLiteral("K%1").arg(n, 5, 10, QLatin1Char('0'));
-}
-
-// An application for the idle steps' event loop, when the run has none.
-std::unique_ptr<QCoreApplication> feedEventLoop()
-{
-    static int argc = 1;
-    static char name[] = "feed";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance())
-        return nullptr;
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
+using feedtest::codeOf;
+using feedtest::kCustomers;
 
 QString feedSchema()
 {
@@ -272,7 +258,7 @@ TEST_F(SqliteRecordsetFeedTest, ReadsTakeTheSecondHandleInTurn)
 // record shown stays.
 TEST_F(SqliteRecordsetFeedTest, RowsLeftComingAreReadWhileTheProgramIsIdle)
 {
-    const auto app = feedEventLoop();
+    const auto app = feedtest::eventLoop();
     Recordset rs;
     openApart(rs);
     rs.MoveNext();
