@@ -1,5 +1,6 @@
 #include "platform/ado/QueryLoader.h"
 
+#include "platform/ado/ColumnsChanged.h"
 #include "platform/ado/RecordCache.h"
 #include "platform/ado/RowFeed.h"
 #include "platform/ado/SelectText.h"
@@ -105,13 +106,11 @@ void inferType(FieldInfo& field, const RecordCache& cache, int column)
     field.attributes = (field.attributes | adFldFixed);
 }
 
-}  // namespace
-
-QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
-                                      const std::vector<SqlValue>& values, RecordCache& cache,
-                                      std::unique_ptr<RowFeed>* feed, int firstRows, bool apart)
+// The rows of `sql` as its statement describes them when prepared.
+QueryLoader::Result loadAsDescribed(SharedDatabase& db, const QString& sql, const std::vector<SqlValue>& values,
+                                    RecordCache& cache, std::unique_ptr<RowFeed>* feed, int firstRows, bool apart)
 {
-    Result result;
+    QueryLoader::Result result;
     std::optional<Statement> statement = db.prepare(sql);
     const int columns = statement->columnCount();
     std::vector<ColumnOrigin> origins;
@@ -177,6 +176,23 @@ QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
             inferType(result.fields[size_t(i)], cache, i);
     }
     return result;
+}
+
+}  // namespace
+
+QueryLoader::Result QueryLoader::load(SharedDatabase& db, const QString& sql,
+                                      const std::vector<SqlValue>& values, RecordCache& cache,
+                                      std::unique_ptr<RowFeed>* feed, int firstRows, bool apart)
+{
+    try {
+        return loadAsDescribed(db, sql, values, cache, feed, firstRows, apart);
+    } catch (const ColumnsChanged&) {
+        // Described before this connection saw another program's change of
+        // the structure; its statements are prepared on the new one now.
+        if (feed)
+            feed->reset();
+        return loadAsDescribed(db, sql, values, cache, feed, firstRows, apart);
+    }
 }
 
 }  // namespace ado

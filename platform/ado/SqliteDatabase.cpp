@@ -43,6 +43,18 @@ bool isBlank(const char16_t* text)
     return true;
 }
 
+// True for a statement that creates, alters or drops a table, an index or
+// another object of the schema.
+bool changesStructure(const QString& sql)
+{
+    qsizetype at = 0;
+    while (at < sql.size() && sql.at(at).isSpace())
+        ++at;
+    const QStringView first = QStringView(sql).mid(at, 6);
+    return first.startsWith(u"CREATE", Qt::CaseInsensitive) || first.startsWith(u"ALTER", Qt::CaseInsensitive)
+           || first.startsWith(u"DROP", Qt::CaseInsensitive);
+}
+
 // Rows of a query on the schema with at most one bound name, each as texts.
 QList<QStringList> schemaRows(SharedDatabase& db, const QString& sql, const QString& name = {})
 {
@@ -237,6 +249,10 @@ qint64 SqliteDatabase::run(Statement& statement)
         return 0;
     while (row)
         row = statement.step();
+    // A kept statement would tell the columns it was prepared with until
+    // its next run: those after a change of the structure are prepared anew.
+    if (changesStructure(statement.sql()))
+        m_cache->clear();
     return sqlite3_total_changes64(m_db) - before;
 }
 

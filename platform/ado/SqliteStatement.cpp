@@ -1,9 +1,12 @@
 #include "platform/ado/SqliteStatement.h"
 
+#include "platform/ado/ColumnsChanged.h"
 #include "platform/ado/SelectText.h"
 #include "platform/ado/SqliteError.h"
 #include "platform/ado/SqliteReader.h"
 #include "platform/ado/Utf8Bytes.h"
+
+#include <QHash>
 
 #include <sqlite3.h>
 
@@ -63,6 +66,18 @@ bool sameColumns(sqlite3_stmt* twin, sqlite3_stmt* statement)
     return true;
 }
 
+// The columns' count and names as one number.
+size_t shapeOf(sqlite3_stmt* statement)
+{
+    const int n = sqlite3_column_count(statement);
+    size_t shape = size_t(n);
+    for (int i = 0; i < n; ++i) {
+        const char* name = sqlite3_column_name(statement, i);
+        shape = shape * 1000003u ^ qHashBits(name, name ? std::strlen(name) : 0);
+    }
+    return shape;
+}
+
 sqlite3_stmt* prepareOn(sqlite3* db, const QString& sql)
 {
     sqlite3_stmt* prepared = nullptr;
@@ -89,16 +104,27 @@ int SqliteStatement::parameterCount() const
 
 int SqliteStatement::columnCount() const
 {
+    noteDescribed();
     return sqlite3_column_count(m_statement);
 }
 
 QString SqliteStatement::columnName(int column) const
 {
+    noteDescribed();
     return textOf(sqlite3_column_name(m_statement, column));
+}
+
+void SqliteStatement::noteDescribed() const
+{
+    if (m_describedAt >= 0)
+        return;
+    m_describedAt = sqlite3_stmt_status(m_statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    m_describedShape = shapeOf(m_statement);
 }
 
 ColumnOrigin SqliteStatement::origin(int column) const
 {
+    noteDescribed();
     // A statement kept in the cache is described again only after a
     // prepare or a failure on its connection, which any change of the
     // schema brings before the statement runs again.
@@ -288,6 +314,26 @@ bool SqliteStatement::step()
         m_firstStep = 0;
     else
         rc = sqlite3_step(m_rows);
+    if (m_runStarts) {
+        m_runStarts = false;
+        // Another program changed a table this statement reads since this
+        // connection last read the structure: SQLite prepared it again
+        // here, and the columns the caller was told may no longer be
+        // these. Its rows would fill the old fields by position.
+        if (m_describedAt >= 0 && m_rows == m_statement) {
+            const int reprepared = sqlite3_stmt_status(m_statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+            if (reprepared != m_describedAt) {
+                const size_t shape = shapeOf(m_statement);
+                const bool changed = shape != m_describedShape;
+                m_describedAt = reprepared;
+                m_describedShape = shape;
+                if (changed) {
+                    sqlite3_reset(m_statement);
+                    raiseColumnsChanged(m_sql);
+                }
+            }
+        }
+    }
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE) {
@@ -304,11 +350,14 @@ void SqliteStatement::reset()
     if (m_rows != m_statement)
         endStream();
     sqlite3_reset(m_statement);
+    m_runStarts = true;
 }
 
 void SqliteStatement::clearBindings()
 {
+    // The end of a use: the next one is told the columns afresh.
     sqlite3_clear_bindings(m_statement);
+    m_describedAt = -1;
 }
 
 SqlValue SqliteStatement::value(int column) const

@@ -54,6 +54,9 @@ public:
 
 private:
     ColumnOrigin originNow(int column) const;
+    // Remembers the columns as the caller is told them, for step() to
+    // check once SQLite has prepared the statement again.
+    void noteDescribed() const;
     // The twin on `reader` with the bound values, its first row stepped,
     // and the count of its rows in the same snapshot; null, the values
     // left here, when it cannot be read there as it would be here.
@@ -79,6 +82,13 @@ private:
     // The origins of every column, read at the generation m_originsAt.
     mutable std::vector<ColumnOrigin> m_origins;
     mutable quint64 m_originsAt = 0;
+    // The columns told in this use (the reprepares counted then, and their
+    // names' digest), or -1 when none were; and whether the next step is a
+    // run's first, where SQLite prepares the statement again if the
+    // structure changed.
+    mutable int m_describedAt = -1;
+    mutable size_t m_describedShape = 0;
+    bool m_runStarts = true;
 };
 
 }  // namespace ado

@@ -1,6 +1,7 @@
 #include "AdoTestDatabase.h"
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/ForwardRead.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
@@ -449,6 +450,61 @@ TEST_P(RecordsetRead, EveryStepReadsTheRecordItMadeCurrent)
             EXPECT_EQ(seenOnMove, s.expected);
         }
     }
+}
+
+// A query opened again after a table's columns changed reads the table as
+// it now is, whether this program changed it or another one, through a
+// recordset or a forward read; another program's change may fail a forward
+// read once (and a recordset on a server), never fill the old fields by
+// position.
+TEST_P(RecordsetRead, SelectAllOpenedAgainAfterTheColumnsChangedReadsTheTableAsItNowIs)
+{
+    const QString sql = QStringLiteral("SELECT * FROM Customer ORDER BY Code");
+    const auto opened = [&] {
+        Recordset rs;
+        rs.Open(sql, connection, adOpenStatic, adLockReadOnly);
+        QStringList shown;
+        for (int i = 0; i < rs.Fields().Count(); ++i)
+            shown << rs.Fields(i).Name().toLower() + QLatin1Char('=') + vb::CStr(rs.Fields(i).Value());
+        return shown;
+    };
+    const auto readForward = [&] {
+        ForwardRead read(connection, sql);
+        QStringList shown;
+        EXPECT_TRUE(read.next());
+        for (int i = 0; i < read.fieldCount(); ++i)
+            shown << read.text(i);
+        return shown;
+    };
+    const auto checkBoth = [&](const QStringList& fields, const QStringList& values, bool mayFailOnce) {
+        for (bool forward : {false, true}) {
+            SCOPED_TRACE(forward ? "forward read" : "recordset");
+            QStringList first;
+            const int failure = errorNumberOf([&] { first = forward ? readForward() : opened(); });
+            const QStringList expected = forward ? values : fields;
+            if (failure == 0 || !(mayFailOnce && (forward || onServer())))
+                EXPECT_EQ(first, expected) << failure;
+            else
+                EXPECT_EQ(failure, AdoErr::ProviderFailure);
+            EXPECT_EQ(forward ? readForward() : opened(), expected);
+        }
+    };
+    checkBoth({QStringLiteral("code=C1"), QStringLiteral("name=Somchai Co.")},
+              {QStringLiteral("C1"), QStringLiteral("Somchai Co.")}, false);
+
+    connection.Execute(QStringLiteral("ALTER TABLE Customer ADD COLUMN Phone VARCHAR(20)"));
+    connection.Execute(QStringLiteral("UPDATE Customer SET Phone = '02-111'"));
+    checkBoth({QStringLiteral("code=C1"), QStringLiteral("name=Somchai Co."), QStringLiteral("phone=02-111")},
+              {QStringLiteral("C1"), QStringLiteral("Somchai Co."), QStringLiteral("02-111")}, false);
+
+    {
+        Connection other;
+        other.Open(db->connectionString());
+        other.Execute(QStringLiteral("ALTER TABLE Customer DROP COLUMN Name"));
+        other.Close();
+    }
+    checkBoth({QStringLiteral("code=C1"), QStringLiteral("phone=02-111")},
+              {QStringLiteral("C1"), QStringLiteral("02-111")}, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordsetRead, bothEngines(), engineCaseName);
