@@ -164,7 +164,7 @@ CREATE OR REPLACE FUNCTION jet_cint(v numeric) RETURNS smallint
 LANGUAGE sql IMMUTABLE AS $$ SELECT jet_whole(jet_text(v), -32768, 32767, 'CInt')::smallint $$;
 
 -- Int: the whole number at or below; Null stays Null; blank or no number fails.
-CREATE OR REPLACE FUNCTION jet_int(v text) RETURNS numeric
+CREATE OR REPLACE FUNCTION jet_int_parsed(v text) RETURNS numeric
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
   n numeric := jet_number(v);
@@ -177,6 +177,13 @@ BEGIN
   END IF;
   RETURN floor(n);
 END $$;
+-- Plain digits (a month) are the whole number they write, read in the
+-- statement itself as jet_val reads them; anything else is parsed by
+-- jet_int_parsed.
+CREATE OR REPLACE FUNCTION jet_int(v text) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN v COLLATE "C" ~ '^[0-9]{1,15}$' THEN v::numeric ELSE jet_int_parsed(v) END
+$$;
 CREATE OR REPLACE FUNCTION jet_int(v numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$ SELECT floor(v) $$;
 

@@ -32,7 +32,7 @@ TEST(JetPostgresFunctions, GiveWhatTheyGiveOnSqlite)
         "clng('2147483648')",
         "clng('')",
         "cint('abc')",
-        "int('-0.5'), int(3), int('1e3')",
+        "int('-0.5'), int(3), int('1e3'), int('03'), int('2566'), int(NULL)",
         // Val and Format.
         "val('&H1F'), val('&o17'), val(' - 3 . 5'), val('1e'), val('.5.5')",
         "val(NULL)",
@@ -70,8 +70,9 @@ TEST(JetPostgresFunctions, GiveWhatTheyGiveOnSqlite)
     }
 }
 
-// jet_mid and jet_val read their common arguments in the statement itself
-// and leave the rest to jet_mid_checked and jet_val_parsed: each call must
+// jet_mid, jet_val and jet_int read their common arguments in the statement
+// itself and leave the rest to jet_mid_checked, jet_val_parsed and
+// jet_int_parsed: each call must
 // give what the full function gives, the same value or the same words of
 // failure, whatever the arguments, read from a row as a statement reads
 // them.
@@ -134,6 +135,8 @@ TEST(JetPostgresFunctions, StatementFormsGiveWhatTheFullFunctionsGive)
         const QString row = QStringLiteral(" FROM texts WHERE id = %1").arg(i);
         EXPECT_EQ(whole(QLatin1String("SELECT jet_val(v)") + row).toStdString(),
                   whole(QLatin1String("SELECT jet_val_parsed(v)") + row).toStdString());
+        EXPECT_EQ(whole(QLatin1String("SELECT jet_int(v)") + row).toStdString(),
+                  whole(QLatin1String("SELECT jet_int_parsed(v)") + row).toStdString());
         EXPECT_EQ(whole(QLatin1String("SELECT jet_val(jet_mid(v, 1, 2))") + row).toStdString(),
                   whole(QLatin1String("SELECT jet_val_parsed(jet_mid_checked(v, 1, 2))") + row).toStdString());
     }
