@@ -99,6 +99,11 @@ BEGIN
   RETURN (m[1] || coalesce(replace(m[2], ',', ''), '0') || coalesce(m[3], '') || coalesce(m[4], ''))::numeric;
 END $$;
 
+-- Plain digits, 1 to 15 of them ("03", "2566"): a text that is the whole
+-- number it writes. Plain SQL, cheaper per row than a pattern match.
+CREATE OR REPLACE FUNCTION jet_plain_digits(v text) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$ SELECT octet_length(v) BETWEEN 1 AND 15 AND btrim(v, '0123456789') COLLATE "C" = '' $$;
+
 CREATE OR REPLACE FUNCTION jet_blank(v text) RETURNS boolean
 LANGUAGE sql IMMUTABLE AS $$ SELECT btrim(v COLLATE "C", E' \t\r\n') = '' $$;
 
@@ -182,7 +187,7 @@ END $$;
 -- jet_int_parsed.
 CREATE OR REPLACE FUNCTION jet_int(v text) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN v COLLATE "C" ~ '^[0-9]{1,15}$' THEN v::numeric ELSE jet_int_parsed(v) END
+  SELECT CASE WHEN jet_plain_digits(v) THEN v::numeric ELSE jet_int_parsed(v) END
 $$;
 CREATE OR REPLACE FUNCTION jet_int(v numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$ SELECT floor(v) $$;
@@ -221,7 +226,7 @@ END $$;
 -- anything else is parsed by jet_val_parsed.
 CREATE OR REPLACE FUNCTION jet_val(v text) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN v COLLATE "C" ~ '^[0-9]{1,15}$' THEN v::numeric ELSE jet_val_parsed(v) END
+  SELECT CASE WHEN jet_plain_digits(v) THEN v::numeric ELSE jet_val_parsed(v) END
 $$;
 CREATE OR REPLACE FUNCTION jet_val(v numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$ SELECT v $$;
