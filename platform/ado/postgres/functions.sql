@@ -99,6 +99,11 @@ BEGIN
   RETURN (m[1] || coalesce(replace(m[2], ',', ''), '0') || coalesce(m[3], '') || coalesce(m[4], ''))::numeric;
 END $$;
 
+-- Plain digits, 1 to 15 of them ("03", "2566"): a text that is the whole
+-- number it writes. Plain SQL, cheaper per row than a pattern match.
+CREATE OR REPLACE FUNCTION jet_plain_digits(v text) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$ SELECT octet_length(v) BETWEEN 1 AND 15 AND btrim(v, '0123456789') COLLATE "C" = '' $$;
+
 CREATE OR REPLACE FUNCTION jet_blank(v text) RETURNS boolean
 LANGUAGE sql IMMUTABLE AS $$ SELECT btrim(v COLLATE "C", E' \t\r\n') = '' $$;
 
@@ -164,7 +169,7 @@ CREATE OR REPLACE FUNCTION jet_cint(v numeric) RETURNS smallint
 LANGUAGE sql IMMUTABLE AS $$ SELECT jet_whole(jet_text(v), -32768, 32767, 'CInt')::smallint $$;
 
 -- Int: the whole number at or below; Null stays Null; blank or no number fails.
-CREATE OR REPLACE FUNCTION jet_int(v text) RETURNS numeric
+CREATE OR REPLACE FUNCTION jet_int_parsed(v text) RETURNS numeric
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
   n numeric := jet_number(v);
@@ -177,12 +182,19 @@ BEGIN
   END IF;
   RETURN floor(n);
 END $$;
+-- Plain digits (a month) are the whole number they write, read in the
+-- statement itself as jet_val reads them; anything else is parsed by
+-- jet_int_parsed.
+CREATE OR REPLACE FUNCTION jet_int(v text) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN jet_plain_digits(v) THEN v::numeric ELSE jet_int_parsed(v) END
+$$;
 CREATE OR REPLACE FUNCTION jet_int(v numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$ SELECT floor(v) $$;
 
 -- Val: the number at the start of a text, blanks anywhere skipped, "&H"
 -- and "&O" read; 0 when there is none. Null fails.
-CREATE OR REPLACE FUNCTION jet_val(v text) RETURNS numeric
+CREATE OR REPLACE FUNCTION jet_val_parsed(v text) RETURNS numeric
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
   t text COLLATE "C" := regexp_replace(v COLLATE "C", '[ \t\r\n]', '', 'g');
@@ -193,10 +205,6 @@ DECLARE
 BEGIN
   IF v IS NULL THEN
     PERFORM jet_raise('Invalid use of Null', 'Val(Null)');
-  END IF;
-  -- Plain digits (a month, a running number) are the number they write.
-  IF v COLLATE "C" ~ '^[0-9]{1,15}$' THEN
-    RETURN v::numeric;
   END IF;
   IF upper(left(t, 2)) IN ('&H', '&O') THEN
     digits := substring(t FROM CASE WHEN upper(left(t, 2)) = '&H' THEN '^..([0-9A-Fa-f]*)' ELSE '^..([0-7]*)' END);
@@ -213,6 +221,13 @@ BEGIN
   RETURN (m[1] || coalesce(nullif(m[2], ''), '0') || coalesce(m[3], '')
           || coalesce(translate(m[4], 'dD', 'ee'), ''))::numeric;
 END $$;
+-- Plain digits (a month, a running number) are the number they write,
+-- read in the statement itself (plain SQL, written into it by the planner);
+-- anything else is parsed by jet_val_parsed.
+CREATE OR REPLACE FUNCTION jet_val(v text) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN jet_plain_digits(v) THEN v::numeric ELSE jet_val_parsed(v) END
+$$;
 CREATE OR REPLACE FUNCTION jet_val(v numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$ SELECT v $$;
 
@@ -346,7 +361,7 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT extract(month FROM timestamp '1899-12-30' + 
 
 -- Mid, Left and Right count characters; a start below 1 or a negative
 -- length is an invalid call; Null stays Null.
-CREATE OR REPLACE FUNCTION jet_mid(v text, start numeric, count numeric DEFAULT NULL) RETURNS text
+CREATE OR REPLACE FUNCTION jet_mid_checked(v text, start numeric, count numeric) RETURNS text
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
   s integer := jet_clng(start);
@@ -360,6 +375,18 @@ BEGIN
   END IF;
   RETURN CASE WHEN c IS NULL THEN substr(v, s) ELSE substr(v, s, c) END;
 END $$;
+-- Plain SQL, so that the planner writes it into the statement that calls
+-- it: a whole start of 1 or more and a whole length of 0 or more (the
+-- literals the program's statements pass) make it substr() itself, with no
+-- call per row; any other start or length, Null included, goes through
+-- jet_mid_checked, which rounds them as CLng does and fails as it fails.
+CREATE OR REPLACE FUNCTION jet_mid(v text, start numeric, count numeric DEFAULT NULL) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN start = trunc(start) AND start BETWEEN 1 AND 2147483647
+                   AND (count IS NULL OR (count = trunc(count) AND count BETWEEN 0 AND 2147483647))
+              THEN CASE WHEN count IS NULL THEN substr(v, start::integer) ELSE substr(v, start::integer, count::integer) END
+              ELSE jet_mid_checked(v, start, count) END
+$$;
 CREATE OR REPLACE FUNCTION jet_mid(v numeric, start numeric, count numeric DEFAULT NULL) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT jet_mid(jet_text(v), start, count) $$;
 

@@ -158,8 +158,12 @@ void PgDialectDatabase::loadSqlite(const QString& sqliteScript)
 
 JetTestDatabase::Result PgDialectDatabase::run(const QString& jetSql)
 {
-    const QByteArray sql = ado::jet::translate(jetSql, ado::SqlTarget::Postgres).toUtf8();
-    PGresult* result = checked(m_connection, PQexec(m_connection, sql.constData()));
+    return query(ado::jet::translate(jetSql, ado::SqlTarget::Postgres));
+}
+
+JetTestDatabase::Result PgDialectDatabase::query(const QString& sql)
+{
+    PGresult* result = checked(m_connection, PQexec(m_connection, sql.toUtf8().constData()));
     JetTestDatabase::Result out;
     const int columns = PQnfields(result);
     for (int i = 0; i < columns; ++i)

@@ -32,6 +32,9 @@ public:
     // JetTestDatabase writes SQLite's: numbers without trailing zeros, a
     // condition as 1/0.
     JetTestDatabase::Result run(const QString& jetSql);
+    // Runs one statement of PostgreSQL's own SQL, untranslated, and gives
+    // its rows as run() does.
+    JetTestDatabase::Result query(const QString& sql);
 
 private:
     // Drops the schema and closes the connection.
