@@ -182,13 +182,15 @@ void PeriodSummaryWindow::FillSelectionLists()
 
 QStringList PeriodSummaryWindow::GetCustomers()
 {
-    // The list of "SELECT DISTINCT <shown> FROM <table> ORDER BY <shown>":
-    // every row's name read once, put in order without the engine sorting
-    // each row (a year's invoices may each have a buyer of their own).
-    const QString name = m_members.nameColumn;
-    const QString shown = QStringLiteral("IIf(IsNull(%1) Or %1 = '', ' ', %1)").arg(name);
+    // The list of "SELECT DISTINCT <shown> FROM <table> ORDER BY <shown>",
+    // <shown> being IIf(IsNull(<name>) Or <name> = '', ' ', <name>): every
+    // row's name read once as stored (the blank put in for Null and empty
+    // here, not by the engine at each row), put in order without the
+    // engine sorting each row (a year's invoices may each have a buyer of
+    // their own).
     return ado::distinctTexts(*gConnection,
-                              QStringLiteral("SELECT %1 AS %2 FROM %3").arg(shown, name, m_members.nameTable));
+                              QStringLiteral("SELECT %1 FROM %2").arg(m_members.nameColumn, m_members.nameTable), {},
+                              QStringLiteral(" "));
 }
 
 QString PeriodSummaryWindow::whereClause(std::vector<vb::Variant>& parameters) const

@@ -45,8 +45,23 @@ bool foldedEqual(QStringView a, QStringView b)
     return true;
 }
 
+// Whether the server's collation holds `text` equal to the empty text
+// (its "x = ''" is true): made only of characters that weigh nothing there,
+// as control characters do. A letter, a digit, a blank or other printable
+// ASCII character weighs, so the collator is asked about the rare rest.
+bool weighsNothing(QStringView text)
+{
+    for (const QChar c : text) {
+        if ((c.unicode() >= 0x20 && c.unicode() < 0x7F) || c.isLetterOrNumber())
+            return false;
+    }
+    return JetThaiCollation::compare(text, QStringView()) == 0;
+}
+
 // The texts read so far, each once as NOCASE tells them apart, in the
-// order first read.
+// order first read. A slot holds a text's number and the high half of its
+// hash, so that a probe past another text reads the slot alone (a table
+// of many thousand names is far larger than the cache).
 class FoldedTexts {
 public:
     // Adds the text unless one equal to it is there.
@@ -56,15 +71,16 @@ public:
         if (size_t(m_texts.size() + 1) * 2 > m_slots.size())
             grow();
         const size_t mask = m_slots.size() - 1;
+        const quint64 high = hash & kHighHalf;
         for (size_t slot = size_t(hash) & mask;; slot = (slot + 1) & mask) {
-            const quint32 held = m_slots[slot];
+            const quint64 held = m_slots[slot];
             if (held == 0) {
-                m_slots[slot] = quint32(m_texts.size()) + 1;
+                m_slots[slot] = high | (quint64(m_texts.size()) + 1);
                 m_texts.append(std::move(text));
                 m_hashes.push_back(hash);
                 return;
             }
-            if (m_hashes[held - 1] == hash && foldedEqual(m_texts[held - 1], text))
+            if ((held & kHighHalf) == high && foldedEqual(m_texts[qsizetype(held & ~kHighHalf) - 1], text))
                 return;
         }
     }
@@ -72,33 +88,42 @@ public:
     QStringList& texts() { return m_texts; }
 
 private:
+    static constexpr quint64 kHighHalf = 0xFFFFFFFF00000000ull;
+
     void grow()
     {
-        std::vector<quint32> table(std::max<size_t>(64, m_slots.size() * 2), 0);
+        std::vector<quint64> table(std::max<size_t>(64, m_slots.size() * 2), 0);
         const size_t mask = table.size() - 1;
         for (qsizetype i = 0; i < m_texts.size(); ++i) {
-            size_t slot = size_t(m_hashes[size_t(i)]) & mask;
+            const quint64 hash = m_hashes[size_t(i)];
+            size_t slot = size_t(hash) & mask;
             while (table[slot] != 0)
                 slot = (slot + 1) & mask;
-            table[slot] = quint32(i) + 1;
+            table[slot] = (hash & kHighHalf) | (quint64(i) + 1);
         }
         m_slots = std::move(table);
     }
 
     QStringList m_texts;
-    std::vector<quint64> m_hashes;  // each text's
-    std::vector<quint32> m_slots;   // a text's number + 1; 0 for none
+    std::vector<quint64> m_hashes;  // each text's, for growing
+    std::vector<quint64> m_slots;   // the hash's high half | a text's number + 1; 0 for none
 };
 
 }  // namespace distincttexts
 
-QStringList distinctTexts(Connection& connection, const QString& sql, const std::vector<vb::Variant>& parameters)
+QStringList distinctTexts(Connection& connection, const QString& sql, const std::vector<vb::Variant>& parameters,
+                          const QString& emptyAs)
 {
     ForwardRead read(connection, sql, parameters);
+    const bool server = connection.database()->dialect() == SharedDatabase::Dialect::PostgreSql;
     distincttexts::FoldedTexts distinct;
     while (read.next()) {
         const QByteArrayView bytes = read.textBytes(0);
-        distinct.add(bytes.isNull() ? read.text(0) : textOfUtf8(bytes));
+        QString text = !bytes.isEmpty() ? textOfUtf8(bytes) : bytes.isNull() ? read.text(0) : QString();
+        if (text.isEmpty() || (server && distincttexts::weighsNothing(text)))
+            distinct.add(emptyAs);
+        else
+            distinct.add(std::move(text));
     }
     QStringList& texts = distinct.texts();
 

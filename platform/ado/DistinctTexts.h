@@ -23,9 +23,12 @@ class Connection;
 //    standing for them;
 //  - in Thai order (JetThaiCollation), texts it holds equal in the order
 //    they were first read, as SQLite's sort keeps them.
-// Null reads as an empty text. `sql` is in the program's dialect, its "?"
-// placeholders taking `parameters` in order; errors are the provider's
-// vb::Error values, as Recordset::Open raises them.
-QStringList distinctTexts(Connection& connection, const QString& sql, const std::vector<vb::Variant>& parameters = {});
+// Null and an empty text read as `emptyAs` (an empty text unless given),
+// as IIf(IsNull(x) Or x = '', emptyAs, x) would give them, without the
+// engine working that out row by row. `sql` is in the program's dialect,
+// its "?" placeholders taking `parameters` in order; errors are the
+// provider's vb::Error values, as Recordset::Open raises them.
+QStringList distinctTexts(Connection& connection, const QString& sql, const std::vector<vb::Variant>& parameters = {},
+                          const QString& emptyAs = QString());
 
 }  // namespace ado

@@ -2,6 +2,7 @@
 
 #include <QAnyStringView>
 #include <QUtf8StringView>
+#include <QVarLengthArray>
 
 namespace ado {
 
@@ -74,34 +75,28 @@ QString textOfUtf8(QByteArrayView bytes)
     const auto* end = begin + bytes.size();
     if (bytes.isEmpty() || (bytes.size() >= 3 && begin[0] == 0xEF && begin[1] == 0xBB && begin[2] == 0xBF))
         return QString::fromUtf8(bytes);
-    // The units first, so that the text takes no more room than it needs.
-    qsizetype units = 0;
-    for (const auto* at = begin; at < end; ++units) {
-        if (*at < 0x80) {
-            ++at;
-            continue;
-        }
-        const int length = sequenceAt(at, end);
-        if (length == 0 || length == 4)
-            return QString::fromUtf8(bytes);
-        at += length;
-    }
-    QString text(units, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    // Checked and decoded in one pass onto the stack (no more units than
+    // bytes), then copied into a text that takes no more room than it needs.
+    QVarLengthArray<char16_t, 512> units(bytes.size());
+    char16_t* out = units.data();
     for (const auto* at = begin; at < end; ++out) {
         const unsigned char lead = *at;
         if (lead < 0x80) {
             *out = lead;
             ++at;
-        } else if (lead < 0xE0) {
-            *out = char16_t(((lead & 0x1F) << 6) | (at[1] & 0x3F));
-            at += 2;
-        } else {
-            *out = char16_t(((lead & 0x0F) << 12) | ((at[1] & 0x3F) << 6) | (at[2] & 0x3F));
-            at += 3;
+            continue;
         }
+        const int length = sequenceAt(at, end);
+        if (length == 2) {
+            *out = char16_t(((lead & 0x1F) << 6) | (at[1] & 0x3F));
+        } else if (length == 3) {
+            *out = char16_t(((lead & 0x0F) << 12) | ((at[1] & 0x3F) << 6) | (at[2] & 0x3F));
+        } else {
+            return QString::fromUtf8(bytes);
+        }
+        at += length;
     }
-    return text;
+    return QString(reinterpret_cast<const QChar*>(units.constData()), qsizetype(out - units.data()));
 }
 
 bool keepsUtf8Bytes(QByteArrayView bytes)

@@ -187,13 +187,15 @@ TEST_P(PeriodSummary, TheListsOfferMonthsYearsAroundTodayAndBuyersInNameOrder)
 // names alike but for letter case once (on SQLite the first stored, where
 // only ASCII letters count as cased), Thai order with leading vowels and
 // tone marks, names told apart by a number or a blank, and Null, empty and
-// blank names as one blank.
+// blank names as one blank (on the server, a name of control characters
+// too, which its collation holds equal to an empty one).
 TEST_P(PeriodSummary, TheBuyerListIsTheEnginesDistinctListInItsOrder)
 {
     const char* names[] = {"ACME Trading", "Acme trading", "acme TRADING", "Café Co", "CAFÉ Co", "café Co",
                            "บริษัท ลูกค้าที่ 10 จำกัด", "บริษัท ลูกค้าที่ 9 จำกัด", "บริษัท ลูกค้าที่ 1 จำกัด",
                            "บริษัท ลูกค้าที่ 100 จำกัด", "บริษัท ลูกค้าที่ 1", "เก่ง การค้า", "เกง การค้า", "ก่า", "กา",
-                           "ไก่ทอง", "  ", "IV66-001", "iv66001", "O'Neil Co", "ONeil Co", "0001", "1", "10", "9"};
+                           "ไก่ทอง", "  ", "IV66-001", "iv66001", "O'Neil Co", "ONeil Co", "0001", "1", "10", "9",
+                           "", " ", "\t", "\t\t"};
     int n = 100;
     for (const char* name : names)
         invoice(QStringLiteral("IV%1").arg(n++).toUtf8().constData(), "01/05/2566", name, "1.07", "0.07", "1.00", "");

@@ -126,6 +126,20 @@ TEST(Utf8Bytes, BytesReadAsTheTextQtReads)
     }
 }
 
+// Texts longer than the stack's room for them (a cell's long note).
+TEST(Utf8Bytes, LongBytesReadAsTheTextQtReads)
+{
+    QRandomGenerator random(55);
+    for (int round = 0; round < 300; ++round) {
+        const QByteArray bytes = joined(bytePieces(), random, 600);
+        SCOPED_TRACE(hex(bytes.left(40)));
+        ASSERT_EQ(textOfUtf8(bytes), QString::fromUtf8(bytes));
+    }
+    const QByteArray thai = QStringLiteral("บริษัท ลูกค้าที่ 1 จำกัด ").repeated(40).toUtf8();
+    ASSERT_GT(thai.size(), 512);
+    EXPECT_EQ(textOfUtf8(thai), QString::fromUtf8(thai));
+}
+
 TEST(Utf8Bytes, ATextEqualsTheBytesWhereQtSaysSo)
 {
     QRandomGenerator random(54);
