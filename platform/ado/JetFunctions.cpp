@@ -4,6 +4,7 @@
 #include "platform/ado/JetColumnTypes.h"
 #include "platform/ado/JetUtf8Text.h"
 #include "platform/ado/JetValue.h"
+#include "platform/ado/Utf8Bytes.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Currency.h"
 #include "platform/vb/Date.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace ado {
@@ -287,8 +289,45 @@ void len(sqlite3_context* context, int, sqlite3_value** argv)
         sqlite3_result_int64(context, JetUtf8Text(argv[0]).length());
 }
 
+// A Null or a text whose bytes come back the same through a QString
+// (keepsUtf8Bytes): joined as bytes, it joins as the texts do.
+bool joinsAsBytes(sqlite3_value* value, QByteArrayView* bytes)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        *bytes = {};
+        return true;
+    case SQLITE_TEXT:
+        *bytes = QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+        return keepsUtf8Bytes(*bytes);
+    default:
+        return false;
+    }
+}
+
 void concat(sqlite3_context* context, int, sqlite3_value** argv)
 {
+    // Texts join as their bytes, without a QString on the way: a sort
+    // by "val(NUMBER & '')" joins two for every row.
+    QByteArrayView left;
+    QByteArrayView right;
+    if (joinsAsBytes(argv[0], &left) && joinsAsBytes(argv[1], &right)) {
+        const qsizetype size = left.size() + right.size();
+        if (size == 0) {
+            sqlite3_result_text(context, "", 0, SQLITE_STATIC);
+            return;
+        }
+        auto* joined = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(size) + 1));
+        if (joined) {
+            if (!left.isEmpty())
+                std::memcpy(joined, left.data(), size_t(left.size()));
+            if (!right.isEmpty())
+                std::memcpy(joined + left.size(), right.data(), size_t(right.size()));
+            joined[size] = '\0';
+            sqlite3_result_text64(context, joined, sqlite3_uint64(size), sqlite3_free, SQLITE_UTF8);
+            return;
+        }
+    }
     JetValue::setText(context, JetValue::text(argv[0]) + JetValue::text(argv[1]));
 }
 

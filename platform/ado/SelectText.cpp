@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace ado {
@@ -191,6 +193,63 @@ QString SelectText::countOf(const QString& sql)
         rows.truncate(orderAt);
     // On a line of its own, after a comment that may end the text.
     return QStringLiteral("SELECT count(*) FROM (") + rows + QStringLiteral("\n) AS counted");
+}
+
+std::optional<SelectText::KeyedForms> SelectText::keyedForms(const QString& sql, const QString& table,
+                                                            const QString& locator)
+{
+    if (!readsOneTable(sql, table))
+        return std::nullopt;
+    const std::vector<Word> words = wordsOf(sql);
+    // Aggregates and windows make a row of many; min and max of several
+    // values are left out with them, as the words alone cannot tell.
+    static const QSet<QString> manyRows = {
+        QStringLiteral("COUNT"), QStringLiteral("SUM"),   QStringLiteral("AVG"),
+        QStringLiteral("MIN"),   QStringLiteral("MAX"),   QStringLiteral("TOTAL"),
+        QStringLiteral("GROUP_CONCAT"), QStringLiteral("STRING_AGG"), QStringLiteral("OVER"),
+    };
+    size_t from = 0;
+    for (size_t i = 1; i < words.size() && from == 0; ++i) {
+        const Word& w = words[i];
+        if (w.depth == 0 && is(w, "FROM"))
+            from = i;
+        else if (is(w, "DISTINCT") || (!w.quoted && manyRows.contains(w.text.toUpper())))
+            return std::nullopt;
+    }
+    if (from == 0 || from + 1 >= words.size())
+        return std::nullopt;
+    size_t clause = words.size();  // the first word after the table and its alias
+    size_t orderAt = 0;
+    KeyedForms forms;
+    for (size_t i = from + 1; i < words.size(); ++i) {
+        const Word& w = words[i];
+        if (w.depth == 0 && clause == words.size() && i > from + 1 && endsReference(w) && !is(w, "AS"))
+            clause = i;
+        if (w.depth == 0
+            && (is(w, "DISTINCT") || is(w, "GROUP") || is(w, "HAVING") || is(w, "UNION") || is(w, "INTERSECT")
+                || is(w, "EXCEPT") || is(w, "WINDOW") || is(w, "OVER") || is(w, "INDEXED")))
+            return std::nullopt;
+        if (w.depth == 0 && is(w, "ORDER") && i + 1 < words.size() && is(words[i + 1], "BY"))
+            orderAt = i;
+        // ORDER BY 2 names a column by its place among the read's own.
+        if (orderAt != 0 && w.depth == 0 && !w.quoted && !w.text.isEmpty()
+            && std::all_of(w.text.begin(), w.text.end(), [](QChar c) { return c.isDigit(); }))
+            return std::nullopt;
+        if (w.text != QLatin1String(","))
+            forms.laterWords << w.text;
+    }
+    if (orderAt == 0 || clause == words.size())
+        return std::nullopt;
+    const Word& fromWord = words[from];
+    const qsizetype fromStart = fromWord.end - fromWord.text.size();
+    const qsizetype clauseStart = words[clause].end - words[clause].text.size();
+    const QString tableRef = sql.mid(fromWord.end, clauseStart - fromWord.end).trimmed();
+    const QString keysHead = QStringLiteral("SELECT ") + locator + QStringLiteral(" FROM ") + tableRef + QLatin1Char(' ');
+    forms.keys = keysHead + sql.mid(clauseStart);
+    forms.keysNotIndexed = keysHead + QStringLiteral("NOT INDEXED ") + sql.mid(clauseStart);
+    forms.row = sql.left(fromStart) + QStringLiteral("FROM ") + tableRef + QStringLiteral(" WHERE ") + locator
+                + QStringLiteral(" = ?");
+    return forms;
 }
 
 }  // namespace ado

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace ado {
 
 // Reads just enough of a SELECT statement's text (in SQLite's dialect) to
@@ -28,6 +30,24 @@ public:
     // out where nothing after it picks rows (LIMIT, OFFSET) and it holds no
     // placeholder, as the order changes no count.
     static QString countOf(const QString& sql);
+
+    // A sorted read of one table in two statements: its locators alone in
+    // the read's order (its WHERE, ORDER BY and LIMIT as written, the
+    // locator as its one column; `keysNotIndexed` the same told to scan the
+    // table itself), and one row by its locator ("... WHERE rowid = ?",
+    // the read's own columns). `laterWords` are the names written after
+    // FROM, for a caller to check none of them is one of the columns'
+    // aliases. None where the read is not such a read: no ORDER BY, a
+    // column numbered in its ORDER BY, a subquery among its columns, more
+    // than one table, a group or a window, an aggregate among its columns.
+    struct KeyedForms {
+        QString keys;
+        QString keysNotIndexed;
+        QString row;
+        QStringList laterWords;
+    };
+    static std::optional<KeyedForms> keyedForms(const QString& sql, const QString& table,
+                                                const QString& locator = QStringLiteral("rowid"));
 };
 
 }  // namespace ado

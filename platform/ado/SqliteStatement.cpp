@@ -4,6 +4,7 @@
 #include "platform/ado/SelectText.h"
 #include "platform/ado/SqliteError.h"
 #include "platform/ado/SqliteReader.h"
+#include "platform/ado/SqliteSortedRead.h"
 #include "platform/ado/Utf8Bytes.h"
 
 #include <QHash>
@@ -248,6 +249,10 @@ bool SqliteStatement::stream(std::function<void()> finish, bool apart)
     sqlite3* reader = m_reader->take();
     if (!reader)
         return false;
+    if (startSorted(reader)) {
+        m_reader->hold(std::move(finish));
+        return true;
+    }
     sqlite3_stmt* twin = startTwin(reader);
     if (!twin)
         return false;
@@ -282,6 +287,24 @@ sqlite3_stmt* SqliteStatement::startTwin(sqlite3* reader)
     return twin;
 }
 
+bool SqliteStatement::startSorted(sqlite3* reader)
+{
+    m_sorted = SqliteSortedRead::start(m_statement, m_sql, reader);
+    if (!m_sorted)
+        return false;
+    const int rc = m_sorted->step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        // Read whole instead, where a failure is told as any other.
+        m_sorted.reset();
+        sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    m_rows = m_sorted->rows();
+    m_streamRows = m_sorted->rowCount();
+    m_firstStep = rc;
+    return true;
+}
+
 qint64 SqliteStatement::countTwin(sqlite3_stmt* twin)
 {
     sqlite3_stmt* count = prepareOn(sqlite3_db_handle(twin), SelectText::countOf(m_sql));
@@ -299,7 +322,10 @@ qint64 SqliteStatement::countTwin(sqlite3_stmt* twin)
 void SqliteStatement::endStream()
 {
     sqlite3* reader = sqlite3_db_handle(m_rows);
-    sqlite3_finalize(m_rows);
+    if (m_sorted)
+        m_sorted.reset();
+    else
+        sqlite3_finalize(m_rows);
     m_rows = m_statement;
     m_firstStep = 0;
     // A read transaction: nothing to keep or give up.
@@ -313,7 +339,7 @@ bool SqliteStatement::step()
     if (rc != 0)
         m_firstStep = 0;
     else
-        rc = sqlite3_step(m_rows);
+        rc = m_sorted ? m_sorted->step() : sqlite3_step(m_rows);
     if (m_runStarts) {
         m_runStarts = false;
         // Another program changed a table this statement reads since this

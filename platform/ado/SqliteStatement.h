@@ -2,6 +2,7 @@
 
 #include "platform/ado/EngineStatement.h"
 
+#include <memory>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -9,13 +10,16 @@ struct sqlite3_stmt;
 namespace ado {
 
 class SqliteReader;
+class SqliteSortedRead;
 
 // A statement prepared on a SQLite handle; finalized when it goes.
 //
 // Streamed apart (stream()), its rows come from a twin of it prepared on
 // the database's reader handle, in a read transaction there that its
 // count shares: step, the reads of the row and reset then work on the
-// twin until its last row is read or the stream is given up.
+// twin until its last row is read or the stream is given up. A read of one
+// table that SQLite sorts comes instead as its locators in order and each
+// row by its locator there (SqliteSortedRead).
 class SqliteStatement final : public EngineStatement {
 public:
     // `schemaGeneration`, when given, tells when the columns' origins read
@@ -64,6 +68,9 @@ private:
     // The twin's rows counted in the read transaction it runs in; -1 when
     // they cannot be. The values are bound to the twin again after.
     qint64 countTwin(sqlite3_stmt* twin);
+    // The read as a SqliteSortedRead on `reader`, its first row stepped;
+    // false, the values left here, where it cannot be read so.
+    bool startSorted(sqlite3* reader);
     void endStream();
     // Binds UTF-8 text in SQLite's memory, ending in a zero byte at `size`
     // and holding none before; SQLite frees it.
@@ -75,6 +82,8 @@ private:
     QString m_sql;  // for the messages of failures
     const quint64* m_schemaGeneration;
     SqliteReader* m_reader;
+    // While a sorted read streams apart: its rows, stepped by locator.
+    std::unique_ptr<SqliteSortedRead> m_sorted;
     // While streaming apart: the first row is stepped already, or the
     // twin is done.
     int m_firstStep = 0;

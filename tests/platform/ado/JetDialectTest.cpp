@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -177,4 +178,41 @@ TEST(JetDialect, AStatementNestedTooDeeplyFailsInsteadOfRunningOutOfStack)
     const QString nested = QStringLiteral("SELECT ") + QString(30, u'(') + QStringLiteral("-1 + 2") + QString(30, u')')
         + QStringLiteral(" AS V");
     EXPECT_EQ(db.run(nested).rows, QStringList{QStringLiteral("1")});
+}
+
+// "&" joins the texts the run time's way, whatever the values: Nulls as
+// empty texts, numbers as their texts, and bytes that are no plain UTF-8
+// (a byte order mark, a broken sequence, a blob) as QString reads them.
+TEST(JetDialect, JoiningTextsGivesTheRunTimesTextForEveryKindOfValue)
+{
+    JetTestDatabase db;
+    const struct {
+        const char* left;
+        const char* right;
+        const char* hex;  // of the joined text
+    } cases[] = {
+        {"'ก'", "'1'", "E0B88131"},
+        {"'abc'", "''", "616263"},
+        {"NULL", "NULL", ""},
+        {"NULL", "'abc'", "616263"},
+        {"'abc'", "NULL", "616263"},
+        {"12", "'x'", "313278"},
+        {"1.5", "''", "312E35"},
+        {"'a'", "CAST(X'EFBBBF62' AS TEXT)", "6162"},
+        {"CAST(X'FF' AS TEXT)", "'a'", "EFBFBD61"},
+        {"X'41'", "'a'", "4161"},
+        {"'x'", "CAST(X'ED9FBF' AS TEXT)", "78ED9FBF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + " & " + c.right);
+        const QByteArray sql = QStringLiteral("SELECT typeof(j), hex(j) FROM (SELECT jet_concat(%1, %2) AS j)")
+                                   .arg(QString::fromUtf8(c.left), QString::fromUtf8(c.right))
+                                   .toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &statement, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "text");
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)), c.hex);
+        sqlite3_finalize(statement);
+    }
 }

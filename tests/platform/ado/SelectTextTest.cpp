@@ -61,3 +61,51 @@ TEST(SelectText, CountsTheRowsWithTheOrderLeftOutWhereItChangesNothing)
                   QStringLiteral("SELECT count(*) FROM (") + QString::fromUtf8(c.counted) + QStringLiteral("\n) AS counted"));
     }
 }
+
+// A sorted read of one table splits into its locators in order and a row by
+// its locator, keeping its WHERE, order, LIMIT and values; any other read
+// stays whole.
+TEST(SelectText, SplitsASortedReadOfOneTableIntoItsLocatorsAndOneRow)
+{
+    const struct {
+        const char* sql;
+        const char* keys;  // none: read whole
+        const char* row;
+    } cases[] = {
+        {"SELECT SaleNo, Amount FROM Sale ORDER BY val(SaleNo || '')",
+         "SELECT rowid FROM Sale ORDER BY val(SaleNo || '')", "SELECT SaleNo, Amount FROM Sale WHERE rowid = ?"},
+        {"SELECT s.*, rowid FROM Sale AS s WHERE s.Amount > ? ORDER BY s.Name LIMIT ?",
+         "SELECT rowid FROM Sale AS s WHERE s.Amount > ? ORDER BY s.Name LIMIT ?",
+         "SELECT s.*, rowid FROM Sale AS s WHERE rowid = ?"},
+        {"SELECT * FROM Sale s ORDER BY Name DESC", "SELECT rowid FROM Sale s ORDER BY Name DESC",
+         "SELECT * FROM Sale s WHERE rowid = ?"},
+        {"SELECT * FROM Sale", nullptr, nullptr},
+        {"SELECT * FROM Sale WHERE Amount > 0", nullptr, nullptr},
+        {"SELECT Name, SaleNo FROM Sale ORDER BY 2", nullptr, nullptr},
+        {"SELECT * FROM Sale ORDER BY Name LIMIT 5", nullptr, nullptr},
+        {"SELECT DISTINCT Name FROM Sale ORDER BY Name", nullptr, nullptr},
+        {"SELECT Name, count(*) AS n FROM Sale GROUP BY Name ORDER BY n", nullptr, nullptr},
+        {"SELECT max(Amount) FROM Sale ORDER BY Name", nullptr, nullptr},
+        {"SELECT Name, row_number() OVER (ORDER BY Amount) FROM Sale ORDER BY Name", nullptr, nullptr},
+        {"SELECT * FROM Sale a JOIN Sale b ON b.SaleId = a.SaleId ORDER BY a.Name", nullptr, nullptr},
+        {"SELECT (SELECT max(SaleId) FROM Sale) AS LastId, SaleNo FROM Sale ORDER BY SaleNo", nullptr, nullptr},
+        {"SELECT * FROM Sale INDEXED BY SaleByNo ORDER BY Name", nullptr, nullptr},
+        {"SELECT * FROM Sale ORDER BY Name UNION SELECT * FROM Sale", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const auto forms = SelectText::keyedForms(QString::fromUtf8(c.sql), QStringLiteral("Sale"));
+        ASSERT_EQ(forms.has_value(), c.keys != nullptr);
+        if (!forms)
+            continue;
+        EXPECT_EQ(forms->keys, QString::fromUtf8(c.keys));
+        EXPECT_EQ(forms->row, QString::fromUtf8(c.row));
+        EXPECT_TRUE(forms->keysNotIndexed.contains(QLatin1String(" NOT INDEXED ")));
+    }
+    // The names after FROM, for the caller's check against the columns' aliases.
+    const auto named = SelectText::keyedForms(QStringLiteral("SELECT Name AS Amount FROM Sale WHERE x > 1 ORDER BY Amount"),
+                                              QStringLiteral("Sale"));
+    ASSERT_TRUE(named);
+    EXPECT_TRUE(named->laterWords.contains(QStringLiteral("Amount")));
+    EXPECT_TRUE(named->laterWords.contains(QStringLiteral("x")));
+}
