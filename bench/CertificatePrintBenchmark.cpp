@@ -6,7 +6,8 @@
 //   then written to PDF, as a print of each certificate in turn does.
 // - The engine alone: the report laid out and written, the same 300 pages.
 // - The same pages drawn by hand-written QPainter calls (aim: the engine
-//   within 1.5×).
+//   within 1.5×); and with each certificate's first page drawn into the
+//   preview too, as the window shows it (aim: the window within 1.2×).
 #include "BenchApplication.h"
 #include "DirectDrawing.h"
 
@@ -18,6 +19,7 @@
 #include "withholding/certificatewindows/frmPrintNaTiJai.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -171,11 +173,13 @@ struct MarkedReports {
             frmPrintNaTiJai& w = forms::New<frmPrintNaTiJai>();
             w.showPrintData();
             reports.push_back(&w.Report());
+            windows.push_back(&w);
         }
         gReportRecordset.reset();
     }
     ~MarkedReports() { forms::FormRegistry::instance().clear(); }
     std::vector<reports::Report*> reports;
+    std::vector<frmPrintNaTiJai*> windows;
 };
 
 void BM_CertificatePrint_EngineToPdf(benchmark::State& state)
@@ -210,5 +214,32 @@ void BM_CertificatePrint_QPainterToPdf(benchmark::State& state)
     state.counters["pages"] = kPrintedCertificates * double(pages[0].size());
 }
 BENCHMARK(BM_CertificatePrint_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// The window's whole work by hand: each certificate's first page drawn
+// into the preview at the window's zoom and shown, then its pages, lines as
+// printed, drawn into its PDF saved as the viewer saves one. (The floor
+// above leaves out the preview the window shows, and the file's reaching
+// the disk.)
+void BM_CertificatePrint_QPainterToPreviewAndPdf(benchmark::State& state)
+{
+    certificates();
+    MarkedReports marked;
+    std::vector<std::vector<reports::Page>> pages;
+    for (auto& report : marked.reports)
+        pages.push_back(bench::printedPages(*report));
+    const QSizeF paper = marked.reports[0]->pageSize(0);
+    QLabel shown;
+    const double dpi = shown.logicalDpiX() * marked.windows[0]->CRViewer1.zoomLevel() / 100.0;
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        for (int n = 0; n < kPrintedCertificates; ++n) {
+            bench::drawPreviewDirectly(shown, pages[n][0], paper, dpi);
+            bench::savePdfDirectly(dir.filePath(QStringLiteral("s%1.pdf").arg(n)), marked.reports[n]->pageLayout(),
+                                   pages[n]);
+        }
+    }
+    state.counters["pages"] = kPrintedCertificates * double(pages[0].size());
+}
+BENCHMARK(BM_CertificatePrint_QPainterToPreviewAndPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 }  // namespace

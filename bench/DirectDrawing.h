@@ -8,8 +8,12 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportFonts.h"
 
+#include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPen>
+#include <QPixmap>
+#include <QSaveFile>
 #include <QPdfWriter>
 #include <QString>
 #include <QTemporaryDir>
@@ -30,10 +34,35 @@ inline std::vector<reports::Page> laidOutPages(reports::Report& report)
     return pages;
 }
 
+// The same pages with their texts as printed: the page count filled in
+// where a page shows it.
+inline std::vector<reports::Page> printedPages(reports::Report& report)
+{
+    std::vector<reports::Page> pages = laidOutPages(report);
+    const QString count = QString::number(pages.size());
+    for (reports::Page& page : pages) {
+        for (reports::DrawItem& item : page.items) {
+            if (item.pageCount) {
+                item.text.replace(QLatin1String("{pages}"), count);
+                item.pageCount = false;
+            }
+        }
+    }
+    return pages;
+}
+
 class DirectPainter {
 public:
+    // How lines are drawn: with Qt's own dotted and dashed pens, or with the
+    // pens the report engine prints (flat ends, its dot and dash lengths,
+    // at least a device dot wide), so a page looks as printed.
+    enum class Pens { Qt, AsPrinted };
+
     // `dots`: device dots to the millimetre.
-    DirectPainter(QPainter& painter, double dots) : m_painter(painter), m_dots(dots) {}
+    DirectPainter(QPainter& painter, double dots, Pens pens = Pens::Qt)
+        : m_painter(painter), m_dots(dots), m_pens(pens)
+    {
+    }
 
     void draw(const reports::Page& page)
     {
@@ -86,11 +115,26 @@ private:
     QRectF at(const QRectF& mm) const { return QRectF(mm.topLeft() * m_dots, mm.size() * m_dots); }
     QPen linePen(const reports::Pen& pen) const
     {
+        if (m_pens == Pens::AsPrinted)
+            return printedPen(pen);
         QPen p(pen.color, pen.width * m_dots);
         p.setStyle(pen.style == reports::LineStyle::Dot    ? Qt::DotLine
                    : pen.style == reports::LineStyle::Dash ? Qt::DashLine
                    : pen.style == reports::LineStyle::None ? Qt::NoPen
                                                            : Qt::SolidLine);
+        return p;
+    }
+    QPen printedPen(const reports::Pen& pen) const
+    {
+        if (pen.style == reports::LineStyle::None)
+            return QPen(Qt::NoPen);
+        QPen p(pen.color, std::max(pen.width * m_dots, 1.0));
+        p.setCapStyle(Qt::FlatCap);
+        p.setJoinStyle(Qt::MiterJoin);
+        if (pen.style == reports::LineStyle::Dot)
+            p.setDashPattern({1, 3});
+        else if (pen.style == reports::LineStyle::Dash)
+            p.setDashPattern({6, 3});
         return p;
     }
     void usePen(const QPen& wanted)
@@ -101,6 +145,7 @@ private:
 
     QPainter& m_painter;
     double m_dots;
+    Pens m_pens;
     reports::FontSetting m_font;
     QPen m_pen;
 };
@@ -117,6 +162,45 @@ inline void drawPdfDirectly(const QString& path, const QPageLayout& layout, cons
             writer.newPage();
         direct.draw(pages[p]);
     }
+}
+
+// A page shown as a print window shows it: drawn into an image of the
+// paper at `dpi` dots to the inch, smoothed as on a screen, its lines as
+// printed, and put in `label`.
+inline void drawPreviewDirectly(QLabel& label, const reports::Page& page, const QSizeF& mm, double dpi)
+{
+    QImage image(QSize(qRound(mm.width() / 25.4 * dpi), qRound(mm.height() / 25.4 * dpi)), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                               | QPainter::SmoothPixmapTransform);
+        DirectPainter(painter, dpi / 25.4, DirectPainter::Pens::AsPrinted).draw(page);
+    }
+    label.setPixmap(QPixmap::fromImage(image));
+}
+
+// The pages written to a PDF file at `path` as a saved document is: the
+// whole file on the disk before it takes the name, so a failure leaves any
+// earlier file of that name whole.
+inline void savePdfDirectly(const QString& path, const QPageLayout& layout, const std::vector<reports::Page>& pages)
+{
+    QSaveFile file(path);
+    file.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(layout);
+        QPainter painter(&writer);
+        DirectPainter direct(painter, writer.resolution() / 25.4, DirectPainter::Pens::AsPrinted);
+        for (size_t p = 0; p < pages.size(); ++p) {
+            if (p > 0)
+                writer.newPage();
+            direct.draw(pages[p]);
+        }
+    }
+    file.commit();
 }
 
 // The measure of the yardstick: the report's pages (its data source set)

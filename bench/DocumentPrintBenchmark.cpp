@@ -6,7 +6,9 @@
 // - From the invoice window's Print key to the first page shown in a newly
 //   opened preview, and on to a finished PDF through the viewer.
 // - The engine's part: the print data laid out and written to PDF, against
-//   the same pages drawn by hand-written QPainter calls (aim: within 1.5×).
+//   the same pages drawn by hand-written QPainter calls (aim: within 1.5×);
+//   the Print key against the same by hand with the preview's first page
+//   drawn too.
 // - The invoice summary: opening the window (its lists) and showing the
 //   month, split by buyer and as a plain list, to its first page; the
 //   month's rows read into its recordset against the same SELECT run by
@@ -30,6 +32,7 @@
 #include "platform/vb/MsgBox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -177,6 +180,35 @@ void BM_InvoicePrint_QPainterToPdf(benchmark::State& state)
     forms::FormRegistry::instance().clear();
 }
 BENCHMARK(BM_InvoicePrint_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+
+// The Print key's whole work by hand: the first page drawn into the
+// preview at the window's zoom and shown, then every page, with its page
+// count and its lines as printed, drawn into a PDF saved as the viewer
+// saves one. (The floor above leaves out the preview the window shows, and
+// the file's reaching the disk.)
+void BM_InvoicePrint_QPainterToPreviewAndPdf(benchmark::State& state)
+{
+    useInvoiceMonth();
+    vb::ScriptedMsgBox msgs;
+    frmPrintInvoice* preview = printedLongInvoice(state);
+    if (!preview)
+        return;
+    reports::Report& report = preview->Report();
+    const std::vector<reports::Page> pages = bench::printedPages(report);
+    const QSizeF paper = report.pageSize(0);
+    QLabel shown;
+    const double dpi = shown.logicalDpiX() * preview->CRViewer1.zoomLevel() / 100.0;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("direct.pdf"));
+    for (auto _ : state) {
+        bench::drawPreviewDirectly(shown, pages[0], paper, dpi);
+        bench::savePdfDirectly(pdf, report.pageLayout(), pages);
+    }
+    state.counters["pages"] = double(pages.size());
+    failed(state, msgs);
+    forms::FormRegistry::instance().clear();
+}
+BENCHMARK(BM_InvoicePrint_QPainterToPreviewAndPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
 
 // --- the month's invoice summary -------------------------------------------------
 
