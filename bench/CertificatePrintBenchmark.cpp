@@ -229,11 +229,12 @@ void BM_CertificatePrint_QPainterToPreviewAndPdf(benchmark::State& state)
         pages.push_back(bench::printedPages(*report));
     const QSizeF paper = marked.reports[0]->pageSize(0);
     QLabel shown;
+    QImage drawn;
     const double dpi = shown.logicalDpiX() * marked.windows[0]->CRViewer1.zoomLevel() / 100.0;
     QTemporaryDir dir;
     for (auto _ : state) {
         for (int n = 0; n < kPrintedCertificates; ++n) {
-            bench::drawPreviewDirectly(shown, pages[n][0], paper, dpi);
+            bench::drawPreviewDirectly(shown, drawn, pages[n][0], paper, dpi);
             bench::savePdfDirectly(dir.filePath(QStringLiteral("s%1.pdf").arg(n)), marked.reports[n]->pageLayout(),
                                    pages[n]);
         }

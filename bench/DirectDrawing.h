@@ -166,10 +166,16 @@ inline void drawPdfDirectly(const QString& path, const QPageLayout& layout, cons
 
 // A page shown as a print window shows it: drawn into an image of the
 // paper at `dpi` dots to the inch, smoothed as on a screen, its lines as
-// printed, and put in `label`.
-inline void drawPreviewDirectly(QLabel& label, const reports::Page& page, const QSizeF& mm, double dpi)
+// printed, and put in `label`. `image` is kept from page to page, so the
+// memory of a page of the same size is drawn into again once the label
+// has let go of it.
+inline void drawPreviewDirectly(QLabel& label, QImage& image, const reports::Page& page, const QSizeF& mm,
+                                double dpi)
 {
-    QImage image(QSize(qRound(mm.width() / 25.4 * dpi), qRound(mm.height() / 25.4 * dpi)), QImage::Format_RGB32);
+    const QSize pixels(qRound(mm.width() / 25.4 * dpi), qRound(mm.height() / 25.4 * dpi));
+    label.clear();
+    if (image.size() != pixels)
+        image = QImage(pixels, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
     image.fill(Qt::white);

@@ -197,11 +197,12 @@ void BM_InvoicePrint_QPainterToPreviewAndPdf(benchmark::State& state)
     const std::vector<reports::Page> pages = bench::printedPages(report);
     const QSizeF paper = report.pageSize(0);
     QLabel shown;
+    QImage drawn;
     const double dpi = shown.logicalDpiX() * preview->CRViewer1.zoomLevel() / 100.0;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("direct.pdf"));
     for (auto _ : state) {
-        bench::drawPreviewDirectly(shown, pages[0], paper, dpi);
+        bench::drawPreviewDirectly(shown, drawn, pages[0], paper, dpi);
         bench::savePdfDirectly(pdf, report.pageLayout(), pages);
     }
     state.counters["pages"] = double(pages.size());

@@ -142,7 +142,34 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent)
     updateControls();
 }
 
-ReportView::~ReportView() = default;
+namespace {
+
+// The image of the page last shown by a viewer now gone, kept for the next
+// viewer's first page: a page's image is megabytes, and memory newly taken
+// from the system is cleared for the program a page of it at a time, which
+// costs more than drawing a page of text into memory already held.
+QImage& sparePageImage()
+{
+    static QImage spare;
+    return spare;
+}
+
+}  // namespace
+
+ReportView::~ReportView()
+{
+    releasePageImage();
+}
+
+void ReportView::releasePageImage()
+{
+    m_paper->clear();
+    // Kept only when nothing else holds it: a copy of the page that the
+    // window's code took keeps its own pixels.
+    if (m_image.isDetached())
+        sparePageImage().swap(m_image);
+    m_image = QImage();
+}
 
 Report* ReportView::report() const
 {
@@ -155,8 +182,7 @@ void ReportView::setReport(Report* report)
     m_report = report;
     m_alive = report ? report->lifetime() : std::weak_ptr<const void>();
     m_page = -1;
-    m_image = QImage();
-    m_paper->clear();
+    releasePageImage();
     updateControls();
 }
 
@@ -265,7 +291,12 @@ void ReportView::render()
     const double dpi = dotsPerInch();
     const double ratio = devicePixelRatioF();
     const QSize pixels(qRound(mm.width() / 25.4 * dpi * ratio), qRound(mm.height() / 25.4 * dpi * ratio));
-    QImage image(pixels, QImage::Format_RGB32);
+    // The page is drawn into the memory of the page shown before when it
+    // is of the same size and nothing else holds it; every pixel is painted
+    // afresh. The paper lets go of its picture first, as the image's memory
+    // is shared with it.
+    m_paper->clear();
+    QImage image = reusablePageImage(pixels);
     image.setDotsPerMeterX(qRound(dpi * ratio / 0.0254));
     image.setDotsPerMeterY(qRound(dpi * ratio / 0.0254));
     image.fill(Qt::white);
@@ -276,6 +307,22 @@ void ReportView::render()
     image.setDevicePixelRatio(ratio);
     m_image = image;
     m_paper->setPixmap(QPixmap::fromImage(image));
+}
+
+QImage ReportView::reusablePageImage(const QSize& pixels)
+{
+    for (QImage* held : {&m_image, &sparePageImage()}) {
+        if (held->size() == pixels && held->format() == QImage::Format_RGB32 && held->isDetached()) {
+            QImage image = std::move(*held);
+            *held = QImage();
+            // Drawn at one device pixel a pixel, as a new image is; the
+            // screen's ratio is set once the page is drawn.
+            image.setDevicePixelRatio(1);
+            return image;
+        }
+    }
+    m_image = QImage();
+    return QImage(pixels, QImage::Format_RGB32);
 }
 
 QString ReportView::cutLine() const

@@ -68,6 +68,12 @@ protected:
 private:
     void layoutInBackground();
     void render();
+    // An image of `pixels` for the page to be drawn: the memory of the one
+    // shown before, or of a viewer's before, when nothing else holds it.
+    QImage reusablePageImage(const QSize& pixels);
+    // The paper shows nothing; the page's memory is kept for the next page
+    // of any viewer.
+    void releasePageImage();
     void updateControls();
     double dotsPerInch() const;
 

@@ -25,13 +25,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include <sys/stat.h>
@@ -185,6 +188,100 @@ TEST_F(Viewer, MovesBetweenPages)
     viewer.ShowFirstPage();
     EXPECT_EQ(viewer.CurrentPageNumber(), 1);
     EXPECT_EQ(viewer.view().pageImage(), first);
+}
+
+// The page as a new image of the same size takes it: the oracle for a page
+// drawn into memory a page shown before had.
+QImage drawnAfresh(Report& report, int index, const QImage& like)
+{
+    QImage image(like.size(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(like.dotsPerMeterX());
+    image.setDotsPerMeterY(like.dotsPerMeterY());
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        report.renderPage(painter, index);
+    }
+    return image;
+}
+
+QImage paperShown(const ReportViewer& viewer)
+{
+    auto* scroll = forms::qtWidget(viewer)->findChild<QScrollArea*>();
+    auto* paper = scroll ? qobject_cast<QLabel*>(scroll->widget()) : nullptr;
+    return paper ? paper->pixmap().toImage() : QImage();
+}
+
+// A viewer draws a page into the memory of the one it showed before, and a
+// new viewer into that of a viewer gone: each page is whole and as a new
+// image shows it, the paper shows it, and a copy of an earlier page that
+// the window's code kept keeps its own pixels.
+TEST_F(Viewer, APageDrawnIntoAnEarlierPagesMemoryIsWholeAndLeavesKeptCopiesAlone)
+{
+    ReportViewer& viewer = window->CRViewer1;
+    viewer.ViewReport();
+    const QImage kept = viewer.view().pageImage();
+    const QImage keptPixels = kept.copy();
+    viewer.ShowNextPage();  // the first page's memory is held: a new image
+    viewer.ShowNextPage();  // drawn into the second page's memory
+    viewer.ShowNthPage(1);
+    EXPECT_EQ(kept, keptPixels);
+    EXPECT_EQ(viewer.view().pageImage(), keptPixels);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int page;  // from 1
+    };
+    const std::vector<Step> steps = {
+        {"the next page", [&] { viewer.ShowNextPage(); }, 2},
+        {"the last page, laid out on the way", [&] { viewer.ShowLastPage(); }, 20},
+        {"a smaller zoom", [&] { viewer.Zoom(50); }, 20},
+        {"the first page at that zoom", [&] { viewer.ShowFirstPage(); }, 1},
+        {"the zoom back", [&] { viewer.Zoom(100); }, 1},
+        {"the report let go and shown again",
+         [&] {
+             viewer.setReportSource(nullptr);
+             EXPECT_TRUE(viewer.view().pageImage().isNull());
+             EXPECT_TRUE(paperShown(viewer).isNull());
+             viewer.setReportSource(report.get());
+             viewer.ShowLastPage();  // not shown yet: nothing to move from
+             EXPECT_TRUE(viewer.view().pageImage().isNull());
+             viewer.ViewReport();
+         },
+         1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        ASSERT_EQ(viewer.CurrentPageNumber(), step.page);
+        const QImage shown = viewer.view().pageImage();
+        EXPECT_EQ(shown, drawnAfresh(*report, step.page - 1, shown));
+        EXPECT_EQ(paperShown(viewer), shown);
+    }
+    EXPECT_EQ(kept, keptPixels);
+
+    // Another print, of other data, in a window opened after this one closed.
+    forms::FormRegistry::instance().clear();
+    Report other(LayoutParser::parse(QStringLiteral(R"(layout 1
+page A4
+margins 10 10 10 10
+section Details height=50
+  field Name 0 0 100 8
+)"),
+                                     QStringLiteral("other.rpt")));
+    auto data = std::make_shared<MemoryData>(QStringList{QStringLiteral("Name")});
+    data->addRow({QStringLiteral("งานพิมพ์ที่สอง")});
+    other.SetDataSource(data);
+    auto& next = forms::FormRegistry::instance().newInstance<frmPrintTest>();
+    next.Show();
+    next.CRViewer1.setReportSource(&other);
+    next.CRViewer1.ViewReport();
+    const QImage shown = next.CRViewer1.view().pageImage();
+    EXPECT_EQ(shown, drawnAfresh(other, 0, shown));
+    EXPECT_EQ(paperShown(next.CRViewer1), shown);
+    EXPECT_NE(shown, keptPixels);
+    EXPECT_EQ(kept, keptPixels);
 }
 
 // A window releases its report at unload while the viewer may still be
