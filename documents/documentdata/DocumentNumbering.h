@@ -34,6 +34,17 @@ public:
     // plus 1, written with at least three digits; the stem and "001" when
     // no number counts.
     QString nextNumber(const QString& stem) const;
+    // The same worked out the long way, from the largest stored number of
+    // each length (every number of the stem read when one of those is no
+    // running part of it). nextNumber takes this way whenever the top of
+    // the stem's numbers cannot vouch for the answer.
+    QString nextNumberFromEveryLength(const QString& stem) const;
+    // The largest running part as the top of the stem's numbers gives it:
+    // the largest number that sorts among the stem's, when it is a running
+    // part of the stem and no number there has another length; nothing
+    // when that does not hold (or the stem does not end in two ASCII
+    // digits, or holds a character beyond 16 bits).
+    std::optional<qint32> largestFromTheTop(const QString& stem) const;
     // How many stored documents have exactly this number (letter case
     // ignored, as the database compares text).
     qint32 CheckKey(const QString& number) const;
