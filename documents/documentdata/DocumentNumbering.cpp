@@ -82,10 +82,14 @@ std::optional<QString> DocumentNumbering::stem(qint16 year) const
     const std::optional<vb::Variant> prefix = CompanyRow::readColumn(m_prefixColumn);
     if (!prefix)
         return std::nullopt;
-    const vb::Variant era = CompanyRow::readColumn(QStringLiteral("RunningNumber")).value_or(vb::Variant());
+    return stemOf(*prefix, CompanyRow::readColumn(QStringLiteral("RunningNumber")).value_or(vb::Variant()), year);
+}
+
+QString DocumentNumbering::stemOf(const vb::Variant& prefix, const vb::Variant& era, qint16 year)
+{
     // Only zero or not matters; a Null era is the default, the Buddhist one.
     const qint16 runningNumberMode = era.isNull() || vb::CDbl(era) == 0 ? 0 : 1;
-    return (prefix->isNull() ? QString() : vb::CStr(*prefix)) + DocYearDigits(year, runningNumberMode);
+    return (prefix.isNull() ? QString() : vb::CStr(prefix)) + DocYearDigits(year, runningNumberMode);
 }
 
 std::optional<QString> DocumentNumbering::getKey() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/vb/Variant.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -27,6 +29,8 @@ public:
     // RunningNumber era (0 or Null Buddhist, others Christian); a Null
     // prefix counts as empty. Nothing when the company row is missing.
     std::optional<QString> stem(qint16 year) const;
+    // The same from the prefix and the era as read from the company row.
+    static QString stemOf(const vb::Variant& prefix, const vb::Variant& era, qint16 year);
     // The next number for the current year of the clock; nothing when the
     // company row is missing.
     std::optional<QString> getKey() const;
