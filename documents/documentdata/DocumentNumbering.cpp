@@ -40,6 +40,35 @@ void openReadOnly(ado::Recordset& rs, const QString& sql, const std::vector<vb::
 
 }  // namespace
 
+namespace documentnumbering {
+
+// The quick reading below rests on the stem ending in two ASCII digits
+// (so the text just above its numbers is known under both engines'
+// orders) and on a length in characters being one in UTF-16 units.
+bool readableFromTheTop(const QString& stem)
+{
+    if (stem.size() < 2)
+        return false;
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (!digit(stem[stem.size() - 1]) || !digit(stem[stem.size() - 2]))
+        return false;
+    return std::none_of(stem.begin(), stem.end(), [](QChar c) { return c.isSurrogate(); });
+}
+
+// A text above every number that begins with the stem and below none of
+// them, as either engine orders text (letter case ignored; the server's
+// Thai order puts digits before letters too): the stem with its last digit
+// raised by one, or an "a" in place of a "9".
+QString aboveTheStem(const QString& stem)
+{
+    QString above = stem;
+    const QChar last = stem.back();
+    above.back() = last == u'9' ? QChar(u'a') : QChar(char16_t(last.unicode() + 1));
+    return above;
+}
+
+}  // namespace documentnumbering
+
 DocumentNumbering::DocumentNumbering(QString table, QString numberColumn, QString prefixColumn)
     : m_table(std::move(table)), m_numberColumn(std::move(numberColumn)), m_prefixColumn(std::move(prefixColumn))
 {
@@ -53,10 +82,14 @@ std::optional<QString> DocumentNumbering::stem(qint16 year) const
     const std::optional<vb::Variant> prefix = CompanyRow::readColumn(m_prefixColumn);
     if (!prefix)
         return std::nullopt;
-    const vb::Variant era = CompanyRow::readColumn(QStringLiteral("RunningNumber")).value_or(vb::Variant());
+    return stemOf(*prefix, CompanyRow::readColumn(QStringLiteral("RunningNumber")).value_or(vb::Variant()), year);
+}
+
+QString DocumentNumbering::stemOf(const vb::Variant& prefix, const vb::Variant& era, qint16 year)
+{
     // Only zero or not matters; a Null era is the default, the Buddhist one.
     const qint16 runningNumberMode = era.isNull() || vb::CDbl(era) == 0 ? 0 : 1;
-    return (prefix->isNull() ? QString() : vb::CStr(*prefix)) + DocYearDigits(year, runningNumberMode);
+    return (prefix.isNull() ? QString() : vb::CStr(prefix)) + DocYearDigits(year, runningNumberMode);
 }
 
 std::optional<QString> DocumentNumbering::getKey() const
@@ -69,8 +102,55 @@ std::optional<QString> DocumentNumbering::getKey() const
 
 QString DocumentNumbering::nextNumber(const QString& stem) const
 {
+    const std::optional<qint32> largest = largestFromTheTop(stem);
+    if (!largest)
+        return nextNumberFromEveryLength(stem);
+    return stem + QString::number(*largest + 1).rightJustified(3, QLatin1Char('0'));
+}
+
+QString DocumentNumbering::nextNumberFromEveryLength(const QString& stem) const
+{
     const std::optional<qint32> largest = largestByLength(stem);
     return stem + QString::number(largest ? *largest + 1 : largestByScan(stem) + 1).rightJustified(3, QLatin1Char('0'));
+}
+
+std::optional<qint32> DocumentNumbering::largestFromTheTop(const QString& stem) const
+{
+    // Every number that begins with the stem (letter case aside) sorts at
+    // or above the stem and below `above`, so the range holds all the
+    // running parts, and perhaps other texts. Two running parts of one
+    // length compare as the numbers they are, whichever engine compares
+    // them: their stems differ in letter case at most, which neither
+    // order counts, and equal-length digits follow. So when the top of
+    // the range is a running part and nothing in the range has another
+    // length, no running part there is larger than the top's. Both reads
+    // are short: the top is one step down the number's index, and the
+    // lengths are counted over the stem's range alone.
+    if (!documentnumbering::readableFromTheTop(stem))
+        return std::nullopt;
+    const vb::Variant from(stem);
+    const vb::Variant above(documentnumbering::aboveTheStem(stem));
+    const QString range = QStringLiteral(" from ") + m_table + QStringLiteral(" where ") + m_numberColumn
+                          + QStringLiteral(" >= ? and ") + m_numberColumn + QStringLiteral(" < ?");
+    ado::Recordset rs;
+    openReadOnly(rs, QStringLiteral("select max(") + m_numberColumn + QStringLiteral(")") + range, {from, above});
+    const vb::Variant top = rs.IsEOF() ? vb::Variant() : rs.value(0);
+    rs.Close();
+    if (top.isNull() || top.isEmpty())
+        return 0;
+    const QString topNumber = vb::CStr(top);
+    const std::optional<qint32> part = runningPart(topNumber, stem);
+    if (!part)
+        return std::nullopt;
+    openReadOnly(rs,
+                 QStringLiteral("select count(*)") + range + QStringLiteral(" and len(") + m_numberColumn
+                     + QStringLiteral(") <> ?"),
+                 {from, above, vb::Variant(qint32(topNumber.size()))});
+    const qint32 otherLengths = vb::CLng(rs.value(0));
+    rs.Close();
+    if (otherLengths != 0)
+        return std::nullopt;
+    return part;
 }
 
 std::optional<qint32> DocumentNumbering::largestByLength(const QString& stem) const

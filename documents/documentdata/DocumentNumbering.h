@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/vb/Variant.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -27,6 +29,8 @@ public:
     // RunningNumber era (0 or Null Buddhist, others Christian); a Null
     // prefix counts as empty. Nothing when the company row is missing.
     std::optional<QString> stem(qint16 year) const;
+    // The same from the prefix and the era as read from the company row.
+    static QString stemOf(const vb::Variant& prefix, const vb::Variant& era, qint16 year);
     // The next number for the current year of the clock; nothing when the
     // company row is missing.
     std::optional<QString> getKey() const;
@@ -34,6 +38,17 @@ public:
     // plus 1, written with at least three digits; the stem and "001" when
     // no number counts.
     QString nextNumber(const QString& stem) const;
+    // The same worked out the long way, from the largest stored number of
+    // each length (every number of the stem read when one of those is no
+    // running part of it). nextNumber takes this way whenever the top of
+    // the stem's numbers cannot vouch for the answer.
+    QString nextNumberFromEveryLength(const QString& stem) const;
+    // The largest running part as the top of the stem's numbers gives it:
+    // the largest number that sorts among the stem's, when it is a running
+    // part of the stem and no number there has another length; nothing
+    // when that does not hold (or the stem does not end in two ASCII
+    // digits, or holds a character beyond 16 bits).
+    std::optional<qint32> largestFromTheTop(const QString& stem) const;
     // How many stored documents have exactly this number (letter case
     // ignored, as the database compares text).
     qint32 CheckKey(const QString& number) const;

@@ -24,6 +24,19 @@ QString runningText(qint32 running)
     return QString::number(running).rightJustified(3, QLatin1Char('0'));
 }
 
+// The next number of `numbering` under `stem` and its running part.
+std::optional<NextDocumentNumber> nextUnder(const DocumentNumbering& numbering, const QString& stem)
+{
+    NextDocumentNumber next;
+    next.stem = stem;
+    next.number = numbering.nextNumber(stem);
+    const std::optional<qint32> running = DocumentNumbering::runningPart(next.number, stem);
+    if (!running)
+        return std::nullopt;
+    next.running = *running;
+    return next;
+}
+
 }  // namespace
 
 std::optional<NextDocumentNumber> NextDocumentNo(const QString& table, const QString& numberColumn,
@@ -34,14 +47,7 @@ std::optional<NextDocumentNumber> NextDocumentNo(const QString& table, const QSt
         const std::optional<QString> stem = numbering.stem(qint16(QDate::currentDate().year()));
         if (!stem)
             return std::nullopt;
-        NextDocumentNumber next;
-        next.stem = *stem;
-        next.number = numbering.nextNumber(*stem);
-        const std::optional<qint32> running = DocumentNumbering::runningPart(next.number, *stem);
-        if (!running)
-            return std::nullopt;
-        next.running = *running;
-        return next;
+        return nextUnder(numbering, *stem);
     } catch (const vb::Error&) {
         return std::nullopt;
     }
@@ -63,23 +69,48 @@ qint32 getRunningLength(const QString& numberColumn, const QString& table, const
 
 std::optional<OneStepNumberSet> NewDocumentNumbers()
 {
-    const std::optional<NextDocumentNumber> invoice = NextDocumentNo(
-        QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"), QStringLiteral("COMPANY_INVOICE_PREFIX"));
-    const std::optional<NextDocumentNumber> receipt = NextDocumentNo(
-        QStringLiteral("Receipt"), QStringLiteral("ReceiptNo"), QStringLiteral("COMPANY_RECEIPT_PREFIX"));
-    const std::optional<NextDocumentNumber> delivery =
-        NextDocumentNo(QStringLiteral("DeliveryOrder"), QStringLiteral("DeliveryOrderNo"),
-                       QStringLiteral("COMPANY_DELIVERYNOTE_PREFIX"));
-    if (!invoice || !receipt || !delivery)
+    struct Kind {
+        const char* table;
+        const char* numberColumn;
+        const char* prefixColumn;
+    };
+    static constexpr Kind kinds[] = {{"Invoice", "InvoiceNo", "COMPANY_INVOICE_PREFIX"},
+                                     {"Receipt", "ReceiptNo", "COMPANY_RECEIPT_PREFIX"},
+                                     {"DeliveryOrder", "DeliveryOrderNo", "COMPANY_DELIVERYNOTE_PREFIX"}};
+    std::optional<NextDocumentNumber> next[3];
+    try {
+        // The three prefixes and the era in one read of the company row.
+        QString columns;
+        for (const Kind& kind : kinds)
+            columns += QString::fromLatin1(kind.prefixColumn) + QStringLiteral(", ");
+        ado::Recordset company;
+        company.Open(QStringLiteral("select ") + columns + QStringLiteral("RunningNumber from Company order by COMPANY_ID"),
+                     *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText);
+        if (company.IsEOF())
+            return std::nullopt;
+        const vb::Variant prefixes[] = {company.value(0), company.value(1), company.value(2)};
+        const vb::Variant era = company.value(3);
+        company.Close();
+        const qint16 year = qint16(QDate::currentDate().year());
+        for (int i = 0; i < 3; ++i) {
+            const DocumentNumbering numbering(QString::fromLatin1(kinds[i].table),
+                                              QString::fromLatin1(kinds[i].numberColumn),
+                                              QString::fromLatin1(kinds[i].prefixColumn));
+            next[i] = nextUnder(numbering, DocumentNumbering::stemOf(prefixes[i], era, year));
+            if (!next[i])
+                return std::nullopt;
+        }
+    } catch (const vb::Error&) {
         return std::nullopt;
+    }
     // The whole running numbers are compared, whatever their lengths.
-    const qint32 common = std::max({invoice->running, receipt->running, delivery->running});
+    const qint32 common = std::max({next[0]->running, next[1]->running, next[2]->running});
     const QString part = runningText(common);
     OneStepNumberSet set;
-    set.invoice = invoice->stem + part;
-    set.receipt = receipt->stem + part;
-    set.deliveryOrder = delivery->stem + part;
-    set.docNo = invoice->stem.right(kYearDigits) + part;
+    set.invoice = next[0]->stem + part;
+    set.receipt = next[1]->stem + part;
+    set.deliveryOrder = next[2]->stem + part;
+    set.docNo = next[0]->stem.right(kYearDigits) + part;
     return set;
 }
 

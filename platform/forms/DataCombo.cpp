@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -117,8 +118,13 @@ void DataCombo::showList()
     const QString text = combo->lineEdit()->text();
     const vb::ScopedFlag byCode(m_settingByCode);
     combo->clear();
+    // One insertion for the whole list: the box tells its view once, not
+    // once a row.
+    QStringList shown;
+    shown.reserve(qsizetype(m_rows.size()));
     for (const Row& r : m_rows)
-        combo->addItem(r.shown);
+        shown << r.shown;
+    combo->addItems(shown);
     combo->setCurrentIndex(-1);
     combo->lineEdit()->setText(text);
 }

@@ -30,7 +30,7 @@ struct Numbering : doctest::EngineSchemaFixture {
         gConnection->Execute(QStringLiteral("delete from Invoice"));
         for (const char* n : numbers)
             gConnection->Execute(QStringLiteral("insert into Invoice (InvoiceNo) values (?)"),
-                                 {QString::fromUtf8(n)});
+                                 {n ? vb::Variant(QString::fromUtf8(n)) : vb::Variant(vb::Null)});
     }
 };
 
@@ -79,6 +79,68 @@ TEST_P(Numbering, TheRunningPartFollowsTheLargestStoredNumberOfTheStem)
         SCOPED_TRACE(c.what);
         store(c.stored);
         EXPECT_EQ(invoices.nextNumber(QString::fromUtf8(c.stem)), QString::fromUtf8(c.next));
+    }
+}
+
+// The top of the stem's numbers answers alone only when it can vouch for
+// the answer; whichever way is taken, the number is the one the largest
+// number of each length gives.
+TEST_P(Numbering, TheTopOfTheStemsNumbersAgreesWithEveryLength)
+{
+    enum class Top { Answers, Defers, Either };
+    struct Case {
+        const char* what;
+        const char* stem;
+        std::initializer_list<const char*> stored;
+        const char* next;
+        Top top;
+    } cases[] = {
+        {"an empty table", "IV69", {}, "IV69001", Top::Answers},
+        {"only other years", "IV69", {"IV68999", "IV70001", "IV6a001"}, "IV69001", Top::Answers},
+        {"the year boundary", "IV69", {"IV68999999", "IV69000001", "IV69000002", "IV70000005"}, "IV69003",
+         Top::Answers},
+        {"the year boundary below a 9", "IV68", {"IV68005", "IV69001", "IV6800"}, "IV68006", Top::Defers},
+        {"gaps in one length", "IV69", {"IV69000001", "IV69000007", "IV69000004"}, "IV69008", Top::Answers},
+        {"Nulls beside the numbers", "IV69", {"IV69003", nullptr, nullptr}, "IV69004", Top::Answers},
+        {"letter case as the database compares", "IV69", {"iv69500", "IV69499", "Iv69501", "IV69498"},
+         "IV69502", Top::Answers},
+        {"past 999", "IV69", {"IV69999", "IV691000"}, "IV691001", Top::Defers},
+        {"a shorter number sorts above the longer ones", "IV69", {"IV69100000", "IV6912"}, "IV69100001",
+         Top::Defers},
+        {"a longer number of leading zeros among one length", "IV69",
+         {"IV69000001", "IV69000002", "IV690000003"}, "IV69004", Top::Defers},
+        {"a shape typed by hand at the top", "IV69", {"IV69005", "IV69ZZ"}, "IV69006", Top::Defers},
+        {"a shape typed by hand of another length below", "IV69", {"IV69005", "IV69-1"}, "IV69006", Top::Defers},
+        {"a shape typed by hand of the same length below", "IV69", {"IV69005", "IV69-01"}, "IV69006",
+         Top::Answers},
+        {"a part past 32 bits at the top", "IV69", {"IV69003", "IV699999999999"}, "IV69004", Top::Defers},
+        {"the largest part that leaves room", "IV69", {"IV692147483646"}, "IV692147483647", Top::Answers},
+        {"Thai digits beside the numbers", "IV69", {"IV69๐๐๙", "IV69002"}, "IV69003", Top::Either},
+        {"a prefix with a wildcard", "I%69", {"IX69005", "I%69002", "I_69009", "i%69004"}, "I%69005",
+         Top::Answers},
+        {"a prefix with an underscore", "I_69", {"IX69005", "I%69002", "I_69004"}, "I_69005", Top::Answers},
+        {"a Thai prefix", "ใบ69", {"ใบ69001", "ใบ69002", "ใบ68009"}, "ใบ69003", Top::Answers},
+        {"a Thai prefix of a leading vowel", "เอ69", {"เอ69007", "เอ69003"}, "เอ69008", Top::Answers},
+        // The server's Thai order reads a leading vowel after the consonant:
+        // the swapped prefix sorts among the stem's numbers there.
+        {"the vowel and consonant swapped", "เอ69", {"เอ69007", "อเ69009"}, "เอ69008", Top::Either},
+        {"a prefix beyond 16 bits", "𝐈69", {"𝐈69004", "𝐈69001"}, "𝐈69005", Top::Defers},
+        {"an empty prefix", "69", {"69001", "69123", "IV69900", "6912X"}, "69124", Top::Defers},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store(c.stored);
+        const QString stem = QString::fromUtf8(c.stem);
+        const QString next = QString::fromUtf8(c.next);
+        EXPECT_EQ(invoices.nextNumberFromEveryLength(stem), next);
+        EXPECT_EQ(invoices.nextNumber(stem), next);
+        const std::optional<qint32> top = invoices.largestFromTheTop(stem);
+        if (top) {
+            EXPECT_EQ(stem + QString::number(*top + 1).rightJustified(3, u'0'), next);
+        }
+        if (c.top != Top::Either) {
+            EXPECT_EQ(top.has_value(), c.top == Top::Answers);
+        }
     }
 }
 

@@ -85,6 +85,43 @@ TEST_P(OneStepNumbering, TheEraOfTheCompanyGivesTheYearDigits)
     EXPECT_NE(year(0), year(1));
 }
 
+TEST_P(OneStepNumbering, EachKindTakesItsOwnPrefixOfTheCompanyRow)
+{
+    struct Case {
+        const char* what;
+        vb::Variant invoicePrefix, receiptPrefix, deliveryPrefix, era;
+    };
+    const Case cases[] = {
+        {"three prefixes, Buddhist era", QStringLiteral("IV"), QStringLiteral("RC"), QStringLiteral("DN"), qint32(0)},
+        {"Christian era", QStringLiteral("IV"), QStringLiteral("RC"), QStringLiteral("DN"), qint32(1)},
+        {"a Null era", QStringLiteral("INV"), QStringLiteral("REC"), QStringLiteral("DO"), vb::Variant(vb::Null)},
+        {"a Null and an empty prefix", QStringLiteral("IV"), vb::Variant(vb::Null), QString(), qint32(0)},
+    };
+    store(QStringLiteral("Receipt"), QStringLiteral("ReceiptNo"), {"RC%y004"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gConnection->Execute(QStringLiteral("UPDATE Company SET COMPANY_INVOICE_PREFIX = ?, COMPANY_RECEIPT_PREFIX = ?, "
+                                            "COMPANY_DELIVERYNOTE_PREFIX = ?, RunningNumber = ?"),
+                             {c.invoicePrefix, c.receiptPrefix, c.deliveryPrefix, c.era});
+        const std::optional<OneStepNumberSet> numbers = onestepnumbers::NewDocumentNumbers();
+        ASSERT_TRUE(numbers);
+        const auto alone = [](const char* table, const char* column, const char* prefix) {
+            return onestepnumbers::NextDocumentNo(QString::fromLatin1(table), QString::fromLatin1(column),
+                                                  QString::fromLatin1(prefix));
+        };
+        const std::optional<NextDocumentNumber> invoice = alone("Invoice", "InvoiceNo", "COMPANY_INVOICE_PREFIX");
+        const std::optional<NextDocumentNumber> receipt = alone("Receipt", "ReceiptNo", "COMPANY_RECEIPT_PREFIX");
+        const std::optional<NextDocumentNumber> delivery =
+            alone("DeliveryOrder", "DeliveryOrderNo", "COMPANY_DELIVERYNOTE_PREFIX");
+        ASSERT_TRUE(invoice && receipt && delivery);
+        const QString common = numbers->docNo.mid(2);
+        EXPECT_EQ(numbers->invoice, invoice->stem + common);
+        EXPECT_EQ(numbers->receipt, receipt->stem + common);
+        EXPECT_EQ(numbers->deliveryOrder, delivery->stem + common);
+        EXPECT_EQ(numbers->docNo.left(2), invoice->stem.right(2));
+    }
+}
+
 TEST_P(OneStepNumbering, PatternCharactersInAPrefixStandForThemselves)
 {
     gConnection->Execute(QStringLiteral("UPDATE Company SET COMPANY_INVOICE_PREFIX = 'I%_'''"));
