@@ -162,6 +162,15 @@ std::unique_ptr<PostgresSortedRead> PostgresSortedRead::start(PGconn* reader, co
         locators.emplace_back(PQgetvalue(found, i, 0), PQgetlength(found, i, 0));
     }
     PQclear(found);
+    // A batch's rows fetched each by its locator: the planner would rather
+    // scan the whole table for a batch of many, at every batch.
+    PGresult* byLocator = PQexec(reader, "SET LOCAL enable_seqscan = off");
+    const bool set = PQresultStatus(byLocator) == PGRES_COMMAND_OK;
+    PQclear(byLocator);
+    if (!set) {
+        transactionLost = true;
+        return nullptr;
+    }
 
     const QString rowText = forms->columns.trimmed() + QStringLiteral(", ctid FROM ") + forms->table
                             + QStringLiteral(" WHERE ctid = ANY ($1::tid[])");

@@ -3,6 +3,7 @@
 #include "PostgresTestSuite.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/PostgresDatabase.h"
+#include "platform/ado/PostgresReader.h"
 #include "platform/ado/PostgresSortedRead.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Recordset.h"
@@ -198,6 +199,25 @@ TEST_F(PostgresSortedReadTest, LateRowsStandAsAtTheOpenAndTakeEditsAndDeletes)
         "UPDATE cert SET name = 'ร้าน ' || lpad(num, 5, '0') WHERE num COLLATE \"C\" ~ '^[0-9]+$';"
         "INSERT INTO cert (book, num, name, address) SELECT '1', n::text, 'ร้าน ' || lpad(n::text, 5, '0'), 'z' "
         "FROM (VALUES (2001), (2003)) AS v(n) WHERE NOT EXISTS (SELECT 1 FROM cert WHERE num = n::text)"));
+}
+
+// Only the locators' read scans the table: each batch of rows is fetched
+// by its locators, however many, not by a scan of the table per batch.
+TEST_F(PostgresSortedReadTest, ABatchIsFetchedByItsLocatorsWithoutAScanOfTheTable)
+{
+    const int before = PostgresSortedRead::readsStarted();
+    Recordset rs;
+    openApart(rs, QStringLiteral("SELECT * FROM Cert ORDER BY Name DESC, CertID"));
+    ASSERT_EQ(PostgresSortedRead::readsStarted() - before, 1);
+    rs.setAbsolutePosition(2000);  // three batches read: 64, 1024, 1024
+    PostgresDatabase& server = *static_cast<PostgresDatabase*>(connection.database().get());
+    ASSERT_TRUE(server.rowsComing());
+    // Asked in the read's own transaction, between its batches.
+    EXPECT_EQ(PostgresTestServer::scalar(server.reader()->handle(),
+                                         QStringLiteral("SELECT seq_scan FROM pg_stat_xact_user_tables "
+                                                        "WHERE relname = 'cert'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(rs.RecordCount(), kCertificates + 2);
 }
 
 // A read given up half-way, or whose batch cannot be read, leaves the
