@@ -87,27 +87,8 @@ std::unique_ptr<PostgresSortedRead> PostgresSortedRead::start(PGconn* reader, co
     const Oid table = read.description ? tableOf(read.description) : InvalidOid;
     if (table == InvalidOid || tiedReads().contains(read.sql))
         return nullptr;
-    // A plain table, with no table under it whose rows it would read too
-    // (a locator tells a row apart within one table only).
-    const QByteArray oid = QByteArray::number(table);
-    const char* oidValue[] = {oid.constData()};
-    PGresult* catalog = PQexecParams(
-        reader,
-        "SELECT c.relname, a.attnum, a.attname FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
-        "WHERE c.oid = $1::oid AND c.relkind = 'r' AND NOT c.relhassubclass AND a.attnum > 0 AND NOT a.attisdropped",
-        1, nullptr, oidValue, nullptr, nullptr, 0);
-    if (PQresultStatus(catalog) != PGRES_TUPLES_OK || PQntuples(catalog) == 0) {
-        transactionLost = PQresultStatus(catalog) != PGRES_TUPLES_OK;
-        PQclear(catalog);
-        return nullptr;
-    }
-    const QString name = QString::fromUtf8(PQgetvalue(catalog, 0, 0));
-    QHash<int, QString> columnNames;
-    for (int i = 0; i < PQntuples(catalog); ++i)
-        columnNames.insert(std::atoi(PQgetvalue(catalog, i, 1)), QString::fromUtf8(PQgetvalue(catalog, i, 2)));
-    PQclear(catalog);
-
-    const std::optional<SelectText::KeyedForms> forms = SelectText::keyedForms(read.sql, name, QStringLiteral("ctid"));
+    const std::optional<SelectText::KeyedForms> forms =
+        SelectText::keyedForms(read.sql, read.table, QStringLiteral("ctid"));
     if (!forms || forms->order.isEmpty() || !forms->keys.startsWith(QLatin1String("SELECT ctid FROM "))
         || postgresPlaceholders(forms->columns).parameterCount != 0
         || postgresPlaceholders(forms->order).parameterCount != 0)
@@ -117,13 +98,29 @@ std::unique_ptr<PostgresSortedRead> PostgresSortedRead::start(PGconn* reader, co
     QSet<QString> aliases;
     for (int i = 0; i < PQnfields(read.description); ++i) {
         const QString column = QString::fromUtf8(PQfname(read.description, i));
-        if (column.compare(columnNames.value(PQftablecol(read.description, i)), Qt::CaseInsensitive) != 0)
+        if (i >= read.origins.size() || column.compare(read.origins[i], Qt::CaseInsensitive) != 0)
             aliases.insert(column.toUpper());
     }
     for (const QString& word : forms->laterWords) {
         if (aliases.contains(word.toUpper()))
             return nullptr;
     }
+
+    // A plain table, with no table under it whose rows it would read too
+    // (a locator tells a row apart within one table only), and large
+    // enough that its rows could be worth it, before the planner is asked.
+    const QByteArray oid = QByteArray::number(table);
+    const char* oidValue[] = {oid.constData()};
+    PGresult* catalog = PQexecParams(reader,
+                                     "SELECT pg_relation_size(oid) FROM pg_class "
+                                     "WHERE oid = $1::oid AND relkind = 'r' AND NOT relhassubclass",
+                                     1, nullptr, oidValue, nullptr, nullptr, 0);
+    const bool large = PQresultStatus(catalog) == PGRES_TUPLES_OK && PQntuples(catalog) == 1
+                       && std::strtod(PQgetvalue(catalog, 0, 0), nullptr) >= kWorthBytes;
+    transactionLost = PQresultStatus(catalog) != PGRES_TUPLES_OK;
+    PQclear(catalog);
+    if (!large)
+        return nullptr;
 
     PGresult* plan = withValues(reader, "EXPLAIN " + read.text, read);
     if (PQresultStatus(plan) != PGRES_TUPLES_OK || PQntuples(plan) == 0) {

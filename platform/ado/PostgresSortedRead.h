@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -26,6 +27,8 @@ public:
         const QString& sql;  // in the server's dialect, "?" placeholders
         const QByteArray& text;  // the same, placeholders numbered
         const pg_result* description;  // its columns, as prepared
+        const QString& table;  // the table of its first column, by name
+        const QStringList& origins;  // each column's name in its table
         const std::vector<unsigned int>& types;  // of its placeholders
         const std::vector<const char*>& values;  // bound, as text
     };

@@ -79,9 +79,13 @@ bool PostgresStatement::streamOnReader(std::function<void()>& finish)
     const std::vector<const char*> values = boundValues();
     // A large read the server sorts comes by its rows' locators, counted
     // as they are read.
+    QStringList origins;
+    for (int i = 0; i < columnCount(); ++i)
+        origins << origin(i).column;
+    const QString table = columnCount() > 0 ? origin(0).table : QString();
     bool transactionLost = false;
-    m_sorted = PostgresSortedRead::start(connection, {m_sql, m_text, m_description, m_parameterTypes, values},
-                                         transactionLost);
+    m_sorted = PostgresSortedRead::start(
+        connection, {m_sql, m_text, m_description, table, origins, m_parameterTypes, values}, transactionLost);
     if (m_sorted) {
         m_streamRows = m_sorted->rowCount();
         m_streaming = true;
