@@ -2,6 +2,7 @@
 
 #include "platform/ado/PostgresDatabase.h"
 #include "platform/ado/PostgresReader.h"
+#include "platform/ado/PostgresSortedRead.h"
 #include "platform/ado/PostgresSqlText.h"
 #include "platform/ado/ProviderError.h"
 
@@ -581,6 +582,8 @@ bool PostgresStatement::stream(std::function<void()> finish, bool apart)
 
 bool PostgresStatement::stepStream()
 {
+    if (m_sorted)
+        return stepSorted();
     PQclear(m_result);
     m_result = nullptr;
     m_row = -1;
@@ -608,6 +611,28 @@ bool PostgresStatement::stepStream()
     m_result = result;
     m_row = 0;
     return false;
+}
+
+bool PostgresStatement::stepSorted()
+{
+    if (m_sorted->next()) {
+        m_row = m_sorted->row();
+        return true;
+    }
+    PGresult* failure = m_sorted->takeFailure();
+    PGconn* connection = m_streamConnection;
+    endStreaming();
+    if (failure)
+        PostgresDatabase::raiseResult(failure, connection, m_sql);
+    // The end, as a stream's: the next steps find no row.
+    m_result = PQmakeEmptyPGresult(nullptr, PGRES_TUPLES_OK);
+    m_row = 0;
+    return false;
+}
+
+const PGresult* PostgresStatement::currentRows() const
+{
+    return m_sorted ? m_sorted->rows() : m_result;
 }
 
 void PostgresStatement::endStreaming(bool midway)
@@ -665,10 +690,11 @@ void PostgresStatement::clearBindings()
 
 SqlValue PostgresStatement::value(int column) const
 {
-    if (!m_result || m_row < 0 || m_row >= PQntuples(m_result))
+    const PGresult* rows = currentRows();
+    if (!rows || m_row < 0 || m_row >= PQntuples(rows))
         return {};
     EngineCell cell;
-    readCell(m_result, m_row, column, cell);
+    readCell(rows, m_row, column, cell);
     switch (cell.kind) {
     case SqlValue::Kind::Null: return {};
     case SqlValue::Kind::Integer: return SqlValue::integer(cell.integer);
@@ -680,9 +706,10 @@ SqlValue PostgresStatement::value(int column) const
 
 void PostgresStatement::readCells(EngineCell* cells, int count) const
 {
+    const PGresult* rows = currentRows();
     for (int column = 0; column < count; ++column) {
         cells[column] = EngineCell();
-        readCell(m_result, m_row, column, cells[column]);
+        readCell(rows, m_row, column, cells[column]);
     }
 }
 

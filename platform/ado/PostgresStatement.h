@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct pg_conn;
@@ -14,6 +15,7 @@ struct pg_result;
 namespace ado {
 
 class PostgresDatabase;
+class PostgresSortedRead;
 
 // A statement prepared on the server (its "?" placeholders numbered
 // $1..$n) and described in the same round trip, for its columns and its
@@ -24,7 +26,9 @@ class PostgresDatabase;
 // Transaction words (BEGIN, COMMIT, SAVEPOINT, ...) run as they stand and
 // are not prepared. A statement prepared on a connection since made anew
 // is prepared again before it runs; one that finds the connection lost
-// outside a transaction runs once more on a new connection.
+// outside a transaction runs once more on a new connection. A large read
+// the server sorts, streamed apart, comes as its rows' locators in order
+// and the rows by them (PostgresSortedRead).
 class PostgresStatement final : public EngineStatement {
 public:
     PostgresStatement(PostgresDatabase& db, QString sql);
@@ -68,6 +72,10 @@ private:
     // The next row of a stream, or false at its end (its last result kept,
     // so that further steps say done).
     bool stepStream();
+    // The same, for a sorted read taken apart.
+    bool stepSorted();
+    // The result holding the current row.
+    const pg_result* currentRows() const;
     // Reads whatever is left of the stream, and gives the connection back;
     // `midway`: the rest is not wanted (a read on the reader connection is
     // cancelled rather than read to its end).
@@ -104,6 +112,8 @@ private:
     pg_conn* m_streamConnection = nullptr;  // the stream's: the reader's or the program's
     bool m_onReader = false;
     qint64 m_streamRows = -1;  // the stream's rows, counted at its start; -1 unknown
+    // While a sorted read streams apart: its rows, fetched by locator.
+    std::unique_ptr<PostgresSortedRead> m_sorted;
     qint64 m_changes = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/ado/PostgresDatabase.h"
 #include "platform/ado/PostgresReader.h"
+#include "platform/ado/PostgresSortedRead.h"
 #include "platform/ado/PostgresSqlText.h"
 #include "platform/ado/Quoting.h"
 
@@ -75,12 +76,32 @@ bool PostgresStatement::streamOnReader(std::function<void()>& finish)
     // on the program's connection takes over.
     if (!commandDone(connection, kReadOnlySnapshot))
         return false;  // the reader is made anew at its next use
+    const std::vector<const char*> values = boundValues();
+    // A large read the server sorts comes by its rows' locators, counted
+    // as they are read.
+    QStringList origins;
+    for (int i = 0; i < columnCount(); ++i)
+        origins << origin(i).column;
+    const QString table = columnCount() > 0 ? origin(0).table : QString();
+    bool transactionLost = false;
+    m_sorted = PostgresSortedRead::start(
+        connection, {m_sql, m_text, m_description, table, origins, m_parameterTypes, values}, transactionLost);
+    if (m_sorted) {
+        m_streamRows = m_sorted->rowCount();
+        m_streaming = true;
+        m_onReader = true;
+        m_streamConnection = connection;
+        m_changes = 0;
+        reader->hold(std::move(finish));
+        return true;
+    }
+    if (transactionLost && !(commandDone(connection, "ROLLBACK") && commandDone(connection, kReadOnlySnapshot)))
+        return false;
     PGresult* exported = PQexec(connection, "SELECT pg_export_snapshot()");
     const QByteArray snapshot = PQresultStatus(exported) == PGRES_TUPLES_OK && PQntuples(exported) == 1
                                     ? QByteArray(PQgetvalue(exported, 0, 0))
                                     : QByteArray();
     PQclear(exported);
-    const std::vector<const char*> values = boundValues();
     if (snapshot.isEmpty()
         || PQsendQueryParams(connection, m_text.constData(), m_parameterCount, m_parameterTypes.data(), values.data(),
                              nullptr, nullptr, 0)
@@ -142,6 +163,11 @@ qint64 PostgresStatement::countInSnapshot(const QByteArray& snapshot)
 
 void PostgresStatement::endReaderStream(bool midway)
 {
+    if (m_sorted) {
+        // Between its batches nothing runs on the reader.
+        m_sorted.reset();
+        midway = false;
+    }
     PQclear(m_firstStreamed);
     m_firstStreamed = nullptr;
     PGconn* connection = m_streamConnection;

@@ -249,6 +249,20 @@ std::optional<SelectText::KeyedForms> SelectText::keyedForms(const QString& sql,
     forms.keysNotIndexed = keysHead + QStringLiteral("NOT INDEXED ") + sql.mid(clauseStart);
     forms.row = sql.left(fromStart) + QStringLiteral("FROM ") + tableRef + QStringLiteral(" WHERE ") + locator
                 + QStringLiteral(" = ?");
+    forms.columns = sql.left(fromStart);
+    forms.table = tableRef;
+    bool followed = false;
+    for (size_t i = orderAt + 2; i < words.size(); ++i) {
+        const Word& w = words[i];
+        if (w.depth == 0 && (is(w, "LIMIT") || is(w, "OFFSET") || is(w, "FETCH") || is(w, "FOR")))
+            followed = true;
+    }
+    if (!followed && orderAt + 1 < words.size()) {
+        const QString terms = sql.mid(words[orderAt + 1].end).trimmed();
+        if (!terms.isEmpty() && !terms.contains(QLatin1String("--")) && !terms.contains(QLatin1String("/*"))
+            && !terms.contains(QLatin1Char(';')))
+            forms.order = terms;
+    }
     return forms;
 }
 

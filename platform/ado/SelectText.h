@@ -40,11 +40,18 @@ public:
     // aliases. None where the read is not such a read: no ORDER BY, a
     // column numbered in its ORDER BY, a subquery among its columns, more
     // than one table, a group or a window, an aggregate among its columns.
+    // `columns` is the read up to its FROM ("SELECT a, b "), `table` the
+    // table as its FROM names it (an alias with it), and `order` the terms
+    // of its ORDER BY where nothing follows them (no LIMIT, OFFSET, FETCH,
+    // FOR, comment or ";"), else empty.
     struct KeyedForms {
         QString keys;
         QString keysNotIndexed;
         QString row;
         QStringList laterWords;
+        QString columns;
+        QString table;
+        QString order;
     };
     static std::optional<KeyedForms> keyedForms(const QString& sql, const QString& table,
                                                 const QString& locator = QStringLiteral("rowid"));

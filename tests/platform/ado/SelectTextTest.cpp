@@ -109,3 +109,34 @@ TEST(SelectText, SplitsASortedReadOfOneTableIntoItsLocatorsAndOneRow)
     EXPECT_TRUE(named->laterWords.contains(QStringLiteral("Amount")));
     EXPECT_TRUE(named->laterWords.contains(QStringLiteral("x")));
 }
+
+// A read's columns, its table as named and the terms of its order, for a
+// reader that words the two statements itself; the order only where
+// nothing follows it that picks rows or ends the text.
+TEST(SelectText, GivesTheColumnsTableAndOrderOfASortedRead)
+{
+    const struct {
+        const char* sql;
+        const char* columns;
+        const char* table;
+        const char* order;
+    } cases[] = {
+        {"SELECT a, b FROM \"sale\" ORDER BY jet_val(a) NULLS FIRST, b DESC", "SELECT a, b ", "\"sale\"",
+         "jet_val(a) NULLS FIRST, b DESC"},
+        {"SELECT s.* FROM Sale AS s WHERE s.x = ? ORDER BY s.Name", "SELECT s.* ", "Sale AS s", "s.Name"},
+        {"SELECT * FROM Sale ORDER BY Name LIMIT ?", "SELECT * ", "Sale", ""},
+        {"SELECT * FROM Sale ORDER BY Name OFFSET ?", "SELECT * ", "Sale", ""},
+        {"SELECT * FROM Sale ORDER BY Name FETCH FIRST ? ROWS ONLY", "SELECT * ", "Sale", ""},
+        {"SELECT * FROM Sale ORDER BY Name FOR UPDATE", "SELECT * ", "Sale", ""},
+        {"SELECT * FROM Sale ORDER BY Name -- last", "SELECT * ", "Sale", ""},
+        {"SELECT * FROM Sale ORDER BY Name;", "SELECT * ", "Sale", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const auto forms = SelectText::keyedForms(QString::fromUtf8(c.sql), QStringLiteral("Sale"));
+        ASSERT_TRUE(forms);
+        EXPECT_EQ(forms->columns, QString::fromUtf8(c.columns));
+        EXPECT_EQ(forms->table, QString::fromUtf8(c.table));
+        EXPECT_EQ(forms->order, QString::fromUtf8(c.order));
+    }
+}
