@@ -31,15 +31,15 @@ public:
 
     static size_t hashOf(const char* bytes, quint32 size)
     {
-        // Eight bytes at a time, mixed as MurmurHash3 finishes; the low bits
-        // choose the bucket and the high half is kept in it, so the last
-        // mix spreads every byte into both.
+        // Eight bytes at a time, each word taken in by a step that loses
+        // nothing of what came before (an exclusive or, then a product by
+        // an odd number), and the whole mixed at the end as MurmurHash3
+        // finishes: the low bits choose the bucket and the high half is
+        // kept in it, so the last mix spreads every byte into both.
         quint64 h = 0x9E3779B97F4A7C15ull ^ size;
         quint32 left = size;
-        for (; left >= 8; left -= 8, bytes += 8) {
+        for (; left >= 8; left -= 8, bytes += 8)
             h = (h ^ word(bytes)) * 0xFF51AFD7ED558CCDull;
-            h ^= h >> 29;
-        }
         quint64 tail = 0;
         if (left > 0 && size >= 8) {
             // The last bytes with the ones before them, in one read; the

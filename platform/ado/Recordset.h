@@ -166,7 +166,12 @@ private:
     void finishOpen();
     // Rows of the open still coming from the server: those up to view
     // position `position`, or all of them, read into the cache and shown.
-    void readThrough(int position) const;
+    void readThrough(int position) const
+    {
+        if (m_feed)
+            readFedThrough(position);
+    }
+    void readFedThrough(int position) const;
     void readRest() const;
     void showFedRows();
     // The rows still coming are read on while the program is idle, a batch
