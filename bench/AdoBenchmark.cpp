@@ -4,12 +4,15 @@
 #include "AdoBenchSupport.h"
 #include "SaleBenchTables.h"
 
+#include "core/values/Money.h"
 #include "platform/ado/Recordset.h"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -116,6 +119,51 @@ void ReadTableWithRawSqliteBytesOnly(benchmark::State& state)
     readRaw(state, true);
 }
 BENCHMARK(ReadTableWithRawSqliteBytesOnly)->Unit(benchmark::kMillisecond);
+
+// The same query stepped by hand, each cell read into the value a reader
+// of the recordset is given: text into QString, whole numbers as numbers,
+// the reals of the columns declared CURRENCY into Money (rounded to four
+// decimals as the recordset rounds them), Null left as nothing. The
+// floors above stop short of that: text left as bytes, amounts as doubles.
+void ReadTableWithRawSqliteIntoValues(benchmark::State& state)
+{
+    sqlite3* handle = saleDatabase().connection.handle();
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(handle, "SELECT * FROM Sale", -1, &s, nullptr);
+        const int columns = sqlite3_column_count(s);
+        std::vector<bool> amount(size_t(columns), false);
+        for (int i = 0; i < columns; ++i) {
+            const char* declared = sqlite3_column_decltype(s, i);
+            amount[size_t(i)] = declared && std::strcmp(declared, "CURRENCY") == 0;
+        }
+        rows = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            ++rows;
+            for (int i = 0; i < columns; ++i) {
+                switch (sqlite3_column_type(s, i)) {
+                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, i)); break;
+                case SQLITE_FLOAT: {
+                    const double real = sqlite3_column_double(s, i);
+                    if (amount[size_t(i)])
+                        benchmark::DoNotOptimize(Money::fromScaled(qint64(std::nearbyint(real * Money::Scale))));
+                    else
+                        benchmark::DoNotOptimize(real);
+                    break;
+                }
+                case SQLITE_TEXT: benchmark::DoNotOptimize(bench::columnText(s, i)); break;
+                default: break;
+                }
+            }
+        }
+        sqlite3_finalize(s);
+    }
+    if (rows != kReadRows)
+        state.SkipWithError("the raw read missed rows");
+    state.SetItemsProcessed(state.iterations() * kReadRows);
+}
+BENCHMARK(ReadTableWithRawSqliteIntoValues)->Unit(benchmark::kMillisecond);
 
 // ---- a batch of new rows in one transaction ------------------------------
 

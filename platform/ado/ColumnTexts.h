@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace ado {
@@ -12,23 +13,80 @@ namespace ado {
 // that repeats itself (a customer's name on each of its invoices, a date, a
 // status) keeps each distinct text once: the cache stores its bytes once,
 // and every read of it gets one QString shared between the cells instead of
-// a conversion and an allocation each. A column whose texts hardly repeat
-// (document numbers) stops being looked up after a short start.
+// a conversion and an allocation each. A column whose texts seldom repeat
+// (document numbers), from its start or from some row on, stops being
+// looked up: the look-ups are counted in rounds, and a round that found
+// fewer than a quarter of its texts already kept is the column's last.
 //
 // Entries are found by the bytes' hash and compared byte for byte; the
 // bytes themselves stay where the cache stored them, which never moves.
+// find and hashOf are inline: a read of a large table calls them for every
+// text of every repeating column.
 class ColumnTexts {
 public:
     // Entries a column keeps at most (a cell names its entry in 16 bits).
     static constexpr int MaxEntries = 65535;
+    // Look-ups a round.
+    static constexpr int RoundLookups = 1024;
 
-    static size_t hashOf(const char* bytes, quint32 size);
+    static size_t hashOf(const char* bytes, quint32 size)
+    {
+        // Eight bytes at a time, each word taken in by a step that loses
+        // nothing of what came before (an exclusive or, then a product by
+        // an odd number), and the whole mixed at the end as MurmurHash3
+        // finishes: the low bits choose the bucket and the high half is
+        // kept in it, so the last mix spreads every byte into both.
+        quint64 h = 0x9E3779B97F4A7C15ull ^ size;
+        quint32 left = size;
+        for (; left >= 8; left -= 8, bytes += 8)
+            h = (h ^ word(bytes)) * 0xFF51AFD7ED558CCDull;
+        quint64 tail = 0;
+        if (left > 0 && size >= 8) {
+            // The last bytes with the ones before them, in one read; the
+            // shift leaves the same word as the bytes alone would make.
+            tail = word(bytes + left - 8) >> (8 * (8 - left));
+        } else {
+            for (quint32 i = 0; i < left; ++i)
+                tail |= quint64(quint8(bytes[i])) << (8 * i);
+        }
+        h ^= tail;
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ull;
+        h ^= h >> 33;
+        return size_t(h);
+    }
 
     // False once the column has shown that its texts seldom repeat.
     bool active() const { return m_active; }
     // The entry of these bytes, or -1; counts the look-up towards deciding
     // whether the column is worth looking up.
-    int find(const char* bytes, quint32 size, size_t hash);
+    int find(const char* bytes, quint32 size, size_t hash)
+    {
+        int found = -1;
+        if (!m_buckets.empty()) {
+            const size_t mask = m_buckets.size() - 1;
+            const quint64 high = quint64(hash) & kHighHalf;
+            for (size_t i = hash & mask;; i = (i + 1) & mask) {
+                const quint64 bucket = m_buckets[i];
+                if (bucket == 0)
+                    break;
+                if ((bucket & kHighHalf) != high)
+                    continue;
+                const int entry = int(bucket & ~kHighHalf) - 1;
+                const Entry& e = m_entries[size_t(entry)];
+                if (e.size == size && sameBytes(e.bytes, bytes, size)) {
+                    found = entry;
+                    break;
+                }
+            }
+        }
+        m_hits += found >= 0;
+        if (++m_lookups == RoundLookups)
+            endRound();
+        return found;
+    }
     // Adds the bytes the cache has just stored at `stored` (its own place
     // `place` for them); returns the entry, or -1 when the column is full.
     int add(const char* stored, quint32 size, size_t hash, quint64 place);
@@ -45,19 +103,46 @@ public:
 private:
     struct Entry {
         const char* bytes;
-        size_t hash;
         quint64 place;
         quint32 size;
         mutable bool converted = false;
         mutable QString text;
     };
 
+    // A bucket holds the high half of its entry's hash and 1 + the entry in
+    // the low half, or 0: a probe past another text reads the bucket alone.
+    static constexpr quint64 kHighHalf = 0xFFFFFFFF00000000ull;
+
+    static quint64 word(const char* bytes)
+    {
+        quint64 w;
+        std::memcpy(&w, bytes, 8);
+        return w;
+    }
+    static bool sameBytes(const char* a, const char* b, quint32 size)
+    {
+        if (size >= 8) {
+            // Word by word, the last word ending at the last byte.
+            for (quint32 i = 0; i + 8 < size; i += 8) {
+                if (word(a + i) != word(b + i))
+                    return false;
+            }
+            return word(a + size - 8) == word(b + size - 8);
+        }
+        for (quint32 i = 0; i < size; ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+
     void grow();
+    void endRound();
     static void convert(const Entry& entry);
 
     std::vector<Entry> m_entries;
-    std::vector<quint32> m_buckets;  // 1 + an entry, or 0; a power of two in size
-    int m_lookups = 0;
+    std::vector<quint64> m_buckets;  // a power of two in size
+    int m_lookups = 0;  // in this round
     int m_hits = 0;
     bool m_active = true;
 };

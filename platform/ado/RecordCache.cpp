@@ -111,7 +111,8 @@ void RecordCache::storeText(Slot& slot, QStringView text)
     keepText(slot, size_t(written));
 }
 
-void RecordCache::storeReadText(Slot& slot, int column, const char* bytes, quint32 size)
+// Inline: appendRead calls it for every text it reads.
+Q_ALWAYS_INLINE void RecordCache::storeReadText(Slot& slot, int column, const char* bytes, quint32 size)
 {
     ColumnTexts& texts = m_columnTexts[size_t(column)];
     if (!texts.active()) {
@@ -201,25 +202,17 @@ void RecordCache::appendRead(const Statement& statement, int locatorColumn)
     if (locatorColumn >= 0 && m_read[size_t(locatorColumn)].kind == SqlValue::Kind::Integer)
         locator = m_read[size_t(locatorColumn)].integer;
     Slot* cells = appendSlots(locator);
+    const EngineCell* in = m_read.data();
     for (int c = 0; c < m_columns; ++c) {
         Slot& slot = cells[c];
-        const EngineCell& cell = m_read[size_t(c)];
+        const EngineCell& cell = in[c];
+        slot.kind = cell.kind;
         slot.entry = 0;
         switch (cell.kind) {
-        case SqlValue::Kind::Integer:
-            slot.kind = SqlValue::Kind::Integer;
-            slot.integer = cell.integer;
-            break;
-        case SqlValue::Kind::Real:
-            slot.kind = SqlValue::Kind::Real;
-            slot.real = cell.real;
-            break;
-        case SqlValue::Kind::Null:
-            slot.kind = SqlValue::Kind::Null;
-            break;
-        case SqlValue::Kind::Text:
-            storeReadText(slot, c, cell.text, quint32(cell.size));
-            break;
+        case SqlValue::Kind::Text: storeReadText(slot, c, cell.text, quint32(cell.size)); break;
+        case SqlValue::Kind::Real: slot.real = cell.real; break;
+        case SqlValue::Kind::Integer: slot.integer = cell.integer; break;
+        case SqlValue::Kind::Null: break;
         }
     }
 }

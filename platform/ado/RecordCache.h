@@ -4,6 +4,7 @@
 #include "platform/ado/ColumnTexts.h"
 #include "platform/ado/EngineStatement.h"
 #include "platform/ado/SqlValue.h"
+#include "platform/ado/Utf8Bytes.h"
 
 #include <QtGlobal>
 
@@ -82,7 +83,7 @@ public:
         const Slot& s = slot(row, column);
         if (s.entry != 0)
             return m_columnTexts[size_t(column)].text(s.entry - 1);
-        return QString::fromUtf8(textOf(s), s.size);
+        return textOfUtf8(QByteArrayView(textOf(s), s.size));
     }
     // True when the cell holds text of exactly these UTF-8 bytes.
     bool holdsText(int row, int column, const char* bytes, qsizetype size) const

@@ -90,21 +90,28 @@ void Recordset::appendField(FieldInfo field)
     const int index = int(m_fields.size());
     m_fieldIndex.insert(field.name.toLower(), index);
     m_exactFieldIndex.insert(field.name, index);
-    m_readsStored.push_back(keepsStoredKind(field.type));
+    m_fieldReads.push_back(readOf(field.type));
     m_fieldWrites.push_back(FieldWrite::Allowed);  // in memory, every field takes values
     m_fields.push_back(std::move(field));
+}
+
+Recordset::FieldRead Recordset::readOf(int type)
+{
+    if (keepsStoredKind(type))
+        return FieldRead::Stored;
+    return type == adCurrency ? FieldRead::Amount : FieldRead::Converted;
 }
 
 void Recordset::reindexFields()
 {
     m_fieldIndex.clear();
     m_exactFieldIndex.clear();
-    m_readsStored.clear();
-    m_readsStored.reserve(m_fields.size());
+    m_fieldReads.clear();
+    m_fieldReads.reserve(m_fields.size());
     m_fieldWrites.clear();
     m_fieldWrites.reserve(m_fields.size());
     for (const FieldInfo& field : m_fields) {
-        m_readsStored.push_back(keepsStoredKind(field.type));
+        m_fieldReads.push_back(readOf(field.type));
         m_fieldWrites.push_back(field.autoIncrement            ? FieldWrite::AutoNumber
                                 : field.baseTable != m_table ? FieldWrite::OtherTable
                                                              : FieldWrite::Allowed);
@@ -324,26 +331,30 @@ vb::Variant Recordset::value(int index) const
     if (m_current < 0)
         currentRow();  // raises, closed or with no current record
     Q_ASSERT(m_current == currentRow());
-    if (index < 0 || index >= fieldCount())
+    if (size_t(index) >= m_fieldReads.size())
         raiseAdo(AdoErr::ItemNotFound);
     // The row was found at the move; a field whose type keeps the stored
-    // kind (text, whole numbers of most fields) takes its value as it is.
+    // kind (text, whole numbers of most fields) takes its value as it is,
+    // and an amount stored as a real (most of them) becomes a Currency,
+    // neither through a SqlValue.
     const int row = m_current;
     const SqlValue::Kind kind = m_cache.kind(row, index);
-    if (m_readsStored[size_t(index)]) {
+    switch (m_fieldReads[size_t(index)]) {
+    case FieldRead::Stored:
         switch (kind) {
         case SqlValue::Kind::Text: return vb::Variant(m_cache.text(row, index));
         case SqlValue::Kind::Integer: return wholeVariant(m_cache.integer(row, index));
         case SqlValue::Kind::Real: return vb::Variant(m_cache.real(row, index));
         case SqlValue::Kind::Null: return vb::Null;
         }
+        break;
+    case FieldRead::Amount:
+        if (kind == SqlValue::Kind::Real)
+            return amountVariant(m_cache.real(row, index));
+        break;
+    case FieldRead::Converted: break;
     }
-    // An amount stored as a real (most of them) becomes a Currency without
-    // a SqlValue in between.
-    const int type = m_fields[size_t(index)].type;
-    if (kind == SqlValue::Kind::Real && type == adCurrency)
-        return amountVariant(m_cache.real(row, index));
-    return toVariant(m_cache.cell(row, index), type);
+    return toVariant(m_cache.cell(row, index), m_fields[size_t(index)].type);
 }
 
 vb::Variant Recordset::value(const QString& name) const

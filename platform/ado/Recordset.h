@@ -166,7 +166,12 @@ private:
     void finishOpen();
     // Rows of the open still coming from the server: those up to view
     // position `position`, or all of them, read into the cache and shown.
-    void readThrough(int position) const;
+    void readThrough(int position) const
+    {
+        if (m_feed)
+            readFedThrough(position);
+    }
+    void readFedThrough(int position) const;
     void readRest() const;
     void showFedRows();
     // The rows still coming are read on while the program is idle, a batch
@@ -218,9 +223,12 @@ private:
     // The cache row of the current record, found once per move for the
     // reads of its fields; -1 when there is no current record.
     int m_current = -1;
-    // By field: true when its stored values are read as they are (text as
-    // text, numbers as numbers), false when its type converts them.
-    std::vector<unsigned char> m_readsStored;
+    // By field: how value() reads it. Stored: its values as they are
+    // (text as text, numbers as numbers); Amount: a Currency field, whose
+    // reals become Currency; Converted: the rest, through toVariant.
+    enum class FieldRead : unsigned char { Stored, Amount, Converted };
+    static FieldRead readOf(int type);
+    std::vector<FieldRead> m_fieldReads;
     // By field: whether a value may be assigned to it (requireUpdatable),
     // worked out with the fields rather than at every assignment.
     enum class FieldWrite : unsigned char { Allowed, AutoNumber, OtherTable };

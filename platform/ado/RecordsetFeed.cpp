@@ -21,10 +21,8 @@ void Recordset::showFedRows()
 
 // Moves, counts and bookmarks are questions about the rows, not changes of
 // them: the reads they cause are no change a caller of a const member sees.
-void Recordset::readThrough(int position) const
+void Recordset::readFedThrough(int position) const
 {
-    if (!m_feed)
-        return;
     auto* self = const_cast<Recordset*>(this);
     // Rows the engine read while it wanted the connection are shown too.
     self->showFedRows();

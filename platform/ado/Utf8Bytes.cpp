@@ -4,6 +4,8 @@
 #include <QUtf8StringView>
 #include <QVarLengthArray>
 
+#include <cstring>
+
 namespace ado {
 
 namespace {
@@ -44,6 +46,19 @@ int sequenceAt(const unsigned char* at, const unsigned char* end)
     return 0;
 }
 
+bool utf8BytesAllAscii(const unsigned char* at, const unsigned char* end)
+{
+    quint64 high = 0;
+    for (; end - at >= 8; at += 8) {
+        quint64 word;
+        std::memcpy(&word, at, 8);
+        high |= word;
+    }
+    for (; at < end; ++at)
+        high |= *at;
+    return (high & 0x8080808080808080ull) == 0;
+}
+
 }  // namespace
 
 qsizetype writeUtf8(QStringView text, char* out)
@@ -75,6 +90,11 @@ QString textOfUtf8(QByteArrayView bytes)
     const auto* end = begin + bytes.size();
     if (bytes.isEmpty() || (bytes.size() >= 3 && begin[0] == 0xEF && begin[1] == 0xBB && begin[2] == 0xBF))
         return QString::fromUtf8(bytes);
+    // Bytes all below 0x80 (document numbers, codes, dates) are the same
+    // characters in Latin-1, whose conversion widens them straight into
+    // the text.
+    if (utf8BytesAllAscii(begin, end))
+        return QString::fromLatin1(bytes);
     // Checked and decoded in one pass onto the stack (no more units than
     // bytes), then copied into a text that takes no more room than it needs.
     QVarLengthArray<char16_t, 512> units(bytes.size());

@@ -74,12 +74,16 @@ TEST(ColumnTexts, AColumnThatSeldomRepeatsStopsBeingLookedUp)
         {"each text met twice", [](int i) { return i / 2; }, true},
         {"a few texts", [](int i) { return i % 7; }, true},
         {"its own, then a few", [](int i) { return i < 700 ? i : i % 7; }, true},
+        // A round of repeats, then a round of texts of their own.
+        {"a few, then its own", [](int i) { return i < ColumnTexts::RoundLookups ? i % 7 : i; }, false},
+        {"a few, then one in three its own",
+         [](int i) { return i < ColumnTexts::RoundLookups || i % 3 != 0 ? i % 7 : i; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ColumnTexts texts;
         KeptTexts stored;
-        for (int i = 0; i < 2000 && texts.active(); ++i)
+        for (int i = 0; i < 4000 && texts.active(); ++i)
             lookUpOrAdd(texts, stored, QByteArray::number(c.textOf(i)));
         EXPECT_EQ(texts.active(), c.staysActive);
     }

@@ -140,6 +140,31 @@ TEST(Utf8Bytes, LongBytesReadAsTheTextQtReads)
     EXPECT_EQ(textOfUtf8(thai), QString::fromUtf8(thai));
 }
 
+// ASCII bytes are read as Latin-1, a word of eight at a time: one byte at
+// or past 0x80 anywhere (in a whole word, in the bytes after the last
+// one, at either end) must send the rest through the UTF-8 reading.
+TEST(Utf8Bytes, AsciiBytesWithOneOtherByteAnywhereReadAsTheTextQtReads)
+{
+    const QByteArray others[] = {QByteArrayLiteral("\x80"), QByteArrayLiteral("\xC3\xA9"),
+                                 QStringLiteral("ก").toUtf8(), QByteArrayLiteral("\xFF"),
+                                 QByteArrayLiteral("\xEF\xBB\xBF")};
+    for (int length = 1; length <= 25; ++length) {
+        QByteArray ascii(length, 'a');
+        for (int i = 0; i < length; ++i)
+            ascii[i] = char(i % 3 == 2 ? '\0' : 'a' + i % 26);
+        SCOPED_TRACE(length);
+        ASSERT_EQ(textOfUtf8(ascii), QString::fromUtf8(ascii));
+        ASSERT_EQ(textOfUtf8(ascii).size(), length);
+        for (const QByteArray& other : others) {
+            for (int at = 0; at <= length; ++at) {
+                const QByteArray bytes = ascii.left(at) + other + ascii.mid(at);
+                SCOPED_TRACE(hex(bytes));
+                ASSERT_EQ(textOfUtf8(bytes), QString::fromUtf8(bytes));
+            }
+        }
+    }
+}
+
 TEST(Utf8Bytes, ATextEqualsTheBytesWhereQtSaysSo)
 {
     QRandomGenerator random(54);
