@@ -84,7 +84,39 @@ bool weighsNothing(QStringView text)
 // larger than the cache).
 class FoldedTexts {
 public:
-    explicit FoldedTexts(const QString& emptyAs) : m_emptyAs(emptyAs), m_emptyBytes(emptyAs.toUtf8()) {}
+    struct Text {
+        qsizetype bytesAt;
+        qsizetype bytes;
+        qsizetype unitsAt;
+        qsizetype units;
+    };
+    // The blocks the texts are held in. A window reads its list again at
+    // each opening: blocks kept from one reading to the next are there
+    // in memory already, where new ones of many megabytes would each cost
+    // the system a fault a page.
+    struct Blocks {
+        std::vector<char> bytes;      // the texts' UTF-8, one after another
+        std::vector<char16_t> units;  // their UTF-16, one after another
+        std::vector<Text> texts;
+        std::vector<quint64> hashes;  // each text's, for growing
+        std::vector<quint64> table;   // the hash's high half | a text's number + 1; 0 for none
+    };
+
+    FoldedTexts(Blocks& blocks, const QString& emptyAs)
+        : m_emptyAs(emptyAs),
+          m_emptyBytes(emptyAs.toUtf8()),
+          m_bytes(blocks.bytes),
+          m_units(blocks.units),
+          m_texts(blocks.texts),
+          m_hashes(blocks.hashes),
+          m_slots(blocks.table)
+    {
+        m_bytes.clear();
+        m_units.clear();
+        m_texts.clear();
+        m_hashes.clear();
+        std::fill(m_slots.begin(), m_slots.end(), 0);
+    }
 
     // Adds the text of non-empty bytes as the engine gives them unless one
     // equal to it is there. Bytes are the text QString::fromUtf8 reads in
@@ -144,13 +176,6 @@ public:
 private:
     static constexpr quint64 kHighHalf = 0xFFFFFFFF00000000ull;
 
-    struct Text {
-        qsizetype bytesAt;
-        qsizetype bytes;
-        qsizetype unitsAt;
-        qsizetype units;
-    };
-
     bool find(QByteArrayView bytes, quint64 hash) const
     {
         if (m_slots.empty())
@@ -195,19 +220,18 @@ private:
 
     void grow()
     {
-        std::vector<quint64> table(std::max<size_t>(64, m_slots.size() * 2), 0);
+        m_slots.assign(std::max<size_t>(64, m_slots.size() * 2), 0);
         for (size_t i = 0; i < m_hashes.size(); ++i)
-            place(table, m_hashes[i], qsizetype(i));
-        m_slots = std::move(table);
+            place(m_slots, m_hashes[i], qsizetype(i));
     }
 
     const QString m_emptyAs;
     const QByteArray m_emptyBytes;
-    std::vector<char> m_bytes;      // the texts' UTF-8, one after another
-    std::vector<char16_t> m_units;  // their UTF-16, one after another
-    std::vector<Text> m_texts;
-    std::vector<quint64> m_hashes;  // each text's, for growing
-    std::vector<quint64> m_slots;   // the hash's high half | a text's number + 1; 0 for none
+    std::vector<char>& m_bytes;
+    std::vector<char16_t>& m_units;
+    std::vector<Text>& m_texts;
+    std::vector<quint64>& m_hashes;
+    std::vector<quint64>& m_slots;
 };
 
 }  // namespace distincttexts
@@ -217,7 +241,8 @@ QStringList distinctTexts(Connection& connection, const QString& sql, const std:
 {
     ForwardRead read(connection, sql, parameters);
     const bool server = connection.database()->dialect() == SharedDatabase::Dialect::PostgreSql;
-    distincttexts::FoldedTexts distinct(emptyAs);
+    thread_local distincttexts::FoldedTexts::Blocks blocks;
+    distincttexts::FoldedTexts distinct(blocks, emptyAs);
     while (read.next()) {
         const QByteArrayView bytes = read.textBytes(0);
         if (!bytes.isEmpty()) {
@@ -234,8 +259,8 @@ QStringList distinctTexts(Connection& connection, const QString& sql, const std:
         }
     }
 
-    std::vector<QByteArrayView> texts;
-    texts.reserve(size_t(distinct.size()));
+    thread_local std::vector<QByteArrayView> texts;
+    texts.clear();
     for (qsizetype i = 0; i < distinct.size(); ++i)
         texts.push_back(distinct.bytes(i));
     std::vector<quint32> order = thaiTextOrder(texts);

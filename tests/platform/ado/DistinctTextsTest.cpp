@@ -135,6 +135,25 @@ TEST_P(DistinctTexts, NamesAlikeUpToANumberComeInTheEnginesOrder)
     }
 }
 
+// The blocks a reading holds its texts in are kept for the next one: a
+// short list read after a long one that holds the same names is whole.
+TEST_P(DistinctTexts, AReadingAfterAnotherKeepsNothingOfIt)
+{
+    connection.BeginTrans();
+    connection.Execute(QStringLiteral("DELETE FROM Customer"));
+    for (int i = 0; i < 2000; ++i)
+        addCustomer(i, vb::Variant(QStringLiteral("บริษัท ลูกค้าที่ %1 จำกัด").arg(i)));
+    connection.CommitTrans();
+
+    ASSERT_EQ(distinctTexts(connection, QStringLiteral("SELECT Name FROM Customer")).size(), 2000);
+    const QStringList few = distinctTexts(connection, QStringLiteral("SELECT Name FROM Customer WHERE Code IN (?, ?, ?)"),
+                                          {vb::Variant(QStringLiteral("C00007")), vb::Variant(QStringLiteral("C01999")),
+                                           vb::Variant(QStringLiteral("C00100"))});
+    EXPECT_EQ(few, QStringList({QStringLiteral("บริษัท ลูกค้าที่ 100 จำกัด"), QStringLiteral("บริษัท ลูกค้าที่ 1999 จำกัด"),
+                                QStringLiteral("บริษัท ลูกค้าที่ 7 จำกัด")}));
+    EXPECT_TRUE(distinctTexts(connection, QStringLiteral("SELECT Name FROM Customer WHERE Code = 'none'")).isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DistinctTexts, bothEngines(), engineCaseName);
 
 // Bytes in the file that are not well-formed UTF-8, or that begin with a
