@@ -117,6 +117,16 @@ public:
         return sizeA > sizeB ? 1 : -1;
     }
 
+    // Each place + 1, 0 for none; all 0 while the places are not known.
+    std::array<quint8, 128> ranks() const
+    {
+        std::array<quint8, 128> ranks{};
+        if (m_known)
+            for (size_t c = 0; c < ranks.size(); ++c)
+                ranks[c] = quint8(m_place[c] + 1);
+        return ranks;
+    }
+
 private:
     int placeOf(char c) const { return static_cast<unsigned char>(c) < 128 ? m_place[size_t(c)] : -1; }
     int placeOf(char16_t c) const { return c < 128 ? m_place[size_t(c)] : -1; }
@@ -200,6 +210,18 @@ int JetThaiCollation::compareUtf8(QByteArrayView a, QByteArrayView b)
 {
     thread_local const QCollator collator = thaiCollator();
     return thaiorder::compareUtf8(collator, a, b);
+}
+
+const std::array<quint8, 128>& JetThaiCollation::asciiRanks()
+{
+    static const std::array<quint8, 128> ranks = thaiorder::asciiPlaces().ranks();
+    return ranks;
+}
+
+QCollatorSortKey JetThaiCollation::sortKey(const QString& text)
+{
+    thread_local const QCollator collator = thaiCollator();
+    return collator.sortKey(text);
 }
 
 }  // namespace ado

@@ -121,6 +121,7 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path)
     // journal mode.
     run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     DatabaseFile::checkIntact(db, key);
+    run(QStringLiteral("PRAGMA mmap_size=%1").arg(SqliteReader::kMappedBytes));
     if (!sqlite3_db_readonly(db, "main")) {
         run(QStringLiteral("PRAGMA journal_mode=WAL"));
         // Only a log lets the second handle read while this one writes: in

@@ -32,7 +32,10 @@ bool SqliteReader::open()
     const int rc = sqlite3_open_v2(m_openName.constData(), &m_db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK
-        || sqlite3_exec(m_db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        || sqlite3_exec(m_db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr) != SQLITE_OK
+        || sqlite3_exec(m_db, QByteArray("PRAGMA mmap_size=" + QByteArray::number(kMappedBytes)).constData(), nullptr,
+                        nullptr, nullptr)
+            != SQLITE_OK) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
         return false;

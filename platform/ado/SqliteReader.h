@@ -19,6 +19,11 @@ namespace ado {
 // cannot be opened, reads stay on the program's handle.
 class SqliteReader {
 public:
+    // How much of the file both handles read through a memory map: a scan
+    // of a year's invoices reads tens of megabytes, and a read call a page
+    // costs far more than the page on a virtual machine.
+    static constexpr qint64 kMappedBytes = 1024ll * 1024 * 1024;
+
     // `openName` as sqlite3_open_v2 takes it with SQLITE_OPEN_URI.
     explicit SqliteReader(QByteArray openName) : m_openName(std::move(openName)) {}
     ~SqliteReader();

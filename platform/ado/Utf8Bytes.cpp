@@ -3,6 +3,9 @@
 #include <QAnyStringView>
 #include <QUtf8StringView>
 #include <QVarLengthArray>
+#include <QtEndian>
+
+#include <cstring>
 
 #include <cstring>
 
@@ -84,11 +87,69 @@ qsizetype writeUtf8(QStringView text, char* out)
     return o - out;
 }
 
+qsizetype decodeUtf8(QByteArrayView bytes, char16_t* out)
+{
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = at + bytes.size();
+    if (bytes.size() >= 3 && at[0] == 0xEF && at[1] == 0xBB && at[2] == 0xBF)
+        return -1;
+    char16_t* const first = out;
+    while (at < end) {
+        const unsigned char lead = *at;
+        if (lead < 0x80) {
+            // A run of ASCII, eight bytes at a time while it lasts.
+            while (end - at >= 8) {
+                quint64 word;
+                std::memcpy(&word, at, sizeof word);
+                if (word & 0x8080808080808080ull)
+                    break;
+                for (int i = 0; i < 8; ++i)
+                    out[i] = at[i];
+                at += 8;
+                out += 8;
+            }
+            while (at < end && *at < 0x80)
+                *out++ = *at++;
+            continue;
+        }
+        if ((lead & 0xF0) == 0xE0) {
+            // Three bytes (Thai among them), neither overlong nor a
+            // surrogate; read as one word where a fourth byte follows.
+            quint32 word;
+            if (end - at >= 4) {
+                std::memcpy(&word, at, sizeof word);
+                word = qFromLittleEndian(word);
+            } else if (end - at == 3) {
+                word = quint32(at[0]) | (quint32(at[1]) << 8) | (quint32(at[2]) << 16);
+            } else {
+                return -1;
+            }
+            if ((word & 0x00C0FEFFu) == 0x0080B8E0u) {
+                // Thai (E0 B8 80 to E0 B9 BF), the most of this program's text.
+                *out++ = char16_t(0x0E00 | ((word >> 2) & 0x40) | ((word >> 16) & 0x3F));
+                at += 3;
+                continue;
+            }
+            if ((word & 0x00C0C000u) != 0x00808000u)
+                return -1;
+            const auto unit = char16_t(((word & 0x0F) << 12) | ((word >> 2) & 0x0FC0) | ((word >> 16) & 0x3F));
+            if (unit < 0x800 || (unit >= 0xD800 && unit <= 0xDFFF))
+                return -1;
+            *out++ = unit;
+            at += 3;
+            continue;
+        }
+        if (sequenceAt(at, end) != 2)
+            return -1;
+        *out++ = char16_t(((lead & 0x1F) << 6) | (at[1] & 0x3F));
+        at += 2;
+    }
+    return out - first;
+}
+
 QString textOfUtf8(QByteArrayView bytes)
 {
-    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* end = begin + bytes.size();
-    if (bytes.isEmpty() || (bytes.size() >= 3 && begin[0] == 0xEF && begin[1] == 0xBB && begin[2] == 0xBF))
+    if (bytes.isEmpty())
         return QString::fromUtf8(bytes);
     // Bytes all below 0x80 (document numbers, codes, dates) are the same
     // characters in Latin-1, whose conversion widens them straight into
@@ -97,26 +158,12 @@ QString textOfUtf8(QByteArrayView bytes)
         return QString::fromLatin1(bytes);
     // Checked and decoded in one pass onto the stack (no more units than
     // bytes), then copied into a text that takes no more room than it needs.
-    QVarLengthArray<char16_t, 512> units(bytes.size());
-    char16_t* out = units.data();
-    for (const auto* at = begin; at < end; ++out) {
-        const unsigned char lead = *at;
-        if (lead < 0x80) {
-            *out = lead;
-            ++at;
-            continue;
-        }
-        const int length = sequenceAt(at, end);
-        if (length == 2) {
-            *out = char16_t(((lead & 0x1F) << 6) | (at[1] & 0x3F));
-        } else if (length == 3) {
-            *out = char16_t(((lead & 0x0F) << 12) | ((at[1] & 0x3F) << 6) | (at[2] & 0x3F));
-        } else {
-            return QString::fromUtf8(bytes);
-        }
-        at += length;
-    }
-    return QString(reinterpret_cast<const QChar*>(units.constData()), qsizetype(out - units.data()));
+    QVarLengthArray<char16_t, 512> units;
+    units.resize(bytes.size());
+    const qsizetype count = decodeUtf8(bytes, units.data());
+    if (count < 0)
+        return QString::fromUtf8(bytes);
+    return QString(reinterpret_cast<const QChar*>(units.constData()), count);
 }
 
 bool keepsUtf8Bytes(QByteArrayView bytes)

@@ -22,6 +22,13 @@ qsizetype writeUtf8(QStringView text, char* out);
 // that does not begin with a byte order mark, which fromUtf8 drops.
 bool keepsUtf8Bytes(QByteArrayView bytes);
 
+// The UTF-16 units of QString::fromUtf8(bytes) written at `out`, which
+// has room for bytes.size() units, and their number, when the bytes are
+// well formed, hold no character past U+FFFF and begin with no byte order
+// mark; -1 (with `out` left undefined) for any other bytes. Such bytes
+// are what toUtf8 gives for those units again.
+qsizetype decodeUtf8(QByteArrayView bytes, char16_t* out);
+
 // QString::fromUtf8(bytes), decoded here when the bytes are well formed,
 // hold no character past U+FFFF and begin with no byte order mark (Qt's
 // own conversion takes many times as long over Thai text); anything else

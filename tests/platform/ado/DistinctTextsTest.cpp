@@ -7,10 +7,15 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/DistinctTexts.h"
 #include "platform/ado/JetDialect.h"
+#include "platform/ado/JetThaiCollation.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace ado;
 
@@ -75,4 +80,119 @@ TEST_P(DistinctTexts, ManyNamesComeOnceInTheEnginesOrder)
     }
 }
 
+// A busy year's buyers: thousands of names that share a long Thai
+// beginning and go on in numbers, letters in any case, signs and Thai
+// words, read in no order, many of them more than once.
+TEST_P(DistinctTexts, NamesAlikeUpToANumberComeInTheEnginesOrder)
+{
+    constexpr int kNames = 3000;
+    // Every ASCII letter in both cases, and the signs beside the capitals
+    // and beside the small letters, which NOCASE keeps apart.
+    const QStringList words{QStringLiteral("จำกัด"), QStringLiteral("จำกัด (มหาชน)"), QStringLiteral("เก่ง"),
+                            QStringLiteral("Quick Brown Fox Jumps Over The Lazy Dog"),
+                            QStringLiteral("QUICK BROWN FOX JUMPS OVER THE LAZY DOG"),
+                            QStringLiteral("quick brown fox jumps over the lazy dog"), QStringLiteral("@"), QStringLiteral("`"),
+                            QStringLiteral("["), QStringLiteral("{"), QString()};
+    quint32 seed = 99;
+    const auto draw = [&seed](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(below));
+    };
+    connection.BeginTrans();
+    connection.Execute(QStringLiteral("DELETE FROM Customer"));
+    for (int i = 0; i < kNames; ++i) {
+        const int number = draw(kNames);
+        QString rest;
+        switch (draw(3)) {
+        case 0:
+            rest = QStringLiteral("%1 %2").arg(number % 200).arg(words[draw(int(words.size()))]);
+            break;
+        case 1:
+            rest = QStringLiteral("%1-%2").arg(number % 100).arg(draw(10));
+            break;
+        default:
+            rest = (draw(2) ? QStringLiteral("AB") : QStringLiteral("ab")) + QString::number(number % 50);
+            break;
+        }
+        addCustomer(i, vb::Variant(QStringLiteral("บริษัท ลูกค้าที่ ") + rest.trimmed()));
+    }
+    connection.CommitTrans();
+
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT DISTINCT Name FROM Customer ORDER BY Name"), connection, adOpenStatic, adLockReadOnly);
+    QStringList engine;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        engine << vb::CStr(rs.Fields(QStringLiteral("Name")).Value());
+
+    const QStringList read = distinctTexts(connection, QStringLiteral("SELECT Name FROM Customer"));
+    ASSERT_EQ(read.size(), engine.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        if (GetParam() == TestEngine::Sqlite)
+            ASSERT_EQ(read[i], engine[i]) << "at " << i;
+        else  // the server keeps any one of the names its collation holds equal
+            ASSERT_EQ(jet::compareText(read[i], engine[i]), 0)
+                << "at " << i << ": " << read[i].toStdString() << ", the server " << engine[i].toStdString();
+    }
+}
+
+// The blocks a reading holds its texts in are kept for the next one: a
+// short list read after a long one that holds the same names is whole.
+TEST_P(DistinctTexts, AReadingAfterAnotherKeepsNothingOfIt)
+{
+    connection.BeginTrans();
+    connection.Execute(QStringLiteral("DELETE FROM Customer"));
+    for (int i = 0; i < 2000; ++i)
+        addCustomer(i, vb::Variant(QStringLiteral("บริษัท ลูกค้าที่ %1 จำกัด").arg(i)));
+    connection.CommitTrans();
+
+    ASSERT_EQ(distinctTexts(connection, QStringLiteral("SELECT Name FROM Customer")).size(), 2000);
+    const QStringList few = distinctTexts(connection, QStringLiteral("SELECT Name FROM Customer WHERE Code IN (?, ?, ?)"),
+                                          {vb::Variant(QStringLiteral("C00007")), vb::Variant(QStringLiteral("C01999")),
+                                           vb::Variant(QStringLiteral("C00100"))});
+    EXPECT_EQ(few, QStringList({QStringLiteral("บริษัท ลูกค้าที่ 100 จำกัด"), QStringLiteral("บริษัท ลูกค้าที่ 1999 จำกัด"),
+                                QStringLiteral("บริษัท ลูกค้าที่ 7 จำกัด")}));
+    EXPECT_TRUE(distinctTexts(connection, QStringLiteral("SELECT Name FROM Customer WHERE Code = 'none'")).isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DistinctTexts, bothEngines(), engineCaseName);
+
+// Bytes in the file that are not well-formed UTF-8, or that begin with a
+// byte order mark, are the texts Qt reads in them: bytes that read as one
+// text come once, the first read standing for them; bytes that read as
+// nothing come as the blank for empty names.
+TEST(DistinctTextsOfBytes, BytesComeAsTheTextsTheyReadAs)
+{
+    AdoTestDatabase db(AdoTestDatabase::invoiceSchema());
+    Connection connection;
+    connection.Open(db.connectionString());
+    const char* const names[] = {
+        "'abc'",                          // abc
+        "CAST(X'EFBBBF616263' AS TEXT)",  // a mark, then abc
+        "CAST(X'6162FF63' AS TEXT)",      // ab, a byte of no character, c
+        "CAST(X'6162FE63' AS TEXT)",      // ab, another such byte, c
+        "CAST(X'EFBBBFEFBBBF78' AS TEXT)", // a mark read as such, then x
+        "CAST(X'EFBBBF' AS TEXT)",        // a mark alone: empty
+        "'ABC'",
+        "CAST(X'EFBBBFEFBBBF58' AS TEXT)", // a mark, then X
+        "NULL",
+        "CAST(X'4142EFBFBD43' AS TEXT)",  // AB, the replacement character, C
+        "CAST(X'C0AF' AS TEXT)",          // an overlong slash
+    };
+    ASSERT_EQ(sqlite3_exec(connection.handle(), "DELETE FROM Customer", nullptr, nullptr, nullptr), SQLITE_OK);
+    int code = 0;
+    for (const char* name : names) {
+        const QByteArray insert = QStringLiteral("INSERT INTO Customer (Code, Name) VALUES ('X%1', %2)")
+                                      .arg(++code)
+                                      .arg(QLatin1String(name))
+                                      .toUtf8();
+        ASSERT_EQ(sqlite3_exec(connection.handle(), insert.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << name;
+    }
+    QStringList want{QStringLiteral("abc"), QStringLiteral("ab\uFFFDc"), QStringLiteral("\uFEFFx"), QStringLiteral(" "),
+                     QString::fromUtf8("\xC0\xAF")};
+    std::stable_sort(want.begin(), want.end(),
+                     [](const QString& a, const QString& b) { return JetThaiCollation::compare(a, b) < 0; });
+
+    const QStringList read = distinctTexts(connection, QStringLiteral("SELECT Name FROM Customer"), {},
+                                           QStringLiteral(" "));
+    EXPECT_EQ(read, want);
+}

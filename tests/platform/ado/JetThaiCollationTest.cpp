@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -189,6 +190,71 @@ TEST(JetThaiCollation, ItsShortcutsKeepTheCollatorsOrder)
                 ++failures;
                 ADD_FAILURE() << "'" << texts[i].toStdString() << "' and '" << texts[j].toStdString()
                               << "': the collator " << want << ", as text " << text << ", as UTF-8 " << utf8;
+            }
+        }
+    }
+}
+
+// The ranks a list is put in order by, checked against the collator itself:
+// texts alike up to a place that differ there in two ranked characters go
+// by their ranks whatever comes before and after, letters differing in
+// case only weigh alike, and a text that ends there comes before one that
+// goes on with a ranked character.
+TEST(JetThaiCollation, AsciiRanksAreTheCollatorsOrder)
+{
+    QCollator collator(QLocale(QLocale::Thai, QLocale::Thailand));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const std::array<quint8, 128>& ranks = JetThaiCollation::asciiRanks();
+    for (char c = ' '; c <= '~'; ++c)
+        ASSERT_NE(ranks[size_t(c)], 0) << "'" << c << "' unranked";
+    const QStringList before{QString(), QStringLiteral("เ"), QStringLiteral("บริษัท ")};
+    const struct {
+        QString a;
+        QString b;
+    } after[] = {{{}, {}}, {QStringLiteral("ฮ"), {}}, {{}, QStringLiteral("ฮ")}, {QStringLiteral("a"), QStringLiteral("ก่")}};
+    int failures = 0;
+    for (const QString& start : before) {
+        for (char c = ' '; c <= '~' && failures < 10; ++c) {
+            const QString withC = start + QLatin1Char(c);
+            if (sign(collator.compare(start, withC + after[3].a)) != -1) {
+                ++failures;
+                ADD_FAILURE() << "'" << start.toStdString() << "' ends where '" << withC.toStdString() << "' goes on";
+            }
+            for (char d = ' '; d <= '~' && failures < 10; ++d) {
+                const QString withD = start + QLatin1Char(d);
+                const int want = sign(int(ranks[size_t(c)]) - int(ranks[size_t(d)]));
+                for (const auto& [a, b] : after) {
+                    const int got = sign(collator.compare(withC + a, withD + (want == 0 ? a : b)));
+                    if (got != want) {
+                        ++failures;
+                        ADD_FAILURE() << "'" << (withC + a).toStdString() << "' and '" << (withD + b).toStdString()
+                                      << "': the collator " << got << ", the ranks " << want;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A key a text, compared in place of the texts: the same order as the
+// collation's over every pair of non-empty texts, equal keys for texts it
+// holds equal.
+TEST(JetThaiCollation, SortKeysOrderAsTheCollation)
+{
+    QStringList texts = mixedTexts();
+    texts.removeAll(QString());
+    std::vector<QCollatorSortKey> keys;
+    for (const QString& text : texts)
+        keys.push_back(JetThaiCollation::sortKey(text));
+    int failures = 0;
+    for (qsizetype i = 0; i < texts.size() && failures < 10; ++i) {
+        for (qsizetype j = 0; j < texts.size() && failures < 10; ++j) {
+            const int want = JetThaiCollation::compare(texts[i], texts[j]);
+            const int got = sign(keys[size_t(i)].compare(keys[size_t(j)]));
+            if (got != want) {
+                ++failures;
+                ADD_FAILURE() << "'" << texts[i].toStdString() << "' and '" << texts[j].toStdString()
+                              << "': the collation " << want << ", the keys " << got;
             }
         }
     }

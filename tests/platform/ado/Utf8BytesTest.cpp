@@ -126,6 +126,32 @@ TEST(Utf8Bytes, BytesReadAsTheTextQtReads)
     }
 }
 
+// Bytes decoded without a text made: the units Qt reads in them where
+// they come back as the same bytes and hold no character past U+FFFF,
+// and nothing for any other bytes.
+TEST(Utf8Bytes, BytesDecodedAreTheUnitsQtReads)
+{
+    QRandomGenerator random(56);
+    std::vector<char16_t> units;
+    for (int round = 0; round < 20000; ++round) {
+        // Runs of ASCII long enough to be taken eight bytes at a time.
+        QByteArray bytes = joined(bytePieces(), random, 5);
+        if (round % 2 == 0)
+            bytes.insert(random.bounded(bytes.size() + 1), QByteArray("abcdefgh01234567").left(random.bounded(17)));
+        SCOPED_TRACE(hex(bytes));
+        units.assign(size_t(bytes.size()) + 1, u'\xAAAA');
+        const qsizetype count = decodeUtf8(bytes, units.data());
+        const QString text = QString::fromUtf8(bytes);
+        const bool beyondBmp = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+        if (text.toUtf8() == bytes && !beyondBmp) {
+            ASSERT_EQ(count, text.size());
+            ASSERT_EQ(QStringView(units.data(), count), text);
+        } else {
+            ASSERT_EQ(count, -1);
+        }
+    }
+}
+
 // Texts longer than the stack's room for them (a cell's long note).
 TEST(Utf8Bytes, LongBytesReadAsTheTextQtReads)
 {
