@@ -154,7 +154,8 @@ QString textOfUtf8(QByteArrayView bytes)
     // Bytes all below 0x80 (document numbers, codes, dates) are the same
     // characters in Latin-1, whose conversion widens them straight into
     // the text.
-    if (utf8BytesAllAscii(begin, end))
+    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (utf8BytesAllAscii(begin, begin + bytes.size()))
         return QString::fromLatin1(bytes);
     // Checked and decoded in one pass onto the stack (no more units than
     // bytes), then copied into a text that takes no more room than it needs.
