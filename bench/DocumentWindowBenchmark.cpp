@@ -475,6 +475,11 @@ void BM_DocumentSave_InvoiceWindow(benchmark::State& state)
     forms::FormRegistry::instance().clear();
 }
 BENCHMARK(BM_DocumentSave_InvoiceWindow)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+// Its floor runs next, on the rows the window's saves leave, before the
+// raw saves below add and delete rows at the end of the line table (which
+// moves the rows the window added to other pages).
+void BM_DocumentSave_RawSqliteSameChecksShownAndRowsKept(benchmark::State& state);
+BENCHMARK(BM_DocumentSave_RawSqliteSameChecksShownAndRowsKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
 
 // The 19 header texts besides the number that the raw saves write.
 std::array<QString, 19> headerTexts(int invoice, const TotalsTexts& t)
@@ -583,15 +588,27 @@ QString eachColumn(const QString& columns, const QString& form, const QString& s
     return parts.join(separator);
 }
 
+// Where the 20 lines of the invoice a SameChecksSave writes are stored.
+enum class SavedRows {
+    // Deleted and added again at the end of the line table, side by side.
+    AddedTogether,
+    // As the window's first save of the invoice leaves them: the invoice's
+    // stored lines keep their rows (and ItemIds) amid the other invoices'
+    // lines, and the lines beyond them are added at the end of the table.
+    StoredKept,
+};
+
 // The window's save written raw with the work a save must do besides: the
 // header updated in a savepoint only while it holds what was read, and
 // read back; the stored lines read for their ItemIds; each line updated by
 // its ItemId only while it holds what was read (lines keep their ItemIds
-// from save to save). Made once, the invoice then has its 20 lines and its
-// header as read; each save() writes the next of seven sets of lines.
+// from save to save). Made once, the invoice then has its 20 lines, stored
+// as `rows` says, and its header as read; each save() writes the next of
+// seven sets of lines.
 class SameChecksSave {
 public:
-    explicit SameChecksSave(int invoice) : m_invoice(invoice), m_number(InvoiceBenchDatabase::number(invoice))
+    explicit SameChecksSave(int invoice, SavedRows rows = SavedRows::AddedTogether)
+        : m_invoice(invoice), m_number(InvoiceBenchDatabase::number(invoice))
     {
         const QString headerSet = kHeaderColumns.mid(kHeaderColumns.indexOf(QLatin1Char(',')) + 2);
         m_begin = prepared(QStringLiteral("BEGIN IMMEDIATE"));
@@ -618,14 +635,38 @@ public:
         }
         // The invoice's 20 lines, and its header as read.
         m_ok = stepToEnd(m_begin) == SQLITE_DONE && m_ok;
-        bindText(m_remove, 1, m_number);
-        m_ok = stepToEnd(m_remove) == SQLITE_DONE && m_ok;
-        for (const DocumentLine& l : m_variants[0]) {
-            const QString texts[] = {m_number, l.itemNo, l.name, l.description, l.quantity, l.uom, l.unitPrice, l.amount};
-            for (int i = 0; i < 8; ++i)
-                bindText(m_insert, i + 1, texts[i]);
+        std::vector<qint64> kept;
+        if (rows == SavedRows::StoredKept) {
+            bindText(m_stored, 1, m_number);
+            while (sqlite3_step(m_stored) == SQLITE_ROW)
+                kept.push_back(sqlite3_column_int64(m_stored, 0));
+            sqlite3_reset(m_stored);
+            m_ok = !kept.empty() && kept.size() <= size_t(kSavedLines) && m_ok;
+        } else {
+            bindText(m_remove, 1, m_number);
+            m_ok = stepToEnd(m_remove) == SQLITE_DONE && m_ok;
+        }
+        sqlite3_stmt* rewrite = kept.empty() ? nullptr
+                                             : prepared(QStringLiteral("UPDATE ItemInvoice SET ")
+                                                        + eachColumn(kLineColumns, QStringLiteral("%1 = ?"),
+                                                                     QStringLiteral(", "))
+                                                        + QStringLiteral(" WHERE ItemId = ?"));
+        for (size_t k = 0; k < m_variants[0].size(); ++k) {
+            const DocumentLine& l = m_variants[0][k];
+            const QString texts[] = {l.itemNo, l.name, l.description, l.quantity, l.uom, l.unitPrice, l.amount};
+            if (k < kept.size()) {
+                for (int i = 0; i < 7; ++i)
+                    bindText(rewrite, i + 1, texts[i]);
+                sqlite3_bind_int64(rewrite, 8, kept[k]);
+                m_ok = stepToEnd(rewrite) == SQLITE_DONE && m_ok;
+                continue;
+            }
+            bindText(m_insert, 1, m_number);
+            for (int i = 0; i < 7; ++i)
+                bindText(m_insert, i + 2, texts[i]);
             m_ok = stepToEnd(m_insert) == SQLITE_DONE && m_ok;
         }
+        sqlite3_finalize(rewrite);
         m_ok = stepToEnd(m_commit) == SQLITE_DONE && m_ok;
         sqlite3_bind_int64(m_readBack, 1, invoice);
         m_header = sqlite3_step(m_readBack) == SQLITE_ROW ? readTexts(m_readBack, 0, 19) : ReadTexts();
@@ -758,12 +799,11 @@ void showEnabledState(frmInvoice& w, const EnabledState& state)
 // back as Edit leaves it, with the totals of the lines to be saved typed,
 // so every timed switch changes a state, as the window's save does. At the
 // end the window must show what its own Save showed.
-void BM_DocumentSave_RawSqliteSameChecksAndShown(benchmark::State& state)
+void rawSaveAndShow(benchmark::State& state, int invoice, SavedRows rows)
 {
     useInvoices(true);
     vb::ScriptedMsgBox msgs;
     auto& w = loadedInvoiceWindow();
-    const int invoice = kRawSaved + 2;
     w.PrimaryCLS->MoveToRecord(invoice - 2);
     clickInvoice(w, "NextRecord");
     // The states Edit and Save leave, from the window itself.
@@ -780,7 +820,7 @@ void BM_DocumentSave_RawSqliteSameChecksAndShown(benchmark::State& state)
     const std::vector<forms::TextBox*> boxes = headerBoxes(w);
     const DocumentBoxes& b = w.members().boxes();
     const QString counter = w.txtRecords.Text();
-    SameChecksSave raw(invoice);
+    SameChecksSave raw(invoice, rows);
     raw.save();
     for (auto _ : state) {
         state.PauseTiming();
@@ -816,7 +856,24 @@ void BM_DocumentSave_RawSqliteSameChecksAndShown(benchmark::State& state)
         fail(state, QStringLiteral("the controls switched by hand differ from the window's after its save"));
     forms::FormRegistry::instance().clear();
 }
+
+// With the invoice's 20 lines stored side by side at the end of the line
+// table (fewer pages written by each save than the window's save writes).
+void BM_DocumentSave_RawSqliteSameChecksAndShown(benchmark::State& state)
+{
+    rawSaveAndShow(state, kRawSaved + 2, SavedRows::AddedTogether);
+}
 BENCHMARK(BM_DocumentSave_RawSqliteSameChecksAndShown)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+
+// The invoice the window saves, with its lines stored as the window's
+// saves leave them: its 10 first lines in their rows amid the other
+// invoices' lines, the 10 more at the end of the table (added here when
+// the window has not saved it yet), so each save writes the pages the
+// window's save writes (the header's, the stored lines', the added ones').
+void BM_DocumentSave_RawSqliteSameChecksShownAndRowsKept(benchmark::State& state)
+{
+    rawSaveAndShow(state, kWindowSaved, SavedRows::StoredKept);
+}
 
 // --- the window over an empty table (last: it opens the other database) ---------
 
