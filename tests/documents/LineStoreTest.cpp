@@ -229,6 +229,27 @@ TEST_P(Lines, LinesOfOneNumberKeepTheirOrderWhenSavedAgain)
     EXPECT_EQ(invoiceLines.load(number), std::vector<DocumentLine>{tied[0]});
 }
 
+// Lines of one number take the stored rows in ItemId order, not in the
+// order the engine keeps them: rows another program stored with falling
+// ItemIds are kept in that order on the server.
+TEST_P(Lines, LinesOfOneNumberTakeTheRowsInItemIdOrderWhateverOrderTheyAreReadIn)
+{
+    const QString number = QStringLiteral("IV67001");
+    for (const auto& [id, name] : {std::pair{9003, "z"}, std::pair{9002, "y"}, std::pair{9001, "x"}})
+        gConnection->Execute(QStringLiteral("insert into ItemInvoice (ItemId, InvoiceNo, ItemNo, ItemName) values (?, ?, ?, ?)"),
+                             {vb::Variant(qint32(id)), number, QStringLiteral("1"), QString::fromLatin1(name)});
+
+    invoiceLines.save(number, {line(QStringLiteral("1"), QStringLiteral("p")), line(QStringLiteral("1"), QStringLiteral("q")),
+                               line(QStringLiteral("1"), QStringLiteral("r"))});
+    for (const auto& [id, name] : {std::pair{"9001", "p"}, std::pair{"9002", "q"}, std::pair{"9003", "r"}}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(db->scalar(QStringLiteral("select ItemName from ItemInvoice where ItemId = ") + QString::fromLatin1(id)),
+                  QString::fromLatin1(name));
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from ItemInvoice where InvoiceNo = 'IV67001'")),
+              QStringLiteral("3"));
+}
+
 TEST_P(Lines, LinesLoadInTheNumericOrderOfTheirNumber)
 {
     const QString number = QStringLiteral("IV67001");
