@@ -11,7 +11,9 @@
 #include "core/data/Transaction.h"
 #include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
+#include "platform/ado/Recordset.h"
 #include "platform/vb/Error.h"
+#include "withholding/returns/LineBatch.h"
 #include "withholding/returns/LineEntryLines.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +141,95 @@ TEST_P(Pnd1LineStore, AFailedLineWriteLeavesTheStoredLinesAsTheyWere)
         const QStringList rows = stored(QStringLiteral("7"));
         ASSERT_EQ(rows.size(), 1);
         EXPECT_TRUE(rows[0].startsWith(QStringLiteral("1|ก|")));
+    }
+}
+
+// Every line's values are checked before the first line is written: a
+// refused cell on a later line is told (naming that line), never a failure
+// the database gives for an earlier one, and nothing is stored.
+TEST_P(Pnd1LineStore, EveryLineIsCheckedBeforeAnyIsWritten)
+{
+    LineEntryLines lines(Data());
+    lines.table().assign({line(1, "ก", "100.00", "1.00")});
+    save(lines, QStringLiteral("7"));
+
+    const struct Case {
+        const char* name;
+        LineRow refused;
+        QString told;  // in the refusal
+    } cases[] = {
+        {"an amount cell that is no amount", line(2, "ค", "หก", "0.06"), QStringLiteral("หก")},
+        {"a name longer than its column", line(2, QString(101, QChar(u'ข')), "6.00", "0.06", 1, QStringLiteral("E2")),
+         Columns()[size_t(ColName)].caption},
+    };
+    refuse(QStringLiteral("INSERT"), QStringLiteral("PND1_DETAIL"), QStringLiteral("disk full"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines.table().assign({line(1, "ข", "5.00", "0.05"), c.refused});
+        try {
+            save(lines, QStringLiteral("7"));
+            ADD_FAILURE() << "the save went through";
+        } catch (const vb::Error& e) {
+            const QString told = e.description();
+            EXPECT_FALSE(told.contains(QStringLiteral("disk full"))) << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("2")) && told.contains(c.told)) << told.toStdString();
+        }
+        const QStringList rows = stored(QStringLiteral("7"));
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_TRUE(rows[0].startsWith(QStringLiteral("1|ก|")));
+    }
+    allow(QStringLiteral("INSERT"), QStringLiteral("PND1_DETAIL"));
+}
+
+// Texts go in as typed whatever their length and characters: names that
+// fill their column on many lines, a character beyond the basic plane,
+// and the return's number on every line.
+TEST_P(Pnd1LineStore, EveryLinesTextsAreStoredAsTyped)
+{
+    std::vector<LineRow> rows;
+    QStringList names;
+    for (int l = 0; l < 40; ++l) {
+        const QString name = l == 1 ? QStringLiteral("นาย ก \U0001F600 O'Neil \"ข\"")
+                                    : QString(100, QChar(char16_t(u'ก' + l % 40)));
+        names << name;
+        rows.push_back(line(1 + l % 4, name, QStringLiteral("%1.25").arg(l), "1.00", 1, QStringLiteral("E%1").arg(l)));
+    }
+    LineEntryLines lines(Data());
+    lines.table().assign(rows);
+    save(lines, QStringLiteral("7"));
+
+    ASSERT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM PND1_DETAIL WHERE PND_ID = '7'")),
+              QStringLiteral("40"));
+    QStringList storedNames;
+    for (int l = 0; l < 40; ++l)
+        storedNames << db->scalar(
+            QStringLiteral("SELECT employee_name FROM PND1_DETAIL ORDER BY id LIMIT 1 OFFSET %1").arg(l));
+    EXPECT_EQ(storedNames, names);
+}
+
+// The columns a return's lines are written to with one plain INSERT, each
+// value as its field takes it: those of one table that take what they are
+// given. Any other description goes through the recordset.
+TEST_P(Pnd1LineStore, OnlyPlainColumnsOfOneTableAreWrittenWithoutTheRecordset)
+{
+    const struct Case {
+        const char* sql;
+        bool plain;
+    } cases[] = {
+        {"SELECT PND_ID, PND_TYPE, employee_name, salary_total, PND_Case FROM PND1_DETAIL WHERE 1 = 0", true},
+        {"SELECT PND_ID, id FROM PND1_DETAIL WHERE 1 = 0", false},
+        {"SELECT P.PND_ID, E.NAME FROM PND1_DETAIL P, EMPLOYEE E WHERE 1 = 0", false},
+        {"SELECT PND_ID, employee_name & 'x' AS shown FROM PND1_DETAIL WHERE 1 = 0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        ado::Recordset rs;
+        rs.Open(QString::fromLatin1(c.sql), *gConnection, ado::adOpenStatic, ado::adLockBatchOptimistic,
+                ado::adCmdText);
+        std::vector<ado::FieldInfo> fields;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            fields.push_back(rs.fieldInfo(i));
+        EXPECT_EQ(lineentrysave::LineBatch::takes(fields), c.plain);
     }
 }
 

@@ -336,6 +336,8 @@ TEST_P(Pnd2kImport, AMonthlyLineTheGridCannotTakeChangesNothing)
         {"no condition", QStringLiteral("0002|นาย ข|2|~|15.00|100|15|"), false},
         {"no payee code", QStringLiteral("~|นาย ข|2|1|15.00|100|15|"), false},
         {"an empty payee code", QStringLiteral("|นาย ข|2|1|15.00|100|15|"), false},
+        {"a payee code of blanks", QStringLiteral(" \t |นาย ข|2|1|15.00|100|15|"), false},
+        {"a payee code of a no-break space", QStringLiteral("\u00A0|นาย ข|2|1|15.00|100|15|"), false},
         {"an income that is no number", QStringLiteral("0002|นาย ข|2|1|15.00|หนึ่งร้อย|15|"), true},
         {"a tax that is no number", QStringLiteral("0002|นาย ข|2|1|15.00|100|1.2.3|"), true},
     };
@@ -359,6 +361,43 @@ TEST_P(Pnd2kImport, AMonthlyLineTheGridCannotTakeChangesNothing)
         EXPECT_TRUE(refusal.contains(QStringLiteral("\"นาย ข\""))) << refusal.toStdString();
         EXPECT_EQ(gridLines(w), before);
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+    }
+}
+
+// A stored type is read as its trimmed text reads as a number: blanks
+// around it, leading zeros and a sign make no other type; any other text
+// is no type and refuses the import (texts longer than the column are in
+// files SQLite kept as written).
+TEST_P(Pnd2kImport, ATypeIsReadAsItsTrimmedTextReads)
+{
+    if (engine() != TestEngine::Sqlite)
+        GTEST_SKIP() << "the server's type column holds one character";
+    const struct {
+        const char* type;
+        bool taken;
+    } cases[] = {{"2", true},   {" 2", true},  {"2 ", true},  {"02", true},
+                 {"+2", true},  {"\t2", true}, {"2x", false}, {"12", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        forget();
+        run(QStringLiteral("DELETE FROM PND2"));
+        run(QStringLiteral("DELETE FROM PND2_DETAIL"));
+        storeMonthly(QStringLiteral("1"), thisYear(), QStringLiteral("1"), true,
+                     {QStringLiteral("0004|นาง ค|2|1|10.00|300.00|30.00|"),
+                      QStringLiteral("0004|นาง ค|2|1|10.00|100.00|10.00|")});
+        // Into the second line, past the column's size.
+        plantText("PND_TYPE", QString::fromLatin1(c.type));
+        frmPND2K& w = addReturn();
+        import(w, vb::vbYes);
+        if (c.taken) {
+            EXPECT_EQ(msgs.shown().size(), 1u) << "the question alone";
+            EXPECT_EQ(gridLines(w),
+                      QStringList{importLine("ประเภท 2", "นาง ค", "10.00", "400.00", "40.00", kWithheld, "")});
+        } else {
+            ASSERT_EQ(msgs.shown().size(), 2u);
+            EXPECT_TRUE(msgs.last().prompt.contains(QString::fromLatin1(c.type))) << msgs.last().prompt.toStdString();
+            EXPECT_TRUE(gridLines(w).isEmpty());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The save and load of a line-entry return's lines.
 
+#include "withholding/returns/LineBatch.h"
 #include "withholding/returns/LineEntryLines.h"
 #include "withholding/returns/LineEntryValues.h"
 
@@ -204,31 +205,56 @@ void LineEntryLines::SaveDetail(const QString& number) const
     QStringList names{storage.returnField};
     for (const StoredField& field : storage.fields)
         names << field.name;
-    // New rows of a batch go in on one prepared statement.
+    // The columns as the engine declares them: a value is checked against
+    // its column (a text's size, a number's range) as a recordset checks it.
     ado::Recordset rs;
     rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(names.join(QStringLiteral(", ")), storage.table),
             connection, ado::adOpenStatic, ado::adLockBatchOptimistic, ado::adCmdText);
-    const vb::Variant parent(number);
-    for (int line = 0; line < m_table.lineCount(); ++line) {
-        const LineRow& row = m_table.line(line);
-        if (std::all_of(row.begin(), row.end(), [](const LineValue& cell) { return cell.isEmpty(); }))
-            continue;
-        rs.AddNew();
-        rs.setValue(0, parent);
-        for (size_t f = 0; f < storage.fields.size(); ++f) {
-            const StoredField& field = storage.fields[f];
-            const vb::Variant value = storedValue(field, line);
-            try {
-                rs.setValue(int(f) + 1, value);
-            } catch (const vb::Error& e) {
-                // A value its column cannot take is told with the grid's
-                // caption and the line.
-                RaiseLabelledRefusal(e, QStringLiteral("%1 ของรายการที่ %2")
-                                            .arg(m_data.columns[size_t(field.column)].caption)
-                                            .arg(line + 1));
+    std::vector<ado::FieldInfo> fields;
+    fields.reserve(size_t(rs.fieldCount()));
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        fields.push_back(rs.fieldInfo(i));
+    // A line's values, each as its column stores it, in the columns'
+    // order: the return's number, then the fields.
+    const auto eachLine = [&](auto&& take) {
+        for (int line = 0; line < m_table.lineCount(); ++line) {
+            const LineRow& row = m_table.line(line);
+            if (std::all_of(row.begin(), row.end(), [](const LineValue& cell) { return cell.isEmpty(); }))
+                continue;
+            take.beginLine();
+            take.setValue(0, vb::Variant(number));
+            for (size_t f = 0; f < storage.fields.size(); ++f) {
+                const StoredField& field = storage.fields[f];
+                const vb::Variant value = storedValue(field, line);
+                try {
+                    take.setValue(int(f) + 1, value);
+                } catch (const vb::Error& e) {
+                    // A value its column cannot take is told with the grid's
+                    // caption and the line.
+                    RaiseLabelledRefusal(e, QStringLiteral("%1 ของรายการที่ %2")
+                                                .arg(m_data.columns[size_t(field.column)].caption)
+                                                .arg(line + 1));
+                }
             }
         }
+    };
+    if (!lineentrysave::LineBatch::takes(fields)) {
+        // Columns a plain INSERT does not write alike: the recordset's own
+        // batch, new rows on one prepared statement.
+        struct ThroughRecordset {
+            ado::Recordset& rs;
+            void beginLine() { rs.AddNew(); }
+            void setValue(int column, const vb::Variant& value) { rs.setValue(column, value); }
+        } through{rs};
+        eachLine(through);
+        rs.UpdateBatch();
+        rs.Close();
+        return;
     }
-    rs.UpdateBatch();
     rs.Close();
+    // Every line is checked before the first is written, as the
+    // recordset's batch checks each value as it is set.
+    lineentrysave::LineBatch batch(std::move(fields), m_table.lineCount());
+    eachLine(batch);
+    batch.write(*connection.database());
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <variant>
 
 namespace lineentry {
@@ -116,26 +117,27 @@ struct Refused {
 // A group's key is its texts as the tables compare them, letter case
 // aside, each as the UTF-8 of its case-folded form after its length (so
 // that the texts of two keys line up only where they are equal), then the
-// type's and the condition's codes.
-void appendKeyLength(QByteArray& key, qsizetype size)
+// type's and the condition's codes. It is built in one buffer kept from
+// line to line and looked up without a copy.
+void appendKeyLength(std::string& key, qsizetype size)
 {
     const quint32 n = quint32(size);
     const char bytes[4] = {char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
     key.append(bytes, 4);
 }
 
-void appendFoldedKey(QByteArray& key, const QString& text)
+void appendFoldedKey(std::string& key, const QString& text)
 {
     const QByteArray folded = text.toCaseFolded().toUtf8();
     appendKeyLength(key, folded.size());
-    key.append(folded);
+    key.append(folded.constData(), size_t(folded.size()));
 }
 
 // The same for a text given as the engine's UTF-8 bytes, when it holds
 // only ASCII and Thai letters: ASCII capitals fold to small letters, Thai
 // letters to themselves. False, and nothing appended, for any other text
 // (it goes through appendFoldedKey, whose conversion it may need).
-bool appendFoldedUtf8(QByteArray& key, QByteArrayView bytes)
+bool appendFoldedUtf8(std::string& key, QByteArrayView bytes)
 {
     const qsizetype size = bytes.size();
     for (qsizetype at = 0; at < size; ++at) {
@@ -151,14 +153,45 @@ bool appendFoldedUtf8(QByteArray& key, QByteArrayView bytes)
         return false;
     }
     appendKeyLength(key, size);
-    const qsizetype start = key.size();
-    key.append(bytes.data(), size);
+    const size_t start = key.size();
+    key.append(bytes.data(), size_t(size));
     char* out = key.data() + start;
     for (qsizetype at = 0; at < size; ++at) {
         if (out[at] >= 'A' && out[at] <= 'Z')
             out[at] = char(out[at] + ('a' - 'A'));
     }
     return true;
+}
+
+// A code written as nothing but ASCII digits (at most nine), as the
+// engine's bytes: its number, which is what trimming and reading the text
+// gives too. Nothing for any other text.
+std::optional<int> digitsCode(QByteArrayView bytes)
+{
+    const qsizetype size = bytes.size();
+    if (size == 0 || size > 9)
+        return std::nullopt;
+    int code = 0;
+    for (qsizetype at = 0; at < size; ++at) {
+        const char c = bytes[at];
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        code = code * 10 + (c - '0');
+    }
+    return code;
+}
+
+// True when the UTF-8 bytes hold an ASCII character that trimming keeps
+// (neither a space nor a control character QChar::isSpace takes): the
+// text is not blank. False says nothing: the text may still not be blank.
+bool holdsAsciiMark(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        const auto b = quint8(c);
+        if (b < 0x80 && b != ' ' && (b < 0x09 || b > 0x0D))
+            return true;
+    }
+    return false;
 }
 
 // The monthly lines as the query gives them, read front to back by
@@ -188,15 +221,15 @@ public:
     MonthlyLine read(QString& refusal) const
     {
         MonthlyLine l;
-        l.type = codeOf(m_read.value(fixed(0)), int(m_lines.types.size()));
+        l.type = code(0, int(m_lines.types.size()));
         const std::vector<int>& out = m_source.leftOutTypes;
         l.leftOut = std::find(out.begin(), out.end(), l.type) != out.end();
         if (l.leftOut)
             return l;
-        l.condition = codeOf(m_read.value(fixed(1)), int(m_lines.conditions.size()));
+        l.condition = code(1, int(m_lines.conditions.size()));
         const std::optional<Money> income = summandOf(m_read.value(fixed(2)));
         const std::optional<Money> tax = summandOf(m_read.value(fixed(3)));
-        if (text(0).trimmed().isEmpty())
+        if (payeeCodeBlank())
             refusal = refusalOf(QStringLiteral("ไม่มีรหัส") + m_source.payeeWord);
         else if (l.type == 0 || m_lines.types[std::size_t(l.type - 1)].isEmpty())
             refusal = refusalOf(QStringLiteral("ประเภทเงินได้ \"%1\" ไม่ใช่ประเภทที่ยื่นในแบบนี้").arg(stored(0)));
@@ -222,7 +255,7 @@ public:
 
     // The line's texts as a group's key (appendFoldedKey), each read as
     // the engine's bytes where those need no conversion to be folded.
-    void appendTextsKey(QByteArray& key) const
+    void appendTextsKey(std::string& key) const
     {
         for (std::size_t i = 0; i < m_source.texts.size(); ++i) {
             const QByteArrayView bytes = m_read.textBytes(kFirstText + int(i));
@@ -243,6 +276,22 @@ public:
 
 private:
     static constexpr int kFirstText = 3;
+    // The code of fixed column `i` (codeOf), read off the engine's bytes
+    // when they are plain digits.
+    int code(int i, int last) const
+    {
+        if (const std::optional<int> digits = digitsCode(m_read.textBytes(fixed(i))))
+            return *digits >= 1 && *digits <= last ? *digits : 0;
+        return codeOf(m_read.value(fixed(i)), last);
+    }
+    // Whether the payee's code is blank, as its trimmed text would be.
+    bool payeeCodeBlank() const
+    {
+        const QByteArrayView bytes = m_read.textBytes(kFirstText);
+        if (bytes.data() && holdsAsciiMark(bytes))
+            return false;
+        return text(0).trimmed().isEmpty();
+    }
     int fixed(int i) const { return kFirstText + int(m_source.texts.size()) + i; }
     // A cell as a line's cell shows it (CellText of its value): Null
     // empty, the rest as text.
@@ -289,6 +338,7 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
     // The texts, the type and the condition keep a group apart.
     QHash<QByteArray, std::size_t> seen;
     std::vector<Group> groups;
+    std::string key;
     // Every line is checked before any is given; of several the grid
     // cannot take, the first in the lines' order is named.
     std::optional<Refused> refused;
@@ -308,13 +358,13 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
             continue;
         // Texts compare ignoring letter case, as the tables compare them; a
         // group shows its first line's spelling.
-        QByteArray key;
+        key.clear();
         monthly.appendTextsKey(key);
         appendKeyLength(key, l.type);
         appendKeyLength(key, l.condition);
-        auto at = seen.constFind(key);
+        auto at = seen.constFind(QByteArray::fromRawData(key.data(), qsizetype(key.size())));
         if (at == seen.constEnd()) {
-            at = seen.insert(std::move(key), groups.size());
+            at = seen.insert(QByteArray(key.data(), qsizetype(key.size())), groups.size());
             l.texts = monthly.texts();
             LinePlace place{QString::number(l.type), l.texts.front(), l.texts[qsizetype(monthly.nameIndex())], l.id};
             groups.push_back({lineOf(source, lines, l, number, monthly.address()), Money(), Money(), std::move(place)});
