@@ -8,7 +8,9 @@ int ColumnTexts::add(const char* stored, quint32 size, size_t hash)
 {
     if (int(m_keys.size()) >= MaxEntries)
         return -1;
-    if ((m_keys.size() + 1) * 2 > m_buckets.size())
+    // At most a quarter of the buckets full: a look-up mostly finds its
+    // text, or an empty bucket, at the first bucket it reads.
+    if ((m_keys.size() + 1) * 4 > m_buckets.size())
         grow();
     m_keys.push_back(Key{stored, size});
     m_texts.emplace_back();
