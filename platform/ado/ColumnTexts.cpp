@@ -4,19 +4,22 @@
 
 namespace ado {
 
-int ColumnTexts::add(const char* stored, quint32 size, size_t hash, quint64 place)
+int ColumnTexts::add(const char* stored, quint32 size, size_t hash)
 {
-    if (int(m_entries.size()) >= MaxEntries)
+    if (int(m_keys.size()) >= MaxEntries)
         return -1;
-    if ((m_entries.size() + 1) * 2 > m_buckets.size())
+    // At most a quarter of the buckets full: a look-up mostly finds its
+    // text, or an empty bucket, at the first bucket it reads.
+    if ((m_keys.size() + 1) * 4 > m_buckets.size())
         grow();
-    m_entries.push_back(Entry{stored, place, size, false, QString()});
+    m_keys.push_back(Key{stored, size});
+    m_texts.emplace_back();
     const size_t mask = m_buckets.size() - 1;
     size_t i = hash & mask;
     while (m_buckets[i] != 0)
         i = (i + 1) & mask;
-    m_buckets[i] = (quint64(hash) & kHighHalf) | quint64(m_entries.size());
-    return int(m_entries.size()) - 1;
+    m_buckets[i] = (quint64(hash) & kHighHalf) | quint64(m_keys.size());
+    return int(m_keys.size()) - 1;
 }
 
 void ColumnTexts::grow()
@@ -25,8 +28,8 @@ void ColumnTexts::grow()
     // bytes, which a column grows too seldom to miss.
     std::vector<quint64> buckets(m_buckets.empty() ? 64 : m_buckets.size() * 2, 0);
     const size_t mask = buckets.size() - 1;
-    for (size_t e = 0; e < m_entries.size(); ++e) {
-        const size_t hash = hashOf(m_entries[e].bytes, m_entries[e].size);
+    for (size_t e = 0; e < m_keys.size(); ++e) {
+        const size_t hash = hashOf(m_keys[e].bytes, m_keys[e].size);
         size_t i = hash & mask;
         while (buckets[i] != 0)
             i = (i + 1) & mask;
@@ -43,10 +46,12 @@ void ColumnTexts::endRound()
     m_hits = 0;
 }
 
-void ColumnTexts::convert(const Entry& entry)
+void ColumnTexts::convert(int entry) const
 {
-    entry.text = textOfUtf8(QByteArrayView(entry.bytes, qsizetype(entry.size)));
-    entry.converted = true;
+    const Key& key = m_keys[size_t(entry)];
+    Text& text = m_texts[size_t(entry)];
+    text.text = textOfUtf8(QByteArrayView(key.bytes, qsizetype(key.size)));
+    text.converted = true;
 }
 
 }  // namespace ado

@@ -33,13 +33,24 @@ public:
     {
         // Eight bytes at a time, each word taken in by a step that loses
         // nothing of what came before (an exclusive or, then a product by
-        // an odd number), and the whole mixed at the end as MurmurHash3
+        // an odd number), in two lanes of alternate words so that a long
+        // text waits on half as many products one after another; the
+        // lanes are joined and the whole mixed at the end as MurmurHash3
         // finishes: the low bits choose the bucket and the high half is
         // kept in it, so the last mix spreads every byte into both.
         quint64 h = 0x9E3779B97F4A7C15ull ^ size;
+        quint64 g = 0xC2B2AE3D27D4EB4Full;
         quint32 left = size;
-        for (; left >= 8; left -= 8, bytes += 8)
+        for (; left >= 16; left -= 16, bytes += 16) {
             h = (h ^ word(bytes)) * 0xFF51AFD7ED558CCDull;
+            g = (g ^ word(bytes + 8)) * 0xC4CEB9FE1A85EC53ull;
+        }
+        if (left >= 8) {
+            h = (h ^ word(bytes)) * 0xFF51AFD7ED558CCDull;
+            left -= 8;
+            bytes += 8;
+        }
+        h ^= (g << 29) | (g >> 35);
         quint64 tail = 0;
         if (left > 0 && size >= 8) {
             // The last bytes with the ones before them, in one read; the
@@ -75,8 +86,8 @@ public:
                 if ((bucket & kHighHalf) != high)
                     continue;
                 const int entry = int(bucket & ~kHighHalf) - 1;
-                const Entry& e = m_entries[size_t(entry)];
-                if (e.size == size && sameBytes(e.bytes, bytes, size)) {
+                const Key& k = m_keys[size_t(entry)];
+                if (k.size == size && sameBytes(k.bytes, bytes, size)) {
                     found = entry;
                     break;
                 }
@@ -87,26 +98,27 @@ public:
             endRound();
         return found;
     }
-    // Adds the bytes the cache has just stored at `stored` (its own place
-    // `place` for them); returns the entry, or -1 when the column is full.
-    int add(const char* stored, quint32 size, size_t hash, quint64 place);
-    quint64 place(int entry) const { return m_entries[size_t(entry)].place; }
+    // Adds the bytes the cache has just stored at `stored`, where they
+    // stay; returns the entry, or -1 when the column is full.
+    int add(const char* stored, quint32 size, size_t hash);
+    // The entry's bytes, where the cache stored them.
+    const char* bytes(int entry) const { return m_keys[size_t(entry)].bytes; }
+    qsizetype size(int entry) const { return qsizetype(m_keys[size_t(entry)].size); }
     // The entry's text, converted on its first read.
     const QString& text(int entry) const
     {
-        const Entry& e = m_entries[size_t(entry)];
-        if (!e.converted)
-            convert(e);
-        return e.text;
+        const Text& text = m_texts[size_t(entry)];
+        if (!text.converted)
+            convert(entry);
+        return text.text;
     }
 
 private:
-    struct Entry {
+    // What a look-up reads of an entry, apart from its text: a probe
+    // touches no QString.
+    struct Key {
         const char* bytes;
-        quint64 place;
         quint32 size;
-        mutable bool converted = false;
-        mutable QString text;
     };
 
     // A bucket holds the high half of its entry's hash and 1 + the entry in
@@ -138,9 +150,14 @@ private:
 
     void grow();
     void endRound();
-    static void convert(const Entry& entry);
+    void convert(int entry) const;
 
-    std::vector<Entry> m_entries;
+    std::vector<Key> m_keys;
+    struct Text {
+        QString text;
+        bool converted = false;
+    };
+    mutable std::vector<Text> m_texts;  // by entry, converted on first read
     std::vector<quint64> m_buckets;  // a power of two in size
     int m_lookups = 0;  // in this round
     int m_hits = 0;

@@ -17,10 +17,11 @@ constexpr size_t kBlockBytes = BlockPool::BlockSize;
 void RecordCache::reset(int columnCount)
 {
     m_columns = columnCount;
+    m_kindsEnd = sizeof(Header) + ((size_t(columnCount) + 7) & ~size_t(7));
+    m_rowBytes = m_kindsEnd + sizeof(quint64) * size_t(columnCount);
     // As many rows a block as fill about kBlockBytes, a power of two.
-    const size_t rowBytes = sizeof(Slot) * (size_t(columnCount) + 1);
     m_rowShift = 0;
-    while ((size_t(2) << m_rowShift) * rowBytes <= kBlockBytes)
+    while ((size_t(2) << m_rowShift) * m_rowBytes <= kBlockBytes)
         ++m_rowShift;
     m_rowMask = (size_t(1) << m_rowShift) - 1;
     m_rows.clear();
@@ -29,6 +30,7 @@ void RecordCache::reset(int columnCount)
     m_text.clear();
     m_textBlocks.clear();
     m_longTexts.clear();
+    m_textBlock = nullptr;
     m_textUsed = 0;
     m_textCapacity = 0;
     m_columnTexts.assign(size_t(columnCount), ColumnTexts());
@@ -41,119 +43,126 @@ void RecordCache::reset(int columnCount)
 
 SqlValue RecordCache::cell(int row, int column) const
 {
-    const Slot& s = slot(row, column);
-    switch (s.kind) {
-    case SqlValue::Kind::Integer: return SqlValue::integer(s.integer);
-    case SqlValue::Kind::Real: return SqlValue::real(s.real);
+    switch (kind(row, column)) {
+    case SqlValue::Kind::Integer: return SqlValue::integer(integer(row, column));
+    case SqlValue::Kind::Real: return SqlValue::real(real(row, column));
     case SqlValue::Kind::Text: return SqlValue::text(text(row, column));
     case SqlValue::Kind::Null: break;
     }
     return SqlValue();
 }
 
+QByteArrayView RecordCache::textBytes(int row, int column) const
+{
+    const char* start = rowStart(row);
+    const quint64 value = valuesOf(start)[column];
+    if (kindsOf(start)[column] & kKeptEntry) {
+        const ColumnTexts& texts = m_columnTexts[size_t(column)];
+        return QByteArrayView(texts.bytes(int(value)), texts.size(int(value)));
+    }
+    const char* bytes = ownText(value);
+    return QByteArrayView(bytes, ownSize(bytes));
+}
+
 void RecordCache::bindCell(Statement& statement, int index, int row, int column) const
 {
-    const Slot& s = slot(row, column);
     // The cache's bytes stay where they are for as long as the cache
     // lives, and end in a zero byte: bound there, without a copy.
-    if (s.kind == SqlValue::Kind::Text)
-        statement.bindKeptUtf8(index, textOf(s), s.size);
-    else
+    if (kind(row, column) == SqlValue::Kind::Text) {
+        const QByteArrayView bytes = textBytes(row, column);
+        statement.bindKeptUtf8(index, bytes.data(), bytes.size());
+    } else {
         statement.bind(index, cell(row, column));
-}
-
-char* RecordCache::textRoom(size_t length)
-{
-    // Each text is followed by a zero byte, so that a statement can take
-    // it where it is (bindKeptUtf8).
-    const size_t room = length + 1;
-    if (m_text.empty() || m_textUsed + room > m_textCapacity) {
-        if (room > kBlockBytes) {
-            m_longTexts.emplace_back(new char[room]);
-            m_text.push_back(m_longTexts.back().get());
-        } else {
-            m_textBlocks.push_back(BlockPool::take());
-            m_text.push_back(m_textBlocks.back().get());
-        }
-        m_textCapacity = std::max(kBlockBytes, room);
-        m_textUsed = 0;
     }
-    return m_text.back() + m_textUsed;
 }
 
-void RecordCache::keepText(Slot& slot, size_t length)
+char* RecordCache::newTextBlock(size_t length)
 {
-    m_text.back()[m_textUsed + length] = '\0';
-    slot.kind = SqlValue::Kind::Text;
-    slot.text = (quint64(m_text.size() - 1) << 32) | quint64(m_textUsed);
-    slot.size = quint32(length);
-    slot.entry = 0;
-    m_textUsed += length + 1;
+    const size_t room = sizeof(quint32) + length + 1;
+    if (room > kBlockBytes) {
+        m_longTexts.emplace_back(new char[room]);
+        m_text.push_back(m_longTexts.back().get());
+    } else {
+        m_textBlocks.push_back(BlockPool::take());
+        m_text.push_back(m_textBlocks.back().get());
+    }
+    m_textBlock = m_text.back();
+    m_textCapacity = std::max(kBlockBytes, room);
+    m_textUsed = 0;
+    return m_textBlock + sizeof(quint32);
 }
 
-void RecordCache::storeText(Slot& slot, const char* bytes, qsizetype size)
+Q_ALWAYS_INLINE quint64 RecordCache::storeText(const char* bytes, qsizetype size)
 {
     const size_t length = size_t(size);
     std::memcpy(textRoom(length), bytes, length);
-    keepText(slot, length);
+    return keepText(length);
 }
 
-void RecordCache::storeText(Slot& slot, QStringView text)
+quint64 RecordCache::storeText(QStringView text)
 {
     // Written as UTF-8 straight into the cache's block; a text holding a
     // surrogate takes QString's own conversion.
     const qsizetype written = writeUtf8(text, textRoom(size_t(text.size()) * 3));
     if (written < 0) {
         const QByteArray bytes = text.toUtf8();
-        storeText(slot, bytes.constData(), bytes.size());
-        return;
+        return storeText(bytes.constData(), bytes.size());
     }
-    keepText(slot, size_t(written));
+    return keepText(size_t(written));
 }
 
 // Inline: appendRead calls it for every text it reads.
-Q_ALWAYS_INLINE void RecordCache::storeReadText(Slot& slot, int column, const char* bytes, quint32 size)
+Q_ALWAYS_INLINE void RecordCache::storeReadText(quint8& kind, quint64& value, int column,
+                                                const char* bytes, quint32 size)
 {
     ColumnTexts& texts = m_columnTexts[size_t(column)];
     if (!texts.active()) {
-        storeText(slot, bytes, size);
+        kind = quint8(SqlValue::Kind::Text);
+        value = storeText(bytes, size);
         return;
     }
     const size_t hash = ColumnTexts::hashOf(bytes, size);
     int entry = texts.find(bytes, size, hash);
-    if (entry >= 0) {
-        slot.kind = SqlValue::Kind::Text;
-        slot.text = texts.place(entry);
-        slot.size = size;
-    } else {
-        storeText(slot, bytes, size);
-        entry = texts.add(textOf(slot), size, hash, slot.text);
+    if (entry < 0) {
+        value = storeText(bytes, size);
+        entry = texts.add(ownText(value), size, hash);
+        if (entry < 0) {
+            // The column keeps no more texts: this one is the cell's own.
+            kind = quint8(SqlValue::Kind::Text);
+            return;
+        }
     }
-    slot.entry = quint16(entry + 1);
+    kind = quint8(SqlValue::Kind::Text) | kKeptEntry;
+    value = quint64(entry);
 }
 
 void RecordCache::setCell(int row, int column, const SqlValue& value)
 {
-    Slot& slot = this->slot(row, column);
-    slot.kind = value.kind();
-    slot.entry = 0;
+    char* start = rowStart(row);
+    quint8& kind = kindsOf(start)[column];
+    quint64& stored = valuesOf(start)[column];
+    kind = quint8(value.kind());
     switch (value.kind()) {
-    case SqlValue::Kind::Integer: slot.integer = value.integer(); break;
-    case SqlValue::Kind::Real: slot.real = value.real(); break;
+    case SqlValue::Kind::Integer: stored = quint64(value.integer()); break;
+    case SqlValue::Kind::Real: {
+        const double real = value.real();
+        std::memcpy(&stored, &real, sizeof real);
+        break;
+    }
     case SqlValue::Kind::Text:
         // The old bytes stay behind unused; changed cells are few.
-        storeText(slot, QStringView(value.text()));
+        stored = storeText(QStringView(value.text()));
         break;
-    case SqlValue::Kind::Null: break;
+    case SqlValue::Kind::Null: stored = 0; break;
     }
 }
 
 void RecordCache::setText(int row, int column, const char* bytes, qsizetype size)
 {
-    Slot& slot = this->slot(row, column);
-    slot.kind = SqlValue::Kind::Text;
-    slot.entry = 0;
-    storeText(slot, bytes, size);
+    const quint64 stored = storeText(bytes, size);
+    char* start = rowStart(row);
+    kindsOf(start)[column] = quint8(SqlValue::Kind::Text);
+    valuesOf(start)[column] = stored;
 }
 
 std::vector<SqlValue> RecordCache::rowValues(int row) const
@@ -171,11 +180,11 @@ void RecordCache::setRowValues(int row, const std::vector<SqlValue>& values)
         setCell(row, c, values[size_t(c)]);
 }
 
-RecordCache::Slot* RecordCache::appendSlots(qint64 rowid)
+char* RecordCache::appendRow(qint64 rowid)
 {
     const int row = m_rowCount;
     if ((size_t(row) & m_rowMask) == 0) {
-        const size_t bytes = (m_rowMask + 1) * (size_t(m_columns) + 1) * sizeof(Slot);
+        const size_t bytes = (m_rowMask + 1) * m_rowBytes;
         if (bytes > kBlockBytes) {
             m_wideRows.emplace_back(new char[bytes]);
             m_rows.push_back(m_wideRows.back().get());
@@ -185,44 +194,56 @@ RecordCache::Slot* RecordCache::appendSlots(qint64 rowid)
         }
     }
     ++m_rowCount;
-    Header& h = header(row);
+    char* start = rowStart(row);
+    Header& h = *reinterpret_cast<Header*>(start);
     h.rowid = rowid;
     h.state = RowState::Unchanged;
     h.pending = false;
     h.change = 0;
-    return &slot(row, 0);
+    return start;
 }
 
 void RecordCache::appendRead(const Statement& statement, int locatorColumn)
 {
     const int read = std::max(m_columns, locatorColumn + 1);
-    m_read.resize(size_t(read));
+    if (m_read.size() != size_t(read))
+        m_read.resize(size_t(read));
     statement.readCells(m_read.data(), read);
     qint64 locator = 0;
     if (locatorColumn >= 0 && m_read[size_t(locatorColumn)].kind == SqlValue::Kind::Integer)
         locator = m_read[size_t(locatorColumn)].integer;
-    Slot* cells = appendSlots(locator);
+    char* start = appendRow(locator);
+    quint8* kinds = kindsOf(start);
+    quint64* values = valuesOf(start);
     const EngineCell* in = m_read.data();
     for (int c = 0; c < m_columns; ++c) {
-        Slot& slot = cells[c];
         const EngineCell& cell = in[c];
-        slot.kind = cell.kind;
-        slot.entry = 0;
         switch (cell.kind) {
-        case SqlValue::Kind::Text: storeReadText(slot, c, cell.text, quint32(cell.size)); break;
-        case SqlValue::Kind::Real: slot.real = cell.real; break;
-        case SqlValue::Kind::Integer: slot.integer = cell.integer; break;
-        case SqlValue::Kind::Null: break;
+        case SqlValue::Kind::Text: storeReadText(kinds[c], values[c], c, cell.text, quint32(cell.size)); break;
+        case SqlValue::Kind::Real:
+            kinds[c] = quint8(SqlValue::Kind::Real);
+            std::memcpy(&values[c], &cell.real, sizeof cell.real);
+            break;
+        case SqlValue::Kind::Integer:
+            kinds[c] = quint8(SqlValue::Kind::Integer);
+            values[c] = quint64(cell.integer);
+            break;
+        case SqlValue::Kind::Null:
+            kinds[c] = quint8(SqlValue::Kind::Null);
+            values[c] = 0;
+            break;
         }
     }
 }
 
 int RecordCache::appendNew()
 {
-    Slot* cells = appendSlots(0);
+    char* start = appendRow(0);
+    quint8* kinds = kindsOf(start);
+    quint64* values = valuesOf(start);
     for (int c = 0; c < m_columns; ++c) {
-        cells[c].kind = SqlValue::Kind::Null;
-        cells[c].entry = 0;
+        kinds[c] = quint8(SqlValue::Kind::Null);
+        values[c] = 0;
     }
     const int row = rowCount() - 1;
     setState(row, RowState::Added);

@@ -24,11 +24,13 @@ class Statement;
 // place in the cache, which never changes while the cache lives; deleted
 // rows stay behind as gaps, so bookmarks stay valid.
 //
-// Values are kept compactly, 16 bytes a cell, text as the engine's UTF-8
-// bytes, both in blocks that are filled and never moved: reading a large
-// table costs no allocation per text and no copying as it grows, and text
-// becomes a QString only when it is asked for. A text read again in the same
-// column is kept once and read as one shared QString (ColumnTexts).
+// Values are kept compactly, a byte for each cell's kind and eight bytes for
+// its value, text as the engine's UTF-8 bytes, both in blocks that are
+// filled and never moved: reading a large table costs no allocation per
+// text and no copying as it grows, writes and reads back as few bytes a row
+// as it can, and text becomes a QString only when it is asked for. A text
+// read again in the same column is kept once and read as one shared QString
+// (ColumnTexts).
 class RecordCache {
 public:
     enum class RowState : quint8 {
@@ -72,25 +74,37 @@ public:
     int rowCount() const { return m_rowCount; }
 
     SqlValue cell(int row, int column) const;
-    SqlValue::Kind kind(int row, int column) const { return slot(row, column).kind; }
+    SqlValue::Kind kind(int row, int column) const
+    {
+        return SqlValue::Kind(kindsOf(rowStart(row))[column] & kKindMask);
+    }
     // The number of a cell that holds an Integer, or a Real.
-    qint64 integer(int row, int column) const { return slot(row, column).integer; }
-    double real(int row, int column) const { return slot(row, column).real; }
+    qint64 integer(int row, int column) const { return qint64(valueOf(row, column)); }
+    double real(int row, int column) const
+    {
+        const quint64 bits = valueOf(row, column);
+        double real;
+        std::memcpy(&real, &bits, sizeof real);
+        return real;
+    }
     // The text of a cell that holds text (inline: a read of every field
     // comes through here).
     Q_ALWAYS_INLINE QString text(int row, int column) const
     {
-        const Slot& s = slot(row, column);
-        if (s.entry != 0)
-            return m_columnTexts[size_t(column)].text(s.entry - 1);
-        return textOfUtf8(QByteArrayView(textOf(s), s.size));
+        const char* start = rowStart(row);
+        const quint64 value = valuesOf(start)[column];
+        if (kindsOf(start)[column] & kKeptEntry)
+            return m_columnTexts[size_t(column)].text(int(value));
+        const char* bytes = ownText(value);
+        return textOfUtf8(QByteArrayView(bytes, ownSize(bytes)));
     }
     // True when the cell holds text of exactly these UTF-8 bytes.
     bool holdsText(int row, int column, const char* bytes, qsizetype size) const
     {
-        const Slot& s = slot(row, column);
-        return s.kind == SqlValue::Kind::Text && qsizetype(s.size) == size
-               && (size == 0 || std::memcmp(textOf(s), bytes, size_t(size)) == 0);
+        if (kind(row, column) != SqlValue::Kind::Text)
+            return false;
+        const QByteArrayView held = textBytes(row, column);
+        return held.size() == size && (size == 0 || std::memcmp(held.data(), bytes, size_t(size)) == 0);
     }
     void setCell(int row, int column, const SqlValue& value);
     // Sets a cell to a text given as its UTF-8 bytes (copied).
@@ -148,52 +162,83 @@ public:
     void clearPending();
 
 private:
-    struct Slot {
-        union {
-            qint64 integer;
-            double real;
-            quint64 text;  // text block in the high half, place in it in the low half
-        };
-        quint32 size;
-        SqlValue::Kind kind;
-        quint8 unused;
-        // For text read from the database: 1 + its entry in the column's
-        // ColumnTexts, or 0 when the cell has its bytes to itself.
-        quint16 entry;
-    };
-    static_assert(sizeof(Slot) == 16);
-
-    // A row is a header and its slots, all of 16 bytes.
+    // A row is a header, a kind byte for each column (as many as fill
+    // whole words), then eight bytes for each column's value: an Integer's
+    // number, a Real's bits, or where its text is.
     struct Header {
         qint64 rowid;
         RowState state;
         bool pending;
         qint32 change;  // 1 + its place in m_changes, or 0 for none
     };
-    static_assert(sizeof(Header) <= sizeof(Slot));
+    static_assert(sizeof(Header) == 16);
 
-    Slot* rowStart(int row) const
+    // A kind byte is the SqlValue::Kind, with kKeptEntry added for text read
+    // from the database that is kept with the column's texts: its value is
+    // then its entry in the column's ColumnTexts. Other text's value is its
+    // text block in the high half and its place there in the low half; the
+    // text's size (32 bits) comes just before its bytes, and a zero byte
+    // after them.
+    static constexpr quint8 kKindMask = 0x7F;
+    static constexpr quint8 kKeptEntry = 0x80;
+
+    static const quint8* kindsOf(const char* start)
     {
-        return reinterpret_cast<Slot*>(m_rows[size_t(row) >> m_rowShift])
-               + (size_t(row) & m_rowMask) * (size_t(m_columns) + 1);
+        return reinterpret_cast<const quint8*>(start + sizeof(Header));
     }
-    const Slot& slot(int row, int column) const { return rowStart(row)[column + 1]; }
-    Slot& slot(int row, int column) { return rowStart(row)[column + 1]; }
+    static quint8* kindsOf(char* start) { return reinterpret_cast<quint8*>(start + sizeof(Header)); }
+    const quint64* valuesOf(const char* start) const
+    {
+        return reinterpret_cast<const quint64*>(start + m_kindsEnd);
+    }
+    quint64* valuesOf(char* start) const { return reinterpret_cast<quint64*>(start + m_kindsEnd); }
+    char* rowStart(int row) const
+    {
+        return m_rows[size_t(row) >> m_rowShift] + (size_t(row) & m_rowMask) * m_rowBytes;
+    }
+    quint64 valueOf(int row, int column) const { return valuesOf(rowStart(row))[column]; }
     Header& header(int row) const { return *reinterpret_cast<Header*>(rowStart(row)); }
-    Slot* appendSlots(qint64 rowid);
-    void storeText(Slot& slot, const char* bytes, qsizetype size);
-    void storeText(Slot& slot, QStringView text);
-    // Room for a text of up to `length` bytes and its zero byte in the
-    // block being filled; keepText then takes the first `length` of them.
-    char* textRoom(size_t length);
-    void keepText(Slot& slot, size_t length);
-    // A text read from the database into column `column`: kept once with
-    // the column's texts when they repeat, else stored as storeText does.
-    void storeReadText(Slot& slot, int column, const char* bytes, quint32 size);
-    const char* textOf(const Slot& slot) const
+    const char* ownText(quint64 value) const
     {
-        return m_text[size_t(slot.text >> 32)] + (slot.text & 0xFFFFFFFFu);
+        return m_text[size_t(value >> 32)] + (value & 0xFFFFFFFFu);
     }
+    static qsizetype ownSize(const char* bytes)
+    {
+        quint32 size;
+        std::memcpy(&size, bytes - sizeof size, sizeof size);
+        return qsizetype(size);
+    }
+    // The UTF-8 bytes of a cell that holds text, followed by a zero byte.
+    QByteArrayView textBytes(int row, int column) const;
+    // The cells of a new row; its header set, its kinds and values not.
+    char* appendRow(qint64 rowid);
+    // Stores a text of its own for the cell; returns its value.
+    quint64 storeText(const char* bytes, qsizetype size);
+    quint64 storeText(QStringView text);
+    // Room for a text of up to `length` bytes, its size before them and
+    // its zero byte after them, in the block being filled; keepText then
+    // takes the first `length` of them and returns the cell's value.
+    // Inline while the block has room: a read stores a text of every row.
+    char* textRoom(size_t length)
+    {
+        if (m_textUsed + sizeof(quint32) + length < m_textCapacity)
+            return m_textBlock + m_textUsed + sizeof(quint32);
+        return newTextBlock(length);
+    }
+    char* newTextBlock(size_t length);
+    quint64 keepText(size_t length)
+    {
+        char* at = m_textBlock + m_textUsed;
+        const quint32 size = quint32(length);
+        std::memcpy(at, &size, sizeof size);
+        at[sizeof size + length] = '\0';
+        const quint64 value = (quint64(m_text.size() - 1) << 32) | quint64(m_textUsed + sizeof size);
+        m_textUsed += sizeof size + length + 1;
+        return value;
+    }
+    // Stores a text read from the database into column `column`: kept once
+    // with the column's texts when they repeat, else as storeText does.
+    void storeReadText(quint8& kind, quint64& value, int column, const char* bytes, quint32 size);
 
     int m_columns = 0;
     // Rows in blocks of 2^m_rowShift rows (a row wider than a block gets a
@@ -203,11 +248,14 @@ private:
     std::vector<char*> m_rows;
     unsigned m_rowShift = 0;
     size_t m_rowMask = 0;
+    size_t m_rowBytes = 0;
+    size_t m_kindsEnd = 0;  // where a row's values start
     // Text bytes in blocks; the last one is being filled. Text longer than a
     // block gets a block of its own.
     std::vector<BlockPool::Block> m_textBlocks;
     std::vector<std::unique_ptr<char[]>> m_longTexts;
     std::vector<char*> m_text;
+    char* m_textBlock = nullptr;  // m_text.back(), the block being filled
     size_t m_textUsed = 0;
     size_t m_textCapacity = 0;
     std::vector<ColumnTexts> m_columnTexts;  // by column

@@ -32,7 +32,7 @@ int lookUpOrAdd(ColumnTexts& texts, KeptTexts& stored, const QByteArray& text)
     if (found >= 0)
         return found;
     const QByteArray& kept = stored.keep(text);
-    return texts.add(kept.constData(), size, hash, quint64(stored.bytes.size()));
+    return texts.add(kept.constData(), size, hash);
 }
 
 }  // namespace
@@ -57,7 +57,9 @@ TEST(ColumnTexts, EqualBytesFindOneEntryAndReadAsTheirText)
     EXPECT_EQ(texts.text(a), QStringLiteral("Somchai"));
     EXPECT_EQ(texts.text(e), QString::fromUtf8(empty.constData(), 0));
     EXPECT_TRUE(texts.text(e).isEmpty());
-    EXPECT_EQ(texts.place(t), 2u);
+    // An entry's bytes are those kept when it was added, where they were kept.
+    EXPECT_EQ(texts.bytes(t), stored.bytes[1].constData());
+    EXPECT_EQ(texts.size(t), thai.size());
     // One QString for every read of an entry.
     EXPECT_EQ(texts.text(t).constData(), texts.text(t).constData());
 }
