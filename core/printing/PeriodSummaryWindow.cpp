@@ -180,7 +180,7 @@ void PeriodSummaryWindow::FillSelectionLists()
     CboCustomers.setListIndex(0);
 }
 
-QStringList PeriodSummaryWindow::GetCustomers()
+vb::PackedTexts PeriodSummaryWindow::GetCustomers()
 {
     // The list of "SELECT DISTINCT <shown> FROM <table> ORDER BY <shown>",
     // <shown> being IIf(IsNull(<name>) Or <name> = '', ' ', <name>): every

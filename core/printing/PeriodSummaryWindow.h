@@ -173,7 +173,7 @@ public:
     void FillSelectionLists();
     // The buyers' names, once each, sorted; a name that is Null or empty
     // stands as one blank.
-    QStringList GetCustomers();
+    vb::PackedTexts GetCustomers();
     // The rows of the chosen period and buyer in the chosen order. A source
     // whose query fails stops the build with an error naming the source, the
     // month and the year.

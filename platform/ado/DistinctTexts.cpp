@@ -93,10 +93,12 @@ public:
     // The blocks the texts are held in. A window reads its list again at
     // each opening: blocks kept from one reading to the next are there
     // in memory already, where new ones of many megabytes would each cost
-    // the system a fault a page.
+    // the system a fault a page. The UTF-16 block alone goes with the
+    // list made.
     struct Blocks {
         std::vector<char> bytes;      // the texts' UTF-8, one after another
         std::vector<char16_t> units;  // their UTF-16, one after another
+        size_t unitsBefore = 0;       // the size of the block the last list took
         std::vector<Text> texts;
         std::vector<quint64> hashes;  // each text's, for growing
         std::vector<quint64> table;   // the hash's high half | a text's number + 1; 0 for none
@@ -107,12 +109,16 @@ public:
           m_emptyBytes(emptyAs.toUtf8()),
           m_bytes(blocks.bytes),
           m_units(blocks.units),
+          m_unitsBefore(blocks.unitsBefore),
           m_texts(blocks.texts),
           m_hashes(blocks.hashes),
           m_slots(blocks.table)
     {
         m_bytes.clear();
+        // Room for as many as the last reading's list, made at once: a
+        // block grown step by step is copied at each step.
         m_units.clear();
+        m_units.reserve(blocks.unitsBefore);
         m_texts.clear();
         m_hashes.clear();
         std::fill(m_slots.begin(), m_slots.end(), 0);
@@ -167,10 +173,16 @@ public:
         const Text& held = m_texts[size_t(text)];
         return QByteArrayView(m_bytes.data() + held.bytesAt, held.bytes);
     }
-    QString text(qsizetype text) const
+    // The texts numbered in `order`, in that order, their units' block
+    // handed over: the list is made without a copy of its texts.
+    vb::PackedTexts take(const std::vector<quint32>& order)
     {
-        const Text& held = m_texts[size_t(text)];
-        return QString(reinterpret_cast<const QChar*>(m_units.data() + held.unitsAt), held.units);
+        std::vector<vb::PackedTexts::Place> places;
+        places.reserve(order.size());
+        for (const quint32 text : order)
+            places.push_back({m_texts[text].unitsAt, m_texts[text].units});
+        m_unitsBefore = m_units.size();
+        return vb::PackedTexts(std::move(m_units), std::move(places));
     }
 
 private:
@@ -229,6 +241,7 @@ private:
     const QByteArray m_emptyBytes;
     std::vector<char>& m_bytes;
     std::vector<char16_t>& m_units;
+    size_t& m_unitsBefore;
     std::vector<Text>& m_texts;
     std::vector<quint64>& m_hashes;
     std::vector<quint64>& m_slots;
@@ -236,10 +249,12 @@ private:
 
 }  // namespace distincttexts
 
-QStringList distinctTexts(Connection& connection, const QString& sql, const std::vector<vb::Variant>& parameters,
-                          const QString& emptyAs)
+vb::PackedTexts distinctTexts(Connection& connection, const QString& sql, const std::vector<vb::Variant>& parameters,
+                              const QString& emptyAs)
 {
     ForwardRead read(connection, sql, parameters);
+    // A year's names come one by one rather than as one result of them all.
+    read.streamRows();
     const bool server = connection.database()->dialect() == SharedDatabase::Dialect::PostgreSql;
     thread_local distincttexts::FoldedTexts::Blocks blocks;
     distincttexts::FoldedTexts distinct(blocks, emptyAs);
@@ -274,11 +289,7 @@ QStringList distinctTexts(Connection& connection, const QString& sql, const std:
         }
         order.resize(kept);
     }
-    QStringList shown;
-    shown.reserve(qsizetype(order.size()));
-    for (const quint32 text : order)
-        shown.append(distinct.text(text));
-    return shown;
+    return distinct.take(order);
 }
 
 }  // namespace ado

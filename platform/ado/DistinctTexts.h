@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/vb/PackedTexts.h"
 #include "platform/vb/Variant.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -28,7 +28,7 @@ class Connection;
 // engine working that out row by row. `sql` is in the program's dialect,
 // its "?" placeholders taking `parameters` in order; errors are the
 // provider's vb::Error values, as Recordset::Open raises them.
-QStringList distinctTexts(Connection& connection, const QString& sql, const std::vector<vb::Variant>& parameters = {},
-                          const QString& emptyAs = QString());
+vb::PackedTexts distinctTexts(Connection& connection, const QString& sql,
+                              const std::vector<vb::Variant>& parameters = {}, const QString& emptyAs = QString());
 
 }  // namespace ado

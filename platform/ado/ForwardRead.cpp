@@ -15,13 +15,13 @@ ForwardRead::ForwardRead(Connection& connection, const QString& sql, const std::
     if (connection.State() != adStateOpen)
         raiseAdo(AdoErr::ObjectClosed, QStringLiteral("The connection is not open."));
     m_db = connection.database();
-    m_statement = m_db->prepare(jet::translate(sql, m_db.get()));
-    const int columns = m_statement.columnCount();
+    m_statement = std::make_shared<Statement>(m_db->prepare(jet::translate(sql, m_db.get())));
+    const int columns = m_statement->columnCount();
     m_fields.reserve(size_t(columns));
     m_expressions.reserve(size_t(columns));
     for (int i = 0; i < columns; ++i) {
-        const ColumnOrigin origin = m_statement.origin(i);
-        m_fields.push_back(FieldInfo::fromDeclaredType(m_statement.columnName(i), origin.declaredType, origin.notNull));
+        const ColumnOrigin origin = m_statement->origin(i);
+        m_fields.push_back(FieldInfo::fromDeclaredType(m_statement->columnName(i), origin.declaredType, origin.notNull));
         m_expressions.push_back(origin.table.isEmpty());
     }
     bind(parameters);
@@ -33,13 +33,29 @@ void ForwardRead::bind(const std::vector<vb::Variant>& parameters)
     values.reserve(parameters.size());
     for (const vb::Variant& p : parameters)
         values.push_back(toBound(p));
-    m_statement.bindAll(values);
+    m_statement->bindAll(values);
+}
+
+void ForwardRead::streamRows()
+{
+    auto cutShort = std::make_shared<bool>(false);
+    const std::weak_ptr<Statement> statement = m_statement;
+    // Another use of the connection: the rest of the rows are let go, and
+    // next() finds the flag set.
+    const bool streamed = m_statement->stream([cutShort, statement] {
+        *cutShort = true;
+        if (const std::shared_ptr<Statement> held = statement.lock())
+            held->reset();
+    });
+    if (streamed)
+        m_cutShort = std::move(cutShort);
 }
 
 void ForwardRead::rerun(const std::vector<vb::Variant>& parameters)
 {
     m_cells.clear();
-    m_statement.reset();
+    m_statement->reset();
+    m_cutShort.reset();
     m_done = false;
     bind(parameters);
 }
@@ -48,14 +64,21 @@ bool ForwardRead::next()
 {
     if (m_done)
         return false;
-    if (!m_statement.step()) {
+    if (m_cutShort && *m_cutShort) {
+        m_done = true;
+        m_cells.clear();
+        m_statement->reset();
+        raiseAdo(AdoErr::IllegalOperation,
+                 QStringLiteral("The read was ended by another use of its connection before its last row."));
+    }
+    if (!m_statement->step()) {
         m_done = true;
         m_cells.clear();  // their texts were the engine's, gone with the row
-        m_statement.reset();
+        m_statement->reset();
         return false;
     }
     m_cells.resize(m_fields.size());
-    m_statement.readCells(m_cells.data(), fieldCount());
+    m_statement->readCells(m_cells.data(), fieldCount());
     return true;
 }
 

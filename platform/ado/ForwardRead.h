@@ -29,6 +29,13 @@ public:
     // placeholders in order. Stands before the first row: call next().
     ForwardRead(Connection& connection, const QString& sql, const std::vector<vb::Variant>& parameters = {});
 
+    // Before the first next(): the rows come from the engine as they are
+    // stepped where it can hand them over so (a server, outside a
+    // transaction), with no result of all of them held: a long read then
+    // costs no memory of its length. Until the read is done, the
+    // connection is the read's: any other use of it ends the read where
+    // it stands, and the next next() raises.
+    void streamRows();
     // Back before the first row with `parameters` bound anew; the
     // statement and its fields are kept, so a read made again and again (a
     // window's lines at every move) is prepared and described once.
@@ -62,11 +69,15 @@ private:
     // Kept for as long as the statement lives: closing the connection
     // meanwhile must not free the database under it.
     std::shared_ptr<SharedDatabase> m_db;
-    Statement m_statement;
+    // Shared with the stream's end, which may come from another use of the
+    // connection (streamRows).
+    std::shared_ptr<Statement> m_statement;
     std::vector<EngineCell> m_cells;  // the current row as the engine holds it
     std::vector<FieldInfo> m_fields;
     std::vector<bool> m_expressions;  // columns of no table
     bool m_done = false;  // past the last row: the engine would start again
+    // Set when another use of the connection ended a streamed read.
+    std::shared_ptr<bool> m_cutShort;
 };
 
 }  // namespace ado

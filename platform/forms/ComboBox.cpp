@@ -151,11 +151,16 @@ void ComboBox::AddItem(const QString& item, int index)
 
 void ComboBox::AddItems(const QStringList& items)
 {
+    AddItems(vb::PackedTexts::fromList(items));
+}
+
+void ComboBox::AddItems(vb::PackedTexts items)
+{
     if (items.isEmpty())
         return;
     if (m_sorted) {
-        for (const QString& item : items)
-            AddItem(item);
+        for (qsizetype i = 0; i < items.size(); ++i)
+            AddItem(items.at(i));
         return;
     }
     auto* combo = this->combo();
@@ -163,7 +168,7 @@ void ComboBox::AddItems(const QStringList& items)
     {
         const vb::ScopedFlag byCode(m_settingByCode);
         const int selected = combo->currentIndex();
-        m_items->append(items);
+        m_items->append(std::move(items));
         // Adding entries neither selects one nor changes what is shown.
         if (selected < 0) {
             combo->setCurrentIndex(-1);

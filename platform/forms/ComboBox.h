@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Control.h"
+#include "platform/vb/PackedTexts.h"
 
 #include <QStringList>
 
@@ -31,6 +32,7 @@ public:
     // Adds the entries at the end in one go, as AddItem would one by one
     // (sorted: each in order).
     void AddItems(const QStringList& items);
+    void AddItems(vb::PackedTexts items);
     void RemoveItem(int index);
     void Clear();
     int ListCount() const;

@@ -20,7 +20,7 @@ QVariant ComboItems::data(const QModelIndex& index, int role) const
         return QVariant();
     const int row = index.row();
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return m_texts[row];
+        return m_texts.at(row);
     if (role == Qt::UserRole && size_t(row) < m_values.size())
         return m_values[size_t(row)];
     return QVariant();
@@ -32,7 +32,7 @@ bool ComboItems::setData(const QModelIndex& index, const QVariant& value, int ro
         return false;
     const int row = index.row();
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
-        m_texts[row] = value.toString();
+        m_texts.replace(row, value.toString());
     } else if (role == Qt::UserRole) {
         if (size_t(row) >= m_values.size())
             m_values.resize(size_t(row) + 1);
@@ -49,7 +49,7 @@ bool ComboItems::insertRows(int row, int count, const QModelIndex& parent)
     if (parent.isValid() || row < 0 || row > m_texts.size() || count <= 0)
         return false;
     beginInsertRows(parent, row, row + count - 1);
-    m_texts.insert(row, count, QString());
+    m_texts.insertEmpty(row, count);
     if (size_t(row) < m_values.size())
         m_values.insert(m_values.begin() + row, size_t(count), QVariant());
     endInsertRows();
@@ -68,16 +68,13 @@ bool ComboItems::removeRows(int row, int count, const QModelIndex& parent)
     return true;
 }
 
-void ComboItems::append(const QStringList& texts)
+void ComboItems::append(vb::PackedTexts&& texts)
 {
     if (texts.isEmpty())
         return;
     const int first = int(m_texts.size());
     beginInsertRows(QModelIndex(), first, first + int(texts.size()) - 1);
-    if (m_texts.isEmpty())
-        m_texts = texts;
-    else
-        m_texts.append(texts);
+    m_texts.append(std::move(texts));
     endInsertRows();
 }
 

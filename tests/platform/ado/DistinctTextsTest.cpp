@@ -21,6 +21,13 @@ using namespace ado;
 
 namespace {
 
+// The texts distinctTexts gives, as a list to compare.
+QStringList distinctList(Connection& connection, const QString& sql, const std::vector<vb::Variant>& parameters = {},
+                         const QString& emptyAs = QString())
+{
+    return distinctTexts(connection, sql, parameters, emptyAs).toList();
+}
+
 class DistinctTexts : public InvoiceSchemaTest {
 protected:
     void addCustomer(int number, const vb::Variant& name)
@@ -68,7 +75,7 @@ TEST_P(DistinctTexts, ManyNamesComeOnceInTheEnginesOrder)
     ASSERT_EQ(engine.size(), kNames + 1);
 
     const QStringList read =
-        distinctTexts(connection, QStringLiteral("SELECT Name FROM Customer"), {}, QStringLiteral(" "));
+        distinctList(connection, QStringLiteral("SELECT Name FROM Customer"), {}, QStringLiteral(" "));
     if (GetParam() == TestEngine::Sqlite) {
         EXPECT_EQ(read, engine) << "the first read of names alike stands for them";
     } else {
@@ -124,7 +131,7 @@ TEST_P(DistinctTexts, NamesAlikeUpToANumberComeInTheEnginesOrder)
     for (; !rs.IsEOF(); rs.MoveNext())
         engine << vb::CStr(rs.Fields(QStringLiteral("Name")).Value());
 
-    const QStringList read = distinctTexts(connection, QStringLiteral("SELECT Name FROM Customer"));
+    const QStringList read = distinctList(connection, QStringLiteral("SELECT Name FROM Customer"));
     ASSERT_EQ(read.size(), engine.size());
     for (qsizetype i = 0; i < read.size(); ++i) {
         if (GetParam() == TestEngine::Sqlite)
@@ -145,13 +152,13 @@ TEST_P(DistinctTexts, AReadingAfterAnotherKeepsNothingOfIt)
         addCustomer(i, vb::Variant(QStringLiteral("บริษัท ลูกค้าที่ %1 จำกัด").arg(i)));
     connection.CommitTrans();
 
-    ASSERT_EQ(distinctTexts(connection, QStringLiteral("SELECT Name FROM Customer")).size(), 2000);
-    const QStringList few = distinctTexts(connection, QStringLiteral("SELECT Name FROM Customer WHERE Code IN (?, ?, ?)"),
+    ASSERT_EQ(distinctList(connection, QStringLiteral("SELECT Name FROM Customer")).size(), 2000);
+    const QStringList few = distinctList(connection, QStringLiteral("SELECT Name FROM Customer WHERE Code IN (?, ?, ?)"),
                                           {vb::Variant(QStringLiteral("C00007")), vb::Variant(QStringLiteral("C01999")),
                                            vb::Variant(QStringLiteral("C00100"))});
     EXPECT_EQ(few, QStringList({QStringLiteral("บริษัท ลูกค้าที่ 100 จำกัด"), QStringLiteral("บริษัท ลูกค้าที่ 1999 จำกัด"),
                                 QStringLiteral("บริษัท ลูกค้าที่ 7 จำกัด")}));
-    EXPECT_TRUE(distinctTexts(connection, QStringLiteral("SELECT Name FROM Customer WHERE Code = 'none'")).isEmpty());
+    EXPECT_TRUE(distinctList(connection, QStringLiteral("SELECT Name FROM Customer WHERE Code = 'none'")).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DistinctTexts, bothEngines(), engineCaseName);
@@ -192,7 +199,7 @@ TEST(DistinctTextsOfBytes, BytesComeAsTheTextsTheyReadAs)
     std::stable_sort(want.begin(), want.end(),
                      [](const QString& a, const QString& b) { return JetThaiCollation::compare(a, b) < 0; });
 
-    const QStringList read = distinctTexts(connection, QStringLiteral("SELECT Name FROM Customer"), {},
+    const QStringList read = distinctList(connection, QStringLiteral("SELECT Name FROM Customer"), {},
                                            QStringLiteral(" "));
     EXPECT_EQ(read, want);
 }

@@ -45,11 +45,14 @@ TEST_P(RecordsetForwardRead, EveryValueComesAsTheRecordsetGivesIt)
         {"expressions", "SELECT count(*) AS n, sum(Rate) AS r, max(Qty) AS q, max(CustName) AS label, Null AS empty FROM Invoice", {}, 1},
         {"no row", "SELECT * FROM Invoice WHERE 1 = 0", {}, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Case& c : cases)
+    for (const bool streamed : {false, true}) {
+        SCOPED_TRACE(testing::Message() << c.name << (streamed ? ", streamed" : ""));
         Recordset rs;
         rs.Open(QString::fromUtf8(c.sql), connection, adOpenForwardOnly, adLockReadOnly, adCmdText, c.parameters);
         ForwardRead read(connection, QString::fromUtf8(c.sql), c.parameters);
+        if (streamed)
+            read.streamRows();
         ASSERT_EQ(read.fieldCount(), rs.fieldCount());
         int rows = 0;
         for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -132,6 +135,47 @@ TEST_P(RecordsetForwardRead, RunAgainItReadsTheRowsOfItsNewValues)
     EXPECT_TRUE(numbers(read).contains(QStringLiteral("Z-999")));
     EXPECT_FALSE(read.next());
     EXPECT_EQ(read.fieldCount(), 2);
+}
+
+// A streamed read holds the server's connection until its last row:
+// another statement on it ends the read, which then says so rather than
+// end as if no rows were left, and the statement runs as any. In a
+// transaction, and on SQLite, the rows are not streamed and the read goes
+// on beside other statements. Run again, the read reads from the start.
+TEST_P(RecordsetForwardRead, AStreamedReadEndedByAnotherStatementSaysSo)
+{
+    const QString sql = QStringLiteral("SELECT InvoiceNo FROM Invoice ORDER BY InvoiceId");
+    const bool streams = GetParam() == TestEngine::Postgres;
+    {
+        ForwardRead read(connection, sql);
+        read.streamRows();
+        ASSERT_TRUE(read.next());
+        connection.Execute(QStringLiteral("UPDATE Invoice SET Qty = 4321 WHERE InvoiceNo = ?"), {vb::Variant(read.text(0))});
+        if (streams) {
+            EXPECT_EQ(errorNumberOf([&] { read.next(); }), AdoErr::IllegalOperation);
+            EXPECT_FALSE(read.next()) << "past the end once told";
+        } else {
+            EXPECT_TRUE(read.next());
+        }
+        read.rerun({});
+        int rows = 0;
+        while (read.next())
+            ++rows;
+        EXPECT_EQ(rows, 3);
+    }
+    Recordset changed;
+    changed.Open(QStringLiteral("SELECT count(*) FROM Invoice WHERE Qty = 4321"), connection);
+    EXPECT_EQ(vb::CLng(changed.value(0)), 1) << "the statement that ended the read ran";
+
+    connection.BeginTrans();
+    ForwardRead read(connection, sql);
+    read.streamRows();
+    ASSERT_TRUE(read.next());
+    connection.Execute(QStringLiteral("UPDATE Invoice SET Qty = 4322 WHERE InvoiceNo = ?"), {vb::Variant(read.text(0))});
+    EXPECT_TRUE(read.next()) << "in a transaction the rows are all there";
+    EXPECT_TRUE(read.next());
+    EXPECT_FALSE(read.next());
+    connection.CommitTrans();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordsetForwardRead, bothEngines(), engineCaseName);
