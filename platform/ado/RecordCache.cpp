@@ -68,11 +68,15 @@ void RecordCache::bindCell(Statement& statement, int index, int row, int column)
 {
     // The cache's bytes stay where they are for as long as the cache
     // lives, and end in a zero byte: bound there, without a copy.
-    if (kind(row, column) == SqlValue::Kind::Text) {
+    switch (kind(row, column)) {
+    case SqlValue::Kind::Text: {
         const QByteArrayView bytes = textBytes(row, column);
         statement.bindKeptUtf8(index, bytes.data(), bytes.size());
-    } else {
-        statement.bind(index, cell(row, column));
+        break;
+    }
+    case SqlValue::Kind::Integer: statement.bindInteger(index, integer(row, column)); break;
+    case SqlValue::Kind::Real: statement.bindReal(index, real(row, column)); break;
+    case SqlValue::Kind::Null: statement.bind(index, SqlValue()); break;
     }
 }
 
@@ -265,16 +269,12 @@ RecordCache::Change& RecordCache::newChange(int row)
     return m_changes[size_t(index - 1)];
 }
 
-void RecordCache::noteChange(int row, int column, const std::vector<SqlValue>* current)
+void RecordCache::noteFirstChange(int row, int column, const std::vector<SqlValue>* current)
 {
-    const qint32 index = header(row).change;
-    Change* change = index == 0 ? nullptr : &m_changes[size_t(index - 1)];
-    if (!change) {
-        change = &newChange(row);
-        change->original = current ? *current : rowValues(row);
-        change->changed.assign(size_t(m_columns), false);
-    }
-    change->changed.set(size_t(column));
+    Change& change = newChange(row);
+    change.original = current ? *current : rowValues(row);
+    change.changed.assign(size_t(m_columns), false);
+    change.changed.set(size_t(column));
 }
 
 void RecordCache::setChange(int row, const Change* change)

@@ -56,6 +56,10 @@ public:
             return ((field < 64 ? m_first : m_rest[field / 64 - 1]) >> (field % 64)) & 1;
         }
         void set(size_t field) { (field < 64 ? m_first : m_rest[field / 64 - 1]) |= quint64(1) << (field % 64); }
+        bool operator==(const FieldFlags& other) const
+        {
+            return m_first == other.m_first && m_rest == other.m_rest;
+        }
 
     private:
 
@@ -107,6 +111,32 @@ public:
         return held.size() == size && (size == 0 || std::memcmp(held.data(), bytes, size_t(size)) == 0);
     }
     void setCell(int row, int column, const SqlValue& value);
+    // A text for a cell in two steps, so that it is checked on its way in
+    // and no copy of it is made: stageText writes it as UTF-8 where the
+    // cache keeps its next text, and gives its bytes, or -1, with nothing
+    // written, when it holds U+0000 (which no engine stores) or a surrogate
+    // (which setCell takes); keepStagedText then makes those bytes the
+    // cell's text. Nothing may store or stage another text in between.
+    qsizetype stageText(QStringView text)
+    {
+        const qsizetype written = writeStorableUtf8(text, textRoom(size_t(text.size()) * 3));
+#ifndef NDEBUG
+        m_stagedAt = written >= 0 ? m_textUsed : kNothingStaged;
+#endif
+        return written;
+    }
+    void keepStagedText(int row, int column, qsizetype size)
+    {
+#ifndef NDEBUG
+        Q_ASSERT(m_stagedAt == m_textUsed);
+#endif
+        char* start = rowStart(row);
+        kindsOf(start)[column] = quint8(SqlValue::Kind::Text);
+        valuesOf(start)[column] = keepText(size_t(size));
+#ifndef NDEBUG
+        m_stagedAt = kNothingStaged;
+#endif
+    }
     // Sets a cell to a text given as its UTF-8 bytes (copied).
     void setText(int row, int column, const char* bytes, qsizetype size);
     // Binds the cell to the statement's placeholder `index`: text as the
@@ -143,7 +173,14 @@ public:
     // Records that `column` of `row` is about to be assigned; the first
     // change of a row read from the database keeps its values as they were
     // (`current`, when the caller holds them already, else read here).
-    void noteChange(int row, int column, const std::vector<SqlValue>* current = nullptr);
+    void noteChange(int row, int column, const std::vector<SqlValue>* current = nullptr)
+    {
+        const qint32 index = header(row).change;
+        if (index != 0)
+            m_changes[size_t(index - 1)].changed.set(size_t(column));
+        else
+            noteFirstChange(row, column, current);
+    }
     // The row's change, if any; valid until a change is next noted, set or
     // made by appendNew.
     const Change* change(int row) const
@@ -226,6 +263,10 @@ private:
         return newTextBlock(length);
     }
     char* newTextBlock(size_t length);
+#ifndef NDEBUG
+    static constexpr size_t kNothingStaged = ~size_t(0);
+    size_t m_stagedAt = kNothingStaged;  // where the staged text is, to check its keeping
+#endif
     quint64 keepText(size_t length)
     {
         char* at = m_textBlock + m_textUsed;
@@ -261,6 +302,8 @@ private:
     std::vector<ColumnTexts> m_columnTexts;  // by column
     int m_rowCount = 0;
     int m_deadRows = 0;
+    // noteChange for a row that has no change yet.
+    void noteFirstChange(int row, int column, const std::vector<SqlValue>* current);
     // A new change for `row`, which has none; its values empty.
     Change& newChange(int row);
 

@@ -391,7 +391,26 @@ void Recordset::setValue(int index, const vb::Variant& value)
     if (index < 0 || index >= fieldCount())
         raiseAdo(AdoErr::ItemNotFound);
     requireUpdatable(index);
-    SqlValue stored = toStored(value, m_fields[size_t(index)]);
+    const FieldInfo& field = m_fields[size_t(index)];
+    // Text into a text field of a row being edited or added (the common
+    // assignment): its UTF-8 goes straight into the cache, and is checked
+    // for U+0000 on the way there. Nothing else runs before it is kept. A
+    // text the writer leaves (U+0000, a surrogate) takes the way below.
+    if (m_editMode != adEditNone && value.isString() && field.isText()) {
+        const QString& text = value.string();
+        const qsizetype bytes = m_cache.stageText(text);
+        if (bytes >= 0) {
+            requireTextFits(text, field);
+            if (!m_inMemory)
+                m_cache.noteChange(row, index);
+            if (m_cache.state(row) == RowState::Unchanged)
+                m_cache.setState(row, RowState::Modified);
+            m_cache.keepStagedText(row, index, bytes);
+            m_fieldChange.notify(index);
+            return;
+        }
+    }
+    const SqlValue stored = toStored(value, field);
     const bool firstChange = m_editMode == adEditNone;
     if (firstChange) {
         m_willChangeRecord.notify(adRsnFirstChange, 1);

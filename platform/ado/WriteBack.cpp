@@ -180,19 +180,24 @@ std::vector<SqlValue> WriteBack::originalOf(const RecordCache& cache, int row)
 
 WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
 {
-    changedColumnsInto(cache, row, m_insertColumns);
-    const std::vector<int>& columns = m_insertColumns;
-    if (!m_lastInsert || columns != m_lastInsertColumns) {
-        m_lastInsert = &insertFor(columns);
-        m_lastInsertColumns = columns;
+    // The same fields assigned as the last row's: the same columns, the
+    // same INSERT.
+    const RecordCache::Change* change = cache.change(row);
+    if (!m_lastInsert || !change || !(change->changed == m_lastInsertFlags)) {
+        changedColumnsInto(cache, row, m_lastInsertColumns);
+        m_lastInsert = &insertFor(m_lastInsertColumns);
+        m_lastInsertFlags = change ? change->changed : RecordCache::FieldFlags();
     }
+    const std::vector<int>& columns = m_lastInsertColumns;
     Prepared& prepared = *m_lastInsert;
-    prepared.statement.reset();  // a write that failed before left it unfinished
+    if (prepared.unfinished)
+        prepared.statement.reset();
     int p = 1;
     for (int i : columns)
         cache.bindCell(prepared.statement, p++, row, i);
     // The rows of a batch are written inside its group (Recordset's
     // writeRows), which undoes them all when one fails.
+    prepared.unfinished = true;
     const bool returned = prepared.statement.stepInGroup();
     Written written;
     written.row = row;
@@ -202,9 +207,11 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
                 written.values.emplace_back(prepared.reread[k], prepared.statement.value(int(k)));
         }
         prepared.statement.reset();
+        prepared.unfinished = false;
         return written;
     }
     prepared.statement.reset();
+    prepared.unfinished = false;
     written.rowid = m_db.lastInsertLocator();
     written.newLocator = true;
     if (!prepared.reread.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ado/FieldInfo.h"
+#include "platform/ado/RecordCache.h"
 #include "platform/ado/RowIdentity.h"
 #include "platform/ado/SharedDatabase.h"
 #include "platform/ado/SqlValue.h"
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace ado {
-
-class RecordCache;
 
 // Writes changed rows of a recordset back to their table, located by the
 // engine's row locator (SQLite's rowid) and by what tells the record apart
@@ -84,6 +83,9 @@ private:
         Statement statement;
         std::vector<int> reread;  // fields read back after an insert
         Statement select;
+        // Set while the statement runs: a write that failed left it
+        // unfinished, to be reset before its next use.
+        bool unfinished = false;
     };
     // What a statement that finds a row as it was read depends on: the
     // columns it sets, the fields it checks, which of those were read as
@@ -137,9 +139,9 @@ private:
     std::vector<int> m_locatorFields;
     std::vector<SharedDatabase::ValueCheck> m_checks;  // by field, for the fields of the table
     std::map<std::vector<int>, Prepared> m_inserts;
-    // The columns of the last row inserted and its INSERT: the rows of a
-    // batch mostly assign the same fields.
-    std::vector<int> m_insertColumns;
+    // The fields the last row inserted assigned, their columns and its
+    // INSERT: the rows of a batch mostly assign the same fields.
+    RecordCache::FieldFlags m_lastInsertFlags;
     std::vector<int> m_lastInsertColumns;
     Prepared* m_lastInsert = nullptr;
     std::optional<RowIdentity>& m_identity;
