@@ -548,10 +548,12 @@ void Recordset::writeRows(const std::vector<int>& rows, bool announce)
                 for (int field : writer.locatorFields())
                     m_cache.setCell(w.row, field, SqlValue::integer(w.rowid));
             }
-            for (const auto& [field, value] : w.values)
-                m_cache.setCell(w.row, field, value);
-            for (const WriteBack::Written::Text& text : w.texts)
-                m_cache.setText(w.row, text.field, w.textBytes.constData() + text.offset, text.size);
+            if (const WriteBack::Written::ReadBack* back = w.readBack.get()) {
+                for (const auto& [field, value] : back->values)
+                    m_cache.setCell(w.row, field, value);
+                for (const WriteBack::Written::ReadBack::Text& text : back->texts)
+                    m_cache.setText(w.row, text.field, back->textBytes.constData() + text.offset, text.size);
+            }
             m_cache.setState(w.row, RowState::Unchanged);
             currentChanged = currentChanged || w.row == current;
         }

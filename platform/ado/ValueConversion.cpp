@@ -199,7 +199,10 @@ SqlValue toStored(const vb::Variant& value, const FieldInfo& field)
             return SqlValue::text(std::move(text));
         }
         case adSmallInt: return SqlValue::integer(vb::CInt(value));
-        case adInteger: return SqlValue::integer(vb::CLng(value));
+        case adInteger:
+            if (const qint32* whole = std::get_if<qint32>(&value.storage()))
+                return SqlValue::integer(*whole);
+            return SqlValue::integer(vb::CLng(value));
         case adBigInt: {
             const double x = std::nearbyint(vb::CDbl(value));
             if (!(std::fabs(x) < 9.2e18))

@@ -204,7 +204,7 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
     if (m_locator.isEmpty()) {
         if (returned) {
             for (size_t k = 0; k < prepared.reread.size(); ++k)
-                written.values.emplace_back(prepared.reread[k], prepared.statement.value(int(k)));
+                written.read().values.emplace_back(prepared.reread[k], prepared.statement.value(int(k)));
         }
         prepared.statement.reset();
         prepared.unfinished = false;
@@ -219,7 +219,7 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
         prepared.select.bind(1, SqlValue::integer(written.rowid));
         if (prepared.select.step()) {
             for (size_t k = 0; k < prepared.reread.size(); ++k)
-                written.values.emplace_back(prepared.reread[k],
+                written.read().values.emplace_back(prepared.reread[k],
                                             prepared.select.value(int(k)));
         }
         prepared.select.reset();
@@ -292,13 +292,14 @@ void WriteBack::readStored(const RecordCache& cache, int row, Written& written)
             switch (cell.kind) {
             case SqlValue::Kind::Text:
                 if (!cache.holdsText(row, fields[k], cell.text, cell.size)) {
-                    written.texts.push_back({fields[k], written.textBytes.size(), cell.size});
-                    written.textBytes.append(cell.text, cell.size);
+                    WriteBack::Written::ReadBack& back = written.read();
+                    back.texts.push_back({fields[k], back.textBytes.size(), cell.size});
+                    back.textBytes.append(cell.text, cell.size);
                 }
                 break;
-            case SqlValue::Kind::Integer: written.values.emplace_back(fields[k], SqlValue::integer(cell.integer)); break;
-            case SqlValue::Kind::Real: written.values.emplace_back(fields[k], SqlValue::real(cell.real)); break;
-            case SqlValue::Kind::Null: written.values.emplace_back(fields[k], SqlValue()); break;
+            case SqlValue::Kind::Integer: written.read().values.emplace_back(fields[k], SqlValue::integer(cell.integer)); break;
+            case SqlValue::Kind::Real: written.read().values.emplace_back(fields[k], SqlValue::real(cell.real)); break;
+            case SqlValue::Kind::Null: written.read().values.emplace_back(fields[k], SqlValue()); break;
             }
         }
     }
@@ -328,7 +329,7 @@ WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
         cache.bindCell(statement, p++, row, i);
     bindRead(statement, p, shape, cache.rowid(row), change->original);
     const bool returns = m_locator.isEmpty();
-    if (run(statement, shape, returns ? m_storedFields : std::vector<int>(), returns ? &written.values : nullptr) == 0)
+    if (run(statement, shape, returns ? m_storedFields : std::vector<int>(), returns ? &written.read().values : nullptr) == 0)
         raiseConflict(false, cache.rowid(row), change->original);
     // Each machine writes only the columns it changed: the row may hold
     // another machine's values in the others, which the record shows now.

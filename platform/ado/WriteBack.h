@@ -12,6 +12,7 @@
 
 #include <compare>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -45,22 +46,34 @@ class WriteBack {
 public:
     struct Written {
         int row = 0;
-        qint64 rowid = 0;
         bool deleted = false;
         // A new row's locator, which the fields of the locator's own column
         // (locatorFields()) take too.
         bool newLocator = false;
-        std::vector<std::pair<int, SqlValue>> values;  // field index, stored value
-        // Stored texts read back as the engine's UTF-8 that differ from
-        // what the cache holds, for the cache as they are: each a field
-        // (not one in `values`) and its bytes' place in `textBytes`.
-        struct Text {
-            int field = 0;
-            qsizetype offset = 0;
-            qsizetype size = 0;
+        qint64 rowid = 0;
+        // The values read back with the write, when there are any (a new
+        // row of a batch that assigned every column has none): kept apart,
+        // so that the writes a batch holds until its end stay small.
+        struct ReadBack {
+            std::vector<std::pair<int, SqlValue>> values;  // field index, stored value
+            // Stored texts read back as the engine's UTF-8 that differ from
+            // what the cache holds, for the cache as they are: each a field
+            // (not one in `values`) and its bytes' place in `textBytes`.
+            struct Text {
+                int field = 0;
+                qsizetype offset = 0;
+                qsizetype size = 0;
+            };
+            std::vector<Text> texts;
+            QByteArray textBytes;
         };
-        std::vector<Text> texts;
-        QByteArray textBytes;
+        std::unique_ptr<ReadBack> readBack;
+        ReadBack& read()
+        {
+            if (!readBack)
+                readBack = std::make_unique<ReadBack>();
+            return *readBack;
+        }
     };
 
     // `identity` keeps the rows' identity between batches of one reading;
