@@ -302,7 +302,8 @@ bool Recordset::batchMode() const
     return m_lockType == adLockBatchOptimistic;
 }
 
-void Recordset::requireUpdatable(int field) const
+// Inline where it is called below: every assignment checks it.
+Q_ALWAYS_INLINE void Recordset::requireUpdatable(int field) const
 {
     if (m_inMemory)
         return;
@@ -387,7 +388,11 @@ void Recordset::setValue(const QString& name, const vb::Variant& value)
 
 void Recordset::setValue(int index, const vb::Variant& value)
 {
-    const int row = currentRow();
+    // The row was found at the move (as value() finds it).
+    if (m_current < 0)
+        currentRow();  // raises, closed or with no current record
+    Q_ASSERT(m_current == currentRow());
+    const int row = m_current;
     if (index < 0 || index >= fieldCount())
         raiseAdo(AdoErr::ItemNotFound);
     requireUpdatable(index);
