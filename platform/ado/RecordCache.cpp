@@ -52,34 +52,6 @@ SqlValue RecordCache::cell(int row, int column) const
     return SqlValue();
 }
 
-QByteArrayView RecordCache::textBytes(int row, int column) const
-{
-    const char* start = rowStart(row);
-    const quint64 value = valuesOf(start)[column];
-    if (kindsOf(start)[column] & kKeptEntry) {
-        const ColumnTexts& texts = m_columnTexts[size_t(column)];
-        return QByteArrayView(texts.bytes(int(value)), texts.size(int(value)));
-    }
-    const char* bytes = ownText(value);
-    return QByteArrayView(bytes, ownSize(bytes));
-}
-
-void RecordCache::bindCell(Statement& statement, int index, int row, int column) const
-{
-    // The cache's bytes stay where they are for as long as the cache
-    // lives, and end in a zero byte: bound there, without a copy.
-    switch (kind(row, column)) {
-    case SqlValue::Kind::Text: {
-        const QByteArrayView bytes = textBytes(row, column);
-        statement.bindKeptUtf8(index, bytes.data(), bytes.size());
-        break;
-    }
-    case SqlValue::Kind::Integer: statement.bindInteger(index, integer(row, column)); break;
-    case SqlValue::Kind::Real: statement.bindReal(index, real(row, column)); break;
-    case SqlValue::Kind::Null: statement.bind(index, SqlValue()); break;
-    }
-}
-
 char* RecordCache::newTextBlock(size_t length)
 {
     const size_t room = sizeof(quint32) + length + 1;

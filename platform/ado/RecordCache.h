@@ -4,6 +4,7 @@
 #include "platform/ado/ColumnTexts.h"
 #include "platform/ado/EngineStatement.h"
 #include "platform/ado/SqlValue.h"
+#include "platform/ado/Statement.h"
 #include "platform/ado/Utf8Bytes.h"
 
 #include <QtGlobal>
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace ado {
-
-class Statement;
 
 // The rows of a client-side recordset, with what each row still owes the
 // database: its values, its locator (SQLite's rowid), its state, and for a
@@ -142,7 +141,23 @@ public:
     // Binds the cell to the statement's placeholder `index`: text as the
     // bytes the cache holds, with no QString in between and no copy (the
     // statement must be bound anew, cleared or gone before the cache goes).
-    void bindCell(Statement& statement, int index, int row, int column) const;
+    // Inline: a batch binds every cell it writes through here.
+    void bindCell(Statement& statement, int index, int row, int column) const
+    {
+        switch (kind(row, column)) {
+        case SqlValue::Kind::Text: {
+            // The cache's bytes stay where they are for as long as the
+            // cache lives, and end in a zero byte: bound there, without a
+            // copy.
+            const QByteArrayView bytes = textBytes(row, column);
+            statement.bindKeptUtf8(index, bytes.data(), bytes.size());
+            break;
+        }
+        case SqlValue::Kind::Integer: statement.bindInteger(index, integer(row, column)); break;
+        case SqlValue::Kind::Real: statement.bindReal(index, real(row, column)); break;
+        case SqlValue::Kind::Null: statement.bind(index, SqlValue()); break;
+        }
+    }
     std::vector<SqlValue> rowValues(int row) const;
     void setRowValues(int row, const std::vector<SqlValue>& values);
 
@@ -246,7 +261,17 @@ private:
         return qsizetype(size);
     }
     // The UTF-8 bytes of a cell that holds text, followed by a zero byte.
-    QByteArrayView textBytes(int row, int column) const;
+    QByteArrayView textBytes(int row, int column) const
+    {
+        const char* start = rowStart(row);
+        const quint64 value = valuesOf(start)[column];
+        if (kindsOf(start)[column] & kKeptEntry) {
+            const ColumnTexts& texts = m_columnTexts[size_t(column)];
+            return QByteArrayView(texts.bytes(int(value)), texts.size(int(value)));
+        }
+        const char* bytes = ownText(value);
+        return QByteArrayView(bytes, ownSize(bytes));
+    }
     // The cells of a new row; its header set, its kinds and values not.
     char* appendRow(qint64 rowid);
     // Stores a text of its own for the cell; returns its value.
