@@ -43,6 +43,10 @@ public:
     virtual bool changesData() const = 0;
 
     virtual void bind(int index, const SqlValue& value) = 0;
+    // A whole number, a real: bound as bind() binds them, without a
+    // SqlValue made for them where the engine can.
+    virtual void bindInteger(int index, qint64 value) { bind(index, SqlValue::integer(value)); }
+    virtual void bindReal(int index, double value) { bind(index, SqlValue::real(value)); }
     // A text given as its UTF-8 bytes (a record cache's own form), copied
     // at the call. An engine that keeps UTF-8 takes them as they are; the
     // others take the text as bind() would.

@@ -52,30 +52,6 @@ SqlValue RecordCache::cell(int row, int column) const
     return SqlValue();
 }
 
-QByteArrayView RecordCache::textBytes(int row, int column) const
-{
-    const char* start = rowStart(row);
-    const quint64 value = valuesOf(start)[column];
-    if (kindsOf(start)[column] & kKeptEntry) {
-        const ColumnTexts& texts = m_columnTexts[size_t(column)];
-        return QByteArrayView(texts.bytes(int(value)), texts.size(int(value)));
-    }
-    const char* bytes = ownText(value);
-    return QByteArrayView(bytes, ownSize(bytes));
-}
-
-void RecordCache::bindCell(Statement& statement, int index, int row, int column) const
-{
-    // The cache's bytes stay where they are for as long as the cache
-    // lives, and end in a zero byte: bound there, without a copy.
-    if (kind(row, column) == SqlValue::Kind::Text) {
-        const QByteArrayView bytes = textBytes(row, column);
-        statement.bindKeptUtf8(index, bytes.data(), bytes.size());
-    } else {
-        statement.bind(index, cell(row, column));
-    }
-}
-
 char* RecordCache::newTextBlock(size_t length)
 {
     const size_t room = sizeof(quint32) + length + 1;
@@ -265,16 +241,12 @@ RecordCache::Change& RecordCache::newChange(int row)
     return m_changes[size_t(index - 1)];
 }
 
-void RecordCache::noteChange(int row, int column, const std::vector<SqlValue>* current)
+void RecordCache::noteFirstChange(int row, int column, const std::vector<SqlValue>* current)
 {
-    const qint32 index = header(row).change;
-    Change* change = index == 0 ? nullptr : &m_changes[size_t(index - 1)];
-    if (!change) {
-        change = &newChange(row);
-        change->original = current ? *current : rowValues(row);
-        change->changed.assign(size_t(m_columns), false);
-    }
-    change->changed.set(size_t(column));
+    Change& change = newChange(row);
+    change.original = current ? *current : rowValues(row);
+    change.changed.assign(size_t(m_columns), false);
+    change.changed.set(size_t(column));
 }
 
 void RecordCache::setChange(int row, const Change* change)

@@ -4,6 +4,7 @@
 #include "platform/ado/ColumnTexts.h"
 #include "platform/ado/EngineStatement.h"
 #include "platform/ado/SqlValue.h"
+#include "platform/ado/Statement.h"
 #include "platform/ado/Utf8Bytes.h"
 
 #include <QtGlobal>
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace ado {
-
-class Statement;
 
 // The rows of a client-side recordset, with what each row still owes the
 // database: its values, its locator (SQLite's rowid), its state, and for a
@@ -56,6 +55,10 @@ public:
             return ((field < 64 ? m_first : m_rest[field / 64 - 1]) >> (field % 64)) & 1;
         }
         void set(size_t field) { (field < 64 ? m_first : m_rest[field / 64 - 1]) |= quint64(1) << (field % 64); }
+        bool operator==(const FieldFlags& other) const
+        {
+            return m_first == other.m_first && m_rest == other.m_rest;
+        }
 
     private:
 
@@ -107,12 +110,54 @@ public:
         return held.size() == size && (size == 0 || std::memcmp(held.data(), bytes, size_t(size)) == 0);
     }
     void setCell(int row, int column, const SqlValue& value);
+    // A text for a cell in two steps, so that it is checked on its way in
+    // and no copy of it is made: stageText writes it as UTF-8 where the
+    // cache keeps its next text, and gives its bytes, or -1, with nothing
+    // written, when it holds U+0000 (which no engine stores) or a surrogate
+    // (which setCell takes); keepStagedText then makes those bytes the
+    // cell's text. Nothing may store or stage another text in between.
+    qsizetype stageText(QStringView text)
+    {
+        const qsizetype written = writeStorableUtf8(text, textRoom(size_t(text.size()) * 3));
+#ifndef NDEBUG
+        m_stagedAt = written >= 0 ? m_textUsed : kNothingStaged;
+#endif
+        return written;
+    }
+    void keepStagedText(int row, int column, qsizetype size)
+    {
+#ifndef NDEBUG
+        Q_ASSERT(m_stagedAt == m_textUsed);
+#endif
+        char* start = rowStart(row);
+        kindsOf(start)[column] = quint8(SqlValue::Kind::Text);
+        valuesOf(start)[column] = keepText(size_t(size));
+#ifndef NDEBUG
+        m_stagedAt = kNothingStaged;
+#endif
+    }
     // Sets a cell to a text given as its UTF-8 bytes (copied).
     void setText(int row, int column, const char* bytes, qsizetype size);
     // Binds the cell to the statement's placeholder `index`: text as the
     // bytes the cache holds, with no QString in between and no copy (the
     // statement must be bound anew, cleared or gone before the cache goes).
-    void bindCell(Statement& statement, int index, int row, int column) const;
+    // Inline: a batch binds every cell it writes through here.
+    void bindCell(Statement& statement, int index, int row, int column) const
+    {
+        switch (kind(row, column)) {
+        case SqlValue::Kind::Text: {
+            // The cache's bytes stay where they are for as long as the
+            // cache lives, and end in a zero byte: bound there, without a
+            // copy.
+            const QByteArrayView bytes = textBytes(row, column);
+            statement.bindKeptUtf8(index, bytes.data(), bytes.size());
+            break;
+        }
+        case SqlValue::Kind::Integer: statement.bindInteger(index, integer(row, column)); break;
+        case SqlValue::Kind::Real: statement.bindReal(index, real(row, column)); break;
+        case SqlValue::Kind::Null: statement.bind(index, SqlValue()); break;
+        }
+    }
     std::vector<SqlValue> rowValues(int row) const;
     void setRowValues(int row, const std::vector<SqlValue>& values);
 
@@ -143,7 +188,14 @@ public:
     // Records that `column` of `row` is about to be assigned; the first
     // change of a row read from the database keeps its values as they were
     // (`current`, when the caller holds them already, else read here).
-    void noteChange(int row, int column, const std::vector<SqlValue>* current = nullptr);
+    void noteChange(int row, int column, const std::vector<SqlValue>* current = nullptr)
+    {
+        const qint32 index = header(row).change;
+        if (index != 0)
+            m_changes[size_t(index - 1)].changed.set(size_t(column));
+        else
+            noteFirstChange(row, column, current);
+    }
     // The row's change, if any; valid until a change is next noted, set or
     // made by appendNew.
     const Change* change(int row) const
@@ -209,7 +261,17 @@ private:
         return qsizetype(size);
     }
     // The UTF-8 bytes of a cell that holds text, followed by a zero byte.
-    QByteArrayView textBytes(int row, int column) const;
+    QByteArrayView textBytes(int row, int column) const
+    {
+        const char* start = rowStart(row);
+        const quint64 value = valuesOf(start)[column];
+        if (kindsOf(start)[column] & kKeptEntry) {
+            const ColumnTexts& texts = m_columnTexts[size_t(column)];
+            return QByteArrayView(texts.bytes(int(value)), texts.size(int(value)));
+        }
+        const char* bytes = ownText(value);
+        return QByteArrayView(bytes, ownSize(bytes));
+    }
     // The cells of a new row; its header set, its kinds and values not.
     char* appendRow(qint64 rowid);
     // Stores a text of its own for the cell; returns its value.
@@ -226,6 +288,10 @@ private:
         return newTextBlock(length);
     }
     char* newTextBlock(size_t length);
+#ifndef NDEBUG
+    static constexpr size_t kNothingStaged = ~size_t(0);
+    size_t m_stagedAt = kNothingStaged;  // where the staged text is, to check its keeping
+#endif
     quint64 keepText(size_t length)
     {
         char* at = m_textBlock + m_textUsed;
@@ -261,6 +327,8 @@ private:
     std::vector<ColumnTexts> m_columnTexts;  // by column
     int m_rowCount = 0;
     int m_deadRows = 0;
+    // noteChange for a row that has no change yet.
+    void noteFirstChange(int row, int column, const std::vector<SqlValue>* current);
     // A new change for `row`, which has none; its values empty.
     Change& newChange(int row);
 

@@ -302,7 +302,8 @@ bool Recordset::batchMode() const
     return m_lockType == adLockBatchOptimistic;
 }
 
-void Recordset::requireUpdatable(int field) const
+// Inline where it is called below: every assignment checks it.
+Q_ALWAYS_INLINE void Recordset::requireUpdatable(int field) const
 {
     if (m_inMemory)
         return;
@@ -387,11 +388,34 @@ void Recordset::setValue(const QString& name, const vb::Variant& value)
 
 void Recordset::setValue(int index, const vb::Variant& value)
 {
-    const int row = currentRow();
+    // The row was found at the move (as value() finds it).
+    if (m_current < 0)
+        currentRow();  // raises, closed or with no current record
+    Q_ASSERT(m_current == currentRow());
+    const int row = m_current;
     if (index < 0 || index >= fieldCount())
         raiseAdo(AdoErr::ItemNotFound);
     requireUpdatable(index);
-    SqlValue stored = toStored(value, m_fields[size_t(index)]);
+    const FieldInfo& field = m_fields[size_t(index)];
+    // Text into a text field of a row being edited or added (the common
+    // assignment): its UTF-8 goes straight into the cache, and is checked
+    // for U+0000 on the way there. Nothing else runs before it is kept. A
+    // text the writer leaves (U+0000, a surrogate) takes the way below.
+    if (m_editMode != adEditNone && value.isString() && field.isText()) {
+        const QString& text = value.string();
+        const qsizetype bytes = m_cache.stageText(text);
+        if (bytes >= 0) {
+            requireTextFits(text, field);
+            if (!m_inMemory)
+                m_cache.noteChange(row, index);
+            if (m_cache.state(row) == RowState::Unchanged)
+                m_cache.setState(row, RowState::Modified);
+            m_cache.keepStagedText(row, index, bytes);
+            m_fieldChange.notify(index);
+            return;
+        }
+    }
+    const SqlValue stored = toStored(value, field);
     const bool firstChange = m_editMode == adEditNone;
     if (firstChange) {
         m_willChangeRecord.notify(adRsnFirstChange, 1);
@@ -529,10 +553,12 @@ void Recordset::writeRows(const std::vector<int>& rows, bool announce)
                 for (int field : writer.locatorFields())
                     m_cache.setCell(w.row, field, SqlValue::integer(w.rowid));
             }
-            for (const auto& [field, value] : w.values)
-                m_cache.setCell(w.row, field, value);
-            for (const WriteBack::Written::Text& text : w.texts)
-                m_cache.setText(w.row, text.field, w.textBytes.constData() + text.offset, text.size);
+            if (const WriteBack::Written::ReadBack* back = w.readBack.get()) {
+                for (const auto& [field, value] : back->values)
+                    m_cache.setCell(w.row, field, value);
+                for (const WriteBack::Written::ReadBack::Text& text : back->texts)
+                    m_cache.setText(w.row, text.field, back->textBytes.constData() + text.offset, text.size);
+            }
             m_cache.setState(w.row, RowState::Unchanged);
             currentChanged = currentChanged || w.row == current;
         }

@@ -197,6 +197,16 @@ void SqliteStatement::bind(int index, const SqlValue& value)
     }
 }
 
+void SqliteStatement::bindInteger(int index, qint64 value)
+{
+    sqlite3_bind_int64(m_statement, index, value);
+}
+
+void SqliteStatement::bindReal(int index, double value)
+{
+    sqlite3_bind_double(m_statement, index, value);
+}
+
 void SqliteStatement::bindUtf8(int index, const char* bytes, qsizetype size)
 {
     // A null pointer would bind Null; an empty text stays an empty text.

@@ -44,6 +44,8 @@ public:
     bool changesData() const override;
 
     void bind(int index, const SqlValue& value) override;
+    void bindInteger(int index, qint64 value) override;
+    void bindReal(int index, double value) override;
     void bindUtf8(int index, const char* bytes, qsizetype size) override;
     void bindKeptUtf8(int index, const char* bytes, qsizetype size) override;
     bool stream(std::function<void()> finish, bool apart) override;

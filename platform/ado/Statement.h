@@ -44,6 +44,9 @@ public:
     // number of them.
     void requireValueCount(size_t count) const;
     void bind(int index, const SqlValue& value);
+    // A number, bound as bind() binds it (there is nothing to refuse).
+    void bindInteger(int index, qint64 value) { m_statement->bindInteger(index, value); }
+    void bindReal(int index, double value) { m_statement->bindReal(index, value); }
     // A text as its UTF-8 bytes (copied), refused as bind() refuses it.
     void bindUtf8(int index, const char* bytes, qsizetype size);
     // The same for bytes that end in a zero byte at `size` and that the

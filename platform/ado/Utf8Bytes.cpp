@@ -7,8 +7,6 @@
 
 #include <cstring>
 
-#include <cstring>
-
 namespace ado {
 
 namespace {
@@ -64,7 +62,12 @@ bool utf8BytesAllAscii(const unsigned char* at, const unsigned char* end)
 
 }  // namespace
 
-qsizetype writeUtf8(QStringView text, char* out)
+namespace utf8_writing {
+
+// writeUtf8 and writeStorableUtf8 in one: with RefuseZero, U+0000 gives -1
+// as a surrogate does.
+template <bool RefuseZero>
+Q_ALWAYS_INLINE qsizetype write(QStringView text, char* out)
 {
     char* o = out;
     const char16_t* units = text.utf16();
@@ -72,6 +75,8 @@ qsizetype writeUtf8(QStringView text, char* out)
     for (qsizetype i = 0; i < count; ++i) {
         const char16_t c = units[i];
         if (c < 0x80) {
+            if (RefuseZero && c == 0)
+                return -1;
             *o++ = char(c);
         } else if (c < 0x800) {
             *o++ = char(0xC0 | (c >> 6));
@@ -85,6 +90,18 @@ qsizetype writeUtf8(QStringView text, char* out)
         }
     }
     return o - out;
+}
+
+}  // namespace utf8_writing
+
+qsizetype writeUtf8(QStringView text, char* out)
+{
+    return utf8_writing::write<false>(text, out);
+}
+
+qsizetype writeStorableUtf8(QStringView text, char* out)
+{
+    return utf8_writing::write<true>(text, out);
 }
 
 qsizetype decodeUtf8(QByteArrayView bytes, char16_t* out)

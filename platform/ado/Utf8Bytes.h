@@ -16,6 +16,9 @@ namespace ado {
 // left undefined) when the text holds a surrogate, whose conversion
 // QString::toUtf8 decides (a pair, a lone one).
 qsizetype writeUtf8(QStringView text, char* out);
+// The same, and -1 also for a text holding U+0000, which no engine
+// stores: the bytes of a text that may go into the database as they are.
+qsizetype writeStorableUtf8(QStringView text, char* out);
 
 // True when QString::fromUtf8(bytes).toUtf8() gives the same bytes: well
 // formed UTF-8 (no overlong form, no surrogate, nothing past U+10FFFF)

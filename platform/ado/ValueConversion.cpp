@@ -174,6 +174,14 @@ void requireStorable(const SqlValue& value, const QString& column)
         raiseAdo(AdoErr::FieldValue, unstorableMessage(column));
 }
 
+void requireTextFits(QStringView text, const FieldInfo& field)
+{
+    // Counted in UTF-16 units, as vb::Len counts.
+    if (field.type != adLongVarWChar && field.definedSize > 0 && text.size() > field.definedSize)
+        raiseFieldRefusal({FieldRefusalKind::TooLong, field.name, QString(), int(text.size()),
+                           int(field.definedSize)});
+}
+
 SqlValue toStored(const vb::Variant& value, const FieldInfo& field)
 {
     if (value.isNull() || value.isEmpty())
@@ -187,14 +195,14 @@ SqlValue toStored(const vb::Variant& value, const FieldInfo& field)
             QString text = vb::CStr(value);
             if (vb::HoldsUnstorableCharacter(text))
                 raiseAdo(AdoErr::FieldValue, unstorableMessage(field.name));
-            if (field.type != adLongVarWChar && field.definedSize > 0
-                && vb::Len(text) > field.definedSize)
-                raiseFieldRefusal({FieldRefusalKind::TooLong, field.name, QString(), int(vb::Len(text)),
-                                   int(field.definedSize)});
+            requireTextFits(text, field);
             return SqlValue::text(std::move(text));
         }
         case adSmallInt: return SqlValue::integer(vb::CInt(value));
-        case adInteger: return SqlValue::integer(vb::CLng(value));
+        case adInteger:
+            if (const qint32* whole = std::get_if<qint32>(&value.storage()))
+                return SqlValue::integer(*whole);
+            return SqlValue::integer(vb::CLng(value));
         case adBigInt: {
             const double x = std::nearbyint(vb::CDbl(value));
             if (!(std::fabs(x) < 9.2e18))

@@ -28,6 +28,10 @@ vb::Variant amountVariant(double amount);
 // text holding U+0000 raise a vb::Error naming the field. Null and Empty store Null.
 SqlValue toStored(const vb::Variant& value, const FieldInfo& field);
 
+// Refuses (FieldValue) a text longer than the declared size of the text
+// field, as toStored refuses it.
+void requireTextFits(QStringView text, const FieldInfo& field);
+
 // Refuses (FieldValue) a text holding U+0000, which neither engine can
 // store whole; `column` names the column in the message when it is known.
 void requireStorable(const SqlValue& value, const QString& column = {});

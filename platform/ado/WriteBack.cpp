@@ -180,31 +180,38 @@ std::vector<SqlValue> WriteBack::originalOf(const RecordCache& cache, int row)
 
 WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
 {
-    changedColumnsInto(cache, row, m_insertColumns);
-    const std::vector<int>& columns = m_insertColumns;
-    if (!m_lastInsert || columns != m_lastInsertColumns) {
-        m_lastInsert = &insertFor(columns);
-        m_lastInsertColumns = columns;
+    // The same fields assigned as the last row's: the same columns, the
+    // same INSERT.
+    const RecordCache::Change* change = cache.change(row);
+    if (!m_lastInsert || !change || !(change->changed == m_lastInsertFlags)) {
+        changedColumnsInto(cache, row, m_lastInsertColumns);
+        m_lastInsert = &insertFor(m_lastInsertColumns);
+        m_lastInsertFlags = change ? change->changed : RecordCache::FieldFlags();
     }
+    const std::vector<int>& columns = m_lastInsertColumns;
     Prepared& prepared = *m_lastInsert;
-    prepared.statement.reset();  // a write that failed before left it unfinished
+    if (prepared.unfinished)
+        prepared.statement.reset();
     int p = 1;
     for (int i : columns)
         cache.bindCell(prepared.statement, p++, row, i);
     // The rows of a batch are written inside its group (Recordset's
     // writeRows), which undoes them all when one fails.
+    prepared.unfinished = true;
     const bool returned = prepared.statement.stepInGroup();
     Written written;
     written.row = row;
     if (m_locator.isEmpty()) {
         if (returned) {
             for (size_t k = 0; k < prepared.reread.size(); ++k)
-                written.values.emplace_back(prepared.reread[k], prepared.statement.value(int(k)));
+                written.read().values.emplace_back(prepared.reread[k], prepared.statement.value(int(k)));
         }
         prepared.statement.reset();
+        prepared.unfinished = false;
         return written;
     }
     prepared.statement.reset();
+    prepared.unfinished = false;
     written.rowid = m_db.lastInsertLocator();
     written.newLocator = true;
     if (!prepared.reread.empty()) {
@@ -212,7 +219,7 @@ WriteBack::Written WriteBack::insert(const RecordCache& cache, int row)
         prepared.select.bind(1, SqlValue::integer(written.rowid));
         if (prepared.select.step()) {
             for (size_t k = 0; k < prepared.reread.size(); ++k)
-                written.values.emplace_back(prepared.reread[k],
+                written.read().values.emplace_back(prepared.reread[k],
                                             prepared.select.value(int(k)));
         }
         prepared.select.reset();
@@ -285,13 +292,14 @@ void WriteBack::readStored(const RecordCache& cache, int row, Written& written)
             switch (cell.kind) {
             case SqlValue::Kind::Text:
                 if (!cache.holdsText(row, fields[k], cell.text, cell.size)) {
-                    written.texts.push_back({fields[k], written.textBytes.size(), cell.size});
-                    written.textBytes.append(cell.text, cell.size);
+                    WriteBack::Written::ReadBack& back = written.read();
+                    back.texts.push_back({fields[k], back.textBytes.size(), cell.size});
+                    back.textBytes.append(cell.text, cell.size);
                 }
                 break;
-            case SqlValue::Kind::Integer: written.values.emplace_back(fields[k], SqlValue::integer(cell.integer)); break;
-            case SqlValue::Kind::Real: written.values.emplace_back(fields[k], SqlValue::real(cell.real)); break;
-            case SqlValue::Kind::Null: written.values.emplace_back(fields[k], SqlValue()); break;
+            case SqlValue::Kind::Integer: written.read().values.emplace_back(fields[k], SqlValue::integer(cell.integer)); break;
+            case SqlValue::Kind::Real: written.read().values.emplace_back(fields[k], SqlValue::real(cell.real)); break;
+            case SqlValue::Kind::Null: written.read().values.emplace_back(fields[k], SqlValue()); break;
             }
         }
     }
@@ -321,7 +329,7 @@ WriteBack::Written WriteBack::update(const RecordCache& cache, int row)
         cache.bindCell(statement, p++, row, i);
     bindRead(statement, p, shape, cache.rowid(row), change->original);
     const bool returns = m_locator.isEmpty();
-    if (run(statement, shape, returns ? m_storedFields : std::vector<int>(), returns ? &written.values : nullptr) == 0)
+    if (run(statement, shape, returns ? m_storedFields : std::vector<int>(), returns ? &written.read().values : nullptr) == 0)
         raiseConflict(false, cache.rowid(row), change->original);
     // Each machine writes only the columns it changed: the row may hold
     // another machine's values in the others, which the record shows now.

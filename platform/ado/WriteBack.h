@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ado/FieldInfo.h"
+#include "platform/ado/RecordCache.h"
 #include "platform/ado/RowIdentity.h"
 #include "platform/ado/SharedDatabase.h"
 #include "platform/ado/SqlValue.h"
@@ -11,13 +12,12 @@
 
 #include <compare>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace ado {
-
-class RecordCache;
 
 // Writes changed rows of a recordset back to their table, located by the
 // engine's row locator (SQLite's rowid) and by what tells the record apart
@@ -46,22 +46,34 @@ class WriteBack {
 public:
     struct Written {
         int row = 0;
-        qint64 rowid = 0;
         bool deleted = false;
         // A new row's locator, which the fields of the locator's own column
         // (locatorFields()) take too.
         bool newLocator = false;
-        std::vector<std::pair<int, SqlValue>> values;  // field index, stored value
-        // Stored texts read back as the engine's UTF-8 that differ from
-        // what the cache holds, for the cache as they are: each a field
-        // (not one in `values`) and its bytes' place in `textBytes`.
-        struct Text {
-            int field = 0;
-            qsizetype offset = 0;
-            qsizetype size = 0;
+        qint64 rowid = 0;
+        // The values read back with the write, when there are any (a new
+        // row of a batch that assigned every column has none): kept apart,
+        // so that the writes a batch holds until its end stay small.
+        struct ReadBack {
+            std::vector<std::pair<int, SqlValue>> values;  // field index, stored value
+            // Stored texts read back as the engine's UTF-8 that differ from
+            // what the cache holds, for the cache as they are: each a field
+            // (not one in `values`) and its bytes' place in `textBytes`.
+            struct Text {
+                int field = 0;
+                qsizetype offset = 0;
+                qsizetype size = 0;
+            };
+            std::vector<Text> texts;
+            QByteArray textBytes;
         };
-        std::vector<Text> texts;
-        QByteArray textBytes;
+        std::unique_ptr<ReadBack> readBack;
+        ReadBack& read()
+        {
+            if (!readBack)
+                readBack = std::make_unique<ReadBack>();
+            return *readBack;
+        }
     };
 
     // `identity` keeps the rows' identity between batches of one reading;
@@ -84,6 +96,9 @@ private:
         Statement statement;
         std::vector<int> reread;  // fields read back after an insert
         Statement select;
+        // Set while the statement runs: a write that failed left it
+        // unfinished, to be reset before its next use.
+        bool unfinished = false;
     };
     // What a statement that finds a row as it was read depends on: the
     // columns it sets, the fields it checks, which of those were read as
@@ -137,9 +152,9 @@ private:
     std::vector<int> m_locatorFields;
     std::vector<SharedDatabase::ValueCheck> m_checks;  // by field, for the fields of the table
     std::map<std::vector<int>, Prepared> m_inserts;
-    // The columns of the last row inserted and its INSERT: the rows of a
-    // batch mostly assign the same fields.
-    std::vector<int> m_insertColumns;
+    // The fields the last row inserted assigned, their columns and its
+    // INSERT: the rows of a batch mostly assign the same fields.
+    RecordCache::FieldFlags m_lastInsertFlags;
     std::vector<int> m_lastInsertColumns;
     Prepared* m_lastInsert = nullptr;
     std::optional<RowIdentity>& m_identity;

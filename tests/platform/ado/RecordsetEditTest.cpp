@@ -126,6 +126,51 @@ TEST_P(RecordsetEdit, AssignmentsThatDoNotFitTheFieldAreRefusedAndChangeNothing)
     EXPECT_EQ(stored(QStringLiteral("count(*)"), QStringLiteral("ใบแจ้งหนี้-01")), QStringLiteral("1"));
 }
 
+// A text assigned to a row already being added or edited goes into the
+// cache as it is checked: one refused (too long, U+0000) leaves the field
+// as it was, and the texts assigned after it are kept and written whole.
+TEST_P(RecordsetEdit, RefusedTextsOfARowBeingAddedOrEditedChangeNothing)
+{
+    const QString nul(QChar(u'\0'));
+    const struct {
+        const char* field;
+        QString text;
+        const char* says;
+    } refused[] = {
+        {"InvoiceNo", QStringLiteral("ใบแจ้งหนี้-0001"), "at most 13"},
+        {"CustName", QString(51, QLatin1Char('x')), "at most 50"},
+        {"CustName", QStringLiteral("สม") + nul + QStringLiteral("ชาย"), "U+0000"},
+        {"Note", nul, "U+0000"},
+    };
+    for (const bool adding : {true, false}) {
+        SCOPED_TRACE(adding ? "a row being added" : "a row being edited");
+        const QString no = adding ? QStringLiteral("N-1") : QStringLiteral("A-001");
+        Recordset rs;
+        open(rs);
+        if (adding)
+            rs.AddNew();
+        rs.setValue(QStringLiteral("InvoiceNo"), no);
+        rs.setValue(QStringLiteral("CustName"), QStringLiteral("ก่อน"));
+        const EditModeEnum mode = rs.EditMode();
+        for (const auto& r : refused) {
+            SCOPED_TRACE(r.field);
+            QString description;
+            EXPECT_EQ(errorNumberOf([&] { rs.setValue(QLatin1String(r.field), r.text); }, &description),
+                      AdoErr::FieldValue);
+            EXPECT_TRUE(description.contains(QLatin1String(r.says))) << qPrintable(description);
+            EXPECT_EQ(rs.EditMode(), mode);
+            EXPECT_EQ(rs.value(QStringLiteral("InvoiceNo")), vb::Variant(no));
+            EXPECT_EQ(rs.value(QStringLiteral("CustName")), vb::Variant(QStringLiteral("ก่อน")));
+        }
+        rs.setValue(QStringLiteral("Note"), QStringLiteral("หมายเหตุ"));
+        rs.setValue(QStringLiteral("CustName"), QStringLiteral("หลัง 😀"));
+        rs.Update();
+        EXPECT_EQ(stored(QStringLiteral("CustName"), no), QStringLiteral("หลัง 😀"));
+        EXPECT_EQ(stored(QStringLiteral("Note"), no), QStringLiteral("หมายเหตุ"));
+        EXPECT_EQ(rs.value(QStringLiteral("CustName")), vb::Variant(QStringLiteral("หลัง 😀")));
+    }
+}
+
 TEST_P(RecordsetEdit, MovingOffAnEditedRecordWritesIt)
 {
     Recordset rs;

@@ -84,6 +84,26 @@ TEST(Utf8Bytes, TextsWithoutSurrogatesAreWrittenAsToUtf8WritesThem)
     }
 }
 
+// The writer a text takes on its way into the database gives the same
+// bytes, and leaves a text holding U+0000 as it leaves a surrogate.
+TEST(Utf8Bytes, StorableTextsAreWrittenAsToUtf8WritesThemAndNoOthers)
+{
+    QRandomGenerator random(61);
+    for (int round = 0; round < 4000; ++round) {
+        const QString text = joined(textPieces(), random, 12);
+        QByteArray out(text.size() * 3 + 1, '\xAA');
+        const qsizetype written = writeStorableUtf8(text, out.data());
+        const bool surrogate = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+        SCOPED_TRACE(hex(text.toUtf8()));
+        if (surrogate || text.contains(QChar(0))) {
+            EXPECT_EQ(written, -1);
+        } else {
+            ASSERT_GE(written, 0);
+            EXPECT_EQ(out.left(written), text.toUtf8());
+        }
+    }
+}
+
 TEST(Utf8Bytes, BytesKeptAreThoseThatComeBackThroughAQString)
 {
     struct Case {
