@@ -141,6 +141,9 @@ private:
         std::memcpy(&w, bytes, 8);
         return w;
     }
+
+public:
+    // True when the `size` bytes at `a` and at `b` are the same.
     static bool sameBytes(const char* a, const char* b, quint32 size)
     {
         if (size >= 8) {
@@ -158,6 +161,7 @@ private:
         return true;
     }
 
+private:
     void grow();
     void endRound();
     void convert(int entry) const;

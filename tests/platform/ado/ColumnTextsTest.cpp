@@ -160,3 +160,23 @@ TEST(ColumnTexts, TextsDifferingOnlyInTheirLastBytesKeepEntriesOfTheirOwn)
         EXPECT_EQ(texts.text(seen[i].second), QString::fromLatin1(seen[i].first));
     }
 }
+
+// Texts of every length around the words compared, differing from their
+// twin in one byte anywhere: only the twin held at another place whole is
+// the same.
+TEST(ColumnTexts, BytesAreTheSameOnlyWhenEveryOneIs)
+{
+    for (int length = 0; length <= 70; ++length) {
+        QByteArray text(length, '\0');
+        for (int i = 0; i < length; ++i)
+            text[i] = char('a' + (i * 7) % 26);
+        const QByteArray twin(text.constData(), length);  // a copy of its own
+        ASSERT_TRUE(ColumnTexts::sameBytes(text.constData(), twin.constData(), quint32(length))) << length;
+        for (int at = 0; at < length; ++at) {
+            QByteArray other = twin;
+            other[at] = char(other[at] ^ 0x80);
+            EXPECT_FALSE(ColumnTexts::sameBytes(text.constData(), other.constData(), quint32(length)))
+                << "length " << length << ", byte " << at;
+        }
+    }
+}
