@@ -1,5 +1,6 @@
 #include "platform/ado/ColumnTexts.h"
 
+#include "platform/ado/LastingTexts.h"
 #include "platform/ado/Utf8Bytes.h"
 
 namespace ado {
@@ -42,6 +43,8 @@ void ColumnTexts::endRound()
 {
     if (m_hits * 4 < m_lookups)
         m_active = false;
+    else
+        ++m_rounds;
     m_lookups = 0;
     m_hits = 0;
 }
@@ -50,7 +53,12 @@ void ColumnTexts::convert(int entry) const
 {
     const Key& key = m_keys[size_t(entry)];
     Text& text = m_texts[size_t(entry)];
-    text.text = textOfUtf8(QByteArrayView(key.bytes, qsizetype(key.size)));
+    // Read from row after row, and most often let go at once: a lasting
+    // text costs neither the copy nor its end an atomic step. The texts a
+    // column kept before it showed that they seldom repeat are converted
+    // as their own, so as not to spend the program's budget on them.
+    const QByteArrayView bytes(key.bytes, qsizetype(key.size));
+    text.text = repeats() ? LastingTexts::program().text(bytes) : textOfUtf8(bytes);
     text.converted = true;
 }
 

@@ -13,7 +13,10 @@ namespace ado {
 // that repeats itself (a customer's name on each of its invoices, a date, a
 // status) keeps each distinct text once: the cache stores its bytes once,
 // and every read of it gets one QString shared between the cells instead of
-// a conversion and an allocation each. A column whose texts seldom repeat
+// a conversion and an allocation each. In a column that has shown that its
+// texts repeat, that QString is a lasting one (LastingTexts) while the
+// program's budget for them allows: a reader who takes it from row after row
+// pays no atomic step to copy it or let it go. A column whose texts seldom repeat
 // (document numbers), from its start or from some row on, stops being
 // looked up: the look-ups are counted in rounds, and a round that found
 // fewer than a quarter of its texts already kept is the column's last.
@@ -71,6 +74,13 @@ public:
 
     // False once the column has shown that its texts seldom repeat.
     bool active() const { return m_active; }
+    // True while the column shows that its texts repeat: a round ended with
+    // it still active, or, before the first round ends, a quarter of its
+    // look-ups so far found their text.
+    bool repeats() const
+    {
+        return m_active && (m_rounds > 0 || (m_hits > 0 && m_hits * 4 >= m_lookups));
+    }
     // The entry of these bytes, or -1; counts the look-up towards deciding
     // whether the column is worth looking up.
     int find(const char* bytes, quint32 size, size_t hash)
@@ -131,6 +141,9 @@ private:
         std::memcpy(&w, bytes, 8);
         return w;
     }
+
+public:
+    // True when the `size` bytes at `a` and at `b` are the same.
     static bool sameBytes(const char* a, const char* b, quint32 size)
     {
         if (size >= 8) {
@@ -148,6 +161,7 @@ private:
         return true;
     }
 
+private:
     void grow();
     void endRound();
     void convert(int entry) const;
@@ -161,6 +175,7 @@ private:
     std::vector<quint64> m_buckets;  // a power of two in size
     int m_lookups = 0;  // in this round
     int m_hits = 0;
+    int m_rounds = 0;  // ended with the column still active
     bool m_active = true;
 };
 

@@ -156,7 +156,8 @@ void RecordCache::setRowValues(int row, const std::vector<SqlValue>& values)
         setCell(row, c, values[size_t(c)]);
 }
 
-char* RecordCache::appendRow(qint64 rowid)
+// Inline: a read appends every row through here.
+Q_ALWAYS_INLINE char* RecordCache::appendRow(qint64 rowid)
 {
     const int row = m_rowCount;
     if ((size_t(row) & m_rowMask) == 0) {
@@ -182,8 +183,10 @@ char* RecordCache::appendRow(qint64 rowid)
 void RecordCache::appendRead(const Statement& statement, int locatorColumn)
 {
     const int read = std::max(m_columns, locatorColumn + 1);
-    if (m_read.size() != size_t(read))
+    if (m_readCells != read) {
         m_read.resize(size_t(read));
+        m_readCells = read;
+    }
     statement.readCells(m_read.data(), read);
     qint64 locator = 0;
     if (locatorColumn >= 0 && m_read[size_t(locatorColumn)].kind == SqlValue::Kind::Integer)

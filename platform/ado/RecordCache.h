@@ -340,6 +340,7 @@ private:
     std::vector<qint32> m_freeChanges;
     std::vector<int> m_pending;
     std::vector<EngineCell> m_read;  // the row being read
+    int m_readCells = 0;             // m_read.size(), counted without a division
 };
 
 }  // namespace ado

@@ -7,6 +7,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ado {
 
 namespace {
@@ -58,6 +62,27 @@ bool utf8BytesAllAscii(const unsigned char* at, const unsigned char* end)
     for (; at < end; ++at)
         high |= *at;
     return (high & 0x8080808080808080ull) == 0;
+}
+
+// Widens `size` ASCII bytes into as many UTF-16 units: eight at a time, the
+// last eight ending at the last byte (written twice where they overlap).
+void widenAscii(const unsigned char* in, qsizetype size, char16_t* out)
+{
+#if defined(__SSE2__)
+    if (size >= 8) {
+        const __m128i zero = _mm_setzero_si128();
+        for (qsizetype i = 0;; i += 8) {
+            if (i + 8 > size)
+                i = size - 8;
+            const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(eight, zero));
+            if (i + 8 == size)
+                return;
+        }
+    }
+#endif
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = char16_t(in[i]);
 }
 
 }  // namespace
@@ -172,8 +197,13 @@ QString textOfUtf8(QByteArrayView bytes)
     // characters in Latin-1, whose conversion widens them straight into
     // the text.
     const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (utf8BytesAllAscii(begin, begin + bytes.size()))
-        return QString::fromLatin1(bytes);
+    if (utf8BytesAllAscii(begin, begin + bytes.size())) {
+        // Widened straight into a text of that size, as QString::fromLatin1
+        // does, without its calls: most such texts are a dozen bytes.
+        QString text(bytes.size(), Qt::Uninitialized);
+        widenAscii(begin, bytes.size(), reinterpret_cast<char16_t*>(text.data()));
+        return text;
+    }
     // Checked and decoded in one pass onto the stack (no more units than
     // bytes), then copied into a text that takes no more room than it needs.
     QVarLengthArray<char16_t, 512> units;

@@ -1,4 +1,5 @@
 #include "platform/ado/ColumnTexts.h"
+#include "platform/ado/LastingTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,43 @@ TEST(ColumnTexts, EqualBytesFindOneEntryAndReadAsTheirText)
     EXPECT_EQ(texts.text(t).constData(), texts.text(t).constData());
 }
 
+// A column's texts are read as lasting texts only once it has shown that
+// they repeat: a column of texts of their own would fill the program's
+// budget with texts read once.
+TEST(ColumnTexts, OnlyAColumnThatRepeatsReadsAsLastingTexts)
+{
+    struct Case {
+        const char* what;
+        std::function<int(int)> textOf;  // the i-th text met
+        int count;
+        bool repeats;
+    };
+    const Case cases[] = {
+        {"nothing looked up", [](int i) { return i; }, 0, false},
+        {"a few rows, each its own", [](int i) { return i; }, 10, false},
+        {"a few rows, one met again", [](int i) { return i == 9 ? 0 : i; }, 10, false},
+        {"a few rows, half met again", [](int i) { return i % 5; }, 10, true},
+        {"a round, each text met twice", [](int i) { return i / 2; }, 2 * ColumnTexts::RoundLookups, true},
+        {"a round of its own", [](int i) { return i; }, ColumnTexts::RoundLookups, false},
+        {"a round of its own, then a few", [](int i) { return i < ColumnTexts::RoundLookups ? i : i % 7; },
+         ColumnTexts::RoundLookups + 500, false},
+    };
+    const QString zero = QStringLiteral("0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ColumnTexts texts;
+        KeptTexts stored;
+        for (int i = 0; i < c.count; ++i)
+            lookUpOrAdd(texts, stored, QByteArray::number(c.textOf(i)));
+        EXPECT_EQ(texts.repeats(), c.repeats);
+        if (c.count > 0) {
+            // The first text met, read for the first time now.
+            EXPECT_EQ(texts.text(0), zero);
+            EXPECT_EQ(ado::LastingTexts::program().keeps(texts.text(0)), c.repeats);
+        }
+    }
+}
+
 TEST(ColumnTexts, AColumnThatSeldomRepeatsStopsBeingLookedUp)
 {
     struct Case {
@@ -120,5 +158,25 @@ TEST(ColumnTexts, TextsDifferingOnlyInTheirLastBytesKeepEntriesOfTheirOwn)
         for (size_t j = 0; j < i; ++j)
             EXPECT_NE(seen[i].second, seen[j].second) << seen[i].first.constData();
         EXPECT_EQ(texts.text(seen[i].second), QString::fromLatin1(seen[i].first));
+    }
+}
+
+// Texts of every length around the words compared, differing from their
+// twin in one byte anywhere: only the twin held at another place whole is
+// the same.
+TEST(ColumnTexts, BytesAreTheSameOnlyWhenEveryOneIs)
+{
+    for (int length = 0; length <= 70; ++length) {
+        QByteArray text(length, '\0');
+        for (int i = 0; i < length; ++i)
+            text[i] = char('a' + (i * 7) % 26);
+        const QByteArray twin(text.constData(), length);  // a copy of its own
+        ASSERT_TRUE(ColumnTexts::sameBytes(text.constData(), twin.constData(), quint32(length))) << length;
+        for (int at = 0; at < length; ++at) {
+            QByteArray other = twin;
+            other[at] = char(other[at] ^ 0x80);
+            EXPECT_FALSE(ColumnTexts::sameBytes(text.constData(), other.constData(), quint32(length)))
+                << "length " << length << ", byte " << at;
+        }
     }
 }

@@ -1,11 +1,13 @@
 #include "AdoTestDatabase.h"
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/LastingTexts.h"
 #include "platform/ado/Recordset.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace ado;
 
@@ -119,6 +121,37 @@ TEST_P(RecordsetRepeatedText, AFilterSeesTheSharedTexts)
     rs.setFilter(QStringLiteral("Note = '") + kSameNote + QLatin1Char('\''));
     EXPECT_EQ(rs.RecordCount(), kRows - kUniqueNotes);
     EXPECT_EQ(rs.value(3), vb::Variant(qint32(kUniqueNotes)));
+}
+
+// The shared texts are handed out as texts of the whole program's: what a
+// reader keeps stays readable after the recordset, its cache and the
+// connection are gone.
+TEST_P(RecordsetRepeatedText, TextsReadStayAfterTheRecordsetAndConnectionClose)
+{
+    std::vector<vb::Variant> customers;
+    std::vector<vb::Variant> notes;
+    vb::Variant firstSale;
+    {
+        Recordset rs;
+        openSales(rs);
+        firstSale = rs.value(0);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            customers.push_back(rs.value(1));
+            notes.push_back(rs.value(2));
+        }
+        rs.Close();
+    }
+    connection.Close();
+    ASSERT_EQ(int(customers.size()), kRows);
+    EXPECT_TRUE(LastingTexts::program().keeps(customers[1].string()));
+    // A sale's number is its own: not kept for the whole program, though
+    // the column kept it until it showed that its texts seldom repeat.
+    EXPECT_EQ(firstSale, vb::Variant(QStringLiteral("S0")));
+    EXPECT_FALSE(LastingTexts::program().keeps(firstSale.string()));
+    for (int i = 0; i < kRows; ++i) {
+        ASSERT_EQ(customers[size_t(i)], customerOf(i)) << i;
+        ASSERT_EQ(notes[size_t(i)], noteOf(i)) << i;
+    }
 }
 
 // Rows 4 and 5 hold the same customer; rows 1500 and 1501 the same note,

@@ -70,3 +70,25 @@ TEST(ValueConversion, AWholeNumberIsALongWhereItFitsElseADouble)
     EXPECT_EQ(wholeVariant(-2147483648LL), vb::Variant(qint32(-2147483647 - 1)));
     EXPECT_EQ(wholeVariant(2147483648LL), vb::Variant(2147483648.0));
 }
+
+// An amount read from a real becomes the Currency of its exact decimal
+// rounding; the quick rounding of amounts already at four decimals must
+// agree with it, at either sign, at halves and on both sides of the reals
+// that hold no fraction of a unit.
+TEST(ValueConversion, AnAmountIsTheCurrencyOfItsExactRounding)
+{
+    std::vector<double> amounts = {
+        0.0, -0.0, 0.5, -0.5, 1.25, 0.07, 1234.5678, -1234.5678, 0.00005, -0.00005, 0.00015, 0.00025,
+        0.000049999, 12345678.12345, 225179981368.5, 225179981368.52, -225179981368.53, 225179981368.55,
+        450359962737.05, 4.5e14 + 0.25, -4.5e14 - 0.75, 9.0e13 + 0.0001,
+    };
+    for (int i = 0; i < 20000; ++i) {
+        amounts.push_back(i * 1.25 + 0.5);
+        amounts.push_back(i * 0.0875);
+        amounts.push_back(-i * 0.0133);
+    }
+    for (double amount : amounts) {
+        SCOPED_TRACE(amount);
+        ASSERT_EQ(amountVariant(amount), vb::Variant(vb::Currency::fromDouble(amount)));
+    }
+}
