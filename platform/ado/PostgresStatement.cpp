@@ -1,6 +1,7 @@
 #include "platform/ado/PostgresStatement.h"
 
 #include "platform/ado/PostgresDatabase.h"
+#include "platform/ado/PostgresPipeline.h"
 #include "platform/ado/PostgresReader.h"
 #include "platform/ado/PostgresSortedRead.h"
 #include "platform/ado/PostgresSqlText.h"
@@ -45,78 +46,6 @@ bool isWholeNumberType(Oid type)
 {
     return type == kInt2 || type == kInt4 || type == kInt8 || type == kOid;
 }
-
-// Commands sent to the server together (libpq's pipeline mode) and
-// answered together: one round trip for all of them. The server skips
-// the commands after a failing one; their results say so
-// (PGRES_PIPELINE_ABORTED).
-class Pipeline {
-public:
-    explicit Pipeline(PGconn* connection) : m_connection(connection)
-    {
-        m_open = PQenterPipelineMode(connection) == 1;
-        m_entered = m_open;
-    }
-
-    // A command without values, by its text.
-    void send(const char* sql)
-    {
-        queue([&] { return PQsendQueryParams(m_connection, sql, 0, nullptr, nullptr, nullptr, nullptr, 0); });
-    }
-    // Queues a command through a PQsend... call. Once libpq refuses one,
-    // nothing more is queued: the commands after it (a savepoint's
-    // release) must not run without it.
-    template <class Send>
-    void queue(Send send)
-    {
-        if (m_open && send() == 1)
-            ++m_queued;
-        else
-            m_open = false;
-        ++m_count;
-    }
-
-    // The results in the order the commands were given, each the caller's
-    // to clear. A command that was not queued or got no answer (a lost
-    // connection) has a failed result carrying the connection's message.
-    // Every command queued is answered and read, up to the end of the
-    // pipeline, so the connection leaves pipeline mode in step.
-    std::vector<PGresult*> results()
-    {
-        std::vector<PGresult*> answers(m_count, nullptr);
-        if (m_entered && PQpipelineSync(m_connection) == 1) {
-            for (size_t k = 0; k < m_queued; ++k) {
-                answers[k] = PQgetResult(m_connection);
-                if (!answers[k])
-                    break;
-                // The null that ends each command's results.
-                while (PGresult* more = PQgetResult(m_connection))
-                    PQclear(more);
-            }
-            // Up to and with the pipeline's end.
-            while (PGresult* rest = PQgetResult(m_connection)) {
-                const bool end = PQresultStatus(rest) == PGRES_PIPELINE_SYNC;
-                PQclear(rest);
-                if (end)
-                    break;
-            }
-        }
-        if (m_entered)
-            PQexitPipelineMode(m_connection);
-        for (PGresult*& answer : answers) {
-            if (!answer)
-                answer = PQmakeEmptyPGresult(m_connection, PGRES_FATAL_ERROR);
-        }
-        return answers;
-    }
-
-private:
-    PGconn* m_connection;
-    bool m_entered = false;
-    bool m_open = false;
-    size_t m_count = 0;
-    size_t m_queued = 0;
-};
 
 // Runs the commands `send` puts into a pipeline, inside a transaction in
 // a savepoint of their own, so that their failure undoes them alone and
@@ -328,6 +257,7 @@ PostgresStatement::PostgresStatement(PostgresDatabase& db, QString sql) : m_db(d
         m_changesData = upper.contains(QLatin1String("INSERT ")) || upper.contains(QLatin1String("UPDATE "))
                         || upper.contains(QLatin1String("DELETE "));
     }
+    m_cursorable = !m_changesData && word != QLatin1String("SHOW") && word != QLatin1String("EXPLAIN");
     if (m_control)
         return;
     const PostgresText text = postgresPlaceholders(m_sql);
@@ -558,6 +488,8 @@ bool PostgresStatement::stream(std::function<void()> finish, bool apart)
     m_streamRows = -1;
     if (apart && streamOnReader(finish))
         return true;
+    if (m_cursorable && streamThroughCursor(finish))
+        return true;
     PGconn* connection = m_db.handle();
     if (PQpipelineStatus(connection) != PQ_PIPELINE_OFF || sendPrepared() != 1)
         return false;  // nothing was sent: the statement runs as usual
@@ -584,6 +516,8 @@ bool PostgresStatement::stepStream()
 {
     if (m_sorted)
         return stepSorted();
+    if (m_cursor)
+        return stepCursor();
     PQclear(m_result);
     m_result = nullptr;
     m_row = -1;
@@ -639,6 +573,10 @@ void PostgresStatement::endStreaming(bool midway)
 {
     if (m_onReader) {
         endReaderStream(midway);
+        return;
+    }
+    if (m_cursor) {
+        endCursorStream();
         return;
     }
     // Results up to libpq's null one belong to this run; the connection

@@ -72,6 +72,8 @@ private:
     // The next row of a stream, or false at its end (its last result kept,
     // so that further steps say done).
     bool stepStream();
+    // The same, for a read by batches from a cursor.
+    bool stepCursor();
     // The same, for a sorted read taken apart.
     bool stepSorted();
     // The result holding the current row.
@@ -87,6 +89,14 @@ private:
     // counted on the program's connection; -1 when it cannot tell.
     qint64 countInSnapshot(const QByteArray& snapshot);
     void endReaderStream(bool midway);
+    // The stream on the program's connection as a cursor's batches, in a
+    // transaction of their own (PostgresStatementStream.cpp); false, with
+    // nothing left open, where the statement cannot be read so.
+    bool streamThroughCursor(std::function<void()>& finish);
+    // Asks for the cursor's next batch of `rows`, whose answer is read
+    // when the rows before it are used up.
+    void fetchNext(int rows);
+    void endCursorStream();
     std::vector<const char*> boundValues() const;
 
     PostgresDatabase& m_db;
@@ -111,6 +121,14 @@ private:
     pg_result* m_firstStreamed = nullptr;  // the stream's first answer, read at its start
     pg_conn* m_streamConnection = nullptr;  // the stream's: the reader's or the program's
     bool m_onReader = false;
+    // The stream's rows come from a cursor, a batch a result; a FETCH of
+    // m_fetchRows rows is on its way while m_fetchSent.
+    bool m_cursor = false;
+    bool m_fetchSent = false;
+    int m_fetchRows = 0;
+    // The rows of the statement's kind can be read from a cursor (a SELECT,
+    // VALUES, TABLE or WITH that changes nothing).
+    bool m_cursorable = false;
     qint64 m_streamRows = -1;  // the stream's rows, counted at its start; -1 unknown
     // While a sorted read streams apart: its rows, fetched by locator.
     std::unique_ptr<PostgresSortedRead> m_sorted;
