@@ -523,6 +523,12 @@ bool PostgresStatement::stepStream()
     m_row = -1;
     PGresult* result = m_firstStreamed ? m_firstStreamed : PQgetResult(m_streamConnection);
     m_firstStreamed = nullptr;
+    // Rows a cursor's batches gave already (see stepCursor).
+    for (; m_skipRows > 0 && result && PQresultStatus(result) == PGRES_SINGLE_TUPLE; --m_skipRows) {
+        PQclear(result);
+        result = PQgetResult(m_streamConnection);
+    }
+    m_skipRows = 0;
     if (result && PQresultStatus(result) == PGRES_SINGLE_TUPLE) {
         m_result = result;
         m_row = 0;
@@ -616,6 +622,8 @@ void PostgresStatement::reset()
 {
     if (m_streaming)
         endStreaming(true);
+    m_cursorFinish = nullptr;
+    m_skipRows = 0;
     PQclear(m_result);
     m_result = nullptr;
     m_row = -1;

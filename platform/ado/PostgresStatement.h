@@ -97,6 +97,11 @@ private:
     // when the rows before it are used up.
     void fetchNext(int rows);
     void endCursorStream();
+    // After a batch failed half-way: the statement streamed again a row at
+    // a time, past the `rowsGiven` rows the batches before gave, so that
+    // the rows before the failing one come as they would have without the
+    // cursor. False when it cannot be sent.
+    bool streamAgainPast(qint64 rowsGiven);
     std::vector<const char*> boundValues() const;
 
     PostgresDatabase& m_db;
@@ -126,6 +131,9 @@ private:
     bool m_cursor = false;
     bool m_fetchSent = false;
     int m_fetchRows = 0;
+    qint64 m_cursorRows = 0;  // the rows of the batches taken so far
+    std::function<void()> m_cursorFinish;  // the stream's finish, for streamAgainPast
+    qint64 m_skipRows = 0;  // rows of a stream to pass over before its next row
     // The rows of the statement's kind can be read from a cursor (a SELECT,
     // VALUES, TABLE or WITH that changes nothing).
     bool m_cursorable = false;

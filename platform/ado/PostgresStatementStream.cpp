@@ -133,9 +133,11 @@ bool PostgresStatement::streamThroughCursor(std::function<void()>& finish)
     m_streamConnection = connection;
     m_firstStreamed = first;
     m_fetchSent = false;
+    m_cursorRows = 0;
     m_changes = 0;
     if (rows && PQntuples(first) == kFirstCursorRows)
         fetchNext(kCursorBatchRows);
+    m_cursorFinish = finish;
     m_db.holdForStream(std::move(finish));
     return true;
 }
@@ -179,6 +181,7 @@ bool PostgresStatement::stepCursor()
     if (more && result && PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) > 0) {
         m_result = result;
         m_row = 0;
+        m_cursorRows += PQntuples(result);
         return true;
     }
     PGconn* connection = m_streamConnection;
@@ -186,17 +189,38 @@ bool PostgresStatement::stepCursor()
     if (more && (!result || PQresultStatus(result) != PGRES_TUPLES_OK)) {
         if (!result)
             result = PQmakeEmptyPGresult(connection, PGRES_FATAL_ERROR);
-        const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-        if (state && qstrcmp(state, "0A000") == 0)
-            m_db.schemaChanged();  // as in run
-        m_db.connectionLost(result);
+        if (!m_db.connectionLost(result) && streamAgainPast(m_cursorRows)) {
+            PQclear(result);
+            return stepStream();
+        }
+        m_cursorFinish = nullptr;
         PostgresDatabase::raiseResult(result, connection, m_sql);
     }
+    m_cursorFinish = nullptr;
     PQclear(result);
     // The end: an empty result, so that the next steps find no row.
     m_result = PQmakeEmptyPGresult(nullptr, PGRES_TUPLES_OK);
     m_row = 0;
     return false;
+}
+
+bool PostgresStatement::streamAgainPast(qint64 rowsGiven)
+{
+    std::function<void()> finish = std::move(m_cursorFinish);
+    m_cursorFinish = nullptr;
+    PGconn* connection = m_db.streamHandle();
+    if (!finish || PQpipelineStatus(connection) != PQ_PIPELINE_OFF || m_generation != m_db.generation()
+        || sendPrepared() != 1)
+        return false;
+    if (PQsetSingleRowMode(connection) != 1) {
+        readAnswers(connection);
+        return false;
+    }
+    m_streaming = true;
+    m_streamConnection = connection;
+    m_skipRows = rowsGiven;
+    m_db.holdForStream(std::move(finish));
+    return true;
 }
 
 void PostgresStatement::endCursorStream()
