@@ -191,14 +191,17 @@ void readNumeric(const char* text, EngineCell& cell)
     cell.real = negative ? -value : value;
 }
 
-void readCell(const PGresult* result, int row, int column, EngineCell& cell)
+// A cell of a column of type `type`.
+void readTypedCell(const PGresult* result, int row, int column, Oid type, EngineCell& cell)
 {
-    if (PQgetisnull(result, row, column)) {
+    // Only a cell of no bytes can be Null (an empty text is not).
+    const int size = PQgetlength(result, row, column);
+    if (size == 0 && PQgetisnull(result, row, column)) {
         cell.kind = SqlValue::Kind::Null;
         return;
     }
     const char* text = PQgetvalue(result, row, column);
-    switch (PQftype(result, column)) {
+    switch (type) {
     case kInt2:
     case kInt4:
     case kInt8:
@@ -221,9 +224,14 @@ void readCell(const PGresult* result, int row, int column, EngineCell& cell)
     default:
         cell.kind = SqlValue::Kind::Text;
         cell.text = text;
-        cell.size = PQgetlength(result, row, column);
+        cell.size = size;
         return;
     }
+}
+
+void readCell(const PGresult* result, int row, int column, EngineCell& cell)
+{
+    readTypedCell(result, row, column, PQftype(result, column), cell);
 }
 
 }  // namespace
@@ -653,9 +661,13 @@ SqlValue PostgresStatement::value(int column) const
 void PostgresStatement::readCells(EngineCell* cells, int count) const
 {
     const PGresult* rows = currentRows();
+    // A cursor's batches have the columns the statement was described with
+    // (streamThroughCursor checks its first).
+    const bool described = m_cursor && m_cursorTypes.size() >= size_t(count);
     for (int column = 0; column < count; ++column) {
         cells[column] = EngineCell();
-        readCell(rows, m_row, column, cells[column]);
+        const Oid type = described ? m_cursorTypes[size_t(column)] : PQftype(rows, column);
+        readTypedCell(rows, m_row, column, type, cells[column]);
     }
 }
 

@@ -135,6 +135,7 @@ private:
     bool m_fetchSent = false;
     int m_fetchRows = 0;
     qint64 m_cursorRows = 0;  // the rows of the batches taken so far
+    std::vector<unsigned int> m_cursorTypes;  // its columns' types, as described
     std::function<void()> m_cursorFinish;  // the stream's finish, for streamAgainPast
     qint64 m_skipRows = 0;  // rows of a stream to pass over before its next row
     // The rows of the statement's kind can be read from a cursor (a SELECT,

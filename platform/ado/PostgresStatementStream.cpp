@@ -134,6 +134,9 @@ bool PostgresStatement::streamThroughCursor(std::function<void()>& finish)
     m_firstStreamed = first;
     m_fetchSent = false;
     m_cursorRows = 0;
+    m_cursorTypes.resize(size_t(PQnfields(m_description)));
+    for (size_t i = 0; i < m_cursorTypes.size(); ++i)
+        m_cursorTypes[i] = PQftype(m_description, int(i));
     m_changes = 0;
     if (rows && PQntuples(first) == kFirstCursorRows)
         fetchNext(kCursorBatchRows);
