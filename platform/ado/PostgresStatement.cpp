@@ -494,9 +494,14 @@ bool PostgresStatement::stream(std::function<void()> finish, bool apart)
     if (m_generation != m_db.generation())
         prepareOnServer();
     m_streamRows = -1;
+    const qint64 lastReadRows = m_lastReadRows;
+    m_lastReadRows = 0;
     if (apart && streamOnReader(finish))
         return true;
-    if (m_cursorable && streamThroughCursor(finish))
+    // A cursor costs a plan of its own at every read (the prepared
+    // statement's plan is kept): only a statement whose last read was large
+    // is read from one.
+    if (m_cursorable && lastReadRows >= kCursorWorthRows && streamThroughCursor(finish))
         return true;
     PGconn* connection = m_db.handle();
     if (PQpipelineStatus(connection) != PQ_PIPELINE_OFF || sendPrepared() != 1)
@@ -530,6 +535,8 @@ bool PostgresStatement::stepStream()
     m_result = nullptr;
     m_row = -1;
     PGresult* result = m_firstStreamed ? m_firstStreamed : PQgetResult(m_streamConnection);
+    if (result && PQresultStatus(result) == PGRES_SINGLE_TUPLE)
+        ++m_lastReadRows;
     m_firstStreamed = nullptr;
     // Rows a cursor's batches gave already (see stepCursor).
     for (; m_skipRows > 0 && result && PQresultStatus(result) == PGRES_SINGLE_TUPLE; --m_skipRows) {
@@ -597,8 +604,10 @@ void PostgresStatement::endStreaming(bool midway)
     // takes a new command only after them.
     PQclear(m_firstStreamed);
     m_firstStreamed = nullptr;
-    while (PGresult* rest = PQgetResult(m_db.streamHandle()))
+    while (PGresult* rest = PQgetResult(m_db.streamHandle())) {
+        m_lastReadRows += PQresultStatus(rest) == PGRES_SINGLE_TUPLE;
         PQclear(rest);
+    }
     // libpq keeps its single-row mode for the next command sent in a
     // pipeline; a command sent outside one (an empty one) ends it.
     PQclear(PQexec(m_db.streamHandle(), ""));

@@ -138,6 +138,10 @@ private:
     std::vector<unsigned int> m_cursorTypes;  // its columns' types, as described
     std::function<void()> m_cursorFinish;  // the stream's finish, for streamAgainPast
     qint64 m_skipRows = 0;  // rows of a stream to pass over before its next row
+    // The rows of the statement's last read on the program's connection:
+    // from this many on, the next read comes from a cursor.
+    static constexpr qint64 kCursorWorthRows = 2048;
+    qint64 m_lastReadRows = 0;
     // The rows of the statement's kind can be read from a cursor (a SELECT,
     // VALUES, TABLE or WITH that changes nothing).
     bool m_cursorable = false;

@@ -12,6 +12,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -185,6 +186,7 @@ bool PostgresStatement::stepCursor()
         m_result = result;
         m_row = 0;
         m_cursorRows += PQntuples(result);
+        m_lastReadRows = m_cursorRows;
         return true;
     }
     PGconn* connection = m_streamConnection;
@@ -230,8 +232,11 @@ void PostgresStatement::endCursorStream()
 {
     PQclear(m_firstStreamed);
     m_firstStreamed = nullptr;
-    if (m_fetchSent)
+    // A read given up before its end stays one worth a cursor.
+    if (m_fetchSent) {
         readAnswers(m_streamConnection);
+        m_lastReadRows = std::max(m_lastReadRows, kCursorWorthRows);
+    }
     m_fetchSent = false;
     // Closes the cursor; a transaction failed by its rows is rolled back.
     commandDone(m_streamConnection, "COMMIT");

@@ -408,7 +408,17 @@ TEST_F(PostgresRecordsetFeedTest, TheSecondConnectionClosesWhenNoReadWantsIt)
 
 }  // namespace
 
-// The rows of a read on the program's own connection come from a cursor in
+// A statement read whole once, so that its next reads on the program's own
+// connection, worth it, come from a cursor.
+void readWholeOnce(Connection& connection, const QString& sql)
+{
+    Recordset rs;
+    rs.Open(sql, connection, adOpenKeyset, adLockOptimistic);
+    rs.MoveLast();
+    ASSERT_GE(rs.RecordCount(), 2048);
+}
+
+// The rows of a large read on the program's own connection come from a cursor in
 // a transaction of the read's own, a batch at a time. Whatever ends the
 // read (its last row, a give-up half-way, a failure half-way) ends that
 // transaction: the connection is left outside any, its table free for
@@ -424,10 +434,15 @@ TEST_F(PostgresRecordsetFeedTest, EveryEndOfAReadLeavesNoTransactionOpen)
     const QString all = QString::fromLatin1(kAll);
     // Credit 2000 of row 2000 divides by zero, long after the rows read at
     // the open: the view divides each row as it is read, after the sort.
-    PostgresTestServer::run(other.get(), QStringLiteral(
-        "CREATE VIEW failing AS SELECT customercode, 1 / (credit - 2000) AS part "
-        "FROM (SELECT * FROM customer ORDER BY customercode OFFSET 0) AS sorted"));
+    // It fails once its statement is known to read many rows.
+    const QString view = QStringLiteral(
+        "CREATE OR REPLACE VIEW failing AS SELECT customercode, 1 / (credit - %1) AS part "
+        "FROM (SELECT * FROM customer ORDER BY customercode OFFSET 0) AS sorted");
+    PostgresTestServer::run(other.get(), view.arg(5000));
     const QString failing = QStringLiteral("SELECT * FROM Failing");
+    readWholeOnce(connection, all);
+    readWholeOnce(connection, failing);
+    PostgresTestServer::run(other.get(), view.arg(2000));
     const auto readOn = [](Recordset& rs) {
         while (!rs.IsEOF())
             rs.MoveNext();
@@ -475,6 +490,7 @@ TEST_F(PostgresRecordsetFeedTest, EveryEndOfAReadLeavesNoTransactionOpen)
 // transaction a server's timeout ends, whatever the server's setting.
 TEST_F(PostgresRecordsetFeedTest, AReadLeftHalfDoneOutlastsTheServersIdleTransactionTimeout)
 {
+    readWholeOnce(connection, QString::fromLatin1(kAll));
     PostgresTestServer::run(server().streamHandle(), QStringLiteral("SET idle_in_transaction_session_timeout = 100"));
     Recordset rs;
     open(rs);
@@ -499,7 +515,10 @@ TEST_F(PostgresRecordsetFeedTest, ATableChangedElsewhereFillsNoOldFieldOnTheProg
     PostgresTestServer::run(other.get(), QStringLiteral(
         "DROP TABLE IF EXISTS shape; CREATE TABLE shape (a varchar(10), b varchar(10), c varchar(10));"
         "INSERT INTO shape VALUES ('a1', 'b1', 'c1')"));
+    PostgresTestServer::run(other.get(), QStringLiteral(
+        "INSERT INTO shape SELECT 'a', 'b', 'c' || g FROM generate_series(2, 3000) g"));
     const QString sql = QStringLiteral("SELECT * FROM Shape");
+    readWholeOnce(connection, sql);
     Recordset rs;
     open(rs, sql);
     EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("b"))), QStringLiteral("b1"));
