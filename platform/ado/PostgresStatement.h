@@ -27,9 +27,9 @@ class PostgresSortedRead;
 // are not prepared. A statement prepared on a connection since made anew
 // is prepared again before it runs; one that finds the connection lost
 // outside a transaction runs once more on a new connection. A read
-// streamed on the program's connection comes from a cursor in a
-// transaction of its own, a batch of rows a result (a read that cannot be
-// declared as a cursor comes a row a result). A large read the server
+// streamed on the program's connection comes a row a result, or, once the
+// statement's last read brought many rows, from a cursor in a transaction
+// of its own, a batch of rows a result. A large read the server
 // sorts, streamed apart, comes as its rows' locators in order and the
 // rows by them (PostgresSortedRead).
 class PostgresStatement final : public EngineStatement {
