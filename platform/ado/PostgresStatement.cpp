@@ -1,6 +1,7 @@
 #include "platform/ado/PostgresStatement.h"
 
 #include "platform/ado/PostgresDatabase.h"
+#include "platform/ado/PostgresPipeline.h"
 #include "platform/ado/PostgresReader.h"
 #include "platform/ado/PostgresSortedRead.h"
 #include "platform/ado/PostgresSqlText.h"
@@ -45,78 +46,6 @@ bool isWholeNumberType(Oid type)
 {
     return type == kInt2 || type == kInt4 || type == kInt8 || type == kOid;
 }
-
-// Commands sent to the server together (libpq's pipeline mode) and
-// answered together: one round trip for all of them. The server skips
-// the commands after a failing one; their results say so
-// (PGRES_PIPELINE_ABORTED).
-class Pipeline {
-public:
-    explicit Pipeline(PGconn* connection) : m_connection(connection)
-    {
-        m_open = PQenterPipelineMode(connection) == 1;
-        m_entered = m_open;
-    }
-
-    // A command without values, by its text.
-    void send(const char* sql)
-    {
-        queue([&] { return PQsendQueryParams(m_connection, sql, 0, nullptr, nullptr, nullptr, nullptr, 0); });
-    }
-    // Queues a command through a PQsend... call. Once libpq refuses one,
-    // nothing more is queued: the commands after it (a savepoint's
-    // release) must not run without it.
-    template <class Send>
-    void queue(Send send)
-    {
-        if (m_open && send() == 1)
-            ++m_queued;
-        else
-            m_open = false;
-        ++m_count;
-    }
-
-    // The results in the order the commands were given, each the caller's
-    // to clear. A command that was not queued or got no answer (a lost
-    // connection) has a failed result carrying the connection's message.
-    // Every command queued is answered and read, up to the end of the
-    // pipeline, so the connection leaves pipeline mode in step.
-    std::vector<PGresult*> results()
-    {
-        std::vector<PGresult*> answers(m_count, nullptr);
-        if (m_entered && PQpipelineSync(m_connection) == 1) {
-            for (size_t k = 0; k < m_queued; ++k) {
-                answers[k] = PQgetResult(m_connection);
-                if (!answers[k])
-                    break;
-                // The null that ends each command's results.
-                while (PGresult* more = PQgetResult(m_connection))
-                    PQclear(more);
-            }
-            // Up to and with the pipeline's end.
-            while (PGresult* rest = PQgetResult(m_connection)) {
-                const bool end = PQresultStatus(rest) == PGRES_PIPELINE_SYNC;
-                PQclear(rest);
-                if (end)
-                    break;
-            }
-        }
-        if (m_entered)
-            PQexitPipelineMode(m_connection);
-        for (PGresult*& answer : answers) {
-            if (!answer)
-                answer = PQmakeEmptyPGresult(m_connection, PGRES_FATAL_ERROR);
-        }
-        return answers;
-    }
-
-private:
-    PGconn* m_connection;
-    bool m_entered = false;
-    bool m_open = false;
-    size_t m_count = 0;
-    size_t m_queued = 0;
-};
 
 // Runs the commands `send` puts into a pipeline, inside a transaction in
 // a savepoint of their own, so that their failure undoes them alone and
@@ -262,14 +191,17 @@ void readNumeric(const char* text, EngineCell& cell)
     cell.real = negative ? -value : value;
 }
 
-void readCell(const PGresult* result, int row, int column, EngineCell& cell)
+// A cell of a column of type `type`.
+void readTypedCell(const PGresult* result, int row, int column, Oid type, EngineCell& cell)
 {
-    if (PQgetisnull(result, row, column)) {
+    // Only a cell of no bytes can be Null (an empty text is not).
+    const int size = PQgetlength(result, row, column);
+    if (size == 0 && PQgetisnull(result, row, column)) {
         cell.kind = SqlValue::Kind::Null;
         return;
     }
     const char* text = PQgetvalue(result, row, column);
-    switch (PQftype(result, column)) {
+    switch (type) {
     case kInt2:
     case kInt4:
     case kInt8:
@@ -292,9 +224,14 @@ void readCell(const PGresult* result, int row, int column, EngineCell& cell)
     default:
         cell.kind = SqlValue::Kind::Text;
         cell.text = text;
-        cell.size = PQgetlength(result, row, column);
+        cell.size = size;
         return;
     }
+}
+
+void readCell(const PGresult* result, int row, int column, EngineCell& cell)
+{
+    readTypedCell(result, row, column, PQftype(result, column), cell);
 }
 
 }  // namespace
@@ -328,6 +265,7 @@ PostgresStatement::PostgresStatement(PostgresDatabase& db, QString sql) : m_db(d
         m_changesData = upper.contains(QLatin1String("INSERT ")) || upper.contains(QLatin1String("UPDATE "))
                         || upper.contains(QLatin1String("DELETE "));
     }
+    m_cursorable = !m_changesData && word != QLatin1String("SHOW") && word != QLatin1String("EXPLAIN");
     if (m_control)
         return;
     const PostgresText text = postgresPlaceholders(m_sql);
@@ -556,7 +494,14 @@ bool PostgresStatement::stream(std::function<void()> finish, bool apart)
     if (m_generation != m_db.generation())
         prepareOnServer();
     m_streamRows = -1;
+    const qint64 lastReadRows = m_lastReadRows;
+    m_lastReadRows = 0;
     if (apart && streamOnReader(finish))
+        return true;
+    // A cursor costs a plan of its own at every read (the prepared
+    // statement's plan is kept): only a statement whose last read was large
+    // is read from one.
+    if (m_cursorable && lastReadRows >= kCursorWorthRows && streamThroughCursor(finish))
         return true;
     PGconn* connection = m_db.handle();
     if (PQpipelineStatus(connection) != PQ_PIPELINE_OFF || sendPrepared() != 1)
@@ -584,11 +529,21 @@ bool PostgresStatement::stepStream()
 {
     if (m_sorted)
         return stepSorted();
+    if (m_cursor)
+        return stepCursor();
     PQclear(m_result);
     m_result = nullptr;
     m_row = -1;
     PGresult* result = m_firstStreamed ? m_firstStreamed : PQgetResult(m_streamConnection);
+    if (result && PQresultStatus(result) == PGRES_SINGLE_TUPLE)
+        ++m_lastReadRows;
     m_firstStreamed = nullptr;
+    // Rows a cursor's batches gave already (see stepCursor).
+    for (; m_skipRows > 0 && result && PQresultStatus(result) == PGRES_SINGLE_TUPLE; --m_skipRows) {
+        PQclear(result);
+        result = PQgetResult(m_streamConnection);
+    }
+    m_skipRows = 0;
     if (result && PQresultStatus(result) == PGRES_SINGLE_TUPLE) {
         m_result = result;
         m_row = 0;
@@ -641,12 +596,18 @@ void PostgresStatement::endStreaming(bool midway)
         endReaderStream(midway);
         return;
     }
+    if (m_cursor) {
+        endCursorStream();
+        return;
+    }
     // Results up to libpq's null one belong to this run; the connection
     // takes a new command only after them.
     PQclear(m_firstStreamed);
     m_firstStreamed = nullptr;
-    while (PGresult* rest = PQgetResult(m_db.streamHandle()))
+    while (PGresult* rest = PQgetResult(m_db.streamHandle())) {
+        m_lastReadRows += PQresultStatus(rest) == PGRES_SINGLE_TUPLE;
         PQclear(rest);
+    }
     // libpq keeps its single-row mode for the next command sent in a
     // pipeline; a command sent outside one (an empty one) ends it.
     PQclear(PQexec(m_db.streamHandle(), ""));
@@ -678,6 +639,8 @@ void PostgresStatement::reset()
 {
     if (m_streaming)
         endStreaming(true);
+    m_cursorFinish = nullptr;
+    m_skipRows = 0;
     PQclear(m_result);
     m_result = nullptr;
     m_row = -1;
@@ -707,9 +670,13 @@ SqlValue PostgresStatement::value(int column) const
 void PostgresStatement::readCells(EngineCell* cells, int count) const
 {
     const PGresult* rows = currentRows();
+    // A cursor's batches have the columns the statement was described with
+    // (streamThroughCursor checks its first).
+    const bool described = m_cursor && m_cursorTypes.size() >= size_t(count);
     for (int column = 0; column < count; ++column) {
         cells[column] = EngineCell();
-        readCell(rows, m_row, column, cells[column]);
+        const Oid type = described ? m_cursorTypes[size_t(column)] : PQftype(rows, column);
+        readTypedCell(rows, m_row, column, type, cells[column]);
     }
 }
 

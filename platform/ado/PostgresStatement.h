@@ -26,9 +26,12 @@ class PostgresSortedRead;
 // Transaction words (BEGIN, COMMIT, SAVEPOINT, ...) run as they stand and
 // are not prepared. A statement prepared on a connection since made anew
 // is prepared again before it runs; one that finds the connection lost
-// outside a transaction runs once more on a new connection. A large read
-// the server sorts, streamed apart, comes as its rows' locators in order
-// and the rows by them (PostgresSortedRead).
+// outside a transaction runs once more on a new connection. A read
+// streamed on the program's connection comes a row a result, or, once the
+// statement's last read brought many rows, from a cursor in a transaction
+// of its own, a batch of rows a result. A large read the server
+// sorts, streamed apart, comes as its rows' locators in order and the
+// rows by them (PostgresSortedRead).
 class PostgresStatement final : public EngineStatement {
 public:
     PostgresStatement(PostgresDatabase& db, QString sql);
@@ -72,6 +75,8 @@ private:
     // The next row of a stream, or false at its end (its last result kept,
     // so that further steps say done).
     bool stepStream();
+    // The same, for a read by batches from a cursor.
+    bool stepCursor();
     // The same, for a sorted read taken apart.
     bool stepSorted();
     // The result holding the current row.
@@ -87,6 +92,19 @@ private:
     // counted on the program's connection; -1 when it cannot tell.
     qint64 countInSnapshot(const QByteArray& snapshot);
     void endReaderStream(bool midway);
+    // The stream on the program's connection as a cursor's batches, in a
+    // transaction of their own (PostgresStatementStream.cpp); false, with
+    // nothing left open, where the statement cannot be read so.
+    bool streamThroughCursor(std::function<void()>& finish);
+    // Asks for the cursor's next batch of `rows`, whose answer is read
+    // when the rows before it are used up.
+    void fetchNext(int rows);
+    void endCursorStream();
+    // After a batch failed half-way: the statement streamed again a row at
+    // a time, past the `rowsGiven` rows the batches before gave, so that
+    // the rows before the failing one come as they would have without the
+    // cursor. False when it cannot be sent.
+    bool streamAgainPast(qint64 rowsGiven);
     std::vector<const char*> boundValues() const;
 
     PostgresDatabase& m_db;
@@ -111,6 +129,22 @@ private:
     pg_result* m_firstStreamed = nullptr;  // the stream's first answer, read at its start
     pg_conn* m_streamConnection = nullptr;  // the stream's: the reader's or the program's
     bool m_onReader = false;
+    // The stream's rows come from a cursor, a batch a result; a FETCH of
+    // m_fetchRows rows is on its way while m_fetchSent.
+    bool m_cursor = false;
+    bool m_fetchSent = false;
+    int m_fetchRows = 0;
+    qint64 m_cursorRows = 0;  // the rows of the batches taken so far
+    std::vector<unsigned int> m_cursorTypes;  // its columns' types, as described
+    std::function<void()> m_cursorFinish;  // the stream's finish, for streamAgainPast
+    qint64 m_skipRows = 0;  // rows of a stream to pass over before its next row
+    // The rows of the statement's last read on the program's connection:
+    // from this many on, the next read comes from a cursor.
+    static constexpr qint64 kCursorWorthRows = 2048;
+    qint64 m_lastReadRows = 0;
+    // The rows of the statement's kind can be read from a cursor (a SELECT,
+    // VALUES, TABLE or WITH that changes nothing).
+    bool m_cursorable = false;
     qint64 m_streamRows = -1;  // the stream's rows, counted at its start; -1 unknown
     // While a sorted read streams apart: its rows, fetched by locator.
     std::unique_ptr<PostgresSortedRead> m_sorted;

@@ -1,8 +1,10 @@
-// A large read's rows on the database's reader connection, counted as they
-// start in the same snapshot.
+// A large read's rows: on the database's reader connection, counted as they
+// start in the same snapshot, or on the program's own connection from a
+// cursor, a batch at a time.
 #include "platform/ado/PostgresStatement.h"
 
 #include "platform/ado/PostgresDatabase.h"
+#include "platform/ado/PostgresPipeline.h"
 #include "platform/ado/PostgresReader.h"
 #include "platform/ado/PostgresSortedRead.h"
 #include "platform/ado/PostgresSqlText.h"
@@ -10,6 +12,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -63,7 +66,185 @@ bool sameColumns(const PGresult* rows, const PGresult* description)
 
 constexpr const char* kReadOnlySnapshot = "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY";
 
+bool cursorCommandDone(const PGresult* result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+// A cursor's rows come in batches, each one result: libpq makes a result of
+// every row in its single-row mode, which costs several times the row. The
+// first batch is as small as the first rows a recordset shows at its open.
+constexpr int kFirstCursorRows = 64;
+constexpr int kCursorBatchRows = 1024;
+constexpr const char* kCursorName = "ado_rows";
+
 }  // namespace
+
+bool PostgresStatement::streamThroughCursor(std::function<void()>& finish)
+{
+    PGconn* connection = m_db.handle();
+    if (PQpipelineStatus(connection) != PQ_PIPELINE_OFF || PQtransactionStatus(connection) != PQTRANS_IDLE)
+        return false;
+    const QByteArray declare = QByteArray("DECLARE ") + kCursorName + " NO SCROLL CURSOR FOR " + m_text;
+    const QByteArray firstFetch = "FETCH " + QByteArray::number(kFirstCursorRows) + " FROM " + kCursorName;
+    const std::vector<const char*> values = boundValues();
+    // One round trip: the transaction, the cursor and its first rows. The
+    // cursor is planned as the statement run whole is (the planner would
+    // otherwise favour its first rows), and a read left half done while the
+    // user looks at its first rows is no idle transaction that a server's
+    // timeout may end, as a statement's rows still coming in are not.
+    Pipeline pipeline(connection);
+    pipeline.send("BEGIN");
+    pipeline.send("SET LOCAL cursor_tuple_fraction = 1");
+    pipeline.send("SET LOCAL idle_in_transaction_session_timeout = 0");
+    pipeline.queue([&] {
+        return PQsendQueryParams(connection, declare.constData(), m_parameterCount, m_parameterTypes.data(),
+                                 values.data(), nullptr, nullptr, 0);
+    });
+    pipeline.send(firstFetch.constData());
+    std::vector<PGresult*> results = pipeline.results();
+    PGresult* first = results.back();
+    results.pop_back();
+    bool started = true;
+    bool lost = false;
+    for (PGresult* result : results) {
+        if (started && !cursorCommandDone(result)) {
+            started = false;
+            lost = m_db.connectionLost(result);
+        }
+        PQclear(result);
+    }
+    const bool rows = started && PQresultStatus(first) == PGRES_TUPLES_OK;
+    if (started && !rows)
+        lost = m_db.connectionLost(first);
+    // The statement runs as usual where it cannot be read from a cursor
+    // (or the table's columns changed since it was described: see
+    // sameColumns), which tells its failure as any other; a connection
+    // found lost is made anew there.
+    if (lost || !started || (rows && !sameColumns(first, m_description))) {
+        PQclear(first);
+        if (!lost)
+            commandDone(connection, "ROLLBACK");
+        return false;
+    }
+    // A failure of the first rows is told at the first step.
+    m_cursor = true;
+    m_streaming = true;
+    m_streamConnection = connection;
+    m_firstStreamed = first;
+    m_fetchSent = false;
+    m_cursorRows = 0;
+    m_cursorTypes.resize(size_t(PQnfields(m_description)));
+    for (size_t i = 0; i < m_cursorTypes.size(); ++i)
+        m_cursorTypes[i] = PQftype(m_description, int(i));
+    m_changes = 0;
+    if (rows && PQntuples(first) == kFirstCursorRows)
+        fetchNext(kCursorBatchRows);
+    m_cursorFinish = finish;
+    m_db.holdForStream(std::move(finish));
+    return true;
+}
+
+void PostgresStatement::fetchNext(int rows)
+{
+    const QByteArray fetch = "FETCH " + QByteArray::number(rows) + " FROM " + kCursorName;
+    // Not sent (a broken connection): its answer is then missing, which
+    // fails the read as a lost connection.
+    PQsendQuery(m_streamConnection, fetch.constData());
+    m_fetchSent = true;
+    m_fetchRows = rows;
+}
+
+bool PostgresStatement::stepCursor()
+{
+    if (m_result && m_row + 1 < PQntuples(m_result)) {
+        ++m_row;
+        return true;
+    }
+    PQclear(m_result);
+    m_result = nullptr;
+    m_row = -1;
+    bool more = true;
+    PGresult* result = nullptr;
+    if (m_firstStreamed) {
+        result = m_firstStreamed;
+        m_firstStreamed = nullptr;
+    } else if (m_fetchSent) {
+        result = PQgetResult(m_streamConnection);
+        if (result)
+            readAnswers(m_streamConnection);
+        m_fetchSent = false;
+        // The next batch is asked for before this one is used: the server
+        // makes it meanwhile.
+        if (result && PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == m_fetchRows)
+            fetchNext(kCursorBatchRows);
+    } else {
+        more = false;  // the last batch was short
+    }
+    if (more && result && PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) > 0) {
+        m_result = result;
+        m_row = 0;
+        m_cursorRows += PQntuples(result);
+        m_lastReadRows = m_cursorRows;
+        return true;
+    }
+    PGconn* connection = m_streamConnection;
+    endStreaming();
+    if (more && (!result || PQresultStatus(result) != PGRES_TUPLES_OK)) {
+        if (!result)
+            result = PQmakeEmptyPGresult(connection, PGRES_FATAL_ERROR);
+        if (!m_db.connectionLost(result) && streamAgainPast(m_cursorRows)) {
+            PQclear(result);
+            return stepStream();
+        }
+        m_cursorFinish = nullptr;
+        PostgresDatabase::raiseResult(result, connection, m_sql);
+    }
+    m_cursorFinish = nullptr;
+    PQclear(result);
+    // The end: an empty result, so that the next steps find no row.
+    m_result = PQmakeEmptyPGresult(nullptr, PGRES_TUPLES_OK);
+    m_row = 0;
+    return false;
+}
+
+bool PostgresStatement::streamAgainPast(qint64 rowsGiven)
+{
+    std::function<void()> finish = std::move(m_cursorFinish);
+    m_cursorFinish = nullptr;
+    PGconn* connection = m_db.streamHandle();
+    if (!finish || PQpipelineStatus(connection) != PQ_PIPELINE_OFF || m_generation != m_db.generation()
+        || sendPrepared() != 1)
+        return false;
+    if (PQsetSingleRowMode(connection) != 1) {
+        readAnswers(connection);
+        return false;
+    }
+    m_streaming = true;
+    m_streamConnection = connection;
+    m_skipRows = rowsGiven;
+    m_db.holdForStream(std::move(finish));
+    return true;
+}
+
+void PostgresStatement::endCursorStream()
+{
+    PQclear(m_firstStreamed);
+    m_firstStreamed = nullptr;
+    // A read given up before its end stays one worth a cursor.
+    if (m_fetchSent) {
+        readAnswers(m_streamConnection);
+        m_lastReadRows = std::max(m_lastReadRows, kCursorWorthRows);
+    }
+    m_fetchSent = false;
+    // Closes the cursor; a transaction failed by its rows is rolled back.
+    commandDone(m_streamConnection, "COMMIT");
+    m_cursor = false;
+    m_streaming = false;
+    m_streamConnection = nullptr;
+    m_db.endStream();
+}
 
 bool PostgresStatement::streamOnReader(std::function<void()>& finish)
 {

@@ -130,6 +130,13 @@ TEST_F(PostgresDatabaseTest, NumbersReadAsStrtodReadsTheirText)
         {"12345678901234567890.5", "numeric"},
         {"123456789012345678901234", "numeric"},
         {"0.000000000000000000000000001", "numeric"},
+        // Trailing zeros of the fraction count for nothing, however many.
+        {"123456789012345.50000000", "numeric"},
+        {"12345678901234567.8000", "numeric"},
+        {"123456789012345678.9000", "numeric"},
+        {"1000000000000000000.0000", "numeric"},
+        {"-5.00000000000000000000", "numeric"},
+        {"0.10000000000000000000000", "numeric"},
         {"NaN", "numeric"},
         {"-9223372036854775808", "int8"},
         {"9223372036854775807", "int8"},

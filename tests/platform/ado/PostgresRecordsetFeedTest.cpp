@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -406,3 +407,128 @@ TEST_F(PostgresRecordsetFeedTest, TheSecondConnectionClosesWhenNoReadWantsIt)
 }
 
 }  // namespace
+
+// A statement read whole once, so that its next reads on the program's own
+// connection, worth it, come from a cursor.
+void readWholeOnce(Connection& connection, const QString& sql)
+{
+    Recordset rs;
+    rs.Open(sql, connection, adOpenKeyset, adLockOptimistic);
+    rs.MoveLast();
+    ASSERT_GE(rs.RecordCount(), 2048);
+}
+
+// The rows of a large read on the program's own connection come from a cursor in
+// a transaction of the read's own, a batch at a time. Whatever ends the
+// read (its last row, a give-up half-way, a failure half-way) ends that
+// transaction: the connection is left outside any, its table free for
+// another program's change, and the program's next transaction is its own.
+TEST_F(PostgresRecordsetFeedTest, EveryEndOfAReadLeavesNoTransactionOpen)
+{
+    struct Case {
+        const char* end;
+        QString sql;
+        std::function<void(Recordset&)> take;
+        int failure;  // the error number the read ends with, or 0
+    };
+    const QString all = QString::fromLatin1(kAll);
+    // Credit 2000 of row 2000 divides by zero, long after the rows read at
+    // the open: the view divides each row as it is read, after the sort.
+    // It fails once its statement is known to read many rows.
+    const QString view = QStringLiteral(
+        "CREATE OR REPLACE VIEW failing AS SELECT customercode, 1 / (credit - %1) AS part "
+        "FROM (SELECT * FROM customer ORDER BY customercode OFFSET 0) AS sorted");
+    PostgresTestServer::run(other.get(), view.arg(5000));
+    const QString failing = QStringLiteral("SELECT * FROM Failing");
+    readWholeOnce(connection, all);
+    readWholeOnce(connection, failing);
+    PostgresTestServer::run(other.get(), view.arg(2000));
+    const auto readOn = [](Recordset& rs) {
+        while (!rs.IsEOF())
+            rs.MoveNext();
+    };
+    const Case cases[] = {
+        {"read to its end", all, readOn, 0},
+        {"given up half-way", all, [](Recordset& rs) { rs.MoveNext(); rs.Close(); }, 0},
+        {"given up in its first rows", all, [](Recordset& rs) { rs.Close(); }, 0},
+        {"failed half-way", failing, readOn, -2147467259},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        Recordset rs;
+        open(rs, c.sql);
+        ASSERT_TRUE(rowsComing());
+        QString description;
+        const int number = errorNumberOf([&] { c.take(rs); }, &description);
+        EXPECT_EQ(number, c.failure) << description.toStdString();
+        if (c.failure) {
+            EXPECT_TRUE(description.contains(QStringLiteral("division by zero"))) << description.toStdString();
+            // Every row before the failing one is there to move to, and the
+            // move past the last of them fails again.
+            QString last;
+            for (int moves = 0; moves < kCustomers && errorNumberOf([&] { rs.MoveNext(); }) == 0; ++moves)
+                last = vb::CStr(rs.value(QStringLiteral("CustomerCode")));
+            EXPECT_EQ(last, codeOf(1999));
+        }
+        EXPECT_FALSE(rowsComing());
+        EXPECT_EQ(PQtransactionStatus(server().streamHandle()), PQTRANS_IDLE);
+        EXPECT_FALSE(connection.database()->inEngineTransaction());
+        PostgresTestServer::run(other.get(), QStringLiteral("SET lock_timeout = 2000; "
+                                                            "ALTER TABLE customer ADD COLUMN seen integer; "
+                                                            "ALTER TABLE customer DROP COLUMN seen"));
+        // A transaction of the program's own is rolled back as a whole.
+        connection.BeginTrans();
+        connection.Execute(QStringLiteral("UPDATE Customer SET Note = 'undone' WHERE CustomerCode = ?"),
+                           {vb::Variant(codeOf(7))});
+        connection.RollbackTrans();
+        EXPECT_EQ(stored(QStringLiteral("coalesce(note, '-')"), codeOf(7)), QStringLiteral("-"));
+    }
+    PostgresTestServer::run(other.get(), QStringLiteral("DROP VIEW failing"));
+}
+
+// A read left half done while the user looks at its first rows is no idle
+// transaction a server's timeout ends, whatever the server's setting.
+TEST_F(PostgresRecordsetFeedTest, AReadLeftHalfDoneOutlastsTheServersIdleTransactionTimeout)
+{
+    readWholeOnce(connection, QString::fromLatin1(kAll));
+    PostgresTestServer::run(server().streamHandle(), QStringLiteral("SET idle_in_transaction_session_timeout = 100"));
+    Recordset rs;
+    open(rs);
+    ASSERT_TRUE(rowsComing());
+    for (int i = 0; i < 100; ++i)  // into the second batch
+        rs.MoveNext();
+    QThread::msleep(400);
+    int n = 101;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        ASSERT_EQ(vb::CStr(rs.value(QStringLiteral("CustomerCode"))), codeOf(n++));
+    EXPECT_EQ(n, kCustomers + 1);
+    EXPECT_EQ(connection.Execute(QStringLiteral("UPDATE Customer SET Note = 'after' WHERE CustomerCode = ?"),
+                                 {vb::Variant(codeOf(3))}),
+              1);
+}
+
+// A table another program changed since the read was described fills no
+// old field by position on the program's own connection either: the
+// cursor is declared from the statement's text afresh.
+TEST_F(PostgresRecordsetFeedTest, ATableChangedElsewhereFillsNoOldFieldOnTheProgramsConnection)
+{
+    PostgresTestServer::run(other.get(), QStringLiteral(
+        "DROP TABLE IF EXISTS shape; CREATE TABLE shape (a varchar(10), b varchar(10), c varchar(10));"
+        "INSERT INTO shape VALUES ('a1', 'b1', 'c1')"));
+    PostgresTestServer::run(other.get(), QStringLiteral(
+        "INSERT INTO shape SELECT 'a', 'b', 'c' || g FROM generate_series(2, 3000) g"));
+    const QString sql = QStringLiteral("SELECT * FROM Shape");
+    readWholeOnce(connection, sql);
+    Recordset rs;
+    open(rs, sql);
+    EXPECT_EQ(vb::CStr(rs.value(QStringLiteral("b"))), QStringLiteral("b1"));
+    rs.Close();
+    PostgresTestServer::run(other.get(), QStringLiteral("ALTER TABLE shape DROP COLUMN a"));
+    Recordset again;
+    if (errorNumberOf([&] { open(again, sql); }) != 0)
+        open(again, sql);
+    EXPECT_EQ(vb::CStr(again.value(QStringLiteral("b"))), QStringLiteral("b1"));
+    EXPECT_EQ(vb::CStr(again.value(QStringLiteral("c"))), QStringLiteral("c1"));
+    again.Close();
+    PostgresTestServer::run(other.get(), QStringLiteral("DROP TABLE shape"));
+}
