@@ -9,12 +9,13 @@
 #
 # The suites are listed when CTest starts (the program run with
 # --gtest_list_tests, again only when the program changed). A suite whose
-# every case was skipped counts as skipped. SERVER: its cases need the
+# every case was skipped counts as skipped (the program says so in a line
+# of its own, tests/AllSkippedMarker.cpp); one with a failed case fails. SERVER: its cases need the
 # private PostgreSQL instance (the fixture postgres), whose socket lies in
 # the folder given.
 function(kestrova_test_suites target)
   cmake_parse_arguments(ARG "" "SERVER" "" ${ARGN})
-  set(properties "ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen]==] SKIP_REGULAR_EXPRESSION [==[\\[  PASSED  \\] 0 tests\\.]==]")
+  set(properties "ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen]==] SKIP_REGULAR_EXPRESSION [==[KESTROVA: every case was skipped]==]")
   if(ARG_SERVER)
     string(APPEND properties
            " FIXTURES_REQUIRED postgres ENVIRONMENT_MODIFICATION [==[KESTROVA_PG_SOCKET=set:${ARG_SERVER}]==]")

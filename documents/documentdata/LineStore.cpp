@@ -1,5 +1,7 @@
 #include "documents/documentdata/LineStore.h"
 
+#include "core/data/LinesAsRead.h"
+
 #include "core/data/Transaction.h"
 
 #include "core/data/sysQueries.h"
@@ -42,10 +44,12 @@ std::array<const QString*, LineStore::kLineColumnCount> textsOf(const DocumentLi
 }
 
 // The lines of a read that stands before its first row.
-std::vector<DocumentLine> linesOf(ado::ForwardRead& read)
+std::vector<DocumentLine> linesOf(ado::ForwardRead& read, LinesAsRead* asRead = nullptr)
 {
     std::vector<DocumentLine> lines;
     while (read.next()) {
+        if (asRead)
+            asRead->add(read);
         DocumentLine line;
         line.itemNo = read.text(0);
         line.name = read.text(1);
@@ -191,9 +195,16 @@ auto LineStore::rerunKept(std::unique_ptr<ado::ForwardRead>& kept, const QString
     return rows;
 }
 
-std::vector<DocumentLine> LineStore::readStored(const QString& number) const
+std::vector<DocumentLine> LineStore::readStored(const QString& number, LinesAsRead* asRead) const
 {
-    return rerunKept(m_storedRead, m_selectStored, number, linesOf);
+    return rerunKept(m_storedRead, m_selectStored, number, [&](ado::ForwardRead& read) {
+        if (!asRead)
+            return linesOf(read);
+        asRead->begin(vb::Variant(number));
+        std::vector<DocumentLine> lines = linesOf(read, asRead);
+        asRead->end();
+        return lines;
+    });
 }
 
 LineStore::StoredRows LineStore::storedRows(const QString& number, size_t expected) const
@@ -218,11 +229,11 @@ LineStore::StoredRows LineStore::storedRows(const QString& number, size_t expect
     });
 }
 
-std::vector<DocumentLine> LineStore::load(const QString& number) const
+std::vector<DocumentLine> LineStore::load(const QString& number, LinesAsRead* asRead) const
 {
     // The database gives the stored order, the numeric order is worked out
     // here: a line number the database could not convert never fails the load.
-    std::vector<DocumentLine> lines = readStored(number);
+    std::vector<DocumentLine> lines = readStored(number, asRead);
     std::vector<std::pair<qint16, size_t>> keys;
     keys.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i)

@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+class LinesAsRead;
 namespace ado {
 class ForwardRead;
 }
@@ -38,7 +39,11 @@ public:
     // and anything else that is not a 16-bit whole number (blanks around and
     // a sign allowed) count as 0; lines of equal number keep the order they
     // were stored in.
-    std::vector<DocumentLine> load(const QString& number) const;
+    // With `asRead`, the rows read are kept there as the document's lines
+    // as read (see storedLinesSql).
+    std::vector<DocumentLine> load(const QString& number, LinesAsRead* asRead = nullptr) const;
+    // The query load() reads a document's lines with, its number bound.
+    const QString& storedLinesSql() const { return m_selectStored; }
     // The same lines in the text order of ItemNo ("1", "10", "2"), as the
     // database sorts text; Null first; equal numbers in stored order.
     std::vector<DocumentLine> loadInTextOrder(const QString& number) const;
@@ -113,7 +118,7 @@ private:
     template <class Take>
     auto rerunKept(std::unique_ptr<ado::ForwardRead>& kept, const QString& sql, const QString& number,
                    Take take) const;
-    std::vector<DocumentLine> readStored(const QString& number) const;
+    std::vector<DocumentLine> readStored(const QString& number, LinesAsRead* asRead = nullptr) const;
     // The stored rows of `number`, in stored order; room is made for
     // `expected` of them.
     StoredRows storedRows(const QString& number, size_t expected) const;

@@ -44,6 +44,7 @@ DocumentEditor::DocumentEditor(DocumentMembers members)
       m_members(std::move(members)),
       m_numbering(m_members.headerTable, m_members.numberColumn, m_members.prefixColumn),
       m_lines(m_members.lineTable, m_members.lineNumberColumn),
+      m_linesAsRead({m_members.headerTable, m_members.numberColumn, m_lines.storedLinesSql()}),
       m_grid(MSHFlexGrid1, m_members.wideNameWidth, m_members.narrowNameWidth)
 {
     m_grid.setAmountWidth(m_members.amountWidth);
@@ -178,12 +179,12 @@ void DocumentEditor::Form_Activate()
 
 void DocumentEditor::LoadItems()
 {
-    m_grid.showLines(m_lines.load(text(m_members.boxes().number)));
+    m_grid.showLines(m_lines.load(text(m_members.boxes().number), &m_linesAsRead));
 }
 
 void DocumentEditor::reloadLines()
 {
-    m_grid.showLinesAndWidth(m_lines.load(text(m_members.boxes().number)));
+    m_grid.showLinesAndWidth(m_lines.load(text(m_members.boxes().number), &m_linesAsRead));
 }
 
 void DocumentEditor::SaveItems()
@@ -194,11 +195,18 @@ void DocumentEditor::SaveItems()
 
 void DocumentEditor::writeRelatedRows()
 {
+    // Nothing is written over lines another machine changed since they
+    // were read, nor for a document it deleted; a new one has none read.
+    if (PrimaryCLS->mode() == RecordMode::Adding)
+        m_linesAsRead.forget();
+    m_linesAsRead.check(*gConnection);
     SaveItems();
+    m_linesAsRead.readWritten(*gConnection, text(m_members.boxes().number));
 }
 
 void DocumentEditor::deleteRelatedRows()
 {
+    m_linesAsRead.check(*gConnection, true);
     m_lines.remove(text(m_members.boxes().number));
 }
 
@@ -449,6 +457,12 @@ bool DocumentEditor::beforeToolbarAction(RecordAction action)
 
 void DocumentEditor::afterToolbarAction(RecordAction action, bool done)
 {
+    if (action == RecordAction::Save) {
+        if (done && !PrimaryCLS->IsError())
+            m_linesAsRead.keepWritten();
+        else
+            m_linesAsRead.dropWritten();
+    }
     if (!done)
         return;
     const DocumentBoxes& b = m_members.boxes();

@@ -6,6 +6,7 @@
 #include "documents/documentdata/DocumentMembers.h"
 #include "documents/documentdata/DocumentSaveRules.h"
 #include "documents/documentdata/DocumentNumbering.h"
+#include "core/data/LinesAsRead.h"
 #include "documents/documentdata/LineStore.h"
 #include "documents/editor/LineEntry.h"
 #include "documents/editor/LineGrid.h"
@@ -202,6 +203,9 @@ private:
     bool m_typingAmount = false;
     DocumentNumbering m_numbering;
     LineStore m_lines;
+    // The lines of the document shown, as read when they were shown: a
+    // save or delete over lines another machine changed since is refused.
+    LinesAsRead m_linesAsRead;
     LineGrid m_grid;
     std::unique_ptr<LineEntry> m_entry;
 };

@@ -23,6 +23,7 @@ struct SocialSecurityMembers {
     QString windowName;    // "frmSPS110"
     QString title;         // lblTitle, starting with a blank
     QString recordSource;  // the header's columns in box order, FROM, ORDER BY
+    QString headerTable;   // the table of the record source, keyed by ID
     int boxCount = 0;
 
     socialsecurity::EmployerBoxes employer;

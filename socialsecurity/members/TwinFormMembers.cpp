@@ -14,6 +14,7 @@ SocialSecurityMembers Members(const QString& windowName, const QString& title, c
                      + QStringLiteral(" PUHARK_ADD1, PUHARK_ADD2, PUHARK_ADD3,PUHARK_ADD4,PUHARK_ADD5,PUHARK_ADD6,"
                                       "PUHARK_ADD7,PUHARK_ADD8,PUHARK_ADD9,PUHARK_ADD10  ")
                      + QStringLiteral(" FROM %1 ").arg(table);
+    m.headerTable = table;
     m.boxCount = BoxCount;
     m.employer.employer = BoxEmployer;
     m.employer.branch = BoxBranch;

@@ -40,6 +40,7 @@ SocialSecurityMembers sps110Members()
         + QStringLiteral(" PUHARK_BOOKBRANCH, PUHARK_PSP_RATE, PUHARK_PSP_RATE2,PUHARK_PSP_RATE_COMPANY  ")
         + QStringLiteral(" FROM SPS110 ")
         + QStringLiteral(" ORDER BY SPS_YEAR, IIf(len(SPS110.sps_month)=1,'0'+SPS110.sps_month,SPS110.sps_month)");
+    m.headerTable = QStringLiteral("SPS110");
     m.boxCount = B::BoxCount;
     m.employer.employer = B::BoxEmployer;
     m.employer.branch = B::BoxBranch;

@@ -31,7 +31,9 @@ returns::ReturnWindowData windowDataOf(const SocialSecurityMembers& m)
 }  // namespace
 
 SocialSecurityForm::SocialSecurityForm(SocialSecurityMembers members, int tabHeight)
-    : ReturnWindow(members.windowName, windowDataOf(members)), m_members(std::move(members))
+    : ReturnWindow(members.windowName, windowDataOf(members)), m_members(std::move(members)),
+      m_linesAsRead({m_members.headerTable, QStringLiteral("ID"),
+                     QStringLiteral("select * from %1 where SPS_ID = ?").arg(m_members.lineTable)})
 {
     layOutFamily(tabHeight);
     bindSigner(Adodc2, DcboPayPerson);
@@ -186,6 +188,10 @@ void SocialSecurityForm::showRecord()
         ShowPayPerson();
     }
     reloadLines();
+    if (PrimaryCLS && PrimaryCLS->RecordCount() > 0)
+        m_linesAsRead.take(*gConnection, boxText(m_members.id));
+    else
+        m_linesAsRead.forget();
 }
 
 void SocialSecurityForm::recordShown()
@@ -268,6 +274,10 @@ void SocialSecurityForm::afterToolbarAction(RecordAction action, bool done)
         const bool written = done && !PrimaryCLS->IsError();
         m_saving = false;
         if (written)
+            m_linesAsRead.keepWritten();
+        else
+            m_linesAsRead.dropWritten();
+        if (written)
             offerPrint();
         return;
     }
@@ -298,7 +308,18 @@ void SocialSecurityForm::writeRelatedRows()
 {
     // In the header's transaction: a refused line, or a refused header,
     // rolls both back, and the window keeps what was typed and ticked.
+    // Nothing is written over lines another machine changed since they
+    // were read, nor for a record it deleted; a new record has none read.
+    if (mode() == RecordMode::Adding)
+        m_linesAsRead.forget();
+    m_linesAsRead.check(*gConnection);
     writeLines();
+    m_linesAsRead.readWritten(*gConnection, boxText(m_members.id));
+}
+
+void SocialSecurityForm::deleteRelatedRows()
+{
+    m_linesAsRead.check(*gConnection, true);
 }
 
 void SocialSecurityForm::deleteRowsAfterRecord()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/LinesAsRead.h"
 #include "core/returnwindow/ReturnWindow.h"
 #include "platform/forms/Adodc.h"
 #include "platform/forms/CommandButton.h"
@@ -109,6 +110,7 @@ protected:
     void recordShown() override;
     void editingChanged(bool editing) override;
     void writeRelatedRows() override;
+    void deleteRelatedRows() override;
     void deleteRowsAfterRecord() override;
 
 private:
@@ -129,6 +131,9 @@ private:
     void DcboPayPerson_Change();
 
     const SocialSecurityMembers m_members;
+    // The lines of the record shown, as read when it was shown: a save or
+    // delete over lines another machine changed since is refused.
+    LinesAsRead m_linesAsRead;
     // The record being deleted: its number, for its lines.
     QString m_deletedNumber;
     // A save under way: the record stays as the window shows it.

@@ -166,7 +166,10 @@ TEST_P(Pnd3Return, ASavedReturnLinksExactlyItsTickedCertificates)
     // Another return's links and a PND53 link of the same number stay.
     run(QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) VALUES ('PND53', ?, ?)"),
         {id.toInt(), second});
-    // Edit: 1/1 kept, 1/3 unticked, 1/2 newly ticked.
+    // The return shown again reads them; Edit: 1/1 kept, 1/3 unticked, 1/2
+    // newly ticked.
+    certtest::click(w, QStringLiteral("Edit"));
+    certtest::click(w, QStringLiteral("Cancel"));
     certtest::click(w, QStringLiteral("Edit"));
     EXPECT_EQ(gridColumns(w, {certgrid::ColMark}),
               QStringList({QStringLiteral("X"), QString(), QStringLiteral("q"), QStringLiteral("X")}));

@@ -63,6 +63,8 @@ VatRegisterWindow::VatRegisterWindow(VatRegisterMembers members)
       m_members(std::move(members)),
       m_lines(m_members.lineTable, m_members.numberColumn, m_members.lineNumberColumn, m_members.lineValueColumn,
               m_members.lineOrder),
+      m_linesAsRead({m_members.headerTable, m_members.numberColumn,
+                     QStringLiteral("select * from %1 where %2 = ?").arg(m_members.lineTable, m_members.numberColumn)}),
       m_grid(MSHFlexGrid1, m_members.dateColumnCaption),
       m_entry(m_grid.table(), &m_grid.view(), VatLineGrid::ColNo, entryHooks())
 {
@@ -223,6 +225,7 @@ void VatRegisterWindow::LoadRegisterLines()
     endPick();
     m_grid.showRows(m_lines.loadRows(text(BoxNumber)));
     m_grid.applyDescriptionWidth();
+    m_linesAsRead.take(*gConnection, text(BoxNumber));
 }
 
 void VatRegisterWindow::SaveRegisterLines()
@@ -232,12 +235,19 @@ void VatRegisterWindow::SaveRegisterLines()
 
 void VatRegisterWindow::writeRelatedRows()
 {
+    // Nothing is written over lines another machine changed since they
+    // were read, nor for a register it deleted; a new one has none read.
+    if (PrimaryCLS->mode() == RecordMode::Adding)
+        m_linesAsRead.forget();
+    m_linesAsRead.check(*gConnection);
     SaveRegisterLines();
+    m_linesAsRead.readWritten(*gConnection, text(BoxNumber));
     m_wroteLinesOf = text(BoxNumber);
 }
 
 void VatRegisterWindow::deleteRelatedRows()
 {
+    m_linesAsRead.check(*gConnection, true);
     m_lines.remove(text(BoxNumber));
 }
 
@@ -529,6 +539,12 @@ void VatRegisterWindow::editingChanged(bool editing)
 
 void VatRegisterWindow::afterToolbarAction(RecordAction action, bool done)
 {
+    if (action == RecordAction::Save) {
+        if (done && !PrimaryCLS->IsError())
+            m_linesAsRead.keepWritten();
+        else
+            m_linesAsRead.dropWritten();
+    }
     if (!done)
         return;
     if (action == RecordAction::Print)

@@ -4,6 +4,7 @@
 #include "core/record/DataEntryForm.h"
 #include "core/returnwindow/PeriodLists.h"
 #include "vat/registers/VatLineGrid.h"
+#include "core/data/LinesAsRead.h"
 #include "vat/registerdata/VatLineStore.h"
 #include "vat/registers/VatRegisterMembers.h"
 #include "platform/forms/CheckBox.h"
@@ -197,6 +198,9 @@ private:
 
     const VatRegisterMembers m_members;
     VatLineStore m_lines;
+    // The lines of the register shown, as read when it was shown: a save or
+    // delete over lines another machine changed since is refused.
+    LinesAsRead m_linesAsRead;
     VatLineGrid m_grid;
     BoxEntry m_entry;
     bool m_periodFilled = false;

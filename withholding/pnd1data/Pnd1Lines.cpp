@@ -24,7 +24,7 @@ LineEntryLineData makeData()
                            .vatId = ColVatId};
     LineEntryLineData d = familyLineData(Columns(), read, IncomeTypes());
     d.duplicateKey = {ColType, ColName};
-    d.storage = lineStorage(QStringLiteral("PND1_DETAIL"), QStringLiteral("id"), ColReturnId, ColLineId);
+    d.storage = lineStorage(QStringLiteral("PND1"), QStringLiteral("PND1_DETAIL"), QStringLiteral("id"), ColReturnId, ColLineId);
     d.storage.fields = storedFields(read, {
         storedField(LineField::Income, ColIncome),
         storedField(LineField::Tax, ColTax),

@@ -50,7 +50,7 @@ LineEntryLineData makeData()
                            .vatId = ColVatId};
     LineEntryLineData d = familyLineData(pnd1kColumns(), read, IncomeTypeTexts());
     d.duplicateKey = {ColType, ColName};
-    d.storage = lineStorage(QStringLiteral("PND1K_DETAIL"), QStringLiteral("Id"), ColReturnId, ColLineId);
+    d.storage = lineStorage(QStringLiteral("PND1K"), QStringLiteral("PND1K_DETAIL"), QStringLiteral("Id"), ColReturnId, ColLineId);
     d.storage.fields = storedFields(read, {
         storedField(LineField::Income, ColIncome),
         storedField(LineField::Tax, ColTax),

@@ -47,7 +47,7 @@ LineEntryLineData makePnd2Data()
                            .vatId = ColVatId};
     LineEntryLineData d = familyLineData(pnd2Columns(), read, IncomeTypes());
     d.duplicateKey = {ColBank, ColType, ColName, ColRate};
-    d.storage = lineStorage(QStringLiteral("PND2_DETAIL"), QStringLiteral("Id"), ColReturnId, ColLineId);
+    d.storage = lineStorage(QStringLiteral("PND2"), QStringLiteral("PND2_DETAIL"), QStringLiteral("Id"), ColReturnId, ColLineId);
     d.storage.fields = storedFields(read, {
         storedField(LineField::Bank, ColBank),
         storedField(LineField::Rate, ColRate),

@@ -52,7 +52,7 @@ LineEntryLineData makePnd2kData()
                            .vatId = KColVatId};
     LineEntryLineData d = familyLineData(pnd2kColumns(), read, AnnualIncomeTypes());
     d.duplicateKey = {KColType, KColName};
-    d.storage = lineStorage(QStringLiteral("PND2K_DETAIL"), QStringLiteral("Id"), KColReturnId, KColLineId);
+    d.storage = lineStorage(QStringLiteral("PND2K"), QStringLiteral("PND2K_DETAIL"), QStringLiteral("Id"), KColReturnId, KColLineId);
     d.storage.fields = storedFields(read, {
         storedField(LineField::RateAsHeld, KColRate),
         storedField(LineField::Income, KColIncome),

@@ -24,6 +24,7 @@ CertificateReturnMembers Members()
                                       "PUHARK_ADDR12, ")
                      + QStringLiteral(" PUHARK_VATID, PUHARK_BRANCH, NORMAL, DOTRAN , PUHARK_ADDRESS  ")
                      + QStringLiteral(" FROM PND3 ") + QStringLiteral(" ORDER BY (PND_YEAR), int(PND_MONTH)");
+    m.headerTable = QStringLiteral("PND3");
     // Its links and flag are those by which a certificate it holds is kept.
     const certholders::Kind& kind = certholders::KindOf(QStringLiteral("PND3"));
     m.returnType = kind.linkType;

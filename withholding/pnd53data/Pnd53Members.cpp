@@ -23,6 +23,7 @@ CertificateReturnMembers Members()
                                       "PUHARK_ADDR12, ")
                      + QStringLiteral(" PUHARK_VATID, PUHARK_BRANCH , NORMAL, DOTRAN , PUHARK_ADDRESS   ")
                      + QStringLiteral(" FROM PND53 ") + QStringLiteral(" ORDER BY (PND_YEAR), int(PND_MONTH)");
+    m.headerTable = QStringLiteral("PND53");
     // Its links and flag are those by which a certificate it holds is kept.
     const certholders::Kind& kind = certholders::KindOf(QStringLiteral("PND53"));
     m.returnType = kind.linkType;

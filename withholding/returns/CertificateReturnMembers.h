@@ -27,6 +27,7 @@ struct CertificateReturnMembers {
     QString title;         // lblTitle
     QString formName;      // the form's title, as a message names it: "ภ.ง.ด.3"
     QString recordSource;  // the 34 columns in box order, FROM, ORDER BY
+    QString headerTable;   // the table of the record source, keyed by ID: "PND3"
     QString returnType;    // PND_TYPE of its links: "PND3"
     QString flagColumn;    // the certificates' flag: "P3"
     // Captions of the sections of remittance, options 6, 7 and 8.

@@ -34,6 +34,7 @@ struct StoredField {
 // The table a return's lines live in. Lines are rewritten whole at each
 // save: the return's rows go, then every line goes in, in grid order.
 struct LineStorage {
+    QString headerTable;  // the returns' table, "PND1", keyed by ID
     QString table;        // "PND1_DETAIL"
     QString returnField;  // the return's number, compared as text
     QString lineIdField;  // given by the database on insert, never written

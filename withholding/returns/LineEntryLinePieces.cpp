@@ -98,9 +98,11 @@ TotalsBoxes familyTotals()
     return {BoxFirstTypeTotal, BoxAllCount, BoxSurcharge, BoxGrandTotal};
 }
 
-LineStorage lineStorage(const QString& table, const QString& lineIdField, int returnColumn, int lineIdColumn)
+LineStorage lineStorage(const QString& headerTable, const QString& table, const QString& lineIdField, int returnColumn,
+                        int lineIdColumn)
 {
     LineStorage s;
+    s.headerTable = headerTable;
     s.table = table;
     s.returnField = QStringLiteral("PND_ID");
     s.lineIdField = lineIdField;

@@ -54,11 +54,13 @@ LineEntryLineData familyLineData(std::vector<LineColumn> columns, const LineColu
 // The header boxes the family's totals go to.
 TotalsBoxes familyTotals();
 
-// The line table `table`: the lines keyed by the return's PND_ID, their
+// The line table `table` of the returns in `headerTable` (keyed by ID):
+// the lines keyed by the return's PND_ID, their
 // own record number in `lineIdField`, loaded in type order; `returnColumn`
 // and `lineIdColumn` show those two numbers after a load. The return lists
 // its fields.
-LineStorage lineStorage(const QString& table, const QString& lineIdField, int returnColumn, int lineIdColumn);
+LineStorage lineStorage(const QString& headerTable, const QString& table, const QString& lineIdField, int returnColumn,
+                        int lineIdColumn);
 
 // The fields of the family's line tables, each with its stored name and
 // kind.

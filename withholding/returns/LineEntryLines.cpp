@@ -7,7 +7,8 @@ using namespace lineentry;
 
 LineEntryLines::LineEntryLines(const LineEntryLineData& data)
     : m_data(data), m_loadSql(loadQuery(data.storage)), m_payeeQueries(payeeQueries(data.payees)),
-      m_table(data.columns, data.keyColumn)
+      m_table(data.columns, data.keyColumn),
+      m_asRead({data.storage.headerTable, QStringLiteral("ID"), m_loadSql})
 {
 }
 

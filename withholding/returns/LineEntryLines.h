@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/LinesAsRead.h"
 #include "core/lines/LineTable.h"
 #include "core/lines/LineTableView.h"
 #include "withholding/returns/LineEntryLineData.h"
@@ -63,7 +64,20 @@ public:
     // and the caller rolls back. A line of nothing but empty cells is not
     // written; an empty type or condition is stored Null, a code as its
     // number, a stored type or condition that is no code as it was read.
-    void SaveDetail(const QString& number) const;
+    // Before it, when a return read before is saved: refused, as a row
+    // changed by another program, when the return is gone or its lines are
+    // no longer the ones the last load read (LinesAsRead).
+    void SaveDetail(const QString& number);
+    // Inside the transaction that deletes the shown return, before its
+    // lines go: the same check.
+    void checkBeforeDelete();
+    // The lines read since the last load are the return's as read: a new
+    // return has none to compare.
+    void forgetRead() { m_asRead.forget(); }
+    // After the transaction of a save: its lines, read back inside it, are
+    // the ones the next save compares with; a save undone keeps those read
+    // before.
+    void saveDone(bool written);
 
     // --- payees and lines
     // The chooser's entries: the "all payees" entry, then every named
@@ -105,7 +119,9 @@ private:
     // store raises naming the line.
     vb::Variant storedValue(const lineentry::StoredField& field, int line) const;
     // The stored lines of the return in their stored order; none without a number.
-    std::vector<LineRow> storedLines(const QString& number) const;
+    std::vector<LineRow> storedLines(const QString& number);
+    // Replaces the stored lines of the return by the table's (SaveDetail).
+    void writeLines(const QString& number) const;
     // The lines into the table, shown as loaded.
     void showStored(std::vector<LineRow> rows);
     // The query of a return's stored lines, its number bound.
@@ -131,4 +147,6 @@ private:
     const PayeeQueries m_payeeQueries;
     LineTable m_table;
     LineTableView* m_view = nullptr;
+    // The lines of the return shown, as the last load read them.
+    LinesAsRead m_asRead;
 };

@@ -107,35 +107,45 @@ void LineEntryLines::setGridOperation(const QString& number)
         showStored(std::move(rows));
 }
 
-std::vector<LineRow> LineEntryLines::storedLines(const QString& number) const
+std::vector<LineRow> LineEntryLines::storedLines(const QString& number)
 {
     std::vector<LineRow> rows;
-    if (number.trimmed().isEmpty())
+    if (number.trimmed().isEmpty()) {
+        m_asRead.forget();
         return rows;
+    }
     // Read once, front to back: each cell is converted straight off the
     // statement, with no snapshot of the rows in between. The statement is
     // kept from one load to the next while gConnection's database stays.
+    // The rows read are kept as the return's lines as read, for its save.
     const std::vector<vb::Variant> parameters{vb::Variant(number)};
     const std::shared_ptr<ado::SharedDatabase> database = gConnection->database();
+    const auto readAll = [&](ado::ForwardRead& read) {
+        m_asRead.begin(parameters.front());
+        while (read.next()) {
+            rows.push_back(storedLine(read));
+            m_asRead.add(read);
+        }
+        m_asRead.end();
+    };
     if (m_loadRead && database && m_loadRead->database() == database.get()) {
         try {
             m_loadRead->rerun(parameters);
-            while (m_loadRead->next())
-                rows.push_back(storedLine(*m_loadRead));
+            readAll(*m_loadRead);
             return rows;
         } catch (const vb::Error&) {
             // A statement kept past a change of the table's structure may
             // fail where one prepared now does not: the lines are read
             // afresh, and a failure of that read is raised.
             rows.clear();
+            m_asRead.forget();
         }
     }
     // Dropped first: a connection moved to another database lets go of the
     // old one here.
     m_loadRead.reset();
     auto read = std::make_unique<ado::ForwardRead>(*gConnection, m_loadSql, parameters);
-    while (read->next())
-        rows.push_back(storedLine(*read));
+    readAll(*read);
     m_loadRead = std::move(read);
     return rows;
 }
@@ -196,7 +206,30 @@ vb::Variant LineEntryLines::storedValue(const StoredField& field, int line) cons
     return {};
 }
 
-void LineEntryLines::SaveDetail(const QString& number) const
+void LineEntryLines::checkBeforeDelete()
+{
+    m_asRead.check(*gConnection, true);
+}
+
+void LineEntryLines::saveDone(bool written)
+{
+    if (written)
+        m_asRead.keepWritten();
+    else
+        m_asRead.dropWritten();
+}
+
+void LineEntryLines::SaveDetail(const QString& number)
+{
+    ado::Connection& connection = *gConnection;
+    // Nothing is written over lines another machine has changed since they
+    // were read, nor for a return it has deleted.
+    m_asRead.check(connection);
+    writeLines(number);
+    m_asRead.readWritten(connection, vb::Variant(number));
+}
+
+void LineEntryLines::writeLines(const QString& number) const
 {
     const LineStorage& storage = m_data.storage;
     ado::Connection& connection = *gConnection;

@@ -55,7 +55,9 @@ CertificateReturnEditor::CertificateReturnEditor(CertificateReturnMembers member
     : ReturnWindow(members.windowName, windowDataOf(members)),
       m_members(std::move(members)),
       m_grid(MSHFlexGrid1, m_members.condition, m_members.markColumnWidth),
-      m_links(m_members.returnType)
+      m_links(m_members.returnType),
+      m_linksAsRead({m_members.headerTable, QStringLiteral("ID"),
+                     QStringLiteral("select * from PND_DETAIL where PND_TYPE = ? and PND_ID = ?")})
 {
     layOut();
     bindPeriod(&CboField(0), &CboField(1), &Label1);
@@ -335,6 +337,7 @@ void CertificateReturnEditor::setGridOperation()
         return linked;
     });
     tickedCount = qint16(linked.size());
+    keepLinksAsRead();
 }
 
 void CertificateReturnEditor::ToggleTick(int row)
@@ -438,19 +441,35 @@ void CertificateReturnEditor::SaveDetailLinks()
     m_links.save(*id, tickedCertificateIds());
 }
 
+void CertificateReturnEditor::keepLinksAsRead()
+{
+    const std::optional<qint32> id = ReturnLinks::ReturnId(text(BoxId));
+    if (PrimaryCLS->IsAddRec() || !id)
+        m_linksAsRead.forget();
+    else
+        m_linksAsRead.take(*gConnection, text(BoxId), {m_members.returnType, *id});
+}
+
 void CertificateReturnEditor::writeRelatedRows()
 {
     // Inside the record's transaction, before the header is written under
     // this ID: a failure here keeps the header from being written, and a
-    // refused header undoes the links.
+    // refused header undoes the links. Nothing is written over links
+    // another machine changed since they were read, nor for a return it
+    // deleted; a new return has none read.
     if (!m_pendingLinks)
         return;
+    if (mode() == RecordMode::Adding)
+        m_linksAsRead.forget();
+    m_linksAsRead.check(*gConnection);
     m_links.save(m_pendingLinks->returnId, tickedCertificateIds());
+    m_linksAsRead.readWritten(*gConnection, text(BoxId), {m_members.returnType, m_pendingLinks->returnId});
     m_wroteLinks = true;
 }
 
 void CertificateReturnEditor::deleteRelatedRows()
 {
+    m_linksAsRead.check(*gConnection, true);
     if (const std::optional<qint32> id = ReturnLinks::ReturnId(text(BoxId)))
         m_links.remove(*id);
 }
@@ -512,6 +531,10 @@ void CertificateReturnEditor::afterToolbarAction(RecordAction action, bool done)
         // A refused or failed write keeps the window in its mode: no links
         // were kept and nothing is offered.
         const bool written = done && m_pendingLinks && m_wroteLinks && !PrimaryCLS->IsError();
+        if (written)
+            m_linksAsRead.keepWritten();
+        else
+            m_linksAsRead.dropWritten();
         m_pendingLinks.reset();
         m_wroteLinks = false;
         if (written)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/LinesAsRead.h"
 #include "core/returnwindow/ReturnWindow.h"
 #include "platform/forms/Adodc.h"
 #include "platform/forms/ComboBox.h"
@@ -127,6 +128,8 @@ protected:
     void afterToolbarAction(RecordAction action, bool done) override;
     void recordShown() override;
     void editingChanged(bool editing) override;
+    // The links of the return shown as read now (none for a new one).
+    void keepLinksAsRead();
     void writeRelatedRows() override;
     void deleteRelatedRows() override;
 
@@ -191,6 +194,9 @@ private:
     const CertificateReturnMembers m_members;
     CertificateGrid m_grid;
     ReturnLinks m_links;
+    // The links of the return shown, as read when it was shown: a save or
+    // delete over links another machine changed since is refused.
+    LinesAsRead m_linksAsRead;
     // A save under way: the return's ID and the certificates ticked, for
     // the links written in the record's transaction.
     struct PendingLinks {

@@ -687,6 +687,9 @@ void LineEntryReturnEditor::writeRelatedRows()
     if (!m_savingId)
         return;
     const vb::ScopedFlag off = m_editors->lowerPicks();
+    // A new return has no lines read to compare with.
+    if (mode() == RecordMode::Adding)
+        m_lines.forgetRead();
     m_lines.SaveDetail(*m_savingId);
     m_wroteLines = true;
 }
@@ -695,6 +698,7 @@ void LineEntryReturnEditor::deleteRelatedRows()
 {
     if (!m_deletingId)
         return;
+    m_lines.checkBeforeDelete();
     const lineentry::LineStorage& storage = m_members.lineData->storage;
     gConnection->Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(storage.table, storage.returnField),
                          {vb::Variant(QString::number(*m_deletingId))});
@@ -727,6 +731,7 @@ void LineEntryReturnEditor::afterToolbarAction(RecordAction action, bool done)
         // lines as typed; nothing is offered.
         const bool written = done && m_savingId && m_wroteLines && !PrimaryCLS->IsError()
                              && mode() == RecordMode::Browse;
+        m_lines.saveDone(written);
         m_savingId.reset();
         m_wroteLines = false;
         if (written && m_members.printFill)
