@@ -22,6 +22,8 @@
 #include <optional>
 #include <vector>
 
+#include <csignal>
+
 namespace {
 
 // The command as a person setting up runs it: passwords on standard input,
@@ -250,6 +252,85 @@ TEST_F(ServerSetupCommandTest, CreateAndCopySayWhatTheRoleReachesAndLeaveNothing
     }
 }
 
+// A dropped ssh session hangs the command up (SIGHUP) mid-way: it ends as
+// Ctrl-C does, having removed the database, the role and the set-up user's
+// membership in it, so that the same command then runs through. The server
+// holds the set-up inside CREATE DATABASE (the role made, the user a member
+// of it) until the hang-up has come.
+TEST_F(ServerSetupCommandTest, AHangUpMidWayLeavesNothingOnTheServer)
+{
+    TestDatabase::Options options;
+    options.sqlFiles << QStringLiteral("db/seed.sql");
+    const TestDatabase file(options);
+    const QString setUpUser = newSetUpUser();
+    const auto admin = PostgresTestServer::connect(QStringLiteral("postgres"));
+    const struct {
+        const char* name;
+        QStringList command;
+        QByteArray input;
+    } cases[] = {
+        {"create", {QStringLiteral("create")}, TypedRolePassword + '\n' + TypedAdminPassword + '\n'},
+        {"copy", {QStringLiteral("copy"), file.databasePath()}, TypedRolePassword + '\n'},
+    };
+    const auto memberships = [&] {
+        return PostgresTestServer::scalar(admin.get(), QStringLiteral("SELECT count(*) FROM pg_auth_members m "
+                                                                      "JOIN pg_roles u ON u.oid = m.member "
+                                                                      "WHERE u.rolname = '%1'")
+                                                           .arg(setUpUser));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString database = newDatabase();
+        const QString role = newRole();
+        const QStringList arguments =
+            c.command + QStringList{QStringLiteral("--database"), database, QStringLiteral("--role"), role,
+                                    QStringLiteral("--host"), PostgresTestServer::socketFolder(),
+                                    QStringLiteral("--user"), setUpUser};
+        // CREATE DATABASE records its owner in pg_shdepend: it waits here.
+        PostgresTestServer::run(admin.get(), QStringLiteral("BEGIN; LOCK TABLE pg_catalog.pg_shdepend IN SHARE MODE"));
+        QProcess setup;
+        setup.setProcessChannelMode(QProcess::MergedChannels);
+        setup.start(QStringLiteral(KESTROVA_SERVER_SETUP), arguments);
+        setup.write(c.input);
+        setup.closeWriteChannel();
+        const auto watcher = PostgresTestServer::connect(QStringLiteral("postgres"));
+        const QString waits = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = '%1' "
+                                             "AND wait_event_type = 'Lock' AND query LIKE 'CREATE DATABASE %'")
+                                  .arg(setUpUser);
+        bool held = false;
+        for (int i = 0; i < 600 && !held && setup.state() != QProcess::NotRunning; ++i) {
+            held = PostgresTestServer::scalar(watcher.get(), waits) == QLatin1String("1");
+            if (!held)
+                setup.waitForFinished(50);
+        }
+        if (!held) {
+            PostgresTestServer::run(admin.get(), QStringLiteral("ROLLBACK"));
+            setup.waitForFinished(60000);
+            ADD_FAILURE() << "the set-up did not wait in CREATE DATABASE: " << setup.readAll().toStdString();
+            continue;
+        }
+        EXPECT_TRUE(roleExists(role));
+        EXPECT_EQ(memberships(), QStringLiteral("1"));
+        const qint64 pid = setup.processId();
+        if (pid > 0)
+            ::kill(static_cast<pid_t>(pid), SIGHUP);
+        PostgresTestServer::run(admin.get(), QStringLiteral("ROLLBACK"));
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(setup.waitForFinished(60000));
+        const QString output = QString::fromUtf8(setup.readAll());
+        EXPECT_EQ(setup.exitStatus(), QProcess::NormalExit) << qPrintable(output);
+        EXPECT_EQ(setup.exitCode(), 1) << qPrintable(output);
+        EXPECT_TRUE(output.contains(QLatin1String("Interrupted. Nothing was left on the server."))) << qPrintable(output);
+        EXPECT_FALSE(databaseExists(database));
+        EXPECT_FALSE(roleExists(role));
+        EXPECT_EQ(memberships(), QStringLiteral("0"));
+
+        const Outcome again = run(arguments, c.input);
+        EXPECT_EQ(again.status, 0) << qPrintable(again.output);
+        EXPECT_TRUE(databaseExists(database));
+    }
+}
+
 // Create and copy run by a user that is no superuser say that it keeps
 // CREATEROLE, what that lets it reach, and how the server's superuser
 // removes it; run by a superuser they say nothing of the kind.
@@ -258,12 +339,7 @@ TEST_F(ServerSetupCommandTest, ASetUpUserThatIsNoSuperuserIsToldHowToRemoveIt)
     TestDatabase::Options options;
     options.sqlFiles << QStringLiteral("db/seed.sql");
     const TestDatabase file(options);
-    const QString setUpUser = newRole();
-    {
-        const auto admin = PostgresTestServer::connect(QStringLiteral("postgres"));
-        PostgresTestServer::run(admin.get(), QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE CREATEDB")
-                                                 .arg(PostgresTestServer::quoteIdentifier(setUpUser)));
-    }
+    const QString setUpUser = newSetUpUser();
     const struct {
         const char* name;
         QStringList command;
