@@ -31,7 +31,7 @@ const char* const Usage =
     "        administrator \"admin\".\n"
     "copy    makes a new company database on the server from the database file FILE:\n"
     "        every table, row and index, its users as they are. The file is only read:\n"
-    "        nothing is made or written beside it.\n"
+    "        while no program has it open, nothing is made or written beside it.\n"
     "\n"
     "Either makes a new login role NAME for the program that owns the database, and\n"
     "does everything or nothing. An existing database or role is refused.\n"

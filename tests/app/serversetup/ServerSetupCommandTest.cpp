@@ -8,7 +8,9 @@
 #include "platform/ado/DataLink.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/ServerLink.h"
+#include "platform/vb/Runtime.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,11 +20,17 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -246,6 +254,112 @@ TEST_F(ServerSetupCommandTest, CreateAndCopySayWhatTheRoleReachesAndLeaveNothing
             continue;
         EXPECT_FALSE(QFile::exists(c.file + QStringLiteral("-shm")));
         EXPECT_EQ(QFileInfo(c.file + QStringLiteral("-wal")).size(), c.file == brought ? logSize : 0);
+        const auto copy = PostgresTestServer::connect(database);
+        EXPECT_EQ(PostgresTestServer::scalar(copy.get(), QStringLiteral("SELECT count(*) FROM customer")),
+                  QLatin1String(c.customers));
+    }
+}
+
+// The side files as the program leaves them beside its database file: a
+// customer saved over the program's own connection, then its end (vb::End
+// writes the log back into the file and closes nothing, so an empty "-wal"
+// and the "-shm" stay) or a crash (the record in the log alone). A file
+// written in another journal mode and left mid-transaction keeps a hot
+// "-journal" whose rows are no record.
+enum class Left { AtTheEnd, ByACrash, MidTransaction };
+
+void leaveAsAProgram(const TestDatabase& file, Left how)
+{
+    std::fflush(nullptr);  // the child's end writes out what is buffered
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            if (how == Left::MidTransaction) {
+                sqlite3* db = nullptr;
+                sqlite3_open(QFile::encodeName(file.databasePath()).constData(), &db);
+                // A small cache spills the transaction's pages into the file.
+                sqlite3_exec(db,
+                             "PRAGMA cache_size=10; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                             "FROM n WHERE i < 2000) INSERT INTO CUSTOMER (CUSTOMER_NO, NAME) "
+                             "SELECT printf('T%05d', i), printf('%.200c', 'x') FROM n",
+                             nullptr, nullptr, nullptr);
+                ::_exit(0);
+            }
+            ado::Connection connection;
+            connection.Open(file.connectionString());
+            connection.Execute(QStringLiteral("INSERT INTO CUSTOMER (CUSTOMER_NO, NAME) VALUES ('C001', 'ก')"));
+            if (how == Left::AtTheEnd)
+                vb::End(0);
+            ::_exit(0);
+        } catch (...) {
+        }
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// Copy reads a file the program left and changes nothing beside it: each
+// side file keeps its bytes and its modification time, none is made, and
+// the server gets every committed record (those of a log a crash left
+// too, none of a transaction a crash cut off).
+TEST_F(ServerSetupCommandTest, CopyLeavesTheSideFilesAProgramLeftAsTheyWere)
+{
+    const struct {
+        const char* name;
+        Left how;
+        QStringList sideFiles;
+        const char* customers;
+    } cases[] = {
+        {"the program's end", Left::AtTheEnd, {QStringLiteral("-shm"), QStringLiteral("-wal")}, "1"},
+        {"a crash with records in the log", Left::ByACrash, {QStringLiteral("-shm"), QStringLiteral("-wal")}, "1"},
+        {"a crash mid-transaction", Left::MidTransaction, {QStringLiteral("-journal")}, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase::Options options;
+        options.sqlFiles << QStringLiteral("db/seed.sql");
+        const TestDatabase file(options);
+        leaveAsAProgram(file, c.how);
+        const QString path = file.databasePath();
+        struct Side {
+            QString path;
+            QByteArray bytes;
+            QDateTime modified;
+        };
+        std::vector<Side> sides;
+        // An hour back, so that any write shows in the time.
+        const timespec earlier[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        for (const QString& suffix : {QStringLiteral("-shm"), QStringLiteral("-wal"), QStringLiteral("-journal")}) {
+            QFile side(path + suffix);
+            ASSERT_EQ(side.exists(), c.sideFiles.contains(suffix)) << qPrintable(suffix);
+            if (!side.exists())
+                continue;
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(side.fileName()).constData(), earlier, 0), 0);
+            ASSERT_TRUE(side.open(QIODevice::ReadOnly));
+            sides.push_back({side.fileName(), side.readAll(), QFileInfo(side.fileName()).lastModified()});
+        }
+        if (c.how != Left::AtTheEnd) {
+            EXPECT_GT(QFileInfo(sides.back().path).size(), 0) << "no records in the log or journal";
+        }
+
+        const QString database = newDatabase();
+        const Outcome outcome = run(at({QStringLiteral("copy"), path, QStringLiteral("--database"), database,
+                                        QStringLiteral("--role"), newRole()}),
+                                    TypedRolePassword + '\n');
+        ASSERT_EQ(outcome.status, 0) << qPrintable(outcome.output);
+        for (const Side& side : sides) {
+            SCOPED_TRACE(side.path.toStdString());
+            QFile now(side.path);
+            ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(now.readAll() == side.bytes);
+            EXPECT_EQ(QFileInfo(side.path).lastModified().toString(Qt::ISODateWithMs),
+                      side.modified.toString(Qt::ISODateWithMs));
+        }
+        for (const QString& suffix : {QStringLiteral("-shm"), QStringLiteral("-wal"), QStringLiteral("-journal")})
+            EXPECT_EQ(QFile::exists(path + suffix), c.sideFiles.contains(suffix)) << qPrintable(suffix);
         const auto copy = PostgresTestServer::connect(database);
         EXPECT_EQ(PostgresTestServer::scalar(copy.get(), QStringLiteral("SELECT count(*) FROM customer")),
                   QLatin1String(c.customers));
