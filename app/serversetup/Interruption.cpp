@@ -4,13 +4,16 @@
 
 #include <atomic>
 #include <csignal>
+#include <iterator>
 
 namespace {
 
 volatile std::sig_atomic_t g_requested = 0;
 std::atomic<PGcancel*> g_cancel{nullptr};
-struct sigaction g_savedInt {};
-struct sigaction g_savedTerm {};
+// The signals that end a set-up early: Ctrl-C, SIGTERM, and the hang-up a
+// dropped ssh session or closed terminal sends.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction g_saved[std::size(kSignals)] {};
 
 extern "C" void onSignal(int)
 {
@@ -31,15 +34,15 @@ Interruption::Interruption()
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, &g_savedInt);
-    sigaction(SIGTERM, &action, &g_savedTerm);
+    for (size_t i = 0; i < std::size(kSignals); ++i)
+        sigaction(kSignals[i], &action, &g_saved[i]);
 }
 
 Interruption::~Interruption()
 {
     watch(nullptr);
-    sigaction(SIGINT, &g_savedInt, nullptr);
-    sigaction(SIGTERM, &g_savedTerm, nullptr);
+    for (size_t i = 0; i < std::size(kSignals); ++i)
+        sigaction(kSignals[i], &g_saved[i], nullptr);
 }
 
 void Interruption::watch(pg_conn* connection)

@@ -38,8 +38,8 @@ QString NewServerDatabase::create(const std::function<void(ServerConnection&)>& 
     if (m_names.rolePassword.isEmpty())
         throw SetupError(QStringLiteral("The role's password is empty; nothing was created."));
     ServerConnection maintenance(m_address, m_address.maintenanceDatabase);
-    // From the first thing made on, Ctrl-C fails the set-up like any error,
-    // so that what was made is removed again.
+    // From the first thing made on, Ctrl-C, SIGTERM or a hang-up fails the
+    // set-up like any error, so that what was made is removed again.
     Interruption interruption;
     interruption.watch(maintenance.handle());
     if (maintenance.scalar(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = $1"), {m_names.database}))
@@ -96,7 +96,7 @@ QString NewServerDatabase::create(const std::function<void(ServerConnection&)>& 
         // also the right to grant the role to itself again.
         return member ? maintenance.scalar(QStringLiteral("SELECT current_user")).value_or(QString()) : QString();
     } catch (const std::exception& e) {
-        // A second Ctrl-C does not stop the removal.
+        // A second signal does not stop the removal.
         interruption.watch(nullptr);
         const QString why = Interruption::requested() ? QStringLiteral("Interrupted.") : describe(e);
         const QString leftOver = removeMade(maintenance, databaseMade);

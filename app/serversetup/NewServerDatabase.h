@@ -28,7 +28,7 @@ public:
     // it owns everything made and nothing runs with the maintenance user's
     // rights), and commits. A maintenance user that is no superuser is made
     // a member of the role for the while and gives that up at the end.
-    // Ctrl-C or SIGTERM meanwhile counts as a failure.
+    // Ctrl-C, SIGTERM or a hang-up meanwhile counts as a failure.
     // Returns the maintenance user's name when it is no superuser: it keeps
     // CREATEROLE, without which it could not have made the role, and that
     // right lets it grant itself the role again (on PostgreSQL 15 any role

@@ -39,7 +39,8 @@ public:
     pg_conn* handle() const { return m_connection; }
 
     // From now on every statement, and every row copied, first checks for
-    // Ctrl-C or SIGTERM (Interruption.h) and raises SetupError when one came.
+    // Ctrl-C, SIGTERM or a hang-up (Interruption.h) and raises SetupError
+    // when one came.
     void stopWhenInterrupted() { m_stopWhenInterrupted = true; }
 
 private:

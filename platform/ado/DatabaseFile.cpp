@@ -7,6 +7,11 @@
 #include <QUrl>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace ado::DatabaseFile {
@@ -81,6 +86,57 @@ QByteArray openName(const QString& path, bool readOnly)
                               "Copy both files to such a folder.")
                    .arg(path));
     return QByteArray("file:") + QUrl::toPercentEncoding(path, "/") + QByteArray("?immutable=1");
+}
+
+namespace {
+
+// SQLite's lock bytes (its unix VFS): in the database file the pending,
+// reserved and shared bytes from 1 GiB on; in "-shm" the log's locks and
+// the byte each connection with the file open holds a shared lock on.
+constexpr off_t kFileLocks = 0x40000000;
+constexpr off_t kFileLockBytes = 512;
+constexpr off_t kShmLocks = 120;
+constexpr off_t kShmLockBytes = 9;
+
+// Whether another process holds a lock on those bytes of the file. Called
+// in a child process only, which holds no lock a close could drop.
+bool lockedElsewhere(const char* file, off_t start, off_t length)
+{
+    const int descriptor = ::open(file, O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct flock query {};
+    query.l_type = F_WRLCK;
+    query.l_whence = SEEK_SET;
+    query.l_start = start;
+    query.l_len = length;
+    return ::fcntl(descriptor, F_GETLK, &query) == 0 && query.l_type != F_UNLCK;
+}
+
+}  // namespace
+
+bool heldOpen(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray shm = QFile::encodeName(path + QStringLiteral("-shm"));
+    // This process closing a descriptor of the file would drop every lock
+    // its own connections hold on it (POSIX locks go at the first close),
+    // so a child process looks: it holds none, and sees this one's as
+    // another process's. Where no child can be had, the file counts as held.
+    const pid_t child = ::fork();
+    if (child < 0)
+        return true;
+    if (child == 0)
+        ::_exit(lockedElsewhere(file.constData(), kFileLocks, kFileLockBytes)
+                        || lockedElsewhere(shm.constData(), kShmLocks, kShmLockBytes)
+                    ? 1
+                    : 0);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return true;
+    }
+    return !WIFEXITED(status) || WEXITSTATUS(status) != 0;
 }
 
 void checkIntact(sqlite3* db, const QString& path)

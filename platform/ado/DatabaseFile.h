@@ -33,6 +33,14 @@ bool logUnreadableInPlace(const QString& path);
 // Raises when that would pass over the records of a log (logUnreadableInPlace).
 QByteArray openName(const QString& path, bool readOnly);
 
+// True when an SQLite connection of a process on this machine (this one
+// included) holds the file open: a lock on the file's lock bytes, or on
+// those of its "-shm", which a connection in WAL mode keeps for as long as
+// it has the file open. Side files beside a file no connection holds are
+// what a program left at its end or in a crash. Only looks: nothing is
+// written and no lock is taken.
+bool heldOpen(const QString& path);
+
 // Refuses a file that fails SQLite's quick check.
 void checkIntact(sqlite3* db, const QString& path);
 

@@ -36,8 +36,10 @@ SqliteFileSnapshot::SqliteFileSnapshot(const QString& path)
     : m_path(path)
 {
     DatabaseFile::checkBeforeOpen(path);
-    const int rc = sqlite3_open_v2(openName(path).constData(), &m_db,
-                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const QByteArray name = openName(path);
+    // A copy of our own may be written: a journal's change is undone there.
+    const int rc = sqlite3_open_v2(name.constData(), &m_db,
+                                   (m_copy ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(m_db);
@@ -90,39 +92,41 @@ SqliteFileSnapshot::SqliteFileSnapshot(const QString& path)
 
 QByteArray SqliteFileSnapshot::openName(const QString& path)
 {
-    const QString log = path + QStringLiteral("-wal");
-    // A program has the file open (or left its side files): read through
-    // them, under SQLite's locks, so that its writes meanwhile change
-    // nothing of what is read. Both are there already; nothing is made.
-    if (QFileInfo::exists(path + QStringLiteral("-shm")) && QFileInfo::exists(log))
+    // A program has the file open: read through its side files, under
+    // SQLite's locks, so that its writes meanwhile change nothing of what
+    // is read. Both are its own already; nothing is made.
+    if (DatabaseFile::heldOpen(path))
         return QFile::encodeName(path);
-    if (QFileInfo(log).size() > 0)
-        return QFile::encodeName(copyWithLog(path));
-    // A rollback journal beside the file is SQLite's to deal with, in place;
-    // a read-only reader makes no side file for it.
-    if (QFileInfo::exists(path + QStringLiteral("-journal")))
-        return QFile::encodeName(path);
-    // The file alone holds every record. Read as one that nothing changes,
-    // SQLite makes no "-shm" or "-wal" beside it, as it would for a WAL
-    // database even to read it.
+    // No program has it open: what lies beside it was left by a program's
+    // end or crash, and stays as it is. SQLite would write beside the file
+    // to read the records of a log ("-wal", with a crash's last records,
+    // or brought with the file) or to undo the change a rollback journal
+    // was left by; those are read from a copy of our own.
+    QStringList logs;
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-journal")}) {
+        if (QFileInfo(path + suffix).size() > 0)
+            logs << suffix;
+    }
+    if (!logs.isEmpty())
+        return QFile::encodeName(copyWithLogs(path, logs));
+    // The file alone holds every record (the program's end writes its log
+    // back and leaves it empty). Read as one that nothing changes, SQLite
+    // neither reads nor writes its side files, nor makes any.
     return QByteArray("file:") + QUrl::toPercentEncoding(path, "/") + QByteArray("?immutable=1");
 }
 
-QString SqliteFileSnapshot::copyWithLog(const QString& path)
+QString SqliteFileSnapshot::copyWithLogs(const QString& path, const QStringList& logs)
 {
-    // The newest records are in a log no program has open (its index,
-    // "-shm", is missing): a file brought with its log, or left by a
-    // program that ended without writing it back. SQLite reads the log
-    // only by making that index beside it, so the file and its log are
-    // read as a copy in a folder of our own.
+    // The copy is read without its "-shm", which SQLite makes again from
+    // the log in a folder of our own.
     m_copy = std::make_unique<QTemporaryDir>();
     const QString copy = m_copy->filePath(QStringLiteral("database"));
-    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+    for (const QString& suffix : QStringList{QString()} + logs) {
         if (!m_copy->isValid() || !QFile::copy(path + suffix, copy + suffix))
             throw vb::Error(-2147467259,
-                            QStringLiteral("The database %1 cannot be read with its log %1-wal: "
-                                           "no copy of them can be made to read them.")
-                                .arg(path),
+                            QStringLiteral("The database %1 cannot be read with %1%2 beside it: no copy of them "
+                                           "can be made in the temporary folder to read them there.")
+                                .arg(path, logs.join(QStringLiteral(" and ") + path)),
                             QStringLiteral("Kestrova"));
     }
     return copy;

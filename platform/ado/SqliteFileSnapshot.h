@@ -15,18 +15,18 @@ struct sqlite3;
 
 namespace ado {
 
-// A database file read as one consistent whole: opened read-only, its
+// A database file read as one consistent whole: never written, its
 // structure and rows read inside one read transaction, so that a program
-// writing to the file meanwhile changes nothing of what is read (when no
-// program has the file open, it is read as it stands, without SQLite's
-// locks: end the programs that use it first). Records still in the file's
-// write-ahead log ("-wal") beside it are read too. Nothing is made beside
-// the file, not even the "-shm" SQLite reads a log through (a log no
-// program has open is read with the file as a copy of our own); only the
+// writing to the file meanwhile changes nothing of what is read. Records
+// still in the file's write-ahead log ("-wal") beside it are read too, and
+// a change a rollback journal ("-journal") was left to undo is not. When no
+// program has the file open, nothing beside it is made or written: a side
+// file keeps its bytes and its time (a log or journal with something in it
+// is read with the file as a copy of our own; else the file is read alone,
+// without SQLite's locks: end the programs that use it first). Only the
 // side files of a program that has the file open are read through, where
-// SQLite keeps its readers' marks. Every
-// failure raises a vb::Error naming the file and, where one is being read,
-// the table.
+// SQLite keeps its readers' marks. Every failure raises a vb::Error naming
+// the file and, where one is being read, the table.
 class SqliteFileSnapshot {
 public:
     // One entry of the file's own catalogue (sqlite_master), SQLite's
@@ -70,11 +70,13 @@ public:
 private:
     // The name to open (with SQLITE_OPEN_URI) so that nothing is made or
     // written beside the file, and every record is read: the file in place
-    // through the side files a program using it keeps; a copy of the file
-    // and its log when the log has records no program has open; else the
-    // file as one that nothing changes.
+    // through the side files of a program that has it open; else a copy of
+    // the file and its log or journal when either has something in it;
+    // else the file as one that nothing changes.
     QByteArray openName(const QString& path);
-    QString copyWithLog(const QString& path);
+    // Copies the file and its side files of `logs` ("-wal", "-journal")
+    // into a folder of our own: the name of the copy.
+    QString copyWithLogs(const QString& path, const QStringList& logs);
     void readSequences();
     [[noreturn]] void fail(const QString& what) const;
 

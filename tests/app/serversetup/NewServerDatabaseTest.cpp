@@ -54,10 +54,9 @@ TEST_F(NewServerDatabaseTest, ASetUpUserWithoutSuperuserRightsGivesUpTheRoleAndI
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString setUpUser = newRole();
+        const QString setUpUser = newSetUpUser();
         const QString quotedUser = PostgresTestServer::quoteIdentifier(setUpUser);
         const auto admin = PostgresTestServer::connect(QStringLiteral("postgres"));
-        PostgresTestServer::run(admin.get(), QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE CREATEDB").arg(quotedUser));
         ServerAddress address = server();
         address.user = setUpUser;
         const NewServerDatabase::Names made = names();
@@ -111,8 +110,9 @@ TEST_F(NewServerDatabaseTest, ASetUpUserWithoutSuperuserRightsGivesUpTheRoleAndI
     }
 }
 
-// Ctrl-C or SIGTERM while the database is filled: between two statements,
-// or cancelling the one running; what was made is removed again.
+// Ctrl-C, SIGTERM or a hang-up (a dropped ssh session) while the database
+// is filled: between two statements, or cancelling the one running; what
+// was made is removed again, so that the same names can be set up again.
 TEST_F(NewServerDatabaseTest, ASignalWhileFillingRemovesWhatWasMade)
 {
     const struct {
@@ -122,6 +122,8 @@ TEST_F(NewServerDatabaseTest, ASignalWhileFillingRemovesWhatWasMade)
     } cases[] = {
         {"Ctrl-C between statements", SIGINT, false},
         {"SIGTERM during a statement", SIGTERM, true},
+        {"a hang-up between statements", SIGHUP, false},
+        {"a hang-up during a statement", SIGHUP, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,11 +158,15 @@ TEST_F(NewServerDatabaseTest, ASignalWhileFillingRemovesWhatWasMade)
         EXPECT_FALSE(secondRan);
         EXPECT_FALSE(databaseExists(made.database));
         EXPECT_FALSE(roleExists(made.role));
+        EXPECT_NO_THROW(NewServerDatabase(server(), made).create([](ServerConnection&) {}));
+        EXPECT_TRUE(databaseExists(made.database));
     }
     // The handlers are the earlier ones again once the set-up is over.
-    struct sigaction now {};
-    sigaction(SIGINT, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, SIG_DFL);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+    }
 }
 
 }  // namespace

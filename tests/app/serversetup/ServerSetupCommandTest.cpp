@@ -8,7 +8,9 @@
 #include "platform/ado/DataLink.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/ServerLink.h"
+#include "platform/vb/Runtime.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,9 +20,17 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -250,6 +260,191 @@ TEST_F(ServerSetupCommandTest, CreateAndCopySayWhatTheRoleReachesAndLeaveNothing
     }
 }
 
+// The side files as the program leaves them beside its database file: a
+// customer saved over the program's own connection, then its end (vb::End
+// writes the log back into the file and closes nothing, so an empty "-wal"
+// and the "-shm" stay) or a crash (the record in the log alone). A file
+// written in another journal mode and left mid-transaction keeps a hot
+// "-journal" whose rows are no record.
+enum class Left { AtTheEnd, ByACrash, MidTransaction };
+
+void leaveAsAProgram(const TestDatabase& file, Left how)
+{
+    std::fflush(nullptr);  // the child's end writes out what is buffered
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            if (how == Left::MidTransaction) {
+                sqlite3* db = nullptr;
+                sqlite3_open(QFile::encodeName(file.databasePath()).constData(), &db);
+                // A small cache spills the transaction's pages into the file.
+                sqlite3_exec(db,
+                             "PRAGMA cache_size=10; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                             "FROM n WHERE i < 2000) INSERT INTO CUSTOMER (CUSTOMER_NO, NAME) "
+                             "SELECT printf('T%05d', i), printf('%.200c', 'x') FROM n",
+                             nullptr, nullptr, nullptr);
+                ::_exit(0);
+            }
+            ado::Connection connection;
+            connection.Open(file.connectionString());
+            connection.Execute(QStringLiteral("INSERT INTO CUSTOMER (CUSTOMER_NO, NAME) VALUES ('C001', 'ก')"));
+            if (how == Left::AtTheEnd)
+                vb::End(0);
+            ::_exit(0);
+        } catch (...) {
+        }
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// Copy reads a file the program left and changes nothing beside it: each
+// side file keeps its bytes and its modification time, none is made, and
+// the server gets every committed record (those of a log a crash left
+// too, none of a transaction a crash cut off).
+TEST_F(ServerSetupCommandTest, CopyLeavesTheSideFilesAProgramLeftAsTheyWere)
+{
+    const struct {
+        const char* name;
+        Left how;
+        QStringList sideFiles;
+        const char* customers;
+    } cases[] = {
+        {"the program's end", Left::AtTheEnd, {QStringLiteral("-shm"), QStringLiteral("-wal")}, "1"},
+        {"a crash with records in the log", Left::ByACrash, {QStringLiteral("-shm"), QStringLiteral("-wal")}, "1"},
+        {"a crash mid-transaction", Left::MidTransaction, {QStringLiteral("-journal")}, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase::Options options;
+        options.sqlFiles << QStringLiteral("db/seed.sql");
+        const TestDatabase file(options);
+        leaveAsAProgram(file, c.how);
+        const QString path = file.databasePath();
+        struct Side {
+            QString path;
+            QByteArray bytes;
+            QDateTime modified;
+        };
+        std::vector<Side> sides;
+        // An hour back, so that any write shows in the time.
+        const timespec earlier[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        for (const QString& suffix : {QStringLiteral("-shm"), QStringLiteral("-wal"), QStringLiteral("-journal")}) {
+            QFile side(path + suffix);
+            ASSERT_EQ(side.exists(), c.sideFiles.contains(suffix)) << qPrintable(suffix);
+            if (!side.exists())
+                continue;
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(side.fileName()).constData(), earlier, 0), 0);
+            ASSERT_TRUE(side.open(QIODevice::ReadOnly));
+            sides.push_back({side.fileName(), side.readAll(), QFileInfo(side.fileName()).lastModified()});
+        }
+        if (c.how != Left::AtTheEnd) {
+            EXPECT_GT(QFileInfo(sides.back().path).size(), 0) << "no records in the log or journal";
+        }
+
+        const QString database = newDatabase();
+        const Outcome outcome = run(at({QStringLiteral("copy"), path, QStringLiteral("--database"), database,
+                                        QStringLiteral("--role"), newRole()}),
+                                    TypedRolePassword + '\n');
+        ASSERT_EQ(outcome.status, 0) << qPrintable(outcome.output);
+        for (const Side& side : sides) {
+            SCOPED_TRACE(side.path.toStdString());
+            QFile now(side.path);
+            ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(now.readAll() == side.bytes);
+            EXPECT_EQ(QFileInfo(side.path).lastModified().toString(Qt::ISODateWithMs),
+                      side.modified.toString(Qt::ISODateWithMs));
+        }
+        for (const QString& suffix : {QStringLiteral("-shm"), QStringLiteral("-wal"), QStringLiteral("-journal")})
+            EXPECT_EQ(QFile::exists(path + suffix), c.sideFiles.contains(suffix)) << qPrintable(suffix);
+        const auto copy = PostgresTestServer::connect(database);
+        EXPECT_EQ(PostgresTestServer::scalar(copy.get(), QStringLiteral("SELECT count(*) FROM customer")),
+                  QLatin1String(c.customers));
+    }
+}
+
+// A dropped ssh session hangs the command up (SIGHUP) mid-way: it ends as
+// Ctrl-C does, having removed the database, the role and the set-up user's
+// membership in it, so that the same command then runs through. The server
+// holds the set-up inside CREATE DATABASE (the role made, the user a member
+// of it) until the hang-up has come.
+TEST_F(ServerSetupCommandTest, AHangUpMidWayLeavesNothingOnTheServer)
+{
+    TestDatabase::Options options;
+    options.sqlFiles << QStringLiteral("db/seed.sql");
+    const TestDatabase file(options);
+    const QString setUpUser = newSetUpUser();
+    const auto admin = PostgresTestServer::connect(QStringLiteral("postgres"));
+    const struct {
+        const char* name;
+        QStringList command;
+        QByteArray input;
+    } cases[] = {
+        {"create", {QStringLiteral("create")}, TypedRolePassword + '\n' + TypedAdminPassword + '\n'},
+        {"copy", {QStringLiteral("copy"), file.databasePath()}, TypedRolePassword + '\n'},
+    };
+    const auto memberships = [&] {
+        return PostgresTestServer::scalar(admin.get(), QStringLiteral("SELECT count(*) FROM pg_auth_members m "
+                                                                      "JOIN pg_roles u ON u.oid = m.member "
+                                                                      "WHERE u.rolname = '%1'")
+                                                           .arg(setUpUser));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString database = newDatabase();
+        const QString role = newRole();
+        const QStringList arguments =
+            c.command + QStringList{QStringLiteral("--database"), database, QStringLiteral("--role"), role,
+                                    QStringLiteral("--host"), PostgresTestServer::socketFolder(),
+                                    QStringLiteral("--user"), setUpUser};
+        // CREATE DATABASE records its owner in pg_shdepend: it waits here.
+        PostgresTestServer::run(admin.get(), QStringLiteral("BEGIN; LOCK TABLE pg_catalog.pg_shdepend IN SHARE MODE"));
+        QProcess setup;
+        setup.setProcessChannelMode(QProcess::MergedChannels);
+        setup.start(QStringLiteral(KESTROVA_SERVER_SETUP), arguments);
+        setup.write(c.input);
+        setup.closeWriteChannel();
+        const auto watcher = PostgresTestServer::connect(QStringLiteral("postgres"));
+        const QString waits = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = '%1' "
+                                             "AND wait_event_type = 'Lock' AND query LIKE 'CREATE DATABASE %'")
+                                  .arg(setUpUser);
+        bool held = false;
+        for (int i = 0; i < 600 && !held && setup.state() != QProcess::NotRunning; ++i) {
+            held = PostgresTestServer::scalar(watcher.get(), waits) == QLatin1String("1");
+            if (!held)
+                setup.waitForFinished(50);
+        }
+        if (!held) {
+            PostgresTestServer::run(admin.get(), QStringLiteral("ROLLBACK"));
+            setup.waitForFinished(60000);
+            ADD_FAILURE() << "the set-up did not wait in CREATE DATABASE: " << setup.readAll().toStdString();
+            continue;
+        }
+        EXPECT_TRUE(roleExists(role));
+        EXPECT_EQ(memberships(), QStringLiteral("1"));
+        const qint64 pid = setup.processId();
+        if (pid > 0)
+            ::kill(static_cast<pid_t>(pid), SIGHUP);
+        PostgresTestServer::run(admin.get(), QStringLiteral("ROLLBACK"));
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(setup.waitForFinished(60000));
+        const QString output = QString::fromUtf8(setup.readAll());
+        EXPECT_EQ(setup.exitStatus(), QProcess::NormalExit) << qPrintable(output);
+        EXPECT_EQ(setup.exitCode(), 1) << qPrintable(output);
+        EXPECT_TRUE(output.contains(QLatin1String("Interrupted. Nothing was left on the server."))) << qPrintable(output);
+        EXPECT_FALSE(databaseExists(database));
+        EXPECT_FALSE(roleExists(role));
+        EXPECT_EQ(memberships(), QStringLiteral("0"));
+
+        const Outcome again = run(arguments, c.input);
+        EXPECT_EQ(again.status, 0) << qPrintable(again.output);
+        EXPECT_TRUE(databaseExists(database));
+    }
+}
+
 // Create and copy run by a user that is no superuser say that it keeps
 // CREATEROLE, what that lets it reach, and how the server's superuser
 // removes it; run by a superuser they say nothing of the kind.
@@ -258,12 +453,7 @@ TEST_F(ServerSetupCommandTest, ASetUpUserThatIsNoSuperuserIsToldHowToRemoveIt)
     TestDatabase::Options options;
     options.sqlFiles << QStringLiteral("db/seed.sql");
     const TestDatabase file(options);
-    const QString setUpUser = newRole();
-    {
-        const auto admin = PostgresTestServer::connect(QStringLiteral("postgres"));
-        PostgresTestServer::run(admin.get(), QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE CREATEDB")
-                                                 .arg(PostgresTestServer::quoteIdentifier(setUpUser)));
-    }
+    const QString setUpUser = newSetUpUser();
     const struct {
         const char* name;
         QStringList command;

@@ -49,6 +49,17 @@ protected:
         return m_roles.last();
     }
 
+    // A new server user that may make roles and databases and is no
+    // superuser, as an office's set-up user is.
+    QString newSetUpUser()
+    {
+        const QString user = newRole();
+        const auto admin = PostgresTestServer::connect(QStringLiteral("postgres"));
+        PostgresTestServer::run(admin.get(), QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE CREATEDB")
+                                                 .arg(PostgresTestServer::quoteIdentifier(user)));
+        return user;
+    }
+
     static ServerAddress server()
     {
         ServerAddress address;

@@ -4,6 +4,7 @@
 #include "AdoTestDatabase.h"
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/DatabaseFile.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Recordset.h"
 
@@ -226,4 +227,44 @@ TEST(DatabaseFile, AReadOnlyDatabaseInAReadOnlyFolderIsReadAndRefusesEveryWrite)
     }
     EXPECT_EQ(digestOf(path), before);
     EXPECT_TRUE(sideFiles(path).isEmpty()) << sideFiles(path).join(QLatin1Char(' ')).toStdString();
+}
+
+// A file counts as held open while an SQLite connection, this process's own
+// too, has it: in WAL mode for as long as it is open, in another journal
+// mode while it is in a transaction. Looking drops none of its locks. The
+// side files it would leave at a program's end, without it, are no hold.
+TEST(DatabaseFile, TellsAFileAConnectionHoldsFromOneLeftBehind)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* name;
+        const char* journalMode;
+        const char* statement;
+    } cases[] = {
+        {"WAL, between two reads", "WAL", "SELECT count(*) FROM Item"},
+        {"a rollback journal, in a transaction", "DELETE", "BEGIN; UPDATE Item SET Note = 'changed'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QLatin1String(c.journalMode) + QStringLiteral(".db"));
+        makeDatabase(path, c.journalMode);
+        EXPECT_FALSE(DatabaseFile::heldOpen(path));
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.statement, nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_TRUE(DatabaseFile::heldOpen(path));
+        EXPECT_TRUE(DatabaseFile::heldOpen(path)) << "the first look let go of the connection's locks";
+        // The file and its side files as they are now, without the connection.
+        const QString left = dir.filePath(QLatin1String(c.journalMode) + QStringLiteral("-left.db"));
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+            if (QFileInfo::exists(path + suffix)) {
+                ASSERT_TRUE(QFile::copy(path + suffix, left + suffix));
+            }
+        }
+        EXPECT_FALSE(sideFiles(left).isEmpty());
+        EXPECT_FALSE(DatabaseFile::heldOpen(left));
+        sqlite3_close(db);
+        EXPECT_FALSE(DatabaseFile::heldOpen(path));
+    }
 }
