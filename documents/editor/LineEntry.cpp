@@ -1,6 +1,7 @@
 #include "documents/editor/LineEntry.h"
 
 #include "documents/documentdata/DocumentAmounts.h"
+#include "documents/documentdata/DocumentEntryChecks.h"
 #include "documents/documentdata/DocumentLine.h"
 #include "documents/documentdata/DocumentTotals.h"
 #include "documents/editor/LineGrid.h"
@@ -167,29 +168,17 @@ void LineEntry::ClearItemEntry()
 
 std::optional<LineRow> LineEntry::typedLine(int line)
 {
-    if (!docamounts::read(m_c.txtFieldAmount.Text())) {
-        refuse(m_c.txtFieldAmount, QStringLiteral("กรุณาใส่จำนวนเป็นตัวเลข"));
+    // Each figure is stored as its grid text, at most kAmountLength
+    // characters.
+    if (!figureFits(m_c.txtFieldAmount, QStringLiteral("จำนวน"))
+        || !figureFits(m_c.txtFieldUnit, QStringLiteral("ราคาต่อหน่วย")))
         return std::nullopt;
-    }
-    if (!docamounts::read(m_c.txtFieldUnit.Text())) {
-        refuse(m_c.txtFieldUnit, QStringLiteral("กรุณาใส่ราคาต่อหน่วยเป็นตัวเลข"));
-        return std::nullopt;
-    }
     DocumentLine typed;
     typed.name = m_c.txtFieldListName.Text();
     typed.description = m_c.txtFieldDescription.Text();
     typed.quantity = docamounts::formatText(m_c.txtFieldAmount.Text());
     typed.uom = m_c.txtFieldUOM.Text();
     typed.unitPrice = docamounts::formatText(m_c.txtFieldUnit.Text());
-    // Each figure is stored as its text, at most kAmountLength characters.
-    if (typed.quantity.size() > kAmountLength) {
-        refuse(m_c.txtFieldAmount, tooWide(QStringLiteral("จำนวน")));
-        return std::nullopt;
-    }
-    if (typed.unitPrice.size() > kAmountLength) {
-        refuse(m_c.txtFieldUnit, tooWide(QStringLiteral("ราคาต่อหน่วย")));
-        return std::nullopt;
-    }
     // From the texts the grid will show: 1.234 x 10 is 1.23 x 10.00.
     std::optional<Money> amount;
     try {
@@ -207,6 +196,23 @@ std::optional<LineRow> LineEntry::typedLine(int line)
     if (!totalsFit(line, *amount))
         return std::nullopt;
     return LineGrid::toRow(typed);
+}
+
+bool LineEntry::figureFits(forms::TextBox& box, const QString& caption)
+{
+    const docentry::LineFigure figure = docentry::lineFigure(box.Text());
+    switch (figure) {
+    case docentry::LineFigure::Fits:
+        return true;
+    case docentry::LineFigure::NotANumber:
+        refuse(box, QStringLiteral("กรุณาใส่%1เป็นตัวเลข").arg(caption));
+        return false;
+    case docentry::LineFigure::AboveLargest:
+    case docentry::LineFigure::BelowSmallest:
+        break;
+    }
+    refuse(box, docentry::lineFigureTooLarge(caption, figure));
+    return false;
 }
 
 QString LineEntry::tooWide(const QString& what)

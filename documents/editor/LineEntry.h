@@ -43,10 +43,12 @@ struct LineEntryControls {
 // in a box since the pick). Command1 is enabled exactly while the name,
 // quantity, unit and unit price are all non-empty.
 //
-// A quantity or unit price that does not read as a number, or whose text
-// or amount is wider than the line table's 20 characters, is refused at
-// the add, the write-back and the Yes of ConfirmItemEdit: a message names
-// the box, the focus goes to it, the grid and the boxes stay as they are.
+// A quantity or unit price that does not read as a number or is too large
+// for the line table's 20 characters (docentry::lineFigure), or whose line
+// amount is too large, is refused at the add, the write-back and the Yes
+// of ConfirmItemEdit: a message names the box (and for a figure too large
+// the largest it takes), the focus goes to it, the grid and the boxes stay
+// as they are.
 //
 // The line entry listens to the controls' events for as long as it lives;
 // the window keeps its own handlers of those events free.
@@ -70,8 +72,8 @@ public:
     // nothing. Yes writes the row from the boxes and makes it current, the
     // boxes keep their texts; No writes nothing. Either clears the pending
     // edit, except a Yes refused for a quantity or unit price that is no
-    // number: the edit stays pending, so a caller (Save) that finds
-    // isItemEditPending() still true after the call stops there.
+    // number or too large: the edit stays pending, so a caller (Save) that
+    // finds isItemEditPending() still true after the call stops there.
     void ConfirmItemEdit();
     // CmdEdit is shown: a row is picked.
     bool editShown() const;
@@ -116,8 +118,11 @@ private:
     void afterChange(BoxEntryChange change);
 
     // The line the boxes hold in its table form, or nothing after refusing
-    // a quantity or unit price that is no number.
+    // a quantity or unit price that is no number or too large.
     std::optional<LineRow> typedLine(int line);
+    // Whether the figure box captioned `caption` holds a number its column
+    // takes; refused otherwise.
+    bool figureFits(forms::TextBox& box, const QString& caption);
     void refuse(forms::TextBox& box, const QString& message);
     static QString tooWide(const QString& what);
     // The totals with `amount` in line `line` (one after the last: an

@@ -60,7 +60,7 @@ TEST_P(AmountWidth, ALineWhoseFiguresOrTotalsWouldNotFitIsRefusedWhenAdded)
     };
     const Case cases[] = {
         {"a unit price of 21 characters", {}, "1", "99999999999999.99", "ราคาต่อหน่วย"},
-        {"a quantity of 21 characters", {}, "99999999999999", "1", "จำนวน เกิน"},
+        {"a quantity of 21 characters", {}, "99999999999999", "1", "จำนวน มากเกิน"},
         {"a line amount beyond what an amount holds", {}, "1000000", "1000000000", "จำนวนเงินของรายการ"},
         {"a line amount of 21 characters", {}, "10", "9999999999999", "จำนวนเงินของรายการ"},
         {"a grand total of 21 characters", {{"ก", "1", "ชิ้น", "5000000000000"}}, "1", "5000000000000",

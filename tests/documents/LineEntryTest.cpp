@@ -628,6 +628,60 @@ TEST_F(DocumentLineEntry, AQuantityOrUnitPriceThatIsNoNumberIsRefused)
     }
 }
 
+TEST_F(DocumentLineEntry, AFigureTooLargeIsToldSoWithTheLargestTheBoxTakes)
+{
+    const QString priceAbove = QStringLiteral(
+        "ราคาต่อหน่วย มากเกินกว่าที่เอกสารเก็บได้ (ไม่เกิน 9,999,999,999,999.99) กรุณาแก้ไขก่อนเพิ่มรายการ");
+    const QString priceBelow = QStringLiteral(
+        "ราคาต่อหน่วย ติดลบเกินกว่าที่เอกสารเก็บได้ (ไม่ต่ำกว่า -999,999,999,999.99) กรุณาแก้ไขก่อนเพิ่มรายการ");
+    const QString quantityAbove = QStringLiteral(
+        "จำนวน มากเกินกว่าที่เอกสารเก็บได้ (ไม่เกิน 9,999,999,999,999.99) กรุณาแก้ไขก่อนเพิ่มรายการ");
+    struct Case {
+        const char* what;
+        const char* quantity;
+        const char* price;
+        QString refusal;  // empty: added as `row`
+        const char* row;
+    } cases[] = {
+        {"a price that is no number", "1", "12a", QStringLiteral("กรุณาใส่ราคาต่อหน่วยเป็นตัวเลข"), nullptr},
+        {"a quantity that is no number", "1.2.3", "10", QStringLiteral("กรุณาใส่จำนวนเป็นตัวเลข"), nullptr},
+        {"a price beyond what an amount holds", "1", "99999999999999999", priceAbove, nullptr},
+        {"a price one satang over the largest", "1", "10000000000000", priceAbove, nullptr},
+        {"a price that rounds over the largest", "1", "9999999999999.995", priceAbove, nullptr},
+        {"a negative price beyond what an amount holds", "1", "-99999999999999999", priceBelow, nullptr},
+        {"a negative price one satang under the smallest", "1", "-1000000000000", priceBelow, nullptr},
+        {"a quantity beyond what an amount holds", "99999999999999999", "1", quantityAbove, nullptr},
+        {"a quantity one satang over the largest", "10000000000000", "1", quantityAbove, nullptr},
+        {"the largest price", "1", "9999999999999.99", {},
+         "1|item||1.00|pcs|9,999,999,999,999.99|9,999,999,999,999.99"},
+        {"the smallest price", "1", "-999,999,999,999.99", {},
+         "1|item||1.00|pcs|-999,999,999,999.99|-999,999,999,999.99"},
+        {"the largest quantity", "9,999,999,999,999.99", "1", {},
+         "1|item||9,999,999,999,999.99|pcs|1.00|9,999,999,999,999.99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmLinesTest& f = open();
+        f.txtFieldListName.SetFocus();
+        msgs.clear();
+        fillBoxes(f, "item", c.quantity, "pcs", c.price);
+        press(f.Command1);
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(msgs.shown().empty()) << msgs.last().prompt.toStdString();
+            EXPECT_EQ(rowText(f.MSHFlexGrid1, 1), QString::fromUtf8(c.row));
+        } else {
+            ASSERT_EQ(msgs.shown().size(), 1u);
+            EXPECT_EQ(msgs.last().prompt, c.refusal);
+            EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
+            EXPECT_EQ(f.ActiveControl(), c.refusal.contains(QStringLiteral("ราคาต่อหน่วย")) ? &f.txtFieldUnit
+                                                                                          : &f.txtFieldAmount);
+            EXPECT_EQ(f.linesChanged, 0);
+            EXPECT_EQ(boxes(f), QStringLiteral("item||%1|pcs|%2").arg(QLatin1String(c.quantity), QLatin1String(c.price)));
+        }
+        forms::FormRegistry::instance().clear();
+    }
+}
+
 TEST_F(DocumentLineEntry, AnAmountBeyondTheRangeChangesNothing)
 {
     frmLinesTest& f = openWithLines();

@@ -97,8 +97,8 @@ TlsPostgresInstance::TlsPostgresInstance()
         || !makeAuthority(certificates, QStringLiteral("other"))
         || !makeServerCertificate(certificates, QStringLiteral("office")))
         throw std::runtime_error("the test certificates cannot be made");
-    // Beside the test run's own instance, where the server's user can
-    // reach it when the tests run as root.
+    // Beside the test run's own instance: a link, like that one, to a
+    // folder the tool makes where the server's user can reach it.
     QDir parent(PostgresTestServer::socketFolder());
     parent.cdUp();
     m_instance = parent.filePath(QStringLiteral("pg-tls-%1-%2")
