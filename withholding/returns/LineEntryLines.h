@@ -67,7 +67,7 @@ public:
     // Before it, when a return read before is saved: refused, as a row
     // changed by another program, when the return is gone or its lines are
     // no longer the ones the last load read (LinesAsRead).
-    void SaveDetail(const QString& number);
+    void SaveDetail(const QString& number) const;
     // Inside the transaction that deletes the shown return, before its
     // lines go: the same check.
     void checkBeforeDelete();
@@ -147,6 +147,7 @@ private:
     const PayeeQueries m_payeeQueries;
     LineTable m_table;
     LineTableView* m_view = nullptr;
-    // The lines of the return shown, as the last load read them.
-    LinesAsRead m_asRead;
+    // The lines of the return shown, as the last load read them (and, while
+    // a save is under way, as it wrote them).
+    mutable LinesAsRead m_asRead;
 };

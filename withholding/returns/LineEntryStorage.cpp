@@ -219,7 +219,7 @@ void LineEntryLines::saveDone(bool written)
         m_asRead.dropWritten();
 }
 
-void LineEntryLines::SaveDetail(const QString& number)
+void LineEntryLines::SaveDetail(const QString& number) const
 {
     ado::Connection& connection = *gConnection;
     // Nothing is written over lines another machine has changed since they
