@@ -7,7 +7,9 @@
 // Points one installation at a server database: its program folder's
 // data-link file names the server, and the role's password goes into the
 // user's settings store (never into the file). The connection is tried
-// first with exactly what will be written; when it fails nothing changes.
+// first with exactly what will be written, and the database is asked for
+// the company's tables (its catalogue read, nothing written); when either
+// fails nothing changes.
 struct LinkRequest {
     QString folder;        // the program folder, holding datalink.udl
     ado::ServerLink link;  // host, port, database, role, TLS
@@ -15,6 +17,7 @@ struct LinkRequest {
 };
 
 // Raises SetupError saying why when the folder or the settings are
-// unusable or the server cannot be reached (the server's message, any
-// password masked).
+// unusable, the server cannot be reached (the server's message, any
+// password masked), or the database holds no company (its tables
+// CompanyTables() missing: in Thai, as the program would say it).
 void linkInstallation(const LinkRequest& request);

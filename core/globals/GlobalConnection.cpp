@@ -3,10 +3,11 @@
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 
-void OpenGlobalConnection()
+void OpenGlobalConnection(const QStringList& requiredTables)
 {
     gConnection = std::make_shared<ado::Connection>();
     gConnection->setCursorLocation(ado::adUseClient);
+    gConnection->setRequiredTables(requiredTables);
     gConnectionString = DataLinkConnectionString();
     gConnection->Open(gConnectionString, QString(), QString());
 }

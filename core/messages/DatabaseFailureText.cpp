@@ -1,5 +1,6 @@
 #include "core/messages/DatabaseFailureText.h"
 
+#include "core/messages/DatabaseNameText.h"
 #include "core/messages/FieldRefusalText.h"
 #include "core/messages/modTrace.h"
 #include "platform/ado/ProviderError.h"
@@ -35,6 +36,12 @@ QString lostMidway(DatabaseStep step)
                           "ให้ลองอีกครั้งเมื่อเครื่องแม่ข่ายกลับมาใช้งานได้");
 }
 
+// The database a failure to open it names, in Thai words.
+QString named(const vb::Error& error)
+{
+    return DatabaseNameText(ado::DatabaseOf(error));
+}
+
 }  // namespace
 
 QString DatabaseFailureText(const vb::Error& error, DatabaseStep step)
@@ -60,25 +67,29 @@ QString DatabaseFailureText(const vb::Error& error, DatabaseStep step)
         return QStringLiteral("เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้ จึงเปิดฐานข้อมูลไม่ได้ "
                               "กรุณาให้ผู้ดูแลระบบตั้งรหัสผ่านฐานข้อมูลของเครื่องนี้ใหม่ แล้วเปิดโปรแกรมอีกครั้ง");
     case ado::FailureMeaning::ServerCertificateRefused:
-        return QStringLiteral("เครื่องนี้ไม่ยอมรับใบรับรอง (certificate) ของเครื่องแม่ข่ายฐานข้อมูล จึงเปิดฐานข้อมูล %1 ไม่ได้ "
+        return QStringLiteral("เครื่องนี้ไม่ยอมรับใบรับรอง (certificate) ของเครื่องแม่ข่ายฐานข้อมูล จึงเปิด%1 ไม่ได้ "
                               "ใบรับรองนั้นไม่ได้ลงนามด้วยใบรับรองหลัก (root certificate) ที่เครื่องนี้ใช้ตรวจสอบ "
                               "หรือไม่ได้ออกให้กับชื่อเครื่องแม่ข่ายที่ตั้งไว้ กรุณาให้ผู้ดูแลระบบตรวจสอบใบรับรองหลักของเครื่องนี้ "
                               "และใบรับรองของเครื่องแม่ข่าย แล้วเปิดโปรแกรมอีกครั้ง")
-            .arg(ado::ServerDatabaseOf(error));
+            .arg(named(error));
     case ado::FailureMeaning::ServerRootCertificateMissing:
         return QStringLiteral("เครื่องนี้อ่านใบรับรองหลัก (root certificate) ที่ใช้ตรวจสอบเครื่องแม่ข่ายฐานข้อมูลไม่ได้ "
-                              "จึงเปิดฐานข้อมูล %1 ไม่ได้ กรุณาให้ผู้ดูแลระบบวางไฟล์ใบรับรองหลักของสำนักงานไว้ในเครื่องนี้ "
+                              "จึงเปิด%1 ไม่ได้ กรุณาให้ผู้ดูแลระบบวางไฟล์ใบรับรองหลักของสำนักงานไว้ในเครื่องนี้ "
                               "แล้วเปิดโปรแกรมอีกครั้ง")
-            .arg(ado::ServerDatabaseOf(error));
+            .arg(named(error));
     case ado::FailureMeaning::ServerWithoutTls:
         return QStringLiteral("เครื่องแม่ข่ายฐานข้อมูลไม่รับการเชื่อมต่อแบบเข้ารหัส (TLS) ซึ่งเครื่องนี้ต้องใช้ "
-                              "จึงเปิดฐานข้อมูล %1 ไม่ได้ กรุณาให้ผู้ดูแลระบบเปิด TLS (ssl = on) บนเครื่องแม่ข่าย "
+                              "จึงเปิด%1 ไม่ได้ กรุณาให้ผู้ดูแลระบบเปิด TLS (ssl = on) บนเครื่องแม่ข่าย "
                               "แล้วเปิดโปรแกรมอีกครั้ง")
-            .arg(ado::ServerDatabaseOf(error));
+            .arg(named(error));
     case ado::FailureMeaning::ServerNotOpened:
-        return QStringLiteral("เปิดฐานข้อมูล %1 บนเครื่องแม่ข่ายไม่ได้ กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่ "
+        return QStringLiteral("เปิด%1 ไม่ได้ กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่ "
                               "เครือข่ายใช้งานได้ และการตั้งค่าการเชื่อมต่อของเครื่องนี้ถูกต้อง แล้วเปิดโปรแกรมอีกครั้ง")
-            .arg(ado::ServerDatabaseOf(error));
+            .arg(named(error));
+    case ado::FailureMeaning::NotProgramDatabase:
+        return NotCompanyDatabaseText(ado::DatabaseOf(error))
+               + QStringLiteral(" โปรแกรมจึงไม่ได้เปิดฐานข้อมูลนี้ และไม่ได้เปลี่ยนแปลงสิ่งใดในฐานข้อมูลนี้ "
+                                "กรุณาให้ผู้ดูแลระบบตั้งค่าเครื่องนี้ให้ใช้ฐานข้อมูลของบริษัท แล้วเปิดโปรแกรมอีกครั้ง");
     case ado::FailureMeaning::KeyViolation:
     case ado::FailureMeaning::Other:
         break;

@@ -13,7 +13,9 @@ enum class DatabaseStep { Save, Delete, Read };
 // The Thai sentence that tells the user what a data-access failure means
 // and what to do: a record another machine changed or deleted, a record
 // held by another machine, a server that cannot be reached, a server
-// password refused, a value a field cannot take (FieldRefusalText).
+// password refused, a database that holds no company, a value a field
+// cannot take (FieldRefusalText). A database is named in Thai words
+// (DatabaseNameText).
 // Empty for any other failure, whose own text is shown.
 // The technical text (the engine's words, the number) belongs in the trace.
 QString DatabaseFailureText(const vb::Error& error, DatabaseStep step);

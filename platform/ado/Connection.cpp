@@ -58,8 +58,8 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
         // A data link naming a server: the password comes from the user's
         // settings store, never from the link or the connection string.
         const ServerLink server = ServerLink::fromDataLink(link);
-        const QString name = QStringLiteral("%1 on %2").arg(server.database(), server.host());
-        m_db = PostgresDatabase::open(server.parameters(savedServerPassword()), name);
+        m_db = PostgresDatabase::open(server.parameters(savedServerPassword()), {server.database(), server.host()},
+                                      m_requiredTables);
         return;
     }
     const QString source = link.dataSource();
@@ -67,7 +67,15 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
         raiseAdo(AdoErr::ProviderFailure,
                  QStringLiteral("The connection settings name no database file (Data Source)."));
     // A data link names a database file: the SQLite form of the engine.
-    m_db = SqliteDatabase::open(resolvedPath(source));
+    std::shared_ptr<SharedDatabase> file = SqliteDatabase::open(resolvedPath(source));
+    QStringList missing;
+    for (const QString& table : m_requiredTables) {
+        if (!file->catalogTable(table))
+            missing << table;
+    }
+    if (!missing.isEmpty())
+        raiseNotProgramDatabase({file->path(), QString()}, missing);
+    m_db = std::move(file);
 }
 
 void Connection::Close()

@@ -4,6 +4,7 @@
 #include "platform/vb/Variant.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -42,6 +43,12 @@ public:
     void setConnectionString(const QString& connectionString);
     CursorLocationEnum CursorLocation() const { return m_cursorLocation; }
     void setCursorLocation(CursorLocationEnum location) { m_cursorLocation = location; }
+    // Tables the database must hold for Open to take it (letter case
+    // ignored); none by default. A database that lacks one is refused
+    // (FailureMeaning::NotProgramDatabase) and left as it was: a server
+    // database gets none of the dialect's functions.
+    const QStringList& RequiredTables() const { return m_requiredTables; }
+    void setRequiredTables(const QStringList& tables) { m_requiredTables = tables; }
 
     // Runs a statement of the program's SQL, the values bound to its "?"
     // placeholders in order. A translation that yields several statements
@@ -66,6 +73,7 @@ private:
 
     QString m_connectionString;
     CursorLocationEnum m_cursorLocation = adUseServer;
+    QStringList m_requiredTables;
     std::shared_ptr<SharedDatabase> m_db;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/ado/PostgresStatement.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Savepoint.h"
+#include "platform/ado/ServerTables.h"
 #include "platform/ado/StatementValues.h"
 
 #include <QRegularExpression>
@@ -137,7 +138,8 @@ QString sqliteDeclaredType(const QString& postgresType, bool identity)
     return types.value(postgresType, postgresType.toUpper());
 }
 
-std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters& parameters, const QString& name)
+std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters& parameters, const DatabaseName& name,
+                                                        const QStringList& requiredTables)
 {
     const QString key = registryKey(parameters);
     const auto lock = OpenServers::lock();
@@ -172,11 +174,25 @@ std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters&
             message.replace(password, QStringLiteral("********"));
         raiseServerOpenFailure(name, message, ServerOpenCauseOf(message));
     }
-    std::shared_ptr<PostgresDatabase> shared(new PostgresDatabase(connection, key, name, std::move(texts)));
+    // Asked before the functions go in: a database that is not the
+    // program's is left as it was.
+    if (!requiredTables.isEmpty()) {
+        const std::optional<QStringList> missing = missingServerTables(connection, requiredTables);
+        if (!missing || !missing->isEmpty()) {
+            const QString reason = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
+            PQfinish(connection);
+            if (!missing)
+                raiseServerOpenFailure(name, reason, ServerOpenCause::Other);
+            raiseNotProgramDatabase(name, *missing);
+        }
+    }
+    // The name the engine's own messages give it.
+    QString shown = name.database + QStringLiteral(" on ") + name.host;
+    std::shared_ptr<PostgresDatabase> shared(new PostgresDatabase(connection, key, std::move(shown), std::move(texts)));
     // The notices of the server (a savepoint released, ...) are not the user's.
     PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
     shared->startSession();
-    shared->bringFunctionsUpToDate(name);
+    shared->bringFunctionsUpToDate(shared->path());
     OpenServers::add(key, shared);
     return shared;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ado/ProviderError.h"
 #include "platform/ado/ServerLink.h"
 #include "platform/ado/SharedDatabase.h"
 #include "platform/ado/StatementCache.h"
@@ -45,7 +46,14 @@ public:
     // them), opened on first use; `name` is what the user sees of it (no
     // password). Raises a vb::Error (provider failure) with the server's
     // message, any password in it masked, when it cannot connect.
-    static std::shared_ptr<PostgresDatabase> open(const ServerParameters& parameters, const QString& name);
+    //
+    // A database that lacks one of `requiredTables` is refused
+    // (NotProgramDatabase) before anything is written into it: the
+    // dialect's functions and collation are put only into a database that
+    // holds them. A database this process has open already was taken
+    // before and is not checked again.
+    static std::shared_ptr<PostgresDatabase> open(const ServerParameters& parameters, const DatabaseName& name,
+                                                  const QStringList& requiredTables = {});
 
     ~PostgresDatabase() override;
 

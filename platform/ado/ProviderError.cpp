@@ -22,7 +22,11 @@ const QString kSameTime = QStringLiteral("The change was not written: another us
 const QString kConnectionLost = QStringLiteral("The connection to the database server was lost: ");
 const QString kTransactionLost = QStringLiteral("The connection to the database server was lost inside a "
                                                 "transaction, so none of its changes were written: ");
-const QString kOpenFailed = QStringLiteral("The database %1 on the server cannot be opened: ");
+const QString kOpenFailed = QStringLiteral("The database %1 on the server %2 cannot be opened: ");
+const QString kServerNotProgram = QStringLiteral("The database %1 on the server %2 lacks the program's tables %3, "
+                                                 "so it was not opened and nothing was written into it.");
+const QString kFileNotProgram = QStringLiteral("The database file %1 lacks the program's tables %2, so it was "
+                                               "not opened and nothing was written into it.");
 const QString kPasswordRefused = QStringLiteral("The server refused the password of the connection settings. ");
 const QString kCertificateRefused = QStringLiteral("The server's certificate was refused: it is not signed by the "
                                                    "root certificate of the connection settings, or not for the "
@@ -44,13 +48,34 @@ QString causeSentence(ServerOpenCause cause)
     return QString();
 }
 
+// The texts that stand for a pattern's %1, %2, ... in `text`, when `text`
+// starts as the pattern reads (its last words may go on); none otherwise.
+std::optional<QStringList> argumentsOf(const QString& pattern, const QString& text)
+{
+    static const QRegularExpression marker(QStringLiteral("%\\d"));
+    QString expression = QStringLiteral("^");
+    qsizetype at = 0;
+    int arguments = 0;
+    for (auto it = marker.globalMatch(pattern); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        expression += QRegularExpression::escape(pattern.mid(at, m.capturedStart() - at)) + QStringLiteral("(.*?)");
+        at = m.capturedEnd();
+        ++arguments;
+    }
+    expression += QRegularExpression::escape(pattern.mid(at));
+    const QRegularExpression read(expression, QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = read.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    QStringList texts;
+    for (int i = 1; i <= arguments; ++i)
+        texts << m.captured(i);
+    return texts;
+}
+
 bool startsLike(const QString& text, const QString& pattern)
 {
-    const int arg = int(pattern.indexOf(QLatin1String("%1")));
-    if (arg < 0)
-        return text.startsWith(pattern);
-    const QString tail = pattern.mid(arg + 2);
-    return text.startsWith(pattern.left(arg)) && text.indexOf(tail, arg) > 0;
+    return argumentsOf(pattern, text).has_value();
 }
 
 QString standardText(int number)
@@ -115,6 +140,8 @@ FailureMeaning MeaningOf(const vb::Error& error)
         return FailureMeaning::ServerUnreachable;
     if (text.startsWith(kTransactionLost))
         return FailureMeaning::TransactionLost;
+    if (startsLike(text, kServerNotProgram) || startsLike(text, kFileNotProgram))
+        return FailureMeaning::NotProgramDatabase;
     if (startsLike(text, kOpenFailed)) {
         const std::pair<const QString&, FailureMeaning> causes[] = {
             {kPasswordRefused, FailureMeaning::ServerPasswordRefused},
@@ -131,14 +158,25 @@ FailureMeaning MeaningOf(const vb::Error& error)
     return FailureMeaning::Other;
 }
 
-QString ServerDatabaseOf(const vb::Error& error)
+DatabaseName DatabaseOf(const vb::Error& error)
 {
+    if (error.number() != AdoErr::ProviderFailure)
+        return {};
     const QString& text = error.description();
-    if (error.number() != AdoErr::ProviderFailure || !startsLike(text, kOpenFailed))
-        return QString();
-    const int begin = int(kOpenFailed.indexOf(QLatin1String("%1")));
-    const QString tail = kOpenFailed.mid(begin + 2);
-    return text.mid(begin, text.indexOf(tail, begin) - begin);
+    for (const QString& pattern : {kOpenFailed, kServerNotProgram}) {
+        if (const auto named = argumentsOf(pattern, text))
+            return {named->at(0), named->at(1)};
+    }
+    if (const auto named = argumentsOf(kFileNotProgram, text))
+        return {named->at(0), QString()};
+    return {};
+}
+
+void raiseNotProgramDatabase(const DatabaseName& name, const QStringList& missingTables)
+{
+    const QString tables = missingTables.join(QStringLiteral(", "));
+    raiseAdo(AdoErr::ProviderFailure, name.host.isEmpty() ? kFileNotProgram.arg(name.database, tables)
+                                                          : kServerNotProgram.arg(name.database, name.host, tables));
 }
 
 void raiseChangedByAnother(const QString& table, bool deleting, const QString& what)
@@ -168,7 +206,7 @@ ServerOpenCause ServerOpenCauseOf(const QString& message)
     return ServerOpenCause::Other;
 }
 
-void raiseServerOpenFailure(const QString& database, const QString& message, ServerOpenCause cause)
+void raiseServerOpenFailure(const DatabaseName& name, const QString& message, ServerOpenCause cause)
 {
     // libpq tries again (without TLS, or at the host's next address) and
     // keeps each attempt's words: the same refusal once is enough.
@@ -178,7 +216,7 @@ void raiseServerOpenFailure(const QString& database, const QString& message, Ser
         if (!trimmed.isEmpty() && !lines.contains(trimmed))
             lines << trimmed;
     }
-    raiseAdo(AdoErr::ProviderFailure, kOpenFailed.arg(database) + causeSentence(cause) + lines.join(QLatin1Char(' ')));
+    raiseAdo(AdoErr::ProviderFailure, kOpenFailed.arg(name.database, name.host) + causeSentence(cause) + lines.join(QLatin1Char(' ')));
 }
 
 namespace {

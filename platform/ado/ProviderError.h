@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -49,11 +50,23 @@ enum class FailureMeaning {
     ServerRootCertificateMissing,  // the root certificate to check the server's against is not there
     ServerWithoutTls,    // the server offers no TLS, which the connection requires
     ServerNotOpened,     // the server database could not be opened for another reason
+    NotProgramDatabase,  // the database lacks tables the program needs: not opened, nothing written into it
     Other,
 };
 FailureMeaning MeaningOf(const vb::Error& error);
-// The server database a failure to open one names; empty for any other failure.
-QString ServerDatabaseOf(const vb::Error& error);
+
+// A database as the failures to open one name it: a server's database and
+// the server's host, or a database file (host empty).
+struct DatabaseName {
+    QString database;
+    QString host;
+};
+// The database a failure to open one names (a server's that could not be
+// opened, or one without the program's tables); empty for any other failure.
+DatabaseName DatabaseOf(const vb::Error& error);
+// Raises the refusal of a database that lacks tables the program needs
+// (NotProgramDatabase): it was not opened, and nothing was written into it.
+[[noreturn]] void raiseNotProgramDatabase(const DatabaseName& name, const QStringList& missingTables);
 
 // A value a field cannot take (FieldValue): what is wrong with it, the
 // field's name, the value as the refusal shows it (a text in quotes), and
@@ -127,6 +140,6 @@ ServerOpenCause ServerOpenCauseOf(const QString& message);
 
 // Raises the failure to open a server database: `message` is the server's
 // (or libpq's) text, each line of it once, after a sentence for `cause`.
-[[noreturn]] void raiseServerOpenFailure(const QString& database, const QString& message, ServerOpenCause cause);
+[[noreturn]] void raiseServerOpenFailure(const DatabaseName& name, const QString& message, ServerOpenCause cause);
 
 }  // namespace ado

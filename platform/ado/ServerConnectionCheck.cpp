@@ -1,5 +1,7 @@
 #include "platform/ado/ServerConnectionCheck.h"
 
+#include "platform/ado/ServerTables.h"
+
 #include <libpq-fe.h>
 
 #include <memory>
@@ -7,7 +9,7 @@
 
 namespace ado {
 
-QString testServerConnection(const ServerParameters& parameters)
+ServerTrial tryServerConnection(const ServerParameters& parameters, const QStringList& requiredTables)
 {
     std::vector<QByteArray> texts;
     texts.reserve(std::size_t(parameters.size()) * 2);
@@ -31,15 +33,17 @@ QString testServerConnection(const ServerParameters& parameters)
     const std::unique_ptr<PGconn, decltype(&PQfinish)> connection(
         PQconnectdbParams(keywords.data(), values.data(), 0), &PQfinish);
     if (!connection)
-        return QStringLiteral("The connection to the server could not be set up (out of memory).");
-    if (PQstatus(connection.get()) == CONNECTION_OK)
-        return QString();
+        return {QStringLiteral("The connection to the server could not be set up (out of memory)."), {}};
+    if (PQstatus(connection.get()) == CONNECTION_OK) {
+        if (const std::optional<QStringList> missing = missingServerTables(connection.get(), requiredTables))
+            return {QString(), *missing};
+    }
     QString message = QString::fromUtf8(PQerrorMessage(connection.get())).trimmed();
     if (!password.isEmpty())
         message.replace(password, QStringLiteral("********"));
     if (message.isEmpty())
         message = QStringLiteral("The server could not be reached.");
-    return message;
+    return {message, {}};
 }
 
 }  // namespace ado

@@ -1,5 +1,6 @@
 #include "platform/forms/MessageBox.h"
 
+#include "platform/forms/MessageBoxWindow.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/vb/MsgBox.h"
 
@@ -59,8 +60,7 @@ vb::MsgBoxResult show(const vb::MsgBoxRequest& request)
 
 std::unique_ptr<QMessageBox> createMessageBox(const vb::MsgBoxRequest& request, QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(icon(request.style), request.title, request.prompt,
-                                             QMessageBox::NoButton, parent);
+    auto box = std::make_unique<MessageBoxWindow>(icon(request.style), request.title, request.prompt, parent);
     box->setTextFormat(Qt::PlainText);
     const auto answers = request.answers();
     for (vb::MsgBoxResult a : answers)

@@ -18,7 +18,8 @@ void InstallMessageBoxWindow();
 
 // The window of a request, not yet shown: its buttons in the run time's
 // order, the default one, Esc on Cancel (or on the only button), the icon,
-// the title and the prompt as they stand.
+// the title and the prompt as they stand. A prompt too long for the screen
+// scrolls inside the box (MessageBoxWindow).
 std::unique_ptr<QMessageBox> createMessageBox(const vb::MsgBoxRequest& request, QWidget* parent = nullptr);
 // The answer of a box the user closed.
 vb::MsgBoxResult answerOf(const QMessageBox& box, const vb::MsgBoxRequest& request);

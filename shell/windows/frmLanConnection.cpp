@@ -1,9 +1,12 @@
 #include "shell/windows/frmLanConnection.h"
 
+#include "core/data/CompanyTables.h"
 #include "core/globals/sysGlobal.h"
+#include "core/messages/DatabaseNameText.h"
 #include "shell/session/ConnectionSettings.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/DataLink.h"
+#include "platform/ado/ProviderError.h"
 #include "platform/ado/ServerConnectionCheck.h"
 #include "platform/ado/ServerPassword.h"
 #include "platform/vb/Error.h"
@@ -219,11 +222,13 @@ void frmLanConnection::testServer()
     if (!checkServer(server))
         return;
     // The server's own words; the password never appears in them.
-    const QString failure = ado::testServerConnection(server.parameters(txtServerPassword.Text()));
-    if (failure.isEmpty())
-        vb::MsgBox(QStringLiteral("เชื่อมต่อฐานข้อมูลสำเร็จ"), vb::vbOKOnly);
+    const ado::ServerTrial trial = ado::tryServerConnection(server.parameters(txtServerPassword.Text()), CompanyTables());
+    if (!trial.failure.isEmpty())
+        vb::MsgBox(trial.failure, vb::vbCritical);
+    else if (!trial.missingTables.isEmpty())
+        vb::MsgBox(NotCompanyDatabaseText({server.database(), server.host()}), vb::vbExclamation);
     else
-        vb::MsgBox(failure, vb::vbCritical);
+        vb::MsgBox(QStringLiteral("เชื่อมต่อฐานข้อมูลสำเร็จ"), vb::vbOKOnly);
 }
 
 void frmLanConnection::cmdTestConnection_Click()

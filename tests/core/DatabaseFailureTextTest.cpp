@@ -56,11 +56,12 @@ const QString kNoTls = QStringLiteral(
     "connection to server at \"server.office.lan\" (192.168.1.10), port 5432 failed: server does not support SSL, "
     "but SSL was required");
 
-// The failure to open the server database "office" as the provider raises
-// it for libpq's words.
+// The failure to open the database "office" on the server "vm" as the
+// provider raises it for libpq's words.
 void openFailure(const QString& message)
 {
-    ado::raiseServerOpenFailure(QStringLiteral("office"), message, ado::ServerOpenCauseOf(message));
+    ado::raiseServerOpenFailure({QStringLiteral("office"), QStringLiteral("vm")}, message,
+                                ado::ServerOpenCauseOf(message));
 }
 
 }  // namespace
@@ -102,17 +103,25 @@ TEST(DatabaseFailureText, EachFailureAUserCanActOnIsToldInThai)
         {"the role's password refused", [] { openFailure(kRefusedTwice); }, DatabaseStep::Read,
          "เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้"},
         {"a server database that does not exist", [] { openFailure(QStringLiteral("FATAL:  database \"office\" does not exist")); },
-         DatabaseStep::Read, "เปิดฐานข้อมูล office บนเครื่องแม่ข่ายไม่ได้"},
+         DatabaseStep::Read, "เปิดฐานข้อมูล office บนเครื่องแม่ข่าย vm ไม่ได้"},
         {"a server that takes no connection", [] { openFailure(kConnectionRefused); }, DatabaseStep::Read,
-         "เปิดฐานข้อมูล office บนเครื่องแม่ข่ายไม่ได้ กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่"},
+         "เปิดฐานข้อมูล office บนเครื่องแม่ข่าย vm ไม่ได้ กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่"},
         {"a certificate of another authority", [] { openFailure(kOtherAuthority); }, DatabaseStep::Read,
-         "เครื่องนี้ไม่ยอมรับใบรับรอง (certificate) ของเครื่องแม่ข่ายฐานข้อมูล จึงเปิดฐานข้อมูล office ไม่ได้"},
+         "เครื่องนี้ไม่ยอมรับใบรับรอง (certificate) ของเครื่องแม่ข่ายฐานข้อมูล จึงเปิดฐานข้อมูล office บนเครื่องแม่ข่าย vm ไม่ได้"},
         {"a certificate for another name", [] { openFailure(kOtherName); }, DatabaseStep::Read,
-         "เครื่องนี้ไม่ยอมรับใบรับรอง (certificate) ของเครื่องแม่ข่ายฐานข้อมูล จึงเปิดฐานข้อมูล office ไม่ได้"},
+         "เครื่องนี้ไม่ยอมรับใบรับรอง (certificate) ของเครื่องแม่ข่ายฐานข้อมูล จึงเปิดฐานข้อมูล office บนเครื่องแม่ข่าย vm ไม่ได้"},
         {"no root certificate on this machine", [] { openFailure(kNoRootFile); }, DatabaseStep::Read,
-         "เครื่องนี้อ่านใบรับรองหลัก (root certificate) ที่ใช้ตรวจสอบเครื่องแม่ข่ายฐานข้อมูลไม่ได้ จึงเปิดฐานข้อมูล office ไม่ได้"},
+         "เครื่องนี้อ่านใบรับรองหลัก (root certificate) ที่ใช้ตรวจสอบเครื่องแม่ข่ายฐานข้อมูลไม่ได้ จึงเปิดฐานข้อมูล office บนเครื่องแม่ข่าย vm ไม่ได้"},
         {"a server without TLS", [] { openFailure(kNoTls); }, DatabaseStep::Read,
-         "เครื่องแม่ข่ายฐานข้อมูลไม่รับการเชื่อมต่อแบบเข้ารหัส (TLS) ซึ่งเครื่องนี้ต้องใช้ จึงเปิดฐานข้อมูล office ไม่ได้"},
+         "เครื่องแม่ข่ายฐานข้อมูลไม่รับการเชื่อมต่อแบบเข้ารหัส (TLS) ซึ่งเครื่องนี้ต้องใช้ จึงเปิดฐานข้อมูล office บนเครื่องแม่ข่าย vm ไม่ได้"},
+        {"a server database that holds no company",
+         [] { ado::raiseNotProgramDatabase({QStringLiteral("postgres"), QStringLiteral("vm")}, {QStringLiteral("Company")}); },
+         DatabaseStep::Read,
+         "ฐานข้อมูล postgres บนเครื่องแม่ข่าย vm ไม่ใช่ฐานข้อมูลของบริษัท ไม่มีตารางข้อมูลบริษัทและผู้ใช้งานของโปรแกรม "
+         "โปรแกรมจึงไม่ได้เปิดฐานข้อมูลนี้ และไม่ได้เปลี่ยนแปลงสิ่งใดในฐานข้อมูลนี้"},
+        {"a database file that holds no company",
+         [] { ado::raiseNotProgramDatabase({QStringLiteral("/home/somchai/Kestrova.db"), QString()}, {QStringLiteral("LOGIN")}); },
+         DatabaseStep::Read, "ไฟล์ฐานข้อมูล /home/somchai/Kestrova.db ไม่ใช่ฐานข้อมูลของบริษัท"},
         {"a duplicate key: the window's own message",
          [] { ado::raiseEngineFailure(engineError(EngineFailure::UniqueViolation, QStringLiteral("duplicate key"))); },
          DatabaseStep::Save, nullptr},

@@ -36,6 +36,10 @@ protected:
 
 TEST_F(ConnectionServerTest, TheTestButtonReachesTheServerAndWritesNothing)
 {
+    // The company's tables, as every database the program makes holds them.
+    PostgresTestServer::run(database().connect().get(),
+                            QStringLiteral("CREATE TABLE IF NOT EXISTS company (company_id varchar(10));"
+                                           "CREATE TABLE IF NOT EXISTS login (username varchar(15))"));
     const QString before = os::ReadTextUtf16(folder.filePath(QStringLiteral("datalink.udl")));
     frmLanConnection& d = openOnServer(database().name());
     d.cmdTestConnection.Click();
@@ -57,6 +61,26 @@ TEST_F(ConnectionServerTest, AWrongDatabaseShowsTheServersWordsWithoutThePasswor
     EXPECT_FALSE(shown.contains(kServerPassword)) << shown.toStdString();
     EXPECT_EQ(boxes.last().style, vb::vbCritical);
     EXPECT_TRUE(d.IsLoaded());
+}
+
+}  // namespace
+
+namespace {
+
+// A database the server has, but no company's: said in Thai, nothing written.
+TEST_F(ConnectionServerTest, ADatabaseWithoutACompanyIsSaidToBeNone)
+{
+    const PostgresTestDatabase empty;
+    const QString before = os::ReadTextUtf16(folder.filePath(QStringLiteral("datalink.udl")));
+    frmLanConnection& d = openOnServer(empty.name());
+    d.cmdTestConnection.Click();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.last().prompt, QStringLiteral("ฐานข้อมูล %1 บนเครื่องแม่ข่าย %2 ไม่ใช่ฐานข้อมูลของบริษัท "
+                                                  "ไม่มีตารางข้อมูลบริษัทและผู้ใช้งานของโปรแกรม")
+                                       .arg(empty.name(), PostgresTestServer::socketFolder()));
+    EXPECT_EQ(boxes.last().style, vb::vbExclamation);
+    EXPECT_TRUE(d.IsLoaded());
+    EXPECT_EQ(os::ReadTextUtf16(folder.filePath(QStringLiteral("datalink.udl"))), before);
 }
 
 }  // namespace

@@ -128,13 +128,13 @@ TEST_F(RefusedServerStartTest, TheMessageNamesTheCauseAndTheProgramEndsWithoutAM
         QString starts;
     } cases[] = {
         {"a certificate of another authority", m_instance->port(), m_instance->authority(QStringLiteral("other")),
-         QStringLiteral("เครื่องนี้ไม่ยอมรับใบรับรอง (certificate) ของเครื่องแม่ข่ายฐานข้อมูล จึงเปิดฐานข้อมูล postgres on 127.0.0.1 ไม่ได้")},
+         QStringLiteral("เครื่องนี้ไม่ยอมรับใบรับรอง (certificate) ของเครื่องแม่ข่ายฐานข้อมูล จึงเปิดฐานข้อมูล postgres บนเครื่องแม่ข่าย 127.0.0.1 ไม่ได้")},
         {"a server without TLS", withoutTls.port(), m_instance->authority(QStringLiteral("office")),
          QStringLiteral("เครื่องแม่ข่ายฐานข้อมูลไม่รับการเชื่อมต่อแบบเข้ารหัส (TLS) ซึ่งเครื่องนี้ต้องใช้")},
         {"no root certificate here", m_instance->port(), QStringLiteral("/nonexistent/root.crt"),
          QStringLiteral("เครื่องนี้อ่านใบรับรองหลัก (root certificate) ที่ใช้ตรวจสอบเครื่องแม่ข่ายฐานข้อมูลไม่ได้")},
         {"a server that does not answer", nobody.port(), m_instance->authority(QStringLiteral("office")),
-         QStringLiteral("เปิดฐานข้อมูล postgres on 127.0.0.1 บนเครื่องแม่ข่ายไม่ได้ กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่")},
+         QStringLiteral("เปิดฐานข้อมูล postgres บนเครื่องแม่ข่าย 127.0.0.1 ไม่ได้ กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,5 +39,6 @@ CoreTestDatabase::~CoreTestDatabase()
 
 void CoreTestDatabase::openConnection() const
 {
-    OpenGlobalConnection();
+    // A test's database may hold only the few tables it needs.
+    OpenGlobalConnection({});
 }

@@ -13,7 +13,8 @@ public:
     explicit CoreTestDatabase(const Options& options, bool connect = true);
     ~CoreTestDatabase() override;
 
-    // Opens gConnection on the data-link file, as the program does.
+    // Opens gConnection on the data-link file, as the program does, but
+    // without asking for the company's tables.
     void openConnection() const;
 
 private:

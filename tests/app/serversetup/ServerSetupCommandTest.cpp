@@ -536,28 +536,48 @@ TEST_F(ServerSetupCommandTest, LinkPointsAnInstallationAtTheServerOrChangesNothi
                    TypedRolePassword + '\n', environment);
     };
 
+    // A database of the server without the company's tables, as "postgres" is.
+    const QString empty = newDatabase();
+    {
+        const auto server = PostgresTestServer::connect(QStringLiteral("postgres"));
+        PostgresTestServer::run(server.get(),
+                                QStringLiteral("CREATE DATABASE %1").arg(PostgresTestServer::quoteIdentifier(empty)));
+    }
     const struct {
         const char* name;
         QString folder;
         QString database;
-        const char* says;
+        QString says;
         QStringList more;
+        const char* nothingChanged = "Nothing was changed";
     } refused[] = {
-        {"no such database", folder.path(), QStringLiteral("no_such_database_here"), "cannot be reached", {}},
-        {"no such folder", folder.filePath(QStringLiteral("missing")), database, "does not exist", {}},
+        {"no such database", folder.path(), QStringLiteral("no_such_database_here"), QStringLiteral("cannot be reached"), {}},
+        {"no such folder", folder.filePath(QStringLiteral("missing")), database, QStringLiteral("does not exist"), {}},
         // A socket carries no TLS, so a root certificate cannot be checked there.
-        {"a root certificate for a socket", folder.path(), database, "Unix socket",
+        {"a root certificate for a socket", folder.path(), database, QStringLiteral("Unix socket"),
          {QStringLiteral("--root-cert"), linkPath}},
+        // The program would refuse it at every start: said in Thai, as the program says it.
+        {"a database that holds no company", folder.path(), empty,
+         QStringLiteral("ฐานข้อมูล %1 บนเครื่องแม่ข่าย %2 ไม่ใช่ฐานข้อมูลของบริษัท").arg(empty, PostgresTestServer::socketFolder()),
+         {}, "ไม่ได้เปลี่ยนแปลงสิ่งใด"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
         const Outcome outcome = link(c.folder, c.database, c.more);
         EXPECT_EQ(outcome.status, 1) << qPrintable(outcome.output);
-        EXPECT_TRUE(outcome.output.contains(QLatin1String(c.says))) << qPrintable(outcome.output);
-        EXPECT_TRUE(outcome.output.contains(QLatin1String("Nothing was changed"))) << qPrintable(outcome.output);
+        EXPECT_TRUE(outcome.output.contains(c.says)) << qPrintable(outcome.output);
+        EXPECT_TRUE(outcome.output.contains(QString::fromUtf8(c.nothingChanged))) << qPrintable(outcome.output);
         EXPECT_EQ(ado::DataLink::read(linkPath).dataSource(), QStringLiteral("Kestrova.db"));
         EXPECT_FALSE(QFile::exists(settings));
     }
+    // Only its catalogue was read: no function or collation of the program went in.
+    const auto emptyDatabase = PostgresTestServer::connect(empty);
+    EXPECT_EQ(PostgresTestServer::scalar(emptyDatabase.get(), QStringLiteral("SELECT count(*) FROM pg_proc "
+                                                                             "WHERE proname LIKE 'jet\\_%'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(PostgresTestServer::scalar(emptyDatabase.get(),
+                                         QStringLiteral("SELECT count(*) FROM pg_collation WHERE collname = 'jet_thai'")),
+              QStringLiteral("0"));
 
     // A settings store that cannot be written: no password, so no link either.
     ASSERT_TRUE(QDir().mkpath(settings));

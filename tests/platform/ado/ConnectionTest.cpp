@@ -9,6 +9,7 @@
 #include "platform/vb/Error.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,35 @@ TEST_P(Connections, OpensFromEveryFormOfConnectionString)
             EXPECT_EQ(c.State(), adStateClosed);
         });
     }
+}
+
+// A database without the tables asked for is refused, naming itself and
+// what it lacks; their names' letter case does not count.
+TEST_P(Connections, ADatabaseWithoutTheTablesAskedForIsRefused)
+{
+    Connection refused;
+    refused.setRequiredTables({QStringLiteral("Item"), QStringLiteral("Company")});
+    try {
+        refused.Open(db->connectionString());
+        ADD_FAILURE() << "opened";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(MeaningOf(e), FailureMeaning::NotProgramDatabase);
+        const DatabaseName named = DatabaseOf(e);
+        if (onServer()) {
+            EXPECT_EQ(named.database, db->serverDatabase());
+            EXPECT_FALSE(named.host.isEmpty());
+        } else {
+            EXPECT_EQ(named.database, QFileInfo(db->databasePath()).canonicalFilePath());
+            EXPECT_TRUE(named.host.isEmpty());
+        }
+        EXPECT_TRUE(e.description().contains(QStringLiteral("tables Company,"))) << qPrintable(e.description());
+    }
+    EXPECT_EQ(refused.State(), adStateClosed);
+
+    Connection taken;
+    taken.setRequiredTables({QStringLiteral("ITEM")});
+    taken.Open(db->connectionString());
+    EXPECT_EQ(taken.State(), adStateOpen);
 }
 
 TEST(Connection, ReadsBackAConnectionStringWithoutItsPassword)

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* DatabaseName = "kestrova_dialect";
+constexpr const char* kDialectDatabase = "kestrova_dialect";
 
 // The type numbers of the values that read as numbers or conditions.
 constexpr Oid BoolOid = 16;
@@ -107,7 +107,7 @@ PgDialectDatabase::PgDialectDatabase(const QString& label)
     {
         // The database, once for every run; another process may make it first.
         pg_conn* server = connectTo("postgres");
-        PGresult* result = PQexec(server, (QByteArray("CREATE DATABASE ") + DatabaseName).constData());
+        PGresult* result = PQexec(server, (QByteArray("CREATE DATABASE ") + kDialectDatabase).constData());
         const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
         const bool made = PQresultStatus(result) == PGRES_COMMAND_OK;
         const bool there = state && (qstrcmp(state, "42P04") == 0 || qstrcmp(state, "23505") == 0);
@@ -117,7 +117,7 @@ PgDialectDatabase::PgDialectDatabase(const QString& label)
         if (!made && !there)
             throw vb::Error(1, QStringLiteral("cannot make the test database: %1").arg(message));
     }
-    m_connection = connectTo(DatabaseName);
+    m_connection = connectTo(kDialectDatabase);
     m_schema = QStringLiteral("t_%1_%2").arg(label.toLower().replace(QRegularExpression(QStringLiteral("[^a-z0-9]")),
                                                                        QStringLiteral("_")))
                    .arg(getpid());

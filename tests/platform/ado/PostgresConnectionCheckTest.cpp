@@ -1,6 +1,7 @@
 // Trying a server connection through libpq, against the run's private
 // instance: success is an empty answer, a failure the server's words with
-// the password masked wherever they would repeat it.
+// the password masked wherever they would repeat it; the tables asked for
+// that the database lacks.
 #include "PostgresTestSuite.h"
 
 #include "platform/ado/ServerConnectionCheck.h"
@@ -22,7 +23,25 @@ protected:
 
 TEST_F(PostgresConnectionCheck, AnswersEmptyWhenTheServerTakesTheConnection)
 {
-    EXPECT_EQ(ado::testServerConnection(server(database().name()).parameters(QStringLiteral("any"))), QString());
+    const ado::ServerTrial trial = ado::tryServerConnection(server(database().name()).parameters(QStringLiteral("any")));
+    EXPECT_EQ(trial.failure, QString());
+    EXPECT_TRUE(trial.missingTables.isEmpty());
+}
+
+// Tables of the database's own schema count, their names' letter case
+// ignored; a view or a table of another schema does not.
+TEST_F(PostgresConnectionCheck, NamesTheTablesAskedForThatTheDatabaseLacks)
+{
+    const auto connection = database().connect();
+    PostgresTestServer::run(connection.get(), QStringLiteral("CREATE TABLE IF NOT EXISTS company (company_id varchar(10));"
+                                                             "CREATE OR REPLACE VIEW login AS SELECT 1 AS username;"
+                                                             "CREATE SCHEMA IF NOT EXISTS elsewhere;"
+                                                             "CREATE TABLE IF NOT EXISTS elsewhere.bank (bank_id int)"));
+    const ado::ServerTrial trial = ado::tryServerConnection(
+        server(database().name()).parameters(QString()),
+        {QStringLiteral("Company"), QStringLiteral("LOGIN"), QStringLiteral("COMPANY"), QStringLiteral("Bank")});
+    EXPECT_EQ(trial.failure, QString());
+    EXPECT_EQ(trial.missingTables, (QStringList{QStringLiteral("LOGIN"), QStringLiteral("Bank")}));
 }
 
 TEST_F(PostgresConnectionCheck, AnswersTheServersWordsWithoutThePassword)
@@ -43,7 +62,7 @@ TEST_F(PostgresConnectionCheck, AnswersTheServersWordsWithoutThePassword)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString message = ado::testServerConnection(server(c.database).parameters(c.password));
+        const QString message = ado::tryServerConnection(server(c.database).parameters(c.password)).failure;
         EXPECT_TRUE(message.contains(c.expected)) << message.toStdString();
         if (!c.password.isEmpty()) {
             EXPECT_FALSE(message.contains(c.password)) << message.toStdString();

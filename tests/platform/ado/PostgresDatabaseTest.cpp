@@ -41,18 +41,22 @@ protected:
         if (IsSkipped())
             return;
         ado::SharedDatabase::setBusyTimeout(300);
-        m_db = ado::PostgresDatabase::open(parameters(), database().name());
+        m_db = ado::PostgresDatabase::open(parameters(), name());
         m_db->exec(QStringLiteral("DELETE FROM customer"));
     }
     void TearDown() override { ado::SharedDatabase::setBusyTimeout(3000); }
 
-    static ado::ServerParameters parameters()
+    static ado::ServerParameters parameters(const QString& databaseName = database().name())
     {
         ado::ServerLink link;
         link.setHost(PostgresTestServer::socketFolder());
-        link.setDatabase(database().name());
+        link.setDatabase(databaseName);
         link.setUser(QStringLiteral("postgres"));
         return link.parameters(QString());
+    }
+    static ado::DatabaseName name(const QString& databaseName = database().name())
+    {
+        return {databaseName, PostgresTestServer::socketFolder()};
     }
 
     void addCustomer(const QString& code, const SqlValue& credit = SqlValue::integer(0))
@@ -76,7 +80,7 @@ protected:
 
 TEST_F(PostgresDatabaseTest, OneConnectionPerServerDatabaseIsShared)
 {
-    EXPECT_EQ(ado::PostgresDatabase::open(parameters(), database().name()), m_db);
+    EXPECT_EQ(ado::PostgresDatabase::open(parameters(), name()), m_db);
     EXPECT_EQ(m_db->dialect(), ado::SharedDatabase::Dialect::PostgreSql);
     EXPECT_TRUE(m_db->rowLocator(QStringLiteral("customer")).isEmpty());
 }
@@ -183,12 +187,53 @@ TEST_F(PostgresDatabaseTest, AnOlderDatabasesFunctionsAreBroughtUpToDateWhenOpen
         "DROP AGGREGATE jet_sum(double precision);"
         "CREATE OR REPLACE FUNCTION jet_functions_version() RETURNS text LANGUAGE sql AS $$ SELECT 'older'::text $$"));
     m_db.reset();
-    m_db = ado::PostgresDatabase::open(parameters(), database().name());
+    m_db = ado::PostgresDatabase::open(parameters(), name());
     EXPECT_EQ(PostgresTestServer::scalar(other.get(), QStringLiteral("SELECT jet_functions_version()")),
               ado::jet::postgresFunctionsVersion());
     ado::Statement sum = m_db->prepare(QStringLiteral("SELECT jet_sum(x) FROM (VALUES (1.5::float8), (2.25)) v(x)"));
     ASSERT_TRUE(sum.step());
     EXPECT_EQ(sum.value(0).real(), 3.75);
+}
+
+// A database without the tables asked for is refused before anything goes
+// into it: none of the dialect's functions, no collation. Once it has them
+// it opens and gets both.
+TEST_F(PostgresDatabaseTest, ADatabaseWithoutTheTablesAskedForIsRefusedUntouched)
+{
+    const PostgresTestDatabase other;
+    const auto server = other.connect();
+    const QString functions = QStringLiteral("SELECT count(*) FROM pg_proc WHERE proname LIKE 'jet\\_%'");
+    const QString collation = QStringLiteral("SELECT count(*) FROM pg_collation WHERE collname = 'jet_thai'");
+    const QStringList required{QStringLiteral("Company"), QStringLiteral("LOGIN")};
+    const struct {
+        const char* what;
+        QString sql;
+        QString missing;
+    } cases[] = {
+        {"an empty database", QString(), QStringLiteral("Company, LOGIN")},
+        {"one table of two", QStringLiteral("CREATE TABLE company (company_id varchar(10))"), QStringLiteral("LOGIN")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.sql.isEmpty())
+            PostgresTestServer::run(server.get(), c.sql);
+        try {
+            ado::PostgresDatabase::open(parameters(other.name()), name(other.name()), required);
+            ADD_FAILURE() << "opened";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), ProviderFailure);
+            EXPECT_EQ(ado::MeaningOf(e), ado::FailureMeaning::NotProgramDatabase);
+            EXPECT_EQ(ado::DatabaseOf(e).database, other.name());
+            EXPECT_EQ(ado::DatabaseOf(e).host, PostgresTestServer::socketFolder());
+            EXPECT_TRUE(e.description().contains(QStringLiteral("tables ") + c.missing + QStringLiteral(","))) << qPrintable(e.description());
+        }
+        EXPECT_EQ(PostgresTestServer::scalar(server.get(), functions), QStringLiteral("0"));
+        EXPECT_EQ(PostgresTestServer::scalar(server.get(), collation), QStringLiteral("0"));
+    }
+    PostgresTestServer::run(server.get(), QStringLiteral("CREATE TABLE login (username varchar(15))"));
+    EXPECT_NE(ado::PostgresDatabase::open(parameters(other.name()), name(other.name()), required), nullptr);
+    EXPECT_NE(PostgresTestServer::scalar(server.get(), functions), QStringLiteral("0"));
+    EXPECT_EQ(PostgresTestServer::scalar(server.get(), collation), QStringLiteral("1"));
 }
 
 TEST_F(PostgresDatabaseTest, ColumnOriginsCarryTheSchemasDeclaredTypes)
