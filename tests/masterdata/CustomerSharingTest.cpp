@@ -4,12 +4,8 @@
 #include "MasterDataTestSupport.h"
 
 #include "masterdata/windows/frmCustomer.h"
+#include "OtherMachine.h"
 #include "platform/ado/SharedDatabase.h"
-#include "PostgresTestServer.h"
-
-#include <sqlite3.h>
-
-#include <libpq-fe.h>
 
 using namespace mastertest;
 
@@ -22,57 +18,6 @@ const QStringList kTwo = {
     QStringLiteral("'0002', 'บริษัท ข', 'นนทบุรี', '', '', '', '', ''"),
 };
 const QString kDuplicateKey = QStringLiteral("รหัสเอกสารนี้มีอยู่แล้วในระบบ กรุณาเพิ่มข้อมูลใหม่อีกครั้ง");
-
-// The other machine's connection, kept open between its statements (so a
-// transaction it begins holds its locks).
-class OtherMachine {
-public:
-    explicit OtherMachine(const CoreTestDatabase& db)
-    {
-        if (db.engine() == TestEngine::Postgres) {
-            m_server = PostgresTestServer::connect(db.serverDatabase());
-            return;
-        }
-        sqlite3_open_v2(db.databasePath().toUtf8().constData(), &m_file, SQLITE_OPEN_READWRITE, nullptr);
-    }
-    ~OtherMachine() { sqlite3_close_v2(m_file); }
-    OtherMachine(const OtherMachine&) = delete;
-    OtherMachine& operator=(const OtherMachine&) = delete;
-
-    void run(const QString& sql)
-    {
-        if (m_server) {
-            PostgresTestServer::run(m_server.get(), sql);
-            return;
-        }
-        char* message = nullptr;
-        if (sqlite3_exec(m_file, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
-            ADD_FAILURE() << message;
-            sqlite3_free(message);
-        }
-    }
-
-    // Holds the customer's row (on SQLite the whole file) until rollback().
-    void holdRow(const QString& code)
-    {
-        m_holding = true;
-        if (m_server)
-            run(QStringLiteral("BEGIN; SELECT 1 FROM customer WHERE customer_no = '%1' FOR UPDATE").arg(code));
-        else
-            run(QStringLiteral("BEGIN IMMEDIATE"));
-    }
-    void rollback()
-    {
-        if (m_holding)
-            run(QStringLiteral("ROLLBACK"));
-        m_holding = false;
-    }
-
-private:
-    sqlite3* m_file = nullptr;
-    bool m_holding = false;
-    PostgresTestServer::ConnectionPtr m_server;
-};
 
 struct CustomerSharing : EngineMasterDataFixture {
     void SetUp() override
@@ -137,7 +82,7 @@ TEST_P(CustomerSharing, WhatAnotherMachineChangedOrHoldsStopsTheSaveWithAThaiMes
         {"the customer deleted there",
          [](OtherMachine& a) { a.run(QStringLiteral("DELETE FROM CUSTOMER WHERE CUSTOMER_NO = '0001'")); },
          "รายการนี้ถูกแก้ไขหรือลบจากเครื่องอื่นหลังจากที่เปิดขึ้นมาดู ระบบจึงยังไม่ได้บันทึกรายการนี้"},
-        {"the customer held there", [](OtherMachine& a) { a.holdRow(QStringLiteral("0001")); },
+        {"the customer held there", [](OtherMachine& a) { a.holdRow(QStringLiteral("customer"), QStringLiteral("customer_no"), QStringLiteral("0001")); },
          "รายการนี้กำลังถูกบันทึกจากเครื่องอื่นหรือโปรแกรมอื่นในขณะนี้ ระบบจึงยังไม่ได้บันทึกรายการนี้ "
          "กรุณารอสักครู่แล้วลองอีกครั้ง"},
     };
