@@ -45,24 +45,28 @@ TEST_P(DocumentSharing, DifferentHeaderFieldsOfAnInvoiceBothSaveAndTheWindowShow
     OtherMachine a(*db);
     frmInvoice& b = window<frmInvoice>();
     click(b, QStringLiteral("Edit"));
-    a.run(QStringLiteral("UPDATE Invoice SET InvoiceComment = 'ส่งภายในวันศุกร์' WHERE InvoiceNo = 'IV1'"));
+    // A changes the remark, and its totals as a change of its lines would.
+    a.run(QStringLiteral("UPDATE Invoice SET InvoiceComment = 'ส่งภายในวันศุกร์', InvoiceGrandTotal = '2,000.00', "
+                         "InvoiceVAT = '200.00', InvoiceNetTotal = '2,200.00' WHERE InvoiceNo = 'IV1'"));
     b.txtFieldData(1).setText(QStringLiteral("60 วัน"));
     click(b, QStringLiteral("Save"));
     EXPECT_TRUE(msgs.shown().empty()) << msgs.last().prompt.toStdString();
+    // B wrote its payment term alone: A's remark and totals stay.
     EXPECT_EQ(recordtest::storedRows(kSharedInvoiceColumns),
-              QStringList{QStringLiteral("IV1|60 วัน|ส่งภายในวันศุกร์|1,234.50|1,357.95")});
+              QStringList{QStringLiteral("IV1|60 วัน|ส่งภายในวันศุกร์|2,000.00|2,200.00")});
     EXPECT_EQ(storedInvoiceLines(), lines);
-    // B's window shows A's remark beside its own payment term.
+    // B's window shows A's remark and totals beside its own payment term.
     EXPECT_EQ(b.txtFieldData(1).Text(), QStringLiteral("60 วัน"));
     EXPECT_EQ(b.txtFieldData(12).Text(), QStringLiteral("ส่งภายในวันศุกร์"));
-    EXPECT_EQ(gridRows(b), lines);
+    EXPECT_EQ(b.txtFieldData(9).Text(), QStringLiteral("2,000.00"));
+    EXPECT_EQ(b.txtFieldData(11).Text(), QStringLiteral("2,200.00"));
     // The remark B now shows is the one its next save checks against.
     click(b, QStringLiteral("Edit"));
     b.txtFieldData(12).setText(QStringLiteral("ส่งภายในวันจันทร์"));
     click(b, QStringLiteral("Save"));
     EXPECT_TRUE(msgs.shown().empty()) << msgs.last().prompt.toStdString();
     EXPECT_EQ(recordtest::storedRows(kSharedInvoiceColumns),
-              QStringList{QStringLiteral("IV1|60 วัน|ส่งภายในวันจันทร์|1,234.50|1,357.95")});
+              QStringList{QStringLiteral("IV1|60 วัน|ส่งภายในวันจันทร์|2,000.00|2,200.00")});
 }
 
 TEST_P(DocumentSharing, TheSameHeaderFieldChangedOnBothIsRefusedInThaiWithNothingWritten)
