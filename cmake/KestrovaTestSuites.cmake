@@ -8,11 +8,11 @@
 # they would in the program run by hand.
 #
 # The suites are listed when CTest starts (the program run with
-# --gtest_list_tests, again only when the program changed). A suite whose
-# every case was skipped counts as skipped (the program says so in a line
-# of its own, tests/AllSkippedMarker.cpp); one with a failed case fails. SERVER: its cases need the
-# private PostgreSQL instance (the fixture postgres), whose socket lies in
-# the folder given.
+# --gtest_list_tests, again only when the program or these rules changed).
+# A suite whose every case was skipped counts as skipped (the program says
+# so in a line of its own, tests/AllSkippedMarker.cpp); one with a failed
+# case fails. SERVER: its cases need the private PostgreSQL instance (the
+# fixture postgres), whose socket lies in the folder given.
 function(kestrova_test_suites target)
   cmake_parse_arguments(ARG "" "SERVER" "" ${ARGN})
   set(properties "ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen]==] SKIP_REGULAR_EXPRESSION [==[KESTROVA: every case was skipped]==]")
@@ -27,7 +27,8 @@ function(kestrova_test_suites target)
     "set(kestrova_suites [==[${base}_suites.cmake]==])\n"
     "if(EXISTS \"\${kestrova_program}\")\n"
     "  if(NOT EXISTS \"\${kestrova_suites}\" OR NOT \"\${kestrova_suites}\" IS_NEWER_THAN \"\${kestrova_program}\"\n"
-    "     OR NOT \"\${kestrova_suites}\" IS_NEWER_THAN [==[${lister}]==])\n"
+    "     OR NOT \"\${kestrova_suites}\" IS_NEWER_THAN [==[${lister}]==]\n"
+    "     OR NOT \"\${kestrova_suites}\" IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")\n"
     "    include([==[${lister}]==])\n"
     "    kestrova_list_suites(\"\${kestrova_program}\" ${target} \"\${kestrova_suites}\" [===[${properties}]===])\n"
     "  endif()\n"

@@ -582,10 +582,11 @@ TableKeys PostgresDatabase::keysOf(const QString& table)
                        "ORDER BY x.indisprimary DESC, i.relname"),
         {SqlValue::text(table)});
     for (const QStringList& row : rows) {
+        // The auto-number tells rows apart where it is read; the unique
+        // keys beside it serve a reading that leaves it out.
         if (row[3] == QLatin1String("1")) {
             keys.autoNumber = true;
-            keys.uniqueKeys.clear();
-            return keys;  // the auto-number alone tells rows apart
+            continue;
         }
         const QStringList columns = row[2].split(QChar(31), Qt::SkipEmptyParts);
         if (!columns.isEmpty())

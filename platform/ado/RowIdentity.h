@@ -20,7 +20,8 @@ class SharedDatabase;
 //   given again);
 // - the values the key columns were read with, when the table has a primary
 //   key or unique index whose columns are all among the recordset's fields
-//   and the row's key holds no Null;
+//   and the row's key holds no Null (on a server, also when the table's
+//   auto-number is not among them: a document read by its number);
 // - otherwise every value the row was read with.
 class RowIdentity {
 public:

@@ -415,10 +415,8 @@ TableKeys SqliteDatabase::keysOf(const QString& table)
                                       nullptr, nullptr, nullptr, nullptr, &autoIncrement);
         keys.autoNumber = autoIncrement != 0;
     }
-    if (keys.autoNumber)
-        return keys;  // the auto-number alone tells rows apart
     // The primary key first; a whole-number key is the rowid itself, which
-    // is given again, and has no index here.
+    // is given again, and has no index here (nor has an auto-number).
     const auto indexes = schemaRows(*this, QStringLiteral("SELECT name FROM pragma_index_list(?1) WHERE \"unique\" "
                                                           "AND NOT partial ORDER BY origin <> 'pk', name"),
                                     table);

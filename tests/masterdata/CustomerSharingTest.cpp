@@ -4,8 +4,8 @@
 #include "MasterDataTestSupport.h"
 
 #include "masterdata/windows/frmCustomer.h"
-#include "platform/ado/SharedDatabase.h"
 #include "OtherMachine.h"
+#include "platform/ado/SharedDatabase.h"
 
 using namespace mastertest;
 
@@ -18,15 +18,6 @@ const QStringList kTwo = {
     QStringLiteral("'0002', 'บริษัท ข', 'นนทบุรี', '', '', '', '', ''"),
 };
 const QString kDuplicateKey = QStringLiteral("รหัสเอกสารนี้มีอยู่แล้วในระบบ กรุณาเพิ่มข้อมูลใหม่อีกครั้ง");
-
-// Holds the customer's row on the other machine (on SQLite the whole file)
-// until its rollback().
-void holdRow(OtherMachine& machine, TestEngine engine, const QString& code)
-{
-    machine.begin();
-    if (engine == TestEngine::Postgres)
-        machine.run(QStringLiteral("SELECT 1 FROM customer WHERE customer_no = '%1' FOR UPDATE").arg(code));
-}
 
 struct CustomerSharing : EngineMasterDataFixture {
     void SetUp() override
@@ -91,7 +82,7 @@ TEST_P(CustomerSharing, WhatAnotherMachineChangedOrHoldsStopsTheSaveWithAThaiMes
         {"the customer deleted there",
          [](OtherMachine& a) { a.run(QStringLiteral("DELETE FROM CUSTOMER WHERE CUSTOMER_NO = '0001'")); },
          "รายการนี้ถูกแก้ไขหรือลบจากเครื่องอื่นหลังจากที่เปิดขึ้นมาดู ระบบจึงยังไม่ได้บันทึกรายการนี้"},
-        {"the customer held there", [this](OtherMachine& a) { holdRow(a, db->engine(), QStringLiteral("0001")); },
+        {"the customer held there", [](OtherMachine& a) { a.holdRow(QStringLiteral("customer"), QStringLiteral("customer_no"), QStringLiteral("0001")); },
          "รายการนี้กำลังถูกบันทึกจากเครื่องอื่นหรือโปรแกรมอื่นในขณะนี้ ระบบจึงยังไม่ได้บันทึกรายการนี้ "
          "กรุณารอสักครู่แล้วลองอีกครั้ง"},
     };
@@ -114,8 +105,7 @@ TEST_P(CustomerSharing, WhatAnotherMachineChangedOrHoldsStopsTheSaveWithAThaiMes
         EXPECT_EQ(enabledButtons(b), QStringLiteral("4 7"));
         EXPECT_EQ(b.txtFieldData(2).Text(), QStringLiteral("เชียงใหม่"));
         EXPECT_FALSE(stored(kSharedCustomerTable, kSharedColumns).contains(QStringLiteral("0001|บริษัท ก|เชียงใหม่")));
-        if (a.holding())
-            a.rollback();
+        a.rollback();
     }
 }
 

@@ -17,8 +17,7 @@ OtherMachine::OtherMachine(const TestDatabase& db)
 
 OtherMachine::~OtherMachine()
 {
-    if (m_holding)
-        rollback();
+    rollback();
     sqlite3_close_v2(m_file);
 }
 
@@ -49,6 +48,15 @@ void OtherMachine::commit()
 
 void OtherMachine::rollback()
 {
+    if (!m_holding)
+        return;
     run(QStringLiteral("ROLLBACK"));
     m_holding = false;
+}
+
+void OtherMachine::holdRow(const QString& table, const QString& keyColumn, const QString& key)
+{
+    begin();
+    if (m_server)
+        run(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = '%3' FOR UPDATE").arg(table, keyColumn, key));
 }

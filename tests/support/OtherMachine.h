@@ -24,7 +24,11 @@ public:
     // file, from the start.
     void begin();
     void commit();
+    // Ends a transaction begun here, if any, writing nothing of it.
     void rollback();
+    // Holds the row of `table` whose `keyColumn` is `key` (on SQLite the
+    // whole file) until rollback().
+    void holdRow(const QString& table, const QString& keyColumn, const QString& key);
     bool holding() const { return m_holding; }
 
 private:

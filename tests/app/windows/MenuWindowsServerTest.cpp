@@ -2,7 +2,9 @@
 // the test server, as an office uses it: chosen from the menu after the
 // login, a record added and saved (twice, so there is somewhere to move),
 // moved through, printed and searched for; a report or a sale screen
-// worked by its own buttons and printed. A window the menu opens without a
+// worked by its own buttons and printed. A data-entry window's records are
+// told apart by a key it reads, so that a save compares only the columns it
+// changed. A window the menu opens without a
 // row of MenuWindowRows fails the test, and so does a row whose window the
 // menu does not open.
 #include "MenuWindowRows.h"
@@ -11,8 +13,12 @@
 
 #include "app/windows/ProgramWindows.h"
 
+#include "core/globals/sysGlobal.h"
 #include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/record/DataEntryForm.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ado/RowIdentity.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
@@ -52,6 +58,29 @@ void click(DataEntryForm& w, const QString& key)
     ASSERT_NE(button, nullptr) << key.toStdString();
     ASSERT_TRUE(button->isEnabled()) << key.toStdString() << " is disabled";
     button->click();
+}
+
+// The window's record as its save finds it: by a key (or auto-number) it
+// reads, not by every value, so that two machines' changes to different
+// fields both stay. A table of its own: the first field's.
+void expectRecordsToldApart(DataEntryForm& w)
+{
+    ado::Recordset& rs = w.PrimaryCLS->adoPrimaryRS();
+    ASSERT_GT(rs.fieldCount(), 0);
+    std::vector<ado::FieldInfo> fields;
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        fields.push_back(rs.fieldInfo(i));
+    const QString table = fields.front().baseTable;
+    std::vector<int> tableFields;
+    std::set<QString> named;
+    std::vector<ado::SqlValue> values;
+    for (int i = 0; i < int(fields.size()); ++i) {
+        if (fields[size_t(i)].baseTable == table && named.insert(fields[size_t(i)].baseColumn.toLower()).second)
+            tableFields.push_back(i);
+        values.push_back(rs.value(i).isNull() ? ado::SqlValue() : ado::SqlValue::text(QStringLiteral("x")));
+    }
+    const ado::RowIdentity identity = ado::RowIdentity::of(*gConnection->database(), table, fields, tableFields);
+    EXPECT_TRUE(identity.tellsRecordsApart(values)) << table.toStdString() << " is told apart by every value";
 }
 
 QString prompts(const vb::ScriptedMsgBox& msgs)
@@ -176,11 +205,13 @@ struct MenuWindowsServer : ::testing::Test {
         case Use::AddRecords:
             ASSERT_NE(record, nullptr);
             addRecords(*record, row);
+            expectRecordsToldApart(*record);
             break;
         case Use::EditRecord:
             ASSERT_NE(record, nullptr);
             editRecord(*record, row);
             printRecord(*record, row);
+            expectRecordsToldApart(*record);
             break;
         case Use::Report: {
             forms::ScriptedDialogs dialogs;

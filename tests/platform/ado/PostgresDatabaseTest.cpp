@@ -472,7 +472,11 @@ TEST_F(PostgresDatabaseTest, TheCatalogueDescribesTablesKeysAndObjects)
     EXPECT_EQ(table->indexes[1].columns, QStringList{QStringLiteral("customercode")});
     EXPECT_FALSE(m_db->catalogTable(QStringLiteral("nosuch")));
 
-    EXPECT_TRUE(m_db->keysOf(QStringLiteral("Customer")).autoNumber);
+    // The auto-number, and beside it the unique code for a reading that
+    // leaves the auto-number out.
+    const ado::TableKeys customerKeys = m_db->keysOf(QStringLiteral("Customer"));
+    EXPECT_TRUE(customerKeys.autoNumber);
+    EXPECT_EQ(customerKeys.uniqueKeys, std::vector<QStringList>{QStringList{QStringLiteral("customercode")}});
     const ado::TableKeys rate = m_db->keysOf(QStringLiteral("rate"));
     EXPECT_FALSE(rate.autoNumber);
     ASSERT_EQ(rate.uniqueKeys.size(), 1u);

@@ -52,8 +52,10 @@ public:
 const auto* const kOtherProgram = ::testing::AddGlobalTestEnvironment(new OtherProgramEnvironment);
 
 // A table with a key, one with an auto-number, one whose whole-number key
-// is the rowid (given again) beside a unique code, and one with neither. The
-// third row of each is the one this program shows.
+// is the rowid (given again) beside a unique code, one with neither, and
+// one with an auto-number beside a unique number, read without the
+// auto-number (as the document windows read theirs). The third row of each
+// is the one this program shows.
 const char* const kSchema = R"(
 CREATE TABLE Customer (
   CustCode VARCHAR(10) COLLATE NOCASE NOT NULL,
@@ -80,6 +82,15 @@ CREATE TABLE Remark (
   Phone VARCHAR(20) COLLATE NOCASE
 );
 INSERT INTO Remark VALUES ('First', 'one', '111'), ('Second', 'two', '222'), ('Third', 'three', '333');
+CREATE TABLE Voucher (
+  VoucherId INTEGER PRIMARY KEY AUTOINCREMENT,
+  VoucherNo VARCHAR(10) COLLATE NOCASE,
+  Subject VARCHAR(50) COLLATE NOCASE,
+  Phone VARCHAR(20) COLLATE NOCASE
+);
+CREATE UNIQUE INDEX VoucherNo ON Voucher (VoucherNo);
+INSERT INTO Voucher (VoucherNo, Subject, Phone) VALUES ('V1', 'First', '111'), ('V2', 'Second', '222'),
+  ('V3', 'Third', '333');
 )";
 
 enum class Write { SavePhone, Delete, DeleteInBatch };
@@ -93,8 +104,16 @@ QString orderOf(const AdoTestDatabase& db, const QString& table)
         {QStringLiteral("Ticket"), QStringLiteral("TicketId")},
         {QStringLiteral("Supplier"), QStringLiteral("SupplierId")},
         {QStringLiteral("Remark"), QStringLiteral("Topic")},
+        {QStringLiteral("Voucher"), QStringLiteral("VoucherNo")},
     };
     return db.engine() == TestEngine::Sqlite ? QStringLiteral("rowid") : columns.value(table);
+}
+
+// What this program reads of a table: every column, but a voucher's
+// auto-number.
+QString readOf(const QString& table)
+{
+    return table == QLatin1String("Voucher") ? QStringLiteral("VoucherNo, Subject, Phone") : QStringLiteral("*");
 }
 
 // A table's rows as rowsOf gives them on a server: without the rowids, in
@@ -180,7 +199,8 @@ protected:
         Connection connection;
         connection.Open(db.connectionString());
         Recordset rs;
-        rs.Open(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, orderOf(db, table)), connection, adOpenKeyset,
+        rs.Open(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(readOf(table), table, orderOf(db, table)), connection,
+                adOpenKeyset,
                 write == Write::DeleteInBatch ? adLockBatchOptimistic : adLockOptimistic);
         rs.MoveLast();
         other(db, otherStatements);
@@ -266,6 +286,12 @@ TEST_P(RowIdentityProcess, AWriteToARowReplacedOrChangedElsewhereFailsAndChanges
         // The column this program writes, changed.
         {"Customer", "UPDATE Customer SET Phone = '444' WHERE CustCode = '0003'", Write::SavePhone,
          "changed it"},
+        {"Voucher", "UPDATE Voucher SET Phone = '444' WHERE VoucherNo = 'V3'", Write::SavePhone, "changed it"},
+        // Read without its auto-number, a record is told apart by its number.
+        {"Voucher",
+         "DELETE FROM Voucher WHERE VoucherNo = 'V3'\n"
+         "INSERT INTO Voucher (VoucherNo, Subject, Phone) VALUES ('V4', 'Third', '333')",
+         Write::SavePhone, "deleted"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + ", " + writeName(c.write) + " after: " + c.other);
@@ -305,6 +331,9 @@ TEST_P(RowIdentityProcess, AWriteGoesThroughWhenTheRecordIsStillTheOneRead)
         {"Ticket", "UPDATE Ticket SET Subject = 'Changed' WHERE Subject = 'Third'", Write::SavePhone,
          "1:1,'First','111';2:2,'Second','222';3:3,'Changed','999'"},
         {"Supplier", "DELETE FROM Supplier WHERE SupplierCode = 'S1'", Write::Delete, "2:2,'S2','222'"},
+        // Read without its auto-number, by its unique number: the same.
+        {"Voucher", "UPDATE Voucher SET Subject = 'Changed' WHERE VoucherNo = 'V3'", Write::SavePhone,
+         "1:1,'V1','First','111';2:2,'V2','Second','222';3:3,'V3','Changed','999'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + ", " + writeName(c.write) + " after: " + c.other);
