@@ -172,7 +172,7 @@ void frmSPS110::CboMonth_Click()
     if (periodPickCopies())
         setBoxText(BoxMonth, QString::number(CboMonth.ListIndex() + 1));
     showPeriodCaption();
-    LoadEmployeeGrid();
+    reloadForPeriod();
 }
 
 void frmSPS110::CboYear_Click()
@@ -182,7 +182,16 @@ void frmSPS110::CboYear_Click()
     if (periodPickCopies())
         setBoxText(BoxYear, CboYear.Text());
     showPeriodCaption();
+    reloadForPeriod();
+}
+
+void frmSPS110::reloadForPeriod()
+{
+    // The saved lines are listed again as now stored.
+    if (isLoadingRecord())
+        return;
     LoadEmployeeGrid();
+    linesReloaded();
 }
 
 // ---------------------------------------------------------------------------

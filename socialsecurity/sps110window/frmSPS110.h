@@ -148,6 +148,9 @@ private:
     void SSTab1_Click(int PreviousTab);
     void CboMonth_Click();
     void CboYear_Click();
+    // A pick in the period lists: the grid listed again (not while a record
+    // is being shown), its saved lines the ones a save compares with.
+    void reloadForPeriod();
     void Option_Click(int option);
     void MSHFlexGrid1_KeyPress(int& KeyAscii);
     void MSHFlexGrid1_MouseDown(int Button, int Shift, float X, float Y);

@@ -188,7 +188,13 @@ void SocialSecurityForm::showRecord()
         ShowPayPerson();
     }
     reloadLines();
-    if (PrimaryCLS && PrimaryCLS->RecordCount() > 0)
+    linesReloaded();
+}
+
+void SocialSecurityForm::linesReloaded()
+{
+    // A new form has no stored lines to compare with.
+    if (mode() != RecordMode::Adding && PrimaryCLS && PrimaryCLS->RecordCount() > 0)
         m_linesAsRead.take(*gConnection, boxText(m_members.id));
     else
         m_linesAsRead.forget();
@@ -198,8 +204,10 @@ void SocialSecurityForm::recordShown()
 {
     switch (mode()) {
     case RecordMode::Browse:
-        // A return just saved stays as the window shows it.
-        if (m_saving)
+        // A return just saved stays as the window shows it; a save from
+        // search results goes back to the record shown before the search,
+        // which is shown with its own lines.
+        if (m_saving && boxText(m_members.id).trimmed() == m_savedNumber)
             return;
         break;
     case RecordMode::SearchResults:
@@ -244,6 +252,7 @@ bool SocialSecurityForm::beforeToolbarAction(RecordAction action)
         if (!saveChecks())
             return false;
         m_saving = true;
+        m_savedNumber = boxText(m_members.id).trimmed();
         return true;
     case RecordAction::Delete:
         m_deletedNumber = boxText(m_members.id).trimmed();

@@ -84,6 +84,9 @@ protected:
     virtual void showOwnRecord() {}
     // The form's lines for the record shown, rebuilt.
     virtual void reloadLines() {}
+    // After the form's lines were read again from the stored ones: they are
+    // what its save or delete compares with.
+    void linesReloaded();
     // The form's boxes from its own controls, first thing at Save.
     virtual void storeOwnEntries() {}
     // The form's own save checks, after the family's; false refuses.
@@ -136,8 +139,10 @@ private:
     LinesAsRead m_linesAsRead;
     // The record being deleted: its number, for its lines.
     QString m_deletedNumber;
-    // A save under way: the record stays as the window shows it.
+    // A save under way: the record stays as the window shows it; the
+    // number of the record saved.
     bool m_saving = false;
+    QString m_savedNumber;
     // The caption laid out beside each employer box, by box.
     std::map<int, QString> m_boxCaptions;
 };
