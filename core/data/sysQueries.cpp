@@ -1,6 +1,6 @@
 #include "core/data/sysQueries.h"
 
-#include "core/messages/DatabaseFailureText.h"
+#include "core/messages/DatabaseFailureBox.h"
 #include "core/messages/modTrace.h"
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Catalog.h"
@@ -8,7 +8,6 @@
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/MsgBox.h"
 
 #include <QRegularExpression>
 
@@ -78,7 +77,7 @@ QString GetCompanyVatId()
         rs->Close();
         return id;
     } catch (...) {
-        vb::MsgBox(DatabaseFailureShown(vb::toError(std::current_exception()), DatabaseStep::Read), vb::vbCritical);
+        ShowDatabaseFailure(vb::toError(std::current_exception()), DatabaseStep::Read);
         return {};
     }
 }

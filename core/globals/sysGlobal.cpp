@@ -1,11 +1,10 @@
 #include "core/globals/sysGlobal.h"
 
-#include "core/messages/DatabaseFailureText.h"
+#include "core/messages/DatabaseFailureBox.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/os/App.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/MsgBox.h"
 
 std::shared_ptr<ado::Connection> gConnection;
 QString gConnectionString;
@@ -54,7 +53,7 @@ bool TestConnection()
         connection.Close();
         return true;
     } catch (...) {
-        vb::MsgBox(DatabaseFailureShown(vb::toError(std::current_exception()), DatabaseStep::Read), vb::vbOKOnly);
+        ShowDatabaseFailure(vb::toError(std::current_exception()), DatabaseStep::Read);
         return false;
     }
 }

@@ -2,11 +2,10 @@
 
 #include "core/lookup/LookupListForm.h"
 #include "core/lookup/PickGestures.h"
-#include "core/messages/DatabaseFailureText.h"
+#include "core/messages/DatabaseFailureBox.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/ListItem.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/MsgBox.h"
 
 LookupListController::LookupListController(LookupListForm& window) : m_window(&window)
 {
@@ -66,7 +65,7 @@ void LookupListController::Initialize()
         m_window->fill_listView_detailheader(Header_Name);
         m_window->showDataList();
     } catch (...) {
-        vb::MsgBox(DatabaseFailureShown(vb::toError(std::current_exception()), DatabaseStep::Read), vb::vbOKOnly);
+        ShowDatabaseFailure(vb::toError(std::current_exception()), DatabaseStep::Read);
         return;
     }
     m_window->Show(forms::vbModal);

@@ -2,13 +2,12 @@
 
 #include "core/lookup/PickGestures.h"
 #include "core/lookup/frmList3.h"
-#include "core/messages/DatabaseFailureText.h"
+#include "core/messages/DatabaseFailureBox.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/MsgBox.h"
 
 clsLOV2::clsLOV2() : m_frmLOV(&forms::New<frmList3>())
 {
@@ -59,7 +58,7 @@ void clsLOV2::Initialize()
             w.DataList1.setListIndex(0);
         }
     } catch (...) {
-        vb::MsgBox(DatabaseFailureShown(vb::toError(std::current_exception()), DatabaseStep::Read), vb::vbOKOnly);
+        ShowDatabaseFailure(vb::toError(std::current_exception()), DatabaseStep::Read);
         return;
     }
     m_frmLOV->Show(forms::vbModal);

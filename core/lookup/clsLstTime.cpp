@@ -2,11 +2,10 @@
 
 #include "core/lookup/PickGestures.h"
 #include "core/lookup/frmListTime.h"
-#include "core/messages/DatabaseFailureText.h"
+#include "core/messages/DatabaseFailureBox.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/MsgBox.h"
 
 clsLstTime::clsLstTime() : m_frmLOV(&forms::New<frmListTime>())
 {
@@ -43,6 +42,6 @@ void clsLstTime::Initialize()
     try {
         m_frmLOV->Show(forms::vbModal);
     } catch (...) {
-        vb::MsgBox(DatabaseFailureShown(vb::toError(std::current_exception()), DatabaseStep::Read), vb::vbOKOnly);
+        ShowDatabaseFailure(vb::toError(std::current_exception()), DatabaseStep::Read);
     }
 }

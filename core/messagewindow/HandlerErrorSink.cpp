@@ -1,6 +1,6 @@
 #include "core/messagewindow/HandlerErrorSink.h"
 
-#include "core/messages/DatabaseFailureText.h"
+#include "core/messages/DatabaseFailureBox.h"
 #include "core/messages/RuntimeErrors.h"
 #include "core/messages/modTrace.h"
 #include "platform/forms/EntryGuard.h"
@@ -21,7 +21,7 @@ void ShowHandlerError(const QString& where, const vb::Error& error)
                            + shown.description());
         // A failure of the database is told as what it means.
         if (const QString meaning = DatabaseFailureText(shown, DatabaseStep::Save); !meaning.isEmpty()) {
-            vb::MsgBox(meaning, vb::vbExclamation + vb::vbOKOnly);
+            vb::MsgBox(meaning, vb::vbOKOnly + DatabaseFailureIcon(DatabaseStep::Save));
             return;
         }
         vb::Err().set(shown);

@@ -1,9 +1,13 @@
 #include "core/record/DataEntryForm.h"
 
 #include "core/globals/sysGlobal.h"
+#include "core/messages/DatabaseFailureBox.h"
+#include "core/messages/modTrace.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
 #include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Runtime.h"
 #include "platform/vb/ScopedFlag.h"
 
 #include <optional>
@@ -70,6 +74,37 @@ void DataEntryForm::placeCounter()
 
 void DataEntryForm::Form_Load()
 {
+    // A window that cannot read what it shows is not kept half-built (no
+    // counter or caption, boxes open, a toolbar that does nothing): it
+    // unloads, and the next opening builds it whole. The user is told once
+    // that the data could not be read; a failure that is not the
+    // database's goes on to the guard, which shows it.
+    try {
+        if (buildWindow())
+            return;
+    } catch (const vb::Error& e) {
+        WriteTrace(10, Name() + QStringLiteral("[Form_Load]: ") + e.description() + QStringLiteral("Number: ")
+                           + QString::number(e.number()));
+        discardHalfBuilt();
+        if (DatabaseFailureText(e, DatabaseStep::Read).isEmpty())
+            throw;
+        ShowDatabaseFailure(e, DatabaseStep::Read);
+        return;
+    } catch (...) {
+        discardHalfBuilt();
+        throw;
+    }
+    discardHalfBuilt();
+}
+
+void DataEntryForm::discardHalfBuilt()
+{
+    vb::SetMousePointer(vb::vbDefault);
+    forms::Unload(*this);
+}
+
+bool DataEntryForm::buildWindow()
+{
     beforeLoad();
     std::optional<vb::ScopedFlag> loading(std::in_place, m_loadUnderWay);
     PrimaryCLS = std::make_unique<clsCtlRecord>();
@@ -79,6 +114,8 @@ void DataEntryForm::Form_Load()
     PrimaryCLS->setHourglass(true);
     gFormSQL = recordSource();
     PrimaryCLS->Initialize(gFormSQL, *this, recordSourceParameters());
+    if (!PrimaryCLS->RecordsRead())
+        return false;  // the controller told why
     ado::Recordset& rs = PrimaryCLS->adoPrimaryRS();
     for (int i = 0; i <= PrimaryCLS->NoCols(); ++i) {
         if (txtFieldData.Exists(i))
@@ -117,6 +154,7 @@ void DataEntryForm::Form_Load()
     PrimaryCLS->Start();
     // After the window's own load steps, which may show or hide buttons.
     placeCounter();
+    return true;
 }
 
 void DataEntryForm::Form_QueryUnload(int& Cancel, int UnloadMode)

@@ -95,8 +95,12 @@
 // writes them in writeRelatedRows and deletes them in deleteRelatedRows:
 // they run inside the record's transaction, and anything they raise rolls
 // the record back as well. An error in a handler is shown, and the window
-// stays usable. Closed by the user (its frame, the main window's end) while
-// adding or editing, the window asks before the typing is given up.
+// stays usable. A window whose load fails is never kept half-built: when
+// its records, or what its own load steps read, cannot be read (the server
+// away), the user is told once that the data could not be read and the
+// window unloads, so that the next opening builds it whole. Closed by the
+// user (its frame, the main window's end) while adding or editing, the
+// window asks before the typing is given up.
 class DataEntryForm : public forms::Form, public RecordWindow {
 public:
     ~DataEntryForm() override;
@@ -177,6 +181,11 @@ protected:
 
 private:
     void Form_Load();
+    // The load's steps; false when the records could not be read (the
+    // controller told the user).
+    bool buildWindow();
+    // The window of a load that failed goes, the busy pointer with it.
+    void discardHalfBuilt();
     // Closing while adding or editing asks first; No keeps the window.
     void Form_QueryUnload(int& Cancel, int UnloadMode);
     void Toolbar_ButtonClick(forms::ToolbarButton& Button);

@@ -1,6 +1,6 @@
 #include "core/record/clsCtlRecord.h"
 
-#include "core/messages/DatabaseFailureText.h"
+#include "core/messages/DatabaseFailureBox.h"
 #include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/messages/FieldRefusalText.h"
 #include "core/record/CloseQuestion.h"
@@ -135,20 +135,17 @@ bool clsCtlRecord::IsAddEdit() const
 
 void clsCtlRecord::showFailure(const vb::Error& e, DatabaseStep step, RecordEngine::FailureKind kind)
 {
-    switch (kind) {
-    case RecordEngine::FailureKind::Open:
-        vb::MsgBox(DatabaseFailureShown(e, step), vb::vbOKOnly + vb::vbCritical);
-        break;
-    case RecordEngine::FailureKind::Step: vb::MsgBox(DatabaseFailureShown(e, step), vb::vbOKOnly); break;
-    case RecordEngine::FailureKind::Write:
+    if (kind == RecordEngine::FailureKind::Write) {
         if (ado::IsKeyViolation(e)) {
             gDuplicateKeyFlag = 0;
             vb::MsgBox(kDuplicateKey, vb::vbInformation + vb::vbOKOnly, kStateTitle);
         } else {
-            vb::MsgBox(DatabaseFailureShown(e, step), vb::vbExclamation + vb::vbOKOnly, kStateTitle);
+            ShowDatabaseFailure(e, step, kStateTitle);
         }
-        break;
+        return;
     }
+    // The records not read and a step on them alike.
+    ShowDatabaseFailure(e, step);
 }
 
 void clsCtlRecord::onMoveComplete()
@@ -487,8 +484,8 @@ bool clsCtlRecord::runAction(RecordAction action)
         WriteTrace(10, windowName() + QStringLiteral("[ControlData:") + key + QStringLiteral("]: ")
                            + recordErrorText(e));
         m_engine.markError();
-        vb::MsgBox(ActionFailureText(key, e, action == A::Delete ? DatabaseStep::Delete : DatabaseStep::Save),
-                   vb::vbOKOnly);
+        const DatabaseStep step = action == A::Delete ? DatabaseStep::Delete : DatabaseStep::Save;
+        vb::MsgBox(ActionFailureText(key, e, step), vb::vbOKOnly + DatabaseFailureIcon(step));
         setHourglass(false);
         return false;
     }

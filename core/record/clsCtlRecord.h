@@ -120,8 +120,9 @@ public:
     bool IsAddEdit() const;
     bool IsError() const { return m_engine.error(); }
     // False when the window's records could not be read at all (the
-    // server away, a query that cannot run): the window then claims no
-    // count and offers nothing but Exit.
+    // server away, a query that cannot run): the controller then claims no
+    // count and offers nothing but Exit, and DataEntryForm does not keep
+    // its window.
     bool RecordsRead() const { return m_engine.read(); }
     // True while ControlData runs (a second click waits for nothing).
     bool IsBusy() const { return m_busy; }

@@ -2,7 +2,7 @@
 
 #include "core/lookup/clsListView.h"
 #include "core/lookup/clsListViewVatBuy.h"
-#include "core/messages/DatabaseFailureText.h"
+#include "core/messages/DatabaseFailureBox.h"
 #include "core/globals/sysGlobal.h"
 #include "core/values/modGen_Func.h"
 #include "documents/documentdata/DocumentAmounts.h"
@@ -156,7 +156,7 @@ void DocumentEditor::ImportInvoice(const QString& number)
         vb::MsgBox(QStringLiteral("นำเข้าข้อมูลจากใบแจ้งหนี้เรียบร้อย"), vb::vbInformation | vb::vbOKOnly,
                    QStringLiteral("Information"));
     } catch (const vb::Error& e) {
-        vb::MsgBox(DatabaseFailureShown(e, DatabaseStep::Read), vb::vbCritical | vb::vbOKOnly, QStringLiteral("Error"));
+        ShowDatabaseFailure(e, DatabaseStep::Read, QStringLiteral("Error"));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/data/CompanyRow.h"
 #include "core/data/sysQueries.h"
-#include "core/messages/DatabaseFailureText.h"
+#include "core/messages/DatabaseFailureBox.h"
 #include "core/record/CloseQuestion.h"
 #include "core/lookup/clsListView.h"
 #include "core/lookup/clsMonthView.h"
@@ -55,7 +55,7 @@ QString todayText()
 
 void showError(const vb::Error& e, DatabaseStep step = DatabaseStep::Read)
 {
-    vb::MsgBox(DatabaseFailureShown(e, step), vb::vbExclamation | vb::vbOKOnly, kStateTitle);
+    ShowDatabaseFailure(e, step, kStateTitle);
 }
 
 }  // namespace

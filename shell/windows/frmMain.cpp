@@ -2,7 +2,7 @@
 
 #include "core/data/CompanyRow.h"
 #include "core/desktop/ShellExe.h"
-#include "core/messages/DatabaseFailureText.h"
+#include "core/messages/DatabaseFailureBox.h"
 #include "core/messages/modTrace.h"
 #include "core/startup/MainWindowCalls.h"
 #include "core/startup/MenuRegistry.h"
@@ -360,7 +360,7 @@ void frmMain::MDIForm_Load()
         const vb::Error e = vb::toError(std::current_exception());
         WriteTrace(10, QStringLiteral("frmMain[MDIForm_Load]: ") + e.description() + QStringLiteral("Number: ")
                            + QString::number(e.number()));
-        vb::TryStep([&] { vb::MsgBox(DatabaseFailureShown(e, DatabaseStep::Read), vb::vbOKOnly); });
+        vb::TryStep([&] { ShowDatabaseFailure(e, DatabaseStep::Read); });
         EndProgram();
     }
 }

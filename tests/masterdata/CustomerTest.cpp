@@ -5,7 +5,7 @@
 #include "masterdata/windows/frmCustomer.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/QtBridge.h"
-#include "PostgresTestServer.h"
+#include "ServerOutage.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -305,33 +305,22 @@ TEST_P(Customer, AWindowOpenedWhileTheServerIsAwaySaysSoAndNotThatTheTableIsEmpt
     if (GetParam() != TestEngine::Postgres)
         GTEST_SKIP() << "a database file has no server to lose";
     reset(kCustomerTable, kThreeCustomers);
-    // The program's connection is cut and no new one is let in, as while
-    // the server is down (the run's shared server itself keeps running).
-    const auto server = PostgresTestServer::connect(QStringLiteral("postgres"));
-    const QString name = PostgresTestServer::quoteIdentifier(db->serverDatabase());
-    auto away = [&](bool on) {
-        PostgresTestServer::run(server.get(), QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS %2")
-                                                  .arg(name, on ? QStringLiteral("false") : QStringLiteral("true")));
-        if (on)
-            PostgresTestServer::scalar(server.get(), QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM "
-                                                                    "pg_stat_activity WHERE datname = '%1'")
-                                                         .arg(db->serverDatabase()));
-    };
     const TraceLines trace;
-    away(true);
+    ServerOutage outage(*db);
+    outage.begin();
     frmCustomer& w = window<frmCustomer>();
-    away(false);
+    outage.end();
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("ติดต่อเครื่องแม่ข่ายฐานข้อมูลไม่ได้")))
         << msgs.last().prompt.toStdString();
     EXPECT_TRUE(thaiOnly(msgs.last().prompt)) << msgs.last().prompt.toStdString();
     // The server's own words are kept for the trace.
     EXPECT_TRUE(trace.has(QStringLiteral("not currently accepting connections"))) << trace.lines.join('\n').toStdString();
-    EXPECT_NE(w.txtRecords.Text(), QStringLiteral("0/0"));
-    EXPECT_EQ(enabledButtons(w), QStringLiteral("8"));
+    // Nothing is left to show an empty table: the window is not kept.
+    EXPECT_FALSE(w.IsLoaded());
+    forms::FormRegistry::instance().collect();
     // Back again: the next window finds the records.
     msgs.clear();
-    forms::Unload(w);
     frmCustomer& again = window<frmCustomer>();
     EXPECT_TRUE(msgs.shown().empty());
     EXPECT_EQ(again.txtRecords.Text(), QStringLiteral("1/3"));

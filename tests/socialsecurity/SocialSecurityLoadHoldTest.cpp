@@ -1,7 +1,7 @@
 // The social-security forms hold back their lines' reloads while the window
 // loads: the hold is up through the form's own load steps and down once
-// the load ends, a load whose own step fails included, so that the window
-// left behind reloads its lines again.
+// the load ends, a load whose own step fails included; a window whose load
+// failed is not kept.
 
 #include "Sps110WindowSupport.h"
 
@@ -61,15 +61,18 @@ TEST_P(SocialSecurityLoadHold, TheLinesWaitForTheLoadAndNoLongerOnceItEnds)
     }
 }
 
-TEST_P(SocialSecurityLoadHold, AFormWhoseLoadFailedStillListsTheEmployeesAtAdd)
+TEST_P(SocialSecurityLoadHold, AFormWhoseLoadFailedIsNotKeptAndTheNextListsTheEmployeesAtAdd)
 {
-    // The window a failed load left behind lists the insured employees at
-    // Add, as any other does.
+    // A failed load leaves no window half-built behind; the next one lists
+    // the insured employees at Add, as any other does.
     auto& failed = forms::New<LoadHoldProbe<frmSPS110>>(true);
     EXPECT_THROW(forms::Load(failed), vb::Error);
-    show(failed);
-    addReturn(failed);
-    EXPECT_EQ(gridRows(failed).size(), 3) << gridRows(failed).join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(failed.IsLoaded());
+    forms::FormRegistry::instance().collect();
+    auto& next = forms::New<frmSPS110>();
+    show(next);
+    addReturn(next);
+    EXPECT_EQ(gridRows(next).size(), 3) << gridRows(next).join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

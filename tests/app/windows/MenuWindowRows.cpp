@@ -465,6 +465,16 @@ const std::vector<Row>& Rows()
     return rows;
 }
 
+QString CompanyDetails()
+{
+    return QStringLiteral("UPDATE Company SET COMPANY_INVOICE_PREFIX = 'IV', COMPANY_RECEIPT_PREFIX = 'RC', "
+                          "COMPANY_DELIVERYNOTE_PREFIX = 'DN', RunningNumber = 0, VAT_AMOUNT = '7', "
+                          "COMPANY_NAME = 'บริษัท ทดสอบ จำกัด', COMPANY_VATID = '0105551234567', "
+                          "BOOKBANK = '1234567890', BOOKBRANCH = '000001', PSP_RATE = '5', PSP_RATE2 = '5', "
+                          "PSP_LOWSALARY = '1650', PSP_HIGHSALARY = '15000', PSP_RATE_COMPANY = 5, "
+                          "BRANCH = 'สาขาสำนักงานใหญ่'");
+}
+
 const Row* RowOf(const QString& window)
 {
     for (const Row& row : Rows()) {

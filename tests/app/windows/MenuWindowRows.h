@@ -51,6 +51,10 @@ struct Row {
 };
 
 const std::vector<Row>& Rows();
+// The company's details as its window keeps them once filled in (an UPDATE
+// of Company): the tax id and VAT rate the documents take, their
+// numbering, the social-security figures the company window requires.
+QString CompanyDetails();
 // The menu entries of `actions` that open a window: every enabled, visible
 // entry without a submenu (submenus walked), but for those whose text is in
 // `skipped`.

@@ -96,15 +96,7 @@ struct MenuWindowsServer : ::testing::Test {
     {
         KESTROVA_SKIP_WITHOUT_ENGINE(TestEngine::Postgres);
         folder = std::make_unique<ShellTestFolder>(TestEngine::Postgres);
-        // The company's details as its window keeps them once filled in:
-        // the tax id and VAT rate the documents take, their numbering, the
-        // social-security figures the company window requires.
-        folder->run(QStringLiteral("UPDATE Company SET COMPANY_INVOICE_PREFIX = 'IV', COMPANY_RECEIPT_PREFIX = 'RC', "
-                                   "COMPANY_DELIVERYNOTE_PREFIX = 'DN', RunningNumber = 0, VAT_AMOUNT = '7', "
-                                   "COMPANY_NAME = 'บริษัท ทดสอบ จำกัด', COMPANY_VATID = '0105551234567', "
-                                   "BOOKBANK = '1234567890', BOOKBRANCH = '000001', PSP_RATE = '5', PSP_RATE2 = '5', "
-                                   "PSP_LOWSALARY = '1650', PSP_HIGHSALARY = '15000', PSP_RATE_COMPANY = 5, "
-                                   "BRANCH = 'สาขาสำนักงานใหญ่'"));
+        folder->run(CompanyDetails());
         main = &ShowMainAsAdmin(*folder);
     }
     void TearDown() override { CloseMainAsAdmin(); }
