@@ -149,22 +149,38 @@ TEST_P(InvoiceSharing, ADeleteOverLinesChangedElsewhereIsRefused)
 TEST_P(InvoiceSharing, AnInvoiceDeletedElsewhereTakesNoLinesFromASaveOrADelete)
 {
     struct Case {
+        const char* what;
         const char* action;
-        const QString& notTaken;
+        const char* comment;   // typed into the header; none: nothing
+        const char* lineName;  // typed over the first line's name; none: nothing
     };
-    for (const Case& c : {Case{"Save", kNotSaved}, Case{"Delete", kNotDeleted}}) {
-        SCOPED_TRACE(c.action);
+    const Case cases[] = {
+        {"a save of a header box changed", "Save", "ส่งภายในวันนี้", nullptr},
+        // The header, unchanged, is not written: the lines alone would be.
+        {"a save of a line's name changed", "Save", nullptr, "ก ใหม่"},
+        {"a delete", "Delete", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         frmInvoice& b = shownInvoice();
         const bool saving = QString::fromLatin1(c.action) == QLatin1String("Save");
         if (saving) {
             click(b, QStringLiteral("Edit"));
-            b.txtFieldData(12).setText(QStringLiteral("ส่งภายในวันนี้"));
+            if (c.comment)
+                b.txtFieldData(12).setText(QString::fromUtf8(c.comment));
+            if (c.lineName) {
+                b.MSHFlexGrid1.setRow(1);
+                b.MSHFlexGrid1.Click();
+                b.txtFieldListName.setText(QString::fromUtf8(c.lineName));
+                b.CmdEdit.Click();
+            }
         }
+        const QStringList typed = gridRows(b);
         a("DELETE FROM ItemInvoice WHERE InvoiceNo = 'A1';DELETE FROM Invoice WHERE InvoiceNo = 'A1'");
         if (!saving)
             msgs.answer(vb::vbYes);
         click(b, QString::fromLatin1(c.action));
-        expectRefusedAsChangedElsewhere(c.notTaken);
+        expectRefusedAsChangedElsewhere(saving ? kNotSaved : kNotDeleted);
         // No line is left without its invoice, and no invoice comes back.
         EXPECT_EQ(stored(QStringLiteral("A1")), QStringList());
         EXPECT_EQ(storedHeader(QStringLiteral("A1")), QStringList());
@@ -172,7 +188,10 @@ TEST_P(InvoiceSharing, AnInvoiceDeletedElsewhereTakesNoLinesFromASaveOrADelete)
         if (saving) {
             EXPECT_EQ(msgs.shown().size(), 1u);
             EXPECT_EQ(b.PrimaryCLS->mode(), RecordMode::Editing);
-            EXPECT_EQ(b.txtFieldData(12).Text(), QStringLiteral("ส่งภายในวันนี้"));
+            EXPECT_EQ(gridRows(b), typed);
+            if (c.comment) {
+                EXPECT_EQ(b.txtFieldData(12).Text(), QString::fromUtf8(c.comment));
+            }
         }
     }
 }

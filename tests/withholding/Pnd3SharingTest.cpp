@@ -166,27 +166,35 @@ TEST_P(Pnd3Sharing, ADeleteOverLinksChangedElsewhereIsRefused)
 TEST_P(Pnd3Sharing, AReturnDeletedElsewhereTakesNoLinksFromASaveOrADelete)
 {
     struct Case {
+        const char* what;
         const char* action;
-        const QString& notTaken;
+        const char* position;  // what B types as the signer's position; none: nothing
     };
-    for (const Case& c : {Case{"Save", kNotSaved}, Case{"Delete", kNotDeleted}}) {
-        SCOPED_TRACE(c.action);
+    const Case cases[] = {
+        {"a save of a header box changed", "Save", "กรรมการผู้จัดการ"},
+        // The header, unchanged, is not written: the links alone would be.
+        {"a save of nothing changed", "Save", nullptr},
+        {"a delete", "Delete", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         frmPND3& b = shownReturn();
         const bool saving = QString::fromLatin1(c.action) == QLatin1String("Save");
+        const QString position = c.position ? QString::fromUtf8(c.position) : b.txtFieldData(F::BoxPayPosition).Text();
         if (saving) {
             certtest::click(b, QStringLiteral("Edit"));
-            b.txtFieldData(F::BoxPayPosition).setText(QStringLiteral("กรรมการผู้จัดการ"));
+            b.txtFieldData(F::BoxPayPosition).setText(position);
         }
         a("DELETE FROM PND_DETAIL WHERE PND_TYPE = 'PND3' AND PND_ID = {return};DELETE FROM PND3 WHERE ID = {return}");
         msgs.answer(saving ? vb::vbNo : vb::vbYes);
         certtest::click(b, QString::fromLatin1(c.action));
-        expectRefusedAsChangedElsewhere(c.notTaken);
+        expectRefusedAsChangedElsewhere(saving ? kNotSaved : kNotDeleted);
         // No link is left without its return, and no return comes back.
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND_DETAIL")), 0);
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND3")), 0);
         if (saving) {
             EXPECT_EQ(b.PrimaryCLS->mode(), RecordMode::Editing);
-            EXPECT_EQ(b.txtFieldData(F::BoxPayPosition).Text(), QStringLiteral("กรรมการผู้จัดการ"));
+            EXPECT_EQ(b.txtFieldData(F::BoxPayPosition).Text(), position);
             EXPECT_EQ(msgs.shown().size(), 1u) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
         }
     }
