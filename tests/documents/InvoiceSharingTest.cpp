@@ -7,6 +7,7 @@
 // changed elsewhere: nothing is written and B keeps what it typed.
 #include "DocumentTestSupport.h"
 
+#include "ChangedElsewhere.h"
 #include "OtherMachine.h"
 
 #include "documents/frmInvoice.h"
@@ -14,12 +15,9 @@
 #include <memory>
 
 using namespace doctest;
+using namespace sharingtest;
 
 namespace {
-
-const QString kChangedElsewhere = QStringLiteral("รายการนี้ถูกแก้ไขหรือลบจากเครื่องอื่นหลังจากที่เปิดขึ้นมาดู");
-const QString kNotSaved = QStringLiteral("ระบบจึงยังไม่ได้บันทึกรายการนี้");
-const QString kNotDeleted = QStringLiteral("ระบบจึงยังไม่ได้ลบรายการนี้");
 
 // What machine A wrote to invoice A1 (items ก 1.00 and ข 2.00) after B
 // showed it; statements are parted by ";".
@@ -90,13 +88,6 @@ struct InvoiceSharing : EngineDocumentFixture {
             click(b, QStringLiteral("NextRecord"));
         ASSERT_EQ(b.txtFieldData(0).Text(), number);
     }
-    void expectRefusedAsChangedElsewhere(const QString& notTaken)
-    {
-        ASSERT_FALSE(msgs.shown().empty());
-        const QString& shown = msgs.last().prompt;
-        EXPECT_TRUE(shown.startsWith(kChangedElsewhere)) << shown.toStdString();
-        EXPECT_TRUE(shown.contains(notTaken)) << shown.toStdString();
-    }
     void expectNothingShown()
     {
         EXPECT_TRUE(msgs.shown().empty()) << msgs.last().prompt.toStdString();
@@ -119,7 +110,7 @@ TEST_P(InvoiceSharing, ASaveOverLinesChangedElsewhereIsRefusedAndWritesNothing)
         b.txtFieldData(12).setText(QStringLiteral("ส่งภายในวันนี้"));
         click(b, QStringLiteral("Save"));
 
-        expectRefusedAsChangedElsewhere(kNotSaved);
+        expectRefusedAsChangedElsewhere(msgs, kNotSaved);
         EXPECT_EQ(msgs.shown().size(), 1u);
         EXPECT_EQ(stored(QStringLiteral("A1")), linesOfA);
         EXPECT_EQ(storedHeader(QStringLiteral("A1")), headerOfA);
@@ -139,7 +130,7 @@ TEST_P(InvoiceSharing, ADeleteOverLinesChangedElsewhereIsRefused)
         const QStringList linesOfA = stored(QStringLiteral("A1"));
         msgs.answer(vb::vbYes);
         click(b, QStringLiteral("Delete"));
-        expectRefusedAsChangedElsewhere(kNotDeleted);
+        expectRefusedAsChangedElsewhere(msgs, kNotDeleted);
         EXPECT_EQ(stored(QStringLiteral("A1")), linesOfA);
         EXPECT_EQ(storedHeader(QStringLiteral("A1")).size(), 1);
         EXPECT_EQ(b.txtFieldData(0).Text(), QStringLiteral("A1"));
@@ -180,7 +171,7 @@ TEST_P(InvoiceSharing, AnInvoiceDeletedElsewhereTakesNoLinesFromASaveOrADelete)
         if (!saving)
             msgs.answer(vb::vbYes);
         click(b, QString::fromLatin1(c.action));
-        expectRefusedAsChangedElsewhere(saving ? kNotSaved : kNotDeleted);
+        expectRefusedAsChangedElsewhere(msgs, saving ? kNotSaved : kNotDeleted);
         // No line is left without its invoice, and no invoice comes back.
         EXPECT_EQ(stored(QStringLiteral("A1")), QStringList());
         EXPECT_EQ(storedHeader(QStringLiteral("A1")), QStringList());
@@ -248,24 +239,23 @@ TEST_P(InvoiceSharing, ChangesElsewhereToAnotherInvoiceLetTheSaveThroughAndASave
         // A changes the other invoice's items and header.
         a("UPDATE ItemInvoice SET ItemName = 'ค ใหม่' WHERE InvoiceNo = 'A2';"
           "UPDATE Invoice SET InvoiceComment = 'จาก A' WHERE InvoiceNo = 'A2'");
-        b.txtFieldData(12).setText(QStringLiteral("ส่งภายในวันนี้"));
-        click(b, QStringLiteral("Save"));
-        expectNothingShown();
-        EXPECT_EQ(b.PrimaryCLS->mode(), RecordMode::Browse);
-        EXPECT_EQ(storedHeader(number).value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("ส่งภายในวันนี้"));
-        EXPECT_EQ(stored(number), lines);
+        // Each save passes and leaves the invoice's own lines.
+        const auto save = [&](const QString& comment) {
+            b.txtFieldData(12).setText(comment);
+            click(b, QStringLiteral("Save"));
+            expectNothingShown();
+            EXPECT_EQ(b.PrimaryCLS->mode(), RecordMode::Browse);
+            EXPECT_EQ(storedHeader(number).value(0).section(QLatin1Char('|'), 0, 0), comment);
+            EXPECT_EQ(stored(number), lines);
+        };
+        save(QStringLiteral("ส่งภายในวันนี้"));
         // The lines B just wrote are those its next save compares with: a
         // second edit of the same invoice saves too. A found invoice saved
         // ends the search on the invoice shown before it.
         if (b.txtFieldData(0).Text() != number)
             show(b, number);
         click(b, QStringLiteral("Edit"));
-        b.txtFieldData(12).setText(QStringLiteral("ส่งพรุ่งนี้"));
-        click(b, QStringLiteral("Save"));
-        expectNothingShown();
-        EXPECT_EQ(b.PrimaryCLS->mode(), RecordMode::Browse);
-        EXPECT_EQ(storedHeader(number).value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("ส่งพรุ่งนี้"));
-        EXPECT_EQ(stored(number), lines);
+        save(QStringLiteral("ส่งพรุ่งนี้"));
     }
 }
 

@@ -9,19 +9,17 @@
 
 #include "Pnd3TestSupport.h"
 
+#include "ChangedElsewhere.h"
 #include "OtherMachine.h"
 
 #include <memory>
 
 using namespace pnd3test;
+using namespace sharingtest;
 
 namespace {
 
 using F = frmPND3;
-
-const QString kChangedElsewhere = QStringLiteral("รายการนี้ถูกแก้ไขหรือลบจากเครื่องอื่นหลังจากที่เปิดขึ้นมาดู");
-const QString kNotSaved = QStringLiteral("ระบบจึงยังไม่ได้บันทึกรายการนี้");
-const QString kNotDeleted = QStringLiteral("ระบบจึงยังไม่ได้ลบรายการนี้");
 
 // What machine A wrote after B showed the return ticking 1/1 and 1/2:
 // {return} stands for the return's ID, {1/2} and {1/3} for the IDs of those
@@ -103,20 +101,6 @@ struct Pnd3Sharing : EnginePnd3Fixture {
         return QStringList{vb::TextOf(rs.value(0)), vb::TextOf(rs.value(1)), vb::TextOf(rs.value(2))}.join(
             QLatin1Char('|'));
     }
-    // The last message told that another machine changed the record, and
-    // that the step named was not taken.
-    void expectRefusedAsChangedElsewhere(const QString& notTaken)
-    {
-        ASSERT_FALSE(msgs.shown().empty());
-        const QString& shown = msgs.last().prompt;
-        EXPECT_TRUE(shown.startsWith(kChangedElsewhere)) << shown.toStdString();
-        EXPECT_TRUE(shown.contains(notTaken)) << shown.toStdString();
-    }
-    void expectNothingRefused()
-    {
-        for (const QString& prompt : prompts(msgs))
-            EXPECT_FALSE(prompt.startsWith(kChangedElsewhere)) << prompt.toStdString();
-    }
 };
 
 }  // namespace
@@ -135,7 +119,7 @@ TEST_P(Pnd3Sharing, ASaveOverLinksChangedElsewhereIsRefusedAndWritesNothing)
         msgs.answer(vb::vbNo);
         certtest::click(b, QStringLiteral("Save"));
 
-        expectRefusedAsChangedElsewhere(kNotSaved);
+        expectRefusedAsChangedElsewhere(msgs, kNotSaved);
         EXPECT_EQ(links(id), linksOfA);
         EXPECT_EQ(storedHeader(), headerOfA);
         // B stays editing what it typed, its ticks as it left them.
@@ -156,7 +140,7 @@ TEST_P(Pnd3Sharing, ADeleteOverLinksChangedElsewhereIsRefused)
         const std::vector<qint32> linksOfA = links(id);
         msgs.answer(vb::vbYes);
         certtest::click(b, QStringLiteral("Delete"));
-        expectRefusedAsChangedElsewhere(kNotDeleted);
+        expectRefusedAsChangedElsewhere(msgs, kNotDeleted);
         EXPECT_EQ(links(id), linksOfA);
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND3")), 1);
         EXPECT_EQ(b.txtFieldData(F::BoxId).Text(), id);
@@ -188,7 +172,7 @@ TEST_P(Pnd3Sharing, AReturnDeletedElsewhereTakesNoLinksFromASaveOrADelete)
         a("DELETE FROM PND_DETAIL WHERE PND_TYPE = 'PND3' AND PND_ID = {return};DELETE FROM PND3 WHERE ID = {return}");
         msgs.answer(saving ? vb::vbNo : vb::vbYes);
         certtest::click(b, QString::fromLatin1(c.action));
-        expectRefusedAsChangedElsewhere(saving ? kNotSaved : kNotDeleted);
+        expectRefusedAsChangedElsewhere(msgs, saving ? kNotSaved : kNotDeleted);
         // No link is left without its return, and no return comes back.
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND_DETAIL")), 0);
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND3")), 0);
@@ -242,29 +226,27 @@ TEST_P(Pnd3Sharing, ChangesElsewhereToAnotherReturnLetTheSaveThroughAndASaveIsCo
         // A changes the other return's links and header.
         machineA->run(QStringLiteral("DELETE FROM PND_DETAIL WHERE PND_TYPE = 'PND3' AND PND_ID = %1").arg(other));
         machineA->run(QStringLiteral("UPDATE PND3 SET PAY_POSITION = 'สมุห์บัญชี' WHERE ID = %1").arg(other));
-        b.txtFieldData(F::BoxPayPosition).setText(QStringLiteral("กรรมการ"));
-        msgs.answer(vb::vbNo);
-        certtest::click(b, QStringLiteral("Save"));
-        expectNothingRefused();
-        EXPECT_EQ(b.PrimaryCLS->mode(), RecordMode::Browse);
-        EXPECT_TRUE(storedHeader().startsWith(QStringLiteral("กรรมการ|"))) << storedHeader().toStdString();
-        EXPECT_EQ(links(id), (std::vector<qint32>{first, second}));
+        // Each save passes and writes the return's own links again.
+        const auto save = [&](const QString& position) {
+            b.txtFieldData(F::BoxPayPosition).setText(position);
+            msgs.answer(vb::vbNo);
+            certtest::click(b, QStringLiteral("Save"));
+            expectNoneRefusedAsChangedElsewhere(msgs);
+            EXPECT_EQ(b.PrimaryCLS->mode(), RecordMode::Browse);
+            EXPECT_TRUE(storedHeader().startsWith(position + QLatin1Char('|'))) << storedHeader().toStdString();
+            EXPECT_EQ(links(id), (std::vector<qint32>{first, second}));
+        };
+        save(QStringLiteral("กรรมการ"));
         EXPECT_EQ(links(other), std::vector<qint32>{});
         // The links B just wrote are those its next save compares with: a
-        // second edit of the same return saves too.
-        // A found return saved ends the search on the return shown before.
+        // second edit of the same return saves too. A found return saved
+        // ends the search on the return shown before.
         if (b.txtFieldData(F::BoxId).Text() != id)
             showTheReturn(b);
         ASSERT_EQ(b.txtFieldData(F::BoxId).Text(), id);
         msgs.clear();
         certtest::click(b, QStringLiteral("Edit"));
-        b.txtFieldData(F::BoxPayPosition).setText(QStringLiteral("ผู้จัดการใหญ่"));
-        msgs.answer(vb::vbNo);
-        certtest::click(b, QStringLiteral("Save"));
-        expectNothingRefused();
-        EXPECT_EQ(b.PrimaryCLS->mode(), RecordMode::Browse);
-        EXPECT_TRUE(storedHeader().startsWith(QStringLiteral("ผู้จัดการใหญ่|"))) << storedHeader().toStdString();
-        EXPECT_EQ(links(id), (std::vector<qint32>{first, second}));
+        save(QStringLiteral("ผู้จัดการใหญ่"));
     }
 }
 
@@ -280,7 +262,7 @@ TEST_P(Pnd3Sharing, AnEditCancelledShowsTheLinksChangedElsewhereAndSavesOverThem
     tick(b, QStringLiteral("1/2"));
     msgs.answer(vb::vbNo);
     certtest::click(b, QStringLiteral("Save"));
-    expectNothingRefused();
+    expectNoneRefusedAsChangedElsewhere(msgs);
     EXPECT_EQ(b.PrimaryCLS->mode(), RecordMode::Browse);
     EXPECT_EQ(links(id), (std::vector<qint32>{first, third}));
 }
