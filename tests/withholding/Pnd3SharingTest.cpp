@@ -34,7 +34,8 @@ const LinkChange kLinkChanges[] = {
     {"A took a certificate off the return",
      "DELETE FROM PND_DETAIL WHERE PND_TYPE = 'PND3' AND PND_ID = {return} AND BIHARKNATIJAI_ID = {1/2}"},
     {"A put another certificate in place of one, and its totals",
-     "UPDATE PND_DETAIL SET BIHARKNATIJAI_ID = {1/3} WHERE PND_TYPE = 'PND3' AND PND_ID = {return} AND BIHARKNATIJAI_ID = {1/2};"
+     "UPDATE PND_DETAIL SET BIHARKNATIJAI_ID = {1/3} "
+     "WHERE PND_TYPE = 'PND3' AND PND_ID = {return} AND BIHARKNATIJAI_ID = {1/2};"
      "UPDATE PND3 SET INCOME_TOTAL = '1,800.00', VAT_TOTAL = '54.00', VAT_OTHER_TOTAL = '54.00' WHERE ID = {return}"},
 };
 
