@@ -662,16 +662,16 @@ TEST_P(Invoice, ManyInvoicesOpenOnTheFirstWithTheirCount)
 
 INSTANTIATE_TEST_SUITE_P(Engines, Invoice, bothEngines(), engineCaseName);
 
-// Lines another program changed after the window read them: the save
+// Lines another program changed: once the window shows the invoice again
+// (a save over lines changed since they were shown is refused), the save
 // pairs the window's lines with the rows as they are now, and leaves
 // exactly the lines the window shows, whatever became of the rows.
-TEST_P(Invoice, ASaveLeavesTheShownLinesOverLinesChangedSinceTheyWereRead)
+TEST_P(Invoice, ASaveLeavesTheShownLinesOverLinesAnotherProgramChanged)
 {
     frmInvoice& w = adding({{"หนึ่ง", "1", "ชิ้น", "10"}, {"สอง", "2", "ชิ้น", "20"}, {"สาม", "3", "ชิ้น", "30"}});
     click(w, QStringLiteral("Save"));
     const QString number = w.txtFieldData(0).Text();
-    const QStringList shown = gridRows(w);
-    ASSERT_EQ(stored(number), shown);
+    ASSERT_EQ(stored(number), gridRows(w));
     struct Case {
         const char* what;
         const char* sql;  // of the invoice's number, bound
@@ -683,8 +683,12 @@ TEST_P(Invoice, ASaveLeavesTheShownLinesOverLinesChangedSinceTheyWereRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        click(w, QStringLiteral("Edit"));
         gConnection->Execute(QString::fromUtf8(c.sql), {number});
+        click(w, QStringLiteral("Edit"));
+        click(w, QStringLiteral("Cancel"));
+        click(w, QStringLiteral("Edit"));
+        addLine(w, {"จากหน้าจอ", "1", "ชิ้น", "5"});
+        const QStringList shown = gridRows(w);
         click(w, QStringLiteral("Save"));
         EXPECT_TRUE(msgs.shown().empty()) << msgs.last().prompt.toStdString();
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
@@ -692,6 +696,8 @@ TEST_P(Invoice, ASaveLeavesTheShownLinesOverLinesChangedSinceTheyWereRead)
         // A line whose row went is stored anew, after the rest.
         QStringList now = stored(number);
         now.sort();
-        EXPECT_EQ(now, shown);
+        QStringList expected = shown;
+        expected.sort();
+        EXPECT_EQ(now, expected);
     }
 }

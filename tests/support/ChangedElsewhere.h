@@ -19,6 +19,9 @@
 namespace windowtest {
 
 inline const QString kChangedElsewhere = QStringLiteral("รายการนี้ถูกแก้ไขหรือลบจากเครื่องอื่นหลังจากที่เปิดขึ้นมาดู");
+// What the refusal says was not done.
+inline const QString kNotSaved = QStringLiteral("ระบบจึงยังไม่ได้บันทึกรายการนี้");
+inline const QString kNotDeleted = QStringLiteral("ระบบจึงยังไม่ได้ลบรายการนี้");
 
 // A window fixture with machine A: a connection of its own to the case's
 // database, open from the set-up to the tear-down.
@@ -55,6 +58,16 @@ inline void expectRefusedAsChangedElsewhere(const vb::ScriptedMsgBox& msgs, size
 {
     ASSERT_EQ(msgs.shown().size(), count) << shownPrompts(msgs).toStdString();
     EXPECT_TRUE(msgs.last().prompt.startsWith(kChangedElsewhere)) << msgs.last().prompt.toStdString();
+}
+
+// The last message told that another machine changed the record, and that
+// the step `notTaken` names (kNotSaved, kNotDeleted) was not taken.
+inline void expectRefusedAsChangedElsewhere(const vb::ScriptedMsgBox& msgs, const QString& notTaken)
+{
+    ASSERT_FALSE(msgs.shown().empty());
+    const QString& shown = msgs.last().prompt;
+    EXPECT_TRUE(shown.startsWith(kChangedElsewhere)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(notTaken)) << shown.toStdString();
 }
 
 // None of the messages shown told of a change elsewhere.

@@ -7,15 +7,16 @@
 
 #include "Pnd1TestSupport.h"
 
+#include "ChangedElsewhere.h"
+
 #include "withholding/pnd1data/Pnd1Lines.h"
 
 using namespace pnd1test;
+using namespace windowtest;
 
 namespace {
 
 using F = frmPND1;
-
-const QString kChangedElsewhere = QStringLiteral("รายการนี้ถูกแก้ไขหรือลบจากเครื่องอื่นหลังจากที่เปิดขึ้นมาดู");
 
 struct LineEntrySharing : windowtest::OnBothEngines<Pnd1Fixture> {
     // Return 1 with two lines, shown in the window.
@@ -34,12 +35,6 @@ struct LineEntrySharing : windowtest::OnBothEngines<Pnd1Fixture> {
     int storedLineCount() const
     {
         return rowCount(QStringLiteral("SELECT * FROM PND1_DETAIL WHERE PND_ID = '1'"));
-    }
-    // The last message told that another machine changed the record.
-    void expectRefusedAsChangedElsewhere()
-    {
-        ASSERT_FALSE(msgs.shown().empty());
-        EXPECT_TRUE(msgs.last().prompt.startsWith(kChangedElsewhere)) << msgs.last().prompt.toStdString();
     }
 };
 
@@ -77,7 +72,7 @@ TEST_P(LineEntrySharing, ASaveOverLinesChangedElsewhereIsRefusedAndWritesNothing
         b.setText(F::BoxPayPosition, QStringLiteral("กรรมการผู้จัดการ"));
         certtest::click(b, QStringLiteral("Save"));
 
-        expectRefusedAsChangedElsewhere();
+        expectRefusedAsChangedElsewhere(msgs, kNotSaved);
         EXPECT_EQ(storedLines(QStringLiteral("1")), linesOfA);
         EXPECT_EQ(storedHeader(QStringLiteral("GAMOUNT3")), totalOfA);
         EXPECT_EQ(storedHeader(QStringLiteral("PAY_POSITION")), QStringLiteral("ผู้จัดการ"));
@@ -106,7 +101,7 @@ TEST_P(LineEntrySharing, AReturnDeletedElsewhereTakesNoLinesFromASaveOrADelete)
         if (!saving)
             msgs.answer(vb::vbYes);
         certtest::click(b, QString::fromLatin1(action));
-        expectRefusedAsChangedElsewhere();
+        expectRefusedAsChangedElsewhere(msgs, saving ? kNotSaved : kNotDeleted);
         EXPECT_EQ(storedLineCount(), 0);
         EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND1")), 0);
         msgs.clear();
@@ -119,7 +114,7 @@ TEST_P(LineEntrySharing, ADeleteOfLinesChangedElsewhereIsRefused)
     run(QStringLiteral("UPDATE PND1_DETAIL SET employee_total = 400 WHERE PND_ID = '1' AND employee_name = 'นาย หนึ่ง'"));
     msgs.answer(vb::vbYes);
     certtest::click(b, QStringLiteral("Delete"));
-    expectRefusedAsChangedElsewhere();
+    expectRefusedAsChangedElsewhere(msgs, kNotDeleted);
     EXPECT_EQ(storedLineCount(), 2);
     EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND1 WHERE ID = '1'")), 1);
 }
@@ -146,8 +141,7 @@ TEST_P(LineEntrySharing, ChangesElsewhereToOtherReturnsLetTheSaveThroughAndASave
     certtest::click(b, QStringLiteral("Save"));
     EXPECT_EQ(b.PrimaryCLS->mode(), RecordMode::Browse);
     EXPECT_EQ(storedHeader(QStringLiteral("PAY_POSITION")), QStringLiteral("ผู้จัดการใหญ่"));
-    for (const auto& shown : msgs.shown())
-        EXPECT_FALSE(shown.prompt.startsWith(kChangedElsewhere));
+    expectNoneChangedElsewhere(msgs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LineEntrySharing, bothEngines(), engineCaseName);
