@@ -330,6 +330,10 @@ void CertificateReturnEditor::setGridOperation()
     selection.withholderVatId = text(BoxVatId);
     // A return being added has no links yet, whatever rows its drawn ID
     // may find. With nothing listed, nothing is on the return as it stands.
+    // The links a save compares with are read first: a change another
+    // machine makes before the grid's own read is then shown and refused,
+    // never taken as read.
+    keepLinksAsRead();
     std::vector<qint32> linked;
     m_grid.fill(BuildCertificateQuery(selection), [&]() -> const std::vector<qint32>& {
         if (!PrimaryCLS->IsAddRec())
@@ -337,7 +341,6 @@ void CertificateReturnEditor::setGridOperation()
         return linked;
     });
     tickedCount = qint16(linked.size());
-    keepLinksAsRead();
 }
 
 void CertificateReturnEditor::ToggleTick(int row)
