@@ -33,6 +33,7 @@ struct DrawItem {
     TickMark mark = TickMark::Check;
     std::shared_ptr<const QImage> image;
     bool keepAspect = false;
+    bool value = false;       // filled in by data or code, not the form's own print
     bool clip = false;        // the text is wider than its box: cut at the box's sides
     QString cut;              // a cut value: the object, as a warning names it
     int rotation = 0;         // a text turned a quarter: 90 reads upward, 270 downward

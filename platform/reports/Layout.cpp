@@ -1,5 +1,6 @@
 #include "platform/reports/Layout.h"
 
+#include "platform/reports/ReportFonts.h"
 #include "platform/vb/Error.h"
 
 namespace reports {
@@ -84,6 +85,21 @@ QStringList Layout::objectNames() const
         }
     }
     return names;
+}
+
+std::optional<double> Layout::smallestFor(const FontSetting& font) const
+{
+    if (!smallestSize)
+        return std::nullopt;
+    return *smallestSize / ReportFonts::scale(font.family);
+}
+
+FontSetting Layout::valueFont(const ReportObject& obj) const
+{
+    FontSetting font = obj.font;
+    if (const auto least = smallestFor(font); least && obj.isValue() && font.size < *least)
+        font.size = *least;
+    return font;
 }
 
 }  // namespace reports

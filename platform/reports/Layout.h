@@ -33,8 +33,9 @@ public:
     FontSetting font{QStringLiteral("AngsanaUPC"), 14};
     // The shrink floor of every text that names none (`shrink 70`).
     std::optional<double> shrinkFloor;
-    // The size in points no text shrinks below, whatever its floor
-    // (`smallest 8`): an official form's values stay legible.
+    // The size in points, as drawn on paper, no text shrinks below, whatever
+    // its floor (`smallest 7`): an official form's values stay legible.
+    // A value set smaller is drawn at it; the form's own words keep theirs.
     std::optional<double> smallestSize;
     std::vector<Section> sections;
 
@@ -49,6 +50,12 @@ public:
         return sections[ref.section].objects[ref.object];
     }
     int sectionIndex(const QString& sectionName) const;  // -1 when absent
+
+    // The size, in the points a layout names, at which `font` is drawn at
+    // the smallest size on paper (none when the layout names none).
+    std::optional<double> smallestFor(const FontSetting& font) const;
+    // The font a value is drawn in: its own, raised to the smallest size.
+    FontSetting valueFont(const ReportObject& obj) const;
 
     // The fields that group the rows, outermost first.
     QStringList groupFields() const;

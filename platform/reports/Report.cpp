@@ -104,16 +104,19 @@ const ReportObject& Report::object(const QString& name) const
 
 bool Report::printsWhole(const QString& objectName, const QString& text) const
 {
-    const ReportObject& obj = object(objectName);
+    ReportObject obj = object(objectName);
+    obj.setText = text;
+    obj.font = m_layout.valueFont(obj);
     const QSizeF box = obj.rotation ? obj.rect.size().transposed() : obj.rect.size();
+    const std::optional<double> smallest = m_layout.smallestFor(obj.font);
     if (obj.isAmount() && !obj.wrap) {
         // An amount shrinks until every digit fits its box (never cut):
         // whole while that size is not below the layout's smallest.
         const auto fits = [&](const QString& part, double room) {
-            if (TextMetrics::width(obj.font, part) <= room || !m_layout.smallestSize)
+            if (TextMetrics::width(obj.font, part) <= room || !smallest)
                 return true;
             FontSetting least = obj.font;
-            least.size = std::min(obj.font.size, *m_layout.smallestSize);
+            least.size = std::min(obj.font.size, *smallest);
             return TextMetrics::width(least, part) <= room;
         };
         // A form's baht and satang cells: the whole units end a millimetre
@@ -126,7 +129,7 @@ bool Report::printsWhole(const QString& objectName, const QString& text) const
         return fits(text, box.width());
     }
     const std::optional<double> floor = obj.shrinkFloor ? obj.shrinkFloor : m_layout.shrinkFloor;
-    return !fitText(obj.font, text, box, obj.wrap, floor, m_layout.smallestSize).cut;
+    return !fitText(obj.font, text, box, obj.wrap, floor, smallest).cut;
 }
 
 ReportObject& Report::textObject(const QString& name, int* cell)

@@ -19,4 +19,14 @@ QFont ReportFonts::font(const FontSetting& spec)
     return f;
 }
 
+double ReportFonts::scale(const QString& family)
+{
+    static QHash<QString, double> cache;
+    if (auto it = cache.constFind(family); it != cache.constEnd())
+        return *it;
+    const double s = os::FontSubstitution::lookup(family).scale;
+    cache.insert(family, s);
+    return s;
+}
+
 }  // namespace reports

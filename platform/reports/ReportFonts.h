@@ -13,6 +13,11 @@ namespace reports {
 class ReportFonts {
 public:
     static QFont font(const FontSetting& spec);
+    // How much larger the installed face prints than the size a layout
+    // names (AngsanaUPC 14 is drawn as Kinnari 9.38: 0.67).
+    static double scale(const QString& family);
+    // The size in points `spec` is drawn at on paper.
+    static double drawnSize(const FontSetting& spec) { return spec.size * scale(spec.family); }
 };
 
 }  // namespace reports

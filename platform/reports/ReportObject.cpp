@@ -17,6 +17,23 @@ bool ReportObject::isAmount() const
         && (format.contains(QLatin1Char('0')) || format.contains(QLatin1Char('#')));
 }
 
+bool ReportObject::isValue() const
+{
+    switch (kind) {
+    case ObjectKind::Field:
+    case ObjectKind::Special:
+    case ObjectKind::Sum:
+    case ObjectKind::Count:
+        return true;
+    case ObjectKind::Text:
+        return !name.isEmpty() && (text.isEmpty() || setText.has_value());
+    case ObjectKind::CharBox:
+        return text.isEmpty() || setText.has_value() || !source.isEmpty();
+    default:
+        return false;
+    }
+}
+
 bool ReportObject::isTextual() const
 {
     switch (kind) {

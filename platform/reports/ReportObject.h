@@ -88,6 +88,10 @@ public:
     // An amount (a number column, a sum or count, a field with a number
     // format): on one line, it shrinks until every digit fits its box.
     bool isAmount() const;
+    // What the data or the code fills in, not the form's own words: a
+    // field, sum, count or special, a named text without words of its own
+    // or with a text code set, a char box without fixed characters.
+    bool isValue() const;
 };
 
 QString kindName(ObjectKind kind);

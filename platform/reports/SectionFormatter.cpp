@@ -266,7 +266,7 @@ void SectionFormatter::fitInBox(const ReportObject& obj, const QRectF& rect, dou
     if (!mayNotFit)
         return;
     const std::optional<double> floor = obj.shrinkFloor ? obj.shrinkFloor : m_layout.shrinkFloor;
-    const FittedText fit = fitText(obj.font, text, box, obj.wrap, floor, m_layout.smallestSize);
+    const FittedText fit = fitText(obj.font, text, box, obj.wrap, floor, m_layout.smallestFor(obj.font));
     item.font.size = fit.size;
     if (fit.broken) {
         item.text = fit.text;
@@ -312,12 +312,21 @@ void SectionFormatter::shrinkAmount(const ReportObject& obj, const QRectF& rect,
              .arg(item.font.size, 0, 'f', 1));
 }
 
-void SectionFormatter::addText(const ReportObject& obj, const QRectF& rect, const QString& text,
+void SectionFormatter::addText(const ReportObject& given, const QRectF& rect, const QString& text,
                                Page& page, double widestChar) const
 {
     if (text.isEmpty())
         return;
+    // A value of a form that names its smallest size is drawn no smaller.
+    std::optional<ReportObject> raised;
+    if (!m_showNames && given.isValue() && !(m_layout.valueFont(given) == given.font)) {
+        raised = given;
+        raised->font = m_layout.valueFont(given);
+        widestChar = TextMetrics::maxCharWidth(raised->font);
+    }
+    const ReportObject& obj = raised ? *raised : given;
     DrawItem item;
+    item.value = obj.isValue();
     item.kind = DrawKind::Text;
     item.rect = rect;
     item.text = text;
@@ -463,7 +472,8 @@ void SectionFormatter::addCharBox(const ReportObject& obj, const QRectF& rect, i
         item.kind = DrawKind::Text;
         item.rect = cellRects[c];
         item.text = chars[c];
-        item.font = obj.font;
+        item.font = m_showNames ? obj.font : m_layout.valueFont(obj);
+        item.value = obj.isValue();
         item.flags = Qt::AlignHCenter | (obj.align & Qt::AlignVertical_Mask);
         item.color = m_showNames ? kNameColour : obj.color;
         page.items.push_back(std::move(item));
@@ -490,6 +500,7 @@ void SectionFormatter::addTick(const ReportObject& obj, const QRectF& rect, int 
         return;
     DrawItem mark;
     mark.kind = DrawKind::Tick;
+    mark.value = true;
     mark.rect = rect;
     mark.mark = obj.mark;
     mark.pen = obj.pen;

@@ -1,5 +1,5 @@
 // The SPS1-10 form prints each line's wage and the return's totals in whole
-// baht beside a satang cell, at 8 points at least: the window refuses, as
+// baht beside a satang cell, at 7 points at least as drawn: the window refuses, as
 // it is ticked, an employee whose salary the form cannot print, naming the
 // line (it stays unticked); at Save a stored line of that kind, and a total
 // the form cannot print, naming the line or the total box (nothing is
@@ -208,13 +208,13 @@ INSTANTIATE_TEST_SUITE_P(Engines, Sps110OversizedAmount, bothEngines(), engineCa
 
 // The forms themselves: the largest wage prints whole in every line's wage
 // column, the largest total in the four totals' boxes and in a page's sums
-// (never more than the return's totals), all at 8 points at least.
+// (never more than the return's totals), all at 7 points at least as drawn.
 TEST(Sps110AmountFitLayout, TheLargestAmountsTakenPrintWholeAtEightPoints)
 {
     const std::shared_ptr<const reports::Report> head(reports::Report::open(kHeadLayout));
     const std::shared_ptr<const reports::Report> lines(reports::Report::open(kLinesLayout));
-    ASSERT_EQ(head->layout().smallestSize, 8);
-    ASSERT_EQ(lines->layout().smallestSize, 8);
+    ASSERT_EQ(head->layout().smallestSize, 7);
+    ASSERT_EQ(lines->layout().smallestSize, 7);
     const returns::FormAmountFit headFit(head);
     const returns::FormAmountFit linesFit(lines);
 
@@ -235,7 +235,7 @@ TEST(Sps110AmountFitLayout, TheLargestAmountsTakenPrintWholeAtEightPoints)
         const QString object = sps110::TotalObject(box);
         EXPECT_TRUE(headFit.printsBahtWhole(object, sps110::LargestTotal()));
 
-        // Drawn: the whole baht inside its box, at 8 points at least.
+        // Drawn: the whole baht inside its box, at 7 points at least as drawn.
         auto drawn = reports::Report::open(kHeadLayout);
         const QString baht = sps110::LargestTotal().format().section(QLatin1Char('.'), 0, 0);
         drawn->SetText(object, vb::Variant(baht));

@@ -7,6 +7,7 @@
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportFonts.h"
 #include "platform/vb/Variant.h"
 
 #include "LaidOutPage.h"
@@ -375,7 +376,7 @@ TEST(SpsTwinLayouts, EachValueStandsInItsOwnBox)
 }
 
 // A long workplace name takes two lines of its narrow cell and loses
-// nothing, never below 8 points; one longer than the two lines hold at 8
+// nothing, never drawn below 7 points; one longer than the two lines hold at 7 drawn
 // points is cut there and reported (the window refuses it as it is typed).
 TEST(SpsTwinLayouts, ALongWorkplaceNameTakesTwoLinesWholeAndNoneGoesBelow8Points)
 {
@@ -398,7 +399,7 @@ TEST(SpsTwinLayouts, ALongWorkplaceNameTakesTwoLinesWholeAndNoneGoesBelow8Points
         const QRectF cell = slotBox(kRegistration, 0, 212.85, 247.06);
         for (const reports::DrawItem& item : report->page(0).items) {
             if (item.kind == reports::DrawKind::Text && cell.contains(item.rect.center())) {
-                EXPECT_GE(item.font.size, 8);
+                EXPECT_GE(reports::ReportFonts::drawnSize(item.font), 7 - 0.01);
             }
         }
         QString drawn = textsWithin(*report, 0, cell).join(QString());

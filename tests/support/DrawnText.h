@@ -4,6 +4,7 @@
 
 #include "platform/reports/DrawItem.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportFonts.h"
 #include "platform/reports/TextMetrics.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ inline std::pair<double, double> across(const reports::DrawItem& item)
 }
 
 // `text` is drawn once on the report's pages, whole and inside its box, at
-// the official forms' smallest size (8 points) or larger.
+// the official forms' smallest size (7 points as drawn) or larger.
 inline void expectDrawnWholeOnce(reports::Report& report, const QString& text)
 {
     int drawn = 0;
@@ -35,7 +36,7 @@ inline void expectDrawnWholeOnce(reports::Report& report, const QString& text)
             if (item.text != text)
                 continue;
             ++drawn;
-            EXPECT_GE(item.font.size, 8 - 0.01);
+            EXPECT_GE(reports::ReportFonts::drawnSize(item.font), 7 - 0.01);
             EXPECT_FALSE(item.clip);
             EXPECT_LE(reports::TextMetrics::width(item.font, item.text), item.rect.width() + 0.05)
                 << "inside its box";

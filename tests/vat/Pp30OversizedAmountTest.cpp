@@ -1,5 +1,5 @@
 // The PP30 form prints each item's amount in its baht and satang cells at
-// 8 points at least: the window refuses an amount its box on the form
+// 7 points at least as drawn: the window refuses an amount its box on the form
 // cannot print where it is typed (the box keeps the amount it held), and at
 // Save an item worked out or imported that cannot print (nothing is
 // stored), each time naming the item; a real business's amounts are taken
@@ -181,11 +181,11 @@ TEST_P(Pp30OversizedAmount, TheLargestAmountTakenShowsWholeInTheItemsBoxes)
 INSTANTIATE_TEST_SUITE_P(Engines, Pp30OversizedAmount, bothEngines(), engineCaseName);
 
 // The form itself: the largest amount taken, and its negative, print whole
-// in every item's baht and satang cells at 8 points at least.
+// in every item's baht and satang cells at 7 points at least as drawn.
 TEST(Pp30AmountFitLayout, TheLargestAmountPrintsWholeInEveryItemsCells)
 {
     const std::shared_ptr<const reports::Report> layout(reports::Report::open(kPp30Layout));
-    ASSERT_EQ(layout->layout().smallestSize, 8);
+    ASSERT_EQ(layout->layout().smallestSize, 7);
     const returns::FormAmountFit form(layout);
     for (int n = 1; n <= 16; ++n) {
         SCOPED_TRACE(n);
@@ -194,7 +194,7 @@ TEST(Pp30AmountFitLayout, TheLargestAmountPrintsWholeInEveryItemsCells)
             EXPECT_TRUE(form.printsWhole(box, amount));
             EXPECT_TRUE(pp30amounts::oversizedRefusal(form, n, amount.format()).isEmpty());
 
-            // Drawn: the whole baht inside its cell, at 8 points at least.
+            // Drawn: the whole baht inside its cell, at 7 points at least as drawn.
             pp30print::Pp30Texts texts;
             for (int k = 1; k <= 16; ++k)
                 texts[size_t(pp30computation::fieldIndex(k))] = QStringLiteral("0.00");

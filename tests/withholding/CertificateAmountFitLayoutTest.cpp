@@ -1,5 +1,5 @@
 // The certificate's amount boxes against the form: the widest amount each
-// box takes prints whole, at 8 points at least, inside its box; one digit
+// box takes prints whole, at 7 points at least as drawn, inside its box; one digit
 // more is refused by the same measure; a real business's amounts fit.
 
 #include "core/values/Money.h"
@@ -84,11 +84,11 @@ TEST(CertificateAmountFitLayout, TheWidestAmountEachBoxTakesPrintsWholeAtEightPo
 }
 
 // The amounts of the fault as found: a paid amount and its tax at 3 %.
-// An amount is whole while it is not shrunk below the form's 8 points.
+// An amount is whole while it is not shrunk below the form's 7 points as drawn.
 TEST(CertificateAmountFitLayout, AnAmountIsWholeDownToTheFormsSmallestSize)
 {
     const auto form = reports::Report::open(kCertificateLayout);
-    ASSERT_EQ(form->layout().smallestSize, 8);
+    ASSERT_EQ(form->layout().smallestSize, 7);
     const std::optional<reports::ObjectRef> ref = form->layout().find(QStringLiteral("psp_amount"));
     ASSERT_TRUE(ref);
     const reports::ReportObject& fund = form->layout().object(*ref);
@@ -96,7 +96,7 @@ TEST(CertificateAmountFitLayout, AnAmountIsWholeDownToTheFormsSmallestSize)
         SCOPED_TRACE(digits);
         const QString text = ninesOf(digits).format();
         reports::FontSetting least = fund.font;
-        least.size = 8;
+        least.size = std::min(form->layout().valueFont(fund).size, *form->layout().smallestFor(fund.font));
         EXPECT_EQ(form->printsWhole(QStringLiteral("psp_amount"), text),
                   reports::TextMetrics::width(least, text) <= fund.rect.width());
     }

@@ -1,5 +1,5 @@
 // The certificate prints each amount in a box of the form no smaller than
-// 8 points: the window refuses an amount that its box cannot hold where it
+// 7 points as drawn: the window refuses an amount that its box cannot hold where it
 // is typed (the box keeps the amount it held) and at Save (nothing is
 // stored), each time naming the box; amounts of a real business are taken.
 

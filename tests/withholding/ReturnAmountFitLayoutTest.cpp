@@ -1,6 +1,6 @@
 // The amount boxes of the PND3, PND53 and PND54 forms against the amounts
 // their windows let through: the largest amount the windows take prints
-// whole in each box, at 8 points at least, inside it (the forms' boxes
+// whole in each box, at 7 points at least as drawn, inside it (the forms' boxes
 // hold more than the windows' boxes show), and so does a sum of a page of
 // certificates each at the largest.
 
@@ -118,7 +118,7 @@ TEST(ReturnAmountFitLayout, TheLargestAmountEachBoxIsGivenPrintsWholeAtEightPoin
         EXPECT_TRUE(c.printed == Printed::Words ? fit.printsWhole(object, text) : fit.printsBahtWhole(object, c.largest));
 
         auto form = returnFormWith(path, object, text, c.largest);
-        ASSERT_EQ(form->layout().smallestSize, 8);
+        ASSERT_EQ(form->layout().smallestSize, 7);
         drawntext::expectDrawnWholeOnce(*form, text);
     }
 }

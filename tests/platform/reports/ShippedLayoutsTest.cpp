@@ -2,6 +2,7 @@
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/PageRenderer.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportFonts.h"
 
 #include <QFile>
 #include <QImage>
@@ -343,9 +344,10 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                 if (ref && report->layout().object(*ref).kind != ObjectKind::CharBox) {
                     const ReportObject& obj = report->layout().object(*ref);
                     // Its floor, and never below the layout's smallest size.
+                    const FontSetting font = report->layout().valueFont(obj);
                     const double floor =
-                        std::max(obj.font.size * obj.shrinkFloor.value_or(*report->layout().shrinkFloor),
-                                 std::min(obj.font.size, report->layout().smallestSize.value_or(0)));
+                        std::max(font.size * obj.shrinkFloor.value_or(*report->layout().shrinkFloor),
+                                 std::min(font.size, report->layout().smallestFor(font).value_or(0)));
                     EXPECT_NEAR(item.font.size, floor, 0.01) << qPrintable(item.cut);
                 }
             }
@@ -466,7 +468,7 @@ std::pair<double, double> officialInkRows(const DrawItem& item, QSizeF paper)
 }
 
 // The values of one filled page (what it draws that the form's words do
-// not): none below 8 points, none with its ink within half a millimetre of
+// not): none drawn below 7 points, none with its ink within half a millimetre of
 // the words' ink on its line.
 void officialValuesLegibleAndClear(const Page& page, const Page& words, QSizeF paper)
 {
@@ -481,7 +483,7 @@ void officialValuesLegibleAndClear(const Page& page, const Page& words, QSizeF p
         if (ofTheForm)
             continue;
         SCOPED_TRACE(item.text.toStdString());
-        EXPECT_GE(item.font.size, 8 - 0.01) << "at " << item.rect.x() << "," << item.rect.y();
+        EXPECT_GE(ReportFonts::drawnSize(item.font), 7 - 0.01) << "at " << item.rect.x() << "," << item.rect.y();
         // A cut value is reported (above); what it keeps stays in its box.
         if (item.clip)
             continue;
@@ -490,7 +492,7 @@ void officialValuesLegibleAndClear(const Page& page, const Page& words, QSizeF p
 }
 
 // Every official form filled with the widest values its boxes take: no
-// value prints below 8 points, and no value's ink comes within half a
+// value is drawn below 7 points, and no value's ink comes within half a
 // millimetre of the ink of the form's own words. A value is what the filled page draws and the blank
 // page does not. A file that prints two forms (a cover in portrait, then
 // its attachment pages in landscape) is checked on the first page of each.

@@ -1,6 +1,7 @@
 #include "platform/reports/LayoutParser.h"
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportFonts.h"
 #include "platform/reports/TextMetrics.h"
 #include "platform/vb/Format.h"
 
@@ -84,10 +85,12 @@ TEST(TextFit, ShrinksToTheFloorThenWrapsThenIsCutAndReported)
         {"without a floor: cut at its size", "", 0.85, 2.1, "align=center", 14, 14, 1, true},
         {"its own floor of 85 %", "shrink 70", 0.8, 1, "shrink=85", 14 * 0.85, 14 * 0.85, 1, true},
         {"its own floor of 100 %: wraps at its size", "shrink 70", 0.6, 2.1, "shrink=100", 14, 14, 2, false},
-        // Under `smallest 8` a floor of 7 points stops at 8.
-        {"a floor under the smallest size: shrinks to it", "shrink 50\nsmallest 8", 0.65, 1, "align=left", 8, 9.1, 1,
-         false},
-        {"a floor under the smallest size: cut there", "shrink 50\nsmallest 8", 0.53, 1, "align=left", 8, 8, 1, true},
+        // The smallest size is as drawn on paper: 5.28 points is "TH
+        // SarabunPSK" 8, drawn in Laksaman at 0.66. A floor of 7 stops at 8.
+        {"a floor under the smallest size: shrinks to it", "shrink 50\nsmallest 5.28", 0.65, 1, "align=left", 8, 9.1,
+         1, false},
+        {"a floor under the smallest size: cut there", "shrink 50\nsmallest 5.28", 0.53, 1, "align=left", 8, 8, 1,
+         true},
         {"without the smallest size: down to the floor", "shrink 50", 0.53, 1, "align=left", 7, 7.5, 1, false},
     };
     for (const auto& c : cases) {
@@ -203,6 +206,54 @@ TEST(TextFit, MarksAboveAndBelowALineStayWholeInALowBox)
 
 }  // namespace
 
+// Under `smallest 7` no value is drawn below 7 points on paper, whatever
+// size the layout sets it at: a field, a named text code fills, an amount
+// and a char box's characters are raised to it ("TH SarabunPSK" 10.6 is
+// drawn as Laksaman 7). The form's own words keep the size they are set at,
+// and a value already larger keeps its own.
+TEST(TextFit, NoValueIsDrawnBelowTheSmallestSizeOnPaper)
+{
+    Report report(LayoutParser::parse(QStringLiteral(R"(layout 1
+page A4 portrait
+margins 0 0 0 0
+smallest 7
+font "TH SarabunPSK" 14
+section Details height=100
+  text 10 5 60 6 "ชื่อผู้มีหน้าที่หักภาษี" size=8
+  text Named 10 15 120 6 size=8
+  text Large 10 25 120 6 size=13
+  field Column 10 35 120 6 size=9
+  field Amount 10 45 60 6 size=8 number
+  charbox Cells 10 55 40 6 cells=5 size=8
+)"),
+                                      QStringLiteral("values.rpt")));
+    report.SetText(QStringLiteral("Named"), QStringLiteral("กาญจนาภรณ์"));
+    report.SetText(QStringLiteral("Large"), QStringLiteral("ศรีวัฒนพงศ์"));
+    report.SetText(QStringLiteral("Cells"), QStringLiteral("10120"));
+    auto data = std::make_shared<MemoryData>(QStringList{QStringLiteral("Column"), QStringLiteral("Amount")});
+    data->addRow({vb::Variant(QStringLiteral("ไพบูลย์")), vb::Variant(1234567.89)});
+    report.SetDataSource(data);
+    const struct {
+        const char* text;
+        double drawn;  // points on paper
+        bool value;
+    } cases[] = {
+        {"ชื่อผู้มีหน้าที่หักภาษี", 8 * 0.66, false}, {"กาญจนาภรณ์", 7, true}, {"ศรีวัฒนพงศ์", 13 * 0.66, true},
+        {"ไพบูลย์", 7, true},         {"1,234,567.89", 7, true},          {"1", 7, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto it = std::find_if(report.page(0).items.begin(), report.page(0).items.end(), [&](const DrawItem& i) {
+            return i.kind == DrawKind::Text && i.text == QString::fromUtf8(c.text);
+        });
+        ASSERT_NE(it, report.page(0).items.end());
+        EXPECT_NEAR(ReportFonts::drawnSize(it->font), c.drawn, 0.02);
+        EXPECT_EQ(it->value, c.value);
+    }
+    // A value typed for its box is measured at the size it is drawn at.
+    EXPECT_TRUE(report.printsWhole(QStringLiteral("Named"), QStringLiteral("กาญจนาภรณ์")));
+}
+
 // An amount in a form's baht and satang cells prints whole while its whole
 // baht fit their own cell at the smallest size (and its hundredths theirs):
 // the measure follows the split the page draws, not the two cells' width
@@ -215,7 +266,7 @@ TEST(TextFit, AnAmountInBahtAndSatangCellsIsMeasuredByItsBahtCell)
     for (int digits = 1; digits <= 12; ++digits) {
         SCOPED_TRACE(digits);
         nines = nines * 10 + 9;
-        Report report(LayoutParser::parse(QStringLiteral("layout 1\npage A4 portrait\nmargins 0 0 0 0\nsmallest 8\n"
+        Report report(LayoutParser::parse(QStringLiteral("layout 1\npage A4 portrait\nmargins 0 0 0 0\nsmallest 7\n"
                                                          "font \"TH SarabunPSK\" 14\nsection Details height=100\n"
                                                          "  field Amount 20 20 20 6 cents=6\n"),
                                           QStringLiteral("cells.rpt")));
@@ -228,7 +279,7 @@ TEST(TextFit, AnAmountInBahtAndSatangCellsIsMeasuredByItsBahtCell)
         const auto drawn = std::find_if(report.page(0).items.begin(), report.page(0).items.end(),
                                         [&](const DrawItem& i) { return i.kind == DrawKind::Text && i.text == baht; });
         ASSERT_NE(drawn, report.page(0).items.end());
-        const bool drawnWhole = drawn->font.size >= 8 - 0.01
+        const bool drawnWhole = ReportFonts::drawnSize(drawn->font) >= 7 - 0.01
             && TextMetrics::width(drawn->font, baht) <= drawn->rect.width() + 0.05;
         EXPECT_EQ(report.printsWhole(QStringLiteral("Amount"), text), drawnWhole) << text.toStdString();
         (drawnWhole ? sawWhole : sawCut) = true;
