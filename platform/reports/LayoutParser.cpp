@@ -588,6 +588,9 @@ void Parser::attribute(ReportObject& obj, const Token& t, int line)
         obj.fill = colour(v, line);
     } else if (key == QLatin1String("radius")) {
         obj.radius = number(v, line);
+    } else if (key == QLatin1String("dash")) {
+        obj.groupDash = true;
+        obj.dashLength = number(v, line);
     } else if (key == QLatin1String("cells")) {
         const int n = int(number(v, line));
         if (n < 1)

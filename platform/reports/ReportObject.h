@@ -60,6 +60,7 @@ public:
     QVector<int> groups;
     double gap = 0;
     bool groupDash = false;  // a short dash in each gap, as tax-id boxes have
+    double dashLength = 0;   // its length in mm, centred in the gap (0: 0.6 of the gap)
     LineStyle divider = LineStyle::Solid;
     QStringList cellNames;
     bool skipBlanks = false;

@@ -421,7 +421,9 @@ void SectionFormatter::addCharBox(const ReportObject& obj, const QRectF& rect, i
                 DrawItem dash;
                 dash.kind = DrawKind::Line;
                 const double y = rect.center().y();
-                dash.line = QLineF(x + obj.gap * 0.2, y, x + obj.gap * 0.8, y);
+                const double length = obj.dashLength > 0 ? std::min(obj.dashLength, obj.gap) : obj.gap * 0.6;
+                const double start = x + (obj.gap - length) / 2;
+                dash.line = QLineF(start, y, start + length, y);
                 dash.pen = obj.pen;
                 page.items.push_back(dash);
             }

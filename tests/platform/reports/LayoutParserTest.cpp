@@ -1,4 +1,5 @@
 #include "platform/reports/LayoutParser.h"
+#include "platform/reports/Report.h"
 
 #include "platform/vb/Error.h"
 
@@ -102,6 +103,29 @@ TEST(LayoutParser, ShrinkFloorsOfTheLayoutAndOfAText)
     EXPECT_FALSE(l.sections[0].objects[1].shrinkFloor.has_value());
     EXPECT_FALSE(LayoutParser::parse(QStringLiteral("layout 1\nsection Details height=5\n"), QStringLiteral("y.rpt"))
                      .shrinkFloor.has_value());
+}
+
+// A tax-id box's dashes take the length the form gives them, centred in
+// their gap; without one, 0.6 of the gap.
+TEST(LayoutParser, GroupDashesTakeTheirLengthCentredInTheGap)
+{
+    for (const auto& [attribute, length] : {std::pair{"dash=2", 2.0}, {"dash", 1.56}, {"dash=5", 2.6}}) {
+        SCOPED_TRACE(attribute);
+        Report report(LayoutParser::parse(QStringLiteral("layout 1\npage A4 portrait\nmargins 0 0 0 0\n"
+                                                         "section Details height=20\n"
+                                                         "  charbox Id 10 5 22.6 4 groups=1-4 gap=2.6 %1\n")
+                                              .arg(QLatin1String(attribute)),
+                                          QStringLiteral("dash.rpt")));
+        std::vector<QLineF> dashes;
+        for (const DrawItem& item : report.page(0).items) {
+            if (item.kind == DrawKind::Line && item.line.y1() == item.line.y2())
+                dashes.push_back(item.line);
+        }
+        ASSERT_EQ(dashes.size(), 1u);
+        EXPECT_NEAR(dashes[0].length(), length, 1e-9);
+        // The gap runs from 14 to 16.6 mm: the dash stands in its middle.
+        EXPECT_NEAR((dashes[0].x1() + dashes[0].x2()) / 2, 15.3, 1e-9);
+    }
 }
 
 TEST(LayoutParser, FaultsNameTheLine)

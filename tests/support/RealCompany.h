@@ -1,0 +1,70 @@
+#pragma once
+
+// A real company's values, as long as ordinary ones get: a Bangkok address
+// with every part filled, long Thai names, a 13-digit tax id, a branch
+// number and amounts in the ten millions. The printed-form tests fill every
+// official form with them: each prints whole on paper.
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace realcompany {
+
+inline const QString kName = QStringLiteral("บริษัท ศรีสยามอุตสาหกรรมการพิมพ์และบรรจุภัณฑ์ จำกัด");
+inline const QString kTaxId = QStringLiteral("0105551234567");
+inline const QString kBranch = QStringLiteral("00012");
+inline const QString kBuilding = QStringLiteral("อาคารสาทรซิตี้ทาวเวอร์");
+inline const QString kRoom = QStringLiteral("1205/17");
+inline const QString kFloor = QStringLiteral("12");
+inline const QString kNumber = QStringLiteral("175/1234");
+inline const QString kMoo = QStringLiteral("11");
+inline const QString kSoi = QStringLiteral("ซอยสุขุมวิท 101/1");
+inline const QString kRoad = QStringLiteral("ถนนเจริญกรุง");
+inline const QString kSubDistrict = QStringLiteral("แขวงบางกระเจ้า");
+inline const QString kDistrict = QStringLiteral("เขตบางคอแหลม");
+inline const QString kProvince = QStringLiteral("กรุงเทพมหานคร");
+inline const QString kPostcode = QStringLiteral("10120");
+inline const QString kPhone = QStringLiteral("02-123-4567 ต่อ 1234");
+
+// A person: the first name and the surname, as the forms with a box for each print them.
+inline const QString kPersonFirstName = QStringLiteral("นางสาวกาญจนาภรณ์");
+inline const QString kPersonSurname = QStringLiteral("ศรีวัฒนพงศ์ไพบูลย์");
+inline const QString kPerson = kPersonFirstName + QLatin1Char(' ') + kPersonSurname;
+inline const QString kPersonId = QStringLiteral("3101234567891");
+
+// Amounts as a return holds them, up to the largest.
+inline const QString kLargestAmount = QStringLiteral("12,345,678.90");
+inline const QStringList kAmounts{QStringLiteral("12,345,678.90"), QStringLiteral("1,234,567.89"),
+                                  QStringLiteral("987,654.32"), QStringLiteral("45,678.12")};
+
+// The company's address, part by part, as the profile keeps it
+// (COMPANY_ADDR1 to COMPANY_ADDR10).
+inline const QStringList kAddressParts{kBuilding, kRoom, kFloor, kNumber, kMoo,
+                                       kSoi,      kRoad, kSubDistrict, kDistrict, kProvince};
+
+// The Company row's columns and their values.
+inline std::vector<std::pair<QString, QString>> companyColumns()
+{
+    std::vector<std::pair<QString, QString>> columns{
+        {QStringLiteral("COMPANY_NAME"), kName},       {QStringLiteral("COMPANY_VATID"), kTaxId},
+        {QStringLiteral("COMPANY_BRANCH"), kBranch},   {QStringLiteral("COMPANY_POSTCODE"), kPostcode},
+        {QStringLiteral("COMPANY_PHONE"), kPhone},
+    };
+    for (int i = 0; i < kAddressParts.size(); ++i)
+        columns.emplace_back(QStringLiteral("COMPANY_ADDR%1").arg(i + 1), kAddressParts[i]);
+    return columns;
+}
+
+// The address on one line, as a payee's or a withholder's address is kept.
+inline QString oneLineAddress()
+{
+    return kBuilding + QStringLiteral(" ห้อง ") + kRoom + QStringLiteral(" ชั้น ") + kFloor + QStringLiteral(" เลขที่ ")
+        + kNumber + QStringLiteral(" หมู่ ") + kMoo + QLatin1Char(' ') + kSoi + QLatin1Char(' ') + kRoad
+        + QLatin1Char(' ') + kSubDistrict + QLatin1Char(' ') + kDistrict + QLatin1Char(' ') + kProvince
+        + QLatin1Char(' ') + kPostcode;
+}
+
+}  // namespace realcompany
