@@ -57,10 +57,10 @@ const lineentry::PrintSource& printSource(Pnd2Form form)
     static const lineentry::PrintSource sources[] = {
         {printPlan(Pnd2Form::PND2), &coverTable(Pnd2Form::PND2),
          lineentry::headerColumns(lineentry::HeaderKind::Monthly),
-         &pageSource(Pnd2Form::PND2)},
+         &pageSource(Pnd2Form::PND2), {}},
         {printPlan(Pnd2Form::PND2K), &coverTable(Pnd2Form::PND2K),
          lineentry::headerColumns(lineentry::HeaderKind::Annual),
-         &pageSource(Pnd2Form::PND2K)},
+         &pageSource(Pnd2Form::PND2K), {}},
     };
     return sources[indexOf(form)];
 }
