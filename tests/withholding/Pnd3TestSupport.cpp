@@ -3,6 +3,7 @@
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/vb/Convert.h"
 #include "withholding/returns/CertificateGridColumns.h"
 
 #include "PictureCheck.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <optional>
 
 namespace pnd3test {
 
@@ -196,6 +198,131 @@ QStringList Pnd3Fixture::prompts(const vb::ScriptedMsgBox& msgs)
     for (const vb::MsgBoxRequest& r : msgs.shown())
         out << r.prompt;
     return out;
+}
+
+namespace {
+
+// A money pair of a page row: whole baht and satang; nothing when the
+// baht column has no value.
+std::optional<Money> pageMoney(ado::Recordset& pages, const QString& column)
+{
+    const vb::Variant baht = pages.value(column);
+    if (baht.isNull())
+        return std::nullopt;
+    return Money::parse(vb::TextOf(baht) + QLatin1Char('.') + vb::TextOf(pages.value(column + QLatin1Char('c'))));
+}
+
+// The fields of a record: |"a"|"b"|"c" gives a, b and c.
+QStringList recordFields(const QString& record)
+{
+    return record.mid(2, record.size() - 3).split(QStringLiteral("\"|\""));
+}
+
+// An amount field of a record ("1234.50", ".50", empty for none).
+Money exportedMoney(const QString& field)
+{
+    if (field.isEmpty())
+        return Money();
+    return Money::parse(field.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + field : field);
+}
+
+}  // namespace
+
+QString IncomeAndTax::text() const
+{
+    return income.format() + QStringLiteral(" / ") + tax.format();
+}
+
+QStringList pageSlots(ado::Recordset& pages, int slotsPerPage)
+{
+    QStringList out;
+    if (pages.IsBOF() && pages.IsEOF())
+        return out;
+    for (pages.MoveFirst(); !pages.IsEOF(); pages.MoveNext()) {
+        const QString page = vb::TextOf(pages.value(QStringLiteral("id")));
+        for (int slot = 1; slot <= slotsPerPage; ++slot) {
+            const QString s = QString::number(slot);
+            const auto at = [&](const char* column) { return vb::TextOf(pages.value(QLatin1String(column) + s)); };
+            if (pages.value(QStringLiteral("gid") + s).isNull())
+                continue;
+            int lines = 0;
+            for (int line = 1; line <= 3; ++line) {
+                if (!pages.value(QStringLiteral("typedate") + s + QString::number(line)).isNull())
+                    ++lines;
+            }
+            const QString id = at("pthcardid").isEmpty() ? at("pthvatid") : at("pthcardid");
+            out << QStringLiteral("%1.%2 %3 %4 %5 %6 %7")
+                       .arg(page, s, at("gid"), at("pthname"), id, at("pthaddr"))
+                       .arg(lines);
+        }
+    }
+    return out;
+}
+
+IncomeAndTax pagedLines(ado::Recordset& pages, int slotsPerPage)
+{
+    IncomeAndTax all;
+    if (pages.IsBOF() && pages.IsEOF())
+        return all;
+    for (pages.MoveFirst(); !pages.IsEOF(); pages.MoveNext()) {
+        IncomeAndTax page;
+        for (int slot = 1; slot <= slotsPerPage; ++slot) {
+            for (int line = 1; line <= 3; ++line) {
+                const QString at = QString::number(slot) + QString::number(line);
+                if (const std::optional<Money> income = pageMoney(pages, QStringLiteral("typeamount") + at))
+                    page.income += *income;
+                if (const std::optional<Money> tax = pageMoney(pages, QStringLiteral("typepase") + at))
+                    page.tax += *tax;
+            }
+        }
+        const IncomeAndTax sums{pageMoney(pages, QStringLiteral("typeamountsum")).value_or(Money()),
+                                pageMoney(pages, QStringLiteral("typepasesum")).value_or(Money())};
+        EXPECT_EQ(sums.text(), page.text()) << "the sums of page " << vb::TextOf(pages.value(QStringLiteral("id"))).toStdString();
+        all.income += page.income;
+        all.tax += page.tax;
+    }
+    return all;
+}
+
+IncomeAndTax pageSums(ado::Recordset& pages)
+{
+    IncomeAndTax all;
+    if (pages.IsBOF() && pages.IsEOF())
+        return all;
+    for (pages.MoveFirst(); !pages.IsEOF(); pages.MoveNext()) {
+        all.income += pageMoney(pages, QStringLiteral("typeamountsum")).value_or(Money());
+        all.tax += pageMoney(pages, QStringLiteral("typepasesum")).value_or(Money());
+    }
+    return all;
+}
+
+QStringList exportRecords(const QStringList& records, int firstLineField)
+{
+    QStringList out;
+    for (const QString& record : records) {
+        const QStringList fields = recordFields(record);
+        int lines = 0;
+        for (int line = 0; line < 3; ++line) {
+            if (!fields.value(firstLineField - 1 + 6 * line).isEmpty())
+                ++lines;
+        }
+        out << (fields.value(0).isEmpty() ? fields.value(1) : fields.value(0)) + QLatin1Char(' ') + QString::number(lines);
+    }
+    return out;
+}
+
+IncomeAndTax exportedLines(const QStringList& records, int firstLineField)
+{
+    IncomeAndTax all;
+    for (const QString& record : records) {
+        const QStringList fields = recordFields(record);
+        for (int line = 0; line < 3; ++line) {
+            const int amount = firstLineField - 1 + 6 * line + 3;
+            all.income += exportedMoney(fields.value(amount));
+            all.tax += exportedMoney(fields.value(amount + 1));
+        }
+    }
+    return all;
 }
 
 }  // namespace pnd3test

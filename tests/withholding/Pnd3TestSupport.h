@@ -8,12 +8,17 @@
 #include "CertificateTestSupport.h"
 
 #include "core/printing/ReportViewerWindow.h"
+#include "core/values/Money.h"
 #include "withholding/pnd3/frmPND3.h"
 
 #include <QStringList>
 
 #include <map>
 #include <vector>
+
+namespace ado {
+class Recordset;
+}
 
 namespace pnd3test {
 
@@ -76,6 +81,32 @@ protected:
     // picture is written as `footPicture`.
     static void checkFootAt1366(CertificateReturnEditor& w, const QString& picture, const QString& footPicture);
 };
+
+// Income and tax added up, as "income / tax" ("1,000.00 / 30.00").
+struct IncomeAndTax {
+    Money income;
+    Money tax;
+    QString text() const;
+};
+
+// The filled slots of attachment page rows, page after page, each as
+// "page.slot gid payee id address lines": its entry number, the payee's
+// name, identity or tax number and address, and how many income lines
+// it holds ("2.1 7 นาย ฉ 3100100000006 ที่อยู่ นาย ฉ 3").
+QStringList pageSlots(ado::Recordset& pages, int slotsPerPage);
+// The income and tax of the lines placed on the pages; each page's own
+// sums are expected to be those of its lines.
+IncomeAndTax pagedLines(ado::Recordset& pages, int slotsPerPage);
+// The page sums, added over the pages.
+IncomeAndTax pageSums(ado::Recordset& pages);
+
+// The records of an online-filing file, each as "id lines": its identity
+// number, or its tax number when it has none, and how many income lines it
+// carries. Its three income lines of six fields start at field
+// `firstLineField` (from 1).
+QStringList exportRecords(const QStringList& records, int firstLineField);
+// The income and tax of those records' income lines.
+IncomeAndTax exportedLines(const QStringList& records, int firstLineField);
 
 // The same on both engines.
 using EnginePnd3Fixture = windowtest::OnBothEngines<Pnd3Fixture>;
