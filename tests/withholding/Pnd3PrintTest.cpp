@@ -204,7 +204,6 @@ struct Pnd3LongCertificates : Pnd3Fixture {};
 
 TEST_F(Pnd3LongCertificates, FurtherLinesGoOnInTheNextSlotsAndThePagesCoverAndFileAgree)
 {
-    run(QStringLiteral("UPDATE Company SET IS_EXPORT_ONLINE = 'Y'"));
     writeLayouts(db->folder());
     const auto payee = [](const char* cardId) {
         return std::map<QString, const char*>{{QStringLiteral("PUTUKHARK_CARDID"), cardId}};
@@ -240,64 +239,38 @@ TEST_F(Pnd3LongCertificates, FurtherLinesGoOnInTheNextSlotsAndThePagesCoverAndFi
     store({QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("นาย ช"), {{"TYPE1", "0.75", "0.02"}},
            payee("3100100000007")});
     frmPND3& w = pnd3();
-    saveNew(w, {"1/1", "1/2", "1/4", "1/5", "1/6", "1/7"});
-    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
-    msgs.clear();
-    const QString total = QStringLiteral("2,857,002.96 / 85,710.10");
-    ASSERT_EQ(w.txtFieldData(frmPND3::BoxIncomeTotal).Text() + QStringLiteral(" / ")
-                  + w.txtFieldData(frmPND3::BoxTaxTotal).Text(),
-              total);
-
-    certtest::click(w, QStringLiteral("Print"));
-    EXPECT_TRUE(msgs.shown().empty()) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
-    const std::vector<ReportViewerWindow*> shown = viewers();
-    ASSERT_EQ(shown.size(), 2u);
-    reports::Report& cover = shown[0]->Report();
-    // The entries the pages number, on their pages.
-    EXPECT_EQ(cover.text(QStringLiteral("TextRecCount")), QStringLiteral("9"));
-    EXPECT_EQ(cover.text(QStringLiteral("TextPages")), QStringLiteral("2"));
-    EXPECT_EQ(cover.text(QStringLiteral("TextAmount")) + QLatin1Char('.') + cover.text(QStringLiteral("TextAmount2"))
-                  + QStringLiteral(" / ") + cover.text(QStringLiteral("TextHarkvi")) + QLatin1Char('.')
-                  + cover.text(QStringLiteral("TextHarkvi2")),
-              total);
-    ASSERT_TRUE(shown[1]->rs);
-    ado::Recordset& pages = *shown[1]->rs;
-    EXPECT_EQ(pages.RecordCount(), 2);
-    EXPECT_EQ(pageSlots(pages, 6), (QStringList{
-                                       "1.1 1 นาย ก 3100100000001 ที่อยู่ นาย ก 1",
-                                       "1.2 2 นาย ข 3100100000002 ที่อยู่ นาย ข 3",
-                                       "1.3 3 นาย ข 3100100000002 ที่อยู่ นาย ข 1",
-                                       "1.4 4 นาย ง 3100100000004 ที่อยู่ นาย ง 1",
-                                       "1.5 5 นาย จ 3100100000005 ที่อยู่ นาย จ 3",
-                                       "1.6 6 นาย ฉ 3100100000006 ที่อยู่ นาย ฉ 3",
-                                       "2.1 7 นาย ฉ 3100100000006 ที่อยู่ นาย ฉ 3",
-                                       "2.2 8 นาย ฉ 3100100000006 ที่อยู่ นาย ฉ 1",
-                                       "2.3 9 นาย ช 3100100000007 ที่อยู่ นาย ช 1",
-                                   }));
-    EXPECT_EQ(pagedLines(pages, 6).text(), total);
-    EXPECT_EQ(pageSums(pages).text(), total);
+    expectHandedOut(w, {"1/1", "1/2", "1/4", "1/5", "1/6", "1/7"}, 12,
+                    {"2,857,002.96 / 85,710.10",
+                     "9",
+                     "2",
+                     {
+                         "1.1 1 นาย ก 3100100000001 ที่อยู่ นาย ก 1",
+                         "1.2 2 นาย ข 3100100000002 ที่อยู่ นาย ข 3",
+                         "1.3 3 นาย ข 3100100000002 ที่อยู่ นาย ข 1",
+                         "1.4 4 นาย ง 3100100000004 ที่อยู่ นาย ง 1",
+                         "1.5 5 นาย จ 3100100000005 ที่อยู่ นาย จ 3",
+                         "1.6 6 นาย ฉ 3100100000006 ที่อยู่ นาย ฉ 3",
+                         "2.1 7 นาย ฉ 3100100000006 ที่อยู่ นาย ฉ 3",
+                         "2.2 8 นาย ฉ 3100100000006 ที่อยู่ นาย ฉ 1",
+                         "2.3 9 นาย ช 3100100000007 ที่อยู่ นาย ช 1",
+                     },
+                     {
+                         "3100100000001 1",
+                         "3100100000002 3",
+                         "3100100000002 1",
+                         "3100100000004 1",
+                         "3100100000005 3",
+                         "3100100000006 3",
+                         "3100100000006 3",
+                         "3100100000006 1",
+                         "3100100000007 1",
+                     }});
     // The fourth line of 1/2 opens slot 3 of page 1.
+    ASSERT_FALSE(viewers().empty());
+    ado::Recordset& pages = *viewers().back()->rs;
     pages.MoveFirst();
     EXPECT_EQ(vb::TextOf(pages.value(QStringLiteral("typeamount31"))), QStringLiteral("1234567"));
     EXPECT_EQ(vb::TextOf(pages.value(QStringLiteral("typeamount31c"))), QStringLiteral("89"));
-
-    const QString path = QDir(db->folder()).filePath(QStringLiteral("pnd3.txt"));
-    dialogs->file(path);
-    w.CommandExport.Click();
-    QStringList records = os::ReadLinesCp874(path);
-    records.removeAll(QString());
-    EXPECT_EQ(exportRecords(records, 12), (QStringList{
-                                              "3100100000001 1",
-                                              "3100100000002 3",
-                                              "3100100000002 1",
-                                              "3100100000004 1",
-                                              "3100100000005 3",
-                                              "3100100000006 3",
-                                              "3100100000006 3",
-                                              "3100100000006 1",
-                                              "3100100000007 1",
-                                          }));
-    EXPECT_EQ(exportedLines(records, 12).text(), total);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Pnd3Print, bothEngines(), engineCaseName);

@@ -8,17 +8,12 @@
 #include "CertificateTestSupport.h"
 
 #include "core/printing/ReportViewerWindow.h"
-#include "core/values/Money.h"
 #include "withholding/pnd3/frmPND3.h"
 
 #include <QStringList>
 
 #include <map>
 #include <vector>
-
-namespace ado {
-class Recordset;
-}
 
 namespace pnd3test {
 
@@ -80,33 +75,27 @@ protected:
     // its foot, the totals and the export button are in sight; the foot's
     // picture is written as `footPicture`.
     static void checkFootAt1366(CertificateReturnEditor& w, const QString& picture, const QString& footPicture);
+
+    // What a return hands out for its ticked certificates.
+    struct HandedOut {
+        QString total;        // "income / tax", the window's totals
+        QString entries;      // the cover's count of entries (TextRecCount)
+        QString pages;        // the cover's count of pages, and the page rows
+        // The attachment pages' filled slots, page after page, each as
+        // "page.slot gid payee id address lines" (the identity number, or the
+        // tax number without one; the count of income lines it holds).
+        QStringList filledSlots;
+        // The online-filing file's records, each as "id lines".
+        QStringList records;
+    };
+    // A new return ticking `ticks`, saved, printed and exported (the export
+    // switched on): the window's totals, the cover, the attachment pages
+    // and the file are as `expected` says; each page's sums are those of its
+    // lines, and the lines of the pages and of the file add up to the
+    // total. A record's three income lines start at field `firstLineField`.
+    void expectHandedOut(CertificateReturnEditor& w, std::initializer_list<const char*> ticks, int firstLineField,
+                         const HandedOut& expected);
 };
-
-// Income and tax added up, as "income / tax" ("1,000.00 / 30.00").
-struct IncomeAndTax {
-    Money income;
-    Money tax;
-    QString text() const;
-};
-
-// The filled slots of attachment page rows, page after page, each as
-// "page.slot gid payee id address lines": its entry number, the payee's
-// name, identity or tax number and address, and how many income lines
-// it holds ("2.1 7 นาย ฉ 3100100000006 ที่อยู่ นาย ฉ 3").
-QStringList pageSlots(ado::Recordset& pages, int slotsPerPage);
-// The income and tax of the lines placed on the pages; each page's own
-// sums are expected to be those of its lines.
-IncomeAndTax pagedLines(ado::Recordset& pages, int slotsPerPage);
-// The page sums, added over the pages.
-IncomeAndTax pageSums(ado::Recordset& pages);
-
-// The records of an online-filing file, each as "id lines": its identity
-// number, or its tax number when it has none, and how many income lines it
-// carries. Its three income lines of six fields start at field
-// `firstLineField` (from 1).
-QStringList exportRecords(const QStringList& records, int firstLineField);
-// The income and tax of those records' income lines.
-IncomeAndTax exportedLines(const QStringList& records, int firstLineField);
 
 // The same on both engines.
 using EnginePnd3Fixture = windowtest::OnBothEngines<Pnd3Fixture>;

@@ -1,7 +1,9 @@
 // Printing and exporting a PND53 return through its window: one viewer
 // with the cover first and one attachment page per row of seven payees,
 // the cover alone when nothing is ticked, and the online-filing file of
-// the ticked payees, refused whole for a value the file cannot carry.
+// the ticked payees, refused whole for a value the file cannot carry; a
+// certificate of more income lines than a slot holds goes on in the next
+// slots, and cover, pages and file agree.
 
 #include "Pnd3TestSupport.h"
 
@@ -25,6 +27,16 @@ QString shippedLayout()
     return QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/reportpnd53.rpt"));
 }
 
+// The shipped layout, in the program folder `folder` where the program
+// looks for it.
+void putShippedLayout(const QString& folder)
+{
+    QDir(folder).mkpath(QStringLiteral("Report"));
+    const QString target = QDir(folder).filePath(QStringLiteral("Report/reportpnd53.rpt"));
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::copy(shippedLayout(), target));
+}
+
 // Whether the printed cover draws a tick in its "ใบแนบ ภ.ง.ด.53" box.
 bool pnd53AttachedBoxTicked(reports::Report& r)
 {
@@ -39,11 +51,7 @@ struct Pnd53Print : EnginePnd3Fixture {
     void SetUp() override
     {
         EnginePnd3Fixture::SetUp();
-        // The shipped layout, where the program looks for it.
-        QDir(db->folder()).mkpath(QStringLiteral("Report"));
-        const QString target = QDir(db->folder()).filePath(QStringLiteral("Report/reportpnd53.rpt"));
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(shippedLayout(), target));
+        putShippedLayout(db->folder());
     }
 
     frmPND53& pnd53() { return shownWindow<frmPND53>(); }
@@ -233,16 +241,12 @@ struct Pnd53LongCertificates : Pnd3Fixture {
     void SetUp() override
     {
         Pnd3Fixture::SetUp();
-        QDir(db->folder()).mkpath(QStringLiteral("Report"));
-        const QString target = QDir(db->folder()).filePath(QStringLiteral("Report/reportpnd53.rpt"));
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(shippedLayout(), target));
+        putShippedLayout(db->folder());
     }
 };
 
 TEST_F(Pnd53LongCertificates, FurtherLinesGoOnInTheNextSlotsAndThePagesCoverAndFileAgree)
 {
-    run(QStringLiteral("UPDATE Company SET IS_EXPORT_ONLINE = 'Y'"));
     const auto company = [](int n, std::vector<Line> lines) {
         const QByteArray vatId = QByteArray("01055500") + QByteArray::number(n).rightJustified(2, '0');
         store({QStringLiteral("1"), QString::number(n), QStringLiteral("บริษัท %1 จำกัด").arg(n), std::move(lines),
@@ -272,64 +276,37 @@ TEST_F(Pnd53LongCertificates, FurtherLinesGoOnInTheNextSlotsAndThePagesCoverAndF
                 {"TYPE5_4", "7,000.00", "210.00"}});
     company(8, {{"TYPE1", "0.75", "0.02"}});
     frmPND53& w = shownWindow<frmPND53>();
-    saveNew(w, {"1/1", "1/2", "1/4", "1/5", "1/6", "1/7", "1/8"});
-    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
-    msgs.clear();
-    const QString total = QStringLiteral("2,857,302.96 / 85,723.10");
-    ASSERT_EQ(w.txtFieldData(frmPND53::BoxIncomeTotal).Text() + QStringLiteral(" / ")
-                  + w.txtFieldData(frmPND53::BoxTaxTotal).Text(),
-              total);
-
-    certtest::click(w, QStringLiteral("Print"));
-    EXPECT_TRUE(msgs.shown().empty()) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
-    const std::vector<ReportViewerWindow*> shown = viewers();
-    ASSERT_EQ(shown.size(), 1u);
-    reports::Report& cover = shown[0]->Report();
-    // The entries the pages number, on their pages.
-    EXPECT_EQ(cover.text(QStringLiteral("TextRecCount")), QStringLiteral("10"));
-    EXPECT_EQ(cover.text(QStringLiteral("TextPages")), QStringLiteral("2"));
-    EXPECT_EQ(cover.text(QStringLiteral("TextAmount")) + QLatin1Char('.') + cover.text(QStringLiteral("TextAmount2"))
-                  + QStringLiteral(" / ") + cover.text(QStringLiteral("TextHarkvi")) + QLatin1Char('.')
-                  + cover.text(QStringLiteral("TextHarkvi2")),
-              total);
-    ASSERT_TRUE(shown[0]->rs);
-    ado::Recordset& pages = *shown[0]->rs;
-    EXPECT_EQ(pages.RecordCount(), 2);
-    EXPECT_EQ(pageSlots(pages, 7), (QStringList{
-                                       "1.1 1 บริษัท 1 จำกัด 0105550001 ที่อยู่ บริษัท 1 จำกัด 1",
-                                       "1.2 2 บริษัท 2 จำกัด 0105550002 ที่อยู่ บริษัท 2 จำกัด 3",
-                                       "1.3 3 บริษัท 2 จำกัด 0105550002 ที่อยู่ บริษัท 2 จำกัด 1",
-                                       "1.4 4 บริษัท 4 จำกัด 0105550004 ที่อยู่ บริษัท 4 จำกัด 1",
-                                       "1.5 5 บริษัท 5 จำกัด 0105550005 ที่อยู่ บริษัท 5 จำกัด 1",
-                                       "1.6 6 บริษัท 6 จำกัด 0105550006 ที่อยู่ บริษัท 6 จำกัด 2",
-                                       "1.7 7 บริษัท 7 จำกัด 0105550007 ที่อยู่ บริษัท 7 จำกัด 3",
-                                       "2.1 8 บริษัท 7 จำกัด 0105550007 ที่อยู่ บริษัท 7 จำกัด 3",
-                                       "2.2 9 บริษัท 7 จำกัด 0105550007 ที่อยู่ บริษัท 7 จำกัด 1",
-                                       "2.3 10 บริษัท 8 จำกัด 0105550008 ที่อยู่ บริษัท 8 จำกัด 1",
-                                   }));
-    EXPECT_EQ(pagedLines(pages, 7).text(), total);
-    EXPECT_EQ(pageSums(pages).text(), total);
-    // The cover, then a page a row.
-    EXPECT_EQ(cover.pageCount(), 3);
-
-    const QString path = QDir(db->folder()).filePath(QStringLiteral("pnd53.txt"));
-    dialogs->file(path);
-    w.CommandExport.Click();
-    QStringList records = os::ReadLinesCp874(path);
-    records.removeAll(QString());
-    EXPECT_EQ(exportRecords(records, 10), (QStringList{
-                                              "0105550001 1",
-                                              "0105550002 3",
-                                              "0105550002 1",
-                                              "0105550004 1",
-                                              "0105550005 1",
-                                              "0105550006 2",
-                                              "0105550007 3",
-                                              "0105550007 3",
-                                              "0105550007 1",
-                                              "0105550008 1",
-                                          }));
-    EXPECT_EQ(exportedLines(records, 10).text(), total);
+    expectHandedOut(w, {"1/1", "1/2", "1/4", "1/5", "1/6", "1/7", "1/8"}, 10,
+                    {"2,857,302.96 / 85,723.10",
+                     "10",
+                     "2",
+                     {
+                         "1.1 1 บริษัท 1 จำกัด 0105550001 ที่อยู่ บริษัท 1 จำกัด 1",
+                         "1.2 2 บริษัท 2 จำกัด 0105550002 ที่อยู่ บริษัท 2 จำกัด 3",
+                         "1.3 3 บริษัท 2 จำกัด 0105550002 ที่อยู่ บริษัท 2 จำกัด 1",
+                         "1.4 4 บริษัท 4 จำกัด 0105550004 ที่อยู่ บริษัท 4 จำกัด 1",
+                         "1.5 5 บริษัท 5 จำกัด 0105550005 ที่อยู่ บริษัท 5 จำกัด 1",
+                         "1.6 6 บริษัท 6 จำกัด 0105550006 ที่อยู่ บริษัท 6 จำกัด 2",
+                         "1.7 7 บริษัท 7 จำกัด 0105550007 ที่อยู่ บริษัท 7 จำกัด 3",
+                         "2.1 8 บริษัท 7 จำกัด 0105550007 ที่อยู่ บริษัท 7 จำกัด 3",
+                         "2.2 9 บริษัท 7 จำกัด 0105550007 ที่อยู่ บริษัท 7 จำกัด 1",
+                         "2.3 10 บริษัท 8 จำกัด 0105550008 ที่อยู่ บริษัท 8 จำกัด 1",
+                     },
+                     {
+                         "0105550001 1",
+                         "0105550002 3",
+                         "0105550002 1",
+                         "0105550004 1",
+                         "0105550005 1",
+                         "0105550006 2",
+                         "0105550007 3",
+                         "0105550007 3",
+                         "0105550007 1",
+                         "0105550008 1",
+                     }});
+    // One viewer: the cover, then a page a row.
+    ASSERT_EQ(viewers().size(), 1u);
+    EXPECT_EQ(viewers()[0]->Report().pageCount(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Pnd53Print, bothEngines(), engineCaseName);
