@@ -266,7 +266,10 @@ void SectionFormatter::fitInBox(const ReportObject& obj, const QRectF& rect, dou
     if (!mayNotFit)
         return;
     const std::optional<double> floor = obj.shrinkFloor ? obj.shrinkFloor : m_layout.shrinkFloor;
-    const FittedText fit = fitText(obj.font, text, box, obj.wrap, floor, m_layout.smallestFor(obj.font));
+    // The smallest size is the values' rule: the form's own words shrink
+    // to their floor alone, as the blank prints them small where it must.
+    const std::optional<double> smallest = obj.isValue() ? m_layout.smallestFor(obj.font) : std::nullopt;
+    const FittedText fit = fitText(obj.font, text, box, obj.wrap, floor, smallest);
     item.font.size = fit.size;
     if (fit.broken) {
         item.text = fit.text;

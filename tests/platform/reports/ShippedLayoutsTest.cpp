@@ -345,9 +345,9 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                     const ReportObject& obj = report->layout().object(*ref);
                     // Its floor, and never below the layout's smallest size.
                     const FontSetting font = report->layout().valueFont(obj);
-                    const double floor =
-                        std::max(font.size * obj.shrinkFloor.value_or(*report->layout().shrinkFloor),
-                                 std::min(font.size, report->layout().smallestFor(font).value_or(0)));
+                    const double smallest = obj.isValue() ? report->layout().smallestFor(font).value_or(0) : 0;
+                    const double floor = std::max(font.size * obj.shrinkFloor.value_or(*report->layout().shrinkFloor),
+                                                  std::min(font.size, smallest));
                     EXPECT_NEAR(item.font.size, floor, 0.01) << qPrintable(item.cut);
                 }
             }
@@ -404,25 +404,45 @@ bool officialDark(const QImage& image, int x, int y)
     return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
 }
 
+// One drawn text's ink alone, on an image of its box widened by 8 mm each
+// way (room for its marks above and below), and where that image stands.
+struct LocalInk {
+    QImage image;
+    QPoint origin;  // dots from the paper's corner
+};
+
+LocalInk officialInkOf(const DrawItem& value, QSizeF paper)
+{
+    const QRect area = QRectF(value.rect.topLeft() * kOfficialDots, value.rect.size() * kOfficialDots)
+                           .toAlignedRect()
+                           .adjusted(-80, -80, 80, 80)
+                           .intersected(QRect(0, 0, qRound(paper.width() * kOfficialDots),
+                                              qRound(paper.height() * kOfficialDots)));
+    QImage image(std::max(1, area.width()), std::max(1, area.height()), QImage::Format_Grayscale8);
+    image.setDotsPerMeterX(qRound(kOfficialDots * 1000));
+    image.setDotsPerMeterY(qRound(kOfficialDots * 1000));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    Page alone;
+    alone.items.push_back(value);
+    PageRenderer(painter).render(alone, 1);
+    return {image, area.topLeft()};
+}
+
 // The ink of one drawn text that falls within `clearance` mm (to its left
 // or right) of the ink of the form's own words, in dots.
 int officialInkOnWords(const DrawItem& value, const QImage& words, QSizeF paper, double clearance)
 {
-    Page alone;
-    alone.items.push_back(value);
-    const QImage ink = officialInk(alone, paper);
+    const LocalInk ink = officialInkOf(value, paper);
     const int reach = qRound(clearance * kOfficialDots);
     int touching = 0;
-    const QRect around = QRectF(value.rect.topLeft() * kOfficialDots, value.rect.size() * kOfficialDots)
-                             .toAlignedRect()
-                             .adjusted(-80, -80, 80, 80)
-                             .intersected(ink.rect());
-    for (int y = around.top(); y <= around.bottom(); ++y) {
-        for (int x = around.left(); x <= around.right(); ++x) {
-            if (!officialDark(ink, x, y))
+    for (int y = 0; y < ink.image.height(); ++y) {
+        for (int x = 0; x < ink.image.width(); ++x) {
+            if (!officialDark(ink.image, x, y))
                 continue;
             for (int dx = -reach; dx <= reach; ++dx) {
-                if (officialDark(words, x + dx, y)) {
+                if (officialDark(words, ink.origin.x() + x + dx, ink.origin.y() + y)) {
                     ++touching;
                     break;
                 }
@@ -450,13 +470,11 @@ Page officialWords(Report& blank, int page = 0)
 // The top and bottom of a drawn text's ink, in mm (empty when it draws none).
 std::pair<double, double> officialInkRows(const DrawItem& item, QSizeF paper)
 {
-    Page alone;
-    alone.items.push_back(item);
-    const QImage ink = officialInk(alone, paper);
+    const LocalInk ink = officialInkOf(item, paper);
     int top = -1, bottom = -1;
-    for (int y = 0; y < ink.height(); ++y) {
-        for (int x = 0; x < ink.width(); ++x) {
-            if (officialDark(ink, x, y)) {
+    for (int y = 0; y < ink.image.height(); ++y) {
+        for (int x = 0; x < ink.image.width(); ++x) {
+            if (officialDark(ink.image, x, y)) {
                 if (top < 0)
                     top = y;
                 bottom = y;
@@ -464,7 +482,9 @@ std::pair<double, double> officialInkRows(const DrawItem& item, QSizeF paper)
             }
         }
     }
-    return {top / kOfficialDots, (bottom + 1) / kOfficialDots};
+    if (top < 0)
+        return {-1 / kOfficialDots, 0};
+    return {(ink.origin.y() + top) / kOfficialDots, (ink.origin.y() + bottom + 1) / kOfficialDots};
 }
 
 // The values of one filled page (what it draws that the form's words do
