@@ -11,8 +11,10 @@
 #include "platform/vb/Variant.h"
 #include "withholding/pnd3data/Pnd3PayeeNames.h"
 
+#include "FormOnPaper.h"
 #include "LaidOutPage.h"
 #include "PageRows.h"
+#include "RealCompany.h"
 #include "ReturnCoverNames.h"
 
 #include <QDir>
@@ -179,8 +181,9 @@ TEST(Pnd3CoverLayout, TenDigitTaxIdFillsTheFirstTenCells)
 }
 
 // The page rows: the recordset the return builds, made here column by
-// column, with `pages` pages of which the last holds `lastSlots` payees.
-std::shared_ptr<ado::Recordset> pnd3PageRows(int pages, int lastSlots)
+// column, with `pages` pages of which the last holds `lastSlots` payees,
+// each at `address`.
+std::shared_ptr<ado::Recordset> pnd3PageRows(int pages, int lastSlots, const QString& address = kLongAddress)
 {
     auto rs = std::make_shared<ado::Recordset>();
     rs->setCursorLocation(ado::adUseClient);
@@ -234,7 +237,7 @@ std::shared_ptr<ado::Recordset> pnd3PageRows(int pages, int lastSlots)
             // Odd slots a 13-digit identity number, even ones a 10-digit tax id.
             set(QStringLiteral("pthvatid") + s, text(j % 2 ? QString() : QStringLiteral("1234567890")));
             set(QStringLiteral("pthcardid") + s, text(j % 2 ? QStringLiteral("3101700123456") : QString()));
-            set(QStringLiteral("pthaddr") + s, text(kLongAddress));
+            set(QStringLiteral("pthaddr") + s, text(address));
             for (int m = 1; m <= 3; ++m) {
                 const QString jm = s + QString::number(m);
                 set(QStringLiteral("typedate") + jm, text(QStringLiteral("29/11/2551")));
@@ -585,6 +588,23 @@ TEST(Pnd3AttachmentLayout, NameSurnameAndAddressStandInTheirBlanks)
         EXPECT_GE(address->rect.left(), 27.4);
         EXPECT_LE(address->rect.right(), 142.6);
     }
+}
+
+// An address too long for its line at 7 points keeps to that line, cut at
+// its box, and never runs on the form's dots or rule: the payee's row has
+// no second line for it.
+TEST(Pnd3AttachmentLayout, ALongAddressKeepsOffTheFormsDots)
+{
+    auto report = openPnd3Attachment();
+    report->SetDataSource(pnd3PageRows(1, 6, realcompany::oneLineAddress()));
+    int addresses = 0;
+    for (const formonpaper::Fault& f : formonpaper::pageFaults(*report, 0)) {
+        if (f.value != realcompany::oneLineAddress())
+            continue;
+        ++addresses;
+        EXPECT_EQ(f.what, QStringLiteral("cut")) << "at " << f.at.y();
+    }
+    EXPECT_EQ(addresses, 6) << "each payee's address cut at its box";
 }
 
 }  // namespace
