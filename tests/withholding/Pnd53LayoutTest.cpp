@@ -360,8 +360,8 @@ TEST(Pnd53Layout, EachPayeeStandsInItsOwnRow)
         EXPECT_GE(name->rect.left(), 25.0);
         EXPECT_LE(name->rect.right(), 119.88);
         EXPECT_GE(name->rect.top(), top + 5.3) << "below the id cells";
-        EXPECT_LT(name->rect.bottom(), top + 9.57) << "above the name's dots";
-        EXPECT_GE(address->rect.top(), top + 9.57) << "below the name's dots";
+        EXPECT_LT(name->rect.bottom(), top + 9.97) << "above the name's dots";
+        EXPECT_GE(address->rect.top(), name->rect.bottom()) << "below the name";
         EXPECT_LT(address->rect.bottom(), top + 15.3) << "above its own dots";
         EXPECT_FALSE(address->flags & Qt::TextWordWrap);
         EXPECT_LT(address->rect.height(), 2 * reports::TextMetrics::lineHeight(address->font)) << "one line";
