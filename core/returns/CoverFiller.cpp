@@ -144,6 +144,10 @@ void fillEntry(reports::Report& report, const CoverEntry& entry, const QString& 
     case CoverRule::DateMonthName:
         report.SetText(entry.object, GetThaiMonthName(datePart(entry, value, 6)));
         break;
+    case CoverRule::DateMonthDigits:
+        report.SetText(entry.object,
+                       QStringLiteral("%1").arg(wholeDatePart(entry, value, 6).toInt(), 2, 10, QLatin1Char('0')));
+        break;
     case CoverRule::DateBuddhistYear:
         report.SetText(entry.object, ToBuddhistYear(wholeDatePart(entry, value, 7)));
         break;

@@ -30,6 +30,7 @@ enum class CoverRule {
     ThaiWordsStarred,    // "***" + the amount in Thai words + "***"
     DateDay,             // the day of a "dd/mm/yyyy" text as a whole number
     DateMonthName,       // the Thai name of its two-digit month
+    DateMonthDigits,     // its month in two digits ("05"), for a form's two cells
     DateBuddhistYear,    // its year in the Buddhist era
     SpacedDigits,        // 1 to `length` characters: zero-filled to `length`
                          // and joined with `spacing` blanks; empty: empty;

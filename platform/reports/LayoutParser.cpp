@@ -623,6 +623,10 @@ void Parser::attribute(ReportObject& obj, const Token& t, int line)
         if (v.toLower() != QLatin1String("skip") && v.toLower() != QLatin1String("keep"))
             fail(line, QStringLiteral("blanks is skip or keep"));
         obj.skipBlanks = v.toLower() == QLatin1String("skip");
+    } else if (key == QLatin1String("commas")) {
+        if (v.toLower() != QLatin1String("skip") && v.toLower() != QLatin1String("keep"))
+            fail(line, QStringLiteral("commas is skip or keep"));
+        obj.skipCommas = v.toLower() == QLatin1String("skip");
     } else if (key == QLatin1String("mark")) {
         const QString m = v.toLower();
         if (m == QLatin1String("check"))

@@ -105,6 +105,9 @@ const ReportObject& Report::object(const QString& name) const
 bool Report::printsWhole(const QString& objectName, const QString& text) const
 {
     ReportObject obj = object(objectName);
+    // A char box prints a character a cell: whole while its cells hold them all.
+    if (obj.kind == ObjectKind::CharBox)
+        return obj.cellCharacters(text).size() <= obj.cellCount();
     obj.setText = text;
     obj.font = m_layout.valueFont(obj);
     const QSizeF box = obj.rotation ? obj.rect.size().transposed() : obj.rect.size();

@@ -68,7 +68,8 @@ public:
     // `objectName`: neither cut nor shrunk below what the layout allows
     // (see fitText); an amount, which shrinks without being cut, prints
     // whole while it is not shrunk below the layout's smallest size (an
-    // amount in baht and satang cells: each part in its own cell).
+    // amount in baht and satang cells: each part in its own cell); a char
+    // box, while its cells hold every character it puts in them.
     // Raises 438 for a name the layout has not.
     bool printsWhole(const QString& objectName, const QString& text) const;
     void setSuppress(const QString& objectName, bool suppress);

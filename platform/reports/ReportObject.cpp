@@ -1,5 +1,7 @@
 #include "platform/reports/ReportObject.h"
 
+#include <QTextBoundaryFinder>
+
 #include <numeric>
 
 namespace reports {
@@ -7,6 +9,23 @@ namespace reports {
 int ReportObject::cellCount() const
 {
     return std::accumulate(groups.begin(), groups.end(), 0);
+}
+
+QStringList ReportObject::cellCharacters(const QString& text) const
+{
+    QString kept = text;
+    if (skipBlanks)
+        kept.remove(QLatin1Char(' '));
+    if (skipCommas)
+        kept.remove(QLatin1Char(','));
+    QStringList out;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, kept);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        out << kept.mid(start, finder.position() - start);
+        start = finder.position();
+    }
+    return out;
 }
 
 bool ReportObject::isAmount() const

@@ -69,6 +69,7 @@ public:
     LineStyle divider = LineStyle::Solid;
     QStringList cellNames;
     bool skipBlanks = false;
+    bool skipCommas = false;  // an amount's digits one a cell, its thousands separators left out
 
     // Ticks: a drawn mark, shown unless suppressed; bound to a column it
     // shows only when the value is `onValue`.
@@ -90,6 +91,11 @@ public:
     QVector<std::optional<QString>> cellTexts;
 
     int cellCount() const;
+    // What a char box puts into its cells, one element a cell from the
+    // first: `text` cut into the characters a reader counts (a Thai
+    // consonant with its marks is one), without the blanks or commas it
+    // leaves out.
+    QStringList cellCharacters(const QString& text) const;
     bool isTextual() const;  // draws a text in a font
     // An amount (a number column, a sum or count, a field with a number
     // format): on one line, it shrinks until every digit fits its box.

@@ -8,7 +8,6 @@
 
 #include <QLoggingCategory>
 #include <QMutex>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -20,20 +19,6 @@ namespace {
 
 const QColor kNameColour(0x1f, 0x4e, 0xb4);
 const QString kDefaultAmount = QStringLiteral("#,##0.00");
-
-// A text cut into what a reader counts as characters, so a Thai consonant
-// keeps its marks in its box.
-QStringList graphemes(const QString& text)
-{
-    QStringList out;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        out << text.mid(start, finder.position() - start);
-        start = finder.position();
-    }
-    return out;
-}
 
 // An object as a warning names it: its name, else its column, else its
 // kind and place.
@@ -485,10 +470,8 @@ void SectionFormatter::addCharBox(const ReportObject& obj, const QRectF& rect, i
         for (int c = 0; c < cells; ++c)
             chars << QString::number((c + 1) % 10);
     } else {
-        QString text = textOf(section, index);
-        if (obj.skipBlanks)
-            text.remove(QLatin1Char(' '));
-        chars = graphemes(text);
+        const QString text = textOf(section, index);
+        chars = obj.cellCharacters(text);
         checkFont(obj.font);
         if (chars.size() > cells) {
             warn(QStringLiteral("cells ") + describe(obj),

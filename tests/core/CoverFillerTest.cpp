@@ -224,25 +224,28 @@ TEST(CoverFiller, DateParts)
         {QStringLiteral("TextPayDay"), QStringLiteral("PRINT_DATE"), CoverRule::DateDay},
         {QStringLiteral("TextPayMonth"), QStringLiteral("PRINT_DATE"), CoverRule::DateMonthName},
         {QStringLiteral("TextPayYear"), QStringLiteral("PRINT_DATE"), CoverRule::DateBuddhistYear},
+        {QStringLiteral("TextPayMonthCells"), QStringLiteral("PRINT_DATE"), CoverRule::DateMonthDigits},
     };
     struct Case {
         const char* date;
         const char* day;
         const char* month;
         const char* year;
+        const char* monthDigits;
     } cases[] = {
-        {"09/11/2551", "9", "พฤศจิกายน", "2551"},
-        {"09/11/2008", "9", "พฤศจิกายน", "2551"},
-        {"05-03-2567", "5", "มีนาคม", "2567"},
-        {"5/3/2567", "5", "", "2567"},
+        {"09/11/2551", "9", "พฤศจิกายน", "2551", "11"},
+        {"09/11/2008", "9", "พฤศจิกายน", "2551", "11"},
+        {"05-03-2567", "5", "มีนาคม", "2567", "03"},
+        {"5/3/2567", "5", "", "2567", "03"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date);
-        auto report = coverReport({"TextPayDay", "TextPayMonth", "TextPayYear"}, {});
+        auto report = coverReport({"TextPayDay", "TextPayMonth", "TextPayYear", "TextPayMonthCells"}, {});
         returns::fillCover(*report, table, values({{"PRINT_DATE", QString::fromLatin1(c.date)}}));
         EXPECT_EQ(report->text(QStringLiteral("TextPayDay")), QString::fromUtf8(c.day));
         EXPECT_EQ(report->text(QStringLiteral("TextPayMonth")), QString::fromUtf8(c.month));
         EXPECT_EQ(report->text(QStringLiteral("TextPayYear")), QString::fromUtf8(c.year));
+        EXPECT_EQ(report->text(QStringLiteral("TextPayMonthCells")), QString::fromUtf8(c.monthDigits));
     }
 }
 
@@ -306,7 +309,7 @@ TEST(CoverFiller, ValuesARuleCannotReadNameTheirSource)
         {CoverRule::Baht, "abcd"},        {CoverRule::Satang, "1,2x4.00"},  {CoverRule::Baht, "12.5.00"},
         {CoverRule::ThaiWordsStarred, "ห้าร้อย"}, {CoverRule::DateDay, "aa/11/2551"},
         {CoverRule::DateDay, ""},         {CoverRule::DateBuddhistYear, "09/11"},
-        {CoverRule::DateMonthName, "09-11"}, {CoverRule::PictureByNumber, "x"}, {CoverRule::PictureByNumber, ""},
+        {CoverRule::DateMonthName, "09-11"}, {CoverRule::DateMonthDigits, "09/xx/2551"}, {CoverRule::PictureByNumber, "x"}, {CoverRule::PictureByNumber, ""},
         {CoverRule::PictureIfPositive, "-1"}, {CoverRule::PictureIfPositive, ""},
         {CoverRule::TypedBaht, ""},       {CoverRule::TypedSatang, "ห้า"},  {CoverRule::TypedBaht, "1e3"},
     };

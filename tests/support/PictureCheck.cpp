@@ -1,5 +1,7 @@
 #include "PictureCheck.h"
 
+#include "InkExtent.h"
+
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
@@ -56,21 +58,10 @@ QRect inkOf(const QFont& font, const QString& text)
         painter.setPen(Qt::black);
         painter.drawText(QPoint(pad, pad + fm.ascent()), text);
     }
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0)
+    const QRect ink = inkextent::pixelsWhere(image, [](QRgb pixel) { return qAlpha(pixel) != 0; });
+    if (ink.isEmpty())
         return {};
-    return QRect(QPoint(left - pad, top - pad - fm.ascent()), QPoint(right - pad, bottom - pad - fm.ascent()));
+    return ink.translated(-pad, -pad - fm.ascent());
 }
 
 // `alignment` places the text block in the area as the widget places it;

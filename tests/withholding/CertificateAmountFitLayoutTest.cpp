@@ -79,7 +79,13 @@ TEST(CertificateAmountFitLayout, TheWidestAmountEachBoxTakesPrintsWholeAtEightPo
 
         auto form = certificateWith(c.field, ninesOf(widest));
         const QString text = ninesOf(widest).format();
-        drawntext::expectDrawnWholeOnce(*form, text);
+        // A row's or a total's baht and satang stand in their two cells.
+        if (form->layout().object(*form->layout().find(c.field)).centsWidth > 0) {
+            drawntext::expectDrawnWholeOnce(*form, text.chopped(3));
+            drawntext::expectDrawnWholeOnce(*form, text.right(2));
+        } else {
+            drawntext::expectDrawnWholeOnce(*form, text);
+        }
     }
 }
 

@@ -168,7 +168,9 @@ TEST_F(CertificatePrintWindow, ShowsTheCertificateAtNinetyFivePercentWithoutACut
     EXPECT_EQ(report.pageCount(), 3);
     EXPECT_TRUE(report.warnings().isEmpty()) << report.warnings().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(printsText(report, 0, QStringLiteral("บริษัท ผู้จ่ายเงินตัวอย่าง จำกัด")));
-    EXPECT_TRUE(printsText(report, 0, QStringLiteral("50,000.00")));
+    // The amount's baht, and its satang in the satang cell.
+    EXPECT_TRUE(printsText(report, 0, QStringLiteral("50,000")));
+    EXPECT_TRUE(printsText(report, 0, QStringLiteral("00")));
 }
 
 TEST_F(CertificatePrintWindow, MarksTheBoxesOfTheChosenMembers)
@@ -388,7 +390,7 @@ TEST_F(CertificatePrintWindow, TheDividendOfRow2_2PrintsOnRow2_2)
     const auto row = drawn(report, QStringLiteral("(2.2)"));
     const auto next = drawn(report, QStringLiteral("(2.3)"));
     ASSERT_TRUE(row && next);
-    for (const char* value : {"15/09/67", "100,000.00", "10,000.00"}) {
+    for (const char* value : {"15/09/67", "100,000", "10,000"}) {
         SCOPED_TRACE(value);
         const auto item = drawn(report, QString::fromUtf8(value));
         ASSERT_TRUE(item);
@@ -478,6 +480,17 @@ TEST_F(CertificatePrintWindow, TheEmployersAccountNumberHasNoBlankOnTheFormAndIs
     EXPECT_TRUE(drawn(report, QStringLiteral("750.00"))) << "the social-security amount still prints";
 }
 
+namespace {
+
+// A zero amount's baht ("0") in the income table (its rows and totals).
+bool isZeroBahtOfTheTable(const reports::DrawItem& item)
+{
+    return item.kind == reports::DrawKind::Text && item.text.trimmed() == QLatin1String("0")
+           && item.rect.top() > 100 && item.rect.bottom() < 236;
+}
+
+}  // namespace
+
 TEST_F(CertificatePrintWindow, ARowWithoutAnAmountLeavesItsCellsBlankAndTheTotalsPrint)
 {
     Values values = printedCertificate();
@@ -485,13 +498,15 @@ TEST_F(CertificatePrintWindow, ARowWithoutAnAmountLeavesItsCellsBlankAndTheTotal
     values["TYPE3_HARKVI"] = 0.0;
     values["TOTAL_AMOUNT"] = 51000.0;
     reports::Report& report = print(values, 1).Report();
+    // An amount prints its baht, and its satang in the satang cell: a zero
+    // amount its "0" and "00".
     int zeros = 0;
     for (const reports::DrawItem& item : report.page(0).items)
-        zeros += item.kind == reports::DrawKind::Text && item.text.trimmed() == QLatin1String("0.00");
+        zeros += isZeroBahtOfTheTable(item);
     EXPECT_EQ(zeros, 0);
-    EXPECT_TRUE(drawn(report, QStringLiteral("1,000.00")));
-    EXPECT_TRUE(drawn(report, QStringLiteral("51,000.00")));
-    EXPECT_TRUE(drawn(report, QStringLiteral("1,500.00")));
+    EXPECT_TRUE(drawn(report, QStringLiteral("1,000")));
+    EXPECT_TRUE(drawn(report, QStringLiteral("51,000")));
+    EXPECT_TRUE(drawn(report, QStringLiteral("1,500")));
     forms::FormRegistry::instance().clear();
 
     Values nothing = printedCertificate();
@@ -502,7 +517,7 @@ TEST_F(CertificatePrintWindow, ARowWithoutAnAmountLeavesItsCellsBlankAndTheTotal
     reports::Report& empty = print(nothing, 1).Report();
     zeros = 0;
     for (const reports::DrawItem& item : empty.page(0).items)
-        zeros += item.kind == reports::DrawKind::Text && item.text.trimmed() == QLatin1String("0.00");
+        zeros += isZeroBahtOfTheTable(item);
     EXPECT_EQ(zeros, 2) << "the two totals";
 }
 

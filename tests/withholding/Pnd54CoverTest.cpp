@@ -139,12 +139,12 @@ TEST(Pnd54Cover, ASection70ReturnFillsItsBlock)
         {"TextType1Harkvi2", "00"}, {"TextType1Other", "0"}, {"TextType1Other2", "00"},
         {"TextType1Total", "15,000"}, {"TextType1Total2", "00"},
         {"TextType1TotalThai", "***หนึ่งหมื่นห้าพันบาทถ้วน***"},
-        {"TextType1Day", "5"}, {"TextType1Month", "มกราคม"}, {"TextType1Year", "2551"},
+        {"TextType1Day", "5"}, {"TextType1Month", "01"}, {"TextType1Year", "2551"},
         {"TextRate", "15"}, {"TextType1Doc", "FX-0815"},
         {"TextMT8DETAIL", Untouched}, {"TextMT11DETAIL", Untouched},
         {"TextPayName1", "นายสมชาย ใจดี"}, {"TextPosition1", "กรรมการผู้จัดการ"},
         {"TextPayName2", "นางสาวสมหญิง รักงาน"}, {"TextPosition2", "ผู้จัดการฝ่ายบัญชี"},
-        {"TextPayDay", "7"}, {"TextPayMonth", "กุมภาพันธ์"}, {"TextPayYear", "2551"},
+        {"TextPayDay", "7"}, {"TextPayMonth", "02"}, {"TextPayYear", "2551"},
     });
     for (const QString& object : sectionTexts(2))
         EXPECT_EQ(report->text(object), QString::fromLatin1(Untouched)) << object.toStdString();
@@ -160,7 +160,7 @@ TEST(Pnd54Cover, ASection70BisReturnFillsItsBlock)
         {"TextType2Harkvi2", "00"}, {"TextType2Other", "12"}, {"TextType2Other2", "50"},
         {"TextType2Total", "262"}, {"TextType2Total2", "50"},
         {"TextType2TotalThai", "***สองร้อยหกสิบสองบาทห้าสิบสตางค์***"},
-        {"TextType2Day", "28"}, {"TextType2Month", "กุมภาพันธ์"}, {"TextType2Year", "2551"},
+        {"TextType2Day", "28"}, {"TextType2Month", "02"}, {"TextType2Year", "2551"},
         {"TextType2Doc", "FX-0901"},
         // No rate, no description, no payment-form mark in this block.
         {"TextRate", Untouched}, {"TextMT8DETAIL", Untouched},
@@ -278,7 +278,8 @@ TEST(Pnd54Cover, PostcodeCellsAndEmptyAddressParts)
     }
 }
 
-TEST(Pnd54Cover, DatesAsDayMonthNameAndBuddhistYear)
+// The form's date cells take the day, the month's two digits and the year.
+TEST(Pnd54Cover, DatesAsDayMonthDigitsAndBuddhistYear)
 {
     struct Case {
         const char* date;
@@ -286,12 +287,12 @@ TEST(Pnd54Cover, DatesAsDayMonthNameAndBuddhistYear)
         const char* month;
         const char* year;
     } cases[] = {
-        {"05/01/2551", "5", "มกราคม", "2551"},
-        {"05/01/2008", "5", "มกราคม", "2551"},
-        {"31/12/2566", "31", "ธันวาคม", "2566"},
-        {"01/07/2567", "1", "กรกฏาคม", "2567"},
-        {"1/7/2567", "1", "", "2567"},  // the month name needs its two digits
-        {"15-06-2567", "15", "มิถุนายน", "2567"},
+        {"05/01/2551", "5", "01", "2551"},
+        {"05/01/2008", "5", "01", "2551"},
+        {"31/12/2566", "31", "12", "2566"},
+        {"01/07/2567", "1", "07", "2567"},
+        {"1/7/2567", "1", "07", "2567"},
+        {"15-06-2567", "15", "06", "2567"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date);

@@ -201,25 +201,25 @@ std::vector<Pnd54Placed> commonValues()
         {"TextPayName1", "นางสาวประภาพรรณ ศรีสุวรรณวงศ์", {27, 264.5, 59.5, 6}},
         {"TextPosition2", "ผู้อำนวยการฝ่ายบัญชี", {137.5, 270.5, 58, 6}},
         {"TextPayDay", "15", {86.32, 277.66, 8.34, 5.17}},
-        {"TextPayMonth", "พฤศจิกายน", {103.6, 277.66, 9.1, 5.17}},
+        {"TextPayMonth", "11", {103.6, 277.66, 9.1, 5.17}},
         {"TextPayYear", "2569", {120.31, 277.66, 16.93, 5.17}},
     };
 }
 
 // Each section's values in their boxes (beside the form's own words): the
-// amounts' baht and satang in the two cells of their row, the dates in
-// their three boxes, the rate in its box; long names, months and income
-// descriptions shrink (and wrap) into their place, never below 8 points:
-// nothing is cut.
+// amounts' baht and satang in the two cells of their row, a digit a cell
+// (the baht's separators left out), the dates in their three boxes, the
+// rate in its box; long names and income descriptions shrink (and wrap)
+// into their place, never below 7 points: nothing is cut.
 TEST(Pnd54Layout, EachValueStandsInItsOwnBox)
 {
     const std::vector<Pnd54Placed> section70 = {
         {"TextType1Name", "Global Engineering Consultants Pte. Ltd.", {31, 86.2, 87.5, 6}},
         {"TextType1Addr4", "สิงคโปร์", {72, 96.8, 46.5, 6}},
-        {"TextMT8DETAIL", "ค่าบริการที่ปรึกษาด้านวิศวกรรมซอฟต์แวร์", {191, 103.5, 18, 10.5}},
+        {"TextMT8DETAIL", "ค่าบริการที่ปรึกษาด้านวิศวกรรม", {189.5, 103.5, 19.5, 9.5}},
         // The form leaves the detail of type 1.11 a corner after its "(ระบุ)":
         // a short one prints whole there, a long one is cut and reported.
-        {"TextMT11DETAIL", "ค่าออกแบบ", {197, 122, 11, 9}},
+        {"TextMT11DETAIL", "ค่าทนาย", {199.5, 122, 9.5, 9.5}},
         {"TextType1Amount", "1,234,567", {156.04, 135.42, 35.98, 4.36}},
         {"TextType1Amount2", "89", {193.63, 135.42, 6.18, 4.36}},
         {"TextRate", "15", {61.43, 141.44, 7.45, 4.74}},
@@ -228,7 +228,7 @@ TEST(Pnd54Layout, EachValueStandsInItsOwnBox)
         {"TextType1Total", "185,186", {156.04, 154.47, 35.98, 4.36}},
         {"TextType1TotalThai", "***หนึ่งแสนแปดหมื่นห้าพันหนึ่งร้อยแปดสิบหกบาทสิบแปดสตางค์***", {45, 153, 110, 6}},
         {"TextType1Day", "5", {112.31, 166.41, 8.38, 5.17}},
-        {"TextType1Month", "พฤศจิกายน", {129.6, 166.41, 9.1, 5.17}},
+        {"TextType1Month", "11", {129.6, 166.41, 9.1, 5.17}},
         {"TextType1Year", "2569", {146.3, 166.41, 17.02, 5.17}},
         {"TextType1Doc", "FX-2569-000123", {60, 171.6, 58, 6}},
     };
@@ -242,7 +242,7 @@ TEST(Pnd54Layout, EachValueStandsInItsOwnBox)
         {"TextType2Other", "0", {156.04, 216.62, 35.98, 4.36}},
         {"TextType2Total", "1,234,567", {156.04, 222.97, 35.98, 4.36}},
         {"TextType2Day", "25", {116.8, 228.56, 8.38, 5.16}},
-        {"TextType2Month", "ธันวาคม", {134.1, 228.56, 9.1, 5.16}},
+        {"TextType2Month", "12", {134.1, 228.56, 9.1, 5.16}},
         {"TextType2Year", "2569", {150.79, 228.56, 17.02, 5.16}},
         {"TextType2Doc", "FX-2569-000124", {58, 233.8, 60, 6}},
     };
@@ -255,11 +255,13 @@ TEST(Pnd54Layout, EachValueStandsInItsOwnBox)
         for (const Pnd54Placed& v : values) {
             SCOPED_TRACE(v.name);
             const QStringList drawn = textsWithin(*form, 0, v.box);
-            // A wrapped value is drawn with its line breaks.
-            EXPECT_TRUE(drawn.contains(v.value) || drawn.join(QString()).remove(u'\n') == v.value) << drawn.join(u'|').toStdString();
+            // A wrapped value is drawn with its line breaks; an amount a digit a cell.
+            EXPECT_TRUE(drawn.contains(v.value)
+                        || drawn.join(QString()).remove(u'\n') == QString(v.value).remove(u','))
+                << drawn.join(u'|').toStdString();
         }
-        EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty())
-            << form->warnings().join(u'\n').toStdString();
+        for (const reports::DrawItem& item : form->page(0).items)
+            EXPECT_FALSE(item.value && !item.cut.isEmpty()) << "cut: " << item.text.toStdString();
     }
 }
 

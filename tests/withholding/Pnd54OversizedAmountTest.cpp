@@ -51,18 +51,18 @@ TEST_P(Pnd54OversizedAmount, IsRefusedWhereTypedAndAtSaveNamingItsBox)
         const char* kept;     // the box's text once left
         const char* tax;      // the section's tax then
     } cases[] = {
-        {"an income one digit wider than the window shows", Page70, BoxIncome70, "100,000,000,000.00",
+        {"an income one digit wider than the form's cells", Page70, BoxIncome70, "10,000,000,000.00",
          "จำนวนเงินได้พึงประเมินจ่าย", "1,000.00", "150.00"},
         {"an income of fourteen digits", Page70, BoxIncome70, "99999999999999", "จำนวนเงินได้พึงประเมินจ่าย",
          "1,000.00", "150.00"},
-        {"a surcharge above the largest", Page70, BoxSurcharge70, "100000000000.01", "เงินเพิ่ม (มาตรา 70)", "0.00",
+        {"a surcharge above the largest", Page70, BoxSurcharge70, "10000000000.01", "เงินเพิ่ม (มาตรา 70)", "0.00",
          "150.00"},
         {"a profit above the largest", Page70Bis, BoxProfit70Bis, "123,456,789,012.00", "จำนวนเงินกำไรที่จำหน่าย",
          "1,000.00", "100.00"},
-        {"a section 70 bis surcharge above the largest", Page70Bis, BoxSurcharge70Bis, "100,000,000,000.00",
+        {"a section 70 bis surcharge above the largest", Page70Bis, BoxSurcharge70Bis, "10,000,000,000.00",
          "เงินเพิ่ม (มาตรา 70 ทวิ)", "0.00", "100.00"},
-        {"the largest income is taken", Page70, BoxIncome70, "99999999999.99", nullptr, "99,999,999,999.99",
-         "15,000,000,000.00"},
+        {"the largest income is taken", Page70, BoxIncome70, "9999999999.99", nullptr, "9,999,999,999.99",
+         "1,500,000,000.00"},
         {"half a thousand million is taken", Page70Bis, BoxProfit70Bis, "500000000", nullptr, "500,000,000.00",
          "50,000,000.00"},
     };
@@ -126,9 +126,9 @@ TEST_P(Pnd54OversizedAmount, ATotalItsBoxCannotHoldIsRefusedAtSave)
         const char* total;
         const char* named;
     } cases[] = {
-        {"section 70 at 15 %", Page70, BoxIncome70, BoxSurcharge70, "105,000,000,000.00",
+        {"section 70 at 15 %", Page70, BoxIncome70, BoxSurcharge70, "10,500,000,000.00",
          "รวมเป็นเงินทั้งสิ้น (มาตรา 70)"},
-        {"section 70 bis at 10 %", Page70Bis, BoxProfit70Bis, BoxSurcharge70Bis, "100,000,000,000.00",
+        {"section 70 bis at 10 %", Page70Bis, BoxProfit70Bis, BoxSurcharge70Bis, "10,000,000,000.00",
          "รวมเป็นเงินทั้งสิ้น (มาตรา 70 ทวิ)"},
     };
     for (const Case& c : cases) {
@@ -136,8 +136,8 @@ TEST_P(Pnd54OversizedAmount, ATotalItsBoxCannotHoldIsRefusedAtSave)
         forget();
         frmPND54& w = pnd54();
         addOf(w, c.page);
-        w.txtFieldData(c.amountBox).setText(QStringLiteral("99,999,999,999.99"));
-        w.txtFieldData(c.surchargeBox).setText(QStringLiteral("90,000,000,000.00"));
+        w.txtFieldData(c.amountBox).setText(QStringLiteral("9,999,999,999.99"));
+        w.txtFieldData(c.surchargeBox).setText(QStringLiteral("9,000,000,000.00"));
         w.SSTab1.setTab(PageMain);
         certtest::click(w, QStringLiteral("Save"));
         ASSERT_EQ(msgs.shown().size(), 1u);
@@ -145,7 +145,7 @@ TEST_P(Pnd54OversizedAmount, ATotalItsBoxCannotHoldIsRefusedAtSave)
         EXPECT_EQ(w.SSTab1.Tab(), c.page);
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
         EXPECT_EQ(records(), 0);
-        EXPECT_EQ(box(w, c.amountBox), QStringLiteral("99,999,999,999.99"));
+        EXPECT_EQ(box(w, c.amountBox), QStringLiteral("9,999,999,999.99"));
     }
 }
 
@@ -174,7 +174,7 @@ TEST_P(Pnd54OversizedAmount, TheLargestAmountTakenShowsWholeInTheWindowsBoxes)
 {
     frmPND54& w = pnd54();
     const QString largest = LargestAmount().format();
-    EXPECT_EQ(largest, QStringLiteral("99,999,999,999.99"));
+    EXPECT_EQ(largest, QStringLiteral("9,999,999,999.99"));
     certtest::click(w, QStringLiteral("Add"));
     for (int page : {Page70, Page70Bis}) {
         SCOPED_TRACE(page);

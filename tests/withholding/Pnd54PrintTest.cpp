@@ -109,7 +109,7 @@ TEST_F(Pnd54Print, ASection70ReturnFillsTheFormInANewViewer)
         {"TextType1Total", QStringLiteral("15,000")},
         {"TextType1TotalThai", Thai15000},
         {"TextType1Day", QStringLiteral("5")},
-        {"TextType1Month", QStringLiteral("มกราคม")},
+        {"TextType1Month", QStringLiteral("01")},
         {"TextType1Year", QStringLiteral("2551")},
         {"TextRate", QStringLiteral("15")},
         {"TextType1Doc", QStringLiteral("FX-0815")},
@@ -118,7 +118,7 @@ TEST_F(Pnd54Print, ASection70ReturnFillsTheFormInANewViewer)
         {"TextPayName1", QStringLiteral("นายสมชาย ใจดี")},
         {"TextPosition2", QStringLiteral("ผู้จัดการฝ่ายบัญชี")},
         {"TextPayDay", QStringLiteral("7")},
-        {"TextPayMonth", QStringLiteral("กุมภาพันธ์")},
+        {"TextPayMonth", QStringLiteral("02")},
         {"TextPayYear", QStringLiteral("2551")},
     });
     expectShown(r, {"PicType1", "PicMT8", "PicCase1"}, {"PicType2", "PicMT1", "PicMT11", "PicCase2"});
@@ -149,7 +149,7 @@ TEST_F(Pnd54Print, ASection70BisReturnFillsItsOwnBlock)
         {"TextType2Total2", QStringLiteral("50")},
         {"TextType2TotalThai", QStringLiteral("***สองร้อยหกสิบสองบาทห้าสิบสตางค์***")},
         {"TextType2Day", QStringLiteral("28")},
-        {"TextType2Month", QStringLiteral("กุมภาพันธ์")},
+        {"TextType2Month", QStringLiteral("02")},
         {"TextType2Doc", QStringLiteral("FX-0901")},
         {"TextType1Name", QString()},
         {"TextRate", QString()},

@@ -187,35 +187,35 @@ TEST(Pnd54SaveRules, TheFirstRefusalInTheirOrder)
          nullptr, nullptr, 0, -1},
         {"a payment date of one-digit parts is a date",
          [](Pnd54Entry& e) { e.text[BoxPayDate70] = QStringLiteral("5/1/2567"); }, nullptr, nullptr, 0, -1},
-        // Amounts the window's boxes cannot show whole, the computed ones
-        // as Save computes them; after the filing date.
+        // Amounts the form cannot print a digit a cell (ten digits of baht),
+        // the computed ones as Save computes them; after the filing date.
         {"section 70: an income above the largest",
-         [](Pnd54Entry& e) { e.text[BoxIncome70] = QStringLiteral("100,000,000,000.00"); }, nullptr,
-         "จำนวนเงินได้พึงประเมินจ่าย \"100,000,000,000.00\" มากเกินกว่าที่ช่องของแบบ ภ.ง.ด.54 พิมพ์ได้", Page70,
+         [](Pnd54Entry& e) { e.text[BoxIncome70] = QStringLiteral("10,000,000,000.00"); }, nullptr,
+         "จำนวนเงินได้พึงประเมินจ่าย \"10,000,000,000.00\" มากเกินกว่าที่ช่องของแบบ ภ.ง.ด.54 พิมพ์ได้", Page70,
          BoxIncome70},
         {"section 70: the largest income at 100 percent",
          [](Pnd54Entry& e) {
-             e.text[BoxIncome70] = QStringLiteral("99,999,999,999.99");
+             e.text[BoxIncome70] = QStringLiteral("9,999,999,999.99");
              e.text[BoxRate] = QStringLiteral("100");
          },
          nullptr, nullptr, 0, -1},
         {"section 70: a filing date that is none comes before an income above the largest",
          [](Pnd54Entry& e) {
-             e.text[BoxIncome70] = QStringLiteral("100,000,000,000.00");
+             e.text[BoxIncome70] = QStringLiteral("10,000,000,000.00");
              e.text[BoxPrintDate] = QStringLiteral("พรุ่งนี้");
          },
          nullptr, "วันที่ยื่นใบภาษี \"พรุ่งนี้\" ไม่ใช่วันที่", PageMain, BoxPrintDate},
         {"section 70 bis: a total above the largest",
          [](Pnd54Entry& e) {
              section70Bis(e);
-             e.text[BoxProfit70Bis] = QStringLiteral("99,999,999,999.99");
-             e.text[BoxSurcharge70Bis] = QStringLiteral("90,000,000,000.00");
+             e.text[BoxProfit70Bis] = QStringLiteral("9,999,999,999.99");
+             e.text[BoxSurcharge70Bis] = QStringLiteral("9,000,000,000.00");
          },
-         nullptr, "รวมเป็นเงินทั้งสิ้น (มาตรา 70 ทวิ) \"100,000,000,000.00\" มากเกินกว่า", Page70Bis, BoxTotal70Bis},
+         nullptr, "รวมเป็นเงินทั้งสิ้น (มาตรา 70 ทวิ) \"10,000,000,000.00\" มากเกินกว่า", Page70Bis, BoxTotal70Bis},
         {"section 70 bis: section 70's income does not count",
          [](Pnd54Entry& e) {
              section70Bis(e);
-             e.text[BoxIncome70] = QStringLiteral("100,000,000,000.00");
+             e.text[BoxIncome70] = QStringLiteral("10,000,000,000.00");
          },
          nullptr, nullptr, 0, -1},
     };

@@ -1,8 +1,9 @@
 // The amount boxes of the PND3, PND53 and PND54 forms against the amounts
 // their windows let through: the largest amount the windows take prints
 // whole in each box, at 7 points at least as drawn, inside it (the forms' boxes
-// hold more than the windows' boxes show), and so does a sum of a page of
-// certificates each at the largest.
+// hold more than the windows' boxes show; the PND54's, a digit a cell, hold
+// what they are given), and so does a sum of a page of certificates each at
+// the largest.
 
 #include "core/returns/AttachmentPageRecordset.h"
 #include "DrawnText.h"
@@ -37,14 +38,14 @@ QString printedText(Printed printed, const Money& amount)
     return text.left(text.lastIndexOf(QLatin1Char('.')));
 }
 
-// The form with `text` in `object`: a text object set by name, or a
-// field's column of one row.
+// The form with `text` in `object`: a text object or a char box set by
+// name, or a field's column of one row.
 std::unique_ptr<reports::Report> returnFormWith(const QString& path, const QString& object, const QString& text,
                                                 const Money& amount)
 {
     auto form = reports::Report::open(path);
     const reports::ReportObject& o = form->layout().object(*form->layout().find(object));
-    if (o.kind == reports::ObjectKind::Text) {
+    if (o.kind == reports::ObjectKind::Text || o.kind == reports::ObjectKind::CharBox) {
         form->SetText(object, text);
         auto data = std::make_shared<reports::MemoryData>(QStringList{QStringLiteral("unused")});
         data->addRow({vb::Variant(QString())});
@@ -119,6 +120,19 @@ TEST(ReturnAmountFitLayout, TheLargestAmountEachBoxIsGivenPrintsWholeAtEightPoin
 
         auto form = returnFormWith(path, object, text, c.largest);
         ASSERT_EQ(form->layout().smallestSize, 7);
-        drawntext::expectDrawnWholeOnce(*form, text);
+        if (form->layout().object(*form->layout().find(object)).kind != reports::ObjectKind::CharBox) {
+            drawntext::expectDrawnWholeOnce(*form, text);
+            continue;
+        }
+        // A char box: every digit in a cell of its own, in order, at 7 points at least.
+        QString digits;
+        for (const reports::DrawItem& item : form->page(0).items) {
+            if (item.kind != reports::DrawKind::Text || !item.value)
+                continue;
+            digits += item.text;
+            EXPECT_GE(reports::ReportFonts::drawnSize(item.font), 7 - 0.01);
+            EXPECT_TRUE(item.cut.isEmpty());
+        }
+        EXPECT_EQ(digits, QString(text).remove(QLatin1Char(',')));
     }
 }

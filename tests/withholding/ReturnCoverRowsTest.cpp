@@ -34,6 +34,7 @@ QString ruleName(CoverRule rule)
     case CoverRule::ThaiWordsStarred: return QStringLiteral("ThaiWordsStarred");
     case CoverRule::DateDay: return QStringLiteral("DateDay");
     case CoverRule::DateMonthName: return QStringLiteral("DateMonthName");
+    case CoverRule::DateMonthDigits: return QStringLiteral("DateMonthDigits");
     case CoverRule::DateBuddhistYear: return QStringLiteral("DateBuddhistYear");
     case CoverRule::SpacedDigits: return QStringLiteral("SpacedDigits");
     case CoverRule::PictureIfFlag: return QStringLiteral("PictureIfFlag");

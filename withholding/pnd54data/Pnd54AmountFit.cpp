@@ -31,7 +31,7 @@ QString FormTotalWordsField(int totalBox)
 
 Money LargestAmount()
 {
-    return *Money::tryParse(QStringLiteral("99,999,999,999.99"));
+    return *Money::tryParse(QStringLiteral("9,999,999,999.99"));
 }
 
 ReturnFormFit ShippedForm()

@@ -20,8 +20,8 @@ QString FormAmountField(int box);
 // `totalBox`, in Thai words; empty for any other box.
 QString FormTotalWordsField(int totalBox);
 
-// The largest amount an amount box takes: the window's narrowest amount
-// box (the income's) shows it whole; the form's boxes print far more.
+// The largest amount an amount box takes: the form has ten cells for the
+// baht, one digit a cell (the window's boxes show more).
 Money LargestAmount();
 
 // The measure of the form in the program folder.

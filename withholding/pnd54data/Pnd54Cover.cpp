@@ -47,7 +47,7 @@ public:
         add(object + QStringLiteral("TotalThai"), QStringLiteral("GRAND_TOTAL%1").arg(section),
             CoverRule::ThaiWordsStarred);
         add(object + QStringLiteral("Day"), type + QStringLiteral("DATE"), CoverRule::DateDay);
-        add(object + QStringLiteral("Month"), type + QStringLiteral("DATE"), CoverRule::DateMonthName);
+        add(object + QStringLiteral("Month"), type + QStringLiteral("DATE"), CoverRule::DateMonthDigits);
         add(object + QStringLiteral("Year"), type + QStringLiteral("DATE"), CoverRule::DateBuddhistYear);
     }
 
@@ -103,7 +103,7 @@ const CoverTable& pnd54CoverTable()
             signers.add(QStringLiteral("TextPosition%1").arg(signer), QStringLiteral("PAY_POSITION%1").arg(signer));
         }
         signers.add(QStringLiteral("TextPayDay"), QStringLiteral("PRINT_DATE"), CoverRule::DateDay);
-        signers.add(QStringLiteral("TextPayMonth"), QStringLiteral("PRINT_DATE"), CoverRule::DateMonthName);
+        signers.add(QStringLiteral("TextPayMonth"), QStringLiteral("PRINT_DATE"), CoverRule::DateMonthDigits);
         signers.add(QStringLiteral("TextPayYear"), QStringLiteral("PRINT_DATE"), CoverRule::DateBuddhistYear);
         return t;
     }();

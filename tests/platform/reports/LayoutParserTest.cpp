@@ -151,6 +151,7 @@ TEST(LayoutParser, FaultsNameTheLine)
         {"layout 1\npage A9\nsection Details height=1\n", "line 2: unknown paper \"A9\""},
         {"layout 1\nsection Details height=5\ncharbox 1 2 3 4\n", "needs cells= or groups="},
         {"layout 1\nsection Details height=5\ncharbox 1 2 3 4 cells=3 cellnames=\"Same\"\n", "its own name"},
+        {"layout 1\nsection Details height=5\ncharbox 1 2 3 4 cells=3 commas=drop\n", "line 3: commas is skip or keep"},
         {"layout 1\nsection Details height=5\npicture 1 2 3 4 file=none.png\n", "\"none.png\" cannot be read"},
         {"layout 1\nsection Details height=5 atbottom\n", "line 2: only group and report footers take atbottom"},
         {"layout 1\nsection GroupFooter field=copy height=5 pages=last\n", "line 2: only page footers take pages="},

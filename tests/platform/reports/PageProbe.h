@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InkExtent.h"
 #include "platform/reports/Page.h"
 #include "platform/reports/Report.h"
 
@@ -67,21 +68,7 @@ inline QImage renderToImage(reports::Report& report, int page, double dpi)
 // The dark pixels' extent on a page, in millimetres.
 inline QRectF inkOf(const QImage& image, double dotsPerMm)
 {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qGray(line[x]) < 128) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0)
-        return {};
-    return QRectF(left / dotsPerMm, top / dotsPerMm, (right - left + 1) / dotsPerMm, (bottom - top + 1) / dotsPerMm);
+    return inkextent::darkExtent(image, dotsPerMm);
 }
 
 }  // namespace pageprobe

@@ -503,6 +503,30 @@ section Details height=20
     EXPECT_EQ(count(page, DrawKind::Tick), 1);   // only the row whose P3 is "1"
 }
 
+// An amount in a form's digit cells: its digits one a cell, the last in the
+// last cell, its thousands separators left out; it prints whole while the
+// cells hold its digits. Kept, the separators take cells of their own.
+TEST(Report, AnAmountStandsOneDigitACellWithoutItsSeparators)
+{
+    auto report = reportOf(R"(layout 1
+margins 0 0 0 0
+section Details height=20
+  charbox Baht 0 0 40 6 cells=10 commas=skip align=right
+  charbox Kept 0 10 40 6 cells=10 align=right
+)");
+    report->SetText(QStringLiteral("Baht"), QStringLiteral("12,345,678"));
+    report->SetText(QStringLiteral("Kept"), QStringLiteral("1,234"));
+    const Page& page = report->page(0);
+    EXPECT_EQ(texts(page), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "1", ",", "2", "3", "4"}));
+    const auto first = find(page, QStringLiteral("1"));
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->rect.left(), 8, 1e-9) << "the third of ten cells of 4 mm";
+    EXPECT_TRUE(report->printsWhole(QStringLiteral("Baht"), QStringLiteral("9,999,999,999")));
+    EXPECT_FALSE(report->printsWhole(QStringLiteral("Baht"), QStringLiteral("10,000,000,000")));
+    EXPECT_FALSE(report->printsWhole(QStringLiteral("Kept"), QStringLiteral("999,999,999")));
+    EXPECT_TRUE(report->printsWhole(QStringLiteral("Kept"), QStringLiteral("99,999,999")));
+}
+
 }  // namespace
 
 namespace {

@@ -65,6 +65,8 @@ const QHash<QString, int> kSetTextLengths{
 // column's name without its slot digits.
 const QHash<QString, QHash<QString, int>> kLayoutLengths{
     {QStringLiteral("reportpnd53.rpt"), {{QStringLiteral("pthname"), 300}, {QStringLiteral("pthaddr"), 300}}},
+    // The certificate's book and number as its print data holds them (10).
+    {QStringLiteral("ReportNaTiJai911.rpt"), {{QStringLiteral("book_number"), 10}, {QStringLiteral("number"), 10}}},
     // One character a tax-id and postcode cell; the rate as typed ("15.00").
     {QStringLiteral("reportpnd54.rpt"),
      {{QStringLiteral("text"), 1}, {QStringLiteral("textp"), 1}, {QStringLiteral("textrate"), 5}}},
@@ -243,7 +245,7 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         // fails, and a field listed here that prints whole fails too.
         QStringList knownCuts;
     } layouts[] = {
-        {"ReportNaTiJai911.rpt", QStringList{u"TYPE4_2_1_4_detail"_s, u"book_number"_s, u"dotran_address"_s, u"dotran_name"_s, u"puhark_address"_s,
+        {"ReportNaTiJai911.rpt", QStringList{u"TYPE4_2_1_4_detail"_s, u"dotran_address"_s, u"dotran_name"_s, u"puhark_address"_s,
                                  u"puhark_name"_s, u"putukhark_address"_s, u"putukhark_name"_s}},
         {"reportpnd3head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr4"_s,
                                  u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount2"_s, u"TextHarkvi2"_s, u"TextOther"_s,
@@ -265,12 +267,13 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                                  u"typecase62"_s, u"typecase63"_s, u"gid7"_s, u"pthname7"_s, u"pthaddr7"_s,
                                  u"typecase71"_s, u"typecase72"_s, u"typecase73"_s}},
         // The detail of income type 1.11 has a corner of the form, two short lines, at the least size.
-        {"reportpnd54.rpt", QStringList{u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr4"_s, u"TextAddr5"_s,
-                                 u"TextAddr6"_s, u"TextAddr7"_s, u"TextMT11DETAIL"_s, u"TextPayName1"_s,
-                                 u"TextPayName2"_s, u"TextType1Addr1"_s, u"TextType1Amount2"_s,
-                                 u"TextType1Harkvi2"_s, u"TextType1Other2"_s, u"TextType1Total2"_s,
-                                 u"TextType2Addr1"_s, u"TextType2Amount2"_s, u"TextType2Harkvi2"_s,
-                                 u"TextType2Other2"_s, u"TextType2Total2"_s}},
+        // The withholder's name has the blank's one line: a 100-character name
+        // does not fit it at 7 points. The form's own words of income type (9)
+        // take more than their row at 7 points in the faces installed.
+        {"reportpnd54.rpt", QStringList{u"IncomeType9Words"_s, u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr4"_s,
+                                 u"TextAddr5"_s, u"TextAddr6"_s, u"TextAddr7"_s, u"TextMT11DETAIL"_s,
+                                 u"TextPayName1"_s, u"TextPayName2"_s, u"TextPuharkName"_s, u"TextType1Addr1"_s,
+                                 u"TextType2Addr1"_s}},
         // The withholder, its address parts and the signer at their full
         // length do not fit the blanks' lines.
         {"reportpnd1head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
@@ -566,8 +569,8 @@ TEST(ShippedLayouts, RealValuesKeepAMillimetreFromTheFormsWords)
         {"reportpnd2khead.rpt", "TextAddr6", "สุขุมวิท 101/1"},
         {"reportpnd54.rpt", "TextAddr6", "สุขุมวิท 21"},
         {"reportpnd54.rpt", "TextAddr10", "กรุงเทพมหานคร"},
-        {"reportpnd54.rpt", "TextType1Month", "พฤศจิกายน"},
-        {"reportpnd54.rpt", "TextPayMonth", "กรกฎาคม"},
+        {"reportpnd54.rpt", "TextAddr5", "11"},
+        {"reportpnd54.rpt", "TextType1Addr2", "ถนนเจริญกรุง"},
         {"reportpnd53.rpt", "TextAddr6", "นิมมานเหมินท์ 9"},
         {"reportpnd53.rpt", "TextAddr10", "เชียงใหม่"},
         {"reportsps110head.rpt", "TextBranchName", "สาขาสุขุมวิทพัฒนาการ"},
