@@ -3,10 +3,12 @@
 #include "core/globals/sysGlobal.h"
 #include "core/messages/DatabaseFailureBox.h"
 #include "core/messages/modTrace.h"
+#include "core/values/modGen_Func.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/MsgBox.h"
 #include "platform/vb/Runtime.h"
 #include "platform/vb/ScopedFlag.h"
 
@@ -49,6 +51,7 @@ void DataEntryForm::deleteRowsAfterRecord() {}
 void DataEntryForm::beforeLoad() {}
 void DataEntryForm::afterLoad() {}
 void DataEntryForm::recordMoved() {}
+void DataEntryForm::showRefusedBox(int) {}
 
 int DataEntryForm::layTitleBand(const QString& title)
 {
@@ -186,6 +189,8 @@ void DataEntryForm::Toolbar_ButtonClick(forms::ToolbarButton& Button)
     if (!action)
         return;
     const vb::ScopedFlag acting(m_acting);
+    if (*action == RecordAction::Save && !typedTextsTaken())
+        return;
     if (!beforeToolbarAction(*action))
         return;
     const bool done = PrimaryCLS->ControlData(*action);
@@ -225,4 +230,72 @@ void DataEntryForm::PrimaryCLS_MoveComplete()
 {
     txtRecords.setText(PrimaryCLS->RecCounter());
     recordMoved();
+}
+
+// --- texts a printed form may not hold ----------------------------------------------------
+
+void DataEntryForm::refuseTypedText(int box, TextRule rule)
+{
+    m_textRules[box] = std::move(rule);
+    forms::TextBox& entry = txtFieldData(box);
+    m_textListeners.push_back(entry.GotFocus.listen([this, box] {
+        m_enteredBox = box;
+        m_enteredText = txtFieldData(box).Text();
+    }));
+    m_textListeners.push_back(entry.LostFocus.listen([this, box] { typedBoxLeft(box); }));
+}
+
+bool DataEntryForm::typingMeasured() const
+{
+    if (!PrimaryCLS)
+        return false;
+    const RecordMode mode = PrimaryCLS->mode();
+    return mode == RecordMode::Adding || mode == RecordMode::Editing || mode == RecordMode::SearchResults;
+}
+
+QString DataEntryForm::storedText(int box) const
+{
+    // A record being added holds nothing yet.
+    if (PrimaryCLS->IsAddRec())
+        return {};
+    const ado::Recordset& rs = PrimaryCLS->adoPrimaryRS();
+    if (rs.IsBOF() || rs.IsEOF())
+        return {};
+    return NullToEmpty(rs.value(box));
+}
+
+QString DataEntryForm::typedTextRefusal(int box, const QString& text) const
+{
+    if (text == storedText(box))
+        return {};
+    return m_textRules.at(box)(text);
+}
+
+void DataEntryForm::typedBoxLeft(int box)
+{
+    // An action's own steps move the focus: Save asks itself.
+    if (m_acting || !typingMeasured())
+        return;
+    forms::TextBox& entry = txtFieldData(box);
+    const QString refusal = typedTextRefusal(box, entry.Text());
+    if (refusal.isEmpty())
+        return;
+    vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation);
+    const bool entered = m_enteredBox == box && typedTextRefusal(box, m_enteredText).isEmpty();
+    entry.setText(entered ? m_enteredText : storedText(box));
+}
+
+bool DataEntryForm::typedTextsTaken()
+{
+    if (!typingMeasured())
+        return true;
+    for (const auto& [box, rule] : m_textRules) {
+        const QString refusal = typedTextRefusal(box, txtFieldData(box).Text());
+        if (refusal.isEmpty())
+            continue;
+        showRefusedBox(box);
+        vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation);
+        return false;
+    }
+    return true;
 }

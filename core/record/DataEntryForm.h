@@ -12,6 +12,8 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -179,6 +181,22 @@ protected:
     // record shown in recordShown instead.
     virtual void recordMoved();
 
+    // A box whose text a printed form may be unable to hold: `rule` gives
+    // the Thai refusal of a text, empty to take it. While adding or editing
+    // (the records a search found included) only a text other than the one
+    // the record holds is asked about: a record stored with a longer text
+    // opens, and saves, as it was. Leaving the box with a refused text shows
+    // the refusal and puts back the text the box held when it was entered
+    // (the stored one when that is refused too). Save with a refused text
+    // shows the first refusal, in box order, before the window's own
+    // checks, and stops: nothing is written, and the window keeps its mode
+    // and what was typed.
+    using TextRule = std::function<QString(const QString& text)>;
+    void refuseTypedText(int box, TextRule rule);
+    // Before Save shows the refusal of box `box`: the window brings the box
+    // into view (its tab).
+    virtual void showRefusedBox(int box);
+
 private:
     void Form_Load();
     // The load's steps; false when the records could not be read (the
@@ -194,10 +212,22 @@ private:
     bool focusKeepsMoveKeys() const;
     void PrimaryCLS_MoveComplete();
     void placeCounter();
+    // The refusals of refuseTypedText.
+    bool typingMeasured() const;
+    QString storedText(int box) const;
+    QString typedTextRefusal(int box, const QString& text) const;
+    void typedBoxLeft(int box);
+    // False when Save must stop (the refusal shown).
+    bool typedTextsTaken();
 
     std::shared_ptr<void> m_keyListener;
     std::shared_ptr<void> m_closeListener;
     // True from a toolbar action's first step to its last.
     bool m_acting = false;
+    std::map<int, TextRule> m_textRules;
+    std::vector<std::shared_ptr<void>> m_textListeners;
+    // The box of m_textRules last entered, and the text it held then.
+    int m_enteredBox = -1;
+    QString m_enteredText;
     bool m_loadUnderWay = false;
 };

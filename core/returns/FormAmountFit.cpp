@@ -66,6 +66,11 @@ FormAmountFit FormAmountFit::shipped(const QString& fileName)
     return FormAmountFit(std::move(form));
 }
 
+bool FormAmountFit::hasBox(const QString& field) const
+{
+    return m_form && m_form->layout().find(field).has_value();
+}
+
 bool FormAmountFit::printsWhole(const QString& field, const QString& text) const
 {
     return !m_form || m_form->printsWhole(field, text);

@@ -22,6 +22,8 @@ public:
     // A layout already opened (tests); null takes every value.
     explicit FormAmountFit(std::shared_ptr<const reports::Report> form = {});
 
+    // Whether the form has a box named `field`; none without the layout.
+    bool hasBox(const QString& field) const;
     // Whether `text` prints whole in the form's box `field` at the layout's
     // smallest size or larger (see Report::printsWhole).
     bool printsWhole(const QString& field, const QString& text) const;

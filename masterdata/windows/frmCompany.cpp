@@ -6,6 +6,7 @@
 #include "core/lookup/clsMonthView.h"
 #include "core/values/modGen_Func.h"
 #include "core/globals/sysGlobal.h"
+#include "masterdata/records/CompanyAddressFit.h"
 #include "masterdata/records/CompanySaveChecks.h"
 #include "masterdata/records/LogoFile.h"
 #include "masterdata/records/SaveCheck.h"
@@ -88,6 +89,10 @@ frmCompany::frmCompany()
     btnClearImgCheque.Click = [this] { ClearImage(m_cheque); };
     Combo1.Click = [this] { ApplyPaperType(); };
     Combo2.Click = [this] { ApplyPaperType(); };
+    // A room the returns' covers cannot print is refused as typed.
+    refuseTypedText(companyaddress::RoomBox, [this](const QString& text) {
+        return companyaddress::RoomRefusal(boxCaption(companyaddress::RoomBox), text);
+    });
 }
 
 // --- layout ----------------------------------------------------------------------------
@@ -432,6 +437,12 @@ void frmCompany::afterToolbarAction(RecordAction action, bool done)
         ChkSameLineAddsTel.setValue(TextToCheckValue(txtFieldData(kAppendPhone).Text()));
         LoadLogos();
     }
+}
+
+void frmCompany::showRefusedBox(int)
+{
+    // The address boxes are on the first tab.
+    SSTab1.setTab(0);
 }
 
 void frmCompany::toBrowseControls()

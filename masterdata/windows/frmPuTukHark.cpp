@@ -1,5 +1,8 @@
 #include "masterdata/windows/frmPuTukHark.h"
 
+#include "core/returns/PayeeAddressFit.h"
+#include "platform/forms/Constants.h"
+
 frmPuTukHark::frmPuTukHark() : MasterDataForm(QStringLiteral("frmPuTukHark"))
 {
     // Layout: box i shows column i; each label's tag is the message shown
@@ -32,6 +35,13 @@ frmPuTukHark::frmPuTukHark() : MasterDataForm(QStringLiteral("frmPuTukHark"))
         SaveCheck::identity(2, QStringLiteral("11006"), true, 10, QStringLiteral("11027")),
         SaveCheck::identity(3, QStringLiteral("11071"), true, 13, QStringLiteral("11027")),
     };
+    // An address the payee's return cannot print on its line is refused as
+    // typed: a juristic person's goes on PND53, a person's on PND3.
+    refuseTypedText(4, [this](const QString& text) {
+        const returns::PayeeReturn form =
+            Check1.Value() == forms::vbChecked ? returns::PayeeReturn::Pnd53 : returns::PayeeReturn::Pnd3;
+        return returns::PayeeAddressRefusal(form, boxCaption(4), text);
+    });
 }
 
 QString frmPuTukHark::recordSource() const

@@ -6,6 +6,7 @@
 #include "core/lookup/clsMonthView.h"
 #include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/globals/sysGlobal.h"
+#include "core/returns/PayeeAddressFit.h"
 #include "core/text/ThaiDate.h"
 #include "core/values/UnsignedAmount.h"
 #include "core/values/modGen_Func.h"
@@ -103,9 +104,23 @@ frmBiNaTiJai5::frmBiNaTiJai5() : DataEntryForm(QStringLiteral("frmBiNaTiJai5"))
     Check_PSP.Click = [this] { Check_PSP_Click(); };
     Check_SLC.Click = [this] { Check_SLC_Click(); };
     SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
+    // A payee's address the attachment of the chosen return (PND3 or PND53)
+    // cannot print on its line is refused as typed.
+    refuseTypedText(certificate::PayeeAddressBox, [this](const QString& text) {
+        if (!Option5.Value() && !Option7.Value())
+            return QString();
+        return returns::PayeeAddressRefusal(Option7.Value() ? returns::PayeeReturn::Pnd53 : returns::PayeeReturn::Pnd3,
+                                            QStringLiteral("ที่อยู่ตามทะเบียนของผู้ถูกหักภาษี"), text);
+    });
 }
 
 frmBiNaTiJai5::~frmBiNaTiJai5() = default;
+
+void frmBiNaTiJai5::showRefusedBox(int)
+{
+    // The payee is on the first tab.
+    SSTab1.setTab(0);
+}
 
 QString frmBiNaTiJai5::recordSource() const
 {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace returns {
+
+// A box of an official form that prints a text typed in another window (the
+// company's profile, a payee): the layout of the program's Report folder,
+// the object that prints the text, and the form's name as its title reads
+// ("ภ.ง.ด.3").
+struct FormTextBox {
+    QString layout;
+    QString object;
+    QString formName;
+};
+
+// The Thai refusal of `text` typed into the box captioned `caption`, naming
+// the first of `boxes` whose form cannot print it whole at the smallest
+// size the form allows (see Report::printsWhole). Empty when every one
+// prints it, for an empty text, and for a box the program folder has no
+// layout or no object of.
+QString FormTextRefusal(const std::vector<FormTextBox>& boxes, const QString& caption, const QString& text);
+
+// The refusal of a text typed into the box `caption` that a box of the form
+// `formName` cannot print whole.
+QString OversizedFormTextMessage(const QString& caption, const QString& formName);
+
+}  // namespace returns

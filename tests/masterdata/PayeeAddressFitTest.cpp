@@ -1,0 +1,102 @@
+// The withholding payee window measures the payee's address against the
+// line of the attachment that lists the payee, on SQLite only: the forms
+// measure it, whichever engine keeps it.
+#include "MasterDataTestSupport.h"
+#include "RealCompany.h"
+#include "TypedTextChecks.h"
+
+#include "masterdata/windows/frmPuTukHark.h"
+#include "platform/forms/Constants.h"
+#include "platform/reports/Report.h"
+
+using namespace mastertest;
+
+namespace {
+
+const QString kPayeeTable = QStringLiteral("PUTUKHARK");
+
+struct PayeeAddressFit : MasterDataFixture {
+    static constexpr int kAddress = 4;
+};
+
+// Whether the attachment's address line prints `address` whole.
+bool attachmentPrints(const char* layout, const QString& address)
+{
+    const auto form = reports::Report::open(QStringLiteral(KESTROVA_SOURCE_DIR "/appdir/Report/") + QString::fromLatin1(layout));
+    return form->printsWhole(QStringLiteral("pthaddr1"), address);
+}
+
+}  // namespace
+
+// A person is listed on PND3, a juristic person on PND53: the address is
+// measured against the line of the payee's own attachment, refused where it
+// is typed (the box takes back what it held) and at Save (nothing stored,
+// the window adding with what was typed).
+TEST_F(PayeeAddressFit, AnAddressTheAttachmentCannotPrintIsRefusedNamingTheForm)
+{
+    const QString fitsOnlyPnd3 =
+        QStringLiteral("175/1234 ซอยสุขุมวิท 101/1 ถนนเจริญกรุง แขวงบางกระเจ้า เขตบางคอแหลม กรุงเทพมหานคร 10120");
+    const QString shortAddress = QStringLiteral("12 หมู่ 3 ตำบลบางพูด อำเภอปากเกร็ด จังหวัดนนทบุรี 11120");
+    // What the attachments hold: PND53's line is the shorter.
+    EXPECT_FALSE(attachmentPrints("reportpnd3detail.rpt", realcompany::oneLineAddress()));
+    EXPECT_FALSE(attachmentPrints("reportpnd53.rpt", realcompany::oneLineAddress()));
+    EXPECT_TRUE(attachmentPrints("reportpnd3detail.rpt", fitsOnlyPnd3));
+    EXPECT_FALSE(attachmentPrints("reportpnd53.rpt", fitsOnlyPnd3));
+    EXPECT_TRUE(attachmentPrints("reportpnd53.rpt", shortAddress));
+    const struct {
+        const char* what;
+        bool juristic;
+        QString typed;
+        const char* refusedBy;  // none: taken
+    } cases[] = {
+        {"a person at the real company's address", false, realcompany::oneLineAddress(), "ภ.ง.ด.3"},
+        {"a juristic person at the real company's address", true, realcompany::oneLineAddress(), "ภ.ง.ด.53"},
+        {"a person's address that PND3 holds", false, fitsOnlyPnd3, nullptr},
+        {"a juristic person's address that only PND3 holds", true, fitsOnlyPnd3, "ภ.ง.ด.53"},
+        {"a short address of a juristic person", true, shortAddress, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset(kPayeeTable);
+        const QString refusal = c.refusedBy ? QStringLiteral("ที่อยู่ตามทะเบียน: ยาวเกินกว่าที่ช่องของแบบ %1 พิมพ์ได้ กรุณาย่อให้สั้นลง")
+                                                  .arg(QString::fromUtf8(c.refusedBy))
+                                            : QString();
+        frmPuTukHark& w = shownWindow<frmPuTukHark>();
+        click(w, QStringLiteral("Add"));
+        type(w, {{1, QStringLiteral("บริษัท ค จำกัด")}, {2, QStringLiteral("0105547014")}, {kAddress, QStringLiteral("x")}});
+        w.Check1.setValue(c.juristic ? forms::vbChecked : forms::vbUnchecked);
+        forms::TextBox& address = w.txtFieldData(kAddress);
+        typedtext::expectTypedAndLeft(msgs, address, w.txtFieldData(1), c.typed, refusal, QStringLiteral("x"));
+
+        // Put in without leaving the box, and saved.
+        address.setText(c.typed);
+        click(w, QStringLiteral("Save"));
+        if (c.refusedBy) {
+            typedtext::expectSaveRefused(msgs, address, c.typed, refusal);
+            EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+            EXPECT_EQ(rowCount(kPayeeTable), 0);
+        } else {
+            EXPECT_TRUE(msgs.shown().empty());
+            EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+            EXPECT_EQ(stored(kPayeeTable, QStringLiteral("PUTUKHARK_ADDRESS")), QStringList{c.typed});
+        }
+    }
+}
+
+// A payee stored with a longer address opens with it, and saves with it
+// while it is left as it was.
+TEST_F(PayeeAddressFit, AnAddressStoredBeforeIsKeptWhileUnchanged)
+{
+    reset(kPayeeTable, {QStringLiteral("'0001', 'บริษัท ค จำกัด', '0105547014', '', '%1', '1'")
+                            .arg(realcompany::oneLineAddress())});
+    frmPuTukHark& w = shownWindow<frmPuTukHark>();
+    EXPECT_EQ(w.txtFieldData(kAddress).Text(), realcompany::oneLineAddress());
+    click(w, QStringLiteral("Edit"));
+    typedtext::focus(w.txtFieldData(kAddress));
+    typedtext::focus(w.txtFieldData(1));
+    w.txtFieldData(1).setText(QStringLiteral("บริษัท ค (ประเทศไทย) จำกัด"));
+    click(w, QStringLiteral("Save"));
+    EXPECT_TRUE(msgs.shown().empty());
+    EXPECT_EQ(stored(kPayeeTable, QStringLiteral("PUTUKHARK_NAME, PUTUKHARK_ADDRESS")),
+              QStringList{QStringLiteral("บริษัท ค (ประเทศไทย) จำกัด|") + realcompany::oneLineAddress()});
+}

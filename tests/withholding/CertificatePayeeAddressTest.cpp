@@ -1,0 +1,71 @@
+// The certificate measures the payee's address against the line of the
+// attachment of the return chosen for it (PND3 or PND53): one the line
+// cannot print whole is refused where it is typed (the box takes back what
+// it held) and at Save (nothing stored, the typing kept); other returns'
+// certificates take it. On SQLite only: the forms measure it, whichever
+// engine keeps it.
+
+#include "CertificateTestSupport.h"
+#include "RealCompany.h"
+#include "TypedTextChecks.h"
+
+#include "withholding/certificates/CertificateRows.h"
+
+using namespace certtest;
+
+namespace {
+
+struct CertificatePayeeAddress : CertificateFixture {};
+
+}  // namespace
+
+TEST_F(CertificatePayeeAddress, AnAddressTheChosenReturnCannotPrintIsRefusedNamingIt)
+{
+    const QString fitsOnlyPnd3 =
+        QStringLiteral("175/1234 ซอยสุขุมวิท 101/1 ถนนเจริญกรุง แขวงบางกระเจ้า เขตบางคอแหลม กรุงเทพมหานคร 10120");
+    const struct {
+        const char* what;
+        forms::OptionButton frmBiNaTiJai5::*form;
+        QString typed;
+        const char* refusedBy;  // none: taken
+    } cases[] = {
+        {"PND3, the real company's address", &frmBiNaTiJai5::Option5, realcompany::oneLineAddress(), "ภ.ง.ด.3"},
+        {"PND53, the real company's address", &frmBiNaTiJai5::Option7, realcompany::oneLineAddress(), "ภ.ง.ด.53"},
+        {"PND53, an address only PND3 holds", &frmBiNaTiJai5::Option7, fitsOnlyPnd3, "ภ.ง.ด.53"},
+        {"PND3, an address it holds", &frmBiNaTiJai5::Option5, fitsOnlyPnd3, nullptr},
+        {"PND1K, which lists no address of this box", &frmBiNaTiJai5::Option1, realcompany::oneLineAddress(), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        run(QStringLiteral("DELETE FROM BIHARKNATIJAI"));
+        const QString refusal =
+            c.refusedBy ? QStringLiteral("ที่อยู่ตามทะเบียนของผู้ถูกหักภาษี: ยาวเกินกว่าที่ช่องของแบบ %1 พิมพ์ได้ กรุณาย่อให้สั้นลง")
+                              .arg(QString::fromUtf8(c.refusedBy))
+                        : QString();
+        frmBiNaTiJai5& w = window();
+        click(w, QStringLiteral("Add"));
+        fillNew(w);
+        (w.*c.form).setValue(true);
+        forms::TextBox& address = w.txtFieldData(certificate::PayeeAddressBox);
+        ASSERT_EQ(address.Text(), QStringLiteral("ที่อยู่ ก"));
+        typedtext::expectTypedAndLeft(msgs, address, w.txtFieldData(certificate::PayeeCardIdBox), c.typed, refusal,
+                                      QStringLiteral("ที่อยู่ ก"));
+
+        // Put in without leaving the box, and saved from another tab.
+        address.setText(c.typed);
+        w.SSTab1.setTab(1);
+        if (!c.refusedBy)
+            msgs.answer(vb::vbNo);  // no print
+        click(w, QStringLiteral("Save"));
+        if (c.refusedBy) {
+            typedtext::expectSaveRefused(msgs, address, c.typed, refusal);
+            EXPECT_EQ(w.SSTab1.Tab(), 0) << "the payee's tab is shown";
+            EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+            EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM BIHARKNATIJAI")), 0);
+        } else {
+            EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+            EXPECT_EQ(stored(QStringLiteral("PUTUKHARK_ADDRESS"), w.currentBook, w.currentNumber), c.typed);
+        }
+    }
+}
