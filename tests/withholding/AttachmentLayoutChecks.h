@@ -126,16 +126,22 @@ using PageRowsOf = std::function<std::shared_ptr<ado::Recordset>(int pages, int 
 
 // Every column of the page rows is printed by some object, but the slots'
 // own income type, which repeats the page's `Gtype` that ticks the form's
-// one box; the layout reads no column the rows lack.
+// one box, and the slots' columns of the families the pages' hook reads
+// (`hookRead`: "name" for name1, name2, ...); the layout reads no column
+// the rows lack.
 inline void expectBindsEveryColumnButTheSlotTypes(const char* file, const std::vector<PageColumn>& columns,
-                                                  const PageRowsOf& rows, int slotCount)
+                                                  const PageRowsOf& rows, int slotCount,
+                                                  const QStringList& hookRead = {})
 {
     auto form = openShippedLayout(file);
     const QStringList bound = boundColumns(*form);
     for (const PageColumn& c : columns) {
         SCOPED_TRACE(c.name.toStdString());
         const bool slotType = c.name.startsWith(QLatin1String("type"));
-        EXPECT_EQ(bound.contains(c.name.toLower()), !slotType);
+        const bool byHook = std::any_of(hookRead.begin(), hookRead.end(), [&c](const QString& family) {
+            return c.name.startsWith(family) && c.name.size() == family.size() + 1;
+        });
+        EXPECT_EQ(bound.contains(c.name.toLower()), !slotType && !byHook);
     }
     form->SetDataSource(rows(1, slotCount, QStringLiteral("2")));
     EXPECT_TRUE(form->missingFields().isEmpty()) << form->missingFields().join(u',').toStdString();

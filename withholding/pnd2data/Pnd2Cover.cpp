@@ -1,5 +1,6 @@
 #include "withholding/pnd2data/Pnd2Cover.h"
 
+#include "core/returns/PrintedName.h"
 #include "withholding/returns/LineReturnHeader.h"
 
 using returns::CoverTable;
@@ -32,6 +33,15 @@ size_t indexOf(Pnd2Form form)
     return isMonthly(form) ? 0 : 1;
 }
 
+// Each attachment page's payees under "ชื่อ" and "ชื่อสกุล" (the pages'
+// one section, one row a page).
+std::function<void(reports::Report&)> payeeNames(Pnd2Form form)
+{
+    const returns::PayeeNameSlots names{QStringLiteral("Section1"), QStringLiteral("name"), linesPerPage(form),
+                                        QStringLiteral("PayeeName"), QStringLiteral("PayeeSurname")};
+    return [names](reports::Report& pages) { returns::showPayeeNames(pages, names); };
+}
+
 }  // namespace
 
 const CoverTable& coverTable(Pnd2Form form)
@@ -57,10 +67,10 @@ const lineentry::PrintSource& printSource(Pnd2Form form)
     static const lineentry::PrintSource sources[] = {
         {printPlan(Pnd2Form::PND2), &coverTable(Pnd2Form::PND2),
          lineentry::headerColumns(lineentry::HeaderKind::Monthly),
-         &pageSource(Pnd2Form::PND2)},
+         &pageSource(Pnd2Form::PND2), payeeNames(Pnd2Form::PND2)},
         {printPlan(Pnd2Form::PND2K), &coverTable(Pnd2Form::PND2K),
          lineentry::headerColumns(lineentry::HeaderKind::Annual),
-         &pageSource(Pnd2Form::PND2K)},
+         &pageSource(Pnd2Form::PND2K), payeeNames(Pnd2Form::PND2K)},
     };
     return sources[indexOf(form)];
 }

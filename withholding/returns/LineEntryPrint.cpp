@@ -42,6 +42,7 @@ returns::PrintFill printFill(const PrintSource& print, const PrintInput& input, 
         });
     };
     fill.pages = [pages] { return pages().rs; };
+    fill.preparePages = print.preparePages;
     return fill;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <vector>
 
 class LineTable;
@@ -25,6 +27,9 @@ struct PrintSource {
     const returns::CoverTable* cover = nullptr;
     QStringList headerColumns;  // the header's columns in box order
     const PageSource* pages = nullptr;
+    // What the pages' report needs before its rows are laid out (a format
+    // hook that fills texts from each page's row); none: nothing.
+    std::function<void(reports::Report& pages)> preparePages = {};
 };
 
 // What a print shows: the header boxes and the grid's lines as they stand,
