@@ -284,7 +284,8 @@ std::vector<returns::AttachmentEntry> pageEntries()
     auto& w = forms::New<typename R::Window>();
     forms::Load(w);
     std::vector<returns::AttachmentEntry> made =
-        returnpages::Entries(w.certificateGrid().lines(), w.certificateGrid().ticks(), R::payeeIds);
+        returnpages::Entries(w.certificateGrid().lines(), w.certificateGrid().ticks(), R::payeeIds,
+                             R::shape().linesPerSlot);
     forms::Unload(w);
     if (made.size() != size_t(kPnd3Certificates))
         throw std::runtime_error("return benchmark: the window does not list every certificate");

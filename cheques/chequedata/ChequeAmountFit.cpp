@@ -21,12 +21,20 @@ bool printsWithin(const ChequeTemplate& chosen, const QString& text, const Amoun
 
 }  // namespace
 
+Money LargestAmount()
+{
+    return *Money::tryParse(QStringLiteral("9,999,999,999.99"));
+}
+
 QString OversizedAmountRefusal(const ChequeTemplate& chosen, const QString& typed, const AmountWidth& width)
 {
     const std::optional<Money> amount = ReadAmount(typed);
-    if (!amount || !chosen.amountWidth)
+    if (!amount)
         return {};
-    if (printsWithin(chosen, typed.trimmed(), width) && printsWithin(chosen, amount->format(), width))
+    const bool fits = *amount <= LargestAmount()
+        && (!chosen.amountWidth
+            || (printsWithin(chosen, typed.trimmed(), width) && printsWithin(chosen, amount->format(), width)));
+    if (fits)
         return {};
     const QString name = chosen.name.trimmed().isEmpty() ? chosen.bankId : chosen.name;
     return returns::OversizedFormAmountMessage(AmountBoxName, typed, QStringLiteral("เช็ค \"%1\"").arg(name));

@@ -27,9 +27,10 @@ class ListBox;
 // crossing.
 //
 // Save refuses a cheque without payee, without an amount above 0,
-// without a date of the calendar or without a template; the date is
-// stored padded ("05/01/2567"). A new cheque takes its key again as it is
-// saved.
+// without a date of the calendar or without a template, and an amount
+// above cheque::LargestAmount() or wider than the template's amount box
+// (refused as the box is left too); the date is stored padded
+// ("05/01/2567"). A new cheque takes its key again as it is saved.
 //
 // Print (the key, or its function key) prints the cheque as the window
 // shows it, with the template of box 5, through the print dialog; a

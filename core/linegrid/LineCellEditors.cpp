@@ -107,6 +107,7 @@ void LineCellEditors::listen()
     m_listeners.push_back(grid.Click.listen([this] { open(); }));
     m_listeners.push_back(grid.MouseUp.listen([this](int, int, float, float) { matchCellWidth(); }));
     m_listeners.push_back(grid.KeyPress.listen([this](int& keyAscii) { gridEnterPressed(keyAscii); }));
+    m_listeners.push_back(grid.KeyDown.listen([this](int& keyCode, int shift) { gridKeyDown(keyCode, shift); }));
     // An editor lies over the current cell only: the current cell moved on
     // (Tab, the keys, code) hides it.
     m_listeners.push_back(grid.RowColChange.listen([this] {
@@ -117,6 +118,8 @@ void LineCellEditors::listen()
     for (const auto& [column, list] : m_controls.lists) {
         const int c = column;
         m_listeners.push_back(list->Click.listen([this, c] { picked(c); }));
+        m_listeners.push_back(
+            list->KeyDown.listen([this, c](int& keyCode, int shift) { listKeyDown(c, keyCode, shift); }));
     }
     for (const auto& [column, box] : m_controls.boxes) {
         const int c = column;
@@ -146,6 +149,12 @@ LineEditorKind LineCellEditors::shownEditor() const
 
 void LineCellEditors::hideAll()
 {
+    // A list with the focus gives it back to the grid: hidden, it would
+    // hand it on to the window's next control.
+    for (const auto& [column, list] : m_controls.lists) {
+        if (list->Visible() && list->HasFocus())
+            focusGrid();
+    }
     for (const auto& [column, list] : m_controls.lists)
         list->setVisible(false);
     for (const auto& [column, box] : m_controls.boxes)
@@ -213,6 +222,9 @@ LineEditorKind LineCellEditors::open()
                 list.setText(text);
         }
         it->second->setVisible(true);
+        // The user's click or key in the grid: the keys go on in the list.
+        if (grid.HasFocus())
+            it->second->SetFocus();
         return kind;
     }
     case LineEditorKind::Text:
@@ -348,6 +360,36 @@ void LineCellEditors::gridEnterPressed(int& keyAscii)
         return;
     keyAscii = 0;
     m_view.grid().moveToTabCell(true);
+}
+
+void LineCellEditors::gridKeyDown(int& keyCode, int shift)
+{
+    // Alt+Down, Alt+Up and F4 open the current cell's list, as they open
+    // any drop-down.
+    const bool altArrow = (keyCode == forms::vbKeyDown || keyCode == forms::vbKeyUp) && shift == forms::vbAltMask;
+    const bool f4 = keyCode == forms::vbKeyF4 && shift == 0;
+    if (!altArrow && !f4)
+        return;
+    const int column = m_view.grid().Col();
+    if (column < 0 || column >= m_table.columnCount() || declared(column).editor != LineEditorKind::List)
+        return;
+    if (open() != LineEditorKind::List)
+        return;
+    keyCode = 0;
+    m_controls.lists.at(column)->setDroppedDown(true);
+}
+
+void LineCellEditors::listKeyDown(int column, int& keyCode, int shift)
+{
+    // Escape in the closed list leaves the cell as it was: the list goes
+    // and the grid takes the keys again.
+    if (keyCode != forms::vbKeyEscape || shift != 0 || column != m_column)
+        return;
+    forms::ComboBox& list = *m_controls.lists.at(column);
+    if (list.DroppedDown())
+        return;
+    keyCode = 0;
+    hideAll();
 }
 
 void LineCellEditors::focusGrid()

@@ -56,10 +56,14 @@ class LineValue;
 // the columns that have an editor, row after row, and stay at the last
 // (first) one; Tab in an open editor ends its edit, as leaving it does,
 // and moves on likewise. The focus stays with the grid, so no key that
-// moves on from a cell reaches a button. Up and Down on a closed list open
-// it, and move in the open list; a pick, with Enter or a click, writes. An
-// editor shows over the current cell only: moving the current cell hides
-// it.
+// moves on from a cell reaches a button. A list opened by a click on its
+// cell takes the focus from the grid; Alt+Down, Alt+Up and F4 on a list
+// cell open the list from the grid, focus and drop-down alike, the current
+// cell staying. Up and Down on a closed list open it, and move in the open
+// list; a pick, with Enter or a click, writes; Escape closes the open list
+// without a pick, and in the closed list hides it and gives the grid the
+// focus back, the current cell kept. An editor shows over the current cell
+// only: moving the current cell hides it.
 //
 // The grid and the editors' controls are the window's; the editors listen
 // to their events (the grid's Click opens, its MouseUp matches the
@@ -139,6 +143,8 @@ private:
     void typed(int column);
     void enterPressed(int column, int& keyAscii);
     void gridEnterPressed(int& keyAscii);
+    void gridKeyDown(int& keyCode, int shift);
+    void listKeyDown(int column, int& keyCode, int shift);
     void focusGrid();
     void left(int column);
     void runCalendar();

@@ -285,6 +285,21 @@ void ComboBox::setText(const QString& text)
     Change();
 }
 
+bool ComboBox::DroppedDown() const
+{
+    return combo()->view()->isVisible();
+}
+
+void ComboBox::setDroppedDown(bool open)
+{
+    if (open == DroppedDown())
+        return;
+    if (open)
+        combo()->showPopup();
+    else
+        combo()->hidePopup();
+}
+
 void ComboBox::setLocked(bool locked)
 {
     m_locked = locked;

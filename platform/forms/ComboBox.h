@@ -59,6 +59,10 @@ public:
     // they move, and Enter or a click picks. False by default.
     bool ArrowsOpenList() const { return m_arrowsOpenList; }
     void setArrowsOpenList(bool on) { m_arrowsOpenList = on; }
+    // True while the list is open below the control. Opening it (DropDown
+    // runs) shows the entry selected; closing it picks nothing.
+    bool DroppedDown() const;
+    void setDroppedDown(bool open);
 
     Event<> Change;
     Event<> DropDown;

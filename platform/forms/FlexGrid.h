@@ -25,7 +25,8 @@ class FlexGridView;
 // into view), then MouseDown runs; MouseRow and MouseCol tell the cell
 // under the mouse (row 0 for the header). The release raises MouseUp, then
 // Click. The arrow keys, Home, End, Page Up and Page Down move the current
-// cell after KeyDown.
+// cell after KeyDown; Alt+Up and Alt+Down move nothing (they are the keys
+// that open a drop-down laid over the cell).
 //
 // Tab: with TabBehavior flexTabControls (the default) Tab and Shift+Tab
 // move the focus to the next control. With flexTabCells they move the

@@ -47,7 +47,15 @@ void FlexGridView::syncSelection()
 
 void FlexGridView::keyPressEvent(QKeyEvent* event)
 {
-    // The grid's KeyDown and KeyPress have run; now the grid moves.
+    // The grid's KeyDown and KeyPress have run; now the grid moves. Alt
+    // with Up or Down opens a drop-down (a list laid over the current
+    // cell): it never moves the current cell.
+    const bool altArrow = (event->modifiers() & Qt::AltModifier)
+        && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down);
+    if (altArrow) {
+        event->accept();
+        return;
+    }
     const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)));
     int rows = 0;
     int cols = 0;

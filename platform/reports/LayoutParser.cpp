@@ -609,6 +609,12 @@ void Parser::attribute(ReportObject& obj, const Token& t, int line)
             obj.gap = 1.5;
     } else if (key == QLatin1String("gap")) {
         obj.gap = number(v, line);
+    } else if (key == QLatin1String("lines")) {
+        obj.formLines = int(number(v, line));
+        if (obj.formLines < 1)
+            fail(line, QStringLiteral("lines must be 1 or more"));
+    } else if (key == QLatin1String("indent")) {
+        obj.indent = number(v, line);
     } else if (key == QLatin1String("divider")) {
         obj.divider = lineStyle(v, line);
     } else if (key == QLatin1String("cellnames")) {

@@ -129,6 +129,8 @@ bool Report::printsWhole(const QString& objectName, const QString& text) const
         return fits(text, box.width());
     }
     const std::optional<double> floor = obj.shrinkFloor ? obj.shrinkFloor : m_layout.shrinkFloor;
+    if (obj.formLines > 0 && obj.rotation == 0)
+        return !fitOnLines(obj.font, text, box.width(), obj.formLines, obj.indent, floor, smallest).cut;
     return !fitText(obj.font, text, box, obj.wrap, floor, smallest).cut;
 }
 

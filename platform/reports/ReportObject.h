@@ -49,6 +49,11 @@ public:
     // to (then it wraps where its box has room): the object's own, else
     // the layout's; neither, and a text keeps its size and line.
     std::optional<double> shrinkFloor;
+    // A text on a form's lines of dots: the box is that many lines high,
+    // one line of the text to each equal band of it, the first line
+    // starting `indent` mm in (beside the form's label); 0: not so.
+    int formLines = 0;
+    double indent = 0;
 
     // Lines, boxes, ellipses, char boxes, ticks.
     Pen pen;

@@ -266,7 +266,10 @@ void SectionFormatter::fitInBox(const ReportObject& obj, const QRectF& rect, dou
     if (!mayNotFit)
         return;
     const std::optional<double> floor = obj.shrinkFloor ? obj.shrinkFloor : m_layout.shrinkFloor;
-    const FittedText fit = fitText(obj.font, text, box, obj.wrap, floor, m_layout.smallestFor(obj.font));
+    // The smallest size is the values' rule: the form's own words shrink
+    // to their floor alone, as the blank prints them small where it must.
+    const std::optional<double> smallest = obj.isValue() ? m_layout.smallestFor(obj.font) : std::nullopt;
+    const FittedText fit = fitText(obj.font, text, box, obj.wrap, floor, smallest);
     item.font.size = fit.size;
     if (fit.broken) {
         item.text = fit.text;
@@ -292,6 +295,46 @@ void SectionFormatter::fitInBox(const ReportObject& obj, const QRectF& rect, dou
              .arg(fit.needed, 0, 'f', 2)
              .arg(room, 0, 'f', 2)
              .arg(fit.tooTall ? QStringLiteral(" in height") : QString()));
+}
+
+// A text on a form's lines of dots: each of its lines drawn in its own band
+// of the box, the first beside the form's label; shrunk and cut as fitInBox.
+void SectionFormatter::addOnLines(const ReportObject& obj, const QRectF& rect, const DrawItem& item,
+                                  Page& page) const
+{
+    const std::optional<double> floor = obj.shrinkFloor ? obj.shrinkFloor : m_layout.shrinkFloor;
+    const FittedText fit = fitOnLines(obj.font, item.text, rect.width(), obj.formLines, obj.indent, floor,
+                                      m_layout.smallestFor(obj.font));
+    if (fit.size < obj.font.size && !fit.cut) {
+        warn(QStringLiteral("shrunk ") + describe(obj),
+             QStringLiteral("The text of %1 (\"%2\") is shrunk from %3 to %4 points to fit its lines")
+                 .arg(describe(obj), item.text)
+                 .arg(obj.font.size)
+                 .arg(fit.size, 0, 'f', 1));
+    }
+    if (fit.cut) {
+        warn(QStringLiteral("cut ") + describe(obj),
+             QStringLiteral("The text of %1 is cut at its box: \"%2\" needs %3 of %4 mm on its last line")
+                 .arg(describe(obj), item.text)
+                 .arg(fit.needed, 0, 'f', 2)
+                 .arg(rect.width(), 0, 'f', 2));
+    }
+    const QStringList lines = fit.text.split(QLatin1Char('\n'));
+    const double band = rect.height() / obj.formLines;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        DrawItem line = item;
+        const double indent = i == 0 ? std::min(obj.indent, rect.width()) : 0;
+        line.rect = QRectF(rect.left() + indent, rect.top() + double(i) * band, rect.width() - indent, band);
+        line.text = lines[i];
+        line.font.size = fit.size;
+        line.flags &= ~int(Qt::TextWordWrap);
+        if (fit.cut && i == lines.size() - 1) {
+            line.clip = true;
+            line.cut = fieldName(obj);
+            line.flags = (line.flags & ~int(Qt::AlignHorizontal_Mask)) | Qt::AlignLeft;
+        }
+        page.items.push_back(std::move(line));
+    }
 }
 
 // An amount is never cut: it shrinks until every digit fits its box.
@@ -341,6 +384,10 @@ void SectionFormatter::addText(const ReportObject& given, const QRectF& rect, co
         item.groupPage = m_groupPage;
     }
     checkFont(obj.font);
+    if (!m_showNames && obj.formLines > 0 && obj.rotation == 0) {
+        addOnLines(obj, rect, item, page);
+        return;
+    }
     if (!m_showNames) {
         if (obj.isAmount() && !obj.wrap)
             shrinkAmount(obj, rect, widestChar, item);

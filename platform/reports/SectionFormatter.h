@@ -78,6 +78,7 @@ private:
     void addText(const ReportObject& obj, const QRectF& rect, const QString& text, Page& page,
                  double widestChar) const;
     void fitInBox(const ReportObject& obj, const QRectF& rect, double widestChar, DrawItem& item) const;
+    void addOnLines(const ReportObject& obj, const QRectF& rect, const DrawItem& item, Page& page) const;
     void shrinkAmount(const ReportObject& obj, const QRectF& rect, double widestChar, DrawItem& item) const;
     double widestChar(int section, int index) const;
     void addCharBox(const ReportObject& obj, const QRectF& rect, int section, int index, Page& page) const;

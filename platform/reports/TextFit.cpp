@@ -125,4 +125,35 @@ FittedText fitText(const FontSetting& font, const QString& text, const QSizeF& b
     return fit;
 }
 
+FittedText fitOnLines(const FontSetting& font, const QString& text, double width, int lines, double indent,
+                      std::optional<double> floor, std::optional<double> smallestSize)
+{
+    FittedText fit{text, font.size};
+    fit.broken = true;
+    const double smallest = std::max(font.size * std::clamp(floor.value_or(1.0), 0.1, 1.0),
+                                     std::min(font.size, smallestSize.value_or(0)));
+    const double first = std::max(0.0, width - indent);
+    for (double size = font.size;; size = std::max(smallest, size * kStep)) {
+        const FontSetting f = sized(font, size);
+        const QStringList broken = TextMetrics::lines(f, width, text, first);
+        if (broken.size() <= lines) {
+            fit.text = joined(broken);
+            fit.size = size;
+            return fit;
+        }
+        if (size <= smallest)
+            break;
+    }
+    const FontSetting f = sized(font, smallest);
+    QStringList kept = TextMetrics::lines(f, width, text, first);
+    const QString rest = kept.mid(lines - 1).join(QString());
+    kept = kept.mid(0, lines - 1);
+    kept << rest;
+    fit.text = joined(kept);
+    fit.size = smallest;
+    fit.cut = true;
+    fit.needed = TextMetrics::width(f, rest.trimmed());
+    return fit;
+}
+
 }  // namespace reports

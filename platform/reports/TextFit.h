@@ -36,4 +36,14 @@ double sizeForWidth(const FontSetting& font, const QString& text, double width);
 FittedText fitText(const FontSetting& font, const QString& text, const QSizeF& box, bool wrap,
                    std::optional<double> floor, std::optional<double> smallestSize = {});
 
+// Sets `text` on the `lines` lines of a form's box `width` millimetres
+// wide, the first line starting `indent` millimetres in: at the font's
+// size when it fits them, else at the largest size down to the floor
+// (never below `smallestSize` points). Always broken: the lines joined by
+// "\n", at most `lines` of them. Only a text that fits them at none of
+// these sizes is cut: at the smallest size allowed, the rest of the text
+// carried on the last line; `needed` is that line's width.
+FittedText fitOnLines(const FontSetting& font, const QString& text, double width, int lines, double indent,
+                      std::optional<double> floor, std::optional<double> smallestSize = {});
+
 }  // namespace reports

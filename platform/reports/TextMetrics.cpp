@@ -114,7 +114,7 @@ double TextMetrics::wrappedHeight(const FontSetting& font, double width, const Q
     });
 }
 
-QStringList TextMetrics::lines(const FontSetting& font, double width, const QString& text)
+QStringList TextMetrics::lines(const FontSetting& font, double width, const QString& text, double firstWidth)
 {
     QString laid = text;
     laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -125,7 +125,7 @@ QStringList TextMetrics::lines(const FontSetting& font, double width, const QStr
     QStringList out;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width / kMmPerDot);
+        line.setLineWidth((out.isEmpty() && firstWidth >= 0 ? firstWidth : width) / kMmPerDot);
         out << laid.mid(line.textStart(), line.textLength()).replace(QChar::LineSeparator, QLatin1Char(' '));
     }
     layout.endLayout();

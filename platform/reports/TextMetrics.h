@@ -18,7 +18,8 @@ public:
     // boundaries (Thai words too), and inside a word only where a word is
     // wider than a line. Line breaks in the text are kept. The lines keep
     // their blanks (one for a line break), so joined they give the text.
-    static QStringList lines(const FontSetting& font, double width, const QString& text);
+    // The first line may be given a width of its own (`firstWidth` >= 0).
+    static QStringList lines(const FontSetting& font, double width, const QString& text, double firstWidth = -1);
     // The widest character of the font: a text of n characters is at most
     // n times this wide, which spares measuring short texts.
     static double maxCharWidth(const FontSetting& font);

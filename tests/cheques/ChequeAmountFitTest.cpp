@@ -55,7 +55,11 @@ TEST(ChequeAmountFit, TheAmountMustPrintWithinTheBoxAsTypedAndAsStored)
         {"typed wider than the box, stored within it", " 0000001500 ", 9, "ธนาคาร ก", "ธนาคาร ก"},
         {"a nameless template is named by its key", "1500", 7, " ", "0007"},
         {"no amount", "abc", 1, "ธนาคาร ก", nullptr},
-        {"a box without a width", "99,999,999,999.00", std::nullopt, "ธนาคาร ก", nullptr},
+        {"a box without a width takes the largest amount", "9,999,999,999.99", std::nullopt, "ธนาคาร ก", nullptr},
+        {"a box without a width, a satang above the largest", "10,000,000,000.00", std::nullopt, "ธนาคาร ก",
+         "ธนาคาร ก"},
+        {"a box without a width, twelve digits", "999,999,999,999.00", std::nullopt, "ธนาคาร ก", "ธนาคาร ก"},
+        {"a wide box, above the largest", "99999999999", 100, "ธนาคาร ก", "ธนาคาร ก"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -66,9 +70,11 @@ TEST(ChequeAmountFit, TheAmountMustPrintWithinTheBoxAsTypedAndAsStored)
     }
 }
 
-TEST(ChequeAmountFit, AnAmountThatCannotBeMeasuredIsTaken)
+TEST(ChequeAmountFit, AnAmountThatCannotBeMeasuredIsTakenUpToTheLargest)
 {
-    EXPECT_EQ(cheque::OversizedAmountRefusal(templateOf(QStringLiteral("ธนาคาร ก"), 1),
-                                             QStringLiteral("99,999,999,999.00"), unmeasurable),
-              QString());
+    EXPECT_EQ(cheque::LargestAmount().format(), QStringLiteral("9,999,999,999.99"));
+    const ChequeTemplate chosen = templateOf(QStringLiteral("ธนาคาร ก"), 1);
+    EXPECT_EQ(cheque::OversizedAmountRefusal(chosen, QStringLiteral("9,999,999,999.99"), unmeasurable), QString());
+    EXPECT_EQ(cheque::OversizedAmountRefusal(chosen, QStringLiteral("99,999,999,999.00"), unmeasurable),
+              refusalOf(QStringLiteral("99,999,999,999.00"), "ธนาคาร ก"));
 }

@@ -3,10 +3,12 @@
 // (the box keeps the amount it held and the words follow it), at Save for
 // a template chosen afterwards, and before printing a stored cheque, each
 // time naming the box and the template; a template that gives its box no
-// width takes every amount, and a real business's amounts are taken.
+// width takes amounts up to the largest a cheque is written for, and a
+// real business's amounts are taken.
 
 #include "ChequeWindowTestSupport.h"
 
+#include "cheques/chequedata/ChequeAmountFit.h"
 #include "cheques/chequedata/ChequeEntry.h"
 #include "cheques/printing/ChequePrinting.h"
 #include "cheques/windows/frmCheque.h"
@@ -28,12 +30,14 @@ struct ChequeOversizedAmount : chequewindows::EngineChequeWindowFixture {
     {
         ChequeWindowFixture::setUpOn(engine);
         // The default layout's amount box, 54 mm; one of 45 mm; one without
-        // a width.
+        // a width; one of no width.
         storeTemplate(QStringLiteral("0001"), QStringLiteral("ธนาคาร ก"));
         storeTemplate(QStringLiteral("0002"), QStringLiteral("ธนาคาร ข"));
         storeTemplate(QStringLiteral("0003"), QStringLiteral("ธนาคาร ค"));
+        storeTemplate(QStringLiteral("0004"), QStringLiteral("ธนาคาร ง"));
         run(QStringLiteral("UPDATE Bank SET AmtWidth = '45' WHERE BankID = '0002'"));
         run(QStringLiteral("UPDATE Bank SET AmtWidth = '' WHERE BankID = '0003'"));
+        run(QStringLiteral("UPDATE Bank SET AmtWidth = '0' WHERE BankID = '0004'"));
     }
 
     static QString refusalOf(const QString& typed, const QString& bank)
@@ -72,7 +76,10 @@ TEST_P(ChequeOversizedAmount, AnAmountItsTemplatesBoxCannotHoldIsRefusedWhereTyp
         {"a thousand million on a short box", 1, "1000000000", "ธนาคาร ข"},
         {"hundreds of millions on the default box", 0, "999,999,999.99", nullptr},
         {"a million on a short box", 1, "1,500,000.00", nullptr},
-        {"fourteen digits where the box has no width", 2, "99,999,999,999,999.00", nullptr},
+        {"fourteen digits where the box has no width", 2, "99,999,999,999,999.00", "ธนาคาร ค"},
+        {"twelve digits where the box is zero wide", 3, "999,999,999,999.00", "ธนาคาร ง"},
+        {"the largest amount where the box is zero wide", 3, "9,999,999,999.99", nullptr},
+        {"the largest amount where the box has no width", 2, "9999999999.99", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,6 +137,38 @@ TEST_P(ChequeOversizedAmount, SaveAndPrintRefuseAnAmountTheTemplatesBoxCannotHol
     EXPECT_EQ(stored.PrintCheque2(), ChequePrintOutcome::Refused);
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_EQ(msgs.last().prompt, refusalOf(stored.txtFieldData(frmCheque::AmountBox).Text(), QStringLiteral("ธนาคาร ข")));
+}
+
+// A template whose amount box is zero wide, the amount typed and never
+// left: Save refuses 999,999,999,999.00 naming the template (nothing is
+// stored, the box keeps what was typed), and takes the largest amount with
+// its words.
+TEST_P(ChequeOversizedAmount, AZeroWideBoxTakesUpToTheLargestAmountAtSave)
+{
+    frmCheque& w = window<frmCheque>();
+    addCheque(w, 3);
+    forms::TextBox& amount = w.txtFieldData(frmCheque::AmountBox);
+    amount.setText(QStringLiteral("999,999,999,999.00"));
+    msgs.clear();
+    click(w, key(RecordAction::Save));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().prompt, refusalOf(QStringLiteral("999,999,999,999.00"), QStringLiteral("ธนาคาร ง")));
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+    EXPECT_EQ(amount.Text(), QStringLiteral("999,999,999,999.00"));
+    EXPECT_TRUE(rows(QStringLiteral("SELECT ChequeID FROM Cheque")).isEmpty());
+
+    amount.setText(QStringLiteral("9,999,999,999.99"));
+    msgs.clear();
+    click(w, key(RecordAction::Save));
+    EXPECT_TRUE(msgs.shown().empty()) << msgs.last().prompt.toStdString();
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    const QStringList stored = rows(QStringLiteral("SELECT ChequeAmount, ChequeAmountText, ChequeBank FROM Cheque"));
+    ASSERT_EQ(stored.size(), 1);
+    const QStringList columns = stored[0].split(QLatin1Char('|'));
+    ASSERT_EQ(columns.size(), 3);
+    EXPECT_EQ(cheque::ReadAmount(columns[0]), cheque::LargestAmount());
+    EXPECT_EQ(columns[1], cheque::AmountWords(QStringLiteral("9999999999.99"), false));
+    EXPECT_EQ(columns[2], QStringLiteral("0004"));
 }
 
 // Any amount the window takes shows whole in its amount box: no leading

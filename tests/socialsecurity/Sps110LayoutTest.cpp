@@ -234,7 +234,8 @@ TEST(Sps110HeadLayout, EachValueStandsInItsOwnBox)
     const std::vector<Placed> values = {
         {"TextPuharkName", "บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกลและวิศวกรรม จำกัด", {58.0, 30.8, 78.2, 6.3}},
         {"TextBranchName", "สาขานิคมอุตสาหกรรมบางปู", {47.4, 38.4, 88.0, 6.3}},
-        {"TextAddress", " 90/12 ถนนสาทรเหนือ แขวงสีลม เขตบางรัก", {63.1, 46.5, 73.0, 13.4}},
+        // A short address on the first line of dots, beside the label.
+        {"TextAddress", "90/12 ถนนสาทรเหนือ แขวงสีลม เขตบางรัก", {63.1, 44.3, 73.0, 7.8}},
         {"TextPostCode", "10500", {46.26, 61.2, 15.28, 6.3}},
         {"TextTel", "02-234-5678 ต่อ 112", {75.84, 61.2, 28.34, 6.3}},
         {"TextFax", "02-234-5679", {117.09, 61.2, 19.02, 6.3}},
@@ -266,15 +267,19 @@ TEST(Sps110HeadLayout, EachValueStandsInItsOwnBox)
     expectPlaced(*form, 0, values);
 }
 
-// An address too long for its line breaks onto the second line of dots,
-// beside the label, and loses nothing.
+// An address too long for its line goes on to the second line of dots,
+// which runs the width of the form under the label, and loses nothing.
 TEST(Sps110HeadLayout, ALongAddressTakesBothLinesOfDots)
 {
     const QString address = QStringLiteral(
         " อาคารสาทรธานี ห้อง 1203 ชั้น 12 90/12 หมู่ 4 ซอยสาทร 11 ถนนสาทรเหนือ แขวงสีลม เขตบางรัก กรุงเทพมหานคร");
     auto form = openHead();
     form->SetText(QStringLiteral("TextAddress"), vb::Variant(address));
-    QString drawn = textsWithin(*form, 0, QRectF(63.1, 46.5, 73.0, 13.4)).join(QString());
+    const QStringList first = textsWithin(*form, 0, QRectF(63.1, 44.3, 73.0, 7.8));
+    const QStringList second = textsWithin(*form, 0, QRectF(25.4, 51.9, 110.7, 7.8));
+    ASSERT_EQ(first.size(), 1);
+    ASSERT_EQ(second.size(), 1);
+    QString drawn = first[0] + second[0];
     drawn.remove(QRegularExpression(QStringLiteral("\\s")));
     QString expected = address;
     expected.remove(QRegularExpression(QStringLiteral("\\s")));

@@ -375,16 +375,18 @@ TEST(SpsTwinLayouts, EachValueStandsInItsOwnBox)
     }
 }
 
-// A long workplace name takes two lines of its narrow cell and loses
-// nothing, never drawn below 7 points; one longer than the two lines hold at 7 drawn
-// points is cut there and reported (the window refuses it as it is typed).
-TEST(SpsTwinLayouts, ALongWorkplaceNameTakesTwoLinesWholeAndNoneGoesBelow8Points)
+// A workplace name shrinks onto its narrow cell's one line (two lines at
+// 7 points are higher than the cell) and loses nothing, never drawn below
+// 7 points; one longer than the line holds at 7 drawn points is cut there
+// and reported (the window refuses it as it is typed).
+TEST(SpsTwinLayouts, AWorkplaceNameTakesItsCellsLineWholeAndNoneGoesBelow7Points)
 {
     const struct {
         const char* name;
         bool whole;
     } cases[] = {
-        {"บริษัท สยามการช่างอุตสาหกรรม (ประเทศไทย) จำกัด (มหาชน)", true},
+        {"บริษัท ศรีสยามการพิมพ์ จำกัด", true},
+        {"บริษัท สยามการช่างอุตสาหกรรม (ประเทศไทย) จำกัด (มหาชน)", false},
         {"บริษัท สยามการช่างอุตสาหกรรมและวิศวกรรมเครื่องกลไฟฟ้า (ประเทศไทย) จำกัด (มหาชน)", false},
     };
     for (const auto& c : cases) {

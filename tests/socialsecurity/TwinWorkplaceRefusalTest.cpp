@@ -1,7 +1,7 @@
 // The SPS1-03/1 window refuses a workplace, as it is typed, that the
 // printed form's cell cannot hold whole at the smallest size the form
 // allows: the message names the box, and the cell and the box keep the
-// last workplace taken. One the cell holds on its two lines is taken.
+// last workplace taken. One the cell holds on its line is taken.
 
 #include "Sps110WindowSupport.h"
 
@@ -51,12 +51,12 @@ TEST_P(TwinWorkplaceEntry, AWorkplaceTheFormsCellCannotHoldIsRefusedAsTyped)
         const char* caption;
         QString typed;
     } cases[] = {
+        {"last workplace, one line", 3, "lastcompanyname1", "ชื่อสถานประกอบการสุดท้าย",
+         QStringLiteral("บริษัท ศรีสยามการพิมพ์ จำกัด")},
         {"last workplace, two lines", 3, "lastcompanyname1", "ชื่อสถานประกอบการสุดท้าย",
          QStringLiteral("บริษัท สยามการช่างอุตสาหกรรม (ประเทศไทย) จำกัด")},
-        {"last workplace, 70 characters", 3, "lastcompanyname1", "ชื่อสถานประกอบการสุดท้าย",
-         QStringLiteral("บริษัท สยามการช่างอุตสาหกรรมและวิศวกรรมเครื่องกลไฟฟ้า (ประเทศไทย) จำกัด")},
-        {"other workplace, two lines", 7, "othercompanyname1", "ชื่อสถานประกอบการอื่น",
-         QStringLiteral("ห้างหุ้นส่วนจำกัด ศรีสยามการค้าและอุตสาหกรรม")},
+        {"other workplace, one line", 7, "othercompanyname1", "ชื่อสถานประกอบการอื่น",
+         QStringLiteral("ห้างหุ้นส่วนจำกัด ศรีสยามการค้า")},
         {"other workplace, 100 characters", 7, "othercompanyname1", "ชื่อสถานประกอบการอื่น",
          QStringLiteral("ห้างหุ้นส่วนจำกัด ศรีสยามการค้าและอุตสาหกรรมเครื่องจักรกล อาคารสาทรธานีทาวเวอร์ ชั้น 25 ถนนสาทรเหนือ")},
     };
@@ -83,7 +83,7 @@ TEST_P(TwinWorkplaceEntry, AWorkplaceTheFormsCellCannotHoldIsRefusedAsTyped)
             EXPECT_EQ(box.Text(), before);
         }
     }
-    // Which of them the form holds: the short ones, not the long ones.
+    // Which of them the form holds: the ones of one line, not the longer ones.
     EXPECT_TRUE(form->printsWhole(QStringLiteral("lastcompanyname1"), cases[0].typed));
     EXPECT_FALSE(form->printsWhole(QStringLiteral("lastcompanyname1"), cases[1].typed));
     EXPECT_TRUE(form->printsWhole(QStringLiteral("othercompanyname1"), cases[2].typed));

@@ -238,7 +238,8 @@ TEST(Pp30Layout, OffersEveryObjectThePrintAddressesInItsStartingState)
     }
 }
 
-TEST(Pp30Layout, AFilledReturnLaysOutOnOnePageWithoutWarnings)
+// A value may shrink to fit its dots; nothing is cut and no font is missing.
+TEST(Pp30Layout, AFilledReturnLaysOutOnOnePageWithNothingCut)
 {
     auto form = openForm();
     form->SetDataSource(filledReturn());
@@ -250,7 +251,9 @@ TEST(Pp30Layout, AFilledReturnLaysOutOnOnePageWithoutWarnings)
     form->SetText(QStringLiteral("NetVatThai"), vb::Variant(words));
     form->SetText(QStringLiteral("TotalThai"), vb::Variant(words));
     EXPECT_EQ(form->pageCount(), 1);
-    EXPECT_TRUE(form->warnings().isEmpty()) << form->warnings().join(u'\n').toStdString();
+    QStringList warnings = form->warnings();
+    warnings.removeIf([](const QString& w) { return w.contains(QStringLiteral(" is shrunk from ")); });
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
 // Each amount stands in its item's cells: the baht left of the line at

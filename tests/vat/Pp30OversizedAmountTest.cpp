@@ -5,61 +5,26 @@
 // stored), each time naming the item; a real business's amounts are taken
 // and the window's boxes show the largest amount taken whole.
 
-#include "VatTestSupport.h"
+#include "Pp30AmountEntry.h"
 #include "DrawnText.h"
 #include "ShownLine.h"
 
 #include "core/returns/FormAmountFit.h"
-#include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"
 #include "vat/pp30data/Pp30AmountFit.h"
-#include "vat/pp30data/Pp30Computation.h"
 #include "vat/pp30/Pp30Print.h"
-#include "vat/pp30/frmPP30.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QStyle>
 
 namespace vattest {
 namespace {
 
-const QString kPp30Layout = QStringLiteral(KESTROVA_SOURCE_DIR "/appdir/Report/reportpp30.rpt");
-
-class Pp30OversizedAmount : public EngineVatFixture {
+class Pp30OversizedAmount : public windowtest::OnBothEngines<Pp30AmountEntry> {
 protected:
-    void prepare() override
-    {
-        // The shipped form in the program folder the window measures by.
-        QDir(gAppPath).mkpath(QStringLiteral("Report"));
-        QFile::copy(kPp30Layout, QDir(gAppPath).filePath(QStringLiteral("Report/reportpp30.rpt")));
-    }
-
-    frmPP30& pp30()
-    {
-        frmPP30& w = forms::New<frmPP30>();
-        w.printer = [](const pp30print::Pp30Texts&) {};
-        forms::Load(w);
-        show(w);
-        return w;
-    }
-
-    static forms::TextBox& itemBox(frmPP30& w, int n) { return w.txtFieldData(pp30computation::fieldIndex(n)); }
-    static QString item(frmPP30& w, int n) { return itemBox(w, n).Text(); }
-
-    // Puts the focus in item n's box, showing its tab.
-    static void enter(frmPP30& w, int n)
-    {
-        w.SSTab1.setTab(n <= 12 ? 1 : 2);
-        itemBox(w, n).SetFocus();
-        QApplication::processEvents();
-    }
-
     static QString refusalOf(int n, const QString& typed)
     {
         return QStringLiteral("%1 \"%2\" มากเกินกว่าที่ช่องของแบบ ภ.พ.30 พิมพ์ได้ กรุณาตรวจสอบจำนวนเงิน")
@@ -96,7 +61,7 @@ TEST_P(Pp30OversizedAmount, IsRefusedWhereTypedNamingItsItem)
         enter(w, c.item);
         itemBox(w, c.item).setText(typed);
         // Left for the next item of the same tab.
-        enter(w, c.item == 13 ? 14 : c.item == 14 ? 13 : c.item == 2 ? 3 : 2);
+        enter(w, neighbourOf(c.item));
         if (c.refused) {
             ASSERT_EQ(msgs.shown().size(), 1u);
             EXPECT_EQ(msgs.last().prompt, refusalOf(c.item, typed));

@@ -124,24 +124,29 @@ inline std::shared_ptr<ado::Recordset> samplePageRows(
 // the last holding `lastSlots` lines.
 using PageRowsOf = std::function<std::shared_ptr<ado::Recordset>(int pages, int lastSlots, const QString& type)>;
 
+// A slot's column that no object binds: its own income type, which
+// repeats the page's `Gtype` that ticks the form's one box, and the
+// families in `printedApart`, which the print fills texts from.
+inline bool unboundSlotColumn(const QString& column, const QStringList& printedApart)
+{
+    QString family = column;
+    while (!family.isEmpty() && family.back().isDigit())
+        family.chop(1);
+    return column.startsWith(QLatin1String("type")) || (family != column && printedApart.contains(family));
+}
+
 // Every column of the page rows is printed by some object, but the slots'
-// own income type, which repeats the page's `Gtype` that ticks the form's
-// one box, and the slots' columns of the families the pages' hook reads
-// (`hookRead`: "name" for name1, name2, ...); the layout reads no column
-// the rows lack.
+// own income type and the families `printedApart`; the layout reads no
+// column the rows lack.
 inline void expectBindsEveryColumnButTheSlotTypes(const char* file, const std::vector<PageColumn>& columns,
                                                   const PageRowsOf& rows, int slotCount,
-                                                  const QStringList& hookRead = {})
+                                                  const QStringList& printedApart = {})
 {
     auto form = openShippedLayout(file);
     const QStringList bound = boundColumns(*form);
     for (const PageColumn& c : columns) {
         SCOPED_TRACE(c.name.toStdString());
-        const bool slotType = c.name.startsWith(QLatin1String("type"));
-        const bool byHook = std::any_of(hookRead.begin(), hookRead.end(), [&c](const QString& family) {
-            return c.name.startsWith(family) && c.name.size() == family.size() + 1;
-        });
-        EXPECT_EQ(bound.contains(c.name.toLower()), !slotType && !byHook);
+        EXPECT_EQ(bound.contains(c.name.toLower()), !unboundSlotColumn(c.name, printedApart));
     }
     form->SetDataSource(rows(1, slotCount, QStringLiteral("2")));
     EXPECT_TRUE(form->missingFields().isEmpty()) << form->missingFields().join(u',').toStdString();
@@ -233,17 +238,17 @@ using OpenLayout = std::function<std::unique_ptr<reports::Report>()>;
 using BuildPageRows = std::function<std::shared_ptr<ado::Recordset>(int pages, int lastSlots, const QString& type)>;
 
 // Every column of the page rows is printed by some object, but the slots'
-// own income type, which repeats the page's `Gtype` that ticks the form's
-// one box; the layout reads no column the rows lack.
+// own income type and the families `printedApart`; the layout reads no
+// column the rows lack.
 inline void expectBindsEveryColumnButTheSlotsType(const OpenLayout& open, const std::vector<PageColumn>& columns,
-                                                  const BuildPageRows& rows, int slotCount)
+                                                  const BuildPageRows& rows, int slotCount,
+                                                  const QStringList& printedApart = {})
 {
     auto form = open();
     const QStringList bound = boundColumns(*form);
     for (const PageColumn& c : columns) {
         SCOPED_TRACE(c.name.toStdString());
-        const bool slotType = c.name.startsWith(QLatin1String("type"));
-        EXPECT_EQ(bound.contains(c.name.toLower()), !slotType);
+        EXPECT_EQ(bound.contains(c.name.toLower()), !unboundSlotColumn(c.name, printedApart));
     }
     form->SetDataSource(rows(1, slotCount, QStringLiteral("1")));
     EXPECT_TRUE(form->missingFields().isEmpty()) << form->missingFields().join(u',').toStdString();

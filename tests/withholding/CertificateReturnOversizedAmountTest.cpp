@@ -160,6 +160,10 @@ TEST_P(CertificateReturnOversizedAmount, WhatTheFormsCannotHoldIsRefusedAtSaveBy
         {"PND53: a line stored too large", kPnd53, {{"TYPE1", "100.00", "3.00"}},
          {{"TYPE1", "1,000.00", "30.00"}, {"TYPE2", "100,000,000,000.00", "0"}}, "0.00",
          "จำนวนเงินที่จ่าย รายการที่ 2 ของหนังสือรับรอง 1/2 นาย ข", "100,000,000,000.00", true},
+        // The fourth line prints too, in the slot after the certificate's first.
+        {"PND3: a fourth line stored too large", kPnd3, {{"TYPE1", "100.00", "3.00"}},
+         {{"TYPE1", "1.00", "0"}, {"TYPE2", "2.00", "0"}, {"TYPE3", "3.00", "0"}, {"TYPE5_3", "100,000,000,000.00", "0"}},
+         "0.00", "จำนวนเงินที่จ่าย รายการที่ 4 ของหนังสือรับรอง 1/2 นาย ข", "100,000,000,000.00", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -93,22 +93,45 @@ TEST(CertificateTicks, TheWalkCountsTickedCertificatesAndSumsTheirLines)
     }
 }
 
-TEST(CertificateTicks, LongCertificatesAndPageEntriesReadTheModel)
+TEST(CertificateTicks, LongCertificatesGoOnInTheNextSlotsAndPageEntriesReadTheModel)
 {
     const TickLines lines({{T, "1/1", "A", "1,000.00", "30.00"},
                            {N, "", "", "500.00", ""},
                            {N, "", "", "100.00", "3.00"},
-                           {T, "1/2", "B", "9.00", "1.00"}});
-    EXPECT_EQ(certgrid::CertificatesWithMoreLines(lines.table, lines.ticks, 2), QStringList{QStringLiteral("1/1 A")});
+                           {U, "1/2", "C", "7.00", "0.21"},
+                           {N, "", "", "8.00", "0.24"},
+                           {N, "", "", "9.00", "0.27"},
+                           {T, "1/3", "B", "9.00", "1.00"}});
+    // Two lines a slot: the third line of 1/1 opens a slot of its own; the
+    // unticked 1/2 fills none.
+    struct Expected {
+        int certificateLine;
+        int firstLineNumber;
+        std::vector<int> lines;
+    };
+    const std::vector<Expected> expected = {{0, 1, {0, 1}}, {0, 3, {2}}, {6, 1, {6}}};
+    const std::vector<certgrid::CertificateSlot> filled = certgrid::CertificateSlots(lines.table, lines.ticks, 2);
+    ASSERT_EQ(filled.size(), expected.size());
+    for (size_t i = 0; i < filled.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(filled[i].certificateLine, expected[i].certificateLine);
+        EXPECT_EQ(filled[i].firstLineNumber, expected[i].firstLineNumber);
+        EXPECT_EQ(filled[i].lines, expected[i].lines);
+    }
 
-    const auto entries = returnpages::Entries(lines.table, lines.ticks, [](returns::ColumnValues&, const QString&,
-                                                                            const QString&) {});
-    ASSERT_EQ(entries.size(), 2u);
+    const auto noIds = [](returns::ColumnValues&, const QString&, const QString&) {};
+    const auto entries = returnpages::Entries(lines.table, lines.ticks, noIds, 2);
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(vb::CStr(entries[0].values.at(QStringLiteral("pthname"))), QStringLiteral("A"));
-    ASSERT_EQ(entries[0].lines.size(), 3u);
+    EXPECT_EQ(vb::CStr(entries[1].values.at(QStringLiteral("pthname"))), QStringLiteral("A"));
+    ASSERT_EQ(entries[0].lines.size(), 2u);
     // A tax cell left empty gives no value.
     EXPECT_EQ(entries[0].lines[1].count(QStringLiteral("typepase")), 0u);
-    EXPECT_EQ(entries[1].lines.size(), 1u);
+    ASSERT_EQ(entries[1].lines.size(), 1u);
+    EXPECT_EQ(vb::CStr(entries[1].lines[0].at(QStringLiteral("typeamount"))), QStringLiteral("100.00"));
+    EXPECT_EQ(vb::CStr(entries[2].values.at(QStringLiteral("pthname"))), QStringLiteral("B"));
+    // Three lines a slot: 1/1 fills one.
+    EXPECT_EQ(returnpages::Entries(lines.table, lines.ticks, noIds, 3).size(), 2u);
 }
 
 // A stored tax that is no amount is kept as it was read and shown so; a
@@ -139,7 +162,8 @@ TEST(CertificateTicks, AStoredTaxThatIsNoAmountIsKeptAndRefusedByTheTotals)
     {
         SCOPED_TRACE("the attachment pages' entries");
         expectRefused([&] {
-            returnpages::Entries(lines.table, lines.ticks, [](returns::ColumnValues&, const QString&, const QString&) {});
+            returnpages::Entries(lines.table, lines.ticks, [](returns::ColumnValues&, const QString&, const QString&) {},
+                                 3);
         });
     }
     // The unticked certificate alone: its unreadable tax is never read.

@@ -5,99 +5,24 @@
 // Tab, Shift+Tab and Enter go from cell to cell, from an open editor too,
 // and never leave the grid for a button that the next Enter would press.
 
-#include "LineEntryWindowsTestSupport.h"
+#include "LineGridKeysSupport.h"
 
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
-#include "platform/forms/QtBridge.h"
 #include "platform/forms/TextBox.h"
-#include "withholding/pnd1k/frmPND1K.h"
-#include "withholding/pnd2/frmPND2.h"
-#include "withholding/pnd2/frmPND2K.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
-struct LineGridKeys : windowtest::OnBothEngines<pnd1test::LineEntryWindowsFixture> {
-    void setUpOn(TestEngine engine) override
-    {
-        LineEntryWindowsFixture::setUpOn(engine);
-        // A second individual payee: the PND2 grids get two lines too.
-        run(QStringLiteral("INSERT INTO PUTUKHARK (PUTUKHARK_CODE, PUTUKHARK_NAME, PUTUKHARK_CARDID, PUTUKHARK_ADDRESS, "
-                           "IS_COMPANY) VALUES ('0004', 'นาง ง', '3100100000004', 'ที่อยู่ ง', '0')"));
-    }
-
-    // Add, the signer picked, every employee or payee added as lines, and
-    // the lines' page in front.
-    static void addLinesOfAll(LineEntryReturnEditor& w)
-    {
-        addReturnOf(w);
-        w.SSTab1.setTab(1);
-        QApplication::processEvents();
-    }
-
-    static QTableView* view(LineEntryReturnEditor& w)
-    {
-        return static_cast<QTableView*>(forms::qtWidget(w.MSHFlexGrid1));
-    }
-    // A left click in the middle of a cell, scrolled into view first as
-    // the user scrolls to it.
-    static void clickCell(LineEntryReturnEditor& w, int row, int column)
-    {
-        QTableView* v = view(w);
-        const QModelIndex index = v->model()->index(row - 1, column);
-        v->scrollTo(index);
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(index).center());
-        QApplication::processEvents();
-    }
-    static QComboBox* combo(forms::ComboBox& list) { return static_cast<QComboBox*>(forms::qtWidget(list)); }
-    static void clickArrow(forms::ComboBox& list)
-    {
-        QComboBox* c = combo(list);
-        QStyleOptionComboBox option;
-        option.initFrom(c);
-        option.editable = c->isEditable();
-        const QRect arrow = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, c);
-        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, arrow.center());
-        QApplication::processEvents();
-    }
-    static bool open(forms::ComboBox& list) { return combo(list)->view()->isVisible(); }
-    // A key where the focus is.
-    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, k, modifiers);
-        QApplication::processEvents();
-    }
-    static QString cell(LineEntryReturnEditor& w, int row, int column)
-    {
-        return w.lines().table().shownText(gridRowLine(row), column);
-    }
-    static std::vector<int> columnsOf(LineEntryReturnEditor& w, LineEditorKind kind)
-    {
-        std::vector<int> out;
-        const auto& columns = w.lines().table().columns();
-        for (int c = 0; c < int(columns.size()); ++c) {
-            if (kind == LineEditorKind::None ? columns[size_t(c)].editor != LineEditorKind::None
-                                             : columns[size_t(c)].editor == kind)
-                out.push_back(c);
-        }
-        return out;
-    }
+struct LineGridKeys : windowtest::OnBothEngines<pnd1test::LineGridKeysFixture> {
     // The clicks of the window's buttons, counted from now on.
     struct ButtonClicks {
         int count = 0;
@@ -190,9 +115,10 @@ TEST_P(LineGridKeys, TabAndEnterGoFromCellToCellAndPressNoButton)
         const auto clicks = countClicks(w);
         const auto at = [&grid](int row, int column) { return grid.Row() == row && grid.Col() == column; };
 
-        // Across every editable cell of every line, and no further.
+        // Across every editable cell of every line, and no further: from
+        // the first cell's editor, which the click gave the focus, on.
         clickCell(w, 1, editable.front());
-        ASSERT_TRUE(grid.HasFocus());
+        ASSERT_TRUE(at(1, editable.front()));
         for (int row = 1; row <= rows; ++row) {
             for (size_t k = row == 1 ? 1 : 0; k < editable.size(); ++k) {
                 key(Qt::Key_Tab);

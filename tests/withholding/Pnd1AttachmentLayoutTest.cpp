@@ -1,10 +1,12 @@
 // The PND1 attachment layout of the program folder: one landscape A4 page
-// a row of the page recordset, binding its 101 columns by name; the page's
+// a row of the page recordset, binding its 101 columns by name (the payees'
+// names through the texts the print fills, name and surname apart); the page's
 // income type ticked in its box; eight payees a page, each in its own row
 // of the blank; the page's sums, signer and filing date in their boxes;
 // the form's rules and writing lines where the blank has them.
 #include "platform/reports/Report.h"
 #include "platform/vb/Variant.h"
+#include "withholding/pnd1data/Pnd1Cover.h"
 
 #include "AttachmentLayoutChecks.h"
 #include "LaidOutPage.h"
@@ -20,10 +22,16 @@ using reports::Report;
 namespace {
 
 constexpr int kPnd1Slots = 8;
-// The blank's payee rows: the rule above each (and under the last) and
-// the writing dots of each row's name, which the row's values stand on.
+// The blank's payee rows: the rule above each (and under the last), the
+// top of each row's card-number cells and the writing dots of each row's
+// name, which the row's values stand on. The rows are not evenly spaced:
+// the fourth and fifth lie a third of a millimetre lower than a fixed pitch
+// from the first would put them.
 const double kPnd1RowRules[kPnd1Slots + 1] = {57.28, 70.97, 84.7, 98.08, 111.46, 124.84, 138.22, 151.6, 164.89};
-const double kPnd1NameDots[kPnd1Slots] = {69.43, 82.8, 96.18, 109.98, 123.36, 136.4, 149.78, 163.24};
+const double kPnd1CellTops[kPnd1Slots] = {58.96, 72.35, 85.75, 99.51, 112.91, 125.95, 139.34, 152.74};
+const double kPnd1NameDots[kPnd1Slots] = {69.53, 82.9, 96.3, 110.06, 123.46, 136.5, 149.9, 163.29};
+// The cells' height.
+constexpr double kPnd1CellHeight = 4.92;
 
 constexpr const char* kPnd1AttachmentFile = "reportpnd1detail.rpt";
 
@@ -40,6 +48,8 @@ std::vector<PageColumn> pnd1PageColumns()
 }
 
 const QString kPnd1PayeeName = kSampleName;
+const QString kPnd1PayeeFirstName = QStringLiteral("นางสาวประภาพรรณ");
+const QString kPnd1PayeeSurname = QStringLiteral("ศรีสุวรรณวงศ์");
 
 // `pages` page rows as the return builds them, of income type `type`, the
 // last holding `lastSlots` lines.
@@ -75,7 +85,8 @@ const std::vector<FormLine> kPnd1AttachmentDots = {
 TEST(Pnd1AttachmentLayout, BindsEveryColumnOfThePageRows)
 {
     ASSERT_EQ(pnd1PageColumns().size(), 101u);
-    expectBindsEveryColumnButTheSlotTypes(kPnd1AttachmentFile, pnd1PageColumns(), pnd1PageRows, kPnd1Slots);
+    expectBindsEveryColumnButTheSlotTypes(kPnd1AttachmentFile, pnd1PageColumns(), pnd1PageRows, kPnd1Slots,
+                                          {QStringLiteral("name")});
 }
 
 TEST(Pnd1AttachmentLayout, OneLandscapePageARow)
@@ -85,7 +96,8 @@ TEST(Pnd1AttachmentLayout, OneLandscapePageARow)
 }
 
 // The blank's ruled lines and writing dots are drawn where it has them,
-// within 0.3 mm: the rules between the payee rows and each row's dots too.
+// within 0.3 mm: the rules between the payee rows, each row's card-number
+// cells and its dots too.
 TEST(Pnd1AttachmentLayout, RulesAndDotsLieOnTheBlank)
 {
     auto form = openPnd1Attachment();
@@ -94,6 +106,10 @@ TEST(Pnd1AttachmentLayout, RulesAndDotsLieOnTheBlank)
     std::vector<FormLine> dots = kPnd1AttachmentDots;
     for (double y : kPnd1RowRules)
         rules.push_back({21.6, y, 284.7, y});
+    for (double top : kPnd1CellTops) {
+        rules.push_back({43.63, top, 60.42, top});
+        rules.push_back({62.45, top + kPnd1CellHeight, 83.44, top + kPnd1CellHeight});
+    }
     for (double y : kPnd1NameDots) {
         dots.push_back({41.4, y, 95.84, y});
         dots.push_back({106.43, y, 283.97, y});
@@ -125,7 +141,7 @@ TEST(Pnd1AttachmentLayout, DigitsStandInTheFormsCells)
         {70.91, 75.11}, {75.11, 79.31}, {79.31, 83.5},  {85.65, 89.82}, {89.82, 94.02}, {96.07, 100.26}};
     for (int slot = 1; slot <= kPnd1Slots; ++slot) {
         SCOPED_TRACE(testing::Message() << "payee " << slot);
-        expectCells(*form, 0, {payeeCells, kPnd1RowRules[slot - 1] + 1.2, 5.6},
+        expectCells(*form, 0, {payeeCells, kPnd1CellTops[slot - 1] - 0.3, kPnd1CellHeight + 0.6},
                     slot % 2 ? QStringLiteral("3101234567890") : QStringLiteral("3101234567"));
     }
     expectCells(*form, 0,
@@ -140,14 +156,15 @@ TEST(Pnd1AttachmentLayout, DigitsStandInTheFormsCells)
 }
 
 // Each payee stands in its own row, on the row's writing line: its running
-// number in the first column, its name on the name's dots, the pay date,
-// income and tax (baht and satang in their cells) and condition in their
-// columns. Slots after the page's last line print nothing but the form's
-// own words.
+// number in the first column, its name on the name's dots and its surname
+// on the surname's, the pay date, income and tax (baht and satang in their
+// cells) and condition in their columns. Slots after the page's last line
+// print nothing but the form's own words.
 TEST(Pnd1AttachmentLayout, EachPayeeStandsInItsOwnRow)
 {
     auto form = openPnd1Attachment();
     form->SetDataSource(pnd1PageRows(2, 3));
+    pnd1::printSource().preparePages(*form);
     const int page = 1;
     for (int slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(slot);
@@ -156,7 +173,8 @@ TEST(Pnd1AttachmentLayout, EachPayeeStandsInItsOwnRow)
         const double line = kPnd1NameDots[slot - 1];
         expectEachInItsBox(*form, page, {
             {{21.53, top, 15.09, height}, QString::number(kPnd1Slots + slot)},
-            {{41.4, line - 5.8, 54.44, 6.1}, kPnd1PayeeName},
+            {{41.4, line - 5.8, 54.44, 6.1}, kPnd1PayeeFirstName},
+            {{106.43, line - 5.8, 58.79, 6.1}, kPnd1PayeeSurname},
             {{165.22, line - 5.8, 39.16, 6.1}, QStringLiteral("31/03/2567")},
             {{204.38, line - 5.8, 31.29, 6.1}, QStringLiteral("9,999,999")},
             {{235.67, line - 5.8, 6.72, 6.1}, QStringLiteral("50")},

@@ -54,6 +54,10 @@ field salary1 130 10 30 5
 field salary1c 160 10 10 5
 field salarysum 130 80 30 5
 field salarysumc 160 80 10 5
+repeat j=1..8 dy=5
+  text PayeeName{j} 0 40 40 5
+  text PayeeSurname{j} 50 40 40 5
+end
 )";
 
 struct Pnd1Print : ::testing::Test {

@@ -1,11 +1,13 @@
 // The PND1K attachment layout of the program folder: one landscape A4 page
-// a row of the page recordset, binding its 90 columns by name; the page's
+// a row of the page recordset, binding its 90 columns by name (the payees'
+// names through the texts the print fills, name and surname apart); the page's
 // income type ticked in its box; seven payees a page, each on its row's
 // two writing lines (name and amounts, then the address); the page's sums,
 // signer and filing date in their boxes; the form's rules and writing
 // lines where the blank has them.
 #include "platform/reports/Report.h"
 #include "platform/vb/Variant.h"
+#include "withholding/pnd1kdata/Pnd1kCover.h"
 
 #include "AttachmentLayoutChecks.h"
 #include "LaidOutPage.h"
@@ -56,8 +58,12 @@ vb::Variant text(const QString& t)
 }
 
 const QString kPnd1kPayeeName = QStringLiteral("นางสาวประภาพรรณ ศรีสุวรรณวงศ์");
-const QString kPnd1kAddress = QStringLiteral(
-    "99/123 หมู่ที่ 4 ซอยสุขุมวิท 101/1 ถนนสุขุมวิท แขวงบางจาก เขตพระโขนง กรุงเทพมหานคร 10260");
+const QString kPnd1kPayeeFirstName = QStringLiteral("นางสาวประภาพรรณ");
+const QString kPnd1kPayeeSurname = QStringLiteral("ศรีสุวรรณวงศ์");
+// An address the name's column holds on its one line (the amounts' column
+// rules cross the rest of the row's dots).
+const QString kPnd1kAddress =
+    QStringLiteral("99/123 ซอยสุขุมวิท 101/1 ถนนสุขุมวิท แขวงบางจาก เขตพระโขนง กรุงเทพมหานคร 10260");
 
 // `pages` page rows as the return builds them, of income type `type`, the
 // last holding `lastSlots` lines. Odd slots carry a 13-digit card number,
@@ -110,9 +116,9 @@ const std::vector<FormLine> kPnd1kAttachmentRules = {
     {150.54, 8.89, 154.69, 8.89},     {156.72, 13.84, 173.57, 13.84},   {175.56, 8.89, 196.55, 8.89},
     {198.71, 13.8, 207.09, 13.8},     {209.13, 8.89, 213.36, 8.89},     {150.54, 8.89, 150.54, 13.84},
     {213.36, 8.89, 213.36, 13.84},    {265.18, 18.37, 284.14, 18.37},   {265.18, 23.03, 284.14, 23.03},
-    {265.18, 18.37, 265.18, 23.03},   {284.14, 18.37, 284.14, 23.03},   {42.16, 25.32, 46.06, 25.32},
-    {42.25, 35.22, 46.14, 35.22},     {124.12, 25.15, 128.02, 25.15},   {124.21, 34.97, 128.1, 34.97},
-    {124.12, 41.32, 128.08, 41.32},   {132.93, 19.05, 136.69, 19.05},   {21.25, 19.5, 21.25, 41.0},
+    {265.18, 18.37, 265.18, 23.03},   {284.14, 18.37, 284.14, 23.03},   {41.98, 25.13, 46.22, 25.13},
+    {42.07, 35.4, 46.33, 35.4},     {123.92, 24.94, 128.17, 24.94},   {124.02, 35.16, 128.27, 35.16},
+    {123.89, 41.48, 128.15, 41.48},   {132.93, 19.05, 136.69, 19.05},   {21.25, 19.5, 21.25, 41.0},
     {234.4, 19.5, 234.4, 41.0},       {37.76, 60.03, 41.91, 60.03},     {44.03, 78.95, 60.79, 78.95},
     {62.82, 87.88, 83.82, 87.88},     {85.94, 106.26, 94.32, 106.26},   {96.35, 115.32, 100.58, 115.32},
     {37.76, 128.95, 37.76, 134.2},    {100.58, 142.49, 100.58, 147.83},
@@ -120,8 +126,8 @@ const std::vector<FormLine> kPnd1kAttachmentRules = {
 // Its writing dots, beside the payee rows' own.
 const std::vector<FormLine> kPnd1kAttachmentDots = {
     {243.7, 42.91, 252.3, 42.91},     {264.4, 42.91, 275.7, 42.91},     {204.5, 162.71, 276.5, 162.71},
-    {210.6, 178.11, 264.5, 178.11},   {211.7, 184.01, 264.2, 184.01},   {214.5, 189.91, 265.0, 189.91},
-    {213.9, 195.81, 220.5, 195.81},   {227.5, 195.81, 249.9, 195.81},   {257.0, 195.81, 269.5, 195.81},
+    {210.82, 178.53, 266.3, 178.53},  {211.07, 184.45, 264.77, 184.45}, {214.67, 190.39, 264.84, 190.39},
+    {213.9, 196.31, 220.32, 196.31},  {227.73, 196.31, 249.6, 196.31},  {257.2, 196.31, 269.33, 196.31},
 };
 
 // Every column of the page rows but the slots' own type is printed, and
@@ -129,7 +135,8 @@ const std::vector<FormLine> kPnd1kAttachmentDots = {
 TEST(Pnd1kAttachmentLayout, BindsEveryColumnOfThePageRows)
 {
     ASSERT_EQ(pnd1kPageColumns().size(), 90u);
-    expectBindsEveryColumnButTheSlotsType(openPnd1kAttachment, pnd1kPageColumns(), pnd1kPageRows, kPnd1kSlots);
+    expectBindsEveryColumnButTheSlotsType(openPnd1kAttachment, pnd1kPageColumns(), pnd1kPageRows, kPnd1kSlots,
+                                          {QStringLiteral("name")});
 }
 
 TEST(Pnd1kAttachmentLayout, OneLandscapePageARow)
@@ -197,14 +204,16 @@ TEST(Pnd1kAttachmentLayout, DigitsStandInTheFormsCells)
 }
 
 // Each payee stands in its own row: its running number in the first
-// column; its name, income, tax (baht and satang in their cells) and
-// condition on the row's first writing line; its address, whole, on the
+// column; its name under "ชื่อ" and its surname under "ชื่อสกุล", income, tax
+// (baht and satang in their cells) and condition on the row's first
+// writing line; its address, whole and within the name's column, on the
 // second. Slots after the page's last line print nothing but the form's
 // own words.
 TEST(Pnd1kAttachmentLayout, EachPayeeStandsInItsOwnRow)
 {
     auto form = openPnd1kAttachment();
     form->SetDataSource(pnd1kPageRows(2, 3, QStringLiteral("1")));
+    pnd1k::printSource().preparePages(*form);
     const int page = 1;
     for (int slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(slot);
@@ -213,13 +222,14 @@ TEST(Pnd1kAttachmentLayout, EachPayeeStandsInItsOwnRow)
         const double address = kPnd1kAddressDots[slot - 1] - 5.8;
         expectEachInItsBox(*form, page,
                            {{QString::number(kPnd1kSlots + slot), {21.42, top, 15.11, kPnd1kRowRules[slot] - top}},
-                            {kPnd1kPayeeName, {105.97, name, 41.67, 6.1}},
+                            {kPnd1kPayeeFirstName, {105.97, name, 41.67, 6.1}},
+                            {kPnd1kPayeeSurname, {158.32, name, 45.47, 6.1}},
                             {QStringLiteral("9,999,999"), {204.47, name, 31.33, 6.1}},
                             {QStringLiteral("50"), {235.8, name, 6.73, 6.1}},
                             {QStringLiteral("999,999"), {242.53, name, 28.53, 6.1}},
                             {QStringLiteral("05"), {271.06, name, 6.01, 6.1}},
                             {QString::number(1 + slot % 3), {277.07, name, 7.92, 6.1}},
-                            {kPnd1kAddress, {109.3, address, 174.91, 6.1}}});
+                            {kPnd1kAddress, {109.3, address, 94.9, 6.1}}});
     }
     QStringList rest =
         textsWithin(*form, page, QRectF(21.6, kPnd1kRowRules[3] + 0.2, 263, kPnd1kRowRules[7] - kPnd1kRowRules[3] - 0.4));

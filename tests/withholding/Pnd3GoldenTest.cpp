@@ -284,7 +284,7 @@ struct Pnd3Golden : EnginePnd3Fixture {
                 {QStringLiteral("PUTUKHARK_ADDRESS"), "ตำบล บ้านใหม่ อำเภอ เมือง\nจังหวัด ปทุมธานี"},
                 {QStringLiteral("PASETYPE3"), "0"},
                 {QStringLiteral("PASETYPE2"), "1"}}});
-        // Four income lines: the pages and the file show the first three.
+        // Four income lines: the fourth goes on in the next slot, under the same payee.
         store({QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("ดร. วิชัย นายดี"),
                {{"TYPE1", "1,000.00", "30.00"},
                 {"TYPE2", "2,000.00", "30.00", "1.5"},

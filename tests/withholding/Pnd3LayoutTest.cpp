@@ -1,7 +1,7 @@
 // The two PND3 form layouts of the program folder: the cover offers every
 // object the return fills, its check marks start hidden, and a filled
 // cover lays out without a cut text; the attachment binds the 187-column
-// page rows, lays one page a row without warnings, and leaves the cells
+// page rows, lays one page a row without a cut text, and leaves the cells
 // of an empty slot blank. Both draw the blank forms' rules and writing
 // dots where the blanks have them.
 #include "platform/ado/AdoConstants.h"
@@ -11,8 +11,10 @@
 #include "platform/vb/Variant.h"
 #include "withholding/pnd3data/Pnd3PayeeNames.h"
 
+#include "FormOnPaper.h"
 #include "LaidOutPage.h"
 #include "PageRows.h"
+#include "RealCompany.h"
 #include "ReturnCoverNames.h"
 
 #include <QDir>
@@ -87,7 +89,7 @@ TEST(Pnd3CoverLayout, OffersEveryObjectTheReturnFills)
     }
 }
 
-TEST(Pnd3CoverLayout, FilledWithLongValuesLaysOutWithoutWarnings)
+TEST(Pnd3CoverLayout, FilledWithLongValuesLaysOutWithoutACut)
 {
     auto cover = openPnd3Cover();
     const std::vector<std::pair<QString, QString>> values = {
@@ -130,7 +132,8 @@ TEST(Pnd3CoverLayout, FilledWithLongValuesLaysOutWithoutWarnings)
     for (const QString& name : pnd3ShownPictures())
         cover->setSuppress(name, false);
     EXPECT_EQ(cover->pageCount(), 1);
-    EXPECT_TRUE(cover->warnings().isEmpty()) << cover->warnings().join(u'\n').toStdString();
+    EXPECT_TRUE(cover->warnings().filter(QStringLiteral("cut")).isEmpty())
+        << cover->warnings().join(u'\n').toStdString();
 }
 
 // The branch comes spread over 16 characters; each digit stands in its own
@@ -178,8 +181,9 @@ TEST(Pnd3CoverLayout, TenDigitTaxIdFillsTheFirstTenCells)
 }
 
 // The page rows: the recordset the return builds, made here column by
-// column, with `pages` pages of which the last holds `lastSlots` payees.
-std::shared_ptr<ado::Recordset> pnd3PageRows(int pages, int lastSlots)
+// column, with `pages` pages of which the last holds `lastSlots` payees,
+// each at `address`.
+std::shared_ptr<ado::Recordset> pnd3PageRows(int pages, int lastSlots, const QString& address = kLongAddress)
 {
     auto rs = std::make_shared<ado::Recordset>();
     rs->setCursorLocation(ado::adUseClient);
@@ -233,7 +237,7 @@ std::shared_ptr<ado::Recordset> pnd3PageRows(int pages, int lastSlots)
             // Odd slots a 13-digit identity number, even ones a 10-digit tax id.
             set(QStringLiteral("pthvatid") + s, text(j % 2 ? QString() : QStringLiteral("1234567890")));
             set(QStringLiteral("pthcardid") + s, text(j % 2 ? QStringLiteral("3101700123456") : QString()));
-            set(QStringLiteral("pthaddr") + s, text(kLongAddress));
+            set(QStringLiteral("pthaddr") + s, text(address));
             for (int m = 1; m <= 3; ++m) {
                 const QString jm = s + QString::number(m);
                 set(QStringLiteral("typedate") + jm, text(QStringLiteral("29/11/2551")));
@@ -272,7 +276,8 @@ TEST(Pnd3AttachmentLayout, BindsThePageRowsOnePageEach)
         report->SetDataSource(pnd3PageRows(c.pages, c.lastSlots));
         EXPECT_TRUE(report->missingFields().isEmpty()) << report->missingFields().join(u',').toStdString();
         EXPECT_EQ(report->pageCount(), c.pages);
-        EXPECT_TRUE(report->warnings().isEmpty()) << report->warnings().join(u'\n').toStdString();
+        EXPECT_TRUE(report->warnings().filter(QStringLiteral("cut")).isEmpty())
+            << report->warnings().join(u'\n').toStdString();
         // The page number and the page count of "แผ่นที่ ... ในจำนวน ... แผ่น".
         const QStringList number = pnd3TextsWithin(*report, c.pages - 1, QRectF(249.5, 11, 9.7, 6));
         EXPECT_EQ(number, QStringList{QString::number(c.pages)});
@@ -550,9 +555,9 @@ TEST(Pnd3PrintedName, SplitsAPersonsNameAfterTheFirstWordPastTheTitle)
 }
 
 // On a page, each payee's name and surname stand in their own blanks of
-// the payee's row; the address box spans the room between the name's dots
-// and the row's foot, wraps, and has room for two lines at 70 % of its
-// size, so a two-line or a long address keeps its lines.
+// the payee's row, above the name's dots; the address keeps to one line
+// between the name's dots and its own, the row's rule close below them,
+// and a long address prints there whole.
 TEST(Pnd3AttachmentLayout, NameSurnameAndAddressStandInTheirBlanks)
 {
     auto report = openPnd3Attachment();
@@ -563,22 +568,43 @@ TEST(Pnd3AttachmentLayout, NameSurnameAndAddressStandInTheirBlanks)
     for (int slot = 0; slot < 6; ++slot) {
         SCOPED_TRACE(slot + 1);
         const double row = 38.5 + slot * 19.56;
+        const double nameDots = row + 11.75;
+        const double addressDots = row + 17.68;
         EXPECT_EQ(pnd3TextsWithin(*report, 0, QRectF(25.7, row + 6, 60, 6)), QStringList{printed.name});
         EXPECT_EQ(pnd3TextsWithin(*report, 0, QRectF(96.4, row + 6, 46.2, 6)), QStringList{printed.surname});
         const reports::DrawItem* address = nullptr;
         for (const reports::DrawItem& item : report->page(0).items) {
             if (item.kind == DrawKind::Text && item.text == kLongAddress &&
-                std::abs(item.rect.center().y() - (row + 15.5)) < 3)
+                std::abs(item.rect.center().y() - (row + 15)) < 3)
                 address = &item;
         }
         ASSERT_NE(address, nullptr);
-        EXPECT_TRUE(address->flags & Qt::TextWordWrap);
-        EXPECT_GE(address->rect.top(), row + 11.7) << "below the name's dots";
-        EXPECT_LE(address->rect.bottom(), row + 19.5) << "above the row's rule";
+        EXPECT_FALSE(address->flags & Qt::TextWordWrap);
+        EXPECT_FALSE(address->clip);
+        EXPECT_TRUE(address->cut.isEmpty());
+        EXPECT_GE(address->rect.top(), nameDots) << "below the name's dots";
+        EXPECT_LT(address->rect.bottom(), addressDots) << "above its own dots";
+        EXPECT_LT(address->rect.height(), 2 * reports::TextMetrics::lineHeight(address->font)) << "one line";
         EXPECT_GE(address->rect.left(), 27.4);
         EXPECT_LE(address->rect.right(), 142.6);
-        EXPECT_GE(address->rect.height(), 2 * 0.7 * reports::TextMetrics::lineHeight(address->font));
     }
+}
+
+// An address too long for its line at 7 points keeps to that line, cut at
+// its box, and never runs on the form's dots or rule: the payee's row has
+// no second line for it.
+TEST(Pnd3AttachmentLayout, ALongAddressKeepsOffTheFormsDots)
+{
+    auto report = openPnd3Attachment();
+    report->SetDataSource(pnd3PageRows(1, 6, realcompany::oneLineAddress()));
+    int addresses = 0;
+    for (const formonpaper::Fault& f : formonpaper::pageFaults(*report, 0)) {
+        if (f.value != realcompany::oneLineAddress())
+            continue;
+        ++addresses;
+        EXPECT_EQ(f.what, QStringLiteral("cut")) << "at " << f.at.y();
+    }
+    EXPECT_EQ(addresses, 6) << "each payee's address cut at its box";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Printing a PND3 return: the cover filled by name, the attachment pages
-// bound, both in new viewer windows; a long certificate is named first,
-// and a layout that cannot be used opens no viewer.
+// bound, both in new viewer windows; a certificate of more income lines
+// than a slot holds goes on in the next slots; a layout that cannot be
+// used opens no viewer.
 
 #include "Pnd3TestSupport.h"
 
@@ -85,9 +86,7 @@ TEST_P(Pnd3Print, OpensTheFilledCoverAndThePagesInFront)
     frmPND3& w = pnd3();
     saveSeven(w);
     certtest::click(w, QStringLiteral("Print"));
-    // The long certificate is named first; the print goes on.
-    ASSERT_EQ(msgs.shown().size(), 1u) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("1/1 นาย ก"))) << msgs.last().prompt.toStdString();
+    EXPECT_TRUE(msgs.shown().empty()) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
     // In the order they were shown: the pages last, in front.
     const std::vector<ReportViewerWindow*> shown = viewers();
     ASSERT_EQ(shown.size(), 2u);
@@ -115,7 +114,8 @@ TEST_P(Pnd3Print, OpensTheFilledCoverAndThePagesInFront)
         {"TextAmount2", QStringLiteral("00")},
         {"TextHarkvi", QStringLiteral("126")},
         {"TextTotal", QStringLiteral("126")},
-        {"TextRecCount", QStringLiteral("7")},
+        // 1/1's fourth line is an entry of its own.
+        {"TextRecCount", QStringLiteral("8")},
         {"TextPages", QStringLiteral("2")},
         {"TextYear", thisYear()},
         {"TextPayName", QStringLiteral("นาง ผู้ลงนาม")},
@@ -129,7 +129,7 @@ TEST_P(Pnd3Print, OpensTheFilledCoverAndThePagesInFront)
     EXPECT_TRUE(r.isSuppressed(QStringLiteral("PicAddi")));
     EXPECT_FALSE(r.isSuppressed(QStringLiteral("PicAttached"))) << "two attachment pages go with the cover";
     EXPECT_FALSE(r.isSuppressed(QStringLiteral("PicM%1").arg(thisMonth())));
-    // The pages: two, the seventh payee alone on the second.
+    // The pages: two, the last two payees on the second.
     ASSERT_TRUE(pages.rs);
     ado::Recordset& rs = *pages.rs;
     EXPECT_EQ(rs.RecordCount(), 2);
@@ -137,10 +137,13 @@ TEST_P(Pnd3Print, OpensTheFilledCoverAndThePagesInFront)
     EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("pthname1"))), QStringLiteral("นาย ก"));
     EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("branch_id"))), QStringLiteral("00012"));
     EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("pthcardid1"))), QStringLiteral("3100100000001"));
-    EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("typeamountsum"))), QStringLiteral("4000")) << "three lines of 1/1";
+    EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("pthname2"))), QStringLiteral("นาย ก")) << "1/1's fourth line";
+    EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("typeamount21"))), QStringLiteral("100"));
+    EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("typeamountsum"))), QStringLiteral("4000")) << "1/1 and four payees";
     rs.MoveNext();
     EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("gid1"))), QStringLiteral("7"));
-    EXPECT_TRUE(rs.value(QStringLiteral("pthname2")).isNull());
+    EXPECT_EQ(vb::TextOf(rs.value(QStringLiteral("pthname2"))), QStringLiteral("นาย 7"));
+    EXPECT_TRUE(rs.value(QStringLiteral("pthname3")).isNull());
     // The pages' hook puts each payee's name in the name blanks as the page is laid out.
     QStringList named;  // the texts of the first name blank, page by page
     for (int page = 0; page < pages.Report().pageCount(); ++page) {
@@ -149,7 +152,7 @@ TEST_P(Pnd3Print, OpensTheFilledCoverAndThePagesInFront)
                 named << item.text;
         }
     }
-    EXPECT_EQ(named, (QStringList{QStringLiteral("นาย ก"), QStringLiteral("นาย 7")}));
+    EXPECT_EQ(named, (QStringList{QStringLiteral("นาย ก"), QStringLiteral("นาย 6")}));
     // Printing again opens a second pair; the first stays.
     msgs.clear();
     certtest::click(w, QStringLiteral("Print"));
@@ -190,10 +193,84 @@ TEST_P(Pnd3Print, ALayoutThatCannotBeUsedOpensNoViewer)
         certtest::click(w, QStringLiteral("Print"));
         forms::FormRegistry::instance().collect();
         EXPECT_TRUE(viewers().empty());
-        ASSERT_EQ(msgs.shown().size(), 2u);
+        ASSERT_EQ(msgs.shown().size(), 1u);
         EXPECT_TRUE(msgs.last().prompt.contains(QString::fromLatin1(c.named))) << msgs.last().prompt.toStdString();
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
     }
+}
+
+// A return of certificates of one to seven income lines, on one engine.
+struct Pnd3LongCertificates : Pnd3Fixture {};
+
+TEST_F(Pnd3LongCertificates, FurtherLinesGoOnInTheNextSlotsAndThePagesCoverAndFileAgree)
+{
+    writeLayouts(db->folder());
+    const auto payee = [](const char* cardId) {
+        return std::map<QString, const char*>{{QStringLiteral("PUTUKHARK_CARDID"), cardId}};
+    };
+    store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"), {{"TYPE1", "10,000.00", "300.00"}},
+           payee("3100100000001")});
+    store({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("นาย ข"),
+           {{"TYPE1", "1,234,567.89", "37,037.04"},
+            {"TYPE2", "345,678.90", "10,370.37"},
+            {"TYPE3", "3,087.03", "92.61"},
+            {"TYPE5_3", "1,234,567.89", "37,037.04"}},
+           payee("3100100000002")});
+    // Not ticked: none of its four lines goes anywhere.
+    store({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("นาย ค"),
+           {{"TYPE1", "1,000.00", "30.00"}, {"TYPE2", "1,000.00", "30.00"}, {"TYPE3", "1,000.00", "30.00"},
+            {"TYPE5_3", "1,000.00", "30.00"}},
+           payee("3100100000003")});
+    store({QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("นาย ง"), {{"TYPE1", "500.50", "15.02"}},
+           payee("3100100000004")});
+    store({QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("นาย จ"),
+           {{"TYPE1", "100.00", "3.00"}, {"TYPE2", "200.00", "6.00"}, {"TYPE3", "300.00", "9.00"}},
+           payee("3100100000005")});
+    // Seven lines from the last slot of the first page.
+    store({QStringLiteral("1"), QStringLiteral("6"), QStringLiteral("นาย ฉ"),
+           {{"TYPE1", "1,000.00", "30.00"},
+            {"TYPE2", "2,000.00", "60.00"},
+            {"TYPE3", "3,000.00", "90.00"},
+            {"TYPE4_1", "4,000.00", "120.00"},
+            {"TYPE5_2", "5,000.00", "150.00"},
+            {"TYPE5_3", "6,000.00", "180.00"},
+            {"TYPE5_4", "7,000.00", "210.00"}},
+           payee("3100100000006")});
+    store({QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("นาย ช"), {{"TYPE1", "0.75", "0.02"}},
+           payee("3100100000007")});
+    frmPND3& w = pnd3();
+    expectHandedOut(w, {"1/1", "1/2", "1/4", "1/5", "1/6", "1/7"}, 12,
+                    {"2,857,002.96 / 85,710.10",
+                     "9",
+                     "2",
+                     {
+                         "1.1 1 นาย ก 3100100000001 ที่อยู่ นาย ก 1",
+                         "1.2 2 นาย ข 3100100000002 ที่อยู่ นาย ข 3",
+                         "1.3 3 นาย ข 3100100000002 ที่อยู่ นาย ข 1",
+                         "1.4 4 นาย ง 3100100000004 ที่อยู่ นาย ง 1",
+                         "1.5 5 นาย จ 3100100000005 ที่อยู่ นาย จ 3",
+                         "1.6 6 นาย ฉ 3100100000006 ที่อยู่ นาย ฉ 3",
+                         "2.1 7 นาย ฉ 3100100000006 ที่อยู่ นาย ฉ 3",
+                         "2.2 8 นาย ฉ 3100100000006 ที่อยู่ นาย ฉ 1",
+                         "2.3 9 นาย ช 3100100000007 ที่อยู่ นาย ช 1",
+                     },
+                     {
+                         "3100100000001 1",
+                         "3100100000002 3",
+                         "3100100000002 1",
+                         "3100100000004 1",
+                         "3100100000005 3",
+                         "3100100000006 3",
+                         "3100100000006 3",
+                         "3100100000006 1",
+                         "3100100000007 1",
+                     }});
+    // The fourth line of 1/2 opens slot 3 of page 1.
+    ASSERT_FALSE(viewers().empty());
+    ado::Recordset& pages = *viewers().back()->rs;
+    pages.MoveFirst();
+    EXPECT_EQ(vb::TextOf(pages.value(QStringLiteral("typeamount31"))), QStringLiteral("1234567"));
+    EXPECT_EQ(vb::TextOf(pages.value(QStringLiteral("typeamount31c"))), QStringLiteral("89"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Pnd3Print, bothEngines(), engineCaseName);

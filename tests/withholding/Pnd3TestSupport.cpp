@@ -3,6 +3,8 @@
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/os/Files.h"
+#include "platform/vb/Convert.h"
 #include "withholding/returns/CertificateGridColumns.h"
 
 #include "PictureCheck.h"
@@ -13,6 +15,8 @@
 #include <QDir>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace pnd3test {
 
@@ -196,6 +200,162 @@ QStringList Pnd3Fixture::prompts(const vb::ScriptedMsgBox& msgs)
     for (const vb::MsgBoxRequest& r : msgs.shown())
         out << r.prompt;
     return out;
+}
+
+namespace {
+
+// Income and tax added up, as "income / tax" ("1,000.00 / 30.00").
+struct IncomeAndTax {
+    Money income;
+    Money tax;
+    QString text() const { return income.format() + QStringLiteral(" / ") + tax.format(); }
+};
+
+// Calls `onPage` on each page row, in order.
+void forEachPage(ado::Recordset& pages, const std::function<void()>& onPage)
+{
+    if (pages.IsBOF() && pages.IsEOF())
+        return;
+    for (pages.MoveFirst(); !pages.IsEOF(); pages.MoveNext())
+        onPage();
+}
+
+// A money pair of a page row: whole baht and satang; nothing when the
+// baht column has no value.
+std::optional<Money> pageMoney(ado::Recordset& pages, const QString& column)
+{
+    const vb::Variant baht = pages.value(column);
+    if (baht.isNull())
+        return std::nullopt;
+    return Money::parse(vb::TextOf(baht) + QLatin1Char('.') + vb::TextOf(pages.value(column + QLatin1Char('c'))));
+}
+
+// The filled slots of the page rows, page after page, each as "page.slot
+// gid payee id address lines": its entry number, the payee's name,
+// identity or tax number and address, and how many income lines it holds.
+QStringList pageSlots(ado::Recordset& pages, int slotsPerPage)
+{
+    QStringList out;
+    forEachPage(pages, [&] {
+        const QString page = vb::TextOf(pages.value(QStringLiteral("id")));
+        for (int slot = 1; slot <= slotsPerPage; ++slot) {
+            const QString s = QString::number(slot);
+            const auto at = [&](const char* column) { return vb::TextOf(pages.value(QLatin1String(column) + s)); };
+            if (pages.value(QStringLiteral("gid") + s).isNull())
+                continue;
+            int lines = 0;
+            for (int line = 1; line <= 3; ++line) {
+                if (!pages.value(QStringLiteral("typedate") + s + QString::number(line)).isNull())
+                    ++lines;
+            }
+            const QString id = at("pthcardid").isEmpty() ? at("pthvatid") : at("pthcardid");
+            out << QStringLiteral("%1.%2 %3 %4 %5 %6 %7")
+                       .arg(page, s, at("gid"), at("pthname"), id, at("pthaddr"))
+                       .arg(lines);
+        }
+    });
+    return out;
+}
+
+// The income and tax of the lines placed on the pages; each page's own
+// sums are expected to be those of its lines.
+IncomeAndTax pagedLines(ado::Recordset& pages, int slotsPerPage)
+{
+    IncomeAndTax all;
+    forEachPage(pages, [&] {
+        IncomeAndTax page;
+        for (int slot = 1; slot <= slotsPerPage; ++slot) {
+            for (int line = 1; line <= 3; ++line) {
+                const QString at = QString::number(slot) + QString::number(line);
+                page.income += pageMoney(pages, QStringLiteral("typeamount") + at).value_or(Money());
+                page.tax += pageMoney(pages, QStringLiteral("typepase") + at).value_or(Money());
+            }
+        }
+        const IncomeAndTax sums{pageMoney(pages, QStringLiteral("typeamountsum")).value_or(Money()),
+                                pageMoney(pages, QStringLiteral("typepasesum")).value_or(Money())};
+        EXPECT_EQ(sums.text(), page.text()) << "the sums of page " << vb::TextOf(pages.value(QStringLiteral("id"))).toStdString();
+        all.income += page.income;
+        all.tax += page.tax;
+    });
+    return all;
+}
+
+// The fields of a record: |"a"|"b"|"c" gives a, b and c.
+QStringList recordFields(const QString& record)
+{
+    return record.mid(2, record.size() - 3).split(QStringLiteral("\"|\""));
+}
+
+// An amount field of a record ("1234.50", ".50", empty for none).
+Money exportedMoney(const QString& field)
+{
+    if (field.isEmpty())
+        return Money();
+    return Money::parse(field.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + field : field);
+}
+
+// The records of an online-filing file, each as "id lines": its identity
+// number, or its tax number when it has none, and how many income lines
+// it carries; and the income and tax of those lines. The three income
+// lines of six fields start at field `firstLineField` (from 1).
+QStringList exportRecords(const QStringList& records, int firstLineField, IncomeAndTax& lines)
+{
+    QStringList out;
+    for (const QString& record : records) {
+        const QStringList fields = recordFields(record);
+        int count = 0;
+        for (int line = 0; line < 3; ++line) {
+            const int date = firstLineField - 1 + 6 * line;
+            if (!fields.value(date).isEmpty())
+                ++count;
+            lines.income += exportedMoney(fields.value(date + 3));
+            lines.tax += exportedMoney(fields.value(date + 4));
+        }
+        out << (fields.value(0).isEmpty() ? fields.value(1) : fields.value(0)) + QLatin1Char(' ') + QString::number(count);
+    }
+    return out;
+}
+
+}  // namespace
+
+void Pnd3Fixture::expectHandedOut(CertificateReturnEditor& w, std::initializer_list<const char*> ticks,
+                                  int firstLineField, const HandedOut& expected)
+{
+    run(QStringLiteral("UPDATE Company SET IS_EXPORT_ONLINE = 'Y'"));
+    saveNew(w, ticks);
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    msgs.clear();
+    using E = CertificateReturnEditor;
+    ASSERT_EQ(w.txtFieldData(E::BoxIncomeTotal).Text() + QStringLiteral(" / ") + w.txtFieldData(E::BoxTaxTotal).Text(),
+              expected.total);
+
+    certtest::click(w, QStringLiteral("Print"));
+    EXPECT_TRUE(msgs.shown().empty()) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
+    const std::vector<ReportViewerWindow*> shown = viewers();
+    ASSERT_FALSE(shown.empty());
+    // The cover first; the pages in the last viewer, which may be the same.
+    reports::Report& cover = shown.front()->Report();
+    EXPECT_EQ(cover.text(QStringLiteral("TextRecCount")), expected.entries);
+    EXPECT_EQ(cover.text(QStringLiteral("TextPages")), expected.pages);
+    EXPECT_EQ(cover.text(QStringLiteral("TextAmount")) + QLatin1Char('.') + cover.text(QStringLiteral("TextAmount2"))
+                  + QStringLiteral(" / ") + cover.text(QStringLiteral("TextHarkvi")) + QLatin1Char('.')
+                  + cover.text(QStringLiteral("TextHarkvi2")),
+              expected.total);
+    ASSERT_TRUE(shown.back()->rs);
+    ado::Recordset& pages = *shown.back()->rs;
+    const int slotsPerPage = w.members().pageShape().slotsPerPage;
+    EXPECT_EQ(QString::number(pages.RecordCount()), expected.pages);
+    EXPECT_EQ(pageSlots(pages, slotsPerPage), expected.filledSlots);
+    EXPECT_EQ(pagedLines(pages, slotsPerPage).text(), expected.total);
+
+    const QString path = QDir(db->folder()).filePath(QStringLiteral("handed-out.txt"));
+    dialogs->file(path);
+    w.CommandExport.Click();
+    QStringList records = os::ReadLinesCp874(path);
+    records.removeAll(QString());
+    IncomeAndTax exported;
+    EXPECT_EQ(exportRecords(records, firstLineField, exported), expected.records);
+    EXPECT_EQ(exported.text(), expected.total);
 }
 
 }  // namespace pnd3test

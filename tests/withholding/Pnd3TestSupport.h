@@ -75,6 +75,26 @@ protected:
     // its foot, the totals and the export button are in sight; the foot's
     // picture is written as `footPicture`.
     static void checkFootAt1366(CertificateReturnEditor& w, const QString& picture, const QString& footPicture);
+
+    // What a return hands out for its ticked certificates.
+    struct HandedOut {
+        QString total;        // "income / tax", the window's totals
+        QString entries;      // the cover's count of entries (TextRecCount)
+        QString pages;        // the cover's count of pages, and the page rows
+        // The attachment pages' filled slots, page after page, each as
+        // "page.slot gid payee id address lines" (the identity number, or the
+        // tax number without one; the count of income lines it holds).
+        QStringList filledSlots;
+        // The online-filing file's records, each as "id lines".
+        QStringList records;
+    };
+    // A new return ticking `ticks`, saved, printed and exported (the export
+    // switched on): the window's totals, the cover, the attachment pages
+    // and the file are as `expected` says; each page's sums are those of its
+    // lines, and the lines of the pages and of the file add up to the
+    // total. A record's three income lines start at field `firstLineField`.
+    void expectHandedOut(CertificateReturnEditor& w, std::initializer_list<const char*> ticks, int firstLineField,
+                         const HandedOut& expected);
 };
 
 // The same on both engines.

@@ -248,8 +248,12 @@ TEST(Pnd53Layout, PortraitCoverThenALandscapePageARow)
             EXPECT_EQ(textsWithin(*form, p, QRectF(248.1, 10, 9.6, 5.2)), QStringList{QString::number(p)});
             EXPECT_EQ(textsWithin(*form, p, QRectF(270.2, 10, 13.5, 5.2)), QStringList{QString::number(c.pages)});
         }
-        EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty())
-            << form->warnings().join(u'\n').toStdString();
+        // Nothing is cut but the addresses: this one needs 94 mm at 7
+        // points, a payee's row has one line of 92 mm for it and no room
+        // for a second.
+        QStringList cuts = form->warnings().filter(QStringLiteral("cut"));
+        cuts.removeIf([](const QString& w) { return w.startsWith(QStringLiteral("The text of \"pthaddr")); });
+        EXPECT_TRUE(cuts.isEmpty()) << cuts.join(u'\n').toStdString();
     }
 }
 
@@ -328,10 +332,11 @@ TEST(Pnd53Layout, DigitsStandInTheFormsCells)
     }
 }
 
-// Each payee's name and address stand in its own row, under the name's
-// dots and above the row's rule; the address box wraps and has room for
-// two lines at the layout's floor. A slot left empty prints nothing but
-// the form's own words, and the lines a payee lacks stay blank.
+// Each payee's name and address stand in its own row: the name under the
+// id cells and above its dots, the address on one line between the
+// name's dots and its own, above the row's rule. A slot left empty prints
+// nothing but the form's own words, and the lines a payee lacks stay
+// blank.
 TEST(Pnd53Layout, EachPayeeStandsInItsOwnRow)
 {
     auto form = openPnd53Form();
@@ -354,13 +359,14 @@ TEST(Pnd53Layout, EachPayeeStandsInItsOwnRow)
         ASSERT_NE(address, nullptr);
         EXPECT_GE(name->rect.left(), 25.0);
         EXPECT_LE(name->rect.right(), 119.88);
-        EXPECT_GE(address->rect.top(), name->rect.bottom()) << "below the name's dots";
-        const auto declared = form->layout().find(QStringLiteral("pthaddr%1").arg(slot + 1));
-        ASSERT_TRUE(declared.has_value());
-        EXPECT_TRUE(form->layout().object(*declared).wrap);
+        EXPECT_GE(name->rect.top(), top + 5.3) << "below the id cells";
+        EXPECT_LT(name->rect.bottom(), top + 9.97) << "above the name's dots";
+        EXPECT_GE(address->rect.top(), name->rect.bottom()) << "below the name";
+        EXPECT_LT(address->rect.bottom(), top + 15.3) << "above its own dots";
+        EXPECT_FALSE(address->flags & Qt::TextWordWrap);
+        EXPECT_LT(address->rect.height(), 2 * reports::TextMetrics::lineHeight(address->font)) << "one line";
         EXPECT_GE(address->rect.left(), 27.0);
         EXPECT_LE(address->rect.right(), 119.88);
-        EXPECT_GE(address->rect.height(), 2 * 0.7 * reports::TextMetrics::lineHeight(address->font));
         // One income line: its amount on the first line, nothing on the other two.
         EXPECT_EQ(textsWithin(*form, 1, QRectF(213.22, top, 28.8, kRow)), QStringList{QStringLiteral("9,999,999")});
     }

@@ -221,7 +221,8 @@ TEST(Pnd53Pages, TheLinesASlotHoldsAndThePageSums)
     four.lines[1].tax = QStringLiteral("0.30");
     four.lines[1].rate = QStringLiteral("1.50");
     four.lines[2].label = QString(60, QChar(0x0E04));
-    four.lines[3].amount = QStringLiteral("99,999.00");  // not placed, not summed
+    four.lines[3].amount = QStringLiteral("99,999.00");
+    four.lines[3].condition = QStringLiteral("2");
     Certificate next = company(3);
     Certificate longTexts = company(4);
     longTexts.payee = QString(310, QChar(0x0E01));
@@ -230,10 +231,10 @@ TEST(Pnd53Pages, TheLinesASlotHoldsAndThePageSums)
     longTexts.lines[0].label = QString(55, QChar(0x0E03));
     longTexts.lines[2].label = QString(65, QChar(0x0E04));
     Certificate filler = company(5);
-    Certificate sixth = company(6);
-    sixth.lines = {Income{}, Income{}, Income{}};
-    sixth.lines[2].label = QString(60, QChar(0x0E05));
-    const auto rs = pagesOf({one, four, next, longTexts, filler, sixth});
+    Certificate seventh = company(6);
+    seventh.lines = {Income{}, Income{}, Income{}};
+    seventh.lines[2].label = QString(60, QChar(0x0E05));
+    const auto rs = pagesOf({one, four, next, longTexts, filler, seventh});
     ASSERT_EQ(rs->RecordCount(), 1);
     expectPageRowCells(*rs, {
                          // One income line: lines 2 and 3 without value.
@@ -249,7 +250,9 @@ TEST(Pnd53Pages, TheLinesASlotHoldsAndThePageSums)
                          {"typeamount12", vb::Null},
                          {"typeamount12c", vb::Null},
                          {"typecase13", vb::Null},
-                         // Four income lines: three placed, the next certificate in slot 3.
+                         // Four income lines: three in slot 2, the fourth in
+                         // slot 3 under the same payee, the next certificate
+                         // in slot 4.
                          {"typeamount22", baht(10)},
                          {"typeamount22c", "00"},
                          {"typepase22", baht(0)},
@@ -257,20 +260,66 @@ TEST(Pnd53Pages, TheLinesASlotHoldsAndThePageSums)
                          {"typerate22", vb::Variant(*vb::Currency::parse(QStringLiteral("1.5")))},
                          {"typedetail23", QString(50, QChar(0x0E04))},
                          {"gid3", qint32(3)},
-                         {"pthname3", "บริษัท ลูกค้า 3 จำกัด"},
+                         {"pthname3", "บริษัท ลูกค้า 2 จำกัด"},
+                         {"pthvatid3", "0105550002"},
+                         {"pthaddr3", "กรุงเทพฯ"},
+                         {"typeamount31", baht(99999)},
+                         {"typeamount31c", "00"},
+                         {"typecase31", "2"},
+                         {"typedate32", vb::Null},
+                         {"gid4", qint32(4)},
+                         {"pthname4", "บริษัท ลูกค้า 3 จำกัด"},
                          // Texts longer than their column are cut to it.
-                         {"pthname4", QString(300, QChar(0x0E01))},
-                         {"pthaddr4", QString(300, QChar(0x0E02))},
-                         {"typedetail41", QString(50, QChar(0x0E03))},
-                         {"typedetail43", QString(50, QChar(0x0E04))},
-                         {"typedetail63", QString(60, QChar(0x0E05))},
-                         // 1,234.50 + 2,010.00 (slot 2's first three lines) + 8 x 1,000.00
-                         {"typeamountsum", baht(11244)},
+                         {"pthname5", QString(300, QChar(0x0E01))},
+                         {"pthaddr5", QString(300, QChar(0x0E02))},
+                         {"typedetail51", QString(50, QChar(0x0E03))},
+                         {"typedetail53", QString(50, QChar(0x0E04))},
+                         {"typedetail73", QString(60, QChar(0x0E05))},
+                         // 1,234.50 + 2,010.00 (slot 2) + 99,999.00 (slot 3) + 8 x 1,000.00
+                         {"typeamountsum", baht(111243)},
                          {"typeamountsumc", "50"},
-                         // 37.04 + 60.30 + 8 x 30.00
-                         {"typepasesum", baht(337)},
+                         // 37.04 + 60.30 + 30.00 + 8 x 30.00
+                         {"typepasesum", baht(367)},
                          {"typepasesumc", "34"},
                      });
+}
+
+TEST(Pnd53Pages, ACertificateOfSevenLinesFromThePagesLastSlotGoesOnOverThePage)
+{
+    // Six ordinary certificates, then seven lines: slot 7 of page 1 and
+    // slots 1 and 2 of page 2, then the next certificate in slot 3.
+    std::vector<Certificate> certificates;
+    for (int n = 1; n <= 6; ++n)
+        certificates.push_back(company(n));
+    Certificate seven = company(7);
+    seven.lines.assign(7, Income{});
+    for (size_t i = 0; i < 7; ++i)
+        seven.lines[i].amount = QStringLiteral("%1.00").arg(100 * (i + 1));
+    certificates.push_back(seven);
+    certificates.push_back(company(8));
+    const auto rs = pagesOf(certificates);
+    ASSERT_EQ(rs->RecordCount(), 2);
+    rs->MoveFirst();
+    expectPageRowCells(*rs, {{"gid7", qint32(7)},
+                             {"pthname7", "บริษัท ลูกค้า 7 จำกัด"},
+                             {"typeamount73", baht(300)},
+                             // 6 x 1,000.00 + 100.00 + 200.00 + 300.00
+                             {"typeamountsum", baht(6600)}});
+    rs->MoveNext();
+    expectPageRowCells(*rs, {{"gid1", qint32(8)},
+                             {"pthname1", "บริษัท ลูกค้า 7 จำกัด"},
+                             {"pthvatid1", "0105550007"},
+                             {"typeamount11", baht(400)},
+                             {"typeamount13", baht(600)},
+                             {"gid2", qint32(9)},
+                             {"pthname2", "บริษัท ลูกค้า 7 จำกัด"},
+                             {"typeamount21", baht(700)},
+                             {"typedate22", vb::Null},
+                             {"gid3", qint32(10)},
+                             {"pthname3", "บริษัท ลูกค้า 8 จำกัด"},
+                             {"gid4", vb::Null},
+                             // 400.00 + 500.00 + 600.00 + 700.00 + 1,000.00
+                             {"typeamountsum", baht(3200)}});
 }
 
 TEST(Pnd53Pages, TheSumsOfOnePage)

@@ -1,7 +1,9 @@
 // Printing and exporting a PND53 return through its window: one viewer
 // with the cover first and one attachment page per row of seven payees,
 // the cover alone when nothing is ticked, and the online-filing file of
-// the ticked payees, refused whole for a value the file cannot carry.
+// the ticked payees, refused whole for a value the file cannot carry; a
+// certificate of more income lines than a slot holds goes on in the next
+// slots, and cover, pages and file agree.
 
 #include "Pnd3TestSupport.h"
 
@@ -25,6 +27,16 @@ QString shippedLayout()
     return QDir(QStringLiteral(KESTROVA_SOURCE_DIR)).filePath(QStringLiteral("appdir/Report/reportpnd53.rpt"));
 }
 
+// The shipped layout, in the program folder `folder` where the program
+// looks for it.
+void putShippedLayout(const QString& folder)
+{
+    QDir(folder).mkpath(QStringLiteral("Report"));
+    const QString target = QDir(folder).filePath(QStringLiteral("Report/reportpnd53.rpt"));
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::copy(shippedLayout(), target));
+}
+
 // Whether the printed cover draws a tick in its "ใบแนบ ภ.ง.ด.53" box.
 bool pnd53AttachedBoxTicked(reports::Report& r)
 {
@@ -39,11 +51,7 @@ struct Pnd53Print : EnginePnd3Fixture {
     void SetUp() override
     {
         EnginePnd3Fixture::SetUp();
-        // The shipped layout, where the program looks for it.
-        QDir(db->folder()).mkpath(QStringLiteral("Report"));
-        const QString target = QDir(db->folder()).filePath(QStringLiteral("Report/reportpnd53.rpt"));
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(shippedLayout(), target));
+        putShippedLayout(db->folder());
     }
 
     frmPND53& pnd53() { return shownWindow<frmPND53>(); }
@@ -226,6 +234,79 @@ TEST_P(Pnd53Print, AQuoteOrABarInAFieldRefusesTheExportNamingThePayee)
         EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("สร้างเอกสารไม่สำเร็จ: รายการที่ 1 ")))
             << msgs.last().prompt.toStdString();
     }
+}
+
+// A return of certificates of one to seven income lines, on one engine.
+struct Pnd53LongCertificates : Pnd3Fixture {
+    void SetUp() override
+    {
+        Pnd3Fixture::SetUp();
+        putShippedLayout(db->folder());
+    }
+};
+
+TEST_F(Pnd53LongCertificates, FurtherLinesGoOnInTheNextSlotsAndThePagesCoverAndFileAgree)
+{
+    const auto company = [](int n, std::vector<Line> lines) {
+        const QByteArray vatId = QByteArray("01055500") + QByteArray::number(n).rightJustified(2, '0');
+        store({QStringLiteral("1"), QString::number(n), QStringLiteral("บริษัท %1 จำกัด").arg(n), std::move(lines),
+               {{QStringLiteral("P3"), "0"},
+                {QStringLiteral("P53"), "1"},
+                {QStringLiteral("PUTUKHARK_CARDID"), ""},
+                {QStringLiteral("PUTUKHARK_VATID"), vatId.constData()}}});
+    };
+    company(1, {{"TYPE1", "10,000.00", "300.00"}});
+    company(2, {{"TYPE1", "1,234,567.89", "37,037.04"},
+                {"TYPE2", "345,678.90", "10,370.37"},
+                {"TYPE3", "3,087.03", "92.61"},
+                {"TYPE5_3", "1,234,567.89", "37,037.04"}});
+    // Not ticked: none of its four lines goes anywhere.
+    company(3, {{"TYPE1", "1,000.00", "30.00"}, {"TYPE2", "1,000.00", "30.00"}, {"TYPE3", "1,000.00", "30.00"},
+                {"TYPE5_3", "1,000.00", "30.00"}});
+    company(4, {{"TYPE1", "500.50", "15.02"}});
+    company(5, {{"TYPE5_3", "600.00", "18.00"}});
+    company(6, {{"TYPE5_3", "100.00", "3.00"}, {"TYPE5_5", "200.00", "10.00"}});
+    // Seven lines from the last slot of the first page.
+    company(7, {{"TYPE1", "1,000.00", "30.00"},
+                {"TYPE2", "2,000.00", "60.00"},
+                {"TYPE3", "3,000.00", "90.00"},
+                {"TYPE4_1", "4,000.00", "120.00"},
+                {"TYPE5_2", "5,000.00", "150.00"},
+                {"TYPE5_3", "6,000.00", "180.00"},
+                {"TYPE5_4", "7,000.00", "210.00"}});
+    company(8, {{"TYPE1", "0.75", "0.02"}});
+    frmPND53& w = shownWindow<frmPND53>();
+    expectHandedOut(w, {"1/1", "1/2", "1/4", "1/5", "1/6", "1/7", "1/8"}, 10,
+                    {"2,857,302.96 / 85,723.10",
+                     "10",
+                     "2",
+                     {
+                         "1.1 1 บริษัท 1 จำกัด 0105550001 ที่อยู่ บริษัท 1 จำกัด 1",
+                         "1.2 2 บริษัท 2 จำกัด 0105550002 ที่อยู่ บริษัท 2 จำกัด 3",
+                         "1.3 3 บริษัท 2 จำกัด 0105550002 ที่อยู่ บริษัท 2 จำกัด 1",
+                         "1.4 4 บริษัท 4 จำกัด 0105550004 ที่อยู่ บริษัท 4 จำกัด 1",
+                         "1.5 5 บริษัท 5 จำกัด 0105550005 ที่อยู่ บริษัท 5 จำกัด 1",
+                         "1.6 6 บริษัท 6 จำกัด 0105550006 ที่อยู่ บริษัท 6 จำกัด 2",
+                         "1.7 7 บริษัท 7 จำกัด 0105550007 ที่อยู่ บริษัท 7 จำกัด 3",
+                         "2.1 8 บริษัท 7 จำกัด 0105550007 ที่อยู่ บริษัท 7 จำกัด 3",
+                         "2.2 9 บริษัท 7 จำกัด 0105550007 ที่อยู่ บริษัท 7 จำกัด 1",
+                         "2.3 10 บริษัท 8 จำกัด 0105550008 ที่อยู่ บริษัท 8 จำกัด 1",
+                     },
+                     {
+                         "0105550001 1",
+                         "0105550002 3",
+                         "0105550002 1",
+                         "0105550004 1",
+                         "0105550005 1",
+                         "0105550006 2",
+                         "0105550007 3",
+                         "0105550007 3",
+                         "0105550007 1",
+                         "0105550008 1",
+                     }});
+    // One viewer: the cover, then a page a row.
+    ASSERT_EQ(viewers().size(), 1u);
+    EXPECT_EQ(viewers()[0]->Report().pageCount(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Pnd53Print, bothEngines(), engineCaseName);

@@ -93,7 +93,7 @@ inline std::shared_ptr<ado::Recordset> pagesOf(const std::vector<Certificate>& c
                                                const Pnd53PageBoxes& boxes = someBoxes())
 {
     const Lines lines(certificates);
-    const auto entries = returnpages::Entries(lines.table, lines.ticks, Pnd53PayeeIds);
+    const auto entries = returnpages::Entries(lines.table, lines.ticks, Pnd53PayeeIds, pnd53PageShape().linesPerSlot);
     return returns::AttachmentPageRecordset(pnd53PageShape()).build(entries, Pnd53PageValues(boxes));
 }
 

@@ -25,6 +25,7 @@
 #include "vat/pp30data/Pp30KeyFilter.h"
 #include "vat/pp30data/Pp30Period.h"
 #include "vat/pp30data/Pp30RecordSource.h"
+#include "vat/pp30data/Pp30UnsignedItems.h"
 
 #include <QDate>
 
@@ -377,24 +378,27 @@ void frmPP30::txtFieldData_LostFocus(int Index)
     // and search criteria are no amounts.
     if (!PrimaryCLS || (PrimaryCLS->mode() != RecordMode::Adding && PrimaryCLS->mode() != RecordMode::Editing))
         return;
-    refuseOversized(Index);
+    refuseUnprintable(Index);
     calculatePP30();
 }
 
-void frmPP30::refuseOversized(int Index)
+void frmPP30::refuseUnprintable(int Index)
 {
     const int item = itemOfBox(Index);
     if (item == 0)
         return;
     const returns::FormAmountFit form = pp30amounts::shippedForm();
-    const QString refusal = pp30amounts::oversizedRefusal(form, item, text(Index));
+    const auto refusalOf = [&](const QString& amount) {
+        const QString oversized = pp30amounts::oversizedRefusal(form, item, amount);
+        return oversized.isEmpty() ? pp30signs::negativeRefusal(item, amount) : oversized;
+    };
+    const QString refusal = refusalOf(text(Index));
     if (refusal.isEmpty())
         return;
     vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("ข้อมูล"));
-    // The amount held when the box was entered, none when that would not
-    // print either (a return stored before this check).
-    const bool entered =
-        m_enteredBox == Index && pp30amounts::oversizedRefusal(form, item, m_enteredText).isEmpty();
+    // The amount held when the box was entered, none when that would be
+    // refused too (a return stored before these checks).
+    const bool entered = m_enteredBox == Index && refusalOf(m_enteredText).isEmpty();
     setText(Index, entered ? m_enteredText : kZero);
 }
 
@@ -454,7 +458,7 @@ void frmPP30::cmdImpAccum_Click()
 bool frmPP30::beforeToolbarAction(RecordAction action)
 {
     switch (action) {
-    case RecordAction::Save:
+    case RecordAction::Save: {
         if (!StoredThaiDate(text(BoxDate))) {
             SSTab1.setTab(0);
             vb::MsgBox(QStringLiteral("วันที่ยื่นแบบ \"%1\" ไม่ใช่วันที่ กรุณาเลือกวันที่ยื่นแบบก่อนบันทึกข้อมูล")
@@ -467,8 +471,12 @@ bool frmPP30::beforeToolbarAction(RecordAction action)
         if (!calculatePP30())
             return false;
         // Every amount, typed, imported or worked out, prints whole on the
-        // form.
-        if (const std::optional<Pp30Fault> fault = pp30amounts::firstOversized(pp30amounts::shippedForm(), items())) {
+        // form, and the typed ones are zero or more: their boxes have no
+        // sign.
+        std::optional<Pp30Fault> fault = pp30amounts::firstOversized(pp30amounts::shippedForm(), items());
+        if (!fault)
+            fault = pp30signs::firstNegative(items());
+        if (fault) {
             vb::MsgBox(fault->message, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("ข้อมูล"));
             focusItem(fault->item);
             return false;
@@ -482,6 +490,7 @@ bool frmPP30::beforeToolbarAction(RecordAction action)
                 setText(BoxNumber, number);
         }
         break;
+    }
     case RecordAction::Delete: {
         bool ok = false;
         const qint32 number = text(BoxNumber).trimmed().toInt(&ok);

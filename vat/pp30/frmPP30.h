@@ -28,9 +28,11 @@
 // The items 4, 8, 9, 11, 12, 15 and 16 are worked out by
 // pp30computation whenever a box loses the focus, from the net-tax boxes
 // and after the month's totals are imported; a text that is no amount
-// stops the pass with a message and the focus back in its box. Save asks
-// whether to print the return just written; Delete removes every row of
-// the return's number in the record's transaction.
+// stops the pass with a message and the focus back in its box. An amount
+// the form cannot print, or a typed item below zero, is refused where it
+// is typed and at Save. Save asks whether to print the return just
+// written; Delete removes every row of the return's number in the record's
+// transaction.
 class frmPP30 : public DataEntryForm {
 public:
     // Bound boxes the window works with by name (the items' boxes come
@@ -168,9 +170,10 @@ private:
     void txtFieldData_KeyPress(int Index, int& KeyAscii);
     void txtFieldData_GotFocus(int Index);
     void txtFieldData_LostFocus(int Index);
-    // An item's amount that its box on the form cannot print is refused as
-    // the box is left: told, and the box takes back the amount it held.
-    void refuseOversized(int Index);
+    // An item's amount that its box on the form cannot print, or a typed
+    // item's amount below zero, is refused as the box is left: told, and
+    // the box takes back the amount it held.
+    void refuseUnprintable(int Index);
     void DcboPayPerson_Change();
 
     // Twenty years back and twenty on; a pick reaches the boxes at once.

@@ -28,7 +28,7 @@ AmountFits ShippedFormAmountFits();
 
 // The largest amount the window takes in any box, and for a total: its
 // amount and tax boxes (and its totals') show it whole, and every income
-// row's column of the form prints it whole at 8 points.
+// row's column of the form prints it whole at the form's smallest size.
 Money LargestAmount();
 
 // The refusal of the amount `typed` into the box named `name`, which the

@@ -18,7 +18,8 @@ const lineentry::PrintSource& printSource()
 {
     static const lineentry::PrintSource source = {printPlan(), &pnd1CoverTable(),
                                                   lineentry::headerColumns(lineentry::HeaderKind::Monthly),
-                                                  &pageSource()};
+                                                  &pageSource(),
+                                                  [](reports::Report& pages) { lineentry::showPayeeNames(pages, LinesPerPage); }};
     return source;
 }
 

@@ -18,7 +18,8 @@ const lineentry::PrintSource& printSource()
 {
     static const lineentry::PrintSource source = {printPlan(), &pnd1kCoverTable(),
                                                   lineentry::headerColumns(lineentry::HeaderKind::Annual),
-                                                  &pageSource()};
+                                                  &pageSource(),
+                                                  [](reports::Report& pages) { lineentry::showPayeeNames(pages, LinesPerPage); }};
     return source;
 }
 

@@ -1,6 +1,5 @@
 #include "withholding/pnd2data/Pnd2Cover.h"
 
-#include "core/returns/PrintedName.h"
 #include "withholding/returns/LineReturnHeader.h"
 
 using returns::CoverTable;
@@ -33,13 +32,10 @@ size_t indexOf(Pnd2Form form)
     return isMonthly(form) ? 0 : 1;
 }
 
-// Each attachment page's payees under "ชื่อ" and "ชื่อสกุล" (the pages'
-// one section, one row a page).
+// Each attachment page's payees under "ชื่อ" and "ชื่อสกุล".
 std::function<void(reports::Report&)> payeeNames(Pnd2Form form)
 {
-    const returns::PayeeNameSlots names{QStringLiteral("Section1"), QStringLiteral("name"), linesPerPage(form),
-                                        QStringLiteral("PayeeName"), QStringLiteral("PayeeSurname")};
-    return [names](reports::Report& pages) { returns::showPayeeNames(pages, names); };
+    return [form](reports::Report& pages) { lineentry::showPayeeNames(pages, linesPerPage(form)); };
 }
 
 }  // namespace

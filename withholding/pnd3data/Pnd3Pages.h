@@ -3,8 +3,9 @@
 #include "core/returns/AttachmentPageRecordset.h"
 #include "core/returns/CoverFiller.h"
 
-// The PND3 attachment pages: six payees a page, three income lines a
-// payee, 187 columns (id, vat_id, branch_id, gid; per slot gid, pthname,
+// The PND3 attachment pages: six entries a page, three income lines an
+// entry (a certificate of more lines goes on in the entries after its
+// first, each repeating its payee), 187 columns (id, vat_id, branch_id, gid; per slot gid, pthname,
 // pthvatid, pthcardid, pthaddr and per line typedate, typedetail,
 // typerate, typeamount/typeamountc, typepase/typepasec, typecase; then
 // typeamountsum/c, typepasesum/c, pay_day, pay_month, pay_year, pay_name,
@@ -27,7 +28,8 @@ QString Pnd3BranchId(const QString& branch);
 // the PND3 columns (PUHARK, PUHARK_ADDR1..12, PUHARK_VATID, PUHARK_BRANCH,
 // TYPE1, TYPE2, TYPE2_DETAIL, MT3, MT48, MT50, INCOME_TOTAL, VAT_TOTAL,
 // MONEY_OTHER, VAT_OTHER_TOTAL, PND_MONTH, PND_YEAR, PRINT_DATE, PAY_NAME,
-// PAY_POSITION) and two counts, Pnd3PayeeCount and Pnd3PageCount.
+// PAY_POSITION) and two counts, Pnd3PayeeCount (the entries the pages
+// number) and Pnd3PageCount.
 const returns::CoverTable& pnd3CoverTable();
-inline const QString Pnd3PayeeCount = QStringLiteral("tickedCount");
+inline const QString Pnd3PayeeCount = QStringLiteral("entryCount");
 inline const QString Pnd3PageCount = QStringLiteral("pages");

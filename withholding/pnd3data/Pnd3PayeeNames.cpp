@@ -1,8 +1,20 @@
 #include "withholding/pnd3data/Pnd3PayeeNames.h"
 
+namespace {
+
+constexpr int kSlotsPerPage = 6;
+// The attachment page's one section: the whole page, one row a page.
+const QString kPageSection = QStringLiteral("Section3");
+
+}  // namespace
+
+Pnd3PrintedName SplitPrintedName(const QString& payee)
+{
+    return returns::splitPrintedName(payee);
+}
+
 void showPayeeNames(reports::Report& pages)
 {
-    // The attachment page's one section: the whole page, one row a page.
-    returns::showPayeeNames(pages, {QStringLiteral("Section3"), QStringLiteral("pthname"), 6, Pnd3NameObject,
+    returns::showPayeeNames(pages, {kPageSection, QStringLiteral("pthname"), kSlotsPerPage, Pnd3NameObject,
                                     Pnd3SurnameObject});
 }

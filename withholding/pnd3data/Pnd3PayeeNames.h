@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/returns/PrintedName.h"
+#include "core/returns/PrintedPayeeName.h"
 
 #include <QString>
 
@@ -9,12 +9,9 @@ class Report;
 }
 
 // A payee's name as the PND3 attachment page prints it: under "ชื่อ" and
-// under "ชื่อสกุล", split as returns::splitPrintedName splits it.
-using Pnd3PrintedName = returns::PrintedName;
-inline Pnd3PrintedName SplitPrintedName(const QString& payee)
-{
-    return returns::splitPrintedName(payee);
-}
+// under "ชื่อสกุล" (returns::splitPrintedName).
+using Pnd3PrintedName = returns::PrintedPayeeName;
+Pnd3PrintedName SplitPrintedName(const QString& payee);
 
 // The attachment layout's name blanks of slots 1 to 6: "PayeeName1" ..
 // "PayeeName6" and "PayeeSurname1" .. "PayeeSurname6".

@@ -3,8 +3,9 @@
 #include "core/returns/AttachmentPageRecordset.h"
 #include "core/returns/CoverFiller.h"
 
-// The PND53 attachment pages: seven payees a page, three income lines a
-// payee, 216 columns (id, vat_id, branch_id, gid; per slot gid, pthname,
+// The PND53 attachment pages: seven entries a page, three income lines an
+// entry (a certificate of more lines goes on in the entries after its
+// first, each repeating its payee), 216 columns (id, vat_id, branch_id, gid; per slot gid, pthname,
 // pthvatid, pthcardid, pthaddr and per line typedate, typedetail,
 // typerate, typeamount/typeamountc, typepase/typepasec, typecase; then
 // typeamountsum/c, typepasesum/c, pay_day, pay_month, pay_year, pay_name,
@@ -44,8 +45,8 @@ returns::ColumnValues Pnd53PageValues(const Pnd53PageBoxes& boxes);
 // tax id's cells, the remittance ticks PicMT3, PicMT65 and PicMT69 (MT3,
 // MT65, MT69), the filing and month ticks, the additional filing's
 // number, and the counts with the attached-pages box (PicAttached), read
-// from the sources Pnd53PayeeCount and Pnd53PageCount (pages of seven
-// payees).
+// from the sources Pnd53PayeeCount (the entries the pages number) and
+// Pnd53PageCount (pages of seven entries).
 const returns::CoverTable& pnd53CoverTable();
-inline const QString Pnd53PayeeCount = QStringLiteral("tickedCount");
+inline const QString Pnd53PayeeCount = QStringLiteral("entryCount");
 inline const QString Pnd53PageCount = QStringLiteral("pages");

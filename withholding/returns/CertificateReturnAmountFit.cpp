@@ -82,13 +82,13 @@ QString PagesRefusal(const ReturnFormFit& pages, const LineTable& grid, const Ti
                      const returns::AttachmentPageShape& shape, const QString& formName)
 {
     const QString form = attachmentName(formName);
-    const std::vector<certgrid::TickedCertificate> certificates = certgrid::TickedCertificates(grid, ticks);
+    const std::vector<certgrid::CertificateSlot> filled = certgrid::CertificateSlots(grid, ticks, shape.linesPerSlot);
     std::map<QString, Money> sums;
-    for (std::size_t i = 0; i < certificates.size(); ++i) {
-        const certgrid::TickedCertificate& c = certificates[i];
+    for (std::size_t i = 0; i < filled.size(); ++i) {
+        const certgrid::CertificateSlot& c = filled[i];
         const int slot = int(i) % shape.slotsPerPage + 1;
-        const QString certificate = certgrid::CertificateName(grid, c.firstLine);
-        for (int line = 1; line <= int(c.lines.size()) && line <= shape.linesPerSlot; ++line) {
+        const QString certificate = certgrid::CertificateName(grid, c.certificateLine);
+        for (int line = 1; line <= int(c.lines.size()); ++line) {
             const int gridLine = c.lines[std::size_t(line - 1)];
             for (const PageAmountColumn& column : pageAmountColumns()) {
                 if (grid.value(gridLine, column.gridColumn).isEmpty())
@@ -96,15 +96,17 @@ QString PagesRefusal(const ReturnFormFit& pages, const LineTable& grid, const Ti
                 const Money amount = grid.amount(gridLine, column.gridColumn);
                 const QString field = column.lineColumn + QString::number(slot) + QString::number(line);
                 if (amount > LargestAmount() || !pages.printsBahtWhole(field, amount)) {
-                    return returns::OversizedFormAmountMessage(
-                        QStringLiteral("%1 รายการที่ %2 ของหนังสือรับรอง %3").arg(column.lineName).arg(line).arg(certificate),
-                        amount.format(), form);
+                    return returns::OversizedFormAmountMessage(QStringLiteral("%1 รายการที่ %2 ของหนังสือรับรอง %3")
+                                                                   .arg(column.lineName)
+                                                                   .arg(c.firstLineNumber + line - 1)
+                                                                   .arg(certificate),
+                                                               amount.format(), form);
                 }
                 sums[column.lineColumn] += amount;
             }
         }
-        // The page ends with its last slot, or with the last certificate.
-        if (slot < shape.slotsPerPage && i + 1 < certificates.size())
+        // The page ends with its last slot, or with the last slot filled.
+        if (slot < shape.slotsPerPage && i + 1 < filled.size())
             continue;
         const int page = int(i) / shape.slotsPerPage + 1;
         for (const PageAmountColumn& column : pageAmountColumns()) {

@@ -44,10 +44,11 @@ QString CoverRefusal(const ReturnFormFit& cover, const returns::CoverTable& tabl
                      const std::function<QString(const QString& source)>& nameOf, const QString& formName);
 
 // The refusal of the first amount of the attachment pages that its column
-// cannot hold (a line's, too, when larger than LargestAmount()): the lines of the ticked certificates of `grid` as `shape`
-// places them (slot after slot, the lines a slot holds), each line's amount
-// and tax named by its certificate, then each page's sums named by the
-// page; empty when all fit. An amount held as it was read (no amount)
+// cannot hold (a line's, too, when larger than LargestAmount()): the lines
+// of the ticked certificates of `grid` in the slots `shape` gives them
+// (certgrid::CertificateSlots, slot after slot), each line's amount and
+// tax named by its certificate and its number there, then each page's sums
+// named by the page; empty when all fit. An amount held as it was read (no amount)
 // raises a type mismatch naming its line.
 QString PagesRefusal(const ReturnFormFit& pages, const LineTable& grid, const TickSelection& ticks,
                      const returns::AttachmentPageShape& shape, const QString& formName);

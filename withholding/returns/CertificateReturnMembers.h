@@ -44,7 +44,8 @@ struct CertificateReturnMembers {
     std::vector<returns::SaveRule> saveRules;
 
     // Printing: the viewers and what each shows, the cover's table and the
-    // sources of its two counts, and the pages' shape.
+    // sources of its two counts (the entries the attachment pages number,
+    // one a slot filled, and the pages), and the pages' shape.
     returns::PrintPlan printPlan;
     std::function<const returns::CoverTable&()> coverTable;
     QString payeeCountSource;

@@ -3,6 +3,8 @@
 #include "core/lines/LineTableView.h"
 #include "withholding/returns/CertificateGridColumns.h"
 
+#include <algorithm>
+
 // The tick selection numbers its marks by the grid's rows: line l's mark
 // is at lineGridRow(l).
 namespace certgrid {
@@ -62,12 +64,16 @@ std::vector<int> TickedCertificateLines(const TickSelection& ticks)
     return out;
 }
 
-QStringList CertificatesWithMoreLines(const LineTable& lines, const TickSelection& ticks, int linesPerSlot)
+std::vector<CertificateSlot> CertificateSlots(const LineTable& lines, const TickSelection& ticks, int linesPerSlot)
 {
-    QStringList out;
+    const int perSlot = std::max(linesPerSlot, 1);
+    std::vector<CertificateSlot> out;
     for (const TickedCertificate& c : TickedCertificates(lines, ticks)) {
-        if (int(c.lines.size()) > linesPerSlot)
-            out << CertificateName(lines, c.firstLine);
+        const int count = int(c.lines.size());
+        for (int from = 0; from < count; from += perSlot) {
+            const auto first = c.lines.begin() + from;
+            out.push_back({c.firstLine, from + 1, std::vector<int>(first, first + std::min(perSlot, count - from))});
+        }
     }
     return out;
 }

@@ -10,7 +10,8 @@
 
 // The ticked certificates of a return's lines (the certificate grid's
 // table and its tick selection): the walk over the lines that counts them
-// and sums their income lines, and the lines of each.
+// and sums their income lines, the lines of each, and the slots they fill
+// on the attachment pages.
 namespace certgrid {
 
 struct TickTotals {
@@ -38,9 +39,16 @@ std::vector<TickedCertificate> TickedCertificates(const LineTable& lines, const 
 // TickedCertificates), in order, without walking its continuation lines.
 std::vector<int> TickedCertificateLines(const TickSelection& ticks);
 
-// "book/number payee" of each ticked certificate with more than
-// `linesPerSlot` income lines.
-QStringList CertificatesWithMoreLines(const LineTable& lines, const TickSelection& ticks, int linesPerSlot);
+// The attachment-page slots of the ticked certificates, in order: each
+// certificate's lines in runs of `linesPerSlot`, so that one of more lines
+// goes on in the slots after its first (lines 4 to 6 of a slot of three in
+// its second), each under the certificate's payee.
+struct CertificateSlot {
+    int certificateLine = 0;  // the certificate's line (its payee, its name)
+    int firstLineNumber = 1;  // the number of the slot's first line in its certificate, from 1
+    std::vector<int> lines;
+};
+std::vector<CertificateSlot> CertificateSlots(const LineTable& lines, const TickSelection& ticks, int linesPerSlot);
 
 // "book/number payee" of a certificate line, as a message names it.
 QString CertificateName(const LineTable& lines, int line);

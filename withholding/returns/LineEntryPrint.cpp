@@ -1,6 +1,7 @@
 #include "withholding/returns/LineEntryPrint.h"
 
 #include "core/globals/sysGlobal.h"
+#include "core/returns/PrintedPayeeName.h"
 #include "platform/vb/Error.h"
 
 namespace lineentry {
@@ -44,6 +45,13 @@ returns::PrintFill printFill(const PrintSource& print, const PrintInput& input, 
     fill.pages = [pages] { return pages().rs; };
     fill.preparePages = print.preparePages;
     return fill;
+}
+
+void showPayeeNames(reports::Report& pages, int slotCount)
+{
+    // The attachment layouts lay out a page row in their one section.
+    returns::showPayeeNames(pages, {QStringLiteral("Section1"), QStringLiteral("name"), slotCount,
+                                    QStringLiteral("PayeeName"), QStringLiteral("PayeeSurname")});
 }
 
 }  // namespace lineentry

@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <functional>
-
 #include <vector>
 
 class LineTable;
@@ -27,10 +26,14 @@ struct PrintSource {
     const returns::CoverTable* cover = nullptr;
     QStringList headerColumns;  // the header's columns in box order
     const PageSource* pages = nullptr;
-    // What the pages' report needs before its rows are laid out (a format
-    // hook that fills texts from each page's row); none: nothing.
-    std::function<void(reports::Report& pages)> preparePages = {};
+    // Readies the pages' report once its rows are bound (none: nothing to do).
+    std::function<void(reports::Report& pages)> preparePages;
 };
+
+// Readies an attachment layout whose payees' names stand apart from their
+// surnames: each page fills PayeeName1 .. and PayeeSurname1 .. of its
+// `slotCount` slots from the row's name1 .. (returns::splitPrintedName).
+void showPayeeNames(reports::Report& pages, int slotCount);
 
 // What a print shows: the header boxes and the grid's lines as they stand,
 // and the month list's pick (0 for January, -1 for none).

@@ -20,13 +20,13 @@ QString pageCodeText(const LineTable& grid, int line, int column)
 }  // namespace
 
 std::vector<returns::AttachmentEntry> Entries(const LineTable& grid, const TickSelection& ticks,
-                                             const PayeeIdRule& payeeIds)
+                                             const PayeeIdRule& payeeIds, int linesPerSlot)
 {
     const auto text = [&grid](int line, int column) { return grid.value(line, column).text(); };
     std::vector<returns::AttachmentEntry> entries;
-    for (const TickedCertificate& c : TickedCertificates(grid, ticks)) {
+    for (const CertificateSlot& c : CertificateSlots(grid, ticks, linesPerSlot)) {
         returns::AttachmentEntry entry;
-        const int first = c.firstLine;
+        const int first = c.certificateLine;
         entry.values[QStringLiteral("pthname")] = text(first, ColPayee);
         entry.values[QStringLiteral("pthaddr")] = text(first, ColAddress);
         payeeIds(entry.values, text(first, ColVatId), text(first, ColCardId));

@@ -598,31 +598,27 @@ void CertificateReturnEditor::editingChanged(bool editing)
 // ---------------------------------------------------------------------------
 // Printing and the export
 
-void CertificateReturnEditor::warnOfLongCertificates()
+std::vector<returns::AttachmentEntry> CertificateReturnEditor::pageEntries() const
 {
-    const int lines = m_members.pageShape().linesPerSlot;
-    const QStringList longOnes = certgrid::CertificatesWithMoreLines(m_grid.lines(), m_grid.ticks(), lines);
-    if (longOnes.isEmpty())
-        return;
-    vb::MsgBox(QStringLiteral("หนังสือรับรองต่อไปนี้มีรายการเงินได้เกิน %1 รายการ แบบพิมพ์แสดงได้เพียง %1 "
-                              "รายการแรกของแต่ละฉบับ:\n")
-                   .arg(lines)
-                   + longOnes.join(QLatin1Char('\n')),
-               vb::vbOKOnly + vb::vbExclamation, QStringLiteral("ข้อมูล"));
+    return returnpages::Entries(m_grid.lines(), m_grid.ticks(), m_members.payeeIds, m_members.pageShape().linesPerSlot);
 }
 
-std::shared_ptr<ado::Recordset> CertificateReturnEditor::createRecordset()
+std::shared_ptr<ado::Recordset> CertificateReturnEditor::pagesOf(const std::vector<returns::AttachmentEntry>& entries) const
 {
     const returns::AttachmentPageRecordset builder(m_members.pageShape());
-    const std::vector<returns::AttachmentEntry> entries = returnpages::Entries(m_grid.lines(), m_grid.ticks(), m_members.payeeIds);
     const returns::ColumnValues everyPage = m_members.everyPage([this](int box) { return text(box); });
     return builder.build(entries, everyPage);
 }
 
-QString CertificateReturnEditor::coverValue(const QString& source, int pages) const
+std::shared_ptr<ado::Recordset> CertificateReturnEditor::createRecordset()
+{
+    return pagesOf(pageEntries());
+}
+
+QString CertificateReturnEditor::coverValue(const QString& source, int entries, int pages) const
 {
     if (source == m_members.payeeCountSource)
-        return QString::number(tickedCount);
+        return QString::number(entries);
     if (source == m_members.pageCountSource)
         return QString::number(pages);
     const int column = PrimaryCLS->adoPrimaryRS().fieldIndex(source);
@@ -639,7 +635,6 @@ QString CertificateReturnEditor::coverValue(const QString& source, int pages) co
 
 void CertificateReturnEditor::printReturn()
 {
-    warnOfLongCertificates();
     CountTickedPayees();
     // A return stored before its amounts were measured is not printed cut.
     if (const QString refusal = printedAmountRefusal(); !refusal.isEmpty()) {
@@ -647,22 +642,25 @@ void CertificateReturnEditor::printReturn()
                    QStringLiteral("พบข้อผิดพลาด"));
         return;
     }
-    const int perPage = m_members.pageShape().slotsPerPage;
-    const int pages = tickedCount / perPage + (tickedCount % perPage > 0 ? 1 : 0);
+    // The cover counts the entries the pages number (a certificate of more
+    // lines than a slot holds is more than one) and the pages they fill.
+    auto entries = std::make_shared<const std::vector<returns::AttachmentEntry>>(pageEntries());
+    const int entryCount = int(entries->size());
+    const int pages = returns::AttachmentPageRecordset(m_members.pageShape()).pageCount(entryCount);
     gReportRecordset.reset();
     returns::PrintFill fill;
-    fill.cover = [this, pages](reports::Report& cover) {
-        returns::fillCover(cover, m_members.coverTable(),
-                           [this, pages](const QString& source) { return coverValue(source, pages); });
+    fill.cover = [this, entryCount, pages](reports::Report& cover) {
+        returns::fillCover(cover, m_members.coverTable(), [this, entryCount, pages](const QString& source) {
+            return coverValue(source, entryCount, pages);
+        });
     };
-    fill.pages = [this] { return createRecordset(); };
+    fill.pages = [this, entries] { return pagesOf(*entries); };
     fill.preparePages = m_members.preparePages;
     showPrintPlan(fill);
 }
 
 void CertificateReturnEditor::ExportReturn()
 {
-    warnOfLongCertificates();
     returns::OnlineFilingExport exporter(CommonDialog1, m_members.pageShape().slotsPerPage, m_members.exportLine);
     exporter.run([this] { return createRecordset(); }, m_members.exportNotes);
 }

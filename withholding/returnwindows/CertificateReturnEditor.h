@@ -157,14 +157,19 @@ private:
     void reloadGrid();
     bool saveChecks();
     void defaultsOfNewReturn();
-    // Warns of the ticked certificates with more lines than a slot holds.
-    void warnOfLongCertificates();
+    // The entries of the attachment pages from the ticks: one a slot, a
+    // certificate of more lines than a slot holds going on in the next.
+    std::vector<returns::AttachmentEntry> pageEntries() const;
+    // Their page rows, with what every page repeats from the boxes.
+    std::shared_ptr<ado::Recordset> pagesOf(const std::vector<returns::AttachmentEntry>& entries) const;
     std::vector<qint32> tickedCertificateIds() const;
     // The marks change, and the totals follow them, only while the return is
     // open for change; the grid and its two links are enabled just then.
     bool marksOpen() const { return PrimaryCLS && isEditing(); }
     void showMarksOpen();
-    QString coverValue(const QString& source, int pages) const;
+    // A cover object's text: the count of entries and of pages, or the box
+    // of `source`.
+    QString coverValue(const QString& source, int entries, int pages) const;
     // The refusal of the first amount the return's forms cannot print
     // whole: each ticked certificate's lines and each page's sums on the
     // attachment pages, then the cover's totals as the boxes hold them;

@@ -159,6 +159,7 @@ TEST(LayoutParser, FaultsNameTheLine)
         {"layout 1\nshrink 5\nsection Details height=5\n", "line 2: shrink is a percentage from 10 to 100"},
         {"layout 1\nshrink\nsection Details height=5\n", "line 2: shrink takes the smallest percentage"},
         {"layout 1\nsection Details height=5\ntext 1 2 3 4 shrink=120 \"x\"\n", "line 3: shrink is a percentage"},
+        {"layout 1\nsection Details height=5\ntext A 1 2 3 4 lines=0\n", "line 3: lines must be 1 or more"},
     };
     for (const Case& c : cases) {
         try {

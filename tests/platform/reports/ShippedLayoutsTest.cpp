@@ -245,14 +245,17 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
     } layouts[] = {
         {"ReportNaTiJai911.rpt", QStringList{u"TYPE4_2_1_4_detail"_s, u"book_number"_s, u"dotran_address"_s, u"dotran_name"_s, u"puhark_address"_s,
                                  u"puhark_name"_s, u"putukhark_address"_s, u"putukhark_name"_s}},
-        {"reportpnd3head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr5"_s,
-                                 u"TextAddr6"_s, u"TextAmount2"_s, u"TextHarkvi2"_s, u"TextOther"_s, u"TextOther2"_s,
-                                 u"TextPages"_s, u"TextPayName"_s, u"TextRecCount"_s, u"TextTotal2"_s}},
-        {"reportpnd3detail.rpt", QStringList{u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"id"_s, u"typecase11"_s, u"typecase12"_s, u"typecase13"_s, u"typecase21"_s, u"typecase22"_s, u"typecase23"_s, u"typecase31"_s, u"typecase32"_s, u"typecase33"_s, u"typecase41"_s, u"typecase42"_s, u"typecase43"_s, u"typecase51"_s, u"typecase52"_s, u"typecase53"_s, u"typecase61"_s, u"typecase62"_s, u"typecase63"_s}},
-        {"reportpnd53.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
+        {"reportpnd3head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr4"_s,
                                  u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount2"_s, u"TextHarkvi2"_s, u"TextOther"_s,
-                                 u"TextOther2"_s, u"TextPages"_s, u"TextPayName"_s, u"TextRecCount"_s,
-                                 u"TextTotal2"_s, u"id"_s, u"gid1"_s, u"pthname1"_s, u"pthaddr1"_s, u"typecase11"_s,
+                                 u"TextOther2"_s, u"TextPages"_s, u"TextPayName"_s, u"TextPuharkName"_s,
+                                 u"TextRecCount"_s, u"TextTotal2"_s}},
+        {"reportpnd3detail.rpt", QStringList{u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"id"_s,
+                                 u"pay_name"_s, u"pthaddr1"_s, u"pthaddr2"_s, u"pthaddr3"_s, u"pthaddr4"_s, u"pthaddr5"_s,
+                                 u"pthaddr6"_s, u"typecase11"_s, u"typecase12"_s, u"typecase13"_s, u"typecase21"_s, u"typecase22"_s, u"typecase23"_s, u"typecase31"_s, u"typecase32"_s, u"typecase33"_s, u"typecase41"_s, u"typecase42"_s, u"typecase43"_s, u"typecase51"_s, u"typecase52"_s, u"typecase53"_s, u"typecase61"_s, u"typecase62"_s, u"typecase63"_s}},
+        {"reportpnd53.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
+                                 u"TextAddr4"_s, u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount2"_s, u"TextHarkvi2"_s,
+                                 u"TextOther"_s, u"TextOther2"_s, u"TextPages"_s, u"TextPayName"_s, u"TextPosition"_s,
+                                 u"TextPuharkName"_s, u"TextRecCount"_s, u"TextTotal2"_s, u"id"_s, u"pay_name"_s, u"gid1"_s, u"pthname1"_s, u"pthaddr1"_s, u"typecase11"_s,
                                  u"typecase12"_s, u"typecase13"_s, u"gid2"_s, u"pthname2"_s, u"pthaddr2"_s,
                                  u"typecase21"_s, u"typecase22"_s, u"typecase23"_s, u"gid3"_s, u"pthname3"_s,
                                  u"pthaddr3"_s, u"typecase31"_s, u"typecase32"_s, u"typecase33"_s, u"gid4"_s,
@@ -268,18 +271,24 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                                  u"TextType1Harkvi2"_s, u"TextType1Other2"_s, u"TextType1Total2"_s,
                                  u"TextType2Addr1"_s, u"TextType2Amount2"_s, u"TextType2Harkvi2"_s,
                                  u"TextType2Other2"_s, u"TextType2Total2"_s}},
+        // The withholder, its address parts and the signer at their full
+        // length do not fit the blanks' lines.
         {"reportpnd1head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
-                                 u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount11"_s, u"TextAmount21"_s,
+                                 u"TextAddr4"_s, u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount11"_s, u"TextAmount21"_s,
                                  u"TextAmount31"_s, u"TextAmount41"_s, u"TextAmount51"_s, u"TextGAmount1"_s,
-                                 u"TextMT2Detail"_s, u"TextOther"_s, u"TextOther2"_s, u"TextTotal2"_s}},
+                                 u"TextMT2Detail"_s, u"TextOther"_s, u"TextOther2"_s, u"TextPayName"_s,
+                                 u"TextPosition"_s, u"TextPuharkName"_s, u"TextTotal2"_s}},
         {"reportpnd1detail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s,
-                                 u"case6"_s, u"case7"_s, u"case8"_s}},
+                                 u"case6"_s, u"case7"_s, u"case8"_s, u"pay_name"_s, u"pay_position"_s}},
         {"reportpnd1khead.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
                                  u"TextAddr4"_s, u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount11"_s, u"TextAmount21"_s,
                                  u"TextAmount31"_s, u"TextAmount41"_s, u"TextAmount51"_s, u"TextGAmount1"_s,
-                                 u"TextMT2Detail"_s, u"TextPT1"_s, u"TextPT2"_s}},
+                                 u"TextMT2Detail"_s, u"TextPT1"_s, u"TextPT2"_s, u"TextPuharkName"_s}},
+        // The payee's address stays in the name's column: a full 200
+        // characters is more than its one line holds.
         {"reportpnd1kdetail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s,
-                                 u"case6"_s, u"case7"_s}},
+                                 u"case6"_s, u"case7"_s, u"address1"_s, u"address2"_s, u"address3"_s, u"address4"_s,
+                                 u"address5"_s, u"address6"_s, u"address7"_s, u"pay_name"_s, u"pay_position"_s}},
         // A full-length withholder, house number, lane, signer or position
         // (50 and 100 characters) is longer than the blank's line at 7 points.
         {"reportpnd2head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
@@ -300,9 +309,9 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         {"reportpnd2kdetail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s,
                                  u"address1"_s, u"address2"_s, u"address3"_s, u"address4"_s, u"address5"_s,
                                  u"pay_name"_s}},
-        {"reportpp30.rpt", QStringList{u"Addr10"_s, u"Addr2"_s, u"Addr3"_s, u"Addr4"_s, u"Addr5"_s,
+        {"reportpp30.rpt", QStringList{u"Addr1"_s, u"Addr10"_s, u"Addr2"_s, u"Addr3"_s, u"Addr4"_s, u"Addr5"_s,
                                  u"Addr6"_s, u"Addr7"_s, u"Addr8"_s, u"Addr9"_s, u"Company_name"_s,
-                                 u"Location_name"_s, u"extendNo"_s}},
+                                 u"Location_name"_s, u"Name_payer"_s, u"extendNo"_s}},
         {"cRptVatSale.rpt", QStringList{u"TextCompanyAddr"_s, u"gID"_s}},
         {"cRptVatBuy.rpt", QStringList{u"TextCompanyAddr"_s, u"gID"_s}},
         {"ReportInvoice.rpt", QStringList{u"InvoiceCustBranch"_s, u"InvoiceFax"_s, u"InvoicePONO"_s, u"InvoicePaymentTerm"_s, u"InvoicePhone"_s, u"ItemNo"_s, u"txtCompanyName"_s, u"txtCompanyName2"_s}},
@@ -316,14 +325,16 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         {"cRptReceiptSummaryList.rpt", QStringList{u"InvoiceNo"_s, u"ReceiptNo"_s}},
         {"cRptPurchaseOrderSummary.rpt", QStringList{u"PurchaseOrderNo"_s}},
         {"cRptChequeSummary.rpt", {}},
-        // The blanks' address parts, entry numbers and last-workplace cells
+        // The blanks' address parts, entry numbers, name and workplace cells
         // are only so wide: a full 50-character address part, a 13-digit
-        // entry number and a 100-character workplace do not fit them.
-        {"reportsps1031.rpt", QStringList{u"A4"_s, u"A5"_s, u"A6"_s, u"A7"_s, u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s,
+        // entry number and a 100-character name or workplace do not fit them.
+        {"reportsps1031.rpt", QStringList{u"A10"_s, u"A4"_s, u"A5"_s, u"A6"_s, u"A7"_s, u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s,
+                                 u"name1"_s, u"name2"_s, u"name3"_s, u"name4"_s, u"name5"_s, u"name6"_s, u"name7"_s,
                                  u"lastcompanyname1"_s, u"lastcompanyname2"_s, u"lastcompanyname3"_s, u"lastcompanyname4"_s, u"lastcompanyname5"_s, u"lastcompanyname6"_s, u"lastcompanyname7"_s,
                                  u"othercompanyname1"_s, u"othercompanyname2"_s, u"othercompanyname3"_s, u"othercompanyname4"_s, u"othercompanyname5"_s, u"othercompanyname6"_s, u"othercompanyname7"_s}},
         {"reportsps609.rpt", QStringList{u"A10"_s, u"A4"_s, u"A5"_s, u"A6"_s, u"A7"_s, u"TextPosition"_s,
-                                 u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s}},
+                                 u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s,
+                                 u"name1"_s, u"name2"_s, u"name3"_s, u"name4"_s, u"name5"_s, u"name6"_s, u"name7"_s}},
         {"cRptSPSSummary.rpt", {}},
         {"cRptPaseSummary.rpt", {}},
     };
@@ -355,9 +366,9 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                     const ReportObject& obj = report->layout().object(*ref);
                     // Its floor, and never below the layout's smallest size.
                     const FontSetting font = report->layout().valueFont(obj);
-                    const double floor =
-                        std::max(font.size * obj.shrinkFloor.value_or(*report->layout().shrinkFloor),
-                                 std::min(font.size, report->layout().smallestFor(font).value_or(0)));
+                    const double smallest = obj.isValue() ? report->layout().smallestFor(font).value_or(0) : 0;
+                    const double floor = std::max(font.size * obj.shrinkFloor.value_or(*report->layout().shrinkFloor),
+                                                  std::min(font.size, smallest));
                     EXPECT_NEAR(item.font.size, floor, 0.01) << qPrintable(item.cut);
                 }
             }
@@ -414,25 +425,45 @@ bool officialDark(const QImage& image, int x, int y)
     return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
 }
 
+// One drawn text's ink alone, on an image of its box widened by 8 mm each
+// way (room for its marks above and below), and where that image stands.
+struct LocalInk {
+    QImage image;
+    QPoint origin;  // dots from the paper's corner
+};
+
+LocalInk officialInkOf(const DrawItem& value, QSizeF paper)
+{
+    const QRect area = QRectF(value.rect.topLeft() * kOfficialDots, value.rect.size() * kOfficialDots)
+                           .toAlignedRect()
+                           .adjusted(-80, -80, 80, 80)
+                           .intersected(QRect(0, 0, qRound(paper.width() * kOfficialDots),
+                                              qRound(paper.height() * kOfficialDots)));
+    QImage image(std::max(1, area.width()), std::max(1, area.height()), QImage::Format_Grayscale8);
+    image.setDotsPerMeterX(qRound(kOfficialDots * 1000));
+    image.setDotsPerMeterY(qRound(kOfficialDots * 1000));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    Page alone;
+    alone.items.push_back(value);
+    PageRenderer(painter).render(alone, 1);
+    return {image, area.topLeft()};
+}
+
 // The ink of one drawn text that falls within `clearance` mm (to its left
 // or right) of the ink of the form's own words, in dots.
 int officialInkOnWords(const DrawItem& value, const QImage& words, QSizeF paper, double clearance)
 {
-    Page alone;
-    alone.items.push_back(value);
-    const QImage ink = officialInk(alone, paper);
+    const LocalInk ink = officialInkOf(value, paper);
     const int reach = qRound(clearance * kOfficialDots);
     int touching = 0;
-    const QRect around = QRectF(value.rect.topLeft() * kOfficialDots, value.rect.size() * kOfficialDots)
-                             .toAlignedRect()
-                             .adjusted(-80, -80, 80, 80)
-                             .intersected(ink.rect());
-    for (int y = around.top(); y <= around.bottom(); ++y) {
-        for (int x = around.left(); x <= around.right(); ++x) {
-            if (!officialDark(ink, x, y))
+    for (int y = 0; y < ink.image.height(); ++y) {
+        for (int x = 0; x < ink.image.width(); ++x) {
+            if (!officialDark(ink.image, x, y))
                 continue;
             for (int dx = -reach; dx <= reach; ++dx) {
-                if (officialDark(words, x + dx, y)) {
+                if (officialDark(words, ink.origin.x() + x + dx, ink.origin.y() + y)) {
                     ++touching;
                     break;
                 }
@@ -460,13 +491,11 @@ Page officialWords(Report& blank, int page = 0)
 // The top and bottom of a drawn text's ink, in mm (empty when it draws none).
 std::pair<double, double> officialInkRows(const DrawItem& item, QSizeF paper)
 {
-    Page alone;
-    alone.items.push_back(item);
-    const QImage ink = officialInk(alone, paper);
+    const LocalInk ink = officialInkOf(item, paper);
     int top = -1, bottom = -1;
-    for (int y = 0; y < ink.height(); ++y) {
-        for (int x = 0; x < ink.width(); ++x) {
-            if (officialDark(ink, x, y)) {
+    for (int y = 0; y < ink.image.height(); ++y) {
+        for (int x = 0; x < ink.image.width(); ++x) {
+            if (officialDark(ink.image, x, y)) {
                 if (top < 0)
                     top = y;
                 bottom = y;
@@ -474,7 +503,9 @@ std::pair<double, double> officialInkRows(const DrawItem& item, QSizeF paper)
             }
         }
     }
-    return {top / kOfficialDots, (bottom + 1) / kOfficialDots};
+    if (top < 0)
+        return {-1 / kOfficialDots, 0};
+    return {(ink.origin.y() + top) / kOfficialDots, (ink.origin.y() + bottom + 1) / kOfficialDots};
 }
 
 // The values of one filled page (what it draws that the form's words do
@@ -560,23 +591,26 @@ TEST(ShippedLayouts, RealValuesKeepAMillimetreFromTheFormsWords)
         form->SetText(QString::fromLatin1(c.name), QString::fromUtf8(c.value));
         const QSizeF paper = form->pageSize(0);
         const QImage words = officialInk(officialWords(*blank), paper);
-        int drawn = 0;
+        // The value whole, once: on one line, or on the lines of a form's
+        // dots one after the other.
+        const QString whole = QString::fromUtf8(c.value).remove(u' ');
+        QString drawn;
         for (const DrawItem& item : form->page(0).items) {
-            if (item.kind != DrawKind::Text || QString(item.text).remove(u'\n').remove(u' ')
-                                                   != QString::fromUtf8(c.value).remove(u' '))
+            const QString text = QString(item.text).remove(u'\n').remove(u' ');
+            if (item.kind != DrawKind::Text || !item.value || text.isEmpty() || !whole.contains(text))
                 continue;
-            ++drawn;
+            drawn += text;
             EXPECT_FALSE(item.clip);
             EXPECT_EQ(officialInkOnWords(item, words, paper, 1.0), 0);
         }
-        EXPECT_EQ(drawn, 1);
+        EXPECT_EQ(drawn, whole);
     }
 }
 
 // The words of a form clear of its boxes and rules: the caption of income
 // type (1) ends before the box of type (3) on its line; the employer's
 // address, on two lines, keeps its letters (marks below them too) above
-// its two lines of dots.
+// its two lines of dots, each line on its own.
 TEST(ShippedLayouts, FormsWordsAndValuesStayOffTheirBoxesAndDots)
 {
     const QString caption = u"(1) เงินได้ตามมาตรา 40 (1) เงินเดือน ค่าจ้าง ฯลฯ กรณีทั่วไป"_s;
@@ -602,27 +636,26 @@ TEST(ShippedLayouts, FormsWordsAndValuesStayOffTheirBoxesAndDots)
     auto form = Report::open(kSource + u"/appdir/Report/reportsps110head.rpt"_s);
     form->SetText(u"TextAddress"_s, u"อาคารสาทรธานีทาวเวอร์ ชั้น 25 เลขที่ 90/12-14 ถนนสาทรเหนือ แขวงสีลม "
                                    u"เขตบางรัก กรุงเทพมหานคร ปู่ย่าฤดู"_s);
-    const auto it = std::find_if(form->page(0).items.begin(), form->page(0).items.end(),
-                                 [](const DrawItem& i) { return i.text.contains(u"ปู่ย่าฤดู"_s); });
-    ASSERT_NE(it, form->page(0).items.end());
-    ASSERT_EQ(it->text.count(u'\n'), 1) << "two lines";
-    const QStringList lines = it->text.split(u'\n');
+    std::vector<DrawItem> lines;
+    for (const DrawItem& item : form->page(0).items) {
+        if (item.value && item.kind == DrawKind::Text && item.rect.top() > 44 && item.rect.bottom() < 60)
+            lines.push_back(item);
+    }
+    ASSERT_EQ(lines.size(), 2u) << "two lines";
+    EXPECT_TRUE(lines[1].text.contains(u"ปู่ย่าฤดู"_s));
     const double dots[] = {52.03, 59.62};
     for (int line = 0; line < 2; ++line) {
         SCOPED_TRACE(line + 1);
-        // The line alone, drawn where the two-line text draws it.
-        DrawItem one = *it;
-        one.text = lines[line] + (line == 0 ? u"\n "_s : QString());
-        if (line == 1)
-            one.text = u" \n"_s + lines[1];
-        const auto [top, bottom] = officialInkRows(one, form->pageSize(0));
+        EXPECT_FALSE(lines[size_t(line)].text.contains(u'\n'));
+        const auto [top, bottom] = officialInkRows(lines[size_t(line)], form->pageSize(0));
         EXPECT_LT(bottom, dots[line] - 0.2);
         EXPECT_GT(top, dots[line] - 7.59 + 0.2);
     }
 }
 
-// The satang "00" printed in the contribution column of every row and of
-// the sums stands as the values beside it: their size, on their baseline.
+// The satang "00" printed in the contribution column of every row with a
+// person and of the sums stands as the values beside it: their size, on
+// their baseline.
 TEST(ShippedLayouts, TheFixedSatangStandsAsTheValuesOfItsRow)
 {
     auto form = filled(u"reportsps110detail.rpt"_s, kLayoutLengths.value(u"reportsps110detail.rpt"_s));

@@ -130,6 +130,68 @@ TEST(TextFit, ShrinksToTheFloorThenWrapsThenIsCutAndReported)
     }
 }
 
+// A text on a form's lines of dots (lines=2 indent=): its first line
+// beside the label, `indent` in, its second the box's whole width, each in
+// its own band of the box and above its foot; shrunk to hold the lines;
+// at the floor what is left over is carried on the last line, cut, and
+// reported. A short text takes the first line alone.
+TEST(TextFit, ATextOnAFormsLinesTakesEachLineInItsBand)
+{
+    const double width = TextMetrics::width(kFont, kName);
+    const double band = 8;
+    const struct {
+        const char* what;
+        const QString text;
+        double boxWidth;  // a share of the name's width
+        double indent;    // a share of the box's width
+        int lines;
+        double minSize;
+        bool cut;
+    } cases[] = {
+        {"short: the first line alone", QStringLiteral("90/12 ถนนสาทรเหนือ"), 0.8, 0.4, 1, 14, false},
+        {"the first line indented, the second whole", kName, 0.7, 0.4, 2, 14, false},
+        {"shrinks to hold its two lines", kName, 0.52, 0.4, 2, 14 * 0.7, false},
+        {"beyond the floor: cut on the last line", kName + QLatin1Char(' ') + kName, 0.5, 0.4, 2, 14 * 0.7, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double boxWidth = width * c.boxWidth;
+        const double indent = boxWidth * c.indent;
+        auto report = oneText(QStringLiteral("shrink 70"), boxWidth, 2 * band,
+                              QStringLiteral("valign=bottom lines=2 indent=%1").arg(indent), c.text);
+        std::vector<const DrawItem*> drawn;
+        for (const DrawItem& item : report->page(0).items) {
+            if (item.kind == DrawKind::Text)
+                drawn.push_back(&item);
+        }
+        ASSERT_EQ(int(drawn.size()), c.lines);
+        const auto expectAt = [](const QRectF& drawnAt, const QRectF& band) {
+            EXPECT_NEAR(drawnAt.left(), band.left(), 0.01);
+            EXPECT_NEAR(drawnAt.top(), band.top(), 0.01);
+            EXPECT_NEAR(drawnAt.right(), band.right(), 0.01);
+            EXPECT_NEAR(drawnAt.bottom(), band.bottom(), 0.01);
+        };
+        expectAt(drawn[0]->rect, QRectF(20 + indent, 20, boxWidth - indent, band));
+        if (c.lines == 2)
+            expectAt(drawn[1]->rect, QRectF(20, 20 + band, boxWidth, band));
+        QString joined;
+        for (const DrawItem* item : drawn) {
+            EXPECT_GE(item->font.size, c.minSize - 0.05);
+            EXPECT_FALSE(item->text.contains(u'\n'));
+            if (!c.cut || item != drawn.back()) {
+                EXPECT_LE(TextMetrics::width(item->font, item->text.trimmed()), item->rect.width() + 0.05);
+            }
+            joined += item->text;
+        }
+        EXPECT_EQ(drawn.back()->clip, c.cut);
+        EXPECT_EQ(!report->cuts().empty(), c.cut);
+        if (!c.cut) {
+            EXPECT_EQ(joined.remove(u' '), QString(c.text).remove(u' '));
+        }
+        EXPECT_EQ(report->printsWhole(QStringLiteral("Value"), c.text), !c.cut);
+    }
+}
+
 // A wrapped box (an address of the form's two blank lines) shrinks to hold
 // a long address rather than lose its last line.
 TEST(TextFit, AWrappedBoxShrinksToHoldItsLines)

@@ -1,4 +1,4 @@
-#include "core/returns/PrintedName.h"
+#include "core/returns/PrintedPayeeName.h"
 
 #include "core/returns/ExportTextRules.h"
 #include "platform/reports/Report.h"
@@ -8,7 +8,7 @@
 
 namespace returns {
 
-PrintedName splitPrintedName(const QString& payee)
+PrintedPayeeName splitPrintedName(const QString& payee)
 {
     static const QRegularExpression blanks(QStringLiteral(" {2,}"));
     const QString name = QString(payee).replace(blanks, QStringLiteral(" ")).trimmed();
@@ -26,14 +26,14 @@ PrintedName splitPrintedName(const QString& payee)
     return {name.left(end), name.mid(end + 1)};
 }
 
-void showPayeeNames(reports::Report& pages, const PayeeNameSlots& names)
+void showPayeeNames(reports::Report& pages, const PayeeNameBlanks& blanks)
 {
-    pages.setFormatHook(names.section, [names](reports::Report& page) {
-        for (int slot = 1; slot <= names.count; ++slot) {
+    pages.setFormatHook(blanks.section, [blanks](reports::Report& page) {
+        for (int slot = 1; slot <= blanks.slotCount; ++slot) {
             const QString s = QString::number(slot);
-            const PrintedName printed = splitPrintedName(vb::TextOf(page.fieldValue(names.field + s)));
-            page.SetText(names.nameObject + s, vb::Variant(printed.name));
-            page.SetText(names.surnameObject + s, vb::Variant(printed.surname));
+            const PrintedPayeeName printed = splitPrintedName(vb::TextOf(page.fieldValue(blanks.field + s)));
+            page.SetText(blanks.nameObject + s, vb::Variant(printed.name));
+            page.SetText(blanks.surnameObject + s, vb::Variant(printed.surname));
         }
     });
 }

@@ -1,0 +1,31 @@
+// The PND53 return of a real company, printed through its window on the
+// shipped layout: every value of the cover and of the attachment page
+// prints whole, at 7 points or more, off the form's own print, but what
+// the blank has no room for.
+
+#include "Pnd3RealCompany.h"
+
+#include "platform/reports/Report.h"
+#include "withholding/pnd53/frmPND53.h"
+
+namespace {
+
+struct Pnd53OnPaper : pnd3test::RealCompanyFixture {
+    frmPND53& pnd53() { return shownWindow<frmPND53>(); }
+};
+
+}  // namespace
+
+TEST_F(Pnd53OnPaper, TheRealCompanysReturnPrintsWholeAndClear)
+{
+    useShippedLayout(QStringLiteral("reportpnd53.rpt"));
+    storeRealPayees("P53", 7);
+    const std::vector<ReportViewerWindow*> shown = printNewReturn(pnd53());
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown[0]->Report().pageCount(), 2);
+    // The room number takes 8.7 mm at 7 points, the cover's room between
+    // "ห้องเลขที่" and "ชั้นที่" 7.7 mm; the address 162 mm, a seventh of the
+    // attachment's body one line of 92 mm under the payee's id and name.
+    pnd3test::expectWholeAndClearBut(shown[0]->Report(), "PND53",
+                                     {realcompany::kRoom, realcompany::oneLineAddress()});
+}
