@@ -288,3 +288,24 @@ inline std::vector<QRectF> ticksDrawn(reports::Report& report, int page, double 
     }
     return ticks;
 }
+
+// Each of the blank's squares is drawn as the outline of a box whose edges
+// lie within `tolerance` mm of the square's.
+inline void expectSquaresOnBlank(reports::Report& report, int page, const std::vector<NamedSquare>& squares,
+                                 double tolerance = 0.1)
+{
+    for (const NamedSquare& s : squares) {
+        SCOPED_TRACE(s.name.toStdString());
+        double nearest = 1e9;
+        for (const reports::DrawItem& item : report.page(page).items) {
+            if (item.kind != reports::DrawKind::Rect || item.pen.style == reports::LineStyle::None)
+                continue;
+            const QRectF& r = item.rect;
+            nearest = std::min(nearest, std::max({std::abs(r.left() - s.square.left()),
+                                                  std::abs(r.top() - s.square.top()),
+                                                  std::abs(r.right() - s.square.right()),
+                                                  std::abs(r.bottom() - s.square.bottom())}));
+        }
+        EXPECT_LE(nearest, tolerance);
+    }
+}

@@ -41,7 +41,7 @@ TEST_P(LineEntryNegativeAmount, ACellRefusesANegativeAmountAndKeepsItsOwn)
         {" -0.01 ", true},
         {"-0.00", false},  // no less than zero
         {"0", false},
-        {"1,250.5", false},
+        {"250.5", false},  // every column takes it, the PND2 form's narrow rate column too
     };
     for (const auto& [name, open] : windows()) {
         forget();

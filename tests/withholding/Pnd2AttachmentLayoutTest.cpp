@@ -1,8 +1,8 @@
 // The PND2 attachment layout of the program folder: one landscape A4 page
 // a row of the page recordset, binding its 104 columns by name; the page's
 // income type ticked in its box; seven payees a page, each in its own row
-// of the blank with its tax id, bank account, name, pay date, rate, income,
-// tax and condition; the page's sums, signer and filing date in their
+// of the blank with its tax id, bank account (a character a cell), name and
+// surname, pay date, rate, income, tax and condition; the page's sums, signer and filing date in their
 // boxes; the form's rules and writing lines where the blank has them.
 #include "platform/reports/Report.h"
 #include "platform/vb/Variant.h"
@@ -10,6 +10,7 @@
 #include "AttachmentLayoutChecks.h"
 #include "LaidOutPage.h"
 #include "PageRows.h"
+#include "withholding/pnd2data/Pnd2Cover.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,12 @@ std::vector<PageColumn> pnd2PageColumns()
 const QString kPnd2PayeeName = kSampleName;
 const QString kBank = QStringLiteral("123-4-56789-0");
 
+// The income-type squares of the blank (their dark outline, from its outer
+// edge inward by half its width).
+const std::array<QRectF, 5> kPnd2TypeSquares = {QRectF(34.59, 23.34, 4.26, 4.35), QRectF(34.67, 29.21, 4.27, 4.35),
+                                                QRectF(134.55, 23.34, 4.26, 4.3), QRectF(134.67, 29.21, 4.22, 4.31),
+                                                QRectF(134.5, 35.52, 4.27, 4.35)};
+
 // Each line's rate and bank account.
 void rateAndBank(const std::function<void(const QString&, const vb::Variant&)>& set, const QString& slot)
 {
@@ -75,9 +82,9 @@ const std::vector<FormLine> kPnd2AttachmentRules = {
     {156.34, 6.73, 160.49, 6.73},     {162.52, 11.68, 179.32, 11.68},   {181.36, 6.73, 202.31, 6.73},
     {204.51, 11.68, 212.89, 11.68},   {214.93, 6.73, 219.16, 6.73},     {156.34, 6.73, 156.34, 11.68},
     {219.16, 6.73, 219.16, 11.68},    {272.92, 16.21, 291.93, 16.21},   {272.92, 20.87, 291.93, 20.87},
-    {272.92, 16.21, 272.92, 20.87},   {291.93, 16.21, 291.93, 20.87},   {34.71, 23.5, 38.63, 23.5},
-    {34.84, 33.32, 38.73, 33.32},     {134.66, 23.45, 138.56, 23.45},   {134.79, 29.34, 138.73, 29.34},
-    {134.66, 39.67, 138.56, 39.67},   {129.67, 17.6, 133.39, 17.6},     {8.81, 18.5, 8.81, 39.8},
+    {272.92, 16.21, 272.92, 20.87},   {291.93, 16.21, 291.93, 20.87},   {34.59, 23.34, 38.85, 23.34},
+    {34.67, 33.56, 38.94, 33.56},     {134.55, 23.34, 138.81, 23.34},   {134.67, 29.21, 138.89, 29.21},
+    {134.5, 39.87, 138.77, 39.87},     {129.67, 17.6, 133.39, 17.6},     {8.81, 18.5, 8.81, 39.8},
     {238.89, 18.5, 238.89, 39.8},
 };
 const std::vector<FormLine> kPnd2AttachmentDots = {
@@ -89,7 +96,9 @@ const std::vector<FormLine> kPnd2AttachmentDots = {
 TEST(Pnd2AttachmentLayout, BindsEveryColumnOfThePageRows)
 {
     ASSERT_EQ(pnd2PageColumns().size(), 104u);
-    expectBindsEveryColumnButTheSlotTypes(kPnd2AttachmentFile, pnd2PageColumns(), pnd2PageRows, kPnd2Slots);
+    // The pages' hook splits each payee's name into name and surname.
+    expectBindsEveryColumnButTheSlotTypes(kPnd2AttachmentFile, pnd2PageColumns(), pnd2PageRows, kPnd2Slots,
+                                          {QStringLiteral("name")});
 }
 
 TEST(Pnd2AttachmentLayout, OneLandscapePageARow)
@@ -126,16 +135,25 @@ TEST(Pnd2AttachmentLayout, RulesAndDotsLieOnTheBlank)
 // The page's income type ticks its own box of the five, and no other.
 TEST(Pnd2AttachmentLayout, ThePagesIncomeTypeTicksItsBox)
 {
-    expectTheTypeTicksItsBox(kPnd2AttachmentFile, pnd2PageRows,
-                             {QRectF(34.71, 23.5, 3.92, 3.97), QRectF(34.84, 29.34, 3.89, 3.98),
-                              QRectF(134.66, 23.45, 3.9, 4.0), QRectF(134.79, 29.34, 3.94, 3.98),
-                              QRectF(134.66, 35.69, 3.9, 3.98)},
-                             22);
+    expectTheTypeTicksItsBox(kPnd2AttachmentFile, pnd2PageRows, kPnd2TypeSquares, 22);
+}
+
+// The income types' squares are drawn on the blank's own, not a fraction
+// of a millimetre beside them.
+TEST(Pnd2AttachmentLayout, TheTypeSquaresLieOnTheBlanks)
+{
+    auto form = openPnd2Attachment();
+    form->SetDataSource(pnd2PageRows(1, 1, QStringLiteral("2")));
+    std::vector<NamedSquare> squares;
+    for (size_t type = 0; type < kPnd2TypeSquares.size(); ++type)
+        squares.push_back({QStringLiteral("PicType%1").arg(type + 1), kPnd2TypeSquares[type]});
+    expectSquaresOnBlank(*form, 0, squares);
 }
 
 // A 13-digit card number stands one digit a cell in the form's cells,
 // grouped 1-4-5-2-1, in its own row; a 10-digit tax id in the first ten;
-// the bank account along its box under them. The withholder's tax id
+// the bank account one character a cell of its fifteen under them, its
+// dashes in cells of their own. The withholder's tax id
 // stands in the head's cells and the branch "1" in the last of its five.
 TEST(Pnd2AttachmentLayout, DigitsStandInTheFormsCells)
 {
@@ -148,7 +166,7 @@ TEST(Pnd2AttachmentLayout, DigitsStandInTheFormsCells)
         SCOPED_TRACE(testing::Message() << "payee " << slot);
         expectCells(*form, 0, {payeeCells, kIdTops[slot - 1], 4.91},
                     slot % 2 ? QStringLiteral("3101234567890") : QStringLiteral("3101234567"));
-        EXPECT_EQ(textsWithin(*form, 0, QRectF(23.33, kBankTops[slot - 1], 63.16, 4.91)), QStringList{kBank});
+        expectCells(*form, 0, {cellsOf(23.33, 63.16, {15}, 0), kBankTops[slot - 1], 4.91}, kBank);
     }
     expectCells(*form, 0,
                 {{{156.34, 160.49}, {162.52, 166.75}, {166.75, 170.9}, {170.9, 175.13}, {175.13, 179.32},
@@ -162,13 +180,15 @@ TEST(Pnd2AttachmentLayout, DigitsStandInTheFormsCells)
 }
 
 // Each payee stands in its own row: its running number in the first
-// column, its name in the upper half of the name column, the pay date,
+// column, its name and surname (as the print splits them) over the
+// "ชื่อ" and "ชื่อสกุล" dots, the pay date,
 // rate, income and tax (baht and satang in their cells) and condition in
 // their columns on the row's writing line. Slots after the page's last
 // line print nothing but the form's own words.
 TEST(Pnd2AttachmentLayout, EachPayeeStandsInItsOwnRow)
 {
     auto form = openPnd2Attachment();
+    pnd2::printSource(pnd2::Pnd2Form::PND2).preparePages(*form);
     form->SetDataSource(pnd2PageRows(2, 3, QStringLiteral("2")));
     const int page = 1;
     for (int slot = 1; slot <= 3; ++slot) {
@@ -178,7 +198,8 @@ TEST(Pnd2AttachmentLayout, EachPayeeStandsInItsOwnRow)
         const double line = kPnd2NameDots[slot - 1];
         expectEachInItsBox(*form, page, {
             {{8.81, top, 12.61, height}, QString::number(kPnd2Slots + slot)},
-            {{88.56, top, 84.84, line - top - 4}, kPnd2PayeeName},
+            {{94.5, top, 33.5, line - top}, QStringLiteral("นางสาวประภาพรรณ")},
+            {{138.7, top, 34.7, line - top}, QStringLiteral("ศรีสุวรรณวงศ์")},
             {{173.4, line - 5.8, 31.11, 6.1}, QStringLiteral("05/03/68")},
             {{204.51, line - 5.8, 7.71, 6.1}, QStringLiteral("15.00")},
             {{212.22, line - 5.8, 31.66, 6.1}, QStringLiteral("9,999,999")},

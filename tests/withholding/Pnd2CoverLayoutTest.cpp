@@ -8,6 +8,8 @@
 #include "platform/reports/Report.h"
 #include "platform/vb/Variant.h"
 
+#include "DrawnInk.h"
+#include "FormOnPaper.h"
 #include "LaidOutPage.h"
 #include "LineReturnCoverChecks.h"
 
@@ -22,15 +24,20 @@ namespace {
 
 constexpr const char* kPnd2CoverFile = "reportpnd2head.rpt";
 
+// The pictures the print step shows, each with the blank's square it
+// stands in (the square's dark outline, from its outer edge inward by half
+// its width): filing on paper or media, normal or additional filing, and
+// the twelve months, whose squares the blank does not space evenly.
 std::vector<NamedSquare> pnd2CoverMarks()
 {
-    return lineReturnCoverMarks({NamedSquare{"PicMT1", {93.34, 108.37, 3.9, 3.94}},
-                                 NamedSquare{"PicMT2", {92.96, 115.74, 3.92, 4.0}},
-                                 NamedSquare{"PicNormal", {29.0, 94.11, 3.89, 3.98}},
-                                 NamedSquare{"PicAddi", {62.91, 94.4, 3.91, 4.0}}},
-                                {119.46, 139.49, 159.83, 179.22},
-                                {{{50.33, 58.72, 67.18}, {50.33, 58.67, 67.14}, {50.46, 58.93, 67.23}, {50.38, 59.01, 67.48}}},
-                                QSizeF(3.3, 3.75));
+    return {{"PicMT1", {93.22, 108.2, 4.22, 4.35}},  {"PicMT2", {92.84, 115.61, 4.22, 4.31}},
+            {"PicNormal", {28.88, 93.94, 4.22, 4.35}}, {"PicAddi", {62.78, 94.28, 4.27, 4.3}},
+            {"PicM1", {119.34, 50.21, 3.63, 4.01}},   {"PicM2", {119.34, 58.59, 3.63, 4.01}},
+            {"PicM3", {119.25, 67.06, 3.59, 4.01}},   {"PicM4", {139.33, 50.21, 3.63, 4.01}},
+            {"PicM5", {139.54, 58.52, 3.63, 4.01}},   {"PicM6", {139.46, 67.02, 3.63, 4.01}},
+            {"PicM7", {159.73, 50.29, 3.59, 4.01}},   {"PicM8", {159.78, 58.8, 3.63, 4.01}},
+            {"PicM9", {159.69, 67.11, 3.63, 4.01}},   {"PicM10", {179.29, 50.25, 3.63, 4.01}},
+            {"PicM11", {179.08, 58.89, 3.59, 4.01}},  {"PicM12", {179.12, 67.31, 3.63, 4.01}}};
 }
 
 // The blank's rules and box edges (pnd2-cover.pdf, page 1).
@@ -42,9 +49,9 @@ const std::vector<FormLine> kPnd2CoverRules = {
     {56.77, 34.5, 56.77, 39.16},      {116.59, 34.5, 116.59, 39.16},    {97.45, 45.68, 116.97, 45.68},
     {97.45, 50.08, 116.97, 50.08},    {32.05, 79.46, 50.8, 79.46},      {32.05, 83.86, 50.8, 83.86},
     {32.05, 79.46, 32.05, 83.86},     {98.17, 93.18, 105.24, 93.18},    {98.17, 98.17, 105.24, 98.17},
-    {157.65, 42.29, 160.61, 42.29},   {29.0, 94.11, 32.89, 94.11},      {62.91, 98.4, 66.82, 98.4},
-    {93.34, 108.37, 97.24, 108.37},   {92.96, 119.74, 96.88, 119.74},   {119.46, 50.33, 122.71, 50.33},
-    {139.55, 67.14, 142.85, 67.14},   {159.85, 58.93, 163.13, 58.93},   {179.3, 67.48, 182.63, 67.48},
+    {157.65, 42.29, 160.61, 42.29},   {28.88, 93.94, 33.1, 93.94},      {62.78, 98.58, 67.05, 98.58},
+    {93.22, 108.2, 97.44, 108.2},     {92.84, 119.92, 97.06, 119.92},   {119.34, 50.21, 122.97, 50.21},
+    {139.46, 67.02, 143.09, 67.02},   {159.78, 58.8, 163.41, 58.8},     {179.12, 67.31, 182.75, 67.31},
     {112.35, 143.34, 131.06, 143.34}, {132.33, 148.67, 161.21, 148.67}, {162.94, 156.04, 191.81, 156.04},
     {112.35, 180.42, 131.06, 180.42}, {162.94, 193.12, 191.81, 193.12}, {112.35, 181.44, 131.06, 181.44},
     {162.94, 187.79, 191.81, 187.79}, {162.94, 199.47, 191.81, 199.47}, {191.81, 194.14, 191.81, 199.47},
@@ -57,7 +64,7 @@ const std::vector<FormLine> kPnd2CoverDots = {
     {20.8, 66.33, 48.5, 66.33},       {55.1, 66.33, 59.8, 66.33},       {73.3, 66.33, 100.0, 66.33},
     {106.0, 66.33, 116.7, 66.33},     {19.4, 72.01, 60.4, 72.01},       {74.9, 72.01, 116.76, 72.01},
     {27.3, 77.59, 66.3, 77.59},       {74.9, 77.59, 116.76, 77.59},     {53.17, 83.35, 116.59, 83.35},
-    {99.4, 98.08, 105.1, 98.08},      {177.6, 111.63, 188.3, 111.63},   {177.6, 118.66, 188.3, 118.66},
+    {99.55, 97.63, 104.9, 97.63},      {177.6, 111.63, 188.3, 111.63},   {177.6, 118.66, 188.3, 118.66},
     {154.6, 123.65, 193.04, 123.65},  {166.2, 128.65, 194.14, 128.65},  {81.4, 228.05, 134.96, 228.05},
     {81.1, 234.06, 134.62, 234.06},   {85.2, 240.07, 134.79, 240.07},   {84.6, 246.08, 90.3, 246.08},
     {97.2, 246.08, 119.3, 246.08},    {125.9, 246.08, 136.6, 246.08},
@@ -97,6 +104,14 @@ TEST(Pnd2CoverLayout, EachPictureShownStandsInItsSquare)
     expectEachPictureInItsSquare(kPnd2CoverFile, pnd2CoverMarks(), 45);
 }
 
+// The marks' squares are drawn on the blank's own, not a fraction of a
+// millimetre beside them.
+TEST(Pnd2CoverLayout, TheMarksSquaresLieOnTheBlanks)
+{
+    auto form = openShippedLayout(kPnd2CoverFile);
+    expectSquaresOnBlank(*form, 0, pnd2CoverMarks());
+}
+
 // A 13-character tax id stands one character a cell in the blank's cells,
 // grouped 1-4-5-2-1; a 10-character one fills the first ten and leaves the
 // last three blank. The postcode takes its five cells; the branch as stored
@@ -129,7 +144,7 @@ TEST(Pnd2CoverLayout, EachValueStandsInItsOwnBox)
 {
     std::vector<Placed> values = {
         {"TextPuharkName", "บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกลและอิเล็กทรอนิกส์ จำกัด (มหาชน)", {13.8, 49.4, 103.3, 6}},
-        {"TextAddr1", "อาคารสาทรธานีทาวเวอร์", {30.4, 55.2, 22.8, 5.6}},
+        {"TextAddr1", "อาคารสาทรธานี 2", {30.4, 55.2, 24.0, 5.6}},
         {"TextAddr2", "2501", {66.2, 55.2, 6.1, 5.6}},
         {"TextAddr3", "25", {79.3, 55.2, 4.7, 5.6}},
         {"TextAddr4", "90/12-14", {20.8, 60.8, 27.7, 5.6}},
@@ -179,6 +194,111 @@ TEST(Pnd2CoverLayout, EachValueStandsInItsOwnBox)
     const QStringList drawn = textsWithin(*form, 0, QRectF(0, 0, 210, 297));
     EXPECT_FALSE(drawn.contains(QStringLiteral("กค 0702/1234")));
     EXPECT_FALSE(drawn.contains(QStringLiteral("15 มกราคม 2567")));
+}
+
+const char* const kCoverFiles[] = {kPnd2CoverFile, "reportpnd2khead.rpt"};
+
+// Every value the forms print (a text code sets, a field, a cell of
+// characters) is set at 7 points or more as drawn on paper: none relies on
+// being raised to that size, which would push it out of its place.
+TEST(Pnd2CoverLayout, NoValueOfTheFourFormsIsSetBelowSevenPoints)
+{
+    for (const char* file : {kPnd2CoverFile, "reportpnd2khead.rpt", "reportpnd2detail.rpt", "reportpnd2kdetail.rpt"}) {
+        SCOPED_TRACE(file);
+        auto form = openShippedLayout(file);
+        for (const reports::Section& section : form->layout().sections) {
+            for (const reports::ReportObject& obj : section.objects) {
+                if (!obj.isTextual() || !obj.isValue())
+                    continue;
+                SCOPED_TRACE(testing::Message() << qPrintable(obj.name) << " at " << obj.rect.x() << ","
+                                                << obj.rect.y());
+                EXPECT_GE(reports::ReportFonts::drawnSize(obj.font), 7 - 0.01);
+            }
+        }
+    }
+}
+
+// The total in words, at its longest and as "nought" (whose vowel hangs
+// below the line), prints whole, at 7 points or more, clear of the rows
+// above it and of the rule under the summary.
+TEST(Pnd2CoverLayout, TheAmountInWordsPrintsWholeOffTheRules)
+{
+    const QString words[] = {QStringLiteral("***สิบสองล้านสามแสนสี่หมื่นห้าพันหกร้อยเจ็ดสิบแปดบาทเก้าสิบสตางค์***"),
+                             QStringLiteral("***ศูนย์บาทถ้วน***")};
+    for (const char* file : kCoverFiles) {
+        for (const QString& w : words) {
+            SCOPED_TRACE(testing::Message() << file << " " << w.toStdString());
+            auto form = openShippedLayout(file);
+            form->SetText(QStringLiteral("TextTotalThai"), vb::Variant(w));
+            formonpaper::expectWholeAndClear(*form, file);
+        }
+    }
+}
+
+// A room number stands between "ห้องเลขที่" and "ชั้นที่" with at least half a
+// millimetre of paper either side of its ink.
+TEST(Pnd2CoverLayout, ARoomNumberKeepsClearOfTheWordsBesideIt)
+{
+    for (const char* file : kCoverFiles) {
+        SCOPED_TRACE(file);
+        auto form = openShippedLayout(file);
+        form->SetText(QStringLiteral("TextAddr2"), vb::Variant(QStringLiteral("12A")));
+        const reports::DrawItem* room = nullptr;
+        const reports::DrawItem* before = nullptr;
+        const reports::DrawItem* after = nullptr;
+        for (const reports::DrawItem& item : form->page(0).items) {
+            if (item.kind != reports::DrawKind::Text)
+                continue;
+            if (item.text == QLatin1String("12A"))
+                room = &item;
+            else if (item.text == QStringLiteral("ห้องเลขที่"))
+                before = &item;
+            else if (item.text == QStringLiteral("ชั้นที่"))
+                after = &item;
+        }
+        ASSERT_TRUE(room && before && after);
+        const QRectF ink = inkBounds(*room);
+        EXPECT_GE(ink.left() - inkBounds(*before).right(), 0.5);
+        EXPECT_GE(inkBounds(*after).left() - ink.right(), 0.5);
+    }
+}
+
+// The dashes between the groups of the withholder's tax-id cells are as
+// long as the blank's, which join the groups (2 mm and more, the gap
+// between them).
+TEST(Pnd2CoverLayout, TheTaxIdsDashesJoinItsGroups)
+{
+    const struct {
+        const char* file;
+        double left, top, width, height, gap;
+    } cases[] = {
+        {kPnd2CoverFile, 56.77, 34.5, 59.82, 4.66, 1.97},
+        {"reportpnd2khead.rpt", 58.62, 38.95, 56.82, 4.68, 1.91},
+        {"reportpnd2detail.rpt", 156.34, 6.73, 62.82, 4.95, 2.03},
+        {"reportpnd2kdetail.rpt", 156.34, 6.73, 62.82, 4.95, 2.03},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto form = openShippedLayout(c.file);
+        const auto cells = cellsOf(c.left, c.width, {1, 4, 5, 2, 1}, c.gap);
+        int dashes = 0;
+        for (size_t k = 0; k + 1 < cells.size(); ++k) {
+            const double from = cells[k].second;
+            const double to = cells[k + 1].first;
+            if (to - from < c.gap / 2)
+                continue;
+            for (const reports::DrawItem& item : form->page(0).items) {
+                const QLineF& l = item.line;
+                if (item.kind != reports::DrawKind::Line || std::abs(l.y1() - l.y2()) > 0.01
+                    || l.y1() < c.top || l.y1() > c.top + c.height || std::min(l.x1(), l.x2()) < from - 0.01
+                    || std::max(l.x1(), l.x2()) > to + 0.01)
+                    continue;
+                ++dashes;
+                EXPECT_GE(std::abs(l.x2() - l.x1()), std::min(2.0, c.gap) - 0.01);
+            }
+        }
+        EXPECT_EQ(dashes, 4);
+    }
 }
 
 }  // namespace

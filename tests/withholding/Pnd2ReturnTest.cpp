@@ -216,10 +216,16 @@ TEST_F(Pnd2Return, LinesComeFromIndividualPayeesAndAreStoredAndShownAgain)
 
 TEST_F(Pnd2Return, TheRateIncomeAndTaxEditorsRefuseWhatIsNoNumberWithTheirOwnMessage)
 {
+    // A number each column takes (a rate as a percentage the form's narrow
+    // rate column prints), then a text that is none.
     struct Case {
         const char* editor;
         const char* code;
-    } cases[] = {{"TextRate", "11017"}, {"TextSalary", "11052"}, {"TextPase", "11053"}};
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"TextRate", "11017", "12.5", "12.50"},
+                 {"TextSalary", "11052", "1234.5", "1,234.50"},
+                 {"TextPase", "11053", "1234.5", "1,234.50"}};
     for (const Pnd2ReturnWindow& kind : kPnd2ReturnWindows) {
         SCOPED_TRACE(kind.name);
         forget();
@@ -232,13 +238,14 @@ TEST_F(Pnd2Return, TheRateIncomeAndTaxEditorsRefuseWhatIsNoNumberWithTheirOwnMes
             SCOPED_TRACE(cases[i].editor);
             openCell(w, 1, columns[i]);
             auto& box = static_cast<forms::TextBox&>(w.cellEditor(QString::fromLatin1(cases[i].editor)));
-            box.setText(QStringLiteral("1234.5"));
-            EXPECT_EQ(w.lines().table().shownText(0, columns[i]), QStringLiteral("1,234.50"));
+            box.setText(QString::fromLatin1(cases[i].typed));
+            const QString shown = QString::fromLatin1(cases[i].shown);
+            EXPECT_EQ(w.lines().table().shownText(0, columns[i]), shown);
             QString code;
             expectMessage(code);
             box.setText(QStringLiteral("12a"));
             EXPECT_EQ(code, QString::fromLatin1(cases[i].code));
-            EXPECT_EQ(w.lines().table().shownText(0, columns[i]), QStringLiteral("1,234.50")) << "the cell keeps its value";
+            EXPECT_EQ(w.lines().table().shownText(0, columns[i]), shown) << "the cell keeps its value";
         }
     }
 }

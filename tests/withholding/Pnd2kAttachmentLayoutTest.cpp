@@ -2,14 +2,17 @@
 // the PND2 attachment: one landscape A4 page a row of the page recordset,
 // binding its 78 columns by name; the page's income type (2 to 5) ticked
 // in its box; five payees a page, each in its own row with card number or
-// tax id, bank account, name, address, rate, income, tax and condition;
+// tax id, bank account, name and surname, address (off every dotted line),
+// rate, income, tax and condition;
 // the page's sums, signer and filing date in their boxes.
 #include "platform/reports/Report.h"
 #include "platform/vb/Variant.h"
 
 #include "AttachmentLayoutChecks.h"
+#include "DrawnInk.h"
 #include "LaidOutPage.h"
 #include "PageRows.h"
+#include "withholding/pnd2data/Pnd2Cover.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +27,8 @@ constexpr int kPnd2kSlots = 5;
 // between the head's rule and the sum row's.
 constexpr double kFirstRow = 58.72;
 constexpr double kRowHeight = 18.888;
-// From a row's top: its name's writing dots and its address's two.
+// From a row's top: its name's and its surname's writing dots.
 constexpr double kPnd2kNameDots = 5.7;
-constexpr double kPnd2kAddressDots[2] = {11.9, 17.6};
 
 double rowTop(int slot)
 {
@@ -75,7 +77,9 @@ std::shared_ptr<ado::Recordset> pnd2kPageRows(int pages, int lastSlots, const QS
 TEST(Pnd2kAttachmentLayout, BindsEveryColumnOfThePageRows)
 {
     ASSERT_EQ(pnd2kPageColumns().size(), 78u);
-    expectBindsEveryColumnButTheSlotTypes(kPnd2kAttachmentFile, pnd2kPageColumns(), pnd2kPageRows, kPnd2kSlots);
+    // The pages' hook splits each payee's name into name and surname.
+    expectBindsEveryColumnButTheSlotTypes(kPnd2kAttachmentFile, pnd2kPageColumns(), pnd2kPageRows, kPnd2kSlots,
+                                          {QStringLiteral("name")});
 }
 
 TEST(Pnd2kAttachmentLayout, OneLandscapePageARow)
@@ -87,7 +91,7 @@ TEST(Pnd2kAttachmentLayout, OneLandscapePageARow)
 // The PND2 attachment's frame (pnd2-attachment.pdf), which this page
 // shares: its outline, head, columns, sum row and foot; each payee row is
 // closed by a rule across the whole table and carries the writing dots of
-// its name and of its address's two lines.
+// its name and of its surname.
 TEST(Pnd2kAttachmentLayout, RulesAndDotsLieOnTheFamilysFrame)
 {
     auto form = openShippedLayout(kPnd2kAttachmentFile);
@@ -106,9 +110,8 @@ TEST(Pnd2kAttachmentLayout, RulesAndDotsLieOnTheFamilysFrame)
         rules.push_back({8.9, rowTop(slot), 291.9, rowTop(slot)});
     for (int slot = 1; slot <= kPnd2kSlots; ++slot) {
         const double top = rowTop(slot);
-        dots.push_back({94.3, top + kPnd2kNameDots, 189.2, top + kPnd2kNameDots});
-        dots.push_back({97.6, top + kPnd2kAddressDots[0], 189.2, top + kPnd2kAddressDots[0]});
-        dots.push_back({89.6, top + kPnd2kAddressDots[1], 189.2, top + kPnd2kAddressDots[1]});
+        dots.push_back({94.3, top + kPnd2kNameDots, 135.0, top + kPnd2kNameDots});
+        dots.push_back({145.7, top + kPnd2kNameDots, 189.2, top + kPnd2kNameDots});
     }
     expectOnBlank(*form, 0, rules, false);
     expectOnBlank(*form, 0, dots, true);
@@ -149,13 +152,14 @@ TEST(Pnd2kAttachmentLayout, DigitsStandInTheFormsCells)
 }
 
 // Each payee stands in its own row: its running number in the first
-// column, its name on the name's dots, its address over the address's two
-// lines, the rate, income and tax (baht and satang in their cells) and the
+// column, its name and surname (as the print splits them) on their dots,
+// its address under them, the rate, income and tax (baht and satang in their cells) and the
 // condition in their columns. Slots after the page's last line print
 // nothing but the form's own words; nothing is cut.
 TEST(Pnd2kAttachmentLayout, EachPayeeStandsInItsOwnRow)
 {
     auto form = openShippedLayout(kPnd2kAttachmentFile);
+    pnd2::printSource(pnd2::Pnd2Form::PND2K).preparePages(*form);
     form->SetDataSource(pnd2kPageRows(2, 3, QStringLiteral("2")));
     const int page = 1;
     for (int slot = 1; slot <= 3; ++slot) {
@@ -164,7 +168,8 @@ TEST(Pnd2kAttachmentLayout, EachPayeeStandsInItsOwnRow)
         const double line = top + kPnd2kNameDots;
         expectEachInItsBox(*form, page, {
             {{8.81, top, 12.61, kRowHeight}, QString::number(kPnd2kSlots + slot)},
-            {{94.3, line - 5.8, 94.9, 6.1}, kSampleName},
+            {{94.3, line - 5.8, 40.7, 6.1}, QStringLiteral("นางสาวประภาพรรณ")},
+            {{145.7, line - 5.8, 43.5, 6.1}, QStringLiteral("ศรีสุวรรณวงศ์")},
             {{190.0, line - 5.8, 14.6, 6.1}, slot % 2 ? QStringLiteral("15.00") : QStringLiteral("10.00")},
             {{204.6, line - 5.8, 39.28, 6.1}, QStringLiteral("9,999,999")},
             {{243.88, line - 5.8, 6.39, 6.1}, QStringLiteral("50")},
@@ -172,16 +177,46 @@ TEST(Pnd2kAttachmentLayout, EachPayeeStandsInItsOwnRow)
             {{278.26, line - 5.8, 6.56, 6.1}, QStringLiteral("05")},
             {{284.82, line - 5.8, 7.24, 6.1}, QString::number(1 + slot % 3)},
         });
-        // The address wraps over its two lines and stays in them, whole.
+        // The address wraps over its lines and stays under the name, whole.
         const QStringList address = textsWithin(*form, page, QRectF(97.6, top + 6.0, 91.6, kRowHeight - 6.0));
         const auto squeezed = [](QString t) { return t.remove(u' ').remove(u'\n'); };
         EXPECT_TRUE(squeezed(address.join(QString())) == squeezed(kPnd2kAddress)) << address.join(u'|').toStdString();
     }
     QStringList rest = textsWithin(*form, page, QRectF(8.9, rowTop(4) + 0.2, 283, rowTop(6) - rowTop(4) - 0.4));
-    for (const char* word : {"ชื่อ", "ที่อยู่"})
+    for (const char* word : {"ชื่อ", "ชื่อสกุล", "ที่อยู่"})
         rest.removeAll(QString::fromUtf8(word));
     EXPECT_TRUE(rest.isEmpty()) << rest.join(u'|').toStdString();
     EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty()) << form->warnings().join(u'\n').toStdString();
+}
+
+// No dotted line runs through an address: the lines of the longest
+// address, wrapped, lie between the name's dots and the row's foot, and no
+// dots cross the rows of their ink.
+TEST(Pnd2kAttachmentLayout, NoDottedLineRunsThroughTheAddress)
+{
+    auto form = openShippedLayout(kPnd2kAttachmentFile);
+    form->SetDataSource(pnd2kPageRows(1, kPnd2kSlots, QStringLiteral("2")));
+    const reports::Page& page = form->page(0);
+    int addresses = 0;
+    for (const reports::DrawItem& address : page.items) {
+        if (address.kind != reports::DrawKind::Text || !address.text.startsWith(kPnd2kAddress.left(10)))
+            continue;
+        ++addresses;
+        SCOPED_TRACE(address.rect.top());
+        const QRectF ink = inkBounds(address);
+        ASSERT_FALSE(ink.isEmpty());
+        const double inkTop = ink.top();
+        const double inkBottom = ink.bottom();
+        for (const reports::DrawItem& dots : page.items) {
+            if (dots.kind != reports::DrawKind::Line || dots.pen.style != reports::LineStyle::Dot
+                || std::max(dots.line.x1(), dots.line.x2()) < address.rect.left()
+                || std::min(dots.line.x1(), dots.line.x2()) > address.rect.right())
+                continue;
+            EXPECT_FALSE(dots.line.y1() > inkTop - 0.1 && dots.line.y1() < inkBottom + 0.1)
+                << "dots at " << dots.line.y1() << " through ink " << inkTop << " to " << inkBottom;
+        }
+    }
+    EXPECT_EQ(addresses, kPnd2kSlots);
 }
 
 // The page's sums in the sum row's cells, the signer and the filing date

@@ -33,12 +33,13 @@ QStringList pnd2kCoverTexts()
 
 // The pictures the print step shows, each with the square it stands in:
 // filing on paper or media, normal or additional filing (the blank's
-// squares), and the two revenue offices (the line this layout adds).
+// squares), and the two revenue offices' marks, before their names under
+// the tax year (the form has no place of its own for them).
 std::vector<NamedSquare> pnd2kCoverMarks()
 {
     return {{"PicMT1", {91.75, 119.0, 4.1, 4.1}},   {"PicMT2", {91.75, 124.9, 4.1, 4.1}},
             {"PicNormal", {122.7, 69.0, 4.2, 4.2}}, {"PicAddi", {152.5, 69.0, 4.2, 4.2}},
-            {"PT1", {39.0, 243.1, 4.1, 4.1}},       {"PT2", {39.0, 255.6, 4.1, 4.1}}};
+            {"PT1", {119.4, 52.4, 3.4, 3.4}},       {"PT2", {119.4, 58.2, 3.4, 3.4}}};
 }
 
 // The blank's rules and box edges (pnd2k-cover.pdf, page 1).
@@ -62,7 +63,7 @@ const std::vector<FormLine> kPnd2kCoverDots = {
     {68.24, 64.3, 74.51, 64.3},       {80.6, 64.3, 85.17, 64.3},        {94.15, 64.3, 115.91, 64.3},
     {24.72, 69.55, 50.8, 69.55},      {56.22, 69.55, 61.89, 69.55},     {74.51, 69.55, 100.08, 69.55},
     {104.48, 69.55, 116.59, 69.55},   {23.96, 74.89, 61.81, 74.89},     {75.52, 74.89, 115.57, 74.89},
-    {32.3, 80.14, 67.8, 80.14},       {75.78, 80.14, 116.33, 80.14},    {185.0, 72.52, 190.5, 72.52},
+    {32.3, 80.14, 67.8, 80.14},       {75.78, 80.14, 116.33, 80.14},    {185.2, 72.57, 190.45, 72.57},
     {172.89, 122.22, 184.4, 122.22},  {172.89, 128.14, 184.4, 128.14},  {153.25, 134.11, 188.98, 134.11},
     {165.1, 138.81, 189.31, 138.81},  {81.53, 215.1, 131.4, 215.1},     {80.86, 220.43, 131.49, 220.43},
     {85.34, 225.68, 141.56, 225.68},  {84.16, 231.01, 91.86, 231.01},   {98.04, 231.01, 122.68, 231.01},
@@ -119,6 +120,54 @@ TEST(Pnd2kCoverLayout, DigitsStandInTheFormsCells)
                       {cellsOf(97.49, 18.83, {5}, 0), 49.42, 4.39}, QStringLiteral("   12"));
 }
 
+// The characters of the tax id, the branch and the postcode print black in
+// the form's grey cells.
+TEST(Pnd2kCoverLayout, TheCellsCharactersPrintBlack)
+{
+    auto form = openShippedLayout(kPnd2kCoverFile);
+    const QString taxId = QStringLiteral("0105551234567");
+    for (int i = 0; i < taxId.size(); ++i)
+        form->SetText(QStringLiteral("TextVatId%1").arg(1301 + i), vb::Variant(taxId.mid(i, 1)));
+    for (int i = 1; i <= 5; ++i)
+        form->SetText(QStringLiteral("TextP%1").arg(i), vb::Variant(QString::number(i)));
+    form->SetText(QStringLiteral("TextBranch"), vb::Variant(QStringLiteral("00012")));
+    const struct {
+        const char* what;
+        QRectF cells;
+        int characters;
+    } rows[] = {{"tax id", {58.62, 38.95, 56.82, 4.68}, 13},
+                {"branch", {97.49, 49.42, 18.83, 4.39}, 5},
+                {"postcode", {36.9, 81.6, 18.74, 4.36}, 5}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        int drawn = 0;
+        for (const reports::DrawItem& item : form->page(0).items) {
+            if (item.kind != reports::DrawKind::Text || !r.cells.contains(item.rect.center()))
+                continue;
+            ++drawn;
+            EXPECT_EQ(item.color, QColor(Qt::black)) << item.text.toStdString();
+        }
+        EXPECT_EQ(drawn, r.characters);
+    }
+}
+
+// Under the signature the form leaves its paper empty down to its foot:
+// nothing is drawn there, the revenue offices filled and marked or not.
+TEST(Pnd2kCoverLayout, NothingIsDrawnBetweenTheSignatureAndTheFoot)
+{
+    auto form = openShippedLayout(kPnd2kCoverFile);
+    form->SetText(QStringLiteral("TextPT1"), vb::Variant(QStringLiteral("สำนักงานสรรพากรพื้นที่กรุงเทพมหานคร 12")));
+    form->SetText(QStringLiteral("TextPT2"), vb::Variant(QStringLiteral("สำนักงานสรรพากรจังหวัดนครศรีธรรมราช")));
+    form->setSuppress(QStringLiteral("PT1"), false);
+    form->setSuppress(QStringLiteral("PT2"), false);
+    const QRectF empty(0, 242, 210, 26);
+    for (const reports::DrawItem& item : form->page(0).items) {
+        const QRectF at = item.kind == reports::DrawKind::Line ? QRectF(item.line.p1(), item.line.p2()) : item.rect;
+        EXPECT_FALSE(empty.intersects(at.normalized().adjusted(-0.01, -0.01, 0.01, 0.01)))
+            << item.text.toStdString() << " at " << at.x() << "," << at.y();
+    }
+}
+
 // The count, baht and satang of each of the form's four income rows and
 // their total, each in its own cell.
 std::vector<Placed> pnd2kAmountValues()
@@ -144,7 +193,7 @@ TEST(Pnd2kCoverLayout, EachValueStandsInItsOwnBox)
 {
     std::vector<Placed> values = {
         {"TextPuharkName", "บริษัท ไทยพัฒนาอุตสาหกรรมเครื่องจักรกลและอิเล็กทรอนิกส์ จำกัด (มหาชน)", {18.8, 53.3, 97.5, 6}},
-        {"TextAddr1", "อาคารสาทรธานีทาวเวอร์", {35.3, 58.7, 20.8, 5.9}},
+        {"TextAddr1", "อาคารสาทรธานี 2", {35.3, 58.7, 21.8, 5.9}},
         {"TextAddr2", "2501", {68.2, 58.7, 6.3, 5.9}},
         {"TextAddr3", "25", {80.6, 58.7, 4.6, 5.9}},
         {"TextAddr4", "90/12-14", {24.7, 64.0, 26.1, 5.9}},
@@ -160,14 +209,14 @@ TEST(Pnd2kCoverLayout, EachValueStandsInItsOwnBox)
         {"TextPages", "125", {172.89, 116.6, 11.51, 5.9}},
         {"TextMT2Detail", "3", {172.89, 122.5, 11.51, 5.9}},
         {"TextMT2Detail2", "0702/12345/2567", {153.25, 128.5, 35.73, 5.9}},
-        {"TextTotalThai", "***ห้าสิบล้านหนึ่งพันหนึ่งร้อยเก้าสิบเก้าบาทเจ็ดสิบห้าสตางค์***", {22.8, 192.2, 169.43, 3.3}},
+        {"TextTotalThai", "***ห้าสิบล้านหนึ่งพันหนึ่งร้อยเก้าสิบเก้าบาทเจ็ดสิบห้าสตางค์***", {19.84, 140.0, 172.57, 6.5}},
         {"TextPayName", "นางสาวประภาพรรณ ศรีสุวรรณวงศ์", {80.86, 214.8, 50.63, 5.9}},
         {"TextPosition", "ผู้อำนวยการฝ่ายบัญชีและการเงิน", {85.34, 220.1, 56.22, 5.9}},
         {"TextPayDay", "15", {84.16, 225.4, 7.7, 5.9}},
         {"TextPayMonth", "พฤศจิกายน", {98.04, 225.4, 24.64, 5.9}},
         {"TextPayYear", "2567", {129.88, 225.4, 11.6, 5.9}},
-        {"TextPT1", "สำนักงานสรรพากรพื้นที่กรุงเทพมหานคร 12", {77.0, 242.0, 115.0, 11.3}},
-        {"TextPT2", "สำนักงานสรรพากรจังหวัดนครศรีธรรมราช", {77.0, 254.5, 115.0, 11.3}},
+        {"TextPT1", "สำนักงานสรรพากรพื้นที่กรุงเทพมหานคร 12", {123.6, 50.5, 71.4, 5.8}},
+        {"TextPT2", "สำนักงานสรรพากรจังหวัดนครศรีธรรมราช", {123.6, 56.3, 71.4, 5.8}},
     };
     const std::vector<Placed> amounts = pnd2kAmountValues();
     values.insert(values.end(), amounts.begin(), amounts.end());

@@ -32,6 +32,12 @@ size_t indexOf(Pnd2Form form)
     return isMonthly(form) ? 0 : 1;
 }
 
+// Each attachment page's payees under "ชื่อ" and "ชื่อสกุล".
+std::function<void(reports::Report&)> payeeNames(Pnd2Form form)
+{
+    return [form](reports::Report& pages) { lineentry::showPayeeNames(pages, linesPerPage(form)); };
+}
+
 }  // namespace
 
 const CoverTable& coverTable(Pnd2Form form)
@@ -57,10 +63,10 @@ const lineentry::PrintSource& printSource(Pnd2Form form)
     static const lineentry::PrintSource sources[] = {
         {printPlan(Pnd2Form::PND2), &coverTable(Pnd2Form::PND2),
          lineentry::headerColumns(lineentry::HeaderKind::Monthly),
-         &pageSource(Pnd2Form::PND2), {}},
+         &pageSource(Pnd2Form::PND2), payeeNames(Pnd2Form::PND2)},
         {printPlan(Pnd2Form::PND2K), &coverTable(Pnd2Form::PND2K),
          lineentry::headerColumns(lineentry::HeaderKind::Annual),
-         &pageSource(Pnd2Form::PND2K), {}},
+         &pageSource(Pnd2Form::PND2K), payeeNames(Pnd2Form::PND2K)},
     };
     return sources[indexOf(form)];
 }

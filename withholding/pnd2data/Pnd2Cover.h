@@ -26,7 +26,8 @@ using enum lineentry::ReturnBox;
 const returns::CoverTable& coverTable(Pnd2Form form);
 
 // The print, cover then pages: frmPrintPND2Head and frmPrintPND2Detail,
-// or frmPrintPND2KHead and frmPrintPND2KDetail.
+// or frmPrintPND2KHead and frmPrintPND2KDetail. The pages print each
+// payee's name split into name and surname (returns::showPayeeNames).
 const returns::PrintPlan& printPlan(Pnd2Form form);
 const lineentry::PrintSource& printSource(Pnd2Form form);
 

@@ -292,16 +292,26 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         {"reportpnd1kdetail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s,
                                  u"case6"_s, u"case7"_s, u"address1"_s, u"address2"_s, u"address3"_s, u"address4"_s,
                                  u"address5"_s, u"address6"_s, u"address7"_s, u"pay_name"_s, u"pay_position"_s}},
+        // A full-length withholder, house number, lane, signer or position
+        // (50 and 100 characters) is longer than the blank's line at 7 points.
         {"reportpnd2head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
-                                 u"TextAddr5"_s, u"TextAmount11"_s, u"TextAmount21"_s, u"TextAmount31"_s,
-                                 u"TextAmount41"_s, u"TextAmount51"_s, u"TextGAmount1"_s, u"TextMT2Detail"_s,
-                                 u"TextOther"_s, u"TextOther2"_s, u"TextTotal2"_s}},
+                                 u"TextAddr4"_s, u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount11"_s,
+                                 u"TextAmount21"_s, u"TextAmount31"_s, u"TextAmount41"_s, u"TextAmount51"_s,
+                                 u"TextGAmount1"_s, u"TextMT2Detail"_s, u"TextOther"_s, u"TextOther2"_s,
+                                 u"TextPayName"_s, u"TextPosition"_s, u"TextPuharkName"_s, u"TextTotal2"_s}},
         {"reportpnd2detail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s,
-                                 u"case6"_s, u"case7"_s}},
+                                 u"case6"_s, u"case7"_s, u"pay_name"_s, u"pay_position"_s}},
+        // The same; and a revenue office of 100 characters is longer than
+        // its line under the tax year.
         {"reportpnd2khead.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
-                                 u"TextAddr5"_s, u"TextAmount21"_s, u"TextAmount31"_s, u"TextAmount41"_s,
-                                 u"TextAmount51"_s, u"TextGAmount1"_s, u"TextMT2Detail"_s}},
-        {"reportpnd2kdetail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s}},
+                                 u"TextAddr4"_s, u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount21"_s,
+                                 u"TextAmount31"_s, u"TextAmount41"_s, u"TextAmount51"_s, u"TextGAmount1"_s,
+                                 u"TextMT2Detail"_s, u"TextPT1"_s, u"TextPT2"_s, u"TextPayName"_s,
+                                 u"TextPuharkName"_s}},
+        // An address of 255 characters takes more than the row's three lines.
+        {"reportpnd2kdetail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s,
+                                 u"address1"_s, u"address2"_s, u"address3"_s, u"address4"_s, u"address5"_s,
+                                 u"pay_name"_s}},
         {"reportpp30.rpt", QStringList{u"Addr1"_s, u"Addr10"_s, u"Addr2"_s, u"Addr3"_s, u"Addr4"_s, u"Addr5"_s,
                                  u"Addr6"_s, u"Addr7"_s, u"Addr8"_s, u"Addr9"_s, u"Company_name"_s,
                                  u"Location_name"_s, u"Name_payer"_s, u"extendNo"_s}},
