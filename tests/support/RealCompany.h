@@ -67,4 +67,12 @@ inline QString oneLineAddress()
         + QLatin1Char(' ') + kPostcode;
 }
 
+// The address from the house number on: what a return's attachment line
+// holds of an address (the whole one is refused where it is typed there).
+inline QString streetAddress()
+{
+    return kNumber + QStringLiteral(" หมู่ ") + kMoo + QLatin1Char(' ') + kSoi + QLatin1Char(' ') + kRoad + QLatin1Char(' ')
+        + kSubDistrict + QLatin1Char(' ') + kDistrict + QLatin1Char(' ') + kProvince + QLatin1Char(' ') + kPostcode;
+}
+
 }  // namespace realcompany

@@ -42,7 +42,7 @@ struct CertificateOnPaper : CertificateFixture {
             run(QStringLiteral("UPDATE Company SET %1 = ?").arg(column), {value});
         run(QStringLiteral("INSERT INTO PUTUKHARK (PUTUKHARK_CODE, PUTUKHARK_NAME, PUTUKHARK_VATID, PUTUKHARK_CARDID, "
                            "PUTUKHARK_ADDRESS, IS_COMPANY) VALUES ('0009', ?, '', ?, ?, '0')"),
-            {realcompany::kPerson, realcompany::kPersonId, realcompany::oneLineAddress()});
+            {realcompany::kPerson, realcompany::kPersonId, realcompany::streetAddress()});
     }
     void TearDown() override
     {
@@ -126,7 +126,7 @@ TEST_F(CertificateOnPaper, ValuesStandAboveTheirDots)
         realcompany::kName,
         joinCompanyAddress(*CompanyRow::read(), CompanyAddressJoin::Certificate),
         realcompany::kPerson,
-        realcompany::oneLineAddress(),
+        realcompany::streetAddress(),
         QStringLiteral("15/11/67"),             // the rows' dates
         realcompany::kLargestAmount.chopped(3),  // row 1: its baht
         QStringLiteral("90"),                    // and satang

@@ -268,9 +268,8 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                                  u"typecase71"_s, u"typecase72"_s, u"typecase73"_s}},
         // The detail of income type 1.11 has a corner of the form, two short lines, at the least size.
         // The withholder's name has the blank's one line: a 100-character name
-        // does not fit it at 7 points. The form's own words of income type (9)
-        // take more than their row at 7 points in the faces installed.
-        {"reportpnd54.rpt", QStringList{u"IncomeType9Words"_s, u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr4"_s,
+        // does not fit it at 7 points.
+        {"reportpnd54.rpt", QStringList{u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr4"_s,
                                  u"TextAddr5"_s, u"TextAddr6"_s, u"TextAddr7"_s, u"TextMT11DETAIL"_s,
                                  u"TextPayName1"_s, u"TextPayName2"_s, u"TextPuharkName"_s, u"TextType1Addr1"_s,
                                  u"TextType2Addr1"_s}},
