@@ -5,8 +5,9 @@
 namespace returns {
 
 // The return whose attachment lists a payee: PND3 for a person, PND53 for
-// a juristic person. Each prints the payee's address on one line.
-enum class PayeeReturn { Pnd3, Pnd53 };
+// a juristic person, PND1K for an employee. Each prints the payee's
+// address on one line.
+enum class PayeeReturn { Pnd3, Pnd53, Pnd1k };
 
 // The refusal of a payee's address typed into the box `caption` that the
 // attachment of `form` cannot print whole on its line (see

@@ -89,10 +89,13 @@ frmCompany::frmCompany()
     btnClearImgCheque.Click = [this] { ClearImage(m_cheque); };
     Combo1.Click = [this] { ApplyPaperType(); };
     Combo2.Click = [this] { ApplyPaperType(); };
-    // A room the returns' covers cannot print is refused as typed.
-    refuseTypedText(companyaddress::RoomBox, [this](const QString& text) {
-        return companyaddress::RoomRefusal(boxCaption(companyaddress::RoomBox), text);
-    });
+    // An address part a return's cover cannot print in its box is refused
+    // as typed.
+    for (const int box : companyaddress::PartBoxes) {
+        refuseTypedText(box, [this, box](const QString& text) {
+            return companyaddress::PartRefusal(box, boxCaption(box), text);
+        });
+    }
 }
 
 // --- layout ----------------------------------------------------------------------------

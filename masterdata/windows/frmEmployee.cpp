@@ -1,6 +1,7 @@
 #include "masterdata/windows/frmEmployee.h"
 
 #include "core/globals/sysGlobal.h"
+#include "core/returns/PayeeAddressFit.h"
 
 frmEmployee::frmEmployee() : MasterDataForm(QStringLiteral("frmEmployee"))
 {
@@ -40,6 +41,11 @@ frmEmployee::frmEmployee() : MasterDataForm(QStringLiteral("frmEmployee"))
         SaveCheck::amount(6, QStringLiteral("11012"), QStringLiteral("11098")),
         SaveCheck::amount(9, QStringLiteral("11050"), QStringLiteral("11099")),
     };
+    // An address the annual return's attachment cannot print on its line
+    // is refused as typed.
+    refuseTypedText(2, [this](const QString& text) {
+        return returns::PayeeAddressRefusal(returns::PayeeReturn::Pnd1k, boxCaption(2), text);
+    });
 }
 
 QString frmEmployee::recordSource() const

@@ -5,7 +5,9 @@
 // Employees: the payees of the salary returns, the insured persons of the
 // social-security forms, the signers of returns. A new employee gets the
 // next free code, which cannot be typed. Salary and monthly tax are shown
-// to administrators only; for others they stay bound and unchanged.
+// to administrators only; for others they stay bound and unchanged. An
+// address the PND1K attachment cannot print on its line is refused where
+// it is typed.
 class frmEmployee : public MasterDataForm {
 public:
     frmEmployee();

@@ -1,5 +1,7 @@
 #include "MasterDataTestSupport.h"
 
+#include "TypedTextChecks.h"
+
 #include "platform/ado/Connection.h"
 #include "platform/vb/Convert.h"
 
@@ -17,6 +19,23 @@ void MasterDataFixture::reset(const QString& table, const QStringList& rows)
     gConnection->Execute(QStringLiteral("DELETE FROM ") + table);
     for (const QString& row : rows)
         gConnection->Execute(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, row));
+}
+
+void MasterDataFixture::expectAddedWith(DataEntryForm& w, const QString& table, int box, const QString& column,
+                                        const QString& typed, const QString& refusal)
+{
+    forms::TextBox& entry = w.txtFieldData(box);
+    entry.setText(typed);
+    click(w, QStringLiteral("Save"));
+    if (!refusal.isEmpty()) {
+        typedtext::expectSaveRefused(msgs, entry, typed, refusal);
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+        EXPECT_EQ(rowCount(table), 0);
+    } else {
+        EXPECT_TRUE(msgs.shown().empty());
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+        EXPECT_EQ(stored(table, column), QStringList{typed});
+    }
 }
 
 void MasterDataFixture::refuseWrites(const QString& table, const QString& reason) const

@@ -57,6 +57,12 @@ protected:
     }
     void checkSave(DataEntryForm& w, const QString& table, const Typed& valid, const SaveCase& c);
 
+    // A new record of `w` saved with `typed` put into its box `box` without
+    // leaving it: with a refusal, it alone is shown, the typing stays,
+    // nothing is stored and the window stays adding; without one, nothing
+    // is said and `column` of `table` holds the typing.
+    void expectAddedWith(DataEntryForm& w, const QString& table, int box, const QString& column, const QString& typed,
+                         const QString& refusal);
     // From now on the database refuses to add rows to `table`, for this reason.
     void refuseWrites(const QString& table, const QString& reason) const;
     // Each stored row's fields of `columns`, "|" between them, in key order.

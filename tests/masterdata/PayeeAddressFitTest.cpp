@@ -69,17 +69,7 @@ TEST_F(PayeeAddressFit, AnAddressTheAttachmentCannotPrintIsRefusedNamingTheForm)
         typedtext::expectTypedAndLeft(msgs, address, w.txtFieldData(1), c.typed, refusal, QStringLiteral("x"));
 
         // Put in without leaving the box, and saved.
-        address.setText(c.typed);
-        click(w, QStringLiteral("Save"));
-        if (c.refusedBy) {
-            typedtext::expectSaveRefused(msgs, address, c.typed, refusal);
-            EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
-            EXPECT_EQ(rowCount(kPayeeTable), 0);
-        } else {
-            EXPECT_TRUE(msgs.shown().empty());
-            EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
-            EXPECT_EQ(stored(kPayeeTable, QStringLiteral("PUTUKHARK_ADDRESS")), QStringList{c.typed});
-        }
+        expectAddedWith(w, kPayeeTable, kAddress, QStringLiteral("PUTUKHARK_ADDRESS"), c.typed, refusal);
     }
 }
 

@@ -75,4 +75,13 @@ inline QString streetAddress()
         + kSubDistrict + QLatin1Char(' ') + kDistrict + QLatin1Char(' ') + kProvince + QLatin1Char(' ') + kPostcode;
 }
 
+// The address from the house number on without the moo and the soi: what
+// the PND1K attachment's column holds of an employee's address (the street
+// address is refused where it is typed there).
+inline QString roadAddress()
+{
+    return kNumber + QLatin1Char(' ') + kRoad + QLatin1Char(' ') + kSubDistrict + QLatin1Char(' ') + kDistrict
+        + QLatin1Char(' ') + kProvince + QLatin1Char(' ') + kPostcode;
+}
+
 }  // namespace realcompany

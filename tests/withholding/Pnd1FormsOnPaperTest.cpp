@@ -66,7 +66,7 @@ struct Pnd1FormsOnPaper : Pnd1Fixture {
                                "ADDRESS) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                 {QStringLiteral("E%1").arg(i + 1), kEmployees.at(i), kPosition, realcompany::kPersonId,
                  vb::CCur(vb::Variant(plainAmount(income))), vb::CCur(vb::Variant(plainAmount(tax))),
-                 realcompany::oneLineAddress()});
+                 realcompany::roadAddress()});
         }
     }
     // The return added with every employee, its boxes filled as the
@@ -88,18 +88,17 @@ struct Pnd1FormsOnPaper : Pnd1Fixture {
     }
 };
 
-// What the blanks have no room for at 7 points: the building and the room
-// on the covers' first address line, between the form's words, and the
-// payee's whole address in the PND1K attachment's name column. They are
-// cut there, and reported.
+// What the blanks have no room for at 7 points, on the covers' first
+// address line between the form's words: the room, and on the PND1K cover,
+// whose blank has less room than PND1's, the building. They are cut there,
+// and reported (the company window refuses them where they are typed).
 struct KnownCut {
     const char* form;
     QString value;
 };
 const std::vector<KnownCut> kKnownCuts = {
-    {"cover", realcompany::kBuilding},
+    {"PND1K cover", realcompany::kBuilding},
     {"cover", realcompany::kRoom},
-    {"PND1K attachment", realcompany::oneLineAddress()},
 };
 
 bool knownCut(const std::string& form, const formonpaper::Fault& fault)
@@ -173,9 +172,12 @@ TEST_F(Pnd1FormsOnPaper, ThePnd1kCoverAndAttachmentHoldEveryValueTheSurnameApart
     // The address stays in the name's column, off the amounts' columns.
     ASSERT_EQ(viewers.size(), 2u);
     reports::Report& pages = viewers[1]->Report();
+    int addresses = 0;
     for (const reports::DrawItem& item : pages.page(0).items) {
-        if (item.value && item.text.startsWith(realcompany::kBuilding)) {
+        if (item.value && item.text == realcompany::roadAddress()) {
+            ++addresses;
             EXPECT_LE(item.rect.right(), 204.3) << item.rect.y();
         }
     }
+    EXPECT_EQ(addresses, 7) << "a full page of payees";
 }

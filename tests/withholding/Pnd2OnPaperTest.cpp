@@ -38,10 +38,13 @@ struct Pnd2LineCells {
     int type, name, rate, income, tax, bank, payeeNo;
 };
 
-// The covers' boxes for the building and the room lie between the form's
-// words and are narrower than this company's building and room even at 7
-// points: those two are cut there, and reported.
-const QStringList kCutOnTheCovers = {realcompany::kBuilding, realcompany::kRoom};
+// The covers' boxes for the room lie between the form's words and are
+// narrower than this company's room even at 7 points; so is the PND2K
+// cover's box for the building, whose blank has less room than PND2's.
+// Those are cut there, and reported (the company window refuses them where
+// they are typed).
+const QStringList kCutOnThePnd2Cover = {realcompany::kRoom};
+const QStringList kCutOnThePnd2kCover = {realcompany::kBuilding, realcompany::kRoom};
 
 // The report holds on paper but for the values `cut` (each of them cut,
 // and nothing else wrong with it): a box mended since comes off the list.
@@ -130,7 +133,7 @@ TEST_F(Pnd2OnPaper, EveryValueOfARealCompanyPrintsWholeAndClearOfTheForm)
             viewer->Show();
         reports::Report& cover = shown[0]->Report();
         EXPECT_EQ(cover.text(QStringLiteral("TextAddr2")), realcompany::kRoom);
-        expectWholeAndClearBut(cover, std::string(c.form) + " cover", kCutOnTheCovers);
+        expectWholeAndClearBut(cover, std::string(c.form) + " cover", c.annual ? kCutOnThePnd2kCover : kCutOnThePnd2Cover);
         reports::Report& pages = shown[1]->Report();
         EXPECT_EQ(pages.pageCount(), 1 + c.lastType - c.firstType);
         formonpaper::expectWholeAndClear(pages, std::string(c.form) + " attachment");

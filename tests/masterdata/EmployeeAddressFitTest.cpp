@@ -1,0 +1,93 @@
+// The employee window measures the employee's address against the address
+// line of the PND1K attachment, which lists every employee paid in the
+// year, on SQLite only: the form measures it, whichever engine keeps it.
+#include "MasterDataTestSupport.h"
+#include "RealCompany.h"
+#include "TypedTextChecks.h"
+
+#include "masterdata/windows/frmEmployee.h"
+#include "platform/reports/Report.h"
+
+using namespace mastertest;
+
+namespace {
+
+const QString kEmployeeTable = QStringLiteral("EMPLOYEE");
+
+struct EmployeeAddressFit : MasterDataFixture {
+    static constexpr int kAddress = 2;
+};
+
+// Whether the attachment's address line prints `address` whole.
+bool attachmentPrints(const QString& address)
+{
+    const auto form = reports::Report::open(QStringLiteral(KESTROVA_SOURCE_DIR "/appdir/Report/reportpnd1kdetail.rpt"));
+    return form->printsWhole(QStringLiteral("address1"), address);
+}
+
+const QString kRefusal = QStringLiteral("ที่อยู่: ยาวเกินกว่าที่ช่องของแบบ ภ.ง.ด.1ก พิมพ์ได้ กรุณาย่อให้สั้นลง");
+
+}  // namespace
+
+// Refused where it is typed (the box takes back what it held) and at Save
+// (nothing stored, the window adding with what was typed).
+TEST_F(EmployeeAddressFit, AnAddressTheAttachmentCannotPrintIsRefusedNamingTheForm)
+{
+    const QString shortAddress = QStringLiteral("12 หมู่ 3 ตำบลบางพูด อำเภอปากเกร็ด จังหวัดนนทบุรี 11120");
+    // The column is narrower than a return's address line: a Bangkok
+    // address from the house number on fits with its road, not with its
+    // moo and soi too.
+    EXPECT_FALSE(attachmentPrints(realcompany::streetAddress()));
+    EXPECT_TRUE(attachmentPrints(realcompany::roadAddress()));
+    const struct {
+        const char* what;
+        QString typed;
+        bool refused;
+    } cases[] = {
+        {"the real company's whole address", realcompany::oneLineAddress(), true},
+        {"its address from the house number on", realcompany::streetAddress(), true},
+        {"its address from the house number on, without moo and soi", realcompany::roadAddress(), false},
+        {"a short address", shortAddress, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset(kEmployeeTable);
+        const QString refusal = c.refused ? kRefusal : QString();
+        frmEmployee& w = shownWindow<frmEmployee>();
+        click(w, QStringLiteral("Add"));
+        type(w, {{1, realcompany::kPerson},
+                 {kAddress, QStringLiteral("x")},
+                 {3, realcompany::kPersonId},
+                 {5, QStringLiteral("พนักงานบัญชี")}});
+        forms::TextBox& address = w.txtFieldData(kAddress);
+        typedtext::expectTypedAndLeft(msgs, address, w.txtFieldData(1), c.typed, refusal, QStringLiteral("x"));
+
+        // Put in without leaving the box, and saved.
+        expectAddedWith(w, kEmployeeTable, kAddress, QStringLiteral("ADDRESS"), c.typed, refusal);
+    }
+}
+
+// Edit: a refused address typed over a stored one gives the stored one
+// back; an employee stored with a longer address saves with it while it is
+// left as it was.
+TEST_F(EmployeeAddressFit, AnAddressStoredBeforeIsKeptWhileUnchanged)
+{
+    for (const QString& kept : {realcompany::oneLineAddress(), realcompany::roadAddress()}) {
+        SCOPED_TRACE(kept.toStdString());
+        reset(kEmployeeTable, {QStringLiteral("'0001', 'นายสมชาย ใจดี', '%1', '3100500123456', '', 'พนักงานบัญชี', "
+                                              "18500, '', '1', 350")
+                                   .arg(kept)});
+        frmEmployee& w = shownWindow<frmEmployee>();
+        forms::TextBox& address = w.txtFieldData(kAddress);
+        EXPECT_EQ(address.Text(), kept);
+        click(w, QStringLiteral("Edit"));
+        const QString refused = realcompany::oneLineAddress() + QStringLiteral(" ประเทศไทย");
+        typedtext::expectTypedAndLeft(msgs, address, w.txtFieldData(1), refused, kRefusal, kept);
+        w.txtFieldData(5).setText(QStringLiteral("ผู้จัดการ"));
+        click(w, QStringLiteral("Save"));
+        EXPECT_TRUE(msgs.shown().empty());
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+        EXPECT_EQ(stored(kEmployeeTable, QStringLiteral("ADDRESS, EMP_POSITION")),
+                  QStringList{kept + QStringLiteral("|ผู้จัดการ")});
+    }
+}
