@@ -76,7 +76,8 @@ TEST_F(CompanyAddressFit, TheCoversHoldTheRealAddressButTheBuildingOnTheAnnualOn
 
 TEST_F(CompanyAddressFit, APartACoverCannotPrintIsRefusedWhereTypedAndAtSave)
 {
-    const QString longSoi = QStringLiteral("ซอยสุขุมวิท 101/1 แยก 5 (ซอยปุณณวิถี 28 แยกเฉลิมพระเกียรติ)");
+    // Within the 50 characters the column keeps.
+    const QString longSoi = QStringLiteral("ซอยสุขุมวิท 101/1 แยก 5 (ซอยปุณณวิถี 28)");
     const struct {
         const char* what;
         int box;
