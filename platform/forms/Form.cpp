@@ -403,23 +403,34 @@ int Form::menuBarHeight() const
 
 void Form::layoutClient()
 {
-    // Aligned controls (toolbars, status bars) stretch along their edge.
-    int top = 0;
-    int bottom = d->widget->client()->height();
-    const int width = d->widget->client()->width();
+    // Aligned controls (toolbars, status bars) stretch along their edge:
+    // the inside's, or, where the inside scrolls, the window's around it,
+    // so that they stay in sight (FormWidget::edgeBarHolder).
+    FormWidget& window = *d->widget;
+    QWidget* holder = window.edgeBarHolder();
+    const QRect room = window.edgeBarRoom();
+    int top = room.top();
+    int bottom = room.bottom() + 1;
     for (Control* c : m_controls) {
         auto* aligned = dynamic_cast<AlignedControl*>(c);
         if (!aligned || !c->Visible() || &c->container() != this)
             continue;
-        const int h = twipsToPixels(c->Height());
-        if (aligned->Align() == vbAlignTop) {
-            c->Move(0, pixelsToTwips(top), pixelsToTwips(width), c->Height());
-            top += h;
-        } else if (aligned->Align() == vbAlignBottom) {
-            bottom -= h;
-            c->Move(0, pixelsToTwips(bottom), pixelsToTwips(width), c->Height());
+        const int align = aligned->Align();
+        if (align != vbAlignTop && align != vbAlignBottom)
+            continue;
+        if (QWidget* w = c->widget(); w && w->parentWidget() != holder) {
+            w->setParent(holder);
+            w->show();
         }
+        const int h = twipsToPixels(c->Height());
+        if (align == vbAlignBottom)
+            bottom -= h;
+        c->Move(pixelsToTwips(room.left()), pixelsToTwips(align == vbAlignTop ? top : bottom),
+                pixelsToTwips(room.width()), c->Height());
+        if (align == vbAlignTop)
+            top += h;
     }
+    window.setEdgeBars(top - room.top(), room.bottom() + 1 - bottom);
 }
 
 void Form::clientResized()

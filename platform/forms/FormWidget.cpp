@@ -34,19 +34,69 @@ QMenuBar* FormWidget::menuBar()
     return m_menuBar;
 }
 
+int FormWidget::menuBarBottom() const
+{
+    return m_menuBar ? m_menuBar->sizeHint().height() : 0;
+}
+
 void FormWidget::layoutParts()
 {
-    int top = 0;
-    if (m_menuBar) {
-        const int h = m_menuBar->sizeHint().height();
-        m_menuBar->setGeometry(0, 0, width(), h);
-        top = h;
-    }
-    const QRect inside(0, top, width(), std::max(0, height() - top));
+    const int top = menuBarBottom();
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, width(), top);
     if (m_scroll)
-        m_scroll->setGeometry(inside);
+        m_scroll->setGeometry(0, top + m_topBars, width(),
+                              std::max(0, height() - top - m_topBars - m_bottomBars));
     else
-        m_client->setGeometry(inside);
+        m_client->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+QWidget* FormWidget::edgeBarHolder()
+{
+    return m_scroll ? static_cast<QWidget*>(this) : m_client;
+}
+
+QRect FormWidget::edgeBarRoom() const
+{
+    if (!m_scroll)
+        return m_client->rect();
+    const int top = menuBarBottom();
+    return {0, top, width(), std::max(0, height() - top)};
+}
+
+void FormWidget::setEdgeBars(int top, int bottom)
+{
+    if (top == m_topBars && bottom == m_bottomBars)
+        return;
+    m_topBars = top;
+    m_bottomBars = bottom;
+    if (!m_scroll)
+        return;
+    applyInsideMinimum();
+    layoutParts();
+    placeClient();
+}
+
+void FormWidget::applyInsideMinimum()
+{
+    m_client->setMinimumSize(m_insideMinimum);
+    const QSize bars(0, m_topBars + m_bottomBars);
+    m_scrolled->setMinimumSize(m_insideMinimum.isEmpty() ? QSize(0, 0)
+                                                         : (m_insideMinimum - bars).expandedTo(QSize(0, 0)));
+    // The scroll area takes a least size that shrank only when told again.
+    m_scroll->setWidgetResizable(true);
+}
+
+void FormWidget::placeClient()
+{
+    m_client->setGeometry(0, -m_topBars, m_scrolled->width(), m_scrolled->height() + m_topBars + m_bottomBars);
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scrolled && event->type() == QEvent::Resize)
+        placeClient();
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormWidget::setInsideMinimum(const QSize& minimum)
@@ -59,7 +109,14 @@ void FormWidget::setInsideMinimum(const QSize& minimum)
         m_scroll->setFrameShape(QFrame::NoFrame);
         m_scroll->setFocusPolicy(Qt::NoFocus);
         m_scroll->setWidgetResizable(true);
-        m_scroll->setWidget(m_client);
+        // The inside sits in the scrolled part with the bands of its edge
+        // bars, which move out onto the window, beyond the part's edges.
+        m_scrolled = new QWidget;
+        m_scrolled->setObjectName(QStringLiteral("scrolled"));
+        m_client->setParent(m_scrolled);
+        m_client->show();
+        m_scrolled->installEventFilter(this);
+        m_scroll->setWidget(m_scrolled);
         m_scroll->show();
         // A control the focus moves to from another of the window, by the
         // keys or by code, comes into view. The focus the window gets back
@@ -70,8 +127,11 @@ void FormWidget::setInsideMinimum(const QSize& minimum)
                 m_scroll->ensureWidgetVisible(now, 8, 8);
         });
     }
-    m_client->setMinimumSize(minimum.isEmpty() ? QSize(0, 0) : minimum);
+    m_insideMinimum = minimum.isEmpty() ? QSize(0, 0) : minimum;
+    applyInsideMinimum();
     layoutParts();
+    // The edge bars move out of the scrolled part now.
+    m_form.layoutClient();
 }
 
 void FormWidget::scrollInsideToStart()
@@ -143,7 +203,7 @@ void FormWidget::keyReleaseEvent(QKeyEvent* event)
 bool FormWidget::onBackground(const QPoint& pos) const
 {
     QWidget* child = childAt(pos);
-    return !child || child == m_client || (m_scroll && child == m_scroll->viewport());
+    return !child || child == m_client || child == m_scrolled || (m_scroll && child == m_scroll->viewport());
 }
 
 void FormWidget::mouseReleaseEvent(QMouseEvent* event)

@@ -184,12 +184,16 @@ void Pnd3Fixture::checkFootAt1366(CertificateReturnEditor& w, const QString& pic
         {"tax and surcharge", &w.txtFieldData(E::BoxTaxAndSurcharge)},
         {"export button", &w.CommandExport},
     };
-    // Taller than the main window's area, the window scrolls to its foot.
+    // Taller than the main window's area, the window scrolls to its foot;
+    // the record toolbar, its buttons and its record counter stay in sight
+    // above the scrolled part.
     ASSERT_TRUE(picturecheck::ScrollInsideToEnd(w));
     for (const auto& [what, control] : foot) {
         SCOPED_TRACE(what);
         EXPECT_TRUE(picturecheck::InSight(*control));
     }
+    EXPECT_TRUE(picturecheck::InSight(w.Toolbar)) << "the record toolbar";
+    EXPECT_TRUE(picturecheck::InSight(w.txtRecords)) << "the record counter";
     forms::SaveWindowImage(w, QDir(qEnvironmentVariable("KESTROVA_PICTURES", QDir::tempPath()))
                                   .filePath(QStringLiteral("kestrova-") + footPicture + QStringLiteral(".png")));
 }

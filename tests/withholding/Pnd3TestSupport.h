@@ -72,8 +72,9 @@ protected:
     static std::vector<ReportViewerWindow*> viewers();
     // With the export switched on: the window with its ticks passes the
     // picture check (`picture`), and on a 1366 x 768 screen, scrolled to
-    // its foot, the totals and the export button are in sight; the foot's
-    // picture is written as `footPicture`.
+    // its foot, the totals and the export button are in sight, and the
+    // record toolbar with its counter still is; the foot's picture is
+    // written as `footPicture`.
     static void checkFootAt1366(CertificateReturnEditor& w, const QString& picture, const QString& footPicture);
 
     // What a return hands out for its ticked certificates.

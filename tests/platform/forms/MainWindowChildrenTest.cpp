@@ -1,12 +1,15 @@
 // Child windows in the main window's area: where they open, how a window
-// taller than the area scrolls, and Ctrl+F4.
+// taller than the area scrolls (its edge bars staying in sight), and Ctrl+F4.
 
 #include "FormsTestSupport.h"
+#include "PictureCheck.h"
 
 #include "platform/forms/ChildPlacement.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/MDIForm.h"
+#include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/Toolbar.h"
 
 #include <QAbstractScrollArea>
 #include <QMdiSubWindow>
@@ -51,6 +54,27 @@ public:
     frmTall2() : frmTall(QStringLiteral("frmTall2")) {}
 };
 
+// A tall child laid out at fixed places with a toolbar along its top and a
+// status bar along its foot, as the record windows have them; its first
+// box just below the toolbar, its foot button just above the status bar.
+class frmTallWithBars : public Form {
+public:
+    frmTallWithBars() : Form(QStringLiteral("frmTallWithBars"))
+    {
+        setMDIChild(true);
+        Move(0, 0, 6000, 9000);
+        Toolbar1.AddButton(QStringLiteral("Save"), QStringLiteral("บันทึก"));
+        StatusBar1.AddPanel({}, QStringLiteral("พร้อม"));
+        txtTop.Move(120, Toolbar1.Height() + 60, 1500, 315);
+        cmdFoot.Move(120, ScaleHeight() - StatusBar1.Height() - 435, 1200, 375);
+        cmdFoot.setCaption(QStringLiteral("ส่งออก"));
+    }
+    Toolbar Toolbar1{*this, QStringLiteral("Toolbar1")};
+    TextBox txtTop{*this, QStringLiteral("txtTop")};
+    CommandButton cmdFoot{*this, QStringLiteral("cmdFoot")};
+    StatusBar StatusBar1{*this, QStringLiteral("StatusBar1")};
+};
+
 // A viewer that lays itself out to its size at each Resize.
 class frmViewerLike : public Form {
 public:
@@ -66,6 +90,12 @@ public:
 QMdiSubWindow* frameOf(Form& child)
 {
     return qobject_cast<QMdiSubWindow*>(qtWidget(child)->parentWidget());
+}
+
+// Where a widget lies in its window's inside, in the inside's pixels.
+QRect placeIn(QWidget* w, Form& window)
+{
+    return {w->mapTo(qtWidget(window), QPoint(0, 0)), w->size()};
 }
 
 QRect areaOf(MDIForm& main)
@@ -146,6 +176,40 @@ TEST_F(MainWindowChildren, ATallFixedWindowFitsTheAreaAndScrollsToItsFoot)
     const QRect button(qtWidget(tall.cmdFoot)->mapTo(qtWidget(tall), QPoint(0, 0)),
                        qtWidget(tall.cmdFoot)->size());
     EXPECT_TRUE(shown.contains(button));
+}
+
+TEST_F(MainWindowChildren, ATallWindowKeepsItsEdgeBarsInSightWhereverItsInsideIsScrolled)
+{
+    auto& tall = Default<frmTallWithBars>();
+    const int designHeight = tall.ScaleHeight();
+    tall.Show();
+    QApplication::processEvents();
+    auto* inside = qtWidget(tall)->findChild<QScrollArea*>(QStringLiteral("inside"));
+    ASSERT_NE(inside, nullptr);
+    ASSERT_GT(inside->verticalScrollBar()->maximum(), 0);
+    // The inside keeps its layout, the bars' room counted.
+    EXPECT_EQ(tall.ScaleHeight(), designHeight);
+    struct Case {
+        const char* where;
+        bool toEnd;
+        Control* end;  // the control at that end of the inside
+    };
+    const Case cases[] = {{"at its top", false, &tall.txtTop}, {"scrolled to its foot", true, &tall.cmdFoot}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        if (c.toEnd) {
+            ASSERT_TRUE(picturecheck::ScrollInsideToEnd(tall));
+        }
+        EXPECT_TRUE(picturecheck::InSight(tall.Toolbar1));
+        EXPECT_TRUE(picturecheck::InSight(tall.StatusBar1));
+        EXPECT_TRUE(picturecheck::InSight(*c.end));
+        // The scrolled part lies between the bars, none of it under them.
+        const QRect shown = placeIn(inside->viewport(), tall);
+        EXPECT_FALSE(shown.intersects(placeIn(qtWidget(tall.Toolbar1), tall)));
+        EXPECT_FALSE(shown.intersects(placeIn(qtWidget(tall.StatusBar1), tall)));
+        EXPECT_TRUE(shown.contains(placeIn(qtWidget(*c.end), tall)));
+        EXPECT_EQ(picturecheck::PictureFaults(tall), QStringList());
+    }
 }
 
 TEST_F(MainWindowChildren, ATallWindowOpensAtItsTopWithItsFirstBoxCurrent)
