@@ -10,7 +10,9 @@ namespace forms {
 // each such open and close drops the locks through which SQLite guards
 // the company's database (and its "-wal" and "-shm" files) in this
 // process: another program opening the database then takes it for unused
-// and removes the journal this program still writes to.
+// and removes the journal this program still writes to. The list's
+// size, kind and date columns take the width of their widest entry, and
+// the dialog widens (within its screen) to show every column.
 void prepareFileDialog(QFileDialog& dialog);
 
 }  // namespace forms

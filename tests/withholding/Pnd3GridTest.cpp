@@ -480,8 +480,8 @@ TEST_P(Pnd3Grid, ShowsItsCaptionsWidthsAlignmentsAndMarksAsBefore)
         {certgrid::ColLabel, "ประเภท", 1000, lc},      {certgrid::ColRate, "อัตราภาษี", 900, lc},
         // Wide enough for the largest amount a certificate takes.
         {certgrid::ColAmount, "จำนวนที่จ่าย", 1560, lc}, {certgrid::ColTax, "จำนวนที่หักไว้", 1560, lc},
-        {certgrid::ColId, "รหัส", 1200, cc},           {certgrid::ColVatId, "เลขผู้เสียภาษี", 1200, cc},
-        {certgrid::ColCardId, "บัตรประชาชน", 1200, cc}, {certgrid::ColAddress, "ที่อยู่", 1200, cc},
+        {certgrid::ColId, "รหัส", 1200, cc},           {certgrid::ColVatId, "เลขผู้เสียภาษี", 1350, cc},
+        {certgrid::ColCardId, "บัตรประชาชน", 1350, cc}, {certgrid::ColAddress, "ที่อยู่", 1200, cc},
         {certgrid::ColCondition, "เงื่อนไข", 1200, cc},
     };
     ASSERT_EQ(g.Cols(), int(std::size(columns)));

@@ -5,6 +5,14 @@
 
 #include "PictureCheck.h"
 
+#include "platform/forms/QtBridge.h"
+
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <algorithm>
+
 using namespace pnd54test;
 
 namespace {
@@ -40,4 +48,64 @@ TEST_F(Pnd54Look, EachPageFitsAndShowsItsValues)
     w.txtFieldData(BoxDocument70Bis).setText(QStringLiteral("FX-0901"));
     w.SSTab1.setTab(Page70Bis);
     picturecheck::CheckPicture(w, QStringLiteral("pnd54-section70bis"));
+}
+
+TEST_F(Pnd54Look, ThePickersShowTheirColumnsWhole)
+{
+    frmPND54& w = pnd54();
+    certtest::click(w, QStringLiteral("Add"));
+    const struct {
+        int button;
+        const char* picture;
+    } pickers[] = {
+        {BoxWithholder, "pnd54-withholder-picker"},
+        {BoxPayee70, "pnd54-payee-picker"},
+        {BoxSignerName1, "pnd54-employee-picker"},
+    };
+    for (const auto& p : pickers) {
+        SCOPED_TRACE(p.picture);
+        bool shown = false;
+        dialogs->modal(QStringLiteral("frmListView"), [&](forms::Form& list) {
+            shown = true;
+            picturecheck::CheckPicture(list, QString::fromLatin1(p.picture));
+            forms::Unload(list);
+        });
+        w.CmdField(p.button).Click();
+        EXPECT_TRUE(shown);
+    }
+}
+
+// Each frame's controls stand inside it, below its caption and clear of
+// its border, on each of the three pages.
+TEST_F(Pnd54Look, EachFrameHoldsItsControlsClearOfItsBorder)
+{
+    frmPND54& w = pnd54();
+    for (int page : {PageMain, Page70, Page70Bis}) {
+        w.SSTab1.setTab(page);
+        for (QGroupBox* frame : forms::qtWidget(w)->findChildren<QGroupBox*>()) {
+            if (!frame->isVisible())
+                continue;
+            SCOPED_TRACE(frame->title().toStdString());
+            QStyleOptionGroupBox opt;
+            opt.initFrom(frame);
+            opt.text = frame->title();
+            opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxContents;
+            const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+            const QRect border =
+                frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, frame);
+            // Inside the border's line, and below the caption.
+            QRect room = border.adjusted(1, 1, -1, -1);
+            room.setTop(std::max(room.top(), label.bottom() + 1));
+            for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!child->isVisible() || child->isWindow())
+                    continue;
+                const QString name = child->objectName().isEmpty() ? child->metaObject()->className()
+                                                                    : child->objectName();
+                EXPECT_TRUE(room.contains(child->geometry()))
+                    << name.toStdString() << " at " << child->geometry().top() << "," << child->geometry().left()
+                    << " outside " << room.top() << "," << room.left() << " to " << room.bottom() << ","
+                    << room.right();
+            }
+        }
+    }
 }

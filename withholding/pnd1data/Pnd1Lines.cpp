@@ -64,11 +64,11 @@ std::vector<LineColumn> Columns()
         textColumn(QStringLiteral("วันที่จ่าย"), 1180, LineEditorKind::Calendar),
         amountColumn(QStringLiteral("เงินได้"), 1400, QStringLiteral("11052")),
         amountColumn(QStringLiteral("หักส่งภาษี"), 1200, QStringLiteral("11053")),
-        codedListColumn(QStringLiteral("เงื่อนไข"), 1350, Conditions()),
+        conditionColumn(),
         textColumn(QStringLiteral("รหัสแบบ"), 900),
         textColumn(QStringLiteral("รหัสพนักงาน"), 1000),
-        textColumn(QStringLiteral("บัตรประชาชน"), 1200),
-        textColumn(QStringLiteral("เลขผู้เสียภาษี"), 1200),
+        idColumn(QStringLiteral("บัตรประชาชน")),
+        idColumn(QStringLiteral("เลขผู้เสียภาษี")),
         textColumn(QStringLiteral("รหัสรายการ"), 1200),
     };
 }

@@ -7,8 +7,8 @@
 // before the payee chooser, and the totals page's income head.
 namespace pnd2 {
 
-constexpr int WindowWidth = 11700;
-constexpr int GridWidth = 10815;
+constexpr int WindowWidth = 12000;
+constexpr int GridWidth = 11115;
 constexpr int PayeeLabelWidth = 1300;
 inline const QString TotalsIncomeHead = QStringLiteral("เงินได้ทั้งสิ้น  ");
 

@@ -22,12 +22,12 @@ std::vector<LineColumn> pnd2Columns()
         amountColumn(QStringLiteral("อัตราภาษี"), 900, QStringLiteral("11017")),
         amountColumn(QStringLiteral("เงินได้"), 1400, QStringLiteral("11052")),
         amountColumn(QStringLiteral("หักส่งภาษี"), 1200, QStringLiteral("11053")),
-        codedListColumn(QStringLiteral("เงื่อนไข"), 1350, Conditions()),
+        conditionColumn(),
         textColumn(QStringLiteral("บัญชีเงินฝาก"), 1350, LineEditorKind::Text),
         textColumn(QStringLiteral("รหัสแบบ"), 900),
         textColumn(QStringLiteral("รหัสผู้รับเงิน"), 1000),
-        textColumn(QStringLiteral("บัตรประชาชน"), 1200),
-        textColumn(QStringLiteral("เลขผู้เสียภาษี"), 1200),
+        idColumn(QStringLiteral("บัตรประชาชน")),
+        idColumn(QStringLiteral("เลขผู้เสียภาษี")),
         textColumn(QStringLiteral("รหัสรายการ"), 1200),
     };
 }

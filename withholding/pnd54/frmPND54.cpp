@@ -265,7 +265,7 @@ void frmPND54::pickEmployee(int nameBox)
 {
     clsListView list;
     if (!pickFromList(list, QStringLiteral("ข้อมูลรายชื่อพนักงาน"),
-                      QStringLiteral("  รหัสพนักงาน:800,ชื่อพนักงาน:4760,ตำแหน่ง:1"), QStringLiteral("EMPLOYEE_NO"),
+                      QStringLiteral("  รหัสพนักงาน:1200,ชื่อพนักงาน:4360,ตำแหน่ง:1"), QStringLiteral("EMPLOYEE_NO"),
                       QStringLiteral("NAME"),
                       QStringLiteral("SELECT EMPLOYEE_NO ,  NAME , EMP_POSITION  FROM EMPLOYEE ORDER BY EMPLOYEE_NO")))
         return;

@@ -17,6 +17,9 @@ constexpr int kFrameLeft = 120;
 constexpr int kFullWidth = 10200;
 constexpr int kHalfWidth = 5040;
 constexpr int kRightColumn = kFrameLeft + kHalfWidth + 120;
+// The top of a frame's first row: below the frame's caption, whose Thai
+// marks reach lower than its letters.
+constexpr int kFirstRow = 300;
 
 const char* const kIncomeTypes[] = {
     "1.1   ค่าธรรมเนียมค่านายหน้าหรือค่าอย่างอื่น ตามมาตรา 40(2)",
@@ -176,7 +179,7 @@ void frmPND54::layOutSection70Page()
 
     FrameTax70.setCaption(QStringLiteral("การคำนวนภาษี"));
     FrameTax70.Move(kFrameLeft, 4960, kFullWidth, 1280);
-    placeBox(FrameTax70, BoxIncome70, QStringLiteral("1. จำนวนเงินได้พึงประเมินจ่าย"), 160, 280, 3780, 1500);
+    placeBox(FrameTax70, BoxIncome70, QStringLiteral("1. จำนวนเงินได้พึงประเมินจ่าย"), 160, kFirstRow, 3780, 1500);
     forms::Label& taxName = lblName.add(BoxTax70, FrameTax70);
     taxName.setCaption(QStringLiteral("2. จำนวนเงินภาษีที่ต้องหักไว้ ณ ที่จ่าย            และนำส่งในอัตรา"));
     taxName.setWordWrap(true);
@@ -186,7 +189,7 @@ void frmPND54::layOutSection70Page()
     lblPercent.setCaption(QStringLiteral("ร้อยละ"));
     lblPercent.Move(3460, 810, 520, kLabelHeight);
     txtFieldData.add(BoxTax70, FrameTax70).Move(3990, 780, 1500, kOneLine);
-    placeBox(FrameTax70, BoxSurcharge70, QStringLiteral("3. เงินเพิ่ม(ถ้ามี)"), 5700, 280, 2600, 1600);
+    placeBox(FrameTax70, BoxSurcharge70, QStringLiteral("3. เงินเพิ่ม(ถ้ามี)"), 5700, kFirstRow, 2600, 1600);
     placeBox(FrameTax70, BoxTotal70, QStringLiteral("4. รวมเป็นเงินทั้งสิ้น"), 5700, 780, 2600, 1600);
     for (int box : {BoxIncome70, BoxTax70, BoxSurcharge70, BoxTotal70})
         txtFieldData(box).setAlignment(forms::vbRightJustify);
@@ -198,13 +201,13 @@ void frmPND54::layOutIncomeTypes()
     // descriptions of 1.8 and 1.11 have a row of their own below the type.
     constexpr int kRow = 265;
     FrameIncomeType.setCaption(QStringLiteral("ประเภทเงินได้ที่จ่าย"));
-    FrameIncomeType.Move(kFrameLeft, 2700, kFullWidth, 260 + 7 * kRow + 60);
+    FrameIncomeType.Move(kFrameLeft, 2700, kFullWidth, kFirstRow + 7 * kRow + 60);
     int rightRow = 0;
     for (int k = 0; k < 11; ++k) {
         const int option = BoxFirstIncomeType + k;
         const bool left = k < 6;
         const int x = left ? 160 : 5160;
-        const int top = 260 + kRow * (left ? k : rightRow++);
+        const int top = kFirstRow + kRow * (left ? k : rightRow++);
         forms::OptionButton& type = radioField.add(option, FrameIncomeType);
         type.setCaption(QString::fromUtf8(kIncomeTypes[k]));
         type.Move(x, top, 4900, 250);

@@ -1,5 +1,6 @@
 #include "withholding/returns/CertificateGridColumns.h"
 
+#include "withholding/returns/ReturnGridWidths.h"
 #include "withholding/returns/WithholdingAlignments.h"
 
 #include <array>
@@ -25,8 +26,8 @@ const std::array<ColumnLook, ColumnCount> kColumnLooks = {{
     {"จำนวนที่จ่าย", 1560, LineFormat::Amount},
     {"จำนวนที่หักไว้", 1560, LineFormat::Amount},
     {"รหัส", 1200, LineFormat::Code},
-    {"เลขผู้เสียภาษี", 1200, LineFormat::Text},
-    {"บัตรประชาชน", 1200, LineFormat::Text},
+    {"เลขผู้เสียภาษี", returngrid::kIdWidth, LineFormat::Text},
+    {"บัตรประชาชน", returngrid::kIdWidth, LineFormat::Text},
     {"ที่อยู่", 1200, LineFormat::Text},
     {"เงื่อนไข", 1200, LineFormat::Code},
 }};

@@ -70,7 +70,6 @@ void familySigner(HeaderLayout& l)
 HeaderLayout headerLayout(HeaderKind kind, int officeRows)
 {
     HeaderLayout l;
-    l.windowWidth = 10200;
     l.windowHeight = 9000;
     l.frames = familyFrames(kind, officeRows);
     l.boxes = familyBoxes();

@@ -3,6 +3,7 @@
 #include "withholding/returns/WithholdingAlignments.h"
 #include "withholding/returns/LineEntryValues.h"
 #include "withholding/returns/LineReturnHeader.h"
+#include "withholding/returns/ReturnGridWidths.h"
 
 #include <utility>
 
@@ -55,6 +56,16 @@ LineColumn codedListColumn(const QString& caption, int width, const std::vector<
     c.format = LineFormat::Code;
     c.entries = listEntries(texts);
     return c;
+}
+
+LineColumn idColumn(const QString& caption)
+{
+    return textColumn(caption, returngrid::kIdWidth);
+}
+
+LineColumn conditionColumn()
+{
+    return codedListColumn(QStringLiteral("เงื่อนไข"), returngrid::kConditionWidth, ConditionTexts());
 }
 
 LineColumn amountColumn(const QString& caption, int width, const QString& refusal)

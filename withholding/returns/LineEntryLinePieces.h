@@ -20,6 +20,11 @@ LineColumn textColumn(const QString& caption, int width, LineEditorKind editor =
 // A List column holding the code of its pick: its entries the texts of
 // `texts` that are not empty, code n at position n - 1.
 LineColumn codedListColumn(const QString& caption, int width, const std::vector<QString>& texts);
+// A column of 13-digit ids (a card id, a tax id), wide enough for one.
+LineColumn idColumn(const QString& caption);
+// The withholding condition's List column ("เงื่อนไข"), wide enough for
+// its drop-down to show each condition whole.
+LineColumn conditionColumn();
 // An Amount column the forms print with no room for a sign; a text that is
 // no amount is refused with the catalogue's message `refusal`.
 LineColumn amountColumn(const QString& caption, int width, const QString& refusal);

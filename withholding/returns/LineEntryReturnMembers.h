@@ -93,9 +93,14 @@ struct TotalsRow {
     int tax = -1;
 };
 
+// The line grid's width, and the window's around it: the columns up to
+// the condition's in sight as the grid opens (PND1, PND1K).
+constexpr int kLineEntryGridWidth = 9675;
+constexpr int kLineEntryWindowWidth = 10500;
+
 // The header page and the totals page as the member lays them out.
 struct HeaderLayout {
-    int windowWidth = 10200;
+    int windowWidth = kLineEntryWindowWidth;
     int windowHeight = 8700;
     std::vector<HeaderFrame> frames;
     std::vector<HeaderBox> boxes;
@@ -127,7 +132,7 @@ struct HeaderLayout {
     // elsewhere (with an import, Label2 is the import's note).
     QString payeeLabel = QStringLiteral("เลือกผู้มีเงินได้");
     int payeeLabelWidth = 1125;
-    int gridWidth = 9375;
+    int gridWidth = kLineEntryGridWidth;
     QString linesHint;
 };
 
