@@ -5,25 +5,50 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/ScopedFlag.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
 
+// The strip's tabs: each as high as the strip, so that a caption stands
+// in the middle of what shows of its tab.
+class TabStrip : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    int height = 20;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.setHeight(height);
+        return size;
+    }
+    QSize minimumTabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::minimumTabSizeHint(index);
+        size.setHeight(height);
+        return size;
+    }
+};
+
 // The tab control's own widget: the strip of tabs over a framed area.
 class TabWidget : public QWidget {
 public:
-    explicit TabWidget(QWidget* parent) : QWidget(parent), bar(new QTabBar(this))
+    explicit TabWidget(QWidget* parent) : QWidget(parent), bar(new TabStrip(this))
     {
         bar->setDrawBase(false);
         bar->setExpanding(false);
         bar->setFocusPolicy(Qt::TabFocus);
     }
-    QTabBar* bar;
+    TabStrip* bar;
     int stripHeight = 20;
 
 protected:
@@ -174,8 +199,12 @@ void SSTab::layoutPages()
     auto* w = tabWidget(widget());
     if (!w)
         return;
-    const int strip = twipsToPixels(m_tabHeight);
+    // The strip holds a line of the caption's font with the tallest Thai
+    // marks above and below it, whatever height the layout gives it.
+    const QFontMetrics fm(w->bar->font());
+    const int strip = std::max(twipsToPixels(m_tabHeight), fm.height() + 6);
     w->stripHeight = strip;
+    w->bar->height = strip;
     w->bar->setGeometry(0, 0, w->width(), strip);
     for (QWidget* page : m_pageWidgets)
         page->setGeometry(0, 0, w->width(), w->height());

@@ -2,9 +2,13 @@
 
 // Where a picture of printed ink has its ink: the extent of its inked pixels.
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QRectF>
+#include <QString>
 
 #include <algorithm>
 
@@ -44,6 +48,36 @@ inline QRectF darkExtent(const QImage& image, double dotsPerMm)
         return {};
     return QRectF(dark.left() / dotsPerMm, dark.top() / dotsPerMm, dark.width() / dotsPerMm,
                   dark.height() / dotsPerMm);
+}
+
+// The ink of a line of text drawn in `font`, relative to the start of its
+// baseline; empty for a text without ink. Drawn and scanned, because the
+// fonts' metrics leave out the Thai marks above and below the letters.
+inline QRect textInk(const QFont& font, const QString& text)
+{
+    const QFontMetrics fm(font);
+    const int pad = fm.height();
+    QImage image(fm.horizontalAdvance(text) + 2 * pad, 3 * fm.height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(pad, pad + fm.ascent()), text);
+    }
+    const QRect ink = pixelsWhere(image, [](QRgb pixel) { return qAlpha(pixel) != 0; });
+    if (ink.isEmpty())
+        return {};
+    return ink.translated(-pad, -pad - fm.ascent());
+}
+
+// The width a one-line text takes in `font`: its advance, or its ink's
+// right edge where the ink runs past it.
+inline int textWidth(const QFont& font, const QString& text)
+{
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    const QRect ink = textInk(font, text);
+    return ink.isEmpty() ? advance : std::max(advance, ink.right() + 1);
 }
 
 }  // namespace inkextent

@@ -12,6 +12,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -19,13 +20,18 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
+#include <QTableView>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -43,32 +49,23 @@ struct Overflow {
     int taller = 0;
 };
 
-// The ink of a line of text drawn in `font`, relative to the start of its
-// baseline. Drawn and scanned, because the fonts' metrics leave out the
-// Thai marks above and below the letters.
-QRect inkOf(const QFont& font, const QString& text)
+// The tallest stacks of Thai letters and marks a typed value may hold:
+// tall letters under an upper vowel and a tone mark, and letters whose
+// tails and lower vowels reach below the line. A box for typed text, a
+// list's text and a grid's rows hold them whole.
+QString tallestThai()
 {
-    const QFontMetrics fm(font);
-    const int pad = fm.height();
-    QImage image(fm.horizontalAdvance(text) + 2 * pad, 3 * fm.height(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(pad, pad + fm.ascent()), text);
-    }
-    const QRect ink = inkextent::pixelsWhere(image, [](QRgb pixel) { return qAlpha(pixel) != 0; });
-    if (ink.isEmpty())
-        return {};
-    return ink.translated(-pad, -pad - fm.ascent());
+    return QStringLiteral("ปั๊ปื้ฎูฏุ");
 }
 
 // `alignment` places the text block in the area as the widget places it;
 // with `wrap` the text breaks into lines of the area's width. The width is
 // the advance of the text (or of its longest line); the height is that of
-// its ink, the first line's marks above and the last line's below.
-Overflow measure(const QFont& font, const QRect& area, const QString& text, Qt::Alignment alignment, bool wrap)
+// its ink, the first line's marks above and the last line's below. The
+// ink is measured against `shown`, what of the area is in sight, where it
+// is given.
+Overflow measure(const QFont& font, const QRect& area, const QString& text, Qt::Alignment alignment, bool wrap,
+                 const QRect& shown = {})
 {
     const QFontMetrics fm(font);
     QRect block;
@@ -77,9 +74,10 @@ Overflow measure(const QFont& font, const QRect& area, const QString& text, Qt::
                                 int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), text);
     else
         block = QRect(0, 0, fm.horizontalAdvance(text), fm.height());
-    const QRect ink = inkOf(font, text);
+    const QRect ink = inkextent::textInk(font, text);
     if (ink.isEmpty())
         return {};
+    const QRect seen = shown.isValid() ? shown : area;
 
     int top = area.top();
     if (alignment & Qt::AlignVCenter)
@@ -91,8 +89,15 @@ Overflow measure(const QFont& font, const QRect& area, const QString& text, Qt::
 
     Overflow o;
     o.wider = std::max(0, block.width() - area.width());
-    o.taller = std::max(0, area.top() - inkTop) + std::max(0, inkBottom - (area.bottom() + 1));
+    o.taller = std::max(0, seen.top() - inkTop) + std::max(0, inkBottom - (seen.bottom() + 1));
     return o;
+}
+
+// How far the tallest Thai stacks run above or below `shown` when a line
+// of text stands in `area` as `alignment` places it.
+int stackOverflow(const QFont& font, const QRect& area, Qt::Alignment alignment, const QRect& shown = {})
+{
+    return measure(font, area, tallestThai(), alignment, false, shown).taller;
 }
 
 QStyleOptionButton buttonOption(QAbstractButton* b)
@@ -148,7 +153,7 @@ Overflow textOverflow(const forms::Control& control, QWidget* w)
     }
     if (kind == QLatin1String("TextBox")) {
         auto* edit = qobject_cast<QLineEdit*>(w);
-        if (!edit || edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
+        if (!edit || edit->echoMode() != QLineEdit::Normal)
             return {};
         QStyleOptionFrame opt;
         opt.initFrom(edit);
@@ -159,7 +164,27 @@ Overflow textOverflow(const forms::Control& control, QWidget* w)
                                ->subElementRect(QStyle::SE_LineEditContents, &opt, edit)
                                .marginsRemoved(margins)
                                .adjusted(2, 0, -2, 0);
-        return measure(edit->font(), area, edit->text(), Qt::AlignVCenter, false);
+        Overflow o;
+        if (!edit->text().isEmpty())
+            o = measure(edit->font(), area, edit->text(), Qt::AlignVCenter, false);
+        o.taller = std::max(o.taller, stackOverflow(edit->font(), area, Qt::AlignVCenter));
+        return o;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.editable = combo->isEditable();
+        opt.frame = combo->hasFrame();
+        opt.currentText = combo->currentText();
+        QRect area = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+        // A line edit keeps two pixels beside its text; a list draws from the field's edge.
+        if (combo->isEditable())
+            area.adjust(2, 0, -2, 0);
+        Overflow o;
+        if (!combo->currentText().isEmpty())
+            o = measure(combo->font(), area, combo->currentText(), Qt::AlignVCenter, false);
+        o.taller = std::max(o.taller, stackOverflow(combo->font(), area, Qt::AlignVCenter, combo->rect()));
+        return o;
     }
     return {};
 }
@@ -206,6 +231,141 @@ QStringList cutColumnHeaders(QWidget* w)
                            .arg(section + 1)
                            .arg(text.trimmed())
                            .arg(o.taller);
+        }
+    }
+    return cut;
+}
+
+// The cells of a grid or a list whose text is cut, one for each column:
+// the one cut most, "column 2 row 4 \"3101234567890\" is 9 px wider than
+// its cell". Rows out of sight are left out, as are hidden columns.
+QStringList cutCells(QWidget* w)
+{
+    auto* view = qobject_cast<QAbstractItemView*>(w);
+    if (!view || qobject_cast<QListView*>(view) || !view->model())
+        return {};
+    auto* table = qobject_cast<QTableView*>(view);
+    auto* tree = qobject_cast<QTreeView*>(view);
+    const QAbstractItemModel& model = *view->model();
+    const QRect seen = view->viewport()->rect();
+    struct Cut {
+        int row = 0;
+        QString text;
+        int wider = 0;
+        int taller = 0;
+    };
+    std::map<int, Cut> worst;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if ((table && table->isRowHidden(row)) || (tree && tree->isRowHidden(row, {})))
+            continue;
+        bool below = false;
+        for (int col = 0; col < model.columnCount(); ++col) {
+            const int width = table ? table->columnWidth(col) : tree ? tree->columnWidth(col) : view->width();
+            if ((table && table->isColumnHidden(col)) || (tree && tree->isColumnHidden(col)) || width <= 1)
+                continue;
+            const QModelIndex index = model.index(row, col);
+            const QRect cell = view->visualRect(index);
+            if (cell.top() > seen.bottom()) {
+                below = true;
+                break;
+            }
+            if (cell.height() <= 1 || !cell.intersects(seen))
+                continue;
+            const QString text = index.data(Qt::DisplayRole).toString();
+            QStyleOptionViewItem opt;
+            opt.initFrom(view);
+            opt.rect = cell;
+            const QVariant font = index.data(Qt::FontRole);
+            opt.font = font.isValid() ? font.value<QFont>() : view->font();
+            opt.fontMetrics = QFontMetrics(opt.font);
+            opt.text = text;
+            opt.features = QStyleOptionViewItem::HasDisplay;
+            if (index.data(Qt::DecorationRole).isValid()) {
+                opt.features |= QStyleOptionViewItem::HasDecoration;
+                opt.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+            }
+            if (index.data(Qt::CheckStateRole).isValid())
+                opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const QVariant align = index.data(Qt::TextAlignmentRole);
+            opt.displayAlignment =
+                align.isValid() ? Qt::Alignment(align.toInt()) : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
+            // The item keeps a margin beside its text, as it draws it.
+            const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+            const QRect area =
+                view->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, view).adjusted(margin, 0, -margin, 0);
+            Overflow o;
+            if (!text.trimmed().isEmpty() && !text.contains(QLatin1Char('\n'))) {
+                o.wider = std::max(0, inkextent::textWidth(opt.font, text) - area.width());
+            }
+            // A row wholly in sight shows its text whole and, in the view's
+            // own font (the one typed text takes), the tallest stacks of the
+            // letters; a cell of its own font (a tick drawn as a symbol) only
+            // what it holds.
+            if (cell.top() >= seen.top() && cell.bottom() <= seen.bottom()) {
+                const Qt::Alignment vertical = opt.displayAlignment & Qt::AlignVertical_Mask;
+                if (!text.trimmed().isEmpty() && !text.contains(QLatin1Char('\n')))
+                    o.taller = measure(opt.font, area, text, vertical, false, cell).taller;
+                if (!font.isValid())
+                    o.taller = std::max(o.taller, stackOverflow(opt.font, area, vertical, cell));
+            }
+            if (o.wider <= 0 && o.taller <= 0)
+                continue;
+            Cut& cut = worst[col];
+            if (o.wider > cut.wider || o.taller > cut.taller)
+                cut = {row + 1, text, std::max(o.wider, cut.wider), std::max(o.taller, cut.taller)};
+        }
+        if (below)
+            break;
+    }
+    QStringList cut;
+    for (const auto& [col, c] : worst) {
+        if (c.wider > 0)
+            cut << QStringLiteral("column %1 row %2 \"%3\" is %4 px wider than its cell")
+                       .arg(col + 1)
+                       .arg(c.row)
+                       .arg(c.text.trimmed())
+                       .arg(c.wider);
+        if (c.taller > 0)
+            cut << QStringLiteral("column %1: the rows are %2 px lower than Thai letters with marks above and below")
+                       .arg(col + 1)
+                       .arg(c.taller);
+    }
+    return cut;
+}
+
+// The tab captions of a tab control cut by their tab or out of the strip:
+// "tab 1 \"ข้อมูลหลัก\" is 3 px taller than its tab".
+QStringList cutTabCaptions(QWidget* w)
+{
+    QStringList cut;
+    for (QTabBar* bar : w->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
+        if (!bar->isVisible())
+            continue;
+        // What of the strip is in sight: the bar, as its holder cuts it.
+        const QRect strip = bar->rect() & w->rect().translated(-bar->pos());
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i) || bar->tabText(i).trimmed().isEmpty())
+                continue;
+            QString text = bar->tabText(i);
+            text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            QStyleOptionTab opt;
+            opt.initFrom(bar);
+            opt.rect = bar->tabRect(i);
+            opt.text = text;
+            opt.shape = bar->shape();
+            opt.documentMode = bar->documentMode();
+            if (i == bar->currentIndex())
+                opt.state |= QStyle::State_Selected;
+            const QRect label = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
+            const Overflow o = measure(bar->font(), label, text, Qt::AlignCenter, false, opt.rect & strip);
+            const int past = std::max(0, opt.rect.right() - strip.right());
+            const QString name = QStringLiteral("tab %1 \"%2\"").arg(i + 1).arg(text.trimmed());
+            if (o.wider > 0)
+                cut << QStringLiteral("%1 is %2 px wider than its tab").arg(name).arg(o.wider);
+            if (o.taller > 0)
+                cut << QStringLiteral("%1 is %2 px taller than its tab").arg(name).arg(o.taller);
+            if (past > 0)
+                cut << QStringLiteral("%1 runs %2 px past the end of the strip").arg(name).arg(past);
         }
     }
     return cut;
@@ -285,10 +445,10 @@ QStringList PictureFaults(forms::Form& window, const std::vector<Exception>& exc
                               .arg(window.Name(), name)
                               .arg(o.taller);
         }
-        const QStringList headers = cutColumnHeaders(w);
-        if (!headers.isEmpty() && !excused(name, Allowed::Clips)) {
-            for (const QString& header : headers)
-                faults << QStringLiteral("%1: %2: %3").arg(window.Name(), name, header);
+        const QStringList cut = cutColumnHeaders(w) + cutCells(w) + cutTabCaptions(w);
+        if (!cut.isEmpty() && !excused(name, Allowed::Clips)) {
+            for (const QString& text : cut)
+                faults << QStringLiteral("%1: %2: %3").arg(window.Name(), name, text);
         }
     }
     // A control that holds controls may also draw parts of its own beside

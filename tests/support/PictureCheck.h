@@ -6,10 +6,15 @@
 // holds it, and no two visible controls of one container overlap.
 //
 // Captions measured: labels (wrapped as they wrap on screen), command
-// buttons, check boxes, option buttons and frame captions; single-line
-// text boxes with the text they hold; the column headers of list views and
-// grids (columns of a pixel or less are hidden ones and left out). A control is named as the window
-// names it, an array element with its index: "lblName(3)".
+// buttons, check boxes, option buttons, frame captions and the captions of
+// a tab control's tabs; single-line text boxes and drop-down lists with the
+// text they hold; the column headers of list views and grids and the text
+// of their cells in sight (columns of a pixel or less are hidden ones and
+// left out). A text's ink is measured, so a Thai mark cut above or below
+// the line counts; a box for typed text, a list's text and a grid's rows
+// also hold the tallest stacks of Thai letters and marks whole, whatever
+// they hold now. A control is named as the window names it, an array
+// element with its index: "lblName(3)".
 //
 // The check runs twice: as the window is shown, and on a 1366 x 768
 // screen, the window inside the program's main window there (a child

@@ -13,10 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QHeaderView>
-#include <QImage>
-#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
@@ -30,19 +27,7 @@ namespace shownroom {
 // right edge where the ink runs past it.
 inline int textWidth(const QFont& font, const QString& text)
 {
-    const QFontMetrics fm(font);
-    const int advance = fm.horizontalAdvance(text);
-    const int pad = fm.height();
-    QImage image(advance + 2 * pad, 3 * fm.height(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(pad, pad + fm.ascent()), text);
-    }
-    const QRect ink = inkextent::pixelsWhere(image, [](QRgb pixel) { return qAlpha(pixel) != 0; });
-    return ink.isEmpty() ? advance : std::max(advance, ink.right() + 1 - pad);
+    return inkextent::textWidth(font, text);
 }
 
 // The room an item view leaves a cell's text in a column of `width`

@@ -3,6 +3,7 @@
 // return's links, and the ticks and totals.
 
 #include "Pnd3TestSupport.h"
+#include "ShownTextRoom.h"
 
 #include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
@@ -477,7 +478,7 @@ TEST_P(Pnd3Grid, ShowsItsCaptionsWidthsAlignmentsAndMarksAsBefore)
     } columns[] = {
         {certgrid::ColMark, "เลือก", 500, cc},         {certgrid::ColNumber, "เลขที่ใบหักภาษี", 1300, lc},
         {certgrid::ColPayee, "ผู้ถูกหักภาษี", 2500, lc}, {certgrid::ColDate, "วันที่หัก", 1000, lc},
-        {certgrid::ColLabel, "ประเภท", 1000, lc},      {certgrid::ColRate, "อัตราภาษี", 900, lc},
+        {certgrid::ColLabel, "ประเภท", 2550, lc},      {certgrid::ColRate, "อัตราภาษี", 900, lc},
         // Wide enough for the largest amount a certificate takes.
         {certgrid::ColAmount, "จำนวนที่จ่าย", 1560, lc}, {certgrid::ColTax, "จำนวนที่หักไว้", 1560, lc},
         {certgrid::ColId, "รหัส", 1200, cc},           {certgrid::ColVatId, "เลขผู้เสียภาษี", 1350, cc},
@@ -498,7 +499,7 @@ TEST_P(Pnd3Grid, ShowsItsCaptionsWidthsAlignmentsAndMarksAsBefore)
     // in the symbol font.
     addReturn(w);
     ASSERT_EQ(g.Rows(), 3);
-    EXPECT_EQ(g.ColWidth(certgrid::ColLabel), 1200) << "two certificates at most: the fill's wide label";
+    EXPECT_EQ(g.ColWidth(certgrid::ColLabel), 2550) << "the income types' width, whatever the rows";
     for (const Column& c : columns) {
         SCOPED_TRACE(c.caption);
         EXPECT_EQ(lookOf(g, 1, c.col).alignment, c.cellAlignment);
@@ -520,31 +521,27 @@ TEST_P(Pnd3Grid, ShowsItsCaptionsWidthsAlignmentsAndMarksAsBefore)
     EXPECT_EQ(lookOf(g, 1, certgrid::ColMark).font, QStringLiteral("Wingdings"));
 }
 
-TEST_P(Pnd3Grid, TheLabelColumnNarrowsWithMoreCertificatesAndRows)
+TEST_P(Pnd3Grid, TheIncomeTypeColumnShowsTheLongestTypesWholeWhateverTheRows)
 {
-    struct Case {
-        const char* name;
-        int certificates;
-        int afterFill;        // the fill's rule: more than 8 certificates
-        int afterActivation;  // the header's rule: more than 10 rows
-    } cases[] = {
-        {"one certificate", 1, 1200, 1000},
-        {"eight certificates", 8, 1200, 1000},
-        {"nine certificates, ten rows", 9, 960, 1000},
-        {"ten certificates, eleven rows", 10, 960, 760},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // The longest types the program ships, on lines of one certificate.
+    const std::vector<Line> longest = {{"TYPE4_2_3", "100"}, {"TYPE2", "100"}, {"TYPE1", "100"}};
+    for (const int certificates : {1, 9, 10}) {
+        SCOPED_TRACE(certificates);
         forget();
         run(QStringLiteral("DELETE FROM BIHARKNATIJAI"));
-        for (int i = 1; i <= c.certificates; ++i)
+        store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("นาย ก"), longest});
+        for (int i = 2; i <= certificates; ++i)
             store({QStringLiteral("1"), QString::number(i), QStringLiteral("นาย ก"), {{"TYPE1", "100"}}});
         frmPND3& w = pnd3();
         addReturn(w);
-        EXPECT_EQ(w.MSHFlexGrid1.Rows(), c.certificates + 1);
-        EXPECT_EQ(w.MSHFlexGrid1.ColWidth(certgrid::ColLabel), c.afterFill);
         w.Activate();
-        EXPECT_EQ(w.MSHFlexGrid1.ColWidth(certgrid::ColLabel), c.afterActivation);
+        forms::FlexGrid& g = w.MSHFlexGrid1;
+        ASSERT_EQ(g.Rows(), certificates + 3);
+        EXPECT_EQ(g.ColWidth(certgrid::ColLabel), 2550);
+        for (int row = 1; row <= 3; ++row) {
+            SCOPED_TRACE(g.TextMatrix(row, certgrid::ColLabel).toStdString());
+            EXPECT_LE(shownroom::gridCellOverflow(g, row, certgrid::ColLabel), 0) << "the type is cut";
+        }
     }
 }
 

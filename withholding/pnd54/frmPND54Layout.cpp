@@ -178,7 +178,7 @@ void frmPND54::layOutSection70Page()
     layOutIncomeTypes();
 
     FrameTax70.setCaption(QStringLiteral("การคำนวนภาษี"));
-    FrameTax70.Move(kFrameLeft, 4960, kFullWidth, 1280);
+    FrameTax70.Move(kFrameLeft, 5050, kFullWidth, 1260);
     placeBox(FrameTax70, BoxIncome70, QStringLiteral("1. จำนวนเงินได้พึงประเมินจ่าย"), 160, kFirstRow, 3780, 1500);
     forms::Label& taxName = lblName.add(BoxTax70, FrameTax70);
     taxName.setCaption(QStringLiteral("2. จำนวนเงินภาษีที่ต้องหักไว้ ณ ที่จ่าย            และนำส่งในอัตรา"));
@@ -198,8 +198,10 @@ void frmPND54::layOutSection70Page()
 void frmPND54::layOutIncomeTypes()
 {
     // Types 1.1 to 1.6 on the left, 1.7 to 1.11 on the right, where the
-    // descriptions of 1.8 and 1.11 have a row of their own below the type.
-    constexpr int kRow = 265;
+    // descriptions of 1.8 and 1.11 have a row of their own below the type,
+    // a box as high as Thai letters with marks above and below need.
+    constexpr int kRow = 280;
+    constexpr int kDetailHeight = 300;
     FrameIncomeType.setCaption(QStringLiteral("ประเภทเงินได้ที่จ่าย"));
     FrameIncomeType.Move(kFrameLeft, 2700, kFullWidth, kFirstRow + 7 * kRow + 60);
     int rightRow = 0;
@@ -213,7 +215,7 @@ void frmPND54::layOutIncomeTypes()
         type.Move(x, top, 4900, 250);
         if (option == BoxOtherIncome || option == BoxLastIncomeType) {
             const int detail = option == BoxOtherIncome ? BoxOtherIncomeDetail : BoxProfessionDetail;
-            txtFieldData.add(detail, FrameIncomeType).Move(x + 300, top + kRow, 4600, 255);
+            txtFieldData.add(detail, FrameIncomeType).Move(x + 300, top + 2 * kRow - kDetailHeight, 4600, kDetailHeight);
             ++rightRow;
         }
     }

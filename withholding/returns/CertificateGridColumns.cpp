@@ -20,7 +20,7 @@ const std::array<ColumnLook, ColumnCount> kColumnLooks = {{
     {"เลขที่ใบหักภาษี", 1300, LineFormat::Text},
     {"ผู้ถูกหักภาษี", 2500, LineFormat::Text},
     {"วันที่หัก", 1000, LineFormat::Text},
-    {"ประเภท", 1000, LineFormat::Text},
+    {"ประเภท", returngrid::kIncomeTypeWidth, LineFormat::Text},
     {"อัตราภาษี", 900, LineFormat::Amount},
     // The largest amount a certificate takes, 99,999,999,999.99, whole.
     {"จำนวนที่จ่าย", 1560, LineFormat::Amount},
@@ -31,9 +31,6 @@ const std::array<ColumnLook, ColumnCount> kColumnLooks = {{
     {"ที่อยู่", 1200, LineFormat::Text},
     {"เงื่อนไข", 1200, LineFormat::Code},
 }};
-
-// The label column narrows with the grid's rows to this width.
-constexpr int kNarrowLabelWidth = 760;
 
 }  // namespace
 
@@ -48,8 +45,6 @@ std::vector<LineColumn> Columns(int markWidth)
         const bool left = c == ColNumber || c == ColPayee || (c >= ColDate && c <= ColTax);
         column.alignment = left ? whalign::GridLeft : whalign::GridCentre;
         column.format = look.format;
-        if (c == ColLabel)
-            column.narrowWidth = kNarrowLabelWidth;
         if (c == ColMark) {
             column.editor = LineEditorKind::Tick;
             column.cellFontName = MarkFont();

@@ -14,4 +14,8 @@ constexpr int kIdWidth = 1350;
 // arrow (105 px).
 constexpr int kConditionWidth = 1650;
 
+// A certificate line's income type, the longest the program ships:
+// "เงินปันผล กำไรส่วนที่ได้รับยกเว้น" (158 px), whatever the rows.
+constexpr int kIncomeTypeWidth = 2550;
+
 }  // namespace returngrid

@@ -8,10 +8,6 @@ using forms::FlexGrid;
 
 namespace {
 
-// The label column narrows at the header's layout once the grid has more
-// rows than this, the header counted.
-constexpr int kRowsOfWideLabel = 10;
-
 LineGridView::Options viewOptions()
 {
     LineGridView::Options options;
@@ -19,7 +15,6 @@ LineGridView::Options viewOptions()
     // The header's last cell is current after the layout.
     options.startRow = 0;
     options.startColumn = ColCondition;
-    options.rowsOfWideColumns = kRowsOfWideLabel;
     return options;
 }
 
@@ -53,12 +48,7 @@ int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds)
     const CertificateLines::Filled filled = m_lines.fill(query, linkedIds);
     if (filled.found == 0)
         return 0;
-    FlexGrid& g = m_view.grid();
-    const bool redraw = g.Redraw();
-    g.setRedraw(false);
-    g.setColWidth(ColLabel, filled.found > 8 ? 960 : 1200);
     m_view.showLoaded();
-    g.setRedraw(redraw);
     return filled.listed;
 }
 

@@ -1,10 +1,11 @@
 // The look tests' picture check finds what a user would see as wrong: a
-// caption cut by its control (Thai marks included), a column header cut
-// by its column, a control cut by its window, two controls over each
-// other; and it honours a window's exceptions only while they excuse
-// something.
+// caption cut by its control (Thai marks included), a column header, a
+// cell or a tab caption cut, a box too low for Thai marks, a control cut
+// by its window, two controls over each other; and it honours a window's
+// exceptions only while they excuse something.
 
 #include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/Form.h"
@@ -12,7 +13,12 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/ListView.h"
+#include "platform/forms/QtBridge.h"
+#include "platform/forms/SSTab.h"
+#include "platform/forms/TextBox.h"
 #include "PictureCheck.h"
+
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +46,41 @@ public:
     forms::CheckBox Check1{Frame1, QStringLiteral("Check1")};
     forms::CommandButton cmdOK{Frame1, QStringLiteral("cmdOK")};
 };
+
+// One case of a check: the change that makes a sample window faulty, and
+// the start of the first fault it makes (none: the window stays sound).
+template <class Window>
+struct FaultCase {
+    const char* what;
+    std::function<void(Window&)> change;
+    const char* fault;
+};
+
+// Each case on a new window of its own, changed, then shown. With an
+// `ending`, the faulty window has that one fault, ending so.
+template <class Window>
+void checkCases(const std::vector<FaultCase<Window>>& cases, const QString& ending = {})
+{
+    for (const FaultCase<Window>& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window& window = forms::New<Window>();
+        c.change(window);
+        window.Show();
+        const QStringList faults = PictureFaults(window);
+        if (!c.fault) {
+            EXPECT_EQ(faults, QStringList());
+        } else {
+            ASSERT_FALSE(faults.isEmpty());
+            EXPECT_TRUE(faults.front().startsWith(QString::fromUtf8(c.fault))) << qPrintable(faults.join('\n'));
+            EXPECT_TRUE(faults.front().contains(QStringLiteral(" px "))) << qPrintable(faults.front());
+            if (!ending.isEmpty()) {
+                EXPECT_EQ(faults.size(), 1) << qPrintable(faults.join('\n'));
+                EXPECT_TRUE(faults.front().endsWith(ending)) << qPrintable(faults.front());
+            }
+        }
+        forms::Unload(window);
+    }
+}
 
 struct PictureCheck : ::testing::Test {
     void SetUp() override { w.Show(); }
@@ -143,31 +184,70 @@ public:
 
 TEST_F(PictureCheck, ColumnHeadersOfListsAndGridsAreMeasuredHiddenColumnsLeftOut)
 {
-    struct Case {
-        const char* what;
-        std::function<void(Lists&)> change;
-        const char* fault;  // none: the window is sound
-    };
-    const Case cases[] = {
-        {"every header fits", [](Lists&) {}, nullptr},
-        {"a list's code column too narrow", [](Lists& l) { l.ListView1.ColumnHeaders(1).setWidth(800); },
-         "frmLists: ListView1: column 1 \"รหัสลูกค้า\" is"},
-        {"a grid's header cell too narrow", [](Lists& l) { l.Grid1.setColWidth(0, 700); },
-         "frmLists: Grid1: column 1 \"รหัสพนักงาน\" is"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Lists& l = forms::New<Lists>();
-        c.change(l);
-        l.Show();
-        const QStringList faults = PictureFaults(l);
-        if (!c.fault) {
-            EXPECT_EQ(faults, QStringList());
-        } else {
-            ASSERT_EQ(faults.size(), 1) << qPrintable(faults.join('\n'));
-            EXPECT_TRUE(faults.front().startsWith(QString::fromUtf8(c.fault))) << qPrintable(faults.front());
-            EXPECT_TRUE(faults.front().endsWith(QStringLiteral(" px wider than its header"))) << qPrintable(faults.front());
-        }
-        forms::Unload(l);
+    checkCases<Lists>(
+        {
+            {"every header fits", [](Lists&) {}, nullptr},
+            {"a list's code column too narrow", [](Lists& l) { l.ListView1.ColumnHeaders(1).setWidth(800); },
+             "frmLists: ListView1: column 1 \"รหัสลูกค้า\" is"},
+            {"a grid's header cell too narrow", [](Lists& l) { l.Grid1.setColWidth(0, 700); },
+             "frmLists: Grid1: column 1 \"รหัสพนักงาน\" is"},
+        },
+        QStringLiteral(" px wider than its header"));
+}
+
+namespace {
+
+// A tab control, a grid of ids, a box and a list for typed text, each with
+// room for what it shows.
+class Texts : public forms::Form {
+public:
+    Texts() : Form(QStringLiteral("frmTexts"))
+    {
+        Move(0, 0, 9000, 6000);
+        SSTab1.Move(120, 120, 8000, 2400);
+        SSTab1.setTabCaption(0, QStringLiteral("ข้อมูลหลัก"));
+        SSTab1.setTabCaption(1, QStringLiteral("รายละเอียด"));
+        Grid1.Move(120, 2700, 8000, 1500);
+        Grid1.setCols(2);
+        Grid1.setRows(2);
+        Grid1.setTextMatrix(0, 0, QStringLiteral("เลขประจำตัว"));
+        Grid1.setColWidth(0, 1800);
+        Grid1.setTextMatrix(1, 0, QStringLiteral("3101234567890"));
+        Grid1.setTextMatrix(0, 1, QStringLiteral("ชื่อ"));
+        Grid1.setColWidth(1, 3000);
+        Grid1.setTextMatrix(1, 1, QStringLiteral("นางสาวกาญจนาภรณ์"));
+        txtName.Move(120, 4400, 3000, 315);
+        txtName.setText(QStringLiteral("ปั๊มน้ำมันฎีกา"));
+        cboKind.Move(3300, 4400, 3000, 315);
+        cboKind.AddItem(QStringLiteral("ภาษี ณ ที่จ่าย"));
+        cboKind.setListIndex(0);
     }
+    forms::SSTab SSTab1{*this, QStringLiteral("SSTab1"), 2};
+    forms::FlexGrid Grid1{*this, QStringLiteral("Grid1")};
+    forms::TextBox txtName{*this, QStringLiteral("txtName")};
+    forms::ComboBox cboKind{*this, QStringLiteral("cboKind")};
+};
+
+}  // namespace
+
+TEST_F(PictureCheck, TabCaptionsCellsAndTypedTextsShowWholeWithTheirMarks)
+{
+    checkCases<Texts>({
+        {"every text has its room", [](Texts&) {}, nullptr},
+        {"a tab strip lower than its captions' lower vowels",
+         [](Texts& t) {
+             QTabBar* strip = forms::qtWidget(t.SSTab1)->findChild<QTabBar*>();
+             strip->setGeometry(0, 0, strip->width(), 14);
+         },
+         "frmTexts: SSTab1: tab 1 \"ข้อมูลหลัก\" is"},
+        {"more tabs than the strip holds", [](Texts& t) { t.SSTab1.setWidth(1500); },
+         "frmTexts: SSTab1: tab 2 \"รายละเอียด\" runs"},
+        {"a 13-digit id in a column too narrow for it", [](Texts& t) { t.Grid1.setColWidth(0, 1000); },
+         "frmTexts: Grid1: column 1 row 1 \"3101234567890\" is"},
+        {"grid rows too low for marks above and below", [](Texts& t) { t.Grid1.setRowHeight(1, 150); },
+         "frmTexts: Grid1: column 1: the rows are"},
+        {"a text box too low for marks above and below", [](Texts& t) { t.txtName.setHeight(180); },
+         "frmTexts: txtName: text is"},
+        {"a list too narrow for its entry", [](Texts& t) { t.cboKind.setWidth(900); }, "frmTexts: cboKind: text is"},
+    });
 }
