@@ -10,6 +10,7 @@
 #include "platform/forms/WindowImage.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTableView>
 #include <QTreeView>
 
@@ -72,6 +74,8 @@ Overflow measure(const QFont& font, const QRect& area, const QString& text, Qt::
     if (wrap)
         block = fm.boundingRect(QRect(0, 0, std::max(area.width(), 1), INT_MAX / 4),
                                 int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), text);
+    else if (text.contains(QLatin1Char('\n')))
+        block = fm.boundingRect(QRect(0, 0, INT_MAX / 4, INT_MAX / 4), int(Qt::AlignLeft | Qt::AlignTop), text);
     else
         block = QRect(0, 0, fm.horizontalAdvance(text), fm.height());
     const QRect ink = inkextent::textInk(font, text);
@@ -111,16 +115,20 @@ QStyleOptionButton buttonOption(QAbstractButton* b)
 }
 
 // The overflow of a control's text; nothing for a control without text.
-Overflow textOverflow(const forms::Control& control, QWidget* w)
+Overflow textOverflow(QWidget* w)
 {
-    const QString kind = control.TypeName();
-    if (kind == QLatin1String("Label")) {
-        auto* label = qobject_cast<QLabel*>(w);
-        if (!label || label->text().isEmpty())
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const bool rich = label->textFormat() == Qt::RichText
+                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        if (label->text().isEmpty() || rich)
             return {};
         const int m = label->margin();
         const QRect area = label->contentsRect().adjusted(m, m, -m, -m);
-        return measure(label->font(), area, label->text(), label->alignment(), label->wordWrap());
+        // A label with a buddy underlines its mnemonic and draws no "&".
+        QString text = label->text();
+        if (label->buddy())
+            text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        return measure(label->font(), area, text, label->alignment(), label->wordWrap());
     }
     if (auto* check = qobject_cast<QCheckBox*>(w); check && !check->text().isEmpty()) {
         const QStyleOptionButton opt = buttonOption(check);
@@ -151,9 +159,8 @@ Overflow textOverflow(const forms::Control& control, QWidget* w)
                          label.height() - std::max(0, -label.top()));
         return measure(frame->font(), area, frame->title(), Qt::AlignVCenter, false);
     }
-    if (kind == QLatin1String("TextBox")) {
-        auto* edit = qobject_cast<QLineEdit*>(w);
-        if (!edit || edit->echoMode() != QLineEdit::Normal)
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->echoMode() != QLineEdit::Normal)
             return {};
         QStyleOptionFrame opt;
         opt.initFrom(edit);
@@ -214,6 +221,7 @@ QStringList cutColumnHeaders(QWidget* w)
             opt.section = section;
             opt.text = text;
             opt.orientation = Qt::Horizontal;
+            opt.state |= QStyle::State_Horizontal;
             opt.textAlignment = header->defaultAlignment();
             if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
                 opt.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder
@@ -333,42 +341,82 @@ QStringList cutCells(QWidget* w)
     return cut;
 }
 
-// The tab captions of a tab control cut by their tab or out of the strip:
+// The captions of a strip of tabs cut by their tab or out of the strip:
 // "tab 1 \"ข้อมูลหลัก\" is 3 px taller than its tab".
+QStringList cutTabs(QTabBar* bar)
+{
+    QStringList cut;
+    // What of the strip is in sight: the bar, as its holder cuts it.
+    const QRect strip = bar->rect() & bar->parentWidget()->rect().translated(-bar->pos());
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i) || bar->tabText(i).trimmed().isEmpty())
+            continue;
+        QString text = bar->tabText(i);
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        QStyleOptionTab opt;
+        opt.initFrom(bar);
+        opt.rect = bar->tabRect(i);
+        opt.text = text;
+        opt.shape = bar->shape();
+        opt.documentMode = bar->documentMode();
+        if (i == bar->currentIndex())
+            opt.state |= QStyle::State_Selected;
+        const QRect label = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
+        const Overflow o = measure(bar->font(), label, text, Qt::AlignCenter, false, opt.rect & strip);
+        const int past = std::max(0, opt.rect.right() - strip.right());
+        const QString name = QStringLiteral("tab %1 \"%2\"").arg(i + 1).arg(text.trimmed());
+        if (o.wider > 0)
+            cut << QStringLiteral("%1 is %2 px wider than its tab").arg(name).arg(o.wider);
+        if (o.taller > 0)
+            cut << QStringLiteral("%1 is %2 px taller than its tab").arg(name).arg(o.taller);
+        if (past > 0)
+            cut << QStringLiteral("%1 runs %2 px past the end of the strip").arg(name).arg(past);
+    }
+    return cut;
+}
+
+// The cut tab captions of a tab control's strip.
 QStringList cutTabCaptions(QWidget* w)
 {
     QStringList cut;
     for (QTabBar* bar : w->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
-        if (!bar->isVisible())
-            continue;
-        // What of the strip is in sight: the bar, as its holder cuts it.
-        const QRect strip = bar->rect() & w->rect().translated(-bar->pos());
-        for (int i = 0; i < bar->count(); ++i) {
-            if (!bar->isTabVisible(i) || bar->tabText(i).trimmed().isEmpty())
-                continue;
-            QString text = bar->tabText(i);
-            text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-            QStyleOptionTab opt;
-            opt.initFrom(bar);
-            opt.rect = bar->tabRect(i);
-            opt.text = text;
-            opt.shape = bar->shape();
-            opt.documentMode = bar->documentMode();
-            if (i == bar->currentIndex())
-                opt.state |= QStyle::State_Selected;
-            const QRect label = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
-            const Overflow o = measure(bar->font(), label, text, Qt::AlignCenter, false, opt.rect & strip);
-            const int past = std::max(0, opt.rect.right() - strip.right());
-            const QString name = QStringLiteral("tab %1 \"%2\"").arg(i + 1).arg(text.trimmed());
-            if (o.wider > 0)
-                cut << QStringLiteral("%1 is %2 px wider than its tab").arg(name).arg(o.wider);
-            if (o.taller > 0)
-                cut << QStringLiteral("%1 is %2 px taller than its tab").arg(name).arg(o.taller);
-            if (past > 0)
-                cut << QStringLiteral("%1 runs %2 px past the end of the strip").arg(name).arg(past);
-        }
+        if (bar->isVisible())
+            cut << cutTabs(bar);
     }
     return cut;
+}
+
+// Each text of the control that is cut: "text is 3 px taller than its
+// control", "column 2 \"ชื่อ\" is 9 px wider than its header".
+QStringList overflowTexts(QWidget* w)
+{
+    QStringList cut;
+    const Overflow o = textOverflow(w);
+    if (o.wider > 0)
+        cut << QStringLiteral("text is %1 px wider than its control").arg(o.wider);
+    if (o.taller > 0)
+        cut << QStringLiteral("text is %1 px taller than its control").arg(o.taller);
+    return cut;
+}
+
+QStringList cutTexts(QWidget* w)
+{
+    return overflowTexts(w) + cutColumnHeaders(w) + cutCells(w) + cutTabCaptions(w);
+}
+
+// What of the widget is in sight, as what holds it up to its window cuts
+// it, in the coordinates of the outermost of them.
+QRect seenPart(QWidget* w)
+{
+    QRect seen = w->rect();
+    for (QWidget* p = w; p->parentWidget() && !p->isWindow(); p = p->parentWidget())
+        seen = seen.translated(p->pos()) & p->parentWidget()->rect();
+    return seen;
+}
+
+bool partlyInSight(QWidget* w)
+{
+    return !seenPart(w).isEmpty();
 }
 
 QString controlName(const forms::Control& control)
@@ -434,18 +482,7 @@ QStringList PictureFaults(forms::Form& window, const std::vector<Exception>& exc
                                   .arg(std::max(top, 0));
             }
         }
-        const Overflow o = textOverflow(*control, w);
-        if ((o.wider > 0 || o.taller > 0) && !excused(name, Allowed::Clips)) {
-            if (o.wider > 0)
-                faults << QStringLiteral("%1: %2: text is %3 px wider than its control")
-                              .arg(window.Name(), name)
-                              .arg(o.wider);
-            if (o.taller > 0)
-                faults << QStringLiteral("%1: %2: text is %3 px taller than its control")
-                              .arg(window.Name(), name)
-                              .arg(o.taller);
-        }
-        const QStringList cut = cutColumnHeaders(w) + cutCells(w) + cutTabCaptions(w);
+        const QStringList cut = cutTexts(w);
         if (!cut.isEmpty() && !excused(name, Allowed::Clips)) {
             for (const QString& text : cut)
                 faults << QStringLiteral("%1: %2: %3").arg(window.Name(), name, text);
@@ -492,6 +529,62 @@ QStringList PictureFaults(forms::Form& window, const std::vector<Exception>& exc
                               .arg(common.height());
             }
         }
+    }
+    return faults;
+}
+
+QStringList CutTexts(forms::Form& window, const std::vector<Exception>& exceptions)
+{
+    QApplication::processEvents();
+    QStringList faults;
+    for (forms::Control* control : window.Controls()) {
+        QWidget* w = forms::qtWidget(*control);
+        if (!w || !w->isVisible() || !partlyInSight(w))
+            continue;
+        const QString name = controlName(*control);
+        const bool excused = std::any_of(exceptions.begin(), exceptions.end(), [&](const Exception& e) {
+            return e.kind == Allowed::Clips && e.control.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (excused)
+            continue;
+        for (const QString& text : cutTexts(w))
+            faults << QStringLiteral("%1: %2: %3").arg(window.Name(), name, text);
+    }
+    return faults;
+}
+
+QStringList CutTexts(QWidget& dialog, const QString& name)
+{
+    QStringList faults;
+    QList<QWidget*> widgets = dialog.findChildren<QWidget*>();
+    widgets.prepend(&dialog);
+    int part = 0;
+    for (QWidget* w : widgets) {
+        if (!w->isVisible() || (w != &dialog && w->isWindow()) || !partlyInSight(w))
+            continue;
+        ++part;
+        // A box inside a list or a number box is measured with it.
+        if (qobject_cast<QLineEdit*>(w)
+            && (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+            continue;
+        QStringList cut;
+        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && !qobject_cast<QHeaderView*>(w))
+            cut = cutColumnHeaders(view) + cutCells(view);
+        else if (auto* bar = qobject_cast<QTabBar*>(w))
+            cut = cutTabs(bar);
+        else if (!qobject_cast<QHeaderView*>(w->parentWidget()))
+            cut = overflowTexts(w);
+        if (cut.isEmpty())
+            continue;
+        QString which = w->objectName().isEmpty()
+                            ? QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className())).arg(part)
+                            : w->objectName();
+        if (auto* label = qobject_cast<QLabel*>(w))
+            which += QStringLiteral(" \"%1\"").arg(label->text().left(40));
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            which += QStringLiteral(" \"%1\"").arg(button->text());
+        for (const QString& text : cut)
+            faults << QStringLiteral("%1: %2: %3").arg(name, which, text);
     }
     return faults;
 }
@@ -586,10 +679,7 @@ bool InSight(forms::Control& control)
     QWidget* w = forms::qtWidget(control);
     if (!w || !w->isVisible())
         return false;
-    QRect seen = w->rect();
-    for (QWidget* p = w; p->parentWidget() && !p->isWindow(); p = p->parentWidget())
-        seen = seen.translated(p->pos()) & p->parentWidget()->rect();
-    return seen.size() == w->size();
+    return seenPart(w).size() == w->size();
 }
 
 bool ScrollInsideToEnd(forms::Form& window)

@@ -44,6 +44,8 @@ class Form;
 class MDIForm;
 }
 
+class QWidget;
+
 namespace picturecheck {
 
 enum class Allowed {
@@ -62,6 +64,17 @@ struct Exception {
 // Exceptions that were used are added to `used` when it is given.
 QStringList PictureFaults(forms::Form& window, const std::vector<Exception>& exceptions = {},
                           std::vector<bool>* used = nullptr);
+
+// The texts of the window's visible controls that are cut, as
+// PictureFaults names them, but for the controls `exceptions` allow to
+// clip and those wholly out of sight: the check of every window and dialog
+// a user opens, however it was opened.
+QStringList CutTexts(forms::Form& window, const std::vector<Exception>& exceptions = {});
+
+// The same of a dialog that is no window of the program's own (a message
+// box, the file or print dialog), its widgets named by their object names
+// or their kinds, the dialog as `name`.
+QStringList CutTexts(QWidget& dialog, const QString& name);
 
 // The main window's area for child windows on a 1366 x 768 screen, in
 // pixels: what the program's main window leaves between its menu bar and

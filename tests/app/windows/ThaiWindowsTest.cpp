@@ -11,9 +11,14 @@
 // titles, menu entries, labels, buttons, check boxes, frames, tabs, grid
 // column captions, tool tips of tool buttons and messages are Thai, but for
 // the few English texts the windows themselves write (kAllowed). A
-// database column name shown as a caption is English too and fails.
+// database column name shown as a caption is English too and fails. Each
+// window of the program met on the way also shows its texts whole, as the
+// look tests' picture check measures them: captions, tab captions, column
+// captions and cells, boxes and lists, Thai marks above and below
+// included.
 #include "MenuWindowRows.h"
 #include "AdminLogin.h"
+#include "PictureCheck.h"
 #include "ReadableTexts.h"
 #include "ShellTestFolder.h"
 
@@ -194,6 +199,8 @@ struct ThaiWindows : ::testing::Test {
         // Each message box as it is drawn: its title, text and buttons.
         vb::setMsgBoxWitness([this](const vb::MsgBoxRequest& r) {
             const std::unique_ptr<QMessageBox> box = forms::createMessageBox(r);
+            // Shown, so that it is laid out as the user sees it.
+            box->show();
             read(*box, QStringLiteral("message box"));
         });
         forms::ScriptedDialogs::setModalWitness([this](forms::Form& f) {
@@ -225,6 +232,8 @@ struct ThaiWindows : ::testing::Test {
     {
         for (const readabletexts::Shown& s : readabletexts::TextsOf(w))
             check(window, s.where, s.text);
+        for (const QString& fault : picturecheck::CutTexts(w, window))
+            cut.insert(fault);
     }
     void read(forms::Form& f)
     {
@@ -241,6 +250,22 @@ struct ThaiWindows : ::testing::Test {
                 s.text.remove(namePrefix);
             check(f.Name(), s.where, s.text);
         }
+        for (const QString& fault : picturecheck::CutTexts(f, cutAllowed()))
+            cut.insert(fault);
+    }
+
+    // The texts a window means to cut.
+    static const std::vector<picturecheck::Exception>& cutAllowed()
+    {
+        static const QString sample = QStringLiteral("a cheque item's sample box is as wide as the template prints it");
+        static const std::vector<picturecheck::Exception> allowed = [] {
+            std::vector<picturecheck::Exception> a;
+            for (const char* box : {"TextCross", "TextDate", "TextPay", "TextBearer", "TextAmt", "TextAmtText",
+                                    "TextCompany"})
+                a.push_back({QString::fromLatin1(box), picturecheck::Allowed::Clips, sample});
+            return a;
+        }();
+        return allowed;
     }
 
     // Every window shown now, the main window too.
@@ -493,6 +518,7 @@ struct ThaiWindows : ::testing::Test {
     frmMain* main = nullptr;
     vb::ScriptedMsgBox msgs;
     std::set<QString> english;
+    std::set<QString> cut;
     std::set<QString> data;
     int modalsRead = 0;
     bool viewerDialogsRead = false;
@@ -500,7 +526,7 @@ struct ThaiWindows : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ThaiWindows, EveryWindowAndDialogAUserOpensSpeaksThai)
+TEST_F(ThaiWindows, EveryWindowAndDialogAUserOpensSpeaksThaiAndShowsItsTextsWhole)
 {
     look();
     const std::set<QString> leaving = {main->Exit.Caption(), main->MenuItem(QStringLiteral("Howto"))->Caption(),
@@ -553,4 +579,8 @@ TEST_F(ThaiWindows, EveryWindowAndDialogAUserOpensSpeaksThai)
     for (const QString& e : english)
         found += e + QLatin1Char('\n');
     EXPECT_TRUE(english.empty()) << english.size() << " English texts:\n" << found.toStdString();
+    QString cutTexts;
+    for (const QString& c : cut)
+        cutTexts += c + QLatin1Char('\n');
+    EXPECT_TRUE(cut.empty()) << cut.size() << " texts cut:\n" << cutTexts.toStdString();
 }

@@ -18,7 +18,13 @@
 #include "platform/forms/TextBox.h"
 #include "PictureCheck.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -250,4 +256,37 @@ TEST_F(PictureCheck, TabCaptionsCellsAndTypedTextsShowWholeWithTheirMarks)
          "frmTexts: txtName: text is"},
         {"a list too narrow for its entry", [](Texts& t) { t.cboKind.setWidth(900); }, "frmTexts: cboKind: text is"},
     });
+}
+
+TEST_F(PictureCheck, ADialogOfQtIsMeasuredAsItDrawsItsTexts)
+{
+    QDialog dialog;
+    auto* layout = new QGridLayout(&dialog);
+    auto* name = new QLabel(QStringLiteral("ชื่อแฟ้ม(&N):"), &dialog);
+    auto* edit = new QLineEdit(&dialog);
+    name->setBuddy(edit);
+    auto* question = new QLabel(QStringLiteral("แฟ้มนี้มีอยู่แล้ว\nต้องการเขียนทับหรือไม่"), &dialog);
+    auto* list = new QTreeWidget(&dialog);
+    list->setHeaderLabels({QStringLiteral("ชื่อ"), QStringLiteral("วันที่แก้ไข")});
+    list->setSortingEnabled(true);
+    list->sortByColumn(0, Qt::AscendingOrder);
+    list->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("ใบกำกับภาษี.pdf"), QStringLiteral("17/12/2569")}));
+    list->setColumnWidth(0, 200);
+    layout->addWidget(name, 0, 0);
+    layout->addWidget(edit, 0, 1);
+    layout->addWidget(question, 1, 0, 1, 2);
+    layout->addWidget(list, 2, 0, 1, 2);
+    dialog.show();
+    QApplication::processEvents();
+    // As laid out: the mnemonic's "&" is not drawn, a text of two lines
+    // is as wide as its longer line, a sorted column keeps its caption.
+    EXPECT_EQ(picturecheck::CutTexts(dialog, QStringLiteral("file dialog")), QStringList());
+
+    name->setFixedWidth(30);
+    list->setColumnWidth(0, 70);
+    const QStringList faults = picturecheck::CutTexts(dialog, QStringLiteral("file dialog"));
+    ASSERT_EQ(faults.size(), 2) << qPrintable(faults.join('\n'));
+    EXPECT_TRUE(faults[0].startsWith(QStringLiteral("file dialog: QLabel "))) << qPrintable(faults[0]);
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("\"ชื่อแฟ้ม(&N):\": text is"))) << qPrintable(faults[0]);
+    EXPECT_TRUE(faults[1].contains(QStringLiteral("column 1 row 1 \"ใบกำกับภาษี.pdf\" is"))) << qPrintable(faults[1]);
 }
