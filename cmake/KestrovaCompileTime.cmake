@@ -65,6 +65,31 @@ function(_kestrova_pch_donor kind)
     list(APPEND headers ${kestrova_pch_${part}_headers})
   endforeach()
   target_precompile_headers(${donor} PRIVATE ${headers})
+  if("gtest" IN_LIST parts)
+    kestrova_use_test_sanitizers(TARGET ${donor})
+  endif()
+endfunction()
+
+# The tests' compile options: those of the project with the sanitizers of
+# the tests' own code (kestrova_test_sanitizers) in place of the libraries'.
+# With DIRECTORY, the options of the folder's targets declared after it;
+# with TARGET, those of the target.
+function(kestrova_use_test_sanitizers scope name)
+  if(NOT DEFINED kestrova_test_sanitizers)
+    return()
+  endif()
+  if(scope STREQUAL "DIRECTORY")
+    get_directory_property(options DIRECTORY ${name} COMPILE_OPTIONS)
+  else()
+    get_target_property(options ${name} COMPILE_OPTIONS)
+  endif()
+  list(REMOVE_ITEM options ${kestrova_sanitizers})
+  list(APPEND options ${kestrova_test_sanitizers})
+  if(scope STREQUAL "DIRECTORY")
+    set_directory_properties(PROPERTIES COMPILE_OPTIONS "${options}")
+  else()
+    set_target_properties(${name} PROPERTIES COMPILE_OPTIONS "${options}")
+  endif()
 endfunction()
 
 # Everything target links, directly or through what it links, in out.

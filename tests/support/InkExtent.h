@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -52,9 +53,14 @@ inline QRectF darkExtent(const QImage& image, double dotsPerMm)
 
 // The ink of a line of text drawn in `font`, relative to the start of its
 // baseline; empty for a text without ink. Drawn and scanned, because the
-// fonts' metrics leave out the Thai marks above and below the letters.
+// fonts' metrics leave out the Thai marks above and below the letters;
+// kept, as the look checks ask for the same texts again and again.
 inline QRect textInk(const QFont& font, const QString& text)
 {
+    static QHash<QString, QRect> measured;
+    const QString key = font.key() + QChar(0x1F) + text;
+    if (const auto found = measured.constFind(key); found != measured.constEnd())
+        return *found;
     const QFontMetrics fm(font);
     const int pad = fm.height();
     QImage image(fm.horizontalAdvance(text) + 2 * pad, 3 * fm.height(), QImage::Format_ARGB32_Premultiplied);
@@ -66,9 +72,9 @@ inline QRect textInk(const QFont& font, const QString& text)
         painter.drawText(QPoint(pad, pad + fm.ascent()), text);
     }
     const QRect ink = pixelsWhere(image, [](QRgb pixel) { return qAlpha(pixel) != 0; });
-    if (ink.isEmpty())
-        return {};
-    return ink.translated(-pad, -pad - fm.ascent());
+    const QRect relative = ink.isEmpty() ? QRect() : ink.translated(-pad, -pad - fm.ascent());
+    measured.insert(key, relative);
+    return relative;
 }
 
 // The width a one-line text takes in `font`: its advance, or its ink's
