@@ -37,6 +37,7 @@ struct DrawItem {
     bool clip = false;        // the text is wider than its box: cut at the box's sides
     QString cut;              // a cut value: the object, as a warning names it
     int rotation = 0;         // a text turned a quarter: 90 reads upward, 270 downward
+    double stretch = 1;       // a text condensed to fit: the share of its natural width it is drawn at
     bool pageCount = false;   // "{pages}" is filled in when drawn
     // "{grouppages}": filled in once the group `group` has ended; until then
     // (a preview of the first pages) it shows `groupPage`, the pages so far.

@@ -94,6 +94,18 @@ std::optional<double> Layout::smallestFor(const FontSetting& font) const
     return *smallestSize / ReportFonts::scale(font.family);
 }
 
+FitRule Layout::fitRule(const ReportObject& obj, const FontSetting& font) const
+{
+    FitRule rule;
+    rule.floor = obj.shrinkFloor ? obj.shrinkFloor : shrinkFloor;
+    rule.narrowest = obj.narrowest ? obj.narrowest : narrowest;
+    // The smallest size is the values' rule: the form's own words shrink
+    // to their floor alone, as the blank prints them small where it must.
+    if (obj.isValue() || obj.formLines > 0)
+        rule.smallestSize = smallestFor(font);
+    return rule;
+}
+
 FontSetting Layout::valueFont(const ReportObject& obj) const
 {
     FontSetting font = obj.font;

@@ -3,6 +3,7 @@
 #include "platform/reports/FontSetting.h"
 #include "platform/reports/PageSetup.h"
 #include "platform/reports/Section.h"
+#include "platform/reports/TextFit.h"
 
 #include <QHash>
 #include <QString>
@@ -37,6 +38,10 @@ public:
     // its floor (`smallest 7`): an official form's values stay legible.
     // A value set smaller is drawn at it; the form's own words keep theirs.
     std::optional<double> smallestSize;
+    // The narrowest share of its width a text too wide for its box is
+    // condensed to, its height kept, of every text that names none
+    // (`narrow 60`).
+    std::optional<double> narrowest;
     std::vector<Section> sections;
 
     // Builds the index of object and section names; raises 321 naming a
@@ -56,6 +61,11 @@ public:
     std::optional<double> smallestFor(const FontSetting& font) const;
     // The font a value is drawn in: its own, raised to the smallest size.
     FontSetting valueFont(const ReportObject& obj) const;
+    // How a text of `obj` in `font` (its own, or its value font) is fitted
+    // to its box: the object's floor and narrowest share, else the
+    // layout's, and for a value, or any text on a form's lines, the
+    // smallest size.
+    FitRule fitRule(const ReportObject& obj, const FontSetting& font) const;
 
     // The fields that group the rows, outermost first.
     QStringList groupFields() const;

@@ -60,7 +60,7 @@ private:
     void attribute(ReportObject& obj, const Token& t, int line);
 
     double number(const QString& text, int line) const;
-    double shrinkFloor(const QString& text, int line) const;
+    double percentage(const QString& text, const QString& word, int line) const;
     QColor colour(const QString& text, int line) const;
     LineStyle lineStyle(const QString& text, int line) const;
 
@@ -267,7 +267,11 @@ void Parser::statement(const Statement& st)
     } else if (word == QLatin1String("shrink")) {
         if (st.tokens.size() != 2)
             fail(st.line, QStringLiteral("shrink takes the smallest percentage a text shrinks to, as 70"));
-        m_layout.shrinkFloor = shrinkFloor(st.tokens[1].value, st.line);
+        m_layout.shrinkFloor = percentage(st.tokens[1].value, QStringLiteral("shrink"), st.line);
+    } else if (word == QLatin1String("narrow")) {
+        if (st.tokens.size() != 2)
+            fail(st.line, QStringLiteral("narrow takes the narrowest percentage of its width a text is drawn at, as 60"));
+        m_layout.narrowest = percentage(st.tokens[1].value, QStringLiteral("narrow"), st.line);
     } else if (word == QLatin1String("smallest")) {
         if (st.tokens.size() != 2)
             fail(st.line, QStringLiteral("smallest takes the size in points no text shrinks below, as 8"));
@@ -563,7 +567,9 @@ void Parser::attribute(ReportObject& obj, const Token& t, int line)
             fail(line, QStringLiteral("valign is top, middle or bottom"));
         obj.align = (obj.align & Qt::AlignHorizontal_Mask) | vert;
     } else if (key == QLatin1String("shrink")) {
-        obj.shrinkFloor = shrinkFloor(v, line);
+        obj.shrinkFloor = percentage(v, QStringLiteral("shrink"), line);
+    } else if (key == QLatin1String("narrow")) {
+        obj.narrowest = percentage(v, QStringLiteral("narrow"), line);
     } else if (key == QLatin1String("rotate")) {
         if (v != QLatin1String("0") && v != QLatin1String("90") && v != QLatin1String("270"))
             fail(line, QStringLiteral("rotate is 0, 90 or 270"));
@@ -657,15 +663,15 @@ double Parser::number(const QString& text, int line) const
     return v;
 }
 
-// A percentage of a text's size, as a fraction.
-double Parser::shrinkFloor(const QString& text, int line) const
+// A percentage of a text's size or width, as a fraction.
+double Parser::percentage(const QString& text, const QString& word, int line) const
 {
     QString percent = text;
     if (percent.endsWith(QLatin1Char('%')))
         percent.chop(1);
     const double v = number(percent, line);
     if (v < 10 || v > 100)
-        fail(line, QStringLiteral("shrink is a percentage from 10 to 100"));
+        fail(line, QStringLiteral("%1 is a percentage from 10 to 100").arg(word));
     return v / 100;
 }
 

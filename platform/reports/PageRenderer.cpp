@@ -126,32 +126,35 @@ void PageRenderer::drawText(const DrawItem& item, int pageCount)
     // (see SectionFormatter) is cut at the box's sides only, and reaches a
     // line's height above and below it.
     const int flags = item.flags | Qt::TextDontClip;
+    const bool condensed = item.stretch > 0 && item.stretch < 1;
+    if (!item.rotation && !item.clip && !condensed) {
+        m_painter.drawText(r, flags, text);
+        return;
+    }
     // Only a cut text needs the line's height, and measuring it costs a
     // font engine look-up: it is measured for those alone.
-    const auto reach = [this] { return QFontMetricsF(m_painter.font(), m_painter.device()).height(); };
+    const double reach = item.clip ? QFontMetricsF(m_painter.font(), m_painter.device()).height() : 0;
+    m_painter.save();
+    QRectF box = r;
     if (item.rotation) {
         // Laid out in the box turned back, then turned with the painter.
-        m_painter.save();
         m_painter.translate(r.center());
         m_painter.rotate(item.rotation == 90 ? -90 : 90);
-        const QRectF turned(-r.height() / 2, -r.width() / 2, r.height(), r.width());
-        if (item.clip) {
-            const double h = reach();
-            m_painter.setClipRect(turned.adjusted(0, -h, 0, h));
-        }
-        m_painter.drawText(turned, flags, text);
-        m_painter.restore();
-        m_penSet = m_fontSet = false;
-    } else if (item.clip) {
-        const double h = reach();
-        m_painter.save();
-        m_painter.setClipRect(r.adjusted(0, -h, 0, h));
-        m_painter.drawText(r, flags, text);
-        m_painter.restore();
-        m_penSet = m_fontSet = false;
-    } else {
-        m_painter.drawText(r, flags, text);
+        box = QRectF(-r.height() / 2, -r.width() / 2, r.height(), r.width());
     }
+    if (item.clip)
+        m_painter.setClipRect(box.adjusted(0, -reach, 0, reach));
+    if (condensed) {
+        // Condensed across, its height kept: laid out in a box as much
+        // wider as the text is narrower, then drawn narrower with the
+        // painter, so a PDF keeps it as text.
+        m_painter.translate(box.left(), 0);
+        m_painter.scale(item.stretch, 1);
+        box = QRectF(0, box.top(), box.width() / item.stretch, box.height());
+    }
+    m_painter.drawText(box, flags, text);
+    m_painter.restore();
+    m_penSet = m_fontSet = false;
 }
 
 void PageRenderer::drawTick(const DrawItem& item)

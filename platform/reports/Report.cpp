@@ -131,10 +131,10 @@ bool Report::printsWhole(const QString& objectName, const QString& text) const
             return fits(text.left(point), box.width() - obj.centsWidth - 1) && fits(text.mid(point + 1), obj.centsWidth);
         return fits(text, box.width());
     }
-    const std::optional<double> floor = obj.shrinkFloor ? obj.shrinkFloor : m_layout.shrinkFloor;
+    const FitRule rule = m_layout.fitRule(obj, obj.font);
     if (obj.formLines > 0 && obj.rotation == 0)
-        return !fitOnLines(obj.font, text, box.width(), obj.formLines, obj.indent, floor, smallest).cut;
-    return !fitText(obj.font, text, box, obj.wrap, floor, smallest).cut;
+        return !fitOnLines(obj.font, text, box.width(), obj.formLines, obj.indent, rule).cut;
+    return !fitText(obj.font, text, box, obj.wrap, rule).cut;
 }
 
 ReportObject& Report::textObject(const QString& name, int* cell)

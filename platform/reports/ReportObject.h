@@ -49,6 +49,10 @@ public:
     // to (then it wraps where its box has room): the object's own, else
     // the layout's; neither, and a text keeps its size and line.
     std::optional<double> shrinkFloor;
+    // The narrowest share of its width a text too wide for its box is
+    // condensed to before it shrinks further or is cut: the object's own,
+    // else the layout's; neither, and it keeps its width.
+    std::optional<double> narrowest;
     // A text on a form's lines of dots: the box is that many lines high,
     // one line of the text to each equal band of it, the first line
     // starting `indent` mm in (beside the form's label); 0: not so.

@@ -135,11 +135,23 @@ double SectionFormatter::height(int section) const
         const QString text = textOf(section, i);
         if (text.isEmpty())
             continue;
-        const double needed = TextMetrics::wrappedHeight(obj.font, obj.rect.width(), text);
+        const double needed = grownHeight(obj, text);
         if (needed > obj.rect.height())
             grown = std::max(grown, s.height + needed - obj.rect.height());
     }
     return grown;
+}
+
+// The height a text that can grow takes: its lines as fitInBox breaks
+// them with all the room below it.
+double SectionFormatter::grownHeight(const ReportObject& given, const QString& text) const
+{
+    const FontSetting font = m_showNames ? given.font : m_layout.valueFont(given);
+    const double painted = TextMetrics::wrappedHeight(font, given.rect.width(), text);
+    if (m_showNames || !given.wrap || given.rotation)
+        return painted;
+    const FittedText fit = fitText(font, text, QSizeF(given.rect.width(), 1e6), true, m_layout.fitRule(given, font));
+    return fit.broken ? fit.height : painted;
 }
 
 void SectionFormatter::format(int section, double top, double height, Page& page) const
@@ -250,23 +262,15 @@ void SectionFormatter::fitInBox(const ReportObject& obj, const QRectF& rect, dou
                                     : text.size() * widest > box.width();
     if (!mayNotFit)
         return;
-    const std::optional<double> floor = obj.shrinkFloor ? obj.shrinkFloor : m_layout.shrinkFloor;
-    // The smallest size is the values' rule: the form's own words shrink
-    // to their floor alone, as the blank prints them small where it must.
-    const std::optional<double> smallest = obj.isValue() ? m_layout.smallestFor(obj.font) : std::nullopt;
-    const FittedText fit = fitText(obj.font, text, box, obj.wrap, floor, smallest);
+    const FittedText fit = fitText(obj.font, text, box, obj.wrap, m_layout.fitRule(obj, obj.font));
     item.font.size = fit.size;
+    item.stretch = fit.stretch;
     if (fit.broken) {
         item.text = fit.text;
         item.flags &= ~int(Qt::TextWordWrap);
     }
-    if (fit.size < obj.font.size && !fit.cut) {
-        warn(QStringLiteral("shrunk ") + describe(obj),
-             QStringLiteral("The text of %1 (\"%2\") is shrunk from %3 to %4 points to fit its box")
-                 .arg(describe(obj), text)
-                 .arg(obj.font.size)
-                 .arg(fit.size, 0, 'f', 1));
-    }
+    if ((fit.size < obj.font.size || fit.stretch < 1) && !fit.cut)
+        warnShrunk(obj, text, fit, QStringLiteral("box"));
     if (!fit.cut)
         return;
     item.clip = true;
@@ -287,16 +291,10 @@ void SectionFormatter::fitInBox(const ReportObject& obj, const QRectF& rect, dou
 void SectionFormatter::addOnLines(const ReportObject& obj, const QRectF& rect, const DrawItem& item,
                                   Page& page) const
 {
-    const std::optional<double> floor = obj.shrinkFloor ? obj.shrinkFloor : m_layout.shrinkFloor;
-    const FittedText fit = fitOnLines(obj.font, item.text, rect.width(), obj.formLines, obj.indent, floor,
-                                      m_layout.smallestFor(obj.font));
-    if (fit.size < obj.font.size && !fit.cut) {
-        warn(QStringLiteral("shrunk ") + describe(obj),
-             QStringLiteral("The text of %1 (\"%2\") is shrunk from %3 to %4 points to fit its lines")
-                 .arg(describe(obj), item.text)
-                 .arg(obj.font.size)
-                 .arg(fit.size, 0, 'f', 1));
-    }
+    const FittedText fit =
+        fitOnLines(obj.font, item.text, rect.width(), obj.formLines, obj.indent, m_layout.fitRule(obj, obj.font));
+    if ((fit.size < obj.font.size || fit.stretch < 1) && !fit.cut)
+        warnShrunk(obj, item.text, fit, QStringLiteral("lines"));
     if (fit.cut) {
         warn(QStringLiteral("cut ") + describe(obj),
              QStringLiteral("The text of %1 is cut at its box: \"%2\" needs %3 of %4 mm on its last line")
@@ -312,6 +310,7 @@ void SectionFormatter::addOnLines(const ReportObject& obj, const QRectF& rect, c
         line.rect = QRectF(rect.left() + indent, rect.top() + double(i) * band, rect.width() - indent, band);
         line.text = lines[i];
         line.font.size = fit.size;
+        line.stretch = fit.stretch;
         line.flags &= ~int(Qt::TextWordWrap);
         if (fit.cut && i == lines.size() - 1) {
             line.clip = true;
@@ -380,6 +379,18 @@ void SectionFormatter::addText(const ReportObject& given, const QRectF& rect, co
             fitInBox(obj, rect, widestChar, item);
     }
     page.items.push_back(std::move(item));
+}
+
+void SectionFormatter::warnShrunk(const ReportObject& obj, const QString& text, const FittedText& fit,
+                                  const QString& room) const
+{
+    warn(QStringLiteral("shrunk ") + describe(obj),
+         QStringLiteral("The text of %1 (\"%2\") is shrunk from %3 to %4 points at %5 % of its width to fit its %6")
+             .arg(describe(obj), text)
+             .arg(obj.font.size)
+             .arg(fit.size, 0, 'f', 1)
+             .arg(fit.stretch * 100, 0, 'f', 0)
+             .arg(room));
 }
 
 void SectionFormatter::warn(const QString& key, const QString& message) const

@@ -3,6 +3,7 @@
 #include "platform/reports/Layout.h"
 #include "platform/reports/Page.h"
 #include "platform/reports/ReportData.h"
+#include "platform/reports/TextFit.h"
 #include "platform/vb/Currency.h"
 
 #include <QLoggingCategory>
@@ -72,6 +73,7 @@ public:
 private:
 
     QString textOf(int section, int index) const;
+    double grownHeight(const ReportObject& obj, const QString& text) const;
     vb::Variant valueOf(int section, int index) const;
     void addAmountInCells(const ReportObject& obj, const QRectF& rect, const QString& text, Page& page,
                           double widestChar) const;
@@ -85,6 +87,7 @@ private:
     void addTick(const ReportObject& obj, const QRectF& rect, int section, int index, Page& page) const;
     void addPicture(const ReportObject& obj, const QRectF& rect, Page& page) const;
 
+    void warnShrunk(const ReportObject& obj, const QString& text, const FittedText& fit, const QString& room) const;
     // Keeps the first message of each key (an object and its trouble).
     void warn(const QString& key, const QString& message) const;
     void checkFont(const FontSetting& font) const;

@@ -1,10 +1,13 @@
 #include "platform/reports/TextFit.h"
 
+#include "platform/reports/LineBreaker.h"
 #include "platform/reports/TextMetrics.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 namespace reports {
 
@@ -13,8 +16,11 @@ namespace {
 // A text wider or taller than its box by less than a pen's line loses
 // nothing one can see.
 constexpr double kTolerance = 0.05;
-// Each try on lines is this much smaller than the one before.
+// Each try is this much smaller, or narrower, than the one before.
 constexpr double kStep = 0.96;
+// A text is first condensed at its own size down to this share of its
+// width: a little narrower reads as well, and keeps its size.
+constexpr double kFirstNarrowing = 0.8;
 
 FontSetting sized(const FontSetting& font, double size)
 {
@@ -47,6 +53,211 @@ QStringList keepLines(const FontSetting& font, const QStringList& lines, double 
     return out;
 }
 
+// A size and a width a text may be drawn at.
+struct Setting {
+    double size;
+    double stretch;
+};
+
+// What a rule allows a font.
+struct Limits {
+    double full;       // the font's size
+    double smallest;   // the smallest size, in points
+    double narrowest;  // the narrowest share of the width
+    double first;      // the share a text is condensed to before it is drawn smaller
+
+    Limits(const FontSetting& font, const FitRule& rule)
+        : full(font.size),
+          smallest(std::max(font.size * std::clamp(rule.floor.value_or(1.0), 0.1, 1.0),
+                            std::min(font.size, rule.smallestSize.value_or(0)))),
+          narrowest(std::clamp(rule.narrowest.value_or(1.0), 0.1, 1.0)),
+          first(std::max(narrowest, kFirstNarrowing))
+    {
+    }
+
+    // The settings tried, from the largest and widest: condensed at the
+    // full size down to `first`, smaller at `first` down to the smallest
+    // size, then condensed on at the smallest size down to the narrowest.
+    std::vector<Setting> settings() const
+    {
+        std::vector<Setting> out;
+        for (double s = 1;; s = std::max(first, s * kStep)) {
+            out.push_back({full, s});
+            if (s <= first)
+                break;
+        }
+        for (double size = full * kStep; size > smallest; size *= kStep)
+            out.push_back({size, first});
+        if (smallest < full)
+            out.push_back({smallest, first});
+        if (first > narrowest) {
+            for (double s = first * kStep;; s *= kStep) {
+                out.push_back({smallest, std::max(narrowest, s)});
+                if (s <= narrowest)
+                    break;
+            }
+        }
+        return out;
+    }
+};
+
+// On one line, as long as the text keeps `first` of its width: condensed
+// at its size just enough, else smaller at that width down to the
+// smallest size.
+std::optional<Setting> onOneLine(const FontSetting& font, const QString& text, double width, const Limits& l)
+{
+    const double natural = TextMetrics::width(font, text);
+    if (natural <= width + kTolerance)
+        return Setting{l.full, 1};
+    if (natural * l.first <= width + kTolerance)
+        return Setting{l.full, std::min(1.0, width / natural)};
+    if (l.smallest >= l.full)
+        return std::nullopt;
+    const double size = sizeForWidth(font, text, width / l.first);
+    if (size >= l.smallest)
+        return Setting{size, l.first};
+    if (TextMetrics::width(sized(font, l.smallest), text) * l.first <= width + kTolerance)
+        return Setting{l.smallest, l.first};
+    return std::nullopt;
+}
+
+constexpr LineBreaks kBreaks[] = {LineBreaks::Blanks, LineBreaks::Words, LineBreaks::Anywhere};
+
+// The fits of a text depend only on what they are given, and a report
+// fits the same texts again and again (a row's text when its section's
+// height is found and again when it is laid out; a window asking whether
+// a text prints whole as it is typed). Each fit is kept; a store that
+// grows past its bound starts afresh.
+struct FitKey {
+    FontSetting font;
+    QString text;
+    double width, height, indent;
+    int lines;  // fitOnLines' lines; -1 for fitText, -2 for fitText with wrap
+    double floor, smallest, narrowest;
+    bool operator==(const FitKey&) const = default;
+};
+
+size_t qHash(const FitKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.text, k.width, k.height, k.indent, k.lines, k.floor, k.smallest, k.narrowest);
+}
+
+template <typename Fit>
+FittedText kept(const FitKey& key, Fit fit)
+{
+    static QHash<FitKey, FittedText> fits;
+    if (const auto it = fits.constFind(key); it != fits.constEnd())
+        return *it;
+    if (fits.size() >= 4096)
+        fits.clear();
+    return *fits.insert(key, fit());
+}
+
+FitKey keyOf(const FontSetting& font, const QString& text, double width, double height, double indent, int lines,
+             const FitRule& rule)
+{
+    return FitKey{font,  text,  width, height, indent, lines, rule.floor.value_or(-1), rule.smallestSize.value_or(-1),
+                  rule.narrowest.value_or(-1)};
+}
+
+FittedText fitInBox(const FontSetting& font, const QString& text, const QSizeF& box, bool wrap, const FitRule& rule)
+{
+    FittedText fit{text, font.size};
+    const double width = TextMetrics::width(font, text);
+    // A box holds one line at least, however low it is: marks above and
+    // below the line print whole beyond it.
+    if (width <= box.width() + kTolerance && (!wrap || !text.contains(QLatin1Char('\n'))))
+        return fit;
+
+    const Limits limits(font, rule);
+    if (!wrap && rule.any()) {
+        if (const auto one = onOneLine(font, text, box.width(), limits)) {
+            fit.size = one->size;
+            fit.stretch = one->stretch;
+            return fit;
+        }
+    }
+    // On lines: a wrapped text, or any text of a layout that names a rule.
+    const bool onLines = wrap || rule.any();
+    if (onLines) {
+        const std::vector<Setting> settings = limits.settings();
+        for (const LineBreaks breaks : kBreaks) {
+            for (const Setting& s : settings) {
+                const FontSetting f = sized(font, s.size);
+                const auto lines = breakLines(f, box.width() / s.stretch, text, breaks);
+                if (!lines)
+                    continue;
+                const double height = heightOf(f, *lines);
+                if (lines->size() == 1 || height <= box.height() + kTolerance) {
+                    fit.text = joined(*lines);
+                    fit.size = s.size;
+                    fit.stretch = s.stretch;
+                    fit.broken = true;
+                    fit.height = height;
+                    return fit;
+                }
+            }
+        }
+    }
+
+    // Cut, at the smallest size and narrowest width allowed.
+    const FontSetting f = sized(font, limits.smallest);
+    fit.size = limits.smallest;
+    fit.stretch = limits.narrowest;
+    fit.cut = true;
+    const double room = box.width() / limits.narrowest;
+    const QStringList lines = onLines ? *breakLines(f, room, text, LineBreaks::Anywhere) : QStringList();
+    const QStringList kept = onLines ? keepLines(f, lines, box.height()) : QStringList();
+    // A one-line text whose box has room for no second line: cut at its side.
+    if (!wrap && kept.size() <= 1) {
+        if (onLines) {
+            fit.text = joined(kept);
+            fit.broken = true;
+        }
+        fit.needed = TextMetrics::width(f, fit.text) * fit.stretch;
+        return fit;
+    }
+    fit.text = joined(kept);
+    fit.broken = true;
+    fit.tooTall = true;
+    fit.needed = heightOf(f, lines);
+    fit.height = heightOf(f, kept);
+    return fit;
+}
+
+FittedText fitLines(const FontSetting& font, const QString& text, double width, int lines, double indent,
+                    const FitRule& rule)
+{
+    FittedText fit{text, font.size};
+    fit.broken = true;
+    const Limits limits(font, rule);
+    const double first = std::max(0.0, width - indent);
+    const std::vector<Setting> settings = limits.settings();
+    for (const LineBreaks breaks : kBreaks) {
+        for (const Setting& s : settings) {
+            const FontSetting f = sized(font, s.size);
+            const auto broken = breakLines(f, width / s.stretch, text, breaks, first / s.stretch);
+            if (broken && broken->size() <= lines) {
+                fit.text = joined(*broken);
+                fit.size = s.size;
+                fit.stretch = s.stretch;
+                return fit;
+            }
+        }
+    }
+    const FontSetting f = sized(font, limits.smallest);
+    QStringList kept = *breakLines(f, width / limits.narrowest, text, LineBreaks::Anywhere, first / limits.narrowest);
+    const QString rest = kept.mid(lines - 1).join(QString());
+    kept = kept.mid(0, lines - 1);
+    kept << rest;
+    fit.text = joined(kept);
+    fit.size = limits.smallest;
+    fit.stretch = limits.narrowest;
+    fit.cut = true;
+    fit.needed = TextMetrics::width(f, rest.trimmed()) * fit.stretch;
+    return fit;
+}
+
 }  // namespace
 
 double sizeForWidth(const FontSetting& font, const QString& text, double width)
@@ -59,101 +270,17 @@ double sizeForWidth(const FontSetting& font, const QString& text, double width)
     return f.size;
 }
 
-FittedText fitText(const FontSetting& font, const QString& text, const QSizeF& box, bool wrap,
-                   std::optional<double> floor, std::optional<double> smallestSize)
+FittedText fitText(const FontSetting& font, const QString& text, const QSizeF& box, bool wrap, const FitRule& rule)
 {
-    FittedText fit{text, font.size};
-    const double width = TextMetrics::width(font, text);
-    if (!wrap && width <= box.width() + kTolerance)
-        return fit;
-    // A box holds one line at least, however low it is: marks above and
-    // below the line print whole beyond it.
-    if (wrap && ((width <= box.width() + kTolerance && !text.contains(QLatin1Char('\n')))
-                 || TextMetrics::wrappedHeight(font, box.width(), text) <= box.height() + kTolerance))
-        return fit;
-
-    // A text set smaller than the smallest size keeps its own size.
-    const double smallest = std::max(font.size * std::clamp(floor.value_or(1.0), 0.1, 1.0),
-                                     std::min(font.size, smallestSize.value_or(0)));
-    if (!wrap && floor) {
-        const double size = sizeForWidth(font, text, box.width());
-        if (size >= smallest) {
-            fit.size = size;
-            return fit;
-        }
-        if (TextMetrics::width(sized(font, smallest), text) <= box.width() + kTolerance) {
-            fit.size = smallest;
-            return fit;
-        }
-    }
-    // On lines: a wrapped text, or any text of a layout that names a floor.
-    const bool onLines = wrap || floor;
-    if (onLines) {
-        for (double size = font.size;; size = std::max(smallest, size * kStep)) {
-            const FontSetting f = sized(font, size);
-            const QStringList lines = TextMetrics::lines(f, box.width(), text);
-            if (lines.size() == 1 || heightOf(f, lines) <= box.height() + kTolerance) {
-                fit.text = joined(lines);
-                fit.size = size;
-                fit.broken = true;
-                return fit;
-            }
-            if (size <= smallest)
-                break;
-        }
-    }
-
-    // Cut, at the smallest size allowed.
-    const FontSetting f = sized(font, smallest);
-    fit.size = smallest;
-    fit.cut = true;
-    const QStringList lines = onLines ? TextMetrics::lines(f, box.width(), text) : QStringList();
-    const QStringList kept = onLines ? keepLines(f, lines, box.height()) : QStringList();
-    // A one-line text whose box has room for no second line: cut at its side.
-    if (!wrap && kept.size() <= 1) {
-        if (onLines) {
-            fit.text = joined(kept);
-            fit.broken = true;
-        }
-        fit.needed = TextMetrics::width(f, fit.text);
-        return fit;
-    }
-    fit.text = joined(kept);
-    fit.broken = true;
-    fit.tooTall = true;
-    fit.needed = heightOf(f, lines);
-    return fit;
+    return kept(keyOf(font, text, box.width(), box.height(), 0, wrap ? -2 : -1, rule),
+                [&] { return fitInBox(font, text, box, wrap, rule); });
 }
 
 FittedText fitOnLines(const FontSetting& font, const QString& text, double width, int lines, double indent,
-                      std::optional<double> floor, std::optional<double> smallestSize)
+                      const FitRule& rule)
 {
-    FittedText fit{text, font.size};
-    fit.broken = true;
-    const double smallest = std::max(font.size * std::clamp(floor.value_or(1.0), 0.1, 1.0),
-                                     std::min(font.size, smallestSize.value_or(0)));
-    const double first = std::max(0.0, width - indent);
-    for (double size = font.size;; size = std::max(smallest, size * kStep)) {
-        const FontSetting f = sized(font, size);
-        const QStringList broken = TextMetrics::lines(f, width, text, first);
-        if (broken.size() <= lines) {
-            fit.text = joined(broken);
-            fit.size = size;
-            return fit;
-        }
-        if (size <= smallest)
-            break;
-    }
-    const FontSetting f = sized(font, smallest);
-    QStringList kept = TextMetrics::lines(f, width, text, first);
-    const QString rest = kept.mid(lines - 1).join(QString());
-    kept = kept.mid(0, lines - 1);
-    kept << rest;
-    fit.text = joined(kept);
-    fit.size = smallest;
-    fit.cut = true;
-    fit.needed = TextMetrics::width(f, rest.trimmed());
-    return fit;
+    return kept(keyOf(font, text, width, 0, indent, std::max(1, lines), rule),
+                [&] { return fitLines(font, text, width, std::max(1, lines), indent, rule); });
 }
 
 }  // namespace reports

@@ -212,14 +212,12 @@ TEST_F(DocumentPageLayout, ALongNameWrapsItsRowAndADescriptionTakesRowsUnderIt)
             const reports::DrawItem* name = find(page, c.nameShown);
             const reports::DrawItem* next = find(page, QStringLiteral("สินค้าถัดไป"));
             ASSERT_TRUE(name && next);
-            double bottom = name->rect.top()
-                            + reports::TextMetrics::wrappedHeight(name->font, name->rect.width(), name->text);
+            double bottom = name->rect.top() + drawntext::drawnHeight(*name);
             if (!c.descriptionShown.isEmpty()) {
                 const reports::DrawItem* under = find(page, c.descriptionShown);
                 ASSERT_NE(under, nullptr);
                 EXPECT_GE(under->rect.top(), bottom - 0.01) << "the description starts under the name";
-                bottom = under->rect.top()
-                         + reports::TextMetrics::wrappedHeight(under->font, under->rect.width(), under->text);
+                bottom = under->rect.top() + drawntext::drawnHeight(*under);
             }
             EXPECT_GE(next->rect.top(), bottom - 0.01) << "the row grew to hold its lines";
             EXPECT_LE(next->rect.top() - bottom, 6.0) << "and no more";
@@ -261,9 +259,9 @@ TEST_F(DocumentPageLayout, TheWidestAmountsAndTheirWordsFitTheirBoxes)
             SCOPED_TRACE(i.text.toStdString());
             EXPECT_FALSE(i.clip);
             if (i.flags & Qt::TextWordWrap)
-                EXPECT_LE(reports::TextMetrics::wrappedHeight(i.font, i.rect.width(), i.text), i.rect.height() + 0.05);
+                EXPECT_LE(drawntext::drawnHeight(i), i.rect.height() + 0.05);
             else
-                EXPECT_LE(reports::TextMetrics::width(i.font, i.text), i.rect.width() + 0.05);
+                EXPECT_LE(drawntext::drawnWidth(i), i.rect.width() + 0.05);
             amounts += i.text == widest;
         }
         EXPECT_EQ(amounts, 4) << "price, amount, total and net total";

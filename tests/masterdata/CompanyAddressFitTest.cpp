@@ -55,18 +55,15 @@ QString refusal(const char* caption, const char* form)
 
 }  // namespace
 
-// What the covers hold of the real company's address at 7 points: its
-// building prints on the PND1 and PND2 covers, whose blanks give it the
-// room between their words, not on the annual ones, whose blanks have
-// less; every part after the room prints on every cover.
-TEST_F(CompanyAddressFit, TheCoversHoldTheRealAddressButTheBuildingOnTheAnnualOnes)
+// Every cover holds the real company's address whole, part by part, at
+// 7 points or more, drawn narrower where its box is short: the building
+// and the room too, whose boxes between the blank's words are the
+// shortest.
+TEST_F(CompanyAddressFit, EveryCoverHoldsTheRealAddress)
 {
     for (const auto& cover : kCovers) {
         SCOPED_TRACE(cover.layout);
-        const bool annual = QByteArray(cover.layout).contains("khead");
-        EXPECT_EQ(coverPrints(cover.layout, QString::fromLatin1(cover.stem) + QLatin1Char('1'), realcompany::kBuilding),
-                  !annual);
-        for (int part = 3; part <= 10; ++part) {
+        for (int part = 1; part <= 10; ++part) {
             const QString value = realcompany::kAddressParts.at(part - 1);
             EXPECT_TRUE(coverPrints(cover.layout, QString::fromLatin1(cover.stem) + QString::number(part), value))
                 << part << " " << value.toStdString();
@@ -85,10 +82,10 @@ TEST_F(CompanyAddressFit, APartACoverCannotPrintIsRefusedWhereTypedAndAtSave)
         const char* caption;
         const char* refusedBy;  // none: taken
     } cases[] = {
-        // PND1 prints it, PND1K has not the room.
-        {"the real company's building", kBuilding, realcompany::kBuilding, "อาคาร/หมู่บ้าน", "ภ.ง.ด.1ก"},
-        {"a building every cover holds", kBuilding, QStringLiteral("อาคารสาทรซิตี้"), "อาคาร/หมู่บ้าน", nullptr},
-        {"the real company's room", kRoom, realcompany::kRoom, "ห้องเลขที่", "ภ.ง.ด.1"},
+        {"the real company's building", kBuilding, realcompany::kBuilding, "อาคาร/หมู่บ้าน", nullptr},
+        // PND1 and the PND3 cover print it, the annual covers have 21 mm between their words.
+        {"an office tower's building", kBuilding, realcompany::kOfficeTower, "อาคาร/หมู่บ้าน", "ภ.ง.ด.1ก"},
+        {"the real company's room", kRoom, realcompany::kRoom, "ห้องเลขที่", nullptr},
         {"a short room", kRoom, QStringLiteral("12A"), "ห้องเลขที่", nullptr},
         {"a soi longer than any cover's box", 16, longSoi, "ตรอก/ซอย", "ภ.ง.ด.1"},
         {"the real company's floor", kFloor, realcompany::kFloor, "ชั้นที่", nullptr},

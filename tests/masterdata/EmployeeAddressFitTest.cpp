@@ -34,20 +34,22 @@ const QString kRefusal = QStringLiteral("ที่อยู่: ยาวเก�
 TEST_F(EmployeeAddressFit, AnAddressTheAttachmentCannotPrintIsRefusedNamingTheForm)
 {
     const QString shortAddress = QStringLiteral("12 หมู่ 3 ตำบลบางพูด อำเภอปากเกร็ด จังหวัดนนทบุรี 11120");
+    // The column's 200 characters, the real company's address and more: no line of a form holds it.
+    const QString tooLong = (realcompany::oneLineAddress() + QLatin1Char(' ') + realcompany::oneLineAddress()).left(250);
     // The column is narrower than a return's address line: a Bangkok
-    // address from the house number on fits with its road, not with its
-    // moo and soi too.
-    EXPECT_FALSE(attachmentPrints(realcompany::streetAddress()));
-    EXPECT_TRUE(attachmentPrints(realcompany::roadAddress()));
+    // address of 125 characters fits it drawn narrower.
+    EXPECT_TRUE(attachmentPrints(realcompany::homeAddress()));
+    EXPECT_TRUE(attachmentPrints(realcompany::streetAddress()));
+    EXPECT_FALSE(attachmentPrints(tooLong));
     const struct {
         const char* what;
         QString typed;
         bool refused;
     } cases[] = {
-        {"the real company's whole address", realcompany::oneLineAddress(), true},
-        {"its address from the house number on", realcompany::streetAddress(), true},
-        {"its address from the house number on, without moo and soi", realcompany::roadAddress(), false},
+        {"an address of 125 characters", realcompany::homeAddress(), false},
+        {"its address from the house number on", realcompany::streetAddress(), false},
         {"a short address", shortAddress, false},
+        {"an address of 200 characters", tooLong, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -34,26 +34,33 @@ bool attachmentPrints(const char* layout, const QString& address)
 // the window adding with what was typed).
 TEST_F(PayeeAddressFit, AnAddressTheAttachmentCannotPrintIsRefusedNamingTheForm)
 {
-    const QString fitsOnlyPnd3 =
+    const QString streetAddress =
         QStringLiteral("175/1234 ซอยสุขุมวิท 101/1 ถนนเจริญกรุง แขวงบางกระเจ้า เขตบางคอแหลม กรุงเทพมหานคร 10120");
     const QString shortAddress = QStringLiteral("12 หมู่ 3 ตำบลบางพูด อำเภอปากเกร็ด จังหวัดนนทบุรี 11120");
-    // What the attachments hold: PND53's line is the shorter.
-    EXPECT_FALSE(attachmentPrints("reportpnd3detail.rpt", realcompany::oneLineAddress()));
+    // The column's 200 characters, the real company's address and more: no line of a form holds it.
+    const QString tooLong = (realcompany::oneLineAddress() + QLatin1Char(' ') + realcompany::oneLineAddress()).left(250);
+    // What the attachments hold, drawn narrower where the line is short:
+    // PND3 the real company's whole address; PND53, whose line ends at its
+    // column's rule, its address from the house number on.
+    EXPECT_TRUE(attachmentPrints("reportpnd3detail.rpt", realcompany::oneLineAddress()));
     EXPECT_FALSE(attachmentPrints("reportpnd53.rpt", realcompany::oneLineAddress()));
-    EXPECT_TRUE(attachmentPrints("reportpnd3detail.rpt", fitsOnlyPnd3));
-    EXPECT_FALSE(attachmentPrints("reportpnd53.rpt", fitsOnlyPnd3));
-    EXPECT_TRUE(attachmentPrints("reportpnd53.rpt", shortAddress));
+    for (const char* layout : {"reportpnd3detail.rpt", "reportpnd53.rpt"}) {
+        SCOPED_TRACE(layout);
+        EXPECT_TRUE(attachmentPrints(layout, streetAddress));
+        EXPECT_FALSE(attachmentPrints(layout, tooLong));
+    }
     const struct {
         const char* what;
         bool juristic;
         QString typed;
         const char* refusedBy;  // none: taken
     } cases[] = {
-        {"a person at the real company's address", false, realcompany::oneLineAddress(), "ภ.ง.ด.3"},
+        {"a person at the real company's address", false, realcompany::oneLineAddress(), nullptr},
         {"a juristic person at the real company's address", true, realcompany::oneLineAddress(), "ภ.ง.ด.53"},
-        {"a person's address that PND3 holds", false, fitsOnlyPnd3, nullptr},
-        {"a juristic person's address that only PND3 holds", true, fitsOnlyPnd3, "ภ.ง.ด.53"},
+        {"a juristic person's street address", true, streetAddress, nullptr},
         {"a short address of a juristic person", true, shortAddress, nullptr},
+        {"a person's address of 250 characters", false, tooLong, "ภ.ง.ด.3"},
+        {"a juristic person's address of 250 characters", true, tooLong, "ภ.ง.ด.53"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -17,6 +17,8 @@ inline const QString kName = QStringLiteral("บริษัท ศรีสย�
 inline const QString kTaxId = QStringLiteral("0105551234567");
 inline const QString kBranch = QStringLiteral("00012");
 inline const QString kBuilding = QStringLiteral("อาคารสาทรซิตี้ทาวเวอร์");
+// A longer building, as an office tower's name gets.
+inline const QString kOfficeTower = QStringLiteral("อาคารเซ็นทรัลเวิลด์ ออฟฟิศ ทาวเวอร์");
 inline const QString kRoom = QStringLiteral("1205/17");
 inline const QString kFloor = QStringLiteral("12");
 inline const QString kNumber = QStringLiteral("175/1234");
@@ -65,6 +67,15 @@ inline QString oneLineAddress()
         + kNumber + QStringLiteral(" หมู่ ") + kMoo + QLatin1Char(' ') + kSoi + QLatin1Char(' ') + kRoad
         + QLatin1Char(' ') + kSubDistrict + QLatin1Char(' ') + kDistrict + QLatin1Char(' ') + kProvince
         + QLatin1Char(' ') + kPostcode;
+}
+
+// The address without the room and the moo (125 characters): as an
+// employee living in an office tower's flats gives it.
+inline QString homeAddress()
+{
+    return kBuilding + QStringLiteral(" ชั้น ") + kFloor + QStringLiteral(" เลขที่ ") + kNumber + QLatin1Char(' ') + kSoi
+        + QLatin1Char(' ') + kRoad + QLatin1Char(' ') + kSubDistrict + QLatin1Char(' ') + kDistrict + QLatin1Char(' ')
+        + kProvince + QLatin1Char(' ') + kPostcode;
 }
 
 // The address from the house number on: what a return's attachment line

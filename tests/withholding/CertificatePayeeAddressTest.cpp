@@ -21,19 +21,23 @@ struct CertificatePayeeAddress : CertificateFixture {};
 
 TEST_F(CertificatePayeeAddress, AnAddressTheChosenReturnCannotPrintIsRefusedNamingIt)
 {
-    const QString fitsOnlyPnd3 =
+    const QString streetAddress =
         QStringLiteral("175/1234 ซอยสุขุมวิท 101/1 ถนนเจริญกรุง แขวงบางกระเจ้า เขตบางคอแหลม กรุงเทพมหานคร 10120");
+    // The column's 200 characters, the real company's address and more: no line of a form holds it.
+    const QString tooLong = (realcompany::oneLineAddress() + QLatin1Char(' ') + realcompany::oneLineAddress()).left(250);
     const struct {
         const char* what;
         forms::OptionButton frmBiNaTiJai5::*form;
         QString typed;
         const char* refusedBy;  // none: taken
     } cases[] = {
-        {"PND3, the real company's address", &frmBiNaTiJai5::Option5, realcompany::oneLineAddress(), "ภ.ง.ด.3"},
+        {"PND3, the real company's address", &frmBiNaTiJai5::Option5, realcompany::oneLineAddress(), nullptr},
+        // PND53's line ends at its column's rule: the building, room and floor too are more than it holds.
         {"PND53, the real company's address", &frmBiNaTiJai5::Option7, realcompany::oneLineAddress(), "ภ.ง.ด.53"},
-        {"PND53, an address only PND3 holds", &frmBiNaTiJai5::Option7, fitsOnlyPnd3, "ภ.ง.ด.53"},
-        {"PND3, an address it holds", &frmBiNaTiJai5::Option5, fitsOnlyPnd3, nullptr},
-        {"PND1K, which lists no address of this box", &frmBiNaTiJai5::Option1, realcompany::oneLineAddress(), nullptr},
+        {"PND53, a street address", &frmBiNaTiJai5::Option7, streetAddress, nullptr},
+        {"PND3, an address of 200 characters", &frmBiNaTiJai5::Option5, tooLong, "ภ.ง.ด.3"},
+        {"PND53, an address of 200 characters", &frmBiNaTiJai5::Option7, tooLong, "ภ.ง.ด.53"},
+        {"PND1K, which lists no address of this box", &frmBiNaTiJai5::Option1, tooLong, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -245,98 +245,51 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         // fails, and a field listed here that prints whole fails too.
         QStringList knownCuts;
     } layouts[] = {
-        {"ReportNaTiJai911.rpt", QStringList{u"TYPE4_2_1_4_detail"_s, u"dotran_address"_s, u"dotran_name"_s, u"puhark_address"_s,
-                                 u"puhark_name"_s, u"putukhark_address"_s, u"putukhark_name"_s}},
-        {"reportpnd3head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr4"_s,
-                                 u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount2"_s, u"TextHarkvi2"_s, u"TextOther"_s,
-                                 u"TextOther2"_s, u"TextPages"_s, u"TextPayName"_s, u"TextPuharkName"_s,
-                                 u"TextRecCount"_s, u"TextTotal2"_s}},
-        {"reportpnd3detail.rpt", QStringList{u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"id"_s,
-                                 u"pay_name"_s, u"pthaddr1"_s, u"pthaddr2"_s, u"pthaddr3"_s, u"pthaddr4"_s, u"pthaddr5"_s,
-                                 u"pthaddr6"_s, u"typecase11"_s, u"typecase12"_s, u"typecase13"_s, u"typecase21"_s, u"typecase22"_s, u"typecase23"_s, u"typecase31"_s, u"typecase32"_s, u"typecase33"_s, u"typecase41"_s, u"typecase42"_s, u"typecase43"_s, u"typecase51"_s, u"typecase52"_s, u"typecase53"_s, u"typecase61"_s, u"typecase62"_s, u"typecase63"_s}},
-        {"reportpnd53.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
-                                 u"TextAddr4"_s, u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount2"_s, u"TextHarkvi2"_s,
-                                 u"TextOther"_s, u"TextOther2"_s, u"TextPages"_s, u"TextPayName"_s, u"TextPosition"_s,
-                                 u"TextPuharkName"_s, u"TextRecCount"_s, u"TextTotal2"_s, u"id"_s, u"pay_name"_s, u"gid1"_s, u"pthname1"_s, u"pthaddr1"_s, u"typecase11"_s,
-                                 u"typecase12"_s, u"typecase13"_s, u"gid2"_s, u"pthname2"_s, u"pthaddr2"_s,
-                                 u"typecase21"_s, u"typecase22"_s, u"typecase23"_s, u"gid3"_s, u"pthname3"_s,
-                                 u"pthaddr3"_s, u"typecase31"_s, u"typecase32"_s, u"typecase33"_s, u"gid4"_s,
-                                 u"pthname4"_s, u"pthaddr4"_s, u"typecase41"_s, u"typecase42"_s, u"typecase43"_s,
-                                 u"gid5"_s, u"pthname5"_s, u"pthaddr5"_s, u"typecase51"_s, u"typecase52"_s,
-                                 u"typecase53"_s, u"gid6"_s, u"pthname6"_s, u"pthaddr6"_s, u"typecase61"_s,
-                                 u"typecase62"_s, u"typecase63"_s, u"gid7"_s, u"pthname7"_s, u"pthaddr7"_s,
-                                 u"typecase71"_s, u"typecase72"_s, u"typecase73"_s}},
+        {"ReportNaTiJai911.rpt", QStringList{u"TYPE4_2_1_4_detail"_s, u"dotran_address"_s, u"dotran_name"_s}},
+        {"reportpnd3head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr5"_s, u"TextAmount2"_s, u"TextHarkvi2"_s, u"TextOther2"_s, u"TextPages"_s, u"TextPayName"_s, u"TextRecCount"_s, u"TextTotal2"_s}},
+        {"reportpnd3detail.rpt", QStringList{u"pthaddr1"_s, u"pthaddr2"_s, u"pthaddr3"_s, u"pthaddr4"_s, u"pthaddr5"_s, u"pthaddr6"_s, u"typecase11"_s, u"typecase12"_s, u"typecase13"_s, u"typecase21"_s, u"typecase22"_s, u"typecase23"_s, u"typecase31"_s, u"typecase32"_s, u"typecase33"_s, u"typecase41"_s, u"typecase42"_s, u"typecase43"_s, u"typecase51"_s, u"typecase52"_s, u"typecase53"_s, u"typecase61"_s, u"typecase62"_s, u"typecase63"_s}},
+        {"reportpnd53.rpt", QStringList{u"TextAdditional"_s, u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr5"_s, u"TextAmount2"_s, u"TextHarkvi2"_s, u"TextOther2"_s, u"TextPages"_s, u"TextPayName"_s, u"TextRecCount"_s, u"TextTotal2"_s, u"pthname1"_s, u"pthaddr1"_s, u"typecase11"_s, u"typecase12"_s, u"typecase13"_s, u"pthname2"_s, u"pthaddr2"_s, u"typecase21"_s, u"typecase22"_s, u"typecase23"_s, u"pthname3"_s, u"pthaddr3"_s, u"typecase31"_s, u"typecase32"_s, u"typecase33"_s, u"pthname4"_s, u"pthaddr4"_s, u"typecase41"_s, u"typecase42"_s, u"typecase43"_s, u"pthname5"_s, u"pthaddr5"_s, u"typecase51"_s, u"typecase52"_s, u"typecase53"_s, u"pthname6"_s, u"pthaddr6"_s, u"typecase61"_s, u"typecase62"_s, u"typecase63"_s, u"pthname7"_s, u"pthaddr7"_s, u"typecase71"_s, u"typecase72"_s, u"typecase73"_s}},
         // The detail of income type 1.11 has a corner of the form, two short lines, at the least size.
         // The withholder's name has the blank's one line: a 100-character name
         // does not fit it at 7 points.
-        {"reportpnd54.rpt", QStringList{u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr4"_s,
-                                 u"TextAddr5"_s, u"TextAddr6"_s, u"TextAddr7"_s, u"TextMT11DETAIL"_s,
-                                 u"TextPayName1"_s, u"TextPayName2"_s, u"TextPuharkName"_s, u"TextType1Addr1"_s,
-                                 u"TextType2Addr1"_s}},
+        {"reportpnd54.rpt", QStringList{u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr4"_s, u"TextAddr5"_s, u"TextMT11DETAIL"_s, u"TextPayName1"_s, u"TextPayName2"_s, u"TextType2Addr1"_s}},
         // The withholder, its address parts and the signer at their full
         // length do not fit the blanks' lines.
-        {"reportpnd1head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
-                                 u"TextAddr4"_s, u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount11"_s, u"TextAmount21"_s,
-                                 u"TextAmount31"_s, u"TextAmount41"_s, u"TextAmount51"_s, u"TextGAmount1"_s,
-                                 u"TextMT2Detail"_s, u"TextOther"_s, u"TextOther2"_s, u"TextPayName"_s,
-                                 u"TextPosition"_s, u"TextPuharkName"_s, u"TextTotal2"_s}},
-        {"reportpnd1detail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s,
-                                 u"case6"_s, u"case7"_s, u"case8"_s, u"pay_name"_s, u"pay_position"_s}},
-        {"reportpnd1khead.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
-                                 u"TextAddr4"_s, u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount11"_s, u"TextAmount21"_s,
-                                 u"TextAmount31"_s, u"TextAmount41"_s, u"TextAmount51"_s, u"TextGAmount1"_s,
-                                 u"TextMT2Detail"_s, u"TextPT1"_s, u"TextPT2"_s, u"TextPuharkName"_s}},
+        {"reportpnd1head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr5"_s, u"TextMT2Detail"_s, u"TextOther2"_s, u"TextTotal2"_s}},
+        {"reportpnd1detail.rpt", QStringList{u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s, u"case6"_s, u"case7"_s, u"case8"_s, u"id"_s}},
+        {"reportpnd1khead.rpt", QStringList{u"TextAdditional"_s, u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr5"_s, u"TextMT2Detail"_s}},
         // The payee's address stays in the name's column: a full 200
         // characters is more than its one line holds.
-        {"reportpnd1kdetail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s,
-                                 u"case6"_s, u"case7"_s, u"address1"_s, u"address2"_s, u"address3"_s, u"address4"_s,
-                                 u"address5"_s, u"address6"_s, u"address7"_s, u"pay_name"_s, u"pay_position"_s}},
+        {"reportpnd1kdetail.rpt", QStringList{u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s, u"case6"_s, u"case7"_s, u"address1"_s, u"address2"_s, u"address3"_s, u"address4"_s, u"address5"_s, u"address6"_s, u"address7"_s, u"id"_s}},
         // A full-length withholder, house number, lane, signer or position
         // (50 and 100 characters) is longer than the blank's line at 7 points.
-        {"reportpnd2head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
-                                 u"TextAddr4"_s, u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount11"_s,
-                                 u"TextAmount21"_s, u"TextAmount31"_s, u"TextAmount41"_s, u"TextAmount51"_s,
-                                 u"TextGAmount1"_s, u"TextMT2Detail"_s, u"TextOther"_s, u"TextOther2"_s,
-                                 u"TextPayName"_s, u"TextPosition"_s, u"TextPuharkName"_s, u"TextTotal2"_s}},
-        {"reportpnd2detail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s,
-                                 u"case6"_s, u"case7"_s, u"pay_name"_s, u"pay_position"_s}},
+        {"reportpnd2head.rpt", QStringList{u"TextAdditional"_s, u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr5"_s, u"TextMT2Detail"_s, u"TextOther2"_s, u"TextTotal2"_s}},
+        {"reportpnd2detail.rpt", QStringList{u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s, u"case6"_s, u"case7"_s}},
         // The same; and a revenue office of 100 characters is longer than
         // its line under the tax year.
-        {"reportpnd2khead.rpt", QStringList{u"TextAdditional"_s, u"TextAddr1"_s, u"TextAddr2"_s, u"TextAddr3"_s,
-                                 u"TextAddr4"_s, u"TextAddr5"_s, u"TextAddr6"_s, u"TextAmount21"_s,
-                                 u"TextAmount31"_s, u"TextAmount41"_s, u"TextAmount51"_s, u"TextGAmount1"_s,
-                                 u"TextMT2Detail"_s, u"TextPT1"_s, u"TextPT2"_s, u"TextPayName"_s,
-                                 u"TextPuharkName"_s}},
+        {"reportpnd2khead.rpt", QStringList{u"TextAdditional"_s, u"TextAddr2"_s, u"TextAddr3"_s, u"TextAddr5"_s, u"TextMT2Detail"_s}},
         // An address of 255 characters takes more than the row's three lines.
-        {"reportpnd2kdetail.rpt", QStringList{u"id"_s, u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s,
-                                 u"address1"_s, u"address2"_s, u"address3"_s, u"address4"_s, u"address5"_s,
-                                 u"pay_name"_s}},
-        {"reportpp30.rpt", QStringList{u"Addr1"_s, u"Addr10"_s, u"Addr2"_s, u"Addr3"_s, u"Addr4"_s, u"Addr5"_s,
-                                 u"Addr6"_s, u"Addr7"_s, u"Addr8"_s, u"Addr9"_s, u"Company_name"_s,
-                                 u"Location_name"_s, u"Name_payer"_s, u"extendNo"_s}},
-        {"cRptVatSale.rpt", QStringList{u"TextCompanyAddr"_s, u"gID"_s}},
-        {"cRptVatBuy.rpt", QStringList{u"TextCompanyAddr"_s, u"gID"_s}},
-        {"ReportInvoice.rpt", QStringList{u"InvoiceCustBranch"_s, u"InvoiceFax"_s, u"InvoicePONO"_s, u"InvoicePaymentTerm"_s, u"InvoicePhone"_s, u"ItemNo"_s, u"txtCompanyName"_s, u"txtCompanyName2"_s}},
-        {"ReportReceipt.rpt", QStringList{u"ItemNo"_s, u"ReceiptCustBranch"_s, u"ReceiptFax"_s, u"ReceiptPONO"_s, u"ReceiptPaymentTerm"_s, u"ReceiptPhone"_s, u"txtCompanyName"_s}},
-        {"ReportDeliveryOrder.rpt", QStringList{u"DeliveryCustBranch"_s, u"DeliveryOrderFax"_s, u"DeliveryOrderPhone"_s, u"DeliveryOrderRef"_s, u"ItemNo"_s, u"txtCompanyName"_s}},
-        {"ReportQuotation.rpt", QStringList{u"ItemNo"_s, u"QuotationCustBranch"_s, u"QuotationFax"_s, u"QuotationPaymentTerm"_s, u"QuotationPhone"_s, u"QuotationValidity"_s, u"TextCompanyName"_s}},
-        {"ReportPurchaseOrder.rpt", QStringList{u"ItemNo"_s, u"PurchaseOrderAttn"_s, u"PurchaseOrderContactName"_s, u"PurchaseOrderCustBranch"_s, u"PurchaseOrderFax"_s, u"PurchaseOrderPaymentTerm"_s, u"PurchaseOrderPhone"_s, u"TextCompanyName"_s}},
+        {"reportpnd2kdetail.rpt", QStringList{u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s}},
+        {"reportpp30.rpt", QStringList{u"Addr2"_s, u"Addr3"_s, u"Addr4"_s, u"Addr5"_s, u"Addr6"_s, u"Addr7"_s, u"extendNo"_s}},
+        // A branch of 250 digits has no place to break a line.
+        {"cRptVatSale.rpt", QStringList{u"TextCompanyAddr"_s, u"CompanyBranch"_s}},
+        {"cRptVatBuy.rpt", QStringList{u"TextCompanyAddr"_s, u"CompanyBranch"_s}},
+        {"ReportInvoice.rpt", QStringList{u"InvoiceCustBranch"_s, u"InvoiceFax"_s, u"InvoicePONO"_s, u"InvoicePaymentTerm"_s, u"InvoicePhone"_s, u"txtCompanyName2"_s}},
+        {"ReportReceipt.rpt", QStringList{u"ReceiptCustBranch"_s, u"ReceiptFax"_s, u"ReceiptPONO"_s, u"ReceiptPaymentTerm"_s, u"ReceiptPhone"_s}},
+        {"ReportDeliveryOrder.rpt", QStringList{u"DeliveryCustBranch"_s, u"DeliveryOrderFax"_s, u"DeliveryOrderPhone"_s}},
+        {"ReportQuotation.rpt", QStringList{u"QuotationCustBranch"_s, u"QuotationFax"_s, u"QuotationPhone"_s, u"QuotationValidity"_s, u"TextCompanyName"_s}},
+        {"ReportPurchaseOrder.rpt", QStringList{u"PurchaseOrderCustBranch"_s, u"PurchaseOrderFax"_s, u"PurchaseOrderPhone"_s, u"TextCompanyName"_s}},
         {"cRptInvoiceSummary.rpt", {}},
-        {"cRptInvoiceSummaryList.rpt", QStringList{u"InvoiceNo"_s, u"ReceiptNo"_s}},
+        {"cRptInvoiceSummaryList.rpt", {}},
         {"cRptReceiptSummary.rpt", {}},
-        {"cRptReceiptSummaryList.rpt", QStringList{u"InvoiceNo"_s, u"ReceiptNo"_s}},
-        {"cRptPurchaseOrderSummary.rpt", QStringList{u"PurchaseOrderNo"_s}},
+        {"cRptReceiptSummaryList.rpt", {}},
+        {"cRptPurchaseOrderSummary.rpt", {}},
         {"cRptChequeSummary.rpt", {}},
         // The blanks' address parts, entry numbers, name and workplace cells
         // are only so wide: a full 50-character address part, a 13-digit
         // entry number and a 100-character name or workplace do not fit them.
-        {"reportsps1031.rpt", QStringList{u"A10"_s, u"A4"_s, u"A5"_s, u"A6"_s, u"A7"_s, u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s,
-                                 u"name1"_s, u"name2"_s, u"name3"_s, u"name4"_s, u"name5"_s, u"name6"_s, u"name7"_s,
-                                 u"lastcompanyname1"_s, u"lastcompanyname2"_s, u"lastcompanyname3"_s, u"lastcompanyname4"_s, u"lastcompanyname5"_s, u"lastcompanyname6"_s, u"lastcompanyname7"_s,
-                                 u"othercompanyname1"_s, u"othercompanyname2"_s, u"othercompanyname3"_s, u"othercompanyname4"_s, u"othercompanyname5"_s, u"othercompanyname6"_s, u"othercompanyname7"_s}},
-        {"reportsps609.rpt", QStringList{u"A10"_s, u"A4"_s, u"A5"_s, u"A6"_s, u"A7"_s, u"TextPosition"_s,
-                                 u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s,
-                                 u"name1"_s, u"name2"_s, u"name3"_s, u"name4"_s, u"name5"_s, u"name6"_s, u"name7"_s}},
+        {"reportsps1031.rpt", QStringList{u"A4"_s, u"A5"_s, u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s, u"lastcompanyname1"_s, u"lastcompanyname2"_s, u"lastcompanyname3"_s, u"lastcompanyname4"_s, u"lastcompanyname5"_s, u"lastcompanyname6"_s, u"lastcompanyname7"_s, u"othercompanyname1"_s, u"othercompanyname2"_s, u"othercompanyname3"_s, u"othercompanyname4"_s, u"othercompanyname5"_s, u"othercompanyname6"_s, u"othercompanyname7"_s}},
+        {"reportsps609.rpt", QStringList{u"A4"_s, u"A5"_s, u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s}},
         {"cRptSPSSummary.rpt", {}},
         {"cRptPaseSummary.rpt", {}},
     };
@@ -372,6 +325,9 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                     const double floor = std::max(font.size * obj.shrinkFloor.value_or(*report->layout().shrinkFloor),
                                                   std::min(font.size, smallest));
                     EXPECT_NEAR(item.font.size, floor, 0.01) << qPrintable(item.cut);
+                    // And as narrow as it may be drawn.
+                    EXPECT_NEAR(item.stretch, obj.narrowest.value_or(report->layout().narrowest.value_or(1)), 0.001)
+                        << qPrintable(item.cut);
                 }
             }
         }

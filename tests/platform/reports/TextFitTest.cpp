@@ -147,9 +147,12 @@ TEST(TextFit, ATextOnAFormsLinesTakesEachLineInItsBand)
         int lines;
         double minSize;
         bool cut;
+        bool atBlanks = false;  // every line ends at a blank
     } cases[] = {
         {"short: the first line alone", QStringLiteral("90/12 ถนนสาทรเหนือ"), 0.8, 0.4, 1, 14, false},
-        {"the first line indented, the second whole", kName, 0.7, 0.4, 2, 14, false},
+        // Its long middle word would need a break inside it at full size:
+        // the text is set smaller instead, its lines ending at blanks.
+        {"the first line indented, the second whole", kName, 0.7, 0.4, 2, 14 * 0.7, false, true},
         {"shrinks to hold its two lines", kName, 0.52, 0.4, 2, 14 * 0.7, false},
         {"beyond the floor: cut on the last line", kName + QLatin1Char(' ') + kName, 0.5, 0.4, 2, 14 * 0.7, true},
     };
@@ -187,6 +190,12 @@ TEST(TextFit, ATextOnAFormsLinesTakesEachLineInItsBand)
         EXPECT_EQ(!report->cuts().empty(), c.cut);
         if (!c.cut) {
             EXPECT_EQ(joined.remove(u' '), QString(c.text).remove(u' '));
+            // Each line but the last ends at a blank of the text.
+            for (const DrawItem* item : drawn) {
+                if (c.atBlanks && item != drawn.back()) {
+                    EXPECT_TRUE(c.text.contains(item->text.trimmed() + u' ')) << qPrintable(item->text);
+                }
+            }
         }
         EXPECT_EQ(report->printsWhole(QStringLiteral("Value"), c.text), !c.cut);
     }
