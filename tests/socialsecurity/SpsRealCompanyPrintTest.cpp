@@ -9,6 +9,8 @@
 #include "FormOnPaper.h"
 #include "RealCompany.h"
 
+#include <tuple>
+
 #include "core/globals/sysGlobal.h"
 #include "core/printing/ReportViewerWindow.h"
 #include "platform/reports/Report.h"
@@ -197,17 +199,20 @@ TEST_F(SpsRealCompanyPrint, Sps1031PrintsWholeInItsCellsAndOffTheFormsPrint)
     const QString workplace = QStringLiteral("บริษัท ศรีสยามการพิมพ์ จำกัด");
     size_t refusals = 0;
     const std::vector<reports::Report*> reports = twinPrint<frmSPS1031>([&](TwinLinesPanel& panel) {
-        for (const auto& [column, box] : {std::pair{3, panel.TextLastCompanyName.get()},
-                                          std::pair{7, panel.TextOtherCompanyName.get()}}) {
+        // The company's name as another workplace: taken, drawn narrower
+        // in its cell. The last workplace's cell, 31.5 mm, holds less than
+        // this name at 7 points and 60 %: refused there.
+        for (const auto& [column, box, taken] : {std::tuple{3, panel.TextLastCompanyName.get(), false},
+                                                 std::tuple{7, panel.TextOtherCompanyName.get(), true}}) {
             const size_t before = msgs.shown().size();
             typeInto(panel, column, *box, realcompany::kName);
             refusals += msgs.shown().size() - before;
-            EXPECT_EQ(panel.lines().shownText(0, column), QString());
+            EXPECT_EQ(panel.lines().shownText(0, column), taken ? realcompany::kName : QString());
             typeInto(panel, column, *box, workplace);
             EXPECT_EQ(panel.lines().shownText(0, column), workplace);
         }
     });
-    EXPECT_EQ(refusals, 2u);
+    EXPECT_EQ(refusals, 1u);
     ASSERT_EQ(reports.size(), 1u) << prompts(msgs).join(u'|').toStdString();
     reports::Report& form = *reports[0];
     formonpaper::expectWholeAndClear(form, "สปส.1-03/1");

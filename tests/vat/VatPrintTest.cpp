@@ -168,11 +168,15 @@ TEST_P(VatPrint, ALongDescriptionAndBranchWrapTheirRowAndTheMonthPrintsByItsName
         const reports::DrawItem* wrapped[2] = {};
         const reports::DrawItem* nextRow = nullptr;
         bool december = false;
+        // A text broken into lines here: its lines, whatever blanks end them.
+        const auto same = [](const QString& drawn, const QString& text) {
+            return QString(drawn).remove(u'\n').remove(u' ') == QString(text).remove(u' ');
+        };
         for (const reports::DrawItem& item : report.page(0).items) {
             const bool inRow = qAbs(item.rect.top() - row->rect.top()) < 0.01;
-            if (item.text == detail && inRow)
+            if (same(item.text, detail) && inRow)
                 wrapped[0] = &item;
-            if (item.text == branch && inRow)
+            if (same(item.text, branch) && inRow)
                 wrapped[1] = &item;
             if (item.text == QLatin1String("INV-2"))
                 nextRow = &item;

@@ -288,8 +288,8 @@ TEST_P(LineEntryOversizedAmount, TheLargestAmountsTakenShowWholeInTheWindowAndPr
                 EXPECT_EQ(widest, 8);
             } else {
                 // The PND2 attachment's rate column, as narrow as the
-                // blank's, prints three digits before the point at 7 points.
-                EXPECT_EQ(widest, QLatin1String(name) == QLatin1String("frmPND2") ? 3 : 4) << "a rate";
+                // blank's, prints four digits before the point drawn narrower.
+                EXPECT_EQ(widest, 4) << "a rate";
             }
             const QString text = nines(widest).format();
             const QModelIndex index = v->model()->index(0, c);

@@ -88,18 +88,14 @@ struct Pnd1FormsOnPaper : Pnd1Fixture {
     }
 };
 
-// What the blanks have no room for at 7 points, on the covers' first
-// address line between the form's words: the room, and on the PND1K cover,
-// whose blank has less room than PND1's, the building. They are cut there,
-// and reported (the company window refuses them where they are typed).
+// What the blanks have no room for at 7 points and 60 % of its width: none
+// of the real company's values since they are drawn narrower (the room and
+// the building between the covers' words included).
 struct KnownCut {
     const char* form;
     QString value;
 };
-const std::vector<KnownCut> kKnownCuts = {
-    {"PND1K cover", realcompany::kBuilding},
-    {"cover", realcompany::kRoom},
-};
+const std::vector<KnownCut> kKnownCuts = {};
 
 bool knownCut(const std::string& form, const formonpaper::Fault& fault)
 {

@@ -38,13 +38,11 @@ struct Pnd2LineCells {
     int type, name, rate, income, tax, bank, payeeNo;
 };
 
-// The covers' boxes for the room lie between the form's words and are
-// narrower than this company's room even at 7 points; so is the PND2K
-// cover's box for the building, whose blank has less room than PND2's.
-// Those are cut there, and reported (the company window refuses them where
-// they are typed).
-const QStringList kCutOnThePnd2Cover = {realcompany::kRoom};
-const QStringList kCutOnThePnd2kCover = {realcompany::kBuilding, realcompany::kRoom};
+// The covers' boxes for the room and the building lie between the form's
+// words: they take this company's room and building drawn narrower, and
+// nothing is cut.
+const QStringList kCutOnThePnd2Cover = {};
+const QStringList kCutOnThePnd2kCover = {};
 
 // The report holds on paper but for the values `cut` (each of them cut,
 // and nothing else wrong with it): a box mended since comes off the list.

@@ -590,21 +590,14 @@ TEST(Pnd3AttachmentLayout, NameSurnameAndAddressStandInTheirBlanks)
     }
 }
 
-// An address too long for its line at 7 points keeps to that line, cut at
-// its box, and never runs on the form's dots or rule: the payee's row has
-// no second line for it.
+// A long address keeps to its one line, drawn narrower, and never runs on
+// the form's dots or rule: the payee's row has no second line for it.
 TEST(Pnd3AttachmentLayout, ALongAddressKeepsOffTheFormsDots)
 {
     auto report = openPnd3Attachment();
     report->SetDataSource(pnd3PageRows(1, 6, realcompany::oneLineAddress()));
-    int addresses = 0;
-    for (const formonpaper::Fault& f : formonpaper::pageFaults(*report, 0)) {
-        if (f.value != realcompany::oneLineAddress())
-            continue;
-        ++addresses;
-        EXPECT_EQ(f.what, QStringLiteral("cut")) << "at " << f.at.y();
-    }
-    EXPECT_EQ(addresses, 6) << "each payee's address cut at its box";
+    for (const formonpaper::Fault& f : formonpaper::pageFaults(*report, 0))
+        ADD_FAILURE() << f.what.toStdString() << " at " << f.at.y() << ": " << f.value.toStdString();
 }
 
 }  // namespace

@@ -21,9 +21,8 @@ TEST_F(Pnd3OnPaper, TheRealCompanysReturnPrintsWholeAndClear)
     const std::vector<ReportViewerWindow*> shown = printNewReturn(pnd3());
     ASSERT_EQ(shown.size(), 2u);
     ASSERT_EQ(shown[1]->Report().pageCount(), 1);
-    // The room number takes 8.7 mm at 7 points, the cover's room between
-    // "ห้องเลขที่" and "ชั้นที่" 7.7 mm; the address 162 mm, a payee's row
-    // one line of 114 mm, its dots under it and its rule close below.
-    pnd3test::expectWholeAndClearBut(shown[0]->Report(), "PND3 cover", {realcompany::kRoom});
-    pnd3test::expectWholeAndClearBut(shown[1]->Report(), "PND3 attachment", {realcompany::oneLineAddress()});
+    // The room between "ห้องเลขที่" and "ชั้นที่" and a payee's one line of
+    // 114 mm take the room number and the whole address drawn narrower.
+    pnd3test::expectWholeAndClearBut(shown[0]->Report(), "PND3 cover", {});
+    pnd3test::expectWholeAndClearBut(shown[1]->Report(), "PND3 attachment", {});
 }

@@ -23,9 +23,10 @@ TEST_F(Pnd53OnPaper, TheRealCompanysReturnPrintsWholeAndClear)
     const std::vector<ReportViewerWindow*> shown = printNewReturn(pnd53());
     ASSERT_EQ(shown.size(), 1u);
     ASSERT_EQ(shown[0]->Report().pageCount(), 2);
-    // The room number takes 8.7 mm at 7 points, the cover's room between
-    // "ห้องเลขที่" and "ชั้นที่" 7.7 mm; the address 162 mm, a seventh of the
-    // attachment's body one line of 92 mm under the payee's id and name.
-    pnd3test::expectWholeAndClearBut(shown[0]->Report(), "PND53",
-                                     {realcompany::kRoom, realcompany::oneLineAddress()});
+    // The room number prints drawn narrower; the whole address needs 97.5 mm
+    // at 7 points and 60 %, a seventh of the attachment's body one line of
+    // 92 mm under the payee's id and name, ended by its column's rule (the
+    // payee window refuses it there, taking the address from the house
+    // number on).
+    pnd3test::expectWholeAndClearBut(shown[0]->Report(), "PND53", {realcompany::oneLineAddress()});
 }
