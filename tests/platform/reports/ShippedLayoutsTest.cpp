@@ -355,15 +355,16 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
             const auto listed = std::find_if(report->cuts().begin(), report->cuts().end(),
                                              [p](const Report::PageCuts& c) { return c.page == p + 1; });
             for (const DrawItem& item : report->page(p).items) {
-                if (item.kind != DrawKind::Text || (!item.clip && item.cut.isEmpty()))
+                if (item.kind != DrawKind::Text || (!item.clip && !item.cut))
                     continue;
-                ASSERT_FALSE(item.cut.isEmpty()) << "an unreported cut: " << qPrintable(item.text);
+                ASSERT_TRUE(item.cut) << "an unreported cut: " << qPrintable(item.text);
+                const QString cut = item.cut->object;
                 ASSERT_NE(listed, report->cuts().end()) << "page " << p + 1;
-                EXPECT_TRUE(listed->fields.contains(item.cut)) << qPrintable(item.cut);
-                EXPECT_TRUE(warnings.join(u'\n').contains(item.cut)) << qPrintable(item.cut);
-                cutFields.insert(item.cut);
+                EXPECT_TRUE(listed->objects().contains(cut)) << qPrintable(cut);
+                EXPECT_TRUE(warnings.join(u'\n').contains(cut)) << qPrintable(cut);
+                cutFields.insert(cut);
                 // A value is cut only once it is at its floor.
-                const auto ref = report->layout().find(item.cut);
+                const auto ref = report->layout().find(cut);
                 if (ref && report->layout().object(*ref).kind != ObjectKind::CharBox) {
                     const ReportObject& obj = report->layout().object(*ref);
                     // Its floor, and never below the layout's smallest size.
@@ -371,7 +372,7 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                     const double smallest = obj.isValue() ? report->layout().smallestFor(font).value_or(0) : 0;
                     const double floor = std::max(font.size * obj.shrinkFloor.value_or(*report->layout().shrinkFloor),
                                                   std::min(font.size, smallest));
-                    EXPECT_NEAR(item.font.size, floor, 0.01) << qPrintable(item.cut);
+                    EXPECT_NEAR(item.font.size, floor, 0.01) << qPrintable(cut);
                 }
             }
         }
