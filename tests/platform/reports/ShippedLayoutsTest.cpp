@@ -4,6 +4,7 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportFonts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -680,6 +681,61 @@ TEST(ShippedLayouts, TheFixedSatangStandsAsTheValuesOfItsRow)
         EXPECT_EQ(item.font.size, 14);
     }
     EXPECT_EQ(zeros, 11);
+}
+
+// What the program fills on an official form by itself, by object name
+// (letter case ignored; a page's slots and rows numbered): page and entry
+// numbers, counts, the period, dates and their parts, amounts in their
+// cells and in words, rates, condition codes, a copy's caption, the
+// single cells a tax id or postcode is spread over, and the branch cells
+// of the PND3 pages, which the page rows leave blank.
+const QRegularExpression kFilledByTheProgram(
+    QStringLiteral("^(id|gid\\d+|TextPages|TextRecCount"
+                   "|TextYear|TextMonth|month|year|PP30_Year"
+                   "|TextPay(Day|Month|Year)|pay_(day|month|year)|TextType\\d(Day|Month|Year)|txtCreate(Day|Month|Year)"
+                   "|PP30_Date|date\\d+|indate\\d+|outdate\\d+|typedate\\d+|\\w+_DATE"
+                   "|TextG?Amount\\w*|TextHarkvi\\d?|TextOther\\d?|TextTotal\\d?|TextType\\d(Amount|Harkvi|Other|Total)\\d?"
+                   "|salary\\w*|employee\\w*|pay(\\d+|sum)|typeamount\\w*|typepase\\w*"
+                   "|TextTotalThai|TextType\\dTotalThai|NetVatThai|TotalThai|TOTAL_HARKVI_THAI"
+                   "|TextRate|rate\\d+|case\\d+|typecase\\d+|header_copy|Text\\d+|TextP\\d+|PayeeBranch\\d+)$"),
+    QRegularExpression::CaseInsensitiveOption);
+
+// Every value of an official form that takes a text the user typed (a
+// name, an address part, a telephone, a branch, a workplace, an id, a
+// position) names it in the user's words when it is cut: the caption of
+// the box it was typed in, in Thai, never a layout's name. A value stored
+// before the windows refused what does not fit may still be cut.
+TEST(ShippedLayouts, EveryTypedValueOfTheOfficialFormsHasACaption)
+{
+    QDir folder(kSource + u"/appdir/Report"_s);
+    folder.setFilter(QDir::Files | QDir::CaseSensitive);
+    folder.setNameFilters({u"reportpnd*.rpt"_s, u"reportpp30.rpt"_s, u"reportsps*.rpt"_s, u"ReportNaTiJai911.rpt"_s});
+    const QStringList files = folder.entryList();
+    ASSERT_FALSE(files.isEmpty());
+    static const QRegularExpression thai(QStringLiteral("[\u0E01-\u0E5B]"));
+    for (const QString& file : files) {
+        SCOPED_TRACE(qPrintable(file));
+        const Layout layout = LayoutParser::readFile(folder.filePath(file));
+        QStringList uncaptioned;
+        for (const Section& section : layout.sections) {
+            for (const ReportObject& obj : section.objects) {
+                // What nothing fills (the form's own cells) has no name nor
+                // column; a char box filled a cell at a time holds a
+                // character a cell.
+                const bool filled = !obj.name.isEmpty() || !obj.source.isEmpty();
+                const bool typed = filled && obj.isValue() && !obj.isAmount() && obj.cellNames.isEmpty()
+                    && (obj.kind == ObjectKind::Text || obj.kind == ObjectKind::Field || obj.kind == ObjectKind::CharBox)
+                    && !kFilledByTheProgram.match(obj.name).hasMatch();
+                if (typed && obj.caption.isEmpty())
+                    uncaptioned << obj.name;
+                if (!obj.caption.isEmpty()) {
+                    EXPECT_TRUE(obj.caption.contains(thai)) << qPrintable(obj.name) << ": " << qPrintable(obj.caption);
+                    EXPECT_FALSE(obj.caption.contains(obj.name, Qt::CaseInsensitive)) << qPrintable(obj.caption);
+                }
+            }
+        }
+        EXPECT_TRUE(uncaptioned.isEmpty()) << "no caption: " << qPrintable(uncaptioned.join(u", "_s));
+    }
 }
 
 }  // namespace
