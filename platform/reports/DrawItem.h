@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/reports/CutValue.h"
 #include "platform/reports/FontSetting.h"
 #include "platform/reports/Pen.h"
 #include "platform/reports/ReportObject.h"
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace reports {
 
@@ -35,7 +37,7 @@ struct DrawItem {
     bool keepAspect = false;
     bool value = false;       // filled in by data or code, not the form's own print
     bool clip = false;        // the text is wider than its box: cut at the box's sides
-    QString cut;              // a cut value: the object, as a warning names it
+    std::optional<CutValue> cut;  // the value cut here, and whose it is
     int rotation = 0;         // a text turned a quarter: 90 reads upward, 270 downward
     double stretch = 1;       // a text condensed to fit: the share of its natural width it is drawn at
     bool pageCount = false;   // "{pages}" is filled in when drawn

@@ -454,6 +454,11 @@ void Parser::objectStatement(const Statement& st, ObjectKind kind)
     }
     for (const Token& t : attrs)
         attribute(obj, t, st.line);
+    // A caption names a value the user types: the form's own words, and
+    // what the program counts and totals, take none.
+    const bool typed = kind == ObjectKind::Text || kind == ObjectKind::Field || kind == ObjectKind::CharBox;
+    if (!obj.caption.isEmpty() && !(typed && obj.isValue()))
+        fail(st.line, QStringLiteral("only a text, field or char box the data or the code fills takes a caption"));
 
     switch (kind) {
     case ObjectKind::Field:
@@ -581,6 +586,10 @@ void Parser::attribute(ReportObject& obj, const Token& t, int line)
         obj.source = v;
     } else if (key == QLatin1String("format")) {
         obj.format = v;
+    } else if (key == QLatin1String("caption")) {
+        obj.caption = v.simplified();
+        if (obj.caption.isEmpty())
+            fail(line, QStringLiteral("caption names the box the value is typed in: it cannot be empty"));
     } else if (key == QLatin1String("cents")) {
         obj.centsWidth = number(v, line);
         if (obj.centsWidth <= 0)

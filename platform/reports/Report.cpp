@@ -332,22 +332,39 @@ void Report::collectCuts()
     for (; m_pagesScanned < int(pages.size()); ++m_pagesScanned) {
         PageCuts cut{m_pagesScanned + 1, {}};
         for (const DrawItem& item : pages[m_pagesScanned].items) {
-            if (!item.cut.isEmpty() && !cut.fields.contains(item.cut))
-                cut.fields << item.cut;
+            if (item.cut && std::ranges::find(cut.values, *item.cut) == cut.values.end())
+                cut.values.push_back(*item.cut);
         }
-        if (cut.fields.isEmpty())
+        if (cut.values.empty())
             continue;
         qCWarning(reportsLog, "%s: page %d: cut at its box: %s", qPrintable(m_layout.source), cut.page,
-                  qPrintable(cut.fields.join(QStringLiteral(", "))));
+                  qPrintable(cut.objects().join(QStringLiteral(", "))));
         m_cuts.push_back(std::move(cut));
     }
+}
+
+QStringList Report::PageCuts::objects() const
+{
+    QStringList names;
+    for (const CutValue& value : values) {
+        if (!names.contains(value.object))
+            names << value.object;
+    }
+    return names;
 }
 
 QString Report::cutSummary() const
 {
     QStringList pages;
-    for (const PageCuts& cut : m_cuts)
-        pages << QStringLiteral("หน้า %1: %2").arg(cut.page).arg(cut.fields.join(QStringLiteral(", ")));
+    for (const PageCuts& cut : m_cuts) {
+        QStringList values;
+        for (const CutValue& value : cut.values) {
+            const QString shown = value.forUser();
+            if (!values.contains(shown))
+                values << shown;
+        }
+        pages << QStringLiteral("หน้า %1: %2").arg(cut.page).arg(values.join(QStringLiteral(", ")));
+    }
     return pages.join(QStringLiteral("; "));
 }
 

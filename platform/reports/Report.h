@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/reports/CutValue.h"
 #include "platform/reports/Layout.h"
 #include "platform/reports/Page.h"
 #include "platform/reports/ReportData.h"
@@ -139,16 +140,20 @@ public:
     // shrunk to fit.
     QStringList warnings();
 
-    // The values cut at their box (see SectionFormatter) on one page: the
-    // objects by name (else by column), once each.
+    // The values cut at their box (see SectionFormatter) on one page, in
+    // the order they print, each once.
     struct PageCuts {
         int page = 0;  // from 1
-        QStringList fields;
+        std::vector<CutValue> values;
+        // The objects that printed them, by name, each once: for developers.
+        QStringList objects() const;
     };
-    // Those of the pages laid out so far; each is logged once laid out.
+    // Those of the pages laid out so far; each page's are logged, by the
+    // objects' names, once it is laid out.
     const std::vector<PageCuts>& cuts() const { return m_cuts; }
-    // The same in one line for the user ("หน้า 1: TextName, TextAddress;
-    // หน้า 3: pthname"); empty when nothing is cut.
+    // The same in one line for the user, each value by its box's caption
+    // and the value itself ("หน้า 1: ชื่อบริษัท «บริษัท ...», «...»; หน้า 3:
+    // ..."; see CutValue::forUser); empty when nothing is cut.
     QString cutSummary() const;
 
     // Forgets the laid-out pages: they are laid out afresh when next asked for.

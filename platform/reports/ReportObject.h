@@ -37,6 +37,9 @@ public:
     QString text;    // static text; the template of a special
     QString source;  // the bound column
     QString format;  // number or date pattern
+    // A value the user types: the caption of its box as the window shows
+    // it, which names the value to the user when it is cut (empty: none).
+    QString caption;
     bool numeric = false;  // a number column: numeric text prints through the format
     double centsWidth = 0;  // an amount in two cells: the width of the hundredths' cell at the right
     FontSetting font;

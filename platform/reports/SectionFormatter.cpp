@@ -35,14 +35,14 @@ QString describe(const ReportObject& obj)
         .arg(obj.sourceLine);
 }
 
-// An object as the print window names a cut: its name, else its column.
-QString fieldName(const ReportObject& obj)
+// A value cut at the box of `obj`: the object by its name, else its
+// column (for the log), with the caption the user knows its box by.
+CutValue cutOf(const ReportObject& obj, const QString& value)
 {
-    if (!obj.name.isEmpty())
-        return obj.name;
-    if (!obj.source.isEmpty())
-        return obj.source;
-    return describe(obj);
+    QString object = obj.name;
+    if (object.isEmpty())
+        object = obj.source.isEmpty() ? describe(obj) : obj.source;
+    return {object, obj.caption, value};
 }
 
 bool sumsInto(const ReportObject& obj)
@@ -274,7 +274,7 @@ void SectionFormatter::fitInBox(const ReportObject& obj, const QRectF& rect, dou
     if (!fit.cut)
         return;
     item.clip = true;
-    item.cut = fieldName(obj);
+    item.cut = cutOf(obj, text);
     // Cut, a text keeps its start, whatever its alignment.
     item.flags = (item.flags & ~int(Qt::AlignHorizontal_Mask)) | Qt::AlignLeft;
     const double room = fit.tooTall ? box.height() : box.width();
@@ -314,7 +314,7 @@ void SectionFormatter::addOnLines(const ReportObject& obj, const QRectF& rect, c
         line.flags &= ~int(Qt::TextWordWrap);
         if (fit.cut && i == lines.size() - 1) {
             line.clip = true;
-            line.cut = fieldName(obj);
+            line.cut = cutOf(obj, item.text);
             line.flags = (line.flags & ~int(Qt::AlignHorizontal_Mask)) | Qt::AlignLeft;
         }
         page.items.push_back(std::move(line));
@@ -476,12 +476,13 @@ void SectionFormatter::addCharBox(const ReportObject& obj, const QRectF& rect, i
     // The characters: the whole text from the left (or, aligned right, so
     // its last character takes the last cell), then the cells set one by one.
     QStringList chars;
+    QString text;
     bool lost = false;
     if (m_showNames) {
         for (int c = 0; c < cells; ++c)
             chars << QString::number((c + 1) % 10);
     } else {
-        const QString text = textOf(section, index);
+        text = textOf(section, index);
         chars = obj.cellCharacters(text);
         checkFont(obj.font);
         if (chars.size() > cells) {
@@ -523,7 +524,7 @@ void SectionFormatter::addCharBox(const ReportObject& obj, const QRectF& rect, i
     }
     // Characters lost beyond the cells: the last cell's text says so.
     if (lost && qsizetype(page.items.size()) > firstCellItem)
-        page.items.back().cut = fieldName(obj);
+        page.items.back().cut = cutOf(obj, text);
 }
 
 void SectionFormatter::addTick(const ReportObject& obj, const QRectF& rect, int section, int index,

@@ -27,7 +27,7 @@ margins 10
 section PageHeader height=20
 text TextTitle 0 0 100 8 "-"
 section Details height=8
-field pthname1 0 0 100 8
+field pthname1 0 0 100 8 caption="ผู้ถูกหักภาษี"
 )";
 
 struct Row {
@@ -159,13 +159,15 @@ TEST_F(ReportViewer, APagesWindowBindsTheRowsItWasGiven)
 }
 
 // A value too long for its box is cut on paper, and the window says so
-// under the page: which field, on which page.
+// under the page: on which page, the caption of the box it was typed in and
+// the value, shortened.
 TEST_F(ReportViewer, AValueCutAtItsBoxIsNamedUnderThePage)
 {
     ReportViewerWindow& w = forms::New<ReportViewerWindow>(M::frmPrintPND3Detail);
     w.rs = pages({QStringLiteral("บริษัท ศรีสยามการค้าและอุตสาหกรรมเครื่องจักรกลการเกษตรและการขนส่งระหว่างประเทศ จำกัด (มหาชน) ").repeated(2).left(99)});
     w.Show();
-    EXPECT_EQ(w.CRViewer1.view().cutLine(), QStringLiteral("ข้อความที่ยาวเกินช่องถูกตัด: หน้า 1: pthname1"));
+    EXPECT_EQ(w.CRViewer1.view().cutLine(),
+              QStringLiteral("ข้อความที่ยาวเกินช่องถูกตัด: หน้า 1: ผู้ถูกหักภาษี «บริษัท ศรีสยามการค้าและอุตสาหกรรมเครื่องจักรกลกา…»"));
 
     ReportViewerWindow& fits = forms::New<ReportViewerWindow>(M::frmPrintPND3Detail);
     fits.rs = pages({QStringLiteral("นาย ก")});

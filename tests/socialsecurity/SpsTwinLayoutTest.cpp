@@ -414,7 +414,7 @@ TEST(SpsTwinLayouts, AWorkplaceNameTakesItsCellsLineWholeAndNoneGoesBelow7Points
         } else {
             EXPECT_TRUE(expected.startsWith(drawn.left(20))) << drawn.toStdString();
             ASSERT_EQ(report->cuts().size(), 1u);
-            EXPECT_EQ(report->cuts()[0].fields, QStringList{QStringLiteral("lastcompanyname1")});
+            EXPECT_EQ(report->cuts()[0].objects(), QStringList{QStringLiteral("lastcompanyname1")});
         }
     }
 }

@@ -73,7 +73,7 @@ inline std::vector<Fault> pageFaults(reports::Report& report, int pageIndex, dou
         if (!item.value || item.kind != reports::DrawKind::Text || item.text.trimmed().isEmpty())
             continue;
         const auto fault = [&](const QString& what) { faults.push_back({pageIndex + 1, item.text, what, item.rect}); };
-        if (item.clip || !item.cut.isEmpty())
+        if (item.clip || item.cut)
             fault(QStringLiteral("cut"));
         const double drawn = reports::ReportFonts::drawnSize(item.font);
         if (drawn < smallest - 0.01)

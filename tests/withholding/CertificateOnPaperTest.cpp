@@ -111,7 +111,7 @@ TEST_F(CertificateOnPaper, TheWithholdersAddressKeepsItsPostcodeAndTelephoneOnIt
     const std::optional<reports::DrawItem> item = drawnOnce(report, 0, address);
     ASSERT_TRUE(item);
     EXPECT_FALSE(item->clip);
-    EXPECT_TRUE(item->cut.isEmpty());
+    EXPECT_FALSE(item->cut);
     EXPECT_GE(reports::ReportFonts::drawnSize(item->font), 7 - 0.01);
     // Above the address's dotted line (47.96 mm from the top, 0.2 mm thick).
     EXPECT_LT(inkBox(report, 0, *item).bottom(), 47.96 - 0.1);

@@ -110,7 +110,7 @@ TEST(Pnd3CoversFit, AddressPartsStandWholeBetweenTheWordsAroundThem)
             cover->SetText(QString::fromLatin1(part.object), vb::Variant(part.value));
             const DrawItem* drawn = drawnValue(*cover, part.value);
             ASSERT_NE(drawn, nullptr);
-            EXPECT_FALSE(drawn->clip || !drawn->cut.isEmpty()) << "cut";
+            EXPECT_FALSE(drawn->clip || drawn->cut) << "cut";
             EXPECT_GE(reports::ReportFonts::drawnSize(drawn->font), 7 - 0.01);
             const Clearance c = clearanceFromWords(*cover, *drawn);
             ASSERT_TRUE(c.left && c.right) << "a word on either side";

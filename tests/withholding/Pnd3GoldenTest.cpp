@@ -70,8 +70,8 @@ QString itemText(const reports::DrawItem& item)
                            .arg(item.rotation);
         if (item.clip)
             line += QStringLiteral(" clip");
-        if (!item.cut.isEmpty())
-            line += QStringLiteral(" cut ") + item.cut;
+        if (item.cut)
+            line += QStringLiteral(" cut ") + item.cut->object;
         if (item.pageCount)
             line += QStringLiteral(" pagecount");
         if (item.group >= 0)
@@ -118,7 +118,7 @@ QString drawnReport(reports::Report& report)
             out += itemText(item) + QLatin1Char('\n');
     }
     for (const reports::Report::PageCuts& cut : report.cuts())
-        out += QStringLiteral("cut on page %1: %2\n").arg(cut.page).arg(cut.fields.join(QStringLiteral(", ")));
+        out += QStringLiteral("cut on page %1: %2\n").arg(cut.page).arg(cut.objects().join(QStringLiteral(", ")));
     return out;
 }
 

@@ -581,7 +581,7 @@ TEST(Pnd3AttachmentLayout, NameSurnameAndAddressStandInTheirBlanks)
         ASSERT_NE(address, nullptr);
         EXPECT_FALSE(address->flags & Qt::TextWordWrap);
         EXPECT_FALSE(address->clip);
-        EXPECT_TRUE(address->cut.isEmpty());
+        EXPECT_FALSE(address->cut);
         EXPECT_GE(address->rect.top(), nameDots) << "below the name's dots";
         EXPECT_LT(address->rect.bottom(), addressDots) << "above its own dots";
         EXPECT_LT(address->rect.height(), 2 * reports::TextMetrics::lineHeight(address->font)) << "one line";

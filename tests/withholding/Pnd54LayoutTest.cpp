@@ -261,7 +261,7 @@ TEST(Pnd54Layout, EachValueStandsInItsOwnBox)
                 << drawn.join(u'|').toStdString();
         }
         for (const reports::DrawItem& item : form->page(0).items)
-            EXPECT_FALSE(item.value && !item.cut.isEmpty()) << "cut: " << item.text.toStdString();
+            EXPECT_FALSE(item.value && item.cut) << "cut: " << item.text.toStdString();
     }
 }
 

@@ -131,7 +131,7 @@ TEST(ReturnAmountFitLayout, TheLargestAmountEachBoxIsGivenPrintsWholeAtEightPoin
                 continue;
             digits += item.text;
             EXPECT_GE(reports::ReportFonts::drawnSize(item.font), 7 - 0.01);
-            EXPECT_TRUE(item.cut.isEmpty());
+            EXPECT_FALSE(item.cut);
         }
         EXPECT_EQ(digits, QString(text).remove(QLatin1Char(',')));
     }

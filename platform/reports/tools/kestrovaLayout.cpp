@@ -102,8 +102,9 @@ int run(const QCommandLineParser& args)
     std::printf("%s: %d page(s)\n", qPrintable(out), report->pageCount());
     for (const QString& warning : report->warnings())
         std::fprintf(stderr, "warning: %s\n", qPrintable(warning));
+    // By the objects' names: the layout's writer looks for them.
     for (const auto& cut : report->cuts())
-        std::fprintf(stderr, "cut on page %d: %s\n", cut.page, qPrintable(cut.fields.join(QStringLiteral(", "))));
+        std::fprintf(stderr, "cut on page %d: %s\n", cut.page, qPrintable(cut.objects().join(QStringLiteral(", "))));
     return 0;
 }
 

@@ -161,6 +161,12 @@ TEST(LayoutParser, FaultsNameTheLine)
         {"layout 1\nshrink\nsection Details height=5\n", "line 2: shrink takes the smallest percentage"},
         {"layout 1\nsection Details height=5\ntext 1 2 3 4 shrink=120 \"x\"\n", "line 3: shrink is a percentage"},
         {"layout 1\nsection Details height=5\ntext A 1 2 3 4 lines=0\n", "line 3: lines must be 1 or more"},
+        // A caption names a value the user types: never the form's own
+        // words, nor what the program totals or draws.
+        {"layout 1\nsection Details height=5\ntext A 1 2 3 4 \"ชื่อ\" caption=\"ชื่อ\"\n", "line 3: only a text, field"},
+        {"layout 1\nsection Details height=5\nsum 1 2 3 4 source=x caption=\"เงิน\"\n", "line 3: only a text, field"},
+        {"layout 1\nsection Details height=5\nline 1 2 3 4 caption=\"เส้น\"\n", "line 3: only a text, field"},
+        {"layout 1\nsection Details height=5\ntext A 1 2 3 4 caption=\" \"\n", "line 3: caption names the box"},
     };
     for (const Case& c : cases) {
         try {

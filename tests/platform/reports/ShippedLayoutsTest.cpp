@@ -4,6 +4,7 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportFonts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -308,15 +309,16 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
             const auto listed = std::find_if(report->cuts().begin(), report->cuts().end(),
                                              [p](const Report::PageCuts& c) { return c.page == p + 1; });
             for (const DrawItem& item : report->page(p).items) {
-                if (item.kind != DrawKind::Text || (!item.clip && item.cut.isEmpty()))
+                if (item.kind != DrawKind::Text || (!item.clip && !item.cut))
                     continue;
-                ASSERT_FALSE(item.cut.isEmpty()) << "an unreported cut: " << qPrintable(item.text);
+                ASSERT_TRUE(item.cut) << "an unreported cut: " << qPrintable(item.text);
+                const QString cut = item.cut->object;
                 ASSERT_NE(listed, report->cuts().end()) << "page " << p + 1;
-                EXPECT_TRUE(listed->fields.contains(item.cut)) << qPrintable(item.cut);
-                EXPECT_TRUE(warnings.join(u'\n').contains(item.cut)) << qPrintable(item.cut);
-                cutFields.insert(item.cut);
+                EXPECT_TRUE(listed->objects().contains(cut)) << qPrintable(cut);
+                EXPECT_TRUE(warnings.join(u'\n').contains(cut)) << qPrintable(cut);
+                cutFields.insert(cut);
                 // A value is cut only once it is at its floor.
-                const auto ref = report->layout().find(item.cut);
+                const auto ref = report->layout().find(cut);
                 if (ref && report->layout().object(*ref).kind != ObjectKind::CharBox) {
                     const ReportObject& obj = report->layout().object(*ref);
                     // Its floor, and never below the layout's smallest size.
@@ -324,10 +326,10 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                     const double smallest = obj.isValue() ? report->layout().smallestFor(font).value_or(0) : 0;
                     const double floor = std::max(font.size * obj.shrinkFloor.value_or(*report->layout().shrinkFloor),
                                                   std::min(font.size, smallest));
-                    EXPECT_NEAR(item.font.size, floor, 0.01) << qPrintable(item.cut);
+                    EXPECT_NEAR(item.font.size, floor, 0.01) << qPrintable(cut);
                     // And as narrow as it may be drawn.
                     EXPECT_NEAR(item.stretch, obj.narrowest.value_or(report->layout().narrowest.value_or(1)), 0.001)
-                        << qPrintable(item.cut);
+                        << qPrintable(cut);
                 }
             }
         }
@@ -635,6 +637,61 @@ TEST(ShippedLayouts, TheFixedSatangStandsAsTheValuesOfItsRow)
         EXPECT_EQ(item.font.size, 14);
     }
     EXPECT_EQ(zeros, 11);
+}
+
+// What the program fills on an official form by itself, by object name
+// (letter case ignored; a page's slots and rows numbered): page and entry
+// numbers, counts, the period, dates and their parts, amounts in their
+// cells and in words, rates, condition codes, a copy's caption, the
+// single cells a tax id or postcode is spread over, and the branch cells
+// of the PND3 pages, which the page rows leave blank.
+const QRegularExpression kFilledByTheProgram(
+    QStringLiteral("^(id|gid\\d+|TextPages|TextRecCount"
+                   "|TextYear|TextMonth|month|year|PP30_Year"
+                   "|TextPay(Day|Month|Year)|pay_(day|month|year)|TextType\\d(Day|Month|Year)|txtCreate(Day|Month|Year)"
+                   "|PP30_Date|date\\d+|indate\\d+|outdate\\d+|typedate\\d+|\\w+_DATE"
+                   "|TextG?Amount\\w*|TextHarkvi\\d?|TextOther\\d?|TextTotal\\d?|TextType\\d(Amount|Harkvi|Other|Total)\\d?"
+                   "|salary\\w*|employee\\w*|pay(\\d+|sum)|typeamount\\w*|typepase\\w*"
+                   "|TextTotalThai|TextType\\dTotalThai|NetVatThai|TotalThai|TOTAL_HARKVI_THAI"
+                   "|TextRate|rate\\d+|case\\d+|typecase\\d+|header_copy|Text\\d+|TextP\\d+|PayeeBranch\\d+)$"),
+    QRegularExpression::CaseInsensitiveOption);
+
+// Every value of an official form that takes a text the user typed (a
+// name, an address part, a telephone, a branch, a workplace, an id, a
+// position) names it in the user's words when it is cut: the caption of
+// the box it was typed in, in Thai, never a layout's name. A value stored
+// before the windows refused what does not fit may still be cut.
+TEST(ShippedLayouts, EveryTypedValueOfTheOfficialFormsHasACaption)
+{
+    QDir folder(kSource + u"/appdir/Report"_s);
+    folder.setFilter(QDir::Files | QDir::CaseSensitive);
+    folder.setNameFilters({u"reportpnd*.rpt"_s, u"reportpp30.rpt"_s, u"reportsps*.rpt"_s, u"ReportNaTiJai911.rpt"_s});
+    const QStringList files = folder.entryList();
+    ASSERT_FALSE(files.isEmpty());
+    static const QRegularExpression thai(QStringLiteral("[\u0E01-\u0E5B]"));
+    for (const QString& file : files) {
+        SCOPED_TRACE(qPrintable(file));
+        const Layout layout = LayoutParser::readFile(folder.filePath(file));
+        QStringList uncaptioned;
+        for (const Section& section : layout.sections) {
+            for (const ReportObject& obj : section.objects) {
+                // What nothing fills (the form's own cells) has no name nor
+                // column; a char box filled a cell at a time holds a
+                // character a cell.
+                const bool filled = !obj.name.isEmpty() || !obj.source.isEmpty();
+                const bool typed = filled && obj.isValue() && !obj.isAmount() && obj.cellNames.isEmpty()
+                    && (obj.kind == ObjectKind::Text || obj.kind == ObjectKind::Field || obj.kind == ObjectKind::CharBox)
+                    && !kFilledByTheProgram.match(obj.name).hasMatch();
+                if (typed && obj.caption.isEmpty())
+                    uncaptioned << obj.name;
+                if (!obj.caption.isEmpty()) {
+                    EXPECT_TRUE(obj.caption.contains(thai)) << qPrintable(obj.name) << ": " << qPrintable(obj.caption);
+                    EXPECT_FALSE(obj.caption.contains(obj.name, Qt::CaseInsensitive)) << qPrintable(obj.caption);
+                }
+            }
+        }
+        EXPECT_TRUE(uncaptioned.isEmpty()) << "no caption: " << qPrintable(uncaptioned.join(u", "_s));
+    }
 }
 
 }  // namespace

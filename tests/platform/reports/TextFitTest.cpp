@@ -113,7 +113,7 @@ TEST(TextFit, ShrinksToTheFloorThenWrapsThenIsCutAndReported)
         if (c.cut) {
             ASSERT_EQ(report->cuts().size(), 1u);
             EXPECT_EQ(report->cuts()[0].page, 1);
-            EXPECT_EQ(report->cuts()[0].fields, QStringList{QStringLiteral("Value")});
+            EXPECT_EQ(report->cuts()[0].objects(), QStringList{QStringLiteral("Value")});
             EXPECT_TRUE(report->warnings().join(u'\n').contains(QStringLiteral("\"Value\" is cut at its box")));
         }
 

@@ -140,8 +140,10 @@ TEST_F(Viewer, ShowsTheFirstPageWithTheHourglassBeforeTheRestAreLaidOut)
 }
 
 // A value cut at its box is never silent: the line under the page names
-// the fields cut and their pages, as the pages are laid out.
-TEST_F(Viewer, TheLineUnderThePageNamesTheFieldsCutByPage)
+// the values cut and their pages, as the pages are laid out. The field has
+// no caption: each is named by its value, a long one shortened, never by
+// the field's name.
+TEST_F(Viewer, TheLineUnderThePageNamesTheValuesCutByPage)
 {
     ReportViewer& viewer = window->CRViewer1;
     viewer.ViewReport();
@@ -154,13 +156,20 @@ TEST_F(Viewer, TheLineUnderThePageNamesTheFieldsCutByPage)
     // Rows 12 and 18: pages 3 and 4 of five rows each.
     auto data = std::make_shared<MemoryData>(QStringList{QStringLiteral("Name")});
     for (int i = 1; i <= 20; ++i) {
-        data->addRow({i == 12 || i == 18 ? QStringLiteral("ห้างหุ้นส่วนจำกัด ").repeated(12)
-                                         : QStringLiteral("แถวที่ %1").arg(i)});
+        if (i == 12)
+            data->addRow({QStringLiteral("ห้างหุ้นส่วนจำกัด ").repeated(12)});
+        else if (i == 18)
+            data->addRow({QStringLiteral("บริษัท ศรีสยามการค้า จำกัด ").repeated(8)});
+        else
+            data->addRow({QStringLiteral("แถวที่ %1").arg(i)});
     }
     report->SetDataSource(data);
     viewer.ViewReport();
     waitForAllPages();
-    EXPECT_EQ(viewer.view().cutLine(), QStringLiteral("ข้อความที่ยาวเกินช่องถูกตัด: หน้า 3: Name; หน้า 4: Name"));
+    EXPECT_EQ(viewer.view().cutLine(),
+              QStringLiteral("ข้อความที่ยาวเกินช่องถูกตัด: "
+                             "หน้า 3: «ห้างหุ้นส่วนจำกัด ห้างหุ้นส่วนจำกัด ห้างหุ้นส่วนจำกัด ห้างหุ้…»; "
+                             "หน้า 4: «บริษัท ศรีสยามการค้า จำกัด บริษัท ศรีสยามการค้า จำกั…»"));
     EXPECT_TRUE(line->isVisible());
     EXPECT_LE(line->height(), 2 * line->fontMetrics().height()) << "one line";
     EXPECT_EQ(report->cuts().size(), 2u);
