@@ -3,6 +3,7 @@
 #include "core/globals/sysGlobal.h"
 #include "core/messages/DatabaseFailureBox.h"
 #include "core/messages/modTrace.h"
+#include "core/returns/PrintedTextBoxes.h"
 #include "core/values/modGen_Func.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
@@ -237,12 +238,16 @@ void DataEntryForm::PrimaryCLS_MoveComplete()
 void DataEntryForm::refuseTypedText(int box, TextRule rule)
 {
     m_textRules[box] = std::move(rule);
-    forms::TextBox& entry = txtFieldData(box);
-    m_textListeners.push_back(entry.GotFocus.listen([this, box] {
-        m_enteredBox = box;
-        m_enteredText = txtFieldData(box).Text();
-    }));
-    m_textListeners.push_back(entry.LostFocus.listen([this, box] { typedBoxLeft(box); }));
+    m_textListeners.push_back(txtFieldData(box).LostFocus.listen([this, box] { typedBoxLeft(box); }));
+}
+
+void DataEntryForm::refuseUnprintableTexts(const returns::PrintedTextBoxes& printed)
+{
+    for (const int box : printed.boxes()) {
+        refuseTypedText(box, [this, &printed, box](const QString& text) {
+            return printed.refusal(box, boxCaption(box), text);
+        });
+    }
 }
 
 bool DataEntryForm::typingMeasured() const
@@ -273,16 +278,20 @@ QString DataEntryForm::typedTextRefusal(int box, const QString& text) const
 
 void DataEntryForm::typedBoxLeft(int box)
 {
-    // An action's own steps move the focus: Save asks itself.
-    if (m_acting || !typingMeasured())
+    // An action's own steps move the focus: Save asks itself. The focus
+    // brought back to a refused box leaves the box it had reached, and a
+    // window that unloads takes it from its boxes as it goes.
+    if (m_acting || m_refusing || !IsLoaded() || !typingMeasured())
         return;
     forms::TextBox& entry = txtFieldData(box);
     const QString refusal = typedTextRefusal(box, entry.Text());
     if (refusal.isEmpty())
         return;
+    const vb::ScopedFlag refusing(m_refusing);
+    showRefusedBox(box);
     vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation);
-    const bool entered = m_enteredBox == box && typedTextRefusal(box, m_enteredText).isEmpty();
-    entry.setText(entered ? m_enteredText : storedText(box));
+    if (entry.Visible() && entry.Enabled())
+        entry.SetFocus();
 }
 
 bool DataEntryForm::typedTextsTaken()

@@ -17,6 +17,10 @@
 #include <memory>
 #include <vector>
 
+namespace returns {
+class PrintedTextBoxes;
+}
+
 // The base of every data-entry window: the parts the record controller
 // reaches through RecordWindow (the record toolbar with its counter box,
 // txtFieldData, lblName, lblTitle, setEnableControl and the
@@ -185,16 +189,22 @@ protected:
     // the Thai refusal of a text, empty to take it. While adding or editing
     // (the records a search found included) only a text other than the one
     // the record holds is asked about: a record stored with a longer text
-    // opens, and saves, as it was. Leaving the box with a refused text shows
-    // the refusal and puts back the text the box held when it was entered
-    // (the stored one when that is refused too). Save with a refused text
-    // shows the first refusal, in box order, before the window's own
-    // checks, and stops: nothing is written, and the window keeps its mode
-    // and what was typed.
+    // opens, and saves, as it was. Leaving the box for another with a
+    // refused text shows the refusal and brings the focus back to the box
+    // (its tab shown), which keeps what was typed for the user to shorten;
+    // the focus coming back raises nothing more, and the toolbar's actions
+    // (Cancel among them) go on as usual. Save with a refused text shows
+    // the first refusal, in box order, before the window's own checks, and
+    // stops: nothing is written, and the window keeps its mode and what was
+    // typed.
     using TextRule = std::function<QString(const QString& text)>;
     void refuseTypedText(int box, TextRule rule);
-    // Before Save shows the refusal of box `box`: the window brings the box
-    // into view (its tab).
+    // Each box of `printed` so refused when a form box of it cannot print
+    // its text whole, the refusal naming the box by its caption. `printed`
+    // lives as long as the window (a table the program states once).
+    void refuseUnprintableTexts(const returns::PrintedTextBoxes& printed);
+    // Before a refusal of box `box` is shown, at Save or where it was
+    // typed: the window brings the box into view (its tab).
     virtual void showRefusedBox(int box);
 
 private:
@@ -226,8 +236,8 @@ private:
     bool m_acting = false;
     std::map<int, TextRule> m_textRules;
     std::vector<std::shared_ptr<void>> m_textListeners;
-    // The box of m_textRules last entered, and the text it held then.
-    int m_enteredBox = -1;
-    QString m_enteredText;
+    // True while a refusal is shown and the focus brought back: the boxes
+    // the focus passes meanwhile are not measured.
+    bool m_refusing = false;
     bool m_loadUnderWay = false;
 };

@@ -18,13 +18,15 @@ struct FormTextBox {
 
 // The Thai refusal of `text` typed into the box captioned `caption`, naming
 // the first of `boxes` whose form cannot print it whole at the smallest
-// size the form allows (see Report::printsWhole). Empty when every one
-// prints it, for an empty text, and for a box the program folder has no
-// layout or no object of.
+// size the form allows (see Report::printsWhole), and how much of it that
+// box does print: the length of the longest start of `text` it prints
+// whole. Empty when every one prints it, for an empty text, and for a box
+// the program folder has no layout or no object of.
 QString FormTextRefusal(const std::vector<FormTextBox>& boxes, const QString& caption, const QString& text);
 
 // The refusal of a text typed into the box `caption` that a box of the form
-// `formName` cannot print whole.
-QString OversizedFormTextMessage(const QString& caption, const QString& formName);
+// `formName` cannot print whole, the box printing about `printedLength`
+// characters of it.
+QString OversizedFormTextMessage(const QString& caption, const QString& formName, qsizetype printedLength);
 
 }  // namespace returns

@@ -91,11 +91,7 @@ frmCompany::frmCompany()
     Combo2.Click = [this] { ApplyPaperType(); };
     // An address part a return's cover cannot print in its box is refused
     // as typed.
-    for (const int box : companyaddress::PartBoxes) {
-        refuseTypedText(box, [this, box](const QString& text) {
-            return companyaddress::PartRefusal(box, boxCaption(box), text);
-        });
-    }
+    refuseUnprintableTexts(companyaddress::PrintedParts());
 }
 
 // --- layout ----------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "masterdata/windows/frmdoTran.h"
 
+#include "masterdata/records/AgentFormFit.h"
+
 namespace {
 
 constexpr int kBranch = 15;
@@ -18,7 +20,7 @@ frmdoTran::frmdoTran() : MasterDataForm(QStringLiteral("frmdoTran"))
     std::vector<LabelledBox> rows = {
         {0, 0, QStringLiteral(" รหัส"), QStringLiteral("11001"), 120, 200, 1800, 1200},
         {1, 1, QStringLiteral(" เลขประจำตัวผู้เสียภาษี"), QStringLiteral("11003"), 120, 555, 1800, 1800},
-        {2, 2, QStringLiteral(" ชื่อ"), QStringLiteral("11004"), 120, 910, 1800, 3600},
+        {agentfit::NameBox, 2, QStringLiteral(" ชื่อ"), QStringLiteral("11004"), 120, 910, 1800, 3600},
         {kBranch, 16, QStringLiteral("สาขาที่"), QStringLiteral("10034"), 5640, 910, 700, 1400},
         {-1, 3, QStringLiteral(" ที่ตั้งสำนักงาน:"), QStringLiteral("10037"), 120, 1300, 2400, 0},
     };
@@ -31,7 +33,7 @@ frmdoTran::frmdoTran() : MasterDataForm(QStringLiteral("frmdoTran"))
     for (int i = 0; i < int(parts.size()); ++i) {
         const int column = i % 3;
         const int row = i / 3;
-        rows.push_back({3 + i, 4 + i, parts.at(i), QStringLiteral("10034"), 120 + column * 2700,
+        rows.push_back({agentfit::FirstPartBox + i, 4 + i, parts.at(i), QStringLiteral("10034"), 120 + column * 2700,
                         1650 + row * 355, 1200, 1400});
     }
     layOut(rows);
@@ -45,6 +47,9 @@ frmdoTran::frmdoTran() : MasterDataForm(QStringLiteral("frmdoTran"))
     focusAfterAdd = 2;
     saveChecks = {SaveCheck::identity(1, QStringLiteral("11002"), false, 10, QStringLiteral("11027")),
                   SaveCheck::branchNumber(kBranch, QStringLiteral("11096"))};
+    // A name or an address part that a return's cover or the certificate
+    // filled from the agent cannot print in its box is refused as typed.
+    refuseUnprintableTexts(agentfit::PrintedBoxes());
 }
 
 void frmdoTran::afterLoad()

@@ -44,14 +44,14 @@ TEST_P(Agent, EachAddressPartKeepsItsColumn)
     reset(kAgentTable);
     frmdoTran& w = window<frmdoTran>();
     click(w, QStringLiteral("Add"));
-    type(w, {{1, QStringLiteral("0105536001234")}, {2, QStringLiteral("ตรงเวลา")}, {7, QStringLiteral("หมู่ 4")},
+    type(w, {{1, QStringLiteral("0105536001234")}, {2, QStringLiteral("ตรงเวลา")}, {7, QStringLiteral("4")},
              {13, QStringLiteral("10330")}, {15, QStringLiteral("00001")}});
     click(w, QStringLiteral("Save"));
     EXPECT_EQ(stored(kAgentTable, QStringLiteral("DOTRAN_CODE, DOTRAN_ADDR5, DOTRAN_ADDR11, DOTRAN_BRANCH")),
-              QStringList{QStringLiteral("0001|หมู่ 4|10330|00001")});
+              QStringList{QStringLiteral("0001|4|10330|00001")});
     click(w, QStringLiteral("Add"));
     click(w, QStringLiteral("Cancel"));
-    EXPECT_EQ(w.txtFieldData(7).Text(), QStringLiteral("หมู่ 4"));
+    EXPECT_EQ(w.txtFieldData(7).Text(), QStringLiteral("4"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Agent, bothEngines(), engineCaseName);

@@ -1,9 +1,10 @@
 // The company window refuses an address part (building, room, floor,
 // number, moo, soi, road, sub-district, district, province) that a return's
 // cover cannot print whole in its box at the smallest size the form
-// allows, naming the first such form: where it is typed (the box takes back
-// what it held) and at Save (nothing is stored, the window stays editing
-// with what was typed). A part stored before opens and saves as it was.
+// allows, naming the first such form and how much of the part its box
+// prints: where it is typed (the box keeps it, and the focus) and at Save
+// (nothing is stored, the window stays editing with what was typed). A
+// part stored before opens and saves as it was.
 
 #include "CompanyTestSupport.h"
 #include "RealCompany.h"
@@ -35,10 +36,12 @@ struct CompanyAddressFit : CompanyFixture {
 const struct {
     const char* layout;
     const char* stem;
+    const char* title;
 } kCovers[] = {
-    {"reportpnd1head.rpt", "TextAddr"}, {"reportpnd1khead.rpt", "TextAddr"}, {"reportpnd2head.rpt", "TextAddr"},
-    {"reportpnd2khead.rpt", "TextAddr"}, {"reportpnd3head.rpt", "TextAddr"}, {"reportpnd53.rpt", "TextAddr"},
-    {"reportpnd54.rpt", "TextAddr"},     {"reportpp30.rpt", "Addr"},
+    {"reportpnd1head.rpt", "TextAddr", "ภ.ง.ด.1"},   {"reportpnd1khead.rpt", "TextAddr", "ภ.ง.ด.1ก"},
+    {"reportpnd2head.rpt", "TextAddr", "ภ.ง.ด.2"},   {"reportpnd2khead.rpt", "TextAddr", "ภ.ง.ด.2ก"},
+    {"reportpnd3head.rpt", "TextAddr", "ภ.ง.ด.3"},   {"reportpnd53.rpt", "TextAddr", "ภ.ง.ด.53"},
+    {"reportpnd54.rpt", "TextAddr", "ภ.ง.ด.54"},     {"reportpp30.rpt", "Addr", "ภ.พ.30"},
 };
 
 bool coverPrints(const char* layout, const QString& object, const QString& text)
@@ -47,10 +50,16 @@ bool coverPrints(const char* layout, const QString& object, const QString& text)
     return form->printsWhole(object, text);
 }
 
-QString refusal(const char* caption, const char* form)
+// The refusal of a text typed into the company window's box `box` of an
+// address part, by the cover titled `form`; none, taken.
+typedtext::Refusal refusal(int box, const char* caption, const char* form)
 {
-    return QStringLiteral("%1: ยาวเกินกว่าที่ช่องของแบบ %2 พิมพ์ได้ กรุณาย่อให้สั้นลง")
-        .arg(QString::fromUtf8(caption), QString::fromUtf8(form));
+    for (const auto& cover : kCovers) {
+        if (form && QByteArray(cover.title) == form)
+            return {QString::fromUtf8(caption), QString::fromUtf8(form), QString::fromLatin1(cover.layout),
+                    QString::fromLatin1(cover.stem) + QString::number(box - 10)};
+    }
+    return {};
 }
 
 }  // namespace
@@ -104,13 +113,15 @@ TEST_F(CompanyAddressFit, APartACoverCannotPrintIsRefusedWhereTypedAndAtSave)
         fillCompany();
         const QString column = QStringLiteral("COMPANY_ADDR%1").arg(c.box - 10);
         run(QStringLiteral("UPDATE Company SET %1 = ?").arg(column), {vb::Variant(held)});
-        const QString refused = c.refusedBy ? refusal(c.caption, c.refusedBy) : QString();
+        const typedtext::Refusal refused = refusal(c.box, c.caption, c.refusedBy);
         frmCompany& w = shownWindow();
         click(w, QStringLiteral("Edit"));
         forms::TextBox& part = w.txtFieldData(c.box);
-        typedtext::expectTypedAndLeft(msgs, part, w.txtFieldData(kPostcode), c.typed, refused, held);
+        typedtext::expectTypedAndLeft(msgs, part, w.txtFieldData(kPostcode), c.typed, refused);
 
-        // Put in without leaving the box, and saved from another tab.
+        // Put in while another box has the focus, and saved from another tab.
+        part.setText(held);
+        typedtext::focus(w.txtFieldData(kPostcode));
         part.setText(c.typed);
         w.SSTab1.setTab(2);
         click(w, QStringLiteral("Save"));
@@ -147,4 +158,47 @@ TEST_F(CompanyAddressFit, PartsStoredBeforeAreKeptWhileUnchanged)
     EXPECT_EQ(companyColumn(QStringLiteral("COMPANY_ADDR1")), realcompany::kBuilding);
     EXPECT_EQ(companyColumn(QStringLiteral("COMPANY_ADDR2")), realcompany::kRoom);
     EXPECT_EQ(companyColumn(QStringLiteral("COMPANY_ADDR3")), QStringLiteral("14"));
+}
+
+// A refused part holds the focus without a loop of messages: left for a
+// box that holds a refused part too, or for another tab, the refusal is
+// shown once and the focus comes back to the part on its tab, the box it
+// passed not measured. The toolbar's Cancel acts while the part is
+// refused, and the window closed by its frame asks only its own question.
+TEST_F(CompanyAddressFit, ARefusedPartHoldsTheFocusWithoutALoop)
+{
+    fillCompany();
+    const QString typed = typedtext::unprintableAddress();
+    const QString building = companyColumn(QStringLiteral("COMPANY_ADDR1"));
+    frmCompany& w = shownWindow();
+    click(w, QStringLiteral("Edit"));
+    forms::TextBox& part = w.txtFieldData(kBuilding);
+    forms::TextBox& room = w.txtFieldData(kRoom);
+    const typedtext::Refusal refused = refusal(kBuilding, "อาคาร/หมู่บ้าน", "ภ.ง.ด.1");
+    room.setText(typed);
+    typedtext::expectTypedAndLeft(msgs, part, room, typed, refused);
+    EXPECT_EQ(room.Text(), typed);
+
+    w.SSTab1.setTab(2);
+    QApplication::processEvents();
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    typedtext::expectRefusal(msgs.last().prompt, refused, typed);
+    EXPECT_EQ(w.SSTab1.Tab(), 0) << "the address's tab is shown";
+    EXPECT_TRUE(part.HasFocus());
+    msgs.clear();
+
+    click(w, QStringLiteral("Cancel"));
+    EXPECT_TRUE(msgs.shown().empty());
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_EQ(part.Text(), building);
+
+    click(w, QStringLiteral("Edit"));
+    typedtext::focus(part);
+    part.setText(typed);
+    msgs.answer(vb::vbYes);
+    forms::qtWidget(w)->window()->close();
+    ASSERT_EQ(msgs.shown().size(), 1u) << msgs.last().prompt.toStdString();
+    EXPECT_EQ(msgs.last().style, vb::vbYesNo + vb::vbCritical + vb::vbDefaultButton2);
+    EXPECT_FALSE(w.IsLoaded());
+    EXPECT_EQ(companyColumn(QStringLiteral("COMPANY_ADDR1")), building);
 }

@@ -16,6 +16,18 @@ const QString kEmployeeTable = QStringLiteral("EMPLOYEE");
 
 struct EmployeeAddressFit : MasterDataFixture {
     static constexpr int kAddress = 2;
+
+    // A new employee, its address box holding "x".
+    frmEmployee& adding()
+    {
+        frmEmployee& w = shownWindow<frmEmployee>();
+        click(w, QStringLiteral("Add"));
+        type(w, {{1, realcompany::kPerson},
+                 {kAddress, QStringLiteral("x")},
+                 {3, realcompany::kPersonId},
+                 {5, QStringLiteral("พนักงานบัญชี")}});
+        return w;
+    }
 };
 
 // Whether the attachment's address line prints `address` whole.
@@ -25,11 +37,12 @@ bool attachmentPrints(const QString& address)
     return form->printsWhole(QStringLiteral("address1"), address);
 }
 
-const QString kRefusal = QStringLiteral("ที่อยู่: ยาวเกินกว่าที่ช่องของแบบ ภ.ง.ด.1ก พิมพ์ได้ กรุณาย่อให้สั้นลง");
+const typedtext::Refusal kRefusal{QStringLiteral("ที่อยู่"), QStringLiteral("ภ.ง.ด.1ก"),
+                                  QStringLiteral("reportpnd1kdetail.rpt"), QStringLiteral("address1")};
 
 }  // namespace
 
-// Refused where it is typed (the box takes back what it held) and at Save
+// Refused where it is typed (the box keeps it, and the focus) and at Save
 // (nothing stored, the window adding with what was typed).
 TEST_F(EmployeeAddressFit, AnAddressTheAttachmentCannotPrintIsRefusedNamingTheForm)
 {
@@ -54,24 +67,29 @@ TEST_F(EmployeeAddressFit, AnAddressTheAttachmentCannotPrintIsRefusedNamingTheFo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         reset(kEmployeeTable);
-        const QString refusal = c.refused ? kRefusal : QString();
-        frmEmployee& w = shownWindow<frmEmployee>();
-        click(w, QStringLiteral("Add"));
-        type(w, {{1, realcompany::kPerson},
-                 {kAddress, QStringLiteral("x")},
-                 {3, realcompany::kPersonId},
-                 {5, QStringLiteral("พนักงานบัญชี")}});
+        const typedtext::Refusal refusal = c.refused ? kRefusal : typedtext::Refusal{};
+        frmEmployee& w = adding();
         forms::TextBox& address = w.txtFieldData(kAddress);
-        typedtext::expectTypedAndLeft(msgs, address, w.txtFieldData(1), c.typed, refusal, QStringLiteral("x"));
+        typedtext::expectTypedAndLeft(msgs, address, w.txtFieldData(1), c.typed, refusal);
 
         // Put in without leaving the box, and saved.
         expectAddedWith(w, kEmployeeTable, kAddress, QStringLiteral("ADDRESS"), c.typed, refusal);
     }
 }
 
-// Edit: a refused address typed over a stored one gives the stored one
-// back; an employee stored with a longer address saves with it while it is
-// left as it was.
+// An address the attachment cannot print: the box keeps it until it is
+// shortened to what the message says the column prints, which Save takes.
+TEST_F(EmployeeAddressFit, AnAddressNoLineHoldsIsKeptUntilShortened)
+{
+    reset(kEmployeeTable);
+    frmEmployee& w = adding();
+    expectRefusedUntilShortened(w, kEmployeeTable, kAddress, QStringLiteral("ADDRESS"), w.txtFieldData(1),
+                                typedtext::unprintableAddress(), kRefusal);
+}
+
+// Edit: a refused address typed over a stored one stays for the user to
+// shorten, and Cancel gives the stored one back; an employee stored with a
+// longer address saves with it while it is left as it was.
 TEST_F(EmployeeAddressFit, AnAddressStoredBeforeIsKeptWhileUnchanged)
 {
     for (const QString& kept : {realcompany::oneLineAddress(), realcompany::roadAddress()}) {
@@ -84,7 +102,13 @@ TEST_F(EmployeeAddressFit, AnAddressStoredBeforeIsKeptWhileUnchanged)
         EXPECT_EQ(address.Text(), kept);
         click(w, QStringLiteral("Edit"));
         const QString refused = realcompany::oneLineAddress() + QStringLiteral(" ประเทศไทย");
-        typedtext::expectTypedAndLeft(msgs, address, w.txtFieldData(1), refused, kRefusal, kept);
+        typedtext::expectTypedAndLeft(msgs, address, w.txtFieldData(1), refused, kRefusal);
+        // The toolbar acts while the box holds the refused text.
+        click(w, QStringLiteral("Cancel"));
+        EXPECT_TRUE(msgs.shown().empty());
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+        EXPECT_EQ(address.Text(), kept);
+        click(w, QStringLiteral("Edit"));
         w.txtFieldData(5).setText(QStringLiteral("ผู้จัดการ"));
         click(w, QStringLiteral("Save"));
         EXPECT_TRUE(msgs.shown().empty());

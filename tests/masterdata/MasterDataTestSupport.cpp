@@ -22,12 +22,12 @@ void MasterDataFixture::reset(const QString& table, const QStringList& rows)
 }
 
 void MasterDataFixture::expectAddedWith(DataEntryForm& w, const QString& table, int box, const QString& column,
-                                        const QString& typed, const QString& refusal)
+                                        const QString& typed, const typedtext::Refusal& refusal)
 {
     forms::TextBox& entry = w.txtFieldData(box);
     entry.setText(typed);
     click(w, QStringLiteral("Save"));
-    if (!refusal.isEmpty()) {
+    if (refusal.refuses()) {
         typedtext::expectSaveRefused(msgs, entry, typed, refusal);
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
         EXPECT_EQ(rowCount(table), 0);
@@ -36,6 +36,17 @@ void MasterDataFixture::expectAddedWith(DataEntryForm& w, const QString& table, 
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
         EXPECT_EQ(stored(table, column), QStringList{typed});
     }
+}
+
+void MasterDataFixture::expectRefusedUntilShortened(DataEntryForm& w, const QString& table, int box,
+                                                    const QString& column, forms::TextBox& next, const QString& typed,
+                                                    const typedtext::Refusal& refusal)
+{
+    const qsizetype printed = typedtext::expectTypedAndLeft(msgs, w.txtFieldData(box), next, typed, refusal);
+    ASSERT_GT(printed, 0);
+    expectAddedWith(w, table, box, column, typed, refusal);
+    msgs.clear();
+    expectAddedWith(w, table, box, column, typed.left(printed), {});
 }
 
 void MasterDataFixture::refuseWrites(const QString& table, const QString& reason) const

@@ -7,6 +7,7 @@
 // The core's record tests lend their helpers: enabledButtons, enabledBoxes,
 // click, and the readable texts of failures.
 #include "RecordTestSupport.h"
+#include "TypedTextChecks.h"
 #include "WindowFixture.h"
 
 #include "core/record/DataEntryForm.h"
@@ -62,7 +63,13 @@ protected:
     // nothing is stored and the window stays adding; without one, nothing
     // is said and `column` of `table` holds the typing.
     void expectAddedWith(DataEntryForm& w, const QString& table, int box, const QString& column, const QString& typed,
-                         const QString& refusal);
+                         const typedtext::Refusal& refusal);
+    // `typed`, which `refusal` refuses, typed into the box `box` of a new
+    // record of `w` and the box left for `next`: refused as typed (the box
+    // keeps it and the focus), and at Save (nothing stored); shortened to
+    // the length the refusal gives, it is saved into `column` of `table`.
+    void expectRefusedUntilShortened(DataEntryForm& w, const QString& table, int box, const QString& column,
+                                     forms::TextBox& next, const QString& typed, const typedtext::Refusal& refusal);
     // From now on the database refuses to add rows to `table`, for this reason.
     void refuseWrites(const QString& table, const QString& reason) const;
     // Each stored row's fields of `columns`, "|" between them, in key order.

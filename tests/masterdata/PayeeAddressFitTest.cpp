@@ -17,6 +17,18 @@ const QString kPayeeTable = QStringLiteral("PUTUKHARK");
 
 struct PayeeAddressFit : MasterDataFixture {
     static constexpr int kAddress = 4;
+
+    // A new payee, a juristic person or not, its address box holding "x".
+    frmPuTukHark& adding(bool juristic)
+    {
+        frmPuTukHark& w = shownWindow<frmPuTukHark>();
+        click(w, QStringLiteral("Add"));
+        type(w, {{1, QStringLiteral("บริษัท ค จำกัด")},
+                 {2, QStringLiteral("0105547014")},
+                 {kAddress, QStringLiteral("x")}});
+        w.Check1.setValue(juristic ? forms::vbChecked : forms::vbUnchecked);
+        return w;
+    }
 };
 
 // Whether the attachment's address line prints `address` whole.
@@ -30,7 +42,7 @@ bool attachmentPrints(const char* layout, const QString& address)
 
 // A person is listed on PND3, a juristic person on PND53: the address is
 // measured against the line of the payee's own attachment, refused where it
-// is typed (the box takes back what it held) and at Save (nothing stored,
+// is typed (the box keeps it, and the focus) and at Save (nothing stored,
 // the window adding with what was typed).
 TEST_F(PayeeAddressFit, AnAddressTheAttachmentCannotPrintIsRefusedNamingTheForm)
 {
@@ -65,18 +77,27 @@ TEST_F(PayeeAddressFit, AnAddressTheAttachmentCannotPrintIsRefusedNamingTheForm)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         reset(kPayeeTable);
-        const QString refusal = c.refusedBy ? QStringLiteral("ที่อยู่ตามทะเบียน: ยาวเกินกว่าที่ช่องของแบบ %1 พิมพ์ได้ กรุณาย่อให้สั้นลง")
-                                                  .arg(QString::fromUtf8(c.refusedBy))
-                                            : QString();
-        frmPuTukHark& w = shownWindow<frmPuTukHark>();
-        click(w, QStringLiteral("Add"));
-        type(w, {{1, QStringLiteral("บริษัท ค จำกัด")}, {2, QStringLiteral("0105547014")}, {kAddress, QStringLiteral("x")}});
-        w.Check1.setValue(c.juristic ? forms::vbChecked : forms::vbUnchecked);
+        const typedtext::Refusal refusal = typedtext::payeeAddressRefusal(c.refusedBy);
+        frmPuTukHark& w = adding(c.juristic);
         forms::TextBox& address = w.txtFieldData(kAddress);
-        typedtext::expectTypedAndLeft(msgs, address, w.txtFieldData(1), c.typed, refusal, QStringLiteral("x"));
+        typedtext::expectTypedAndLeft(msgs, address, w.txtFieldData(1), c.typed, refusal);
 
         // Put in without leaving the box, and saved.
         expectAddedWith(w, kPayeeTable, kAddress, QStringLiteral("PUTUKHARK_ADDRESS"), c.typed, refusal);
+    }
+}
+
+// An address no attachment prints: the box keeps it until it is shortened
+// to what the message says the line prints, which Save takes.
+TEST_F(PayeeAddressFit, AnAddressNoLineHoldsIsKeptUntilShortened)
+{
+    for (const bool juristic : {false, true}) {
+        SCOPED_TRACE(juristic ? "a juristic person" : "a person");
+        reset(kPayeeTable);
+        frmPuTukHark& w = adding(juristic);
+        expectRefusedUntilShortened(w, kPayeeTable, kAddress, QStringLiteral("PUTUKHARK_ADDRESS"), w.txtFieldData(1),
+                                    typedtext::unprintableAddress(),
+                                    typedtext::payeeAddressRefusal(juristic ? "ภ.ง.ด.53" : "ภ.ง.ด.3"));
     }
 }
 

@@ -1,9 +1,11 @@
 // The SPS1-03/1 window refuses a workplace, as it is typed, that the
 // printed form's cell cannot hold whole at the smallest size the form
-// allows: the message names the box, and the cell and the box keep the
-// last workplace taken. One the cell holds on its line is taken.
+// allows: the message names the box and how much of the workplace the cell
+// prints, and the cell and the box keep the last workplace taken. One the
+// cell holds on its line is taken.
 
 #include "Sps110WindowSupport.h"
+#include "TypedTextChecks.h"
 
 #include "core/globals/sysGlobal.h"
 #include "platform/reports/Report.h"
@@ -77,8 +79,10 @@ TEST_P(TwinWorkplaceEntry, AWorkplaceTheFormsCellCannotHoldIsRefusedAsTyped)
             EXPECT_EQ(panel.MSHFlexGrid1.TextMatrix(1, c.column), c.typed);
         } else {
             ASSERT_EQ(msgs.shown().size(), shown + 1);
-            EXPECT_TRUE(msgs.shown().back().prompt.startsWith(QString::fromUtf8(c.caption) + u':'))
-                << msgs.shown().back().prompt.toStdString();
+            typedtext::expectRefusal(msgs.shown().back().prompt,
+                                     {QString::fromUtf8(c.caption), QStringLiteral("สปส.1-03/1"),
+                                      QStringLiteral("reportsps1031.rpt"), QString::fromUtf8(c.field)},
+                                     c.typed);
             EXPECT_EQ(panel.lines().shownText(0, c.column), before);
             EXPECT_EQ(box.Text(), before);
         }

@@ -110,7 +110,7 @@ frmBiNaTiJai5::frmBiNaTiJai5() : DataEntryForm(QStringLiteral("frmBiNaTiJai5"))
         if (!Option5.Value() && !Option7.Value())
             return QString();
         return returns::PayeeAddressRefusal(Option7.Value() ? returns::PayeeReturn::Pnd53 : returns::PayeeReturn::Pnd3,
-                                            QStringLiteral("ที่อยู่ตามทะเบียนของผู้ถูกหักภาษี"), text);
+                                            boxCaption(certificate::PayeeAddressBox), text);
     });
 }
 
