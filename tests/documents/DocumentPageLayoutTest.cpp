@@ -245,6 +245,38 @@ TEST_F(DocumentPageLayout, EveryPageCarriesTheNumberDateBuyerAndColumnHeadings)
     }
 }
 
+TEST_F(DocumentPageLayout, NoPageOfADocumentIsLeftWithoutALine)
+{
+    // Long names take two rows each: where the totals, the amount in words
+    // and the signatures no longer fit under the last line, that line goes
+    // with them to the next page.
+    const QString words = QStringLiteral("***") + ThaiBahtText(Money::parse(QStringLiteral("100.00")))
+                          + QStringLiteral("***");
+    std::vector<int> counts;
+    for (int n = 12; n <= 18; ++n)
+        counts.push_back(n);
+    for (int n = 30; n <= 36; ++n)
+        counts.push_back(n);
+    for (const Document& d : documents()) {
+        for (int lines : counts) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 lines").arg(QString::fromLatin1(d.what)).arg(lines).toStdString());
+            reports::Report& report = print(d, std::vector<Item>(size_t(lines), Item{kLongName, QString()}));
+            int shown = 0;
+            for (int p = 0; p < report.pageCount(); ++p) {
+                const auto& items = report.page(p).items;
+                const auto onPage = std::count_if(items.begin(), items.end(), [](const reports::DrawItem& i) {
+                    return i.kind == reports::DrawKind::Text && i.text == kLongName;
+                });
+                EXPECT_GT(onPage, 0) << "page " << p + 1 << " of " << report.pageCount();
+                shown += int(onPage);
+            }
+            EXPECT_EQ(shown, lines);
+            EXPECT_NE(find(report.page(report.pageCount() - 1), words), nullptr) << "the totals end the document";
+            forget();
+        }
+    }
+}
+
 TEST_F(DocumentPageLayout, TheWidestAmountsAndTheirWordsFitTheirBoxes)
 {
     const QString widest = QStringLiteral("10,699,891,930.01");
