@@ -100,17 +100,17 @@ void Paginator::row()
         m_groupStarting = true;
     m_record = m_row + 1;
     m_formatter.setRecordNumber(m_record);
-    for (int level = changed; level < m_groupFields.size(); ++level) {
-        m_formatter.resetTotals(m_groupFields[level]);
-        emitAll(m_groupHeaders[level]);
-    }
-    m_lastOfGroup = isLastOfGroup();
     m_previousRowMark = std::move(m_rowMark);
     m_rowMark = RowMark();
     // Rows keep together within a group; a report without groups breaks
     // where the page is full.
     m_rowMark.continuesGroup = m_row > 0 && !m_groupFields.isEmpty() && changed == int(m_groupFields.size());
     m_rowCounted = false;
+    for (int level = changed; level < m_groupFields.size(); ++level) {
+        m_formatter.resetTotals(m_groupFields[level]);
+        emitAll(m_groupHeaders[level]);
+    }
+    m_lastOfGroup = isLastOfGroup();
     emitAll(m_details);
     if (!m_rowCounted)
         m_formatter.accumulate();
@@ -160,6 +160,7 @@ void Paginator::startPage(bool landscape)
     m_page = Page();
     m_page.landscape = landscape;
     m_reportHeaderOnPage = false;
+    m_closedAtBottom = false;
     // Pages of a report look alike: room for as many items as the last one.
     m_page.items.reserve(m_pages.empty() ? 64 : m_pages.back().items.size());
     m_y = m_layout.page.margins().top();
@@ -275,21 +276,33 @@ bool Paginator::isLastOfGroup()
     return last;
 }
 
-bool Paginator::keepsWithPreviousRow(const Section& s) const
+void Paginator::markRowStart()
 {
-    // A group footer, or the last row of a group, never starts a page
-    // alone: the row before comes along (when it belongs to the same group
-    // and something else stays on the page).
-    const RowMark* mark = nullptr;
-    if (s.kind == SectionKind::GroupFooter)
-        mark = &m_rowMark;
-    else if (s.kind == SectionKind::Details && !m_rowCounted && m_lastOfGroup && m_rowMark.continuesGroup)
-        mark = &m_previousRowMark;
-    return mark && mark->page == int(m_pages.size()) && mark->continuesGroup
-           && mark->y > m_bodyTop + kEpsilon;
+    m_rowMark = RowMark{.page = int(m_pages.size()), .items = m_page.items.size(), .y = m_y,
+                        .lastPlacedRow = m_lastPlacedRow, .lastPlacedRecord = m_lastPlacedRecord,
+                        .continuesGroup = m_rowMark.continuesGroup, .opensGroup = m_groupStarting,
+                        .group = m_group, .groupFirstPage = m_groupFirstPage, .totals = {}};
 }
 
-void Paginator::movePreviousRowToNewPage(const RowMark& mark)
+Paginator::RowMark* Paginator::rowKeptWith(const Section& s)
+{
+    // A footer never starts a page without a row: the last row comes along
+    // (with the group headers it opened), unless a footer at the bottom
+    // already ended the page. The last row of a group does not stand alone
+    // either: the row before comes along when it belongs to the same group.
+    // Either only when something else stays on the page.
+    RowMark* mark = nullptr;
+    if ((s.kind == SectionKind::GroupFooter || s.kind == SectionKind::ReportFooter) && !m_closedAtBottom)
+        mark = &m_rowMark;
+    else if (s.kind == SectionKind::Details && !m_rowCounted && m_lastOfGroup && m_rowMark.continuesGroup
+             && m_previousRowMark.continuesGroup)
+        mark = &m_previousRowMark;
+    if (mark && mark->page == int(m_pages.size()) && mark->y > m_bodyTop + kEpsilon)
+        return mark;
+    return nullptr;
+}
+
+void Paginator::moveRowToNewPage(RowMark& mark)
 {
     const RowMark m = mark;
     std::vector<DrawItem> moved(std::make_move_iterator(m_page.items.begin() + qsizetype(m.items)),
@@ -304,6 +317,14 @@ void Paginator::movePreviousRowToNewPage(const RowMark& mark)
     m_lastPlacedRow = m.lastPlacedRow;
     m_lastPlacedRecord = m.lastPlacedRecord;
     m_y = m.y;
+    if (m.opensGroup) {
+        // The group the row opened starts with the new page; the page left
+        // is the last of the group before.
+        m_group = m.group;
+        m_groupFirstPage = m.groupFirstPage;
+        m_groupStarting = true;
+        m_formatter.setGroupPage(int(m_pages.size()) - m_groupFirstPage + 1, m_group);
+    }
     breakPage(m_page.landscape);
     // Everything else counts it still; the new page's totals start with it.
     m_formatter.restoreTotals(now);
@@ -322,11 +343,10 @@ void Paginator::movePreviousRowToNewPage(const RowMark& mark)
     m_y += height;
     m_lastPlacedRow = placedRow;
     m_lastPlacedRecord = placedRecord;
-    if (&mark == &m_rowMark) {
-        m_rowMark.page = int(m_pages.size());
-        m_rowMark.y += dy;
-        m_rowMark.items = m_page.items.size() - moved.size();
-    }
+    mark.page = int(m_pages.size());
+    mark.y += dy;
+    mark.items = m_page.items.size() - moved.size();
+    mark.opensGroup = false;
 }
 
 void Paginator::breakPage(bool landscape)
@@ -380,18 +400,23 @@ void Paginator::emitSection(int section)
     m_hook(section);
     const double h = m_formatter.height(section);
     if (m_y + h > bodyBottom() + kEpsilon && hasBody()) {
-        if (keepsWithPreviousRow(s))
-            movePreviousRowToNewPage(s.kind == SectionKind::GroupFooter ? m_rowMark : m_previousRowMark);
+        if (RowMark* mark = rowKeptWith(s))
+            moveRowToNewPage(*mark);
         else
             breakPage(landscape);
     }
+    // A row starts at the first of its group headers on the page of its details.
+    if ((s.kind == SectionKind::GroupHeader && m_rowMark.page < 0)
+        || (s.kind == SectionKind::Details && !m_rowCounted && m_rowMark.page != int(m_pages.size())))
+        markRowStart();
     startGroupIfDue();
     if (s.kind == SectionKind::Details && !m_rowCounted) {
-        // Only a row that may be moved keeps the totals before it.
-        const bool continues = m_rowMark.continuesGroup;
-        m_rowMark = RowMark{int(m_pages.size()), m_page.items.size(), m_y, m_currentRow, m_record,
-                            m_lastPlacedRow, m_lastPlacedRecord, continues,
-                            continues ? m_formatter.totals() : SectionFormatter::Totals()};
+        m_rowMark.row = m_currentRow;
+        m_rowMark.record = m_record;
+        // Only a row that may be moved keeps the totals before it: one
+        // within its group, or the last before a footer.
+        if (m_rowMark.continuesGroup || m_lastOfGroup)
+            m_rowMark.totals = m_formatter.totals();
         // Counted once the row's page is known, so page totals hold it.
         m_formatter.accumulate();
         m_rowCounted = true;
@@ -403,6 +428,7 @@ void Paginator::emitSection(int section)
     m_lastPlacedRow = m_currentRow;
     m_lastPlacedRecord = m_record;
     m_y = top + h;
+    m_closedAtBottom = m_closedAtBottom || (s.atBottom && h > 0);
     if (s.newPageAfter)
         m_pendingBreak = true;
 }

@@ -35,8 +35,9 @@ public:
 private:
     enum class Step { Start, Row, End, Done };
 
-    // Where a row's details began, so the row can follow a footer or the
-    // group's last row to the next page.
+    // Where a row began (at the group headers it opened on the same page,
+    // else at its details), so the row can follow a footer or the group's
+    // last row to the next page.
     struct RowMark {
         int page = -1;
         size_t items = 0;
@@ -46,6 +47,11 @@ private:
         int lastPlacedRow = -1;
         int lastPlacedRecord = 0;
         bool continuesGroup = false;  // not the first row of its group
+        // The row opened the outermost group, which was `group` before it,
+        // first printed on `groupFirstPage`.
+        bool opensGroup = false;
+        int group = -1;
+        int groupFirstPage = 0;
         SectionFormatter::Totals totals;  // before the row was counted
     };
 
@@ -62,8 +68,10 @@ private:
     bool printsOn(const Section& footer) const;
     void startGroupIfDue();
     void closeGroup(int lastPage);
-    bool keepsWithPreviousRow(const Section& s) const;
-    void movePreviousRowToNewPage(const RowMark& mark);
+    void markRowStart();
+    // The row that comes along when `s` does not fit, or none.
+    RowMark* rowKeptWith(const Section& s);
+    void moveRowToNewPage(RowMark& mark);
     bool isLastOfGroup();
     void place(int section);  // at the cursor, no break
     void emitSection(int section);   // a body section, breaking the page as needed
@@ -94,6 +102,7 @@ private:
     bool m_pendingBreak = false;
     bool m_reportHeaderOnPage = false;
     bool m_rowCounted = false;
+    bool m_closedAtBottom = false;  // a footer at the bottom ended the page's body
     QStringList m_previousGroups;
     int m_record = 0;            // the record number of the current row
     int m_lastPlacedRecord = 0;  // and of the last body section placed

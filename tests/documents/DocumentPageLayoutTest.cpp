@@ -60,6 +60,9 @@ struct Item {
 const QString kNumber = QStringLiteral("DOC6701-0042");
 const QString kDate = QStringLiteral("15/01/2567");
 const QString kBuyer = QStringLiteral("บริษัท ผู้ซื้อตัวอย่าง จำกัด");
+// Who signs: the document's signer, and the purchase order's orderer.
+const QString kSigner = QStringLiteral("นายสมศักดิ์ ผู้มีอำนาจลงนาม");
+const QString kOrderer = QStringLiteral("นางสาวสมหญิง สั่งของ");
 
 // A hundred characters of Thai: what an item's name box takes.
 const QString kLongName = QStringLiteral(
@@ -101,6 +104,8 @@ protected:
             {prefix + QStringLiteral("No"), kNumber},
             {prefix + QStringLiteral("Date"), kDate},
             {prefix + QStringLiteral("Name"), kBuyer},
+            {prefix + QStringLiteral("SignName"), kSigner},
+            {prefix + QStringLiteral("ContactName"), kOrderer},
             {QStringLiteral("Total"), total},
             {QStringLiteral("VAT"), QStringLiteral("0.00")},
             {QStringLiteral("TotalVAT"), total},
@@ -239,6 +244,106 @@ TEST_F(DocumentPageLayout, EveryPageCarriesTheNumberDateBuyerAndColumnHeadings)
                                         QStringLiteral("ราคาต่อหน่วย"), QStringLiteral("จำนวนเงิน")})
                 EXPECT_NE(find(page, text), nullptr) << text.toStdString();
         }
+        forget();
+    }
+}
+
+TEST_F(DocumentPageLayout, NoPageOfADocumentIsLeftWithoutALine)
+{
+    // Long names take two rows each: where the totals, the amount in words
+    // and the signatures no longer fit under the last line, that line goes
+    // with them to the next page.
+    const QString words = QStringLiteral("***") + ThaiBahtText(Money::parse(QStringLiteral("100.00")))
+                          + QStringLiteral("***");
+    std::vector<int> counts;
+    for (int n = 12; n <= 18; ++n)
+        counts.push_back(n);
+    for (int n = 30; n <= 36; ++n)
+        counts.push_back(n);
+    for (const Document& d : documents()) {
+        for (int lines : counts) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 lines").arg(QString::fromLatin1(d.what)).arg(lines).toStdString());
+            reports::Report& report = print(d, std::vector<Item>(size_t(lines), Item{kLongName, QString()}));
+            int shown = 0;
+            for (int p = 0; p < report.pageCount(); ++p) {
+                const auto& items = report.page(p).items;
+                const auto onPage = std::count_if(items.begin(), items.end(), [](const reports::DrawItem& i) {
+                    return i.kind == reports::DrawKind::Text && i.text == kLongName;
+                });
+                EXPECT_GT(onPage, 0) << "page " << p + 1 << " of " << report.pageCount();
+                shown += int(onPage);
+            }
+            EXPECT_EQ(shown, lines);
+            EXPECT_NE(find(report.page(report.pageCount() - 1), words), nullptr) << "the totals end the document";
+            forget();
+        }
+    }
+}
+
+TEST_F(DocumentPageLayout, SignersNamesStandUnderTheirSignatureLinesAboveTheirRoleAndDate)
+{
+    const std::vector<Document>& all = documents();
+    const Document& quotation = all[3];
+    const Document& order = all[4];
+    struct Case {
+        const Document& document;
+        QString name;
+        QString role;
+    };
+    const Case cases[] = {
+        {quotation, kSigner, QStringLiteral("ผู้มีอำนาจลงนาม")},
+        {order, kSigner, QStringLiteral("ผู้มีอำนาจลงนาม")},
+        {order, kOrderer, QStringLiteral("ผู้สั่งซื้อ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1: %2").arg(QString::fromLatin1(c.document.what), c.role).toStdString());
+        reports::Report& report = print(c.document, shortItems(1));
+        ASSERT_EQ(report.pageCount(), 1);
+        const reports::Page& page = report.page(0);
+        // The lowest of a text's prints: the signatures close the page.
+        auto lowest = [&page](const std::function<bool(const reports::DrawItem&)>& wanted) {
+            const reports::DrawItem* found = nullptr;
+            for (const reports::DrawItem& item : page.items)
+                if (item.kind == reports::DrawKind::Text && wanted(item)
+                    && (!found || item.rect.top() > found->rect.top()))
+                    found = &item;
+            return found;
+        };
+        const reports::DrawItem* name = lowest([&c](const reports::DrawItem& i) { return i.text == c.name; });
+        ASSERT_NE(name, nullptr);
+        const double x = name->rect.center().x();
+        const reports::DrawItem* line = nullptr;
+        for (const reports::DrawItem& item : page.items)
+            if (item.kind == reports::DrawKind::Line && item.pen.style == reports::LineStyle::Dot
+                && std::min(item.line.x1(), item.line.x2()) < x && std::max(item.line.x1(), item.line.x2()) > x)
+                line = &item;
+        ASSERT_NE(line, nullptr) << "a dotted line to sign on";
+        const auto inColumn = [&](const QString& start) {
+            return lowest([&](const reports::DrawItem& i) {
+                return i.text.startsWith(start) && std::abs(i.rect.center().x() - x) < 5;
+            });
+        };
+        const reports::DrawItem* role = inColumn(c.role);
+        const reports::DrawItem* date = inColumn(QStringLiteral("วันที่"));
+        ASSERT_TRUE(role && date);
+        EXPECT_GE(name->rect.top(), line->line.y1() - 0.01) << "under the line, clear of the signature";
+        EXPECT_LE(name->rect.top(), line->line.y1() + 2) << "right under it";
+        EXPECT_GE(role->rect.top(), name->rect.bottom() - 0.01);
+        EXPECT_GE(date->rect.top(), role->rect.bottom() - 0.01);
+        // The name between its parentheses, clear of both.
+        const auto beside = [&](const QString& mark) {
+            return lowest([&](const reports::DrawItem& i) {
+                return i.text == mark && std::abs(i.rect.center().x() - x) < 40;
+            });
+        };
+        const reports::DrawItem* open = beside(QStringLiteral("("));
+        const reports::DrawItem* close = beside(QStringLiteral(")"));
+        ASSERT_TRUE(open && close);
+        EXPECT_NEAR(open->rect.top(), name->rect.top(), 0.01);
+        EXPECT_NEAR(close->rect.top(), name->rect.top(), 0.01);
+        EXPECT_LT(drawntext::across(*open).second, drawntext::across(*name).first);
+        EXPECT_GT(drawntext::across(*close).first, drawntext::across(*name).second);
+        EXPECT_EQ(textsRunTogether(page), QStringList());
         forget();
     }
 }

@@ -6,6 +6,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -122,8 +125,8 @@ TEST(Paging, ThreeCopiesEachWithItsPagesTotalsAtTheBottomAndRowsKeptTogether)
 TEST(Paging, ATotalsBlockAtTheBottomMovesOnWhenTheLinesReachIt)
 {
     // Without groups the rows break where the page is full; a report footer
-    // at the bottom that no longer fits goes to a page of its own, at the
-    // same place.
+    // at the bottom that no longer fits moves to the next page with the last
+    // line, and stands at the same place.
     auto report = pagedReportOf(R"(layout 1
 page A4
 margins 10 10 10 10
@@ -135,14 +138,16 @@ section ReportFooter height=40 atbottom
     struct Case {
         int lines;
         int pages;
+        int linesOnLastPage;
     };
-    for (const Case& c : {Case{1, 1}, Case{4, 1}, Case{5, 2}}) {
+    for (const Case& c : {Case{1, 1, 1}, Case{4, 1, 4}, Case{5, 2, 1}}) {
         SCOPED_TRACE(c.lines);
         auto data = std::make_shared<MemoryData>(QStringList{"ItemName"});
         for (int l = 1; l <= c.lines; ++l)
             data->addRow({QStringLiteral("line %1").arg(l)});
         report->SetDataSource(data);
         ASSERT_EQ(report->pageCount(), c.pages);
+        EXPECT_EQ(linesOn(report->page(c.pages - 1)), c.linesOnLastPage);
         const auto words = find(report->page(c.pages - 1), QStringLiteral("หนึ่งร้อยบาทถ้วน"));
         ASSERT_TRUE(words);
         EXPECT_NEAR(words->rect.top(), 297 - 10 - 40, 1e-9);
@@ -192,4 +197,179 @@ TEST(Paging, GroupPageCountsShowThePagesSoFarUntilTheGroupEnds)
     EXPECT_EQ(report->pageCount(), 6);
     EXPECT_TRUE(find(report->page(0), QStringLiteral("page 1 of 3")));
     EXPECT_TRUE(find(report->page(5), QStringLiteral("page 3 of 3")));
+}
+
+namespace {
+
+// A page 100 by 200 mm whose body runs from 10 mm (under the page header)
+// to 190 mm (above the page footer): nine lines of 20 mm. The page footer
+// counts the page's lines and names its last row.
+const char* kPageFrame = R"(layout 1
+page 100x200
+margins 0 0 0 0
+section PageHeader height=10
+section PageFooter height=10
+  sum PageTotal 30 0 15 8 source=Amount reset=page
+  special LastRow 45 0 15 8 "row {record}"
+  special GroupPages 60 0 40 8 "group {grouppage} of {grouppages}"
+)";
+
+// Lines of 1.00 in groups of these sizes, named A, B, C...
+std::shared_ptr<MemoryData> groupedLines(const std::vector<int>& groups)
+{
+    auto data = std::make_shared<MemoryData>(QStringList{"grp", "ItemName", "Amount"});
+    int line = 0;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        for (int l = 0; l < groups[g]; ++l)
+            data->addRow({QString(QChar('A' + int(g))), QStringLiteral("line %1").arg(++line), QStringLiteral("1.00")});
+    }
+    return data;
+}
+
+// The texts drawn with their box's left edge at `x`, in page order.
+QStringList textsAt(const Page& page, double x)
+{
+    QStringList out;
+    for (const DrawItem& item : page.items) {
+        if (item.kind == DrawKind::Text && std::abs(item.rect.left() - x) < 1e-9)
+            out << item.text;
+    }
+    return out;
+}
+
+// Each page shows the lines expected, counts them in its page total and
+// names its last row.
+void expectLinesPerPage(Report& report, const std::vector<int>& linesPerPage)
+{
+    ASSERT_EQ(report.pageCount(), int(linesPerPage.size()));
+    int record = 0;
+    for (int p = 0; p < report.pageCount(); ++p) {
+        SCOPED_TRACE(QStringLiteral("page %1").arg(p + 1).toStdString());
+        const Page& page = report.page(p);
+        EXPECT_EQ(linesOn(page), linesPerPage[p]);
+        EXPECT_EQ(textsAt(page, 30), QStringList{QStringLiteral("%1.00").arg(linesPerPage[p])});
+        record += linesPerPage[p];
+        EXPECT_EQ(textsAt(page, 45), QStringList{QStringLiteral("row %1").arg(record)});
+    }
+}
+
+}  // namespace
+
+TEST(Paging, AReportFooterThatMovesOnTakesTheLastLineWithIt)
+{
+    struct Case {
+        const char* what;
+        int footer;  // its height
+        bool atBottom;
+        int lines;
+        std::vector<int> linesPerPage;
+    };
+    const Case cases[] = {
+        {"the footer fits", 30, false, 7, {7}},
+        {"the footer fits at the bottom", 30, true, 7, {7}},
+        {"the footer reaches past the body", 30, false, 8, {7, 1}},
+        {"the footer at the bottom reaches past the body", 30, true, 8, {7, 1}},
+        {"the lines fill the page", 30, false, 9, {8, 1}},
+        {"the lines fill the page, the footer at the bottom", 30, true, 9, {8, 1}},
+        {"the last line starts a page", 30, true, 10, {9, 1}},
+        // Nothing would stay behind: the footer goes on alone.
+        {"the only line is the first on its page", 175, true, 1, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString layout = QString::fromUtf8(kPageFrame) + QStringLiteral(R"(section Details height=20
+  field ItemName 0 0 25 8
+section ReportFooter height=%1 %2
+  sum ReportTotal 70 0 15 8 source=Amount
+)").arg(c.footer).arg(c.atBottom ? "atbottom" : "");
+        auto report = std::make_unique<Report>(LayoutParser::parse(layout, QStringLiteral("test.rpt")));
+        report->SetDataSource(groupedLines({c.lines}));
+        expectLinesPerPage(*report, c.linesPerPage);
+        if (HasFatalFailure())
+            return;
+        const Page& last = report->page(report->pageCount() - 1);
+        const auto total = find(last, QStringLiteral("%1.00").arg(c.lines));
+        ASSERT_TRUE(total && total->rect.left() == 70);
+        const double top = c.atBottom ? 190 - c.footer : 10 + 20 * c.linesPerPage.back();
+        EXPECT_NEAR(total->rect.top(), top, 1e-9);
+    }
+}
+
+TEST(Paging, GroupFootersAndTheReportFooterEachKeepALineWithThem)
+{
+    // A list in groups: a group's name over its lines, its total under them,
+    // the grand total at the end. A group's header comes along with its only
+    // line; the group's pages start where its header moved.
+    const QString layout = QString::fromUtf8(kPageFrame) + QStringLiteral(R"(section GroupHeader field=grp height=5
+  field grp 0 0 20 5
+section Details height=20
+  field ItemName 0 0 25 8
+section GroupFooter field=grp height=10
+  sum GroupTotal 85 0 15 8 source=Amount reset=grp
+section ReportFooter height=20
+  sum ReportTotal 70 0 15 8 source=Amount
+)");
+    struct Case {
+        const char* what;
+        std::vector<int> groups;  // their sizes
+        std::vector<int> linesPerPage;
+        std::vector<QStringList> groupTotals;  // by page
+        QStringList groupPages;                // by page
+        QStringList groupNames;                // by page
+    };
+    const Case cases[] = {
+        {"everything fits", {7}, {7}, {{"7.00"}}, {"group 1 of 1"}, {"A"}},
+        {"the grand total takes the last line and its group's total", {8}, {7, 1}, {{}, {"8.00"}},
+         {"group 1 of 2", "group 2 of 2"}, {"A"}},
+        {"the group's last line takes the one before", {9}, {7, 2}, {{}, {"9.00"}},
+         {"group 1 of 2", "group 2 of 2"}, {"A"}},
+        {"a group's total takes its only line and its name", {7, 1, 1}, {7, 2}, {{"7.00"}, {"1.00", "1.00"}},
+         {"group 1 of 1", "group 1 of 1"}, {"A", "B|C"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto report = std::make_unique<Report>(LayoutParser::parse(layout, QStringLiteral("test.rpt")));
+        report->SetDataSource(groupedLines(c.groups));
+        expectLinesPerPage(*report, c.linesPerPage);
+        if (HasFatalFailure())
+            return;
+        for (int p = 0; p < report->pageCount(); ++p) {
+            SCOPED_TRACE(QStringLiteral("page %1").arg(p + 1).toStdString());
+            const Page& page = report->page(p);
+            EXPECT_EQ(textsAt(page, 85), c.groupTotals[p]);
+            EXPECT_TRUE(texts(page).contains(c.groupPages[p])) << texts(page).join('|').toStdString();
+            QStringList names = textsAt(page, 0).filter(QRegularExpression(QStringLiteral("^[A-Z]$")));
+            EXPECT_EQ(names.join('|'), p < c.groupNames.size() ? c.groupNames[p] : QString());
+        }
+        int lines = 0;
+        for (int g : c.groups)
+            lines += g;
+        EXPECT_EQ(textsAt(report->page(report->pageCount() - 1), 70), QStringList{QStringLiteral("%1.00").arg(lines)});
+    }
+}
+
+TEST(Paging, AFooterAfterOneAtTheBottomLeavesItWhereItStands)
+{
+    // A copy's totals at the bottom end its page: the report footer after
+    // them starts the next page, and takes no line from under them.
+    auto report = pagedReportOf(R"(layout 1
+page 100x200
+margins 0 0 0 0
+section PageHeader height=10
+section GroupHeader field=grp height=0
+section Details height=20
+  field ItemName 0 0 25 8
+section GroupFooter field=grp height=30 atbottom
+  sum GroupTotal 85 0 15 8 source=Amount reset=grp
+section ReportFooter height=20
+  text TheEnd 0 0 50 8 "the end"
+section PageFooter height=10
+)");
+    report->SetDataSource(groupedLines({2}));
+    ASSERT_EQ(report->pageCount(), 2);
+    EXPECT_EQ(linesOn(report->page(0)), 2);
+    const auto total = find(report->page(0), QStringLiteral("2.00"));
+    ASSERT_TRUE(total);
+    EXPECT_NEAR(total->rect.top(), 160, 1e-9);
+    EXPECT_TRUE(find(report->page(1), QStringLiteral("the end")));
 }

@@ -200,34 +200,46 @@ vb::Variant fullValue(const ReportObject& obj, const QString& name, const QHash<
     return thaiOf(30);
 }
 
-// The layout with every column and every text its windows set filled to
-// its full length: three rows. `blank` leaves every value empty: the form
-// with only its own words.
-std::unique_ptr<Report> filled(const QString& file, const QHash<QString, int>& lengths = {}, bool blank = false)
-{
-    auto report = Report::open(kSource + QStringLiteral("/appdir/Report/") + file);
+// One row of the layout with every column and every text its windows set
+// filled to its full length (the texts set on the report, the columns
+// returned). `blank` leaves every value empty: the form with only its own
+// words.
+struct FullRow {
     QStringList columns;
     std::vector<vb::Variant> values;
+};
+
+FullRow fillTexts(Report& report, const QHash<QString, int>& lengths = {}, bool blank = false)
+{
+    FullRow row;
     QSet<QString> seen;
-    for (const Section& section : report->layout().sections) {
+    for (const Section& section : report.layout().sections) {
         if (!section.groupField.isEmpty() && !seen.contains(section.groupField.toLower())) {
             seen.insert(section.groupField.toLower());
-            columns << section.groupField;
-            values.emplace_back(blank ? QString() : QStringLiteral("1"));
+            row.columns << section.groupField;
+            row.values.emplace_back(blank ? QString() : QStringLiteral("1"));
         }
         for (const ReportObject& obj : section.objects) {
             if (!obj.source.isEmpty() && !seen.contains(obj.source.toLower())) {
                 seen.insert(obj.source.toLower());
-                columns << obj.source;
-                values.push_back(blank ? vb::Variant(QString()) : fullValue(obj, obj.source, lengths));
+                row.columns << obj.source;
+                row.values.push_back(blank ? vb::Variant(QString()) : fullValue(obj, obj.source, lengths));
             } else if (obj.kind == ObjectKind::Text && !obj.name.isEmpty() && obj.text.isEmpty()) {
-                report->SetText(obj.name, blank ? vb::Variant(QString()) : fullValue(obj, obj.name, lengths));
+                report.SetText(obj.name, blank ? vb::Variant(QString()) : fullValue(obj, obj.name, lengths));
             }
         }
     }
-    auto data = std::make_shared<MemoryData>(columns);
-    for (int row = 0; row < 3; ++row)
-        data->addRow(values);
+    return row;
+}
+
+// The layout filled to its full length: three rows.
+std::unique_ptr<Report> filled(const QString& file, const QHash<QString, int>& lengths = {}, bool blank = false)
+{
+    auto report = Report::open(kSource + QStringLiteral("/appdir/Report/") + file);
+    const FullRow row = fillTexts(*report, lengths, blank);
+    auto data = std::make_shared<MemoryData>(row.columns);
+    for (int n = 0; n < 3; ++n)
+        data->addRow(row.values);
     report->SetDataSource(data);
     return report;
 }
@@ -361,6 +373,58 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
                 whole << field;
         }
         EXPECT_TRUE(whole.isEmpty()) << "no longer cut: " << qPrintable(whole.join(QStringLiteral(", ")));
+    }
+}
+
+// The lists and registers, filled with one row after another: wherever the
+// page breaks, their group and report totals never stand on a page
+// without a row.
+TEST(ShippedLayouts, EveryListsTotalsKeepARowWithThem)
+{
+    const char* lists[] = {
+        "cRptChequeSummary.rpt",        "cRptInvoiceSummary.rpt",     "cRptInvoiceSummaryList.rpt",
+        "cRptPaseSummary.rpt",          "cRptPurchaseOrderSummary.rpt", "cRptReceiptSummary.rpt",
+        "cRptReceiptSummaryList.rpt",   "cRptSPSSummary.rpt",         "cRptVatBuy.rpt",
+        "cRptVatSale.rpt",
+    };
+    for (const char* file : lists) {
+        SCOPED_TRACE(file);
+        auto report = Report::open(kSource + QStringLiteral("/appdir/Report/") + QString::fromLatin1(file));
+        // Blank rows, one line each, that name themselves in their first
+        // text column; three rows a group.
+        const FullRow full = fillTexts(*report, {}, true);
+        const QStringList groups = report->layout().groupFields();
+        qsizetype marked = -1;
+        for (const Section& section : report->layout().sections) {
+            for (const ReportObject& obj : section.objects) {
+                if (marked < 0 && section.kind == SectionKind::Details && obj.kind == ObjectKind::Field
+                    && !isAmount(obj) && !groups.contains(obj.source, Qt::CaseInsensitive))
+                    marked = full.columns.indexOf(obj.source);
+            }
+        }
+        ASSERT_GE(marked, 0);
+        static const QRegularExpression rowMark(QStringLiteral("^แถว \\d+$"));
+        for (int rows = 1; rows <= 70; ++rows) {
+            SCOPED_TRACE(rows);
+            auto data = std::make_shared<MemoryData>(full.columns);
+            for (int r = 0; r < rows; ++r) {
+                std::vector<vb::Variant> values = full.values;
+                values[size_t(marked)] = QStringLiteral("แถว %1").arg(r + 1);
+                for (const QString& field : groups)
+                    values[size_t(full.columns.indexOf(field))] = QString::number(r / 3 + 1);
+                data->addRow(values);
+            }
+            report->SetDataSource(data);
+            int shown = 0;
+            for (int p = 0; p < report->pageCount(); ++p) {
+                int onPage = 0;
+                for (const DrawItem& item : report->page(p).items)
+                    onPage += item.kind == DrawKind::Text && rowMark.match(item.text).hasMatch();
+                EXPECT_GT(onPage, 0) << "page " << p + 1 << " of " << report->pageCount();
+                shown += onPage;
+            }
+            EXPECT_EQ(shown, rows);
+        }
     }
 }
 
