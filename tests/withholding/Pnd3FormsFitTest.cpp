@@ -59,9 +59,18 @@ Clearance clearanceFromWords(Report& report, const DrawItem& value)
     alone.items.push_back(value);
     const QImage wordInk = formonpaper::inkOf(words, area, report.pageCount());
     const QImage valueInk = formonpaper::inkOf(alone, area, report.pageCount());
-    const auto inkColumns = [](const QImage& image) {
+    // The rows the value's ink takes: a word of the line above or below,
+    // whose marks reach into the value's box, is not beside it.
+    std::vector<bool> valueRows(size_t(valueInk.height()), false);
+    for (int y = 0; y < valueInk.height(); ++y) {
+        for (int x = 0; x < valueInk.width() && !valueRows[size_t(y)]; ++x)
+            valueRows[size_t(y)] = formonpaper::dark(valueInk, x, y);
+    }
+    const auto inkColumns = [&](const QImage& image) {
         std::vector<bool> inked(size_t(image.width()), false);
         for (int y = 0; y < image.height(); ++y) {
+            if (!valueRows[size_t(y)])
+                continue;
             for (int x = 0; x < image.width(); ++x)
                 inked[size_t(x)] = inked[size_t(x)] || formonpaper::dark(image, x, y);
         }
