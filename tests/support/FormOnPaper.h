@@ -2,7 +2,8 @@
 
 // What an official form filled with real values must hold on paper, read
 // off its laid-out pages: every value printed whole, drawn at 7 points or
-// more (the installed face's size, as the PDF carries it), and its ink off
+// more (the installed face's size, as the PDF carries it) and at 60 % of
+// its natural width or wider, and its ink off
 // the ink of the form's own print (its words, rules, dotted leaders, boxes
 // and cells). A value is what the data or the code filled in
 // (DrawItem::value); a tick's mark stands in its box and is not measured.
@@ -28,6 +29,8 @@ namespace formonpaper {
 constexpr double kDots = 10;
 // Room around a value's box for the marks above and below its line.
 constexpr double kMarksRoom = 4;
+// The narrowest share of its natural width a value is drawn at.
+constexpr double kNarrowest = 0.6;
 
 struct Fault {
     int page = 0;  // from 1
@@ -78,6 +81,8 @@ inline std::vector<Fault> pageFaults(reports::Report& report, int pageIndex, dou
         const double drawn = reports::ReportFonts::drawnSize(item.font);
         if (drawn < smallest - 0.01)
             fault(QStringLiteral("drawn at %1 pt").arg(drawn, 0, 'f', 1));
+        if (item.stretch < kNarrowest - 0.005)
+            fault(QStringLiteral("drawn at %1 % of its width").arg(item.stretch * 100, 0, 'f', 0));
         reports::Page alone;
         alone.landscape = page.landscape;
         alone.items.push_back(item);
