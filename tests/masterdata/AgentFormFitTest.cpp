@@ -6,6 +6,7 @@
 // much of it that form's box prints. On SQLite only: the forms measure it,
 // whichever engine keeps it.
 #include "MasterDataTestSupport.h"
+#include "RealCompany.h"
 #include "TypedTextChecks.h"
 
 #include "masterdata/windows/frmdoTran.h"
@@ -35,6 +36,12 @@ typedtext::Refusal onPnd3Cover(const char* caption, const QString& object)
     return {QString::fromUtf8(caption), QStringLiteral("ภ.ง.ด.3"), QStringLiteral("reportpnd3head.rpt"), object};
 }
 
+typedtext::Refusal onCertificate(const char* caption, const char* object)
+{
+    return {QString::fromUtf8(caption), QStringLiteral("หนังสือรับรองการหักภาษี ณ ที่จ่าย"),
+            QStringLiteral("ReportNaTiJai911.rpt"), QString::fromLatin1(object)};
+}
+
 }  // namespace
 
 // Each box the forms print, typed with a text none of them holds: the PND3
@@ -50,10 +57,7 @@ TEST_F(AgentFormFit, EachTextTheFormsPrintIsMeasuredByTheFirstFormThatPrintsIt)
     for (int part = 1; part <= 12; ++part) {
         const char* caption = parts[part - 1];
         cases.emplace_back(kBuilding + part - 1,
-                           part == 11 ? typedtext::Refusal{QString::fromUtf8(caption),
-                                                           QStringLiteral("หนังสือรับรองการหักภาษี ณ ที่จ่าย"),
-                                                           QStringLiteral("ReportNaTiJai911.rpt"),
-                                                           QStringLiteral("dotran_address")}
+                           part == 11 ? onCertificate(caption, "dotran_address")
                                       : onPnd3Cover(caption, QStringLiteral("TextAddr%1").arg(part)));
     }
     const QString typed = typedtext::unprintableAddress();
@@ -73,4 +77,41 @@ TEST_F(AgentFormFit, ABuildingNoCoverHoldsIsKeptUntilShortened)
     expectRefusedUntilShortened(w, kAgentTable, kBuilding, QStringLiteral("DOTRAN_ADDR1"), w.txtFieldData(kTaxId),
                                 typedtext::unprintableAddress(),
                                 onPnd3Cover("อาคาร/หมู่บ้าน", QStringLiteral("TextAddr1")));
+}
+
+// The real company's values, an office tower's building among them, print
+// whole on every form filled from the agent: each is taken where it is
+// typed, and Save stores them all.
+TEST_F(AgentFormFit, TheRealCompanysValuesAreTakenAndStored)
+{
+    frmdoTran& w = adding();
+    std::vector<std::pair<int, QString>> typed = {{2, realcompany::kName}};
+    for (int part = 0; part < realcompany::kAgentAddressParts.size(); ++part)
+        typed.emplace_back(kBuilding + part, realcompany::kAgentAddressParts[part]);
+    for (const auto& [box, value] : typed) {
+        SCOPED_TRACE(value.toStdString());
+        typedtext::expectTypedAndLeft(msgs, w.txtFieldData(box), w.txtFieldData(kTaxId), value, {});
+    }
+    click(w, QStringLiteral("Save"));
+    EXPECT_TRUE(msgs.shown().empty());
+    QStringList columns;
+    QStringList values;
+    for (const auto& [column, value] : realcompany::agentColumns()) {
+        if (column != QLatin1String("DOTRAN_VATID") && column != QLatin1String("DOTRAN_BRANCH")) {
+            columns << column;
+            values << value;
+        }
+    }
+    EXPECT_EQ(stored(kAgentTable, columns.join(QStringLiteral(", "))), QStringList{values.join(u'|')});
+}
+
+// A name longer than the certificate's line for the agent (the covers'
+// line is longer) is still refused, naming the certificate.
+TEST_F(AgentFormFit, ANameLongerThanTheCertificatesLineIsRefused)
+{
+    const QString name = QStringLiteral("บริษัท ศรีสยามอุตสาหกรรมการพิมพ์และบรรจุภัณฑ์ระหว่างประเทศ (ประเทศไทย) จำกัด (มหาชน)");
+    ASSERT_LE(name.size(), 100) << "within the column";
+    frmdoTran& w = adding();
+    typedtext::expectTypedAndLeft(msgs, w.txtFieldData(2), w.txtFieldData(kTaxId), name,
+                                  onCertificate("ชื่อ", "dotran_name"));
 }

@@ -60,6 +60,25 @@ inline std::vector<std::pair<QString, QString>> companyColumns()
     return columns;
 }
 
+// The company as an agent keeps it when it files for another (DOTRAN): its
+// address in the agent's twelve parts, the building an office tower's, the
+// postcode and the telephone last.
+inline const QStringList kAgentAddressParts{kOfficeTower, kRoom,     kFloor,    kNumber,   kMoo,      kSoi,
+                                            kRoad,        kSubDistrict, kDistrict, kProvince, kPostcode, kPhone};
+
+// The agent's columns and their values.
+inline std::vector<std::pair<QString, QString>> agentColumns()
+{
+    std::vector<std::pair<QString, QString>> columns{
+        {QStringLiteral("DOTRAN_NAME"), kName},
+        {QStringLiteral("DOTRAN_VATID"), kTaxId},
+        {QStringLiteral("DOTRAN_BRANCH"), kBranch},
+    };
+    for (int i = 0; i < kAgentAddressParts.size(); ++i)
+        columns.emplace_back(QStringLiteral("DOTRAN_ADDR%1").arg(i + 1), kAgentAddressParts[i]);
+    return columns;
+}
+
 // The address on one line, as a payee's or a withholder's address is kept.
 inline QString oneLineAddress()
 {

@@ -43,6 +43,15 @@ struct CertificateOnPaper : CertificateFixture {
         run(QStringLiteral("INSERT INTO PUTUKHARK (PUTUKHARK_CODE, PUTUKHARK_NAME, PUTUKHARK_VATID, PUTUKHARK_CARDID, "
                            "PUTUKHARK_ADDRESS, IS_COMPANY) VALUES ('0009', ?, '', ?, ?, '0')"),
             {realcompany::kPerson, realcompany::kPersonId, realcompany::streetAddress()});
+        QStringList columns{QStringLiteral("DOTRAN_CODE")};
+        std::vector<vb::Variant> values{vb::Variant(QStringLiteral("A9"))};
+        for (const auto& [column, value] : realcompany::agentColumns()) {
+            columns << column;
+            values.emplace_back(value);
+        }
+        run(QStringLiteral("INSERT INTO DOTRAN (%1) VALUES (?%2)")
+                .arg(columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(columns.size() - 1)),
+            values);
     }
     void TearDown() override
     {
@@ -52,11 +61,14 @@ struct CertificateOnPaper : CertificateFixture {
 
     // The real company's certificate in `copies` copies, added, filled,
     // saved and printed through the window: the print window's report.
-    reports::Report& printed(int copies = 1)
+    // `agent`: the agent picked by name to file for the company.
+    reports::Report& printed(int copies = 1, const QString& agent = {})
     {
         run(QStringLiteral("UPDATE Company SET BiNaTiJai_Num = ?"), {QString::number(copies)});
         frmBiNaTiJai5& w = window();
         click(w, QStringLiteral("Add"));
+        if (!agent.isEmpty())
+            w.DataCombo1.setText(agent);
         w.DataCombo2.setText(realcompany::kPerson);
         w.txtFieldData(certificate::OrderBox).setText(QStringLiteral("125"));
         w.txtFieldData(certificate::CreateDateBox).setText(QStringLiteral("15/11/2567"));
@@ -88,6 +100,29 @@ struct CertificateOnPaper : CertificateFixture {
 private:
     QString m_appPath;
 };
+
+// The texts drawn on the first page in the box of the layout's object
+// `name`: the lines it is set on, top to bottom.
+std::vector<reports::DrawItem> drawnIn(reports::Report& report, const QString& name)
+{
+    const reports::Layout& layout = report.layout();
+    const std::optional<reports::ObjectRef> ref = layout.find(name);
+    if (!ref)
+        return {};
+    const QMarginsF margins = layout.page.margins();
+    const QRectF box = layout.object(*ref).rect.translated(margins.left(), margins.top()).adjusted(-0.01, -0.01, 0.01, 0.01);
+    std::vector<reports::DrawItem> found;
+    for (const reports::DrawItem& item : report.page(0).items) {
+        if (item.kind == reports::DrawKind::Text && item.value && box.contains(item.rect))
+            found.push_back(item);
+    }
+    return found;
+}
+
+QString withoutBlanks(QString text)
+{
+    return text.remove(QLatin1Char(' '));
+}
 
 }  // namespace
 
@@ -213,5 +248,40 @@ TEST_F(CertificateOnPaper, AmountsAndDatesAreDrawnAtTheFillInSizeWithTheBahtClea
                                && ink.right() < c.divider + 5;
         }
         EXPECT_TRUE(satangInItsCell);
+    }
+}
+
+// An agent files for the company with the real company's values, its
+// building an office tower's: its name, its tax id and its address (the
+// parts up to the postcode, joined as the window joins them) print whole in
+// their boxes, at 7 points or more and 60 % of their width or wider, off
+// the form's print.
+TEST_F(CertificateOnPaper, AnAgentWithTheRealCompanysValuesPrintsWhole)
+{
+    reports::Report& report = printed(1, realcompany::kName);
+    formonpaper::expectWholeAndClear(report, "ReportNaTiJai911.rpt");
+    QString address;
+    for (const QString& part : realcompany::kAgentAddressParts.first(11))
+        address += QLatin1Char(' ') + part;
+    const struct {
+        const char* object;
+        QString value;
+    } cases[] = {
+        {"dotran_name", realcompany::kName},
+        {"dotran_vatid", realcompany::kTaxId},
+        {"dotran_address", address},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        const std::vector<reports::DrawItem> lines = drawnIn(report, QString::fromLatin1(c.object));
+        ASSERT_FALSE(lines.empty());
+        QString drawn;
+        for (const reports::DrawItem& line : lines) {
+            EXPECT_FALSE(line.clip || line.cut) << line.text.toStdString();
+            EXPECT_GE(reports::ReportFonts::drawnSize(line.font), 7 - 0.01) << line.text.toStdString();
+            EXPECT_GE(line.stretch, 0.6 - 0.005) << line.text.toStdString();
+            drawn += line.text;
+        }
+        EXPECT_EQ(withoutBlanks(drawn), withoutBlanks(c.value));
     }
 }

@@ -26,3 +26,18 @@ TEST_F(Pnd3OnPaper, TheRealCompanysReturnPrintsWholeAndClear)
     pnd3test::expectWholeAndClearBut(shown[0]->Report(), "PND3 cover", {});
     pnd3test::expectWholeAndClearBut(shown[1]->Report(), "PND3 attachment", {});
 }
+
+// The agent that files for the company, holding the real company's values
+// with an office tower's building, fills the cover: its name and every
+// address part print whole there too.
+TEST_F(Pnd3OnPaper, TheCoverOfAnAgentWithTheRealCompanysValuesPrintsWholeAndClear)
+{
+    useShippedLayout(QStringLiteral("reportpnd3head.rpt"));
+    useShippedLayout(QStringLiteral("reportpnd3detail.rpt"));
+    storeRealPayees("P3", 2, true);
+    const std::vector<ReportViewerWindow*> shown = printNewReturn(pnd3(), true);
+    ASSERT_EQ(shown.size(), 2u);
+    reports::Report& cover = shown[0]->Report();
+    pnd3test::expectAgentOnCover(cover);
+    pnd3test::expectWholeAndClearBut(cover, "PND3 cover", {});
+}

@@ -34,6 +34,16 @@ protected:
         run(QStringLiteral("UPDATE Company SET ") + sets.join(QStringLiteral(", ")), values);
         run(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME, EMP_POSITION) VALUES ('E3', ?, ?)"),
             {realcompany::kPerson, kSignerPosition});
+        QStringList agentSets;
+        std::vector<vb::Variant> agentValues;
+        for (const auto& [column, value] : realcompany::agentColumns()) {
+            agentSets << column + QStringLiteral(" = ?");
+            agentValues.emplace_back(value);
+        }
+        agentValues.emplace_back(kAgentCode);
+        run(QStringLiteral("UPDATE DOTRAN SET ") + agentSets.join(QStringLiteral(", "))
+                + QStringLiteral(" WHERE DOTRAN_CODE = ?"),
+            agentValues);
     }
 
     // The shipped layout, copied where the program looks for it.
@@ -50,8 +60,8 @@ protected:
     // "P53"): `count` of them, the person's and the company's in turn, the
     // person's with three income lines and the company's with one; every
     // amount is one of the company's, and those of the first two
-    // certificates add up to the largest.
-    static void storeRealPayees(const char* flag, int count = 2)
+    // certificates add up to the largest. `agent`: withheld by the agent.
+    static void storeRealPayees(const char* flag, int count = 2, bool agent = false)
     {
         for (int n = 1; n <= count; ++n) {
             const bool person = n % 2 == 1;
@@ -67,6 +77,8 @@ protected:
             c.columns[QStringLiteral("P53")] = "0";
             c.columns[QString::fromLatin1(flag)] = "1";
             c.columns[QStringLiteral("PUTUKHARK_VATID")] = "";
+            if (agent)
+                c.columns[QStringLiteral("DOTRAN_VATID")] = kAgentVatId;
             const qint32 stored = store(c);
             const QString id = person ? realcompany::kPersonId : realcompany::kTaxId;
             run(QStringLiteral("UPDATE BIHARKNATIJAI SET PUTUKHARK_CARDID = ?, PUTUKHARK_ADDRESS = ? WHERE ID = ?"),
@@ -74,13 +86,19 @@ protected:
         }
     }
 
-    // A new return of the company as withholder, its person signing, every
-    // certificate ticked, saved and printed: the viewers it opened.
-    std::vector<ReportViewerWindow*> printNewReturn(CertificateReturnEditor& w)
+    // A new return of the company as withholder (or of the agent that files
+    // for it), its person signing, every certificate ticked, saved and
+    // printed: the viewers it opened.
+    std::vector<ReportViewerWindow*> printNewReturn(CertificateReturnEditor& w, bool agent = false)
     {
         certtest::click(w, QStringLiteral("Add"));
         w.DcboPayPerson.setText(realcompany::kPerson);
-        w.LoadCompanyAsWithholder();
+        if (agent) {
+            w.radioField(CertificateReturnEditor::BoxAgent).setValue(true);
+            w.LoadAgentAsWithholder(kAgentCode);
+        } else {
+            w.LoadCompanyAsWithholder();
+        }
         w.SelectAll.Click();
         msgs.answer(vb::vbNo);
         certtest::click(w, QStringLiteral("Save"));
@@ -92,6 +110,9 @@ protected:
     }
 
     inline static const QString kSignerPosition = QStringLiteral("กรรมการผู้จัดการ");
+    // The filing agent of the fixture, holding the real company's values.
+    inline static const QString kAgentCode = QStringLiteral("A1");
+    static constexpr const char* kAgentVatId = "0105551234567";  // realcompany::kTaxId
 };
 
 // Every value of the report prints whole, at 7 points or more, off the
@@ -113,6 +134,25 @@ inline void expectWholeAndClearBut(reports::Report& report, const std::string& f
     EXPECT_TRUE(rest.empty()) << form << ":\n" << formonpaper::describe(rest);
     for (const QString& value : beyondTheBlank)
         EXPECT_TRUE(cut.contains(value)) << "whole now: " << value.toStdString();
+}
+
+// The cover, the first page of `report`, is the agent's: the real
+// company's name and the agent's address parts, each drawn once in a box
+// of its own (the postcode goes digit by digit into its cells).
+inline void expectAgentOnCover(reports::Report& report)
+{
+    QStringList values{realcompany::kName};
+    for (const QString& part : realcompany::kAgentAddressParts) {
+        if (part != realcompany::kPostcode)
+            values << part;
+    }
+    for (const QString& value : values) {
+        SCOPED_TRACE(value.toStdString());
+        int found = 0;
+        for (const reports::DrawItem& item : report.page(0).items)
+            found += item.value && item.kind == reports::DrawKind::Text && item.text.trimmed() == value;
+        EXPECT_EQ(found, 1);
+    }
 }
 
 }  // namespace pnd3test

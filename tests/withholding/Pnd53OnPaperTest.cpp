@@ -30,3 +30,18 @@ TEST_F(Pnd53OnPaper, TheRealCompanysReturnPrintsWholeAndClear)
     // number on).
     pnd3test::expectWholeAndClearBut(shown[0]->Report(), "PND53", {realcompany::oneLineAddress()});
 }
+
+// The agent that files for the company, holding the real company's values
+// with an office tower's building, fills the cover: its name and every
+// address part print whole there too.
+TEST_F(Pnd53OnPaper, TheCoverOfAnAgentWithTheRealCompanysValuesPrintsWholeAndClear)
+{
+    useShippedLayout(QStringLiteral("reportpnd53.rpt"));
+    storeRealPayees("P53", 2, true);
+    const std::vector<ReportViewerWindow*> shown = printNewReturn(pnd53(), true);
+    ASSERT_EQ(shown.size(), 1u);
+    reports::Report& form = shown[0]->Report();
+    pnd3test::expectAgentOnCover(form);
+    // The attachment page's payee address is the one the blank has no room for.
+    pnd3test::expectWholeAndClearBut(form, "PND53", {realcompany::oneLineAddress()});
+}
