@@ -31,12 +31,21 @@ QString FormTextRefusal(const std::vector<FormTextBox>& boxes, const QString& ca
 {
     if (text.isEmpty())
         return {};
+    // The form whose box holds the least names the figure: a start that
+    // short prints whole on every form.
+    const FormTextBox* least = nullptr;
+    qsizetype held = 0;
     for (const FormTextBox& box : boxes) {
         const FormAmountFit form = FormAmountFit::shipped(box.layout);
-        if (form.hasBox(box.object) && !form.printsWhole(box.object, text))
-            return OversizedFormTextMessage(caption, box.formName, longestPrintedStart(form, box.object, text));
+        if (!form.hasBox(box.object) || form.printsWhole(box.object, text))
+            continue;
+        const qsizetype start = longestPrintedStart(form, box.object, text);
+        if (!least || start < held) {
+            least = &box;
+            held = start;
+        }
     }
-    return {};
+    return least ? OversizedFormTextMessage(caption, least->formName, held) : QString();
 }
 
 QString OversizedFormTextMessage(const QString& caption, const QString& formName, qsizetype printedLength)

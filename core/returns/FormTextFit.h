@@ -16,11 +16,12 @@ struct FormTextBox {
     QString formName;
 };
 
-// The Thai refusal of `text` typed into the box captioned `caption`, naming
-// the first of `boxes` whose form cannot print it whole at the smallest
-// size the form allows (see Report::printsWhole), and how much of it that
-// box does print: the length of the longest start of `text` it prints
-// whole. Empty when every one prints it, for an empty text, and for a box
+// The Thai refusal of `text` typed into the box captioned `caption` that a
+// form of `boxes` cannot print whole at the smallest size and narrowest
+// width the form allows (see Report::printsWhole), naming the form whose
+// box prints the least of it and how much: the length of the longest start
+// of `text` that box prints whole, so that a start that long prints on
+// every form. Empty when every one prints it, for an empty text, and for a box
 // the program folder has no layout or no object of.
 QString FormTextRefusal(const std::vector<FormTextBox>& boxes, const QString& caption, const QString& text);
 

@@ -21,6 +21,11 @@ constexpr double kStep = 0.96;
 // A text is first condensed at its own size down to this share of its
 // width: a little narrower reads as well, and keeps its size.
 constexpr double kFirstNarrowing = 0.8;
+// A text condensed to fit its box is condensed this much further: drawn on
+// a device of another resolution its letters may take a little more than
+// measured, and their ink stays inside the box's ends (as a text shrunk to
+// fit keeps a last step's slack).
+constexpr double kSlack = 0.985;
 
 FontSetting sized(const FontSetting& font, double size)
 {
@@ -110,7 +115,7 @@ std::optional<Setting> onOneLine(const FontSetting& font, const QString& text, d
     if (natural <= width + kTolerance)
         return Setting{l.full, 1};
     if (natural * l.first <= width + kTolerance)
-        return Setting{l.full, std::min(1.0, width / natural)};
+        return Setting{l.full, std::clamp(width / natural * kSlack, l.first, 1.0)};
     if (l.smallest >= l.full)
         return std::nullopt;
     const double size = sizeForWidth(font, text, width / l.first);
@@ -192,6 +197,11 @@ FittedText fitInBox(const FontSetting& font, const QString& text, const QSizeF& 
                     fit.text = joined(*lines);
                     fit.size = s.size;
                     fit.stretch = s.stretch;
+                    // One line: as wide as the box lets it be, between this
+                    // try and the wider one before it.
+                    if (lines->size() == 1 && s.stretch < 1)
+                        fit.stretch = std::clamp(box.width() / TextMetrics::width(f, text) * kSlack, s.stretch,
+                                                 std::min(1.0, s.stretch / kStep));
                     fit.broken = true;
                     fit.height = height;
                     return fit;

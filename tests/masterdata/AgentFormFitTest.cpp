@@ -36,6 +36,11 @@ typedtext::Refusal onPnd3Cover(const char* caption, const QString& object)
     return {QString::fromUtf8(caption), QStringLiteral("ภ.ง.ด.3"), QStringLiteral("reportpnd3head.rpt"), object};
 }
 
+typedtext::Refusal onPnd53Cover(const char* caption, const QString& object)
+{
+    return {QString::fromUtf8(caption), QStringLiteral("ภ.ง.ด.53"), QStringLiteral("reportpnd53.rpt"), object};
+}
+
 typedtext::Refusal onCertificate(const char* caption, const char* object)
 {
     return {QString::fromUtf8(caption), QStringLiteral("หนังสือรับรองการหักภาษี ณ ที่จ่าย"),
@@ -44,21 +49,25 @@ typedtext::Refusal onCertificate(const char* caption, const char* object)
 
 }  // namespace
 
-// Each box the forms print, typed with a text none of them holds: the PND3
-// cover refuses the name and every part it prints in a box of its own; the
-// postcode, which the covers print digit by digit in cells, is measured by
-// the certificate's agent address.
-TEST_F(AgentFormFit, EachTextTheFormsPrintIsMeasuredByTheFirstFormThatPrintsIt)
+// Each box the forms print, typed with a text none of them holds, is
+// refused naming the form whose box holds the least of it: the
+// certificate's agent name and the PND3 cover's address parts, but the
+// building and the moo, whose boxes on the PND53 cover are the shorter; the postcode,
+// which the covers print digit by digit in cells, by the certificate's
+// agent address.
+TEST_F(AgentFormFit, EachTextTheFormsPrintIsMeasuredByTheFormThatHoldsTheLeast)
 {
     const char* parts[] = {"อาคาร/หมู่บ้าน", "ห้องเลขที่", "ชั้นที่", "เลขที่", "หมู่ที่", "ตรอก/ซอย",
                            "ถนน", "ตำบล/แขวง", "อำเภอ/เขต", "จังหวัด", "รหัสไปรษณีย์", "โทรศัพท์"};
-    std::vector<std::pair<int, typedtext::Refusal>> cases = {
-        {2, onPnd3Cover("ชื่อ", QStringLiteral("TextPuharkName"))}};
+    std::vector<std::pair<int, typedtext::Refusal>> cases = {{2, onCertificate("ชื่อ", "dotran_name")}};
     for (int part = 1; part <= 12; ++part) {
         const char* caption = parts[part - 1];
-        cases.emplace_back(kBuilding + part - 1,
-                           part == 11 ? onCertificate(caption, "dotran_address")
-                                      : onPnd3Cover(caption, QStringLiteral("TextAddr%1").arg(part)));
+        typedtext::Refusal refusal = onPnd3Cover(caption, QStringLiteral("TextAddr%1").arg(part));
+        if (part == 1 || part == 5)
+            refusal = onPnd53Cover(caption, QStringLiteral("TextAddr%1").arg(part));
+        if (part == 11)
+            refusal = onCertificate(caption, "dotran_address");
+        cases.emplace_back(kBuilding + part - 1, refusal);
     }
     const QString typed = typedtext::unprintableAddress();
     frmdoTran& w = adding();
@@ -76,7 +85,7 @@ TEST_F(AgentFormFit, ABuildingNoCoverHoldsIsKeptUntilShortened)
     frmdoTran& w = adding();
     expectRefusedUntilShortened(w, kAgentTable, kBuilding, QStringLiteral("DOTRAN_ADDR1"), w.txtFieldData(kTaxId),
                                 typedtext::unprintableAddress(),
-                                onPnd3Cover("อาคาร/หมู่บ้าน", QStringLiteral("TextAddr1")));
+                                onPnd53Cover("อาคาร/หมู่บ้าน", QStringLiteral("TextAddr1")));
 }
 
 // The real company's values, an office tower's building among them, print

@@ -92,11 +92,12 @@ TEST_F(CompanyAddressFit, APartACoverCannotPrintIsRefusedWhereTypedAndAtSave)
         const char* refusedBy;  // none: taken
     } cases[] = {
         {"the real company's building", kBuilding, realcompany::kBuilding, "อาคาร/หมู่บ้าน", nullptr},
-        // PND1 and the PND3 cover print it, the annual covers have 21 mm between their words.
+        // PND1 and the PND3 cover print it; the annual covers have 21 mm between their words.
         {"an office tower's building", kBuilding, realcompany::kOfficeTower, "อาคาร/หมู่บ้าน", "ภ.ง.ด.1ก"},
         {"the real company's room", kRoom, realcompany::kRoom, "ห้องเลขที่", nullptr},
         {"a short room", kRoom, QStringLiteral("12A"), "ห้องเลขที่", nullptr},
-        {"a soi longer than any cover's box", 16, longSoi, "ตรอก/ซอย", "ภ.ง.ด.1"},
+        // PP30's box holds the least of it: the message names PP30.
+        {"a soi longer than any cover's box", 16, longSoi, "ตรอก/ซอย", "ภ.พ.30"},
         {"the real company's floor", kFloor, realcompany::kFloor, "ชั้นที่", nullptr},
         {"the real company's number", 14, realcompany::kNumber, "เลขที่", nullptr},
         {"the real company's moo", 15, realcompany::kMoo, "หมู่ที่", nullptr},
@@ -174,7 +175,7 @@ TEST_F(CompanyAddressFit, ARefusedPartHoldsTheFocusWithoutALoop)
     click(w, QStringLiteral("Edit"));
     forms::TextBox& part = w.txtFieldData(kBuilding);
     forms::TextBox& room = w.txtFieldData(kRoom);
-    const typedtext::Refusal refused = refusal(kBuilding, "อาคาร/หมู่บ้าน", "ภ.ง.ด.1");
+    const typedtext::Refusal refused = refusal(kBuilding, "อาคาร/หมู่บ้าน", "ภ.ง.ด.2ก");
     room.setText(typed);
     typedtext::expectTypedAndLeft(msgs, part, room, typed, refused);
     EXPECT_EQ(room.Text(), typed);

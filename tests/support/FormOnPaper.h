@@ -31,8 +31,6 @@ constexpr double kNarrowest = 0.6;
 constexpr double kDots = 10;
 // Room around a value's box for the marks above and below its line.
 constexpr double kMarksRoom = 4;
-// The narrowest share of its natural width a value is drawn at.
-constexpr double kNarrowest = 0.6;
 
 struct Fault {
     int page = 0;  // from 1
