@@ -586,6 +586,10 @@ void Parser::attribute(ReportObject& obj, const Token& t, int line)
         obj.source = v;
     } else if (key == QLatin1String("format")) {
         obj.format = v;
+    } else if (key == QLatin1String("omit")) {
+        if (v.trimmed().isEmpty())
+            fail(line, QStringLiteral("omit names the form's word a value leaves out: it cannot be empty"));
+        obj.omitLeading = v.trimmed();
     } else if (key == QLatin1String("caption")) {
         obj.caption = v.simplified();
         if (obj.caption.isEmpty())

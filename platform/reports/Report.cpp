@@ -102,9 +102,10 @@ const ReportObject& Report::object(const QString& name) const
     return const_cast<Report*>(this)->object(name);
 }
 
-bool Report::printsWhole(const QString& objectName, const QString& text) const
+bool Report::printsWhole(const QString& objectName, const QString& given) const
 {
     ReportObject obj = object(objectName);
+    const QString text = obj.shown(given);
     // A char box prints a character a cell: whole while its cells hold them all.
     if (obj.kind == ObjectKind::CharBox)
         return obj.cellCharacters(text).size() <= obj.cellCount();

@@ -36,6 +36,15 @@ bool ReportObject::isAmount() const
         && (format.contains(QLatin1Char('0')) || format.contains(QLatin1Char('#')));
 }
 
+QString ReportObject::shown(const QString& value) const
+{
+    const qsizetype n = omitLeading.size();
+    if (n == 0 || !value.startsWith(omitLeading) || value.size() <= n || value.at(n).isMark())
+        return value;
+    const QString rest = value.mid(n).trimmed();
+    return rest.isEmpty() ? value : rest;
+}
+
 bool ReportObject::isValue() const
 {
     switch (kind) {

@@ -40,6 +40,10 @@ public:
     // A value the user types: the caption of its box as the window shows
     // it, which names the value to the user when it is cut (empty: none).
     QString caption;
+    // The form's own word printed just before the value's box ("อาคาร"):
+    // a value that starts with it prints without it, the form's word
+    // standing for it (`omit=`).
+    QString omitLeading;
     bool numeric = false;  // a number column: numeric text prints through the format
     double centsWidth = 0;  // an amount in two cells: the width of the hundredths' cell at the right
     FontSetting font;
@@ -111,6 +115,9 @@ public:
     // field, sum, count or special, a named text without words of its own
     // or with a text code set, a char box without fixed characters.
     bool isValue() const;
+    // The value as the box prints it: without the form's own word it
+    // starts with (omitLeading), when more follows it.
+    QString shown(const QString& value) const;
 };
 
 QString kindName(ObjectKind kind);

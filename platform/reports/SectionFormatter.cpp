@@ -95,9 +95,9 @@ QString SectionFormatter::textOf(int section, int index) const
     }
     switch (obj.kind) {
     case ObjectKind::Text:
-        return obj.setText.value_or(obj.text);
+        return obj.setText ? obj.shown(*obj.setText) : obj.text;
     case ObjectKind::Field:
-        return display(obj, valueOf(section, index));
+        return obj.shown(display(obj, valueOf(section, index)));
     case ObjectKind::Special: {
         QString t = obj.text;
         t.replace(QLatin1String("{page}"), QString::number(m_page));

@@ -92,8 +92,9 @@ TEST_F(CompanyAddressFit, APartACoverCannotPrintIsRefusedWhereTypedAndAtSave)
         const char* refusedBy;  // none: taken
     } cases[] = {
         {"the real company's building", kBuilding, realcompany::kBuilding, "อาคาร/หมู่บ้าน", nullptr},
-        // PND1 and the PND3 cover print it; the annual covers have 21 mm between their words.
-        {"an office tower's building", kBuilding, realcompany::kOfficeTower, "อาคาร/หมู่บ้าน", "ภ.ง.ด.1ก"},
+        // The annual covers have 21 mm between their words: they print it
+        // without its leading "อาคาร", the form's word standing for it.
+        {"an office tower's building", kBuilding, realcompany::kOfficeTower, "อาคาร/หมู่บ้าน", nullptr},
         {"the real company's room", kRoom, realcompany::kRoom, "ห้องเลขที่", nullptr},
         {"a short room", kRoom, QStringLiteral("12A"), "ห้องเลขที่", nullptr},
         // PP30's box holds the least of it: the message names PP30.
@@ -175,7 +176,7 @@ TEST_F(CompanyAddressFit, ARefusedPartHoldsTheFocusWithoutALoop)
     click(w, QStringLiteral("Edit"));
     forms::TextBox& part = w.txtFieldData(kBuilding);
     forms::TextBox& room = w.txtFieldData(kRoom);
-    const typedtext::Refusal refused = refusal(kBuilding, "อาคาร/หมู่บ้าน", "ภ.ง.ด.2ก");
+    const typedtext::Refusal refused = refusal(kBuilding, "อาคาร/หมู่บ้าน", "ภ.ง.ด.1ก");
     room.setText(typed);
     typedtext::expectTypedAndLeft(msgs, part, room, typed, refused);
     EXPECT_EQ(room.Text(), typed);

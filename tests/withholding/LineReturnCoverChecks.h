@@ -109,7 +109,9 @@ inline void expectEachValueInItsBox(const char* file, const std::vector<Placed>&
     for (const Placed& v : values) {
         SCOPED_TRACE(v.name.toStdString());
         const QStringList drawn = textsWithin(*form, 0, v.box);
-        EXPECT_TRUE(drawn.contains(v.value)) << drawn.join(u'|').toStdString();
+        // As its box prints it (a building without the form's "อาคาร").
+        const QString shown = form->layout().object(*form->layout().find(v.name)).shown(v.value);
+        EXPECT_TRUE(drawn.contains(shown)) << drawn.join(u'|').toStdString();
     }
     EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty()) << form->warnings().join(u'\n').toStdString();
 }

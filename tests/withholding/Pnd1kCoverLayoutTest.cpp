@@ -215,7 +215,9 @@ TEST(Pnd1kCoverLayout, EachValueStandsInItsOwnBox)
     std::vector<PlacedValue> placed;
     for (const auto& [name, v] : values) {
         form->SetText(name, vb::Variant(v.value));
-        placed.push_back(v);
+        // As its box prints it (the building without the form's "อาคาร").
+        const reports::ReportObject& box = form->layout().object(*form->layout().find(name));
+        placed.push_back({box.shown(v.value), v.box});
     }
     expectEachInItsBox(*form, 0, placed);
     EXPECT_TRUE(form->warnings().filter(QStringLiteral("cut")).isEmpty()) << form->warnings().join(u'\n').toStdString();
