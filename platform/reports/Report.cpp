@@ -133,6 +133,8 @@ bool Report::printsWhole(const QString& objectName, const QString& given) const
         return fits(text, box.width());
     }
     const FitRule rule = m_layout.fitRule(obj, obj.font);
+    if (obj.formLines > 0 && obj.rotation == 0 && obj.wrap)
+        return !fitInCell(obj.font, text, box.width(), obj.formLines, rule).cut;
     if (obj.formLines > 0 && obj.rotation == 0)
         return !fitOnLines(obj.font, text, box.width(), obj.formLines, obj.indent, rule).cut;
     return !fitText(obj.font, text, box, obj.wrap, rule).cut;

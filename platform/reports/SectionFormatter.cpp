@@ -288,11 +288,14 @@ void SectionFormatter::fitInBox(const ReportObject& obj, const QRectF& rect, dou
 
 // A text on a form's lines of dots: each of its lines drawn in its own band
 // of the box, the first beside the form's label; shrunk and cut as fitInBox.
+// A table's cell of lines (`wrap`) shares its box among the lines it takes:
+// one line has the whole box.
 void SectionFormatter::addOnLines(const ReportObject& obj, const QRectF& rect, const DrawItem& item,
                                   Page& page) const
 {
-    const FittedText fit =
-        fitOnLines(obj.font, item.text, rect.width(), obj.formLines, obj.indent, m_layout.fitRule(obj, obj.font));
+    const FitRule rule = m_layout.fitRule(obj, obj.font);
+    const FittedText fit = obj.wrap ? fitInCell(obj.font, item.text, rect.width(), obj.formLines, rule)
+                                    : fitOnLines(obj.font, item.text, rect.width(), obj.formLines, obj.indent, rule);
     if ((fit.size < obj.font.size || fit.stretch < 1) && !fit.cut)
         warnShrunk(obj, item.text, fit, QStringLiteral("lines"));
     if (fit.cut) {
@@ -303,7 +306,7 @@ void SectionFormatter::addOnLines(const ReportObject& obj, const QRectF& rect, c
                  .arg(rect.width(), 0, 'f', 2));
     }
     const QStringList lines = fit.text.split(QLatin1Char('\n'));
-    const double band = rect.height() / obj.formLines;
+    const double band = rect.height() / double(obj.wrap ? lines.size() : obj.formLines);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         DrawItem line = item;
         const double indent = i == 0 ? std::min(obj.indent, rect.width()) : 0;

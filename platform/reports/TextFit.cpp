@@ -137,7 +137,7 @@ struct FitKey {
     FontSetting font;
     QString text;
     double width, height, indent;
-    int lines;  // fitOnLines' lines; -1 for fitText, -2 for fitText with wrap
+    int lines;  // fitOnLines' lines; -1 for fitText, -2 for fitText with wrap, -2 - N for fitInCell's N
     double floor, smallest, narrowest;
     bool operator==(const FitKey&) const = default;
 };
@@ -268,6 +268,22 @@ FittedText fitLines(const FontSetting& font, const QString& text, double width, 
     return fit;
 }
 
+FittedText cellLines(const FontSetting& font, const QString& text, double width, int lines, const FitRule& rule)
+{
+    FittedText fit{text, font.size};
+    if (TextMetrics::width(font, text) <= width + kTolerance)
+        return fit;
+    const Limits limits(font, rule);
+    if (rule.any()) {
+        if (const auto one = onOneLine(font, text, width, limits)) {
+            fit.size = one->size;
+            fit.stretch = one->stretch;
+            return fit;
+        }
+    }
+    return fitLines(sized(font, limits.smallest), text, width, lines, 0, rule);
+}
+
 }  // namespace
 
 double sizeForWidth(const FontSetting& font, const QString& text, double width)
@@ -291,6 +307,12 @@ FittedText fitOnLines(const FontSetting& font, const QString& text, double width
 {
     return kept(keyOf(font, text, width, 0, indent, std::max(1, lines), rule),
                 [&] { return fitLines(font, text, width, std::max(1, lines), indent, rule); });
+}
+
+FittedText fitInCell(const FontSetting& font, const QString& text, double width, int lines, const FitRule& rule)
+{
+    return kept(keyOf(font, text, width, 0, 0, -2 - std::max(1, lines), rule),
+                [&] { return cellLines(font, text, width, std::max(1, lines), rule); });
 }
 
 }  // namespace reports

@@ -65,4 +65,12 @@ FittedText fitText(const FontSetting& font, const QString& text, const QSizeF& b
 FittedText fitOnLines(const FontSetting& font, const QString& text, double width, int lines, double indent,
                       const FitRule& rule);
 
+// Sets `text` in a table's cell `width` millimetres wide whose height holds
+// one line at the font's size or `lines` lines at the rule's smallest size:
+// on one line while it keeps 80 % of its width (condensed at its size, then
+// smaller, as fitText), else broken at the smallest size into at most
+// `lines` lines, condensed down to the narrowest. A text kept on one line
+// is not broken; one that fits neither way is cut as fitOnLines cuts it.
+FittedText fitInCell(const FontSetting& font, const QString& text, double width, int lines, const FitRule& rule);
+
 }  // namespace reports

@@ -191,34 +191,78 @@ TEST_F(SpsRealCompanyPrint, Sps110PrintsWholeInItsCellsAndOffTheFormsPrint)
     }
 }
 
-// SPS1-03/1: the employer block whole, the soi too; the company's name is
-// longer than a workplace cell holds on its one line at 7 points, so the
-// window refuses it as it is typed, and a workplace it takes prints whole.
+// SPS1-10: a company with two telephone numbers and an extension prints
+// them whole on the telephone's dots, clear of "โทรสาร" (at 104.4 mm).
+TEST_F(SpsRealCompanyPrint, Sps110TwoTelephoneNumbersPrintWhole)
+{
+    const QString phones = QStringLiteral("02-123-4567, 02-123-4568 ต่อ 101");
+    run(QStringLiteral("UPDATE Company SET COMPANY_PHONE = ?"), {vb::Variant(phones)});
+    frmSPS110& w = sps110();
+    click(w, QStringLiteral("Add"));
+    w.DcboPayPerson.setText(realcompany::kPerson);
+    tick(w, QStringLiteral("E1"));
+    const std::vector<reports::Report*> reports = saveAndPrint(w);
+    ASSERT_EQ(reports.size(), 2u) << prompts(msgs).join(u'|').toStdString();
+    reports::Report& head = *reports[0];
+    formonpaper::expectWholeAndClear(head, "สปส.1-10 ส่วนที่ 1");
+    expectWholeValue(head, formonpaper::pageFaults(head, 0), phones, 7.0);
+    for (const reports::DrawItem* item : drawnValues(head, 0)) {
+        if (item->text == phones) {
+            EXPECT_GE(item->stretch, 0.6 - 1e-6);
+            EXPECT_LE(item->rect.right(), 103.9);
+        }
+    }
+}
+
+// SPS1-03/1: the employer block whole, the soi too; a company's name as
+// the last and as the other workplace is taken as it is typed, and prints
+// whole in its cell of the person's row: on the row's two lines where one
+// does not hold it, at 7 points and 60 % of its width at least, between
+// the row's rules.
 TEST_F(SpsRealCompanyPrint, Sps1031PrintsWholeInItsCellsAndOffTheFormsPrint)
 {
-    const QString workplace = QStringLiteral("บริษัท ศรีสยามการพิมพ์ จำกัด");
+    const QString other = QStringLiteral("บริษัท สยามการช่างอุตสาหกรรม (ประเทศไทย) จำกัด");
     size_t refusals = 0;
     const std::vector<reports::Report*> reports = twinPrint<frmSPS1031>([&](TwinLinesPanel& panel) {
-        // The company's name as another workplace: taken, drawn narrower
-        // in its cell. The last workplace's cell, 31.5 mm, holds less than
-        // this name at 7 points and 60 %: refused there.
-        for (const auto& [column, box, taken] : {std::tuple{3, panel.TextLastCompanyName.get(), false},
-                                                 std::tuple{7, panel.TextOtherCompanyName.get(), true}}) {
+        for (const auto& [column, box, name] : {std::tuple{3, panel.TextLastCompanyName.get(), realcompany::kName},
+                                                std::tuple{7, panel.TextOtherCompanyName.get(), other}}) {
             const size_t before = msgs.shown().size();
-            typeInto(panel, column, *box, realcompany::kName);
+            typeInto(panel, column, *box, name);
             refusals += msgs.shown().size() - before;
-            EXPECT_EQ(panel.lines().shownText(0, column), taken ? realcompany::kName : QString());
-            typeInto(panel, column, *box, workplace);
-            EXPECT_EQ(panel.lines().shownText(0, column), workplace);
+            EXPECT_EQ(panel.lines().shownText(0, column), name);
         }
     });
-    EXPECT_EQ(refusals, 1u);
+    EXPECT_EQ(refusals, 0u) << prompts(msgs).join(u'|').toStdString();
     ASSERT_EQ(reports.size(), 1u) << prompts(msgs).join(u'|').toStdString();
     reports::Report& form = *reports[0];
     formonpaper::expectWholeAndClear(form, "สปส.1-03/1");
     const std::vector<formonpaper::Fault> faults = formonpaper::pageFaults(form, 0);
     expectWholeValue(form, faults, realcompany::kSoi, 8.8);
-    expectWholeValue(form, faults, workplace, 7.0);
+
+    // The first row, between the rules at 80.77 and 87.62 mm; the columns'
+    // rules at 212.85, 247.06 and 289.05 mm.
+    const struct {
+        const char* what;
+        double left, right;
+        QString name;
+    } cells[] = {{"last workplace", 212.85, 247.06, realcompany::kName}, {"other workplace", 247.06, 289.05, other}};
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.what);
+        std::vector<const reports::DrawItem*> lines;
+        for (const reports::DrawItem* item : drawnValues(form, 0)) {
+            if (item->rect.left() > cell.left && item->rect.right() < cell.right && item->rect.top() > 80
+                && item->rect.bottom() < 88.5)
+                lines.push_back(item);
+        }
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(QString(lines[0]->text + lines[1]->text).remove(u' '), QString(cell.name).remove(u' '));
+        for (const reports::DrawItem* line : lines) {
+            SCOPED_TRACE(line->text.toStdString());
+            EXPECT_GE(reports::ReportFonts::drawnSize(line->font), 7 - 0.01);
+            EXPECT_GE(line->stretch, 0.6 - 1e-6);
+            EXPECT_FALSE(line->clip || line->cut);
+        }
+    }
 }
 
 // SPS6-09: the employer block whole, the soi too.

@@ -375,19 +375,20 @@ TEST(SpsTwinLayouts, EachValueStandsInItsOwnBox)
     }
 }
 
-// A workplace name shrinks onto its narrow cell's one line (two lines at
-// 7 points are higher than the cell) and loses nothing, never drawn below
-// 7 points; one longer than the line holds at 7 drawn points is cut there
-// and reported (the window refuses it as it is typed).
-TEST(SpsTwinLayouts, AWorkplaceNameTakesItsCellsLineWholeAndNoneGoesBelow7Points)
+// A workplace name shrinks onto its narrow cell's one line, or takes the
+// row's two lines at 7 points, and loses nothing, never drawn below 7
+// points; one longer than the two lines hold at 7 drawn points is cut
+// there and reported (the window refuses it as it is typed).
+TEST(SpsTwinLayouts, AWorkplaceNameTakesItsCellsLinesWholeAndNoneGoesBelow7Points)
 {
     const struct {
         const char* name;
         bool whole;
     } cases[] = {
         {"บริษัท ศรีสยามการพิมพ์ จำกัด", true},
-        {"บริษัท สยามการช่างอุตสาหกรรม (ประเทศไทย) จำกัด (มหาชน)", false},
-        {"บริษัท สยามการช่างอุตสาหกรรมและวิศวกรรมเครื่องกลไฟฟ้า (ประเทศไทย) จำกัด (มหาชน)", false},
+        {"บริษัท สยามการช่างอุตสาหกรรม (ประเทศไทย) จำกัด (มหาชน)", true},
+        {"บริษัท สยามการช่างอุตสาหกรรมและวิศวกรรมเครื่องกลไฟฟ้า (ประเทศไทย) จำกัด (มหาชน)", true},
+        {"ห้างหุ้นส่วนจำกัด ศรีสยามการค้าและอุตสาหกรรมเครื่องจักรกล อาคารสาทรธานีทาวเวอร์ ชั้น 25 ถนนสาทรเหนือ", false},
     };
     for (const auto& c : cases) {
         const QString longName = QString::fromUtf8(c.name);

@@ -1,8 +1,9 @@
 // The SPS1-03/1 window refuses a workplace, as it is typed, that the
 // printed form's cell cannot hold whole at the smallest size the form
-// allows: the message names the box and how much of the workplace the cell
-// prints, and the cell and the box keep the last workplace taken. One the
-// cell holds on its line is taken.
+// allows, on the two lines its row holds: the message names the box and
+// how much of the workplace the cell prints, and the cell and the box keep
+// the last workplace taken. One the cell holds, on one line or on two, is
+// taken.
 
 #include "Sps110WindowSupport.h"
 #include "TypedTextChecks.h"
@@ -46,6 +47,8 @@ TEST_P(TwinWorkplaceEntry, AWorkplaceTheFormsCellCannotHoldIsRefusedAsTyped)
 
     ASSERT_TRUE(QFile::exists(QDir(gAppPath).filePath(QStringLiteral("Report/reportsps1031.rpt")))) << gAppPath.toStdString();
     auto form = reports::Report::open(QDir(gAppPath).filePath(QStringLiteral("Report/reportsps1031.rpt")));
+    const QString hundred = QStringLiteral(
+        "ห้างหุ้นส่วนจำกัด ศรีสยามการค้าและอุตสาหกรรมเครื่องจักรกล อาคารสาทรธานีทาวเวอร์ ชั้น 25 ถนนสาทรเหนือ");
     const struct {
         const char* what;
         int column;
@@ -59,8 +62,10 @@ TEST_P(TwinWorkplaceEntry, AWorkplaceTheFormsCellCannotHoldIsRefusedAsTyped)
          QStringLiteral("บริษัท สยามการช่างอุตสาหกรรม (ประเทศไทย) จำกัด")},
         {"other workplace, one line", 7, "othercompanyname1", "ชื่อสถานประกอบการอื่น",
          QStringLiteral("ห้างหุ้นส่วนจำกัด ศรีสยามการค้า")},
-        {"other workplace, 100 characters", 7, "othercompanyname1", "ชื่อสถานประกอบการอื่น",
-         QStringLiteral("ห้างหุ้นส่วนจำกัด ศรีสยามการค้าและอุตสาหกรรมเครื่องจักรกล อาคารสาทรธานีทาวเวอร์ ชั้น 25 ถนนสาทรเหนือ")},
+        {"last workplace, 100 characters", 3, "lastcompanyname1", "ชื่อสถานประกอบการสุดท้าย", hundred},
+        {"other workplace, 100 characters", 7, "othercompanyname1", "ชื่อสถานประกอบการอื่น", hundred},
+        {"other workplace, 150 characters", 7, "othercompanyname1", "ชื่อสถานประกอบการอื่น",
+         hundred + QStringLiteral(" แขวงยานนาวา เขตสาทร กรุงเทพมหานคร 10120 ประเทศไทย")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,11 +92,13 @@ TEST_P(TwinWorkplaceEntry, AWorkplaceTheFormsCellCannotHoldIsRefusedAsTyped)
             EXPECT_EQ(box.Text(), before);
         }
     }
-    // Which of them the form holds: the ones of one line, not the longer ones.
-    EXPECT_TRUE(form->printsWhole(QStringLiteral("lastcompanyname1"), cases[0].typed));
-    EXPECT_FALSE(form->printsWhole(QStringLiteral("lastcompanyname1"), cases[1].typed));
-    EXPECT_TRUE(form->printsWhole(QStringLiteral("othercompanyname1"), cases[2].typed));
-    EXPECT_FALSE(form->printsWhole(QStringLiteral("othercompanyname1"), cases[3].typed));
+    // Which of them the form holds: a company's name on one line or on the
+    // row's two; not one longer than the two lines hold at 7 points and 60 %.
+    const bool holds[] = {true, true, true, false, true, false};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(form->printsWhole(QString::fromUtf8(cases[i].field), cases[i].typed), holds[i]);
+    }
 }
 
 }  // namespace

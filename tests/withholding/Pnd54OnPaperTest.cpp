@@ -13,6 +13,8 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportFonts.h"
 
+#include <functional>
+
 using namespace pnd54test;
 using inkofvalues::drawn;
 using inkofvalues::inkBox;
@@ -79,6 +81,20 @@ struct Pnd54OnPaper : Pnd54Fixture {
             << (msgs.shown().empty() ? std::string() : msgs.last().prompt.toStdString());
         return print(w);
     }
+
+    // A return of each section printed, whole on paper; `check` looks
+    // further at each.
+    void eachSectionPrintsWhole(frmPND54& w, const std::function<void(reports::Report&)>& check = {})
+    {
+        for (int section : {BoxSection70, BoxSection70Bis}) {
+            SCOPED_TRACE(section == BoxSection70 ? "section 70" : "section 70 bis");
+            reports::Report* report = printed(w, section);
+            ASSERT_NE(report, nullptr);
+            formonpaper::expectWholeAndClear(*report, "reportpnd54.rpt");
+            if (check)
+                check(*report);
+        }
+    }
 };
 
 // The digits' cells of the blank, mm from the paper's corner, from the
@@ -127,13 +143,28 @@ QStringList inCells(reports::Report& report, int page, const std::vector<std::pa
 
 TEST_F(Pnd54OnPaper, EveryValueOfARealCompanyPrintsWholeOffTheFormsPrint)
 {
-    frmPND54& w = pnd54();
-    for (int section : {BoxSection70, BoxSection70Bis}) {
-        SCOPED_TRACE(section == BoxSection70 ? "section 70" : "section 70 bis");
-        reports::Report* report = printed(w, section);
-        ASSERT_NE(report, nullptr);
-        formonpaper::expectWholeAndClear(*report, "reportpnd54.rpt");
-    }
+    eachSectionPrintsWhole(pnd54());
+}
+
+// A foreign payee's street address typed whole as its number, and its
+// city, print whole in the short boxes of either section: at 7 points and
+// 60 % of their width at least, off the form's print.
+TEST_F(Pnd54OnPaper, AForeignPayeesAddressPrintsWhole)
+{
+    const QString address = QStringLiteral("80 Robinson Road #10-01");
+    run(QStringLiteral("UPDATE PUTUKHARK_54 SET PUTUKHARK54_ADDRESS1 = ?, PUTUKHARK54_ADDRESS2 = ?, "
+                       "PUTUKHARK54_ADDRESS3 = 'Singapore', PUTUKHARK54_ADDRESS4 = 'สิงคโปร์'"),
+        {address, address});
+    eachSectionPrintsWhole(pnd54(), [&](reports::Report& report) {
+        // The number's box and the road's.
+        const std::vector<reports::DrawItem> items = drawn(report, 0, address);
+        ASSERT_EQ(items.size(), 2u);
+        for (const reports::DrawItem& item : items) {
+            EXPECT_FALSE(item.clip || item.cut);
+            EXPECT_GE(reports::ReportFonts::drawnSize(item.font), 7 - 0.01);
+            EXPECT_GE(item.stretch, 0.6 - 1e-6);
+        }
+    });
 }
 
 // The address parts the blank gives short boxes print whole, with a

@@ -300,8 +300,9 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         {"cRptChequeSummary.rpt", {}},
         // The blanks' address parts, entry numbers, name and workplace cells
         // are only so wide: a full 50-character address part, a 13-digit
-        // entry number and a 100-character name or workplace do not fit them.
-        {"reportsps1031.rpt", QStringList{u"A4"_s, u"A5"_s, u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s, u"lastcompanyname1"_s, u"lastcompanyname2"_s, u"lastcompanyname3"_s, u"lastcompanyname4"_s, u"lastcompanyname5"_s, u"lastcompanyname6"_s, u"lastcompanyname7"_s, u"othercompanyname1"_s, u"othercompanyname2"_s, u"othercompanyname3"_s, u"othercompanyname4"_s, u"othercompanyname5"_s, u"othercompanyname6"_s, u"othercompanyname7"_s}},
+        // entry number and a 100-character last workplace do not fit them;
+        // the other workplace's wider cell holds one on its row's two lines.
+        {"reportsps1031.rpt", QStringList{u"A4"_s, u"A5"_s, u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s, u"lastcompanyname1"_s, u"lastcompanyname2"_s, u"lastcompanyname3"_s, u"lastcompanyname4"_s, u"lastcompanyname5"_s, u"lastcompanyname6"_s, u"lastcompanyname7"_s}},
         {"reportsps609.rpt", QStringList{u"A4"_s, u"A5"_s, u"gid1"_s, u"gid2"_s, u"gid3"_s, u"gid4"_s, u"gid5"_s, u"gid6"_s, u"gid7"_s}},
         {"cRptSPSSummary.rpt", {}},
         {"cRptPaseSummary.rpt", {}},

@@ -201,6 +201,65 @@ TEST(TextFit, ATextOnAFormsLinesTakesEachLineInItsBand)
     }
 }
 
+// A table's cell of two lines (lines=2 wrap) in a row that holds one line
+// at the text's size or two at the smallest: a text that keeps 80 % of its
+// width on one line stays one line in the middle of the whole cell; a
+// longer one takes the two lines, at the smallest size, each in its half
+// of the cell and ending at a blank; one the two lines cannot hold at the
+// narrowest share is cut and reported. printsWhole says the same.
+TEST(TextFit, ATableCellOfTwoLinesTakesTheSecondOnlyAtTheSmallestSize)
+{
+    const QString name = QStringLiteral("บริษัท สยามการช่างอุตสาหกรรม (ประเทศไทย) จำกัด");
+    const double width = TextMetrics::width(kFont, name);
+    const double height = 6.8;
+    const double smallest = 7 / ReportFonts::drawnSize(kFont) * kFont.size;  // "smallest 7" as drawn
+    const struct {
+        const char* what;
+        double boxWidth;  // a share of the name's width
+        int lines;
+        bool atSmallest;
+        bool cut;
+    } cases[] = {
+        {"a little too wide: one line, condensed at its size", 0.9, 1, false, false},
+        {"twice too wide: two lines at the smallest size", 0.5, 2, true, false},
+        {"beyond two lines at the narrowest: cut", 0.2, 2, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double boxWidth = width * c.boxWidth;
+        auto report = oneText(QStringLiteral("shrink 50\nsmallest 7\nnarrow 60"), boxWidth, height,
+                              QStringLiteral("valign=middle lines=2 wrap"), name);
+        std::vector<const DrawItem*> drawn;
+        for (const DrawItem& item : report->page(0).items) {
+            if (item.kind == DrawKind::Text)
+                drawn.push_back(&item);
+        }
+        ASSERT_EQ(int(drawn.size()), c.lines);
+        QString joined;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const DrawItem& item = *drawn[i];
+            const double band = height / c.lines;
+            EXPECT_NEAR(item.rect.top(), 20 + band * double(i), 0.01);
+            EXPECT_NEAR(item.rect.height(), band, 0.01);
+            EXPECT_NEAR(item.rect.width(), boxWidth, 0.01);
+            EXPECT_GE(item.stretch, c.atSmallest ? 0.6 - 1e-6 : 0.8 - 1e-6);
+            EXPECT_NEAR(item.font.size, c.atSmallest ? smallest : kFont.size, 0.05);
+            if (!c.cut) {
+                EXPECT_LE(TextMetrics::width(item.font, item.text.trimmed()) * item.stretch, boxWidth + 0.05);
+                const bool endsAtABlank = i + 1 == drawn.size() || name.contains(item.text.trimmed() + u' ');
+                EXPECT_TRUE(endsAtABlank) << qPrintable(item.text);
+            }
+            joined += item.text;
+        }
+        EXPECT_EQ(drawn.back()->clip, c.cut);
+        EXPECT_EQ(!report->cuts().empty(), c.cut);
+        if (!c.cut) {
+            EXPECT_EQ(joined.remove(u' '), QString(name).remove(u' '));
+        }
+        EXPECT_EQ(report->printsWhole(QStringLiteral("Value"), name), !c.cut);
+    }
+}
+
 // A wrapped box (an address of the form's two blank lines) shrinks to hold
 // a long address rather than lose its last line.
 TEST(TextFit, AWrappedBoxShrinksToHoldItsLines)
