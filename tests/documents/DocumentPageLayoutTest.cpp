@@ -2,18 +2,12 @@
 // item names that wrap, descriptions that take rows only when there are
 // some, the document's head on every page, and the widest amounts.
 #include "DrawnText.h"
+#include "DocumentPrintRun.h"
 #include "DocumentTestSupport.h"
 
 #include "core/globals/sysGlobal.h"
 #include "core/text/Thai_baht.h"
 #include "core/values/Money.h"
-#include "documents/printing/frmPrintDeliveryOrder.h"
-#include "documents/printing/frmPrintInvoice.h"
-#include "documents/printing/frmPrintPurchaseOrder.h"
-#include "documents/printing/frmPrintQuotation.h"
-#include "documents/printing/frmPrintReceipt.h"
-#include "platform/ado/AdoConstants.h"
-#include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/TextMetrics.h"
 
@@ -25,37 +19,13 @@ using namespace doctest;
 
 namespace {
 
-struct Document {
-    const char* what;
-    std::function<PrintPreviewWindow&()> open;
-    const char* prefix;     // of the document's fields: "Invoice" gives InvoiceNo, InvoiceName...
-    const char* copyField;  // nullptr: one set, no copies
-    int pageOfLines;        // short lines that fill its one page (a taller head holds fewer)
-};
+using Document = PrintedDocument;
+using Item = PrintLine;
 
 const std::vector<Document>& documents()
 {
-    static const std::vector<Document> all = {
-        {"invoice", [] () -> PrintPreviewWindow& { return forms::New<frmPrintInvoice>(); }, "Invoice", "copy", 22},
-        {"receipt", [] () -> PrintPreviewWindow& { return forms::New<frmPrintReceipt>(); }, "Receipt", "copy", 22},
-        {"delivery note", [] () -> PrintPreviewWindow& { return forms::New<frmPrintDeliveryOrder>(); },
-         "DeliveryOrder", "Copy", 22},
-        {"quotation", [] () -> PrintPreviewWindow& { return forms::New<frmPrintQuotation>(); }, "Quotation", nullptr, 20},
-        {"purchase order", [] () -> PrintPreviewWindow& { return forms::New<frmPrintPurchaseOrder>(); },
-         "PurchaseOrder", "Copy", 20},
-    };
-    return all;
+    return printedDocuments();
 }
-
-// One line of a document: its name, description (without the print data's
-// leading line break) and figures.
-struct Item {
-    QString name;
-    QString description;
-    QString quantity = QStringLiteral("2.00");
-    QString price = QStringLiteral("50.00");
-    QString amount = QStringLiteral("100.00");
-};
 
 const QString kNumber = QStringLiteral("DOC6701-0042");
 const QString kDate = QStringLiteral("15/01/2567");
@@ -81,22 +51,6 @@ protected:
                            const QString& total = QStringLiteral("100.00"))
     {
         PrintPreviewWindow& w = d.open();
-        // Every column the layout reads, and those its print window reads.
-        QStringList fields{QStringLiteral("Header"), QStringLiteral("ItemName"), QStringLiteral("ItemDescription")};
-        const reports::Layout& layout = w.Report().layout();
-        for (const reports::Section& s : layout.sections) {
-            if (!s.groupField.isEmpty())
-                fields << s.groupField;
-            for (const reports::ReportObject& o : s.objects)
-                if (!o.source.isEmpty())
-                    fields << o.source;
-        }
-        fields.removeDuplicates();
-        auto rs = std::make_shared<ado::Recordset>();
-        rs->setCursorLocation(ado::adUseClient);
-        for (const QString& field : fields)
-            rs->Fields().Append(field, ado::adVarChar, 1000);
-        rs->Open();
         const QString prefix = QString::fromLatin1(d.prefix);
         const Money net = Money::parse(total);
         std::map<QString, QString> document = {
@@ -113,21 +67,7 @@ protected:
         };
         if (d.copyField)
             document[QString::fromLatin1(d.copyField)] = QStringLiteral("0");
-        int no = 0;
-        for (const Item& item : items) {
-            rs->AddNew();
-            for (const auto& [field, value] : document)
-                if (fields.contains(field))
-                    rs->Fields(field).setValue(value);
-            rs->Fields(QStringLiteral("ItemNo")).setValue(QString::number(++no));
-            rs->Fields(QStringLiteral("ItemName")).setValue(item.name);
-            rs->Fields(QStringLiteral("ItemDescription")).setValue(QStringLiteral("\r\n") + item.description);
-            rs->Fields(QStringLiteral("ItemQuantity")).setValue(item.quantity);
-            rs->Fields(QStringLiteral("ItemUnitPrice")).setValue(item.price);
-            rs->Fields(QStringLiteral("ItemAmount")).setValue(item.amount);
-            rs->Fields(QStringLiteral("ItemUOM")).setValue(QStringLiteral("ชิ้น"));
-            rs->Update();
-        }
+        const std::shared_ptr<ado::Recordset> rs = documentPrintData(w.Report().layout(), document, items);
         gReportRecordset = rs;
         w.showPrintData();
         return w.Report();

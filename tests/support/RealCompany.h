@@ -42,6 +42,44 @@ inline const QString kLargestAmount = QStringLiteral("12,345,678.90");
 inline const QStringList kAmounts{QStringLiteral("12,345,678.90"), QStringLiteral("1,234,567.89"),
                                   QStringLiteral("987,654.32"), QStringLiteral("45,678.12")};
 
+inline const QString kFax = QStringLiteral("02-123-4568");
+// The branch as the profile names it for the documents' heads.
+inline const QString kBranchName = QStringLiteral("สาขาที่ 00012 (สาขาบางคอแหลม)");
+
+// A customer like it: a long name, a branch on an industrial estate, a
+// contact whose surname is one long word.
+inline const QString kCustomer = QStringLiteral("บริษัท ไทยรุ่งเรืองบรรจุภัณฑ์และการพิมพ์อุตสาหกรรม จำกัด (มหาชน)");
+inline const QString kCustomerTaxId = QStringLiteral("0105559876543");
+inline const QString kCustomerBranch = QStringLiteral("สาขาที่ 00015 (สาขานิคมอุตสาหกรรมนวนคร)");
+inline const QString kContact = QStringLiteral("นายสมศักดิ์ ศรีสวัสดิ์วงศ์ไพบูลย์");
+
+// What it sells: names of sixty characters, with the blanks such names are
+// written with.
+inline const QStringList kItemNames{
+    QStringLiteral("กล่องกระดาษลูกฟูกพิมพ์ 4 สี ขนาด 30x40x25 ซม. บรรจุอาหารแห้ง"),
+    QStringLiteral("ฟิล์มพลาสติกหดรัดใส ชนิดโพลีโอเลฟิน หนา 19 ไมครอน ยาว 500 ม."),
+    QStringLiteral("กาวน้ำสูตรพิเศษสำหรับเครื่องปะกล่องอัตโนมัติ บรรจุถัง 20 กก."),
+    QStringLiteral("กระดาษอาร์ตการ์ดสองหน้า 350 แกรม ขนาด 31x43 นิ้ว ห่อ 50 แผ่น"),
+    QStringLiteral("ค่าบริการออกแบบบรรจุภัณฑ์ และทำแม่พิมพ์ตัดกล่อง 2 ชุด ส่งมอบ"),
+};
+
+// Forty lines that make the largest totals a document holds: 39 of
+// 2,336,448.60 and the last of 2,336,448.52 (VAT 163,551.40 and 163,551.47),
+// 93,457,943.92 in all, with 7 % VAT 6,542,056.07 and 99,999,999.99.
+struct FortyLines {
+    static constexpr int count = 40;
+    // The name, the amount and the VAT of line `i` (from 0).
+    static QString name(int i) { return kItemNames[i % kItemNames.size()]; }
+    static QString amountOf(int i) { return i == count - 1 ? lastAmount() : QStringLiteral("2,336,448.60"); }
+    static QString vatOf(int i) { return i == count - 1 ? QStringLiteral("163,551.47") : QStringLiteral("163,551.40"); }
+    static QString lastAmount() { return QStringLiteral("2,336,448.52"); }
+    static QString lastVat() { return vatOf(count - 1); }
+    // The sum of the amounts, of the VAT, and of both.
+    static QString total() { return QStringLiteral("93,457,943.92"); }
+    static QString totalVat() { return QStringLiteral("6,542,056.07"); }
+    static QString netTotal() { return QStringLiteral("99,999,999.99"); }
+};
+
 // The company's address, part by part, as the profile keeps it
 // (COMPANY_ADDR1 to COMPANY_ADDR10).
 inline const QStringList kAddressParts{kBuilding, kRoom, kFloor, kNumber, kMoo,

@@ -285,8 +285,8 @@ TEST(ShippedLayouts, EveryCutOfAFullLengthValueIsReportedAndNoTextShrinksBelowTh
         {"reportpnd2kdetail.rpt", QStringList{u"case1"_s, u"case2"_s, u"case3"_s, u"case4"_s, u"case5"_s}},
         {"reportpp30.rpt", QStringList{u"Addr2"_s, u"Addr3"_s, u"Addr4"_s, u"Addr5"_s, u"Addr6"_s, u"Addr7"_s, u"extendNo"_s}},
         // A branch of 250 digits has no place to break a line.
-        {"cRptVatSale.rpt", QStringList{u"TextCompanyAddr"_s, u"CompanyBranch"_s}},
-        {"cRptVatBuy.rpt", QStringList{u"TextCompanyAddr"_s, u"CompanyBranch"_s}},
+        {"cRptVatSale.rpt", QStringList{u"CompanyBranch"_s}},
+        {"cRptVatBuy.rpt", QStringList{u"CompanyBranch"_s}},
         {"ReportInvoice.rpt", QStringList{u"InvoiceCustBranch"_s, u"InvoiceFax"_s, u"InvoicePONO"_s, u"InvoicePaymentTerm"_s, u"InvoicePhone"_s, u"txtCompanyName2"_s}},
         {"ReportReceipt.rpt", QStringList{u"ReceiptCustBranch"_s, u"ReceiptFax"_s, u"ReceiptPONO"_s, u"ReceiptPaymentTerm"_s, u"ReceiptPhone"_s}},
         {"ReportDeliveryOrder.rpt", QStringList{u"DeliveryCustBranch"_s, u"DeliveryOrderFax"_s, u"DeliveryOrderPhone"_s}},
