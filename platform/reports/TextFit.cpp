@@ -175,16 +175,29 @@ FittedText fitInBox(const FontSetting& font, const QString& text, const QSizeF& 
         return fit;
 
     const Limits limits(font, rule);
+    bool oneLineOnly = false;
     if (!wrap && rule.any()) {
         if (const auto one = onOneLine(font, text, box.width(), limits)) {
             fit.size = one->size;
             fit.stretch = one->stretch;
             return fit;
         }
+        // A box with no room for a second line even at the smallest size
+        // (most boxes of a form): one line at that size, condensed on.
+        const FontSetting least = sized(font, limits.smallest);
+        oneLineOnly = heightOf(least, {QStringLiteral("ก"), QStringLiteral("ก")}) > box.height() + kTolerance;
+        if (oneLineOnly) {
+            const double natural = TextMetrics::width(least, text);
+            if (natural * limits.narrowest <= box.width() + kTolerance) {
+                fit.size = limits.smallest;
+                fit.stretch = std::clamp(box.width() / natural * kSlack, limits.narrowest, limits.first);
+                return fit;
+            }
+        }
     }
     // On lines: a wrapped text, or any text of a layout that names a rule.
     const bool onLines = wrap || rule.any();
-    if (onLines) {
+    if (onLines && !oneLineOnly) {
         const std::vector<Setting> settings = limits.settings();
         for (const LineBreaks breaks : kBreaks) {
             for (const Setting& s : settings) {
