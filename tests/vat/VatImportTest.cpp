@@ -1,5 +1,6 @@
 #include "VatTestSupport.h"
 
+#include "core/values/Money.h"
 #include "vat/registerdata/VatSalesImport.h"
 
 namespace vattest {
@@ -36,20 +37,38 @@ protected:
     }
 };
 
-TEST_P(VatImport, ServiceReceiptsFirstThenGoodsDeliveryOrders)
+// Service receipts and goods delivery orders of the month, by date; on one
+// day the receipts first, each kind by number. Each line's value is what
+// its VAT was charged on: a discounted delivery order's too.
+TEST_P(VatImport, ServiceReceiptsAndGoodsDeliveryOrdersByDate)
 {
-    receipt("RC002", "05/02/2567", "บริการ", "1,000.00", "100.00", "63.00");
+    receipt("RC002", "17/02/2567", "บริการ", "1,000.00", "100.00", "63.00");
     receipt("RC001", "01/02/2567", "บริการ", "1,000.00", "0", "70.00");
     receipt("RC003", "02/02/2567", "สินค้า", "5.00", nullptr, "0.35");      // goods receipt
     receipt("RC004", "02/02/2566", "บริการ", "5.00", nullptr, "0.35");      // another year
     receipt("RC005", "02/03/2567", "บริการ", "5.00", nullptr, "0.35");      // another month
+    receipt("RC006", "15/02/2567", "บริการ", "10.00", nullptr, "0.70");
+    delivery("DO003", "15/02/2567", "สินค้า", "20.00", "0", "1.40");        // the day of RC006
     delivery("DO001", "03/02/2567", "สินค้า", "1,000.00", "100.00", nullptr);  // VAT Null
     delivery("DO002", "04/02/2567", "บริการ", "5.00", "0", "0.35");         // service delivery order
+    // Delivery order 69002: 33,608.00 less 1,680.40, its VAT 7 % of the rest.
+    delivery("DO004", "15/02/2567", "สินค้า", "33,608.00", "1,680.40", "2,234.93");
     EXPECT_EQ(imported(), (QStringList{
                               "1|RC001|ลูกค้า|01/02/2567|1,000.00|70.00||",
-                              "2|RC002|ลูกค้า|05/02/2567|900.00|63.00||",
-                              "3|DO001|ผู้ซื้อ|03/02/2567|1,000.00||0105559876543|สาขา 1",
+                              "2|DO001|ผู้ซื้อ|03/02/2567|900.00||0105559876543|สาขา 1",
+                              "3|RC006|ลูกค้า|15/02/2567|10.00|0.70||",
+                              "4|DO003|ผู้ซื้อ|15/02/2567|20.00|1.40|0105559876543|สาขา 1",
+                              "5|DO004|ผู้ซื้อ|15/02/2567|31,927.60|2,234.93|0105559876543|สาขา 1",
+                              "6|RC002|ลูกค้า|17/02/2567|900.00|63.00||",
                           }));
+    // Each line with a VAT: 7 % of its value to the satang, so the month's
+    // sales and its tax (PP30's items 1 and 5, from the register) agree.
+    for (const VatLine& line : vatimport::monthLines(QStringLiteral("02"), QStringLiteral("2567"))) {
+        if (line.vat.isEmpty())
+            continue;
+        SCOPED_TRACE(line.invoiceNo.toStdString());
+        EXPECT_EQ(Money::parse(line.value).percent(7, Money::Rounding::HalfAwayFromZero).format(), line.vat);
+    }
 }
 
 TEST_P(VatImport, EitherKindAloneOrNothing)

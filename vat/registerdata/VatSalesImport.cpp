@@ -5,6 +5,7 @@
 #include "platform/ado/Recordset.h"
 #include "vat/registerdata/VatAmounts.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vatimport {
@@ -16,11 +17,12 @@ const QString kReceipts = QStringLiteral(
     "ReceiptCustBranch FROM Receipt WHERE Type = ? AND mid(ReceiptDate,4,2) = ? AND mid(ReceiptDate,7,4) = ? "
     "ORDER BY ReceiptNo");
 const QString kDeliveryOrders = QStringLiteral(
-    "SELECT DeliveryOrderNo, DeliveryOrderName, DeliveryOrderDate, DeliveryOrderGrandTotal, NULL, "
+    "SELECT DeliveryOrderNo, DeliveryOrderName, DeliveryOrderDate, DeliveryOrderGrandTotal, DeliveryOrderSale, "
     "DeliveryOrderVat, DeliveryCustTaxID, DeliveryCustBranch FROM DeliveryOrder WHERE Type = ? AND "
-    "mid(DeliveryOrderDate,4,2) = ? AND mid(DeliveryOrderDate,7,4) = ?");
+    "mid(DeliveryOrderDate,4,2) = ? AND mid(DeliveryOrderDate,7,4) = ? ORDER BY DeliveryOrderNo");
 
-// The receipt's value: the grand total less a discount above 0.
+// A line's value, the amount its VAT was charged on: the grand total less
+// a discount above 0.
 QString lineValue(const QString& grandTotal, const QString& discount)
 {
     const std::optional<Money> total = vatamounts::read(grandTotal);
@@ -58,6 +60,18 @@ std::vector<VatLine> monthLines(const QString& twoDigitMonth, const QString& yea
     std::vector<VatLine> lines;
     append(lines, kReceipts, QStringLiteral("บริการ"), twoDigitMonth, year);
     append(lines, kDeliveryOrders, QStringLiteral("สินค้า"), twoDigitMonth, year);
+    // By date: the month's documents share their month and year, so the
+    // day orders them; a stable sort keeps the receipts before the
+    // delivery orders, each by number, on one day. A day that is no
+    // number goes last.
+    const auto day = [](const VatLine& line) {
+        bool ok = false;
+        const int d = line.date.left(2).toInt(&ok);
+        return ok ? d : 99;
+    };
+    std::stable_sort(lines.begin(), lines.end(), [&](const VatLine& a, const VatLine& b) { return day(a) < day(b); });
+    for (size_t i = 0; i < lines.size(); ++i)
+        lines[i].lineNo = QString::number(i + 1);
     return lines;
 }
 
