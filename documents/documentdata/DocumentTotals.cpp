@@ -1,5 +1,6 @@
 #include "documents/documentdata/DocumentTotals.h"
 
+#include "core/text/EditKeys.h"
 #include "documents/documentdata/DocumentAmounts.h"
 #include "platform/vb/Error.h"
 
@@ -80,7 +81,8 @@ QString cappedPercent(const QString& percentText)
 
 bool keepsAmountKey(int keyAscii)
 {
-    return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == kBackspace || keyAscii == kPoint;
+    return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == kBackspace || keyAscii == kPoint
+           || editkeys::isEditCommand(keyAscii);
 }
 
 }  // namespace doctotals

@@ -44,7 +44,8 @@ bool isVatHandEdited(const QString& vatRate, const QString& grandTotal, const QS
 // anything else (exactly 100 too, a text that is no number) stays as typed.
 QString cappedPercent(const QString& percentText);
 // The key filter of the VAT amount, discount amount and discount percent
-// boxes: digits, backspace (8) and "." (46) pass.
+// boxes: digits, backspace (8) and "." (46) pass, and the box's own
+// Ctrl+A, Ctrl+C, Ctrl+V and Ctrl+X.
 bool keepsAmountKey(int keyAscii);
 
 }  // namespace doctotals

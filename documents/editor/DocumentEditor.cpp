@@ -4,6 +4,7 @@
 #include "core/data/sysQueries.h"
 #include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/printing/PrintPreviewWindow.h"
+#include "core/text/EditKeys.h"
 #include "core/globals/sysGlobal.h"
 #include "core/values/modGen_Func.h"
 #include "documents/documentdata/DocumentAmounts.h"
@@ -51,6 +52,13 @@ DocumentEditor::DocumentEditor(DocumentMembers members)
     m_grid.setNameHeaderLeft(m_members.nameHeaderLeft);
     layOutWindow();
     m_grid.setUp();
+    // What is typed into the discount and VAT boxes replaces the figure
+    // they show.
+    for (const int amountBox : {m_members.boxes().discountAmount, m_members.boxes().discountPercent,
+                                m_members.boxes().vat}) {
+        if (amountBox >= 0)
+            box(amountBox).setAmountEntry(true);
+    }
     m_entry = std::make_unique<LineEntry>(
         LineEntryControls{txtFieldListName, txtFieldDescription, txtFieldAmount, txtFieldUOM, txtFieldUnit, Command1,
                           CmdEdit, Command2},
@@ -330,7 +338,7 @@ void DocumentEditor::txtFieldData_KeyPress(int Index, int& KeyAscii)
         return;
     if (!doctotals::keepsAmountKey(KeyAscii))
         KeyAscii = 0;
-    if (isAddEdit()) {
+    if (isAddEdit() && editkeys::changesText(KeyAscii)) {
         const vb::ScopedFlag typing(m_typingAmount, *discount == discountrules::Box::Amount);
         applyDiscountStep(discountrules::keyTyped(*discount));
     }

@@ -1,5 +1,6 @@
 #include "documents/editor/LineEntry.h"
 
+#include "core/text/EditKeys.h"
 #include "documents/documentdata/DocumentAmounts.h"
 #include "documents/documentdata/DocumentEntryChecks.h"
 #include "documents/documentdata/DocumentLine.h"
@@ -29,7 +30,7 @@ constexpr int kKeyPoint = 46;
 bool keepsNumberKey(int keyAscii, bool minusAllowed)
 {
     return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == forms::vbKeyBack || keyAscii == kKeyPoint
-           || (minusAllowed && keyAscii == kKeyMinus);
+           || (minusAllowed && keyAscii == kKeyMinus) || editkeys::isEditCommand(keyAscii);
 }
 
 }  // namespace
@@ -62,6 +63,8 @@ void LineEntry::setUpBoxes()
     m_c.txtFieldUOM.setMaxLength(kUomLength);
     m_c.txtFieldUnit.setAlignment(forms::vbCenter);
     m_c.txtFieldUnit.setMaxLength(kAmountLength);
+    m_c.txtFieldAmount.setAmountEntry(true);
+    m_c.txtFieldUnit.setAmountEntry(true);
 }
 
 void LineEntry::listen()

@@ -9,6 +9,7 @@
 #include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/globals/sysGlobal.h"
 #include "core/startup/MainWindowCalls.h"
+#include "core/text/EditKeys.h"
 #include "core/text/ThaiDate.h"
 #include "documents/documentdata/DocumentAmounts.h"
 #include "documents/documentdata/DocumentEntryChecks.h"
@@ -337,6 +338,8 @@ void OneStepSalesForm::wireEvents()
     });
     cmdListCompType.Click = [this] { pickDate(); };
     CmdImport.Click = [this] { CmdImport_Click(); };
+    TxtSale.setAmountEntry(true);
+    TxtSalePercen.setAmountEntry(true);
     TxtSale.KeyPress = [this](int& KeyAscii) { TxtSale_KeyPress(KeyAscii); };
     TxtSale.LostFocus = [this] { TxtSale_LostFocus(); };
     TxtSalePercen.KeyPress = [this](int& KeyAscii) { TxtSalePercen_KeyPress(KeyAscii); };
@@ -460,8 +463,10 @@ void OneStepSalesForm::TxtSale_KeyPress(int& KeyAscii)
 {
     if (!doctotals::keepsAmountKey(KeyAscii))
         KeyAscii = 0;
-    // Typing an amount gives the discount as an amount, a dropped key too.
-    TxtSalePercen.setText(QString());
+    // Typing an amount gives the discount as an amount; a key the box drops,
+    // or one that only selects or copies, leaves the percent as it is.
+    if (editkeys::changesText(KeyAscii))
+        TxtSalePercen.setText(QString());
 }
 
 void OneStepSalesForm::TxtSale_LostFocus()

@@ -142,6 +142,13 @@ protected:
     virtual bool onMouseDoubleClick(int button, int shift, float x, float y);
     virtual void onFocusIn();
     virtual void onFocusOut();
+    // The mouse moved over the control with a button held.
+    virtual bool onMouseDrag() { return false; }
+    // The focus came back to the control with its window (no GotFocus).
+    virtual void onFocusReturned() {}
+    // A paste (Ctrl+V, Shift+Insert, the context menu) is typed key by key
+    // through the window's KeyPress, as though the user typed the text.
+    virtual bool pastesAsTyped() const { return false; }
     // Types `text` as though the user had typed it (KeyPress replaced the
     // character). The default sends the key on to the widget.
     virtual void typeReplacement(QWidget* target, const QString& text);

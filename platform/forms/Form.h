@@ -215,6 +215,7 @@ private:
     friend class CommandButton;
     friend class AlignedControl;
     friend class Menu;
+    friend class TextBox;
     friend QWidget* qtWidget(const Form& form);
     friend void Load(Form& form);
     friend bool Unload(Form& form, int unloadMode);
@@ -242,6 +243,11 @@ private:
     // Key events of a control, with the window's preview and its default
     // and cancel buttons; true when the key is used up.
     bool routeKeyPress(Control* control, QWidget* target, int keyCode, int keyAscii, int shift);
+    // Types `text` into `control` key by key, each through the preview and
+    // the control's KeyPress as a typed key is; the clipboard's text for a
+    // paste into a box that takes it so.
+    void typeAsKeys(Control& control, QWidget* target, const QString& text);
+    void pasteAsTyped(Control& control, QWidget* target);
     void routeKeyRelease(Control* control, int keyCode, int shift);
     // Key events while the window itself holds the focus.
     bool ownKeyPress(int keyCode, int keyAscii, int shift);

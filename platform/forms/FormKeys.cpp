@@ -6,6 +6,10 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/KeyCodes.h"
 
+#include "platform/vb/CodePage874.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace forms {
@@ -51,6 +55,38 @@ bool Form::pressButtonFor(Control* focused, int keyCode)
     return false;
 }
 
+namespace {
+
+constexpr int kCtrlV = 22;
+
+bool isShiftInsert(int keyCode, int shift)
+{
+    return keyCode == vbKeyInsert && shift == vbShiftMask;
+}
+
+}  // namespace
+
+void Form::typeAsKeys(Control& control, QWidget* target, const QString& text)
+{
+    for (const QChar c : text) {
+        // A line break or tab copied with a figure is no key of it.
+        if (c.unicode() < 32)
+            continue;
+        int ascii = vb::Asc(QString(c));
+        if (m_keyPreview)
+            KeyPress(ascii);
+        if (ascii != 0)
+            control.KeyPress(ascii);
+        if (ascii != 0)
+            control.typeReplacement(target, textOfKeyAscii(ascii));
+    }
+}
+
+void Form::pasteAsTyped(Control& control, QWidget* target)
+{
+    typeAsKeys(control, target, QGuiApplication::clipboard()->text());
+}
+
 bool Form::routeKeyPress(Control* control, QWidget* target, int keyCode, int keyAscii, int shift)
 {
     // Tab and Shift+Tab move the focus on, with no key events, unless the
@@ -66,6 +102,10 @@ bool Form::routeKeyPress(Control* control, QWidget* target, int keyCode, int key
         if (code != 0)
             control->KeyDown(code, shift);
     }
+    if (keyAscii == 0 && isShiftInsert(keyCode, shift) && control->pastesAsTyped()) {
+        pasteAsTyped(*control, target);
+        return true;
+    }
     if (keyAscii == 0)
         return false;
     int ascii = keyAscii;
@@ -75,6 +115,10 @@ bool Form::routeKeyPress(Control* control, QWidget* target, int keyCode, int key
         control->KeyPress(ascii);
     if (ascii == 0)
         return true;
+    if (ascii == kCtrlV && keyAscii == kCtrlV && control->pastesAsTyped()) {
+        pasteAsTyped(*control, target);
+        return true;
+    }
     // A line feed (Ctrl+Enter) is a line break where a box takes one; the
     // widgets themselves type nothing for it.
     constexpr int kLineFeed = 10;

@@ -84,6 +84,11 @@ int keyAsciiOf(const QKeyEvent* event)
     case Qt::Key_Backtab: return 0;  // moves the focus; no KeyPress
     default: break;
     }
+    // Ctrl with a letter types its control character (Ctrl+A 1 ... Ctrl+Z
+    // 26), whatever text the platform gave the key.
+    const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::ControlModifier && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+        return event->key() - Qt::Key_A + 1;
     const QString text = event->text();
     if (text.isEmpty())
         return 0;

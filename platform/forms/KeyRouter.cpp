@@ -83,6 +83,10 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: break;
+    case QEvent::MouseMove:
+        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+            return false;
+        break;
     default: return false;  // the other events are the widget's own
     }
     Control* control = lookUp(watched);
@@ -117,6 +121,10 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::FocusIn: {
         auto* e = static_cast<QFocusEvent*>(event);
+        if (windowFocusReason(e) && m_form.m_focusControl == control) {
+            guardEntry({*control, "GotFocus"}, [control] { control->onFocusReturned(); });
+            return false;
+        }
         if (windowFocusReason(e) || m_form.m_focusControl == control)
             return false;
         m_form.m_focusControl = control;
@@ -134,6 +142,11 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
             m_form.m_focusControl = nullptr;
         guardEntry({*control, "LostFocus"}, [control] { control->onFocusOut(); });
         return false;
+    }
+    case QEvent::MouseMove: {
+        bool consumed = false;
+        guardEntry({*control, "MouseMove"}, [&] { consumed = control->onMouseDrag(); });
+        return consumed;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -2,6 +2,7 @@
 
 #include "platform/forms/BoundField.h"
 #include "platform/forms/EntryGuard.h"
+#include "platform/forms/Form.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
@@ -9,7 +10,9 @@
 #include "platform/vb/StorableText.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QValidator>
@@ -128,6 +131,9 @@ void TextBox::setText(const QString& text)
 
 void TextBox::setTextInternal(const QString& text, bool fromBinding)
 {
+    // A figure the program puts in an amount box, even the one it shows, is
+    // typed over whole.
+    m_wholeOnClick = m_amountEntry;
     if (text == Text()) {
         if (fromBinding)
             m_dataChanged = false;
@@ -151,6 +157,7 @@ void TextBox::userEdited()
     }
     if (m_settingByCode)
         return;
+    m_wholeOnClick = false;
     if (vb::HoldsUnstorableCharacter(Text())) {
         // Typed or pasted text that could not be stored: the box keeps
         // what it held before, and the user is told which box refused it.
@@ -378,9 +385,52 @@ void TextBox::typeReplacement(QWidget*, const QString& text)
     }
 }
 
+void TextBox::setAmountEntry(bool on)
+{
+    m_amountEntry = on;
+    QWidget* edit = widget();
+    edit->setAcceptDrops(!on);
+    edit->setContextMenuPolicy(on ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+    if (on) {
+        QObject::connect(edit, &QWidget::customContextMenuRequested, edit, [this](const QPoint& at) {
+            guardEntry({*this, "Paste"}, [&] { showContextMenu(at); });
+        });
+    } else {
+        QObject::disconnect(edit, &QWidget::customContextMenuRequested, nullptr, nullptr);
+    }
+}
+
+// The box's own menu, its Paste typing the clipboard's text key by key.
+void TextBox::showContextMenu(const QPoint& at)
+{
+    QLineEdit* edit = lineEdit();
+    if (!edit)
+        return;
+    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste"))
+            continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, edit, [this, edit] {
+            guardEntry({*this, "Paste"}, [&] { Parent().pasteAsTyped(*this, edit); });
+        });
+    }
+    menu->exec(edit->mapToGlobal(at));
+}
+
+void TextBox::selectWhole()
+{
+    setSelStart(0);
+    setSelLength(int(Text().size()));
+}
+
 void TextBox::onFocusIn()
 {
     m_focusSelection.reset();
+    if (m_amountEntry) {
+        selectWhole();
+        m_wholeOnClick = true;
+    }
     Control::onFocusIn();
     // A click that gives the focus would place the caret where it lands,
     // after GotFocus ran: a selection GotFocus made is kept for it.
@@ -388,17 +438,35 @@ void TextBox::onFocusIn()
         m_focusSelection = std::pair{SelStart(), SelLength()};
 }
 
+void TextBox::onFocusReturned()
+{
+    if (!m_amountEntry)
+        return;
+    selectWhole();
+    m_wholeOnClick = true;
+}
+
 void TextBox::onFocusOut()
 {
     m_focusSelection.reset();
+    m_wholeOnClick = false;
+    m_holdingSelection = false;
     Control::onFocusOut();
 }
 
 bool TextBox::onMousePress(int button, int shift, float x, float y)
 {
     const bool consumed = Control::onMousePress(button, shift, x, y);
+    if (!m_focusSelection && m_wholeOnClick && button == vbLeftButton) {
+        m_wholeOnClick = false;
+        m_holdingSelection = true;
+        selectWhole();
+        return true;
+    }
+    m_wholeOnClick = false;
     if (!m_focusSelection)
         return consumed;
+    m_holdingSelection = true;
     // The press that gave the focus: the box neither moves its caret nor
     // starts a drag for it.
     const auto [start, length] = *m_focusSelection;
@@ -408,8 +476,14 @@ bool TextBox::onMousePress(int button, int shift, float x, float y)
     return true;
 }
 
+bool TextBox::onMouseDrag()
+{
+    return m_holdingSelection;
+}
+
 bool TextBox::onMouseRelease(int button, int shift, float x, float y)
 {
+    m_holdingSelection = false;
     Control::onMouseRelease(button, shift, x, y);
     if (button == vbLeftButton)
         Click();

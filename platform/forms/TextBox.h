@@ -50,6 +50,15 @@ public:
     // 0 no border, 1 fixed single.
     int BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style);
+    // An amount box: what is typed into it replaces the figure it shows.
+    // Its whole text is selected when it takes the focus (by Tab, by code,
+    // by a click, or coming back with its window), and the first click on
+    // it after that or after the program set its text selects the whole
+    // text too, neither moving the caret nor dragging a selection. A paste
+    // is typed key by key through KeyPress, so it is checked as typing is;
+    // nothing is dropped onto it.
+    bool AmountEntry() const { return m_amountEntry; }
+    void setAmountEntry(bool on);
 
     // Selection, counted in characters from 0.
     int SelStart() const;
@@ -82,6 +91,9 @@ protected:
     bool onMouseRelease(int button, int shift, float x, float y) override;
     void onFocusIn() override;
     void onFocusOut() override;
+    bool onMouseDrag() override;
+    void onFocusReturned() override;
+    bool pastesAsTyped() const override { return m_amountEntry; }
 
 private:
     QWidget* makeWidget(bool multiLine);
@@ -97,6 +109,8 @@ private:
     // The box as a message names it: its bound column, else its name.
     QString boxName() const;
     void applyAlignment();
+    void selectWhole();
+    void showContextMenu(const QPoint& at);
     BoundField& binding();
 
     std::unique_ptr<BoundField> m_binding;
@@ -115,6 +129,11 @@ private:
     bool m_locked = false;
     bool m_dataChanged = false;
     bool m_settingByCode = false;
+    bool m_amountEntry = false;
+    // An amount box's next click selects its whole text.
+    bool m_wholeOnClick = false;
+    // The press that selected is held: the mouse drags no selection.
+    bool m_holdingSelection = false;
 };
 
 }  // namespace forms

@@ -114,8 +114,9 @@ TEST(DocumentTotals, APercentAbove100BecomesIt)
 
 TEST(DocumentTotals, TheAmountBoxesKeepDigitsPointAndBackspace)
 {
-    for (int key : std::initializer_list<int>{'0', '5', '9', '.', 8})
+    // Ctrl+A, Ctrl+C, Ctrl+V and Ctrl+X: the box's own select, copy, paste and cut.
+    for (int key : std::initializer_list<int>{'0', '5', '9', '.', 8, 1, 3, 22, 24})
         EXPECT_TRUE(doctotals::keepsAmountKey(key)) << key;
-    for (int key : std::initializer_list<int>{'-', ',', '+', 'a', 'E', ' ', 13, 27, 0, 0x0E51 /* Thai digit one */})
+    for (int key : std::initializer_list<int>{'-', ',', '+', 'a', 'E', ' ', 13, 27, 0, 26, 0x0E51 /* Thai digit one */})
         EXPECT_FALSE(doctotals::keepsAmountKey(key)) << key;
 }

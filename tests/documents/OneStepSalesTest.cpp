@@ -293,11 +293,14 @@ TEST_P(OneStep, TheDiscountBoxesHaveNoChangeRulesAndTheVatBoxIsNeverTyped)
     w.TxtSalePercen.setText(QString());
     w.TxtSalePercen.LostFocus();
     EXPECT_EQ(totals(w), QStringLiteral("1,000.00||200.00|56.00|856.00"));
-    // A key in the amount empties the percent; an empty amount is 0.
+    // A key the amount takes empties the percent, a dropped one does not;
+    // an empty amount is 0.
     w.TxtSalePercen.setText(QStringLiteral("20"));
     w.SSTab1.setTab(1);
     w.TxtSale.SetFocus();
     QTest::keyClicks(forms::qtWidget(w.TxtSale), QStringLiteral("x"));
+    EXPECT_EQ(w.TxtSalePercen.Text(), QStringLiteral("20"));
+    QTest::keyClicks(forms::qtWidget(w.TxtSale), QStringLiteral("1"));
     EXPECT_EQ(w.TxtSalePercen.Text(), QString());
     w.TxtSale.setText(QString());
     w.TxtSale.LostFocus();

@@ -22,6 +22,8 @@
 #include "vat/pp30/frmPP30.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDate>
 #include <QTest>
 #include <QWidget>
@@ -577,6 +579,33 @@ TEST_P(Pp30Window, EnterMovesOnOnlyOutsideTheNumberBoxes)
     ASSERT_TRUE(address.HasFocus());
     keyInto(forms::qtWidget(address), Qt::Key_Return);
     EXPECT_FALSE(address.HasFocus());
+}
+
+// An item box is typed over whole when it takes the focus, keeps Ctrl+A,
+// Ctrl+C, Ctrl+V and Ctrl+X, and takes a paste as the keys it would take
+// typed.
+TEST_P(Pp30Window, TheItemBoxesTakeTheEditingKeysAndAPasteAsTyped)
+{
+    frmPP30& w = pp30();
+    click(w, QStringLiteral("Add"));
+    forms::TextBox& item1 = w.txtFieldData(pp30computation::fieldIndex(1));
+    QWidget* box = forms::qtWidget(item1);
+    focus(w, pp30computation::fieldIndex(1), 1);
+    EXPECT_EQ(item1.SelLength(), int(item1.Text().size()));
+    QTest::keyClicks(box, QStringLiteral("250"));
+    EXPECT_EQ(item1.Text(), QStringLiteral("250"));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(item1.SelLength(), 3);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(item1.Text(), QString());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("250"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1,500.50 บาท"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(item1.Text(), QStringLiteral("1500.50"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(item1.Text(), QStringLiteral("1,500.50"));
+    EXPECT_EQ(item(w, 4), QStringLiteral("1,500.50"));
 }
 
 TEST_P(Pp30Window, StoredFlagsAndPeriodsAsTheyAreShown)

@@ -31,10 +31,11 @@ TEST(VatRegisterMode, EditingAndChangingFollowTheMode)
 }
 
 // The VAT total typed by hand takes digits, Backspace and the point; unlike
-// the line boxes it drops the minus.
+// the line boxes it drops the minus. Both keep Ctrl+A, Ctrl+C, Ctrl+V and
+// Ctrl+X.
 TEST(VatRegisterMode, TheVatTotalTypedByHandKeepsFewerKeysThanALineAmount)
 {
-    const QString total = QStringLiteral("0123456789.\b");
+    const QString total = QStringLiteral("0123456789.\b\x01\x03\x16\x18");
     const QString line = total + QLatin1Char('-');
     for (int key = 0; key < 128; ++key) {
         SCOPED_TRACE(key);

@@ -139,6 +139,10 @@ void frmPP30::afterLoad()
     ShowPayPerson();
     // The column is wider than the form's five branch cells.
     txtFieldData(BoxBranchNumber).setMaxLength(returns::BranchNumberCells);
+    for (const int i : txtFieldData.Indexes()) {
+        if (pp30keys::isNumberBox(i))
+            txtFieldData(i).setAmountEntry(true);
+    }
 }
 
 void frmPP30::Form_Unload(int&)

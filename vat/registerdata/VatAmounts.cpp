@@ -1,5 +1,7 @@
 #include "vat/registerdata/VatAmounts.h"
 
+#include "core/text/EditKeys.h"
+
 namespace vatamounts {
 
 std::optional<Money> read(const QString& text)
@@ -20,7 +22,8 @@ QString formatText(const QString& text)
 
 bool keepsAmountKey(int keyAscii)
 {
-    return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8 || keyAscii == '-' || keyAscii == '.';
+    return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8 || keyAscii == '-' || keyAscii == '.'
+           || editkeys::isEditCommand(keyAscii);
 }
 
 }  // namespace vatamounts

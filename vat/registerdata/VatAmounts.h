@@ -18,7 +18,8 @@ QString format(Money amount);
 // A text in its shown form ("1234.5" -> "1,234.50"); empty stays empty and
 // a text that is no number stays as it is.
 QString formatText(const QString& text);
-// The keys an amount box keeps: digits, Backspace, "-" and ".".
+// The keys an amount box keeps: digits, Backspace, "-" and ".", and the
+// box's own Ctrl+A, Ctrl+C, Ctrl+V and Ctrl+X.
 bool keepsAmountKey(int keyAscii);
 
 }  // namespace vatamounts

@@ -1,6 +1,7 @@
 #include "vat/registers/VatCalculateVatOption.h"
 
 #include "core/data/CompanyRow.h"
+#include "core/text/EditKeys.h"
 #include "platform/forms/Constants.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
@@ -17,7 +18,8 @@ bool shownTicked(Money storedVatTotal, Money linesVatSum)
 
 bool keepsVatTotalKey(int keyAscii)
 {
-    return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8 || keyAscii == '.';
+    return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8 || keyAscii == '.'
+           || editkeys::isEditCommand(keyAscii);
 }
 
 }  // namespace vatoption

@@ -12,7 +12,7 @@ namespace vatoption {
 // The option a stored register is shown with.
 bool shownTicked(Money storedVatTotal, Money linesVatSum);
 // A key the VAT total box keeps while typed by hand: a digit, Backspace
-// or ".".
+// or ".", and the box's own Ctrl+A, Ctrl+C, Ctrl+V and Ctrl+X.
 bool keepsVatTotalKey(int keyAscii);
 
 }  // namespace vatoption
