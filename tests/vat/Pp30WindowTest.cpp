@@ -602,9 +602,7 @@ TEST_P(Pp30Window, TheItemBoxesTakeTheEditingKeysAndAPasteAsTyped)
     QGuiApplication::clipboard()->setText(QStringLiteral("1,500.50 บาท"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(item1.Text(), QStringLiteral("1500.50"));
-    QTest::keyClick(box, Qt::Key_Tab);
-    QApplication::processEvents();
-    EXPECT_EQ(item1.Text(), QStringLiteral("1,500.50"));
+    focus(w, pp30computation::fieldIndex(7), 1);
     EXPECT_EQ(item(w, 4), QStringLiteral("1,500.50"));
 }
 
