@@ -13,6 +13,7 @@
 #include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/globals/sysGlobal.h"
 #include "core/text/ThaiDate.h"
+#include "core/values/Money.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/QtBridge.h"
@@ -20,6 +21,8 @@
 #include "vat/pp30data/Pp30Period.h"
 #include "vat/pp30data/Pp30RecordSource.h"
 #include "vat/pp30/frmPP30.h"
+#include "vat/registerdata/VatPeriod.h"
+#include "vat/registers/frmVatsale.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -367,6 +370,43 @@ TEST_P(Pp30Window, TheImportsShowTheirMessagesAndWriteTheItems)
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("ไม่พบข้อมูลภาษีที่ชำระเกินยกมาของเดือน ")));
     EXPECT_EQ(item(w, 10), QStringLiteral("0.00"));
+}
+
+// A month of a discounted goods delivery order and a discounted service
+// receipt, the receipt's date the later: the sales register imports them by
+// date at the values their VAT was charged on, and PP30 takes the register's
+// totals, so its item 5 is 7 % of its item 4.
+TEST_P(Pp30Window, TheMonthsSalesReachItemsOneFourAndFiveThroughTheRegister)
+{
+    frmVatsale& r = shownWindow<frmVatsale>();
+    click(r, QStringLiteral("Add"));
+    const int month = r.CboMonth.ListIndex() + 1;
+    const QString year = r.CboYear.Text();
+    const QString monthYear = QStringLiteral("/") + vatperiod::TwoDigitMonth(month) + QStringLiteral("/") + year;
+    gConnection->Execute(QStringLiteral("INSERT INTO Receipt (ReceiptNo, ReceiptName, ReceiptDate, ReceiptGrandTotal, "
+                                        "ReceiptSale, ReceiptVAT, Type) VALUES ('RC1', 'ลูกค้า', ?, '1,000.00', "
+                                        "'100.00', '63.00', 'บริการ')"),
+                         {QStringLiteral("15") + monthYear});
+    gConnection->Execute(QStringLiteral("INSERT INTO DeliveryOrder (DeliveryOrderNo, DeliveryOrderName, "
+                                        "DeliveryOrderDate, DeliveryOrderGrandTotal, DeliveryOrderSale, "
+                                        "DeliveryOrderVAT, Type) VALUES ('69002', 'ผู้ซื้อ', ?, '33,608.00', "
+                                        "'1,680.40', '2,234.93', 'สินค้า')"),
+                         {QStringLiteral("03") + monthYear});
+    r.CmdInputData.Click();
+    click(r, QStringLiteral("Save"));
+    ASSERT_TRUE(msgs.shown().empty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Vat_Total FROM VatSale")), QStringLiteral("2,297.93"));
+
+    frmPP30& w = pp30();
+    click(w, QStringLiteral("Add"));
+    w.txtFieldData(frmPP30::BoxMonth).setText(QString::number(month));
+    w.txtFieldData(frmPP30::BoxYear).setText(year);
+    msgs.clear();
+    w.CmdImp.Click();
+    EXPECT_EQ(item(w, 1), QStringLiteral("32,827.60"));
+    EXPECT_EQ(item(w, 4), QStringLiteral("32,827.60"));
+    EXPECT_EQ(item(w, 5), QStringLiteral("2,297.93"));
+    EXPECT_EQ(Money::parse(item(w, 4)).percent(7, Money::Rounding::HalfAwayFromZero).format(), item(w, 5));
 }
 
 TEST_P(Pp30Window, TheCarryAndSaveWorkTheTotalsOut)
