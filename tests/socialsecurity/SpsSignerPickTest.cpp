@@ -8,10 +8,6 @@
 #include "Sps110WindowSupport.h"
 
 #include "platform/forms/QtBridge.h"
-#include "socialsecurity/members/TwinFormMembers.h"
-#include "socialsecurity/twinwindows/TwinLinesPanel.h"
-#include "socialsecurity/twinwindows/frmSPS1031.h"
-#include "socialsecurity/twinwindows/frmSPS609.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,7 +16,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <functional>
 
 using namespace sstest;
 
@@ -59,55 +54,6 @@ void typeText(const QString& text)
 }
 
 struct SignerPick : Sps110Fixture {
-    struct Form {
-        const char* name;
-        // A new form shown with a line ready to save; the window.
-        std::function<SocialSecurityForm&(SignerPick&)> open;
-        int payName;
-        int payPosition;
-        const char* table;
-    };
-
-    static std::vector<Form> forms()
-    {
-        return {
-            {"SPS1-10",
-             [](SignerPick& t) -> SocialSecurityForm& {
-                 frmSPS110& w = t.sps110();
-                 click(w, QStringLiteral("Add"));
-                 tick(w, QStringLiteral("E1"));
-                 return w;
-             },
-             frmSPS110::BoxPayName, frmSPS110::BoxPayPosition, "SPS110"},
-            {"SPS1-03/1", [](SignerPick& t) -> SocialSecurityForm& { return t.twin<frmSPS1031>(); },
-             twinform::BoxPayName, twinform::BoxPayPosition, "SPS1031"},
-            {"SPS6-09",
-             [](SignerPick& t) -> SocialSecurityForm& {
-                 frmSPS609& w = t.twin<frmSPS609>();
-                 // "3. เลิกจ้าง", the line's reason.
-                 w.linesPanel().MSHFlexGrid1.setRow(1);
-                 w.linesPanel().MSHFlexGrid1.setCol(6);
-                 w.linesPanel().MSHFlexGrid1.Click();
-                 return w;
-             },
-             twinform::BoxPayName, twinform::BoxPayPosition, "SPS609"},
-        };
-    }
-
-    template <class W>
-    W& twin()
-    {
-        W& w = shownWindow<W>();
-        TwinLinesPanel& panel = w.linesPanel();
-        click(w, QStringLiteral("Add"));
-        for (int i = 0; i < panel.CboEmployee.ListCount(); ++i) {
-            if (panel.CboEmployee.List(i) == QStringLiteral("นาย หนึ่ง"))
-                panel.CboEmployee.setListIndex(i);
-        }
-        panel.CmdAdd.Click();
-        return w;
-    }
-
     // The signer box holds the keyboard's focus.
     static void focusSigner(SocialSecurityForm& w)
     {
@@ -119,7 +65,7 @@ struct SignerPick : Sps110Fixture {
 
 TEST_F(SignerPick, TypingIsNotTakenTheListOpensFromTheKeyboardAndThePickIsSaved)
 {
-    for (const Form& f : forms()) {
+    for (const FormKind& f : formKinds()) {
         SCOPED_TRACE(f.name);
         forget();
         SocialSecurityForm& w = f.open(*this);
