@@ -2,12 +2,15 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Adodc.h"
+#include "platform/forms/Constants.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/ScopedFlag.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -20,11 +23,36 @@ QComboBox* box(QWidget* w)
 {
     return static_cast<QComboBox*>(w);
 }
+
+class DataComboWidget : public QComboBox {
+public:
+    DataComboWidget(QWidget* parent, const DataCombo& combo) : QComboBox(parent), m_combo(combo) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // A pick-only list opens on Enter and the space bar too; in the open
+        // list Enter picks.
+        const int key = event->key();
+        const bool opens = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        if (opens && m_combo.Style() == DataCombo::dbcDropdownList && !m_combo.Locked()
+            && event->modifiers() == Qt::NoModifier && !view()->isVisible()) {
+            showPopup();
+            event->accept();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
+    }
+
+private:
+    const DataCombo& m_combo;
+};
+
 }  // namespace
 
 DataCombo::DataCombo(Container& container, const QString& name) : Control(container, name)
 {
-    auto* combo = new QComboBox(parentWidget());
+    auto* combo = new DataComboWidget(parentWidget(), *this);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
@@ -125,7 +153,17 @@ void DataCombo::showList()
     for (const Row& r : m_rows)
         shown << r.shown;
     combo->addItems(shown);
-    combo->setCurrentIndex(-1);
+    combo->lineEdit()->setText(text);
+    selectShownRow();
+}
+
+void DataCombo::selectShownRow()
+{
+    auto* combo = box(widget());
+    const QString text = combo->lineEdit()->text();
+    const vb::ScopedFlag byCode(m_settingByCode);
+    // The list opens on this row, and Up and Down move from it.
+    combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     combo->lineEdit()->setText(text);
 }
 
@@ -147,6 +185,7 @@ void DataCombo::setText(const QString& text)
         const vb::ScopedFlag byCode(m_settingByCode);
         box(widget())->lineEdit()->setText(text);
     }
+    selectShownRow();
     m_lastText = text;
     Change();
 }
@@ -159,6 +198,20 @@ vb::Variant DataCombo::BoundText() const
             return r.bound;
     }
     return vb::Variant(text);
+}
+
+bool DataCombo::onMousePress(int button, int shift, float x, float y)
+{
+    const bool consumed = Control::onMousePress(button, shift, x, y);
+    if (m_style != dbcDropdownList || m_locked || button != vbLeftButton)
+        return consumed;
+    // A list without an edit field opens wherever it is clicked.
+    auto* combo = box(widget());
+    if (!combo->isEnabled())
+        return consumed;
+    combo->setFocus(Qt::MouseFocusReason);
+    combo->showPopup();
+    return true;
 }
 
 void DataCombo::userTyped()

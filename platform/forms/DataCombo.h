@@ -14,6 +14,10 @@ class Adodc;
 // refreshes (or ReFill). Change runs whenever the text changes: typed,
 // picked from the list, or set by code, inside the assignment. BoundText
 // is the BoundColumn of the listed row whose ListField is the text.
+// Style dbcDropdownList takes no typing: the list opens on a click in the
+// box, on F4, Alt+Down, Enter or the space bar, on the row of the text
+// shown, and Up and Down pick the row above or below; code still sets any
+// text.
 class DataCombo : public Control {
 public:
     enum { dbcDropdownCombo = 0, dbcSimpleCombo = 1, dbcDropdownList = 2 };
@@ -47,12 +51,18 @@ public:
     // Area: dbcAreaButton, dbcAreaEdit or dbcAreaList; hides the base Click.
     Event<int> Click;
 
+protected:
+    bool onMousePress(int button, int shift, float x, float y) override;
+
 private:
     struct Row {
         QString shown;
         vb::Variant bound;
     };
     void showList();
+    // The list's current row is the row of the text shown (none when the
+    // text is no row's), the text staying as it is.
+    void selectShownRow();
     void userTyped();
     void userPicked(int index);
     bool rowSourceAlive() const;

@@ -44,6 +44,7 @@ void SchemaUpgrade::Run()
     UpgradeVatIdWidth();
     UpgradeBranchColumns();
     UpgradeSocialSecurityRate();
+    UpgradeSocialSecurityBranchWidth();
     UpgradePurchaseOrderLineId();
 }
 
@@ -262,6 +263,18 @@ void SchemaUpgrade::UpgradeSocialSecurityRate()
     AddWhenMissing(QStringLiteral("SPS110"), QStringLiteral("PUHARK_PSP_RATE_COMPANY"),
                    {QStringLiteral("ALTER table SPS110 Add PUHARK_PSP_RATE_COMPANY Currency "),
                     QStringLiteral("Update SPS110 Set   PUHARK_PSP_RATE_COMPANY = PUHARK_PSP_RATE2")});
+}
+
+void SchemaUpgrade::UpgradeSocialSecurityBranchWidth()
+{
+    // The forms keep the employer's branch by its name, as wide as the
+    // company's; a column already that wide (or wider) is left alone.
+    for (const char* table : {"SPS110", "SPS1031", "SPS609"}) {
+        const QString name = QString::fromLatin1(table);
+        const qint16 size = GetColumnSize(name, QStringLiteral("PUHARK_BRANCH"));
+        if (size >= 0 && size < 250)
+            RunUnit({QStringLiteral("ALTER table ") + name + QStringLiteral(" ALTER Column PUHARK_BRANCH Varchar(250)")});
+    }
 }
 
 void SchemaUpgrade::UpgradePurchaseOrderLineId()

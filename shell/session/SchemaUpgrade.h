@@ -34,6 +34,7 @@ public:
     void UpgradeVatIdWidth();
     void UpgradeBranchColumns();
     void UpgradeSocialSecurityRate();
+    void UpgradeSocialSecurityBranchWidth();
 
 private:
     void UpgradeChequeLogo();

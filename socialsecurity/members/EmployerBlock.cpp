@@ -14,7 +14,34 @@ QString addressColumn(int n)
     return QStringLiteral("COMPANY_ADDR%1").arg(n);
 }
 
+bool isZeros(const QString& text)
+{
+    const QString t = text.trimmed();
+    return !t.isEmpty() && t.count(QLatin1Char('0')) == t.size();
+}
+
+bool namesHeadOffice(const QString& name)
+{
+    return name.contains(QStringLiteral("สำนักงานใหญ่"))
+        || name.contains(QStringLiteral("head office"), Qt::CaseInsensitive);
+}
+
 }  // namespace
+
+bool IsHeadOffice(const QString& branchNumber, const QString& branchName)
+{
+    return isZeros(branchNumber) || namesHeadOffice(branchName);
+}
+
+QString EmployerBranchName(const QString& branchNumber, const QString& branchName)
+{
+    return IsHeadOffice(branchNumber, branchName) ? QString() : branchName;
+}
+
+QString PrintedBranchName(const QString& stored)
+{
+    return isZeros(stored) || namesHeadOffice(stored) ? QString() : stored;
+}
 
 QString JoinEmployerAddress(const QStringList& parts)
 {
@@ -34,7 +61,11 @@ void CopyEmployer(const ado::Recordset& company, const EmployerBoxes& boxes,
             setBox(box, NullToEmpty(company.value(QString::fromLatin1(column))));
     };
     copy(boxes.employer, "COMPANY_NAME");
-    copy(boxes.branch, "COMPANY_BRANCH");
+    if (boxes.branch >= 0) {
+        const int name = company.fieldIndex(QStringLiteral("BRANCH"));
+        setBox(boxes.branch, EmployerBranchName(NullToEmpty(company.value(QStringLiteral("COMPANY_BRANCH"))),
+                                                name >= 0 ? NullToEmpty(company.value(name)) : QString()));
+    }
     copy(boxes.postcode, "COMPANY_POSTCODE");
     copy(boxes.phone, "COMPANY_PHONE");
     copy(boxes.fax, "COMPANY_FAX");

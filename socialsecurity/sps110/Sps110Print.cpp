@@ -5,6 +5,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Error.h"
+#include "socialsecurity/members/EmployerBlock.h"
 #include "socialsecurity/sps110/Sps110Grid.h"
 
 using returns::ColumnKind;
@@ -17,6 +18,7 @@ namespace sps110 {
 namespace {
 
 const QString MonthName = QStringLiteral("MONTH_NAME");
+const QString BranchName = QStringLiteral("BRANCH_NAME");
 const QString Pages = QStringLiteral("PAGES");
 const QString RecCount = QStringLiteral("REC_COUNT");
 const QString BookBankCell = QStringLiteral("BOOKBANK_CELL");
@@ -57,7 +59,7 @@ const CoverTable& sps110CoverTable()
             t.push_back({QString::fromLatin1(object), boxColumn(box), rule});
         };
         add("TextPuharkName", Box::Puhark);
-        add("TextBranchName", Box::Branch, CoverRule::TextIfNotEmpty);
+        t.push_back({QStringLiteral("TextBranchName"), BranchName, CoverRule::TextIfNotEmpty});
         add("TextAddress", Box::Address, CoverRule::TextIfNotEmpty);
         add("TextPostCode", Box::PostCode, CoverRule::TextIfNotEmpty);
         add("TextTel", Box::Tel, CoverRule::TextIfNotEmpty);
@@ -100,6 +102,8 @@ QString coverValue(const PrintSource& source, const QString& name)
 {
     if (name == MonthName)
         return source.monthName;
+    if (name == BranchName)
+        return socialsecurity::PrintedBranchName(source.box(Box::Branch));
     if (name == Pages)
         return QString::number(pageCountFor(source.savedLineCount));
     if (name == RecCount)

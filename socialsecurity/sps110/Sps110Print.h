@@ -37,15 +37,16 @@ int pageCountFor(int lines);
 // attachment pages) in its own.
 const returns::PrintPlan& sps110PrintPlan();
 
-// The form's objects, in the order they are written: the employer block,
-// the rate, the branch number's six cells, the four totals in baht and
+// The form's objects, in the order they are written: the employer block
+// (its branch name none for the head office), the rate, the branch number's six cells, the four totals in baht and
 // satang, the grand total in words, the period, the filing date, the
 // signer, the account number's ten cells (always written, so a shorter
 // number leaves the last cells empty), the medium details, the page and
 // line counts, and the medium marks PicT1 to PicT4.
 const returns::CoverTable& sps110CoverTable();
 // The value of a cover source: a column of SPS110 by its box, or one of
-// MONTH_NAME, PAGES, REC_COUNT and BOOKBANK_CELL1 to BOOKBANK_CELL10.
+// MONTH_NAME, BRANCH_NAME (the branch's name as printed), PAGES, REC_COUNT
+// and BOOKBANK_CELL1 to BOOKBANK_CELL10.
 QString coverValue(const PrintSource& source, const QString& name);
 
 // The attachment page: page number, account, branch, employer and period;

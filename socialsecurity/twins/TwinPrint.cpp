@@ -5,6 +5,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Error.h"
+#include "socialsecurity/members/EmployerBlock.h"
 #include "socialsecurity/sps110/Sps110Grid.h"
 #include "socialsecurity/members/TwinFormMembers.h"
 
@@ -23,10 +24,12 @@ const std::pair<int, const char*> HeaderColumns[] = {
     {twinform::BoxPrintDate, "PRINT_DATE"},
     {twinform::BoxPostcode, "PUHARK_POSTCODE"},
     {twinform::BoxPhone, "PUHARK_TEL"},
-    {twinform::BoxBranch, "PUHARK_BRANCH"},
     {twinform::BoxAccount, "PUHARK_BOOKBANK"},
     {twinform::BoxAccountBranch, "PUHARK_BOOKBRANCH"},
 };
+
+// The branch's name as printed: PUHARK_BRANCH, nothing for the head office.
+const QString BranchName = QStringLiteral("BRANCH_NAME");
 
 // PUHARK_ADD1 is the first address part; A4 to A10 print parts 4 to 10.
 constexpr int FirstPrintedAddressPart = 4;
@@ -96,7 +99,7 @@ const returns::CoverTable& twinCoverTable()
         const auto add = [&t](const QString& object, const QString& column, CoverRule rule) {
             t.push_back({object, column, rule});
         };
-        add(QStringLiteral("TextBranchName"), QStringLiteral("PUHARK_BRANCH"), CoverRule::TextIfNotEmpty);
+        add(QStringLiteral("TextBranchName"), BranchName, CoverRule::TextIfNotEmpty);
         add(QStringLiteral("TextTel"), QStringLiteral("PUHARK_TEL"), CoverRule::TextIfNotEmpty);
         for (int part = FirstPrintedAddressPart; part <= LastPrintedAddressPart; ++part)
             add(QStringLiteral("A%1").arg(part), addressColumn(part), CoverRule::TextIfNotEmpty);
@@ -112,6 +115,8 @@ const returns::CoverTable& twinCoverTable()
 
 QString coverValue(const BoxReader& box, const QString& name)
 {
+    if (name == BranchName)
+        return socialsecurity::PrintedBranchName(box(twinform::BoxBranch));
     for (const auto& [b, column] : HeaderColumns) {
         if (name == QLatin1String(column))
             return box(b);

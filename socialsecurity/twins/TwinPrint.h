@@ -68,12 +68,13 @@ int CountTickedRows(const LineTable& grid, int tickColumn = 0);
 // mark; 0 when none does.
 int GetTerminationReason(const LineTable& grid, int line, int firstColumn = 4, int count = 6);
 
-// The header's objects: branch name, telephone and the address parts A4
-// to A10 each only when its box is not empty (the layout keeps its own
-// text otherwise); the signer, the position and the three parts of the
-// filing date always.
+// The header's objects: branch name (none for the head office), telephone
+// and the address parts A4 to A10 each only when it is not empty (the
+// layout keeps its own text otherwise); the signer, the position and the
+// three parts of the filing date always.
 const returns::CoverTable& twinCoverTable();
-// The text of a cover source (a header column by name) from the boxes.
+// The text of a cover source (a header column by name, or the branch name
+// as printed) from the boxes.
 QString coverValue(const BoxReader& box, const QString& name);
 
 // The shape of a form's page rows: "bookbank", "branch", "companyname",

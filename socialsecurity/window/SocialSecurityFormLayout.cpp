@@ -90,6 +90,8 @@ void SocialSecurityForm::layOutSignerAndDate()
     signer.setCaption(QStringLiteral("นายจ้าง"));
     signer.Move(160, 360, 1000, kLabelHeight);
     DcboPayPerson.Move(1200, 330, 5200, kOneLine);
+    // The signer is one of the employees: picked from the list, never typed.
+    DcboPayPerson.setStyle(forms::DataCombo::dbcDropdownList);
     forms::Label& position = lblName.add(LabelPosition, Frame4);
     position.setCaption(QStringLiteral("ตำแหน่ง"));
     position.Move(160, 760, 1000, kLabelHeight);

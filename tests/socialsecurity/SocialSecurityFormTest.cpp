@@ -150,7 +150,7 @@ TEST_F(SocialSecurityForms, AddCopiesTheEmployerDatesTheFormAndStartsWithoutASig
         QString expected;
     } cases[] = {
         {"employer", B::BoxEmployer, QStringLiteral("บริษัท นายจ้าง จำกัด")},
-        {"branch", B::BoxBranch, QStringLiteral("00000")},
+        {"branch name, none for the head office", B::BoxBranch, QString()},
         {"address", B::BoxAddress, QStringLiteral(" อาคาร ก 99 สุขุมวิท กรุงเทพมหานคร")},
         {"postcode", B::BoxPostcode, QStringLiteral("10110")},
         {"phone", B::BoxPhone, QStringLiteral("02-111")},

@@ -284,24 +284,31 @@ TEST_P(Sps110Engines, AnEmployeeWithoutSalaryIsLeftUntickedAndNamed)
     }
 }
 
-// A branch longer than its column is refused at the save in Thai with the
-// box's label, the column's name after it; nothing is stored.
+// A branch name longer than its column is refused at the save in Thai with
+// the box's label, the column's name after it; nothing is stored. One as
+// long as the company's branch name is stored whole.
 TEST_P(Sps110Engines, ABranchLongerThanItsColumnIsRefusedNamingTheBox)
 {
     frmSPS110& w = sps110();
     addReturn(w);
     tick(w, QStringLiteral("E3"));
     msgs.clear();
-    w.txtFieldData(frmSPS110::BoxBranch).setText(QStringLiteral("สาขาที่สิบสอง"));
+    const QString longest = QStringLiteral("สาขา") + QString(246, u'ก');
+    w.txtFieldData(frmSPS110::BoxBranch).setText(longest + QStringLiteral("ข"));
     click(w, QStringLiteral("Save"));
     ASSERT_EQ(msgs.shown().size(), 1u) << prompts(msgs).join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(msgs.last().prompt.compare(QStringLiteral("ชื่อสาขา ยาว 13 ตัวอักษร ซึ่งเกินกว่าที่เก็บได้ 10 ตัวอักษร "
+    EXPECT_EQ(msgs.last().prompt.compare(QStringLiteral("ชื่อสาขา ยาว 251 ตัวอักษร ซึ่งเกินกว่าที่เก็บได้ 250 ตัวอักษร "
                                                         "กรุณาแก้ไขให้สั้นลง (PUHARK_BRANCH)"),
                                          Qt::CaseInsensitive),
               0)
         << msgs.last().prompt.toStdString();
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SPS110")), QStringLiteral("0"));
+
+    w.txtFieldData(frmSPS110::BoxBranch).setText(longest);
+    msgs.answer(vb::vbNo);
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PUHARK_BRANCH FROM SPS110")), longest);
 }
 
 // A line stored under the number a new return draws, without its wage

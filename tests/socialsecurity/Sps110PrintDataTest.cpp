@@ -35,7 +35,7 @@ QHash<int, QString> returnBoxes()
         {Box::SalaryTotal, "30,870.00"}, {Box::EmployeeTotal, "1,327.00"}, {Box::CompanyTotal, "1,327.00"},
         {Box::GrandTotal, "2,654.00"}, {Box::Id, "7"},
         {Box::Address, " 99/1 สุขุมวิท คลองเตยเหนือ วัฒนา กรุงเทพมหานคร"}, {Box::PostCode, "10110"},
-        {Box::Tel, "02-555-0101"}, {Box::Fax, "02-555-0102"}, {Box::Branch, "สำนักงานใหญ่"},
+        {Box::Tel, "02-555-0101"}, {Box::Fax, "02-555-0102"}, {Box::Branch, "สาขาบางนา"},
         {Box::BookBank, "1000123456"}, {Box::BookBranch, "000001"},
         {Box::PrintedRate, "5"}, {Box::InsuredRate, "5"}, {Box::EmployerRate, "5"},
     };
@@ -94,7 +94,7 @@ TEST(Sps110Cover, FillsTheFormFromTheBoxes)
     c.savedLines = 25;
     const auto report = filledCover(c);
     expectTexts(*report, {
-        {"TextPuharkName", "บริษัท สยามส่งออก จำกัด"}, {"TextBranchName", "สำนักงานใหญ่"},
+        {"TextPuharkName", "บริษัท สยามส่งออก จำกัด"}, {"TextBranchName", "สาขาบางนา"},
         {"TextAddress", " 99/1 สุขุมวิท คลองเตยเหนือ วัฒนา กรุงเทพมหานคร"}, {"TextPostCode", "10110"},
         {"TextTel", "02-555-0101"}, {"TextFax", "02-555-0102"}, {"TextRate", "5"},
         {"TextP1", "0"}, {"TextP5", "0"}, {"TextP6", "1"},
@@ -129,6 +129,9 @@ TEST(Sps110Cover, ValueRulesOfTheForm)
          3,
          {{"TextBranchName", Untouched}, {"TextAddress", Untouched}, {"TextPostCode", Untouched},
           {"TextTel", Untouched}, {"TextFax", Untouched}, {"TextP1", Untouched}, {"TextP6", Untouched}}},
+        {"the head office prints no branch name, nor the number a form stored before",
+         {{Box::Branch, "00000"}}, 3, {{"TextBranchName", Untouched}, {"TextP6", "1"}}},
+        {"nor the head office's name", {{Box::Branch, "สาขาสำนักงานใหญ่"}}, 3, {{"TextBranchName", Untouched}}},
         {"a short account number leaves the last cells empty", {{Box::BookBank, "123456789"}}, 3,
          {{"TextB9", "9"}, {"TextB10", ""}}},
         {"an empty account number empties every cell", {{Box::BookBank, ""}}, 3, {{"TextB1", ""}, {"TextB10", ""}}},

@@ -3,6 +3,10 @@
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "socialsecurity/members/TwinFormMembers.h"
+#include "socialsecurity/twinwindows/TwinLinesPanel.h"
+#include "socialsecurity/twinwindows/frmSPS1031.h"
+#include "socialsecurity/twinwindows/frmSPS609.h"
 
 namespace sstest {
 
@@ -128,6 +132,50 @@ QStringList Sps110Fixture::prompts(const vb::ScriptedMsgBox& msgs)
     for (const vb::MsgBoxRequest& r : msgs.shown())
         out << r.prompt;
     return out;
+}
+
+namespace {
+
+// A new twin form shown, with the line of "นาย หนึ่ง" (E1).
+template <class W>
+W& twinWithALine(W& w)
+{
+    TwinLinesPanel& panel = w.linesPanel();
+    click(w, QStringLiteral("Add"));
+    for (int i = 0; i < panel.CboEmployee.ListCount(); ++i) {
+        if (panel.CboEmployee.List(i) == QStringLiteral("นาย หนึ่ง"))
+            panel.CboEmployee.setListIndex(i);
+    }
+    panel.CmdAdd.Click();
+    EXPECT_EQ(panel.lines().lineCount(), 1);
+    return w;
+}
+
+}  // namespace
+
+std::vector<Sps110Fixture::FormKind> Sps110Fixture::formKinds()
+{
+    return {
+        {"SPS1-10", "SPS110", frmSPS110::BoxPayName, frmSPS110::BoxPayPosition, frmSPS110::BoxBranch,
+         [](Sps110Fixture& t) -> SocialSecurityForm& {
+             frmSPS110& w = t.sps110();
+             click(w, QStringLiteral("Add"));
+             tick(w, QStringLiteral("E1"));
+             return w;
+         }},
+        {"SPS1-03/1", "SPS1031", twinform::BoxPayName, twinform::BoxPayPosition, twinform::BoxBranch,
+         [](Sps110Fixture& t) -> SocialSecurityForm& { return twinWithALine(t.shownWindow<frmSPS1031>()); }},
+        {"SPS6-09", "SPS609", twinform::BoxPayName, twinform::BoxPayPosition, twinform::BoxBranch,
+         [](Sps110Fixture& t) -> SocialSecurityForm& {
+             frmSPS609& w = twinWithALine(t.shownWindow<frmSPS609>());
+             // "3. เลิกจ้าง", the line's reason.
+             forms::FlexGrid& grid = w.linesPanel().MSHFlexGrid1;
+             grid.setRow(1);
+             grid.setCol(6);
+             grid.Click();
+             return w;
+         }},
+    };
 }
 
 }  // namespace sstest

@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace sstest {
@@ -45,6 +46,19 @@ protected:
     // its ID.
     QString saveNew(frmSPS110& w, const QStringList& codes);
     static QStringList prompts(const vb::ScriptedMsgBox& msgs);
+
+    // The three forms, each as a new one shown with a line ready to save
+    // (SPS1-10: E1 ticked; SPS1-03/1: E1's line; SPS6-09: E1's line with
+    // its reason), the signer not yet picked.
+    struct FormKind {
+        const char* name;
+        const char* table;
+        int payName;
+        int payPosition;
+        int branch;
+        std::function<SocialSecurityForm&(Sps110Fixture&)> open;
+    };
+    static std::vector<FormKind> formKinds();
 };
 
 }  // namespace sstest

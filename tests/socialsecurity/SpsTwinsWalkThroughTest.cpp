@@ -108,7 +108,7 @@ protected:
         // The company's details as its window keeps them, and four employees:
         // the managing director who signs, and three insured.
         folder.run(QStringLiteral(
-            "UPDATE Company SET COMPANY_NAME = 'บริษัท นายจ้าง จำกัด', COMPANY_BRANCH = 'สาขา 2', "
+            "UPDATE Company SET COMPANY_NAME = 'บริษัท นายจ้าง จำกัด', COMPANY_BRANCH = '00002', BRANCH = 'สาขา 2', "
             "COMPANY_ADDR1 = 'อาคาร ก', COMPANY_ADDR4 = '99', COMPANY_ADDR6 = 'สุขุมวิท 21', "
             "COMPANY_ADDR7 = 'สุขุมวิท', COMPANY_ADDR8 = 'คลองเตยเหนือ', COMPANY_ADDR9 = 'วัฒนา', "
             "COMPANY_ADDR10 = 'กรุงเทพมหานคร', COMPANY_POSTCODE = '10110', COMPANY_PHONE = '02-111-2222', "

@@ -62,7 +62,7 @@ QHash<int, QString> headerBoxes()
         {twinform::BoxEmployer, "บริษัท นายจ้าง จำกัด"}, {twinform::BoxPayName, "นาง ผู้ลงนาม"},
         {twinform::BoxPayPosition, "กรรมการผู้จัดการ"}, {twinform::BoxPrintDate, "05/03/2567"},
         {twinform::BoxPostcode, "10110"}, {twinform::BoxPhone, "02-111"}, {twinform::BoxFax, "02-222"},
-        {twinform::BoxBranch, "สำนักงานใหญ่"}, {twinform::BoxAccount, "1234567890"},
+        {twinform::BoxBranch, "สาขาบางนา"}, {twinform::BoxAccount, "1234567890"},
         {twinform::BoxAccountBranch, "000001"},
     };
     for (int part = 1; part <= 10; ++part)
@@ -292,7 +292,7 @@ TEST_F(TwinPrint, TextObjectsAreSetOnlyFromBoxesThatAreNotEmpty)
     };
     const Case cases[] = {
         {"every box filled", [](QHash<int, QString>&) {},
-         {{"TextBranchName", "สำนักงานใหญ่"}, {"TextTel", "02-111"}, {"A4", "ส่วน 4"}, {"A6", "ส่วน 6"},
+         {{"TextBranchName", "สาขาบางนา"}, {"TextTel", "02-111"}, {"A4", "ส่วน 4"}, {"A6", "ส่วน 6"},
           {"A10", "ส่วน 10"}, {"TextPayName", "นาง ผู้ลงนาม"}, {"TextPosition", "กรรมการผู้จัดการ"},
           {"TextPayDay", "5"}, {"TextPayMonth", "มีนาคม"}, {"TextPayYear", "2567"}}},
         {"A6, branch and telephone empty keep the layout's text",
@@ -302,6 +302,12 @@ TEST_F(TwinPrint, TextObjectsAreSetOnlyFromBoxesThatAreNotEmpty)
              b.remove(twinform::BoxPhone);
          },
          {{"A5", "ส่วน 5"}, {"A6", "-"}, {"A7", "ส่วน 7"}, {"TextBranchName", "-"}, {"TextTel", "-"}}},
+        {"the head office prints no branch name, nor the number a form stored before",
+         [](QHash<int, QString>& b) { b[twinform::BoxBranch] = QStringLiteral("00000"); },
+         {{"TextBranchName", "-"}}},
+        {"nor the head office's name",
+         [](QHash<int, QString>& b) { b[twinform::BoxBranch] = QStringLiteral("สำนักงานใหญ่"); },
+         {{"TextBranchName", "-"}}},
         {"an empty signer and position are written empty",
          [](QHash<int, QString>& b) {
              b[twinform::BoxPayName] = QString();

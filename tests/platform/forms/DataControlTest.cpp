@@ -113,3 +113,50 @@ TEST_F(FormsFixture, DataComboListsItsColumnAndRaisesChangeForPickAndCode)
     f.Adodc2.Refresh();
     EXPECT_EQ(f.DcboPayPerson.ListCount(), 4);
 }
+
+// A pick-only data combo: typing is not taken; Up and Down move from the
+// row of the name shown, whoever set it, and pick; a name that is no row's
+// shows as code set it.
+TEST_F(FormsFixture, ADropDownListDataComboTakesNoTypingAndMovesFromTheNameShown)
+{
+    EmployeeDatabase db;
+    auto& f = New<frmPayer>(db.connectionString());
+    f.DcboPayPerson.setStyle(DataCombo::dbcDropdownList);
+    f.Show();
+    formstest::activate(f);
+    auto* box = static_cast<QComboBox*>(qtWidget(f.DcboPayPerson));
+    box->setFocus();
+    QApplication::processEvents();
+
+    formstest::type(f.DcboPayPerson, QStringLiteral("xyz"));
+    EXPECT_EQ(f.DcboPayPerson.Text(), QString());
+    EXPECT_TRUE(f.changes.isEmpty());
+
+    struct Step {
+        const char* what;
+        QString set;  // set by code first, when not empty
+        Qt::Key key;
+        QString shown;
+    } steps[] = {
+        {"Down from the name code set", QStringLiteral("วิชัย มั่นคง"), Qt::Key_Down, QStringLiteral("สมชาย ใจดี")},
+        {"Up from the name picked", QString(), Qt::Key_Up, QStringLiteral("วิชัย มั่นคง")},
+        {"Up again", QString(), Qt::Key_Up, QStringLiteral("กนกพร ศรีสุข")},
+        {"Down from a name that is no row's", QStringLiteral("นาย นอกรายการ"), Qt::Key_Down,
+         QStringLiteral("กนกพร ศรีสุข")},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (!s.set.isEmpty()) {
+            f.DcboPayPerson.setText(s.set);
+            EXPECT_EQ(f.DcboPayPerson.Text(), s.set);
+        }
+        formstest::key(f.DcboPayPerson, s.key);
+        EXPECT_EQ(f.DcboPayPerson.Text(), s.shown);
+        EXPECT_EQ(f.changes.last(), s.shown);
+    }
+    // A refresh keeps the name shown, and its row.
+    f.Adodc2.Refresh();
+    EXPECT_EQ(f.DcboPayPerson.Text(), QStringLiteral("กนกพร ศรีสุข"));
+    formstest::key(f.DcboPayPerson, Qt::Key_Down);
+    EXPECT_EQ(f.DcboPayPerson.Text(), QStringLiteral("วิชัย มั่นคง"));
+}
