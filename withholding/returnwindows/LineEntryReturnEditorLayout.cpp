@@ -117,6 +117,8 @@ void LineEntryReturnEditor::layOutHeader()
     m_payPerson = std::make_unique<forms::DataCombo>(signer, QStringLiteral("DcboPayPerson"));
     m_payPerson->Move(l.signerPlace.left + l.signerLabelWidth, l.signerPlace.top, l.signerPlace.width,
                       kLineEntryReturnOneLine);
+    // The signer is one of the employees: picked from the list, never typed.
+    m_payPerson->setStyle(forms::DataCombo::dbcDropdownList);
 }
 
 void LineEntryReturnEditor::layOutOptions()
